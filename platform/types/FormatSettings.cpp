@@ -2,7 +2,7 @@
 
 #include "platform/types/Exception.h"
 
-#include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,12 +76,12 @@ QString FloatToStr(double v, const TFormatSettings& fs) {
     if (std::isnan(v)) return QStringLiteral("NAN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (v == 0) return QStringLiteral("0");
+    // to_chars does not follow the C locale (the program's texts must not either).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    QString s = QString::fromLatin1(buf);
-    // "%G" turns to the exponent form below 1E-4; the general format stays fixed down to 1E-6.
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, int(res.ptr - buf));
     QString mantissa = s, exponent;
-    const int e = int(s.indexOf(u'E'));
+    const int e = int(s.indexOf(u'e'));
     if (e >= 0) { mantissa = s.left(e); exponent = s.mid(e + 1); }
     const auto stripZeros = [](QString& m) {
         if (!m.contains(u'.')) return;
@@ -91,9 +91,10 @@ QString FloatToStr(double v, const TFormatSettings& fs) {
     stripZeros(mantissa);
     if (exponent.isEmpty()) return mantissa.replace(u'.', fs.DecimalSeparator);
     const int ex = exponent.toInt();
+    // The general form turns to the exponent below 1E-4; the program's texts stay fixed down to 1E-6.
     if (ex == -5 || ex == -6) {
-        std::snprintf(buf, sizeof buf, "%.*f", 14 - ex, v);
-        QString f = QString::fromLatin1(buf);
+        res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 14 - ex);
+        QString f = QString::fromLatin1(buf, int(res.ptr - buf));
         stripZeros(f);
         return f.replace(u'.', fs.DecimalSeparator);
     }
@@ -116,9 +117,12 @@ bool TryStrToFloat(const QString& s, double& v, const TFormatSettings& fs) {
         else return false;
     }
     if (!seenDigit || a.endsWith('E') || a.endsWith('+') || a.endsWith('-')) return false;
-    char* end = nullptr;
-    const double r = std::strtod(a.constData(), &end);
-    if (end != a.constData() + a.size() || !std::isfinite(r)) return false;
+    // from_chars does not follow the C locale, which a Turkish system sets to a decimal comma.
+    const char* first = a.constData();
+    if (*first == '+') ++first;
+    double r = 0;
+    const auto res = std::from_chars(first, a.constData() + a.size(), r);
+    if (res.ec != std::errc() || res.ptr != a.constData() + a.size() || !std::isfinite(r)) return false;
     v = r;
     return true;
 }

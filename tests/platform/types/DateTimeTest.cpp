@@ -2,7 +2,9 @@
 #include "platform/types/Exception.h"
 #include "platform/types/FormatSettings.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace DateTimeUtils;
 
@@ -57,4 +59,19 @@ TEST(FormatSettings, NumbersDoNotDependOnTheLocale) {
     EXPECT_EQ(i, 31);
     EXPECT_FALSE(TryStrToInt(QStringLiteral("12 "), i));
     EXPECT_FALSE(TryStrToInt(QStringLiteral("3000000000"), i));
+}
+
+TEST(FormatSettings, SameTextsUnderATurkishSystemLocale) {
+    // The program sets the C locale from the environment at start; a Turkish one has a decimal comma.
+    const std::string old = setlocale(LC_ALL, nullptr);
+    if (!setlocale(LC_ALL, "tr_TR.UTF-8")) GTEST_SKIP() << "tr_TR.UTF-8 locale not installed";
+    double d = 0;
+    const bool ok = SysUtils::TryStrToFloat(QStringLiteral("2,5"), d);
+    const QString text = SysUtils::FloatToStr(1234.5);
+    const QString small = SysUtils::FloatToStr(1e-5);
+    setlocale(LC_ALL, old.c_str());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_EQ(text, QStringLiteral("1234,5"));
+    EXPECT_EQ(small, QStringLiteral("0,00001"));
 }

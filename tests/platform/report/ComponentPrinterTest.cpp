@@ -1,0 +1,199 @@
+#include "platform/report/ComponentPrinter.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+void fill(QStandardItemModel& model, int rows) {
+    model.setColumnCount(3);
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Kod"), QStringLiteral("Ünvan"), QStringLiteral("Gizli")});
+    for (int r = 0; r < rows; ++r)
+        model.appendRow({new QStandardItem(QStringLiteral("K%1").arg(r + 1)),
+                         new QStandardItem(QStringLiteral("Firma %1").arg(r + 1)),
+                         new QStandardItem(QStringLiteral("saklı"))});
+}
+
+// The pages of a link written to a PDF, read back as text per page.
+QStringList pdfPageTexts(const ComponentPrinterLink& link, const QString& name) {
+    const QString file = QDir(TestSupport::suiteTempDir()).filePath(name);
+    {
+        QPdfWriter writer(file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        for (int i = 0; i < link.pageCount(); ++i) {
+            if (i > 0) writer.newPage();
+            EXPECT_TRUE(link.paintPage(i, painter, QRectF(0, 0, writer.width(), writer.height())));
+        }
+    }
+    QStringList pages;
+    for (int i = 1; i <= link.pageCount(); ++i) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(i), QStringLiteral("-l"),
+                                              QString::number(i), file, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        pages.append(QString::fromUtf8(p.readAllStandardOutput()));
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST(ComponentPrinter, TablePagesRepeatTheHeadersAndSkipHiddenColumns) {
+    QStandardItemModel model;
+    fill(model, 120);
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnHidden(2, true);
+    ComponentPrinter printer;
+    ComponentPrinterLink* link = printer.addLink(&view);
+    printer.setCurrentLink(link);
+    link->PrinterPage.PageHeaderText = QStringLiteral("Cari Listesi");
+    EXPECT_EQ(printer.pageCount(), 0); // nothing before the first rebuild
+    printer.rebuildReport();
+    const int pages = printer.pageCount();
+    ASSERT_GE(pages, 2);
+
+    const QStringList texts = pdfPageTexts(*link, QStringLiteral("bilesen.pdf"));
+    int rowsSeen = 0;
+    for (int i = 0; i < pages; ++i) {
+        const QString& t = texts.at(i);
+        EXPECT_TRUE(t.contains(QStringLiteral("Kod")) && t.contains(QStringLiteral("Ünvan"))) << i;
+        EXPECT_TRUE(t.contains(QStringLiteral("Cari Listesi"))) << i;
+        EXPECT_TRUE(
+            QString(t).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(i + 1).arg(pages)))
+            << i;
+        EXPECT_FALSE(t.contains(QStringLiteral("saklı"))) << i;
+        rowsSeen += int(t.count(QStringLiteral("Firma ")));
+    }
+    EXPECT_EQ(rowsSeen, 120);
+    EXPECT_TRUE(texts.first().contains(QStringLiteral("Firma 1\n")));
+    EXPECT_TRUE(texts.last().contains(QStringLiteral("Firma 120")));
+}
+
+TEST(ComponentPrinter, PaperAndRebuild) {
+    QStandardItemModel model;
+    fill(model, 30);
+    QTableView view;
+    view.setModel(&model);
+    ComponentPrinter printer;
+    printer.setCurrentLink(printer.addLink(&view));
+    ComponentPrinterPage& page = printer.currentLink()->PrinterPage;
+    EXPECT_EQ(page.pageSizePixels(), QSize(794, 1123));
+    printer.rebuildReport();
+    EXPECT_EQ(printer.pageCount(), 1);
+
+    // A short page of a size of its own, without header and footer, holds fewer rows.
+    page.DMPaper = ComponentPrinterPage::UserDefinedPaper;
+    page.Header = 0;
+    page.Footer = 0;
+    page.Margins = QMargins(0, 0, 0, 0);
+    page.PageSize = QSize(190000, 60000);
+    EXPECT_EQ(printer.pageCount(), 1); // the pages change only on a rebuild
+    printer.rebuildReport();
+    const int shortPages = printer.pageCount();
+    EXPECT_GE(shortPages, 3);
+    fill(model, 60);
+    printer.rebuildReport();
+    EXPECT_GT(printer.pageCount(), shortPages);
+    EXPECT_EQ(page.pageSizePixels(), QSize(718, 227));
+}
+
+TEST(ComponentPrinter, PaintsOnlyPagesThatExist) {
+    QStandardItemModel model;
+    fill(model, 3);
+    QTableView view;
+    view.setModel(&model);
+    ComponentPrinter printer;
+    printer.setCurrentLink(printer.addLink(&view));
+    printer.rebuildReport();
+    ASSERT_EQ(printer.pageCount(), 1);
+
+    QImage image(400, 560, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    {
+        QPainter painter(&image);
+        EXPECT_FALSE(printer.paintPage(1, painter, QRectF(0, 0, 400, 560)));
+        EXPECT_FALSE(printer.paintPage(-1, painter, QRectF(0, 0, 400, 560)));
+    }
+    EXPECT_EQ(image, blank);
+    {
+        QPainter painter(&image);
+        EXPECT_TRUE(printer.paintPage(0, painter, QRectF(0, 0, 400, 560)));
+    }
+    EXPECT_NE(image, blank);
+
+    // The pages stay with the printer when the view goes away.
+    QImage again = blank;
+    {
+        auto* gone = new QTableView;
+        gone->setModel(&model);
+        ComponentPrinterLink* link = printer.addLink(gone);
+        printer.setCurrentLink(link);
+        printer.rebuildReport();
+        delete gone;
+        EXPECT_EQ(link->component(), nullptr);
+        QPainter painter(&again);
+        EXPECT_TRUE(printer.paintPage(0, painter, QRectF(0, 0, 400, 560)));
+        printer.rebuildReport();
+        EXPECT_EQ(printer.pageCount(), 0);
+    }
+}
+
+TEST(ComponentPrinter, EmptyViewGivesOnePageAndTreesPrintExpandedRows) {
+    QStandardItemModel empty;
+    fill(empty, 0);
+    QTableView table;
+    table.setModel(&empty);
+    ComponentPrinterLink link(&table);
+    link.rebuildReport();
+    EXPECT_EQ(link.pageCount(), 1);
+
+    QStandardItemModel model;
+    model.setHorizontalHeaderLabels({QStringLiteral("Hesap")});
+    for (int i = 0; i < 3; ++i) {
+        auto* parent = new QStandardItem(QStringLiteral("Ana %1").arg(i));
+        for (int j = 0; j < 2; ++j)
+            parent->appendRow(new QStandardItem(QStringLiteral("Alt %1.%2").arg(i).arg(j)));
+        model.appendRow(parent);
+    }
+    QTreeView tree;
+    tree.setModel(&model);
+    tree.expand(model.index(1, 0));
+    ComponentPrinterLink treeLink(&tree);
+    treeLink.rebuildReport();
+    const QString text = pdfPageTexts(treeLink, QStringLiteral("agac.pdf")).join(QString());
+    EXPECT_TRUE(text.contains(QStringLiteral("Alt 1.1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Alt 0.0")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ana 2")));
+}
+
+TEST(ComponentPrinter, IdFindsTheSamePrinterWhileItLives) {
+    auto* printer = new ComponentPrinter;
+    ComponentPrinter other;
+    EXPECT_NE(printer->id(), other.id());
+    EXPECT_EQ(ComponentPrinter::find(printer->id()), printer);
+    EXPECT_EQ(ComponentPrinter::find(other.id()), &other);
+    const qint64 id = printer->id();
+    delete printer;
+    EXPECT_EQ(ComponentPrinter::find(id), nullptr);
+    EXPECT_EQ(ComponentPrinter::find(0), nullptr);
+
+    ComponentPrinterLink foreign;
+    other.setCurrentLink(&foreign);
+    EXPECT_EQ(other.currentLink(), nullptr);
+}

@@ -1,0 +1,124 @@
+#include "platform/report/PreviewWidget.h"
+#include "tests/platform/report/ExportSample.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+using namespace report;
+
+namespace {
+
+struct Preview : ::testing::Test {
+    Preview() {
+        widget.resize(800, 600);
+        widget.show();
+        widget.setReport(sample::report(5));
+    }
+    QSize viewport() const { return widget.findChild<QScrollArea*>()->viewport()->size(); }
+    PreviewWidget widget;
+};
+
+} // namespace
+
+TEST_F(Preview, ZoomBoxLevelsAndSteps) {
+    EXPECT_EQ(PreviewWidget::zoomLevels(), (QStringList{"%25", "%50", "%75", "%90", "%100", "%150", "%200",
+                                                        "Sayfa Genişliği", "Tüm Sayfa"}));
+    EXPECT_DOUBLE_EQ(widget.zoom(), 1.0);
+    widget.zoomIn();
+    EXPECT_DOUBLE_EQ(widget.zoom(), 1.25);
+    EXPECT_EQ(widget.zoomText(), QStringLiteral("%125"));
+    for (int i = 0; i < 10; ++i)
+        widget.zoomOut();
+    EXPECT_DOUBLE_EQ(widget.zoom(), 0.25);
+    ASSERT_TRUE(widget.setZoomText(QStringLiteral("%150")));
+    EXPECT_DOUBLE_EQ(widget.zoom(), 1.5);
+    EXPECT_NEAR(widget.pageRect(0).width(), 210 / 25.4 * widget.logicalDpiX() * 1.5, 1.0);
+    EXPECT_FALSE(widget.setZoomText(QStringLiteral("çok büyük")));
+    EXPECT_DOUBLE_EQ(widget.zoom(), 1.5);
+}
+
+TEST_F(Preview, PageWidthAndWholePageFitTheView) {
+    ASSERT_TRUE(widget.setZoomText(QStringLiteral("Sayfa Genişliği")));
+    EXPECT_EQ(widget.zoomMode(), PreviewWidget::ZoomMode::PageWidth);
+    EXPECT_EQ(widget.zoomText(), QStringLiteral("Sayfa Genişliği"));
+    const double width = widget.pageRect(0).width();
+    EXPECT_LE(width, viewport().width());
+    EXPECT_GT(width, viewport().width() - 60);
+
+    ASSERT_TRUE(widget.setZoomText(QStringLiteral("Tüm Sayfa")));
+    EXPECT_LE(widget.pageRect(0).height(), viewport().height());
+    EXPECT_GT(widget.pageRect(0).height(), viewport().height() - 40);
+
+    const double before = widget.zoom();
+    widget.resize(1000, 900); // a fitting mode follows the size of the view
+    QCoreApplication::processEvents();
+    EXPECT_GT(widget.zoom(), before);
+    EXPECT_LE(widget.pageRect(0).height(), viewport().height());
+    widget.zoomIn(); // a step leaves the fitting mode
+    EXPECT_EQ(widget.zoomMode(), PreviewWidget::ZoomMode::Default);
+}
+
+TEST_F(Preview, Navigation) {
+    QList<int> changed;
+    QObject::connect(&widget, &PreviewWidget::pageChanged, [&changed](int index) { changed.append(index); });
+    EXPECT_EQ(widget.pageIndex(), 0);
+    widget.nextPage();
+    widget.nextPage();
+    EXPECT_EQ(widget.pageIndex(), 2);
+    widget.priorPage();
+    EXPECT_EQ(widget.pageIndex(), 1);
+    widget.lastPage();
+    EXPECT_EQ(widget.pageIndex(), 4);
+    widget.nextPage();
+    EXPECT_EQ(widget.pageIndex(), 4);
+    widget.firstPage();
+    widget.priorPage();
+    EXPECT_EQ(widget.pageIndex(), 0);
+    EXPECT_TRUE(widget.goToPage(3));
+    EXPECT_EQ(widget.pageIndex(), 2);
+    EXPECT_FALSE(widget.goToPage(0));
+    EXPECT_FALSE(widget.goToPage(6));
+    EXPECT_EQ(widget.pageIndex(), 2);
+    EXPECT_EQ(changed, (QList<int>{1, 2, 1, 4, 0, 2}));
+
+    widget.clear();
+    EXPECT_EQ(widget.pageIndex(), -1);
+    widget.nextPage();
+    EXPECT_FALSE(widget.goToPage(1));
+}
+
+TEST_F(Preview, FindAndFindNextByTurkishCase) {
+    ASSERT_TRUE(widget.find(QStringLiteral("MÜŞTERİ 3-")));
+    EXPECT_EQ(widget.foundPage(), 2);
+    EXPECT_EQ(widget.pageIndex(), 2);
+    const int first = widget.foundItem();
+    EXPECT_EQ(widget.report().pages.at(2).items.at(first).text, sample::cellName(2, 0));
+    for (int row = 1; row < 4; ++row) {
+        ASSERT_TRUE(widget.findNext());
+        EXPECT_EQ(widget.report().pages.at(2).items.at(widget.foundItem()).text, sample::cellName(2, row));
+    }
+    EXPECT_FALSE(widget.findNext());
+    EXPECT_EQ(widget.foundPage(), 2); // the last hit stays
+
+    EXPECT_TRUE(widget.find(QStringLiteral("CARİ")));
+    EXPECT_FALSE(widget.find(QStringLiteral("CARI"))); // dotless I is another letter
+    EXPECT_FALSE(widget.find(QStringLiteral("cari"), true));
+    EXPECT_FALSE(widget.find(QString()));
+}
+
+TEST_F(Preview, ThumbnailsShowEveryPageAndMoveToIt) {
+    EXPECT_FALSE(widget.thumbnailsVisible());
+    widget.setThumbnailsVisible(true);
+    EXPECT_TRUE(widget.thumbnailsVisible());
+    auto* list = widget.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 5);
+    list->setCurrentRow(3);
+    EXPECT_EQ(widget.pageIndex(), 3);
+    widget.firstPage();
+    EXPECT_EQ(list->currentRow(), 0);
+    widget.setThumbnailsVisible(false);
+    EXPECT_FALSE(widget.thumbnailsVisible());
+}
