@@ -1,5 +1,7 @@
 #include "ui/framework/FrxCxReport.h"
 
+#include "core/lib/MurvaCevirmeler.h"
+
 #include "ui/framework/Olcek.h"
 
 #include <QCoreApplication>
@@ -19,20 +21,6 @@ namespace FrxCxReport {
 namespace {
 
 QPointer<report::ComponentPrinter> guncelPrinter;
-
-// Turkish lower case (I to ı, İ to i), kept here until the shared text rules offer MetniKucult.
-QString kucukHarfTR(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
-        if (c == QChar(0x0049))
-            c = QChar(0x0131);
-        else if (c == QChar(0x0130))
-            c = QChar(0x0069);
-        else
-            c = c.toLower();
-    }
-    return out;
-}
 
 QVariant toReportValue(const Variant& v) {
     if (v.isText()) return QVariant(v.toString());
@@ -359,7 +347,7 @@ void TfrxcxReport::BagliDataSetleriKaldir() {
 
 bool TfrxcxReport::OzelTasarimMi(const QString& FileName) {
     const QStringList pieces = QFileInfo(FileName).completeBaseName().split(QLatin1Char('-'));
-    return pieces.size() > 1 && kucukHarfTR(pieces.at(1)) != QStringLiteral("yatay");
+    return pieces.size() > 1 && MurvaCevirmeler::MetniKucult(pieces.at(1)) != QStringLiteral("yatay");
 }
 
 bool TfrxcxReport::VarsayilanSayfaOlustur(bool ClearLastReport) {
