@@ -1,0 +1,868 @@
+#include "einvoice/ubl/XMLBaglama.h"
+
+#include <QFile>
+#include <cstring>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+
+namespace XMLBaglama {
+
+namespace {
+
+TXMLKanca* gKanca = nullptr;
+qint64 gAzamiBoyut = 64LL * 1024 * 1024;
+
+QString qs(const xmlChar* s) {
+    return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString();
+}
+
+// Takes over a string that libxml2 allocated.
+QString qsFree(xmlChar* s) {
+    QString r = qs(s);
+    if (s) xmlFree(s);
+    return r;
+}
+
+const xmlChar* X(const QByteArray& b) {
+    return reinterpret_cast<const xmlChar*>(b.constData());
+}
+
+bool elemanMi(const xmlNode* n) {
+    return n && n->type == XML_ELEMENT_NODE;
+}
+
+QString yerelAd(const xmlNode* n) {
+    return qs(n->name);
+}
+
+QString nitelikliAd(const xmlNode* n) {
+    if (n->ns && n->ns->prefix && n->ns->prefix[0]) return qs(n->ns->prefix) + QLatin1Char(':') + qs(n->name);
+    return qs(n->name);
+}
+
+QString isimAlaniOf(const xmlNode* n) {
+    return (n->ns && n->ns->href) ? qs(n->ns->href) : QString();
+}
+
+bool isimAlaniEsit(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void adiAyir(const QString& ad, QString& onek, QString& yerel) {
+    const int i = ad.indexOf(QLatin1Char(':'));
+    if (i < 0) {
+        onek.clear();
+        yerel = ad;
+    } else {
+        onek = ad.left(i);
+        yerel = ad.mid(i + 1);
+    }
+}
+
+bool nitelikliEsitB(const xmlNode* n, const char* ad, int uzunluk) {
+    const xmlChar* onek = (n->ns && n->ns->prefix && n->ns->prefix[0]) ? n->ns->prefix : nullptr;
+    if (!onek) return xmlStrEqual(n->name, reinterpret_cast<const xmlChar*>(ad));
+    const int o = xmlStrlen(onek);
+    return uzunluk > o && ad[o] == ':' && std::memcmp(ad, onek, size_t(o)) == 0 &&
+           xmlStrEqual(n->name, reinterpret_cast<const xmlChar*>(ad + o + 1));
+}
+
+// The registration that binds an element: namespace (case-insensitive; an empty one matches any) and
+// the qualified or local name.
+const TCocukKaydi* kayitEsle(const std::vector<TCocukKaydi>& kayitlar, const xmlNode* n,
+                             int* sira = nullptr) {
+    const xmlChar* ns = (n->ns && n->ns->href) ? n->ns->href : reinterpret_cast<const xmlChar*>("");
+    for (size_t i = 0; i < kayitlar.size(); ++i) {
+        const TCocukKaydi& k = kayitlar[i];
+        if (!k.IsimAlaniU8.isEmpty() && xmlStrcasecmp(ns, X(k.IsimAlaniU8)) != 0) continue;
+        if (xmlStrEqual(n->name, X(k.EtiketU8)) ||
+            nitelikliEsitB(n, k.EtiketU8.constData(), int(k.EtiketU8.size()))) {
+            if (sira) *sira = int(i);
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+// A new element named `nitelikli` in namespace `ns`, using a declaration in scope at `ebeveyn` where
+// one fits and declaring it on the element otherwise.
+xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, const QString& ns) {
+    QString onek, yerel;
+    adiAyir(nitelikli, onek, yerel);
+    xmlNode* e = xmlNewDocNode(doc, nullptr, X(yerel.toUtf8()), nullptr);
+    const QByteArray onekB = onek.toUtf8();
+    const xmlChar* onekX = onek.isEmpty() ? nullptr : X(onekB);
+    if (ns.isEmpty()) {
+        // No namespace: undo a default namespace in scope, if any.
+        if (onek.isEmpty() && elemanMi(ebeveyn)) {
+            xmlNs* d = xmlSearchNs(doc, ebeveyn, nullptr);
+            if (d && d->href && d->href[0]) xmlNewNs(e, reinterpret_cast<const xmlChar*>(""), nullptr);
+        }
+        return e;
+    }
+    const QByteArray nsB = ns.toUtf8();
+    xmlNs* bulunan = elemanMi(ebeveyn) ? xmlSearchNs(doc, ebeveyn, onekX) : nullptr;
+    if (!bulunan || !bulunan->href || qs(bulunan->href) != ns) bulunan = xmlNewNs(e, X(nsB), onekX);
+    xmlSetNs(e, bulunan);
+    return e;
+}
+
+int cocukSayisi(const xmlNode* n) {
+    int c = 0;
+    for (xmlNode* k = n ? n->children : nullptr; k; k = k->next)
+        ++c;
+    return c;
+}
+
+xmlNode* cocukAt(const xmlNode* n, int indeks) {
+    if (!n || indeks < 0) return nullptr;
+    xmlNode* k = n->children;
+    for (int i = 0; k && i < indeks; ++i)
+        k = k->next;
+    return k;
+}
+
+QString serilestir(xmlNode* n, bool girinti) {
+    xmlBuffer* buf = xmlBufferCreate();
+    xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
+    xmlSaveTree(ctx, n);
+    xmlSaveClose(ctx);
+    QString r = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return r;
+}
+
+// Element nodes are bound anew; other nodes keep their (class-free) node objects.
+void ozelTemizle(xmlNode* n) {
+    for (; n; n = n->next) {
+        if (n->type == XML_ELEMENT_NODE) {
+            n->_private = nullptr;
+            ozelTemizle(n->children);
+        }
+    }
+}
+
+IXMLNode* genelOlustur() {
+    return new IXMLNode;
+}
+
+} // namespace
+
+const TXMLNodeClass GenelDugumSinifi{"TXMLNode", &genelOlustur};
+
+bool NitelikliAdEsit(const _xmlNode* dugum, const QByteArray& ad) {
+    return dugum && nitelikliEsitB(dugum, ad.constData(), int(ad.size()));
+}
+
+bool YerelAdEsit(const _xmlNode* dugum, const QByteArray& ad) {
+    return dugum && xmlStrEqual(dugum->name, X(ad));
+}
+
+void KancaAyarla(TXMLKanca* kanca) {
+    gKanca = kanca;
+}
+
+TXMLKanca* Kanca() {
+    return gKanca;
+}
+
+// ---------------------------------------------------------------- TXMLNodeList
+
+int TXMLNodeList::Count() const {
+    return cocukSayisi(fSahip->fDugum);
+}
+
+std::shared_ptr<IXMLNode> TXMLNodeList::Node(int indeks) const {
+    xmlNode* k = cocukAt(fSahip->fDugum, indeks);
+    if (!k) throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
+    return fSahip->fBelge->Sarmala(k)->Ref();
+}
+
+std::shared_ptr<IXMLNode> TXMLNodeList::Node(const QString& ad) const {
+    if (xmlNode* k = fSahip->CocukAra(ad)) return fSahip->fBelge->Sarmala(k)->Ref();
+    if (!(fSahip->fBelge->Options() & doNodeAutoCreate) || fSahip->fSaltOkunur)
+        throw EXMLDugumBulunamadi(QStringLiteral("\"%1\" düğümü bulunamadı.").arg(ad));
+    return fSahip->fBelge->Sarmala(fSahip->CocukOlustur(ad, -1, true))->Ref();
+}
+
+std::shared_ptr<IXMLNode> TXMLNodeList::FindNode(const QString& ad) const {
+    xmlNode* k = fSahip->CocukAra(ad);
+    return k ? fSahip->fBelge->Sarmala(k)->Ref() : nullptr;
+}
+
+std::shared_ptr<IXMLNode> TXMLNodeList::FindNode(const QString& yerel, const QString& isimAlani) const {
+    for (xmlNode* k = fSahip->fDugum ? fSahip->fDugum->children : nullptr; k; k = k->next)
+        if (elemanMi(k) && yerelAd(k) == yerel && isimAlaniEsit(isimAlaniOf(k), isimAlani))
+            return fSahip->fBelge->Sarmala(k)->Ref();
+    return nullptr;
+}
+
+std::shared_ptr<IXMLNode> TXMLNodeList::First() const {
+    return Count() > 0 ? Node(0) : nullptr;
+}
+
+std::shared_ptr<IXMLNode> TXMLNodeList::Last() const {
+    const int c = Count();
+    return c > 0 ? Node(c - 1) : nullptr;
+}
+
+int TXMLNodeList::IndexOf(const IXMLNode& dugum) const {
+    int i = 0;
+    for (xmlNode* k = fSahip->fDugum ? fSahip->fDugum->children : nullptr; k; k = k->next, ++i)
+        if (k == dugum.DOMNode()) return i;
+    return -1;
+}
+
+void TXMLNodeList::Delete(int indeks) {
+    xmlNode* k = cocukAt(fSahip->fDugum, indeks);
+    if (!k) throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
+    fSahip->fBelge->Kopar(k);
+}
+
+int TXMLNodeList::Remove(const IXMLNode& dugum) {
+    const int i = IndexOf(dugum);
+    if (i >= 0) Delete(i);
+    return i;
+}
+
+void TXMLNodeList::Clear() {
+    while (fSahip->fDugum && fSahip->fDugum->children)
+        fSahip->fBelge->Kopar(fSahip->fDugum->children);
+}
+
+// ---------------------------------------------------------------- IXMLNode
+
+IXMLNode::~IXMLNode() = default;
+
+std::shared_ptr<IXMLNode> IXMLNode::Ref() const {
+    return std::shared_ptr<IXMLNode>(fBelge->shared_from_this(), const_cast<IXMLNode*>(this));
+}
+
+void IXMLNode::KoleksiyonBagla(IXMLNodeCollection* k, IXMLNode* sahip, const QString& ogeAdi,
+                               const TXMLNodeClass& sinif) {
+    k->fDugum = sahip->fDugum;
+    k->fBelge = sahip->fBelge;
+    k->fSinif = &sinif;
+    k->fSahip = sahip;
+    k->fOgeAdi = ogeAdi;
+}
+
+void IXMLNode::RegisterChildNode(const QString& etiket, const TXMLNodeClass& sinif,
+                                 const QString& isimAlani) {
+    QString ns = isimAlani;
+    if (ns.isEmpty() && gKanca) {
+        ns = gKanca->KayitIsimAlani(*this, sinif);
+        if (ns.isNull()) ns = NamespaceURI();
+    }
+    fKayitlar.push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
+}
+
+const TCocukKaydi* IXMLNode::KayitBul(const QString& yerel) const {
+    for (const TCocukKaydi& k : fKayitlar)
+        if (k.Etiket == yerel) return &k;
+    return nullptr;
+}
+
+_xmlNode* IXMLNode::CocukAra(const QString& ad) const {
+    if (!elemanMi(fDugum)) return nullptr;
+    if (gKanca)
+        if (xmlNode* k = gKanca->CocukBul(*this, ad)) return k;
+    const QByteArray adB = ad.toUtf8();
+    for (xmlNode* k = fDugum->children; k; k = k->next)
+        if (elemanMi(k) && NitelikliAdEsit(k, adB)) return k;
+    const QByteArray ns = NamespaceURI().toUtf8();
+    for (xmlNode* k = fDugum->children; k; k = k->next)
+        if (elemanMi(k) && YerelAdEsit(k, adB) && xmlStrEqual(k->ns ? k->ns->href : X(QByteArray("")), X(ns)))
+            return k;
+    return nullptr;
+}
+
+_xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi) {
+    if (!elemanMi(fDugum))
+        throw EXMLHata(QStringLiteral("\"%1\" düğümü eleman olmayan bir düğüme eklenemez.").arg(ad));
+    QString nitelikli, ns;
+    if (gKanca) {
+        gKanca->CocukAdi(*this, ad, nitelikli, ns);
+    } else {
+        QString onek, yerel;
+        adiAyir(ad, onek, yerel);
+        nitelikli = ad;
+        const TCocukKaydi* k = KayitBul(yerel);
+        ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlani : NamespaceURI();
+    }
+    xmlNode* e = yeniEleman(fDugum->doc, fDugum, nitelikli, ns);
+
+    xmlNode* once = nullptr; // the node the new element goes before; none: appended
+    if (indeks >= 0) {
+        once = cocukAt(fDugum, indeks);
+    } else if (kayitSirasi) {
+        // Registration order is schema order: the new element goes after the last child whose
+        // registration does not come later, so members reached out of order still write in schema
+        // order. Scanning from the end keeps writing in order cheap.
+        int yeniSira = -1;
+        if (kayitEsle(fKayitlar, e, &yeniSira)) {
+            for (xmlNode* k = fDugum->last; k; k = k->prev) {
+                int sira = -1;
+                if (!elemanMi(k) || !kayitEsle(fKayitlar, k, &sira)) continue;
+                if (sira <= yeniSira) break;
+                once = k;
+            }
+        }
+    }
+    if (once)
+        xmlAddPrevSibling(once, e);
+    else
+        xmlAddChild(fDugum, e);
+    return e;
+}
+
+QString IXMLNode::Attribute(const QString& ad) const {
+    if (!elemanMi(fDugum)) return QString();
+    QString onek, yerel;
+    adiAyir(ad, onek, yerel);
+    if (!onek.isEmpty()) {
+        const QByteArray o = onek.toUtf8();
+        if (xmlNs* ns = xmlSearchNs(fDugum->doc, fDugum, X(o)))
+            return qsFree(xmlGetNsProp(fDugum, X(yerel.toUtf8()), ns->href));
+    }
+    return qsFree(xmlGetNoNsProp(fDugum, X(ad.toUtf8())));
+}
+
+void IXMLNode::SetAttribute(const QString& ad, const QString& deger) {
+    if (!elemanMi(fDugum)) return;
+    if (ad == QLatin1String("xmlns")) {
+        DeclareNamespace(QString(), deger);
+        return;
+    }
+    QString onek, yerel;
+    adiAyir(ad, onek, yerel);
+    if (onek == QLatin1String("xmlns")) {
+        DeclareNamespace(yerel, deger);
+        return;
+    }
+    const QByteArray v = deger.toUtf8();
+    if (!onek.isEmpty()) {
+        const QByteArray o = onek.toUtf8();
+        if (xmlNs* ns = xmlSearchNs(fDugum->doc, fDugum, X(o))) {
+            xmlSetNsProp(fDugum, ns, X(yerel.toUtf8()), X(v));
+            return;
+        }
+    }
+    xmlSetNsProp(fDugum, nullptr, X(ad.toUtf8()), X(v));
+}
+
+QString IXMLNode::AttributeNS(const QString& yerel, const QString& isimAlani) const {
+    if (!elemanMi(fDugum)) return QString();
+    if (isimAlani.isEmpty()) return qsFree(xmlGetNoNsProp(fDugum, X(yerel.toUtf8())));
+    return qsFree(xmlGetNsProp(fDugum, X(yerel.toUtf8()), X(isimAlani.toUtf8())));
+}
+
+void IXMLNode::SetAttributeNS(const QString& nitelikli, const QString& isimAlani, const QString& deger) {
+    if (!elemanMi(fDugum)) return;
+    QString onek, yerel;
+    adiAyir(nitelikli, onek, yerel);
+    const QByteArray v = deger.toUtf8();
+    if (isimAlani.isEmpty()) {
+        xmlSetNsProp(fDugum, nullptr, X(yerel.toUtf8()), X(v));
+        return;
+    }
+    const QByteArray nsB = isimAlani.toUtf8();
+    xmlNs* ns = xmlSearchNsByHref(fDugum->doc, fDugum, X(nsB));
+    if (!ns || !ns->prefix) {
+        const QByteArray o = (onek.isEmpty() ? QStringLiteral("NS1") : onek).toUtf8();
+        ns = xmlNewNs(fDugum, X(nsB), X(o));
+    }
+    xmlSetNsProp(fDugum, ns, X(yerel.toUtf8()), X(v));
+}
+
+bool IXMLNode::HasAttribute(const QString& ad) const {
+    return !Attribute(ad).isNull();
+}
+
+bool IXMLNode::HasAttributeNS(const QString& yerel, const QString& isimAlani) const {
+    return !AttributeNS(yerel, isimAlani).isNull();
+}
+
+std::vector<std::pair<QString, QString>> IXMLNode::AttributeNodes() const {
+    std::vector<std::pair<QString, QString>> r;
+    if (!elemanMi(fDugum)) return r;
+    for (xmlAttr* a = fDugum->properties; a; a = a->next) {
+        QString ad = qs(a->name);
+        if (a->ns && a->ns->prefix) ad = qs(a->ns->prefix) + QLatin1Char(':') + ad;
+        r.emplace_back(ad, qsFree(xmlNodeListGetString(fDugum->doc, a->children, 1)));
+    }
+    return r;
+}
+
+QString IXMLNode::ChildValue(const QString& ad) {
+    auto n = ChildNodes().FindNode(ad);
+    return n ? n->NodeValue() : QString();
+}
+
+QString IXMLNode::ChildValue(int indeks) {
+    return ChildNodes().Node(indeks)->NodeValue();
+}
+
+void IXMLNode::SetChildValue(const QString& ad, const QString& deger) {
+    ChildNodes().Node(ad)->SetNodeValue(deger);
+}
+
+bool IXMLNode::HasChildNodes() const {
+    return fDugum && fDugum->children;
+}
+
+bool IXMLNode::IsTextElement() const {
+    if (!elemanMi(fDugum)) return false;
+    xmlNode* k = fDugum->children;
+    return k && !k->next && (k->type == XML_TEXT_NODE || k->type == XML_CDATA_SECTION_NODE);
+}
+
+QString IXMLNode::LocalName() const {
+    if (!fDugum) return QString();
+    if (fDugum->type == XML_ELEMENT_NODE || fDugum->type == XML_ATTRIBUTE_NODE) return yerelAd(fDugum);
+    return NodeName();
+}
+
+QString IXMLNode::NamespaceURI() const {
+    if (!fDugum || (fDugum->type != XML_ELEMENT_NODE && fDugum->type != XML_ATTRIBUTE_NODE)) return QString();
+    return isimAlaniOf(fDugum);
+}
+
+QString IXMLNode::NodeName() const {
+    if (!fDugum) return QString();
+    switch (fDugum->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+        return nitelikliAd(fDugum);
+    case XML_TEXT_NODE:
+        return QStringLiteral("#text");
+    case XML_CDATA_SECTION_NODE:
+        return QStringLiteral("#cdata-section");
+    case XML_COMMENT_NODE:
+        return QStringLiteral("#comment");
+    case XML_DOCUMENT_NODE:
+        return QStringLiteral("#document");
+    default:
+        return qs(fDugum->name);
+    }
+}
+
+TNodeType IXMLNode::NodeType() const {
+    if (!fDugum) return TNodeType::Other;
+    switch (fDugum->type) {
+    case XML_ELEMENT_NODE:
+        return TNodeType::Element;
+    case XML_ATTRIBUTE_NODE:
+        return TNodeType::Attribute;
+    case XML_TEXT_NODE:
+        return TNodeType::Text;
+    case XML_CDATA_SECTION_NODE:
+        return TNodeType::CData;
+    case XML_ENTITY_REF_NODE:
+        return TNodeType::EntityRef;
+    case XML_PI_NODE:
+        return TNodeType::ProcessingInstr;
+    case XML_COMMENT_NODE:
+        return TNodeType::Comment;
+    case XML_DOCUMENT_NODE:
+        return TNodeType::Document;
+    default:
+        return TNodeType::Other;
+    }
+}
+
+QString IXMLNode::NodeValue() const {
+    if (!fDugum) return QString();
+    if (fDugum->type != XML_ELEMENT_NODE) return qsFree(xmlNodeGetContent(fDugum));
+    QString r;
+    bool metinVar = false;
+    for (xmlNode* k = fDugum->children; k; k = k->next)
+        if (k->type == XML_TEXT_NODE || k->type == XML_CDATA_SECTION_NODE) {
+            r += qs(k->content);
+            metinVar = true;
+        }
+    return metinVar ? r : QString();
+}
+
+void IXMLNode::SetNodeValue(const QString& deger) {
+    if (!fDugum) return;
+    const QByteArray v = deger.toUtf8();
+    if (fDugum->type != XML_ELEMENT_NODE) {
+        xmlNodeSetContentLen(fDugum, X(v), v.size());
+        return;
+    }
+    while (fDugum->children)
+        fBelge->Kopar(fDugum->children);
+    if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, X(v), v.size()));
+}
+
+void IXMLNode::SetNodeValue(double deger) {
+    SetNodeValue(QString::number(deger, 'g', 15));
+}
+
+std::shared_ptr<IXMLNode> IXMLNode::ParentNode() const {
+    if (!fDugum || !fDugum->parent || fDugum->parent->type == XML_DOCUMENT_NODE) return nullptr;
+    return fBelge->Sarmala(fDugum->parent)->Ref();
+}
+
+QString IXMLNode::Prefix() const {
+    if (fDugum && (fDugum->type == XML_ELEMENT_NODE || fDugum->type == XML_ATTRIBUTE_NODE) && fDugum->ns)
+        return qs(fDugum->ns->prefix);
+    return QString();
+}
+
+QString IXMLNode::XML() const {
+    if (!fDugum) return QString();
+    return serilestir(fDugum, fBelge->Options() & doNodeAutoIndent);
+}
+
+std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, int indeks) {
+    return fBelge->Sarmala(CocukOlustur(ad, indeks, false))->Ref();
+}
+
+std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, const QString& isimAlani, bool onekUret,
+                                             int indeks) {
+    if (gKanca) // the prefix rules name the child; the namespace asked for is not used
+        return AddChild(ad, indeks);
+    if (!elemanMi(fDugum))
+        throw EXMLHata(QStringLiteral("\"%1\" düğümü eleman olmayan bir düğüme eklenemez.").arg(ad));
+    QString nitelikli = ad;
+    if (onekUret && !ad.contains(QLatin1Char(':')) && !isimAlani.isEmpty()) {
+        QString onek = FindNamespaceDecl(isimAlani);
+        if (onek.isEmpty()) onek = QStringLiteral("NS1");
+        nitelikli = onek + QLatin1Char(':') + ad;
+    }
+    xmlNode* e = yeniEleman(fDugum->doc, fDugum, nitelikli, isimAlani);
+    xmlNode* once = indeks >= 0 ? cocukAt(fDugum, indeks) : nullptr;
+    if (once)
+        xmlAddPrevSibling(once, e);
+    else
+        xmlAddChild(fDugum, e);
+    return fBelge->Sarmala(e)->Ref();
+}
+
+void IXMLNode::DeclareNamespace(const QString& onek, const QString& isimAlani) {
+    if (!elemanMi(fDugum)) return;
+    const QByteArray o = onek.toUtf8();
+    const QByteArray u = isimAlani.toUtf8();
+    for (xmlNs* ns = fDugum->nsDef; ns; ns = ns->next) {
+        if (qs(ns->prefix) == onek || (onek.isEmpty() && !ns->prefix)) {
+            xmlFree(const_cast<xmlChar*>(ns->href));
+            ns->href = xmlStrdup(X(u));
+            return;
+        }
+    }
+    xmlNewNs(fDugum, X(u), onek.isEmpty() ? nullptr : X(o));
+}
+
+QString IXMLNode::FindNamespaceURI(const QString& onek) const {
+    if (!elemanMi(fDugum)) return QString();
+    const QByteArray o = onek.toUtf8();
+    xmlNs* ns = xmlSearchNs(fDugum->doc, fDugum, onek.isEmpty() ? nullptr : X(o));
+    return ns ? qs(ns->href) : QString();
+}
+
+QString IXMLNode::FindNamespaceDecl(const QString& isimAlani) const {
+    if (!elemanMi(fDugum)) return QString();
+    xmlNs* ns = xmlSearchNsByHref(fDugum->doc, fDugum, X(isimAlani.toUtf8()));
+    if (!ns) return QString();
+    return ns->prefix ? qs(ns->prefix) : QStringLiteral("");
+}
+
+std::shared_ptr<IXMLNode> IXMLNode::NextSibling() const {
+    return (fDugum && fDugum->next) ? fBelge->Sarmala(fDugum->next)->Ref() : nullptr;
+}
+
+std::shared_ptr<IXMLNode> IXMLNode::PreviousSibling() const {
+    return (fDugum && fDugum->prev) ? fBelge->Sarmala(fDugum->prev)->Ref() : nullptr;
+}
+
+// ---------------------------------------------------------------- IXMLNodeCollection
+
+std::vector<_xmlNode*> IXMLNodeCollection::Ogeler(int sinir) const {
+    std::vector<_xmlNode*> r;
+    const xmlNode* sahip = fSahip->DOMNode();
+    if (!elemanMi(sahip)) return r;
+    const TCocukKaydi* k = fSahip->KayitBul(fOgeAdi);
+    const QByteArray ad = fOgeAdi.toUtf8();
+    const QByteArray ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlaniU8 : fSahip->NamespaceURI().toUtf8();
+    const xmlNs* uyan = nullptr;
+    bool bos = true; // no namespace matched yet
+    for (xmlNode* c = sahip->children; c && (sinir < 0 || int(r.size()) < sinir); c = c->next) {
+        if (!elemanMi(c) || !xmlStrEqual(c->name, X(ad))) continue;
+        if (bos || c->ns != uyan) { // children mostly share one declaration: compare it only once
+            if (xmlStrcasecmp(c->ns && c->ns->href ? c->ns->href : X(QByteArray("")), X(ns)) != 0) continue;
+            uyan = c->ns;
+            bos = false;
+        }
+        if (k && fSahip->fBelge->Sarmala(c)->fSinif != k->Sinif) continue;
+        r.push_back(c);
+    }
+    return r;
+}
+
+int IXMLNodeCollection::Count() const {
+    return int(Ogeler().size());
+}
+
+std::shared_ptr<IXMLNode> IXMLNodeCollection::ItemNode(int indeks) const {
+    const auto ogeler = Ogeler(indeks < 0 ? 0 : indeks + 1);
+    if (indeks < 0 || indeks >= int(ogeler.size()))
+        throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
+    IXMLNode* w = fSahip->fBelge->Sarmala(ogeler[size_t(indeks)]);
+    w->fKoleksiyon = const_cast<IXMLNodeCollection*>(this);
+    return w->Ref();
+}
+
+std::shared_ptr<IXMLNode> IXMLNodeCollection::Nodes(int indeks) const {
+    return ItemNode(indeks);
+}
+
+std::shared_ptr<IXMLNode> IXMLNodeCollection::AddItem() {
+    if (fOgeAdi.isEmpty()) throw EXMLOgeAdiYok(QStringLiteral("Listenin öğe adı tanımlı değil."));
+    IXMLNode* w = fSahip->fBelge->Sarmala(fSahip->CocukOlustur(fOgeAdi, -1, true));
+    w->fKoleksiyon = this;
+    return w->Ref();
+}
+
+std::shared_ptr<IXMLNode> IXMLNodeCollection::InsertItem(int indeks) {
+    if (fOgeAdi.isEmpty()) throw EXMLOgeAdiYok(QStringLiteral("Listenin öğe adı tanımlı değil."));
+    IXMLNode* w = fSahip->fBelge->Sarmala(fSahip->CocukOlustur(fOgeAdi, indeks, false));
+    w->fKoleksiyon = this;
+    return w->Ref();
+}
+
+void IXMLNodeCollection::Clear() {
+    for (xmlNode* n : Ogeler())
+        fSahip->fBelge->Kopar(n);
+}
+
+void IXMLNodeCollection::Delete(int indeks) {
+    const auto ogeler = Ogeler();
+    if (indeks < 0 || indeks >= int(ogeler.size()))
+        throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
+    fSahip->fBelge->Kopar(ogeler[size_t(indeks)]);
+}
+
+int IXMLNodeCollection::Remove(const IXMLNode& dugum) {
+    const auto ogeler = Ogeler();
+    for (size_t i = 0; i < ogeler.size(); ++i)
+        if (ogeler[i] == dugum.DOMNode()) {
+            fSahip->fBelge->Kopar(ogeler[i]);
+            return int(i);
+        }
+    return -1;
+}
+
+// ---------------------------------------------------------------- TXMLDocument
+
+TXMLDocument::TXMLDocument() = default;
+
+std::shared_ptr<TXMLDocument> TXMLDocument::Olustur() {
+    return std::shared_ptr<TXMLDocument>(new TXMLDocument);
+}
+
+TXMLDocument::~TXMLDocument() {
+    Bosalt();
+}
+
+void TXMLDocument::Bosalt() {
+    fSarmalar.clear();
+    fEmekliler.clear();
+    // Detached nodes use the document's dictionary: free them before the document.
+    for (xmlNode* n : fKopuklar)
+        xmlFreeNode(n);
+    fKopuklar.clear();
+    if (fDoc) xmlFreeDoc(fDoc);
+    fDoc = nullptr;
+    for (xmlDoc* d : fEskiAgaclar)
+        xmlFreeDoc(d);
+    fEskiAgaclar.clear();
+}
+
+void TXMLDocument::EskiAgaciBirak() {
+    if (!fDoc) return;
+    // Node objects that callers may still hold keep their tree until the document goes.
+    NodeObjeleriniBirak();
+    fEskiAgaclar.push_back(fDoc);
+    fDoc = nullptr;
+}
+
+qint64 TXMLDocument::AzamiBoyut() {
+    return gAzamiBoyut;
+}
+
+void TXMLDocument::AzamiBoyutAyarla(qint64 bayt) {
+    gAzamiBoyut = bayt;
+}
+
+void TXMLDocument::SetActive(bool aktif) {
+    if (aktif && !fDoc) {
+        fDoc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+    } else if (!aktif && fDoc) {
+        EskiAgaciBirak();
+    }
+}
+
+void TXMLDocument::YukleBayt(const QByteArray& metin, const char* kodlama) {
+    if (metin.size() > gAzamiBoyut)
+        throw EXMLAyristirma(
+            QStringLiteral("XML belgesi izin verilen boyutu (%1 bayt) aşıyor.").arg(gAzamiBoyut));
+    if (metin.isEmpty()) throw EXMLAyristirma(QStringLiteral("XML belgesi boş."));
+    xmlParserCtxt* ctx = xmlNewParserCtxt();
+    if (!ctx) throw EXMLAyristirma(QStringLiteral("XML ayrıştırıcısı oluşturulamadı."));
+    // Outside text: no network, no DTD loading, no entity substitution, libxml2's default limits.
+    const int secenek = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDoc* d = xmlCtxtReadMemory(ctx, metin.constData(), int(metin.size()), nullptr, kodlama, secenek);
+    if (!d || !ctx->wellFormed) {
+        const xmlError* h = xmlCtxtGetLastError(ctx);
+        const QString neden = h && h->message ? QString::fromUtf8(h->message).trimmed() : QString();
+        const int satir = h ? h->line : 0;
+        const int sutun = h ? h->int2 : 0;
+        if (d) xmlFreeDoc(d);
+        xmlFreeParserCtxt(ctx);
+        throw EXMLAyristirma(QStringLiteral("XML belgesi okunamadı: %1 (satır %2, sütun %3)")
+                                 .arg(neden)
+                                 .arg(satir)
+                                 .arg(sutun));
+    }
+    xmlFreeParserCtxt(ctx);
+    if (d->intSubset || d->extSubset) {
+        xmlFreeDoc(d);
+        throw EXMLAyristirma(QStringLiteral("XML belgesinde DTD bildirimine izin verilmez."));
+    }
+    EskiAgaciBirak();
+    fDoc = d;
+    fSecenekler &= ~unsigned(doNodeAutoCreate);
+}
+
+void TXMLDocument::LoadFromXML(const QByteArray& metin) {
+    YukleBayt(metin, nullptr);
+}
+
+void TXMLDocument::LoadFromXML(const QString& metin) {
+    YukleBayt(metin.toUtf8(), "UTF-8");
+}
+
+void TXMLDocument::LoadFromFile(const QString& dosyaYolu) {
+    QFile f(dosyaYolu);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EXMLAyristirma(QStringLiteral("XML dosyası açılamadı: %1").arg(dosyaYolu));
+    if (f.size() > gAzamiBoyut)
+        throw EXMLAyristirma(
+            QStringLiteral("XML belgesi izin verilen boyutu (%1 bayt) aşıyor.").arg(gAzamiBoyut));
+    YukleBayt(f.read(gAzamiBoyut + 1), nullptr);
+}
+
+QString TXMLDocument::Version() const {
+    return fDoc ? qs(fDoc->version) : QString();
+}
+
+void TXMLDocument::SetVersion(const QString& surum) {
+    SetActive(true);
+    if (fDoc->version) xmlFree(const_cast<xmlChar*>(fDoc->version));
+    fDoc->version = xmlStrdup(X(surum.toUtf8()));
+}
+
+QString TXMLDocument::XML() const {
+    if (!fDoc) return QString();
+    QString r =
+        QStringLiteral("<?xml version=\"%1\"").arg(Version().isEmpty() ? QStringLiteral("1.0") : Version());
+    if (fDoc->encoding) r += QStringLiteral(" encoding=\"%1\"").arg(qs(fDoc->encoding));
+    if (fDoc->standalone == 1) r += QStringLiteral(" standalone=\"yes\"");
+    r += QStringLiteral("?>\n");
+    const bool girinti = fSecenekler & doNodeAutoIndent;
+    for (xmlNode* n = fDoc->children; n; n = n->next)
+        r += serilestir(n, girinti) + QLatin1Char('\n');
+    return r;
+}
+
+QByteArray TXMLDocument::SaveToXML() const {
+    if (!fDoc) return QByteArray();
+    xmlBuffer* buf = xmlBufferCreate();
+    const char* kodlama = fDoc->encoding ? reinterpret_cast<const char*>(fDoc->encoding) : "UTF-8";
+    xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, kodlama, (fSecenekler & doNodeAutoIndent) ? XML_SAVE_FORMAT : 0);
+    xmlSaveDoc(ctx, fDoc);
+    xmlSaveClose(ctx);
+    QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return r;
+}
+
+void TXMLDocument::SaveToFile(const QString& dosyaYolu) const {
+    QFile f(dosyaYolu);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(SaveToXML()) < 0)
+        throw EXMLHata(QStringLiteral("XML dosyası yazılamadı: %1").arg(dosyaYolu));
+}
+
+std::shared_ptr<IXMLNode> TXMLDocument::DocumentElement() {
+    if (!fDoc) return nullptr;
+    xmlNode* kok = xmlDocGetRootElement(fDoc);
+    return kok ? Sarmala(kok)->Ref() : nullptr;
+}
+
+void TXMLDocument::RegisterDocBinding(const QString& etiket, const TXMLNodeClass& sinif,
+                                      const QString& isimAlani) {
+    for (TCocukKaydi& k : fBelgeKayitlari)
+        if (k.Etiket == etiket && k.IsimAlani == isimAlani) {
+            k.Sinif = &sinif;
+            return;
+        }
+    fBelgeKayitlari.push_back({etiket, &sinif, isimAlani, etiket.toUtf8(), isimAlani.toUtf8()});
+}
+
+std::shared_ptr<IXMLNode> TXMLDocument::CreateDocumentElement(const QString& etiket,
+                                                              const QString& isimAlani) {
+    SetActive(true);
+    if (xmlDocGetRootElement(fDoc)) throw EXMLHata(QStringLiteral("Belgenin zaten bir kök elemanı var."));
+    xmlNode* e = yeniEleman(fDoc, nullptr, etiket, isimAlani);
+    xmlDocSetRootElement(fDoc, e);
+    return Sarmala(e)->Ref();
+}
+
+void TXMLDocument::NodeObjeleriniBirak() {
+    if (fDoc) ozelTemizle(fDoc->children);
+    for (xmlNode* n : fKopuklar)
+        ozelTemizle(n);
+    for (auto& w : fSarmalar)
+        fEmekliler.push_back(std::move(w));
+    fSarmalar.clear();
+}
+
+const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
+    if (!elemanMi(dugum)) return &GenelDugumSinifi;
+    xmlNode* ebeveyn = dugum->parent;
+    const TCocukKaydi* k = nullptr;
+    if (!ebeveyn || ebeveyn->type == XML_DOCUMENT_NODE)
+        k = kayitEsle(fBelgeKayitlari, dugum);
+    else if (elemanMi(ebeveyn))
+        k = kayitEsle(Sarmala(ebeveyn)->fKayitlar, dugum);
+    return k ? k->Sinif : &GenelDugumSinifi;
+}
+
+IXMLNode* TXMLDocument::Sarmala(_xmlNode* dugum) {
+    if (dugum->_private) return static_cast<IXMLNode*>(dugum->_private);
+    const TXMLNodeClass* sinif = SinifBul(dugum);
+    IXMLNode* w = sinif->Olustur();
+    w->fDugum = dugum;
+    w->fBelge = this;
+    w->fSinif = sinif;
+    dugum->_private = w;
+    fSarmalar.emplace_back(w);
+    w->AfterConstruction();
+    return w;
+}
+
+void TXMLDocument::Kopar(_xmlNode* dugum) {
+    xmlUnlinkNode(dugum);
+    // A text node that no node object stands for can go at once (rewriting values makes many).
+    const bool metin = dugum->type == XML_TEXT_NODE || dugum->type == XML_CDATA_SECTION_NODE;
+    if (metin && !dugum->_private)
+        xmlFreeNode(dugum);
+    else
+        fKopuklar.push_back(dugum);
+}
+
+} // namespace XMLBaglama

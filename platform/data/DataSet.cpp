@@ -1,0 +1,1846 @@
+#include "platform/data/DataSet.h"
+
+#include "platform/data/DataSetPrivate.h"
+#include "platform/data/DataSetTexts.h"
+#include "platform/data/FilterExpression.h"
+#include "platform/types/FormatSettings.h"
+
+#include <QBuffer>
+#include <algorithm>
+#include <cmath>
+
+using namespace DataSetTexts;
+
+namespace {
+
+int64_t pow10i(int n) {
+    int64_t r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+TSlot slotFor(const TFieldDef& d) {
+    TSlot s;
+    switch (d.DataType) {
+    case ftBoolean:
+        s.kind = TSlotKind::Bool;
+        break;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftShortint:
+    case ftByte:
+    case ftAutoInc:
+        s.kind = TSlotKind::Int32;
+        break;
+    case ftLargeint:
+        s.kind = TSlotKind::Int64;
+        break;
+    case ftSingle:
+        s.kind = TSlotKind::Single;
+        break;
+    case ftFloat:
+    case ftExtended:
+        s.kind = TSlotKind::Double;
+        break;
+    case ftCurrency:
+    case ftBCD:
+        s.kind = TSlotKind::Scaled;
+        s.scale = 4;
+        break;
+    case ftFMTBcd:
+        s.kind = TSlotKind::Scaled;
+        s.scale = std::clamp(d.Scale, 0, 18);
+        break;
+    case ftDate:
+    case ftTime:
+    case ftDateTime:
+    case ftTimeStamp:
+        s.kind = TSlotKind::DateTime;
+        break;
+    case ftGuid:
+        s.kind = TSlotKind::Guid;
+        break;
+    case ftString:
+    case ftFixedChar:
+    case ftWideString:
+    case ftMemo:
+    case ftWideMemo:
+        s.kind = TSlotKind::Text;
+        break;
+    default:
+        s.kind = TSlotKind::Bytes;
+        break;
+    }
+    return s;
+}
+
+// Exact decimal text ("-12.345", "3,5") into raw at the given scale.
+bool parseScaled(const QString& text, int scale, int64_t& raw) {
+    QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    bool neg = false;
+    int i = 0;
+    if (t[0] == u'-' || t[0] == u'+') {
+        neg = t[0] == u'-';
+        i = 1;
+    }
+    __int128 v = 0;
+    int decimals = -1;
+    bool digits = false;
+    int extra = -1; // first dropped digit, for rounding
+    bool extraNonZero = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == u'.' || c == u',') {
+            if (decimals >= 0) return false;
+            decimals = 0;
+            continue;
+        }
+        if (!c.isDigit()) return false;
+        digits = true;
+        const int d = c.digitValue();
+        if (decimals >= 0 && decimals >= scale) {
+            if (extra < 0)
+                extra = d;
+            else if (d != 0)
+                extraNonZero = true;
+            continue;
+        }
+        v = v * 10 + d;
+        if (v > (__int128(1) << 100)) return false;
+        if (decimals >= 0) ++decimals;
+    }
+    if (!digits) return false;
+    for (int k = std::max(decimals, 0); k < scale; ++k)
+        v *= 10;
+    if (extra > 5 || (extra == 5 && (extraNonZero || (v & 1)))) v += 1; // half to even
+    if (neg) v = -v;
+    if (v > INT64_MAX || v < INT64_MIN) return false;
+    raw = int64_t(v);
+    return true;
+}
+
+// A field of this data set or an error naming it.
+QStringList splitNames(const QString& names) {
+    QStringList out;
+    for (const QString& n : names.split(u';'))
+        if (!n.trimmed().isEmpty()) out << n.trimmed();
+    return out;
+}
+
+} // namespace
+
+// =============================================================================================
+// Kind helpers
+
+bool IsBlobType(TFieldType t) {
+    return t == ftBlob || t == ftMemo || t == ftWideMemo || t == ftGraphic;
+}
+
+bool IsTextType(TFieldType t) {
+    return t == ftString || t == ftFixedChar || t == ftWideString || t == ftMemo || t == ftWideMemo;
+}
+
+bool IsNumericType(TFieldType t) {
+    switch (t) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftLargeint:
+    case ftShortint:
+    case ftByte:
+    case ftAutoInc:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftSingle:
+    case ftExtended:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FieldTypeName(TFieldType t) {
+    static const char* const names[] = {
+        "ftUnknown",   "ftString",     "ftSmallint", "ftInteger",  "ftWord",      "ftBoolean",
+        "ftFloat",     "ftCurrency",   "ftBCD",      "ftDate",     "ftTime",      "ftDateTime",
+        "ftBytes",     "ftVarBytes",   "ftAutoInc",  "ftBlob",     "ftMemo",      "ftGraphic",
+        "ftFixedChar", "ftWideString", "ftLargeint", "ftGuid",     "ftTimeStamp", "ftFMTBcd",
+        "ftWideMemo",  "ftShortint",   "ftByte",     "ftExtended", "ftSingle"};
+    const int i = int(t);
+    return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QStringLiteral("ftUnknown");
+}
+
+// =============================================================================================
+// Field definitions
+
+TFieldDef& TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required) {
+    TFieldDef& d = AddFieldDef();
+    d.Name = name;
+    d.DataType = type;
+    d.Size = size;
+    d.Required = required;
+    if (type == ftBCD || type == ftFMTBcd) d.Scale = size;
+    return d;
+}
+
+TFieldDef& TFieldDefs::AddFieldDef() {
+    fItems.push_back(std::make_unique<TFieldDef>());
+    fItems.back()->fIndex = int(fItems.size() - 1);
+    return *fItems.back();
+}
+
+TFieldDef* TFieldDefs::Find(const QString& name) const {
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : fItems[size_t(i)].get();
+}
+
+int TFieldDefs::IndexOf(const QString& name) const {
+    for (size_t i = 0; i < fItems.size(); ++i)
+        if (fItems[i]->Name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+void TFieldDefs::Clear() {
+    fItems.clear();
+}
+
+void TFieldDefs::Assign(const TFieldDefs& o) {
+    Clear();
+    for (const auto& d : o.fItems) {
+        TFieldDef& n = AddFieldDef();
+        const int idx = n.fIndex;
+        n = *d;
+        n.fIndex = idx;
+    }
+}
+
+// =============================================================================================
+// TFields
+
+TField* TFields::FindField(const QString& name) const {
+    for (TField* f : fList)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+}
+
+TField* TFields::FieldByName(const QString& name) const {
+    if (TField* f = FindField(name)) return f;
+    throw EDatabaseError(FieldNotFound.arg(name));
+}
+
+int TFields::IndexOf(const TField* f) const {
+    for (size_t i = 0; i < fList.size(); ++i)
+        if (fList[i] == f) return int(i);
+    return -1;
+}
+
+// =============================================================================================
+// TDataSet: life
+
+TDataSet::TDataSet() = default;
+
+TDataSet::~TDataSet() {
+    // The links forget this data set and say so to their views.
+    const std::vector<TDataLink*> links = std::move(fLinks);
+    fLinks.clear();
+    for (TDataLink* l : links) {
+        l->fDataSet = nullptr;
+        l->ActiveChanged();
+    }
+}
+
+void TDataSet::CheckActive() const {
+    if (fState == dsInactive) throw EDatabaseError(DataSetClosed);
+}
+
+void TDataSet::CheckInactive() const {
+    if (fState != dsInactive) throw EDatabaseError(DataSetOpen);
+}
+
+bool TDataSet::CanModify() const {
+    return !ReadOnly && Active();
+}
+
+TField* TDataSet::AddField(const QString& name, TFieldType type, int size, TFieldKind kind) {
+    CheckInactive();
+    if (FindField(name)) throw EDatabaseError(DuplicateField.arg(name));
+    auto f = std::make_unique<TField>(this, name, type, size, kind);
+    TField* p = f.get();
+    fOwnedFields.push_back(std::move(f));
+    fFields.fList.push_back(p);
+    return p;
+}
+
+void TDataSet::RemoveField(TField* field) {
+    CheckInactive();
+    fFields.fList.erase(std::remove(fFields.fList.begin(), fFields.fList.end(), field), fFields.fList.end());
+    fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
+                                      [&](const auto& p) { return p.get() == field; }),
+                       fOwnedFields.end());
+}
+
+void TDataSet::buildLayout() {
+    std::vector<TSlot> columns;
+    columns.reserve(size_t(fFieldDefs.Count()));
+    for (int i = 0; i < fFieldDefs.Count(); ++i)
+        columns.push_back(slotFor(fFieldDefs[i]));
+    fLayout.build(columns);
+    resetBuffer();
+    fWriter.fLayout = &fLayout;
+    fWriter.fPool = &fPool;
+}
+
+void TDataSet::resetBuffer() {
+    fArena.reset(fLayout.rowSize);
+    fPool.clear();
+    fAlive.clear();
+    fOrder.clear();
+    fView.clear();
+    ++fGeneration;
+    fCur = -1;
+    fBof = fEof = true;
+}
+
+void TDataSet::createFields() {
+    bool persistentData = false;
+    for (TField* f : fFields.fList)
+        if (f->fKind == fkData) persistentData = true;
+    fNoPersistentFields = !persistentData;
+    if (!persistentData) {
+        // Default fields, one per column, made for this opening only; calculated and lookup
+        // fields made in code stay after them.
+        std::vector<TField*> made;
+        for (int i = 0; i < fFieldDefs.Count(); ++i) {
+            const TFieldDef& d = fFieldDefs[i];
+            auto f = std::make_unique<TField>(this, d.Name, d.DataType, d.Size, fkData);
+            f->fPrecision = d.Precision;
+            f->fScale = d.Scale;
+            f->fRequired = d.Required;
+            f->fReadOnly = d.ReadOnly;
+            made.push_back(f.get());
+            fOwnedFields.push_back(std::move(f));
+        }
+        fFields.fList.insert(fFields.fList.begin(), made.begin(), made.end());
+    }
+}
+
+void TDataSet::bindFields() {
+    fCalcFields.clear();
+    for (TField* f : fFields.fList) {
+        f->fCol = -1;
+        f->fCalc = -1;
+        if (f->fKind == fkData) {
+            const int col = fFieldDefs.IndexOf(f->FieldName());
+            if (col < 0) throw EDatabaseError(FieldNotFound.arg(f->FieldName()));
+            f->fCol = col;
+            if (!fNoPersistentFields && f->fDataType == ftUnknown) f->fDataType = fFieldDefs[col].DataType;
+        } else {
+            f->fCalc = int(fCalcFields.size());
+            fCalcFields.push_back(f);
+        }
+    }
+    fCalcValues.assign(fCalcFields.size(), Variant::null());
+}
+
+void TDataSet::Open() {
+    if (Active()) return;
+    fire(BeforeOpen, this);
+    try {
+        InternalOpen();
+        buildLayout();
+        createFields();
+        bindFields();
+        fCanFetch = true;
+        fAllFetched = false;
+        if (fFiltered) rebuildView();
+        fetchMore();
+    } catch (...) {
+        try {
+            InternalClose();
+        } catch (...) {
+        }
+        // Drop the default fields made for this opening.
+        if (fNoPersistentFields) {
+            std::vector<TField*> keep;
+            for (TField* f : fFields.fList)
+                if (f->fKind != fkData) keep.push_back(f);
+            fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
+                                              [](const auto& p) { return p->fKind == fkData; }),
+                               fOwnedFields.end());
+            fFields.fList = keep;
+        }
+        resetBuffer();
+        fCanFetch = false;
+        fAllFetched = true;
+        throw;
+    }
+    fModified = false;
+    setState(dsBrowse);
+    const auto& v = visible();
+    fCur = v.empty() ? -1 : 0;
+    fBof = true;
+    fEof = v.empty();
+    calculateFields();
+    fire(AfterOpen, this);
+    if (!IsEmpty()) fire(AfterScroll, this);
+}
+
+void TDataSet::Close() {
+    if (!Active()) return;
+    fire(BeforeClose, this);
+    std::exception_ptr err;
+    try {
+        InternalClose();
+    } catch (...) {
+        err = std::current_exception();
+    }
+    fEdit.reset();
+    fModified = false;
+    resetBuffer();
+    fCanFetch = false;
+    fAllFetched = true;
+    if (fNoPersistentFields) {
+        std::vector<TField*> keep;
+        for (TField* f : fFields.fList)
+            if (f->fKind != fkData) keep.push_back(f);
+        fFields.fList = keep;
+        fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
+                                          [](const auto& p) { return p->fKind == fkData; }),
+                           fOwnedFields.end());
+    }
+    for (Variant& c : fCalcValues)
+        c = Variant::null();
+    setState(dsInactive);
+    fire(AfterClose, this);
+    if (err) std::rethrow_exception(err);
+}
+
+// =============================================================================================
+// Fetching
+
+int TDataSet::InternalFetch(int) {
+    return 0;
+}
+
+TRowWriter& TDataSet::BeginRow() {
+    const uint32_t id = fArena.add();
+    uint8_t* row = fArena.row(id);
+    fLayout.clearRow(row);
+    fWriter.fRow = row;
+    fAlive.push_back(0);
+    return fWriter;
+}
+
+void TDataSet::EndRow() {
+    const uint32_t id = uint32_t(fAlive.size() - 1);
+    fAlive[id] = 1;
+    fOrder.push_back(id);
+    if (fFiltered && passesFilter(id)) fView.push_back(id);
+}
+
+bool TDataSet::fetchMore(int) {
+    if (fAllFetched || !fCanFetch) return false;
+    const int before = int(visible().size());
+    const int want = PacketRecords > 0 ? PacketRecords : -1;
+    const int n = InternalFetch(want);
+    if (n <= 0 || want < 0) fAllFetched = true;
+    const int added = int(visible().size()) - before;
+    if (added > 0 && fState != dsInactive) DataEvent(deRowsInserted, before, added);
+    return n > 0;
+}
+
+bool TDataSet::ensureIndex(int index) {
+    while (index >= int(visible().size()) && !fAllFetched)
+        fetchMore();
+    return index >= 0 && index < int(visible().size());
+}
+
+void TDataSet::FetchAll() {
+    CheckActive();
+    if (fAllFetched) return;
+    const int before = int(visible().size());
+    const int saved = PacketRecords;
+    PacketRecords = -1;
+    const auto restore = [&] { PacketRecords = saved; };
+    const int prevAdded = int(visible().size());
+    (void)prevAdded;
+    // Fetch silently, then tell the links once.
+    ++fDisableCount;
+    try {
+        while (!fAllFetched)
+            fetchMore();
+    } catch (...) {
+        --fDisableCount;
+        restore();
+        throw;
+    }
+    --fDisableCount;
+    restore();
+    const int added = int(visible().size()) - before;
+    if (added > 0) DataEvent(deRowsInserted, before, added);
+}
+
+void TDataSet::StoreRow(const std::vector<Variant>& byColumn) {
+    // Convert first, so that a failing value leaves no half row behind.
+    std::vector<Variant> conv(byColumn.size());
+    for (size_t c = 0; c < byColumn.size() && c < fLayout.cols.size(); ++c) {
+        const Variant& v = byColumn[c];
+        TField* f = nullptr;
+        for (TField* x : fFields.fList)
+            if (x->fCol == int(c)) {
+                f = x;
+                break;
+            }
+        conv[c] = f ? f->convertForStore(v) : v;
+    }
+    auto scratch = std::make_unique<TEditRecord>();
+    loadEdit(*scratch, nullptr);
+    for (size_t c = 0; c < conv.size() && c < fLayout.cols.size(); ++c)
+        writeEdit(*scratch, int(c), conv[c]);
+    const uint32_t id = fArena.add();
+    fLayout.clearRow(fArena.row(id));
+    fAlive.push_back(0);
+    std::swap(fEdit, scratch);
+    fEdit->rowId = UINT32_MAX;
+    commitEdit(id);
+    std::swap(fEdit, scratch);
+    EndRow();
+}
+
+bool TDataSet::FetchPacket() {
+    CheckActive();
+    return fetchMore();
+}
+
+void TDataSet::ResetFetch() {
+    resetBuffer();
+    fAllFetched = false;
+    fCanFetch = true;
+    if (Active()) DataEvent(deDataSetChange);
+}
+
+void TDataSet::ClearRows() {
+    resetBuffer();
+    fAllFetched = true;
+}
+
+size_t TDataSet::BufferBytes() const {
+    return fArena.bytesUsed() + fPool.bytesUsed() + fAlive.capacity() + fOrder.capacity() * sizeof(uint32_t) +
+           fView.capacity() * sizeof(uint32_t);
+}
+
+// =============================================================================================
+// Reading and writing columns
+
+TDataSet::ActiveRow TDataSet::activeRow() const {
+    if (fPeekRow >= 0) return {fArena.row(uint32_t(fPeekRow)), nullptr};
+    if (fPeekRow == -2) return {};
+    if (fPeekEdit) return {nullptr, fEdit.get()};
+    if ((fState == dsEdit || fState == dsInsert) && fEdit) return {nullptr, fEdit.get()};
+    const auto& v = visible();
+    if (fCur >= 0 && fCur < int(v.size())) return {fArena.row(v[size_t(fCur)]), nullptr};
+    return {};
+}
+
+Variant TDataSet::readColumn(const uint8_t* row, const TEditRecord* edit, int col) const {
+    const uint8_t* bytes = edit ? edit->bytes.data() : row;
+    if (!bytes || col < 0 || col >= int(fLayout.cols.size()) || fLayout.isNull(bytes, col))
+        return Variant::null();
+    const TSlot& s = fLayout.cols[size_t(col)];
+    const uint8_t* p = bytes + s.offset;
+    const TFieldType type = fFieldDefs[col].DataType;
+    switch (s.kind) {
+    case TSlotKind::Bool:
+        return Variant(*p != 0);
+    case TSlotKind::Int32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        switch (type) {
+        case ftSmallint:
+            return Variant::fromSmallInt(int16_t(v));
+        case ftWord:
+            return Variant::fromWord(uint16_t(v));
+        case ftShortint:
+            return Variant::fromShortInt(int8_t(v));
+        case ftByte:
+            return Variant::fromByte(uint8_t(v));
+        default:
+            return Variant(int(v));
+        }
+    }
+    case TSlotKind::Int64: {
+        int64_t v;
+        std::memcpy(&v, p, 8);
+        return Variant::fromInt64(v);
+    }
+    case TSlotKind::Single: {
+        float v;
+        std::memcpy(&v, p, 4);
+        return Variant(v);
+    }
+    case TSlotKind::Double: {
+        double v;
+        std::memcpy(&v, p, 8);
+        return Variant(v);
+    }
+    case TSlotKind::Scaled: {
+        int64_t v;
+        std::memcpy(&v, p, 8);
+        if (s.scale == 4) return Variant(Currency::fromRaw(v));
+        if (s.scale < 4) return Variant(Currency::fromRaw(v * pow10i(4 - s.scale)));
+        return Variant(double(v) / double(pow10i(s.scale)));
+    }
+    case TSlotKind::DateTime: {
+        double v;
+        std::memcpy(&v, p, 8);
+        if (type == ftTimeStamp) return Variant::fromSQLTimeStamp(TDateTime(v));
+        return Variant(TDateTime(v));
+    }
+    case TSlotKind::Guid:
+        return Variant(QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(p), 16)));
+    case TSlotKind::Text: {
+        if (edit) return Variant(QString::fromUtf8(edit->vars[size_t(col)]));
+        TVarRef r;
+        std::memcpy(&r, p, sizeof r);
+        return Variant(r.length ? QString::fromUtf8(fPool.data(r), r.length) : QStringLiteral(""));
+    }
+    case TSlotKind::Bytes: {
+        if (edit) return Variant(edit->vars[size_t(col)]);
+        TVarRef r;
+        std::memcpy(&r, p, sizeof r);
+        return Variant(r.length ? QByteArray(fPool.data(r), r.length) : QByteArray(""));
+    }
+    }
+    return Variant::null();
+}
+
+Variant TDataSet::readField(const TField* f) const {
+    if (f->fCalc >= 0) return fCalcValues[size_t(f->fCalc)];
+    if (f->fCol < 0) return Variant::null();
+    const ActiveRow a = activeRow();
+    return readColumn(a.row, a.edit, f->fCol);
+}
+
+bool TDataSet::fieldIsNull(const TField* f) const {
+    if (f->fCalc >= 0) return fCalcValues[size_t(f->fCalc)].isNullOrEmpty();
+    if (f->fCol < 0) return true;
+    const ActiveRow a = activeRow();
+    const uint8_t* bytes = a.edit ? a.edit->bytes.data() : a.row;
+    return !bytes || fLayout.isNull(bytes, f->fCol);
+}
+
+void TDataSet::loadEdit(TEditRecord& e, const uint8_t* row) {
+    e.bytes.assign(fLayout.rowSize, 0);
+    e.vars.assign(fLayout.cols.size(), QByteArray());
+    e.changed.assign(fLayout.cols.size(), 0);
+    if (!row) {
+        fLayout.clearRow(e.bytes.data());
+        return;
+    }
+    std::memcpy(e.bytes.data(), row, fLayout.rowSize);
+    for (size_t c = 0; c < fLayout.cols.size(); ++c) {
+        const TSlot& s = fLayout.cols[c];
+        if ((s.kind == TSlotKind::Text || s.kind == TSlotKind::Bytes) && !fLayout.isNull(row, int(c))) {
+            TVarRef r;
+            std::memcpy(&r, row + s.offset, sizeof r);
+            // The pool never moves while the row lives: no copy of large values at Edit.
+            e.vars[c] = r.length ? QByteArray::fromRawData(fPool.data(r), r.length) : QByteArray("");
+        }
+    }
+}
+
+void TDataSet::writeEdit(TEditRecord& e, int col, const Variant& v) {
+    uint8_t* row = e.bytes.data();
+    e.changed[size_t(col)] = 1;
+    if (v.isNullOrEmpty()) {
+        fLayout.setNull(row, col, true);
+        e.vars[size_t(col)] = QByteArray();
+        return;
+    }
+    const TSlot& s = fLayout.cols[size_t(col)];
+    uint8_t* p = row + s.offset;
+    switch (s.kind) {
+    case TSlotKind::Bool:
+        *p = v.toBool() ? 1 : 0;
+        break;
+    case TSlotKind::Int32: {
+        const int32_t x = int32_t(v.toInt64());
+        std::memcpy(p, &x, 4);
+        break;
+    }
+    case TSlotKind::Int64: {
+        const int64_t x = v.toInt64();
+        std::memcpy(p, &x, 8);
+        break;
+    }
+    case TSlotKind::Single: {
+        const float x = float(v.toDouble());
+        std::memcpy(p, &x, 4);
+        break;
+    }
+    case TSlotKind::Double:
+    case TSlotKind::DateTime: {
+        const double x =
+            v.type() == varDate || v.type() == varSQLTimeStamp ? double(v.toDateTime()) : v.toDouble();
+        std::memcpy(p, &x, 8);
+        break;
+    }
+    case TSlotKind::Scaled: {
+        int64_t raw = 0;
+        if (v.type() == varCurrency) {
+            const int64_t c = v.toCurrency().raw();
+            raw = s.scale >= 4 ? c * pow10i(s.scale - 4) : roundDivHalfEven(c, pow10i(4 - s.scale));
+        } else if (v.isText()) {
+            if (!parseScaled(v.toString(), s.scale, raw)) throw EConvertError(NotANumber.arg(v.toString()));
+        } else if (v.isOrdinal() && v.type() != varBoolean) {
+            raw = v.toInt64() * pow10i(s.scale);
+        } else {
+            raw = int64_t(std::llround(v.toDouble() * double(pow10i(s.scale))));
+        }
+        std::memcpy(p, &raw, 8);
+        break;
+    }
+    case TSlotKind::Guid: {
+        const QByteArray b = v.toGuid().toRfc4122();
+        std::memcpy(p, b.constData(), 16);
+        break;
+    }
+    case TSlotKind::Text:
+        e.vars[size_t(col)] = v.toString().toUtf8();
+        break;
+    case TSlotKind::Bytes:
+        e.vars[size_t(col)] = v.toBytes();
+        break;
+    }
+    fLayout.setNull(row, col, false);
+}
+
+void TDataSet::commitEdit(uint32_t rowId) {
+    uint8_t* row = fArena.row(rowId);
+    const TEditRecord& e = *fEdit;
+    for (size_t c = 0; c < fLayout.cols.size(); ++c) {
+        const TSlot& s = fLayout.cols[c];
+        const int col = int(c);
+        const bool null = fLayout.isNull(e.bytes.data(), col);
+        if (s.kind == TSlotKind::Text || s.kind == TSlotKind::Bytes) {
+            // Unchanged values keep their place in the pool.
+            if (!e.changed[c] && e.rowId == rowId) continue;
+            if (null) {
+                fLayout.setNull(row, col, true);
+            } else {
+                const QByteArray& b = e.vars[c];
+                TVarRef r = fPool.add(b.constData(), b.size());
+                std::memcpy(row + s.offset, &r, sizeof r);
+                fLayout.setNull(row, col, false);
+            }
+        } else {
+            std::memcpy(row + s.offset, e.bytes.data() + s.offset, TRecordLayout::slotSize(s.kind));
+            fLayout.setNull(row, col, null);
+        }
+    }
+}
+
+void TDataSet::writeField(TField* f, const Variant& v) {
+    if (f->fCalc >= 0) {
+        fCalcValues[size_t(f->fCalc)] = v;
+        return;
+    }
+    writeEdit(*fEdit, f->fCol, v);
+    fModified = true;
+}
+
+// =============================================================================================
+// States, events, checks
+
+void TDataSet::setState(TDataSetState s) {
+    const TDataSetState prev = fState;
+    fState = s;
+    if (prev != s) DataEvent(deUpdateState, intptr_t(prev));
+}
+
+void TDataSet::runOperation(const std::function<void()>& op, const TDataSetErrorEvent& onError) {
+    for (;;) {
+        try {
+            op();
+            return;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            TDataAction action = daFail;
+            if (onError) onError(this, e, action);
+            if (action == daFail) throw;
+            if (action == daAbort) throw EAbort();
+        }
+    }
+}
+
+void TDataSet::checkRequired() {
+    for (TField* f : fFields.fList)
+        if (f->fKind == fkData && f->fRequired && !f->fReadOnly && f->fDataType != ftAutoInc && f->IsNull())
+            throw EDatabaseError(FieldRequired.arg(f->DisplayLabel()));
+}
+
+void TDataSet::calculateFields() {
+    if (fCalcFields.empty()) return;
+    const TDataSetState saved = fState;
+    const bool editing = saved == dsEdit || saved == dsInsert;
+    const ActiveRow a = activeRow();
+    const bool hasRow = a.row || a.edit;
+    for (Variant& c : fCalcValues)
+        c = Variant::null();
+    if (!hasRow) return;
+    const int64_t savedPeek = fPeekRow;
+    const bool savedPeekEdit = fPeekEdit;
+    // Keep reading the same record while the state says dsCalcFields.
+    if (a.edit)
+        fPeekEdit = true;
+    else if (fPeekRow < 0) {
+        const auto& v = visible();
+        fPeekRow = v[size_t(fCur)];
+    }
+    fState = dsCalcFields;
+    fInCalc = true;
+    struct Restore {
+        TDataSet* d;
+        TDataSetState s;
+        int64_t p;
+        bool pe;
+        ~Restore() {
+            d->fState = s;
+            d->fPeekRow = p;
+            d->fPeekEdit = pe;
+            d->fInCalc = false;
+        }
+    } restore{this, saved, savedPeek, savedPeekEdit};
+    (void)editing;
+    for (TField* f : fCalcFields) {
+        if (f->fKind != fkLookup || !f->LookupDataSet || !f->LookupDataSet->Active()) continue;
+        const QStringList keys = splitNames(f->KeyFields);
+        QList<Variant> vals;
+        bool anyNull = keys.isEmpty();
+        for (const QString& k : keys) {
+            Variant v = FieldByName(k)->AsVariant();
+            anyNull = anyNull || v.isNullOrEmpty();
+            vals << v;
+        }
+        if (anyNull) continue;
+        fCalcValues[size_t(f->fCalc)] = f->LookupDataSet->Lookup(
+            f->LookupKeyFields, vals.size() == 1 ? vals[0] : Variant(vals), f->LookupResultField);
+    }
+    if (OnCalcFields) OnCalcFields(this);
+}
+
+void TDataSet::DataEvent(TDataEvent event, intptr_t info, int count) {
+    notifyLinks(event, info, count);
+}
+
+void TDataSet::notifyLinks(TDataEvent event, intptr_t info, int count) {
+    if (fDisableCount > 0 && event != deUpdateRecord) return;
+    const std::vector<TDataLink*> links = fLinks; // a link may leave while it is told
+    for (TDataLink* l : links) {
+        if (std::find(fLinks.begin(), fLinks.end(), l) == fLinks.end()) continue;
+        switch (event) {
+        case deFieldChange:
+            l->RecordChanged(reinterpret_cast<TField*>(info));
+            break;
+        case deRecordChange:
+            l->RecordChanged(nullptr);
+            break;
+        case deDataSetChange:
+            l->DataSetChanged();
+            break;
+        case deDataSetScroll:
+            l->DataSetScrolled(int(info));
+            break;
+        case deLayoutChange:
+            l->LayoutChanged();
+            break;
+        case deUpdateRecord:
+            l->UpdateData();
+            break;
+        case deUpdateState: {
+            const bool wasActive = TDataSetState(info) != dsInactive;
+            if (wasActive != Active())
+                l->ActiveChanged();
+            else
+                l->EditingChanged();
+            break;
+        }
+        case deCheckBrowseMode:
+            l->CheckBrowseMode();
+            break;
+        case deRowsInserted:
+            l->RowsInserted(int(info), count);
+            break;
+        case deRowsRemoved:
+            l->RowsRemoved(int(info), count);
+            break;
+        case deRowChanged:
+            l->RowChanged(int(info));
+            break;
+        case deRowsAboutToBeInserted:
+            l->RowsAboutToBeInserted(int(info), count);
+            break;
+        case deRowsAboutToBeRemoved:
+            l->RowsAboutToBeRemoved(int(info), count);
+            break;
+        }
+    }
+}
+
+void TDataSet::DisableControls() {
+    if (fDisableCount == 0) fPendingActiveChange = Active();
+    ++fDisableCount;
+}
+
+void TDataSet::EnableControls() {
+    if (fDisableCount == 0) return;
+    if (--fDisableCount > 0) return;
+    const bool wasActive = fPendingActiveChange;
+    if (wasActive != Active()) {
+        for (TDataLink* l : std::vector<TDataLink*>(fLinks))
+            l->ActiveChanged();
+    } else if (Active()) {
+        DataEvent(deDataSetChange);
+    }
+}
+
+// =============================================================================================
+// Navigation
+
+int TDataSet::RecNo() const {
+    if (fState == dsInsert) return -1;
+    if (fCur < 0) return 0;
+    return fCur + 1;
+}
+
+int TDataSet::RecordCount() const {
+    return Active() ? int(visible().size()) : 0;
+}
+
+bool TDataSet::IsEmpty() const {
+    if (!Active()) return true;
+    if (fState == dsInsert) return false;
+    if (visible().empty() && !fAllFetched) const_cast<TDataSet*>(this)->ensureIndex(0);
+    return visible().empty();
+}
+
+void TDataSet::doScroll(const std::function<void()>& move) {
+    CheckBrowseMode();
+    fire(BeforeScroll, this);
+    const int before = fCur;
+    move();
+    calculateFields();
+    DataEvent(deDataSetScroll, fCur - before);
+    fire(AfterScroll, this);
+}
+
+void TDataSet::First() {
+    CheckActive();
+    doScroll([&] {
+        const bool any = ensureIndex(0);
+        fCur = any ? 0 : -1;
+        fBof = true;
+        fEof = !any;
+    });
+}
+
+void TDataSet::Last() {
+    CheckActive();
+    doScroll([&] {
+        FetchAll();
+        const int n = int(visible().size());
+        fCur = n - 1;
+        fEof = true;
+        fBof = n == 0;
+    });
+}
+
+int TDataSet::MoveBy(int distance) {
+    CheckActive();
+    int moved = 0;
+    doScroll([&] {
+        if (distance == 0) return;
+        if (distance > 0 && !fEof) {
+            const int target = fCur + distance;
+            if (ensureIndex(target)) {
+                moved = target - fCur;
+                fCur = target;
+                fBof = false;
+                fEof = false;
+            } else {
+                const int last = int(visible().size()) - 1;
+                moved = last - fCur;
+                fCur = last;
+                fEof = true;
+                fBof = last < 0;
+            }
+        } else if (distance < 0 && !fBof) {
+            const int target = fCur + distance;
+            if (target >= 0) {
+                moved = target - fCur;
+                fCur = target;
+                fBof = false;
+                fEof = false;
+            } else {
+                moved = -fCur;
+                fCur = visible().empty() ? -1 : 0;
+                fBof = true;
+                fEof = visible().empty();
+            }
+        }
+    });
+    return moved;
+}
+
+void TDataSet::Next() {
+    MoveBy(1);
+}
+void TDataSet::Prior() {
+    MoveBy(-1);
+}
+
+void TDataSet::SetRecNo(int recNo) {
+    CheckActive();
+    CheckBrowseMode();
+    if (recNo < 1 || recNo == fCur + 1 || !ensureIndex(recNo - 1)) return;
+    doScroll([&] {
+        fCur = recNo - 1;
+        fBof = fEof = false;
+    });
+}
+
+// =============================================================================================
+// Editing
+
+void TDataSet::UpdateRecord() {
+    if (fState != dsEdit && fState != dsInsert) throw EDatabaseError(NotEditing);
+    DataEvent(deUpdateRecord);
+}
+
+void TDataSet::CheckBrowseMode() {
+    CheckActive();
+    DataEvent(deCheckBrowseMode);
+    if (fState == dsEdit || fState == dsInsert) {
+        UpdateRecord();
+        if (fModified)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void TDataSet::Edit() {
+    CheckActive();
+    if (fState == dsEdit || fState == dsInsert) return;
+    if (IsEmpty()) {
+        Insert();
+        return;
+    }
+    CheckBrowseMode();
+    if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
+    if (fCur < 0 || fCur >= int(visible().size())) throw EDatabaseError(RecordNotFound);
+    fire(BeforeEdit, this);
+    const uint32_t id = visible()[size_t(fCur)];
+    runOperation(
+        [&] {
+            TRecordValues v;
+            v.fDataSet = this;
+            v.fRow = fArena.row(id);
+            InternalEdit(v);
+        },
+        OnEditError);
+    fEdit = std::make_unique<TEditRecord>();
+    loadEdit(*fEdit, fArena.row(id));
+    fEdit->rowId = id;
+    fModified = false;
+    setState(dsEdit);
+    calculateFields();
+    DataEvent(deRecordChange);
+    fire(AfterEdit, this);
+}
+
+void TDataSet::beginInsertAppend(bool append) {
+    CheckActive();
+    CheckBrowseMode();
+    if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
+    fire(BeforeInsert, this);
+    fire(BeforeScroll, this);
+    fSavedCur = fCur;
+    fInsertIndex = append || fCur < 0 ? -1 : fCur;
+    fEdit = std::make_unique<TEditRecord>();
+    loadEdit(*fEdit, nullptr);
+    fModified = false;
+    setState(dsInsert);
+    try {
+        TRecordValues v;
+        v.fDataSet = this;
+        v.fEdit = fEdit.get();
+        InternalInitRecord(v);
+        std::fill(fEdit->changed.begin(), fEdit->changed.end(), uint8_t(0));
+        if (OnNewRecord) OnNewRecord(this);
+    } catch (...) {
+        fEdit.reset();
+        fCur = fSavedCur;
+        setState(dsBrowse);
+        calculateFields();
+        throw;
+    }
+    fModified = false;
+    calculateFields();
+    DataEvent(deRecordChange);
+    fire(AfterInsert, this);
+    fire(AfterScroll, this);
+}
+
+void TDataSet::Append() {
+    beginInsertAppend(true);
+}
+void TDataSet::Insert() {
+    beginInsertAppend(false);
+}
+
+void TDataSet::Post() {
+    CheckActive();
+    UpdateRecord(); // raises when not editing
+    DataEvent(deCheckBrowseMode);
+    fire(BeforePost, this);
+    const bool inserting = fState == dsInsert;
+    runOperation(
+        [&] {
+            checkRequired();
+            TRecordValues oldV;
+            oldV.fDataSet = this;
+            if (!inserting) oldV.fRow = fArena.row(fEdit->rowId);
+            TRecordValues newV;
+            newV.fDataSet = this;
+            newV.fEdit = fEdit.get();
+            InternalPost(inserting ? ukInsert : ukModify, oldV, newV);
+        },
+        OnPostError);
+
+    // The back-end has it: the buffer takes it over.
+    int index;
+    uint32_t id;
+    if (inserting) {
+        id = fArena.add();
+        fLayout.clearRow(fArena.row(id));
+        fAlive.push_back(1);
+        commitEdit(id);
+        const auto& vis = visible();
+        const bool atEnd = fInsertIndex < 0 || fInsertIndex >= int(vis.size());
+        DataEvent(deRowsAboutToBeInserted, atEnd ? int(vis.size()) : fInsertIndex, 1);
+        if (atEnd) {
+            fOrder.push_back(id);
+            if (fFiltered) fView.push_back(id);
+            index = int(visible().size()) - 1;
+        } else {
+            index = fInsertIndex;
+            const uint32_t before = vis[size_t(fInsertIndex)];
+            auto it = std::find(fOrder.begin(), fOrder.end(), before);
+            fOrder.insert(it, id);
+            if (fFiltered) fView.insert(fView.begin() + fInsertIndex, id);
+        }
+    } else {
+        id = fEdit->rowId;
+        commitEdit(id);
+        index = fCur;
+    }
+    fEdit.reset();
+    fModified = false;
+    fCur = index;
+    fBof = fEof = false;
+    setState(dsBrowse);
+    if (inserting)
+        DataEvent(deRowsInserted, index, 1);
+    else
+        DataEvent(deRowChanged, index);
+    if (fFiltered && !passesFilter(id)) dropRowFromView(index);
+    calculateFields();
+    fire(AfterPost, this);
+}
+
+void TDataSet::dropRowFromView(int visIndex) {
+    DataEvent(deRowsAboutToBeRemoved, visIndex, 1);
+    fView.erase(fView.begin() + visIndex);
+    DataEvent(deRowsRemoved, visIndex, 1);
+    const int n = int(visible().size());
+    if (fCur >= n) fCur = n - 1;
+    fEof = n == 0;
+    fBof = n == 0;
+}
+
+void TDataSet::Cancel() {
+    if (fState != dsEdit && fState != dsInsert) return;
+    DataEvent(deCheckBrowseMode);
+    fire(BeforeCancel, this);
+    const bool inserting = fState == dsInsert;
+    fEdit.reset();
+    fModified = false;
+    if (inserting) {
+        fCur = fSavedCur;
+        if (fCur >= int(visible().size())) fCur = int(visible().size()) - 1;
+    }
+    setState(dsBrowse);
+    calculateFields();
+    DataEvent(deRecordChange);
+    fire(AfterCancel, this);
+}
+
+void TDataSet::Delete() {
+    CheckActive();
+    if (fState == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (IsEmpty()) throw EDatabaseError(DataSetEmpty);
+    if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
+    if (fCur < 0 || fCur >= int(visible().size())) throw EDatabaseError(RecordNotFound);
+    DataEvent(deCheckBrowseMode);
+    fire(BeforeDelete, this);
+    fire(BeforeScroll, this);
+    const int index = fCur;
+    const uint32_t id = visible()[size_t(index)];
+    runOperation(
+        [&] {
+            TRecordValues v;
+            v.fDataSet = this;
+            v.fRow = fArena.row(id);
+            InternalDelete(v);
+        },
+        OnDeleteError);
+    fEdit.reset();
+    fModified = false;
+    DataEvent(deRowsAboutToBeRemoved, index, 1);
+    fAlive[id] = 0;
+    const bool wasLast = index == int(visible().size()) - 1;
+    fOrder.erase(std::find(fOrder.begin(), fOrder.end(), id));
+    if (fFiltered) fView.erase(fView.begin() + index);
+    setState(dsBrowse);
+    DataEvent(deRowsRemoved, index, 1);
+    // Stand on the row that followed; at the end on the new last row with Eof set.
+    const bool more = ensureIndex(index);
+    const int n = int(visible().size());
+    if (more) {
+        fCur = index;
+        fEof = false;
+    } else {
+        fCur = n - 1;
+        fEof = wasLast || n == 0;
+    }
+    fBof = n == 0;
+    calculateFields();
+    fire(AfterDelete, this);
+    fire(AfterScroll, this);
+}
+
+void TDataSet::Refresh() {
+    CheckBrowseMode();
+    fire(BeforeRefresh, this);
+    const int rec = fCur;
+    const uint64_t gen = fGeneration;
+    InternalRefresh();
+    if (gen != fGeneration) {
+        // The back-end started over: go back to the same position.
+        ensureIndex(std::max(rec, 0));
+        const int n = int(visible().size());
+        fCur = n == 0 ? -1 : std::min(std::max(rec, 0), n - 1);
+        fBof = fCur <= 0;
+        fEof = n == 0;
+        DataEvent(deDataSetChange);
+    }
+    calculateFields();
+    fire(AfterRefresh, this);
+}
+
+void TDataSet::InternalRefresh() {
+    const auto& v = visible();
+    if (fCur < 0 || fCur >= int(v.size())) return;
+    const uint32_t id = v[size_t(fCur)];
+    auto scratch = std::make_unique<TEditRecord>();
+    loadEdit(*scratch, fArena.row(id));
+    scratch->rowId = id;
+    TRecordValues values;
+    values.fDataSet = this;
+    values.fEdit = scratch.get();
+    if (!InternalRefreshRecord(values)) {
+        const int index = fCur;
+        DataEvent(deRowsAboutToBeRemoved, index, 1);
+        fAlive[id] = 0;
+        fOrder.erase(std::find(fOrder.begin(), fOrder.end(), id));
+        if (fFiltered) fView.erase(fView.begin() + index);
+        DataEvent(deRowsRemoved, index, 1);
+        const int n = int(visible().size());
+        if (fCur >= n) fCur = n - 1;
+        fEof = n == 0;
+        return;
+    }
+    std::swap(fEdit, scratch);
+    commitEdit(id);
+    std::swap(fEdit, scratch);
+    DataEvent(deRowChanged, fCur);
+}
+
+void TDataSet::InternalPost(TUpdateKind, const TRecordValues&, TRecordValues&) {}
+void TDataSet::InternalDelete(const TRecordValues&) {}
+bool TDataSet::InternalRefreshRecord(TRecordValues&) {
+    return true;
+}
+void TDataSet::InternalInitRecord(TRecordValues&) {}
+void TDataSet::InternalEdit(const TRecordValues&) {}
+
+void TDataSet::ClearFields() {
+    if (fState != dsEdit && fState != dsInsert) throw EDatabaseError(NotEditing);
+    for (TField* f : fFields.fList)
+        if (f->fKind == fkData && !f->fReadOnly) writeEdit(*fEdit, f->fCol, Variant::null());
+    fModified = true;
+    calculateFields();
+    DataEvent(deRecordChange);
+}
+
+void TDataSet::AppendRecord(const QList<Variant>& values) {
+    Append();
+    for (int i = 0; i < values.size() && i < fFields.Count(); ++i) {
+        TField* f = fFields[i];
+        if (!values[i].isEmpty() && f->fKind == fkData) f->SetAsVariant(values[i]);
+    }
+    Post();
+}
+
+void TDataSet::InsertRecord(const QList<Variant>& values) {
+    Insert();
+    for (int i = 0; i < values.size() && i < fFields.Count(); ++i) {
+        TField* f = fFields[i];
+        if (!values[i].isEmpty() && f->fKind == fkData) f->SetAsVariant(values[i]);
+    }
+    Post();
+}
+
+QList<TField*> TDataSet::fieldList(const QString& names) const {
+    QList<TField*> out;
+    for (const QString& n : splitNames(names))
+        out << FieldByName(n);
+    return out;
+}
+
+Variant TDataSet::FieldValues(const QString& names) const {
+    const QList<TField*> fs = fieldList(names);
+    if (fs.size() == 1) return fs[0]->AsVariant();
+    QList<Variant> out;
+    for (TField* f : fs)
+        out << f->AsVariant();
+    return Variant(out);
+}
+
+void TDataSet::SetFieldValues(const QString& names, const Variant& values) {
+    const QList<TField*> fs = fieldList(names);
+    if (fs.size() == 1) {
+        fs[0]->SetAsVariant(values);
+        return;
+    }
+    if (values.arrayLength() != fs.size()) throw EDatabaseError(ValueCountMismatch);
+    for (int i = 0; i < fs.size(); ++i)
+        fs[i]->SetAsVariant(values[i]);
+}
+
+// =============================================================================================
+// Search
+
+int TDataSet::findRow(const QList<TField*>& fields, const QList<Variant>& values, TLocateOptions options) {
+    const bool ci = options.contains(loCaseInsensitive);
+    const bool partial = options.contains(loPartialKey);
+    // Keys in the kind of their field; a key that cannot be one matches nothing.
+    QList<Variant> keys;
+    QList<QString> textKeys;
+    for (int i = 0; i < fields.size(); ++i) {
+        Variant k = values[i];
+        TField* f = fields[i];
+        if (!k.isNullOrEmpty() && f->fKind == fkData) {
+            try {
+                k = f->convertForStore(k);
+            } catch (const Exception&) {
+                return -1;
+            }
+        }
+        keys << k;
+        textKeys << (k.isText() ? k.toString() : QString());
+    }
+    bool needsCalc = false;
+    for (TField* f : fields)
+        needsCalc = needsCalc || f->fCalc >= 0;
+    FetchAll();
+    const auto& vis = visible();
+    for (int r = 0; r < int(vis.size()); ++r) {
+        const uint32_t id = vis[size_t(r)];
+        std::unique_ptr<TRowScope> scope;
+        if (needsCalc) scope = std::make_unique<TRowScope>(this, r);
+        bool match = true;
+        for (int i = 0; i < fields.size() && match; ++i) {
+            TField* f = fields[i];
+            const Variant v =
+                f->fCalc >= 0 ? fCalcValues[size_t(f->fCalc)] : readColumn(fArena.row(id), nullptr, f->fCol);
+            const Variant& k = keys[i];
+            if (k.isNullOrEmpty() || v.isNullOrEmpty()) {
+                match = k.isNullOrEmpty() && v.isNullOrEmpty();
+            } else if (v.isText()) {
+                const QString s = v.toString();
+                const QString& t = k.isText() ? textKeys[i] : k.toString();
+                const Qt::CaseSensitivity cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                match = partial ? s.startsWith(t, cs) : s.compare(t, cs) == 0;
+            } else {
+                try {
+                    match = v == k || v.compare(k) == 0;
+                } catch (const Exception&) {
+                    match = false;
+                }
+            }
+        }
+        if (match) return r;
+    }
+    return -1;
+}
+
+static QList<Variant> keyList(int fieldCount, const Variant& keyValues) {
+    if (fieldCount == 1) {
+        if (keyValues.type() == varVariantArray && keyValues.arrayLength() == 1) return {keyValues[0]};
+        return {keyValues};
+    }
+    if (keyValues.arrayLength() != fieldCount) throw EDatabaseError(DataSetTexts::ValueCountMismatch);
+    return keyValues.toList();
+}
+
+bool TDataSet::Locate(const QString& keyFields, const Variant& keyValues, TLocateOptions options) {
+    CheckBrowseMode();
+    const QList<TField*> fs = fieldList(keyFields);
+    const QList<Variant> keys = keyList(int(fs.size()), keyValues);
+    fire(BeforeScroll, this);
+    const int r = findRow(fs, keys, options);
+    if (r < 0) return false;
+    const int before = fCur;
+    fCur = r;
+    fBof = fEof = false;
+    calculateFields();
+    DataEvent(deDataSetScroll, fCur - before);
+    fire(AfterScroll, this);
+    return true;
+}
+
+Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, const QString& resultFields) {
+    CheckBrowseMode();
+    const QList<TField*> fs = fieldList(keyFields);
+    const QList<TField*> rs = fieldList(resultFields);
+    const QList<Variant> keys = keyList(int(fs.size()), keyValues);
+    const int r = findRow(fs, keys, {});
+    if (r < 0) return Variant::null();
+    TRowScope scope(this, r);
+    if (rs.size() == 1) return rs[0]->AsVariant();
+    QList<Variant> out;
+    for (TField* f : rs)
+        out << f->AsVariant();
+    return Variant(out);
+}
+
+// =============================================================================================
+// Bookmarks
+
+TBookmark TDataSet::GetBookmark() const {
+    TBookmark b;
+    if (!Active() || fState == dsInsert) return b;
+    const auto& v = visible();
+    if (fCur < 0 || fCur >= int(v.size())) return b;
+    b.fRow = v[size_t(fCur)];
+    b.fOwner = fGeneration;
+    return b;
+}
+
+bool TDataSet::BookmarkValid(const TBookmark& bm) const {
+    return Active() && !bm.isNull() && bm.fOwner == fGeneration && bm.fRow < fAlive.size() &&
+           fAlive[bm.fRow] && visibleIndexOf(bm.fRow) >= 0;
+}
+
+int TDataSet::visibleIndexOf(uint32_t rowId) const {
+    const auto& v = visible();
+    if (fCur >= 0 && fCur < int(v.size()) && v[size_t(fCur)] == rowId) return fCur;
+    auto it = std::find(v.begin(), v.end(), rowId);
+    return it == v.end() ? -1 : int(it - v.begin());
+}
+
+void TDataSet::GotoBookmark(const TBookmark& bm) {
+    CheckBrowseMode();
+    if (!BookmarkValid(bm)) throw EDatabaseError(RecordNotFound);
+    const int idx = visibleIndexOf(bm.fRow);
+    doScroll([&] {
+        fCur = idx;
+        fBof = fEof = false;
+    });
+}
+
+int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.fRow == b.fRow) return 0;
+    const int ia = int(std::find(fOrder.begin(), fOrder.end(), a.fRow) - fOrder.begin());
+    const int ib = int(std::find(fOrder.begin(), fOrder.end(), b.fRow) - fOrder.begin());
+    return ia < ib ? -1 : (ia > ib ? 1 : 0);
+}
+
+// =============================================================================================
+// Filters
+
+void TDataSet::SetFilter(const QString& text) {
+    std::unique_ptr<TFilterExpression> e;
+    if (!text.trimmed().isEmpty()) e = std::make_unique<TFilterExpression>(text);
+    fFilterExpr = std::move(e);
+    fFilterText = text;
+    if (Active() && fFiltered) {
+        CheckBrowseMode();
+        rebuildView();
+        DataEvent(deDataSetChange);
+        First();
+    }
+}
+
+void TDataSet::SetFiltered(bool v) {
+    if (v == fFiltered) return;
+    if (Active()) CheckBrowseMode();
+    fFiltered = v;
+    if (Active()) {
+        rebuildView();
+        DataEvent(deDataSetChange);
+        First();
+    }
+}
+
+void TDataSet::SetFilterOptions(TFilterOptions v) {
+    fFilterOptions = v;
+    if (Active() && fFiltered) {
+        CheckBrowseMode();
+        rebuildView();
+        DataEvent(deDataSetChange);
+        First();
+    }
+}
+
+bool TDataSet::passesFilter(uint32_t rowId) {
+    if (!fFilterExpr && !OnFilterRecord) return true;
+    const TDataSetState saved = fState;
+    const int64_t savedPeek = fPeekRow;
+    const bool savedPeekEdit = fPeekEdit;
+    std::vector<Variant> savedCalc;
+    struct Restore {
+        TDataSet* d;
+        TDataSetState s;
+        int64_t p;
+        bool pe;
+        std::vector<Variant>* calc;
+        ~Restore() {
+            d->fState = s;
+            d->fPeekRow = p;
+            d->fPeekEdit = pe;
+            if (!calc->empty()) d->fCalcValues = *calc;
+        }
+    } restore{this, saved, savedPeek, savedPeekEdit, &savedCalc};
+    fPeekRow = rowId;
+    fPeekEdit = false;
+    if (!fCalcFields.empty()) {
+        savedCalc = fCalcValues;
+        calculateFields();
+    }
+    fState = dsFilter;
+    bool accept = true;
+    if (fFilterExpr) {
+        accept = fFilterExpr->evaluate([&](const QString& name) { return FieldByName(name)->AsVariant(); },
+                                       fFilterOptions.contains(foCaseInsensitive),
+                                       !fFilterOptions.contains(foNoPartialCompare));
+    }
+    if (accept && OnFilterRecord) OnFilterRecord(this, accept);
+    return accept;
+}
+
+void TDataSet::rebuildView() {
+    fView.clear();
+    if (!fFiltered) return;
+    for (uint32_t id : fOrder)
+        if (passesFilter(id)) fView.push_back(id);
+}
+
+// =============================================================================================
+// Sorting
+
+int TDataSet::CompareColumn(uint32_t rowA, uint32_t rowB, int col, bool caseInsensitive,
+                            const std::function<int(const QString&, const QString&)>& textCompare) const {
+    const uint8_t* a = fArena.row(rowA);
+    const uint8_t* b = fArena.row(rowB);
+    const bool na = fLayout.isNull(a, col), nb = fLayout.isNull(b, col);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    const TSlot& s = fLayout.cols[size_t(col)];
+    const uint8_t* pa = a + s.offset;
+    const uint8_t* pb = b + s.offset;
+    auto cmp = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    switch (s.kind) {
+    case TSlotKind::Bool:
+        return cmp(*pa, *pb);
+    case TSlotKind::Int32: {
+        int32_t x, y;
+        std::memcpy(&x, pa, 4);
+        std::memcpy(&y, pb, 4);
+        return cmp(x, y);
+    }
+    case TSlotKind::Int64:
+    case TSlotKind::Scaled: {
+        int64_t x, y;
+        std::memcpy(&x, pa, 8);
+        std::memcpy(&y, pb, 8);
+        return cmp(x, y);
+    }
+    case TSlotKind::Single: {
+        float x, y;
+        std::memcpy(&x, pa, 4);
+        std::memcpy(&y, pb, 4);
+        return cmp(x, y);
+    }
+    case TSlotKind::Double:
+    case TSlotKind::DateTime: {
+        double x, y;
+        std::memcpy(&x, pa, 8);
+        std::memcpy(&y, pb, 8);
+        return cmp(x, y);
+    }
+    case TSlotKind::Guid:
+        return cmp(std::memcmp(pa, pb, 16), 0);
+    case TSlotKind::Text:
+    case TSlotKind::Bytes: {
+        TVarRef x, y;
+        std::memcpy(&x, pa, sizeof x);
+        std::memcpy(&y, pb, sizeof y);
+        if (s.kind == TSlotKind::Text && (textCompare || caseInsensitive)) {
+            const QString sx = QString::fromUtf8(x.length ? fPool.data(x) : "", x.length);
+            const QString sy = QString::fromUtf8(y.length ? fPool.data(y) : "", y.length);
+            if (textCompare) return cmp(textCompare(sx, sy), 0);
+            return cmp(sx.compare(sy, Qt::CaseInsensitive), 0);
+        }
+        // UTF-8 byte order is the order of the code points.
+        const int c = std::memcmp(x.length ? fPool.data(x) : "", y.length ? fPool.data(y) : "",
+                                  std::min(x.length, y.length));
+        return c != 0 ? cmp(c, 0) : cmp(x.length, y.length);
+    }
+    }
+    return 0;
+}
+
+void TDataSet::SortByColumns(const std::vector<int>& cols, const std::vector<bool>& descending,
+                             const std::vector<bool>& caseInsensitive,
+                             const std::function<int(const QString&, const QString&)>& textCompare) {
+    const TBookmark bm = GetBookmark();
+    std::stable_sort(fOrder.begin(), fOrder.end(), [&](uint32_t a, uint32_t b) {
+        for (size_t i = 0; i < cols.size(); ++i) {
+            int c =
+                CompareColumn(a, b, cols[i], i < caseInsensitive.size() && caseInsensitive[i], textCompare);
+            if (i < descending.size() && descending[i]) c = -c;
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
+    rebuildView();
+    if (!bm.isNull()) fCur = visibleIndexOf(bm.fRow);
+    DataEvent(deDataSetChange);
+}
+
+void TDataSet::SortRows(const std::function<bool(const TRecordValues&, const TRecordValues&)>& less) {
+    const TBookmark bm = GetBookmark();
+    std::stable_sort(fOrder.begin(), fOrder.end(), [&](uint32_t a, uint32_t b) {
+        TRecordValues va, vb;
+        va.fDataSet = vb.fDataSet = this;
+        va.fRow = fArena.row(a);
+        vb.fRow = fArena.row(b);
+        return less(va, vb);
+    });
+    rebuildView();
+    if (!bm.isNull()) fCur = visibleIndexOf(bm.fRow);
+    DataEvent(deDataSetChange);
+}
+
+// =============================================================================================
+// Reading other rows
+
+TDataSet::TRowScope::TRowScope(TDataSet* ds, int index)
+    : fDs(ds), fSavedPeek(ds->fPeekRow), fSavedPeekEdit(ds->fPeekEdit) {
+    const auto& v = ds->visible();
+    const bool editingThis = (ds->fState == dsEdit && index == ds->fCur);
+    if (editingThis) {
+        ds->fPeekRow = -1;
+        ds->fPeekEdit = true;
+    } else if (index >= 0 && index < int(v.size())) {
+        ds->fPeekRow = v[size_t(index)];
+        ds->fPeekEdit = false;
+    } else {
+        ds->fPeekRow = -2;
+        ds->fPeekEdit = false;
+    }
+    if (!ds->fCalcFields.empty()) {
+        fSavedCalc = ds->fCalcValues;
+        try {
+            ds->calculateFields();
+        } catch (...) {
+            // The destructor does not run for a failed constructor: put everything back here.
+            ds->fPeekRow = fSavedPeek;
+            ds->fPeekEdit = fSavedPeekEdit;
+            ds->fCalcValues = fSavedCalc;
+            throw;
+        }
+    }
+}
+
+TDataSet::TRowScope::~TRowScope() {
+    fDs->fPeekRow = fSavedPeek;
+    fDs->fPeekEdit = fSavedPeekEdit;
+    if (!fDs->fCalcFields.empty()) fDs->fCalcValues = fSavedCalc;
+}
+
+// =============================================================================================
+// Blob streams
+
+namespace {
+
+class TBlobWriteStream : public QBuffer {
+public:
+    explicit TBlobWriteStream(TField* field) : fField(field) {}
+    ~TBlobWriteStream() override {
+        try {
+            TBlobWriteStream::close();
+        } catch (...) {
+            // A destructor must not throw; close() explicitly to see the error.
+        }
+    }
+    void close() override {
+        if (isOpen() && fField) {
+            TField* f = fField;
+            fField = nullptr;
+            const QByteArray bytes = buffer();
+            QBuffer::close();
+            f->SetAsBytes(bytes);
+            return;
+        }
+        QBuffer::close();
+    }
+
+private:
+    TField* fField;
+};
+
+} // namespace
+
+std::unique_ptr<QIODevice> TDataSet::CreateBlobStream(TField* field, TBlobStreamMode mode) {
+    if (!field) throw EDatabaseError(FieldNotFound.arg(QString()));
+    if (mode == bmRead) {
+        auto b = std::make_unique<QBuffer>();
+        b->setData(field->AsBytes());
+        b->open(QIODevice::ReadOnly);
+        return b;
+    }
+    field->checkWritable();
+    auto w = std::make_unique<TBlobWriteStream>(field);
+    if (mode == bmReadWrite) {
+        w->setData(field->AsBytes());
+        w->open(QIODevice::ReadWrite);
+    } else {
+        w->open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    return w;
+}
+
+// =============================================================================================
+// TRecordValues
+
+int TRecordValues::Count() const {
+    return fDataSet->fFieldDefs.Count();
+}
+const TFieldDef& TRecordValues::Def(int col) const {
+    return fDataSet->fFieldDefs[col];
+}
+int TRecordValues::IndexOf(const QString& name) const {
+    return fDataSet->fFieldDefs.IndexOf(name);
+}
+
+bool TRecordValues::IsNull(int col) const {
+    const uint8_t* bytes = fEdit ? fEdit->bytes.data() : fRow;
+    return !bytes || fDataSet->fLayout.isNull(bytes, col);
+}
+
+Variant TRecordValues::Value(int col) const {
+    return fDataSet->readColumn(fRow, fEdit, col);
+}
+
+Variant TRecordValues::Value(const QString& name) const {
+    const int col = IndexOf(name);
+    if (col < 0) throw EDatabaseError(FieldNotFound.arg(name));
+    return Value(col);
+}
+
+bool TRecordValues::Changed(int col) const {
+    return fEdit && fEdit->changed[size_t(col)];
+}
+
+void TRecordValues::SetValue(int col, const Variant& v) {
+    if (!fEdit) throw EDatabaseError(NotEditing);
+    const_cast<TDataSet*>(fDataSet)->writeEdit(*fEdit, col, v);
+}
+
+// =============================================================================================
+// Links
+
+TDataLink::~TDataLink() {
+    SetDataSet(nullptr);
+}
+
+void TDataLink::SetDataSet(TDataSet* ds) {
+    if (ds == fDataSet) return;
+    if (fDataSet) {
+        auto& l = fDataSet->fLinks;
+        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    }
+    fDataSet = ds;
+    if (ds) ds->fLinks.push_back(this);
+    ActiveChanged();
+}
+
+bool TDataLink::Active() const {
+    return fDataSet && fDataSet->Active();
+}
+
+bool TDataLink::Editing() const {
+    return fDataSet && (fDataSet->State() == dsEdit || fDataSet->State() == dsInsert);
+}
+
+TDataSetState TDataSource::State() const {
+    return DataSet() ? DataSet()->State() : dsInactive;
+}
+
+void TDataSource::ActiveChanged() {
+    if (Enabled && OnStateChange) OnStateChange(this);
+    if (Enabled && OnDataChange) OnDataChange(this, nullptr);
+}
+
+void TDataSource::DataSetChanged() {
+    if (Enabled && OnDataChange) OnDataChange(this, nullptr);
+}
+
+void TDataSource::DataSetScrolled(int) {
+    if (Enabled && OnDataChange) OnDataChange(this, nullptr);
+}
+
+void TDataSource::RecordChanged(TField* field) {
+    if (Enabled && OnDataChange) OnDataChange(this, field);
+}
+
+void TDataSource::EditingChanged() {
+    if (Enabled && OnStateChange) OnStateChange(this);
+}
+
+void TDataSource::UpdateData() {
+    if (Enabled && OnUpdateData) OnUpdateData(this);
+}

@@ -1,0 +1,47 @@
+#include "einvoice/ubl/UBLOnekKancasi.h"
+
+#include "einvoice/ubl/UBLInvoice21.h"
+#include "einvoice/ubl/UBLYardimcilari.h"
+
+#include <gtest/gtest.h>
+
+using namespace UBLOnekKancasi;
+using namespace UBLInvoice21;
+
+TEST(UBLOnekKancasi, StartAndEndAreIdempotentAndDuplicatesFail) {
+    UBLOnekKancasiKaldir();
+    UBLOnekKancasiKaldir();
+    EXPECT_THROW(UBLOnekEkle(QStringLiteral("cbc"), QStringLiteral("urn:x")), XMLBaglama::EXMLHata);
+    UBLOnekKancasiKur();
+    UBLOnekEkle(QStringLiteral("cbc"), QStringLiteral("urn:x"));
+    EXPECT_THROW(UBLOnekEkle(QStringLiteral("cbc"), QStringLiteral("urn:y")), EOnekTekrari);
+    UBLOnekKancasiKur();
+    EXPECT_TRUE(Onekler().empty());
+    UBLOnekEkle(QStringLiteral("cbc"), QStringLiteral("urn:y"));
+    UBLOnekKancasiKaldir();
+    EXPECT_FALSE(KancaKurulu());
+}
+
+TEST(UBLOnekKancasi, ChildrenAreFoundByPrefixedAndPlainName) {
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    auto satir = NewInvoice()->InvoiceLine()->Add();
+    satir->ID()->SetText(QStringLiteral("7"));
+    EXPECT_EQ(satir->ChildNodes().FindNode(QStringLiteral("ID"))->Text(), QStringLiteral("7"));
+    EXPECT_EQ(satir->ChildNodes().FindNode(QStringLiteral("cbc:ID"))->Text(), QStringLiteral("7"));
+    EXPECT_EQ(satir->ChildValue(QStringLiteral("ID")), QStringLiteral("7"));
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}
+
+TEST(UBLOnekKancasi, OutOfForceChildrenTakeTheParentsNamespaceWithoutPrefix) {
+    UBLOnekKancasiKaldir();
+    auto fatura = NewInvoice();
+    fatura->ID()->SetText(QStringLiteral("A1"));
+    fatura->AccountingSupplierParty()->Party();
+    EXPECT_EQ(fatura->XML(),
+              QStringLiteral("<Invoice xmlns=\"%1\"><ID>A1</ID><AccountingSupplierParty><Party/>"
+                             "</AccountingSupplierParty></Invoice>")
+                  .arg(InvoiceIsimAlani));
+    EXPECT_EQ(fatura->ID()->NamespaceURI(), InvoiceIsimAlani);
+    EXPECT_EQ(fatura->Note()->Add()->NodeName(), QStringLiteral("Note"));
+    EXPECT_EQ(fatura->Note()->Count(), 1);
+}

@@ -1,0 +1,137 @@
+#include "einvoice/ubl/XMLBaglama.h"
+
+#include "einvoice/ubl/UBLInvoice21.h"
+#include "einvoice/ubl/UBLYardimcilari.h"
+
+#include "UBLOrnekFatura.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace XMLBaglama;
+
+namespace {
+
+std::shared_ptr<TXMLDocument> yukle(const QByteArray& metin) {
+    auto belge = TXMLDocument::Olustur();
+    belge->LoadFromXML(metin);
+    return belge;
+}
+
+} // namespace
+
+// Received text is outside input: no DTD (so no entities, internal or external), no network, a size limit.
+TEST(XMLBaglama, OutsideTextIsReadSafely) {
+    EXPECT_THROW(yukle("<!DOCTYPE x [<!ENTITY a \"b\">]><x>&a;</x>"), EXMLAyristirma);
+    EXPECT_THROW(yukle("<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><x>&e;</x>"), EXMLAyristirma);
+    EXPECT_THROW(yukle("<!DOCTYPE x SYSTEM \"http://127.0.0.1:9/x.dtd\"><x/>"), EXMLAyristirma);
+    EXPECT_THROW(yukle("<x>&undefined;</x>"), EXMLAyristirma);
+    EXPECT_THROW(yukle(""), EXMLAyristirma);
+
+    try {
+        yukle("<x>\n  <y></x>");
+        FAIL();
+    } catch (const EXMLAyristirma& e) {
+        EXPECT_TRUE(e.Mesaj().startsWith(QStringLiteral("XML belgesi okunamadı: "))) << e.what();
+        EXPECT_TRUE(e.Mesaj().contains(QStringLiteral("satır 2"))) << e.what();
+    }
+
+    const qint64 eski = TXMLDocument::AzamiBoyut();
+    TXMLDocument::AzamiBoyutAyarla(64);
+    EXPECT_THROW(yukle(QByteArray("<x>") + QByteArray(100, 'a') + "</x>"), EXMLAyristirma);
+    const QString dosya = TestSupport::suiteTempDir() + QStringLiteral("/buyuk.xml");
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("<x>") + QByteArray(100, 'a') + "</x>");
+    }
+    auto belge = TXMLDocument::Olustur();
+    EXPECT_THROW(belge->LoadFromFile(dosya), EXMLAyristirma);
+    TXMLDocument::AzamiBoyutAyarla(eski);
+    belge->LoadFromFile(dosya);
+    EXPECT_EQ(belge->DocumentElement()->Text().size(), 100);
+    EXPECT_THROW(belge->LoadFromFile(dosya + QStringLiteral(".yok")), EXMLAyristirma);
+}
+
+TEST(XMLBaglama, DeclaredEncodingOfBytesIsHonoured) {
+    auto belge = yukle("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?><x a=\"\xdd\">\xfe\xf0</x>");
+    EXPECT_EQ(belge->DocumentElement()->Text(), QStringLiteral("şğ"));
+    EXPECT_EQ(belge->DocumentElement()->Attribute(QStringLiteral("a")), QStringLiteral("İ"));
+    // A text given as QString is UTF-16 already; its declaration names no bytes.
+    auto metin = TXMLDocument::Olustur();
+    metin->LoadFromXML(QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?><x>şğ</x>"));
+    EXPECT_EQ(metin->DocumentElement()->Text(), QStringLiteral("şğ"));
+}
+
+TEST(XMLBaglama, ValuesAttributesAndNamespaces) {
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    auto fatura = UBLInvoice21::NewInvoice();
+    UBLOrnekFatura::OnekleriBildir(*fatura);
+    fatura->DeclareNamespace(QStringLiteral("xsi"),
+                             QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    fatura->SetAttribute(QStringLiteral("xsi:schemaLocation"), QStringLiteral("urn:x ..\\x.xsd"));
+    EXPECT_EQ(fatura->Attribute(QStringLiteral("xsi:schemaLocation")), QStringLiteral("urn:x ..\\x.xsd"));
+    EXPECT_EQ(fatura->AttributeNS(QStringLiteral("schemaLocation"),
+                                  QStringLiteral("http://www.w3.org/2001/XMLSchema-instance")),
+              QStringLiteral("urn:x ..\\x.xsd"));
+    EXPECT_TRUE(fatura->XML().contains(QStringLiteral("xsi:schemaLocation=\"urn:x ..\\x.xsd\"")));
+    EXPECT_FALSE(fatura->HasAttribute(QStringLiteral("yok")));
+
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    auto oran = fatura->TaxExchangeRate()->CalculationRate();
+    oran->SetNodeValue(36.1234);
+    EXPECT_EQ(oran->Text(), QStringLiteral("36.1234"));
+    QLocale::setDefault(QLocale::c());
+
+    auto not1 = fatura->Note()->Add();
+    EXPECT_TRUE(not1->Text().isNull());
+    not1->SetText(QStringLiteral("a < b & c"));
+    EXPECT_TRUE(fatura->XML().contains(QStringLiteral("<cbc:Note>a &lt; b &amp; c</cbc:Note>")));
+    not1->SetText(QString());
+    EXPECT_TRUE(fatura->XML().contains(QStringLiteral("<cbc:Note/>")));
+    EXPECT_EQ(fatura->FindNamespaceURI(QStringLiteral("xsi")),
+              QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
+    EXPECT_EQ(not1->FindNamespaceDecl(
+                  QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2")),
+              QStringLiteral("cbc"));
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}
+
+// Handles stay usable whatever happens to the tree: removed items, a reload, the caller's last handle.
+TEST(XMLBaglama, HandlesOutliveRemovalAndReload) {
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    std::shared_ptr<UBLInvoice21::IXMLNoteType_cbc> eski;
+    std::shared_ptr<UBLInvoice21::IXMLNoteType_cbcList> notlar;
+    {
+        auto fatura = UBLInvoice21::NewInvoice();
+        notlar = fatura->Note();
+        eski = notlar->Add();
+        eski->SetText(QStringLiteral("silinecek"));
+        notlar->Add()->SetText(QStringLiteral("kalan"));
+    }
+    // The document lives on through the handles held.
+    notlar->Delete(0);
+    EXPECT_EQ(notlar->Count(), 1);
+    EXPECT_EQ(notlar->Item(0)->Text(), QStringLiteral("kalan"));
+    EXPECT_EQ(eski->Text(), QStringLiteral("silinecek"));
+    EXPECT_EQ(notlar->Remove(*eski), -1);
+    notlar->Clear();
+    EXPECT_EQ(notlar->Count(), 0);
+
+    auto belge = TXMLDocument::Olustur();
+    belge->LoadFromXML(UBLOrnekFatura::Metin(*UBLOrnekFatura::Olustur(1)));
+    auto ilk = UBLInvoice21::GetInvoice(belge);
+    auto id = ilk->ID();
+    auto metinDugumu = id->ChildNodes().Node(0);
+    belge->SetOptions(belge->Options() | doNodeAutoCreate);
+    UBLInvoice21::GetInvoice(belge)->ID()->SetText(QStringLiteral("YENI")); // binds anew, replaces the text
+    EXPECT_EQ(metinDugumu->NodeValue(), QStringLiteral("ABC2026000000001"));
+    EXPECT_EQ(id->Text(), QStringLiteral("YENI"));
+    id->SetText(QStringLiteral("ABC2026000000001"));
+    belge->LoadFromXML(QStringLiteral("<Invoice xmlns=\"%1\"/>").arg(UBLInvoice21::InvoiceIsimAlani));
+    EXPECT_EQ(id->Text(), QStringLiteral("ABC2026000000001"));
+    EXPECT_EQ(UBLInvoice21::GetInvoice(belge)->ChildNodes().Count(), 0);
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}
