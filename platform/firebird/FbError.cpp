@@ -1,0 +1,98 @@
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/FbApi.h"
+
+
+namespace fb {
+
+static QString joinMessage(const QString& context, const QString& serverText) {
+    if (context.isEmpty()) return serverText;
+    if (serverText.isEmpty()) return context;
+    return context + QStringLiteral(": ") + serverText;
+}
+
+FbError::FbError(const QString& context, const QString& serverText, long gdsCode, int sqlCode,
+                 QList<long> gdsCodes)
+    : Exception(joinMessage(context, serverText)), fServerText(serverText), fGdsCode(gdsCode),
+      fSqlCode(sqlCode), fGdsCodes(std::move(gdsCodes)) {}
+
+FbError::FbError(const QString& message) : Exception(message) {}
+
+namespace api {
+
+using namespace Firebird;
+
+IMaster* master() {
+    static IMaster* m = fb_get_master_interface();
+    return m;
+}
+
+IProvider* provider() {
+    static IProvider* p = master()->getDispatcher();
+    return p;
+}
+
+IUtil* util() {
+    static IUtil* u = master()->getUtilInterface();
+    return u;
+}
+
+void raise(IStatus* status, const QString& context) {
+    const intptr_t* errors = status->getErrors();
+    QList<long> codes;
+    long first = 0;
+    for (const intptr_t* p = errors; *p != isc_arg_end;) {
+        const intptr_t kind = *p++;
+        const intptr_t value = *p++;
+        if (kind == isc_arg_gds) {
+            if (!first) first = long(value);
+            codes.append(long(value));
+        } else if (kind == isc_arg_cstring) {
+            ++p; // length, value: skip the pointer as well
+        }
+    }
+    // fb_interpret walks the vector line by line; the lines make the server's text.
+    QString text;
+    const ISC_STATUS* walk = reinterpret_cast<const ISC_STATUS*>(errors);
+    char line[1024];
+    while (fb_interpret(line, sizeof line, &walk) > 0) {
+        if (!text.isEmpty()) text += u'\n';
+        text += QString::fromUtf8(line);
+    }
+    const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(errors)));
+    throw FbError(context, text, first, sqlCode, codes);
+}
+
+Status::Status() : BaseStatusWrapper<Status>(master()->getStatus()) {}
+
+Status::~Status() { status->dispose(); }
+
+void Status::raiseNow() {
+    // The status is reused by later calls: raise from a copy of the vector.
+    IStatus* copy = status->clone();
+    status->init();
+    dirty = false;
+    try {
+        raise(copy, fContext);
+    } catch (...) {
+        copy->dispose();
+        throw;
+    }
+}
+
+Xpb::Xpb(unsigned kind) { fXpb = util()->getXpbBuilder(&fStatus, kind, nullptr, 0); }
+
+Xpb::~Xpb() {
+    if (fXpb) fXpb->dispose();
+}
+
+Xpb& Xpb::tag(unsigned char t) { fXpb->insertTag(&fStatus, t); return *this; }
+Xpb& Xpb::str(unsigned char t, const QByteArray& s) {
+    fXpb->insertBytes(&fStatus, t, s.constData(), unsigned(s.size()));
+    return *this;
+}
+Xpb& Xpb::integer(unsigned char t, int v) { fXpb->insertInt(&fStatus, t, v); return *this; }
+unsigned Xpb::length() { return fXpb->getBufferLength(&fStatus); }
+const unsigned char* Xpb::buffer() { return fXpb->getBuffer(&fStatus); }
+
+} // namespace api
+} // namespace fb

@@ -1,0 +1,45 @@
+#pragma once
+// The one exception of the Firebird layer: the program's text, the server's own text and codes.
+#include "platform/types/Exception.h"
+
+#include <QList>
+#include <QString>
+
+namespace fb {
+
+class FbError : public Exception {
+public:
+    // `context` is the program's own short text ("Veritabanı açılamadı"), `serverText` what the
+    // server said (fb_interpret lines); the message joins them.
+    FbError(const QString& context, const QString& serverText, long gdsCode, int sqlCode,
+            QList<long> gdsCodes = {});
+    // An error of the layer itself (misuse, conversion), not of the server.
+    explicit FbError(const QString& message);
+
+    long GdsCode() const noexcept { return fGdsCode; }        // first isc_arg_gds code, 0 when none
+    int SqlCode() const noexcept { return fSqlCode; }         // isc_sqlcode of the status
+    const QString& ServerText() const noexcept { return fServerText; }
+    const QList<long>& GdsCodes() const noexcept { return fGdsCodes; } // every code of the status
+    bool HasCode(long code) const noexcept { return fGdsCodes.contains(code); }
+
+private:
+    QString fServerText;
+    long fGdsCode = 0;
+    int fSqlCode = 0;
+    QList<long> fGdsCodes;
+};
+
+// GDS codes callers test for.
+namespace gds {
+constexpr long LockConflict = 335544345;       // lock conflict on no wait transaction
+constexpr long Deadlock = 335544336;           // deadlock / update conflict
+constexpr long LockTimeout = 335544510;        // lock time-out on wait transaction
+constexpr long UpdateConflict = 335544451;     // update conflicts with concurrent update
+constexpr long LoginFailed = 335544472;        // Your user name and password are not defined
+constexpr long NetworkError = 335544721;       // Unable to complete network request
+constexpr long IoError = 335544344;            // I/O error for file
+constexpr long UniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
+constexpr long NotNullViolation = 335544347;   // validation error (e.g. NOT NULL)
+} // namespace gds
+
+} // namespace fb

@@ -1,0 +1,121 @@
+#include "platform/firebird/Services.h"
+#include "platform/firebird/Internal.h"
+
+namespace fb {
+
+using namespace Firebird;
+
+namespace {
+
+api::Ref<IService> attach(const Services& s, api::Status& st) {
+    api::Xpb spb(IXpbBuilder::SPB_ATTACH);
+    if (!s.UserName.isEmpty()) spb.str(isc_spb_user_name, s.UserName.toUtf8());
+    if (!s.Password.isEmpty()) spb.str(isc_spb_password, s.Password.toUtf8());
+    const QString name = s.ServerName.isEmpty() ? QStringLiteral("service_mgr") : s.ServerName + QStringLiteral(":service_mgr");
+    st.ctx(QStringLiteral("Sunucu hizmetlerine bağlanılamadı (%1)").arg(s.ServerName.isEmpty() ? QStringLiteral("yerel") : s.ServerName));
+    return api::Ref<IService>(api::provider()->attachServiceManager(&st, name.toUtf8().constData(), spb.length(), spb.buffer()));
+}
+
+void detach(api::Ref<IService>& svc) {
+    try {
+        api::Status st;
+        svc->detach(&st);  // releases on success
+        svc.take();
+    } catch (...) {
+    }
+}
+
+// Reads the service's output to its end, line by line.
+void drain(IService* svc, api::Status& st, const Services::LineHandler& onLine) {
+    std::vector<unsigned char> buf(16384);
+    const unsigned char items[] = {isc_info_svc_line};
+    for (;;) {
+        svc->query(&st, 0, nullptr, sizeof items, items, unsigned(buf.size()), buf.data());
+        const unsigned char* p = buf.data();
+        bool more = false;
+        while (*p != isc_info_end) {
+            const unsigned char tag = *p++;
+            if (tag == isc_info_svc_line) {
+                const int len = int(isc_portable_integer(p, 2));
+                p += 2;
+                if (len > 0) {
+                    more = true;
+                    if (onLine) onLine(QString::fromUtf8(reinterpret_cast<const char*>(p), len));
+                }
+                p += len;
+            } else if (tag == isc_info_truncated || tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
+                more = true;
+                break;
+            } else {
+                break;
+            }
+        }
+        if (!more) return;
+    }
+}
+
+} // namespace
+
+QString Services::ServerVersion() {
+    api::Status st;
+    api::Ref<IService> svc = attach(*this, st);
+    const unsigned char items[] = {isc_info_svc_server_version};
+    unsigned char buf[512] = {};
+    st.ctx(QStringLiteral("Sunucu sürümü okunamadı"));
+    QString v;
+    try {
+        svc->query(&st, 0, nullptr, sizeof items, items, sizeof buf, buf);
+    } catch (...) {
+        detach(svc);
+        throw;
+    }
+    if (buf[0] == isc_info_svc_server_version) {
+        const int len = int(isc_portable_integer(buf + 1, 2));
+        v = QString::fromUtf8(reinterpret_cast<const char*>(buf + 3), len);
+    }
+    detach(svc);
+    return v;
+}
+
+void Services::Backup(const QString& dbName, const QString& backupFile, const LineHandler& onLine) {
+    api::Status st;
+    api::Ref<IService> svc = attach(*this, st);
+    try {
+        api::Xpb spb(IXpbBuilder::SPB_START);
+        spb.tag(isc_action_svc_backup);
+        spb.str(isc_spb_dbname, dbName.toUtf8());
+        spb.str(isc_spb_bkp_file, backupFile.toUtf8());
+        spb.tag(isc_spb_verbose);
+        st.ctx(QStringLiteral("Yedek alınamadı (%1)").arg(dbName));
+        svc->start(&st, spb.length(), spb.buffer());
+        drain(svc.get(), st, onLine);
+    } catch (...) {
+        detach(svc);
+        throw;
+    }
+    detach(svc);
+}
+
+void Services::Restore(const QString& backupFile, const QString& dbName, bool replace, int pageSize,
+                       const LineHandler& onLine) {
+    api::Status st;
+    api::Ref<IService> svc = attach(*this, st);
+    try {
+        api::Xpb spb(IXpbBuilder::SPB_START);
+        spb.tag(isc_action_svc_restore);
+        spb.str(isc_spb_bkp_file, backupFile.toUtf8());
+        spb.str(isc_spb_dbname, dbName.toUtf8());
+        spb.integer(isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
+        if (pageSize > 0) spb.integer(isc_spb_res_page_size, pageSize);
+        spb.tag(isc_spb_verbose);
+        st.ctx(QStringLiteral("Yedek geri yüklenemedi (%1)").arg(backupFile));
+        svc->start(&st, spb.length(), spb.buffer());
+        drain(svc.get(), st, onLine);
+    } catch (...) {
+        detach(svc);
+        throw;
+    }
+    detach(svc);
+}
+
+} // namespace fb
