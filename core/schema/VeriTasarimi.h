@@ -6,6 +6,7 @@
 #include "core/schema/VeriTasarimiTipleri.h"
 #include "platform/types/Exception.h"
 #include "platform/types/StringList.h"
+#include "platform/types/Variant.h"
 
 #include <QObject>
 #include <QString>
@@ -27,6 +28,7 @@ namespace VeriTasarimi {
 class TVeriTAsarimi;
 class TFirebirdDatabaseDesigner;
 class TFirebirdTableCreator;
+struct TSorguSonucu; // rows of a schema query (VeritabaniOlusturucu.h)
 
 // Errors of the design model and of reading or writing its XML form.
 class EVeriTasarimiHatasi : public Exception {
@@ -350,6 +352,14 @@ public:
     // The first column added as primary key through FieldDefs().Add.
     const QString& PrimaryKey() const { return fPrimaryKey; }
 
+    // Bring this table, its indexes, foreign keys and triggers up to the design on the design's
+    // database (VeritabaniOlusturucu.cpp). False when a statement failed (listed in the designer's
+    // DDLHatalari) or when there is no database or no table name.
+    bool CreateTable(bool CharBooleanTipi);
+    bool CreateIndeks();
+    bool CreateForeignKeys();
+    bool CreateTriggers();
+
 private:
     friend class TFirebirdFieldDefs;
     friend class TFirebirdDatabaseDesigner;
@@ -401,6 +411,31 @@ public:
     QByteArray XMLBelgesi() const;
     void XMLBelgesiniOku(const QByteArray& Belge);
 
+    // Creation and upgrade of the design's database (VeritabaniOlusturucu.cpp).
+    bool CreateDataBase(const QString& DatabaseName, bool AgUzerindenGuncellemeyeZorla, int version,
+                        bool CharBooleanTipi, bool YeniVersiyonuKaydetme, bool SilinenTablolarKaldirilsin,
+                        const QString& VeritabaniKullaniciAdi, const QString& VeritabaniSifresi);
+    bool CreateProcedures();
+    // The database of the design's current back-end; none without one.
+    fb::Database* Veritabani() const;
+    bool Baglan(const QString& DatabaseName, int Dialect, const QString& KullaniciAdi, const QString& Sifre,
+                bool Sessiz);
+    void BaglantiyiKapat();
+    // One statement in a transaction of its own; errors go to the caller.
+    void ExecSQL(const QStringList& SQL, bool OtomatikCommit);
+    // A query with every row read; values go in as parameters.
+    std::unique_ptr<TSorguSonucu> SorguAc(const QStringList& SQL, const QList<Variant>& Parametreler = {}) const;
+    void TabloIsimleri(TStringList& Liste, bool SistemTablolari) const;
+    bool TabloVarMi(const QString& TableName) const;
+
+    // One statement of the last CreateDataBase that failed.
+    struct TDDLHatasi {
+        QString Nesne;
+        QString SQL;
+        QString Hata;
+    };
+    std::vector<TDDLHatasi> DDLHatalari;
+
     int Version_Eski = 0; // data version found by the last CreateDataBase (-1: none)
     int Version_Yeni = 0; // data version after the last CreateDataBase
     bool CharBooleanTipi = false;
@@ -410,6 +445,10 @@ protected:
     void Added(TFirebirdTableCreator* Item) override;
 
 private:
+    // The upgrade passes under the mark; true when the version was written.
+    bool Guncelle(int version, bool Duzelt, bool YeniVersiyonuKaydetme, bool SilinenTablolarKaldirilsin, int& Eski,
+                  bool& Sonuc);
+
     TVeriTAsarimi* fOwner;
     TVeriTasarimiViewler fViewler{this};
     TFirebirdStoredProcedures fProsedurler{this};

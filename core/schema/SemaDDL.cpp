@@ -1,0 +1,554 @@
+#include "core/schema/SemaDDL.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace VeriTasarimi {
+
+bool AyrilmisKelimeleriTirnakla = true;
+
+QString AlanTipiSQL(TFirebirdFieldType Tip, int Size, int Precision, bool CharBooleanTipi) {
+    switch (Tip) {
+    case fbtString:
+    case fbtWideString:
+        return QStringLiteral("VARCHAR(%1)").arg(Size);
+    case fbtSmallint:
+        return QStringLiteral("SMALLINT");
+    case fbtInteger:
+    case fbtWord:
+    case fbtAutoInc:
+        return QStringLiteral("INTEGER");
+    case fbtBoolean:
+        return CharBooleanTipi ? QStringLiteral("CHAR(1)") : QStringLiteral("SMALLINT");
+    case fbtFloat:
+        return QStringLiteral("DECIMAL(18,9)");
+    case fbtCurrency:
+        return QStringLiteral("DECIMAL(18,4)");
+    case fbtSmallCurrency:
+        return QStringLiteral("DECIMAL(10,2)");
+    case fbtDecimal:
+        return QStringLiteral("DECIMAL(%1,%2)").arg(Size).arg(Precision);
+    case fbtDate:
+        return QStringLiteral("DATE");
+    case fbtTime:
+        return QStringLiteral("TIME");
+    case fbtDateTime:
+    case fbtTimeStamp:
+        return QStringLiteral("TIMESTAMP");
+    case fbtBytes:
+    case fbtVarBytes:
+    case fbtTypedBinary:
+        return QStringLiteral("CHAR(%1)").arg(Size);
+    case fbtFixedChar:
+    case fbtByte:
+        return QStringLiteral("CHAR(1)");
+    case fbtBlob:
+        return QStringLiteral("BLOB");
+    case fbtMemo:
+    case fbtFmtMemo:
+        return Size > 0 ? QStringLiteral("BLOB SUB_TYPE TEXT SEGMENT SIZE %1").arg(Size)
+                        : QStringLiteral("BLOB SUB_TYPE TEXT");
+    case fbtGraphic:
+        return Size > 0 ? QStringLiteral("BLOB SUB_TYPE 0 SEGMENT SIZE %1").arg(Size)
+                        : QStringLiteral("BLOB SUB_TYPE 0");
+    case fbtDouble:
+        return QStringLiteral("DOUBLE PRECISION");
+    case fbtLargeint:
+        return QStringLiteral("BIGINT");
+    case fbtGuid:
+        return QStringLiteral("CHAR(16) CHARACTER SET OCTETS");
+    default:
+        return {};
+    }
+}
+
+bool KarakterTipliMi(TFirebirdFieldType Tip) {
+    return Tip == fbtString || Tip == fbtBytes || Tip == fbtVarBytes || Tip == fbtFixedChar ||
+           Tip == fbtWideString;
+}
+
+int AlanTuruSinifi(TFirebirdFieldType Tip, bool CharBooleanTipi) {
+    switch (Tip) {
+    case fbtString:
+    case fbtBytes:
+    case fbtVarBytes:
+    case fbtTypedBinary:
+    case fbtFixedChar:
+    case fbtWideString:
+    case fbtByte:
+        return 1;
+    case fbtBoolean:
+        return CharBooleanTipi ? 1 : 2;
+    case fbtSmallint:
+    case fbtInteger:
+    case fbtWord:
+    case fbtFloat:
+    case fbtCurrency:
+    case fbtSmallCurrency:
+    case fbtDecimal:
+    case fbtBCD:
+    case fbtAutoInc:
+    case fbtDouble:
+    case fbtLargeint:
+        return 2;
+    case fbtDate:
+    case fbtTime:
+    case fbtDateTime:
+    case fbtTimeStamp:
+        return 3;
+    case fbtBlob:
+    case fbtMemo:
+    case fbtGraphic:
+    case fbtFmtMemo:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+bool DonusturulebilirMi(TFirebirdFieldType Eski, TFirebirdFieldType Yeni, bool CharBooleanTipi) {
+    const int a = AlanTuruSinifi(Eski, CharBooleanTipi);
+    const int b = AlanTuruSinifi(Yeni, CharBooleanTipi);
+    return !((a == 2 && b == 3) || (a == 3 && b == 2));
+}
+
+QString SQLMetni(const QString& Metin) {
+    QString r = Metin;
+    r.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + r + QLatin1Char('\'');
+}
+
+const QStringList& FirebirdAyrilmisKelimeleri() {
+    // Reserved words of Firebird 3.0 (SQL dialect 3).
+    static const QStringList kelimeler = {
+        QStringLiteral("ADD"),
+        QStringLiteral("ADMIN"),
+        QStringLiteral("ALL"),
+        QStringLiteral("ALTER"),
+        QStringLiteral("AND"),
+        QStringLiteral("ANY"),
+        QStringLiteral("AS"),
+        QStringLiteral("AT"),
+        QStringLiteral("AVG"),
+        QStringLiteral("BEGIN"),
+        QStringLiteral("BETWEEN"),
+        QStringLiteral("BIGINT"),
+        QStringLiteral("BIT_LENGTH"),
+        QStringLiteral("BLOB"),
+        QStringLiteral("BOOLEAN"),
+        QStringLiteral("BOTH"),
+        QStringLiteral("BY"),
+        QStringLiteral("CASE"),
+        QStringLiteral("CAST"),
+        QStringLiteral("CHAR"),
+        QStringLiteral("CHAR_LENGTH"),
+        QStringLiteral("CHARACTER"),
+        QStringLiteral("CHARACTER_LENGTH"),
+        QStringLiteral("CHECK"),
+        QStringLiteral("CLOSE"),
+        QStringLiteral("COLLATE"),
+        QStringLiteral("COLUMN"),
+        QStringLiteral("COMMIT"),
+        QStringLiteral("CONNECT"),
+        QStringLiteral("CONSTRAINT"),
+        QStringLiteral("CORR"),
+        QStringLiteral("COUNT"),
+        QStringLiteral("COVAR_POP"),
+        QStringLiteral("COVAR_SAMP"),
+        QStringLiteral("CREATE"),
+        QStringLiteral("CROSS"),
+        QStringLiteral("CURRENT"),
+        QStringLiteral("CURRENT_CONNECTION"),
+        QStringLiteral("CURRENT_DATE"),
+        QStringLiteral("CURRENT_ROLE"),
+        QStringLiteral("CURRENT_TIME"),
+        QStringLiteral("CURRENT_TIMESTAMP"),
+        QStringLiteral("CURRENT_TRANSACTION"),
+        QStringLiteral("CURRENT_USER"),
+        QStringLiteral("CURSOR"),
+        QStringLiteral("DATE"),
+        QStringLiteral("DAY"),
+        QStringLiteral("DEC"),
+        QStringLiteral("DECIMAL"),
+        QStringLiteral("DECLARE"),
+        QStringLiteral("DEFAULT"),
+        QStringLiteral("DELETE"),
+        QStringLiteral("DELETING"),
+        QStringLiteral("DETERMINISTIC"),
+        QStringLiteral("DISCONNECT"),
+        QStringLiteral("DISTINCT"),
+        QStringLiteral("DOUBLE"),
+        QStringLiteral("DROP"),
+        QStringLiteral("ELSE"),
+        QStringLiteral("END"),
+        QStringLiteral("ESCAPE"),
+        QStringLiteral("EXECUTE"),
+        QStringLiteral("EXISTS"),
+        QStringLiteral("EXTERNAL"),
+        QStringLiteral("EXTRACT"),
+        QStringLiteral("FALSE"),
+        QStringLiteral("FETCH"),
+        QStringLiteral("FILTER"),
+        QStringLiteral("FLOAT"),
+        QStringLiteral("FOR"),
+        QStringLiteral("FOREIGN"),
+        QStringLiteral("FROM"),
+        QStringLiteral("FULL"),
+        QStringLiteral("FUNCTION"),
+        QStringLiteral("GDSCODE"),
+        QStringLiteral("GLOBAL"),
+        QStringLiteral("GRANT"),
+        QStringLiteral("GROUP"),
+        QStringLiteral("HAVING"),
+        QStringLiteral("HOUR"),
+        QStringLiteral("IN"),
+        QStringLiteral("INDEX"),
+        QStringLiteral("INNER"),
+        QStringLiteral("INSENSITIVE"),
+        QStringLiteral("INSERT"),
+        QStringLiteral("INSERTING"),
+        QStringLiteral("INT"),
+        QStringLiteral("INTEGER"),
+        QStringLiteral("INTO"),
+        QStringLiteral("IS"),
+        QStringLiteral("JOIN"),
+        QStringLiteral("LEADING"),
+        QStringLiteral("LEFT"),
+        QStringLiteral("LIKE"),
+        QStringLiteral("LONG"),
+        QStringLiteral("LOWER"),
+        QStringLiteral("MAX"),
+        QStringLiteral("MERGE"),
+        QStringLiteral("MIN"),
+        QStringLiteral("MINUTE"),
+        QStringLiteral("MONTH"),
+        QStringLiteral("NATIONAL"),
+        QStringLiteral("NATURAL"),
+        QStringLiteral("NCHAR"),
+        QStringLiteral("NO"),
+        QStringLiteral("NOT"),
+        QStringLiteral("NULL"),
+        QStringLiteral("NUMERIC"),
+        QStringLiteral("OCTET_LENGTH"),
+        QStringLiteral("OF"),
+        QStringLiteral("OFFSET"),
+        QStringLiteral("ON"),
+        QStringLiteral("ONLY"),
+        QStringLiteral("OPEN"),
+        QStringLiteral("OR"),
+        QStringLiteral("ORDER"),
+        QStringLiteral("OUTER"),
+        QStringLiteral("OVER"),
+        QStringLiteral("PARAMETER"),
+        QStringLiteral("PLAN"),
+        QStringLiteral("POSITION"),
+        QStringLiteral("POST_EVENT"),
+        QStringLiteral("PRECISION"),
+        QStringLiteral("PRIMARY"),
+        QStringLiteral("PROCEDURE"),
+        QStringLiteral("RDB$DB_KEY"),
+        QStringLiteral("RDB$RECORD_VERSION"),
+        QStringLiteral("REAL"),
+        QStringLiteral("RECORD_VERSION"),
+        QStringLiteral("RECREATE"),
+        QStringLiteral("RECURSIVE"),
+        QStringLiteral("REFERENCES"),
+        QStringLiteral("REGR_AVGX"),
+        QStringLiteral("REGR_AVGY"),
+        QStringLiteral("REGR_COUNT"),
+        QStringLiteral("REGR_INTERCEPT"),
+        QStringLiteral("REGR_R2"),
+        QStringLiteral("REGR_SLOPE"),
+        QStringLiteral("REGR_SXX"),
+        QStringLiteral("REGR_SXY"),
+        QStringLiteral("REGR_SYY"),
+        QStringLiteral("RELEASE"),
+        QStringLiteral("RETURN"),
+        QStringLiteral("RETURNING_VALUES"),
+        QStringLiteral("RETURNS"),
+        QStringLiteral("REVOKE"),
+        QStringLiteral("RIGHT"),
+        QStringLiteral("ROLLBACK"),
+        QStringLiteral("ROW"),
+        QStringLiteral("ROW_COUNT"),
+        QStringLiteral("ROWS"),
+        QStringLiteral("SAVEPOINT"),
+        QStringLiteral("SCROLL"),
+        QStringLiteral("SECOND"),
+        QStringLiteral("SELECT"),
+        QStringLiteral("SENSITIVE"),
+        QStringLiteral("SET"),
+        QStringLiteral("SIMILAR"),
+        QStringLiteral("SMALLINT"),
+        QStringLiteral("SOME"),
+        QStringLiteral("SQLCODE"),
+        QStringLiteral("SQLSTATE"),
+        QStringLiteral("START"),
+        QStringLiteral("STDDEV_POP"),
+        QStringLiteral("STDDEV_SAMP"),
+        QStringLiteral("SUM"),
+        QStringLiteral("TABLE"),
+        QStringLiteral("THEN"),
+        QStringLiteral("TIME"),
+        QStringLiteral("TIMESTAMP"),
+        QStringLiteral("TO"),
+        QStringLiteral("TRAILING"),
+        QStringLiteral("TRIGGER"),
+        QStringLiteral("TRIM"),
+        QStringLiteral("TRUE"),
+        QStringLiteral("UNION"),
+        QStringLiteral("UNIQUE"),
+        QStringLiteral("UNKNOWN"),
+        QStringLiteral("UPDATE"),
+        QStringLiteral("UPDATING"),
+        QStringLiteral("UPPER"),
+        QStringLiteral("USER"),
+        QStringLiteral("USING"),
+        QStringLiteral("VALUE"),
+        QStringLiteral("VALUES"),
+        QStringLiteral("VAR_POP"),
+        QStringLiteral("VAR_SAMP"),
+        QStringLiteral("VARCHAR"),
+        QStringLiteral("VARIABLE"),
+        QStringLiteral("VARYING"),
+        QStringLiteral("VIEW"),
+        QStringLiteral("WHEN"),
+        QStringLiteral("WHERE"),
+        QStringLiteral("WHILE"),
+        QStringLiteral("WITH"),
+        QStringLiteral("YEAR"),
+    };
+    return kelimeler;
+}
+
+QString SakliAd(const QString& Ad) {
+    QString r = Ad;
+    for (QChar& c : r)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(c.unicode() - 32);
+    return r;
+}
+
+bool AyrilmisKelimeMi(const QString& Ad) {
+    static const QSet<QString> kume(FirebirdAyrilmisKelimeleri().begin(), FirebirdAyrilmisKelimeleri().end());
+    return kume.contains(SakliAd(Ad.trimmed()));
+}
+
+QString SQLAdi(const QString& Ad) {
+    if (AyrilmisKelimeleriTirnakla && AyrilmisKelimeMi(Ad))
+        return QLatin1Char('"') + SakliAd(Ad.trimmed()) + QLatin1Char('"');
+    return Ad;
+}
+
+QString SQLAdListesi(const QString& Alanlar) {
+    QStringList parcalar = Alanlar.split(QLatin1Char(','));
+    for (QString& p : parcalar) {
+        const QString ad = p.trimmed();
+        if (ad.isEmpty() || SQLAdi(ad) == ad) continue;
+        const qsizetype bas = p.indexOf(ad);
+        p = p.left(bas) + SQLAdi(ad) + p.mid(bas + ad.size());
+    }
+    return parcalar.join(QLatin1Char(','));
+}
+
+bool GecerliTanimlayiciMi(const QString& Ad) {
+    static const QRegularExpression kalip(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    return kalip.match(Ad).hasMatch();
+}
+
+bool UsrNesnesiMi(const QString& Ad) {
+    return Ad.left(4).toLower() == QLatin1String("usr_");
+}
+
+QString AlanTanimi(const TFirebirdFieldDef& Alan, const TDDLAyarlari& Ayarlar) {
+    const bool metin = KarakterTipliMi(Alan.DataType);
+    QString r = AlanTipiSQL(Alan.DataType, Alan.Size, Alan.Precision, Ayarlar.CharBooleanTipi);
+    if (metin) {
+        const QString karakterSeti = Alan.KarakterSeti.trimmed();
+        r += QStringLiteral(" CHARACTER SET ") +
+             (karakterSeti.isEmpty() ? Ayarlar.KarakterSeti : karakterSeti);
+    }
+    if (!Alan.DefaultData.isEmpty())
+        r += QStringLiteral(" DEFAULT ") + (metin ? SQLMetni(Alan.DefaultData) : Alan.DefaultData);
+    if (Alan.Required) r += QStringLiteral(" NOT NULL");
+    if (Alan.PrimaryKey) {
+        if (!Alan.Required) r += QStringLiteral(" NOT NULL");
+        r += QStringLiteral(" PRIMARY KEY");
+    }
+    if (metin) {
+        const QString dizilim = Alan.Dizilim.trimmed();
+        r += QStringLiteral(" COLLATE ") + (dizilim.isEmpty() ? Ayarlar.Siralama : dizilim);
+    }
+    return r;
+}
+
+QStringList TabloOlusturSQL(const TFirebirdTableCreator& Tablo, const TDDLAyarlari& Ayarlar) {
+    QStringList r{QStringLiteral("CREATE TABLE ") + SQLAdi(Tablo.TableName) + QStringLiteral(" (")};
+    const int n = Tablo.FieldDefs().Count();
+    for (int i = 0; i < n; ++i) {
+        const TFirebirdFieldDef& a = *Tablo.FieldDefs().Items(i);
+        r << SQLAdi(a.Name) + QLatin1Char(' ') + AlanTanimi(a, Ayarlar) +
+                 (i < n - 1 ? QStringLiteral(",") : QString());
+    }
+    r << QStringLiteral(");");
+    return r;
+}
+
+QStringList AlanEkleSQL(const QString& TabloAdi, const std::vector<const TFirebirdFieldDef*>& Alanlar,
+                        const TDDLAyarlari& Ayarlar) {
+    if (Alanlar.empty()) return {};
+    QStringList r{QStringLiteral("ALTER TABLE ") + SQLAdi(TabloAdi) + QLatin1Char(' ')};
+    for (std::size_t i = 0; i < Alanlar.size(); ++i)
+        r << QStringLiteral("ADD ") + SQLAdi(Alanlar[i]->Name) + QLatin1Char(' ') +
+                 AlanTanimi(*Alanlar[i], Ayarlar) +
+                 (i + 1 < Alanlar.size() ? QStringLiteral(",") : QString());
+    r.last() = r.last() + QLatin1Char(';');
+    return r;
+}
+
+QStringList AlanGenisletSQL(const QString& TabloAdi, const TFirebirdFieldDef& Alan,
+                            const TDDLAyarlari& Ayarlar) {
+    QString karakterSeti = Alan.KarakterSeti.trimmed();
+    if (karakterSeti.isEmpty()) karakterSeti = Ayarlar.KarakterSeti.trimmed();
+    QString ek;
+    if (!karakterSeti.isEmpty()) {
+        ek = QStringLiteral(" CHARACTER SET ") + karakterSeti;
+        if (!Alan.Dizilim.trimmed().isEmpty()) ek += QStringLiteral(" COLLATE ") + Alan.Dizilim.trimmed();
+    }
+    return {QStringLiteral("ALTER TABLE ") + SQLAdi(TabloAdi),
+            QStringLiteral("ALTER COLUMN ") + SQLAdi(SakliAd(Alan.Name)),
+            QStringLiteral("TYPE ") +
+                AlanTipiSQL(Alan.DataType, Alan.Size, Alan.Precision, Ayarlar.CharBooleanTipi) + ek +
+                QLatin1Char(';')};
+}
+
+QStringList AlanSilSQL(const QString& TabloAdi, const QString& AlanAdi) {
+    return {QStringLiteral("ALTER TABLE ") + SQLAdi(TabloAdi),
+            QStringLiteral("DROP ") + SQLAdi(SakliAd(AlanAdi))};
+}
+
+QStringList KisitSilSQL(const QString& TabloAdi, const QString& KisitAdi) {
+    return {QStringLiteral("ALTER TABLE ") + SQLAdi(TabloAdi) + QLatin1Char(' '),
+            QStringLiteral("DROP CONSTRAINT ") + SQLAdi(KisitAdi) + QStringLiteral("; ")};
+}
+
+QStringList IndeksSilSQL(const QString& IndeksAdi) {
+    return {QStringLiteral("DROP INDEX ") + SQLAdi(IndeksAdi)};
+}
+
+QStringList TabloSilSQL(const QString& TabloAdi) {
+    return {QStringLiteral("DROP TABLE ") + SQLAdi(SakliAd(TabloAdi)) + QLatin1Char(';')};
+}
+
+QString OtomatikArtanUreteci(const QString& TabloAdi, const QString& AlanAdi) {
+    return TabloAdi + QLatin1Char('_') + AlanAdi + QStringLiteral("_AI");
+}
+
+QString OtomatikArtanTetikleyicisi(const QString& TabloAdi, const QString& AlanAdi) {
+    return QStringLiteral("TG_") + TabloAdi + QLatin1Char('_') + AlanAdi;
+}
+
+std::vector<QStringList> OtomatikArtanSQL(const QString& TabloAdi, const QString& AlanAdi) {
+    const QString g = OtomatikArtanUreteci(TabloAdi, AlanAdi);
+    const QString alan = SQLAdi(AlanAdi);
+    return {
+        {QStringLiteral("CREATE GENERATOR ") + g},
+        {QStringLiteral("SET GENERATOR ") + g + QStringLiteral(" TO 0")},
+        {QStringLiteral("CREATE TRIGGER ") + OtomatikArtanTetikleyicisi(TabloAdi, AlanAdi) +
+             QStringLiteral(" FOR ") + SQLAdi(TabloAdi),
+         QStringLiteral("ACTIVE BEFORE INSERT POSITION 0"), QStringLiteral("AS"), QStringLiteral("begin"),
+         QStringLiteral("IF (NEW.") + alan + QStringLiteral(" IS NULL) THEN NEW.") + alan +
+             QStringLiteral("=GEN_ID(") + g + QStringLiteral(",1);"),
+         QStringLiteral("end")},
+    };
+}
+
+QStringList IndeksSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks, bool KisitOlarak) {
+    if (KisitOlarak)
+        return {QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 UNIQUE (%3);")
+                    .arg(SQLAdi(TabloAdi), SQLAdi(Indeks.Name), SQLAdListesi(Indeks.Fields))};
+    QStringList r{QStringLiteral("CREATE ")};
+    if (Indeks.Options.contains(fixUnique)) r << QStringLiteral("UNIQUE ");
+    if (Indeks.Options.contains(fixDescending)) r << QStringLiteral("DESCENDING ");
+    r << QStringLiteral("INDEX ") + SQLAdi(Indeks.Name) + QStringLiteral(" ON ") + SQLAdi(TabloAdi) +
+             QLatin1Char('(') + SQLAdListesi(Indeks.Fields) + QStringLiteral(");");
+    return r;
+}
+
+QString ForeignKeyKuraliSQL(TFirebirdForeignKeyType Kural) {
+    switch (Kural) {
+    case fktCascade:
+        return QStringLiteral("CASCADE");
+    case fktSetNull:
+        return QStringLiteral("SET NULL");
+    case fktSetDefault:
+        return QStringLiteral("SET DEFAULT");
+    default:
+        return QStringLiteral("NO ACTION");
+    }
+}
+
+QStringList ForeignKeySQL(const QString& TabloAdi, const TFirebirdForeignKey& Anahtar) {
+    return {QStringLiteral("ALTER TABLE ") + SQLAdi(TabloAdi),
+            QStringLiteral("ADD CONSTRAINT ") + SQLAdi(Anahtar.Name) + QStringLiteral(" FOREIGN KEY (") +
+                SQLAdListesi(Anahtar.Fields) + QStringLiteral(") REFERENCES ") + SQLAdi(Anahtar.MasterTable) +
+                QLatin1Char('(') + SQLAdListesi(Anahtar.MasterFields) + QLatin1Char(')'),
+            QStringLiteral(" ON DELETE ") + ForeignKeyKuraliSQL(Anahtar.Delete),
+            QStringLiteral(" ON UPDATE ") + ForeignKeyKuraliSQL(Anahtar.Update),
+            Anahtar.IndexName.isEmpty()
+                ? QString()
+                : QStringLiteral(" USING INDEX \"") + Anahtar.IndexName + QLatin1Char('"')};
+}
+
+QString TriggerSQL(const QString& TabloAdi, const TFirebirdTrigger& Tetikleyici, bool Mevcut) {
+    if (Mevcut)
+        return QStringLiteral("ALTER TRIGGER ") + SQLAdi(Tetikleyici.Name) + QLatin1Char('\n') +
+               Tetikleyici.Code.Text();
+    return QStringLiteral("CREATE TRIGGER ") + SQLAdi(Tetikleyici.Name) + QLatin1Char('\n') +
+           QStringLiteral("FOR ") + SQLAdi(TabloAdi) + QLatin1Char('\n') + Tetikleyici.Code.Text();
+}
+
+QString ProsedurSQL(const TFirebirdStoredProcedure& Prosedur, bool Mevcut) {
+    return (Mevcut ? QStringLiteral("ALTER PROCEDURE ") : QStringLiteral("CREATE PROCEDURE ")) +
+           SQLAdi(Prosedur.Name) + QLatin1Char('\n') + Prosedur.Code.Text();
+}
+
+QString ViewSQL(const TVeriTasarimiView& View) {
+    QString metin = View.ViewSQL.Text();
+    // A text without its leading "AS" gets one, so that the statement is valid.
+    static const QRegularExpression asIle(QStringLiteral("^\\s*AS\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (!asIle.match(metin).hasMatch()) metin = QStringLiteral("AS\n") + metin;
+    return QStringLiteral("RECREATE VIEW ") + SQLAdi(View.ViewName.trimmed()) + QLatin1Char('\n') + metin;
+}
+
+QString GeciciAlanAdi(const QString& AlanAdi) {
+    return (AlanAdi.size() > 25 ? AlanAdi.left(25) : AlanAdi) + QStringLiteral("_TMP");
+}
+
+TTipDegisimiSQL TipDegisimiSQL(const QString& TabloAdi, const QString& AlanAdi, TFirebirdFieldType EskiTip,
+                               TFirebirdFieldType YeniTip, int Size, int Precision, bool CharBooleanTipi) {
+    TTipDegisimiSQL r;
+    r.GeciciAlan = GeciciAlanAdi(AlanAdi);
+    r.YeniTip = AlanTipiSQL(YeniTip, Size, Precision, false);
+    const QString t = SQLAdi(TabloAdi);
+    const QString a = SQLAdi(AlanAdi);
+    const QString g = SQLAdi(r.GeciciAlan);
+    r.GeciciEkle = QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(t, g, r.YeniTip);
+    const bool yeniMetin = AlanTuruSinifi(YeniTip, CharBooleanTipi) == 1;
+    const bool eskiMetin = AlanTuruSinifi(EskiTip, CharBooleanTipi) == 1;
+    if (!yeniMetin)
+        r.Kopyala = QStringLiteral("UPDATE %1 SET %2=CAST(%3 AS %4)").arg(t, g, a, r.YeniTip);
+    else if (eskiMetin)
+        r.Kopyala = QStringLiteral("UPDATE %1 SET %2=SUBSTRING(%3 from 1 for %4)").arg(t, g, a).arg(Size);
+    else
+        r.Kopyala = QStringLiteral("UPDATE %1 SET %2=SUBSTRING(CAST(%3 AS VARCHAR(%4)) from 1 for %4)")
+                        .arg(t, g, a)
+                        .arg(Size);
+    r.EskiyiSil = QStringLiteral("ALTER TABLE %1 DROP %2").arg(t, a);
+    r.GeciciyiAdlandir =
+        QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TO %3").arg(t, g, SQLAdi(SakliAd(AlanAdi)));
+    r.GeciciyiSil = QStringLiteral("ALTER TABLE %1 DROP %2").arg(t, g);
+    return r;
+}
+
+} // namespace VeriTasarimi

@@ -1,0 +1,797 @@
+// Creating a database and bringing its schema up to the design: tables, indexes, foreign keys,
+// procedures, triggers, views and the data version under the upgrade mark.
+#include "core/schema/VeritabaniOlusturucu.h"
+
+#include "core/schema/SemaDDL.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QtDebug>
+
+namespace VeriTasarimi {
+
+std::function<void(TGuncellemeAsamasi, int, int, const QString&)> SemaIlerleme;
+std::function<void(const QString&, const QString&, TMesajSimgesi)> SemaMesajKutusu;
+std::function<void(const QString&)> SemaSQLKancasi;
+QString VeritabaniYoneticiSifresi;
+bool GuncellemeDuzeltZorla = false;
+
+bool TSorguSonucu::AlanVar(const QString& Alan) const {
+    return Alanlar.contains(SakliAd(Alan));
+}
+
+Variant TSorguSonucu::Deger(int Satir, const QString& Alan) const {
+    const qsizetype i = Alanlar.indexOf(SakliAd(Alan));
+    if (i < 0 || Satir < 0 || Satir >= RecordCount()) return Null();
+    return Satirlar[std::size_t(Satir)][std::size_t(i)];
+}
+
+bool GuncellemeDuzeltIstendi() {
+    if (GuncellemeDuzeltZorla) return true;
+    if (!QCoreApplication::instance()) return false;
+    for (const QString& a : QCoreApplication::arguments())
+        if (a.toLower() == QLatin1String("guncellemeduzelt")) return true;
+    return false;
+}
+
+TFirebirdTableCreator* DBVersionTablosuEkle(TFirebirdDatabaseDesigner& Tasarim) {
+    const QString ad = QString::fromLatin1(DBVersionTablosu);
+    for (const auto& t : Tasarim)
+        if (t->TableName == ad) return t.get();
+    TFirebirdTableCreator* t = Tasarim.Add();
+    t->TableName = ad;
+    t->FieldDefs().AddPrimary(QStringLiteral("ID"), fbtAutoInc, 0, 0);
+    t->FieldDefs().Add(QStringLiteral("VERSION"), fbtInteger, 0, false, 0, false);
+    t->FieldDefs().Add(QStringLiteral("DURUM"), fbtInteger, 0, false, 0, false);
+    return t;
+}
+
+QString SQLMetniBirlestir(const QStringList& Satirlar) {
+    return Satirlar.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+void DuzMesaj(const QString& Metin) {
+    if (DuzMesajGoster)
+        DuzMesajGoster(Metin);
+    else
+        qWarning().noquote() << Metin;
+}
+
+void MesajKutusu(const QString& Baslik, const QString& Metin, TMesajSimgesi Simge) {
+    if (SemaMesajKutusu)
+        SemaMesajKutusu(Baslik, Metin, Simge);
+    else
+        qWarning().noquote() << Baslik << Metin;
+}
+
+void Ilerleme(TGuncellemeAsamasi Asama, int Sira, int Toplam, const QString& Nesne) {
+    if (SemaIlerleme) SemaIlerleme(Asama, Sira, Toplam, Nesne);
+}
+
+QString HataMetni(const std::exception& e) {
+    if (const auto* k = dynamic_cast<const Exception*>(&e)) return k->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
+TDDLAyarlari Ayarlar(const TFirebirdDatabaseDesigner& d, bool CharBooleanTipi) {
+    TDDLAyarlari a;
+    if (const TVeriTAsarimi* t = d.GecerliTasarim()) {
+        a.KarakterSeti = t->KarakterSeti;
+        a.Siralama = t->Siralama;
+    }
+    a.CharBooleanTipi = CharBooleanTipi;
+    return a;
+}
+
+// Runs one DDL statement; a failure is recorded and reported by the result.
+bool DDLCalistir(TFirebirdDatabaseDesigner& d, const QString& Nesne, const QStringList& SQL,
+                 QString* Hata = nullptr) {
+    try {
+        d.ExecSQL(SQL, true);
+        return true;
+    } catch (const std::exception& e) {
+        const QString h = HataMetni(e);
+        d.DDLHatalari.push_back({Nesne, SQLMetniBirlestir(SQL), h});
+        if (Hata) *Hata = h;
+        return false;
+    }
+}
+
+QStringList Adlar(const TSorguSonucu& s, const QString& Alan) {
+    QStringList r;
+    for (int i = 0; i < s.RecordCount(); ++i)
+        r << s.Deger(i, Alan).toString().trimmed();
+    return r;
+}
+
+QString SilmeHatasiMetni(const QString& Tablo, const QString& Nesne, const QString& Ne) {
+    return QStringLiteral("Veritabanı güncellemesi sırasında %1.%2 %3 silinirken hata oluştu. Lütfen diğer "
+                          "terminallerde programdan çıkıp, programı yeniden başlatınız.")
+        .arg(Tablo, Nesne, Ne);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Back-end operations of the designer
+
+fb::Database* TFirebirdDatabaseDesigner::Veritabani() const {
+    const TVeriTAsarimi* t = GecerliTasarim();
+    if (!t) return nullptr;
+    if (t->GetDefaultDatabase()) return t->GetDefaultDatabase();
+    return t->GetDefaultFDConnection();
+}
+
+bool TFirebirdDatabaseDesigner::Baglan(const QString& DatabaseName, int Dialect, const QString& KullaniciAdi,
+                                       const QString& Sifre, bool Sessiz) {
+    fb::Database* db = Veritabani();
+    if (!db) {
+        if (Sessiz) return false;
+        throw EVeriTasarimiHatasi(QStringLiteral("Veri tasarımının bir veritabanı bağlantısı yok."));
+    }
+    try {
+        if (db->Connected()) db->Close();
+        if (!DatabaseName.isEmpty()) db->DBName = DatabaseName;
+        db->SQLDialect = Dialect;
+        db->UserName = KullaniciAdi;
+        db->Password = Sifre;
+        db->Open();
+    } catch (const std::exception&) {
+        if (!Sessiz) throw;
+        return false;
+    }
+    return db->Connected();
+}
+
+void TFirebirdDatabaseDesigner::BaglantiyiKapat() {
+    fb::Database* db = Veritabani();
+    if (db && db->Connected()) db->Close();
+}
+
+void TFirebirdDatabaseDesigner::ExecSQL(const QStringList& SQL, bool OtomatikCommit) {
+    fb::Database* db = Veritabani();
+    if (!db) throw EVeriTasarimiHatasi(QStringLiteral("Veri tasarımının bir veritabanı bağlantısı yok."));
+    const QString metin = SQLMetniBirlestir(SQL);
+    if (metin.trimmed().isEmpty()) return;
+    if (SemaSQLKancasi) SemaSQLKancasi(metin);
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    db->ExecuteImmediate(metin, &tr);
+    if (OtomatikCommit)
+        tr.Commit();
+    else
+        tr.Rollback();
+}
+
+std::unique_ptr<TSorguSonucu> TFirebirdDatabaseDesigner::SorguAc(const QStringList& SQL,
+                                                                 const QList<Variant>& Parametreler) const {
+    fb::Database* db = Veritabani();
+    if (!db) throw EVeriTasarimiHatasi(QStringLiteral("Veri tasarımının bir veritabanı bağlantısı yok."));
+    auto r = std::make_unique<TSorguSonucu>();
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    {
+        fb::Statement q(db, &tr);
+        q.TrimCharFields = true;
+        q.SetSQL(SQLMetniBirlestir(SQL));
+        for (int i = 0; i < Parametreler.size(); ++i)
+            q.Params(i)->SetAsVariant(Parametreler[i]);
+        q.ExecQuery();
+        const int n = q.FieldCount();
+        for (int i = 0; i < n; ++i) {
+            const fb::ColumnInfo& b = q.Fields(i)->Info();
+            r->Alanlar << SakliAd(b.Alias.isEmpty() ? b.Name : b.Alias);
+        }
+        if (q.SQLType() == fb::StatementType::Select) {
+            while (!q.Eof()) {
+                std::vector<Variant> satir;
+                satir.reserve(std::size_t(n));
+                for (int i = 0; i < n; ++i)
+                    satir.push_back(q.Fields(i)->AsVariant());
+                r->Satirlar.push_back(std::move(satir));
+                q.Next();
+            }
+        }
+        q.Close();
+    }
+    tr.Commit();
+    return r;
+}
+
+void TFirebirdDatabaseDesigner::TabloIsimleri(TStringList& Liste, bool SistemTablolari) const {
+    // Tables only: a view is never dropped as a table.
+    QStringList sql{QStringLiteral("SELECT RDB$RELATION_NAME AS AD FROM RDB$RELATIONS"),
+                    QStringLiteral("WHERE RDB$VIEW_BLR IS NULL")};
+    if (!SistemTablolari) sql << QStringLiteral("AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    sql << QStringLiteral("ORDER BY RDB$RELATION_NAME");
+    const auto s = SorguAc(sql);
+    for (const QString& ad : Adlar(*s, QStringLiteral("AD")))
+        Liste.Add(ad);
+}
+
+bool TFirebirdDatabaseDesigner::TabloVarMi(const QString& TableName) const {
+    const auto s = SorguAc({QStringLiteral("SELECT 1 AS VAR FROM RDB$RELATIONS"),
+                            QStringLiteral("WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NULL")},
+                           {SakliAd(TableName.trimmed())});
+    return s->RecordCount() > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// One table
+
+bool TFirebirdTableCreator::CreateTable(bool CharBooleanTipi) {
+    TFirebirdDatabaseDesigner* d = fOwner;
+    if (!d || !d->Veritabani() || TableName.trimmed().isEmpty()) return false;
+    const TDDLAyarlari ayar = Ayarlar(*d, CharBooleanTipi);
+    const QString tablo = TableName;
+    const QString sakli = SakliAd(tablo.trimmed());
+    bool tamam = true;
+
+    if (!d->TabloVarMi(tablo)) {
+        if (!DDLCalistir(*d, tablo, TabloOlusturSQL(*this, ayar))) return false;
+        for (const auto& a : fFieldDefs) {
+            if (a->DataType != fbtAutoInc) continue;
+            const QString uretec = OtomatikArtanUreteci(tablo, a->Name);
+            const QString tetikleyici = OtomatikArtanTetikleyicisi(tablo, a->Name);
+            const auto komutlar = OtomatikArtanSQL(tablo, a->Name);
+            // A generator or trigger left from a dropped table is used as it is.
+            const bool uretecVar =
+                d->SorguAc({QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?")},
+                           {SakliAd(uretec)})
+                    ->RecordCount() > 0;
+            if (!uretecVar) {
+                tamam = DDLCalistir(*d, tablo, komutlar[0]) && tamam;
+                tamam = DDLCalistir(*d, tablo, komutlar[1]) && tamam;
+            }
+            const bool tetikleyiciVar =
+                d->SorguAc({QStringLiteral("SELECT 1 FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?")},
+                           {SakliAd(tetikleyici)})
+                    ->RecordCount() > 0;
+            if (!tetikleyiciVar) tamam = DDLCalistir(*d, tablo, komutlar[2]) && tamam;
+        }
+        return tamam;
+    }
+
+    // Columns as the database has them (columns of user domains are not read).
+    const auto okunan =
+        d->SorguAc({QStringLiteral("select"), QStringLiteral("  rf.rdb$field_name as ALAN_ADI,"),
+                    QStringLiteral("  f.RDB$CHARACTER_LENGTH as KARAKTER_UZUNLUGU"),
+                    QStringLiteral("from rdb$relation_fields rf"),
+                    QStringLiteral("join rdb$fields f on f.rdb$field_name = rf.rdb$field_source"),
+                    QStringLiteral("where"), QStringLiteral("   rf.RDB$RELATION_NAME = ? and"),
+                    QStringLiteral("   rf.rdb$system_flag = 0"),
+                    QStringLiteral("   and rf.rdb$field_source like 'RDB$%'"), QStringLiteral("order by"),
+                    QStringLiteral("   rf.rdb$field_position")},
+                   {sakli});
+    TFirebirdTableCreator mevcut(d, tablo);
+    for (int i = 0; i < okunan->RecordCount(); ++i) {
+        const QString ad = okunan->Deger(i, QStringLiteral("ALAN_ADI")).toString().trimmed();
+        const Variant uzunluk = okunan->Deger(i, QStringLiteral("KARAKTER_UZUNLUGU"));
+        mevcut.FieldDefs().Add(ad, fbtUnknown, 0, false, 0, false, {}, {}, {}, vetTanimsiz, {}, {}, {}, {},
+                               uzunluk.isNullOrEmpty() ? 0 : uzunluk.toInt());
+    }
+
+    // Widening text columns; a narrower design is refused.
+    for (const auto& a : fFieldDefs) {
+        if (a->DataType != fbtString && a->DataType != fbtWideString) continue;
+        const TFirebirdFieldDef* m = mevcut.FieldDefs().Bul(a->Name);
+        if (!m) continue;
+        const int l = m->KarakterSayisi;
+        if (l < a->Size) {
+            tamam = DDLCalistir(*d, tablo, AlanGenisletSQL(tablo, *a, ayar)) && tamam;
+        } else if (l > a->Size) {
+            DuzMesaj(QStringLiteral("%1: %2 alanının %3 olan uzunluğunu %4 olarak küçültemezsiniz.")
+                         .arg(tablo, SakliAd(a->Name))
+                         .arg(l)
+                         .arg(a->Size));
+        }
+    }
+
+    // Missing columns.
+    std::vector<const TFirebirdFieldDef*> eksik;
+    for (const auto& a : fFieldDefs)
+        if (!mevcut.FieldDefs().Bul(a->Name)) eksik.push_back(a.get());
+    if (!eksik.empty()) tamam = DDLCalistir(*d, tablo, AlanEkleSQL(tablo, eksik, ayar)) && tamam;
+
+    // Columns the design no longer has; the customer's own stay.
+    bool ilkHata = true;
+    for (const auto& m : mevcut.FieldDefs()) {
+        if (fFieldDefs.Bul(m->Name) || UsrNesnesiMi(m->Name)) continue;
+        if (!DDLCalistir(*d, tablo, AlanSilSQL(tablo, m->Name))) {
+            tamam = false;
+            if (ilkHata)
+                MesajKutusu(QStringLiteral("HATA"), SilmeHatasiMetni(tablo, m->Name, QStringLiteral("alanı")),
+                            TMesajSimgesi::Uyari);
+            ilkHata = false;
+        }
+    }
+
+    // Foreign keys the design no longer has.
+    QSet<QString> tasarimAnahtarlari;
+    for (const auto& k : fForeignKeys)
+        tasarimAnahtarlari.insert(SakliAd(k->Name.trimmed()));
+    const QStringList anahtarlar = Adlar(
+        *d->SorguAc({QStringLiteral("SELECT RDB$CONSTRAINT_NAME AS AD FROM RDB$RELATION_CONSTRAINTS"),
+                     QStringLiteral("WHERE RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND RDB$RELATION_NAME = ?")},
+                    {sakli}),
+        QStringLiteral("AD"));
+    ilkHata = true;
+    for (const QString& ad : anahtarlar) {
+        if (UsrNesnesiMi(ad) || tasarimAnahtarlari.contains(ad)) continue;
+        if (!DDLCalistir(*d, tablo, KisitSilSQL(tablo, ad))) {
+            tamam = false;
+            if (ilkHata)
+                MesajKutusu(QStringLiteral("HATA"),
+                            SilmeHatasiMetni(tablo, ad, QStringLiteral("ilişkili alanı")),
+                            TMesajSimgesi::Uyari);
+            ilkHata = false;
+        }
+    }
+
+    // Indexes the design no longer has. Indexes of primary and foreign keys belong to their
+    // constraints and are left to them.
+    if (fIndexDefs.Count() > 0) {
+        QSet<QString> tasarimIndeksleri;
+        for (const auto& i : fIndexDefs)
+            tasarimIndeksleri.insert(SakliAd(i->Name.trimmed()));
+        const auto indeksler = d->SorguAc(
+            {QStringLiteral("SELECT i.RDB$INDEX_NAME AS AD, rc.RDB$CONSTRAINT_TYPE AS KISIT"),
+             QStringLiteral("FROM RDB$INDICES i"),
+             QStringLiteral("LEFT JOIN RDB$RELATION_CONSTRAINTS rc ON rc.RDB$INDEX_NAME = i.RDB$INDEX_NAME"),
+             QStringLiteral("WHERE i.RDB$RELATION_NAME = ? AND i.RDB$INDEX_NAME NOT STARTING WITH 'RDB$'")},
+            {sakli});
+        ilkHata = true;
+        for (int r = 0; r < indeksler->RecordCount(); ++r) {
+            const QString ad = indeksler->Deger(r, QStringLiteral("AD")).toString().trimmed();
+            const QString kisit = indeksler->Deger(r, QStringLiteral("KISIT")).toString().trimmed();
+            if (kisit == QLatin1String("PRIMARY KEY") || kisit == QLatin1String("FOREIGN KEY")) continue;
+            if (UsrNesnesiMi(ad) || tasarimIndeksleri.contains(ad)) continue;
+            if (DDLCalistir(*d, tablo, IndeksSilSQL(ad))) continue;
+            if (DDLCalistir(
+                    *d, tablo,
+                    {QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(SQLAdi(tablo), SQLAdi(ad))})) {
+                // The first attempt's failure is not one: the index was a constraint's.
+                d->DDLHatalari.erase(d->DDLHatalari.end() - 1);
+                continue;
+            }
+            tamam = false;
+            if (ilkHata)
+                MesajKutusu(QStringLiteral("HATA"), SilmeHatasiMetni(tablo, ad, QStringLiteral("indeksi")),
+                            TMesajSimgesi::Uyari);
+            ilkHata = false;
+        }
+    }
+    return tamam;
+}
+
+bool TFirebirdTableCreator::CreateIndeks() {
+    TFirebirdDatabaseDesigner* d = fOwner;
+    if (!d || !d->Veritabani()) return false;
+    bool tamam = true;
+    const QString sakli = SakliAd(TableName.trimmed());
+    for (const auto& i : fIndexDefs) {
+        const bool var =
+            d->SorguAc({QStringLiteral("SELECT RDB$INDEX_NAME"), QStringLiteral("FROM RDB$INDICES"),
+                        QStringLiteral("WHERE RDB$RELATION_NAME = ?"),
+                        QStringLiteral("AND RDB$INDEX_NAME = ?")},
+                       {sakli, SakliAd(i->Name.trimmed())})
+                ->RecordCount() > 0;
+        if (var) continue;
+        // The referenced key of a foreign key becomes a UNIQUE constraint.
+        QString ilkAlanlar = i->Fields;
+        for (const auto& j : fIndexDefs)
+            if (j->Name == i->Name) {
+                ilkAlanlar = j->Fields;
+                break;
+            }
+        bool kisit = false;
+        for (const auto& t : *d) {
+            for (const auto& k : t->ForeignKeys())
+                if (k->MasterTable.toLower() == TableName.toLower() &&
+                    k->MasterFields.toLower() == ilkAlanlar.toLower())
+                    kisit = true;
+        }
+        const QStringList sql = IndeksSQL(TableName, *i, kisit);
+        try {
+            d->ExecSQL(sql, true);
+        } catch (const fb::FbError& e) {
+            tamam = false;
+            const QString metin = SQLMetniBirlestir(sql);
+            d->DDLHatalari.push_back({TableName + QLatin1Char('.') + i->Name, metin, e.message()});
+            if (e.GdsCode() == 335544351)
+                DuzMesaj(QStringLiteral("Index içindeki alan adları maksimum uzunluktan büyük :\r\n\r\n") +
+                         metin);
+            else
+                DuzMesaj(QString::number(e.GdsCode()) + QStringLiteral("   ") + e.ServerText() +
+                         QStringLiteral("\r\n\r\n") + metin);
+        }
+    }
+    return tamam;
+}
+
+bool TFirebirdTableCreator::CreateForeignKeys() {
+    TFirebirdDatabaseDesigner* d = fOwner;
+    if (!d || !d->Veritabani()) return false;
+    bool tamam = true;
+    const QString sakli = SakliAd(TableName.trimmed());
+    for (const auto& k : fForeignKeys) {
+        const bool var =
+            d->SorguAc({QStringLiteral("SELECT 1 FROM RDB$RELATION_CONSTRAINTS"),
+                        QStringLiteral("WHERE RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' AND RDB$RELATION_NAME = ?"),
+                        QStringLiteral("AND RDB$CONSTRAINT_NAME = ?")},
+                       {sakli, SakliAd(k->Name.trimmed())})
+                ->RecordCount() > 0;
+        if (var) continue;
+        QString hata;
+        if (!DDLCalistir(*d, TableName + QLatin1Char('.') + k->Name, ForeignKeySQL(TableName, *k), &hata)) {
+            tamam = false;
+            MesajKutusu(QStringLiteral("HATA"), QStringLiteral("Foreignkey oluşturma hatası : \r") + hata,
+                        TMesajSimgesi::Hata);
+        }
+    }
+    return tamam;
+}
+
+bool TFirebirdTableCreator::CreateTriggers() {
+    TFirebirdDatabaseDesigner* d = fOwner;
+    if (!d || !d->Veritabani()) return false;
+    bool tamam = true;
+    for (const auto& t : fTriggers) {
+        QStringList sorgu{QStringLiteral("SELECT RDB$RELATION_NAME, RDB$TRIGGER_NAME, RDB$TRIGGER_SOURCE"),
+                          QStringLiteral("FROM RDB$TRIGGERS"), QStringLiteral("WHERE"),
+                          QStringLiteral("RDB$SYSTEM_FLAG=0"), QStringLiteral("AND RDB$TRIGGER_NAME = ?")};
+        QList<Variant> parametreler{SakliAd(t->Name.trimmed())};
+        if (!TableName.isEmpty()) {
+            sorgu << QStringLiteral("AND RDB$RELATION_NAME = ?");
+            parametreler << SakliAd(TableName.trimmed());
+        }
+        const auto s = d->SorguAc(sorgu, parametreler);
+        const bool var = s->RecordCount() > 0;
+        const QString sql = TriggerSQL(TableName, *t, var);
+        if (var) {
+            const QString kaynak = s->Deger(0, QStringLiteral("RDB$TRIGGER_SOURCE")).toString();
+            if (!kaynak.isEmpty() && sql.contains(kaynak)) continue;
+        }
+        tamam = DDLCalistir(*d, TableName + QLatin1Char('.') + t->Name, {sql}) && tamam;
+    }
+    return tamam;
+}
+
+bool TFirebirdDatabaseDesigner::CreateProcedures() {
+    if (!Veritabani()) return false;
+    bool tamam = true;
+    for (const auto& p : fProsedurler) {
+        const auto s = SorguAc({QStringLiteral("SELECT RDB$PROCEDURE_NAME, RDB$PROCEDURE_SOURCE"),
+                                QStringLiteral("FROM RDB$PROCEDURES"), QStringLiteral("WHERE"),
+                                QStringLiteral("RDB$PROCEDURE_NAME = ?")},
+                               {SakliAd(p->Name.trimmed())});
+        const bool var = s->RecordCount() > 0;
+        const QString sql = ProsedurSQL(*p, var);
+        if (var) {
+            const QString kaynak = s->Deger(0, QStringLiteral("RDB$PROCEDURE_SOURCE")).toString();
+            if (!kaynak.isEmpty() && sql.contains(kaynak)) continue;
+        }
+        tamam = DDLCalistir(*this, p->Name, {sql}) && tamam;
+    }
+    return tamam;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The whole database
+
+namespace {
+
+bool VeritabaniOlustur(const QString& DatabaseName, const QString& KullaniciAdi, const QString& Sifre,
+                       const QString& KarakterSeti, int Dialect, int PageSize) {
+    // An empty file left by a failed creation is made again.
+    if (fb::Database::IsLocalPath(DatabaseName)) {
+        const QFileInfo dosya(DatabaseName);
+        if (dosya.exists() && dosya.isFile() && dosya.size() == 0) QFile::remove(DatabaseName);
+    }
+    fb::Database db;
+    db.DBName = DatabaseName;
+    db.UserName = KullaniciAdi.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : KullaniciAdi;
+    db.Password = Sifre.trimmed().isEmpty() ? VeritabaniYoneticiSifresi : Sifre;
+    db.DefaultCharSet = KarakterSeti.trimmed().isEmpty() ? QStringLiteral("WIN1254") : KarakterSeti;
+    db.SQLDialect = Dialect < 1 ? 1 : Dialect;
+    db.PageSize = PageSize;
+    db.CreateDatabase();
+    db.Close();
+    return true;
+}
+
+} // namespace
+
+bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool AgUzerindenGuncellemeyeZorla,
+                                               int version, bool CharBooleanTipiArg,
+                                               bool YeniVersiyonuKaydetme, bool SilinenTablolarKaldirilsin,
+                                               const QString& VeritabaniKullaniciAdi,
+                                               const QString& VeritabaniSifresi) {
+    VeritabaniBaglantiHatalari.Clear();
+    DDLHatalari.clear();
+    const QString karakterSeti = fOwner ? fOwner->KarakterSeti : QStringLiteral("WIN1254");
+    bool sonuc = true;
+    CharBooleanTipi = fOwner ? fOwner->BooleanTipi == btString : CharBooleanTipiArg;
+    const QString kullanici =
+        VeritabaniKullaniciAdi.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : VeritabaniKullaniciAdi;
+    const QString sifre =
+        VeritabaniSifresi.trimmed().isEmpty() ? VeritabaniYoneticiSifresi : VeritabaniSifresi;
+
+    if (!Veritabani()) {
+        VeritabaniBaglantiHatalari.Add(QStringLiteral("Veritabanı bağlantısı kurulamadı."));
+        return false;
+    }
+
+    Ilerleme(TGuncellemeAsamasi::Baglanti, 1, 1, DatabaseName);
+    // The probe's connection is kept for the version check.
+    bool bagli = Baglan(DatabaseName, 3, kullanici, sifre, true);
+    if (!bagli) {
+        bool olustu = false;
+        QString neden;
+        try {
+            olustu = VeritabaniOlustur(DatabaseName, kullanici, sifre, karakterSeti, 3, 4096);
+        } catch (const std::exception& e) {
+            neden = HataMetni(e);
+        }
+        if (!olustu) {
+            VeritabaniBaglantiHatalari.Add(neden.isEmpty() ? QStringLiteral("Veritabanı oluşturulamadı.")
+                                                           : QStringLiteral("Veritabanı oluşturulamadı!"));
+            if (!neden.isEmpty()) DDLHatalari.push_back({DatabaseName, QString(), neden});
+            return false;
+        }
+    }
+    if (!(AgUzerindenGuncellemeyeZorla && version != 0)) {
+        BaglantiyiKapat();
+        return sonuc;
+    }
+
+    int eski = -1;
+    bool damgalandi = false;
+    if (!bagli) bagli = Baglan(DatabaseName, 3, kullanici, sifre, false);
+    if (!bagli) {
+        VeritabaniBaglantiHatalari.Add(QStringLiteral("Veritabanı bağlantısı kurulamadı."));
+        sonuc = false;
+    } else {
+        int durum = 0;
+        auto versiyonOku = [&](int& Versiyon, int& Durum) {
+            Versiyon = -1;
+            Durum = 0;
+            try {
+                if (!TabloVarMi(QString::fromLatin1(DBVersionTablosu))) return;
+                const auto s = SorguAc({QStringLiteral("SELECT * FROM DBVERSION")});
+                if (s->RecordCount() == 0) return;
+                const Variant v = s->Deger(0, QStringLiteral("VERSION"));
+                Versiyon = v.isNullOrEmpty() ? -1 : v.toInt();
+                if (s->AlanVar(QStringLiteral("DURUM"))) {
+                    const Variant dr = s->Deger(0, QStringLiteral("DURUM"));
+                    Durum = dr.isNullOrEmpty() ? 0 : dr.toInt();
+                }
+            } catch (const std::exception&) {
+                Versiyon = -1;
+                Durum = 0;
+            }
+        };
+        versiyonOku(eski, durum);
+        const bool duzelt = GuncellemeDuzeltIstendi();
+        if (durum == 1 && !duzelt) {
+            VeritabaniBaglantiHatalari.Add(
+                QStringLiteral("Veritabanı şu anda güncellenmektedir. Lütfen daha sonra giriş yapınız."));
+            sonuc = false;
+        }
+        if (sonuc && eski < version) {
+            // Other clients connected from other computers keep the upgrade out.
+            const auto baglantilar = SorguAc(
+                {QStringLiteral("Select distinct MON$REMOTE_ADDRESS FROM MON$ATTACHMENTS WHERE MON$STATE=1 "
+                                "AND MON$SYSTEM_FLAG=0")});
+            if (baglantilar->RecordCount() > 1) {
+                QStringList adresler;
+                for (int i = 0; i < baglantilar->RecordCount(); ++i)
+                    adresler << baglantilar->Deger(i, QStringLiteral("MON$REMOTE_ADDRESS")).toString();
+                VeritabaniBaglantiHatalari.Add(
+                    QStringLiteral("Güncelleme yapılması için aşağıda bilgisayar yada ip adresi bulunan "
+                                   "kullanıcıların uygulamadan çıkmış olması gerekir.\r\n") +
+                    adresler.join(QStringLiteral("\r\n")));
+                sonuc = false;
+            } else {
+                damgalandi =
+                    Guncelle(version, duzelt, YeniVersiyonuKaydetme, SilinenTablolarKaldirilsin, eski, sonuc);
+            }
+        }
+    }
+    BaglantiyiKapat();
+    Version_Eski = eski;
+    Version_Yeni = (YeniVersiyonuKaydetme || (eski < version && !damgalandi)) ? eski : version;
+    return sonuc;
+}
+
+bool TFirebirdDatabaseDesigner::Guncelle(int version, bool Duzelt, bool YeniVersiyonuKaydetme,
+                                         bool SilinenTablolarKaldirilsin, int& Eski, bool& Sonuc) {
+    const QString dbversion = QString::fromLatin1(DBVersionTablosu);
+    auto hata = [&](const QString& Metin) {
+        VeritabaniBaglantiHatalari.Add(Metin);
+        Sonuc = false;
+    };
+
+    // DBVERSION first: the mark needs its DURUM column.
+    Ilerleme(TGuncellemeAsamasi::VersiyonKilidi, 1, 1, dbversion);
+    TFirebirdTableCreator* dbv = DBVersionTablosuEkle(*this);
+    if (!dbv->CreateTable(CharBooleanTipi)) {
+        hata(QStringLiteral("%1 Tablosu Oluşturulamadı/Güncellenemedi.").arg(dbversion));
+        return false;
+    }
+
+    // The mark is taken in one statement, so only one client can start the upgrade.
+    bool kilit = false;
+    try {
+        fb::Database* db = Veritabani();
+        fb::Transaction tr(db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        fb::Statement q(db, &tr);
+        q.SetSQL(Duzelt ? QStringLiteral("UPDATE DBVERSION SET DURUM=1")
+                        : QStringLiteral("UPDATE DBVERSION SET DURUM=1 WHERE COALESCE(DURUM, 0) <> 1"));
+        q.ExecQuery();
+        kilit = q.RowsAffected() > 0;
+        if (!kilit) {
+            q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM DBVERSION"));
+            q.ExecQuery();
+            const bool bos = q.Fields(0)->AsInteger() == 0;
+            q.Close();
+            if (bos) {
+                // A fixed key: a second client's insert fails on it.
+                q.SetSQL(QStringLiteral("INSERT INTO DBVERSION(ID, DURUM) VALUES (1, 1)"));
+                q.ExecQuery();
+                kilit = true;
+            }
+        }
+        tr.Commit();
+    } catch (const std::exception& e) {
+        DDLHatalari.push_back({dbversion, QStringLiteral("UPDATE DBVERSION SET DURUM=1"), HataMetni(e)});
+        kilit = false;
+    }
+    if (!kilit) {
+        hata(QStringLiteral("Veritabanı şu anda güncellenmektedir. Lütfen daha sonra giriş yapınız."));
+        return false;
+    }
+    auto isaretiKaldir = [&](const QString& Sql) {
+        try {
+            ExecSQL({Sql}, true);
+            return true;
+        } catch (const std::exception& e) {
+            DDLHatalari.push_back({dbversion, Sql, HataMetni(e)});
+            return false;
+        }
+    };
+    // Another client may have finished the upgrade between the version read and the mark.
+    {
+        const auto s = SorguAc({QStringLiteral("SELECT VERSION FROM DBVERSION")});
+        const Variant v = s->RecordCount() > 0 ? s->Deger(0, QStringLiteral("VERSION")) : Null();
+        const int simdiki = v.isNullOrEmpty() ? -1 : v.toInt();
+        if (simdiki >= version) {
+            Eski = simdiki;
+            isaretiKaldir(QStringLiteral("UPDATE DBVERSION SET DURUM=0"));
+            return true;
+        }
+    }
+
+    const int tabloSayisi = Count();
+    for (int i = 0; i < tabloSayisi; ++i) {
+        TFirebirdTableCreator* t = Items(i);
+        if (t->TableName == dbversion) continue;
+        Ilerleme(TGuncellemeAsamasi::Tablolar, i + 1, tabloSayisi, t->TableName);
+        if (!t->CreateTable(CharBooleanTipi))
+            hata(QStringLiteral("%1 Tablosu Oluşturulamadı/Güncellenemedi.").arg(t->TableName));
+    }
+    for (int i = 0; i < tabloSayisi; ++i) {
+        TFirebirdTableCreator* t = Items(i);
+        if (t->TableName == dbversion) continue;
+        Ilerleme(TGuncellemeAsamasi::Indeksler, i + 1, tabloSayisi, t->TableName);
+        if (!t->CreateIndeks())
+            hata(QStringLiteral("%1 Tablosunda İndeks Oluşturulamadı/Güncellenemedi.").arg(t->TableName));
+    }
+    for (int i = 0; i < tabloSayisi; ++i) {
+        TFirebirdTableCreator* t = Items(i);
+        if (t->TableName == dbversion) continue;
+        Ilerleme(TGuncellemeAsamasi::Iliskiler, i + 1, tabloSayisi, t->TableName);
+        if (!t->CreateForeignKeys())
+            hata(QStringLiteral("%1 Tablosunda İlişkili Alan Oluşturulamadı/Güncellenemedi.")
+                     .arg(t->TableName));
+    }
+    Ilerleme(TGuncellemeAsamasi::Prosedurler, 1, 1, QString());
+    // A procedure that reads a view not made yet is tried again after the views.
+    const std::size_t prosedurOncesi = DDLHatalari.size();
+    const bool prosedurlerTamam = CreateProcedures();
+    const std::size_t prosedurSonrasi = DDLHatalari.size();
+    for (int i = 0; i < tabloSayisi; ++i) {
+        TFirebirdTableCreator* t = Items(i);
+        if (t->TableName == dbversion) continue;
+        Ilerleme(TGuncellemeAsamasi::Tetikleyiciler, i + 1, tabloSayisi, t->TableName);
+        if (!t->CreateTriggers())
+            hata(
+                QStringLiteral("%1 Tablosunda Tetikleyici Oluşturulamadı/Güncellenemedi.").arg(t->TableName));
+    }
+
+    if (SilinenTablolarKaldirilsin) {
+        TStringList adlar;
+        TabloIsimleri(adlar, false);
+        for (int i = 0; i < adlar.Count(); ++i) {
+            const QString ad = adlar[i];
+            if (ad == dbversion || UsrNesnesiMi(ad) || IndexOf(ad) >= 0) continue;
+            Ilerleme(TGuncellemeAsamasi::TabloSilme, i + 1, adlar.Count(), ad);
+            if (!DDLCalistir(*this, ad, TabloSilSQL(ad)))
+                hata(QStringLiteral("%1 Tablosu silinemedi.").arg(ad));
+        }
+    }
+
+    // Views: a changed view is dropped (last first) and made again (first first); an unchanged one
+    // is left, so that what depends on it keeps working.
+    const int viewSayisi = fViewler.Count();
+    std::vector<bool> degisti(std::size_t(viewSayisi), false);
+    for (int i = 0; i < viewSayisi; ++i) {
+        const TVeriTasarimiView* v = fViewler.Items(i);
+        const QString ad = v->ViewName.trimmed();
+        if (ad.isEmpty()) continue;
+        const auto s = SorguAc({QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS"),
+                                QStringLiteral("WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL")},
+                               {SakliAd(ad)});
+        const QString kaynak =
+            s->RecordCount() > 0 ? s->Deger(0, QStringLiteral("RDB$VIEW_SOURCE")).toString() : QString();
+        degisti[std::size_t(i)] =
+            s->RecordCount() == 0 || kaynak.trimmed().isEmpty() || !ViewSQL(*v).contains(kaynak.trimmed());
+    }
+    for (int i = viewSayisi - 1; i >= 0; --i) {
+        const TVeriTasarimiView* v = fViewler.Items(i);
+        const QString ad = v->ViewName.trimmed();
+        if (ad.isEmpty() || UsrNesnesiMi(ad) || !degisti[std::size_t(i)]) continue;
+        const bool var = SorguAc({QStringLiteral("SELECT 1 FROM RDB$RELATIONS"),
+                                  QStringLiteral("WHERE RDB$RELATION_NAME = ? AND RDB$VIEW_BLR IS NOT NULL")},
+                                 {SakliAd(ad)})
+                             ->RecordCount() > 0;
+        // A failed drop shows again in the RECREATE below.
+        if (var) {
+            try {
+                ExecSQL({QStringLiteral("DROP VIEW ") + SQLAdi(ad)}, true);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    for (int i = 0; i < viewSayisi; ++i) {
+        const TVeriTasarimiView* v = fViewler.Items(i);
+        const QString ad = v->ViewName.trimmed();
+        if (ad.isEmpty() || !degisti[std::size_t(i)]) continue;
+        Ilerleme(TGuncellemeAsamasi::Gorunumler, i + 1, viewSayisi, ad);
+        if (!DDLCalistir(*this, ad, {ViewSQL(*v)}))
+            hata(QStringLiteral("%1 Gorunumu Oluşturulamadı/Güncellenemedi.").arg(ad));
+    }
+    if (!prosedurlerTamam) {
+        DDLHatalari.erase(DDLHatalari.begin() + std::ptrdiff_t(prosedurOncesi),
+                          DDLHatalari.begin() + std::ptrdiff_t(prosedurSonrasi));
+        const std::size_t ikinciOncesi = DDLHatalari.size();
+        if (!CreateProcedures())
+            for (std::size_t i = ikinciOncesi; i < DDLHatalari.size(); ++i)
+                hata(QStringLiteral("%1 Prosedürü Oluşturulamadı/Güncellenemedi.").arg(DDLHatalari[i].Nesne));
+    }
+
+    // The version is written only when everything went through; otherwise the next open tries again.
+    Ilerleme(TGuncellemeAsamasi::Versiyon, 1, 1, dbversion);
+    const bool yaz = Sonuc && !YeniVersiyonuKaydetme;
+    const QString sql = yaz ? QStringLiteral("UPDATE DBVERSION SET VERSION=%1, DURUM=0").arg(version)
+                            : QStringLiteral("UPDATE DBVERSION SET DURUM=0");
+    if (!isaretiKaldir(sql)) {
+        hata(QStringLiteral("%1 Tablosu Oluşturulamadı/Güncellenemedi.").arg(dbversion));
+        return false;
+    }
+    return yaz;
+}
+
+} // namespace VeriTasarimi

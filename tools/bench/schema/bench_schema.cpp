@@ -1,0 +1,114 @@
+// CreateDataBase on a database that is already up to date, against the least any open does:
+// attaching and reading RDB$RELATION_FIELDS once. The version-equal path runs on every open.
+//   bench_schema [design.xml] [rounds]
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace VeriTasarimi;
+
+namespace {
+
+QString sifre() {
+    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
+    return p.isEmpty() ? QStringLiteral("masterkey") : p;
+}
+
+int okuVeKapat(const QString& yol) {
+    fb::Database db;
+    db.DBName = yol;
+    db.UserName = QStringLiteral("SYSDBA");
+    db.Password = sifre();
+    db.Open();
+    int n = 0;
+    {
+        fb::Transaction tr(&db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&db, &tr);
+        q.SetSQL(QStringLiteral(
+            "SELECT RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS"));
+        q.ExecQuery();
+        while (!q.Eof()) {
+            ++n;
+            q.Next();
+        }
+        tr.Commit();
+    }
+    db.Close();
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString kaynak = QStringLiteral(KAVLOR_SOURCE_DIR);
+    QString tasarimDosyasi =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : kaynak + QStringLiteral("/data/tasarim/FirmaYili.xml");
+    if (!QFileInfo::exists(tasarimDosyasi))
+        tasarimDosyasi = kaynak + QStringLiteral("/data/tasarim/Yonetim.xml");
+    const int tur = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
+
+    TVeriTAsarimi tasarim;
+    fb::Database db;
+    tasarim.SetDefaultDatabase(&db);
+    tasarim.Tablolar().LoadFromFile(tasarimDosyasi);
+    tasarim.BooleanTipi = tasarimDosyasi.endsWith(QStringLiteral("FirmaYili.xml")) ? btString : btInteger;
+
+    QTemporaryDir klasor;
+    const QString yol = QDir(klasor.path()).filePath(QStringLiteral("BENCH.FDB"));
+    QElapsedTimer t;
+    t.start();
+    const bool ilk = tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false,
+                                                       QStringLiteral("SYSDBA"), sifre());
+    const qint64 olusturma = t.elapsed();
+    std::printf("design: %s (%d tables, %d views, %d procedures)\n",
+                qPrintable(QFileInfo(tasarimDosyasi).fileName()), tasarim.Tablolar().Count(),
+                tasarim.Tablolar().Viewler().Count(), tasarim.Tablolar().Prosedurler().Count());
+    std::printf("first CreateDataBase (builds the schema): %lld ms, result %s, %d failed statements\n",
+                (long long)olusturma, ilk ? "true" : "false", int(tasarim.Tablolar().DDLHatalari.size()));
+    if (!ilk) {
+        for (const QString& h : tasarim.Tablolar().VeritabaniBaglantiHatalari.items())
+            std::printf("  %s\n", qPrintable(h));
+        int i = 0;
+        for (const auto& h : tasarim.Tablolar().DDLHatalari) {
+            if (++i > 5) break;
+            std::printf("  %s: %s\n", qPrintable(h.Nesne), qPrintable(h.Hata.left(200)));
+        }
+    }
+    // Warm both paths once.
+    okuVeKapat(yol);
+    if (!tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                           sifre()) &&
+        ilk) {
+        std::printf("second CreateDataBase failed\n");
+        return 1;
+    }
+
+    t.restart();
+    int satir = 0;
+    for (int i = 0; i < tur; ++i)
+        satir = okuVeKapat(yol);
+    const double taban = double(t.nsecsElapsed()) / 1e6 / tur;
+
+    t.restart();
+    for (int i = 0; i < tur; ++i)
+        tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                          sifre());
+    const double guncel = double(t.nsecsElapsed()) / 1e6 / tur;
+
+    std::printf("baseline: attach + read RDB$RELATION_FIELDS (%d rows) + detach: %.2f ms\n", satir, taban);
+    std::printf("CreateDataBase, version equal: %.2f ms\n", guncel);
+    std::printf("ratio: %.2fx (target <= 3x)\n", guncel / taban);
+    tasarim.SetDefaultDatabase(nullptr);
+    return guncel / taban <= 3.0 ? 0 : 2;
+}
