@@ -1,0 +1,920 @@
+#include "core/db/SorguCalistir.h"
+#include "core/db/FDQuery.h"
+#include "core/db/Kriterler.h"
+#include "core/db/MetaVeriOnbellegi.h"
+#include "core/db/MurvaDB.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/MurvaCevirmeler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace MurvaDB {
+
+namespace {
+
+const QString kSatirSonu = QStringLiteral("\r\n");
+
+[[noreturn]] void Hata(const QString& Metin) {
+    throw EVeriKatmaniHatasi(Metin);
+}
+
+QString RestYok() {
+    return QStringLiteral(
+        "Hata - SorguCalistir : Uygulama sunucusu (REST) arka ucu bu sürümde kullanılamıyor.");
+}
+
+} // namespace
+
+// ---- TSQLSkip ---------------------------------------------------------------------------------
+
+void TSQLSkip::Assign(const VeriTasarimi::TKalici& Source) {
+    if (const auto* s = dynamic_cast<const TSQLSkip*>(&Source)) {
+        fBaslangic = s->fBaslangic;
+        fBitis = s->fBitis;
+        return;
+    }
+    TKalici::Assign(Source);
+}
+
+// ---- construction -----------------------------------------------------------------------------
+
+TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
+                                       fb::FbDataSet* DataSet, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
+    Olustur(TabloAdi, SorguCikisTipi, DataSet, nullptr, false, Tasarim, SerbestSQL);
+}
+
+TOzelSorguCalistir::TOzelSorguCalistir(TSorguCikisTipi SorguCikisTipi, fb::FbDataSet* DataSet,
+                                       TVeriTAsarimi* Tasarim, bool SerbestSQL) {
+    Olustur(QString(), SorguCikisTipi, DataSet, nullptr, false, Tasarim, SerbestSQL);
+}
+
+TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
+                                       std::nullptr_t, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
+    Olustur(TabloAdi, SorguCikisTipi, nullptr, nullptr, false, Tasarim, SerbestSQL);
+}
+
+TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
+                                       TFDQuery* Query, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
+    Olustur(TabloAdi, SorguCikisTipi, nullptr, Query, false, Tasarim, SerbestSQL);
+}
+
+TOzelSorguCalistir::TOzelSorguCalistir(TSorguCikisTipi SorguCikisTipi, TFDQuery* Query,
+                                       TVeriTAsarimi* Tasarim, bool SerbestSQL) {
+    Olustur(QString(), SorguCikisTipi, nullptr, Query, false, Tasarim, SerbestSQL);
+}
+
+TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
+                                       TvxRestDataSet* Query, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
+    Olustur(TabloAdi, SorguCikisTipi, nullptr, nullptr, Query != nullptr, Tasarim, SerbestSQL);
+}
+
+void TOzelSorguCalistir::Olustur(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
+                                 fb::FbDataSet* DataSet, TFDQuery* FDQuery, bool Rest, TVeriTAsarimi* Tasarim,
+                                 bool SerbestSQL) {
+    // A FireDAC query is a data set of the same Firebird layer: either slot can hold it.
+    fHariciDataSet = FDQuery ? FDQuery : DataSet;
+    fFDHariciQuery = FDQuery;
+    fTasarim = Tasarim;
+    TVeriTAsarimi* t = GecerliTasarim();
+    if (!t) Hata(QStringLiteral("Hata - SorguCalistir : Default veri tasarımı tanımlanmamış."));
+    const TDataSetTipi tip = DataSetTipi();
+    if (tip == dstFibDataSet && !t->GetDefaultDatabase())
+        Hata(QStringLiteral("Hata - SorguCalistir : Veri Tasarımına DefaultDatabase tanımlanmamış."));
+    if (tip == dstFDQuery && !t->GetDefaultFDConnection())
+        Hata(QStringLiteral("Hata - SorguCalistir : Veri Tasarımına DefaultFDConnection tanımlanmamış."));
+    if (tip == dstRest && !t->GetDefaultRestConnection())
+        Hata(QStringLiteral("Hata - SorguCalistir : Veri Tasarımına DefaultRestConnection tanımlanmamış."));
+    if (tip == dstRest || Rest) Hata(RestYok());
+
+    if (fHariciDataSet) SorguCikisTipi = dtHariciDataSet;
+    switch (SorguCikisTipi) {
+    case dtDataSet:
+        fSorguCikisTipi = tip == dstFDQuery ? sctFDQuery : sctDataSet;
+        break;
+    case dtQuery:
+        fSorguCikisTipi = tip == dstFDQuery ? sctFDQuery : sctQuery;
+        break;
+    case dtHariciDataSet:
+        if (!fHariciDataSet) Hata(QStringLiteral("Hata - SorguCalistir : Harici veri kümesi verilmemiş."));
+        fSorguCikisTipi = tip == dstFDQuery ? sctFDHariciQuery : sctHariciDataSet;
+        break;
+    }
+    fTabloAdi = TabloAdi;
+
+    fb::Database* db = Veritabani();
+    fTransaction_Okuma = std::make_unique<fb::Transaction>(db);
+    fTransaction_OkumaYazma = std::make_unique<fb::Transaction>(db);
+    if (db->DefaultTransaction()) fTransaction_Okuma->TRParams = db->DefaultTransaction()->TRParams;
+    if (db->DefaultUpdateTransaction())
+        fTransaction_OkumaYazma->TRParams = db->DefaultUpdateTransaction()->TRParams;
+
+    switch (fSorguCikisTipi) {
+    case sctDataSet:
+        fDataSet = std::make_unique<fb::FbDataSet>(db);
+        fDataSet->TrimCharFields = true;
+        fDataSet->SetUpdateTransaction(db->DefaultUpdateTransaction());
+        break;
+    case sctQuery:
+        fQuery = std::make_unique<fb::Statement>(db);
+        fQuery->TrimCharFields = true;
+        fQuery->GoToFirstRecordOnExecute = true;
+        break;
+    case sctFDQuery:
+        fFDQuery = std::make_unique<TFDQuery>(db);
+        break;
+    default: {
+        fb::FbDataSet* ds = fHariciDataSet;
+        if (!ds->GetDatabase()) {
+            // Only the database: the transactions are chosen when the statement runs.
+            ds->SetDatabase(db);
+            ds->SetTransaction(nullptr);
+            ds->SetUpdateTransaction(nullptr);
+        }
+        if (ds->Active()) ds->Close();
+        if (SerbestSQL)
+            MetniYaz(ds->SelectSQL);
+        else
+            ds->SelectSQL.clear();
+        break;
+    }
+    }
+}
+
+TOzelSorguCalistir::~TOzelSorguCalistir() {
+    try {
+        Close();
+    } catch (...) {
+    }
+    fHariciDataSet = nullptr;
+    fFDHariciQuery = nullptr;
+    for (fb::Transaction* t : {fTransaction_Okuma.get(), fTransaction_OkumaYazma.get()}) {
+        if (!t || !t->InTransaction()) continue;
+        try {
+            t->Rollback();
+        } catch (...) {
+        }
+    }
+}
+
+TVeriTAsarimi* TOzelSorguCalistir::GecerliTasarim() const {
+    return fTasarim ? fTasarim : VeriTasarimi::VarsayilanVeriTasarimi;
+}
+
+TDataSetTipi TOzelSorguCalistir::DataSetTipi() const {
+    const TVeriTAsarimi* t = GecerliTasarim();
+    if (!t) return dstFibDataSet;
+    if (t->GetDefaultFDConnection()) return dstFDQuery;
+    if (t->GetDefaultRestConnection()) return dstRest;
+    return dstFibDataSet;
+}
+
+fb::Database* TOzelSorguCalistir::Veritabani() const {
+    const TVeriTAsarimi* t = GecerliTasarim();
+    if (!t) return nullptr;
+    return t->GetDefaultFDConnection() ? t->GetDefaultFDConnection() : t->GetDefaultDatabase();
+}
+
+fb::FbDataSet* TOzelSorguCalistir::GecerliDataSet() const {
+    switch (fSorguCikisTipi) {
+    case sctDataSet:
+        return fDataSet.get();
+    case sctFDQuery:
+        return fFDQuery.get();
+    case sctHariciDataSet:
+    case sctFDHariciQuery:
+        return fHariciDataSet;
+    default:
+        return nullptr;
+    }
+}
+
+TBooleanTipi TOzelSorguCalistir::BooleanTipi() const {
+    return fTasarim ? fTasarim->BooleanTipi : VeriTasarimi::btInteger;
+}
+
+// ---- SQL text ---------------------------------------------------------------------------------
+
+QString TOzelSorguCalistir::SQLMetni() const {
+    if (fSQL.Count() == 0) return {};
+    return fSQL.items().join(kSatirSonu) + kSatirSonu;
+}
+
+void TOzelSorguCalistir::MetniYaz(const QString& Metin) {
+    static const QRegularExpression ayirac(QStringLiteral("\r\n|\r|\n"));
+    QStringList satirlar = Metin.split(ayirac);
+    if (!satirlar.isEmpty() && satirlar.last().isEmpty()) satirlar.removeLast();
+    fSQL.items() = satirlar;
+}
+
+void TOzelSorguCalistir::Temizle() {
+    fSQL.Clear();
+    // A new text has no WHERE part: the next criterion opens one.
+    fWhr = false;
+}
+
+void TOzelSorguCalistir::Ekle(const QString& Metin) {
+    fSQL.Add(Metin);
+    if (fOpenMode != omOtomatik) return;
+    static const QRegularExpression ayirac(QStringLiteral("[ \r\n]"));
+    for (const QString& k : Metin.toUpper().split(ayirac, Qt::SkipEmptyParts)) {
+        if (k == QLatin1String("SELECT")) {
+            fOpenMode = omOpen;
+            return;
+        }
+        if (k == QLatin1String("UPDATE") || k == QLatin1String("DELETE") || k == QLatin1String("INSERT")) {
+            fOpenMode = omExecute;
+            return;
+        }
+    }
+}
+
+void TOzelSorguCalistir::ArayaEkle(int SatirNo, const QString& Metin) {
+    fSQL.Insert(SatirNo, Metin);
+}
+void TOzelSorguCalistir::Cikart(int SatirNo) {
+    fSQL.Delete(SatirNo);
+}
+void TOzelSorguCalistir::SetSQL(const TStringList& Value) {
+    fSQL.items() = Value.items();
+}
+
+void TOzelSorguCalistir::MetniAktar() {
+    const QString metin = SQLMetni();
+    fb::FbDataSet* ds = GecerliDataSet();
+    const bool degisti = ds ? ds->SelectSQL != metin : (fQuery && fQuery->SQL() != metin);
+    if (!degisti) return;
+    // Values set before the text changed stay with their names.
+    QList<QPair<QString, Variant>> degerler;
+    const bool hazir = ds ? ds->Prepared() : fQuery->Prepared();
+    if (hazir) {
+        const int n = ds ? ds->ParamCount() : fQuery->ParamCount();
+        for (int i = 0; i < n; ++i) {
+            fb::Param* p = ds ? ds->Params(i) : fQuery->Params(i);
+            if (!p->Name().isEmpty() && !p->IsNull()) degerler.append({p->Name(), p->AsVariant()});
+        }
+    }
+    if (ds) {
+        if (ds->Active()) ds->Close();
+        ds->SelectSQL = metin;
+    } else {
+        fQuery->SetSQL(metin);
+    }
+    if (degerler.isEmpty() || metin.trimmed().isEmpty()) return;
+    for (const auto& d : degerler) {
+        fb::Param* p = ds ? ds->ParamByName(d.first) : fQuery->ParamByName(d.first);
+        if (p) p->SetAsVariant(d.second);
+    }
+}
+
+bool TOzelSorguCalistir::SelectMetni() const {
+    const QString bas = SQLMetni().left(50);
+    qsizetype i = 0;
+    while (i < bas.size() && bas[i].isSpace())
+        ++i;
+    const QString tur = bas.mid(i, 6).toUpper();
+    return tur != QLatin1String("INSERT") && tur != QLatin1String("UPDATE") && tur != QLatin1String("DELETE");
+}
+
+void TOzelSorguCalistir::PencereUygula() {
+    QString metin = SQLMetni();
+    const qsizetype sel = metin.left(10).indexOf(QLatin1String("SELECT"));
+    if (sel < 0 || metin.contains(QLatin1String(" FIRST ")) || metin.contains(QLatin1String(" SKIP ")))
+        return;
+    const int b = fSkip.Baslangic(), s = fSkip.Bitis();
+    QString madde;
+    if (b == 0 && s >= 1)
+        madde = QStringLiteral("FIRST %1 ").arg(s);
+    else if (b > 0 && s == 0)
+        madde = QStringLiteral("SKIP %1 ").arg(b);
+    else if (b > 0 && s > 0)
+        madde = QStringLiteral("FIRST %1 SKIP %2 ").arg(s - b).arg(b);
+    if (madde.isEmpty()) return;
+    metin.insert(qMin(sel + 7, metin.size()), madde);
+    MetniYaz(metin);
+}
+
+// ---- transactions -----------------------------------------------------------------------------
+
+void TOzelSorguCalistir::TransactionBagla() {
+    fb::Database* db = Veritabani();
+    if (!db) return;
+    fb::Transaction* varsayilan = db->DefaultTransaction();
+    fb::Transaction* guncelleme = db->DefaultUpdateTransaction();
+    fb::Transaction* okuma = fTransaction_Okuma.get();
+    fb::Transaction* yazma = fTransaction_OkumaYazma.get();
+    const bool secim = SelectMetni();
+    auto sorguGibi = [&]() -> fb::Transaction* {
+        if (fTransactionTipi == ttOkuma) return okuma;
+        if (fTransactionTipi == ttOkumaYazma) return yazma;
+        return secim ? varsayilan : guncelleme;
+    };
+    auto bagla = [](fb::FbDataSet* ds, fb::Transaction* tr) {
+        if (ds->GetTransaction() != tr && !ds->Active()) ds->SetTransaction(tr);
+    };
+    switch (fSorguCikisTipi) {
+    case sctDataSet: {
+        fb::Transaction* tr = fTransactionTipi == ttOkuma        ? okuma
+                              : secim                            ? varsayilan
+                              : fTransactionTipi == ttOkumaYazma ? yazma
+                                                                 : guncelleme;
+        bagla(fDataSet.get(), tr);
+        fDataSet->SetUpdateTransaction(guncelleme);
+        break;
+    }
+    case sctQuery:
+        fQuery->SetTransaction(sorguGibi());
+        break;
+    case sctFDQuery:
+        bagla(fFDQuery.get(), sorguGibi());
+        break;
+    case sctHariciDataSet:
+    case sctFDHariciQuery:
+        // A caller's data set that has a transaction of its own keeps both of its transactions.
+        if (fHariciDataSet->GetTransaction()) break;
+        bagla(fHariciDataSet, sorguGibi());
+        fHariciDataSet->SetUpdateTransaction(fTransactionTipi == ttOkumaYazma ? yazma : guncelleme);
+        break;
+    default:
+        break;
+    }
+}
+
+void TOzelSorguCalistir::TransactionlarIcin(const std::function<void(fb::Transaction*)>& Islem) {
+    fb::Database* db = Veritabani();
+    switch (fTransactionTipi) {
+    case ttOkuma:
+        Islem(fTransaction_Okuma.get());
+        break;
+    case ttOkumaYazma:
+        Islem(fTransaction_OkumaYazma.get());
+        break;
+    default:
+        if (!db) return;
+        Islem(db->DefaultTransaction());
+        if (db->DefaultUpdateTransaction() != db->DefaultTransaction()) Islem(db->DefaultUpdateTransaction());
+    }
+}
+
+void TOzelSorguCalistir::CommitRetaining() {
+    TransactionlarIcin([](fb::Transaction* t) {
+        if (t && t->InTransaction()) t->CommitRetaining();
+    });
+}
+
+void TOzelSorguCalistir::Commit(bool Kapat) {
+    CommitRetaining();
+    if (Kapat) Close();
+}
+
+void TOzelSorguCalistir::RollBackRetaining() {
+    TransactionlarIcin([](fb::Transaction* t) {
+        if (t && t->InTransaction()) t->RollbackRetaining();
+    });
+}
+
+void TOzelSorguCalistir::RollBack() {
+    RollBackRetaining();
+}
+
+// ---- running ----------------------------------------------------------------------------------
+
+void TOzelSorguCalistir::DDLKontrol() {
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(SQLMetni().left(60)).hasMatch()) MetaVeriOnbellegi::Temizle(Veritabani());
+}
+
+void TOzelSorguCalistir::Calistir_(bool Ac) {
+    if (fSorguCikisTipi == sctQuery) {
+        fQuery->ExecQuery();
+        return;
+    }
+    fb::FbDataSet* ds = GecerliDataSet();
+    if (Ac) {
+        if (!ds->Active()) ds->Open();
+        ds->First();
+    } else {
+        // Executed without a result: the data set runs the statement and is closed again.
+        if (ds->Active()) ds->Close();
+        ds->Open();
+        ds->Close();
+    }
+}
+
+void TOzelSorguCalistir::Open(bool SadeceSQLOlustur, bool Thread) {
+    if (fSorguCikisTipi == sctQuery) {
+        TransactionBagla();
+        Hata(QStringLiteral("Query üzerinde Open komutu kullanılamaz."));
+    }
+    PencereUygula();
+    TransactionBagla();
+    if (SadeceSQLOlustur) return;
+    // An empty bracket pair left by grouped criteria goes with the AND after it.
+    QString metin = SQLMetni();
+    if (metin.contains(QLatin1String("(\r\n)\r\nAND"))) {
+        metin.remove(QStringLiteral("(\r\n)\r\nAND"));
+        MetniYaz(metin);
+    }
+    MetniAktar();
+    TransactionBagla();
+    SonSQLMetni = SQLMetni();
+    const bool ac = !FireDAC() || fOpenMode != omExecute;
+    fb::FbDataSet* ds = GecerliDataSet();
+    if (ThreadKullanilsin(Thread)) {
+        // The links follow the data set again on this thread once the worker is done.
+        ds->DisableControls();
+        try {
+            ThreadIleCalistir(QStringLiteral("OpenThr"), [&] { Calistir_(ac); });
+        } catch (...) {
+            ds->EnableControls();
+            throw;
+        }
+        ds->EnableControls();
+    } else {
+        Calistir_(ac);
+    }
+    DDLKontrol();
+}
+
+void TOzelSorguCalistir::Execute(bool Thread) {
+    if (fSorguCikisTipi == sctHariciDataSet) {
+        TransactionBagla();
+        // Nothing runs: the caller must learn it, not take it for done.
+        Hata(QStringLiteral("Harici DataSet üzerinde Execute komutu çalıştırılamaz."));
+    }
+    if (fSorguCikisTipi == sctQuery) {
+        try {
+            fQuery->Close();
+        } catch (...) {
+        }
+        MetniAktar();
+        TransactionBagla();
+        SonSQLMetni = SQLMetni();
+        if (ThreadKullanilsin(Thread))
+            ThreadIleCalistir(QStringLiteral("ExecThr"), [&] { Calistir_(true); });
+        else
+            Calistir_(true);
+        DDLKontrol();
+        return;
+    }
+    fb::FbDataSet* ds = GecerliDataSet();
+    if (ds->Active()) ds->Close();
+    PencereUygula();
+    MetniAktar();
+    TransactionBagla();
+    SonSQLMetni = SQLMetni();
+    const bool ac = FireDAC() ? fOpenMode == omOpen : true;
+    if (ThreadKullanilsin(Thread)) {
+        ds->DisableControls();
+        try {
+            ThreadIleCalistir(QStringLiteral("ExOpThr"), [&] { Calistir_(ac); });
+        } catch (...) {
+            ds->EnableControls();
+            throw;
+        }
+        ds->EnableControls();
+    } else {
+        Calistir_(ac);
+    }
+    DDLKontrol();
+}
+
+void TOzelSorguCalistir::Calistir(bool OtomatikKapat, bool Commit, bool /*OtoGenerate*/) {
+    TransactionBagla();
+    fSadeceSelect = false;
+    if (fSorguCikisTipi == sctDataSet || fSorguCikisTipi == sctQuery) {
+        DuzMesaj(fSorguCikisTipi == sctDataSet
+                     ? QStringLiteral("Dataset üzerinde Çalıştır komutu kullanılamaz.")
+                     : QStringLiteral("Query üzerinde Çalıştır komutu kullanılamaz."));
+        if (OtomatikKapat) Close();
+        return;
+    }
+    MetniAktar();
+    TransactionBagla();
+    SonSQLMetni = SQLMetni();
+    fb::FbDataSet* ds = GecerliDataSet();
+    if (!ds->Active()) ds->Open();
+    ds->First();
+    if (Commit) CommitRetaining();
+    if (OtomatikKapat) ds->Close();
+    delete this;
+}
+
+void TOzelSorguCalistir::Close() {
+    switch (fSorguCikisTipi) {
+    case sctQuery:
+        if (fQuery) fQuery->Close();
+        break;
+    case sctHariciDataSet:
+        break;
+    default:
+        if (fb::FbDataSet* ds = GecerliDataSet()) ds->Close();
+    }
+}
+
+// ---- navigation -------------------------------------------------------------------------------
+
+void TOzelSorguCalistir::SorguDisiKontrol(const char* Islem, const char* Tur) const {
+    if (fSorguCikisTipi == sctQuery)
+        Hata(QStringLiteral("SorguCalistir bileseninde %1 %2 Query çıkış tipinde kullanılamaz.")
+                 .arg(QString::fromUtf8(Islem), QString::fromUtf8(Tur)));
+}
+
+void TOzelSorguCalistir::First() {
+    SorguDisiKontrol("First", "Methodu");
+    GecerliDataSet()->First();
+}
+void TOzelSorguCalistir::Last() {
+    SorguDisiKontrol("Last", "Methodu");
+    GecerliDataSet()->Last();
+}
+void TOzelSorguCalistir::Next() {
+    SorguDisiKontrol("Next", "Methodu");
+    GecerliDataSet()->Next();
+}
+void TOzelSorguCalistir::Prior() {
+    SorguDisiKontrol("Prior", "Methodu");
+    GecerliDataSet()->Prior();
+}
+bool TOzelSorguCalistir::Eof() const {
+    SorguDisiKontrol("Eof", "fonksiyonu");
+    return GecerliDataSet()->Eof();
+}
+int TOzelSorguCalistir::RecordCount() const {
+    SorguDisiKontrol("RecordCount", "fonksiyonu");
+    return GecerliDataSet()->RecordCount();
+}
+int TOzelSorguCalistir::RecNo() const {
+    SorguDisiKontrol("RecNo", "fonksiyonu");
+    return GecerliDataSet()->RecNo();
+}
+void TOzelSorguCalistir::SetRecNo(int Value) {
+    SorguDisiKontrol("RecNo", "fonksiyonu");
+    GecerliDataSet()->SetRecNo(Value);
+}
+void TOzelSorguCalistir::FetchAll() {
+    SorguDisiKontrol("FetchAll", "Methodu");
+    GecerliDataSet()->FetchAll();
+}
+
+// ---- parameters and values --------------------------------------------------------------------
+
+int TOzelSorguCalistir::ParametreSayisi() {
+    MetniAktar();
+    if (SQLMetni().trimmed().isEmpty()) return 0;
+    fb::FbDataSet* ds = GecerliDataSet();
+    return ds ? ds->ParamCount() : fQuery->ParamCount();
+}
+
+int TOzelSorguCalistir::ParametreSirasi(const QString& Ad) {
+    MetniAktar();
+    if (SQLMetni().trimmed().isEmpty() || Ad.isEmpty()) return -1;
+    fb::FbDataSet* ds = GecerliDataSet();
+    fb::Param* p = ds ? ds->ParamByName(Ad) : fQuery->ParamByName(Ad);
+    return p ? p->Index() : -1;
+}
+
+fb::SqlVar* TOzelSorguCalistir::ParametreNesnesi(int Index) {
+    MetniAktar();
+    fb::FbDataSet* ds = GecerliDataSet();
+    return ds ? static_cast<fb::SqlVar*>(ds->Params(Index)) : fQuery->Params(Index);
+}
+
+ZIZTabloParametresi* TOzelSorguCalistir::ParamByName(const QString& ParamName) {
+    return FParams.ByName(IkiNoktaSil(ParamName));
+}
+
+Variant TOzelSorguCalistir::Deger(const QString& FieldName) const {
+    if (fSorguCikisTipi == sctQuery) {
+        fb::Field* f = fQuery->Prepared() ? fQuery->FieldByName(FieldName) : nullptr;
+        if (!f) Hata(QStringLiteral("%1 alanı bulunamadı.").arg(FieldName));
+        return f->AsVariant();
+    }
+    return GecerliDataSet()->FieldByName(FieldName)->AsVariant();
+}
+
+void TOzelSorguCalistir::ParametreEkle(const QString& ParametreAdi, TSqlParametreTuru VeriTuru,
+                                       const Variant& Deger) {
+    if (!SQLMetni().toLower().contains(u':' + ParametreAdi.toLower())) return;
+    ZIZTabloParametresi* p = ParamByName(ParametreAdi);
+    if (!p) return;
+    switch (VeriTuru) {
+    case ptString:
+    case ptMemo:
+        p->SetAsString(Donusumler::VarMetin(Deger));
+        break;
+    case ptSmallint:
+    case ptInteger:
+    case ptWord:
+    case ptAutoInc:
+        // A 64-bit number keeps its width; everything else is read as a whole number.
+        if (Deger.type() == varInt64 || Deger.type() == varUInt64 || Deger.type() == varLongWord)
+            p->SetAsInt64(Deger.toInt64());
+        else
+            p->SetAsInteger(Donusumler::VarTamsayiMetinden(Deger));
+        break;
+    case ptBoolean: {
+        const bool b = Donusumler::VarDoluMu(Deger);
+        if (BooleanTipi() == VeriTasarimi::btString)
+            p->SetAsString(b ? QStringLiteral("T") : QStringLiteral("F"));
+        else
+            p->SetAsBoolean(b);
+        break;
+    }
+    case ptFloat:
+        p->SetAsFloat(Donusumler::VarDouble(Deger));
+        break;
+    case ptCurrency:
+    case ptSmallCurrency:
+        p->SetAsCurrency(Deger.type() == varCurrency ? Deger.toCurrency()
+                                                     : Currency::fromDouble(Donusumler::VarDouble(Deger)));
+        break;
+    case ptDate: {
+        const TDateTime t = Deger.isNull() ? TDateTime() : Deger.toDateTime();
+        p->SetAsDate(t.value == Donusumler::BosTarihIsareti ? TDateTime() : t);
+        break;
+    }
+    case ptTime:
+    case ptDateTime:
+        p->SetAsDateTime(Donusumler::VarTarih(Deger));
+        break;
+    case ptDouble:
+        p->SetAsDouble(Donusumler::VarDouble(Deger));
+        break; // the value as it is
+    case ptVariant:
+        p->SetAsVariant(Deger);
+        break;
+    }
+}
+
+// ---- generation -------------------------------------------------------------------------------
+
+void TOzelSorguCalistir::Uret(TSQLKind Tur, const QString& TabloAdi, const QStringList& Alanlar,
+                              bool CiftKayitlariTemizle) {
+    const QString tablo = TabloAdi.isEmpty() ? fTabloAdi : TabloAdi;
+    if (tablo.isEmpty()) DuzMesaj(QStringLiteral("SorguCalistir: Tablo adı belirtilmedi !"));
+    fOpenMode = Tur == skSelect ? omOpen : omExecute;
+    fWhr = false;
+    const QStringList parcalar = tablo.split(u',', Qt::SkipEmptyParts);
+    const QString ana = (parcalar.isEmpty() ? tablo : parcalar.first()).trimmed();
+    fb::Database* db = Veritabani();
+    const QStringList kaynak = ana.isEmpty() || !db ? QStringList() : MetaVeriOnbellegi::Alanlar(db, ana);
+    const int dialect = db ? db->SQLDialect : 3;
+    auto Q = [dialect](const QString& s) { return IsimBicimle(s, dialect); };
+
+    QStringList satir;
+    if (!kaynak.isEmpty()) {
+        QStringList kolon;
+        auto kolonEkle = [&](const QString& a) {
+            if (Tur == skUpdate)
+                kolon << QStringLiteral("    ") + Q(a) + QStringLiteral("=:") + Q(a) + u',';
+            else
+                kolon << QStringLiteral("    ") + a + u',';
+        };
+        switch (Tur) {
+        case skSelect:
+            satir << QStringLiteral("SELECT");
+            if (CiftKayitlariTemizle) satir << QStringLiteral("DISTINCT");
+            break;
+        case skUpdate:
+            satir << QStringLiteral("UPDATE ") + Q(tablo) + QStringLiteral(" SET ");
+            break;
+        case skInsert:
+            satir << QStringLiteral("INSERT INTO ") + Q(tablo) + QStringLiteral(" (");
+            break;
+        case skDelete:
+            satir << QStringLiteral("DELETE FROM ") + Q(tablo);
+            break;
+        }
+        if (!Alanlar.isEmpty()) {
+            if (Tur != skDelete)
+                for (const QString& a : Alanlar)
+                    kolonEkle(a);
+            if (Tur == skSelect)
+                for (const QString& o : fOzelAlanlar)
+                    kolonEkle(o);
+        } else if (Tur == skSelect) {
+            kolonEkle(QStringLiteral("*"));
+        } else if (Tur == skUpdate || Tur == skInsert) {
+            for (const QString& a : kaynak)
+                kolonEkle(a);
+        }
+        if (!kolon.isEmpty() && kolon.last().endsWith(u',')) kolon.last().chop(1);
+        satir << kolon;
+        switch (Tur) {
+        case skSelect:
+            satir << QStringLiteral("FROM")
+                  << QStringLiteral("    ") + TabloAdlariniBicimle(dialect, tablo) + u' ';
+            break;
+        case skUpdate:
+        case skDelete: {
+            satir << QStringLiteral("WHERE");
+            // Without a primary key the criteria that follow are the condition.
+            const QStringList anahtar = MetaVeriOnbellegi::BirincilAnahtar(db, ana);
+            for (int i = 0; i < anahtar.size(); ++i)
+                satir << QStringLiteral("    ") + Q(anahtar[i]) + QStringLiteral("=:") + Q(anahtar[i]) +
+                             (i + 1 < anahtar.size() ? QStringLiteral(" AND ") : QString());
+            break;
+        }
+        case skInsert:
+            satir << QStringLiteral(") VALUES (");
+            for (const QString& k : kolon)
+                satir << QStringLiteral("    :") + k.trimmed();
+            satir << QStringLiteral(")");
+            break;
+        }
+    }
+    QStringList temiz;
+    for (QString& s : satir) {
+        if (s.isEmpty()) continue;
+        s.replace(QStringLiteral("\"*\""), QStringLiteral("*"));
+        temiz << s;
+    }
+    fSQL.items() = temiz;
+    const bool harici = fSorguCikisTipi == sctHariciDataSet || fSorguCikisTipi == sctFDHariciQuery;
+    if (Tur == skSelect && fSorguCikisTipi != sctQuery && !(harici && fSadeceSelect)) {
+        fb::FbDataSet* ds = GecerliDataSet();
+        if (FireDAC())
+            fBirincilAnahtar = FDDataSetHazirla(tablo, static_cast<TFDQuery*>(ds), fBirincilAnahtar);
+        else
+            fBirincilAnahtar = FibDataSetHazirla(tablo, ds, SQLMetni(), fBirincilAnahtar);
+    }
+}
+
+void TOzelSorguCalistir::SilinmeyenKriteri() {
+    KriterEkle(QStringLiteral("SILINDI=:SILINDI"), sopAND);
+    ParametreEkle(QStringLiteral("SILINDI"), ptBoolean, false);
+}
+
+void TOzelSorguCalistir::Select(const QString& TabloAdi, const QStringList& Alanlar,
+                                bool CiftKayitlariTemizle) {
+    Uret(skSelect, TabloAdi, Alanlar, CiftKayitlariTemizle);
+}
+void TOzelSorguCalistir::Select(const QString& TabloAdi, bool CiftKayitlariTemizle) {
+    Uret(skSelect, TabloAdi, {}, CiftKayitlariTemizle);
+}
+void TOzelSorguCalistir::Select(const QStringList& Alanlar, bool CiftKayitlariTemizle) {
+    Uret(skSelect, QString(), Alanlar, CiftKayitlariTemizle);
+}
+void TOzelSorguCalistir::Select(bool SilinmeyenKayitlar, const QString& TabloAdi, const QStringList& Alanlar,
+                                bool CiftKayitlariTemizle) {
+    Uret(skSelect, TabloAdi, Alanlar, CiftKayitlariTemizle);
+    if (SilinmeyenKayitlar) SilinmeyenKriteri();
+}
+void TOzelSorguCalistir::Select(bool SilinmeyenKayitlar, const QString& TabloAdi, bool CiftKayitlariTemizle) {
+    Select(SilinmeyenKayitlar, TabloAdi, QStringList(), CiftKayitlariTemizle);
+}
+void TOzelSorguCalistir::Select(bool SilinmeyenKayitlar, const QStringList& Alanlar,
+                                bool CiftKayitlariTemizle) {
+    Select(SilinmeyenKayitlar, QString(), Alanlar, CiftKayitlariTemizle);
+}
+void TOzelSorguCalistir::Insert(const QString& TabloAdi, const QStringList& Alanlar) {
+    Uret(skInsert, TabloAdi, Alanlar, false);
+}
+void TOzelSorguCalistir::Insert(const QString& TabloAdi) {
+    Uret(skInsert, TabloAdi, {}, false);
+}
+void TOzelSorguCalistir::Insert(const QStringList& Alanlar) {
+    Uret(skInsert, QString(), Alanlar, false);
+}
+void TOzelSorguCalistir::Update(const QString& TabloAdi, const QStringList& Alanlar) {
+    Uret(skUpdate, TabloAdi, Alanlar, false);
+}
+void TOzelSorguCalistir::Update(const QString& TabloAdi) {
+    Uret(skUpdate, TabloAdi, {}, false);
+}
+void TOzelSorguCalistir::Update(const QStringList& Alanlar) {
+    Uret(skUpdate, QString(), Alanlar, false);
+}
+void TOzelSorguCalistir::Delete(const QString& TabloAdi) {
+    Uret(skDelete, TabloAdi, {}, false);
+}
+
+void TOzelSorguCalistir::KriterEkle(const QString& Metin, TSqlOperator Oprtr) {
+    const QString kosul = Metin.trimmed();
+    if (kosul.isEmpty()) return;
+    if (!fWhr) {
+        QString metin = SQLMetni();
+        const QString bas = metin.trimmed();
+        if (bas.startsWith(QLatin1String("UPDATE ")) || bas.startsWith(QLatin1String("DELETE "))) {
+            // The given condition replaces the key condition.
+            qsizetype i = metin.indexOf(QLatin1String("WHERE "));
+            if (i < 0) i = metin.indexOf(QLatin1String("WHERE\r"));
+            if (i >= 0) MetniYaz(metin.left(i));
+        }
+        fSQL.Add(QStringLiteral("WHERE"));
+        fSQL.Add(Metin);
+        fWhr = true;
+        return;
+    }
+    const QString buyuk = kosul.toUpper();
+    if (kosul == QLatin1String("(") || kosul == QLatin1String(")") || buyuk == QLatin1String("AND") ||
+        buyuk == QLatin1String("OR")) {
+        fSQL.Add(Metin);
+        return;
+    }
+    const bool grupBasi = fSQL.Count() > 0 && fSQL[fSQL.Count() - 1].trimmed() == QLatin1String("(");
+    if (grupBasi)
+        fSQL.Add(Metin);
+    else
+        fSQL.Add((Oprtr == sopAND ? QStringLiteral("AND ") : QStringLiteral("OR ")) + Metin);
+}
+
+void TOzelSorguCalistir::EkleJoin(const QString& AnaTablo, const QString& EklenecekTablo,
+                                  const QString& AnaTabloAlani, const QString& EklenecekTabloAlani,
+                                  const QString& EklenecekTabloYeniAdi, const QString& OzelKosul) {
+    QString s = QStringLiteral("LEFT JOIN ") + EklenecekTablo;
+    if (!OzelKosul.isEmpty()) {
+        if (!EklenecekTabloYeniAdi.isEmpty()) s += QStringLiteral(" AS ") + EklenecekTabloYeniAdi;
+        s += QStringLiteral(" ON ") + OzelKosul;
+    } else if (!EklenecekTabloYeniAdi.isEmpty()) {
+        s += QStringLiteral(" AS ") + EklenecekTabloYeniAdi + QStringLiteral("  ON ") +
+             EklenecekTabloYeniAdi + u'.' + EklenecekTabloAlani + u'=' + AnaTablo + u'.' + AnaTabloAlani;
+    } else {
+        s += QStringLiteral(" ON ") + EklenecekTablo + u'.' + EklenecekTabloAlani + u'=' + AnaTablo + u'.' +
+             AnaTabloAlani;
+    }
+    fSQL.Add(s);
+}
+
+void TOzelSorguCalistir::OzelAlanEkle(const QString& AlanAdi, const QString& AsAlanAdi, bool Kosul) {
+    if (Kosul) fOzelAlanlar << AlanAdi + QStringLiteral(" AS ") + AsAlanAdi;
+}
+
+int TOzelSorguCalistir::KayitSayisiCek() {
+    fSQL.Insert(0, QStringLiteral("SELECT COUNT(*) AS SAYI FROM ("));
+    fSQL.Add(QStringLiteral(")"));
+    auto geriAl = [this] {
+        if (fSQL.Count() > 0) fSQL.Delete(fSQL.Count() - 1);
+        if (fSQL.Count() > 0) fSQL.Delete(0);
+    };
+    int sayi = 0;
+    try {
+        Open(false, false);
+        sayi = FieldByName(QStringLiteral("SAYI"))->AsInteger();
+        Close();
+    } catch (...) {
+        geriAl();
+        throw;
+    }
+    geriAl();
+    return sayi;
+}
+
+QString TOzelSorguCalistir::DB_BirincilAnahtar(const QString& TabloAdi) {
+    if (TabloAdi.isEmpty()) return {};
+    QString ad = TabloAdi;
+    if (ad.startsWith(u'"')) ad = ad.mid(1, ad.size() - 2);
+    // The key of the runner's own database.
+    fb::Database* db = Veritabani();
+    if (!db) return {};
+    return MetaVeriOnbellegi::BirincilAnahtar(db, ad).join(u';');
+}
+
+// ---- parameter lists --------------------------------------------------------------------------
+
+TSorguCalistirParametreleri::TSorguCalistirParametreleri(TOzelSorguCalistir* AOwner, bool Field)
+    : fOwner(AOwner), fField(Field) {}
+
+int TSorguCalistirParametreleri::Count() const {
+    if (!fOwner) return 0;
+    if (!fField) return fOwner->ParametreSayisi();
+    if (fOwner->fSorguCikisTipi == sctQuery)
+        return fOwner->fQuery->Prepared() ? fOwner->fQuery->FieldCount() : 0;
+    return fOwner->GecerliDataSet()->FieldCount();
+}
+
+ZIZTabloParametresi* TSorguCalistirParametreleri::GetItem(int Index) {
+    fIndex = Index;
+    return &fParametre;
+}
+
+ZIZTabloParametresi* TSorguCalistirParametreleri::ByName(const QString& Name) {
+    fIndex = -1;
+    if (!fOwner) return nullptr;
+    if (!fField) {
+        fIndex = fOwner->ParametreSirasi(Name);
+    } else if (fOwner->fSorguCikisTipi == sctQuery) {
+        fb::Field* f = fOwner->fQuery->Prepared() ? fOwner->fQuery->FieldByName(Name) : nullptr;
+        fIndex = f ? f->Index() : -1;
+    } else {
+        TField* f = fOwner->GecerliDataSet()->FindField(Name);
+        fIndex = f ? f->Index() : -1;
+    }
+    return fIndex >= 0 ? &fParametre : nullptr;
+}
+
+bool TSorguCalistirParametreleri::Exist(const QString& Name) const {
+    if (!fOwner) return false;
+    if (!fField) return fOwner->ParametreSirasi(Name) >= 0;
+    if (fOwner->fSorguCikisTipi == sctQuery)
+        return fOwner->fQuery->Prepared() && fOwner->fQuery->FieldByName(Name) != nullptr;
+    return fOwner->GecerliDataSet()->FindField(Name) != nullptr;
+}
+
+} // namespace MurvaDB

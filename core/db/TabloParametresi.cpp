@@ -1,0 +1,272 @@
+// The typed accessor of parameters and result columns (ZIZTabloParametresi).
+#include "core/db/SorguCalistir.h"
+#include "core/lib/MurvaCevirmeler.h"
+#include "platform/data/DataSet.h"
+#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+
+namespace MurvaDB {
+
+ZIZTabloParametresi::THedef ZIZTabloParametresi::Hedef() const {
+    THedef h;
+    TOzelSorguCalistir* r = fOwner->fOwner;
+    const int i = fOwner->fIndex;
+    if (!fOwner->fField) {
+        h.Parametre = true;
+        h.Var = r->ParametreNesnesi(i); // a bad index raises the back-end's error
+        return h;
+    }
+    if (r->SorguCikisTipi() == sctQuery) {
+        h.SorguSonucu = true;
+        h.Var = r->GecerliQuery()->Fields(i);
+        return h;
+    }
+    fb::FbDataSet* ds = r->GecerliDataSet();
+    if (i < 0 || i >= ds->FieldCount())
+        throw EVeriKatmaniHatasi(QStringLiteral("Alan sırası aralık dışında: %1").arg(i));
+    h.Alan = ds->Fields()[i];
+    return h;
+}
+
+// Same accessor on a parameter, a query column and a data-set field.
+#define AYNI_OKU(Ad)                                                                                         \
+    const THedef h = Hedef();                                                                                \
+    return h.Var ? h.Var->Ad() : h.Alan->Ad()
+#define AYNI_YAZ(Ad, v)                                                                                      \
+    const THedef h = Hedef();                                                                                \
+    if (h.Var)                                                                                               \
+        h.Var->Ad(v);                                                                                        \
+    else                                                                                                     \
+        h.Alan->Ad(v)
+
+QString ZIZTabloParametresi::Name() const {
+    const THedef h = Hedef();
+    return h.Var ? h.Var->Name() : h.Alan->FieldName();
+}
+
+Variant ZIZTabloParametresi::AsVariant() const {
+    AYNI_OKU(AsVariant);
+}
+void ZIZTabloParametresi::SetAsVariant(const Variant& v) {
+    if (MurvaCevirmeler::VarGuidMi(v)) {
+        SetAsGUID(MurvaCevirmeler::VarGuid(v));
+        return;
+    }
+    AYNI_YAZ(SetAsVariant, v);
+}
+QString ZIZTabloParametresi::AsString() const {
+    AYNI_OKU(AsString);
+}
+void ZIZTabloParametresi::SetAsString(const QString& v) {
+    AYNI_YAZ(SetAsString, v);
+}
+Currency ZIZTabloParametresi::AsCurrency() const {
+    AYNI_OKU(AsCurrency);
+}
+void ZIZTabloParametresi::SetAsCurrency(Currency v) {
+    AYNI_YAZ(SetAsCurrency, v);
+}
+bool ZIZTabloParametresi::AsBoolean() const {
+    AYNI_OKU(AsBoolean);
+}
+void ZIZTabloParametresi::SetAsBoolean(bool v) {
+    AYNI_YAZ(SetAsBoolean, v);
+}
+double ZIZTabloParametresi::AsFloat() const {
+    AYNI_OKU(AsFloat);
+}
+void ZIZTabloParametresi::SetAsFloat(double v) {
+    AYNI_YAZ(SetAsFloat, v);
+}
+double ZIZTabloParametresi::AsDouble() const {
+    AYNI_OKU(AsFloat);
+}
+void ZIZTabloParametresi::SetAsDouble(double v) {
+    AYNI_YAZ(SetAsFloat, v);
+}
+int32_t ZIZTabloParametresi::AsInteger() const {
+    AYNI_OKU(AsInteger);
+}
+void ZIZTabloParametresi::SetAsInteger(int32_t v) {
+    AYNI_YAZ(SetAsInteger, v);
+}
+float ZIZTabloParametresi::AsSingle() const {
+    AYNI_OKU(AsSingle);
+}
+void ZIZTabloParametresi::SetAsSingle(float v) {
+    AYNI_YAZ(SetAsSingle, v);
+}
+long double ZIZTabloParametresi::AsExtended() const {
+    AYNI_OKU(AsExtended);
+}
+void ZIZTabloParametresi::SetAsExtended(long double v) {
+    const THedef h = Hedef();
+    if (h.Var)
+        h.Var->SetAsExtended(v);
+    else
+        h.Alan->SetAsExtended(double(v));
+}
+QUuid ZIZTabloParametresi::AsGUID() const {
+    AYNI_OKU(AsGUID);
+}
+void ZIZTabloParametresi::SetAsGUID(const QUuid& v) {
+    AYNI_YAZ(SetAsGUID, v);
+}
+TDateTime ZIZTabloParametresi::AsDateTime() const {
+    AYNI_OKU(AsDateTime);
+}
+void ZIZTabloParametresi::SetAsDateTime(TDateTime v) {
+    AYNI_YAZ(SetAsDateTime, v);
+}
+int64_t ZIZTabloParametresi::AsLargeInt() const {
+    AYNI_OKU(AsInt64);
+}
+void ZIZTabloParametresi::SetAsLargeInt(int64_t v) {
+    AYNI_YAZ(SetAsInt64, v);
+}
+int64_t ZIZTabloParametresi::AsInt64() const {
+    AYNI_OKU(AsInt64);
+}
+void ZIZTabloParametresi::SetAsInt64(int64_t v) {
+    AYNI_YAZ(SetAsInt64, v);
+}
+Currency ZIZTabloParametresi::AsBCD() const {
+    AYNI_OKU(AsCurrency);
+}
+void ZIZTabloParametresi::SetAsBCD(Currency v) {
+    AYNI_YAZ(SetAsCurrency, v);
+}
+
+// Whole values read from the date-time: neither the time nor the date is cut off.
+TDateTime ZIZTabloParametresi::AsDate() const {
+    AYNI_OKU(AsDateTime);
+}
+TDateTime ZIZTabloParametresi::AsTime() const {
+    AYNI_OKU(AsDateTime);
+}
+void ZIZTabloParametresi::SetAsDate(TDateTime v) {
+    const THedef h = Hedef();
+    if (h.Parametre)
+        h.Var->SetAsDate(v);
+    else if (h.Var)
+        h.Var->SetAsDateTime(v);
+    else
+        h.Alan->SetAsDateTime(v);
+}
+void ZIZTabloParametresi::SetAsTime(TDateTime v) {
+    const THedef h = Hedef();
+    if (h.Parametre)
+        h.Var->SetAsTime(v);
+    else if (h.Var)
+        h.Var->SetAsDateTime(v);
+    else
+        h.Alan->SetAsDateTime(v);
+}
+
+// Narrow integers: 16-bit on statement values, 32-bit on data-set fields; the range is the
+// back-end's to test.
+int16_t ZIZTabloParametresi::AsSmallInt() const {
+    const THedef h = Hedef();
+    return h.Var ? h.Var->AsSmallInt() : int16_t(h.Alan->AsInteger());
+}
+void ZIZTabloParametresi::SetAsSmallInt(int16_t v) {
+    const THedef h = Hedef();
+    if (h.Var)
+        h.Var->SetAsSmallInt(v);
+    else
+        h.Alan->SetAsInteger(v);
+}
+int8_t ZIZTabloParametresi::AsShortInt() const {
+    const THedef h = Hedef();
+    return int8_t(h.Var ? h.Var->AsSmallInt() : h.Alan->AsInteger());
+}
+void ZIZTabloParametresi::SetAsShortInt(int8_t v) {
+    const THedef h = Hedef();
+    if (h.Var)
+        h.Var->SetAsSmallInt(v);
+    else
+        h.Alan->SetAsInteger(v);
+}
+uint8_t ZIZTabloParametresi::AsByte() const {
+    const THedef h = Hedef();
+    if (h.Parametre) return uint8_t(h.Var->AsSmallInt());
+    return uint8_t(h.Var ? h.Var->AsInteger() : h.Alan->AsInteger());
+}
+void ZIZTabloParametresi::SetAsByte(uint8_t v) {
+    const THedef h = Hedef();
+    if (h.Parametre)
+        h.Var->SetAsSmallInt(v);
+    else if (h.Var)
+        h.Var->SetAsInteger(v);
+    else
+        h.Alan->SetAsInteger(v);
+}
+uint16_t ZIZTabloParametresi::AsWord() const {
+    const THedef h = Hedef();
+    return uint16_t(h.Var ? h.Var->AsInteger() : h.Alan->AsInteger());
+}
+void ZIZTabloParametresi::SetAsWord(uint16_t v) {
+    const THedef h = Hedef();
+    if (h.Var)
+        h.Var->SetAsInteger(v);
+    else
+        h.Alan->SetAsInteger(v);
+}
+
+void ZIZTabloParametresi::Clear() {
+    SetAsVariant(Variant::null());
+}
+
+void ZIZTabloParametresi::ClearBlob() {
+    const THedef h = Hedef();
+    if (h.Parametre)
+        throw EVeriKatmaniHatasi(QStringLiteral("Parametre blob değer içeremeyeceğinden temizlenemez."));
+    if (h.Var)
+        h.Var->Clear();
+    else
+        h.Alan->Clear();
+}
+
+void ZIZTabloParametresi::SaveToStream(QIODevice& Stream) const {
+    const THedef h = Hedef();
+    if (h.Parametre)
+        throw EVeriKatmaniHatasi(QStringLiteral("Parametre yığın (stream) olarak kaydedilemez."));
+    if (h.Var)
+        h.Var->SaveToStream(Stream);
+    else
+        h.Alan->SaveToStream(Stream);
+}
+
+void ZIZTabloParametresi::LoadFromStream(QIODevice& Stream) {
+    const THedef h = Hedef();
+    if (h.Parametre)
+        throw EVeriKatmaniHatasi(QStringLiteral("Parametre yığın (stream) olarak kaydedilemez."));
+    if (h.Var)
+        h.Var->LoadFromStream(Stream);
+    else
+        h.Alan->LoadFromStream(Stream);
+}
+
+void ZIZTabloParametresi::SaveToFile(const QString& FileName) const {
+    const THedef h = Hedef();
+    if (h.Parametre) throw EVeriKatmaniHatasi(QStringLiteral("Parametre dosyaya kaydedilemez."));
+    if (h.Var)
+        h.Var->SaveToFile(FileName);
+    else
+        h.Alan->SaveToFile(FileName);
+}
+
+void ZIZTabloParametresi::LoadFromFile(const QString& FileName) {
+    const THedef h = Hedef();
+    if (h.Parametre) throw EVeriKatmaniHatasi(QStringLiteral("Parametre dosyaya kaydedilemez."));
+    if (h.Var)
+        h.Var->LoadFromFile(FileName);
+    else
+        h.Alan->LoadFromFile(FileName);
+}
+
+#undef AYNI_OKU
+#undef AYNI_YAZ
+
+} // namespace MurvaDB
