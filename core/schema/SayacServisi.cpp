@@ -26,9 +26,10 @@ QString SayacKolonu(TSayacAlani Alan) {
 
 namespace {
 
-// Conflicts with another workstation's increment; anything else is a real error.
+// Conflicts with another workstation's increment (a wait that timed out on a busy office server
+// among them); anything else is a real error.
 bool CakismaMi(const fb::FbError& e) {
-    return e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::Deadlock) ||
+    return e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::Deadlock) ||
            e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::UniqueKeyViolation);
 }
 

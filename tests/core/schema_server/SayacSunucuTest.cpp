@@ -73,7 +73,7 @@ TEST(SayacSunucu, EightWorkstationsGetDistinctIdsWithoutGaps) {
         ortam.insert("KAVLOR_SAYAC_DB", uzak);
         ortam.insert("KAVLOR_SAYAC_CIKTI", yol + QStringLiteral(".%1").arg(i));
         p->setProcessEnvironment(ortam);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
         p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SayacIsci.DrawIds"});
         ASSERT_TRUE(p->waitForStarted(10000));
         isciler.push_back(std::move(p));
