@@ -1,0 +1,38 @@
+#pragma once
+// The process-wide values almost every screen reads: who is logged in, which firm and working
+// year are open, where the databases and reports live, the lock date and the local currency.
+// The start window and the main window fill them; everything else only reads them.
+#include "platform/types/DateTime.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace Kitaplik {
+
+struct TCalismaDegerleri {
+    QString VeriKlasoru;          // databases: YONETIM.FDB and DATA/; no trailing separator
+    QString ProgramKlasoru;       // folder of the program file, with a trailing separator
+    QString RaporKlasoru;         // ProgramKlasoru + "Raporlar" + separator
+    QString YerelBelgelerKlasoru; // session setting "Yerel Belgelerim Klasörü"
+    QString OrtakBelgelerKlasoru; // session setting "Ortak Belgelerim Klasörü"
+    QString AktifKullaniciKodu;
+    QString AktifKullaniciAdi;           // ADI_SOYADI
+    QString KullaniciTemasi;             // TEMA
+    bool KullaniciGirisiYapildi = false; // the start window's user check was passed
+    QString AktifFirmaKodu;
+    QString AktifFirmaAdi;
+    int32_t CalismaYili = 0; // the open firm-year database: DATA/<year><firm code>.FDB
+    int32_t GirisYili = 0;   // the year chosen at log-in
+    TDateTime KilitTarihi;   // no entries on or before it; the empty date: no lock
+    QString YerelParaBirimi;
+    bool IslemDurumuAcik = false; // a long operation with the progress bar is running
+};
+
+// The single set of values, alive for the whole run. Main thread only.
+TCalismaDegerleri& CalismaDegerleri();
+
+// KilitTarihi from numbered setting 122 and YerelParaBirimi from setting 116; the main window
+// calls it when it is shown and after the settings are saved.
+void AyarlardanDegerleriOku();
+
+} // namespace Kitaplik

@@ -1,0 +1,68 @@
+#pragma once
+// Numbered program settings: the one row of AYARLAR read by setting number.
+// The rule (which column, which conversion) is kept apart from the read, so it can be
+// used on any stored value.
+#include "platform/types/Variant.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace ProgramAyarlari {
+
+// How a stored column value becomes the setting's value.
+enum class TAyarKurali {
+    Yok,                 // no setting: the caller's value is left as it is
+    MetinKurali,         // Boolean: text beginning with e, y or t (either case)
+    MetinKuraliBosDogru, // as MetinKurali, and an empty text counts as true
+    TamEvet,             // Boolean: only exactly "Evet"
+    HayirDegil,          // Boolean: anything but exactly "Hayır" (empty gives true)
+    Metin,               // text as stored
+    Baslik,              // text; the built-in caption when empty after trimming
+    KucukMetin,          // text in Turkish lower case
+    EpostaMetni,         // text; the built-in e-mail text when empty after trimming
+    Para,                // money (four decimals)
+    Tamsayi,             // 32-bit integer
+    TamsayiSifirBir,     // integer; 0 (or empty) reads as 1
+    Tarih                // date (day number)
+};
+
+struct TAyarTanimi {
+    int No;
+    const char* Alan;          // column of AYARLAR ("" for no setting)
+    TAyarKurali Kural;
+    const char16_t* Baslik;    // built-in caption of Baslik settings
+};
+
+constexpr int EnBuyukAyarNo = 144;
+
+// The setting's definition; nullptr above EnBuyukAyarNo. Numbers 8, 22 and 110 have the rule Yok.
+const TAyarTanimi* AyarTanimi(int no);
+
+// The five-line e-mail text of the print preview (%s takes the document name).
+QString VarsayilanEpostaMetni();
+
+// Applies the setting's rule to a stored value (Null, Empty or the column's value).
+// Not for rule Yok.
+Variant AyarDegeriCevir(const TAyarTanimi& tanim, const Variant& saklanan);
+
+// Where the one AYARLAR row is read from (the main window's settings data set, a test fake).
+class TAyarKaynagi {
+public:
+    virtual ~TAyarKaynagi() = default;
+    virtual bool Acik() const = 0;
+    virtual void Ac() = 0; // positions on the only row
+    // The column's value of the current row; raises the data set's error for an unknown column.
+    virtual Variant AlanDegeri(const QString& alan) = 0;
+};
+
+// Set by the main window once its settings data set exists; tests set a fake.
+void AyarKaynagiAyarla(TAyarKaynagi* kaynak);
+TAyarKaynagi* AyarKaynagi();
+
+// Writes the value of setting `no` into `sonuc`; leaves `sonuc` untouched for 8, 22, 110 and
+// every number above 144. Raises when no settings source is set.
+void AyarDegeriOku(uint8_t no, Variant& sonuc);
+
+} // namespace ProgramAyarlari
+
+using ProgramAyarlari::AyarDegeriOku;
