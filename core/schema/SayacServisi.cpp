@@ -26,11 +26,14 @@ QString SayacKolonu(TSayacAlani Alan) {
 
 namespace {
 
-// Conflicts with another workstation's increment (a wait that timed out on a busy office server
-// among them); anything else is a real error.
+// Conflicts with another workstation's increment; anything else is a real error. Among them: a wait
+// that timed out on a busy office server, and the row that another workstation's commit moved away
+// under a waiting update (the server reports it as no current record). The increment's transaction
+// is rolled back before a retry, so nothing of it counts.
 bool CakismaMi(const fb::FbError& e) {
-    return e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::Deadlock) ||
-           e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::UniqueKeyViolation);
+    return e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) ||
+           e.HasCode(fb::gds::Deadlock) || e.HasCode(fb::gds::UpdateConflict) ||
+           e.HasCode(fb::gds::UniqueKeyViolation) || e.HasCode(fb::gds::NoCurrentRecord);
 }
 
 } // namespace

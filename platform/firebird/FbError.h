@@ -40,6 +40,7 @@ constexpr long NetworkError = 335544721;       // Unable to complete network req
 constexpr long IoError = 335544344;            // I/O error for file
 constexpr long UniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
 constexpr long NotNullViolation = 335544347;   // validation error (e.g. NOT NULL)
+constexpr long NoCurrentRecord = 335544348;    // no current record for fetch operation
 } // namespace gds
 
 } // namespace fb
