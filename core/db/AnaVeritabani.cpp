@@ -1,0 +1,7 @@
+#include "core/db/AnaVeritabani.h"
+
+namespace MurvaDB {
+
+fb::Database* AnaVeritabani = nullptr;
+
+} // namespace MurvaDB
