@@ -1,0 +1,95 @@
+#pragma once
+// The one way the master-record readers reach the open firm-year database: each call runs its
+// own statement in a transaction of its own, so a reader can be called in the middle of a
+// screen's work without touching that screen's data sets or transactions. Values are always
+// bound as parameters.
+#include "core/db/VeriKatmani.h"
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace fb {
+class Database;
+class Field;
+class Statement;
+class Transaction;
+} // namespace fb
+
+namespace Kitaplik {
+
+// No firm-year database is open: the reader cannot run. Raised instead of ending the program,
+// so the caller (and the user's unsaved work) survives.
+class EAnaVeritabaniYok : public MurvaDB::EVeriKatmaniHatasi {
+public:
+    using MurvaDB::EVeriKatmaniHatasi::EVeriKatmaniHatasi;
+};
+
+using TSorguParametreleri = std::initializer_list<std::pair<const char*, Variant>>;
+
+// One reader statement with its private transaction. The destructor releases both (a still
+// active transaction is committed when it only read, rolled back otherwise).
+class TAnaSorgu {
+public:
+    TAnaSorgu(const QString& Sql, bool Yazma);
+    ~TAnaSorgu();
+    TAnaSorgu(const TAnaSorgu&) = delete;
+    TAnaSorgu& operator=(const TAnaSorgu&) = delete;
+
+    void ParametreVer(const char* Ad, const Variant& Deger);
+    void Calistir();
+    bool SatirVar() const; // the select returned a (current) row
+    bool Sonraki();
+    void Onayla(); // commits a writing statement
+    fb::Statement& Komut() { return *fKomut; }
+
+    // Column readers of the current row: a missing column or Null gives the empty value, a
+    // value that does not convert gives 0 (never an error).
+    QString Metin(const char* Alan) const;
+    int32_t Tamsayi(const char* Alan) const;
+    Currency Para(const char* Alan) const;
+    double Ondalik(const char* Alan) const;
+    TDateTime Tarih(const char* Alan) const;
+    Variant Deger(const char* Alan) const;
+    fb::Field* Alan(const char* Alan) const; // nullptr when the statement has no such column
+
+private:
+    std::unique_ptr<fb::Transaction> fIslem;
+    std::unique_ptr<fb::Statement> fKomut;
+    bool fYazma;
+};
+
+// Runs Sql (":NAME" parameters from Parametreler) on MurvaDB::AnaVeritabani in a read-committed,
+// read-only transaction of its own (Yazma: a writing one, committed by Onayla). Without a main
+// database the plain message hook gets the standard text and EAnaVeritabaniYok is raised; no
+// statement runs. A database error reaches the caller; the query is released first.
+std::unique_ptr<TAnaSorgu> AnaSorguCalistir(const QString& Sql, TSorguParametreleri Parametreler = {},
+                                            bool Yazma = false);
+// Closes the query and ends its transaction; a missing query is ignored.
+void AnaSorguSerbest(std::unique_ptr<TAnaSorgu>& Sorgu);
+
+// The text with "Ana veritabanı tanımlı değil. Programa devam edilemez."
+QString AnaVeritabaniYokMetni();
+
+namespace Ic {
+// The main database; without one, as AnaSorguCalistir: message and EAnaVeritabaniYok.
+fb::Database& AnaVeritabaniGerekli();
+// "SELECT FIRST 1 * FROM Tablo WHERE Sutun = :ANAHTAR" plus Ek (more conditions with their
+// parameters). A key of an integer column that is no whole number gives nullptr (not found).
+std::unique_ptr<TAnaSorgu> KayitSorgusu(const char* Tablo, const char* Sutun, bool TamsayiSutun,
+                                        const QString& Anahtar, const QString& Ek = QString(),
+                                        TSorguParametreleri EkParametreler = {});
+// The key of a reader: trimmed text form; empty for Null, Empty and blank keys.
+QString AnahtarMetni(const Variant& Anahtar);
+// A key compared with an integer column: the whole number, or nothing when the text is none.
+bool AnahtarTamsayi(const QString& Anahtar, int32_t& Sonuc);
+// "T" exactly.
+bool TamT(const QString& Metin);
+} // namespace Ic
+
+} // namespace Kitaplik

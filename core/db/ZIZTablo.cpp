@@ -1,0 +1,921 @@
+#include "core/db/ZIZTablo.h"
+
+#include "core/db/MurvaDB.h"
+#include "core/db/VeriKatmani.h"
+#include "core/db/VxRestDataSet.h"
+#include "core/lib/Donusumler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/DateTime.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace MurvaDB {
+
+using namespace VeriTasarimi;
+
+namespace {
+
+// The user code used for the content-rights join when nobody is logged in.
+const QString GirisYapilmamisKullaniciKodu = QStringLiteral("misafir");
+
+bool Bos(const QString& s) { return s.trimmed().isEmpty(); }
+
+bool ParantezVeyaBaglac(const QString& AlanAdi) {
+    const QString a = AlanAdi.trimmed();
+    return a == QLatin1String("(") || a == QLatin1String(")") || a == QLatin1String("AND") ||
+           a == QLatin1String("OR");
+}
+
+// The alias of a join's table: the part after " AS ", the whole name when there is none.
+QString JoinTakmaAdi(const QString& TabloAdi) {
+    const qsizetype i = TabloAdi.indexOf(QLatin1String(" AS "));
+    return (i >= 0 ? TabloAdi.mid(i + 4) : TabloAdi).trimmed();
+}
+QString JoinGercekTablo(const QString& TabloAdi) {
+    const qsizetype i = TabloAdi.indexOf(QLatin1String(" AS "));
+    return (i >= 0 ? TabloAdi.left(i) : TabloAdi).trimmed();
+}
+
+QStringList ParametreAdlari(const QString& ParametreAdi) {
+    return ParametreAdi.split(QRegularExpression(QStringLiteral("[,; ]")), Qt::SkipEmptyParts);
+}
+
+// A plain SQL name (letters, digits, _ and $), the only form checked against the design.
+bool DuzAd(const QString& s) {
+    static const QRegularExpression r(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return r.match(s).hasMatch();
+}
+
+} // namespace
+
+// ---- construction and design -----------------------------------------------------------------
+
+ZIZTablo::ZIZTablo(QObject*, TVeriTAsarimi* Tasarim) {
+    fFDQuery = std::make_unique<TFDQuery>();
+    fFibDataSet = std::make_unique<fb::FbDataSet>();
+    fRest = std::make_unique<TvxRestDataSet>();
+    OlaylariBagla(fFibDataSet.get());
+    OlaylariBagla(fFDQuery.get());
+    OlaylariBagla(fRest.get());
+    SetTasarim(Tasarim ? Tasarim : VarsayilanVeriTasarimi);
+}
+
+ZIZTablo::~ZIZTablo() {
+    if (fTasarim) fTasarim->DataSetCikart(this);
+    fTasarim = nullptr;
+    fSorguCalistir.reset();
+    fKriterler.clear();
+    fJoinler.clear();
+    for (auto& f : fMurvaFieldList) f->Coz();
+    fMurvaFieldList.clear();
+    fFibDataSet.reset();
+    fFDQuery.reset();
+    fRest.reset();
+}
+
+void ZIZTablo::OlaylariBagla(TDataSet* Arka) {
+    // The back-end fires the table's events with the table as their sender.
+    const auto bagla = [this](TDataSetNotifyEvent& Hedef, TDataSetNotifyEvent ZIZTablo::*Olay) {
+        Hedef = [this, Olay](TDataSet*) {
+            if (this->*Olay) (this->*Olay)(this);
+        };
+    };
+    bagla(Arka->BeforeOpen, &ZIZTablo::BeforeOpen);
+    bagla(Arka->AfterOpen, &ZIZTablo::AfterOpen);
+    bagla(Arka->BeforeClose, &ZIZTablo::BeforeClose);
+    bagla(Arka->AfterClose, &ZIZTablo::AfterClose);
+    bagla(Arka->BeforeInsert, &ZIZTablo::BeforeInsert);
+    bagla(Arka->AfterInsert, &ZIZTablo::AfterInsert);
+    bagla(Arka->BeforeEdit, &ZIZTablo::BeforeEdit);
+    bagla(Arka->AfterEdit, &ZIZTablo::AfterEdit);
+    bagla(Arka->BeforePost, &ZIZTablo::BeforePost);
+    bagla(Arka->AfterPost, &ZIZTablo::AfterPost);
+    bagla(Arka->BeforeCancel, &ZIZTablo::BeforeCancel);
+    bagla(Arka->AfterCancel, &ZIZTablo::AfterCancel);
+    bagla(Arka->BeforeDelete, &ZIZTablo::BeforeDelete);
+    bagla(Arka->AfterDelete, &ZIZTablo::AfterDelete);
+    bagla(Arka->BeforeScroll, &ZIZTablo::BeforeScroll);
+    bagla(Arka->AfterScroll, &ZIZTablo::AfterScroll);
+    bagla(Arka->BeforeRefresh, &ZIZTablo::BeforeRefresh);
+    bagla(Arka->AfterRefresh, &ZIZTablo::AfterRefresh);
+    bagla(Arka->OnNewRecord, &ZIZTablo::OnNewRecord);
+    bagla(Arka->OnCalcFields, &ZIZTablo::OnCalcFields);
+    Arka->OnFilterRecord = [this](TDataSet*, bool& Kabul) {
+        if (OnFilterRecord) OnFilterRecord(this, Kabul);
+    };
+    const auto hata = [this](TDataSetErrorEvent& Hedef, TDataSetErrorEvent ZIZTablo::*Olay) {
+        Hedef = [this, Olay](TDataSet*, const Exception& E, TDataAction& A) {
+            if (this->*Olay) (this->*Olay)(this, E, A);
+        };
+    };
+    hata(Arka->OnPostError, &ZIZTablo::OnPostError);
+    hata(Arka->OnDeleteError, &ZIZTablo::OnDeleteError);
+    hata(Arka->OnEditError, &ZIZTablo::OnEditError);
+}
+
+void ZIZTablo::ArkaKapat(TDataSet* Arka) {
+    if (!Arka || !Arka->Active()) return;
+    if (Arka == fRest.get())
+        fRest->AciksaKapat();
+    else
+        Arka->Close();
+}
+
+void ZIZTablo::SetTasarim(TVeriTAsarimi* Value) {
+    ArkaKapat(fFibDataSet.get());
+    ArkaKapat(fFDQuery.get());
+    ArkaKapat(fRest.get());
+    if (fTasarim) fTasarim->DataSetCikart(this);
+    fSorguCalistir.reset(); // it was made on the old back-end
+    if (Value) {
+        fFibDataSet->SetDatabase(Value->GetDefaultDatabase());
+        fFDQuery->SetDatabase(Value->GetDefaultFDConnection());
+        fRest->SetRestConnection(Value->GetDefaultRestConnection());
+    } else {
+        fFibDataSet->SetDatabase(nullptr);
+        fFDQuery->SetDatabase(nullptr);
+        fRest->SetRestConnection(nullptr);
+    }
+    fTasarim = Value;
+    if (fTasarim) fTasarim->DataSetEkle(this);
+    DatasetTipiDegisti();
+}
+
+void ZIZTablo::DatabaseTipiDegisti() {
+    ArkaKapat(fFibDataSet.get());
+    ArkaKapat(fFDQuery.get());
+    fSorguCalistir.reset();
+    if (TVeriTAsarimi* t = GecerliTasarim()) {
+        fFibDataSet->SetDatabase(t->GetDefaultDatabase());
+        fFDQuery->SetDatabase(t->GetDefaultFDConnection());
+    }
+    DatasetTipiDegisti();
+}
+
+void ZIZTablo::DatasetTipiDegisti() {
+    // The table's fields are the back-end's own (FieldDefs(), Fields() forward), so only the
+    // mirrored position is reset here.
+    KonumKopyala();
+    fDurum = GercekDataSet()->Active() ? dsBrowse : dsInactive;
+}
+
+TVeriTAsarimi* ZIZTablo::GecerliTasarim() const { return fTasarim ? fTasarim : VarsayilanVeriTasarimi; }
+
+TDataSetTipi ZIZTablo::DataSetTipi() const {
+    const TVeriTAsarimi* t = GecerliTasarim();
+    if (!t) return dstFibDataSet;
+    if (t->GetDefaultFDConnection()) return dstFDQuery;
+    if (t->GetDefaultRestConnection()) return dstRest;
+    return dstFibDataSet;
+}
+
+TDataSet* ZIZTablo::GercekDataSet() const {
+    switch (DataSetTipi()) {
+    case dstFDQuery: return fFDQuery.get();
+    case dstRest: return fRest.get();
+    default: return fFibDataSet.get();
+    }
+}
+
+TBooleanTipi ZIZTablo::BooleanTipi() const {
+    const TVeriTAsarimi* t = GecerliTasarim();
+    return t ? t->BooleanTipi : btInteger;
+}
+
+void ZIZTablo::InternalOpen() {
+    throw EDatabaseError(QStringLiteral("Tablo nesnesi yalnızca kendi Open komutuyla açılabilir."));
+}
+
+// ---- back-end specific -----------------------------------------------------------------------
+
+void ZIZTablo::Prepare() {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: fFibDataSet->Prepare(); break;
+    case dstFDQuery: fFDQuery->Prepare(); break;
+    case dstRest: break;
+    }
+}
+void ZIZTablo::UnPrepare() {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: fFibDataSet->UnPrepare(); break;
+    case dstFDQuery: fFDQuery->UnPrepare(); break;
+    case dstRest: break;
+    }
+    KonumKopyala();
+}
+bool ZIZTablo::Prepared() const {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: return fFibDataSet->Prepared();
+    case dstFDQuery: return fFDQuery->Prepared();
+    case dstRest: return true;
+    }
+    return false;
+}
+void ZIZTablo::GenerateSQLs() {
+    if (DataSetTipi() == dstFibDataSet) fFibDataSet->GenerateSQLs();
+}
+
+void ZIZTablo::FetchAll() {
+    try {
+        TDataSet* ds = GercekDataSet();
+        if (ThreadKullanilsin(Thread))
+            ThreadIleCalistir(QStringLiteral("FetchThr"), [ds] { ds->FetchAll(); });
+        else
+            ds->FetchAll();
+    } catch (...) {
+        KonumKopyala();
+        throw;
+    }
+    KonumKopyala();
+}
+
+void ZIZTablo::FetchBlobs() {
+    if (DataSetTipi() == dstFibDataSet) {
+        KonumKopyala();
+        throw EVeriKatmaniHatasi(QStringLiteral("Fib dataset modunda FetchBlobs özelliği kullanılamaz."));
+    }
+    // Blob values come with their rows on the other back-ends; fetching all rows fetches them.
+    FetchAll();
+}
+
+void ZIZTablo::DefaultUpdateTransactionKullan() {
+    TVeriTAsarimi* t = VarsayilanVeriTasarimi;
+    if (!t) return;
+    switch (DataSetTipi()) {
+    case dstFibDataSet:
+        if (fb::Database* db = t->GetDefaultDatabase())
+            if (fb::Transaction* tr = db->DefaultUpdateTransaction()) fFibDataSet->SetTransaction(tr);
+        break;
+    case dstFDQuery:
+        if (fb::Database* db = t->GetDefaultFDConnection())
+            if (fb::Transaction* tr = db->DefaultUpdateTransaction()) fFDQuery->SetTransaction(tr);
+        break;
+    case dstRest: break;
+    }
+}
+
+namespace {
+// The default design's two transactions of the back-end, update one first.
+std::vector<fb::Transaction*> VarsayilanTransactionlar(TDataSetTipi Tip) {
+    std::vector<fb::Transaction*> l;
+    TVeriTAsarimi* t = VarsayilanVeriTasarimi;
+    if (!t) return l;
+    fb::Database* db = Tip == dstFDQuery ? t->GetDefaultFDConnection() : t->GetDefaultDatabase();
+    if (!db) return l;
+    fb::Transaction* u = db->DefaultUpdateTransaction();
+    fb::Transaction* d = db->DefaultTransaction();
+    if (u && u->Active()) l.push_back(u);
+    if (d && d != u && d->Active()) l.push_back(d);
+    return l;
+}
+} // namespace
+
+void ZIZTablo::Commit() {
+    const TDataSetTipi tip = DataSetTipi();
+    if (tip == dstRest) {
+        fRest->DegisiklikleriUygula(true);
+        return;
+    }
+    for (fb::Transaction* tr : VarsayilanTransactionlar(tip)) tr->CommitRetaining();
+}
+void ZIZTablo::CommitRetaining() { Commit(); }
+void ZIZTablo::RollBack() {
+    const TDataSetTipi tip = DataSetTipi();
+    if (tip == dstRest) return;
+    for (fb::Transaction* tr : VarsayilanTransactionlar(tip)) tr->Rollback();
+    KonumKopyala();
+    if (!GercekDataSet()->Active()) fDurum = dsInactive;
+}
+void ZIZTablo::RollBackRetaining() {
+    const TDataSetTipi tip = DataSetTipi();
+    if (tip == dstRest) return;
+    for (fb::Transaction* tr : VarsayilanTransactionlar(tip)) tr->RollbackRetaining();
+}
+
+// ---- transaction wrapper ---------------------------------------------------------------------
+
+fb::Transaction* ZIZTabloTransaction::Gecerli() const {
+    switch (fOwner->DataSetTipi()) {
+    case dstFibDataSet: return fOwner->FibDataSet()->GetTransaction();
+    case dstFDQuery: return fOwner->FDQuery()->GetTransaction();
+    case dstRest: return nullptr;
+    }
+    return nullptr;
+}
+void ZIZTabloTransaction::Commit() {
+    if (fOwner->DataSetTipi() == dstRest) {
+        fOwner->Rest()->DegisiklikleriUygula(true);
+        return;
+    }
+    if (fb::Transaction* t = Gecerli(); t && t->Active()) t->Commit();
+}
+void ZIZTabloTransaction::CommitRetaining() {
+    if (fOwner->DataSetTipi() == dstRest) {
+        fOwner->Rest()->DegisiklikleriUygula(true);
+        return;
+    }
+    if (fb::Transaction* t = Gecerli(); t && t->Active()) t->CommitRetaining();
+}
+void ZIZTabloTransaction::Rollback() {
+    if (fb::Transaction* t = Gecerli(); t && t->Active()) t->Rollback();
+}
+void ZIZTabloTransaction::RollbackRetaining() {
+    if (fb::Transaction* t = Gecerli(); t && t->Active()) t->RollbackRetaining();
+}
+void ZIZTabloTransaction::StartTransaction() {
+    if (fb::Transaction* t = Gecerli(); t && !t->Active()) t->StartTransaction();
+}
+
+// ---- properties ------------------------------------------------------------------------------
+
+QString ZIZTablo::SelectSQL() const {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: return fFibDataSet->SelectSQL;
+    case dstFDQuery: return fFDQuery->SelectSQL;
+    case dstRest: return fRest->SQL().Text();
+    }
+    return {};
+}
+void ZIZTablo::SetSelectSQL(const QString& Value) {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: fFibDataSet->SelectSQL = Value; break;
+    case dstFDQuery: fFDQuery->SelectSQL = Value; break;
+    case dstRest: fRest->SetSQL(Value); break;
+    }
+}
+bool ZIZTablo::AutoCommit() const {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: return fFibDataSet->AutoCommit;
+    case dstFDQuery: return fFDQuery->AutoCommit;
+    case dstRest: return fRest->AutoCommit;
+    }
+    return false;
+}
+void ZIZTablo::SetAutoCommit(bool Value) {
+    switch (DataSetTipi()) {
+    case dstFibDataSet: fFibDataSet->AutoCommit = Value; break;
+    case dstFDQuery: fFDQuery->AutoCommit = Value; break;
+    case dstRest: fRest->AutoCommit = Value; break;
+    }
+}
+
+// ---- forwarding with the position copy -------------------------------------------------------
+
+void ZIZTablo::KonumKopyala() {
+    const TDataSet* ds = GercekDataSet();
+    fEof = ds->Eof();
+    fBof = ds->Bof();
+    fRecordCount = ds->RecordCount();
+    fCur = ds->CurrentIndex();
+}
+
+void ZIZTablo::SetActive(bool v) {
+    if (v)
+        Open();
+    else
+        Close();
+}
+void ZIZTablo::First() { GercekDataSet()->First(); KonumKopyala(); }
+void ZIZTablo::Last() { GercekDataSet()->Last(); KonumKopyala(); }
+void ZIZTablo::Next() { GercekDataSet()->Next(); KonumKopyala(); }
+void ZIZTablo::Prior() { GercekDataSet()->Prior(); KonumKopyala(); }
+int ZIZTablo::MoveBy(int distance) {
+    const int n = GercekDataSet()->MoveBy(distance);
+    KonumKopyala();
+    return n;
+}
+bool ZIZTablo::Locate(const QString& k, const Variant& v, TLocateOptions o) {
+    const bool b = GercekDataSet()->Locate(k, v, o);
+    KonumKopyala();
+    return b;
+}
+void ZIZTablo::Append() { GercekDataSet()->Append(); fDurum = dsInsert; KonumKopyala(); }
+void ZIZTablo::Insert() { GercekDataSet()->Insert(); fDurum = dsInsert; KonumKopyala(); }
+void ZIZTablo::Post() { GercekDataSet()->Post(); fDurum = dsBrowse; KonumKopyala(); }
+void ZIZTablo::Cancel() { GercekDataSet()->Cancel(); fDurum = dsBrowse; KonumKopyala(); }
+void ZIZTablo::Delete() { GercekDataSet()->Delete(); fDurum = dsBrowse; KonumKopyala(); }
+void ZIZTablo::Refresh() { GercekDataSet()->Refresh(); KonumKopyala(); }
+void ZIZTablo::AppendRecord(const QList<Variant>& v) { GercekDataSet()->AppendRecord(v); fDurum = dsBrowse; KonumKopyala(); }
+void ZIZTablo::InsertRecord(const QList<Variant>& v) { GercekDataSet()->InsertRecord(v); fDurum = dsBrowse; KonumKopyala(); }
+
+void ZIZTablo::Open() {
+    TDataSet* ds = GercekDataSet();
+    if (ds == fRest.get())
+        fRest->Open();
+    else
+        ds->Open();
+    fDurum = ds->Active() ? dsBrowse : dsInactive;
+    KonumKopyala();
+}
+
+void ZIZTablo::Close() {
+    fSorguCalistir.reset(); // on FIBPlus the back-end stays open, as the runner leaves it
+    if (DataSetTipi() != dstFibDataSet) ArkaKapat(GercekDataSet());
+    fDurum = GercekDataSet()->Active() ? fDurum : dsInactive;
+    KonumKopyala();
+}
+
+// ---- own criteria and joins ------------------------------------------------------------------
+
+void ZIZTablo::KriterEkle(const TTabloKriteri& Kriter) {
+    if (TTabloKritericlass* k = KriterBul(Kriter.AlanAdi, Kriter.ParametreAdi)) {
+        k->Assign(Kriter);
+        return;
+    }
+    auto k = std::make_unique<TTabloKritericlass>();
+    k->Assign(Kriter);
+    fKriterler.push_back(std::move(k));
+}
+
+TTabloKritericlass* ZIZTablo::KriterBul(const QString& AlanAdi, const QString& ParametreAdi) const {
+    for (const auto& k : fKriterler)
+        if (k->AlanAdi == AlanAdi && k->ParametreAdi == ParametreAdi) return k.get();
+    return nullptr;
+}
+
+void ZIZTablo::Join(bool SutunGorunur, const QString& AnahtarAlan, const QString& TabloAdi,
+                    const QString& EslestirilenAlan, const QString& VeriAlani, const QString& OzelKosul,
+                    const QString& Yontem) {
+    if (!SutunGorunur) return;
+    JoinEkle(TJoin{TabloAdi, EslestirilenAlan, AnahtarAlan, VeriAlani, OzelKosul, Yontem});
+}
+
+void ZIZTablo::JoinEkle(const TJoin& J) {
+    auto j = std::make_unique<TJoinclass>();
+    j->TabloAdi = J.TabloAdi;
+    j->EslesmeAlani = J.EslesmeAlani;
+    j->AnahtarAlan = J.AnahtarAlan;
+    j->VeriAlani = J.VeriAlani;
+    j->OzelKosul = J.OzelKosul;
+    j->Yontem = J.Yontem;
+    fJoinler.push_back(std::move(j));
+}
+
+void ZIZTablo::OzelAlanEkle(const QString& AlanAdi, const QString& AsAlanAdi, bool Kosul) {
+    if (fSorguCalistir && Kosul) fSorguCalistir->OzelAlanEkle(AlanAdi, AsAlanAdi, true);
+}
+
+// ---- runner and parameters -------------------------------------------------------------------
+
+void ZIZTablo::SorguHazirla() {
+    if (fSorguCalistir) return;
+    switch (DataSetTipi()) {
+    case dstFibDataSet:
+        fSorguCalistir = std::make_unique<TSorguCalistir>(QString(), dtHariciDataSet, fFibDataSet.get(),
+                                                          GecerliTasarim(), SerbestSQL);
+        break;
+    case dstFDQuery:
+        fSorguCalistir = std::make_unique<TSorguCalistir>(QString(), dtHariciDataSet, fFDQuery.get(),
+                                                          GecerliTasarim(), SerbestSQL);
+        break;
+    case dstRest:
+        fSorguCalistir = std::make_unique<TSorguCalistir>(QString(), dtHariciDataSet, fRest.get(),
+                                                          GecerliTasarim(), SerbestSQL);
+        break;
+    }
+    if (fSorguCalistir->BirincilAnahtar().isEmpty() && !fTabloAdi.isEmpty())
+        fSorguCalistir->SetBirincilAnahtar(fSorguCalistir->DB_BirincilAnahtar(fTabloAdi));
+    if (!SerbestSQL) fSorguCalistir->Open(true, false);
+}
+
+ZIZTabloParametresi* ZIZTablo::ParamByName(const QString& ParamName) {
+    SorguHazirla();
+    return fSorguCalistir->ParamByName(ParamName);
+}
+bool ZIZTablo::ParamExist(const QString& ParamName) {
+    SorguHazirla();
+    return fSorguCalistir->Params().Exist(ParamName);
+}
+TSorguCalistirParametreleri& ZIZTablo::Params() {
+    SorguHazirla();
+    return fSorguCalistir->Params();
+}
+int ZIZTablo::ParamCount() {
+    SorguHazirla();
+    return fSorguCalistir->ParamCount();
+}
+
+// ---- opening ---------------------------------------------------------------------------------
+
+void ZIZTablo::TasarimdaDenetle(const QString& TabloAdi, const QStringList& Alanlar) const {
+    const TVeriTAsarimi* t = GecerliTasarim();
+    // A design without a table model (a bare connection) has nothing to check against.
+    if (!t || t->Tablolar().Count() == 0) return;
+    const auto tabloVar = [t](const QString& ad) { return t->TabloBul(ad) != nullptr; };
+    if (!DuzAd(TabloAdi.trimmed()) || !tabloVar(TabloAdi.trimmed()))
+        throw EVeriKatmaniHatasi(QStringLiteral("\"%1\" isimli tablo veri tasarımında tanımlı değil.").arg(TabloAdi));
+    // qualifier → table: the main table and the joins' aliases
+    QHash<QString, QString> adlar;
+    adlar.insert(TabloAdi.trimmed().toUpper(), TabloAdi.trimmed());
+    for (const auto& j : fJoinler) {
+        const QString gercek = JoinGercekTablo(j->TabloAdi);
+        if (!DuzAd(gercek) || !tabloVar(gercek))
+            throw EVeriKatmaniHatasi(QStringLiteral("\"%1\" isimli tablo veri tasarımında tanımlı değil.").arg(gercek));
+        adlar.insert(JoinTakmaAdi(j->TabloAdi).toUpper(), gercek);
+    }
+    const auto alanDenetle = [&](const QString& Tablo, const QString& Alan) {
+        if (!t->AlanBul(Tablo, Alan))
+            throw EVeriKatmaniHatasi(
+                QStringLiteral("\"%1\" tablosunda \"%2\" isimli alan veri tasarımında tanımlı değil.").arg(Tablo, Alan));
+    };
+    for (const QString& oge : Alanlar) {
+        const QString a = oge.trimmed();
+        if (a == QLatin1String("*")) continue;
+        const QStringList p = a.split(u'.');
+        // Only plain column names and qualified plain names are checked; expressions are program text.
+        if (p.size() == 1 && DuzAd(p[0]))
+            alanDenetle(TabloAdi.trimmed(), p[0]);
+        else if (p.size() == 2 && DuzAd(p[0]) && DuzAd(p[1]) && adlar.contains(p[0].toUpper()))
+            alanDenetle(adlar.value(p[0].toUpper()), p[1]);
+    }
+}
+
+void ZIZTablo::IcerikYetkisiEkle(const QString& Tablo) {
+    int32_t kullaniciID = 2;
+    QString grupMetni = QStringLiteral("3,2,1");
+    QString kod = GirisYapilmamisKullaniciKodu;
+    if (AktifKullanici && !AktifKullanici->KullaniciKodu.isEmpty()) {
+        kullaniciID = AktifKullanici->KullaniciID;
+        grupMetni = AktifKullanici->UyeOlduguGrupIDleriSQLMetni.trimmed();
+        kod = AktifKullanici->KullaniciKodu;
+    }
+    if (kod == QStringLiteral("yönetici")) return;
+    // The group ids go in as integer parameters, never as text of the statement.
+    fGrupIDleri.clear();
+    for (const QString& p : grupMetni.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int64_t id = p.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw EVeriKatmaniHatasi(QStringLiteral("Kullanıcının grup listesinde geçersiz grup numarası: \"%1\".").arg(p.trimmed()));
+        fGrupIDleri << id;
+    }
+    TSorguCalistir& s = *fSorguCalistir;
+    s.Ekle(QStringLiteral("LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ICERIK_ID=") + Tablo +
+           QStringLiteral(".ID)"));
+    s.Ekle(QStringLiteral("     AND (YON_ICERIK_YETKILERI.ICERIK_KODU=") + QString::number(YetkiIcerikTipi) +
+           QStringLiteral(")"));
+    s.Ekle(QStringLiteral("     AND ("));
+    s.Ekle(QStringLiteral("         (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_ID,0)=COALESCE(") +
+           QString::number(kullaniciID) + QStringLiteral(",0))"));
+    if (!fGrupIDleri.isEmpty()) {
+        QStringList adlar;
+        for (int i = 0; i < fGrupIDleri.size(); ++i) adlar << QStringLiteral(":ICERIK_GRUP_ID_%1").arg(i + 1);
+        s.Ekle(QStringLiteral("         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN (") +
+               adlar.join(u',') + QStringLiteral("))"));
+    }
+    s.Ekle(QStringLiteral("          )"));
+}
+
+bool ZIZTablo::Open(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler,
+                    const QString& FirmaKodu, int32_t Yil, bool SilinmeyenKayitlar, bool SadeceSQLOlustur,
+                    bool ThreadKullan) {
+    return Olustur(TabloAdi, Alanlar, Kriterler, FirmaKodu, Yil, SilinmeyenKayitlar, SadeceSQLOlustur,
+                   ThreadKullan);
+}
+
+bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler,
+                       const QString& FirmaKodu, int32_t Yil, bool SilinmeyenKayitlar, bool SadeceSQLOlustur,
+                       bool ThreadKullan) {
+    if (OnAcBasladi) OnAcBasladi(this);
+    fTabloAdi = TabloAdi;
+    SorguHazirla();
+    TSorguCalistir& s = *fSorguCalistir;
+    if (Bos(s.BirincilAnahtar())) s.SetBirincilAnahtar(QStringLiteral("ID"));
+    const QString key = s.BirincilAnahtar();
+    fGrupIDleri.clear();
+
+    if (!SerbestSQL) {
+        // Names reach the SQL text only when the design knows them.
+        TasarimdaDenetle(TabloAdi, Alanlar);
+
+        // 4. update options of the back-end
+        const QString gen = TabloAdi + u'_' + key + QStringLiteral("_AI");
+        fb::FbDataSet* arka = DataSetTipi() == dstFDQuery ? fFDQuery.get() : fFibDataSet.get();
+        if (DataSetTipi() != dstRest) {
+            arka->AutoUpdateOptions.UpdateTableName = TabloAdi;
+            arka->AutoUpdateOptions.KeyFields = key;
+            arka->AutoUpdateOptions.GeneratorName = gen;
+            if (DataSetTipi() == dstFibDataSet) {
+                arka->AutoUpdateOptions.AutoReWriteSqls = true;
+                arka->AutoUpdateOptions.WhenGetGenID = fb::wgOnNewRecord;
+            }
+        }
+
+        // 5. field list
+        const bool joinVar = !fJoinler.empty();
+        QStringList alanlar;
+        if (fGridView) {
+            alanlar << (joinVar ? TabloAdi + u'.' + key : key);
+            const QString gorunum = fGridView->Name();
+            for (int i = 0; i < fGridView->SutunSayisi(); ++i) {
+                TGridSutunu* c = fGridView->Sutun(i);
+                if (!c->Name().startsWith(gorunum, Qt::CaseInsensitive)) continue;
+                if (!(c->Tag() == 1 || c->Visible())) continue;
+                const QString alan = c->Name().mid(gorunum.size());
+                if (alan == key) continue;
+                if (joinVar)
+                    alanlar << TakmaAdAl(TabloAdi + u'.' + alan);
+                else
+                    alanlar << alan;
+            }
+            for (const auto& j : fJoinler) alanlar << JoinTakmaAdi(j->TabloAdi) + u'.' + j->VeriAlani;
+        } else {
+            alanlar = Alanlar;
+            // 7.
+            if (YetkiIcerikTipi != 0)
+                for (QString& a : alanlar)
+                    if (a == QLatin1String("ID")) {
+                        a = TabloAdi + QStringLiteral(".ID");
+                        break;
+                    }
+        }
+
+        // 6.
+        s.SetSadeceSelect(false);
+        QString from = TabloAdi;
+        if (joinVar) {
+            s.SetSadeceSelect(true);
+            for (const auto& j : fJoinler)
+                if (Bos(j->EslesmeAlani) && Bos(j->AnahtarAlan)) from += QStringLiteral(", ") + j->TabloAdi.trimmed();
+        }
+        // 8.
+        s.Select(SilinmeyenKayitlar, from, alanlar, CiftKayitlariTemizle);
+        // 9.
+        if (YetkiIcerikTipi != 0) IcerikYetkisiEkle(TabloAdi);
+        // 10.
+        for (const auto& j : fJoinler) {
+            QString yontem = j->Yontem.trimmed();
+            if (yontem.isEmpty()) yontem = QStringLiteral("LEFT");
+            if (s.SQLMetni().contains(yontem + QStringLiteral(" JOIN ") + j->TabloAdi)) continue;
+            if (Bos(j->EslesmeAlani) || Bos(j->AnahtarAlan)) continue;
+            const QString ana = j->AnahtarAlan.contains(u'.') ? j->AnahtarAlan : TabloAdi + u'.' + j->AnahtarAlan;
+            s.Ekle(yontem + QStringLiteral(" JOIN ") + j->TabloAdi + QStringLiteral(" ON ") + JoinTakmaAdi(j->TabloAdi) +
+                   u'.' + j->EslesmeAlani + u'=' + ana + u' ' + j->OzelKosul);
+        }
+        // 11.
+        for (const auto& k : fKriterler)
+            if (!k->AlanAdi.isEmpty() && k->Onay)
+                s.KriterEkle(KriterSQL(k->AlanAdi, k->Kosul, k->ParametreAdi, true, QStringLiteral(":")), k->Oprtr);
+        // 12.
+        for (const TTabloKriteri& k : Kriterler) {
+            if (k.AlanAdi.isEmpty() || !k.Onay) continue;
+            if (k.Deger.isEmpty()) {
+                s.KriterEkle(k.AlanAdi, k.Oprtr);
+                continue;
+            }
+            const QString alan = joinVar ? TabloAdi + u'.' + k.AlanAdi : k.AlanAdi;
+            s.KriterEkle(KriterSQL(alan, k.Kosul, k.ParametreAdi, true, QString()), k.Oprtr);
+        }
+        // 13.
+        if (Yil >= 0) s.KriterEkle(KriterSQL(QStringLiteral("YIL"), kkEsit, QString(), true, QStringLiteral(":")), sopAND);
+        if (!FirmaKodu.isEmpty())
+            s.KriterEkle(KriterSQL(QStringLiteral("FIRMA_KODU"), kkEsit, QString(), true, QStringLiteral(":")), sopAND);
+        // 14.
+        if (!fIlaveSQL.Text().trimmed().isEmpty()) s.Ekle(fIlaveSQL.Text().trimmed());
+
+        // 15. parameters of the own criteria
+        for (const auto& k : fKriterler) {
+            if (k->AlanAdi.isEmpty() || ParantezVeyaBaglac(k->AlanAdi) || !k->Onay || k->ParametreAdi.isEmpty()) continue;
+            try {
+                const QStringList adlar = ParametreAdlari(k->ParametreAdi);
+                if (adlar.isEmpty()) {
+                    s.Open(true, false);
+                    s.ParamByName(AlanKismi(k->AlanAdi))->SetAsVariant(KriterNesnesiDegeri(*k, 0));
+                } else {
+                    s.Open(true, false);
+                    for (int i = 0; i < adlar.size(); ++i) {
+                        const QString ad = IkiNoktaSil(adlar[i]);
+                        if (ad.isEmpty()) continue;
+                        s.ParamByName(ad)->SetAsVariant(KriterNesnesiDegeri(*k, i));
+                    }
+                }
+            } catch (const Exception&) {
+                DuzMesaj(QStringLiteral("Hatalı Parametre=\"") + k->AlanAdi + u'"');
+            }
+        }
+    }
+    // 16.
+    s.Open(true, false);
+    if (!SerbestSQL) {
+        // content-rights groups
+        for (int i = 0; i < fGrupIDleri.size(); ++i)
+            s.ParamByName(QStringLiteral("ICERIK_GRUP_ID_%1").arg(i + 1))->SetAsLargeInt(fGrupIDleri[i]);
+        // 17.
+        for (const TTabloKriteri& k : Kriterler) {
+            if (k.AlanAdi.isEmpty() || !k.ParametreAdi.trimmed().startsWith(u':') || ParantezVeyaBaglac(k.AlanAdi))
+                continue;
+            try {
+                if (!k.Onay || k.Deger.isEmpty()) continue;
+                const QStringList adlar = ParametreAdlari(k.ParametreAdi);
+                if (adlar.isEmpty()) {
+                    try { s.ParamByName(k.AlanAdi)->SetAsVariant(KriterDegeri(k, 0)); } catch (const Exception&) {}
+                } else {
+                    for (int i = 0; i < adlar.size(); ++i) {
+                        const QString ad = IkiNoktaSil(adlar[i]);
+                        if (ad.isEmpty()) continue;
+                        try { s.ParamByName(ad)->SetAsVariant(KriterDegeri(k, i)); } catch (const Exception&) {}
+                    }
+                }
+            } catch (const Exception&) {
+                DuzMesaj(QStringLiteral("Hatalı Parametre=") + k.AlanAdi + QStringLiteral(", ") + k.ParametreAdi);
+            }
+        }
+        // 18.
+        if (Yil >= 0) s.ParamByName(QStringLiteral("YIL"))->SetAsInteger(Yil);
+        if (!FirmaKodu.isEmpty()) s.ParamByName(QStringLiteral("FIRMA_KODU"))->SetAsString(FirmaKodu);
+    }
+    // 19.
+    s.SetTransactionTipi(TransactionTipi);
+    // 20.
+    try {
+        if (!SerbestSQL) {
+            s.Skip().SetBaslangic(fSkip.Baslangic());
+            s.Skip().SetBitis(fSkip.Bitis());
+            if (KayitSayisiCekilsin) fKayitSayisi = s.KayitSayisiCek();
+        }
+        s.Open(SadeceSQLOlustur, ThreadKullan || Thread);
+    } catch (const Exception& e) {
+        HataMesaji = e.message();
+        if (!HataMesajiVerme)
+            DuzMesaj(QStringLiteral("SQL HATASI :\r") + e.message() + QStringLiteral("\r---------------------\r") +
+                     s.SQLMetni());
+    }
+    // 21.
+    TDataSet* ds = GercekDataSet();
+    if (!SadeceSQLOlustur) {
+        if (ds->Active()) {
+            fDurum = dsBrowse;
+            First();
+            if (fGridView) GridiDoldur(s, fGridView, nullptr, -1, fGridSatiriDoldurProc);
+        } else {
+            fDurum = dsInactive;
+        }
+    }
+    KonumKopyala();
+    return ds->Active();
+}
+
+// ---- grid ------------------------------------------------------------------------------------
+
+void ZIZTablo::GridBagla(TGridGorunumu* GridView, const TGridSatiriDoldurProc& GridSatirProc) {
+    fGridView = GridView;
+    fGridSatiriDoldurProc = GridSatirProc;
+}
+
+void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& GridSatirProc) {
+    if (!GridView || GridView->OdakliKayit() < 0) return;
+    const int kayit = GridView->OdakliKayit();
+    GridView->GuncellemeBaslat();
+    try {
+        const QString gorunum = GridView->Name();
+        for (int i = 0; i < GridView->SutunSayisi(); ++i) {
+            TGridSutunu* c = GridView->Sutun(i);
+            if (!c->Name().startsWith(gorunum, Qt::CaseInsensitive) || !(c->Tag() == 1 || c->Visible())) continue;
+            GridView->SetDeger(kayit, c->Index(), FieldByName(c->Name().mid(gorunum.size()))->AsVariant());
+        }
+        if (GridSatirProc) {
+            try {
+                GridSatirProc(GridView, fSorguCalistir.get(), kayit);
+            } catch (...) {
+            }
+        }
+    } catch (...) {
+        GridView->GuncellemeBitir();
+        throw;
+    }
+    GridView->GuncellemeBitir();
+}
+
+// ---- columns by their number in the design ---------------------------------------------------
+
+Variant ZIZTablo::VeriAl(const QString& AlanAdi, int32_t AlanNo) {
+    if (AlanNo < 1)
+        throw EVeriKatmaniHatasi(
+            QStringLiteral("VeriAl komutunda \"%1\" isimli alan için alan numarası tanımlanmalıdır.").arg(AlanAdi));
+    const TFirebirdFieldInfo bilgi = AlanNumarasiylaBul(GecerliTasarim(), fTabloAdi, AlanNo);
+    if (bilgi.Name.isEmpty()) return Variant::null();
+    TField* f = FieldByName(bilgi.Name);
+    switch (bilgi.DataType) {
+    case fbtString: case fbtVarBytes: case fbtMemo: return f->AsString();
+    case fbtLargeint: return Variant::fromInt64(f->AsLargeInt()); // 64-bit keys stay whole
+    case fbtSmallint: case fbtByte: case fbtInteger: case fbtWord: case fbtAutoInc: return f->AsInteger();
+    case fbtTimeStamp: return f->IsNull() ? Variant::null() : Variant(f->AsDateTime());
+    case fbtBoolean:
+        if (BooleanTipi() == btString) {
+            if (f->AsString().toUpper().contains(u'T')) return true;
+            bool ok = false;
+            const int n = f->AsString().trimmed().toInt(&ok);
+            return ok && n != 0;
+        }
+        return f->AsBoolean();
+    case fbtFloat: case fbtDecimal: case fbtDouble: return f->AsFloat();
+    case fbtCurrency: case fbtSmallCurrency: return f->AsCurrency();
+    case fbtDate: {
+        const TDateTime d = f->AsDateTime();
+        return d.value == 0 ? Variant(QString()) : Variant(d.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    case fbtTime: {
+        const TDateTime d = f->AsDateTime();
+        return d.value == 0 ? Variant(QString()) : Variant(d.toQDateTime().time().toString(QStringLiteral("HH:mm")));
+    }
+    case fbtDateTime: {
+        const TDateTime d = f->AsDateTime();
+        return d.value == 0 ? Variant(QString()) : Variant(d);
+    }
+    case fbtWideString: return f->AsString();
+    default: return f->AsVariant();
+    }
+}
+
+void ZIZTablo::VeriKoy(const QString& AlanAdi, int32_t AlanNo, const Variant& Deger) {
+    if (AlanNo < 1)
+        throw EVeriKatmaniHatasi(
+            QStringLiteral("VeriKoy komutunda \"%1\" isimli alan için alan numarası tanımlanmalıdır.").arg(AlanAdi));
+    const TFirebirdFieldInfo bilgi = AlanNumarasiylaBul(GecerliTasarim(), fTabloAdi, AlanNo);
+    if (bilgi.Name.isEmpty()) return;
+    TDataSet* ds = GercekDataSet();
+    if (ds->State() != dsEdit && ds->State() != dsInsert) ds->Edit();
+    TField* f = ds->FieldByName(bilgi.Name);
+    switch (bilgi.DataType) {
+    case fbtBoolean: {
+        const bool d = Donusumler::VarDoluMu(Deger) || (Deger.type() == varBoolean && Deger.toBool());
+        if (BooleanTipi() == btString)
+            f->SetAsString(d ? QStringLiteral("T") : QStringLiteral("F"));
+        else
+            f->SetAsInteger(d ? 1 : 0);
+        return;
+    }
+    default: break;
+    }
+    if (f->DataType() == ftDate || f->DataType() == ftDateTime || f->DataType() == ftTimeStamp) {
+        if (Deger.isText()) {
+            const QString m = Deger.toString();
+            if (m.size() == 10)
+                f->SetAsDateTime(MetniTariheCevir(m));
+            else
+                f->Clear();
+        } else {
+            f->SetAsDateTime(VarTarihGuvenli(Deger));
+        }
+        if (Deger.isNullOrEmpty() || Donusumler::VarMetin(Deger).trimmed().isEmpty()) f->SetAsDateTime(TDateTime(0));
+        return;
+    }
+    switch (bilgi.DataType) {
+    case fbtString: case fbtWideString:
+        f->SetAsString(Donusumler::VarMetin(Deger).left(bilgi.Size > 0 ? bilgi.Size : -1));
+        break;
+    case fbtCurrency: case fbtSmallCurrency: f->SetAsCurrency(VarPara(Deger)); break;
+    case fbtSmallint: case fbtInteger: case fbtWord: f->SetAsInteger(Donusumler::VarTamsayiMetinden(Deger)); break;
+    case fbtLargeint: f->SetAsLargeInt(VarInt64(Deger)); break;
+    case fbtDouble: f->SetAsFloat(double(VarTamsayi(Deger))); break;
+    case fbtFloat: f->SetAsFloat(VarSayi(Deger)); break;
+    default: f->SetAsVariant(Deger); break;
+    }
+}
+
+Currency ZIZTablo::GetPara(int32_t AlanNo) {
+    if (AlanNo < 1)
+        throw EVeriKatmaniHatasi(QStringLiteral("%1.Para komutu için alan numarası tanımlanmalıdır.").arg(Name));
+    const TFirebirdFieldInfo bilgi = AlanNumarasiylaBul(GecerliTasarim(), fTabloAdi, AlanNo);
+    if (bilgi.Name.isEmpty()) return Currency();
+    return FieldByName(bilgi.Name)->AsCurrency();
+}
+
+// ---- field facades ---------------------------------------------------------------------------
+
+ZIZMurvaField* ZIZTablo::FieldByName2(const QString& FieldName) {
+    const QString ad = MurvaAlanAdiBuyut(FieldName);
+    for (auto it = fMurvaFieldList.rbegin(); it != fMurvaFieldList.rend(); ++it)
+        if ((*it)->AlanAdi() == ad) return it->get();
+    fMurvaFieldList.push_back(std::make_unique<ZIZMurvaField>(this, ad));
+    return fMurvaFieldList.back().get();
+}
+
+bool ZIZTablo::FieldExist(const QString& FieldName) const { return GercekDataSet()->FindField(FieldName) != nullptr; }
+
+bool ZIZTablo::FieldExist(const QString& FieldName, int& FieldIndex) const {
+    TField* f = GercekDataSet()->FindField(FieldName);
+    if (f) FieldIndex = f->Index();
+    return f != nullptr;
+}
+
+void ZIZTablo::VeriAlanlariniHafizayaAl() {
+    TDataSet* ds = GercekDataSet();
+    for (int i = 0; i < ds->FieldCount(); ++i) {
+        try {
+            FieldByName2(ds->Fields()[i]->FieldName())->HafizayaAl();
+        } catch (...) {
+        }
+    }
+}
+
+// ---- data source -----------------------------------------------------------------------------
+
+void TVxBazDataSource::SetDataSet(TDataSet* Value) {
+    if (auto* t = dynamic_cast<ZIZTablo*>(Value)) Value = t->GercekDataSet();
+    TDataSource::SetDataSet(Value);
+}
+
+} // namespace MurvaDB

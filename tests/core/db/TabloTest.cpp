@@ -1,0 +1,345 @@
+// The table object on an embedded database: generated SELECT texts and their rows, the mirrored
+// position and state, the default design's transactions, and names the design does not know.
+#include "core/db/VeriKatmani.h"
+#include "core/db/ZIZTablo.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "tests/support/FbTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace MurvaDB;
+using VeriTasarimi::TVeriTAsarimi;
+
+namespace {
+
+QByteArray AlanXml(const char* ad, const char* tip, int boy = 0) {
+    QByteArray s = QByteArray("<Field><Name>") + ad + "</Name><Type>" + tip + "</Type>";
+    if (boy) s += "<Size>" + QByteArray::number(boy) + "</Size>";
+    return s + "</Field>";
+}
+
+// The design of the test tables, as the program's design documents give it.
+QByteArray TasarimXml() {
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Database><Tables>";
+    x += "<STOK><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("KODU", "String", 20) + AlanXml("GRUP_ID", "Integer") +
+         AlanXml("YIL", "Integer") + AlanXml("FIRMA_KODU", "String", 10) + AlanXml("REF_NO", "Largeint") +
+         AlanXml("RESIM", "Blob") + "</Fields></STOK>";
+    x += "<STOK_GRUPLARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ADI", "String", 40) + "</Fields></STOK_GRUPLARI>";
+    x += "<CARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("KODU", "String", 20) + "</Fields></CARI>";
+    x += "<YON_ICERIK_YETKILERI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ICERIK_KODU", "Integer") +
+         AlanXml("ICERIK_ID", "Integer") + AlanXml("KULLANICI_ID", "Integer") + AlanXml("KULLANICI_GRUBU_ID", "Integer") +
+         "</Fields></YON_ICERIK_YETKILERI>";
+    return x + "</Tables></Database>";
+}
+
+void Yurut(fb::Database& db, const char* sql) {
+    db.ExecuteImmediate(QString::fromUtf8(sql));
+    db.DefaultUpdateTransaction()->Commit();
+}
+
+std::unique_ptr<fb::Database> VeritabaniKur(const QString& ad) {
+    auto db = TestSupport::createEmbeddedDatabase(ad);
+    Yurut(*db, "CREATE TABLE STOK (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20), GRUP_ID INTEGER, YIL INTEGER,"
+               " FIRMA_KODU VARCHAR(10), REF_NO BIGINT, RESIM BLOB SUB_TYPE 0)");
+    Yurut(*db, "CREATE TABLE STOK_GRUPLARI (ID INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(40))");
+    Yurut(*db, "CREATE TABLE CARI (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20))");
+    Yurut(*db, "CREATE TABLE YON_ICERIK_YETKILERI (ID INTEGER NOT NULL PRIMARY KEY, ICERIK_KODU INTEGER,"
+               " ICERIK_ID INTEGER, KULLANICI_ID INTEGER, KULLANICI_GRUBU_ID INTEGER)");
+    Yurut(*db, "CREATE GENERATOR STOK_ID_AI");
+    Yurut(*db, "CREATE GENERATOR CARI_ID_AI");
+    Yurut(*db, "INSERT INTO STOK_GRUPLARI VALUES (1, 'Gıda')");
+    Yurut(*db, "INSERT INTO STOK_GRUPLARI VALUES (2, 'Yapı')");
+    Yurut(*db, "INSERT INTO STOK VALUES (1, 'A1', 1, 2024, '01', 1099511627776, NULL)");
+    Yurut(*db, "INSERT INTO STOK VALUES (2, 'A2', 2, 2024, '01', 5, NULL)");
+    Yurut(*db, "INSERT INTO STOK VALUES (3, 'B1', 1, 2024, '01', 6, NULL)");
+    Yurut(*db, "INSERT INTO STOK VALUES (4, 'A3', 1, 2023, '01', 7, NULL)");
+    Yurut(*db, "INSERT INTO STOK VALUES (5, 'A4', 1, 2024, '02', 8, NULL)");
+    Yurut(*db, "INSERT INTO CARI VALUES (1, 'C1')");
+    Yurut(*db, "INSERT INTO CARI VALUES (2, 'C2')");
+    // One rights row that points elsewhere: the LEFT JOIN keeps every row.
+    Yurut(*db, "INSERT INTO YON_ICERIK_YETKILERI VALUES (1, 5, 99, 7, 4)");
+    return db;
+}
+
+std::unique_ptr<TVeriTAsarimi> TasarimKur(fb::Database* db) {
+    auto t = std::make_unique<TVeriTAsarimi>();
+    t->Tablolar().XMLBelgesiniOku(TasarimXml());
+    t->SetDefaultDatabase(db);
+    return t;
+}
+
+int SatirSay(fb::Database& db, const QString& sql) {
+    fb::Transaction tr(&db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement st(&db, &tr);
+    st.SetSQL(sql);
+    st.ExecQuery();
+    const int n = st.Fields(0)->AsInteger();
+    st.Close();
+    tr.Commit();
+    return n;
+}
+
+class TabloTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        VeriKatmaniniBaslat();
+        Db = VeritabaniKur(QStringLiteral("tablo"));
+    }
+    static void TearDownTestSuite() { Db.reset(); }
+    void SetUp() override {
+        eskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
+        eskiMesaj = VeriTasarimi::DuzMesajGoster;
+        Tasarim = TasarimKur(Db.get());
+        VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
+        VeriTasarimi::DuzMesajGoster = [this](const QString& m) { Mesajlar << m; };
+        AktifKullanici->KullaniciKodu.clear();
+    }
+    void TearDown() override {
+        Tasarim.reset();
+        VeriTasarimi::VarsayilanVeriTasarimi = eskiTasarim;
+        VeriTasarimi::DuzMesajGoster = eskiMesaj;
+        AktifKullanici->KullaniciKodu.clear();
+    }
+    static QStringList Satirlar(ZIZTablo& t) {
+        QStringList l;
+        for (int i = 0; i < t.SorguCalistir()->SQL().Count(); ++i) l << t.SorguCalistir()->SQL()[i];
+        return l;
+    }
+
+    static inline std::unique_ptr<fb::Database> Db;
+    std::unique_ptr<TVeriTAsarimi> Tasarim;
+    QStringList Mesajlar;
+    TVeriTAsarimi* eskiTasarim = nullptr;
+    std::function<void(const QString&)> eskiMesaj;
+};
+
+TEST_F(TabloTest, StokOrnegiMetniVeSatirlari) {
+    AktifKullanici->KullaniciKodu = QStringLiteral("ali");
+    AktifKullanici->KullaniciID = 7;
+    AktifKullanici->UyeOlduguGrupIDleriSQLMetni = QStringLiteral("1,4");
+    ZIZTablo t;
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"),
+           QStringLiteral("ADI"), {}, {});
+    t.YetkiIcerikTipi = 5;
+    const TKriterArray k{TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("A%"), kkLike, sopAND, QStringLiteral(":K"))};
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("STOK.KODU"), QStringLiteral("G.ADI")}, k,
+                       QStringLiteral("01"), 2024));
+    const QStringList beklenen{
+        "SELECT", "    STOK.ID,", "    STOK.KODU,", "    G.ADI", "FROM", "    STOK ",
+        "LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ICERIK_ID=STOK.ID)",
+        "     AND (YON_ICERIK_YETKILERI.ICERIK_KODU=5)", "     AND (",
+        "         (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_ID,0)=COALESCE(7,0))",
+        // the group ids are integer parameters, not text of the statement
+        "         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN (:ICERIK_GRUP_ID_1,:ICERIK_GRUP_ID_2))",
+        "          )", "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE", "STOK.KODU LIKE :K",
+        "AND YIL=:YIL", "AND FIRMA_KODU=:FIRMA_KODU"};
+    EXPECT_EQ(Satirlar(t), beklenen);
+    EXPECT_TRUE(t.SorguCalistir()->SadeceSelect());
+    EXPECT_EQ(t.ParamByName(QStringLiteral("ICERIK_GRUP_ID_2"))->AsInteger(), 4);
+    QStringList satirlar;
+    for (t.First(); !t.Eof(); t.Next())
+        satirlar << t.FieldByName(QStringLiteral("KODU"))->AsString() + u'/' + t.FieldByName(QStringLiteral("ADI"))->AsString();
+    satirlar.sort();
+    EXPECT_EQ(satirlar, (QStringList{QStringLiteral("A1/Gıda"), QStringLiteral("A2/Yapı")}));
+    EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u'\n').toStdString();
+}
+
+TEST_F(TabloTest, CariOrnegiVeParametresi) {
+    ZIZTablo t;
+    const TKriterArray k{TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("C2"), kkEsit, sopAND, QStringLiteral(":KODU"))};
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}, k));
+    EXPECT_EQ(Satirlar(t), (QStringList{"SELECT", "    ID,", "    KODU", "FROM", "    CARI ", "WHERE", "KODU=:KODU"}));
+    EXPECT_EQ(t.ParamByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C2"));
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
+}
+
+TEST_F(TabloTest, JoinlerYetkiVeKriterKurallari) {
+    AktifKullanici->KullaniciKodu = QStringLiteral("yönetici");
+    ZIZTablo t;
+    t.YetkiIcerikTipi = 5;
+    t.Join(false, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI"), QStringLiteral("ID"), QStringLiteral("ADI"));
+    EXPECT_EQ(t.JoinCount(), 0);
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"), QStringLiteral("ADI"));
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"), QStringLiteral("ADI"));
+    const TKriterArray k{
+        TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("X"), kkEsit, sopAND, QStringLiteral(":KODU"), false),
+        // a parameter text without ":" adds its condition and sets nothing
+        TTabloKriteri{QStringLiteral("GRUP_ID"), kkEsit, {9}, sopAND, QStringLiteral("1"), true},
+    };
+    EXPECT_FALSE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADI")}, k, {}, 0, false, true));
+    EXPECT_EQ(Satirlar(t), (QStringList{"SELECT", "    STOK.ID,", "    G.ADI", "FROM", "    STOK ",
+                                        "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE",
+                                        "STOK.GRUP_ID=1", "AND YIL=:YIL"}));
+    EXPECT_EQ(t.ParamByName(QStringLiteral("YIL"))->AsInteger(), 0);
+    EXPECT_FALSE(t.Active()) << "SadeceSQLOlustur runs nothing";
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADI")}, k, {}, 2024));
+    EXPECT_EQ(t.RecordCount(), 3) << "group 1 in 2024, either firm (no firm condition)";
+
+    // a join without match fields is a cross join in the FROM list
+    ZIZTablo c;
+    c.Join(true, {}, QStringLiteral("CARI"), {}, QStringLiteral("KODU"));
+    ASSERT_TRUE(c.Open(QStringLiteral("STOK"), {QStringLiteral("STOK.ID"), QStringLiteral("CARI.KODU")}));
+    EXPECT_EQ(Satirlar(c), (QStringList{"SELECT", "    STOK.ID,", "    CARI.KODU", "FROM", "    STOK, CARI "}));
+    EXPECT_EQ(c.RecordCount(), 10);
+}
+
+TEST_F(TabloTest, TasarimdaOlmayanAdHataVerir) {
+    ZIZTablo t;
+    try {
+        t.Open(QStringLiteral("STOKX"), {QStringLiteral("ID")});
+        FAIL();
+    } catch (const EVeriKatmaniHatasi& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\"STOKX\""))) << e.message().toStdString();
+    }
+    try {
+        t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("KODUX")});
+        FAIL();
+    } catch (const EVeriKatmaniHatasi& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("\"KODUX\""))) << e.message().toStdString();
+    }
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"), QStringLiteral("ADI"));
+    EXPECT_THROW(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADX")}), EVeriKatmaniHatasi);
+    EXPECT_FALSE(t.Active());
+}
+
+TEST_F(TabloTest, KonumVeDurumArkaUctanGelir) {
+    ZIZTablo t;
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}));
+    EXPECT_EQ(t.State(), dsBrowse);
+    t.First();
+    t.Next();
+    EXPECT_FALSE(t.Eof());
+    t.Next();
+    EXPECT_TRUE(t.Eof()) << "Next on the last row";
+    t.Edit();
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.GercekDataSet()->State(), dsEdit);
+    t.Cancel();
+    t.Append();
+    EXPECT_EQ(t.State(), dsInsert);
+    EXPECT_EQ(t.GercekDataSet()->State(), dsInsert);
+    t.Cancel();
+    int cagri = 0;
+    t.AfterScroll = [&](TDataSet* ds) { cagri += ds == &t; };
+    t.First();
+    EXPECT_EQ(cagri, 1) << "the back-end's events reach the table's handlers with the table";
+    int i = -1;
+    EXPECT_TRUE(t.FieldExist(QStringLiteral("KODU"), i));
+    EXPECT_EQ(i, 1);
+    EXPECT_FALSE(t.FieldExist(QStringLiteral("YOK")));
+    try {
+        t.FetchBlobs();
+        FAIL();
+    } catch (const EVeriKatmaniHatasi& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Fib dataset modunda FetchBlobs özelliği kullanılamaz."));
+    }
+    EXPECT_EQ(t.RecordCount(), t.GercekDataSet()->RecordCount());
+    try {
+        t.VeriAl(QStringLiteral("KODU"), 0);
+        FAIL();
+    } catch (const EVeriKatmaniHatasi& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("VeriAl komutunda \"KODU\" isimli alan için alan numarası tanımlanmalıdır."));
+    }
+    TVxBazDataSource kaynak;
+    kaynak.SetDataSet(&t);
+    EXPECT_EQ(kaynak.GetDataSet(), t.FibDataSet());
+}
+
+TEST_F(TabloTest, CommitVarsayilanTasarimaIsler) {
+    auto db2 = VeritabaniKur(QStringLiteral("tablo_ikinci"));
+    auto tasarim2 = TasarimKur(db2.get());
+    ZIZTablo t(nullptr, tasarim2.get());
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}));
+    t.Append();
+    t.FieldByName(QStringLiteral("ID"))->SetAsInteger(50);
+    t.FieldByName(QStringLiteral("KODU"))->SetAsString(QStringLiteral("IKINCI"));
+    t.Post();
+    // unfinished work on the default design's database
+    Db->ExecuteImmediate(QStringLiteral("INSERT INTO CARI VALUES (60, 'VARSAYILAN')"));
+    t.Commit();
+    EXPECT_EQ(SatirSay(*Db, QStringLiteral("SELECT COUNT(*) FROM CARI WHERE ID=60")), 1);
+    EXPECT_EQ(SatirSay(*db2, QStringLiteral("SELECT COUNT(*) FROM CARI WHERE ID=50")), 0);
+    // RollBack ends the default design's transactions too: the second design's row stays pending
+    Db->ExecuteImmediate(QStringLiteral("INSERT INTO CARI VALUES (61, 'GERI')"));
+    t.RollBack();
+    EXPECT_EQ(SatirSay(*Db, QStringLiteral("SELECT COUNT(*) FROM CARI WHERE ID=61")), 0);
+    t.Transaction()->Commit();
+    Yurut(*Db, "DELETE FROM CARI WHERE ID=60");
+    t.Close();
+}
+
+TEST_F(TabloTest, AlanCepheleriVeBloblar) {
+    ZIZTablo t;
+    ZIZMurvaField* a = t.FieldByName2(QStringLiteral("ref_no"));
+    EXPECT_EQ(a, t.FieldByName2(QStringLiteral("REF_NO")));
+    EXPECT_EQ(t.FieldByName2(QStringLiteral("şube_kodu"))->AlanAdi(), QStringLiteral("şUBE_KODU"));
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("REF_NO"), QStringLiteral("RESIM")},
+                       {TabloKriteriEkle(QStringLiteral("ID"), 1, kkEsit, sopAND, QStringLiteral(":ID"))}));
+    EXPECT_EQ(a->AsLargeInt(), int64_t(1) << 40) << "64-bit values stay whole";
+    // a PNG written through the facade's blob helpers reads back as a PNG picture
+    TMurvaResim r;
+    r.Goruntu = QImage(3, 2, QImage::Format_RGB32);
+    r.Goruntu.fill(Qt::red);
+    r.Bicim = "PNG";
+    t.GercekDataSet()->Edit();
+    ResmiAlanaKaydet(t.FieldByName(QStringLiteral("RESIM")), r);
+    t.Post();
+    TMurvaResim okunan;
+    ASSERT_TRUE(ResmiAlandanYukle(t.FieldByName(QStringLiteral("RESIM")), okunan));
+    EXPECT_EQ(okunan.Bicim, QByteArray("PNG"));
+    EXPECT_EQ(okunan.Goruntu.size(), QSize(3, 2));
+    const QString dosya = TestSupport::suiteTempDir() + QStringLiteral("/resim.bin");
+    EXPECT_TRUE(t.FieldByName2(QStringLiteral("resim"))->SaveToFile(dosya));
+    EXPECT_FALSE(t.FieldByName2(QStringLiteral("resim"))->SaveToFile(QStringLiteral("  ")));
+    t.GercekDataSet()->Edit();
+    EXPECT_TRUE(t.FieldByName2(QStringLiteral("RESIM"))->LoadFromFile(dosya));
+    t.Post();
+    EXPECT_TRUE(ResmiAlandanYukle(t.FieldByName(QStringLiteral("RESIM")), okunan));
+    t.RollBack();
+    // four zero bytes are no picture
+    EXPECT_EQ(ResimBiciminiBul(QByteArray(4, '\0')), QByteArray());
+    EXPECT_EQ(ResimBiciminiBul(QByteArray("\x89PNG", 4)), QByteArray("PNG"));
+    EXPECT_EQ(ResimBiciminiBul(QByteArray("BM")), QByteArray("BMP"));
+    EXPECT_EQ(ResimBiciminiBul(QByteArray("\xFF\xD8\xFF", 3)), QByteArray("JPG"));
+    EXPECT_EQ(ResimBiciminiBul(QByteArray("MM\0*", 4)), QByteArray("TIF"));
+}
+
+TEST(AlanHafiza, KapaliTablodaDegerHafizadaKalir) {
+    TVeriTAsarimi tasarim;
+    tasarim.BooleanTipi = VeriTasarimi::btString;
+    ZIZTablo t(nullptr, &tasarim);
+    ZIZMurvaField* f = t.FieldByName2(QStringLiteral("AKTIF"));
+    f->SetAsBoolean(false);
+    EXPECT_EQ(f->HafizaDegeri().toString(), QStringLiteral("F"));
+    EXPECT_FALSE(f->AsBoolean());
+    f->SetAsVariant(true);
+    EXPECT_TRUE(f->AsBoolean());
+    f->SetAsFloat(1.5);
+    EXPECT_DOUBLE_EQ(f->AsFloat(), 1.5);
+    f->SetAsVariant(2.00006);
+    EXPECT_EQ(f->AsCurrency(), Currency::fromRaw(20001));
+    f->SetAsLargeInt(int64_t(1) << 40);
+    EXPECT_EQ(f->AsLargeInt(), int64_t(1) << 40);
+    {
+        ZIZTablo ikinci(nullptr, &tasarim);
+        EXPECT_EQ(tasarim.KayitliVeriKumeleri().size(), 2u);
+    }
+    EXPECT_EQ(tasarim.KayitliVeriKumeleri().size(), 1u) << "a destroyed table leaves its design's list";
+    ZIZMurvaField bos;
+    bos.SetAsInteger(5);
+    EXPECT_TRUE(bos.HafizaDegeri().isNull()) << "an unbound field ignores writes";
+    EXPECT_FALSE(f->SaveToFile(QStringLiteral("/tmp/x")));
+}
+
+TEST(AlanHafiza, AlanAdiniAyikla) {
+    EXPECT_EQ(AlanAdiniAyikla(QStringLiteral("C.KODU AS CARI_KODU"), false), QStringLiteral("CARI_KODU"));
+    EXPECT_EQ(AlanAdiniAyikla(QStringLiteral("C.KODU"), true), QStringLiteral("KODU"));
+    EXPECT_EQ(AlanAdiniAyikla(QStringLiteral("C.KODU"), false), QStringLiteral("C.KODU"));
+    EXPECT_EQ(AlanAdiniAyikla(QStringLiteral("KODU"), true), QStringLiteral("KODU"));
+}
+
+} // namespace
