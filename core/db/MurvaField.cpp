@@ -238,16 +238,15 @@ bool ResmiParametreyeKaydet(ZIZTabloParametresi* Parametre, const TMurvaResim& R
         Parametre->Clear();
         return true;
     }
-    Parametre->ClearBlob();
     QByteArray veri;
     QBuffer b(&veri);
     b.open(QIODevice::WriteOnly);
     const QByteArray bicim = Resim.Bicim.isEmpty() ? QByteArray("PNG") : Resim.Bicim;
     if (!Resim.Goruntu.save(&b, bicim.constData())) Resim.Goruntu.save(&b, "PNG");
     b.close();
-    QBuffer oku(&veri);
-    oku.open(QIODevice::ReadOnly);
-    Parametre->LoadFromStream(oku);
+    // The bytes go in as the value: a statement parameter has no blob stream of its own
+    // (its ClearBlob and LoadFromStream refuse), and a result column takes bytes the same way.
+    Parametre->SetAsVariant(Variant(veri));
     return true;
 }
 
