@@ -69,6 +69,19 @@ struct FbDataSet::Impl : DbClient {
     std::vector<ColPlan> plan;
     bool generatedUpdate = false;  // UpdateSQL is ours: a row count of 0 means the row is gone
     bool fullRefresh = false;
+    bool singletonRow = false;     // a non-select's RETURNING values wait to be the one row
+
+    bool isSelect() const {
+        const unsigned t = select.impl()->type;
+        return t == isc_info_sql_stmt_select || t == isc_info_sql_stmt_select_for_upd;
+    }
+    // Runs the prepared select text in the data set's transaction. A select opens its cursor;
+    // anything else runs once, and its RETURNING values (if any) become the one row.
+    void execute() {
+        singletonRow = false;
+        select.ExecQuery();
+        singletonRow = !isSelect() && !select.impl()->out.items.empty();
+    }
 
     // The data set closes with its database and forgets what goes away.
     void databaseClosing() override {
@@ -260,7 +273,8 @@ void FbDataSet::FullRefresh() {
 void FbDataSet::InternalOpen() {
     if (SelectSQL.trimmed().isEmpty()) throw FbError(QStringLiteral("Veri kümesinin SELECT cümlesi boş."));
     Prepare();
-    if (AutoUpdateOptions.AutoReWriteSqls && !AutoUpdateOptions.UpdateTableName.isEmpty() &&
+    // Modify statements edit selected rows; a non-select has none to edit.
+    if (d->isSelect() && AutoUpdateOptions.AutoReWriteSqls && !AutoUpdateOptions.UpdateTableName.isEmpty() &&
         (InsertSQL.isEmpty() || UpdateSQL.isEmpty() || DeleteSQL.isEmpty() || RefreshSQL.isEmpty())) {
         const QString i = InsertSQL, u = UpdateSQL, de = DeleteSQL, r = RefreshSQL;
         GenerateSQLs();
@@ -319,21 +333,16 @@ void FbDataSet::InternalOpen() {
         def.ReadOnly = c.Relation.isEmpty();
         if (!c.Relation.isEmpty()) def.Origin = c.Relation + u'.' + c.Name;
     }
-    d->select.ExecQuery();
+    d->execute();
 }
 
 int FbDataSet::InternalFetch(int maxRows) {
-    auto* si = d->select.impl();
-    if (!si->rs) return 0;
-    const uint8_t* msg = si->out.data();
-    const auto& items = si->out.items;
-    const size_t ncol = items.size();
-    int n = 0;
-    while (maxRows < 0 || n < maxRows) {
-        if (!d->select.Next()) {
-            d->select.Close();  // the cursor is done; the transaction stays as it is
-            break;
-        }
+    // One row from the output message: the cursor's current row or the RETURNING values.
+    const auto putRow = [this] {
+        auto* si = d->select.impl();
+        const uint8_t* msg = si->out.data();
+        const auto& items = si->out.items;
+        const size_t ncol = items.size();
         TRowWriter& w = BeginRow();
         for (size_t k = 0; k < ncol; ++k) {
             const ColPlan& p = d->plan[k];
@@ -398,12 +407,29 @@ int FbDataSet::InternalFetch(int maxRows) {
             }
         }
         EndRow();
+    };
+    if (d->singletonRow) {
+        d->singletonRow = false;
+        putRow();
+        return 1;
+    }
+    if (!d->select.impl()->rs) return 0;
+    int n = 0;
+    while (maxRows < 0 || n < maxRows) {
+        if (!d->select.Next()) {
+            d->select.Close();  // the cursor is done; the transaction stays as it is
+            break;
+        }
+        putRow();
         ++n;
     }
     return n;
 }
 
-void FbDataSet::InternalClose() { d->select.Close(); }
+void FbDataSet::InternalClose() {
+    d->singletonRow = false;
+    d->select.Close();
+}
 
 // Parameters of a modify statement from a record: ":X" the new value, ":OLD_X" the one before
 // the edit (the new one while inserting), ":NEW_X" the new one.
@@ -518,7 +544,7 @@ void FbDataSet::InternalRefresh() {
     }
     d->select.Close();
     ResetFetch();
-    d->select.ExecQuery();
+    d->execute();
 }
 
 } // namespace fb

@@ -179,6 +179,43 @@ TEST_F(FbDataSetTest, RefreshRereadsTheRecordAndFullRefreshTheQuery) {
     EXPECT_EQ(ds->RecordCount(), 4);
 }
 
+TEST_F(FbDataSetTest, NonSelectGivesItsReturningRowOrNoRow) {
+    // A singleton with RETURNING: its values are the one row. Writing needs a read-write
+    // transaction for the data set (the database's default one reads only).
+    FbDataSet ins(db);
+    ins.SetTransaction(db->DefaultUpdateTransaction());
+    ins.SelectSQL = QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI) VALUES (NEXT VALUE FOR GEN_CARI, :KODU, :UNVANI)"
+                                   " RETURNING ID, KODU");
+    ins.ParamByName(QStringLiteral("KODU"))->SetAsString(QStringLiteral("YENİ"));
+    ins.ParamByName(QStringLiteral("UNVANI"))->SetAsString(QStringLiteral("Yeni Şirket"));
+    ins.Open();
+    ASSERT_EQ(ins.RecordCount(), 1);
+    const int id = ins.FieldByName(QStringLiteral("ID"))->AsInteger();
+    EXPECT_GE(id, 1000);
+    EXPECT_EQ(ins.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("YENİ"));
+    ins.Next();
+    EXPECT_TRUE(ins.Eof());
+    EXPECT_EQ(ins.RecordCount(), 1);
+    ins.Close();
+    ins.Open();  // runs again: the next id
+    EXPECT_EQ(ins.FieldByName(QStringLiteral("ID"))->AsInteger(), id + 1);
+    ins.Close();
+    db->DefaultUpdateTransaction()->Commit();
+    EXPECT_EQ(stored(id, "UNVANI"), QStringLiteral("Yeni Şirket"));
+
+    // Without RETURNING: no row and no error, also with modify statements to generate.
+    ds->SetTransaction(db->DefaultUpdateTransaction());
+    ds->SelectSQL = QStringLiteral("UPDATE CARI SET UNVANI = 'güncel' WHERE ID <= 3");
+    ds->Open();
+    EXPECT_TRUE(ds->Active());
+    EXPECT_TRUE(ds->IsEmpty());
+    EXPECT_TRUE(ds->Eof());
+    ds->Close();
+    db->DefaultUpdateTransaction()->Commit();
+    EXPECT_EQ(stored(3, "UNVANI"), QStringLiteral("güncel"));
+    EXPECT_EQ(stored(4, "UNVANI"), QStringLiteral("Şirket 4 İĞÜ"));
+}
+
 TEST_F(FbDataSetTest, MisconfiguredStatementsGiveClearErrors) {
     FbDataSet bad(db);
     bad.SelectSQL = QStringLiteral("SELECT * FROM YOK_BOYLE_TABLO");
