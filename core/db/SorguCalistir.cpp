@@ -3,6 +3,8 @@
 #include "core/db/Kriterler.h"
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
+#include "core/db/VxRestConnection.h"
+#include "core/db/VxRestDataSet.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "platform/firebird/Database.h"
@@ -23,9 +25,20 @@ const QString kSatirSonu = QStringLiteral("\r\n");
     throw EVeriKatmaniHatasi(Metin);
 }
 
-QString RestYok() {
-    return QStringLiteral(
-        "Hata - SorguCalistir : Uygulama sunucusu (REST) arka ucu bu sürümde kullanılamıyor.");
+// The application server has no metadata here: the columns of the table come from the design, in
+// design order (none for a table the design lacks).
+QStringList TasarimAlanlari(const TVeriTAsarimi* Tasarim, const QString& Tablo, bool AnahtarHaric,
+                            bool SadeceAnahtar) {
+    QStringList r;
+    const VeriTasarimi::TFirebirdTableCreator* tb = Tasarim ? Tasarim->TabloBul(Tablo) : nullptr;
+    if (!tb) return r;
+    const VeriTasarimi::TFirebirdFieldDefs& alanlar = tb->FieldDefs();
+    for (int i = 0; i < alanlar.Count(); ++i) {
+        const VeriTasarimi::TFirebirdFieldDef* a = alanlar.GetFieldDef(i);
+        if ((AnahtarHaric && a->PrimaryKey) || (SadeceAnahtar && !a->PrimaryKey)) continue;
+        r << a->Name;
+    }
+    return r;
 }
 
 } // namespace
@@ -45,40 +58,41 @@ void TSQLSkip::Assign(const VeriTasarimi::TKalici& Source) {
 
 TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
                                        fb::FbDataSet* DataSet, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
-    Olustur(TabloAdi, SorguCikisTipi, DataSet, nullptr, false, Tasarim, SerbestSQL);
+    Olustur(TabloAdi, SorguCikisTipi, DataSet, nullptr, nullptr, Tasarim, SerbestSQL);
 }
 
 TOzelSorguCalistir::TOzelSorguCalistir(TSorguCikisTipi SorguCikisTipi, fb::FbDataSet* DataSet,
                                        TVeriTAsarimi* Tasarim, bool SerbestSQL) {
-    Olustur(QString(), SorguCikisTipi, DataSet, nullptr, false, Tasarim, SerbestSQL);
+    Olustur(QString(), SorguCikisTipi, DataSet, nullptr, nullptr, Tasarim, SerbestSQL);
 }
 
 TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
                                        std::nullptr_t, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
-    Olustur(TabloAdi, SorguCikisTipi, nullptr, nullptr, false, Tasarim, SerbestSQL);
+    Olustur(TabloAdi, SorguCikisTipi, nullptr, nullptr, nullptr, Tasarim, SerbestSQL);
 }
 
 TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
                                        TFDQuery* Query, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
-    Olustur(TabloAdi, SorguCikisTipi, nullptr, Query, false, Tasarim, SerbestSQL);
+    Olustur(TabloAdi, SorguCikisTipi, nullptr, Query, nullptr, Tasarim, SerbestSQL);
 }
 
 TOzelSorguCalistir::TOzelSorguCalistir(TSorguCikisTipi SorguCikisTipi, TFDQuery* Query,
                                        TVeriTAsarimi* Tasarim, bool SerbestSQL) {
-    Olustur(QString(), SorguCikisTipi, nullptr, Query, false, Tasarim, SerbestSQL);
+    Olustur(QString(), SorguCikisTipi, nullptr, Query, nullptr, Tasarim, SerbestSQL);
 }
 
 TOzelSorguCalistir::TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
                                        TvxRestDataSet* Query, TVeriTAsarimi* Tasarim, bool SerbestSQL) {
-    Olustur(TabloAdi, SorguCikisTipi, nullptr, nullptr, Query != nullptr, Tasarim, SerbestSQL);
+    Olustur(TabloAdi, SorguCikisTipi, nullptr, nullptr, Query, Tasarim, SerbestSQL);
 }
 
 void TOzelSorguCalistir::Olustur(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi,
-                                 fb::FbDataSet* DataSet, TFDQuery* FDQuery, bool Rest, TVeriTAsarimi* Tasarim,
-                                 bool SerbestSQL) {
+                                 fb::FbDataSet* DataSet, TFDQuery* FDQuery, TvxRestDataSet* RestQuery,
+                                 TVeriTAsarimi* Tasarim, bool SerbestSQL) {
     // A FireDAC query is a data set of the same Firebird layer: either slot can hold it.
     fHariciDataSet = FDQuery ? FDQuery : DataSet;
     fFDHariciQuery = FDQuery;
+    fRestHariciQuery = RestQuery;
     fTasarim = Tasarim;
     TVeriTAsarimi* t = GecerliTasarim();
     if (!t) Hata(QStringLiteral("Hata - SorguCalistir : Default veri tasarımı tanımlanmamış."));
@@ -89,22 +103,39 @@ void TOzelSorguCalistir::Olustur(const QString& TabloAdi, TSorguCikisTipi SorguC
         Hata(QStringLiteral("Hata - SorguCalistir : Veri Tasarımına DefaultFDConnection tanımlanmamış."));
     if (tip == dstRest && !t->GetDefaultRestConnection())
         Hata(QStringLiteral("Hata - SorguCalistir : Veri Tasarımına DefaultRestConnection tanımlanmamış."));
-    if (tip == dstRest || Rest) Hata(RestYok());
 
-    if (fHariciDataSet) SorguCikisTipi = dtHariciDataSet;
+    if (fHariciDataSet || fRestHariciQuery) SorguCikisTipi = dtHariciDataSet;
     switch (SorguCikisTipi) {
     case dtDataSet:
-        fSorguCikisTipi = tip == dstFDQuery ? sctFDQuery : sctDataSet;
+        fSorguCikisTipi = tip == dstFDQuery ? sctFDQuery : tip == dstRest ? sctRestQuery : sctDataSet;
         break;
     case dtQuery:
-        fSorguCikisTipi = tip == dstFDQuery ? sctFDQuery : sctQuery;
+        fSorguCikisTipi = tip == dstFDQuery ? sctFDQuery : tip == dstRest ? sctRestQuery : sctQuery;
         break;
     case dtHariciDataSet:
-        if (!fHariciDataSet) Hata(QStringLiteral("Hata - SorguCalistir : Harici veri kümesi verilmemiş."));
-        fSorguCikisTipi = tip == dstFDQuery ? sctFDHariciQuery : sctHariciDataSet;
+        // The caller's data set must be one of the design's back-end.
+        if (tip == dstRest ? !fRestHariciQuery : !fHariciDataSet)
+            Hata(QStringLiteral("Hata - SorguCalistir : Harici veri kümesi verilmemiş."));
+        fSorguCikisTipi = tip == dstFDQuery ? sctFDHariciQuery
+                          : tip == dstRest  ? sctRestHariciQuery
+                                            : sctHariciDataSet;
         break;
     }
     fTabloAdi = TabloAdi;
+
+    if (Rest()) {
+        // The application server keeps its own transactions: none here.
+        TvxRestConnection* baglanti = t->GetDefaultRestConnection();
+        if (fSorguCikisTipi == sctRestQuery) {
+            fRestQuery = std::make_unique<TvxRestDataSet>();
+            fRestQuery->SetRestConnection(baglanti);
+        } else {
+            if (!fRestHariciQuery->RestConnection()) fRestHariciQuery->SetRestConnection(baglanti);
+            fRestHariciQuery->AciksaKapat();
+            if (SerbestSQL) SetSQL(fRestHariciQuery->SQL());
+        }
+        return;
+    }
 
     fb::Database* db = Veritabani();
     fTransaction_Okuma = std::make_unique<fb::Transaction>(db);
@@ -152,6 +183,7 @@ TOzelSorguCalistir::~TOzelSorguCalistir() {
     }
     fHariciDataSet = nullptr;
     fFDHariciQuery = nullptr;
+    fRestHariciQuery = nullptr;
     for (fb::Transaction* t : {fTransaction_Okuma.get(), fTransaction_OkumaYazma.get()}) {
         if (!t || !t->InTransaction()) continue;
         try {
@@ -191,6 +223,22 @@ fb::FbDataSet* TOzelSorguCalistir::GecerliDataSet() const {
     default:
         return nullptr;
     }
+}
+
+TvxRestDataSet* TOzelSorguCalistir::GecerliRestDataSet() const {
+    switch (fSorguCikisTipi) {
+    case sctRestQuery:
+        return fRestQuery.get();
+    case sctRestHariciQuery:
+        return fRestHariciQuery;
+    default:
+        return nullptr;
+    }
+}
+
+TDataSet* TOzelSorguCalistir::AktifDataSet() const {
+    if (Rest()) return GecerliRestDataSet();
+    return GecerliDataSet();
 }
 
 TBooleanTipi TOzelSorguCalistir::BooleanTipi() const {
@@ -243,7 +291,47 @@ void TOzelSorguCalistir::SetSQL(const TStringList& Value) {
     fSQL.items() = Value.items();
 }
 
+// The application-server data set does not read its parameters from the text: the runner makes
+// one for each name of the text, in order, keeping the type and value of those set before.
+void TOzelSorguCalistir::RestMetniAktar() {
+    TvxRestDataSet* ds = GecerliRestDataSet();
+    if (ds->SQL().items() != fSQL.items()) {
+        ds->AciksaKapat();
+        ds->SetSQL(fSQL);
+    }
+    QStringList adlar;
+    for (const QString& a : fb::ConvertNamedParams(SQLMetni()).names)
+        if (!a.isEmpty() && !adlar.contains(a, Qt::CaseInsensitive)) adlar << a;
+    TRestParams& ps = ds->Params();
+    bool ayni = ps.Count() == adlar.size();
+    for (int i = 0; ayni && i < ps.Count(); ++i)
+        ayni = ps[i].Name.compare(adlar[i], Qt::CaseInsensitive) == 0;
+    if (ayni) return;
+    struct TEski {
+        QString Ad;
+        TFieldType Tip;
+        Variant Deger;
+    };
+    std::vector<TEski> eskiler;
+    for (int i = 0; i < ps.Count(); ++i)
+        eskiler.push_back({ps[i].Name, ps[i].DataType, ps[i].Value()});
+    ps.Clear();
+    for (const QString& a : adlar) {
+        TRestParam* p = ps.Add(a);
+        for (const TEski& e : eskiler) {
+            if (e.Ad.compare(a, Qt::CaseInsensitive) != 0) continue;
+            p->DataType = e.Tip;
+            if (!e.Deger.isNull()) p->SetValue(e.Deger);
+            break;
+        }
+    }
+}
+
 void TOzelSorguCalistir::MetniAktar() {
+    if (Rest()) {
+        RestMetniAktar();
+        return;
+    }
     const QString metin = SQLMetni();
     fb::FbDataSet* ds = GecerliDataSet();
     const bool degisti = ds ? ds->SelectSQL != metin : (fQuery && fQuery->SQL() != metin);
@@ -340,7 +428,7 @@ void TOzelSorguCalistir::TransactionBagla() {
         fHariciDataSet->SetUpdateTransaction(fTransactionTipi == ttOkumaYazma ? yazma : guncelleme);
         break;
     default:
-        break;
+        break; // the application server: its own transactions
     }
 }
 
@@ -361,6 +449,10 @@ void TOzelSorguCalistir::TransactionlarIcin(const std::function<void(fb::Transac
 }
 
 void TOzelSorguCalistir::CommitRetaining() {
+    if (Rest()) {
+        GecerliRestDataSet()->DegisiklikleriUygula(true);
+        return;
+    }
     TransactionlarIcin([](fb::Transaction* t) {
         if (t && t->InTransaction()) t->CommitRetaining();
     });
@@ -372,6 +464,7 @@ void TOzelSorguCalistir::Commit(bool Kapat) {
 }
 
 void TOzelSorguCalistir::RollBackRetaining() {
+    if (Rest()) return; // nothing to roll back on the application server
     TransactionlarIcin([](fb::Transaction* t) {
         if (t && t->InTransaction()) t->RollbackRetaining();
     });
@@ -384,6 +477,7 @@ void TOzelSorguCalistir::RollBack() {
 // ---- running ----------------------------------------------------------------------------------
 
 void TOzelSorguCalistir::DDLKontrol() {
+    if (Rest()) return; // the server keeps its own metadata
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (ddl.match(SQLMetni().left(60)).hasMatch()) MetaVeriOnbellegi::Temizle(Veritabani());
@@ -392,6 +486,15 @@ void TOzelSorguCalistir::DDLKontrol() {
 void TOzelSorguCalistir::Calistir_(bool Ac) {
     if (fSorguCikisTipi == sctQuery) {
         fQuery->ExecQuery();
+        return;
+    }
+    if (TvxRestDataSet* r = GecerliRestDataSet()) {
+        if (Ac) {
+            if (!r->Active()) r->Open();
+            r->First();
+        } else {
+            r->Execute();
+        }
         return;
     }
     fb::FbDataSet* ds = GecerliDataSet();
@@ -423,9 +526,11 @@ void TOzelSorguCalistir::Open(bool SadeceSQLOlustur, bool Thread) {
     MetniAktar();
     TransactionBagla();
     SonSQLMetni = SQLMetni();
-    const bool ac = !FireDAC() || fOpenMode != omExecute;
-    fb::FbDataSet* ds = GecerliDataSet();
-    if (ThreadKullanilsin(Thread)) {
+    const bool ac = !(FireDAC() || Rest()) || fOpenMode != omExecute;
+    TDataSet* ds = AktifDataSet();
+    if (Rest()) {
+        RestCalistir(ac, Thread);
+    } else if (ThreadKullanilsin(Thread)) {
         // The links follow the data set again on this thread once the worker is done.
         ds->DisableControls();
         try {
@@ -462,14 +567,16 @@ void TOzelSorguCalistir::Execute(bool Thread) {
         DDLKontrol();
         return;
     }
-    fb::FbDataSet* ds = GecerliDataSet();
+    TDataSet* ds = AktifDataSet();
     if (ds->Active()) ds->Close();
     PencereUygula();
     MetniAktar();
     TransactionBagla();
     SonSQLMetni = SQLMetni();
-    const bool ac = FireDAC() ? fOpenMode == omOpen : true;
-    if (ThreadKullanilsin(Thread)) {
+    const bool ac = FireDAC() || Rest() ? fOpenMode == omOpen : true;
+    if (Rest()) {
+        RestCalistir(ac, Thread);
+    } else if (ThreadKullanilsin(Thread)) {
         ds->DisableControls();
         try {
             ThreadIleCalistir(QStringLiteral("ExOpThr"), [&] { Calistir_(ac); });
@@ -482,6 +589,20 @@ void TOzelSorguCalistir::Execute(bool Thread) {
         Calistir_(ac);
     }
     DDLKontrol();
+}
+
+// The data set asks the server from its own worker: its network calls stay on the thread that owns it.
+void TOzelSorguCalistir::RestCalistir(bool Ac, bool Thread) {
+    TvxRestDataSet* r = GecerliRestDataSet();
+    const bool eski = r->Thread;
+    r->Thread = eski || ThreadKullanilsin(Thread);
+    try {
+        Calistir_(Ac);
+    } catch (...) {
+        r->Thread = eski;
+        throw;
+    }
+    r->Thread = eski;
 }
 
 void TOzelSorguCalistir::Calistir(bool OtomatikKapat, bool Commit, bool /*OtoGenerate*/) {
@@ -497,9 +618,13 @@ void TOzelSorguCalistir::Calistir(bool OtomatikKapat, bool Commit, bool /*OtoGen
     MetniAktar();
     TransactionBagla();
     SonSQLMetni = SQLMetni();
-    fb::FbDataSet* ds = GecerliDataSet();
-    if (!ds->Active()) ds->Open();
-    ds->First();
+    TDataSet* ds = AktifDataSet();
+    if (Rest()) {
+        Calistir_(true);
+    } else {
+        if (!ds->Active()) ds->Open();
+        ds->First();
+    }
     if (Commit) CommitRetaining();
     if (OtomatikKapat) ds->Close();
     delete this;
@@ -513,7 +638,7 @@ void TOzelSorguCalistir::Close() {
     case sctHariciDataSet:
         break;
     default:
-        if (fb::FbDataSet* ds = GecerliDataSet()) ds->Close();
+        if (TDataSet* ds = AktifDataSet()) ds->Close();
     }
 }
 
@@ -527,39 +652,39 @@ void TOzelSorguCalistir::SorguDisiKontrol(const char* Islem, const char* Tur) co
 
 void TOzelSorguCalistir::First() {
     SorguDisiKontrol("First", "Methodu");
-    GecerliDataSet()->First();
+    AktifDataSet()->First();
 }
 void TOzelSorguCalistir::Last() {
     SorguDisiKontrol("Last", "Methodu");
-    GecerliDataSet()->Last();
+    AktifDataSet()->Last();
 }
 void TOzelSorguCalistir::Next() {
     SorguDisiKontrol("Next", "Methodu");
-    GecerliDataSet()->Next();
+    AktifDataSet()->Next();
 }
 void TOzelSorguCalistir::Prior() {
     SorguDisiKontrol("Prior", "Methodu");
-    GecerliDataSet()->Prior();
+    AktifDataSet()->Prior();
 }
 bool TOzelSorguCalistir::Eof() const {
     SorguDisiKontrol("Eof", "fonksiyonu");
-    return GecerliDataSet()->Eof();
+    return AktifDataSet()->Eof();
 }
 int TOzelSorguCalistir::RecordCount() const {
     SorguDisiKontrol("RecordCount", "fonksiyonu");
-    return GecerliDataSet()->RecordCount();
+    return AktifDataSet()->RecordCount();
 }
 int TOzelSorguCalistir::RecNo() const {
     SorguDisiKontrol("RecNo", "fonksiyonu");
-    return GecerliDataSet()->RecNo();
+    return AktifDataSet()->RecNo();
 }
 void TOzelSorguCalistir::SetRecNo(int Value) {
     SorguDisiKontrol("RecNo", "fonksiyonu");
-    GecerliDataSet()->SetRecNo(Value);
+    AktifDataSet()->SetRecNo(Value);
 }
 void TOzelSorguCalistir::FetchAll() {
     SorguDisiKontrol("FetchAll", "Methodu");
-    GecerliDataSet()->FetchAll();
+    AktifDataSet()->FetchAll();
 }
 
 // ---- parameters and values --------------------------------------------------------------------
@@ -567,6 +692,7 @@ void TOzelSorguCalistir::FetchAll() {
 int TOzelSorguCalistir::ParametreSayisi() {
     MetniAktar();
     if (SQLMetni().trimmed().isEmpty()) return 0;
+    if (TvxRestDataSet* r = GecerliRestDataSet()) return r->Params().Count();
     fb::FbDataSet* ds = GecerliDataSet();
     return ds ? ds->ParamCount() : fQuery->ParamCount();
 }
@@ -574,6 +700,12 @@ int TOzelSorguCalistir::ParametreSayisi() {
 int TOzelSorguCalistir::ParametreSirasi(const QString& Ad) {
     MetniAktar();
     if (SQLMetni().trimmed().isEmpty() || Ad.isEmpty()) return -1;
+    if (TvxRestDataSet* r = GecerliRestDataSet()) {
+        const TRestParams& ps = r->Params();
+        for (int i = 0; i < ps.Count(); ++i)
+            if (ps[i].Name.compare(Ad, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
     fb::FbDataSet* ds = GecerliDataSet();
     fb::Param* p = ds ? ds->ParamByName(Ad) : fQuery->ParamByName(Ad);
     return p ? p->Index() : -1;
@@ -583,6 +715,14 @@ fb::SqlVar* TOzelSorguCalistir::ParametreNesnesi(int Index) {
     MetniAktar();
     fb::FbDataSet* ds = GecerliDataSet();
     return ds ? static_cast<fb::SqlVar*>(ds->Params(Index)) : fQuery->Params(Index);
+}
+
+TRestParam* TOzelSorguCalistir::RestParametresi(int Index) {
+    MetniAktar();
+    TRestParams& ps = GecerliRestDataSet()->Params();
+    if (Index < 0 || Index >= ps.Count())
+        Hata(QStringLiteral("Parametre sırası aralık dışında: %1").arg(Index));
+    return &ps[Index];
 }
 
 ZIZTabloParametresi* TOzelSorguCalistir::ParamByName(const QString& ParamName) {
@@ -595,7 +735,7 @@ Variant TOzelSorguCalistir::Deger(const QString& FieldName) const {
         if (!f) Hata(QStringLiteral("%1 alanı bulunamadı.").arg(FieldName));
         return f->AsVariant();
     }
-    return GecerliDataSet()->FieldByName(FieldName)->AsVariant();
+    return AktifDataSet()->FieldByName(FieldName)->AsVariant();
 }
 
 void TOzelSorguCalistir::ParametreEkle(const QString& ParametreAdi, TSqlParametreTuru VeriTuru,
@@ -663,8 +803,11 @@ void TOzelSorguCalistir::Uret(TSQLKind Tur, const QString& TabloAdi, const QStri
     const QStringList parcalar = tablo.split(u',', Qt::SkipEmptyParts);
     const QString ana = (parcalar.isEmpty() ? tablo : parcalar.first()).trimmed();
     fb::Database* db = Veritabani();
-    const QStringList kaynak = ana.isEmpty() || !db ? QStringList() : MetaVeriOnbellegi::Alanlar(db, ana);
-    const int dialect = db ? db->SQLDialect : 3;
+    const bool rest = Rest();
+    const QStringList kaynak = rest                 ? TasarimAlanlari(GecerliTasarim(), ana, Tur == skInsert, false)
+                               : ana.isEmpty() || !db ? QStringList()
+                                                      : MetaVeriOnbellegi::Alanlar(db, ana);
+    const int dialect = db && !rest ? db->SQLDialect : 3;
     auto Q = [dialect](const QString& s) { return IsimBicimle(s, dialect); };
 
     QStringList satir;
@@ -715,7 +858,8 @@ void TOzelSorguCalistir::Uret(TSQLKind Tur, const QString& TabloAdi, const QStri
         case skDelete: {
             satir << QStringLiteral("WHERE");
             // Without a primary key the criteria that follow are the condition.
-            const QStringList anahtar = MetaVeriOnbellegi::BirincilAnahtar(db, ana);
+            const QStringList anahtar = rest ? TasarimAlanlari(GecerliTasarim(), ana, false, true)
+                                             : MetaVeriOnbellegi::BirincilAnahtar(db, ana);
             for (int i = 0; i < anahtar.size(); ++i)
                 satir << QStringLiteral("    ") + Q(anahtar[i]) + QStringLiteral("=:") + Q(anahtar[i]) +
                              (i + 1 < anahtar.size() ? QStringLiteral(" AND ") : QString());
@@ -737,7 +881,7 @@ void TOzelSorguCalistir::Uret(TSQLKind Tur, const QString& TabloAdi, const QStri
     }
     fSQL.items() = temiz;
     const bool harici = fSorguCikisTipi == sctHariciDataSet || fSorguCikisTipi == sctFDHariciQuery;
-    if (Tur == skSelect && fSorguCikisTipi != sctQuery && !(harici && fSadeceSelect)) {
+    if (Tur == skSelect && fSorguCikisTipi != sctQuery && !Rest() && !(harici && fSadeceSelect)) {
         fb::FbDataSet* ds = GecerliDataSet();
         if (FireDAC())
             fBirincilAnahtar = FDDataSetHazirla(tablo, static_cast<TFDQuery*>(ds), fBirincilAnahtar);
@@ -886,7 +1030,7 @@ int TSorguCalistirParametreleri::Count() const {
     if (!fField) return fOwner->ParametreSayisi();
     if (fOwner->fSorguCikisTipi == sctQuery)
         return fOwner->fQuery->Prepared() ? fOwner->fQuery->FieldCount() : 0;
-    return fOwner->GecerliDataSet()->FieldCount();
+    return fOwner->AktifDataSet()->FieldCount();
 }
 
 ZIZTabloParametresi* TSorguCalistirParametreleri::GetItem(int Index) {
@@ -903,7 +1047,7 @@ ZIZTabloParametresi* TSorguCalistirParametreleri::ByName(const QString& Name) {
         fb::Field* f = fOwner->fQuery->Prepared() ? fOwner->fQuery->FieldByName(Name) : nullptr;
         fIndex = f ? f->Index() : -1;
     } else {
-        TField* f = fOwner->GecerliDataSet()->FindField(Name);
+        TField* f = fOwner->AktifDataSet()->FindField(Name);
         fIndex = f ? f->Index() : -1;
     }
     return fIndex >= 0 ? &fParametre : nullptr;
@@ -914,7 +1058,7 @@ bool TSorguCalistirParametreleri::Exist(const QString& Name) const {
     if (!fField) return fOwner->ParametreSirasi(Name) >= 0;
     if (fOwner->fSorguCikisTipi == sctQuery)
         return fOwner->fQuery->Prepared() && fOwner->fQuery->FieldByName(Name) != nullptr;
-    return fOwner->GecerliDataSet()->FindField(Name) != nullptr;
+    return fOwner->AktifDataSet()->FindField(Name) != nullptr;
 }
 
 } // namespace MurvaDB

@@ -29,7 +29,9 @@ class Statement;
 class FbDataSet;
 class SqlVar;
 } // namespace fb
-class TvxRestDataSet; // the application-server data set (not in this version)
+class TDataSet;
+class TvxRestDataSet; // core/db/VxRestDataSet.h
+class TRestParam;
 
 namespace MurvaDB {
 
@@ -122,6 +124,7 @@ private:
     // The item the list points at: a statement parameter or result column, or a data-set field.
     struct THedef {
         fb::SqlVar* Var = nullptr;
+        TRestParam* RestParam = nullptr; // a parameter of the application-server data set
         TField* Alan = nullptr;
         bool Parametre = false;
         bool SorguSonucu = false; // a result column of the single-statement query
@@ -170,7 +173,7 @@ public:
     // No data set of the caller, with a design.
     TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi, std::nullptr_t,
                        TVeriTAsarimi* Tasarim, bool SerbestSQL = false);
-    // The application-server back-end is not available in this version: raises.
+    // The caller's application-server data set (none: the runner makes its own).
     TOzelSorguCalistir(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi, TvxRestDataSet* Query,
                        TVeriTAsarimi* Tasarim = nullptr, bool SerbestSQL = false);
     virtual ~TOzelSorguCalistir();
@@ -274,7 +277,8 @@ public:
     const QString& TabloAdi() const { return fTabloAdi; }
 
     // The back-end objects (the table object and tests reach them).
-    fb::FbDataSet* GecerliDataSet() const; // none on the single-statement query
+    fb::FbDataSet* GecerliDataSet() const; // the Firebird data set; none on the other kinds
+    TvxRestDataSet* GecerliRestDataSet() const; // the application-server data set, own or the caller's
     fb::Statement* GecerliQuery() const { return fQuery.get(); }
     fb::Database* Veritabani() const;
     fb::Transaction* OkumaTransaction() const { return fTransaction_Okuma.get(); }
@@ -290,12 +294,17 @@ protected:
     // keeping the values of parameters set before).
     void MetniAktar();
     fb::SqlVar* ParametreNesnesi(int Index);
+    TRestParam* RestParametresi(int Index);
+    // The data set of the current output object, whatever the back-end; none on sctQuery.
+    TDataSet* AktifDataSet() const;
     int ParametreSirasi(const QString& Ad);
     int ParametreSayisi();
 
 private:
     void Olustur(const QString& TabloAdi, TSorguCikisTipi SorguCikisTipi, fb::FbDataSet* DataSet,
-                 TFDQuery* FDQuery, bool Rest, TVeriTAsarimi* Tasarim, bool SerbestSQL);
+                 TFDQuery* FDQuery, TvxRestDataSet* RestQuery, TVeriTAsarimi* Tasarim, bool SerbestSQL);
+    void RestMetniAktar();
+    void RestCalistir(bool Ac, bool Thread); // open or execute on the application server
     void TransactionBagla();
     bool SelectMetni() const;
     void PencereUygula();
@@ -307,11 +316,13 @@ private:
     void SilinmeyenKriteri();
     void TransactionlarIcin(const std::function<void(fb::Transaction*)>& Islem);
     bool FireDAC() const { return fSorguCikisTipi == sctFDQuery || fSorguCikisTipi == sctFDHariciQuery; }
+    bool Rest() const { return fSorguCikisTipi == sctRestQuery || fSorguCikisTipi == sctRestHariciQuery; }
 
     bool fWhr = false;
     QString fBirincilAnahtar;
     fb::FbDataSet* fHariciDataSet = nullptr;
     TFDQuery* fFDHariciQuery = nullptr;
+    TvxRestDataSet* fRestHariciQuery = nullptr;
     TVeriTAsarimi* fTasarim = nullptr;
     QString fTabloAdi;
     TDSSorguCikisTipi fSorguCikisTipi = sctDataSet;
@@ -327,6 +338,7 @@ private:
     std::unique_ptr<fb::FbDataSet> fDataSet;
     std::unique_ptr<fb::Statement> fQuery;
     std::unique_ptr<TFDQuery> fFDQuery;
+    std::unique_ptr<TvxRestDataSet> fRestQuery;
     TSorguCalistirParametreleri FParams{this, false};
     TSorguCalistirParametreleri FFields{this, true};
 };
