@@ -3,6 +3,7 @@
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
 #include "core/db/SorguCalistir.h"
+#include "core/schema/VeriTasarimi.h"
 #include "core/lib/Donusumler.h"
 #include "platform/firebird/FbDataSet.h"
 
@@ -255,6 +256,18 @@ QString FDDataSetHazirla(const QString& TabloAdi, TFDQuery* Query, const QString
     const QStringList parcalar = TabloAdi.split(u',', Qt::SkipEmptyParts);
     const QString ana = (parcalar.isEmpty() ? TabloAdi : parcalar.first()).trimmed();
     return MetaVeriOnbellegi::BirincilAnahtar(Query->GetDatabase(), ana).join(u';');
+}
+
+QString RestDataSetHazirla(const QString& TabloAdi, TvxRestDataSet* DataSet, const QString& Anahtar) {
+    if (!Anahtar.isEmpty() || !DataSet || !VeriTasarimi::VarsayilanVeriTasarimi) return {};
+    const QStringList parcalar = TabloAdi.split(u',', Qt::SkipEmptyParts);
+    const QString ana = (parcalar.isEmpty() ? TabloAdi : parcalar.first()).trimmed();
+    const VeriTasarimi::TFirebirdTableCreator* tablo = VeriTasarimi::VarsayilanVeriTasarimi->TabloBul(ana);
+    if (!tablo) return {};
+    QStringList anahtar;
+    for (int i = 0; i < tablo->FieldDefs().Count(); ++i)
+        if (tablo->FieldDefs().Items(i)->PrimaryKey) anahtar << tablo->FieldDefs().Items(i)->Name;
+    return anahtar.join(u';');
 }
 
 } // namespace MurvaDB

@@ -13,6 +13,7 @@
 namespace fb {
 class FbDataSet;
 }
+class TvxRestDataSet;
 
 namespace MurvaDB {
 
@@ -75,5 +76,8 @@ bool DB_KayitSil(const QString& TabloAdi, const TKriterArray& Kriterler, const Q
 QString FibDataSetHazirla(const QString& TabloAdi, fb::FbDataSet* DataSet, const QString& SQL,
                           const QString& Anahtar);
 QString FDDataSetHazirla(const QString& TabloAdi, TFDQuery* Query, const QString& Anahtar);
+// The application-server data set saves through its own update options: only a missing key is
+// looked up (from the table in the default design, the server's own description of it).
+QString RestDataSetHazirla(const QString& TabloAdi, TvxRestDataSet* DataSet, const QString& Anahtar);
 
 } // namespace MurvaDB

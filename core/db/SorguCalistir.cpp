@@ -881,7 +881,9 @@ void TOzelSorguCalistir::Uret(TSQLKind Tur, const QString& TabloAdi, const QStri
     }
     fSQL.items() = temiz;
     const bool harici = fSorguCikisTipi == sctHariciDataSet || fSorguCikisTipi == sctFDHariciQuery;
-    if (Tur == skSelect && fSorguCikisTipi != sctQuery && !Rest() && !(harici && fSadeceSelect)) {
+    if (Tur == skSelect && Rest()) {
+        fBirincilAnahtar = RestDataSetHazirla(tablo, GecerliRestDataSet(), fBirincilAnahtar);
+    } else if (Tur == skSelect && fSorguCikisTipi != sctQuery && !(harici && fSadeceSelect)) {
         fb::FbDataSet* ds = GecerliDataSet();
         if (FireDAC())
             fBirincilAnahtar = FDDataSetHazirla(tablo, static_cast<TFDQuery*>(ds), fBirincilAnahtar);

@@ -1,6 +1,7 @@
 // The query runner and the table object on the application-server back-end, against a fake server.
 #include "RestSahteSunucu.h"
 
+#include "core/db/Kriterler.h"
 #include "core/db/SorguCalistir.h"
 #include "core/db/VxRestConnection.h"
 #include "core/db/VxRestDataSet.h"
@@ -209,4 +210,21 @@ TEST_F(RestSorguTest, TableOpensThroughTheRunner) {
     EXPECT_EQ(tablo.FieldByName(QStringLiteral("ID"))->AsLargeInt(), 9007199254740993LL);
     EXPECT_EQ(tablo.ParamByName(QStringLiteral("YIL"))->AsInteger(), 2024);
     satirlariOku(*tablo.SorguCalistir());
+}
+
+TEST(RestDataSetHazirla, LooksUpOnlyAMissingKeyFromTheDefaultDesign) {
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    auto* t = tasarim.Tablolar().Add();
+    t->TableName = QStringLiteral("SATIR");
+    t->FieldDefs().AddPrimary(QStringLiteral("YIL"), VeriTasarimi::fbtInteger, 0, 0);
+    t->FieldDefs().AddPrimary(QStringLiteral("SIRA"), VeriTasarimi::fbtInteger, 0, 0);
+    t->FieldDefs().Add(QStringLiteral("ADI"), VeriTasarimi::fbtString, 10, false, 0, false);
+    VeriTasarimi::TVeriTAsarimi* onceki = VeriTasarimi::VarsayilanVeriTasarimi;
+    VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
+    TvxRestDataSet ds;
+    EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR, CARI"), &ds, QString()), QStringLiteral("YIL;SIRA"));
+    EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR"), &ds, QStringLiteral("ID")), QString());
+    EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("YOK"), &ds, QString()), QString());
+    EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR"), nullptr, QString()), QString());
+    VeriTasarimi::VarsayilanVeriTasarimi = onceki;
 }
