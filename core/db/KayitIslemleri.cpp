@@ -1,5 +1,6 @@
 #include "core/db/KayitIslemleri.h"
 #include "core/db/MurvaDB.h"
+#include "core/lib/KitaplikIslemDurumu.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/data/DataSet.h"
 #include "platform/firebird/Database.h"
@@ -36,8 +37,11 @@ public:
         return VarsayilanDugme(Varsayilan, Dugmeler);
     }
     void KumSaati(bool, const QString&, bool) override {}
-    void IslemDurumuBaslat(int, bool, bool, double) override {}
-    void IslemDurumuBitir() override {}
+    // Progress still reaches the main window's bar through the library's hooks.
+    void IslemDurumuBaslat(int Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override {
+        Kitaplik::IslemDurumuBaslat(Marquee, MesajIsle, Kilitle, Maksimum);
+    }
+    void IslemDurumuBitir() override { Kitaplik::IslemDurumuBitir(); }
     void IslemMesajiGoster(TIslemMesajituru, const QString&, bool) override {}
     void FormuTemizle(QObject*) override {}
     void FormuModalGoster(QObject*) override {}

@@ -1,6 +1,8 @@
 #include "core/db/KitaplikFinans.h"
 
+#include "core/db/KavData.h"
 #include "core/db/KitaplikSorgu.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
@@ -255,6 +257,16 @@ bool GrupKaydiOku(const Variant& Anahtar, uint8_t AnahtarTuru, TGrupTuru GrupTur
     k.KDV_TEVKIFAT_Hes = s.Metin("KDV_TEVKIFAT_HES");
     k.GENIS_ACIKLAMA = s.Metin("GENIS_ACIKLAMA");
     return true;
+}
+
+QString GrupAdiBul(const QString& Kod, TGrupTuru GrupTuru) {
+    if (Kod.trimmed().isEmpty() || !KavlorData) return QString();
+    TvxMemData& gruplar = KavlorData->memGruplar;
+    if (!gruplar.Active() || gruplar.IsEmpty()) gruplar.Doldur();
+    if (!gruplar.Active()) return QString();
+    if (!gruplar.Locate(QStringLiteral("Grup_Turu;Grup_Kodu"), VarArrayOf({Variant(int32_t(GrupTuru)), Variant(Kod)})))
+        return QString();
+    return gruplar.FieldByName(QStringLiteral("Grup_Adi"))->AsString();
 }
 
 bool FirmaBilgileriOku(TFirmaBilgileri& Kayit) {

@@ -109,6 +109,9 @@ bool UyeHesapPlaniKaydiOku(const QString& Kod, TUyeHesapPlaniKaydi& Kayit);
 // Key kinds: 0 ID, 1 GRUP_KODU, 2 GRUP_ADI, always within the group kind. A document special
 // code kept as free text ("metin" in its setting) has no list: found with the empty record.
 bool GrupKaydiOku(const Variant& Anahtar, uint8_t AnahtarTuru, TGrupTuru GrupTuru, TGrupKaydi& Kayit);
+// The name of the group of that kind and code from the data module's copy of GRUPLAR (filled
+// when it is closed or empty); empty for a blank code, no data module or no such group.
+QString GrupAdiBul(const QString& Kod, TGrupTuru GrupTuru);
 // The first FIRMA row.
 bool FirmaBilgileriOku(TFirmaBilgileri& Kayit);
 

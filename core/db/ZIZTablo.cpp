@@ -435,6 +435,15 @@ TTabloKritericlass* ZIZTablo::KriterBul(const QString& AlanAdi, const QString& P
     return nullptr;
 }
 
+bool ZIZTablo::KriterCikar(const QString& AlanAdi, const QString& ParametreAdi) {
+    for (auto i = fKriterler.begin(); i != fKriterler.end(); ++i)
+        if ((*i)->AlanAdi == AlanAdi && (*i)->ParametreAdi == ParametreAdi) {
+            fKriterler.erase(i);
+            return true;
+        }
+    return false;
+}
+
 void ZIZTablo::Join(bool SutunGorunur, const QString& AnahtarAlan, const QString& TabloAdi,
                     const QString& EslestirilenAlan, const QString& VeriAlani, const QString& OzelKosul,
                     const QString& Yontem) {

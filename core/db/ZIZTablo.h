@@ -141,6 +141,8 @@ public:
     void KriterEkle(const TTabloKriteri& Kriter);
     TTabloKritericlass* KriterBul(const QString& AlanAdi, const QString& ParametreAdi) const;
     void KriterleriTemizle() { fKriterler.clear(); }
+    // Removes the criterion of that field and parameter; false when there is none.
+    bool KriterCikar(const QString& AlanAdi, const QString& ParametreAdi);
     void Join(bool SutunGorunur, const QString& AnahtarAlan, const QString& TabloAdi,
               const QString& EslestirilenAlan, const QString& VeriAlani, const QString& OzelKosul = {},
               const QString& Yontem = {});

@@ -5,6 +5,9 @@
 
 namespace Kitaplik {
 
+KavData::TKavlorData* KavlorData = nullptr;
+TIslemMesaji* IslemMesaji = nullptr;
+
 TCalismaDegerleri& CalismaDegerleri() {
     static TCalismaDegerleri degerler;
     return degerler;

@@ -7,6 +7,11 @@
 #include <QString>
 #include <cstdint>
 
+namespace KavData {
+class TKavlorData;
+}
+class TIslemMesaji;
+
 namespace Kitaplik {
 
 struct TCalismaDegerleri {
@@ -30,6 +35,12 @@ struct TCalismaDegerleri {
 
 // The single set of values, alive for the whole run. Main thread only.
 TCalismaDegerleri& CalismaDegerleri();
+
+// The two program-wide objects the main window makes while it loads its working screens: the
+// data module with the shared lookup lists and the operation-result pop-up. Not owned here;
+// nullptr until they are made.
+extern KavData::TKavlorData* KavlorData;
+extern TIslemMesaji* IslemMesaji;
 
 // KilitTarihi from numbered setting 122 and YerelParaBirimi from setting 116; the main window
 // calls it when it is shown and after the settings are saved.

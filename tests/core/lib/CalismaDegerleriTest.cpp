@@ -1,6 +1,7 @@
 // The run-time values held by the library: their start state and the values taken from the
 // numbered settings.
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikIslemDurumu.h"
 #include "core/lib/ProgramAyarlari.h"
 
 #include <QHash>
@@ -34,6 +35,8 @@ TEST(CalismaDegerleri, StartEmptyBeforeLogIn) {
     EXPECT_TRUE(d.KilitTarihi.isEmpty());
     EXPECT_FALSE(d.KullaniciGirisiYapildi);
     EXPECT_FALSE(d.IslemDurumuAcik);
+    EXPECT_EQ(KavlorData, nullptr);
+    EXPECT_EQ(IslemMesaji, nullptr);
     EXPECT_EQ(&CalismaDegerleri(), &d) << "one set for the whole run";
 }
 
@@ -54,4 +57,30 @@ TEST(CalismaDegerleri, LockDateAndLocalCurrencyComeFromTheSettings) {
     EXPECT_EQ(CalismaDegerleri().YerelParaBirimi, "TRY");
     EXPECT_EQ(CalismaDegerleri().CalismaYili, 2026) << "other values are left alone";
     CalismaDegerleri() = TCalismaDegerleri{};
+}
+
+TEST(IslemDurumu, CallsReachTheHooksOnlyOnceTheyAreSet) {
+    IslemDurumuKancalari() = TIslemDurumuKancalari{};
+    // before the main window exists: nothing happens, nothing is raised
+    IslemDurumuBaslat(1, true, true, 0);
+    IslemDurumuIlerlet(false, QStringLiteral("x"), -2);
+    IslemDurumuMetni(QStringLiteral("y"));
+    IslemDurumuBitir();
+
+    QStringList cagrilar;
+    TIslemDurumuKancalari& k = IslemDurumuKancalari();
+    k.Baslat = [&](int32_t m, bool i, bool l, double mx) {
+        cagrilar << QStringLiteral("B %1 %2 %3 %4").arg(m).arg(i).arg(l).arg(mx);
+    };
+    k.Ilerlet = [&](bool i, const QString& t, double p) {
+        cagrilar << QStringLiteral("I %1 %2 %3").arg(i).arg(t).arg(p);
+    };
+    k.Metni = [&](const QString& t) { cagrilar << QStringLiteral("M ") + t; };
+    k.Bitir = [&] { cagrilar << QStringLiteral("S"); };
+    IslemDurumuBaslat(0, true, false, 250);
+    IslemDurumuIlerlet(false, QStringLiteral("Fatura 3"), -2);
+    IslemDurumuMetni(QStringLiteral("Kayıtlar okunuyor"));
+    IslemDurumuBitir();
+    EXPECT_EQ(cagrilar, (QStringList{"B 0 1 0 250", "I 0 Fatura 3 -2", "M Kayıtlar okunuyor", "S"}));
+    IslemDurumuKancalari() = TIslemDurumuKancalari{};
 }
