@@ -2,6 +2,7 @@
 
 #include "core/db/Kriterler.h"
 #include "core/db/MurvaField.h"
+#include "core/db/VeriKatmani.h"
 #include "core/lib/CevirmelerSistem.h"
 #include "core/schema/OrtakIslemler.h"
 #include "core/schema/VeriTasarimi.h"
@@ -23,13 +24,6 @@ using VeriTasarimi::TVeriTAsarimi;
 
 namespace {
 
-void DuzMesaj(const QString& Metin) {
-    if (VeriTasarimi::DuzMesajGoster)
-        VeriTasarimi::DuzMesajGoster(Metin);
-    else
-        qWarning("%s", qUtf8Printable(Metin));
-}
-
 // Controls of a memory list stay disabled only while it is being filled, however the fill ends.
 class TKontrolKapali {
 public:
@@ -42,14 +36,10 @@ private:
     TDataSet& fDs;
 };
 
-bool AktarimliCopy(QIODevice& Kaynak, QIODevice& Hedef) {
-    char tampon[64 * 1024];
-    for (;;) {
-        const qint64 n = Kaynak.read(tampon, sizeof tampon);
-        if (n < 0) return false;
-        if (n == 0) return true;
-        if (Hedef.write(tampon, n) != n) return false;
-    }
+// Every byte of Kaynak from its position on into Hedef.
+bool Kopyala(QIODevice& Kaynak, QIODevice& Hedef) {
+    const QByteArray veri = Kaynak.readAll();
+    return Hedef.write(veri) == veri.size();
 }
 
 } // namespace
@@ -218,7 +208,7 @@ void TKavlorData::BlobaDosyaKaydetme(ZIZTablo& DataSet, const QString& DosyaAdi,
     if (!dosya.open(QIODevice::ReadOnly))
         throw EKavDataHatasi(
             QStringLiteral("\"%1\" dosyası açılamadı: %2").arg(DosyaAdi, dosya.errorString()));
-    if (!AktarimliCopy(dosya, *blob))
+    if (!Kopyala(dosya, *blob))
         throw EKavDataHatasi(
             QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(DosyaAdi, dosya.errorString()));
 }
@@ -235,16 +225,16 @@ void TKavlorData::BlobDanDosyaOkuma(ZIZTablo& DataSet, const QString& BlobAlanAd
         yol = os::privateTempFolder() + ad;
         blob->seek(0);
         QFile dosya(yol);
-        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || !AktarimliCopy(*blob, dosya) ||
+        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || !Kopyala(*blob, dosya) ||
             !dosya.flush())
             throw EKavDataHatasi(dosya.errorString());
     } catch (const std::exception&) {
-        DuzMesaj(QStringLiteral("Dosya okunamadı/oluşturulamadı"));
+        MurvaDB::DuzMesaj(QStringLiteral("Dosya okunamadı/oluşturulamadı"));
     }
     if (!yol.isEmpty() && QFileInfo::exists(yol))
         Cevirmeler::DosyaAc(yol, QString(), QString(), 1);
     else
-        DuzMesaj(QStringLiteral("dosya Açılamadı"));
+        MurvaDB::DuzMesaj(QStringLiteral("dosya Açılamadı"));
 }
 
 } // namespace KavData
