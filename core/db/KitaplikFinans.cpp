@@ -2,8 +2,8 @@
 
 #include "core/db/KavData.h"
 #include "core/db/KitaplikSorgu.h"
-#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
 
@@ -264,7 +264,8 @@ QString GrupAdiBul(const QString& Kod, TGrupTuru GrupTuru) {
     TvxMemData& gruplar = KavlorData->memGruplar;
     if (!gruplar.Active() || gruplar.IsEmpty()) gruplar.Doldur();
     if (!gruplar.Active()) return QString();
-    if (!gruplar.Locate(QStringLiteral("Grup_Turu;Grup_Kodu"), VarArrayOf({Variant(int32_t(GrupTuru)), Variant(Kod)})))
+    if (!gruplar.Locate(QStringLiteral("Grup_Turu;Grup_Kodu"),
+                        VarArrayOf({Variant(int32_t(GrupTuru)), Variant(Kod)})))
         return QString();
     return gruplar.FieldByName(QStringLiteral("Grup_Adi"))->AsString();
 }

@@ -3,8 +3,8 @@
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
 #include "core/db/SorguCalistir.h"
-#include "core/schema/VeriTasarimi.h"
 #include "core/lib/Donusumler.h"
+#include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/FbDataSet.h"
 
 namespace MurvaDB {

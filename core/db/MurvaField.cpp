@@ -51,36 +51,49 @@ TBooleanTipi ZIZMurvaField::BooleanTipi() const {
 }
 
 // One rule for every accessor: bound column, bound parameter, else memory; unbound setters do nothing.
-#define MURVA_OKU(ERISIM, HAFIZA)                                                                              \
-    if (TField* f = TabloAlani()) return f->ERISIM();                                                         \
-    if (ZIZTabloParametresi* p = InsertParametresi()) return p->ERISIM();                                     \
+#define MURVA_OKU(ERISIM, HAFIZA)                                                                            \
+    if (TField* f = TabloAlani()) return f->ERISIM();                                                        \
+    if (ZIZTabloParametresi* p = InsertParametresi()) return p->ERISIM();                                    \
     return HAFIZA;
-#define MURVA_YAZ(ERISIM, HAFIZA)                                                                              \
-    if (fDBMurvaFieldType == dtftTanimsiz) return;                                                            \
-    if (TField* f = TabloAlani()) {                                                                           \
-        f->Set##ERISIM(v);                                                                                    \
-        return;                                                                                               \
-    }                                                                                                         \
-    if (ZIZTabloParametresi* p = InsertParametresi()) {                                                       \
-        p->Set##ERISIM(v);                                                                                    \
-        return;                                                                                               \
-    }                                                                                                         \
+#define MURVA_YAZ(ERISIM, HAFIZA)                                                                            \
+    if (fDBMurvaFieldType == dtftTanimsiz) return;                                                           \
+    if (TField* f = TabloAlani()) {                                                                          \
+        f->Set##ERISIM(v);                                                                                   \
+        return;                                                                                              \
+    }                                                                                                        \
+    if (ZIZTabloParametresi* p = InsertParametresi()) {                                                      \
+        p->Set##ERISIM(v);                                                                                   \
+        return;                                                                                              \
+    }                                                                                                        \
     fHafizaDegeri = HAFIZA;
 
-int32_t ZIZMurvaField::AsInteger() const { MURVA_OKU(AsInteger, Donusumler::VarTamsayiMetinden(fHafizaDegeri)) }
-void ZIZMurvaField::SetAsInteger(int32_t v) { MURVA_YAZ(AsInteger, Variant(int(v))) }
-int64_t ZIZMurvaField::AsLargeInt() const { MURVA_OKU(AsLargeInt, Donusumler::VarInt64Def(fHafizaDegeri)) }
-void ZIZMurvaField::SetAsLargeInt(int64_t v) { MURVA_YAZ(AsLargeInt, Variant::fromInt64(v)) }
-QString ZIZMurvaField::AsString() const { MURVA_OKU(AsString, Donusumler::VarMetin(fHafizaDegeri)) }
-void ZIZMurvaField::SetAsString(const QString& v) { MURVA_YAZ(AsString, Variant(v)) }
-Currency ZIZMurvaField::AsCurrency() const {
-    MURVA_OKU(AsCurrency, Currency::fromRaw(int64_t(std::llround(Donusumler::VarDoubleDef(fHafizaDegeri) * 10000.0))))
+int32_t ZIZMurvaField::AsInteger() const {
+    MURVA_OKU(AsInteger, Donusumler::VarTamsayiMetinden(fHafizaDegeri))
 }
-void ZIZMurvaField::SetAsCurrency(Currency v) { MURVA_YAZ(AsCurrency, Variant(v)) }
-TDateTime ZIZMurvaField::AsDateTime() const { MURVA_OKU(AsDateTime, Donusumler::VarTarihDef(fHafizaDegeri)) }
-void ZIZMurvaField::SetAsDateTime(TDateTime v) { MURVA_YAZ(AsDateTime, Variant(v)) }
-double ZIZMurvaField::AsFloat() const { MURVA_OKU(AsFloat, Donusumler::VarDoubleDef(fHafizaDegeri)) }
-void ZIZMurvaField::SetAsFloat(double v) { MURVA_YAZ(AsFloat, Variant(v)) }
+void ZIZMurvaField::SetAsInteger(int32_t v){
+    MURVA_YAZ(AsInteger, Variant(int(v)))} int64_t ZIZMurvaField::AsLargeInt() const {
+    MURVA_OKU(AsLargeInt, Donusumler::VarInt64Def(fHafizaDegeri))
+}
+void ZIZMurvaField::SetAsLargeInt(int64_t v){
+    MURVA_YAZ(AsLargeInt, Variant::fromInt64(v))} QString ZIZMurvaField::AsString() const {
+    MURVA_OKU(AsString, Donusumler::VarMetin(fHafizaDegeri))
+}
+void ZIZMurvaField::SetAsString(const QString& v){
+    MURVA_YAZ(AsString, Variant(v))} Currency ZIZMurvaField::AsCurrency() const {
+    MURVA_OKU(AsCurrency,
+              Currency::fromRaw(int64_t(std::llround(Donusumler::VarDoubleDef(fHafizaDegeri) * 10000.0))))
+}
+void ZIZMurvaField::SetAsCurrency(Currency v){
+    MURVA_YAZ(AsCurrency, Variant(v))} TDateTime ZIZMurvaField::AsDateTime() const {
+    MURVA_OKU(AsDateTime, Donusumler::VarTarihDef(fHafizaDegeri))
+}
+void ZIZMurvaField::SetAsDateTime(TDateTime v) {
+    MURVA_YAZ(AsDateTime, Variant(v))
+}
+double ZIZMurvaField::AsFloat() const {
+    MURVA_OKU(AsFloat, Donusumler::VarDoubleDef(fHafizaDegeri))
+}
+void ZIZMurvaField::SetAsFloat(double v){MURVA_YAZ(AsFloat, Variant(v))}
 
 QUuid ZIZMurvaField::AsGuid() const {
     if (TField* f = TabloAlani()) return f->AsGUID();
@@ -100,7 +113,9 @@ void ZIZMurvaField::SetAsGuid(const QUuid& v) {
     fGuidHafizaDegeri = v;
 }
 
-Variant ZIZMurvaField::AsVariant() const { MURVA_OKU(AsVariant, fHafizaDegeri) }
+Variant ZIZMurvaField::AsVariant() const {
+    MURVA_OKU(AsVariant, fHafizaDegeri)
+}
 
 void ZIZMurvaField::SetAsVariant(const Variant& v) {
     if (fDBMurvaFieldType == dtftTanimsiz) return;
@@ -132,7 +147,8 @@ bool ZIZMurvaField::AsBoolean() const {
     if (BooleanTipi() == btString) return AsString().toUpper().contains(u'T');
     if (TField* f = TabloAlani()) return f->AsInteger() != 0;
     if (ZIZTabloParametresi* p = InsertParametresi()) return p->AsInteger() != 0;
-    return Donusumler::VarDoluMu(fHafizaDegeri) || (fHafizaDegeri.type() == varBoolean && fHafizaDegeri.toBool());
+    return Donusumler::VarDoluMu(fHafizaDegeri) ||
+           (fHafizaDegeri.type() == varBoolean && fHafizaDegeri.toBool());
 }
 void ZIZMurvaField::SetAsBoolean(bool v) {
     if (BooleanTipi() == btString)
@@ -194,7 +210,8 @@ bool ZIZMurvaField::LoadFromFile(const QString& FileName) {
 
 QByteArray ResimBiciminiBul(const QByteArray& IlkBaytlar) {
     uint8_t b[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4 && i < IlkBaytlar.size(); ++i) b[i] = uint8_t(IlkBaytlar[i]);
+    for (int i = 0; i < 4 && i < IlkBaytlar.size(); ++i)
+        b[i] = uint8_t(IlkBaytlar[i]);
     if (b[0] == 'B' && b[1] == 'M') return "BMP";
     if (b[0] == 0xFF && b[1] == 0xD8) return "JPG";
     if (b[0] == 'G' && b[1] == 'I' && b[2] == 'F') return "GIF";
@@ -299,7 +316,8 @@ QString AlanAdiniAyikla(const QString& SelectOgesi, bool TabloOnekiniAt) {
     const QString oge = SelectOgesi.trimmed();
     QString s = oge.mid(oge.lastIndexOf(u' ') + 1).trimmed();
     if (!oge.contains(u' ')) s.clear();
-    if (s.isEmpty() && TabloOnekiniAt && SelectOgesi.count(u'.') == 1) s = SelectOgesi.mid(SelectOgesi.indexOf(u'.') + 1).trimmed();
+    if (s.isEmpty() && TabloOnekiniAt && SelectOgesi.count(u'.') == 1)
+        s = SelectOgesi.mid(SelectOgesi.indexOf(u'.') + 1).trimmed();
     if (s.isEmpty()) s = SelectOgesi;
     return s;
 }

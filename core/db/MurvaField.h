@@ -96,7 +96,7 @@ public:
     const Variant& HafizaDegeri() const { return fHafizaDegeri; }
 
 private:
-    TField* TabloAlani() const;                 // none unless bound to an open table
+    TField* TabloAlani() const;                     // none unless bound to an open table
     ZIZTabloParametresi* InsertParametresi() const; // none unless the insert has a statement
     VeriTasarimi::TBooleanTipi BooleanTipi() const;
 
@@ -117,7 +117,10 @@ struct TMurvaResim {
     QImage Goruntu;
     QByteArray Bicim;
     bool Bos() const { return Goruntu.isNull(); }
-    void Temizle() { Goruntu = QImage(); Bicim.clear(); }
+    void Temizle() {
+        Goruntu = QImage();
+        Bicim.clear();
+    }
 };
 
 // The format the first four bytes of a blob show; empty when none is known.

@@ -804,7 +804,7 @@ void TOzelSorguCalistir::Uret(TSQLKind Tur, const QString& TabloAdi, const QStri
     const QString ana = (parcalar.isEmpty() ? tablo : parcalar.first()).trimmed();
     fb::Database* db = Veritabani();
     const bool rest = Rest();
-    const QStringList kaynak = rest                 ? TasarimAlanlari(GecerliTasarim(), ana, Tur == skInsert, false)
+    const QStringList kaynak = rest ? TasarimAlanlari(GecerliTasarim(), ana, Tur == skInsert, false)
                                : ana.isEmpty() || !db ? QStringList()
                                                       : MetaVeriOnbellegi::Alanlar(db, ana);
     const int dialect = db && !rest ? db->SQLDialect : 3;

@@ -277,7 +277,7 @@ public:
     const QString& TabloAdi() const { return fTabloAdi; }
 
     // The back-end objects (the table object and tests reach them).
-    fb::FbDataSet* GecerliDataSet() const; // the Firebird data set; none on the other kinds
+    fb::FbDataSet* GecerliDataSet() const;      // the Firebird data set; none on the other kinds
     TvxRestDataSet* GecerliRestDataSet() const; // the application-server data set, own or the caller's
     fb::Statement* GecerliQuery() const { return fQuery.get(); }
     fb::Database* Veritabani() const;

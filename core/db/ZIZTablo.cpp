@@ -20,7 +20,9 @@ namespace {
 // The user code used for the content-rights join when nobody is logged in.
 const QString GirisYapilmamisKullaniciKodu = QStringLiteral("misafir");
 
-bool Bos(const QString& s) { return s.trimmed().isEmpty(); }
+bool Bos(const QString& s) {
+    return s.trimmed().isEmpty();
+}
 
 bool ParantezVeyaBaglac(const QString& AlanAdi) {
     const QString a = AlanAdi.trimmed();
@@ -68,7 +70,8 @@ ZIZTablo::~ZIZTablo() {
     fSorguCalistir.reset();
     fKriterler.clear();
     fJoinler.clear();
-    for (auto& f : fMurvaFieldList) f->Coz();
+    for (auto& f : fMurvaFieldList)
+        f->Coz();
     fMurvaFieldList.clear();
     fFibDataSet.reset();
     fFDQuery.reset();
@@ -161,7 +164,9 @@ void ZIZTablo::DatasetTipiDegisti() {
     fDurum = GercekDataSet()->Active() ? dsBrowse : dsInactive;
 }
 
-TVeriTAsarimi* ZIZTablo::GecerliTasarim() const { return fTasarim ? fTasarim : VarsayilanVeriTasarimi; }
+TVeriTAsarimi* ZIZTablo::GecerliTasarim() const {
+    return fTasarim ? fTasarim : VarsayilanVeriTasarimi;
+}
 
 TDataSetTipi ZIZTablo::DataSetTipi() const {
     const TVeriTAsarimi* t = GecerliTasarim();
@@ -173,9 +178,12 @@ TDataSetTipi ZIZTablo::DataSetTipi() const {
 
 TDataSet* ZIZTablo::GercekDataSet() const {
     switch (DataSetTipi()) {
-    case dstFDQuery: return fFDQuery.get();
-    case dstRest: return fRest.get();
-    default: return fFibDataSet.get();
+    case dstFDQuery:
+        return fFDQuery.get();
+    case dstRest:
+        return fRest.get();
+    default:
+        return fFibDataSet.get();
     }
 }
 
@@ -192,24 +200,37 @@ void ZIZTablo::InternalOpen() {
 
 void ZIZTablo::Prepare() {
     switch (DataSetTipi()) {
-    case dstFibDataSet: fFibDataSet->Prepare(); break;
-    case dstFDQuery: fFDQuery->Prepare(); break;
-    case dstRest: break;
+    case dstFibDataSet:
+        fFibDataSet->Prepare();
+        break;
+    case dstFDQuery:
+        fFDQuery->Prepare();
+        break;
+    case dstRest:
+        break;
     }
 }
 void ZIZTablo::UnPrepare() {
     switch (DataSetTipi()) {
-    case dstFibDataSet: fFibDataSet->UnPrepare(); break;
-    case dstFDQuery: fFDQuery->UnPrepare(); break;
-    case dstRest: break;
+    case dstFibDataSet:
+        fFibDataSet->UnPrepare();
+        break;
+    case dstFDQuery:
+        fFDQuery->UnPrepare();
+        break;
+    case dstRest:
+        break;
     }
     KonumKopyala();
 }
 bool ZIZTablo::Prepared() const {
     switch (DataSetTipi()) {
-    case dstFibDataSet: return fFibDataSet->Prepared();
-    case dstFDQuery: return fFDQuery->Prepared();
-    case dstRest: return true;
+    case dstFibDataSet:
+        return fFibDataSet->Prepared();
+    case dstFDQuery:
+        return fFDQuery->Prepared();
+    case dstRest:
+        return true;
     }
     return false;
 }
@@ -252,7 +273,8 @@ void ZIZTablo::DefaultUpdateTransactionKullan() {
         if (fb::Database* db = t->GetDefaultFDConnection())
             if (fb::Transaction* tr = db->DefaultUpdateTransaction()) fFDQuery->SetTransaction(tr);
         break;
-    case dstRest: break;
+    case dstRest:
+        break;
     }
 }
 
@@ -278,29 +300,37 @@ void ZIZTablo::Commit() {
         fRest->DegisiklikleriUygula(true);
         return;
     }
-    for (fb::Transaction* tr : VarsayilanTransactionlar(tip)) tr->CommitRetaining();
+    for (fb::Transaction* tr : VarsayilanTransactionlar(tip))
+        tr->CommitRetaining();
 }
-void ZIZTablo::CommitRetaining() { Commit(); }
+void ZIZTablo::CommitRetaining() {
+    Commit();
+}
 void ZIZTablo::RollBack() {
     const TDataSetTipi tip = DataSetTipi();
     if (tip == dstRest) return;
-    for (fb::Transaction* tr : VarsayilanTransactionlar(tip)) tr->Rollback();
+    for (fb::Transaction* tr : VarsayilanTransactionlar(tip))
+        tr->Rollback();
     KonumKopyala();
     if (!GercekDataSet()->Active()) fDurum = dsInactive;
 }
 void ZIZTablo::RollBackRetaining() {
     const TDataSetTipi tip = DataSetTipi();
     if (tip == dstRest) return;
-    for (fb::Transaction* tr : VarsayilanTransactionlar(tip)) tr->RollbackRetaining();
+    for (fb::Transaction* tr : VarsayilanTransactionlar(tip))
+        tr->RollbackRetaining();
 }
 
 // ---- transaction wrapper ---------------------------------------------------------------------
 
 fb::Transaction* ZIZTabloTransaction::Gecerli() const {
     switch (fOwner->DataSetTipi()) {
-    case dstFibDataSet: return fOwner->FibDataSet()->GetTransaction();
-    case dstFDQuery: return fOwner->FDQuery()->GetTransaction();
-    case dstRest: return nullptr;
+    case dstFibDataSet:
+        return fOwner->FibDataSet()->GetTransaction();
+    case dstFDQuery:
+        return fOwner->FDQuery()->GetTransaction();
+    case dstRest:
+        return nullptr;
     }
     return nullptr;
 }
@@ -332,32 +362,50 @@ void ZIZTabloTransaction::StartTransaction() {
 
 QString ZIZTablo::SelectSQL() const {
     switch (DataSetTipi()) {
-    case dstFibDataSet: return fFibDataSet->SelectSQL;
-    case dstFDQuery: return fFDQuery->SelectSQL;
-    case dstRest: return fRest->SQL().Text();
+    case dstFibDataSet:
+        return fFibDataSet->SelectSQL;
+    case dstFDQuery:
+        return fFDQuery->SelectSQL;
+    case dstRest:
+        return fRest->SQL().Text();
     }
     return {};
 }
 void ZIZTablo::SetSelectSQL(const QString& Value) {
     switch (DataSetTipi()) {
-    case dstFibDataSet: fFibDataSet->SelectSQL = Value; break;
-    case dstFDQuery: fFDQuery->SelectSQL = Value; break;
-    case dstRest: fRest->SetSQL(Value); break;
+    case dstFibDataSet:
+        fFibDataSet->SelectSQL = Value;
+        break;
+    case dstFDQuery:
+        fFDQuery->SelectSQL = Value;
+        break;
+    case dstRest:
+        fRest->SetSQL(Value);
+        break;
     }
 }
 bool ZIZTablo::AutoCommit() const {
     switch (DataSetTipi()) {
-    case dstFibDataSet: return fFibDataSet->AutoCommit;
-    case dstFDQuery: return fFDQuery->AutoCommit;
-    case dstRest: return fRest->AutoCommit;
+    case dstFibDataSet:
+        return fFibDataSet->AutoCommit;
+    case dstFDQuery:
+        return fFDQuery->AutoCommit;
+    case dstRest:
+        return fRest->AutoCommit;
     }
     return false;
 }
 void ZIZTablo::SetAutoCommit(bool Value) {
     switch (DataSetTipi()) {
-    case dstFibDataSet: fFibDataSet->AutoCommit = Value; break;
-    case dstFDQuery: fFDQuery->AutoCommit = Value; break;
-    case dstRest: fRest->AutoCommit = Value; break;
+    case dstFibDataSet:
+        fFibDataSet->AutoCommit = Value;
+        break;
+    case dstFDQuery:
+        fFDQuery->AutoCommit = Value;
+        break;
+    case dstRest:
+        fRest->AutoCommit = Value;
+        break;
     }
 }
 
@@ -377,10 +425,22 @@ void ZIZTablo::SetActive(bool v) {
     else
         Close();
 }
-void ZIZTablo::First() { GercekDataSet()->First(); KonumKopyala(); }
-void ZIZTablo::Last() { GercekDataSet()->Last(); KonumKopyala(); }
-void ZIZTablo::Next() { GercekDataSet()->Next(); KonumKopyala(); }
-void ZIZTablo::Prior() { GercekDataSet()->Prior(); KonumKopyala(); }
+void ZIZTablo::First() {
+    GercekDataSet()->First();
+    KonumKopyala();
+}
+void ZIZTablo::Last() {
+    GercekDataSet()->Last();
+    KonumKopyala();
+}
+void ZIZTablo::Next() {
+    GercekDataSet()->Next();
+    KonumKopyala();
+}
+void ZIZTablo::Prior() {
+    GercekDataSet()->Prior();
+    KonumKopyala();
+}
 int ZIZTablo::MoveBy(int distance) {
     const int n = GercekDataSet()->MoveBy(distance);
     KonumKopyala();
@@ -391,14 +451,45 @@ bool ZIZTablo::Locate(const QString& k, const Variant& v, TLocateOptions o) {
     KonumKopyala();
     return b;
 }
-void ZIZTablo::Append() { GercekDataSet()->Append(); fDurum = dsInsert; KonumKopyala(); }
-void ZIZTablo::Insert() { GercekDataSet()->Insert(); fDurum = dsInsert; KonumKopyala(); }
-void ZIZTablo::Post() { GercekDataSet()->Post(); fDurum = dsBrowse; KonumKopyala(); }
-void ZIZTablo::Cancel() { GercekDataSet()->Cancel(); fDurum = dsBrowse; KonumKopyala(); }
-void ZIZTablo::Delete() { GercekDataSet()->Delete(); fDurum = dsBrowse; KonumKopyala(); }
-void ZIZTablo::Refresh() { GercekDataSet()->Refresh(); KonumKopyala(); }
-void ZIZTablo::AppendRecord(const QList<Variant>& v) { GercekDataSet()->AppendRecord(v); fDurum = dsBrowse; KonumKopyala(); }
-void ZIZTablo::InsertRecord(const QList<Variant>& v) { GercekDataSet()->InsertRecord(v); fDurum = dsBrowse; KonumKopyala(); }
+void ZIZTablo::Append() {
+    GercekDataSet()->Append();
+    fDurum = dsInsert;
+    KonumKopyala();
+}
+void ZIZTablo::Insert() {
+    GercekDataSet()->Insert();
+    fDurum = dsInsert;
+    KonumKopyala();
+}
+void ZIZTablo::Post() {
+    GercekDataSet()->Post();
+    fDurum = dsBrowse;
+    KonumKopyala();
+}
+void ZIZTablo::Cancel() {
+    GercekDataSet()->Cancel();
+    fDurum = dsBrowse;
+    KonumKopyala();
+}
+void ZIZTablo::Delete() {
+    GercekDataSet()->Delete();
+    fDurum = dsBrowse;
+    KonumKopyala();
+}
+void ZIZTablo::Refresh() {
+    GercekDataSet()->Refresh();
+    KonumKopyala();
+}
+void ZIZTablo::AppendRecord(const QList<Variant>& v) {
+    GercekDataSet()->AppendRecord(v);
+    fDurum = dsBrowse;
+    KonumKopyala();
+}
+void ZIZTablo::InsertRecord(const QList<Variant>& v) {
+    GercekDataSet()->InsertRecord(v);
+    fDurum = dsBrowse;
+    KonumKopyala();
+}
 
 void ZIZTablo::Open() {
     TDataSet* ds = GercekDataSet();
@@ -514,20 +605,23 @@ void ZIZTablo::TasarimdaDenetle(const QString& TabloAdi, const QStringList& Alan
     if (!t || t->Tablolar().Count() == 0) return;
     const auto tabloVar = [t](const QString& ad) { return t->TabloBul(ad) != nullptr; };
     if (!DuzAd(TabloAdi.trimmed()) || !tabloVar(TabloAdi.trimmed()))
-        throw EVeriKatmaniHatasi(QStringLiteral("\"%1\" isimli tablo veri tasarımında tanımlı değil.").arg(TabloAdi));
+        throw EVeriKatmaniHatasi(
+            QStringLiteral("\"%1\" isimli tablo veri tasarımında tanımlı değil.").arg(TabloAdi));
     // qualifier → table: the main table and the joins' aliases
     QHash<QString, QString> adlar;
     adlar.insert(TabloAdi.trimmed().toUpper(), TabloAdi.trimmed());
     for (const auto& j : fJoinler) {
         const QString gercek = JoinGercekTablo(j->TabloAdi);
         if (!DuzAd(gercek) || !tabloVar(gercek))
-            throw EVeriKatmaniHatasi(QStringLiteral("\"%1\" isimli tablo veri tasarımında tanımlı değil.").arg(gercek));
+            throw EVeriKatmaniHatasi(
+                QStringLiteral("\"%1\" isimli tablo veri tasarımında tanımlı değil.").arg(gercek));
         adlar.insert(JoinTakmaAdi(j->TabloAdi).toUpper(), gercek);
     }
     const auto alanDenetle = [&](const QString& Tablo, const QString& Alan) {
         if (!t->AlanBul(Tablo, Alan))
             throw EVeriKatmaniHatasi(
-                QStringLiteral("\"%1\" tablosunda \"%2\" isimli alan veri tasarımında tanımlı değil.").arg(Tablo, Alan));
+                QStringLiteral("\"%1\" tablosunda \"%2\" isimli alan veri tasarımında tanımlı değil.")
+                    .arg(Tablo, Alan));
     };
     for (const QString& oge : Alanlar) {
         const QString a = oge.trimmed();
@@ -557,7 +651,9 @@ void ZIZTablo::IcerikYetkisiEkle(const QString& Tablo) {
         bool ok = false;
         const int64_t id = p.trimmed().toLongLong(&ok);
         if (!ok)
-            throw EVeriKatmaniHatasi(QStringLiteral("Kullanıcının grup listesinde geçersiz grup numarası: \"%1\".").arg(p.trimmed()));
+            throw EVeriKatmaniHatasi(
+                QStringLiteral("Kullanıcının grup listesinde geçersiz grup numarası: \"%1\".")
+                    .arg(p.trimmed()));
         fGrupIDleri << id;
     }
     TSorguCalistir& s = *fSorguCalistir;
@@ -570,7 +666,8 @@ void ZIZTablo::IcerikYetkisiEkle(const QString& Tablo) {
            QString::number(kullaniciID) + QStringLiteral(",0))"));
     if (!fGrupIDleri.isEmpty()) {
         QStringList adlar;
-        for (int i = 0; i < fGrupIDleri.size(); ++i) adlar << QStringLiteral(":ICERIK_GRUP_ID_%1").arg(i + 1);
+        for (int i = 0; i < fGrupIDleri.size(); ++i)
+            adlar << QStringLiteral(":ICERIK_GRUP_ID_%1").arg(i + 1);
         s.Ekle(QStringLiteral("         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN (") +
                adlar.join(u',') + QStringLiteral("))"));
     }
@@ -629,7 +726,8 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
                 else
                     alanlar << alan;
             }
-            for (const auto& j : fJoinler) alanlar << JoinTakmaAdi(j->TabloAdi) + u'.' + j->VeriAlani;
+            for (const auto& j : fJoinler)
+                alanlar << JoinTakmaAdi(j->TabloAdi) + u'.' + j->VeriAlani;
         } else {
             alanlar = Alanlar;
             // 7.
@@ -647,7 +745,8 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
         if (joinVar) {
             s.SetSadeceSelect(true);
             for (const auto& j : fJoinler)
-                if (Bos(j->EslesmeAlani) && Bos(j->AnahtarAlan)) from += QStringLiteral(", ") + j->TabloAdi.trimmed();
+                if (Bos(j->EslesmeAlani) && Bos(j->AnahtarAlan))
+                    from += QStringLiteral(", ") + j->TabloAdi.trimmed();
         }
         // 8.
         s.Select(SilinmeyenKayitlar, from, alanlar, CiftKayitlariTemizle);
@@ -659,14 +758,16 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
             if (yontem.isEmpty()) yontem = QStringLiteral("LEFT");
             if (s.SQLMetni().contains(yontem + QStringLiteral(" JOIN ") + j->TabloAdi)) continue;
             if (Bos(j->EslesmeAlani) || Bos(j->AnahtarAlan)) continue;
-            const QString ana = j->AnahtarAlan.contains(u'.') ? j->AnahtarAlan : TabloAdi + u'.' + j->AnahtarAlan;
-            s.Ekle(yontem + QStringLiteral(" JOIN ") + j->TabloAdi + QStringLiteral(" ON ") + JoinTakmaAdi(j->TabloAdi) +
-                   u'.' + j->EslesmeAlani + u'=' + ana + u' ' + j->OzelKosul);
+            const QString ana =
+                j->AnahtarAlan.contains(u'.') ? j->AnahtarAlan : TabloAdi + u'.' + j->AnahtarAlan;
+            s.Ekle(yontem + QStringLiteral(" JOIN ") + j->TabloAdi + QStringLiteral(" ON ") +
+                   JoinTakmaAdi(j->TabloAdi) + u'.' + j->EslesmeAlani + u'=' + ana + u' ' + j->OzelKosul);
         }
         // 11.
         for (const auto& k : fKriterler)
             if (!k->AlanAdi.isEmpty() && k->Onay)
-                s.KriterEkle(KriterSQL(k->AlanAdi, k->Kosul, k->ParametreAdi, true, QStringLiteral(":")), k->Oprtr);
+                s.KriterEkle(KriterSQL(k->AlanAdi, k->Kosul, k->ParametreAdi, true, QStringLiteral(":")),
+                             k->Oprtr);
         // 12.
         for (const TTabloKriteri& k : Kriterler) {
             if (k.AlanAdi.isEmpty() || !k.Onay) continue;
@@ -678,15 +779,21 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
             s.KriterEkle(KriterSQL(alan, k.Kosul, k.ParametreAdi, true, QString()), k.Oprtr);
         }
         // 13.
-        if (Yil >= 0) s.KriterEkle(KriterSQL(QStringLiteral("YIL"), kkEsit, QString(), true, QStringLiteral(":")), sopAND);
+        if (Yil >= 0)
+            s.KriterEkle(KriterSQL(QStringLiteral("YIL"), kkEsit, QString(), true, QStringLiteral(":")),
+                         sopAND);
         if (!FirmaKodu.isEmpty())
-            s.KriterEkle(KriterSQL(QStringLiteral("FIRMA_KODU"), kkEsit, QString(), true, QStringLiteral(":")), sopAND);
+            s.KriterEkle(
+                KriterSQL(QStringLiteral("FIRMA_KODU"), kkEsit, QString(), true, QStringLiteral(":")),
+                sopAND);
         // 14.
         if (!fIlaveSQL.Text().trimmed().isEmpty()) s.Ekle(fIlaveSQL.Text().trimmed());
 
         // 15. parameters of the own criteria
         for (const auto& k : fKriterler) {
-            if (k->AlanAdi.isEmpty() || ParantezVeyaBaglac(k->AlanAdi) || !k->Onay || k->ParametreAdi.isEmpty()) continue;
+            if (k->AlanAdi.isEmpty() || ParantezVeyaBaglac(k->AlanAdi) || !k->Onay ||
+                k->ParametreAdi.isEmpty())
+                continue;
             try {
                 const QStringList adlar = ParametreAdlari(k->ParametreAdi);
                 if (adlar.isEmpty()) {
@@ -713,22 +820,30 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
             s.ParamByName(QStringLiteral("ICERIK_GRUP_ID_%1").arg(i + 1))->SetAsLargeInt(fGrupIDleri[i]);
         // 17.
         for (const TTabloKriteri& k : Kriterler) {
-            if (k.AlanAdi.isEmpty() || !k.ParametreAdi.trimmed().startsWith(u':') || ParantezVeyaBaglac(k.AlanAdi))
+            if (k.AlanAdi.isEmpty() || !k.ParametreAdi.trimmed().startsWith(u':') ||
+                ParantezVeyaBaglac(k.AlanAdi))
                 continue;
             try {
                 if (!k.Onay || k.Deger.isEmpty()) continue;
                 const QStringList adlar = ParametreAdlari(k.ParametreAdi);
                 if (adlar.isEmpty()) {
-                    try { s.ParamByName(k.AlanAdi)->SetAsVariant(KriterDegeri(k, 0)); } catch (const Exception&) {}
+                    try {
+                        s.ParamByName(k.AlanAdi)->SetAsVariant(KriterDegeri(k, 0));
+                    } catch (const Exception&) {
+                    }
                 } else {
                     for (int i = 0; i < adlar.size(); ++i) {
                         const QString ad = IkiNoktaSil(adlar[i]);
                         if (ad.isEmpty()) continue;
-                        try { s.ParamByName(ad)->SetAsVariant(KriterDegeri(k, i)); } catch (const Exception&) {}
+                        try {
+                            s.ParamByName(ad)->SetAsVariant(KriterDegeri(k, i));
+                        } catch (const Exception&) {
+                        }
                     }
                 }
             } catch (const Exception&) {
-                DuzMesaj(QStringLiteral("Hatalı Parametre=") + k.AlanAdi + QStringLiteral(", ") + k.ParametreAdi);
+                DuzMesaj(QStringLiteral("Hatalı Parametre=") + k.AlanAdi + QStringLiteral(", ") +
+                         k.ParametreAdi);
             }
         }
         // 18.
@@ -748,8 +863,8 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
     } catch (const Exception& e) {
         HataMesaji = e.message();
         if (!HataMesajiVerme)
-            DuzMesaj(QStringLiteral("SQL HATASI :\r") + e.message() + QStringLiteral("\r---------------------\r") +
-                     s.SQLMetni());
+            DuzMesaj(QStringLiteral("SQL HATASI :\r") + e.message() +
+                     QStringLiteral("\r---------------------\r") + s.SQLMetni());
     }
     // 21.
     TDataSet* ds = GercekDataSet();
@@ -781,7 +896,8 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
         const QString gorunum = GridView->Name();
         for (int i = 0; i < GridView->SutunSayisi(); ++i) {
             TGridSutunu* c = GridView->Sutun(i);
-            if (!c->Name().startsWith(gorunum, Qt::CaseInsensitive) || !(c->Tag() == 1 || c->Visible())) continue;
+            if (!c->Name().startsWith(gorunum, Qt::CaseInsensitive) || !(c->Tag() == 1 || c->Visible()))
+                continue;
             GridView->SetDeger(kayit, c->Index(), FieldByName(c->Name().mid(gorunum.size()))->AsVariant());
         }
         if (GridSatirProc) {
@@ -802,15 +918,26 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
 Variant ZIZTablo::VeriAl(const QString& AlanAdi, int32_t AlanNo) {
     if (AlanNo < 1)
         throw EVeriKatmaniHatasi(
-            QStringLiteral("VeriAl komutunda \"%1\" isimli alan için alan numarası tanımlanmalıdır.").arg(AlanAdi));
+            QStringLiteral("VeriAl komutunda \"%1\" isimli alan için alan numarası tanımlanmalıdır.")
+                .arg(AlanAdi));
     const TFirebirdFieldInfo bilgi = AlanNumarasiylaBul(GecerliTasarim(), fTabloAdi, AlanNo);
     if (bilgi.Name.isEmpty()) return Variant::null();
     TField* f = FieldByName(bilgi.Name);
     switch (bilgi.DataType) {
-    case fbtString: case fbtVarBytes: case fbtMemo: return f->AsString();
-    case fbtLargeint: return Variant::fromInt64(f->AsLargeInt()); // 64-bit keys stay whole
-    case fbtSmallint: case fbtByte: case fbtInteger: case fbtWord: case fbtAutoInc: return f->AsInteger();
-    case fbtTimeStamp: return f->IsNull() ? Variant::null() : Variant(f->AsDateTime());
+    case fbtString:
+    case fbtVarBytes:
+    case fbtMemo:
+        return f->AsString();
+    case fbtLargeint:
+        return Variant::fromInt64(f->AsLargeInt()); // 64-bit keys stay whole
+    case fbtSmallint:
+    case fbtByte:
+    case fbtInteger:
+    case fbtWord:
+    case fbtAutoInc:
+        return f->AsInteger();
+    case fbtTimeStamp:
+        return f->IsNull() ? Variant::null() : Variant(f->AsDateTime());
     case fbtBoolean:
         if (BooleanTipi() == btString) {
             if (f->AsString().toUpper().contains(u'T')) return true;
@@ -819,29 +946,39 @@ Variant ZIZTablo::VeriAl(const QString& AlanAdi, int32_t AlanNo) {
             return ok && n != 0;
         }
         return f->AsBoolean();
-    case fbtFloat: case fbtDecimal: case fbtDouble: return f->AsFloat();
-    case fbtCurrency: case fbtSmallCurrency: return f->AsCurrency();
+    case fbtFloat:
+    case fbtDecimal:
+    case fbtDouble:
+        return f->AsFloat();
+    case fbtCurrency:
+    case fbtSmallCurrency:
+        return f->AsCurrency();
     case fbtDate: {
         const TDateTime d = f->AsDateTime();
-        return d.value == 0 ? Variant(QString()) : Variant(d.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
+        return d.value == 0 ? Variant(QString())
+                            : Variant(d.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
     }
     case fbtTime: {
         const TDateTime d = f->AsDateTime();
-        return d.value == 0 ? Variant(QString()) : Variant(d.toQDateTime().time().toString(QStringLiteral("HH:mm")));
+        return d.value == 0 ? Variant(QString())
+                            : Variant(d.toQDateTime().time().toString(QStringLiteral("HH:mm")));
     }
     case fbtDateTime: {
         const TDateTime d = f->AsDateTime();
         return d.value == 0 ? Variant(QString()) : Variant(d);
     }
-    case fbtWideString: return f->AsString();
-    default: return f->AsVariant();
+    case fbtWideString:
+        return f->AsString();
+    default:
+        return f->AsVariant();
     }
 }
 
 void ZIZTablo::VeriKoy(const QString& AlanAdi, int32_t AlanNo, const Variant& Deger) {
     if (AlanNo < 1)
         throw EVeriKatmaniHatasi(
-            QStringLiteral("VeriKoy komutunda \"%1\" isimli alan için alan numarası tanımlanmalıdır.").arg(AlanAdi));
+            QStringLiteral("VeriKoy komutunda \"%1\" isimli alan için alan numarası tanımlanmalıdır.")
+                .arg(AlanAdi));
     const TFirebirdFieldInfo bilgi = AlanNumarasiylaBul(GecerliTasarim(), fTabloAdi, AlanNo);
     if (bilgi.Name.isEmpty()) return;
     TDataSet* ds = GercekDataSet();
@@ -856,7 +993,8 @@ void ZIZTablo::VeriKoy(const QString& AlanAdi, int32_t AlanNo, const Variant& De
             f->SetAsInteger(d ? 1 : 0);
         return;
     }
-    default: break;
+    default:
+        break;
     }
     if (f->DataType() == ftDate || f->DataType() == ftDateTime || f->DataType() == ftTimeStamp) {
         if (Deger.isText()) {
@@ -868,25 +1006,43 @@ void ZIZTablo::VeriKoy(const QString& AlanAdi, int32_t AlanNo, const Variant& De
         } else {
             f->SetAsDateTime(VarTarihGuvenli(Deger));
         }
-        if (Deger.isNullOrEmpty() || Donusumler::VarMetin(Deger).trimmed().isEmpty()) f->SetAsDateTime(TDateTime(0));
+        if (Deger.isNullOrEmpty() || Donusumler::VarMetin(Deger).trimmed().isEmpty())
+            f->SetAsDateTime(TDateTime(0));
         return;
     }
     switch (bilgi.DataType) {
-    case fbtString: case fbtWideString:
+    case fbtString:
+    case fbtWideString:
         f->SetAsString(Donusumler::VarMetin(Deger).left(bilgi.Size > 0 ? bilgi.Size : -1));
         break;
-    case fbtCurrency: case fbtSmallCurrency: f->SetAsCurrency(VarPara(Deger)); break;
-    case fbtSmallint: case fbtInteger: case fbtWord: f->SetAsInteger(Donusumler::VarTamsayiMetinden(Deger)); break;
-    case fbtLargeint: f->SetAsLargeInt(VarInt64(Deger)); break;
-    case fbtDouble: f->SetAsFloat(double(VarTamsayi(Deger))); break;
-    case fbtFloat: f->SetAsFloat(VarSayi(Deger)); break;
-    default: f->SetAsVariant(Deger); break;
+    case fbtCurrency:
+    case fbtSmallCurrency:
+        f->SetAsCurrency(VarPara(Deger));
+        break;
+    case fbtSmallint:
+    case fbtInteger:
+    case fbtWord:
+        f->SetAsInteger(Donusumler::VarTamsayiMetinden(Deger));
+        break;
+    case fbtLargeint:
+        f->SetAsLargeInt(VarInt64(Deger));
+        break;
+    case fbtDouble:
+        f->SetAsFloat(double(VarTamsayi(Deger)));
+        break;
+    case fbtFloat:
+        f->SetAsFloat(VarSayi(Deger));
+        break;
+    default:
+        f->SetAsVariant(Deger);
+        break;
     }
 }
 
 Currency ZIZTablo::GetPara(int32_t AlanNo) {
     if (AlanNo < 1)
-        throw EVeriKatmaniHatasi(QStringLiteral("%1.Para komutu için alan numarası tanımlanmalıdır.").arg(Name));
+        throw EVeriKatmaniHatasi(
+            QStringLiteral("%1.Para komutu için alan numarası tanımlanmalıdır.").arg(Name));
     const TFirebirdFieldInfo bilgi = AlanNumarasiylaBul(GecerliTasarim(), fTabloAdi, AlanNo);
     if (bilgi.Name.isEmpty()) return Currency();
     return FieldByName(bilgi.Name)->AsCurrency();
@@ -902,7 +1058,9 @@ ZIZMurvaField* ZIZTablo::FieldByName2(const QString& FieldName) {
     return fMurvaFieldList.back().get();
 }
 
-bool ZIZTablo::FieldExist(const QString& FieldName) const { return GercekDataSet()->FindField(FieldName) != nullptr; }
+bool ZIZTablo::FieldExist(const QString& FieldName) const {
+    return GercekDataSet()->FindField(FieldName) != nullptr;
+}
 
 bool ZIZTablo::FieldExist(const QString& FieldName, int& FieldIndex) const {
     TField* f = GercekDataSet()->FindField(FieldName);

@@ -48,7 +48,6 @@ public:
     QString Yontem;
 };
 
-
 // The table's transaction wrapper: works on the transaction the active back-end reads in.
 class ZIZTabloTransaction {
 public:
@@ -190,7 +189,10 @@ public:
     bool Eof() const { return fEof; }
     bool Bof() const { return fBof; }
     int RecNo() const { return GercekDataSet()->RecNo(); }
-    void SetRecNo(int v) { GercekDataSet()->SetRecNo(v); KonumKopyala(); }
+    void SetRecNo(int v) {
+        GercekDataSet()->SetRecNo(v);
+        KonumKopyala();
+    }
     int RecordCount() const { return fRecordCount; }
     int KayitSayisi() const { return GercekDataSet()->RecordCount(); }
     bool IsEmpty() const { return GercekDataSet()->IsEmpty(); }
@@ -201,9 +203,14 @@ public:
     void Prior();
     int MoveBy(int distance);
     bool Locate(const QString& k, const Variant& v, TLocateOptions o = {});
-    Variant Lookup(const QString& k, const Variant& v, const QString& r) { return GercekDataSet()->Lookup(k, v, r); }
+    Variant Lookup(const QString& k, const Variant& v, const QString& r) {
+        return GercekDataSet()->Lookup(k, v, r);
+    }
     TBookmark GetBookmark() const { return GercekDataSet()->GetBookmark(); }
-    void GotoBookmark(const TBookmark& b) { GercekDataSet()->GotoBookmark(b); KonumKopyala(); }
+    void GotoBookmark(const TBookmark& b) {
+        GercekDataSet()->GotoBookmark(b);
+        KonumKopyala();
+    }
     bool BookmarkValid(const TBookmark& b) const { return GercekDataSet()->BookmarkValid(b); }
     void Append();
     void Insert();

@@ -29,8 +29,7 @@ bool adresMi(const QString& metin) {
 void DosyaAc(const QString& Dosya, const QString& /*Parametreler*/, const QString& Klasor,
              int /*GosterimSekli*/) {
     const QString hedef = Dosya.trimmed();
-    if (hedef.isEmpty())
-        return;
+    if (hedef.isEmpty()) return;
     QUrl url;
     if (adresMi(hedef)) {
         url = QUrl(hedef, QUrl::StrictMode);
@@ -39,8 +38,7 @@ void DosyaAc(const QString& Dosya, const QString& /*Parametreler*/, const QStrin
         url = QUrl::fromLocalFile(Klasor.trimmed().isEmpty() ? QFileInfo(yol).absoluteFilePath()
                                                              : QDir(Klasor.trimmed()).absoluteFilePath(yol));
     }
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
 } // namespace Cevirmeler

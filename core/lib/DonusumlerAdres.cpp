@@ -16,8 +16,7 @@ namespace {
 // The decimal digits of x rounded to a whole number (halves away from zero), without a sign.
 // Beyond 18 significant digits the rest are zeros, as the extended type holds no more.
 QString tamSayiRakamlari(Extended x) {
-    if (!std::isfinite(x))
-        return QStringLiteral("0");
+    if (!std::isfinite(x)) return QStringLiteral("0");
     const Extended r = std::fabs(std::round(x));
     // to_chars, not printf: the text must not follow the machine's locale.
     char tampon[64];
@@ -48,8 +47,7 @@ QString resimleBicimle(const QString& resim, Extended x) {
     for (int i = 0; i < resim.size(); ++i) {
         const QChar c = resim[i];
         if (c == u'0' || c == u'#') {
-            if (c == u'0' && ilkSifir < 0)
-                ilkSifir = yerSayisi;
+            if (c == u'0' && ilkSifir < 0) ilkSifir = yerSayisi;
             parcalar.push_back({true, {}});
             ++yerSayisi;
         } else if (c == u'"' || c == u'\'') {
@@ -64,14 +62,12 @@ QString resimleBicimle(const QString& resim, Extended x) {
     QString rakamlar = tamSayiRakamlari(x);
     const bool eksi = x < 0 && rakamlar != u"0";
     const int enAz = ilkSifir < 0 ? 0 : yerSayisi - ilkSifir;
-    if (rakamlar == u"0" && enAz == 0)
-        rakamlar.clear();
+    if (rakamlar == u"0" && enAz == 0) rakamlar.clear();
     while (rakamlar.size() < enAz)
         rakamlar.prepend(u'0');
 
     QString sonuc;
-    if (eksi)
-        sonuc += u'-';
+    if (eksi) sonuc += u'-';
     const int fazla = std::max(0, int(rakamlar.size()) - yerSayisi);
     int yer = 0;
     for (const Parca& p : parcalar) {
@@ -79,11 +75,9 @@ QString resimleBicimle(const QString& resim, Extended x) {
             sonuc += p.metin;
             continue;
         }
-        if (yer == 0)
-            sonuc += rakamlar.left(fazla);
+        if (yer == 0) sonuc += rakamlar.left(fazla);
         const int sira = int(rakamlar.size()) - (yerSayisi - yer);
-        if (sira >= 0)
-            sonuc += rakamlar[sira];
+        if (sira >= 0) sonuc += rakamlar[sira];
         ++yer;
     }
     return sonuc;
@@ -92,8 +86,7 @@ QString resimleBicimle(const QString& resim, Extended x) {
 bool listedeMi(const QString& kelime, std::initializer_list<const char16_t*> liste) {
     const QString buyuk = BuyukHarfTR(kelime);
     for (const char16_t* k : liste)
-        if (buyuk == QStringView(k))
-            return true;
+        if (buyuk == QStringView(k)) return true;
     return false;
 }
 
@@ -151,8 +144,7 @@ void AdresAyristir(const QString& Metin, TPostaAdresi& Adres) {
     // Province and district follow the last digit (the postcode or the house number).
     int sonRakam = -1;
     for (int i = int(metin.size()) - 1; i >= 0 && sonRakam < 0; --i)
-        if (rakam(metin[i]))
-            sonRakam = i;
+        if (rakam(metin[i])) sonRakam = i;
     if (sonRakam >= 0) {
         const QStringList yer = MetniParcala(metin.mid(sonRakam + 1), QStringLiteral("/\\-_;*|"), true);
         if (yer.size() >= 2) {
@@ -196,13 +188,11 @@ void AdresAyristir(const QString& Metin, TPostaAdresi& Adres) {
     for (const char16_t* isaret :
          {u"DAİRE ", u"DAİRE:", u"DAİRE.", u"DAİRE;", u"DAİRE", u" D:", u" D.", u" D-", u" D "}) {
         const int yer = kalan.indexOf(QStringView(isaret));
-        if (yer >= 0)
-            kalan.replace(yer, int(QStringView(isaret).size()), QStringLiteral("/"));
+        if (yer >= 0) kalan.replace(yer, int(QStringView(isaret).size()), QStringLiteral("/"));
     }
     for (const char16_t* isaret : {u"NO ", u"NO.", u"NO:"}) {
         const int yer = kalan.indexOf(QStringView(isaret));
-        if (yer >= 0)
-            kalan.remove(yer, int(QStringView(isaret).size()));
+        if (yer >= 0) kalan.remove(yer, int(QStringView(isaret).size()));
     }
     int son = int(kalan.size());
     while (son > 0 && (kalan[son - 1] == u' ' || rakam(kalan[son - 1]) || kalan[son - 1] == u'/' ||
@@ -210,10 +200,8 @@ void AdresAyristir(const QString& Metin, TPostaAdresi& Adres) {
         --son;
     Adres.Diger = kalan.left(son);
     const QStringList numara = MetniParcala(kalan.mid(son), QStringLiteral("\\/ "), true);
-    if (!numara.isEmpty())
-        Adres.Kapi = numara[0];
-    if (numara.size() > 1)
-        Adres.Daire = numara[1];
+    if (!numara.isEmpty()) Adres.Kapi = numara[0];
+    if (numara.size() > 1) Adres.Daire = numara[1];
 }
 
 // ---- Provinces ----------------------------------------------------------------------------------
@@ -221,26 +209,26 @@ void AdresAyristir(const QString& Metin, TPostaAdresi& Adres) {
 TIlListesi::TIlListesi() {
     // In the order of the published list, the newer provinces among the older ones.
     static const std::pair<const char16_t*, const char16_t*> iller[] = {
-        {u"01", u"ADANA"},      {u"02", u"ADIYAMAN"},      {u"68", u"AKSARAY"},    {u"75", u"ARDAHAN"},
-        {u"03", u"AFYON"},      {u"04", u"AĞRI"},          {u"05", u"AMASYA"},     {u"06", u"ANKARA"},
-        {u"07", u"ANTALYA"},    {u"08", u"ARTVİN"},        {u"09", u"AYDIN"},      {u"10", u"BALIKESİR"},
-        {u"74", u"BARTIN"},     {u"72", u"BATMAN"},        {u"69", u"BAYBURT"},    {u"11", u"BİLECİK"},
-        {u"12", u"BİNGÖL"},     {u"13", u"BİTLİS"},        {u"14", u"BOLU"},       {u"15", u"BURDUR"},
-        {u"16", u"BURSA"},      {u"17", u"ÇANAKKALE"},     {u"18", u"ÇANKIRI"},    {u"19", u"ÇORUM"},
-        {u"20", u"DENİZLİ"},    {u"21", u"DİYARBAKIR"},    {u"81", u"DÜZCE"},      {u"22", u"EDİRNE"},
-        {u"23", u"ELAZIĞ"},     {u"24", u"ERZİNCAN"},      {u"25", u"ERZURUM"},    {u"26", u"ESKİŞEHİR"},
-        {u"27", u"GAZİANTEP"},  {u"28", u"GİRESUN"},       {u"29", u"GÜMÜŞHANE"},  {u"30", u"HAKKARİ"},
-        {u"31", u"HATAY"},      {u"76", u"IĞDIR"},         {u"32", u"ISPARTA"},    {u"33", u"İÇEL"},
-        {u"34", u"İSTANBUL"},   {u"35", u"İZMİR"},         {u"78", u"KARABÜK"},    {u"70", u"KARAMAN"},
-        {u"36", u"KARS"},       {u"37", u"KASTAMONU"},     {u"38", u"KAYSERİ"},    {u"71", u"KIRIKKALE"},
-        {u"39", u"KIRKLARELİ"}, {u"40", u"KIRŞEHİR"},      {u"79", u"KİLİS"},      {u"41", u"KOCAELİ"},
-        {u"42", u"KONYA"},      {u"43", u"KÜTAHYA"},       {u"44", u"MALATYA"},    {u"45", u"MANİSA"},
-        {u"46", u"KAHRAMANMARAŞ"}, {u"47", u"MARDİN"},     {u"48", u"MUĞLA"},      {u"49", u"MUŞ"},
-        {u"50", u"NEVŞEHİR"},   {u"51", u"NİĞDE"},         {u"52", u"ORDU"},       {u"80", u"OSMANİYE"},
-        {u"53", u"RİZE"},       {u"54", u"SAKARYA"},       {u"55", u"SAMSUN"},     {u"56", u"SİİRT"},
-        {u"57", u"SİNOP"},      {u"58", u"SİVAS"},         {u"73", u"ŞIRNAK"},     {u"59", u"TEKİRDAĞ"},
-        {u"60", u"TOKAT"},      {u"61", u"TRABZON"},       {u"62", u"TUNCELİ"},    {u"63", u"ŞANLIURFA"},
-        {u"64", u"UŞAK"},       {u"65", u"VAN"},           {u"77", u"YALOVA"},     {u"66", u"YOZGAT"},
+        {u"01", u"ADANA"},         {u"02", u"ADIYAMAN"},   {u"68", u"AKSARAY"},   {u"75", u"ARDAHAN"},
+        {u"03", u"AFYON"},         {u"04", u"AĞRI"},       {u"05", u"AMASYA"},    {u"06", u"ANKARA"},
+        {u"07", u"ANTALYA"},       {u"08", u"ARTVİN"},     {u"09", u"AYDIN"},     {u"10", u"BALIKESİR"},
+        {u"74", u"BARTIN"},        {u"72", u"BATMAN"},     {u"69", u"BAYBURT"},   {u"11", u"BİLECİK"},
+        {u"12", u"BİNGÖL"},        {u"13", u"BİTLİS"},     {u"14", u"BOLU"},      {u"15", u"BURDUR"},
+        {u"16", u"BURSA"},         {u"17", u"ÇANAKKALE"},  {u"18", u"ÇANKIRI"},   {u"19", u"ÇORUM"},
+        {u"20", u"DENİZLİ"},       {u"21", u"DİYARBAKIR"}, {u"81", u"DÜZCE"},     {u"22", u"EDİRNE"},
+        {u"23", u"ELAZIĞ"},        {u"24", u"ERZİNCAN"},   {u"25", u"ERZURUM"},   {u"26", u"ESKİŞEHİR"},
+        {u"27", u"GAZİANTEP"},     {u"28", u"GİRESUN"},    {u"29", u"GÜMÜŞHANE"}, {u"30", u"HAKKARİ"},
+        {u"31", u"HATAY"},         {u"76", u"IĞDIR"},      {u"32", u"ISPARTA"},   {u"33", u"İÇEL"},
+        {u"34", u"İSTANBUL"},      {u"35", u"İZMİR"},      {u"78", u"KARABÜK"},   {u"70", u"KARAMAN"},
+        {u"36", u"KARS"},          {u"37", u"KASTAMONU"},  {u"38", u"KAYSERİ"},   {u"71", u"KIRIKKALE"},
+        {u"39", u"KIRKLARELİ"},    {u"40", u"KIRŞEHİR"},   {u"79", u"KİLİS"},     {u"41", u"KOCAELİ"},
+        {u"42", u"KONYA"},         {u"43", u"KÜTAHYA"},    {u"44", u"MALATYA"},   {u"45", u"MANİSA"},
+        {u"46", u"KAHRAMANMARAŞ"}, {u"47", u"MARDİN"},     {u"48", u"MUĞLA"},     {u"49", u"MUŞ"},
+        {u"50", u"NEVŞEHİR"},      {u"51", u"NİĞDE"},      {u"52", u"ORDU"},      {u"80", u"OSMANİYE"},
+        {u"53", u"RİZE"},          {u"54", u"SAKARYA"},    {u"55", u"SAMSUN"},    {u"56", u"SİİRT"},
+        {u"57", u"SİNOP"},         {u"58", u"SİVAS"},      {u"73", u"ŞIRNAK"},    {u"59", u"TEKİRDAĞ"},
+        {u"60", u"TOKAT"},         {u"61", u"TRABZON"},    {u"62", u"TUNCELİ"},   {u"63", u"ŞANLIURFA"},
+        {u"64", u"UŞAK"},          {u"65", u"VAN"},        {u"77", u"YALOVA"},    {u"66", u"YOZGAT"},
         {u"67", u"ZONGULDAK"},
     };
     fItems.reserve(std::size(iller));
@@ -269,16 +257,14 @@ TIlBilgisi& TIlListesi::Add(const QString& Plaka, const QString& Il) {
 
 QString TIlListesi::Plaka2Il(const QString& Plaka) const {
     for (const TIlBilgisi& b : fItems)
-        if (b.Plaka == Plaka)
-            return b.Il;
+        if (b.Plaka == Plaka) return b.Il;
     return QString();
 }
 
 QString TIlListesi::Il2Plaka(const QString& IL) const {
     const QString ad = BuyukHarfTR(IL);
     for (const TIlBilgisi& b : fItems)
-        if (b.Il == ad)
-            return b.Plaka;
+        if (b.Il == ad) return b.Plaka;
     return QString();
 }
 
@@ -292,8 +278,7 @@ void BelgeNoAyristir(const QString& Metin, TBelgeNo& BelgeNo) {
     BelgeNo.Seri = Metin.left(ilk).trimmed();
     QByteArray rakamlar;
     for (int i = ilk; i < Metin.size(); ++i)
-        if (rakam(Metin[i]))
-            rakamlar += char(Metin[i].unicode());
+        if (rakam(Metin[i])) rakamlar += char(Metin[i].unicode());
     BelgeNo.HaneSayisi = int(rakamlar.size());
     Extended deger = 0;
     const char* bas = rakamlar.constData();
@@ -302,8 +287,7 @@ void BelgeNoAyristir(const QString& Metin, TBelgeNo& BelgeNo) {
 }
 
 QString BelgeNoArttir(const QString& Metin, int Adim) {
-    if (Metin.isEmpty())
-        return QStringLiteral("0000001");
+    if (Metin.isEmpty()) return QStringLiteral("0000001");
     TBelgeNo no;
     BelgeNoAyristir(Metin, no);
     QString sayac = resimleBicimle(QStringLiteral("0"), no.Sira + Adim);
@@ -311,8 +295,7 @@ QString BelgeNoArttir(const QString& Metin, int Adim) {
         sayac.prepend(QString(std::min<qsizetype>(no.HaneSayisi - sayac.size(), 7), u'0'));
     const QString kirpik = Metin.trimmed();
     QString sonuc = no.Seri;
-    if (!no.Seri.isEmpty() && (kirpik.contains(u' ') || kirpik.contains(u'-')))
-        sonuc += u' ';
+    if (!no.Seri.isEmpty() && (kirpik.contains(u' ') || kirpik.contains(u'-'))) sonuc += u' ';
     return sonuc + sayac;
 }
 

@@ -69,9 +69,9 @@ private:
 
 // ---- Document numbers ---------------------------------------------------------------------------
 struct TBelgeNo {
-    QString Seri;        // the text before the first digit, trimmed
-    Extended Sira = 0;   // the value of the counter's digits
-    int HaneSayisi = 0;  // the number of digits the counter was written with
+    QString Seri;       // the text before the first digit, trimmed
+    Extended Sira = 0;  // the value of the counter's digits
+    int HaneSayisi = 0; // the number of digits the counter was written with
 };
 
 // "FT000123" -> Seri "FT", Sira 123, HaneSayisi 6. Every digit after the first one belongs to

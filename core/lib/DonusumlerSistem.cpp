@@ -17,8 +17,7 @@ int kanal(TColor renk, int kayma, int miktar) {
 TColor tonla(TColor renk, int miktar, bool geriDon) {
     const TColor ton = TColor(kanal(renk, 0, miktar)) | TColor(kanal(renk, 8, miktar)) << 8 |
                        TColor(kanal(renk, 16, miktar)) << 16;
-    if (geriDon && ton == renk)
-        return tonla(renk, -miktar, false);
+    if (geriDon && ton == renk) return tonla(renk, -miktar, false);
     return ton;
 }
 
@@ -36,36 +35,30 @@ void RenkBilesenleri(TColor Renk, uint8_t& Kirmizi, uint8_t& Yesil, uint8_t& Mav
 
 QString GeciciKlasor() {
     QString klasor = QDir::toNativeSeparators(QDir::tempPath());
-    if (!klasor.endsWith(QDir::separator()))
-        klasor += QDir::separator();
+    if (!klasor.endsWith(QDir::separator())) klasor += QDir::separator();
     return klasor;
 }
 
 QString SondaTersBoluEkle(const QString& Yol) {
-    if (Yol.isEmpty() || Yol.endsWith(u'\\'))
-        return Yol;
+    if (Yol.isEmpty() || Yol.endsWith(u'\\')) return Yol;
     return Yol + u'\\';
 }
 
 void EscTusuKontrol(int& Tus, const std::function<void(QObject* Sender)>& Yordam) {
-    if (Tus != 27 && Tus != Qt::Key_Escape)
-        return;
+    if (Tus != 27 && Tus != Qt::Key_Escape) return;
     Tus = 0;
-    if (Yordam)
-        Yordam(QCoreApplication::instance());
+    if (Yordam) Yordam(QCoreApplication::instance());
 }
 
 bool InternetVarMi() {
     // The system's answer needs the application's event loop; without one, or without a
     // back-end that knows, the answer is "unknown", which counts as connected.
-    if (!QCoreApplication::instance())
-        return true;
+    if (!QCoreApplication::instance()) return true;
     if (!QNetworkInformation::instance() &&
         !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return true;
     const QNetworkInformation* bilgi = QNetworkInformation::instance();
-    if (!bilgi)
-        return true;
+    if (!bilgi) return true;
     return bilgi->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 

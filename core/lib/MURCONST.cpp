@@ -62,27 +62,22 @@ TColor renkYap(int64_t r, int64_t g, int64_t b) {
 int64_t yuvarlaCifte(int64_t a, int64_t n) {
     int64_t q = a / n;
     const int64_t kalan2 = 2 * (a % n);
-    if (kalan2 > n || (kalan2 == n && (q & 1)))
-        ++q;
+    if (kalan2 > n || (kalan2 == n && (q & 1))) ++q;
     return q;
 }
 
 TColor acKoyu(TColor rgb, int64_t miktar, bool digerYon) {
-    const TColor yeni =
-        renkYap(kanal(rgb, 0) + miktar, kanal(rgb, 8) + miktar, kanal(rgb, 16) + miktar);
-    if (digerYon && yeni == rgb)
-        return acKoyu(rgb, -miktar, false);
+    const TColor yeni = renkYap(kanal(rgb, 0) + miktar, kanal(rgb, 8) + miktar, kanal(rgb, 16) + miktar);
+    if (digerYon && yeni == rgb) return acKoyu(rgb, -miktar, false);
     return yeni;
 }
 
 } // namespace
 
 TColor RenkRGB(TColor Renk) {
-    if ((Renk & 0x80000000u) == 0)
-        return Renk & 0xFFFFFF;
+    if ((Renk & 0x80000000u) == 0) return Renk & 0xFFFFFF;
     const std::size_t sira = Renk & 0xFF;
-    if (sira >= std::size(kSistemRenkleri))
-        return clBlack;
+    if (sira >= std::size(kSistemRenkleri)) return clBlack;
     const SistemRengi& s = kSistemRenkleri[sira];
     const QColor c = QGuiApplication::palette().color(s.grup, s.rol);
     return renkYap(c.red(), c.green(), c.blue());
@@ -99,8 +94,7 @@ void RenkBilesenleri(TColor Renk, int16_t& Kirmizi, int16_t& Yesil, int16_t& Mav
 }
 
 TColor OrtalamaRenk(const QList<TColor>& Renkler) {
-    if (Renkler.isEmpty())
-        return clBlack;
+    if (Renkler.isEmpty()) return clBlack;
     int64_t r = 0, g = 0, b = 0;
     for (TColor renk : Renkler) {
         r += kanal(renk, 0);

@@ -159,24 +159,23 @@ const TAyarTanimi kAyarlar[EnBuyukAyarNo + 1] = {
 
 TAyarKaynagi* gKaynak = nullptr;
 
-QString MetinOf(const Variant& v) { return v.isNullOrEmpty() ? QString() : Donusumler::VarMetin(v); }
+QString MetinOf(const Variant& v) {
+    return v.isNullOrEmpty() ? QString() : Donusumler::VarMetin(v);
+}
 
 } // namespace
 
-const TAyarTanimi* AyarTanimi(int no)
-{
-    if (no < 0 || no > EnBuyukAyarNo)
-        return nullptr;
+const TAyarTanimi* AyarTanimi(int no) {
+    if (no < 0 || no > EnBuyukAyarNo) return nullptr;
     return &kAyarlar[no];
 }
 
-QString VarsayilanEpostaMetni()
-{
-    return QStringLiteral("Sayın yetkili,\r\n\r\n\"%s\" dokümanı ekte ilginize sunulmuştur.\r\n\r\nSaygılar..");
+QString VarsayilanEpostaMetni() {
+    return QStringLiteral(
+        "Sayın yetkili,\r\n\r\n\"%s\" dokümanı ekte ilginize sunulmuştur.\r\n\r\nSaygılar..");
 }
 
-Variant AyarDegeriCevir(const TAyarTanimi& tanim, const Variant& saklanan)
-{
+Variant AyarDegeriCevir(const TAyarTanimi& tanim, const Variant& saklanan) {
     switch (tanim.Kural) {
     case K::Yok:
         return Variant();
@@ -216,18 +215,18 @@ Variant AyarDegeriCevir(const TAyarTanimi& tanim, const Variant& saklanan)
     return Variant();
 }
 
-void AyarKaynagiAyarla(TAyarKaynagi* kaynak) { gKaynak = kaynak; }
-TAyarKaynagi* AyarKaynagi() { return gKaynak; }
+void AyarKaynagiAyarla(TAyarKaynagi* kaynak) {
+    gKaynak = kaynak;
+}
+TAyarKaynagi* AyarKaynagi() {
+    return gKaynak;
+}
 
-void AyarDegeriOku(uint8_t no, Variant& sonuc)
-{
+void AyarDegeriOku(uint8_t no, Variant& sonuc) {
     const TAyarTanimi* tanim = AyarTanimi(no);
-    if (!tanim || tanim->Kural == K::Yok)
-        return;
-    if (!gKaynak)
-        throw Exception(QStringLiteral("Program ayarları okunamadı: ayar tablosu açık değil."));
-    if (!gKaynak->Acik())
-        gKaynak->Ac();
+    if (!tanim || tanim->Kural == K::Yok) return;
+    if (!gKaynak) throw Exception(QStringLiteral("Program ayarları okunamadı: ayar tablosu açık değil."));
+    if (!gKaynak->Acik()) gKaynak->Ac();
     sonuc = AyarDegeriCevir(*tanim, gKaynak->AlanDegeri(QString::fromLatin1(tanim->Alan)));
 }
 

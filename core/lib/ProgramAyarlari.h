@@ -28,9 +28,9 @@ enum class TAyarKurali {
 
 struct TAyarTanimi {
     int No;
-    const char* Alan;          // column of AYARLAR ("" for no setting)
+    const char* Alan; // column of AYARLAR ("" for no setting)
     TAyarKurali Kural;
-    const char16_t* Baslik;    // built-in caption of Baslik settings
+    const char16_t* Baslik; // built-in caption of Baslik settings
 };
 
 constexpr int EnBuyukAyarNo = 144;

@@ -7,8 +7,7 @@
 
 namespace AyarlarTablosu {
 
-void TAyarlarTablosuKaynagi::Ac()
-{
+void TAyarlarTablosuKaynagi::Ac() {
     fSatir.clear();
     fb::Transaction tr(&fDb);
     tr.TRParams = fb::Transaction::ReadParams();
@@ -25,16 +24,13 @@ void TAyarlarTablosuKaynagi::Ac()
     fAcik = true;
 }
 
-void TAyarlarTablosuKaynagi::Kapat()
-{
+void TAyarlarTablosuKaynagi::Kapat() {
     fAcik = false;
     fSatir.clear();
 }
 
-Variant TAyarlarTablosuKaynagi::AlanDegeri(const QString& alan)
-{
-    if (!fAcik)
-        Ac();
+Variant TAyarlarTablosuKaynagi::AlanDegeri(const QString& alan) {
+    if (!fAcik) Ac();
     auto it = fSatir.constFind(alan.toUpper());
     if (it == fSatir.constEnd())
         throw Exception(QStringLiteral("AYARLAR tablosunda %1 alanı bulunamadı.").arg(alan));

@@ -12,19 +12,18 @@
 namespace FirmaTohumlari {
 
 ETohumHatasi::ETohumHatasi(const QString& yordam, int satir, const QString& neden)
-    : Exception(satir > 0 ? QStringLiteral("%1 yazılamadı (listenin %2. satırı): %3").arg(yordam).arg(satir).arg(neden)
-                          : QStringLiteral("%1 yazılamadı: %2").arg(yordam, neden)),
-      fYordam(yordam), fSatir(satir)
-{
-}
+    : Exception(
+          satir > 0
+              ? QStringLiteral("%1 yazılamadı (listenin %2. satırı): %3").arg(yordam).arg(satir).arg(neden)
+              : QStringLiteral("%1 yazılamadı: %2").arg(yordam, neden)),
+      fYordam(yordam), fSatir(satir) {}
 
 namespace {
 
 using TohumVerisi::TTohumTablosu;
 
 // The text widths of a table's columns, as the database holds them.
-QHash<QString, int> MetinGenislikleri(fb::Database& db, fb::Transaction& tr, const QString& tablo)
-{
+QHash<QString, int> MetinGenislikleri(fb::Database& db, fb::Transaction& tr, const QString& tablo) {
     QHash<QString, int> g;
     fb::Statement st(&db, &tr);
     st.SetSQL(QStringLiteral(
@@ -34,7 +33,8 @@ QHash<QString, int> MetinGenislikleri(fb::Database& db, fb::Transaction& tr, con
     st.ParamByName(QStringLiteral("TABLO"))->SetAsString(tablo);
     st.ExecQuery();
     while (!st.Eof()) {
-        g.insert(st.FieldByName(QStringLiteral("ALAN"))->AsString(), st.FieldByName(QStringLiteral("UZUNLUK"))->AsInteger());
+        g.insert(st.FieldByName(QStringLiteral("ALAN"))->AsString(),
+                 st.FieldByName(QStringLiteral("UZUNLUK"))->AsInteger());
         st.Next();
     }
     return g;
@@ -45,8 +45,7 @@ QHash<QString, int> MetinGenislikleri(fb::Database& db, fb::Transaction& tr, con
 class TTohumCalismasi {
 public:
     TTohumCalismasi(fb::Database& db, const QString& yordam, const QString& tablo)
-        : fDb(db), fTr(&db), fYordam(yordam), fTablo(tablo)
-    {
+        : fDb(db), fTr(&db), fYordam(yordam), fTablo(tablo) {
         fTr.TRParams = fb::Transaction::WriteParams();
         fTr.StartTransaction();
         fGenislik = MetinGenislikleri(db, fTr, tablo);
@@ -58,14 +57,12 @@ public:
     TTohumSonucu Sonuc;
 
     // A text as the column stores it: cut to the column's width.
-    QString Kes(const QString& alan, const QString& deger) const
-    {
+    QString Kes(const QString& alan, const QString& deger) const {
         const int w = fGenislik.value(alan, 0);
         return w > 0 ? deger.left(w) : deger;
     }
 
-    void Metin(fb::Statement& st, const QString& alan, const QString& deger) const
-    {
+    void Metin(fb::Statement& st, const QString& alan, const QString& deger) const {
         fb::Param* p = st.ParamByName(alan);
         if (deger.isEmpty())
             p->Clear(); // an empty list value leaves (or makes) the column empty
@@ -73,15 +70,12 @@ public:
             p->SetAsString(Kes(alan, deger));
     }
 
-    template <typename F>
-    TTohumSonucu Calistir(F&& govde)
-    {
+    template <typename F> TTohumSonucu Calistir(F&& govde) {
         try {
             govde(*this);
             fTr.Commit();
         } catch (const std::exception& e) {
-            if (fTr.InTransaction())
-                fTr.Rollback();
+            if (fTr.InTransaction()) fTr.Rollback();
             const Exception* ex = dynamic_cast<const Exception*>(&e);
             throw ETohumHatasi(fYordam, Satir, ex ? ex->message() : QString::fromUtf8(e.what()));
         }
@@ -96,22 +90,19 @@ private:
     QHash<QString, int> fGenislik;
 };
 
-QSet<QString> MevcutDegerler(TTohumCalismasi& c, const QString& sql)
-{
+QSet<QString> MevcutDegerler(TTohumCalismasi& c, const QString& sql) {
     QSet<QString> s;
     fb::Statement st(&c.Db(), &c.Tr());
     st.SetSQL(sql);
     st.ExecQuery();
     while (!st.Eof()) {
-        if (!st.Fields(0)->IsNull())
-            s.insert(st.Fields(0)->AsString());
+        if (!st.Fields(0)->IsNull()) s.insert(st.Fields(0)->AsString());
         st.Next();
     }
     return s;
 }
 
-TTohumTablosu VeriOku(const QString& yordam, const QString& dosya)
-{
+TTohumTablosu VeriOku(const QString& yordam, const QString& dosya) {
     try {
         return TohumVerisi::Oku(dosya);
     } catch (const Exception& e) {
@@ -121,9 +112,9 @@ TTohumTablosu VeriOku(const QString& yordam, const QString& dosya)
 
 // Add-when-missing: rows whose match column (as stored) is missing are appended with the
 // listed columns; rows already there are not touched.
-TTohumSonucu EksikleriEkle(fb::Database& db, const QString& yordam, const QString& tablo, const QString& dosya,
-                           const QString& eslesme, const QStringList& paraAlanlari = {})
-{
+TTohumSonucu EksikleriEkle(fb::Database& db, const QString& yordam, const QString& tablo,
+                           const QString& dosya, const QString& eslesme,
+                           const QStringList& paraAlanlari = {}) {
     const TTohumTablosu veri = VeriOku(yordam, dosya);
     TTohumCalismasi c(db, yordam, tablo);
     return c.Calistir([&](TTohumCalismasi& c) {
@@ -132,13 +123,13 @@ TTohumSonucu EksikleriEkle(fb::Database& db, const QString& yordam, const QStrin
         for (const QString& a : veri.Alanlar)
             params << u':' + a;
         fb::Statement ins(&c.Db(), &c.Tr());
-        ins.SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tablo, veri.Alanlar.join(u','), params.join(u',')));
+        ins.SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(tablo, veri.Alanlar.join(u','), params.join(u',')));
         const int k = veri.AlanNo(eslesme);
         for (int i = 0; i < veri.SatirSayisi(); ++i) {
             c.Satir = i + 1;
             const QString anahtar = c.Kes(eslesme, veri.Deger(i, k));
-            if (mevcut.contains(anahtar))
-                continue;
+            if (mevcut.contains(anahtar)) continue;
             for (int a = 0; a < veri.Alanlar.size(); ++a) {
                 const QString& alan = veri.Alanlar[a];
                 if (paraAlanlari.contains(alan))
@@ -154,8 +145,7 @@ TTohumSonucu EksikleriEkle(fb::Database& db, const QString& yordam, const QStrin
 }
 
 // Add-or-rename on KOD: every code of the template exists afterwards and carries its name.
-TTohumSonucu KodlariYaz(fb::Database& db, const QString& yordam, const QString& tablo, const QString& dosya)
-{
+TTohumSonucu KodlariYaz(fb::Database& db, const QString& yordam, const QString& tablo, const QString& dosya) {
     const TTohumTablosu veri = VeriOku(yordam, dosya);
     TTohumCalismasi c(db, yordam, tablo);
     return c.Calistir([&](TTohumCalismasi& c) {
@@ -166,8 +156,7 @@ TTohumSonucu KodlariYaz(fb::Database& db, const QString& yordam, const QString& 
             st.ExecQuery();
             while (!st.Eof()) {
                 const QString kod = st.Fields(0)->AsString();
-                if (!idler.contains(kod))
-                    idler.insert(kod, st.Fields(1)->AsInteger());
+                if (!idler.contains(kod)) idler.insert(kod, st.Fields(1)->AsInteger());
                 st.Next();
             }
         }
@@ -199,26 +188,22 @@ TTohumSonucu KodlariYaz(fb::Database& db, const QString& yordam, const QString& 
 
 } // namespace
 
-TTohumSonucu GelirHesaplariniOlustur(fb::Database& db)
-{
-    return EksikleriEkle(db, QStringLiteral("Gelir hesapları"), QStringLiteral("GELIR"), QStringLiteral("gelir.tsv"),
-                         QStringLiteral("KOD"), {QStringLiteral("KDV_ORAN")});
+TTohumSonucu GelirHesaplariniOlustur(fb::Database& db) {
+    return EksikleriEkle(db, QStringLiteral("Gelir hesapları"), QStringLiteral("GELIR"),
+                         QStringLiteral("gelir.tsv"), QStringLiteral("KOD"), {QStringLiteral("KDV_ORAN")});
 }
 
-TTohumSonucu GiderHesaplariniOlustur(fb::Database& db)
-{
-    return EksikleriEkle(db, QStringLiteral("Gider hesapları"), QStringLiteral("GIDER"), QStringLiteral("gider.tsv"),
-                         QStringLiteral("KOD"), {QStringLiteral("KDV_ORAN")});
+TTohumSonucu GiderHesaplariniOlustur(fb::Database& db) {
+    return EksikleriEkle(db, QStringLiteral("Gider hesapları"), QStringLiteral("GIDER"),
+                         QStringLiteral("gider.tsv"), QStringLiteral("KOD"), {QStringLiteral("KDV_ORAN")});
 }
 
-TTohumSonucu IlceTanimlariOlustur(fb::Database& db)
-{
-    return EksikleriEkle(db, QStringLiteral("İlçeler"), QStringLiteral("ILILCE"), QStringLiteral("ililce.tsv"),
-                         QStringLiteral("ILILCE"));
+TTohumSonucu IlceTanimlariOlustur(fb::Database& db) {
+    return EksikleriEkle(db, QStringLiteral("İlçeler"), QStringLiteral("ILILCE"),
+                         QStringLiteral("ililce.tsv"), QStringLiteral("ILILCE"));
 }
 
-TTohumSonucu VergiDairesiListesiOlustur(fb::Database& db)
-{
+TTohumSonucu VergiDairesiListesiOlustur(fb::Database& db) {
     const QString yordam = QStringLiteral("Vergi daireleri");
     {
         // The list goes only into an empty table: a user's own offices stop it.
@@ -231,8 +216,7 @@ TTohumSonucu VergiDairesiListesiOlustur(fb::Database& db)
             const bool dolu = !st.Eof();
             st.Close();
             tr.Commit();
-            if (dolu)
-                return {};
+            if (dolu) return {};
         } catch (const Exception& e) {
             throw ETohumHatasi(yordam, 0, e.message());
         }
@@ -241,14 +225,12 @@ TTohumSonucu VergiDairesiListesiOlustur(fb::Database& db)
                          QStringLiteral("KODU"));
 }
 
-TTohumSonucu BankaListesiOlusturuluyor(fb::Database& db)
-{
-    return EksikleriEkle(db, QStringLiteral("Bankalar"), QStringLiteral("BANKA_LISTE"), QStringLiteral("bankalar.tsv"),
-                         QStringLiteral("BANKA_KISAADI"));
+TTohumSonucu BankaListesiOlusturuluyor(fb::Database& db) {
+    return EksikleriEkle(db, QStringLiteral("Bankalar"), QStringLiteral("BANKA_LISTE"),
+                         QStringLiteral("bankalar.tsv"), QStringLiteral("BANKA_KISAADI"));
 }
 
-TTohumSonucu GrupOlustur(fb::Database& db)
-{
+TTohumSonucu GrupOlustur(fb::Database& db) {
     const QString yordam = QStringLiteral("Gruplar");
     const TTohumTablosu veri = VeriOku(yordam, QStringLiteral("gruplar.tsv"));
     TTohumCalismasi c(db, yordam, QStringLiteral("GRUPLAR"));
@@ -260,8 +242,7 @@ TTohumSonucu GrupOlustur(fb::Database& db)
             st.ExecQuery();
             while (!st.Eof()) {
                 const QString a = st.Fields(0)->AsString() + u'\t' + st.Fields(1)->AsString();
-                if (!idler.contains(a))
-                    idler.insert(a, st.Fields(2)->AsInteger());
+                if (!idler.contains(a)) idler.insert(a, st.Fields(2)->AsInteger());
                 st.Next();
             }
         }
@@ -271,13 +252,16 @@ TTohumSonucu GrupOlustur(fb::Database& db)
             params << u':' + a;
         }
         fb::Statement ins(&c.Db(), &c.Tr());
-        ins.SetSQL(QStringLiteral("INSERT INTO GRUPLAR (%1) VALUES (%2)").arg(veri.Alanlar.join(u','), params.join(u',')));
+        ins.SetSQL(QStringLiteral("INSERT INTO GRUPLAR (%1) VALUES (%2)")
+                       .arg(veri.Alanlar.join(u','), params.join(u',')));
         fb::Statement upd(&c.Db(), &c.Tr());
         upd.SetSQL(QStringLiteral("UPDATE GRUPLAR SET %1 WHERE ID = :ID").arg(atama.join(u',')));
-        const int tur = veri.AlanNo(QStringLiteral("GRUP_TURU")), kod = veri.AlanNo(QStringLiteral("GRUP_KODU"));
+        const int tur = veri.AlanNo(QStringLiteral("GRUP_TURU")),
+                  kod = veri.AlanNo(QStringLiteral("GRUP_KODU"));
         for (int i = 0; i < veri.SatirSayisi(); ++i) {
             c.Satir = i + 1;
-            const QString anahtar = QString::number(veri.Deger(i, tur).toInt()) + u'\t' + c.Kes(QStringLiteral("GRUP_KODU"), veri.Deger(i, kod));
+            const QString anahtar = QString::number(veri.Deger(i, tur).toInt()) + u'\t' +
+                                    c.Kes(QStringLiteral("GRUP_KODU"), veri.Deger(i, kod));
             auto it = idler.constFind(anahtar);
             fb::Statement& st = it == idler.constEnd() ? ins : upd;
             for (int a = 0; a < veri.Alanlar.size(); ++a) {
@@ -293,31 +277,37 @@ TTohumSonucu GrupOlustur(fb::Database& db)
                 ++c.Sonuc.Eklenen;
             }
             st.ExecQuery();
-            if (&st == &ins)
-                idler.insert(anahtar, -1); // a list repeats no key; nothing to update later
+            if (&st == &ins) idler.insert(anahtar, -1); // a list repeats no key; nothing to update later
         }
     });
 }
 
-TTohumSonucu HesapPlaniOlustur(fb::Database& db, TohumVerisi::THesapPlaniSablonu sablon)
-{
-    return KodlariYaz(db, QStringLiteral("Hesap planı"), QStringLiteral("HESAPPLANI"), TohumVerisi::SablonDosyasi(sablon));
+TTohumSonucu HesapPlaniOlustur(fb::Database& db, TohumVerisi::THesapPlaniSablonu sablon) {
+    return KodlariYaz(db, QStringLiteral("Hesap planı"), QStringLiteral("HESAPPLANI"),
+                      TohumVerisi::SablonDosyasi(sablon));
 }
 
-TTohumSonucu HesapPlaniOlusturSubesiz(fb::Database& db) { return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Subesiz); }
-TTohumSonucu HesapPlaniOlusturSubeli(fb::Database& db) { return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Subeli); }
-TTohumSonucu HesapPlaniOlusturKebir(fb::Database& db) { return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Kebir); }
-TTohumSonucu HesapPlaniOlusturZorunlu(fb::Database& db) { return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Zorunlu); }
-
-TTohumSonucu UyeHesapPlaniOlustur(fb::Database& db)
-{
-    return KodlariYaz(db, QStringLiteral("Üye hesap planı"), QStringLiteral("UYEHESAPPLANI"), QStringLiteral("uyehesapplani.tsv"));
+TTohumSonucu HesapPlaniOlusturSubesiz(fb::Database& db) {
+    return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Subesiz);
+}
+TTohumSonucu HesapPlaniOlusturSubeli(fb::Database& db) {
+    return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Subeli);
+}
+TTohumSonucu HesapPlaniOlusturKebir(fb::Database& db) {
+    return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Kebir);
+}
+TTohumSonucu HesapPlaniOlusturZorunlu(fb::Database& db) {
+    return HesapPlaniOlustur(db, TohumVerisi::THesapPlaniSablonu::Zorunlu);
 }
 
-void HesapVeUstHesaplariniEkle(fb::Database& db, fb::Transaction& tr, const QString& kod, const QString& adi)
-{
-    if (kod.trimmed().isEmpty())
-        return;
+TTohumSonucu UyeHesapPlaniOlustur(fb::Database& db) {
+    return KodlariYaz(db, QStringLiteral("Üye hesap planı"), QStringLiteral("UYEHESAPPLANI"),
+                      QStringLiteral("uyehesapplani.tsv"));
+}
+
+void HesapVeUstHesaplariniEkle(fb::Database& db, fb::Transaction& tr, const QString& kod,
+                               const QString& adi) {
+    if (kod.trimmed().isEmpty()) return;
     QStringList gruplar = kod.split(u' ', Qt::SkipEmptyParts);
     fb::Statement var(&db, &tr);
     var.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM HESAPPLANI WHERE KOD = :KOD"));
@@ -335,20 +325,17 @@ void HesapVeUstHesaplariniEkle(fb::Database& db, fb::Transaction& tr, const QStr
         ins.ParamByName(QStringLiteral("ADI"))->SetAsString(a.left(73));
         ins.ExecQuery();
     };
-    if (VarMi(kod))
-        return;
+    if (VarMi(kod)) return;
     Ekle(kod, adi);
     while (gruplar.size() > 1) {
         gruplar.removeLast();
         const QString ust = gruplar.join(u' ');
-        if (VarMi(ust))
-            return;
+        if (VarMi(ust)) return;
         Ekle(ust, QStringLiteral("TANIMSIZ HESAP !"));
     }
 }
 
-void YeniFirmaTohumla(fb::Database& db, const std::function<void(const QString&)>& ilerleme)
-{
+void YeniFirmaTohumla(fb::Database& db, const std::function<void(const QString&)>& ilerleme) {
     struct Adim {
         const char16_t* Metin;
         TTohumSonucu (*Yordam)(fb::Database&);
@@ -364,16 +351,13 @@ void YeniFirmaTohumla(fb::Database& db, const std::function<void(const QString&)
         {nullptr, &UyeHesapPlaniOlustur},
     };
     for (const Adim& a : adimlar) {
-        if (a.Metin && ilerleme)
-            ilerleme(QString::fromUtf16(a.Metin));
+        if (a.Metin && ilerleme) ilerleme(QString::fromUtf16(a.Metin));
         a.Yordam(db);
     }
-    if (ilerleme)
-        ilerleme(QString());
+    if (ilerleme) ilerleme(QString());
 }
 
-void AyarlarTablosu_Ilkayarlariyap(fb::Database& db, bool varsayilanAyarla)
-{
+void AyarlarTablosu_Ilkayarlariyap(fb::Database& db, bool varsayilanAyarla) {
     const QString yordam = QStringLiteral("Varsayılan ayarlar");
     const TTohumTablosu veri = VeriOku(yordam, QStringLiteral("ayarlar_ilk.tsv"));
     TTohumCalismasi c(db, yordam, QStringLiteral("AYARLAR"));
@@ -394,11 +378,11 @@ void AyarlarTablosu_Ilkayarlariyap(fb::Database& db, bool varsayilanAyarla)
             ilk.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM AYARLAR ORDER BY ID"));
             ilk.ExecQuery();
             ekle = ilk.Eof(); // nothing to reset: write a new row
-            if (!ekle)
-                id = ilk.Fields(0)->AsInteger();
+            if (!ekle) id = ilk.Fields(0)->AsInteger();
         }
         if (ekle)
-            st.SetSQL(QStringLiteral("INSERT INTO AYARLAR (%1) VALUES (%2)").arg(alanlar.join(u','), params.join(u',')));
+            st.SetSQL(QStringLiteral("INSERT INTO AYARLAR (%1) VALUES (%2)")
+                          .arg(alanlar.join(u','), params.join(u',')));
         else
             st.SetSQL(QStringLiteral("UPDATE AYARLAR SET %1 WHERE ID = :ID").arg(atama.join(u',')));
         for (int i = 0; i < veri.SatirSayisi(); ++i) {
@@ -412,8 +396,7 @@ void AyarlarTablosu_Ilkayarlariyap(fb::Database& db, bool varsayilanAyarla)
             else
                 p->SetAsString(c.Kes(veri.Deger(i, alanNo), deger)); // ENOTERSIFRE: an empty text
         }
-        if (!ekle)
-            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+        if (!ekle) st.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
         c.Satir = 0;
         st.ExecQuery();
         // The firm-year's cash box.
@@ -423,7 +406,8 @@ void AyarlarTablosu_Ilkayarlariyap(fb::Database& db, bool varsayilanAyarla)
         kasa.ExecQuery();
         if (kasa.Eof()) {
             fb::Statement ins(&c.Db(), &c.Tr());
-            ins.SetSQL(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI, MUHASEBE_KODU) VALUES (:KOD, :ADI, 0, :MUH)"));
+            ins.SetSQL(QStringLiteral("INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI, MUHASEBE_KODU) "
+                                      "VALUES (:KOD, :ADI, 0, :MUH)"));
             ins.ParamByName(QStringLiteral("KOD"))->SetAsString(QStringLiteral("00"));
             ins.ParamByName(QStringLiteral("ADI"))->SetAsString(QStringLiteral("Merkez Kasa"));
             ins.ParamByName(QStringLiteral("MUH"))->SetAsString(QStringLiteral("100 00"));
@@ -432,10 +416,11 @@ void AyarlarTablosu_Ilkayarlariyap(fb::Database& db, bool varsayilanAyarla)
     });
 }
 
-int BankaImageAdedi() { return 52; }
+int BankaImageAdedi() {
+    return 52;
+}
 
-QString BankaAdi(int index)
-{
+QString BankaAdi(int index) {
     static const TTohumTablosu bankalar = [] {
         try {
             return TohumVerisi::Oku(QStringLiteral("bankalar.tsv"));
@@ -443,8 +428,7 @@ QString BankaAdi(int index)
             return TTohumTablosu();
         }
     }();
-    if (index < 0 || index >= bankalar.SatirSayisi())
-        return QString();
+    if (index < 0 || index >= bankalar.SatirSayisi()) return QString();
     return bankalar.Deger(index, bankalar.AlanNo(QStringLiteral("BANKA_KISAADI")));
 }
 

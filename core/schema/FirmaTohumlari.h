@@ -30,8 +30,8 @@ private:
 };
 
 struct TTohumSonucu {
-    int Eklenen = 0;  // rows appended
-    int Yazilan = 0;  // existing rows written again (charts, groups)
+    int Eklenen = 0; // rows appended
+    int Yazilan = 0; // existing rows written again (charts, groups)
 };
 
 // Each routine writes its list in one transaction of its own on `db` and commits it at its end;

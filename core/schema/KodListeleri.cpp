@@ -4,19 +4,16 @@
 
 namespace KodListeleri {
 
-void TKodListesi::ListeyeEkle(int listeTuru, int alanKodu, const QString& alanAdi)
-{
+void TKodListesi::ListeyeEkle(int listeTuru, int alanKodu, const QString& alanAdi) {
     Satirlar.append({listeTuru, Variant(alanKodu), alanAdi.left(AdGenisligi)});
 }
 
-void TKodListesi::ListeyeEkle(int listeTuru, const QString& alanKodu, const QString& alanAdi)
-{
+void TKodListesi::ListeyeEkle(int listeTuru, const QString& alanKodu, const QString& alanAdi) {
     const QString kod = KodGenisligi > 0 ? alanKodu.left(KodGenisligi) : alanKodu;
     Satirlar.append({listeTuru, Variant(kod), alanAdi.left(AdGenisligi)});
 }
 
-bool TKodListesi::AdBul(const Variant& kod, QString& ad) const
-{
+bool TKodListesi::AdBul(const Variant& kod, QString& ad) const {
     for (const TListeSatiri& s : Satirlar) {
         if (s.AlanKodu == kod) {
             ad = s.AlanAdi;
@@ -28,8 +25,7 @@ bool TKodListesi::AdBul(const Variant& kod, QString& ad) const
 }
 
 namespace {
-void Doldur(TKodListesi& liste, const QString& dosya)
-{
+void Doldur(TKodListesi& liste, const QString& dosya) {
     const TohumVerisi::TTohumTablosu t = TohumVerisi::Oku(dosya);
     const int k = t.AlanNo(QStringLiteral("AlanKodu")), a = t.AlanNo(QStringLiteral("AlanAdi"));
     for (const QStringList& s : t.Satirlar) {
@@ -41,8 +37,7 @@ void Doldur(TKodListesi& liste, const QString& dosya)
 }
 } // namespace
 
-void YardimciAlanlarEkle(TKodListeleri& listeler)
-{
+void YardimciAlanlarEkle(TKodListeleri& listeler) {
     Doldur(listeler.ListeStokTurleri, QStringLiteral("liste_stok_turleri.tsv"));
     Doldur(listeler.ListeDonusumTurleri, QStringLiteral("liste_donusum_turleri.tsv"));
     Doldur(listeler.luUlkeKodlari, QStringLiteral("liste_ulke_kodlari.tsv"));

@@ -23,8 +23,21 @@ struct TKodListeleri;
 namespace OrtakIslemler {
 
 enum class TSqlParametreTuru {
-    ptString, ptSmallint, ptInteger, ptWord, ptBoolean, ptFloat, ptCurrency, ptSmallCurrency,
-    ptDate, ptTime, ptDateTime, ptAutoInc, ptMemo, ptDouble, ptVariant
+    ptString,
+    ptSmallint,
+    ptInteger,
+    ptWord,
+    ptBoolean,
+    ptFloat,
+    ptCurrency,
+    ptSmallCurrency,
+    ptDate,
+    ptTime,
+    ptDateTime,
+    ptAutoInc,
+    ptMemo,
+    ptDouble,
+    ptVariant
 };
 
 enum class TSqlOperator { sopAND, sopOR };

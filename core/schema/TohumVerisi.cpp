@@ -12,32 +12,30 @@ namespace TohumVerisi {
 namespace {
 QString gKlasor;
 
-QString KlasorBul()
-{
+QString KlasorBul() {
     QDir d(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
     for (int i = 0; i < 6; ++i) {
-        if (d.exists(QStringLiteral("data/kaynak")))
-            return d.absoluteFilePath(QStringLiteral("data/kaynak"));
-        if (!d.cdUp())
-            break;
+        if (d.exists(QStringLiteral("data/kaynak"))) return d.absoluteFilePath(QStringLiteral("data/kaynak"));
+        if (!d.cdUp()) break;
     }
     return QString();
 }
 } // namespace
 
-int TTohumTablosu::AlanNo(const QString& alan) const { return int(Alanlar.indexOf(alan)); }
+int TTohumTablosu::AlanNo(const QString& alan) const {
+    return int(Alanlar.indexOf(alan));
+}
 
-void VeriKlasoruAyarla(const QString& klasor) { gKlasor = klasor; }
+void VeriKlasoruAyarla(const QString& klasor) {
+    gKlasor = klasor;
+}
 
-QString VeriKlasoru()
-{
-    if (gKlasor.isEmpty())
-        gKlasor = KlasorBul();
+QString VeriKlasoru() {
+    if (gKlasor.isEmpty()) gKlasor = KlasorBul();
     return gKlasor;
 }
 
-TTohumTablosu Oku(const QString& dosyaAdi)
-{
+TTohumTablosu Oku(const QString& dosyaAdi) {
     TTohumTablosu t;
     t.Dosya = dosyaAdi;
     QFile f(QDir(VeriKlasoru()).filePath(dosyaAdi));
@@ -49,30 +47,35 @@ TTohumTablosu Oku(const QString& dosyaAdi)
     while (!in.atEnd()) {
         const QString satir = in.readLine();
         ++satirNo;
-        if (satir.isEmpty() || satir.startsWith(u'#'))
-            continue;
+        if (satir.isEmpty() || satir.startsWith(u'#')) continue;
         const QStringList p = satir.split(u'\t');
         if (t.Alanlar.isEmpty()) {
             t.Alanlar = p;
             continue;
         }
         if (p.size() != t.Alanlar.size())
-            throw Exception(QStringLiteral("Program verisi bozuk: %1, satır %2 (%3 alan bekleniyordu, %4 var)")
-                                .arg(dosyaAdi).arg(satirNo).arg(t.Alanlar.size()).arg(p.size()));
+            throw Exception(
+                QStringLiteral("Program verisi bozuk: %1, satır %2 (%3 alan bekleniyordu, %4 var)")
+                    .arg(dosyaAdi)
+                    .arg(satirNo)
+                    .arg(t.Alanlar.size())
+                    .arg(p.size()));
         t.Satirlar.append(p);
     }
-    if (t.Alanlar.isEmpty())
-        throw Exception(QStringLiteral("Program verisi bozuk: %1 boş").arg(dosyaAdi));
+    if (t.Alanlar.isEmpty()) throw Exception(QStringLiteral("Program verisi bozuk: %1 boş").arg(dosyaAdi));
     return t;
 }
 
-QString SablonDosyasi(THesapPlaniSablonu sablon)
-{
+QString SablonDosyasi(THesapPlaniSablonu sablon) {
     switch (sablon) {
-    case THesapPlaniSablonu::Subesiz: return QStringLiteral("hesapplani_subesiz.tsv");
-    case THesapPlaniSablonu::Subeli: return QStringLiteral("hesapplani_subeli.tsv");
-    case THesapPlaniSablonu::Kebir: return QStringLiteral("hesapplani_kebir.tsv");
-    case THesapPlaniSablonu::Zorunlu: return QStringLiteral("hesapplani_zorunlu.tsv");
+    case THesapPlaniSablonu::Subesiz:
+        return QStringLiteral("hesapplani_subesiz.tsv");
+    case THesapPlaniSablonu::Subeli:
+        return QStringLiteral("hesapplani_subeli.tsv");
+    case THesapPlaniSablonu::Kebir:
+        return QStringLiteral("hesapplani_kebir.tsv");
+    case THesapPlaniSablonu::Zorunlu:
+        return QStringLiteral("hesapplani_zorunlu.tsv");
     }
     return QString();
 }

@@ -11,25 +11,21 @@
 namespace VeriGocleri {
 
 EGocHatasi::EGocHatasi(int esik, const QString& neden)
-    : Exception(QStringLiteral("Veri tabanı güncellenemedi (%1 sürümü adımı): %2").arg(esik).arg(neden)), fEsik(esik)
-{
-}
+    : Exception(QStringLiteral("Veri tabanı güncellenemedi (%1 sürümü adımı): %2").arg(esik).arg(neden)),
+      fEsik(esik) {}
 
 namespace {
 
 const QString kUzun = QStringLiteral("Bu işlem uzun sürecektir, lütfen programı sonlandırmadan bekleyiniz..");
 
-QString DurumA(const QString& konu)
-{
+QString DurumA(const QString& konu) {
     return QStringLiteral("Veri tabanı güncelleniyor...\"%1\"\r").arg(konu) + kUzun;
 }
-QString DurumB(const QString& konu)
-{
+QString DurumB(const QString& konu) {
     return QStringLiteral("Veri tabanı güncelleniyor... \"%1\" \r").arg(konu) + kUzun;
 }
 
-QString HataMetni(const std::exception& e)
-{
+QString HataMetni(const std::exception& e) {
     const Exception* ex = dynamic_cast<const Exception*>(&e);
     return ex ? ex->message() : QString::fromUtf8(e.what());
 }
@@ -38,60 +34,46 @@ QString HataMetni(const std::exception& e)
 // commits what came before and runs on its own (metadata changes are visible only after commit).
 class TAdim {
 public:
-    TAdim(fb::Database& db, const TGocKancalari& k) : fDb(db), fK(k), fTr(&db)
-    {
+    TAdim(fb::Database& db, const TGocKancalari& k) : fDb(db), fK(k), fTr(&db) {
         fTr.TRParams = fb::Transaction::WriteParams();
     }
 
     fb::Database& Db() { return fDb; }
-    fb::Transaction& Tr()
-    {
-        if (!fTr.InTransaction())
-            fTr.StartTransaction();
+    fb::Transaction& Tr() {
+        if (!fTr.InTransaction()) fTr.StartTransaction();
         return fTr;
     }
-    void Durum(const QString& s)
-    {
-        if (fK.Durum)
-            fK.Durum(s);
+    void Durum(const QString& s) {
+        if (fK.Durum) fK.Durum(s);
     }
-    void Sql(const QString& sql)
-    {
+    void Sql(const QString& sql) {
         fb::Statement st(&fDb, &Tr());
         st.SetSQL(sql);
         st.ExecQuery();
     }
     void Sql(const QStringList& satirlar) { Sql(satirlar.join(u'\n')); }
     // Runs the statement and ignores its error (the steps whose errors do not matter).
-    void SessizSql(const QString& sql)
-    {
+    void SessizSql(const QString& sql) {
         Commit();
         try {
             Sql(sql);
             Commit();
         } catch (const std::exception&) {
-            if (fTr.InTransaction())
-                fTr.Rollback();
+            if (fTr.InTransaction()) fTr.Rollback();
         }
     }
-    void Ddl(const QString& sql)
-    {
+    void Ddl(const QString& sql) {
         Commit();
         Sql(sql);
         Commit();
     }
-    void Commit()
-    {
-        if (fTr.InTransaction())
-            fTr.Commit();
+    void Commit() {
+        if (fTr.InTransaction()) fTr.Commit();
     }
-    void Geri()
-    {
-        if (fTr.InTransaction())
-            fTr.Rollback();
+    void Geri() {
+        if (fTr.InTransaction()) fTr.Rollback();
     }
-    int Tamsayi(const QString& sql)
-    {
+    int Tamsayi(const QString& sql) {
         fb::Statement st(&fDb, &Tr());
         st.SetSQL(sql);
         st.ExecQuery();
@@ -101,8 +83,7 @@ public:
     }
 
     // Field type of a column (RDB$FIELD_TYPE; 27 = DOUBLE PRECISION), 0 when missing.
-    int AlanTipi(const QString& tablo, const QString& alan)
-    {
+    int AlanTipi(const QString& tablo, const QString& alan) {
         fb::Statement st(&fDb, &Tr());
         st.SetSQL(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
                                  "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :T "
@@ -118,20 +99,17 @@ public:
     // Re-types a column as DOUBLE PRECISION keeping its values, through a temporary column.
     // Each statement is checked against what is already there, so a step that stopped halfway
     // is finished, not repeated, on the next run and no value is lost.
-    void DoubleYap(const QString& tablo, const QString& alan)
-    {
+    void DoubleYap(const QString& tablo, const QString& alan) {
         const QString tmp = alan + QStringLiteral("_TMP");
         constexpr int kDouble = 27;
         if (AlanTipi(tablo, tmp) == 0) {
-            if (AlanTipi(tablo, alan) == kDouble)
-                return;
+            if (AlanTipi(tablo, alan) == kDouble) return;
             Ddl(QStringLiteral("ALTER TABLE %1 ADD %2 DOUBLE PRECISION").arg(tablo, tmp));
             Sql(QStringLiteral("UPDATE %1 SET %2=%3").arg(tablo, tmp, alan));
             Commit();
         }
         const int tip = AlanTipi(tablo, alan);
-        if (tip != 0 && tip != kDouble)
-            Ddl(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tablo, alan));
+        if (tip != 0 && tip != kDouble) Ddl(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tablo, alan));
         if (AlanTipi(tablo, alan) == 0)
             Ddl(QStringLiteral("ALTER TABLE %1 ADD %2 DOUBLE PRECISION").arg(tablo, alan));
         Sql(QStringLiteral("UPDATE %1 SET %2=%3").arg(tablo, alan, tmp));
@@ -149,17 +127,18 @@ private:
 
 // ---- the steps ----
 
-void Adim48(TAdim& a)
-{
+void Adim48(TAdim& a) {
     // 1. Chart of accounts from the codes used in posted rows, then the VAT account codes.
     a.Durum(DurumA(QStringLiteral("HESAP PLANI")));
     {
         fb::Statement st(&a.Db(), &a.Tr());
-        st.SetSQL(QStringLiteral("SELECT MUHASEBE_KODU, HESAP_ADI, Count(MUHASEBE_KODU) AS SAYMUHASEBEKODU FROM ISLEMLER\n"
-                                 "GROUP BY MUHASEBE_KODU, HESAP_ADI"));
+        st.SetSQL(QStringLiteral(
+            "SELECT MUHASEBE_KODU, HESAP_ADI, Count(MUHASEBE_KODU) AS SAYMUHASEBEKODU FROM ISLEMLER\n"
+            "GROUP BY MUHASEBE_KODU, HESAP_ADI"));
         st.ExecQuery();
         while (!st.Eof()) {
-            FirmaTohumlari::HesapVeUstHesaplariniEkle(a.Db(), a.Tr(), st.Fields(0)->AsString(), st.Fields(1)->AsString());
+            FirmaTohumlari::HesapVeUstHesaplariniEkle(a.Db(), a.Tr(), st.Fields(0)->AsString(),
+                                                      st.Fields(1)->AsString());
             st.Next();
         }
     }
@@ -170,12 +149,15 @@ void Adim48(TAdim& a)
         const char* Onek;
         const char* OranAlani;
     };
-    for (const Oranli& o : {Oranli{"MUHASEBE_ALIS_KDV", "191 ", "ALISKDVORAN"}, Oranli{"MUHASEBE_SATIS_KDV", "391 ", "SATISKDVORAN"},
-                            Oranli{"MUHASEBE_ALIS_IADE", "391 90 ", "SATISKDVORAN"}, Oranli{"MUHASEBE_SATIS_ISK", "611 ", "SATISKDVORAN"},
+    for (const Oranli& o : {Oranli{"MUHASEBE_ALIS_KDV", "191 ", "ALISKDVORAN"},
+                            Oranli{"MUHASEBE_SATIS_KDV", "391 ", "SATISKDVORAN"},
+                            Oranli{"MUHASEBE_ALIS_IADE", "391 90 ", "SATISKDVORAN"},
+                            Oranli{"MUHASEBE_SATIS_ISK", "611 ", "SATISKDVORAN"},
                             Oranli{"SATIS_IADE_KDV", "191 90 ", "ALISKDVORAN"}}) {
         for (int oran : {18, 8, 1})
-            a.Sql({QStringLiteral("UPDATE STOK SET %1='%2%3'").arg(QLatin1String(o.Alan), QLatin1String(o.Onek),
-                                                                    QStringLiteral("%1").arg(oran, 2, 10, QLatin1Char('0'))),
+            a.Sql({QStringLiteral("UPDATE STOK SET %1='%2%3'")
+                       .arg(QLatin1String(o.Alan), QLatin1String(o.Onek),
+                            QStringLiteral("%1").arg(oran, 2, 10, QLatin1Char('0'))),
                    QStringLiteral("WHERE %1=%2").arg(QLatin1String(o.OranAlani)).arg(oran)});
     }
     a.Sql(QStringLiteral("UPDATE STOK SET MUHASEBE_KODU_YDSATIS='601 00'"));
@@ -183,10 +165,12 @@ void Adim48(TAdim& a)
     a.Sql(QStringLiteral("UPDATE STOK SET MUHASEBE_ALIS_ISK='602 00'"));
     for (const char* tablo : {"GIDER", "GELIR"}) {
         const bool gider = QLatin1String(tablo) == QLatin1String("GIDER");
-        a.Durum(DurumA(gider ? QStringLiteral("KDV Hesap Kodu-GİDER") : QStringLiteral("KDV Hesap Kodu-GELİR")));
+        a.Durum(
+            DurumA(gider ? QStringLiteral("KDV Hesap Kodu-GİDER") : QStringLiteral("KDV Hesap Kodu-GELİR")));
         for (int oran : {18, 8, 1})
-            a.Sql({QStringLiteral("UPDATE %1 SET KDV_HES='%2 %3'").arg(QLatin1String(tablo), gider ? QStringLiteral("191") : QStringLiteral("391"),
-                                                                      QStringLiteral("%1").arg(oran, 2, 10, QLatin1Char('0'))),
+            a.Sql({QStringLiteral("UPDATE %1 SET KDV_HES='%2 %3'")
+                       .arg(QLatin1String(tablo), gider ? QStringLiteral("191") : QStringLiteral("391"),
+                            QStringLiteral("%1").arg(oran, 2, 10, QLatin1Char('0'))),
                    QStringLiteral("WHERE KDV_ORAN=%1").arg(oran)});
     }
     // 2.
@@ -198,19 +182,25 @@ void Adim48(TAdim& a)
     a.Sql(QStringLiteral(
         "EXECUTE BLOCK AS\n"
         "DECLARE KALAN NUMERIC(18,4); DECLARE TOPLAM NUMERIC(18,4); DECLARE D NUMERIC(18,4);\n"
-        "DECLARE R1 NUMERIC(18,4); DECLARE R2 NUMERIC(18,4); DECLARE R3 NUMERIC(18,4); DECLARE R4 NUMERIC(18,4);\n"
+        "DECLARE R1 NUMERIC(18,4); DECLARE R2 NUMERIC(18,4); DECLARE R3 NUMERIC(18,4); DECLARE R4 "
+        "NUMERIC(18,4);\n"
         "DECLARE B NUMERIC(18,4); DECLARE AL NUMERIC(18,4);\n"
         "BEGIN\n"
         "  FOR SELECT COALESCE(BORC, 0) AS B, COALESCE(ALACAK, 0) AS AL, COALESCE(ISKONTO_ORAN, 0) AS R1,\n"
-        "             COALESCE(ISKONTO_ORAN_2, 0) AS R2, COALESCE(ISKONTO_ORAN_3, 0) AS R3, COALESCE(ISKONTO_ORAN_4, 0) AS R4 FROM ISLEMLER\n"
+        "             COALESCE(ISKONTO_ORAN_2, 0) AS R2, COALESCE(ISKONTO_ORAN_3, 0) AS R3, "
+        "COALESCE(ISKONTO_ORAN_4, 0) AS R4 FROM ISLEMLER\n"
         "      WHERE (ISKONTO_ORAN<>0) OR (ISKONTO_ORAN_2<>0) OR (ISKONTO_ORAN_3<>0) OR (ISKONTO_ORAN_4<>0)\n"
         "      INTO :B, :AL, :R1, :R2, :R3, :R4 AS CURSOR C DO\n"
         "  BEGIN\n"
         "    KALAN = IIF(B <= 0, AL, B); TOPLAM = 0;\n"
-        "    IF (R1 <> 0) THEN BEGIN D = ROUND(KALAN * R1 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; END\n"
-        "    IF (R2 <> 0) THEN BEGIN D = ROUND(KALAN * R2 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; END\n"
-        "    IF (R3 <> 0) THEN BEGIN D = ROUND(KALAN * R3 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; END\n"
-        "    IF (R4 <> 0) THEN BEGIN D = ROUND(KALAN * R4 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; END\n"
+        "    IF (R1 <> 0) THEN BEGIN D = ROUND(KALAN * R1 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; "
+        "END\n"
+        "    IF (R2 <> 0) THEN BEGIN D = ROUND(KALAN * R2 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; "
+        "END\n"
+        "    IF (R3 <> 0) THEN BEGIN D = ROUND(KALAN * R3 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; "
+        "END\n"
+        "    IF (R4 <> 0) THEN BEGIN D = ROUND(KALAN * R4 / 100, 2); KALAN = KALAN - D; TOPLAM = TOPLAM + D; "
+        "END\n"
         "    UPDATE ISLEMLER SET ISKONTO_TUTAR = :TOPLAM WHERE CURRENT OF C;\n"
         "  END\n"
         "END"));
@@ -219,17 +209,36 @@ void Adim48(TAdim& a)
         const char* Konu;
         QStringList Sqller;
     } islemler[] = {
-        {"Yuvarlama", {"UPDATE ISLEMLER SET BORC=Round(BORC,2), ALACAK=Round(ALACAK,2),  DOVIZLI_BORC=Round(DOVIZLI_BORC,2), DOVIZLI_ALACAK=Round(DOVIZLI_ALACAK,2), KDV_ORAN=Round(KDV_ORAN)"}},
-        {"Döviz Kuru A", {"UPDATE ISLEMLER SET DOVIZ_KURU=Round(ALACAK/DOVIZLI_ALACAK,4)\nWHERE (DOVIZLI_ALACAK>0) AND ((DOVIZ_KURU<=0) or (DOVIZ_KURU IS NULL))"}},
-        {"Döviz Kuru B", {"UPDATE ISLEMLER SET DOVIZ_KURU = Round(BORC/DOVIZLI_BORC,4)\nWHERE (DOVIZLI_BORC>0) AND ((DOVIZ_KURU<=0) or (DOVIZ_KURU IS NULL))"}},
-        {"KDV Tutar A", {"UPDATE ISLEMLER SET KDV_TUTAR = Round(ALACAK/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND (ALACAK>0) AND ((KDV_TUTAR<=0) or (KDV_TUTAR IS NULL))",
-                         "UPDATE ISLEMLER SET DOVIZ_KDV_TUTAR = Round(DOVIZLI_ALACAK/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND (DOVIZLI_ALACAK>0) AND ((DOVIZ_KDV_TUTAR<=0) or (DOVIZ_KDV_TUTAR IS NULL))"}},
-        {"KDV Tutar B", {"UPDATE ISLEMLER SET KDV_TUTAR = Round(BORC/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND (BORC>0) AND ((KDV_TUTAR<=0) or (KDV_TUTAR IS NULL))",
-                         "UPDATE ISLEMLER SET DOVIZ_KDV_TUTAR = Round(DOVIZLI_BORC/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND (DOVIZLI_BORC>0) AND ((DOVIZ_KDV_TUTAR<=0) or (DOVIZ_KDV_TUTAR IS NULL))"}},
-        {"OTV Tutar A", {"UPDATE ISLEMLER SET OTV_TUTAR = Round(ALACAK/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND (ALACAK>0) AND ((OTV_TUTAR<=0) OR (OTV_TUTAR IS NULL))",
-                         "UPDATE ISLEMLER SET DOVIZ_OTV_TUTAR = Round(DOVIZLI_ALACAK/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND (DOVIZLI_ALACAK>0) AND ((DOVIZ_OTV_TUTAR<=0) OR (DOVIZ_OTV_TUTAR IS NULL))"}},
-        {"OTV Tutar B", {"UPDATE ISLEMLER SET OTV_TUTAR = Round(BORC/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND (BORC>0) AND ((OTV_TUTAR<=0) OR (OTV_TUTAR IS NULL))",
-                         "UPDATE ISLEMLER SET DOVIZ_OTV_TUTAR = Round(DOVIZLI_BORC/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND (DOVIZLI_BORC>0) AND ((DOVIZ_OTV_TUTAR<=0) OR (DOVIZ_OTV_TUTAR IS NULL))"}},
+        {"Yuvarlama",
+         {"UPDATE ISLEMLER SET BORC=Round(BORC,2), ALACAK=Round(ALACAK,2),  "
+          "DOVIZLI_BORC=Round(DOVIZLI_BORC,2), DOVIZLI_ALACAK=Round(DOVIZLI_ALACAK,2), "
+          "KDV_ORAN=Round(KDV_ORAN)"}},
+        {"Döviz Kuru A",
+         {"UPDATE ISLEMLER SET DOVIZ_KURU=Round(ALACAK/DOVIZLI_ALACAK,4)\nWHERE (DOVIZLI_ALACAK>0) AND "
+          "((DOVIZ_KURU<=0) or (DOVIZ_KURU IS NULL))"}},
+        {"Döviz Kuru B",
+         {"UPDATE ISLEMLER SET DOVIZ_KURU = Round(BORC/DOVIZLI_BORC,4)\nWHERE (DOVIZLI_BORC>0) AND "
+          "((DOVIZ_KURU<=0) or (DOVIZ_KURU IS NULL))"}},
+        {"KDV Tutar A",
+         {"UPDATE ISLEMLER SET KDV_TUTAR = Round(ALACAK/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND (ALACAK>0) "
+          "AND ((KDV_TUTAR<=0) or (KDV_TUTAR IS NULL))",
+          "UPDATE ISLEMLER SET DOVIZ_KDV_TUTAR = Round(DOVIZLI_ALACAK/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) "
+          "AND (DOVIZLI_ALACAK>0) AND ((DOVIZ_KDV_TUTAR<=0) or (DOVIZ_KDV_TUTAR IS NULL))"}},
+        {"KDV Tutar B",
+         {"UPDATE ISLEMLER SET KDV_TUTAR = Round(BORC/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND (BORC>0) AND "
+          "((KDV_TUTAR<=0) or (KDV_TUTAR IS NULL))",
+          "UPDATE ISLEMLER SET DOVIZ_KDV_TUTAR = Round(DOVIZLI_BORC/100*KDV_ORAN,2)\nWHERE (KDV_ORAN>0) AND "
+          "(DOVIZLI_BORC>0) AND ((DOVIZ_KDV_TUTAR<=0) or (DOVIZ_KDV_TUTAR IS NULL))"}},
+        {"OTV Tutar A",
+         {"UPDATE ISLEMLER SET OTV_TUTAR = Round(ALACAK/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND (ALACAK>0) "
+          "AND ((OTV_TUTAR<=0) OR (OTV_TUTAR IS NULL))",
+          "UPDATE ISLEMLER SET DOVIZ_OTV_TUTAR = Round(DOVIZLI_ALACAK/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) "
+          "AND (DOVIZLI_ALACAK>0) AND ((DOVIZ_OTV_TUTAR<=0) OR (DOVIZ_OTV_TUTAR IS NULL))"}},
+        {"OTV Tutar B",
+         {"UPDATE ISLEMLER SET OTV_TUTAR = Round(BORC/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND (BORC>0) AND "
+          "((OTV_TUTAR<=0) OR (OTV_TUTAR IS NULL))",
+          "UPDATE ISLEMLER SET DOVIZ_OTV_TUTAR = Round(DOVIZLI_BORC/100*OTV_ORAN,2)\nWHERE (OTV_ORAN>0) AND "
+          "(DOVIZLI_BORC>0) AND ((DOVIZ_OTV_TUTAR<=0) OR (DOVIZ_OTV_TUTAR IS NULL))"}},
         {"Banka Ver.Çek", {"UPDATE BANKALAR SET MUHASEBE_VERCEK='103 ' || KODU"}},
     };
     for (const auto& i : islemler) {
@@ -242,25 +251,53 @@ void Adim48(TAdim& a)
         const char* Konu;
         QStringList Sqller;
     } sonrakiler[] = {
-        {"Verilen Çekler", {"UPDATE ISLEMLER SET BANKA_KOD=(SELECT BANKA_KOD FROM KAMBIYO WHERE ID=ISLEMLER.KAMBIYO_ID)\nWHERE TABLO_KODU=14"}},
-        {"Tevkifatlı KDV", {"UPDATE ISLEMLER SET KDV_TEVKIFAT=(Select KDV_TEVKIFAT FROM ISLEMLISTE WHERE (ISLEM_ID=ISLEMLER.ISLEM_ID) AND (KDV_TEVKIFAT>0) )\nWHERE (ISLEM_KODU=13) AND (TABLO_KODU=3)"}},
-        {"STOPAJ", {"UPDATE ISLEMLER SET STOPAJ_TUTAR=(Select TUTAR3 FROM ISLEMLISTE WHERE (ISLEM_ID=ISLEMLER.ISLEM_ID) AND (TUTAR3>0))\nWHERE (ISLEM_KODU=23) AND (TABLO_KODU=6)"}},
-        {"ÖZEL İŞLEM", {"UPDATE ISLEMLER SET OZISLEM=(Select TUTAR2 FROM ISLEMLISTE WHERE (ISLEM_ID=ISLEMLER.ISLEM_ID) AND (TUTAR2>0))\nWHERE (ISLEM_KODU=23) AND (TABLO_KODU=6)"}},
-        {"TOPLAM", {"UPDATE ISLEMLER SET TOPLAM=round(GIREN_MIKTAR*BIRIM_FIYAT,2)\nWHERE (GIREN_MIKTAR>0) AND (BIRIM_FIYAT>0)",
-                    "UPDATE ISLEMLER SET TOPLAM=Round(CIKAN_MIKTAR*BIRIM_FIYAT,2)\nWHERE (CIKAN_MIKTAR>0) AND (BIRIM_FIYAT>0)"}},
-        {"Yerel Para", {"UPDATE ISLEMLER SET ORJINAL_DOVIZ=0\nWHERE (ORJINAL_DOVIZ=1) AND (DOVIZ_CINSI=0)",
-                        "UPDATE ISLEMLISTE SET ORJINAL_DOVIZ=0\nWHERE (ORJINAL_DOVIZ=1) AND (DOVIZ_CINSI=0)"}},
-        {"DOVİZ TOPLAM", {"UPDATE ISLEMLER SET DOVIZ_TOPLAM=Round(GIREN_MIKTAR*BIRIM_FIYAT_DOVIZ,2)\nWHERE (GIREN_MIKTAR>0) AND (BIRIM_FIYAT_DOVIZ>0)",
-                          "UPDATE ISLEMLER SET DOVIZ_TOPLAM=round(CIKAN_MIKTAR*BIRIM_FIYAT_DOVIZ,2)\nWHERE (CIKAN_MIKTAR>0) AND (BIRIM_FIYAT_DOVIZ>0)"}},
-        {"GENEL TOPLAM", {"UPDATE ISLEMLER SET GENEL_TOPLAM=Round((ALACAK+KDV_TUTAR+OTV_TUTAR),2)\nWHERE ALACAK>0",
-                          "UPDATE ISLEMLER SET GENEL_TOPLAM=Round((BORC+KDV_TUTAR+OTV_TUTAR),2)\nWHERE BORC>0"}},
-        {"DÖVİZ GENEL TOPLAM", {"UPDATE ISLEMLER SET DOVIZ_GENEL_TOPLAM=Round(DOVIZLI_ALACAK+DOVIZ_KDV_TUTAR+DOVIZ_OTV_TUTAR,2)\nWHERE DOVIZLI_ALACAK>0",
-                                "UPDATE ISLEMLER SET DOVIZ_GENEL_TOPLAM=Round(DOVIZLI_BORC+DOVIZ_KDV_TUTAR+DOVIZ_OTV_TUTAR,2)\nWHERE DOVIZLI_BORC>0"}},
-        {"GELIR KODLARI", {"UPDATE ISLEMLER SET GELIR_KOD=GELIR_GIDER_KOD\nWHERE (ISLEM_KODU=24) or (ISLEM_KODU=1) or (ISLEM_KODU=7)"}},
-        {"GIDER KODLARI", {"UPDATE ISLEMLER SET GELIR_GIDER_KOD=(SELECT GELIR_GIDER_KOD FROM ISLEMLISTE WHERE ISLEM_ID=ISLEMLER.ISLEM_ID)\nWHERE (TABLO_KODU=6) AND (ISLEM_KODU=58)"}},
-        {"K.K.E.GIDER KODLARI", {"UPDATE ISLEMLER SET TABLO_KODU=36\nWHERE (TABLO_KODU=6) AND (MUHASEBE_KODU='689 99')"}},
-        {"CARİ HESAP TİPLERİ", {"UPDATE CARI SET HESAP_TIPI=0\nWHERE HESAP_TIPI=120", "UPDATE CARI SET HESAP_TIPI=1\nWHERE HESAP_TIPI=320",
-                                "UPDATE CARI SET HESAP_TIPI=3\nWHERE HESAP_TIPI=331", "UPDATE CARI SET HESAP_TIPI=0\nWHERE (HESAP_TIPI<=0) OR (HESAP_TIPI IS NULL)"}},
+        {"Verilen Çekler",
+         {"UPDATE ISLEMLER SET BANKA_KOD=(SELECT BANKA_KOD FROM KAMBIYO WHERE ID=ISLEMLER.KAMBIYO_ID)\nWHERE "
+          "TABLO_KODU=14"}},
+        {"Tevkifatlı KDV",
+         {"UPDATE ISLEMLER SET KDV_TEVKIFAT=(Select KDV_TEVKIFAT FROM ISLEMLISTE WHERE "
+          "(ISLEM_ID=ISLEMLER.ISLEM_ID) AND (KDV_TEVKIFAT>0) )\nWHERE (ISLEM_KODU=13) AND (TABLO_KODU=3)"}},
+        {"STOPAJ",
+         {"UPDATE ISLEMLER SET STOPAJ_TUTAR=(Select TUTAR3 FROM ISLEMLISTE WHERE "
+          "(ISLEM_ID=ISLEMLER.ISLEM_ID) AND (TUTAR3>0))\nWHERE (ISLEM_KODU=23) AND (TABLO_KODU=6)"}},
+        {"ÖZEL İŞLEM",
+         {"UPDATE ISLEMLER SET OZISLEM=(Select TUTAR2 FROM ISLEMLISTE WHERE (ISLEM_ID=ISLEMLER.ISLEM_ID) AND "
+          "(TUTAR2>0))\nWHERE (ISLEM_KODU=23) AND (TABLO_KODU=6)"}},
+        {"TOPLAM",
+         {"UPDATE ISLEMLER SET TOPLAM=round(GIREN_MIKTAR*BIRIM_FIYAT,2)\nWHERE (GIREN_MIKTAR>0) AND "
+          "(BIRIM_FIYAT>0)",
+          "UPDATE ISLEMLER SET TOPLAM=Round(CIKAN_MIKTAR*BIRIM_FIYAT,2)\nWHERE (CIKAN_MIKTAR>0) AND "
+          "(BIRIM_FIYAT>0)"}},
+        {"Yerel Para",
+         {"UPDATE ISLEMLER SET ORJINAL_DOVIZ=0\nWHERE (ORJINAL_DOVIZ=1) AND (DOVIZ_CINSI=0)",
+          "UPDATE ISLEMLISTE SET ORJINAL_DOVIZ=0\nWHERE (ORJINAL_DOVIZ=1) AND (DOVIZ_CINSI=0)"}},
+        {"DOVİZ TOPLAM",
+         {"UPDATE ISLEMLER SET DOVIZ_TOPLAM=Round(GIREN_MIKTAR*BIRIM_FIYAT_DOVIZ,2)\nWHERE (GIREN_MIKTAR>0) "
+          "AND (BIRIM_FIYAT_DOVIZ>0)",
+          "UPDATE ISLEMLER SET DOVIZ_TOPLAM=round(CIKAN_MIKTAR*BIRIM_FIYAT_DOVIZ,2)\nWHERE (CIKAN_MIKTAR>0) "
+          "AND (BIRIM_FIYAT_DOVIZ>0)"}},
+        {"GENEL TOPLAM",
+         {"UPDATE ISLEMLER SET GENEL_TOPLAM=Round((ALACAK+KDV_TUTAR+OTV_TUTAR),2)\nWHERE ALACAK>0",
+          "UPDATE ISLEMLER SET GENEL_TOPLAM=Round((BORC+KDV_TUTAR+OTV_TUTAR),2)\nWHERE BORC>0"}},
+        {"DÖVİZ GENEL TOPLAM",
+         {"UPDATE ISLEMLER SET "
+          "DOVIZ_GENEL_TOPLAM=Round(DOVIZLI_ALACAK+DOVIZ_KDV_TUTAR+DOVIZ_OTV_TUTAR,2)\nWHERE "
+          "DOVIZLI_ALACAK>0",
+          "UPDATE ISLEMLER SET "
+          "DOVIZ_GENEL_TOPLAM=Round(DOVIZLI_BORC+DOVIZ_KDV_TUTAR+DOVIZ_OTV_TUTAR,2)\nWHERE DOVIZLI_BORC>0"}},
+        {"GELIR KODLARI",
+         {"UPDATE ISLEMLER SET GELIR_KOD=GELIR_GIDER_KOD\nWHERE (ISLEM_KODU=24) or (ISLEM_KODU=1) or "
+          "(ISLEM_KODU=7)"}},
+        {"GIDER KODLARI",
+         {"UPDATE ISLEMLER SET GELIR_GIDER_KOD=(SELECT GELIR_GIDER_KOD FROM ISLEMLISTE WHERE "
+          "ISLEM_ID=ISLEMLER.ISLEM_ID)\nWHERE (TABLO_KODU=6) AND (ISLEM_KODU=58)"}},
+        {"K.K.E.GIDER KODLARI",
+         {"UPDATE ISLEMLER SET TABLO_KODU=36\nWHERE (TABLO_KODU=6) AND (MUHASEBE_KODU='689 99')"}},
+        {"CARİ HESAP TİPLERİ",
+         {"UPDATE CARI SET HESAP_TIPI=0\nWHERE HESAP_TIPI=120",
+          "UPDATE CARI SET HESAP_TIPI=1\nWHERE HESAP_TIPI=320",
+          "UPDATE CARI SET HESAP_TIPI=3\nWHERE HESAP_TIPI=331",
+          "UPDATE CARI SET HESAP_TIPI=0\nWHERE (HESAP_TIPI<=0) OR (HESAP_TIPI IS NULL)"}},
     };
     for (const auto& i : sonrakiler) {
         a.Durum(DurumB(QString::fromUtf8(i.Konu)));
@@ -272,15 +309,13 @@ void Adim48(TAdim& a)
     FirmaTohumlari::GrupOlustur(a.Db());
 }
 
-void Adim96(TAdim& a)
-{
+void Adim96(TAdim& a) {
     a.Durum(DurumB(QStringLiteral("VADE TARİHİ")));
     a.Sql(QStringLiteral("UPDATE ISLEMLER SET VADE=TARIH WHERE VADE IS NULL"));
     a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET VADE=TARIH WHERE VADE IS NULL"));
 }
 
-void Adim123(TAdim& a)
-{
+void Adim123(TAdim& a) {
     // The lines of each opening voucher in one statement per kind (the same rows as one update
     // per voucher).
     const struct {
@@ -291,50 +326,57 @@ void Adim123(TAdim& a)
                   {"Veri tabanı güncelleniyor... Alınan Senetler Açılış Fişleri", 37, 71, 15},
                   {nullptr, 46, 72, 16}};
     for (const auto& t : turler) {
-        if (t.Durum)
-            a.Durum(QString::fromUtf8(t.Durum));
-        a.Sql(QStringLiteral("UPDATE ISLEMLER SET ISLEM_KODU=%1 WHERE ISLEM_KODU=55 AND TABLO_KODU=%2 AND ISLEM_ID IN "
-                             "(SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_KODU=%3 AND KOD='Açılış')")
-                  .arg(t.Yeni).arg(t.Satir).arg(t.Eski));
-        a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_KODU=%1 WHERE ISLEM_KODU=%2 AND KOD='Açılış'").arg(t.Yeni).arg(t.Eski));
+        if (t.Durum) a.Durum(QString::fromUtf8(t.Durum));
+        a.Sql(QStringLiteral(
+                  "UPDATE ISLEMLER SET ISLEM_KODU=%1 WHERE ISLEM_KODU=55 AND TABLO_KODU=%2 AND ISLEM_ID IN "
+                  "(SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_KODU=%3 AND KOD='Açılış')")
+                  .arg(t.Yeni)
+                  .arg(t.Satir)
+                  .arg(t.Eski));
+        a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_KODU=%1 WHERE ISLEM_KODU=%2 AND KOD='Açılış'")
+                  .arg(t.Yeni)
+                  .arg(t.Eski));
     }
 }
 
-void Adim135(TAdim& a)
-{
+void Adim135(TAdim& a) {
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Açılış Stok Birim Fiyatları"));
-    a.Sql(QStringLiteral("UPDATE ISLEMLER SET BIRIM_FIYAT=BORC/GIREN_MIKTAR WHERE ISLEM_KODU=55 AND TABLO_KODU=3 AND BORC>0 AND GIREN_MIKTAR>0"));
-    a.Sql(QStringLiteral("UPDATE ISLEMLER SET GIREN_MIKTAR=0 WHERE ISLEM_KODU=55 AND TABLO_KODU=0 AND ALACAK>0"));
+    a.Sql(QStringLiteral("UPDATE ISLEMLER SET BIRIM_FIYAT=BORC/GIREN_MIKTAR WHERE ISLEM_KODU=55 AND "
+                         "TABLO_KODU=3 AND BORC>0 AND GIREN_MIKTAR>0"));
+    a.Sql(QStringLiteral(
+        "UPDATE ISLEMLER SET GIREN_MIKTAR=0 WHERE ISLEM_KODU=55 AND TABLO_KODU=0 AND ALACAK>0"));
 }
 
-void Adim168(TAdim& a)
-{
+void Adim168(TAdim& a) {
     // Each line gets the header that matches its six columns; where several headers match, the
     // last one read (the highest ID) wins, as when the headers are visited one by one. One pass
     // over the lines through the header index instead of one scan of the lines per header.
     a.Durum(QStringLiteral("İŞLEMLER Tablosu Güncelleniyor."));
-    const QString eslesen = QStringLiteral(
-        "FROM ISLEMLISTE H WHERE H.ISLEM_ID = ISLEMLER.ISLEM_ID AND H.TARIH = ISLEMLER.TARIH AND H.BELGE_NO = ISLEMLER.BELGE_NO "
-        "AND H.ISLEM_KODU = ISLEMLER.ISLEM_KODU AND H.CARI_KOD = ISLEMLER.CARI_KOD");
-    a.Sql(QStringLiteral("UPDATE ISLEMLER SET ISLEMLISTE_ID = (SELECT MAX(H.ID) %1) WHERE EXISTS (SELECT 1 %1)").arg(eslesen));
+    const QString eslesen =
+        QStringLiteral("FROM ISLEMLISTE H WHERE H.ISLEM_ID = ISLEMLER.ISLEM_ID AND H.TARIH = ISLEMLER.TARIH "
+                       "AND H.BELGE_NO = ISLEMLER.BELGE_NO "
+                       "AND H.ISLEM_KODU = ISLEMLER.ISLEM_KODU AND H.CARI_KOD = ISLEMLER.CARI_KOD");
+    a.Sql(
+        QStringLiteral("UPDATE ISLEMLER SET ISLEMLISTE_ID = (SELECT MAX(H.ID) %1) WHERE EXISTS (SELECT 1 %1)")
+            .arg(eslesen));
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... BANKALAR Tablosu Güncelleniyor."));
     a.Sql(QStringLiteral("UPDATE BANKALAR SET PASIF='F' WHERE PASIF IS NULL"));
 }
 
-void Adim185(TAdim& a)
-{
+void Adim185(TAdim& a) {
     a.Durum(QStringLiteral("Döviz Cinsi Alanı Güncelleniyor."));
     a.Sql(QStringLiteral("UPDATE ISLEMLER SET DOVIZ_CINSI=0 WHERE DOVIZ_CINSI IS NULL OR DOVIZ_CINSI<0"));
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Orjinal Dövzi Alanı Güncelleniyor."));
-    a.Sql(QStringLiteral("UPDATE ISLEMLER SET ORJINAL_DOVIZ=0 WHERE ORJINAL_DOVIZ IS NULL OR ORJINAL_DOVIZ<0"));
+    a.Sql(
+        QStringLiteral("UPDATE ISLEMLER SET ORJINAL_DOVIZ=0 WHERE ORJINAL_DOVIZ IS NULL OR ORJINAL_DOVIZ<0"));
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Döviz Cinsi Alanı İşlemliste Güncelleniyor."));
     a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET DOVIZ_CINSI=0 WHERE DOVIZ_CINSI IS NULL OR DOVIZ_CINSI<0"));
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Orjinal Dövzi Alanı İşlemListe Güncelleniyor."));
-    a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ORJINAL_DOVIZ=0 WHERE ORJINAL_DOVIZ IS NULL OR ORJINAL_DOVIZ<0"));
+    a.Sql(QStringLiteral(
+        "UPDATE ISLEMLISTE SET ORJINAL_DOVIZ=0 WHERE ORJINAL_DOVIZ IS NULL OR ORJINAL_DOVIZ<0"));
 }
 
-void Adim196(TAdim& a)
-{
+void Adim196(TAdim& a) {
     a.Durum(QStringLiteral("İşlem Tarihleri Güncelleniyor."));
     a.Sql(QStringLiteral("UPDATE ISLEMLER SET TARIH_ISLEM=TARIH WHERE TARIH_ISLEM IS NULL"));
     a.Sql(QStringLiteral("UPDATE ISLEMlISTE SET TARIH_ISLEM=TARIH WHERE TARIH_ISLEM IS NULL"));
@@ -343,26 +385,31 @@ void Adim196(TAdim& a)
     a.DoubleYap(QStringLiteral("ISLEMLER"), QStringLiteral("BIRIM_FIYAT"));
     a.DoubleYap(QStringLiteral("ISLEMLER"), QStringLiteral("BIRIM_FIYAT_DOVIZ"));
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Üye Hesaplari Adı Soyadı Alanı."));
-    a.Sql(QStringLiteral("UPDATE UYE SET ADI_SOYADI=COALESCE(NC_ADI,'')||' '||COALESCE(NC_SOYADI,'') WHERE ADI_SOYADI IS NULL"));
+    a.Sql(QStringLiteral("UPDATE UYE SET ADI_SOYADI=COALESCE(NC_ADI,'')||' '||COALESCE(NC_SOYADI,'') WHERE "
+                         "ADI_SOYADI IS NULL"));
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Üye Hesaplari Adres Alanı."));
-    a.Sql({QStringLiteral("UPDATE UYE SET ADRESI_EV=TRIM(coalesce(AD_MAHALLE,'')||' '|| coalesce(AD_BULVAR,'')||' '|| coalesce(AD_CADDE,'')||' '||"),
-           QStringLiteral("coalesce(AD_SOKAK,'')||' '|| coalesce(AD_APT,'')||' NO:'|| coalesce(AD_KAPINO,'')||'/'|| coalesce(AD_DAIRENO,'')||'    '|| "
-                          "coalesce(AD_ILCE,'')||'/'|| coalesce(AD_IL,'')||' '|| coalesce(AD_POSTAKOD,'')||' '|| coalesce(AD_ULKE,''))")});
+    a.Sql({QStringLiteral("UPDATE UYE SET ADRESI_EV=TRIM(coalesce(AD_MAHALLE,'')||' '|| "
+                          "coalesce(AD_BULVAR,'')||' '|| coalesce(AD_CADDE,'')||' '||"),
+           QStringLiteral("coalesce(AD_SOKAK,'')||' '|| coalesce(AD_APT,'')||' NO:'|| "
+                          "coalesce(AD_KAPINO,'')||'/'|| coalesce(AD_DAIRENO,'')||'    '|| "
+                          "coalesce(AD_ILCE,'')||'/'|| coalesce(AD_IL,'')||' '|| coalesce(AD_POSTAKOD,'')||' "
+                          "'|| coalesce(AD_ULKE,''))")});
 }
 
-void Adim199(TAdim& a)
-{
+void Adim199(TAdim& a) {
     a.Durum(QStringLiteral("İlk Oluşturma Alanı Güncelleniyor."));
-    a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ILK_OLUSTURMA=SON_OLUSTURMA, ILK_OLUSTURMA_KULNO=SON_OLUSTURMA_KULNO WHERE ILK_OLUSTURMA_KULNO IS NULL"));
+    a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ILK_OLUSTURMA=SON_OLUSTURMA, "
+                         "ILK_OLUSTURMA_KULNO=SON_OLUSTURMA_KULNO WHERE ILK_OLUSTURMA_KULNO IS NULL"));
 }
 
-void Adim217(TAdim& a)
-{
+void Adim217(TAdim& a) {
     a.Durum(QStringLiteral("Stok Birim Fiyatları Güncelleniyor."));
     QStringList alanlar = {"TL_ALIS_FIYATI", "TL_PAR_SATIS_FIYATI", "TL_TOPTAN_SATIS_FIYATI"};
     for (int i = 1; i <= 5; ++i)
         alanlar << QStringLiteral("TL_OZEL_FIYAT_%1").arg(i);
-    alanlar << "DOVIZ_ALIS_FIYATI" << "DOVIZ_PER_SATIS_FIYATI" << "DOVIZ_TOPTAN_SATIS_FIYATI";
+    alanlar << "DOVIZ_ALIS_FIYATI"
+            << "DOVIZ_PER_SATIS_FIYATI"
+            << "DOVIZ_TOPTAN_SATIS_FIYATI";
     for (int i = 1; i <= 5; ++i)
         alanlar << QStringLiteral("DOVIZ_OZEL_FIYAT_%1").arg(i);
     for (const QString& alan : alanlar) {
@@ -371,8 +418,7 @@ void Adim217(TAdim& a)
     }
 }
 
-void Adim252(TAdim& a)
-{
+void Adim252(TAdim& a) {
     a.Durum(QStringLiteral("ISLEMLER - SATIR_ID"));
     a.Sql(QStringLiteral("UPDATE ISLEMLER SET SATIR_ID=ID"));
     const int son = a.Tamsayi(QStringLiteral("SELECT MAX(ID) AS SONID FROM ISLEMLER"));
@@ -382,50 +428,48 @@ void Adim252(TAdim& a)
     st.ExecQuery();
 }
 
-void Adim311(TAdim& a)
-{
+void Adim311(TAdim& a) {
     a.Durum(QStringLiteral("ISLEMLER tablosu DOVIZ_KURU Küsürat Alanı Yükseltiliyor"));
     a.Durum(QStringLiteral("BANKALAR +ORJINAL_DOVIZ"));
     a.Sql(QStringLiteral("UPDATE BANKALAR SET ORJINAL_DOVIZ=0"));
     a.Commit();
     for (const char* tablo : {"ISLEMLER", "ISLEMLISTE"}) {
         if (QLatin1String(tablo) == QLatin1String("ISLEMLISTE"))
-            a.Durum(QStringLiteral("Veritabanı Güncelleniyor... ISLEMLISTE tablosu DOVIZ_KURU Küsürat Alanı Yükseltiliyor"));
+            a.Durum(QStringLiteral(
+                "Veritabanı Güncelleniyor... ISLEMLISTE tablosu DOVIZ_KURU Küsürat Alanı Yükseltiliyor"));
         a.DoubleYap(QLatin1String(tablo), QStringLiteral("DOVIZ_KURU"));
         a.DoubleYap(QLatin1String(tablo), QStringLiteral("RAPOR_DOVIZ_KURU"));
     }
 }
 
-void Adim312(TAdim& a)
-{
+void Adim312(TAdim& a) {
     a.Durum(QStringLiteral("ISLEMLISTE tablosu ORJINAL_TUTAR Alanı Güncelleniyor"));
     a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ORJINAL_TUTAR=TUTAR WHERE ORJINAL_DOVIZ=0"));
     a.Sql(QStringLiteral("UPDATE ISLEMLISTE SET ORJINAL_TUTAR=DOVIZ_TUTAR WHERE ORJINAL_DOVIZ=1"));
     QStringList s = {QStringLiteral("UPDATE ISLEMLISTE SET DOVIZ_ADI= CASE WHEN DOVIZ_CINSI=0 THEN 'TL' ")};
-    const char* kodlar[] = {"USD", "AUD", "DKK", "EUR", "GBP", "CHF", "SEK", "CAD", "KWD", "NOK", "SAR", "JPY"};
+    const char* kodlar[] = {"USD", "AUD", "DKK", "EUR", "GBP", "CHF",
+                            "SEK", "CAD", "KWD", "NOK", "SAR", "JPY"};
     for (int i = 0; i < 12; ++i)
         s << QStringLiteral("WHEN DOVIZ_CINSI=%1 THEN '%2' ").arg(i + 1).arg(QLatin1String(kodlar[i]));
     s << QStringLiteral("ELSE '' END");
     a.Sql(s);
 }
 
-void Adim314(TAdim& a)
-{
+void Adim314(TAdim& a) {
     a.Durum(QStringLiteral("ISLEMLER tablosu KOD2 Alanı Güncelleniyor"));
-    a.Sql(QStringLiteral("UPDATE ISLEMLER SET KOD2='PeşinFatura' WHERE (TABLO_KODU=1) AND (SUBSTRING(ACIKLAMA FROM 1 FOR 6)='ÖDEME ' "
+    a.Sql(QStringLiteral("UPDATE ISLEMLER SET KOD2='PeşinFatura' WHERE (TABLO_KODU=1) AND "
+                         "(SUBSTRING(ACIKLAMA FROM 1 FOR 6)='ÖDEME ' "
                          "OR SUBSTRING(ACIKLAMA FROM 1 FOR 9)='TAHSİLAT ')"));
 }
 
-void Adim320(TAdim& a)
-{
+void Adim320(TAdim& a) {
     a.Durum(QStringLiteral("CARI tablosu ENTEGERE Alanı Güncelleniyor"));
     a.Sql(QStringLiteral("UPDATE CARI SET ENTEGRE='T'"));
     a.Sql(QStringLiteral("UPDATE CARI SET EFATURA_TABI='F'"));
     a.Sql(QStringLiteral("UPDATE KAMBIYO SET DOVIZ_CINSI=0 WHERE ORJINAL_BELGE=0"));
 }
 
-void Adim348(TAdim& a)
-{
+void Adim348(TAdim& a) {
     // One pass over the stock cards, the rows in the order of the cards and of the eight prices
     // (what one insert per price of each card gives); the whole step is one transaction, so it
     // never leaves half the prices to be copied twice.
@@ -435,32 +479,43 @@ void Adim348(TAdim& a)
     };
     std::vector<Fiyat> fiyatlar = {
         {"TL_ALIS_FIYATI", "DOVIZ_ALIS_FIYATI", "CAST(NULL AS VARCHAR(1))", "0", "0", "0"},
-        {"TL_PAR_SATIS_FIYATI", "DOVIZ_PER_SATIS_FIYATI", "'PERAKENDE SATIŞ'", "1", "PAR_SATIS_KAR_ORAN_TIPI", "PAR_SATIS_KAR_ORAN"},
-        {"TL_TOPTAN_SATIS_FIYATI", "DOVIZ_TOPTAN_SATIS_FIYATI", "'TOPTAN SATIŞ'", "1", "TOPTAN_SATIS_KAR_ORAN_TIP", "TOPTAN_SATIS_KAR_ORAN"},
+        {"TL_PAR_SATIS_FIYATI", "DOVIZ_PER_SATIS_FIYATI", "'PERAKENDE SATIŞ'", "1", "PAR_SATIS_KAR_ORAN_TIPI",
+         "PAR_SATIS_KAR_ORAN"},
+        {"TL_TOPTAN_SATIS_FIYATI", "DOVIZ_TOPTAN_SATIS_FIYATI", "'TOPTAN SATIŞ'", "1",
+         "TOPTAN_SATIS_KAR_ORAN_TIP", "TOPTAN_SATIS_KAR_ORAN"},
     };
     for (int n = 1; n <= 5; ++n)
-        fiyatlar.push_back({QStringLiteral("TL_OZEL_FIYAT_%1").arg(n), QStringLiteral("DOVIZ_OZEL_FIYAT_%1").arg(n),
-                            QStringLiteral("'ÖZEL FİYAT %1'").arg(n), "1", QStringLiteral("OZEL_FIYAT_%1_ORAN_TIP").arg(n),
-                            QStringLiteral("OZEL_FIYAT_%1_ORAN").arg(n)});
+        fiyatlar.push_back(
+            {QStringLiteral("TL_OZEL_FIYAT_%1").arg(n), QStringLiteral("DOVIZ_OZEL_FIYAT_%1").arg(n),
+             QStringLiteral("'ÖZEL FİYAT %1'").arg(n), "1", QStringLiteral("OZEL_FIYAT_%1_ORAN_TIP").arg(n),
+             QStringLiteral("OZEL_FIYAT_%1_ORAN").arg(n)});
     QStringList parcalar;
     for (size_t i = 0; i < fiyatlar.size(); ++i) {
         const Fiyat& f = fiyatlar[i];
-        parcalar << QStringLiteral("SELECT ID AS SID, %1 AS SIRA, STOK_KODU, %2 AS FG, %3 AS FT, %4 AS HY, %5 AS KO, "
-                                   "IIF(COALESCE(DOVIZ_CINSI, 0) >= 1, %6, %7) AS FY, IIF(COALESCE(DOVIZ_CINSI, 0) >= 1, DOVIZ_CINSI, 0) AS DC FROM STOK")
-                        .arg(i).arg(f.Grup, f.Tip, f.Yontem, f.Kar, f.Doviz, f.Yerel);
+        parcalar << QStringLiteral(
+                        "SELECT ID AS SID, %1 AS SIRA, STOK_KODU, %2 AS FG, %3 AS FT, %4 AS HY, %5 AS KO, "
+                        "IIF(COALESCE(DOVIZ_CINSI, 0) >= 1, %6, %7) AS FY, IIF(COALESCE(DOVIZ_CINSI, 0) >= "
+                        "1, DOVIZ_CINSI, 0) AS DC FROM STOK")
+                        .arg(i)
+                        .arg(f.Grup, f.Tip, f.Yontem, f.Kar, f.Doviz, f.Yerel);
     }
-    a.Sql(QStringLiteral("INSERT INTO STOK_FIYATLAR (STOK_KODU, FIYAT_GRUBU, FIYAT_TIPI, HESAPLAMA_YONTEMI, KAR_ORANI, FIYATI, ACIKLAMA, DOVIZ_CINSI, AKTIF) "
-                         "SELECT STOK_KODU, FG, FT, HY, KO, FY, 'Stok Kartı Fiyatı', DC, 'T' FROM (%1) X WHERE FY > 0 ORDER BY SID, SIRA")
+    a.Sql(QStringLiteral("INSERT INTO STOK_FIYATLAR (STOK_KODU, FIYAT_GRUBU, FIYAT_TIPI, HESAPLAMA_YONTEMI, "
+                         "KAR_ORANI, FIYATI, ACIKLAMA, DOVIZ_CINSI, AKTIF) "
+                         "SELECT STOK_KODU, FG, FT, HY, KO, FY, 'Stok Kartı Fiyatı', DC, 'T' FROM (%1) X "
+                         "WHERE FY > 0 ORDER BY SID, SIRA")
               .arg(parcalar.join(QStringLiteral(" UNION ALL "))));
     a.Durum(QStringLiteral("CARİ KARTI Fiyat Grupları Aktarılıyor..."));
-    a.Sql({QStringLiteral("UPDATE CARI SET"), QStringLiteral("FIYAT_GRUBU=CASE KULLANILAN_FIYAT"), QStringLiteral("WHEN 0 THEN 'PERAKENDE SATIŞ'"),
-           QStringLiteral("WHEN 1 THEN 'TOPTAN SATIŞ'"), QStringLiteral("WHEN 2 THEN 'ÖZEL FİYAT 1'"), QStringLiteral("WHEN 3 THEN 'ÖZEL FİYAT 2'"),
-           QStringLiteral("WHEN 4 THEN 'ÖZEL FİYAT 3'"), QStringLiteral("WHEN 5 THEN 'ÖZEL FİYAT 4'"), QStringLiteral("WHEN 6 THEN 'ÖZEL FİYAT 5'"),
-           QStringLiteral("END")});
+    a.Sql({QStringLiteral("UPDATE CARI SET"), QStringLiteral("FIYAT_GRUBU=CASE KULLANILAN_FIYAT"),
+           QStringLiteral("WHEN 0 THEN 'PERAKENDE SATIŞ'"), QStringLiteral("WHEN 1 THEN 'TOPTAN SATIŞ'"),
+           QStringLiteral("WHEN 2 THEN 'ÖZEL FİYAT 1'"), QStringLiteral("WHEN 3 THEN 'ÖZEL FİYAT 2'"),
+           QStringLiteral("WHEN 4 THEN 'ÖZEL FİYAT 3'"), QStringLiteral("WHEN 5 THEN 'ÖZEL FİYAT 4'"),
+           QStringLiteral("WHEN 6 THEN 'ÖZEL FİYAT 5'"), QStringLiteral("END")});
     if (a.Tamsayi(QStringLiteral("SELECT COUNT(*) FROM GRUPLAR WHERE GRUP_TURU = 69")) == 0) {
         fb::Statement ins(&a.Db(), &a.Tr());
-        ins.SetSQL(QStringLiteral("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (69, :KOD, :ADI)"));
-        QList<QPair<QString, QString>> gruplar = {{"PERAKENDE SATIŞ", "Perakende Satış Fiyatı"}, {"TOPTAN SATIŞ", "TOPTAN SATIŞ FİYATI"}};
+        ins.SetSQL(
+            QStringLiteral("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (69, :KOD, :ADI)"));
+        QList<QPair<QString, QString>> gruplar = {{"PERAKENDE SATIŞ", "Perakende Satış Fiyatı"},
+                                                  {"TOPTAN SATIŞ", "TOPTAN SATIŞ FİYATI"}};
         for (int n = 1; n <= 5; ++n)
             gruplar.append({QStringLiteral("ÖZEL FİYAT %1").arg(n), QStringLiteral("ÖZEL FİYAT %1").arg(n)});
         for (const auto& g : gruplar) {
@@ -471,8 +526,7 @@ void Adim348(TAdim& a)
     }
 }
 
-void Adim358(TAdim& a)
-{
+void Adim358(TAdim& a) {
     a.Durum(QStringLiteral("STOK_FIYATLAR tablosu FIYATI Küsürat Alanı Yükseltiliyor"));
     a.SessizSql(QStringLiteral("DROP PROCEDURE STOK_FIYAT"));
     a.SessizSql(QStringLiteral("DROP PROCEDURE STOK_FIYATI"));
@@ -481,28 +535,23 @@ void Adim358(TAdim& a)
     else
         a.DoubleYap(QStringLiteral("STOK_FIYATLAR"), QStringLiteral("FIYATI"));
     a.Commit();
-    if (a.K().ProsedurleriOlustur)
-        a.K().ProsedurleriOlustur(a.Db());
+    if (a.K().ProsedurleriOlustur) a.K().ProsedurleriOlustur(a.Db());
 }
 
-void Adim382(TAdim& a)
-{
+void Adim382(TAdim& a) {
     a.Durum(QStringLiteral("STOK_FIYATLAR tablosu Aktif alanı değerleri düzeltiliyor"));
     a.SessizSql(QStringLiteral("UPDATE STOK_FIYATLAR SET AKTIF='T' WHERE AKTIF='1' "));
     a.SessizSql(QStringLiteral("UPDATE STOK_FIYATLAR SET AKTIF='F' WHERE (AKTIF='0') OR (AKTIF IS NULL) "));
 }
 
-void Adim387(TAdim& a)
-{
+void Adim387(TAdim& a) {
     a.Durum(QStringLiteral("STOK_FIYATI prosedürü güncelleniyor.."));
     a.SessizSql(QStringLiteral("DROP PROCEDURE STOK_FIYATI"));
-    if (a.K().ProsedurleriOlustur)
-        a.K().ProsedurleriOlustur(a.Db());
+    if (a.K().ProsedurleriOlustur) a.K().ProsedurleriOlustur(a.Db());
     a.Durum(QStringLiteral("Veri tabanı güncellendi."));
 }
 
-void Adim408(TAdim& a)
-{
+void Adim408(TAdim& a) {
     a.Durum(QStringLiteral("Ekleme Zamanı Alanı Güncelleniyor."));
     a.SessizSql(QStringLiteral("UPDATE ISLEMLER SET EKLEMEZAMANI=TARIH ORDER BY ISLEM_ID"));
 }
@@ -513,15 +562,15 @@ struct TAdimTanimi {
 };
 
 const TAdimTanimi kAdimlar[] = {
-    {48, &Adim48},   {96, &Adim96},   {123, &Adim123}, {135, &Adim135}, {168, &Adim168}, {185, &Adim185}, {196, &Adim196},
-    {199, &Adim199}, {217, &Adim217}, {252, &Adim252}, {311, &Adim311}, {312, &Adim312}, {314, &Adim314}, {320, &Adim320},
-    {348, &Adim348}, {358, &Adim358}, {382, &Adim382}, {387, &Adim387}, {408, &Adim408},
+    {48, &Adim48},   {96, &Adim96},   {123, &Adim123}, {135, &Adim135}, {168, &Adim168},
+    {185, &Adim185}, {196, &Adim196}, {199, &Adim199}, {217, &Adim217}, {252, &Adim252},
+    {311, &Adim311}, {312, &Adim312}, {314, &Adim314}, {320, &Adim320}, {348, &Adim348},
+    {358, &Adim358}, {382, &Adim382}, {387, &Adim387}, {408, &Adim408},
 };
 
 } // namespace
 
-const std::vector<int>& GocEsikleri()
-{
+const std::vector<int>& GocEsikleri() {
     static const std::vector<int> e = [] {
         std::vector<int> v;
         for (const TAdimTanimi& a : kAdimlar)
@@ -531,8 +580,7 @@ const std::vector<int>& GocEsikleri()
     return e;
 }
 
-int KayitliSurum(fb::Database& db)
-{
+int KayitliSurum(fb::Database& db) {
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::ReadParams();
     fb::Statement st(&db, &tr);
@@ -544,8 +592,7 @@ int KayitliSurum(fb::Database& db)
     return v;
 }
 
-void SurumYaz(fb::Database& db, int surum)
-{
+void SurumYaz(fb::Database& db, int surum) {
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
@@ -562,8 +609,8 @@ void SurumYaz(fb::Database& db, int surum)
     tr.Commit();
 }
 
-std::vector<int> DataVersionDegisti(fb::Database& db, int eskiVersion, int yeniVersion, const TGocKancalari& kancalar)
-{
+std::vector<int> DataVersionDegisti(fb::Database& db, int eskiVersion, int yeniVersion,
+                                    const TGocKancalari& kancalar) {
     std::vector<int> calisan;
     auto kaydet = [&](int v) {
         if (kancalar.SurumKaydet)
@@ -572,12 +619,10 @@ std::vector<int> DataVersionDegisti(fb::Database& db, int eskiVersion, int yeniV
             SurumYaz(db, v);
     };
     for (const TAdimTanimi& t : kAdimlar) {
-        if (eskiVersion >= t.Esik)
-            continue;
+        if (eskiVersion >= t.Esik) continue;
         TAdim adim(db, kancalar);
         try {
-            if (kancalar.AdimOncesi)
-                kancalar.AdimOncesi(t.Esik);
+            if (kancalar.AdimOncesi) kancalar.AdimOncesi(t.Esik);
             t.Calistir(adim);
             adim.Commit();
         } catch (const std::exception& e) {
@@ -588,10 +633,8 @@ std::vector<int> DataVersionDegisti(fb::Database& db, int eskiVersion, int yeniV
         kaydet(t.Esik);
         calisan.push_back(t.Esik);
     }
-    if (yeniVersion > eskiVersion)
-        kaydet(yeniVersion);
-    if (kancalar.Durum)
-        kancalar.Durum(QStringLiteral("Veri tabanı güncellendi."));
+    if (yeniVersion > eskiVersion) kaydet(yeniVersion);
+    if (kancalar.Durum) kancalar.Durum(QStringLiteral("Veri tabanı güncellendi."));
     return calisan;
 }
 

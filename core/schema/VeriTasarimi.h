@@ -424,7 +424,8 @@ public:
     // One statement in a transaction of its own; errors go to the caller.
     void ExecSQL(const QStringList& SQL, bool OtomatikCommit);
     // A query with every row read; values go in as parameters.
-    std::unique_ptr<TSorguSonucu> SorguAc(const QStringList& SQL, const QList<Variant>& Parametreler = {}) const;
+    std::unique_ptr<TSorguSonucu> SorguAc(const QStringList& SQL,
+                                          const QList<Variant>& Parametreler = {}) const;
     void TabloIsimleri(TStringList& Liste, bool SistemTablolari) const;
     bool TabloVarMi(const QString& TableName) const;
 
@@ -446,8 +447,8 @@ protected:
 
 private:
     // The upgrade passes under the mark; true when the version was written.
-    bool Guncelle(int version, bool Duzelt, bool YeniVersiyonuKaydetme, bool SilinenTablolarKaldirilsin, int& Eski,
-                  bool& Sonuc);
+    bool Guncelle(int version, bool Duzelt, bool YeniVersiyonuKaydetme, bool SilinenTablolarKaldirilsin,
+                  int& Eski, bool& Sonuc);
 
     TVeriTAsarimi* fOwner;
     TVeriTasarimiViewler fViewler{this};

@@ -19,9 +19,15 @@ struct BlobStream::Impl : DbClient {
     api::Status st;
 
     void databaseClosing() override { drop(); }
-    void databaseDestroyed() override { drop(); db = nullptr; }
+    void databaseDestroyed() override {
+        drop();
+        db = nullptr;
+    }
     void transactionDestroyed(Transaction* t) override {
-        if (tr == t) { drop(); tr = nullptr; }
+        if (tr == t) {
+            drop();
+            tr = nullptr;
+        }
     }
     void drop() {
         if (blob) {
@@ -43,7 +49,8 @@ struct BlobStream::Impl : DbClient {
     }
 };
 
-BlobStream::BlobStream(Database* db, Transaction* tr, QObject* parent) : QIODevice(parent), d(std::make_unique<Impl>()) {
+BlobStream::BlobStream(Database* db, Transaction* tr, QObject* parent)
+    : QIODevice(parent), d(std::make_unique<Impl>()) {
     d->q = this;
     d->db = db;
     d->tr = tr;
@@ -90,7 +97,9 @@ uint64_t BlobStream::BlobId() const {
     return v;
 }
 
-qint64 BlobStream::size() const { return openMode() & ReadOnly ? d->total : d->done; }
+qint64 BlobStream::size() const {
+    return openMode() & ReadOnly ? d->total : d->done;
+}
 
 qint64 BlobStream::bytesAvailable() const {
     return (openMode() & ReadOnly ? d->total - d->done : 0) + QIODevice::bytesAvailable();
@@ -102,7 +111,7 @@ void BlobStream::close() {
         d->blob = nullptr;
         d->st.ctx(QStringLiteral("Blob kapatılamadı"));
         try {
-            b->close(&d->st);  // releases on success
+            b->close(&d->st); // releases on success
         } catch (...) {
             b->release();
             QIODevice::close();
@@ -121,9 +130,12 @@ qint64 BlobStream::readData(char* data, qint64 maxSize) {
             const unsigned want = unsigned(qMin<qint64>(maxSize - got, 65535));
             d->st.ctx(QStringLiteral("Blob değeri okunamadı"));
             const int rc = d->blob->getSegment(&d->st, want, data + got, &n);
-            if (rc == IStatus::RESULT_NO_DATA) { d->eof = true; break; }
+            if (rc == IStatus::RESULT_NO_DATA) {
+                d->eof = true;
+                break;
+            }
             got += n;
-            if (rc == IStatus::RESULT_OK) continue;  // a whole segment; go on
+            if (rc == IStatus::RESULT_OK) continue; // a whole segment; go on
         }
     } catch (const FbError& e) {
         setErrorString(e.message());

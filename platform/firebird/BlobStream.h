@@ -24,9 +24,9 @@ public:
     uint64_t BlobId() const;
 
     bool isSequential() const override { return true; }
-    qint64 size() const override;        // total length of a blob open for reading
+    qint64 size() const override; // total length of a blob open for reading
     qint64 bytesAvailable() const override;
-    void close() override;               // throws FbError when the blob cannot be closed
+    void close() override; // throws FbError when the blob cannot be closed
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -18,44 +18,76 @@ constexpr int kIscDateOfBase = 15018; // 1899-12-30 as a Firebird day number (da
 
 int64_t pow10(int n) {
     int64_t r = 1;
-    while (n-- > 0) r *= 10;
+    while (n-- > 0)
+        r *= 10;
     return r;
 }
 
 int bytesPerChar(unsigned charSet) {
     switch (charSet & 0xFF) {
-    case 4: return 4;  // UTF8
-    case 3: return 3;  // UNICODE_FSS
-    default: return 1;
+    case 4:
+        return 4; // UTF8
+    case 3:
+        return 3; // UNICODE_FSS
+    default:
+        return 1;
     }
 }
 
 FieldKind kindOf(unsigned type, int subType, int scale) {
     switch (type) {
-    case SQL_TEXT: return FieldKind::Char;
-    case SQL_VARYING: return FieldKind::VarChar;
-    case SQL_SHORT: return scale < 0 ? FieldKind::Numeric : FieldKind::SmallInt;
-    case SQL_LONG: return scale < 0 ? FieldKind::Numeric : FieldKind::Integer;
-    case SQL_INT64: return scale < 0 ? FieldKind::Numeric : FieldKind::BigInt;
-    case SQL_FLOAT: return FieldKind::Float;
-    case SQL_DOUBLE: case SQL_D_FLOAT: return FieldKind::Double;
-    case SQL_TYPE_DATE: return FieldKind::Date;
-    case SQL_TYPE_TIME: return FieldKind::Time;
-    case SQL_TIMESTAMP: return FieldKind::TimeStamp;
-    case SQL_BOOLEAN: return FieldKind::Boolean;
-    case SQL_BLOB: return subType == 1 ? FieldKind::TextBlob : FieldKind::Blob;
-    case SQL_ARRAY: return FieldKind::Array;
-    case SQL_NULL: return FieldKind::Null;
-    default: return FieldKind::Unknown;
+    case SQL_TEXT:
+        return FieldKind::Char;
+    case SQL_VARYING:
+        return FieldKind::VarChar;
+    case SQL_SHORT:
+        return scale < 0 ? FieldKind::Numeric : FieldKind::SmallInt;
+    case SQL_LONG:
+        return scale < 0 ? FieldKind::Numeric : FieldKind::Integer;
+    case SQL_INT64:
+        return scale < 0 ? FieldKind::Numeric : FieldKind::BigInt;
+    case SQL_FLOAT:
+        return FieldKind::Float;
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return FieldKind::Double;
+    case SQL_TYPE_DATE:
+        return FieldKind::Date;
+    case SQL_TYPE_TIME:
+        return FieldKind::Time;
+    case SQL_TIMESTAMP:
+        return FieldKind::TimeStamp;
+    case SQL_BOOLEAN:
+        return FieldKind::Boolean;
+    case SQL_BLOB:
+        return subType == 1 ? FieldKind::TextBlob : FieldKind::Blob;
+    case SQL_ARRAY:
+        return FieldKind::Array;
+    case SQL_NULL:
+        return FieldKind::Null;
+    default:
+        return FieldKind::Unknown;
     }
 }
 
 // The integer held by an integral slot (SMALLINT, INTEGER, BIGINT and their scaled forms).
 int64_t integral(const Raw& r) {
     switch (r.info->SqlType) {
-    case SQL_SHORT: { int16_t v; std::memcpy(&v, r.data, 2); return v; }
-    case SQL_LONG: { int32_t v; std::memcpy(&v, r.data, 4); return v; }
-    default: { int64_t v; std::memcpy(&v, r.data, 8); return v; }
+    case SQL_SHORT: {
+        int16_t v;
+        std::memcpy(&v, r.data, 2);
+        return v;
+    }
+    case SQL_LONG: {
+        int32_t v;
+        std::memcpy(&v, r.data, 4);
+        return v;
+    }
+    default: {
+        int64_t v;
+        std::memcpy(&v, r.data, 8);
+        return v;
+    }
     }
 }
 
@@ -64,8 +96,11 @@ QString textOf(const Raw& r, bool trimChar) {
     if (r.info->Kind == FieldKind::Char) {
         // A CHAR(n) value is n characters; the message pads it to n × bytes-per-character.
         const int n = r.info->CharLength;
-        while (s.size() > n && s.endsWith(u' ')) s.chop(1);
-        if (trimChar) while (s.endsWith(u' ')) s.chop(1);
+        while (s.size() > n && s.endsWith(u' '))
+            s.chop(1);
+        if (trimChar)
+            while (s.endsWith(u' '))
+                s.chop(1);
     }
     return s;
 }
@@ -78,9 +113,11 @@ QString scaledText(int64_t v, int scale) {
     uint64_t m = neg ? uint64_t(0) - uint64_t(v) : uint64_t(v);
     QString digits = QString::number(m);
     const int s = -scale;
-    while (digits.size() <= s) digits.prepend(u'0');
+    while (digits.size() <= s)
+        digits.prepend(u'0');
     QString whole = digits.left(digits.size() - s), frac = digits.right(s);
-    while (frac.endsWith(u'0')) frac.chop(1);
+    while (frac.endsWith(u'0'))
+        frac.chop(1);
     QString out = neg ? QStringLiteral("-") : QString();
     out += whole;
     if (!frac.isEmpty()) out += sep + frac;
@@ -93,7 +130,10 @@ bool parseScaled(const QString& text, int scale, int64_t& out) {
     if (t.isEmpty()) return false;
     int i = 0;
     bool neg = false;
-    if (t[0] == u'-' || t[0] == u'+') { neg = t[0] == u'-'; ++i; }
+    if (t[0] == u'-' || t[0] == u'+') {
+        neg = t[0] == u'-';
+        ++i;
+    }
     __int128 whole = 0;
     QString frac;
     bool digit = false, sep = false;
@@ -101,7 +141,8 @@ bool parseScaled(const QString& text, int scale, int64_t& out) {
         const QChar c = t[i];
         if (c.isDigit() && c.unicode() < 128) {
             digit = true;
-            if (sep) frac += c;
+            if (sep)
+                frac += c;
             else {
                 whole = whole * 10 + (c.unicode() - '0');
                 if (whole > (__int128(1) << 100)) return false;
@@ -115,13 +156,15 @@ bool parseScaled(const QString& text, int scale, int64_t& out) {
     if (!digit) return false;
     const int s = -scale;
     __int128 v = whole;
-    for (int k = 0; k < s; ++k) v = v * 10 + (k < frac.size() ? frac[k].unicode() - '0' : 0);
+    for (int k = 0; k < s; ++k)
+        v = v * 10 + (k < frac.size() ? frac[k].unicode() - '0' : 0);
     if (frac.size() > s) {
         // Round the dropped digits half to even.
         const QString rest = frac.mid(s);
         const int first = rest[0].unicode() - '0';
         bool beyond = false;
-        for (int k = 1; k < rest.size(); ++k) if (rest[k] != u'0') beyond = true;
+        for (int k = 1; k < rest.size(); ++k)
+            if (rest[k] != u'0') beyond = true;
         if (first > 5 || (first == 5 && (beyond || (v & 1)))) v += 1;
     }
     if (neg) v = -v;
@@ -137,7 +180,9 @@ bool parseFloat(const QString& s, double& v) {
     return SysUtils::TryStrToFloat(s, v, dot);
 }
 
-Slot& slotAt(Message& m, int pos) { return m.items[size_t(pos)]; }
+Slot& slotAt(Message& m, int pos) {
+    return m.items[size_t(pos)];
+}
 
 void setNotNull(Message& m, const Slot& s) {
     int16_t zero = 0;
@@ -150,15 +195,21 @@ void putIntegral(Message& m, const Slot& s, __int128 v) {
     switch (i.SqlType) {
     case SQL_SHORT: {
         if (v < INT16_MIN || v > INT16_MAX) conversionError(i, QStringLiteral("değer aralık dışında"));
-        int16_t x = int16_t(v); std::memcpy(p, &x, 2); break;
+        int16_t x = int16_t(v);
+        std::memcpy(p, &x, 2);
+        break;
     }
     case SQL_LONG: {
         if (v < INT32_MIN || v > INT32_MAX) conversionError(i, QStringLiteral("değer aralık dışında"));
-        int32_t x = int32_t(v); std::memcpy(p, &x, 4); break;
+        int32_t x = int32_t(v);
+        std::memcpy(p, &x, 4);
+        break;
     }
     default: {
         if (v < INT64_MIN || v > INT64_MAX) conversionError(i, QStringLiteral("değer aralık dışında"));
-        int64_t x = int64_t(v); std::memcpy(p, &x, 8); break;
+        int64_t x = int64_t(v);
+        std::memcpy(p, &x, 8);
+        break;
     }
     }
     setNotNull(m, s);
@@ -166,8 +217,11 @@ void putIntegral(Message& m, const Slot& s, __int128 v) {
 
 void putDouble(Message& m, const Slot& s, double v) {
     uint8_t* p = m.data() + s.offset;
-    if (s.info.SqlType == SQL_FLOAT) { float f = float(v); std::memcpy(p, &f, 4); }
-    else std::memcpy(p, &v, 8);
+    if (s.info.SqlType == SQL_FLOAT) {
+        float f = float(v);
+        std::memcpy(p, &f, 4);
+    } else
+        std::memcpy(p, &v, 8);
     setNotNull(m, s);
 }
 
@@ -177,7 +231,8 @@ void putText(Message& m, const Slot& s, const QByteArray& bytes) {
     if (!tooLong && !i.IsOctets() && i.CharLength > 0 && bytes.size() > i.CharLength) {
         // Characters, not bytes, are the limit of a text column: count the UTF-8 lead bytes.
         int chars = 0;
-        for (char b : bytes) chars += (uchar(b) & 0xC0) != 0x80;
+        for (char b : bytes)
+            chars += (uchar(b) & 0xC0) != 0x80;
         tooLong = chars > i.CharLength;
     }
     if (tooLong) conversionError(i, QStringLiteral("metin en çok %1 karakter olabilir").arg(i.CharLength));
@@ -205,8 +260,12 @@ void putDate(Message& m, const Slot& s, TDateTime v, DatePart part) {
     toIsc(v, d, t);
     uint8_t* p = m.data() + s.offset;
     switch (s.info.Kind) {
-    case FieldKind::Date: std::memcpy(p, &d, 4); break;
-    case FieldKind::Time: std::memcpy(p, &t, 4); break;
+    case FieldKind::Date:
+        std::memcpy(p, &d, 4);
+        break;
+    case FieldKind::Time:
+        std::memcpy(p, &t, 4);
+        break;
     default:
         if (part == DatePart::Date) t = 0;
         std::memcpy(p, &d, 4);
@@ -215,7 +274,9 @@ void putDate(Message& m, const Slot& s, TDateTime v, DatePart part) {
     setNotNull(m, s);
 }
 
-bool isDateKind(FieldKind k) { return k == FieldKind::Date || k == FieldKind::Time || k == FieldKind::TimeStamp; }
+bool isDateKind(FieldKind k) {
+    return k == FieldKind::Date || k == FieldKind::Time || k == FieldKind::TimeStamp;
+}
 
 [[noreturn]] void notSupported(const ColumnInfo& i) {
     conversionError(i, QStringLiteral("bu türde değer yazılamaz"));
@@ -225,30 +286,47 @@ bool isDateKind(FieldKind k) { return k == FieldKind::Date || k == FieldKind::Ti
 
 QString kindName(const ColumnInfo& info) {
     switch (info.Kind) {
-    case FieldKind::Char: return info.IsOctets() ? QStringLiteral("CHAR OCTETS") : QStringLiteral("CHAR");
-    case FieldKind::VarChar: return QStringLiteral("VARCHAR");
-    case FieldKind::SmallInt: return QStringLiteral("SMALLINT");
-    case FieldKind::Integer: return QStringLiteral("INTEGER");
-    case FieldKind::BigInt: return QStringLiteral("BIGINT");
-    case FieldKind::Numeric: return QStringLiteral("NUMERIC");
-    case FieldKind::Float: return QStringLiteral("FLOAT");
-    case FieldKind::Double: return QStringLiteral("DOUBLE PRECISION");
-    case FieldKind::Date: return QStringLiteral("DATE");
-    case FieldKind::Time: return QStringLiteral("TIME");
-    case FieldKind::TimeStamp: return QStringLiteral("TIMESTAMP");
-    case FieldKind::Boolean: return QStringLiteral("BOOLEAN");
-    case FieldKind::TextBlob: return QStringLiteral("BLOB SUB_TYPE TEXT");
-    case FieldKind::Blob: return QStringLiteral("BLOB");
-    case FieldKind::Array: return QStringLiteral("ARRAY");
-    case FieldKind::Null: return QStringLiteral("NULL");
-    default: return QStringLiteral("?");
+    case FieldKind::Char:
+        return info.IsOctets() ? QStringLiteral("CHAR OCTETS") : QStringLiteral("CHAR");
+    case FieldKind::VarChar:
+        return QStringLiteral("VARCHAR");
+    case FieldKind::SmallInt:
+        return QStringLiteral("SMALLINT");
+    case FieldKind::Integer:
+        return QStringLiteral("INTEGER");
+    case FieldKind::BigInt:
+        return QStringLiteral("BIGINT");
+    case FieldKind::Numeric:
+        return QStringLiteral("NUMERIC");
+    case FieldKind::Float:
+        return QStringLiteral("FLOAT");
+    case FieldKind::Double:
+        return QStringLiteral("DOUBLE PRECISION");
+    case FieldKind::Date:
+        return QStringLiteral("DATE");
+    case FieldKind::Time:
+        return QStringLiteral("TIME");
+    case FieldKind::TimeStamp:
+        return QStringLiteral("TIMESTAMP");
+    case FieldKind::Boolean:
+        return QStringLiteral("BOOLEAN");
+    case FieldKind::TextBlob:
+        return QStringLiteral("BLOB SUB_TYPE TEXT");
+    case FieldKind::Blob:
+        return QStringLiteral("BLOB");
+    case FieldKind::Array:
+        return QStringLiteral("ARRAY");
+    case FieldKind::Null:
+        return QStringLiteral("NULL");
+    default:
+        return QStringLiteral("?");
     }
 }
 
 void conversionError(const ColumnInfo& info, const QString& what) {
     const QString name = info.Alias.isEmpty() ? info.Name : info.Alias;
-    throw EConvertError(QStringLiteral("%1 (%2): %3.").arg(name.isEmpty() ? QStringLiteral("?") : name,
-                                                          kindName(info), what));
+    throw EConvertError(QStringLiteral("%1 (%2): %3.")
+                            .arg(name.isEmpty() ? QStringLiteral("?") : name, kindName(info), what));
 }
 
 void Message::build(IMessageMetadata* meta, bool isInput) {
@@ -285,8 +363,12 @@ void Message::build(IMessageMetadata* meta, bool isInput) {
 void Message::reset() {
     std::memset(data(), 0, length);
     const int16_t minus = -1;
-    for (const Slot& s : items) std::memcpy(data() + s.nullOffset, &minus, 2);
-    for (size_t k = 0; k < items.size(); ++k) { pendingBlob[k].clear(); hasPending[k] = 0; }
+    for (const Slot& s : items)
+        std::memcpy(data() + s.nullOffset, &minus, 2);
+    for (size_t k = 0; k < items.size(); ++k) {
+        pendingBlob[k].clear();
+        hasPending[k] = 0;
+    }
 }
 
 Raw rawAt(const Slot& slot, const uint8_t* msg) {
@@ -325,9 +407,15 @@ static TDateTime dateValue(const Raw& r) {
     ISC_DATE d = kIscDateOfBase;
     ISC_TIME t = 0;
     switch (r.info->Kind) {
-    case FieldKind::Date: std::memcpy(&d, r.data, 4); break;
-    case FieldKind::Time: std::memcpy(&t, r.data, 4); break;
-    default: std::memcpy(&d, r.data, 4); std::memcpy(&t, r.data + 4, 4);
+    case FieldKind::Date:
+        std::memcpy(&d, r.data, 4);
+        break;
+    case FieldKind::Time:
+        std::memcpy(&t, r.data, 4);
+        break;
+    default:
+        std::memcpy(&d, r.data, 4);
+        std::memcpy(&t, r.data + 4, 4);
     }
     return fromIsc(d, t);
 }
@@ -343,20 +431,40 @@ QString toString(const Raw& r, const BlobReader& blob, bool trimChar) {
     if (r.null) return {};
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::Char: case FieldKind::VarChar:
+    case FieldKind::Char:
+    case FieldKind::VarChar:
         if (i.IsGuid()) return Variant(QUuid::fromRfc4122(QByteArrayView(r.data, 16))).toString();
-        if (i.IsOctets()) return QString::fromLatin1(reinterpret_cast<const char*>(r.data), qsizetype(r.length));
+        if (i.IsOctets())
+            return QString::fromLatin1(reinterpret_cast<const char*>(r.data), qsizetype(r.length));
         return textOf(r, trimChar);
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric:
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric:
         return scaledText(integral(r), i.Scale);
-    case FieldKind::Float: { float f; std::memcpy(&f, r.data, 4); return SysUtils::FloatToStr(double(f)); }
-    case FieldKind::Double: { double d; std::memcpy(&d, r.data, 8); return SysUtils::FloatToStr(d); }
-    case FieldKind::Date: return SysUtils::DateToStr(dateValue(r));
-    case FieldKind::Time: return SysUtils::TimeToStr(dateValue(r));
-    case FieldKind::TimeStamp: return SysUtils::DateTimeToStr(dateValue(r));
-    case FieldKind::Boolean: return SysUtils::BoolToStr(*r.data != 0);
-    case FieldKind::TextBlob: case FieldKind::Blob: return QString::fromUtf8(blobOf(r, blob));
-    default: conversionError(i, QStringLiteral("metne çevrilemez"));
+    case FieldKind::Float: {
+        float f;
+        std::memcpy(&f, r.data, 4);
+        return SysUtils::FloatToStr(double(f));
+    }
+    case FieldKind::Double: {
+        double d;
+        std::memcpy(&d, r.data, 8);
+        return SysUtils::FloatToStr(d);
+    }
+    case FieldKind::Date:
+        return SysUtils::DateToStr(dateValue(r));
+    case FieldKind::Time:
+        return SysUtils::TimeToStr(dateValue(r));
+    case FieldKind::TimeStamp:
+        return SysUtils::DateTimeToStr(dateValue(r));
+    case FieldKind::Boolean:
+        return SysUtils::BoolToStr(*r.data != 0);
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
+        return QString::fromUtf8(blobOf(r, blob));
+    default:
+        conversionError(i, QStringLiteral("metne çevrilemez"));
     }
 }
 
@@ -364,21 +472,31 @@ int64_t toInt64(const Raw& r, const BlobReader& blob) {
     if (r.null) return 0;
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: return integral(r);
-    case FieldKind::Numeric: return roundDivHalfEven(integral(r), pow10(-i.Scale));
-    case FieldKind::Float: case FieldKind::Double: {
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+        return integral(r);
+    case FieldKind::Numeric:
+        return roundDivHalfEven(integral(r), pow10(-i.Scale));
+    case FieldKind::Float:
+    case FieldKind::Double: {
         const double d = toDouble(r, blob);
-        if (!(d >= -9.2e18 && d <= 9.2e18)) conversionError(i, QStringLiteral("değer tamsayı aralığı dışında"));
+        if (!(d >= -9.2e18 && d <= 9.2e18))
+            conversionError(i, QStringLiteral("değer tamsayı aralığı dışında"));
         return int64_t(std::nearbyint(d));
     }
-    case FieldKind::Boolean: return *r.data ? 1 : 0;
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: {
+    case FieldKind::Boolean:
+        return *r.data ? 1 : 0;
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob: {
         const QString s = toString(r, blob, true);
         int64_t v;
         if (SysUtils::TryStrToInt64(s, v)) return v;
         conversionError(i, QStringLiteral("'%1' geçerli bir tamsayı değil").arg(s));
     }
-    default: conversionError(i, QStringLiteral("tamsayıya çevrilemez"));
+    default:
+        conversionError(i, QStringLiteral("tamsayıya çevrilemez"));
     }
 }
 
@@ -386,19 +504,38 @@ double toDouble(const Raw& r, const BlobReader& blob) {
     if (r.null) return 0;
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: return double(integral(r));
-    case FieldKind::Numeric: return double(integral(r)) / double(pow10(-i.Scale));
-    case FieldKind::Float: { float f; std::memcpy(&f, r.data, 4); return f; }
-    case FieldKind::Double: { double d; std::memcpy(&d, r.data, 8); return d; }
-    case FieldKind::Boolean: return *r.data ? 1 : 0;
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::TimeStamp: return dateValue(r).value;
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: {
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+        return double(integral(r));
+    case FieldKind::Numeric:
+        return double(integral(r)) / double(pow10(-i.Scale));
+    case FieldKind::Float: {
+        float f;
+        std::memcpy(&f, r.data, 4);
+        return f;
+    }
+    case FieldKind::Double: {
+        double d;
+        std::memcpy(&d, r.data, 8);
+        return d;
+    }
+    case FieldKind::Boolean:
+        return *r.data ? 1 : 0;
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::TimeStamp:
+        return dateValue(r).value;
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob: {
         const QString s = toString(r, blob, true);
         double d;
         if (parseFloat(s, d)) return d;
         conversionError(i, QStringLiteral("'%1' geçerli bir sayı değil").arg(s));
     }
-    default: conversionError(i, QStringLiteral("sayıya çevrilemez"));
+    default:
+        conversionError(i, QStringLiteral("sayıya çevrilemez"));
     }
 }
 
@@ -406,7 +543,10 @@ Currency toCurrency(const Raw& r, const BlobReader& blob) {
     if (r.null) return {};
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric: {
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric: {
         const int64_t v = integral(r);
         const int s = -i.Scale;
         if (s == 4) return Currency::fromRaw(v);
@@ -415,20 +555,25 @@ Currency toCurrency(const Raw& r, const BlobReader& blob) {
         if (x > INT64_MAX || x < INT64_MIN) conversionError(i, QStringLiteral("değer para aralığı dışında"));
         return Currency::fromRaw(int64_t(x));
     }
-    case FieldKind::Float: case FieldKind::Double:
+    case FieldKind::Float:
+    case FieldKind::Double:
         try {
             return Currency::fromDouble(toDouble(r, blob));
         } catch (const EConvertError&) {
             conversionError(i, QStringLiteral("değer para aralığı dışında"));
         }
-    case FieldKind::Boolean: return Currency(*r.data ? 1 : 0);
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: {
+    case FieldKind::Boolean:
+        return Currency(*r.data ? 1 : 0);
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob: {
         const QString s = toString(r, blob, true);
         int64_t v;
         if (parseScaled(s, -4, v)) return Currency::fromRaw(v);
         conversionError(i, QStringLiteral("'%1' geçerli bir tutar değil").arg(s));
     }
-    default: conversionError(i, QStringLiteral("tutara çevrilemez"));
+    default:
+        conversionError(i, QStringLiteral("tutara çevrilemez"));
     }
 }
 
@@ -436,17 +581,26 @@ bool toBool(const Raw& r, const BlobReader& blob) {
     if (r.null) return false;
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::Boolean: return *r.data != 0;
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric:
+    case FieldKind::Boolean:
+        return *r.data != 0;
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric:
         return integral(r) != 0;
-    case FieldKind::Float: case FieldKind::Double: return toDouble(r, blob) != 0;
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: {
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return toDouble(r, blob) != 0;
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob: {
         const QString s = toString(r, blob, true);
         bool b;
         if (SysUtils::TryStrToBool(s, b)) return b;
         conversionError(i, QStringLiteral("'%1' geçerli bir mantıksal değer değil").arg(s));
     }
-    default: conversionError(i, QStringLiteral("mantıksal değere çevrilemez"));
+    default:
+        conversionError(i, QStringLiteral("mantıksal değere çevrilemez"));
     }
 }
 
@@ -454,16 +608,27 @@ TDateTime toDateTime(const Raw& r, const BlobReader& blob) {
     if (r.null) return {};
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::TimeStamp: return dateValue(r);
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric:
-    case FieldKind::Float: case FieldKind::Double: return toDouble(r, blob);
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: {
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::TimeStamp:
+        return dateValue(r);
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric:
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return toDouble(r, blob);
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob: {
         const QString s = toString(r, blob, true);
         TDateTime d;
         if (SysUtils::TryStrToDateTime(s, d)) return d;
         conversionError(i, QStringLiteral("'%1' geçerli bir tarih değil").arg(s));
     }
-    default: conversionError(i, QStringLiteral("tarihe çevrilemez"));
+    default:
+        conversionError(i, QStringLiteral("tarihe çevrilemez"));
     }
 }
 
@@ -494,23 +659,36 @@ Variant toVariant(const Raw& r, const BlobReader& blob, bool trimChar) {
     if (r.null) return Variant::null();
     const ColumnInfo& i = *r.info;
     switch (i.Kind) {
-    case FieldKind::Char: case FieldKind::VarChar:
+    case FieldKind::Char:
+    case FieldKind::VarChar:
         if (i.IsGuid()) return Variant(QUuid::fromRfc4122(QByteArrayView(r.data, 16)));
         if (i.IsOctets()) return Variant(toBytes(r, blob));
         return Variant(textOf(r, trimChar));
-    case FieldKind::SmallInt: return Variant::fromSmallInt(int16_t(integral(r)));
-    case FieldKind::Integer: return Variant(int(integral(r)));
-    case FieldKind::BigInt: return Variant::fromInt64(integral(r));
+    case FieldKind::SmallInt:
+        return Variant::fromSmallInt(int16_t(integral(r)));
+    case FieldKind::Integer:
+        return Variant(int(integral(r)));
+    case FieldKind::BigInt:
+        return Variant::fromInt64(integral(r));
     case FieldKind::Numeric:
         if (i.Scale >= -4) return Variant(toCurrency(r, blob));
         return Variant(toDouble(r, blob));
-    case FieldKind::Float: return Variant(float(toDouble(r, blob)));
-    case FieldKind::Double: return Variant(toDouble(r, blob));
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::TimeStamp: return Variant(dateValue(r));
-    case FieldKind::Boolean: return Variant(*r.data != 0);
-    case FieldKind::TextBlob: return Variant(QString::fromUtf8(blobOf(r, blob)));
-    case FieldKind::Blob: return Variant(blobOf(r, blob));
-    default: conversionError(i, QStringLiteral("değer okunamaz"));
+    case FieldKind::Float:
+        return Variant(float(toDouble(r, blob)));
+    case FieldKind::Double:
+        return Variant(toDouble(r, blob));
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::TimeStamp:
+        return Variant(dateValue(r));
+    case FieldKind::Boolean:
+        return Variant(*r.data != 0);
+    case FieldKind::TextBlob:
+        return Variant(QString::fromUtf8(blobOf(r, blob)));
+    case FieldKind::Blob:
+        return Variant(blobOf(r, blob));
+    default:
+        conversionError(i, QStringLiteral("değer okunamaz"));
     }
 }
 
@@ -526,16 +704,32 @@ void writeInt64(Message& m, int pos, int64_t v) {
     const Slot& s = slotAt(m, pos);
     const ColumnInfo& i = s.info;
     switch (i.Kind) {
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric:
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric:
         return putIntegral(m, s, __int128(v) * pow10(-i.Scale));
-    case FieldKind::Float: case FieldKind::Double: return putDouble(m, s, double(v));
-    case FieldKind::Boolean: { uint8_t b = v != 0; *(m.data() + s.offset) = b; return setNotNull(m, s); }
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::TimeStamp:
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return putDouble(m, s, double(v));
+    case FieldKind::Boolean: {
+        uint8_t b = v != 0;
+        *(m.data() + s.offset) = b;
+        return setNotNull(m, s);
+    }
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::TimeStamp:
         return putDate(m, s, TDateTime(double(v)), DatePart::Both);
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: case FieldKind::Blob:
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
         return writeString(m, pos, QString::number(v));
-    case FieldKind::Null: return setNotNull(m, s);
-    default: notSupported(i);
+    case FieldKind::Null:
+        return setNotNull(m, s);
+    default:
+        notSupported(i);
     }
 }
 
@@ -543,19 +737,34 @@ void writeDouble(Message& m, int pos, double v) {
     const Slot& s = slotAt(m, pos);
     const ColumnInfo& i = s.info;
     switch (i.Kind) {
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric: {
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric: {
         const double x = v * double(pow10(-i.Scale));
         if (!(std::fabs(x) < 9.2e18)) conversionError(i, QStringLiteral("değer aralık dışında"));
         return putIntegral(m, s, std::llround(x));
     }
-    case FieldKind::Float: case FieldKind::Double: return putDouble(m, s, v);
-    case FieldKind::Boolean: { *(m.data() + s.offset) = v != 0; return setNotNull(m, s); }
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::TimeStamp:
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return putDouble(m, s, v);
+    case FieldKind::Boolean: {
+        *(m.data() + s.offset) = v != 0;
+        return setNotNull(m, s);
+    }
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::TimeStamp:
         return putDate(m, s, TDateTime(v), DatePart::Both);
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: case FieldKind::Blob:
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
         return writeString(m, pos, SysUtils::FloatToStr(v));
-    case FieldKind::Null: return setNotNull(m, s);
-    default: notSupported(i);
+    case FieldKind::Null:
+        return setNotNull(m, s);
+    default:
+        notSupported(i);
     }
 }
 
@@ -563,17 +772,30 @@ void writeCurrency(Message& m, int pos, Currency v) {
     const Slot& s = slotAt(m, pos);
     const ColumnInfo& i = s.info;
     switch (i.Kind) {
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric: {
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric: {
         const int sc = -i.Scale;
         if (sc >= 4) return putIntegral(m, s, __int128(v.raw()) * pow10(sc - 4));
         return putIntegral(m, s, roundDivHalfEven(v.raw(), pow10(4 - sc)));
     }
-    case FieldKind::Float: case FieldKind::Double: return putDouble(m, s, v.toDouble());
-    case FieldKind::Boolean: { *(m.data() + s.offset) = v.raw() != 0; return setNotNull(m, s); }
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: case FieldKind::Blob:
+    case FieldKind::Float:
+    case FieldKind::Double:
+        return putDouble(m, s, v.toDouble());
+    case FieldKind::Boolean: {
+        *(m.data() + s.offset) = v.raw() != 0;
+        return setNotNull(m, s);
+    }
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
         return writeString(m, pos, SysUtils::CurrToStr(v));
-    case FieldKind::Null: return setNotNull(m, s);
-    default: notSupported(i);
+    case FieldKind::Null:
+        return setNotNull(m, s);
+    default:
+        notSupported(i);
     }
 }
 
@@ -581,7 +803,8 @@ void writeString(Message& m, int pos, const QString& v) {
     const Slot& s = slotAt(m, pos);
     const ColumnInfo& i = s.info;
     switch (i.Kind) {
-    case FieldKind::Char: case FieldKind::VarChar:
+    case FieldKind::Char:
+    case FieldKind::VarChar:
         if (i.IsOctets()) {
             if (i.Length == 16 && v.trimmed().startsWith(u'{')) {
                 try {
@@ -593,8 +816,12 @@ void writeString(Message& m, int pos, const QString& v) {
             return putText(m, s, v.toLatin1());
         }
         return putText(m, s, v.toUtf8());
-    case FieldKind::TextBlob: case FieldKind::Blob: return putBlob(m, pos, v.toUtf8());
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: {
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
+        return putBlob(m, pos, v.toUtf8());
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt: {
         int64_t x;
         if (SysUtils::TryStrToInt64(v, x)) return writeInt64(m, pos, x);
         conversionError(i, QStringLiteral("'%1' geçerli bir tamsayı değil").arg(v));
@@ -606,7 +833,8 @@ void writeString(Message& m, int pos, const QString& v) {
         if (parseFloat(v, d)) return writeDouble(m, pos, d);
         conversionError(i, QStringLiteral("'%1' geçerli bir sayı değil").arg(v));
     }
-    case FieldKind::Float: case FieldKind::Double: {
+    case FieldKind::Float:
+    case FieldKind::Double: {
         double d;
         if (parseFloat(v, d)) return putDouble(m, s, d);
         conversionError(i, QStringLiteral("'%1' geçerli bir sayı değil").arg(v));
@@ -616,14 +844,18 @@ void writeString(Message& m, int pos, const QString& v) {
         if (SysUtils::TryStrToBool(v, b)) return writeBool(m, pos, b);
         conversionError(i, QStringLiteral("'%1' geçerli bir mantıksal değer değil").arg(v));
     }
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::TimeStamp: {
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::TimeStamp: {
         TDateTime d;
         bool ok = i.Kind == FieldKind::Time ? SysUtils::TryStrToTime(v, d) : SysUtils::TryStrToDateTime(v, d);
         if (ok) return putDate(m, s, d, DatePart::Both);
         conversionError(i, QStringLiteral("'%1' geçerli bir tarih değil").arg(v));
     }
-    case FieldKind::Null: return setNotNull(m, s);
-    default: notSupported(i);
+    case FieldKind::Null:
+        return setNotNull(m, s);
+    default:
+        notSupported(i);
     }
 }
 
@@ -631,14 +863,25 @@ void writeBool(Message& m, int pos, bool v) {
     const Slot& s = slotAt(m, pos);
     const ColumnInfo& i = s.info;
     switch (i.Kind) {
-    case FieldKind::Boolean: *(m.data() + s.offset) = v ? 1 : 0; return setNotNull(m, s);
-    case FieldKind::SmallInt: case FieldKind::Integer: case FieldKind::BigInt: case FieldKind::Numeric:
-    case FieldKind::Float: case FieldKind::Double:
+    case FieldKind::Boolean:
+        *(m.data() + s.offset) = v ? 1 : 0;
+        return setNotNull(m, s);
+    case FieldKind::SmallInt:
+    case FieldKind::Integer:
+    case FieldKind::BigInt:
+    case FieldKind::Numeric:
+    case FieldKind::Float:
+    case FieldKind::Double:
         return writeInt64(m, pos, v ? 1 : 0);
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: case FieldKind::Blob:
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
         return writeString(m, pos, SysUtils::BoolToStr(v));
-    case FieldKind::Null: return setNotNull(m, s);
-    default: notSupported(i);
+    case FieldKind::Null:
+        return setNotNull(m, s);
+    default:
+        notSupported(i);
     }
 }
 
@@ -647,13 +890,22 @@ void writeDateTime(Message& m, int pos, TDateTime v, DatePart part) {
     const ColumnInfo& i = s.info;
     if (isDateKind(i.Kind)) return putDate(m, s, v, part);
     switch (i.Kind) {
-    case FieldKind::Float: case FieldKind::Double: case FieldKind::Numeric: return writeDouble(m, pos, v.value);
-    case FieldKind::Char: case FieldKind::VarChar: case FieldKind::TextBlob: case FieldKind::Blob:
-        return writeString(m, pos, part == DatePart::Date   ? SysUtils::DateToStr(v)
-                                   : part == DatePart::Time ? SysUtils::TimeToStr(v)
-                                                            : SysUtils::DateTimeToStr(v));
-    case FieldKind::Null: return setNotNull(m, s);
-    default: notSupported(i);
+    case FieldKind::Float:
+    case FieldKind::Double:
+    case FieldKind::Numeric:
+        return writeDouble(m, pos, v.value);
+    case FieldKind::Char:
+    case FieldKind::VarChar:
+    case FieldKind::TextBlob:
+    case FieldKind::Blob:
+        return writeString(m, pos,
+                           part == DatePart::Date   ? SysUtils::DateToStr(v)
+                           : part == DatePart::Time ? SysUtils::TimeToStr(v)
+                                                    : SysUtils::DateTimeToStr(v));
+    case FieldKind::Null:
+        return setNotNull(m, s);
+    default:
+        notSupported(i);
     }
 }
 
@@ -677,19 +929,36 @@ void writeBytes(Message& m, int pos, const QByteArray& v) {
 
 void writeVariant(Message& m, int pos, const Variant& v) {
     switch (v.type()) {
-    case varEmpty: case varNull: return writeNull(m, pos);
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
-    case varInt64: case varUInt64:
+    case varEmpty:
+    case varNull:
+        return writeNull(m, pos);
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+    case varUInt64:
         return writeInt64(m, pos, v.toInt64());
-    case varSingle: case varDouble: return writeDouble(m, pos, v.toDouble());
-    case varCurrency: return writeCurrency(m, pos, v.toCurrency());
-    case varDate: case varSQLTimeStamp: return writeDateTime(m, pos, v.toDateTime(), DatePart::Both);
-    case varBoolean: return writeBool(m, pos, v.toBool());
-    case varGuid: return writeGuid(m, pos, v.toGuid());
-    case varBytes: return writeBytes(m, pos, v.toBytes());
+    case varSingle:
+    case varDouble:
+        return writeDouble(m, pos, v.toDouble());
+    case varCurrency:
+        return writeCurrency(m, pos, v.toCurrency());
+    case varDate:
+    case varSQLTimeStamp:
+        return writeDateTime(m, pos, v.toDateTime(), DatePart::Both);
+    case varBoolean:
+        return writeBool(m, pos, v.toBool());
+    case varGuid:
+        return writeGuid(m, pos, v.toGuid());
+    case varBytes:
+        return writeBytes(m, pos, v.toBytes());
     default:
         if (v.isText()) return writeString(m, pos, v.toString());
-        conversionError(slotAt(m, pos).info, QStringLiteral("%1 türünde değer yazılamaz").arg(Variant::typeName(v.type())));
+        conversionError(slotAt(m, pos).info,
+                        QStringLiteral("%1 türünde değer yazılamaz").arg(Variant::typeName(v.type())));
     }
 }
 

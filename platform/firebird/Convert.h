@@ -24,7 +24,7 @@ struct Message {
     unsigned length = 0;
     bool trimChar = false;               // CHAR values lose their trailing blanks when read
     bool input = false;                  // a parameter message (blobs are written at execute)
-    std::vector<QByteArray> pendingBlob;  // input: contents to write as a blob at execute
+    std::vector<QByteArray> pendingBlob; // input: contents to write as a blob at execute
     std::vector<char> hasPending;
     // Reads a blob of the message (result columns); set by the statement.
     std::function<QByteArray(const ISC_QUAD&)> readBlob;

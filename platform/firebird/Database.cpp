@@ -34,12 +34,14 @@ Database::~Database() {
     } catch (...) {
     }
     const auto clients = d->clients;
-    for (DbClient* c : clients) c->databaseDestroyed();
+    for (DbClient* c : clients)
+        c->databaseDestroyed();
     // Own transactions go first; they unregister themselves.
     d->ownRead.reset();
     d->ownUpdate.reset();
     const auto trs = d->transactions;
-    for (Transaction* t : trs) t->impl()->db = nullptr;
+    for (Transaction* t : trs)
+        t->impl()->db = nullptr;
 }
 
 bool Database::IsLocalPath(const QString& dbName) {
@@ -54,7 +56,8 @@ bool Database::IsLocalPath(const QString& dbName) {
 }
 
 static QString openContext(const Database& db, bool create) {
-    return (create ? QStringLiteral("Veritabanı oluşturulamadı (%1)") : QStringLiteral("Veritabanı açılamadı (%1)"))
+    return (create ? QStringLiteral("Veritabanı oluşturulamadı (%1)")
+                   : QStringLiteral("Veritabanı açılamadı (%1)"))
         .arg(db.DBName);
 }
 
@@ -89,12 +92,15 @@ void Database::CreateDatabase() {
     d->att = api::provider()->createDatabase(&d->st, DBName.toUtf8().constData(), dpb.length(), dpb.buffer());
 }
 
-bool Database::Connected() const { return d->att != nullptr; }
+bool Database::Connected() const {
+    return d->att != nullptr;
+}
 
 void Database::Close() {
     if (!d->att) return;
     const auto clients = d->clients;
-    for (DbClient* c : clients) c->databaseClosing();
+    for (DbClient* c : clients)
+        c->databaseClosing();
     for (Transaction* t : d->transactions) {
         if (t->InTransaction()) {
             try {
@@ -119,7 +125,8 @@ void Database::Close() {
 void Database::DropDatabase() {
     IAttachment* att = d->attachment();
     const auto clients = d->clients;
-    for (DbClient* c : clients) c->databaseClosing();
+    for (DbClient* c : clients)
+        c->databaseClosing();
     for (Transaction* t : d->transactions)
         if (t->InTransaction()) t->Rollback();
     d->st.ctx(QStringLiteral("Veritabanı silinemedi"));
@@ -127,10 +134,18 @@ void Database::DropDatabase() {
     d->att = nullptr;
 }
 
-Transaction* Database::DefaultTransaction() const { return d->defaultTr; }
-Transaction* Database::DefaultUpdateTransaction() const { return d->defaultUpdateTr; }
-void Database::SetDefaultTransaction(Transaction* tr) { d->defaultTr = tr ? tr : d->ownRead.get(); }
-void Database::SetDefaultUpdateTransaction(Transaction* tr) { d->defaultUpdateTr = tr ? tr : d->ownUpdate.get(); }
+Transaction* Database::DefaultTransaction() const {
+    return d->defaultTr;
+}
+Transaction* Database::DefaultUpdateTransaction() const {
+    return d->defaultUpdateTr;
+}
+void Database::SetDefaultTransaction(Transaction* tr) {
+    d->defaultTr = tr ? tr : d->ownRead.get();
+}
+void Database::SetDefaultUpdateTransaction(Transaction* tr) {
+    d->defaultUpdateTr = tr ? tr : d->ownUpdate.get();
+}
 
 void Database::ExecuteImmediate(const QString& sql, Transaction* tr) {
     IAttachment* att = d->attachment();

@@ -12,14 +12,14 @@ class Transaction;
 class Database {
 public:
     Database();
-    ~Database();  // closes
+    ~Database(); // closes
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     // Connection settings, read by Open and CreateDatabase.
-    QString DBName;                       // path or connection text
+    QString DBName; // path or connection text
     QString UserName;
-    QString Password;                     // from the caller's settings; never built in
+    QString Password; // from the caller's settings; never built in
     QString RoleName;
     QString ConnectCharSet = QStringLiteral("UTF8");
     int SQLDialect = 3;
@@ -28,11 +28,11 @@ public:
     QString DefaultCharSet = QStringLiteral("WIN1254");
 
     void Open();
-    void Close();          // ends (rolls back) open transactions, frees statements, detaches
+    void Close(); // ends (rolls back) open transactions, frees statements, detaches
     bool Connected() const;
     // Creates the file with PageSize, SQLDialect and DefaultCharSet; stays connected.
     void CreateDatabase();
-    void DropDatabase();   // connected database only; closes it
+    void DropDatabase(); // connected database only; closes it
 
     // Transactions the database's statements and data sets use unless given their own. They are
     // the database's own objects (read committed; the update one writes) unless replaced; a

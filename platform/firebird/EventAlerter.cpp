@@ -34,8 +34,8 @@ QList<quint32> countsOf(const QByteArray& block) {
         const int len = uchar(block[p]);
         p += 1 + len;
         if (p + 4 > block.size()) break;
-        out << (quint32(uchar(block[p])) | quint32(uchar(block[p + 1])) << 8 | quint32(uchar(block[p + 2])) << 16 |
-                quint32(uchar(block[p + 3])) << 24);
+        out << (quint32(uchar(block[p])) | quint32(uchar(block[p + 1])) << 8 |
+                quint32(uchar(block[p + 2])) << 16 | quint32(uchar(block[p + 3])) << 24);
         p += 4;
     }
     return out;
@@ -43,7 +43,7 @@ QList<quint32> countsOf(const QByteArray& block) {
 
 struct Shared {
     QMutex mutex;
-    QObject* receiver = nullptr;  // lives on the alerter's thread; null once unregistered
+    QObject* receiver = nullptr; // lives on the alerter's thread; null once unregistered
 };
 
 struct Block;
@@ -64,7 +64,7 @@ public:
 
     // Runs on a thread of the client library.
     void eventCallbackFunction(unsigned length, const ISC_UCHAR* events) override {
-        if (!length || !events) return;  // cancelled
+        if (!length || !events) return; // cancelled
         QByteArray copy(reinterpret_cast<const char*>(events), qsizetype(length));
         QMutexLocker lock(&fShared->mutex);
         if (!fShared->receiver) return;
@@ -101,25 +101,29 @@ struct EventAlerter::Impl : DbClient {
 
     struct Block {
         QStringList names;
-        QByteArray buffer;       // the counts last seen
+        QByteArray buffer; // the counts last seen
         IEvents* events = nullptr;
         Callback* callback = nullptr;
-        bool first = true;       // the first answer only tells the current counts
+        bool first = true; // the first answer only tells the current counts
     };
     std::vector<std::unique_ptr<Block>> blocks;
     api::Status st;
 
     void databaseClosing() override { unregister(); }
-    void databaseDestroyed() override { unregister(); db = nullptr; }
+    void databaseDestroyed() override {
+        unregister();
+        db = nullptr;
+    }
 
     void queue(Block& b) {
         st.ctx(QStringLiteral("Veritabanı olayları dinlenemedi"));
-        b.events = db->impl()->attachment()->queEvents(&st, b.callback, unsigned(b.buffer.size()),
-                                                        reinterpret_cast<const unsigned char*>(b.buffer.constData()));
+        b.events =
+            db->impl()->attachment()->queEvents(&st, b.callback, unsigned(b.buffer.size()),
+                                                reinterpret_cast<const unsigned char*>(b.buffer.constData()));
     }
 
     void delivered(Block* b, const QByteArray& result) {
-        if (!b->callback) return;  // unregistered meanwhile
+        if (!b->callback) return; // unregistered meanwhile
         const QList<quint32> before = countsOf(b->buffer), after = countsOf(result);
         const bool first = b->first;
         b->first = false;
@@ -141,7 +145,8 @@ struct EventAlerter::Impl : DbClient {
             if (n > 0) fired << qMakePair(b->names[i], int(n));
         }
         const auto handler = q->OnEventAlert;
-        for (const auto& f : fired) handler(f.first, f.second);
+        for (const auto& f : fired)
+            handler(f.first, f.second);
     }
 
     void unregister() {
@@ -153,7 +158,7 @@ struct EventAlerter::Impl : DbClient {
             if (b->events) {
                 try {
                     api::Status s;
-                    b->events->cancel(&s);  // releases on success
+                    b->events->cancel(&s); // releases on success
                 } catch (...) {
                     b->events->release();
                 }
@@ -181,7 +186,9 @@ EventAlerter::~EventAlerter() {
     if (d->db) d->db->impl()->clients.removeOne(d.get());
 }
 
-Database* EventAlerter::GetDatabase() const { return d->db; }
+Database* EventAlerter::GetDatabase() const {
+    return d->db;
+}
 
 void EventAlerter::SetDatabase(Database* db) {
     if (db == d->db) return;
@@ -191,7 +198,9 @@ void EventAlerter::SetDatabase(Database* db) {
     if (db) db->impl()->clients.append(d.get());
 }
 
-bool EventAlerter::Registered() const { return !d->blocks.empty(); }
+bool EventAlerter::Registered() const {
+    return !d->blocks.empty();
+}
 
 void EventAlerter::RegisterEvents() {
     if (Registered()) return;
@@ -214,7 +223,8 @@ void EventAlerter::RegisterEvents() {
             b->buffer = eventBlock(b->names);
             Impl::Block* raw = b.get();
             Impl* impl = d.get();
-            b->callback = new Callback(d->shared, [impl, raw](const QByteArray& result) { impl->delivered(raw, result); });
+            b->callback = new Callback(
+                d->shared, [impl, raw](const QByteArray& result) { impl->delivered(raw, result); });
             d->blocks.push_back(std::move(b));
             d->queue(*raw);
         }
@@ -224,6 +234,8 @@ void EventAlerter::RegisterEvents() {
     }
 }
 
-void EventAlerter::UnRegisterEvents() { d->unregister(); }
+void EventAlerter::UnRegisterEvents() {
+    d->unregister();
+}
 
 } // namespace fb

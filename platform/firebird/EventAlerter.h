@@ -13,14 +13,14 @@ class Database;
 class EventAlerter {
 public:
     explicit EventAlerter(Database* db = nullptr);
-    ~EventAlerter();  // unregisters
+    ~EventAlerter(); // unregisters
     EventAlerter(const EventAlerter&) = delete;
     EventAlerter& operator=(const EventAlerter&) = delete;
 
     Database* GetDatabase() const;
-    void SetDatabase(Database* db);  // unregisters first
+    void SetDatabase(Database* db); // unregisters first
 
-    QStringList Events;  // names, read by RegisterEvents
+    QStringList Events; // names, read by RegisterEvents
 
     void RegisterEvents();
     void UnRegisterEvents();

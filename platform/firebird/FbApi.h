@@ -28,7 +28,10 @@ public:
         if (s->dirty && (s->getState() & Firebird::IStatus::STATE_ERRORS)) s->raiseNow();
     }
     // Context of the next error ("Sorgu hazırlanamadı"); kept until changed.
-    Status& ctx(const QString& context) { fContext = context; return *this; }
+    Status& ctx(const QString& context) {
+        fContext = context;
+        return *this;
+    }
     const QString& context() const { return fContext; }
 
 private:
@@ -63,12 +66,26 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
     Ref(Ref&& o) noexcept : fPtr(o.fPtr) { o.fPtr = nullptr; }
-    Ref& operator=(Ref&& o) noexcept { if (this != &o) { reset(); fPtr = o.fPtr; o.fPtr = nullptr; } return *this; }
-    void reset(T* p = nullptr) { if (fPtr) fPtr->release(); fPtr = p; }
+    Ref& operator=(Ref&& o) noexcept {
+        if (this != &o) {
+            reset();
+            fPtr = o.fPtr;
+            o.fPtr = nullptr;
+        }
+        return *this;
+    }
+    void reset(T* p = nullptr) {
+        if (fPtr) fPtr->release();
+        fPtr = p;
+    }
     T* get() const { return fPtr; }
     T* operator->() const { return fPtr; }
     explicit operator bool() const { return fPtr != nullptr; }
-    T* take() { T* p = fPtr; fPtr = nullptr; return p; }
+    T* take() {
+        T* p = fPtr;
+        fPtr = nullptr;
+        return p;
+    }
 
 private:
     T* fPtr = nullptr;

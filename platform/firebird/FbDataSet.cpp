@@ -12,7 +12,22 @@ using detail::Raw;
 namespace {
 
 // How a fetched column goes into the row buffer.
-enum class Put { Skip, Text, Char, Guid, Bytes, Int32, Int64, Scaled, ScaledDouble, Double, Date, Bool, TextBlob, Blob };
+enum class Put {
+    Skip,
+    Text,
+    Char,
+    Guid,
+    Bytes,
+    Int32,
+    Int64,
+    Scaled,
+    ScaledDouble,
+    Double,
+    Date,
+    Bool,
+    TextBlob,
+    Blob
+};
 
 struct ColPlan {
     Put put = Put::Skip;
@@ -38,7 +53,8 @@ QString callerName(const QString& name) {
     const QString t = name.trimmed();
     static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     if (re.match(t).hasMatch()) return asciiUpper(t);
-    if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"')) return t.mid(1, t.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
+        return t.mid(1, t.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return t;
 }
 
@@ -67,9 +83,9 @@ struct FbDataSet::Impl : DbClient {
     Statement select;
     std::unique_ptr<Statement> insert, update, del, refresh, gen;
     std::vector<ColPlan> plan;
-    bool generatedUpdate = false;  // UpdateSQL is ours: a row count of 0 means the row is gone
+    bool generatedUpdate = false; // UpdateSQL is ours: a row count of 0 means the row is gone
     bool fullRefresh = false;
-    bool singletonRow = false;     // a non-select's RETURNING values wait to be the one row
+    bool singletonRow = false; // a non-select's RETURNING values wait to be the one row
 
     bool isSelect() const {
         const unsigned t = select.impl()->type;
@@ -135,7 +151,9 @@ FbDataSet::~FbDataSet() {
     if (d->db) d->db->impl()->clients.removeOne(d.get());
 }
 
-Database* FbDataSet::GetDatabase() const { return d->db; }
+Database* FbDataSet::GetDatabase() const {
+    return d->db;
+}
 
 void FbDataSet::SetDatabase(Database* db) {
     if (db == d->db) return;
@@ -152,13 +170,19 @@ void FbDataSet::SetDatabase(Database* db) {
     }
 }
 
-Transaction* FbDataSet::GetTransaction() const { return d->tr; }
+Transaction* FbDataSet::GetTransaction() const {
+    return d->tr;
+}
 void FbDataSet::SetTransaction(Transaction* tr) {
     CheckInactive();
     d->tr = tr;
 }
-Transaction* FbDataSet::UpdateTransaction() const { return d->updateTr; }
-void FbDataSet::SetUpdateTransaction(Transaction* tr) { d->updateTr = tr; }
+Transaction* FbDataSet::UpdateTransaction() const {
+    return d->updateTr;
+}
+void FbDataSet::SetUpdateTransaction(Transaction* tr) {
+    d->updateTr = tr;
+}
 
 void FbDataSet::Prepare() {
     d->select.SetDatabase(d->db);
@@ -173,7 +197,9 @@ void FbDataSet::UnPrepare() {
     d->select.Unprepare();
 }
 
-bool FbDataSet::Prepared() const { return d->select.Prepared() && d->select.SQL() == SelectSQL; }
+bool FbDataSet::Prepared() const {
+    return d->select.Prepared() && d->select.SQL() == SelectSQL;
+}
 
 int FbDataSet::ParamCount() {
     Prepare();
@@ -197,7 +223,9 @@ QString FbDataSet::Plan() {
 
 int64_t FbDataSet::GenId(const QString& generator, int step) {
     Statement& s = d->stmt(d->gen, d->writing(),
-                           QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(sqlName(callerName(generator))).arg(step));
+                           QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE")
+                               .arg(sqlName(callerName(generator)))
+                               .arg(step));
     s.ExecQuery();
     const int64_t v = s.Fields(0)->AsInt64();
     s.Close();
@@ -206,7 +234,8 @@ int64_t FbDataSet::GenId(const QString& generator, int step) {
 
 void FbDataSet::GenerateSQLs() {
     const QString table = callerName(AutoUpdateOptions.UpdateTableName);
-    if (table.isEmpty()) throw FbError(QStringLiteral("Güncellenecek tablo adı (UpdateTableName) verilmemiş."));
+    if (table.isEmpty())
+        throw FbError(QStringLiteral("Güncellenecek tablo adı (UpdateTableName) verilmemiş."));
     Prepare();
     auto* si = d->select.impl();
     // Columns of the update table, by the data set's field names; computed columns are read only.
@@ -217,7 +246,8 @@ void FbDataSet::GenerateSQLs() {
                                 " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE"
                                 " WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$COMPUTED_BLR IS NOT NULL"));
         q.Params(0)->SetAsString(table);
-        for (q.ExecQuery(); !q.Eof(); q.Next()) computed << q.Fields(0)->AsString();
+        for (q.ExecQuery(); !q.Eof(); q.Next())
+            computed << q.Fields(0)->AsString();
     }
     QStringList cols, names;
     QHash<QString, QString> columnOfField;
@@ -236,7 +266,8 @@ void FbDataSet::GenerateSQLs() {
     for (const QString& k : keys) {
         const QString col = columnOfField.value(asciiUpper(k));
         if (col.isEmpty())
-            throw FbError(QStringLiteral("Anahtar alan %1, %2 tablosunun sorgudaki alanları arasında yok.").arg(k, table));
+            throw FbError(QStringLiteral("Anahtar alan %1, %2 tablosunun sorgudaki alanları arasında yok.")
+                              .arg(k, table));
         where << sqlName(col) + QStringLiteral(" = ") + paramRef(QStringLiteral("OLD_") + asciiUpper(k));
         refreshWhere << sqlName(col) + QStringLiteral(" = ") + paramRef(asciiUpper(k));
     }
@@ -252,10 +283,13 @@ void FbDataSet::GenerateSQLs() {
         selSql << sqlName(c.Name) + QStringLiteral(" AS ") + sqlName(si->fields[k]->Name());
     }
     const QString t = sqlName(table);
-    InsertSQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, colSql.join(QStringLiteral(", ")), valSql.join(QStringLiteral(", ")));
-    UpdateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(t, setSql.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND ")));
+    InsertSQL = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(t, colSql.join(QStringLiteral(", ")), valSql.join(QStringLiteral(", ")));
+    UpdateSQL = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                    .arg(t, setSql.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND ")));
     DeleteSQL = QStringLiteral("DELETE FROM %1 WHERE %2").arg(t, where.join(QStringLiteral(" AND ")));
-    RefreshSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selSql.join(QStringLiteral(", ")), t, refreshWhere.join(QStringLiteral(" AND ")));
+    RefreshSQL = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                     .arg(selSql.join(QStringLiteral(", ")), t, refreshWhere.join(QStringLiteral(" AND ")));
     d->generatedUpdate = true;
 }
 
@@ -279,7 +313,10 @@ void FbDataSet::InternalOpen() {
         const QString i = InsertSQL, u = UpdateSQL, de = DeleteSQL, r = RefreshSQL;
         GenerateSQLs();
         if (!i.isEmpty()) InsertSQL = i;
-        if (!u.isEmpty()) { UpdateSQL = u; d->generatedUpdate = false; }
+        if (!u.isEmpty()) {
+            UpdateSQL = u;
+            d->generatedUpdate = false;
+        }
         if (!de.isEmpty()) DeleteSQL = de;
         if (!r.isEmpty()) RefreshSQL = r;
     }
@@ -295,36 +332,95 @@ void FbDataSet::InternalOpen() {
         const int storage = c.SqlType == SQL_SHORT ? 4 : c.SqlType == SQL_LONG ? 9 : 18;
         switch (c.Kind) {
         case FieldKind::Char:
-            if (c.IsGuid()) { type = ftGuid; p.put = Put::Guid; size = 38; }
-            else if (c.IsOctets()) { type = ftBytes; p.put = Put::Bytes; size = int(c.Length); }
-            else { type = ftFixedChar; p.put = Put::Char; size = c.CharLength; p.charLength = c.CharLength; }
+            if (c.IsGuid()) {
+                type = ftGuid;
+                p.put = Put::Guid;
+                size = 38;
+            } else if (c.IsOctets()) {
+                type = ftBytes;
+                p.put = Put::Bytes;
+                size = int(c.Length);
+            } else {
+                type = ftFixedChar;
+                p.put = Put::Char;
+                size = c.CharLength;
+                p.charLength = c.CharLength;
+            }
             break;
         case FieldKind::VarChar:
-            if (c.IsOctets()) { type = ftVarBytes; p.put = Put::Bytes; size = int(c.Length); }
-            else { type = ftString; p.put = Put::Text; size = c.CharLength; }
+            if (c.IsOctets()) {
+                type = ftVarBytes;
+                p.put = Put::Bytes;
+                size = int(c.Length);
+            } else {
+                type = ftString;
+                p.put = Put::Text;
+                size = c.CharLength;
+            }
             break;
-        case FieldKind::SmallInt: type = ftSmallint; p.put = Put::Int32; break;
-        case FieldKind::Integer: type = ftInteger; p.put = Put::Int32; break;
-        case FieldKind::BigInt: type = ftLargeint; p.put = Put::Int64; break;
+        case FieldKind::SmallInt:
+            type = ftSmallint;
+            p.put = Put::Int32;
+            break;
+        case FieldKind::Integer:
+            type = ftInteger;
+            p.put = Put::Int32;
+            break;
+        case FieldKind::BigInt:
+            type = ftLargeint;
+            p.put = Put::Int64;
+            break;
         case FieldKind::Numeric:
             p.scale = -c.Scale;
             precision = storage;
-            if (c.Scale >= -4) { type = ftBCD; p.put = Put::Scaled; size = -c.Scale; }
-            else { type = ftFloat; p.put = Put::ScaledDouble; }
+            if (c.Scale >= -4) {
+                type = ftBCD;
+                p.put = Put::Scaled;
+                size = -c.Scale;
+            } else {
+                type = ftFloat;
+                p.put = Put::ScaledDouble;
+            }
             break;
-        case FieldKind::Float: case FieldKind::Double: type = ftFloat; p.put = Put::Double; break;
-        case FieldKind::Date: type = ftDate; p.put = Put::Date; break;
-        case FieldKind::Time: type = ftTime; p.put = Put::Date; break;
-        case FieldKind::TimeStamp: type = ftDateTime; p.put = Put::Date; break;
-        case FieldKind::Boolean: type = ftBoolean; p.put = Put::Bool; break;
-        case FieldKind::TextBlob: type = ftMemo; p.put = Put::TextBlob; break;
-        case FieldKind::Blob: type = ftBlob; p.put = Put::Blob; break;
-        default: type = ftBytes; p.put = Put::Skip; break;
+        case FieldKind::Float:
+        case FieldKind::Double:
+            type = ftFloat;
+            p.put = Put::Double;
+            break;
+        case FieldKind::Date:
+            type = ftDate;
+            p.put = Put::Date;
+            break;
+        case FieldKind::Time:
+            type = ftTime;
+            p.put = Put::Date;
+            break;
+        case FieldKind::TimeStamp:
+            type = ftDateTime;
+            p.put = Put::Date;
+            break;
+        case FieldKind::Boolean:
+            type = ftBoolean;
+            p.put = Put::Bool;
+            break;
+        case FieldKind::TextBlob:
+            type = ftMemo;
+            p.put = Put::TextBlob;
+            break;
+        case FieldKind::Blob:
+            type = ftBlob;
+            p.put = Put::Blob;
+            break;
+        default:
+            type = ftBytes;
+            p.put = Put::Skip;
+            break;
         }
         QString name = si->fields[k]->Name();
         if (defs.IndexOf(name) >= 0) {
             int n = 1;
-            while (defs.IndexOf(name + u'_' + QString::number(n)) >= 0) ++n;
+            while (defs.IndexOf(name + u'_' + QString::number(n)) >= 0)
+                ++n;
             name += u'_' + QString::number(n);
         }
         TFieldDef& def = defs.Add(name, type, size, !c.Nullable && !c.Relation.isEmpty());
@@ -350,60 +446,112 @@ int FbDataSet::InternalFetch(int maxRows) {
             if (r.null || p.put == Put::Skip) continue;
             const int col = int(k);
             switch (p.put) {
-            case Put::Text: w.setUtf8(col, reinterpret_cast<const char*>(r.data), qsizetype(r.length)); break;
+            case Put::Text:
+                w.setUtf8(col, reinterpret_cast<const char*>(r.data), qsizetype(r.length));
+                break;
             case Put::Char: {
                 // n characters padded to n × bytes-per-character: drop the padding beyond them.
                 qsizetype len = qsizetype(r.length);
                 const char* s = reinterpret_cast<const char*>(r.data);
                 if (TrimCharFields) {
-                    while (len > 0 && s[len - 1] == ' ') --len;
+                    while (len > 0 && s[len - 1] == ' ')
+                        --len;
                 } else {
                     int chars = 0;
-                    for (qsizetype i = 0; i < len; ++i) chars += (uchar(s[i]) & 0xC0) != 0x80;
-                    while (chars > p.charLength && len > 0 && s[len - 1] == ' ') { --len; --chars; }
+                    for (qsizetype i = 0; i < len; ++i)
+                        chars += (uchar(s[i]) & 0xC0) != 0x80;
+                    while (chars > p.charLength && len > 0 && s[len - 1] == ' ') {
+                        --len;
+                        --chars;
+                    }
                 }
                 w.setUtf8(col, s, len);
                 break;
             }
-            case Put::Guid: w.setGuid(col, QUuid::fromRfc4122(QByteArrayView(r.data, 16))); break;
-            case Put::Bytes: w.setBytes(col, reinterpret_cast<const char*>(r.data), qsizetype(r.length)); break;
+            case Put::Guid:
+                w.setGuid(col, QUuid::fromRfc4122(QByteArrayView(r.data, 16)));
+                break;
+            case Put::Bytes:
+                w.setBytes(col, reinterpret_cast<const char*>(r.data), qsizetype(r.length));
+                break;
             case Put::Int32: {
-                if (items[k].info.SqlType == SQL_SHORT) { int16_t v; std::memcpy(&v, r.data, 2); w.setInt32(col, v); }
-                else { int32_t v; std::memcpy(&v, r.data, 4); w.setInt32(col, v); }
+                if (items[k].info.SqlType == SQL_SHORT) {
+                    int16_t v;
+                    std::memcpy(&v, r.data, 2);
+                    w.setInt32(col, v);
+                } else {
+                    int32_t v;
+                    std::memcpy(&v, r.data, 4);
+                    w.setInt32(col, v);
+                }
                 break;
             }
-            case Put::Int64: { int64_t v; std::memcpy(&v, r.data, 8); w.setInt64(col, v); break; }
-            case Put::Scaled: case Put::ScaledDouble: {
+            case Put::Int64: {
+                int64_t v;
+                std::memcpy(&v, r.data, 8);
+                w.setInt64(col, v);
+                break;
+            }
+            case Put::Scaled:
+            case Put::ScaledDouble: {
                 int64_t v;
                 switch (items[k].info.SqlType) {
-                case SQL_SHORT: { int16_t x; std::memcpy(&x, r.data, 2); v = x; break; }
-                case SQL_LONG: { int32_t x; std::memcpy(&x, r.data, 4); v = x; break; }
-                default: std::memcpy(&v, r.data, 8);
+                case SQL_SHORT: {
+                    int16_t x;
+                    std::memcpy(&x, r.data, 2);
+                    v = x;
+                    break;
                 }
-                if (p.put == Put::Scaled) w.setScaled(col, v, p.scale);
+                case SQL_LONG: {
+                    int32_t x;
+                    std::memcpy(&x, r.data, 4);
+                    v = x;
+                    break;
+                }
+                default:
+                    std::memcpy(&v, r.data, 8);
+                }
+                if (p.put == Put::Scaled)
+                    w.setScaled(col, v, p.scale);
                 else {
                     double div = 1;
-                    for (int i = 0; i < p.scale; ++i) div *= 10;
+                    for (int i = 0; i < p.scale; ++i)
+                        div *= 10;
                     w.setDouble(col, double(v) / div);
                 }
                 break;
             }
             case Put::Double: {
-                if (items[k].info.SqlType == SQL_FLOAT) { float f; std::memcpy(&f, r.data, 4); w.setDouble(col, f); }
-                else { double v; std::memcpy(&v, r.data, 8); w.setDouble(col, v); }
+                if (items[k].info.SqlType == SQL_FLOAT) {
+                    float f;
+                    std::memcpy(&f, r.data, 4);
+                    w.setDouble(col, f);
+                } else {
+                    double v;
+                    std::memcpy(&v, r.data, 8);
+                    w.setDouble(col, v);
+                }
                 break;
             }
-            case Put::Date: w.setDateTime(col, detail::toDateTime(r, {}).value); break;
-            case Put::Bool: w.setBool(col, *r.data != 0); break;
-            case Put::TextBlob: case Put::Blob: {
+            case Put::Date:
+                w.setDateTime(col, detail::toDateTime(r, {}).value);
+                break;
+            case Put::Bool:
+                w.setBool(col, *r.data != 0);
+                break;
+            case Put::TextBlob:
+            case Put::Blob: {
                 ISC_QUAD id;
                 std::memcpy(&id, r.data, sizeof id);
                 const QByteArray b = si->out.readBlob(id);
-                if (p.put == Put::TextBlob) w.setUtf8(col, b.constData(), b.size());
-                else w.setBytes(col, b.constData(), b.size());
+                if (p.put == Put::TextBlob)
+                    w.setUtf8(col, b.constData(), b.size());
+                else
+                    w.setBytes(col, b.constData(), b.size());
                 break;
             }
-            case Put::Skip: break;
+            case Put::Skip:
+                break;
             }
         }
         EndRow();
@@ -417,7 +565,7 @@ int FbDataSet::InternalFetch(int maxRows) {
     int n = 0;
     while (maxRows < 0 || n < maxRows) {
         if (!d->select.Next()) {
-            d->select.Close();  // the cursor is done; the transaction stays as it is
+            d->select.Close(); // the cursor is done; the transaction stays as it is
             break;
         }
         putRow();
@@ -463,10 +611,13 @@ static void copyFields(Statement& s, TRecordValues& values) {
 
 void FbDataSet::InternalInitRecord(TRecordValues& values) {
     const QStringList keys = splitNames(AutoUpdateOptions.KeyFields);
-    if (AutoUpdateOptions.WhenGetGenID != wgOnNewRecord || AutoUpdateOptions.GeneratorName.isEmpty() || keys.size() != 1)
+    if (AutoUpdateOptions.WhenGetGenID != wgOnNewRecord || AutoUpdateOptions.GeneratorName.isEmpty() ||
+        keys.size() != 1)
         return;
     const int c = values.IndexOf(keys[0]);
-    if (c >= 0) values.SetValue(c, Variant::fromInt64(GenId(AutoUpdateOptions.GeneratorName, AutoUpdateOptions.GeneratorStep)));
+    if (c >= 0)
+        values.SetValue(
+            c, Variant::fromInt64(GenId(AutoUpdateOptions.GeneratorName, AutoUpdateOptions.GeneratorStep)));
 }
 
 void FbDataSet::InternalPost(TUpdateKind kind, const TRecordValues& oldValues, TRecordValues& newValues) {
@@ -475,7 +626,10 @@ void FbDataSet::InternalPost(TUpdateKind kind, const TRecordValues& oldValues, T
         const QString i = InsertSQL, u = UpdateSQL, de = DeleteSQL, r = RefreshSQL;
         GenerateSQLs();
         if (!i.isEmpty()) InsertSQL = i;
-        if (!u.isEmpty()) { UpdateSQL = u; d->generatedUpdate = false; }
+        if (!u.isEmpty()) {
+            UpdateSQL = u;
+            d->generatedUpdate = false;
+        }
         if (!de.isEmpty()) DeleteSQL = de;
         if (!r.isEmpty()) RefreshSQL = r;
     }
@@ -484,19 +638,21 @@ void FbDataSet::InternalPost(TUpdateKind kind, const TRecordValues& oldValues, T
         throw FbError(inserting ? QStringLiteral("Veri kümesinin INSERT cümlesi tanımlanmamış.")
                                 : QStringLiteral("Veri kümesinin UPDATE cümlesi tanımlanmamış."));
     const QStringList keys = splitNames(AutoUpdateOptions.KeyFields);
-    if (inserting && AutoUpdateOptions.WhenGetGenID == wgBeforePost && !AutoUpdateOptions.GeneratorName.isEmpty() &&
-        keys.size() == 1) {
+    if (inserting && AutoUpdateOptions.WhenGetGenID == wgBeforePost &&
+        !AutoUpdateOptions.GeneratorName.isEmpty() && keys.size() == 1) {
         const int c = newValues.IndexOf(keys[0]);
         if (c >= 0 && newValues.IsNull(c))
-            newValues.SetValue(c, Variant::fromInt64(GenId(AutoUpdateOptions.GeneratorName, AutoUpdateOptions.GeneratorStep)));
+            newValues.SetValue(c, Variant::fromInt64(GenId(AutoUpdateOptions.GeneratorName,
+                                                           AutoUpdateOptions.GeneratorStep)));
     }
     Transaction* t = d->writing();
     Statement& s = d->stmt(inserting ? d->insert : d->update, t, sql);
     bind(s, inserting ? nullptr : &oldValues, newValues);
     s.ExecQuery();
     if (!inserting && d->generatedUpdate && sql == UpdateSQL && s.RowsAffected() == 0)
-        throw FbError(QStringLiteral("Kayıt bulunamadı: başka bir kullanıcı silmiş ya da anahtarını değiştirmiş olabilir."));
-    copyFields(s, newValues);  // RETURNING values
+        throw FbError(QStringLiteral(
+            "Kayıt bulunamadı: başka bir kullanıcı silmiş ya da anahtarını değiştirmiş olabilir."));
+    copyFields(s, newValues); // RETURNING values
     if (RefreshAfterPost && !RefreshSQL.isEmpty()) {
         Statement& r = d->stmt(d->refresh, t, RefreshSQL);
         bind(r, nullptr, newValues);
@@ -513,7 +669,10 @@ void FbDataSet::InternalDelete(const TRecordValues& values) {
         const bool gen = d->generatedUpdate;
         GenerateSQLs();
         if (!i.isEmpty()) InsertSQL = i;
-        if (!u.isEmpty()) { UpdateSQL = u; d->generatedUpdate = gen; }
+        if (!u.isEmpty()) {
+            UpdateSQL = u;
+            d->generatedUpdate = gen;
+        }
         if (!r.isEmpty()) RefreshSQL = r;
     }
     if (DeleteSQL.isEmpty()) throw FbError(QStringLiteral("Veri kümesinin DELETE cümlesi tanımlanmamış."));
@@ -525,7 +684,7 @@ void FbDataSet::InternalDelete(const TRecordValues& values) {
 }
 
 bool FbDataSet::InternalRefreshRecord(TRecordValues& values) {
-    if (RefreshSQL.isEmpty()) return true;  // nothing to re-read with: the row stays as it is
+    if (RefreshSQL.isEmpty()) return true; // nothing to re-read with: the row stays as it is
     // The update transaction sees this connection's own changes not yet committed.
     Transaction* w = d->writing();
     Statement& r = d->stmt(d->refresh, w->InTransaction() ? w : d->reading(), RefreshSQL);

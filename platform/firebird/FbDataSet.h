@@ -18,12 +18,12 @@ class Param;
 enum TWhenGetGenID { wgNever, wgOnNewRecord, wgBeforePost };
 
 struct TAutoUpdateOptions {
-    QString UpdateTableName;      // the table the modify statements write
-    QString KeyFields;            // its key fields, "ID" or "A;B"
-    QString GeneratorName;        // a generator (sequence) for a single key field
+    QString UpdateTableName; // the table the modify statements write
+    QString KeyFields;       // its key fields, "ID" or "A;B"
+    QString GeneratorName;   // a generator (sequence) for a single key field
     TWhenGetGenID WhenGetGenID = wgNever;
     int GeneratorStep = 1;
-    bool AutoReWriteSqls = false;  // generate missing modify statements when the data set opens
+    bool AutoReWriteSqls = false; // generate missing modify statements when the data set opens
 };
 
 class FbDataSet : public TDataSet {
@@ -35,27 +35,27 @@ public:
     // Also gives the data set the database's default transaction and default update transaction
     // when it has none of its own yet.
     void SetDatabase(Database* db);
-    Transaction* GetTransaction() const;          // reading
+    Transaction* GetTransaction() const; // reading
     void SetTransaction(Transaction* tr);
-    Transaction* UpdateTransaction() const;       // writing
+    Transaction* UpdateTransaction() const; // writing
     void SetUpdateTransaction(Transaction* tr);
 
     QString SelectSQL;
-    QString InsertSQL;   // parameters: ":FIELD" new values, ":OLD_FIELD" values before the edit
+    QString InsertSQL; // parameters: ":FIELD" new values, ":OLD_FIELD" values before the edit
     QString UpdateSQL;
     QString DeleteSQL;
-    QString RefreshSQL;  // one row by its key; also run after each post when set
+    QString RefreshSQL; // one row by its key; also run after each post when set
     TAutoUpdateOptions AutoUpdateOptions;
-    bool AutoCommit = false;       // commit retaining the update transaction after each post/delete
-    bool TrimCharFields = false;   // CHAR values lose their trailing blanks
-    bool RefreshAfterPost = true;  // re-read a posted row through RefreshSQL when there is one
+    bool AutoCommit = false;      // commit retaining the update transaction after each post/delete
+    bool TrimCharFields = false;  // CHAR values lose their trailing blanks
+    bool RefreshAfterPost = true; // re-read a posted row through RefreshSQL when there is one
 
     void Prepare();
-    void UnPrepare();  // closes first
+    void UnPrepare(); // closes first
     bool Prepared() const;
     int ParamCount();
     Param* Params(int index);
-    Param* ParamByName(const QString& name);  // nullptr when the select has no such parameter
+    Param* ParamByName(const QString& name); // nullptr when the select has no such parameter
     QString Plan();
 
     // Writes InsertSQL, UpdateSQL, DeleteSQL and RefreshSQL from the update table, its key fields

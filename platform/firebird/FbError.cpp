@@ -1,7 +1,6 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbApi.h"
 
-
 namespace fb {
 
 static QString joinMessage(const QString& context, const QString& serverText) {
@@ -64,7 +63,9 @@ void raise(IStatus* status, const QString& context) {
 
 Status::Status() : BaseStatusWrapper<Status>(master()->getStatus()) {}
 
-Status::~Status() { status->dispose(); }
+Status::~Status() {
+    status->dispose();
+}
 
 void Status::raiseNow() {
     // The status is reused by later calls: raise from a copy of the vector.
@@ -79,20 +80,32 @@ void Status::raiseNow() {
     }
 }
 
-Xpb::Xpb(unsigned kind) { fXpb = util()->getXpbBuilder(&fStatus, kind, nullptr, 0); }
+Xpb::Xpb(unsigned kind) {
+    fXpb = util()->getXpbBuilder(&fStatus, kind, nullptr, 0);
+}
 
 Xpb::~Xpb() {
     if (fXpb) fXpb->dispose();
 }
 
-Xpb& Xpb::tag(unsigned char t) { fXpb->insertTag(&fStatus, t); return *this; }
+Xpb& Xpb::tag(unsigned char t) {
+    fXpb->insertTag(&fStatus, t);
+    return *this;
+}
 Xpb& Xpb::str(unsigned char t, const QByteArray& s) {
     fXpb->insertBytes(&fStatus, t, s.constData(), unsigned(s.size()));
     return *this;
 }
-Xpb& Xpb::integer(unsigned char t, int v) { fXpb->insertInt(&fStatus, t, v); return *this; }
-unsigned Xpb::length() { return fXpb->getBufferLength(&fStatus); }
-const unsigned char* Xpb::buffer() { return fXpb->getBuffer(&fStatus); }
+Xpb& Xpb::integer(unsigned char t, int v) {
+    fXpb->insertInt(&fStatus, t, v);
+    return *this;
+}
+unsigned Xpb::length() {
+    return fXpb->getBufferLength(&fStatus);
+}
+const unsigned char* Xpb::buffer() {
+    return fXpb->getBuffer(&fStatus);
+}
 
 } // namespace api
 } // namespace fb

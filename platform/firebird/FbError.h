@@ -16,8 +16,8 @@ public:
     // An error of the layer itself (misuse, conversion), not of the server.
     explicit FbError(const QString& message);
 
-    long GdsCode() const noexcept { return fGdsCode; }        // first isc_arg_gds code, 0 when none
-    int SqlCode() const noexcept { return fSqlCode; }         // isc_sqlcode of the status
+    long GdsCode() const noexcept { return fGdsCode; } // first isc_arg_gds code, 0 when none
+    int SqlCode() const noexcept { return fSqlCode; }  // isc_sqlcode of the status
     const QString& ServerText() const noexcept { return fServerText; }
     const QList<long>& GdsCodes() const noexcept { return fGdsCodes; } // every code of the status
     bool HasCode(long code) const noexcept { return fGdsCodes.contains(code); }

@@ -16,8 +16,8 @@ namespace fb {
 // An object that holds handles of a database and must let them go when it closes.
 struct DbClient {
     virtual ~DbClient() = default;
-    virtual void databaseClosing() = 0;   // free every handle of the attachment
-    virtual void databaseDestroyed() = 0; // forget the database
+    virtual void databaseClosing() = 0;                // free every handle of the attachment
+    virtual void databaseDestroyed() = 0;              // forget the database
     virtual void transactionDestroyed(Transaction*) {} // forget a transaction of the database
 };
 
@@ -44,9 +44,15 @@ struct Transaction::Impl {
 
 // The one place that names the program's texts of the layer.
 namespace text {
-inline QString notConnected() { return QStringLiteral("Veritabanı bağlantısı açık değil."); }
-inline QString noDatabase() { return QStringLiteral("Veritabanı tanımlanmamış."); }
-inline QString notActive() { return QStringLiteral("İşlem (transaction) başlatılmamış."); }
+inline QString notConnected() {
+    return QStringLiteral("Veritabanı bağlantısı açık değil.");
+}
+inline QString noDatabase() {
+    return QStringLiteral("Veritabanı tanımlanmamış.");
+}
+inline QString notActive() {
+    return QStringLiteral("İşlem (transaction) başlatılmamış.");
+}
 } // namespace text
 
 struct Statement::Impl : DbClient {
@@ -64,7 +70,7 @@ struct Statement::Impl : DbClient {
     std::vector<std::unique_ptr<Field>> fields;
     QHash<QString, int> fieldIndex;
     Firebird::IResultSet* rs = nullptr;
-    Transaction* cursorTr = nullptr;  // the transaction of the open cursor or of the last execute
+    Transaction* cursorTr = nullptr; // the transaction of the open cursor or of the last execute
     unsigned type = 0;
     bool eof = true;
     int fetched = 0;
@@ -73,8 +79,14 @@ struct Statement::Impl : DbClient {
     void databaseClosing() override;
     void databaseDestroyed() override;
     void transactionDestroyed(Transaction* t) override {
-        if (tr == t) { closeCursor(); tr = nullptr; }
-        if (cursorTr == t) { closeCursor(); cursorTr = nullptr; }
+        if (tr == t) {
+            closeCursor();
+            tr = nullptr;
+        }
+        if (cursorTr == t) {
+            closeCursor();
+            cursorTr = nullptr;
+        }
     }
     Transaction* effectiveTransaction();
     void prepare();

@@ -11,15 +11,18 @@ api::Ref<IService> attach(const Services& s, api::Status& st) {
     api::Xpb spb(IXpbBuilder::SPB_ATTACH);
     if (!s.UserName.isEmpty()) spb.str(isc_spb_user_name, s.UserName.toUtf8());
     if (!s.Password.isEmpty()) spb.str(isc_spb_password, s.Password.toUtf8());
-    const QString name = s.ServerName.isEmpty() ? QStringLiteral("service_mgr") : s.ServerName + QStringLiteral(":service_mgr");
-    st.ctx(QStringLiteral("Sunucu hizmetlerine bağlanılamadı (%1)").arg(s.ServerName.isEmpty() ? QStringLiteral("yerel") : s.ServerName));
-    return api::Ref<IService>(api::provider()->attachServiceManager(&st, name.toUtf8().constData(), spb.length(), spb.buffer()));
+    const QString name = s.ServerName.isEmpty() ? QStringLiteral("service_mgr")
+                                                : s.ServerName + QStringLiteral(":service_mgr");
+    st.ctx(QStringLiteral("Sunucu hizmetlerine bağlanılamadı (%1)")
+               .arg(s.ServerName.isEmpty() ? QStringLiteral("yerel") : s.ServerName));
+    return api::Ref<IService>(
+        api::provider()->attachServiceManager(&st, name.toUtf8().constData(), spb.length(), spb.buffer()));
 }
 
 void detach(api::Ref<IService>& svc) {
     try {
         api::Status st;
-        svc->detach(&st);  // releases on success
+        svc->detach(&st); // releases on success
         svc.take();
     } catch (...) {
     }
@@ -43,7 +46,8 @@ void drain(IService* svc, api::Status& st, const Services::LineHandler& onLine) 
                     if (onLine) onLine(QString::fromUtf8(reinterpret_cast<const char*>(p), len));
                 }
                 p += len;
-            } else if (tag == isc_info_truncated || tag == isc_info_data_not_ready || tag == isc_info_svc_timeout) {
+            } else if (tag == isc_info_truncated || tag == isc_info_data_not_ready ||
+                       tag == isc_info_svc_timeout) {
                 more = true;
                 break;
             } else {

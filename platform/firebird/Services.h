@@ -12,7 +12,7 @@ public:
     QString UserName;
     QString Password;
 
-    QString ServerVersion();  // e.g. "LI-V3.0.11.33637 Firebird 3.0"
+    QString ServerVersion(); // e.g. "LI-V3.0.11.33637 Firebird 3.0"
 
     using LineHandler = std::function<void(const QString& line)>;
     // Paths are the server's own. Verbose output goes line by line to `onLine` (may be empty).

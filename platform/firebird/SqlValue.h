@@ -21,21 +21,36 @@ struct Message;
 
 // What the statement's metadata says of a column or parameter.
 enum class FieldKind {
-    Unknown, Char, VarChar, SmallInt, Integer, BigInt, Numeric, Float, Double,
-    Date, Time, TimeStamp, Boolean, TextBlob, Blob, Array, Null
+    Unknown,
+    Char,
+    VarChar,
+    SmallInt,
+    Integer,
+    BigInt,
+    Numeric,
+    Float,
+    Double,
+    Date,
+    Time,
+    TimeStamp,
+    Boolean,
+    TextBlob,
+    Blob,
+    Array,
+    Null
 };
 
 struct ColumnInfo {
-    QString Name;      // field name (result columns) or parameter name
-    QString Alias;     // result column alias ("" for parameters)
-    QString Relation;  // table of a result column
+    QString Name;     // field name (result columns) or parameter name
+    QString Alias;    // result column alias ("" for parameters)
+    QString Relation; // table of a result column
     FieldKind Kind = FieldKind::Unknown;
-    unsigned SqlType = 0;  // SQL_TEXT, SQL_VARYING, ... (nullable bit cleared)
+    unsigned SqlType = 0; // SQL_TEXT, SQL_VARYING, ... (nullable bit cleared)
     int SubType = 0;
-    int Scale = 0;         // 0 or negative for NUMERIC/DECIMAL
-    unsigned Length = 0;   // bytes in the message
-    unsigned CharSet = 0;  // 0 NONE, 1 OCTETS, 4 UTF8, ...
-    int CharLength = 0;    // characters of CHAR/VARCHAR
+    int Scale = 0;        // 0 or negative for NUMERIC/DECIMAL
+    unsigned Length = 0;  // bytes in the message
+    unsigned CharSet = 0; // 0 NONE, 1 OCTETS, 4 UTF8, ...
+    int CharLength = 0;   // characters of CHAR/VARCHAR
     bool Nullable = true;
 
     bool IsOctets() const { return CharSet == 1 && (Kind == FieldKind::Char || Kind == FieldKind::VarChar); }
@@ -71,12 +86,12 @@ public:
     Currency AsCurrency() const;
     Currency AsBCD() const { return AsCurrency(); }
     bool AsBoolean() const;
-    TDateTime AsDate() const { return AsDateTime(); }  // the whole value, time part kept
+    TDateTime AsDate() const { return AsDateTime(); } // the whole value, time part kept
     TDateTime AsTime() const { return AsDateTime(); }
     TDateTime AsDateTime() const;
     QUuid AsGUID() const;
     Variant AsVariant() const;
-    QByteArray AsBytes() const;  // text as UTF-8, binary values and blobs as they are
+    QByteArray AsBytes() const; // text as UTF-8, binary values and blobs as they are
 
     void SetAsString(const QString& v);
     void SetAsInteger(int v);
@@ -93,13 +108,13 @@ public:
     void SetAsCurrency(Currency v);
     void SetAsBCD(Currency v) { SetAsCurrency(v); }
     void SetAsBoolean(bool v);
-    void SetAsDate(TDateTime v);      // date part only on a DATE, the whole value on a TIMESTAMP
+    void SetAsDate(TDateTime v); // date part only on a DATE, the whole value on a TIMESTAMP
     void SetAsTime(TDateTime v);
     void SetAsDateTime(TDateTime v);
     void SetAsGUID(const QUuid& v);
-    void SetAsVariant(const Variant& v);  // Null and Empty write NULL
+    void SetAsVariant(const Variant& v); // Null and Empty write NULL
     void SetAsBytes(const QByteArray& v);
-    void Clear();                          // NULL
+    void Clear(); // NULL
 
     // The id of a blob value (for BlobStream), and a blob written through a BlobStream.
     uint64_t BlobId() const;

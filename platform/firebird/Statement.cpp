@@ -25,21 +25,28 @@ static bool keepsColons(const QString& sql) {
     const int n = int(sql.size());
     QStringList words;
     while (i < n && words.size() < 2) {
-        while (i < n && (sql[i].isSpace() || sql[i] == u'(')) ++i;
-        if (i + 1 < n && sql[i] == u'-' && sql[i + 1] == u'-') { while (i < n && sql[i] != u'\n') ++i; continue; }
+        while (i < n && (sql[i].isSpace() || sql[i] == u'('))
+            ++i;
+        if (i + 1 < n && sql[i] == u'-' && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n')
+                ++i;
+            continue;
+        }
         if (i + 1 < n && sql[i] == u'/' && sql[i + 1] == u'*') {
             const qsizetype e = sql.indexOf(QLatin1String("*/"), i + 2);
             i = e < 0 ? n : int(e) + 2;
             continue;
         }
         const int s = i;
-        while (i < n && isIdentChar(sql[i])) ++i;
+        while (i < n && isIdentChar(sql[i]))
+            ++i;
         if (i == s) break;
         words << asciiUpper(sql.mid(s, i - s));
     }
     if (words.isEmpty()) return false;
     const QString& w = words[0];
-    if (w == QLatin1String("CREATE") || w == QLatin1String("ALTER") || w == QLatin1String("RECREATE")) return true;
+    if (w == QLatin1String("CREATE") || w == QLatin1String("ALTER") || w == QLatin1String("RECREATE"))
+        return true;
     return w == QLatin1String("EXECUTE") && words.size() > 1 && words[1] == QLatin1String("BLOCK");
 }
 
@@ -56,7 +63,10 @@ ParsedSql ConvertNamedParams(const QString& sql) {
             int j = i + 1;
             while (j < n) {
                 if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
                     break;
                 }
                 ++j;
@@ -67,7 +77,8 @@ ParsedSql ConvertNamedParams(const QString& sql) {
         }
         if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             int j = i;
-            while (j < n && sql[j] != u'\n') ++j;
+            while (j < n && sql[j] != u'\n')
+                ++j;
             r.sql += sql.mid(i, j - i);
             i = j;
             continue;
@@ -96,7 +107,8 @@ ParsedSql ConvertNamedParams(const QString& sql) {
                 }
             } else if (isIdentStart(sql[i + 1])) {
                 int j = i + 1;
-                while (j < n && isIdentChar(sql[j])) ++j;
+                while (j < n && isIdentChar(sql[j]))
+                    ++j;
                 r.names << asciiUpper(sql.mid(i + 1, j - i - 1));
                 r.sql += u'?';
                 i = j;
@@ -172,14 +184,18 @@ Statement::~Statement() {
     if (d->db) d->db->impl()->clients.removeOne(d.get());
 }
 
-void Statement::Impl::databaseClosing() { unprepare(); }
+void Statement::Impl::databaseClosing() {
+    unprepare();
+}
 void Statement::Impl::databaseDestroyed() {
     unprepare();
     db = nullptr;
     tr = nullptr;
 }
 
-Database* Statement::GetDatabase() const { return d->db; }
+Database* Statement::GetDatabase() const {
+    return d->db;
+}
 
 void Statement::SetDatabase(Database* db) {
     if (db == d->db) return;
@@ -189,7 +205,9 @@ void Statement::SetDatabase(Database* db) {
     if (db) db->impl()->clients.append(d.get());
 }
 
-Transaction* Statement::GetTransaction() const { return d->tr; }
+Transaction* Statement::GetTransaction() const {
+    return d->tr;
+}
 
 void Statement::SetTransaction(Transaction* tr) {
     if (tr == d->tr) return;
@@ -197,7 +215,9 @@ void Statement::SetTransaction(Transaction* tr) {
     d->tr = tr;
 }
 
-const QString& Statement::SQL() const { return d->sql; }
+const QString& Statement::SQL() const {
+    return d->sql;
+}
 
 void Statement::SetSQL(const QString& sql) {
     if (sql == d->sql) return;
@@ -224,8 +244,8 @@ void Statement::Impl::prepare() {
     t->EnsureStarted();
     const QByteArray text = parsed.sql.toUtf8();
     st.ctx(QStringLiteral("Sorgu hazırlanamadı"));
-    stmt = att->prepare(&st, t->impl()->handle(), unsigned(text.size()), text.constData(), unsigned(db->SQLDialect),
-                        IStatement::PREPARE_PREFETCH_METADATA);
+    stmt = att->prepare(&st, t->impl()->handle(), unsigned(text.size()), text.constData(),
+                        unsigned(db->SQLDialect), IStatement::PREPARE_PREFETCH_METADATA);
     try {
         type = stmt->getType(&st);
         inMeta = stmt->getInputMetadata(&st);
@@ -276,7 +296,7 @@ void Statement::Impl::closeCursor() noexcept {
     if (rs) {
         try {
             api::Status s;
-            rs->close(&s);  // releases on success
+            rs->close(&s); // releases on success
         } catch (...) {
             rs->release();
         }
@@ -291,12 +311,18 @@ void Statement::Impl::unprepare() {
     fields.clear();
     paramIndex.clear();
     fieldIndex.clear();
-    if (inMeta) { inMeta->release(); inMeta = nullptr; }
-    if (outMeta) { outMeta->release(); outMeta = nullptr; }
+    if (inMeta) {
+        inMeta->release();
+        inMeta = nullptr;
+    }
+    if (outMeta) {
+        outMeta->release();
+        outMeta = nullptr;
+    }
     if (stmt) {
         try {
             api::Status s;
-            stmt->free(&s);  // releases on success
+            stmt->free(&s); // releases on success
         } catch (...) {
             stmt->release();
         }
@@ -309,9 +335,15 @@ void Statement::Impl::unprepare() {
     cursorTr = nullptr;
 }
 
-void Statement::Prepare() { d->prepare(); }
-void Statement::Unprepare() { d->unprepare(); }
-bool Statement::Prepared() const { return d->stmt != nullptr; }
+void Statement::Prepare() {
+    d->prepare();
+}
+void Statement::Unprepare() {
+    d->unprepare();
+}
+bool Statement::Prepared() const {
+    return d->stmt != nullptr;
+}
 
 int Statement::ParamCount() {
     d->prepare();
@@ -339,7 +371,9 @@ Param* Statement::ParamByName(const QString& name) {
     return it == d->paramIndex.constEnd() ? nullptr : d->params[size_t(it.value())].get();
 }
 
-bool Statement::ParamExists(const QString& name) { return ParamByName(name) != nullptr; }
+bool Statement::ParamExists(const QString& name) {
+    return ParamByName(name) != nullptr;
+}
 
 void Statement::Impl::writeBlobs(ITransaction* tra) {
     for (size_t k = 0; k < in.items.size(); ++k) {
@@ -384,12 +418,24 @@ void Statement::ExecQuery() {
     }
 }
 
-bool Statement::Next() { return d->fetch(); }
-bool Statement::Eof() const { return d->eof; }
-bool Statement::Bof() const { return d->fetched <= 1; }
-bool Statement::Open() const { return d->rs != nullptr; }
-int Statement::RecordCount() const { return d->fetched; }
-void Statement::Close() { d->closeCursor(); }
+bool Statement::Next() {
+    return d->fetch();
+}
+bool Statement::Eof() const {
+    return d->eof;
+}
+bool Statement::Bof() const {
+    return d->fetched <= 1;
+}
+bool Statement::Open() const {
+    return d->rs != nullptr;
+}
+int Statement::RecordCount() const {
+    return d->fetched;
+}
+void Statement::Close() {
+    d->closeCursor();
+}
 
 int Statement::FieldCount() {
     d->prepare();
@@ -409,7 +455,9 @@ Field* Statement::FieldByName(const QString& name) {
     return it == d->fieldIndex.constEnd() ? nullptr : d->fields[size_t(it.value())].get();
 }
 
-bool Statement::FieldExists(const QString& name) { return FieldByName(name) != nullptr; }
+bool Statement::FieldExists(const QString& name) {
+    return FieldByName(name) != nullptr;
+}
 
 QString Statement::Plan() {
     d->prepare();
@@ -421,21 +469,36 @@ QString Statement::Plan() {
 StatementType Statement::SQLType() {
     d->prepare();
     switch (d->type) {
-    case isc_info_sql_stmt_select: return StatementType::Select;
-    case isc_info_sql_stmt_insert: return StatementType::Insert;
-    case isc_info_sql_stmt_update: return StatementType::Update;
-    case isc_info_sql_stmt_delete: return StatementType::Delete;
-    case isc_info_sql_stmt_ddl: return StatementType::DDL;
-    case isc_info_sql_stmt_get_segment: return StatementType::GetSegment;
-    case isc_info_sql_stmt_put_segment: return StatementType::PutSegment;
-    case isc_info_sql_stmt_exec_procedure: return StatementType::ExecProcedure;
-    case isc_info_sql_stmt_start_trans: return StatementType::StartTrans;
-    case isc_info_sql_stmt_commit: return StatementType::Commit;
-    case isc_info_sql_stmt_rollback: return StatementType::Rollback;
-    case isc_info_sql_stmt_select_for_upd: return StatementType::SelectForUpdate;
-    case isc_info_sql_stmt_set_generator: return StatementType::SetGenerator;
-    case isc_info_sql_stmt_savepoint: return StatementType::SavePoint;
-    default: return StatementType::Unknown;
+    case isc_info_sql_stmt_select:
+        return StatementType::Select;
+    case isc_info_sql_stmt_insert:
+        return StatementType::Insert;
+    case isc_info_sql_stmt_update:
+        return StatementType::Update;
+    case isc_info_sql_stmt_delete:
+        return StatementType::Delete;
+    case isc_info_sql_stmt_ddl:
+        return StatementType::DDL;
+    case isc_info_sql_stmt_get_segment:
+        return StatementType::GetSegment;
+    case isc_info_sql_stmt_put_segment:
+        return StatementType::PutSegment;
+    case isc_info_sql_stmt_exec_procedure:
+        return StatementType::ExecProcedure;
+    case isc_info_sql_stmt_start_trans:
+        return StatementType::StartTrans;
+    case isc_info_sql_stmt_commit:
+        return StatementType::Commit;
+    case isc_info_sql_stmt_rollback:
+        return StatementType::Rollback;
+    case isc_info_sql_stmt_select_for_upd:
+        return StatementType::SelectForUpdate;
+    case isc_info_sql_stmt_set_generator:
+        return StatementType::SetGenerator;
+    case isc_info_sql_stmt_savepoint:
+        return StatementType::SavePoint;
+    default:
+        return StatementType::Unknown;
     }
 }
 

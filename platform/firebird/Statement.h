@@ -12,8 +12,21 @@ class Database;
 class Transaction;
 
 enum class StatementType {
-    Unknown, Select, Insert, Update, Delete, DDL, GetSegment, PutSegment, ExecProcedure,
-    StartTrans, Commit, Rollback, SelectForUpdate, SetGenerator, SavePoint
+    Unknown,
+    Select,
+    Insert,
+    Update,
+    Delete,
+    DDL,
+    GetSegment,
+    PutSegment,
+    ExecProcedure,
+    StartTrans,
+    Commit,
+    Rollback,
+    SelectForUpdate,
+    SetGenerator,
+    SavePoint
 };
 
 class Statement {
@@ -31,7 +44,7 @@ public:
     void SetTransaction(Transaction* tr);
 
     const QString& SQL() const;
-    void SetSQL(const QString& sql);  // unprepares when the text changes
+    void SetSQL(const QString& sql); // unprepares when the text changes
 
     // Fetch the first row right after ExecQuery of a select (on by default).
     bool GoToFirstRecordOnExecute = true;
@@ -42,24 +55,24 @@ public:
     void Unprepare();
     bool Prepared() const;
 
-    int ParamCount();                      // prepares when needed
+    int ParamCount(); // prepares when needed
     Param* Params(int index);
-    Param* ParamByName(const QString& name);  // a leading ':' is ignored; nullptr when unknown
+    Param* ParamByName(const QString& name); // a leading ':' is ignored; nullptr when unknown
     bool ParamExists(const QString& name);
 
     // Select: opens the cursor (and fetches the first row); anything else: executes, and the
     // RETURNING values or procedure outputs are the fields. The transaction is started if needed.
     void ExecQuery();
-    bool Next();           // false and Eof at the end
+    bool Next(); // false and Eof at the end
     bool Eof() const;
-    bool Bof() const;      // on the first row
-    bool Open() const;     // a cursor is open
+    bool Bof() const;        // on the first row
+    bool Open() const;       // a cursor is open
     int RecordCount() const; // rows fetched so far
-    void Close();          // closes the cursor
+    void Close();            // closes the cursor
 
     int FieldCount();
     Field* Fields(int index);
-    Field* FieldByName(const QString& name);  // by alias, then field name; nullptr when unknown
+    Field* FieldByName(const QString& name); // by alias, then field name; nullptr when unknown
     bool FieldExists(const QString& name);
 
     QString Plan();

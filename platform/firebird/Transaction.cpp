@@ -15,7 +15,9 @@ ITransaction* traHandle(Transaction* tr) {
     return tr->impl()->handle();
 }
 
-Transaction::Transaction(Database* db) : d(std::make_unique<Impl>()) { SetDefaultDatabase(db); }
+Transaction::Transaction(Database* db) : d(std::make_unique<Impl>()) {
+    SetDefaultDatabase(db);
+}
 
 Transaction::~Transaction() {
     if (d->tra) {
@@ -30,13 +32,16 @@ Transaction::~Transaction() {
         auto* db = d->db->impl();
         db->transactions.removeOne(this);
         const auto clients = db->clients;
-        for (DbClient* c : clients) c->transactionDestroyed(this);
+        for (DbClient* c : clients)
+            c->transactionDestroyed(this);
         if (db->defaultTr == this) d->db->SetDefaultTransaction(nullptr);
         if (db->defaultUpdateTr == this) d->db->SetDefaultUpdateTransaction(nullptr);
     }
 }
 
-Database* Transaction::DefaultDatabase() const { return d->db; }
+Database* Transaction::DefaultDatabase() const {
+    return d->db;
+}
 
 void Transaction::SetDefaultDatabase(Database* db) {
     if (d->tra) throw FbError(QStringLiteral("Etkin bir işlemin veritabanı değiştirilemez."));
@@ -103,7 +108,9 @@ void Transaction::EnsureStarted() {
     if (!d->tra) StartTransaction();
 }
 
-bool Transaction::InTransaction() const { return d->tra != nullptr; }
+bool Transaction::InTransaction() const {
+    return d->tra != nullptr;
+}
 
 void Transaction::Impl::closeCursors() {
     if (!db) return;
@@ -120,7 +127,7 @@ void Transaction::Commit() {
     ITransaction* t = d->handle();
     d->closeCursors();
     d->st.ctx(QStringLiteral("İşlem (transaction) onaylanamadı"));
-    t->commit(&d->st);  // releases the interface on success
+    t->commit(&d->st); // releases the interface on success
     d->tra = nullptr;
 }
 

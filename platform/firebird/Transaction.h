@@ -11,12 +11,12 @@ class Database;
 class Transaction {
 public:
     explicit Transaction(Database* db = nullptr);
-    ~Transaction();  // rolls back when still active
+    ~Transaction(); // rolls back when still active
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
     Database* DefaultDatabase() const;
-    void SetDefaultDatabase(Database* db);  // only while not active
+    void SetDefaultDatabase(Database* db); // only while not active
 
     // Parameters by their names: "read", "write", "wait", "nowait", "lock_timeout=N",
     // "read_committed", "rec_version", "no_rec_version", "concurrency" (snapshot),
@@ -24,9 +24,9 @@ public:
     QStringList TRParams;
 
     // Ready-made parameter sets.
-    static QStringList ReadParams();        // read, read_committed, rec_version, nowait
-    static QStringList WriteParams();       // write, read_committed, rec_version, nowait
-    static QStringList SnapshotParams();    // write, concurrency, nowait
+    static QStringList ReadParams();     // read, read_committed, rec_version, nowait
+    static QStringList WriteParams();    // write, read_committed, rec_version, nowait
+    static QStringList SnapshotParams(); // write, concurrency, nowait
 
     void StartTransaction();
     void Commit();

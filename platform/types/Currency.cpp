@@ -6,7 +6,10 @@
 #include <cmath>
 
 int64_t roundDivHalfEven(__int128 a, __int128 b) {
-    if (b < 0) { a = -a; b = -b; }
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
     __int128 q = a / b;
     __int128 r = a % b;
     if (r != 0) {
@@ -14,7 +17,8 @@ int64_t roundDivHalfEven(__int128 a, __int128 b) {
         const bool up = twice > b || (twice == b && (q % 2 != 0));
         if (up) q += (a < 0) ? -1 : 1;
     }
-    if (q > INT64_MAX || q < INT64_MIN) throw EConvertError(QStringLiteral("Para değeri sınırların dışında."));
+    if (q > INT64_MAX || q < INT64_MIN)
+        throw EConvertError(QStringLiteral("Para değeri sınırların dışında."));
     return int64_t(q);
 }
 
@@ -32,13 +36,17 @@ std::optional<Currency> Currency::tryParse(const QString& text, QChar decimalSep
     if (t.isEmpty()) return std::nullopt;
     int i = 0;
     bool negative = false;
-    if (t[i] == u'-' || t[i] == u'+') { negative = t[i] == u'-'; ++i; }
+    if (t[i] == u'-' || t[i] == u'+') {
+        negative = t[i] == u'-';
+        ++i;
+    }
     __int128 whole = 0;
     int digits = 0;
     while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
         whole = whole * 10 + (t[i].unicode() - '0');
         if (whole > __int128(INT64_MAX)) return std::nullopt;
-        ++i; ++digits;
+        ++i;
+        ++digits;
     }
     __int128 frac = 0;
     int fracDigits = 0;
@@ -48,14 +56,22 @@ std::optional<Currency> Currency::tryParse(const QString& text, QChar decimalSep
         ++i;
         while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128) {
             const int d = t[i].unicode() - '0';
-            if (fracDigits < 4) { frac = frac * 10 + d; ++fracDigits; }
-            else if (firstDropped < 0) firstDropped = d;
-            else if (d != 0) sticky = true;
-            ++i; ++digits;
+            if (fracDigits < 4) {
+                frac = frac * 10 + d;
+                ++fracDigits;
+            } else if (firstDropped < 0)
+                firstDropped = d;
+            else if (d != 0)
+                sticky = true;
+            ++i;
+            ++digits;
         }
     }
     if (i != t.size() || digits == 0) return std::nullopt;
-    while (fracDigits < 4) { frac *= 10; ++fracDigits; }
+    while (fracDigits < 4) {
+        frac *= 10;
+        ++fracDigits;
+    }
     __int128 raw = whole * Scale + frac;
     if (firstDropped >= 0) {
         lastEven = (raw % 2) == 0;
@@ -74,7 +90,8 @@ QString Currency::toString(QChar decimalSeparator) const {
     unsigned long long f = a % Scale;
     if (f != 0) {
         QString fs = QString::number(f).rightJustified(4, u'0');
-        while (fs.endsWith(u'0')) fs.chop(1);
+        while (fs.endsWith(u'0'))
+            fs.chop(1);
         s += decimalSeparator + fs;
     }
     return negative ? u'-' + s : s;
@@ -83,12 +100,14 @@ QString Currency::toString(QChar decimalSeparator) const {
 QString Currency::toFixed(int decimals, QChar decimalSeparator) const {
     decimals = std::clamp(decimals, 0, 4);
     int64_t div = 1;
-    for (int k = decimals; k < 4; ++k) div *= 10;
+    for (int k = decimals; k < 4; ++k)
+        div *= 10;
     const bool negative = fRaw < 0;
     unsigned long long a = negative ? 0ULL - (unsigned long long)fRaw : (unsigned long long)fRaw;
     a = (a + (unsigned long long)div / 2) / (unsigned long long)div; // half away from zero
     unsigned long long unit = 1;
-    for (int k = 0; k < decimals; ++k) unit *= 10;
+    for (int k = 0; k < decimals; ++k)
+        unit *= 10;
     QString s = QString::number(a / unit);
     if (decimals > 0) s += decimalSeparator + QString::number(a % unit).rightJustified(decimals, u'0');
     return (negative && a != 0) ? u'-' + s : s;

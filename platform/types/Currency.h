@@ -13,7 +13,11 @@ public:
     constexpr Currency() = default;
     constexpr Currency(int v) : fRaw(int64_t(v) * Scale) {}
     constexpr Currency(int64_t v) : fRaw(v * Scale) {}
-    static constexpr Currency fromRaw(int64_t raw) { Currency c; c.fRaw = raw; return c; }
+    static constexpr Currency fromRaw(int64_t raw) {
+        Currency c;
+        c.fRaw = raw;
+        return c;
+    }
     // Rounds half to even at the fourth decimal place; throws EConvertError when out of range.
     static Currency fromDouble(double v);
     // Exact decimal reading: an optional sign, digits, one decimal separator ('.' or the given
@@ -37,8 +41,14 @@ public:
     Currency operator/(Currency o) const; // throws EConvertError on division by zero
     Currency operator*(int64_t n) const { return fromRaw(fRaw * n); }
     Currency operator*(int n) const { return fromRaw(fRaw * n); }
-    Currency& operator+=(Currency o) { fRaw += o.fRaw; return *this; }
-    Currency& operator-=(Currency o) { fRaw -= o.fRaw; return *this; }
+    Currency& operator+=(Currency o) {
+        fRaw += o.fRaw;
+        return *this;
+    }
+    Currency& operator-=(Currency o) {
+        fRaw -= o.fRaw;
+        return *this;
+    }
     Currency& operator*=(Currency o) { return *this = *this * o; }
     Currency& operator/=(Currency o) { return *this = *this / o; }
 

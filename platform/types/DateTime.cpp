@@ -6,7 +6,9 @@
 
 namespace DateTimeUtils {
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -15,7 +17,8 @@ int DaysInMonth(int year, int month) {
 }
 
 bool IsValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
@@ -32,7 +35,8 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& result) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 ||
+        msec > 999)
         return false;
     result = double(((hour * 60 + minute) * 60 + second) * 1000 + msec) / double(MillisecondsPerDay);
     return true;
@@ -55,7 +59,8 @@ int64_t ToMilliseconds(TDateTime dt) {
     const double v = dt.value;
     const double day = std::trunc(v);
     const double frac = std::fabs(v - day);
-    return int64_t(day) * MillisecondsPerDay + (v < 0 ? -1 : 1) * int64_t(std::llround(frac * MillisecondsPerDay));
+    return int64_t(day) * MillisecondsPerDay +
+           (v < 0 ? -1 : 1) * int64_t(std::llround(frac * MillisecondsPerDay));
 }
 
 TDateTime FromMilliseconds(int64_t ms) {
@@ -70,7 +75,10 @@ static void split(TDateTime dt, int64_t& day, int64_t& msOfDay) {
     const double whole = std::trunc(v);
     int64_t ms = std::llround(std::fabs(v - whole) * MillisecondsPerDay);
     day = int64_t(whole);
-    if (ms >= MillisecondsPerDay) { ms -= MillisecondsPerDay; day += v < 0 ? -1 : 1; }
+    if (ms >= MillisecondsPerDay) {
+        ms -= MillisecondsPerDay;
+        day += v < 0 ? -1 : 1;
+    }
     msOfDay = ms;
 }
 
@@ -100,10 +108,18 @@ int DayOfTheWeek(TDateTime dt) {
     return QDate::fromJulianDay(d + BaseJulianDay).dayOfWeek();
 }
 
-TDateTime DateOf(TDateTime dt) { return std::trunc(dt.value); }
-TDateTime TimeOf(TDateTime dt) { return std::fabs(dt.value - std::trunc(dt.value)); }
-TDateTime Now() { return TDateTime::fromQDateTime(QDateTime::currentDateTime()); }
-TDateTime Date() { return TDateTime::fromQDate(QDate::currentDate()); }
+TDateTime DateOf(TDateTime dt) {
+    return std::trunc(dt.value);
+}
+TDateTime TimeOf(TDateTime dt) {
+    return std::fabs(dt.value - std::trunc(dt.value));
+}
+TDateTime Now() {
+    return TDateTime::fromQDateTime(QDateTime::currentDateTime());
+}
+TDateTime Date() {
+    return TDateTime::fromQDate(QDate::currentDate());
+}
 
 } // namespace DateTimeUtils
 
@@ -138,4 +154,6 @@ QTime TDateTime::toQTime() const {
     return QTime(h, n, s, ms);
 }
 
-QDateTime TDateTime::toQDateTime() const { return QDateTime(toQDate(), toQTime()); }
+QDateTime TDateTime::toQDateTime() const {
+    return QDateTime(toQDate(), toQTime());
+}

@@ -15,12 +15,12 @@ struct TDateTime {
 
     constexpr bool isEmpty() const { return value == 0.0; }
 
-    static TDateTime fromQDate(const QDate& d);       // invalid date gives the empty date
+    static TDateTime fromQDate(const QDate& d); // invalid date gives the empty date
     static TDateTime fromQDateTime(const QDateTime& dt);
     static TDateTime fromQTime(const QTime& t);
     QDate toQDate() const;
     QTime toQTime() const;
-    QDateTime toQDateTime() const;                    // local time, no time-zone conversion
+    QDateTime toQDateTime() const; // local time, no time-zone conversion
 };
 
 namespace DateTimeUtils {
@@ -46,8 +46,8 @@ void DecodeTime(TDateTime dt, int& hour, int& minute, int& second, int& msec);
 // Monday = 1 … Sunday = 7.
 int DayOfTheWeek(TDateTime dt);
 
-TDateTime DateOf(TDateTime dt);   // time cut off
-TDateTime TimeOf(TDateTime dt);   // date cut off
+TDateTime DateOf(TDateTime dt); // time cut off
+TDateTime TimeOf(TDateTime dt); // date cut off
 TDateTime Now();
 TDateTime Date();
 

@@ -26,9 +26,9 @@ TFormatSettings& FormatSettings();
 namespace SysUtils {
 
 QString IntToStr(int64_t v);
-bool TryStrToInt(const QString& s, int& v);       // optional blanks before, sign, digits or $hex
+bool TryStrToInt(const QString& s, int& v); // optional blanks before, sign, digits or $hex
 bool TryStrToInt64(const QString& s, int64_t& v);
-int StrToInt(const QString& s);                   // throws EConvertError
+int StrToInt(const QString& s); // throws EConvertError
 int64_t StrToInt64(const QString& s);
 
 // Shortest text with up to 15 significant digits; exponent form beyond that ("1,5E20").
@@ -43,8 +43,8 @@ QString CurrToStr(Currency v, const TFormatSettings& fs = FormatSettings());
 QString BoolToStr(bool v, bool useBoolStrs = true); // "True"/"False", or "-1"/"0"
 bool TryStrToBool(const QString& s, bool& v);       // "True"/"False" (any case) or a number
 
-QString DateToStr(TDateTime d, const TFormatSettings& fs = FormatSettings());  // 31.12.2024
-QString TimeToStr(TDateTime t, const TFormatSettings& fs = FormatSettings());  // 14:05:09
+QString DateToStr(TDateTime d, const TFormatSettings& fs = FormatSettings()); // 31.12.2024
+QString TimeToStr(TDateTime t, const TFormatSettings& fs = FormatSettings()); // 14:05:09
 // Date, then the time when it is not midnight.
 QString DateTimeToStr(TDateTime dt, const TFormatSettings& fs = FormatSettings());
 // Day, month, year in the short date order with the date separator (or '/', '-'); a two-digit year

@@ -4,23 +4,49 @@
 #include <cstddef>
 #include <initializer_list>
 
-template <typename E, std::size_t N = 256>
-class Set {
+template <typename E, std::size_t N = 256> class Set {
 public:
     constexpr Set() = default;
-    Set(std::initializer_list<E> items) { for (E e : items) include(e); }
+    Set(std::initializer_list<E> items) {
+        for (E e : items)
+            include(e);
+    }
 
     bool contains(E e) const { return fBits.test(index(e)); }
-    Set& include(E e) { fBits.set(index(e)); return *this; }
-    Set& exclude(E e) { fBits.reset(index(e)); return *this; }
+    Set& include(E e) {
+        fBits.set(index(e));
+        return *this;
+    }
+    Set& exclude(E e) {
+        fBits.reset(index(e));
+        return *this;
+    }
     bool isEmpty() const { return fBits.none(); }
     std::size_t count() const { return fBits.count(); }
 
-    Set operator+(const Set& o) const { Set r; r.fBits = fBits | o.fBits; return r; }
-    Set operator-(const Set& o) const { Set r; r.fBits = fBits & ~o.fBits; return r; }
-    Set operator*(const Set& o) const { Set r; r.fBits = fBits & o.fBits; return r; }
-    Set& operator+=(const Set& o) { fBits |= o.fBits; return *this; }
-    Set& operator-=(const Set& o) { fBits &= ~o.fBits; return *this; }
+    Set operator+(const Set& o) const {
+        Set r;
+        r.fBits = fBits | o.fBits;
+        return r;
+    }
+    Set operator-(const Set& o) const {
+        Set r;
+        r.fBits = fBits & ~o.fBits;
+        return r;
+    }
+    Set operator*(const Set& o) const {
+        Set r;
+        r.fBits = fBits & o.fBits;
+        return r;
+    }
+    Set& operator+=(const Set& o) {
+        fBits |= o.fBits;
+        return *this;
+    }
+    Set& operator-=(const Set& o) {
+        fBits &= ~o.fBits;
+        return *this;
+    }
     Set& operator+=(E e) { return include(e); }
     Set& operator-=(E e) { return exclude(e); }
     bool operator==(const Set& o) const { return fBits == o.fBits; }

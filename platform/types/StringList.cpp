@@ -57,7 +57,8 @@ void TStringList::SetValue(const QString& name, const QString& value) {
 
 QString TStringList::Text() const {
     QString r;
-    for (const QString& s : fItems) r += s + u'\n';
+    for (const QString& s : fItems)
+        r += s + u'\n';
     return r;
 }
 
@@ -67,14 +68,15 @@ void TStringList::SetText(const QString& text) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (t.endsWith(u'\n')) t.chop(1);
     if (text.isEmpty()) return;
-    for (const QString& line : t.split(u'\n')) Add(line);
+    for (const QString& line : t.split(u'\n'))
+        Add(line);
 }
 
 QString TStringList::DelimitedText() const {
     QStringList parts;
     for (const QString& s : fItems) {
-        const bool quote = s.isEmpty() ? false
-                                       : (s.contains(Delimiter) || s.contains(u' ') || s.contains(QuoteChar));
+        const bool quote =
+            s.isEmpty() ? false : (s.contains(Delimiter) || s.contains(u' ') || s.contains(QuoteChar));
         if (quote) {
             QString q = s;
             q.replace(QuoteChar, QString(QuoteChar) + QuoteChar);
@@ -96,21 +98,30 @@ void TStringList::SetDelimitedText(const QString& text) {
             ++i;
             while (i < n) {
                 if (text[i] == QuoteChar) {
-                    if (i + 1 < n && text[i + 1] == QuoteChar) { item += QuoteChar; i += 2; continue; }
+                    if (i + 1 < n && text[i + 1] == QuoteChar) {
+                        item += QuoteChar;
+                        i += 2;
+                        continue;
+                    }
                     ++i;
                     break;
                 }
                 item += text[i++];
             }
-            while (i < n && text[i] != Delimiter) ++i;
+            while (i < n && text[i] != Delimiter)
+                ++i;
         } else {
-            while (i < n && text[i] != Delimiter) item += text[i++];
+            while (i < n && text[i] != Delimiter)
+                item += text[i++];
         }
         if (n == 0) break;
         Add(item);
         if (i >= n) break;
         ++i; // the delimiter
-        if (i == n) { Add(QString()); break; }
+        if (i == n) {
+            Add(QString());
+            break;
+        }
     }
 }
 

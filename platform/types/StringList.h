@@ -15,7 +15,7 @@ public:
     void Insert(int index, const QString& s) { fItems.insert(index, s); }
     void Delete(int index) { fItems.removeAt(index); }
     void Clear() { fItems.clear(); }
-    int IndexOf(const QString& s) const;  // case-insensitive unless CaseSensitive
+    int IndexOf(const QString& s) const; // case-insensitive unless CaseSensitive
     int IndexOfName(const QString& name) const;
 
     // "name=value" lines.

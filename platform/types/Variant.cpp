@@ -14,7 +14,9 @@ int64_t bankersRound(double v) {
     return int64_t(std::nearbyint(v));
 }
 
-QString guidText(const QUuid& g) { return g.toString(QUuid::WithBraces).toUpper(); }
+QString guidText(const QUuid& g) {
+    return g.toString(QUuid::WithBraces).toUpper();
+}
 
 bool parseGuidText(const QString& text, QUuid& out) {
     if (text.size() != 38 || text[0] != u'{' || text[37] != u'}') return false;
@@ -29,13 +31,25 @@ bool parseGuidText(const QString& text, QUuid& out) {
 
 } // namespace
 
-Variant::Variant(const QString& v) : fType(varUString) { fData.s = new QString(v); }
-Variant::Variant(const char* utf8) : fType(varUString) { fData.s = new QString(QString::fromUtf8(utf8)); }
-Variant::Variant(const QByteArray& bytes) : fType(varBytes) { fData.b = new QByteArray(bytes); }
-Variant::Variant(const QUuid& guid) : fType(varGuid) { fData.g = new QUuid(guid); }
-Variant::Variant(const QList<Variant>& items) : fType(varVariantArray) { fData.list = new QList<Variant>(items); }
+Variant::Variant(const QString& v) : fType(varUString) {
+    fData.s = new QString(v);
+}
+Variant::Variant(const char* utf8) : fType(varUString) {
+    fData.s = new QString(QString::fromUtf8(utf8));
+}
+Variant::Variant(const QByteArray& bytes) : fType(varBytes) {
+    fData.b = new QByteArray(bytes);
+}
+Variant::Variant(const QUuid& guid) : fType(varGuid) {
+    fData.g = new QUuid(guid);
+}
+Variant::Variant(const QList<Variant>& items) : fType(varVariantArray) {
+    fData.list = new QList<Variant>(items);
+}
 
-Variant VarArrayOf(const QList<Variant>& items) { return Variant(items); }
+Variant VarArrayOf(const QList<Variant>& items) {
+    return Variant(items);
+}
 
 Variant Variant::fromGuidText(const QString& text) {
     QUuid g;
@@ -44,7 +58,9 @@ Variant Variant::fromGuidText(const QString& text) {
     return Variant(g);
 }
 
-Variant::Variant(const Variant& o) : fType(varEmpty) { copyFrom(o); }
+Variant::Variant(const Variant& o) : fType(varEmpty) {
+    copyFrom(o);
+}
 
 Variant::Variant(Variant&& o) noexcept : fType(o.fType), fData(o.fData) {
     o.fType = varEmpty;
@@ -72,11 +88,22 @@ Variant& Variant::operator=(Variant&& o) noexcept {
 
 void Variant::clear() noexcept {
     switch (fType) {
-    case varUString: case varString: case varOleStr: delete fData.s; break;
-    case varBytes: delete fData.b; break;
-    case varGuid: delete fData.g; break;
-    case varVariantArray: delete fData.list; break;
-    default: break;
+    case varUString:
+    case varString:
+    case varOleStr:
+        delete fData.s;
+        break;
+    case varBytes:
+        delete fData.b;
+        break;
+    case varGuid:
+        delete fData.g;
+        break;
+    case varVariantArray:
+        delete fData.list;
+        break;
+    default:
+        break;
     }
     fType = varEmpty;
     fData.i = 0;
@@ -84,72 +111,135 @@ void Variant::clear() noexcept {
 
 void Variant::copyFrom(const Variant& o) {
     switch (o.fType) {
-    case varUString: case varString: case varOleStr: fData.s = new QString(*o.fData.s); break;
-    case varBytes: fData.b = new QByteArray(*o.fData.b); break;
-    case varGuid: fData.g = new QUuid(*o.fData.g); break;
-    case varVariantArray: fData.list = new QList<Variant>(*o.fData.list); break;
-    default: fData = o.fData; break;
+    case varUString:
+    case varString:
+    case varOleStr:
+        fData.s = new QString(*o.fData.s);
+        break;
+    case varBytes:
+        fData.b = new QByteArray(*o.fData.b);
+        break;
+    case varGuid:
+        fData.g = new QUuid(*o.fData.g);
+        break;
+    case varVariantArray:
+        fData.list = new QList<Variant>(*o.fData.list);
+        break;
+    default:
+        fData = o.fData;
+        break;
     }
     fType = o.fType;
 }
 
 bool Variant::isOrdinal() const noexcept {
     switch (fType) {
-    case varSmallint: case varInteger: case varBoolean: case varShortInt: case varByte: case varWord:
-    case varLongWord: case varInt64: case varUInt64: return true;
-    default: return false;
+    case varSmallint:
+    case varInteger:
+    case varBoolean:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+    case varUInt64:
+        return true;
+    default:
+        return false;
     }
 }
 
-bool Variant::isFloat() const noexcept { return fType == varSingle || fType == varDouble || fType == varCurrency; }
+bool Variant::isFloat() const noexcept {
+    return fType == varSingle || fType == varDouble || fType == varCurrency;
+}
 
-bool Variant::isNumeric() const noexcept { return (isOrdinal() && fType != varBoolean) || isFloat(); }
+bool Variant::isNumeric() const noexcept {
+    return (isOrdinal() && fType != varBoolean) || isFloat();
+}
 
 QString Variant::typeName(VarType t) {
     switch (t) {
-    case varEmpty: return QStringLiteral("Empty");
-    case varNull: return QStringLiteral("Null");
-    case varSmallint: return QStringLiteral("Smallint");
-    case varInteger: return QStringLiteral("Integer");
-    case varSingle: return QStringLiteral("Single");
-    case varDouble: return QStringLiteral("Double");
-    case varCurrency: return QStringLiteral("Currency");
-    case varDate: return QStringLiteral("Date");
-    case varOleStr: return QStringLiteral("OleStr");
-    case varBoolean: return QStringLiteral("Boolean");
-    case varShortInt: return QStringLiteral("ShortInt");
-    case varByte: return QStringLiteral("Byte");
-    case varWord: return QStringLiteral("Word");
-    case varLongWord: return QStringLiteral("LongWord");
-    case varInt64: return QStringLiteral("Int64");
-    case varUInt64: return QStringLiteral("UInt64");
-    case varString: return QStringLiteral("String");
-    case varUString: return QStringLiteral("UnicodeString");
-    case varSQLTimeStamp: return QStringLiteral("SQLTimeStamp");
-    case varGuid: return QStringLiteral("Guid");
-    case varBytes: return QStringLiteral("Array Byte");
-    case varVariantArray: return QStringLiteral("Array Variant");
-    default: return QStringLiteral("0x%1").arg(int(t), 4, 16, QLatin1Char('0'));
+    case varEmpty:
+        return QStringLiteral("Empty");
+    case varNull:
+        return QStringLiteral("Null");
+    case varSmallint:
+        return QStringLiteral("Smallint");
+    case varInteger:
+        return QStringLiteral("Integer");
+    case varSingle:
+        return QStringLiteral("Single");
+    case varDouble:
+        return QStringLiteral("Double");
+    case varCurrency:
+        return QStringLiteral("Currency");
+    case varDate:
+        return QStringLiteral("Date");
+    case varOleStr:
+        return QStringLiteral("OleStr");
+    case varBoolean:
+        return QStringLiteral("Boolean");
+    case varShortInt:
+        return QStringLiteral("ShortInt");
+    case varByte:
+        return QStringLiteral("Byte");
+    case varWord:
+        return QStringLiteral("Word");
+    case varLongWord:
+        return QStringLiteral("LongWord");
+    case varInt64:
+        return QStringLiteral("Int64");
+    case varUInt64:
+        return QStringLiteral("UInt64");
+    case varString:
+        return QStringLiteral("String");
+    case varUString:
+        return QStringLiteral("UnicodeString");
+    case varSQLTimeStamp:
+        return QStringLiteral("SQLTimeStamp");
+    case varGuid:
+        return QStringLiteral("Guid");
+    case varBytes:
+        return QStringLiteral("Array Byte");
+    case varVariantArray:
+        return QStringLiteral("Array Variant");
+    default:
+        return QStringLiteral("0x%1").arg(int(t), 4, 16, QLatin1Char('0'));
     }
 }
 
 void Variant::castError(VarType to) const {
-    throw EVariantError(QStringLiteral("%1 türündeki değer %2 türüne çevrilemedi.")
-                            .arg(typeName(fType), typeName(to)));
+    throw EVariantError(
+        QStringLiteral("%1 türündeki değer %2 türüne çevrilemedi.").arg(typeName(fType), typeName(to)));
 }
 
 int64_t Variant::toInt64() const {
     switch (fType) {
-    case varEmpty: return 0;
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
-    case varInt64: return fData.i;
+    case varEmpty:
+        return 0;
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+        return fData.i;
     case varUInt64:
         if (fData.u > uint64_t(INT64_MAX)) castError(varInt64);
         return int64_t(fData.u);
-    case varBoolean: return fData.i ? -1 : 0;
-    case varSingle: case varDouble: case varDate: case varSQLTimeStamp: return bankersRound(fData.d);
-    case varCurrency: return roundDivHalfEven(fData.i, Currency::Scale);
-    case varUString: case varString: case varOleStr: {
+    case varBoolean:
+        return fData.i ? -1 : 0;
+    case varSingle:
+    case varDouble:
+    case varDate:
+    case varSQLTimeStamp:
+        return bankersRound(fData.d);
+    case varCurrency:
+        return roundDivHalfEven(fData.i, Currency::Scale);
+    case varUString:
+    case varString:
+    case varOleStr: {
         int64_t r;
         if (SysUtils::TryStrToInt64(*fData.s, r)) return r;
         double d;
@@ -158,7 +248,8 @@ int64_t Variant::toInt64() const {
         if (SysUtils::TryStrToBool(*fData.s, b)) return b ? -1 : 0;
         castError(varInt64);
     }
-    default: castError(varInt64);
+    default:
+        castError(varInt64);
     }
 }
 
@@ -174,41 +265,73 @@ int Variant::toInt() const {
 
 double Variant::toDouble() const {
     switch (fType) {
-    case varEmpty: return 0;
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
-    case varInt64: return double(fData.i);
-    case varUInt64: return double(fData.u);
-    case varBoolean: return fData.i ? -1.0 : 0.0;
-    case varSingle: case varDouble: case varDate: case varSQLTimeStamp: return fData.d;
-    case varCurrency: return Currency::fromRaw(fData.i).toDouble();
-    case varUString: case varString: case varOleStr: {
+    case varEmpty:
+        return 0;
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+        return double(fData.i);
+    case varUInt64:
+        return double(fData.u);
+    case varBoolean:
+        return fData.i ? -1.0 : 0.0;
+    case varSingle:
+    case varDouble:
+    case varDate:
+    case varSQLTimeStamp:
+        return fData.d;
+    case varCurrency:
+        return Currency::fromRaw(fData.i).toDouble();
+    case varUString:
+    case varString:
+    case varOleStr: {
         double d;
         if (SysUtils::TryStrToFloat(*fData.s, d)) return d;
         bool b;
         if (SysUtils::TryStrToBool(*fData.s, b)) return b ? -1.0 : 0.0;
         castError(varDouble);
     }
-    default: castError(varDouble);
+    default:
+        castError(varDouble);
     }
 }
 
 Currency Variant::toCurrency() const {
     switch (fType) {
-    case varEmpty: return {};
-    case varCurrency: return Currency::fromRaw(fData.i);
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
+    case varEmpty:
+        return {};
+    case varCurrency:
+        return Currency::fromRaw(fData.i);
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
     case varInt64:
-        if (fData.i > INT64_MAX / Currency::Scale || fData.i < INT64_MIN / Currency::Scale) castError(varCurrency);
+        if (fData.i > INT64_MAX / Currency::Scale || fData.i < INT64_MIN / Currency::Scale)
+            castError(varCurrency);
         return Currency(int64_t(fData.i));
-    case varBoolean: return Currency(fData.i ? -1 : 0);
-    case varUString: case varString: case varOleStr: {
+    case varBoolean:
+        return Currency(fData.i ? -1 : 0);
+    case varUString:
+    case varString:
+    case varOleStr: {
         Currency c;
         if (SysUtils::TryStrToCurr(*fData.s, c)) return c;
         bool b;
         if (SysUtils::TryStrToBool(*fData.s, b)) return Currency(b ? -1 : 0);
         castError(varCurrency);
     }
-    case varNull: case varGuid: case varBytes: case varVariantArray: castError(varCurrency);
+    case varNull:
+    case varGuid:
+    case varBytes:
+    case varVariantArray:
+        castError(varCurrency);
     default:
         try {
             return Currency::fromDouble(toDouble());
@@ -220,74 +343,134 @@ Currency Variant::toCurrency() const {
 
 bool Variant::toBool() const {
     switch (fType) {
-    case varEmpty: return false;
-    case varBoolean: return fData.i != 0;
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
-    case varInt64: case varCurrency: return fData.i != 0;
-    case varUInt64: return fData.u != 0;
-    case varSingle: case varDouble: case varDate: case varSQLTimeStamp: return fData.d != 0;
-    case varUString: case varString: case varOleStr: {
+    case varEmpty:
+        return false;
+    case varBoolean:
+        return fData.i != 0;
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+    case varCurrency:
+        return fData.i != 0;
+    case varUInt64:
+        return fData.u != 0;
+    case varSingle:
+    case varDouble:
+    case varDate:
+    case varSQLTimeStamp:
+        return fData.d != 0;
+    case varUString:
+    case varString:
+    case varOleStr: {
         bool b;
         if (SysUtils::TryStrToBool(*fData.s, b)) return b;
         castError(varBoolean);
     }
-    default: castError(varBoolean);
+    default:
+        castError(varBoolean);
     }
 }
 
 TDateTime Variant::toDateTime() const {
     switch (fType) {
-    case varEmpty: return {};
-    case varDate: case varSQLTimeStamp: case varSingle: case varDouble: return fData.d;
-    case varUString: case varString: case varOleStr: {
+    case varEmpty:
+        return {};
+    case varDate:
+    case varSQLTimeStamp:
+    case varSingle:
+    case varDouble:
+        return fData.d;
+    case varUString:
+    case varString:
+    case varOleStr: {
         TDateTime d;
         if (SysUtils::TryStrToDateTime(*fData.s, d)) return d;
         double f;
         if (SysUtils::TryStrToFloat(*fData.s, f)) return f;
         castError(varDate);
     }
-    case varNull: case varGuid: case varBytes: case varVariantArray: castError(varDate);
-    default: return toDouble();
+    case varNull:
+    case varGuid:
+    case varBytes:
+    case varVariantArray:
+        castError(varDate);
+    default:
+        return toDouble();
     }
 }
 
 QString Variant::toString() const {
     switch (fType) {
-    case varEmpty: case varNull: return {};
-    case varSmallint: case varInteger: case varShortInt: case varByte: case varWord: case varLongWord:
-    case varInt64: return QString::number(fData.i);
-    case varUInt64: return QString::number(fData.u);
-    case varBoolean: return SysUtils::BoolToStr(fData.i != 0);
-    case varSingle: return SysUtils::FloatToStr(double(float(fData.d)));
-    case varDouble: return SysUtils::FloatToStr(fData.d);
-    case varCurrency: return SysUtils::CurrToStr(Currency::fromRaw(fData.i));
-    case varDate: case varSQLTimeStamp: return SysUtils::DateTimeToStr(fData.d);
-    case varUString: case varString: case varOleStr: return *fData.s;
-    case varGuid: return guidText(*fData.g);
-    case varBytes: return QString::fromUtf8(*fData.b);
-    default: castError(varUString);
+    case varEmpty:
+    case varNull:
+        return {};
+    case varSmallint:
+    case varInteger:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord:
+    case varInt64:
+        return QString::number(fData.i);
+    case varUInt64:
+        return QString::number(fData.u);
+    case varBoolean:
+        return SysUtils::BoolToStr(fData.i != 0);
+    case varSingle:
+        return SysUtils::FloatToStr(double(float(fData.d)));
+    case varDouble:
+        return SysUtils::FloatToStr(fData.d);
+    case varCurrency:
+        return SysUtils::CurrToStr(Currency::fromRaw(fData.i));
+    case varDate:
+    case varSQLTimeStamp:
+        return SysUtils::DateTimeToStr(fData.d);
+    case varUString:
+    case varString:
+    case varOleStr:
+        return *fData.s;
+    case varGuid:
+        return guidText(*fData.g);
+    case varBytes:
+        return QString::fromUtf8(*fData.b);
+    default:
+        castError(varUString);
     }
 }
 
 QByteArray Variant::toBytes() const {
     switch (fType) {
-    case varEmpty: case varNull: return {};
-    case varBytes: return *fData.b;
-    case varGuid: return fData.g->toRfc4122();
-    case varVariantArray: castError(varBytes);
-    default: return toString().toUtf8();
+    case varEmpty:
+    case varNull:
+        return {};
+    case varBytes:
+        return *fData.b;
+    case varGuid:
+        return fData.g->toRfc4122();
+    case varVariantArray:
+        castError(varBytes);
+    default:
+        return toString().toUtf8();
     }
 }
 
 QUuid Variant::toGuid() const {
     switch (fType) {
-    case varGuid: return *fData.g;
-    case varUString: case varString: case varOleStr: {
+    case varGuid:
+        return *fData.g;
+    case varUString:
+    case varString:
+    case varOleStr: {
         QUuid g;
         if (parseGuidText(*fData.s, g)) return g;
         castError(varGuid);
     }
-    default: castError(varGuid);
+    default:
+        castError(varGuid);
     }
 }
 
@@ -305,31 +488,52 @@ const Variant& Variant::operator[](int i) const {
 Variant Variant::asType(VarType t) const {
     if (t == fType) return *this;
     switch (t) {
-    case varEmpty: return Variant();
-    case varNull: return null();
-    case varSmallint: return fromSmallInt(int16_t(toInt()));
-    case varInteger: return Variant(toInt());
-    case varShortInt: return fromShortInt(int8_t(toInt()));
-    case varByte: return fromByte(uint8_t(toInt()));
-    case varWord: return fromWord(uint16_t(toInt()));
-    case varLongWord: return fromLongWord(uint32_t(toInt64()));
-    case varInt64: return fromInt64(toInt64());
-    case varUInt64: return fromUInt64(uint64_t(toInt64()));
-    case varSingle: return Variant(float(toDouble()));
-    case varDouble: return Variant(toDouble());
-    case varCurrency: return Variant(toCurrency());
-    case varDate: return Variant(toDateTime());
-    case varSQLTimeStamp: return fromSQLTimeStamp(toDateTime());
-    case varBoolean: return Variant(toBool());
-    case varUString: case varString: case varOleStr: {
+    case varEmpty:
+        return Variant();
+    case varNull:
+        return null();
+    case varSmallint:
+        return fromSmallInt(int16_t(toInt()));
+    case varInteger:
+        return Variant(toInt());
+    case varShortInt:
+        return fromShortInt(int8_t(toInt()));
+    case varByte:
+        return fromByte(uint8_t(toInt()));
+    case varWord:
+        return fromWord(uint16_t(toInt()));
+    case varLongWord:
+        return fromLongWord(uint32_t(toInt64()));
+    case varInt64:
+        return fromInt64(toInt64());
+    case varUInt64:
+        return fromUInt64(uint64_t(toInt64()));
+    case varSingle:
+        return Variant(float(toDouble()));
+    case varDouble:
+        return Variant(toDouble());
+    case varCurrency:
+        return Variant(toCurrency());
+    case varDate:
+        return Variant(toDateTime());
+    case varSQLTimeStamp:
+        return fromSQLTimeStamp(toDateTime());
+    case varBoolean:
+        return Variant(toBool());
+    case varUString:
+    case varString:
+    case varOleStr: {
         if (isNull()) castError(t);
         Variant r(toString());
         r.fType = t;
         return r;
     }
-    case varGuid: return Variant(toGuid());
-    case varBytes: return Variant(toBytes());
-    default: castError(t);
+    case varGuid:
+        return Variant(toGuid());
+    case varBytes:
+        return Variant(toBytes());
+    default:
+        castError(t);
     }
 }
 

@@ -39,7 +39,7 @@ enum VarType : uint16_t {
     varTypeMask = 0x0FFF,
     varArray = 0x2000,
     varByRef = 0x4000,
-    varBytes = varArray | varByte,      // a byte array (blob contents)
+    varBytes = varArray | varByte, // a byte array (blob contents)
     varVariantArray = varArray | varVariant,
 };
 
@@ -69,25 +69,69 @@ public:
     Variant(const QList<Variant>& items);
     Variant(std::initializer_list<Variant> items) : Variant(QList<Variant>(items)) {}
 
-    static Variant null() { Variant v; v.fType = varNull; return v; }
+    static Variant null() {
+        Variant v;
+        v.fType = varNull;
+        return v;
+    }
     static Variant empty() { return Variant(); }
-    static Variant fromSmallInt(int16_t v) { Variant r; r.fType = varSmallint; r.fData.i = v; return r; }
-    static Variant fromShortInt(int8_t v) { Variant r; r.fType = varShortInt; r.fData.i = v; return r; }
-    static Variant fromByte(uint8_t v) { Variant r; r.fType = varByte; r.fData.i = v; return r; }
-    static Variant fromWord(uint16_t v) { Variant r; r.fType = varWord; r.fData.i = v; return r; }
-    static Variant fromLongWord(uint32_t v) { Variant r; r.fType = varLongWord; r.fData.i = v; return r; }
-    static Variant fromInt64(int64_t v) { Variant r; r.fType = varInt64; r.fData.i = v; return r; }
-    static Variant fromUInt64(uint64_t v) { Variant r; r.fType = varUInt64; r.fData.u = v; return r; }
-    static Variant fromSQLTimeStamp(TDateTime v) { Variant r; r.fType = varSQLTimeStamp; r.fData.d = v.value; return r; }
+    static Variant fromSmallInt(int16_t v) {
+        Variant r;
+        r.fType = varSmallint;
+        r.fData.i = v;
+        return r;
+    }
+    static Variant fromShortInt(int8_t v) {
+        Variant r;
+        r.fType = varShortInt;
+        r.fData.i = v;
+        return r;
+    }
+    static Variant fromByte(uint8_t v) {
+        Variant r;
+        r.fType = varByte;
+        r.fData.i = v;
+        return r;
+    }
+    static Variant fromWord(uint16_t v) {
+        Variant r;
+        r.fType = varWord;
+        r.fData.i = v;
+        return r;
+    }
+    static Variant fromLongWord(uint32_t v) {
+        Variant r;
+        r.fType = varLongWord;
+        r.fData.i = v;
+        return r;
+    }
+    static Variant fromInt64(int64_t v) {
+        Variant r;
+        r.fType = varInt64;
+        r.fData.i = v;
+        return r;
+    }
+    static Variant fromUInt64(uint64_t v) {
+        Variant r;
+        r.fType = varUInt64;
+        r.fData.u = v;
+        return r;
+    }
+    static Variant fromSQLTimeStamp(TDateTime v) {
+        Variant r;
+        r.fType = varSQLTimeStamp;
+        r.fData.d = v.value;
+        return r;
+    }
     static Variant fromGuidText(const QString& text); // the 38-character braced form; throws EVariantError
 
     VarType type() const noexcept { return fType; }
     bool isEmpty() const noexcept { return fType == varEmpty; }
     bool isNull() const noexcept { return fType == varNull; }
     bool isNullOrEmpty() const noexcept { return fType == varEmpty || fType == varNull; }
-    bool isOrdinal() const noexcept;   // integer kinds and Boolean
-    bool isFloat() const noexcept;     // single, double, Currency
-    bool isNumeric() const noexcept;   // ordinal or float (not Boolean)
+    bool isOrdinal() const noexcept; // integer kinds and Boolean
+    bool isFloat() const noexcept;   // single, double, Currency
+    bool isNumeric() const noexcept; // ordinal or float (not Boolean)
     bool isText() const noexcept { return fType == varUString || fType == varString || fType == varOleStr; }
     bool isDate() const noexcept { return fType == varDate || fType == varSQLTimeStamp; }
     bool isGuid() const noexcept { return fType == varGuid; }
@@ -102,8 +146,8 @@ public:
     bool toBool() const;
     TDateTime toDateTime() const;
     QString toString() const;
-    QByteArray toBytes() const;     // bytes as they are; text as UTF-8
-    QUuid toGuid() const;           // GUID kind, or text in the braced form
+    QByteArray toBytes() const;           // bytes as they are; text as UTF-8
+    QUuid toGuid() const;                 // GUID kind, or text in the braced form
     const QList<Variant>& toList() const; // array of Variants; empty list otherwise
 
     // Array access (VarArrayOf / VarArrayHighBound).
@@ -142,12 +186,28 @@ private:
 };
 
 // Free helpers in the platform's style.
-inline bool VarIsNull(const Variant& v) { return v.isNull(); }
-inline bool VarIsEmpty(const Variant& v) { return v.isEmpty(); }
-inline bool VarIsClear(const Variant& v) { return v.isNullOrEmpty(); }
-inline bool VarIsArray(const Variant& v) { return v.isArray(); }
-inline VarType VarType_(const Variant& v) { return v.type(); }
-inline QString VarToStr(const Variant& v) { return v.toString(); }
-inline Variant Null() { return Variant::null(); }
-inline Variant Unassigned() { return Variant(); }
+inline bool VarIsNull(const Variant& v) {
+    return v.isNull();
+}
+inline bool VarIsEmpty(const Variant& v) {
+    return v.isEmpty();
+}
+inline bool VarIsClear(const Variant& v) {
+    return v.isNullOrEmpty();
+}
+inline bool VarIsArray(const Variant& v) {
+    return v.isArray();
+}
+inline VarType VarType_(const Variant& v) {
+    return v.type();
+}
+inline QString VarToStr(const Variant& v) {
+    return v.toString();
+}
+inline Variant Null() {
+    return Variant::null();
+}
+inline Variant Unassigned() {
+    return Variant();
+}
 Variant VarArrayOf(const QList<Variant>& items);

@@ -47,11 +47,13 @@ inline std::unique_ptr<fb::Database> createServerDatabase(const QString& name) {
     db->CreateDatabase();
     try {
         fb::Statement probe(db.get());
-        probe.SetSQL(QStringLiteral("SELECT CAST('a' AS VARCHAR(1) CHARACTER SET WIN1254) FROM RDB$DATABASE"));
+        probe.SetSQL(
+            QStringLiteral("SELECT CAST('a' AS VARCHAR(1) CHARACTER SET WIN1254) FROM RDB$DATABASE"));
         probe.ExecQuery();
     } catch (const fb::FbError& e) {
-        const QString reason = QStringLiteral("the test server %1 cannot use WIN1254 (its intl module is not loaded): %2")
-                                   .arg(testServer(), e.ServerText());
+        const QString reason =
+            QStringLiteral("the test server %1 cannot use WIN1254 (its intl module is not loaded): %2")
+                .arg(testServer(), e.ServerText());
         db->DropDatabase();
         throw std::runtime_error(reason.toStdString());
     }

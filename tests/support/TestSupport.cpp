@@ -17,7 +17,9 @@ QString newDatabasePath(const QString& name) {
     return suiteTempDir() + QLatin1Char('/') + name + QLatin1Char('-') + shortId + QStringLiteral(".fdb");
 }
 
-QString testServer() { return qEnvironmentVariable("KAVLOR_TEST_SERVER"); }
+QString testServer() {
+    return qEnvironmentVariable("KAVLOR_TEST_SERVER");
+}
 
 QString serverDatabase(const QString& name) {
     const QString server = testServer();
@@ -25,7 +27,9 @@ QString serverDatabase(const QString& name) {
     return server + QLatin1Char(':') + newDatabasePath(name);
 }
 
-QString adminUser() { return QStringLiteral("SYSDBA"); }
+QString adminUser() {
+    return QStringLiteral("SYSDBA");
+}
 
 QString adminPassword() {
     const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");

@@ -25,8 +25,7 @@ THataKutusu& kutu() {
 
 int HataMesaji(const QString& Metin) {
     const QString baslik = QStringLiteral("HATA !");
-    if (kutu())
-        return kutu()(Metin, baslik);
+    if (kutu()) return kutu()(Metin, baslik);
     return duzKutu(Metin, baslik);
 }
 

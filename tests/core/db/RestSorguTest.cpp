@@ -43,8 +43,9 @@ protected:
         baglanti.IstekZamanAsimi = 5000;
         sunucu.Yanit(QStringLiteral("Provizyon"), QJsonObject{{QStringLiteral("basarili"), true}});
         sunucu.Yanit(QStringLiteral("SorguCalistir"), [](const TRestSahteSunucu::TIstek&) {
-            return QJsonObject{{QStringLiteral("data"),
-                                YukYaz(AkisYaz(PaketBelgesi(cariPaketi(), QStringLiteral("T")), rdbBinary), true)}};
+            return QJsonObject{
+                {QStringLiteral("data"),
+                 YukYaz(AkisYaz(PaketBelgesi(cariPaketi(), QStringLiteral("T")), rdbBinary), true)}};
         });
         tasarim.SetDefaultRestConnection(&baglanti);
     }
@@ -104,7 +105,8 @@ TEST_F(RestSorguTest, RunnerOpensWithTypedParameters) {
         EXPECT_FALSE(q.Params().Exist(QStringLiteral("YOK")));
         q.ParamByName(QStringLiteral(":ADI"))->SetAsString(QStringLiteral("Şeker"));
         q.ParametreEkle(QStringLiteral("ID"), MurvaDB::ptInteger, Variant::fromInt64(9007199254740993LL));
-        q.ParamByName(QStringLiteral("T"))->SetAsDateTime(DateTimeUtils::EncodeDateTime(2024, 1, 31, 13, 45, 0, 0));
+        q.ParamByName(QStringLiteral("T"))
+            ->SetAsDateTime(DateTimeUtils::EncodeDateTime(2024, 1, 31, 13, 45, 0, 0));
         q.ParamByName(QStringLiteral("B"))->SetAsBoolean(true);
         q.ParamByName(QStringLiteral("G"))
             ->SetAsVariant(Variant(QUuid(QStringLiteral("{8F2C1D3E-0A4B-4C5D-9E6F-112233445566}"))));
@@ -124,16 +126,18 @@ TEST_F(RestSorguTest, RunnerOpensWithTypedParameters) {
 
         q.Open();
         const auto istekler = sunucu.Istekler(QStringLiteral("SorguCalistir"));
-        EXPECT_EQ(gelenSQL(istekler.back()),
-                  QStringLiteral("SELECT * FROM CARI WHERE ADI = :ADI AND ID > :ID\nAND TARIH < :T AND AKTIF = :B "
-                                 "AND KOD = :G AND ADI <> :ADI AND X = :N\n"));
+        EXPECT_EQ(
+            gelenSQL(istekler.back()),
+            QStringLiteral("SELECT * FROM CARI WHERE ADI = :ADI AND ID > :ID\nAND TARIH < :T AND AKTIF = :B "
+                           "AND KOD = :G AND ADI <> :ADI AND X = :N\n"));
         EXPECT_EQ(istekler.back().Parametreler.at(6).toInt(), int(omOpen));
-        parametrelerGeldi({R"({"Parametre":"ADI","VeriTipi":24,"Deger":"Şeker"})",
-                           R"({"Parametre":"ID","VeriTipi":25,"Deger":9007199254740993})",
-                           R"({"Parametre":"T","VeriTipi":11,"Deger":"2024-01-31T13:45:00.000Z"})",
-                           R"({"Parametre":"B","VeriTipi":5,"Deger":true})",
-                           R"({"Parametre":"G","VeriTipi":35,"Deger":"{8F2C1D3E-0A4B-4C5D-9E6F-112233445566}"})",
-                           R"({"Parametre":"N","VeriTipi":24,"Deger":""})"});
+        parametrelerGeldi(
+            {R"({"Parametre":"ADI","VeriTipi":24,"Deger":"Şeker"})",
+             R"({"Parametre":"ID","VeriTipi":25,"Deger":9007199254740993})",
+             R"({"Parametre":"T","VeriTipi":11,"Deger":"2024-01-31T13:45:00.000Z"})",
+             R"({"Parametre":"B","VeriTipi":5,"Deger":true})",
+             R"({"Parametre":"G","VeriTipi":35,"Deger":"{8F2C1D3E-0A4B-4C5D-9E6F-112233445566}"})",
+             R"({"Parametre":"N","VeriTipi":24,"Deger":""})"});
         satirlariOku(q);
 
         // A changed text keeps the values of the names it still has.
@@ -178,7 +182,8 @@ TEST_F(RestSorguTest, ExecuteAndTheCallersDataSet) {
         EXPECT_FALSE(ds.Active());
     }
     // A Firebird data set on an application-server design is refused.
-    EXPECT_THROW(TSorguCalistir(QStringLiteral("CARI"), MurvaDB::dtHariciDataSet, nullptr, &tasarim), Exception);
+    EXPECT_THROW(TSorguCalistir(QStringLiteral("CARI"), MurvaDB::dtHariciDataSet, nullptr, &tasarim),
+                 Exception);
 }
 
 TEST_F(RestSorguTest, TableOpensThroughTheRunner) {
@@ -198,8 +203,9 @@ TEST_F(RestSorguTest, TableOpensThroughTheRunner) {
     const auto istekler = sunucu.Istekler(QStringLiteral("SorguCalistir"));
     ASSERT_FALSE(istekler.empty());
     const QString sql = gelenSQL(istekler.back());
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT\n    ID,\n    ADI,\n    TUTAR,\n    TARIH,\n    AKTIF\nFROM\n"
-                                              "    CARI \nWHERE\n")))
+    EXPECT_TRUE(
+        sql.startsWith(QStringLiteral("SELECT\n    ID,\n    ADI,\n    TUTAR,\n    TARIH,\n    AKTIF\nFROM\n"
+                                      "    CARI \nWHERE\n")))
         << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral(":YIL"))) << sql.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral(":FIRMA_KODU"))) << sql.toStdString();
@@ -222,7 +228,8 @@ TEST(RestDataSetHazirla, LooksUpOnlyAMissingKeyFromTheDefaultDesign) {
     VeriTasarimi::TVeriTAsarimi* onceki = VeriTasarimi::VarsayilanVeriTasarimi;
     VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
     TvxRestDataSet ds;
-    EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR, CARI"), &ds, QString()), QStringLiteral("YIL;SIRA"));
+    EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR, CARI"), &ds, QString()),
+              QStringLiteral("YIL;SIRA"));
     EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR"), &ds, QStringLiteral("ID")), QString());
     EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("YOK"), &ds, QString()), QString());
     EXPECT_EQ(MurvaDB::RestDataSetHazirla(QStringLiteral("SATIR"), nullptr, QString()), QString());

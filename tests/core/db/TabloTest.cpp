@@ -23,14 +23,15 @@ QByteArray AlanXml(const char* ad, const char* tip, int boy = 0) {
 // The design of the test tables, as the program's design documents give it.
 QByteArray TasarimXml() {
     QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Database><Tables>";
-    x += "<STOK><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("KODU", "String", 20) + AlanXml("GRUP_ID", "Integer") +
-         AlanXml("YIL", "Integer") + AlanXml("FIRMA_KODU", "String", 10) + AlanXml("REF_NO", "Largeint") +
-         AlanXml("RESIM", "Blob") + "</Fields></STOK>";
-    x += "<STOK_GRUPLARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ADI", "String", 40) + "</Fields></STOK_GRUPLARI>";
+    x += "<STOK><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("KODU", "String", 20) +
+         AlanXml("GRUP_ID", "Integer") + AlanXml("YIL", "Integer") + AlanXml("FIRMA_KODU", "String", 10) +
+         AlanXml("REF_NO", "Largeint") + AlanXml("RESIM", "Blob") + "</Fields></STOK>";
+    x += "<STOK_GRUPLARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ADI", "String", 40) +
+         "</Fields></STOK_GRUPLARI>";
     x += "<CARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("KODU", "String", 20) + "</Fields></CARI>";
     x += "<YON_ICERIK_YETKILERI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ICERIK_KODU", "Integer") +
-         AlanXml("ICERIK_ID", "Integer") + AlanXml("KULLANICI_ID", "Integer") + AlanXml("KULLANICI_GRUBU_ID", "Integer") +
-         "</Fields></YON_ICERIK_YETKILERI>";
+         AlanXml("ICERIK_ID", "Integer") + AlanXml("KULLANICI_ID", "Integer") +
+         AlanXml("KULLANICI_GRUBU_ID", "Integer") + "</Fields></YON_ICERIK_YETKILERI>";
     return x + "</Tables></Database>";
 }
 
@@ -41,8 +42,10 @@ void Yurut(fb::Database& db, const char* sql) {
 
 std::unique_ptr<fb::Database> VeritabaniKur(const QString& ad) {
     auto db = TestSupport::createEmbeddedDatabase(ad);
-    Yurut(*db, "CREATE TABLE STOK (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20), GRUP_ID INTEGER, YIL INTEGER,"
-               " FIRMA_KODU VARCHAR(10), REF_NO BIGINT, RESIM BLOB SUB_TYPE 0)");
+    Yurut(
+        *db,
+        "CREATE TABLE STOK (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20), GRUP_ID INTEGER, YIL INTEGER,"
+        " FIRMA_KODU VARCHAR(10), REF_NO BIGINT, RESIM BLOB SUB_TYPE 0)");
     Yurut(*db, "CREATE TABLE STOK_GRUPLARI (ID INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(40))");
     Yurut(*db, "CREATE TABLE CARI (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20))");
     Yurut(*db, "CREATE TABLE YON_ICERIK_YETKILERI (ID INTEGER NOT NULL PRIMARY KEY, ICERIK_KODU INTEGER,"
@@ -105,7 +108,8 @@ protected:
     }
     static QStringList Satirlar(ZIZTablo& t) {
         QStringList l;
-        for (int i = 0; i < t.SorguCalistir()->SQL().Count(); ++i) l << t.SorguCalistir()->SQL()[i];
+        for (int i = 0; i < t.SorguCalistir()->SQL().Count(); ++i)
+            l << t.SorguCalistir()->SQL()[i];
         return l;
     }
 
@@ -124,24 +128,27 @@ TEST_F(TabloTest, StokOrnegiMetniVeSatirlari) {
     t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"),
            QStringLiteral("ADI"), {}, {});
     t.YetkiIcerikTipi = 5;
-    const TKriterArray k{TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("A%"), kkLike, sopAND, QStringLiteral(":K"))};
-    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("STOK.KODU"), QStringLiteral("G.ADI")}, k,
+    const TKriterArray k{
+        TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("A%"), kkLike, sopAND, QStringLiteral(":K"))};
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"),
+                       {QStringLiteral("ID"), QStringLiteral("STOK.KODU"), QStringLiteral("G.ADI")}, k,
                        QStringLiteral("01"), 2024));
-    const QStringList beklenen{
-        "SELECT", "    STOK.ID,", "    STOK.KODU,", "    G.ADI", "FROM", "    STOK ",
-        "LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ICERIK_ID=STOK.ID)",
-        "     AND (YON_ICERIK_YETKILERI.ICERIK_KODU=5)", "     AND (",
-        "         (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_ID,0)=COALESCE(7,0))",
-        // the group ids are integer parameters, not text of the statement
-        "         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN (:ICERIK_GRUP_ID_1,:ICERIK_GRUP_ID_2))",
-        "          )", "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE", "STOK.KODU LIKE :K",
-        "AND YIL=:YIL", "AND FIRMA_KODU=:FIRMA_KODU"};
+    const QStringList beklenen{"SELECT", "    STOK.ID,", "    STOK.KODU,", "    G.ADI", "FROM", "    STOK ",
+                               "LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ICERIK_ID=STOK.ID)",
+                               "     AND (YON_ICERIK_YETKILERI.ICERIK_KODU=5)", "     AND (",
+                               "         (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_ID,0)=COALESCE(7,0))",
+                               // the group ids are integer parameters, not text of the statement
+                               "         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN "
+                               "(:ICERIK_GRUP_ID_1,:ICERIK_GRUP_ID_2))",
+                               "          )", "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE",
+                               "STOK.KODU LIKE :K", "AND YIL=:YIL", "AND FIRMA_KODU=:FIRMA_KODU"};
     EXPECT_EQ(Satirlar(t), beklenen);
     EXPECT_TRUE(t.SorguCalistir()->SadeceSelect());
     EXPECT_EQ(t.ParamByName(QStringLiteral("ICERIK_GRUP_ID_2"))->AsInteger(), 4);
     QStringList satirlar;
     for (t.First(); !t.Eof(); t.Next())
-        satirlar << t.FieldByName(QStringLiteral("KODU"))->AsString() + u'/' + t.FieldByName(QStringLiteral("ADI"))->AsString();
+        satirlar << t.FieldByName(QStringLiteral("KODU"))->AsString() + u'/' +
+                        t.FieldByName(QStringLiteral("ADI"))->AsString();
     satirlar.sort();
     EXPECT_EQ(satirlar, (QStringList{QStringLiteral("A1/Gıda"), QStringLiteral("A2/Yapı")}));
     EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u'\n').toStdString();
@@ -149,9 +156,11 @@ TEST_F(TabloTest, StokOrnegiMetniVeSatirlari) {
 
 TEST_F(TabloTest, CariOrnegiVeParametresi) {
     ZIZTablo t;
-    const TKriterArray k{TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("C2"), kkEsit, sopAND, QStringLiteral(":KODU"))};
+    const TKriterArray k{TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("C2"), kkEsit, sopAND,
+                                          QStringLiteral(":KODU"))};
     ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}, k));
-    EXPECT_EQ(Satirlar(t), (QStringList{"SELECT", "    ID,", "    KODU", "FROM", "    CARI ", "WHERE", "KODU=:KODU"}));
+    EXPECT_EQ(Satirlar(t),
+              (QStringList{"SELECT", "    ID,", "    KODU", "FROM", "    CARI ", "WHERE", "KODU=:KODU"}));
     EXPECT_EQ(t.ParamByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C2"));
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
@@ -161,16 +170,21 @@ TEST_F(TabloTest, JoinlerYetkiVeKriterKurallari) {
     AktifKullanici->KullaniciKodu = QStringLiteral("yönetici");
     ZIZTablo t;
     t.YetkiIcerikTipi = 5;
-    t.Join(false, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI"), QStringLiteral("ID"), QStringLiteral("ADI"));
+    t.Join(false, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI"), QStringLiteral("ID"),
+           QStringLiteral("ADI"));
     EXPECT_EQ(t.JoinCount(), 0);
-    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"), QStringLiteral("ADI"));
-    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"), QStringLiteral("ADI"));
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"),
+           QStringLiteral("ADI"));
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"),
+           QStringLiteral("ADI"));
     const TKriterArray k{
-        TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("X"), kkEsit, sopAND, QStringLiteral(":KODU"), false),
+        TabloKriteriEkle(QStringLiteral("KODU"), QStringLiteral("X"), kkEsit, sopAND, QStringLiteral(":KODU"),
+                         false),
         // a parameter text without ":" adds its condition and sets nothing
         TTabloKriteri{QStringLiteral("GRUP_ID"), kkEsit, {9}, sopAND, QStringLiteral("1"), true},
     };
-    EXPECT_FALSE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADI")}, k, {}, 0, false, true));
+    EXPECT_FALSE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADI")}, k, {}, 0,
+                        false, true));
     EXPECT_EQ(Satirlar(t), (QStringList{"SELECT", "    STOK.ID,", "    G.ADI", "FROM", "    STOK ",
                                         "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE",
                                         "STOK.GRUP_ID=1", "AND YIL=:YIL"}));
@@ -183,7 +197,8 @@ TEST_F(TabloTest, JoinlerYetkiVeKriterKurallari) {
     ZIZTablo c;
     c.Join(true, {}, QStringLiteral("CARI"), {}, QStringLiteral("KODU"));
     ASSERT_TRUE(c.Open(QStringLiteral("STOK"), {QStringLiteral("STOK.ID"), QStringLiteral("CARI.KODU")}));
-    EXPECT_EQ(Satirlar(c), (QStringList{"SELECT", "    STOK.ID,", "    CARI.KODU", "FROM", "    STOK, CARI "}));
+    EXPECT_EQ(Satirlar(c),
+              (QStringList{"SELECT", "    STOK.ID,", "    CARI.KODU", "FROM", "    STOK, CARI "}));
     EXPECT_EQ(c.RecordCount(), 10);
 }
 
@@ -201,8 +216,10 @@ TEST_F(TabloTest, TasarimdaOlmayanAdHataVerir) {
     } catch (const EVeriKatmaniHatasi& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("\"KODUX\""))) << e.message().toStdString();
     }
-    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"), QStringLiteral("ADI"));
-    EXPECT_THROW(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADX")}), EVeriKatmaniHatasi);
+    t.Join(true, QStringLiteral("GRUP_ID"), QStringLiteral("STOK_GRUPLARI AS G"), QStringLiteral("ID"),
+           QStringLiteral("ADI"));
+    EXPECT_THROW(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("G.ADX")}),
+                 EVeriKatmaniHatasi);
     EXPECT_FALSE(t.Active());
 }
 
@@ -242,7 +259,9 @@ TEST_F(TabloTest, KonumVeDurumArkaUctanGelir) {
         t.VeriAl(QStringLiteral("KODU"), 0);
         FAIL();
     } catch (const EVeriKatmaniHatasi& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("VeriAl komutunda \"KODU\" isimli alan için alan numarası tanımlanmalıdır."));
+        EXPECT_EQ(
+            e.message(),
+            QStringLiteral("VeriAl komutunda \"KODU\" isimli alan için alan numarası tanımlanmalıdır."));
     }
     TVxBazDataSource kaynak;
     kaynak.SetDataSet(&t);
@@ -277,7 +296,8 @@ TEST_F(TabloTest, AlanCepheleriVeBloblar) {
     ZIZMurvaField* a = t.FieldByName2(QStringLiteral("ref_no"));
     EXPECT_EQ(a, t.FieldByName2(QStringLiteral("REF_NO")));
     EXPECT_EQ(t.FieldByName2(QStringLiteral("şube_kodu"))->AlanAdi(), QStringLiteral("şUBE_KODU"));
-    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("REF_NO"), QStringLiteral("RESIM")},
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"),
+                       {QStringLiteral("ID"), QStringLiteral("REF_NO"), QStringLiteral("RESIM")},
                        {TabloKriteriEkle(QStringLiteral("ID"), 1, kkEsit, sopAND, QStringLiteral(":ID"))}));
     EXPECT_EQ(a->AsLargeInt(), int64_t(1) << 40) << "64-bit values stay whole";
     // a PNG written through the facade's blob helpers reads back as a PNG picture

@@ -156,14 +156,16 @@ const IslemKoduSatiri kIslemKodlari[] = {
 };
 
 const std::pair<TTabloKodlari, int> kTabloKodlari[] = {
-    {tkyok, 0}, {tkCari, 1}, {tkKasa, 2}, {tkstok, 3}, {tkPersonel, 4},
-    {tkBanka, 5}, {tkGider, 6}, {tkGelir, 7}, {tkKDV, 8}, {tkTeklif, 9},
-    {tkSiparis, 10}, {tkCariIrsaliye, 11}, {tkKdvIrsaliye, 12}, {tkAlinanCek, 13}, {tkVerilenCek, 14},
-    {TkAlinanSenet, 15}, {tkVerilenSenet, 16}, {tkOTV, 17}, {tkOTVIrsaliye, 18}, {tkCariSiparis, 19},
-    {tkBankaSiparis, 20}, {tkKasaSiparis, 21}, {tkStokSiparis, 22}, {tkStokTeklif, 23}, {tkKDVTeklif, 24},
-    {tkOTVTeklif, 25}, {tkKDVSiparis, 26}, {tkOTVSiparis, 27}, {tkCariTeklif, 28}, {tkGiderKKE, 29},
-    {tkStopaj, 30}, {tkstokIrsaliye, 31}, {tkVergiBenzeri, 32}, {tkTaksit, 33}, {tkUye, 34},
-    {tkUretimRecetesi, 35}, {tkVergiCeza, 36}, {tkUretimFisi, 37}, {tkSiparisAlinan, 38},
+    {tkyok, 0},           {tkCari, 1},         {tkKasa, 2},           {tkstok, 3},
+    {tkPersonel, 4},      {tkBanka, 5},        {tkGider, 6},          {tkGelir, 7},
+    {tkKDV, 8},           {tkTeklif, 9},       {tkSiparis, 10},       {tkCariIrsaliye, 11},
+    {tkKdvIrsaliye, 12},  {tkAlinanCek, 13},   {tkVerilenCek, 14},    {TkAlinanSenet, 15},
+    {tkVerilenSenet, 16}, {tkOTV, 17},         {tkOTVIrsaliye, 18},   {tkCariSiparis, 19},
+    {tkBankaSiparis, 20}, {tkKasaSiparis, 21}, {tkStokSiparis, 22},   {tkStokTeklif, 23},
+    {tkKDVTeklif, 24},    {tkOTVTeklif, 25},   {tkKDVSiparis, 26},    {tkOTVSiparis, 27},
+    {tkCariTeklif, 28},   {tkGiderKKE, 29},    {tkStopaj, 30},        {tkstokIrsaliye, 31},
+    {tkVergiBenzeri, 32}, {tkTaksit, 33},      {tkUye, 34},           {tkUretimRecetesi, 35},
+    {tkVergiCeza, 36},    {tkUretimFisi, 37},  {tkSiparisAlinan, 38},
 };
 
 struct GrupTuruSatiri {
@@ -299,20 +301,38 @@ TEST(Numaralandirmalar, IslemKoduNamesAtTheEdges) {
 
 TEST(Numaralandirmalar, SmallerVocabularies) {
     const std::pair<int, int> sira[] = {
-        {imtKayitTamam, 0}, {imtSilindi, 1}, {imtEntegreEdildi, 2}, {imtIslemTamam, 3},
-        {imtOzel, 4}, {imtYok, 5}, {imtHata, 6}, {imtKayitYapilamadi, 7},
-        {vatStokFiyat, 0}, {vatStokKartlari, 1}, {vatCariKartlari, 2}, {vatCariHareket, 3},
-        {vatBankaHareketleri, 4}, {vatCekSenet, 5}, {vatBelge, 6}, {vatHesapPlani, 7},
-        {bhtMevduat, 0}, {bhtPos, 1}, {bhtYatirim, 2}, {bhtKredi, 3}, {bhtKrediKarti, 4},
-        {bhtVadeliMevduat, 5}, {bhtKrediliMevduat, 6}, {bhtTumu, 7},
+        {imtKayitTamam, 0},
+        {imtSilindi, 1},
+        {imtEntegreEdildi, 2},
+        {imtIslemTamam, 3},
+        {imtOzel, 4},
+        {imtYok, 5},
+        {imtHata, 6},
+        {imtKayitYapilamadi, 7},
+        {vatStokFiyat, 0},
+        {vatStokKartlari, 1},
+        {vatCariKartlari, 2},
+        {vatCariHareket, 3},
+        {vatBankaHareketleri, 4},
+        {vatCekSenet, 5},
+        {vatBelge, 6},
+        {vatHesapPlani, 7},
+        {bhtMevduat, 0},
+        {bhtPos, 1},
+        {bhtYatirim, 2},
+        {bhtKredi, 3},
+        {bhtKrediKarti, 4},
+        {bhtVadeliMevduat, 5},
+        {bhtKrediliMevduat, 6},
+        {bhtTumu, 7},
     };
     for (const auto& [deger, beklenen] : sira)
         EXPECT_EQ(deger, beklenen);
 }
 
 TEST(Numaralandirmalar, NameTablesOfTheSmallerVocabularies) {
-    const char* bankaTurleri[] = {"Mevduat", "Pos", "Yatırım", "Kredi", "Kredi Kartı", "Vadeli Mevduat",
-                                  "Kredili Mevduat", ""};
+    const char* bankaTurleri[] = {
+        "Mevduat", "Pos", "Yatırım", "Kredi", "Kredi Kartı", "Vadeli Mevduat", "Kredili Mevduat", ""};
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(BankaHesapTuruMetni(i), u8(bankaTurleri[i])) << i;
     EXPECT_TRUE(BankaHesapTuruMetni(-1).isEmpty());
@@ -322,10 +342,25 @@ TEST(Numaralandirmalar, NameTablesOfTheSmallerVocabularies) {
         EXPECT_EQ(KambiyoTuruMetni(i), u8(kambiyoTurleri[i])) << i;
     EXPECT_TRUE(KambiyoTuruMetni(-1).isEmpty());
 
-    const char* durumlar[] = {"Portföyde", "Ciro (Cari)", "Tahsilde", "Teminatta", "Karşılıksız",
-                              "Avukatta", "İade Edildi", "İade (Banka)", "Tahsil Edildi", "Şüpeli Alacak",
-                              "Ödenecek", "Ödendi", "Verilen Çek İade", "Protestolu", "Borç Seneti İade",
-                              "Cirodan İade", "İade Edildi (Karşılıksız)", "İade Edildi (Protestolu)", ""};
+    const char* durumlar[] = {"Portföyde",
+                              "Ciro (Cari)",
+                              "Tahsilde",
+                              "Teminatta",
+                              "Karşılıksız",
+                              "Avukatta",
+                              "İade Edildi",
+                              "İade (Banka)",
+                              "Tahsil Edildi",
+                              "Şüpeli Alacak",
+                              "Ödenecek",
+                              "Ödendi",
+                              "Verilen Çek İade",
+                              "Protestolu",
+                              "Borç Seneti İade",
+                              "Cirodan İade",
+                              "İade Edildi (Karşılıksız)",
+                              "İade Edildi (Protestolu)",
+                              ""};
     for (int i = 0; i < 19; ++i)
         EXPECT_EQ(KambiyoDurumMetni(uint8_t(i)), u8(durumlar[i])) << i;
     // Only the low seven bits of the stored state select the name.
@@ -333,8 +368,16 @@ TEST(Numaralandirmalar, NameTablesOfTheSmallerVocabularies) {
     EXPECT_EQ(KambiyoDurumMetni(128), u8("Portföyde"));
     EXPECT_TRUE(KambiyoDurumMetni(127).isEmpty());
 
-    const char* siparis[] = {"", "Onay Bekliyor", "Onaylandı", "Gönderildi", "Teslim Edildi", "İade Edildi",
-                             "İptal Edildi", "Paketlemede", "Kargoya Verildi", ""};
+    const char* siparis[] = {"",
+                             "Onay Bekliyor",
+                             "Onaylandı",
+                             "Gönderildi",
+                             "Teslim Edildi",
+                             "İade Edildi",
+                             "İptal Edildi",
+                             "Paketlemede",
+                             "Kargoya Verildi",
+                             ""};
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(SiparisDurumMetni(i), u8(siparis[i])) << i;
     EXPECT_TRUE(SiparisDurumMetni(-1).isEmpty());

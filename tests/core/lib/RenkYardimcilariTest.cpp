@@ -46,8 +46,8 @@ TEST(Renk, RenkAcKoyu) {
         {clBlack, INT32_MIN, true, clWhite}, // the other way of the lowest amount
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(RenkAcKoyu(d.renk, d.miktar, d.digerYon), d.beklenen) << std::hex << d.renk << std::dec << " "
-                                                                        << d.miktar;
+        EXPECT_EQ(RenkAcKoyu(d.renk, d.miktar, d.digerYon), d.beklenen)
+            << std::hex << d.renk << std::dec << " " << d.miktar;
 
     // A system colour is shaded from its current value.
     EXPECT_EQ(RenkRGB(clBtnFace), paletRengi(QPalette::Button));
@@ -65,9 +65,10 @@ TEST(Renk, BilesenlerVeOrtalamalar) {
     EXPECT_EQ(b, 0x0A);
 
     EXPECT_EQ(OrtalamaRenk({rgb(255, 0, 0), rgb(0, 0, 255)}), rgb(128, 0, 128)); // 127.5 -> 128
-    EXPECT_EQ(OrtalamaRenk({rgb(1, 0, 0), rgb(2, 0, 0), rgb(2, 0, 0), rgb(1, 0, 0)}), rgb(2, 0, 0)); // 1.5 -> 2
-    EXPECT_EQ(OrtalamaRenk({rgb(2, 0, 0), rgb(3, 0, 0)}), rgb(2, 0, 0));                           // 2.5 -> 2
-    EXPECT_EQ(OrtalamaRenk({rgb(1, 1, 1), rgb(1, 1, 1), rgb(2, 2, 2)}), rgb(1, 1, 1));              // 1.33
+    EXPECT_EQ(OrtalamaRenk({rgb(1, 0, 0), rgb(2, 0, 0), rgb(2, 0, 0), rgb(1, 0, 0)}),
+              rgb(2, 0, 0));                                                           // 1.5 -> 2
+    EXPECT_EQ(OrtalamaRenk({rgb(2, 0, 0), rgb(3, 0, 0)}), rgb(2, 0, 0));               // 2.5 -> 2
+    EXPECT_EQ(OrtalamaRenk({rgb(1, 1, 1), rgb(1, 1, 1), rgb(2, 2, 2)}), rgb(1, 1, 1)); // 1.33
     EXPECT_EQ(OrtalamaRenk({clWhite, clWhite, clWhite}), clWhite);
     EXPECT_EQ(OrtalamaRenk({0xFF00000F}), rgb(0x0F, 0, 0)); // system colours are not resolved
     EXPECT_EQ(OrtalamaRenk({}), clBlack);

@@ -25,13 +25,13 @@ TEST(SistemYardimcilari, RenkTonuAyarla) {
         bool geriDon;
         TColor beklenen;
     } durumlar[] = {
-        {clWhite, 20, true, rgb(235, 235, 235)},  // lightening white turns back
+        {clWhite, 20, true, rgb(235, 235, 235)}, // lightening white turns back
         {clWhite, 20, false, clWhite},
-        {clBlack, -20, true, rgb(20, 20, 20)},    // darkening black turns back
+        {clBlack, -20, true, rgb(20, 20, 20)}, // darkening black turns back
         {rgb(250, 10, 128), 20, false, rgb(255, 30, 148)},
         {rgb(250, 10, 128), 20, true, rgb(255, 30, 148)}, // a partial change is kept
         {rgb(250, 10, 128), -20, false, rgb(230, 0, 108)},
-        {rgb(1, 2, 3), 0, true, rgb(1, 2, 3)},     // nothing to turn back to
+        {rgb(1, 2, 3), 0, true, rgb(1, 2, 3)},    // nothing to turn back to
         {0xFF00000F, 16, false, rgb(31, 16, 16)}, // the system-colour mark is dropped
         {rgb(100, 100, 100), INT16_MIN, true, rgb(0, 0, 0)},
         {rgb(100, 100, 100), INT16_MAX, true, clWhite},
@@ -136,7 +136,8 @@ TEST(SistemYardimcilari, DosyaAcOpensOnlyWhatItIsGiven) {
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(sema));
 
     ASSERT_EQ(acilan.adresler.size(), 4);
-    EXPECT_EQ(acilan.adresler[0], QUrl::fromLocalFile(QDir(klasor).absoluteFilePath(QStringLiteral("rapor.pdf"))));
+    EXPECT_EQ(acilan.adresler[0],
+              QUrl::fromLocalFile(QDir(klasor).absoluteFilePath(QStringLiteral("rapor.pdf"))));
     EXPECT_EQ(acilan.adresler[1], QUrl(QStringLiteral("https://ornek.com.tr/a?b=1")));
     EXPECT_EQ(acilan.adresler[2].scheme(), QStringLiteral("mailto"));
     EXPECT_TRUE(acilan.adresler[3].isLocalFile());

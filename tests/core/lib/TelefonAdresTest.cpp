@@ -64,8 +64,7 @@ TEST(Adres, AdresAyristir) {
          {u8("Atatürk"), u8("Cumhuriyet"), u8("Lale"), "", "5", "3", "06100", u8("Çankaya"), "Ankara"}},
         {"Bağdat Cd. No 12/4 Kadıköy - İstanbul",
          {"", u8("Bağdat"), "", "", "12", "4", "", u8("Kadıköy"), u8("İstanbul")}},
-        {"Gül Apt. Kat 2 Daire 5\r\nPK 34710",
-         {"", "", "", u8("GÜL APT KAT"), "2", "5", "34710", "", ""}},
+        {"Gül Apt. Kat 2 Daire 5\r\nPK 34710", {"", "", "", u8("GÜL APT KAT"), "2", "5", "34710", "", ""}},
         {"Merkez Mahallesi Ankara", {"Merkez", "", "", "ANKARA", "", "", "", "", ""}},
         {"Yeni Mh, 1203 Sk, No.7, 35000 Buca/İzmir",
          {"Yeni", "", "1203", "", "7", "", "35000", "Buca", u8("İzmir")}},
@@ -88,7 +87,8 @@ TEST(Adres, AdresAyristir) {
         EXPECT_EQ(a.Il, b.Il) << d.metin;
     }
     // Malformed texts give some split, never an error.
-    for (const char* metin : {"////", "1", "/1/", "No:", "D:", "Mah Mah Cad", ";;;", "12345678901234567890"}) {
+    for (const char* metin :
+         {"////", "1", "/1/", "No:", "D:", "Mah Mah Cad", ";;;", "12345678901234567890"}) {
         TPostaAdresi a;
         EXPECT_NO_THROW(AdresAyristir(u8(metin), a)) << metin;
     }
@@ -97,7 +97,8 @@ TEST(Adres, AdresAyristir) {
 TEST(Adres, Anahtarlar) {
     for (const char* k : {"Mahallesi", "mahalle", "MAH", "mh"})
         EXPECT_TRUE(MahalleAnahtariMi(u8(k))) << k;
-    for (const char* k : {"caddesi", "Cadde", "cad", "CD", "Bulvarı", "bulv", "bul", "blv", "parsel", "par", "prs"})
+    for (const char* k :
+         {"caddesi", "Cadde", "cad", "CD", "Bulvarı", "bulv", "bul", "blv", "parsel", "par", "prs"})
         EXPECT_TRUE(CaddeAnahtariMi(u8(k))) << k;
     for (const char* k : {"sokağı", "Sokak", "sok", "sk"})
         EXPECT_TRUE(SokakAnahtariMi(u8(k))) << k;
@@ -112,12 +113,12 @@ TEST(Adres, Anahtarlar) {
 TEST(Adres, IlListesi) {
     const TIlListesi liste;
     ASSERT_EQ(liste.Count(), 81);
-    const char* sira[] = {"01", "02", "68", "75", "03", "04", "05", "06", "07", "08", "09", "10", "74", "72", "69",
-                          "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "81", "22", "23", "24",
-                          "25", "26", "27", "28", "29", "30", "31", "76", "32", "33", "34", "35", "78", "70", "36",
-                          "37", "38", "71", "39", "40", "79", "41", "42", "43", "44", "45", "46", "47", "48", "49",
-                          "50", "51", "52", "80", "53", "54", "55", "56", "57", "58", "73", "59", "60", "61", "62",
-                          "63", "64", "65", "77", "66", "67"};
+    const char* sira[] = {"01", "02", "68", "75", "03", "04", "05", "06", "07", "08", "09", "10", "74", "72",
+                          "69", "11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "81", "22",
+                          "23", "24", "25", "26", "27", "28", "29", "30", "31", "76", "32", "33", "34", "35",
+                          "78", "70", "36", "37", "38", "71", "39", "40", "79", "41", "42", "43", "44", "45",
+                          "46", "47", "48", "49", "50", "51", "52", "80", "53", "54", "55", "56", "57", "58",
+                          "73", "59", "60", "61", "62", "63", "64", "65", "77", "66", "67"};
     QSet<QString> adlar;
     for (int i = 0; i < 81; ++i) {
         EXPECT_EQ(liste.GetItem(i).Plaka, QString::fromLatin1(sira[i])) << i;
@@ -128,15 +129,17 @@ TEST(Adres, IlListesi) {
     EXPECT_EQ(adlar.size(), 81);
 
     const std::pair<const char*, const char*> plakalar[] = {
-        {"06", "ANKARA"}, {"35", "İZMİR"}, {"03", "AFYON"}, {"33", "İÇEL"}, {"34", "İSTANBUL"},
-        {"46", "KAHRAMANMARAŞ"}, {"76", "IĞDIR"}, {"81", "DÜZCE"}, {"6", ""}, {"82", ""}, {"", ""},
+        {"06", "ANKARA"}, {"35", "İZMİR"},    {"03", "AFYON"},
+        {"33", "İÇEL"},   {"34", "İSTANBUL"}, {"46", "KAHRAMANMARAŞ"},
+        {"76", "IĞDIR"},  {"81", "DÜZCE"},    {"6", ""},
+        {"82", ""},       {"", ""},
     };
     for (const auto& [plaka, il] : plakalar)
         EXPECT_EQ(liste.Plaka2Il(u8(plaka)), u8(il)) << plaka;
 
     const std::pair<const char*, const char*> iller[] = {
         {"istanbul", "34"}, {"izmir", "35"}, {"Iğdır", "76"}, {"ığdır", "76"}, {"şanlıurfa", "63"},
-        {"ANKARA", "06"}, {"Ankara ", ""}, {"xyz", ""}, {"", ""},
+        {"ANKARA", "06"},   {"Ankara ", ""}, {"xyz", ""},     {"", ""},
     };
     for (const auto& [il, plaka] : iller)
         EXPECT_EQ(liste.Il2Plaka(u8(il)), u8(plaka)) << il;
@@ -165,7 +168,7 @@ TEST(BelgeNo, Arttir) {
         {"A 0099", 1, "A 0100"},
         {"A-0012", 1, "A- 0013"}, // the dash stays in the series and a blank follows
         {"999", 1, "1000"},
-        {"2/09", 1, "210"},       // every digit after the first belongs to the counter
+        {"2/09", 1, "210"}, // every digit after the first belongs to the counter
         {"A0009", -1, "A0008"},
         {"ABC", 1, "ABC1"},
         {"", 1, "0000001"},
@@ -206,9 +209,17 @@ TEST(BelgeNo, Ayristir) {
 
 TEST(Adres, MalformedTextNeverFails) {
     const QString metinler[] = {
-        QString(), QStringLiteral("   "), QStringLiteral("\r\n\r\n"), QStringLiteral("-"), QStringLiteral("(((("),
-        QStringLiteral("\"'\\/|*;_"), QString(10000, u'9'), QString(10000, u'a'), QStringLiteral("12a34b56c78"),
-        QString::fromUtf16(u"\U0001F600 5 \U0001F600"), QStringLiteral("9999999999999999999999/"),
+        QString(),
+        QStringLiteral("   "),
+        QStringLiteral("\r\n\r\n"),
+        QStringLiteral("-"),
+        QStringLiteral("(((("),
+        QStringLiteral("\"'\\/|*;_"),
+        QString(10000, u'9'),
+        QString(10000, u'a'),
+        QStringLiteral("12a34b56c78"),
+        QString::fromUtf16(u"\U0001F600 5 \U0001F600"),
+        QStringLiteral("9999999999999999999999/"),
     };
     const TIlListesi iller;
     for (const QString& m : metinler) {

@@ -1,7 +1,7 @@
 // Seeding a firm-year database: the row counts of every list, a second run adding nothing, the
 // row rules of each table and the report of a failing step.
-#include "core/schema/AyarlarTablosu.h"
 #include "core/schema/FirmaTohumlari.h"
+#include "core/schema/AyarlarTablosu.h"
 
 #include "tests/core/schema/TohumTestVeritabani.h"
 
@@ -14,24 +14,21 @@ using TohumTest::SatirSayisi;
 
 namespace {
 
-const QStringList kTablolar = {"GELIR", "GIDER", "ILILCE", "VERGI_DAIRELERI", "BANKA_LISTE", "GRUPLAR",
-                               "HESAPPLANI", "UYEHESAPPLANI", "AYARLAR", "KASA"};
+const QStringList kTablolar = {"GELIR",   "GIDER",      "ILILCE",        "VERGI_DAIRELERI", "BANKA_LISTE",
+                               "GRUPLAR", "HESAPPLANI", "UYEHESAPPLANI", "AYARLAR",         "KASA"};
 
 class FirmaTohumlari_ : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         TohumTest::VeriKlasorunuAyarla();
         fDb = TestSupport::createEmbeddedDatabase(QStringLiteral("tohum")).release();
         TohumTest::TablolariOlustur(*fDb, kTablolar);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete fDb;
         fDb = nullptr;
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         for (const QString& t : kTablolar)
             Calistir(*fDb, QStringLiteral("DELETE FROM ") + t);
     }
@@ -42,8 +39,7 @@ fb::Database* FirmaTohumlari_::fDb = nullptr;
 
 } // namespace
 
-TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone)
-{
+TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone) {
     QStringList adimlar;
     YeniFirmaTohumla(Db(), [&](const QString& s) { adimlar << s; });
     EXPECT_EQ(adimlar, (QStringList{"Gelir hesapları oluşturuluyor...", "Gider hesapları oluşturuluyor...",
@@ -53,8 +49,8 @@ TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone)
     const struct {
         const char* Tablo;
         int Satir;
-    } beklenen[] = {{"GELIR", 23},         {"GIDER", 116}, {"ILILCE", 974},      {"VERGI_DAIRELERI", 1034},
-                    {"BANKA_LISTE", 52},   {"GRUPLAR", 14}, {"HESAPPLANI", 746}, {"UYEHESAPPLANI", 32}};
+    } beklenen[] = {{"GELIR", 23},       {"GIDER", 116},  {"ILILCE", 974},     {"VERGI_DAIRELERI", 1034},
+                    {"BANKA_LISTE", 52}, {"GRUPLAR", 14}, {"HESAPPLANI", 746}, {"UYEHESAPPLANI", 32}};
     for (const auto& b : beklenen)
         EXPECT_EQ(SatirSayisi(Db(), QString::fromLatin1(b.Tablo)), b.Satir) << b.Tablo;
 
@@ -63,17 +59,19 @@ TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone)
         EXPECT_EQ(SatirSayisi(Db(), QString::fromLatin1(b.Tablo)), b.Satir) << "ikinci çalışma: " << b.Tablo;
 
     // Values as written.
-    EXPECT_EQ(Deger(Db(), "SELECT BANKA_KISAADI FROM BANKA_LISTE WHERE BANKA_UNVANI STARTING WITH 'BANKPOZ'"), "BANKPOZİTİ");
+    EXPECT_EQ(Deger(Db(), "SELECT BANKA_KISAADI FROM BANKA_LISTE WHERE BANKA_UNVANI STARTING WITH 'BANKPOZ'"),
+              "BANKPOZİTİ");
     EXPECT_EQ(Deger(Db(), "SELECT KDV_HES FROM GIDER WHERE KOD = '770 3 05'"), "191 18");
-    EXPECT_EQ(Deger(Db(), "SELECT CAST(KDV_ORAN AS VARCHAR(20)) FROM GIDER WHERE KOD = '770 1 04'"), "8.0000");
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(KDV_ORAN AS VARCHAR(20)) FROM GIDER WHERE KOD = '770 1 04'"),
+              "8.0000");
     EXPECT_EQ(Deger(Db(), "SELECT MUHASEBE_KODU FROM GELIR WHERE KOD = '642'"), "");
     EXPECT_EQ(SatirSayisi(Db(), "GELIR", "MUHASEBE_KODU IS NULL"), 3);
-    EXPECT_EQ(Deger(Db(), "SELECT SATIS_YKASA FROM GRUPLAR WHERE GRUP_KODU = '18U' AND GRUP_TURU = 32"), "600 18");
+    EXPECT_EQ(Deger(Db(), "SELECT SATIS_YKASA FROM GRUPLAR WHERE GRUP_KODU = '18U' AND GRUP_TURU = 32"),
+              "600 18");
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '100 00'"), "Merkez Kasa");
 }
 
-TEST_F(FirmaTohumlari_, ChosenTemplateDecidesWhichAccountsExist)
-{
+TEST_F(FirmaTohumlari_, ChosenTemplateDecidesWhichAccountsExist) {
     const struct {
         TohumVerisi::THesapPlaniSablonu Sablon;
         int Satir;
@@ -95,24 +93,25 @@ TEST_F(FirmaTohumlari_, ChosenTemplateDecidesWhichAccountsExist)
     }
 }
 
-TEST_F(FirmaTohumlari_, BranchedOverBranchlessKeepsAndRenames)
-{
+TEST_F(FirmaTohumlari_, BranchedOverBranchlessKeepsAndRenames) {
     HesapPlaniOlusturSubesiz(Db());
     Calistir(Db(), "INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('120 01', 'Kendi Hesabım')");
     const TTohumSonucu s = HesapPlaniOlusturSubeli(Db());
     EXPECT_GT(s.Yazilan, 0);
-    for (const char* kod : {"730 3 10", "656 01", "656 02", "689 01", "689 04", "780 02", "780 04", "120 01", "730 01 3 10"})
+    for (const char* kod :
+         {"730 3 10", "656 01", "656 02", "689 01", "689 04", "780 02", "780 04", "120 01", "730 01 3 10"})
         EXPECT_EQ(SatirSayisi(Db(), "HESAPPLANI", QStringLiteral("KOD = '%1'").arg(kod)), 1) << kod;
-    EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '689 99'"), "Kanunen Kabul Edilmeyen Giderler");
-    EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '780 01'"), "ŞUBE BANKA KOMİSYON-FAİZ GİD.");
+    EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '689 99'"),
+              "Kanunen Kabul Edilmeyen Giderler");
+    EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '780 01'"),
+              "ŞUBE BANKA KOMİSYON-FAİZ GİD.");
     // The mandatory accounts rename 121.
     HesapPlaniOlusturZorunlu(Db());
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '121'"), "ALINAN SENETLER");
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01'"), "Kendi Hesabım");
 }
 
-TEST_F(FirmaTohumlari_, RowRulesOfTheLists)
-{
+TEST_F(FirmaTohumlari_, RowRulesOfTheLists) {
     // Add-when-missing keeps a user's change; the tax offices go only into an empty table.
     Calistir(Db(), "INSERT INTO GIDER (KOD, ADI) VALUES ('760', 'Benim Adım')");
     GiderHesaplariniOlustur(Db());
@@ -133,25 +132,29 @@ TEST_F(FirmaTohumlari_, RowRulesOfTheLists)
 
     // Groups: the listed accounts are put back; a group of another kind is not touched.
     GrupOlustur(Db());
-    Calistir(Db(), "UPDATE GRUPLAR SET ALIS_HESABI = 'X', SATIS_KDV_HES = 'Y' WHERE GRUP_KODU = '18' AND GRUP_TURU = 32");
-    Calistir(Db(), "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, ALIS_HESABI) VALUES (7, '18', 'Başka', 'Z')");
+    Calistir(Db(), "UPDATE GRUPLAR SET ALIS_HESABI = 'X', SATIS_KDV_HES = 'Y' WHERE GRUP_KODU = '18' AND "
+                   "GRUP_TURU = 32");
+    Calistir(
+        Db(),
+        "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI, ALIS_HESABI) VALUES (7, '18', 'Başka', 'Z')");
     const TTohumSonucu s = GrupOlustur(Db());
     EXPECT_EQ(s.Eklenen, 0);
     EXPECT_EQ(s.Yazilan, 14);
-    EXPECT_EQ(Deger(Db(), "SELECT ALIS_HESABI FROM GRUPLAR WHERE GRUP_KODU = '18' AND GRUP_TURU = 32"), "153 18");
-    EXPECT_EQ(Deger(Db(), "SELECT SATIS_KDV_HES FROM GRUPLAR WHERE GRUP_KODU = '18' AND GRUP_TURU = 32"), "391 18");
+    EXPECT_EQ(Deger(Db(), "SELECT ALIS_HESABI FROM GRUPLAR WHERE GRUP_KODU = '18' AND GRUP_TURU = 32"),
+              "153 18");
+    EXPECT_EQ(Deger(Db(), "SELECT SATIS_KDV_HES FROM GRUPLAR WHERE GRUP_KODU = '18' AND GRUP_TURU = 32"),
+              "391 18");
     EXPECT_EQ(Deger(Db(), "SELECT ALIS_HESABI FROM GRUPLAR WHERE GRUP_TURU = 7"), "Z");
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 15);
 }
 
-TEST_F(FirmaTohumlari_, AccountWithItsMissingParents)
-{
+TEST_F(FirmaTohumlari_, AccountWithItsMissingParents) {
     fb::Transaction tr(&Db());
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
     HesapVeUstHesaplariniEkle(Db(), tr, "360 20 0003", "Ö. Stopaj Gelir Vergisi");
-    HesapVeUstHesaplariniEkle(Db(), tr, "360 30", "Başka");   // parent 360 exists: only the code
-    HesapVeUstHesaplariniEkle(Db(), tr, "360", "Yeni ad");     // exists: left as it is
+    HesapVeUstHesaplariniEkle(Db(), tr, "360 30", "Başka"); // parent 360 exists: only the code
+    HesapVeUstHesaplariniEkle(Db(), tr, "360", "Yeni ad");  // exists: left as it is
     HesapVeUstHesaplariniEkle(Db(), tr, "  ", "Boş");
     HesapVeUstHesaplariniEkle(Db(), tr, "400", "Tek");
     tr.Commit();
@@ -161,8 +164,7 @@ TEST_F(FirmaTohumlari_, AccountWithItsMissingParents)
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '360 20 0003'"), "Ö. Stopaj Gelir Vergisi");
 }
 
-TEST_F(FirmaTohumlari_, FailingStepIsReportedWithItsRowAndRolledBack)
-{
+TEST_F(FirmaTohumlari_, FailingStepIsReportedWithItsRowAndRolledBack) {
     // A column narrowed below the list's longest name makes one row fail.
     Calistir(Db(), "ALTER TABLE BANKA_LISTE ADD CONSTRAINT CHK_BANKA_TEST CHECK (BANKA_KISAADI <> 'AKBANK')");
     try {
@@ -174,16 +176,15 @@ TEST_F(FirmaTohumlari_, FailingStepIsReportedWithItsRowAndRolledBack)
         EXPECT_TRUE(e.message().contains("Bankalar")) << e.message().toStdString();
     }
     Calistir(Db(), "ALTER TABLE BANKA_LISTE DROP CONSTRAINT CHK_BANKA_TEST");
-    EXPECT_EQ(SatirSayisi(Db(), "BANKA_LISTE"), 0); // the failing list left nothing half-written
+    EXPECT_EQ(SatirSayisi(Db(), "BANKA_LISTE"), 0);        // the failing list left nothing half-written
     EXPECT_EQ(SatirSayisi(Db(), "VERGI_DAIRELERI"), 1034); // the steps before it stay
-    EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 0);             // the steps after it did not run
+    EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 0);            // the steps after it did not run
     YeniFirmaTohumla(Db());
     EXPECT_EQ(SatirSayisi(Db(), "BANKA_LISTE"), 52);
     EXPECT_EQ(SatirSayisi(Db(), "HESAPPLANI"), 746);
 }
 
-TEST_F(FirmaTohumlari_, InitialSettingsRowAndCashBox)
-{
+TEST_F(FirmaTohumlari_, InitialSettingsRowAndCashBox) {
     AyarlarTablosu_Ilkayarlariyap(Db(), false);
     EXPECT_EQ(SatirSayisi(Db(), "AYARLAR"), 1);
     EXPECT_EQ(Deger(Db(), "SELECT DOVIZ_TAKIBI_VAR FROM AYARLAR"), "Evet");
@@ -202,8 +203,7 @@ TEST_F(FirmaTohumlari_, InitialSettingsRowAndCashBox)
     EXPECT_EQ(SatirSayisi(Db(), "KASA"), 1);
 }
 
-TEST_F(FirmaTohumlari_, SettingsSourceReadsTheOneRowUntilClosed)
-{
+TEST_F(FirmaTohumlari_, SettingsSourceReadsTheOneRowUntilClosed) {
     AyarlarTablosu::TAyarlarTablosuKaynagi kaynak(Db());
     EXPECT_FALSE(kaynak.Acik());
     kaynak.Ac();

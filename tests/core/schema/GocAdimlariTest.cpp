@@ -14,13 +14,13 @@ using TohumTest::SatirSayisi;
 
 namespace {
 
-const QStringList kTablolar = {"ISLEMLER", "ISLEMLISTE", "STOK", "GIDER", "GELIR", "HESAPPLANI", "BANKALAR",
-                               "KAMBIYO", "CARI", "UYE", "SAYAC", "STOK_FIYATLAR", "GRUPLAR"};
+const QStringList kTablolar = {"ISLEMLER",   "ISLEMLISTE",    "STOK",    "GIDER", "GELIR",
+                               "HESAPPLANI", "BANKALAR",      "KAMBIYO", "CARI",  "UYE",
+                               "SAYAC",      "STOK_FIYATLAR", "GRUPLAR"};
 
 class GocAdimlari : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TohumTest::VeriKlasorunuAyarla();
         fDb = TestSupport::createEmbeddedDatabase(QStringLiteral("goc"));
         TohumTest::TablolariOlustur(*fDb, kTablolar);
@@ -30,26 +30,34 @@ protected:
     fb::Database& Db() { return *fDb; }
 
     // Rows as an old version left them.
-    void EskiVeri()
-    {
+    void EskiVeri() {
         // Document lines: discounts, amounts, the account codes they posted to.
-        Calistir(Db(), "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, KOD, TUTAR, DOVIZ_CINSI, ORJINAL_DOVIZ) "
+        Calistir(Db(), "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, KOD, "
+                       "TUTAR, DOVIZ_CINSI, ORJINAL_DOVIZ) "
                        "VALUES (10, 500, 1, '2020-01-02', 'A1', 'C1', 'X', 100, 0, 0)");
         Calistir(Db(), "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, KOD) "
                        "VALUES (11, 600, 25, '2020-01-01', 'AC', 'C1', 'Açılış')");
         Calistir(Db(), "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, KOD) "
                        "VALUES (12, 700, 25, '2020-01-01', 'AC2', 'C1', 'Açılış Fişi')");
-        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BELGE_NO, CARI_KOD, BORC, ALACAK, "
+        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BELGE_NO, "
+                       "CARI_KOD, BORC, ALACAK, "
                        "ISKONTO_ORAN, ISKONTO_ORAN_2, MUHASEBE_KODU, HESAP_ADI, GIREN_MIKTAR, BIRIM_FIYAT) "
-                       "VALUES (1, 500, 1, 3, '2020-01-02', 'A1', 'C1', 1000, 0, 10, 5, '360 20 0003', 'Stopaj', 2, 12.123456789)");
-        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BELGE_NO, CARI_KOD, BORC, ALACAK, ISKONTO_ORAN) "
+                       "VALUES (1, 500, 1, 3, '2020-01-02', 'A1', 'C1', 1000, 0, 10, 5, '360 20 0003', "
+                       "'Stopaj', 2, 12.123456789)");
+        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BELGE_NO, "
+                       "CARI_KOD, BORC, ALACAK, ISKONTO_ORAN) "
                        "VALUES (2, 500, 1, 3, '2020-01-02', 'A1', 'C1', 0, 33.33, 10)");
-        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH) VALUES (3, 600, 55, 13, '2020-01-01')");
-        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH) VALUES (4, 700, 55, 13, '2020-01-01')");
+        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH) VALUES (3, 600, "
+                       "55, 13, '2020-01-01')");
+        Calistir(Db(), "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH) VALUES (4, 700, "
+                       "55, 13, '2020-01-01')");
         // Stock cards: local currency with purchase 0 and retail 10; currency 1 with foreign prices.
-        Calistir(Db(), "INSERT INTO STOK (STOK_KODU, DOVIZ_CINSI, TL_ALIS_FIYATI, TL_PAR_SATIS_FIYATI, DOVIZ_PER_SATIS_FIYATI, "
-                       "PAR_SATIS_KAR_ORAN, PAR_SATIS_KAR_ORAN_TIPI, ALISKDVORAN, SATISKDVORAN) VALUES ('S1', 0, 0, 10, 99, 25, 1, 18, 8)");
-        Calistir(Db(), "INSERT INTO STOK (STOK_KODU, DOVIZ_CINSI, TL_ALIS_FIYATI, DOVIZ_ALIS_FIYATI, DOVIZ_OZEL_FIYAT_3) "
+        Calistir(Db(), "INSERT INTO STOK (STOK_KODU, DOVIZ_CINSI, TL_ALIS_FIYATI, TL_PAR_SATIS_FIYATI, "
+                       "DOVIZ_PER_SATIS_FIYATI, "
+                       "PAR_SATIS_KAR_ORAN, PAR_SATIS_KAR_ORAN_TIPI, ALISKDVORAN, SATISKDVORAN) VALUES "
+                       "('S1', 0, 0, 10, 99, 25, 1, 18, 8)");
+        Calistir(Db(), "INSERT INTO STOK (STOK_KODU, DOVIZ_CINSI, TL_ALIS_FIYATI, DOVIZ_ALIS_FIYATI, "
+                       "DOVIZ_OZEL_FIYAT_3) "
                        "VALUES ('S2', 1, 50, 5, 7)");
         Calistir(Db(), "INSERT INTO CARI (KODU, HESAP_TIPI, KULLANILAN_FIYAT) VALUES ('C1', 320, 1)");
         Calistir(Db(), "INSERT INTO BANKALAR (KODU) VALUES ('B1')");
@@ -60,8 +68,7 @@ protected:
 
 } // namespace
 
-TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData)
-{
+TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData) {
     EskiVeri();
     QStringList durumlar;
     TGocKancalari k;
@@ -70,8 +77,9 @@ TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData)
     EXPECT_EQ(calisan, GocEsikleri());
     EXPECT_EQ(calisan.size(), 19u);
     EXPECT_EQ(durumlar.last(), "Veri tabanı güncellendi.");
-    EXPECT_TRUE(durumlar.contains(QStringLiteral("Veri tabanı güncelleniyor...\"HESAP PLANI\"\r"
-                                                 "Bu işlem uzun sürecektir, lütfen programı sonlandırmadan bekleyiniz..")));
+    EXPECT_TRUE(durumlar.contains(
+        QStringLiteral("Veri tabanı güncelleniyor...\"HESAP PLANI\"\r"
+                       "Bu işlem uzun sürecektir, lütfen programı sonlandırmadan bekleyiniz..")));
     EXPECT_EQ(KayitliSurum(Db()), 450);
 
     // Chart rebuilt from the posted codes, parents named as undefined; the default groups.
@@ -79,10 +87,12 @@ TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData)
     EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '360'"), "TANIMSIZ HESAP !");
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU IN (32, 33)"), 14);
     // The chained discount equals the program's own calculation.
-    const Currency beklenen = OrtakIslemler::ZincirIskontoTutari(Currency::fromDouble(1000), Currency::fromDouble(10),
-                                                                 Currency::fromDouble(5), Currency(), Currency());
+    const Currency beklenen =
+        OrtakIslemler::ZincirIskontoTutari(Currency::fromDouble(1000), Currency::fromDouble(10),
+                                           Currency::fromDouble(5), Currency(), Currency());
     EXPECT_EQ(beklenen, Currency::fromDouble(145));
-    EXPECT_EQ(Deger(Db(), "SELECT CAST(ISKONTO_TUTAR AS VARCHAR(20)) FROM ISLEMLER WHERE ID = 1"), "145.0000");
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(ISKONTO_TUTAR AS VARCHAR(20)) FROM ISLEMLER WHERE ID = 1"),
+              "145.0000");
     EXPECT_EQ(Deger(Db(), "SELECT CAST(ISKONTO_TUTAR AS VARCHAR(20)) FROM ISLEMLER WHERE ID = 2"), "3.3300");
     EXPECT_EQ(Deger(Db(), "SELECT MUHASEBE_ALIS_KDV FROM STOK WHERE STOK_KODU = 'S1'"), "191 18");
     EXPECT_EQ(Deger(Db(), "SELECT MUHASEBE_SATIS_KDV FROM STOK WHERE STOK_KODU = 'S1'"), "391 08");
@@ -95,23 +105,31 @@ TEST_F(GocAdimlari, WithoutStoredVersionEveryStepRunsInOrderAndConvertsTheData)
     EXPECT_EQ(Deger(Db(), "SELECT ISLEM_KODU FROM ISLEMLISTE WHERE ID = 11"), "69");
     EXPECT_EQ(Deger(Db(), "SELECT ISLEM_KODU FROM ISLEMLISTE WHERE ID = 12"), "25");
     // Unit prices re-typed with their values.
-    EXPECT_EQ(Deger(Db(), "SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                          "WHERE RF.RDB$RELATION_NAME = 'ISLEMLER' AND RF.RDB$FIELD_NAME = 'BIRIM_FIYAT'"), "27");
-    EXPECT_EQ(Deger(Db(), "SELECT CAST(BIRIM_FIYAT * 1000000 AS INTEGER) FROM ISLEMLER WHERE ID = 1"), "12123457");
+    EXPECT_EQ(Deger(Db(), "SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                          "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                          "WHERE RF.RDB$RELATION_NAME = 'ISLEMLER' AND RF.RDB$FIELD_NAME = 'BIRIM_FIYAT'"),
+              "27");
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(BIRIM_FIYAT * 1000000 AS INTEGER) FROM ISLEMLER WHERE ID = 1"),
+              "12123457");
     EXPECT_EQ(Deger(Db(), "SELECT CAST(TOPLAM AS VARCHAR(20)) FROM ISLEMLER WHERE ID = 1"), "24.2500");
     EXPECT_EQ(Deger(Db(), "SELECT SATIR_ID FROM SAYAC"), "5");
     // Stock prices moved to the price table: S1 retail only (purchase 0), S2 from its foreign prices.
     EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR"), 3);
-    EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR", "STOK_KODU = 'S1' AND FIYAT_GRUBU = 'PERAKENDE SATIŞ' AND FIYATI = 10 "
-                                                 "AND DOVIZ_CINSI = 0 AND KAR_ORANI = 25 AND HESAPLAMA_YONTEMI = 1 AND AKTIF = 'T'"), 1);
-    EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR", "STOK_KODU = 'S2' AND FIYAT_TIPI = 0 AND FIYATI = 5 AND DOVIZ_CINSI = 1"), 1);
-    EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR", "STOK_KODU = 'S2' AND FIYAT_GRUBU = 'ÖZEL FİYAT 3' AND FIYATI = 7"), 1);
+    EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR",
+                          "STOK_KODU = 'S1' AND FIYAT_GRUBU = 'PERAKENDE SATIŞ' AND FIYATI = 10 "
+                          "AND DOVIZ_CINSI = 0 AND KAR_ORANI = 25 AND HESAPLAMA_YONTEMI = 1 AND AKTIF = 'T'"),
+              1);
+    EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR",
+                          "STOK_KODU = 'S2' AND FIYAT_TIPI = 0 AND FIYATI = 5 AND DOVIZ_CINSI = 1"),
+              1);
+    EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR",
+                          "STOK_KODU = 'S2' AND FIYAT_GRUBU = 'ÖZEL FİYAT 3' AND FIYATI = 7"),
+              1);
     EXPECT_EQ(Deger(Db(), "SELECT FIYAT_GRUBU FROM CARI"), "TOPTAN SATIŞ");
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU = 69"), 7);
 }
 
-TEST_F(GocAdimlari, OnlyTheStepsAboveTheStoredVersionRun)
-{
+TEST_F(GocAdimlari, OnlyTheStepsAboveTheStoredVersionRun) {
     const struct {
         int Eski;
         std::vector<int> Calisan;
@@ -132,14 +150,12 @@ TEST_F(GocAdimlari, OnlyTheStepsAboveTheStoredVersionRun)
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU = 69"), 7);
 }
 
-TEST_F(GocAdimlari, AFailedStepIsNotStampedAndRunsAgain)
-{
+TEST_F(GocAdimlari, AFailedStepIsNotStampedAndRunsAgain) {
     EskiVeri();
     SurumYaz(Db(), 150);
     TGocKancalari k;
     k.AdimOncesi = [](int esik) {
-        if (esik == 217)
-            throw Exception(QStringLiteral("deneme hatası"));
+        if (esik == 217) throw Exception(QStringLiteral("deneme hatası"));
     };
     try {
         DataVersionDegisti(Db(), KayitliSurum(Db()), 450, k);
@@ -157,8 +173,7 @@ TEST_F(GocAdimlari, AFailedStepIsNotStampedAndRunsAgain)
     EXPECT_EQ(SatirSayisi(Db(), "STOK_FIYATLAR"), 3);
 }
 
-TEST_F(GocAdimlari, AStepFailingHalfwayLeavesNothingAndDoesNotCopyTwice)
-{
+TEST_F(GocAdimlari, AStepFailingHalfwayLeavesNothingAndDoesNotCopyTwice) {
     EskiVeri();
     // The price groups cannot be written: the step fails after the prices were copied.
     Calistir(Db(), "ALTER TABLE GRUPLAR ADD CONSTRAINT CHK_GOC_TEST CHECK (GRUP_TURU <> 69)");
@@ -172,14 +187,16 @@ TEST_F(GocAdimlari, AStepFailingHalfwayLeavesNothingAndDoesNotCopyTwice)
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR", "GRUP_TURU = 69"), 7);
 }
 
-TEST_F(GocAdimlari, ReTypingInterruptedHalfwayIsFinishedWithItsValues)
-{
+TEST_F(GocAdimlari, ReTypingInterruptedHalfwayIsFinishedWithItsValues) {
     EskiVeri();
     // What an interruption after "DROP BIRIM_FIYAT" leaves: the values only in the temporary column.
     Calistir(Db(), "ALTER TABLE ISLEMLER ADD BIRIM_FIYAT_TMP DOUBLE PRECISION");
     Calistir(Db(), "UPDATE ISLEMLER SET BIRIM_FIYAT_TMP = BIRIM_FIYAT");
     Calistir(Db(), "ALTER TABLE ISLEMLER DROP BIRIM_FIYAT");
     DataVersionDegisti(Db(), 195, 450);
-    EXPECT_EQ(Deger(Db(), "SELECT CAST(BIRIM_FIYAT * 1000000 AS INTEGER) FROM ISLEMLER WHERE ID = 1"), "12123457");
-    EXPECT_EQ(SatirSayisi(Db(), "RDB$RELATION_FIELDS", "RDB$RELATION_NAME = 'ISLEMLER' AND RDB$FIELD_NAME = 'BIRIM_FIYAT_TMP'"), 0);
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(BIRIM_FIYAT * 1000000 AS INTEGER) FROM ISLEMLER WHERE ID = 1"),
+              "12123457");
+    EXPECT_EQ(SatirSayisi(Db(), "RDB$RELATION_FIELDS",
+                          "RDB$RELATION_NAME = 'ISLEMLER' AND RDB$FIELD_NAME = 'BIRIM_FIYAT_TMP'"),
+              0);
 }

@@ -1,12 +1,12 @@
 // The small shared services: query builder, change counters (also from two connections at once),
 // country names, chained discount and the sub-code check.
-#include "core/schema/KodListeleri.h"
 #include "core/schema/OrtakIslemler.h"
+#include "core/schema/KodListeleri.h"
 
 #include "tests/core/schema/TohumTestVeritabani.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 using namespace OrtakIslemler;
@@ -16,22 +16,21 @@ using TohumTest::SatirSayisi;
 
 namespace {
 
-Currency P(double d) { return Currency::fromDouble(d); }
+Currency P(double d) {
+    return Currency::fromDouble(d);
+}
 
 class OrtakIslemler_ : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         fDb = TestSupport::createEmbeddedDatabase(QStringLiteral("ortak")).release();
         TohumTest::TablolariOlustur(*fDb, {"GNL_NUMARALAR", "GELIR"});
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         delete fDb;
         fDb = nullptr;
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         Calistir(*fDb, "DELETE FROM GNL_NUMARALAR");
         Calistir(*fDb, "DELETE FROM GELIR");
     }
@@ -42,26 +41,23 @@ fb::Database* OrtakIslemler_::fDb = nullptr;
 
 } // namespace
 
-TEST(ZincirIskonto, RatesOneAfterAnother)
-{
+TEST(ZincirIskonto, RatesOneAfterAnother) {
     const struct {
         double Tutar, O1, O2, O3, O4, Beklenen;
     } durumlar[] = {
-        {1000, 10, 5, 0, 0, 145},        // 100 + 45
-        {1000, 0, 0, 0, 0, 0},
-        {1000, 0, 10, 0, 5, 145},        // zero rates are skipped, the order stays
-        {33.33, 10, 0, 0, 0, 3.33},      // 3.333 → 3.33
-        {0.05, 10, 0, 0, 0, 0.01},       // 0.005 rounds away from zero
-        {-1000, 10, 5, 0, 0, -145},
-        {200, 50, 50, 50, 50, 187.5},    // 100 + 50 + 25 + 12.5
-        {100, 100, 10, 0, 0, 100},       // nothing left after a full discount
+        {1000, 10, 5, 0, 0, 145},                                 // 100 + 45
+        {1000, 0, 0, 0, 0, 0},      {1000, 0, 10, 0, 5, 145},     // zero rates are skipped, the order stays
+        {33.33, 10, 0, 0, 0, 3.33},                               // 3.333 → 3.33
+        {0.05, 10, 0, 0, 0, 0.01},                                // 0.005 rounds away from zero
+        {-1000, 10, 5, 0, 0, -145}, {200, 50, 50, 50, 50, 187.5}, // 100 + 50 + 25 + 12.5
+        {100, 100, 10, 0, 0, 100},                                // nothing left after a full discount
     };
     for (const auto& d : durumlar)
-        EXPECT_EQ(ZincirIskontoTutari(P(d.Tutar), P(d.O1), P(d.O2), P(d.O3), P(d.O4)), P(d.Beklenen)) << d.Tutar;
+        EXPECT_EQ(ZincirIskontoTutari(P(d.Tutar), P(d.O1), P(d.O2), P(d.O3), P(d.O4)), P(d.Beklenen))
+            << d.Tutar;
 }
 
-TEST(UlkeAdi, FirstRowOfTheCodeOrTurkey)
-{
+TEST(UlkeAdi, FirstRowOfTheCodeOrTurkey) {
     TohumTest::VeriKlasorunuAyarla();
     KodListeleri::TKodListeleri l;
     KodListeleri::YardimciAlanlarEkle(l);
@@ -73,8 +69,7 @@ TEST(UlkeAdi, FirstRowOfTheCodeOrTurkey)
     EXPECT_EQ(UlkeAdiBul(bos, 4), QStringLiteral("TÜRKİYE"));
 }
 
-TEST_F(OrtakIslemler_, QueryBuilderSetsOnlyNamedParametersAndJoinsConditions)
-{
+TEST_F(OrtakIslemler_, QueryBuilderSetsOnlyNamedParametersAndJoinsConditions) {
     QStringList sqller;
     SonSQLMetniKancasi = [&](const QString& s) { sqller << s; };
     fb::Transaction tr(&Db());
@@ -116,8 +111,7 @@ TEST_F(OrtakIslemler_, QueryBuilderSetsOnlyNamedParametersAndJoinsConditions)
     SonSQLMetniKancasi = nullptr;
 }
 
-TEST_F(OrtakIslemler_, CountersStartAtOneIncrementAndWrap)
-{
+TEST_F(OrtakIslemler_, CountersStartAtOneIncrementAndWrap) {
     EXPECT_EQ(GenelNumaraOku(Db(), 1), 0);
     int son = 0;
     EXPECT_FALSE(GenelNumaraDegistiMi(Db(), 1, son));
@@ -138,8 +132,7 @@ TEST_F(OrtakIslemler_, CountersStartAtOneIncrementAndWrap)
     EXPECT_EQ(GenelNumaraOku(Db(), 1), 1);
 }
 
-TEST_F(OrtakIslemler_, CountersLoseNoIncrementBetweenTwoConnections)
-{
+TEST_F(OrtakIslemler_, CountersLoseNoIncrementBetweenTwoConnections) {
     GenelNumaraArttir(Db(), 7); // the row exists before the race
     std::atomic<int> hata{0};
     auto calis = [&] {
@@ -159,20 +152,19 @@ TEST_F(OrtakIslemler_, CountersLoseNoIncrementBetweenTwoConnections)
     EXPECT_EQ(GenelNumaraOku(Db(), 7), 201);
 }
 
-TEST_F(OrtakIslemler_, SubCodeCheckMatchesWholeCodes)
-{
+TEST_F(OrtakIslemler_, SubCodeCheckMatchesWholeCodes) {
     for (const char* kod : {"642", "642 0", "642 1", "6421", "64_1 2", "679"})
         Calistir(Db(), QStringLiteral("INSERT INTO GELIR (KOD) VALUES ('%1')").arg(kod));
     const struct {
         const char* Kod;
         bool Kullaniliyor;
     } durumlar[] = {
-        {"642", true},           // 642 0, 642 1
-        {"64", false},           // 642 0 is not a sub-code of 64
+        {"642", true}, // 642 0, 642 1
+        {"64", false}, // 642 0 is not a sub-code of 64
         {"642 0", false},
         {"679", false},
-        {"64_1", true},          // the stored "64_1 2"
-        {"64%", false},          // wildcards in a code are plain letters
+        {"64_1", true}, // the stored "64_1 2"
+        {"64%", false}, // wildcards in a code are plain letters
         {"6_2", false},
         {"642' OR '1'='1", false},
         {"123456789012345", false}, // 15 characters: never used

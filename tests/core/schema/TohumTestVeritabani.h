@@ -13,8 +13,7 @@
 
 namespace TohumTest {
 
-inline VeriTasarimi::TFirebirdDatabaseDesigner& FirmaYiliTasarimi()
-{
+inline VeriTasarimi::TFirebirdDatabaseDesigner& FirmaYiliTasarimi() {
     static std::unique_ptr<VeriTasarimi::TFirebirdDatabaseDesigner> t = [] {
         auto d = std::make_unique<VeriTasarimi::TFirebirdDatabaseDesigner>();
         d->LoadFromFile(TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
@@ -23,8 +22,7 @@ inline VeriTasarimi::TFirebirdDatabaseDesigner& FirmaYiliTasarimi()
     return *t;
 }
 
-inline void Calistir(fb::Database& db, const QString& sql)
-{
+inline void Calistir(fb::Database& db, const QString& sql) {
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
@@ -33,16 +31,14 @@ inline void Calistir(fb::Database& db, const QString& sql)
 }
 
 // Creates the tables (and their auto-increment ID) as the design gives them.
-inline void TablolariOlustur(fb::Database& db, const QStringList& tablolar)
-{
+inline void TablolariOlustur(fb::Database& db, const QStringList& tablolar) {
     using namespace VeriTasarimi;
     TFirebirdDatabaseDesigner& t = FirmaYiliTasarimi();
     TDDLAyarlari ayar;
     ayar.CharBooleanTipi = true; // firm-year truth values are "T" / "F"
     for (const QString& ad : tablolar) {
         const int i = t.IndexOf(ad);
-        if (i < 0)
-            throw std::runtime_error("tasarımda tablo yok: " + ad.toStdString());
+        if (i < 0) throw std::runtime_error("tasarımda tablo yok: " + ad.toStdString());
         const TFirebirdTableCreator& tablo = *t.Items(i);
         Calistir(db, TabloOlusturSQL(tablo, ayar).join(u'\n'));
         for (int a = 0; a < tablo.FieldDefs().Count(); ++a) {
@@ -54,12 +50,12 @@ inline void TablolariOlustur(fb::Database& db, const QStringList& tablolar)
     }
 }
 
-inline int SatirSayisi(fb::Database& db, const QString& tablo, const QString& kosul = QString())
-{
+inline int SatirSayisi(fb::Database& db, const QString& tablo, const QString& kosul = QString()) {
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::ReadParams();
     fb::Statement st(&db, &tr);
-    st.SetSQL(QStringLiteral("SELECT COUNT(*) FROM ") + tablo + (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul));
+    st.SetSQL(QStringLiteral("SELECT COUNT(*) FROM ") + tablo +
+              (kosul.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kosul));
     st.ExecQuery();
     const int n = st.Fields(0)->AsInteger();
     st.Close();
@@ -68,8 +64,7 @@ inline int SatirSayisi(fb::Database& db, const QString& tablo, const QString& ko
 }
 
 // One text value of the first row that the query gives; empty when none or Null.
-inline QString Deger(fb::Database& db, const QString& sql)
-{
+inline QString Deger(fb::Database& db, const QString& sql) {
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::ReadParams();
     fb::Statement st(&db, &tr);
@@ -81,8 +76,7 @@ inline QString Deger(fb::Database& db, const QString& sql)
     return v;
 }
 
-inline void VeriKlasorunuAyarla()
-{
+inline void VeriKlasorunuAyarla() {
     TohumVerisi::VeriKlasoruAyarla(TestSupport::sourceDir() + QStringLiteral("/data/kaynak"));
 }
 

@@ -1,7 +1,7 @@
 // The shipped reference data: sizes, orders and the rows the program relies on.
+#include "core/schema/TohumVerisi.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/KodListeleri.h"
-#include "core/schema/TohumVerisi.h"
 
 #include "tests/support/TestSupport.h"
 
@@ -17,8 +17,7 @@ struct VeriKlasoru : ::testing::Environment {
 };
 const auto* const kOrtam = ::testing::AddGlobalTestEnvironment(new VeriKlasoru);
 
-QMap<QString, QString> KodAdlari(const TTohumTablosu& t)
-{
+QMap<QString, QString> KodAdlari(const TTohumTablosu& t) {
     QMap<QString, QString> m;
     for (const QStringList& s : t.Satirlar)
         m.insert(s[0], s[1]);
@@ -27,25 +26,34 @@ QMap<QString, QString> KodAdlari(const TTohumTablosu& t)
 
 } // namespace
 
-TEST(TohumVerisi, RowCountsOfEveryList)
-{
+TEST(TohumVerisi, RowCountsOfEveryList) {
     const struct {
         const char* Dosya;
         int Satir;
     } beklenen[] = {
-        {"hesapplani_subesiz.tsv", 746}, {"hesapplani_subeli.tsv", 976}, {"hesapplani_kebir.tsv", 258},
-        {"hesapplani_zorunlu.tsv", 12},  {"uyehesapplani.tsv", 32},      {"gruplar.tsv", 14},
-        {"bankalar.tsv", 52},            {"gelir.tsv", 23},              {"gider.tsv", 116},
-        {"liste_stok_turleri.tsv", 5},   {"liste_donusum_turleri.tsv", 15}, {"liste_ulke_kodlari.tsv", 261},
-        {"liste_uyruk.tsv", 249},        {"ililce.tsv", 974},             {"vergi_daireleri.tsv", 1034},
+        {"hesapplani_subesiz.tsv", 746},
+        {"hesapplani_subeli.tsv", 976},
+        {"hesapplani_kebir.tsv", 258},
+        {"hesapplani_zorunlu.tsv", 12},
+        {"uyehesapplani.tsv", 32},
+        {"gruplar.tsv", 14},
+        {"bankalar.tsv", 52},
+        {"gelir.tsv", 23},
+        {"gider.tsv", 116},
+        {"liste_stok_turleri.tsv", 5},
+        {"liste_donusum_turleri.tsv", 15},
+        {"liste_ulke_kodlari.tsv", 261},
+        {"liste_uyruk.tsv", 249},
+        {"ililce.tsv", 974},
+        {"vergi_daireleri.tsv", 1034},
     };
     for (const auto& b : beklenen)
         EXPECT_EQ(Oku(QString::fromLatin1(b.Dosya)).SatirSayisi(), b.Satir) << b.Dosya;
 }
 
-TEST(TohumVerisi, ChartsAreInCodeOrderWithParentsFirstAndFitTheColumns)
-{
-    for (THesapPlaniSablonu s : {THesapPlaniSablonu::Subesiz, THesapPlaniSablonu::Subeli, THesapPlaniSablonu::Kebir}) {
+TEST(TohumVerisi, ChartsAreInCodeOrderWithParentsFirstAndFitTheColumns) {
+    for (THesapPlaniSablonu s :
+         {THesapPlaniSablonu::Subesiz, THesapPlaniSablonu::Subeli, THesapPlaniSablonu::Kebir}) {
         const TTohumTablosu t = Oku(SablonDosyasi(s));
         QSet<QString> gorulen;
         QString onceki;
@@ -57,9 +65,11 @@ TEST(TohumVerisi, ChartsAreInCodeOrderWithParentsFirstAndFitTheColumns)
             EXPECT_FALSE(r[1].isEmpty()) << kod.toStdString();
             const int son = kod.lastIndexOf(u' ');
             // The branched chart carries no "710 00 0" / "710 01 0" heading above its rows.
-            const bool basliksiz = s == THesapPlaniSablonu::Subeli && (kod.startsWith("710 00 0 ") || kod.startsWith("710 01 0 "));
+            const bool basliksiz = s == THesapPlaniSablonu::Subeli &&
+                                   (kod.startsWith("710 00 0 ") || kod.startsWith("710 01 0 "));
             if (son > 0) {
-                EXPECT_TRUE(basliksiz || gorulen.contains(kod.left(son))) << "üst hesabı yok: " << kod.toStdString();
+                EXPECT_TRUE(basliksiz || gorulen.contains(kod.left(son)))
+                    << "üst hesabı yok: " << kod.toStdString();
             } else {
                 EXPECT_EQ(kod.size(), 3);
             }
@@ -69,8 +79,7 @@ TEST(TohumVerisi, ChartsAreInCodeOrderWithParentsFirstAndFitTheColumns)
     }
 }
 
-TEST(TohumVerisi, TemplatesDifferAsTheBranchedChartSays)
-{
+TEST(TohumVerisi, TemplatesDifferAsTheBranchedChartSays) {
     const auto subesiz = KodAdlari(Oku(SablonDosyasi(THesapPlaniSablonu::Subesiz)));
     const auto subeli = KodAdlari(Oku(SablonDosyasi(THesapPlaniSablonu::Subeli)));
     const auto kebir = KodAdlari(Oku(SablonDosyasi(THesapPlaniSablonu::Kebir)));
@@ -116,17 +125,16 @@ TEST(TohumVerisi, TemplatesDifferAsTheBranchedChartSays)
     }
 }
 
-TEST(TohumVerisi, GroupsNameAccountsOfTheCharts)
-{
+TEST(TohumVerisi, GroupsNameAccountsOfTheCharts) {
     const TTohumTablosu g = Oku(QStringLiteral("gruplar.tsv"));
     const auto subesiz = KodAdlari(Oku(SablonDosyasi(THesapPlaniSablonu::Subesiz)));
     const auto subeli = KodAdlari(Oku(SablonDosyasi(THesapPlaniSablonu::Subeli)));
     QSet<QString> eksik;
     for (const QStringList& r : g.Satirlar)
         for (int a = 0; a < g.Alanlar.size(); ++a)
-            if (a != g.AlanNo("GRUP_TURU") && a != g.AlanNo("GRUP_KODU") && a != g.AlanNo("GRUP_ADI") && !r[a].isEmpty()) {
-                if (!subesiz.contains(r[a]) || !subeli.contains(r[a]))
-                    eksik.insert(r[a]);
+            if (a != g.AlanNo("GRUP_TURU") && a != g.AlanNo("GRUP_KODU") && a != g.AlanNo("GRUP_ADI") &&
+                !r[a].isEmpty()) {
+                if (!subesiz.contains(r[a]) || !subeli.contains(r[a])) eksik.insert(r[a]);
             }
     EXPECT_EQ(eksik, (QSet<QString>{"360 90 0071", "150 00"}));
     EXPECT_EQ(g.Deger(0, g.AlanNo("GRUP_KODU")), "0");
@@ -136,8 +144,7 @@ TEST(TohumVerisi, GroupsNameAccountsOfTheCharts)
     EXPECT_EQ(g.Deger(6, g.AlanNo("ALIS_KDV_HES")), "");
 }
 
-TEST(TohumVerisi, BanksInLogoOrder)
-{
+TEST(TohumVerisi, BanksInLogoOrder) {
     EXPECT_EQ(FirmaTohumlari::BankaImageAdedi(), 52);
     EXPECT_EQ(FirmaTohumlari::BankaAdi(0), "ABANK");
     EXPECT_EQ(FirmaTohumlari::BankaAdi(9), "BANKPOZİTİF");
@@ -145,8 +152,7 @@ TEST(TohumVerisi, BanksInLogoOrder)
     EXPECT_EQ(FirmaTohumlari::BankaAdi(52), "");
 }
 
-TEST(TohumVerisi, IncomeAndExpenseKinds)
-{
+TEST(TohumVerisi, IncomeAndExpenseKinds) {
     const TTohumTablosu gelir = Oku(QStringLiteral("gelir.tsv"));
     int bosMuhasebe = 0;
     for (const QStringList& r : gelir.Satirlar)
@@ -165,7 +171,10 @@ TEST(TohumVerisi, IncomeAndExpenseKinds)
         EXPECT_EQ(r[gider.AlanNo("MUHASEBE_KODU")], kod);
         kdv[r[gider.AlanNo("KDV_ORAN")]]++;
         const int oran = r[gider.AlanNo("KDV_ORAN")].toInt();
-        EXPECT_EQ(r[gider.AlanNo("KDV_HES")], oran == 18 ? "191 18" : oran == 8 ? "191 08" : "") << kod.toStdString();
+        EXPECT_EQ(r[gider.AlanNo("KDV_HES")], oran == 18  ? "191 18"
+                                              : oran == 8 ? "191 08"
+                                                          : "")
+            << kod.toStdString();
         if (!kod.startsWith("760")) {
             EXPECT_EQ(subesiz.value(kod), r[1]) << kod.toStdString();
         }
@@ -177,8 +186,7 @@ TEST(TohumVerisi, IncomeAndExpenseKinds)
     EXPECT_EQ(g.value("760 3 05"), g.value("770 3 05"));
 }
 
-TEST(KodListeleri, FilledInOrderAndCutToTheirColumns)
-{
+TEST(KodListeleri, FilledInOrderAndCutToTheirColumns) {
     KodListeleri::TKodListeleri l;
     KodListeleri::YardimciAlanlarEkle(l);
     QString ad;
@@ -202,8 +210,7 @@ TEST(KodListeleri, FilledInOrderAndCutToTheirColumns)
     EXPECT_EQ(l.ListeStokTurleri.Satirlar.size(), 10);
 }
 
-TEST(TohumVerisi, MissingOrMalformedFileNamesTheFile)
-{
+TEST(TohumVerisi, MissingOrMalformedFileNamesTheFile) {
     try {
         Oku(QStringLiteral("yok.tsv"));
         FAIL();
@@ -212,8 +219,7 @@ TEST(TohumVerisi, MissingOrMalformedFileNamesTheFile)
     }
 }
 
-TEST(TohumVerisi, DistrictsAndTaxOfficesInTheirForm)
-{
+TEST(TohumVerisi, DistrictsAndTaxOfficesInTheirForm) {
     const TTohumTablosu ilce = Oku(QStringLiteral("ililce.tsv"));
     EXPECT_EQ(ilce.Deger(0, 0), "MERKEZ / ADANA");
     EXPECT_EQ(ilce.Deger(1, 0), "ALADAĞ / ADANA");

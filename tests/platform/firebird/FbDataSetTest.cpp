@@ -1,6 +1,6 @@
 // The Firebird data set against a real table: fetching, generated modify statements, errors.
-#include "platform/firebird/Database.h"
 #include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -89,8 +89,9 @@ TEST_F(FbDataSetTest, FetchesOnDemandAndAllWithNamedParameters) {
     ds->Open();
     ds->FetchAll();
     EXPECT_EQ(ds->RecordCount(), 2);
-    EXPECT_TRUE(ds->InsertSQL.startsWith(QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, BAKIYE, TARIH, NOTLAR)")))
-        << ds->InsertSQL.toStdString();  // the computed column is not written
+    EXPECT_TRUE(ds->InsertSQL.startsWith(
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, BAKIYE, TARIH, NOTLAR)")))
+        << ds->InsertSQL.toStdString(); // the computed column is not written
 }
 
 TEST_F(FbDataSetTest, EditPostCancelAppendDeleteThroughGeneratedStatements) {
@@ -103,7 +104,7 @@ TEST_F(FbDataSetTest, EditPostCancelAppendDeleteThroughGeneratedStatements) {
     EXPECT_EQ(ds->State(), dsBrowse);
     EXPECT_EQ(stored(1, "UNVANI"), QStringLiteral("Çağrı Ltd."));
     EXPECT_EQ(stored(1, "NOTLAR"), QStringLiteral("uzun not ").repeated(500));
-    EXPECT_EQ(ds->FieldByName(QStringLiteral("KODU2"))->AsString(), QStringLiteral("C001-2"));  // refreshed
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("KODU2"))->AsString(), QStringLiteral("C001-2")); // refreshed
 
     ds->Edit();
     ds->FieldByName(QStringLiteral("UNVANI"))->SetAsString(QStringLiteral("vazgeçildi"));
@@ -113,7 +114,7 @@ TEST_F(FbDataSetTest, EditPostCancelAppendDeleteThroughGeneratedStatements) {
 
     ds->Append();
     const int newId = ds->FieldByName(QStringLiteral("ID"))->AsInteger();
-    EXPECT_GT(newId, 1000);  // from the generator at the new record
+    EXPECT_GT(newId, 1000); // from the generator at the new record
     ds->FieldByName(QStringLiteral("KODU"))->SetAsString(QStringLiteral("YENİ"));
     ds->FieldByName(QStringLiteral("BAKIYE"))->SetAsCurrency(Currency::fromRaw(12345));
     ds->FieldByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime(0));
@@ -140,7 +141,8 @@ TEST_F(FbDataSetTest, FailedPostKeepsTheRowInEditWithTheServersError) {
         FAIL() << "the check constraint did not fire";
     } catch (const FbError& e) {
         EXPECT_NE(e.GdsCode(), 0);
-        EXPECT_TRUE(e.ServerText().contains(QStringLiteral("CHECK"), Qt::CaseInsensitive)) << e.message().toStdString();
+        EXPECT_TRUE(e.ServerText().contains(QStringLiteral("CHECK"), Qt::CaseInsensitive))
+            << e.message().toStdString();
     }
     EXPECT_EQ(ds->State(), dsEdit);
     EXPECT_EQ(ds->FieldByName(QStringLiteral("BAKIYE"))->AsCurrency(), Currency(-1));
@@ -184,8 +186,9 @@ TEST_F(FbDataSetTest, NonSelectGivesItsReturningRowOrNoRow) {
     // transaction for the data set (the database's default one reads only).
     FbDataSet ins(db);
     ins.SetTransaction(db->DefaultUpdateTransaction());
-    ins.SelectSQL = QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI) VALUES (NEXT VALUE FOR GEN_CARI, :KODU, :UNVANI)"
-                                   " RETURNING ID, KODU");
+    ins.SelectSQL =
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI) VALUES (NEXT VALUE FOR GEN_CARI, :KODU, :UNVANI)"
+                       " RETURNING ID, KODU");
     ins.ParamByName(QStringLiteral("KODU"))->SetAsString(QStringLiteral("YENİ"));
     ins.ParamByName(QStringLiteral("UNVANI"))->SetAsString(QStringLiteral("Yeni Şirket"));
     ins.Open();
@@ -197,7 +200,7 @@ TEST_F(FbDataSetTest, NonSelectGivesItsReturningRowOrNoRow) {
     EXPECT_TRUE(ins.Eof());
     EXPECT_EQ(ins.RecordCount(), 1);
     ins.Close();
-    ins.Open();  // runs again: the next id
+    ins.Open(); // runs again: the next id
     EXPECT_EQ(ins.FieldByName(QStringLiteral("ID"))->AsInteger(), id + 1);
     ins.Close();
     db->DefaultUpdateTransaction()->Commit();

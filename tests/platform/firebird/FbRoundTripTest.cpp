@@ -46,19 +46,21 @@ const QString kTurkish = QStringLiteral("İıŞşĞğÜüÖöÇç");
 TEST_P(RoundTrip, EveryTypeThroughParametersComesBackExactly) {
     QByteArray bigBlob(5 * 1024 * 1024 + 17, Qt::Uninitialized);
     QRandomGenerator rng(42);
-    for (char& c : bigBlob) c = char(rng.generate() & 0xFF);
+    for (char& c : bigBlob)
+        c = char(rng.generate() & 0xFF);
     const QString memo = kTurkish.repeated(1000);
     const QUuid guid = QUuid::createUuid();
-    const Currency n4 = Currency::fromRaw(123456789012345678LL);  // 12345678901234.5678
-    const Currency n2 = Currency::fromRaw(12345678900LL);         // 1234567.89
+    const Currency n4 = Currency::fromRaw(123456789012345678LL); // 12345678901234.5678
+    const Currency n2 = Currency::fromRaw(12345678900LL);        // 1234567.89
     const TDateTime d = EncodeDate(2024, 2, 29);
     const TDateTime t = EncodeTime(13, 45, 30, 123);
     const TDateTime ts = EncodeDateTime(2025, 12, 31, 23, 59, 59, 999);
     const int64_t bi = (int64_t(1) << 40) + 7;
 
     Statement ins(db.get());
-    ins.SetSQL(QStringLiteral("INSERT INTO ALL_TYPES (ID, SI, BI, N4, N2, N9, FL, DB, D, D0, T, TS, TS0, B, C, V, G, M, BL)"
-                              " VALUES (:ID, :SI, :BI, :N4, :N2, :N9, :FL, :DB, :D, :D0, :T, :TS, :TS0, :B, :C, :V, :G, :M, :BL)"));
+    ins.SetSQL(QStringLiteral(
+        "INSERT INTO ALL_TYPES (ID, SI, BI, N4, N2, N9, FL, DB, D, D0, T, TS, TS0, B, C, V, G, M, BL)"
+        " VALUES (:ID, :SI, :BI, :N4, :N2, :N9, :FL, :DB, :D, :D0, :T, :TS, :TS0, :B, :C, :V, :G, :M, :BL)"));
     ins.ParamByName(QStringLiteral("ID"))->SetAsInteger(1);
     ins.ParamByName(QStringLiteral("SI"))->SetAsSmallInt(-12345);
     ins.ParamByName(QStringLiteral("BI"))->SetAsInt64(bi);
@@ -81,7 +83,8 @@ TEST_P(RoundTrip, EveryTypeThroughParametersComesBackExactly) {
     ins.ExecQuery();
     EXPECT_EQ(ins.RowsAffected(), 1);
     // A second row: every column but the key NULL.
-    for (int i = 0; i < ins.ParamCount(); ++i) ins.Params(i)->Clear();
+    for (int i = 0; i < ins.ParamCount(); ++i)
+        ins.Params(i)->Clear();
     ins.ParamByName(QStringLiteral("ID"))->SetAsInteger(2);
     ins.ExecQuery();
     db->DefaultUpdateTransaction()->Commit();
@@ -123,7 +126,8 @@ TEST_P(RoundTrip, EveryTypeThroughParametersComesBackExactly) {
 
     ASSERT_TRUE(q.Next());
     EXPECT_EQ(f("ID")->AsInteger(), 2);
-    for (const char* name : {"SI", "BI", "N4", "N2", "N9", "FL", "DB", "D", "D0", "T", "TS", "TS0", "B", "C", "V", "G", "M", "BL"}) {
+    for (const char* name : {"SI", "BI", "N4", "N2", "N9", "FL", "DB", "D", "D0", "T", "TS", "TS0", "B", "C",
+                             "V", "G", "M", "BL"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(f(name)->IsNull());
         EXPECT_TRUE(f(name)->AsVariant().isNull());

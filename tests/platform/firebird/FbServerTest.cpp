@@ -32,7 +32,8 @@ protected:
     void SetUp() override {
         first = TestSupport::createServerDatabase(QStringLiteral("server"));
         if (!first) GTEST_SKIP() << TestSupport::serverSkipReason().toStdString();
-        first->ExecuteImmediate(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20))"));
+        first->ExecuteImmediate(
+            QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(20))"));
         first->DefaultUpdateTransaction()->Commit();
         first->ExecuteImmediate(QStringLiteral("INSERT INTO T VALUES (1, 'bir')"));
         first->DefaultUpdateTransaction()->Commit();
@@ -45,7 +46,7 @@ protected:
 TEST_F(FbServer, NowaitTransactionGetsLockConflictNotAHang) {
     Statement a(first.get());
     a.SetSQL(QStringLiteral("UPDATE T SET NAME = 'a' WHERE ID = 1"));
-    a.ExecQuery();  // first's update transaction holds the row
+    a.ExecQuery(); // first's update transaction holds the row
 
     Transaction nowait(second.get());
     nowait.TRParams = {QStringLiteral("write"), QStringLiteral("nowait"), QStringLiteral("read_committed"),
@@ -58,7 +59,8 @@ TEST_F(FbServer, NowaitTransactionGetsLockConflictNotAHang) {
         b.ExecQuery();
         FAIL() << "no conflict";
     } catch (const FbError& e) {
-        EXPECT_TRUE(e.HasCode(gds::LockConflict) || e.HasCode(gds::UpdateConflict)) << e.message().toStdString();
+        EXPECT_TRUE(e.HasCode(gds::LockConflict) || e.HasCode(gds::UpdateConflict))
+            << e.message().toStdString();
         EXPECT_NE(e.SqlCode(), 0);
         EXPECT_FALSE(e.ServerText().isEmpty());
     }
@@ -75,7 +77,8 @@ TEST_F(FbServer, NowaitTransactionGetsLockConflictNotAHang) {
         b.ExecQuery();
         FAIL() << "no time-out";
     } catch (const FbError& e) {
-        EXPECT_TRUE(e.HasCode(gds::LockTimeout) || e.HasCode(gds::UpdateConflict)) << e.message().toStdString();
+        EXPECT_TRUE(e.HasCode(gds::LockTimeout) || e.HasCode(gds::UpdateConflict))
+            << e.message().toStdString();
     }
     // The server counts the time-out in whole seconds: 2 seconds wait more than one.
     EXPECT_GE(t.elapsed(), 900);
@@ -102,7 +105,7 @@ TEST_F(FbServer, EventPostedByOneConnectionReachesTheOther) {
     };
     alerter.RegisterEvents();
     EXPECT_TRUE(alerter.Registered());
-    waitFor([] { return false; }, 300);  // the first answer only tells the current counts
+    waitFor([] { return false; }, 300); // the first answer only tells the current counts
     EXPECT_TRUE(got.isEmpty());
 
     auto post = [&](const QString& name) {
@@ -174,7 +177,7 @@ TEST_F(FbServer, ServerVersionBackupAndRestoreThroughTheServer) {
 }
 
 TEST(FbBadInput, ServerThatIsDownGivesOneClearError) {
-    auto db = TestSupport::databaseFor(QStringLiteral("127.0.0.1/1:/tmp/yok.fdb"));  // nothing listens there
+    auto db = TestSupport::databaseFor(QStringLiteral("127.0.0.1/1:/tmp/yok.fdb")); // nothing listens there
     try {
         db->Open();
         FAIL() << "connected to a closed port";

@@ -20,9 +20,9 @@ class FbStatement : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         db = TestSupport::createEmbeddedDatabase(QStringLiteral("statement")).release();
-        db->ExecuteImmediate(QStringLiteral(
-            "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(10), SI SMALLINT, AMOUNT NUMERIC(18,4),"
-            " D DATE, NOTE BLOB SUB_TYPE TEXT, BIN BLOB)"));
+        db->ExecuteImmediate(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAME "
+                                            "VARCHAR(10), SI SMALLINT, AMOUNT NUMERIC(18,4),"
+                                            " D DATE, NOTE BLOB SUB_TYPE TEXT, BIN BLOB)"));
         db->ExecuteImmediate(QStringLiteral("CREATE SEQUENCE GEN_T"));
         db->DefaultUpdateTransaction()->Commit();
     }
@@ -40,22 +40,28 @@ protected:
         s.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
         s.ParamByName(QStringLiteral("NAME"))->SetAsString(name);
         s.ExecQuery();
-        if (commit) db->DefaultUpdateTransaction()->CommitRetaining();  // the reading transaction sees it now
+        if (commit) db->DefaultUpdateTransaction()->CommitRetaining(); // the reading transaction sees it now
     }
     static Database* db;
 };
 Database* FbStatement::db = nullptr;
 
 TEST(FbNamedParams, ConvertsNamesOutsideStringsAndCommentsAndKeepsPsqlBodies) {
-    const ParsedSql p = ConvertNamedParams(QStringLiteral(
-        "SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = :Aa AND B = ? -- :D\n AND C = :AA OR E = :\"Mixed\""));
-    EXPECT_EQ(p.sql, QStringLiteral("SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = ? AND B = ? -- :D\n AND C = ? OR E = ?"));
-    EXPECT_EQ(p.names, (QStringList{QStringLiteral("AA"), QString(), QStringLiteral("AA"), QStringLiteral("Mixed")}));
+    const ParsedSql p =
+        ConvertNamedParams(QStringLiteral("SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = :Aa AND B = ? -- "
+                                          ":D\n AND C = :AA OR E = :\"Mixed\""));
+    EXPECT_EQ(p.sql,
+              QStringLiteral(
+                  "SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = ? AND B = ? -- :D\n AND C = ? OR E = ?"));
+    EXPECT_EQ(p.names,
+              (QStringList{QStringLiteral("AA"), QString(), QStringLiteral("AA"), QStringLiteral("Mixed")}));
 
-    const QString body = QStringLiteral("EXECUTE BLOCK (X INTEGER = ?) AS DECLARE Y INTEGER; BEGIN Y = :X; END");
+    const QString body =
+        QStringLiteral("EXECUTE BLOCK (X INTEGER = ?) AS DECLARE Y INTEGER; BEGIN Y = :X; END");
     EXPECT_EQ(ConvertNamedParams(body).sql, body);
     EXPECT_EQ(ConvertNamedParams(body).names, QStringList{QString()});
-    const QString proc = QStringLiteral("CREATE PROCEDURE P AS DECLARE A INT; BEGIN SELECT 1 FROM RDB$DATABASE INTO :A; END");
+    const QString proc =
+        QStringLiteral("CREATE PROCEDURE P AS DECLARE A INT; BEGIN SELECT 1 FROM RDB$DATABASE INTO :A; END");
     EXPECT_EQ(ConvertNamedParams(proc).sql, proc);
 }
 
@@ -80,7 +86,7 @@ TEST_F(FbStatement, ConversionErrorsAreRaisedNotTurnedIntoZero) {
     ins.SetSQL(QStringLiteral("INSERT INTO T (ID, NAME, SI, AMOUNT, D) VALUES (?, ?, ?, ?, ?)"));
     Param* id = ins.Params(0);
     EXPECT_THROW(id->SetAsString(QStringLiteral("abc")), EConvertError);
-    EXPECT_THROW(ins.Params(2)->SetAsInteger(70000), EConvertError);           // SMALLINT range
+    EXPECT_THROW(ins.Params(2)->SetAsInteger(70000), EConvertError); // SMALLINT range
     EXPECT_THROW(ins.Params(1)->SetAsString(QStringLiteral("x").repeated(11)), EConvertError); // VARCHAR(10)
     EXPECT_THROW(ins.Params(3)->SetAsString(QStringLiteral("12,3x")), EConvertError);
     EXPECT_THROW(ins.Params(4)->SetAsString(QStringLiteral("31.02.2024")), EConvertError);
@@ -88,7 +94,7 @@ TEST_F(FbStatement, ConversionErrorsAreRaisedNotTurnedIntoZero) {
     id->SetAsString(QStringLiteral(" 7"));
     ins.Params(1)->SetAsString(QStringLiteral("abc"));
     ins.Params(2)->SetAsString(QStringLiteral("-5"));
-    ins.Params(3)->SetAsString(QStringLiteral("12,34565"));  // half-even at the 4th place
+    ins.Params(3)->SetAsString(QStringLiteral("12,34565")); // half-even at the 4th place
     ins.Params(4)->SetAsString(QStringLiteral("29.02.2024"));
     ins.ExecQuery();
     db->DefaultUpdateTransaction()->CommitRetaining();
@@ -103,12 +109,13 @@ TEST_F(FbStatement, ConversionErrorsAreRaisedNotTurnedIntoZero) {
     EXPECT_THROW(q.Fields(1)->AsDateTime(), EConvertError);
     EXPECT_THROW(q.Fields(4)->AsBoolean(), EConvertError);
     EXPECT_EQ(q.Fields(2)->AsString(), QStringLiteral("-5"));
-    EXPECT_THROW(q.Fields(2)->AsByte(), EConvertError);  // -5 is no byte
+    EXPECT_THROW(q.Fields(2)->AsByte(), EConvertError); // -5 is no byte
 }
 
 TEST_F(FbStatement, ReturningFillsFieldsAndRowsAffectedCounts) {
     Statement ins(db);
-    ins.SetSQL(QStringLiteral("INSERT INTO T (ID, NAME) VALUES (NEXT VALUE FOR GEN_T, :NAME) RETURNING ID, NAME"));
+    ins.SetSQL(
+        QStringLiteral("INSERT INTO T (ID, NAME) VALUES (NEXT VALUE FOR GEN_T, :NAME) RETURNING ID, NAME"));
     ins.ParamByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("ilk"));
     ins.ExecQuery();
     const int first = ins.FieldByName(QStringLiteral("ID"))->AsInteger();
@@ -149,7 +156,7 @@ TEST_F(FbStatement, RetainingKeepsTheTransactionAndRollbackDiscards) {
     count.ExecQuery();
     EXPECT_EQ(count.Fields(0)->AsInteger(), 1);
     snap.Commit();
-    count.ExecQuery();  // starts the snapshot again
+    count.ExecQuery(); // starts the snapshot again
     EXPECT_EQ(count.Fields(0)->AsInteger(), 2);
     snap.Commit();
 }
@@ -163,10 +170,12 @@ TEST_F(FbStatement, BadTransactionParameterIsRefused) {
 
 TEST_F(FbStatement, BlobStreamsCarryLargeBlobsInSegments) {
     QByteArray data(6 * 1024 * 1024, Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) data[i] = char((i * 131) % 251);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char((i * 131) % 251);
     BlobStream w(db);
     w.OpenWrite();
-    for (qsizetype pos = 0; pos < data.size(); pos += 100000) ASSERT_GT(w.write(data.mid(pos, 100000)), 0);
+    for (qsizetype pos = 0; pos < data.size(); pos += 100000)
+        ASSERT_GT(w.write(data.mid(pos, 100000)), 0);
     w.close();
     Statement ins(db);
     ins.SetSQL(QStringLiteral("INSERT INTO T (ID, BIN) VALUES (1, :BIN)"));
@@ -181,7 +190,8 @@ TEST_F(FbStatement, BlobStreamsCarryLargeBlobsInSegments) {
     r.OpenRead(q.Fields(0)->BlobId());
     EXPECT_EQ(r.size(), data.size());
     QByteArray back;
-    while (!r.atEnd()) back += r.read(70000);
+    while (!r.atEnd())
+        back += r.read(70000);
     EXPECT_EQ(back.size(), data.size());
     EXPECT_TRUE(back == data);
 
@@ -224,14 +234,14 @@ TEST(FbLifetime, ObjectsThatOutliveTheirDatabaseOrTransactionFailCleanly) {
     Statement q(db.get(), tr.get());
     q.SetSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
     q.ExecQuery();
-    tr.reset();  // the statement falls back to the database's default transaction
+    tr.reset(); // the statement falls back to the database's default transaction
     q.ExecQuery();
     EXPECT_EQ(q.Fields(0)->AsInteger(), 1);
 
     FbDataSet ds(db.get());
     ds.SelectSQL = QStringLiteral("SELECT 1 AS X FROM RDB$DATABASE");
     ds.Open();
-    db->Close();  // closes the data set with it
+    db->Close(); // closes the data set with it
     EXPECT_FALSE(ds.Active());
     db.reset();
     EXPECT_THROW(ds.Open(), FbError);
@@ -244,7 +254,8 @@ TEST(FbBadInput, WrongPathGivesOneClearError) {
         db->Open();
         FAIL() << "opened a missing database";
     } catch (const FbError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Veritabanı açılamadı"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Veritabanı açılamadı")))
+            << e.message().toStdString();
         EXPECT_FALSE(e.ServerText().isEmpty());
         EXPECT_NE(e.GdsCode(), 0);
         EXPECT_FALSE(db->Connected());

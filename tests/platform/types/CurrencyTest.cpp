@@ -26,10 +26,22 @@ TEST(Currency, FromDoubleRoundsAtTheFourthPlace) {
 }
 
 TEST(Currency, TextForms) {
-    struct Case { const char* text; std::optional<int64_t> raw; } cases[] = {
-        {"12.5", 125000}, {"-0,5", -5000}, {" 3 ", 30000}, {"0.00005", 0}, {"0.00015", 2},
-        {"0.000151", 2}, {"1.234,56", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt},
-        {"-", std::nullopt}, {"12.", 120000}, {".5", 5000},
+    struct Case {
+        const char* text;
+        std::optional<int64_t> raw;
+    } cases[] = {
+        {"12.5", 125000},
+        {"-0,5", -5000},
+        {" 3 ", 30000},
+        {"0.00005", 0},
+        {"0.00015", 2},
+        {"0.000151", 2},
+        {"1.234,56", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {"12.", 120000},
+        {".5", 5000},
     };
     for (const auto& c : cases) {
         const auto r = Currency::tryParse(QString::fromUtf8(c.text), u',');

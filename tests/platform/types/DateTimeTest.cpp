@@ -28,10 +28,15 @@ TEST(DateTime, TextForms) {
     using namespace SysUtils;
     EXPECT_EQ(DateToStr(EncodeDate(2024, 2, 29)), QStringLiteral("29.02.2024"));
     EXPECT_EQ(DateTimeToStr(45000.5), QStringLiteral("15.03.2023 12:00:00"));
-    struct Case { const char* text; bool ok; double day; } cases[] = {
-        {"29.02.2024", true, 45351}, {"31/02/2023", false, 0}, {"29/02/2024", true, 45351},
-        {" 15.3.2023 ", true, 45000}, {"15.03.23", true, 45000}, {"", false, 0}, {"abc", false, 0},
-        {"15.03.2023 12:00", true, 45000.5},
+    struct Case {
+        const char* text;
+        bool ok;
+        double day;
+    } cases[] = {
+        {"29.02.2024", true, 45351}, {"31/02/2023", false, 0},
+        {"29/02/2024", true, 45351}, {" 15.3.2023 ", true, 45000},
+        {"15.03.23", true, 45000},   {"", false, 0},
+        {"abc", false, 0},           {"15.03.2023 12:00", true, 45000.5},
     };
     for (const auto& c : cases) {
         TDateTime d;
@@ -44,11 +49,21 @@ TEST(DateTime, TextForms) {
 
 TEST(FormatSettings, NumbersDoNotDependOnTheLocale) {
     using namespace SysUtils;
-    struct Case { double v; const char* text; } cases[] = {
-        {0, "0"}, {1.5, "1,5"}, {-1234567.89, "-1234567,89"}, {0.1 + 0.2, "0,3"},
-        {1e-5, "0,00001"}, {1e-7, "1E-7"}, {1.5e20, "1,5E20"}, {123456789012345.0, "123456789012345"},
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {1.5, "1,5"},
+        {-1234567.89, "-1234567,89"},
+        {0.1 + 0.2, "0,3"},
+        {1e-5, "0,00001"},
+        {1e-7, "1E-7"},
+        {1.5e20, "1,5E20"},
+        {123456789012345.0, "123456789012345"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.v), QString::fromUtf8(c.text)) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStr(c.v), QString::fromUtf8(c.text)) << c.text;
     double d;
     EXPECT_TRUE(TryStrToFloat(QStringLiteral(" 12,5 "), d));
     EXPECT_EQ(d, 12.5);

@@ -1,5 +1,5 @@
-#include "platform/types/Set.h"
 #include "platform/types/StringList.h"
+#include "platform/types/Set.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/types/Variant.h"
 #include "platform/types/Exception.h"
 #include "platform/types/FormatSettings.h"
-#include "platform/types/Variant.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(Variant, EmptyAndNullAreDistinct) {
 }
 
 TEST(Variant, ConversionsBetweenKinds) {
-    EXPECT_EQ(Variant(2.5).toInt(), 2);  // half to even
+    EXPECT_EQ(Variant(2.5).toInt(), 2); // half to even
     EXPECT_EQ(Variant(3.5).toInt(), 4);
     EXPECT_EQ(Variant(true).toInt(), -1);
     EXPECT_EQ(Variant(QStringLiteral("12")).toInt(), 12);
@@ -49,7 +49,8 @@ TEST(Variant, GuidKind) {
     EXPECT_EQ(g.toString(), text);
     EXPECT_TRUE(g == Variant::fromGuidText(text));
     EXPECT_THROW(g.compare(Variant::fromGuidText(text)), EVariantError);
-    EXPECT_THROW(Variant::fromGuidText(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")), EVariantError);
+    EXPECT_THROW(Variant::fromGuidText(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")),
+                 EVariantError);
 }
 
 TEST(Variant, OrderingAndArrays) {

@@ -47,8 +47,8 @@ struct Raw {
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&st, isc_dpb_password, adminPassword().toUtf8().constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
-        att = master->getDispatcher()->attachDatabase(&st, dbName.toUtf8().constData(), dpb->getBufferLength(&st),
-                                                      dpb->getBuffer(&st));
+        att = master->getDispatcher()->attachDatabase(&st, dbName.toUtf8().constData(),
+                                                      dpb->getBufferLength(&st), dpb->getBuffer(&st));
         dpb->dispose();
     }
     ~Raw() {
@@ -62,12 +62,15 @@ struct Raw {
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_nowait);
-        Firebird::ITransaction* t = att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        Firebird::ITransaction* t =
+            att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
         tpb->dispose();
         return t;
     }
 };
 
-inline double ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+inline double ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 } // namespace bench

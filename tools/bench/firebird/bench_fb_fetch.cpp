@@ -52,13 +52,41 @@ Baseline plainLoop(const QString& dbName) {
     while (rs->fetchNext(&raw.st, buf.data()) == IStatus::RESULT_OK) {
         const unsigned char* m = buf.data();
         auto notNull = [&](int i) { return *reinterpret_cast<const int16_t*>(m + nul[i]) == 0; };
-        int32_t id; int64_t amount; int32_t date; double qty; uint16_t l1, l2;
-        if (notNull(0)) { std::memcpy(&id, m + off[0], 4); b.check += id; b.rawBytes += 4; }
-        if (notNull(1)) { std::memcpy(&l1, m + off[1], 2); b.check += m[off[1] + 2]; b.rawBytes += l1; }
-        if (notNull(2)) { std::memcpy(&l2, m + off[2], 2); b.check += m[off[2] + 2]; b.rawBytes += l2; }
-        if (notNull(3)) { std::memcpy(&amount, m + off[3], 8); b.check += amount; b.rawBytes += 8; }
-        if (notNull(4)) { std::memcpy(&date, m + off[4], 4); b.check += date; b.rawBytes += 4; }
-        if (notNull(5)) { std::memcpy(&qty, m + off[5], 8); b.check += int64_t(qty); b.rawBytes += 8; }
+        int32_t id;
+        int64_t amount;
+        int32_t date;
+        double qty;
+        uint16_t l1, l2;
+        if (notNull(0)) {
+            std::memcpy(&id, m + off[0], 4);
+            b.check += id;
+            b.rawBytes += 4;
+        }
+        if (notNull(1)) {
+            std::memcpy(&l1, m + off[1], 2);
+            b.check += m[off[1] + 2];
+            b.rawBytes += l1;
+        }
+        if (notNull(2)) {
+            std::memcpy(&l2, m + off[2], 2);
+            b.check += m[off[2] + 2];
+            b.rawBytes += l2;
+        }
+        if (notNull(3)) {
+            std::memcpy(&amount, m + off[3], 8);
+            b.check += amount;
+            b.rawBytes += 8;
+        }
+        if (notNull(4)) {
+            std::memcpy(&date, m + off[4], 4);
+            b.check += date;
+            b.rawBytes += 4;
+        }
+        if (notNull(5)) {
+            std::memcpy(&qty, m + off[5], 8);
+            b.check += int64_t(qty);
+            b.rawBytes += 8;
+        }
     }
     rs->close(&raw.st);
     meta->release();
@@ -107,23 +135,29 @@ int main(int argc, char** argv) {
     auto db = bench::createDatabase(dir, QStringLiteral("fetch"));
     db->ExecuteImmediate(QStringLiteral("CREATE TABLE B6 ") + QString::fromLatin1(bench::tableDdl()));
     db->DefaultUpdateTransaction()->Commit();
-    db->ExecuteImmediate(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN"
-        " INSERT INTO B6 VALUES (:I, 'C' || LPAD(:I, 7, '0'), 'Müşteri Şirketi ' || :I || ' Ltd. Şti.',"
-        " :I * 1.2345, DATE '2020-01-01' + MOD(:I, 2000), :I / 7.0); I = I + 1; END END").arg(kRows));
+    db->ExecuteImmediate(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN"
+            " INSERT INTO B6 VALUES (:I, 'C' || LPAD(:I, 7, '0'), 'Müşteri Şirketi ' || :I || ' Ltd. Şti.',"
+            " :I * 1.2345, DATE '2020-01-01' + MOD(:I, 2000), :I / 7.0); I = I + 1; END END")
+            .arg(kRows));
     db->DefaultUpdateTransaction()->Commit();
     const QString name = db->DBName;
     db->Close();
 
-    plainLoop(name);  // warms the page cache for both
+    plainLoop(name); // warms the page cache for both
     Baseline best{1e18};
     Ours ours{1e18};
     for (int round = 0; round < 3; ++round) {
         const Baseline b = plainLoop(name);
         if (b.ms < best.ms) best = b;
         const Ours o = dataSet(name);
-        if (o.ms < ours.ms) { const long peak = std::max(ours.peakKb, o.peakKb); ours = o; ours.peakKb = peak; }
-        else ours.peakKb = std::max(ours.peakKb, o.peakKb);
+        if (o.ms < ours.ms) {
+            const long peak = std::max(ours.peakKb, o.peakKb);
+            ours = o;
+            ours.peakKb = peak;
+        } else
+            ours.peakKb = std::max(ours.peakKb, o.peakKb);
     }
     const double rawMb = double(best.rawBytes) / 1048576.0;
     std::printf("rows: %d\n", ours.rows);

@@ -13,16 +13,21 @@ namespace {
 
 constexpr int kRows = 100000;
 
-QString name(int i) { return QStringLiteral("Müşteri Şirketi %1 Ltd. Şti.").arg(i); }
+QString name(int i) {
+    return QStringLiteral("Müşteri Şirketi %1 Ltd. Şti.").arg(i);
+}
 
 double plain(const QString& dbName, const QString& table) {
     bench::Raw raw(dbName);
     ITransaction* tra = raw.start(true);
-    const QByteArray sql = QStringLiteral("INSERT INTO %1 (ID, KODU, ADI, TUTAR, TARIH, MIKTAR) VALUES (?, ?, ?, ?, ?, ?)")
-                               .arg(table).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO %1 (ID, KODU, ADI, TUTAR, TARIH, MIKTAR) VALUES (?, ?, ?, ?, ?, ?)")
+            .arg(table)
+            .toUtf8();
     QElapsedTimer t;
     t.start();
-    IStatement* stmt = raw.att->prepare(&raw.st, tra, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IStatement* stmt =
+        raw.att->prepare(&raw.st, tra, 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* meta = stmt->getInputMetadata(&raw.st);
     std::vector<unsigned char> buf(meta->getMessageLength(&raw.st));
     unsigned off[6], nul[6];
@@ -32,7 +37,8 @@ double plain(const QString& dbName, const QString& table) {
     }
     unsigned char* m = buf.data();
     for (int i = 0; i < kRows; ++i) {
-        for (unsigned c = 0; c < 6; ++c) *reinterpret_cast<int16_t*>(m + nul[c]) = 0;
+        for (unsigned c = 0; c < 6; ++c)
+            *reinterpret_cast<int16_t*>(m + nul[c]) = 0;
         const int32_t id = i;
         std::memcpy(m + off[0], &id, 4);
         const QByteArray kodu = QStringLiteral("C%1").arg(i, 7, 10, QChar(u'0')).toUtf8();
@@ -45,7 +51,7 @@ double plain(const QString& dbName, const QString& table) {
         std::memcpy(m + off[2] + 2, adi.constData(), l2);
         const int64_t amount = int64_t(i) * 12345;
         std::memcpy(m + off[3], &amount, 8);
-        const int32_t date = 58849 + i % 2000;  // 2020-01-01 as a Firebird day number
+        const int32_t date = 58849 + i % 2000; // 2020-01-01 as a Firebird day number
         std::memcpy(m + off[4], &date, 4);
         const double qty = i / 7.0;
         std::memcpy(m + off[5], &qty, 8);
@@ -69,7 +75,8 @@ double ours(const QString& dbName, const QString& table) {
     QElapsedTimer t;
     t.start();
     fb::Statement s(&db, &tr);
-    s.SetSQL(QStringLiteral("INSERT INTO %1 (ID, KODU, ADI, TUTAR, TARIH, MIKTAR) VALUES (:ID, :KODU, :ADI, :TUTAR, :TARIH, :MIKTAR)")
+    s.SetSQL(QStringLiteral("INSERT INTO %1 (ID, KODU, ADI, TUTAR, TARIH, MIKTAR) VALUES (:ID, :KODU, :ADI, "
+                            ":TUTAR, :TARIH, :MIKTAR)")
                  .arg(table));
     s.Prepare();
     fb::Param* id = s.ParamByName(QStringLiteral("ID"));

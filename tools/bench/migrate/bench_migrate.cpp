@@ -21,8 +21,7 @@
 
 namespace {
 
-void Calistir(fb::Database& db, const QString& sql)
-{
+void Calistir(fb::Database& db, const QString& sql) {
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
@@ -30,8 +29,7 @@ void Calistir(fb::Database& db, const QString& sql)
     tr.Commit();
 }
 
-QString KaynakKlasoru()
-{
+QString KaynakKlasoru() {
     QDir d(QCoreApplication::applicationDirPath());
     for (int i = 0; i < 6 && !d.exists(QStringLiteral("data/tasarim/FirmaYili.xml")); ++i)
         d.cdUp();
@@ -39,8 +37,7 @@ QString KaynakKlasoru()
 }
 
 // A database of the given size, at no stored data version.
-std::unique_ptr<fb::Database> Hazirla(const QString& yol, int satir)
-{
+std::unique_ptr<fb::Database> Hazirla(const QString& yol, int satir) {
     using namespace VeriTasarimi;
     auto db = std::make_unique<fb::Database>();
     db->DBName = yol;
@@ -50,16 +47,17 @@ std::unique_ptr<fb::Database> Hazirla(const QString& yol, int satir)
     // Both sizes without forced writes and with a larger page cache, so the disk of the machine
     // (shared with other work) does not drown the growth the run is measuring.
     db->Close();
-    QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-buffers"),
-                                               QStringLiteral("32768"), yol, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
+    QProcess::execute(QStringLiteral("gfix"),
+                      {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-buffers"),
+                       QStringLiteral("32768"), yol, QStringLiteral("-user"), QStringLiteral("SYSDBA")});
     db->Open();
     static TFirebirdDatabaseDesigner tasarim;
     if (tasarim.Count() == 0)
         tasarim.LoadFromFile(KaynakKlasoru() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
     TDDLAyarlari ayar;
     ayar.CharBooleanTipi = true;
-    for (const char* ad : {"ISLEMLER", "ISLEMLISTE", "STOK", "GIDER", "GELIR", "HESAPPLANI", "BANKALAR", "KAMBIYO", "CARI",
-                           "UYE", "SAYAC", "STOK_FIYATLAR", "GRUPLAR"}) {
+    for (const char* ad : {"ISLEMLER", "ISLEMLISTE", "STOK", "GIDER", "GELIR", "HESAPPLANI", "BANKALAR",
+                           "KAMBIYO", "CARI", "UYE", "SAYAC", "STOK_FIYATLAR", "GRUPLAR"}) {
         const TFirebirdTableCreator& t = *tasarim.Items(tasarim.IndexOf(QLatin1String(ad)));
         Calistir(*db, TabloOlusturSQL(t, ayar).join(u'\n'));
         for (int a = 0; a < t.FieldDefs().Count(); ++a)
@@ -68,8 +66,7 @@ std::unique_ptr<fb::Database> Hazirla(const QString& yol, int satir)
                     Calistir(*db, s.join(u'\n'));
         for (int i = 0; i < t.IndexDefs().Count(); ++i) {
             QString s = IndeksSQL(QLatin1String(ad), *t.IndexDefs().Items(i), false).join(QString());
-            if (s.endsWith(u';'))
-                s.chop(1);
+            if (s.endsWith(u';')) s.chop(1);
             Calistir(*db, s);
         }
     }
@@ -78,33 +75,47 @@ std::unique_ptr<fb::Database> Hazirla(const QString& yol, int satir)
     // Four lines per document, a discount on every third line, codes over 500 accounts,
     // stock cards and current accounts in proportion.
     const int belge = satir / 4;
-    Calistir(*db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-        "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, KOD, TUTAR, DOVIZ_CINSI, ORJINAL_DOVIZ, "
-        "KDV_TEVKIFAT, TUTAR2, TUTAR3) VALUES (:I + 1, :I + 1, MOD(:I, 60), DATEADD(MOD(:I, 365) DAY TO DATE '2024-01-01'), "
-        "'B' || :I, 'C' || MOD(:I, 2000), IIF(MOD(:I, 50) = 0, 'Açılış', 'X'), 100, MOD(:I, 3), MOD(:I, 2), 5, 3, 2); "
-        "I = I + 1; END END").arg(belge));
-    Calistir(*db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE B INTEGER; BEGIN WHILE (I < %1) DO BEGIN B = I / 4; "
-        "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BELGE_NO, CARI_KOD, BORC, ALACAK, DOVIZLI_BORC, "
-        "ISKONTO_ORAN, ISKONTO_ORAN_2, KDV_ORAN, OTV_ORAN, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ, "
-        "MUHASEBE_KODU, HESAP_ADI, ACIKLAMA, DOVIZ_CINSI, ORJINAL_DOVIZ, KAMBIYO_ID) VALUES (:I + 1, :B + 1, MOD(:B, 60), "
-        "MOD(:I, 20), DATEADD(MOD(:B, 365) DAY TO DATE '2024-01-01'), 'B' || :B, 'C' || MOD(:B, 2000), IIF(MOD(:I, 2) = 0, 118.5, 0), "
-        "IIF(MOD(:I, 2) = 1, 236.75, 0), IIF(MOD(:I, 7) = 0, 10, 0), IIF(MOD(:I, 3) = 0, 10, 0), IIF(MOD(:I, 6) = 0, 5, 0), 18, "
-        "IIF(MOD(:I, 11) = 0, 2, 0), MOD(:I, 5), MOD(:I, 4), 12.5, 1.25, '600 ' || MOD(:I, 500), 'Hesap ' || MOD(:I, 500), "
-        "IIF(MOD(:I, 9) = 0, 'ÖDEME ' || :I, 'Satır'), MOD(:I, 3), MOD(:I, 2), NULL); I = I + 1; END END").arg(satir));
-    Calistir(*db, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
-        "INSERT INTO STOK (STOK_KODU, DOVIZ_CINSI, TL_ALIS_FIYATI, TL_PAR_SATIS_FIYATI, DOVIZ_PER_SATIS_FIYATI, ALISKDVORAN, SATISKDVORAN) "
-        "VALUES ('S' || :I, MOD(:I, 2), 5, 10, 2, 18, 8); "
-        "INSERT INTO CARI (KODU, HESAP_TIPI, KULLANILAN_FIYAT) VALUES ('C' || :I, 320, MOD(:I, 7)); I = I + 1; END END").arg(satir / 100));
+    Calistir(*db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                                 "INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, "
+                                 "CARI_KOD, KOD, TUTAR, DOVIZ_CINSI, ORJINAL_DOVIZ, "
+                                 "KDV_TEVKIFAT, TUTAR2, TUTAR3) VALUES (:I + 1, :I + 1, MOD(:I, 60), "
+                                 "DATEADD(MOD(:I, 365) DAY TO DATE '2024-01-01'), "
+                                 "'B' || :I, 'C' || MOD(:I, 2000), IIF(MOD(:I, 50) = 0, 'Açılış', 'X'), 100, "
+                                 "MOD(:I, 3), MOD(:I, 2), 5, 3, 2); "
+                                 "I = I + 1; END END")
+                      .arg(belge));
+    Calistir(
+        *db,
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE B INTEGER; BEGIN WHILE (I < %1) DO BEGIN B = I "
+            "/ 4; "
+            "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, BELGE_NO, CARI_KOD, BORC, "
+            "ALACAK, DOVIZLI_BORC, "
+            "ISKONTO_ORAN, ISKONTO_ORAN_2, KDV_ORAN, OTV_ORAN, GIREN_MIKTAR, CIKAN_MIKTAR, BIRIM_FIYAT, "
+            "BIRIM_FIYAT_DOVIZ, "
+            "MUHASEBE_KODU, HESAP_ADI, ACIKLAMA, DOVIZ_CINSI, ORJINAL_DOVIZ, KAMBIYO_ID) VALUES (:I + 1, :B "
+            "+ 1, MOD(:B, 60), "
+            "MOD(:I, 20), DATEADD(MOD(:B, 365) DAY TO DATE '2024-01-01'), 'B' || :B, 'C' || MOD(:B, 2000), "
+            "IIF(MOD(:I, 2) = 0, 118.5, 0), "
+            "IIF(MOD(:I, 2) = 1, 236.75, 0), IIF(MOD(:I, 7) = 0, 10, 0), IIF(MOD(:I, 3) = 0, 10, 0), "
+            "IIF(MOD(:I, 6) = 0, 5, 0), 18, "
+            "IIF(MOD(:I, 11) = 0, 2, 0), MOD(:I, 5), MOD(:I, 4), 12.5, 1.25, '600 ' || MOD(:I, 500), 'Hesap "
+            "' || MOD(:I, 500), "
+            "IIF(MOD(:I, 9) = 0, 'ÖDEME ' || :I, 'Satır'), MOD(:I, 3), MOD(:I, 2), NULL); I = I + 1; END END")
+            .arg(satir));
+    Calistir(*db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+                                 "INSERT INTO STOK (STOK_KODU, DOVIZ_CINSI, TL_ALIS_FIYATI, "
+                                 "TL_PAR_SATIS_FIYATI, DOVIZ_PER_SATIS_FIYATI, ALISKDVORAN, SATISKDVORAN) "
+                                 "VALUES ('S' || :I, MOD(:I, 2), 5, 10, 2, 18, 8); "
+                                 "INSERT INTO CARI (KODU, HESAP_TIPI, KULLANILAN_FIYAT) VALUES ('C' || :I, "
+                                 "320, MOD(:I, 7)); I = I + 1; END END")
+                      .arg(satir / 100));
     return db;
 }
 
 // CPU time of the process (the embedded engine works inside it), so waits on a busy machine
 // do not count.
-double Islemci()
-{
+double Islemci() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
@@ -114,8 +125,7 @@ struct Sure {
     double Duvar = 0, Islemci = 0;
 };
 
-std::map<int, Sure> Olc(const QString& yol, int satir)
-{
+std::map<int, Sure> Olc(const QString& yol, int satir) {
     auto db = Hazirla(yol, satir);
     std::map<int, Sure> sure;
     QElapsedTimer t;
@@ -145,31 +155,34 @@ std::map<int, Sure> Olc(const QString& yol, int satir)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     setvbuf(stdout, nullptr, _IOLBF, 0);
     const int satir = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
     TohumVerisi::VeriKlasoruAyarla(KaynakKlasoru() + QStringLiteral("/data/kaynak"));
     // In memory where the machine has it: the run measures the steps, not the disk.
-    QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/bench_migrate-XXXXXX")
-                                                                : QDir::tempPath() + QStringLiteral("/bench_migrate-XXXXXX"));
-    std::printf("migrate: %d document lines against a base of %d (linear growth: ratio ~4)\n", satir, satir / 4);
+    QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                          ? QStringLiteral("/dev/shm/bench_migrate-XXXXXX")
+                          : QDir::tempPath() + QStringLiteral("/bench_migrate-XXXXXX"));
+    std::printf("migrate: %d document lines against a base of %d (linear growth: ratio ~4)\n", satir,
+                satir / 4);
     const auto taban = Olc(dir.filePath(QStringLiteral("taban.fdb")), satir / 4);
     const auto buyuk = Olc(dir.filePath(QStringLiteral("buyuk.fdb")), satir);
-    std::printf("%-8s %10s %10s %10s %10s %8s\n", "step", "base wall", "full wall", "base cpu", "full cpu", "ratio");
+    std::printf("%-8s %10s %10s %10s %10s %8s\n", "step", "base wall", "full wall", "base cpu", "full cpu",
+                "ratio");
     double enKotu = 0;
     for (int esik : VeriGocleri::GocEsikleri()) {
         const Sure a = taban.at(esik), b = buyuk.at(esik);
         const bool olcu = a.Islemci > 0.05; // steps that take no time say nothing
         const double oran = olcu ? b.Islemci / a.Islemci : 0;
-        if (olcu)
-            enKotu = std::max(enKotu, oran);
+        if (olcu) enKotu = std::max(enKotu, oran);
         std::printf("< %-6d %10.3f %10.3f %10.3f %10.3f %8s\n", esik, a.Duvar, b.Duvar, a.Islemci, b.Islemci,
                     olcu ? QByteArray::number(oran, 'f', 2).constData() : "-");
     }
     const Sure a = taban.at(0), b = buyuk.at(0);
-    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f\n", "all", a.Duvar, b.Duvar, a.Islemci, b.Islemci, b.Islemci / a.Islemci);
-    std::printf("worst step ratio of cpu time %.2f (%s)\n", enKotu, enKotu < 8 ? "no step worse than linear" : "a step grows faster than linear");
+    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f\n", "all", a.Duvar, b.Duvar, a.Islemci, b.Islemci,
+                b.Islemci / a.Islemci);
+    std::printf("worst step ratio of cpu time %.2f (%s)\n", enKotu,
+                enKotu < 8 ? "no step worse than linear" : "a step grows faster than linear");
     return 0;
 }

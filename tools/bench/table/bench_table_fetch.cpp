@@ -25,17 +25,19 @@ QString adminPassword() {
     return p.isEmpty() ? QStringLiteral("masterkey") : p;
 }
 
-double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+double Ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
-template <class DS>
-int64_t Oku(DS& ds) {
+template <class DS> int64_t Oku(DS& ds) {
     int64_t k = 0;
     TField* id = ds.FieldByName(QStringLiteral("ID"));
     TField* kodu = ds.FieldByName(QStringLiteral("KODU"));
     TField* adi = ds.FieldByName(QStringLiteral("ADI"));
     TField* tutar = ds.FieldByName(QStringLiteral("TUTAR"));
     for (ds.First(); !ds.Eof(); ds.Next())
-        k += id->AsInteger() + kodu->AsString().size() + adi->AsString().size() + tutar->AsCurrency().raw() % 7;
+        k += id->AsInteger() + kodu->AsString().size() + adi->AsString().size() +
+             tutar->AsCurrency().raw() % 7;
     return k;
 }
 
@@ -43,7 +45,8 @@ double Platform(fb::Database& db, int64_t& kontrol) {
     QElapsedTimer t;
     t.start();
     fb::FbDataSet ds(&db);
-    ds.SelectSQL = QStringLiteral("SELECT\r\n    ID,\r\n    KODU,\r\n    ADI,\r\n    TUTAR\r\nFROM\r\n    BSTOK ");
+    ds.SelectSQL =
+        QStringLiteral("SELECT\r\n    ID,\r\n    KODU,\r\n    ADI,\r\n    TUTAR\r\nFROM\r\n    BSTOK ");
     ds.Open();
     ds.FetchAll();
     kontrol += Oku(ds);
@@ -55,8 +58,8 @@ double Tablo(int64_t& kontrol) {
     QElapsedTimer t;
     t.start();
     ZIZTablo tb;
-    tb.Open(QStringLiteral("BSTOK"), {QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"),
-                                      QStringLiteral("TUTAR")});
+    tb.Open(QStringLiteral("BSTOK"),
+            {QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
     tb.FetchAll();
     kontrol += Oku(tb);
     tb.Close();
@@ -74,13 +77,15 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = adminPassword();
     db.CreateDatabase();
-    db.ExecuteImmediate(QStringLiteral("CREATE TABLE BSTOK (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20),"
-                                       " ADI VARCHAR(60), TUTAR NUMERIC(18,4))"));
+    db.ExecuteImmediate(
+        QStringLiteral("CREATE TABLE BSTOK (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20),"
+                       " ADI VARCHAR(60), TUTAR NUMERIC(18,4))"));
     db.DefaultUpdateTransaction()->Commit();
-    db.ExecuteImmediate(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO BSTOK VALUES (:I, 'S' || :I, 'Stok kartı adı ' || :I, :I * 1.25); I = I + 1; END END")
-                            .arg(kSatir));
+    db.ExecuteImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                       "INSERT INTO BSTOK VALUES (:I, 'S' || :I, 'Stok kartı adı ' || :I, :I * 1.25); I = I "
+                       "+ 1; END END")
+            .arg(kSatir));
     db.DefaultUpdateTransaction()->Commit();
 
     VeriKatmaniniBaslat();
@@ -94,7 +99,8 @@ int main(int argc, char** argv) {
         p = std::min(p, Platform(db, k1));
         z = std::min(z, Tablo(k2));
     }
-    std::printf("bench_table_fetch: %d rows, platform data set %.0f ms, ZIZTablo %.0f ms, ratio %.3f (target <= 1.2)%s\n",
+    std::printf("bench_table_fetch: %d rows, platform data set %.0f ms, ZIZTablo %.0f ms, ratio %.3f (target "
+                "<= 1.2)%s\n",
                 kSatir, p, z, z / p, k1 == k2 ? "" : " CHECKSUM MISMATCH");
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
     return z / p <= 1.2 && k1 == k2 ? 0 : 1;
