@@ -282,6 +282,12 @@ TEST_F(TabloTest, CariOrnegiVeParametresi) {
     EXPECT_EQ(t.ParamByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C2"));
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
+
+    // a criterion without values is the caller's ready condition, taken as it stands
+    ASSERT_TRUE(
+        t.Open(QStringLiteral("CARI"), {QStringLiteral("ID")}, {SQLKriteriEkle(QStringLiteral("ID > 1"))}));
+    EXPECT_EQ(Satirlar(t).mid(4), (QStringList{"WHERE", "ID > 1"}));
+    EXPECT_EQ(t.RecordCount(), 1);
 }
 
 TEST_F(TabloTest, JoinlerYetkiVeKriterKurallari) {
