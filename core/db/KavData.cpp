@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QSaveFile>
 #include <exception>
 #include <memory>
 
@@ -213,26 +214,28 @@ void TKavlorData::BlobaDosyaKaydetme(ZIZTablo& DataSet, const QString& DosyaAdi,
             QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(DosyaAdi, dosya.errorString()));
 }
 
-void TKavlorData::BlobDanDosyaOkuma(ZIZTablo& DataSet, const QString& BlobAlanAdi, const QString&) {
+void TKavlorData::BlobDanDosyaOkuma(ZIZTablo& DataSet, const QString& BlobAlanAdi, const QString& DosyaAdi) {
     auto blob = DataSet.CreateBlobStream(DataSet.FieldByName(BlobAlanAdi), bmRead);
     // The stored name is data: only its last part is used, so no name can reach outside the folder.
     const QString ad =
-        QFileInfo(DataSet.FieldByName(QStringLiteral("DOSYA_ADI"))->AsString().trimmed().replace(u'\\', u'/'))
-            .fileName();
-    QString yol;
+        QFileInfo(DataSet.FieldByName(DosyaAdi)->AsString().trimmed().replace(u'\\', u'/')).fileName();
+    QString yazilan;
     try {
         if (ad.isEmpty() || ad == QLatin1String("..")) throw EKavDataHatasi(QStringLiteral("Dosya adı yok."));
-        yol = os::privateTempFolder() + ad;
+        const QString yol = os::privateTempFolder() + ad;
         blob->seek(0);
-        QFile dosya(yol);
-        if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate) || !Kopyala(*blob, dosya) ||
-            !dosya.flush())
+        // Written beside and put in place whole: the name never holds a part of this copy, and a
+        // failed copy leaves nothing of ours to open.
+        QSaveFile dosya(yol);
+        if (!dosya.open(QIODevice::WriteOnly) || !Kopyala(*blob, dosya) || !dosya.commit())
             throw EKavDataHatasi(dosya.errorString());
+        yazilan = yol;
     } catch (const std::exception&) {
         MurvaDB::DuzMesaj(QStringLiteral("Dosya okunamadı/oluşturulamadı"));
     }
-    if (!yol.isEmpty() && QFileInfo::exists(yol))
-        Cevirmeler::DosyaAc(yol, QString(), QString(), 1);
+    // Only the file this copy wrote is opened, never an older one of the same name.
+    if (!yazilan.isEmpty() && QFileInfo(yazilan).isFile())
+        Cevirmeler::DosyaAc(yazilan, QString(), QString(), 1);
     else
         MurvaDB::DuzMesaj(QStringLiteral("dosya Açılamadı"));
 }

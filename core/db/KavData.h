@@ -129,9 +129,9 @@ public:
     // Stores the whole file into the blob column of the current row, which must be in insert or
     // edit state; posting is the caller's.
     void BlobaDosyaKaydetme(ZIZTablo& DataSet, const QString& DosyaAdi, const QString& BlobAlanAdi);
-    // Writes the blob column of the current row to a file named by the row's DOSYA_ADI in the
-    // user's temporary folder and opens it with the desktop. DosyaAdi is kept for the callers,
-    // who all pass the column name DOSYA_ADI.
+    // Writes the blob column of the current row to a file named by the row's column DosyaAdi
+    // (DOSYA_ADI for every caller) in the user's temporary folder and opens it with the desktop.
+    // When the copy fails nothing is opened.
     void BlobDanDosyaOkuma(ZIZTablo& DataSet, const QString& BlobAlanAdi, const QString& DosyaAdi);
 
     void memGruplarDoldur(TvxMemData* Sender);

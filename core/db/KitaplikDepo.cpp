@@ -123,7 +123,7 @@ bool SablonKaydiOku(const Variant& Anahtar, uint8_t AnahtarTuru, TVeriAktarimIsl
     k.DOSYA_KONUM = s.Metin("DOSYA_KONUM");
     k.OTURUM_ADRES = s.Metin("OTURUM_ADRES");
     k.OTURUM_KULLANICI = s.Metin("OTURUM_KULLANICI");
-    k.OTURUM_PAROLA = s.Metin("OTURUM_PAROLA");
+    k.OTURUM_PAROLA = Ic::GizliSutun(s, "AKTARIMSABLONLARI", "OTURUM_PAROLA");
     for (int i = 1; i <= 50; ++i) {
         const QByteArray ad = QStringLiteral("E%1D").arg(i, 2, 10, QChar(u'0')).toLatin1();
         k.SutunDegerleri[size_t(i)] = s.Metin(ad.constData());

@@ -55,7 +55,8 @@ struct TSablonKaydi {
     int32_t ISLEM_TURU = 0; // TVeriAktarimIslemTuru
     QString SABLON_ADI;
     int32_t DOSYA_TURU = 0;
-    QString DOSYA_KONUM, OTURUM_ADRES, OTURUM_KULLANICI, OTURUM_PAROLA;
+    QString DOSYA_KONUM, OTURUM_ADRES, OTURUM_KULLANICI;
+    QString OTURUM_PAROLA; // protected form; Kitaplik::GizliDegerAc opens it for the remote source
     std::array<QString, 51> SutunDegerleri; // elements 1..50 from E01D..E50D; 0 unused
 };
 

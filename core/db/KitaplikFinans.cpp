@@ -295,7 +295,7 @@ bool FirmaBilgileriOku(TFirmaBilgileri& Kayit) {
     k.SMS_FIRMASI = s.Tamsayi("SMS_FIRMASI");
     k.SMS_GONDERICI = s.Metin("SMS_GONDERICI");
     k.SMS_KULLANICI = s.Metin("SMS_KULLANICI");
-    k.SMS_SIFRE = s.Metin("SMS_SIFRE");
+    k.SMS_SIFRE = Ic::GizliSutun(s, "FIRMA", "SMS_SIFRE");
     k.MersisNo = s.Metin("MERSIS_NO");
     k.TicSicNo = s.Metin("TIC_SIC_NO");
     return true;

@@ -89,7 +89,8 @@ struct TFirmaBilgileri {
     QString ILETISIM_TAM; // TELEFON, FAKS, EMAIL, WEB joined by blanks
     Currency SERMAYE, YILLIKFAIZORANI;
     int32_t SMS_FIRMASI = 0;
-    QString SMS_GONDERICI, SMS_KULLANICI, SMS_SIFRE;
+    QString SMS_GONDERICI, SMS_KULLANICI;
+    QString SMS_SIFRE; // protected form; Kitaplik::GizliDegerAc opens it for the SMS call
     QString MersisNo, TicSicNo;
 };
 

@@ -2,7 +2,9 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikGizliDeger.h"
 #include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -161,6 +163,26 @@ bool AnahtarTamsayi(const QString& Anahtar, int32_t& Sonuc) {
 
 bool TamT(const QString& Metin) {
     return Metin == QStringLiteral("T");
+}
+
+QString GizliSutun(const TAnaSorgu& Sorgu, const char* Tablo, const char* Sutun) {
+    const QString saklanan = Sorgu.Metin(Sutun);
+    bool degisti = false;
+    const QString korunan = GizliDegerKoru(saklanan, degisti);
+    if (!degisti) return korunan;
+    try {
+        // Only while the column still holds the value read: a password changed meanwhile stays.
+        auto y = AnaSorguCalistir(
+            QStringLiteral("UPDATE %1 SET %2 = :YENI WHERE ID = :ID AND %2 = :ESKI")
+                .arg(QString::fromLatin1(Tablo), QString::fromLatin1(Sutun)),
+            {{"YENI", Variant(korunan)}, {"ID", Sorgu.Deger("ID")}, {"ESKI", Variant(saklanan)}}, true);
+        y->Onayla();
+    } catch (const fb::FbError& e) {
+        if (!(e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::Deadlock) ||
+              e.HasCode(fb::gds::UpdateConflict)))
+            throw;
+    }
+    return korunan;
 }
 
 } // namespace Ic

@@ -90,6 +90,10 @@ QString AnahtarMetni(const Variant& Anahtar);
 bool AnahtarTamsayi(const QString& Anahtar, int32_t& Sonuc);
 // "T" exactly.
 bool TamT(const QString& Metin);
+// The password column `Sutun` of the current row of `Sorgu` (a row of `Tablo` with its ID) in
+// protected form. A value still in clear is stored back protected in a short transaction of its
+// own; a row another user holds is left for a later read. Tablo and Sutun are the program's names.
+QString GizliSutun(const TAnaSorgu& Sorgu, const char* Tablo, const char* Sutun);
 } // namespace Ic
 
 } // namespace Kitaplik

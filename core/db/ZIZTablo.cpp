@@ -645,8 +645,11 @@ void ZIZTablo::IcerikYetkisiEkle(const QString& Tablo) {
         kod = AktifKullanici->KullaniciKodu;
     }
     if (kod == QStringLiteral("yönetici")) return;
-    // The group ids go in as integer parameters, never as text of the statement.
-    fGrupIDleri.clear();
+    // The content kind, the user id and the group ids go in as parameters, never as statement text.
+    fIcerikParametreleri.clear();
+    fIcerikParametreleri.append({QStringLiteral("ICERIK_KODU"), int64_t(YetkiIcerikTipi)});
+    fIcerikParametreleri.append({QStringLiteral("ICERIK_KULLANICI_ID"), int64_t(kullaniciID)});
+    QStringList gruplar;
     for (const QString& p : grupMetni.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int64_t id = p.trimmed().toLongLong(&ok);
@@ -654,24 +657,24 @@ void ZIZTablo::IcerikYetkisiEkle(const QString& Tablo) {
             throw EVeriKatmaniHatasi(
                 QStringLiteral("Kullanıcının grup listesinde geçersiz grup numarası: \"%1\".")
                     .arg(p.trimmed()));
-        fGrupIDleri << id;
+        gruplar << QStringLiteral(":ICERIK_GRUP_ID_%1").arg(gruplar.size() + 1);
+        fIcerikParametreleri.append({gruplar.last().mid(1), id});
     }
     TSorguCalistir& s = *fSorguCalistir;
-    s.Ekle(QStringLiteral("LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ICERIK_ID=") + Tablo +
-           QStringLiteral(".ID)"));
-    s.Ekle(QStringLiteral("     AND (YON_ICERIK_YETKILERI.ICERIK_KODU=") + QString::number(YetkiIcerikTipi) +
-           QStringLiteral(")"));
+    // One rights row per record, the user's own before a group's: a record that several rows of
+    // the user and the user's groups match is still listed once, and a record with none as well.
+    s.Ekle(QStringLiteral("LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ID=(SELECT YIY.ID FROM "
+                          "YON_ICERIK_YETKILERI YIY"));
+    s.Ekle(QStringLiteral("     WHERE (YIY.ICERIK_ID=") + Tablo + QStringLiteral(".ID)"));
+    s.Ekle(QStringLiteral("     AND (YIY.ICERIK_KODU=:ICERIK_KODU)"));
     s.Ekle(QStringLiteral("     AND ("));
-    s.Ekle(QStringLiteral("         (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_ID,0)=COALESCE(") +
-           QString::number(kullaniciID) + QStringLiteral(",0))"));
-    if (!fGrupIDleri.isEmpty()) {
-        QStringList adlar;
-        for (int i = 0; i < fGrupIDleri.size(); ++i)
-            adlar << QStringLiteral(":ICERIK_GRUP_ID_%1").arg(i + 1);
-        s.Ekle(QStringLiteral("         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN (") +
-               adlar.join(u',') + QStringLiteral("))"));
-    }
+    s.Ekle(QStringLiteral("         (COALESCE(YIY.KULLANICI_ID,0)=:ICERIK_KULLANICI_ID)"));
+    if (!gruplar.isEmpty())
+        s.Ekle(QStringLiteral("         OR (COALESCE(YIY.KULLANICI_GRUBU_ID,0) IN (") + gruplar.join(u',') +
+               QStringLiteral("))"));
     s.Ekle(QStringLiteral("          )"));
+    s.Ekle(QStringLiteral("     ORDER BY IIF(COALESCE(YIY.KULLANICI_ID,0)=:ICERIK_KULLANICI_ID,0,1), YIY.ID "
+                          "ROWS 1))"));
 }
 
 bool ZIZTablo::Open(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler,
@@ -690,9 +693,35 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
     TSorguCalistir& s = *fSorguCalistir;
     if (Bos(s.BirincilAnahtar())) s.SetBirincilAnahtar(QStringLiteral("ID"));
     const QString key = s.BirincilAnahtar();
-    fGrupIDleri.clear();
+    fIcerikParametreleri.clear();
+
+    // A criterion that cannot get its value, or a message of the opening, ends the open with that
+    // error: the query never runs without a condition it was asked for.
+    const auto acilmadi = [&](const QString& Mesaj) {
+        HataMesaji = Mesaj;
+        if (!HataMesajiVerme) DuzMesaj(Mesaj);
+        TDataSet* ds = GercekDataSet();
+        if (ds->Active()) ds->Close();
+        fDurum = dsInactive;
+        KonumKopyala();
+        return false;
+    };
+    // One criterion value; a parameter the statement lacks is an error, except for the
+    // comparisons that take no value.
+    const auto degerVer = [&s](const QString& Ad, const Variant& Deger, TKriterKosulu Kosul) {
+        if (Kosul == kkIsNull || Kosul == kkIsNotNull) return;
+        ZIZTabloParametresi* p = s.ParamByName(Ad);
+        if (!p) throw EVeriKatmaniHatasi(QStringLiteral("Sorguda \"%1\" parametresi yok.").arg(Ad));
+        p->SetAsVariant(Deger);
+    };
+    if (!SerbestSQL && Bos(TabloAdi))
+        return acilmadi(QStringLiteral("SorguCalistir: Tablo adı belirtilmedi !"));
 
     if (!SerbestSQL) {
+        // No row window until the final open writes this open's: the text-only opens below would
+        // write an earlier open's window into the text (a second FIRST, or a list cut short).
+        s.Skip().SetBaslangic(0);
+        s.Skip().SetBitis(0);
         // Names reach the SQL text only when the design knows them.
         TasarimdaDenetle(TabloAdi, Alanlar);
 
@@ -796,28 +825,28 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
                 continue;
             try {
                 const QStringList adlar = ParametreAdlari(k->ParametreAdi);
+                s.Open(true, false);
                 if (adlar.isEmpty()) {
-                    s.Open(true, false);
-                    s.ParamByName(AlanKismi(k->AlanAdi))->SetAsVariant(KriterNesnesiDegeri(*k, 0));
+                    degerVer(AlanKismi(k->AlanAdi), KriterNesnesiDegeri(*k, 0), k->Kosul);
                 } else {
-                    s.Open(true, false);
                     for (int i = 0; i < adlar.size(); ++i) {
                         const QString ad = IkiNoktaSil(adlar[i]);
                         if (ad.isEmpty()) continue;
-                        s.ParamByName(ad)->SetAsVariant(KriterNesnesiDegeri(*k, i));
+                        degerVer(ad, KriterNesnesiDegeri(*k, i), k->Kosul);
                     }
                 }
-            } catch (const Exception&) {
-                DuzMesaj(QStringLiteral("Hatalı Parametre=\"") + k->AlanAdi + u'"');
+            } catch (const Exception& e) {
+                return acilmadi(QStringLiteral("Hatalı Parametre=\"") + k->AlanAdi + QStringLiteral("\"\r") +
+                                e.message());
             }
         }
     }
     // 16.
     s.Open(true, false);
     if (!SerbestSQL) {
-        // content-rights groups
-        for (int i = 0; i < fGrupIDleri.size(); ++i)
-            s.ParamByName(QStringLiteral("ICERIK_GRUP_ID_%1").arg(i + 1))->SetAsLargeInt(fGrupIDleri[i]);
+        // content rights
+        for (const auto& [ad, deger] : fIcerikParametreleri)
+            s.ParamByName(ad)->SetAsLargeInt(deger);
         // 17.
         for (const TTabloKriteri& k : Kriterler) {
             if (k.AlanAdi.isEmpty() || !k.ParametreAdi.trimmed().startsWith(u':') ||
@@ -827,23 +856,17 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
                 if (!k.Onay || k.Deger.isEmpty()) continue;
                 const QStringList adlar = ParametreAdlari(k.ParametreAdi);
                 if (adlar.isEmpty()) {
-                    try {
-                        s.ParamByName(k.AlanAdi)->SetAsVariant(KriterDegeri(k, 0));
-                    } catch (const Exception&) {
-                    }
+                    degerVer(k.AlanAdi, KriterDegeri(k, 0), k.Kosul);
                 } else {
                     for (int i = 0; i < adlar.size(); ++i) {
                         const QString ad = IkiNoktaSil(adlar[i]);
                         if (ad.isEmpty()) continue;
-                        try {
-                            s.ParamByName(ad)->SetAsVariant(KriterDegeri(k, i));
-                        } catch (const Exception&) {
-                        }
+                        degerVer(ad, KriterDegeri(k, i), k.Kosul);
                     }
                 }
-            } catch (const Exception&) {
-                DuzMesaj(QStringLiteral("Hatalı Parametre=") + k.AlanAdi + QStringLiteral(", ") +
-                         k.ParametreAdi);
+            } catch (const Exception& e) {
+                return acilmadi(QStringLiteral("Hatalı Parametre=") + k.AlanAdi + QStringLiteral(", ") +
+                                k.ParametreAdi + u'\r' + e.message());
             }
         }
         // 18.
@@ -900,12 +923,7 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
                 continue;
             GridView->SetDeger(kayit, c->Index(), FieldByName(c->Name().mid(gorunum.size()))->AsVariant());
         }
-        if (GridSatirProc) {
-            try {
-                GridSatirProc(GridView, fSorguCalistir.get(), kayit);
-            } catch (...) {
-            }
-        }
+        if (GridSatirProc) GridSatirProc(GridView, fSorguCalistir.get(), kayit);
     } catch (...) {
         GridView->GuncellemeBitir();
         throw;
@@ -1070,12 +1088,18 @@ bool ZIZTablo::FieldExist(const QString& FieldName, int& FieldIndex) const {
 
 void ZIZTablo::VeriAlanlariniHafizayaAl() {
     TDataSet* ds = GercekDataSet();
+    // Every field that can be kept is kept; then the first one that could not is reported.
+    QString hata;
     for (int i = 0; i < ds->FieldCount(); ++i) {
+        const QString ad = ds->Fields()[i]->FieldName();
         try {
-            FieldByName2(ds->Fields()[i]->FieldName())->HafizayaAl();
-        } catch (...) {
+            FieldByName2(ad)->HafizayaAl();
+        } catch (const Exception& e) {
+            if (hata.isEmpty())
+                hata = QStringLiteral("\"%1\" alanının değeri hafızaya alınamadı: %2").arg(ad, e.message());
         }
     }
+    if (!hata.isEmpty()) throw EVeriKatmaniHatasi(hata);
 }
 
 // ---- data source -----------------------------------------------------------------------------

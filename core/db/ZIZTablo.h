@@ -274,7 +274,7 @@ private:
     bool fBof = true;
     int fRecordCount = 0;
     int fCur = -1;
-    QList<int64_t> fGrupIDleri; // the content-rights group ids bound as parameters
+    QList<std::pair<QString, int64_t>> fIcerikParametreleri; // content-rights values, bound as parameters
 };
 
 // A data source that binds controls straight to a table's active back-end.

@@ -19,7 +19,9 @@ TColor RenkTonuAyarla(TColor Renk, int16_t Miktar, bool GeriDon);
 // The red (lowest), green and blue bytes of a colour value as it stands.
 void RenkBilesenleri(TColor Renk, uint8_t& Kirmizi, uint8_t& Yesil, uint8_t& Mavi);
 
-// The operating system's temporary folder, ending in the path separator.
+// The operating system's temporary folder, ending in the path separator. A file the program
+// writes there to open it goes to os::privateTempFolder() instead: in this shared folder another
+// local user can place a file or link under the name about to be written.
 QString GeciciKlasor();
 // The path with "\" appended when its last character is not "\"; an empty path stays empty.
 QString SondaTersBoluEkle(const QString& Yol);

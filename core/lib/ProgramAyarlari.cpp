@@ -1,6 +1,7 @@
 #include "core/lib/ProgramAyarlari.h"
 
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikGizliDeger.h"
 #include "platform/types/Exception.h"
 
 namespace ProgramAyarlari {
@@ -137,7 +138,7 @@ const TAyarTanimi kAyarlar[EnBuyukAyarNo + 1] = {
     {124, "EFATURA_SERI_UCHANE", K::Metin, nullptr},
     {125, "ENTEGRATOR", K::Tamsayi, nullptr},
     {126, "ENTEGRATOR_KULLANICI_ADI", K::Metin, nullptr},
-    {127, "ENTEGRATOR_SIFRE", K::Metin, nullptr},
+    {127, "ENTEGRATOR_SIFRE", K::Gizli, nullptr},
     {128, "ENTEGRATOR_FIRMA_KISA_KOD", K::Metin, nullptr},
     {129, "ENTEGRATOR_PORTAL", K::Metin, nullptr},
     {130, "EPOSTA_DOKUMAN_METNI", K::EpostaMetni, nullptr},
@@ -190,6 +191,7 @@ Variant AyarDegeriCevir(const TAyarTanimi& tanim, const Variant& saklanan) {
     case K::HayirDegil:
         return Variant(MetinOf(saklanan) != QStringLiteral("Hayır"));
     case K::Metin:
+    case K::Gizli:
         return Variant(MetinOf(saklanan));
     case K::Baslik: {
         const QString s = MetinOf(saklanan);
@@ -227,7 +229,16 @@ void AyarDegeriOku(uint8_t no, Variant& sonuc) {
     if (!tanim || tanim->Kural == K::Yok) return;
     if (!gKaynak) throw Exception(QStringLiteral("Program ayarları okunamadı: ayar tablosu açık değil."));
     if (!gKaynak->Acik()) gKaynak->Ac();
-    sonuc = AyarDegeriCevir(*tanim, gKaynak->AlanDegeri(QString::fromLatin1(tanim->Alan)));
+    const QString alan = QString::fromLatin1(tanim->Alan);
+    const Variant saklanan = gKaynak->AlanDegeri(alan);
+    if (tanim->Kural == K::Gizli) {
+        bool degisti = false;
+        const QString korunan = Kitaplik::GizliDegerKoru(MetinOf(saklanan), degisti);
+        if (degisti) gKaynak->AlanDegeriYaz(alan, saklanan, Variant(korunan));
+        sonuc = Variant(korunan);
+        return;
+    }
+    sonuc = AyarDegeriCevir(*tanim, saklanan);
 }
 
 } // namespace ProgramAyarlari

@@ -23,7 +23,8 @@ enum class TAyarKurali {
     Para,                // money (four decimals)
     Tamsayi,             // 32-bit integer
     TamsayiSifirBir,     // integer; 0 (or empty) reads as 1
-    Tarih                // date (day number)
+    Tarih,               // date (day number)
+    Gizli                // password: text as stored; the read hands on its protected form
 };
 
 struct TAyarTanimi {
@@ -53,6 +54,12 @@ public:
     virtual void Ac() = 0; // positions on the only row
     // The column's value of the current row; raises the data set's error for an unknown column.
     virtual Variant AlanDegeri(const QString& alan) = 0;
+    // Stores `yeni` in the column when it still holds `eski`; true when stored. A source that
+    // cannot write answers false (a password still in clear is then protected again next time).
+    virtual bool AlanDegeriYaz(const QString& alan, const Variant& eski, const Variant& yeni) {
+        (void)alan, (void)eski, (void)yeni;
+        return false;
+    }
 };
 
 // Set by the main window once its settings data set exists; tests set a fake.
@@ -60,7 +67,8 @@ void AyarKaynagiAyarla(TAyarKaynagi* kaynak);
 TAyarKaynagi* AyarKaynagi();
 
 // Writes the value of setting `no` into `sonuc`; leaves `sonuc` untouched for 8, 22, 110 and
-// every number above 144. Raises when no settings source is set.
+// every number above 144. Raises when no settings source is set. A password setting gives its
+// protected text (Kitaplik::GizliDegerAc opens it); one still in clear is stored back protected.
 void AyarDegeriOku(uint8_t no, Variant& sonuc);
 
 } // namespace ProgramAyarlari

@@ -1,6 +1,7 @@
 #include "core/schema/AyarlarTablosu.h"
 
 #include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
@@ -9,6 +10,7 @@ namespace AyarlarTablosu {
 
 void TAyarlarTablosuKaynagi::Ac() {
     fSatir.clear();
+    fID = Variant::null();
     fb::Transaction tr(&fDb);
     tr.TRParams = fb::Transaction::ReadParams();
     fb::Statement st(&fDb, &tr);
@@ -19,6 +21,8 @@ void TAyarlarTablosuKaynagi::Ac() {
         fb::Field* f = st.Fields(i);
         fSatir.insert(f->Name(), satirVar && !f->IsNull() ? f->AsVariant() : Variant::null());
     }
+    if (satirVar && st.FieldByName(QStringLiteral("ID")))
+        fID = st.FieldByName(QStringLiteral("ID"))->AsVariant();
     st.Close();
     tr.Commit();
     fAcik = true;
@@ -27,6 +31,7 @@ void TAyarlarTablosuKaynagi::Ac() {
 void TAyarlarTablosuKaynagi::Kapat() {
     fAcik = false;
     fSatir.clear();
+    fID = Variant::null();
 }
 
 Variant TAyarlarTablosuKaynagi::AlanDegeri(const QString& alan) {
@@ -35,6 +40,38 @@ Variant TAyarlarTablosuKaynagi::AlanDegeri(const QString& alan) {
     if (it == fSatir.constEnd())
         throw Exception(QStringLiteral("AYARLAR tablosunda %1 alanı bulunamadı.").arg(alan));
     return it.value();
+}
+
+bool TAyarlarTablosuKaynagi::AlanDegeriYaz(const QString& alan, const Variant& eski, const Variant& yeni) {
+    if (!fAcik) Ac();
+    const QString ad = alan.toUpper();
+    // Only a column of the read row: the name is the table's own, never the caller's text.
+    if (!fSatir.contains(ad))
+        throw Exception(QStringLiteral("AYARLAR tablosunda %1 alanı bulunamadı.").arg(alan));
+    if (fID.isNull()) return false;
+    fb::Transaction tr(&fDb);
+    tr.TRParams = fb::Transaction::WriteParams();
+    fb::Statement st(&fDb, &tr);
+    const QString sutun = u'"' + QString(ad).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    st.SetSQL(QStringLiteral("UPDATE AYARLAR SET %1 = :YENI WHERE ID = :ID AND %1 IS NOT DISTINCT FROM :ESKI")
+                  .arg(sutun));
+    st.ParamByName(QStringLiteral("YENI"))->SetAsVariant(yeni);
+    st.ParamByName(QStringLiteral("ID"))->SetAsVariant(fID);
+    st.ParamByName(QStringLiteral("ESKI"))->SetAsVariant(eski);
+    try {
+        tr.EnsureStarted();
+        st.ExecQuery();
+        const bool yazildi = st.RowsAffected() == 1;
+        tr.Commit();
+        if (yazildi) fSatir.insert(ad, yeni);
+        return yazildi;
+    } catch (const fb::FbError& e) {
+        // Another user holds the row: it is stored at a later read.
+        if (e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::Deadlock) ||
+            e.HasCode(fb::gds::UpdateConflict))
+            return false;
+        throw;
+    }
 }
 
 } // namespace AyarlarTablosu

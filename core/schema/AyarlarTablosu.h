@@ -21,10 +21,14 @@ public:
     void Kapat();
     // Raises Exception for a column AYARLAR does not have.
     Variant AlanDegeri(const QString& alan) override;
+    // Updates the read row's column when it still holds `eski` (own short transaction). False when
+    // there is no row, the value was changed meanwhile or the row is locked by another user.
+    bool AlanDegeriYaz(const QString& alan, const Variant& eski, const Variant& yeni) override;
 
 private:
     fb::Database& fDb;
     bool fAcik = false;
+    Variant fID; // key of the read row; Null when the table has none
     QHash<QString, Variant> fSatir;
 };
 

@@ -278,12 +278,29 @@ TEST_F(KavDataTest, DocumentFileIntoTheStoreAndBack) {
     EXPECT_EQ(acilan.Yollar.value(1), klasor + QStringLiteral("disari.txt"));
     EXPECT_FALSE(QFile::exists(tmp + QStringLiteral("/disari.txt")));
 
+    // the name comes from the column the caller names
+    dosyalar.Edit();
+    dosyalar.FieldByName(QStringLiteral("BELGE_NO"))->SetAsString(QStringLiteral("fatura-7.pdf"));
+    dosyalar.Post();
+    veri.BlobDanDosyaOkuma(dosyalar, QStringLiteral("DOSYA"), QStringLiteral("BELGE_NO"));
+    EXPECT_EQ(acilan.Yollar.value(2), klasor + QStringLiteral("fatura-7.pdf"));
+
+    // a copy that cannot be written opens nothing: not what holds the name already
+    QDir().mkpath(klasor + QStringLiteral("engel.pdf"));
+    dosyalar.Edit();
+    dosyalar.FieldByName(QStringLiteral("DOSYA_ADI"))->SetAsString(QStringLiteral("engel.pdf"));
+    dosyalar.Post();
+    veri.BlobDanDosyaOkuma(dosyalar, QStringLiteral("DOSYA"), QStringLiteral("DOSYA_ADI"));
+    EXPECT_EQ(Mesajlar, (QStringList{"Dosya okunamadı/oluşturulamadı", "dosya Açılamadı"}));
+    EXPECT_EQ(acilan.Yollar.size(), 3);
+
+    Mesajlar.clear();
     dosyalar.Edit();
     dosyalar.FieldByName(QStringLiteral("DOSYA_ADI"))->SetAsString(QStringLiteral("   "));
     dosyalar.Post();
     veri.BlobDanDosyaOkuma(dosyalar, QStringLiteral("DOSYA"), QStringLiteral("DOSYA_ADI"));
     EXPECT_EQ(Mesajlar, (QStringList{"Dosya okunamadı/oluşturulamadı", "dosya Açılamadı"}));
-    EXPECT_EQ(acilan.Yollar.size(), 2);
+    EXPECT_EQ(acilan.Yollar.size(), 3);
     dosyalar.RollBack();
     qputenv("TMPDIR", eskiTmp);
 }

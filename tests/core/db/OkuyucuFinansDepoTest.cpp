@@ -1,7 +1,10 @@
 // Finance, group, firm, warehouse, trade-file, device and member readers, and the cheque state.
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/AyarlarTablosu.h"
+#include "platform/crypto/SecretStore.h"
 #include "tests/core/db/OkuyucuOrtami.h"
 
 #include "platform/firebird/Statement.h"
@@ -393,4 +396,82 @@ TEST_F(OkuyucuTest, ResimOkuAdlariDenetler) {
     EXPECT_THROW(ResimOku(11, QStringLiteral("STOK"), QStringLiteral("YOK_ALAN"), resim),
                  MurvaDB::EVeriKatmaniHatasi);
     Calistir("UPDATE STOK SET RESIM = NULL WHERE ID = 11");
+}
+
+// Passwords kept in the database are handed on in protected form; one still in clear is stored
+// back protected at its first read (later when another user holds the row), and only
+// GizliDegerAc opens it.
+TEST_F(OkuyucuTest, SifrelerKorunmusOkunur) {
+    crypto::SecretStore kasa(TestSupport::suiteTempDir() + QStringLiteral("/okuyucu-kasasi"));
+    GizliKasaAyarla(&kasa);
+    Calistir("UPDATE FIRMA SET SMS_SIFRE = 'sms-Şifre 1'");
+    Calistir("UPDATE AKTARIMSABLONLARI SET OTURUM_PAROLA = 'ftp-parola'");
+    Calistir("INSERT INTO AYARLAR (ID, ENTEGRATOR_SIFRE) VALUES (1, 'entegratör')");
+    AyarlarTablosu::TAyarlarTablosuKaynagi ayarlar(*OkuyucuOrtami::Veritabani());
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    const struct {
+        const char* Ad;
+        std::function<QString()> Oku;
+        const char* Saklanan; // the column as stored
+        QString Acik;
+    } sifreler[] = {
+        {"SMS_SIFRE",
+         [] {
+             TFirmaBilgileri f;
+             EXPECT_TRUE(FirmaBilgileriOku(f));
+             return f.SMS_SIFRE;
+         },
+         "SELECT SMS_SIFRE FROM FIRMA", QStringLiteral("sms-Şifre 1")},
+        {"OTURUM_PAROLA",
+         [] {
+             TSablonKaydi k;
+             EXPECT_TRUE(SablonKaydiOku(Variant("Stoklar"), 2, vatStokKartlari, k));
+             return k.OTURUM_PAROLA;
+         },
+         "SELECT OTURUM_PAROLA FROM AKTARIMSABLONLARI", QStringLiteral("ftp-parola")},
+        {"ENTEGRATOR_SIFRE",
+         [] {
+             Variant v;
+             ProgramAyarlari::AyarDegeriOku(127, v);
+             return v.toString();
+         },
+         "SELECT ENTEGRATOR_SIFRE FROM AYARLAR", QStringLiteral("entegratör")},
+    };
+    fb::Database& db = *OkuyucuOrtami::Veritabani();
+    for (const auto& s : sifreler) {
+        SCOPED_TRACE(s.Ad);
+        const QString korunan = s.Oku();
+        EXPECT_TRUE(crypto::SecretStore::isProtected(korunan)) << korunan.toStdString();
+        EXPECT_EQ(GizliDegerAc(korunan), s.Acik);
+        EXPECT_EQ(TohumTest::Deger(db, QString::fromLatin1(s.Saklanan)), korunan) << "stored back protected";
+        EXPECT_EQ(s.Oku(), korunan) << "a protected value is handed on as it is";
+    }
+
+    // a row that another user holds: handed on protected now, stored at a later read
+    Calistir("UPDATE FIRMA SET SMS_SIFRE = 'yeni'");
+    {
+        fb::Transaction kilit(&db);
+        kilit.TRParams = fb::Transaction::WriteParams();
+        fb::Statement st(&db, &kilit);
+        st.SetSQL(QStringLiteral("UPDATE FIRMA SET UNVANI = UNVANI"));
+        kilit.EnsureStarted();
+        st.ExecQuery();
+        EXPECT_EQ(GizliDegerAc(sifreler[0].Oku()), QStringLiteral("yeni"));
+        kilit.Rollback();
+    }
+    EXPECT_EQ(TohumTest::Deger(db, QStringLiteral("SELECT SMS_SIFRE FROM FIRMA")), QStringLiteral("yeni"));
+    const QString korunan = sifreler[0].Oku();
+    EXPECT_EQ(TohumTest::Deger(db, QStringLiteral("SELECT SMS_SIFRE FROM FIRMA")), korunan);
+
+    // protected with another key: an error, never a wrong password or the protected text
+    crypto::SecretStore baska(TestSupport::suiteTempDir() + QStringLiteral("/baska-kasa"));
+    GizliKasaAyarla(&baska);
+    EXPECT_THROW(GizliDegerAc(korunan), EGizliDegerHatasi);
+    EXPECT_EQ(GizliDegerAc(QString()), QString());
+
+    GizliKasaAyarla(nullptr);
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    Calistir("UPDATE FIRMA SET SMS_SIFRE = NULL");
+    Calistir("UPDATE AKTARIMSABLONLARI SET OTURUM_PAROLA = NULL");
+    Calistir("DELETE FROM AYARLAR");
 }

@@ -29,7 +29,8 @@ inline fb::Database*& Veritabani() {
                                           QStringLiteral("PLASIYER"),    QStringLiteral("ITHALAT_IHRACAT"),
                                           QStringLiteral("TS_URUN"),     QStringLiteral("AKTARIMSABLONLARI"),
                                           QStringLiteral("YAZARKASA"),   QStringLiteral("UYE"),
-                                          QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEISYERI")});
+                                          QStringLiteral("UYEFAALIYET"), QStringLiteral("UYEISYERI"),
+                                          QStringLiteral("AYARLAR")});
         const char* satirlar[] = {
             "INSERT INTO CARI (ID, KODU, UNVANI, ADI_SOYADI, VERGI_NO_TCNO, EPOSTA, RISK_LIMITI, "
             "ISKONTO_ORANI_2,"

@@ -134,16 +134,23 @@ TEST_F(TabloTest, StokOrnegiMetniVeSatirlari) {
                        {QStringLiteral("ID"), QStringLiteral("STOK.KODU"), QStringLiteral("G.ADI")}, k,
                        QStringLiteral("01"), 2024));
     const QStringList beklenen{"SELECT", "    STOK.ID,", "    STOK.KODU,", "    G.ADI", "FROM", "    STOK ",
-                               "LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ICERIK_ID=STOK.ID)",
-                               "     AND (YON_ICERIK_YETKILERI.ICERIK_KODU=5)", "     AND (",
-                               "         (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_ID,0)=COALESCE(7,0))",
-                               // the group ids are integer parameters, not text of the statement
-                               "         OR (COALESCE(YON_ICERIK_YETKILERI.KULLANICI_GRUBU_ID,0) IN "
+                               // one rights row per record; kind, user and groups are parameters
+                               "LEFT JOIN YON_ICERIK_YETKILERI ON (YON_ICERIK_YETKILERI.ID=(SELECT YIY.ID "
+                               "FROM YON_ICERIK_YETKILERI YIY",
+                               "     WHERE (YIY.ICERIK_ID=STOK.ID)",
+                               "     AND (YIY.ICERIK_KODU=:ICERIK_KODU)", "     AND (",
+                               "         (COALESCE(YIY.KULLANICI_ID,0)=:ICERIK_KULLANICI_ID)",
+                               "         OR (COALESCE(YIY.KULLANICI_GRUBU_ID,0) IN "
                                "(:ICERIK_GRUP_ID_1,:ICERIK_GRUP_ID_2))",
-                               "          )", "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE",
+                               "          )",
+                               "     ORDER BY IIF(COALESCE(YIY.KULLANICI_ID,0)=:ICERIK_KULLANICI_ID,0,1), "
+                               "YIY.ID ROWS 1))",
+                               "LEFT JOIN STOK_GRUPLARI AS G ON G.ID=STOK.GRUP_ID ", "WHERE",
                                "STOK.KODU LIKE :K", "AND YIL=:YIL", "AND FIRMA_KODU=:FIRMA_KODU"};
     EXPECT_EQ(Satirlar(t), beklenen);
     EXPECT_TRUE(t.SorguCalistir()->SadeceSelect());
+    EXPECT_EQ(t.ParamByName(QStringLiteral("ICERIK_KODU"))->AsInteger(), 5);
+    EXPECT_EQ(t.ParamByName(QStringLiteral("ICERIK_KULLANICI_ID"))->AsInteger(), 7);
     EXPECT_EQ(t.ParamByName(QStringLiteral("ICERIK_GRUP_ID_2"))->AsInteger(), 4);
     QStringList satirlar;
     for (t.First(); !t.Eof(); t.Next())
@@ -152,6 +159,117 @@ TEST_F(TabloTest, StokOrnegiMetniVeSatirlari) {
     satirlar.sort();
     EXPECT_EQ(satirlar, (QStringList{QStringLiteral("A1/Gıda"), QStringLiteral("A2/Yapı")}));
     EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u'\n').toStdString();
+}
+
+// A user in two groups with a row of their own and rows of both groups on one record: the record
+// is listed once, joined with the user's own row; a record with only group rows gets the first of
+// them; rows of other users, other groups and other kinds join nothing, and every record is listed.
+TEST_F(TabloTest, IcerikYetkisiKaydiBirKezVerir) {
+    const char* haklar[] = {
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (20, 6, 1, NULL, 4)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (21, 6, 1, 7, NULL)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (22, 6, 1, NULL, 1)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (23, 6, 2, NULL, 4)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (24, 6, 2, NULL, 1)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (25, 6, 3, 8, NULL)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (26, 6, 3, NULL, 9)",
+        "INSERT INTO YON_ICERIK_YETKILERI VALUES (27, 5, 4, 7, NULL)",
+    };
+    for (const char* h : haklar)
+        Yurut(*Db, h);
+    AktifKullanici->KullaniciKodu = QStringLiteral("ali");
+    AktifKullanici->KullaniciID = 7;
+    AktifKullanici->UyeOlduguGrupIDleriSQLMetni = QStringLiteral("1,4");
+    const auto liste = [](ZIZTablo& t) {
+        QStringList l;
+        for (t.First(); !t.Eof(); t.Next())
+            l << t.FieldByName(QStringLiteral("KODU"))->AsString() + u'/' +
+                     t.FieldByName(QStringLiteral("HAK_ID"))->AsString();
+        return l;
+    };
+    ZIZTablo t;
+    t.YetkiIcerikTipi = 6;
+    t.IlaveSQL().SetText(QStringLiteral("ORDER BY STOK.ID"));
+    const QStringList alanlar{QStringLiteral("ID"), QStringLiteral("KODU"),
+                              QStringLiteral("YON_ICERIK_YETKILERI.ID AS HAK_ID")};
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), alanlar));
+    EXPECT_EQ(liste(t), (QStringList{"A1/21", "A2/23", "B1/", "A3/", "A4/"}));
+    EXPECT_EQ(t.RecordCount(), 5);
+
+    // the row window still applies to the text with the rights part
+    t.Skip().SetBitis(2);
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), alanlar)) << Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(liste(t), (QStringList{"A1/21", "A2/23"}));
+    t.Skip().SetBitis(0);
+
+    // nobody logged in: the fixed user 2 and the groups 3, 2, 1 see group 1's row only
+    AktifKullanici->KullaniciKodu.clear();
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), alanlar));
+    EXPECT_EQ(liste(t), (QStringList{"A1/22", "A2/24", "B1/", "A3/", "A4/"}));
+    Yurut(*Db, "DELETE FROM YON_ICERIK_YETKILERI WHERE ID >= 20");
+    EXPECT_TRUE(Mesajlar.isEmpty()) << Mesajlar.join(u'\n').toStdString();
+}
+
+// A criterion value that cannot be set ends the open with the error instead of running the query
+// without it: nothing stays active, not even the rows of an earlier open.
+TEST_F(TabloTest, KonamayanKriterDegeriAcmayiDurdurur) {
+    const struct {
+        const char* Ad;
+        bool Kendi; // the table's own criterion or one passed to Open
+        const char* Mesaj;
+    } durumlar[] = {{"passed", false, "Hatalı Parametre=GRUP_ID, :G\r"},
+                    {"own", true, "Hatalı Parametre=\"GRUP_ID\"\r"}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        Mesajlar.clear();
+        ZIZTablo t;
+        ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID")}));
+        const TTabloKriteri k = TabloKriteriEkle(QStringLiteral("GRUP_ID"), QStringLiteral("bir"), kkEsit,
+                                                 sopAND, QStringLiteral(":G"));
+        TKriterArray kriterler;
+        if (d.Kendi)
+            t.KriterEkle(k);
+        else
+            kriterler << k;
+        EXPECT_FALSE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID")}, kriterler));
+        EXPECT_FALSE(t.Active());
+        EXPECT_FALSE(t.GercekDataSet()->Active());
+        EXPECT_EQ(t.State(), dsInactive);
+        EXPECT_TRUE(t.HataMesaji.startsWith(QString::fromUtf8(d.Mesaj))) << t.HataMesaji.toStdString();
+        EXPECT_EQ(Mesajlar, QStringList{t.HataMesaji}) << "one message, no SQL error after it";
+
+        t.HataMesajiVerme = true;
+        Mesajlar.clear();
+        EXPECT_FALSE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID")}, kriterler));
+        EXPECT_TRUE(Mesajlar.isEmpty());
+    }
+    // a comparison that takes no value opens normally with a value given
+    ZIZTablo n;
+    const TKriterArray bos{
+        TTabloKriteri{QStringLiteral("RESIM"), kkIsNull, {1}, sopAND, QStringLiteral(":R"), true}};
+    ASSERT_TRUE(n.Open(QStringLiteral("STOK"), {QStringLiteral("ID")}, bos)) << n.HataMesaji.toStdString();
+    EXPECT_EQ(n.RecordCount(), 5);
+    // no table name: the runner's message ends the open
+    Mesajlar.clear();
+    EXPECT_FALSE(n.Open(QString(), {QStringLiteral("ID")}));
+    EXPECT_EQ(Mesajlar, QStringList{QStringLiteral("SorguCalistir: Tablo adı belirtilmedi !")});
+}
+
+// The row-fill procedure's error of grid fixing reaches the caller, with the cells written and the
+// grid's update bracket closed.
+TEST_F(TabloTest, GridDuzeltSatirHatasiniIletir) {
+    ZIZTablo t;
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")},
+                       {TabloKriteriEkle(QStringLiteral("ID"), 2, kkEsit, sopAND, QStringLiteral(":ID"))}));
+    TGridVerisi grid(QStringLiteral("tv"));
+    grid.SutunEkle(QStringLiteral("tvKODU"));
+    grid.KaydaOdaklan(grid.KayitEkle());
+    const auto hata = [](TGridGorunumu*, TOzelSorguCalistir*, int) {
+        throw EVeriKatmaniHatasi(QStringLiteral("satır doldurulamadı"));
+    };
+    EXPECT_THROW(t.GridDuzelt(&grid, hata), EVeriKatmaniHatasi);
+    EXPECT_EQ(grid.Deger(0, 0).toString(), QStringLiteral("C2"));
+    EXPECT_EQ(grid.GuncellemeDerinligi(), 0);
 }
 
 TEST_F(TabloTest, CariOrnegiVeParametresi) {
@@ -164,6 +282,12 @@ TEST_F(TabloTest, CariOrnegiVeParametresi) {
     EXPECT_EQ(t.ParamByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C2"));
     EXPECT_EQ(t.RecordCount(), 1);
     EXPECT_EQ(t.FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
+
+    // a criterion without values is the caller's ready condition, taken as it stands
+    ASSERT_TRUE(
+        t.Open(QStringLiteral("CARI"), {QStringLiteral("ID")}, {SQLKriteriEkle(QStringLiteral("ID > 1"))}));
+    EXPECT_EQ(Satirlar(t).mid(4), (QStringList{"WHERE", "ID > 1"}));
+    EXPECT_EQ(t.RecordCount(), 1);
 }
 
 TEST_F(TabloTest, JoinlerYetkiVeKriterKurallari) {

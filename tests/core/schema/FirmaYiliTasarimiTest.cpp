@@ -1,6 +1,7 @@
 // The shipped firm-year design document: it reads, writes back unchanged and holds the schema the
 // program relies on.
 #include "core/schema/VeriTasarimi.h"
+#include "platform/crypto/SecretStore.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -292,15 +293,24 @@ TEST_F(FirmaYiliTasarimi, GenislikKurallari) {
     EXPECT_EQ(Alan("URETIMRECETE", "KULLANILAN_STOK").Size, stokKodu);
     EXPECT_EQ(Alan("ISLEMLER", "STOK_KOD").Size, stokKodu);
 
-    const std::vector<std::pair<const char*, const char*>> sifreler = {
-        {"AYARLAR", "ENTEGRATOR_SIFRE"}, {"AYARLAR", "ENOTERSIFRE"},
-        {"FIRMA", "SMS_SIFRE"},          {"UYE", "INT_SIFRESI"},
-        {"UYEAILE", "INT_SIFRESI"},      {"AKTARIMSABLONLARI", "OTURUM_PAROLA"},
-        {"PRJ_PROJELER", "FTP_PAROLA"},  {"YON_KULLANICILAR", "PAROLA"}};
-    for (const auto& [tablo, alan] : sifreler) {
-        EXPECT_EQ(Alan(tablo, alan).DataType, fbtString) << tablo << "." << alan;
-        EXPECT_GE(Alan(tablo, alan).Size, 128) << tablo << "." << alan;
+    // Each password column holds the protected form of the longest password its earlier width
+    // allowed, every letter taking three bytes in UTF-8 (as "€" of code page 1254 does).
+    const crypto::SecretStore kasa(TestSupport::suiteTempDir() + QStringLiteral("/sifre-kasasi"));
+    const struct {
+        const char* Tablo;
+        const char* Alan;
+        int EskiBoy;
+    } sifreler[] = {{"AYARLAR", "ENTEGRATOR_SIFRE", 150}, {"AYARLAR", "ENOTERSIFRE", 150},
+                    {"FIRMA", "SMS_SIFRE", 25},           {"UYE", "INT_SIFRESI", 20},
+                    {"UYEAILE", "INT_SIFRESI", 20},       {"AKTARIMSABLONLARI", "OTURUM_PAROLA", 60},
+                    {"PRJ_PROJELER", "FTP_PAROLA", 100}};
+    for (const auto& s : sifreler) {
+        EXPECT_EQ(Alan(s.Tablo, s.Alan).DataType, fbtString) << s.Tablo << "." << s.Alan;
+        const int korunan = int(kasa.protect(QString(s.EskiBoy, QChar(0x20AC))).size());
+        EXPECT_GE(Alan(s.Tablo, s.Alan).Size, korunan) << s.Tablo << "." << s.Alan;
     }
+    // The users' password is indexed and keeps 128 (a salted hash takes 92).
+    EXPECT_GE(Alan("YON_KULLANICILAR", "PAROLA").Size, 128);
 }
 
 // A stored margin is used as it stands; the article list is narrowed to the asking user.
