@@ -137,6 +137,12 @@ void TRowWriter::setVar(int col, const char* data, qsizetype length) {
     fLayout->setNull(fRow, col, false);
 }
 
+void TRowWriter::setDeferred(int col, uint64_t token) {
+    const TVarRef r = TVarRef::deferredRef(token);
+    std::memcpy(fRow + fLayout->cols[size_t(col)].offset, &r, sizeof r);
+    fLayout->setNull(fRow, col, false);
+}
+
 void TRowWriter::setBool(int col, bool v) {
     const TSlot& s = fLayout->cols[size_t(col)];
     switch (s.kind) {
