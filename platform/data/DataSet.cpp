@@ -1694,6 +1694,13 @@ void TDataSet::SortByColumns(const std::vector<int>& cols, const std::vector<boo
                              const std::vector<bool>& caseInsensitive,
                              const std::function<int(const QString&, const QString&)>& textCompare) {
     const TBookmark bm = GetBookmark();
+    // Deferred values are read first: a comparison that throws would leave the order half sorted.
+    for (int c : cols) {
+        const TSlotKind k = fLayout.cols[size_t(c)].kind;
+        if (k != TSlotKind::Text && k != TSlotKind::Bytes) continue;
+        for (uint32_t id : fOrder)
+            if (!fLayout.isNull(fArena.row(id), c)) varRef(fArena.row(id), c);
+    }
     std::stable_sort(fOrder.begin(), fOrder.end(), [&](uint32_t a, uint32_t b) {
         for (size_t i = 0; i < cols.size(); ++i) {
             int c =

@@ -138,6 +138,8 @@ void TRowWriter::setVar(int col, const char* data, qsizetype length) {
 }
 
 void TRowWriter::setDeferred(int col, uint64_t token) {
+    Q_ASSERT(fLayout->cols[size_t(col)].kind == TSlotKind::Text ||
+             fLayout->cols[size_t(col)].kind == TSlotKind::Bytes);
     const TVarRef r = TVarRef::deferredRef(token);
     std::memcpy(fRow + fLayout->cols[size_t(col)].offset, &r, sizeof r);
     fLayout->setNull(fRow, col, false);
