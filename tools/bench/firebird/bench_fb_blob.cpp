@@ -7,30 +7,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-using namespace Firebird;
-
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kBlobBytes = 50 * 1024;
 
 const QString kColumns = QStringLiteral("ID, KODU, ADI, TUTAR, TARIH, MIKTAR");
-
-// Forced writes off: the 5 GB of blobs are written once and thrown away with the folder.
-void forcedWritesOff(const QString& dbName) {
-    IMaster* master = fb_get_master_interface();
-    IStatus* status = master->getStatus();
-    ThrowStatusWrapper st(status);
-    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&st, isc_dpb_password, bench::adminPassword().toUtf8().constData());
-    dpb->insertInt(&st, isc_dpb_force_write, 0);
-    IAttachment* att = master->getDispatcher()->attachDatabase(
-        &st, dbName.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    att->detach(&st);
-    status->dispose();
-}
 
 struct Run {
     double ms = 0;
@@ -40,10 +22,7 @@ struct Run {
 
 Run openAndFetch(const QString& dbName, const QString& columns) {
     fb::Database db;
-    db.DBName = dbName;
-    db.UserName = QStringLiteral("SYSDBA");
-    db.Password = bench::adminPassword();
-    db.Open();
+    bench::openDatabase(db, dbName);
     fb::FbDataSet ds(&db);
     ds.SelectSQL = QStringLiteral("SELECT %1 FROM BLOBLU").arg(columns);
     ds.PacketRecords = -1;
@@ -67,7 +46,7 @@ int main(int argc, char** argv) {
     auto db = bench::createDatabase(dir, QStringLiteral("blob"));
     const QString name = db->DBName;
     db->Close();
-    forcedWritesOff(name);
+    bench::Raw(name, true); // the 5 GB of blobs are written once and go with the folder
     db->Open();
     QElapsedTimer fill;
     fill.start();
