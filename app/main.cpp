@@ -1,5 +1,7 @@
 // Program start. Until the start window exists this opens a plain main window on the default
 // data folder, so that the program can be built and started from a fresh checkout.
+#include "core/lib/VeriKumesiHarfKurali.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -10,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
+    Donusumler::VeriKumesiHarfKuraliniKur();
 
     const QString dataDir =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/DATA");

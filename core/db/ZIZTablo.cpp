@@ -257,8 +257,18 @@ void ZIZTablo::FetchBlobs() {
         KonumKopyala();
         throw EVeriKatmaniHatasi(QStringLiteral("Fib dataset modunda FetchBlobs özelliği kullanılamaz."));
     }
-    // Blob values come with their rows on the other back-ends; fetching all rows fetches them.
     FetchAll();
+    // The FireDAC query reads blob contents on first use: read them all now. The application
+    // server's rows come with them.
+    if (DataSetTipi() == dstFDQuery) {
+        try {
+            fFDQuery->FetchBlobs();
+        } catch (...) {
+            KonumKopyala();
+            throw;
+        }
+        KonumKopyala();
+    }
 }
 
 void ZIZTablo::DefaultUpdateTransactionKullan() {

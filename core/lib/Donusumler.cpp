@@ -629,6 +629,17 @@ QString KucukHarfTR(const QString& s) {
     return r;
 }
 
+QString HarfDuyarsizBicimTR(const QString& s) {
+    QString r = s;
+    for (QChar& c : r) {
+        if (c == u'I')
+            c = u'ı';
+        else if (c == u'İ')
+            c = u'i';
+    }
+    return r.toCaseFolded();
+}
+
 QString IlkHarfleriBuyut(const QString& s) {
     QString r = s;
     for (int i = 0; i < r.size(); ++i) {

@@ -127,6 +127,9 @@ QString TutarLiraKurusMetni(Currency x);
 // than ASCII and these are left as they are.
 QString BuyukHarfTR(const QString& s);
 QString KucukHarfTR(const QString& s);
+// The form two texts are compared in when letter case does not matter: I and ı alike, İ and i
+// alike (never I and i), every other letter folded as Unicode folds it ("IRMAK" -> "ırmak").
+QString HarfDuyarsizBicimTR(const QString& s);
 QChar BuyukKarakterTR(QChar c);
 QChar KucukKarakterTR(QChar c);
 QChar AsciiKucukHarf(QChar c);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 using namespace DataSetTexts;
@@ -173,6 +174,22 @@ QString FieldTypeName(TFieldType t) {
         "ftWideMemo",  "ftShortint",   "ftByte",     "ftExtended", "ftSingle"};
     const int i = int(t);
     return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QStringLiteral("ftUnknown");
+}
+
+// =============================================================================================
+// Letter case in searches
+
+namespace {
+std::atomic<TTextCaseFold> gTextCaseFold{nullptr};
+} // namespace
+
+void SetTextCaseFold(TTextCaseFold fold) {
+    gTextCaseFold.store(fold);
+}
+
+QString TextCaseFold(const QString& text) {
+    const TTextCaseFold fold = gTextCaseFold.load(std::memory_order_relaxed);
+    return fold ? fold(text) : text.toCaseFolded();
 }
 
 // =============================================================================================
@@ -603,16 +620,21 @@ Variant TDataSet::readColumn(const uint8_t* row, const TEditRecord* edit, int co
     }
     case TSlotKind::Guid:
         return Variant(QUuid::fromRfc4122(QByteArrayView(reinterpret_cast<const char*>(p), 16)));
-    case TSlotKind::Text: {
-        if (edit) return Variant(QString::fromUtf8(edit->vars[size_t(col)]));
-        TVarRef r;
-        std::memcpy(&r, p, sizeof r);
-        return Variant(r.length ? QString::fromUtf8(fPool.data(r), r.length) : QStringLiteral(""));
-    }
+    case TSlotKind::Text:
     case TSlotKind::Bytes: {
-        if (edit) return Variant(edit->vars[size_t(col)]);
-        TVarRef r;
-        std::memcpy(&r, p, sizeof r);
+        if (edit) {
+            // A value left unread by the refresh scratch record is the stored row's.
+            TVarRef e;
+            std::memcpy(&e, p, sizeof e);
+            if (!e.deferred() || edit->changed[size_t(col)] || edit->rowId == UINT32_MAX) {
+                const QByteArray& b = edit->vars[size_t(col)];
+                return s.kind == TSlotKind::Text ? Variant(QString::fromUtf8(b)) : Variant(b);
+            }
+            return readColumn(fArena.row(edit->rowId), nullptr, col);
+        }
+        const TVarRef r = varRef(bytes, col);
+        if (s.kind == TSlotKind::Text)
+            return Variant(r.length ? QString::fromUtf8(fPool.data(r), r.length) : QStringLiteral(""));
         return Variant(r.length ? QByteArray(fPool.data(r), r.length) : QByteArray(""));
     }
     }
@@ -634,7 +656,38 @@ bool TDataSet::fieldIsNull(const TField* f) const {
     return !bytes || fLayout.isNull(bytes, f->fCol);
 }
 
-void TDataSet::loadEdit(TEditRecord& e, const uint8_t* row) {
+TVarRef TDataSet::varRef(const uint8_t* row, int col) const {
+    const uint32_t offset = fLayout.cols[size_t(col)].offset;
+    TVarRef r;
+    std::memcpy(&r, row + offset, sizeof r);
+    if (!r.deferred()) return r;
+    // Reading the content in is no change of the data set: the row and the pool are ours.
+    auto* self = const_cast<TDataSet*>(this);
+    const QByteArray b = self->InternalReadDeferred(col, r.token());
+    r = self->fPool.add(b.constData(), b.size());
+    std::memcpy(const_cast<uint8_t*>(row) + offset, &r, sizeof r);
+    return r;
+}
+
+void TDataSet::ReadDeferredValues() {
+    std::vector<int> cols;
+    for (size_t c = 0; c < fLayout.cols.size(); ++c)
+        if (fLayout.cols[c].kind == TSlotKind::Text || fLayout.cols[c].kind == TSlotKind::Bytes)
+            cols.push_back(int(c));
+    if (cols.empty()) return;
+    for (uint32_t id = 0; id < fArena.count(); ++id) {
+        if (!fAlive[id]) continue;
+        const uint8_t* row = fArena.row(id);
+        for (int c : cols)
+            if (!fLayout.isNull(row, c)) varRef(row, c);
+    }
+}
+
+QByteArray TDataSet::InternalReadDeferred(int col, uint64_t) {
+    throw EDatabaseError(DeferredNotReadable.arg(fFieldDefs[col].Name));
+}
+
+void TDataSet::loadEdit(TEditRecord& e, const uint8_t* row, bool readDeferred) {
     e.bytes.assign(fLayout.rowSize, 0);
     e.vars.assign(fLayout.cols.size(), QByteArray());
     e.changed.assign(fLayout.cols.size(), 0);
@@ -648,6 +701,11 @@ void TDataSet::loadEdit(TEditRecord& e, const uint8_t* row) {
         if ((s.kind == TSlotKind::Text || s.kind == TSlotKind::Bytes) && !fLayout.isNull(row, int(c))) {
             TVarRef r;
             std::memcpy(&r, row + s.offset, sizeof r);
+            if (r.deferred()) {
+                if (!readDeferred) continue;
+                r = varRef(row, int(c));
+                std::memcpy(e.bytes.data() + s.offset, &r, sizeof r);
+            }
             // The pool never moves while the row lives: no copy of large values at Edit.
             e.vars[c] = r.length ? QByteArray::fromRawData(fPool.data(r), r.length) : QByteArray("");
         }
@@ -1055,9 +1113,10 @@ void TDataSet::Edit() {
             InternalEdit(v);
         },
         OnEditError);
-    fEdit = std::make_unique<TEditRecord>();
-    loadEdit(*fEdit, fArena.row(id));
-    fEdit->rowId = id;
+    auto edit = std::make_unique<TEditRecord>();
+    loadEdit(*edit, fArena.row(id)); // reads deferred values: the edit may outlive their source
+    edit->rowId = id;
+    fEdit = std::move(edit);
     fModified = false;
     setState(dsEdit);
     calculateFields();
@@ -1263,7 +1322,7 @@ void TDataSet::InternalRefresh() {
     if (fCur < 0 || fCur >= int(v.size())) return;
     const uint32_t id = v[size_t(fCur)];
     auto scratch = std::make_unique<TEditRecord>();
-    loadEdit(*scratch, fArena.row(id));
+    loadEdit(*scratch, fArena.row(id), false); // a refresh must not need the old contents
     scratch->rowId = id;
     TRecordValues values;
     values.fDataSet = this;
@@ -1368,7 +1427,8 @@ int TDataSet::findRow(const QList<TField*>& fields, const QList<Variant>& values
             }
         }
         keys << k;
-        textKeys << (k.isText() ? k.toString() : QString());
+        const QString t = k.isText() ? k.toString() : QString();
+        textKeys << (ci ? TextCaseFold(t) : t);
     }
     bool needsCalc = false;
     for (TField* f : fields)
@@ -1388,10 +1448,9 @@ int TDataSet::findRow(const QList<TField*>& fields, const QList<Variant>& values
             if (k.isNullOrEmpty() || v.isNullOrEmpty()) {
                 match = k.isNullOrEmpty() && v.isNullOrEmpty();
             } else if (v.isText()) {
-                const QString s = v.toString();
-                const QString& t = k.isText() ? textKeys[i] : k.toString();
-                const Qt::CaseSensitivity cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
-                match = partial ? s.startsWith(t, cs) : s.compare(t, cs) == 0;
+                const QString s = ci ? TextCaseFold(v.toString()) : v.toString();
+                const QString t = k.isText() ? textKeys[i] : ci ? TextCaseFold(k.toString()) : k.toString();
+                match = partial ? s.startsWith(t) : s == t;
             } else {
                 try {
                     match = v == k || v.compare(k) == 0;
@@ -1614,14 +1673,13 @@ int TDataSet::CompareColumn(uint32_t rowA, uint32_t rowB, int col, bool caseInse
         return cmp(std::memcmp(pa, pb, 16), 0);
     case TSlotKind::Text:
     case TSlotKind::Bytes: {
-        TVarRef x, y;
-        std::memcpy(&x, pa, sizeof x);
-        std::memcpy(&y, pb, sizeof y);
+        const TVarRef x = varRef(a, col);
+        const TVarRef y = varRef(b, col);
         if (s.kind == TSlotKind::Text && (textCompare || caseInsensitive)) {
             const QString sx = QString::fromUtf8(x.length ? fPool.data(x) : "", x.length);
             const QString sy = QString::fromUtf8(y.length ? fPool.data(y) : "", y.length);
             if (textCompare) return cmp(textCompare(sx, sy), 0);
-            return cmp(sx.compare(sy, Qt::CaseInsensitive), 0);
+            return cmp(TextCaseFold(sx).compare(TextCaseFold(sy)), 0);
         }
         // UTF-8 byte order is the order of the code points.
         const int c = std::memcmp(x.length ? fPool.data(x) : "", y.length ? fPool.data(y) : "",
@@ -1636,6 +1694,13 @@ void TDataSet::SortByColumns(const std::vector<int>& cols, const std::vector<boo
                              const std::vector<bool>& caseInsensitive,
                              const std::function<int(const QString&, const QString&)>& textCompare) {
     const TBookmark bm = GetBookmark();
+    // Deferred values are read first: a comparison that throws would leave the order half sorted.
+    for (int c : cols) {
+        const TSlotKind k = fLayout.cols[size_t(c)].kind;
+        if (k != TSlotKind::Text && k != TSlotKind::Bytes) continue;
+        for (uint32_t id : fOrder)
+            if (!fLayout.isNull(fArena.row(id), c)) varRef(fArena.row(id), c);
+    }
     std::stable_sort(fOrder.begin(), fOrder.end(), [&](uint32_t a, uint32_t b) {
         for (size_t i = 0; i < cols.size(); ++i) {
             int c =

@@ -135,6 +135,14 @@ bool IsTextType(TFieldType t); // String, FixedChar, WideString, Memo, WideMemo
 bool IsNumericType(TFieldType t);
 QString FieldTypeName(TFieldType t); // "ftInteger" …
 
+// Letter case in searches: case-insensitive Locate, filters and sorting compare both texts in the
+// form this rule gives. The default is Unicode case folding; the program installs its language's
+// rule at start (core/lib: Turkish i/İ and ı/I). nullptr restores the default. Set it before data
+// sets are used, not while another thread searches.
+using TTextCaseFold = QString (*)(const QString& text);
+void SetTextCaseFold(TTextCaseFold fold);
+QString TextCaseFold(const QString& text);
+
 // ---------------------------------------------------------------------------------------------
 // Bookmarks: a record's identity in the buffer; stays valid while the record does (sorting and
 // filtering keep it; Close, EmptyTable and a full refresh end it).
@@ -610,12 +618,18 @@ protected:
     // InternalEdit: before the record goes into edit mode (a back-end may lock it); throwing
     // keeps the data set in browse mode (OnEditError, caller).
     virtual void InternalEdit(const TRecordValues& values);
+    // InternalReadDeferred: the content of a value fetched with TRowWriter::setDeferred (text as
+    // UTF-8), asked for when the value is first needed: read, compared, edited or copied. Throw
+    // when it can no longer be read; the value then stays unread, never taken for empty.
+    virtual QByteArray InternalReadDeferred(int col, uint64_t token);
 
     // ================= helpers for the back-ends =================
     TRowWriter& BeginRow(); // a new fetched row, every column Null
     void EndRow();          // the row joins the buffer (and the view, when it passes the filter)
     void ResetFetch();      // drop every row; the next navigation fetches from the start again
     void ClearRows();       // drop every row; nothing more to fetch (EmptyTable)
+    // Every deferred value of the fetched rows, read now.
+    void ReadDeferredValues();
     // A whole row at once, values by column (field-definition index), converted as the fields
     // convert what they are given (EConvertError when one cannot be); joins like EndRow().
     void StoreRow(const std::vector<Variant>& byColumn);
@@ -649,7 +663,9 @@ private:
     void writeField(TField* f, const Variant& v);
     void writeEdit(TEditRecord& e, int col, const Variant& v);
     void commitEdit(uint32_t rowId);
-    void loadEdit(TEditRecord& e, const uint8_t* row);
+    // readDeferred false: deferred values stay unread (readColumn reads them from the stored row).
+    void loadEdit(TEditRecord& e, const uint8_t* row, bool readDeferred = true);
+    TVarRef varRef(const uint8_t* row, int col) const; // reads a deferred value into the pool first
 
     const std::vector<uint32_t>& visible() const { return fFiltered ? fView : fOrder; }
     bool fetchMore(int minCount = -1);

@@ -26,6 +26,8 @@ inline const QString RecordNotFound = QStringLiteral("Kayıt bulunamadı.");
 inline const QString ValueCountMismatch = QStringLiteral("Alan sayısı ile değer sayısı aynı değil.");
 inline const QString FileNotRead = QStringLiteral("'%1' dosyası okunamadı.");
 inline const QString FileNotWritten = QStringLiteral("'%1' dosyası yazılamadı.");
+inline const QString DeferredNotReadable =
+    QStringLiteral("'%1' alanının içeriği okunamıyor: veri kümesi bu içeriği okuyamaz.");
 inline const QString NoFields = QStringLiteral("Veri kümesinin hiç alanı yok.");
 
 } // namespace DataSetTexts

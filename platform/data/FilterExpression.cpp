@@ -347,13 +347,17 @@ struct Eval {
         int c = 0;
         if (l.isText() && r.isText()) {
             QString a = l.toString(), b = r.toString();
+            if (ci) {
+                a = TextCaseFold(a);
+                b = TextCaseFold(b);
+            }
             // 'Ah*' matches texts that begin with "Ah" unless partial comparing is off.
             if (partial && (n->op == u"=" || n->op == u"<>") && b.endsWith(u'*')) {
                 b.chop(1);
-                const bool m = a.startsWith(b, ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+                const bool m = a.startsWith(b);
                 return n->op == u"=" ? m : !m;
             }
-            c = a.compare(b, ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            c = a.compare(b);
         } else {
             try {
                 c = l.compare(r);
@@ -388,11 +392,10 @@ struct Eval {
             const Variant v = operand(n->a.get());
             const Variant p = operand(n->b.get());
             if (v.isNullOrEmpty() || p.isNullOrEmpty()) return false;
-            QRegularExpression re(
-                wildcardToRegex(p.toString()),
-                QRegularExpression::DotMatchesEverythingOption |
-                    (ci ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption));
-            const bool m = re.match(v.toString()).hasMatch();
+            const QString pattern = ci ? TextCaseFold(p.toString()) : p.toString();
+            const QRegularExpression re(wildcardToRegex(pattern),
+                                        QRegularExpression::DotMatchesEverythingOption);
+            const bool m = re.match(ci ? TextCaseFold(v.toString()) : v.toString()).hasMatch();
             return n->negate ? !m : m;
         }
         case Node::Field:

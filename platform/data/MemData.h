@@ -28,7 +28,7 @@ public:
     void SortOn(const QString& fieldNames, TSortOptions options = {});
     void Sort(const std::vector<TSortField>& fields);
     // The order of texts when sorting (the program sets its Turkish order); default: code points,
-    // or Qt's case folding with soCaseInsensitive.
+    // or the data sets' letter-case rule (TextCaseFold) with soCaseInsensitive.
     std::function<int(const QString&, const QString&)> TextComparator;
 
     // Copies the open source's records (from its first to its last; its position is kept) into

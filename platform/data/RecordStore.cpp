@@ -137,6 +137,14 @@ void TRowWriter::setVar(int col, const char* data, qsizetype length) {
     fLayout->setNull(fRow, col, false);
 }
 
+void TRowWriter::setDeferred(int col, uint64_t token) {
+    Q_ASSERT(fLayout->cols[size_t(col)].kind == TSlotKind::Text ||
+             fLayout->cols[size_t(col)].kind == TSlotKind::Bytes);
+    const TVarRef r = TVarRef::deferredRef(token);
+    std::memcpy(fRow + fLayout->cols[size_t(col)].offset, &r, sizeof r);
+    fLayout->setNull(fRow, col, false);
+}
+
 void TRowWriter::setBool(int col, bool v) {
     const TSlot& s = fLayout->cols[size_t(col)];
     switch (s.kind) {

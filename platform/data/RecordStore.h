@@ -31,11 +31,16 @@ struct TSlot {
     int scale = 0;       // Scaled only
 };
 
-// Where a variable-length value lives in the pool.
+// Where a variable-length value lives in the pool. A deferred value (a blob the back-end reads on
+// first use) has no place yet: chunk is Deferred and offset/length hold the back-end's token.
 struct TVarRef {
+    static constexpr uint32_t Deferred = UINT32_MAX;
     uint32_t chunk = 0;
     uint32_t offset = 0;
     uint32_t length = 0;
+    bool deferred() const { return chunk == Deferred; }
+    uint64_t token() const { return uint64_t(offset) | uint64_t(length) << 32; }
+    static TVarRef deferredRef(uint64_t token) { return {Deferred, uint32_t(token), uint32_t(token >> 32)}; }
 };
 
 // Append-only store of variable-length values in chunks that never move.
@@ -117,6 +122,9 @@ public:
     void setUtf8(int col, const char* text, qsizetype length); // Text column
     void setText(int col, const QString& text);
     void setBytes(int col, const char* data, qsizetype length); // Bytes column (or Text)
+    // A Text or Bytes value the back-end reads only when it is first needed
+    // (TDataSet::InternalReadDeferred gets the token back).
+    void setDeferred(int col, uint64_t token);
 
     // Fast paths for a column whose kind the caller already knows.
     template <typename T> void setRaw(int col, const T& v) {

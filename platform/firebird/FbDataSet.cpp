@@ -86,6 +86,9 @@ struct FbDataSet::Impl : DbClient {
     bool generatedUpdate = false; // UpdateSQL is ours: a row count of 0 means the row is gone
     bool fullRefresh = false;
     bool singletonRow = false; // a non-select's RETURNING values wait to be the one row
+    // The transaction the rows' blob ids were fetched in, and which engine transaction it was.
+    Transaction* blobTr = nullptr;
+    uint64_t blobContext = 0;
 
     bool isSelect() const {
         const unsigned t = select.impl()->type;
@@ -95,8 +98,11 @@ struct FbDataSet::Impl : DbClient {
     // anything else runs once, and its RETURNING values (if any) become the one row.
     void execute() {
         singletonRow = false;
+        blobTr = nullptr;
         select.ExecQuery();
         singletonRow = !isSelect() && !select.impl()->out.items.empty();
+        blobTr = select.impl()->cursorTr;
+        blobContext = blobTr ? blobTr->impl()->context : 0;
     }
 
     // The data set closes with its database and forgets what goes away.
@@ -109,9 +115,10 @@ struct FbDataSet::Impl : DbClient {
     void databaseDestroyed() override {
         databaseClosing();
         db = nullptr;
-        tr = updateTr = nullptr;
+        tr = updateTr = blobTr = nullptr;
     }
     void transactionDestroyed(Transaction* t) override {
+        if (blobTr == t) blobTr = nullptr;
         if (tr == t) {
             databaseClosing();
             tr = nullptr;
@@ -541,13 +548,11 @@ int FbDataSet::InternalFetch(int maxRows) {
                 break;
             case Put::TextBlob:
             case Put::Blob: {
-                ISC_QUAD id;
+                // Only the blob id: the content is read when it is first needed.
+                uint64_t id;
+                static_assert(sizeof id == sizeof(ISC_QUAD));
                 std::memcpy(&id, r.data, sizeof id);
-                const QByteArray b = si->out.readBlob(id);
-                if (p.put == Put::TextBlob)
-                    w.setUtf8(col, b.constData(), b.size());
-                else
-                    w.setBytes(col, b.constData(), b.size());
+                w.setDeferred(col, id);
                 break;
             }
             case Put::Skip:
@@ -572,6 +577,25 @@ int FbDataSet::InternalFetch(int maxRows) {
         ++n;
     }
     return n;
+}
+
+QByteArray FbDataSet::InternalReadDeferred(int col, uint64_t token) {
+    // A blob id is good only in the engine transaction that fetched it: once that has ended the
+    // record may be gone and the id taken by another record's blob.
+    Transaction* t = d->blobTr;
+    if (!d->db || !t || !t->InTransaction() || t->impl()->context != d->blobContext)
+        throw FbError(QStringLiteral("'%1' alanının içeriği okunamıyor: kaydın okunduğu işlem (transaction) "
+                                     "sona erdi. Veri kümesini yeniden açın.")
+                          .arg(FieldDefs()[col].Name));
+    ISC_QUAD id;
+    std::memcpy(&id, &token, sizeof id);
+    return readBlob(d->db->impl()->attachment(), traHandle(t), id);
+}
+
+void FbDataSet::FetchBlobs() {
+    CheckActive();
+    FetchAll();
+    ReadDeferredValues();
 }
 
 void FbDataSet::InternalClose() {

@@ -63,6 +63,11 @@ public:
     void GenerateSQLs();
     // Runs the select again and returns to the same record number.
     void FullRefresh();
+    // Blob columns are fetched as ids and read when a value is first needed, in the transaction
+    // that fetched the row; once that has ended (commit or rollback, not their retaining forms)
+    // an unread blob is refused with an error. FetchBlobs fetches every row and reads every blob
+    // now, so that they stay readable afterwards.
+    void FetchBlobs();
 
     // The next value of the generator.
     int64_t GenId(const QString& generator, int step = 1);
@@ -76,6 +81,7 @@ protected:
     bool InternalRefreshRecord(TRecordValues& values) override;
     void InternalRefresh() override;
     void InternalInitRecord(TRecordValues& values) override;
+    QByteArray InternalReadDeferred(int col, uint64_t token) override;
 
 private:
     struct Impl;

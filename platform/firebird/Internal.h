@@ -36,6 +36,9 @@ struct Database::Impl {
 struct Transaction::Impl {
     Database* db = nullptr;
     Firebird::ITransaction* tra = nullptr;
+    // Which engine transaction the handle is: new at every start, unique in the process, kept by
+    // the retaining commit and rollback (blob ids fetched in it stay valid until it ends).
+    uint64_t context = 0;
     api::Status st;
 
     Firebird::ITransaction* handle(); // throws when not active

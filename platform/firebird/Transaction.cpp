@@ -1,6 +1,8 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/firebird/Internal.h"
 
+#include <atomic>
+
 namespace fb {
 
 using namespace Firebird;
@@ -102,6 +104,8 @@ void Transaction::StartTransaction() {
     buildTpb(TRParams, tpb);
     d->st.ctx(QStringLiteral("İşlem (transaction) başlatılamadı"));
     d->tra = att->startTransaction(&d->st, tpb.length(), tpb.buffer());
+    static std::atomic<uint64_t> contexts{0};
+    d->context = ++contexts;
 }
 
 void Transaction::EnsureStarted() {

@@ -452,6 +452,41 @@ TEST_F(TabloTest, AlanCepheleriVeBloblar) {
     EXPECT_EQ(ResimBiciminiBul(QByteArray("MM\0*", 4)), QByteArray("TIF"));
 }
 
+TEST_F(TabloTest, FireDACFetchBlobsIcerikleriHemenOkur) {
+    Yurut(*Db, "UPDATE STOK SET RESIM = CAST(KODU || '-resim' AS BLOB SUB_TYPE 0)");
+    struct Geri {
+        fb::Database& db;
+        ~Geri() { Yurut(db, "UPDATE STOK SET RESIM = NULL"); }
+    } geri{*Db};
+    TVeriTAsarimi fd;
+    fd.Tablolar().XMLBelgesiniOku(TasarimXml());
+    fd.SetDefaultFDConnection(Db.get());
+    const auto resimler = [](ZIZTablo& t) {
+        QStringList l;
+        for (t.First(); !t.Eof(); t.Next())
+            l << QString::fromUtf8(t.FieldByName(QStringLiteral("RESIM"))->AsBytes());
+        l.sort();
+        return l;
+    };
+
+    ZIZTablo t(nullptr, &fd);
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("RESIM")}));
+    ASSERT_EQ(t.DataSetTipi(), dstFDQuery);
+    t.FetchBlobs();
+    EXPECT_EQ(t.RecordCount(), 5);
+    t.FDQuery()->GetTransaction()->Commit(); // the reading transaction ends: the contents are here
+    EXPECT_EQ(resimler(t),
+              QStringList({QStringLiteral("A1-resim"), QStringLiteral("A2-resim"), QStringLiteral("A3-resim"),
+                           QStringLiteral("A4-resim"), QStringLiteral("B1-resim")}));
+
+    // Fetching the rows alone leaves them to be read in that transaction.
+    t.Close();
+    ASSERT_TRUE(t.Open(QStringLiteral("STOK"), {QStringLiteral("ID"), QStringLiteral("RESIM")}));
+    t.FetchAll();
+    t.FDQuery()->GetTransaction()->Commit();
+    EXPECT_THROW(resimler(t), Exception);
+}
+
 TEST(AlanHafiza, KapaliTablodaDegerHafizadaKalir) {
     TVeriTAsarimi tasarim;
     tasarim.BooleanTipi = VeriTasarimi::btString;

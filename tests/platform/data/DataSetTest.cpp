@@ -526,6 +526,55 @@ TEST(DataSetSearch, FilterExpressions) {
     EXPECT_EQ(column(m, "KOD"), QList<int>({8, 1, 2, 5, 4}));
 }
 
+// A rule of another language than the default: blanks do not count either.
+QString foldWithoutBlanks(const QString& s) {
+    return QString(s).remove(u' ').toCaseFolded();
+}
+
+TEST(DataSetSearch, CaseInsensitiveTextsFollowTheInstalledCaseRule) {
+    struct Restore {
+        ~Restore() { SetTextCaseFold(nullptr); }
+    } restore;
+    TMemData m;
+    m.FieldDefs().Add("KOD", ftInteger);
+    m.FieldDefs().Add("AD", ftString, 30);
+    m.Open();
+    m.AppendRecord({1, u"ÇAĞ LTD"_qs});
+    m.AppendRecord({2, u"a b"_qs});
+    m.AppendRecord({3, u"AB"_qs});
+    const auto filtered = [&m](const char* filter) {
+        m.SetFilterOptions({foCaseInsensitive});
+        m.SetFilter(QString::fromUtf8(filter));
+        m.SetFiltered(true);
+        const QList<int> kods = column(m, "KOD");
+        m.SetFiltered(false);
+        return kods;
+    };
+
+    // The default: Unicode case folding.
+    EXPECT_TRUE(m.Locate("AD", u"çağ ltd"_qs, {loCaseInsensitive}));
+    EXPECT_EQ(m.FieldByName("KOD")->AsInteger(), 1);
+    EXPECT_TRUE(m.Locate("AD", u"çağ"_qs, {loCaseInsensitive, loPartialKey}));
+    EXPECT_FALSE(m.Locate("AD", u"çağ"_qs, {}));
+    EXPECT_EQ(filtered("AD = 'ab'"), QList<int>({3}));
+    EXPECT_EQ(filtered("AD LIKE 'çağ%'"), QList<int>({1}));
+
+    // An installed rule drives Locate, filters and case-insensitive sorting.
+    SetTextCaseFold(&foldWithoutBlanks);
+    EXPECT_TRUE(m.Locate("AD", u"ab"_qs, {loCaseInsensitive}));
+    EXPECT_EQ(m.FieldByName("KOD")->AsInteger(), 2);
+    EXPECT_TRUE(m.Locate("AD", u"çağl"_qs, {loCaseInsensitive, loPartialKey}));
+    EXPECT_EQ(filtered("AD = 'ab'"), QList<int>({2, 3}));
+    EXPECT_EQ(filtered("AD = 'A*'"), QList<int>({2, 3}));
+    EXPECT_EQ(filtered("AD LIKE '%ğl%'"), QList<int>({1}));
+    m.AppendRecord({4, u"AA"_qs});
+    m.SortOn("AD", {TMemData::soCaseInsensitive});
+    EXPECT_EQ(column(m, "KOD"), QList<int>({4, 2, 3, 1})); // "aa" < "ab" = "ab" < "çağltd"
+
+    SetTextCaseFold(nullptr); // the default again
+    EXPECT_EQ(filtered("AD = 'ab'"), QList<int>({3}));
+}
+
 TEST(DataSetNavigation, FetchesOnDemandAndKeepsThePlatformEofRules) {
     TFakeDataSet d;
     d.RowsToServe = 250;

@@ -28,7 +28,15 @@ inline std::unique_ptr<fb::Database> createDatabase(const QTemporaryDir& dir, co
     return db;
 }
 
-// The six columns of both benchmarks.
+// An existing benchmark database, connected.
+inline void openDatabase(fb::Database& db, const QString& dbName) {
+    db.DBName = dbName;
+    db.UserName = QStringLiteral("SYSDBA");
+    db.Password = adminPassword();
+    db.Open();
+}
+
+// The six columns of the benchmarks' tables.
 inline const char* tableDdl() {
     return "(ID INTEGER NOT NULL, KODU VARCHAR(20), ADI VARCHAR(60) COLLATE PXW_TURK, TUTAR NUMERIC(18,4),"
            " TARIH DATE, MIKTAR DOUBLE PRECISION)";
@@ -41,12 +49,14 @@ struct Raw {
     Firebird::ThrowStatusWrapper st{status};
     Firebird::IAttachment* att = nullptr;
 
-    explicit Raw(const QString& dbName) {
+    // forcedWritesOff: the database file is written without syncing from now on (scratch data).
+    explicit Raw(const QString& dbName, bool forcedWritesOff = false) {
         Firebird::IUtil* util = master->getUtilInterface();
         Firebird::IXpbBuilder* dpb = util->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
         dpb->insertString(&st, isc_dpb_password, adminPassword().toUtf8().constData());
         dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        if (forcedWritesOff) dpb->insertInt(&st, isc_dpb_force_write, 0);
         att = master->getDispatcher()->attachDatabase(&st, dbName.toUtf8().constData(),
                                                       dpb->getBufferLength(&st), dpb->getBuffer(&st));
         dpb->dispose();

@@ -105,10 +105,7 @@ struct Ours {
 
 Ours dataSet(const QString& dbName) {
     fb::Database db;
-    db.DBName = dbName;
-    db.UserName = QStringLiteral("SYSDBA");
-    db.Password = bench::adminPassword();
-    db.Open();
+    bench::openDatabase(db, dbName);
     fb::FbDataSet ds(&db);
     ds.SelectSQL = QStringLiteral("SELECT ID, KODU, ADI, TUTAR, TARIH, MIKTAR FROM B6");
     ds.PacketRecords = -1;

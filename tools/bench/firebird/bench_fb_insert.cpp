@@ -65,10 +65,7 @@ double plain(const QString& dbName, const QString& table) {
 
 double ours(const QString& dbName, const QString& table) {
     fb::Database db;
-    db.DBName = dbName;
-    db.UserName = QStringLiteral("SYSDBA");
-    db.Password = bench::adminPassword();
-    db.Open();
+    bench::openDatabase(db, dbName);
     fb::Transaction tr(&db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
