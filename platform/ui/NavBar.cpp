@@ -213,12 +213,12 @@ void TdxNavBar::rebuildRows() {
         if (!g->Visible()) continue;
         fRows.push_back({g, -1, y, headerHeight()});
         y += headerHeight();
-        if (!g->Expanded()) continue;
-        for (int i = 0; i < g->fLinks.size(); ++i) {
-            if (!g->fLinks[i]->Visible()) continue;
-            fRows.push_back({g, i, y, RowHeight()});
-            y += RowHeight();
-        }
+        if (g->Expanded())
+            for (int i = 0; i < g->fLinks.size(); ++i) {
+                if (!g->fLinks[i]->Visible()) continue;
+                fRows.push_back({g, i, y, RowHeight()});
+                y += RowHeight();
+            }
         y += olcekle(4, fScale);
     }
     verticalScrollBar()->setPageStep(viewport()->height());
