@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -424,8 +426,6 @@ TdxRibbonGroup::TdxRibbonGroup(const QString& name, const QString& caption, QWid
     });
     altSatir->setFixedHeight(17);
     fGrid->addWidget(altSatir, 3, 0, 1, 1);
-    for (int r = 0; r < 3; ++r)
-        fGrid->setRowMinimumHeight(r, kSatir);
     styleChanged();
 }
 
@@ -609,6 +609,8 @@ void TdxRibbonGroup::relayout() {
         }
     }
     if (alt) fGrid->addWidget(alt, 3, 0, 1, std::max(1, col + 1));
+    for (int r = 0; r < 3; ++r)
+        fGrid->setRowMinimumHeight(r, fTablet && r > 0 ? 0 : kSatir);
     for (int c = 0; c < fGrid->columnCount(); ++c)
         fGrid->setColumnStretch(c, 0);
     updateGeometry();
@@ -1059,4 +1061,110 @@ bool TdxRibbon::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's own changes
+
+QMenu* TdxRibbon::CreateCustomizeMenu(QWidget* at, QWidget* parent) {
+    auto* menu = new QMenu(parent ? parent : this);
+    TRibbonButton* button = nullptr;
+    TdxRibbonGroup* group = nullptr;
+    for (QWidget* w = at; w && w != this; w = w->parentWidget()) {
+        if (!button) button = qobject_cast<TRibbonButton*>(w);
+        if ((group = qobject_cast<TdxRibbonGroup*>(w))) break;
+    }
+    auto bitti = [this] { emit LayoutChanged(); };
+    QAction* action = button ? button->defaultAction() : nullptr;
+    if (action && group && group->UserCustomizable()) {
+        menu->addAction(QStringLiteral("\"%1\" grubundan çıkar").arg(group->Caption()), this,
+                        [this, group, action, bitti] {
+                            group->RemoveAction(action);
+                            bitti();
+                        });
+    } else if (action && !action->objectName().isEmpty()) {
+        for (TdxRibbonTab* t : fTabs)
+            for (TdxRibbonGroup* g : t->fGroups) {
+                if (!g->UserCustomizable()) continue;
+                QAction* ekle = menu->addAction(QStringLiteral("\"%1\" grubuna ekle").arg(g->Caption()), this,
+                                                [this, g, action, bitti] {
+                                                    RegisterAction(action);
+                                                    g->AddSmallButton(action);
+                                                    bitti();
+                                                });
+                ekle->setEnabled(!g->Actions().contains(action));
+            }
+    }
+    if (group) {
+        if (!menu->isEmpty()) menu->addSeparator();
+        TdxRibbonTab* tab = qobject_cast<TdxRibbonTab*>(group->parentWidget());
+        const int i = tab ? int(tab->fGroups.indexOf(group)) : -1;
+        menu->addAction(QStringLiteral("Grubu gizle"), this, [group, bitti] {
+            group->SetGroupVisible(false);
+            bitti();
+        });
+        menu->addAction(QStringLiteral("Grubu sola taşı"), this,
+                        [tab, group, i, bitti] {
+                            tab->InsertGroup(i - 1, group);
+                            bitti();
+                        })
+            ->setEnabled(i > 0);
+        menu->addAction(QStringLiteral("Grubu sağa taşı"), this,
+                        [tab, group, i, bitti] {
+                            tab->InsertGroup(i + 1, group);
+                            bitti();
+                        })
+            ->setEnabled(tab && i + 1 < tab->fGroups.size());
+    }
+    if (fActiveTab) {
+        QList<TdxRibbonGroup*> gizli;
+        for (TdxRibbonGroup* g : fActiveTab->fGroups)
+            if (!g->GroupVisible()) gizli << g;
+        if (!gizli.isEmpty()) {
+            QMenu* goster = menu->addMenu(QStringLiteral("Gizli grupları göster"));
+            for (TdxRibbonGroup* g : gizli)
+                goster->addAction(g->Caption(), this, [g, bitti] {
+                    g->SetGroupVisible(true);
+                    bitti();
+                });
+        }
+    }
+    if (!menu->isEmpty()) menu->addSeparator();
+    QMenu* sekmeler = menu->addMenu(QStringLiteral("Sekmeler"));
+    int gorunen = 0;
+    for (TdxRibbonTab* t : fTabs)
+        gorunen += t->TabVisible() ? 1 : 0;
+    for (TdxRibbonTab* t : fTabs) {
+        QAction* a = sekmeler->addAction(t->Caption());
+        a->setCheckable(true);
+        a->setChecked(t->TabVisible());
+        a->setEnabled(!t->TabVisible() || gorunen > 1); // the last tab stays
+        connect(a, &QAction::toggled, this, [t, bitti](bool on) {
+            t->SetTabVisible(on);
+            bitti();
+        });
+    }
+    if (fActiveTab) {
+        const int i = int(fTabs.indexOf(fActiveTab));
+        TdxRibbonTab* tab = fActiveTab;
+        menu->addAction(QStringLiteral("Sekmeyi sola taşı"), this,
+                        [this, tab, i, bitti] {
+                            MoveTab(tab, i - 1);
+                            bitti();
+                        })
+            ->setEnabled(i > 0);
+        menu->addAction(QStringLiteral("Sekmeyi sağa taşı"), this,
+                        [this, tab, i, bitti] {
+                            MoveTab(tab, i + 1);
+                            bitti();
+                        })
+            ->setEnabled(i + 1 < fTabs.size());
+    }
+    return menu;
+}
+
+void TdxRibbon::contextMenuEvent(QContextMenuEvent* event) {
+    QWidget* at = childAt(event->pos());
+    std::unique_ptr<QMenu> menu(CreateCustomizeMenu(at ? at : this));
+    menu->exec(event->globalPos());
 }

@@ -192,6 +192,10 @@ public:
     // false, with the reason in errorText.
     QString SaveLayoutToText() const;
     bool LoadLayoutFromText(const QString& text, QString* errorText = nullptr);
+    // The user's own changes: the menu that a right click on the ribbon opens, built for the
+    // widget under the mouse (add to and remove from user-filled groups, hide and move groups and
+    // tabs). Each change made through it is announced by LayoutChanged.
+    QMenu* CreateCustomizeMenu(QWidget* at, QWidget* parent = nullptr);
 
     // Key tips: shown after Alt is pressed and released alone, or after Alt+letter picked a tab.
     bool KeyTipsShowing() const;
@@ -206,11 +210,13 @@ public:
 
 signals:
     void ActiveTabChanged(TdxRibbonTab* tab);
+    void LayoutChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class TdxRibbonTab;

@@ -341,6 +341,57 @@ TEST(RibbonDuzeni, OkunamayanMetinHicbirSeyiDegistirmez) {
     }
 }
 
+QAction* menudeBul(QMenu* m, const QString& metin) {
+    for (QAction* a : m->actions()) {
+        if (a->text() == metin) return a;
+        if (a->menu())
+            if (QAction* b = menudeBul(a->menu(), metin)) return b;
+    }
+    return nullptr;
+}
+
+TEST(RibbonDuzeni, KullaniciSagTiklaDuzenler) {
+    SeritliPencere p;
+    QSignalSpy degisti(p.r, &TdxRibbon::LayoutChanged);
+    auto sec = [&](QWidget* yer, const QString& metin) {
+        std::unique_ptr<QMenu> m(p.r->CreateCustomizeMenu(yer));
+        QAction* a = menudeBul(m.get(), metin);
+        if (!a || !a->isEnabled()) return false;
+        a->trigger();
+        return true;
+    };
+    TdxRibbonGroup* sik = p.r->FindGroup(QStringLiteral("grpSik"));
+    const QString ekle = QStringLiteral("\"Sık Kullanılanlar\" grubuna ekle");
+    EXPECT_TRUE(sec(p.dugme(p.kaydet), ekle));
+    EXPECT_EQ(sik->Actions(), QList<QAction*>{p.kaydet});
+    EXPECT_FALSE(sec(p.dugme(p.kaydet), ekle)); // already there
+    EXPECT_TRUE(sec(sik->ButtonOf(p.kaydet), QStringLiteral("\"Sık Kullanılanlar\" grubundan çıkar")));
+    EXPECT_TRUE(sik->Actions().isEmpty());
+    EXPECT_TRUE(p.kaydet->isVisible()); // the command itself stays where it was
+    EXPECT_TRUE(p.dugme(p.kaydet) != nullptr);
+
+    TdxRibbonGroup* moduller = p.r->FindGroup(QStringLiteral("grpModuller"));
+    EXPECT_FALSE(sec(p.dugme(p.kaydet), QStringLiteral("Grubu sola taşı")));
+    EXPECT_TRUE(sec(p.dugme(p.modul), QStringLiteral("Grubu sola taşı")));
+    EXPECT_EQ(p.giris->Groups().first(), moduller);
+    EXPECT_TRUE(sec(moduller, QStringLiteral("Grubu gizle")));
+    EXPECT_FALSE(moduller->isVisible());
+    EXPECT_TRUE(sec(p.r->TabRow(), QStringLiteral("Modüller")));
+    EXPECT_TRUE(moduller->isVisible());
+
+    EXPECT_TRUE(sec(p.r->TabRow(), QStringLiteral("Sekmeyi sağa taşı")));
+    EXPECT_EQ(p.r->Tabs().last(), p.giris);
+    EXPECT_TRUE(sec(p.r->TabRow(), QStringLiteral("ARAÇLAR")));
+    EXPECT_FALSE(p.araclar->TabVisible());
+    EXPECT_FALSE(sec(p.r->TabRow(), QStringLiteral("GİRİŞ"))); // the last visible tab stays
+    EXPECT_EQ(degisti.count(), 7);
+
+    // What the user did is what the stored text holds.
+    SeritliPencere yeni;
+    ASSERT_TRUE(yeni.r->LoadLayoutFromText(p.r->SaveLayoutToText()));
+    EXPECT_EQ(yeni.r->SaveLayoutToText(), p.r->SaveLayoutToText());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The application menu
 

@@ -28,11 +28,12 @@ QColor nokta(QWidget* w, QPoint p) {
 TEST_F(Skin, AdlarVurgularVePaletRolleri) {
     EXPECT_EQ(TdxSkinController::SkinNames(),
               (QStringList{"Office2013White", "Office2013LightGray", "Office2013DarkGray"}));
-    const std::vector<std::pair<TSkinAccent, QColor>> vurgular = {{TSkinAccent::Yellow, QColor(234, 165, 62)},
-                                                                  {TSkinAccent::Blue, QColor(43, 87, 154)},
-                                                                  {TSkinAccent::Green, QColor(32, 114, 69)},
-                                                                  {TSkinAccent::Orange, QColor(210, 71, 38)},
-                                                                  {TSkinAccent::Purple, QColor(128, 56, 123)}};
+    const std::vector<std::pair<TSkinAccent, QColor>> vurgular = {
+        {TSkinAccent::Yellow, QColor(234, 165, 62)},
+        {TSkinAccent::Blue, QColor(43, 87, 154)},
+        {TSkinAccent::Green, QColor(32, 114, 69)},
+        {TSkinAccent::Orange, QColor(210, 71, 38)},
+        {TSkinAccent::Purple, QColor(128, 56, 123)}};
     QSet<QRgb> icerikler;
     for (const QString& skin : TdxSkinController::SkinNames())
         for (const auto& [vurgu, renk] : vurgular) {
@@ -43,8 +44,10 @@ TEST_F(Skin, AdlarVurgularVePaletRolleri) {
             EXPECT_EQ(p.color(QPalette::Active, QPalette::Base), TdxSkinController::Renk(TSkinRengi::Icerik));
             EXPECT_EQ(p.color(QPalette::Active, QPalette::AlternateBase),
                       TdxSkinController::Renk(TSkinRengi::IcerikCiftSatir));
-            EXPECT_EQ(p.color(QPalette::Active, QPalette::Button), TdxSkinController::Renk(TSkinRengi::Baslik));
-            EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), TdxSkinController::Renk(TSkinRengi::PasifYazi));
+            EXPECT_EQ(p.color(QPalette::Active, QPalette::Button),
+                      TdxSkinController::Renk(TSkinRengi::Baslik));
+            EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text),
+                      TdxSkinController::Renk(TSkinRengi::PasifYazi));
             // White on yellow cannot be read: the yellow accent selects with black text.
             EXPECT_EQ(TdxSkinController::Renk(TSkinRengi::SecimYazi),
                       vurgu == TSkinAccent::Yellow ? QColor(Qt::black) : QColor(Qt::white));
@@ -116,7 +119,8 @@ TEST_F(Skin, SeritVurguVeRenkSemasiIleBoyanir) {
     // The page follows the skin's face colour after a switch.
     ASSERT_TRUE(sc().SetSkin(QStringLiteral("Office2013DarkGray"), TSkinAccent::Purple));
     const QRect sayfa = r->ActiveTab()->geometry();
-    EXPECT_EQ(nokta(r, QPoint(sayfa.center().x(), r->height() - 10)), TdxSkinController::Renk(TSkinRengi::Serit));
+    EXPECT_EQ(nokta(r, QPoint(sayfa.center().x(), r->height() - 10)),
+              TdxSkinController::Renk(TSkinRengi::Serit));
 }
 
 } // namespace

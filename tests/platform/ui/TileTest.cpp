@@ -17,7 +17,8 @@ struct Kutular {
         t->SetItemSize(100, 10);
         TdxTileControlGroup* g = t->CreateGroup(QStringLiteral("Kolay Menü"));
         g->SetColumnCount(2);
-        satis = g->CreateItem(QStringLiteral("tlSatis"), QStringLiteral("Satış Faturası"), TdxTileItemSize::Large);
+        satis = g->CreateItem(QStringLiteral("tlSatis"), QStringLiteral("Satış Faturası"),
+                              TdxTileItemSize::Large);
         cari = g->CreateItem(QStringLiteral("tlCari"), QStringLiteral("Cari Hesaplar"));
         stok = g->CreateItem(QStringLiteral("tlStok"), QStringLiteral("Stoklar"));
         kasa = g->CreateItem(QStringLiteral("tlKasa"), QStringLiteral("Kasa"));
