@@ -397,6 +397,14 @@ void TdxNavBar::mouseMoveEvent(QMouseEvent* event) {
         fHot = r;
         const bool link = r >= 0 && fRows[r].link >= 0;
         viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // The hint of the command under the mouse.
+        QString ipucu;
+        if (link)
+            if (QAction* a = fRows[r].group->fLinks[fRows[r].link]->Action())
+                ipucu = !a->statusTip().isEmpty()
+                            ? a->statusTip()
+                            : (a->toolTip() != a->iconText() ? a->toolTip() : QString());
+        viewport()->setToolTip(ipucu);
         viewport()->update();
     }
 }

@@ -460,7 +460,14 @@ QToolButton* TdxRibbonGroup::addButton(QAction* action, ItemKind kind) {
     b->RefreshTip();
     b->SetContentHeight(3 * kSatir);
     fItems.push_back({kind, action, b});
-    connect(action, &QAction::changed, this, [this] { relayout(); });
+    // Only a change of visibility moves the other items; the rest the button shows by itself.
+    connect(action, &QAction::changed, this, [this, action] {
+        for (const auto& item : fItems)
+            if (item.action == action && item.widget->isVisibleTo(this) != action->isVisible()) {
+                relayout();
+                break;
+            }
+    });
     connect(action, &QObject::destroyed, this, [this, action] { RemoveAction(action); });
     if (TdxRibbon* r = Ribbon()) r->itemAdded(action);
     relayout();
