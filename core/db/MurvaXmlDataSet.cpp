@@ -36,15 +36,9 @@ QString dugumMetni(xmlNode* n) {
 // The value a field of the type reads from the element's text.
 Variant alanDegeri(TFieldType tip, const QString& s) {
     using namespace XmlDonusum;
-    switch (tip) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftShortint:
-    case ftByte:
+    if (IsIntegerType(tip))
         return Variant::fromInt64(int64_t(std::nearbyint(XmlMetniSayi(s)))); // ties to even
+    switch (tip) {
     case ftBoolean:
         return XmlMetniBoolean(s);
     case ftFloat:

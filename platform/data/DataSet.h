@@ -132,6 +132,7 @@ enum TDataEvent {
 
 bool IsBlobType(TFieldType t); // Blob, Memo, WideMemo, Graphic
 bool IsTextType(TFieldType t); // String, FixedChar, WideString, Memo, WideMemo
+bool IsIntegerType(TFieldType t); // Smallint, Integer, Word, Shortint, Byte, AutoInc, Largeint
 bool IsNumericType(TFieldType t);
 QString FieldTypeName(TFieldType t); // "ftInteger" …
 

@@ -234,7 +234,8 @@ TEST_F(SQLUretimTest, MetaVeriBaglantiBasinaBirKezOkunur) {
 
 TEST(MurvaDBYardimcilari, TanimlayiciKurali) {
     EXPECT_EQ(IsimBicimle(QStringLiteral("CARI"), 3), QStringLiteral("CARI"));
-    EXPECT_EQ(IsimBicimle(QStringLiteral("KOD_1#"), 3), QStringLiteral("KOD_1#"));
+    EXPECT_EQ(IsimBicimle(QStringLiteral("KOD_1$"), 3), QStringLiteral("KOD_1$"));
+    EXPECT_EQ(IsimBicimle(QStringLiteral("KOD_1#"), 3), QStringLiteral("\"KOD_1#\""));
     EXPECT_EQ(IsimBicimle(QStringLiteral("ad"), 3), QStringLiteral("\"ad\""));
     EXPECT_EQ(IsimBicimle(QStringLiteral("_A"), 3), QStringLiteral("\"_A\""));
     EXPECT_EQ(IsimBicimle(QStringLiteral("1A"), 3), QStringLiteral("\"1A\""));
