@@ -253,4 +253,3 @@ TEST(YonetimTasarimi, PasswordsAreStoredHashedAndEmptyIsNoPassword) {
     // A password kept in the clear by an old installation is not accepted as a hash.
     EXPECT_FALSE(YonetimVeritabani::ParolaDogrula("gizli", Variant("gizli")));
 }
-
