@@ -457,8 +457,12 @@ QJsonObject TvxRestDataSet::DegisiklikListesi() const {
 void TvxRestDataSet::Gonder() {
     const std::optional<QJsonObject> yanit = FRestConnection->DegisiklikleriUygula(
         FRestConnection->DatabaseID(), DegisiklikListesi(), fSQL.Text());
-    // A refusal keeps the changes, so that they can be sent again or looked at.
-    if (yanit && yanit->value(u"hata").toBool(false))
+    // A refusal, or a reply that says nothing, keeps the changes, so that they can be sent again or
+    // looked at.
+    if (!yanit)
+        throw ERestHatasi(QStringLiteral("Uygulama sunucusu değişiklikler için geçerli bir yanıt vermedi; "
+                                         "değişiklikler korunuyor."));
+    if (yanit->value(u"hata").toBool(false))
         throw ERestHatasi(HataBasligi + yanit->value(u"hataMesaji").toString());
     fDegisiklikler.clear();
 }
