@@ -1,6 +1,7 @@
 // Generated SELECT, INSERT, UPDATE and DELETE texts, criteria, joins, the row window and the
 // open mode, compared line by line.
 #include "DbOrtami.h"
+#include "core/db/Kriterler.h"
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
 
@@ -230,6 +231,15 @@ TEST_F(SQLUretimTest, MetaVeriBaglantiBasinaBirKezOkunur) {
     ddl.CommitRetaining();
     q.Insert("T");
     EXPECT_FALSE(q.SQL().items().contains(QStringLiteral("    :YENI")));
+}
+
+// One rule for the criteria that only group or join: the runner, the table and the update agree.
+TEST(MurvaDBYardimcilari, GruplayanKriterler) {
+    for (const char* a : {"(", " ) ", "AND", "and", "Or", " OR "})
+        EXPECT_TRUE(SozdeAlanMi(QString::fromLatin1(a))) << a;
+    for (const char* a : {"", "ORDER", "ANDX", "A.KODU", "(KOD"})
+        EXPECT_FALSE(SozdeAlanMi(QString::fromLatin1(a))) << a;
+    EXPECT_EQ(KriterSQL(QStringLiteral("C.or"), kkEsit, QString()), QStringLiteral("or"));
 }
 
 TEST(MurvaDBYardimcilari, TanimlayiciKurali) {
