@@ -132,6 +132,15 @@ TKavlorData::TKavlorData(TVeriTAsarimi* Tasarim, fb::Transaction* OrtakTransacti
 
 TKavlorData::~TKavlorData() = default;
 
+QString TKavlorData::GrupAdi(const QString& Kod, TGrupTuru GrupTuru) {
+    if (!memGruplar.Active() || memGruplar.IsEmpty()) memGruplar.Doldur();
+    if (!memGruplar.Active()) return QString();
+    if (!memGruplar.Locate(QStringLiteral("Grup_Turu;Grup_Kodu"),
+                           VarArrayOf({Variant(int32_t(GrupTuru)), Variant(Kod)})))
+        return QString();
+    return memGruplar.FieldByName(QStringLiteral("Grup_Adi"))->AsString();
+}
+
 void TKavlorData::memGruplarDoldur(TvxMemData*) {
     if (memGruplar.Active()) memGruplar.Close();
     memGruplar.Open();

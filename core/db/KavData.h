@@ -4,6 +4,7 @@
 // data module with the program-wide lookup lists, which fill themselves when a control asks, a
 // scratch data set and the document store's file routines.
 #include "core/db/ZIZTablo.h"
+#include "core/lib/KitaplikArayuzleri.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemData.h"
 #include "platform/firebird/FbDataSet.h"
@@ -105,13 +106,13 @@ private:
 };
 
 // The data module: made once by the main window, reached through Kitaplik::KavlorData.
-class TKavlorData {
+class TKavlorData : public Kitaplik::TKavlorDataArayuzu {
 public:
     // Tasarim: the main window's design (none: the program-wide default design). The scratch
     // data set works on its default database, in OrtakTransaction when one is given.
     explicit TKavlorData(VeriTasarimi::TVeriTAsarimi* Tasarim = nullptr,
                          fb::Transaction* OrtakTransaction = nullptr);
-    ~TKavlorData();
+    ~TKavlorData() override;
     TKavlorData(const TKavlorData&) = delete;
     TKavlorData& operator=(const TKavlorData&) = delete;
 
@@ -133,6 +134,8 @@ public:
     // (DOSYA_ADI for every caller) in the user's temporary folder and opens it with the desktop.
     // When the copy fails nothing is opened.
     void BlobDanDosyaOkuma(ZIZTablo& DataSet, const QString& BlobAlanAdi, const QString& DosyaAdi);
+
+    QString GrupAdi(const QString& Kod, TGrupTuru GrupTuru) override;
 
     void memGruplarDoldur(TvxMemData* Sender);
     void memKasaHesaplariDoldur(TvxMemData* Sender);

@@ -5,6 +5,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -59,11 +60,6 @@ TKayitIslemleriArayuzu& Arayuz() {
     throw EKayitIslemiHatasi(Metin);
 }
 
-const QRegularExpression& TanimlayiciKurali() {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re;
-}
-
 bool DesignHasTables(const TVeriTAsarimi* t) {
     return t && t->Tablolar().Count() > 0;
 }
@@ -97,8 +93,7 @@ QString TabloAdiDogrula(const QString& TabloAdi, const TVeriTAsarimi* Tasarim) {
         if (!t) Hata(QStringLiteral("Veri tasarımında \"%1\" adında bir tablo yok.").arg(ad));
         return SqlAdi(t->TableName);
     }
-    if (!TanimlayiciKurali().match(ad).hasMatch())
-        Hata(QStringLiteral("\"%1\" geçerli bir tablo adı değil.").arg(ad));
+    if (!fb::IsPlainName(ad)) Hata(QStringLiteral("\"%1\" geçerli bir tablo adı değil.").arg(ad));
     return ad;
 }
 
@@ -110,8 +105,7 @@ QString AlanAdiDogrula(const QString& TabloAdi, const QString& AlanAdi, const TV
             Hata(QStringLiteral("\"%1\" tablosunda \"%2\" adında bir alan yok.").arg(TabloAdi.trimmed(), ad));
         return SqlAdi(f->Name);
     }
-    if (!TanimlayiciKurali().match(ad).hasMatch())
-        Hata(QStringLiteral("\"%1\" geçerli bir alan adı değil.").arg(ad));
+    if (!fb::IsPlainName(ad)) Hata(QStringLiteral("\"%1\" geçerli bir alan adı değil.").arg(ad));
     return ad;
 }
 
@@ -189,8 +183,7 @@ QString AdMetni(const Variant& v, const TVeriTAsarimi* t, const QString& Tablo) 
                 yazilan << a;
                 continue;
             }
-            if (!TanimlayiciKurali().match(a).hasMatch())
-                Hata(QStringLiteral("\"%1\" geçerli bir ad değil.").arg(o));
+            if (!fb::IsPlainName(a)) Hata(QStringLiteral("\"%1\" geçerli bir ad değil.").arg(o));
             // The qualifier of "T.C" may be an alias: only the column is looked up.
             if (DesignHasTables(t) && (adlar.size() == 1 || i == 1) && !TasarimAdi(t, Tablo, a))
                 Hata(QStringLiteral("Veri tasarımında \"%1\" adında bir tablo ya da alan yok.").arg(a));

@@ -1,10 +1,10 @@
 #include "core/db/KitaplikDepo.h"
 
 #include "core/db/KitaplikSorgu.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/SqlValue.h"
 
 #include <QImage>
-#include <QRegularExpression>
 
 namespace Kitaplik {
 
@@ -264,8 +264,7 @@ int32_t BelgeIslemIDBul(const QString& BelgeNo, int32_t IslemKodu) {
 
 void ResimOku(int32_t ID, const QString& TabloAdi, const QString& AlanAdi, QImage& Resim) {
     // Names reach the SQL text, so they must be plain names of a real table and column.
-    static const QRegularExpression duzAd(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
-    if (!duzAd.match(TabloAdi).hasMatch() || !duzAd.match(AlanAdi).hasMatch())
+    if (!fb::IsPlainName(TabloAdi) || !fb::IsPlainName(AlanAdi))
         throw MurvaDB::EVeriKatmaniHatasi(
             QStringLiteral("Geçersiz tablo ya da alan adı: %1.%2").arg(TabloAdi, AlanAdi));
     const QString tablo = TabloAdi.toUpper(), alan = AlanAdi.toUpper();

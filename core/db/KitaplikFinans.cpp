@@ -1,6 +1,5 @@
 #include "core/db/KitaplikFinans.h"
 
-#include "core/db/KavData.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -261,13 +260,7 @@ bool GrupKaydiOku(const Variant& Anahtar, uint8_t AnahtarTuru, TGrupTuru GrupTur
 
 QString GrupAdiBul(const QString& Kod, TGrupTuru GrupTuru) {
     if (Kod.trimmed().isEmpty() || !KavlorData) return QString();
-    TvxMemData& gruplar = KavlorData->memGruplar;
-    if (!gruplar.Active() || gruplar.IsEmpty()) gruplar.Doldur();
-    if (!gruplar.Active()) return QString();
-    if (!gruplar.Locate(QStringLiteral("Grup_Turu;Grup_Kodu"),
-                        VarArrayOf({Variant(int32_t(GrupTuru)), Variant(Kod)})))
-        return QString();
-    return gruplar.FieldByName(QStringLiteral("Grup_Adi"))->AsString();
+    return KavlorData->GrupAdi(Kod, GrupTuru);
 }
 
 bool FirmaBilgileriOku(TFirmaBilgileri& Kayit) {

@@ -76,27 +76,16 @@ TKriterDegerleri KriterDegerleriniAyir(const QString& Metin) {
     return d;
 }
 
-namespace {
-bool SozdeAlan(const QString& s) {
-    const QString t = s.trimmed();
-    const QString u = t.toUpper();
-    return t == QLatin1String("(") || t == QLatin1String(")") || u == QLatin1String("AND") ||
-           u == QLatin1String("OR");
-}
-} // namespace
-
 QString KriterSQL(const QString& AlanAdi, TKriterKosulu Kosul, const QString& ParametreAdi, bool KosulEkle,
                   const QString& Onek) {
     QString sonuc = AlanAdi;
     const QStringList noktali = AlanAdi.split(u'.', Qt::SkipEmptyParts);
-    if (noktali.size() == 2 && (noktali[1] == QLatin1String("(") || noktali[1] == QLatin1String(")") ||
-                                noktali[1] == QLatin1String("AND") || noktali[1] == QLatin1String("OR")))
-        sonuc = noktali[1];
+    if (noktali.size() == 2 && SozdeAlanMi(noktali[1])) sonuc = noktali[1];
     if (NoktaSayisi(sonuc) > 1) {
         const QStringList p = sonuc.split(u'.', Qt::SkipEmptyParts);
         if (p.size() > 2) sonuc = p[p.size() - 2] + u'.' + p.last();
     }
-    if (SozdeAlan(sonuc) || !KosulEkle || sonuc.isEmpty()) return sonuc;
+    if (SozdeAlanMi(sonuc) || !KosulEkle || sonuc.isEmpty()) return sonuc;
     const QString yer = QString(Onek + (ParametreAdi.isEmpty() ? AlanAdi : ParametreAdi))
                             .replace(QStringLiteral("::"), QStringLiteral(":"));
     auto ikili = [&]() {

@@ -1,8 +1,8 @@
 #include "core/db/MurvaDB.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
+#include "platform/firebird/Identifiers.h"
 
-#include <QSet>
 #include <cmath>
 
 namespace MurvaDB {
@@ -50,35 +50,7 @@ QString IkiNoktaSil(const QString& Ad) {
 }
 
 QString TurkceBuyukHarf(const QString& Metin) {
-    QString r = Metin;
-    for (QChar& c : r) {
-        switch (c.unicode()) {
-        case u'i':
-            c = u'İ';
-            break;
-        case u'ç':
-            c = u'Ç';
-            break;
-        case u'ö':
-            c = u'Ö';
-            break;
-        case u'ü':
-            c = u'Ü';
-            break;
-        case u'ğ':
-            c = u'Ğ';
-            break;
-        case u'ı':
-            c = u'I';
-            break;
-        case u'ş':
-            c = u'Ş';
-            break;
-        default:
-            if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-        }
-    }
-    return r;
+    return Donusumler::BuyukHarfTR(Metin);
 }
 
 int AyinGunSayisi(int Ay, int Yil) {
@@ -164,234 +136,21 @@ void UyariKutusu(const QString& Metin) {
         DuzMesaj(Metin);
 }
 
-namespace {
-const QSet<QString>& AyrilmisKelimeler() {
-    static const QSet<QString> s = [] {
-        const char* const k[] = {"ADD",
-                                 "ADMIN",
-                                 "ALL",
-                                 "ALTER",
-                                 "AND",
-                                 "ANY",
-                                 "AS",
-                                 "AT",
-                                 "AVG",
-                                 "BEGIN",
-                                 "BETWEEN",
-                                 "BIGINT",
-                                 "BIT_LENGTH",
-                                 "BLOB",
-                                 "BOOLEAN",
-                                 "BOTH",
-                                 "BY",
-                                 "CASE",
-                                 "CAST",
-                                 "CHAR",
-                                 "CHAR_LENGTH",
-                                 "CHARACTER",
-                                 "CHARACTER_LENGTH",
-                                 "CHECK",
-                                 "CLOSE",
-                                 "COLLATE",
-                                 "COLUMN",
-                                 "COMMIT",
-                                 "CONNECT",
-                                 "CONSTRAINT",
-                                 "CORR",
-                                 "COUNT",
-                                 "COVAR_POP",
-                                 "COVAR_SAMP",
-                                 "CREATE",
-                                 "CROSS",
-                                 "CURRENT",
-                                 "CURRENT_CONNECTION",
-                                 "CURRENT_DATE",
-                                 "CURRENT_ROLE",
-                                 "CURRENT_TIME",
-                                 "CURRENT_TIMESTAMP",
-                                 "CURRENT_TRANSACTION",
-                                 "CURRENT_USER",
-                                 "CURSOR",
-                                 "DATE",
-                                 "DAY",
-                                 "DEC",
-                                 "DECIMAL",
-                                 "DECLARE",
-                                 "DEFAULT",
-                                 "DELETE",
-                                 "DELETING",
-                                 "DETERMINISTIC",
-                                 "DISCONNECT",
-                                 "DISTINCT",
-                                 "DOUBLE",
-                                 "DROP",
-                                 "ELSE",
-                                 "END",
-                                 "ESCAPE",
-                                 "EXECUTE",
-                                 "EXISTS",
-                                 "EXTERNAL",
-                                 "EXTRACT",
-                                 "FALSE",
-                                 "FETCH",
-                                 "FILTER",
-                                 "FLOAT",
-                                 "FOR",
-                                 "FOREIGN",
-                                 "FROM",
-                                 "FULL",
-                                 "FUNCTION",
-                                 "GDSCODE",
-                                 "GLOBAL",
-                                 "GRANT",
-                                 "GROUP",
-                                 "HAVING",
-                                 "HOUR",
-                                 "IN",
-                                 "INDEX",
-                                 "INNER",
-                                 "INSENSITIVE",
-                                 "INSERT",
-                                 "INSERTING",
-                                 "INT",
-                                 "INTEGER",
-                                 "INTO",
-                                 "IS",
-                                 "JOIN",
-                                 "LEADING",
-                                 "LEFT",
-                                 "LIKE",
-                                 "LONG",
-                                 "LOWER",
-                                 "MAX",
-                                 "MERGE",
-                                 "MIN",
-                                 "MINUTE",
-                                 "MONTH",
-                                 "NATIONAL",
-                                 "NATURAL",
-                                 "NCHAR",
-                                 "NO",
-                                 "NOT",
-                                 "NULL",
-                                 "NUMERIC",
-                                 "OCTET_LENGTH",
-                                 "OF",
-                                 "OFFSET",
-                                 "ON",
-                                 "ONLY",
-                                 "OPEN",
-                                 "OR",
-                                 "ORDER",
-                                 "OUTER",
-                                 "OVER",
-                                 "PARAMETER",
-                                 "PLAN",
-                                 "POSITION",
-                                 "POST_EVENT",
-                                 "PRECISION",
-                                 "PRIMARY",
-                                 "PROCEDURE",
-                                 "RDB$DB_KEY",
-                                 "RDB$RECORD_VERSION",
-                                 "REAL",
-                                 "RECORD_VERSION",
-                                 "RECREATE",
-                                 "RECURSIVE",
-                                 "REFERENCES",
-                                 "REGR_AVGX",
-                                 "REGR_AVGY",
-                                 "REGR_COUNT",
-                                 "REGR_INTERCEPT",
-                                 "REGR_R2",
-                                 "REGR_SLOPE",
-                                 "REGR_SXX",
-                                 "REGR_SXY",
-                                 "REGR_SYY",
-                                 "RELEASE",
-                                 "RETURN",
-                                 "RETURNING_VALUES",
-                                 "RETURNS",
-                                 "REVOKE",
-                                 "RIGHT",
-                                 "ROLLBACK",
-                                 "ROW",
-                                 "ROW_COUNT",
-                                 "ROWS",
-                                 "SAVEPOINT",
-                                 "SCROLL",
-                                 "SECOND",
-                                 "SELECT",
-                                 "SENSITIVE",
-                                 "SET",
-                                 "SIMILAR",
-                                 "SMALLINT",
-                                 "SOME",
-                                 "SQLCODE",
-                                 "SQLSTATE",
-                                 "START",
-                                 "STDDEV_POP",
-                                 "STDDEV_SAMP",
-                                 "SUM",
-                                 "TABLE",
-                                 "THEN",
-                                 "TIME",
-                                 "TIMESTAMP",
-                                 "TO",
-                                 "TRAILING",
-                                 "TRIGGER",
-                                 "TRIM",
-                                 "TRUE",
-                                 "UNION",
-                                 "UNIQUE",
-                                 "UNKNOWN",
-                                 "UPDATE",
-                                 "UPDATING",
-                                 "UPPER",
-                                 "USER",
-                                 "USING",
-                                 "VALUE",
-                                 "VALUES",
-                                 "VAR_POP",
-                                 "VAR_SAMP",
-                                 "VARCHAR",
-                                 "VARIABLE",
-                                 "VARYING",
-                                 "VIEW",
-                                 "WHEN",
-                                 "WHERE",
-                                 "WHILE",
-                                 "WITH",
-                                 "YEAR"};
-        QSet<QString> r;
-        for (const char* w : k)
-            r.insert(QString::fromLatin1(w));
-        return r;
-    }();
-    return s;
-}
-} // namespace
-
 bool TirnakGerekli(const QString& Ad) {
     if (Ad.isEmpty() || Ad.startsWith(u'"')) return false;
-    for (qsizetype i = 0; i < Ad.size(); ++i) {
-        const char16_t c = Ad[i].unicode();
-        const bool harf = c >= u'A' && c <= u'Z';
-        const bool rakam = c >= u'0' && c <= u'9';
-        if (i == 0 && rakam) return true;
-        if (harf || rakam) continue;
-        if (i > 0 && (c == u'#' || c == u'$' || c == u'%' || c == u'_')) continue;
-        return true;
-    }
-    return AyrilmisKelimeler().contains(Ad);
+    return !fb::IsPlainName(Ad) || Donusumler::AsciiBuyukHarf(Ad) != Ad || fb::IsReservedWord(Ad);
 }
 
 QString IsimBicimle(const QString& Ad, int Dialect) {
     if (Dialect == 1) return Ad.trimmed().toUpper();
-    if (!TirnakGerekli(Ad)) return Ad;
-    QString q = Ad;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
+    return TirnakGerekli(Ad) ? fb::QuotedName(Ad) : Ad;
+}
+
+bool SozdeAlanMi(const QString& AlanAdi) {
+    const QString a = AlanAdi.trimmed();
+    return a == QLatin1String("(") || a == QLatin1String(")") ||
+           a.compare(QLatin1String("AND"), Qt::CaseInsensitive) == 0 ||
+           a.compare(QLatin1String("OR"), Qt::CaseInsensitive) == 0;
 }
 
 QString TabloAdlariniBicimle(int Dialect, const QString& Metin) {

@@ -24,7 +24,7 @@ QString AlanKismi(const QString& Metin);
 QString TakmaAdAl(const QString& Metin);
 // One leading ":" removed.
 QString IkiNoktaSil(const QString& Ad);
-// i→İ, ç→Ç, ö→Ö, ü→Ü, ğ→Ğ, ı→I, ş→Ş, a–z → A–Z; every other character as it is.
+// Turkish upper case (Donusumler::BuyukHarfTR).
 QString TurkceBuyukHarf(const QString& Metin);
 // February has 29 days in every year that divides by 4; a month outside 1..12 has 30.
 int AyinGunSayisi(int Ay, int Yil);
@@ -47,12 +47,16 @@ QString VarTFMetni(const Variant& v); // "T" or "F"
 void UyariKutusu(const QString& Metin);
 
 // Identifier rule of generated SQL: with dialect 1 trimmed and upper-cased; otherwise in double
-// quotes when the name needs them (not already quoted; a character other than A–Z, 0–9 and, after
-// the first, # $ % _; a leading digit; a reserved word).
+// quotes when the name needs them (not already quoted, and not a plain upper-case name that is
+// no reserved word: fb::IsPlainName, fb::IsReservedWord).
 bool TirnakGerekli(const QString& Ad);
 QString IsimBicimle(const QString& Ad, int Dialect);
 // The names of the text (split at ",", ";" and blank) by the identifier rule, joined with ", ".
 QString TabloAdlariniBicimle(int Dialect, const QString& Metin);
+
+// A criterion that only groups or joins the others: "(", ")", "AND" or "OR" (any letter case,
+// blanks around allowed).
+bool SozdeAlanMi(const QString& AlanAdi);
 
 // A column of a design table found by its number.
 struct TFirebirdFieldInfo {

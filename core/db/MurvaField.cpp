@@ -124,12 +124,7 @@ void ZIZMurvaField::SetAsVariant(const Variant& v) {
         return;
     }
     if (v.type() == varBoolean) {
-        // stored by the design's Boolean kind
-        const bool d = v.toBool();
-        if (BooleanTipi() == btString)
-            SetAsString(d ? QStringLiteral("T") : QStringLiteral("F"));
-        else
-            SetAsInteger(d ? 1 : 0);
+        SetAsBoolean(v.toBool()); // stored by the design's Boolean kind
         return;
     }
     if (TField* f = TabloAlani()) {
@@ -173,37 +168,28 @@ bool ZIZMurvaField::HafizayaAl() {
     return false;
 }
 
-bool ZIZMurvaField::SaveToStream(QIODevice& Stream) {
+namespace {
+// A blob transfer of the bound table column; false when there is none or the transfer failed.
+template <class F> bool TabloBlobu(TField* Alan, F&& Aktar) {
     try {
-        TField* f = TabloAlani();
-        return f && BlobAlaniAkisaKaydet(f, &Stream);
+        return Alan && Aktar(Alan);
     } catch (...) {
         return false;
     }
+}
+} // namespace
+
+bool ZIZMurvaField::SaveToStream(QIODevice& Stream) {
+    return TabloBlobu(TabloAlani(), [&](TField* f) { return BlobAlaniAkisaKaydet(f, &Stream); });
 }
 bool ZIZMurvaField::SaveToFile(const QString& FileName) {
-    try {
-        TField* f = TabloAlani();
-        return f && BlobAlaniDosyayaKaydet(f, FileName);
-    } catch (...) {
-        return false;
-    }
+    return TabloBlobu(TabloAlani(), [&](TField* f) { return BlobAlaniDosyayaKaydet(f, FileName); });
 }
 bool ZIZMurvaField::LoadFromStream(QIODevice& Stream) {
-    try {
-        TField* f = TabloAlani();
-        return f && BlobAlaniAkistanYukle(f, &Stream);
-    } catch (...) {
-        return false;
-    }
+    return TabloBlobu(TabloAlani(), [&](TField* f) { return BlobAlaniAkistanYukle(f, &Stream); });
 }
 bool ZIZMurvaField::LoadFromFile(const QString& FileName) {
-    try {
-        TField* f = TabloAlani();
-        return f && BlobAlaniDosyadanYukle(f, FileName);
-    } catch (...) {
-        return false;
-    }
+    return TabloBlobu(TabloAlani(), [&](TField* f) { return BlobAlaniDosyadanYukle(f, FileName); });
 }
 
 // ---- pictures and blobs --------------------------------------------------------------------
@@ -220,6 +206,18 @@ QByteArray ResimBiciminiBul(const QByteArray& IlkBaytlar) {
     if ((b[0] == 'I' && b[1] == 'I') || (b[0] == 'M' && b[1] == 'M')) return "TIF";
     return {};
 }
+
+namespace {
+// The picture encoded in its own format (PNG when it has none or that fails).
+QByteArray ResimBaytlari(const TMurvaResim& Resim) {
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    const QByteArray bicim = Resim.Bicim.isEmpty() ? QByteArray("PNG") : Resim.Bicim;
+    if (!Resim.Goruntu.save(&b, bicim.constData())) Resim.Goruntu.save(&b, "PNG");
+    return veri;
+}
+} // namespace
 
 bool ResmiAlandanYukle(TField* Alan, TMurvaResim& Resim) {
     try {
@@ -239,12 +237,7 @@ bool ResmiAlandanYukle(TField* Alan, TMurvaResim& Resim) {
 bool ResmiAlanaKaydet(TField* Alan, const TMurvaResim& Resim) {
     Alan->Clear();
     if (Resim.Bos()) return true;
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    const QByteArray bicim = Resim.Bicim.isEmpty() ? QByteArray("PNG") : Resim.Bicim;
-    if (!Resim.Goruntu.save(&b, bicim.constData())) Resim.Goruntu.save(&b, "PNG");
-    b.close();
+    const QByteArray veri = ResimBaytlari(Resim);
     if (!veri.isEmpty()) Alan->SetAsBytes(veri);
     return true;
 }
@@ -255,12 +248,7 @@ bool ResmiParametreyeKaydet(ZIZTabloParametresi* Parametre, const TMurvaResim& R
         Parametre->Clear();
         return true;
     }
-    QByteArray veri;
-    QBuffer b(&veri);
-    b.open(QIODevice::WriteOnly);
-    const QByteArray bicim = Resim.Bicim.isEmpty() ? QByteArray("PNG") : Resim.Bicim;
-    if (!Resim.Goruntu.save(&b, bicim.constData())) Resim.Goruntu.save(&b, "PNG");
-    b.close();
+    const QByteArray veri = ResimBaytlari(Resim);
     // The bytes go in as the value: a statement parameter has no blob stream of its own
     // (its ClearBlob and LoadFromStream refuse), and a result column takes bytes the same way.
     Parametre->SetAsVariant(Variant(veri));

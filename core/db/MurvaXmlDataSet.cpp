@@ -1,4 +1,5 @@
 #include "core/db/MurvaXmlDataSet.h"
+#include "platform/xml/XmlReader.h"
 
 #include "core/db/XmlDonusum.h"
 
@@ -36,15 +37,9 @@ QString dugumMetni(xmlNode* n) {
 // The value a field of the type reads from the element's text.
 Variant alanDegeri(TFieldType tip, const QString& s) {
     using namespace XmlDonusum;
-    switch (tip) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftShortint:
-    case ftByte:
+    if (IsIntegerType(tip))
         return Variant::fromInt64(int64_t(std::nearbyint(XmlMetniSayi(s)))); // ties to even
+    switch (tip) {
     case ftBoolean:
         return XmlMetniBoolean(s);
     case ftFloat:
@@ -92,36 +87,16 @@ TMurvaXMLDocument::~TMurvaXMLDocument() {
 void TMurvaXMLDocument::SetActive(bool Value) {
     if (Value == Active()) return;
     if (Value) {
-        QByteArray veri = fXML;
-        if (veri.isEmpty() && !FileName.isEmpty()) {
-            QFile f(FileName);
-            if (!f.open(QIODevice::ReadOnly))
-                throw EXMLBelgeHatasi(QStringLiteral("XML dosyası açılamadı: %1").arg(FileName));
-            if (MaksimumBoyut > 0 && f.size() > MaksimumBoyut)
-                throw EXMLBelgeHatasi(
-                    QStringLiteral("XML belgesi izin verilen boyutu (%1 bayt) aşıyor.").arg(MaksimumBoyut));
-            veri = f.readAll();
+        xmlDocPtr doc = nullptr;
+        try {
+            const QByteArray veri =
+                fXML.isEmpty() && !FileName.isEmpty() ? xml::ReadFile(FileName, MaksimumBoyut) : fXML;
+            xml::ReadOptions secenekler;
+            secenekler.MaxBytes = MaksimumBoyut;
+            doc = xml::ReadDocument(veri, secenekler).release();
+        } catch (const xml::XmlError& e) {
+            throw EXMLBelgeHatasi(e.message());
         }
-        if (veri.isEmpty()) throw EXMLBelgeHatasi(QStringLiteral("XML belgesi boş."));
-        if (MaksimumBoyut > 0 && veri.size() > MaksimumBoyut)
-            throw EXMLBelgeHatasi(
-                QStringLiteral("XML belgesi izin verilen boyutu (%1 bayt) aşıyor.").arg(MaksimumBoyut));
-        xmlParserCtxtPtr ctx = xmlNewParserCtxt();
-        if (!ctx) throw EXMLBelgeHatasi(QStringLiteral("XML ayrıştırıcısı başlatılamadı."));
-        // No network, no external entities or DTDs, nothing printed: errors come back to us.
-        const int secenekler = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-        xmlDocPtr doc =
-            xmlCtxtReadMemory(ctx, veri.constData(), int(veri.size()), nullptr, nullptr, secenekler);
-        if (!doc || !ctx->wellFormed) {
-            const xmlError* e = xmlCtxtGetLastError(ctx);
-            const QString neden = e && e->message ? QString::fromUtf8(e->message).trimmed() : QString();
-            const int satir = e ? e->line : 0;
-            if (doc) xmlFreeDoc(doc);
-            xmlFreeParserCtxt(ctx);
-            throw EXMLBelgeHatasi(
-                QStringLiteral("XML belgesi okunamadı (satır %1): %2").arg(satir).arg(neden));
-        }
-        xmlFreeParserCtxt(ctx);
         fDoc = doc;
         BeginUpdate();
         try {

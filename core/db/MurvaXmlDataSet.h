@@ -33,8 +33,8 @@ public:
     TMurvaXMLDocument(const TMurvaXMLDocument&) = delete;
     TMurvaXMLDocument& operator=(const TMurvaXMLDocument&) = delete;
 
-    // The document's text (used when set), else the file. Outside documents are read without
-    // network access, without loading external entities or DTDs, and up to MaksimumBoyut bytes.
+    // The document's text (used when set), else the file, read by the safe reader (xml::ReadDocument:
+    // no network, a document type declaration refused) up to MaksimumBoyut bytes.
     QByteArray XML() const { return fXML; }
     void SetXML(const QByteArray& Value) { fXML = Value; }
     void SetXML(const QString& Value) { fXML = Value.toUtf8(); }

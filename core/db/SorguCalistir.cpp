@@ -958,9 +958,7 @@ void TOzelSorguCalistir::KriterEkle(const QString& Metin, TSqlOperator Oprtr) {
         fWhr = true;
         return;
     }
-    const QString buyuk = kosul.toUpper();
-    if (kosul == QLatin1String("(") || kosul == QLatin1String(")") || buyuk == QLatin1String("AND") ||
-        buyuk == QLatin1String("OR")) {
+    if (SozdeAlanMi(kosul)) {
         fSQL.Add(Metin);
         return;
     }

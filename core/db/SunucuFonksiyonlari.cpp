@@ -1,44 +1,17 @@
 #include "core/db/SunucuFonksiyonlari.h"
 
 #include "core/db/VxRestConnection.h"
+#include "platform/net/HttpClient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QStringList>
 #include <QUrl>
-#include <curl/curl.h>
 
 namespace {
 
 const QString SinifAdi = QStringLiteral("TSunucuFonksiyonlari");
-
-struct TCurlGlobal {
-    TCurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~TCurlGlobal() { curl_global_cleanup(); }
-};
-
-void curlHazirla() {
-    static TCurlGlobal g;
-    (void)g;
-}
-
-struct TYanitTamponu {
-    QByteArray veri;
-    int64_t sinir = 0;
-    bool asildi = false;
-};
-
-size_t yanitYaz(char* p, size_t size, size_t n, void* ud) {
-    auto* t = static_cast<TYanitTamponu*>(ud);
-    const size_t len = size * n;
-    if (int64_t(t->veri.size()) + int64_t(len) > t->sinir) {
-        t->asildi = true;
-        return 0; // aborts the transfer
-    }
-    t->veri.append(p, qsizetype(len));
-    return len;
-}
 
 QByteArray jsonMetni(const QJsonValue& v) {
     // A single value as compact JSON text (QJsonDocument holds only arrays and objects).
@@ -50,15 +23,6 @@ QByteArray jsonMetni(const QJsonValue& v) {
 QByteArray yolParcasi(const QString& s) {
     return QUrl::toPercentEncoding(s);
 }
-
-struct TCurlTemizle {
-    CURL* c;
-    curl_slist* basliklar = nullptr;
-    ~TCurlTemizle() {
-        if (basliklar) curl_slist_free_all(basliklar);
-        curl_easy_cleanup(c);
-    }
-};
 
 } // namespace
 
@@ -94,66 +58,37 @@ QJsonValue TSunucuFonksiyonlariClient::Cagir(const QString& KomutMetni, bool Pos
     for (const QString& p : YolParametreleri)
         url += '/' + yolParcasi(p);
 
-    curlHazirla();
-    CURL* c = curl_easy_init();
-    if (!c) throw ERestHatasi(QStringLiteral("HTTP istemcisi başlatılamadı."));
-    TCurlTemizle temizle{c};
-    char hataMetni[CURL_ERROR_SIZE] = {0};
-    TYanitTamponu yanit;
-    yanit.sinir = b.MaksimumYanitBoyutu > 0 ? b.MaksimumYanitBoyutu : INT64_MAX;
-
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(1, b.BaglantiZamanAsimi)));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(qMax(1, b.IstekZamanAsimi)));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const QByteArray ca = b.SertifikaDosyasi.toLocal8Bit();
-    if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, hataMetni);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, yanitYaz);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &yanit);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    const QByteArray kullanici = b.UserName.toUtf8();
-    const QByteArray parola = b.Password.toUtf8();
-    if (!kullanici.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
-    }
-    temizle.basliklar = curl_slist_append(temizle.basliklar, "Accept: application/json");
-    QByteArray govde;
+    net::HttpRequest istek;
+    istek.Url = url;
+    istek.Headers << QByteArray("Accept: application/json");
     if (Post) {
-        govde = "{\"_parameters\":[" + GovdeParametreleri + "]}";
-        temizle.basliklar =
-            curl_slist_append(temizle.basliklar, "Content-Type: application/json; charset=utf-8");
-        curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, govde.constData());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(govde.size()));
-    } else {
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        istek.Post = true;
+        istek.Body = "{\"_parameters\":[" + GovdeParametreleri + "]}";
+        istek.Headers << QByteArray("Content-Type: application/json; charset=utf-8");
     }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, temizle.basliklar);
-
-    const CURLcode rc = curl_easy_perform(c);
-    if (rc != CURLE_OK) {
-        // The curl text names the host, never the credentials.
-        const QString ayrinti =
-            QString::fromUtf8(hataMetni[0] ? hataMetni : curl_easy_strerror(rc)).trimmed();
-        if (yanit.asildi) throw ERestHatasi(QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
-        if (rc == CURLE_OPERATION_TIMEDOUT)
-            throw ERestHatasi(QStringLiteral("Sunucu belirlenen sürede yanıt vermedi (%1 ms).\r\n%2")
-                                  .arg(b.IstekZamanAsimi)
-                                  .arg(ayrinti));
-        throw ERestHatasi(QStringLiteral("Uygulama sunucusuna bağlanılamadı: %1").arg(ayrinti));
+    istek.UserName = b.UserName;
+    istek.Password = b.Password;
+    istek.ConnectTimeoutMs = b.BaglantiZamanAsimi;
+    istek.TimeoutMs = b.IstekZamanAsimi;
+    istek.MaxReplyBytes = b.MaksimumYanitBoyutu;
+    istek.CaFile = b.SertifikaDosyasi;
+    net::HttpReply yanit;
+    try {
+        yanit = net::Send(istek);
+    } catch (const net::HttpError& e) {
+        switch (e.failure()) {
+        case net::HttpFailure::Timeout:
+        case net::HttpFailure::TooLarge:
+        case net::HttpFailure::CredentialsOverHttp:
+            throw ERestHatasi(e.message());
+        default:
+            throw ERestHatasi(QStringLiteral("Uygulama sunucusuna bağlanılamadı: %1").arg(e.message()));
+        }
     }
-    long durum = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &durum);
+    const long durum = yanit.Status;
 
     QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(yanit.veri, &pe);
+    const QJsonDocument doc = QJsonDocument::fromJson(yanit.Body, &pe);
     const QJsonObject kok = doc.object();
     if (kok.contains(u"error")) {
         QString m = kok.value(u"error").toString();

@@ -41,6 +41,15 @@ void RestYaz(TRestParam* p, TFieldType Tip, const Variant& v) {
     p->DataType = Tip;
     p->SetValue(v);
 }
+
+template <class THedef> void KisaTamsayiYaz(const THedef& h, TFieldType Tip, const Variant& v) {
+    if (h.RestParam)
+        RestYaz(h.RestParam, Tip, v);
+    else if (h.Var)
+        h.Var->SetAsInteger(v.toInt());
+    else
+        h.Alan->SetAsInteger(v.toInt());
+}
 } // namespace
 
 // Same accessor on a parameter, a query column and a data-set field; RestOku and RestYazim are
@@ -192,21 +201,15 @@ void ZIZTabloParametresi::SetAsTime(TDateTime v) {
         h.Alan->SetAsDateTime(v);
 }
 
-// Narrow integers: 16-bit on statement values, 32-bit on data-set fields; the range is the
-// back-end's to test.
+// Narrow integers: every statement value and data-set field takes them as a whole number and
+// tests the range itself; the application-server parameter keeps the accessor's type.
 int16_t ZIZTabloParametresi::AsSmallInt() const {
     const THedef h = Hedef();
     if (h.RestParam) return int16_t(h.RestParam->Value().toInt());
     return h.Var ? h.Var->AsSmallInt() : int16_t(h.Alan->AsInteger());
 }
 void ZIZTabloParametresi::SetAsSmallInt(int16_t v) {
-    const THedef h = Hedef();
-    if (h.RestParam)
-        h.RestParam->SetAsSmallInt(v);
-    else if (h.Var)
-        h.Var->SetAsSmallInt(v);
-    else
-        h.Alan->SetAsInteger(v);
+    KisaTamsayiYaz(Hedef(), ftSmallint, Variant::fromSmallInt(v));
 }
 int8_t ZIZTabloParametresi::AsShortInt() const {
     const THedef h = Hedef();
@@ -214,13 +217,7 @@ int8_t ZIZTabloParametresi::AsShortInt() const {
     return int8_t(h.Var ? h.Var->AsSmallInt() : h.Alan->AsInteger());
 }
 void ZIZTabloParametresi::SetAsShortInt(int8_t v) {
-    const THedef h = Hedef();
-    if (h.RestParam)
-        RestYaz(h.RestParam, ftShortint, int(v));
-    else if (h.Var)
-        h.Var->SetAsSmallInt(v);
-    else
-        h.Alan->SetAsInteger(v);
+    KisaTamsayiYaz(Hedef(), ftShortint, int(v));
 }
 uint8_t ZIZTabloParametresi::AsByte() const {
     const THedef h = Hedef();
@@ -229,15 +226,7 @@ uint8_t ZIZTabloParametresi::AsByte() const {
     return uint8_t(h.Var ? h.Var->AsInteger() : h.Alan->AsInteger());
 }
 void ZIZTabloParametresi::SetAsByte(uint8_t v) {
-    const THedef h = Hedef();
-    if (h.RestParam)
-        RestYaz(h.RestParam, ftByte, int(v));
-    else if (h.Parametre)
-        h.Var->SetAsSmallInt(v);
-    else if (h.Var)
-        h.Var->SetAsInteger(v);
-    else
-        h.Alan->SetAsInteger(v);
+    KisaTamsayiYaz(Hedef(), ftByte, int(v));
 }
 uint16_t ZIZTabloParametresi::AsWord() const {
     const THedef h = Hedef();
@@ -245,13 +234,7 @@ uint16_t ZIZTabloParametresi::AsWord() const {
     return uint16_t(h.Var ? h.Var->AsInteger() : h.Alan->AsInteger());
 }
 void ZIZTabloParametresi::SetAsWord(uint16_t v) {
-    const THedef h = Hedef();
-    if (h.RestParam)
-        RestYaz(h.RestParam, ftWord, int(v));
-    else if (h.Var)
-        h.Var->SetAsInteger(v);
-    else
-        h.Alan->SetAsInteger(v);
+    KisaTamsayiYaz(Hedef(), ftWord, int(v));
 }
 
 void ZIZTabloParametresi::Clear() {

@@ -92,6 +92,7 @@ TSunucuFonksiyonlariClient* TvxRestConnection::SunucuFonksiyonlari() {
 }
 
 bool TvxRestConnection::Open() {
+    fConnected = false; // a failed handshake leaves the connection closed
     fConnected = Provizyon();
     return fConnected;
 }
@@ -115,10 +116,11 @@ bool TvxRestConnection::Provizyon() {
     std::optional<QJsonObject> yanit;
     try {
         yanit = SunucuFonksiyonlari()->Provizyon(FDatabaseID);
-    } catch (const std::exception&) {
-        throw ERestHatasi(QStringLiteral("Sunucu yanıt vermiyor."));
+    } catch (const Exception& e) {
+        // The cause (refused, TLS, credentials, time-out) stays in the text.
+        throw ERestHatasi(QStringLiteral("Sunucu yanıt vermiyor.\r\n") + e.message());
     }
-    if (!yanit) return true;
+    if (!yanit) throw ERestHatasi(QStringLiteral("Sunucu yanıt vermiyor."));
     const TvxRestBazSorguSonucu s = TvxRestBazSorguSonucu::Oku(*yanit);
     if (!s.Basarili)
         throw ERestHatasi(QStringLiteral("Sunucu aşağıdaki yanıtı döndürdü:\r\n\r\n") + s.HataMesaji);

@@ -35,7 +35,7 @@ public:
     QString Host = QStringLiteral("localhost");
     int Port = 8080;
     QString UrlPath = QStringLiteral("datasnap/rest");
-    QString UserName; // HTTP basic authentication when not empty
+    QString UserName; // HTTP basic authentication when not empty; https only
     // Never written to a log or an error text.
     QString Password;
     // Milliseconds: making the connection, and a whole call. A dead server cannot hold the
@@ -62,8 +62,8 @@ public:
     bool Connected();
     void SetConnected(bool Value);
 
-    // The handshake: "Sunucu yanıt vermiyor." for any error of the call; a reply whose "basarili"
-    // is not True raises the server's answer.
+    // The handshake: "Sunucu yanıt vermiyor." when there is no reply object, followed by the cause
+    // when the call failed; a reply whose "basarili" is not True raises the server's answer.
     bool Provizyon();
     // "0. CARI", "1. STOK", ...; False for a missing list, no reply, "hata" True or no
     // "data"/"tablolar"; an error of the call itself propagates.

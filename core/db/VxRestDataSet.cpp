@@ -77,14 +77,9 @@ QString isoMetni(TDateTime t) {
 
 QJsonValue parametreDegeri(const TRestParam& p) {
     const Variant v = p.Value();
+    if (p.DataType == ftLargeint) return qint64(Donusumler::VarInt64(v));
+    if (IsIntegerType(p.DataType)) return Donusumler::VarTamsayi(v);
     switch (p.DataType) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftShortint:
-    case ftByte:
-        return Donusumler::VarTamsayi(v);
     case ftBoolean:
         return v.isNullOrEmpty()        ? false
                : v.type() == varBoolean ? v.toBool()
@@ -99,8 +94,6 @@ QJsonValue parametreDegeri(const TRestParam& p) {
     case ftTime:
     case ftDateTime:
         return isoMetni(Donusumler::VarTarih(v));
-    case ftLargeint:
-        return qint64(Donusumler::VarInt64(v));
     default:
         return Donusumler::VarMetin(v);
     }
@@ -464,8 +457,12 @@ QJsonObject TvxRestDataSet::DegisiklikListesi() const {
 void TvxRestDataSet::Gonder() {
     const std::optional<QJsonObject> yanit = FRestConnection->DegisiklikleriUygula(
         FRestConnection->DatabaseID(), DegisiklikListesi(), fSQL.Text());
-    // A refusal keeps the changes, so that they can be sent again or looked at.
-    if (yanit && yanit->value(u"hata").toBool(false))
+    // A refusal, or a reply that says nothing, keeps the changes, so that they can be sent again or
+    // looked at.
+    if (!yanit)
+        throw ERestHatasi(QStringLiteral("Uygulama sunucusu değişiklikler için geçerli bir yanıt vermedi; "
+                                         "değişiklikler korunuyor."));
+    if (yanit->value(u"hata").toBool(false))
         throw ERestHatasi(HataBasligi + yanit->value(u"hataMesaji").toString());
     fDegisiklikler.clear();
 }

@@ -66,15 +66,8 @@ QString paraMetni(Currency c) {
 
 QJsonValue degerYaz(const Variant& v, TFieldType tip) {
     if (v.isNullOrEmpty()) return QJsonValue(QJsonValue::Null);
+    if (IsIntegerType(tip)) return QJsonValue(qint64(v.toInt64()));
     switch (tip) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftShortint:
-    case ftByte:
-        return QJsonValue(qint64(v.toInt64()));
     case ftBoolean:
         return v.toBool();
     case ftFloat:
@@ -107,19 +100,13 @@ Variant degerOku(const QJsonValue& j, const TSutun& s) {
     const auto tipHatasi = [&]() -> Variant {
         bozuk(QStringLiteral("\"%1\" sütununun değeri uygun değil.").arg(s.Ad));
     };
-    switch (s.Tip) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftAutoInc:
-    case ftLargeint:
-    case ftShortint:
-    case ftByte: {
+    if (IsIntegerType(s.Tip)) {
         if (!j.isDouble()) return tipHatasi();
         const double d = j.toDouble();
         if (d != std::floor(d)) return tipHatasi();
         return Variant::fromInt64(j.toInteger());
     }
+    switch (s.Tip) {
     case ftBoolean:
         if (!j.isBool()) return tipHatasi();
         return j.toBool();

@@ -5,6 +5,7 @@
 #include "core/db/VxRestDataSet.h"
 #include "core/lib/Donusumler.h"
 #include "platform/firebird/Database.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
 
@@ -25,9 +26,7 @@ bool Bos(const QString& s) {
 }
 
 bool ParantezVeyaBaglac(const QString& AlanAdi) {
-    const QString a = AlanAdi.trimmed();
-    return a == QLatin1String("(") || a == QLatin1String(")") || a == QLatin1String("AND") ||
-           a == QLatin1String("OR");
+    return MurvaDB::SozdeAlanMi(AlanAdi);
 }
 
 // The alias of a join's table: the part after " AS ", the whole name when there is none.
@@ -44,10 +43,9 @@ QStringList ParametreAdlari(const QString& ParametreAdi) {
     return ParametreAdi.split(QRegularExpression(QStringLiteral("[,; ]")), Qt::SkipEmptyParts);
 }
 
-// A plain SQL name (letters, digits, _ and $), the only form checked against the design.
+// A plain SQL name, the only form checked against the design.
 bool DuzAd(const QString& s) {
-    static const QRegularExpression r(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return r.match(s).hasMatch();
+    return fb::IsPlainName(s);
 }
 
 } // namespace

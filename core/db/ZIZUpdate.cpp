@@ -9,12 +9,6 @@ using namespace VeriTasarimi;
 
 namespace {
 
-bool SozdeKriter(const QString& Ad) {
-    const QString a = Ad.trimmed().toUpper();
-    return a == QLatin1String("(") || a == QLatin1String(")") || a == QLatin1String("AND") ||
-           a == QLatin1String("OR");
-}
-
 // The column as the database spells it; an unknown name raises an error naming it.
 QString SutunDenetle(const QStringList& Sutunlar, const QString& Tablo, const QString& Ad) {
     const QString a = Ad.trimmed();
@@ -74,7 +68,7 @@ void ZIZUpdate::Olustur() {
             continue;
         }
         const QString alan = k.AlanAdi.trimmed();
-        if (!alan.contains(u'.') && !SozdeKriter(alan)) SutunDenetle(sutunlar, tablo, alan);
+        if (!alan.contains(u'.') && !SozdeAlanMi(alan)) SutunDenetle(sutunlar, tablo, alan);
         q->KriterEkle(KriterSQL(tablo + u'.' + alan, k.Kosul, k.ParametreAdi), k.Oprtr);
     }
     if (!fFirmaKodu.isEmpty())
@@ -89,7 +83,7 @@ void ZIZUpdate::Olustur() {
     for (const TTabloKriteri& k : fKriterler) {
         const QString alan = k.AlanAdi.trimmed();
         const QString prm = k.ParametreAdi.trimmed();
-        if (alan.isEmpty() || !prm.startsWith(u':') || SozdeKriter(alan) || !k.Onay || k.Deger.isEmpty())
+        if (alan.isEmpty() || !prm.startsWith(u':') || SozdeAlanMi(alan) || !k.Onay || k.Deger.isEmpty())
             continue;
         const QStringList adlar = ParametreAdlariniAyir(prm);
         for (int j = 0; j < adlar.size(); ++j) {

@@ -594,6 +594,20 @@ QChar AsciiKucukHarf(QChar c) {
     return c;
 }
 
+QString AsciiKucukHarf(const QString& s) {
+    QString r = s;
+    for (QChar& c : r)
+        c = AsciiKucukHarf(c);
+    return r;
+}
+
+QString AsciiBuyukHarf(const QString& s) {
+    QString r = s;
+    for (QChar& c : r)
+        if (c.unicode() >= 'a' && c.unicode() <= 'z') c = QChar(char16_t(c.unicode() - 32));
+    return r;
+}
+
 QChar KucukKarakterTR(QChar c) {
     switch (c.unicode()) {
     case u'I':

@@ -133,6 +133,9 @@ QString HarfDuyarsizBicimTR(const QString& s);
 QChar BuyukKarakterTR(QChar c);
 QChar KucukKarakterTR(QChar c);
 QChar AsciiKucukHarf(QChar c);
+// Only A–Z / a–z change (names of the database and the design).
+QString AsciiKucukHarf(const QString& s);
+QString AsciiBuyukHarf(const QString& s);
 // Title case: upper after the start, a blank or control character and ) , . / : ; ] }.
 QString IlkHarfleriBuyut(const QString& s);
 QString TurkceKarakterleriAt(const QString& s); // "Çiğdem Şölen" -> "Cigdem Solen"

@@ -5,8 +5,8 @@
 
 namespace Kitaplik {
 
-KavData::TKavlorData* KavlorData = nullptr;
-TIslemMesaji* IslemMesaji = nullptr;
+TKavlorDataArayuzu* KavlorData = nullptr;
+TIslemMesajiArayuzu* IslemMesaji = nullptr;
 
 TCalismaDegerleri& CalismaDegerleri() {
     static TCalismaDegerleri degerler;

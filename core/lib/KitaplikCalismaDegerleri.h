@@ -2,15 +2,11 @@
 // The process-wide values almost every screen reads: who is logged in, which firm and working
 // year are open, where the databases and reports live, the lock date and the local currency.
 // The start window and the main window fill them; everything else only reads them.
+#include "core/lib/KitaplikArayuzleri.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
 #include <cstdint>
-
-namespace KavData {
-class TKavlorData;
-}
-class TIslemMesaji;
 
 namespace Kitaplik {
 
@@ -39,8 +35,8 @@ TCalismaDegerleri& CalismaDegerleri();
 // The two program-wide objects the main window makes while it loads its working screens: the
 // data module with the shared lookup lists and the operation-result pop-up. Not owned here;
 // nullptr until they are made.
-extern KavData::TKavlorData* KavlorData;
-extern TIslemMesaji* IslemMesaji;
+extern TKavlorDataArayuzu* KavlorData;
+extern TIslemMesajiArayuzu* IslemMesaji;
 
 // KilitTarihi from numbered setting 122 and YerelParaBirimi from setting 116; the main window
 // calls it when it is shown and after the settings are saved.

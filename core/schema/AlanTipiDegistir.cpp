@@ -3,6 +3,7 @@
 #include "core/schema/SemaDDL.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/firebird/Database.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Transaction.h"
 
 #include <QtDebug>
@@ -75,7 +76,7 @@ void AlanVeriTipiDegistir(const QString& TabloAdi, const QString& AlanAdi, TFire
                           TFirebirdFieldType YeniTip, int Size, int Precision, bool CharBooleanTipi,
                           TVeriTAsarimi* Tasarim) {
     TVeriTAsarimi* t = Tasarim ? Tasarim : VarsayilanVeriTasarimi;
-    if (!GecerliTanimlayiciMi(TabloAdi) || !GecerliTanimlayiciMi(AlanAdi))
+    if (!fb::IsPlainName(TabloAdi) || !fb::IsPlainName(AlanAdi))
         throw EVeriTasarimiHatasi(
             QStringLiteral("\"%1.%2\" geçerli bir tablo ya da alan adı değil.").arg(TabloAdi, AlanAdi));
     if (!t || !t->AlanBul(TabloAdi, AlanAdi))

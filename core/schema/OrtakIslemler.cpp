@@ -3,11 +3,11 @@
 #include "core/schema/KodListeleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 
-#include <QRegularExpression>
 #include <QThread>
 
 namespace OrtakIslemler {
@@ -15,11 +15,6 @@ namespace OrtakIslemler {
 std::function<void(const QString&)> SonSQLMetniKancasi;
 
 namespace {
-
-bool DuzAdMi(const QString& ad) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-    return re.match(ad).hasMatch();
-}
 
 int SayiOku(const Variant& v) {
     bool ok = false;
@@ -236,7 +231,7 @@ Currency ZincirIskontoTutari(Currency tutar, Currency oran1, Currency oran2, Cur
 
 bool KodKullaniliyorMu(fb::Database& db, const QString& kod, const QString& tablo, const QString& sutun) {
     if (kod.size() >= 15) return false;
-    if (!DuzAdMi(tablo) || !DuzAdMi(sutun))
+    if (!fb::IsPlainName(tablo) || !fb::IsPlainName(sutun))
         throw Exception(QStringLiteral("Geçersiz tablo ya da alan adı: %1.%2").arg(tablo, sutun));
     QString desen = kod;
     desen.replace(u'\\', QStringLiteral("\\\\"))

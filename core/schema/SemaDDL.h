@@ -25,18 +25,14 @@ bool DonusturulebilirMi(TFirebirdFieldType Eski, TFirebirdFieldType Yeni, bool C
 // An SQL string literal: single quotes, inner quotes doubled.
 QString SQLMetni(const QString& Metin);
 
-// Words Firebird 3 reserves; a design name among them is written in double quotes (upper-cased,
-// so that it names the same object an unquoted name would).
-const QStringList& FirebirdAyrilmisKelimeleri();
-bool AyrilmisKelimeMi(const QString& Ad);
+// A design name that is a reserved word (fb::IsReservedWord) is written in double quotes
+// (upper-cased, so that it names the same object an unquoted name would).
 // Test hook: false writes reserved names unquoted (the statement then fails).
 extern bool AyrilmisKelimeleriTirnakla;
 // A design name as it goes into DDL.
 QString SQLAdi(const QString& Ad);
 // A comma-separated column list with each name through SQLAdi.
 QString SQLAdListesi(const QString& Alanlar);
-// A plain SQL identifier: a letter, then letters, digits, "_" or "$", at most 63 characters.
-bool GecerliTanimlayiciMi(const QString& Ad);
 // The name the database stores for an unquoted name (ASCII letters upper-cased).
 QString SakliAd(const QString& Ad);
 

@@ -1,4 +1,5 @@
 #include "core/schema/VeriTasarimi.h"
+#include "core/lib/Donusumler.h"
 
 #include <QtDebug>
 #include <algorithm>
@@ -20,12 +21,7 @@ void Mesaj(const QString& Metin) {
 }
 
 // Design names are identifiers: only their ASCII letters take part in letter case.
-QString AsciiKucuk(const QString& s) {
-    QString r = s;
-    for (QChar& c : r)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-    return r;
-}
+using Donusumler::AsciiKucukHarf;
 
 template <class T> const T* AyniSinif(const TKalici& Source, const char* Mesaji) {
     const T* k = dynamic_cast<const T*>(&Source);
@@ -160,9 +156,9 @@ TFirebirdFieldDef* TFirebirdFieldDefs::AddPrimary(const QString& Name, TFirebird
 }
 
 TFirebirdFieldDef* TFirebirdFieldDefs::Bul(const QString& AlanAdi) const {
-    const QString aranan = AsciiKucuk(AlanAdi);
+    const QString aranan = AsciiKucukHarf(AlanAdi);
     for (const auto& f : *this)
-        if (AsciiKucuk(f->Name) == aranan) return f.get();
+        if (AsciiKucukHarf(f->Name) == aranan) return f.get();
     return nullptr;
 }
 
@@ -195,9 +191,9 @@ TFirebirdForeignKey* TFirebirdForeignKeys::Add(const QString& Name, const QStrin
 }
 
 TVeriTasarimiView* TVeriTasarimiViewler::Bul(const QString& ViewAdi) const {
-    const QString aranan = AsciiKucuk(ViewAdi);
+    const QString aranan = AsciiKucukHarf(ViewAdi);
     for (const auto& v : *this)
-        if (AsciiKucuk(v->ViewName) == aranan) return v.get();
+        if (AsciiKucukHarf(v->ViewName) == aranan) return v.get();
     return nullptr;
 }
 
@@ -237,9 +233,9 @@ TVeriTAsarimi* TFirebirdDatabaseDesigner::GecerliTasarim() const {
 }
 
 int TFirebirdDatabaseDesigner::IndexOf(const QString& TableName) const {
-    const QString aranan = AsciiKucuk(TableName);
+    const QString aranan = AsciiKucukHarf(TableName);
     for (int i = 0; i < Count(); ++i)
-        if (AsciiKucuk(Items(i)->TableName) == aranan) return i;
+        if (AsciiKucukHarf(Items(i)->TableName) == aranan) return i;
     return -1;
 }
 
@@ -383,11 +379,11 @@ void TVeriTAsarimi::AlaniIcerenTabloListesi(const QStringList& AlanAdlari, TStri
     if (n == 0) return;
     QStringList adlar;
     for (const QString& a : AlanAdlari)
-        adlar.append(AsciiKucuk(a));
+        adlar.append(AsciiKucukHarf(a));
     for (const auto& t : *fTablolar) {
         int sayac = -1;
         for (const auto& f : t->FieldDefs()) {
-            const QString alan = AsciiKucuk(f->Name);
+            const QString alan = AsciiKucukHarf(f->Name);
             sayac += int(std::count(adlar.begin(), adlar.end(), alan));
             if (sayac == n - 1) {
                 TabloListesi.Add(t->TableName);
@@ -408,49 +404,9 @@ void TVeriTAsarimi::TasarimiAc() {
 
 // ---------------------------------------------------------------------------------------------
 QString TurkceKarakterleriCevir(const QString& Metin, bool NoktalamaDegistir, bool BoslukDegistir) {
-    QString r = Metin;
+    QString r = Donusumler::TurkceKarakterleriAt(Metin);
     for (QChar& c : r) {
         const char16_t u = c.unicode();
-        switch (u) {
-        case u'Ç':
-            c = u'C';
-            continue;
-        case u'Ö':
-            c = u'O';
-            continue;
-        case u'Ü':
-            c = u'U';
-            continue;
-        case u'Ğ':
-            c = u'G';
-            continue;
-        case u'İ':
-            c = u'I';
-            continue;
-        case u'Ş':
-            c = u'S';
-            continue;
-        case u'ç':
-            c = u'c';
-            continue;
-        case u'ö':
-            c = u'o';
-            continue;
-        case u'ü':
-            c = u'u';
-            continue;
-        case u'ğ':
-            c = u'g';
-            continue;
-        case u'ı':
-            c = u'i';
-            continue;
-        case u'ş':
-            c = u's';
-            continue;
-        default:
-            break;
-        }
         // Not among them: "$", "." and "_".
         const bool noktalama = (u >= 0x21 && u <= 0x23) || (u >= 0x25 && u <= 0x2D) || u == 0x2F ||
                                (u >= 0x3A && u <= 0x40) || (u >= 0x5B && u <= 0x5E) || u == 0x60 ||

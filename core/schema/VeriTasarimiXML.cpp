@@ -1,10 +1,10 @@
 // The XML design document: writing and reading of a designer's tables, views and procedures.
 #include "core/schema/VeriTasarimi.h"
+#include "platform/xml/XmlReader.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
-#include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 #include <map>
@@ -19,8 +19,7 @@ const xmlChar* X(const QByteArray& b) {
 }
 
 void KutuphaneyiHazirla() {
-    static const bool hazir = (xmlInitParser(), true);
-    (void)hazir;
+    xml::InitLibrary();
 }
 
 // Code and SQL texts: every line followed by CR LF.
@@ -409,13 +408,6 @@ void BelgeyiOku(TFirebirdDatabaseDesigner& Hedef, Dugum Kok) {
     }
 }
 
-struct BelgeSilici {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-struct BaglamSilici {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -448,18 +440,13 @@ QByteArray TFirebirdDatabaseDesigner::XMLBelgesi() const {
 }
 
 void TFirebirdDatabaseDesigner::XMLBelgesiniOku(const QByteArray& Belge) {
-    KutuphaneyiHazirla();
-    std::unique_ptr<xmlParserCtxt, BaglamSilici> baglam(xmlNewParserCtxt());
-    if (!baglam) OkumaHatasi(QStringLiteral("XML okuyucusu oluşturulamadı."));
-    // Outside documents: no network, no external entities or DTDs, no messages on stderr.
-    const int secenekler = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    std::unique_ptr<xmlDoc, BelgeSilici> belge(
-        xmlCtxtReadMemory(baglam.get(), Belge.constData(), int(Belge.size()), nullptr, nullptr, secenekler));
-    if (!belge) {
-        const xmlError* e = xmlCtxtGetLastError(baglam.get());
-        const QString ayrinti =
-            e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("bilinmeyen hata");
-        OkumaHatasi(QStringLiteral("XML belgesi bozuk (satır %1: %2).").arg(e ? e->line : 0).arg(ayrinti));
+    xml::DocPtr belge;
+    try {
+        xml::ReadOptions secenekler;
+        secenekler.MergeCData = true;
+        belge = xml::ReadDocument(Belge, secenekler);
+    } catch (const xml::XmlError& e) {
+        OkumaHatasi(e.message());
     }
     Dugum kok = xmlDocGetRootElement(belge.get());
     if (!kok) OkumaHatasi(QStringLiteral("XML belgesinde kök öğe yok."));

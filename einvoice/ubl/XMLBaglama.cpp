@@ -1,4 +1,5 @@
 #include "einvoice/ubl/XMLBaglama.h"
+#include "platform/xml/XmlReader.h"
 
 #include <QFile>
 #include <cstring>
@@ -707,31 +708,14 @@ void TXMLDocument::SetActive(bool aktif) {
 }
 
 void TXMLDocument::YukleBayt(const QByteArray& metin, const char* kodlama) {
-    if (metin.size() > gAzamiBoyut)
-        throw EXMLAyristirma(
-            QStringLiteral("XML belgesi izin verilen boyutu (%1 bayt) aşıyor.").arg(gAzamiBoyut));
-    if (metin.isEmpty()) throw EXMLAyristirma(QStringLiteral("XML belgesi boş."));
-    xmlParserCtxt* ctx = xmlNewParserCtxt();
-    if (!ctx) throw EXMLAyristirma(QStringLiteral("XML ayrıştırıcısı oluşturulamadı."));
-    // Outside text: no network, no DTD loading, no entity substitution, libxml2's default limits.
-    const int secenek = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    xmlDoc* d = xmlCtxtReadMemory(ctx, metin.constData(), int(metin.size()), nullptr, kodlama, secenek);
-    if (!d || !ctx->wellFormed) {
-        const xmlError* h = xmlCtxtGetLastError(ctx);
-        const QString neden = h && h->message ? QString::fromUtf8(h->message).trimmed() : QString();
-        const int satir = h ? h->line : 0;
-        const int sutun = h ? h->int2 : 0;
-        if (d) xmlFreeDoc(d);
-        xmlFreeParserCtxt(ctx);
-        throw EXMLAyristirma(QStringLiteral("XML belgesi okunamadı: %1 (satır %2, sütun %3)")
-                                 .arg(neden)
-                                 .arg(satir)
-                                 .arg(sutun));
-    }
-    xmlFreeParserCtxt(ctx);
-    if (d->intSubset || d->extSubset) {
-        xmlFreeDoc(d);
-        throw EXMLAyristirma(QStringLiteral("XML belgesinde DTD bildirimine izin verilmez."));
+    xmlDoc* d = nullptr;
+    try {
+        xml::ReadOptions secenek;
+        secenek.MaxBytes = gAzamiBoyut;
+        secenek.Encoding = kodlama;
+        d = xml::ReadDocument(metin, secenek).release();
+    } catch (const xml::XmlError& e) {
+        throw EXMLAyristirma(e.message());
     }
     EskiAgaciBirak();
     fDoc = d;

@@ -144,15 +144,24 @@ bool IsTextType(TFieldType t) {
     return t == ftString || t == ftFixedChar || t == ftWideString || t == ftMemo || t == ftWideMemo;
 }
 
-bool IsNumericType(TFieldType t) {
+bool IsIntegerType(TFieldType t) {
     switch (t) {
     case ftSmallint:
     case ftInteger:
     case ftWord:
-    case ftLargeint:
     case ftShortint:
     case ftByte:
     case ftAutoInc:
+    case ftLargeint:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsNumericType(TFieldType t) {
+    if (IsIntegerType(t)) return true;
+    switch (t) {
     case ftFloat:
     case ftCurrency:
     case ftBCD:

@@ -130,8 +130,9 @@ enum TDataEvent {
     deRowsAboutToBeRemoved,  // before rows disappear
 };
 
-bool IsBlobType(TFieldType t); // Blob, Memo, WideMemo, Graphic
-bool IsTextType(TFieldType t); // String, FixedChar, WideString, Memo, WideMemo
+bool IsBlobType(TFieldType t);    // Blob, Memo, WideMemo, Graphic
+bool IsTextType(TFieldType t);    // String, FixedChar, WideString, Memo, WideMemo
+bool IsIntegerType(TFieldType t); // Smallint, Integer, Word, Shortint, Byte, AutoInc, Largeint
 bool IsNumericType(TFieldType t);
 QString FieldTypeName(TFieldType t); // "ftInteger" …
 

@@ -13,21 +13,6 @@ using namespace DataSetTexts;
 
 namespace {
 
-bool isIntegerType(TFieldType t) {
-    switch (t) {
-    case ftSmallint:
-    case ftInteger:
-    case ftWord:
-    case ftShortint:
-    case ftByte:
-    case ftAutoInc:
-    case ftLargeint:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isFloatType(TFieldType t) {
     return t == ftFloat || t == ftSingle || t == ftExtended;
 }
@@ -458,7 +443,7 @@ Variant TField::convertForStore(const Variant& v) const {
             s.truncate(fSize);
         return Variant(s);
     }
-    if (isIntegerType(t)) {
+    if (IsIntegerType(t)) {
         int64_t n = 0;
         if (v.isText()) {
             const QString s = v.toString().trimmed();
@@ -629,7 +614,7 @@ void TField::SetAsCurrency(Currency v) {
 
 void TField::SetAsBoolean(bool v) {
     // Integer columns hold truth values as 1 and 0.
-    if (isIntegerType(fDataType))
+    if (IsIntegerType(fDataType))
         SetAsVariant(Variant(v ? 1 : 0));
     else if (IsTextType(fDataType))
         SetAsVariant(Variant(SysUtils::BoolToStr(v)));

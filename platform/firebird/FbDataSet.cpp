@@ -1,4 +1,5 @@
 #include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Internal.h"
 
 #include <QRegularExpression>
@@ -35,35 +36,29 @@ struct ColPlan {
     int charLength = 0; // CHAR(n)
 };
 
+// A stored name that SQL text may hold unquoted: plain, upper case and no reserved word.
 bool plainName(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
-    return re.match(s).hasMatch();
+    return IsPlainName(s) && asciiUpper(s) == s && !IsReservedWord(s);
 }
 
 // A name as SQL text: plain upper-case names as they are, anything else quoted.
 QString sqlName(const QString& name) {
-    if (plainName(name)) return name;
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
+    return plainName(name) ? name : QuotedName(name);
 }
 
 // A name the caller gives: unquoted names are case-insensitive (upper-cased), others exact.
 QString callerName(const QString& name) {
     const QString t = name.trimmed();
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
-    if (re.match(t).hasMatch()) return asciiUpper(t);
+    if (IsPlainName(t)) return asciiUpper(t);
     if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
         return t.mid(1, t.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return t;
 }
 
+// Parameter names are the statement's own (never sent to the server): reserved words need no quotes.
 QString paramRef(const QString& name) {
-    const QString up = asciiUpper(name);
-    if (plainName(up) && up == name) return u':' + name;
-    QString q = name;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return QStringLiteral(":\"") + q + u'"';
+    if (IsPlainName(name) && asciiUpper(name) == name) return u':' + name;
+    return u':' + QuotedName(name);
 }
 
 QStringList splitNames(const QString& list) {

@@ -3,6 +3,7 @@
 // deleted, carried into the ledger, done, failed, or a text of the caller's). It shows over the
 // middle of the main window without taking the focus and hides itself when its time is up; the
 // one instance lives for the whole run.
+#include "core/lib/KitaplikArayuzleri.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/RenkTipi.h"
 #include "ui/framework/OlcekliForm.h"
@@ -14,7 +15,7 @@
 class QLabel;
 class QTimer;
 
-class TIslemMesaji : public TOlcekliForm {
+class TIslemMesaji : public TOlcekliForm, public Kitaplik::TIslemMesajiArayuzu {
     Q_OBJECT
 public:
     explicit TIslemMesaji(QWidget* parent = nullptr);
@@ -22,7 +23,7 @@ public:
     // Sets the colours and the text for the kind and shows the window for Milisaniye
     // milliseconds; Metin counts only for imtOzel. A call while the window shows replaces the
     // message and starts the full time again.
-    void Goster(TIslemMesajituru MesajTuru, const QString& Metin, int32_t Milisaniye);
+    void Goster(TIslemMesajituru MesajTuru, const QString& Metin, int32_t Milisaniye) override;
 
     // The window the pop-up centres on; with none, the primary screen's work area.
     void SetAnaPencere(QWidget* AnaPencere);

@@ -121,28 +121,50 @@ TEST_F(RestTest, HandshakeAnswers) {
     sunucu.Yanit(QStringLiteral("Provizyon"), QJsonObject{{QStringLiteral("hata"), false}});
     EXPECT_EQ(hataMetni([&] { baglanti.Provizyon(); }),
               QStringLiteral("Sunucu aşağıdaki yanıtı döndürdü:\r\n\r\n"));
-    // No reply object at all counts as a handshake.
+    // No reply object is no handshake.
     sunucu.Yanit(QStringLiteral("Provizyon"), QJsonValue(QJsonValue::Undefined));
-    EXPECT_TRUE(baglanti.Provizyon());
-
-    baglanti.Close();
-    EXPECT_FALSE(baglanti.Connected());
-    sunucu.Durdur();
+    EXPECT_EQ(hataMetni([&] { baglanti.Provizyon(); }), QStringLiteral("Sunucu yanıt vermiyor."));
     EXPECT_EQ(hataMetni([&] { baglanti.Open(); }), QStringLiteral("Sunucu yanıt vermiyor."));
+    EXPECT_FALSE(baglanti.Connected());
 }
 
-TEST_F(RestTest, CredentialsGoAsBasicAuthAndStayOutOfErrors) {
+// A failed handshake says why: the server's refusal of the log-in, or that nobody answered.
+TEST_F(RestTest, FailedHandshakeKeepsTheCause) {
+    for (int durum : {401, 403}) {
+        sunucu.Durum(durum);
+        EXPECT_EQ(
+            hataMetni([&] { baglanti.Open(); }),
+            QStringLiteral(
+                "Sunucu yanıt vermiyor.\r\nUygulama sunucusu kullanıcı adını veya parolayı kabul etmedi."))
+            << durum;
+    }
+    sunucu.Durum(500);
+    EXPECT_EQ(hataMetni([&] { baglanti.Open(); }),
+              QStringLiteral("Sunucu yanıt vermiyor.\r\nUygulama sunucusu isteği kabul etmedi (HTTP 500)."));
+    sunucu.Durdur();
+    const QString m = hataMetni([&] { baglanti.Open(); });
+    EXPECT_TRUE(
+        m.startsWith(QStringLiteral("Sunucu yanıt vermiyor.\r\nUygulama sunucusuna bağlanılamadı: Sunucu "
+                                    "bağlantıyı reddetti ya da kesti (")))
+        << m.toStdString();
+    EXPECT_FALSE(baglanti.Connected());
+}
+
+// A user name and password never travel over plain http: nothing is sent, and the text names no secret.
+TEST_F(RestTest, CredentialsAreNeverSentOverPlainHttp) {
     baglanti.UserName = QStringLiteral("muhasebe");
     baglanti.Password = QStringLiteral("gizli-parola-123");
-    baglanti.Open();
-    EXPECT_EQ(sunucu.SonYetki(), QStringLiteral("Basic ") +
-                                     QString::fromLatin1(QByteArray("muhasebe:gizli-parola-123").toBase64()));
-    sunucu.Yanit(QStringLiteral("TabloIsimleri"), [](const auto&) -> QJsonValue { return QJsonValue(); });
-    sunucu.Durdur();
-    TStringList l;
-    const QString m = hataMetni([&] { baglanti.GetTableNames(&l, false); });
-    EXPECT_TRUE(m.startsWith(QStringLiteral("Uygulama sunucusuna bağlanılamadı"))) << m.toStdString();
+    const QString m = hataMetni([&] { baglanti.Open(); });
+    EXPECT_TRUE(m.contains(QStringLiteral("şifrelenmemiş (http) bağlantıyla gönderilmez")))
+        << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("gizli-parola")));
+    TStringList l;
+    EXPECT_EQ(
+        hataMetni([&] { baglanti.GetTableNames(&l, false); }),
+        QStringLiteral("Kullanıcı adı ve parola şifrelenmemiş (http) bağlantıyla gönderilmez; sunucuya https "
+                       "ile bağlanın."));
+    EXPECT_TRUE(sunucu.Istekler(QStringLiteral("Provizyon")).empty());
+    EXPECT_TRUE(sunucu.Istekler(QStringLiteral("TabloIsimleri")).empty());
 }
 
 TEST_F(RestTest, TableNames) {
@@ -356,6 +378,19 @@ TEST_F(RestTest, ApplyingChanges) {
     EXPECT_EQ(d3[0].Tur, dtSilindi);
     EXPECT_EQ(d3[0].Eski[0].toInt64(), 2);
 
+    // A reply that is no object says nothing of the changes: they stay, and the caller learns it.
+    ds.First();
+    ds.Delete();
+    for (const QJsonValue& y :
+         {QJsonValue(QStringLiteral("tamam")), QJsonValue(QJsonArray{}), QJsonValue(QJsonValue::Undefined)}) {
+        sunucu.Yanit(QStringLiteral("Sorgu_DegisiklikleriUygula"), y);
+        EXPECT_EQ(
+            hataMetni([&] { ds.DegisiklikleriUygula(true); }),
+            QStringLiteral(
+                "Uygulama sunucusu değişiklikler için geçerli bir yanıt vermedi; değişiklikler korunuyor."));
+        EXPECT_EQ(ds.ChangeCount(), 1);
+    }
+
     // The server cannot be reached: the error goes to the caller and the changes stay.
     ds.First();
     ds.Delete();
@@ -363,7 +398,7 @@ TEST_F(RestTest, ApplyingChanges) {
     EXPECT_TRUE(hataMetni([&] {
                     ds.DegisiklikleriUygula(true);
                 }).startsWith(QStringLiteral("Uygulama sunucusuna bağlanılamadı")));
-    EXPECT_EQ(ds.ChangeCount(), 1);
+    EXPECT_EQ(ds.ChangeCount(), 2);
 }
 
 TEST_F(RestTest, AutoCommitSendsEveryPostAndDelete) {
@@ -470,6 +505,9 @@ TEST(RestZamanAsimi, StalledServerTimesOutInBoundedTime) {
     const QString m = hataMetni([&] { c.GetTableNames(&l, false); });
     EXPECT_TRUE(m.startsWith(QStringLiteral("Sunucu belirlenen sürede yanıt vermedi (400 ms).")))
         << m.toStdString();
-    EXPECT_EQ(hataMetni([&] { c.Open(); }), QStringLiteral("Sunucu yanıt vermiyor."));
+    EXPECT_TRUE(
+        hataMetni([&] {
+            c.Open();
+        }).startsWith(QStringLiteral("Sunucu yanıt vermiyor.\r\nSunucu belirlenen sürede yanıt vermedi")));
     EXPECT_LT(t.elapsed(), 4000);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
                      [this](const httplib::Request& q, httplib::Response& r) { isle(q, r, true); });
         fPort = fSunucu.bind_to_any_port("127.0.0.1");
         fIs = std::thread([this] { fSunucu.listen_after_bind(); });
-        while (!fSunucu.is_running())
+        // Bounded: a server that cannot start fails the test instead of hanging it.
+        const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fSunucu.is_running() && std::chrono::steady_clock::now() < son)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!fSunucu.is_running()) throw std::runtime_error("test server did not start");
     }
     ~TRestSahteSunucu() { Durdur(); }
 
@@ -57,6 +61,11 @@ public:
         for (const TIstek& i : fIstekler)
             if (i.Metot == metot) r.push_back(i);
         return r;
+    }
+    // Every call answers with this HTTP status and an empty body (0: normal replies).
+    void Durum(int durum) {
+        std::lock_guard<std::mutex> k(fKilit);
+        fDurum = durum;
     }
     QString SonYetki() const {
         std::lock_guard<std::mutex> k(fKilit);
@@ -81,6 +90,10 @@ private:
             fSonYetki = QString::fromStdString(q.get_header_value("Authorization"));
             auto it = fYanitlar.find(i.Metot);
             if (it != fYanitlar.end()) y = it->second;
+            if (fDurum) {
+                r.status = fDurum;
+                return;
+            }
         }
         if (!y) {
             r.status = 404;
@@ -103,4 +116,5 @@ private:
     std::map<QString, TYanitlayici> fYanitlar;
     std::vector<TIstek> fIstekler;
     QString fSonYetki;
+    int fDurum = 0;
 };

@@ -1,6 +1,7 @@
 // Generated SELECT, INSERT, UPDATE and DELETE texts, criteria, joins, the row window and the
 // open mode, compared line by line.
 #include "DbOrtami.h"
+#include "core/db/Kriterler.h"
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
 
@@ -232,9 +233,19 @@ TEST_F(SQLUretimTest, MetaVeriBaglantiBasinaBirKezOkunur) {
     EXPECT_FALSE(q.SQL().items().contains(QStringLiteral("    :YENI")));
 }
 
+// One rule for the criteria that only group or join: the runner, the table and the update agree.
+TEST(MurvaDBYardimcilari, GruplayanKriterler) {
+    for (const char* a : {"(", " ) ", "AND", "and", "Or", " OR "})
+        EXPECT_TRUE(SozdeAlanMi(QString::fromLatin1(a))) << a;
+    for (const char* a : {"", "ORDER", "ANDX", "A.KODU", "(KOD"})
+        EXPECT_FALSE(SozdeAlanMi(QString::fromLatin1(a))) << a;
+    EXPECT_EQ(KriterSQL(QStringLiteral("C.or"), kkEsit, QString()), QStringLiteral("or"));
+}
+
 TEST(MurvaDBYardimcilari, TanimlayiciKurali) {
     EXPECT_EQ(IsimBicimle(QStringLiteral("CARI"), 3), QStringLiteral("CARI"));
-    EXPECT_EQ(IsimBicimle(QStringLiteral("KOD_1#"), 3), QStringLiteral("KOD_1#"));
+    EXPECT_EQ(IsimBicimle(QStringLiteral("KOD_1$"), 3), QStringLiteral("KOD_1$"));
+    EXPECT_EQ(IsimBicimle(QStringLiteral("KOD_1#"), 3), QStringLiteral("\"KOD_1#\""));
     EXPECT_EQ(IsimBicimle(QStringLiteral("ad"), 3), QStringLiteral("\"ad\""));
     EXPECT_EQ(IsimBicimle(QStringLiteral("_A"), 3), QStringLiteral("\"_A\""));
     EXPECT_EQ(IsimBicimle(QStringLiteral("1A"), 3), QStringLiteral("\"1A\""));

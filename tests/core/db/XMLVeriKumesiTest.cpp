@@ -148,7 +148,7 @@ TEST_F(XMLVeriKumesi, MalformedOrOversizedDocumentIsAnError) {
               QStringLiteral("XML belgesi izin verilen boyutu (100 bayt) aşıyor."));
 }
 
-TEST_F(XMLVeriKumesi, ExternalEntityIsNotLoaded) {
+TEST_F(XMLVeriKumesi, DocumentTypeDeclarationIsRefused) {
     const QString gizli = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("gizli.txt"));
     {
         QFile f(gizli);
@@ -164,10 +164,10 @@ TEST_F(XMLVeriKumesi, ExternalEntityIsNotLoaded) {
     d.AddField(QStringLiteral("KOD"), ftWideString, 40);
     d.XMLTabloDugumu = QStringLiteral("Liste\\Kayitlar");
     d.SetXMLDocument(&b);
-    b.SetActive(true);
-    ASSERT_TRUE(d.Active());
-    ASSERT_EQ(d.RecordCount(), 1);
-    EXPECT_FALSE(d.FieldByName(QStringLiteral("KOD"))->AsString().contains(QStringLiteral("GIZLI")));
+    EXPECT_EQ(hataMetni([&] { b.SetActive(true); }),
+              QStringLiteral("XML belgesinde DTD bildirimine izin verilmez."));
+    EXPECT_FALSE(b.Active());
+    EXPECT_FALSE(d.Active());
 }
 
 TEST(XmlDonusum, Conversions) {

@@ -163,9 +163,6 @@ TEST(SemaDDL, IndexForeignKeyTriggerAndProcedureTexts) {
 }
 
 TEST(SemaDDL, ReservedNamesAreQuotedUpperCased) {
-    EXPECT_TRUE(AyrilmisKelimeMi("position"));
-    EXPECT_TRUE(AyrilmisKelimeMi("VALUE"));
-    EXPECT_FALSE(AyrilmisKelimeMi("KODU"));
     EXPECT_EQ(SQLAdi("Position"), "\"POSITION\"");
     EXPECT_EQ(SQLAdi("KODU"), "KODU");
     EXPECT_EQ(SQLAdListesi("KODU, date,TIME"), "KODU, \"DATE\",\"TIME\"");
@@ -186,10 +183,6 @@ TEST(SemaDDL, NamesAndCustomerObjects) {
     EXPECT_TRUE(UsrNesnesiMi("Usr_X"));
     EXPECT_FALSE(UsrNesnesiMi("USER_X"));
     EXPECT_FALSE(UsrNesnesiMi("usr"));
-    EXPECT_TRUE(GecerliTanimlayiciMi("CARI_KODU"));
-    EXPECT_FALSE(GecerliTanimlayiciMi("CARI; DROP TABLE X"));
-    EXPECT_FALSE(GecerliTanimlayiciMi("1ALAN"));
-    EXPECT_FALSE(GecerliTanimlayiciMi(""));
     EXPECT_EQ(SQLMetni("a'b"), "'a''b'");
 }
 
@@ -259,31 +252,4 @@ TEST(YonetimTasarimi, PasswordsAreStoredHashedAndEmptyIsNoPassword) {
     EXPECT_FALSE(YonetimVeritabani::ParolaDogrula("x", Null()));
     // A password kept in the clear by an old installation is not accepted as a hash.
     EXPECT_FALSE(YonetimVeritabani::ParolaDogrula("gizli", Variant("gizli")));
-}
-
-// The list against the engine: each word is refused as a plain column name and accepted quoted.
-TEST(SemaDDL, ReservedWordListMatchesTheEngine) {
-    auto db = TestSupport::createEmbeddedDatabase("AYRILMIS");
-    QStringList kabulEdilen;
-    int i = 0;
-    for (const QString& k : FirebirdAyrilmisKelimeleri()) {
-        ++i;
-        fb::Transaction tr(db.get());
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        bool duz = true;
-        try {
-            db->ExecuteImmediate(QStringLiteral("CREATE TABLE D%1 (%2 INTEGER)").arg(i).arg(k), &tr);
-        } catch (const fb::FbError&) {
-            duz = false;
-        }
-        tr.Rollback();
-        if (duz) kabulEdilen << k;
-        tr.StartTransaction();
-        EXPECT_NO_THROW(
-            db->ExecuteImmediate(QStringLiteral("CREATE TABLE Q%1 (%2 INTEGER)").arg(i).arg(SQLAdi(k)), &tr))
-            << k.toStdString();
-        tr.Rollback();
-    }
-    EXPECT_TRUE(kabulEdilen.isEmpty()) << "not reserved: " << kabulEdilen.join(' ').toStdString();
 }

@@ -215,8 +215,8 @@ TEST(VeriTasarimiXML, BildirimsizBelgeDeOkunur) {
 
 TEST(VeriTasarimiXML, HataliBelgeler) {
     const QByteArray b(Bas);
-    HataliBelge(b + "<Database><Tables>", QStringLiteral("XML belgesi bozuk (satır"));
-    HataliBelge("", QStringLiteral("XML belgesi bozuk"));
+    HataliBelge(b + "<Database><Tables>", QStringLiteral("XML belgesi okunamadı: kapanmamış etiket (satır"));
+    HataliBelge("", QStringLiteral("XML belgesi boş."));
     HataliBelge(b + "<Tasarim/>", QStringLiteral("kök öğe \"Tasarim\" tanınmıyor"));
     HataliBelge(b + "<Database><Tablolar/></Database>", QStringLiteral("tanınmayan öğe \"Tablolar\""));
     HataliBelge(b + "<Database><Tables><CARI><Alanlar/></CARI></Tables></Database>",
@@ -260,7 +260,7 @@ TEST(VeriTasarimiXML, DisVarliklarYuklenmez) {
                              gizli.toUtf8() +
                              "\">]><Database><Tables><CARI><Fields><Field><Name>A</Name><Description>&dis;"
                              "</Description></Field></Fields></CARI></Tables></Database>";
-    HataliBelge(belge, QStringLiteral("varlık başvurusu (entity) kullanılamaz"));
+    HataliBelge(belge, QStringLiteral("XML belgesinde DTD bildirimine izin verilmez."));
 }
 
 TEST(VeriTasarimiXML, YazilamayanAdlarVeKarakterler) {

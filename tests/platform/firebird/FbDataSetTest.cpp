@@ -131,6 +131,36 @@ TEST_F(FbDataSetTest, EditPostCancelAppendDeleteThroughGeneratedStatements) {
     EXPECT_EQ(ds->FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
 }
 
+// Columns named with reserved words exist only quoted; the generated statements must quote them.
+TEST_F(FbDataSetTest, GeneratedStatementsQuoteReservedColumnNames) {
+    db->ExecuteImmediate(QStringLiteral(
+        "CREATE TABLE SIRA (ID INTEGER NOT NULL PRIMARY KEY, \"POSITION\" INTEGER, \"VALUE\" VARCHAR(10))"));
+    db->DefaultUpdateTransaction()->Commit();
+    db->ExecuteImmediate(QStringLiteral("INSERT INTO SIRA VALUES (1, 10, 'on')"));
+    db->DefaultUpdateTransaction()->Commit();
+    FbDataSet s(db);
+    s.SelectSQL = QStringLiteral("SELECT ID, \"POSITION\", \"VALUE\" FROM SIRA ORDER BY ID");
+    s.AutoUpdateOptions.UpdateTableName = QStringLiteral("SIRA");
+    s.AutoUpdateOptions.KeyFields = QStringLiteral("ID");
+    s.AutoUpdateOptions.AutoReWriteSqls = true;
+    s.AutoCommit = true;
+    s.Open();
+    s.Edit();
+    s.FieldByName(QStringLiteral("POSITION"))->SetAsInteger(11);
+    s.Post();
+    s.Append();
+    s.FieldByName(QStringLiteral("ID"))->SetAsInteger(2);
+    s.FieldByName(QStringLiteral("VALUE"))->SetAsString(QStringLiteral("iki"));
+    s.Post();
+    s.First();
+    s.Delete();
+    Statement q(db);
+    q.SetSQL(
+        QStringLiteral("SELECT LIST(ID || ':' || COALESCE(\"POSITION\", 0) || ':' || \"VALUE\") FROM SIRA"));
+    q.ExecQuery();
+    EXPECT_EQ(q.Fields(0)->AsString(), QStringLiteral("2:0:iki"));
+}
+
 TEST_F(FbDataSetTest, FailedPostKeepsTheRowInEditWithTheServersError) {
     ds->ParamByName(QStringLiteral("ILK"))->SetAsInteger(5);
     ds->Open();

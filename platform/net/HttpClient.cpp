@@ -1,0 +1,156 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+namespace net {
+
+namespace {
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+struct Handle {
+    CURL* c = curl_easy_init();
+    curl_slist* headers = nullptr;
+    ~Handle() {
+        if (headers) curl_slist_free_all(headers);
+        if (c) curl_easy_cleanup(c);
+    }
+};
+
+struct ReplyBuffer {
+    QByteArray data;
+    int64_t limit = 0;
+    bool overflow = false;
+};
+
+size_t writeReply(char* p, size_t size, size_t n, void* ud) {
+    auto* b = static_cast<ReplyBuffer*>(ud);
+    const size_t len = size * n;
+    if (int64_t(b->data.size()) + int64_t(len) > b->limit) {
+        b->overflow = true;
+        return 0; // aborts the transfer
+    }
+    b->data.append(p, qsizetype(len));
+    return len;
+}
+
+QByteArray scheme(const QByteArray& url) {
+    const qsizetype i = url.indexOf("://");
+    return i < 0 ? QByteArray() : url.left(i).toLower();
+}
+
+bool tlsFailure(CURLcode rc) {
+    switch (rc) {
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+[[noreturn]] void fail(CURLcode rc, const QString& detail, const HttpRequest& r, bool overflow) {
+    if (overflow)
+        throw HttpError(HttpFailure::TooLarge,
+                        QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
+    if (rc == CURLE_OPERATION_TIMEDOUT)
+        throw HttpError(HttpFailure::Timeout,
+                        QStringLiteral("Sunucu belirlenen sürede yanıt vermedi (%1 ms).\r\n%2")
+                            .arg(r.TimeoutMs)
+                            .arg(detail));
+    if (tlsFailure(rc))
+        throw HttpError(HttpFailure::Tls,
+                        QStringLiteral("Sunucuyla güvenli bağlantı (TLS) kurulamadı: %1").arg(detail));
+    if (rc == CURLE_COULDNT_RESOLVE_HOST || rc == CURLE_COULDNT_RESOLVE_PROXY)
+        throw HttpError(HttpFailure::HostNotFound, QStringLiteral("Sunucu adı bulunamadı: %1").arg(detail));
+    if (rc == CURLE_COULDNT_CONNECT || rc == CURLE_GOT_NOTHING || rc == CURLE_RECV_ERROR ||
+        rc == CURLE_SEND_ERROR)
+        throw HttpError(HttpFailure::Refused,
+                        QStringLiteral("Sunucu bağlantıyı reddetti ya da kesti (%1).").arg(detail));
+    if (rc == CURLE_UNSUPPORTED_PROTOCOL || rc == CURLE_URL_MALFORMAT)
+        throw HttpError(HttpFailure::BadAddress, QStringLiteral("Sunucu adresi geçersiz: %1").arg(detail));
+    throw HttpError(HttpFailure::Other, QStringLiteral("Sunucuyla bağlantı kurulamadı (%1).").arg(detail));
+}
+
+} // namespace
+
+HttpReply Send(const HttpRequest& r) {
+    const QByteArray sch = scheme(r.Url);
+    if (sch != "http" && sch != "https")
+        throw HttpError(
+            HttpFailure::BadAddress,
+            QStringLiteral("Sunucu adresi geçersiz: yalnızca http ve https adresleri kullanılabilir."));
+    const bool credentials = !r.UserName.isEmpty() || !r.Password.isEmpty();
+    if (credentials && sch != "https")
+        throw HttpError(
+            HttpFailure::CredentialsOverHttp,
+            QStringLiteral("Kullanıcı adı ve parola şifrelenmemiş (http) bağlantıyla gönderilmez; "
+                           "sunucuya https ile bağlanın."));
+
+    static CurlGlobal global;
+    (void)global;
+    Handle h;
+    if (!h.c) throw HttpError(HttpFailure::Setup, QStringLiteral("HTTP istemcisi başlatılamadı."));
+    CURL* c = h.c;
+    char errorText[CURL_ERROR_SIZE] = {0};
+    ReplyBuffer reply;
+    reply.limit = r.MaxReplyBytes > 0 ? r.MaxReplyBytes : INT64_MAX;
+
+    curl_easy_setopt(c, CURLOPT_URL, r.Url.constData());
+    // With credentials the scheme is pinned to https for the whole transfer.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, credentials ? "https" : "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(1, r.ConnectTimeoutMs)));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(qMax(1, r.TimeoutMs)));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray ca = r.CaFile.toLocal8Bit();
+    if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeReply);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    const QByteArray user = r.UserName.toUtf8();
+    const QByteArray password = r.Password.toUtf8();
+    if (credentials) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    }
+    for (const QByteArray& line : r.Headers)
+        h.headers = curl_slist_append(h.headers, line.constData());
+    if (r.Post) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, r.Body.constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.Body.size()));
+    } else {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    }
+    if (h.headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.headers);
+
+    const CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) {
+        // libcurl's text names the host and the cause, never the credentials.
+        fail(rc, QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)).trimmed(), r,
+             reply.overflow);
+    }
+    HttpReply out;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.Status);
+    out.Body = std::move(reply.data);
+    return out;
+}
+
+} // namespace net

@@ -1,0 +1,48 @@
+#pragma once
+// The one reader of XML text from outside (received invoices, design files, data files): no
+// network, no DTD (a document type declaration is refused, so no entity is ever expanded or
+// loaded), a size limit, and libxml2's own depth and node-size limits (never its "huge" mode).
+// Failures raise XmlError with a Turkish text that names the line and column.
+#include "platform/types/Exception.h"
+
+#include <QByteArray>
+#include <QString>
+#include <libxml/tree.h>
+#include <memory>
+
+namespace xml {
+
+class XmlError : public Exception {
+public:
+    XmlError(const QString& message, int line = 0, int column = 0)
+        : Exception(message), fLine(line), fColumn(column) {}
+    int line() const { return fLine; }
+    int column() const { return fColumn; }
+
+private:
+    int fLine;
+    int fColumn;
+};
+
+struct DocFree {
+    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+};
+using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+
+constexpr qint64 DefaultMaxBytes = 64 * 1024 * 1024;
+
+struct ReadOptions {
+    qint64 MaxBytes = DefaultMaxBytes; // 0: no limit of ours
+    const char* Encoding = nullptr;    // the text's encoding when its declaration must not count
+    bool MergeCData = false;           // CDATA sections become plain text nodes
+};
+
+// Makes libxml2 ready; callers that build documents without reading one call it first.
+void InitLibrary();
+
+// The parsed document; never null.
+DocPtr ReadDocument(const QByteArray& text, const ReadOptions& options = {});
+// The bytes of a file, refused above maxBytes (0: no limit).
+QByteArray ReadFile(const QString& path, qint64 maxBytes = DefaultMaxBytes);
+
+} // namespace xml

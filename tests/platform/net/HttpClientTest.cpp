@@ -1,0 +1,246 @@
+// The HTTP client against local servers on 127.0.0.1: plain and TLS replies, limits, and the
+// failures that must keep their cause.
+#include "platform/net/HttpClient.h"
+#include "tests/support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <memory>
+#include <mutex>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <stdexcept>
+#include <thread>
+
+using namespace net;
+
+namespace {
+
+// A server of the test on a free port; ready when made (waited for with a bound).
+template <class S> class LocalServer {
+public:
+    template <class... A> explicit LocalServer(A&&... args) : server(std::forward<A>(args)...) {}
+    void start() {
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!server.is_running() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!server.is_running()) throw std::runtime_error("test server did not start");
+    }
+    ~LocalServer() { stop(); }
+    void stop() {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+    QByteArray url(const char* path, const char* scheme = "http") const {
+        return QByteArray(scheme) + "://127.0.0.1:" + QByteArray::number(port) + path;
+    }
+    S server;
+    int port = 0;
+    std::thread thread;
+};
+
+// A self-signed certificate for 127.0.0.1, written as PEM files into the suite's folder.
+struct Certificate {
+    QString certFile, keyFile;
+    Certificate() {
+        const QString dir = TestSupport::suiteTempDir();
+        certFile = dir + QStringLiteral("/server.crt");
+        keyFile = dir + QStringLiteral("/server.key");
+        EVP_PKEY* key = EVP_RSA_gen(2048);
+        X509* x = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+        X509_gmtime_adj(X509_getm_notBefore(x), -60);
+        X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+        X509_set_pubkey(x, key);
+        X509_NAME* name = X509_get_subject_name(x);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(x, name);
+        X509V3_CTX ctx;
+        X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+            X509_add_ext(x, ext, -1);
+            X509_EXTENSION_free(ext);
+        }
+        X509_sign(x, key, EVP_sha256());
+        FILE* f = fopen(certFile.toLocal8Bit().constData(), "w");
+        PEM_write_X509(f, x);
+        fclose(f);
+        f = fopen(keyFile.toLocal8Bit().constData(), "w");
+        PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+        fclose(f);
+        X509_free(x);
+        EVP_PKEY_free(key);
+    }
+};
+
+HttpFailure failureOf(const HttpRequest& r, QString* message = nullptr) {
+    try {
+        Send(r);
+    } catch (const HttpError& e) {
+        if (message) *message = e.message();
+        return e.failure();
+    }
+    throw std::runtime_error("no failure");
+}
+
+} // namespace
+
+TEST(HttpClient, PlainRepliesLimitsAndNoRedirects) {
+    LocalServer<httplib::Server> s;
+    std::atomic<int> calls{0};
+    std::string lastBody, lastType;
+    s.server.Get("/ok", [&](const httplib::Request&, httplib::Response& r) {
+        ++calls;
+        r.set_content("merhaba", "text/plain");
+    });
+    s.server.Post("/echo", [&](const httplib::Request& q, httplib::Response& r) {
+        ++calls;
+        lastBody = q.body;
+        lastType = q.get_header_value("Content-Type");
+        r.status = 201;
+        r.set_content(q.body, "application/json");
+    });
+    s.server.Get("/big", [&](const httplib::Request&, httplib::Response& r) {
+        r.set_content(std::string(100000, 'x'), "text/plain");
+    });
+    s.server.Get("/moved", [&](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
+    s.start();
+
+    HttpRequest get;
+    get.Url = s.url("/ok");
+    HttpReply reply = Send(get);
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Body, "merhaba");
+
+    HttpRequest post;
+    post.Url = s.url("/echo");
+    post.Post = true;
+    post.Body = "{\"a\":\"Şeker\"}";
+    post.Headers << "Content-Type: application/json; charset=utf-8";
+    reply = Send(post);
+    EXPECT_EQ(reply.Status, 201);
+    EXPECT_EQ(reply.Body, post.Body);
+    EXPECT_EQ(lastBody, post.Body.toStdString());
+    EXPECT_EQ(lastType, "application/json; charset=utf-8");
+
+    // A redirect is a reply of its own, never followed.
+    const int before = calls;
+    get.Url = s.url("/moved");
+    EXPECT_EQ(Send(get).Status, 302);
+    EXPECT_EQ(calls, before);
+
+    get.Url = s.url("/big");
+    get.MaxReplyBytes = 1000;
+    QString m;
+    EXPECT_EQ(failureOf(get, &m), HttpFailure::TooLarge);
+    EXPECT_EQ(m, QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
+}
+
+TEST(HttpClient, AddressesAndCredentials) {
+    LocalServer<httplib::Server> s;
+    std::atomic<int> calls{0};
+    s.server.Get("/ok", [&](const httplib::Request&, httplib::Response&) { ++calls; });
+    s.start();
+
+    HttpRequest r;
+    QString m;
+    for (const char* url : {"ftp://127.0.0.1/x", "file:///etc/passwd", "127.0.0.1/x"}) {
+        r.Url = url;
+        EXPECT_EQ(failureOf(r), HttpFailure::BadAddress) << url;
+    }
+    r.Url = s.url("/ok");
+    r.UserName = QStringLiteral("muhasebe");
+    r.Password = QStringLiteral("gizli-parola");
+    EXPECT_EQ(failureOf(r, &m), HttpFailure::CredentialsOverHttp);
+    EXPECT_FALSE(m.contains(QStringLiteral("gizli")));
+    r.UserName.clear(); // a password alone is a credential too
+    EXPECT_EQ(failureOf(r), HttpFailure::CredentialsOverHttp);
+    r.Url = s.url("/ok", "HTTP");
+    EXPECT_EQ(failureOf(r), HttpFailure::CredentialsOverHttp);
+    EXPECT_EQ(calls, 0) << "nothing may reach the server";
+}
+
+TEST(HttpClient, FailuresKeepTheirCause) {
+    HttpRequest r;
+    QString m;
+    // A port nobody listens on: the server that was just stopped.
+    {
+        LocalServer<httplib::Server> gone;
+        gone.start();
+        gone.stop();
+        r.Url = gone.url("/x");
+    }
+    EXPECT_EQ(failureOf(r, &m), HttpFailure::Refused);
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Sunucu bağlantıyı reddetti ya da kesti ("))) << m.toStdString();
+
+    r.Url = "http://kavlor-test.invalid/x";
+    EXPECT_EQ(failureOf(r, &m), HttpFailure::HostNotFound) << m.toStdString();
+
+    // A handler that never answers in time; released when the test ends.
+    std::mutex lock; // before the server: its handler uses them until the server has stopped
+    std::condition_variable release;
+    bool done = false;
+    LocalServer<httplib::Server> slow;
+    slow.server.Get("/slow", [&](const httplib::Request&, httplib::Response&) {
+        std::unique_lock<std::mutex> l(lock);
+        release.wait_for(l, std::chrono::seconds(10), [&] { return done; });
+    });
+    slow.start();
+    r.Url = slow.url("/slow");
+    r.TimeoutMs = 300;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(failureOf(r, &m), HttpFailure::Timeout);
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Sunucu belirlenen sürede yanıt vermedi (300 ms).")))
+        << m.toStdString();
+    {
+        std::lock_guard<std::mutex> l(lock);
+        done = true;
+    }
+    release.notify_all();
+}
+
+TEST(HttpClient, TlsIsVerifiedAndCarriesTheCredentials) {
+    const Certificate cert;
+    std::mutex lock;
+    std::string authorization;
+    LocalServer<httplib::SSLServer> s(cert.certFile.toLocal8Bit().constData(),
+                                      cert.keyFile.toLocal8Bit().constData());
+    s.server.Get("/ok", [&](const httplib::Request& q, httplib::Response& r) {
+        std::lock_guard<std::mutex> l(lock);
+        authorization = q.get_header_value("Authorization");
+        r.set_content("{}", "application/json");
+    });
+    s.start();
+
+    HttpRequest r;
+    r.Url = s.url("/ok", "https");
+    r.UserName = QStringLiteral("muhasebe");
+    r.Password = QStringLiteral("gizli-parola-123");
+    // Not signed by anyone the system trusts: refused, and the text says it is the secure connection.
+    QString m;
+    EXPECT_EQ(failureOf(r, &m), HttpFailure::Tls);
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Sunucuyla güvenli bağlantı (TLS) kurulamadı: ")))
+        << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("gizli")));
+    {
+        std::lock_guard<std::mutex> l(lock);
+        EXPECT_TRUE(authorization.empty());
+    }
+
+    r.CaFile = cert.certFile;
+    EXPECT_EQ(Send(r).Status, 200);
+    std::lock_guard<std::mutex> l(lock);
+    EXPECT_EQ(authorization, "Basic " + QByteArray("muhasebe:gizli-parola-123").toBase64().toStdString());
+}
