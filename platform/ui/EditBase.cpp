@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QTimer>
 #include <QToolTip>
+#include <typeinfo>
 
 // --- properties ---
 
@@ -136,8 +137,12 @@ void TcxCustomEdit::WatchWidget(QWidget* w) {
 }
 
 void TcxCustomEdit::SetProperties(const TcxCustomEditProperties& p) {
-    fProperties->Assign(p);
-    ReadOnlyChanged();
+    if (&p == fProperties.get()) return;
+    if (typeid(p) == typeid(*fProperties))
+        fProperties = p.Clone();
+    else
+        fProperties->Assign(p);
+    PropertiesChanged();
     ShowValue();
 }
 

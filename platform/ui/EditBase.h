@@ -71,8 +71,9 @@ public:
     virtual void ValidateDisplayValue(Variant& DisplayValue, QString& ErrorText, bool& Error,
                                       TcxCustomEdit* edit) const;
 
-    // Copies the shared settings and events (a kind copies its own in its override).
-    virtual void Assign(const TcxCustomEditProperties& source) { *this = source; }
+    // Copies the settings and events every kind shares (an editor's SetProperties copies all of
+    // a properties object of its own kind).
+    void Assign(const TcxCustomEditProperties& source) { *this = source; }
 
     bool ReadOnly = false;
     bool AutoSelect = true;      // select the whole text when the editor gets the focus
@@ -108,7 +109,9 @@ public:
     ~TcxCustomEdit() override;
 
     TcxCustomEditProperties* Properties() const { return fProperties.get(); }
-    void SetProperties(const TcxCustomEditProperties& p); // copies (Assign) and re-shows the value
+    // Copies the properties (all of them when of this editor's kind, else the shared ones) and
+    // shows the value again.
+    void SetProperties(const TcxCustomEditProperties& p);
 
     // The value. Setting it shows it, clears the modified flag and raises the change events
     // (unless locked) when it differs.
@@ -119,6 +122,8 @@ public:
     virtual void SetEditText(const QString& text);
     // The value's display text.
     QString Text() const;
+    // Caret position in the edit text (0-based; the selection's start when text is selected).
+    virtual int SelStart() const { return 0; }
 
     bool ModifiedAfterEnter() const { return fModified; }
     bool EditModified() const { return fModified; }
@@ -182,6 +187,8 @@ protected:
     virtual bool DoEditKeyDown(QKeyEvent* e);
     virtual void DoValidateDisplayValue(Variant& DisplayValue, QString& ErrorText, bool& Error);
     virtual void ReadOnlyChanged() {}
+    // After SetProperties: kinds re-read what they built from their properties.
+    virtual void PropertiesChanged() { ReadOnlyChanged(); }
     virtual void DoEnter();
     virtual void DoExit();
 

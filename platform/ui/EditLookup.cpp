@@ -4,6 +4,7 @@
 #include "platform/data/DataSetModel.h"
 
 #include <QAbstractProxyModel>
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,7 +54,63 @@ bool TcxCustomLookupEditProperties::ParseText(const QString& text, Variant& valu
 
 TcxCustomLookupEdit::TcxCustomLookupEdit(std::unique_ptr<TcxCustomLookupEditProperties> p, QWidget* parent,
                                          bool inPlace)
-    : TcxCustomDropDownEdit(std::move(p), parent, inPlace) {}
+    : TcxCustomDropDownEdit(std::move(p), parent, inPlace) {
+    connect(LineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { AfterTyping(t); });
+}
+
+namespace {
+class KeyForwarder : public QObject {
+public:
+    KeyForwarder(QObject* parent, std::function<bool(QKeyEvent*)> forward)
+        : QObject(parent), fForward(std::move(forward)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && fForward(static_cast<QKeyEvent*>(e))) return true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(QKeyEvent*)> fForward;
+};
+} // namespace
+
+void TcxCustomLookupEdit::ForwardKeysFrom(QWidget* list) {
+    list->installEventFilter(new KeyForwarder(list, [this](QKeyEvent* e) {
+        if (!Properties()->IncrementalFiltering) return false;
+        const QString t = e->text();
+        const bool printable = t.size() == 1 && t[0].isPrint() && !(e->modifiers() & Qt::ControlModifier);
+        if (!printable && e->key() != Qt::Key_Backspace) return false;
+        QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+        QCoreApplication::sendEvent(LineEdit(), &copy);
+        return true;
+    }));
+}
+
+void TcxCustomLookupEdit::AfterTyping(const QString& text) {
+    if (!Properties()->IncrementalFiltering || ReadOnly()) return;
+    if (!DroppedDown()) DropDown();
+    FilterPopup(text);
+}
+
+void TcxCustomLookupEdit::FilterPopup(const QString& text) {
+    QTableView* t = PopupTable();
+    if (!t || !t->model()) return;
+    const QString key = EditUpperTR(text);
+    QAbstractItemModel* m = t->model();
+    int firstShown = -1;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const bool show =
+            key.isEmpty() || EditUpperTR(Properties()->TextOf(SourceRow(m->index(r, 0)))).contains(key);
+        t->setRowHidden(r, !show);
+        if (show && firstShown < 0) firstShown = r;
+    }
+    const QModelIndex cur = t->currentIndex();
+    if ((!cur.isValid() || t->isRowHidden(cur.row())) && firstShown >= 0) {
+        int col = 0;
+        while (col < m->columnCount() && t->isColumnHidden(col))
+            ++col;
+        t->setCurrentIndex(m->index(firstShown, col));
+    }
+}
 
 int TcxCustomLookupEdit::ItemIndex() const {
     if (fRow >= 0 && fRow < Properties()->RowCount() && Properties()->TextOf(fRow) == EditText()) return fRow;
@@ -110,6 +167,7 @@ void TcxCustomLookupEdit::DoEditKeyPress(QChar& key) {
     ChoiceMade(full);
     le->setSelection(int(full.size()), int(prefix.size() - full.size()));
     if (DroppedDown()) SetPopupRow(row);
+    AfterTyping(prefix);
     key = QChar();
 }
 
@@ -134,11 +192,16 @@ void TcxCustomLookupEdit::DoCloseUp(bool accept) {
 // --- data-set lookup ---
 
 struct TcxLookupComboBoxProperties::Cache : TDataLink {
+    const TDataSet* source = nullptr;
     QString keyFields;
     QHash<QString, int> rows;
     bool valid = false;
+    bool gone = false; // the list was destroyed: ListSource must not be touched again
     void DataSetChanged() override { valid = false; }
-    void ActiveChanged() override { valid = false; }
+    void ActiveChanged() override {
+        valid = false;
+        gone = DataSet() == nullptr;
+    }
     void RecordChanged(TField*) override { valid = false; }
     void RowsInserted(int, int) override { valid = false; }
     void RowsRemoved(int, int) override { valid = false; }
@@ -157,11 +220,21 @@ QString keyText(const Variant& v) {
 }
 } // namespace
 
-void TcxLookupComboBoxProperties::CheckCache() const {
-    if (!fCache || fCache->DataSet() != ListSource || fCache->keyFields != KeyFieldNames) {
+bool TcxLookupComboBoxProperties::ListAlive() const {
+    if (!ListSource) return false;
+    if (!fCache || fCache->source != ListSource) {
         fCache = std::make_shared<Cache>();
+        fCache->source = ListSource;
         fCache->keyFields = KeyFieldNames;
         fCache->SetDataSet(ListSource);
+    }
+    return !fCache->gone;
+}
+
+void TcxLookupComboBoxProperties::CheckCache() const {
+    if (fCache->keyFields != KeyFieldNames) {
+        fCache->keyFields = KeyFieldNames;
+        fCache->valid = false;
     }
     if (fCache->valid) return;
     fCache->rows.clear();
@@ -174,7 +247,7 @@ void TcxLookupComboBoxProperties::CheckCache() const {
 }
 
 int TcxLookupComboBoxProperties::RowCount() const {
-    return ListSource && ListSource->Active() ? ListSource->RecordCount() : 0;
+    return ListAlive() && ListSource->Active() ? ListSource->RecordCount() : 0;
 }
 
 Variant TcxLookupComboBoxProperties::KeyOf(int row) const {
@@ -185,7 +258,7 @@ Variant TcxLookupComboBoxProperties::KeyOf(int row) const {
 
 QList<TField*> TcxLookupComboBoxProperties::ListFields() const {
     QList<TField*> r;
-    if (!ListSource) return r;
+    if (!ListAlive()) return r;
     for (const QString& name : ListFieldNames.split(u';', Qt::SkipEmptyParts))
         if (TField* f = ListSource->FindField(name.trimmed())) r << f;
     return r;
@@ -204,7 +277,7 @@ QString TcxLookupComboBoxProperties::TextOf(int row) const {
 }
 
 int TcxLookupComboBoxProperties::FindByKey(const Variant& key) const {
-    if (key.isNullOrEmpty() || !ListSource || !ListSource->Active()) return -1;
+    if (key.isNullOrEmpty() || !ListAlive() || !ListSource->Active()) return -1;
     CheckCache();
     return fCache->rows.value(keyText(key), -1);
 }
@@ -245,12 +318,14 @@ QWidget* TcxLookupComboBox::CreatePopupContent() {
     auto pick = [this] { CloseUp(true); };
     connect(fView, &QTableView::clicked, this, pick);
     connect(fView, &QTableView::activated, this, pick);
+    ForwardKeysFrom(fView);
     return fView;
 }
 
 void TcxLookupComboBox::DoInitPopup() {
     auto* p = Properties();
-    if (fModel->dataSet() != p->ListSource) fModel->setDataSet(p->ListSource);
+    TDataSet* list = p->ListAlive() ? p->ListSource : nullptr;
+    if (fModel->dataSet() != list) fModel->setDataSet(list);
     const auto fields = p->ListFields();
     for (int c = 0; c < fModel->columnCount(); ++c)
         fView->setColumnHidden(c, !fields.contains(fModel->fieldAt(c)));
@@ -403,6 +478,8 @@ QWidget* TcxExtLookupComboBox::CreatePopupContent() {
     }
     if (!made.Widget) made.Widget = made.View;
     fView = made.View;
+    fFilter = made.Filter;
+    ForwardKeysFrom(fView);
     auto pick = [this] { CloseUp(true); };
     connect(fView, &QAbstractItemView::clicked, this, pick);
     connect(fView, &QAbstractItemView::activated, this, pick);
@@ -414,6 +491,22 @@ QSize TcxExtLookupComboBox::PopupSize() const {
     if (!Properties()->PopupSize.isEmpty()) return Properties()->PopupSize;
     QSize s = TcxCustomDropDownEdit::PopupSize();
     return {qMax(s.width(), 320), qMax(s.height(), 200)};
+}
+
+void TcxExtLookupComboBox::FilterPopup(const QString& text) {
+    if (fFilter)
+        fFilter(text);
+    else
+        TcxCustomLookupEdit::FilterPopup(text);
+}
+
+QTableView* TcxExtLookupComboBox::PopupTable() const {
+    return qobject_cast<QTableView*>(fView);
+}
+
+int TcxExtLookupComboBox::SourceRow(const QModelIndex& ix) const {
+    const QModelIndex src = toSource(ix, Properties()->Model);
+    return src.isValid() ? src.row() : -1;
 }
 
 int TcxExtLookupComboBox::PopupRow() const {

@@ -4,6 +4,7 @@
 // model in a view the caller makes (a grid view of the kit, for one).
 #include "platform/ui/Editors.h"
 
+#include <QModelIndex>
 #include <QPointer>
 
 class QAbstractItemModel;
@@ -25,7 +26,8 @@ public:
 
     QString GetDisplayText(const Variant& value) const override;
     bool ParseText(const QString& text, Variant& value, QString& error) const override;
-    bool IncrementalSearch = true; // typing completes the text from the list
+    bool IncrementalSearch = true;     // typing completes the text from the list
+    bool IncrementalFiltering = false; // the open list shows only the rows containing the typed text
 };
 
 class TcxCustomLookupEdit : public TcxCustomDropDownEdit {
@@ -50,9 +52,18 @@ protected:
     // The row the pop-up's view has current (-1: none), and making a row current there.
     virtual int PopupRow() const = 0;
     virtual void SetPopupRow(int row) = 0;
+    // IncrementalFiltering: show the rows whose text contains the filter text.
+    virtual void FilterPopup(const QString& text);
+    // The popup's table when it is one (rows hidden by the default filtering).
+    virtual QTableView* PopupTable() const { return nullptr; }
+    // The list row of a row of the pop-up's view.
+    virtual int SourceRow(const QModelIndex& ix) const { return ix.row(); }
+    // Printable keys typed in the open list go on to the text (filtering as the user types).
+    void ForwardKeysFrom(QWidget* list);
     void ChooseRow(int row);
 
 private:
+    void AfterTyping(const QString& text);
     int fRow = -1;
 };
 
@@ -75,6 +86,8 @@ public:
     bool ShowHeader = true;
     QList<TField*> ListFields() const;
     TField* ListField() const;
+    // ListSource is set and has not been destroyed since.
+    bool ListAlive() const;
 
 private:
     // Key → row, rebuilt when the list changed.
@@ -95,6 +108,7 @@ public:
     QTableView* ListView() const { return fView; }
 
 protected:
+    QTableView* PopupTable() const override { return fView; }
     QWidget* CreatePopupContent() override;
     QSize PopupSize() const override;
     void DoInitPopup() override;
@@ -111,6 +125,9 @@ private:
 struct TcxLookupView {
     QWidget* Widget = nullptr;
     QAbstractItemView* View = nullptr;
+    // Narrows the shown rows to the typed text (IncrementalFiltering); empty text shows all.
+    // Without it a QTableView's rows are hidden and shown.
+    std::function<void(const QString& text)> Filter;
 };
 using TcxLookupViewFactory = std::function<TcxLookupView()>;
 
@@ -148,6 +165,9 @@ public:
     QAbstractItemView* View() const { return fView; }
 
 protected:
+    void FilterPopup(const QString& text) override;
+    QTableView* PopupTable() const override;
+    int SourceRow(const QModelIndex& ix) const override;
     QWidget* CreatePopupContent() override;
     QSize PopupSize() const override;
     int PopupRow() const override;
@@ -155,6 +175,7 @@ protected:
 
 private:
     QAbstractItemView* fView = nullptr;
+    std::function<void(const QString&)> fFilter;
 };
 
 void RegisterLookupEditors();

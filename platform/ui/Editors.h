@@ -68,8 +68,10 @@ public:
         return static_cast<TcxCustomTextEditProperties*>(TcxCustomEdit::Properties());
     }
     QLineEdit* LineEdit() const override { return fEdit; }
-    int SelStart() const;
+    int SelStart() const override;
     void SelectAll();
+    // Ctrl+V and Shift+Insert paste through here (kinds clean the text first).
+    virtual void PasteFromClipboard();
     // Re-reads Buttons (after a change in code).
     void UpdateButtons();
     // Presses a button as a click would.
@@ -79,6 +81,10 @@ public:
 protected:
     virtual void DoButtonClick(int index);
     void ReadOnlyChanged() override;
+    void PropertiesChanged() override {
+        ReadOnlyChanged();
+        UpdateButtons();
+    }
     void DoEditKeyPress(QChar& key) override;
     bool DoEditKeyDown(QKeyEvent* e) override;
 
@@ -157,6 +163,10 @@ public:
     void UpdateMask();
 
 protected:
+    void PropertiesChanged() override {
+        TcxCustomTextEdit::PropertiesChanged();
+        UpdateMask();
+    }
     void ShowValue() override;
 };
 
@@ -689,6 +699,7 @@ public:
     QRadioButton* Button(int i) const;
 
 protected:
+    void PropertiesChanged() override { UpdateItems(); }
     bool DisplayValueIsEditValue() const override { return true; }
     void ShowValue() override;
     Variant CurrentDisplayValue() const override;
@@ -792,6 +803,7 @@ public:
     QString EditText() const override;
     void SetEditText(const QString& text) override;
     QPlainTextEdit* TextWidget() const { return fText; }
+    int SelStart() const override;
 
 protected:
     void ShowValue() override;
@@ -830,6 +842,7 @@ public:
     QString EditText() const override;
     void SetEditText(const QString& text) override;
     QTextEdit* TextWidget() const { return fText; }
+    int SelStart() const override;
 
 protected:
     void ShowValue() override;

@@ -132,6 +132,10 @@ void TcxCustomTextEdit::SelectAll() {
     fEdit->selectAll();
 }
 
+void TcxCustomTextEdit::PasteFromClipboard() {
+    fEdit->paste();
+}
+
 void TcxCustomTextEdit::DoEditKeyPress(QChar& key) {
     switch (Properties()->CharCase) {
     case ecUpperCase:
@@ -146,6 +150,10 @@ void TcxCustomTextEdit::DoEditKeyPress(QChar& key) {
 }
 
 bool TcxCustomTextEdit::DoEditKeyDown(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        if (!fEdit->isReadOnly()) PasteFromClipboard();
+        return true;
+    }
     const auto mods = e->modifiers() & ~Qt::KeypadModifier;
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && mods == Qt::ControlModifier) {
         const auto& buttons = Properties()->Buttons;
@@ -769,6 +777,9 @@ void TcxMemo::ShowValue() {
     SetEditText(v);
     fText->blockSignals(was);
 }
+int TcxMemo::SelStart() const {
+    return fText->textCursor().selectionStart();
+}
 void TcxMemo::ReadOnlyChanged() {
     fText->setReadOnly(ReadOnly());
 }
@@ -834,6 +845,9 @@ void TcxRichEdit::ShowValue() {
     fText->blockSignals(true);
     SetEditText(v);
     fText->blockSignals(false);
+}
+int TcxRichEdit::SelStart() const {
+    return fText->textCursor().selectionStart();
 }
 void TcxRichEdit::ReadOnlyChanged() {
     fText->setReadOnly(ReadOnly());

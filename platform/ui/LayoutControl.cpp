@@ -152,7 +152,7 @@ void TdxLayoutItem::ApplyState() {
     const bool caption = CaptionOptions.Visible && !fCaption.isEmpty();
     showIf(fLabel, fVisible && caption && fLabel->parentWidget() != fContainer);
     showIf(fControl, fVisible);
-    showIf(fCell, fVisible);
+    if (!(fParent && fParent->Tabs())) showIf(fCell, fVisible); // a page is the tab widget's to show
     if (fControl) fControl->setEnabled(fEnabled);
     fLabel->setEnabled(fEnabled);
 }
@@ -203,7 +203,8 @@ TdxLayoutGroup::~TdxLayoutGroup() {
 }
 
 void TdxLayoutGroup::MakeBox() {
-    const bool framed = fShowBorder && !fRoot && !(fParent && fParent->fDirection == ldTabbed);
+    const bool framed =
+        fShowBorder && !fRoot && fDirection != ldTabbed && !(fParent && fParent->fDirection == ldTabbed);
     const bool isFramed = qobject_cast<QGroupBox*>(fBox) != nullptr;
     if (fBox && framed == isFramed) {
         if (auto* gb = qobject_cast<QGroupBox*>(fBox)) gb->setTitle(fCaption);
@@ -314,8 +315,10 @@ void TdxLayoutGroup::Build() {
         return;
     }
     auto* grid = new QGridLayout(fBox);
-    const int m = fRoot ? 0 : spacing + 2;
-    grid->setContentsMargins(m, qobject_cast<QGroupBox*>(fBox) ? spacing : m, m, m);
+    const bool framed = qobject_cast<QGroupBox*>(fBox) != nullptr;
+    const bool page = fParent && fParent->fDirection == ldTabbed;
+    const int m = framed || page ? spacing + 2 : 0;
+    grid->setContentsMargins(m, framed ? spacing : m, m, m);
     grid->setHorizontalSpacing(spacing * 2);
     grid->setVerticalSpacing(spacing);
     const bool horizontal = fDirection == ldHorizontal;
@@ -352,7 +355,7 @@ void TdxLayoutGroup::ApplyState() {
             fParent->fTabs->setTabVisible(tab, fVisible);
             fParent->fTabs->setTabEnabled(tab, fEnabled);
         }
-        showIf(fBox, true);
+        // The tab widget shows and hides its pages itself.
     } else {
         showIf(fBox, fVisible);
     }
@@ -427,7 +430,50 @@ void TdxLayoutControl::Changed(bool structure) {
     Relayout();
 }
 
+void TdxLayoutControl::LeadingCaptions(TdxLayoutGroup* g, QList<QLabel*>& out) {
+    std::function<void(TdxCustomLayoutItem*)> add = [&](TdxCustomLayoutItem* c) {
+        if (auto* item = qobject_cast<TdxLayoutItem*>(c)) {
+            if (item->Visible() && item->CaptionOptions.Visible && item->CaptionOptions.Layout == clLeft &&
+                !item->Caption().isEmpty())
+                out << item->CaptionLabel();
+        } else if (auto* sub = qobject_cast<TdxLayoutGroup*>(c);
+                   sub && sub->Visible() && !qobject_cast<QGroupBox*>(sub->Widget()) && !sub->Tabs()) {
+            if (sub->LayoutDirection() == ldVertical) {
+                for (TdxCustomLayoutItem* x : sub->fItems)
+                    add(x);
+            } else if (!sub->fItems.empty()) {
+                add(sub->fItems.front()); // the first caption of a row lines up with those above it
+            }
+        }
+    };
+    for (TdxCustomLayoutItem* c : g->fItems)
+        add(c);
+}
+
+void TdxLayoutControl::AlignCaptions(TdxLayoutGroup* g) {
+    QList<QLabel*> labels;
+    LeadingCaptions(g, labels);
+    int w = 0;
+    for (QLabel* l : labels) {
+        l->setMinimumWidth(0);
+        w = qMax(w, l->sizeHint().width());
+    }
+    for (QLabel* l : labels)
+        l->setMinimumWidth(w);
+    std::function<void(TdxLayoutGroup*)> roots = [&](TdxLayoutGroup* parent) {
+        for (TdxCustomLayoutItem* c : parent->fItems)
+            if (auto* sub = qobject_cast<TdxLayoutGroup*>(c)) {
+                if (qobject_cast<QGroupBox*>(sub->Widget()) || parent->Tabs())
+                    AlignCaptions(sub);
+                else
+                    roots(sub);
+            }
+    };
+    roots(g);
+}
+
 void TdxLayoutControl::Relayout() {
+    AlignCaptions(fRoot);
     // Lay the form out now, innermost groups first, so the gap of a hidden item closes at once.
     std::vector<QLayout*> layouts;
     std::function<void(TdxLayoutGroup*)> collect = [&](TdxLayoutGroup* g) {

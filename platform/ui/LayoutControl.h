@@ -168,6 +168,9 @@ private:
     friend class TdxLayoutGroup;
     void Changed(bool structure);
     void Relayout();
+    // Left captions of a framed group (and of the plain groups inside it) share one width.
+    void AlignCaptions(TdxLayoutGroup* g);
+    void LeadingCaptions(TdxLayoutGroup* g, QList<QLabel*>& out);
     TdxLayoutGroup* fRoot;
     int fUpdate = 0;
     bool fPendingBuild = false;

@@ -323,6 +323,55 @@ TEST_F(LookupFixture, LookupComboCompletesTypedTextAndPostsTheKey) {
     cari.FieldByName(u"UNVANI"_qs)->SetAsString(u"İstanbul Gıda San. A.Ş."_qs);
     cari.Post();
     EXPECT_EQ(p->GetDisplayText(Variant(20)), u"İstanbul Gıda San. A.Ş."_qs);
+
+    // A list destroyed under the lookup leaves it empty, not dangling.
+    auto gone = std::make_unique<TMemData>();
+    gone->FieldDefs().Add("ID", ftInteger);
+    gone->FieldDefs().Add("UNVANI", ftString, 20);
+    gone->CreateDataSet();
+    gone->AppendRecord({1, u"Geçici"_qs});
+    TcxLookupComboBoxProperties q;
+    q.ListSource = gone.get();
+    q.KeyFieldNames = u"ID"_qs;
+    q.ListFieldNames = u"UNVANI"_qs;
+    EXPECT_EQ(q.GetDisplayText(Variant(1)), u"Geçici"_qs);
+    gone.reset();
+    EXPECT_EQ(q.RowCount(), 0);
+    EXPECT_EQ(q.GetDisplayText(Variant(1)), QString());
+}
+
+TEST_F(LookupFixture, IncrementalFilteringNarrowsTheOpenList) {
+    Form f;
+    auto* e = f.add(new TcxLookupComboBox);
+    auto* p = e->Properties();
+    p->ListSource = &cari;
+    p->KeyFieldNames = u"ID"_qs;
+    p->ListFieldNames = u"UNVANI"_qs;
+    p->IncrementalFiltering = true;
+    p->IncrementalSearch = false;
+    f.show();
+    focus(e);
+    type(u"y"_qs); // opens the list with the rows containing "y"
+    ASSERT_TRUE(e->DroppedDown());
+    QTableView* list = e->ListView();
+    auto shown = [&] {
+        QList<int> r;
+        for (int i = 0; i < 4; ++i)
+            if (!list->isRowHidden(i)) r << i;
+        return r;
+    };
+    EXPECT_EQ(shown(), (QList<int>{2, 3}));
+    typeInto(list, u"a"_qs); // typed in the list, it goes to the text
+    EXPECT_EQ(e->EditText(), u"ya"_qs);
+    EXPECT_EQ(shown(), (QList<int>{2, 3}));
+    QTest::keyClick(list, Qt::Key_Backspace);
+    QTest::keyClick(list, Qt::Key_Backspace);
+    typeInto(list, u"i"_qs); // i is İ: not the rows with I
+    EXPECT_EQ(shown(), (QList<int>{0, 1}));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    key(Qt::Key_Return);
+    EXPECT_EQ(e->EditValue().toInt(), 20);
 }
 
 TEST(Editors, ExtLookupChoosesThroughTheCallersViewAndItsProxy) {
@@ -346,7 +395,7 @@ TEST(Editors, ExtLookupChoosesThroughTheCallersViewAndItsProxy) {
         sorted->setSourceModel(&rows);
         sorted->sort(1);
         v->setModel(sorted);
-        return TcxLookupView{v, v};
+        return TcxLookupView{v, v, {}};
     };
     f.show();
     focus(e);
