@@ -317,11 +317,20 @@ void TcxCustomEdit::DoEnter() {
 }
 
 void TcxCustomEdit::DoExit() {
-    if (fModified && !PostEditValue()) {
+    // No message box in the middle of a focus change: it is told once the focus is back.
+    const bool tell = fTell;
+    fTell = false;
+    const bool posted = !fModified || PostEditValue();
+    fTell = tell;
+    if (!posted) {
         if (!fProperties->ValidationOptions.AllowLoseFocus) {
             // The refused text stays where the user can correct it.
             QTimer::singleShot(0, this, [this] {
-                if (fInner && isVisible()) fInner->setFocus(Qt::OtherFocusReason);
+                if (!fInner || !isVisible()) return;
+                fInner->setFocus(Qt::OtherFocusReason);
+                const auto& show = ShowValidationError();
+                if (show && fProperties->ValidationOptions.RaiseException && !fErrorText.isEmpty())
+                    show(this, fErrorText);
             });
             return;
         }

@@ -508,6 +508,42 @@ TEST(Editors, ButtonsMaskSpinCheckAndCalculator) {
     EXPECT_DOUBLE_EQ(calc->Value(), 42.0);
 }
 
+TEST(Editors, MemoKeepsEnterTimeAndLinkEditors) {
+    Form f;
+    auto* memo = f.add(new TcxMemo);
+    auto* time = f.add(new TcxTimeEdit);
+    auto* link = f.add(new TcxHyperLinkEdit);
+    f.show();
+    focus(memo);
+    type(u"Birinci"_qs);
+    key(Qt::Key_Return); // a new line, not the next field
+    type(u"İkinci"_qs);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(memo->Lines(), (QStringList{u"Birinci"_qs, u"İkinci"_qs}));
+    EXPECT_TRUE(hasFocus(time));
+
+    time->LineEdit()->setCursorPosition(0);
+    type(u"0930"_qs);
+    key(Qt::Key_Up); // the minutes under the caret
+    time->LineEdit()->setCursorPosition(1);
+    key(Qt::Key_Up); // the hour
+    key(Qt::Key_Return);
+    EXPECT_EQ(time->EditText(), u"10:31"_qs);
+    EXPECT_NEAR(time->Time().value, (10 * 60 + 31) / 1440.0, 1e-9);
+
+    auto* p = link->Properties();
+    EXPECT_EQ(p->LinkOf(u"www.kavlor.com.tr"_qs), u"http://www.kavlor.com.tr"_qs);
+    EXPECT_EQ(p->LinkOf(u"mailto:muhasebe@kavlor.com.tr"_qs), u"mailto:muhasebe@kavlor.com.tr"_qs);
+    QString opened;
+    p->OnStartClick = [&](TcxCustomEdit*, const QString& l, bool& handled) {
+        opened = l;
+        handled = true; // nothing leaves the test
+    };
+    link->SetEditValue(u"www.kavlor.com.tr"_qs);
+    QTest::mouseDClick(link->LineEdit(), Qt::LeftButton);
+    EXPECT_EQ(opened, u"http://www.kavlor.com.tr"_qs);
+}
+
 TEST(Editors, RepositoryKindsFormatCells) {
     RegisterEditors();
     RegisterLookupEditors();
