@@ -410,6 +410,16 @@ TdxLayoutItem* TdxLayoutControl::FindItem(const QWidget* control) const {
     return find(fRoot);
 }
 
+TdxCustomLayoutItem* TdxLayoutControl::FindItemByName(const QString& name) const {
+    return name.isEmpty() ? nullptr : findChild<TdxCustomLayoutItem*>(name, Qt::FindDirectChildrenOnly);
+}
+
+TdxLayoutItem* TdxLayoutControl::ItemOf(const QWidget* control) {
+    for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* lc = qobject_cast<TdxLayoutControl*>(w)) return lc->FindItem(control);
+    return nullptr;
+}
+
 void TdxLayoutControl::EndUpdate() {
     if (fUpdate == 0 || --fUpdate > 0) return;
     if (fPendingBuild || fPendingLayout) Changed(fPendingBuild);

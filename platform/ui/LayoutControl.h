@@ -39,6 +39,9 @@ public:
     TdxLayoutControl* Container() const { return fContainer; }
     int Index() const; // position in its group
     void MoveTo(TdxLayoutGroup* group, int index);
+    // The name screens look the item up by ("LOZELKOD1", "lyBankaGrup").
+    QString Name() const { return objectName(); }
+    void SetName(const QString& name) { setObjectName(name); }
     int Tag = 0;
 
 protected:
@@ -160,6 +163,10 @@ public:
     void EndUpdate();
     bool IsUpdating() const { return fUpdate > 0; }
     TdxLayoutItem* FindItem(const QWidget* control) const;
+    TdxCustomLayoutItem* FindItemByName(const QString& name) const;
+    // The layout item that holds the control in whichever layout control it sits; nullptr when
+    // it sits in none.
+    static TdxLayoutItem* ItemOf(const QWidget* control);
     // Space between items and around the form.
     int ItemOffset = 4;
 

@@ -62,6 +62,10 @@ TEST_F(LayoutFixture, HidingAnItemReflowsTheForm) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return yOf(vergiNo) == yNo && yOf(tabs->Widget()) == yTabs; }, 2000));
     EXPECT_TRUE(vergiDairesi->isVisible());
     EXPECT_EQ(lc.FindItem(vergiDairesi), daireItem);
+    EXPECT_EQ(TdxLayoutControl::ItemOf(vergiDairesi), daireItem); // from the control alone
+    daireItem->SetName(u"LVERGIDAIRESI"_qs);
+    EXPECT_EQ(lc.FindItemByName(u"LVERGIDAIRESI"_qs), daireItem);
+    EXPECT_EQ(lc.FindItemByName(u"YOK"_qs), nullptr);
 }
 
 TEST_F(LayoutFixture, GroupsHideDisableAndTabbedPagesFollowTheirGroups) {
