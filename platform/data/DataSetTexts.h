@@ -26,6 +26,8 @@ inline const QString RecordNotFound = QStringLiteral("Kayıt bulunamadı.");
 inline const QString ValueCountMismatch = QStringLiteral("Alan sayısı ile değer sayısı aynı değil.");
 inline const QString FileNotRead = QStringLiteral("'%1' dosyası okunamadı.");
 inline const QString FileNotWritten = QStringLiteral("'%1' dosyası yazılamadı.");
+inline const QString DataSetBusy =
+    QStringLiteral("Veri kümesi şu anda arka planda satır okuyor; bu işlem yapılamaz.");
 inline const QString NoFields = QStringLiteral("Veri kümesinin hiç alanı yok.");
 
 } // namespace DataSetTexts
