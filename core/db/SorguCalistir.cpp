@@ -997,20 +997,13 @@ void TOzelSorguCalistir::OzelAlanEkle(const QString& AlanAdi, const QString& AsA
 int TOzelSorguCalistir::KayitSayisiCek() {
     fSQL.Insert(0, QStringLiteral("SELECT COUNT(*) AS SAYI FROM ("));
     fSQL.Add(QStringLiteral(")"));
-    auto geriAl = [this] {
+    TScopeGuard geriAl([this] {
         if (fSQL.Count() > 0) fSQL.Delete(fSQL.Count() - 1);
         if (fSQL.Count() > 0) fSQL.Delete(0);
-    };
-    int sayi = 0;
-    try {
-        Open(false, false);
-        sayi = FieldByName(QStringLiteral("SAYI"))->AsInteger();
-        Close();
-    } catch (...) {
-        geriAl();
-        throw;
-    }
-    geriAl();
+    });
+    Open(false, false);
+    const int sayi = FieldByName(QStringLiteral("SAYI"))->AsInteger();
+    Close();
     return sayi;
 }
 

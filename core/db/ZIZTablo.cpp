@@ -734,7 +734,8 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
     if (!GridView || GridView->OdakliKayit() < 0) return;
     const int kayit = GridView->OdakliKayit();
     GridView->GuncellemeBaslat();
-    try {
+    TScopeGuard bitir([GridView] { GridView->GuncellemeBitir(); });
+    {
         const QString gorunum = GridView->Name();
         for (int i = 0; i < GridView->SutunSayisi(); ++i) {
             TGridSutunu* c = GridView->Sutun(i);
@@ -748,11 +749,7 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
             } catch (...) {
             }
         }
-    } catch (...) {
-        GridView->GuncellemeBitir();
-        throw;
     }
-    GridView->GuncellemeBitir();
 }
 
 // ---- columns by their number in the design ---------------------------------------------------

@@ -654,23 +654,18 @@ void TDataSet::FetchAll() {
     CheckActive();
     if (fAllFetched) return;
     const int before = int(visible().size());
-    const int saved = PacketRecords;
-    PacketRecords = -1;
-    const auto restore = [&] { PacketRecords = saved; };
-    const int prevAdded = int(visible().size());
-    (void)prevAdded;
-    // Fetch silently, then tell the links once.
-    ++fDisableCount;
-    try {
+    {
+        // Fetch silently, then tell the links once.
+        const int saved = PacketRecords;
+        PacketRecords = -1;
+        ++fDisableCount;
+        TScopeGuard restore([&] {
+            --fDisableCount;
+            PacketRecords = saved;
+        });
         while (!fAllFetched)
             fetchMore();
-    } catch (...) {
-        --fDisableCount;
-        restore();
-        throw;
     }
-    --fDisableCount;
-    restore();
     const int added = int(visible().size()) - before;
     if (added > 0) DataEvent(deRowsInserted, before, added);
 }

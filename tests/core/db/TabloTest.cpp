@@ -447,3 +447,28 @@ TEST(AlanHafiza, AlanAdiniAyikla) {
 }
 
 } // namespace
+
+TEST_F(TabloTest, CalistirKosucuyuSahibineBirakir) {
+    // The table's own runner run on its back-end stays the table's, freed once by Close.
+    ZIZTablo t;
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}));
+    t.SorguCalistir()->Calistir();
+    EXPECT_TRUE(t.Active());
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.Close();
+    EXPECT_EQ(t.SorguCalistir(), nullptr);
+
+    // Open-and-forget on a caller's data set: the rows stay there, the runner is freed, also when
+    // the statement fails.
+    fb::FbDataSet ds(Db.get());
+    auto q = std::make_unique<TSorguCalistir>(dtHariciDataSet, &ds, Tasarim.get());
+    q->Ekle(QStringLiteral("SELECT KODU FROM CARI ORDER BY ID"));
+    CalistirVeBirak(std::move(q));
+    ASSERT_TRUE(ds.Active());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C1"));
+    ds.Close();
+    auto hatali = std::make_unique<TSorguCalistir>(dtHariciDataSet, &ds, Tasarim.get());
+    hatali->Ekle(QStringLiteral("SELECT YOK FROM CARI"));
+    EXPECT_THROW(CalistirVeBirak(std::move(hatali)), fb::FbError);
+    EXPECT_FALSE(ds.Active());
+}
