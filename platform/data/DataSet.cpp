@@ -419,6 +419,7 @@ void TDataSet::startWorkerBuffer(TWorkerBuffer& b, const TRecordLayout& layout) 
 void TDataSet::Open() {
     if (fForward) return fForward->Open();
     if (Active()) return;
+    if (fOpening) throw EDatabaseError(DataSetBusy);
     fire(&TDataSet::BeforeOpen);
     openOrUndo([&] {
         InternalOpen();
@@ -644,7 +645,7 @@ bool TDataSet::fetchMore(int) {
 }
 
 bool TDataSet::ensureIndex(int index) {
-    while (index >= int(visible().size()) && !fAllFetched)
+    while (index >= int(visible().size()) && !fAllFetched && !fOpening)
         fetchMore();
     return index >= 0 && index < int(visible().size());
 }
@@ -653,6 +654,7 @@ void TDataSet::FetchAll() {
     if (fForward) return fForward->FetchAll();
     CheckActive();
     if (fAllFetched) return;
+    if (fOpening) throw EDatabaseError(DataSetBusy);
     const int before = int(visible().size());
     {
         // Fetch silently, then tell the links once.

@@ -7,9 +7,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,7 +176,7 @@ TEST(Forwarding, WorkerOpenAndFetchTellTheModelOnItsThread) {
     face.AfterOpen = [&](TDataSet*) { afterOpen += QThread::currentThread() == gui; };
 
     // While the worker runs, this thread re-enters the model and the data set.
-    int reads = 0;
+    int reads = 0, refused = 0;
     QTimer poke;
     QObject::connect(&poke, &QTimer::timeout, [&] {
         ++reads;
@@ -182,8 +184,29 @@ TEST(Forwarding, WorkerOpenAndFetchTellTheModelOnItsThread) {
         (void)face.RecordCount();
         (void)face.FieldDefs().Count();
         if (model.canFetchMore({})) model.fetchMore({});
+        if (face.Active()) {
+            // Moving to the end waits for nothing: it stays within the rows already there.
+            const int at = face.CurrentIndex();
+            face.MoveBy(1000);
+            face.SetRecNo(at + 1);
+        }
+        try {
+            face.Open();
+        } catch (const EDatabaseError&) {
+            ++refused; // the worker's open is still running
+        }
     });
     poke.start(0);
+    // The worker waits in the middle of its rows until this thread has been in twice.
+    std::atomic<int> pokes{0};
+    QObject::connect(&poke, &QTimer::timeout, [&] { ++pokes; });
+    back.WhileFetching = [&](int row) {
+        if (QThread::currentThread() == gui || (row != 20 && row != 200)) return;
+        const int seen = pokes;
+        QDeadlineTimer bound(5000);
+        while (pokes < seen + 2 && !bound.hasExpired())
+            QThread::yieldCurrentThread();
+    };
     bool firstDescribedOnWorker = false;
     face.OpenOnWorker([&](const std::function<void()>& work) {
         RunOnWorker([&] {
@@ -207,6 +230,7 @@ TEST(Forwarding, WorkerOpenAndFetchTellTheModelOnItsThread) {
     EXPECT_TRUE(face.AllFetched());
     EXPECT_GT(told, 0);
     EXPECT_EQ(foreign, 0) << "every model signal on the model's thread";
+    EXPECT_GT(refused, 0) << "a second open while the worker's runs is refused";
 
     // A failing worker leaves the data set closed, as a failing open does.
     TFakeDataSet broken;
