@@ -176,7 +176,7 @@ public:
     int KayitSayisi() const { return RecordCount(); }
 
 protected:
-    // The table opens through its own Open; the base's open path is refused with a clear error.
+    // The rows are always a back-end's: the table's own open hook refuses with a clear error.
     void InternalOpen() override;
 
 private:

@@ -419,25 +419,30 @@ void TDataSet::startWorkerBuffer(TWorkerBuffer& b, const TRecordLayout& layout) 
 void TDataSet::Open() {
     if (fForward) return fForward->Open();
     if (Active()) return;
-    if (fOpening) throw EDatabaseError(DataSetBusy);
-    fire(&TDataSet::BeforeOpen);
-    openOrUndo([&] {
-        InternalOpen();
-        buildLayout();
-        createFields();
-        bindFields();
-        fCanFetch = true;
-        fAllFetched = false;
-        if (fFiltered) rebuildView();
-        fetchMore();
-    });
+    // A back-end that waits for its rows lets this thread handle events: no second open meanwhile.
+    if (fOpening || fInOpen) throw EDatabaseError(DataSetBusy);
+    {
+        fInOpen = true;
+        TScopeGuard opened([this] { fInOpen = false; });
+        fire(&TDataSet::BeforeOpen);
+        openOrUndo([&] {
+            InternalOpen();
+            buildLayout();
+            createFields();
+            bindFields();
+            fCanFetch = true;
+            fAllFetched = false;
+            if (fFiltered) rebuildView();
+            fetchMore();
+        });
+    }
     finishOpen();
 }
 
 void TDataSet::OpenOnWorker(const TWorkerRun& runOnWorker) {
     if (fForward) return fForward->OpenOnWorker(runOnWorker);
     if (Active()) return;
-    if (fOpening) throw EDatabaseError(DataSetBusy);
+    if (fOpening || fInOpen) throw EDatabaseError(DataSetBusy);
     fire(&TDataSet::BeforeOpen);
     TWorkerBuffer b;
     b.defs.Assign(fFieldDefs); // a memory data set brings its definitions

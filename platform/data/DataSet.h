@@ -744,6 +744,7 @@ private:
     TDataSet* fForward = nullptr;      // the data set presented as this one
     TDataSet* fFace = nullptr;         // the data set presenting this one
     TWorkerBuffer* fOpening = nullptr; // rows being fetched on a worker go here
+    bool fInOpen = false;
     int fDisableCount = 0;
     bool fPendingActiveChange = false;
     bool fNoPersistentFields = true;

@@ -55,28 +55,22 @@ double Platform(fb::Database& db, int64_t& kontrol) {
     return Ms(t);
 }
 
-double Tablo(int64_t& kontrol) {
-    QElapsedTimer t;
-    t.start();
-    ZIZTablo tb;
-    tb.Open(QStringLiteral("BSTOK"),
-            {QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
-    tb.FetchAll();
-    kontrol += Oku(tb);
-    tb.Close();
-    return Ms(t);
-}
-
-double TabloVeriKumesiOlarak(int64_t& kontrol) {
+// As ZIZTablo, or held as a plain TDataSet by code that does not know the table.
+double Tablo(int64_t& kontrol, bool DuzVeriKumesi) {
     QElapsedTimer t;
     t.start();
     ZIZTablo tb;
     tb.Open(QStringLiteral("BSTOK"),
             {QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
     TDataSet& d = tb;
-    d.FetchAll();
-    kontrol += Oku(d);
-    d.Close();
+    if (DuzVeriKumesi) {
+        d.FetchAll();
+        kontrol += Oku(d);
+    } else {
+        tb.FetchAll();
+        kontrol += Oku(tb);
+    }
+    tb.Close();
     return Ms(t);
 }
 
@@ -110,8 +104,8 @@ int main(int argc, char** argv) {
     double p = 1e300, z = 1e300, v = 1e300;
     for (int tur = 0; tur < 3; ++tur) {
         p = std::min(p, Platform(db, k1));
-        z = std::min(z, Tablo(k2));
-        v = std::min(v, TabloVeriKumesiOlarak(k3));
+        z = std::min(z, Tablo(k2, false));
+        v = std::min(v, Tablo(k3, true));
     }
     const bool ayni = k1 == k2 && k1 == k3;
     std::printf("bench_table_fetch: %d rows, platform data set %.0f ms, ZIZTablo %.0f ms, ratio %.3f (target "
