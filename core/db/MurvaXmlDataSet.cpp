@@ -2,6 +2,7 @@
 #include "platform/xml/XmlReader.h"
 
 #include "core/db/XmlDonusum.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -99,22 +100,19 @@ void TMurvaXMLDocument::SetActive(bool Value) {
         }
         fDoc = doc;
         BeginUpdate();
-        try {
-            for (TMurvaXMLDataSet* d : std::vector<TMurvaXMLDataSet*>(fBagliDatasetler))
-                if (!d->Active()) d->SetActive(true);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        TScopeGuard bitti([this] { EndUpdate(); });
+        for (TMurvaXMLDataSet* d : std::vector<TMurvaXMLDataSet*>(fBagliDatasetler))
+            if (!d->Active()) d->SetActive(true);
     } else {
-        BeginUpdate();
-        for (TMurvaXMLDataSet* d : std::vector<TMurvaXMLDataSet*>(fBagliDatasetler)) {
-            d->DisableControls();
-            if (d->Active()) d->Close();
-            d->EnableControls();
+        {
+            BeginUpdate();
+            TScopeGuard bitti([this] { EndUpdate(); });
+            for (TMurvaXMLDataSet* d : std::vector<TMurvaXMLDataSet*>(fBagliDatasetler)) {
+                d->DisableControls();
+                TScopeGuard ac([d] { d->EnableControls(); });
+                if (d->Active()) d->Close();
+            }
         }
-        EndUpdate();
         xmlFreeDoc(fDoc);
         fDoc = nullptr;
     }

@@ -80,10 +80,10 @@ public:
 
     // With a document (or to close): finds the node and opens only when it exists. Activating
     // without a document does nothing.
-    void SetActive(bool Value);
+    void SetActive(bool Value) override;
     bool CanModify() const override { return false; }
     // 1 while there is no record to stand on.
-    int RecNo() const;
+    int RecNo() const override;
 
     // The records' node for the path on the document; none when the document is inactive or a
     // part of the path is missing.

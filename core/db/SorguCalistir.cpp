@@ -11,6 +11,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -509,6 +510,25 @@ void TOzelSorguCalistir::Calistir_(bool Ac) {
     }
 }
 
+// Calistir_ with the statement on a worker: the worker runs it and fetches the first rows into a
+// buffer of its own; the rows join the data set, its events fire and its links hear of it here,
+// on the calling thread, which meanwhile keeps handling its events.
+void TOzelSorguCalistir::IscideCalistir(const QString& Onek, bool Ac) {
+    if (fSorguCikisTipi == sctQuery) {
+        ThreadIleCalistir(Onek, [this] { fQuery->ExecQuery(); });
+        return;
+    }
+    fb::FbDataSet* ds = GecerliDataSet();
+    if (Ac) {
+        if (!ds->Active()) ds->OpenOnWorker(IsciIleCalistirici(Onek));
+        ds->First();
+    } else {
+        if (ds->Active()) ds->Close();
+        ds->OpenOnWorker(IsciIleCalistirici(Onek));
+        ds->Close();
+    }
+}
+
 void TOzelSorguCalistir::Open(bool SadeceSQLOlustur, bool Thread) {
     if (fSorguCikisTipi == sctQuery) {
         TransactionBagla();
@@ -527,19 +547,10 @@ void TOzelSorguCalistir::Open(bool SadeceSQLOlustur, bool Thread) {
     TransactionBagla();
     SonSQLMetni = SQLMetni();
     const bool ac = !(FireDAC() || Rest()) || fOpenMode != omExecute;
-    TDataSet* ds = AktifDataSet();
     if (Rest()) {
         RestCalistir(ac, Thread);
     } else if (ThreadKullanilsin(Thread)) {
-        // The links follow the data set again on this thread once the worker is done.
-        ds->DisableControls();
-        try {
-            ThreadIleCalistir(QStringLiteral("OpenThr"), [&] { Calistir_(ac); });
-        } catch (...) {
-            ds->EnableControls();
-            throw;
-        }
-        ds->EnableControls();
+        IscideCalistir(QStringLiteral("OpenThr"), ac);
     } else {
         Calistir_(ac);
     }
@@ -561,7 +572,7 @@ void TOzelSorguCalistir::Execute(bool Thread) {
         TransactionBagla();
         SonSQLMetni = SQLMetni();
         if (ThreadKullanilsin(Thread))
-            ThreadIleCalistir(QStringLiteral("ExecThr"), [&] { Calistir_(true); });
+            IscideCalistir(QStringLiteral("ExecThr"), true);
         else
             Calistir_(true);
         DDLKontrol();
@@ -577,14 +588,7 @@ void TOzelSorguCalistir::Execute(bool Thread) {
     if (Rest()) {
         RestCalistir(ac, Thread);
     } else if (ThreadKullanilsin(Thread)) {
-        ds->DisableControls();
-        try {
-            ThreadIleCalistir(QStringLiteral("ExOpThr"), [&] { Calistir_(ac); });
-        } catch (...) {
-            ds->EnableControls();
-            throw;
-        }
-        ds->EnableControls();
+        IscideCalistir(QStringLiteral("ExOpThr"), ac);
     } else {
         Calistir_(ac);
     }
@@ -595,14 +599,9 @@ void TOzelSorguCalistir::Execute(bool Thread) {
 void TOzelSorguCalistir::RestCalistir(bool Ac, bool Thread) {
     TvxRestDataSet* r = GecerliRestDataSet();
     const bool eski = r->Thread;
+    TScopeGuard geriAl([r, eski] { r->Thread = eski; });
     r->Thread = eski || ThreadKullanilsin(Thread);
-    try {
-        Calistir_(Ac);
-    } catch (...) {
-        r->Thread = eski;
-        throw;
-    }
-    r->Thread = eski;
+    Calistir_(Ac);
 }
 
 void TOzelSorguCalistir::Calistir(bool OtomatikKapat, bool Commit, bool /*OtoGenerate*/) {
@@ -627,7 +626,10 @@ void TOzelSorguCalistir::Calistir(bool OtomatikKapat, bool Commit, bool /*OtoGen
     }
     if (Commit) CommitRetaining();
     if (OtomatikKapat) ds->Close();
-    delete this;
+}
+
+void CalistirVeBirak(std::unique_ptr<TOzelSorguCalistir> Sorgu, bool OtomatikKapat, bool Commit) {
+    if (Sorgu) Sorgu->Calistir(OtomatikKapat, Commit);
 }
 
 void TOzelSorguCalistir::Close() {
@@ -993,20 +995,13 @@ void TOzelSorguCalistir::OzelAlanEkle(const QString& AlanAdi, const QString& AsA
 int TOzelSorguCalistir::KayitSayisiCek() {
     fSQL.Insert(0, QStringLiteral("SELECT COUNT(*) AS SAYI FROM ("));
     fSQL.Add(QStringLiteral(")"));
-    auto geriAl = [this] {
+    TScopeGuard geriAl([this] {
         if (fSQL.Count() > 0) fSQL.Delete(fSQL.Count() - 1);
         if (fSQL.Count() > 0) fSQL.Delete(0);
-    };
-    int sayi = 0;
-    try {
-        Open(false, false);
-        sayi = FieldByName(QStringLiteral("SAYI"))->AsInteger();
-        Close();
-    } catch (...) {
-        geriAl();
-        throw;
-    }
-    geriAl();
+    });
+    Open(false, false);
+    const int sayi = FieldByName(QStringLiteral("SAYI"))->AsInteger();
+    Close();
     return sayi;
 }
 

@@ -235,8 +235,8 @@ public:
     // ---- running
     void Open(bool SadeceSQLOlustur = false, bool Thread = false);
     void Execute(bool Thread = false);
-    // Open-and-forget on a caller's data set or a FireDAC query: after it returns the runner has
-    // freed itself (create it with new). A failing open leaves it to the caller.
+    // Runs on a caller's data set or a FireDAC query and leaves the rows there; the runner stays
+    // its owner's (a table's runner too). CalistirVeBirak below is the open-and-forget form.
     void Calistir(bool OtomatikKapat = false, bool Commit = false, bool OtoGenerate = false);
     void Close();
 
@@ -308,8 +308,9 @@ private:
     void TransactionBagla();
     bool SelectMetni() const;
     void PencereUygula();
-    void MetniYaz(const QString& Metin); // replaces the lines from a text
-    void Calistir_(bool Ac);             // open or execute the current output object
+    void MetniYaz(const QString& Metin);               // replaces the lines from a text
+    void Calistir_(bool Ac);                           // open or execute the current output object
+    void IscideCalistir(const QString& Onek, bool Ac); // the same with the statement on a worker
     void DDLKontrol();
     void SorguDisiKontrol(const char* Islem, const char* Tur) const;
     void Uret(TSQLKind Tur, const QString& TabloAdi, const QStringList& Alanlar, bool CiftKayitlariTemizle);
@@ -342,6 +343,11 @@ private:
     TSorguCalistirParametreleri FParams{this, false};
     TSorguCalistirParametreleri FFields{this, true};
 };
+
+// Open-and-forget: Calistir, then the runner is freed, also when it fails (the caller's data set
+// keeps its rows).
+void CalistirVeBirak(std::unique_ptr<TOzelSorguCalistir> Sorgu, bool OtomatikKapat = false,
+                     bool Commit = false);
 
 // The runner most callers make; grid filling joins it with the grid layer.
 class TSorguCalistir : public TOzelSorguCalistir {

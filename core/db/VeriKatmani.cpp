@@ -73,6 +73,10 @@ void ThreadIleCalistir(const QString& Onek, const std::function<void()>& Is) {
     if (hata) std::rethrow_exception(hata);
 }
 
+std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QString& Onek) {
+    return [Onek](const std::function<void()>& Is) { ThreadIleCalistir(Onek, Is); };
+}
+
 void DuzMesaj(const QString& Metin) {
     if (VeriTasarimi::DuzMesajGoster)
         VeriTasarimi::DuzMesajGoster(Metin);

@@ -37,6 +37,8 @@ bool ThreadKullanilsin(bool Thread);
 // Runs Is in a worker thread named Onek + the tick count while the calling thread keeps handling
 // its events; an error of Is is raised again in the caller as the same exception.
 void ThreadIleCalistir(const QString& Onek, const std::function<void()>& Is);
+// The same as the runner a data set's OpenOnWorker / FetchAllOnWorker takes.
+std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QString& Onek);
 // The name of the last worker started (tests).
 QString SonThreadAdi();
 

@@ -226,25 +226,6 @@ void TvxRestDataSet::SetRestConnection(TvxRestConnection* Value) {
     if (FRestConnection) FRestConnection->fKullananlar.push_back(this);
 }
 
-void TvxRestDataSet::Open() {
-    if (Active()) return;
-    fOpenMode = omOpen;
-    // The after-scroll event is held back while loading and fires once afterwards.
-    TDataSetNotifyEvent kaydirma = std::move(AfterScroll);
-    AfterScroll = nullptr;
-    fDataSetYukleniyor = true;
-    try {
-        TDataSet::Open();
-    } catch (...) {
-        fDataSetYukleniyor = false;
-        AfterScroll = std::move(kaydirma);
-        throw;
-    }
-    fDataSetYukleniyor = false;
-    AfterScroll = std::move(kaydirma);
-    if (RecordCount() > 0 && RecNo() > 0 && AfterScroll && !ControlsDisabled()) AfterScroll(this);
-}
-
 void TvxRestDataSet::Execute() {
     CheckInactive();
     fOpenMode = omExecute;
@@ -379,6 +360,7 @@ void TvxRestDataSet::SatirlariYukle() {
 }
 
 void TvxRestDataSet::InternalOpen() {
+    fOpenMode = omOpen;
     AktiflesmeKontrolu();
     fDegisiklikler.clear();
     FieldDefsYukle();

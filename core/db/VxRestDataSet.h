@@ -112,11 +112,10 @@ public:
     TRestAktarimOzellikleri& AktarimOzellikleri() { return FAktarimOzellikleri; }
     TRestAktarimBilgisi AktarimBilgisi;
 
-    // Open: open mode omOpen; Execute: omExecute, the text runs without rows and the data set stays
-    // closed. "RestConnection bağlı değil." / "RestConnection'a veritabanı kimliği (ID)
-    // tanıtılmamış." without a connection or a database id; the handshake's errors; the server's
-    // refusal.
-    void Open();
+    // Open (the data set's own): open mode omOpen; Execute: omExecute, the text runs without rows
+    // and the data set stays closed. "RestConnection bağlı değil." / "RestConnection'a veritabanı
+    // kimliği (ID) tanıtılmamış." without a connection or a database id; the handshake's errors;
+    // the server's refusal.
     void Execute();
     void AciksaKapat();
     TRestOpenMode OpenMode() const { return fOpenMode; }
@@ -159,7 +158,6 @@ private:
     TvxRestConnection* FRestConnection = nullptr;
     TStringList fSQL;
     TRestParams fParams;
-    bool fDataSetYukleniyor = false;
     TRestAktarimOzellikleri FAktarimOzellikleri;
     bool fFieldDefsYuklendi = false;
     QString fEskiSQL;

@@ -8,6 +8,7 @@
 #include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -56,13 +57,12 @@ ZIZTablo::ZIZTablo(QObject*, TVeriTAsarimi* Tasarim) {
     fFDQuery = std::make_unique<TFDQuery>();
     fFibDataSet = std::make_unique<fb::FbDataSet>();
     fRest = std::make_unique<TvxRestDataSet>();
-    OlaylariBagla(fFibDataSet.get());
-    OlaylariBagla(fFDQuery.get());
-    OlaylariBagla(fRest.get());
     SetTasarim(Tasarim ? Tasarim : VarsayilanVeriTasarimi);
 }
 
 ZIZTablo::~ZIZTablo() {
+    // The links see a closed table from here on, not the back-ends going away.
+    SetForwardTarget(nullptr);
     if (fTasarim) fTasarim->DataSetCikart(this);
     fTasarim = nullptr;
     fSorguCalistir.reset();
@@ -76,52 +76,8 @@ ZIZTablo::~ZIZTablo() {
     fRest.reset();
 }
 
-void ZIZTablo::OlaylariBagla(TDataSet* Arka) {
-    // The back-end fires the table's events with the table as their sender.
-    const auto bagla = [this](TDataSetNotifyEvent& Hedef, TDataSetNotifyEvent ZIZTablo::*Olay) {
-        Hedef = [this, Olay](TDataSet*) {
-            if (this->*Olay) (this->*Olay)(this);
-        };
-    };
-    bagla(Arka->BeforeOpen, &ZIZTablo::BeforeOpen);
-    bagla(Arka->AfterOpen, &ZIZTablo::AfterOpen);
-    bagla(Arka->BeforeClose, &ZIZTablo::BeforeClose);
-    bagla(Arka->AfterClose, &ZIZTablo::AfterClose);
-    bagla(Arka->BeforeInsert, &ZIZTablo::BeforeInsert);
-    bagla(Arka->AfterInsert, &ZIZTablo::AfterInsert);
-    bagla(Arka->BeforeEdit, &ZIZTablo::BeforeEdit);
-    bagla(Arka->AfterEdit, &ZIZTablo::AfterEdit);
-    bagla(Arka->BeforePost, &ZIZTablo::BeforePost);
-    bagla(Arka->AfterPost, &ZIZTablo::AfterPost);
-    bagla(Arka->BeforeCancel, &ZIZTablo::BeforeCancel);
-    bagla(Arka->AfterCancel, &ZIZTablo::AfterCancel);
-    bagla(Arka->BeforeDelete, &ZIZTablo::BeforeDelete);
-    bagla(Arka->AfterDelete, &ZIZTablo::AfterDelete);
-    bagla(Arka->BeforeScroll, &ZIZTablo::BeforeScroll);
-    bagla(Arka->AfterScroll, &ZIZTablo::AfterScroll);
-    bagla(Arka->BeforeRefresh, &ZIZTablo::BeforeRefresh);
-    bagla(Arka->AfterRefresh, &ZIZTablo::AfterRefresh);
-    bagla(Arka->OnNewRecord, &ZIZTablo::OnNewRecord);
-    bagla(Arka->OnCalcFields, &ZIZTablo::OnCalcFields);
-    Arka->OnFilterRecord = [this](TDataSet*, bool& Kabul) {
-        if (OnFilterRecord) OnFilterRecord(this, Kabul);
-    };
-    const auto hata = [this](TDataSetErrorEvent& Hedef, TDataSetErrorEvent ZIZTablo::*Olay) {
-        Hedef = [this, Olay](TDataSet*, const Exception& E, TDataAction& A) {
-            if (this->*Olay) (this->*Olay)(this, E, A);
-        };
-    };
-    hata(Arka->OnPostError, &ZIZTablo::OnPostError);
-    hata(Arka->OnDeleteError, &ZIZTablo::OnDeleteError);
-    hata(Arka->OnEditError, &ZIZTablo::OnEditError);
-}
-
 void ZIZTablo::ArkaKapat(TDataSet* Arka) {
-    if (!Arka || !Arka->Active()) return;
-    if (Arka == fRest.get())
-        fRest->AciksaKapat();
-    else
-        Arka->Close();
+    if (Arka && Arka->Active()) Arka->Close();
 }
 
 void ZIZTablo::SetTasarim(TVeriTAsarimi* Value) {
@@ -156,10 +112,8 @@ void ZIZTablo::DatabaseTipiDegisti() {
 }
 
 void ZIZTablo::DatasetTipiDegisti() {
-    // The table's fields are the back-end's own (FieldDefs(), Fields() forward), so only the
-    // mirrored position is reset here.
-    KonumKopyala();
-    fDurum = GercekDataSet()->Active() ? dsBrowse : dsInactive;
+    // From here on the table is the back-end the design selects.
+    SetForwardTarget(GercekDataSet());
 }
 
 TVeriTAsarimi* ZIZTablo::GecerliTasarim() const {
@@ -219,7 +173,6 @@ void ZIZTablo::UnPrepare() {
     case dstRest:
         break;
     }
-    KonumKopyala();
 }
 bool ZIZTablo::Prepared() const {
     switch (DataSetTipi()) {
@@ -237,36 +190,20 @@ void ZIZTablo::GenerateSQLs() {
 }
 
 void ZIZTablo::FetchAll() {
-    try {
-        TDataSet* ds = GercekDataSet();
-        if (ThreadKullanilsin(Thread))
-            ThreadIleCalistir(QStringLiteral("FetchThr"), [ds] { ds->FetchAll(); });
-        else
-            ds->FetchAll();
-    } catch (...) {
-        KonumKopyala();
-        throw;
-    }
-    KonumKopyala();
+    if (ThreadKullanilsin(Thread) && DataSetTipi() != dstRest)
+        FetchAllOnWorker(IsciIleCalistirici(QStringLiteral("FetchThr")));
+    else
+        TDataSet::FetchAll();
 }
 
 void ZIZTablo::FetchBlobs() {
     if (DataSetTipi() == dstFibDataSet) {
-        KonumKopyala();
         throw EVeriKatmaniHatasi(QStringLiteral("Fib dataset modunda FetchBlobs özelliği kullanılamaz."));
     }
     FetchAll();
     // The FireDAC query reads blob contents on first use: read them all now. The application
     // server's rows come with them.
-    if (DataSetTipi() == dstFDQuery) {
-        try {
-            fFDQuery->FetchBlobs();
-        } catch (...) {
-            KonumKopyala();
-            throw;
-        }
-        KonumKopyala();
-    }
+    if (DataSetTipi() == dstFDQuery) fFDQuery->FetchBlobs();
 }
 
 void ZIZTablo::DefaultUpdateTransactionKullan() {
@@ -319,8 +256,6 @@ void ZIZTablo::RollBack() {
     if (tip == dstRest) return;
     for (fb::Transaction* tr : VarsayilanTransactionlar(tip))
         tr->Rollback();
-    KonumKopyala();
-    if (!GercekDataSet()->Active()) fDurum = dsInactive;
 }
 void ZIZTablo::RollBackRetaining() {
     const TDataSetTipi tip = DataSetTipi();
@@ -417,103 +352,9 @@ void ZIZTablo::SetAutoCommit(bool Value) {
     }
 }
 
-// ---- forwarding with the position copy -------------------------------------------------------
-
-void ZIZTablo::KonumKopyala() {
-    const TDataSet* ds = GercekDataSet();
-    fEof = ds->Eof();
-    fBof = ds->Bof();
-    fRecordCount = ds->RecordCount();
-    fCur = ds->CurrentIndex();
-}
-
-void ZIZTablo::SetActive(bool v) {
-    if (v)
-        Open();
-    else
-        Close();
-}
-void ZIZTablo::First() {
-    GercekDataSet()->First();
-    KonumKopyala();
-}
-void ZIZTablo::Last() {
-    GercekDataSet()->Last();
-    KonumKopyala();
-}
-void ZIZTablo::Next() {
-    GercekDataSet()->Next();
-    KonumKopyala();
-}
-void ZIZTablo::Prior() {
-    GercekDataSet()->Prior();
-    KonumKopyala();
-}
-int ZIZTablo::MoveBy(int distance) {
-    const int n = GercekDataSet()->MoveBy(distance);
-    KonumKopyala();
-    return n;
-}
-bool ZIZTablo::Locate(const QString& k, const Variant& v, TLocateOptions o) {
-    const bool b = GercekDataSet()->Locate(k, v, o);
-    KonumKopyala();
-    return b;
-}
-void ZIZTablo::Append() {
-    GercekDataSet()->Append();
-    fDurum = dsInsert;
-    KonumKopyala();
-}
-void ZIZTablo::Insert() {
-    GercekDataSet()->Insert();
-    fDurum = dsInsert;
-    KonumKopyala();
-}
-void ZIZTablo::Post() {
-    GercekDataSet()->Post();
-    fDurum = dsBrowse;
-    KonumKopyala();
-}
-void ZIZTablo::Cancel() {
-    GercekDataSet()->Cancel();
-    fDurum = dsBrowse;
-    KonumKopyala();
-}
-void ZIZTablo::Delete() {
-    GercekDataSet()->Delete();
-    fDurum = dsBrowse;
-    KonumKopyala();
-}
-void ZIZTablo::Refresh() {
-    GercekDataSet()->Refresh();
-    KonumKopyala();
-}
-void ZIZTablo::AppendRecord(const QList<Variant>& v) {
-    GercekDataSet()->AppendRecord(v);
-    fDurum = dsBrowse;
-    KonumKopyala();
-}
-void ZIZTablo::InsertRecord(const QList<Variant>& v) {
-    GercekDataSet()->InsertRecord(v);
-    fDurum = dsBrowse;
-    KonumKopyala();
-}
-
-void ZIZTablo::Open() {
-    TDataSet* ds = GercekDataSet();
-    if (ds == fRest.get())
-        fRest->Open();
-    else
-        ds->Open();
-    fDurum = ds->Active() ? dsBrowse : dsInactive;
-    KonumKopyala();
-}
-
 void ZIZTablo::Close() {
-    fSorguCalistir.reset(); // on FIBPlus the back-end stays open, as the runner leaves it
-    if (DataSetTipi() != dstFibDataSet) ArkaKapat(GercekDataSet());
-    fDurum = GercekDataSet()->Active() ? fDurum : dsInactive;
-    KonumKopyala();
+    TScopeGuard runnerGone([this] { fSorguCalistir.reset(); });
+    TDataSet::Close();
 }
 
 // ---- own criteria and joins ------------------------------------------------------------------
@@ -710,8 +551,6 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
         if (!HataMesajiVerme) DuzMesaj(Mesaj);
         TDataSet* ds = GercekDataSet();
         if (ds->Active()) ds->Close();
-        fDurum = dsInactive;
-        KonumKopyala();
         return false;
     };
     // One criterion value; a parameter the statement lacks is an error, except for the
@@ -898,18 +737,11 @@ bool ZIZTablo::Olustur(const QString& TabloAdi, const QStringList& Alanlar, cons
                      QStringLiteral("\r---------------------\r") + s.SQLMetni());
     }
     // 21.
-    TDataSet* ds = GercekDataSet();
-    if (!SadeceSQLOlustur) {
-        if (ds->Active()) {
-            fDurum = dsBrowse;
-            First();
-            if (fGridView) GridiDoldur(s, fGridView, nullptr, -1, fGridSatiriDoldurProc);
-        } else {
-            fDurum = dsInactive;
-        }
+    if (!SadeceSQLOlustur && Active()) {
+        First();
+        if (fGridView) GridiDoldur(s, fGridView, nullptr, -1, fGridSatiriDoldurProc);
     }
-    KonumKopyala();
-    return ds->Active();
+    return Active();
 }
 
 // ---- grid ------------------------------------------------------------------------------------
@@ -923,7 +755,8 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
     if (!GridView || GridView->OdakliKayit() < 0) return;
     const int kayit = GridView->OdakliKayit();
     GridView->GuncellemeBaslat();
-    try {
+    TScopeGuard bitir([GridView] { GridView->GuncellemeBitir(); });
+    {
         const QString gorunum = GridView->Name();
         for (int i = 0; i < GridView->SutunSayisi(); ++i) {
             TGridSutunu* c = GridView->Sutun(i);
@@ -932,11 +765,7 @@ void ZIZTablo::GridDuzelt(TGridGorunumu* GridView, const TGridSatiriDoldurProc& 
             GridView->SetDeger(kayit, c->Index(), FieldByName(c->Name().mid(gorunum.size()))->AsVariant());
         }
         if (GridSatirProc) GridSatirProc(GridView, fSorguCalistir.get(), kayit);
-    } catch (...) {
-        GridView->GuncellemeBitir();
-        throw;
     }
-    GridView->GuncellemeBitir();
 }
 
 // ---- columns by their number in the design ---------------------------------------------------

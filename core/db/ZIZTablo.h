@@ -1,9 +1,10 @@
 #pragma once
 // The table object: reads and writes one table of the database design. It owns one back-end data
 // set per data-access back-end (Firebird data set, FireDAC query, application-server data set),
-// presents the one the design's default connection selects as itself (its fields, position,
-// state and events), builds its SELECT from fields, joins and criteria through its own runner,
-// and ends the work of the default design's transactions.
+// presents the one the design's default connection selects as itself (the data-set base forwards
+// its fields, rows, position, state, events and link notices, so code holding the table as a
+// plain TDataSet sees the back-end), builds its SELECT from fields, joins and criteria through
+// its own runner, and ends the work of the default design's transactions.
 #include "core/db/FDQuery.h"
 #include "core/db/GridDoldur.h"
 #include "core/db/Kriterler.h"
@@ -92,7 +93,7 @@ public:
     void UnPrepare();
     bool Prepared() const;
     void GenerateSQLs();
-    void FetchAll();
+    void FetchAll() override; // on a worker in worker-thread mode
     void FetchBlobs();
     void DefaultUpdateTransactionKullan();
     // On the global default design's transactions (update first, then the default one).
@@ -107,8 +108,8 @@ public:
     void SetSelectSQL(const QString& Value);
     bool AutoCommit() const;
     void SetAutoCommit(bool Value);
-    int KayitNo() const { return GercekDataSet()->RecNo(); }
-    void SetKayitNo(int Value) { GercekDataSet()->SetRecNo(Value); }
+    int KayitNo() const { return RecNo(); }
+    void SetKayitNo(int Value) { SetRecNo(Value); }
     TSorguCalistir* SorguCalistir() const { return fSorguCalistir.get(); }
     TGridGorunumu* GridView() const { return fGridView; }
     bool OncekiGrideDevam() const { return fSorguCalistir && fSorguCalistir->OncekiGrideDevam; }
@@ -133,8 +134,9 @@ public:
     bool Open(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler = {},
               const QString& FirmaKodu = {}, int32_t Yil = -1, bool SilinmeyenKayitlar = false,
               bool SadeceSQLOlustur = false, bool ThreadKullan = false);
-    void Open(); // the back-end with whatever SQL it has
-    void Close();
+    using TDataSet::Open; // the back-end with whatever SQL it has
+    // Closes the back-end and frees the runner; the next Open makes a new one.
+    void Close() override;
 
     // ---- own criteria, joins, extra select items
     void KriterEkle(const TTabloKriteri& Kriter);
@@ -170,83 +172,16 @@ public:
     bool FieldExist(const QString& FieldName) const;
     bool FieldExist(const QString& FieldName, int& FieldIndex) const;
     void VeriAlanlariniHafizayaAl();
-    int FieldsCount() const { return GercekDataSet()->FieldCount(); }
-
-    // ---- the active back-end's data set, presented as the table's own
-    TFieldDefs& FieldDefs() { return GercekDataSet()->FieldDefs(); }
-    TFields& Fields() { return GercekDataSet()->Fields(); }
-    const TFields& Fields() const { return GercekDataSet()->Fields(); }
-    int FieldCount() const { return GercekDataSet()->FieldCount(); }
-    TField* FindField(const QString& name) const { return GercekDataSet()->FindField(name); }
-    TField* FieldByName(const QString& name) const { return GercekDataSet()->FieldByName(name); }
-    Variant FieldValues(const QString& names) const { return GercekDataSet()->FieldValues(names); }
-    void SetFieldValues(const QString& names, const Variant& v) { GercekDataSet()->SetFieldValues(names, v); }
-    bool Active() const { return GercekDataSet()->Active(); }
-    void SetActive(bool v);
-    // The table's own state: follows Append, Insert, Post, Cancel, Delete and Open, not Edit.
-    TDataSetState State() const { return fDurum; }
-    bool Modified() const { return GercekDataSet()->Modified(); }
-    bool Eof() const { return fEof; }
-    bool Bof() const { return fBof; }
-    int RecNo() const { return GercekDataSet()->RecNo(); }
-    void SetRecNo(int v) {
-        GercekDataSet()->SetRecNo(v);
-        KonumKopyala();
-    }
-    int RecordCount() const { return fRecordCount; }
-    int KayitSayisi() const { return GercekDataSet()->RecordCount(); }
-    bool IsEmpty() const { return GercekDataSet()->IsEmpty(); }
-    int CurrentIndex() const { return fCur; }
-    void First();
-    void Last();
-    void Next();
-    void Prior();
-    int MoveBy(int distance);
-    bool Locate(const QString& k, const Variant& v, TLocateOptions o = {});
-    Variant Lookup(const QString& k, const Variant& v, const QString& r) {
-        return GercekDataSet()->Lookup(k, v, r);
-    }
-    TBookmark GetBookmark() const { return GercekDataSet()->GetBookmark(); }
-    void GotoBookmark(const TBookmark& b) {
-        GercekDataSet()->GotoBookmark(b);
-        KonumKopyala();
-    }
-    bool BookmarkValid(const TBookmark& b) const { return GercekDataSet()->BookmarkValid(b); }
-    void Append();
-    void Insert();
-    void Edit() { GercekDataSet()->Edit(); }
-    void Post();
-    void Cancel();
-    void Delete();
-    void Refresh();
-    void CheckBrowseMode() { GercekDataSet()->CheckBrowseMode(); }
-    void UpdateRecord() { GercekDataSet()->UpdateRecord(); }
-    void AppendRecord(const QList<Variant>& v);
-    void InsertRecord(const QList<Variant>& v);
-    QString Filter() const { return GercekDataSet()->Filter(); }
-    void SetFilter(const QString& t) { GercekDataSet()->SetFilter(t); }
-    bool Filtered() const { return GercekDataSet()->Filtered(); }
-    void SetFiltered(bool v) { GercekDataSet()->SetFiltered(v); }
-    TFilterOptions FilterOptions() const { return GercekDataSet()->FilterOptions(); }
-    void SetFilterOptions(TFilterOptions v) { GercekDataSet()->SetFilterOptions(v); }
-    void DisableControls() { GercekDataSet()->DisableControls(); }
-    void EnableControls() { GercekDataSet()->EnableControls(); }
-    bool ControlsDisabled() const { return GercekDataSet()->ControlsDisabled(); }
-    bool CanModify() const override { return GercekDataSet()->CanModify(); }
-    std::unique_ptr<QIODevice> CreateBlobStream(TField* f, TBlobStreamMode m) {
-        return GercekDataSet()->CreateBlobStream(f, m);
-    }
-    void CursorPosChanged() { fCur = -1; }
+    int FieldsCount() const { return FieldCount(); }
+    int KayitSayisi() const { return RecordCount(); }
 
 protected:
-    // The table opens through its own Open; the base's open path is refused with a clear error.
+    // The rows are always a back-end's: the table's own open hook refuses with a clear error.
     void InternalOpen() override;
 
 private:
     void SorguHazirla();
-    void KonumKopyala();
-    void OlaylariBagla(TDataSet* Arka);
-    void ArkaKapat(TDataSet* Arka);
+    static void ArkaKapat(TDataSet* Arka);
     void IcerikYetkisiEkle(const QString& Tablo);
     void TasarimdaDenetle(const QString& TabloAdi, const QStringList& Alanlar) const;
     bool Olustur(const QString& TabloAdi, const QStringList& Alanlar, const TKriterArray& Kriterler,
@@ -268,12 +203,6 @@ private:
     VeriTasarimi::TVeriTAsarimi* fTasarim = nullptr;
     int32_t fKayitSayisi = 0;
     ZIZTabloTransaction fTransaction{this};
-    // position copy of the back-end
-    TDataSetState fDurum = dsInactive;
-    bool fEof = true;
-    bool fBof = true;
-    int fRecordCount = 0;
-    int fCur = -1;
     QList<std::pair<QString, int64_t>> fIcerikParametreleri; // content-rights values, bound as parameters
 };
 
@@ -283,7 +212,7 @@ public:
     TVxBazDataSource() = default;
     virtual TDataSet* GetDataSet() const { return DataSet(); }
     // A table is stored as its active back-end data set.
-    virtual void SetDataSet(TDataSet* Value);
+    void SetDataSet(TDataSet* Value) override;
 };
 
 } // namespace MurvaDB

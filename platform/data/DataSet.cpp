@@ -5,10 +5,14 @@
 #include "platform/data/FilterExpression.h"
 #include "platform/types/FormatSettings.h"
 
+#include "platform/types/ScopeGuard.h"
+
 #include <QBuffer>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numeric>
+#include <thread>
 
 using namespace DataSetTexts;
 
@@ -265,12 +269,27 @@ int TFields::IndexOf(const TField* f) const {
     return -1;
 }
 
+// Rows fetched on a worker: a row buffer of their own, joined to the data set on its thread.
+struct TDataSet::TWorkerBuffer {
+    TFieldDefs defs;
+    TRecordLayout layout;
+    TRowArena arena;
+    TVarPool pool;
+    TRowWriter writer;
+    uint32_t rows = 0;  // complete rows
+    bool ended = false; // the cursor gave its last row
+    std::atomic<std::thread::id> worker{};
+    bool onWorker() const { return worker.load() == std::this_thread::get_id(); }
+};
+
 // =============================================================================================
 // TDataSet: life
 
 TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
+    if (fForward) fForward->fFace = nullptr;
+    if (fFace) fFace->SetForwardTarget(nullptr);
     // The links forget this data set and say so to their views.
     const std::vector<TDataLink*> links = std::move(fLinks);
     fLinks.clear();
@@ -280,19 +299,60 @@ TDataSet::~TDataSet() {
     }
 }
 
+void TDataSet::SetForwardTarget(TDataSet* target) {
+    if (target == fForward) return;
+    if (fForward) fForward->fFace = nullptr;
+    fForward = target;
+    if (target) {
+        if (target->fFace) target->fFace->SetForwardTarget(nullptr);
+        target->fFace = this;
+    }
+    for (TDataLink* l : std::vector<TDataLink*>(fLinks))
+        if (std::find(fLinks.begin(), fLinks.end(), l) != fLinks.end()) l->ActiveChanged();
+}
+
+TFieldDefs& TDataSet::FieldDefs() {
+    if (fForward) return fForward->FieldDefs();
+    // The worker of an open describes the columns into its own buffer.
+    if (fOpening && fOpening->onWorker()) return fOpening->defs;
+    return fFieldDefs;
+}
+
+void TDataSet::fire(TDataSetNotifyEvent TDataSet::*e) {
+    for (TDataSet* d = this; d; d = d->fFace)
+        if (d->*e) (d->*e)(d);
+}
+
+void TDataSet::fireFilterRecord(bool& accept) {
+    for (TDataSet* d = this; d && accept; d = d->fFace)
+        if (d->OnFilterRecord) d->OnFilterRecord(d, accept);
+}
+
+template <typename F> void TDataSet::forEachLink(const F& tell) {
+    for (TDataSet* d = this; d; d = d->fFace) {
+        const std::vector<TDataLink*> links = d->fLinks; // a link may leave while it is told
+        for (TDataLink* l : links)
+            if (std::find(d->fLinks.begin(), d->fLinks.end(), l) != d->fLinks.end()) tell(l);
+    }
+}
+
 void TDataSet::CheckActive() const {
+    if (fForward) return fForward->CheckActive();
     if (fState == dsInactive) throw EDatabaseError(DataSetClosed);
 }
 
 void TDataSet::CheckInactive() const {
+    if (fForward) return fForward->CheckInactive();
     if (fState != dsInactive) throw EDatabaseError(DataSetOpen);
 }
 
 bool TDataSet::CanModify() const {
+    if (fForward) return !ReadOnly && fForward->CanModify();
     return !ReadOnly && Active();
 }
 
 TField* TDataSet::AddField(const QString& name, TFieldType type, int size, TFieldKind kind) {
+    if (fForward) return fForward->AddField(name, type, size, kind);
     CheckInactive();
     if (FindField(name)) throw EDatabaseError(DuplicateField.arg(name));
     auto f = std::make_unique<TField>(this, name, type, size, kind);
@@ -303,6 +363,7 @@ TField* TDataSet::AddField(const QString& name, TFieldType type, int size, TFiel
 }
 
 void TDataSet::RemoveField(TField* field) {
+    if (fForward) return fForward->RemoveField(field);
     CheckInactive();
     fFields.fList.erase(std::remove(fFields.fList.begin(), fFields.fList.end(), field), fFields.fList.end());
     fOwnedFields.erase(std::remove_if(fOwnedFields.begin(), fOwnedFields.end(),
@@ -373,18 +434,133 @@ void TDataSet::bindFields() {
     fCalcValues.assign(fCalcFields.size(), Variant::null());
 }
 
+void TDataSet::startWorkerBuffer(TWorkerBuffer& b, const TRecordLayout& layout) {
+    b.layout = layout;
+    b.arena.reset(layout.rowSize);
+    b.writer.fLayout = &b.layout;
+    b.writer.fPool = &b.pool;
+}
+
 void TDataSet::Open() {
+    if (fForward) return fForward->Open();
     if (Active()) return;
-    fire(BeforeOpen, this);
-    try {
-        InternalOpen();
-        buildLayout();
+    // A back-end that waits for its rows lets this thread handle events: no second open meanwhile.
+    if (fOpening || fInOpen) throw EDatabaseError(DataSetBusy);
+    {
+        fInOpen = true;
+        TScopeGuard opened([this] { fInOpen = false; });
+        fire(&TDataSet::BeforeOpen);
+        openOrUndo([&] {
+            InternalOpen();
+            buildLayout();
+            createFields();
+            bindFields();
+            fCanFetch = true;
+            fAllFetched = false;
+            if (fFiltered) rebuildView();
+            fetchMore();
+        });
+    }
+    finishOpen();
+}
+
+void TDataSet::OpenOnWorker(const TWorkerRun& runOnWorker) {
+    if (fForward) return fForward->OpenOnWorker(runOnWorker);
+    if (Active()) return;
+    if (fOpening || fInOpen) throw EDatabaseError(DataSetBusy);
+    fire(&TDataSet::BeforeOpen);
+    TWorkerBuffer b;
+    b.defs.Assign(fFieldDefs); // a memory data set brings its definitions
+    const int want = PacketRecords > 0 ? PacketRecords : -1;
+    openOrUndo([&] {
+        {
+            fOpening = &b;
+            TScopeGuard done([this] { fOpening = nullptr; });
+            runOnWorker([&] {
+                b.worker = std::this_thread::get_id();
+                InternalOpen();
+                std::vector<TSlot> columns;
+                for (int i = 0; i < b.defs.Count(); ++i)
+                    columns.push_back(slotFor(b.defs[i]));
+                TRecordLayout l;
+                l.build(columns);
+                startWorkerBuffer(b, l);
+                const int n = InternalFetch(want);
+                b.ended = n <= 0 || want < 0;
+            });
+        }
+        // Back on this thread: the rows become the data set's.
+        fFieldDefs = std::move(b.defs);
+        fLayout = b.layout;
+        fArena = std::move(b.arena);
+        fPool = std::move(b.pool);
+        fWriter.fLayout = &fLayout;
+        fWriter.fPool = &fPool;
+        fAlive.assign(b.rows, 1);
+        fOrder.resize(b.rows);
+        std::iota(fOrder.begin(), fOrder.end(), 0u);
+        fView.clear();
+        ++fGeneration;
         createFields();
         bindFields();
         fCanFetch = true;
-        fAllFetched = false;
+        fAllFetched = b.ended;
         if (fFiltered) rebuildView();
-        fetchMore();
+    });
+    finishOpen();
+}
+
+void TDataSet::FetchAllOnWorker(const TWorkerRun& runOnWorker) {
+    if (fForward) return fForward->FetchAllOnWorker(runOnWorker);
+    CheckActive();
+    if (fAllFetched || !fCanFetch) return;
+    if (fOpening) throw EDatabaseError(DataSetBusy);
+    CheckBrowseMode();
+    TWorkerBuffer b;
+    startWorkerBuffer(b, fLayout);
+    {
+        fOpening = &b;
+        // A failed fetch keeps the rows that arrived before the error.
+        TScopeGuard join([&] {
+            fOpening = nullptr;
+            takeWorkerRows(b);
+        });
+        runOnWorker([&] {
+            b.worker = std::this_thread::get_id();
+            InternalFetch(-1);
+        });
+    }
+    fAllFetched = true;
+}
+
+void TDataSet::takeWorkerRows(TWorkerBuffer& b) {
+    const int before = int(visible().size());
+    for (uint32_t i = 0; i < b.rows; ++i) {
+        const uint32_t id = fArena.add();
+        uint8_t* row = fArena.row(id);
+        std::memcpy(row, b.arena.row(i), fLayout.rowSize);
+        for (size_t c = 0; c < fLayout.cols.size(); ++c) {
+            const TSlot& slot = fLayout.cols[c];
+            if ((slot.kind != TSlotKind::Text && slot.kind != TSlotKind::Bytes) ||
+                fLayout.isNull(row, int(c)))
+                continue;
+            TVarRef r;
+            std::memcpy(&r, row + slot.offset, sizeof r);
+            if (r.length == 0) continue;
+            const TVarRef moved = fPool.add(b.pool.data(r), qsizetype(r.length));
+            std::memcpy(row + slot.offset, &moved, sizeof moved);
+        }
+        fAlive.push_back(1);
+        fOrder.push_back(id);
+        if (fFiltered && passesFilter(id)) fView.push_back(id);
+    }
+    const int added = int(visible().size()) - before;
+    if (added > 0) DataEvent(deRowsInserted, before, added);
+}
+
+void TDataSet::openOrUndo(const std::function<void()>& steps) {
+    try {
+        steps();
     } catch (...) {
         try {
             InternalClose();
@@ -405,6 +581,9 @@ void TDataSet::Open() {
         fAllFetched = true;
         throw;
     }
+}
+
+void TDataSet::finishOpen() {
     fModified = false;
     setState(dsBrowse);
     const auto& v = visible();
@@ -412,13 +591,15 @@ void TDataSet::Open() {
     fBof = true;
     fEof = v.empty();
     calculateFields();
-    fire(AfterOpen, this);
-    if (!IsEmpty()) fire(AfterScroll, this);
+    fire(&TDataSet::AfterOpen);
+    if (!IsEmpty()) fire(&TDataSet::AfterScroll);
 }
 
 void TDataSet::Close() {
+    if (fForward) return fForward->Close();
+    if (fOpening) throw EDatabaseError(DataSetBusy);
     if (!Active()) return;
-    fire(BeforeClose, this);
+    fire(&TDataSet::BeforeClose);
     std::exception_ptr err;
     try {
         InternalClose();
@@ -442,7 +623,7 @@ void TDataSet::Close() {
     for (Variant& c : fCalcValues)
         c = Variant::null();
     setState(dsInactive);
-    fire(AfterClose, this);
+    fire(&TDataSet::AfterClose);
     if (err) std::rethrow_exception(err);
 }
 
@@ -454,6 +635,14 @@ int TDataSet::InternalFetch(int) {
 }
 
 TRowWriter& TDataSet::BeginRow() {
+    if (fOpening) {
+        // On the worker: into its own buffer, nothing of the data set's.
+        const uint32_t id = fOpening->arena.add();
+        uint8_t* row = fOpening->arena.row(id);
+        fOpening->layout.clearRow(row);
+        fOpening->writer.fRow = row;
+        return fOpening->writer;
+    }
     const uint32_t id = fArena.add();
     uint8_t* row = fArena.row(id);
     fLayout.clearRow(row);
@@ -463,6 +652,10 @@ TRowWriter& TDataSet::BeginRow() {
 }
 
 void TDataSet::EndRow() {
+    if (fOpening) {
+        ++fOpening->rows;
+        return;
+    }
     const uint32_t id = uint32_t(fAlive.size() - 1);
     fAlive[id] = 1;
     fOrder.push_back(id);
@@ -470,7 +663,8 @@ void TDataSet::EndRow() {
 }
 
 bool TDataSet::fetchMore(int) {
-    if (fAllFetched || !fCanFetch) return false;
+    // While a worker reads the cursor, this thread waits for its rows.
+    if (fAllFetched || !fCanFetch || fOpening) return false;
     const int before = int(visible().size());
     const int want = PacketRecords > 0 ? PacketRecords : -1;
     const int n = InternalFetch(want);
@@ -481,37 +675,35 @@ bool TDataSet::fetchMore(int) {
 }
 
 bool TDataSet::ensureIndex(int index) {
-    while (index >= int(visible().size()) && !fAllFetched)
+    while (index >= int(visible().size()) && !fAllFetched && !fOpening)
         fetchMore();
     return index >= 0 && index < int(visible().size());
 }
 
 void TDataSet::FetchAll() {
+    if (fForward) return fForward->FetchAll();
     CheckActive();
     if (fAllFetched) return;
+    if (fOpening) throw EDatabaseError(DataSetBusy);
     const int before = int(visible().size());
-    const int saved = PacketRecords;
-    PacketRecords = -1;
-    const auto restore = [&] { PacketRecords = saved; };
-    const int prevAdded = int(visible().size());
-    (void)prevAdded;
-    // Fetch silently, then tell the links once.
-    ++fDisableCount;
-    try {
+    {
+        // Fetch silently, then tell the links once.
+        const int saved = PacketRecords;
+        PacketRecords = -1;
+        ++fDisableCount;
+        TScopeGuard restore([&] {
+            --fDisableCount;
+            PacketRecords = saved;
+        });
         while (!fAllFetched)
             fetchMore();
-    } catch (...) {
-        --fDisableCount;
-        restore();
-        throw;
     }
-    --fDisableCount;
-    restore();
     const int added = int(visible().size()) - before;
     if (added > 0) DataEvent(deRowsInserted, before, added);
 }
 
 void TDataSet::StoreRow(const std::vector<Variant>& byColumn) {
+    if (fOpening) throw EDatabaseError(DataSetBusy); // converts through the fields: not on a worker
     // Convert first, so that a failing value leaves no half row behind.
     std::vector<Variant> conv(byColumn.size());
     for (size_t c = 0; c < byColumn.size() && c < fLayout.cols.size(); ++c) {
@@ -539,6 +731,7 @@ void TDataSet::StoreRow(const std::vector<Variant>& byColumn) {
 }
 
 bool TDataSet::FetchPacket() {
+    if (fForward) return fForward->FetchPacket();
     CheckActive();
     return fetchMore();
 }
@@ -556,6 +749,7 @@ void TDataSet::ClearRows() {
 }
 
 size_t TDataSet::BufferBytes() const {
+    if (fForward) return fForward->BufferBytes();
     return fArena.bytesUsed() + fPool.bytesUsed() + fAlive.capacity() + fOrder.capacity() * sizeof(uint32_t) +
            fView.capacity() * sizeof(uint32_t);
 }
@@ -830,7 +1024,7 @@ void TDataSet::setState(TDataSetState s) {
     if (prev != s) DataEvent(deUpdateState, intptr_t(prev));
 }
 
-void TDataSet::runOperation(const std::function<void()>& op, const TDataSetErrorEvent& onError) {
+void TDataSet::runOperation(const std::function<void()>& op, TDataSetErrorEvent TDataSet::*onError) {
     for (;;) {
         try {
             op();
@@ -839,7 +1033,8 @@ void TDataSet::runOperation(const std::function<void()>& op, const TDataSetError
             throw;
         } catch (const Exception& e) {
             TDataAction action = daFail;
-            if (onError) onError(this, e, action);
+            for (TDataSet* d = this; d && action == daFail; d = d->fFace)
+                if (d->*onError) (d->*onError)(d, e, action);
             if (action == daFail) throw;
             if (action == daAbort) throw EAbort();
         }
@@ -899,7 +1094,7 @@ void TDataSet::calculateFields() {
         fCalcValues[size_t(f->fCalc)] = f->LookupDataSet->Lookup(
             f->LookupKeyFields, vals.size() == 1 ? vals[0] : Variant(vals), f->LookupResultField);
     }
-    if (OnCalcFields) OnCalcFields(this);
+    fire(&TDataSet::OnCalcFields);
 }
 
 void TDataSet::DataEvent(TDataEvent event, intptr_t info, int count) {
@@ -908,9 +1103,7 @@ void TDataSet::DataEvent(TDataEvent event, intptr_t info, int count) {
 
 void TDataSet::notifyLinks(TDataEvent event, intptr_t info, int count) {
     if (fDisableCount > 0 && event != deUpdateRecord) return;
-    const std::vector<TDataLink*> links = fLinks; // a link may leave while it is told
-    for (TDataLink* l : links) {
-        if (std::find(fLinks.begin(), fLinks.end(), l) == fLinks.end()) continue;
+    forEachLink([&](TDataLink* l) {
         switch (event) {
         case deFieldChange:
             l->RecordChanged(reinterpret_cast<TField*>(info));
@@ -957,21 +1150,22 @@ void TDataSet::notifyLinks(TDataEvent event, intptr_t info, int count) {
             l->RowsAboutToBeRemoved(int(info), count);
             break;
         }
-    }
+    });
 }
 
 void TDataSet::DisableControls() {
+    if (fForward) return fForward->DisableControls();
     if (fDisableCount == 0) fPendingActiveChange = Active();
     ++fDisableCount;
 }
 
 void TDataSet::EnableControls() {
+    if (fForward) return fForward->EnableControls();
     if (fDisableCount == 0) return;
     if (--fDisableCount > 0) return;
     const bool wasActive = fPendingActiveChange;
     if (wasActive != Active()) {
-        for (TDataLink* l : std::vector<TDataLink*>(fLinks))
-            l->ActiveChanged();
+        forEachLink([](TDataLink* l) { l->ActiveChanged(); });
     } else if (Active()) {
         DataEvent(deDataSetChange);
     }
@@ -981,16 +1175,19 @@ void TDataSet::EnableControls() {
 // Navigation
 
 int TDataSet::RecNo() const {
+    if (fForward) return fForward->RecNo();
     if (fState == dsInsert) return -1;
     if (fCur < 0) return 0;
     return fCur + 1;
 }
 
 int TDataSet::RecordCount() const {
+    if (fForward) return fForward->RecordCount();
     return Active() ? int(visible().size()) : 0;
 }
 
 bool TDataSet::IsEmpty() const {
+    if (fForward) return fForward->IsEmpty();
     if (!Active()) return true;
     if (fState == dsInsert) return false;
     if (visible().empty() && !fAllFetched) const_cast<TDataSet*>(this)->ensureIndex(0);
@@ -999,15 +1196,16 @@ bool TDataSet::IsEmpty() const {
 
 void TDataSet::doScroll(const std::function<void()>& move) {
     CheckBrowseMode();
-    fire(BeforeScroll, this);
+    fire(&TDataSet::BeforeScroll);
     const int before = fCur;
     move();
     calculateFields();
     DataEvent(deDataSetScroll, fCur - before);
-    fire(AfterScroll, this);
+    fire(&TDataSet::AfterScroll);
 }
 
 void TDataSet::First() {
+    if (fForward) return fForward->First();
     CheckActive();
     doScroll([&] {
         const bool any = ensureIndex(0);
@@ -1018,6 +1216,7 @@ void TDataSet::First() {
 }
 
 void TDataSet::Last() {
+    if (fForward) return fForward->Last();
     CheckActive();
     doScroll([&] {
         FetchAll();
@@ -1029,6 +1228,7 @@ void TDataSet::Last() {
 }
 
 int TDataSet::MoveBy(int distance) {
+    if (fForward) return fForward->MoveBy(distance);
     CheckActive();
     int moved = 0;
     doScroll([&] {
@@ -1066,13 +1266,16 @@ int TDataSet::MoveBy(int distance) {
 }
 
 void TDataSet::Next() {
+    if (fForward) return fForward->Next();
     MoveBy(1);
 }
 void TDataSet::Prior() {
+    if (fForward) return fForward->Prior();
     MoveBy(-1);
 }
 
 void TDataSet::SetRecNo(int recNo) {
+    if (fForward) return fForward->SetRecNo(recNo);
     CheckActive();
     CheckBrowseMode();
     if (recNo < 1 || recNo == fCur + 1 || !ensureIndex(recNo - 1)) return;
@@ -1086,11 +1289,13 @@ void TDataSet::SetRecNo(int recNo) {
 // Editing
 
 void TDataSet::UpdateRecord() {
+    if (fForward) return fForward->UpdateRecord();
     if (fState != dsEdit && fState != dsInsert) throw EDatabaseError(NotEditing);
     DataEvent(deUpdateRecord);
 }
 
 void TDataSet::CheckBrowseMode() {
+    if (fForward) return fForward->CheckBrowseMode();
     CheckActive();
     DataEvent(deCheckBrowseMode);
     if (fState == dsEdit || fState == dsInsert) {
@@ -1103,6 +1308,7 @@ void TDataSet::CheckBrowseMode() {
 }
 
 void TDataSet::Edit() {
+    if (fForward) return fForward->Edit();
     CheckActive();
     if (fState == dsEdit || fState == dsInsert) return;
     if (IsEmpty()) {
@@ -1112,7 +1318,7 @@ void TDataSet::Edit() {
     CheckBrowseMode();
     if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
     if (fCur < 0 || fCur >= int(visible().size())) throw EDatabaseError(RecordNotFound);
-    fire(BeforeEdit, this);
+    fire(&TDataSet::BeforeEdit);
     const uint32_t id = visible()[size_t(fCur)];
     runOperation(
         [&] {
@@ -1121,7 +1327,7 @@ void TDataSet::Edit() {
             v.fRow = fArena.row(id);
             InternalEdit(v);
         },
-        OnEditError);
+        &TDataSet::OnEditError);
     auto edit = std::make_unique<TEditRecord>();
     loadEdit(*edit, fArena.row(id)); // reads deferred values: the edit may outlive their source
     edit->rowId = id;
@@ -1130,15 +1336,15 @@ void TDataSet::Edit() {
     setState(dsEdit);
     calculateFields();
     DataEvent(deRecordChange);
-    fire(AfterEdit, this);
+    fire(&TDataSet::AfterEdit);
 }
 
 void TDataSet::beginInsertAppend(bool append) {
     CheckActive();
     CheckBrowseMode();
     if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
-    fire(BeforeInsert, this);
-    fire(BeforeScroll, this);
+    fire(&TDataSet::BeforeInsert);
+    fire(&TDataSet::BeforeScroll);
     fSavedCur = fCur;
     fInsertIndex = append || fCur < 0 ? -1 : fCur;
     fEdit = std::make_unique<TEditRecord>();
@@ -1162,22 +1368,25 @@ void TDataSet::beginInsertAppend(bool append) {
     fModified = false;
     calculateFields();
     DataEvent(deRecordChange);
-    fire(AfterInsert, this);
-    fire(AfterScroll, this);
+    fire(&TDataSet::AfterInsert);
+    fire(&TDataSet::AfterScroll);
 }
 
 void TDataSet::Append() {
+    if (fForward) return fForward->Append();
     beginInsertAppend(true);
 }
 void TDataSet::Insert() {
+    if (fForward) return fForward->Insert();
     beginInsertAppend(false);
 }
 
 void TDataSet::Post() {
+    if (fForward) return fForward->Post();
     CheckActive();
     UpdateRecord(); // raises when not editing
     DataEvent(deCheckBrowseMode);
-    fire(BeforePost, this);
+    fire(&TDataSet::BeforePost);
     const bool inserting = fState == dsInsert;
     runOperation(
         [&] {
@@ -1190,7 +1399,7 @@ void TDataSet::Post() {
             newV.fEdit = fEdit.get();
             InternalPost(inserting ? ukInsert : ukModify, oldV, newV);
         },
-        OnPostError);
+        &TDataSet::OnPostError);
 
     // The back-end has it: the buffer takes it over.
     int index;
@@ -1230,7 +1439,7 @@ void TDataSet::Post() {
         DataEvent(deRowChanged, index);
     if (fFiltered && !passesFilter(id)) dropRowFromView(index);
     calculateFields();
-    fire(AfterPost, this);
+    fire(&TDataSet::AfterPost);
 }
 
 void TDataSet::dropRowFromView(int visIndex) {
@@ -1244,9 +1453,10 @@ void TDataSet::dropRowFromView(int visIndex) {
 }
 
 void TDataSet::Cancel() {
+    if (fForward) return fForward->Cancel();
     if (fState != dsEdit && fState != dsInsert) return;
     DataEvent(deCheckBrowseMode);
-    fire(BeforeCancel, this);
+    fire(&TDataSet::BeforeCancel);
     const bool inserting = fState == dsInsert;
     fEdit.reset();
     fModified = false;
@@ -1257,10 +1467,11 @@ void TDataSet::Cancel() {
     setState(dsBrowse);
     calculateFields();
     DataEvent(deRecordChange);
-    fire(AfterCancel, this);
+    fire(&TDataSet::AfterCancel);
 }
 
 void TDataSet::Delete() {
+    if (fForward) return fForward->Delete();
     CheckActive();
     if (fState == dsInsert) {
         Cancel();
@@ -1270,8 +1481,8 @@ void TDataSet::Delete() {
     if (!CanModify()) throw EDatabaseError(ReadOnlyDataSet);
     if (fCur < 0 || fCur >= int(visible().size())) throw EDatabaseError(RecordNotFound);
     DataEvent(deCheckBrowseMode);
-    fire(BeforeDelete, this);
-    fire(BeforeScroll, this);
+    fire(&TDataSet::BeforeDelete);
+    fire(&TDataSet::BeforeScroll);
     const int index = fCur;
     const uint32_t id = visible()[size_t(index)];
     runOperation(
@@ -1281,7 +1492,7 @@ void TDataSet::Delete() {
             v.fRow = fArena.row(id);
             InternalDelete(v);
         },
-        OnDeleteError);
+        &TDataSet::OnDeleteError);
     fEdit.reset();
     fModified = false;
     DataEvent(deRowsAboutToBeRemoved, index, 1);
@@ -1303,13 +1514,15 @@ void TDataSet::Delete() {
     }
     fBof = n == 0;
     calculateFields();
-    fire(AfterDelete, this);
-    fire(AfterScroll, this);
+    fire(&TDataSet::AfterDelete);
+    fire(&TDataSet::AfterScroll);
 }
 
 void TDataSet::Refresh() {
+    if (fForward) return fForward->Refresh();
+    if (fOpening) throw EDatabaseError(DataSetBusy);
     CheckBrowseMode();
-    fire(BeforeRefresh, this);
+    fire(&TDataSet::BeforeRefresh);
     const int rec = fCur;
     const uint64_t gen = fGeneration;
     InternalRefresh();
@@ -1323,7 +1536,7 @@ void TDataSet::Refresh() {
         DataEvent(deDataSetChange);
     }
     calculateFields();
-    fire(AfterRefresh, this);
+    fire(&TDataSet::AfterRefresh);
 }
 
 void TDataSet::InternalRefresh() {
@@ -1363,6 +1576,7 @@ void TDataSet::InternalInitRecord(TRecordValues&) {}
 void TDataSet::InternalEdit(const TRecordValues&) {}
 
 void TDataSet::ClearFields() {
+    if (fForward) return fForward->ClearFields();
     if (fState != dsEdit && fState != dsInsert) throw EDatabaseError(NotEditing);
     for (TField* f : fFields.fList)
         if (f->fKind == fkData && !f->fReadOnly) writeEdit(*fEdit, f->fCol, Variant::null());
@@ -1372,6 +1586,7 @@ void TDataSet::ClearFields() {
 }
 
 void TDataSet::AppendRecord(const QList<Variant>& values) {
+    if (fForward) return fForward->AppendRecord(values);
     Append();
     for (int i = 0; i < values.size() && i < fFields.Count(); ++i) {
         TField* f = fFields[i];
@@ -1381,6 +1596,7 @@ void TDataSet::AppendRecord(const QList<Variant>& values) {
 }
 
 void TDataSet::InsertRecord(const QList<Variant>& values) {
+    if (fForward) return fForward->InsertRecord(values);
     Insert();
     for (int i = 0; i < values.size() && i < fFields.Count(); ++i) {
         TField* f = fFields[i];
@@ -1397,6 +1613,7 @@ QList<TField*> TDataSet::fieldList(const QString& names) const {
 }
 
 Variant TDataSet::FieldValues(const QString& names) const {
+    if (fForward) return fForward->FieldValues(names);
     const QList<TField*> fs = fieldList(names);
     if (fs.size() == 1) return fs[0]->AsVariant();
     QList<Variant> out;
@@ -1406,6 +1623,7 @@ Variant TDataSet::FieldValues(const QString& names) const {
 }
 
 void TDataSet::SetFieldValues(const QString& names, const Variant& values) {
+    if (fForward) return fForward->SetFieldValues(names, values);
     const QList<TField*> fs = fieldList(names);
     if (fs.size() == 1) {
         fs[0]->SetAsVariant(values);
@@ -1483,10 +1701,11 @@ static QList<Variant> keyList(int fieldCount, const Variant& keyValues) {
 }
 
 bool TDataSet::Locate(const QString& keyFields, const Variant& keyValues, TLocateOptions options) {
+    if (fForward) return fForward->Locate(keyFields, keyValues, options);
     CheckBrowseMode();
     const QList<TField*> fs = fieldList(keyFields);
     const QList<Variant> keys = keyList(int(fs.size()), keyValues);
-    fire(BeforeScroll, this);
+    fire(&TDataSet::BeforeScroll);
     const int r = findRow(fs, keys, options);
     if (r < 0) return false;
     const int before = fCur;
@@ -1494,11 +1713,12 @@ bool TDataSet::Locate(const QString& keyFields, const Variant& keyValues, TLocat
     fBof = fEof = false;
     calculateFields();
     DataEvent(deDataSetScroll, fCur - before);
-    fire(AfterScroll, this);
+    fire(&TDataSet::AfterScroll);
     return true;
 }
 
 Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, const QString& resultFields) {
+    if (fForward) return fForward->Lookup(keyFields, keyValues, resultFields);
     CheckBrowseMode();
     const QList<TField*> fs = fieldList(keyFields);
     const QList<TField*> rs = fieldList(resultFields);
@@ -1517,6 +1737,7 @@ Variant TDataSet::Lookup(const QString& keyFields, const Variant& keyValues, con
 // Bookmarks
 
 TBookmark TDataSet::GetBookmark() const {
+    if (fForward) return fForward->GetBookmark();
     TBookmark b;
     if (!Active() || fState == dsInsert) return b;
     const auto& v = visible();
@@ -1527,6 +1748,7 @@ TBookmark TDataSet::GetBookmark() const {
 }
 
 bool TDataSet::BookmarkValid(const TBookmark& bm) const {
+    if (fForward) return fForward->BookmarkValid(bm);
     return Active() && !bm.isNull() && bm.fOwner == fGeneration && bm.fRow < fAlive.size() &&
            fAlive[bm.fRow] && visibleIndexOf(bm.fRow) >= 0;
 }
@@ -1539,6 +1761,7 @@ int TDataSet::visibleIndexOf(uint32_t rowId) const {
 }
 
 void TDataSet::GotoBookmark(const TBookmark& bm) {
+    if (fForward) return fForward->GotoBookmark(bm);
     CheckBrowseMode();
     if (!BookmarkValid(bm)) throw EDatabaseError(RecordNotFound);
     const int idx = visibleIndexOf(bm.fRow);
@@ -1549,6 +1772,7 @@ void TDataSet::GotoBookmark(const TBookmark& bm) {
 }
 
 int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const {
+    if (fForward) return fForward->CompareBookmarks(a, b);
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     if (a.fRow == b.fRow) return 0;
     const int ia = int(std::find(fOrder.begin(), fOrder.end(), a.fRow) - fOrder.begin());
@@ -1560,6 +1784,7 @@ int TDataSet::CompareBookmarks(const TBookmark& a, const TBookmark& b) const {
 // Filters
 
 void TDataSet::SetFilter(const QString& text) {
+    if (fForward) return fForward->SetFilter(text);
     std::unique_ptr<TFilterExpression> e;
     if (!text.trimmed().isEmpty()) e = std::make_unique<TFilterExpression>(text);
     fFilterExpr = std::move(e);
@@ -1573,6 +1798,7 @@ void TDataSet::SetFilter(const QString& text) {
 }
 
 void TDataSet::SetFiltered(bool v) {
+    if (fForward) return fForward->SetFiltered(v);
     if (v == fFiltered) return;
     if (Active()) CheckBrowseMode();
     fFiltered = v;
@@ -1584,6 +1810,7 @@ void TDataSet::SetFiltered(bool v) {
 }
 
 void TDataSet::SetFilterOptions(TFilterOptions v) {
+    if (fForward) return fForward->SetFilterOptions(v);
     fFilterOptions = v;
     if (Active() && fFiltered) {
         CheckBrowseMode();
@@ -1594,7 +1821,10 @@ void TDataSet::SetFilterOptions(TFilterOptions v) {
 }
 
 bool TDataSet::passesFilter(uint32_t rowId) {
-    if (!fFilterExpr && !OnFilterRecord) return true;
+    bool handler = false;
+    for (TDataSet* d = this; d && !handler; d = d->fFace)
+        handler = bool(d->OnFilterRecord);
+    if (!fFilterExpr && !handler) return true;
     const TDataSetState saved = fState;
     const int64_t savedPeek = fPeekRow;
     const bool savedPeekEdit = fPeekEdit;
@@ -1625,7 +1855,7 @@ bool TDataSet::passesFilter(uint32_t rowId) {
                                        fFilterOptions.contains(foCaseInsensitive),
                                        !fFilterOptions.contains(foNoPartialCompare));
     }
-    if (accept && OnFilterRecord) OnFilterRecord(this, accept);
+    fireFilterRecord(accept);
     return accept;
 }
 
@@ -1741,8 +1971,9 @@ void TDataSet::SortRows(const std::function<bool(const TRecordValues&, const TRe
 // =============================================================================================
 // Reading other rows
 
-TDataSet::TRowScope::TRowScope(TDataSet* ds, int index)
-    : fDs(ds), fSavedPeek(ds->fPeekRow), fSavedPeekEdit(ds->fPeekEdit) {
+TDataSet::TRowScope::TRowScope(TDataSet* presented, int index)
+    : fDs(presented->finalTarget()), fSavedPeek(fDs->fPeekRow), fSavedPeekEdit(fDs->fPeekEdit) {
+    TDataSet* ds = fDs;
     const auto& v = ds->visible();
     const bool editingThis = (ds->fState == dsEdit && index == ds->fCur);
     if (editingThis) {
@@ -1809,6 +2040,7 @@ private:
 } // namespace
 
 std::unique_ptr<QIODevice> TDataSet::CreateBlobStream(TField* field, TBlobStreamMode mode) {
+    if (fForward) return fForward->CreateBlobStream(field, mode);
     if (!field) throw EDatabaseError(FieldNotFound.arg(QString()));
     if (mode == bmRead) {
         auto b = std::make_unique<QBuffer>();

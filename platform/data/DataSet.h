@@ -7,6 +7,11 @@
 // only the protected back-end hooks at the end of TDataSet; every rule of the family is here.
 // A concrete data set whose InternalClose frees something calls Close() in its own destructor
 // (the base cannot reach the hook any more once it is being destroyed).
+//
+// A data set may present another one as itself (SetForwardTarget: the table object and the
+// back-end its design selects): then every public operation, the fields, the rows, the position
+// and the state are the target's, the target's events fire on both with each as its own sender,
+// and the links bound to the presenting data set hear the target's notices.
 #include "platform/data/RecordStore.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
@@ -401,7 +406,7 @@ public:
     TDataLink& operator=(const TDataLink&) = delete;
 
     TDataSet* DataSet() const { return fDataSet; }
-    void SetDataSet(TDataSet* ds);
+    virtual void SetDataSet(TDataSet* ds);
     bool Active() const;
     bool Editing() const;
 
@@ -465,13 +470,13 @@ public:
     int Tag = 0;
 
     // --- fields
-    TFieldDefs& FieldDefs() { return fFieldDefs; }
-    const TFieldDefs& FieldDefs() const { return fFieldDefs; }
-    TFields& Fields() { return fFields; }
-    const TFields& Fields() const { return fFields; }
-    int FieldCount() const { return fFields.Count(); }
-    TField* FindField(const QString& name) const { return fFields.FindField(name); }
-    TField* FieldByName(const QString& name) const { return fFields.FieldByName(name); }
+    TFieldDefs& FieldDefs();
+    const TFieldDefs& FieldDefs() const { return fForward ? fForward->FieldDefs() : fFieldDefs; }
+    TFields& Fields() { return fForward ? fForward->Fields() : fFields; }
+    const TFields& Fields() const { return fForward ? fForward->Fields() : fFields; }
+    int FieldCount() const { return Fields().Count(); }
+    TField* FindField(const QString& name) const { return Fields().FindField(name); }
+    TField* FieldByName(const QString& name) const { return Fields().FieldByName(name); }
     // A persistent field made in code (before Open): a data field binds to the field definition
     // of its name at Open; calculated and lookup fields are filled by OnCalcFields / the lookup.
     // When a data set has persistent data fields, Open makes no fields for the other columns.
@@ -484,11 +489,11 @@ public:
 
     // --- activity
     void Open();
-    void Close();
-    bool Active() const { return fState != dsInactive; }
-    void SetActive(bool v) { v ? Open() : Close(); }
-    TDataSetState State() const { return fState; }
-    bool Modified() const { return fModified; }
+    virtual void Close();
+    bool Active() const { return State() != dsInactive; }
+    virtual void SetActive(bool v) { v ? Open() : Close(); }
+    TDataSetState State() const { return fForward ? fForward->State() : fState; }
+    bool Modified() const { return fForward ? fForward->Modified() : fModified; }
     bool ReadOnly = false;
     virtual bool CanModify() const;
     bool AutoCalcFields = true;
@@ -499,17 +504,26 @@ public:
     void Next();
     void Prior();
     int MoveBy(int distance);
-    bool Eof() const { return fEof; }
-    bool Bof() const { return fBof; }
-    int RecNo() const; // 1-based; 0 when empty; -1 while inserting
+    bool Eof() const { return fForward ? fForward->Eof() : fEof; }
+    bool Bof() const { return fForward ? fForward->Bof() : fBof; }
+    virtual int RecNo() const; // 1-based; 0 when empty; -1 while inserting
     void SetRecNo(int recNo);
     int RecordCount() const; // the rows fetched so far that pass the filter
     bool IsEmpty() const;
     // Rows are fetched PacketRecords at a time as navigation needs them (-1: all at Open).
     int PacketRecords = 100;
-    void FetchAll();
+    virtual void FetchAll();
     bool FetchPacket(); // the next PacketRecords rows, without moving; false at the end
-    bool AllFetched() const { return fAllFetched; }
+    bool AllFetched() const { return fForward ? fForward->AllFetched() : fAllFetched; }
+
+    // --- the slow part on a worker: RunOnWorker(work) runs work on another thread and returns
+    // when it has finished (rethrowing its error). Only the back-end's statement and the fetching
+    // into a row buffer of its own run there; the events, the notices and the rows joining the
+    // data set follow on the calling thread. Meanwhile the data set reads as closed (open) or
+    // as it was (fetch), so a caller that handles events while it waits may re-enter it.
+    using TWorkerRun = std::function<void(const std::function<void()>& work)>;
+    void OpenOnWorker(const TWorkerRun& runOnWorker);
+    void FetchAllOnWorker(const TWorkerRun& runOnWorker);
     size_t BufferBytes() const; // memory the row buffer holds (benchmarks)
 
     // --- search
@@ -542,17 +556,17 @@ public:
 
     // --- filters: an expression on field names (=, <>, <, >, <=, >=, AND, OR, NOT, LIKE with
     // '*' and '%' wildcards, IS [NOT] NULL, parentheses, 'texts', numbers) and OnFilterRecord.
-    QString Filter() const { return fFilterText; }
+    QString Filter() const { return fForward ? fForward->Filter() : fFilterText; }
     void SetFilter(const QString& text); // EDatabaseError for a malformed expression
-    bool Filtered() const { return fFiltered; }
+    bool Filtered() const { return fForward ? fForward->Filtered() : fFiltered; }
     void SetFiltered(bool v);
-    TFilterOptions FilterOptions() const { return fFilterOptions; }
+    TFilterOptions FilterOptions() const { return fForward ? fForward->FilterOptions() : fFilterOptions; }
     void SetFilterOptions(TFilterOptions v);
 
     // --- controls
     void DisableControls();
     void EnableControls(); // at the last call the links re-read everything
-    bool ControlsDisabled() const { return fDisableCount > 0; }
+    bool ControlsDisabled() const { return fForward ? fForward->ControlsDisabled() : fDisableCount > 0; }
 
     // --- blob streams: a copy to read, or a stream that writes the field when it is closed or
     // destroyed (the data set must then be in edit or insert mode).
@@ -573,7 +587,8 @@ public:
         bool fSavedPeekEdit;
         std::vector<Variant> fSavedCalc;
     };
-    int CurrentIndex() const { return fCur; } // 0-based visible index of the current record, -1 none
+    // 0-based visible index of the current record, -1 none
+    int CurrentIndex() const { return fForward ? fForward->CurrentIndex() : fCur; }
 
     // --- events, in the documented order (see each operation)
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
@@ -590,6 +605,13 @@ public:
     void CheckInactive() const; // "open data set"
 
 protected:
+    // ================= presenting another data set =================
+    // target: the data set this one presents from now on (nullptr: its own, empty and closed).
+    // The links of this data set are told that everything changed. A target outlives the
+    // forwarding or is taken off it first (either side's destruction ends it).
+    void SetForwardTarget(TDataSet* target);
+    TDataSet* ForwardTarget() const { return fForward; }
+
     // ================= back-end hooks =================
     // InternalOpen: make the cursor and describe its columns: fill FieldDefs() (a memory data
     // set has them already). Throw on failure; the data set stays closed.
@@ -680,7 +702,7 @@ private:
     void buildLayout();
     void resetBuffer();
     void setState(TDataSetState s);
-    void runOperation(const std::function<void()>& op, const TDataSetErrorEvent& onError);
+    void runOperation(const std::function<void()>& op, TDataSetErrorEvent TDataSet::*onError);
     void checkRequired();
     void beginInsertAppend(bool append);
     void notifyLinks(TDataEvent event, intptr_t info, int count);
@@ -688,9 +710,16 @@ private:
     QList<TField*> fieldList(const QString& names) const;
     int visibleIndexOf(uint32_t rowId) const;
     void dropRowFromView(int visIndex);
-    static void fire(const TDataSetNotifyEvent& e, TDataSet* ds) {
-        if (e) e(ds);
-    }
+    // The event on this data set and on the data sets presenting it, each as its own sender.
+    void fire(TDataSetNotifyEvent TDataSet::*e);
+    void fireFilterRecord(bool& accept);
+    template <typename F> void forEachLink(const F& tell);
+    TDataSet* finalTarget() { return fForward ? fForward->finalTarget() : this; }
+    struct TWorkerBuffer;
+    void takeWorkerRows(TWorkerBuffer& b);
+    static void startWorkerBuffer(TWorkerBuffer& b, const TRecordLayout& layout);
+    void openOrUndo(const std::function<void()>& steps);
+    void finishOpen();
 
     TFieldDefs fFieldDefs;
     TFields fFields;
@@ -729,6 +758,10 @@ private:
     std::unique_ptr<TFilterExpression> fFilterExpr;
 
     std::vector<TDataLink*> fLinks;
+    TDataSet* fForward = nullptr;      // the data set presented as this one
+    TDataSet* fFace = nullptr;         // the data set presenting this one
+    TWorkerBuffer* fOpening = nullptr; // rows being fetched on a worker go here
+    bool fInOpen = false;
     int fDisableCount = 0;
     bool fPendingActiveChange = false;
     bool fNoPersistentFields = true;

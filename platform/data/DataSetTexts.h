@@ -28,6 +28,8 @@ inline const QString FileNotRead = QStringLiteral("'%1' dosyası okunamadı.");
 inline const QString FileNotWritten = QStringLiteral("'%1' dosyası yazılamadı.");
 inline const QString DeferredNotReadable =
     QStringLiteral("'%1' alanının içeriği okunamıyor: veri kümesi bu içeriği okuyamaz.");
+inline const QString DataSetBusy =
+    QStringLiteral("Veri kümesi şu anda arka planda satır okuyor; bu işlem yapılamaz.");
 inline const QString NoFields = QStringLiteral("Veri kümesinin hiç alanı yok.");
 
 } // namespace DataSetTexts

@@ -1,6 +1,7 @@
 #include "platform/data/MemData.h"
 
 #include "platform/data/DataSetTexts.h"
+#include "platform/types/ScopeGuard.h"
 
 using namespace DataSetTexts;
 
@@ -79,8 +80,12 @@ void TMemData::LoadFromDataSet(TDataSet* source, bool copyStructure) {
     }
     source->DisableControls();
     DisableControls();
-    const TBookmark bm = source->GetBookmark();
-    try {
+    {
+        TScopeGuard enable([&] {
+            EnableControls();
+            source->EnableControls();
+        });
+        const TBookmark bm = source->GetBookmark();
         source->First();
         std::vector<Variant> row(size_t(FieldDefs().Count()));
         while (!source->Eof()) {
@@ -92,13 +97,7 @@ void TMemData::LoadFromDataSet(TDataSet* source, bool copyStructure) {
             source->Next();
         }
         if (source->BookmarkValid(bm)) source->GotoBookmark(bm);
-    } catch (...) {
-        EnableControls();
-        source->EnableControls();
-        throw;
     }
-    EnableControls();
-    source->EnableControls();
     First();
 }
 
@@ -125,21 +124,18 @@ void TvxMemData::Doldur(bool EskiKayitlariTemizle) {
 void TvxMemData::KayitlariTemizle() {
     const bool disable = !ControlsDisabled();
     if (disable) DisableControls();
-    try {
-        if (Active()) {
-            First();
-            while (!IsEmpty())
-                Delete();
-        } else {
-            Open();
-            EmptyTable();
-            Close();
-        }
-    } catch (...) {
+    TScopeGuard enable([&] {
         if (disable) EnableControls();
-        throw;
+    });
+    if (Active()) {
+        First();
+        while (!IsEmpty())
+            Delete();
+    } else {
+        Open();
+        EmptyTable();
+        Close();
     }
-    if (disable) EnableControls();
 }
 
 Variant TvxMemData::DegerBul(const QStringList& AlanAdlari, const QList<Variant>& AlanDegerleri,
@@ -147,16 +143,11 @@ Variant TvxMemData::DegerBul(const QStringList& AlanAdlari, const QList<Variant>
     if (AlanAdlari.size() != AlanDegerleri.size()) throw EDatabaseError(ValueCountMismatch);
     if (!Active()) Open();
     DisableControls();
-    try {
-        if (IsEmpty()) Doldur(false);
-        First();
-        Variant result = Variant::null();
-        const Variant keys = AlanDegerleri.size() == 1 ? AlanDegerleri[0] : Variant(AlanDegerleri);
-        if (Locate(AlanAdlari.join(u';'), keys, {})) result = FieldByName(OkunacakDegerAlanAdi)->AsVariant();
-        EnableControls();
-        return result;
-    } catch (...) {
-        EnableControls();
-        throw;
-    }
+    TScopeGuard enable([this] { EnableControls(); });
+    if (IsEmpty()) Doldur(false);
+    First();
+    Variant result = Variant::null();
+    const Variant keys = AlanDegerleri.size() == 1 ? AlanDegerleri[0] : Variant(AlanDegerleri);
+    if (Locate(AlanAdlari.join(u';'), keys, {})) result = FieldByName(OkunacakDegerAlanAdi)->AsVariant();
+    return result;
 }

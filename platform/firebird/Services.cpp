@@ -1,5 +1,6 @@
 #include "platform/firebird/Services.h"
 #include "platform/firebird/Internal.h"
+#include "platform/types/ScopeGuard.h"
 
 namespace fb {
 
@@ -66,60 +67,45 @@ QString Services::ServerVersion() {
     const unsigned char items[] = {isc_info_svc_server_version};
     unsigned char buf[512] = {};
     st.ctx(QStringLiteral("Sunucu sürümü okunamadı"));
+    TScopeGuard detached([&] { detach(svc); });
+    svc->query(&st, 0, nullptr, sizeof items, items, sizeof buf, buf);
     QString v;
-    try {
-        svc->query(&st, 0, nullptr, sizeof items, items, sizeof buf, buf);
-    } catch (...) {
-        detach(svc);
-        throw;
-    }
     if (buf[0] == isc_info_svc_server_version) {
         const int len = int(isc_portable_integer(buf + 1, 2));
         v = QString::fromUtf8(reinterpret_cast<const char*>(buf + 3), len);
     }
-    detach(svc);
     return v;
 }
 
 void Services::Backup(const QString& dbName, const QString& backupFile, const LineHandler& onLine) {
     api::Status st;
     api::Ref<IService> svc = attach(*this, st);
-    try {
-        api::Xpb spb(IXpbBuilder::SPB_START);
-        spb.tag(isc_action_svc_backup);
-        spb.str(isc_spb_dbname, dbName.toUtf8());
-        spb.str(isc_spb_bkp_file, backupFile.toUtf8());
-        spb.tag(isc_spb_verbose);
-        st.ctx(QStringLiteral("Yedek alınamadı (%1)").arg(dbName));
-        svc->start(&st, spb.length(), spb.buffer());
-        drain(svc.get(), st, onLine);
-    } catch (...) {
-        detach(svc);
-        throw;
-    }
-    detach(svc);
+    TScopeGuard detached([&] { detach(svc); });
+    api::Xpb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_backup);
+    spb.str(isc_spb_dbname, dbName.toUtf8());
+    spb.str(isc_spb_bkp_file, backupFile.toUtf8());
+    spb.tag(isc_spb_verbose);
+    st.ctx(QStringLiteral("Yedek alınamadı (%1)").arg(dbName));
+    svc->start(&st, spb.length(), spb.buffer());
+    drain(svc.get(), st, onLine);
 }
 
 void Services::Restore(const QString& backupFile, const QString& dbName, bool replace, int pageSize,
                        const LineHandler& onLine) {
     api::Status st;
     api::Ref<IService> svc = attach(*this, st);
-    try {
-        api::Xpb spb(IXpbBuilder::SPB_START);
-        spb.tag(isc_action_svc_restore);
-        spb.str(isc_spb_bkp_file, backupFile.toUtf8());
-        spb.str(isc_spb_dbname, dbName.toUtf8());
-        spb.integer(isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
-        if (pageSize > 0) spb.integer(isc_spb_res_page_size, pageSize);
-        spb.tag(isc_spb_verbose);
-        st.ctx(QStringLiteral("Yedek geri yüklenemedi (%1)").arg(backupFile));
-        svc->start(&st, spb.length(), spb.buffer());
-        drain(svc.get(), st, onLine);
-    } catch (...) {
-        detach(svc);
-        throw;
-    }
-    detach(svc);
+    TScopeGuard detached([&] { detach(svc); });
+    api::Xpb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_restore);
+    spb.str(isc_spb_bkp_file, backupFile.toUtf8());
+    spb.str(isc_spb_dbname, dbName.toUtf8());
+    spb.integer(isc_spb_options, replace ? isc_spb_res_replace : isc_spb_res_create);
+    if (pageSize > 0) spb.integer(isc_spb_res_page_size, pageSize);
+    spb.tag(isc_spb_verbose);
+    st.ctx(QStringLiteral("Yedek geri yüklenemedi (%1)").arg(backupFile));
+    svc->start(&st, spb.length(), spb.buffer());
+    drain(svc.get(), st, onLine);
 }
 
 } // namespace fb

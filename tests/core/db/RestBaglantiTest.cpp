@@ -226,7 +226,7 @@ TEST_F(RestTest, QueryWithTypedParametersFillsRows) {
         q.ParamByName(QStringLiteral("ADI"))->SetAsString(QStringLiteral("Şeker"));
         q.ParamByName(QStringLiteral("N"))->SetValue(Variant::null());
         q.ParamByName(QStringLiteral("N"))->DataType = ftWideString;
-        q.Open();
+        static_cast<TDataSet&>(q).SetActive(true); // the base's open is the data set's own
 
         const auto istekler = s.Istekler(QStringLiteral("SorguCalistir"));
         ASSERT_EQ(istekler.size(), 2u);

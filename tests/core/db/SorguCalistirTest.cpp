@@ -400,12 +400,12 @@ TEST_F(SorguCalistirTest, KullanimHatalari) {
 
 TEST_F(SorguCalistirTest, CalistirCagiraninVeriKumesiniAcikBirakir) {
     fb::FbDataSet ds;
-    auto* q = new TSorguCalistir(QStringLiteral("T"), dtDataSet, &ds);
+    auto q = std::make_unique<TSorguCalistir>(QStringLiteral("T"), dtDataSet, &ds);
     q->Select(QStringLiteral("T"), {QStringLiteral("ID"), QStringLiteral("AD")});
     q->KriterEkle(QStringLiteral("ID>:ILK"), sopAND);
     q->Ekle(QStringLiteral("ORDER BY ID"));
     q->ParametreEkle(QStringLiteral("ILK"), ptInteger, 25);
-    q->Calistir(false, false, false); // the runner frees itself
+    CalistirVeBirak(std::move(q)); // the runner goes, the rows stay
     ASSERT_TRUE(ds.Active());
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 26);
     EXPECT_TRUE(SonSQLMetni.contains(QStringLiteral("ID>:ILK")));

@@ -1,12 +1,18 @@
-// The table object on an embedded database: generated SELECT texts and their rows, the mirrored
-// position and state, the default design's transactions, and names the design does not know.
+// The table object on an embedded database: generated SELECT texts and their rows, the table as
+// a plain data set (fields, rows, position, state, events, links), worker-thread opening, the
+// default design's transactions, and names the design does not know.
 #include "core/db/VeriKatmani.h"
 #include "core/db/ZIZTablo.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/MemData.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 
+#include <QAbstractItemModelTester>
+#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace MurvaDB;
@@ -29,6 +35,8 @@ QByteArray TasarimXml() {
     x += "<STOK_GRUPLARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ADI", "String", 40) +
          "</Fields></STOK_GRUPLARI>";
     x += "<CARI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("KODU", "String", 20) + "</Fields></CARI>";
+    x += "<HAREKET><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ACIKLAMA", "String", 40) +
+         "</Fields></HAREKET>";
     x += "<YON_ICERIK_YETKILERI><Fields>" + AlanXml("ID", "AutoInc") + AlanXml("ICERIK_KODU", "Integer") +
          AlanXml("ICERIK_ID", "Integer") + AlanXml("KULLANICI_ID", "Integer") +
          AlanXml("KULLANICI_GRUBU_ID", "Integer") + "</Fields></YON_ICERIK_YETKILERI>";
@@ -48,6 +56,9 @@ std::unique_ptr<fb::Database> VeritabaniKur(const QString& ad) {
         " FIRMA_KODU VARCHAR(10), REF_NO BIGINT, RESIM BLOB SUB_TYPE 0)");
     Yurut(*db, "CREATE TABLE STOK_GRUPLARI (ID INTEGER NOT NULL PRIMARY KEY, ADI VARCHAR(40))");
     Yurut(*db, "CREATE TABLE CARI (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20))");
+    Yurut(*db, "CREATE TABLE HAREKET (ID INTEGER NOT NULL PRIMARY KEY, ACIKLAMA VARCHAR(40))");
+    Yurut(*db, "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 3000) DO BEGIN"
+               " INSERT INTO HAREKET VALUES (:I, 'Hareket ' || :I); I = I + 1; END END");
     Yurut(*db, "CREATE TABLE YON_ICERIK_YETKILERI (ID INTEGER NOT NULL PRIMARY KEY, ICERIK_KODU INTEGER,"
                " ICERIK_ID INTEGER, KULLANICI_ID INTEGER, KULLANICI_GRUBU_ID INTEGER)");
     Yurut(*db, "CREATE GENERATOR STOK_ID_AI");
@@ -347,27 +358,60 @@ TEST_F(TabloTest, TasarimdaOlmayanAdHataVerir) {
     EXPECT_FALSE(t.Active());
 }
 
-TEST_F(TabloTest, KonumVeDurumArkaUctanGelir) {
+TEST_F(TabloTest, DuzVeriKumesiOlarakArkaUcuGorur) {
     ZIZTablo t;
+    TDataSet* d = &t;
+    TDataSource kaynak;
+    int degisim = 0;
+    kaynak.OnDataChange = [&](TDataSource*, TField*) { ++degisim; };
+    kaynak.SetDataSet(d);
     ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}));
-    EXPECT_EQ(t.State(), dsBrowse);
-    t.First();
-    t.Next();
-    EXPECT_FALSE(t.Eof());
-    t.Next();
-    EXPECT_TRUE(t.Eof()) << "Next on the last row";
-    t.Edit();
-    EXPECT_EQ(t.State(), dsBrowse);
-    EXPECT_EQ(t.GercekDataSet()->State(), dsEdit);
-    t.Cancel();
-    t.Append();
-    EXPECT_EQ(t.State(), dsInsert);
+    EXPECT_TRUE(d->Active());
+    EXPECT_EQ(d->State(), dsBrowse);
+    ASSERT_EQ(d->FieldCount(), 2);
+    EXPECT_EQ(d->FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C1"));
+    EXPECT_EQ(d->RecordCount(), 2);
+    EXPECT_GT(degisim, 0) << "the data source bound to the table hears the back-end";
+    EXPECT_EQ(kaynak.State(), dsBrowse);
+
+    // Moves as a grid makes them.
+    d->SetRecNo(2);
+    EXPECT_EQ(d->CurrentIndex(), 1);
+    EXPECT_FALSE(d->Eof());
+    d->Next();
+    EXPECT_TRUE(d->Eof()) << "Next on the last row";
+    EXPECT_EQ(t.CurrentIndex(), 1);
+    d->MoveBy(-5);
+    EXPECT_TRUE(d->Bof());
+    EXPECT_EQ(d->CurrentIndex(), 0);
+
+    d->Edit();
+    EXPECT_EQ(t.State(), dsEdit);
+    EXPECT_EQ(kaynak.State(), dsEdit);
+    d->Cancel();
+    d->Append();
+    EXPECT_EQ(d->State(), dsInsert);
     EXPECT_EQ(t.GercekDataSet()->State(), dsInsert);
-    t.Cancel();
+    d->Cancel();
     int cagri = 0;
-    t.AfterScroll = [&](TDataSet* ds) { cagri += ds == &t; };
-    t.First();
+    d->AfterScroll = [&](TDataSet* ds) { cagri += ds == &t; };
+    d->First();
     EXPECT_EQ(cagri, 1) << "the back-end's events reach the table's handlers with the table";
+
+    TMemData kopya;
+    kopya.LoadFromDataSet(d);
+    EXPECT_EQ(kopya.RecordCount(), 2);
+    TDataSetModel model(d);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("C2"));
+
+    d->Close();
+    EXPECT_FALSE(d->Active());
+    EXPECT_FALSE(t.FibDataSet()->Active());
+    EXPECT_EQ(t.SorguCalistir(), nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}));
+    EXPECT_NE(t.SorguCalistir(), nullptr) << "a new runner for the next open";
     int i = -1;
     EXPECT_TRUE(t.FieldExist(QStringLiteral("KODU"), i));
     EXPECT_EQ(i, 1);
@@ -387,9 +431,49 @@ TEST_F(TabloTest, KonumVeDurumArkaUctanGelir) {
             e.message(),
             QStringLiteral("VeriAl komutunda \"KODU\" isimli alan için alan numarası tanımlanmalıdır."));
     }
-    TVxBazDataSource kaynak;
-    kaynak.SetDataSet(&t);
-    EXPECT_EQ(kaynak.GetDataSet(), t.FibDataSet());
+    TVxBazDataSource vxKaynak;
+    static_cast<TDataLink&>(vxKaynak).SetDataSet(&t);
+    EXPECT_EQ(vxKaynak.GetDataSet(), t.FibDataSet());
+}
+
+TEST_F(TabloTest, IsciIleAcilanTabloModeleAnaIsParcacigindanBildirir) {
+    ZIZTablo t;
+    t.Thread = true;
+    TDataSetModel model(&t);
+    QAbstractItemModelTester denetci(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QThread* pencere = QThread::currentThread();
+    int sinyal = 0, yabanci = 0;
+    const auto kaydet = [&] {
+        ++sinyal;
+        yabanci += QThread::currentThread() != pencere;
+    };
+    QObject::connect(&model, &QAbstractItemModel::modelReset, kaydet);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, kaydet);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, kaydet);
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, kaydet);
+    int acildi = 0;
+    t.AfterOpen = [&](TDataSet* ds) { acildi += ds == &t && QThread::currentThread() == pencere; };
+    // The window thread keeps working meanwhile and reads the grid.
+    QTimer okuyucu;
+    QObject::connect(&okuyucu, &QTimer::timeout, [&] {
+        if (model.rowCount() > 0) (void)model.data(model.index(model.rowCount() - 1, 1));
+        if (model.canFetchMore({})) model.fetchMore({});
+    });
+    okuyucu.start(0);
+
+    ASSERT_TRUE(t.Open(QStringLiteral("HAREKET"), {QStringLiteral("ID"), QStringLiteral("ACIKLAMA")}));
+    EXPECT_TRUE(SonThreadAdi().startsWith(QStringLiteral("OpenThr")));
+    EXPECT_EQ(acildi, 1);
+    EXPECT_EQ(t.CurrentIndex(), 0);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("ACIKLAMA"))->AsString(), QStringLiteral("Hareket 1"));
+    t.FetchAll();
+    okuyucu.stop();
+    EXPECT_TRUE(SonThreadAdi().startsWith(QStringLiteral("FetchThr")));
+    ASSERT_EQ(model.rowCount(), 3000);
+    EXPECT_EQ(t.RecordCount(), 3000);
+    EXPECT_EQ(model.data(model.index(2999, 1)).toString(), QStringLiteral("Hareket 3000"));
+    EXPECT_GT(sinyal, 0);
+    EXPECT_EQ(yabanci, 0) << "every model signal on the window thread";
 }
 
 TEST_F(TabloTest, CommitVarsayilanTasarimaIsler) {
@@ -522,3 +606,28 @@ TEST(AlanHafiza, AlanAdiniAyikla) {
 }
 
 } // namespace
+
+TEST_F(TabloTest, CalistirKosucuyuSahibineBirakir) {
+    // The table's own runner run on its back-end stays the table's, freed once by Close.
+    ZIZTablo t;
+    ASSERT_TRUE(t.Open(QStringLiteral("CARI"), {QStringLiteral("ID"), QStringLiteral("KODU")}));
+    t.SorguCalistir()->Calistir();
+    EXPECT_TRUE(t.Active());
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.Close();
+    EXPECT_EQ(t.SorguCalistir(), nullptr);
+
+    // Open-and-forget on a caller's data set: the rows stay there, the runner is freed, also when
+    // the statement fails.
+    fb::FbDataSet ds(Db.get());
+    auto q = std::make_unique<TSorguCalistir>(dtHariciDataSet, &ds, Tasarim.get());
+    q->Ekle(QStringLiteral("SELECT KODU FROM CARI ORDER BY ID"));
+    CalistirVeBirak(std::move(q));
+    ASSERT_TRUE(ds.Active());
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C1"));
+    ds.Close();
+    auto hatali = std::make_unique<TSorguCalistir>(dtHariciDataSet, &ds, Tasarim.get());
+    hatali->Ekle(QStringLiteral("SELECT YOK FROM CARI"));
+    EXPECT_THROW(CalistirVeBirak(std::move(hatali)), fb::FbError);
+    EXPECT_FALSE(ds.Active());
+}

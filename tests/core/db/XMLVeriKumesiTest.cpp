@@ -85,9 +85,10 @@ TEST_F(XMLVeriKumesi, ReadsRecordsAndTypedFields) {
 }
 
 TEST_F(XMLVeriKumesi, PathsAndDocumentActivity) {
-    // Activating without a document does nothing; with a missing node it stays closed.
+    // Activating without a document does nothing (also through the base); with a missing node it
+    // stays closed.
     TMurvaXMLDataSet yalniz;
-    yalniz.SetActive(true);
+    static_cast<TDataSet&>(yalniz).SetActive(true);
     EXPECT_FALSE(yalniz.Active());
     belge.SetActive(true);
     TMurvaXMLDataSet yok;
@@ -101,7 +102,7 @@ TEST_F(XMLVeriKumesi, PathsAndDocumentActivity) {
     yok.SetActive(true);
     ASSERT_TRUE(yok.Active());
     EXPECT_EQ(yok.RecordCount(), 0);
-    EXPECT_EQ(yok.RecNo(), 1);
+    EXPECT_EQ(static_cast<const TDataSet&>(yok).RecNo(), 1);
     // A path without "\" names the top-level node.
     TMurvaXMLDataSet ust;
     ust.AddField(QStringLiteral("Bos"), ftWideString, 10);

@@ -17,6 +17,7 @@ public:
     std::function<void()> FailPost;   // throws when set
     std::function<void()> FailDelete; // throws when set
     int RowsServed = 0;
+    std::function<void(int row)> WhileFetching; // after each row made
     bool GenerateKeys = false;
     bool FullRefresh =
         false; // Refresh runs the select again  // new records get their key at once, as with a generator
@@ -42,6 +43,7 @@ protected:
             w.setScaled(2, int64_t(i) * 15, 1);
             EndRow();
             ++n;
+            if (WhileFetching) WhileFetching(i);
         }
         Fetches.emplace_back(maxRows, n);
         return n;

@@ -1,6 +1,7 @@
 // Opening and fetching 1 000 000 rows through ZIZTablo (generated SELECT, runner, forwarding)
 // against the same rows read with the Firebird data set alone. Each side reads every row's four
-// columns; the ratio is the table object's own cost. Target: at most 1.2.
+// columns; the ratio is the table object's own cost. Targets: at most 1.2 through the table, at
+// most 1.1 with the table held as a plain TDataSet (what grids, copies and handlers hold).
 #include "core/db/VeriKatmani.h"
 #include "core/db/ZIZTablo.h"
 #include "core/schema/VeriTasarimi.h"
@@ -54,16 +55,22 @@ double Platform(fb::Database& db, int64_t& kontrol) {
     return Ms(t);
 }
 
-double Tablo(int64_t& kontrol) {
+// As ZIZTablo, or held as a plain TDataSet by code that does not know the table.
+double Tablo(int64_t& kontrol, bool DuzVeriKumesi) {
     QElapsedTimer t;
     t.start();
     ZIZTablo tb;
     tb.Open(QStringLiteral("BSTOK"),
             {QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
-    tb.FetchAll();
-    kontrol += Oku(tb);
+    TDataSet& d = tb;
+    if (DuzVeriKumesi) {
+        d.FetchAll();
+        kontrol += Oku(d);
+    } else {
+        tb.FetchAll();
+        kontrol += Oku(tb);
+    }
     tb.Close();
-    tb.GercekDataSet()->Close();
     return Ms(t);
 }
 
@@ -93,15 +100,17 @@ int main(int argc, char** argv) {
     tasarim.SetDefaultDatabase(&db);
     VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
 
-    int64_t k1 = 0, k2 = 0;
-    double p = 1e300, z = 1e300;
+    int64_t k1 = 0, k2 = 0, k3 = 0;
+    double p = 1e300, z = 1e300, v = 1e300;
     for (int tur = 0; tur < 3; ++tur) {
         p = std::min(p, Platform(db, k1));
-        z = std::min(z, Tablo(k2));
+        z = std::min(z, Tablo(k2, false));
+        v = std::min(v, Tablo(k3, true));
     }
+    const bool ayni = k1 == k2 && k1 == k3;
     std::printf("bench_table_fetch: %d rows, platform data set %.0f ms, ZIZTablo %.0f ms, ratio %.3f (target "
-                "<= 1.2)%s\n",
-                kSatir, p, z, z / p, k1 == k2 ? "" : " CHECKSUM MISMATCH");
+                "<= 1.2); ZIZTablo as TDataSet %.0f ms, ratio %.3f (target <= 1.1)%s\n",
+                kSatir, p, z, z / p, v, v / p, ayni ? "" : " CHECKSUM MISMATCH");
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
-    return z / p <= 1.2 && k1 == k2 ? 0 : 1;
+    return z / p <= 1.2 && v / p <= 1.1 && ayni ? 0 : 1;
 }
