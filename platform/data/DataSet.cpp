@@ -546,7 +546,7 @@ void TDataSet::takeWorkerRows(TWorkerBuffer& b) {
                 continue;
             TVarRef r;
             std::memcpy(&r, row + slot.offset, sizeof r);
-            if (r.length == 0) continue;
+            if (r.deferred() || r.length == 0) continue; // a deferred value is its token: kept as copied
             const TVarRef moved = fPool.add(b.pool.data(r), qsizetype(r.length));
             std::memcpy(row + slot.offset, &moved, sizeof moved);
         }

@@ -6,6 +6,7 @@
 #include "tests/support/FbTestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace fb;
 
@@ -174,3 +175,27 @@ TEST_F(FbBlobTest, EditCopyAndFetchBlobsReadTheContentBeforeTheEnd) {
 }
 
 } // namespace
+
+TEST_F(FbBlobTest, RowsFetchedOnAWorkerKeepTheirUnreadBlobs) {
+    const auto onWorker = [](const std::function<void()>& work) {
+        std::exception_ptr error;
+        std::thread t([&] {
+            try {
+                work();
+            } catch (...) {
+                error = std::current_exception();
+            }
+        });
+        t.join();
+        if (error) std::rethrow_exception(error);
+    };
+    ds->Close();
+    ds->PacketRecords = 5;
+    ds->OpenOnWorker(onWorker);
+    ds->FetchAllOnWorker(onWorker); // the later rows are taken over from the worker's buffer
+    EXPECT_EQ(ds->RecordCount(), 20);
+    for (int i : {3, 7, 12, 18})
+        expectRow(i);
+    ds->Last();
+    EXPECT_TRUE(ds->FieldByName(QStringLiteral("ICERIK"))->IsNull());
+}
