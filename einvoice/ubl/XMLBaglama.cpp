@@ -109,21 +109,6 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return e;
 }
 
-int cocukSayisi(const xmlNode* n) {
-    int c = 0;
-    for (xmlNode* k = n ? n->children : nullptr; k; k = k->next)
-        ++c;
-    return c;
-}
-
-xmlNode* cocukAt(const xmlNode* n, int indeks) {
-    if (!n || indeks < 0) return nullptr;
-    xmlNode* k = n->children;
-    for (int i = 0; k && i < indeks; ++i)
-        k = k->next;
-    return k;
-}
-
 QString serilestir(xmlNode* n, bool girinti) {
     xmlBuffer* buf = xmlBufferCreate();
     xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
@@ -171,11 +156,11 @@ TXMLKanca* Kanca() {
 // ---------------------------------------------------------------- TXMLNodeList
 
 int TXMLNodeList::Count() const {
-    return cocukSayisi(fSahip->fDugum);
+    return int(fSahip->CocukIndeksi().size());
 }
 
 std::shared_ptr<IXMLNode> TXMLNodeList::Node(int indeks) const {
-    xmlNode* k = cocukAt(fSahip->fDugum, indeks);
+    xmlNode* k = fSahip->CocukAt(indeks);
     if (!k) throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     return fSahip->fBelge->Sarmala(k)->Ref();
 }
@@ -216,7 +201,7 @@ int TXMLNodeList::IndexOf(const IXMLNode& dugum) const {
 }
 
 void TXMLNodeList::Delete(int indeks) {
-    xmlNode* k = cocukAt(fSahip->fDugum, indeks);
+    xmlNode* k = fSahip->CocukAt(indeks);
     if (!k) throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     fSahip->fBelge->Kopar(k);
 }
@@ -279,6 +264,29 @@ _xmlNode* IXMLNode::CocukAra(const QString& ad) const {
     return nullptr;
 }
 
+quint64 IXMLNode::CocukSurumu(const _xmlNode* dugum) {
+    const IXMLNode* w = dugum ? static_cast<const IXMLNode*>(dugum->_private) : nullptr;
+    return w ? w->fCocukSurumu : 0;
+}
+
+const std::vector<_xmlNode*>& IXMLNode::CocukIndeksi() const {
+    const quint64 donem = fBelge->Donem();
+    const quint64 surum = CocukSurumu(fDugum);
+    if (fCocukIndeksiDonemi != donem || fCocukIndeksiSurumu != surum) {
+        fCocukIndeksi.clear();
+        for (xmlNode* k = fDugum ? fDugum->children : nullptr; k; k = k->next)
+            fCocukIndeksi.push_back(k);
+        fCocukIndeksiDonemi = donem;
+        fCocukIndeksiSurumu = surum;
+    }
+    return fCocukIndeksi;
+}
+
+_xmlNode* IXMLNode::CocukAt(int indeks) const {
+    const auto& v = CocukIndeksi();
+    return (indeks >= 0 && indeks < int(v.size())) ? v[size_t(indeks)] : nullptr;
+}
+
 _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi) {
     if (!elemanMi(fDugum))
         throw EXMLHata(QStringLiteral("\"%1\" düğümü eleman olmayan bir düğüme eklenemez.").arg(ad));
@@ -296,7 +304,7 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
 
     xmlNode* once = nullptr; // the node the new element goes before; none: appended
     if (indeks >= 0) {
-        once = cocukAt(fDugum, indeks);
+        once = CocukAt(indeks);
     } else if (kayitSirasi) {
         // Registration order is schema order: the new element goes after the last child whose
         // registration does not come later, so members reached out of order still write in schema
@@ -315,6 +323,7 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         xmlAddPrevSibling(once, e);
     else
         xmlAddChild(fDugum, e);
+    fBelge->CocuklarDegisti(fDugum);
     return e;
 }
 
@@ -496,6 +505,7 @@ void IXMLNode::SetNodeValue(const QString& deger) {
     while (fDugum->children)
         fBelge->Kopar(fDugum->children);
     if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, X(v), v.size()));
+    fBelge->CocuklarDegisti(fDugum);
 }
 
 void IXMLNode::SetNodeValue(double deger) {
@@ -535,16 +545,19 @@ std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, const QString& i
         nitelikli = onek + QLatin1Char(':') + ad;
     }
     xmlNode* e = yeniEleman(fDugum->doc, fDugum, nitelikli, isimAlani);
-    xmlNode* once = indeks >= 0 ? cocukAt(fDugum, indeks) : nullptr;
+    xmlNode* once = indeks >= 0 ? CocukAt(indeks) : nullptr;
     if (once)
         xmlAddPrevSibling(once, e);
     else
         xmlAddChild(fDugum, e);
+    fBelge->CocuklarDegisti(fDugum);
     return fBelge->Sarmala(e)->Ref();
 }
 
 void IXMLNode::DeclareNamespace(const QString& onek, const QString& isimAlani) {
     if (!elemanMi(fDugum)) return;
+    // A declaration may move elements below into another namespace, and so out of a list.
+    fBelge->CocuklarDegisti(nullptr);
     const QByteArray o = onek.toUtf8();
     const QByteArray u = isimAlani.toUtf8();
     for (xmlNs* ns = fDugum->nsDef; ns; ns = ns->next) {
@@ -581,16 +594,22 @@ std::shared_ptr<IXMLNode> IXMLNode::PreviousSibling() const {
 
 // ---------------------------------------------------------------- IXMLNodeCollection
 
-std::vector<_xmlNode*> IXMLNodeCollection::Ogeler(int sinir) const {
-    std::vector<_xmlNode*> r;
+const std::vector<_xmlNode*>& IXMLNodeCollection::Ogeler() const {
     const xmlNode* sahip = fSahip->DOMNode();
+    const quint64 donem = fSahip->fBelge->Donem();
+    const quint64 surum = IXMLNode::CocukSurumu(sahip);
+    if (fOgeIndeksiDonemi == donem && fOgeIndeksiSurumu == surum) return fOgeIndeksi;
+    std::vector<_xmlNode*>& r = fOgeIndeksi;
+    r.clear();
+    fOgeIndeksiDonemi = donem;
+    fOgeIndeksiSurumu = surum;
     if (!elemanMi(sahip)) return r;
     const TCocukKaydi* k = fSahip->KayitBul(fOgeAdi);
     const QByteArray ad = fOgeAdi.toUtf8();
     const QByteArray ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlaniU8 : fSahip->NamespaceURI().toUtf8();
     const xmlNs* uyan = nullptr;
     bool bos = true; // no namespace matched yet
-    for (xmlNode* c = sahip->children; c && (sinir < 0 || int(r.size()) < sinir); c = c->next) {
+    for (xmlNode* c = sahip->children; c; c = c->next) {
         if (!elemanMi(c) || !xmlStrEqual(c->name, X(ad))) continue;
         if (bos || c->ns != uyan) { // children mostly share one declaration: compare it only once
             if (xmlStrcasecmp(c->ns && c->ns->href ? c->ns->href : X(QByteArray("")), X(ns)) != 0) continue;
@@ -608,7 +627,7 @@ int IXMLNodeCollection::Count() const {
 }
 
 std::shared_ptr<IXMLNode> IXMLNodeCollection::ItemNode(int indeks) const {
-    const auto ogeler = Ogeler(indeks < 0 ? 0 : indeks + 1);
+    const auto& ogeler = Ogeler();
     if (indeks < 0 || indeks >= int(ogeler.size()))
         throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     IXMLNode* w = fSahip->fBelge->Sarmala(ogeler[size_t(indeks)]);
@@ -635,19 +654,20 @@ std::shared_ptr<IXMLNode> IXMLNodeCollection::InsertItem(int indeks) {
 }
 
 void IXMLNodeCollection::Clear() {
-    for (xmlNode* n : Ogeler())
+    const std::vector<_xmlNode*> ogeler = Ogeler(); // a copy: each removal renews the index
+    for (xmlNode* n : ogeler)
         fSahip->fBelge->Kopar(n);
 }
 
 void IXMLNodeCollection::Delete(int indeks) {
-    const auto ogeler = Ogeler();
+    const auto& ogeler = Ogeler();
     if (indeks < 0 || indeks >= int(ogeler.size()))
         throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     fSahip->fBelge->Kopar(ogeler[size_t(indeks)]);
 }
 
 int IXMLNodeCollection::Remove(const IXMLNode& dugum) {
-    const auto ogeler = Ogeler();
+    const auto& ogeler = Ogeler();
     for (size_t i = 0; i < ogeler.size(); ++i)
         if (ogeler[i] == dugum.DOMNode()) {
             fSahip->fBelge->Kopar(ogeler[i]);
@@ -823,6 +843,7 @@ std::shared_ptr<IXMLNode> TXMLDocument::CreateDocumentElement(const QString& eti
 }
 
 void TXMLDocument::NodeObjeleriniBirak() {
+    ++fDonem;
     if (fDoc) ozelTemizle(fDoc->children);
     for (xmlNode* n : fKopuklar)
         ozelTemizle(n);
@@ -855,7 +876,15 @@ IXMLNode* TXMLDocument::Sarmala(_xmlNode* dugum) {
     return w;
 }
 
+void TXMLDocument::CocuklarDegisti(_xmlNode* ebeveyn) {
+    if (ebeveyn && ebeveyn->_private)
+        static_cast<IXMLNode*>(ebeveyn->_private)->fCocukSurumu++;
+    else // no node object keeps its count (a node bound anew since): every index is made again
+        ++fDonem;
+}
+
 void TXMLDocument::Kopar(_xmlNode* dugum) {
+    CocuklarDegisti(dugum->parent);
     xmlUnlinkNode(dugum);
     // A text node that no node object stands for can go at once (rewriting values makes many).
     const bool metin = dugum->type == XML_TEXT_NODE || dugum->type == XML_CDATA_SECTION_NODE;

@@ -197,6 +197,8 @@ protected:
     _xmlNode* CocukOlustur(const QString& ad, int indeks, bool kayitSirasi);
     // The named look-up of the binding (hook first), without creating.
     _xmlNode* CocukAra(const QString& ad) const;
+    // The child node at `indeks` (any kind); nullptr when out of range.
+    _xmlNode* CocukAt(int indeks) const;
 
 private:
     friend class TXMLDocument;
@@ -211,6 +213,15 @@ private:
     IXMLNodeCollection* fKoleksiyon = nullptr;
     std::vector<TCocukKaydi> fKayitlar;
     bool fSaltOkunur = false;
+    // Counts the changes of this node's child list made through the binding: the indexes of the
+    // child list and of the collections hosted here are valid while it and the document's period stay.
+    quint64 fCocukSurumu = 0;
+    static quint64 CocukSurumu(const _xmlNode* dugum); // through the node object that stands for it
+    // Index of all child nodes, made on first use after a change.
+    const std::vector<_xmlNode*>& CocukIndeksi() const;
+    mutable std::vector<_xmlNode*> fCocukIndeksi;
+    mutable quint64 fCocukIndeksiSurumu = 0;
+    mutable quint64 fCocukIndeksiDonemi = 0; // 0: never made
 };
 
 // Node collection: the children of a host element that bear one item name (a list member), or an
@@ -238,10 +249,13 @@ protected:
 
 private:
     friend class IXMLNode;
-    // The items in document order; `sinir` >= 0 stops after that many.
-    std::vector<_xmlNode*> Ogeler(int sinir = -1) const;
+    // The items in document order, from the index while the host's child list is unchanged.
+    const std::vector<_xmlNode*>& Ogeler() const;
     IXMLNode* fSahip = this;
     QString fOgeAdi;
+    mutable std::vector<_xmlNode*> fOgeIndeksi;
+    mutable quint64 fOgeIndeksiSurumu = 0;
+    mutable quint64 fOgeIndeksiDonemi = 0; // 0: never made
 };
 
 // The document: owns the libxml2 tree and every node object made for it.
@@ -280,6 +294,10 @@ public:
     // The node object of a libxml2 node (made and bound on first use).
     IXMLNode* Sarmala(_xmlNode* dugum);
     void Kopar(_xmlNode* dugum); // unlinks a node; it is freed with the document
+    // Tells the child-list indexes that the children of `ebeveyn` changed.
+    void CocuklarDegisti(_xmlNode* ebeveyn);
+    // Period of the node objects and namespace declarations: a new one invalidates every index.
+    quint64 Donem() const { return fDonem; }
 
     _xmlDoc* DOMDocument() const { return fDoc; }
 
@@ -301,6 +319,7 @@ private:
     std::vector<_xmlNode*> fKopuklar;
     std::vector<_xmlDoc*> fEskiAgaclar;
     std::vector<TCocukKaydi> fBelgeKayitlari;
+    quint64 fDonem = 1;
 };
 
 // Cast of a node handle to a typed interface (EXMLArayuzDesteklenmiyor when it does not implement it).
