@@ -1,6 +1,8 @@
 #pragma once
 // A small stand-in for the application server on 127.0.0.1: answers the REST calls of the server
 // functions with replies the test sets, and keeps what it was sent.
+#include "tests/support/TestSupport.h"
+
 #include <httplib.h>
 
 #include <QByteArray>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -33,8 +36,10 @@ public:
                      [this](const httplib::Request& q, httplib::Response& r) { isle(q, r, true); });
         fPort = fSunucu.bind_to_any_port("127.0.0.1");
         fIs = std::thread([this] { fSunucu.listen_after_bind(); });
-        while (!fSunucu.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (fPort <= 0 || !TestSupport::sunucuHazir(fSunucu)) {
+            Durdur();
+            throw std::runtime_error("the fake application server did not start");
+        }
     }
     ~TRestSahteSunucu() { Durdur(); }
 
