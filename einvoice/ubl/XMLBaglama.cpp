@@ -12,6 +12,7 @@ namespace XMLBaglama {
 namespace {
 
 TXMLKanca* gKanca = nullptr;
+quint64 gKancaSurumu = 1;
 qint64 gAzamiBoyut = 64LL * 1024 * 1024;
 
 QString qs(const xmlChar* s) {
@@ -61,6 +62,12 @@ void adiAyir(const QString& ad, QString& onek, QString& yerel) {
     }
 }
 
+// Namespaces compare without case; the same spelling, by far the most common, is tested first (fast).
+bool isimAlaniAyni(const xmlChar* ns, const QByteArray& aranan) {
+    return std::strcmp(reinterpret_cast<const char*>(ns), aranan.constData()) == 0 ||
+           xmlStrcasecmp(ns, X(aranan)) == 0;
+}
+
 bool nitelikliEsitB(const xmlNode* n, const char* ad, int uzunluk) {
     const xmlChar* onek = (n->ns && n->ns->prefix && n->ns->prefix[0]) ? n->ns->prefix : nullptr;
     if (!onek) return xmlStrEqual(n->name, reinterpret_cast<const xmlChar*>(ad));
@@ -70,18 +77,23 @@ bool nitelikliEsitB(const xmlNode* n, const char* ad, int uzunluk) {
 }
 
 // The registration that binds an element: namespace (case-insensitive; an empty one matches any) and
-// the qualified or local name.
+// the qualified or local name. Called for every node bound: the names are compared in place.
 const TCocukKaydi* kayitEsle(const std::vector<TCocukKaydi>& kayitlar, const xmlNode* n,
                              int* sira = nullptr) {
     const xmlChar* ns = (n->ns && n->ns->href) ? n->ns->href : reinterpret_cast<const xmlChar*>("");
+    const char* yerel = reinterpret_cast<const char*>(n->name);
+    const xmlChar* onek = (n->ns && n->ns->prefix && n->ns->prefix[0]) ? n->ns->prefix : nullptr;
+    const int o = onek ? xmlStrlen(onek) : 0;
     for (size_t i = 0; i < kayitlar.size(); ++i) {
         const TCocukKaydi& k = kayitlar[i];
-        if (!k.IsimAlaniU8.isEmpty() && xmlStrcasecmp(ns, X(k.IsimAlaniU8)) != 0) continue;
-        if (xmlStrEqual(n->name, X(k.EtiketU8)) ||
-            nitelikliEsitB(n, k.EtiketU8.constData(), int(k.EtiketU8.size()))) {
-            if (sira) *sira = int(i);
-            return &k;
-        }
+        const char* e = k.EtiketU8.constData();
+        const bool ayni = (e[0] == yerel[0] && std::strcmp(e, yerel) == 0) ||
+                          (onek && int(k.EtiketU8.size()) > o && e[o] == ':' &&
+                           std::memcmp(e, onek, size_t(o)) == 0 && std::strcmp(e + o + 1, yerel) == 0);
+        if (!ayni) continue;
+        if (!k.IsimAlaniU8.isEmpty() && !isimAlaniAyni(ns, k.IsimAlaniU8)) continue;
+        if (sira) *sira = int(i);
+        return &k;
     }
     return nullptr;
 }
@@ -119,16 +131,6 @@ QString serilestir(xmlNode* n, bool girinti) {
     return r;
 }
 
-// Element nodes are bound anew; other nodes keep their (class-free) node objects.
-void ozelTemizle(xmlNode* n) {
-    for (; n; n = n->next) {
-        if (n->type == XML_ELEMENT_NODE) {
-            n->_private = nullptr;
-            ozelTemizle(n->children);
-        }
-    }
-}
-
 IXMLNode* genelOlustur() {
     return new IXMLNode;
 }
@@ -147,6 +149,11 @@ bool YerelAdEsit(const _xmlNode* dugum, const QByteArray& ad) {
 
 void KancaAyarla(TXMLKanca* kanca) {
     gKanca = kanca;
+    ++gKancaSurumu;
+}
+
+void KancaDegisti() {
+    ++gKancaSurumu;
 }
 
 TXMLKanca* Kanca() {
@@ -234,18 +241,42 @@ void IXMLNode::KoleksiyonBagla(IXMLNodeCollection* k, IXMLNode* sahip, const QSt
     k->fOgeAdi = ogeAdi;
 }
 
+const std::vector<TCocukKaydi>& IXMLNode::ChildRegistrations() const {
+    static const std::vector<TCocukKaydi> bos;
+    return fKayitlar ? *fKayitlar : bos;
+}
+
+void IXMLNode::KayitlariAyir() {
+    const auto bas = fKayitlar->begin();
+    fKayitlar = std::make_shared<std::vector<TCocukKaydi>>(bas, bas + std::ptrdiff_t(fPaylasilanSira));
+    fPaylasimli = false;
+}
+
 void IXMLNode::RegisterChildNode(const QString& etiket, const TXMLNodeClass& sinif,
                                  const QString& isimAlani) {
+    if (fPaylasimli) {
+        const std::vector<TCocukKaydi>& v = *fKayitlar;
+        if (fPaylasilanSira < v.size()) {
+            const TCocukKaydi& k = v[fPaylasilanSira];
+            if (k.Sinif == &sinif && k.Etiket == etiket &&
+                (isimAlani.isEmpty() || k.IsimAlani == isimAlani)) {
+                ++fPaylasilanSira;
+                return;
+            }
+        }
+        KayitlariAyir();
+    }
+    if (!fKayitlar) fKayitlar = std::make_shared<std::vector<TCocukKaydi>>();
     QString ns = isimAlani;
     if (ns.isEmpty() && gKanca) {
         ns = gKanca->KayitIsimAlani(*this, sinif);
         if (ns.isNull()) ns = NamespaceURI();
     }
-    fKayitlar.push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
+    fKayitlar->push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
 }
 
 const TCocukKaydi* IXMLNode::KayitBul(const QString& yerel) const {
-    for (const TCocukKaydi& k : fKayitlar)
+    for (const TCocukKaydi& k : ChildRegistrations())
         if (k.Etiket == yerel) return &k;
     return nullptr;
 }
@@ -310,10 +341,10 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         // registration does not come later, so members reached out of order still write in schema
         // order. Scanning from the end keeps writing in order cheap.
         int yeniSira = -1;
-        if (kayitEsle(fKayitlar, e, &yeniSira)) {
+        if (kayitEsle(ChildRegistrations(), e, &yeniSira)) {
             for (xmlNode* k = fDugum->last; k; k = k->prev) {
                 int sira = -1;
-                if (!elemanMi(k) || !kayitEsle(fKayitlar, k, &sira)) continue;
+                if (!elemanMi(k) || !kayitEsle(ChildRegistrations(), k, &sira)) continue;
                 if (sira <= yeniSira) break;
                 once = k;
             }
@@ -612,7 +643,7 @@ const std::vector<_xmlNode*>& IXMLNodeCollection::Ogeler() const {
     for (xmlNode* c = sahip->children; c; c = c->next) {
         if (!elemanMi(c) || !xmlStrEqual(c->name, X(ad))) continue;
         if (bos || c->ns != uyan) { // children mostly share one declaration: compare it only once
-            if (xmlStrcasecmp(c->ns && c->ns->href ? c->ns->href : X(QByteArray("")), X(ns)) != 0) continue;
+            if (!isimAlaniAyni(c->ns && c->ns->href ? c->ns->href : X(QByteArray("")), ns)) continue;
             uyan = c->ns;
             bos = false;
         }
@@ -844,12 +875,27 @@ std::shared_ptr<IXMLNode> TXMLDocument::CreateDocumentElement(const QString& eti
 
 void TXMLDocument::NodeObjeleriniBirak() {
     ++fDonem;
-    if (fDoc) ozelTemizle(fDoc->children);
-    for (xmlNode* n : fKopuklar)
-        ozelTemizle(n);
-    for (auto& w : fSarmalar)
+    // Element nodes are bound anew; other nodes keep their (class-free) node objects.
+    for (auto& w : fSarmalar) {
+        xmlNode* n = w->fDugum;
+        if (n && n->type == XML_ELEMENT_NODE && n->_private == w.get()) n->_private = nullptr;
         fEmekliler.push_back(std::move(w));
+    }
     fSarmalar.clear();
+}
+
+std::shared_ptr<std::vector<TCocukKaydi>>* TXMLDocument::KayitTablosu(const TXMLNodeClass* sinif,
+                                                                      _xmlNode* dugum, bool ekle) {
+    const xmlChar* ns = (elemanMi(dugum) && dugum->ns && dugum->ns->href)
+                            ? dugum->ns->href
+                            : reinterpret_cast<const xmlChar*>("");
+    std::vector<TKayitTablosu>& tablolar = fKayitTablolari[sinif];
+    for (TKayitTablosu& t : tablolar)
+        if (t.Kanca == gKanca && t.KancaSurumu == gKancaSurumu && xmlStrEqual(ns, X(t.IsimAlani)))
+            return &t.Kayitlar;
+    if (!ekle) return nullptr;
+    tablolar.push_back({gKanca, gKancaSurumu, QByteArray(reinterpret_cast<const char*>(ns)), nullptr});
+    return &tablolar.back().Kayitlar;
 }
 
 const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
@@ -859,7 +905,7 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     if (!ebeveyn || ebeveyn->type == XML_DOCUMENT_NODE)
         k = kayitEsle(fBelgeKayitlari, dugum);
     else if (elemanMi(ebeveyn))
-        k = kayitEsle(Sarmala(ebeveyn)->fKayitlar, dugum);
+        k = kayitEsle(Sarmala(ebeveyn)->ChildRegistrations(), dugum);
     return k ? k->Sinif : &GenelDugumSinifi;
 }
 
@@ -872,7 +918,20 @@ IXMLNode* TXMLDocument::Sarmala(_xmlNode* dugum) {
     w->fSinif = sinif;
     dugum->_private = w;
     fSarmalar.emplace_back(w);
+    if (auto* paylasilan = KayitTablosu(sinif, dugum, false); paylasilan && *paylasilan) {
+        w->fKayitlar = *paylasilan;
+        w->fPaylasimli = true;
+    }
     w->AfterConstruction();
+    if (w->fPaylasimli) {
+        if (w->fPaylasilanSira != w->fKayitlar->size()) w->KayitlariAyir(); // registered fewer
+    } else if (w->fKayitlar) {
+        auto* tablo = KayitTablosu(sinif, dugum, true);
+        if (!*tablo) *tablo = w->fKayitlar;
+        // From now on this node shares its table too: a later registration copies it first.
+        w->fPaylasimli = true;
+        w->fPaylasilanSira = w->fKayitlar->size();
+    }
     return w;
 }
 
