@@ -1111,8 +1111,11 @@ std::shared_ptr<IXMLDocumentTypeType_cbc> IXMLDocumentReferenceType_cac::Documen
     return TypedChild<IXMLDocumentTypeType_cbc>(QStringLiteral("DocumentType"));
 }
 std::shared_ptr<IXMLDocumentDescriptionType_cbcList> IXMLDocumentReferenceType_cac::DocumentDescription() {
-    return Ref<IXMLDocumentDescriptionType_cbcList>(
-        static_cast<TXMLDocumentReferenceType_cac*>(this)->FDocumentDescription.get());
+    auto& liste = static_cast<TXMLDocumentReferenceType_cac*>(this)->FDocumentDescription;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentDescriptionType_cbcList>(
+            TXMLDocumentDescriptionType_cbcList::Sinif, QStringLiteral("DocumentDescription"));
+    return Ref<IXMLDocumentDescriptionType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLAttachmentType_cac> IXMLDocumentReferenceType_cac::Attachment() {
     return TypedChild<IXMLAttachmentType_cac>(QStringLiteral("Attachment"));
@@ -1132,8 +1135,6 @@ void TXMLDocumentReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Attachment"), TXMLAttachmentType_cac::Sinif);
     RegisterChildNode(QStringLiteral("ValidityPeriod"), TXMLPeriodType_cac::Sinif);
     RegisterChildNode(QStringLiteral("IssuerParty"), TXMLPartyType_cac::Sinif);
-    FDocumentDescription = CreateCollection<TXMLDocumentDescriptionType_cbcList>(
-        TXMLDocumentDescriptionType_cbcList::Sinif, QStringLiteral("DocumentDescription"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1170,8 +1171,11 @@ std::shared_ptr<IXMLIndustryClassificationCodeType_cbc> IXMLPartyType_cac::Indus
     return TypedChild<IXMLIndustryClassificationCodeType_cbc>(QStringLiteral("IndustryClassificationCode"));
 }
 std::shared_ptr<IXMLPartyIdentificationType_cacList> IXMLPartyType_cac::PartyIdentification() {
-    return Ref<IXMLPartyIdentificationType_cacList>(
-        static_cast<TXMLPartyType_cac*>(this)->FPartyIdentification.get());
+    auto& liste = static_cast<TXMLPartyType_cac*>(this)->FPartyIdentification;
+    if (!liste)
+        liste = CreateCollection<TXMLPartyIdentificationType_cacList>(
+            TXMLPartyIdentificationType_cacList::Sinif, QStringLiteral("PartyIdentification"));
+    return Ref<IXMLPartyIdentificationType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLPartyNameType_cac> IXMLPartyType_cac::PartyName() {
     return TypedChild<IXMLPartyNameType_cac>(QStringLiteral("PartyName"));
@@ -1186,8 +1190,11 @@ std::shared_ptr<IXMLPartyTaxSchemeType_cac> IXMLPartyType_cac::PartyTaxScheme() 
     return TypedChild<IXMLPartyTaxSchemeType_cac>(QStringLiteral("PartyTaxScheme"));
 }
 std::shared_ptr<IXMLPartyLegalEntityType_cacList> IXMLPartyType_cac::PartyLegalEntity() {
-    return Ref<IXMLPartyLegalEntityType_cacList>(
-        static_cast<TXMLPartyType_cac*>(this)->FPartyLegalEntity.get());
+    auto& liste = static_cast<TXMLPartyType_cac*>(this)->FPartyLegalEntity;
+    if (!liste)
+        liste = CreateCollection<TXMLPartyLegalEntityType_cacList>(TXMLPartyLegalEntityType_cacList::Sinif,
+                                                                   QStringLiteral("PartyLegalEntity"));
+    return Ref<IXMLPartyLegalEntityType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLContactType_cac> IXMLPartyType_cac::Contact() {
     return TypedChild<IXMLContactType_cac>(QStringLiteral("Contact"));
@@ -1212,10 +1219,6 @@ void TXMLPartyType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Contact"), TXMLContactType_cac::Sinif);
     RegisterChildNode(QStringLiteral("Person"), TXMLPersonType_cac::Sinif);
     RegisterChildNode(QStringLiteral("AgentParty"), TXMLPartyType_cac::Sinif);
-    FPartyIdentification = CreateCollection<TXMLPartyIdentificationType_cacList>(
-        TXMLPartyIdentificationType_cacList::Sinif, QStringLiteral("PartyIdentification"));
-    FPartyLegalEntity = CreateCollection<TXMLPartyLegalEntityType_cacList>(
-        TXMLPartyLegalEntityType_cacList::Sinif, QStringLiteral("PartyLegalEntity"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1402,8 +1405,11 @@ IXMLCorporateRegistrationSchemeType_cac::CorporateRegistrationTypeCode() {
 }
 std::shared_ptr<IXMLAddressType_cacList>
 IXMLCorporateRegistrationSchemeType_cac::JurisdictionRegionAddress() {
-    return Ref<IXMLAddressType_cacList>(
-        static_cast<TXMLCorporateRegistrationSchemeType_cac*>(this)->FJurisdictionRegionAddress.get());
+    auto& liste = static_cast<TXMLCorporateRegistrationSchemeType_cac*>(this)->FJurisdictionRegionAddress;
+    if (!liste)
+        liste = CreateCollection<TXMLAddressType_cacList>(TXMLAddressType_cacList::Sinif,
+                                                          QStringLiteral("JurisdictionRegionAddress"));
+    return Ref<IXMLAddressType_cacList>(liste.get());
 }
 void TXMLCorporateRegistrationSchemeType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1411,8 +1417,6 @@ void TXMLCorporateRegistrationSchemeType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("CorporateRegistrationTypeCode"),
                       TXMLCorporateRegistrationTypeCodeType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("JurisdictionRegionAddress"), TXMLAddressType_cac::Sinif);
-    FJurisdictionRegionAddress = CreateCollection<TXMLAddressType_cacList>(
-        TXMLAddressType_cacList::Sinif, QStringLiteral("JurisdictionRegionAddress"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1435,8 +1439,11 @@ std::shared_ptr<IXMLNoteType_cbc> IXMLContactType_cac::Note() {
     return TypedChild<IXMLNoteType_cbc>(QStringLiteral("Note"));
 }
 std::shared_ptr<IXMLCommunicationType_cacList> IXMLContactType_cac::OtherCommunication() {
-    return Ref<IXMLCommunicationType_cacList>(
-        static_cast<TXMLContactType_cac*>(this)->FOtherCommunication.get());
+    auto& liste = static_cast<TXMLContactType_cac*>(this)->FOtherCommunication;
+    if (!liste)
+        liste = CreateCollection<TXMLCommunicationType_cacList>(TXMLCommunicationType_cacList::Sinif,
+                                                                QStringLiteral("OtherCommunication"));
+    return Ref<IXMLCommunicationType_cacList>(liste.get());
 }
 void TXMLContactType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1446,8 +1453,6 @@ void TXMLContactType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ElectronicMail"), TXMLElectronicMailType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("Note"), TXMLNoteType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("OtherCommunication"), TXMLCommunicationType_cac::Sinif);
-    FOtherCommunication = CreateCollection<TXMLCommunicationType_cacList>(
-        TXMLCommunicationType_cacList::Sinif, QStringLiteral("OtherCommunication"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1567,8 +1572,11 @@ std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLBillingReferenceType_cac::Add
     return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("AdditionalDocumentReference"));
 }
 std::shared_ptr<IXMLBillingReferenceLineType_cacList> IXMLBillingReferenceType_cac::BillingReferenceLine() {
-    return Ref<IXMLBillingReferenceLineType_cacList>(
-        static_cast<TXMLBillingReferenceType_cac*>(this)->FBillingReferenceLine.get());
+    auto& liste = static_cast<TXMLBillingReferenceType_cac*>(this)->FBillingReferenceLine;
+    if (!liste)
+        liste = CreateCollection<TXMLBillingReferenceLineType_cacList>(
+            TXMLBillingReferenceLineType_cacList::Sinif, QStringLiteral("BillingReferenceLine"));
+    return Ref<IXMLBillingReferenceLineType_cacList>(liste.get());
 }
 void TXMLBillingReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("InvoiceDocumentReference"), TXMLDocumentReferenceType_cac::Sinif);
@@ -1581,8 +1589,6 @@ void TXMLBillingReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ReminderDocumentReference"), TXMLDocumentReferenceType_cac::Sinif);
     RegisterChildNode(QStringLiteral("AdditionalDocumentReference"), TXMLDocumentReferenceType_cac::Sinif);
     RegisterChildNode(QStringLiteral("BillingReferenceLine"), TXMLBillingReferenceLineType_cac::Sinif);
-    FBillingReferenceLine = CreateCollection<TXMLBillingReferenceLineType_cacList>(
-        TXMLBillingReferenceLineType_cacList::Sinif, QStringLiteral("BillingReferenceLine"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1593,15 +1599,16 @@ std::shared_ptr<IXMLAmountType_cbc> IXMLBillingReferenceLineType_cac::Amount() {
     return TypedChild<IXMLAmountType_cbc>(QStringLiteral("Amount"));
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLBillingReferenceLineType_cac::AllowanceCharge() {
-    return Ref<IXMLAllowanceChargeType_cacList>(
-        static_cast<TXMLBillingReferenceLineType_cac*>(this)->FAllowanceCharge.get());
+    auto& liste = static_cast<TXMLBillingReferenceLineType_cac*>(this)->FAllowanceCharge;
+    if (!liste)
+        liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
+                                                                  QStringLiteral("AllowanceCharge"));
+    return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 void TXMLBillingReferenceLineType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("Amount"), TXMLAmountType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("AllowanceCharge"), TXMLAllowanceChargeType_cac::Sinif);
-    FAllowanceCharge = CreateCollection<TXMLAllowanceChargeType_cacList>(
-        TXMLAllowanceChargeType_cacList::Sinif, QStringLiteral("AllowanceCharge"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1717,7 +1724,11 @@ std::shared_ptr<IXMLDespatchType_cac> IXMLDeliveryType_cac::Despatch() {
     return TypedChild<IXMLDespatchType_cac>(QStringLiteral("Despatch"));
 }
 std::shared_ptr<IXMLDeliveryTermsType_cacList> IXMLDeliveryType_cac::DeliveryTerms() {
-    return Ref<IXMLDeliveryTermsType_cacList>(static_cast<TXMLDeliveryType_cac*>(this)->FDeliveryTerms.get());
+    auto& liste = static_cast<TXMLDeliveryType_cac*>(this)->FDeliveryTerms;
+    if (!liste)
+        liste = CreateCollection<TXMLDeliveryTermsType_cacList>(TXMLDeliveryTermsType_cacList::Sinif,
+                                                                QStringLiteral("DeliveryTerms"));
+    return Ref<IXMLDeliveryTermsType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLShipmentType_cac> IXMLDeliveryType_cac::Shipment() {
     return TypedChild<IXMLShipmentType_cac>(QStringLiteral("Shipment"));
@@ -1738,8 +1749,6 @@ void TXMLDeliveryType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Despatch"), TXMLDespatchType_cac::Sinif);
     RegisterChildNode(QStringLiteral("DeliveryTerms"), TXMLDeliveryTermsType_cac::Sinif);
     RegisterChildNode(QStringLiteral("Shipment"), TXMLShipmentType_cac::Sinif);
-    FDeliveryTerms = CreateCollection<TXMLDeliveryTermsType_cacList>(TXMLDeliveryTermsType_cacList::Sinif,
-                                                                     QStringLiteral("DeliveryTerms"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1799,7 +1808,10 @@ std::shared_ptr<IXMLIDType_cbc> IXMLInvoiceLineType_cac::ID() {
     return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
 }
 std::shared_ptr<IXMLNoteType_cbcList> IXMLInvoiceLineType_cac::Note() {
-    return Ref<IXMLNoteType_cbcList>(static_cast<TXMLInvoiceLineType_cac*>(this)->FNote.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FNote;
+    if (!liste)
+        liste = CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"));
+    return Ref<IXMLNoteType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLInvoicedQuantityType_cbc> IXMLInvoiceLineType_cac::InvoicedQuantity() {
     return TypedChild<IXMLInvoicedQuantityType_cbc>(QStringLiteral("InvoicedQuantity"));
@@ -1808,30 +1820,49 @@ std::shared_ptr<IXMLLineExtensionAmountType_cbc> IXMLInvoiceLineType_cac::LineEx
     return TypedChild<IXMLLineExtensionAmountType_cbc>(QStringLiteral("LineExtensionAmount"));
 }
 std::shared_ptr<IXMLOrderLineReferenceType_cacList> IXMLInvoiceLineType_cac::OrderLineReference() {
-    return Ref<IXMLOrderLineReferenceType_cacList>(
-        static_cast<TXMLInvoiceLineType_cac*>(this)->FOrderLineReference.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FOrderLineReference;
+    if (!liste)
+        liste = CreateCollection<TXMLOrderLineReferenceType_cacList>(
+            TXMLOrderLineReferenceType_cacList::Sinif, QStringLiteral("OrderLineReference"));
+    return Ref<IXMLOrderLineReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLLineReferenceType_cacList> IXMLInvoiceLineType_cac::DespatchLineReference() {
-    return Ref<IXMLLineReferenceType_cacList>(
-        static_cast<TXMLInvoiceLineType_cac*>(this)->FDespatchLineReference.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FDespatchLineReference;
+    if (!liste)
+        liste = CreateCollection<TXMLLineReferenceType_cacList>(TXMLLineReferenceType_cacList::Sinif,
+                                                                QStringLiteral("DespatchLineReference"));
+    return Ref<IXMLLineReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLLineReferenceType_cacList> IXMLInvoiceLineType_cac::ReceiptLineReference() {
-    return Ref<IXMLLineReferenceType_cacList>(
-        static_cast<TXMLInvoiceLineType_cac*>(this)->FReceiptLineReference.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FReceiptLineReference;
+    if (!liste)
+        liste = CreateCollection<TXMLLineReferenceType_cacList>(TXMLLineReferenceType_cacList::Sinif,
+                                                                QStringLiteral("ReceiptLineReference"));
+    return Ref<IXMLLineReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDeliveryType_cacList> IXMLInvoiceLineType_cac::Delivery() {
-    return Ref<IXMLDeliveryType_cacList>(static_cast<TXMLInvoiceLineType_cac*>(this)->FDelivery.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FDelivery;
+    if (!liste)
+        liste = CreateCollection<TXMLDeliveryType_cacList>(TXMLDeliveryType_cacList::Sinif,
+                                                           QStringLiteral("Delivery"));
+    return Ref<IXMLDeliveryType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLInvoiceLineType_cac::AllowanceCharge() {
-    return Ref<IXMLAllowanceChargeType_cacList>(
-        static_cast<TXMLInvoiceLineType_cac*>(this)->FAllowanceCharge.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FAllowanceCharge;
+    if (!liste)
+        liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
+                                                                  QStringLiteral("AllowanceCharge"));
+    return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTaxTotalType_cac> IXMLInvoiceLineType_cac::TaxTotal() {
     return TypedChild<IXMLTaxTotalType_cac>(QStringLiteral("TaxTotal"));
 }
 std::shared_ptr<IXMLTaxTotalType_cacList> IXMLInvoiceLineType_cac::WithholdingTaxTotal() {
-    return Ref<IXMLTaxTotalType_cacList>(
-        static_cast<TXMLInvoiceLineType_cac*>(this)->FWithholdingTaxTotal.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FWithholdingTaxTotal;
+    if (!liste)
+        liste = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
+                                                           QStringLiteral("WithholdingTaxTotal"));
+    return Ref<IXMLTaxTotalType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLItemType_cac> IXMLInvoiceLineType_cac::Item() {
     return TypedChild<IXMLItemType_cac>(QStringLiteral("Item"));
@@ -1840,8 +1871,11 @@ std::shared_ptr<IXMLPriceType_cac> IXMLInvoiceLineType_cac::Price() {
     return TypedChild<IXMLPriceType_cac>(QStringLiteral("Price"));
 }
 std::shared_ptr<IXMLInvoiceLineType_cacList> IXMLInvoiceLineType_cac::SubInvoiceLine() {
-    return Ref<IXMLInvoiceLineType_cacList>(
-        static_cast<TXMLInvoiceLineType_cac*>(this)->FSubInvoiceLine.get());
+    auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FSubInvoiceLine;
+    if (!liste)
+        liste = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
+                                                              QStringLiteral("SubInvoiceLine"));
+    return Ref<IXMLInvoiceLineType_cacList>(liste.get());
 }
 void TXMLInvoiceLineType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1858,21 +1892,6 @@ void TXMLInvoiceLineType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Item"), TXMLItemType_cac::Sinif);
     RegisterChildNode(QStringLiteral("Price"), TXMLPriceType_cac::Sinif);
     RegisterChildNode(QStringLiteral("SubInvoiceLine"), TXMLInvoiceLineType_cac::Sinif);
-    FNote = CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"));
-    FOrderLineReference = CreateCollection<TXMLOrderLineReferenceType_cacList>(
-        TXMLOrderLineReferenceType_cacList::Sinif, QStringLiteral("OrderLineReference"));
-    FDespatchLineReference = CreateCollection<TXMLLineReferenceType_cacList>(
-        TXMLLineReferenceType_cacList::Sinif, QStringLiteral("DespatchLineReference"));
-    FReceiptLineReference = CreateCollection<TXMLLineReferenceType_cacList>(
-        TXMLLineReferenceType_cacList::Sinif, QStringLiteral("ReceiptLineReference"));
-    FDelivery = CreateCollection<TXMLDeliveryType_cacList>(TXMLDeliveryType_cacList::Sinif,
-                                                           QStringLiteral("Delivery"));
-    FAllowanceCharge = CreateCollection<TXMLAllowanceChargeType_cacList>(
-        TXMLAllowanceChargeType_cacList::Sinif, QStringLiteral("AllowanceCharge"));
-    FWithholdingTaxTotal = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
-                                                                      QStringLiteral("WithholdingTaxTotal"));
-    FSubInvoiceLine = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
-                                                                    QStringLiteral("SubInvoiceLine"));
     IXMLNode::AfterConstruction();
 }
 
@@ -1941,18 +1960,28 @@ std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemType_cac::ManufacturersI
     return TypedChild<IXMLItemIdentificationType_cac>(QStringLiteral("ManufacturersItemIdentification"));
 }
 std::shared_ptr<IXMLItemIdentificationType_cacList> IXMLItemType_cac::AdditionalItemIdentification() {
-    return Ref<IXMLItemIdentificationType_cacList>(
-        static_cast<TXMLItemType_cac*>(this)->FAdditionalItemIdentification.get());
+    auto& liste = static_cast<TXMLItemType_cac*>(this)->FAdditionalItemIdentification;
+    if (!liste)
+        liste = CreateCollection<TXMLItemIdentificationType_cacList>(
+            TXMLItemIdentificationType_cacList::Sinif, QStringLiteral("AdditionalItemIdentification"));
+    return Ref<IXMLItemIdentificationType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLCountryType_cac> IXMLItemType_cac::OriginCountry() {
     return TypedChild<IXMLCountryType_cac>(QStringLiteral("OriginCountry"));
 }
 std::shared_ptr<IXMLCommodityClassificationType_cacList> IXMLItemType_cac::CommodityClassification() {
-    return Ref<IXMLCommodityClassificationType_cacList>(
-        static_cast<TXMLItemType_cac*>(this)->FCommodityClassification.get());
+    auto& liste = static_cast<TXMLItemType_cac*>(this)->FCommodityClassification;
+    if (!liste)
+        liste = CreateCollection<TXMLCommodityClassificationType_cacList>(
+            TXMLCommodityClassificationType_cacList::Sinif, QStringLiteral("CommodityClassification"));
+    return Ref<IXMLCommodityClassificationType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLItemInstanceType_cacList> IXMLItemType_cac::ItemInstance() {
-    return Ref<IXMLItemInstanceType_cacList>(static_cast<TXMLItemType_cac*>(this)->FItemInstance.get());
+    auto& liste = static_cast<TXMLItemType_cac*>(this)->FItemInstance;
+    if (!liste)
+        liste = CreateCollection<TXMLItemInstanceType_cacList>(TXMLItemInstanceType_cacList::Sinif,
+                                                               QStringLiteral("ItemInstance"));
+    return Ref<IXMLItemInstanceType_cacList>(liste.get());
 }
 void TXMLItemType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Description"), TXMLDescriptionType_cbc::Sinif);
@@ -1968,12 +1997,6 @@ void TXMLItemType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("OriginCountry"), TXMLCountryType_cac::Sinif);
     RegisterChildNode(QStringLiteral("CommodityClassification"), TXMLCommodityClassificationType_cac::Sinif);
     RegisterChildNode(QStringLiteral("ItemInstance"), TXMLItemInstanceType_cac::Sinif);
-    FAdditionalItemIdentification = CreateCollection<TXMLItemIdentificationType_cacList>(
-        TXMLItemIdentificationType_cacList::Sinif, QStringLiteral("AdditionalItemIdentification"));
-    FCommodityClassification = CreateCollection<TXMLCommodityClassificationType_cacList>(
-        TXMLCommodityClassificationType_cacList::Sinif, QStringLiteral("CommodityClassification"));
-    FItemInstance = CreateCollection<TXMLItemInstanceType_cacList>(TXMLItemInstanceType_cacList::Sinif,
-                                                                   QStringLiteral("ItemInstance"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2013,8 +2036,11 @@ std::shared_ptr<IXMLSerialIDType_cbc> IXMLItemInstanceType_cac::SerialID() {
     return TypedChild<IXMLSerialIDType_cbc>(QStringLiteral("SerialID"));
 }
 std::shared_ptr<IXMLItemPropertyType_cacList> IXMLItemInstanceType_cac::AdditionalItemProperty() {
-    return Ref<IXMLItemPropertyType_cacList>(
-        static_cast<TXMLItemInstanceType_cac*>(this)->FAdditionalItemProperty.get());
+    auto& liste = static_cast<TXMLItemInstanceType_cac*>(this)->FAdditionalItemProperty;
+    if (!liste)
+        liste = CreateCollection<TXMLItemPropertyType_cacList>(TXMLItemPropertyType_cacList::Sinif,
+                                                               QStringLiteral("AdditionalItemProperty"));
+    return Ref<IXMLItemPropertyType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLLotIdentificationType_cac> IXMLItemInstanceType_cac::LotIdentification() {
     return TypedChild<IXMLLotIdentificationType_cac>(QStringLiteral("LotIdentification"));
@@ -2028,8 +2054,6 @@ void TXMLItemInstanceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("SerialID"), TXMLSerialIDType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("AdditionalItemProperty"), TXMLItemPropertyType_cac::Sinif);
     RegisterChildNode(QStringLiteral("LotIdentification"), TXMLLotIdentificationType_cac::Sinif);
-    FAdditionalItemProperty = CreateCollection<TXMLItemPropertyType_cacList>(
-        TXMLItemPropertyType_cacList::Sinif, QStringLiteral("AdditionalItemProperty"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2040,15 +2064,16 @@ std::shared_ptr<IXMLExpiryDateType_cbc> IXMLLotIdentificationType_cac::ExpiryDat
     return TypedChild<IXMLExpiryDateType_cbc>(QStringLiteral("ExpiryDate"));
 }
 std::shared_ptr<IXMLItemPropertyType_cacList> IXMLLotIdentificationType_cac::AdditionalItemProperty() {
-    return Ref<IXMLItemPropertyType_cacList>(
-        static_cast<TXMLLotIdentificationType_cac*>(this)->FAdditionalItemProperty.get());
+    auto& liste = static_cast<TXMLLotIdentificationType_cac*>(this)->FAdditionalItemProperty;
+    if (!liste)
+        liste = CreateCollection<TXMLItemPropertyType_cacList>(TXMLItemPropertyType_cacList::Sinif,
+                                                               QStringLiteral("AdditionalItemProperty"));
+    return Ref<IXMLItemPropertyType_cacList>(liste.get());
 }
 void TXMLLotIdentificationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("LotNumberID"), TXMLLotNumberIDType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("ExpiryDate"), TXMLExpiryDateType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("AdditionalItemProperty"), TXMLItemPropertyType_cac::Sinif);
-    FAdditionalItemProperty = CreateCollection<TXMLItemPropertyType_cacList>(
-        TXMLItemPropertyType_cacList::Sinif, QStringLiteral("AdditionalItemProperty"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2071,21 +2096,31 @@ std::shared_ptr<IXMLValueQuantityType_cbc> IXMLItemPropertyType_cac::ValueQuanti
     return TypedChild<IXMLValueQuantityType_cbc>(QStringLiteral("ValueQuantity"));
 }
 std::shared_ptr<IXMLValueQualifierType_cbcList> IXMLItemPropertyType_cac::ValueQualifier() {
-    return Ref<IXMLValueQualifierType_cbcList>(
-        static_cast<TXMLItemPropertyType_cac*>(this)->FValueQualifier.get());
+    auto& liste = static_cast<TXMLItemPropertyType_cac*>(this)->FValueQualifier;
+    if (!liste)
+        liste = CreateCollection<TXMLValueQualifierType_cbcList>(TXMLValueQualifierType_cbcList::Sinif,
+                                                                 QStringLiteral("ValueQualifier"));
+    return Ref<IXMLValueQualifierType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLImportanceCodeType_cbc> IXMLItemPropertyType_cac::ImportanceCode() {
     return TypedChild<IXMLImportanceCodeType_cbc>(QStringLiteral("ImportanceCode"));
 }
 std::shared_ptr<IXMLListValueType_cbcList> IXMLItemPropertyType_cac::ListValue() {
-    return Ref<IXMLListValueType_cbcList>(static_cast<TXMLItemPropertyType_cac*>(this)->FListValue.get());
+    auto& liste = static_cast<TXMLItemPropertyType_cac*>(this)->FListValue;
+    if (!liste)
+        liste = CreateCollection<TXMLListValueType_cbcList>(TXMLListValueType_cbcList::Sinif,
+                                                            QStringLiteral("ListValue"));
+    return Ref<IXMLListValueType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLItemPropertyType_cac::UsabilityPeriod() {
     return TypedChild<IXMLPeriodType_cac>(QStringLiteral("UsabilityPeriod"));
 }
 std::shared_ptr<IXMLItemPropertyGroupType_cacList> IXMLItemPropertyType_cac::ItemPropertyGroup() {
-    return Ref<IXMLItemPropertyGroupType_cacList>(
-        static_cast<TXMLItemPropertyType_cac*>(this)->FItemPropertyGroup.get());
+    auto& liste = static_cast<TXMLItemPropertyType_cac*>(this)->FItemPropertyGroup;
+    if (!liste)
+        liste = CreateCollection<TXMLItemPropertyGroupType_cacList>(TXMLItemPropertyGroupType_cacList::Sinif,
+                                                                    QStringLiteral("ItemPropertyGroup"));
+    return Ref<IXMLItemPropertyGroupType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLItemPropertyType_cac::RangeDimension() {
     return TypedChild<IXMLDimensionType_cac>(QStringLiteral("RangeDimension"));
@@ -2107,12 +2142,6 @@ void TXMLItemPropertyType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ItemPropertyGroup"), TXMLItemPropertyGroupType_cac::Sinif);
     RegisterChildNode(QStringLiteral("RangeDimension"), TXMLDimensionType_cac::Sinif);
     RegisterChildNode(QStringLiteral("ItemPropertyRange"), TXMLItemPropertyRangeType_cac::Sinif);
-    FValueQualifier = CreateCollection<TXMLValueQualifierType_cbcList>(TXMLValueQualifierType_cbcList::Sinif,
-                                                                       QStringLiteral("ValueQualifier"));
-    FListValue = CreateCollection<TXMLListValueType_cbcList>(TXMLListValueType_cbcList::Sinif,
-                                                             QStringLiteral("ListValue"));
-    FItemPropertyGroup = CreateCollection<TXMLItemPropertyGroupType_cacList>(
-        TXMLItemPropertyGroupType_cacList::Sinif, QStringLiteral("ItemPropertyGroup"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2151,7 +2180,11 @@ std::shared_ptr<IXMLMeasureType_cbc> IXMLDimensionType_cac::Measure() {
     return TypedChild<IXMLMeasureType_cbc>(QStringLiteral("Measure"));
 }
 std::shared_ptr<IXMLDescriptionType_cbcList> IXMLDimensionType_cac::Description() {
-    return Ref<IXMLDescriptionType_cbcList>(static_cast<TXMLDimensionType_cac*>(this)->FDescription.get());
+    auto& liste = static_cast<TXMLDimensionType_cac*>(this)->FDescription;
+    if (!liste)
+        liste = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
+                                                              QStringLiteral("Description"));
+    return Ref<IXMLDescriptionType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLMinimumMeasureType_cbc> IXMLDimensionType_cac::MinimumMeasure() {
     return TypedChild<IXMLMinimumMeasureType_cbc>(QStringLiteral("MinimumMeasure"));
@@ -2165,8 +2198,6 @@ void TXMLDimensionType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Description"), TXMLDescriptionType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("MinimumMeasure"), TXMLMinimumMeasureType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("MaximumMeasure"), TXMLMaximumMeasureType_cbc::Sinif);
-    FDescription = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
-                                                                 QStringLiteral("Description"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2174,13 +2205,15 @@ std::shared_ptr<IXMLTaxAmountType_cbc> IXMLTaxTotalType_cac::TaxAmount() {
     return TypedChild<IXMLTaxAmountType_cbc>(QStringLiteral("TaxAmount"));
 }
 std::shared_ptr<IXMLTaxSubtotalType_cacList> IXMLTaxTotalType_cac::TaxSubtotal() {
-    return Ref<IXMLTaxSubtotalType_cacList>(static_cast<TXMLTaxTotalType_cac*>(this)->FTaxSubtotal.get());
+    auto& liste = static_cast<TXMLTaxTotalType_cac*>(this)->FTaxSubtotal;
+    if (!liste)
+        liste = CreateCollection<TXMLTaxSubtotalType_cacList>(TXMLTaxSubtotalType_cacList::Sinif,
+                                                              QStringLiteral("TaxSubtotal"));
+    return Ref<IXMLTaxSubtotalType_cacList>(liste.get());
 }
 void TXMLTaxTotalType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("TaxAmount"), TXMLTaxAmountType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("TaxSubtotal"), TXMLTaxSubtotalType_cac::Sinif);
-    FTaxSubtotal = CreateCollection<TXMLTaxSubtotalType_cacList>(TXMLTaxSubtotalType_cacList::Sinif,
-                                                                 QStringLiteral("TaxSubtotal"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2410,21 +2443,35 @@ std::shared_ptr<IXMLFreeOnBoardValueAmountType_cbc> IXMLShipmentType_cac::FreeOn
     return TypedChild<IXMLFreeOnBoardValueAmountType_cbc>(QStringLiteral("FreeOnBoardValueAmount"));
 }
 std::shared_ptr<IXMLSpecialInstructionsType_cbcList> IXMLShipmentType_cac::SpecialInstructions() {
-    return Ref<IXMLSpecialInstructionsType_cbcList>(
-        static_cast<TXMLShipmentType_cac*>(this)->FSpecialInstructions.get());
+    auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FSpecialInstructions;
+    if (!liste)
+        liste = CreateCollection<TXMLSpecialInstructionsType_cbcList>(
+            TXMLSpecialInstructionsType_cbcList::Sinif, QStringLiteral("SpecialInstructions"));
+    return Ref<IXMLSpecialInstructionsType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLGoodsItemType_cacList> IXMLShipmentType_cac::GoodsItem() {
-    return Ref<IXMLGoodsItemType_cacList>(static_cast<TXMLShipmentType_cac*>(this)->FGoodsItem.get());
+    auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FGoodsItem;
+    if (!liste)
+        liste = CreateCollection<TXMLGoodsItemType_cacList>(TXMLGoodsItemType_cacList::Sinif,
+                                                            QStringLiteral("GoodsItem"));
+    return Ref<IXMLGoodsItemType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLShipmentStageType_cacList> IXMLShipmentType_cac::ShipmentStage() {
-    return Ref<IXMLShipmentStageType_cacList>(static_cast<TXMLShipmentType_cac*>(this)->FShipmentStage.get());
+    auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FShipmentStage;
+    if (!liste)
+        liste = CreateCollection<TXMLShipmentStageType_cacList>(TXMLShipmentStageType_cacList::Sinif,
+                                                                QStringLiteral("ShipmentStage"));
+    return Ref<IXMLShipmentStageType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDeliveryType_cac> IXMLShipmentType_cac::Delivery() {
     return TypedChild<IXMLDeliveryType_cac>(QStringLiteral("Delivery"));
 }
 std::shared_ptr<IXMLTransportHandlingUnitType_cacList> IXMLShipmentType_cac::TransportHandlingUnit() {
-    return Ref<IXMLTransportHandlingUnitType_cacList>(
-        static_cast<TXMLShipmentType_cac*>(this)->FTransportHandlingUnit.get());
+    auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FTransportHandlingUnit;
+    if (!liste)
+        liste = CreateCollection<TXMLTransportHandlingUnitType_cacList>(
+            TXMLTransportHandlingUnitType_cacList::Sinif, QStringLiteral("TransportHandlingUnit"));
+    return Ref<IXMLTransportHandlingUnitType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLShipmentType_cac::ReturnAddress() {
     return TypedChild<IXMLAddressType_cac>(QStringLiteral("ReturnAddress"));
@@ -2462,14 +2509,6 @@ void TXMLShipmentType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ReturnAddress"), TXMLAddressType_cac::Sinif);
     RegisterChildNode(QStringLiteral("FirstArrivalPortLocation"), TXMLLocationType_cac::Sinif);
     RegisterChildNode(QStringLiteral("LastExitPortLocation"), TXMLLocationType_cac::Sinif);
-    FSpecialInstructions = CreateCollection<TXMLSpecialInstructionsType_cbcList>(
-        TXMLSpecialInstructionsType_cbcList::Sinif, QStringLiteral("SpecialInstructions"));
-    FGoodsItem = CreateCollection<TXMLGoodsItemType_cacList>(TXMLGoodsItemType_cacList::Sinif,
-                                                             QStringLiteral("GoodsItem"));
-    FShipmentStage = CreateCollection<TXMLShipmentStageType_cacList>(TXMLShipmentStageType_cacList::Sinif,
-                                                                     QStringLiteral("ShipmentStage"));
-    FTransportHandlingUnit = CreateCollection<TXMLTransportHandlingUnitType_cacList>(
-        TXMLTransportHandlingUnitType_cacList::Sinif, QStringLiteral("TransportHandlingUnit"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2477,7 +2516,11 @@ std::shared_ptr<IXMLIDType_cbc> IXMLGoodsItemType_cac::ID() {
     return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
 }
 std::shared_ptr<IXMLDescriptionType_cbcList> IXMLGoodsItemType_cac::Description() {
-    return Ref<IXMLDescriptionType_cbcList>(static_cast<TXMLGoodsItemType_cac*>(this)->FDescription.get());
+    auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FDescription;
+    if (!liste)
+        liste = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
+                                                              QStringLiteral("Description"));
+    return Ref<IXMLDescriptionType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLHazardousRiskIndicatorType_cbc> IXMLGoodsItemType_cac::HazardousRiskIndicator() {
     return TypedChild<IXMLHazardousRiskIndicatorType_cbc>(QStringLiteral("HazardousRiskIndicator"));
@@ -2546,24 +2589,41 @@ std::shared_ptr<IXMLTraceIDType_cbc> IXMLGoodsItemType_cac::TraceID() {
     return TypedChild<IXMLTraceIDType_cbc>(QStringLiteral("TraceID"));
 }
 std::shared_ptr<IXMLItemType_cacList> IXMLGoodsItemType_cac::Item() {
-    return Ref<IXMLItemType_cacList>(static_cast<TXMLGoodsItemType_cac*>(this)->FItem.get());
+    auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FItem;
+    if (!liste)
+        liste = CreateCollection<TXMLItemType_cacList>(TXMLItemType_cacList::Sinif, QStringLiteral("Item"));
+    return Ref<IXMLItemType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLGoodsItemType_cac::FreightAllowanceCharge() {
-    return Ref<IXMLAllowanceChargeType_cacList>(
-        static_cast<TXMLGoodsItemType_cac*>(this)->FFreightAllowanceCharge.get());
+    auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FFreightAllowanceCharge;
+    if (!liste)
+        liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
+                                                                  QStringLiteral("FreightAllowanceCharge"));
+    return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLInvoiceLineType_cacList> IXMLGoodsItemType_cac::InvoiceLine() {
-    return Ref<IXMLInvoiceLineType_cacList>(static_cast<TXMLGoodsItemType_cac*>(this)->FInvoiceLine.get());
+    auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FInvoiceLine;
+    if (!liste)
+        liste = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
+                                                              QStringLiteral("InvoiceLine"));
+    return Ref<IXMLInvoiceLineType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTemperatureType_cacList> IXMLGoodsItemType_cac::Temperature() {
-    return Ref<IXMLTemperatureType_cacList>(static_cast<TXMLGoodsItemType_cac*>(this)->FTemperature.get());
+    auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FTemperature;
+    if (!liste)
+        liste = CreateCollection<TXMLTemperatureType_cacList>(TXMLTemperatureType_cacList::Sinif,
+                                                              QStringLiteral("Temperature"));
+    return Ref<IXMLTemperatureType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLGoodsItemType_cac::OriginAddress() {
     return TypedChild<IXMLAddressType_cac>(QStringLiteral("OriginAddress"));
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLGoodsItemType_cac::MeasurementDimension() {
-    return Ref<IXMLDimensionType_cacList>(
-        static_cast<TXMLGoodsItemType_cac*>(this)->FMeasurementDimension.get());
+    auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FMeasurementDimension;
+    if (!liste)
+        liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
+                                                            QStringLiteral("MeasurementDimension"));
+    return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLGoodsItemType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2598,17 +2658,6 @@ void TXMLGoodsItemType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Temperature"), TXMLTemperatureType_cac::Sinif);
     RegisterChildNode(QStringLiteral("OriginAddress"), TXMLAddressType_cac::Sinif);
     RegisterChildNode(QStringLiteral("MeasurementDimension"), TXMLDimensionType_cac::Sinif);
-    FDescription = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
-                                                                 QStringLiteral("Description"));
-    FItem = CreateCollection<TXMLItemType_cacList>(TXMLItemType_cacList::Sinif, QStringLiteral("Item"));
-    FFreightAllowanceCharge = CreateCollection<TXMLAllowanceChargeType_cacList>(
-        TXMLAllowanceChargeType_cacList::Sinif, QStringLiteral("FreightAllowanceCharge"));
-    FInvoiceLine = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
-                                                                 QStringLiteral("InvoiceLine"));
-    FTemperature = CreateCollection<TXMLTemperatureType_cacList>(TXMLTemperatureType_cacList::Sinif,
-                                                                 QStringLiteral("Temperature"));
-    FMeasurementDimension = CreateCollection<TXMLDimensionType_cacList>(
-        TXMLDimensionType_cacList::Sinif, QStringLiteral("MeasurementDimension"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2619,14 +2668,16 @@ std::shared_ptr<IXMLMeasureType_cbc> IXMLTemperatureType_cac::Measure() {
     return TypedChild<IXMLMeasureType_cbc>(QStringLiteral("Measure"));
 }
 std::shared_ptr<IXMLDescriptionType_cbcList> IXMLTemperatureType_cac::Description() {
-    return Ref<IXMLDescriptionType_cbcList>(static_cast<TXMLTemperatureType_cac*>(this)->FDescription.get());
+    auto& liste = static_cast<TXMLTemperatureType_cac*>(this)->FDescription;
+    if (!liste)
+        liste = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
+                                                              QStringLiteral("Description"));
+    return Ref<IXMLDescriptionType_cbcList>(liste.get());
 }
 void TXMLTemperatureType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("AttributeID"), TXMLAttributeIDType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("Measure"), TXMLMeasureType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("Description"), TXMLDescriptionType_cbc::Sinif);
-    FDescription = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
-                                                                 QStringLiteral("Description"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2643,8 +2694,11 @@ std::shared_ptr<IXMLTransitDirectionCodeType_cbc> IXMLShipmentStageType_cac::Tra
     return TypedChild<IXMLTransitDirectionCodeType_cbc>(QStringLiteral("TransitDirectionCode"));
 }
 std::shared_ptr<IXMLInstructionsType_cbcList> IXMLShipmentStageType_cac::Instructions() {
-    return Ref<IXMLInstructionsType_cbcList>(
-        static_cast<TXMLShipmentStageType_cac*>(this)->FInstructions.get());
+    auto& liste = static_cast<TXMLShipmentStageType_cac*>(this)->FInstructions;
+    if (!liste)
+        liste = CreateCollection<TXMLInstructionsType_cbcList>(TXMLInstructionsType_cbcList::Sinif,
+                                                               QStringLiteral("Instructions"));
+    return Ref<IXMLInstructionsType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLShipmentStageType_cac::TransitPeriod() {
     return TypedChild<IXMLPeriodType_cac>(QStringLiteral("TransitPeriod"));
@@ -2653,7 +2707,11 @@ std::shared_ptr<IXMLTransportMeansType_cac> IXMLShipmentStageType_cac::Transport
     return TypedChild<IXMLTransportMeansType_cac>(QStringLiteral("TransportMeans"));
 }
 std::shared_ptr<IXMLPersonType_cacList> IXMLShipmentStageType_cac::DriverPerson() {
-    return Ref<IXMLPersonType_cacList>(static_cast<TXMLShipmentStageType_cac*>(this)->FDriverPerson.get());
+    auto& liste = static_cast<TXMLShipmentStageType_cac*>(this)->FDriverPerson;
+    if (!liste)
+        liste = CreateCollection<TXMLPersonType_cacList>(TXMLPersonType_cacList::Sinif,
+                                                         QStringLiteral("DriverPerson"));
+    return Ref<IXMLPersonType_cacList>(liste.get());
 }
 void TXMLShipmentStageType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2664,10 +2722,6 @@ void TXMLShipmentStageType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("TransitPeriod"), TXMLPeriodType_cac::Sinif);
     RegisterChildNode(QStringLiteral("TransportMeans"), TXMLTransportMeansType_cac::Sinif);
     RegisterChildNode(QStringLiteral("DriverPerson"), TXMLPersonType_cac::Sinif);
-    FInstructions = CreateCollection<TXMLInstructionsType_cbcList>(TXMLInstructionsType_cbcList::Sinif,
-                                                                   QStringLiteral("Instructions"));
-    FDriverPerson = CreateCollection<TXMLPersonType_cacList>(TXMLPersonType_cacList::Sinif,
-                                                             QStringLiteral("DriverPerson"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2680,8 +2734,11 @@ IXMLTransportMeansType_cac::RegistrationNationalityID() {
 }
 std::shared_ptr<IXMLRegistrationNationalityType_cbcList>
 IXMLTransportMeansType_cac::RegistrationNationality() {
-    return Ref<IXMLRegistrationNationalityType_cbcList>(
-        static_cast<TXMLTransportMeansType_cac*>(this)->FRegistrationNationality.get());
+    auto& liste = static_cast<TXMLTransportMeansType_cac*>(this)->FRegistrationNationality;
+    if (!liste)
+        liste = CreateCollection<TXMLRegistrationNationalityType_cbcList>(
+            TXMLRegistrationNationalityType_cbcList::Sinif, QStringLiteral("RegistrationNationality"));
+    return Ref<IXMLRegistrationNationalityType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLDirectionCodeType_cbc> IXMLTransportMeansType_cac::DirectionCode() {
     return TypedChild<IXMLDirectionCodeType_cbc>(QStringLiteral("DirectionCode"));
@@ -2711,8 +2768,11 @@ std::shared_ptr<IXMLPartyType_cac> IXMLTransportMeansType_cac::OwnerParty() {
     return TypedChild<IXMLPartyType_cac>(QStringLiteral("OwnerParty"));
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLTransportMeansType_cac::MeasurementDimension() {
-    return Ref<IXMLDimensionType_cacList>(
-        static_cast<TXMLTransportMeansType_cac*>(this)->FMeasurementDimension.get());
+    auto& liste = static_cast<TXMLTransportMeansType_cac*>(this)->FMeasurementDimension;
+    if (!liste)
+        liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
+                                                            QStringLiteral("MeasurementDimension"));
+    return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLTransportMeansType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("JourneyID"), TXMLJourneyIDType_cbc::Sinif);
@@ -2729,10 +2789,6 @@ void TXMLTransportMeansType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("MaritimeTransport"), TXMLMaritimeTransportType_cac::Sinif);
     RegisterChildNode(QStringLiteral("OwnerParty"), TXMLPartyType_cac::Sinif);
     RegisterChildNode(QStringLiteral("MeasurementDimension"), TXMLDimensionType_cac::Sinif);
-    FRegistrationNationality = CreateCollection<TXMLRegistrationNationalityType_cbcList>(
-        TXMLRegistrationNationalityType_cbcList::Sinif, QStringLiteral("RegistrationNationality"));
-    FMeasurementDimension = CreateCollection<TXMLDimensionType_cacList>(
-        TXMLDimensionType_cacList::Sinif, QStringLiteral("MeasurementDimension"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2740,20 +2796,23 @@ std::shared_ptr<IXMLLocationIDType_cbc> IXMLStowageType_cac::LocationID() {
     return TypedChild<IXMLLocationIDType_cbc>(QStringLiteral("LocationID"));
 }
 std::shared_ptr<IXMLLocationType_cbcList> IXMLStowageType_cac::Location() {
-    return Ref<IXMLLocationType_cbcList>(static_cast<TXMLStowageType_cac*>(this)->FLocation.get());
+    auto& liste = static_cast<TXMLStowageType_cac*>(this)->FLocation;
+    if (!liste)
+        liste = CreateCollection<TXMLLocationType_cbcList>(TXMLLocationType_cbcList::Sinif,
+                                                           QStringLiteral("Location"));
+    return Ref<IXMLLocationType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLStowageType_cac::MeasurementDimension() {
-    return Ref<IXMLDimensionType_cacList>(
-        static_cast<TXMLStowageType_cac*>(this)->FMeasurementDimension.get());
+    auto& liste = static_cast<TXMLStowageType_cac*>(this)->FMeasurementDimension;
+    if (!liste)
+        liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
+                                                            QStringLiteral("MeasurementDimension"));
+    return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLStowageType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("LocationID"), TXMLLocationIDType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("Location"), TXMLLocationType_cbc::Sinif);
     RegisterChildNode(QStringLiteral("MeasurementDimension"), TXMLDimensionType_cac::Sinif);
-    FLocation = CreateCollection<TXMLLocationType_cbcList>(TXMLLocationType_cbcList::Sinif,
-                                                           QStringLiteral("Location"));
-    FMeasurementDimension = CreateCollection<TXMLDimensionType_cacList>(
-        TXMLDimensionType_cacList::Sinif, QStringLiteral("MeasurementDimension"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2795,8 +2854,11 @@ std::shared_ptr<IXMLRadioCallSignIDType_cbc> IXMLMaritimeTransportType_cac::Radi
     return TypedChild<IXMLRadioCallSignIDType_cbc>(QStringLiteral("RadioCallSignID"));
 }
 std::shared_ptr<IXMLShipsRequirementsType_cbcList> IXMLMaritimeTransportType_cac::ShipsRequirements() {
-    return Ref<IXMLShipsRequirementsType_cbcList>(
-        static_cast<TXMLMaritimeTransportType_cac*>(this)->FShipsRequirements.get());
+    auto& liste = static_cast<TXMLMaritimeTransportType_cac*>(this)->FShipsRequirements;
+    if (!liste)
+        liste = CreateCollection<TXMLShipsRequirementsType_cbcList>(TXMLShipsRequirementsType_cbcList::Sinif,
+                                                                    QStringLiteral("ShipsRequirements"));
+    return Ref<IXMLShipsRequirementsType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLGrossTonnageMeasureType_cbc> IXMLMaritimeTransportType_cac::GrossTonnageMeasure() {
     return TypedChild<IXMLGrossTonnageMeasureType_cbc>(QStringLiteral("GrossTonnageMeasure"));
@@ -2821,8 +2883,6 @@ void TXMLMaritimeTransportType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("RegistryCertificateDocumentReference"),
                       TXMLDocumentReferenceType_cac::Sinif);
     RegisterChildNode(QStringLiteral("RegistryPortLocation"), TXMLLocationType_cac::Sinif);
-    FShipsRequirements = CreateCollection<TXMLShipsRequirementsType_cbcList>(
-        TXMLShipsRequirementsType_cbcList::Sinif, QStringLiteral("ShipsRequirements"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2852,32 +2912,50 @@ std::shared_ptr<IXMLTotalPackageQuantityType_cbc> IXMLTransportHandlingUnitType_
     return TypedChild<IXMLTotalPackageQuantityType_cbc>(QStringLiteral("TotalPackageQuantity"));
 }
 std::shared_ptr<IXMLDamageRemarksType_cbcList> IXMLTransportHandlingUnitType_cac::DamageRemarks() {
-    return Ref<IXMLDamageRemarksType_cbcList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FDamageRemarks.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FDamageRemarks;
+    if (!liste)
+        liste = CreateCollection<TXMLDamageRemarksType_cbcList>(TXMLDamageRemarksType_cbcList::Sinif,
+                                                                QStringLiteral("DamageRemarks"));
+    return Ref<IXMLDamageRemarksType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLTraceIDType_cbc> IXMLTransportHandlingUnitType_cac::TraceID() {
     return TypedChild<IXMLTraceIDType_cbc>(QStringLiteral("TraceID"));
 }
 std::shared_ptr<IXMLPackageType_cacList> IXMLTransportHandlingUnitType_cac::ActualPackage() {
-    return Ref<IXMLPackageType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FActualPackage.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FActualPackage;
+    if (!liste)
+        liste = CreateCollection<TXMLPackageType_cacList>(TXMLPackageType_cacList::Sinif,
+                                                          QStringLiteral("ActualPackage"));
+    return Ref<IXMLPackageType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTransportEquipmentType_cacList> IXMLTransportHandlingUnitType_cac::TransportEquipment() {
-    return Ref<IXMLTransportEquipmentType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FTransportEquipment.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FTransportEquipment;
+    if (!liste)
+        liste = CreateCollection<TXMLTransportEquipmentType_cacList>(
+            TXMLTransportEquipmentType_cacList::Sinif, QStringLiteral("TransportEquipment"));
+    return Ref<IXMLTransportEquipmentType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTransportMeansType_cacList> IXMLTransportHandlingUnitType_cac::TransportMeans() {
-    return Ref<IXMLTransportMeansType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FTransportMeans.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FTransportMeans;
+    if (!liste)
+        liste = CreateCollection<TXMLTransportMeansType_cacList>(TXMLTransportMeansType_cacList::Sinif,
+                                                                 QStringLiteral("TransportMeans"));
+    return Ref<IXMLTransportMeansType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLHazardousGoodsTransitType_cacList>
 IXMLTransportHandlingUnitType_cac::HazardousGoodsTransit() {
-    return Ref<IXMLHazardousGoodsTransitType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FHazardousGoodsTransit.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FHazardousGoodsTransit;
+    if (!liste)
+        liste = CreateCollection<TXMLHazardousGoodsTransitType_cacList>(
+            TXMLHazardousGoodsTransitType_cacList::Sinif, QStringLiteral("HazardousGoodsTransit"));
+    return Ref<IXMLHazardousGoodsTransitType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLTransportHandlingUnitType_cac::MeasurementDimension() {
-    return Ref<IXMLDimensionType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FMeasurementDimension.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FMeasurementDimension;
+    if (!liste)
+        liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
+                                                            QStringLiteral("MeasurementDimension"));
+    return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLTransportHandlingUnitType_cac::MinimumTemperature() {
     return TypedChild<IXMLTemperatureType_cac>(QStringLiteral("MinimumTemperature"));
@@ -2893,12 +2971,18 @@ std::shared_ptr<IXMLDimensionType_cac> IXMLTransportHandlingUnitType_cac::Pallet
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList>
 IXMLTransportHandlingUnitType_cac::ShipmentDocumentReference() {
-    return Ref<IXMLDocumentReferenceType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FShipmentDocumentReference.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FShipmentDocumentReference;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ShipmentDocumentReference"));
+    return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLCustomsDeclarationType_cacList> IXMLTransportHandlingUnitType_cac::CustomsDeclaration() {
-    return Ref<IXMLCustomsDeclarationType_cacList>(
-        static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FCustomsDeclaration.get());
+    auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FCustomsDeclaration;
+    if (!liste)
+        liste = CreateCollection<TXMLCustomsDeclarationType_cacList>(
+            TXMLCustomsDeclarationType_cacList::Sinif, QStringLiteral("CustomsDeclaration"));
+    return Ref<IXMLCustomsDeclarationType_cacList>(liste.get());
 }
 void TXMLTransportHandlingUnitType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2922,22 +3006,6 @@ void TXMLTransportHandlingUnitType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("PalletSpaceMeasurementDimension"), TXMLDimensionType_cac::Sinif);
     RegisterChildNode(QStringLiteral("ShipmentDocumentReference"), TXMLDocumentReferenceType_cac::Sinif);
     RegisterChildNode(QStringLiteral("CustomsDeclaration"), TXMLCustomsDeclarationType_cac::Sinif);
-    FDamageRemarks = CreateCollection<TXMLDamageRemarksType_cbcList>(TXMLDamageRemarksType_cbcList::Sinif,
-                                                                     QStringLiteral("DamageRemarks"));
-    FActualPackage = CreateCollection<TXMLPackageType_cacList>(TXMLPackageType_cacList::Sinif,
-                                                               QStringLiteral("ActualPackage"));
-    FTransportEquipment = CreateCollection<TXMLTransportEquipmentType_cacList>(
-        TXMLTransportEquipmentType_cacList::Sinif, QStringLiteral("TransportEquipment"));
-    FTransportMeans = CreateCollection<TXMLTransportMeansType_cacList>(TXMLTransportMeansType_cacList::Sinif,
-                                                                       QStringLiteral("TransportMeans"));
-    FHazardousGoodsTransit = CreateCollection<TXMLHazardousGoodsTransitType_cacList>(
-        TXMLHazardousGoodsTransitType_cacList::Sinif, QStringLiteral("HazardousGoodsTransit"));
-    FMeasurementDimension = CreateCollection<TXMLDimensionType_cacList>(
-        TXMLDimensionType_cacList::Sinif, QStringLiteral("MeasurementDimension"));
-    FShipmentDocumentReference = CreateCollection<TXMLDocumentReferenceType_cacList>(
-        TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ShipmentDocumentReference"));
-    FCustomsDeclaration = CreateCollection<TXMLCustomsDeclarationType_cacList>(
-        TXMLCustomsDeclarationType_cacList::Sinif, QStringLiteral("CustomsDeclaration"));
     IXMLNode::AfterConstruction();
 }
 
@@ -2957,18 +3025,32 @@ std::shared_ptr<IXMLPackagingTypeCodeType_cbc> IXMLPackageType_cac::PackagingTyp
     return TypedChild<IXMLPackagingTypeCodeType_cbc>(QStringLiteral("PackagingTypeCode"));
 }
 std::shared_ptr<IXMLPackingMaterialType_cbcList> IXMLPackageType_cac::PackingMaterial() {
-    return Ref<IXMLPackingMaterialType_cbcList>(
-        static_cast<TXMLPackageType_cac*>(this)->FPackingMaterial.get());
+    auto& liste = static_cast<TXMLPackageType_cac*>(this)->FPackingMaterial;
+    if (!liste)
+        liste = CreateCollection<TXMLPackingMaterialType_cbcList>(TXMLPackingMaterialType_cbcList::Sinif,
+                                                                  QStringLiteral("PackingMaterial"));
+    return Ref<IXMLPackingMaterialType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLPackageType_cacList> IXMLPackageType_cac::ContainedPackage() {
-    return Ref<IXMLPackageType_cacList>(static_cast<TXMLPackageType_cac*>(this)->FContainedPackage.get());
+    auto& liste = static_cast<TXMLPackageType_cac*>(this)->FContainedPackage;
+    if (!liste)
+        liste = CreateCollection<TXMLPackageType_cacList>(TXMLPackageType_cacList::Sinif,
+                                                          QStringLiteral("ContainedPackage"));
+    return Ref<IXMLPackageType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLGoodsItemType_cacList> IXMLPackageType_cac::GoodsItem() {
-    return Ref<IXMLGoodsItemType_cacList>(static_cast<TXMLPackageType_cac*>(this)->FGoodsItem.get());
+    auto& liste = static_cast<TXMLPackageType_cac*>(this)->FGoodsItem;
+    if (!liste)
+        liste = CreateCollection<TXMLGoodsItemType_cacList>(TXMLGoodsItemType_cacList::Sinif,
+                                                            QStringLiteral("GoodsItem"));
+    return Ref<IXMLGoodsItemType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLPackageType_cac::MeasurementDimension() {
-    return Ref<IXMLDimensionType_cacList>(
-        static_cast<TXMLPackageType_cac*>(this)->FMeasurementDimension.get());
+    auto& liste = static_cast<TXMLPackageType_cac*>(this)->FMeasurementDimension;
+    if (!liste)
+        liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
+                                                            QStringLiteral("MeasurementDimension"));
+    return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLPackageType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2981,14 +3063,6 @@ void TXMLPackageType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ContainedPackage"), TXMLPackageType_cac::Sinif);
     RegisterChildNode(QStringLiteral("GoodsItem"), TXMLGoodsItemType_cac::Sinif);
     RegisterChildNode(QStringLiteral("MeasurementDimension"), TXMLDimensionType_cac::Sinif);
-    FPackingMaterial = CreateCollection<TXMLPackingMaterialType_cbcList>(
-        TXMLPackingMaterialType_cbcList::Sinif, QStringLiteral("PackingMaterial"));
-    FContainedPackage = CreateCollection<TXMLPackageType_cacList>(TXMLPackageType_cacList::Sinif,
-                                                                  QStringLiteral("ContainedPackage"));
-    FGoodsItem = CreateCollection<TXMLGoodsItemType_cacList>(TXMLGoodsItemType_cacList::Sinif,
-                                                             QStringLiteral("GoodsItem"));
-    FMeasurementDimension = CreateCollection<TXMLDimensionType_cacList>(
-        TXMLDimensionType_cacList::Sinif, QStringLiteral("MeasurementDimension"));
     IXMLNode::AfterConstruction();
 }
 
@@ -3092,7 +3166,10 @@ std::shared_ptr<IXMLInvoiceTypeCodeType_cbc> IXMLInvoiceType::InvoiceTypeCode() 
     return TypedChild<IXMLInvoiceTypeCodeType_cbc>(QStringLiteral("InvoiceTypeCode"));
 }
 std::shared_ptr<IXMLNoteType_cbcList> IXMLInvoiceType::Note() {
-    return Ref<IXMLNoteType_cbcList>(static_cast<TXMLInvoiceType*>(this)->FNote.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FNote;
+    if (!liste)
+        liste = CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"));
+    return Ref<IXMLNoteType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentCurrencyCodeType_cbc> IXMLInvoiceType::DocumentCurrencyCode() {
     return TypedChild<IXMLDocumentCurrencyCodeType_cbc>(QStringLiteral("DocumentCurrencyCode"));
@@ -3124,31 +3201,53 @@ std::shared_ptr<IXMLOrderReferenceType_cac> IXMLInvoiceType::OrderReference() {
     return TypedChild<IXMLOrderReferenceType_cac>(QStringLiteral("OrderReference"));
 }
 std::shared_ptr<IXMLBillingReferenceType_cacList> IXMLInvoiceType::BillingReference() {
-    return Ref<IXMLBillingReferenceType_cacList>(
-        static_cast<TXMLInvoiceType*>(this)->FBillingReference.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FBillingReference;
+    if (!liste)
+        liste = CreateCollection<TXMLBillingReferenceType_cacList>(TXMLBillingReferenceType_cacList::Sinif,
+                                                                   QStringLiteral("BillingReference"));
+    return Ref<IXMLBillingReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::DespatchDocumentReference() {
-    return Ref<IXMLDocumentReferenceType_cacList>(
-        static_cast<TXMLInvoiceType*>(this)->FDespatchDocumentReference.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FDespatchDocumentReference;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("DespatchDocumentReference"));
+    return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::ReceiptDocumentReference() {
-    return Ref<IXMLDocumentReferenceType_cacList>(
-        static_cast<TXMLInvoiceType*>(this)->FReceiptDocumentReference.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FReceiptDocumentReference;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ReceiptDocumentReference"));
+    return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::OriginatorDocumentReference() {
-    return Ref<IXMLDocumentReferenceType_cacList>(
-        static_cast<TXMLInvoiceType*>(this)->FOriginatorDocumentReference.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FOriginatorDocumentReference;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("OriginatorDocumentReference"));
+    return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::ContractDocumentReference() {
-    return Ref<IXMLDocumentReferenceType_cacList>(
-        static_cast<TXMLInvoiceType*>(this)->FContractDocumentReference.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FContractDocumentReference;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ContractDocumentReference"));
+    return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::AdditionalDocumentReference() {
-    return Ref<IXMLDocumentReferenceType_cacList>(
-        static_cast<TXMLInvoiceType*>(this)->FAdditionalDocumentReference.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FAdditionalDocumentReference;
+    if (!liste)
+        liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("AdditionalDocumentReference"));
+    return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLSignatureType_cacList> IXMLInvoiceType::Signature() {
-    return Ref<IXMLSignatureType_cacList>(static_cast<TXMLInvoiceType*>(this)->FSignature.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FSignature;
+    if (!liste)
+        liste = CreateCollection<TXMLSignatureType_cacList>(TXMLSignatureType_cacList::Sinif,
+                                                            QStringLiteral("Signature"));
+    return Ref<IXMLSignatureType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLSupplierPartyType_cac> IXMLInvoiceType::AccountingSupplierParty() {
     return TypedChild<IXMLSupplierPartyType_cac>(QStringLiteral("AccountingSupplierParty"));
@@ -3166,16 +3265,28 @@ std::shared_ptr<IXMLPartyType_cac> IXMLInvoiceType::TaxRepresentativeParty() {
     return TypedChild<IXMLPartyType_cac>(QStringLiteral("TaxRepresentativeParty"));
 }
 std::shared_ptr<IXMLDeliveryType_cacList> IXMLInvoiceType::Delivery() {
-    return Ref<IXMLDeliveryType_cacList>(static_cast<TXMLInvoiceType*>(this)->FDelivery.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FDelivery;
+    if (!liste)
+        liste = CreateCollection<TXMLDeliveryType_cacList>(TXMLDeliveryType_cacList::Sinif,
+                                                           QStringLiteral("Delivery"));
+    return Ref<IXMLDeliveryType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLPaymentMeansType_cacList> IXMLInvoiceType::PaymentMeans() {
-    return Ref<IXMLPaymentMeansType_cacList>(static_cast<TXMLInvoiceType*>(this)->FPaymentMeans.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FPaymentMeans;
+    if (!liste)
+        liste = CreateCollection<TXMLPaymentMeansType_cacList>(TXMLPaymentMeansType_cacList::Sinif,
+                                                               QStringLiteral("PaymentMeans"));
+    return Ref<IXMLPaymentMeansType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLPaymentTermsType_cac> IXMLInvoiceType::PaymentTerms() {
     return TypedChild<IXMLPaymentTermsType_cac>(QStringLiteral("PaymentTerms"));
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLInvoiceType::AllowanceCharge() {
-    return Ref<IXMLAllowanceChargeType_cacList>(static_cast<TXMLInvoiceType*>(this)->FAllowanceCharge.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FAllowanceCharge;
+    if (!liste)
+        liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
+                                                                  QStringLiteral("AllowanceCharge"));
+    return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLExchangeRateType_cac> IXMLInvoiceType::TaxExchangeRate() {
     return TypedChild<IXMLExchangeRateType_cac>(QStringLiteral("TaxExchangeRate"));
@@ -3190,16 +3301,28 @@ std::shared_ptr<IXMLExchangeRateType_cac> IXMLInvoiceType::PaymentAlternativeExc
     return TypedChild<IXMLExchangeRateType_cac>(QStringLiteral("PaymentAlternativeExchangeRate"));
 }
 std::shared_ptr<IXMLTaxTotalType_cacList> IXMLInvoiceType::TaxTotal() {
-    return Ref<IXMLTaxTotalType_cacList>(static_cast<TXMLInvoiceType*>(this)->FTaxTotal.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FTaxTotal;
+    if (!liste)
+        liste = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
+                                                           QStringLiteral("TaxTotal"));
+    return Ref<IXMLTaxTotalType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTaxTotalType_cacList> IXMLInvoiceType::WithholdingTaxTotal() {
-    return Ref<IXMLTaxTotalType_cacList>(static_cast<TXMLInvoiceType*>(this)->FWithholdingTaxTotal.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FWithholdingTaxTotal;
+    if (!liste)
+        liste = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
+                                                           QStringLiteral("WithholdingTaxTotal"));
+    return Ref<IXMLTaxTotalType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLMonetaryTotalType_cac> IXMLInvoiceType::LegalMonetaryTotal() {
     return TypedChild<IXMLMonetaryTotalType_cac>(QStringLiteral("LegalMonetaryTotal"));
 }
 std::shared_ptr<IXMLInvoiceLineType_cacList> IXMLInvoiceType::InvoiceLine() {
-    return Ref<IXMLInvoiceLineType_cacList>(static_cast<TXMLInvoiceType*>(this)->FInvoiceLine.get());
+    auto& liste = static_cast<TXMLInvoiceType*>(this)->FInvoiceLine;
+    if (!liste)
+        liste = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
+                                                              QStringLiteral("InvoiceLine"));
+    return Ref<IXMLInvoiceLineType_cacList>(liste.get());
 }
 void TXMLInvoiceType::AfterConstruction() {
     RegisterChildNode(QStringLiteral("UBLExtensions"), TXMLUBLExtensionsType_ext::Sinif);
@@ -3247,33 +3370,6 @@ void TXMLInvoiceType::AfterConstruction() {
     RegisterChildNode(QStringLiteral("WithholdingTaxTotal"), TXMLTaxTotalType_cac::Sinif);
     RegisterChildNode(QStringLiteral("LegalMonetaryTotal"), TXMLMonetaryTotalType_cac::Sinif);
     RegisterChildNode(QStringLiteral("InvoiceLine"), TXMLInvoiceLineType_cac::Sinif);
-    FNote = CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"));
-    FBillingReference = CreateCollection<TXMLBillingReferenceType_cacList>(
-        TXMLBillingReferenceType_cacList::Sinif, QStringLiteral("BillingReference"));
-    FDespatchDocumentReference = CreateCollection<TXMLDocumentReferenceType_cacList>(
-        TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("DespatchDocumentReference"));
-    FReceiptDocumentReference = CreateCollection<TXMLDocumentReferenceType_cacList>(
-        TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ReceiptDocumentReference"));
-    FOriginatorDocumentReference = CreateCollection<TXMLDocumentReferenceType_cacList>(
-        TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("OriginatorDocumentReference"));
-    FContractDocumentReference = CreateCollection<TXMLDocumentReferenceType_cacList>(
-        TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ContractDocumentReference"));
-    FAdditionalDocumentReference = CreateCollection<TXMLDocumentReferenceType_cacList>(
-        TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("AdditionalDocumentReference"));
-    FSignature = CreateCollection<TXMLSignatureType_cacList>(TXMLSignatureType_cacList::Sinif,
-                                                             QStringLiteral("Signature"));
-    FDelivery = CreateCollection<TXMLDeliveryType_cacList>(TXMLDeliveryType_cacList::Sinif,
-                                                           QStringLiteral("Delivery"));
-    FPaymentMeans = CreateCollection<TXMLPaymentMeansType_cacList>(TXMLPaymentMeansType_cacList::Sinif,
-                                                                   QStringLiteral("PaymentMeans"));
-    FAllowanceCharge = CreateCollection<TXMLAllowanceChargeType_cacList>(
-        TXMLAllowanceChargeType_cacList::Sinif, QStringLiteral("AllowanceCharge"));
-    FTaxTotal = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
-                                                           QStringLiteral("TaxTotal"));
-    FWithholdingTaxTotal = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
-                                                                      QStringLiteral("WithholdingTaxTotal"));
-    FInvoiceLine = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
-                                                                 QStringLiteral("InvoiceLine"));
     IXMLNode::AfterConstruction();
 }
 

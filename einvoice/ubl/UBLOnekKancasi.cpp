@@ -11,12 +11,18 @@ namespace {
 const QString kXmlDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
 
 std::vector<std::pair<QString, QString>> gOnekler;
+std::vector<QByteArray> gOneklerU8; // the same prefixes in UTF-8, for comparing with the tree
 bool gKayitVar = false;
 
+int onekSirasi(const QString& isimAlani) {
+    for (size_t i = 0; i < gOnekler.size(); ++i)
+        if (gOnekler[i].second == isimAlani) return int(i);
+    return -1;
+}
+
 QString onekBul(const QString& isimAlani) {
-    for (const auto& [onek, uri] : gOnekler)
-        if (uri == isimAlani) return onek;
-    return QString();
+    const int i = onekSirasi(isimAlani);
+    return i < 0 ? QString() : gOnekler[size_t(i)].first;
 }
 
 QString uriBul(const QString& onek) {
@@ -56,16 +62,22 @@ public:
     }
 
     _xmlNode* CocukBul(const XMLBaglama::IXMLNode& dugum, const QString& ad) override {
-        const XMLBaglama::TCocukKaydi* k = dugum.KayitBul(yerelKisim(ad));
-        const QString onek = k ? onekBul(k->IsimAlani) : QString();
+        const bool onekli = ad.contains(QLatin1Char(':'));
+        const XMLBaglama::TCocukKaydi* k = dugum.KayitBul(onekli ? yerelKisim(ad) : ad);
+        const int o = k ? onekSirasi(k->IsimAlani) : -1;
         const xmlNode* e = dugum.DOMNode();
-        if (!onek.isEmpty()) {
-            const QByteArray aranan = (onek + QLatin1Char(':') + ad).toUtf8();
+        // Our prefix and the plain name (a name that has a prefix of its own never takes ours). The
+        // texts in UTF-8 come from the registration and the prefix table: looking up builds nothing.
+        if (o >= 0 && !onekli && !gOnekler[size_t(o)].first.isEmpty()) {
+            const xmlChar* onekX = reinterpret_cast<const xmlChar*>(gOneklerU8[size_t(o)].constData());
+            const xmlChar* adX = reinterpret_cast<const xmlChar*>(k->EtiketU8.constData());
             for (xmlNode* c = e->children; c; c = c->next)
-                if (c->type == XML_ELEMENT_NODE && XMLBaglama::NitelikliAdEsit(c, aranan)) return c;
+                if (c->type == XML_ELEMENT_NODE && c->ns && c->ns->prefix &&
+                    xmlStrEqual(c->ns->prefix, onekX) && xmlStrEqual(c->name, adX))
+                    return c;
         }
         // By plain name in any namespace: received documents may use other prefixes.
-        const QByteArray adB = ad.toUtf8();
+        const QByteArray adB = (k && !onekli) ? k->EtiketU8 : ad.toUtf8();
         for (xmlNode* c = e->children; c; c = c->next)
             if (c->type == XML_ELEMENT_NODE &&
                 (XMLBaglama::NitelikliAdEsit(c, adB) || XMLBaglama::YerelAdEsit(c, adB)))
@@ -79,9 +91,10 @@ TUBLKanca gKanca;
 } // namespace
 
 void UBLOnekKancasiKur() {
-    XMLBaglama::KancaAyarla(&gKanca);
     gOnekler.clear();
+    gOneklerU8.clear();
     gKayitVar = true;
+    XMLBaglama::KancaAyarla(&gKanca);
 }
 
 void UBLOnekEkle(const QString& onek, const QString& isimAlani) {
@@ -89,12 +102,16 @@ void UBLOnekEkle(const QString& onek, const QString& isimAlani) {
     for (const auto& p : gOnekler)
         if (p.first == onek) throw EOnekTekrari(QStringLiteral("\"%1\" öneki zaten kayıtlı.").arg(onek));
     gOnekler.emplace_back(onek, isimAlani);
+    gOneklerU8.push_back(onek.toUtf8());
+    XMLBaglama::KancaDegisti();
 }
 
 void UBLOnekKancasiKaldir() {
     if (XMLBaglama::Kanca() == &gKanca) XMLBaglama::KancaAyarla(nullptr);
     gOnekler.clear();
+    gOneklerU8.clear();
     gKayitVar = false;
+    XMLBaglama::KancaDegisti();
 }
 
 bool KancaKurulu() {

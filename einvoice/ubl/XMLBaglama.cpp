@@ -13,6 +13,7 @@ namespace XMLBaglama {
 namespace {
 
 TXMLKanca* gKanca = nullptr;
+quint64 gKancaSurumu = 1;
 qint64 gAzamiBoyut = 64LL * 1024 * 1024;
 
 QString qs(const xmlChar* s) {
@@ -62,6 +63,12 @@ void adiAyir(const QString& ad, QString& onek, QString& yerel) {
     }
 }
 
+// Namespaces compare without case; the same spelling, by far the most common, is tested first (fast).
+bool isimAlaniAyni(const xmlChar* ns, const QByteArray& aranan) {
+    return std::strcmp(reinterpret_cast<const char*>(ns), aranan.constData()) == 0 ||
+           xmlStrcasecmp(ns, X(aranan)) == 0;
+}
+
 bool nitelikliEsitB(const xmlNode* n, const char* ad, int uzunluk) {
     const xmlChar* onek = (n->ns && n->ns->prefix && n->ns->prefix[0]) ? n->ns->prefix : nullptr;
     if (!onek) return xmlStrEqual(n->name, reinterpret_cast<const xmlChar*>(ad));
@@ -71,18 +78,23 @@ bool nitelikliEsitB(const xmlNode* n, const char* ad, int uzunluk) {
 }
 
 // The registration that binds an element: namespace (case-insensitive; an empty one matches any) and
-// the qualified or local name.
+// the qualified or local name. Called for every node bound: the names are compared in place.
 const TCocukKaydi* kayitEsle(const std::vector<TCocukKaydi>& kayitlar, const xmlNode* n,
                              int* sira = nullptr) {
     const xmlChar* ns = (n->ns && n->ns->href) ? n->ns->href : reinterpret_cast<const xmlChar*>("");
+    const char* yerel = reinterpret_cast<const char*>(n->name);
+    const xmlChar* onek = (n->ns && n->ns->prefix && n->ns->prefix[0]) ? n->ns->prefix : nullptr;
+    const int o = onek ? xmlStrlen(onek) : 0;
     for (size_t i = 0; i < kayitlar.size(); ++i) {
         const TCocukKaydi& k = kayitlar[i];
-        if (!k.IsimAlaniU8.isEmpty() && xmlStrcasecmp(ns, X(k.IsimAlaniU8)) != 0) continue;
-        if (xmlStrEqual(n->name, X(k.EtiketU8)) ||
-            nitelikliEsitB(n, k.EtiketU8.constData(), int(k.EtiketU8.size()))) {
-            if (sira) *sira = int(i);
-            return &k;
-        }
+        const char* e = k.EtiketU8.constData();
+        const bool ayni = (e[0] == yerel[0] && std::strcmp(e, yerel) == 0) ||
+                          (onek && int(k.EtiketU8.size()) > o && e[o] == ':' &&
+                           std::memcmp(e, onek, size_t(o)) == 0 && std::strcmp(e + o + 1, yerel) == 0);
+        if (!ayni) continue;
+        if (!k.IsimAlaniU8.isEmpty() && !isimAlaniAyni(ns, k.IsimAlaniU8)) continue;
+        if (sira) *sira = int(i);
+        return &k;
     }
     return nullptr;
 }
@@ -110,21 +122,6 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return e;
 }
 
-int cocukSayisi(const xmlNode* n) {
-    int c = 0;
-    for (xmlNode* k = n ? n->children : nullptr; k; k = k->next)
-        ++c;
-    return c;
-}
-
-xmlNode* cocukAt(const xmlNode* n, int indeks) {
-    if (!n || indeks < 0) return nullptr;
-    xmlNode* k = n->children;
-    for (int i = 0; k && i < indeks; ++i)
-        k = k->next;
-    return k;
-}
-
 QString serilestir(xmlNode* n, bool girinti) {
     xmlBuffer* buf = xmlBufferCreate();
     xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
@@ -133,16 +130,6 @@ QString serilestir(xmlNode* n, bool girinti) {
     QString r = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
     xmlBufferFree(buf);
     return r;
-}
-
-// Element nodes are bound anew; other nodes keep their (class-free) node objects.
-void ozelTemizle(xmlNode* n) {
-    for (; n; n = n->next) {
-        if (n->type == XML_ELEMENT_NODE) {
-            n->_private = nullptr;
-            ozelTemizle(n->children);
-        }
-    }
 }
 
 IXMLNode* genelOlustur() {
@@ -163,6 +150,11 @@ bool YerelAdEsit(const _xmlNode* dugum, const QByteArray& ad) {
 
 void KancaAyarla(TXMLKanca* kanca) {
     gKanca = kanca;
+    ++gKancaSurumu;
+}
+
+void KancaDegisti() {
+    ++gKancaSurumu;
 }
 
 TXMLKanca* Kanca() {
@@ -172,11 +164,11 @@ TXMLKanca* Kanca() {
 // ---------------------------------------------------------------- TXMLNodeList
 
 int TXMLNodeList::Count() const {
-    return cocukSayisi(fSahip->fDugum);
+    return int(fSahip->CocukIndeksi().size());
 }
 
 std::shared_ptr<IXMLNode> TXMLNodeList::Node(int indeks) const {
-    xmlNode* k = cocukAt(fSahip->fDugum, indeks);
+    xmlNode* k = fSahip->CocukAt(indeks);
     if (!k) throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     return fSahip->fBelge->Sarmala(k)->Ref();
 }
@@ -217,7 +209,7 @@ int TXMLNodeList::IndexOf(const IXMLNode& dugum) const {
 }
 
 void TXMLNodeList::Delete(int indeks) {
-    xmlNode* k = cocukAt(fSahip->fDugum, indeks);
+    xmlNode* k = fSahip->CocukAt(indeks);
     if (!k) throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     fSahip->fBelge->Kopar(k);
 }
@@ -250,18 +242,42 @@ void IXMLNode::KoleksiyonBagla(IXMLNodeCollection* k, IXMLNode* sahip, const QSt
     k->fOgeAdi = ogeAdi;
 }
 
+const std::vector<TCocukKaydi>& IXMLNode::ChildRegistrations() const {
+    static const std::vector<TCocukKaydi> bos;
+    return fKayitlar ? *fKayitlar : bos;
+}
+
+void IXMLNode::KayitlariAyir() {
+    const auto bas = fKayitlar->begin();
+    fKayitlar = std::make_shared<std::vector<TCocukKaydi>>(bas, bas + std::ptrdiff_t(fPaylasilanSira));
+    fPaylasimli = false;
+}
+
 void IXMLNode::RegisterChildNode(const QString& etiket, const TXMLNodeClass& sinif,
                                  const QString& isimAlani) {
+    if (fPaylasimli) {
+        const std::vector<TCocukKaydi>& v = *fKayitlar;
+        if (fPaylasilanSira < v.size()) {
+            const TCocukKaydi& k = v[fPaylasilanSira];
+            if (k.Sinif == &sinif && k.Etiket == etiket &&
+                (isimAlani.isEmpty() || k.IsimAlani == isimAlani)) {
+                ++fPaylasilanSira;
+                return;
+            }
+        }
+        KayitlariAyir();
+    }
+    if (!fKayitlar) fKayitlar = std::make_shared<std::vector<TCocukKaydi>>();
     QString ns = isimAlani;
     if (ns.isEmpty() && gKanca) {
         ns = gKanca->KayitIsimAlani(*this, sinif);
         if (ns.isNull()) ns = NamespaceURI();
     }
-    fKayitlar.push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
+    fKayitlar->push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
 }
 
 const TCocukKaydi* IXMLNode::KayitBul(const QString& yerel) const {
-    for (const TCocukKaydi& k : fKayitlar)
+    for (const TCocukKaydi& k : ChildRegistrations())
         if (k.Etiket == yerel) return &k;
     return nullptr;
 }
@@ -278,6 +294,29 @@ _xmlNode* IXMLNode::CocukAra(const QString& ad) const {
         if (elemanMi(k) && YerelAdEsit(k, adB) && xmlStrEqual(k->ns ? k->ns->href : X(QByteArray("")), X(ns)))
             return k;
     return nullptr;
+}
+
+quint64 IXMLNode::CocukSurumu(const _xmlNode* dugum) {
+    const IXMLNode* w = dugum ? static_cast<const IXMLNode*>(dugum->_private) : nullptr;
+    return w ? w->fCocukSurumu : 0;
+}
+
+const std::vector<_xmlNode*>& IXMLNode::CocukIndeksi() const {
+    const quint64 donem = fBelge->Donem();
+    const quint64 surum = CocukSurumu(fDugum);
+    if (fCocukIndeksiDonemi != donem || fCocukIndeksiSurumu != surum) {
+        fCocukIndeksi.clear();
+        for (xmlNode* k = fDugum ? fDugum->children : nullptr; k; k = k->next)
+            fCocukIndeksi.push_back(k);
+        fCocukIndeksiDonemi = donem;
+        fCocukIndeksiSurumu = surum;
+    }
+    return fCocukIndeksi;
+}
+
+_xmlNode* IXMLNode::CocukAt(int indeks) const {
+    const auto& v = CocukIndeksi();
+    return (indeks >= 0 && indeks < int(v.size())) ? v[size_t(indeks)] : nullptr;
 }
 
 _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi) {
@@ -297,16 +336,16 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
 
     xmlNode* once = nullptr; // the node the new element goes before; none: appended
     if (indeks >= 0) {
-        once = cocukAt(fDugum, indeks);
+        once = CocukAt(indeks);
     } else if (kayitSirasi) {
         // Registration order is schema order: the new element goes after the last child whose
         // registration does not come later, so members reached out of order still write in schema
         // order. Scanning from the end keeps writing in order cheap.
         int yeniSira = -1;
-        if (kayitEsle(fKayitlar, e, &yeniSira)) {
+        if (kayitEsle(ChildRegistrations(), e, &yeniSira)) {
             for (xmlNode* k = fDugum->last; k; k = k->prev) {
                 int sira = -1;
-                if (!elemanMi(k) || !kayitEsle(fKayitlar, k, &sira)) continue;
+                if (!elemanMi(k) || !kayitEsle(ChildRegistrations(), k, &sira)) continue;
                 if (sira <= yeniSira) break;
                 once = k;
             }
@@ -316,6 +355,7 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         xmlAddPrevSibling(once, e);
     else
         xmlAddChild(fDugum, e);
+    fBelge->CocuklarDegisti(fDugum);
     return e;
 }
 
@@ -497,6 +537,7 @@ void IXMLNode::SetNodeValue(const QString& deger) {
     while (fDugum->children)
         fBelge->Kopar(fDugum->children);
     if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, X(v), v.size()));
+    fBelge->CocuklarDegisti(fDugum);
 }
 
 void IXMLNode::SetNodeValue(double deger) {
@@ -536,16 +577,19 @@ std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, const QString& i
         nitelikli = onek + QLatin1Char(':') + ad;
     }
     xmlNode* e = yeniEleman(fDugum->doc, fDugum, nitelikli, isimAlani);
-    xmlNode* once = indeks >= 0 ? cocukAt(fDugum, indeks) : nullptr;
+    xmlNode* once = indeks >= 0 ? CocukAt(indeks) : nullptr;
     if (once)
         xmlAddPrevSibling(once, e);
     else
         xmlAddChild(fDugum, e);
+    fBelge->CocuklarDegisti(fDugum);
     return fBelge->Sarmala(e)->Ref();
 }
 
 void IXMLNode::DeclareNamespace(const QString& onek, const QString& isimAlani) {
     if (!elemanMi(fDugum)) return;
+    // A declaration may move elements below into another namespace, and so out of a list.
+    fBelge->CocuklarDegisti(nullptr);
     const QByteArray o = onek.toUtf8();
     const QByteArray u = isimAlani.toUtf8();
     for (xmlNs* ns = fDugum->nsDef; ns; ns = ns->next) {
@@ -582,19 +626,25 @@ std::shared_ptr<IXMLNode> IXMLNode::PreviousSibling() const {
 
 // ---------------------------------------------------------------- IXMLNodeCollection
 
-std::vector<_xmlNode*> IXMLNodeCollection::Ogeler(int sinir) const {
-    std::vector<_xmlNode*> r;
+const std::vector<_xmlNode*>& IXMLNodeCollection::Ogeler() const {
     const xmlNode* sahip = fSahip->DOMNode();
+    const quint64 donem = fSahip->fBelge->Donem();
+    const quint64 surum = IXMLNode::CocukSurumu(sahip);
+    if (fOgeIndeksiDonemi == donem && fOgeIndeksiSurumu == surum) return fOgeIndeksi;
+    std::vector<_xmlNode*>& r = fOgeIndeksi;
+    r.clear();
+    fOgeIndeksiDonemi = donem;
+    fOgeIndeksiSurumu = surum;
     if (!elemanMi(sahip)) return r;
     const TCocukKaydi* k = fSahip->KayitBul(fOgeAdi);
     const QByteArray ad = fOgeAdi.toUtf8();
     const QByteArray ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlaniU8 : fSahip->NamespaceURI().toUtf8();
     const xmlNs* uyan = nullptr;
     bool bos = true; // no namespace matched yet
-    for (xmlNode* c = sahip->children; c && (sinir < 0 || int(r.size()) < sinir); c = c->next) {
+    for (xmlNode* c = sahip->children; c; c = c->next) {
         if (!elemanMi(c) || !xmlStrEqual(c->name, X(ad))) continue;
         if (bos || c->ns != uyan) { // children mostly share one declaration: compare it only once
-            if (xmlStrcasecmp(c->ns && c->ns->href ? c->ns->href : X(QByteArray("")), X(ns)) != 0) continue;
+            if (!isimAlaniAyni(c->ns && c->ns->href ? c->ns->href : X(QByteArray("")), ns)) continue;
             uyan = c->ns;
             bos = false;
         }
@@ -609,7 +659,7 @@ int IXMLNodeCollection::Count() const {
 }
 
 std::shared_ptr<IXMLNode> IXMLNodeCollection::ItemNode(int indeks) const {
-    const auto ogeler = Ogeler(indeks < 0 ? 0 : indeks + 1);
+    const auto& ogeler = Ogeler();
     if (indeks < 0 || indeks >= int(ogeler.size()))
         throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     IXMLNode* w = fSahip->fBelge->Sarmala(ogeler[size_t(indeks)]);
@@ -636,19 +686,20 @@ std::shared_ptr<IXMLNode> IXMLNodeCollection::InsertItem(int indeks) {
 }
 
 void IXMLNodeCollection::Clear() {
-    for (xmlNode* n : Ogeler())
+    const std::vector<_xmlNode*> ogeler = Ogeler(); // a copy: each removal renews the index
+    for (xmlNode* n : ogeler)
         fSahip->fBelge->Kopar(n);
 }
 
 void IXMLNodeCollection::Delete(int indeks) {
-    const auto ogeler = Ogeler();
+    const auto& ogeler = Ogeler();
     if (indeks < 0 || indeks >= int(ogeler.size()))
         throw EXMLListeIndeksi(QStringLiteral("Liste indeksi sınırların dışında (%1).").arg(indeks));
     fSahip->fBelge->Kopar(ogeler[size_t(indeks)]);
 }
 
 int IXMLNodeCollection::Remove(const IXMLNode& dugum) {
-    const auto ogeler = Ogeler();
+    const auto& ogeler = Ogeler();
     for (size_t i = 0; i < ogeler.size(); ++i)
         if (ogeler[i] == dugum.DOMNode()) {
             fSahip->fBelge->Kopar(ogeler[i]);
@@ -807,12 +858,28 @@ std::shared_ptr<IXMLNode> TXMLDocument::CreateDocumentElement(const QString& eti
 }
 
 void TXMLDocument::NodeObjeleriniBirak() {
-    if (fDoc) ozelTemizle(fDoc->children);
-    for (xmlNode* n : fKopuklar)
-        ozelTemizle(n);
-    for (auto& w : fSarmalar)
+    ++fDonem;
+    // Element nodes are bound anew; other nodes keep their (class-free) node objects.
+    for (auto& w : fSarmalar) {
+        xmlNode* n = w->fDugum;
+        if (n && n->type == XML_ELEMENT_NODE && n->_private == w.get()) n->_private = nullptr;
         fEmekliler.push_back(std::move(w));
+    }
     fSarmalar.clear();
+}
+
+std::shared_ptr<std::vector<TCocukKaydi>>* TXMLDocument::KayitTablosu(const TXMLNodeClass* sinif,
+                                                                      _xmlNode* dugum, bool ekle) {
+    const xmlChar* ns = (elemanMi(dugum) && dugum->ns && dugum->ns->href)
+                            ? dugum->ns->href
+                            : reinterpret_cast<const xmlChar*>("");
+    std::vector<TKayitTablosu>& tablolar = fKayitTablolari[sinif];
+    for (TKayitTablosu& t : tablolar)
+        if (t.Kanca == gKanca && t.KancaSurumu == gKancaSurumu && xmlStrEqual(ns, X(t.IsimAlani)))
+            return &t.Kayitlar;
+    if (!ekle) return nullptr;
+    tablolar.push_back({gKanca, gKancaSurumu, QByteArray(reinterpret_cast<const char*>(ns)), nullptr});
+    return &tablolar.back().Kayitlar;
 }
 
 const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
@@ -822,7 +889,7 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     if (!ebeveyn || ebeveyn->type == XML_DOCUMENT_NODE)
         k = kayitEsle(fBelgeKayitlari, dugum);
     else if (elemanMi(ebeveyn))
-        k = kayitEsle(Sarmala(ebeveyn)->fKayitlar, dugum);
+        k = kayitEsle(Sarmala(ebeveyn)->ChildRegistrations(), dugum);
     return k ? k->Sinif : &GenelDugumSinifi;
 }
 
@@ -835,11 +902,32 @@ IXMLNode* TXMLDocument::Sarmala(_xmlNode* dugum) {
     w->fSinif = sinif;
     dugum->_private = w;
     fSarmalar.emplace_back(w);
+    if (auto* paylasilan = KayitTablosu(sinif, dugum, false); paylasilan && *paylasilan) {
+        w->fKayitlar = *paylasilan;
+        w->fPaylasimli = true;
+    }
     w->AfterConstruction();
+    if (w->fPaylasimli) {
+        if (w->fPaylasilanSira != w->fKayitlar->size()) w->KayitlariAyir(); // registered fewer
+    } else if (w->fKayitlar) {
+        auto* tablo = KayitTablosu(sinif, dugum, true);
+        if (!*tablo) *tablo = w->fKayitlar;
+        // From now on this node shares its table too: a later registration copies it first.
+        w->fPaylasimli = true;
+        w->fPaylasilanSira = w->fKayitlar->size();
+    }
     return w;
 }
 
+void TXMLDocument::CocuklarDegisti(_xmlNode* ebeveyn) {
+    if (ebeveyn && ebeveyn->_private)
+        static_cast<IXMLNode*>(ebeveyn->_private)->fCocukSurumu++;
+    else // no node object keeps its count (a node bound anew since): every index is made again
+        ++fDonem;
+}
+
 void TXMLDocument::Kopar(_xmlNode* dugum) {
+    CocuklarDegisti(dugum->parent);
     xmlUnlinkNode(dugum);
     // A text node that no node object stands for can go at once (rewriting values makes many).
     const bool metin = dugum->type == XML_TEXT_NODE || dugum->type == XML_CDATA_SECTION_NODE;

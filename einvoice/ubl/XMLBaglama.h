@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct _xmlNode;
@@ -87,7 +88,9 @@ bool YerelAdEsit(const _xmlNode* dugum, const QByteArray& ad);
 class TXMLKanca {
 public:
     virtual ~TXMLKanca() = default;
-    // Namespace of a child registered without one; null text: none from the hook.
+    // Namespace of a child registered without one; null text: none from the hook. The answer may
+    // depend on the class and the hook's own state only: nodes of one class share their registrations,
+    // and the hook calls KancaDegisti() when its state changes.
     virtual QString KayitIsimAlani(const IXMLNode& kaydeden, const TXMLNodeClass& sinif) = 0;
     // Qualified name and namespace of a child to be created under `dugum` by the name `ad`.
     virtual void CocukAdi(const IXMLNode& dugum, const QString& ad, QString& nitelikliAd,
@@ -97,6 +100,8 @@ public:
 };
 void KancaAyarla(TXMLKanca* kanca);
 TXMLKanca* Kanca();
+// The hook's answers changed: registrations made from now on ask it again.
+void KancaDegisti();
 
 // The child nodes of a node (all kinds, in document order).
 class TXMLNodeList {
@@ -178,13 +183,13 @@ public:
 
     // Binding data.
     const TXMLNodeClass& Sinif() const { return *fSinif; }
-    const std::vector<TCocukKaydi>& ChildRegistrations() const { return fKayitlar; }
+    const std::vector<TCocukKaydi>& ChildRegistrations() const;
     const TCocukKaydi* KayitBul(const QString& yerelAd) const;
     // A shared handle to this node that keeps its document alive.
     std::shared_ptr<IXMLNode> Ref() const;
 
 protected:
-    // Construction step of a binding class: registrations and list objects.
+    // Construction step of a binding class: its registrations (list objects are made on first use).
     virtual void AfterConstruction() {}
     void RegisterChildNode(const QString& etiket, const TXMLNodeClass& sinif,
                            const QString& isimAlani = QString());
@@ -197,6 +202,8 @@ protected:
     _xmlNode* CocukOlustur(const QString& ad, int indeks, bool kayitSirasi);
     // The named look-up of the binding (hook first), without creating.
     _xmlNode* CocukAra(const QString& ad) const;
+    // The child node at `indeks` (any kind); nullptr when out of range.
+    _xmlNode* CocukAt(int indeks) const;
 
 private:
     friend class TXMLDocument;
@@ -209,8 +216,22 @@ private:
     TXMLDocument* fBelge = nullptr;
     const TXMLNodeClass* fSinif = &GenelDugumSinifi;
     IXMLNodeCollection* fKoleksiyon = nullptr;
-    std::vector<TCocukKaydi> fKayitlar;
+    // Registrations, shared by the nodes of one class in a document: a node that registers what the
+    // shared table holds, in its order, only counts; one that differs makes its own copy.
+    std::shared_ptr<std::vector<TCocukKaydi>> fKayitlar;
+    size_t fPaylasilanSira = 0;
+    bool fPaylasimli = false;
+    void KayitlariAyir();
     bool fSaltOkunur = false;
+    // Counts the changes of this node's child list made through the binding: the indexes of the
+    // child list and of the collections hosted here are valid while it and the document's period stay.
+    quint64 fCocukSurumu = 0;
+    static quint64 CocukSurumu(const _xmlNode* dugum); // through the node object that stands for it
+    // Index of all child nodes, made on first use after a change.
+    const std::vector<_xmlNode*>& CocukIndeksi() const;
+    mutable std::vector<_xmlNode*> fCocukIndeksi;
+    mutable quint64 fCocukIndeksiSurumu = 0;
+    mutable quint64 fCocukIndeksiDonemi = 0; // 0: never made
 };
 
 // Node collection: the children of a host element that bear one item name (a list member), or an
@@ -238,10 +259,13 @@ protected:
 
 private:
     friend class IXMLNode;
-    // The items in document order; `sinir` >= 0 stops after that many.
-    std::vector<_xmlNode*> Ogeler(int sinir = -1) const;
+    // The items in document order, from the index while the host's child list is unchanged.
+    const std::vector<_xmlNode*>& Ogeler() const;
     IXMLNode* fSahip = this;
     QString fOgeAdi;
+    mutable std::vector<_xmlNode*> fOgeIndeksi;
+    mutable quint64 fOgeIndeksiSurumu = 0;
+    mutable quint64 fOgeIndeksiDonemi = 0; // 0: never made
 };
 
 // The document: owns the libxml2 tree and every node object made for it.
@@ -280,6 +304,10 @@ public:
     // The node object of a libxml2 node (made and bound on first use).
     IXMLNode* Sarmala(_xmlNode* dugum);
     void Kopar(_xmlNode* dugum); // unlinks a node; it is freed with the document
+    // Tells the child-list indexes that the children of `ebeveyn` changed.
+    void CocuklarDegisti(_xmlNode* ebeveyn);
+    // Period of the node objects and namespace declarations: a new one invalidates every index.
+    quint64 Donem() const { return fDonem; }
 
     _xmlDoc* DOMDocument() const { return fDoc; }
 
@@ -293,6 +321,15 @@ private:
     void EskiAgaciBirak();
     void YukleBayt(const QByteArray& metin, const char* kodlama);
     const TXMLNodeClass* SinifBul(_xmlNode* dugum);
+    // The registrations made for a class under the same hook and namespace, shared by its nodes.
+    struct TKayitTablosu {
+        TXMLKanca* Kanca;
+        quint64 KancaSurumu;
+        QByteArray IsimAlani;
+        std::shared_ptr<std::vector<TCocukKaydi>> Kayitlar;
+    };
+    std::shared_ptr<std::vector<TCocukKaydi>>* KayitTablosu(const TXMLNodeClass* sinif, _xmlNode* dugum,
+                                                            bool ekle);
 
     _xmlDoc* fDoc = nullptr;
     TXMLDocOptions fSecenekler = doNodeAutoCreate | doAttrNull | doAutoPrefix | doNamespaceDecl;
@@ -301,6 +338,8 @@ private:
     std::vector<_xmlNode*> fKopuklar;
     std::vector<_xmlDoc*> fEskiAgaclar;
     std::vector<TCocukKaydi> fBelgeKayitlari;
+    std::unordered_map<const TXMLNodeClass*, std::vector<TKayitTablosu>> fKayitTablolari;
+    quint64 fDonem = 1;
 };
 
 // Cast of a node handle to a typed interface (EXMLArayuzDesteklenmiyor when it does not implement it).

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace TestSupport {
 
@@ -39,6 +43,45 @@ QString adminPassword() {
 QString sourceDir() {
     const QString s = qEnvironmentVariable("KAVLOR_SOURCE_DIR");
     return s.isEmpty() ? QDir::currentPath() : s;
+}
+
+namespace {
+
+constexpr const char* kCocukDegiskeni = "KAVLOR_TEST_COCUK";
+
+std::map<std::string, CocukGovdesi>& cocuklar() {
+    static std::map<std::string, CocukGovdesi> c;
+    return c;
+}
+
+} // namespace
+
+CocukKaydi::CocukKaydi(const char* ad, CocukGovdesi govde) {
+    cocuklar()[ad] = govde;
+}
+
+void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam, const QStringList& argumanlar) {
+    ortam.insert(QString::fromLatin1(kCocukDegiskeni), QString::fromLatin1(ad));
+    surec.setProcessEnvironment(ortam);
+    surec.start(QCoreApplication::applicationFilePath(), argumanlar);
+}
+
+std::optional<int> cocukCalistir() {
+    const QByteArray ad = qgetenv(kCocukDegiskeni);
+    if (ad.isEmpty()) return std::nullopt;
+    const auto it = cocuklar().find(ad.toStdString());
+    if (it == cocuklar().end()) {
+        std::fprintf(stderr, "no child process body named %s\n", ad.constData());
+        return 2;
+    }
+    try {
+        return it->second();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "child %s: %s\n", ad.constData(), e.what());
+    } catch (...) {
+        std::fprintf(stderr, "child %s: unknown exception\n", ad.constData());
+    }
+    return 1;
 }
 
 } // namespace TestSupport

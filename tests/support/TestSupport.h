@@ -1,8 +1,14 @@
 #pragma once
 // Shared helpers of the test suites: private temp folders and the test Firebird server.
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <thread>
 
+class QProcess;
 class QTemporaryDir;
 
 namespace TestSupport {
@@ -27,4 +33,34 @@ QString adminPassword();
 // Root of the source tree (for data files shipped with the program).
 QString sourceDir();
 
+// Child processes of a suite: the test executable started again with KAVLOR_TEST_COCUK set runs that
+// one registered body instead of the tests, so a child is never a test of its own (listed, skipped).
+// Register with KAVLOR_TEST_COCUGU(Name) { ...; return exit code; }.
+using CocukGovdesi = int (*)();
+struct CocukKaydi {
+    CocukKaydi(const char* ad, CocukGovdesi govde);
+};
+// Starts this executable as the child `ad` with `ortam` and extra command-line arguments.
+void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam,
+                 const QStringList& argumanlar = {});
+// For main: the exit code of the child this process was started as; none for a test run.
+std::optional<int> cocukCalistir();
+
+// Waits until a fake server listening on its own thread runs (cpp-httplib's Server); false when it
+// did not within `sure`.
+template <class Sunucu>
+bool sunucuHazir(const Sunucu& sunucu, std::chrono::milliseconds sure = std::chrono::seconds(10)) {
+    const auto son = std::chrono::steady_clock::now() + sure;
+    while (!sunucu.is_running()) {
+        if (std::chrono::steady_clock::now() >= son) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 } // namespace TestSupport
+
+#define KAVLOR_TEST_COCUGU(ad)                                                                               \
+    static int ad##Govdesi();                                                                                \
+    static const TestSupport::CocukKaydi ad##Kaydi(#ad, &ad##Govdesi);                                       \
+    static int ad##Govdesi()

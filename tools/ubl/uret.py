@@ -272,7 +272,11 @@ def main():
             if is_list:
                 w('std::shared_ptr<%s> %s::%s()' % (I(typ + 'List'), I(t), name))
                 w('{')
-                w('    return Ref<%s>(static_cast<%s*>(this)->F%s.get());' % (I(typ + 'List'), T(t), name))
+                # Made on first use: most list members of a node are never read.
+                w('    auto& liste = static_cast<%s*>(this)->F%s;' % (T(t), name))
+                w('    if (!liste)')
+                w('        liste = CreateCollection<%s>(%s::Sinif, QStringLiteral("%s"));' % (T(typ + 'List'), T(typ + 'List'), name))
+                w('    return Ref<%s>(liste.get());' % I(typ + 'List'))
                 w('}')
             else:
                 w('std::shared_ptr<%s> %s::%s()' % (I(typ), I(t), name))
@@ -283,9 +287,6 @@ def main():
         w('{')
         for name, is_list, typ in mems:
             w('    RegisterChildNode(QStringLiteral("%s"), %s::Sinif);' % (name, T(typ)))
-        for name, is_list, typ in mems:
-            if is_list:
-                w('    F%s = CreateCollection<%s>(%s::Sinif, QStringLiteral("%s"));' % (name, T(typ + 'List'), T(typ + 'List'), name))
         w('    IXMLNode::AfterConstruction();')
         w('}')
         w('')

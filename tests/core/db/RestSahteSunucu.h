@@ -1,6 +1,8 @@
 #pragma once
 // A small stand-in for the application server on 127.0.0.1: answers the REST calls of the server
 // functions with replies the test sets, and keeps what it was sent.
+#include "tests/support/TestSupport.h"
+
 #include <httplib.h>
 
 #include <QByteArray>
@@ -34,11 +36,10 @@ public:
                      [this](const httplib::Request& q, httplib::Response& r) { isle(q, r, true); });
         fPort = fSunucu.bind_to_any_port("127.0.0.1");
         fIs = std::thread([this] { fSunucu.listen_after_bind(); });
-        // Bounded: a server that cannot start fails the test instead of hanging it.
-        const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!fSunucu.is_running() && std::chrono::steady_clock::now() < son)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!fSunucu.is_running()) throw std::runtime_error("test server did not start");
+        if (fPort <= 0 || !TestSupport::sunucuHazir(fSunucu)) {
+            Durdur();
+            throw std::runtime_error("the fake application server did not start");
+        }
     }
     ~TRestSahteSunucu() { Durdur(); }
 

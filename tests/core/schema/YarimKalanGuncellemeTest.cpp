@@ -1,11 +1,11 @@
 // An upgrade killed half-way: the next open refuses until the repair switch, and no row is lost.
 #include "tests/core/schema/SemaTestOrtami.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -25,11 +25,10 @@ void IkinciSurum(TTasarim& t) {
 
 } // namespace
 
-// Runs only as the child of the test below.
-TEST(SemaCocuk, UpgradeThatStopsHalfWay) {
+// The child of the test below: an upgrade that stops in the middle until it is killed.
+KAVLOR_TEST_COCUGU(YarimKalanGuncelleme) {
     const QString yol = qEnvironmentVariable("KAVLOR_SEMA_COCUK");
     const QString hazir = qEnvironmentVariable("KAVLOR_SEMA_HAZIR");
-    if (yol.isEmpty()) GTEST_SKIP() << "only as a child process";
     TTasarim t;
     t.YonetimYukle();
     IkinciSurum(t);
@@ -42,17 +41,24 @@ TEST(SemaCocuk, UpgradeThatStopsHalfWay) {
         }
     };
     t.Ac(yol, 2);
+    return 0;
 }
 
-// The repair switch as the program gets it, on its command line; runs only as a child.
-TEST(SemaCocuk, RepairSwitchFromTheCommandLine) {
+// The repair switch as the program gets it, on its command line: a child of the test below.
+KAVLOR_TEST_COCUGU(GuncellemeDuzeltmesi) {
     const QString yol = qEnvironmentVariable("KAVLOR_SEMA_DUZELT");
-    if (yol.isEmpty()) GTEST_SKIP() << "only as a child process";
-    ASSERT_TRUE(GuncellemeDuzeltIstendi());
+    if (!GuncellemeDuzeltIstendi()) {
+        std::fprintf(stderr, "the repair switch was not seen on the command line\n");
+        return 1;
+    }
     TTasarim t;
     t.YonetimYukle();
     IkinciSurum(t);
-    ASSERT_TRUE(t.Ac(yol, 2)) << t.D().VeritabaniBaglantiHatalari.Text().toStdString();
+    if (!t.Ac(yol, 2)) {
+        std::fprintf(stderr, "%s\n", qPrintable(t.D().VeritabaniBaglantiHatalari.Text()));
+        return 1;
+    }
+    return 0;
 }
 
 TEST(YarimKalan, KilledUpgradeKeepsEveryRow) {
@@ -87,10 +93,8 @@ TEST(YarimKalan, KilledUpgradeKeepsEveryRow) {
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert("KAVLOR_SEMA_COCUK", yol);
     ortam.insert("KAVLOR_SEMA_HAZIR", hazir);
-    cocuk.setProcessEnvironment(ortam);
     cocuk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cocuk.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=SemaCocuk.UpgradeThatStopsHalfWay"});
+    TestSupport::cocukBaslat(cocuk, "YarimKalanGuncelleme", ortam);
     ASSERT_TRUE(cocuk.waitForStarted(10000));
     QElapsedTimer sure;
     sure.start();
@@ -112,10 +116,8 @@ TEST(YarimKalan, KilledUpgradeKeepsEveryRow) {
     QProcess duzelt;
     QProcessEnvironment ortam2 = QProcessEnvironment::systemEnvironment();
     ortam2.insert("KAVLOR_SEMA_DUZELT", yol);
-    duzelt.setProcessEnvironment(ortam2);
     duzelt.setProcessChannelMode(QProcess::ForwardedChannels);
-    duzelt.start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=SemaCocuk.RepairSwitchFromTheCommandLine", "GuncellemeDuzelt"});
+    TestSupport::cocukBaslat(duzelt, "GuncellemeDuzeltmesi", ortam2, {"GuncellemeDuzelt"});
     ASSERT_TRUE(duzelt.waitForFinished(120000));
     ASSERT_EQ(duzelt.exitCode(), 0);
     // Current now: the plain open passes.

@@ -4,12 +4,12 @@
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTextStream>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -21,19 +21,22 @@ constexpr int Adet = 1000;
 
 } // namespace
 
-// One workstation; runs only as a child of the test below.
-TEST(SayacIsci, DrawIds) {
+// One workstation: a child of the test below.
+KAVLOR_TEST_COCUGU(SayacIsci) {
     const QString db = qEnvironmentVariable("KAVLOR_SAYAC_DB");
     const QString cikti = qEnvironmentVariable("KAVLOR_SAYAC_CIKTI");
-    if (db.isEmpty()) GTEST_SKIP() << "only as a child process";
     auto baglanti = TestSupport::databaseFor(db);
     baglanti->Open();
     SayacServisi::TSayacServisi s(baglanti.get());
     QFile f(cikti);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(cikti));
+        return 1;
+    }
     QTextStream out(&f);
     for (int i = 0; i < Adet; ++i)
         out << s.Yeni_Islem_ID() << '\n';
+    return 0;
 }
 
 TEST(SayacSunucu, EightWorkstationsGetDistinctIdsWithoutGaps) {
@@ -72,9 +75,8 @@ TEST(SayacSunucu, EightWorkstationsGetDistinctIdsWithoutGaps) {
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert("KAVLOR_SAYAC_DB", uzak);
         ortam.insert("KAVLOR_SAYAC_CIKTI", yol + QStringLiteral(".%1").arg(i));
-        p->setProcessEnvironment(ortam);
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SayacIsci.DrawIds"});
+        TestSupport::cocukBaslat(*p, "SayacIsci", ortam);
         ASSERT_TRUE(p->waitForStarted(10000));
         isciler.push_back(std::move(p));
     }

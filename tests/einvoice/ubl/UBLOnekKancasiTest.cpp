@@ -45,3 +45,22 @@ TEST(UBLOnekKancasi, OutOfForceChildrenTakeTheParentsNamespaceWithoutPrefix) {
     EXPECT_EQ(fatura->Note()->Add()->NodeName(), QStringLiteral("Note"));
     EXPECT_EQ(fatura->Note()->Count(), 1);
 }
+
+// Nodes of one class share their registrations; a change of the prefix rules reaches the nodes bound
+// after it, also in a document whose nodes were bound before.
+TEST(UBLOnekKancasi, RegistrationsFollowAChangeOfTheRules) {
+    const QString cbc =
+        QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2");
+    UBLOnekKancasiKaldir();
+    auto fatura = NewInvoice();
+    auto belge = fatura->OwnerDocument().shared_from_this();
+    EXPECT_EQ(fatura->KayitBul(QStringLiteral("ID"))->IsimAlani, QString());
+
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    EXPECT_EQ(GetInvoice(belge)->KayitBul(QStringLiteral("ID"))->IsimAlani, cbc); // binds anew
+    UBLOnekKancasiKur(); // no prefixes: the parent's namespace
+    EXPECT_EQ(GetInvoice(belge)->KayitBul(QStringLiteral("ID"))->IsimAlani, InvoiceIsimAlani);
+    UBLOnekEkle(QStringLiteral("cbc"), QStringLiteral("urn:baska"));
+    EXPECT_EQ(GetInvoice(belge)->KayitBul(QStringLiteral("ID"))->IsimAlani, QStringLiteral("urn:baska"));
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}

@@ -135,3 +135,59 @@ TEST(XMLBaglama, HandlesOutliveRemovalAndReload) {
     EXPECT_EQ(UBLInvoice21::GetInvoice(belge)->ChildNodes().Count(), 0);
     UBLYardimcilari::UBLIsimAlanlariniKaldir();
 }
+
+// Counts and items come from an index; whichever way the children change, the next read sees it.
+TEST(XMLBaglama, ListIndexesFollowEveryChange) {
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    auto belge = TXMLDocument::Olustur();
+    belge->LoadFromXML(UBLOrnekFatura::Metin(*UBLOrnekFatura::Olustur(3)));
+    belge->SetOptions(belge->Options() | doNodeAutoCreate);
+    auto fatura = UBLInvoice21::GetInvoice(belge);
+    auto satirlar = fatura->InvoiceLine();
+    auto notlar = fatura->Note();
+    ASSERT_EQ(satirlar->Count(), 3);
+    ASSERT_EQ(notlar->Count(), 1);
+    const int cocuk = fatura->ChildNodes().Count();
+
+    // Through the list itself, and through the host's child list.
+    notlar->Insert(0)->SetText(QStringLiteral("ilk"));
+    EXPECT_EQ(notlar->Count(), 2);
+    EXPECT_EQ(notlar->Item(0)->Text(), QStringLiteral("ilk"));
+    EXPECT_EQ(fatura->ChildNodes().Count(), cocuk + 1);
+    EXPECT_EQ(fatura->ChildNodes().Node(0)->Text(), QStringLiteral("ilk"));
+    fatura->ChildNodes().Delete(fatura->ChildNodes().IndexOf(*satirlar->Item(1)));
+    EXPECT_EQ(satirlar->Count(), 2);
+    EXPECT_EQ(satirlar->Item(1)->ID()->Text(), QStringLiteral("3"));
+
+    // A value written to an item leaves the list as it is; a value written to the host replaces it.
+    satirlar->Item(0)->ID()->SetText(QStringLiteral("1a"));
+    EXPECT_EQ(satirlar->Count(), 2);
+    auto ilkSatir = satirlar->Item(0);
+    const int satirCocuk = ilkSatir->ChildNodes().Count();
+    ilkSatir->Note()->Add();
+    EXPECT_EQ(ilkSatir->ChildNodes().Count(), satirCocuk + 1);
+    ilkSatir->Note()->Clear();
+    EXPECT_EQ(ilkSatir->ChildNodes().Count(), satirCocuk);
+
+    // Handles made before the document's nodes were bound anew still see changes made after.
+    auto yeni = UBLInvoice21::GetInvoice(belge); // binds anew
+    yeni->Note()->Add()->SetText(QStringLiteral("son"));
+    EXPECT_EQ(notlar->Count(), 3);
+    EXPECT_EQ(notlar->Item(2)->Text(), QStringLiteral("son"));
+    notlar->Delete(0);
+    EXPECT_EQ(yeni->Note()->Count(), 2);
+    EXPECT_EQ(yeni->ChildNodes().Count(), cocuk);
+
+    // Items moved into another namespace by a declaration leave the list.
+    yeni->DeclareNamespace(QStringLiteral("cbc"), QStringLiteral("urn:baska"));
+    EXPECT_EQ(yeni->Note()->Count(), 0);
+    EXPECT_EQ(notlar->Count(), 0);
+
+    // Another tree in the same document object.
+    belge->LoadFromXML(UBLOrnekFatura::Metin(*UBLOrnekFatura::Olustur(5)));
+    EXPECT_EQ(UBLInvoice21::GetInvoice(belge)->InvoiceLine()->Count(), 5);
+    yeni->SetText(QString());
+    EXPECT_EQ(yeni->ChildNodes().Count(), 0);
+    EXPECT_EQ(satirlar->Count(), 0);
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}

@@ -28,6 +28,38 @@ void yaz(const QString& yol, const QString& metin) {
     f.write(metin.toUtf8());
 }
 
+// One member of the Invoice sequence: prefix, element, occurrences as in the UBL 2.1 schema.
+struct Uye {
+    const char* onek;
+    const char* ad;
+    const char* enAz;
+    const char* enCok;
+};
+
+// The Invoice members the sample carries and the optional ones around them, in schema order: most header
+// members are optional, so an out-of-order element is met where the real schema meets it.
+constexpr Uye kFaturaUyeleri[] = {
+    {"cbc", "UBLVersionID", "0", "1"},
+    {"cbc", "CustomizationID", "0", "1"},
+    {"cbc", "ProfileID", "0", "1"},
+    {"cbc", "ProfileExecutionID", "0", "1"},
+    {"cbc", "ID", "1", "1"},
+    {"cbc", "CopyIndicator", "0", "1"},
+    {"cbc", "UUID", "0", "1"},
+    {"cbc", "IssueDate", "1", "1"},
+    {"cbc", "IssueTime", "0", "1"},
+    {"cbc", "InvoiceTypeCode", "0", "1"},
+    {"cbc", "Note", "0", "unbounded"},
+    {"cbc", "DocumentCurrencyCode", "0", "1"},
+    {"cbc", "LineCountNumeric", "0", "1"},
+    {"cac", "Signature", "0", "unbounded"},
+    {"cac", "AccountingSupplierParty", "1", "1"},
+    {"cac", "AccountingCustomerParty", "1", "1"},
+    {"cac", "TaxTotal", "0", "unbounded"},
+    {"cac", "LegalMonetaryTotal", "1", "1"},
+    {"cac", "InvoiceLine", "1", "unbounded"},
+};
+
 // A small schema package in the layout of the UBL-TR one: the main document imports the component
 // schemas from the "common" folder next to it.
 QString testSemasi() {
@@ -36,22 +68,26 @@ QString testSemasi() {
         QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2");
     const QString cac =
         QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2");
-    QString temel;
-    for (const char* ad : {"UBLVersionID", "CustomizationID", "ProfileID", "ID", "CopyIndicator", "UUID",
-                           "InvoiceTypeCode", "Note", "DocumentCurrencyCode", "LineCountNumeric"})
-        temel += QStringLiteral("<xs:element name=\"%1\" type=\"t:Metin\"/>").arg(QLatin1String(ad));
+    QString temel, bilesik, dizi;
+    for (const Uye& u : kFaturaUyeleri) {
+        const QString ad = QLatin1String(u.ad);
+        if (ad == QLatin1String("IssueDate"))
+            temel += QStringLiteral("<xs:element name=\"IssueDate\" type=\"xs:date\"/>");
+        else if (QLatin1String(u.onek) == QLatin1String("cbc"))
+            temel += QStringLiteral("<xs:element name=\"%1\" type=\"t:Metin\"/>").arg(ad);
+        else
+            bilesik += QStringLiteral("<xs:element name=\"%1\" type=\"xs:anyType\"/>").arg(ad);
+        dizi += QStringLiteral("<xs:element ref=\"%1:%2\" minOccurs=\"%3\" maxOccurs=\"%4\"/>")
+                    .arg(QLatin1String(u.onek), ad, QLatin1String(u.enAz), QLatin1String(u.enCok));
+    }
     yaz(kok + QStringLiteral("/common/UBL-CommonBasicComponents-2.1.xsd"),
         QStringLiteral(
             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"%1\" "
             "xmlns:t=\"%1\" elementFormDefault=\"qualified\">"
             "<xs:complexType name=\"Metin\"><xs:simpleContent><xs:extension base=\"xs:string\">"
             "<xs:anyAttribute processContents=\"skip\"/></xs:extension></xs:simpleContent></xs:complexType>"
-            "%2<xs:element name=\"IssueDate\" type=\"xs:date\"/></xs:schema>")
+            "%2</xs:schema>")
             .arg(cbc, temel));
-    QString bilesik;
-    for (const char* ad : {"Signature", "AccountingSupplierParty", "AccountingCustomerParty", "TaxTotal",
-                           "LegalMonetaryTotal", "InvoiceLine"})
-        bilesik += QStringLiteral("<xs:element name=\"%1\" type=\"xs:anyType\"/>").arg(QLatin1String(ad));
     yaz(kok + QStringLiteral("/common/UBL-CommonAggregateComponents-2.1.xsd"),
         QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"%1\" "
                        "elementFormDefault=\"qualified\">%2</xs:schema>")
@@ -62,23 +98,10 @@ QString testSemasi() {
             "targetNamespace=\"%3\" elementFormDefault=\"qualified\">"
             "<xs:import namespace=\"%1\" schemaLocation=\"../common/UBL-CommonBasicComponents-2.1.xsd\"/>"
             "<xs:import namespace=\"%2\" schemaLocation=\"../common/UBL-CommonAggregateComponents-2.1.xsd\"/>"
-            "<xs:element name=\"Invoice\"><xs:complexType><xs:sequence>"
-            "<xs:element ref=\"cbc:UBLVersionID\"/><xs:element ref=\"cbc:CustomizationID\"/>"
-            "<xs:element ref=\"cbc:ProfileID\"/><xs:element ref=\"cbc:ID\"/><xs:element "
-            "ref=\"cbc:CopyIndicator\"/>"
-            "<xs:element ref=\"cbc:UUID\"/><xs:element ref=\"cbc:IssueDate\"/><xs:element "
-            "ref=\"cbc:InvoiceTypeCode\"/>"
-            "<xs:element ref=\"cbc:Note\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>"
-            "<xs:element ref=\"cbc:DocumentCurrencyCode\"/><xs:element ref=\"cbc:LineCountNumeric\"/>"
-            "<xs:element ref=\"cac:Signature\" maxOccurs=\"unbounded\"/>"
-            "<xs:element ref=\"cac:AccountingSupplierParty\"/><xs:element "
-            "ref=\"cac:AccountingCustomerParty\"/>"
-            "<xs:element ref=\"cac:TaxTotal\" maxOccurs=\"unbounded\"/><xs:element "
-            "ref=\"cac:LegalMonetaryTotal\"/>"
-            "<xs:element ref=\"cac:InvoiceLine\" maxOccurs=\"unbounded\"/>"
-            "</xs:sequence><xs:anyAttribute namespace=\"##other\" processContents=\"skip\"/></xs:complexType>"
+            "<xs:element name=\"Invoice\"><xs:complexType><xs:sequence>%4</xs:sequence>"
+            "<xs:anyAttribute namespace=\"##other\" processContents=\"skip\"/></xs:complexType>"
             "</xs:element></xs:schema>")
-            .arg(cbc, cac, kFaturaNS));
+            .arg(cbc, cac, kFaturaNS, dizi));
     return kok;
 }
 
@@ -119,13 +142,16 @@ TEST_F(XMLSemaKontrolTest, ValidInvoicePasses) {
 }
 
 TEST_F(XMLSemaKontrolTest, ElementOutOfOrderIsReportedWithLineAndColumn) {
-    // ProfileID moved after ID: the engine meets ID where ProfileID belongs.
+    // ProfileID moved after ID: ProfileID is optional, so ID is taken and ProfileID is the element
+    // met out of place.
     QStringList satirlar = fGecerli.split(QLatin1Char('\n'));
     const int p = int(satirlar.indexOf(QRegularExpression(QStringLiteral("^\\s*<cbc:ProfileID>.*"))));
     ASSERT_GT(p, 0);
+    ASSERT_TRUE(satirlar.at(p + 1).trimmed().startsWith(QStringLiteral("<cbc:ID>")));
     satirlar.swapItemsAt(p, p + 1);
     const QString metin = satirlar.join(QLatin1Char('\n'));
-    const int satir = satirOf(metin, QStringLiteral("<cbc:ID>"));
+    const QString etiket = QStringLiteral("<cbc:ProfileID>");
+    const int satir = satirOf(metin, etiket);
 
     TXMLSemaKontrolSonucu s;
     XMLSemaDogrula(metin, FaturaSemaDosyasi(), kFaturaNS, s);
@@ -135,11 +161,12 @@ TEST_F(XMLSemaKontrolTest, ElementOutOfOrderIsReportedWithLineAndColumn) {
         QRegularExpression::DotMatchesEverythingOption);
     const auto m = bicim.match(s.Hata6);
     ASSERT_TRUE(m.hasMatch()) << s.Hata6.toStdString();
-    EXPECT_TRUE(m.captured(1).contains(QStringLiteral("ID"))) << s.Hata6.toStdString();
+    EXPECT_TRUE(m.captured(1).contains(QStringLiteral("ProfileID': This element is not expected")))
+        << s.Hata6.toStdString();
     EXPECT_EQ(m.captured(2).toInt(), satir);
     // The column is where the engine stands: the end of the offending start tag.
     const QString satirMetni = metin.split(QLatin1Char('\n')).at(satir - 1);
-    EXPECT_EQ(m.captured(3).toInt(), satirMetni.indexOf(QStringLiteral("<cbc:ID>")) + 8);
+    EXPECT_EQ(m.captured(3).toInt(), satirMetni.indexOf(etiket) + etiket.size());
     EXPECT_EQ(s.Hata4, s.Hata6);
     EXPECT_EQ(s.Hata6ve4,
               QStringLiteral("MSXML 6 : ") + s.Hata6 + QStringLiteral("\r\rMSXML 4 : ") + s.Hata4);
@@ -192,8 +219,11 @@ TEST_F(XMLSemaKontrolTest, RemoteImportsAreNotFetched) {
     });
     const int port = sunucu.bind_to_any_port("127.0.0.1");
     std::thread is([&] { sunucu.listen_after_bind(); });
-    while (!sunucu.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (port <= 0 || !TestSupport::sunucuHazir(sunucu)) {
+        sunucu.stop();
+        is.join();
+        FAIL() << "the local web server did not start";
+    }
     const QString xsd = TestSupport::suiteTempDir() + QStringLiteral("/uzak/ana.xsd");
     yaz(xsd,
         QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\"%1\">"

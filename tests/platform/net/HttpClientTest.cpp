@@ -28,10 +28,10 @@ public:
     void start() {
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!server.is_running() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!server.is_running()) throw std::runtime_error("test server did not start");
+        if (port <= 0 || !TestSupport::sunucuHazir(server)) {
+            stop();
+            throw std::runtime_error("test server did not start");
+        }
     }
     ~LocalServer() { stop(); }
     void stop() {

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -118,11 +120,15 @@ TEST_F(IslemMesajiTest, OzelBosMetinVeYokOncekiniKorur) {
 
 TEST_F(IslemMesajiTest, SuresiDolunacaGizlenir) {
     TIslemMesaji mesaj;
+    QTimer* zamanlayici = mesaj.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(zamanlayici, nullptr);
+    QSignalSpy doldu(zamanlayici, &QTimer::timeout);
     mesaj.Goster(imtIslemTamam, QString(), 30);
     EXPECT_EQ(mesaj.ZamanlayiciAraligi(), 30);
     EXPECT_TRUE(mesaj.ZamanlayiciCalisiyor());
     EXPECT_TRUE(mesaj.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mesaj.isVisible(); }, 5000));
+    ASSERT_TRUE(doldu.wait(5000));
+    EXPECT_FALSE(mesaj.isVisible());
     EXPECT_FALSE(mesaj.ZamanlayiciCalisiyor());
 
     // The instance stays for the next message.
@@ -133,16 +139,22 @@ TEST_F(IslemMesajiTest, SuresiDolunacaGizlenir) {
 
 TEST_F(IslemMesajiTest, IkinciGosterSureyiBastanBaslatir) {
     TIslemMesaji mesaj;
-    QElapsedTimer saat;
+    QTimer* zamanlayici = mesaj.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_NE(zamanlayici, nullptr);
+    QSignalSpy doldu(zamanlayici, &QTimer::timeout);
     mesaj.Goster(imtKayitTamam, QString(), 600);
-    QTest::qWait(400);
+    // Half of the first time gone, as the timer itself counts it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return zamanlayici->isActive() && zamanlayici->remainingTime() <= 300; }, 5000));
+    QElapsedTimer saat;
     saat.start();
     mesaj.Goster(imtOzel, QStringLiteral("ikinci"), 600);
-    QTest::qWait(400);
-    // 800 ms after the first call: only the restarted time keeps it up.
-    EXPECT_TRUE(mesaj.isVisible());
+    EXPECT_GT(zamanlayici->remainingTime(), 300);
     EXPECT_EQ(mesaj.MesajMetni(), QStringLiteral("ikinci"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mesaj.isVisible(); }, 5000));
+    ASSERT_TRUE(doldu.wait(5000));
+    // One time-out, the restarted one: the first time ended without hiding the window.
+    EXPECT_EQ(doldu.count(), 1);
+    EXPECT_FALSE(mesaj.isVisible());
     EXPECT_GE(saat.elapsed(), 540); // a coarse timer may fire up to 5 % early
 }
 

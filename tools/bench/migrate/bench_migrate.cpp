@@ -29,11 +29,11 @@ void Calistir(fb::Database& db, const QString& sql) {
     tr.Commit();
 }
 
+// The source tree holding data/: KAVLOR_SOURCE_DIR when set, else the tree this program was built from
+// (its build folder may lie anywhere).
 QString KaynakKlasoru() {
-    QDir d(QCoreApplication::applicationDirPath());
-    for (int i = 0; i < 6 && !d.exists(QStringLiteral("data/tasarim/FirmaYili.xml")); ++i)
-        d.cdUp();
-    return d.absolutePath();
+    const QString ortam = qEnvironmentVariable("KAVLOR_SOURCE_DIR");
+    return ortam.isEmpty() ? QStringLiteral(KAVLOR_SOURCE_DIR) : ortam;
 }
 
 // A database of the given size, at no stored data version.
