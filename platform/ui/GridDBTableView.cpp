@@ -1,4 +1,5 @@
 #include "platform/data/DataSetModel.h"
+#include "platform/ui/GridFormat.h"
 #include "platform/ui/GridTableView.h"
 
 #include <QSplitter>
@@ -109,6 +110,10 @@ QString TcxGridDBTableView::SourceDisplayText(int recordIndex, int itemIndex) co
     TDataSet* ds = DataSet();
     TField* f = Columns(itemIndex)->Field();
     if (!ds || !f || !ds->Active() || recordIndex < 0 || recordIndex >= RecordCount()) return QString();
+    // Money shows as the program shows money everywhere (grouped, two decimals) unless the
+    // field has a text handler of its own.
+    if (!f->OnGetText && (f->DataType() == ftCurrency || f->DataType() == ftBCD || f->DataType() == ftFMTBcd))
+        return GridFormatValue(Value(recordIndex, itemIndex), TGridValueKind::Money);
     const int mc = fModel->columnOf(f);
     if (mc >= 0) return fModel->data(fModel->index(recordIndex, mc), Qt::DisplayRole).toString();
     try {

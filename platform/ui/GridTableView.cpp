@@ -244,10 +244,14 @@ public:
         s.setHeight(CaptionHeight() + BandHeight() + FilterHeight());
         return s;
     }
+    // The filter boxes sit under the captions; those of fixed columns on the fixed part's header.
     void LayoutFilterEdits() {
+        if (FixedPart) return;
         const int top = BandHeight() + CaptionHeight();
         const int h = FilterHeight();
         auto& edits = fView->d->FilterEdits;
+        QTableView* fixedTable =
+            fView->fFixedTable && fView->fFixedTable->isVisible() ? fView->fFixedTable : nullptr;
         for (size_t i = 0; i < edits.size(); ++i) {
             QLineEdit* e = edits[i];
             const int li = int(i);
@@ -255,10 +259,16 @@ public:
                 e->hide();
                 continue;
             }
-            e->setGeometry(sectionViewportPosition(li), top, sectionSize(li), h);
+            QHeaderView* target = this;
+            if (fixedTable && li < fView->ColumnCount() && fView->Columns(li)->Fixed())
+                target = fixedTable->horizontalHeader();
+            if (e->parentWidget() != target->viewport()) e->setParent(target->viewport());
+            e->setGeometry(target->sectionViewportPosition(li), top, target->sectionSize(li), h);
             e->show();
+            e->raise();
         }
     }
+    bool FixedPart = false;
 
 protected:
     void paintSection(QPainter* p, const QRect& rect, int logical) const override {
@@ -754,6 +764,12 @@ void TcxGridColumn::ApplyBestFit() {
     const int first = t->rowAt(0), last = t->rowAt(t->viewport()->height() - 1);
     for (int r = std::max(bound, first); r >= 0 && r <= last; ++r)
         measure(r);
+    QFont bold = t->font();
+    bold.setBold(true);
+    const QFontMetrics bf(bold);
+    for (int i = 0; i < int(fView->FooterSummaryItems().size()); ++i)
+        if (fView->FooterSummaryItems()[size_t(i)].Column == this)
+            w = std::max(w, bf.horizontalAdvance(fView->FooterSummaryText(i)) + 14);
     SetWidth(w);
 }
 
@@ -1573,6 +1589,10 @@ void TcxGridTableView::updateFixedView() {
     }
     if (!fFixedTable) {
         fFixedTable = new QTableView(fTable);
+        auto* fixedHeader = new TcxGridHeader(this, fFixedTable);
+        fixedHeader->FixedPart = true;
+        fixedHeader->setSectionsMovable(false);
+        fFixedTable->setHorizontalHeader(fixedHeader);
         fFixedTable->setModel(d->Model);
         fFixedTable->setSelectionModel(fTable->selectionModel());
         fFixedTable->setItemDelegate(fTable->itemDelegate());
@@ -1581,7 +1601,6 @@ void TcxGridTableView::updateFixedView() {
         fFixedTable->verticalHeader()->hide();
         fFixedTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         fFixedTable->verticalHeader()->setDefaultSectionSize(fTable->verticalHeader()->defaultSectionSize());
-        fFixedTable->horizontalHeader()->setSectionsMovable(false);
         fFixedTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         fFixedTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         fFixedTable->setFrameShape(QFrame::NoFrame);
@@ -1620,6 +1639,7 @@ void TcxGridTableView::updateFixedView() {
     fFixedTable->horizontalHeader()->setFixedHeight(d->Header->height());
     fFixedTable->setGeometry(top, top, width, fTable->viewport()->height() + d->Header->height());
     fFixedTable->show();
+    d->Header->LayoutFilterEdits();
 }
 
 // ---- arranging the rows: filter, sort, groups, summaries -----------------------------------------------
