@@ -439,7 +439,12 @@ TEST_F(DataSetGrid, ReadsThroughTheDataSetAndFollowsItsChanges) {
     for (const TFirm& f : kFirms)
         total += Currency::fromRaw(f.tutarRaw);
     EXPECT_EQ(view.FooterSummaryValue(0).toCurrency(), total);
-    EXPECT_EQ(view.DisplayText(0, bakiye->Index()), ds.FieldByName(QStringLiteral("BAKIYE"))->DisplayText());
+    EXPECT_EQ(view.DisplayText(0, bakiye->Index()), QStringLiteral("1.234.567,89"));
+    ds.FieldByName(QStringLiteral("BAKIYE"))->OnGetText = [](TField* f, QString& text, bool) {
+        text = f->AsCurrency().toFixed(0) + QStringLiteral(" TL");
+    };
+    EXPECT_EQ(view.DisplayText(0, bakiye->Index()), QStringLiteral("1234568 TL"));
+    ds.FieldByName(QStringLiteral("BAKIYE"))->OnGetText = nullptr;
     // A record appended and a value changed in the data set show at once.
     ds.AppendRecord({Variant(QStringLiteral("C008")), Variant(QStringLiteral("Yeni Firma")),
                      Variant(Currency::fromRaw(1))});
