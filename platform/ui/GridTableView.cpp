@@ -1233,6 +1233,12 @@ int TcxGridTableView::FocusedRecordIndex() const {
 }
 
 void TcxGridTableView::SetFocusedRecordIndex(int recordIndex) {
+    if (fUpdateCount > 0) {
+        // The rows are arranged at the bracket's end; the focus goes there then.
+        d->PendingFocus = recordIndex;
+        fDirty = true;
+        return;
+    }
     int row = d->Model->RowOf(recordIndex);
     if (row < 0 && recordIndex >= 0 && !d->Model->Groups.empty()) {
         // A record in a collapsed group: its groups open.
@@ -1654,6 +1660,8 @@ void TcxGridTableView::arrange() {
     const bool needFilter = !d->Query.IsEmpty() || anyFilterRow || d->MasterOn;
     const bool needSort = !d->SortCols.empty() || !d->GroupCols.empty();
     int keepRecord = fFocusedRecord;
+    if (d->PendingFocus >= 0) keepRecord = d->PendingFocus;
+    d->PendingFocus = -1;
     if (BoundView()) {
         // The data set's current record is the one to keep.
         TDataSet* ds = static_cast<TcxGridDBTableView*>(this)->DataSet();

@@ -31,5 +31,6 @@ public:
     std::vector<std::vector<Variant>> GroupValues; // by group, by group summary item
     bool ShowFilterRow = false;
     bool ShowHeader = true;
+    int PendingFocus = -1;  // a record focused inside the update bracket
     bool Arranging = false; // source signals while the records are fetched for arranging
 };
