@@ -1,8 +1,11 @@
 // Sample windows of the grid views: a current-account list with the find panel, filter row and
-// footer sums; the same list grouped by city with group sums; a banded document list.
+// footer sums; the same list grouped by city with group sums; a banded document list; a tree
+// list of users and rights; a vertical grid of settings.
 #include "platform/data/MemData.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridTableView.h"
+#include "platform/ui/TreeList.h"
+#include "platform/ui/VerticalGrid.h"
 #include "tools/screenshots/Samples.h"
 
 #include <QLineEdit>
@@ -159,4 +162,78 @@ KAVLOR_SAMPLE("grid-bantli-veri") {
     v->ApplyBestFit();
     v->resize(760, 330);
     return v;
+}
+
+KAVLOR_SAMPLE("treelist-kullanicilar") {
+    auto* t = new TcxTreeList;
+    t->setFont(sampleFont());
+    TcxTreeListColumn* ad = t->CreateColumn(QStringLiteral("tlAD"));
+    ad->SetCaption(QStringLiteral("Kullanıcı / Yetki"));
+    ad->SetWidth(230);
+    TcxTreeListColumn* kod = t->CreateColumn(QStringLiteral("tlKOD"));
+    kod->SetCaption(QStringLiteral("Kodu"));
+    TcxTreeListColumn* limit = t->CreateColumn(QStringLiteral("tlLIMIT"));
+    limit->SetCaption(QStringLiteral("İskonto Limiti"));
+    limit->SetValueType(QStringLiteral("Currency"));
+    limit->SetWidth(110);
+    TcxTreeListColumn* aktif = t->CreateColumn(QStringLiteral("tlAKTIF"));
+    aktif->SetCaption(QStringLiteral("Aktif"));
+    aktif->SetValueType(QStringLiteral("Boolean"));
+    aktif->SetWidth(60);
+    t->BeginUpdate();
+    const struct {
+        const char* grup;
+        std::vector<std::pair<const char*, qint64>> kisiler;
+    } gruplar[] = {
+        {"Yönetim", {{"Çağlar Öztürk", 5000000}, {"Irmak Şahin", 2500000}}},
+        {"Muhasebe", {{"İlker Doğan", 1000000}, {"Gülşen Ünal", 750000}, {"Ayşe Yıldız", 500000}}},
+        {"Satış", {{"Mehmet Güneş", 250000}, {"Zeynep Kaya", 0}}},
+    };
+    int no = 0;
+    for (const auto& g : gruplar) {
+        TcxTreeListNode* n = t->Add();
+        n->SetValues(0, Variant(QString::fromUtf8(g.grup)));
+        for (const auto& [kisi, lim] : g.kisiler) {
+            TcxTreeListNode* k = t->Add(n);
+            k->SetValues(0, Variant(QString::fromUtf8(kisi)));
+            k->SetValues(1, Variant(QStringLiteral("K%1").arg(++no, 3, 10, QLatin1Char('0'))));
+            k->SetValues(2, Variant(Currency::fromRaw(lim * 100)));
+            k->SetValues(3, Variant(lim > 0));
+        }
+    }
+    t->EndUpdate();
+    t->FullExpand();
+    t->SetFocusedNode(t->Items(1)->Items(0));
+    t->resize(520, 300);
+    return t;
+}
+
+KAVLOR_SAMPLE("verticalgrid-ayarlar") {
+    auto* g = new TcxVerticalGrid;
+    g->setFont(sampleFont());
+    g->SetHeaderWidth(210);
+    auto* genel = g->AddCategory(QStringLiteral("catGenel"), QStringLiteral("Genel Ayarlar"));
+    g->AddEditorRow(QStringLiteral("rFirma"), QStringLiteral("Firma Ünvanı"), QStringLiteral("String"), genel)
+        ->SetValue(Variant(QStringLiteral("Çağlar Ticaret Ltd. Şti.")));
+    g->AddEditorRow(QStringLiteral("rSehir"), QStringLiteral("Şehir"), QStringLiteral("String"), genel)
+        ->SetValue(Variant(QStringLiteral("İstanbul")));
+    auto* bas = g->AddEditorRow(QStringLiteral("rBaslangic"), QStringLiteral("Dönem Başlangıcı"),
+                                QStringLiteral("DateTime"), genel);
+    bas->SetDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    bas->SetValue(Variant(TDateTime::fromQDate(QDate(2024, 1, 1))));
+    auto* fis = g->AddCategory(QStringLiteral("catFis"), QStringLiteral("Fatura Ayarları"));
+    g->AddEditorRow(QStringLiteral("rLimit"), QStringLiteral("Risk Limiti"), QStringLiteral("Currency"), fis)
+        ->SetValue(Variant(Currency::fromRaw(1234567890000)));
+    g->AddEditorRow(QStringLiteral("rKdv"), QStringLiteral("Varsayılan KDV Oranı (%)"),
+                    QStringLiteral("Integer"), fis)
+        ->SetValue(Variant(20));
+    g->AddEditorRow(QStringLiteral("rOnay"), QStringLiteral("Kayıtta Onay İste"), QStringLiteral("Boolean"),
+                    fis)
+        ->SetValue(Variant(true));
+    g->AddEditorRow(QStringLiteral("rYuvarla"), QStringLiteral("Kuruş Yuvarlama"), QStringLiteral("Boolean"),
+                    fis)
+        ->SetValue(Variant(false));
+    g->SetFocusedRow(g->RowByName(QStringLiteral("rLimit")));
+    g->resize(460, 280);
+    return g;
 }
