@@ -819,6 +819,13 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
         SourceChanged();
     });
     connect(d->Header, &QHeaderView::sectionClicked, this, &TcxGridTableView::handleSectionClicked);
+    d->Header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(d->Header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int li = d->Header->logicalIndexAt(p);
+        QMenu* m = CreateHeaderMenu(li >= 0 && li < ColumnCount() ? Columns(li) : nullptr, this);
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->popup(d->Header->mapToGlobal(p));
+    });
     connect(d->Header, &QHeaderView::sectionResized, this, [this](int li, int, int size) {
         if (li < ColumnCount()) Columns(li)->fWidth = size;
         d->Header->LayoutFilterEdits();
@@ -1336,11 +1343,17 @@ void TcxGridTableView::handleCurrentChanged() {
     if (rec >= 0) {
         try {
             FocusedRecordMoved(rec);
-        } catch (const Exception&) {
-            // The data set refused to move (a record it could not post): the focus stays with it.
+        } catch (const Exception& e) {
+            // The data set refused to move (a record it could not post): the focus stays with it
+            // and the screen is told why.
             fFocusedRecord = prev;
-            SyncFocusToRecord(prev);
-            throw;
+            QMetaObject::invokeMethod(
+                this, [this, prev] { SyncFocusToRecord(prev); }, Qt::QueuedConnection);
+            if (OnDataError)
+                OnDataError(this, e);
+            else
+                qWarning("%s", qPrintable(e.message()));
+            return;
         }
     }
     if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, rec);
@@ -1348,8 +1361,9 @@ void TcxGridTableView::handleCurrentChanged() {
 }
 
 void TcxGridTableView::SyncFocusToRecord(int record) {
-    // A record the rows do not know yet arrives with the model's next change.
-    if (fSyncing || d->Arranging || fUpdateCount > 0 || record >= RecordCount() ||
+    // A record the rows do not know yet arrives with the model's next change; a record being
+    // inserted (no index yet) leaves the focus where it is.
+    if (record < 0 || fSyncing || d->Arranging || fUpdateCount > 0 || record >= RecordCount() ||
         (d->Model->Identity && record >= d->Model->IdentityCount))
         return;
     if (record == fFocusedRecord && d->Model->RowOf(record) == fTable->currentIndex().row()) return;
@@ -1853,6 +1867,55 @@ void TcxGridTableView::arrange() {
         }
     }
     d->Footer->update();
+}
+
+// ---- the header menu ----------------------------------------------------------------------------------
+
+QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent) {
+    auto* m = new QMenu(parent);
+    if (column) {
+        m->addAction(QStringLiteral("Artan Sırala"), this, [this, column] {
+            BeginUpdate();
+            for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
+                if (o != column) o->SetSortOrder(soNone);
+            column->SetSortOrder(soAscending);
+            EndUpdate();
+        });
+        m->addAction(QStringLiteral("Azalan Sırala"), this, [this, column] {
+            BeginUpdate();
+            for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
+                if (o != column) o->SetSortOrder(soNone);
+            column->SetSortOrder(soDescending);
+            EndUpdate();
+        });
+        m->addAction(QStringLiteral("Sıralamayı Kaldır"), this, [column] {
+             column->SetSortOrder(soNone);
+         })->setEnabled(column->SortOrder() != soNone);
+        m->addSeparator();
+        if (column->GroupIndex() < 0)
+            m->addAction(QStringLiteral("Bu Sütuna Göre Grupla"), this,
+                         [this, column] { column->SetGroupIndex(GroupedColumnCount()); });
+        else
+            m->addAction(QStringLiteral("Gruplamadan Çıkar"), this, [column] { column->SetGroupIndex(-1); });
+        m->addAction(QStringLiteral("Gruplama Kutusu"), this, [this] {
+             SetShowGroupByBox(!fShowGroupByBox);
+         })->setCheckable(true);
+        m->actions().last()->setChecked(fShowGroupByBox);
+        m->addSeparator();
+        m->addAction(QStringLiteral("En Uygun Genişlik"), this, [column] { column->ApplyBestFit(); });
+    }
+    m->addAction(QStringLiteral("En Uygun Genişlik (Tüm Sütunlar)"), this, [this] { ApplyBestFit(); });
+    m->addSeparator();
+    m->addAction(QStringLiteral("Bul Paneli"), this, [this] { ShowFindPanel(); });
+    QAction* filter =
+        m->addAction(QStringLiteral("Filtre Satırı"), this, [this] { SetShowFilterRow(!ShowFilterRow()); });
+    filter->setCheckable(true);
+    filter->setChecked(ShowFilterRow());
+    QAction* footer =
+        m->addAction(QStringLiteral("Alt Bilgi"), this, [this] { SetShowFooter(!fShowFooter); });
+    footer->setCheckable(true);
+    footer->setChecked(fShowFooter);
+    return m;
 }
 
 // ---- mouse and keys ----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // panel, filter through the filter row, group with group rows, sum in the footer and in group
 // rows (money exact through Currency), keep the focused record one with the data set's current
 // record, and store their layout as text.
+#include "platform/types/Exception.h"
 #include "platform/types/Variant.h"
 
 #include <QString>
@@ -232,6 +233,9 @@ public:
     void StoreToStream(QIODevice& stream) const;
     bool RestoreFromStream(QIODevice& stream, QString* error = nullptr);
 
+    // The column header's menu (sorting, grouping, widths, the panels); its owner frees it.
+    class QMenu* CreateHeaderMenu(TcxGridColumn* column, QWidget* parent = nullptr);
+
     // ---- the parts, for printers, editors and tests
     QTableView* Site() const { return fTable; }
     QAbstractItemModel* ViewModel() const;
@@ -247,6 +251,9 @@ public:
     // set handled to stop the view's own handling.
     std::function<void(TcxGridTableView* Sender, int Key, Qt::KeyboardModifiers Modifiers, bool& Handled)>
         OnKeyDown;
+    // An error of the data behind the view while the user worked in it (a record the data set
+    // could not leave, a value it refused); without a handler it goes to the log.
+    std::function<void(TcxGridTableView* Sender, const Exception& Error)> OnDataError;
 
 signals:
     void FocusedRecordChanged(int prevRecord, int focusedRecord);

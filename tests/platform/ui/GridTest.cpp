@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -363,6 +364,27 @@ TEST_F(UnboundGrid, UnreadableLayoutLeavesTheViewAsItWas) {
     }
 }
 
+TEST_F(UnboundGrid, HeaderMenuGroupsAndSorts) {
+    auto act = [&](TcxGridColumn* c, const QString& text) {
+        std::unique_ptr<QMenu> m(view.CreateHeaderMenu(c));
+        for (QAction* a : m->actions())
+            if (a->text() == text) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(act(sehir, QStringLiteral("Bu Sütuna Göre Grupla")));
+    EXPECT_EQ(sehir->GroupIndex(), 0);
+    ASSERT_TRUE(act(unvan, QStringLiteral("Azalan Sırala")));
+    EXPECT_EQ(unvan->SortOrder(), soDescending);
+    ASSERT_TRUE(act(sehir, QStringLiteral("Gruplamadan Çıkar")));
+    EXPECT_EQ(view.GroupedColumnCount(), 0);
+    EXPECT_EQ(shown(1).first(), QStringLiteral("İlker Yapı"));
+    ASSERT_TRUE(act(nullptr, QStringLiteral("Filtre Satırı")));
+    EXPECT_TRUE(view.ShowFilterRow());
+}
+
 TEST_F(UnboundGrid, BestFitAndBandedHeader) {
     kod->SetWidth(10);
     kod->ApplyBestFit();
@@ -430,6 +452,18 @@ TEST_F(DataSetGrid, FocusedRecordIsTheCurrentRecord) {
     EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C006"));
     ds.First();
     EXPECT_EQ(view.Site()->currentIndex().row(), view.ViewModel()->rowCount() - 1 - 3); // C001: 4th of 7
+
+    // A record the data set will not leave keeps the focus, and the screen hears why.
+    ds.BeforeScroll = [](TDataSet*) { throw EDatabaseError(QStringLiteral("Kayıt kaydedilemedi.")); };
+    QString told;
+    view.OnDataError = [&](TcxGridTableView*, const Exception& e) { told = e.message(); };
+    const int row = view.Site()->currentIndex().row();
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_EQ(told, QStringLiteral("Kayıt kaydedilemedi."));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C001"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Site()->currentIndex().row() == row; }, 5000));
+    ds.BeforeScroll = nullptr;
 }
 
 TEST_F(DataSetGrid, ReadsThroughTheDataSetAndFollowsItsChanges) {
