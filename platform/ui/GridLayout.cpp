@@ -1,6 +1,7 @@
 // A table view's layout as text (JSON): columns in view order with width, visibility, sort and
 // grouping, the filter row and the summaries. Reading checks the whole text before anything is
 // applied, so a text that cannot be read leaves the view as it was.
+#include "platform/ui/GridLayoutText.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/GridTableViewPrivate.h"
 
@@ -62,9 +63,7 @@ QJsonArray SummariesToJson(const std::vector<TcxGridSummaryItem>& items) {
 } // namespace
 
 QString TcxGridTableView::StoreToText() const {
-    QJsonObject root;
-    root[QStringLiteral("format")] = QString::fromLatin1(kFormat);
-    root[QStringLiteral("version")] = kLayoutVersion;
+    QJsonObject root = GridLayoutText::New(kFormat, kLayoutVersion);
     root[QStringLiteral("view")] = objectName();
     QJsonArray cols;
     for (TcxGridColumn* c : d->Order) { // view order, hidden columns where they stand
@@ -72,9 +71,7 @@ QString TcxGridTableView::StoreToText() const {
         o[QStringLiteral("name")] = c->Name();
         o[QStringLiteral("visible")] = c->Visible();
         o[QStringLiteral("width")] = c->Width();
-        o[QStringLiteral("sort")] = c->SortOrder() == soAscending    ? QStringLiteral("asc")
-                                    : c->SortOrder() == soDescending ? QStringLiteral("desc")
-                                                                     : QString();
+        o[QStringLiteral("sort")] = GridLayoutText::SortName(c->SortOrder());
         o[QStringLiteral("sortIndex")] = c->SortIndex();
         o[QStringLiteral("groupIndex")] = c->GroupIndex();
         o[QStringLiteral("filter")] = FilterRowText(c);
@@ -84,7 +81,7 @@ QString TcxGridTableView::StoreToText() const {
     root[QStringLiteral("footer")] = SummariesToJson(fFooterItems);
     root[QStringLiteral("groupSummary")] = SummariesToJson(fGroupItems);
     root[QStringLiteral("showFooter")] = fShowFooter;
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return GridLayoutText::ToText(root);
 }
 
 bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
@@ -92,16 +89,9 @@ bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
         if (error) *error = Unreadable(why);
         return false;
     };
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &pe);
-    if (pe.error != QJsonParseError::NoError || !doc.isObject())
-        return fail(QStringLiteral("metin bozuk ya da bir tablo tasarımı değil."));
-    const QJsonObject root = doc.object();
-    if (root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat))
-        return fail(QStringLiteral("metin bir tablo tasarımı değil."));
-    const int version = root.value(QStringLiteral("version")).toInt(-1);
-    if (version != kLayoutVersion)
-        return fail(QStringLiteral("tasarım bu program sürümüyle okunamıyor (sürüm %1).").arg(version));
+    QJsonObject root;
+    QString why;
+    if (!GridLayoutText::Read(text, kFormat, kLayoutVersion, root, why)) return fail(why);
     if (!root.value(QStringLiteral("columns")).isArray()) return fail(QStringLiteral("sütun listesi eksik."));
 
     struct TPlan {
@@ -122,7 +112,7 @@ bool TcxGridTableView::RestoreFromText(const QString& text, QString* error) {
         if (!c) return fail(QStringLiteral("\"%1\" sütunu bu tabloda yok.").arg(name));
         if (!seen.insert(c).second) return fail(QStringLiteral("\"%1\" sütunu iki kez geçiyor.").arg(name));
         const QJsonValue w = o.value(QStringLiteral("width"));
-        if (!w.isDouble() || w.toInt(-1) < 0 || w.toInt() > 10000)
+        if (!GridLayoutText::ValidWidth(w))
             return fail(QStringLiteral("\"%1\" sütununun genişliği geçersiz.").arg(name));
         if (!o.value(QStringLiteral("visible")).isBool())
             return fail(QStringLiteral("\"%1\" sütununun görünürlüğü geçersiz.").arg(name));

@@ -843,9 +843,13 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
     });
     connect(fTable->horizontalScrollBar(), &QScrollBar::valueChanged, d->Footer,
             qOverload<>(&QWidget::update));
+    connect(d->Model, &QAbstractItemModel::modelReset, this, [this] { d->SelectedValid = false; });
+    connect(d->Model, &QAbstractItemModel::rowsInserted, this, [this] { d->SelectedValid = false; });
+    connect(d->Model, &QAbstractItemModel::rowsRemoved, this, [this] { d->SelectedValid = false; });
     connect(fTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TcxGridTableView::handleCurrentChanged);
     connect(fTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        d->SelectedValid = false;
         if (fSyncing) return;
         if (OnSelectionChanged) OnSelectionChanged(this);
         emit SelectionChanged();
@@ -1303,18 +1307,23 @@ void TcxGridTableView::SetMultiSelect(bool v) {
 }
 
 int TcxGridTableView::SelectedRecordCount() const {
-    int n = 0;
-    for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
-        n += d->Model->RecordOfRow(i.row()) >= 0 ? 1 : 0;
-    return n;
+    if (!d->SelectedValid) {
+        // Read once per change of the selection: screens walk the selected records by index.
+        std::vector<int> rows;
+        for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
+            if (d->Model->RecordOfRow(i.row()) >= 0) rows.push_back(i.row());
+        std::sort(rows.begin(), rows.end());
+        d->Selected.clear();
+        for (int r : rows)
+            d->Selected.push_back(d->Model->RecordOfRow(r));
+        d->SelectedValid = true;
+    }
+    return int(d->Selected.size());
 }
 
 int TcxGridTableView::SelectedRecordIndex(int index) const {
-    std::vector<int> rows;
-    for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
-        if (d->Model->RecordOfRow(i.row()) >= 0) rows.push_back(i.row());
-    std::sort(rows.begin(), rows.end());
-    return index >= 0 && index < int(rows.size()) ? d->Model->RecordOfRow(rows[size_t(index)]) : -1;
+    const int n = SelectedRecordCount();
+    return index >= 0 && index < n ? d->Selected[size_t(index)] : -1;
 }
 
 void TcxGridTableView::SelectAll() {
@@ -1699,6 +1708,7 @@ void TcxGridTableView::arrange() {
             if (m->RecordOfRow(i.row()) >= 0) keepSelected.push_back(m->RecordOfRow(i.row()));
 
     fSyncing = true;
+    d->SelectedValid = false;
     m->BeginReset();
     m->Groups.clear();
     m->Records.clear();

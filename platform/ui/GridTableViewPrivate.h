@@ -31,6 +31,8 @@ public:
     std::vector<std::vector<Variant>> GroupValues; // by group, by group summary item
     bool ShowFilterRow = false;
     bool ShowHeader = true;
+    mutable std::vector<int> Selected; // selected records in view order, while SelectedValid
+    mutable bool SelectedValid = false;
     int PendingFocus = -1;  // a record focused inside the update bracket
     bool Arranging = false; // source signals while the records are fetched for arranging
 };

@@ -1,12 +1,12 @@
 #include "platform/ui/TreeList.h"
 #include "platform/types/Exception.h"
+#include "platform/ui/GridLayoutText.h"
 #include "platform/ui/TurkishCollation.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QIODevice>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QPainter>
@@ -641,22 +641,18 @@ bool TcxTreeList::eventFilter(QObject* o, QEvent* e) {
 // ---- layout as text ------------------------------------------------------------------------------
 
 QString TcxTreeList::StoreToText() const {
-    QJsonObject root;
-    root[QStringLiteral("format")] = QStringLiteral("kavlor-tree-layout");
-    root[QStringLiteral("version")] = 1;
+    QJsonObject root = GridLayoutText::New("kavlor-tree-layout", 1);
     QJsonArray cols;
     for (TcxTreeListColumn* c : fOrder) {
         QJsonObject o;
         o[QStringLiteral("name")] = c->fName;
         o[QStringLiteral("visible")] = c->fVisible;
         o[QStringLiteral("width")] = c->fWidth;
-        o[QStringLiteral("sort")] = c->fSortOrder == soAscending    ? QStringLiteral("asc")
-                                    : c->fSortOrder == soDescending ? QStringLiteral("desc")
-                                                                    : QString();
+        o[QStringLiteral("sort")] = GridLayoutText::SortName(c->fSortOrder);
         cols.append(o);
     }
     root[QStringLiteral("columns")] = cols;
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return GridLayoutText::ToText(root);
 }
 
 bool TcxTreeList::RestoreFromText(const QString& text, QString* error) {
@@ -664,14 +660,9 @@ bool TcxTreeList::RestoreFromText(const QString& text, QString* error) {
         if (error) *error = QStringLiteral("Ağaç liste tasarımı okunamadı: %1").arg(why);
         return false;
     };
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject() ||
-        doc.object().value(QStringLiteral("format")).toString() != QLatin1String("kavlor-tree-layout"))
-        return fail(QStringLiteral("metin bozuk ya da bir tasarım değil."));
-    const QJsonObject root = doc.object();
-    const int version = root.value(QStringLiteral("version")).toInt(-1);
-    if (version != 1)
-        return fail(QStringLiteral("tasarım bu program sürümüyle okunamıyor (sürüm %1).").arg(version));
+    QJsonObject root;
+    QString why;
+    if (!GridLayoutText::Read(text, "kavlor-tree-layout", 1, root, why)) return fail(why);
     struct TPlan {
         TcxTreeListColumn* c;
         bool visible;
@@ -690,13 +681,10 @@ bool TcxTreeList::RestoreFromText(const QString& text, QString* error) {
         if (!w.isDouble() || w.toInt(-1) < 0 || w.toInt() > 10000 ||
             !o.value(QStringLiteral("visible")).isBool())
             return fail(QStringLiteral("\"%1\" sütununun değerleri geçersiz.").arg(name));
-        const QString s = o.value(QStringLiteral("sort")).toString();
-        if (!s.isEmpty() && s != QLatin1String("asc") && s != QLatin1String("desc"))
+        TcxDataSortOrder so = soNone;
+        if (!GridLayoutText::SortFromName(o.value(QStringLiteral("sort")).toString(), so))
             return fail(QStringLiteral("\"%1\" sütununun sıralaması geçersiz.").arg(name));
-        plan.push_back({c, o.value(QStringLiteral("visible")).toBool(), w.toInt(),
-                        s == QLatin1String("asc")    ? soAscending
-                        : s == QLatin1String("desc") ? soDescending
-                                                     : soNone});
+        plan.push_back({c, o.value(QStringLiteral("visible")).toBool(), w.toInt(), so});
     }
     BeginUpdate();
     fOrder.clear();

@@ -1,12 +1,12 @@
 #include "platform/ui/VerticalGrid.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridFormat.h"
+#include "platform/ui/GridLayoutText.h"
 #include "platform/ui/TreeList.h"
 
 #include <QHeaderView>
 #include <QIODevice>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -203,9 +203,7 @@ QTreeView* TcxVerticalGrid::Site() const {
 }
 
 QString TcxVerticalGrid::StoreToText() const {
-    QJsonObject root;
-    root[QStringLiteral("format")] = QStringLiteral("kavlor-vertical-grid-layout");
-    root[QStringLiteral("version")] = 1;
+    QJsonObject root = GridLayoutText::New("kavlor-vertical-grid-layout", 1);
     root[QStringLiteral("headerWidth")] = HeaderWidth();
     QJsonArray rows;
     for (const auto& r : fRows) {
@@ -216,7 +214,7 @@ QString TcxVerticalGrid::StoreToText() const {
         rows.append(o);
     }
     root[QStringLiteral("rows")] = rows;
-    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+    return GridLayoutText::ToText(root);
 }
 
 bool TcxVerticalGrid::RestoreFromText(const QString& text, QString* error) {
@@ -224,14 +222,9 @@ bool TcxVerticalGrid::RestoreFromText(const QString& text, QString* error) {
         if (error) *error = QStringLiteral("Özellik listesi tasarımı okunamadı: %1").arg(why);
         return false;
     };
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject() || doc.object().value(QStringLiteral("format")).toString() !=
-                               QLatin1String("kavlor-vertical-grid-layout"))
-        return fail(QStringLiteral("metin bozuk ya da bir tasarım değil."));
-    const QJsonObject root = doc.object();
-    const int version = root.value(QStringLiteral("version")).toInt(-1);
-    if (version != 1)
-        return fail(QStringLiteral("tasarım bu program sürümüyle okunamıyor (sürüm %1).").arg(version));
+    QJsonObject root;
+    QString why;
+    if (!GridLayoutText::Read(text, "kavlor-vertical-grid-layout", 1, root, why)) return fail(why);
     const int width = root.value(QStringLiteral("headerWidth")).toInt(-1);
     if (width < 0 || width > 10000) return fail(QStringLiteral("başlık genişliği geçersiz."));
     struct TPlan {
