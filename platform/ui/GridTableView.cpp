@@ -277,9 +277,9 @@ protected:
         initStyleOption(&opt);
         opt.rect = r;
         opt.section = logical;
-        opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         opt.text = model() ? model()->headerData(logical, Qt::Horizontal).toString() : QString();
         TcxGridColumn* c = logical < fView->ColumnCount() ? fView->Columns(logical) : nullptr;
+        opt.textAlignment = (c ? c->Alignment() : Qt::AlignLeft) | Qt::AlignVCenter;
         if (c && c->SortOrder() != soNone)
             opt.sortIndicator =
                 c->SortOrder() == soAscending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
@@ -1494,6 +1494,17 @@ void TcxGridTableView::SetFilterRowInfoText(const QString& v) {
         e->setPlaceholderText(v);
 }
 
+QString TcxGridTableView::FilterCaption() const {
+    QStringList parts;
+    if (d->ShowFilterRow)
+        for (TcxGridColumn* c : d->Order) {
+            const QString t = d->FilterTexts[size_t(c->Index())].trimmed();
+            if (!t.isEmpty()) parts << QStringLiteral("%1 içinde '%2'").arg(c->fCaption, t);
+        }
+    if (!d->Query.IsEmpty()) parts << QStringLiteral("Arama '%1'").arg(fFindPanel->Text().trimmed());
+    return parts.join(QStringLiteral(" ve "));
+}
+
 QString TcxGridTableView::FilterRowText(TcxGridColumn* column) const {
     return column ? d->FilterTexts.at(size_t(column->Index())) : QString();
 }
@@ -1963,6 +1974,26 @@ bool TcxGridTableView::handleKey(QKeyEvent* e) {
     if (OnKeyDown) OnKeyDown(this, key, mods, handled);
     if (handled) return true;
     const int row = fTable->currentIndex().row();
+    if (IncSearch && IncSearchItem && (!fEditing || IncSearchItem->ReadOnly())) {
+        const QString typed = e->text();
+        const bool letter =
+            !typed.isEmpty() && typed.at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier));
+        if (letter || (key == Qt::Key_Backspace && !fIncText.isEmpty())) {
+            const QString wanted = letter ? fIncText + typed : fIncText.left(fIncText.size() - 1);
+            const QString folded = TurkishCollation::Fold(wanted);
+            for (int r = 0; r < RowCount(); ++r) {
+                const int rec = RowRecordIndex(r);
+                if (rec < 0) continue;
+                if (TurkishCollation::Fold(DisplayText(rec, IncSearchItem->Index())).startsWith(folded)) {
+                    fIncText = wanted;
+                    SetFocusedRowIndex(r);
+                    break;
+                }
+            }
+            return true; // a letter that finds nothing is swallowed, not typed into a cell
+        }
+        fIncText.clear();
+    }
     const int g = d->Model->GroupOfRow(row);
     if (g >= 0) {
         const bool open = d->Model->Groups[size_t(g)].Expanded;

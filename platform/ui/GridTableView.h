@@ -200,6 +200,8 @@ public:
     QString FilterRowInfoText() const { return fFilterInfoText; }
     void SetFilterRowInfoText(const QString& v);
     QString FilterRowText(TcxGridColumn* column) const;
+    // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
+    QString FilterCaption() const;
     void SetFilterRowText(TcxGridColumn* column, const QString& text);
     bool Editing() const { return fEditing; }
     void SetEditing(bool v);
@@ -207,6 +209,11 @@ public:
     bool GoToNextCellOnEnter = false;
     bool FocusCellOnCycle = true;
     bool AlwaysExpandGroups = false;
+    // Typing in a view that is not being edited moves to the first row whose IncSearchItem text
+    // begins with what was typed (Turkish case); Backspace takes a letter back, moving clears it.
+    bool IncSearch = false;
+    TcxGridColumn* IncSearchItem = nullptr;
+    QString IncSearchText() const { return fIncText; }
     QString Name() const { return objectName(); }
 
     // ---- the find panel (Ctrl+F opens it, Esc closes it)
@@ -316,6 +323,7 @@ private:
     int fFocusedRecord = -1;
     TcxGridColumn* fFocusedColumn = nullptr;
     bool fSyncing = false;
+    QString fIncText;
 };
 
 // A view bound to a data set: one column per field by default (CreateAllColumns), or columns

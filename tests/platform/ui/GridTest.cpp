@@ -275,6 +275,27 @@ TEST_F(UnboundGrid, EnterMovesToTheNextCellThenTheNextRow) {
     EXPECT_EQ(inserted, 1);
 }
 
+TEST_F(UnboundGrid, IncrementalSearchOnTheTitleColumn) {
+    view.SetEditing(false);
+    view.IncSearch = true;
+    view.IncSearchItem = unvan;
+    view.Site()->setFocus();
+    view.SetFocusedRecordIndex(0);
+    TypeText(view.Site(), QStringLiteral("İL"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 2); // İlker, not Irmak
+    TypeText(view.Site(), QStringLiteral("x"));
+    EXPECT_EQ(view.IncSearchText(), QStringLiteral("İL")); // nothing begins so: kept
+    QTest::keyClick(view.Site(), Qt::Key_Backspace);
+    QTest::keyClick(view.Site(), Qt::Key_Backspace);
+    TypeText(view.Site(), QStringLiteral("ı"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 1); // Irmak (ı), then ışık would follow
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_TRUE(view.IncSearchText().isEmpty());
+    view.SetShowFilterRow(true);
+    view.SetFilterRowText(sehir, QStringLiteral("ank"));
+    EXPECT_EQ(view.FilterCaption(), QStringLiteral("Şehir içinde 'ank'"));
+}
+
 TEST_F(UnboundGrid, UpdateBracketArrangesOnce) {
     unvan->SetSortOrder(soAscending);
     QSignalSpy resets(view.ViewModel(), &QAbstractItemModel::modelReset);
