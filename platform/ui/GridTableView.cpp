@@ -471,6 +471,41 @@ public:
         p->restore();
     }
 
+    // Columns with an editor kind of their own edit through it, with values, not texts.
+    TcxInplaceEditorProvider* Provider(const QModelIndex& i) const {
+        return i.column() < fView->ColumnCount() ? fView->Columns(i.column())->Properties() : nullptr;
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o,
+                          const QModelIndex& i) const override {
+        if (TcxInplaceEditorProvider* p = Provider(i)) {
+            QWidget* w = p->CreateInplaceEditor(parent);
+            w->setAutoFillBackground(true);
+            return w;
+        }
+        return QStyledItemDelegate::createEditor(parent, o, i);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        if (TcxInplaceEditorProvider* p = Provider(i)) {
+            const int rec = fView->d->Model->RecordOfRow(i.row());
+            p->SetInplaceValue(editor, rec >= 0 ? fView->Value(rec, i.column()) : Variant::null());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, i);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (TcxInplaceEditorProvider* p = Provider(i)) {
+            const int rec = fView->d->Model->RecordOfRow(i.row());
+            if (rec < 0) return;
+            try {
+                fView->SetValue(rec, i.column(), p->InplaceValue(editor));
+            } catch (const Exception& e) {
+                if (fView->OnDataError) fView->OnDataError(fView, e);
+            }
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, m, i);
+    }
+
 protected:
     bool eventFilter(QObject* editor, QEvent* e) override {
         if (e->type() == QEvent::KeyPress && fView->GoToNextCellOnEnter) {

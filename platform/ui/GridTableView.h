@@ -27,6 +27,16 @@ class TDataSetModel;
 class TField;
 
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+
+// What an editor kind gives a column to edit its cells in place: the editors' properties objects
+// implement it, so one kind of editor serves forms and grid cells alike.
+class TcxInplaceEditorProvider {
+public:
+    virtual ~TcxInplaceEditorProvider() = default;
+    virtual QWidget* CreateInplaceEditor(QWidget* parent) = 0;
+    virtual void SetInplaceValue(QWidget* editor, const Variant& value) = 0;
+    virtual Variant InplaceValue(QWidget* editor) const = 0;
+};
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 
 // One column of a table view. Setters repaint or re-arrange the view as needed.
@@ -74,6 +84,10 @@ public:
     int GroupIndex() const;                // -1 when not grouped
     void SetGroupIndex(int v);             // -1 ungroups
 
+    // The in-place editor of the cells (not owned); the plain text editor when none.
+    TcxInplaceEditorProvider* Properties() const { return fProperties; }
+    void SetProperties(TcxInplaceEditorProvider* v) { fProperties = v; }
+
     // Fitting the width to the header and the cell texts.
     void ApplyBestFit();
 
@@ -98,6 +112,7 @@ private:
     mutable TField* fField = nullptr;
     int fBand = -1;
     TcxDataSortOrder fSortOrder = soNone;
+    TcxInplaceEditorProvider* fProperties = nullptr;
 };
 
 struct TcxGridSummaryItem {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -294,6 +295,36 @@ TEST_F(UnboundGrid, IncrementalSearchOnTheTitleColumn) {
     view.SetShowFilterRow(true);
     view.SetFilterRowText(sehir, QStringLiteral("ank"));
     EXPECT_EQ(view.FilterCaption(), QStringLiteral("Şehir içinde 'ank'"));
+}
+
+TEST_F(UnboundGrid, ColumnEditsThroughItsEditorKind) {
+    // An editor kind that edits whole liras in a spin box.
+    struct TLiraSpin : TcxInplaceEditorProvider {
+        QWidget* CreateInplaceEditor(QWidget* parent) override {
+            auto* s = new QSpinBox(parent);
+            s->setRange(0, 1000000);
+            return s;
+        }
+        void SetInplaceValue(QWidget* e, const Variant& v) override {
+            static_cast<QSpinBox*>(e)->setValue(int(v.toCurrency().trunc()));
+        }
+        Variant InplaceValue(QWidget* e) const override {
+            return Variant(Currency(static_cast<QSpinBox*>(e)->value()));
+        }
+    } spin;
+    tutar->SetProperties(&spin);
+    view.GoToNextCellOnEnter = true;
+    view.SetFocusedRecordIndex(1);
+    view.SetFocusedColumn(tutar);
+    view.Site()->setFocus();
+    QTest::keyClick(view.Site(), Qt::Key_F2);
+    auto* editor = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->value(), 0); // 0,10 in whole liras
+    editor->setValue(250);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(view.Value(1, tutar->Index()).toCurrency(), Currency(250));
+    EXPECT_EQ(view.FocusedRecordIndex(), 2);
 }
 
 TEST_F(UnboundGrid, UpdateBracketArrangesOnce) {
