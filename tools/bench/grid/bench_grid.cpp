@@ -154,6 +154,16 @@ int main(int argc, char** argv) {
                 same = same && found == view.FilteredRecordCount();
                 view.SetFindText(QString());
             }
+        // Sorting and grouping the same rows, for the record (no baseline).
+        QElapsedTimer t;
+        t.start();
+        view.ColumnByFieldName(QStringLiteral("UNVANI"))->SetSortOrder(soAscending);
+        (void)view.grab();
+        const double sortMs = ms(t);
+        t.restart();
+        view.ColumnByFieldName(QStringLiteral("SEHIR"))->SetGroupIndex(0);
+        (void)view.grab();
+        std::printf("bench_grid sort %d rows %.0f ms, group them %.0f ms\n", kFindRows, sortMs, ms(t));
         std::printf(
             "bench_grid find keystroke: %d rows, plain pass %.1f ms, grid %.1f ms, ratio %.3f (target <= "
             "2)%s\n",
