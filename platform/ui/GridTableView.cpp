@@ -1,0 +1,2094 @@
+#include "platform/ui/GridTableView.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/ui/FindPanel.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/GridTableViewPrivate.h"
+#include "platform/ui/TurkishCollation.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+// =============================================================================================
+// The unbound view's records.
+
+class TcxGridMemoryModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    std::vector<std::vector<Variant>> Rows;
+    int Columns = 0;
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(Rows.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Columns; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole || !i.isValid()) return {};
+        return Cell(i.row(), i.column()).toString();
+    }
+    const Variant& Cell(int r, int c) const {
+        static const Variant none;
+        if (r < 0 || r >= int(Rows.size())) return none;
+        const auto& row = Rows[size_t(r)];
+        return c >= 0 && c < int(row.size()) ? row[size_t(c)] : none;
+    }
+    void SetColumns(int n) {
+        Columns = n;
+        for (auto& r : Rows)
+            r.resize(size_t(n));
+    }
+    void SetRowCount(int n) {
+        n = std::max(0, n);
+        const int old = int(Rows.size());
+        if (n < old) {
+            beginRemoveRows({}, n, old - 1);
+            Rows.resize(size_t(n));
+            endRemoveRows();
+        } else if (n > old) {
+            beginInsertRows({}, old, n - 1);
+            Rows.resize(size_t(n), std::vector<Variant>(size_t(Columns)));
+            endInsertRows();
+        }
+    }
+    void RemoveRow(int r) {
+        beginRemoveRows({}, r, r);
+        Rows.erase(Rows.begin() + r);
+        endRemoveRows();
+    }
+    void SetCell(int r, int c, const Variant& v) {
+        auto& row = Rows.at(size_t(r));
+        if (c >= int(row.size())) row.resize(size_t(c) + 1);
+        row[size_t(c)] = v;
+        emit dataChanged(index(r, c), index(r, c));
+    }
+};
+
+// =============================================================================================
+// What the table shows: group rows and records in view order, a proxy of row numbers over the
+// source. Without sorting, grouping or filtering the rows are the source's own (no index kept).
+
+class TcxGridViewModel : public QAbstractTableModel {
+public:
+    explicit TcxGridViewModel(TcxGridTableView* v) : QAbstractTableModel(v), fView(v) {}
+
+    struct TGroup {
+        int Level = 0;
+        int Column = 0;
+        int Begin = 0, End = 0; // positions in Records
+        int Parent = -1;
+        std::vector<int> Children;
+        bool Expanded = false;
+        QString Key;
+    };
+
+    TcxGridTableView* fView;
+    bool Identity = true;
+    int IdentityCount = 0;
+    std::vector<int> Records; // filtered records in view order (unless Identity)
+    std::vector<TGroup> Groups;
+    std::vector<int> Rows; // >= 0 record, < 0 group -(g+1); empty: rows are Records
+    bool RowsAreRecords = true;
+    mutable std::vector<int> RowOfRecord; // built on demand
+    mutable bool RowOfRecordValid = false;
+    std::set<QString> ExpandedKeys;
+
+    int RowTotal() const {
+        if (Identity) return IdentityCount;
+        return RowsAreRecords ? int(Records.size()) : int(Rows.size());
+    }
+    int RowCode(int row) const {
+        if (row < 0 || row >= RowTotal()) return INT_MIN;
+        if (Identity) return row;
+        return RowsAreRecords ? Records[size_t(row)] : Rows[size_t(row)];
+    }
+    int RecordOfRow(int row) const {
+        const int c = RowCode(row);
+        return c >= 0 ? c : -1;
+    }
+    int GroupOfRow(int row) const {
+        const int c = RowCode(row);
+        return c < 0 && c != INT_MIN ? -c - 1 : -1;
+    }
+    int FilteredCount() const { return Identity ? IdentityCount : int(Records.size()); }
+    int FilteredRecord(int i) const {
+        if (i < 0 || i >= FilteredCount()) return -1;
+        return Identity ? i : Records[size_t(i)];
+    }
+    int RowOf(int record) const {
+        if (record < 0) return -1;
+        if (Identity) return record < IdentityCount ? record : -1;
+        if (!RowOfRecordValid) {
+            RowOfRecord.assign(size_t(std::max(0, fView->RecordCount())), -1);
+            for (int r = 0; r < RowTotal(); ++r) {
+                const int rec = RecordOfRow(r);
+                if (rec >= 0 && rec < int(RowOfRecord.size())) RowOfRecord[size_t(rec)] = r;
+            }
+            RowOfRecordValid = true;
+        }
+        return record < int(RowOfRecord.size()) ? RowOfRecord[size_t(record)] : -1;
+    }
+    // The group (innermost) holding a record position, -1 when none.
+    int GroupOfPosition(int pos) const {
+        int g = -1;
+        const std::vector<int>* level = nullptr;
+        std::vector<int> tops;
+        for (size_t i = 0; i < Groups.size(); ++i)
+            if (Groups[i].Parent < 0) tops.push_back(int(i));
+        level = &tops;
+        for (;;) {
+            int found = -1;
+            for (int c : *level)
+                if (pos >= Groups[size_t(c)].Begin && pos < Groups[size_t(c)].End) found = c;
+            if (found < 0) return g;
+            g = found;
+            if (Groups[size_t(g)].Children.empty()) return g;
+            level = &Groups[size_t(g)].Children;
+        }
+    }
+
+    void Flatten() {
+        RowOfRecordValid = false;
+        if (Groups.empty()) {
+            RowsAreRecords = true;
+            Rows.clear();
+            return;
+        }
+        RowsAreRecords = false;
+        Rows.clear();
+        std::function<void(int)> add = [&](int g) {
+            Rows.push_back(-g - 1);
+            const TGroup& gr = Groups[size_t(g)];
+            if (!gr.Expanded) return;
+            if (!gr.Children.empty()) {
+                for (int c : gr.Children)
+                    add(c);
+            } else {
+                for (int p = gr.Begin; p < gr.End; ++p)
+                    Rows.push_back(Records[size_t(p)]);
+            }
+        };
+        for (size_t i = 0; i < Groups.size(); ++i)
+            if (Groups[i].Parent < 0) add(int(i));
+    }
+
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
+
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : RowTotal(); }
+    int columnCount(const QModelIndex& p = {}) const override {
+        return p.isValid() ? 0 : fView->ColumnCount();
+    }
+    QVariant data(const QModelIndex& i, int role) const override;
+    bool setData(const QModelIndex& i, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || section < 0 || section >= fView->ColumnCount()) return {};
+        if (role == Qt::DisplayRole) return fView->Columns(section)->Caption();
+        return {};
+    }
+    bool canFetchMore(const QModelIndex& p) const override {
+        return !p.isValid() && Identity && fView->fUpdateCount == 0 && fView->SourceCanFetchMore();
+    }
+    void fetchMore(const QModelIndex& p) override {
+        if (!p.isValid() && Identity) fView->SourceFetchMore();
+    }
+
+    // Source signals while the rows are the source's own.
+    void SourceInserted(int first, int last) {
+        beginInsertRows({}, first, last);
+        IdentityCount += last - first + 1;
+        endInsertRows();
+    }
+    // Told before the source drops the rows: the table lets go of them first.
+    void SourceRemoved(int first, int last) {
+        beginRemoveRows({}, first, last);
+        IdentityCount -= last - first + 1;
+        endRemoveRows();
+    }
+    void RowsChanged(int first, int last) {
+        if (columnCount() == 0) return;
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+    }
+};
+
+// =============================================================================================
+// Private parts of the view.
+
+// ---- the column header: band captions above, the filter row under the captions -------------
+
+class TcxGridHeader : public QHeaderView {
+public:
+    TcxGridHeader(TcxGridTableView* v, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), fView(v) {
+        setSectionsClickable(true);
+        setSectionsMovable(true);
+        setHighlightSections(false);
+        setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    int BandHeight() const { return fView->BandCount() > 0 ? CaptionHeight() : 0; }
+    int FilterHeight() const { return fView->d->ShowFilterRow ? fontMetrics().height() + 8 : 0; }
+    int CaptionHeight() const { return QHeaderView::sizeHint().height(); }
+    QSize sizeHint() const override {
+        QSize s = QHeaderView::sizeHint();
+        s.setHeight(CaptionHeight() + BandHeight() + FilterHeight());
+        return s;
+    }
+    // The filter boxes sit under the captions; those of fixed columns on the fixed part's header.
+    void LayoutFilterEdits() {
+        if (FixedPart) return;
+        const int top = BandHeight() + CaptionHeight();
+        const int h = FilterHeight();
+        auto& edits = fView->d->FilterEdits;
+        QTableView* fixedTable =
+            fView->fFixedTable && fView->fFixedTable->isVisible() ? fView->fFixedTable : nullptr;
+        for (size_t i = 0; i < edits.size(); ++i) {
+            QLineEdit* e = edits[i];
+            const int li = int(i);
+            if (h == 0 || isSectionHidden(li) || li >= count()) {
+                e->hide();
+                continue;
+            }
+            QHeaderView* target = this;
+            if (fixedTable && li < fView->ColumnCount() && fView->Columns(li)->Fixed())
+                target = fixedTable->horizontalHeader();
+            if (e->parentWidget() != target->viewport()) e->setParent(target->viewport());
+            e->setGeometry(target->sectionViewportPosition(li), top, target->sectionSize(li), h);
+            e->show();
+            e->raise();
+        }
+    }
+    bool FixedPart = false;
+
+protected:
+    void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+        const QRect r(rect.left(), BandHeight(), rect.width(), CaptionHeight());
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = r;
+        opt.section = logical;
+        opt.text = model() ? model()->headerData(logical, Qt::Horizontal).toString() : QString();
+        TcxGridColumn* c = logical < fView->ColumnCount() ? fView->Columns(logical) : nullptr;
+        opt.textAlignment = (c ? c->Alignment() : Qt::AlignLeft) | Qt::AlignVCenter;
+        if (c && c->SortOrder() != soNone)
+            opt.sortIndicator =
+                c->SortOrder() == soAscending ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        opt.position = QStyleOptionHeader::Middle;
+        p->save();
+        style()->drawControl(QStyle::CE_Header, &opt, p, this);
+        p->restore();
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QHeaderView::paintEvent(e);
+        QPainter p(viewport());
+        if (BandHeight() > 0) PaintBands(p);
+        if (FilterHeight() > 0)
+            p.fillRect(QRect(0, BandHeight() + CaptionHeight(), viewport()->width(), FilterHeight()),
+                       palette().brush(QPalette::Base));
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QHeaderView::resizeEvent(e);
+        LayoutFilterEdits();
+    }
+
+private:
+    void PaintBands(QPainter& p) {
+        // Bands span their columns in visual order; a band met again further right is painted
+        // again there.
+        const int n = count();
+        int v = 0;
+        while (v < n) {
+            const int li = logicalIndex(v);
+            if (isSectionHidden(li)) {
+                ++v;
+                continue;
+            }
+            const int band = li < fView->ColumnCount() ? fView->Columns(li)->BandIndex() : -1;
+            int left = sectionViewportPosition(li), right = left + sectionSize(li);
+            int w = v + 1;
+            while (w < n) {
+                const int lj = logicalIndex(w);
+                if (isSectionHidden(lj)) {
+                    ++w;
+                    continue;
+                }
+                if ((lj < fView->ColumnCount() ? fView->Columns(lj)->BandIndex() : -1) != band) break;
+                right = sectionViewportPosition(lj) + sectionSize(lj);
+                ++w;
+            }
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = QRect(left, 0, right - left, BandHeight());
+            opt.textAlignment = Qt::AlignCenter;
+            opt.text = band >= 0 && band < fView->BandCount() ? fView->Bands(band).Caption : QString();
+            opt.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+            v = w;
+        }
+    }
+    TcxGridTableView* fView;
+};
+
+// ---- the site: the table itself, painting group rows across the whole width ----------------
+
+class TcxGridSite : public QTableView {
+public:
+    TcxGridSite(TcxGridTableView* v, QWidget* parent) : QTableView(parent), fView(v) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QTableView::paintEvent(e);
+        auto* m = fView->d->Model;
+        if (m->Identity || m->Groups.empty()) return;
+        QPainter p(viewport());
+        const int first = rowAt(0), last = rowAt(viewport()->height() - 1);
+        const int end = last < 0 ? m->RowTotal() - 1 : last;
+        for (int r = std::max(0, first); r <= end && r >= 0; ++r) {
+            const int g = m->GroupOfRow(r);
+            if (g < 0) continue;
+            const QRect rect(0, rowViewportPosition(r), viewport()->width(), rowHeight(r));
+            const bool current = currentIndex().row() == r;
+            p.fillRect(rect, palette().brush(current ? QPalette::Highlight : QPalette::AlternateBase));
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawLine(rect.bottomLeft(), rect.bottomRight());
+            const int indent = m->Groups[size_t(g)].Level * 16;
+            QStyleOption opt;
+            opt.initFrom(this);
+            opt.rect = QRect(rect.left() + indent + 2, rect.top(), 14, rect.height());
+            opt.state = QStyle::State_Children | QStyle::State_Enabled |
+                        (m->Groups[size_t(g)].Expanded ? QStyle::State_Open : QStyle::State_None);
+            style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, &p, this);
+            QFont f = font();
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(palette().color(current ? QPalette::HighlightedText : QPalette::Text));
+            p.drawText(rect.adjusted(indent + 20, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                       fView->GroupRowText(r));
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        const int r = rowAt(e->pos().y());
+        auto* m = fView->d->Model;
+        const int g = m->GroupOfRow(r);
+        if (g >= 0 && e->button() == Qt::LeftButton) {
+            const int indent = m->Groups[size_t(g)].Level * 16;
+            selectionModel()->setCurrentIndex(model()->index(r, std::max(0, currentIndex().column())),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+            if (e->pos().x() < indent + 20) fView->SetRowExpanded(r, !m->Groups[size_t(g)].Expanded);
+            return;
+        }
+        QTableView::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        const int r = rowAt(e->pos().y());
+        auto* m = fView->d->Model;
+        const int g = m->GroupOfRow(r);
+        if (g >= 0) {
+            fView->SetRowExpanded(r, !m->Groups[size_t(g)].Expanded);
+            return;
+        }
+        QTableView::mouseDoubleClickEvent(e);
+        if (fView->OnDblClick && r >= 0) fView->OnDblClick(fView);
+    }
+    void scrollContentsBy(int dx, int dy) override {
+        QTableView::scrollContentsBy(dx, dy);
+        if (dx) fView->d->Header->LayoutFilterEdits();
+    }
+
+private:
+    TcxGridTableView* fView;
+};
+
+// ---- cells: find matches highlighted, group rows left to the site ---------------------------
+
+class TcxGridDelegate : public QStyledItemDelegate {
+public:
+    TcxGridDelegate(TcxGridTableView* v) : QStyledItemDelegate(v), fView(v) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (fView->d->Model->GroupOfRow(index.row()) >= 0) return; // the site paints it
+        const auto terms = fView->d->Query.HighlightTerms();
+        if (terms.empty() || !fView->FindPanel()->HighlightSearchResults) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* st = opt.widget ? opt.widget->style() : QApplication::style();
+        st->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        const QRect tr =
+            st->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget).adjusted(2, 0, -2, 0);
+        const QFontMetrics fm(opt.font);
+        const QString shown = fm.elidedText(text, Qt::ElideRight, tr.width());
+        int x = tr.left();
+        if (opt.displayAlignment & Qt::AlignRight) x = tr.right() - fm.horizontalAdvance(shown);
+        // Marks: which characters fall in a match.
+        std::vector<char> mark(size_t(shown.size()), 0);
+        for (const QString& t : terms) {
+            int from = 0;
+            while (!t.isEmpty()) {
+                const int at = TurkishCollation::IndexOfFolded(shown, t, from);
+                if (at < 0) break;
+                for (int k = at; k < at + t.size() && k < int(mark.size()); ++k)
+                    mark[size_t(k)] = 1;
+                from = at + int(t.size());
+            }
+        }
+        const bool selected = opt.state & QStyle::State_Selected;
+        p->save();
+        p->setFont(opt.font);
+        int i = 0;
+        while (i < shown.size()) {
+            int j = i;
+            while (j < shown.size() && mark[size_t(j)] == mark[size_t(i)])
+                ++j;
+            const QString part = shown.mid(i, j - i);
+            const int w = fm.horizontalAdvance(part);
+            const QRect pr(x, tr.top(), w, tr.height());
+            if (mark[size_t(i)]) {
+                QColor hl = opt.palette.color(QPalette::Highlight);
+                hl.setAlpha(selected ? 255 : 90);
+                p->fillRect(pr.adjusted(0, 2, 0, -2), selected ? opt.palette.color(QPalette::Link) : hl);
+            }
+            p->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+            p->drawText(pr, Qt::AlignVCenter | Qt::AlignLeft, part);
+            x += w;
+            i = j;
+        }
+        p->restore();
+    }
+
+    // Columns with an editor kind of their own edit through it, with values, not texts.
+    TcxInplaceEditorProvider* Provider(const QModelIndex& i) const {
+        return i.column() < fView->ColumnCount() ? fView->Columns(i.column())->Properties() : nullptr;
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o,
+                          const QModelIndex& i) const override {
+        if (TcxInplaceEditorProvider* p = Provider(i)) {
+            QWidget* w = p->CreateInplaceEditor(parent);
+            w->setAutoFillBackground(true);
+            return w;
+        }
+        return QStyledItemDelegate::createEditor(parent, o, i);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        if (TcxInplaceEditorProvider* p = Provider(i)) {
+            const int rec = fView->d->Model->RecordOfRow(i.row());
+            p->SetInplaceValue(editor, rec >= 0 ? fView->Value(rec, i.column()) : Variant::null());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, i);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (TcxInplaceEditorProvider* p = Provider(i)) {
+            const int rec = fView->d->Model->RecordOfRow(i.row());
+            if (rec < 0) return;
+            try {
+                fView->SetValue(rec, i.column(), p->InplaceValue(editor));
+            } catch (const Exception& e) {
+                if (fView->OnDataError) fView->OnDataError(fView, e);
+            }
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, m, i);
+    }
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && fView->GoToNextCellOnEnter) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                auto* w = qobject_cast<QWidget*>(editor);
+                emit commitData(w);
+                emit closeEditor(w, QAbstractItemDelegate::NoHint);
+                QKeyEvent again(QEvent::KeyPress, k->key(), k->modifiers());
+                fView->handleKey(&again);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, e);
+    }
+
+private:
+    TcxGridTableView* fView;
+};
+
+// ---- the footer: summaries under their columns -----------------------------------------------
+
+class TcxGridFooter : public QWidget {
+public:
+    explicit TcxGridFooter(TcxGridTableView* v) : QWidget(v), fView(v) {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Button);
+    }
+    int Lines() const {
+        int n = 1;
+        for (int c = 0; c < fView->ColumnCount(); ++c) {
+            int k = 0;
+            for (const auto& it : fView->FooterSummaryItems())
+                if (it.Column == fView->Columns(c)) ++k;
+            n = std::max(n, k);
+        }
+        return n;
+    }
+    QSize sizeHint() const override { return {100, Lines() * (fontMetrics().height() + 6) + 4}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QTableView* t = fView->Site();
+        QHeaderView* h = t->horizontalHeader();
+        const int x0 =
+            t->frameWidth() + (t->verticalHeader()->isVisible() ? t->verticalHeader()->width() : 0);
+        const int lineH = fontMetrics().height() + 6;
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        for (int c = 0; c < fView->ColumnCount(); ++c) {
+            if (h->isSectionHidden(c)) continue;
+            const int x = x0 + h->sectionViewportPosition(c);
+            int line = 0;
+            const auto& items = fView->FooterSummaryItems();
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (items[i].Column != fView->Columns(c)) continue;
+                const QRect r(x + 1, 3 + line * lineH, h->sectionSize(c) - 2, lineH - 2);
+                p.setPen(palette().color(QPalette::Mid));
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                p.setPen(palette().color(QPalette::ButtonText));
+                p.drawText(r.adjusted(3, 0, -3, 0), int(fView->Columns(c)->Alignment() | Qt::AlignVCenter),
+                           fView->FooterSummaryText(int(i)));
+                ++line;
+            }
+        }
+    }
+
+private:
+    TcxGridTableView* fView;
+};
+
+// =============================================================================================
+// The model's cells.
+
+QVariant TcxGridViewModel::data(const QModelIndex& i, int role) const {
+    if (!i.isValid()) return {};
+    const int rec = RecordOfRow(i.row());
+    if (rec < 0 || rec >= fView->RecordCount() || i.column() >= fView->ColumnCount()) return {};
+    TcxGridColumn* c = fView->Columns(i.column());
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (GridValueKind(fView->ColumnValueType(c)) == TGridValueKind::Boolean && !c->OnGetDisplayText)
+            return QVariant();
+        return fView->DisplayText(rec, i.column());
+    }
+    case Qt::EditRole:
+        return GridEditText(fView->Value(rec, i.column()), GridValueKind(fView->ColumnValueType(c)));
+    case Qt::CheckStateRole: {
+        if (GridValueKind(fView->ColumnValueType(c)) != TGridValueKind::Boolean) return {};
+        const Variant v = fView->Value(rec, i.column());
+        bool b = false;
+        try {
+            b = !v.isNullOrEmpty() && v.toBool();
+        } catch (const Exception&) {
+        }
+        return b ? Qt::Checked : Qt::Unchecked;
+    }
+    case Qt::TextAlignmentRole:
+        return int(c->Alignment() | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool TcxGridViewModel::setData(const QModelIndex& i, const QVariant& value, int role) {
+    const int rec = RecordOfRow(i.row());
+    if (rec < 0 || i.column() >= fView->ColumnCount()) return false;
+    TcxGridColumn* c = fView->Columns(i.column());
+    const TGridValueKind kind = GridValueKind(fView->ColumnValueType(c));
+    Variant v;
+    if (role == Qt::CheckStateRole) {
+        v = Variant(value.toInt() == Qt::Checked);
+    } else if (role == Qt::EditRole) {
+        if (!GridParseText(value.toString(), kind, v)) return false;
+    } else {
+        return false;
+    }
+    try {
+        fView->SetValue(rec, i.column(), v);
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+Qt::ItemFlags TcxGridViewModel::flags(const QModelIndex& i) const {
+    if (!i.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (RecordOfRow(i.row()) < 0 || i.column() >= fView->ColumnCount()) return f;
+    TcxGridColumn* c = fView->Columns(i.column());
+    if (fView->Editing() && !c->ReadOnly() &&
+        (!fView->BoundView() || !c->Field() || c->Field()->CanModify())) {
+        if (GridValueKind(fView->ColumnValueType(c)) == TGridValueKind::Boolean)
+            f |= Qt::ItemIsUserCheckable;
+        else
+            f |= Qt::ItemIsEditable;
+    }
+    return f;
+}
+
+// =============================================================================================
+// Columns.
+
+int TcxGridColumn::Index() const {
+    for (int i = 0; i < fView->ColumnCount(); ++i)
+        if (fView->Columns(i) == this) return i;
+    return -1;
+}
+
+void TcxGridColumn::SetCaption(const QString& v) {
+    fCaption = v;
+    fView->columnChanged(this, false);
+}
+
+void TcxGridColumn::SetWidth(int v) {
+    fWidth = std::max(0, v);
+    fView->columnChanged(this, false);
+}
+
+void TcxGridColumn::SetVisible(bool v) {
+    if (fVisible == v) return;
+    fVisible = v;
+    fView->columnChanged(this, !fView->d->Query.IsEmpty());
+}
+
+int TcxGridColumn::VisibleIndex() const {
+    if (!fVisible) return -1;
+    int n = 0;
+    for (TcxGridColumn* c : fView->d->Order) {
+        if (c == this) return n;
+        if (c->fVisible) ++n;
+    }
+    return -1;
+}
+
+void TcxGridColumn::SetVisibleIndex(int v) {
+    auto& order = fView->d->Order;
+    order.erase(std::find(order.begin(), order.end(), this));
+    size_t at = order.size();
+    int n = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!order[i]->fVisible) continue;
+        if (n == v) {
+            at = i;
+            break;
+        }
+        ++n;
+    }
+    order.insert(order.begin() + long(at), this);
+    fView->rebuildHeader();
+}
+
+QString TcxGridColumn::ValueType() const {
+    return fView->ColumnValueType(this);
+}
+
+void TcxGridColumn::SetValueType(const QString& v) {
+    fValueType = v;
+    fView->columnChanged(this, true);
+}
+
+void TcxGridColumn::SetDisplayFormat(const QString& v) {
+    fDisplayFormat = v;
+    fView->columnChanged(this, false);
+}
+
+Qt::Alignment TcxGridColumn::Alignment() const {
+    if (fAlignmentSet) return fAlignment;
+    return GridNumericKind(GridValueKind(ValueType())) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+void TcxGridColumn::SetAlignment(Qt::Alignment v) {
+    fAlignment = v;
+    fAlignmentSet = true;
+    fView->columnChanged(this, false);
+}
+
+void TcxGridColumn::SetFixed(bool v) {
+    fFixed = v;
+    fView->updateFixedView();
+}
+
+void TcxGridColumn::SetFieldName(const QString& v) {
+    fFieldName = v;
+    fField = nullptr;
+    fView->columnChanged(this, true);
+}
+
+TField* TcxGridColumn::Field() const {
+    if (!fField && !fFieldName.isEmpty() && fView->BoundView()) {
+        auto* db = static_cast<TcxGridDBTableView*>(fView);
+        if (db->DataSet()) fField = db->DataSet()->FindField(fFieldName);
+    }
+    return fField;
+}
+
+void TcxGridColumn::SetBandIndex(int v) {
+    fBand = v;
+    fView->columnChanged(this, false);
+}
+
+void TcxGridColumn::SetSortOrder(TcxDataSortOrder v) {
+    auto& s = fView->d->SortCols;
+    const auto it = std::find(s.begin(), s.end(), this);
+    if (v == soNone && it != s.end()) s.erase(it);
+    if (v != soNone && it == s.end()) s.push_back(this);
+    fSortOrder = v;
+    fView->SourceChanged();
+}
+
+int TcxGridColumn::SortIndex() const {
+    const auto& s = fView->d->SortCols;
+    const auto it = std::find(s.begin(), s.end(), this);
+    return it == s.end() ? -1 : int(it - s.begin());
+}
+
+int TcxGridColumn::GroupIndex() const {
+    const auto& g = fView->d->GroupCols;
+    const auto it = std::find(g.begin(), g.end(), this);
+    return it == g.end() ? -1 : int(it - g.begin());
+}
+
+void TcxGridColumn::SetGroupIndex(int v) {
+    auto& g = fView->d->GroupCols;
+    const auto it = std::find(g.begin(), g.end(), this);
+    if (it != g.end()) g.erase(it);
+    if (v >= 0) g.insert(g.begin() + std::min<long>(v, long(g.size())), this);
+    fView->SourceChanged();
+    if (fView->fGroupByBox) fView->SetShowGroupByBox(fView->fShowGroupByBox);
+}
+
+void TcxGridColumn::ApplyBestFit() {
+    const int li = Index();
+    QTableView* t = fView->Site();
+    const QFontMetrics fm(t->font());
+    const QFontMetrics hf(t->horizontalHeader()->font());
+    int w = hf.horizontalAdvance(fCaption) + 28; // room for the sort mark
+    // Every row up to a bound, then the rows on screen: the bound keeps huge lists quick.
+    const int rows = fView->RowCount();
+    const int bound = std::min(rows, 20000);
+    auto measure = [&](int r) {
+        const int rec = fView->RowRecordIndex(r);
+        if (rec >= 0) w = std::max(w, fm.horizontalAdvance(fView->DisplayText(rec, li)) + 12);
+    };
+    for (int r = 0; r < bound; ++r)
+        measure(r);
+    const int first = t->rowAt(0), last = t->rowAt(t->viewport()->height() - 1);
+    for (int r = std::max(bound, first); r >= 0 && r <= last; ++r)
+        measure(r);
+    QFont bold = t->font();
+    bold.setBold(true);
+    const QFontMetrics bf(bold);
+    for (int i = 0; i < int(fView->FooterSummaryItems().size()); ++i)
+        if (fView->FooterSummaryItems()[size_t(i)].Column == this)
+            w = std::max(w, bf.horizontalAdvance(fView->FooterSummaryText(i)) + 14);
+    SetWidth(w);
+}
+
+// =============================================================================================
+// The view.
+
+TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>()) {
+    d->Memory = new TcxGridMemoryModel(this);
+    d->Model = new TcxGridViewModel(this);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    fGroupByBox = new QLabel(this);
+    fGroupByBox->setContentsMargins(6, 4, 6, 4);
+    fGroupByBox->setBackgroundRole(QPalette::Dark);
+    fGroupByBox->setForegroundRole(QPalette::BrightText);
+    fGroupByBox->setAutoFillBackground(true);
+    fGroupByBox->hide();
+    fFindPanel = new TcxFindPanel(this);
+    fTable = new TcxGridSite(this, this);
+    d->Header = new TcxGridHeader(this, fTable);
+    fTable->setHorizontalHeader(d->Header);
+    fTable->setModel(d->Model);
+    fTable->setItemDelegate(new TcxGridDelegate(this));
+    fTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    fTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    fTable->verticalHeader()->hide();
+    fTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fTable->verticalHeader()->setDefaultSectionSize(fTable->fontMetrics().height() + 6);
+    fTable->setWordWrap(false);
+    fTable->setAlternatingRowColors(false);
+    fTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fTable->installEventFilter(this);
+    fTable->viewport()->installEventFilter(this);
+    d->Footer = new TcxGridFooter(this);
+    d->Footer->hide();
+    lay->addWidget(fGroupByBox);
+    lay->addWidget(fFindPanel);
+    lay->addWidget(fTable, 1);
+    lay->addWidget(d->Footer);
+    setFocusProxy(fTable);
+
+    connect(fFindPanel, &TcxFindPanel::Applied, this, [this](const QString&) {
+        d->Query = fFindPanel->Query();
+        SourceChanged();
+    });
+    connect(d->Header, &QHeaderView::sectionClicked, this, &TcxGridTableView::handleSectionClicked);
+    d->Header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(d->Header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int li = d->Header->logicalIndexAt(p);
+        QMenu* m = CreateHeaderMenu(li >= 0 && li < ColumnCount() ? Columns(li) : nullptr, this);
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->popup(d->Header->mapToGlobal(p));
+    });
+    connect(d->Header, &QHeaderView::sectionResized, this, [this](int li, int, int size) {
+        if (li < ColumnCount()) Columns(li)->fWidth = size;
+        d->Header->LayoutFilterEdits();
+        d->Footer->update();
+    });
+    connect(d->Header, &QHeaderView::sectionMoved, this, [this](int, int, int) {
+        if (fSyncing) return;
+        // The user dragged a column: the visual order of the visible columns follows the header.
+        std::vector<TcxGridColumn*> order;
+        for (int v = 0; v < d->Header->count(); ++v)
+            order.push_back(Columns(d->Header->logicalIndex(v)));
+        d->Order = order;
+        d->Header->LayoutFilterEdits();
+        d->Footer->update();
+    });
+    connect(fTable->horizontalScrollBar(), &QScrollBar::valueChanged, d->Footer,
+            qOverload<>(&QWidget::update));
+    connect(d->Model, &QAbstractItemModel::modelReset, this, [this] { d->SelectedValid = false; });
+    connect(d->Model, &QAbstractItemModel::rowsInserted, this, [this] { d->SelectedValid = false; });
+    connect(d->Model, &QAbstractItemModel::rowsRemoved, this, [this] { d->SelectedValid = false; });
+    connect(fTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TcxGridTableView::handleCurrentChanged);
+    connect(fTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        d->SelectedValid = false;
+        if (fSyncing) return;
+        if (OnSelectionChanged) OnSelectionChanged(this);
+        emit SelectionChanged();
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool was = old && isAncestorOf(old), is = now && isAncestorOf(now);
+        if (!was && is) emit FocusEntered();
+        if (was && !is) emit FocusLeft();
+    });
+    attachSource();
+}
+
+TcxGridTableView::~TcxGridTableView() {
+    // The parts go before the columns and the private state they read.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(d->Memory, nullptr, this, nullptr);
+    fTable->removeEventFilter(this);
+    fTable->viewport()->removeEventFilter(this);
+    delete fFixedTable;
+    fFixedTable = nullptr;
+    delete fTable;
+    fTable = nullptr;
+    delete d->Footer;
+    d->Footer = nullptr;
+}
+
+void TcxGridTableView::attachSource() {
+    QAbstractItemModel* src = SourceModel();
+    if (!src) return;
+    connect(src, &QAbstractItemModel::modelReset, this, [this] {
+        if (d->Arranging) return;
+        columnsChanged();
+        SourceChanged();
+    });
+    connect(src, &QAbstractItemModel::layoutChanged, this, &TcxGridTableView::SourceChanged);
+    connect(src, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (d->Arranging) return;
+        if (d->Model->Identity && fUpdateCount == 0 && !fDirty && first == d->Model->IdentityCount)
+            d->Model->SourceInserted(first, last);
+        else
+            SourceChanged();
+        // A record appended or inserted in the data set is its current one.
+        if (SourceCurrentRecord() >= 0 && fUpdateCount == 0) SyncFocusToRecord(SourceCurrentRecord());
+    });
+    connect(src, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                if (d->Arranging) return;
+                if (d->Model->Identity && fUpdateCount == 0 && !fDirty && last < d->Model->IdentityCount) {
+                    d->Model->SourceRemoved(first, last);
+                }
+            });
+    connect(src, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int, int) {
+        if (d->Arranging) return;
+        if (!d->Model->Identity || fUpdateCount > 0 || fDirty || d->Model->IdentityCount != RecordCount())
+            SourceChanged();
+        if (SourceCurrentRecord() >= 0 && fUpdateCount == 0) SyncFocusToRecord(SourceCurrentRecord());
+        d->FooterValid = false;
+        d->Footer->update();
+    });
+    connect(src, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+        d->FooterValid = false;
+        if (fUpdateCount > 0) {
+            fDirty = true;
+            return;
+        }
+        if (d->Model->Identity) {
+            const bool arranged = !d->SortCols.empty() || !d->GroupCols.empty() || !d->Query.IsEmpty();
+            if (!arranged) d->Model->RowsChanged(a.row(), std::min(b.row(), d->Model->IdentityCount - 1));
+        } else {
+            for (int r = a.row(); r <= b.row(); ++r) {
+                const int row = d->Model->RowOf(r);
+                if (row >= 0) d->Model->RowsChanged(row, row);
+            }
+            // Sort, groups and filters follow a changed value once the current event is over.
+            if (!d->RearrangePending) {
+                d->RearrangePending = true;
+                QTimer::singleShot(0, this, [this] {
+                    d->RearrangePending = false;
+                    SourceChanged();
+                });
+            }
+        }
+        d->Footer->update();
+    });
+}
+
+QAbstractItemModel* TcxGridTableView::SourceModel() const {
+    return d->Memory;
+}
+
+QAbstractItemModel* TcxGridTableView::ViewModel() const {
+    return d->Model;
+}
+
+QString TcxGridTableView::ColumnValueType(const TcxGridColumn* c) const {
+    return c->fValueType;
+}
+
+TcxGridColumn* TcxGridTableView::CreateColumn(const QString& name) {
+    auto* c = new TcxGridColumn(this, name);
+    c->fCaption = name;
+    fColumns.emplace_back(c);
+    d->Order.push_back(c);
+    d->FilterTexts.emplace_back();
+    auto* e = new QLineEdit(d->Header->viewport());
+    e->setFrame(false);
+    e->setPlaceholderText(fFilterInfoText);
+    e->hide();
+    const int ci = int(fColumns.size()) - 1;
+    connect(e, &QLineEdit::textEdited, this, [this, e, ci] {
+        d->FilterTexts[size_t(ci)] = e->text();
+        SourceChanged();
+    });
+    d->FilterEdits.push_back(e);
+    d->Memory->SetColumns(int(fColumns.size()));
+    SourceChanged();
+    return c;
+}
+
+TcxGridColumn* TcxGridTableView::ColumnByName(const QString& name) const {
+    for (const auto& c : fColumns)
+        if (c->fName.compare(name, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
+TcxGridColumn* TcxGridTableView::ColumnByFieldName(const QString& fieldName) const {
+    for (const auto& c : fColumns)
+        if (c->fFieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
+int TcxGridTableView::VisibleColumnCount() const {
+    int n = 0;
+    for (const auto& c : fColumns)
+        n += c->fVisible ? 1 : 0;
+    return n;
+}
+
+TcxGridColumn* TcxGridTableView::VisibleColumns(int index) const {
+    int n = 0;
+    for (TcxGridColumn* c : d->Order)
+        if (c->fVisible && n++ == index) return c;
+    return nullptr;
+}
+
+void TcxGridTableView::ClearColumns() {
+    BeginUpdate();
+    d->SortCols.clear();
+    d->GroupCols.clear();
+    d->Order.clear();
+    d->FilterTexts.clear();
+    for (QLineEdit* e : d->FilterEdits)
+        delete e;
+    d->FilterEdits.clear();
+    fFooterItems.clear();
+    fGroupItems.clear();
+    fFocusedColumn = nullptr;
+    d->Model->BeginReset();
+    fColumns.clear();
+    d->Model->Identity = true;
+    d->Model->IdentityCount = 0;
+    d->Model->EndReset();
+    d->Memory->SetColumns(0);
+    fDirty = true;
+    EndUpdate();
+}
+
+void TcxGridTableView::ApplyBestFit() {
+    BeginUpdate();
+    for (TcxGridColumn* c : d->Order)
+        if (c->fVisible) c->ApplyBestFit();
+    EndUpdate();
+}
+
+int TcxGridTableView::AddBand(const QString& caption) {
+    fBands.push_back({caption, true});
+    d->Header->updateGeometry();
+    fTable->updateGeometry();
+    rebuildHeader();
+    return int(fBands.size()) - 1;
+}
+
+// ---- records --------------------------------------------------------------------------------
+
+int TcxGridTableView::RecordCount() const {
+    return d->Memory->rowCount();
+}
+
+void TcxGridTableView::SetRecordCount(int count) {
+    d->Memory->SetRowCount(count);
+}
+
+int TcxGridTableView::AppendRecord() {
+    d->Memory->SetRowCount(RecordCount() + 1);
+    return RecordCount() - 1;
+}
+
+void TcxGridTableView::DeleteRecord(int recordIndex) {
+    if (recordIndex < 0 || recordIndex >= RecordCount()) return;
+    if (BoundView()) {
+        auto* db = static_cast<TcxGridDBTableView*>(this);
+        TDataSet* ds = db->DataSet();
+        ds->SetRecNo(recordIndex + 1);
+        ds->Delete();
+        return;
+    }
+    d->Memory->RemoveRow(recordIndex);
+}
+
+Variant TcxGridTableView::Value(int recordIndex, int itemIndex) const {
+    return d->Memory->Cell(recordIndex, itemIndex);
+}
+
+void TcxGridTableView::SetValue(int recordIndex, int itemIndex, const Variant& value) {
+    if (recordIndex < 0 || recordIndex >= RecordCount() || itemIndex < 0 || itemIndex >= ColumnCount())
+        return;
+    d->Memory->SetCell(recordIndex, itemIndex, value);
+}
+
+QString TcxGridTableView::SourceDisplayText(int recordIndex, int itemIndex) const {
+    const TcxGridColumn* c = Columns(itemIndex);
+    return GridFormatValue(Value(recordIndex, itemIndex), GridValueKind(c->fValueType));
+}
+
+QString TcxGridTableView::DisplayText(int recordIndex, int itemIndex) const {
+    if (itemIndex < 0 || itemIndex >= ColumnCount()) return QString();
+    TcxGridColumn* c = Columns(itemIndex);
+    QString t;
+    if (!c->fDisplayFormat.isEmpty()) {
+        const Variant v = Value(recordIndex, itemIndex);
+        t = GridFormatValue(v, GridValueKind(ColumnValueType(c), v), c->fDisplayFormat);
+    } else {
+        t = SourceDisplayText(recordIndex, itemIndex);
+    }
+    if (c->OnGetDisplayText) c->OnGetDisplayText(c, recordIndex, t);
+    return t;
+}
+
+bool TcxGridTableView::SourceCanFetchMore() const {
+    return false;
+}
+void TcxGridTableView::SourceFetchMore() {}
+void TcxGridTableView::SourceFetchAll() {}
+
+int TcxGridTableView::FilteredRecordCount() const {
+    return d->Model->FilteredCount();
+}
+int TcxGridTableView::FilteredRecordIndex(int index) const {
+    return d->Model->FilteredRecord(index);
+}
+int TcxGridTableView::RowCount() const {
+    return d->Model->RowTotal();
+}
+bool TcxGridTableView::IsGroupRow(int rowIndex) const {
+    return d->Model->GroupOfRow(rowIndex) >= 0;
+}
+int TcxGridTableView::RowRecordIndex(int rowIndex) const {
+    return d->Model->RecordOfRow(rowIndex);
+}
+
+int TcxGridTableView::RowLevel(int rowIndex) const {
+    const int g = d->Model->GroupOfRow(rowIndex);
+    return g >= 0 ? d->Model->Groups[size_t(g)].Level : int(d->GroupCols.size());
+}
+
+QString TcxGridTableView::GroupRowText(int rowIndex) const {
+    const int g = d->Model->GroupOfRow(rowIndex);
+    if (g < 0) return QString();
+    const auto& gr = d->Model->Groups[size_t(g)];
+    TcxGridColumn* c = Columns(gr.Column);
+    QString t =
+        c->fCaption + QStringLiteral(" : ") + DisplayText(d->Model->Records[size_t(gr.Begin)], gr.Column);
+    QStringList sums;
+    for (size_t i = 0; i < fGroupItems.size(); ++i) {
+        const auto& it = fGroupItems[i];
+        const Variant v = g < int(d->GroupValues.size()) ? d->GroupValues[size_t(g)][i] : Variant::null();
+        QString label;
+        switch (it.Kind) {
+        case skSum:
+            label = QStringLiteral("Toplam");
+            break;
+        case skCount:
+            label = QStringLiteral("Adet");
+            break;
+        case skMin:
+            label = QStringLiteral("En Az");
+            break;
+        case skMax:
+            label = QStringLiteral("En Çok");
+            break;
+        case skAverage:
+            label = QStringLiteral("Ortalama");
+            break;
+        default:
+            continue;
+        }
+        const QString fmt = it.Format.isEmpty() && it.Kind != skCount ? it.Column->fDisplayFormat : it.Format;
+        const TGridValueKind kind =
+            it.Kind == skCount ? TGridValueKind::Integer : GridValueKind(ColumnValueType(it.Column), v);
+        QString text = GridFormatValue(v, kind, fmt);
+        if (it.Kind != skCount && it.Column) label += u' ' + it.Column->fCaption;
+        sums << label + QStringLiteral(": ") + text;
+    }
+    if (!sums.isEmpty()) t += QStringLiteral("   (") + sums.join(QStringLiteral("; ")) + u')';
+    return t;
+}
+
+bool TcxGridTableView::RowExpanded(int rowIndex) const {
+    const int g = d->Model->GroupOfRow(rowIndex);
+    return g >= 0 && d->Model->Groups[size_t(g)].Expanded;
+}
+
+void TcxGridTableView::SetRowExpanded(int rowIndex, bool expanded) {
+    const int g = d->Model->GroupOfRow(rowIndex);
+    if (g < 0) return;
+    auto& gr = d->Model->Groups[size_t(g)];
+    if (gr.Expanded == expanded) return;
+    gr.Expanded = expanded;
+    if (expanded)
+        d->Model->ExpandedKeys.insert(gr.Key);
+    else
+        d->Model->ExpandedKeys.erase(gr.Key);
+    const int keepRecord = fFocusedRecord;
+    const int col = fTable->currentIndex().column();
+    fSyncing = true;
+    d->Model->BeginReset();
+    d->Model->Flatten();
+    d->Model->EndReset();
+    int row = d->Model->RowOf(keepRecord);
+    if (row < 0 || !expanded) row = std::min(rowIndex, RowCount() - 1);
+    if (!expanded) {
+        // The collapsed group row keeps the focus.
+        for (int r = 0; r < RowCount(); ++r)
+            if (d->Model->GroupOfRow(r) == g) row = r;
+    }
+    fTable->selectionModel()->setCurrentIndex(d->Model->index(row, std::max(0, col)),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+    fSyncing = false;
+    handleCurrentChanged();
+}
+
+void TcxGridTableView::FullExpand() {
+    BeginUpdate();
+    for (auto& g : d->Model->Groups) {
+        g.Expanded = true;
+        d->Model->ExpandedKeys.insert(g.Key);
+    }
+    fDirty = true;
+    EndUpdate();
+}
+
+void TcxGridTableView::FullCollapse() {
+    BeginUpdate();
+    for (auto& g : d->Model->Groups)
+        g.Expanded = false;
+    d->Model->ExpandedKeys.clear();
+    fDirty = true;
+    EndUpdate();
+}
+
+int TcxGridTableView::GroupedColumnCount() const {
+    return int(d->GroupCols.size());
+}
+TcxGridColumn* TcxGridTableView::GroupedColumns(int index) const {
+    return d->GroupCols.at(size_t(index));
+}
+int TcxGridTableView::SortedColumnCount() const {
+    return int(d->SortCols.size());
+}
+TcxGridColumn* TcxGridTableView::SortedColumns(int index) const {
+    return d->SortCols.at(size_t(index));
+}
+
+void TcxGridTableView::ClearSorting() {
+    for (TcxGridColumn* c : d->SortCols)
+        c->fSortOrder = soNone;
+    d->SortCols.clear();
+    SourceChanged();
+}
+
+void TcxGridTableView::ClearGrouping() {
+    d->GroupCols.clear();
+    SourceChanged();
+    SetShowGroupByBox(fShowGroupByBox);
+}
+
+// ---- focus and selection ------------------------------------------------------------------------
+
+int TcxGridTableView::FocusedRecordIndex() const {
+    return fFocusedRecord;
+}
+
+void TcxGridTableView::SetFocusedRecordIndex(int recordIndex) {
+    if (fUpdateCount > 0) {
+        // The rows are arranged at the bracket's end; the focus goes there then.
+        d->PendingFocus = recordIndex;
+        fDirty = true;
+        return;
+    }
+    int row = d->Model->RowOf(recordIndex);
+    if (row < 0 && recordIndex >= 0 && !d->Model->Groups.empty()) {
+        // A record in a collapsed group: its groups open.
+        for (int p = 0; p < int(d->Model->Records.size()); ++p) {
+            if (d->Model->Records[size_t(p)] != recordIndex) continue;
+            for (int g = d->Model->GroupOfPosition(p); g >= 0; g = d->Model->Groups[size_t(g)].Parent) {
+                d->Model->Groups[size_t(g)].Expanded = true;
+                d->Model->ExpandedKeys.insert(d->Model->Groups[size_t(g)].Key);
+            }
+            d->Model->BeginReset();
+            d->Model->Flatten();
+            d->Model->EndReset();
+            row = d->Model->RowOf(recordIndex);
+            break;
+        }
+    }
+    SetFocusedRowIndex(row);
+}
+
+int TcxGridTableView::FocusedRowIndex() const {
+    return fTable->currentIndex().row();
+}
+
+void TcxGridTableView::SetFocusedRowIndex(int rowIndex) {
+    if (rowIndex < 0 || rowIndex >= RowCount()) {
+        fTable->selectionModel()->clearCurrentIndex();
+        return;
+    }
+    const int col = fFocusedColumn ? fFocusedColumn->Index() : std::max(0, fTable->currentIndex().column());
+    const QModelIndex idx = d->Model->index(rowIndex, col);
+    fTable->selectionModel()->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    fTable->scrollTo(idx);
+}
+
+TcxGridColumn* TcxGridTableView::FocusedColumn() const {
+    return fFocusedColumn;
+}
+
+void TcxGridTableView::SetFocusedColumn(TcxGridColumn* column) {
+    if (!column) return;
+    const int row = std::max(0, fTable->currentIndex().row());
+    if (RowCount() == 0) {
+        fFocusedColumn = column;
+        return;
+    }
+    fTable->selectionModel()->setCurrentIndex(d->Model->index(row, column->Index()),
+                                              QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+}
+
+void TcxGridTableView::SetMultiSelect(bool v) {
+    fMultiSelect = v;
+    fTable->setSelectionMode(v ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+int TcxGridTableView::SelectedRecordCount() const {
+    if (!d->SelectedValid) {
+        // Read once per change of the selection: screens walk the selected records by index.
+        std::vector<int> rows;
+        for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
+            if (d->Model->RecordOfRow(i.row()) >= 0) rows.push_back(i.row());
+        std::sort(rows.begin(), rows.end());
+        d->Selected.clear();
+        for (int r : rows)
+            d->Selected.push_back(d->Model->RecordOfRow(r));
+        d->SelectedValid = true;
+    }
+    return int(d->Selected.size());
+}
+
+int TcxGridTableView::SelectedRecordIndex(int index) const {
+    const int n = SelectedRecordCount();
+    return index >= 0 && index < n ? d->Selected[size_t(index)] : -1;
+}
+
+void TcxGridTableView::SelectAll() {
+    if (fMultiSelect) fTable->selectAll();
+}
+
+void TcxGridTableView::ClearSelection() {
+    fTable->clearSelection();
+}
+
+void TcxGridTableView::handleCurrentChanged() {
+    if (fSyncing) return;
+    const QModelIndex cur = fTable->currentIndex();
+    const int rec = d->Model->RecordOfRow(cur.row());
+    TcxGridColumn* col =
+        cur.isValid() && cur.column() < ColumnCount() ? Columns(cur.column()) : fFocusedColumn;
+    if (col != fFocusedColumn) {
+        TcxGridColumn* prev = fFocusedColumn;
+        fFocusedColumn = col;
+        if (OnFocusedItemChanged) OnFocusedItemChanged(this, prev, col);
+        emit FocusedItemChanged();
+    }
+    if (rec == fFocusedRecord || (!cur.isValid() && RowCount() > 0)) return;
+    const int prev = fFocusedRecord;
+    fFocusedRecord = rec;
+    if (rec >= 0) {
+        try {
+            FocusedRecordMoved(rec);
+        } catch (const Exception& e) {
+            // The data set refused to move (a record it could not post): the focus stays with it
+            // and the screen is told why.
+            fFocusedRecord = prev;
+            QMetaObject::invokeMethod(
+                this, [this, prev] { SyncFocusToRecord(prev); }, Qt::QueuedConnection);
+            if (OnDataError)
+                OnDataError(this, e);
+            else
+                qWarning("%s", qPrintable(e.message()));
+            return;
+        }
+    }
+    if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, rec);
+    emit FocusedRecordChanged(prev, rec);
+}
+
+void TcxGridTableView::SyncFocusToRecord(int record) {
+    // A record the rows do not know yet arrives with the model's next change; a record being
+    // inserted (no index yet) leaves the focus where it is.
+    if (record < 0 || fSyncing || d->Arranging || fUpdateCount > 0 || record >= RecordCount() ||
+        (d->Model->Identity && record >= d->Model->IdentityCount))
+        return;
+    if (record == fFocusedRecord && d->Model->RowOf(record) == fTable->currentIndex().row()) return;
+    fSyncing = true;
+    const int prev = fFocusedRecord;
+    SetFocusedRecordIndex(record);
+    fSyncing = false;
+    fFocusedRecord = d->Model->RowOf(record) >= 0 ? record : -1;
+    if (prev != fFocusedRecord) {
+        if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, fFocusedRecord);
+        emit FocusedRecordChanged(prev, fFocusedRecord);
+    }
+}
+
+// ---- summaries -----------------------------------------------------------------------------------
+
+void TcxGridTableView::AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format) {
+    fFooterItems.push_back({column, kind, format});
+    d->FooterValid = false;
+    SetShowFooter(fShowFooter);
+}
+
+void TcxGridTableView::AddGroupSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format) {
+    fGroupItems.push_back({column, kind, format});
+    SourceChanged();
+}
+
+void TcxGridTableView::ClearSummaries() {
+    fFooterItems.clear();
+    fGroupItems.clear();
+    d->FooterValid = false;
+    SourceChanged();
+    SetShowFooter(fShowFooter);
+}
+
+Variant TcxGridTableView::FooterSummaryValue(int itemIndex) const {
+    if (itemIndex < 0 || itemIndex >= int(fFooterItems.size())) return Variant::null();
+    if (!d->FooterValid) {
+        d->FooterValues.clear();
+        std::vector<TGridSummaryAccumulator> acc;
+        for (const auto& it : fFooterItems)
+            acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
+        const int n = FilteredRecordCount();
+        for (int i = 0; i < n; ++i) {
+            const int rec = FilteredRecordIndex(i);
+            for (size_t k = 0; k < fFooterItems.size(); ++k)
+                acc[k].Add(fFooterItems[k].Kind == skCount ? Variant(1)
+                                                           : Value(rec, fFooterItems[k].Column->Index()));
+        }
+        for (const auto& a : acc)
+            d->FooterValues.push_back(a.Result());
+        d->FooterValid = true;
+    }
+    return d->FooterValues[size_t(itemIndex)];
+}
+
+QString TcxGridTableView::FooterSummaryText(int itemIndex) const {
+    const Variant v = FooterSummaryValue(itemIndex);
+    const auto& it = fFooterItems.at(size_t(itemIndex));
+    if (it.Kind == skCount) return GridFormatValue(v, TGridValueKind::Integer, it.Format);
+    const QString fmt = it.Format.isEmpty() ? it.Column->fDisplayFormat : it.Format;
+    return GridFormatValue(v, GridValueKind(ColumnValueType(it.Column), v), fmt);
+}
+
+Variant TcxGridTableView::GroupSummaryValue(int groupRowIndex, int itemIndex) const {
+    const int g = d->Model->GroupOfRow(groupRowIndex);
+    if (g < 0 || g >= int(d->GroupValues.size()) || itemIndex < 0 || itemIndex >= int(fGroupItems.size()))
+        return Variant::null();
+    return d->GroupValues[size_t(g)][size_t(itemIndex)];
+}
+
+// ---- options -------------------------------------------------------------------------------------
+
+void TcxGridTableView::SetShowFooter(bool v) {
+    fShowFooter = v;
+    d->Footer->setVisible(v);
+    d->Footer->updateGeometry();
+    d->Footer->update();
+}
+
+bool TcxGridTableView::ShowHeader() const {
+    return d->ShowHeader;
+}
+
+void TcxGridTableView::SetShowHeader(bool v) {
+    d->ShowHeader = v;
+    d->Header->setVisible(v);
+}
+
+void TcxGridTableView::SetShowGroupByBox(bool v) {
+    fShowGroupByBox = v;
+    QStringList names;
+    for (TcxGridColumn* c : d->GroupCols)
+        names << QStringLiteral("[ %1 ]").arg(c->fCaption);
+    fGroupByBox->setText(names.isEmpty()
+                             ? QStringLiteral("Gruplamak istediğiniz sütun başlığını buraya sürükleyiniz")
+                             : names.join(QStringLiteral("  ›  ")));
+    fGroupByBox->setVisible(v);
+}
+
+bool TcxGridTableView::ShowFilterRow() const {
+    return d->ShowFilterRow;
+}
+
+void TcxGridTableView::SetShowFilterRow(bool v) {
+    d->ShowFilterRow = v;
+    d->Header->resize(d->Header->width(), d->Header->sizeHint().height());
+    d->Header->updateGeometry();
+    fTable->updateGeometry();
+    // The header's height changed: the table lays its margins out again.
+    fTable->setModel(fTable->model());
+    rebuildHeader();
+    d->Header->LayoutFilterEdits();
+}
+
+void TcxGridTableView::SetFilterRowInfoText(const QString& v) {
+    fFilterInfoText = v;
+    for (QLineEdit* e : d->FilterEdits)
+        e->setPlaceholderText(v);
+}
+
+QString TcxGridTableView::FilterCaption() const {
+    QStringList parts;
+    if (d->ShowFilterRow)
+        for (TcxGridColumn* c : d->Order) {
+            const QString t = d->FilterTexts[size_t(c->Index())].trimmed();
+            if (!t.isEmpty()) parts << QStringLiteral("%1 içinde '%2'").arg(c->fCaption, t);
+        }
+    if (!d->Query.IsEmpty()) parts << QStringLiteral("Arama '%1'").arg(fFindPanel->Text().trimmed());
+    return parts.join(QStringLiteral(" ve "));
+}
+
+QString TcxGridTableView::FilterRowText(TcxGridColumn* column) const {
+    return column ? d->FilterTexts.at(size_t(column->Index())) : QString();
+}
+
+void TcxGridTableView::SetFilterRowText(TcxGridColumn* column, const QString& text) {
+    if (!column) return;
+    const int i = column->Index();
+    d->FilterTexts[size_t(i)] = text;
+    d->FilterEdits[size_t(i)]->setText(text);
+    SourceChanged();
+}
+
+void TcxGridTableView::SetEditing(bool v) {
+    fEditing = v;
+    fTable->viewport()->update();
+}
+
+// ---- find panel -----------------------------------------------------------------------------------
+
+QString TcxGridTableView::FindText() const {
+    return fFindPanel->Text();
+}
+
+void TcxGridTableView::SetFindText(const QString& text) {
+    fFindPanel->SetText(text);
+}
+
+void TcxGridTableView::ShowFindPanel() {
+    fFindPanel->ShowAndFocus();
+}
+
+bool TcxGridTableView::HideFindPanel() {
+    const bool was = fFindPanel->Close();
+    if (was) fTable->setFocus(Qt::OtherFocusReason);
+    return was;
+}
+
+void TcxGridTableView::SetMasterFilter(TcxGridColumn* column, const Variant& value) {
+    d->MasterOn = column != nullptr;
+    d->MasterColumn = column ? column->Index() : -1;
+    d->MasterValue = value;
+    SourceChanged();
+}
+
+void TcxGridTableView::ClearMasterFilter() {
+    SetMasterFilter(nullptr, Variant());
+}
+
+// ---- update bracket ---------------------------------------------------------------------------------
+
+void TcxGridTableView::BeginUpdate() {
+    if (fUpdateCount++ == 0) fTable->setUpdatesEnabled(false);
+}
+
+void TcxGridTableView::EndUpdate() {
+    if (fUpdateCount == 0) return;
+    if (--fUpdateCount > 0) return;
+    if (fDirty) arrange();
+    fTable->setUpdatesEnabled(true);
+    d->Footer->update();
+}
+
+void TcxGridTableView::SourceChanged() {
+    d->FooterValid = false;
+    if (fUpdateCount > 0) {
+        fDirty = true;
+        return;
+    }
+    arrange();
+}
+
+void TcxGridTableView::columnsChanged() {
+    for (auto& c : fColumns)
+        c->fField = nullptr;
+}
+
+void TcxGridTableView::columnChanged(TcxGridColumn* c, bool rearrange) {
+    (void)c;
+    if (rearrange)
+        SourceChanged();
+    else {
+        rebuildHeader();
+        fTable->viewport()->update();
+        d->Model->headerDataChanged(Qt::Horizontal, 0, std::max(0, ColumnCount() - 1));
+    }
+    d->Footer->update();
+}
+
+void TcxGridTableView::rebuildHeader() {
+    if (fUpdateCount > 0) {
+        fDirty = true;
+        return;
+    }
+    TcxGridHeader* h = d->Header;
+    if (h->count() != ColumnCount()) return;
+    fSyncing = true;
+    for (size_t v = 0; v < d->Order.size(); ++v) {
+        const int li = d->Order[v]->Index();
+        const int from = h->visualIndex(li);
+        if (from != int(v)) h->moveSection(from, int(v));
+    }
+    for (const auto& c : fColumns) {
+        const int li = c->Index();
+        h->setSectionHidden(li, !c->fVisible);
+        if (c->fVisible && h->sectionSize(li) != c->fWidth) h->resizeSection(li, c->fWidth);
+    }
+    fSyncing = false;
+    h->LayoutFilterEdits();
+    h->viewport()->update();
+    updateFixedView();
+}
+
+void TcxGridTableView::updateFixedView() {
+    // Fixed columns: a second table over the same rows and selection lies over the left edge and
+    // shows only them; the body scrolls under it.
+    std::vector<TcxGridColumn*> fixed;
+    for (TcxGridColumn* c : d->Order)
+        if (c->fVisible && c->fFixed) fixed.push_back(c);
+    if (fixed.empty()) {
+        if (fFixedTable) fFixedTable->hide();
+        return;
+    }
+    if (!fFixedTable) {
+        fFixedTable = new QTableView(fTable);
+        auto* fixedHeader = new TcxGridHeader(this, fFixedTable);
+        fixedHeader->FixedPart = true;
+        fixedHeader->setSectionsMovable(false);
+        fFixedTable->setHorizontalHeader(fixedHeader);
+        fFixedTable->setModel(d->Model);
+        fFixedTable->setSelectionModel(fTable->selectionModel());
+        fFixedTable->setItemDelegate(fTable->itemDelegate());
+        fFixedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+        fFixedTable->setFocusPolicy(Qt::NoFocus);
+        fFixedTable->verticalHeader()->hide();
+        fFixedTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        fFixedTable->verticalHeader()->setDefaultSectionSize(fTable->verticalHeader()->defaultSectionSize());
+        fFixedTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fFixedTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fFixedTable->setFrameShape(QFrame::NoFrame);
+        fFixedTable->setWordWrap(false);
+        fFixedTable->setStyleSheet(QString());
+        connect(fTable->verticalScrollBar(), &QScrollBar::valueChanged, fFixedTable->verticalScrollBar(),
+                &QScrollBar::setValue);
+        connect(fFixedTable->verticalScrollBar(), &QScrollBar::valueChanged, fTable->verticalScrollBar(),
+                &QScrollBar::setValue);
+        fFixedTable->viewport()->installEventFilter(this);
+    }
+    int width = 0;
+    QHeaderView* fh = fFixedTable->horizontalHeader();
+    for (int li = 0; li < ColumnCount(); ++li) {
+        TcxGridColumn* c = Columns(li);
+        const bool show = c->fVisible && c->fFixed;
+        fFixedTable->setColumnHidden(li, !show);
+        if (show) {
+            fFixedTable->setColumnWidth(li, c->fWidth);
+            width += c->fWidth;
+        }
+    }
+    for (size_t v = 0; v < fixed.size(); ++v) {
+        const int from = fh->visualIndex(fixed[v]->Index());
+        if (from != int(v)) fh->moveSection(from, int(v));
+    }
+    // The fixed columns come first in the body too.
+    fSyncing = true;
+    QHeaderView* h = d->Header;
+    for (size_t v = 0; v < fixed.size(); ++v) {
+        const int from = h->visualIndex(fixed[v]->Index());
+        if (from != int(v)) h->moveSection(from, int(v));
+    }
+    fSyncing = false;
+    const int top = fTable->frameWidth();
+    fFixedTable->horizontalHeader()->setFixedHeight(d->Header->height());
+    fFixedTable->setGeometry(top, top, width, fTable->viewport()->height() + d->Header->height());
+    fFixedTable->show();
+    d->Header->LayoutFilterEdits();
+}
+
+// ---- arranging the rows: filter, sort, groups, summaries -----------------------------------------------
+
+void TcxGridTableView::arrange() {
+    fDirty = false;
+    ++fArrangeCount;
+    TcxGridViewModel* m = d->Model;
+    const bool anyFilterRow =
+        d->ShowFilterRow && std::any_of(d->FilterTexts.begin(), d->FilterTexts.end(),
+                                        [](const QString& t) { return !t.trimmed().isEmpty(); });
+    const bool needFilter = !d->Query.IsEmpty() || anyFilterRow || d->MasterOn;
+    const bool needSort = !d->SortCols.empty() || !d->GroupCols.empty();
+    int keepRecord = fFocusedRecord;
+    if (d->PendingFocus >= 0) keepRecord = d->PendingFocus;
+    d->PendingFocus = -1;
+    if (BoundView()) {
+        // The data set's current record is the one to keep.
+        TDataSet* ds = static_cast<TcxGridDBTableView*>(this)->DataSet();
+        if (ds && ds->Active()) keepRecord = ds->CurrentIndex();
+    }
+    const int keepColumn = fTable->currentIndex().column();
+    if (needFilter || needSort) {
+        // Sorting, grouping and finding cover every record, not only the fetched ones.
+        d->Arranging = true;
+        try {
+            SourceFetchAll();
+        } catch (...) {
+            d->Arranging = false;
+            throw;
+        }
+        d->Arranging = false;
+    }
+    std::vector<int> keepSelected;
+    if (fMultiSelect)
+        for (const QModelIndex& i : fTable->selectionModel()->selectedRows())
+            if (m->RecordOfRow(i.row()) >= 0) keepSelected.push_back(m->RecordOfRow(i.row()));
+
+    fSyncing = true;
+    d->SelectedValid = false;
+    m->BeginReset();
+    m->Groups.clear();
+    m->Records.clear();
+    m->Rows.clear();
+    m->RowOfRecordValid = false;
+    d->GroupValues.clear();
+    d->FooterValid = false;
+    if (!needFilter && !needSort) {
+        m->Identity = true;
+        m->IdentityCount = RecordCount();
+        m->RowsAreRecords = true;
+    } else {
+        m->Identity = false;
+        const int n = RecordCount();
+        m->Records.reserve(size_t(n));
+        if (needFilter) {
+            std::vector<int> searched; // visible columns, in view order
+            for (TcxGridColumn* c : d->Order)
+                if (c->fVisible) searched.push_back(c->Index());
+            std::vector<std::pair<int, QString>> rowFilters;
+            if (anyFilterRow)
+                for (size_t i = 0; i < d->FilterTexts.size(); ++i)
+                    if (!d->FilterTexts[i].trimmed().isEmpty())
+                        rowFilters.emplace_back(int(i), TurkishCollation::Fold(d->FilterTexts[i].trimmed()));
+            std::vector<QString> texts(searched.size());
+            for (int r = 0; r < n; ++r) {
+                if (d->MasterOn && GridCompareValues(Value(r, d->MasterColumn), d->MasterValue) != 0)
+                    continue;
+                bool ok = true;
+                for (const auto& [col, folded] : rowFilters)
+                    if (!TurkishCollation::ContainsFolded(DisplayText(r, col), folded)) {
+                        ok = false;
+                        break;
+                    }
+                if (!ok) continue;
+                if (!d->Query.IsEmpty()) {
+                    for (size_t k = 0; k < searched.size(); ++k)
+                        texts[k] = DisplayText(r, searched[k]);
+                    if (!d->Query.Matches(texts)) continue;
+                }
+                m->Records.push_back(r);
+            }
+        } else {
+            m->Records.resize(size_t(n));
+            std::iota(m->Records.begin(), m->Records.end(), 0);
+        }
+        if (needSort) {
+            // Keys read once per record for the sort (dropped after it), never per paint.
+            struct TKey {
+                int Column;
+                bool Descending;
+                std::vector<Variant> Values;
+            };
+            std::vector<TKey> keys;
+            auto addKey = [&](TcxGridColumn* c, bool desc) {
+                for (const auto& k : keys)
+                    if (k.Column == c->Index()) return;
+                TKey k{c->Index(), desc, std::vector<Variant>(size_t(n))};
+                for (int r : m->Records)
+                    k.Values[size_t(r)] = Value(r, k.Column);
+                keys.push_back(std::move(k));
+            };
+            for (TcxGridColumn* c : d->GroupCols)
+                addKey(c, c->fSortOrder == soDescending);
+            for (TcxGridColumn* c : d->SortCols)
+                addKey(c, c->fSortOrder == soDescending);
+            std::stable_sort(m->Records.begin(), m->Records.end(), [&](int a, int b) {
+                for (const auto& k : keys) {
+                    const int c = GridCompareValues(k.Values[size_t(a)], k.Values[size_t(b)]);
+                    if (c != 0) return k.Descending ? c > 0 : c < 0;
+                }
+                return false;
+            });
+            if (!d->GroupCols.empty()) {
+                std::function<void(int, int, int, int, const QString&)> build =
+                    [&](int level, int begin, int end, int parent, const QString& path) {
+                        if (level >= int(d->GroupCols.size())) return;
+                        const auto& key = keys[size_t(level)];
+                        int i = begin;
+                        while (i < end) {
+                            int j = i + 1;
+                            const Variant& v = key.Values[size_t(m->Records[size_t(i)])];
+                            while (j < end &&
+                                   GridCompareValues(key.Values[size_t(m->Records[size_t(j)])], v) == 0)
+                                ++j;
+                            TcxGridViewModel::TGroup g;
+                            g.Level = level;
+                            g.Column = key.Column;
+                            g.Begin = i;
+                            g.End = j;
+                            g.Parent = parent;
+                            g.Key = path + QChar(0x1F) + v.toString();
+                            g.Expanded = AlwaysExpandGroups || m->ExpandedKeys.count(g.Key) > 0;
+                            const int gi = int(m->Groups.size());
+                            m->Groups.push_back(g);
+                            if (parent >= 0) m->Groups[size_t(parent)].Children.push_back(gi);
+                            build(level + 1, i, j, gi, g.Key);
+                            i = j;
+                        }
+                    };
+                build(0, 0, int(m->Records.size()), -1, QString());
+                // Group summaries, once per arrangement.
+                if (!fGroupItems.empty()) {
+                    d->GroupValues.resize(m->Groups.size());
+                    for (size_t g = 0; g < m->Groups.size(); ++g) {
+                        std::vector<TGridSummaryAccumulator> acc;
+                        for (const auto& it : fGroupItems)
+                            acc.emplace_back(it.Kind, GridValueKind(ColumnValueType(it.Column)));
+                        for (int p = m->Groups[g].Begin; p < m->Groups[g].End; ++p) {
+                            const int rec = m->Records[size_t(p)];
+                            for (size_t k = 0; k < fGroupItems.size(); ++k)
+                                acc[k].Add(fGroupItems[k].Kind == skCount
+                                               ? Variant(1)
+                                               : Value(rec, fGroupItems[k].Column->Index()));
+                        }
+                        for (const auto& a : acc)
+                            d->GroupValues[g].push_back(a.Result());
+                    }
+                }
+            }
+        }
+        m->Flatten();
+    }
+    m->EndReset();
+    fSyncing = false;
+    rebuildHeader();
+
+    // The focus stays on its record when it is still shown; else the first row takes it.
+    fSyncing = true;
+    int row = m->RowOf(keepRecord);
+    if (row < 0 && keepRecord >= 0 && !m->Groups.empty()) {
+        // A record in a collapsed group: its outermost closed group row takes the focus.
+        const auto at = std::find(m->Records.begin(), m->Records.end(), keepRecord);
+        int g = at == m->Records.end() ? -1 : m->GroupOfPosition(int(at - m->Records.begin()));
+        int closed = -1;
+        for (; g >= 0; g = m->Groups[size_t(g)].Parent)
+            if (!m->Groups[size_t(g)].Expanded) closed = g;
+        for (int r = 0; closed >= 0 && r < m->RowTotal(); ++r)
+            if (m->GroupOfRow(r) == closed) row = r;
+    }
+    fSyncing = false;
+    if (row < 0 && RowCount() > 0) row = 0;
+    if (row >= 0) {
+        fSyncing = true;
+        const int col = keepColumn >= 0 ? keepColumn : (fFocusedColumn ? fFocusedColumn->Index() : 0);
+        fTable->selectionModel()->setCurrentIndex(
+            m->index(row, std::max(0, col)), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        for (int rec : keepSelected) {
+            const int r = m->RowOf(rec);
+            if (r >= 0 && r != row)
+                fTable->selectionModel()->select(m->index(r, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        fSyncing = false;
+    }
+    if (m->RecordOfRow(row) != fFocusedRecord || row < 0) {
+        if (row < 0) {
+            const int prev = fFocusedRecord;
+            fFocusedRecord = -1;
+            if (prev != -1) {
+                if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, -1);
+                emit FocusedRecordChanged(prev, -1);
+            }
+        } else {
+            handleCurrentChanged();
+        }
+    }
+    d->Footer->update();
+}
+
+// ---- the header menu ----------------------------------------------------------------------------------
+
+QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent) {
+    auto* m = new QMenu(parent);
+    if (column) {
+        m->addAction(QStringLiteral("Artan Sırala"), this, [this, column] {
+            BeginUpdate();
+            for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
+                if (o != column) o->SetSortOrder(soNone);
+            column->SetSortOrder(soAscending);
+            EndUpdate();
+        });
+        m->addAction(QStringLiteral("Azalan Sırala"), this, [this, column] {
+            BeginUpdate();
+            for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
+                if (o != column) o->SetSortOrder(soNone);
+            column->SetSortOrder(soDescending);
+            EndUpdate();
+        });
+        m->addAction(QStringLiteral("Sıralamayı Kaldır"), this, [column] {
+             column->SetSortOrder(soNone);
+         })->setEnabled(column->SortOrder() != soNone);
+        m->addSeparator();
+        if (column->GroupIndex() < 0)
+            m->addAction(QStringLiteral("Bu Sütuna Göre Grupla"), this,
+                         [this, column] { column->SetGroupIndex(GroupedColumnCount()); });
+        else
+            m->addAction(QStringLiteral("Gruplamadan Çıkar"), this, [column] { column->SetGroupIndex(-1); });
+        m->addAction(QStringLiteral("Gruplama Kutusu"), this, [this] {
+             SetShowGroupByBox(!fShowGroupByBox);
+         })->setCheckable(true);
+        m->actions().last()->setChecked(fShowGroupByBox);
+        m->addSeparator();
+        m->addAction(QStringLiteral("En Uygun Genişlik"), this, [column] { column->ApplyBestFit(); });
+    }
+    m->addAction(QStringLiteral("En Uygun Genişlik (Tüm Sütunlar)"), this, [this] { ApplyBestFit(); });
+    m->addSeparator();
+    m->addAction(QStringLiteral("Bul Paneli"), this, [this] { ShowFindPanel(); });
+    QAction* filter =
+        m->addAction(QStringLiteral("Filtre Satırı"), this, [this] { SetShowFilterRow(!ShowFilterRow()); });
+    filter->setCheckable(true);
+    filter->setChecked(ShowFilterRow());
+    QAction* footer =
+        m->addAction(QStringLiteral("Alt Bilgi"), this, [this] { SetShowFooter(!fShowFooter); });
+    footer->setCheckable(true);
+    footer->setChecked(fShowFooter);
+    return m;
+}
+
+// ---- mouse and keys ----------------------------------------------------------------------------------
+
+void TcxGridTableView::handleSectionClicked(int section) {
+    if (section < 0 || section >= ColumnCount()) return;
+    TcxGridColumn* c = Columns(section);
+    const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
+    BeginUpdate();
+    if (mods & Qt::ControlModifier) {
+        c->SetSortOrder(soNone);
+    } else {
+        const TcxDataSortOrder next = c->fSortOrder == soAscending ? soDescending : soAscending;
+        if (!(mods & Qt::ShiftModifier)) {
+            for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
+                if (o != c) o->SetSortOrder(soNone);
+        }
+        c->SetSortOrder(next);
+    }
+    EndUpdate();
+}
+
+bool TcxGridTableView::handleKey(QKeyEvent* e) {
+    const int key = e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (key == Qt::Key_F && (mods & Qt::ControlModifier)) {
+        ShowFindPanel();
+        return true;
+    }
+    if (key == Qt::Key_Escape && fFindPanel->isVisible()) {
+        HideFindPanel();
+        return true;
+    }
+    bool handled = false;
+    if (OnKeyDown) OnKeyDown(this, key, mods, handled);
+    if (handled) return true;
+    const int row = fTable->currentIndex().row();
+    if (IncSearch && IncSearchItem && (!fEditing || IncSearchItem->ReadOnly())) {
+        const QString typed = e->text();
+        const bool letter =
+            !typed.isEmpty() && typed.at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier));
+        if (letter || (key == Qt::Key_Backspace && !fIncText.isEmpty())) {
+            const QString wanted = letter ? fIncText + typed : fIncText.left(fIncText.size() - 1);
+            const QString folded = TurkishCollation::Fold(wanted);
+            for (int r = 0; r < RowCount(); ++r) {
+                const int rec = RowRecordIndex(r);
+                if (rec < 0) continue;
+                if (TurkishCollation::Fold(DisplayText(rec, IncSearchItem->Index())).startsWith(folded)) {
+                    fIncText = wanted;
+                    SetFocusedRowIndex(r);
+                    break;
+                }
+            }
+            return true; // a letter that finds nothing is swallowed, not typed into a cell
+        }
+        fIncText.clear();
+    }
+    const int g = d->Model->GroupOfRow(row);
+    if (g >= 0) {
+        const bool open = d->Model->Groups[size_t(g)].Expanded;
+        if ((key == Qt::Key_Right || key == Qt::Key_Plus) && !open) {
+            SetRowExpanded(row, true);
+            return true;
+        }
+        if ((key == Qt::Key_Left || key == Qt::Key_Minus) && open) {
+            SetRowExpanded(row, false);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SetRowExpanded(row, !open);
+            return true;
+        }
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && GoToNextCellOnEnter && row >= 0) {
+        // The next visible column to the right; past the last one, the first of the next row.
+        const int cur = fTable->currentIndex().column();
+        std::vector<int> visible;
+        for (int v = 0; v < d->Header->count(); ++v) {
+            const int li = d->Header->logicalIndex(v);
+            if (!d->Header->isSectionHidden(li)) visible.push_back(li);
+        }
+        if (visible.empty()) return true;
+        auto it = std::find(visible.begin(), visible.end(), cur);
+        int nextRow = row, nextCol;
+        if (it == visible.end() || it + 1 == visible.end()) {
+            if (!FocusCellOnCycle) return true;
+            nextRow = row + 1 < RowCount() ? row + 1 : row;
+            nextCol = nextRow == row ? cur : visible.front();
+        } else {
+            nextCol = *(it + 1);
+        }
+        fTable->selectionModel()->setCurrentIndex(d->Model->index(nextRow, nextCol),
+                                                  QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
+        fTable->scrollTo(d->Model->index(nextRow, nextCol));
+        return true;
+    }
+    return false;
+}
+
+bool TcxGridTableView::eventFilter(QObject* o, QEvent* e) {
+    if (o == fTable && e->type() == QEvent::KeyPress) {
+        if (handleKey(static_cast<QKeyEvent*>(e))) return true;
+    }
+    if (o == fTable && e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_F && (k->modifiers() & Qt::ControlModifier)) ||
+            (k->key() == Qt::Key_Escape && fFindPanel->isVisible())) {
+            e->accept();
+            return true;
+        }
+    }
+    if (fFixedTable && o == fFixedTable->viewport() && e->type() == QEvent::Wheel) {
+        QApplication::sendEvent(fTable->viewport(), e);
+        return true;
+    }
+    if (o == fTable->viewport() && e->type() == QEvent::Resize && fFixedTable && fFixedTable->isVisible())
+        QTimer::singleShot(0, this, &TcxGridTableView::updateFixedView);
+    return QWidget::eventFilter(o, e);
+}

@@ -1,0 +1,416 @@
+#pragma once
+// The table views of the grid: an unbound view whose cells the program fills itself (records
+// kept in the view's in-memory model) and a view bound to a data set (read through the data
+// set's item model, never copied). Both sort with the Turkish order, find through the find
+// panel, filter through the filter row, group with group rows, sum in the footer and in group
+// rows (money exact through Currency), keep the focused record one with the data set's current
+// record, and store their layout as text.
+#include "platform/types/Exception.h"
+#include "platform/types/Variant.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractItemModel;
+class QIODevice;
+class QTableView;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class TcxFindPanel;
+class TcxGridTableView;
+class TDataSet;
+class TDataSetModel;
+class TField;
+
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+
+// What an editor kind gives a column to edit its cells in place: the editors' properties objects
+// implement it, so one kind of editor serves forms and grid cells alike.
+class TcxInplaceEditorProvider {
+public:
+    virtual ~TcxInplaceEditorProvider() = default;
+    virtual QWidget* CreateInplaceEditor(QWidget* parent) = 0;
+    virtual void SetInplaceValue(QWidget* editor, const Variant& value) = 0;
+    virtual Variant InplaceValue(QWidget* editor) const = 0;
+};
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+
+// One column of a table view. Setters repaint or re-arrange the view as needed.
+class TcxGridColumn {
+public:
+    QString Name() const { return fName; }
+    void SetName(const QString& v) { fName = v; }
+    int Index() const; // position among the view's columns (its cell index)
+    TcxGridTableView* GridView() const { return fView; }
+
+    QString Caption() const { return fCaption; }
+    void SetCaption(const QString& v);
+    int Width() const { return fWidth; }
+    void SetWidth(int v);
+    bool Visible() const { return fVisible; }
+    void SetVisible(bool v);
+    int VisibleIndex() const; // -1 while hidden; the place among the visible columns otherwise
+    void SetVisibleIndex(int v);
+    // The value type name of an unbound column ("String", "Integer", "Currency", "Float",
+    // "DateTime", "Boolean", "LargeInt", ...). A bound column takes it from its field.
+    QString ValueType() const;
+    void SetValueType(const QString& v);
+    // FormatFloat / FormatCurr / FormatDateTime pattern; empty: the type's own form.
+    QString DisplayFormat() const { return fDisplayFormat; }
+    void SetDisplayFormat(const QString& v);
+    Qt::Alignment Alignment() const; // of the cells; numbers right by default
+    void SetAlignment(Qt::Alignment v);
+    int Tag = 0;
+    bool ReadOnly() const { return fReadOnly; }
+    void SetReadOnly(bool v) { fReadOnly = v; }
+    // Fixed columns stay on the left while the others scroll.
+    bool Fixed() const { return fFixed; }
+    void SetFixed(bool v);
+    // Bound columns: the field they show.
+    QString FieldName() const { return fFieldName; }
+    void SetFieldName(const QString& v);
+    TField* Field() const;
+    // Banded views: the band the column sits in.
+    int BandIndex() const { return fBand; }
+    void SetBandIndex(int v);
+
+    TcxDataSortOrder SortOrder() const { return fSortOrder; }
+    void SetSortOrder(TcxDataSortOrder v); // a new sort column joins the sort at the end
+    int SortIndex() const;                 // -1 when not sorted
+    int GroupIndex() const;                // -1 when not grouped
+    void SetGroupIndex(int v);             // -1 ungroups
+
+    // The in-place editor of the cells (not owned); the plain text editor when none.
+    TcxInplaceEditorProvider* Properties() const { return fProperties; }
+    void SetProperties(TcxInplaceEditorProvider* v) { fProperties = v; }
+
+    // Fitting the width to the header and the cell texts.
+    void ApplyBestFit();
+
+    // Replaces the text of a cell (record index) before it is shown, searched or printed.
+    std::function<void(TcxGridColumn* Sender, int RecordIndex, QString& Text)> OnGetDisplayText;
+
+private:
+    friend class TcxGridTableView;
+    TcxGridColumn(TcxGridTableView* view, const QString& name) : fView(view), fName(name) {}
+    TcxGridTableView* fView;
+    QString fName;
+    QString fCaption;
+    int fWidth = 64;
+    bool fVisible = true;
+    QString fValueType;
+    QString fDisplayFormat;
+    Qt::Alignment fAlignment;
+    bool fAlignmentSet = false;
+    bool fReadOnly = false;
+    bool fFixed = false;
+    QString fFieldName;
+    mutable TField* fField = nullptr;
+    int fBand = -1;
+    TcxDataSortOrder fSortOrder = soNone;
+    TcxInplaceEditorProvider* fProperties = nullptr;
+};
+
+struct TcxGridSummaryItem {
+    TcxGridColumn* Column = nullptr;
+    TcxSummaryKind Kind = skNone;
+    QString Format; // a FormatFloat pattern; the column's own format when empty
+};
+
+struct TcxGridBand {
+    QString Caption;
+    bool Visible = true;
+};
+
+class TcxGridTableView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TcxGridTableView(QWidget* parent = nullptr);
+    ~TcxGridTableView() override;
+
+    // ---- columns
+    TcxGridColumn* CreateColumn(const QString& name = {});
+    int ColumnCount() const { return int(fColumns.size()); }
+    TcxGridColumn* Columns(int index) const { return fColumns.at(size_t(index)).get(); }
+    TcxGridColumn* ColumnByName(const QString& name) const; // nullptr when none (case ignored)
+    TcxGridColumn* ColumnByFieldName(const QString& fieldName) const;
+    int VisibleColumnCount() const;
+    TcxGridColumn* VisibleColumns(int index) const;
+    void ClearColumns();
+    void ApplyBestFit(); // every visible column
+
+    // ---- bands (banded headers): a band caption over the columns of that band
+    int AddBand(const QString& caption);
+    int BandCount() const { return int(fBands.size()); }
+    TcxGridBand& Bands(int index) { return fBands.at(size_t(index)); }
+
+    // ---- records: the data controller of the view
+    virtual int RecordCount() const;
+    void SetRecordCount(int count); // unbound views; 0 empties the view
+    int AppendRecord();             // unbound views: a new empty record, its index
+    void DeleteRecord(int recordIndex);
+    virtual Variant Value(int recordIndex, int itemIndex) const;
+    virtual void SetValue(int recordIndex, int itemIndex, const Variant& value);
+    QString DisplayText(int recordIndex, int itemIndex) const;
+
+    // The records the view shows (after filter row, find panel and master key), in view order.
+    int FilteredRecordCount() const;
+    int FilteredRecordIndex(int index) const;
+    // Rows: group rows and the records of expanded groups.
+    int RowCount() const;
+    bool IsGroupRow(int rowIndex) const;
+    int RowRecordIndex(int rowIndex) const; // -1 for a group row
+    int RowLevel(int rowIndex) const;       // group depth of a group row; group count of a record
+    QString GroupRowText(int rowIndex) const;
+    bool RowExpanded(int rowIndex) const;
+    void SetRowExpanded(int rowIndex, bool expanded);
+    void FullExpand();
+    void FullCollapse();
+    int GroupedColumnCount() const;
+    TcxGridColumn* GroupedColumns(int index) const;
+    int SortedColumnCount() const;
+    TcxGridColumn* SortedColumns(int index) const;
+    void ClearSorting();
+    void ClearGrouping();
+
+    // ---- focus and selection
+    int FocusedRecordIndex() const; // -1 for none (or a group row)
+    void SetFocusedRecordIndex(int recordIndex);
+    int FocusedRowIndex() const;
+    void SetFocusedRowIndex(int rowIndex);
+    TcxGridColumn* FocusedColumn() const;
+    void SetFocusedColumn(TcxGridColumn* column);
+    bool MultiSelect() const { return fMultiSelect; }
+    void SetMultiSelect(bool v);
+    int SelectedRecordCount() const;
+    int SelectedRecordIndex(int index) const; // in view order
+    void SelectAll();
+    void ClearSelection();
+
+    // ---- summaries
+    void AddFooterSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = {});
+    void AddGroupSummary(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = {});
+    void ClearSummaries();
+    const std::vector<TcxGridSummaryItem>& FooterSummaryItems() const { return fFooterItems; }
+    const std::vector<TcxGridSummaryItem>& GroupSummaryItems() const { return fGroupItems; }
+    // Over the filtered records: Currency for money columns (summed exactly), Double for other
+    // numbers, an integer for counts; Null when there is nothing to take.
+    Variant FooterSummaryValue(int itemIndex) const;
+    QString FooterSummaryText(int itemIndex) const;
+    Variant GroupSummaryValue(int groupRowIndex, int itemIndex) const;
+
+    // ---- options
+    bool ShowFooter() const { return fShowFooter; }
+    void SetShowFooter(bool v);
+    bool ShowHeader() const;
+    void SetShowHeader(bool v);
+    bool ShowGroupByBox() const { return fShowGroupByBox; }
+    void SetShowGroupByBox(bool v);
+    bool ShowFilterRow() const;
+    void SetShowFilterRow(bool v);
+    QString FilterRowInfoText() const { return fFilterInfoText; }
+    void SetFilterRowInfoText(const QString& v);
+    QString FilterRowText(TcxGridColumn* column) const;
+    // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
+    QString FilterCaption() const;
+    void SetFilterRowText(TcxGridColumn* column, const QString& text);
+    bool Editing() const { return fEditing; }
+    void SetEditing(bool v);
+    // Enter moves to the next cell (and from the last cell of a row to the next row).
+    bool GoToNextCellOnEnter = false;
+    bool FocusCellOnCycle = true;
+    bool AlwaysExpandGroups = false;
+    // Typing in a view that is not being edited moves to the first row whose IncSearchItem text
+    // begins with what was typed (Turkish case); Backspace takes a letter back, moving clears it.
+    bool IncSearch = false;
+    TcxGridColumn* IncSearchItem = nullptr;
+    QString IncSearchText() const { return fIncText; }
+    QString Name() const { return objectName(); }
+
+    // ---- the find panel (Ctrl+F opens it, Esc closes it)
+    TcxFindPanel* FindPanel() const { return fFindPanel; }
+    QString FindText() const;
+    void SetFindText(const QString& text);
+    void ShowFindPanel();
+    bool HideFindPanel();
+
+    // ---- master key: the view shows only the records whose column holds the value
+    void SetMasterFilter(TcxGridColumn* column, const Variant& value);
+    void ClearMasterFilter();
+
+    // ---- update bracket: changes inside are arranged and painted once at the last EndUpdate
+    void BeginUpdate();
+    void EndUpdate();
+    bool IsUpdateLocked() const { return fUpdateCount > 0; }
+
+    // ---- layout as text: columns (order, width, visibility, captions stay), sort, grouping,
+    // summaries and filter row. A text that cannot be read leaves the view as it was; the
+    // reason goes to *error.
+    QString StoreToText() const;
+    bool RestoreFromText(const QString& text, QString* error = nullptr);
+    void StoreToStream(QIODevice& stream) const;
+    bool RestoreFromStream(QIODevice& stream, QString* error = nullptr);
+
+    // The column header's menu (sorting, grouping, widths, the panels); its owner frees it.
+    class QMenu* CreateHeaderMenu(TcxGridColumn* column, QWidget* parent = nullptr);
+
+    // ---- the parts, for printers, editors and tests
+    QTableView* Site() const { return fTable; }
+    QAbstractItemModel* ViewModel() const;
+    int ArrangeCount() const { return fArrangeCount; } // how often rows were arranged
+
+    // ---- events
+    std::function<void(TcxGridTableView* Sender, int PrevRecord, int FocusedRecord)> OnFocusedRecordChanged;
+    std::function<void(TcxGridTableView* Sender, TcxGridColumn* Prev, TcxGridColumn* Focused)>
+        OnFocusedItemChanged;
+    std::function<void(TcxGridTableView* Sender)> OnSelectionChanged;
+    std::function<void(TcxGridTableView* Sender)> OnDblClick;
+    // Keys the view does not use itself (Insert, Delete, Enter without cell moving, ...);
+    // set handled to stop the view's own handling.
+    std::function<void(TcxGridTableView* Sender, int Key, Qt::KeyboardModifiers Modifiers, bool& Handled)>
+        OnKeyDown;
+    // An error of the data behind the view while the user worked in it (a record the data set
+    // could not leave, a value it refused); without a handler it goes to the log.
+    std::function<void(TcxGridTableView* Sender, const Exception& Error)> OnDataError;
+
+signals:
+    void FocusedRecordChanged(int prevRecord, int focusedRecord);
+    void FocusedItemChanged();
+    void SelectionChanged();
+    void FocusEntered();
+    void FocusLeft();
+
+protected:
+    // ---- the record source (the unbound view's in-memory model by default)
+    virtual QAbstractItemModel* SourceModel() const;
+    virtual bool BoundView() const { return false; }
+    virtual QString SourceDisplayText(int recordIndex, int itemIndex) const;
+    virtual bool SourceCanFetchMore() const;
+    virtual void SourceFetchMore();
+    virtual void SourceFetchAll();
+    virtual QString ColumnValueType(const TcxGridColumn* c) const;
+    virtual void FocusedRecordMoved(int /*recordIndex*/) {}
+    virtual int SourceCurrentRecord() const { return -1; } // the data set's current record
+    void SourceChanged();                                  // arrange again (or later, inside the bracket)
+    void SyncFocusToRecord(int);                           // the source moved its current record
+    void attachSource();
+    void columnsChanged(); // fields of a bound view re-read
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class TcxGridColumn;
+    friend class TcxGridViewModel;
+    friend class TcxGridFooter;
+    friend class TcxGridHeader;
+    friend class TcxGridSite;
+    friend class TcxGridDelegate;
+    class Impl;
+    std::unique_ptr<Impl> d;
+
+    void columnChanged(TcxGridColumn* c, bool arrange);
+    void rebuildHeader();
+    void arrange();
+    void handleSectionClicked(int section);
+    void handleCurrentChanged();
+    bool handleKey(QKeyEvent* e);
+    void updateFixedView();
+
+    std::vector<std::unique_ptr<TcxGridColumn>> fColumns;
+    std::vector<TcxGridBand> fBands;
+    std::vector<TcxGridSummaryItem> fFooterItems, fGroupItems;
+    QTableView* fTable = nullptr;
+    QTableView* fFixedTable = nullptr;
+    TcxFindPanel* fFindPanel = nullptr;
+    QLabel* fGroupByBox = nullptr;
+    bool fShowFooter = false;
+    bool fShowGroupByBox = false;
+    bool fMultiSelect = false;
+    bool fEditing = true;
+    QString fFilterInfoText;
+    int fUpdateCount = 0;
+    bool fDirty = false;
+    int fArrangeCount = 0;
+    int fFocusedRecord = -1;
+    TcxGridColumn* fFocusedColumn = nullptr;
+    bool fSyncing = false;
+    QString fIncText;
+};
+
+// A view bound to a data set: one column per field by default (CreateAllColumns), or columns
+// made in code with a FieldName. The focused record is the data set's current record.
+class TcxGridDBTableView : public TcxGridTableView {
+    Q_OBJECT
+public:
+    explicit TcxGridDBTableView(QWidget* parent = nullptr);
+    ~TcxGridDBTableView() override;
+
+    TDataSet* DataSet() const;
+    void SetDataSet(TDataSet* dataSet);
+    TDataSetModel* DataSetModel() const { return fModel; }
+    void CreateAllColumns(); // one column per visible field
+
+    int RecordCount() const override;
+    Variant Value(int recordIndex, int itemIndex) const override;
+    void SetValue(int recordIndex, int itemIndex, const Variant& value) override;
+
+protected:
+    QAbstractItemModel* SourceModel() const override;
+    bool BoundView() const override { return true; }
+    QString SourceDisplayText(int recordIndex, int itemIndex) const override;
+    bool SourceCanFetchMore() const override;
+    void SourceFetchMore() override;
+    void SourceFetchAll() override;
+    QString ColumnValueType(const TcxGridColumn* c) const override;
+    void FocusedRecordMoved(int recordIndex) override;
+    int SourceCurrentRecord() const override;
+
+private:
+    class Link;
+    friend class Link;
+    TDataSetModel* fModel;
+    std::unique_ptr<Link> fLink;
+};
+
+// A table view whose column header carries band captions above the column captions.
+class TcxGridBandedTableView : public TcxGridTableView {
+    Q_OBJECT
+public:
+    using TcxGridTableView::TcxGridTableView;
+};
+
+// The grid control: the active view, and a detail view under it that follows the focused
+// record of the master through a key column.
+class TcxGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TcxGrid(QWidget* parent = nullptr);
+    // The grid owns its views.
+    template <typename TView> TView* CreateView(const QString& name) {
+        auto* v = new TView(this);
+        v->setObjectName(name);
+        addView(v);
+        return v;
+    }
+    TcxGridTableView* ActiveView() const { return fActive; }
+    void SetActiveView(TcxGridTableView* view);
+    // Shows `detail` under `master`; the detail shows the records whose detailKey holds the
+    // master's focused masterKey value.
+    void SetDetail(TcxGridTableView* master, TcxGridColumn* masterKey, TcxGridTableView* detail,
+                   TcxGridColumn* detailKey);
+    TcxGridTableView* DetailView() const { return fDetail; }
+
+private:
+    void addView(TcxGridTableView* v);
+    void followMaster();
+    TcxGridTableView* fActive = nullptr;
+    TcxGridTableView* fMaster = nullptr;
+    TcxGridTableView* fDetail = nullptr;
+    TcxGridColumn* fMasterKey = nullptr;
+    TcxGridColumn* fDetailKey = nullptr;
+    class QSplitter* fSplitter;
+};

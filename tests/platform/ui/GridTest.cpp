@@ -1,0 +1,583 @@
+#include "platform/data/MemData.h"
+#include "platform/ui/FindPanel.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/platform/ui/GridTestSupport.h"
+
+#include <QBuffer>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFirm {
+    const char16_t* kod;
+    const char16_t* unvan;
+    const char16_t* sehir;
+    int64_t tutarRaw; // ten-thousandths
+};
+
+const TFirm kFirms[] = {
+    {u"C001", u"Çağlar Ticaret Ltd. Şti.", u"İstanbul", 12345678900},
+    {u"C002", u"Irmak Gıda", u"Ankara", 1000},
+    {u"C003", u"İlker Yapı", u"İstanbul", 2000},
+    {u"C004", u"Ali Veli Ortaklığı", u"İzmir", 3000},
+    {u"C005", u"Cem Otomotiv", u"Ankara", 1},
+    {u"C006", u"Ali Veli Ak Şirket", u"Bursa", 5000},
+    {u"C007", u"ışık elektrik", u"ankara", 6000},
+};
+
+// An unbound view filled the way list screens fill theirs.
+struct UnboundGrid : ::testing::Test {
+    TcxGridTableView view;
+    TcxGridColumn *kod, *unvan, *sehir, *tutar;
+
+    void SetUp() override {
+        view.setObjectName(QStringLiteral("tvListe"));
+        view.resize(700, 400);
+        kod = view.CreateColumn(QStringLiteral("tvListeKOD"));
+        kod->SetCaption(QStringLiteral("Kodu"));
+        unvan = view.CreateColumn(QStringLiteral("tvListeUNVAN"));
+        unvan->SetCaption(QStringLiteral("Ünvanı"));
+        unvan->SetWidth(200);
+        sehir = view.CreateColumn(QStringLiteral("tvListeSEHIR"));
+        sehir->SetCaption(QStringLiteral("Şehir"));
+        tutar = view.CreateColumn(QStringLiteral("tvListeTUTAR"));
+        tutar->SetCaption(QStringLiteral("Bakiye"));
+        tutar->SetValueType(QStringLiteral("Currency"));
+        view.BeginUpdate();
+        for (const TFirm& f : kFirms) {
+            const int r = view.AppendRecord();
+            view.SetValue(r, 0, Variant(QString::fromUtf16(f.kod)));
+            view.SetValue(r, 1, Variant(QString::fromUtf16(f.unvan)));
+            view.SetValue(r, 2, Variant(QString::fromUtf16(f.sehir)));
+            view.SetValue(r, 3, Variant(Currency::fromRaw(f.tutarRaw)));
+        }
+        view.EndUpdate();
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QStringList shown(int column) const {
+        QStringList r;
+        for (int i = 0; i < view.RowCount(); ++i)
+            if (!view.IsGroupRow(i)) r << view.DisplayText(view.RowRecordIndex(i), column);
+        return r;
+    }
+    QPoint headerPoint(TcxGridColumn* c) const {
+        QHeaderView* h = view.Site()->horizontalHeader();
+        return {h->sectionViewportPosition(c->Index()) + h->sectionSize(c->Index()) / 2, h->height() / 2};
+    }
+    QPoint cellPoint(int row, int column) const {
+        const QRect r = view.Site()->visualRect(view.ViewModel()->index(row, column));
+        return r.center();
+    }
+};
+
+} // namespace
+
+TEST_F(UnboundGrid, HeaderClickSortsInTurkishOrder) {
+    QTest::mouseClick(view.Site()->horizontalHeader()->viewport(), Qt::LeftButton, {}, headerPoint(unvan));
+    EXPECT_EQ(unvan->SortOrder(), soAscending);
+    EXPECT_EQ(shown(1),
+              (QStringList{"Ali Veli Ak Şirket", "Ali Veli Ortaklığı", "Cem Otomotiv",
+                           "Çağlar Ticaret Ltd. Şti.", "Irmak Gıda", "ışık elektrik", "İlker Yapı"}));
+    QTest::mouseClick(view.Site()->horizontalHeader()->viewport(), Qt::LeftButton, {}, headerPoint(unvan));
+    EXPECT_EQ(unvan->SortOrder(), soDescending);
+    EXPECT_EQ(shown(1).first(), QStringLiteral("İlker Yapı"));
+    // Shift adds a second sort column: city (lower case first), then amount within a city.
+    QTest::mouseClick(view.Site()->horizontalHeader()->viewport(), Qt::LeftButton, {}, headerPoint(sehir));
+    QTest::mouseClick(view.Site()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      headerPoint(tutar));
+    EXPECT_EQ(view.SortedColumnCount(), 2);
+    EXPECT_EQ(unvan->SortOrder(), soNone);
+    EXPECT_EQ(shown(0), (QStringList{"C007", "C005", "C002", "C006", "C003", "C001", "C004"}));
+    // Ctrl removes a column from the sort.
+    QTest::mouseClick(view.Site()->horizontalHeader()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      headerPoint(tutar));
+    EXPECT_EQ(view.SortedColumnCount(), 1);
+}
+
+TEST_F(UnboundGrid, FindPanelTermsAndTurkishCase) {
+    view.Site()->setFocus();
+    QTest::keyClick(view.Site(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(view.FindPanel()->isVisible());
+    ASSERT_TRUE(view.FindPanel()->Edit()->hasFocus());
+    TypeText(view.FindPanel()->Edit(), QStringLiteral("ali +veli -\"ak şirket\""));
+    EXPECT_EQ(shown(0), QStringList{"C004"});
+    struct Case {
+        const char16_t* text;
+        QStringList codes;
+    };
+    const Case cases[] = {
+        {u"İSTANBUL", {"C001", "C003"}}, // İ finds i
+        {u"IŞIK", {"C007"}},             // I finds ı
+        {u"istanbul -yapı", {"C001"}},
+        {u"ISTANBUL", {}}, // I is not İ
+        {u"", {"C001", "C002", "C003", "C004", "C005", "C006", "C007"}},
+    };
+    for (const Case& c : cases) {
+        view.FindPanel()->Edit()->clear();
+        TypeText(view.FindPanel()->Edit(), QString::fromUtf16(c.text));
+        if (QString::fromUtf16(c.text).isEmpty()) QTest::keyClick(view.FindPanel()->Edit(), Qt::Key_Return);
+        EXPECT_EQ(shown(0), c.codes) << QString::fromUtf16(c.text).toStdString();
+    }
+    TypeText(view.FindPanel()->Edit(), QStringLiteral("ankara"));
+    EXPECT_EQ(view.FilteredRecordCount(), 3);
+    QTest::keyClick(view.FindPanel()->Edit(), Qt::Key_Escape);
+    EXPECT_FALSE(view.FindPanel()->isVisible());
+    EXPECT_EQ(view.FilteredRecordCount(), 7);
+}
+
+TEST_F(UnboundGrid, FilterRowFiltersAsTheUserTypes) {
+    view.SetShowFilterRow(true);
+    view.SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    const auto edits = view.Site()->horizontalHeader()->viewport()->findChildren<QLineEdit*>();
+    QLineEdit* cityEdit = nullptr;
+    for (QLineEdit* e : edits)
+        if (e->isVisible() && e->geometry().contains(headerPoint(sehir).x(), e->geometry().center().y()))
+            cityEdit = e;
+    ASSERT_NE(cityEdit, nullptr);
+    EXPECT_EQ(cityEdit->placeholderText(), QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    QTest::mouseClick(cityEdit, Qt::LeftButton);
+    TypeText(cityEdit, QStringLiteral("ANK"));
+    EXPECT_EQ(shown(0), (QStringList{"C002", "C005", "C007"}));
+    EXPECT_EQ(view.FilterRowText(sehir), QStringLiteral("ANK"));
+}
+
+TEST_F(UnboundGrid, GroupRowsWithExactGroupAndFooterSums) {
+    view.AddGroupSummary(tutar, skSum);
+    view.AddGroupSummary(tutar, skCount);
+    view.AddFooterSummary(tutar, skSum);
+    view.AddFooterSummary(tutar, skAverage);
+    view.AddFooterSummary(kod, skCount);
+    view.SetShowFooter(true);
+    sehir->SetGroupIndex(0);
+    // Groups collapsed, in Turkish order; values that differ in case are groups of their own.
+    QStringList groups;
+    for (int r = 0; r < view.RowCount(); ++r)
+        groups << view.GroupRowText(r).section(QStringLiteral("   ("), 0, 0);
+    EXPECT_EQ(groups, (QStringList{"Şehir : ankara", "Şehir : Ankara", "Şehir : Bursa", "Şehir : İstanbul",
+                                   "Şehir : İzmir"}));
+    // The İstanbul group: 1.234.567,89 + 0,20 exactly.
+    int istanbul = -1;
+    for (int r = 0; r < view.RowCount(); ++r)
+        if (view.GroupRowText(r).startsWith(QStringLiteral("Şehir : İstanbul"))) istanbul = r;
+    ASSERT_GE(istanbul, 0);
+    const Variant sum = view.GroupSummaryValue(istanbul, 0);
+    EXPECT_EQ(sum.type(), varCurrency);
+    EXPECT_EQ(sum.toCurrency(), Currency::fromRaw(12345678900 + 2000));
+    EXPECT_EQ(view.GroupSummaryValue(istanbul, 1).toInt(), 2);
+    EXPECT_TRUE(view.GroupRowText(istanbul).contains(QStringLiteral("Toplam Bakiye: 1.234.568,09")));
+    // Keys open and close a group row; a click on its sign too.
+    view.Site()->setFocus();
+    view.SetFocusedRowIndex(istanbul);
+    QTest::keyClick(view.Site(), Qt::Key_Right);
+    EXPECT_TRUE(view.RowExpanded(istanbul));
+    EXPECT_EQ(view.RowCount(), 7);
+    EXPECT_EQ(view.RowRecordIndex(istanbul + 1), 0);
+    QTest::keyClick(view.Site(), Qt::Key_Left);
+    EXPECT_FALSE(view.RowExpanded(istanbul));
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, {},
+                      QPoint(8, view.Site()->rowViewportPosition(istanbul) + 4));
+    EXPECT_TRUE(view.RowExpanded(istanbul));
+    // Footer: exact money over every record.
+    Currency total;
+    for (const TFirm& f : kFirms)
+        total += Currency::fromRaw(f.tutarRaw);
+    EXPECT_EQ(view.FooterSummaryValue(0).type(), varCurrency);
+    EXPECT_EQ(view.FooterSummaryValue(0).toCurrency(), total);
+    EXPECT_EQ(view.FooterSummaryValue(1).toCurrency(), total / Currency(7));
+    EXPECT_EQ(view.FooterSummaryValue(2).toInt(), 7);
+    EXPECT_EQ(view.FooterSummaryText(0), QStringLiteral("1.234.569,59"));
+}
+
+TEST_F(UnboundGrid, FooterMoneyStaysExactWhereDoublesDrift) {
+    TcxGridTableView v;
+    TcxGridColumn* c = v.CreateColumn(QStringLiteral("vTUTAR"));
+    c->SetValueType(QStringLiteral("Currency"));
+    v.AddFooterSummary(c, skSum);
+    v.BeginUpdate();
+    double d = 0;
+    for (int i = 0; i < 1000; ++i) {
+        v.SetValue(v.AppendRecord(), 0, Variant(Currency::fromRaw(1000))); // 0,10
+        d += 0.1;
+    }
+    v.EndUpdate();
+    EXPECT_NE(d, 100.0);
+    EXPECT_EQ(v.FooterSummaryValue(0).toCurrency(), Currency(100));
+    // A filter changes the sum to the records shown.
+    v.SetValue(0, 0, Variant(Currency::fromRaw(12345)));
+    EXPECT_EQ(v.FooterSummaryValue(0).toCurrency(), Currency::fromRaw(999 * 1000 + 12345));
+}
+
+TEST_F(UnboundGrid, MultiRowSelectionWithMouseAndKeys) {
+    view.SetMultiSelect(true);
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, {}, cellPoint(1, 0));
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, Qt::ControlModifier, cellPoint(3, 0));
+    EXPECT_EQ(view.SelectedRecordCount(), 2);
+    EXPECT_EQ(view.SelectedRecordIndex(0), 1);
+    EXPECT_EQ(view.SelectedRecordIndex(1), 3);
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, {}, cellPoint(2, 0));
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, Qt::ShiftModifier, cellPoint(5, 0));
+    EXPECT_EQ(view.SelectedRecordCount(), 4); // 2..5
+    QTest::keyClick(view.Site(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(view.SelectedRecordCount(), 7);
+    // A sort keeps the selected records selected.
+    unvan->SetSortOrder(soAscending);
+    EXPECT_EQ(view.SelectedRecordCount(), 7);
+    view.SetMultiSelect(false);
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, {}, cellPoint(2, 0));
+    QTest::mouseClick(view.Site()->viewport(), Qt::LeftButton, Qt::ControlModifier, cellPoint(4, 0));
+    EXPECT_EQ(view.SelectedRecordCount(), 1);
+}
+
+TEST_F(UnboundGrid, EnterMovesToTheNextCellThenTheNextRow) {
+    view.GoToNextCellOnEnter = true;
+    sehir->SetVisible(false);
+    std::vector<std::pair<int, TcxGridColumn*>> moves;
+    view.OnFocusedItemChanged = [&](TcxGridTableView*, TcxGridColumn*, TcxGridColumn* c) {
+        moves.emplace_back(view.FocusedRecordIndex(), c);
+    };
+    view.SetFocusedRecordIndex(0);
+    view.SetFocusedColumn(kod);
+    view.Site()->setFocus();
+    moves.clear();
+    QTest::keyClick(view.Site(), Qt::Key_Return);
+    EXPECT_EQ(view.FocusedColumn(), unvan);
+    QTest::keyClick(view.Site(), Qt::Key_Enter);
+    EXPECT_EQ(view.FocusedColumn(), tutar); // the hidden city is passed over
+    QTest::keyClick(view.Site(), Qt::Key_Return);
+    EXPECT_EQ(view.FocusedRecordIndex(), 1);
+    EXPECT_EQ(view.FocusedColumn(), kod);
+    // Typing edits the cell; Enter posts it and moves on.
+    QTest::keyClick(view.Site(), Qt::Key_Return);
+    QTest::keyClick(view.Site(), Qt::Key_Return);
+    ASSERT_EQ(view.FocusedColumn(), tutar);
+    TypeText(view.Site(), QStringLiteral("1.234,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(view.Value(1, 3).toCurrency(), Currency::fromRaw(12345000));
+    EXPECT_EQ(view.FocusedRecordIndex(), 2);
+    EXPECT_EQ(view.FocusedColumn(), kod);
+    // The screen's own keys come first.
+    int inserted = 0;
+    view.OnKeyDown = [&](TcxGridTableView*, int key, Qt::KeyboardModifiers, bool& handled) {
+        if (key == Qt::Key_Insert) {
+            ++inserted;
+            handled = true;
+        }
+    };
+    QTest::keyClick(view.Site(), Qt::Key_Insert);
+    EXPECT_EQ(inserted, 1);
+}
+
+TEST_F(UnboundGrid, IncrementalSearchOnTheTitleColumn) {
+    view.SetEditing(false);
+    view.IncSearch = true;
+    view.IncSearchItem = unvan;
+    view.Site()->setFocus();
+    view.SetFocusedRecordIndex(0);
+    TypeText(view.Site(), QStringLiteral("İL"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 2); // İlker, not Irmak
+    TypeText(view.Site(), QStringLiteral("x"));
+    EXPECT_EQ(view.IncSearchText(), QStringLiteral("İL")); // nothing begins so: kept
+    QTest::keyClick(view.Site(), Qt::Key_Backspace);
+    QTest::keyClick(view.Site(), Qt::Key_Backspace);
+    TypeText(view.Site(), QStringLiteral("ı"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 1); // Irmak (ı), then ışık would follow
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_TRUE(view.IncSearchText().isEmpty());
+    view.SetShowFilterRow(true);
+    view.SetFilterRowText(sehir, QStringLiteral("ank"));
+    EXPECT_EQ(view.FilterCaption(), QStringLiteral("Şehir içinde 'ank'"));
+}
+
+TEST_F(UnboundGrid, ColumnEditsThroughItsEditorKind) {
+    // An editor kind that edits whole liras in a spin box.
+    struct TLiraSpin : TcxInplaceEditorProvider {
+        QWidget* CreateInplaceEditor(QWidget* parent) override {
+            auto* s = new QSpinBox(parent);
+            s->setRange(0, 1000000);
+            return s;
+        }
+        void SetInplaceValue(QWidget* e, const Variant& v) override {
+            static_cast<QSpinBox*>(e)->setValue(int(v.toCurrency().trunc()));
+        }
+        Variant InplaceValue(QWidget* e) const override {
+            return Variant(Currency(static_cast<QSpinBox*>(e)->value()));
+        }
+    } spin;
+    tutar->SetProperties(&spin);
+    view.GoToNextCellOnEnter = true;
+    view.SetFocusedRecordIndex(1);
+    view.SetFocusedColumn(tutar);
+    view.Site()->setFocus();
+    QTest::keyClick(view.Site(), Qt::Key_F2);
+    auto* editor = qobject_cast<QSpinBox*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->value(), 0); // 0,10 in whole liras
+    editor->setValue(250);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(view.Value(1, tutar->Index()).toCurrency(), Currency(250));
+    EXPECT_EQ(view.FocusedRecordIndex(), 2);
+}
+
+TEST_F(UnboundGrid, UpdateBracketArrangesOnce) {
+    unvan->SetSortOrder(soAscending);
+    QSignalSpy resets(view.ViewModel(), &QAbstractItemModel::modelReset);
+    const int before = view.ArrangeCount();
+    view.BeginUpdate();
+    view.BeginUpdate(); // brackets nest
+    view.SetRecordCount(0);
+    for (int i = 0; i < 50; ++i)
+        view.SetValue(view.AppendRecord(), 1, Variant(QStringLiteral("Firma %1").arg(i)));
+    view.EndUpdate();
+    EXPECT_EQ(view.ArrangeCount(), before);
+    view.EndUpdate();
+    EXPECT_EQ(view.ArrangeCount(), before + 1);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(view.RowCount(), 50);
+}
+
+TEST_F(UnboundGrid, LayoutStoredAndRestoredLosslessly) {
+    tutar->SetVisibleIndex(0);
+    sehir->SetVisible(false);
+    kod->SetWidth(91);
+    unvan->SetSortOrder(soDescending);
+    tutar->SetSortOrder(soAscending);
+    sehir->SetGroupIndex(0);
+    view.AddFooterSummary(tutar, skSum, QStringLiteral("#,##0.00"));
+    view.AddGroupSummary(tutar, skMax);
+    view.SetShowFilterRow(true);
+    view.SetFilterRowText(kod, QStringLiteral("C00"));
+    const QString stored = view.StoreToText();
+
+    // Another look, then back.
+    view.ClearGrouping();
+    view.ClearSorting();
+    view.ClearSummaries();
+    sehir->SetVisible(true);
+    kod->SetVisibleIndex(3);
+    kod->SetWidth(40);
+    view.SetFilterRowText(kod, QString());
+    ASSERT_NE(view.StoreToText(), stored);
+    QString error;
+    ASSERT_TRUE(view.RestoreFromText(stored, &error)) << error.toStdString();
+    EXPECT_EQ(view.StoreToText(), stored);
+    EXPECT_EQ(tutar->VisibleIndex(), 0);
+    EXPECT_EQ(view.Site()->horizontalHeader()->visualIndex(tutar->Index()), 0);
+    EXPECT_FALSE(view.Site()->horizontalHeader()->isSectionHidden(kod->Index()));
+    EXPECT_TRUE(view.Site()->horizontalHeader()->isSectionHidden(sehir->Index()));
+    EXPECT_EQ(view.Site()->horizontalHeader()->sectionSize(kod->Index()), 91);
+    EXPECT_EQ(view.GroupedColumnCount(), 1);
+    EXPECT_EQ(view.SortedColumns(0), unvan);
+    // Through a stream as well.
+    QBuffer buf;
+    buf.open(QIODevice::ReadWrite);
+    view.StoreToStream(buf);
+    buf.seek(0);
+    ASSERT_TRUE(view.RestoreFromStream(buf, &error));
+    EXPECT_EQ(view.StoreToText(), stored);
+}
+
+TEST_F(UnboundGrid, UnreadableLayoutLeavesTheViewAsItWas) {
+    unvan->SetSortOrder(soAscending);
+    const QString before = view.StoreToText();
+    QString good = before;
+    struct Case {
+        QString text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {QStringLiteral("{ bozuk"), "bozuk"},
+        {QStringLiteral("[1,2]"), "bozuk"},
+        {QString(good).replace(QStringLiteral("\"version\": 1"), QStringLiteral("\"version\": 7")),
+         "sürüm 7"},
+        {QString(good).replace(QStringLiteral("tvListeSEHIR"), QStringLiteral("tvListeYOK")), "tvListeYOK"},
+        // The damage is in the last column: nothing before it may be applied either.
+        {QString(good).replace(QStringLiteral("\"width\": 64\n"), QStringLiteral("\"width\": \"x\"\n")),
+         "genişliği"},
+        {QString(good).replace(
+             QStringLiteral("\"footer\": ["),
+             QStringLiteral("\"footer\": [{\"column\":\"tvListeKOD\",\"kind\":\"median\"}")),
+         "özet"},
+    };
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_FALSE(view.RestoreFromText(c.text, &error)) << c.why;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Tablo tasarımı okunamadı: "))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.why))) << error.toStdString();
+        EXPECT_EQ(view.StoreToText(), before) << c.why;
+    }
+}
+
+TEST_F(UnboundGrid, HeaderMenuGroupsAndSorts) {
+    auto act = [&](TcxGridColumn* c, const QString& text) {
+        std::unique_ptr<QMenu> m(view.CreateHeaderMenu(c));
+        for (QAction* a : m->actions())
+            if (a->text() == text) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(act(sehir, QStringLiteral("Bu Sütuna Göre Grupla")));
+    EXPECT_EQ(sehir->GroupIndex(), 0);
+    ASSERT_TRUE(act(unvan, QStringLiteral("Azalan Sırala")));
+    EXPECT_EQ(unvan->SortOrder(), soDescending);
+    ASSERT_TRUE(act(sehir, QStringLiteral("Gruplamadan Çıkar")));
+    EXPECT_EQ(view.GroupedColumnCount(), 0);
+    EXPECT_EQ(shown(1).first(), QStringLiteral("İlker Yapı"));
+    ASSERT_TRUE(act(nullptr, QStringLiteral("Filtre Satırı")));
+    EXPECT_TRUE(view.ShowFilterRow());
+}
+
+TEST_F(UnboundGrid, BestFitAndBandedHeader) {
+    kod->SetWidth(10);
+    kod->ApplyBestFit();
+    const QFontMetrics fm(view.Site()->font());
+    EXPECT_GE(kod->Width(), fm.horizontalAdvance(QStringLiteral("C001")));
+    EXPECT_LT(kod->Width(), 120);
+    unvan->SetWidth(10);
+    view.ApplyBestFit();
+    EXPECT_GE(unvan->Width(), fm.horizontalAdvance(QStringLiteral("Çağlar Ticaret Ltd. Şti.")));
+    const int plain = view.Site()->horizontalHeader()->sizeHint().height();
+    const int b = view.AddBand(QStringLiteral("Cari Bilgileri"));
+    kod->SetBandIndex(b);
+    unvan->SetBandIndex(b);
+    EXPECT_GT(view.Site()->horizontalHeader()->sizeHint().height(), plain);
+    EXPECT_EQ(view.Bands(b).Caption, QStringLiteral("Cari Bilgileri"));
+}
+
+// ---- a view over a data set ------------------------------------------------------------------
+
+namespace {
+
+struct DataSetGrid : ::testing::Test {
+    TMemData ds;
+    TcxGridDBTableView view;
+
+    void SetUp() override {
+        ds.FieldDefs().Add(QStringLiteral("KODU"), ftString, 20);
+        ds.FieldDefs().Add(QStringLiteral("UNVANI"), ftString, 60);
+        ds.FieldDefs().Add(QStringLiteral("BAKIYE"), ftCurrency);
+        ds.CreateDataSet();
+        for (const TFirm& f : kFirms)
+            ds.AppendRecord({Variant(QString::fromUtf16(f.kod)), Variant(QString::fromUtf16(f.unvan)),
+                             Variant(Currency::fromRaw(f.tutarRaw))});
+        ds.First();
+        view.setObjectName(QStringLiteral("tvCari"));
+        view.SetDataSet(&ds);
+        view.CreateAllColumns();
+        view.resize(600, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+};
+
+} // namespace
+
+TEST_F(DataSetGrid, FocusedRecordIsTheCurrentRecord) {
+    ASSERT_EQ(view.ColumnCount(), 3);
+    EXPECT_EQ(view.ColumnByFieldName(QStringLiteral("BAKIYE"))->ValueType(), QStringLiteral("Currency"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 0);
+    QSignalSpy moved(&view, &TcxGridTableView::FocusedRecordChanged);
+    view.Site()->setFocus();
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_EQ(ds.RecNo(), 3);
+    EXPECT_EQ(moved.count(), 2);
+    ds.Last();
+    EXPECT_EQ(view.FocusedRecordIndex(), 6);
+    EXPECT_EQ(view.Site()->currentIndex().row(), 6);
+    // Sorted, the rows change places but the focus and the current record stay one.
+    view.ColumnByFieldName(QStringLiteral("UNVANI"))->SetSortOrder(soAscending);
+    EXPECT_EQ(view.FocusedRecordIndex(), 6);
+    EXPECT_EQ(ds.CurrentIndex(), 6);
+    QTest::keyClick(view.Site(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(view.RowRecordIndex(0), 5); // "Ali Veli Ak Şirket"
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C006"));
+    ds.First();
+    EXPECT_EQ(view.Site()->currentIndex().row(), view.ViewModel()->rowCount() - 1 - 3); // C001: 4th of 7
+
+    // A record the data set will not leave keeps the focus, and the screen hears why.
+    ds.BeforeScroll = [](TDataSet*) { throw EDatabaseError(QStringLiteral("Kayıt kaydedilemedi.")); };
+    QString told;
+    view.OnDataError = [&](TcxGridTableView*, const Exception& e) { told = e.message(); };
+    const int row = view.Site()->currentIndex().row();
+    QTest::keyClick(view.Site(), Qt::Key_Down);
+    EXPECT_EQ(told, QStringLiteral("Kayıt kaydedilemedi."));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C001"));
+    EXPECT_EQ(view.FocusedRecordIndex(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.Site()->currentIndex().row() == row; }, 5000));
+    ds.BeforeScroll = nullptr;
+}
+
+TEST_F(DataSetGrid, ReadsThroughTheDataSetAndFollowsItsChanges) {
+    TcxGridColumn* bakiye = view.ColumnByFieldName(QStringLiteral("BAKIYE"));
+    view.AddFooterSummary(bakiye, skSum);
+    Currency total;
+    for (const TFirm& f : kFirms)
+        total += Currency::fromRaw(f.tutarRaw);
+    EXPECT_EQ(view.FooterSummaryValue(0).toCurrency(), total);
+    EXPECT_EQ(view.DisplayText(0, bakiye->Index()), QStringLiteral("1.234.567,89"));
+    ds.FieldByName(QStringLiteral("BAKIYE"))->OnGetText = [](TField* f, QString& text, bool) {
+        text = f->AsCurrency().toFixed(0) + QStringLiteral(" TL");
+    };
+    EXPECT_EQ(view.DisplayText(0, bakiye->Index()), QStringLiteral("1234568 TL"));
+    ds.FieldByName(QStringLiteral("BAKIYE"))->OnGetText = nullptr;
+    // A record appended and a value changed in the data set show at once.
+    ds.AppendRecord({Variant(QStringLiteral("C008")), Variant(QStringLiteral("Yeni Firma")),
+                     Variant(Currency::fromRaw(1))});
+    EXPECT_EQ(view.RecordCount(), 8);
+    EXPECT_EQ(view.FooterSummaryValue(0).toCurrency(), total + Currency::fromRaw(1));
+    EXPECT_EQ(view.FocusedRecordIndex(), ds.CurrentIndex());
+    ds.First();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("BAKIYE"))->SetAsCurrency(Currency(5));
+    ds.Post();
+    EXPECT_EQ(view.Value(0, bakiye->Index()).toCurrency(), Currency(5));
+    // Editing a cell writes the field through the data set.
+    view.SetValue(1, bakiye->Index(), Variant(Currency::fromRaw(77)));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency(), Currency::fromRaw(77));
+    // Finding over a data set.
+    view.SetFindText(QStringLiteral("ali +veli -\"ak şirket\""));
+    ASSERT_EQ(view.FilteredRecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("KODU"))->AsString(), QStringLiteral("C004"));
+    ds.Close();
+    EXPECT_EQ(view.RowCount(), 0);
+}
+
+TEST(Grid, DetailFollowsTheFocusedMasterRecord) {
+    TcxGrid grid;
+    auto* master = grid.CreateView<TcxGridTableView>(QStringLiteral("tvFatura"));
+    auto* id = master->CreateColumn(QStringLiteral("tvFaturaID"));
+    id->SetValueType(QStringLiteral("Integer"));
+    auto* detail = grid.CreateView<TcxGridTableView>(QStringLiteral("tvSatir"));
+    auto* fid = detail->CreateColumn(QStringLiteral("tvSatirFATURA_ID"));
+    auto* stok = detail->CreateColumn(QStringLiteral("tvSatirSTOK"));
+    for (int i = 1; i <= 3; ++i)
+        master->SetValue(master->AppendRecord(), 0, Variant(i));
+    const int lines[][2] = {{1, 10}, {1, 11}, {2, 20}, {3, 30}, {3, 31}, {3, 32}};
+    for (const auto& l : lines) {
+        const int r = detail->AppendRecord();
+        detail->SetValue(r, 0, Variant(l[0]));
+        detail->SetValue(r, 1, Variant(l[1]));
+    }
+    (void)stok;
+    grid.SetDetail(master, id, detail, fid);
+    grid.resize(500, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(detail->FilteredRecordCount(), 2);
+    master->Site()->setFocus();
+    QTest::keyClick(master->Site(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(master->FocusedRecordIndex(), 2);
+    EXPECT_EQ(detail->FilteredRecordCount(), 3);
+    EXPECT_EQ(detail->Value(detail->FilteredRecordIndex(0), 1).toInt(), 30);
+}

@@ -1,0 +1,201 @@
+// The grid's own cost, each against a baseline measured in the same run:
+//  1. a grid over a 1 000 000-row Firebird data set: open, first paint, scroll to the end (every
+//     row fetched) and paint, against a plain QTableView over the same data-set item model
+//     (target <= 1.2);
+//  2. one find-panel keystroke over 100 000 rows against one plain pass of the same matching over
+//     the same cell texts read from the item model (target <= 2);
+//  3. heap held by a fetched 1 000 000-row data set with a grid over it, painted and scrolled,
+//     against the data set alone (target <= 1.1).
+#include "platform/data/DataSetModel.h"
+#include "platform/data/MemData.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/ui/FindPanel.h"
+#include "platform/ui/GridTableView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kFindRows = 100000;
+
+QString adminPassword() {
+    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
+    return p.isEmpty() ? QStringLiteral("masterkey") : p;
+}
+
+double ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+size_t heapInUse() {
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+const char* kSelect = "SELECT ID, KODU, UNVANI, SEHIR, BAKIYE FROM CARI";
+
+// Open, paint, fetch to the end, scroll there and paint: what a user does on a long list.
+template <typename TMake> double openPaintScroll(fb::Database& db, TMake make) {
+    QElapsedTimer t;
+    t.start();
+    fb::FbDataSet ds(&db);
+    ds.SelectSQL = QString::fromLatin1(kSelect);
+    ds.Open();
+    auto [w, table] = make(&ds);
+    w->resize(900, 600);
+    w->show();
+    (void)w->grab(); // the first paint
+    ds.FetchAll();
+    table->scrollToBottom();
+    (void)w->grab();
+    const double r = ms(t);
+    delete w;
+    ds.Close();
+    return r;
+}
+
+double plainFind(TDataSetModel& model, const TFindPanelQuery& q, int& found) {
+    QElapsedTimer t;
+    t.start();
+    found = 0;
+    std::vector<QString> texts(size_t(model.columnCount()));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c)
+            texts[size_t(c)] = model.data(model.index(r, c), Qt::DisplayRole).toString();
+        found += q.Matches(texts) ? 1 : 0;
+    }
+    return ms(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    fb::Database db;
+    db.DBName = dir.path() + QStringLiteral("/bench_grid.fdb");
+    db.UserName = QStringLiteral("SYSDBA");
+    db.Password = adminPassword();
+    db.CreateDatabase();
+    db.ExecuteImmediate(QStringLiteral("CREATE TABLE CARI (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20),"
+                                       " UNVANI VARCHAR(60), SEHIR VARCHAR(20), BAKIYE NUMERIC(18,4))"));
+    db.DefaultUpdateTransaction()->Commit();
+    db.ExecuteImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                       "INSERT INTO CARI VALUES (:I, '120.' || :I, 'Çağlar Ticaret Şubesi ' || :I, "
+                       "CASE MOD(:I, 4) WHEN 0 THEN 'İstanbul' WHEN 1 THEN 'Ankara' WHEN 2 THEN 'İzmir' "
+                       "ELSE 'Bursa' END, :I * 1.25); I = I + 1; END END")
+            .arg(kRows));
+    db.DefaultUpdateTransaction()->Commit();
+    int failures = 0;
+
+    // ---- 1. open, first paint, scroll to the end
+    double plain = 1e300, grid = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        plain = std::min(plain, openPaintScroll(db, [](TDataSet* ds) {
+                             auto* v = new QTableView;
+                             v->setModel(new TDataSetModel(ds, v));
+                             v->verticalHeader()->hide();
+                             return std::pair<QWidget*, QTableView*>(v, v);
+                         }));
+        grid = std::min(grid, openPaintScroll(db, [](TDataSet* ds) {
+                            auto* v = new TcxGridDBTableView;
+                            v->SetDataSet(ds);
+                            v->CreateAllColumns();
+                            return std::pair<QWidget*, QTableView*>(v, v->Site());
+                        }));
+    }
+    std::printf(
+        "bench_grid open+paint+scroll: %d rows, QTableView %.0f ms, grid %.0f ms, ratio %.3f (target <= "
+        "1.2)\n",
+        kRows, plain, grid, grid / plain);
+    failures += grid / plain <= 1.2 ? 0 : 1;
+
+    // ---- 2. one find-panel keystroke over 100 000 rows
+    {
+        fb::FbDataSet ds(&db);
+        // Text and integer columns: their texts are the model's own in both passes (the grid shows
+        // money grouped, the plain model does not).
+        ds.SelectSQL =
+            QStringLiteral("SELECT ID, KODU, UNVANI, SEHIR FROM CARI WHERE ID <= %1").arg(kFindRows);
+        ds.Open();
+        ds.FetchAll();
+        TDataSetModel model(&ds);
+        TcxGridDBTableView view;
+        view.SetDataSet(&ds);
+        view.CreateAllColumns();
+        view.resize(900, 600);
+        view.show();
+        (void)view.grab();
+        const QString keys[] = {QStringLiteral("şubesi 12"), QStringLiteral("şubesi 123"),
+                                QStringLiteral("izmir +şubesi -99"), QStringLiteral("ANKARA 7")};
+        double base = 1e300, find = 1e300;
+        bool same = true;
+        for (int round = 0; round < 3; ++round)
+            for (const QString& k : keys) {
+                int found = 0;
+                base = std::min(base, plainFind(model, TFindPanelQuery(k, true), found));
+                QElapsedTimer t;
+                t.start();
+                view.SetFindText(k);
+                (void)view.grab();
+                find = std::min(find, ms(t));
+                same = same && found == view.FilteredRecordCount();
+                view.SetFindText(QString());
+            }
+        // Sorting and grouping the same rows, for the record (no baseline).
+        QElapsedTimer t;
+        t.start();
+        view.ColumnByFieldName(QStringLiteral("UNVANI"))->SetSortOrder(soAscending);
+        (void)view.grab();
+        const double sortMs = ms(t);
+        t.restart();
+        view.ColumnByFieldName(QStringLiteral("SEHIR"))->SetGroupIndex(0);
+        (void)view.grab();
+        std::printf("bench_grid sort %d rows %.0f ms, group them %.0f ms\n", kFindRows, sortMs, ms(t));
+        std::printf(
+            "bench_grid find keystroke: %d rows, plain pass %.1f ms, grid %.1f ms, ratio %.3f (target <= "
+            "2)%s\n",
+            kFindRows, base, find, find / base, same ? "" : " MATCH COUNT MISMATCH");
+        failures += find / base <= 2 && same ? 0 : 1;
+    }
+
+    // ---- 3. memory of the grid over a fetched data set
+    {
+        const size_t start = heapInUse();
+        fb::FbDataSet ds(&db);
+        ds.SelectSQL = QString::fromLatin1(kSelect);
+        ds.Open();
+        ds.FetchAll();
+        const size_t alone = heapInUse() - start;
+        {
+            TcxGridDBTableView view;
+            view.SetDataSet(&ds);
+            view.CreateAllColumns();
+            view.resize(900, 600);
+            view.show();
+            (void)view.grab();
+            view.Site()->scrollToBottom();
+            (void)view.grab();
+            const size_t with = heapInUse() - start;
+            std::printf(
+                "bench_grid memory: %d rows, data set %.1f MB, with grid %.1f MB, ratio %.3f (target <= "
+                "1.1)\n",
+                kRows, double(alone) / 1e6, double(with) / 1e6, double(with) / double(alone));
+            failures += double(with) / double(alone) <= 1.1 ? 0 : 1;
+        }
+        ds.Close();
+    }
+    return failures == 0 ? 0 : 1;
+}
