@@ -1,4 +1,6 @@
 #include "platform/ui/EditBase.h"
+#include "platform/types/Exception.h"
+#include "platform/ui/TurkishCollation.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -76,32 +78,28 @@ QString Description(const QString& name) {
 } // namespace EditRepository
 
 QString EditUpperTR(const QString& s) {
-    QString r;
-    r.reserve(s.size());
-    for (QChar c : s) {
-        if (c == u'i')
-            r += u'İ';
-        else if (c == u'ı')
-            r += u'I';
-        else
-            r += c.toUpper();
-    }
-    return r;
+    return TurkishCollation::ToUpper(s);
 }
 
 int EditCompareTR(const QString& a, const QString& b) {
-    static const QString order = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ");
-    const QString ua = EditUpperTR(a), ub = EditUpperTR(b);
-    const qsizetype n = qMin(ua.size(), ub.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (ua[i] == ub[i]) continue;
-        const qsizetype ra = order.indexOf(ua[i]), rb = order.indexOf(ub[i]);
-        // Letters of the alphabet in its order; other characters by code, before the letters.
-        const int ka = ra >= 0 ? 0x10000 + int(ra) : ua[i].unicode();
-        const int kb = rb >= 0 ? 0x10000 + int(rb) : ub[i].unicode();
-        return ka < kb ? -1 : 1;
-    }
-    return ua.size() < ub.size() ? -1 : ua.size() > ub.size() ? 1 : 0;
+    return TurkishCollation::Compare(a, b);
+}
+
+QWidget* TcxCustomEditProperties::CreateInplaceEditor(QWidget* parent) {
+    return CreateEdit(parent, true);
+}
+
+void TcxCustomEditProperties::SetInplaceValue(QWidget* editor, const Variant& value) {
+    if (auto* e = qobject_cast<TcxCustomEdit*>(editor)) e->SetEditValue(value);
+}
+
+Variant TcxCustomEditProperties::InplaceValue(QWidget* editor) const {
+    auto* e = qobject_cast<TcxCustomEdit*>(editor);
+    if (!e) return Variant::null();
+    if (!e->PostEditValue())
+        throw Exception(e->ValidationErrorText().isEmpty() ? QStringLiteral("Geçersiz değer.")
+                                                           : e->ValidationErrorText());
+    return e->EditValue();
 }
 
 // --- editor ---

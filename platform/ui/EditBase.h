@@ -17,6 +17,7 @@
 // value (a refused value keeps the editor open) and Escape reverts, then inPlaceFinished tells
 // the host what the user asked for.
 #include "platform/types/Variant.h"
+#include "platform/ui/InplaceEditor.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,7 +42,7 @@ using TcxEditValidateEvent =
     std::function<void(TcxCustomEdit* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error)>;
 using TcxEditNotifyEvent = std::function<void(TcxCustomEdit* Sender)>;
 
-class TcxCustomEditProperties {
+class TcxCustomEditProperties : public TcxInplaceEditorProvider {
 public:
     TcxCustomEditProperties() = default;
     virtual ~TcxCustomEditProperties() = default;
@@ -70,6 +71,12 @@ public:
     // The properties' part of validation: the text must parse, then OnValidate decides.
     virtual void ValidateDisplayValue(Variant& DisplayValue, QString& ErrorText, bool& Error,
                                       TcxCustomEdit* edit) const;
+
+    // In a grid cell: an in-place editor of this kind, its value in and out (the value is posted,
+    // so a refused text raises with the editor's reason).
+    QWidget* CreateInplaceEditor(QWidget* parent) override;
+    void SetInplaceValue(QWidget* editor, const Variant& value) override;
+    Variant InplaceValue(QWidget* editor) const override;
 
     // Copies the settings and events every kind shares (an editor's SetProperties copies all of
     // a properties object of its own kind).

@@ -1,5 +1,6 @@
 #include "platform/ui/GridTableView.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/ui/EditBase.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridFormat.h"
 #include "platform/ui/GridTableViewPrivate.h"
@@ -480,6 +481,42 @@ public:
         if (TcxInplaceEditorProvider* p = Provider(i)) {
             QWidget* w = p->CreateInplaceEditor(parent);
             w->setAutoFillBackground(true);
+            // The kit's editors post (or refuse) the value themselves and then say how the user
+            // ended the edit; the keys never reach this delegate's filter from their inner field.
+            if (auto* e = qobject_cast<TcxCustomEdit*>(w)) {
+                auto* self = const_cast<TcxGridDelegate*>(this); // createEditor is const; its signals are not
+                auto once = std::make_shared<QMetaObject::Connection>();
+                *once = QObject::connect(
+                    e, &TcxCustomEdit::inPlaceFinished, self, [self, e, once](TcxInPlaceEnd how) {
+                        // One end per edit: the focus leaving the closed editor must not end it again.
+                        QObject::disconnect(*once);
+                        switch (how) {
+                        case TcxInPlaceEnd::Escape:
+                            emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);
+                            return;
+                        case TcxInPlaceEnd::Tab:
+                            emit self->commitData(e);
+                            emit self->closeEditor(e, QAbstractItemDelegate::EditNextItem);
+                            return;
+                        case TcxInPlaceEnd::BackTab:
+                            emit self->commitData(e);
+                            emit self->closeEditor(e, QAbstractItemDelegate::EditPreviousItem);
+                            return;
+                        case TcxInPlaceEnd::FocusOut:
+                            emit self->commitData(e);
+                            emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+                            return;
+                        case TcxInPlaceEnd::Enter:
+                            emit self->commitData(e);
+                            emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+                            if (self->fView->GoToNextCellOnEnter) {
+                                QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                                self->fView->handleKey(&again);
+                            }
+                            return;
+                        }
+                    });
+            }
             return w;
         }
         return QStyledItemDelegate::createEditor(parent, o, i);

@@ -7,6 +7,7 @@
 // record, and store their layout as text.
 #include "platform/types/Exception.h"
 #include "platform/types/Variant.h"
+#include "platform/ui/InplaceEditor.h"
 
 #include <QString>
 #include <QWidget>
@@ -28,15 +29,6 @@ class TField;
 
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
 
-// What an editor kind gives a column to edit its cells in place: the editors' properties objects
-// implement it, so one kind of editor serves forms and grid cells alike.
-class TcxInplaceEditorProvider {
-public:
-    virtual ~TcxInplaceEditorProvider() = default;
-    virtual QWidget* CreateInplaceEditor(QWidget* parent) = 0;
-    virtual void SetInplaceValue(QWidget* editor, const Variant& value) = 0;
-    virtual Variant InplaceValue(QWidget* editor) const = 0;
-};
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 
 // One column of a table view. Setters repaint or re-arrange the view as needed.

@@ -1,4 +1,5 @@
 #include "platform/data/MemData.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/platform/ui/GridTestSupport.h"
@@ -580,4 +581,43 @@ TEST(Grid, DetailFollowsTheFocusedMasterRecord) {
     EXPECT_EQ(master->FocusedRecordIndex(), 2);
     EXPECT_EQ(detail->FilteredRecordCount(), 3);
     EXPECT_EQ(detail->Value(detail->FilteredRecordIndex(0), 1).toInt(), 30);
+}
+
+TEST_F(UnboundGrid, ColumnEditsThroughTheCurrencyEditorsProperties) {
+    TcxCurrencyEditProperties para;
+    tutar->SetProperties(&para);
+    QString refused;
+    view.OnDataError = [&](TcxGridTableView*, const Exception& e) { refused = e.message(); };
+    view.SetFocusedRecordIndex(1);
+    view.SetFocusedColumn(tutar);
+    view.Site()->setFocus();
+    QTest::keyClick(view.Site(), Qt::Key_F2);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    auto* line = qobject_cast<QLineEdit*>(focus);
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, "1234,56");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(view.Value(1, tutar->Index()).toCurrency(), Currency::fromRaw(12345600));
+    EXPECT_TRUE(refused.isEmpty());
+
+    // A text the editor refuses leaves the cell as it was and says why.
+    para.OnValidate = [](TcxCustomEdit*, Variant&, QString& text, bool& error) {
+        error = true;
+        text = QStringLiteral("Tutar bu hücreye yazılamaz.");
+    };
+    view.SetFocusedRecordIndex(2);
+    view.SetFocusedColumn(tutar);
+    const Variant before = view.Value(2, tutar->Index());
+    view.Site()->setFocus();
+    QTest::keyClick(view.Site(), Qt::Key_F2);
+    line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr);
+    line->selectAll();
+    QTest::keyClicks(line, "99");
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), line) << "a refused value keeps the editor open";
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_EQ(view.Value(2, tutar->Index()).toCurrency(), before.toCurrency());
 }
