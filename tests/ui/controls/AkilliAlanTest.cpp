@@ -283,6 +283,8 @@ TEST(AkilliAlan, SpinButtonsShareARowAndRangeKeepsTheFocus) {
     p.alan->setFixedHeight(21);
     p.alan->SetDugmeGenisligi(16);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(p.alan->MenuDugme()->isVisible());
+    EXPECT_TRUE(p.alan->SpinDugme()->isVisible());
     EXPECT_EQ(p.alan->MenuDugme()->geometry().top(), 0);
     EXPECT_EQ(p.alan->MenuDugme()->geometry().bottom(), 9);
     EXPECT_EQ(p.alan->SpinDugme()->geometry().top(), 8);
