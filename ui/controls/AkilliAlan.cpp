@@ -1229,6 +1229,16 @@ void TCustomSpecialEdit::resizeEvent(QResizeEvent* e) {
     DugmeleriYerlestir();
 }
 
+void TCustomSpecialEdit::showEvent(QShowEvent* e) {
+    QLineEdit::showEvent(e);
+    DugmeleriYerlestir();
+}
+
+void TCustomSpecialEdit::changeEvent(QEvent* e) {
+    QLineEdit::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) SetReadOnly(fReadOnly); // the buttons follow
+}
+
 void TCustomSpecialEdit::paintEvent(QPaintEvent* e) {
     if (fAlanTipi == atIsaret) {
         // The check mark of the symbol font, drawn.

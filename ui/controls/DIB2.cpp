@@ -138,23 +138,24 @@ int enYakin(const TRGBQuads& t, int n, QRgb c) {
     return best;
 }
 
-int alanDegeri(uint32_t raw, int32_t mask, int count) {
-    if (count <= 0) return 0;
+// The position of a mask's lowest set bit.
+int dusukBit(int32_t mask) {
     const uint32_t m = uint32_t(mask);
     int low = 0;
     while (low < 32 && !(m & (1u << low)))
         ++low;
-    const uint32_t v = (raw & m) >> low;
-    return int(v * 255 / ((1u << count) - 1));
+    return low;
+}
+
+// A channel (0..255) read from and written into a bit-field pixel.
+int alanDegeri(uint32_t raw, int32_t mask, int count) {
+    if (count <= 0) return 0;
+    return int(((raw & uint32_t(mask)) >> dusukBit(mask)) * 255 / ((1u << count) - 1));
 }
 
 uint32_t alanYaz(int c, int32_t mask, int count) {
     if (count <= 0) return 0;
-    const uint32_t m = uint32_t(mask);
-    int low = 0;
-    while (low < 32 && !(m & (1u << low)))
-        ++low;
-    return ((uint32_t(c) * ((1u << count) - 1) + 127) / 255) << low;
+    return ((uint32_t(c) * ((1u << count) - 1) + 127) / 255) << dusukBit(mask);
 }
 
 } // namespace

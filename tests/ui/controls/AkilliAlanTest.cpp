@@ -296,6 +296,14 @@ TEST(AkilliAlan, SpinButtonsShareARowAndRangeKeepsTheFocus) {
     QTest::mouseClick(p.alan->SpinDugme(), Qt::LeftButton);
     QTest::keyClick(p.alan, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(p.alan->Text(), QStringLiteral("4"));
+    p.alan->SetReadOnly(true);
+    EXPECT_FALSE(p.alan->MenuDugme()->isEnabled());
+    p.alan->SetReadOnly(false);
+    p.alan->setEnabled(false);
+    EXPECT_FALSE(p.alan->SpinDugme()->isEnabled());
+    p.alan->setEnabled(true);
+    EXPECT_TRUE(p.alan->SpinDugme()->isEnabled());
+    p.alan->setFocus();
     p.alan->setText(QStringLiteral("12"));
     p.ayril();
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.alan->hasFocus(); }, 1000));
