@@ -1,6 +1,7 @@
 #include "ui/controls/MurvaPanel.h"
 
 #include "platform/ui/SkinController.h"
+#include "ui/controls/AkilliAlan.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -89,4 +90,13 @@ QString TurkceBuyukHarf(const QString& Metin) {
             c = QChar(c.unicode() - 32);
     }
     return s;
+}
+
+void BuyukHarfMetinAta(TEskiMetinKontrolu& Kontrol, const QString& Metin) {
+    if (Metin == Kontrol.Metin()) return;
+    QString T = (!Kontrol.SifirGoster() && Metin == u"0") ? QString() : Metin;
+    T = TurkceBuyukHarf(T);
+    Kontrol.SetMetin(T);
+    if (TCustomSpecialEdit* alan = Kontrol.IcAlan()) alan->SetText(T);
+    Kontrol.Yenile();
 }

@@ -55,3 +55,21 @@ private:
 
 // Turkish upper case: ğ ı i ü ş ö ç to Ğ I İ Ü Ş Ö Ç, a-z to A-Z, everything else unchanged.
 QString TurkceBuyukHarf(const QString& Metin);
+
+class TCustomSpecialEdit;
+
+// A text control of the older record-file screens: a text, a zero-display flag and possibly an
+// inner smart edit.
+class TEskiMetinKontrolu {
+public:
+    virtual ~TEskiMetinKontrolu() = default;
+    virtual QString Metin() const = 0;
+    virtual void SetMetin(const QString& Metin) = 0;
+    virtual bool SifirGoster() const = 0;
+    virtual TCustomSpecialEdit* IcAlan() const { return nullptr; }
+    virtual void Yenile() {}
+};
+
+// Puts the text upper-cased into the control and its inner smart edit; "0" shows empty unless
+// the control displays zeros.
+void BuyukHarfMetinAta(TEskiMetinKontrolu& Kontrol, const QString& Metin);

@@ -18,6 +18,7 @@ TPopupForm::TPopupForm(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::Framel
     f.setPixelSize(11);
     setFont(f);
     IcBoyut(188, 185);
+    Animasyon = QApplication::isEffectEnabled(Qt::UI_AnimateMenu);
 }
 
 QPoint TPopupForm::Konum(const QRect& ekran, const QRect& kontrol, QSize boyut, int X,
@@ -47,7 +48,17 @@ void TPopupForm::Popup(QWidget* Control, int X, Qt::Alignment Alignment, int Y) 
     const QRect kontrol = Control ? QRect(Control->mapToGlobal(QPoint(0, 0)), Control->size()) : QRect();
     move(Konum(ekran, kontrol, size(), X, Alignment, Y));
     setEnabled(true);
-    show();
+    if (Animasyon) {
+        // Six steps of alpha 7i² + 3: 10, 31, 66, 115, 178, 255.
+        setWindowOpacity(0);
+        show();
+        for (int i = 1; i <= 6; ++i) {
+            setWindowOpacity((7.0 * i * i + 3) / 255.0);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    } else {
+        show();
+    }
     raise();
     activateWindow();
     PopupGosterildi();
@@ -60,6 +71,14 @@ void TPopupForm::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void TPopupForm::closeEvent(QCloseEvent* e) {
+    if (Animasyon && isVisible())
+        for (int i = 1; i <= 3; ++i) // 224, 140, 0
+            setWindowOpacity((255.0 - (28.0 * i * i + 3)) / 255.0);
+    QWidget::closeEvent(e);
+    setWindowOpacity(1);
 }
 
 void TPopupForm::hideEvent(QHideEvent* e) {

@@ -24,6 +24,8 @@ public:
     // Shows the drop-down under Control (X, Y in its client coordinates; Alignment left, right or
     // centre against the control), or at screen position X, Y without a control.
     void Popup(QWidget* Control, int X, Qt::Alignment Alignment, int Y);
+    // Fading in and out, as the desktop's menu animation setting says (read at creation).
+    bool Animasyon = false;
     // The placement rule on a screen area.
     static QPoint Konum(const QRect& ekran, const QRect& kontrol, QSize boyut, int X, Qt::Alignment Alignment,
                         int Y);
@@ -33,6 +35,7 @@ protected:
     virtual void PopupGosterildi() {}
     void keyPressEvent(QKeyEvent*) override;
     void hideEvent(QHideEvent*) override;
+    void closeEvent(QCloseEvent*) override;
     void paintEvent(QPaintEvent*) override;
     // The client area inside the 2-pixel frame.
     QRect IcAlan() const { return rect().adjusted(2, 2, -2, -2); }

@@ -1,4 +1,5 @@
 #include "ui/controls/MenuDugme.h"
+#include "ui/controls/AkilliAlan.h"
 #include "ui/controls/MurvaPanel.h"
 #include "ui/controls/PopupForm.h"
 #include "ui/controls/XPControlButton.h"
@@ -182,6 +183,42 @@ TEST(MurvaPanel, BackgroundPanelsAndShapes) {
     EXPECT_TRUE(p->mask().contains(QPoint(50, 25)));
     EXPECT_TRUE(p->mask().boundingRect().width() >= 98);
     EXPECT_EQ(TurkceBuyukHarf(QStringLiteral("çiğdem ılık")), QStringLiteral("ÇİĞDEM ILIK"));
+}
+
+TEST(MurvaPanel, UpperCaseSetterOfOlderTextControls) {
+    struct Kontrol : TEskiMetinKontrolu {
+        QString metin = QStringLiteral("eski");
+        bool sifir = false;
+        TAkilliAlan* ic = nullptr;
+        QString Metin() const override { return metin; }
+        void SetMetin(const QString& m) override { metin = m; }
+        bool SifirGoster() const override { return sifir; }
+        TCustomSpecialEdit* IcAlan() const override { return ic; }
+    } k;
+    TAkilliAlan ic;
+    k.ic = &ic;
+    BuyukHarfMetinAta(k, QStringLiteral("0"));
+    EXPECT_EQ(k.metin, QString());
+    k.sifir = true;
+    BuyukHarfMetinAta(k, QStringLiteral("0"));
+    EXPECT_EQ(k.metin, QStringLiteral("0"));
+    BuyukHarfMetinAta(k, QStringLiteral("şişli"));
+    EXPECT_EQ(k.metin, QStringLiteral("ŞİŞLİ"));
+    EXPECT_EQ(ic.Text(), QStringLiteral("ŞİŞLİ"));
+}
+
+TEST(PopupForm, FadesWhenTheMenuAnimationIsOn) {
+    TPopupListe l;
+    l.Animasyon = true;
+    l.Items = {QStringLiteral("A")};
+    int kapandi = 0;
+    l.OnKapandi = [&](QWidget*) { ++kapandi; };
+    l.Popup(nullptr, 0, Qt::AlignLeft, 0);
+    EXPECT_TRUE(l.isVisible());
+    EXPECT_DOUBLE_EQ(l.windowOpacity(), 1.0);
+    QTest::keyClick(&l, Qt::Key_Escape);
+    EXPECT_FALSE(l.isVisible());
+    EXPECT_EQ(kapandi, 1);
 }
 
 } // namespace
