@@ -318,7 +318,11 @@ long double TCustomSpecialEdit::Extended() const {
 void TCustomSpecialEdit::SetExtended(long double Value) {
     if (Value == Extended() || fAlanTipi == atMetin) return;
     QString maske = fFormat.isEmpty() ? QStringLiteral("### ### ### ### ###") : fFormat;
-    if (fOndalik > 0) maske += QStringLiteral("0.") + QString(fOndalik, u'0');
+    // The required digit before the decimals takes the last slot of the default mask's last group,
+    // so the groups stay three digits wide ("1 234 567,89", "0,50").
+    if (fOndalik > 0)
+        maske = (fFormat.isEmpty() ? QStringLiteral("### ### ### ### ##") : fFormat) + QStringLiteral("0.") +
+                QString(fOndalik, u'0');
     fOndalikKontroluYap = true;
     QString metin;
     try {

@@ -116,6 +116,13 @@ TEST(AkilliAlan, NumbersSignsAndValues) {
     Pencere q(atSayi);
     q.yaz(QStringLiteral("1.5,2x"));
     EXPECT_EQ(q.alan->Text(), QStringLiteral("1.52"));
+    TAkilliAlan ondalikli;
+    ondalikli.SetAlanTipi(atSayi);
+    ondalikli.SetOndalik(2);
+    ondalikli.SetExtended(1234567.891);
+    EXPECT_EQ(ondalikli.Text(), QStringLiteral("1 234 567,89"));
+    ondalikli.SetExtended(0.5);
+    EXPECT_EQ(ondalikli.Text(), QStringLiteral("0,50"));
     TAkilliAlan metin;
     metin.setText(QStringLiteral("abc"));
     metin.SetExtended(0);
