@@ -721,7 +721,7 @@ bool TCustomSpecialEdit::TarihDogrula(const QString& T0) {
     SetText(TarihDuzelt(QString::number(D) + ayirici + QString::number(M) + ayirici + QString::number(Y)));
     if (hata == Yok) return true;
     QApplication::beep();
-    setFocus();
+    if (!fCikista) setFocus();
     if (hata == Gun) setSelection(0, 2);
     if (hata == Ay) setSelection(3, 2);
     if (hata == Yil) setSelection(6, 4);
@@ -1147,13 +1147,21 @@ void TCustomSpecialEdit::focusOutEvent(QFocusEvent* e) {
     SetText(text());
     const auto kal = [this] {
         // Leaving is refused: the focus comes back once the focus change has finished.
-        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+        const int bas = selectionStart(), uzunluk = int(selectedText().size());
+        QTimer::singleShot(0, this, [this, bas, uzunluk] {
+            setFocus(Qt::OtherFocusReason);
+            if (bas >= 0) setSelection(bas, uzunluk); // the faulty part stays selected
+        });
     };
     if (fAlanTipi == atTarih && !(Yildiz && text() == u"*")) {
         try {
-            if (!TarihDogrula(text())) return kal();
+            fCikista = true;
+            const bool gecerli = TarihDogrula(text());
+            fCikista = false;
+            if (!gecerli) return kal();
             SetText(text() == u"*" ? QString() : TarihDuzelt(text()));
         } catch (...) {
+            fCikista = false;
         }
     }
     if (fAlanTipi == atSpin && !SpinAraligiUygun()) return kal();

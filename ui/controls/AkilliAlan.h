@@ -212,6 +212,7 @@ private:
     QString Modified_GirisMetni;
     TColor Modified_GirisRengi = 0;
     bool fReadOnly = false;
+    bool fCikista = false; // leaving: focusing back waits until the focus change is over
 
     void renk(TColor zemin, TColor yazi);
     void degisti();
