@@ -35,9 +35,14 @@ void TekKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int Isl
     q.Bitir();
 }
 
+// The server's general error code; with "cannot update erased record" it tells that the row we waited
+// for was deleted by the transaction that held it (another save of the same document).
+constexpr long GenelHata = 335544382;
+
 bool Cakisma(const fb::FbError& e) {
     return e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock) ||
-           e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout);
+           e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) ||
+           (e.HasCode(GenelHata) && e.ServerText().contains(QLatin1String("erased record")));
 }
 
 } // namespace
