@@ -149,8 +149,14 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
         baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
         baslik.SON_OLUSTURMA = DateTimeUtils::Now();
         baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
-        if (Belge.BelgeNoCekilsin)
+        if (!Belge.EFaturaSerisi.isEmpty()) {
+            baslik.EFATURADIR = true;
+            baslik.BELGE_NO = Belge.EFaturaSerisi.left(3).leftJustified(3, u' ') +
+                              QString::number(baslik.TARIH.toQDate().year()).rightJustified(4, u'0') +
+                              EFaturaSiraNoCek(fDb, tr, BeklemeSuresiMs);
+        } else if (Belge.BelgeNoCekilsin) {
             baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);
+        }
 
         TBelgeYazici yazici(fDb, tr);
         yazici.IslemListesiKaydiniYaz(baslik);
@@ -197,6 +203,12 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
         throw;
     }
     return vardi;
+}
+
+bool BelgeyiYukle(fb::Database& Db, int IslemID, TIslemListesiKaydi& Baslik,
+                  std::vector<TIslemKaydi>& Satirlar, fb::Transaction* Tr) {
+    Satirlar = IslemKayitlariniOku(Db, Tr, IslemID);
+    return IslemListesiKaydiniOku(Db, Tr, IslemID, Baslik);
 }
 
 // ---- journal check ---------------------------------------------------------------------------------

@@ -48,7 +48,10 @@ struct TBelgeKaydi {
     TKayitOlusturmaBilgisi Olusturma;
     bool Kopya = false;           // stored as a copy under a new id
     bool BelgeNoCekilsin = false; // BELGE_NO drawn under the series' lock
-    QString LogAciklama;          // description of the history row
+    // Given for an e-invoice: BELGE_NO drawn as this series (three characters), the year of the
+    // document date and the next e-invoice sequence, under the sequence's lock.
+    QString EFaturaSerisi;
+    QString LogAciklama; // description of the history row
 };
 
 class TBelgeZinciri {
@@ -78,6 +81,10 @@ private:
     SayacServisi::TSayacServisi& fSayac;
     IYevmiyeServisi* fYevmiye;
 };
+
+// The stored header and lines of a document (a cleared header and no lines when it has none).
+bool BelgeyiYukle(fb::Database& Db, int IslemID, TIslemListesiKaydi& Baslik,
+                  std::vector<TIslemKaydi>& Satirlar, fb::Transaction* Tr = nullptr);
 
 // ---- after the save ------------------------------------------------------------------------------
 // What the journal check found: empty Mesaj when the voucher is sound.

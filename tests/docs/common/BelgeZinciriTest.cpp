@@ -228,6 +228,25 @@ TEST_F(BelgeZinciri, NumbersDrawnInTheSaveFollowEachOther) {
         nolar << b.Baslik.BELGE_NO;
     }
     EXPECT_EQ(nolar.join(u',').toStdString(), "0000001,0000002,0000003");
+
+    // E-invoices: series, year of the document date and the running sequence.
+    Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE EFATURADIR = 'T'"});
+    nolar.clear();
+    int son = 0;
+    for (int i = 0; i < 2; ++i) {
+        TBelgeKaydi b = OrnekBelge(13, QString(), Currency(5));
+        b.EFaturaSerisi = QStringLiteral("ABC");
+        son = fZincir->BelgeKaydet(b);
+        nolar << b.Baslik.BELGE_NO;
+    }
+    EXPECT_EQ(nolar.join(u',').toStdString(), "ABC2024000000001,ABC2024000000002");
+    TIslemListesiKaydi baslik;
+    std::vector<TIslemKaydi> satirlar;
+    ASSERT_TRUE(BelgeyiYukle(Db(), son, baslik, satirlar));
+    EXPECT_TRUE(baslik.EFATURADIR);
+    EXPECT_EQ(satirlar.size(), 2u);
+    EXPECT_FALSE(BelgeyiYukle(Db(), 987654, baslik, satirlar));
+    EXPECT_TRUE(satirlar.empty());
 }
 
 // Records the boxes and pop-ups the steps ask for.

@@ -39,7 +39,7 @@ QStringList Tutarsizliklar(fb::Database& Db) {
                "m.FIS_TOPLAMI = h.TUTAR), (SELECT SUM(BORC) - SUM(ALACAK) FROM MUHFISI m WHERE m.ISLEM_ID = "
                "h.ISLEM_ID), (SELECT COUNT(*) FROM MUHFISI m WHERE m.ISLEM_ID = h.ISLEM_ID) FROM ISLEMLISTE "
                "h "
-               "WHERE h.ISLEM_KODU = 50")
+               "WHERE h.ISLEM_KODU IN (13, 50)")
         .filter(QRegularExpression(QStringLiteral("^\\d+\\|(?!1\\|2\\|2\\|1\\|0\\|2$)")));
 }
 
@@ -71,6 +71,10 @@ TEST(BelgeIsci, Save) {
             TBelgeKaydi& b = belgeler[rasgele.bounded(int(belgeler.size()))];
             b.Baslik.TUTAR = tutar;
             b.Satirlar[0].BORC = b.Satirlar[1].ALACAK = tutar;
+            zincir.BelgeKaydet(b);
+        } else if (i % 5 == 1) {
+            TBelgeKaydi b = OrnekBelge(13, QString(), tutar);
+            b.EFaturaSerisi = QStringLiteral("ABC");
             zincir.BelgeKaydet(b);
         } else {
             TBelgeKaydi b = OrnekBelge(IslemKodu, QString(), tutar);
@@ -134,11 +138,13 @@ TEST_F(BelgeSunucu, WorkstationsSavingAtOnceNeverShareIdsOrNumbers) {
                                     << p->readAllStandardError().toStdString();
     }
     EXPECT_EQ(Deger(*fDb, "SELECT COUNT(*) - COUNT(DISTINCT ISLEM_ID) FROM ISLEMLISTE").toStdString(), "0");
-    EXPECT_EQ(Satirlar(*fDb, "SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_KODU = 50 GROUP BY BELGE_NO HAVING "
-                             "COUNT(*) > 1")
-                  .join(u',')
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        Satirlar(*fDb,
+                 "SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_KODU IN (13, 50) GROUP BY BELGE_NO HAVING "
+                 "COUNT(*) > 1")
+            .join(u',')
+            .toStdString(),
+        "");
     EXPECT_EQ(
         Deger(*fDb, "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 50 AND BELGE_NO <> 'ORTAK'").toInt(),
         Deger(*fDb, "SELECT COUNT(*) FROM LOG WHERE ISLEM_TIPI = 0 AND BELGE_TIPI = 50").toInt() - 1);
@@ -166,11 +172,13 @@ TEST_F(BelgeSunucu, AWorkstationKilledWhileSavingLeavesNoHalfDocument) {
         EXPECT_EQ(Tutarsizliklar(*fDb).join(u'\n').toStdString(), "");
     }
     EXPECT_GT(Deger(*fDb, "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 50").toInt(), 0);
-    EXPECT_EQ(Satirlar(*fDb, "SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_KODU = 50 GROUP BY BELGE_NO HAVING "
-                             "COUNT(*) > 1")
-                  .join(u',')
-                  .toStdString(),
-              "");
+    EXPECT_EQ(
+        Satirlar(*fDb,
+                 "SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_KODU IN (13, 50) GROUP BY BELGE_NO HAVING "
+                 "COUNT(*) > 1")
+            .join(u',')
+            .toStdString(),
+        "");
 }
 
 } // namespace
