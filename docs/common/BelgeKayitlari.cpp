@@ -606,13 +606,28 @@ template <class T> QString YazilanSutunlar(const std::vector<TKayitAlani<T>>& Al
 }
 
 template <class T>
-void KaydiParametrelereYaz(const T& Kayit, const std::vector<TKayitAlani<T>>& Alanlar, fb::Statement& St) {
+std::vector<fb::SqlVar*> YazilanParametreler(const std::vector<TKayitAlani<T>>& Alanlar, fb::Statement& St) {
+    std::vector<fb::SqlVar*> r;
     for (const auto& a : Alanlar) {
         if (a.Kurallar & Yazilmaz) continue;
         fb::Param* p = St.ParamByName(QString::fromUtf16(a.Sutun));
         if (!p) throw Exception(QStringLiteral("Parametre bulunamadı: %1").arg(QString::fromUtf16(a.Sutun)));
-        AlanYaz(Kayit, a, *p);
+        r.push_back(p);
     }
+    return r;
+}
+
+template <class T>
+void KaydiParametrelereYaz(const T& Kayit, const std::vector<TKayitAlani<T>>& Alanlar,
+                           const std::vector<fb::SqlVar*>& Parametreler) {
+    size_t i = 0;
+    for (const auto& a : Alanlar)
+        if (!(a.Kurallar & Yazilmaz)) AlanYaz(Kayit, a, *Parametreler.at(i++));
+}
+
+template <class T>
+void KaydiParametrelereYaz(const T& Kayit, const std::vector<TKayitAlani<T>>& Alanlar, fb::Statement& St) {
+    KaydiParametrelereYaz(Kayit, Alanlar, YazilanParametreler(Alanlar, St));
 }
 
 template <class T>
@@ -627,6 +642,10 @@ void SatiriKaydaOku(fb::Statement& St, const std::vector<TKayitAlani<T>>& Alanla
 
 #define KV_KAYIT_TURU(T)                                                                                     \
     template QString YazilanSutunlar<T>(const std::vector<TKayitAlani<T>>&, bool);                           \
+    template std::vector<fb::SqlVar*> YazilanParametreler<T>(const std::vector<TKayitAlani<T>>&,             \
+                                                             fb::Statement&);                                \
+    template void KaydiParametrelereYaz<T>(const T&, const std::vector<TKayitAlani<T>>&,                     \
+                                           const std::vector<fb::SqlVar*>&);                                 \
     template void KaydiParametrelereYaz<T>(const T&, const std::vector<TKayitAlani<T>>&, fb::Statement&);    \
     template void SatiriKaydaOku<T>(fb::Statement&, const std::vector<TKayitAlani<T>>&, T&);
 KV_KAYIT_TURU(TIslemListesiKaydi)

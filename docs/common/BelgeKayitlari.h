@@ -405,7 +405,14 @@ const std::vector<TKayitAlani<TKambiyoKayitlari>>& KambiyoAlanlari();
 // The column list "A, B, C" and the parameter list ":A, :B, :C" of the written fields.
 template <class T> QString YazilanSutunlar(const std::vector<TKayitAlani<T>>& Alanlar, bool Parametre);
 
-// Sets the statement's parameter of every written field (named as its column) from the record.
+// The statement's parameter of every written field (named as its column), in field order; a missing
+// one raises.
+template <class T>
+std::vector<fb::SqlVar*> YazilanParametreler(const std::vector<TKayitAlani<T>>& Alanlar, fb::Statement& St);
+// Sets those parameters from the record.
+template <class T>
+void KaydiParametrelereYaz(const T& Kayit, const std::vector<TKayitAlani<T>>& Alanlar,
+                           const std::vector<fb::SqlVar*>& Parametreler);
 template <class T>
 void KaydiParametrelereYaz(const T& Kayit, const std::vector<TKayitAlani<T>>& Alanlar, fb::Statement& St);
 // Copies the current row's columns into the record's read fields (others keep their values).

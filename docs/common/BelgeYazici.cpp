@@ -1,6 +1,7 @@
 #include "docs/common/BelgeYazici.h"
 
 #include "core/db/VeriKatmani.h"
+#include "docs/common/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -35,24 +36,33 @@ void TSorguKapsami::Bitir() {
     if (fKendi && fKendi->InTransaction()) fKendi->Commit();
 }
 
-namespace {
+// A prepared statement with its record parameters looked up once.
+struct TBelgeYazici::THazir {
+    fb::Statement St;
+    std::vector<fb::SqlVar*> Parametreler;
+    THazir(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) : St(&Db, Tr) {
+        St.SetSQL(Sql);
+        St.Prepare();
+    }
+    void Calistir(fb::Transaction* Tr) {
+        St.SetTransaction(Tr);
+        MurvaDB::SonSQLMetni = St.SQL();
+        St.ExecQuery();
+    }
+};
 
-std::unique_ptr<fb::Statement> Hazirla(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
-    auto st = std::make_unique<fb::Statement>(&Db, &Tr);
-    st->SetSQL(Sql);
-    st->Prepare();
-    return st;
-}
-
-void Calistir(fb::Statement& St) {
-    MurvaDB::SonSQLMetni = St.SQL();
-    St.ExecQuery();
-}
-
-} // namespace
-
-TBelgeYazici::TBelgeYazici(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(Tr) {}
+TBelgeYazici::TBelgeYazici(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(&Tr) {}
 TBelgeYazici::~TBelgeYazici() = default;
+
+void TBelgeYazici::YeniKayit(fb::Transaction& Tr) {
+    fTr = &Tr;
+    fIslemListeID = 0;
+}
+
+TBelgeYazici::THazir& TBelgeYazici::Hazir(std::unique_ptr<THazir>& H, const QString& Sql) {
+    if (!H) H = std::make_unique<THazir>(fDb, fTr, Sql);
+    return *H;
+}
 
 void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit) {
     fIslemListeID = 0;
@@ -65,58 +75,65 @@ void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit) {
     }
     TIslemListesiKaydi yazilan = Kayit;
     if (yazilan.TARIH_ISLEM.isEmpty()) yazilan.TARIH_ISLEM = yazilan.TARIH;
-    if (!fBaslik) {
-        const auto& a = IslemListesiAlanlari();
-        fBaslik = Hazirla(fDb, fTr,
-                          QStringLiteral("INSERT INTO ISLEMLISTE (%1) VALUES (%2) RETURNING ID")
-                              .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
-    }
-    KaydiParametrelereYaz(yazilan, IslemListesiAlanlari(), *fBaslik);
-    Calistir(*fBaslik);
-    fIslemListeID = fBaslik->FieldByName(QStringLiteral("ID"))->AsInteger();
+    const auto& a = IslemListesiAlanlari();
+    THazir& h = Hazir(fBaslik, QStringLiteral("INSERT INTO ISLEMLISTE (%1) VALUES (%2) RETURNING ID")
+                                   .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
+    KaydiParametrelereYaz(yazilan, a, h.Parametreler);
+    h.Calistir(fTr);
+    fIslemListeID = h.St.Fields(0)->AsInteger();
 }
 
 void TBelgeYazici::IslemKaydiniYaz(TIslemKaydi Kayit) {
     // A line belongs to the header of the same save; an id left from another save would join it to
     // a foreign document.
     if (fIslemListeID <= 0) throw Exception(QStringLiteral("Belge satırı, başlığı yazılmadan kaydedilemez."));
-    if (!fSatir) {
-        const auto& a = IslemAlanlari();
-        fSatir =
-            Hazirla(fDb, fTr,
-                    QStringLiteral("INSERT INTO ISLEMLER (%1, ISLEMLISTE_ID) VALUES (%2, :ISLEMLISTE_ID)")
-                        .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    const auto& a = IslemAlanlari();
+    THazir& h =
+        Hazir(fSatir, QStringLiteral("INSERT INTO ISLEMLER (%1, ISLEMLISTE_ID) VALUES (%2, :ISLEMLISTE_ID)")
+                          .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    if (h.Parametreler.empty()) {
+        h.Parametreler = YazilanParametreler(a, h.St);
+        h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ISLEMLISTE_ID")));
     }
-    KaydiParametrelereYaz(Kayit, IslemAlanlari(), *fSatir);
-    fSatir->ParamByName(QStringLiteral("ISLEMLISTE_ID"))->SetAsInteger(fIslemListeID);
-    Calistir(*fSatir);
+    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
+    h.Parametreler.back()->SetAsInteger(fIslemListeID);
+    h.Calistir(fTr);
 }
 
 void TBelgeYazici::KambiyoKaydiniEkle(const TKambiyoKayitlari& Kayit) {
-    if (!fKambiyoEkle) {
-        const auto& a = KambiyoAlanlari();
-        fKambiyoEkle = Hazirla(fDb, fTr,
-                               QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
-                                   .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
-    }
-    KaydiParametrelereYaz(Kayit, KambiyoAlanlari(), *fKambiyoEkle);
-    Calistir(*fKambiyoEkle);
+    const auto& a = KambiyoAlanlari();
+    THazir& h = Hazir(fKambiyoEkle, QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
+                                        .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
+    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
+    h.Calistir(fTr);
 }
 
 void TBelgeYazici::KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit) {
-    if (!fKambiyoYaz) {
-        QStringList atamalar;
-        for (const auto& a : KambiyoAlanlari())
-            atamalar << QStringLiteral("%1 = :%1").arg(QString::fromUtf16(a.Sutun));
-        fKambiyoYaz = Hazirla(fDb, fTr,
-                              QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID")
-                                  .arg(atamalar.join(QStringLiteral(", "))));
+    const auto& a = KambiyoAlanlari();
+    QStringList atamalar;
+    for (const auto& x : a)
+        atamalar << QStringLiteral("%1 = :%1").arg(QString::fromUtf16(x.Sutun));
+    THazir& h = Hazir(
+        fKambiyoYaz,
+        QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID").arg(atamalar.join(QStringLiteral(", "))));
+    if (h.Parametreler.empty()) {
+        h.Parametreler = YazilanParametreler(a, h.St);
+        h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ESKI_ID")));
     }
-    KaydiParametrelereYaz(Kayit, KambiyoAlanlari(), *fKambiyoYaz);
-    fKambiyoYaz->ParamByName(QStringLiteral("ESKI_ID"))->SetAsInteger(Kayit.ID);
-    Calistir(*fKambiyoYaz);
-    if (fKambiyoYaz->RowsAffected() == 0)
+    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
+    h.Parametreler.back()->SetAsInteger(Kayit.ID);
+    h.Calistir(fTr);
+    if (h.St.RowsAffected() == 0)
         throw Exception(QStringLiteral("Kambiyo kaydı bulunamadı: %1").arg(Kayit.ID));
+}
+
+void TBelgeYazici::LogYaz(uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID,
+                          TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
+    THazir& h = Hazir(fLog, LogEklemeSQL());
+    LogParametreleriniYaz(h.St, IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
+    h.Calistir(fTr);
 }
 
 bool IslemListesiKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, TIslemListesiKaydi& Kayit) {

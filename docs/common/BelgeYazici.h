@@ -4,6 +4,7 @@
 // commits.
 #include "docs/common/BelgeKayitlari.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     std::unique_ptr<fb::Statement> fSt;
 };
 
+// The statements stay prepared for the writer's life; YeniKayit moves it to the next save's
+// transaction.
 class TBelgeYazici {
 public:
     TBelgeYazici(fb::Database& Db, fb::Transaction& Tr);
@@ -42,6 +45,8 @@ public:
     TBelgeYazici(const TBelgeYazici&) = delete;
     TBelgeYazici& operator=(const TBelgeYazici&) = delete;
 
+    // Starts the next document in Tr: no header written yet.
+    void YeniKayit(fb::Transaction& Tr);
     // The row id of the header this writer wrote last; 0 before the first.
     int IslemListeID() const { return fIslemListeID; }
 
@@ -54,12 +59,18 @@ public:
     void KambiyoKaydiniEkle(const TKambiyoKayitlari& Kayit);
     // An existing paper (by ID) rewritten; a missing one is refused.
     void KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit);
+    // The document's history row (see LogYaz).
+    void LogYaz(uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID, TDateTime Tarih,
+                const QString& BelgeNo, Currency Tutar);
 
 private:
+    struct THazir;
+    THazir& Hazir(std::unique_ptr<THazir>& H, const QString& Sql);
+
     fb::Database& fDb;
-    fb::Transaction& fTr;
+    fb::Transaction* fTr;
     int fIslemListeID = 0;
-    std::unique_ptr<fb::Statement> fBaslik, fSatir, fKambiyoEkle, fKambiyoYaz;
+    std::unique_ptr<THazir> fBaslik, fSatir, fKambiyoEkle, fKambiyoYaz, fLog;
 };
 
 // ---- reading -----------------------------------------------------------------------------------

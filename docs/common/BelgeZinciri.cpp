@@ -76,6 +76,8 @@ TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb
 TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye)
     : fDb(Db), fSayac(Sayac), fYevmiye(Yevmiye) {}
 
+TBelgeZinciri::~TBelgeZinciri() = default;
+
 namespace {
 
 void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
@@ -158,7 +160,9 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);
         }
 
-        TBelgeYazici yazici(fDb, tr);
+        if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
+        TBelgeYazici& yazici = *fYazici;
+        yazici.YeniKayit(tr);
         yazici.IslemListesiKaydiniYaz(baslik);
         for (TIslemKaydi satir : Belge.Satirlar) {
             satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
@@ -168,8 +172,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             yazici.KambiyoKaydiniEkle(k);
         for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
             yazici.KambiyoKaydiYaz(k);
-        LogYaz(fDb, tr, Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
-               Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
+        yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
+                      Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
         if (fYevmiye) fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
         tr.Commit();
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fb {
@@ -54,10 +55,13 @@ struct TBelgeKaydi {
     QString LogAciklama; // description of the history row
 };
 
+class TBelgeYazici;
+
 class TBelgeZinciri {
 public:
     // Yevmiye may be none (no journal vouchers).
     TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye);
+    ~TBelgeZinciri();
 
     // Stores the document and returns its id (also put into Belge.Baslik.ISLEM_ID and the lines).
     // A new or copied document gets a new id and history kind 0 (4 for a copy); an existing one
@@ -80,6 +84,8 @@ private:
     fb::Database& fDb;
     SayacServisi::TSayacServisi& fSayac;
     IYevmiyeServisi* fYevmiye;
+    // Kept between saves: its statements stay prepared.
+    std::unique_ptr<TBelgeYazici> fYazici;
 };
 
 // The stored header and lines of a document (a cleared header and no lines when it has none).

@@ -9,15 +9,15 @@
 
 namespace OrtakIslemler {
 
-void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t BelgeTipi,
-            const QString& Aciklama, int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
-    TSorguKapsami q(
-        Db, &Tr,
-        QStringLiteral("INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, "
-                       "ISLEM_ID, TARIH, BELGENO, ACIKLAMA, TUTAR) VALUES (:ISLEM_TIPI, :ZAMAN, "
-                       ":KULLANICI_NO, :KULLANICI_ADI, :BELGE_TIPI, :ISLEM_ID, :TARIH, :BELGENO, "
-                       ":ACIKLAMA, :TUTAR)"));
-    fb::Statement& st = q.St();
+QString LogEklemeSQL() {
+    return QStringLiteral(
+        "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, "
+        "TARIH, BELGENO, ACIKLAMA, TUTAR) VALUES (:ISLEM_TIPI, :ZAMAN, :KULLANICI_NO, "
+        ":KULLANICI_ADI, :BELGE_TIPI, :ISLEM_ID, :TARIH, :BELGENO, :ACIKLAMA, :TUTAR)");
+}
+
+void LogParametreleriniYaz(fb::Statement& st, uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama,
+                           int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
     const MurvaDB::TKullaniciBilgisi* k = MurvaDB::AktifKullanici.get();
     st.ParamByName(QStringLiteral("ISLEM_TIPI"))->SetAsInteger(IslemTipi);
     st.ParamByName(QStringLiteral("ZAMAN"))->SetAsDateTime(DateTimeUtils::Now());
@@ -33,6 +33,12 @@ void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t Be
     st.ParamByName(QStringLiteral("BELGENO"))->SetAsString(BelgeNo);
     st.ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(Aciklama.left(100));
     st.ParamByName(QStringLiteral("TUTAR"))->SetAsCurrency(Tutar);
+}
+
+void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t BelgeTipi,
+            const QString& Aciklama, int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
+    TSorguKapsami q(Db, &Tr, LogEklemeSQL());
+    LogParametreleriniYaz(q.St(), IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
     q.Calistir();
     q.Bitir();
 }

@@ -10,6 +10,7 @@
 
 namespace fb {
 class Database;
+class Statement;
 class Transaction;
 } // namespace fb
 
@@ -25,6 +26,11 @@ void LogYaz(fb::Database& Db, uint8_t IslemTipi, uint8_t BelgeTipi, const QStrin
 // The same row inside the caller's transaction (a save or delete), committed with it.
 void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t BelgeTipi,
             const QString& Aciklama, int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar);
+
+// The insert of a LOG row and the setting of its parameters, for writers that keep it prepared.
+QString LogEklemeSQL();
+void LogParametreleriniYaz(fb::Statement& St, uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama,
+                           int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar);
 
 // Adds one to the print counter of the document's header (Null counts as 0), commits and returns
 // the stored count; 0 when the document has no header.
