@@ -47,8 +47,9 @@ struct TBelgeKaydi {
     std::vector<TKambiyoKayitlari> DegisenKambiyolar; // papers it moves (rewritten by ID)
     // Creation data the screen took when it opened the document; empty: read at the save.
     TKayitOlusturmaBilgisi Olusturma;
-    bool Kopya = false;           // stored as a copy under a new id
-    bool BelgeNoCekilsin = false; // BELGE_NO drawn under the series' lock
+    bool Kopya = false; // stored as a copy under a new id
+    // BELGE_NO drawn under the series' lock, for a new document or one without a number.
+    bool BelgeNoCekilsin = false;
     // Given for an e-invoice: BELGE_NO drawn as this series (three characters), the year of the
     // document date and the next e-invoice sequence, under the sequence's lock.
     QString EFaturaSerisi;
@@ -65,7 +66,8 @@ public:
 
     // Stores the document and returns its id (also put into Belge.Baslik.ISLEM_ID and the lines).
     // A new or copied document gets a new id and history kind 0 (4 for a copy); an existing one
-    // has its rows replaced and history kind 1. Errors are raised after the rollback.
+    // has its rows replaced and history kind 1. Errors are raised after the rollback. The journal
+    // check (YevmiyeKontrol) is the caller's next step, once the save has succeeded.
     int BelgeKaydet(TBelgeKaydi& Belge);
     // Deletes the document for good with its closing links and voucher, and a history row of kind
     // 2 with the stored header's values. False when there was no such document.

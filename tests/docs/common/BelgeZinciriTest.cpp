@@ -221,13 +221,18 @@ TEST_F(BelgeZinciri, CreationData) {
 TEST_F(BelgeZinciri, NumbersDrawnInTheSaveFollowEachOther) {
     Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE ISLEM_KODU = 40"});
     QStringList nolar;
+    std::vector<TBelgeKaydi> belgeler;
     for (int i = 0; i < 3; ++i) {
         TBelgeKaydi b = OrnekBelge(40, QString(), Currency(5));
         b.BelgeNoCekilsin = true;
         fZincir->BelgeKaydet(b);
         nolar << b.Baslik.BELGE_NO;
+        belgeler.push_back(b);
     }
     EXPECT_EQ(nolar.join(u',').toStdString(), "0000001,0000002,0000003");
+    // Saved again, a document keeps its number.
+    fZincir->BelgeKaydet(belgeler[0]);
+    EXPECT_EQ(belgeler[0].Baslik.BELGE_NO.toStdString(), "0000001");
 
     // E-invoices: series, year of the document date and the running sequence.
     Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE EFATURADIR = 'T'"});
