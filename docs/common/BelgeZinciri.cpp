@@ -153,9 +153,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
         baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
         if (!Belge.EFaturaSerisi.isEmpty()) {
             baslik.EFATURADIR = true;
-            baslik.BELGE_NO = Belge.EFaturaSerisi.left(3).leftJustified(3, u' ') +
-                              QString::number(baslik.TARIH.toQDate().year()).rightJustified(4, u'0') +
-                              EFaturaSiraNoCek(fDb, tr, BeklemeSuresiMs);
+            baslik.BELGE_NO =
+                EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi, baslik.TARIH.toQDate().year(), BeklemeSuresiMs);
         } else if (Belge.BelgeNoCekilsin && (yeni || baslik.BELGE_NO.trimmed().isEmpty())) {
             // A stored document keeps the number it was given.
             baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);

@@ -276,9 +276,27 @@ QString BelgeNoCek(fb::Database& Db, fb::Transaction& Tr, int IslemKodu, int Isl
     return no;
 }
 
-QString EFaturaSiraNoCek(fb::Database& Db, fb::Transaction& Tr, int BeklemeSuresiMs) {
+QString EFaturaNoCek(fb::Database& Db, fb::Transaction& Tr, const QString& Seri, int Yil,
+                     int BeklemeSuresiMs) {
     SeriKilidiAl(Db, Tr, EFaturaKilitAlani, BeklemeSuresiMs);
-    return EFaturaSiraNoUret(Db, &Tr);
+    const QString bas = Seri.left(3).leftJustified(3, u' ') + QString::number(Yil).rightJustified(4, u'0');
+    Donusumler::TBelgeNo b;
+    Donusumler::BelgeNoAyristir(EFaturaSiraNoUret(Db, &Tr), b);
+    // The last entered e-invoice (by id) need not hold the greatest sequence when ids were taken
+    // before the saves that committed them; a number already stored is never given again.
+    for (int i = 0; i < 100000; ++i, b.Sira += 1) {
+        const QString no = bas + SiraMetni(b.Sira, 9);
+        TSorguKapsami q(
+            Db, &Tr,
+            QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLISTE WHERE BELGE_NO = :BELGE_NO AND EFATURADIR = "
+                           "'T'"));
+        q.St().ParamByName(QStringLiteral("BELGE_NO"))->SetAsString(no);
+        q.Calistir();
+        const bool var = !q.St().Eof();
+        q.Bitir();
+        if (!var) return no;
+    }
+    return bas + SiraMetni(b.Sira, 9);
 }
 
 } // namespace OrtakIslemler

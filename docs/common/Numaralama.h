@@ -52,8 +52,10 @@ bool CariBelgeNoVarMi(fb::Database& Db, const QString& BelgeNo, int IslemKodu, c
 // and gets the next one.
 QString BelgeNoCek(fb::Database& Db, fb::Transaction& Tr, int IslemKodu, int IslemID,
                    int BeklemeSuresiMs = 30000);
-// The e-invoice sequence the same way (one series across kinds and years).
-QString EFaturaSiraNoCek(fb::Database& Db, fb::Transaction& Tr, int BeklemeSuresiMs = 30000);
+// The whole e-invoice number the same way: the series (three characters), the year and the
+// running sequence (one across series and years), moved on past any number an e-invoice holds.
+QString EFaturaNoCek(fb::Database& Db, fb::Transaction& Tr, const QString& Seri, int Yil,
+                     int BeklemeSuresiMs = 30000);
 
 // The GNL_NUMARALAR areas whose rows serve as the series' locks.
 constexpr int BelgeNoKilitAlani = 1000; // + the document kind (purchase returns as sales invoices)
