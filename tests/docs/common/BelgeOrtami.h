@@ -1,0 +1,130 @@
+#pragma once
+// A firm-year database made once per test program from the shipped design, a settings source the
+// tests fill, and small helpers to look into the tables.
+#include "core/db/VeriKatmani.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/VeriTasarimi.h"
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "tests/support/FbTestDatabase.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace BelgeTest {
+
+// The AYARLAR columns a test sets; every other column reads as Null.
+class TSahteAyarlar : public ProgramAyarlari::TAyarKaynagi {
+public:
+    bool Acik() const override { return true; }
+    void Ac() override {}
+    Variant AlanDegeri(const QString& alan) override { return Degerler.value(alan, Variant::null()); }
+    QMap<QString, Variant> Degerler;
+};
+
+inline TSahteAyarlar& Ayarlar() {
+    static TSahteAyarlar a;
+    return a;
+}
+
+inline QString VeritabaniYolu(const QString& Ad) {
+    const QString yol = TestSupport::newDatabasePath(Ad);
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        return QStringLiteral("/dev/shm/") + QFileInfo(yol).fileName();
+    return yol;
+}
+
+// Creates a firm-year database at Yol from data/tasarim/FirmaYili.xml.
+inline void FirmaYiliOlustur(const QString& Yol) {
+    using namespace VeriTasarimi;
+    TVeriTAsarimi tasarim;
+    fb::Database db;
+    tasarim.SetDefaultDatabase(&db);
+    tasarim.Tablolar().LoadFromFile(TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
+    tasarim.KarakterSeti = QStringLiteral("WIN1254");
+    tasarim.Siralama = QStringLiteral("PXW_TURK");
+    tasarim.BooleanTipi = btString;
+    const bool ok = tasarim.Tablolar().CreateDataBase(Yol, true, 1, true, false, false,
+                                                      TestSupport::adminUser(), TestSupport::adminPassword());
+    tasarim.SetDefaultDatabase(nullptr);
+    if (!ok) throw std::runtime_error("firm-year database could not be created");
+}
+
+// One firm-year database for the whole program (made on first use, removed at exit).
+inline const QString& OrtakVeritabaniYolu() {
+    static struct Yol {
+        QString Deger;
+        Yol() : Deger(VeritabaniYolu(QStringLiteral("BELGE_ORTAK"))) { FirmaYiliOlustur(Deger); }
+        ~Yol() { QFile::remove(Deger); }
+    } yol;
+    return yol.Deger;
+}
+
+// Statements in one committed transaction.
+inline void Calistir(fb::Database& Db, const QStringList& Komutlar) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    for (const QString& k : Komutlar)
+        Db.ExecuteImmediate(k, &tr);
+    tr.Commit();
+}
+
+// The rows of a select joined by "|" (Null as "<null>"), in a fresh read transaction.
+inline QStringList Satirlar(fb::Database& Db, const QString& Sql) {
+    QStringList r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(Sql);
+    q.ExecQuery();
+    while (!q.Eof()) {
+        QStringList s;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            s << (q.Fields(i)->IsNull() ? QStringLiteral("<null>") : q.Fields(i)->AsString().trimmed());
+        r << s.join(u'|');
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+inline QString Deger(fb::Database& Db, const QString& Sql) {
+    const QStringList s = Satirlar(Db, Sql);
+    return s.isEmpty() ? QString() : s.first();
+}
+
+// A connection to the shared database, settings source set, a known current user.
+class TBelgeTesti : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
+        Ayarlar().Degerler.clear();
+        if (!MurvaDB::AktifKullanici)
+            MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
+        MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AHMET");
+        MurvaDB::AktifKullanici->AdiSoyadi = QStringLiteral("Ahmet Yılmaz");
+        fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
+        fDb->Open();
+    }
+    void TearDown() override {
+        fDb.reset();
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    }
+    fb::Database& Db() { return *fDb; }
+
+    std::unique_ptr<fb::Database> fDb;
+};
+
+} // namespace BelgeTest
