@@ -1,8 +1,13 @@
 #pragma once
 // Shared routines of the screen framework: the nested busy cursor, safe focusing, and the colour
 // routines screens use for stripes, headers and pop-ups.
+#include "core/db/SorguTipleri.h"
 #include "core/lib/RenkTipi.h"
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -47,6 +52,56 @@ bool OdaklanabilirMi(const QWidget* Kontrol);
 // Focuses the control when it passes that test; answers whether it passed. Nothing for none.
 bool GuvenliOdaklan(QWidget* Kontrol);
 
+// ---- money and numbers ---------------------------------------------------------------------------
+
+// The money display format with and without the currency symbol (ParaBicimleriniGuncelle).
+extern QString ParaBicimi;
+extern QString ParaBicimiSembolsuz;
+// The number of money decimals of the regional settings.
+inline constexpr int ParaOndalikSayisi = 2;
+
+// ParaBicimi from the regional settings ("#,##0.00" and the currency symbol);
+// ParaBicimiSembolsuz the same without the symbol, trimmed.
+void ParaBicimleriniGuncelle();
+QString ParaMetin(double Deger);
+QString ParaMetinSembolsuz(double Deger);
+QString SayiMetin(double Deger);
+// Only the digits, minus signs and the decimal separator of Metin, read as a number and rounded
+// to four decimals (halves to even); nothing left gives 0. Raises EConvertError when what is
+// left is still no number.
+Currency MetinSayi(const QString& Metin);
+// 0 for a blank text; the integer of Metin, else of its minus signs and digits (0 when none);
+// raises EConvertError when that is still no integer.
+int32_t MetinTamsayi(const QString& Metin);
+// Not blank, and every character a digit, "+", "-" or a regional decimal or thousand separator.
+bool SayiMetniMi(const QString& Metin);
+// Deger written with Basamak decimals (at most 20; halves away from zero) and read back.
+double ParaYuvarla(uint8_t Basamak, Currency Deger);
+Currency ParaYuvarlaVarsayilan(Currency Deger);
+
+// ---- dates ---------------------------------------------------------------------------------------
+
+// dd.mm.yyyy or dd.mm.yy (true), or a year alone (yyyy: only Yil, false); other lengths false.
+// Two-digit years 1..99 widen: below 90 to 20xx, else to 19xx.
+bool TarihParcala(const QString& Metin, int16_t& Gun, int16_t& Ay, int16_t& Yil);
+// The date of TarihParcala's parts (an impossible date raises EConvertError); else no date (0).
+TDateTime MetinTarih(const QString& Metin);
+
+// ---- texts ---------------------------------------------------------------------------------------
+
+// Character case of a text editor.
+enum TvxKarakterTipi { ktNormal, ktBuyuk, ktKucuk, ktIlkHarfBuyuk, ktSadeceIlkHarfBuyuk };
+
+// The SQL operator of a criterion ("=", "<>", … "Is Not Null"); "=" for any other value.
+QString KriterKosuluMetni(MurvaDB::TKriterKosulu Kosul);
+// The search text of a lookup: +word / -word terms (a word in double quotes may hold blanks)
+// after the rest, which is quoted; a number rest with ParaDahil also searches its money form.
+QString AramaMetniHazirla(const QString& Metin, bool ParaDahil);
+// Applies the editor's character case to the character typed at Konum (0-based) of Metin.
+void KarakterTipiUygula(const QString& Metin, QChar& Karakter, int Konum, TvxKarakterTipi Tip);
+// Two non-empty values compare as values (5 and "5" are the same); else their texts exactly.
+bool DegerlerAyni(const Variant& A, const Variant& B);
+
 // ---- colours -------------------------------------------------------------------------------------
 
 // The colour (a system colour at its current value) with Miktar added to each of red, green and
@@ -56,5 +111,7 @@ TColor RenkTonuDegistir(TColor Renk, int32_t Miktar);
 TColor RenkKaristir(TColor A, TColor B);
 // The red (lowest), green and blue bytes of the colour value.
 void RenkBilesenleri(TColor Renk, int16_t& Kirmizi, int16_t& Yesil, int16_t& Mavi);
+// Per channel the average over all colours, halves to even, capped at 255; black for none.
+TColor RenklerinOrtalamasi(const QList<TColor>& Renkler);
 
 } // namespace MurvaExpress
