@@ -15,3 +15,12 @@ void OlcekCarpaniAyarla(double carpan) {
 }
 
 } // namespace Olcek
+
+namespace Olcek {
+
+int Olcekle(int Deger) {
+    if (Deger == 0) return 0;
+    return int(double(Deger) * OlcekCarpani());
+}
+
+} // namespace Olcek

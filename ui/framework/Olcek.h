@@ -7,3 +7,10 @@ double OlcekCarpani();
 void OlcekCarpaniAyarla(double carpan);
 
 } // namespace Olcek
+
+namespace Olcek {
+
+// 0 stays 0; otherwise the integer part of Deger × the scale factor (toward zero).
+int Olcekle(int Deger);
+
+} // namespace Olcek
