@@ -1,7 +1,6 @@
 #include "ui/framework/YetkiKontrol.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 
-#include "core/lib/MurvaCevirmeler.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -59,7 +58,7 @@ constexpr TModulSatiri kModuller[] = {
 };
 
 const TYetkiEkranTanimi* TanimBul(const QString& EkranAdi) {
-    const QString ad = MurvaCevirmeler::MetniKucult(EkranAdi);
+    const QString ad = EkranAdi.toLower();
     for (const auto& t : L().Tanimlar)
         if (t->EkranAdi == ad) return t.get();
     return nullptr;
@@ -84,7 +83,7 @@ void YetkiEkraniEkle(TYetkiTipi YetkiTipi, TYetkiModul Modul, int32_t Kod, const
     auto t = std::make_unique<TYetkiEkranTanimi>();
     t->YetkiTipi = YetkiTipi;
     t->Kod = Kod;
-    t->EkranAdi = MurvaCevirmeler::MetniKucult(EkranAdi);
+    t->EkranAdi = EkranAdi.toLower();
     t->Modul = Modul;
     t->Aciklama = Aciklama;
     t->Action = Action;
