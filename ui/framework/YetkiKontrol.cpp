@@ -64,6 +64,13 @@ const TYetkiEkranTanimi* TanimBul(const QString& EkranAdi) {
     return nullptr;
 }
 
+// The record of a definition: its own, else the one of the code it shares.
+const TYetkiBilgisi* TanimBilgisi(const TYetkiEkranTanimi& t) {
+    if (const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(t.Modul), t.Kod)) return b;
+    if (t.OrtakKod >= 0) return YetkiBilgisiBul(t.OrtakModulKodu, t.OrtakKod);
+    return nullptr;
+}
+
 } // namespace
 
 TYetkiTurleri TYetkiBilgisi::Yetkiler() const {
@@ -95,6 +102,14 @@ const TYetkiEkranTanimi* YetkiEkranTanimiBul(int32_t Kod) {
     for (const auto& t : L().Tanimlar)
         if (t->Kod == Kod) return t.get();
     return nullptr;
+}
+
+void YetkiEkraniOrtakKodu(int32_t Kod, int32_t ModulKodu, int32_t OrtakKod) {
+    for (const auto& t : L().Tanimlar)
+        if (t->Kod == Kod) {
+            t->OrtakModulKodu = ModulKodu;
+            t->OrtakKod = OrtakKod;
+        }
 }
 
 const TYetkiEkranTanimi* YetkiEkranTanimi(int Sira) {
@@ -203,19 +218,22 @@ void YetkilerYuklendiAyarla(bool Deger) {
 TYetkiTurleri EkranYetkileri(const QString& EkranAdi) {
     const TYetkiEkranTanimi* t = TanimBul(EkranAdi);
     if (!t) return {};
-    const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(t->Modul), t->Kod);
+    const TYetkiBilgisi* b = TanimBilgisi(*t);
     return b ? b->Yetkiler() : TYetkiTurleri{};
 }
 
 TYetkiTurleri ModulEkranYetkileri(TYetkiModul Modul, int32_t EkranKodu) {
     const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(Modul), EkranKodu);
+    if (!b)
+        if (const TYetkiEkranTanimi* t = YetkiEkranTanimiBul(EkranKodu); t && t->Modul == Modul)
+            b = TanimBilgisi(*t);
     return b ? b->Yetkiler() : TYetkiTurleri{};
 }
 
 Variant YetkiDegeri(const QString& EkranAdi) {
     const TYetkiEkranTanimi* t = TanimBul(EkranAdi);
     if (!t) return Variant::null();
-    const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(t->Modul), t->Kod);
+    const TYetkiBilgisi* b = TanimBilgisi(*t);
     return b ? b->Deger : t->DefaultDeger;
 }
 

@@ -62,6 +62,10 @@ public:
     QString Aciklama;
     QAction* Action = nullptr;
     Variant DefaultDeger;
+    // A right stored under another module code and screen code that also grants this screen
+    // (-1: none): a screen that once shared that code keeps its users' access.
+    int32_t OrtakModulKodu = -1;
+    int32_t OrtakKod = -1;
 };
 
 class TYetkiBilgisi {
@@ -77,6 +81,8 @@ public:
 void YetkiEkraniEkle(TYetkiTipi YetkiTipi, TYetkiModul Modul, int32_t Kod, const QString& EkranAdi,
                      const QString& Aciklama, QAction* Action, const Variant& DefaultDeger);
 const TYetkiEkranTanimi* YetkiEkranTanimiBul(int32_t Kod);
+// The right stored under (ModulKodu, OrtakKod) counts for the definition of Kod when it has none.
+void YetkiEkraniOrtakKodu(int32_t Kod, int32_t ModulKodu, int32_t OrtakKod);
 const TYetkiEkranTanimi* YetkiEkranTanimi(int Sira);
 int YetkiEkranTanimiSayisi();
 void YetkiEkranlariniTemizle();
