@@ -42,12 +42,15 @@ struct TKayitGunluguBilgisi {
 };
 
 // The command kinds (stored order), with the name of their object in TIslemler.
-#define KV_ISLEMLER(X)                                                                                       \
-    X(Yeni)                                                                                                  \
-    X(Hazirla) X(Kayit) X(FarkliKayit) X(Ekle) X(Duzenle) X(Cikart) X(Sil) X(TumunuSil) X(Yazdir) X(Gonder)  \
-        X(InterneteGonder) X(OnIzleme) X(Detaylar) X(Dosyalar) X(DovizKuru) X(Entegre) X(EntegreAyarlari)    \
-            X(Oranlar) X(Bul) X(SonrakiniBul) X(Kapat) X(Taksitlendir) X(Guvenlik) X(Baslat) X(DisaAktar)    \
-                X(IceAktar) X(Kopyala) X(Yapistir) X(Kes) X(Ac) X(OturumAc) X(OturumKapat) X(Sorgula)
+// clang-format off
+#define KV_ISLEMLER(X) \
+    X(Yeni) X(Hazirla) X(Kayit) X(FarkliKayit) X(Ekle) X(Duzenle) \
+    X(Cikart) X(Sil) X(TumunuSil) X(Yazdir) X(Gonder) X(InterneteGonder) \
+    X(OnIzleme) X(Detaylar) X(Dosyalar) X(DovizKuru) X(Entegre) X(EntegreAyarlari) \
+    X(Oranlar) X(Bul) X(SonrakiniBul) X(Kapat) X(Taksitlendir) X(Guvenlik) \
+    X(Baslat) X(DisaAktar) X(IceAktar) X(Kopyala) X(Yapistir) X(Kes) \
+    X(Ac) X(OturumAc) X(OturumKapat) X(Sorgula)
+// clang-format on
 
 enum TKullanilanKomut : int {
 #define KV_X(ad) kk##ad,

@@ -36,11 +36,13 @@ private:
 // ---- commands ----------------------------------------------------------------------------------
 
 // The command set (stored order).
-#define KV_FRAME_KOMUTLARI(X)                                                                                \
-    X(Yeni)                                                                                                  \
-    X(Hazirla) X(Kayit) X(FarkliKayit) X(Sil) X(TumunuSil) X(Yazdir) X(Gonder) X(Detaylar)                   \
-        X(EntegreAyarlari) X(Entegre) X(Oranlar) X(Bul) X(SonrakiniBul) X(Ekle) X(Cikar) X(Duzenle)          \
-            X(OnIzleme) X(Taksit) X(BelgeDonusumu) X(Kapat) X(DovizAl) X(OncekiniBul) X(DigerIslemler)
+// clang-format off
+#define KV_FRAME_KOMUTLARI(X) \
+    X(Yeni) X(Hazirla) X(Kayit) X(FarkliKayit) X(Sil) X(TumunuSil) \
+    X(Yazdir) X(Gonder) X(Detaylar) X(EntegreAyarlari) X(Entegre) X(Oranlar) \
+    X(Bul) X(SonrakiniBul) X(Ekle) X(Cikar) X(Duzenle) X(OnIzleme) \
+    X(Taksit) X(BelgeDonusumu) X(Kapat) X(DovizAl) X(OncekiniBul) X(DigerIslemler)
+// clang-format on
 
 enum TFrameKomutu : int {
 #define KV_X(ad) fk##ad,
