@@ -8,6 +8,7 @@
 #include "platform/types/Variant.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
@@ -51,6 +52,36 @@ QString KumSaatiAciklamasi();
 bool OdaklanabilirMi(const QWidget* Kontrol);
 // Focuses the control when it passes that test; answers whether it passed. Nothing for none.
 bool GuvenliOdaklan(QWidget* Kontrol);
+
+// ---- controls --------------------------------------------------------------------------------------
+
+// A control on a form layout row is shown, enabled and captioned through its row (its label and
+// itself); any other control directly. The setters do nothing for none.
+void KontrolGorunur(QWidget* Kontrol, bool Deger);
+bool KontrolGorunurMu(const QWidget* Kontrol);
+void KontrolEtkin(QWidget* Kontrol, bool Deger);
+bool KontrolEtkinMi(const QWidget* Kontrol);
+// The row's caption without its first " :", then its first ":", trimmed (empty without a label);
+// Varsayilan for a control outside a form layout.
+QString KontrolBasligi(const QWidget* Kontrol, const QString& Varsayilan);
+
+// Posts one key press and release to the window and lets the application handle them.
+void TusGonder(QWidget* Pencere, int Tus, Qt::KeyboardModifiers Durum);
+
+// An error that reached the application: the program's message box under "HATA !".
+void UygulamaHatasiGoster(const QString& Mesaj);
+
+// Enter moves to the next field (Shift+Enter to the previous one), Up and Down to the previous and
+// next one, on every form of the application while it is installed. Multi-line editors still get
+// their Enter; combo boxes keep their Up and Down. Buttons, lists and grids are left alone.
+class TKlavyeGezinmesi : public QObject {
+public:
+    explicit TKlavyeGezinmesi(QObject* parent = nullptr);
+    ~TKlavyeGezinmesi() override;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
 
 // ---- money and numbers ---------------------------------------------------------------------------
 

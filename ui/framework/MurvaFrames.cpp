@@ -397,10 +397,13 @@ QWidget* FrameEkrani() {
 
 void FrameEkraniAyarla(QWidget* Panel) {
     Host().Ekrani = Panel;
-    if (Panel && !Panel->layout()) {
+    if (!Panel) return;
+    if (!Panel->layout()) {
         auto* l = new QGridLayout(Panel);
         l->setContentsMargins(0, 0, 0, 0);
     }
+    // The screens live as long as the host panel, those never shown included.
+    QObject::connect(Panel, &QObject::destroyed, qApp, [] { FrameleriSerbestBirak(); });
 }
 
 const QList<TFrameKontrol*>& FrameListesi() {

@@ -186,6 +186,17 @@ TEST_F(FrameKontrolTest, AScreenWithoutComponentIsKeptOnceAndFreedWithTheHost) {
     EXPECT_EQ(AktifFrameKontrol(), nullptr);
     FrameleriSerbestBirak();
     EXPECT_EQ(TBilgiEkrani::Sayac, 0);
+
+    // the host panel takes its screens with it, one never shown as well
+    auto* panel = new QWidget;
+    FrameEkraniAyarla(panel);
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    FrameOrnegi(&FrameSinifi<TBilgiEkrani>());
+    EXPECT_EQ(TEkranA::Sayac + TBilgiEkrani::Sayac, 2);
+    delete panel;
+    EXPECT_EQ(TEkranA::Sayac + TBilgiEkrani::Sayac, 0);
+    EXPECT_EQ(AktifFrameKontrol(), nullptr);
+    FrameEkraniAyarla(&Pencere);
 }
 
 TEST_F(FrameKontrolTest, EmbeddedComponentsServeTheOuterScreen) {

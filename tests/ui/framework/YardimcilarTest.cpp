@@ -5,8 +5,11 @@
 #include "platform/types/Exception.h"
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -172,6 +175,48 @@ TEST(RenkYardimcilari, ShadesAndMeans) {
     EXPECT_EQ(RenklerinOrtalamasi({0x0000FF, 0x000000}), 0x000080u) << "127.5 goes to the even 128";
     EXPECT_EQ(RenklerinOrtalamasi({0x030201, 0x050403, 0x070605}), 0x050403u);
     EXPECT_EQ(RenklerinOrtalamasi({}), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Kontroller, FormRowsCaptionsAndEnterMovesToTheNextField) {
+    QWidget pencere;
+    auto* form = new QFormLayout(&pencere);
+    auto* kod = new QLineEdit;
+    auto* notlar = new QPlainTextEdit;
+    auto* adi = new QLineEdit;
+    form->addRow(QStringLiteral("Cari Kodu :"), kod);
+    form->addRow(QStringLiteral("Notlar:"), notlar);
+    form->addRow(QStringLiteral("Adı"), adi);
+    pencere.show();
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+
+    EXPECT_EQ(KontrolBasligi(kod, QStringLiteral("x")), QStringLiteral("Cari Kodu"));
+    EXPECT_EQ(KontrolBasligi(notlar, QStringLiteral("x")), QStringLiteral("Notlar"));
+    EXPECT_EQ(KontrolBasligi(&pencere, QStringLiteral("x")), QStringLiteral("x"));
+    KontrolGorunur(adi, false);
+    EXPECT_FALSE(KontrolGorunurMu(adi));
+    EXPECT_TRUE(form->labelForField(adi)->isHidden()) << "the whole row goes";
+    KontrolGorunur(adi, true);
+    KontrolEtkin(kod, false);
+    EXPECT_FALSE(KontrolEtkinMi(kod));
+    KontrolEtkin(kod, true);
+
+    TKlavyeGezinmesi gezinme;
+    kod->setFocus();
+    QTest::keyClick(kod, Qt::Key_Return);
+    EXPECT_EQ(pencere.focusWidget(), notlar) << "a plain editor only moves on";
+    QTest::keyClicks(notlar, QStringLiteral("a"));
+    QTest::keyClick(notlar, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pencere.focusWidget() == adi; }, 2000));
+    EXPECT_EQ(notlar->toPlainText(), QStringLiteral("a\n")) << "a multi-line editor also gets its Enter";
+    QTest::keyClick(adi, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(pencere.focusWidget(), notlar);
+    TusGonder(kod, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(kod->text(), QStringLiteral("A"));
 }
 
 } // namespace
