@@ -1,12 +1,14 @@
 // The busy cursor, safe focusing and the text, number, money, date and colour helpers.
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/Olcek.h"
 
 #include "platform/types/Exception.h"
 
 #include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -217,6 +219,27 @@ TEST(Kontroller, FormRowsCaptionsAndEnterMovesToTheNextField) {
     EXPECT_EQ(pencere.focusWidget(), notlar);
     TusGonder(kod, Qt::Key_A, Qt::ShiftModifier);
     EXPECT_EQ(kod->text(), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Olcekleme, ValuesFontsAndGlyphs) {
+    Olcek::OlcekCarpaniAyarla(1.25);
+    EXPECT_EQ(Olcek::Olcekle(0), 0);
+    EXPECT_EQ(Olcek::Olcekle(10), 12);
+    EXPECT_EQ(Olcek::Olcekle(-10), -12) << "toward zero";
+    QFont f;
+    f.setPointSize(9);
+    Olcek::FontOlcekle(f);
+    EXPECT_EQ(f.pointSize(), 11);
+    Olcek::EkranCozunurluguAyarla(144);
+    QPixmap p(16, 16);
+    Olcek::ResimOlcekle(p);
+    EXPECT_EQ(p.size(), QSize(24, 24));
+    Olcek::OlcekCarpaniAyarla(1);
+    Olcek::EkranCozunurluguAyarla(96);
 }
 
 } // namespace
