@@ -1,6 +1,7 @@
 #include "core/db/KayitIslemleri.h"
 #include "core/db/MurvaDB.h"
 #include "core/lib/KitaplikIslemDurumu.h"
+#include "core/lib/KitaplikMesajlari.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/data/DataSet.h"
 #include "platform/firebird/Database.h"
@@ -19,31 +20,11 @@ using VeriTasarimi::TVeriTAsarimi;
 
 // ---- the interface to the screens ---------------------------------------------------------------
 
-TMesajDugmesi VarsayilanDugme(TMesajDugmesi Varsayilan, const TMesajDugmeleri& Dugmeler) {
-    if (Varsayilan != dgTanimsiz) return Varsayilan;
-    if (Dugmeler == TMesajDugmeleri{dgTamam}) return dgTamam;
-    if (Dugmeler.contains(dgHayir)) return dgHayir;
-    return dgTanimsiz;
-}
-
 namespace {
 
-// No screens: messages go to the plain message hook, questions answer with their default button
-// (so nothing is deleted without a yes).
+// No screens: the form helpers do nothing.
 class TSessizArayuz final : public TKayitIslemleriArayuzu {
 public:
-    TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString&, TMesajResmi, const QStringList*,
-                                 TMesajDugmesi Varsayilan, const TMesajDugmeleri& Dugmeler) override {
-        DuzMesaj(Mesaj.toString());
-        return VarsayilanDugme(Varsayilan, Dugmeler);
-    }
-    void KumSaati(bool, const QString&, bool) override {}
-    // Progress still reaches the main window's bar through the library's hooks.
-    void IslemDurumuBaslat(int Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override {
-        Kitaplik::IslemDurumuBaslat(Marquee, MesajIsle, Kilitle, Maksimum);
-    }
-    void IslemDurumuBitir() override { Kitaplik::IslemDurumuBitir(); }
-    void IslemMesajiGoster(TIslemMesajituru, const QString&, bool) override {}
     void FormuTemizle(QObject*) override {}
     void FormuModalGoster(QObject*) override {}
     void AktifEditoruKaydet() override {}
@@ -54,6 +35,17 @@ TKayitIslemleriArayuzu* gArayuz = nullptr;
 
 TKayitIslemleriArayuzu& Arayuz() {
     return gArayuz ? *gArayuz : gSessiz;
+}
+
+Kitaplik::TEkranArayuzu& Ekran() {
+    return Kitaplik::EkranArayuzu();
+}
+
+// The message box; with no screens installed the text still reaches the plain message hook.
+TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim, TMesajDugmesi Varsayilan,
+                    const TMesajDugmeleri& Dugmeler) {
+    if (!Kitaplik::EkranArayuzuKurulu()) DuzMesaj(Metin);
+    return Ekran().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, nullptr);
 }
 
 [[noreturn]] void Hata(const QString& Metin) {
@@ -328,11 +320,10 @@ bool KayitKontrolu(TKontrol Tur, const QString& TabloAdi, const QStringList& Ala
     fb::Database* db = AnaVeritabani;
     if (!db || Alanlar.isEmpty()) return false;
     if (Alanlar.size() != Degerler.size()) {
-        Arayuz().MesajPenceresi(
-            Variant(QStringLiteral("HATA : Alan sayısı kadar değer girmeniz gerekmektedir.")),
-            Tur == TKontrol::BirdenFazla ? QStringLiteral("BİRDEN FAZLA KAYIT VAR MI ?")
-                                         : QStringLiteral("KAYIT VARMI ?"),
-            mrDikkat1, nullptr, dgTanimsiz, {dgTamam});
+        Mesaj(QStringLiteral("HATA : Alan sayısı kadar değer girmeniz gerekmektedir."),
+              Tur == TKontrol::BirdenFazla ? QStringLiteral("BİRDEN FAZLA KAYIT VAR MI ?")
+                                           : QStringLiteral("KAYIT VARMI ?"),
+              mrDikkat1, dgTanimsiz, {dgTamam});
         return false;
     }
     const TVeriTAsarimi* t = KayitIslemleriTasarimi();
@@ -435,11 +426,11 @@ bool EkrandakiKaydiSil(fb::FbDataSet* DataSet, bool KapatSonra, bool Commit, int
     default:
         return false;
     }
-    if (SorguSekli != 0 && Arayuz().MesajPenceresi(Variant(soru), QStringLiteral("SİL"), mrTehlike, nullptr,
-                                                   dgHayir, {dgEvet, dgHayir}) != dgEvet)
+    if (SorguSekli != 0 &&
+        Mesaj(soru, QStringLiteral("SİL"), mrTehlike, dgHayir, {dgEvet, dgHayir}) != dgEvet)
         return false;
 
-    Arayuz().KumSaati(true, QStringLiteral("Siliniyor .."), false);
+    Ekran().KumSaati(true, QStringLiteral("Siliniyor .."), false);
     try {
         if (DataSet->State() == dsEdit || DataSet->State() == dsInsert) DataSet->Cancel();
         DataSet->Delete();
@@ -456,10 +447,10 @@ bool EkrandakiKaydiSil(fb::FbDataSet* DataSet, bool KapatSonra, bool Commit, int
             DataSet->Open();
     } catch (...) {
         // The busy cursor does not outlive a failed delete.
-        Arayuz().KumSaati(false, {}, false);
+        Ekran().KumSaati(false, {}, false);
         throw;
     }
-    Arayuz().IslemMesajiGoster(imtSilindi, QString(), true);
+    Kitaplik::IslemMesajiGoster(imtSilindi, QString(), true);
     return true;
 }
 
@@ -472,13 +463,13 @@ class TBekleme {
 public:
     TBekleme(bool Etkin, const QString& Aciklama) : fEtkin(Etkin) {
         if (!fEtkin) return;
-        Arayuz().KumSaati(true, Aciklama, false);
-        Arayuz().IslemDurumuBaslat(1, true, false, 0);
+        Ekran().KumSaati(true, Aciklama, false);
+        Ekran().IslemDurumuBaslat(1, true, false, 0);
     }
     ~TBekleme() {
         if (!fEtkin) return;
-        Arayuz().IslemDurumuBitir();
-        Arayuz().KumSaati(false, {}, false);
+        Ekran().IslemDurumuBitir();
+        Ekran().KumSaati(false, {}, false);
     }
     TBekleme(const TBekleme&) = delete;
     TBekleme& operator=(const TBekleme&) = delete;
@@ -526,9 +517,8 @@ void KaydiAc(int32_t& ID, int32_t KayitID, const QString& TabloAdi, const QStrin
     ds->Open();
     if (AlanlariDoldur) AlanlariDoldur(ds.get());
     if (ds->IsEmpty()) {
-        Arayuz().MesajPenceresi(
-            Variant(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı.")),
-            QStringLiteral("DİKKAT !"), mrDikkat1, nullptr, dgTanimsiz, {dgTamam});
+        Mesaj(QStringLiteral("Ulaşmak istediğiniz kayıt veritabanında bulunamadı."),
+              QStringLiteral("DİKKAT !"), mrDikkat1, dgTanimsiz, {dgTamam});
         ID = -1;
     }
     ds->Close();

@@ -1,4 +1,5 @@
 #include "core/schema/AlanTipiDegistir.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 
 #include "core/schema/SemaDDL.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -91,8 +92,10 @@ void AlanVeriTipiDegistir(const QString& TabloAdi, const QString& AlanAdi, TFire
         const QString metin =
             QStringLiteral("\"%1\" Tablosundaki \"%2\" isimli alan \"%3\" veri tipine dönüştürülemez.")
                 .arg(TabloAdi, AlanAdi, sql.YeniTip);
-        if (SemaMesajKutusu)
-            SemaMesajKutusu(QStringLiteral("Dikkkat"), metin, TMesajSimgesi::Uyari);
+        if (Kitaplik::EkranArayuzuKurulu())
+            Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), QStringLiteral("Dikkkat"),
+                                                    Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                                    Kitaplik::dgTamam, nullptr);
         else
             qWarning().noquote() << metin;
         return;

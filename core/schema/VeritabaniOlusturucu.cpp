@@ -1,6 +1,7 @@
 // Creating a database and bringing its schema up to the design: tables, indexes, foreign keys,
 // procedures, triggers, views and the data version under the upgrade mark.
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 
 #include "core/schema/SemaDDL.h"
 #include "platform/firebird/Database.h"
@@ -17,7 +18,6 @@
 namespace VeriTasarimi {
 
 std::function<void(TGuncellemeAsamasi, int, int, const QString&)> SemaIlerleme;
-std::function<void(const QString&, const QString&, TMesajSimgesi)> SemaMesajKutusu;
 std::function<void(const QString&)> SemaSQLKancasi;
 QString VeritabaniYoneticiSifresi;
 bool GuncellemeDuzeltZorla = false;
@@ -65,9 +65,10 @@ void DuzMesaj(const QString& Metin) {
         qWarning().noquote() << Metin;
 }
 
-void MesajKutusu(const QString& Baslik, const QString& Metin, TMesajSimgesi Simge) {
-    if (SemaMesajKutusu)
-        SemaMesajKutusu(Baslik, Metin, Simge);
+void MesajKutusu(const QString& Baslik, const QString& Metin, Kitaplik::TMesajResmi Resim) {
+    if (Kitaplik::EkranArayuzuKurulu())
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, nullptr);
     else
         qWarning().noquote() << Baslik << Metin;
 }
@@ -311,7 +312,7 @@ bool TFirebirdTableCreator::CreateTable(bool CharBooleanTipi) {
             tamam = false;
             if (ilkHata)
                 MesajKutusu(QStringLiteral("HATA"), SilmeHatasiMetni(tablo, m->Name, QStringLiteral("alanı")),
-                            TMesajSimgesi::Uyari);
+                            Kitaplik::mrDikkat1);
             ilkHata = false;
         }
     }
@@ -333,7 +334,7 @@ bool TFirebirdTableCreator::CreateTable(bool CharBooleanTipi) {
             if (ilkHata)
                 MesajKutusu(QStringLiteral("HATA"),
                             SilmeHatasiMetni(tablo, ad, QStringLiteral("ilişkili alanı")),
-                            TMesajSimgesi::Uyari);
+                            Kitaplik::mrDikkat1);
             ilkHata = false;
         }
     }
@@ -367,7 +368,7 @@ bool TFirebirdTableCreator::CreateTable(bool CharBooleanTipi) {
             tamam = false;
             if (ilkHata)
                 MesajKutusu(QStringLiteral("HATA"), SilmeHatasiMetni(tablo, ad, QStringLiteral("indeksi")),
-                            TMesajSimgesi::Uyari);
+                            Kitaplik::mrDikkat1);
             ilkHata = false;
         }
     }
@@ -436,7 +437,7 @@ bool TFirebirdTableCreator::CreateForeignKeys() {
         if (!DDLCalistir(*d, TableName + QLatin1Char('.') + k->Name, ForeignKeySQL(TableName, *k), &hata)) {
             tamam = false;
             MesajKutusu(QStringLiteral("HATA"), QStringLiteral("Foreignkey oluşturma hatası : \r") + hata,
-                        TMesajSimgesi::Hata);
+                        Kitaplik::mrHata);
         }
     }
     return tamam;

@@ -40,9 +40,8 @@ enum class TGuncellemeAsamasi {
 // Progress of an upgrade: the step, the object's place (1-based) among Toplam, and its name.
 extern std::function<void(TGuncellemeAsamasi Asama, int Sira, int Toplam, const QString& Nesne)> SemaIlerleme;
 
-enum class TMesajSimgesi { Bilgi, Uyari, Hata };
-// The message box of the upgrade (caption, text, icon). Unset, the text goes to the Qt warning log.
-extern std::function<void(const QString& Baslik, const QString& Metin, TMesajSimgesi Simge)> SemaMesajKutusu;
+// The upgrade's warnings go to the program's message box (Kitaplik::EkranArayuzu); with no screens
+// installed they go to the Qt warning log.
 
 // Every DDL statement before it runs (tests and the last-SQL display use it).
 extern std::function<void(const QString& SQL)> SemaSQLKancasi;

@@ -2,6 +2,8 @@
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "docs/common/BelgeYazici.h"
@@ -284,8 +286,8 @@ void YevmiyeKontrol(fb::Database& Db, int IslemID) {
     if (acik.isNull() || acik.isEmpty() || !acik.toBool()) return;
     const TYevmiyeKontrolSonucu r = YevmiyeKontrolEt(Db, IslemID);
     if (r.Mesaj.isEmpty()) return;
-    MurvaDB::KayitIslemleriArayuzu().MesajPenceresi(r.Mesaj, r.Baslik, MurvaDB::mrDikkat1, nullptr,
-                                                    MurvaDB::dgTamam, {MurvaDB::dgTamam});
+    Kitaplik::EkranArayuzu().MesajPenceresi(r.Mesaj, r.Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
     // The chart-of-accounts report ends the check without the voucher window.
     if (r.Baslik != QLatin1String("HESAP PLANINDA BULUNAMAYAN HESAP KODU") && YevmiyeKaydiGoster)
         YevmiyeKaydiGoster(IslemID);
@@ -294,15 +296,15 @@ void YevmiyeKontrol(fb::Database& Db, int IslemID) {
 // ---- screen-side steps -----------------------------------------------------------------------------
 
 void KayitEdiliyorGoster() {
-    MurvaDB::KayitIslemleriArayuzu().KumSaati(true, QStringLiteral("Kayıt Ediliyor.."), false);
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kayıt Ediliyor.."), false);
 }
 
 void KayitTamamlandi(bool Goster) {
     // The pop-up ends the busy cursor itself.
     if (Goster)
-        MurvaDB::KayitIslemleriArayuzu().IslemMesajiGoster(imtKayitTamam, QString(), true);
+        Kitaplik::IslemMesajiGoster(imtKayitTamam, QString(), true);
     else
-        MurvaDB::KayitIslemleriArayuzu().KumSaati(false, QString(), false);
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ProgramAyarlari::TAyarKaynagi* ayarlar = ProgramAyarlari::AyarKaynagi();
     if (ayarlar && ayarlar->Acik() &&
         ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet") &&
@@ -311,18 +313,18 @@ void KayitTamamlandi(bool Goster) {
 }
 
 void SiliniyorGoster() {
-    MurvaDB::KayitIslemleriArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
 }
 
 void SilmeTamamlandi() {
-    MurvaDB::KayitIslemleriArayuzu().IslemMesajiGoster(imtSilindi, QString(), true);
+    Kitaplik::IslemMesajiGoster(imtSilindi, QString(), true);
 }
 
 bool SilmeOnayi() {
-    return MurvaDB::KayitIslemleriArayuzu().MesajPenceresi(
+    return Kitaplik::EkranArayuzu().MesajPenceresi(
                QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz"), QStringLiteral("DİKKAT !!"),
-               MurvaDB::mrSoru, nullptr, MurvaDB::dgHayir,
-               {MurvaDB::dgEvet, MurvaDB::dgHayir}) == MurvaDB::dgEvet;
+               Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+               nullptr) == Kitaplik::dgEvet;
 }
 
 } // namespace OrtakIslemler

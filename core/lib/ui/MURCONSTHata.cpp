@@ -1,4 +1,5 @@
 #include "core/lib/ui/MURCONSTHata.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,21 +17,16 @@ int duzKutu(const QString& metin, const QString& baslik) {
     return idOK; // a box with only OK answers OK however it is closed
 }
 
-THataKutusu& kutu() {
-    static THataKutusu k;
-    return k;
-}
-
 } // namespace
 
 int HataMesaji(const QString& Metin) {
     const QString baslik = QStringLiteral("HATA !");
-    if (kutu()) return kutu()(Metin, baslik);
+    if (Kitaplik::EkranArayuzuKurulu()) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), baslik, Kitaplik::mrHata, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, nullptr);
+        return idOK;
+    }
     return duzKutu(Metin, baslik);
-}
-
-void HataKutusuAyarla(THataKutusu Kutu) {
-    kutu() = std::move(Kutu);
 }
 
 } // namespace MURCONST

@@ -15,26 +15,25 @@ using namespace MurvaDB;
 namespace {
 
 // Answers questions with Cevap and records what the routines showed.
-struct TSahteArayuz final : TKayitIslemleriArayuzu {
+struct TSahteArayuz final : Kitaplik::TEkranArayuzu, TKayitIslemleriArayuzu {
     TMesajDugmesi Cevap = dgHayir;
     QStringList Mesajlar, Basliklar;
     QList<TMesajResmi> Resimler;
     int KumSaatiDerinligi = 0, IslemDurumu = 0, Silindi = 0, Temizlenen = 0, Gosterilen = 0, EditorKaydi = 0;
 
     TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, TMesajResmi Resim,
-                                 const QStringList*, TMesajDugmesi,
-                                 const TMesajDugmeleri& Dugmeler) override {
+                                 const TMesajDugmeleri& Dugmeler, TMesajDugmesi,
+                                 const QStringList*) override {
         Mesajlar << Mesaj.toString();
         Basliklar << Baslik;
         Resimler << Resim;
         return Dugmeler.contains(Cevap) ? Cevap : dgTamam;
     }
     void KumSaati(bool Ac, const QString&, bool) override { KumSaatiDerinligi += Ac ? 1 : -1; }
-    void IslemDurumuBaslat(int, bool, bool, double) override { ++IslemDurumu; }
+    void IslemDurumuBaslat(int32_t, bool, bool, double) override { ++IslemDurumu; }
     void IslemDurumuBitir() override { --IslemDurumu; }
-    void IslemMesajiGoster(TIslemMesajituru Tur, const QString&, bool) override {
+    void IslemMesajiGoster(TIslemMesajituru Tur, const QString&, int32_t) override {
         if (Tur == imtSilindi) ++Silindi;
-        KumSaati(false, {}, false);
     }
     void FormuTemizle(QObject*) override { ++Temizlenen; }
     void FormuModalGoster(QObject*) override { ++Gosterilen; }
@@ -62,6 +61,7 @@ protected:
     void SetUp() override {
         AnaVeritabani = DbOrtami::Ortam().Db.get();
         KayitIslemleriArayuzunuAyarla(&Ui);
+        Kitaplik::EkranArayuzunuAyarla(&Ui);
         DbOrtami::Calistir(QStringLiteral("DELETE FROM KAYIT_KOD"));
         const char* satirlar[] = {"(1, 'A1', 2026, 'Bir')", "(2, 'A1', 2025, 'İki')",
                                   "(3, 'B2', 2026, 'O''Neil')", "(4, 'A1', 2026, 'Dört')"};
@@ -71,6 +71,7 @@ protected:
     }
     void TearDown() override {
         KayitIslemleriArayuzunuAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
         EXPECT_EQ(Ui.KumSaatiDerinligi, 0);
         EXPECT_EQ(Ui.IslemDurumu, 0);
     }

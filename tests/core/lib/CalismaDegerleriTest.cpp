@@ -1,6 +1,7 @@
 // The run-time values held by the library: their start state and the values taken from the
 // numbered settings.
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikIslemDurumu.h"
 #include "core/lib/ProgramAyarlari.h"
 
@@ -59,28 +60,30 @@ TEST(CalismaDegerleri, LockDateAndLocalCurrencyComeFromTheSettings) {
     CalismaDegerleri() = TCalismaDegerleri{};
 }
 
-TEST(IslemDurumu, CallsReachTheHooksOnlyOnceTheyAreSet) {
-    IslemDurumuKancalari() = TIslemDurumuKancalari{};
+TEST(IslemDurumu, CallsReachTheScreensOnlyOnceTheyAreInstalled) {
+    EkranArayuzunuAyarla(nullptr);
     // before the main window exists: nothing happens, nothing is raised
     IslemDurumuBaslat(1, true, true, 0);
     IslemDurumuIlerlet(false, QStringLiteral("x"), -2);
     IslemDurumuMetni(QStringLiteral("y"));
     IslemDurumuBitir();
 
-    QStringList cagrilar;
-    TIslemDurumuKancalari& k = IslemDurumuKancalari();
-    k.Baslat = [&](int32_t m, bool i, bool l, double mx) {
-        cagrilar << QStringLiteral("B %1 %2 %3 %4").arg(m).arg(i).arg(l).arg(mx);
-    };
-    k.Ilerlet = [&](bool i, const QString& t, double p) {
-        cagrilar << QStringLiteral("I %1 %2 %3").arg(i).arg(t).arg(p);
-    };
-    k.Metni = [&](const QString& t) { cagrilar << QStringLiteral("M ") + t; };
-    k.Bitir = [&] { cagrilar << QStringLiteral("S"); };
+    struct TKayit : TEkranArayuzu {
+        QStringList cagrilar;
+        void IslemDurumuBaslat(int32_t m, bool i, bool l, double mx) override {
+            cagrilar << QStringLiteral("B %1 %2 %3 %4").arg(m).arg(i).arg(l).arg(mx);
+        }
+        void IslemDurumuIlerlet(bool i, const QString& t, double p) override {
+            cagrilar << QStringLiteral("I %1 %2 %3").arg(i).arg(t).arg(p);
+        }
+        void IslemDurumuMetni(const QString& t) override { cagrilar << QStringLiteral("M ") + t; }
+        void IslemDurumuBitir() override { cagrilar << QStringLiteral("S"); }
+    } ekran;
+    EkranArayuzunuAyarla(&ekran);
     IslemDurumuBaslat(0, true, false, 250);
     IslemDurumuIlerlet(false, QStringLiteral("Fatura 3"), -2);
     IslemDurumuMetni(QStringLiteral("Kayıtlar okunuyor"));
     IslemDurumuBitir();
-    EXPECT_EQ(cagrilar, (QStringList{"B 0 1 0 250", "I 0 Fatura 3 -2", "M Kayıtlar okunuyor", "S"}));
-    IslemDurumuKancalari() = TIslemDurumuKancalari{};
+    EkranArayuzunuAyarla(nullptr);
+    EXPECT_EQ(ekran.cagrilar, (QStringList{"B 0 1 0 250", "I 0 Fatura 3 -2", "M Kayıtlar okunuyor", "S"}));
 }

@@ -1,3 +1,4 @@
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MURCONST.h"
 #include "core/lib/ui/MURCONSTHata.h"
 
@@ -98,13 +99,19 @@ TEST(Renk, HataMesajiShowsThePlainErrorBox) {
     EXPECT_EQ(dugmeler, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-TEST(Renk, HataMesajiGoesToTheBoxSetInItsPlace) {
-    QStringList gosterilen;
-    HataKutusuAyarla([&](const QString& m, const QString& b) {
-        gosterilen << b + u'|' + m;
-        return 1;
-    });
+TEST(Renk, HataMesajiGoesToTheProgramsMessageBoxOnceInstalled) {
+    struct TKutu final : Kitaplik::TEkranArayuzu {
+        QStringList gosterilen;
+        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi r,
+                                               const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
+                                               const QStringList*) override {
+            gosterilen << b + u'|' + m.toString() + u'|' + QString::number(r) + u'|' +
+                              QString::number(Kitaplik::DugmeKelimesi(d));
+            return Kitaplik::dgTamam;
+        }
+    } kutu;
+    Kitaplik::EkranArayuzunuAyarla(&kutu);
     EXPECT_EQ(HataMesaji(QStringLiteral("Dosya okunamadı")), 1);
-    HataKutusuAyarla({});
-    EXPECT_EQ(gosterilen, QStringList{QStringLiteral("HATA !|Dosya okunamadı")});
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
+    EXPECT_EQ(kutu.gosterilen, QStringList{QStringLiteral("HATA !|Dosya okunamadı|10|2")});
 }

@@ -15,11 +15,9 @@ protected:
     TTasarim t;
     QString yol = TestSupport::newDatabasePath("TIP");
     QStringList mesajlar;
+    TSemaMesajlari ekranMesajlari{mesajlar};
 
     void SetUp() override {
-        SemaMesajKutusu = [this](const QString& b, const QString& m, TMesajSimgesi) {
-            mesajlar << b + ": " + m;
-        };
         TFirebirdTableCreator* h = t.D().Add();
         h->TableName = "HAREKET";
         h->FieldDefs().AddPrimary("ID", fbtInteger, 0, 0);

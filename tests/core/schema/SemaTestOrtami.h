@@ -1,5 +1,6 @@
 #pragma once
 // A design with its own connection, and small helpers that look at a database from the outside.
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/SemaDDL.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
@@ -83,11 +84,23 @@ inline QStringList Tablolar(const QString& Yol) {
                                         "COALESCE(RDB$SYSTEM_FLAG,0)=0 AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
 }
 
+// Collects the upgrade's message boxes as "caption: text" while it lives.
+struct TSemaMesajlari final : Kitaplik::TEkranArayuzu {
+    explicit TSemaMesajlari(QStringList& hedef) : Hedef(hedef) { Kitaplik::EkranArayuzunuAyarla(this); }
+    ~TSemaMesajlari() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
+        Hedef << Baslik + QStringLiteral(": ") + Mesaj.toString();
+        return Kitaplik::dgTamam;
+    }
+    QStringList& Hedef;
+};
+
 // Hooks back to their defaults at the end of a test.
 struct TKancaTemizleyici {
     ~TKancaTemizleyici() {
         SemaIlerleme = nullptr;
-        SemaMesajKutusu = nullptr;
         SemaSQLKancasi = nullptr;
         DuzMesajGoster = nullptr;
         GuncellemeDuzeltZorla = false;

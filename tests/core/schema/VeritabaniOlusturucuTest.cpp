@@ -16,12 +16,10 @@ protected:
     TKancaTemizleyici temizleyici;
     QStringList ddl;
     QStringList mesajlar;
+    TSemaMesajlari ekranMesajlari{mesajlar};
     void SetUp() override {
         SemaSQLKancasi = [this](const QString& s) { ddl << s; };
         DuzMesajGoster = [this](const QString& m) { mesajlar << m; };
-        SemaMesajKutusu = [this](const QString& b, const QString& m, TMesajSimgesi) {
-            mesajlar << b + ": " + m;
-        };
     }
 };
 

@@ -1,7 +1,7 @@
 // The save and delete chain on a firm-year database: new and changed documents, history kinds,
 // creation data, a failure at each step leaving the old document whole, closing links, the journal
 // check and the screen-side steps.
-#include "core/db/KayitIslemleriArayuzu.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/SayacServisi.h"
 #include "docs/common/BelgeYazici.h"
 #include "tests/docs/common/BelgeOrtami.h"
@@ -255,27 +255,22 @@ TEST_F(BelgeZinciri, NumbersDrawnInTheSaveFollowEachOther) {
 }
 
 // Records the boxes and pop-ups the steps ask for.
-class TSahteArayuz : public MurvaDB::TKayitIslemleriArayuzu {
+class TSahteArayuz : public Kitaplik::TEkranArayuzu {
 public:
-    MurvaDB::TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, MurvaDB::TMesajResmi,
-                                          const QStringList*, MurvaDB::TMesajDugmesi,
-                                          const MurvaDB::TMesajDugmeleri&) override {
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
         Kayit << Baslik + u':' + Mesaj.toString().left(12);
         return Cevap;
     }
     void KumSaati(bool Ac, const QString& Aciklama, bool) override {
         Kayit << (Ac ? QStringLiteral("+") + Aciklama : QStringLiteral("-"));
     }
-    void IslemDurumuBaslat(int, bool, bool, double) override {}
-    void IslemDurumuBitir() override {}
-    void IslemMesajiGoster(TIslemMesajituru Tur, const QString&, bool) override {
+    void IslemMesajiGoster(TIslemMesajituru Tur, const QString&, int32_t) override {
         Kayit << QStringLiteral("popup%1").arg(int(Tur));
     }
-    void FormuTemizle(QObject*) override {}
-    void FormuModalGoster(QObject*) override {}
-    void AktifEditoruKaydet() override {}
     QStringList Kayit;
-    MurvaDB::TMesajDugmesi Cevap = MurvaDB::dgEvet;
+    Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
 };
 
 TEST_F(BelgeZinciri, JournalCheckReportsTheFirstProblemWhenSwitchedOn) {
@@ -303,7 +298,7 @@ TEST_F(BelgeZinciri, JournalCheckReportsTheFirstProblemWhenSwitchedOn) {
     EXPECT_TRUE(plan.Mesaj.startsWith(QStringLiteral("998      Hesap kodu"))) << plan.Mesaj.toStdString();
 
     TSahteArayuz arayuz;
-    MurvaDB::KayitIslemleriArayuzunuAyarla(&arayuz);
+    Kitaplik::EkranArayuzunuAyarla(&arayuz);
     QList<int> gosterilen;
     YevmiyeKaydiGoster = [&](int id) { gosterilen << id; };
     YevmiyeKontrol(Db(), 9202); // setting 108 off: nothing
@@ -312,7 +307,7 @@ TEST_F(BelgeZinciri, JournalCheckReportsTheFirstProblemWhenSwitchedOn) {
     YevmiyeKontrol(Db(), 9202);
     YevmiyeKontrol(Db(), 9204);
     YevmiyeKaydiGoster = nullptr;
-    MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
     EXPECT_EQ(arayuz.Kayit.join(u'\n').toStdString(),
               "BORÇ ALACAK EŞİT DEĞİL!:Yevmiye kayd\nHESAP PLANINDA BULUNAMAYAN HESAP KODU:998      Hes");
     EXPECT_EQ(gosterilen, QList<int>{9202});
@@ -320,7 +315,8 @@ TEST_F(BelgeZinciri, JournalCheckReportsTheFirstProblemWhenSwitchedOn) {
 
 TEST_F(BelgeZinciri, ScreenStepsAroundSaveAndDelete) {
     TSahteArayuz arayuz;
-    MurvaDB::KayitIslemleriArayuzunuAyarla(&arayuz);
+    Kitaplik::EkranArayuzunuAyarla(&arayuz);
+    Ayarlar().Degerler[QStringLiteral("ISLEM_MESAJI")] = u"Evet"; // result pop-ups on
     int yeniKayit = 0;
     YeniKayitKomutu = [&] { ++yeniKayit; };
     KayitEdiliyorGoster();
@@ -331,15 +327,14 @@ TEST_F(BelgeZinciri, ScreenStepsAroundSaveAndDelete) {
     SiliniyorGoster();
     SilmeTamamlandi();
     EXPECT_TRUE(SilmeOnayi());
-    arayuz.Cevap = MurvaDB::dgHayir;
+    arayuz.Cevap = Kitaplik::dgHayir;
     EXPECT_FALSE(SilmeOnayi());
     YeniKayitKomutu = nullptr;
-    MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
     EXPECT_EQ(yeniKayit, 1);
-    EXPECT_EQ(
-        arayuz.Kayit.join(u'|').toStdString(),
-        "+Kayıt Ediliyor..|popup0|+Kayıt Ediliyor..|-|+Siliniyor...|popup1|DİKKAT !!:Ekrandaki Ka|DİKKAT "
-        "!!:Ekrandaki Ka");
+    EXPECT_EQ(arayuz.Kayit.join(u'|').toStdString(),
+              "+Kayıt Ediliyor..|-|popup0|+Kayıt Ediliyor..|-|+Siliniyor...|-|popup1|DİKKAT !!:Ekrandaki Ka|"
+              "DİKKAT !!:Ekrandaki Ka");
 }
 
 } // namespace

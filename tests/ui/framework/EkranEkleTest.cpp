@@ -1,0 +1,71 @@
+// The screen registry as the rights component holds it after registration.
+#include "ui/framework/EkranEkle.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAction>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace YetkiKontrol;
+
+namespace {
+
+TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
+    QAction taksit(QStringLiteral("Taksitler"));
+    QStringList sorulan;
+    const EkranEkle::TAksiyonBul bul = [&](const QString& ad) -> QAction* {
+        sorulan << ad;
+        return ad.compare(QStringLiteral("actcari_taksitlistesi"), Qt::CaseInsensitive) == 0 ? &taksit
+                                                                                             : nullptr;
+    };
+    EkranEkle::EkranlariKaydet(bul);
+    EkranEkle::EkranlariKaydet(bul); // a second call rebuilds the same list
+    ASSERT_EQ(YetkiEkranTanimiSayisi(), EkranEkle::EkranSatirSayisi());
+    EXPECT_EQ(YetkiEkranTanimiSayisi(), 304);
+    QSet<int32_t> kodlar;
+    int ekran = 0, isaret = 0, tutar = 0;
+    for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
+        const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
+        kodlar.insert(t->Kod);
+        ekran += t->YetkiTipi == ytEkran;
+        isaret += t->YetkiTipi == ytIsaret;
+        tutar += t->YetkiTipi == ytTutar;
+        EXPECT_FALSE(t->Aciklama.isEmpty()) << t->Kod;
+    }
+    EXPECT_EQ(kodlar.size(), 304);
+    EXPECT_EQ(ekran, 268);
+    EXPECT_EQ(isaret, 35);
+    EXPECT_EQ(tutar, 1);
+
+    EXPECT_EQ(YetkiEkranTanimiBul(97)->Action, &taksit);
+    EXPECT_EQ(YetkiEkranTanimiBul(57)->Action, nullptr) << "a name the main window lacks gives no action";
+    EXPECT_TRUE(sorulan.contains(QStringLiteral("ActCari_Liste")));
+    EXPECT_EQ(YetkiEkranTanimiBul(6)->EkranAdi, QStringLiteral("tbazislemcari_nakitodeme"));
+    EXPECT_EQ(YetkiEkranTanimiBul(1011)->DefaultDeger.toBool(), false);
+    EXPECT_EQ(YetkiEkranTanimiBul(6511)->DefaultDeger.toBool(), true);
+    EXPECT_TRUE(YetkiEkranTanimiBul(1510)->DefaultDeger.isNull());
+    EXPECT_EQ(YetkiEkranTanimiBul(6503)->EkranAdi, QString());
+    EkranEkle::EkranlariKaydet();
+    EXPECT_EQ(YetkiEkranTanimiBul(97)->Action, nullptr);
+    YetkiEkranlariniTemizle();
+}
+
+TEST(EkranEkle, ARightOnTheSharedCodeStillOpensTheCashOutScreens) {
+    EkranEkle::EkranlariKaydet();
+    YetkiBilgileriniTemizle();
+    // a user granted the old shared code (current-account module, code 6)
+    YetkiBilgisiEkle(10, 6, false, true, true, false, false, false, Variant::null());
+    EXPECT_EQ(ModulEkranYetkileri(mdKasa, 3010), (TYetkiTurleri{ytErisim, ytKayit}));
+    EXPECT_EQ(ModulEkranYetkileri(mdKasa, 3011), (TYetkiTurleri{ytErisim, ytKayit}));
+    EXPECT_TRUE(ModulEkranYetkileri(mdKasa, 3009).isEmpty());
+    // their own right takes precedence once stored
+    YetkiBilgisiEkle(14, 3011, false, true, false, false, false, false, Variant::null());
+    EXPECT_EQ(ModulEkranYetkileri(mdKasa, 3011), TYetkiTurleri{ytErisim});
+    // a look-up by class name finds the same definition as before the codes were split
+    YetkiBilgisiEkle(14, 3009, false, false, false, false, true, false, Variant::null());
+    EXPECT_EQ(EkranYetkileri(QStringLiteral("TBazIslemGenel_KasaGider")), TYetkiTurleri{ytYazdir});
+    YetkiBilgileriniTemizle();
+    YetkiEkranlariniTemizle();
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+// The frame host and the per-screen command component with real screens offscreen and a fake
+// main window.
+#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Records the notices and what it knew of the running command at each.
+struct TSahteAnaPencere final : TAnaPencereArayuzu {
+    QList<int> Mesajlar;
+    QList<bool> Calisiyor;
+    void FrameKomutMesaji(int WParam) override {
+        Mesajlar << WParam;
+        Calisiyor << KomutCalisiyor;
+    }
+};
+
+struct TMesajKaydi final : Kitaplik::TEkranArayuzu {
+    QStringList Mesajlar;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
+        Mesajlar << b + u'|' + m.toString();
+        return Kitaplik::dgTamam;
+    }
+};
+
+} // namespace
+
+class TEkranA : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TEkranA() {
+        auto* l = new QVBoxLayout(this);
+        Kod = new QLineEdit(this);
+        Adi = new QLineEdit(this);
+        Bilgi = new QLabel(this);
+        Bilgi->setObjectName(QStringLiteral("aKayitBilgi"));
+        l->addWidget(Kod);
+        l->addWidget(Adi);
+        l->addWidget(Bilgi);
+        Kontrol = new TFrameKontrol(this);
+        Kontrol->AktifKontrol = Kod;
+        ++Sayac;
+    }
+    ~TEkranA() override { --Sayac; }
+    QLineEdit *Kod, *Adi;
+    QLabel* Bilgi;
+    TFrameKontrol* Kontrol;
+    static inline int Sayac = 0;
+};
+
+class TEkranB : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TEkranB() {
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(new QLineEdit(this));
+        Kontrol = new TFrameKontrol(this);
+    }
+    TFrameKontrol* Kontrol;
+};
+
+// A screen without a command component.
+class TBilgiEkrani : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TBilgiEkrani() { ++Sayac; }
+    ~TBilgiEkrani() override { --Sayac; }
+    static inline int Sayac = 0;
+};
+
+// A screen with an embedded frame that carries a component of its own.
+class TIcFrame : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    explicit TIcFrame(QWidget* parent) : TOlcekliFrame(parent) { Kontrol = new TFrameKontrol(this); }
+    TFrameKontrol* Kontrol;
+};
+
+class TDisEkran : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TDisEkran() {
+        Kontrol = new TFrameKontrol(this);
+        Ic = new TIcFrame(this);
+    }
+    TFrameKontrol* Kontrol;
+    TIcFrame* Ic;
+};
+
+namespace {
+
+class FrameKontrolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AnaPencereAyarla(&Ana);
+        Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        Pencere.resize(400, 300);
+        FrameEkraniAyarla(&Pencere);
+        Pencere.show();
+        Pencere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Pencere));
+    }
+    void TearDown() override {
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
+        AnaPencereAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+    }
+    TEkranA* A() { return static_cast<TEkranA*>(FrameOrnegi(&FrameSinifi<TEkranA>())); }
+    TSahteAnaPencere Ana;
+    TMesajKaydi Mesaj;
+    QWidget Pencere;
+};
+
+TEST_F(FrameKontrolTest, OneInstancePerScreenClassAndOneShownAtATime) {
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    TEkranA* a = A();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(AktifFrameKontrol(), a->Kontrol);
+    EXPECT_EQ(Pencere.focusWidget(), a->Kod) << "entering the screen focuses its active control";
+
+    a->Adi->setFocus();
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    EXPECT_EQ(TEkranA::Sayac, 1);
+    EXPECT_EQ(A(), a);
+    EXPECT_EQ(AktifFrameKontrol(), a->Kontrol);
+    EXPECT_EQ(OncekiFrameKontrol(), a->Kontrol);
+    EXPECT_EQ(Pencere.focusWidget(), a->Adi) << "no second focus";
+
+    FrameEkranindaGoster(&FrameSinifi<TEkranB>(), true, true, false);
+    auto* b = static_cast<TEkranB*>(FrameBul(&FrameSinifi<TEkranB>()));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(AktifFrameKontrol(), b->Kontrol);
+    EXPECT_EQ(OncekiFrameKontrol(), a->Kontrol);
+
+    // a screen inside a tab stays when another is shown
+    b->Kontrol->SekmeIcinde = true;
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+
+    FrameEkranindaGoster(nullptr, true, false, false);
+    EXPECT_EQ(OncekiFrameKontrol(), a->Kontrol);
+    EXPECT_EQ(AktifFrameKontrol(), nullptr);
+
+    // an unknown class: a clear message and nothing changes
+    const TFrameSinifi bilinmeyen{QStringLiteral("TYokEkran"), {}};
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    FrameEkranindaGoster(&bilinmeyen, true, true, false);
+    EXPECT_EQ(AktifFrameKontrol(), a->Kontrol);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(FrameOrnegi(&bilinmeyen), nullptr);
+    EXPECT_EQ(
+        Mesaj.Mesajlar,
+        (QStringList{QStringLiteral("EKRAN BULUNAMADI !|\"TYokEkran\" adında bir ekran tanımlı değil."),
+                     QStringLiteral("EKRAN BULUNAMADI !|\"TYokEkran\" adında bir ekran tanımlı değil.")}));
+
+    FrameleriSerbestBirak();
+    EXPECT_EQ(TEkranA::Sayac, 0);
+}
+
+TEST_F(FrameKontrolTest, AScreenWithoutComponentIsKeptOnceAndFreedWithTheHost) {
+    QWidget* s = FrameOrnegi(&FrameSinifi<TBilgiEkrani>());
+    FrameEkranindaGoster(&FrameSinifi<TBilgiEkrani>(), true, true, false);
+    EXPECT_EQ(FrameOrnegi(&FrameSinifi<TBilgiEkrani>()), s);
+    EXPECT_EQ(TBilgiEkrani::Sayac, 1);
+    EXPECT_EQ(AktifFrameKontrol(), nullptr);
+    FrameleriSerbestBirak();
+    EXPECT_EQ(TBilgiEkrani::Sayac, 0);
+
+    // the host panel takes its screens with it, one never shown as well
+    auto* panel = new QWidget;
+    FrameEkraniAyarla(panel);
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    FrameOrnegi(&FrameSinifi<TBilgiEkrani>());
+    EXPECT_EQ(TEkranA::Sayac + TBilgiEkrani::Sayac, 2);
+    delete panel;
+    EXPECT_EQ(TEkranA::Sayac + TBilgiEkrani::Sayac, 0);
+    EXPECT_EQ(AktifFrameKontrol(), nullptr);
+    FrameEkraniAyarla(&Pencere);
+}
+
+TEST_F(FrameKontrolTest, EmbeddedComponentsServeTheOuterScreen) {
+    auto* d = static_cast<TDisEkran*>(FrameOrnegi(&FrameSinifi<TDisEkran>()));
+    EXPECT_EQ(d->Kontrol->Ekran(), d);
+    EXPECT_EQ(d->Ic->Kontrol->Ekran(), d);
+    EXPECT_EQ(FrameKontrolBul(d->Ic, true), nullptr);
+    EXPECT_EQ(FrameKontrolBul(d, true), d->Kontrol);
+}
+
+TEST_F(FrameKontrolTest, PrintOnAnUnpreparedScreenPreparesFirst) {
+    TEkranA* a = A();
+    TFrameKontrol* k = a->Kontrol;
+    QStringList olaylar;
+    bool ortadaCalisiyor = false;
+    k->OnKomutYazdirBasladi = [&](QObject*, bool&) { olaylar << "YazdirBasladi"; };
+    k->OnKomutHazirlaBasladi = [&](QObject*, bool&) { olaylar << "HazirlaBasladi"; };
+    k->OnKomutHazirla = [&](QObject*) { olaylar << "Hazirla"; };
+    k->OnKomutHazirlaBitti = [&](QObject*) { olaylar << "HazirlaBitti"; };
+    k->OnKomutYazdir = [&](QObject*) {
+        olaylar << "Yazdir";
+        ortadaCalisiyor = KomutCalisiyor;
+    };
+    k->OnKomutYazdirBitti = [&](QObject*) { olaylar << "YazdirBitti"; };
+    k->YazdirmaAyarlari.OtomatikYazdir = true;
+    YazdirmaKancasi = [&](TFrameKontrol*, TFrameRaporYazdirmaTuru t) {
+        olaylar << QStringLiteral("kanca %1").arg(t);
+    };
+    QList<TFrameKomutu> sureler;
+    KomutSuresiKancasi = [&](TFrameKontrol*, TFrameKomutu c, int64_t ms) {
+        EXPECT_GE(ms, 0);
+        sureler << c;
+    };
+    k->Yazdir();
+    YazdirmaKancasi = nullptr;
+    KomutSuresiKancasi = nullptr;
+    EXPECT_EQ(olaylar, (QStringList{"YazdirBasladi", "HazirlaBasladi", "Hazirla", "HazirlaBitti", "Yazdir",
+                                    "kanca 0", "YazdirBitti"}));
+    EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 1, 0, 0}));
+    EXPECT_TRUE(ortadaCalisiyor) << "the ribbon stays disabled until the print itself ends";
+    EXPECT_EQ(Ana.Calisiyor, (QList<bool>{true, true, true, false}));
+    EXPECT_EQ(sureler, (QList<TFrameKomutu>{fkHazirla, fkYazdir}));
+    EXPECT_TRUE(k->Durum[fkHazirla].Tamamlandi);
+
+    // prepared now: a second print does not prepare again
+    olaylar.clear();
+    Ana.Mesajlar.clear();
+    k->Yazdir();
+    EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0}));
+    EXPECT_FALSE(olaylar.contains("Hazirla"));
+}
+
+TEST_F(FrameKontrolTest, AVetoingStartHandlerStopsTheCommand) {
+    TFrameKontrol* k = A()->Kontrol;
+    QStringList olaylar;
+    k->OnKomutSilBasladi = [&](QObject*, bool& dur) {
+        olaylar << "Basladi";
+        dur = true;
+    };
+    k->OnKomutSil = [&](QObject*) { olaylar << "Sil"; };
+    k->OnKomutSilBitti = [&](QObject*) { olaylar << "Bitti"; };
+    k->Sil();
+    EXPECT_EQ(olaylar, (QStringList{"Basladi", "Bitti"}));
+    EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0}));
+    EXPECT_FALSE(KomutCalisiyor);
+}
+
+TEST_F(FrameKontrolTest, SaveCaptionAndTheModifiedFlag) {
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    TEkranA* a = A();
+    TFrameKontrol* k = a->Kontrol;
+    k->KayitBilgisiGoster();
+    EXPECT_EQ(a->Bilgi->text(), QStringLiteral("ID: Yeni"));
+
+    // a failing save: the "HATA" box, no caption refresh, and the changes are still unsaved
+    QTest::keyClicks(a->Kod, QStringLiteral("C001"));
+    ASSERT_TRUE(k->GetModified());
+    k->OnKomutKayit = [&](QObject*) {
+        k->IslemID = 15;
+        throw std::runtime_error("Kayıt yapılamadı.");
+    };
+    QString kutuMetni;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(kutu, nullptr);
+        kutuMetni = kutu->windowTitle() + u'|' + kutu->text();
+        kutu->accept();
+    });
+    k->Kayit();
+    EXPECT_EQ(kutuMetni, QStringLiteral("HATA|Kayıt yapılamadı."));
+    EXPECT_EQ(a->Bilgi->text(), QStringLiteral("ID: Yeni"));
+    EXPECT_TRUE(k->GetModified());
+    EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0}));
+
+    k->OnKomutKayit = [&](QObject*) { k->IslemID = 15; };
+    k->Kayit();
+    EXPECT_EQ(a->Bilgi->text(), QStringLiteral("ID: 15"));
+    EXPECT_FALSE(k->GetModified());
+
+    // an exception of another kind still re-enables the main window on its way out
+    k->OnKomutYeni = [](QObject*) { throw 42; };
+    Ana.Mesajlar.clear();
+    EXPECT_THROW(k->Yeni(), int);
+    EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0}));
+    EXPECT_FALSE(KomutCalisiyor);
+}
+
+TEST_F(FrameKontrolTest, ChangeHookOnlyWhenTheStateFlips) {
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    TEkranA* a = A();
+    a->Kontrol->DegisiklikKontrolu = true;
+    a->Kontrol->IslemID = 3;
+    int cagri = 0;
+    FrameDegisiklikKancasi = [&](TFrameKontrol*) { ++cagri; };
+    DegisiklikKontroluAcik = true;
+    TFrameSaati::Ornek().KontrolEt();
+    QTest::keyClick(a->Kod, Qt::Key_X);
+    TFrameSaati::Ornek().KontrolEt();
+    TFrameSaati::Ornek().KontrolEt();
+    EXPECT_TRUE(DegisiklikDurumu);
+    a->Kontrol->SetModified(false);
+    TFrameSaati::Ornek().KontrolEt();
+    EXPECT_FALSE(DegisiklikDurumu);
+    EXPECT_EQ(cagri, 2);
+    DegisiklikKontroluAcik = false;
+    FrameDegisiklikKancasi = nullptr;
+}
+
+TEST_F(FrameKontrolTest, RightsAreCheckedWhereTheCommandRuns) {
+    TEkranA* a = A();
+    TFrameKontrol* k = a->Kontrol;
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdCari, 57, QStringLiteral("TEkranA"),
+                                  QStringLiteral("Ekran A"), nullptr, Variant::null());
+    YetkiKontrol::YetkiBilgisiEkle(10, 57, false, true, true, false, false, false, Variant::null());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    int kayit = 0, sil = 0;
+    k->OnKomutKayit = [&](QObject*) { ++kayit; };
+    k->OnKomutSil = [&](QObject*) { ++sil; };
+    QShortcut kaydet(QKeySequence(Qt::Key_F2), a);
+    QObject::connect(&kaydet, &QShortcut::activated, k, [k] { k->Kayit(); });
+
+    k->Sil(); // no delete right
+    EXPECT_EQ(sil, 0);
+    EXPECT_TRUE(k->Hata);
+    k->GoruntulemeModundaAcildi = true;
+    QTest::keyClick(a->Kod, Qt::Key_F2); // save through the shortcut in view-only mode
+    EXPECT_EQ(kayit, 0);
+    k->GoruntulemeModundaAcildi = false;
+    QTest::keyClick(a->Kod, Qt::Key_F2);
+    EXPECT_EQ(kayit, 1);
+    EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0})) << "refused commands send no notice";
+    EXPECT_EQ(
+        Mesaj.Mesajlar,
+        (QStringList{QStringLiteral("YETKİNİZ YOK !|Bu bölüm için Silme yetkiniz bulunmamaktadır."),
+                     QStringLiteral(
+                         "GÖRÜNTÜLEME MODU|Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez.")}));
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    YetkiKontrol::YetkiBilgileriniTemizle();
+}
+
+} // namespace
+
+#include "FrameKontrolTest.moc"

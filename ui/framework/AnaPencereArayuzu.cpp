@@ -1,0 +1,13 @@
+#include "ui/framework/AnaPencereArayuzu.h"
+
+namespace {
+TAnaPencereArayuzu* gAna = nullptr;
+}
+
+void AnaPencereAyarla(TAnaPencereArayuzu* Ana) {
+    gAna = Ana;
+}
+
+TAnaPencereArayuzu* AnaPencere() {
+    return gAna;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the screen framework needs of the main window: the notice that a screen command starts or
+// ends, its progress bar, and the status line that shows the busy cursor's description. The
+// main window implements it and installs itself when it is created (AnaPencereAyarla); tests
+// install a fake. With none installed every notice is dropped.
+#include <QString>
+#include <cstdint>
+
+// The main window's private message for a screen command: 1 at its start, 0 at its end.
+inline constexpr int WM_APP = 0x8000;
+inline constexpr int WM_FRAMEKOMUTU = WM_APP + 2736; // 35504
+
+class TAnaPencereArayuzu {
+public:
+    virtual ~TAnaPencereArayuzu() = default;
+
+    // WM_FRAMEKOMUTU, sent synchronously: the main window disables its ribbon while WParam is 1
+    // and sets KomutCalisiyor to WParam ≠ 0.
+    virtual void FrameKomutMesaji(int WParam) = 0;
+    // The busy cursor's description on show changed (the status line).
+    virtual void KumSaatiAciklamasiDegisti(const QString&) {}
+    // The progress bar (the meaning of the arguments is the library's, KitaplikEkranArayuzu.h).
+    virtual void IslemDurumuBaslat(int32_t, bool, bool, double) {}
+    virtual void IslemDurumuIlerlet(bool, const QString&, double) {}
+    virtual void IslemDurumuMetni(const QString&) {}
+    virtual void IslemDurumuBitir() {}
+};
+
+// Not owned; nullptr when the main window goes.
+void AnaPencereAyarla(TAnaPencereArayuzu* Ana);
+TAnaPencereArayuzu* AnaPencere();

@@ -1,0 +1,518 @@
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/Form_ExpressMesaj.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/OlcekliForm.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+// ---- the scaled frame --------------------------------------------------------------------------
+
+TOlcekliFrame::TOlcekliFrame(QWidget* parent) : QWidget(parent) {}
+
+void TOlcekliFrame::OlusturmaBitti() {
+    if (fOlceklendi) return;
+    fOlceklendi = true;
+    if (OnCreate) OnCreate(this);
+}
+
+// ---- shared state ------------------------------------------------------------------------------------
+
+bool KomutCalisiyor = false;
+bool IslemIptalIstendi = false;
+bool DegisiklikDurumu = false;
+bool DegisiklikKontroluAcik = false;
+bool DegisiklikTakibi = true;
+std::function<void(TFrameKontrol*)> FrameDegisiklikKancasi;
+std::function<void(TFrameKontrol*, TFrameKomutu, int64_t)> KomutSuresiKancasi;
+std::function<void(TFrameKontrol*, TFrameRaporYazdirmaTuru)> YazdirmaKancasi;
+std::function<void(QWidget*)> FrameOlusturmaKancasi;
+
+namespace {
+
+struct TFrameHost {
+    QPointer<QWidget> Ekrani;
+    QList<TFrameKontrol*> Liste;
+    QPointer<TFrameKontrol> Aktif, Onceki;
+    QList<QPointer<QWidget>> Frameler; // every screen the host made
+    QHash<QString, const TFrameSinifi*> Siniflar;
+};
+
+TFrameHost& Host() {
+    static TFrameHost h;
+    return h;
+}
+
+int gKomutDerinligi = 0;
+
+int64_t Simdi() {
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t.elapsed();
+}
+
+// The main window's notice of a running command; the depth keeps KomutCalisiyor set until the
+// outermost command ends.
+void KomutMesaji(int WParam) {
+    gKomutDerinligi = std::max(0, gKomutDerinligi + (WParam ? 1 : -1));
+    KomutCalisiyor = gKomutDerinligi > 0;
+    if (TAnaPencereArayuzu* ana = AnaPencere()) ana->FrameKomutMesaji(WParam);
+}
+
+bool KapsayiciMi(const QObject* o) {
+    return qobject_cast<const TOlcekliFrame*>(o) || qobject_cast<const TOlcekliForm*>(o) ||
+           qobject_cast<const QDialog*>(o);
+}
+
+QWidget* DisKapsayici(QWidget* w) {
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (KapsayiciMi(p)) return p;
+    return nullptr;
+}
+
+bool HostYapti(const QWidget* w) {
+    return w && w->property("kvFrameOrnegi").isValid();
+}
+
+// Through the library's screen interface, which the start-up points at the program's message box.
+void Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
+}
+
+void DuzMesaj(const QString& Metin) {
+    QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
+    kutu.exec();
+}
+
+bool KayitBasligiKomutu(TFrameKomutu k) {
+    return k == fkYeni || k == fkKayit || k == fkFarkliKayit || k == fkSil || k == fkDigerIslemler;
+}
+
+bool DegisiklikSifirlayanKomut(TFrameKomutu k) {
+    return k == fkYeni || k == fkKayit || k == fkFarkliKayit;
+}
+
+QWidget* YeniFrame(const TFrameSinifi& s) {
+    QWidget* w = s.Olustur();
+    w->setProperty("kvFrameOrnegi", s.SinifAdi);
+    w->hide();
+    Host().Frameler << w;
+    if (auto* f = qobject_cast<TOlcekliFrame*>(w)) f->OlusturmaBitti();
+    if (FrameOlusturmaKancasi) FrameOlusturmaKancasi(w);
+    if (TFrameKontrol* k = FrameKontrolBul(w, true); k && k->OnCreate) k->OnCreate(k);
+    return w;
+}
+
+bool SinifGecerli(const TFrameSinifi* s) {
+    if (s && s->Olustur) return true;
+    Mesaj(QStringLiteral("\"%1\" adında bir ekran tanımlı değil.").arg(s ? s->SinifAdi : QString()),
+          QStringLiteral("EKRAN BULUNAMADI !"), mrProblem);
+    return false;
+}
+
+template <class F> void EditorleriGez(QWidget* Ekran, F f) {
+    if (!Ekran) return;
+    for (QLineEdit* e : Ekran->findChildren<QLineEdit*>())
+        f(e);
+    for (QTextEdit* e : Ekran->findChildren<QTextEdit*>())
+        f(e);
+    for (QPlainTextEdit* e : Ekran->findChildren<QPlainTextEdit*>())
+        f(e);
+}
+
+} // namespace
+
+QString FrameKomutuAdi(TFrameKomutu Komut) {
+    static const char* const adlar[] = {
+#define KV_X(ad) #ad,
+        KV_FRAME_KOMUTLARI(KV_X)
+#undef KV_X
+    };
+    const int i = int(Komut);
+    return i >= 0 && i < FrameKomutSayisi ? QString::fromLatin1(adlar[i]) : QString();
+}
+
+// ---- the per-screen command component ------------------------------------------------------------
+
+TFrameKontrol::TFrameKontrol(QWidget* Owner) : QObject(Owner) {
+    if (Owner && KapsayiciMi(Owner)) {
+        QWidget* dis = DisKapsayici(Owner);
+        fEkran = dis ? dis : Owner; // a component on an embedded frame serves the outer screen
+    }
+    FrameListesineEkle(this);
+    TFrameSaati::Ornek();
+    connect(qApp, &QApplication::focusChanged, this, &TFrameKontrol::OdakDegisti);
+}
+
+TFrameKontrol::~TFrameKontrol() {
+    FrameListesindenCikar(this);
+}
+
+void TFrameKontrol::SetOzelPanel(QWidget* Panel) {
+    fOzelPanel = Panel;
+    if (Panel) Panel->hide();
+}
+
+bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
+    const bool kayit = Komut == fkKayit || Komut == fkFarkliKayit;
+    const bool sil = Komut == fkSil || Komut == fkTumunuSil;
+    if (GoruntulemeModundaAcildi && (kayit || sil)) {
+        Mesaj(QStringLiteral("Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez."),
+              QStringLiteral("GÖRÜNTÜLEME MODU"), mrDikkat1);
+        return false;
+    }
+    if (!YetkiKontrol::YetkilerYuklendi() || !fEkran) return true;
+    const QString ad = QString::fromLatin1(fEkran->metaObject()->className());
+    if ((kayit || Komut == fkYeni) && YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytKayit, ad, true))
+        return false;
+    if (sil && YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytSil, ad, true)) return false;
+    if ((Komut == fkYazdir || Komut == fkGonder) &&
+        YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytYazdir, ad, true))
+        return false;
+    return true;
+}
+
+void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
+    // Rights are checked here, whatever route (ribbon, shortcut, button) reached the command.
+    if (!KomutaIzinVar(Komut)) {
+        Hata = true;
+        return;
+    }
+    Hata = false;
+    bool IslemeDevamEtme = false;
+    KomutMesaji(1);
+    fSonZaman = Simdi();
+    TFrameIslemDurumu& d = Durum[Komut];
+    d.DevamEdiyor = true;
+    d.Tamamlandi = false;
+    d.IptalEdildi = false;
+    IslemIptalIstendi = false;
+
+    bool basarili = false;
+    try {
+        switch (Komut) {
+#define KV_X(ad)                                                                                             \
+    case fk##ad:                                                                                             \
+        if (OnKomut##ad##Basladi) OnKomut##ad##Basladi(this, IslemeDevamEtme);                               \
+        break;
+            KV_FRAME_KOMUTLARI(KV_X)
+#undef KV_X
+        }
+        if (IslemeDevamEtme) {
+            KomutBitti(Komut, false);
+            return;
+        }
+        if ((Komut == fkYazdir || Komut == fkOnIzleme) && !Durum[fkHazirla].Tamamlandi) Hazirla();
+        basarili = KomutOlayiCalistir(Komut);
+        if (basarili && KayitBasligiKomutu(Komut)) KayitBilgisiGoster();
+        if (Komut == fkYazdir && YazdirmaAyarlari.OtomatikYazdir && YazdirmaKancasi)
+            YazdirmaKancasi(this, fryYazdir);
+        if (Komut == fkGonder && YazdirmaAyarlari.OtomatikGonder && YazdirmaKancasi)
+            YazdirmaKancasi(this, fryGonder);
+    } catch (...) {
+        KomutBitti(Komut, false); // the main window is enabled again on every way out
+        throw;
+    }
+    KomutBitti(Komut, basarili);
+}
+
+bool TFrameKontrol::KomutOlayiCalistir(TFrameKomutu Komut) {
+    try {
+        switch (Komut) {
+#define KV_X(ad)                                                                                             \
+    case fk##ad:                                                                                             \
+        if (OnKomut##ad) OnKomut##ad(this);                                                                  \
+        break;
+            KV_FRAME_KOMUTLARI(KV_X)
+#undef KV_X
+        }
+    } catch (const std::exception& e) {
+        QMessageBox kutu(QMessageBox::Warning, QStringLiteral("HATA"), QString::fromStdString(e.what()),
+                         QMessageBox::Ok);
+        kutu.exec();
+        return false;
+    }
+    return true;
+}
+
+void TFrameKontrol::KomutBitti(TFrameKomutu Komut, bool Basarili) {
+    KomutMesaji(0);
+    switch (Komut) {
+#define KV_X(ad)                                                                                             \
+    case fk##ad:                                                                                             \
+        if (OnKomut##ad##Bitti) OnKomut##ad##Bitti(this);                                                    \
+        break;
+        KV_FRAME_KOMUTLARI(KV_X)
+#undef KV_X
+    }
+    Durum[Komut].DevamEdiyor = false;
+    Durum[Komut].Tamamlandi = true;
+    // Only a command that succeeded leaves the screen unchanged.
+    if (DegisiklikSifirlayanKomut(Komut) && Basarili) SetModified(false);
+    fIslemSuresi = Simdi() - fSonZaman;
+    if (KomutSuresiKancasi) KomutSuresiKancasi(this, Komut, fIslemSuresi);
+}
+
+void TFrameKontrol::Senkronize(TFrameKomutu Islemturu, const std::function<void()>& AMethod) {
+    if (Islemturu == fkHazirla && AMethod) AMethod();
+}
+
+void TFrameKontrol::KayitBilgisiGoster() {
+    if (!fEkran) return;
+    for (QObject* o : fEkran->findChildren<QObject*>()) {
+        if (o->objectName().toUpper() != QStringLiteral("AKAYITBILGI")) continue;
+        o->setProperty("text",
+                       IslemID > 0 ? QStringLiteral("ID: %1").arg(IslemID) : QStringLiteral("ID: Yeni"));
+        return;
+    }
+}
+
+bool TFrameKontrol::GetModified() const {
+    bool degisti = false;
+    EditorleriGez(fEkran, [&](QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            degisti = degisti || e->isModified();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            degisti = degisti || t->document()->isModified();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            degisti = degisti || p->document()->isModified();
+    });
+    return degisti;
+}
+
+void TFrameKontrol::SetModified(bool Deger) {
+    EditorleriGez(fEkran, [&](QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setModified(Deger);
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            t->document()->setModified(Deger);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->document()->setModified(Deger);
+    });
+    if (!Deger) fDegisiklikKontroluYapma = false;
+    TFrameSaati::Ornek().KontrolEt();
+}
+
+#define KV_BILDIRIM(ad)                                                                                      \
+    void TFrameKontrol::ad() {                                                                               \
+        Hata = false;                                                                                        \
+        if (On##ad) On##ad(this);                                                                            \
+    }
+KV_BILDIRIM(CariHesapDegisti)
+KV_BILDIRIM(DonemDegisti)
+KV_BILDIRIM(AciklamaDegisti)
+KV_BILDIRIM(DovizDegisti)
+KV_BILDIRIM(Popup)
+KV_BILDIRIM(EkranAyarlariDegisti)
+#undef KV_BILDIRIM
+
+void TFrameKontrol::Ac(int32_t IslemID_) {
+    Hata = false;
+    if (OnAc) OnAc(this, IslemID_); // the handler changes its own copy
+}
+
+void TFrameKontrol::Kaydet(bool FarkliKaydet) {
+    Hata = false;
+    if (OnKaydet) OnKaydet(this, FarkliKaydet);
+}
+
+void TFrameKontrol::RaporYazdir(TFrameRaporYazdirmaTuru YazdirmaTuru) {
+    if (OnRaporYazdir) OnRaporYazdir(this, YazdirmaTuru);
+}
+
+void TFrameKontrol::OdakDegisti(QWidget* Eski, QWidget* Yeni) {
+    if (!fEkran) return;
+    auto icinde = [this](QWidget* w) { return w && (w == fEkran || fEkran->isAncestorOf(w)); };
+    const bool once = icinde(Eski), simdi = icinde(Yeni);
+    if (!once && simdi) FrameGirildi();
+    if (once && !simdi) FrameCikildi();
+    if (simdi && Yeni != fEkran && icinde(QApplication::focusWidget()))
+        fSonKontrol = QApplication::focusWidget();
+}
+
+void TFrameKontrol::FrameGirildi() {
+    if (OnShow) OnShow(fEkran);
+    KayitBilgisiGoster();
+    QWidget* hedef = AktifKontroluHatirla && fSonKontrol ? fSonKontrol.data() : AktifKontrol.data();
+    if (hedef) FrameKontrolunuOdakla(hedef);
+    if (!DegisiklikKontrolu) TFrameSaati::Ornek().KontrolEt();
+}
+
+void TFrameKontrol::FrameCikildi() {
+    if (OnHide) OnHide(fEkran);
+}
+
+bool FrameKontrolunuOdakla(QWidget* Kontrol) {
+    if (!Kontrol || !MurvaExpress::OdaklanabilirMi(Kontrol)) return false;
+    Kontrol->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// ---- the change watch ------------------------------------------------------------------------------
+
+TFrameSaati& TFrameSaati::Ornek() {
+    static TFrameSaati* s = new TFrameSaati; // lives until the program ends
+    return *s;
+}
+
+TFrameSaati::TFrameSaati() : QObject(qApp), fZamanlayici(new QTimer(this)) {
+    fZamanlayici->setInterval(1000);
+    connect(fZamanlayici, &QTimer::timeout, this, &TFrameSaati::DegisiklikDurumunuGuncelle);
+    fZamanlayici->start();
+}
+
+void TFrameSaati::KontrolEt() {
+    DegisiklikDurumunuGuncelle();
+}
+
+void TFrameSaati::DegisiklikDurumunuGuncelle() {
+    TFrameKontrol* k = AktifFrameKontrol();
+    if (!DegisiklikKontroluAcik || !k || !k->Ekran()) return;
+    if (DegisiklikTakibi)
+        DegisiklikDurumu = k->DegisiklikKontrolu && !k->fDegisiklikKontroluYapma && k->IslemID != -1 &&
+                           k->Ekran()->isVisible() && k->GetModified();
+    if (FrameDegisiklikKancasi && DegisiklikDurumu != fSonDurum) FrameDegisiklikKancasi(k);
+    fSonDurum = DegisiklikDurumu;
+}
+
+// ---- the frame host ----------------------------------------------------------------------------------
+
+QWidget* FrameEkrani() {
+    return Host().Ekrani;
+}
+
+void FrameEkraniAyarla(QWidget* Panel) {
+    Host().Ekrani = Panel;
+    if (!Panel) return;
+    if (!Panel->layout()) {
+        auto* l = new QGridLayout(Panel);
+        l->setContentsMargins(0, 0, 0, 0);
+    }
+    // The screens live as long as the host panel, those never shown included.
+    QObject::connect(Panel, &QObject::destroyed, qApp, [] { FrameleriSerbestBirak(); });
+}
+
+const QList<TFrameKontrol*>& FrameListesi() {
+    return Host().Liste;
+}
+
+void FrameListesineEkle(TFrameKontrol* FrameKontrol) {
+    if (FrameKontrol && !Host().Liste.contains(FrameKontrol)) Host().Liste << FrameKontrol;
+}
+
+void FrameListesindenCikar(TFrameKontrol* FrameKontrol) {
+    Host().Liste.removeAll(FrameKontrol);
+}
+
+TFrameKontrol* AktifFrameKontrol() {
+    return Host().Aktif;
+}
+
+TFrameKontrol* OncekiFrameKontrol() {
+    return Host().Onceki;
+}
+
+TFrameKontrol* FrameKontrolBul(QWidget* Bilesen, bool AltlaraBak) {
+    if (!Bilesen) return nullptr;
+    // An embedded frame: its component belongs to the outer screen.
+    if (AltlaraBak && !HostYapti(Bilesen) && DisKapsayici(Bilesen)) return nullptr;
+    if (auto* k = Bilesen->findChild<TFrameKontrol*>(QString(), Qt::FindDirectChildrenOnly)) return k;
+    if (AltlaraBak)
+        for (QWidget* w : Bilesen->findChildren<QWidget*>())
+            if (KapsayiciMi(w))
+                if (auto* k = w->findChild<TFrameKontrol*>(QString(), Qt::FindDirectChildrenOnly)) return k;
+    return nullptr;
+}
+
+QWidget* FrameBul(const TFrameSinifi* FrameSinifi) {
+    if (!FrameSinifi) return nullptr;
+    for (TFrameKontrol* k : Host().Liste)
+        if (k->Ekran() && QString::fromLatin1(k->Ekran()->metaObject()->className()) == FrameSinifi->SinifAdi)
+            return k->Ekran();
+    // A screen without a command component is kept by the host all the same.
+    for (const QPointer<QWidget>& w : Host().Frameler)
+        if (w && w->property("kvFrameOrnegi").toString() == FrameSinifi->SinifAdi) return w;
+    return nullptr;
+}
+
+QWidget* FrameOrnegi(const TFrameSinifi* FrameSinifi) {
+    if (!SinifGecerli(FrameSinifi)) return nullptr;
+    if (QWidget* w = FrameBul(FrameSinifi)) return w;
+    return YeniFrame(*FrameSinifi);
+}
+
+void FrameSinifiKaydet(const TFrameSinifi& FrameSinifi) {
+    Host().Siniflar.insert(FrameSinifi.SinifAdi, &FrameSinifi);
+}
+
+const TFrameSinifi* FrameSinifiBul(const QString& SinifAdi) {
+    return Host().Siniflar.value(SinifAdi, nullptr);
+}
+
+void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,
+                          bool ButonEditleriniYenile) {
+    TFrameHost& h = Host();
+    if (!h.Ekrani) {
+        DuzMesaj(QStringLiteral("\"%1\" frame'inin gösterileceği FrameEkrani tanımlı değil.")
+                     .arg(FrameSinifi ? FrameSinifi->SinifAdi : QString()));
+        return;
+    }
+    if (FrameSinifi && !SinifGecerli(FrameSinifi)) return; // nothing changes for an unknown class
+    if (DigerleriniGizle)
+        for (TFrameKontrol* k : h.Liste)
+            if (k->Ekran() && !k->SekmeIcinde &&
+                (!FrameSinifi ||
+                 QString::fromLatin1(k->Ekran()->metaObject()->className()) != FrameSinifi->SinifAdi))
+                k->Ekran()->hide();
+    if (!FrameSinifi) {
+        if (OncekiniHatirla) h.Onceki = h.Aktif;
+        h.Aktif = nullptr;
+        return;
+    }
+    QWidget* frame = FrameBul(FrameSinifi);
+    if (!frame) frame = YeniFrame(*FrameSinifi);
+    if (frame->parentWidget() != h.Ekrani) {
+        frame->setParent(h.Ekrani);
+        if (auto* l = qobject_cast<QGridLayout*>(h.Ekrani->layout())) l->addWidget(frame, 0, 0);
+    }
+    frame->show();
+    if (ButonEditleriniYenile)
+        for (QWidget* w : frame->findChildren<QWidget*>())
+            if (QString::fromLatin1(w->metaObject()->className())
+                    .compare(QStringLiteral("tcxbuttonedit"), Qt::CaseInsensitive) == 0) {
+                QFocusEvent cikis(QEvent::FocusOut);
+                QCoreApplication::sendEvent(w, &cikis);
+            }
+    if (OncekiniHatirla) h.Onceki = h.Aktif;
+    h.Aktif = FrameKontrolBul(frame, true);
+    if (frame->isVisible() && frame->isEnabled() && h.Aktif != h.Onceki) {
+        frame->setFocus(Qt::OtherFocusReason);
+        QWidget* odak = QApplication::focusWidget();
+        if (h.Aktif && odak && !KapsayiciMi(odak) && !odak->isWindow() && !h.Aktif->SonKontrol())
+            h.Aktif->SetSonKontrol(odak);
+    }
+}
+
+void FrameleriSerbestBirak() {
+    TFrameHost& h = Host();
+    const QList<QPointer<QWidget>> frameler = h.Frameler;
+    h.Frameler.clear();
+    for (const QPointer<QWidget>& w : frameler)
+        delete w.data();
+    h.Aktif = nullptr;
+    h.Onceki = nullptr;
+}

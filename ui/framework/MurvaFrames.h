@@ -1,0 +1,258 @@
+#pragma once
+// Work-area screens: the scaled frame base, the frame host that keeps one live instance of every
+// screen class and shows one at a time in the main window's work area, and the per-screen command
+// component (TFrameKontrol) through which the main window's generic commands reach the visible
+// screen: a started event that may stop the command, the command event, a finished event.
+#include "platform/types/Set.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QTimer;
+class TFrameKontrol;
+
+// ---- the scaled frame --------------------------------------------------------------------------
+
+class TOlcekliFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOlcekliFrame(QWidget* parent = nullptr);
+
+    bool Scaled = true;
+    // Raised once the frame is built (the frame host calls OlusturmaBitti after construction).
+    std::function<void(QObject* Sender)> OnCreate;
+    void OlusturmaBitti();
+    bool Olceklendi() const { return fOlceklendi; }
+
+private:
+    bool fOlceklendi = false;
+};
+
+// ---- commands ----------------------------------------------------------------------------------
+
+// The command set (stored order).
+// clang-format off
+#define KV_FRAME_KOMUTLARI(X) \
+    X(Yeni) X(Hazirla) X(Kayit) X(FarkliKayit) X(Sil) X(TumunuSil) \
+    X(Yazdir) X(Gonder) X(Detaylar) X(EntegreAyarlari) X(Entegre) X(Oranlar) \
+    X(Bul) X(SonrakiniBul) X(Ekle) X(Cikar) X(Duzenle) X(OnIzleme) \
+    X(Taksit) X(BelgeDonusumu) X(Kapat) X(DovizAl) X(OncekiniBul) X(DigerIslemler)
+// clang-format on
+
+enum TFrameKomutu : int {
+#define KV_X(ad) fk##ad,
+    KV_FRAME_KOMUTLARI(KV_X)
+#undef KV_X
+};
+inline constexpr int FrameKomutSayisi = 24;
+using TFrameKomutlari = Set<TFrameKomutu, 32>;
+// The command's name without its prefix ("Yeni", "Hazirla" …).
+QString FrameKomutuAdi(TFrameKomutu Komut);
+
+enum TSecimEkrani { seCari, seKasa, seBanka, sePersonel };
+using TSecimEkranlari = Set<TSecimEkrani, 8>;
+
+enum TFrameRaporYazdirmaTuru { fryYazdir, fryDirekYazdir, fryGonder, fryEPosta };
+enum TFrameRaporPaylasimTuru { frpProgram, frpFirma, frpKullanici, frpKullaniciVeFirma };
+
+struct TFrameIslemDurumu {
+    bool DevamEdiyor = false;
+    bool Tamamlandi = false;
+    bool IptalEdildi = false;
+};
+
+struct TFrameIslemDurumlari {
+    std::array<TFrameIslemDurumu, FrameKomutSayisi> Durumlar{};
+    TFrameIslemDurumu& operator[](TFrameKomutu k) { return Durumlar[size_t(k)]; }
+    const TFrameIslemDurumu& operator[](TFrameKomutu k) const { return Durumlar[size_t(k)]; }
+};
+
+struct TFrameYazdirmaAyarlari {
+    bool OtomatikGonder = false;
+    bool OtomatikEPosta = false;
+    bool OtomatikYazdir = false;
+    bool OtomatikDirektYazdir = false;
+    QPointer<QWidget> cxControl;
+    TFrameRaporPaylasimTuru RaporTuru = frpProgram;
+};
+
+using TNotifyEvent = std::function<void(QObject* Sender)>;
+// Setting IslemeDevamEtme to true stops the command.
+using TFrameBasladiEvent = std::function<void(QObject* Sender, bool& IslemeDevamEtme)>;
+using TFrameAcEvent = std::function<void(QObject* Sender, int32_t& IslemID)>;
+using TFrameKaydetEvent = std::function<void(QObject* Sender, bool& FarkliKaydet)>;
+using TFrameRaporYazdirmaEvent = std::function<void(QObject* Sender, TFrameRaporYazdirmaTuru YazdirmaTuru)>;
+
+// ---- shared state of the screen commands --------------------------------------------------------
+
+// A command runs (depth of the running commands above 0): the main window refuses further
+// commands and keeps its ribbon disabled. A nested command (the preparation before a print)
+// sends its own start and end notices, but this stays set until the outer command ends.
+extern bool KomutCalisiyor;
+extern bool IslemIptalIstendi;
+extern bool DegisiklikDurumu;
+extern bool DegisiklikKontroluAcik;
+extern bool DegisiklikTakibi;
+extern std::function<void(TFrameKontrol*)> FrameDegisiklikKancasi;
+extern std::function<void(TFrameKontrol*, TFrameKomutu, int64_t Milisaniye)> KomutSuresiKancasi;
+extern std::function<void(TFrameKontrol*, TFrameRaporYazdirmaTuru)> YazdirmaKancasi;
+
+// ---- the per-screen command component ------------------------------------------------------------
+
+class TFrameKontrol : public QObject {
+    Q_OBJECT
+public:
+    // Owner: the screen (or a frame embedded in one: the component then binds to the outer screen).
+    explicit TFrameKontrol(QWidget* Owner);
+    ~TFrameKontrol() override;
+
+    QString Baslik, RaporAdi, AciklamaOnEki;
+    TFrameKomutlari Komutlar;
+    TSecimEkranlari SecimEkranlari;
+    bool SekmeIcinde = false;
+    TFrameYazdirmaAyarlari YazdirmaAyarlari;
+    QWidget* OzelPanel() const { return fOzelPanel; }
+    void SetOzelPanel(QWidget* Panel);
+    QPointer<QWidget> AktifKontrol;
+    bool AktifKontroluHatirla = false;
+    bool DegisiklikKontrolu = false;
+
+#define KV_X(ad)                                                                                             \
+    TFrameBasladiEvent OnKomut##ad##Basladi;                                                                 \
+    TNotifyEvent OnKomut##ad;                                                                                \
+    TNotifyEvent OnKomut##ad##Bitti;                                                                         \
+    void ad() {                                                                                              \
+        KomutCalistir(fk##ad);                                                                               \
+    }
+    KV_FRAME_KOMUTLARI(KV_X)
+#undef KV_X
+
+    TFrameRaporYazdirmaEvent OnRaporYazdir;
+    TNotifyEvent OnRaporDegiskenleriniDoldur;
+    TFrameAcEvent OnAc;
+    TFrameKaydetEvent OnKaydet;
+    TNotifyEvent OnCariHesapDegisti, OnDonemDegisti, OnAciklamaDegisti, OnDovizDegisti,
+        OnEkranAyarlariDegisti, OnPopup, OnShow, OnHide, OnCreate;
+
+    int32_t IslemID = -1;
+    int32_t IslemKodu = -1;
+    bool Hazirlandi = false;
+    bool Hata = false;
+    bool KayitEdilmemisEkranUstuneAcildi = false;
+    bool GoruntulemeModundaAcildi = false;
+    TFrameIslemDurumlari Durum;
+    // Suspends the change watch until the modified flag is next cleared.
+    bool fDegisiklikKontroluYapma = false;
+
+    // The screen the component serves (nullptr when none).
+    QWidget* Ekran() const {
+        return fEkran;
+    }
+
+    void KomutCalistir(TFrameKomutu Komut);
+    bool KomutOlayiCalistir(TFrameKomutu Komut);
+    // Basarili: the command's handler ran without an error (only then is the modified flag cleared).
+    void KomutBitti(TFrameKomutu Komut, bool Basarili = true);
+    // During a preparation the method runs at once; for any other command nothing happens.
+    void Senkronize(TFrameKomutu Islemturu, const std::function<void()>& AMethod);
+    void KayitBilgisiGoster();
+    bool GetModified() const;
+    void SetModified(bool Deger);
+
+    void CariHesapDegisti();
+    void DonemDegisti();
+    void AciklamaDegisti();
+    void DovizDegisti();
+    void Popup();
+    void EkranAyarlariDegisti();
+    void Ac(int32_t IslemID);
+    void Kaydet(bool FarkliKaydet);
+    void RaporYazdir(TFrameRaporYazdirmaTuru YazdirmaTuru);
+
+    // The control a focus-in should return to; the last focused control inside the screen.
+    QWidget* SonKontrol() const {
+        return fSonKontrol;
+    }
+    void SetSonKontrol(QWidget* w) {
+        fSonKontrol = w;
+    }
+    int64_t IslemSuresi() const {
+        return fIslemSuresi;
+    }
+
+private:
+    void FrameGirildi();
+    void FrameCikildi();
+    void OdakDegisti(QWidget* Eski, QWidget* Yeni);
+    // Whether the user's rights and the view-only mode let the command run; tells why not.
+    bool KomutaIzinVar(TFrameKomutu Komut);
+
+    QPointer<QWidget> fEkran;
+    QPointer<QWidget> fSonKontrol;
+    QPointer<QWidget> fOzelPanel;
+    int64_t fSonZaman = 0;
+    int64_t fIslemSuresi = 0;
+};
+
+// Whether every control from Kontrol up to its window can take the focus (visible, enabled, on
+// the current tab page); focuses it when so (an error while focusing passes on).
+bool FrameKontrolunuOdakla(QWidget* Kontrol);
+
+// ---- the change watch ------------------------------------------------------------------------------
+
+// Watches the active screen once a second and reports a change of its modified state.
+class TFrameSaati : public QObject {
+    Q_OBJECT
+public:
+    static TFrameSaati& Ornek();
+    void KontrolEt();
+    void DegisiklikDurumunuGuncelle();
+
+private:
+    TFrameSaati();
+    QTimer* fZamanlayici;
+    bool fSonDurum = false;
+};
+
+// ---- the frame host ----------------------------------------------------------------------------------
+
+// A screen class: its class name and how to make one.
+struct TFrameSinifi {
+    QString SinifAdi;
+    std::function<QWidget*()> Olustur;
+};
+template <class T> const TFrameSinifi& FrameSinifi() {
+    static const TFrameSinifi s{QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
+    return s;
+}
+
+// The host panel (the main window's work area); the screens shown in it are freed with it.
+QWidget* FrameEkrani();
+void FrameEkraniAyarla(QWidget* Panel);
+extern std::function<void(QWidget* Frame)> FrameOlusturmaKancasi;
+
+const QList<TFrameKontrol*>& FrameListesi();
+void FrameListesineEkle(TFrameKontrol* FrameKontrol);
+void FrameListesindenCikar(TFrameKontrol* FrameKontrol);
+TFrameKontrol* AktifFrameKontrol();
+TFrameKontrol* OncekiFrameKontrol();
+
+TFrameKontrol* FrameKontrolBul(QWidget* Bilesen, bool AltlaraBak);
+// The live screen of that class; nullptr for none or an unknown class.
+QWidget* FrameBul(const TFrameSinifi* FrameSinifi);
+// The screen of that class, made on first use (one instance per class, with or without a command
+// component). A class that cannot be made is told in the message box and gives nullptr.
+QWidget* FrameOrnegi(const TFrameSinifi* FrameSinifi);
+// The screen classes by name, for openers that know a screen by its class name.
+void FrameSinifiKaydet(const TFrameSinifi& FrameSinifi);
+const TFrameSinifi* FrameSinifiBul(const QString& SinifAdi);
+// Shows the class in the host panel (none: only the active component is forgotten).
+void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,
+                          bool ButonEditleriniYenile);
+// Frees every screen the host made (the program's end; tests).
+void FrameleriSerbestBirak();

@@ -1,0 +1,250 @@
+#include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/Form_ExpressMesaj.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace YetkiKontrol {
+
+namespace {
+
+struct TListeler {
+    std::vector<std::unique_ptr<TYetkiEkranTanimi>> Tanimlar;
+    std::vector<std::unique_ptr<TYetkiBilgisi>> Bilgiler;
+    bool Yuklendi = false;
+};
+
+TListeler& L() {
+    static TListeler l;
+    return l;
+}
+
+struct TModulSatiri {
+    const char16_t* Ad;
+    int32_t Kod;
+};
+
+constexpr TModulSatiri kModuller[] = {
+    {u"Cari Hesaplar", 10},
+    {u"Fatura", 11},
+    {u"Stok", 12},
+    {u"Banka", 13},
+    {u"Kasa", 14},
+    {u"Çek", 15},
+    {u"Senet", 16},
+    {u"Teklif", 17},
+    {u"Üye Takibi", 18},
+    {u"Üretim", 19},
+    {u"Taksit", 20},
+    {u"Yönetim", 34},
+    {u"İrsaliye", 28},
+    {u"Sipariş", 29},
+    {u"Gider Yönetimi", 30},
+    {u"Gelir Yönetimi", 31},
+    {u"Depo Takibi", 32},
+    {u"Dövizli Çalışma", 33},
+    {u"Teknik Servis", 24},
+    {u"Belgelerim", 23},
+    {u"Perakende Satış", 35},
+    {u"İthalat - İhracat", 37},
+    {u"Tele Market", 38},
+    {u"Müşteri Yönetimi", 41},
+    {u"Finans", 44},
+    {u"Şirket İçi İletişim", 45},
+    {u"E-Fatura", 46},
+    {u"E-Arşiv", 47},
+};
+
+const TYetkiEkranTanimi* TanimBul(const QString& EkranAdi) {
+    const QString ad = EkranAdi.toLower();
+    for (const auto& t : L().Tanimlar)
+        if (t->EkranAdi == ad) return t.get();
+    return nullptr;
+}
+
+// The record of a definition: its own, else the one of the code it shares.
+const TYetkiBilgisi* TanimBilgisi(const TYetkiEkranTanimi& t) {
+    if (const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(t.Modul), t.Kod)) return b;
+    if (t.OrtakKod >= 0) return YetkiBilgisiBul(t.OrtakModulKodu, t.OrtakKod);
+    return nullptr;
+}
+
+} // namespace
+
+TYetkiTurleri TYetkiBilgisi::Yetkiler() const {
+    if (TamYetki) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
+    TYetkiTurleri s;
+    if (Erisim) s += ytErisim;
+    if (Kayit) s += ytKayit;
+    if (Sil) s += ytSil;
+    if (Yazdir) s += ytYazdir;
+    if (Duzelt) s += ytDuzelt;
+    return s;
+}
+
+void YetkiEkraniEkle(TYetkiTipi YetkiTipi, TYetkiModul Modul, int32_t Kod, const QString& EkranAdi,
+                     const QString& Aciklama, QAction* Action, const Variant& DefaultDeger) {
+    if (YetkiEkranTanimiBul(Kod)) return;
+    auto t = std::make_unique<TYetkiEkranTanimi>();
+    t->YetkiTipi = YetkiTipi;
+    t->Kod = Kod;
+    t->EkranAdi = EkranAdi.toLower();
+    t->Modul = Modul;
+    t->Aciklama = Aciklama;
+    t->Action = Action;
+    t->DefaultDeger = DefaultDeger;
+    L().Tanimlar.push_back(std::move(t));
+}
+
+const TYetkiEkranTanimi* YetkiEkranTanimiBul(int32_t Kod) {
+    for (const auto& t : L().Tanimlar)
+        if (t->Kod == Kod) return t.get();
+    return nullptr;
+}
+
+void YetkiEkraniOrtakKodu(int32_t Kod, int32_t ModulKodu, int32_t OrtakKod) {
+    for (const auto& t : L().Tanimlar)
+        if (t->Kod == Kod) {
+            t->OrtakModulKodu = ModulKodu;
+            t->OrtakKod = OrtakKod;
+        }
+}
+
+const TYetkiEkranTanimi* YetkiEkranTanimi(int Sira) {
+    if (Sira < 0 || Sira >= int(L().Tanimlar.size())) return nullptr;
+    return L().Tanimlar[size_t(Sira)].get();
+}
+
+int YetkiEkranTanimiSayisi() {
+    return int(L().Tanimlar.size());
+}
+
+void YetkiEkranlariniTemizle() {
+    L().Tanimlar.clear();
+}
+
+QString YetkiModulAdi(TYetkiModul Modul) {
+    const int i = int(Modul);
+    if (i < 0 || i >= int(std::size(kModuller))) return {};
+    return QString::fromUtf16(kModuller[i].Ad);
+}
+
+int32_t YetkiModulKodu(TYetkiModul Modul) {
+    const int i = int(Modul);
+    if (i < 0 || i >= int(std::size(kModuller))) return -1;
+    return kModuller[i].Kod;
+}
+
+QString YetkiTuruAdi(TYetkiTuru YetkiTuru) {
+    switch (YetkiTuru) {
+    case ytTamYetki:
+        return QStringLiteral("Tam Erişim");
+    case ytErisim:
+        return QStringLiteral("Erişim");
+    case ytKayit:
+        return QStringLiteral("Ekleme/Kayıt");
+    case ytSil:
+        return QStringLiteral("Silme");
+    case ytYazdir:
+        return QStringLiteral("Yazdırma");
+    case ytDuzelt:
+        return QStringLiteral("Düzeltme");
+    }
+    return {};
+}
+
+void YetkiBilgisiEkle(int32_t ModulKodu, int32_t EkranKodu, bool TamYetki, bool Erisim, bool Kayit, bool Sil,
+                      bool Yazdir, bool Duzelt, const Variant& Deger) {
+    for (const auto& b : L().Bilgiler)
+        if (b->ModulKodu == ModulKodu && b->EkranKodu == EkranKodu) return;
+    auto b = std::make_unique<TYetkiBilgisi>();
+    b->ModulKodu = ModulKodu;
+    b->EkranKodu = EkranKodu;
+    b->TamYetki = TamYetki;
+    b->Erisim = Erisim;
+    b->Kayit = Kayit;
+    b->Sil = Sil;
+    b->Yazdir = Yazdir;
+    b->Duzelt = Duzelt;
+    b->Deger = Deger;
+    L().Bilgiler.push_back(std::move(b));
+}
+
+const TYetkiBilgisi* YetkiBilgisiBul(int32_t ModulKodu, int32_t EkranKodu) {
+    for (const auto& b : L().Bilgiler)
+        if (b->ModulKodu == ModulKodu && (EkranKodu == -1 || b->EkranKodu == EkranKodu)) return b.get();
+    return nullptr;
+}
+
+int YetkiBilgisiSayisi() {
+    return int(L().Bilgiler.size());
+}
+
+void YetkiBilgileriniTemizle() {
+    L().Bilgiler.clear();
+}
+
+void YetkileriYukle(fb::Database& Yonetim, int32_t YetkiID) {
+    YetkiBilgileriniTemizle();
+    L().Yuklendi = false;
+    fb::Transaction tr(&Yonetim);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Yonetim, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT MODUL_KODU, EKRAN_KODU, TAM_YETKI, ERISIM, KAYIT, SIL, YAZDIR, DUZELT, DEGER "
+                       "FROM YETKI_DETAY WHERE YETKI_ID = :YETKI_ID ORDER BY ID"));
+    q.ParamByName(QStringLiteral("YETKI_ID"))->SetAsInteger(YetkiID);
+    q.ExecQuery();
+    auto mantik = [&](int i) { return !q.Fields(i)->IsNull() && q.Fields(i)->AsInteger() != 0; };
+    for (; !q.Eof(); q.Next())
+        YetkiBilgisiEkle(q.Fields(0)->AsInteger(), q.Fields(1)->AsInteger(), mantik(2), mantik(3), mantik(4),
+                         mantik(5), mantik(6), mantik(7), q.Fields(8)->AsVariant());
+    q.Close();
+    tr.Commit();
+    L().Yuklendi = true;
+}
+
+bool YetkilerYuklendi() {
+    return L().Yuklendi;
+}
+
+void YetkilerYuklendiAyarla(bool Deger) {
+    L().Yuklendi = Deger;
+}
+
+TYetkiTurleri EkranYetkileri(const QString& EkranAdi) {
+    const TYetkiEkranTanimi* t = TanimBul(EkranAdi);
+    if (!t) return {};
+    const TYetkiBilgisi* b = TanimBilgisi(*t);
+    return b ? b->Yetkiler() : TYetkiTurleri{};
+}
+
+TYetkiTurleri ModulEkranYetkileri(TYetkiModul Modul, int32_t EkranKodu) {
+    const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(Modul), EkranKodu);
+    if (!b)
+        if (const TYetkiEkranTanimi* t = YetkiEkranTanimiBul(EkranKodu); t && t->Modul == Modul)
+            b = TanimBilgisi(*t);
+    return b ? b->Yetkiler() : TYetkiTurleri{};
+}
+
+Variant YetkiDegeri(const QString& EkranAdi) {
+    const TYetkiEkranTanimi* t = TanimBul(EkranAdi);
+    if (!t) return Variant::null();
+    const TYetkiBilgisi* b = TanimBilgisi(*t);
+    return b ? b->Deger : t->DefaultDeger;
+}
+
+bool YetkiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
+    const bool var = EkranYetkileri(EkranAdi).contains(YetkiTuru);
+    if (!var && Uyar)
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Bu bölüm için ") + YetkiTuruAdi(YetkiTuru) +
+                    QStringLiteral(" yetkiniz bulunmamaktadır.")),
+            QStringLiteral("YETKİNİZ YOK !"), mrDikkat1, {dgTamam}, dgTamam, nullptr);
+    return !var;
+}
+
+} // namespace YetkiKontrol
