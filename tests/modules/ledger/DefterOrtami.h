@@ -2,6 +2,7 @@
 // A firm-year database with the ledger's tables (from the firm-year design) as the open main
 // database of the ledger routines; the chart is emptied before each test.
 #include "core/db/AnaVeritabani.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,34 @@
 namespace DefterOrtami {
 
 inline QStringList DefterTablolari() {
-    return {QStringLiteral("HESAPPLANI"), QStringLiteral("AYARLAR")};
+    return {QStringLiteral("HESAPPLANI"), QStringLiteral("AYARLAR"), QStringLiteral("CARI"),
+            QStringLiteral("STOK"),       QStringLiteral("GRUPLAR"), QStringLiteral("KASA"),
+            QStringLiteral("BANKALAR"),   QStringLiteral("KAMBIYO"), QStringLiteral("GELIR"),
+            QStringLiteral("GIDER"),      QStringLiteral("UYE"),     QStringLiteral("ISLEMLISTE"),
+            QStringLiteral("ISLEMLER")};
+}
+
+// The ledger's tables and the chart's indexes on a new database.
+inline void TablolariKur(fb::Database& d) {
+    TohumTest::TablolariOlustur(d, DefterTablolari());
+    // The chart's unique code keeps an account from being added twice.
+    const auto& t =
+        *TohumTest::FirmaYiliTasarimi().Items(TohumTest::FirmaYiliTasarimi().IndexOf("HESAPPLANI"));
+    for (int i = 0; i < t.IndexDefs().Count(); ++i)
+        TohumTest::Calistir(d, VeriTasarimi::IndeksSQL("HESAPPLANI", *t.IndexDefs()[i], false).join(u'\n'));
+}
+
+// The built-in templates, as a firm without own settings has them.
+inline void VarsayilanSablonlar() {
+    for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
+        HesapKoduSablonlari::HesapKoduSablonlari[i] =
+            QString::fromUtf8(HesapKoduSablonlari::SablonTanimi(i).Varsayilan);
 }
 
 inline fb::Database& Veritabani() {
     static std::unique_ptr<fb::Database> db = [] {
         auto d = TestSupport::createEmbeddedDatabase(QStringLiteral("defter"));
-        TohumTest::TablolariOlustur(*d, DefterTablolari());
-        // The chart's indexes too: its unique code keeps an account from being added twice.
-        const auto& t =
-            *TohumTest::FirmaYiliTasarimi().Items(TohumTest::FirmaYiliTasarimi().IndexOf("HESAPPLANI"));
-        for (int i = 0; i < t.IndexDefs().Count(); ++i)
-            TohumTest::Calistir(*d,
-                                VeriTasarimi::IndeksSQL("HESAPPLANI", *t.IndexDefs()[i], false).join(u'\n'));
+        TablolariKur(*d);
         return d;
     }();
     return *db;
