@@ -22,41 +22,30 @@ constexpr uint16_t ikCariVirman = 2, ikBankaVirman = 9, ikBankaKrediKullanimi = 
                    ikSatisFaturasi = 13, ikKasaVirman = 56;
 constexpr int gtBanka = 0, gtCari = 1, gtStok = 2, gtKasa = 3, gtGelir = 6, gtGider = 7, gtVergi = 33;
 
-QString M(const TAnaSatir& s, const char* Alan) {
+// A column of a master row: empty or 0 for a missing row, Null or a value that does not convert.
+template <class T, class F> T Oku(const TAnaSatir& s, const char* Alan, F Cevir) {
     const Variant v = s.value(QString::fromLatin1(Alan));
-    return v.isNullOrEmpty() ? QString() : v.toString();
+    if (v.isNullOrEmpty()) return T();
+    try {
+        return Cevir(v);
+    } catch (...) {
+        return T();
+    }
+}
+QString M(const TAnaSatir& s, const char* Alan) {
+    return Oku<QString>(s, Alan, [](const Variant& v) { return v.toString(); });
 }
 int32_t I(const TAnaSatir& s, const char* Alan) {
-    const Variant v = s.value(QString::fromLatin1(Alan));
-    try {
-        return v.isNullOrEmpty() ? 0 : v.toInt();
-    } catch (...) {
-        return 0;
-    }
+    return Oku<int32_t>(s, Alan, [](const Variant& v) { return v.toInt(); });
 }
 Currency P(const TAnaSatir& s, const char* Alan) {
-    const Variant v = s.value(QString::fromLatin1(Alan));
-    try {
-        return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-    } catch (...) {
-        return Currency();
-    }
+    return Oku<Currency>(s, Alan, [](const Variant& v) { return v.toCurrency(); });
 }
 double D(const TAnaSatir& s, const char* Alan) {
-    const Variant v = s.value(QString::fromLatin1(Alan));
-    try {
-        return v.isNullOrEmpty() ? 0.0 : v.toDouble();
-    } catch (...) {
-        return 0.0;
-    }
+    return Oku<double>(s, Alan, [](const Variant& v) { return v.toDouble(); });
 }
 TDateTime T(const TAnaSatir& s, const char* Alan) {
-    const Variant v = s.value(QString::fromLatin1(Alan));
-    try {
-        return v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
-    } catch (...) {
-        return TDateTime();
-    }
+    return Oku<TDateTime>(s, Alan, [](const Variant& v) { return v.toDateTime(); });
 }
 
 TAnaSatir SatiriOku(Kitaplik::TAnaSorgu& s) {
