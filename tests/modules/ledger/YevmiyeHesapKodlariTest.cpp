@@ -146,3 +146,54 @@ TEST_F(RolTest, CariSairStokVeSermayeSatirlari) {
     EXPECT_FALSE(k.ASIL.Kullaniliyor);
     EXPECT_TRUE(k.ASIL.Hesap.Kodu.isEmpty());
 }
+
+// Received papers by state: collection with KOD2 "4" goes to the current account for cheques and
+// to the lawyer's note account for notes; a bank return by the header's KOD.
+TEST_F(RolTest, CekVeSenetDurumlari) {
+    struct Durum {
+        uint16_t Tablo, Tur;
+        const char* Kod;
+        const char* Kod2;
+        const char* Hesap;
+        const char* Ad;
+    };
+    const Durum durumlar[] = {
+        {13, 28, "", "4", "120 1234567890", "ABC LTD"},     {13, 28, "", "1", "101 01", "Tahsildeki Çekler"},
+        {15, 40, "", "4", "121 04", "Avukattaki Senetler"}, {13, 30, "1", "", "101 02", "Teminattaki Çekler"},
+        {0, 33, "0", "", "101 01", "Tahsildeki Çekler"},    {15, 93, "", "", "121 03", "Protestolu Senetler"},
+        {16, 0, "", "", "321 00", "Borç Senetleri"},
+    };
+    for (const Durum& d : durumlar) {
+        TYevmiyeKaynakSatir s;
+        s.TABLO_KODU = d.Tablo;
+        s.CARI_KOD = "C1";
+        s.BORC = Currency(10);
+        TYevmiyeKaynakBaslik h;
+        h.KOD = d.Kod;
+        h.KOD2 = d.Kod2;
+        TMuhasebeHesapKodlari k;
+        YevmiyeHesapKodlari::YevmiyeHesapKodlariBelirle(Belge(d.Tur, {s}, h), 0, k);
+        EXPECT_EQ(k.ASIL.Hesap.Kodu, QString::fromUtf8(d.Hesap)) << d.Tur;
+        EXPECT_EQ(k.ASIL.Hesap.Adi, QString::fromUtf8(d.Ad)) << d.Tur;
+        EXPECT_TRUE(k.ASIL.Kullaniliyor);
+    }
+}
+
+// Goods surplus on a purchase: the own account stays, the free goods go to the stock purchase
+// account; with a free-of-charge subtotal the free-goods income account replaces it.
+TEST_F(RolTest, MalFazlasi) {
+    TYevmiyeKaynakSatir s = StokSatiri(0, 0, 0);
+    s.SATIR_ISLEMTIPI = 5;
+    s.GIREN_MIKTAR = 2;
+    s.BIRIM_FIYAT = 10;
+    TMuhasebeHesapKodlari k;
+    YevmiyeHesapKodlari::YevmiyeHesapKodlariBelirle(Belge(11, {s}), 0, k);
+    EXPECT_EQ(k.ASIL.Hesap.Kodu, "153 08");
+    EXPECT_EQ(k.BEDELSIZ.Hesap.Kodu, "153 08");
+    EXPECT_EQ(k.BEDELSIZ.Tutar, Currency(20));
+    TYevmiyeKaynakBaslik h;
+    h.BEDELSIZ_TOPLAM = Currency(20);
+    YevmiyeHesapKodlari::YevmiyeHesapKodlariBelirle(Belge(11, {s}, h), 0, k);
+    EXPECT_EQ(k.BEDELSIZ.Hesap.Kodu, "649 18");
+    EXPECT_EQ(k.BEDELSIZ.Tutar, Currency(20));
+}
