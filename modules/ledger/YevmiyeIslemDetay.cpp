@@ -1,0 +1,560 @@
+#include "modules/ledger/YevmiyeIslemDetay.h"
+
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/Donusumler.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/types/FormatDateTime.h"
+
+#include <QMap>
+#include <memory>
+
+namespace YevmiyeIslemDetay {
+
+using namespace HesapKoduSablonlari;
+
+namespace {
+
+constexpr int KodUzunlugu = 20;
+
+// Document kinds, row codes and group kinds the loader names.
+constexpr uint16_t ikCariVirman = 2, ikBankaVirman = 9, ikBankaKrediKullanimi = 10, ikAlisFaturasi = 11,
+                   ikSatisFaturasi = 13, ikKasaVirman = 56;
+constexpr int gtBanka = 0, gtCari = 1, gtStok = 2, gtKasa = 3, gtGelir = 6, gtGider = 7, gtVergi = 33;
+
+// A column of a master row: empty or 0 for a missing row, Null or a value that does not convert.
+template <class T, class F> T Oku(const TAnaSatir& s, const char* Alan, F Cevir) {
+    const Variant v = s.value(QString::fromLatin1(Alan));
+    if (v.isNullOrEmpty()) return T();
+    try {
+        return Cevir(v);
+    } catch (...) {
+        return T();
+    }
+}
+QString M(const TAnaSatir& s, const char* Alan) {
+    return Oku<QString>(s, Alan, [](const Variant& v) { return v.toString(); });
+}
+int32_t I(const TAnaSatir& s, const char* Alan) {
+    return Oku<int32_t>(s, Alan, [](const Variant& v) { return v.toInt(); });
+}
+Currency P(const TAnaSatir& s, const char* Alan) {
+    return Oku<Currency>(s, Alan, [](const Variant& v) { return v.toCurrency(); });
+}
+double D(const TAnaSatir& s, const char* Alan) {
+    return Oku<double>(s, Alan, [](const Variant& v) { return v.toDouble(); });
+}
+TDateTime T(const TAnaSatir& s, const char* Alan) {
+    return Oku<TDateTime>(s, Alan, [](const Variant& v) { return v.toDateTime(); });
+}
+
+TAnaSatir SatiriOku(Kitaplik::TAnaSorgu& s) {
+    TAnaSatir r;
+    fb::Statement& k = s.Komut();
+    for (int i = 0; i < k.FieldCount(); ++i) {
+        fb::Field* f = k.Fields(i);
+        r.insert(f->Name(), f->IsNull() ? Variant::null() : f->AsVariant());
+    }
+    return r;
+}
+
+// Master rows of the open firm-year database; each row is read once per document.
+class TVeritabaniKaynagi final : public TAnaKayitKaynagi {
+public:
+    TAnaSatir Kayit(const QString& Tablo, const QString& Anahtar, const Variant& Deger) override {
+        if (Deger.isNullOrEmpty() || Deger.toString().trimmed().isEmpty()) return {};
+        const QString k = Tablo + u'|' + Anahtar + u'|' + Deger.toString();
+        auto it = fOnbellek.find(k);
+        if (it != fOnbellek.end()) return *it;
+        // Table and column names are the loader's own constants; the value is a parameter.
+        auto s = Kitaplik::AnaSorguCalistir(
+            QStringLiteral("SELECT FIRST 1 * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar),
+            {{"ANAHTAR", Deger}});
+        TAnaSatir r = s->SatirVar() ? SatiriOku(*s) : TAnaSatir();
+        fOnbellek.insert(k, r);
+        return r;
+    }
+    TAnaSatir Grup(int GrupTuru, const QString& GrupKodu) override {
+        if (GrupKodu.trimmed().isEmpty()) return {};
+        const QString k = QStringLiteral("GRUPLAR|%1|").arg(GrupTuru) + GrupKodu;
+        auto it = fOnbellek.find(k);
+        if (it != fOnbellek.end()) return *it;
+        auto s = Kitaplik::AnaSorguCalistir(
+            QStringLiteral("SELECT FIRST 1 * FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD"),
+            {{"TUR", Variant(GrupTuru)}, {"KOD", Variant(GrupKodu)}});
+        TAnaSatir r = s->SatirVar() ? SatiriOku(*s) : TAnaSatir();
+        fOnbellek.insert(k, r);
+        return r;
+    }
+
+private:
+    QHash<QString, TAnaSatir> fOnbellek;
+};
+
+TYevmiyeKaynakBaslik BaslikOku(const TAnaSatir& h) {
+    TYevmiyeKaynakBaslik b;
+    b.ISLEM_ID = I(h, "ISLEM_ID");
+    b.ISLEM_KODU = uint16_t(I(h, "ISLEM_KODU"));
+    b.DOVIZ_CINSI = I(h, "DOVIZ_CINSI");
+    b.TARIH = T(h, "TARIH");
+    b.ACIKLAMA = M(h, "ACIKLAMA");
+    b.ENTEGRE_EDILSIN = M(h, "ENTEGRE_EDILSIN");
+    b.BELGE_NO = M(h, "BELGE_NO");
+    b.KOD = M(h, "KOD");
+    b.KOD2 = M(h, "KOD2");
+    b.KOD3 = M(h, "KOD3");
+    b.CARI_KOD = M(h, "CARI_KOD");
+    b.KASA_KOD = M(h, "KASA_KOD");
+    b.BANKA_KOD = M(h, "BANKA_KOD");
+    b.UYE_NO = M(h, "UYE_NO");
+    b.YAZAR_KASA_FISIDIR = Donusumler::VarMantiksal(h.value(QStringLiteral("YAZAR_KASA_FISIDIR")));
+    b.KDV_ISTISNA_SEBEBI = M(h, "KDV_ISTISNA_SEBEBI");
+    b.OZEL_KOD[0] = M(h, "OZEL_KOD");
+    for (int i = 1; i < 10; ++i)
+        b.OZEL_KOD[i] = M(h, QStringLiteral("OZEL_KOD%1").arg(i + 1).toLatin1().constData());
+    b.KDV_TEVKIFAT = P(h, "KDV_TEVKIFAT");
+    b.BEDELSIZ_TOPLAM = P(h, "BEDELSIZ_TOPLAM");
+    b.DOVIZ_KURU = D(h, "DOVIZ_KURU");
+    return b;
+}
+
+TYevmiyeKaynakSatir SatirOku(const TAnaSatir& l) {
+    TYevmiyeKaynakSatir s;
+    s.TARIH = T(l, "TARIH");
+    s.VADE = T(l, "VADE");
+    s.BELGE_NO = M(l, "BELGE_NO");
+    s.ISLEM_KODU = uint16_t(I(l, "ISLEM_KODU"));
+    s.TABLO_KODU = uint16_t(I(l, "TABLO_KODU"));
+    s.SATIR_ISLEMTIPI = uint16_t(I(l, "SATIR_ISLEMTIPI"));
+    s.BORC = P(l, "BORC");
+    s.ALACAK = P(l, "ALACAK");
+    s.BIRIM_FIYAT = D(l, "BIRIM_FIYAT");
+    s.BIRIM_FIYAT_DOVIZ = D(l, "BIRIM_FIYAT_DOVIZ");
+    s.GIREN_MIKTAR = D(l, "GIREN_MIKTAR");
+    s.CIKAN_MIKTAR = D(l, "CIKAN_MIKTAR");
+    s.KDV_TUTAR = P(l, "KDV_TUTAR");
+    s.KDV_TEVKIFAT = P(l, "KDV_TEVKIFAT");
+    s.OTV_TUTAR = P(l, "OTV_TUTAR");
+    s.STOPAJ_TUTAR = P(l, "STOPAJ_TUTAR");
+    s.OZISLEM = P(l, "OZISLEM");
+    s.ISKONTO_TUTAR = P(l, "ISKONTO_TUTAR");
+    s.DOVIZLI_BORC = P(l, "DOVIZLI_BORC");
+    s.DOVIZLI_ALACAK = P(l, "DOVIZLI_ALACAK");
+    s.DOVIZ_KDV_TUTAR = P(l, "DOVIZ_KDV_TUTAR");
+    s.DOVIZ_KDV_TEVKIFAT = P(l, "DOVIZ_KDV_TEVKIFAT");
+    s.DOVIZ_OTV_TUTAR = P(l, "DOVIZ_OTV_TUTAR");
+    s.DOVIZ_STOPAJ_TUTAR = P(l, "DOVIZ_STOPAJ_TUTAR");
+    s.DOVIZ_OZISLEM = P(l, "DOVIZ_OZISLEM");
+    s.KOD2 = M(l, "KOD2");
+    s.CARI_KOD = M(l, "CARI_KOD");
+    s.KASA_KOD = M(l, "KASA_KOD");
+    s.BANKA_KOD = M(l, "BANKA_KOD");
+    s.ITHALATDOSYA = M(l, "ITHALATDOSYA");
+    s.IHRACATDOSYA = M(l, "IHRACATDOSYA");
+    s.KAMBIYO_ID = I(l, "KAMBIYO_ID");
+    s.UYE_NO = M(l, "UYE_NO");
+    s.STOK_KOD = M(l, "STOK_KOD");
+    s.GELIR_GIDER_KOD = M(l, "GELIR_GIDER_KOD");
+    s.GELIR_KOD = M(l, "GELIR_KOD");
+    return s;
+}
+
+THesapPlaniKodTanimi Saklanan(const QString& Kod, const QString& Ad) {
+    THesapPlaniKodTanimi r;
+    r.HesapKodu = Kod.left(KodUzunlugu);
+    r.HesapAdi = Ad;
+    return r;
+}
+
+// quantity × price, each with four decimals, the product rounded to four decimals
+Currency Carp(double Miktar, double Fiyat) {
+    return Currency::fromDouble(Miktar) * Currency::fromDouble(Fiyat);
+}
+
+const Currency BedelsizSiniri = Currency::fromRaw(500); // 0.05
+
+} // namespace
+
+QString DovizKodu(int DovizCinsi) {
+    static const char* const kodlar[] = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
+                                         "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
+                                         "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
+    if (DovizCinsi < 0 || DovizCinsi >= int(std::size(kodlar))) return QStringLiteral("TL");
+    return QString::fromLatin1(kodlar[DovizCinsi]);
+}
+
+TYevmiyeIslemDetay::TYevmiyeIslemDetay(int32_t IslemID) {
+    std::vector<TYevmiyeKaynakSatir> satirlar;
+    TYevmiyeKaynakBaslik baslik;
+    bool baslikVar = false;
+    {
+        auto h = Kitaplik::AnaSorguCalistir(
+            QStringLiteral("SELECT FIRST 1 * FROM ISLEMLISTE WHERE ISLEM_ID = :ID"),
+            {{"ID", Variant(IslemID)}});
+        if (h->SatirVar()) {
+            baslik = BaslikOku(SatiriOku(*h));
+            baslikVar = true;
+        }
+    }
+    if (baslikVar) {
+        auto l = Kitaplik::AnaSorguCalistir(
+            QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ID ORDER BY ID"),
+            {{"ID", Variant(IslemID)}});
+        for (bool var = l->SatirVar(); var; var = l->Sonraki())
+            satirlar.push_back(SatirOku(SatiriOku(*l)));
+    }
+    TVeritabaniKaynagi ana;
+    Doldur(IslemID, baslikVar ? &baslik : nullptr, satirlar, ana);
+}
+
+TYevmiyeIslemDetay::TYevmiyeIslemDetay(int32_t IslemID, const TYevmiyeKaynakBaslik* Baslik,
+                                       const std::vector<TYevmiyeKaynakSatir>& Kaynak,
+                                       TAnaKayitKaynagi* Ana) {
+    TVeritabaniKaynagi veritabani;
+    Doldur(IslemID, Baslik, Kaynak, Ana ? *Ana : veritabani);
+}
+
+void TYevmiyeIslemDetay::Doldur(int32_t IslemID, const TYevmiyeKaynakBaslik* Baslik,
+                                const std::vector<TYevmiyeKaynakSatir>& Kaynak, TAnaKayitKaynagi& Ana) {
+    IslemListesi = {};
+    Satirlar.clear();
+    IslemListesi.ISLEM_ID = IslemID;
+    if (!Baslik || Kaynak.empty()) return; // only lines with their header are read
+    const TYevmiyeKaynakBaslik& h = *Baslik;
+    const auto sablon = [](THesapKoduSablonu s) { return HesapKoduSablonlari::Sablon(s); };
+
+    IslemListesi.ISLEM_ID = h.ISLEM_ID;
+    IslemListesi.ISLEM_KODU = h.ISLEM_KODU;
+    IslemListesi.TARIH = h.TARIH;
+    IslemListesi.ENTEGRE_EDILSIN = h.ENTEGRE_EDILSIN.left(1);
+    IslemListesi.BELGE_NO = h.BELGE_NO;
+    IslemListesi.KOD = h.KOD;
+    IslemListesi.KOD2 = h.KOD2;
+    IslemListesi.KOD3 = h.KOD3;
+    IslemListesi.CARI_KOD = h.CARI_KOD;
+    IslemListesi.KASA_KOD = h.KASA_KOD;
+    IslemListesi.BANKA_KOD = h.BANKA_KOD;
+    IslemListesi.UYE_NO = h.UYE_NO;
+    IslemListesi.KDV_ISTISNA_SEBEBI = h.KDV_ISTISNA_SEBEBI;
+    IslemListesi.OZEL_KOD = h.OZEL_KOD;
+    IslemListesi.YAZAR_KASA_FISIDIR = h.YAZAR_KASA_FISIDIR;
+    IslemListesi.KDV_TEVKIFAT = h.KDV_TEVKIFAT;
+    IslemListesi.BEDELSIZ_TOPLAM = h.BEDELSIZ_TOPLAM;
+    // A zero or missing exchange rate gives 0 rather than a division by zero.
+    IslemListesi.DOVIZ_BEDELSIZ_TOPLAM =
+        h.BEDELSIZ_TOPLAM > Currency() && h.DOVIZ_KURU > 0.0
+            ? Currency::fromDouble(h.BEDELSIZ_TOPLAM.toDouble() / h.DOVIZ_KURU)
+            : Currency();
+
+    for (const TYevmiyeKaynakSatir& l : Kaynak) {
+        Satirlar.emplace_back();
+        const int n = int(Satirlar.size()) - 1;
+        TYevmiyeIslemDetay_Satir& s = Satirlar.back();
+        TYevmiyeIslemDetay_Islem& i = s.Islem;
+
+        // Master rows, chosen by the header's or the line's codes.
+        const TAnaSatir cari = Ana.Kayit(
+            QStringLiteral("CARI"), QStringLiteral("KODU"),
+            Variant(!h.CARI_KOD.isEmpty() && h.ISLEM_KODU != ikCariVirman ? h.CARI_KOD : l.CARI_KOD));
+        const TAnaSatir banka = Ana.Kayit(QStringLiteral("BANKALAR"), QStringLiteral("KODU"),
+                                          Variant(!h.BANKA_KOD.isEmpty() && h.ISLEM_KODU != ikBankaVirman &&
+                                                          h.ISLEM_KODU != ikBankaKrediKullanimi
+                                                      ? h.BANKA_KOD
+                                                      : l.BANKA_KOD));
+        const TAnaSatir kasa = Ana.Kayit(
+            QStringLiteral("KASA"), QStringLiteral("KASA_KODU"),
+            Variant(!h.KASA_KOD.isEmpty() && h.ISLEM_KODU != ikKasaVirman ? h.KASA_KOD : l.KASA_KOD));
+        const TAnaSatir gider =
+            Ana.Kayit(QStringLiteral("GIDER"), QStringLiteral("KOD"), Variant(l.GELIR_GIDER_KOD));
+        const TAnaSatir gelir =
+            Ana.Kayit(QStringLiteral("GELIR"), QStringLiteral("KOD"), Variant(l.GELIR_KOD));
+        const TAnaSatir stok =
+            Ana.Kayit(QStringLiteral("STOK"), QStringLiteral("STOK_KODU"), Variant(l.STOK_KOD));
+        bool sayi = false;
+        const int uyeNo = h.UYE_NO.trimmed().toInt(&sayi);
+        const TAnaSatir uye =
+            sayi ? Ana.Kayit(QStringLiteral("UYE"), QStringLiteral("UY_UYE_NO"), Variant(uyeNo))
+                 : TAnaSatir();
+        const TAnaSatir vergi = Ana.Grup(gtVergi, h.KOD);
+        const TAnaSatir kambiyo =
+            l.KAMBIYO_ID ? Ana.Kayit(QStringLiteral("KAMBIYO"), QStringLiteral("ID"), Variant(l.KAMBIYO_ID))
+                         : TAnaSatir();
+        const TAnaSatir satirBankasi =
+            Ana.Kayit(QStringLiteral("BANKALAR"), QStringLiteral("KODU"), Variant(l.BANKA_KOD));
+
+        const QString unvan = (M(cari, "UNVANI") + u' ' + M(cari, "ADI_SOYADI")).trimmed();
+
+        // The line and its amounts.
+        i.TARIH = l.TARIH;
+        i.VADE = l.VADE;
+        i.ISLEM_KODU = l.ISLEM_KODU;
+        i.TABLO_KODU = l.TABLO_KODU;
+        i.SATIR_ISLEMTIPI = l.SATIR_ISLEMTIPI;
+        i.BELGE_NO = l.BELGE_NO;
+        i.ACIKLAMA = unvan.isEmpty() ? h.ACIKLAMA : unvan;
+        i.KOD2 = l.KOD2;
+        i.CARI_KOD = l.CARI_KOD;
+        i.KASA_KOD = l.KASA_KOD;
+        i.BANKA_KOD = l.BANKA_KOD;
+        i.ITHALATDOSYA = l.ITHALATDOSYA.trimmed();
+        i.IHRACATDOSYA = l.IHRACATDOSYA.trimmed();
+        i.KAMBIYO_ID = l.KAMBIYO_ID ? QString::number(l.KAMBIYO_ID) : QString();
+        i.UYE_NO = l.UYE_NO;
+        i.STOK_KOD = l.STOK_KOD;
+        i.GELIR_GIDER_KOD = l.GELIR_GIDER_KOD;
+        i.GELIR_KOD = l.GELIR_KOD;
+        i.BORC = l.BORC;
+        i.ALACAK = l.ALACAK;
+        i.DOVIZ_BORC = l.DOVIZLI_BORC;
+        i.DOVIZ_ALACAK = l.DOVIZLI_ALACAK;
+        const bool bedelsiz = l.SATIR_ISLEMTIPI >= 1 && l.SATIR_ISLEMTIPI <= 5;
+        if (bedelsiz && l.ISLEM_KODU == ikAlisFaturasi && l.BORC <= BedelsizSiniri) {
+            i.BORC = Carp(l.GIREN_MIKTAR, l.BIRIM_FIYAT);
+            i.DOVIZ_BORC = Carp(l.GIREN_MIKTAR, l.BIRIM_FIYAT_DOVIZ);
+            i.BEDELSIZ = i.BORC;
+            i.BEDELSIZ_649 = i.BORC - l.BORC;
+            i.DOVIZ_BEDELSIZ = i.DOVIZ_BORC;
+            i.DOVIZ_BEDELSIZ_649 = i.DOVIZ_BORC - l.DOVIZLI_BORC;
+            i.BEDELSIZ_ARATOPLAM = IslemListesi.BEDELSIZ_TOPLAM;
+            i.DOVIZ_BEDELSIZ_ARATOPLAM = IslemListesi.DOVIZ_BEDELSIZ_TOPLAM;
+        } else if (bedelsiz && l.ISLEM_KODU == ikSatisFaturasi && l.ALACAK <= BedelsizSiniri) {
+            i.ALACAK = Carp(l.CIKAN_MIKTAR, l.BIRIM_FIYAT);
+            i.DOVIZ_ALACAK = Carp(l.CIKAN_MIKTAR, l.BIRIM_FIYAT_DOVIZ);
+            i.BEDELSIZ = i.ALACAK;
+            i.BEDELSIZ_649 = i.ALACAK - l.ALACAK;
+            i.DOVIZ_BEDELSIZ = i.DOVIZ_ALACAK;
+            i.DOVIZ_BEDELSIZ_649 = i.DOVIZ_ALACAK - l.DOVIZLI_ALACAK;
+            i.BEDELSIZ_ARATOPLAM = IslemListesi.BEDELSIZ_TOPLAM;
+            i.DOVIZ_BEDELSIZ_ARATOPLAM = IslemListesi.DOVIZ_BEDELSIZ_TOPLAM;
+        }
+        i.KDV_TUTAR = l.KDV_TUTAR;
+        i.KDV_TEVKIFAT = l.KDV_TEVKIFAT;
+        i.OTV_TUTAR = l.OTV_TUTAR;
+        i.STOPAJ_TUTAR = l.STOPAJ_TUTAR;
+        i.OZISLEM = l.OZISLEM;
+        i.DOVIZ_KDV_TUTAR = l.DOVIZ_KDV_TUTAR;
+        i.DOVIZ_KDV_TEVKIFAT = l.DOVIZ_KDV_TEVKIFAT;
+        i.DOVIZ_OTV_TUTAR = l.DOVIZ_OTV_TUTAR;
+        i.DOVIZ_STOPAJ_TUTAR = l.DOVIZ_STOPAJ_TUTAR;
+        i.DOVIZ_OZISLEM = l.DOVIZ_OZISLEM;
+        i.INDIRIM_TUTARI = l.ISKONTO_TUTAR;
+        i.DOVIZ_KODU = DovizKodu(h.DOVIZ_CINSI);
+        i.MIKTAR = l.GIREN_MIKTAR + l.CIKAN_MIKTAR;
+        i.MIKTAR_BORC = l.GIREN_MIKTAR;
+        i.MIKTAR_ALACAK = l.CIKAN_MIKTAR;
+        i.KAMBIYO_NO = M(kambiyo, "BELGE_NO");
+
+        // Current account.
+        s.Cari.Unvani = unvan;
+        s.Cari.HesapTipi = I(cari, "HESAP_TIPI");
+        s.Cari.Vergi_No_TCNo = M(cari, "VERGI_NO_TCNO");
+        s.Cari.GRUP_KODU = M(cari, "GRUP_KODU");
+        s.Cari.GRUP_ADI = M(Ana.Grup(gtCari, s.Cari.GRUP_KODU), "GRUP_ADI");
+        const THesapKoduSablonu cariSablonu = s.Cari.HesapTipi == 1   ? HK_CARI_SATICI
+                                              : s.Cari.HesapTipi == 3 ? HK_CARI_ORTAK
+                                              : s.Cari.HesapTipi == 4 ? HK_CARI_PERSONEL
+                                                                      : HK_CARI_ALICI;
+        s.Cari.MuhasebeKodu = CariHesapKodunuCoz(n, M(cari, "MUHASEBE_KODU"), sablon(cariSablonu));
+        s.Cari.KDV_TEVKIFAT = CariHesapKodunuCoz(n, M(cari, "KDV_TEVKIFAT"), QString());
+
+        // Bank account: only the seven real kinds have a code.
+        s.Banka.Adi = M(banka, "BANKA_ADI");
+        s.Banka.HesapNo = M(banka, "HESAP_NO_IBAN");
+        s.Banka.HesapTipi = I(banka, "HESAP_TIPI");
+        s.Banka.Grup_Kodu = M(banka, "GRUP_KODU");
+        s.Banka.GRUP_ADI = M(Ana.Grup(gtBanka, s.Banka.Grup_Kodu), "GRUP_ADI");
+        s.Banka.Sube = M(banka, "SUBE_KODU_ADI");
+        s.Banka.ParaBirimi = I(banka, "PARA_BIRIMI");
+        if (s.Banka.HesapTipi >= 0 && s.Banka.HesapTipi <= 6)
+            s.Banka.MuhasebeKodu =
+                BankaHesapKodunuCoz(n, M(banka, "MUHASEBE_KODU"),
+                                    sablon(THesapKoduSablonu(HK_BANKA_MEVDUAT + s.Banka.HesapTipi)));
+        s.Banka.MuhasebeVerCek = BankaHesapKodunuCoz(n, M(banka, "MUHASEBE_VERCEK"), sablon(HK_CEK_VERILEN));
+
+        // Cash box.
+        s.Kasa.GRUP_KODU = M(kasa, "GRUP_KODU");
+        s.Kasa.GRUP_ADI = M(Ana.Grup(gtKasa, s.Kasa.GRUP_KODU), "GRUP_ADI");
+        s.Kasa.ADI = M(kasa, "KASA_ADI");
+        s.Kasa.ParaBirimi = I(kasa, "PARA_BIRIMI");
+        s.Kasa.MUHASEBEKODU = KasaHesapKodunuCoz(n, M(kasa, "MUHASEBE_KODU"), sablon(HK_KASA));
+
+        // Expense account.
+        s.Gider.ADI = M(gider, "ADI");
+        s.Gider.GRUP_KODU = M(gider, "GRUP_KODU");
+        s.Gider.GRUP_ADI = M(Ana.Grup(gtGider, s.Gider.GRUP_KODU), "GRUP_ADI");
+        s.Gider.KDV_ORAN = P(gider, "KDV_ORAN");
+        if (!i.ITHALATDOSYA.isEmpty())
+            s.Gider.MUHASEBE_ITHALAT =
+                CariHesapKodunuCoz(n, M(gider, "MUHASEBE_ITHALAT"), sablon(HK_GIDER_ITHALAT));
+        s.Gider.MUHASEBE_KODU = GiderHesapKodunuCoz(n, M(gider, "MUHASEBE_KODU"), sablon(HK_GIDER));
+        s.Gider.KDV_HES = GiderHesapKodunuCoz(n, M(gider, "KDV_HES"), sablon(HK_STOK_INDIRILECEK_KDV));
+        s.Gider.MUHASEBE_STOPAJ = GiderHesapKodunuCoz(n, M(gider, "MUHASEBE_STOPAJ"), sablon(HK_STOK_STOPAJ));
+        s.Gider.MUHASEBE_OZISLEM = GiderHesapKodunuCoz(n, M(gider, "MUHASEBE_OZISLEM"), sablon(HK_STOK_OIV));
+
+        // Income account.
+        s.Gelir.ADI = M(gelir, "ADI");
+        s.Gelir.GRUP_KODU = M(gelir, "GRUP_KODU");
+        s.Gelir.GRUP_ADI = M(Ana.Grup(gtGelir, s.Gelir.GRUP_KODU), "GRUP_ADI");
+        s.Gelir.KDV_ORAN = P(gelir, "KDV_ORAN");
+        if (!i.IHRACATDOSYA.isEmpty())
+            s.Gelir.MUHASEBE_ITHALAT =
+                CariHesapKodunuCoz(n, M(gelir, "MUHASEBE_ITHALAT"), sablon(HK_GELIR_ITHALAT));
+        s.Gelir.MUHASEBE_KODU = GelirHesapKodunuCoz(n, M(gelir, "MUHASEBE_KODU"), sablon(HK_GELIR));
+        s.Gelir.KDV_HES = GelirHesapKodunuCoz(n, M(gelir, "KDV_HES"), sablon(HK_STOK_HESAPLANAN_KDV));
+        s.Gelir.MUHASEBE_OTV = GelirHesapKodunuCoz(n, M(gelir, "MUHASEBE_OTV"), QString());
+        s.Gelir.MUHASEBE_OZISLEM =
+            GelirHesapKodunuCoz(n, M(gelir, "MUHASEBE_OZISLEM"), sablon(HK_ODENECEK_VERGI_OIV));
+        s.Gelir.MUHASEBE_STOPAJ =
+            GelirHesapKodunuCoz(n, M(gelir, "MUHASEBE_STOPAJ"), sablon(HK_PESIN_ODENEN_STOPAJ));
+
+        // Stock card.
+        s.Stok.STOK_ADI = M(stok, "STOK_ADI");
+        s.Stok.GRUP_KODU = M(stok, "GRUP_KODU");
+        s.Stok.GRUP_ADI = M(Ana.Grup(gtStok, s.Stok.GRUP_KODU), "GRUP_ADI");
+        s.Stok.ALISKDVORAN = D(stok, "ALISKDVORAN");
+        s.Stok.SATISKDVORAN = D(stok, "SATISKDVORAN");
+        TYevmiyeIslemDetay_Stok& st = s.Stok;
+        st.MUHASEBE_ITHALAT =
+            CariHesapKodunuCoz(n, M(stok, "MUHASEBE_ITHALAT"), sablon(HK_STOK_ALIS_ITHALAT));
+        const struct {
+            THesapPlaniKodTanimi& Kod;
+            const char* Sutun;
+            THesapKoduSablonu Sablon;
+        } stokKodlari[] = {
+            {st.MUHASEBEKODUALIS, "MUHASEBE_KODU", HK_STOK_ALIS},
+            {st.MUHASEBE_ALIS_KDV, "MUHASEBE_ALIS_KDV", HK_STOK_INDIRILECEK_KDV},
+            {st.MUHASEBEKODUYDSATIS, "MUHASEBE_KODU_YDSATIS", HK_STOK_SATIS_YURTDISI},
+            {st.MUHASEBEKODUSATIS, "MUHASEBE_KODU_SATIS", HK_STOK_SATIS_YURTICI},
+            {st.MUHASEBE_SATIS_KDV, "MUHASEBE_SATIS_KDV", HK_STOK_HESAPLANAN_KDV},
+            {st.MUHASEBE_KODU_YZKSATIS, "MUHASEBE_KODU_YZKSATIS", HK_STOK_SATIS_YAZARKASA},
+            {st.MUHASEBE_ALISTAN_IADELER, "MUHASEBE_ALISTAN_IADELER", HK_STOK_ALIS_IADE},
+            {st.MUHASEBE_ALIS_IADE, "MUHASEBE_ALIS_IADE", HK_STOK_ALISTAN_IADE_KDV},
+            {st.MUHASEBEKODUSATISIADE, "MUHASEBE_KODU_SATIS_IADE", HK_STOK_SATIS_IADE},
+            {st.MUHASEBE_SATIS_IADE_KDV, "SATIS_IADE_KDV", HK_STOK_SATISTAN_IADE_KDV},
+            {st.MUHASEBE_STOPAJ, "MUHASEBE_STOPAJ", HK_STOK_STOPAJ},
+            {st.MUHASEBE_OTV, "MUHASEBE_OTV", HK_STOK_OTV},
+            {st.MUHASEBE_OZISLEM, "MUHASEBE_OZISLEM", HK_STOK_OIV},
+            {st.MUHASEBE_TEVKIFAT, "MUHASEBE_TEVKIFAT", HK_STOK_SATIS_KDV_TEV},
+            {st.MUHASEBE_BEDELSIZ_GELIR, "MUHASEBE_649", HK_STOK_BEDELSIZ_649},
+            {st.MUHASEBE_BEDELSIZ_GIDER, "MUHASEBE_760", HK_STOK_BEDELSIZ_760},
+            {st.MUHASEBE_BEDELSIZ_DIGERSTOK, "MUHASEBE_157", HK_STOK_BEDELSIZ_157},
+            {st.MUHASEBE_BEDELSIZ_SATISGELIRI, "MUHASEBE_602", HK_STOK_BEDELSIZ_602},
+        };
+        for (const auto& k : stokKodlari)
+            k.Kod = StokHesapKodunuCoz(n, M(stok, k.Sutun), sablon(k.Sablon));
+
+        // Member and tax-like payment: their codes are taken as stored.
+        s.Uye.NC_ADI = M(uye, "NC_ADI");
+        s.Uye.NC_SOYADI = M(uye, "NC_SOYADI");
+        s.Uye.NC_TCKIMLIK = M(uye, "NC_TCKIMLIK");
+        s.Uye.MUHASEBE_KODU =
+            Saklanan(M(uye, "MUHASEBE_KODU"), (s.Uye.NC_ADI + u' ' + s.Uye.NC_SOYADI).trimmed());
+        s.VergiBenzeri.ADI = M(vergi, "GRUP_ADI");
+        s.VergiBenzeri.MUHASEBEKODU = Saklanan(M(vergi, "MUHASEBE_KODU"), s.VergiBenzeri.ADI);
+
+        // Cheque or note.
+        s.Kambiyo.BANKA_KOD = M(kambiyo, "BANKA_KOD");
+        s.Kambiyo.BANKA_ADI = M(satirBankasi, "BANKA_ADI");
+        s.Kambiyo.BANKA_HESAP_NO = M(satirBankasi, "HESAP_NO_IBAN");
+        s.Kambiyo.VADE = T(kambiyo, "VADESI");
+        s.Kambiyo.MUHASEBE_VERILEN_CEK = KambiyoHesapKodunuCoz(n, M(satirBankasi, "MUHASEBE_VERCEK"),
+                                                               QStringLiteral("ÇEK"), sablon(HK_CEK_VERILEN));
+
+        if (n == 0) IslemListesi.ACIKLAMA = i.ACIKLAMA;
+    }
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::StokHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                            const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return HesapKoduSablonuCoz(s.Stok.GRUP_KODU, s.Stok.GRUP_ADI, s.Islem.STOK_KOD, s.Stok.STOK_ADI,
+                               s.Stok.SATISKDVORAN, s.Stok.ALISKDVORAN, IslemListesi.KDV_ISTISNA_SEBEBI,
+                               Sablon, VarsayilanSablon);
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::CariHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                            const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return CariHesapKoduSablonuCoz(s.Cari.GRUP_KODU, s.Cari.GRUP_ADI, s.Islem.CARI_KOD, s.Cari.Unvani,
+                                   s.Cari.Vergi_No_TCNo, Sablon, VarsayilanSablon);
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::GiderHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                             const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return GiderHesapKoduSablonuCoz(s.Gider.GRUP_KODU, s.Gider.GRUP_ADI, s.Islem.GELIR_GIDER_KOD, s.Gider.ADI,
+                                    s.Gider.KDV_ORAN.toDouble(), Sablon, VarsayilanSablon);
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::KasaHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                            const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return SablonCoz(Sablon, VarsayilanSablon,
+                     [&](const QString& ad, THesapPlaniKodTanimi&) -> TYerTutucuSonucu {
+                         if (ad == u"G") return {s.Kasa.GRUP_KODU, s.Kasa.GRUP_ADI};
+                         if (ad == u"K") return {s.Islem.KASA_KOD, s.Kasa.ADI};
+                         if (ad == u"P") {
+                             const QString p = DovizKodu(s.Kasa.ParaBirimi);
+                             return {p, p + QStringLiteral(" KASASI")};
+                         }
+                         return {};
+                     });
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::BankaHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                             const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return SablonCoz(Sablon, VarsayilanSablon,
+                     [&](const QString& ad, THesapPlaniKodTanimi&) -> TYerTutucuSonucu {
+                         if (ad == u"G") return {s.Banka.Grup_Kodu, s.Banka.GRUP_ADI};
+                         if (ad == u"K")
+                             return {s.Islem.BANKA_KOD,
+                                     (s.Banka.Adi + u' ' + s.Banka.Sube + u' ' + s.Banka.HesapNo).trimmed()};
+                         if (ad == u"P") {
+                             const QString p = DovizKodu(s.Banka.ParaBirimi);
+                             return {p, p + QStringLiteral(" HESABI")};
+                         }
+                         if (ad == u"S") return {s.Banka.Sube, s.Banka.Sube + QStringLiteral(" ŞUBESİ")};
+                         return {};
+                     });
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::GelirHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                             const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return SablonCoz(Sablon, VarsayilanSablon,
+                     [&](const QString& ad, THesapPlaniKodTanimi&) -> TYerTutucuSonucu {
+                         if (ad == u"G") return {s.Gelir.GRUP_KODU, s.Gelir.GRUP_ADI};
+                         if (ad == u"K") return {s.Islem.GELIR_KOD, s.Gelir.ADI};
+                         if (ad == u"KS") {
+                             const QString v = OranMetni(s.Gelir.KDV_ORAN.toDouble());
+                             return {v, QStringLiteral("%") + v + QStringLiteral(" K.D.V.")};
+                         }
+                         return {};
+                     });
+}
+
+THesapPlaniKodTanimi TYevmiyeIslemDetay::KambiyoHesapKodunuCoz(int SatirNo, const QString& Sablon,
+                                                               const QString& TurAdi,
+                                                               const QString& VarsayilanSablon) const {
+    const TYevmiyeIslemDetay_Satir& s = Satirlar.at(SatirNo);
+    return SablonCoz(
+        Sablon, VarsayilanSablon, [&](const QString& ad, THesapPlaniKodTanimi& r) -> TYerTutucuSonucu {
+            if (ad == u"B")
+                return {s.Kambiyo.BANKA_KOD, s.Kambiyo.BANKA_ADI + u' ' + TurAdi + QStringLiteral("LERİ")};
+            if (ad == u"V") {
+                // The maturity adds two levels: the year at once, then the month as the piece's value.
+                const QString yil = SysUtils::FormatDateTime(QStringLiteral("yyyy"), s.Kambiyo.VADE);
+                r.HesapAdi = yil + QStringLiteral(" YILI VADELİ ") + TurAdi + QStringLiteral("LER");
+                r.UstHesapAdi = r.HesapAdi;
+                HesapKoduParcasiEkle(r.HesapKodu, yil);
+                return {SysUtils::FormatDateTime(QStringLiteral("mm"), s.Kambiyo.VADE),
+                        Donusumler::BuyukHarfTR(
+                            SysUtils::FormatDateTime(QStringLiteral("mmmm yyyy"), s.Kambiyo.VADE)) +
+                            QStringLiteral(" VADELİ ") + TurAdi + QStringLiteral("LER")};
+            }
+            return {};
+        });
+}
+
+} // namespace YevmiyeIslemDetay
