@@ -553,6 +553,7 @@ void TMurvaXGrid::setIzgaraTipi(TIzgaraTipi t) {
     if (t == itTakvim) {
         setFixedYok(true);
         setGelismisSatirDenetimi(true);
+        TakvimHazirla();
     }
     viewport()->update();
 }
@@ -993,6 +994,7 @@ void TMurvaXGrid::ImlecRengiAdimi() {
 void TMurvaXGrid::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
     GuncelleKaydirma();
+    if (fTakvimDugmeSag) fTakvimDugmeSag->move(viewport()->width() - fTakvimDugmeSag->width(), 0);
 }
 
 void TMurvaXGrid::scrollContentsBy(int, int) {

@@ -5,6 +5,7 @@
 // clipboard of its own. Painted by the program; only the visible cells are drawn.
 #include "core/lib/RenkTipi.h"
 #include <QAbstractScrollArea>
+#include <QDate>
 #include <QFont>
 #include <QLineEdit>
 #include <QPointer>
@@ -194,6 +195,33 @@ protected:
 
 private:
     TMurvaXGrid* fGrid;
+};
+
+// Settings of the calendar look (colours as $BBGGRR values).
+struct TXTakvim {
+    QDate Tarih = QDate::currentDate();
+    bool Hafta = true;
+    bool Dugmeler = true;
+    QFont Font_Baslik = [] {
+        QFont f = XGridVarsayilanFont();
+        f.setBold(true);
+        return f;
+    }();
+    QColor Font_BaslikRengi = Qt::white;
+    QFont Font_GunIsimleri = Font_Baslik;
+    QColor Font_GunIsimleriRengi = Qt::black;
+    QFont Font_Hafta = XGridVarsayilanFont();
+    TColor Font_HaftaRengi = 0x804000;
+    TColor Renk_Baslik = 0xC08000;
+    TColor Renk_Cizgi = 0xC0C0C0;
+    TColor Renk_Cumartesi = 0xFFFFFF;
+    TColor Renk_CumartesiFont = 0;
+    TColor Renk_Pazar = 0xF4F4FF;
+    TColor Renk_PazarFont = 0xFF;
+    TColor Renk_Hafta = 0xF8F8F8;
+    TColor Renk_DigerGunler = 0xC0C0C0;
+    TColor Renk_GunIsimleri = 0xFFFFFF;
+    int BaslikYuksekligi = 22;
 };
 
 class TMurvaXGrid : public QAbstractScrollArea {
@@ -408,8 +436,15 @@ public:
     TOtomatikKayitFormati OtomatikKayit_Kontrol() const;
     void OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi);
 
-    // Calendar look: moves the shown month (the calendar builds on this).
-    virtual void TakvimSayfaDegistir(int) {}
+    // ---- calendar look -----------------------------------------------------------------------
+    TXTakvim Takvim;
+    bool TakvimGoster() const { return fTakvimGoster; }
+    void setTakvimGoster(bool b);
+    void TakvimHazirla();
+    void OncekiAy() { TakvimSayfaDegistir(-1); }
+    void SonrakiAy() { TakvimSayfaDegistir(1); }
+    void TakvimSayfaDegistir(int Fark);
+    QWidget* TakvimDugmesi(bool Sag) const { return Sag ? fTakvimDugmeSag : fTakvimDugmeSol; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -497,6 +532,8 @@ private:
     int fMouseX = 0, fMouseY = 0;
     int SonDrawRow = -1, SonDrawYukseklik = 0;
     bool fSecimSuruklenyor = false;
+    bool fTakvimGoster = false;
+    QWidget *fTakvimDugmeSol = nullptr, *fTakvimDugmeSag = nullptr;
     bool fOtomatikKayit = false;
     QString fOtomatikKayitDosyasi, fOtomatikKayitKontrolDosyasi;
 };

@@ -49,6 +49,12 @@ bool TMurvaXGrid::SelectCell(int ACol, int ARow) {
         FocusCell(NewCol, NewRow, true);
         return false;
     }
+    if (fIzgaraTipi == itTakvim) {
+        if (const TAlan* a = Objects(NewCol, NewRow); a && a->Formul.size() == 10) {
+            const QDate d = QDate::fromString(a->Formul, QStringLiteral("dd.MM.yyyy"));
+            if (d.isValid()) Takvim.Tarih = d;
+        }
+    }
     if (!Degisebilir && !BuSutunGizli(NewCol)) return false;
     if (!Tazeleme) {
         if (const TAlan* a = Objects(NewCol, NewRow); a && !a->Kullan) return false;
