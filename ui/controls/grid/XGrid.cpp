@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -87,14 +88,37 @@ static QString SayiTemizle(const QString& Metin, bool& negatif) {
     return s;
 }
 
+// Read in place (sorting reads it once per row): the kept characters go to a small buffer.
 double SayiMetniOku(const QString& Metin) {
-    bool negatif = false;
-    QString s = SayiTemizle(Metin, negatif);
-    if (s.contains(QStringLiteral(".."))) return 0;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    if (!ok) return 0;
-    return negatif ? -v : v;
+    if (Metin.isEmpty()) return 0;
+    char buf[64];
+    int n = 0, isaret = 0;
+    bool eksi = false;
+    const qsizetype son = Metin.size() - 1;
+    for (qsizetype i = 0; i <= son; ++i) {
+        const char16_t c = Metin[i].unicode();
+        char k = 0;
+        if (c == u'-')
+            eksi = true;
+        else if (c == u'(' && i == 0)
+            ++isaret;
+        else if (c == u')' && i == son)
+            ++isaret;
+        if (c >= u'0' && c <= u'9')
+            k = char(c);
+        else if (c == u',' || c == u'.' || c == u'/' || c == u':' || c == u';' || c == u'\\')
+            k = '.';
+        if (!k) continue;
+        if (k == '.' && n > 0 && buf[n - 1] == '.') return 0; // two separators in a row
+        if (n == int(sizeof buf)) return 0;
+        buf[n++] = k;
+    }
+    if (eksi) isaret += 2;
+    if (n == 0 || (n == 1 && buf[0] == '.')) return 0;
+    double v = 0;
+    const auto [son_, hata] = std::from_chars(buf, buf + n, v);
+    if (hata != std::errc() || son_ != buf + n) return 0;
+    return isaret == 2 ? -v : v;
 }
 
 int TamsayiMetniOku(const QString& Metin) {

@@ -399,6 +399,10 @@ public:
     int Bul(int SutunNo, int Baslangic, const QString& Aranan) const;
     int BulveUzerineGit(int SutunNo, int Baslangic, const QString& Aranan);
     void Al(const TMurvaXGrid& Source);
+    // Takes over the layout, settings and handlers of another grid (not its texts).
+    void Aktar(const TMurvaXGrid& Source);
+    // Frees every cell object, empties the grid and deletes it.
+    void HafizadanAt();
     void DegisiklikBildir();
     // The transfer file of a copied block (rows: the whole rows' file).
     QString AktarimDosyasi(bool Satirlar) const;
@@ -485,6 +489,7 @@ protected:
     void YenidenBoyutla(int cols, int rows);
     void AlanDegisikligiKaydet(int c, int r);
     void TamKayitYaz();
+    void SatirIslemiBitir(int col, int row, int top, bool editor);
     // Cells are stored row by row; rows are moved as blocks.
     void SatirlariTasi(int kaynak, int hedef, int adet);
 

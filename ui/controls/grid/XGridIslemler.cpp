@@ -47,17 +47,7 @@ void TMurvaXGrid::SatirEkle(int Row, int Count) {
     SatirlariTasi(eski, Row, Count);
     for (int r = Row; r < Row + Count; ++r)
         fRowHeights[r] = DefaultRowHeight;
-    row = std::clamp(row, fFixedRows, fRowCount - 1);
-    if (top >= fFixedRows) setTopRow(top);
-    Ciziliyor = false;
-    fSonSelCol = fSonSelRow = -1;
-    setSelection(GridRect(col, row, col, row));
-    if (Ozellik(xoSiraNo) && fFixedCols > 0)
-        for (int r = fFixedRows; r < fRowCount; ++r)
-            setCells(0, r, Cevirmeler::SayiyiGrupla(r - fFixedRows + 1));
-    if (!Tazeleme) viewport()->update();
-    DegisiklikBildir();
-    if (editor) EditorGoster(fCol, fRow);
+    SatirIslemiBitir(col, row, top, editor);
 }
 
 void TMurvaXGrid::SatirSil(int Row, int Count) {
@@ -83,6 +73,11 @@ void TMurvaXGrid::SatirSil(int Row, int Count) {
     } else {
         YenidenBoyutla(fColCount, kalan);
     }
+    SatirIslemiBitir(col, row, top, editor);
+}
+
+// The common end of inserting and deleting rows: cursor, numbers, repaint, journal, editor.
+void TMurvaXGrid::SatirIslemiBitir(int col, int row, int top, bool editor) {
     row = std::clamp(row, fFixedRows, fRowCount - 1);
     if (top >= fFixedRows) setTopRow(std::min(top, fRowCount - 1));
     Ciziliyor = false;
@@ -266,35 +261,44 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return compare(this, col, a, b) < 0; });
     } else {
-        // Keys are taken once per row; equal keys keep their order, empty texts go last.
+        // Keys are taken once per row and sorted with their rows: empty texts last, equal keys in
+        // their earlier order (the row breaks the tie, so the order is total).
         const TSiralamaTipi tip = col < int(FSutunlar.size()) ? FSutunlar[col]->SiralamaTipi : stMetin;
-        std::vector<uint8_t> bos(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            bos[i] = Cells(col, fFixedRows + i).isEmpty();
-        if (tip == stSayi) {
-            std::vector<double> v(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i)
-                v[i] = SayiMetniOku(Cells(col, fFixedRows + i));
-            std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
-                const size_t i = size_t(a - fFixedRows), j = size_t(b - fFixedRows);
-                if (v[i] == v[j]) return false;
-                if (bos[i] || bos[j]) return bos[j] && !bos[i];
-                return v[i] < v[j];
+        auto sirala = [&](auto anahtar, auto kucuk) {
+            using K = decltype(anahtar(QString()));
+            struct S {
+                K k;
+                int row;
+                bool bos;
+            };
+            std::vector<S> v;
+            v.reserve(size_t(n));
+            for (int r = fFixedRows; r < fRowCount; ++r) {
+                const QString& t = fCells[size_t(r) * fColCount + col];
+                v.push_back(S{anahtar(t), r, t.isEmpty()});
+            }
+            std::sort(v.begin(), v.end(), [&](const S& a, const S& b) {
+                if (a.bos != b.bos) return b.bos;
+                if (!a.bos) {
+                    const int k = kucuk(a.k, b.k);
+                    if (k != 0) return k < 0;
+                }
+                return a.row < b.row;
             });
-        } else {
-            std::vector<QString> v(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i)
-                v[i] = tip == stTarih ? Donusumler::TarihMetniCevir(Cells(col, fFixedRows + i))
-                                      : Cells(col, fFixedRows + i);
-            std::stable_sort(sira.begin(), sira.end(), [&](int a, int b) {
-                const size_t i = size_t(a - fFixedRows), j = size_t(b - fFixedRows);
-                const int k =
-                    tip == stTarih ? v[i].compare(v[j]) : TurkishCollation::Compare(v[i], v[j], false);
-                if (k == 0) return false;
-                if (bos[i] || bos[j]) return bos[j] && !bos[i];
-                return k < 0;
-            });
-        }
+                sira[size_t(i)] = v[size_t(i)].row;
+        };
+        if (tip == stSayi)
+            sirala([](const QString& t) { return SayiMetniOku(t); },
+                   [](double a, double b) { return a < b   ? -1
+                                                   : a > b ? 1
+                                                           : 0; });
+        else if (tip == stTarih)
+            sirala([](const QString& t) { return Donusumler::TarihMetniCevir(t); },
+                   [](const QString& a, const QString& b) { return a.compare(b); });
+        else
+            sirala([](const QString& t) { return t; },
+                   [](const QString& a, const QString& b) { return TurkishCollation::Compare(a, b, false); });
     }
     if (swap) {
         // Applied by cycles through the caller's swap: at most n swaps.
@@ -312,15 +316,35 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
             yer[size_t(k)] = hedef;
         }
     } else {
-        std::vector<QString> cells(size_t(n) * fColCount);
-        std::vector<std::unique_ptr<TAlan>> objs(size_t(n) * fColCount);
-        for (int i = 0; i < n; ++i)
-            for (int c = 0; c < fColCount; ++c) {
-                cells[size_t(i) * fColCount + c] = std::move(fCells[size_t(sira[i]) * fColCount + c]);
-                objs[size_t(i) * fColCount + c] = std::move(ObjRef(c, sira[i]));
+        // Rows moved in place along the permutation's cycles: each row is moved once.
+        const size_t C = size_t(fColCount);
+        std::vector<uint8_t> tamam(static_cast<size_t>(n));
+        std::vector<QString> gt(C);
+        std::vector<std::unique_ptr<TAlan>> go(C);
+        auto hucre = [&](int r, size_t c) { return size_t(r) * C + c; };
+        for (int i = 0; i < n; ++i) {
+            if (tamam[size_t(i)] || sira[size_t(i)] == fFixedRows + i) continue;
+            const int bas = fFixedRows + i;
+            for (size_t c = 0; c < C; ++c) {
+                gt[c] = std::move(fCells[hucre(bas, c)]);
+                go[c] = std::move(fObjects[hucre(bas, c)]);
             }
-        std::move(cells.begin(), cells.end(), fCells.begin() + ptrdiff_t(fFixedRows) * fColCount);
-        std::move(objs.begin(), objs.end(), fObjects.begin() + ptrdiff_t(fFixedRows) * fColCount);
+            int j = i;
+            while (sira[size_t(j)] != bas) {
+                const int kaynak = sira[size_t(j)];
+                for (size_t c = 0; c < C; ++c) {
+                    fCells[hucre(fFixedRows + j, c)] = std::move(fCells[hucre(kaynak, c)]);
+                    fObjects[hucre(fFixedRows + j, c)] = std::move(fObjects[hucre(kaynak, c)]);
+                }
+                tamam[size_t(j)] = 1;
+                j = kaynak - fFixedRows;
+            }
+            for (size_t c = 0; c < C; ++c) {
+                fCells[hucre(fFixedRows + j, c)] = std::move(gt[c]);
+                fObjects[hucre(fFixedRows + j, c)] = std::move(go[c]);
+            }
+            tamam[size_t(j)] = 1;
+        }
     }
     viewport()->update();
 }
@@ -463,4 +487,72 @@ void TMurvaXGrid::Yapistir() {
     EndUpdate();
     fKesildi = false;
     DegisiklikBildir();
+}
+
+void TMurvaXGrid::Aktar(const TMurvaXGrid& Source) {
+    hide();
+    if (parentWidget() != Source.parentWidget()) setParent(Source.parentWidget());
+    YenidenBoyutla(Source.fColCount, Source.fRowCount);
+    for (int c = 0; c < fColCount && c < Source.SutunSayisi(); ++c) {
+        const QString baslik = Cells(c, 0);
+        FSutunlar[c]->Assign(*Source.FSutunlar[c]);
+        setCells(c, 0, baslik); // texts stay this grid's own
+    }
+    fFixedCols = Source.fFixedCols;
+    fFixedRows = Source.fFixedRows;
+    DefaultColWidth = Source.DefaultColWidth;
+    DefaultRowHeight = Source.DefaultRowHeight;
+    fColWidths = Source.fColWidths;
+    fRowHeights = Source.fRowHeights;
+    fCol = Source.fCol, fRow = Source.fRow, fAnchorCol = Source.fAnchorCol, fAnchorRow = Source.fAnchorRow;
+    fLeftCol = Source.fLeftCol, fTopRow = Source.fTopRow;
+    goRowSelect = Source.goRowSelect;
+    goRangeSelect = Source.goRangeSelect;
+    Color = Source.Color;
+    FixedColor = Source.FixedColor;
+    GridFont = Source.GridFont;
+    GridFontRengi = Source.GridFontRengi;
+    FixedFont = Source.FixedFont;
+    FixedFontRengi = Source.FixedFontRengi;
+    fSecimGizle = Source.fSecimGizle;
+    fSecimiGizle = Source.fSecimiGizle;
+    fIzgaraCizgiRengi = Source.fIzgaraCizgiRengi;
+    setXGridOzellikleri(Source.fXGridOzellikleri);
+    fSecimRengi = Source.fSecimRengi;
+    fSecimMetinRengi = Source.fSecimMetinRengi;
+    fSecimCerceveRengi = Source.fSecimCerceveRengi;
+    fSecimRengiBaslangic = Source.fSecimRengiBaslangic;
+    fSecimRengiBitis = Source.fSecimRengiBitis;
+    fIzgaraTipi = Source.fIzgaraTipi;
+    fDikeyHiza = Source.fDikeyHiza;
+    fSiralanacakSutun = Source.fSiralanacakSutun;
+    fGelismisSatirDenetimi = Source.fGelismisSatirDenetimi;
+    if (fGelismisSatirDenetimi) FSatirlar = Source.FSatirlar;
+    fSonSelCol = Source.fSonSelCol, fSonSelRow = Source.fSonSelRow;
+    fFixedYok = Source.fFixedYok;
+    EditorGorunur = Source.EditorGorunur;
+    setAktifImlec(Source.fAktifImlec);
+    fTakvimGoster = Source.fTakvimGoster;
+    Takvim = Source.Takvim;
+    IzgaraKodu = Source.IzgaraKodu;
+    fKesim = Source.fKesim;
+    fKesildi = Source.fKesildi;
+    OnDrawCell = Source.OnDrawCell;
+    OnKeyDown = Source.OnKeyDown;
+    OnAlanaGirdi = Source.OnAlanaGirdi;
+    OnAlandanCikti = Source.OnAlandanCikti;
+    OnEditorSec = Source.OnEditorSec;
+    OnSecildi = Source.OnSecildi;
+    OnSutunBoyutlandirildi = Source.OnSutunBoyutlandirildi;
+    setGeometry(Source.geometry());
+    GuncelleKaydirma();
+    setVisible(Source.isVisible());
+    viewport()->update();
+}
+
+void TMurvaXGrid::HafizadanAt() {
+    for (auto& o : fObjects)
+        o.reset();
+    Temizle();
+    deleteLater();
 }

@@ -185,3 +185,30 @@ TEST_F(XGridClipboard, PlainTextGoesIntoTheCurrentCellOnly) {
     g->setXGridOzellikleri(g->XGridOzellikleri() & ~XO(xoYapistir));
     EXPECT_EQ(g->YapistirmaTuru(), ytYok);
 }
+
+TEST(XGridCopyFrom, LayoutWithoutTextsAndTextsWithoutLayout) {
+    auto kaynak = YeniIzgara(7, 12);
+    kaynak->setColWidths(3, 111);
+    kaynak->Sutun(3).Hiza = taRightJustify;
+    kaynak->Sutun(3).SiralamaTipi = stSayi;
+    kaynak->setSecimRengi(0x00FF00);
+    kaynak->IzgaraKodu = QStringLiteral("FISLER");
+    kaynak->setCells(3, 4, QStringLiteral("1.234,56"));
+    kaynak->Alan(3, 4, true)->Renk = 0x0000FF;
+    auto g = YeniIzgara(3, 3);
+    g->Aktar(*kaynak);
+    EXPECT_EQ(g->ColCount(), 7);
+    EXPECT_EQ(g->RowCount(), 12);
+    EXPECT_EQ(g->ColWidths(3), 111);
+    EXPECT_EQ(g->Sutun(3).Hiza, taRightJustify);
+    EXPECT_EQ(g->Sutun(3).SiralamaTipi, stSayi);
+    EXPECT_EQ(g->SecimRengi(), 0x00FF00u);
+    EXPECT_EQ(g->IzgaraKodu, QStringLiteral("FISLER"));
+    EXPECT_EQ(g->Cells(3, 4), QString());
+    EXPECT_EQ(g->Objects(3, 4), nullptr);
+    auto h = YeniIzgara(2, 2);
+    h->Al(*kaynak);
+    EXPECT_EQ(h->ColCount(), 7);
+    EXPECT_EQ(h->Cells(3, 4), QStringLiteral("1.234,56"));
+    EXPECT_EQ(h->Objects(3, 4), nullptr);
+}

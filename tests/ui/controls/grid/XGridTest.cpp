@@ -157,3 +157,16 @@ TEST(XGridDrawing, RowsGrowToTheirWrappedText) {
     Goruntu(*g);
     EXPECT_EQ(g->RowHeights(1), buyuk);
 }
+
+TEST(XGridDrawing, CursorColourPulsesWhileFocused) {
+    auto g = YeniIzgara();
+    g->setSecimRengi(0x202020);
+    EXPECT_EQ(g->SecimRengiAktif(), RenkKaydir(0x202020, 64));
+    g->setAktifImlec(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g->SecimRengi() != 0x202020u; }, 3000));
+    const TColor c = g->SecimRengi();
+    EXPECT_GT(c & 0xFF, 0x20u);
+    EXPECT_LE(c & 0xFF, 0x60u);
+    g->setAktifImlec(false);
+    EXPECT_EQ(g->SecimRengi(), 0x202020u);
+}
