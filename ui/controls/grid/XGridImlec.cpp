@@ -274,6 +274,8 @@ void TMurvaXGrid::EditorPozisyon(int Sutun, int Satir, bool ZeminDoldur) {
 
 void TMurvaXGrid::EditorGizle() {
     if (!fEditor) return;
+    // The editor leaves its text in the cell, as it does whenever it loses the focus.
+    if (fEditor->isVisible()) setCells(fCol, fRow, fEditor->text());
     EditorGorunur = false;
     fEditor->hide();
     fEditor->setEnabled(false);
@@ -326,12 +328,10 @@ bool TMurvaXGrid::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
         return true;
     }
     case Qt::Key_Up:
-        setCells(fCol, fRow, fEditor->text());
         EditorGizle();
         Hareket(htUste);
         return true;
     case Qt::Key_Down:
-        setCells(fCol, fRow, fEditor->text());
         EditorGizle();
         Hareket(htAlta);
         return true;
@@ -483,10 +483,7 @@ void TMurvaXGrid::mousePressEvent(QMouseEvent* e) {
     if (!MouseToCell(e->position().toPoint(), c, r)) return;
     ClickCol = c;
     ClickRow = r;
-    if (c != fCol || r != fRow) {
-        if (fEditor && fEditor->isVisible()) setCells(fCol, fRow, fEditor->text());
-        EditorGizle();
-    }
+    if (c != fCol || r != fRow) EditorGizle();
     if (Ozellik(xoDuzenlenebilir) && c == fCol && r == fRow && !(fEditor && fEditor->isVisible()) &&
         e->button() == Qt::LeftButton) {
         EditorGoster(c, r);

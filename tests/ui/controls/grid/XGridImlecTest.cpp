@@ -151,3 +151,16 @@ TEST(XGridMerge, ClickSelectsTheGroupAndKeysJumpOverIt) {
     EXPECT_EQ(g->Objects(2, 2)->GrupAlt, 0);
     EXPECT_EQ(g->Objects(3, 4)->GrupBaskaniSatir, -1);
 }
+
+TEST(XGridEditing, PageKeysLeaveTheTextAndControlCharactersOpenNothing) {
+    auto g = YeniIzgara();
+    g->setXGridOzellikleri(g->XGridOzellikleri() | XO(xoDuzenlenebilir));
+    QTest::keyClick(g.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(g.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(g->Editor()->isVisible());
+    QTest::keyClicks(g.get(), "75");
+    QTest::keyClick(g->Editor(), Qt::Key_PageDown);
+    EXPECT_FALSE(g->EditorGorunur);
+    EXPECT_EQ(g->Cells(1, 1), QStringLiteral("75"));
+    EXPECT_EQ(g->Row(), 9);
+}
