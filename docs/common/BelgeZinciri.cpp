@@ -133,54 +133,66 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     // Taken before the transaction: a counter has its own short one, and an id lost to a failed
     // save is only a gap.
     const int id = yeni ? fSayac.Yeni_Islem_ID() : Belge.Baslik.ISLEM_ID;
-    TIslemListesiKaydi baslik = Belge.Baslik;
-    fb::Transaction tr(&fDb);
-    try {
-        KayitIslemiBaslat(tr, BeklemeSuresiMs);
-        TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
-        if (!yeni) {
-            BaslikKilitle(tr, id);
+    TIslemListesiKaydi baslik;
+    // Read committed waits for another save's rows, but the engine answers an update conflict when
+    // that save commits a change to a row we then write: the whole save is one transaction, so it
+    // is rolled back and done again on the committed rows, within the wait time.
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        baslik = Belge.Baslik;
+        fb::Transaction tr(&fDb);
+        try {
+            KayitIslemiBaslat(tr, BeklemeSuresiMs);
+            TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
+            if (!yeni) {
+                BaslikKilitle(tr, id);
+                if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
+                    olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
+                BelgeKayitlariniSil(tr, id);
+            }
+            // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
             if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
-                olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
-            BelgeKayitlariniSil(tr, id);
-        }
-        // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
-        if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
-            olusturma = KayitOlusturmaBilgisiAl(fDb, 0);
+                olusturma = KayitOlusturmaBilgisiAl(fDb, 0);
 
-        baslik.ISLEM_ID = id;
-        baslik.ILK_OLUSTURMA = olusturma.Zaman;
-        baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
-        baslik.SON_OLUSTURMA = DateTimeUtils::Now();
-        baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
-        if (!Belge.EFaturaSerisi.isEmpty()) {
-            baslik.EFATURADIR = true;
-            baslik.BELGE_NO =
-                EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi, baslik.TARIH.toQDate().year(), BeklemeSuresiMs);
-        } else if (Belge.BelgeNoCekilsin && (yeni || baslik.BELGE_NO.trimmed().isEmpty())) {
-            // A stored document keeps the number it was given.
-            baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);
-        }
+            baslik.ISLEM_ID = id;
+            baslik.ILK_OLUSTURMA = olusturma.Zaman;
+            baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
+            baslik.SON_OLUSTURMA = DateTimeUtils::Now();
+            baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
+            if (!Belge.EFaturaSerisi.isEmpty()) {
+                baslik.EFATURADIR = true;
+                baslik.BELGE_NO = EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi, baslik.TARIH.toQDate().year(),
+                                               BeklemeSuresiMs);
+            } else if (Belge.BelgeNoCekilsin && (yeni || baslik.BELGE_NO.trimmed().isEmpty())) {
+                // A stored document keeps the number it was given.
+                baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);
+            }
 
-        if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
-        TBelgeYazici& yazici = *fYazici;
-        yazici.YeniKayit(tr);
-        yazici.IslemListesiKaydiniYaz(baslik);
-        for (TIslemKaydi satir : Belge.Satirlar) {
-            satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
-            yazici.IslemKaydiniYaz(satir);
+            if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
+            TBelgeYazici& yazici = *fYazici;
+            yazici.YeniKayit(tr);
+            yazici.IslemListesiKaydiniYaz(baslik);
+            for (TIslemKaydi satir : Belge.Satirlar) {
+                satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
+                yazici.IslemKaydiniYaz(satir);
+            }
+            for (const TKambiyoKayitlari& k : Belge.YeniKambiyolar)
+                yazici.KambiyoKaydiniEkle(k);
+            for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
+                yazici.KambiyoKaydiYaz(k);
+            yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
+                          Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
+            if (fYevmiye) fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
+            tr.Commit();
+            break;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            if (!Cakisma(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
         }
-        for (const TKambiyoKayitlari& k : Belge.YeniKambiyolar)
-            yazici.KambiyoKaydiniEkle(k);
-        for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
-            yazici.KambiyoKaydiYaz(k);
-        yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
-                      Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
-        if (fYevmiye) fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
     }
     // The screen's images change only once the document is stored.
     Belge.Baslik = baslik;
@@ -192,23 +204,30 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
 }
 
 bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
-    fb::Transaction tr(&fDb);
     bool vardi = false;
-    try {
-        KayitIslemiBaslat(tr, BeklemeSuresiMs);
-        BaslikKilitle(tr, IslemID);
-        TIslemListesiKaydi baslik;
-        vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
-        BelgeKayitlariniSil(tr, IslemID);
-        if (vardi)
-            LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,
-                   baslik.BELGE_NO, baslik.TUTAR);
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        fb::Transaction tr(&fDb);
+        try {
+            KayitIslemiBaslat(tr, BeklemeSuresiMs);
+            BaslikKilitle(tr, IslemID);
+            TIslemListesiKaydi baslik;
+            vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
+            BelgeKayitlariniSil(tr, IslemID);
+            if (vardi)
+                LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,
+                       baslik.BELGE_NO, baslik.TUTAR);
+            tr.Commit();
+            return vardi;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            if (!Cakisma(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
     }
-    return vardi;
 }
 
 bool BelgeyiYukle(fb::Database& Db, int IslemID, TIslemListesiKaydi& Baslik,

@@ -43,11 +43,10 @@ QStringList Tutarsizliklar(fb::Database& Db) {
         .filter(QRegularExpression(QStringLiteral("^\\d+\\|(?!1\\|2\\|2\\|1\\|0\\|2$)")));
 }
 
-// One workstation; runs only as a child of the tests below. KAVLOR_BELGE_ORTAK: a document every
-// workstation also rewrites; KAVLOR_BELGE_ADET 0: save until killed.
-TEST(BelgeIsci, Save) {
+// One workstation, started by the tests below as a child process. KAVLOR_BELGE_ORTAK: a document
+// every workstation also rewrites; KAVLOR_BELGE_ADET 0: save until killed.
+KAVLOR_TEST_COCUGU(BelgeIsci) {
     const QString yol = qEnvironmentVariable("KAVLOR_BELGE_DB");
-    if (yol.isEmpty()) GTEST_SKIP() << "only as a child process";
     const int adet = qEnvironmentVariableIntValue("KAVLOR_BELGE_ADET");
     const int ortak = qEnvironmentVariableIntValue("KAVLOR_BELGE_ORTAK");
     TSahteAyarlar ayarlar;
@@ -85,6 +84,7 @@ TEST(BelgeIsci, Save) {
         cikti << "kaydedildi " << i << Qt::endl;
     }
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    return 0;
 }
 
 class BelgeSunucu : public ::testing::Test {
@@ -106,10 +106,8 @@ protected:
         ortam.insert("KAVLOR_BELGE_DB", SunucuYolu(fYol));
         ortam.insert("KAVLOR_BELGE_ADET", QString::number(Adet));
         ortam.insert("KAVLOR_BELGE_ORTAK", QString::number(Ortak));
-        p->setProcessEnvironment(ortam);
         p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_filter=BelgeIsci.Save", "--gtest_brief=1"});
+        TestSupport::cocukBaslat(*p, "BelgeIsci", ortam);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }

@@ -1,0 +1,807 @@
+// The grid's files: the grid text (layout and content), the content format, the auto-save
+// journal and its control record. Text is 8-bit in code page 1254, one record per CR LF line.
+#include "core/lib/Cevirmeler.h"
+#include "ui/controls/grid/XGrid.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cfloat>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// Code page 1254: 0x80..0x9F and six letters of the upper half differ from Latin-1.
+constexpr char16_t kUst[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
+                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178};
+
+char16_t Cp1254Karakter(uint8_t b) {
+    if (b < 0x80) return b;
+    if (b < 0xA0) return kUst[b - 0x80] ? kUst[b - 0x80] : char16_t(b);
+    switch (b) {
+    case 0xD0:
+        return u'Ğ';
+    case 0xDD:
+        return u'İ';
+    case 0xDE:
+        return u'Ş';
+    case 0xF0:
+        return u'ğ';
+    case 0xFD:
+        return u'ı';
+    case 0xFE:
+        return u'ş';
+    default:
+        return b;
+    }
+}
+
+QString Cp1254Oku(const QByteArray& b) {
+    QString s;
+    s.reserve(b.size());
+    for (char c : b)
+        s += QChar(Cp1254Karakter(uint8_t(c)));
+    return s;
+}
+
+QByteArray Cp1254Yaz(const QString& s) {
+    QByteArray b;
+    b.reserve(s.size());
+    for (QChar q : s) {
+        const char16_t u = q.unicode();
+        if (u < 0x80) {
+            b += char(u);
+            continue;
+        }
+        int bulunan = -1;
+        for (int i = 0x80; i <= 0xFF && bulunan < 0; ++i)
+            if (Cp1254Karakter(uint8_t(i)) == u && !(i >= 0x80 && i < 0xA0 && !kUst[i - 0x80])) bulunan = i;
+        b += bulunan >= 0 ? char(bulunan) : '?';
+    }
+    return b;
+}
+
+// Line breaks and backslashes inside a value are escaped so that every record stays one line.
+QString Kacir(const QString& s) {
+    if (!s.contains(u'\\') && !s.contains(u'\n') && !s.contains(u'\r')) return s;
+    QString o;
+    for (QChar c : s) {
+        if (c == u'\\')
+            o += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            o += QStringLiteral("\\n");
+        else if (c == u'\r')
+            o += QStringLiteral("\\r");
+        else
+            o += c;
+    }
+    return o;
+}
+
+QString KacisCoz(const QString& s) {
+    if (!s.contains(u'\\')) return s;
+    QString o;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\\' && i + 1 < s.size()) {
+            const QChar n = s[i + 1];
+            if (n == u'n' || n == u'r' || n == u'\\') {
+                o += n == u'n' ? u'\n' : n == u'r' ? u'\r' : u'\\';
+                ++i;
+                continue;
+            }
+        }
+        o += s[i];
+    }
+    return o;
+}
+
+QList<QByteArray> Satirlar(const QByteArray& metin) {
+    QList<QByteArray> l = metin.split('\n');
+    for (QByteArray& s : l)
+        if (s.endsWith('\r')) s.chop(1);
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+int Stil(const QFont& f) {
+    return (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
+}
+
+void StilUygula(QFont& f, int s) {
+    f.setBold(s & 1);
+    f.setItalic(s & 2);
+    f.setUnderline(s & 4);
+    f.setStrikeOut(s & 8);
+}
+
+// A stored colour as written: system colours come out negative.
+QString RenkMetni(TColor c) {
+    return QString::number(int32_t(c));
+}
+
+TColor QRenk(QColor q) {
+    return TColor(q.red()) | TColor(q.green()) << 8 | TColor(q.blue()) << 16;
+}
+
+struct Yazici {
+    QString metin;
+    void operator()(const QString& k, const QString& v) {
+        metin += k + u'\t' + Kacir(v) + QStringLiteral("\r\n");
+    }
+    void operator()(const QString& k, long long v) { (*this)(k, QString::number(v)); }
+};
+
+} // namespace
+
+// ---- grid text ------------------------------------------------------------------------------
+
+QByteArray TMurvaXGrid::IzgaraMetni() const {
+    Yazici y;
+    y(QStringLiteral("XGVer"), QStringLiteral("1.0"));
+    y(QStringLiteral("Satır Sayısı"), fRowCount);
+    y(QStringLiteral("Sütun Sayısı"), fColCount);
+    y(QStringLiteral("Satır Yüksekliği"), DefaultRowHeight);
+    y(QStringLiteral("Zemin Rengi"), RenkMetni(Color));
+    y(QStringLiteral("Font Adı"), GridFont.family());
+    y(QStringLiteral("Font Boyu"), GridFont.pointSize());
+    y(QStringLiteral("Font Rengi"), RenkMetni(QRenk(GridFontRengi)));
+    y(QStringLiteral("Font Stili"), Stil(GridFont));
+    y(QStringLiteral("Başlık Rengi"), RenkMetni(FixedColor));
+    y(QStringLiteral("Başlık Font Adı"), FixedFont.family());
+    y(QStringLiteral("Başlık Font Boyu"), FixedFont.pointSize());
+    y(QStringLiteral("Başlık Font Rengi"), RenkMetni(QRenk(FixedFontRengi)));
+    y(QStringLiteral("Başlık Font Stili"), Stil(FixedFont));
+    y(QStringLiteral("Dikey Hiza"), int(fDikeyHiza));
+    y(QStringLiteral("Sabit Satır"), fFixedRows);
+    y(QStringLiteral("Sabit Sütun"), fFixedCols);
+    y(QStringLiteral("Izgara Çizgileri"), Ozellik(xoIzgaraCizgisi) ? 1 : 0);
+    y(QStringLiteral("Fixed Yok"), fFixedYok ? 1 : 0);
+
+    QStringList fontlar, renkler;
+    auto font = [&](const QString& ad) {
+        if (!fontlar.contains(ad)) fontlar << ad;
+        return int(fontlar.indexOf(ad));
+    };
+    auto renk = [&](TColor c) {
+        const QString s = RenkMetni(c);
+        if (!renkler.contains(s)) renkler << s;
+        return int(renkler.indexOf(s));
+    };
+    font(GridFont.family());
+    for (const auto& s : FSutunlar)
+        font(s->YaziTipi.family());
+    for (int r = 0; r < fRowCount; ++r)
+        for (int c = 0; c < fColCount; ++c)
+            if (const TAlan* a = Objects(c, r)) font(a->Font.family());
+    renk(Color);
+    renk(fIzgaraCizgiRengi);
+    renk(QRenk(GridFontRengi));
+    for (const auto& s : FSutunlar)
+        for (TColor c : {s->Renk, QRenk(s->YaziRengi), s->CizgiRengiSol, s->CizgiRengiSag, s->CizgiRengiAlt,
+                         s->CizgiRengiUst})
+            renk(c);
+    for (int r = 0; r < fRowCount; ++r)
+        for (int c = 0; c < fColCount; ++c)
+            if (const TAlan* a = Objects(c, r))
+                for (TColor k : {a->Renk, QRenk(a->FontRengi), a->CerceveRengiSol, a->CerceveRengiSag,
+                                 a->CerceveRengiAlt, a->CerceveRengiust, a->CerceveRengiIc})
+                    renk(k);
+    for (const QString& f : fontlar)
+        y(QStringLiteral("FT"), f);
+    for (const QString& r : renkler)
+        y(QStringLiteral("RT"), r);
+
+    for (int i = 0; i < int(FSutunlar.size()); ++i) {
+        const TMurvaXGridSutun& s = *FSutunlar[i];
+        y(QStringLiteral("St"), i);
+        if (s.fGizli) y(QStringLiteral("StG"), 1);
+        if (!s.Baslik().isEmpty()) y(QStringLiteral("StB"), s.Baslik());
+        if (s.Hiza != taLeftJustify) y(QStringLiteral("StH"), int(s.Hiza));
+        y(QStringLiteral("StR"), renk(s.Renk));
+        if (s.Width() != 0) y(QStringLiteral("StE"), s.Width());
+        if (s.Tag) y(QStringLiteral("StT"), s.Tag);
+        if (s.Tag1) y(QStringLiteral("StT1"), s.Tag1);
+        if (s.GercekGenislik) y(QStringLiteral("StGG"), s.GercekGenislik);
+        y(QStringLiteral("StFA"), font(s.YaziTipi.family()));
+        y(QStringLiteral("StFR"), renk(QRenk(s.YaziRengi)));
+        y(QStringLiteral("StFB"), s.YaziTipi.pointSize());
+        if (!s.TagStr.isEmpty()) y(QStringLiteral("StTS"), s.TagStr);
+        if (Stil(s.YaziTipi)) y(QStringLiteral("StFS"), Stil(s.YaziTipi));
+        if (s.CizgiKalinligi) y(QStringLiteral("StÇK"), s.CizgiKalinligi);
+        if (s.Cerceve) y(QStringLiteral("StÇ"), s.Cerceve);
+        if (s.CizgiRengiSol) y(QStringLiteral("StÇS"), renk(s.CizgiRengiSol));
+        if (s.CizgiRengiSag) y(QStringLiteral("StÇG"), renk(s.CizgiRengiSag));
+        if (s.CizgiRengiAlt) y(QStringLiteral("StÇA"), renk(s.CizgiRengiAlt));
+        if (s.CizgiRengiUst) y(QStringLiteral("StÇU"), renk(s.CizgiRengiUst));
+    }
+    for (int c = 0; c < fColCount; ++c)
+        y(QStringLiteral("SG"), fColWidths[c]);
+    for (int r = 0; r < fRowCount; ++r) {
+        y(QStringLiteral("Sa"), r);
+        if (fGelismisSatirDenetimi && r < int(FSatirlar.size())) {
+            const TMurvaXGridSatir& s = FSatirlar[r];
+            if (s.Gizli) y(QStringLiteral("SH"), 1);
+            if (s.Tag) y(QStringLiteral("SZ"), s.Tag);
+            if (s.GercekGenislik) y(QStringLiteral("SO"), s.GercekGenislik);
+        }
+        if (fRowHeights[r] != DefaultRowHeight) y(QStringLiteral("SY"), fRowHeights[r]);
+        for (int c = 0; c < fColCount; ++c) {
+            y(QStringLiteral("Su"), c);
+            y(QStringLiteral("M"), Cells(c, r));
+            const TAlan* a = Objects(c, r);
+            if (!a) continue;
+            y(QStringLiteral("R"), renk(a->Renk));
+            if (a->HizaYatay != taLeftJustify) y(QStringLiteral("HY"), int(a->HizaYatay));
+            if (a->HizaDikey != tlTop) y(QStringLiteral("HD"), int(a->HizaDikey));
+            if (a->GrupBaskaniSatir != -1) y(QStringLiteral("BS"), a->GrupBaskaniSatir);
+            if (a->GrupBaskaniSutun != -1) y(QStringLiteral("BC"), a->GrupBaskaniSutun);
+            if (a->GrupSag) y(QStringLiteral("GS"), a->GrupSag);
+            if (a->GrupAlt) y(QStringLiteral("GA"), a->GrupAlt);
+            if (!a->Formul.trimmed().isEmpty()) y(QStringLiteral("F"), a->Formul);
+            if (a->ResimIndex != -1) y(QStringLiteral("RI"), a->ResimIndex);
+            if (a->CerceveKalinligi) y(QStringLiteral("ÇK"), a->CerceveKalinligi);
+            if (a->Cerceve) y(QStringLiteral("Ç"), a->Cerceve);
+            if (a->CerceveRengiSol) y(QStringLiteral("ÇS"), renk(a->CerceveRengiSol));
+            if (a->CerceveRengiSag) y(QStringLiteral("ÇG"), renk(a->CerceveRengiSag));
+            if (a->CerceveRengiAlt) y(QStringLiteral("ÇA"), renk(a->CerceveRengiAlt));
+            if (a->CerceveRengiust) y(QStringLiteral("ÇU"), renk(a->CerceveRengiust));
+            if (a->CerceveRengiIc) y(QStringLiteral("ÇI"), renk(a->CerceveRengiIc));
+            if (a->Aci) y(QStringLiteral("MA"), a->Aci);
+            y(QStringLiteral("FA"), font(a->Font.family()));
+            y(QStringLiteral("FR"), renk(QRenk(a->FontRengi)));
+            y(QStringLiteral("FB"), a->Font.pointSize());
+            if (Stil(a->Font)) y(QStringLiteral("FS"), Stil(a->Font));
+            if (a->KarakterAraligi != 0)
+                y(QStringLiteral("KA"),
+                  QString::number(double(a->KarakterAraligi), 'g', 7).replace(u'.', u','));
+            if (a->KelimeBol) y(QStringLiteral("KB"), 1);
+        }
+    }
+    return Cp1254Yaz(y.metin);
+}
+
+static TColor RenkOku(const QString& s) {
+    return TColor(int32_t(TamsayiMetniOku(s)));
+}
+
+bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
+    const QList<QByteArray> satirlar = Satirlar(metin);
+    auto ayir = [](const QByteArray& b, QString& k, QString& v) {
+        const QString s = Cp1254Oku(b);
+        const qsizetype t = s.indexOf(u'\t');
+        k = t < 0 ? QString() : s.left(t);
+        v = t < 0 ? QString() : KacisCoz(s.mid(t + 1));
+    };
+    QString k, v;
+    if (satirlar.isEmpty() || (ayir(satirlar.first(), k, v), k != QStringLiteral("XGVer"))) {
+        if (Hata) *Hata = QStringLiteral("Izgara dosyası okunamadı: ilk satır \"XGVer\" değil.");
+        return false;
+    }
+    TMurvaXGrid g;
+    g.fGelismisSatirDenetimi = fGelismisSatirDenetimi;
+    g.setFixedCols(0);
+    g.setFixedRows(0);
+    g.BeginUpdate();
+    g.YenidenBoyutla(2, 2);
+    QStringList fontlar, renkler;
+    int st = 0, sa = 0, su = 0;
+    auto sayi = [&] { return TamsayiMetniOku(v); };
+    auto renk = [&](bool& ok) {
+        const int i = sayi();
+        ok = i >= 0 && i < renkler.size();
+        return ok ? RenkOku(renkler[i]) : TColor(0);
+    };
+    auto fontAdi = [&](bool& ok) {
+        const int i = sayi();
+        ok = i < fontlar.size();
+        return i < 0 ? QStringLiteral("MS Sans Serif") : ok ? fontlar[i] : QString();
+    };
+    auto hiza = [](int n) { return n == 1 ? taRightJustify : n == 2 ? taCenter : taLeftJustify; };
+    auto dikey = [](int n) { return n == 1 ? tlCenter : n == 2 ? tlBottom : tlTop; };
+    try {
+        for (const QByteArray& satir : satirlar) {
+            ayir(satir, k, v);
+            if (k.isEmpty()) continue;
+            bool ok = true;
+            if (k == QStringLiteral("Satır Sayısı"))
+                g.YenidenBoyutla(g.fColCount, sayi());
+            else if (k == QStringLiteral("Sütun Sayısı"))
+                g.YenidenBoyutla(sayi(), g.fRowCount);
+            else if (k == QStringLiteral("Satır Yüksekliği"))
+                g.DefaultRowHeight = sayi();
+            else if (k == QStringLiteral("Zemin Rengi"))
+                g.Color = RenkOku(v);
+            else if (k == QStringLiteral("Font Adı"))
+                g.GridFont.setFamily(v);
+            else if (k == QStringLiteral("Font Boyu"))
+                g.GridFont.setPointSize(std::max(1, sayi()));
+            else if (k == QStringLiteral("Font Rengi"))
+                g.GridFontRengi = RenkQt(RenkOku(v));
+            else if (k == QStringLiteral("Font Stili"))
+                StilUygula(g.GridFont, sayi());
+            else if (k == QStringLiteral("Başlık Rengi"))
+                g.FixedColor = RenkOku(v);
+            else if (k == QStringLiteral("Başlık Font Adı"))
+                g.FixedFont.setFamily(v);
+            else if (k == QStringLiteral("Başlık Font Boyu"))
+                g.FixedFont.setPointSize(std::max(1, sayi()));
+            else if (k == QStringLiteral("Başlık Font Rengi"))
+                g.FixedFontRengi = RenkQt(RenkOku(v));
+            else if (k == QStringLiteral("Başlık Font Stili"))
+                StilUygula(g.FixedFont, sayi());
+            else if (k == QStringLiteral("Dikey Hiza"))
+                g.fDikeyHiza = dikey(sayi());
+            else if (k == QStringLiteral("Sabit Satır"))
+                g.setFixedRows(sayi());
+            else if (k == QStringLiteral("Sabit Sütun"))
+                g.setFixedCols(sayi());
+            else if (k == QStringLiteral("Izgara Çizgileri"))
+                g.setXGridOzellikleri(sayi() ? g.fXGridOzellikleri | XO(xoIzgaraCizgisi)
+                                             : g.fXGridOzellikleri & ~XO(xoIzgaraCizgisi));
+            else if (k == QStringLiteral("Fixed Yok"))
+                g.fFixedYok = sayi() != 0;
+            else if (k == QStringLiteral("FT"))
+                fontlar << v;
+            else if (k == QStringLiteral("RT"))
+                renkler << v;
+            else if (k.startsWith(QStringLiteral("St"))) {
+                if (k == QStringLiteral("St")) {
+                    st = sayi();
+                    if (st >= 0 && st < g.SutunSayisi()) g.fColWidths[st] = 0;
+                    continue;
+                }
+                if (st < 0 || st >= g.SutunSayisi()) continue;
+                TMurvaXGridSutun& s = *g.FSutunlar[st];
+                if (k == QStringLiteral("StG"))
+                    s.fGizli = sayi() != 0;
+                else if (k == QStringLiteral("StB"))
+                    g.setCells(st, 0, v);
+                else if (k == QStringLiteral("StH"))
+                    s.Hiza = hiza(sayi());
+                else if (k == QStringLiteral("StR")) {
+                    const TColor c = renk(ok);
+                    if (ok) s.Renk = c;
+                } else if (k == QStringLiteral("StE") || k == QStringLiteral("StSG"))
+                    g.fColWidths[st] = sayi();
+                else if (k == QStringLiteral("StT"))
+                    s.Tag = sayi();
+                else if (k == QStringLiteral("StT1"))
+                    s.Tag1 = sayi();
+                else if (k == QStringLiteral("StGG"))
+                    s.GercekGenislik = sayi();
+                else if (k == QStringLiteral("StFA")) {
+                    const QString f = fontAdi(ok);
+                    if (ok) s.YaziTipi.setFamily(f);
+                } else if (k == QStringLiteral("StFR")) {
+                    const TColor c = renk(ok);
+                    if (ok) s.YaziRengi = RenkQt(c);
+                } else if (k == QStringLiteral("StFB"))
+                    s.YaziTipi.setPointSize(std::max(1, sayi()));
+                else if (k == QStringLiteral("StFS"))
+                    StilUygula(s.YaziTipi, sayi());
+                else if (k == QStringLiteral("StÇ"))
+                    s.Cerceve = TCerceve(sayi());
+                else if (k == QStringLiteral("StÇK"))
+                    s.CizgiKalinligi = sayi();
+                else if (k == QStringLiteral("StTS")) {
+                    if (!v.isEmpty()) s.TagStr = v;
+                } else if (k == QStringLiteral("StÇS") || k == QStringLiteral("StÇG") ||
+                           k == QStringLiteral("StÇA") || k == QStringLiteral("StÇU")) {
+                    const TColor c = renk(ok);
+                    if (!ok) continue;
+                    (k.endsWith(u'S')   ? s.CizgiRengiSol
+                     : k.endsWith(u'G') ? s.CizgiRengiSag
+                     : k.endsWith(u'A') ? s.CizgiRengiAlt
+                                        : s.CizgiRengiUst) = c;
+                }
+            } else if (k == QStringLiteral("Sa"))
+                sa = sayi();
+            else if (k == QStringLiteral("SH") || k == QStringLiteral("SZ") || k == QStringLiteral("SO")) {
+                TMurvaXGridSatir* s = g.Satir(sa);
+                if (!s) continue;
+                if (k == QStringLiteral("SH"))
+                    s->Gizli = sayi() != 0;
+                else if (k == QStringLiteral("SZ"))
+                    s->Tag = sayi();
+                else
+                    s->GercekGenislik = int16_t(sayi());
+            } else if (k == QStringLiteral("SY")) {
+                if (sa >= 0 && sa < g.fRowCount) g.fRowHeights[sa] = sayi();
+            } else if (k == QStringLiteral("Su"))
+                su = sayi();
+            else if (k == QStringLiteral("M"))
+                g.setCells(su, sa, v);
+            else if (k == QStringLiteral("SG"))
+                continue;
+            else {
+                static const QStringList hucreAnahtarlari = {
+                    QStringLiteral("R"),  QStringLiteral("HY"), QStringLiteral("HD"), QStringLiteral("BS"),
+                    QStringLiteral("BC"), QStringLiteral("GS"), QStringLiteral("GA"), QStringLiteral("F"),
+                    QStringLiteral("RI"), QStringLiteral("ÇK"), QStringLiteral("Ç"),  QStringLiteral("ÇS"),
+                    QStringLiteral("ÇG"), QStringLiteral("ÇA"), QStringLiteral("ÇU"), QStringLiteral("ÇI"),
+                    QStringLiteral("FA"), QStringLiteral("FR"), QStringLiteral("FB"), QStringLiteral("FS"),
+                    QStringLiteral("MA"), QStringLiteral("KA"), QStringLiteral("KB")};
+                if (!hucreAnahtarlari.contains(k)) continue;
+                TAlan* a = g.Alan(su, sa, true);
+                if (!a) continue;
+                if (k == QStringLiteral("R")) {
+                    const TColor c = renk(ok);
+                    if (ok) a->Renk = c;
+                } else if (k == QStringLiteral("HY"))
+                    a->HizaYatay = hiza(sayi());
+                else if (k == QStringLiteral("HD"))
+                    a->HizaDikey = dikey(sayi());
+                else if (k == QStringLiteral("BS"))
+                    a->GrupBaskaniSatir = sayi();
+                else if (k == QStringLiteral("BC"))
+                    a->GrupBaskaniSutun = sayi();
+                else if (k == QStringLiteral("GS"))
+                    a->GrupSag = uint16_t(sayi());
+                else if (k == QStringLiteral("GA"))
+                    a->GrupAlt = uint16_t(sayi());
+                else if (k == QStringLiteral("F"))
+                    a->Formul = v;
+                else if (k == QStringLiteral("RI"))
+                    a->ResimIndex = sayi();
+                else if (k == QStringLiteral("ÇK"))
+                    a->CerceveKalinligi = sayi();
+                else if (k == QStringLiteral("Ç"))
+                    a->Cerceve = TCerceve(sayi());
+                else if (k == QStringLiteral("FA")) {
+                    const QString f = fontAdi(ok);
+                    if (ok) a->Font.setFamily(f);
+                } else if (k == QStringLiteral("FB"))
+                    a->Font.setPointSize(std::max(1, sayi()));
+                else if (k == QStringLiteral("FS"))
+                    StilUygula(a->Font, sayi());
+                else if (k == QStringLiteral("MA"))
+                    a->Aci = sayi();
+                else if (k == QStringLiteral("KA"))
+                    a->KarakterAraligi = float(SayiMetniOku(v));
+                else if (k == QStringLiteral("KB"))
+                    a->KelimeBol = true;
+                else {
+                    const TColor c = renk(ok);
+                    if (!ok) continue;
+                    if (k == QStringLiteral("FR"))
+                        a->FontRengi = RenkQt(c);
+                    else if (k == QStringLiteral("ÇS"))
+                        a->CerceveRengiSol = c;
+                    else if (k == QStringLiteral("ÇG"))
+                        a->CerceveRengiSag = c;
+                    else if (k == QStringLiteral("ÇA"))
+                        a->CerceveRengiAlt = c;
+                    else if (k == QStringLiteral("ÇU"))
+                        a->CerceveRengiust = c;
+                    else
+                        a->CerceveRengiIc = c;
+                }
+            }
+        }
+    } catch (const std::invalid_argument& e) {
+        if (Hata) *Hata = QString::fromStdString(e.what());
+        return false;
+    }
+    g.EndUpdate();
+    IcerigiAl(g);
+    return true;
+}
+
+void TMurvaXGrid::IcerigiAl(TMurvaXGrid& g) {
+    if (EditorGorunur) EditorGizle();
+    fCells = std::move(g.fCells);
+    fObjects = std::move(g.fObjects);
+    fColWidths = std::move(g.fColWidths);
+    fRowHeights = std::move(g.fRowHeights);
+    fColCount = g.fColCount;
+    fRowCount = g.fRowCount;
+    fFixedCols = g.fFixedCols;
+    fFixedRows = g.fFixedRows;
+    DefaultRowHeight = g.DefaultRowHeight;
+    Color = g.Color;
+    GridFont = g.GridFont;
+    GridFontRengi = g.GridFontRengi;
+    FixedColor = g.FixedColor;
+    FixedFont = g.FixedFont;
+    FixedFontRengi = g.FixedFontRengi;
+    fDikeyHiza = g.fDikeyHiza;
+    fFixedYok = g.fFixedYok;
+    setXGridOzellikleri((fXGridOzellikleri & ~XO(xoIzgaraCizgisi)) |
+                        (g.fXGridOzellikleri & XO(xoIzgaraCizgisi)));
+    FSutunlar = std::move(g.FSutunlar);
+    for (auto& s : FSutunlar)
+        s->fGrid = this;
+    if (g.fGelismisSatirDenetimi) FSatirlar = std::move(g.FSatirlar);
+    fCol = fAnchorCol = fLeftCol = std::min(fFixedCols, fColCount - 1);
+    fRow = fAnchorRow = fTopRow = std::min(fFixedRows, fRowCount - 1);
+    fSonSelCol = fSonSelRow = -1;
+    g.fColCount = g.fRowCount = 0;
+    SizeChanged();
+    GuncelleKaydirma();
+    viewport()->update();
+}
+
+bool TMurvaXGrid::StringStreamKaydet(QIODevice& Stream) const {
+    const QByteArray b = IzgaraMetni();
+    return Stream.write(b) == b.size();
+}
+
+bool TMurvaXGrid::StringStreamYukle(QIODevice& Stream, QString* Hata) {
+    return IzgaraMetniOku(Stream.readAll(), Hata);
+}
+
+bool TMurvaXGrid::StreamKaydet(QIODevice& Stream) const {
+    const QByteArray b = IzgaraMetni();
+    const uint32_t n = uint32_t(b.size());
+    char uz[4];
+    for (int i = 0; i < 4; ++i)
+        uz[i] = char((n >> (8 * i)) & 0xFF);
+    return Stream.write(uz, 4) == 4 && Stream.write(b) == b.size();
+}
+
+bool TMurvaXGrid::StreamYukle(QIODevice& Stream, QString* Hata) {
+    const QByteArray uz = Stream.read(4);
+    if (uz.size() != 4) {
+        if (Hata) *Hata = QStringLiteral("Izgara verisi eksik.");
+        return false;
+    }
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i)
+        n |= uint32_t(uint8_t(uz[i])) << (8 * i);
+    const QByteArray b = Stream.read(qint64(n));
+    if (uint32_t(b.size()) != n) {
+        if (Hata) *Hata = QStringLiteral("Izgara verisi eksik.");
+        return false;
+    }
+    return IzgaraMetniOku(b, Hata);
+}
+
+bool TMurvaXGrid::DosyayaKaydet(const QString& DosyaAdi) const {
+    QFile::remove(DosyaAdi);
+    QSaveFile f(DosyaAdi);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(IzgaraMetni());
+    return f.commit();
+}
+
+bool TMurvaXGrid::DosyadanYukle(const QString& DosyaAdi, QString* Hata) {
+    QFile f(DosyaAdi);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(DosyaAdi);
+        return false;
+    }
+    return IzgaraMetniOku(f.readAll(), Hata);
+}
+
+// ---- content format -------------------------------------------------------------------------
+
+QByteArray TMurvaXGrid::IcerikMetni() const {
+    QString s = QString::number(fColCount) + u',' + QString::number(fRowCount) + QStringLiteral("\r\n");
+    for (int c = 0; c < fColCount; ++c)
+        s += QStringLiteral("cw ") + QString::number(c) + u',' + QString::number(fColWidths[c]) +
+             QStringLiteral("\r\n");
+    for (int r = 0; r < fRowCount; ++r)
+        for (int c = 0; c < fColCount; ++c)
+            if (!Cells(c, r).isEmpty())
+                s += QString::number(c) + u',' + QString::number(r) + u',' + Kacir(Cells(c, r)) +
+                     QStringLiteral("\r\n");
+    return Cp1254Yaz(s);
+}
+
+bool TMurvaXGrid::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
+    const QList<QByteArray> satirlar = Satirlar(metin);
+    if (satirlar.isEmpty()) {
+        if (Hata) *Hata = QStringLiteral("İçerik dosyası boş.");
+        return false;
+    }
+    auto alanlar = [](const QString& s) {
+        QString a[3];
+        int n = 0, i = 0;
+        for (; i < s.size() && n < 2; ++i) {
+            if (s[i] == u' ' || s[i] == u',')
+                ++n;
+            else
+                a[n] += s[i];
+        }
+        a[2] = s.mid(i);
+        for (int k = 0; k < 2; ++k)
+            if (a[k].isEmpty()) a[k] = QStringLiteral("0");
+        return std::array<QString, 3>{a[0], a[1], a[2]};
+    };
+    auto tamsayi = [](const QString& s) {
+        bool ok = false;
+        const int v = s.toInt(&ok);
+        if (!ok) throw std::invalid_argument("'" + s.toStdString() + "' is not a valid integer value");
+        return v;
+    };
+    // Read whole before the grid is touched.
+    struct Hucre {
+        int c, r;
+        QString m;
+        bool genislik;
+    };
+    std::vector<Hucre> hucreler;
+    int cols = 0, rows = 0;
+    try {
+        const auto ilk = alanlar(Cp1254Oku(satirlar.first()));
+        cols = tamsayi(ilk[0]);
+        rows = tamsayi(ilk[1]);
+        for (qsizetype i = 1; i < satirlar.size(); ++i) {
+            const auto a = alanlar(Cp1254Oku(satirlar[i]));
+            if (a[0] == QStringLiteral("cw"))
+                hucreler.push_back({tamsayi(a[1]), 0, a[2].isEmpty() ? QStringLiteral("0") : a[2], true});
+            else
+                hucreler.push_back({tamsayi(a[0]), tamsayi(a[1]), KacisCoz(a[2]), false});
+            if (hucreler.back().genislik) tamsayi(hucreler.back().m);
+        }
+    } catch (const std::invalid_argument& e) {
+        if (Hata) *Hata = QString::fromStdString(e.what());
+        return false;
+    }
+    Temizle_Ic();
+    YenidenBoyutla(cols, rows);
+    for (const Hucre& h : hucreler) {
+        if (h.genislik)
+            setColWidths(h.c, h.m.toInt());
+        else
+            setCells(h.c, h.r, h.m);
+    }
+    return true;
+}
+
+bool TMurvaXGrid::IcerikKaydet(const QString& DosyaAdi) const {
+    QSaveFile f(DosyaAdi);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(IcerikMetni());
+    return f.commit();
+}
+
+bool TMurvaXGrid::IcerikYukle(const QString& DosyaAdi, QString* Hata) {
+    QFile f(DosyaAdi);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Dosya açılamadı: %1").arg(DosyaAdi).toStdString());
+    return IcerikMetniOku(f.readAll(), Hata);
+}
+
+// ---- auto-save journal ----------------------------------------------------------------------
+
+QByteArray TOtomatikKayitFormati::Yaz() const {
+    static_assert(LDBL_MANT_DIG == 64, "the voucher number is kept as an 80-bit float");
+    QByteArray b(Boyut, '\0');
+    auto kisa = [&](int at, int oda, const QByteArray& s) {
+        const int n = int(std::min<qsizetype>(s.size(), oda));
+        b[at] = char(n);
+        std::memcpy(b.data() + at + 1, s.constData(), size_t(n));
+    };
+    b[0] = KayitDurumu ? 1 : 0;
+    b[2] = char(FirmaYili & 0xFF);
+    b[3] = char((FirmaYili >> 8) & 0xFF);
+    kisa(4, 20, FirmaKodu);
+    b[25] = char(FisTipi);
+    kisa(26, 13, Tarih);
+    std::memcpy(b.data() + 40, &FisNo, 10);
+    kisa(50, 50, Aciklama);
+    kisa(101, 34, KasaKodu);
+    return b;
+}
+
+TOtomatikKayitFormati TOtomatikKayitFormati::Oku(const QByteArray& b) {
+    TOtomatikKayitFormati k;
+    if (b.size() < Boyut) return k;
+    auto kisa = [&](int at, int oda) {
+        const int n = std::min(int(uint8_t(b[at])), oda);
+        return b.mid(at + 1, n);
+    };
+    k.KayitDurumu = b[0] != 0;
+    k.FirmaYili = int16_t(uint8_t(b[2]) | uint8_t(b[3]) << 8);
+    k.FirmaKodu = kisa(4, 20);
+    k.FisTipi = int8_t(b[25]);
+    k.Tarih = kisa(26, 13);
+    long double f = 0;
+    std::memcpy(&f, b.constData() + 40, 10);
+    k.FisNo = f;
+    k.Aciklama = kisa(50, 50);
+    k.KasaKodu = kisa(101, 34);
+    return k;
+}
+
+void TMurvaXGrid::setOtomatikKayitDosyasi(const QString& Ad) {
+    fOtomatikKayitDosyasi = Ad;
+    if (Ad.isEmpty()) return;
+    const QFileInfo fi(Ad);
+    QDir().mkpath(fi.absolutePath());
+    const QString ad = fi.fileName();
+    const qsizetype nokta = ad.lastIndexOf(u'.');
+    fOtomatikKayitKontrolDosyasi = fi.absolutePath() + u'/' + (nokta >= 0 ? ad.left(nokta) : ad) + u'~';
+}
+
+void TMurvaXGrid::TamKayitYaz() {
+    QString s;
+    for (int r = fFixedRows; r < fRowCount; ++r)
+        for (int c = fFixedCols; c < fColCount; ++c)
+            s += QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Cells(c, r)) +
+                 QStringLiteral("\r\n");
+    QSaveFile f(fOtomatikKayitDosyasi);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Cp1254Yaz(s)) < 0 || !f.commit())
+        throw std::runtime_error(
+            QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
+}
+
+void TMurvaXGrid::AlanDegisikligiKaydet(int c, int r) {
+    if (!fOtomatikKayit || OtomatikYukleme) return;
+    QFile f(fOtomatikKayitDosyasi);
+    if (!f.open(QIODevice::Append))
+        throw std::runtime_error(
+            QStringLiteral("Kayıt dosyası yazılamadı: %1").arg(fOtomatikKayitDosyasi).toStdString());
+    f.write(Cp1254Yaz(QString::number(c) + u'\t' + QString::number(r) + u'\t' + Kacir(Cells(c, r)) +
+                      QStringLiteral("\r\n")));
+    f.close();
+    OtomatikKayit_KontrolDosyasiKayit(false);
+}
+
+void TMurvaXGrid::OtomatikKayit_Basla() {
+    if (OtomatikYukleme || fOtomatikKayitDosyasi.isEmpty()) return;
+    fOtomatikKayit = true;
+    // Changes are told against the snapshot: the cell under the cursor counts from now.
+    fAktifAlan = QPoint(fCol, fRow);
+    fKontrolMetini = Cells(fCol, fRow);
+    TamKayitYaz();
+    OtomatikKayit_KontrolDosyasiKayit(true);
+}
+
+void TMurvaXGrid::OtomatikKayit_Sil() {
+    if (QFile::exists(fOtomatikKayitDosyasi)) QFile::remove(fOtomatikKayitDosyasi);
+}
+
+bool TMurvaXGrid::OtomatikKayit_Yukle(QString* Hata) {
+    QFile f(fOtomatikKayitDosyasi);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (Hata) *Hata = QStringLiteral("Dosya açılamadı: %1").arg(fOtomatikKayitDosyasi);
+        return false;
+    }
+    struct Satir {
+        int c, r;
+        QString m;
+    };
+    std::vector<Satir> liste;
+    for (const QByteArray& b : Satirlar(f.readAll())) {
+        const QStringList p = Cp1254Oku(b).split(u'\t');
+        bool okc = true, okr = true;
+        const int c = p.size() > 0 ? p[0].trimmed().toInt(&okc) : -1;
+        const int r = p.size() > 1 ? p[1].trimmed().toInt(&okr) : -1;
+        if (!okc || !okr || p.size() < 2) {
+            if (Hata) *Hata = QStringLiteral("Kayıt dosyasında bozuk satır: %1").arg(Cp1254Oku(b));
+            return false;
+        }
+        liste.push_back({c, r, p.size() > 2 ? KacisCoz(p.mid(2).join(u'\t')) : QString()});
+    }
+    BeginUpdate();
+    for (const Satir& s : liste) {
+        if (s.c < 0 || s.r < 0) continue;
+        if (s.r >= fRowCount) YenidenBoyutla(fColCount, s.r + 1);
+        setCells(s.c, s.r, s.m);
+    }
+    EndUpdate();
+    return true;
+}
+
+TOtomatikKayitFormati TMurvaXGrid::OtomatikKayit_Kontrol() const {
+    QFile f(fOtomatikKayitKontrolDosyasi);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return TOtomatikKayitFormati::Oku(f.read(TOtomatikKayitFormati::Boyut));
+}
+
+void TMurvaXGrid::OtomatikKayit_KontrolDosyasiKayit(bool KayitYapildi) {
+    OtomatikKayitFormati.KayitDurumu = KayitYapildi;
+    QFile f(fOtomatikKayitKontrolDosyasi);
+    if (!f.open(QIODevice::ReadWrite))
+        throw std::runtime_error(
+            QStringLiteral("Kontrol dosyası yazılamadı: %1").arg(fOtomatikKayitKontrolDosyasi).toStdString());
+    f.seek(0);
+    f.write(OtomatikKayitFormati.Yaz());
+}
