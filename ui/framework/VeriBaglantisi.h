@@ -450,6 +450,9 @@ private:
     void EditorlereYaz(bool YeniKayit);
     void EditorleriKaydet();
     void EskiDegerleriAl();
+    // The grid record (own grid, else the source link's) that shows the key; -1 when none.
+    int GridKaydiBul(const Variant& Anahtar) const;
+    bool GridSatirlariniSil();
 
     VeriTasarimi::TVeriTAsarimi* fVeriTasarimi = nullptr;
     TvxVeriBaglantisiAyarlar fAyarlar;

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace MurvaExpress {
 
@@ -57,6 +58,12 @@ bool FormuOnaylat(QWidget* Form) {
 bool TarihTipi(VeriTasarimi::TFirebirdFieldType t) {
     using namespace VeriTasarimi;
     return t == fbtDate || t == fbtTime || t == fbtDateTime;
+}
+
+// The grid column that holds the key: named after the view and the key column.
+TcxGridColumn* AnahtarSutunu(const TcxGridTableView* v, const QString& AnahtarAlan) {
+    if (!v || AnahtarAlan.isEmpty()) return nullptr;
+    return v->ColumnByName(v->Name() + AnahtarAlan);
 }
 
 } // namespace
@@ -150,10 +157,33 @@ bool TvxBazVeriBaglantisi::Yeni(QWidget* Form, bool UsteAcilanForm) {
     return false;
 }
 
-bool TvxBazVeriBaglantisi::Ac(QWidget* /*Form*/, bool /*UsteAcilanForm*/) {
+bool TvxBazVeriBaglantisi::Ac(QWidget* Form, bool UsteAcilanForm) {
     if (GridDetayVeriBaglantisi) GridDetayVeriBaglantisi->KaynakVeriBaglantisi = this;
-    if (GridView) return false; // a list link opens its rows through the grid
     bool sonuc = false;
+    if (GridView) {
+        TvxBazVeriBaglantisi* detay = GridDetayVeriBaglantisi;
+        TcxGridColumn* kolon = AnahtarSutunu(GridView, AnahtarAlan);
+        const int kayit = GridView->FocusedRecordIndex();
+        if (!detay || !kolon || kayit < 0) return false;
+        bool onay = true;
+        if (OnAcBasladi) OnAcBasladi(this, onay);
+        if (!onay) return false;
+        const Variant anahtar = GridView->Value(kayit, kolon->Index());
+        if (Form) {
+            detay->AnahtarDegeri = anahtar;
+            detay->Ac(nullptr, true);
+            if (UsteAcilanForm) {
+                sonuc = FormuOnaylat(Form);
+                if (sonuc && OnAcBitti) OnAcBitti(this, GridKaydiBul(detay->AnahtarDegeri));
+            }
+            return sonuc;
+        }
+        QWidget* detayFormu = BaglantiFormu(detay);
+        if (detayFormu && detayFormu != BaglantiFormu(this)) return Ac(detayFormu, true);
+        detay->AnahtarDegeri = anahtar;
+        detay->Ac(nullptr, true);
+        return false;
+    }
     if (AnahtarAlan.isEmpty()) {
         fSaglayici = aiDBTablo;
         bool onay = true;
@@ -320,11 +350,21 @@ bool TvxBazVeriBaglantisi::Kaydet() {
     return sonuc;
 }
 
+int TvxBazVeriBaglantisi::GridKaydiBul(const Variant& Anahtar) const {
+    TcxGridTableView* v =
+        GridView ? GridView.data() : (KaynakVeriBaglantisi ? KaynakVeriBaglantisi->GridView.data() : nullptr);
+    TcxGridColumn* kolon = AnahtarSutunu(v, AnahtarAlan);
+    if (!kolon) return -1;
+    for (int i = v->RecordCount() - 1; i >= 0; --i)
+        if (v->Value(i, kolon->Index()) == Anahtar) return i;
+    return -1;
+}
+
 bool TvxBazVeriBaglantisi::Sil() {
-    if (GridView) return false; // a list link deletes its selected rows through the grid
+    if (GridView) return GridSatirlariniSil();
     if (AnahtarDegeri.isNull()) return false;
     const Variant anahtar = AnahtarDegeri;
-    const int kayit = -1;
+    const int kayit = GridKaydiBul(anahtar);
     bool onay = true;
     if (OnSilBasladi) OnSilBasladi(this, anahtar, kayit, onay);
     // A refused or failed delete is no deletion: the record stays and the caller is told.
@@ -333,7 +373,73 @@ bool TvxBazVeriBaglantisi::Sil() {
         return false;
     }
     if (OnSilBitti) OnSilBitti(this, anahtar, kayit);
+    if (kayit >= 0) {
+        TcxGridTableView* v = GridView ? GridView.data() : KaynakVeriBaglantisi->GridView.data();
+        v->DeleteRecord(kayit);
+    }
     Yeni(nullptr, false);
+    return true;
+}
+
+bool TvxBazVeriBaglantisi::GridSatirlariniSil() {
+    TcxGridTableView* v = GridView;
+    TcxGridColumn* kolon = AnahtarSutunu(v, AnahtarAlan);
+    if (!kolon || v->SelectedRecordCount() == 0) return false;
+    const int odakSatiri = v->FocusedRowIndex();
+    QList<int> secili;
+    for (int i = 0; i < v->SelectedRecordCount(); ++i)
+        secili << v->SelectedRecordIndex(i);
+
+    // Every confirmed row goes in one transaction: either all of them are deleted or none, and
+    // the grid loses only rows that are gone from the table.
+    TSorguCalistir sorgu(TabloAdi, dtQuery);
+    sorgu.SetTransactionTipi(ttOkumaYazma);
+    QList<std::pair<int, Variant>> silinen;
+    for (int i = int(secili.size()) - 1; i >= 0; --i) {
+        const int kayit = secili[i];
+        if (kayit < 0 || kayit >= v->RecordCount()) continue;
+        const Variant anahtar = v->Value(kayit, kolon->Index());
+        bool onay = true;
+        if (OnSilBasladi) OnSilBasladi(this, anahtar, kayit, onay);
+        if (!onay) {
+            if (OnSilYapilamadi) OnSilYapilamadi(this, anahtar, kayit);
+            continue;
+        }
+        if (!DB_KayitSil(TabloAdi, {TabloKriteriEkle(AnahtarAlan, anahtar, kkEsit, sopAND, {}, true)}, {}, -1,
+                         &sorgu)) {
+            try {
+                sorgu.RollBack();
+            } catch (const std::exception&) {
+            }
+            if (OnSilYapilamadi) OnSilYapilamadi(this, anahtar, kayit);
+            return false;
+        }
+        silinen << std::pair{kayit, anahtar};
+    }
+    if (silinen.isEmpty()) return false;
+    try {
+        sorgu.Commit();
+    } catch (const std::exception&) {
+        try {
+            sorgu.RollBack();
+        } catch (const std::exception&) {
+        }
+        for (const auto& [kayit, anahtar] : silinen)
+            if (OnSilYapilamadi) OnSilYapilamadi(this, anahtar, kayit);
+        return false;
+    }
+    // From the greatest record index down, so the indexes left still name their rows.
+    std::sort(silinen.begin(), silinen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    v->BeginUpdate();
+    for (const auto& [kayit, anahtar] : silinen) {
+        if (OnSilBitti) OnSilBitti(this, anahtar, kayit);
+        v->DeleteRecord(kayit);
+    }
+    v->EndUpdate();
+    if (v->FocusedRecordIndex() < 0 && odakSatiri > 0 && v->RowCount() > 0) {
+        v->ClearSelection();
+        v->SetFocusedRowIndex(std::min(odakSatiri - 1, v->RowCount() - 1));
+    }
     return true;
 }
 

@@ -6,10 +6,12 @@
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -55,6 +57,10 @@ protected:
                             QStringLiteral("CREATE UNIQUE INDEX UQ_GRUP ON GRUPLAR (GRUP_TURU, GRUP_KODU)"));
         TohumTest::Calistir(*Db, QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
                                                 "VALUES (100, 2, 'GD', 'Gıda')"));
+        TohumTest::Calistir(*Db, QStringLiteral("CREATE EXCEPTION SILINEMEZ 'Bu grup silinemez.'"));
+        TohumTest::Calistir(*Db,
+                            QStringLiteral("CREATE TRIGGER GRUPLAR_KILIT FOR GRUPLAR BEFORE DELETE AS BEGIN "
+                                           "IF (OLD.GRUP_KODU = 'KILIT') THEN EXCEPTION SILINEMEZ; END"));
     }
     static void TearDownTestSuite() { Db.reset(); }
     void SetUp() override {
@@ -372,4 +378,59 @@ TEST_F(VeriBaglantisiTest, AlanaYazilamayanDegerKaydiDurdurur) {
     EXPECT_THROW(f.Link.Kaydet(), Exception);
     EXPECT_FALSE(basladi);
     EXPECT_EQ(Say(QStringLiteral("GRUP_KODU = 'YK'")), 0);
+}
+
+TEST_F(VeriBaglantisiTest, SeciliGridSatirlariBirIslemdeSilinir) {
+    for (int i = 1; i <= 4; ++i)
+        TohumTest::Calistir(
+            *Db, QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU) VALUES (%1, 9, '%2')")
+                     .arg(200 + i)
+                     .arg(i == 2 ? QStringLiteral("KILIT") : QStringLiteral("S%1").arg(i)));
+    QWidget w;
+    auto* v = new TcxGridTableView(&w);
+    v->setObjectName(QStringLiteral("gvGrup"));
+    v->CreateColumn(QStringLiteral("gvGrupID"));
+    v->CreateColumn(QStringLiteral("gvGrupGRUP_KODU"));
+    v->SetRecordCount(4);
+    for (int i = 0; i < 4; ++i)
+        v->SetValue(i, 0, Variant(201 + i));
+    v->SetMultiSelect(true);
+    auto* l = new QVBoxLayout(&w);
+    l->addWidget(v);
+    w.resize(400, 300);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTableView* t = v->Site();
+    const auto tikla = [&](int satir, Qt::KeyboardModifiers m) {
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, m,
+                          t->visualRect(t->model()->index(satir, 0)).center());
+    };
+
+    TvxVeriBaglantisi liste;
+    liste.TabloAdi = QStringLiteral("GRUPLAR");
+    liste.AnahtarAlan = QStringLiteral("ID");
+    liste.GridView = v;
+    QList<int> bitenler;
+    liste.OnSilBitti = [&](TvxBazVeriBaglantisi*, const Variant& k, int) { bitenler << k.toInt(); };
+
+    // the earlier of the two rows cannot go: the later one, already deleted, comes back
+    tikla(1, Qt::NoModifier);
+    tikla(2, Qt::ControlModifier);
+    ASSERT_EQ(v->SelectedRecordCount(), 2);
+    EXPECT_FALSE(liste.Sil());
+    EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 9")), 4);
+    EXPECT_EQ(v->RecordCount(), 4);
+    EXPECT_TRUE(bitenler.isEmpty());
+
+    // rows 1 and 4 go, exactly those
+    tikla(0, Qt::NoModifier);
+    tikla(3, Qt::ControlModifier);
+    ASSERT_EQ(v->SelectedRecordCount(), 2);
+    EXPECT_TRUE(liste.Sil());
+    EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 9")), 2);
+    EXPECT_EQ(Say(QStringLiteral("ID IN (202, 203)")), 2);
+    EXPECT_EQ(bitenler, (QList<int>{204, 201}));
+    ASSERT_EQ(v->RecordCount(), 2);
+    EXPECT_EQ(v->Value(0, 0), Variant(202));
+    EXPECT_EQ(v->Value(1, 0), Variant(203));
 }
