@@ -3,12 +3,18 @@
 #include "core/db/MurvaField.h"
 #include "core/db/ZIZInsert.h"
 #include "core/lib/Donusumler.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/EditLookup.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/MurvaExpress.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace MurvaExpress {
@@ -231,13 +237,107 @@ bool TvxBaglanti::Degisti() const {
     return EditDegeri() != EskiDeger;
 }
 
+namespace {
+
+// The number an item text starts with ("3-Nakit" gives 3); -1 when the text has no part.
+int KalemNumarasi(const QString& Metin) {
+    const QStringList p = Metin.split(u'-');
+    if (p.isEmpty() || p.first().isEmpty()) return -1;
+    return Donusumler::MetniTamsayiyaCevir(p.first().trimmed());
+}
+
+} // namespace
+
 Variant TvxBaglanti::EditDegeri() const {
-    if (auto* e = qobject_cast<TcxCustomEdit*>(fEdit)) return e->EditValue();
-    return Variant();
+    auto* e = qobject_cast<TcxCustomEdit*>(fEdit);
+    if (!e) return Variant();
+    if (auto* c = qobject_cast<TcxComboBox*>(e)) {
+        const VeriTasarimi::TFirebirdFieldDef* f = VeriAlani();
+        const int i = c->ItemIndex();
+        switch (f ? f->EditorTipi : VeriTasarimi::vetTanimsiz) {
+        case VeriTasarimi::vetComboBoxStrParam:
+            return i < 0 ? Variant(-1) : Variant(KalemNumarasi(c->Properties()->Items.value(i)));
+        case VeriTasarimi::vetComboBoxItem:
+            return Variant(i);
+        case VeriTasarimi::vetComboBoxText:
+            return Variant(c->EditText());
+        default:
+            break;
+        }
+    }
+    return e->EditValue();
 }
 
 void TvxBaglanti::EditDegeriAyarla(const Variant& Deger) {
-    if (auto* e = qobject_cast<TcxCustomEdit*>(fEdit)) e->SetEditValue(Deger);
+    auto* e = qobject_cast<TcxCustomEdit*>(fEdit);
+    if (!e) return;
+    if (auto* k = qobject_cast<TcxCheckBox*>(e)) {
+        const bool isaretli = Deger.type() == varBoolean && Deger.toBool();
+        k->SetEditValue(isaretli ? k->Properties()->ValueChecked : k->Properties()->ValueUnchecked);
+        return;
+    }
+    auto* c = qobject_cast<TcxComboBox*>(e);
+    const VeriTasarimi::TFirebirdFieldDef* f = VeriAlani();
+    if (c && f) {
+        switch (f->EditorTipi) {
+        case VeriTasarimi::vetComboBoxStrParam: {
+            c->SetItemIndex(-1);
+            const int n = Donusumler::VarTamsayiDef(Deger);
+            const QStringList& kalemler = c->Properties()->Items;
+            for (int i = 0; i < kalemler.size(); ++i)
+                if (KalemNumarasi(kalemler[i]) == n) {
+                    c->SetItemIndex(i);
+                    break;
+                }
+            return;
+        }
+        case VeriTasarimi::vetComboBoxItem: {
+            const int n = Donusumler::VarTamsayiDef(Deger);
+            if (n >= -1) c->SetItemIndex(n);
+            return;
+        }
+        case VeriTasarimi::vetComboBoxText:
+            c->SetEditText(Donusumler::VarMetin(Deger));
+            return;
+        default:
+            break;
+        }
+    }
+    if (c && !f) return e->SetEditValue(Deger);
+    try {
+        e->SetEditValue(Deger);
+    } catch (const std::exception&) {
+        // a value the editor cannot show leaves it as it was
+    }
+}
+
+void EnterTusuGonder(QWidget* LookupComboBox) {
+    auto* c = qobject_cast<TcxLookupComboBox*>(LookupComboBox);
+    if (!c || !c->isVisible()) return;
+    QWidget* hedef = c->LineEdit() ? static_cast<QWidget*>(c->LineEdit()) : c;
+    QCoreApplication::postEvent(hedef, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+}
+
+Variant AnahtarBul(TvxMemData& Tablo, const QStringList& AlanAdlari, const QStringList& AlanDegerleri,
+                   const QString& AnahtarAlanAdi) {
+    if (!Tablo.Active()) Tablo.Open();
+    const bool kapaliydi = Tablo.ControlsDisabled();
+    if (!kapaliydi) Tablo.DisableControls();
+    TScopeGuard ac([&] {
+        if (!kapaliydi) Tablo.EnableControls();
+    });
+    if (Tablo.RecordCount() == 0) Tablo.Doldur(false);
+    QStringList aranan;
+    for (const QString& d : AlanDegerleri)
+        aranan << Donusumler::BuyukHarfTR(d);
+    for (Tablo.First(); !Tablo.Eof(); Tablo.Next()) {
+        bool hepsi = true;
+        for (int i = 0; i < AlanAdlari.size() && hepsi; ++i)
+            hepsi = Donusumler::BuyukHarfTR(Tablo.FieldByName(AlanAdlari[i])->AsString())
+                        .contains(aranan.value(i));
+        if (hepsi) return Tablo.FieldByName(AnahtarAlanAdi)->AsVariant();
+    }
+    return Variant::null();
 }
 
 // ---- the link -------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/db/Kriterler.h"
 #include "core/db/SorguTipleri.h"
 #include "core/db/ZIZTablo.h"
+#include "platform/data/MemData.h"
 #include "platform/types/Set.h"
 #include "platform/types/Variant.h"
 
@@ -300,6 +301,15 @@ private:
     QWidget* fEdit;
     TvxBazVeriBaglantisi* fVeriBaglantisi = nullptr;
 };
+
+// Posts an Enter key to a lookup combo box on show (to move on after a choice); else nothing.
+void EnterTusuGonder(QWidget* LookupComboBox);
+
+// The key of the first record in which every field's text, in Turkish upper case, contains the
+// search text of the same position (upper-cased too); opens and fills the table when needed; Null
+// when none.
+Variant AnahtarBul(TvxMemData& Tablo, const QStringList& AlanAdlari, const QStringList& AlanDegerleri,
+                   const QString& AnahtarAlanAdi);
 
 // ---- the link ------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "platform/firebird/FbError.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VeriBaglantisi.h"
 
@@ -55,6 +56,17 @@ bool FormuOnaylat(QWidget* Form) {
     return Form->property("Tag").toInt() == 1;
 }
 
+// A check box takes a truth value: a Boolean as it is, "T" or "t" for a text, else whether the
+// value is filled.
+void EditoreYaz(TvxBaglanti* b, const Variant& v) {
+    if (!qobject_cast<TcxCheckBox*>(b->Edit())) return b->EditDegeriAyarla(v);
+    if (v.type() == varBoolean) return b->EditDegeriAyarla(v);
+    if (v.isText())
+        return b->EditDegeriAyarla(
+            Variant(v.toString() == QLatin1String("T") || v.toString() == QLatin1String("t")));
+    b->EditDegeriAyarla(Variant(Donusumler::VarDoluMu(v)));
+}
+
 bool TarihTipi(VeriTasarimi::TFirebirdFieldType t) {
     using namespace VeriTasarimi;
     return t == fbtDate || t == fbtTime || t == fbtDateTime;
@@ -84,9 +96,9 @@ void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
             tasarimDolu && !b->AlanAdi.isEmpty() ? tasarim->AlanBul(TabloAdi, b->AlanAdi) : nullptr;
         if (YeniKayit) {
             if (f && !f->DefaultData.trimmed().isEmpty())
-                b->EditDegeriAyarla(Variant(f->DefaultData));
+                EditoreYaz(b, Variant(f->DefaultData));
             else
-                b->EditDegeriAyarla(Variant::null());
+                EditoreYaz(b, Variant::null());
         } else if (!b->AlanAdi.isEmpty()) {
             if (tasarimDolu && !f)
                 throw EVeriKatmaniHatasi(
@@ -94,9 +106,9 @@ void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
                     b->Edit()->objectName() + u'.' + b->AlanAdi);
             ZIZMurvaField* alan = FieldByName(b->AlanAdi);
             if (f && TarihTipi(f->DataType))
-                b->EditDegeriAyarla(alan->AsDateTime().value != 0 ? alan->AsVariant() : Variant::null());
+                EditoreYaz(b, alan->AsDateTime().value != 0 ? alan->AsVariant() : Variant::null());
             else
-                b->EditDegeriAyarla(alan->AsVariant());
+                EditoreYaz(b, alan->AsVariant());
         }
         if (e) b->EskiDeger = e->EditValue();
     }

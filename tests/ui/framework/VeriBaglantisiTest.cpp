@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
+#include "platform/ui/EditLookup.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
@@ -433,4 +434,93 @@ TEST_F(VeriBaglantisiTest, SeciliGridSatirlariBirIslemdeSilinir) {
     ASSERT_EQ(v->RecordCount(), 2);
     EXPECT_EQ(v->Value(0, 0), Variant(202));
     EXPECT_EQ(v->Value(1, 0), Variant(203));
+}
+
+TEST_F(VeriBaglantisiTest, EditorTurlerineGoreDegerler) {
+    using namespace VeriTasarimi;
+    Tasarim->AlanBul(QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_TURU"))->EditorTipi =
+        vetComboBoxStrParam;
+    Tasarim->AlanBul(QStringLiteral("GRUPLAR"), QStringLiteral("ENTEGRE"))->EditorTipi = vetComboBoxItem;
+    Tasarim->AlanBul(QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_ADI"))->EditorTipi = vetComboBoxText;
+    TvxVeriBaglantisi l;
+    l.SetVeriTasarimi(Tasarim.get());
+    l.TabloAdi = QStringLiteral("GRUPLAR");
+    QWidget w;
+    const QStringList kalemler{QStringLiteral("1-Cari"), QStringLiteral("2-Stok"),
+                               QStringLiteral("10-Banka")};
+    struct TKombo {
+        TcxComboBox* Edit;
+        std::unique_ptr<TvxBaglanti> Bag;
+    };
+    const auto kombo = [&](const char* alan) {
+        TKombo k{new TcxComboBox(&w), nullptr};
+        k.Edit->Properties()->Items = kalemler;
+        k.Bag = std::make_unique<TvxBaglanti>(k.Edit);
+        k.Bag->AlanAdi = QString::fromLatin1(alan);
+        k.Bag->SetVeriBaglantisi(&l);
+        return k;
+    };
+    TKombo tur = kombo("GRUP_TURU"), sira = kombo("ENTEGRE"), metin = kombo("GRUP_ADI");
+
+    tur.Bag->EditDegeriAyarla(Variant(10));
+    EXPECT_EQ(tur.Edit->ItemIndex(), 2) << "chosen by the number its text starts with";
+    EXPECT_EQ(tur.Bag->EditDegeri(), Variant(10));
+    tur.Bag->EditDegeriAyarla(Variant(5));
+    EXPECT_EQ(tur.Edit->ItemIndex(), -1);
+    EXPECT_EQ(tur.Bag->EditDegeri(), Variant(-1));
+    sira.Bag->EditDegeriAyarla(Variant(1));
+    EXPECT_EQ(sira.Bag->EditDegeri(), Variant(1));
+    metin.Bag->EditDegeriAyarla(Variant(QStringLiteral("Serbest yazı")));
+    EXPECT_EQ(metin.Bag->EditDegeri(), Variant(QStringLiteral("Serbest yazı")));
+
+    // a check box shows its own ticked and unticked values; unticked is still a value
+    auto* k = new TcxCheckBox(&w);
+    k->Properties()->ValueChecked = Variant(QStringLiteral("E"));
+    k->Properties()->ValueUnchecked = Variant(QStringLiteral("H"));
+    TvxBaglanti kb(k);
+    kb.AlanAdi = QStringLiteral("MUHASEBE_KODU");
+    kb.SetVeriBaglantisi(&l);
+    kb.Ozellikler.include(vboZorunlu);
+    kb.EditDegeriAyarla(Variant(true));
+    EXPECT_EQ(k->EditValue(), Variant(QStringLiteral("E")));
+    kb.EditDegeriAyarla(Variant(QStringLiteral("T")));
+    EXPECT_EQ(k->EditValue(), Variant(QStringLiteral("H"))) << "only True ticks it here";
+    EXPECT_FALSE(l.ZorunluAlanHatasi());
+}
+
+TEST_F(VeriBaglantisiTest, EnterTusuVeAnahtarBul) {
+    QWidget w;
+    auto* lookup = new TcxLookupComboBox(&w);
+    auto* sonraki = new TcxTextEdit(&w);
+    auto* l = new QVBoxLayout(&w);
+    l->addWidget(lookup);
+    l->addWidget(sonraki);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    lookup->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lookup->isAncestorOf(QApplication::focusWidget()); }));
+    EnterTusuGonder(lookup);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sonraki->isAncestorOf(QApplication::focusWidget()); }));
+    EnterTusuGonder(sonraki); // no lookup: nothing
+
+    TvxMemData m;
+    m.FieldDefs().Add("KOD", ftString, 10);
+    m.FieldDefs().Add("AD", ftString, 40);
+    int dolum = 0;
+    m.OnDoldur = [&](TvxMemData* s) {
+        ++dolum;
+        if (!s->Active()) s->Open();
+        s->AppendRecord({QStringLiteral("34"), QStringLiteral("Şişli Şube")});
+        s->AppendRecord({QStringLiteral("35"), QStringLiteral("İstanbul Merkez")});
+    };
+    EXPECT_EQ(AnahtarBul(m, {QStringLiteral("AD")}, {QStringLiteral("istanbul")}, QStringLiteral("KOD")),
+              Variant(QStringLiteral("35")));
+    EXPECT_EQ(dolum, 1);
+    EXPECT_EQ(AnahtarBul(m, {QStringLiteral("AD")}, {QStringLiteral("şUBE")}, QStringLiteral("KOD")),
+              Variant(QStringLiteral("34")));
+    EXPECT_TRUE(
+        AnahtarBul(m, {QStringLiteral("AD")}, {QStringLiteral("izmir")}, QStringLiteral("KOD")).isNull());
+    EXPECT_EQ(dolum, 1) << "filled once";
+    EXPECT_FALSE(m.ControlsDisabled());
 }
