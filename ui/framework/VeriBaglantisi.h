@@ -423,6 +423,10 @@ public:
     bool ZorunluAlanHatasi();
     bool BenzersizAlanHatasi();
     bool KayitYapilabilir();
+    // Opens the record form (the given one, else the link's owner when that is a window) for a
+    // new record or for the key; modal: whether the form's confirm set its Tag to 1.
+    bool YeniKayitEklemeFormuAc(QWidget* Form = nullptr, bool Modal = true);
+    bool DuzenlemeFormuAc(const Variant& AnahtarDgr, QWidget* Form = nullptr, bool Modal = true);
 
     // ---- the link as a data set
     void First();
@@ -463,6 +467,7 @@ private:
     // The grid record (own grid, else the source link's) that shows the key; -1 when none.
     int GridKaydiBul(const Variant& Anahtar) const;
     bool GridSatirlariniSil();
+    bool FormAc(QWidget* Form, bool Modal, bool YeniKayit);
 
     VeriTasarimi::TVeriTAsarimi* fVeriTasarimi = nullptr;
     TvxVeriBaglantisiAyarlar fAyarlar;

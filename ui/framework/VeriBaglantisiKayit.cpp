@@ -351,7 +351,7 @@ bool TvxBazVeriBaglantisi::Kaydet() {
                 if (KaynakVeriBaglantisi) KaynakVeriBaglantisi->AnahtarDegeri = AnahtarDegeri;
             }
             VeriAlanlariniHafizayaAl();
-            if (OnKayitBitti) OnKayitBitti(this, -1);
+            if (OnKayitBitti) OnKayitBitti(this, GridView ? GridView->FocusedRecordIndex() : -1);
             EskiDegerleriAl();
         } else {
             Cancel();
@@ -453,6 +453,29 @@ bool TvxBazVeriBaglantisi::GridSatirlariniSil() {
         v->SetFocusedRowIndex(std::min(odakSatiri - 1, v->RowCount() - 1));
     }
     return true;
+}
+
+bool TvxBazVeriBaglantisi::YeniKayitEklemeFormuAc(QWidget* Form, bool Modal) {
+    return FormAc(Form, Modal, true);
+}
+
+bool TvxBazVeriBaglantisi::DuzenlemeFormuAc(const Variant& AnahtarDgr, QWidget* Form, bool Modal) {
+    if (!Form && !qobject_cast<QWidget*>(parent())) return false;
+    AnahtarDegeri = AnahtarDgr;
+    return FormAc(Form, Modal, false);
+}
+
+bool TvxBazVeriBaglantisi::FormAc(QWidget* Form, bool Modal, bool YeniKayit) {
+    if (!Form) Form = qobject_cast<QWidget*>(parent());
+    if (!Form) return false;
+    if (YeniKayit)
+        Yeni(nullptr, true);
+    else
+        Ac(nullptr, true);
+    if (Modal) return FormuOnaylat(Form);
+    Form->setProperty("Tag", 0);
+    Form->show();
+    return false;
 }
 
 // ---- the link as a data set -------------------------------------------------------------------

@@ -11,9 +11,12 @@
 #include "tests/core/schema/TohumTestVeritabani.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -523,4 +526,37 @@ TEST_F(VeriBaglantisiTest, EnterTusuVeAnahtarBul) {
         AnahtarBul(m, {QStringLiteral("AD")}, {QStringLiteral("izmir")}, QStringLiteral("KOD")).isNull());
     EXPECT_EQ(dolum, 1) << "filled once";
     EXPECT_FALSE(m.ControlsDisabled());
+}
+
+TEST_F(VeriBaglantisiTest, KayitFormuOnaylaninca) {
+    QDialog form;
+    TvxVeriBaglantisi l(&form);
+    l.SetVeriTasarimi(Tasarim.get());
+    l.TabloAdi = QStringLiteral("GRUPLAR");
+    l.AnahtarAlan = QStringLiteral("ID");
+    auto* adi = new TcxTextEdit(&form);
+    TvxBaglanti b(adi);
+    b.AlanAdi = QStringLiteral("GRUP_ADI");
+    b.SetVeriBaglantisi(&l);
+    auto* tamam = new QPushButton(QStringLiteral("Tamam"), &form);
+    QObject::connect(tamam, &QPushButton::clicked, &form, [&] {
+        form.setProperty("Tag", 1);
+        form.accept();
+    });
+    auto* kapat = new QPushButton(QStringLiteral("Vazgeç"), &form);
+    QObject::connect(kapat, &QPushButton::clicked, &form, &QDialog::reject);
+    auto* lay = new QVBoxLayout(&form);
+    for (QWidget* x :
+         {static_cast<QWidget*>(adi), static_cast<QWidget*>(tamam), static_cast<QWidget*>(kapat)})
+        lay->addWidget(x);
+
+    QTimer::singleShot(0, &form, [&] { QTest::mouseClick(tamam, Qt::LeftButton); });
+    EXPECT_TRUE(l.DuzenlemeFormuAc(Variant(100)));
+    EXPECT_EQ(adi->EditValue(), Variant(QStringLiteral("Gıda")));
+    QTimer::singleShot(0, &form, [&] { QTest::mouseClick(kapat, Qt::LeftButton); });
+    EXPECT_FALSE(l.YeniKayitEklemeFormuAc());
+    EXPECT_TRUE(adi->EditValue().isNull());
+    EXPECT_TRUE(l.AnahtarDegeri.isNull());
+    TvxVeriBaglantisi sahipsiz;
+    EXPECT_FALSE(sahipsiz.DuzenlemeFormuAc(Variant(100)));
 }
