@@ -437,6 +437,26 @@ TEST_F(VeriBaglantisiTest, SeciliGridSatirlariBirIslemdeSilinir) {
     ASSERT_EQ(v->RecordCount(), 2);
     EXPECT_EQ(v->Value(0, 0), Variant(202));
     EXPECT_EQ(v->Value(1, 0), Variant(203));
+
+    // the record of a grid row that the database will not delete: told, row and grid row stay
+    TvxVeriBaglantisi kayit;
+    kayit.TabloAdi = QStringLiteral("GRUPLAR");
+    kayit.AnahtarAlan = QStringLiteral("ID");
+    kayit.KaynakVeriBaglantisi = &liste;
+    kayit.AnahtarDegeri = Variant(202);
+    QList<int> yapilamayan;
+    kayit.OnSilYapilamadi = [&](TvxBazVeriBaglantisi*, const Variant&, int r) { yapilamayan << r; };
+    kayit.OnSilBitti = liste.OnSilBitti;
+    bitenler.clear();
+    EXPECT_FALSE(kayit.Sil());
+    EXPECT_EQ(yapilamayan, QList<int>{0});
+    EXPECT_TRUE(bitenler.isEmpty());
+    EXPECT_EQ(Say(QStringLiteral("ID = 202")), 1);
+    EXPECT_EQ(v->RecordCount(), 2);
+    kayit.AnahtarDegeri = Variant(203);
+    EXPECT_TRUE(kayit.Sil());
+    EXPECT_EQ(bitenler, QList<int>{203});
+    EXPECT_EQ(v->RecordCount(), 1) << "its grid row goes with it";
 }
 
 TEST_F(VeriBaglantisiTest, EditorTurlerineGoreDegerler) {
