@@ -382,6 +382,20 @@ TEST_F(VeriBaglantisiTest, AlanaYazilamayanDegerKaydiDurdurur) {
     EXPECT_THROW(f.Link.Kaydet(), Exception);
     EXPECT_FALSE(basladi);
     EXPECT_EQ(Say(QStringLiteral("GRUP_KODU = 'YK'")), 0);
+
+    // opening a record with it names the editor and the column; the start is asked twice
+    int acilis = 0;
+    f.Link.OnAcBasladi = [&](TvxBazVeriBaglantisi*, bool&) { ++acilis; };
+    yok->setObjectName(QStringLiteral("edYok"));
+    f.Link.AnahtarDegeri = Variant(100);
+    try {
+        f.Link.Ac();
+        ADD_FAILURE() << "an unknown column opened";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Bileşen veri bağlantısında problem. Hatalı Alan = edYok.OLMAYAN_ALAN"));
+    }
+    EXPECT_EQ(acilis, 2) << "once before opening, once by the table's own open";
 }
 
 TEST_F(VeriBaglantisiTest, SeciliGridSatirlariBirIslemdeSilinir) {
