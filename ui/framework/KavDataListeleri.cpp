@@ -1,6 +1,7 @@
 #include "ui/framework/KavDataListeleri.h"
 
 #include "core/lib/Donusumler.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "platform/data/DataSet.h"
 #include "platform/firebird/Database.h"
@@ -44,8 +45,6 @@ const std::array<const char*, 6> StokTurleri = {"Ticari Mal", "Sabit Kıymet", "
 const std::array<const char*, 20> DovizKodlari = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
                                                   "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
                                                   "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
-const std::array<const char*, 7> BankaHesapTurleri = {
-    "Mevduat", "Pos", "Yatırım", "Kredi", "Kredi Kartı", "Vadeli Mevduat", "Kredili Mevduat"};
 
 template <size_t N> QString Ad(const std::array<const char*, N>& t, int i) {
     return i >= 0 && i < int(N) ? QString::fromUtf8(t[size_t(i)]) : QString();
@@ -103,8 +102,8 @@ void DovizCinsiKutusuDoldur(TcxImageComboBox* Kutu, bool TanimsizEkle) {
 void BankaHesapTuruListesiDoldur(TcxImageComboBoxProperties* P, bool TumuEkle) {
     Doldur(P, Resimler().img_BankaHesapTurleri16, [&] {
         if (TumuEkle) P->Add(QStringLiteral("Tümü"), -1, 7);
-        for (int i = 0; i < int(BankaHesapTurleri.size()); ++i)
-            P->Add(Ad(BankaHesapTurleri, i), i, i);
+        for (int i = 0; !BankaHesapTuruMetni(i).isEmpty(); ++i)
+            P->Add(BankaHesapTuruMetni(i), i, i);
     });
 }
 void BankaHesapTuruKutusuDoldur(TcxImageComboBox* Kutu, bool TumuEkle) {

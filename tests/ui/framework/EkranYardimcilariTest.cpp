@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using DateTimeUtils::EncodeDate;
@@ -154,4 +156,30 @@ TEST(EkranYardimcilari, RecordLoadedOverUnsavedChanges) {
     EXPECT_FALSE(k.GoruntulemeModundaAcildi);
     KayitsizEkranSonrasi(&k, true, false);
     EXPECT_EQ(ana.Notlar.last(), QStringLiteral("goster 1"));
+}
+
+TEST(EkranYardimcilari, FocusedRowKeptAcrossRefresh) {
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* grid = new TcxGrid(&w);
+    l->addWidget(grid);
+    auto* v = grid->CreateView<TcxGridTableView>(QStringLiteral("tvCari"));
+    grid->SetActiveView(v);
+    TcxGridColumn* sehir = v->CreateColumn();
+    v->CreateColumn();
+    for (const char* s : {"Ankara", "İstanbul", "Ankara"}) {
+        const int k = v->AppendRecord();
+        v->SetValue(k, 0, QString::fromUtf8(s));
+        v->SetValue(k, 1, k);
+    }
+    sehir->SetGroupIndex(0);
+    v->FullCollapse();
+    w.show();
+    w.activateWindow();
+    (void)QTest::qWaitForWindowActive(&w);
+    v->SetFocusedRowIndex(1);
+    GridOdakKoru(grid);
+    EXPECT_EQ(v->FocusedRowIndex(), 1) << "the same row once the groups are open";
+    EXPECT_EQ(v->RowCount(), 5) << "every group opened";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v->Site()->hasFocus(); }, 2000));
 }
