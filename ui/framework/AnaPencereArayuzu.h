@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class TFrameKontrol;
+
 // The main window's private message for a screen command: 1 at its start, 0 at its end.
 inline constexpr int WM_APP = 0x8000;
 inline constexpr int WM_FRAMEKOMUTU = WM_APP + 2736; // 35504
@@ -24,6 +26,10 @@ public:
     virtual void IslemDurumuIlerlet(bool, const QString&, double) {}
     virtual void IslemDurumuMetni(const QString&) {}
     virtual void IslemDurumuBitir() {}
+    // The main window's screen opener: brings the screen to the front (Goster: and shows it).
+    virtual void FrameGoster(TFrameKontrol*, bool /*Goster*/) {}
+    // Sets up the ribbon commands of the screen again (after its view-only mode changed).
+    virtual void FrameKomutlariniAyarla(TFrameKontrol*) {}
 };
 
 // Not owned; nullptr when the main window goes.

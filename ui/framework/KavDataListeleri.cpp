@@ -1,0 +1,226 @@
+#include "ui/framework/KavDataListeleri.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "platform/data/DataSet.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QThread>
+#include <array>
+
+namespace KavData {
+
+TResimler& Resimler() {
+    static TResimler r;
+    return r;
+}
+
+namespace {
+
+const std::array<const char*, 14> BelgeTurleri = {"Teklif",
+                                                  "Sipariş",
+                                                  "İrsaliye",
+                                                  "Fatura",
+                                                  "Sair Giriş",
+                                                  "Sair Çıkış",
+                                                  "Depo Virman",
+                                                  "Üretim Reçetesi",
+                                                  "Üretim Fişi",
+                                                  "Konsiye",
+                                                  "Mustahsil",
+                                                  "Gider Pusulası",
+                                                  "Serbest Meslek Mkz.",
+                                                  "Hal Makbuzu"};
+const std::array<const char*, 6> StokTurleri = {"Ticari Mal", "Sabit Kıymet", "Gider",
+                                                "Hizmet",     "Hammade",      "Yardımcı Madde"};
+const std::array<const char*, 20> DovizKodlari = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
+                                                  "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
+                                                  "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
+
+template <size_t N> QString Ad(const std::array<const char*, N>& t, int i) {
+    return i >= 0 && i < int(N) ? QString::fromUtf8(t[size_t(i)]) : QString();
+}
+
+// Clears the items, sets the pictures and adds the items.
+template <class F> void Doldur(TcxImageComboBoxProperties* P, const QList<QIcon>& Resimler, F Ekle) {
+    if (!P) return;
+    P->Items.clear();
+    P->Images = Resimler;
+    Ekle();
+}
+
+} // namespace
+
+QString BelgeTuruMetni(int Tur) {
+    return Ad(BelgeTurleri, Tur);
+}
+QString StokTuruMetni(int Tur) {
+    return Ad(StokTurleri, Tur);
+}
+QString DovizKodu(int Sira) {
+    const QString k = Ad(DovizKodlari, Sira);
+    return k.isEmpty() ? QStringLiteral("TL") : k;
+}
+int DovizCinsiNo(const QString& Kod) {
+    const QString k = Kod.trimmed().toUpper();
+    for (int i = 1; i < int(DovizKodlari.size()); ++i)
+        if (k == QLatin1String(DovizKodlari[size_t(i)])) return i;
+    return 0;
+}
+QString BelgeParaTuruMetni(int Tur) {
+    return Tur == 1 ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para");
+}
+
+void BelgeTuruListesiDoldur(TcxImageComboBoxProperties* P, const QString& IlkOge) {
+    Doldur(P, Resimler().Image16Donusum, [&] {
+        P->Add(IlkOge, -1, 15);
+        for (int i = 0; i < int(BelgeTurleri.size()); ++i)
+            P->Add(BelgeTuruMetni(i), i, i);
+    });
+}
+
+void DovizCinsiListesiDoldur(TcxImageComboBoxProperties* P, bool TanimsizEkle) {
+    Doldur(P, Resimler().ImageParalar16, [&] {
+        if (TanimsizEkle) P->Add(QStringLiteral("Tanımsız"), -1, -1);
+        for (int i = 0; i < int(DovizKodlari.size()); ++i)
+            P->Add(DovizKodu(i), i, i);
+    });
+}
+void DovizCinsiKutusuDoldur(TcxImageComboBox* Kutu, bool TanimsizEkle) {
+    if (Kutu) DovizCinsiListesiDoldur(Kutu->Properties(), TanimsizEkle);
+}
+
+void BankaHesapTuruListesiDoldur(TcxImageComboBoxProperties* P, bool TumuEkle) {
+    Doldur(P, Resimler().img_BankaHesapTurleri16, [&] {
+        if (TumuEkle) P->Add(QStringLiteral("Tümü"), -1, 7);
+        for (int i = 0; !BankaHesapTuruMetni(i).isEmpty(); ++i)
+            P->Add(BankaHesapTuruMetni(i), i, i);
+    });
+}
+void BankaHesapTuruKutusuDoldur(TcxImageComboBox* Kutu, bool TumuEkle) {
+    if (Kutu) BankaHesapTuruListesiDoldur(Kutu->Properties(), TumuEkle);
+}
+
+void BelgeParaTuruListesiDoldur(TcxImageComboBoxProperties* P) {
+    Doldur(P, Resimler().imgBelgePara, [&] {
+        P->Add(BelgeParaTuruMetni(0), 0, 0);
+        P->Add(BelgeParaTuruMetni(1), 1, 1);
+    });
+}
+void BelgeParaTuruKutusuDoldur(TcxImageComboBox* Kutu) {
+    if (Kutu) BelgeParaTuruListesiDoldur(Kutu->Properties());
+}
+
+void BankaListesiDoldur(TcxImageComboBoxProperties* P) {
+    Doldur(P, Resimler().imgBanka16, [&] {
+        for (int i = 0; i < FirmaTohumlari::BankaImageAdedi(); ++i)
+            P->Add(FirmaTohumlari::BankaAdi(i), FirmaTohumlari::BankaAdi(i), i);
+    });
+}
+
+double GridAltToplamOku(TcxGridColumn* Sutun) {
+    if (!Sutun || !Sutun->GridView()) return 0;
+    const auto& items = Sutun->GridView()->FooterSummaryItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].Column == Sutun) {
+            const double d =
+                double(Donusumler::VarSayiMetinden(Sutun->GridView()->FooterSummaryValue(int(i))));
+            return d > 0 ? Donusumler::TutarYuvarla(d) : d;
+        }
+    return 0;
+}
+
+bool ResmiAlanaYaz(TField* Alan, const QImage& Resim) {
+    if (!Alan || Resim.isNull() || Resim.width() <= 0) return true;
+    QByteArray veri;
+    QBuffer b(&veri);
+    b.open(QIODevice::WriteOnly);
+    Resim.save(&b, "PNG");
+    Alan->SetAsBytes(veri);
+    return true;
+}
+
+int32_t SonrakiUyeNo(fb::Database& Db) {
+    // The area's first row is the lock: the update waits for another user's draw to commit, and
+    // the new value is past both the last number drawn and every number a member holds.
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        fb::Transaction tr(&Db);
+        tr.TRParams = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                       QStringLiteral("rec_version"), QStringLiteral("wait"),
+                       QStringLiteral("lock_timeout=10")};
+        try {
+            tr.StartTransaction();
+            fb::Statement upd(&Db, &tr);
+            upd.SetSQL(
+                QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = MAXVALUE(COALESCE(DEGERI, 0), "
+                               "(SELECT COALESCE(MAX(UY_UYE_NO), 0) FROM UYE)) + 1 "
+                               "WHERE ID = (SELECT MIN(ID) FROM GNL_NUMARALAR WHERE ALAN_NO = :ALAN)"));
+            upd.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+            upd.ExecQuery();
+            if (upd.RowsAffected() == 0) {
+                fb::Statement ins(&Db, &tr);
+                ins.SetSQL(QStringLiteral("INSERT INTO GNL_NUMARALAR (ALAN_NO, DEGERI) VALUES (:ALAN, 0)"));
+                ins.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+                ins.ExecQuery();
+                tr.Commit();
+                continue; // the row exists now: draw through it
+            }
+            fb::Statement sec(&Db, &tr);
+            sec.SetSQL(QStringLiteral("SELECT DEGERI FROM GNL_NUMARALAR WHERE ID = "
+                                      "(SELECT MIN(ID) FROM GNL_NUMARALAR WHERE ALAN_NO = :ALAN)"));
+            sec.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+            sec.ExecQuery();
+            const int32_t no = sec.Fields(0)->AsInteger();
+            sec.Close();
+            tr.Commit();
+            return no;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            const bool cakisma = e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock) ||
+                                 e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout);
+            if (!cakisma || sure.elapsed() > 30000) throw;
+            QThread::yieldCurrentThread();
+        }
+    }
+}
+
+namespace {
+
+QString TekDeger(fb::Database& Db, const QString& Sql, const QString& Kod) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement st(&Db, &tr);
+    st.SetSQL(Sql);
+    st.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    st.ExecQuery();
+    const QString s = st.Eof() ? QString() : st.Fields(0)->AsString();
+    st.Close();
+    tr.Commit();
+    return s;
+}
+
+} // namespace
+
+QString StokAdiGetir(fb::Database& Db, const QString& StokKodu) {
+    return TekDeger(
+        Db, QStringLiteral("SELECT FIRST 1 STOK_ADI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID"), StokKodu);
+}
+
+QString GiderAdiGetir(fb::Database& Db, const QString& GiderKodu) {
+    return TekDeger(Db, QStringLiteral("SELECT FIRST 1 ADI FROM GIDER WHERE KOD = :KOD ORDER BY ID"),
+                    GiderKodu);
+}
+
+} // namespace KavData

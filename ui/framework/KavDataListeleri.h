@@ -1,0 +1,67 @@
+#pragma once
+// Names and picker lists of the small kinds stored as numbers (stock documents, stock kinds,
+// currencies, bank account kinds, document currency), the image combo boxes filled with them,
+// footer totals read as numbers, a picture stored in a blob column, and three one-row look-ups.
+#include "platform/types/Variant.h"
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+class QImage;
+class TcxGridColumn;
+class TcxImageComboBox;
+class TcxImageComboBoxProperties;
+class TField;
+
+namespace fb {
+class Database;
+}
+
+namespace KavData {
+
+// The picture lists of the pickers; the main window fills them at start-up. Only the order of
+// the pictures is fixed (a kind's picture is at its number).
+struct TResimler {
+    QList<QIcon> Image16Donusum;          // document kinds; 15: the caller's first item
+    QList<QIcon> ImageParalar16;          // currency flags
+    QList<QIcon> img_BankaHesapTurleri16; // bank account kinds; 7: "Tümü"
+    QList<QIcon> imgBelgePara;
+    QList<QIcon> imgBanka16; // bank logos, in the order of the bank list
+};
+TResimler& Resimler();
+
+QString BelgeTuruMetni(int Tur);      // 0 "Teklif" … 13 "Hal Makbuzu"
+QString StokTuruMetni(int Tur);       // 0 "Ticari Mal" … 5 "Yardımcı Madde"
+QString DovizKodu(int Sira);          // 0 "TL" … 19 "PKR"; any other number "TL"
+int DovizCinsiNo(const QString& Kod); // "TL"/"TRY" and unknown codes 0
+QString BelgeParaTuruMetni(int Tur);  // 1 "Döviz", else "Yerel Para"
+
+void BelgeTuruListesiDoldur(TcxImageComboBoxProperties* P, const QString& IlkOge);
+void DovizCinsiListesiDoldur(TcxImageComboBoxProperties* P, bool TanimsizEkle);
+void DovizCinsiKutusuDoldur(TcxImageComboBox* Kutu, bool TanimsizEkle);
+void BankaHesapTuruListesiDoldur(TcxImageComboBoxProperties* P, bool TumuEkle);
+void BankaHesapTuruKutusuDoldur(TcxImageComboBox* Kutu, bool TumuEkle);
+void BelgeParaTuruListesiDoldur(TcxImageComboBoxProperties* P);
+void BelgeParaTuruKutusuDoldur(TcxImageComboBox* Kutu);
+// One item per bank logo; the value is the bank's short name.
+void BankaListesiDoldur(TcxImageComboBoxProperties* P);
+
+// The footer total of the column as a number; a positive one rounded to two decimals.
+double GridAltToplamOku(TcxGridColumn* Sutun);
+
+// Stores the picture (PNG) into the blob field when it has a width; otherwise the field stays.
+bool ResmiAlanaYaz(TField* Alan, const QImage& Resim);
+
+// The next member number, drawn: two users drawing at once never get the same one, and it is
+// past every number a member already holds. Runs in a short transaction of its own.
+int32_t SonrakiUyeNo(fb::Database& Db);
+// The stock card's / expense item's name for the code; empty when there is none.
+QString StokAdiGetir(fb::Database& Db, const QString& StokKodu);
+QString GiderAdiGetir(fb::Database& Db, const QString& GiderKodu);
+
+// The GNL_NUMARALAR area whose row holds the last member number drawn.
+inline constexpr int UyeNoAlani = 3000;
+
+} // namespace KavData
