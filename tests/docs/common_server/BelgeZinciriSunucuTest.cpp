@@ -56,6 +56,9 @@ KAVLOR_TEST_COCUGU(BelgeIsci) {
     SayacServisi::TSayacServisi sayac(db.get());
     TSahteYevmiye yevmiye;
     TBelgeZinciri zincir(*db, sayac, &yevmiye);
+    // Eight workstations rewrite one shared document all the time: on a loaded machine a save may
+    // wait behind several others for longer than a user ever would.
+    zincir.BeklemeSuresiMs = 180000;
     QTextStream cikti(stdout);
     std::vector<TBelgeKaydi> belgeler;
     auto rasgele = QRandomGenerator::securelySeeded();
