@@ -154,7 +154,8 @@ TColor RenkT(const QColor& renk) {
 
 namespace {
 
-// Code page 1254 from 0x80 to 0x9F (0 = unassigned); 0xA0..0xFF are Latin-1 but for six letters.
+// Code page 1254 from 0x80 to 0x9F (0 = unassigned: read as the control character of that number, so
+// the byte survives a round trip); 0xA0..0xFF are Latin-1 but for six letters.
 constexpr char16_t kCp1254Ust[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -162,7 +163,7 @@ constexpr char16_t kCp1254Ust[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2
 
 char16_t cp1254Karakter(uint8_t b) {
     if (b < 0x80) return b;
-    if (b < 0xA0) return kCp1254Ust[b - 0x80] ? kCp1254Ust[b - 0x80] : char16_t(0xFFFD);
+    if (b < 0xA0) return kCp1254Ust[b - 0x80] ? kCp1254Ust[b - 0x80] : char16_t(b);
     switch (b) {
     case 0xD0:
         return 0x011E; // Ğ

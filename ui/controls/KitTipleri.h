@@ -3,6 +3,7 @@
 // held-key states and virtual-key codes (the codes that key texts and settings files use), the
 // kit's font record, and the conversion of stored colour values to Qt colours.
 #include "core/lib/RenkTipi.h"
+#include "ui/controls/KodSayfasi1254.h"
 
 #include <QColor>
 #include <QFont>
@@ -120,8 +121,3 @@ QString KurulFontAilesi(const QString& windowsName);
 QColor RenkQ(TColor renk);
 // A Qt colour as a stored value ($00BBGGRR).
 TColor RenkT(const QColor& renk);
-
-// The kit's ANSI files are text in code page 1254 (Turkish Windows).
-QString Cp1254Metin(const QByteArray& bytes);
-// Characters outside the code page become "?".
-QByteArray Cp1254Bayt(const QString& text);

@@ -1,6 +1,7 @@
 // The grid's files: the grid text (layout and content), the content format, the auto-save
 // journal and its control record. Text is 8-bit in code page 1254, one record per CR LF line.
 #include "core/lib/Cevirmeler.h"
+#include "ui/controls/KodSayfasi1254.h"
 #include "ui/controls/grid/XGrid.h"
 
 #include <QBuffer>
@@ -14,56 +15,12 @@
 
 namespace {
 
-// Code page 1254: 0x80..0x9F and six letters of the upper half differ from Latin-1.
-constexpr char16_t kUst[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0,      0,
-                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0,      0x0178};
-
-char16_t Cp1254Karakter(uint8_t b) {
-    if (b < 0x80) return b;
-    if (b < 0xA0) return kUst[b - 0x80] ? kUst[b - 0x80] : char16_t(b);
-    switch (b) {
-    case 0xD0:
-        return u'Ğ';
-    case 0xDD:
-        return u'İ';
-    case 0xDE:
-        return u'Ş';
-    case 0xF0:
-        return u'ğ';
-    case 0xFD:
-        return u'ı';
-    case 0xFE:
-        return u'ş';
-    default:
-        return b;
-    }
-}
-
 QString Cp1254Oku(const QByteArray& b) {
-    QString s;
-    s.reserve(b.size());
-    for (char c : b)
-        s += QChar(Cp1254Karakter(uint8_t(c)));
-    return s;
+    return Cp1254Metin(b);
 }
 
 QByteArray Cp1254Yaz(const QString& s) {
-    QByteArray b;
-    b.reserve(s.size());
-    for (QChar q : s) {
-        const char16_t u = q.unicode();
-        if (u < 0x80) {
-            b += char(u);
-            continue;
-        }
-        int bulunan = -1;
-        for (int i = 0x80; i <= 0xFF && bulunan < 0; ++i)
-            if (Cp1254Karakter(uint8_t(i)) == u && !(i >= 0x80 && i < 0xA0 && !kUst[i - 0x80])) bulunan = i;
-        b += bulunan >= 0 ? char(bulunan) : '?';
-    }
-    return b;
+    return Cp1254Bayt(s);
 }
 
 // Line breaks and backslashes inside a value are escaped so that every record stays one line.
