@@ -534,13 +534,25 @@ public:
             const int rec = fView->d->Model->RecordOfRow(i.row());
             if (rec < 0) return;
             try {
+                const Variant old = fView->Value(rec, i.column());
                 fView->SetValue(rec, i.column(), p->InplaceValue(editor));
+                if (!(fView->Value(rec, i.column()) == old)) editValueChanged(i.column());
             } catch (const Exception& e) {
                 if (fView->OnDataError) fView->OnDataError(fView, e);
             }
             return;
         }
+        const int rec = fView->d->Model->RecordOfRow(i.row());
+        const Variant old = rec >= 0 ? fView->Value(rec, i.column()) : Variant::null();
         QStyledItemDelegate::setModelData(editor, m, i);
+        if (rec >= 0 && !(fView->Value(rec, i.column()) == old)) editValueChanged(i.column());
+    }
+
+    void editValueChanged(int column) const {
+        if (column < 0 || column >= fView->ColumnCount()) return;
+        TcxGridColumn* c = fView->Columns(column);
+        if (c->OnEditValueChanged) c->OnEditValueChanged(c);
+        if (fView->OnEditValueChanged) fView->OnEditValueChanged(fView, c);
     }
 
 protected:
@@ -702,8 +714,13 @@ void TcxGridColumn::SetCaption(const QString& v) {
 }
 
 void TcxGridColumn::SetWidth(int v) {
-    fWidth = std::max(0, v);
+    fWidth = std::max({0, fMinWidth, v});
     fView->columnChanged(this, false);
+}
+
+void TcxGridColumn::SetMinWidth(int v) {
+    fMinWidth = std::max(0, v);
+    if (fWidth < fMinWidth) SetWidth(fMinWidth);
 }
 
 void TcxGridColumn::SetVisible(bool v) {
@@ -899,7 +916,16 @@ TcxGridTableView::TcxGridTableView(QWidget* parent) : QWidget(parent), d(std::ma
         m->popup(d->Header->mapToGlobal(p));
     });
     connect(d->Header, &QHeaderView::sectionResized, this, [this](int li, int, int size) {
-        if (li < ColumnCount()) Columns(li)->fWidth = size;
+        if (!fSyncing && li < ColumnCount()) {
+            TcxGridColumn* c = Columns(li);
+            if (size < c->fMinWidth) {
+                // the user dragged below the minimum: the section springs back to it
+                QTimer::singleShot(0, this, [this] { rebuildHeader(); });
+                size = c->fMinWidth;
+            }
+            c->fWidth = size;
+            if (fColumnAutoWidth) QTimer::singleShot(0, this, [this] { rebuildHeader(); });
+        }
         d->Header->LayoutFilterEdits();
         d->Footer->update();
     });
@@ -1678,15 +1704,77 @@ void TcxGridTableView::rebuildHeader() {
         const int from = h->visualIndex(li);
         if (from != int(v)) h->moveSection(from, int(v));
     }
+    const std::vector<int> widths = shownWidths();
     for (const auto& c : fColumns) {
         const int li = c->Index();
         h->setSectionHidden(li, !c->fVisible);
-        if (c->fVisible && h->sectionSize(li) != c->fWidth) h->resizeSection(li, c->fWidth);
+        const int w = widths[size_t(li)];
+        if (c->fVisible && h->sectionSize(li) != w) h->resizeSection(li, w);
     }
     fSyncing = false;
     h->LayoutFilterEdits();
     h->viewport()->update();
     updateFixedView();
+}
+
+std::vector<int> TcxGridTableView::shownWidths() const {
+    std::vector<int> w;
+    for (const auto& c : fColumns)
+        w.push_back(c->fWidth);
+    if (!fColumnAutoWidth) return w;
+    int avail = fTable->viewport()->width();
+    std::vector<TcxGridColumn*> shown;
+    for (TcxGridColumn* c : d->Order)
+        if (c->fVisible) shown.push_back(c);
+    if (shown.empty() || avail <= 0) return w;
+    // Columns whose share falls below their minimum keep the minimum; the rest share what is left.
+    std::vector<bool> atMin(shown.size(), false);
+    for (bool again = true; again;) {
+        again = false;
+        long long rest = 0;
+        int left = avail;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (atMin[i])
+                left -= shown[i]->fMinWidth;
+            else
+                rest += std::max(1, shown[i]->fWidth);
+        for (size_t i = 0; i < shown.size() && rest > 0; ++i)
+            if (!atMin[i] &&
+                (long long)std::max(1, shown[i]->fWidth) * std::max(0, left) / rest < shown[i]->fMinWidth) {
+                atMin[i] = true;
+                again = true;
+            }
+        if (again) continue;
+        int used = 0;
+        size_t lastFree = shown.size();
+        for (size_t i = 0; i < shown.size(); ++i) {
+            int share = shown[i]->fMinWidth;
+            if (!atMin[i]) {
+                share =
+                    int((long long)std::max(1, shown[i]->fWidth) * std::max(0, left) / std::max(1LL, rest));
+                share = std::max(share, shown[i]->fMinWidth);
+                lastFree = i;
+            }
+            w[size_t(shown[i]->Index())] = share;
+            used += share;
+        }
+        // the rounding remainder goes to the last column that is not held at its minimum
+        if (lastFree < shown.size() && used < avail) w[size_t(shown[lastFree]->Index())] += avail - used;
+    }
+    return w;
+}
+
+void TcxGridTableView::SetColumnAutoWidth(bool v) {
+    if (fColumnAutoWidth == v) return;
+    fColumnAutoWidth = v;
+    rebuildHeader();
+}
+
+void TcxGridTableView::SetFooterSummaryValue(int itemIndex, const Variant& value) {
+    if (itemIndex < 0 || itemIndex >= int(fFooterItems.size())) return;
+    FooterSummaryValue(itemIndex); // the other items keep their computed values
+    d->FooterValues[size_t(itemIndex)] = value;
+    d->Footer->update();
 }
 
 void TcxGridTableView::updateFixedView() {
@@ -2125,6 +2213,7 @@ bool TcxGridTableView::eventFilter(QObject* o, QEvent* e) {
         QApplication::sendEvent(fTable->viewport(), e);
         return true;
     }
+    if (o == fTable->viewport() && e->type() == QEvent::Resize && fColumnAutoWidth) rebuildHeader();
     if (o == fTable->viewport() && e->type() == QEvent::Resize && fFixedTable && fFixedTable->isVisible())
         QTimer::singleShot(0, this, &TcxGridTableView::updateFixedView);
     return QWidget::eventFilter(o, e);

@@ -42,7 +42,10 @@ public:
     QString Caption() const { return fCaption; }
     void SetCaption(const QString& v);
     int Width() const { return fWidth; }
-    void SetWidth(int v);
+    void SetWidth(int v); // never below MinWidth
+    // The narrowest the column may become, by the user, a fit or the view's automatic widths.
+    int MinWidth() const { return fMinWidth; }
+    void SetMinWidth(int v);
     bool Visible() const { return fVisible; }
     void SetVisible(bool v);
     int VisibleIndex() const; // -1 while hidden; the place among the visible columns otherwise
@@ -85,6 +88,8 @@ public:
 
     // Replaces the text of a cell (record index) before it is shown, searched or printed.
     std::function<void(TcxGridColumn* Sender, int RecordIndex, QString& Text)> OnGetDisplayText;
+    // A value the user edited in a cell of the column was posted and differs from the old one.
+    std::function<void(TcxGridColumn* Sender)> OnEditValueChanged;
 
 private:
     friend class TcxGridTableView;
@@ -93,6 +98,7 @@ private:
     QString fName;
     QString fCaption;
     int fWidth = 64;
+    int fMinWidth = 0;
     bool fVisible = true;
     QString fValueType;
     QString fDisplayFormat;
@@ -192,12 +198,18 @@ public:
     // Over the filtered records: Currency for money columns (summed exactly), Double for other
     // numbers, an integer for counts; Null when there is nothing to take.
     Variant FooterSummaryValue(int itemIndex) const;
+    // Sets a footer value by hand; it stands until the rows, the filter or the summaries change.
+    void SetFooterSummaryValue(int itemIndex, const Variant& value);
     QString FooterSummaryText(int itemIndex) const;
     Variant GroupSummaryValue(int groupRowIndex, int itemIndex) const;
 
     // ---- options
     bool ShowFooter() const { return fShowFooter; }
     void SetShowFooter(bool v);
+    // Automatic column widths: the visible columns share the whole width in the ratio of their
+    // widths, none below its minimum.
+    bool ColumnAutoWidth() const { return fColumnAutoWidth; }
+    void SetColumnAutoWidth(bool v);
     bool ShowHeader() const;
     void SetShowHeader(bool v);
     bool ShowGroupByBox() const { return fShowGroupByBox; }
@@ -260,6 +272,8 @@ public:
     std::function<void(TcxGridTableView* Sender, TcxGridColumn* Prev, TcxGridColumn* Focused)>
         OnFocusedItemChanged;
     std::function<void(TcxGridTableView* Sender)> OnSelectionChanged;
+    // After the column's own OnEditValueChanged, for every column of the view.
+    std::function<void(TcxGridTableView* Sender, TcxGridColumn* Column)> OnEditValueChanged;
     std::function<void(TcxGridTableView* Sender)> OnDblClick;
     // Keys the view does not use itself (Insert, Delete, Enter without cell moving, ...);
     // set handled to stop the view's own handling.
@@ -306,6 +320,7 @@ private:
 
     void columnChanged(TcxGridColumn* c, bool arrange);
     void rebuildHeader();
+    std::vector<int> shownWidths() const; // by column index
     void arrange();
     void handleSectionClicked(int section);
     void handleCurrentChanged();
@@ -320,6 +335,7 @@ private:
     TcxFindPanel* fFindPanel = nullptr;
     QLabel* fGroupByBox = nullptr;
     bool fShowFooter = false;
+    bool fColumnAutoWidth = false;
     bool fShowGroupByBox = false;
     bool fMultiSelect = false;
     bool fEditing = true;

@@ -139,6 +139,17 @@ double GridAltToplamOku(TcxGridColumn* Sutun) {
     return 0;
 }
 
+void GridAltToplamYaz(TcxGridColumn* Sutun, const Variant& Deger) {
+    if (!Sutun || !Sutun->GridView()) return;
+    const auto& items = Sutun->GridView()->FooterSummaryItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].Column == Sutun) {
+            Sutun->GridView()->SetFooterSummaryValue(int(i),
+                                                     Variant(double(Donusumler::VarSayiMetinden(Deger))));
+            return;
+        }
+}
+
 bool ResmiAlanaYaz(TField* Alan, const QImage& Resim) {
     if (!Alan || Resim.isNull() || Resim.width() <= 0) return true;
     QByteArray veri;

@@ -50,6 +50,8 @@ void BankaListesiDoldur(TcxImageComboBoxProperties* P);
 
 // The footer total of the column as a number; a positive one rounded to two decimals.
 double GridAltToplamOku(TcxGridColumn* Sutun);
+// Stores the value, as a number (Null gives 0), as the column's footer total.
+void GridAltToplamYaz(TcxGridColumn* Sutun, const Variant& Deger);
 
 // Stores the picture (PNG) into the blob field when it has a width; otherwise the field stays.
 bool ResmiAlanaYaz(TField* Alan, const QImage& Resim);

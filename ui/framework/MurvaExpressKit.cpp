@@ -52,14 +52,25 @@ void GridGuncellemeBitir(TcxGridTableView* Gorunum, uint32_t Secenekler) {
     Gorunum->Site()->show();
 }
 
-void GridEnIyiGenislik(TcxGridTableView* Gorunum, bool /*GenislikleriKoru*/) {
+void GridEnIyiGenislik(TcxGridTableView* Gorunum, bool GenislikleriKoru) {
     if (!Gorunum) return;
-    // The view has no lower width limits of its own to lift and restore around the fit.
     Gorunum->BeginUpdate();
+    if (!GenislikleriKoru) {
+        // the fit may make a column narrower than its old minimum
+        Gorunum->SetColumnAutoWidth(false);
+        for (int i = 0; i < Gorunum->ColumnCount(); ++i)
+            Gorunum->Columns(i)->SetMinWidth(0);
+    }
     try {
         Gorunum->ApplyBestFit();
     } catch (const std::exception&) {
         // a failed fit keeps the widths it had
+    }
+    if (!GenislikleriKoru) {
+        // the fitted widths become the floor under the automatic widths
+        for (int i = 0; i < Gorunum->ColumnCount(); ++i)
+            Gorunum->Columns(i)->SetMinWidth(Gorunum->Columns(i)->Width());
+        Gorunum->SetColumnAutoWidth(true);
     }
     Gorunum->EndUpdate();
 }

@@ -223,6 +223,8 @@ void GridUstSatirdanKopyala(TcxGridColumn* Sutun, int Satir) {
             GridHucreYaz(Sutun, odak, dolu ? GridHucreDegeri(Sutun, ust) : Variant::null());
         else
             GridHucreYaz(Sutun, odak, dolu ? Variant(GridHucreTarih(Sutun, ust)) : Variant::null());
+        if (Sutun->OnEditValueChanged) Sutun->OnEditValueChanged(Sutun);
+        if (v->OnEditValueChanged) v->OnEditValueChanged(v, Sutun);
     }
     v->EndUpdate();
 }
@@ -415,6 +417,16 @@ void GridSiraNoMetni2(TcxGridColumn* Sutun, int Kayit, QString& Metin, bool Nokt
     }
 }
 
+void GridSiraNoMetni(TcxGridColumn* Sutun, int Satir, QString& Metin, bool Noktali) {
+    if (!Sutun || !Sutun->GridView()) return;
+    TcxGridTableView* v = Sutun->GridView();
+    if (Satir < 0 || Satir >= v->RowCount() || v->RowRecordIndex(Satir) < 0) return;
+    int sira = 0;
+    for (int r = 0; r < Satir; ++r)
+        if (v->RowRecordIndex(r) >= 0) ++sira;
+    Metin = QString::number(sira + 1) + (Noktali ? QStringLiteral(".") : QString());
+}
+
 void GridKayitOdakla(TcxGridTableView* View, int Kayit, bool GridOdakla) {
     if (!View) return;
     if (GridOdakla) MurvaExpress::GuvenliOdaklan(View->Site());
@@ -474,6 +486,16 @@ void GridAltToplamYuvarla(TcxGridColumn* Sutun, Variant& Deger) {
         if (items[i].Column == Sutun) {
             const Variant v = Sutun->GridView()->FooterSummaryValue(int(i));
             Deger = Variant(MurvaExpress::ParaYuvarlaVarsayilan(VarParaDef(v)));
+            return;
+        }
+}
+
+void GridAltToplamAta(TcxGridColumn* Sutun, const Variant& Deger) {
+    if (!Sutun || !Sutun->GridView()) return;
+    const auto& items = Sutun->GridView()->FooterSummaryItems();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].Column == Sutun) {
+            Sutun->GridView()->SetFooterSummaryValue(int(i), Deger);
             return;
         }
 }

@@ -105,6 +105,8 @@ void GridSeciliSatirlariTasi(TcxGridTableView* View, int Kaydir);
 // The text of a row-number column: the record's place among the data rows plus 1 ("5" or "5.");
 // Metin stays as it was when the record has no row.
 void GridSiraNoMetni2(TcxGridColumn* Sutun, int Kayit, QString& Metin, bool Noktali);
+// The same for the view's row Satir (a group row or a row outside the view leaves Metin).
+void GridSiraNoMetni(TcxGridColumn* Sutun, int Satir, QString& Metin, bool Noktali);
 void GridKayitOdakla(TcxGridTableView* View, int Kayit, bool GridOdakla);
 void GridSatirSec(TcxGridTableView* View, int Satir, bool GridOdakla);
 void GridHucreOdakla(int Kayit, TcxGridColumn* Sutun, bool EditorAc, bool GridOdakla);
@@ -114,6 +116,8 @@ void GridHucreOdakla(int Kayit, TcxGridColumn* Sutun, bool EditorAc, bool GridOd
 void GridYuruyenBakiye(TcxGridColumn* TutarSutunu, TcxGridColumn* BakiyeSutunu);
 // The column's footer sum rounded to money (an empty sum counts as 0), as a Currency variant.
 void GridAltToplamYuvarla(TcxGridColumn* Sutun, Variant& Deger);
+// Sets the column's footer summary value (it stands until the rows change).
+void GridAltToplamAta(TcxGridColumn* Sutun, const Variant& Deger);
 
 // ---- notices and export ---------------------------------------------------------------------
 void GridGecersizAlanMesaji(TcxGridColumn* Sutun, int Kayit, bool Odakla, const QString& Mesaj,

@@ -586,6 +586,9 @@ TEST(Grid, DetailFollowsTheFocusedMasterRecord) {
 TEST_F(UnboundGrid, ColumnEditsThroughTheCurrencyEditorsProperties) {
     TcxCurrencyEditProperties para;
     tutar->SetProperties(&para);
+    int changed = 0, viewChanged = 0;
+    tutar->OnEditValueChanged = [&](TcxGridColumn*) { ++changed; };
+    view.OnEditValueChanged = [&](TcxGridTableView*, TcxGridColumn* c) { viewChanged += c == tutar; };
     QString refused;
     view.OnDataError = [&](TcxGridTableView*, const Exception& e) { refused = e.message(); };
     view.SetFocusedRecordIndex(1);
@@ -601,6 +604,13 @@ TEST_F(UnboundGrid, ColumnEditsThroughTheCurrencyEditorsProperties) {
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_EQ(view.Value(1, tutar->Index()).toCurrency(), Currency::fromRaw(12345600));
     EXPECT_TRUE(refused.isEmpty());
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(viewChanged, 1);
+    // the same value posted again is no change
+    QTest::keyClick(view.Site(), Qt::Key_Up);
+    QTest::keyClick(view.Site(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(changed, 1);
 
     // A text the editor refuses leaves the cell as it was and says why.
     para.OnValidate = [](TcxCustomEdit*, Variant&, QString& text, bool& error) {

@@ -151,6 +151,29 @@ TEST_F(GridYardimcilari, RunningBalanceFollowsDisplayOrder) {
     EXPECT_EQ(toplam.toCurrency(), Currency::fromRaw(78300)) << "rounded to kuruş";
     GridToplamBul(Unvan, QStringLiteral("IRMAK GIDA"), Tutar, toplam);
     EXPECT_EQ(toplam.toCurrency(), Currency::fromRaw(-25000));
+
+    // A total set by hand stands until the rows change; then the view sums again.
+    GridAltToplamAta(Tutar, Variant(Currency::fromRaw(1234500)));
+    GridAltToplamYuvarla(Tutar, toplam);
+    EXPECT_EQ(toplam.toCurrency(), Currency::fromRaw(1234500));
+    GridHucreYaz(Tutar, 0, Variant(Currency::fromRaw(20000)));
+    GridAltToplamYuvarla(Tutar, toplam);
+    EXPECT_EQ(toplam.toCurrency(), Currency::fromRaw(-1700));
+}
+
+TEST_F(GridYardimcilari, CopyFromTheRowAboveFiresTheEditEvents) {
+    QStringList olaylar;
+    Tarih->OnEditValueChanged = [&](TcxGridColumn* c) { olaylar << QStringLiteral("sütun ") + c->Caption(); };
+    View.OnEditValueChanged = [&](TcxGridTableView*, TcxGridColumn* c) {
+        olaylar << QStringLiteral("görünüm ") + c->Caption();
+    };
+    View.SetFocusedRowIndex(2);
+    GridUstSatirdanKopyala(Tarih);
+    EXPECT_TRUE(GridHucreMetni(Tarih, 2).isEmpty()) << "an empty date above copies as empty";
+    EXPECT_EQ(olaylar, QStringList({QStringLiteral("sütun Tarih"), QStringLiteral("görünüm Tarih")}));
+    View.SetFocusedRowIndex(1);
+    GridUstSatirdanKopyala(Tarih);
+    EXPECT_EQ(GridHucreTarih(Tarih, 1), TDateTime(45000.0));
 }
 
 TEST_F(GridYardimcilari, MovesSelectedRowsAndKeepsThemSelected) {
@@ -183,6 +206,18 @@ TEST_F(GridYardimcilari, MovesSelectedRowsAndKeepsThemSelected) {
     QString no = QStringLiteral("x");
     GridSiraNoMetni2(Unvan, 2, no, true);
     EXPECT_EQ(no, QStringLiteral("3."));
+
+    // By row of a grouped view: group rows are not counted and keep the text.
+    Unvan->SetGroupIndex(0);
+    View.FullExpand();
+    ASSERT_LT(View.RowRecordIndex(0), 0);
+    no = QStringLiteral("x");
+    GridSiraNoMetni(Unvan, 0, no, false);
+    EXPECT_EQ(no, QStringLiteral("x"));
+    GridSiraNoMetni(Unvan, 3, no, false);
+    EXPECT_EQ(no, QStringLiteral("2"));
+    GridSiraNoMetni(Unvan, 99, no, true);
+    EXPECT_EQ(no, QStringLiteral("2"));
 }
 
 TEST_F(GridYardimcilari, EmptyLinesAndInvalidCellNotice) {

@@ -69,6 +69,11 @@ TEST(KavDataListeleri, FooterTotalReadAsNumber) {
     v.SetValue(k, 0, -12.3456);
     EXPECT_DOUBLE_EQ(GridAltToplamOku(c), -12.3456) << "only positive totals are rounded";
     EXPECT_EQ(GridAltToplamOku(v.CreateColumn()), 0);
+
+    GridAltToplamYaz(c, QStringLiteral("1.234,5"));
+    EXPECT_DOUBLE_EQ(GridAltToplamOku(c), 1234.5);
+    GridAltToplamYaz(c, Variant::null());
+    EXPECT_EQ(GridAltToplamOku(c), 0);
 }
 
 TEST(KavDataListeleri, PictureIntoBlobField) {

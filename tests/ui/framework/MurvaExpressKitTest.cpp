@@ -10,6 +10,8 @@
 #include "ui/framework/Olcek.h"
 #include "ui/framework/OlcekliRibbonForm.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -128,6 +130,24 @@ TEST(MurvaExpressKit, BracketsAndScaling) {
     EXPECT_FALSE(v.Site()->isHidden());
     EXPECT_FALSE(v.IsUpdateLocked());
     EXPECT_GT(c->Width(), once) << "fitted to the long text";
+
+    // A fit that does not keep the widths: the fitted widths become minimums under automatic
+    // widths, so the columns fill the view and none gets narrower than its text.
+    TcxGridColumn* kisa = v.CreateColumn();
+    v.SetValue(0, 1, QStringLiteral("5"));
+    v.resize(1200, 300);
+    GridEnIyiGenislik(&v, false);
+    EXPECT_TRUE(v.ColumnAutoWidth());
+    EXPECT_EQ(c->MinWidth(), c->Width());
+    const int vp = v.Site()->viewport()->width();
+    QHeaderView* h = v.Site()->horizontalHeader();
+    EXPECT_EQ(h->sectionSize(0) + h->sectionSize(1), vp) << "the columns share the whole width";
+    v.resize(200, 300);
+    QApplication::processEvents();
+    EXPECT_GE(h->sectionSize(0), c->MinWidth()) << "never below the fitted width";
+    EXPECT_GE(h->sectionSize(1), kisa->MinWidth());
+    c->SetWidth(1);
+    EXPECT_EQ(c->Width(), c->MinWidth());
 
     const double eski = Olcek::OlcekCarpani();
     Olcek::OlcekCarpaniAyarla(1.25);
