@@ -9,10 +9,12 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -593,4 +595,33 @@ TEST_F(VeriBaglantisiTest, KayitFormuOnaylaninca) {
     EXPECT_TRUE(l.AnahtarDegeri.isNull());
     TvxVeriBaglantisi sahipsiz;
     EXPECT_FALSE(sahipsiz.DuzenlemeFormuAc(Variant(100)));
+}
+
+TEST_F(VeriBaglantisiTest, KapaliBaglantidaKomutAnlasilirHataVerir) {
+    // A save command whose handler works through a link that was never opened: the user reads
+    // why in Turkish, the command ends as failed and nothing reaches the table.
+    TGrupFormu f(Tasarim.get(), false);
+    TFrameKontrol kontrol(&f.Form);
+    kontrol.OnKomutKayit = [&](QObject*) {
+        f.Link.Edit();
+        f.Link.FieldByName(QStringLiteral("GRUP_ADI"))->SetAsString(QStringLiteral("Değişti"));
+        f.Link.Post();
+    };
+    bool bitti = false;
+    kontrol.OnKomutKayitBitti = [&](QObject*) { bitti = true; };
+    QString kutuBasligi, kutuMetni;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+        auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(kutu, nullptr);
+        kutuBasligi = kutu->windowTitle();
+        kutuMetni = kutu->text();
+        kutu->accept();
+    });
+    kontrol.KomutCalistir(fkKayit);
+    EXPECT_EQ(kutuBasligi, QStringLiteral("HATA"));
+    EXPECT_EQ(kutuMetni, QStringLiteral("Kapalı bir veri kümesinde bu işlem yapılamaz."));
+    EXPECT_TRUE(bitti) << "the command ends on every way out";
+    EXPECT_EQ(Say(QStringLiteral("GRUP_ADI = 'Değişti'")), 0);
+    EXPECT_EQ(Say(QStringLiteral("ID = 100 AND GRUP_ADI = 'Gıda'")), 1);
 }
