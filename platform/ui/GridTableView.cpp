@@ -419,12 +419,25 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (fView->d->Model->GroupOfRow(index.row()) >= 0) return; // the site paints it
+        QStyleOptionViewItem styled = option;
+        const bool sel = option.state & QStyle::State_Selected;
+        const TcxStyle look = fView->RowStyle(index.row(), sel);
+        if (!look.IsEmpty()) {
+            if (sel) {
+                if (look.Color.isValid()) styled.palette.setColor(QPalette::Highlight, look.Color);
+                if (look.TextColor.isValid())
+                    styled.palette.setColor(QPalette::HighlightedText, look.TextColor);
+            } else {
+                if (look.Color.isValid()) p->fillRect(option.rect, look.Color);
+                if (look.TextColor.isValid()) styled.palette.setColor(QPalette::Text, look.TextColor);
+            }
+        }
         const auto terms = fView->d->Query.HighlightTerms();
         if (terms.empty() || !fView->FindPanel()->HighlightSearchResults) {
-            QStyledItemDelegate::paint(p, option, index);
+            QStyledItemDelegate::paint(p, styled, index);
             return;
         }
-        QStyleOptionViewItem opt = option;
+        QStyleOptionViewItem opt = styled;
         initStyleOption(&opt, index);
         const QString text = opt.text;
         opt.text.clear();
@@ -1768,6 +1781,26 @@ void TcxGridTableView::SetColumnAutoWidth(bool v) {
     if (fColumnAutoWidth == v) return;
     fColumnAutoWidth = v;
     rebuildHeader();
+}
+
+void TcxGridTableView::SetStyleSheet(TcxGridTableViewStyleSheet* v) {
+    fStyleSheet = v;
+    fTable->viewport()->update();
+}
+
+TcxStyle TcxGridTableView::RowStyle(int rowIndex, bool selected) const {
+    auto pick = [&](TcxStyle TcxGridTableViewStyles::*which) {
+        const TcxStyle& own = Styles.*which;
+        if (!own.IsEmpty() || !fStyleSheet) return own;
+        return fStyleSheet->Styles.*which;
+    };
+    if (selected) {
+        const bool active = fTable->hasFocus() || (fFixedTable && fFixedTable->hasFocus());
+        return pick(active ? &TcxGridTableViewStyles::Selection : &TcxGridTableViewStyles::Inactive);
+    }
+    // data rows are counted from the top of the view, group rows between them included
+    return pick(rowIndex % 2 == 0 ? &TcxGridTableViewStyles::ContentEven
+                                  : &TcxGridTableViewStyles::ContentOdd);
 }
 
 void TcxGridTableView::SetFooterSummaryValue(int itemIndex, const Variant& value) {

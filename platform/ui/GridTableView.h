@@ -113,6 +113,28 @@ private:
     TcxInplaceEditorProvider* fProperties = nullptr;
 };
 
+// A look of cells: background and text colour; an invalid colour leaves the skin's.
+struct TcxStyle {
+    QColor Color;
+    QColor TextColor;
+    bool IsEmpty() const { return !Color.isValid() && !TextColor.isValid(); }
+};
+
+// The looks of a table view's rows: even and odd data rows, the selection while the view has the
+// focus and while it has not.
+struct TcxGridTableViewStyles {
+    TcxStyle ContentEven, ContentOdd, Inactive, Selection;
+    bool IsEmpty() const {
+        return ContentEven.IsEmpty() && ContentOdd.IsEmpty() && Inactive.IsEmpty() && Selection.IsEmpty();
+    }
+};
+
+// Row looks shared by many views; a view's own style wins over its sheet's.
+struct TcxGridTableViewStyleSheet {
+    QString Caption;
+    TcxGridTableViewStyles Styles;
+};
+
 struct TcxGridSummaryItem {
     TcxGridColumn* Column = nullptr;
     TcxSummaryKind Kind = skNone;
@@ -262,6 +284,13 @@ public:
     // The column header's menu (sorting, grouping, widths, the panels); its owner frees it.
     class QMenu* CreateHeaderMenu(TcxGridColumn* column, QWidget* parent = nullptr);
 
+    // ---- looks
+    TcxGridTableViewStyles Styles;
+    TcxGridTableViewStyleSheet* StyleSheet() const { return fStyleSheet; } // not owned
+    void SetStyleSheet(TcxGridTableViewStyleSheet* v);
+    // The look a data row (view row index) is painted with.
+    TcxStyle RowStyle(int rowIndex, bool selected) const;
+
     // ---- the parts, for printers, editors and tests
     QTableView* Site() const { return fTable; }
     QAbstractItemModel* ViewModel() const;
@@ -336,6 +365,7 @@ private:
     QLabel* fGroupByBox = nullptr;
     bool fShowFooter = false;
     bool fColumnAutoWidth = false;
+    TcxGridTableViewStyleSheet* fStyleSheet = nullptr;
     bool fShowGroupByBox = false;
     bool fMultiSelect = false;
     bool fEditing = true;

@@ -100,6 +100,10 @@ KAVLOR_SAMPLE("grid-cari-listesi") {
     v->SetFindText(QStringLiteral("ti"));
     v->Columns(1)->SetSortOrder(soAscending);
     v->SetFocusedRowIndex(1);
+    // the program's row looks: light stripes on odd rows
+    static TcxGridTableViewStyleSheet cizgili{QStringLiteral("Çizgili"), {}};
+    cizgili.Styles.ContentOdd.Color = QColor(0xEE, 0xF3, 0xFA);
+    v->SetStyleSheet(&cizgili);
     w->resize(820, 340);
     return w;
 }

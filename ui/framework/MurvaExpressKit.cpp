@@ -160,9 +160,18 @@ void PopupMenuKopyala(QMenu* Hedef, QMenu* Kaynak) {
     }
 }
 
+TcxGridTableViewStyleSheet* GridStilTable = nullptr;
+TcxGridTableViewStyleSheet* GridStilTableBanded = nullptr;
+
 void FormGorunumuUygula(QWidget* Form) {
     if (!Form) return;
     LayoutlariGuncellemeBaslat(Form);
+    for (TcxGridTableView* v : Form->findChildren<TcxGridTableView*>()) {
+        if (v->StyleSheet() || !v->Styles.IsEmpty()) continue; // a view with looks of its own keeps them
+        TcxGridTableViewStyleSheet* sayfa =
+            qobject_cast<TcxGridBandedTableView*>(v) ? GridStilTableBanded : GridStilTable;
+        if (sayfa) v->SetStyleSheet(sayfa);
+    }
     LayoutlariGuncellemeBitir(Form);
 }
 

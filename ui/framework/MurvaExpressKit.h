@@ -10,8 +10,14 @@ class QWidget;
 class TcxFindPanel;
 class TcxGridTableView;
 class TdxLayoutControl;
+struct TcxGridTableViewStyleSheet;
 
 namespace MurvaExpress {
+
+// The program's row looks for table views and banded table views; the main window sets them
+// (not owned), and the look routine gives them to every view without looks of its own.
+extern TcxGridTableViewStyleSheet* GridStilTable;
+extern TcxGridTableViewStyleSheet* GridStilTableBanded;
 
 // ---- brackets (nothing for none) -----------------------------------------------------------------
 void LayoutGuncellemeBaslat(TdxLayoutControl* Layout);

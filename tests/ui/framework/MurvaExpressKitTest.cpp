@@ -118,6 +118,24 @@ TEST(MurvaExpressKit, BracketsAndScaling) {
     FormGorunumuUygula(&w);
     EXPECT_FALSE(l1->IsUpdating());
 
+    // The program's row looks reach the views that have none of their own, banded ones their own.
+    TcxGridTableViewStyleSheet duz{QStringLiteral("Düz"), {}}, bantli{QStringLiteral("Bantlı"), {}};
+    duz.Styles.ContentOdd.Color = QColor(0xF2, 0xF6, 0xFC);
+    auto* yalin = new TcxGridTableView(&w);
+    auto* kendi = new TcxGridTableView(&w);
+    kendi->Styles.Selection.Color = Qt::darkGreen;
+    auto* bant = new TcxGridBandedTableView(&w);
+    GridStilTable = &duz;
+    GridStilTableBanded = &bantli;
+    FormGorunumuUygula(&w);
+    GridStilTable = GridStilTableBanded = nullptr;
+    EXPECT_EQ(yalin->StyleSheet(), &duz);
+    EXPECT_EQ(kendi->StyleSheet(), nullptr);
+    EXPECT_EQ(bant->StyleSheet(), &bantli);
+    EXPECT_EQ(yalin->RowStyle(1, false).Color, QColor(0xF2, 0xF6, 0xFC));
+    EXPECT_TRUE(yalin->RowStyle(0, false).IsEmpty());
+    EXPECT_EQ(kendi->RowStyle(0, false).Color, QColor()) << "own looks win, the sheet is not used";
+
     TcxGridTableView v;
     TcxGridColumn* c = v.CreateColumn();
     v.SetValue(v.AppendRecord(), 0, QStringLiteral("Çağlar Ticaret Ltd. Şti. İstanbul Şubesi"));
