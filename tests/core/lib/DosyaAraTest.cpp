@@ -1,6 +1,7 @@
 // The file search over a real folder tree: masks, unwanted names, sizes, contents, hidden
 // folders, a link loop, and a stop from inside the search.
 #include "core/lib/ui/DosyaAra.h"
+#include "core/lib/ui/Imlecler.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,4 +128,13 @@ TEST(DosyaMaskesi, WildcardsAsTheSearchReadsThem) {
             << d.ad << " " << d.maske;
     EXPECT_EQ(JokerliKonum(QStringLiteral("B?"), QStringLiteral("ABC")), 2);
     EXPECT_EQ(JokerliKonum(QStringLiteral("ABCD"), QStringLiteral("ABC")), 0);
+}
+
+TEST(DosyaAra, KopyalaSurukleImleciHazirdir) {
+    ASSERT_TRUE(Kitaplik::ImlecVar(Kitaplik::crDosyaKopyalaSurukle));
+    const QCursor c = Kitaplik::Imlec(Kitaplik::crDosyaKopyalaSurukle);
+    EXPECT_EQ(c.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(c.hotSpot(), QPoint(1, 1));
+    EXPECT_FALSE(c.pixmap().isNull());
+    EXPECT_EQ(Kitaplik::Imlec(12345).shape(), Qt::ArrowCursor) << "an unknown number gives the arrow";
 }
