@@ -1015,4 +1015,12 @@ FunctionDeclaration parseDeclaration(const QString& declaration) {
     return d;
 }
 
+QStringList builtinFunctionNames() {
+    QStringList names = builtins().keys();
+    names << QStringLiteral("IIF") << QStringLiteral("SUM") << QStringLiteral("COUNT")
+          << QStringLiteral("AVG") << QStringLiteral("MIN") << QStringLiteral("MAX");
+    names.sort();
+    return names;
+}
+
 } // namespace report

@@ -110,6 +110,9 @@ private:
 // The error text that stands in place of a value that could not be worked out.
 QString errorText(const QString& message);
 
+// The names of the language's own functions and aggregates, in alphabetical order.
+QStringList builtinFunctionNames();
+
 // Parses a user function declaration "function Name(A:String;B:Integer=1):String".
 struct FunctionDeclaration {
     QString name;
