@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTimer>
 #include <cmath>
 
@@ -363,8 +364,12 @@ TEST_F(SorguCalistirTest, CommitRetainingVeGeriAlma) {
         q.Select(QStringLiteral("T"), {QStringLiteral("ID")});
         q.Open();
         q.RollBack();
-        q.Last();
-        EXPECT_EQ(q.FieldByName(QStringLiteral("ID"))->AsInteger(), 30);
+        // every row still readable (the select has no order: the rows come as the table keeps them)
+        QSet<int> idler;
+        for (q.First(); !q.Eof(); q.Next())
+            idler.insert(q.FieldByName(QStringLiteral("ID"))->AsInteger());
+        EXPECT_EQ(idler.size(), 30);
+        EXPECT_TRUE(idler.contains(1) && idler.contains(30));
     }
 }
 
