@@ -76,10 +76,18 @@ int main(int argc, char** argv) {
     TGeciciAnaPencere anaPencere;
     ortam.AnaPencere = &anaPencere;
 
+    // The schema upgrades report their steps on the start window's progress page.
+    VeriTasarimi::SemaIlerleme = [](VeriTasarimi::TGuncellemeAsamasi, int Sira, int Toplam,
+                                    const QString& Nesne) {
+        if (TSplash* s = Splash())
+            s->Durum(QStringLiteral("Veritabanı güncelleniyor: %1 (%2/%3)").arg(Nesne).arg(Sira).arg(Toplam));
+    };
+
     TSplash splash(ortam);
     splash.show();
     splash.YuklemeBitti();
     const int sonuc = app.exec();
+    VeriTasarimi::SemaIlerleme = nullptr;
     FirebirdServisi::DenetimAyarla(nullptr);
     Tanimlar::ModulBitisi();
     return sonuc;

@@ -4,7 +4,9 @@
 #include "app/Form_VeriKlasoruTanimi.h"
 #include "app/ProgramBaslangici.h"
 #include "app/SistemBilgisi.h"
+#include "app/start/DisIPSorgulama.h"
 #include "app/start/Yedekleme.h"
+#include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Sifreleyici.h"
@@ -240,6 +242,13 @@ QWidget* TSplash::SunucuSayfasi() {
     auto* portDegistir = Dugme(QStringLiteral("Port Değiştir"));
     portDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
     fIletisimPortu = new QCheckBox(QStringLiteral("İletişim Portu Kullanılabilir"));
+    fDisIp->setTextFormat(Qt::PlainText); // the echo page's reply is never read as markup
+    fDisIpSorgusu = new TDisIPSorgulama(this);
+    connect(fDisIpSorgusu, &TDisIPSorgulama::Bitti, this, [this](bool Basarili, const QString& Metin) {
+        if (!Basarili) return; // the label keeps its text
+        fDisIp->setText(Metin);
+        fDisIpAlindi = true;
+    });
     f->addRow(QStringLiteral("Sunucu "), fSunucuSurumu);
     f->addRow(QString(), fServisBaslat);
     f->addRow(QString(), fServisDurdur);
@@ -640,6 +649,12 @@ QString TSplash::VarsayilanFirmaKodu() const {
 // ---- management database and login ----
 
 bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
+    // The upgrade's progress lets events through: no second login or panel may start meanwhile.
+    IstemciAlani()->setEnabled(false);
+    struct TAc {
+        QWidget* w;
+        ~TAc() { w->setEnabled(true); }
+    } ac{IstemciAlani()};
     auto& d = CalismaDegerleri();
     d.ProgramKlasoru = fOrtam.ProgramKlasoru;
     QString klasor = OturumAyarlari::KonumKlasoru(fVeritabani->currentData().toString());
@@ -1080,7 +1095,14 @@ void TSplash::SunucuSekmesiniYenile() {
     } else {
         fSunucuSurumu->setText(QStringLiteral("Mevcut Değil !"));
     }
-    if (!fDisIpAlindi) fDisIp->setText(QStringLiteral("Tespit edilemedi"));
+    if (fDisIpAlindi) return;
+    const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
+    if (!Donusumler::InternetVarMi()) {
+        fDisIp->setText(QStringLiteral("İnternet Erişimi Yok"));
+    } else if (!adres.isEmpty() && !fDisIpSorgusu->Calisiyor()) {
+        fDisIp->setText(QStringLiteral("Öğreniliyor.."));
+        fDisIpSorgusu->Baslat(adres);
+    }
 }
 
 void TSplash::SistemSayfasiniDoldur() {

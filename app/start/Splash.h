@@ -25,6 +25,7 @@ class QStackedWidget;
 class QTimer;
 class QTreeWidget;
 class QWidget;
+class TDisIPSorgulama;
 
 namespace crypto {
 class SecretStore;
@@ -140,6 +141,7 @@ public:
     QPlainTextEdit* mmYedek() const { return fYedekSatirlari; }
     QLabel* lblSunucu() const { return fSunucuSurumu; }
     QLabel* lblPort() const { return fPort; }
+    QLabel* lblDisIp() const { return fDisIp; }
     QLabel* lblIsletimSistemi() const { return fIsletimSistemi; }
     QLabel* lblHafiza() const { return fHafiza; }
     QLabel* lblIslemci() const { return fIslemci; }
@@ -185,6 +187,7 @@ private:
     bool fYedekSonrasiDevam = false;
     bool fYedekAliniyor = false;
     bool fDisIpAlindi = false;
+    TDisIPSorgulama* fDisIpSorgusu = nullptr;
 
     QStackedWidget* fSayfalar = nullptr;
     QWidget* fAltCubuk = nullptr;
