@@ -19,6 +19,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Ribbon.h"
+#include "ui/framework/EkranEkle.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -284,14 +286,10 @@ QWidget* TSplash::SunucuSayfasi() {
                                                     QLineEdit::Normal, fPort->text(), &ok);
         if (!ok) return;
         const QString baslik = QStringLiteral("DİKKAT !");
-        bool sayi = false;
-        const int port = metin.trimmed().toInt(&sayi);
-        if (!sayi) {
-            Mesaj(QStringLiteral("Girdiğiniz port değeri geçerli bir sayı değil."), baslik, mrDikkat1);
-            return;
-        }
+        QString ret;
+        const int port = Yedekleme::PortDegeri(metin, &ret);
         if (port <= 0) {
-            Mesaj(QStringLiteral("Girdiğiniz port değeri 0'dan yüksek olmalı."), baslik, mrDikkat1);
+            Mesaj(ret, baslik, mrDikkat1);
             return;
         }
         const QString dosya =
@@ -457,9 +455,24 @@ QWidget* TSplash::AyarlarSayfasi() {
     connect(varsayilan, &QPushButton::clicked, this, [this, sira] { KonumVarsayilan(sira()); });
 
     auto klasorEditi = [this](QLineEdit*& e) {
+        auto* satir = new QWidget;
+        auto* h = new QHBoxLayout(satir);
+        h->setContentsMargins(0, 0, 0, 0);
         e = new QLineEdit;
-        connect(e, &QLineEdit::textEdited, this, [this] { fAyarlarDegisti = true; });
-        return e;
+        auto* gozat = Dugme(QStringLiteral("..."));
+        h->addWidget(e, 1);
+        h->addWidget(gozat);
+        QLineEdit* edit = e;
+        connect(e, &QLineEdit::textChanged, this, [this] { fAyarlarDegisti = true; });
+        connect(gozat, &QPushButton::clicked, this, [this, edit] {
+            QFileDialog d(this, QStringLiteral("KLASÖR SEÇ"), edit->text());
+            d.setFileMode(QFileDialog::Directory);
+            d.setOption(QFileDialog::ShowDirsOnly);
+            d.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör :"));
+            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+                edit->setText(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
+        });
+        return satir;
     };
     auto* yd = new QGroupBox(QStringLiteral("Yedekleme"));
     auto* ydf = new QFormLayout(yd);
@@ -896,6 +909,7 @@ void TSplash::UygulamayiYukle() {
     SayfaGoster(spIlerlemeDurumu);
     fAltCubuk->hide();
     Durum(QStringLiteral("Uygulama yükleniyor.."));
+    EkranEkle::EkranlariKaydet();
     if (!Onaylandi) return;
     try {
         YetkileriYukle(fSeciliYetki);
@@ -913,6 +927,10 @@ void TSplash::UygulamayiYukle() {
 }
 
 void TSplash::YonetimEkraniniAc() {
+    {
+        TKumSaati k;
+        EkranEkle::EkranlariKaydet();
+    }
     if (!YonetimVeritabaninaBaglan(false) || !fOrtam.Yonetim) return;
     if (!fOrtam.Yonetim->YoneticiParolasiVar(fDbYonetim)) {
         // A fresh management database: the administrator password is set before anything else.

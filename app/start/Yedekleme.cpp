@@ -159,6 +159,22 @@ bool PortSatiriMi(const QString& s) {
 }
 } // namespace
 
+int PortDegeri(const QString& Metin, QString* Ret) {
+    const QString t = Metin.trimmed();
+    static const QRegularExpression sayi(QStringLiteral("^[0-9+-]+$"));
+    bool ok = false;
+    const int port = t.toInt(&ok);
+    if (!sayi.match(t).hasMatch() || !ok) {
+        if (Ret) *Ret = QStringLiteral("Girdiğiniz port değeri geçerli bir sayı değil.");
+        return 0;
+    }
+    if (port <= 0) {
+        if (Ret) *Ret = QStringLiteral("Girdiğiniz port değeri 0'dan yüksek olmalı.");
+        return 0;
+    }
+    return port;
+}
+
 int UzakServisPortuOku(const QString& Dosya) {
     QFile f(Dosya);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return 3050;

@@ -46,6 +46,8 @@ bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QStrin
 // The RemoteServicePort of a firebird.conf (3050 when missing or unreadable), and writing it over the
 // first such line (a commented one becomes active).
 int UzakServisPortuOku(const QString& Dosya);
+// The port typed on the server page, or 0 with the refusal in Ret (not a number, not above 0).
+int PortDegeri(const QString& Metin, QString* Ret);
 bool UzakServisPortuYaz(const QString& Dosya, int Port);
 
 } // namespace Yedekleme

@@ -4,12 +4,14 @@
 
 #include "app/start/Yedekleme.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -266,4 +268,84 @@ TEST(Splash, KonumAdiAlinmissaReddedilir) {
     s.OturumAyarlariniYaz();
     EXPECT_EQ(s.Ayarlar().VarsayilanKonum(), -1);
     EXPECT_EQ(s.cbVeritabani()->currentIndex(), 0); // no default: the first one
+}
+
+TEST(Splash, GirisOncesiYedeklemeKontrolu) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("Bir"), Variant::null());
+    TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar"));
+    TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("ABC"), 4);
+    // The view-mode right of the rights id the firm row carries.
+    TOrtam::Calistir(
+        s.dbYonetim(),
+        QStringLiteral("INSERT INTO YETKI_DETAY (YETKI_ID, MODUL_KODU, EKRAN_KODU, TAM_YETKI, DEGER) "
+                       "VALUES (4, ?, 1011, 0, 'True')"),
+        {Variant(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdYonetim))});
+    const QString firma = QStringLiteral("ABC");
+    auto girisSayfasi = [&] {
+        Giris(s, QStringLiteral("1"), QString());
+        ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
+    };
+
+    // Reminder every 7 days, never backed up: asked; "Hayır" goes on to the main window.
+    o.Ayarlar->writeInteger(OturumAyarlari::OturumAyarlariAnahtari(),
+                            QString::fromUtf16(OturumAyarlari::YedeklemeGunSayisiDegeri), 7);
+    s.OturumAyarlariniOku();
+    girisSayfasi();
+    o.Mesajlar.Cevaplar = {Kitaplik::dgHayir};
+    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
+    EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("YEDEKLEME")});
+    EXPECT_EQ(
+        o.Mesajlar.Metinler.value(0),
+        QStringLiteral("Bir aydan uzun süredir yedek almamışsınız, şimdi yedekleme yapmak ister misiniz ?"));
+    EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
+    EXPECT_TRUE(GoruntulemeModunda);
+
+    // The firm was last entered by an older data version: a backup runs first; it fails (no firm-year
+    // database), the user is asked, and "Hayır" keeps the firm closed.
+    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*o.Ayarlar, firma, 430);
+    s.show();
+    girisSayfasi();
+    o.Mesajlar.Basliklar.clear();
+    o.Mesajlar.Cevaplar = {Kitaplik::dgTamam, Kitaplik::dgHayir};
+    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
+    EXPECT_EQ(o.Mesajlar.Basliklar,
+              (QStringList{QStringLiteral("YEDEKLEME YAPILAMADI"), QStringLiteral("YEDEKLEME YAPILAMADI")}));
+    EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
+    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, firma), 430);
+
+    // With the database there the backup works and the entry goes on at once.
+    QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA"));
+    {
+        auto db = TestSupport::databaseFor(Yedekleme::FirmaVeritabaniYolu(o.VeriKlasoru(), 2024, firma));
+        db->CreateDatabase();
+        db->Close();
+    }
+    girisSayfasi();
+    o.Mesajlar.Basliklar.clear();
+    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
+    EXPECT_TRUE(o.Mesajlar.Basliklar.isEmpty()) << o.Mesajlar.Basliklar.join(',').toStdString();
+    EXPECT_EQ(o.AnaPencere.Yuklendi, 2);
+    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, firma), 437);
+    EXPECT_EQ(OturumAyarlari::SonYedeklemeTarihi(*o.Ayarlar, firma).toQDate(), QDate::currentDate());
+}
+
+TEST(Splash, BuyukHarfUyarisi) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    static bool acik = false;
+    TSplash::BuyukHarfKilidiAcik = [] { return acik; };
+    s.activateWindow();
+    s.edParola()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(s.lblBuyukHarf()->text(), QString());
+    acik = true;
+    // The 100 ms timer runs while the password field has the focus.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return s.lblBuyukHarf()->text() == QStringLiteral("Büyük Harf Yazıyorsunuz !"); }, 5000));
+    acik = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.lblBuyukHarf()->text().isEmpty(); }, 5000));
+    TSplash::BuyukHarfKilidiAcik = [] { return false; };
 }

@@ -116,6 +116,21 @@ TEST(Yedekleme, UzakServisPortu) {
     EXPECT_FALSE(UzakServisPortuYaz(d, 3051));
 }
 
+TEST(Yedekleme, PortGirdisi) {
+    const std::pair<const char*, int> durumlar[] = {{"abc", 0}, {"0", 0},   {"-5", 0},      {" 3051 ", 3051},
+                                                    {"", 0},    {"30a", 0}, {"+3052", 3052}};
+    for (const auto& [metin, port] : durumlar) {
+        QString ret;
+        EXPECT_EQ(PortDegeri(QString::fromLatin1(metin), &ret), port) << metin;
+        EXPECT_EQ(ret.isEmpty(), port > 0) << metin;
+    }
+    QString ret;
+    PortDegeri(QStringLiteral("abc"), &ret);
+    EXPECT_EQ(ret, QStringLiteral("Girdiğiniz port değeri geçerli bir sayı değil."));
+    PortDegeri(QStringLiteral("-5"), &ret);
+    EXPECT_EQ(ret, QStringLiteral("Girdiğiniz port değeri 0'dan yüksek olmalı."));
+}
+
 TEST(Yedekleme, YedekVeGeriYuklemeAyniSatirlar) {
     const QString klasor = TestSupport::suiteTempDir() + QStringLiteral("/yedekveri");
     QDir().mkpath(klasor + QStringLiteral("/DATA"));
