@@ -6,6 +6,7 @@
 #include "app/SistemBilgisi.h"
 #include "app/start/DisIPSorgulama.h"
 #include "app/start/Yedekleme.h"
+#include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -725,11 +726,12 @@ bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Paro
     if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
     fb::Statement q(&fDbYonetim, &fTaYonetim);
     q.SetSQL(QStringLiteral(
-        "SELECT ID, KOD, ADI_SOYADI, PAROLA, TEMA FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
+        "SELECT ID, KOD, ADI_SOYADI, PAROLA, TEMA, RESIM FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
     q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
     q.ExecQuery();
     int id = -1;
     QString adi, tema, saklanan;
+    QByteArray resim;
     bool yenidenSakla = false;
     for (; !q.Eof(); q.Next()) {
         fb::Field* p = q.FieldByName(QStringLiteral("PAROLA"));
@@ -748,6 +750,8 @@ bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Paro
         adi = SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
         tema = SQLTrim(q.FieldByName(QStringLiteral("TEMA")));
         saklanan = s;
+        fb::Field* r = q.FieldByName(QStringLiteral("RESIM"));
+        resim = r->IsNull() ? QByteArray() : r->AsBytes();
         yenidenSakla = !Parola.isEmpty() && crypto::needsRehash(s);
         break;
     }
@@ -770,6 +774,14 @@ bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Paro
     d.AktifKullaniciAdi = adi;
     d.KullaniciTemasi = tema;
     d.KullaniciGirisiYapildi = true;
+    if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
+    MurvaDB::TKullaniciBilgisi& k = *MurvaDB::AktifKullanici;
+    k.KullaniciKodu = KullaniciKodu;
+    k.AdiSoyadi = adi;
+    k.KullaniciID = id;
+    k.VeriTabaniAdi = fVeriKonumuAdi;
+    k.Resim() = QImage();
+    if (!resim.isEmpty()) k.Resim().loadFromData(resim);
     return true;
 }
 

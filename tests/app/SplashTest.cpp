@@ -3,6 +3,7 @@
 #include "tests/app/SplashOrtami.h"
 
 #include "app/start/Yedekleme.h"
+#include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -94,6 +95,9 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
     EXPECT_EQ(o.Mesajlar.Basliklar.size(), 1);
     ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
     EXPECT_EQ(Kitaplik::CalismaDegerleri().AktifKullaniciAdi, QStringLiteral("Ayşe Yılmaz"));
+    ASSERT_TRUE(MurvaDB::AktifKullanici);
+    EXPECT_EQ(MurvaDB::AktifKullanici->KullaniciKodu, QStringLiteral("5"));
+    EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Yerel Veritabanı"));
     ASSERT_EQ(s.tlFirmalar()->topLevelItemCount(), 1);
     EXPECT_EQ(s.tlFirmalar()->topLevelItem(0)->text(0) + s.tlFirmalar()->topLevelItem(0)->text(1),
               QStringLiteral("2024ABC"));
