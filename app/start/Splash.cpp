@@ -866,13 +866,19 @@ void TSplash::FirmaListesiniGoster() {
     QCoreApplication::processEvents();
 }
 
-void TSplash::FirmaSatiriniSec(bool Yedek) {
+bool TSplash::FirmaSatiriniSec(bool Yedek) {
     QTreeWidgetItem* s = fFirmalar->currentItem();
     if (!s) {
         if (Yedek)
             Mesaj(QStringLiteral("Lütfen yedeklenecek firmayı seçiniz."),
                   QStringLiteral("Yedekleme Başlatılamadı"), mrProblem);
-        return;
+        return false;
+    }
+    // The code names database, backup and setting names: nothing outside its folder.
+    if (!Yedekleme::FirmaKoduGecerli(s->text(1))) {
+        Mesaj(QString::fromUtf16(Yedekleme::GecersizFirmaKoduMesaji), QStringLiteral("FİRMA KODU"),
+              mrDikkat1);
+        return false;
     }
     fSeciliYil = s->data(0, Qt::DisplayRole).toInt();
     fSeciliFirmaKodu = s->text(1);
@@ -888,16 +894,11 @@ void TSplash::FirmaSatiriniSec(bool Yedek) {
         QCoreApplication::processEvents();
         fYedekBaslat->click();
     }
+    return true;
 }
 
 void TSplash::FirmayaGiris() {
-    if (!fFirmalar->currentItem()) return;
-    FirmaSatiriniSec(false);
-    if (!Yedekleme::FirmaKoduGecerli(fSeciliFirmaKodu)) {
-        Mesaj(QString::fromUtf16(Yedekleme::GecersizFirmaKoduMesaji), QStringLiteral("FİRMA KODU"),
-              mrDikkat1);
-        return;
-    }
+    if (!fFirmalar->currentItem() || !FirmaSatiriniSec(false)) return;
     if (!YedeklemeKontrolu(fSeciliFirmaKodu)) return;
     UygulamayiYukle();
 }

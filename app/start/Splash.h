@@ -170,7 +170,7 @@ private:
     void KonumSecildi(int Sira);
     void BuyukHarfGuncelle();
     void KonumTablosunuDoldur();
-    void FirmaSatiriniSec(bool Yedek);
+    bool FirmaSatiriniSec(bool Yedek);
     QString YedeklemeKlasoruAl();
     void GuncellemeOncesiYedek();
 

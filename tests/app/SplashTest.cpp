@@ -353,3 +353,24 @@ TEST(Splash, BuyukHarfUyarisi) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.lblBuyukHarf()->text().isEmpty(); }, 5000));
     TSplash::BuyukHarfKilidiAcik = [] { return false; };
 }
+
+TEST(Splash, GecersizFirmaKoduylaGirilmez) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("Bir"), Variant::null());
+    TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("../x"), QStringLiteral("Kaçak"));
+    TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("../x"), 1);
+    Giris(s, QStringLiteral("1"), QString());
+    ASSERT_EQ(s.tlFirmalar()->topLevelItemCount(), 1);
+    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
+    for (QPushButton* d : s.findChildren<QPushButton*>())
+        if (d->text() == QStringLiteral("Seçilen Firmayı &Yedekle")) QTest::mouseClick(d, Qt::LeftButton);
+    EXPECT_EQ(o.Mesajlar.Basliklar,
+              (QStringList{QStringLiteral("FİRMA KODU"), QStringLiteral("FİRMA KODU")}));
+    EXPECT_EQ(o.AnaPencere.Yuklendi, 0);
+    // Neither a backup nor a setting was made under the code.
+    EXPECT_FALSE(QDir(o.Klasor + QStringLiteral("/YEDEK")).exists());
+    EXPECT_FALSE(o.Ayarlar->valueExists(OturumAyarlari::OturumAyarlariAnahtari(),
+                                        QStringLiteral("Veritabanı Versiyonu_../x")));
+}
