@@ -42,6 +42,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -513,6 +514,7 @@ void TSplash::YuklemeBitti() {
 void TSplash::showEvent(QShowEvent* e) {
     TOlcekliRibbonForm::showEvent(e);
     if (!e->spontaneous()) {
+        if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
         OturumAyarlariniOku();
         if (!fKullaniciKodu->isEnabled()) fGiris->setFocus();
         BuyukHarfGuncelle();
