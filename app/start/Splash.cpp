@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -48,6 +49,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Kitaplik;
@@ -245,6 +247,13 @@ QWidget* TSplash::SunucuSayfasi() {
     fServisDurdur = Dugme(QStringLiteral("&Durdur"));
     auto* portDegistir = Dugme(QStringLiteral("Port Değiştir"));
     portDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
+    auto* gelismis = Dugme(QStringLiteral("Gelişmiş Sunucu Ayarları"));
+    gelismis->setToolTip(QStringLiteral("Port numarasını değiştir.."));
+    connect(gelismis, &QPushButton::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(
+            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
+                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"))));
+    });
     fIletisimPortu = new QCheckBox(QStringLiteral("İletişim Portu Kullanılabilir"));
     fDisIp->setTextFormat(Qt::PlainText); // the echo page's reply is never read as markup
     fDisIpSorgusu = new TDisIPSorgulama(this);
@@ -260,6 +269,7 @@ QWidget* TSplash::SunucuSayfasi() {
     auto* port = new QHBoxLayout;
     port->addWidget(fPort, 1);
     port->addWidget(portDegistir);
+    port->addWidget(gelismis);
     f->addRow(QStringLiteral("Port"), port);
     f->addRow(QStringLiteral("Yerel IP"), fYerelIp);
     f->addRow(QStringLiteral("Dış IP"), fDisIp);
