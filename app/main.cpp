@@ -1,6 +1,18 @@
-// Program start. Until the start window exists this opens a plain main window on the default
-// data folder, so that the program can be built and started from a fresh checkout.
+// Program start: the local server is started when it is installed and not running, the scaling and
+// the title are set, and the start window drives the rest of the run.
+#include "app/FirebirdServisi.h"
+#include "app/OturumAyarlari.h"
+#include "app/ProgramBaslangici.h"
+#include "app/Tanimlar.h"
+#include "app/start/Splash.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
+#include "core/schema/TohumVerisi.h"
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimVeritabani.h"
+#include "platform/crypto/SecretStore.h"
+#include "platform/os/SettingsStore.h"
+#include "ui/framework/EkranKurulumu.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,22 +20,75 @@
 #include <QMainWindow>
 #include <QStandardPaths>
 
+namespace {
+
+// Stands for the main window until it is built: shows which firm-year was entered.
+class TGeciciAnaPencere final : public TAnaPencereGecisi {
+public:
+    bool AnaFormuYukle(TSplash& Splash) override {
+        if (!fPencere) fPencere = std::make_unique<QMainWindow>();
+        fPencere->setWindowTitle(ProgramBaslangici::UygulamaBasligi());
+        auto* etiket =
+            new QLabel(QStringLiteral("%1 (%2)").arg(Splash.SeciliFirmaAdi()).arg(Splash.SeciliYil()));
+        etiket->setAlignment(Qt::AlignCenter);
+        fPencere->setCentralWidget(etiket);
+        fPencere->resize(900, 600);
+        fPencere->show();
+        return true;
+    }
+
+private:
+    std::unique_ptr<QMainWindow> fPencere;
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     Donusumler::VeriKumesiHarfKuraliniKur();
+    Tanimlar::Firma();
+    Tanimlar::SonCalisilanBilgisi();
+    EkranArayuzleriniKur(nullptr);
 
-    const QString dataDir =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/DATA");
-    QDir().mkpath(dataDir);
+    os::SettingsStore ayarlar;
+    crypto::SecretStore kasa;
+    VeriTasarimi::VeritabaniYoneticiSifresi = OturumAyarlari::FirebirdParolasi(ayarlar, kasa);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kavlor Set"));
-    auto* label = new QLabel(QStringLiteral("Veri klasörü: %1").arg(QDir::toNativeSeparators(dataDir)));
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(900, 600);
-    window.show();
-    return app.exec();
+    FirebirdServisi::TSystemctlDenetimi servis(
+        OturumAyarlari::DegerOku(ayarlar, OturumAyarlari::FirebirdServisiDegeri));
+    FirebirdServisi::DenetimAyarla(&servis);
+    FirebirdServisi::FirebirdServisiniBaslat();
+    ProgramBaslangici::OlceklemeAyarla(ayarlar);
+    QApplication::setApplicationDisplayName(ProgramBaslangici::UygulamaBasligi());
+    DegisiklikKontroluAcik = true;
+
+    TSplashOrtami ortam;
+    ortam.Ayarlar = &ayarlar;
+    ortam.Kasa = &kasa;
+    ortam.ProgramKlasoru = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    ortam.VarsayilanVeriKlasoru =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    ortam.TasarimDosyasi =
+        QDir(TohumVerisi::VeriKlasoru())
+            .filePath(QStringLiteral("../") + QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    TGeciciAnaPencere anaPencere;
+    ortam.AnaPencere = &anaPencere;
+
+    // The schema upgrades report their steps on the start window's progress page.
+    VeriTasarimi::SemaIlerleme = [](VeriTasarimi::TGuncellemeAsamasi, int Sira, int Toplam,
+                                    const QString& Nesne) {
+        if (TSplash* s = Splash())
+            s->Durum(QStringLiteral("Veritabanı güncelleniyor: %1 (%2/%3)").arg(Nesne).arg(Sira).arg(Toplam));
+    };
+
+    TSplash splash(ortam);
+    splash.show();
+    splash.YuklemeBitti();
+    const int sonuc = app.exec();
+    VeriTasarimi::SemaIlerleme = nullptr;
+    FirebirdServisi::DenetimAyarla(nullptr);
+    Tanimlar::ModulBitisi();
+    return sonuc;
 }

@@ -1,0 +1,65 @@
+#include "app/ProgramBaslangici.h"
+
+#include "app/OturumAyarlari.h"
+#include "platform/os/SettingsStore.h"
+#include "ui/framework/Olcek.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ProgramBaslangici {
+
+std::function<TProgramSurumu()> SurumKaynagi;
+
+TProgramSurumu ProgramSurumu() {
+    return SurumKaynagi ? SurumKaynagi() : TProgramSurumu();
+}
+
+QString SurumMetni() {
+    const TProgramSurumu s = ProgramSurumu();
+    return QStringLiteral("%1.%2.%3").arg(s.Major).arg(s.Low).arg(s.Build);
+}
+
+QString UygulamaBasligi() {
+    return QStringLiteral("Belvoran® Kavlor ") + SurumMetni();
+}
+
+int VeritabaniVersiyonu() {
+    return ProgramSurumu().VeriVersiyonu;
+}
+
+int OlcekPpi(const TOlcekGirdisi& G) {
+    const int refGenislik = 1024;
+    int refYukseklik = 768;
+    if (G.UyumlulukCozunurlugu >= 720 && G.UyumlulukCozunurlugu <= 1080)
+        refYukseklik = G.UyumlulukCozunurlugu;
+    bool istek = G.Olcekleme;
+    if (G.EkranYukseklik == refYukseklik && G.EkranGenislik == refGenislik) istek = false;
+    if (!istek) istek = G.MasaustuGenislik < refGenislik || G.MasaustuYukseklik < refYukseklik;
+    if (!istek || G.EkranPpi != 96 || G.EkranGenislik <= 0 || G.EkranYukseklik <= 0) return 96;
+    const double oran = double(refYukseklik) / refGenislik >= double(G.EkranYukseklik) / G.EkranGenislik
+                            ? double(G.EkranYukseklik) / refYukseklik
+                            : double(G.EkranGenislik) / refGenislik;
+    return int(oran * 96);
+}
+
+void OlceklemeAyarla(const os::SettingsStore& Depo) {
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran) return;
+    TOlcekGirdisi g;
+    const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
+    g.Olcekleme = Depo.readBool(anahtar, QString::fromUtf16(OturumAyarlari::OlceklemeDegeri)).value_or(false);
+    g.UyumlulukCozunurlugu =
+        Depo.readInteger(anahtar, QString::fromUtf16(OturumAyarlari::UyumlulukCozunurluguDegeri)).value_or(0);
+    g.EkranGenislik = ekran->size().width();
+    g.EkranYukseklik = ekran->size().height();
+    g.MasaustuGenislik = ekran->virtualSize().width();
+    g.MasaustuYukseklik = ekran->virtualSize().height();
+    g.EkranPpi = qRound(ekran->logicalDotsPerInch());
+    const int ppi = OlcekPpi(g);
+    if (ppi == 96) return;
+    Olcek::EkranCozunurluguAyarla(ppi);
+    Olcek::OlcekCarpaniAyarla(ppi / 96.0);
+}
+
+} // namespace ProgramBaslangici

@@ -1,0 +1,38 @@
+#pragma once
+// What the program start decides before the first window: the screen scaling from the session
+// settings and the application title from the program's version.
+#include <QString>
+#include <functional>
+
+namespace os {
+class SettingsStore;
+}
+
+namespace ProgramBaslangici {
+
+// The program's version and data version. The version table fills it (its last row); until then the
+// values of the current release.
+struct TProgramSurumu {
+    int Major = 4, Low = 19, Build = 6;
+    int VeriVersiyonu = 437;
+};
+extern std::function<TProgramSurumu()> SurumKaynagi;
+TProgramSurumu ProgramSurumu();
+QString SurumMetni();      // "4.19.6"
+QString UygulamaBasligi(); // "Belvoran® Kavlor 4.19.6"
+int VeritabaniVersiyonu();
+
+// The inputs of the scaling decision and its result.
+struct TOlcekGirdisi {
+    bool Olcekleme = false;                          // "Olcekleme"
+    int UyumlulukCozunurlugu = 0;                    // "Uyumluluk Çözünürlüğü"; 0 when missing
+    int EkranGenislik = 0, EkranYukseklik = 0;       // primary screen
+    int MasaustuGenislik = 0, MasaustuYukseklik = 0; // all monitors
+    int EkranPpi = 96;
+};
+// The program's pixels per inch (96: no scaling).
+int OlcekPpi(const TOlcekGirdisi& G);
+// Reads the settings and the screens, then sets the program's scale factor and resolution.
+void OlceklemeAyarla(const os::SettingsStore& Depo);
+
+} // namespace ProgramBaslangici

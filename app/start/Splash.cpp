@@ -1,0 +1,1156 @@
+#include "app/start/Splash.h"
+
+#include "app/FirebirdServisi.h"
+#include "app/Form_VeriKlasoruTanimi.h"
+#include "app/ProgramBaslangici.h"
+#include "app/SistemBilgisi.h"
+#include "app/start/DisIPSorgulama.h"
+#include "app/start/Yedekleme.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/DonusumlerSistem.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Sifreleyici.h"
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimVeritabani.h"
+#include "platform/crypto/PasswordHash.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Services.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/os/SettingsStore.h"
+#include "platform/ui/Ribbon.h"
+#include "ui/framework/EkranEkle.h"
+#include "ui/framework/Olcek.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Kitaplik;
+
+bool GoruntulemeModunda = false;
+
+namespace {
+TSplash* gSplash = nullptr;
+
+bool CapsLockBilinmiyor() {
+    return false;
+}
+
+TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
+                    const TMesajDugmeleri& Dugmeler = {dgTamam}, TMesajDugmesi Varsayilan = dgTamam,
+                    const QStringList* Detay = nullptr) {
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, Detay);
+}
+
+struct TKumSaati {
+    explicit TKumSaati(const QString& a = {}) { EkranArayuzu().KumSaati(true, a, false); }
+    ~TKumSaati() { EkranArayuzu().KumSaati(false, QString(), false); }
+};
+
+QString SQLTrim(fb::Field* f) {
+    return f->IsNull() ? QString() : f->AsString().trimmed();
+}
+
+QPushButton* Dugme(const QString& Metin, QWidget* Ebeveyn = nullptr) {
+    auto* d = new QPushButton(Metin, Ebeveyn);
+    d->setAutoDefault(false);
+    return d;
+}
+} // namespace
+
+bool (*TSplash::BuyukHarfKilidiAcik)() = &CapsLockBilinmiyor;
+
+TSplash* Splash() {
+    return gSplash;
+}
+
+TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
+    : TOlcekliRibbonForm(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      fOrtam(Ortam) {
+    gSplash = this;
+    setWindowTitle(QStringLiteral("Belvoran Kavlor"));
+    Ribbon()->hide();
+    DurumCubugu()->hide();
+    fTaYonetim.SetDefaultDatabase(&fDbYonetim);
+    fTaYonetim.TRParams = fb::Transaction::WriteParams();
+    fDbYonetim.SetDefaultTransaction(&fTaYonetim);
+    fDbYonetim.SetDefaultUpdateTransaction(&fTaYonetim);
+    fDbYonetim.RoleName = QStringLiteral("3");
+    fDbYonetim.DefaultCharSet = QStringLiteral("WIN1254");
+    fTasarim.SetDefaultDatabase(&fDbYonetim);
+    if (!fOrtam.TasarimDosyasi.isEmpty()) YonetimVeritabani::TasarimiYukle(fTasarim, fOrtam.TasarimDosyasi);
+
+    auto* kok = new QVBoxLayout(IstemciAlani());
+    kok->setContentsMargins(0, 0, 0, 0);
+    kok->setSpacing(0);
+    auto* baslik = new QLabel(QStringLiteral("Belvoran Kavlor Set"));
+    QFont bf = baslik->font();
+    bf.setPointSizeF(bf.pointSizeF() * 1.8);
+    bf.setBold(true);
+    baslik->setFont(bf);
+    baslik->setAlignment(Qt::AlignCenter);
+    baslik->setMinimumHeight(90);
+    baslik->setAutoFillBackground(true);
+    baslik->setBackgroundRole(QPalette::Highlight);
+    baslik->setForegroundRole(QPalette::HighlightedText);
+    kok->addWidget(baslik);
+    fSurum = new QLabel(ProgramBaslangici::SurumMetni());
+    fSurum->setAlignment(Qt::AlignRight);
+    fSurum->setContentsMargins(8, 2, 8, 2);
+    kok->addWidget(fSurum);
+
+    fSayfalar = new QStackedWidget;
+    fSayfalar->addWidget(OturumSayfasi());
+    fSayfalar->addWidget(FirmaSayfasi());
+    fSayfalar->addWidget(SunucuSayfasi());
+    fSayfalar->addWidget(SistemSayfasi());
+    fSayfalar->addWidget(YedeklemeSayfasi());
+    fSayfalar->addWidget(IlerlemeSayfasi());
+    fSayfalar->addWidget(AyarlarSayfasi());
+    kok->addWidget(fSayfalar, 1);
+
+    fAltCubuk = new QWidget;
+    auto* alt = new QHBoxLayout(fAltCubuk);
+    alt->setContentsMargins(6, 4, 6, 6);
+    const std::pair<const char16_t*, std::function<void()>> altDugmeler[] = {
+        {u"Oturum", [this] { SayfaGoster(spOturum); }},
+        {u"Sunucu", [this] { SayfaGoster(spSunucu); }},
+        {u"Cihaz", [this] { SayfaGoster(spIsletimSistemi); }},
+        {u"Ayarlar", [this] { SayfaGoster(spAyarlar); }},
+        {u"Yönetim", [this] { YonetimEkraniniAc(); }},
+    };
+    for (const auto& [metin, is] : altDugmeler) {
+        auto* d = Dugme(QString::fromUtf16(metin));
+        d->setObjectName(QStringLiteral("alt_") + QString::fromUtf16(metin));
+        connect(d, &QPushButton::clicked, this, is);
+        alt->addWidget(d);
+    }
+    kok->addWidget(fAltCubuk);
+    fAltCubuk->hide();
+
+    fIletisimPortu->setChecked(OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar));
+    fSayfalar->setCurrentIndex(spIlerlemeDurumu);
+    resize(Olcek::Olcekle(441), Olcek::Olcekle(458));
+}
+
+TSplash::~TSplash() {
+    try {
+        fDbYonetim.Close();
+    } catch (...) {
+    }
+    fTasarim.SetDefaultDatabase(nullptr);
+    if (gSplash == this) gSplash = nullptr;
+}
+
+// ---- pages ----
+
+QWidget* TSplash::OturumSayfasi() {
+    auto* s = new QWidget;
+    auto* f = new QFormLayout(s);
+    f->setContentsMargins(24, 24, 24, 12);
+    fVeritabani = new QComboBox;
+    fKullaniciKodu = new QLineEdit;
+    fParola = new QLineEdit;
+    fParola->setEchoMode(QLineEdit::Password);
+    fBuyukHarf = new QLabel;
+    fGiris = new QPushButton(QStringLiteral("&Giriş"));
+    fGiris->setEnabled(false);
+    f->addRow(QStringLiteral("Veritabanı"), fVeritabani);
+    f->addRow(QStringLiteral("Kullanıcı Kodu"), fKullaniciKodu);
+    f->addRow(QStringLiteral("Parola"), fParola);
+    f->addRow(QString(), fBuyukHarf);
+    f->addRow(QString(), fGiris);
+    connect(fVeritabani, &QComboBox::currentIndexChanged, this, &TSplash::KonumSecildi);
+    connect(fKullaniciKodu, &QLineEdit::returnPressed, this, [this] { fParola->setFocus(); });
+    connect(fParola, &QLineEdit::returnPressed, this, [this] { fGiris->setFocus(); });
+    connect(fGiris, &QPushButton::clicked, this, &TSplash::GirisYap);
+    fBuyukHarfZamanlayici = new QTimer(this);
+    fBuyukHarfZamanlayici->setInterval(100);
+    connect(fBuyukHarfZamanlayici, &QTimer::timeout, this, &TSplash::BuyukHarfGuncelle);
+    fParola->installEventFilter(this);
+    return s;
+}
+
+QWidget* TSplash::FirmaSayfasi() {
+    auto* s = new QWidget;
+    auto* v = new QVBoxLayout(s);
+    fFirmalar = new QTreeWidget;
+    fFirmalar->setRootIsDecorated(false);
+    fFirmalar->setHeaderLabels({QStringLiteral("YIL"), QStringLiteral("FİRMA KODU"),
+                                QStringLiteral("FİRMA ADI"), QStringLiteral("YETKİ")});
+    fFirmalar->setColumnHidden(3, true);
+    fFirmalar->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    fFirmalar->header()->setStretchLastSection(false);
+    v->addWidget(fFirmalar, 1);
+    auto* d = new QHBoxLayout;
+    auto* yedekle = Dugme(QStringLiteral("Seçilen Firmayı &Yedekle"));
+    auto* iptal = Dugme(QStringLiteral("&İptal"));
+    fFirmaGiris = new QPushButton(QStringLiteral("&Giriş"));
+    fFirmaGiris->setEnabled(false);
+    d->addWidget(yedekle);
+    d->addStretch();
+    d->addWidget(iptal);
+    d->addWidget(fFirmaGiris);
+    v->addLayout(d);
+    connect(fFirmalar, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* c) { fFirmaGiris->setEnabled(c != nullptr); });
+    connect(fFirmalar, &QTreeWidget::itemDoubleClicked, this, &TSplash::FirmayaGiris);
+    connect(fFirmaGiris, &QPushButton::clicked, this, &TSplash::FirmayaGiris);
+    connect(iptal, &QPushButton::clicked, this, [this] {
+        SayfaGoster(spOturum);
+        fAltCubuk->show();
+    });
+    connect(yedekle, &QPushButton::clicked, this, [this] { FirmaSatiriniSec(true); });
+    fFirmalar->installEventFilter(this);
+    return s;
+}
+
+QWidget* TSplash::SunucuSayfasi() {
+    auto* s = new QWidget;
+    auto* f = new QFormLayout(s);
+    f->setContentsMargins(24, 16, 24, 12);
+    fSunucuSurumu = new QLabel(QStringLiteral("Araştırılıyor..."));
+    fBilgisayarAdi = new QLabel(QStringLiteral("Tespit edilemedi"));
+    fPort = new QLabel(QStringLiteral("3050"));
+    fYerelIp = new QLabel(QStringLiteral("Tespit edilemedi"));
+    fDisIp = new QLabel(QStringLiteral("Tespit edilemedi"));
+    fCalismaGrubu = new QLabel(QStringLiteral("Tespit edilemedi"));
+    fServisBaslat = Dugme(QStringLiteral("&Başlat"));
+    fServisDurdur = Dugme(QStringLiteral("&Durdur"));
+    auto* portDegistir = Dugme(QStringLiteral("Port Değiştir"));
+    portDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
+    auto* gelismis = Dugme(QStringLiteral("Gelişmiş Sunucu Ayarları"));
+    gelismis->setToolTip(QStringLiteral("Port numarasını değiştir.."));
+    connect(gelismis, &QPushButton::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(
+            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
+                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"))));
+    });
+    fIletisimPortu = new QCheckBox(QStringLiteral("İletişim Portu Kullanılabilir"));
+    fDisIp->setTextFormat(Qt::PlainText); // the echo page's reply is never read as markup
+    fDisIpSorgusu = new TDisIPSorgulama(this);
+    connect(fDisIpSorgusu, &TDisIPSorgulama::Bitti, this, [this](bool Basarili, const QString& Metin) {
+        if (!Basarili) return; // the label keeps its text
+        fDisIp->setText(Metin);
+        fDisIpAlindi = true;
+    });
+    f->addRow(QStringLiteral("Sunucu "), fSunucuSurumu);
+    f->addRow(QString(), fServisBaslat);
+    f->addRow(QString(), fServisDurdur);
+    f->addRow(QStringLiteral("Bilgisayar Adı"), fBilgisayarAdi);
+    auto* port = new QHBoxLayout;
+    port->addWidget(fPort, 1);
+    port->addWidget(portDegistir);
+    port->addWidget(gelismis);
+    f->addRow(QStringLiteral("Port"), port);
+    f->addRow(QStringLiteral("Yerel IP"), fYerelIp);
+    f->addRow(QStringLiteral("Dış IP"), fDisIp);
+    f->addRow(QStringLiteral("Çalışma Grubu"), fCalismaGrubu);
+    f->addRow(QString(), fIletisimPortu);
+    fServisBaslat->hide();
+    fServisDurdur->hide();
+    connect(fServisBaslat, &QPushButton::clicked, this, [this] {
+        {
+            TKumSaati k;
+            FirebirdServisi::FirebirdServisiniBaslat();
+        }
+        SunucuSekmesiniYenile();
+    });
+    connect(fServisDurdur, &QPushButton::clicked, this, [this] {
+        {
+            TKumSaati k;
+            FirebirdServisi::FirebirdServisiniKaldir();
+        }
+        SunucuSekmesiniYenile();
+    });
+    connect(portDegistir, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QString metin = QInputDialog::getText(this, QStringLiteral("Firebird "),
+                                                    QStringLiteral("Firebird Uzak Erişim Portunu Tanımlayın"),
+                                                    QLineEdit::Normal, fPort->text(), &ok);
+        if (!ok) return;
+        const QString baslik = QStringLiteral("DİKKAT !");
+        QString ret;
+        const int port = Yedekleme::PortDegeri(metin, &ret);
+        if (port <= 0) {
+            Mesaj(ret, baslik, mrDikkat1);
+            return;
+        }
+        const QString dosya =
+            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
+                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"));
+        if (!Yedekleme::UzakServisPortuYaz(dosya, port)) {
+            Mesaj(
+                QStringLiteral("Port değeri Firebird.conf dosyasına yazılamadı. Güvenlik ayarları ve klasör "
+                               "izinlerini kontrol ediniz."),
+                baslik, mrDikkat1);
+            return;
+        }
+        fPort->setText(QString::number(port));
+        if (Mesaj(QStringLiteral(
+                      "Yeni port değerinin geçerli olması için sunucunun yeniden başlatılması "
+                      "gerekmektedir.\rTerminallerin firebird uygulamalarını kullanmadığından emin olun. "
+                      "Bağlantı kesileceğinden veri kayıplarının yaşanabileceğini unutmayın.\rBu işlemi "
+                      "şimdi yapmak istiyor musunuz ?"),
+                  baslik, mrDikkat2, {dgEvet, dgHayir}, dgHayir) == dgEvet) {
+            fServisDurdur->click();
+            fServisBaslat->click();
+        }
+    });
+    return s;
+}
+
+QWidget* TSplash::SistemSayfasi() {
+    auto* s = new QWidget;
+    auto* f = new QFormLayout(s);
+    f->setContentsMargins(24, 16, 24, 12);
+    fIsletimSistemi = new QLabel(QStringLiteral("Lütfen bekleyin..."));
+    fIslemci = new QLabel(QStringLiteral("İşlemci bilgisi tespit edilemedi."));
+    fHafiza = new QLabel(QStringLiteral("Lütfen bekleyin..."));
+    for (QLabel* l : {fIsletimSistemi, fIslemci, fHafiza})
+        l->setWordWrap(true);
+    f->addRow(QStringLiteral("İşletim Sistemi "), fIsletimSistemi);
+    f->addRow(QStringLiteral("İşlemci "), fIslemci);
+    f->addRow(QStringLiteral("Hafıza"), fHafiza);
+    return s;
+}
+
+QWidget* TSplash::YedeklemeSayfasi() {
+    auto* s = new QWidget;
+    auto* v = new QVBoxLayout(s);
+    fYedekBaslik = new QLabel(QStringLiteral("Buraya Yedeklenecek :"));
+    fYedekKlasor = new QLabel;
+    fYedekKlasor->setWordWrap(true);
+    fYedekSatirlari = new QPlainTextEdit;
+    fYedekSatirlari->setReadOnly(true);
+    fYedekUyari = new QLabel(QStringLiteral("Lütfen işlem bitene kadar bekleyiniz..."));
+    fYedekUyari->hide();
+    v->addWidget(fYedekBaslik);
+    v->addWidget(fYedekKlasor);
+    v->addWidget(fYedekSatirlari, 1);
+    v->addWidget(fYedekUyari);
+    auto* d = new QHBoxLayout;
+    fYedekBaslat = Dugme(QStringLiteral("&Başlat"));
+    fYedekIptal = Dugme(QStringLiteral("&İptal"));
+    fYedekDevam = Dugme(QStringLiteral("&Devam Et"));
+    d->addStretch();
+    d->addWidget(fYedekBaslat);
+    d->addWidget(fYedekIptal);
+    d->addWidget(fYedekDevam);
+    v->addLayout(d);
+    connect(fYedekBaslat, &QPushButton::clicked, this, [this] {
+        fYedekBaslik->setText(QStringLiteral("Buraya Yedekleniyor :"));
+        fYedekBaslat->hide();
+        fYedekIptal->hide();
+        fYedekUyari->show();
+        fYedekAliniyor = true;
+        QCoreApplication::processEvents();
+        bool tamam;
+        {
+            TKumSaati k;
+            tamam = YedeklemeYap();
+        }
+        fYedekAliniyor = false;
+        fYedekBaslik->setText(QStringLiteral("Buraya Yedeklendi :"));
+        fYedekDevam->show();
+        fYedekUyari->hide();
+        if (fYedekSonrasiDevam) {
+            fYedekSonrasiDevam = false;
+            GuncellemeOncesiYedek();
+            Q_UNUSED(tamam);
+        }
+    });
+    auto firmaSayfasina = [this] {
+        SayfaGoster(spFirmaListesi);
+        fAltCubuk->hide();
+    };
+    connect(fYedekIptal, &QPushButton::clicked, this, firmaSayfasina);
+    connect(fYedekDevam, &QPushButton::clicked, this, firmaSayfasina);
+    return s;
+}
+
+QWidget* TSplash::IlerlemeSayfasi() {
+    auto* s = new QWidget;
+    auto* v = new QVBoxLayout(s);
+    v->addStretch();
+    fDurumMetni = new QLabel;
+    fDurumMetni->setAlignment(Qt::AlignCenter);
+    fIlerleme = new QProgressBar;
+    fIlerleme->setRange(0, 0);
+    v->addWidget(fDurumMetni);
+    v->addWidget(fIlerleme);
+    v->addStretch();
+    return s;
+}
+
+QWidget* TSplash::AyarlarSayfasi() {
+    auto* s = new QWidget;
+    auto* v = new QVBoxLayout(s);
+    auto* vt = new QGroupBox(QStringLiteral("Veritabanları"));
+    auto* vtl = new QVBoxLayout(vt);
+    fKonumlar = new QTreeWidget;
+    fKonumlar->setRootIsDecorated(false);
+    fKonumlar->setHeaderLabels({QString(), QStringLiteral("Ad")});
+    fKonumlar->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    vtl->addWidget(fKonumlar);
+    auto* vd = new QHBoxLayout;
+    auto* ekle = Dugme(QStringLiteral("&Ekle"));
+    auto* duzenle = Dugme(QStringLiteral("&Düzenle"));
+    auto* sil = Dugme(QStringLiteral("&Sil"));
+    auto* varsayilan = Dugme(QStringLiteral("&Varsayılan"));
+    for (QPushButton* d : {ekle, duzenle, sil, varsayilan})
+        vd->addWidget(d);
+    vtl->addLayout(vd);
+    v->addWidget(vt, 1);
+    auto satirliDugmeler = [=, this] {
+        const bool var = fKonumlar->currentItem() != nullptr;
+        duzenle->setEnabled(var);
+        sil->setEnabled(var);
+        varsayilan->setEnabled(var);
+    };
+    connect(fKonumlar, &QTreeWidget::currentItemChanged, this, satirliDugmeler);
+    satirliDugmeler();
+    auto sira = [this] { return fKonumlar->indexOfTopLevelItem(fKonumlar->currentItem()); };
+    connect(ekle, &QPushButton::clicked, this, [this] {
+        const TVeriKlasoruResult r = VeriKlasoruTanimiOrnegi()->Execute({}, {}, {}, {}, {});
+        if (!r.Result) return;
+        KonumKaydet(-1, {r.KlasorAdi, r.Klasor, r.KullaniciKodu, r.Parola, false, r.VarsayilanFirmaKodu});
+    });
+    connect(duzenle, &QPushButton::clicked, this, [this, sira] {
+        const int i = sira();
+        if (i < 0) return;
+        const auto& k = fAyarlar.Konumlar[i];
+        const TVeriKlasoruResult r =
+            VeriKlasoruTanimiOrnegi()->Execute(k.Ad, k.Klasor, k.FirmaYili, k.Parola, k.KullaniciKodu);
+        if (!r.Result) return;
+        KonumKaydet(i,
+                    {r.KlasorAdi, r.Klasor, r.KullaniciKodu, r.Parola, k.Varsayilan, r.VarsayilanFirmaKodu});
+    });
+    connect(fKonumlar, &QTreeWidget::itemDoubleClicked, this, [duzenle] {
+        if (duzenle->isEnabled()) duzenle->click();
+    });
+    connect(sil, &QPushButton::clicked, this, [this, sira] {
+        const int i = sira();
+        if (i < 0) return;
+        if (Mesaj(QStringLiteral("Seçtiğiniz klasör tanımı silinecektir, onaylıyor musunuz ?"),
+                  QStringLiteral("KLASÖR TANIMI SİL"), mrSoru, {dgEvet, dgHayir}, dgHayir) == dgEvet)
+            KonumSil(i);
+    });
+    connect(varsayilan, &QPushButton::clicked, this, [this, sira] { KonumVarsayilan(sira()); });
+
+    auto klasorEditi = [this](QLineEdit*& e) {
+        auto* satir = new QWidget;
+        auto* h = new QHBoxLayout(satir);
+        h->setContentsMargins(0, 0, 0, 0);
+        e = new QLineEdit;
+        auto* gozat = Dugme(QStringLiteral("..."));
+        h->addWidget(e, 1);
+        h->addWidget(gozat);
+        QLineEdit* edit = e;
+        connect(e, &QLineEdit::textChanged, this, [this] { fAyarlarDegisti = true; });
+        connect(gozat, &QPushButton::clicked, this, [this, edit] {
+            QFileDialog d(this, QStringLiteral("KLASÖR SEÇ"), edit->text());
+            d.setFileMode(QFileDialog::Directory);
+            d.setOption(QFileDialog::ShowDirsOnly);
+            d.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör :"));
+            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+                edit->setText(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
+        });
+        return satir;
+    };
+    auto* yd = new QGroupBox(QStringLiteral("Yedekleme"));
+    auto* ydf = new QFormLayout(yd);
+    ydf->addRow(QStringLiteral("Konum"), klasorEditi(fYedeklemeKonumu));
+    fYedeklemeGun = new QSpinBox;
+    fYedeklemeGun->setRange(0, 30);
+    connect(fYedeklemeGun, &QSpinBox::valueChanged, this, [this] { fAyarlarDegisti = true; });
+    ydf->addRow(QStringLiteral("Gün"), fYedeklemeGun);
+    v->addWidget(yd);
+    auto* bg = new QGroupBox(QStringLiteral("Belgeler"));
+    auto* bgf = new QFormLayout(bg);
+    bgf->addRow(QStringLiteral("Ortak"), klasorEditi(fOrtakBelgeler));
+    bgf->addRow(QStringLiteral("Kişisel"), klasorEditi(fKisiselBelgeler));
+    v->addWidget(bg);
+    return s;
+}
+
+// ---- page switching, showing, keys ----
+
+void TSplash::SayfaGoster(TSayfa Sayfa) {
+    if (fSayfalar->currentIndex() == spAyarlar && Sayfa != spAyarlar) OturumAyarlariniYaz();
+    fSayfalar->setCurrentIndex(Sayfa);
+    if (Sayfa == spSunucu) SunucuSekmesiniYenile();
+    if (Sayfa == spIsletimSistemi) SistemSayfasiniDoldur();
+}
+
+TSplash::TSayfa TSplash::AktifSayfa() const {
+    return TSayfa(fSayfalar->currentIndex());
+}
+
+void TSplash::YuklemeBitti() {
+    fAltCubuk->show();
+    SayfaGoster(spOturum);
+    fGiris->setEnabled(true);
+}
+
+void TSplash::showEvent(QShowEvent* e) {
+    TOlcekliRibbonForm::showEvent(e);
+    if (!e->spontaneous()) {
+        if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+        OturumAyarlariniOku();
+        if (!fKullaniciKodu->isEnabled()) fGiris->setFocus();
+        BuyukHarfGuncelle();
+    }
+}
+
+void TSplash::closeEvent(QCloseEvent* e) {
+    if (fYedekAliniyor) {
+        e->ignore();
+        return;
+    }
+    OturumAyarlariniYaz();
+    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
+    TOlcekliRibbonForm::closeEvent(e);
+}
+
+void TSplash::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return; // Esc on the window does nothing
+    TOlcekliRibbonForm::keyPressEvent(e);
+}
+
+bool TSplash::eventFilter(QObject* o, QEvent* e) {
+    if (o == fParola && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        if (e->type() == QEvent::FocusIn)
+            fBuyukHarfZamanlayici->start();
+        else
+            fBuyukHarfZamanlayici->stop();
+        BuyukHarfGuncelle();
+    }
+    if (o == fFirmalar && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            FirmayaGiris();
+            return true;
+        }
+    }
+    return TOlcekliRibbonForm::eventFilter(o, e);
+}
+
+void TSplash::BuyukHarfGuncelle() {
+    fBuyukHarf->setText(BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !") : QString());
+}
+
+void TSplash::Durum(const QString& Metin) {
+    QCoreApplication::processEvents();
+    fDurumMetni->setText(Metin);
+    QCoreApplication::processEvents();
+}
+
+// ---- settings ----
+
+void TSplash::OturumAyarlariniOku() {
+    fAyarlar = OturumAyarlari::Oku(*fOrtam.Ayarlar, *fOrtam.Kasa, fOrtam.VarsayilanVeriKlasoru);
+    auto& d = CalismaDegerleri();
+    d.YerelBelgelerKlasoru = fAyarlar.YerelBelgelerimKlasoru;
+    d.OrtakBelgelerKlasoru = fAyarlar.OrtakBelgelerimKlasoru;
+    fYedeklemeKonumu->setText(fAyarlar.YedeklemeKlasoru);
+    fYedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
+    fOrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
+    fKisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
+    KonumTablosunuDoldur();
+    {
+        const QSignalBlocker b(fVeritabani);
+        fVeritabani->clear();
+        for (const auto& k : fAyarlar.Konumlar)
+            fVeritabani->addItem(
+                (k.Varsayilan ? QStringLiteral("★ ") : QString()) + k.Ad,
+                QStringList{k.Klasor, k.KullaniciKodu, k.Parola, k.FirmaYili}.join(QLatin1Char('|')));
+    }
+    int secili = fAyarlar.VarsayilanKonum();
+    if (secili < 0 && fVeritabani->count() > 0) secili = 0;
+    fVeritabani->setCurrentIndex(secili);
+    KonumSecildi(secili);
+    VeriKlasorleriDegisti = false;
+    fAyarlarDegisti = false;
+}
+
+void TSplash::KonumTablosunuDoldur() {
+    fKonumlar->clear();
+    for (const auto& k : fAyarlar.Konumlar)
+        fKonumlar->addTopLevelItem(
+            new QTreeWidgetItem({k.Varsayilan ? QStringLiteral("✔") : QString(), k.Ad}));
+}
+
+void TSplash::OturumAyarlariniYaz() {
+    if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
+    fAyarlar.YedeklemeKlasoru = fYedeklemeKonumu->text();
+    fAyarlar.YedeklemeGunSayisi = fYedeklemeGun->value();
+    fAyarlar.OrtakBelgelerimKlasoru = fOrtakBelgeler->text();
+    fAyarlar.YerelBelgelerimKlasoru = fKisiselBelgeler->text();
+    OturumAyarlari::Yaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fAyarlar);
+    OturumAyarlariniOku();
+}
+
+bool TSplash::KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum) {
+    if (Konum.Ad.trimmed().isEmpty() ||
+        OturumAyarlari::KonumAdiKullaniliyor(fAyarlar.Konumlar, Konum.Ad, Sira)) {
+        Mesaj(Konum.Ad.trimmed().isEmpty()
+                  ? QStringLiteral("Veri klasörü için bir ad yazınız.")
+                  : QStringLiteral(
+                        "\"%1\" adında bir veri klasörü tanımı zaten var. Lütfen başka bir ad veriniz.")
+                        .arg(Konum.Ad.trimmed()),
+              QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+        return false;
+    }
+    OturumAyarlari::TVeriKonumu k = Konum;
+    k.Ad = k.Ad.trimmed();
+    if (Sira < 0) {
+        k.Varsayilan = fAyarlar.Konumlar.isEmpty();
+        fAyarlar.Konumlar << k;
+    } else {
+        fAyarlar.Konumlar[Sira] = k;
+    }
+    VeriKlasorleriDegisti = true;
+    KonumTablosunuDoldur();
+    return true;
+}
+
+void TSplash::KonumSil(int Sira) {
+    if (Sira < 0 || Sira >= fAyarlar.Konumlar.size()) return;
+    fAyarlar.Konumlar.removeAt(Sira);
+    VeriKlasorleriDegisti = true;
+    KonumTablosunuDoldur();
+}
+
+void TSplash::KonumVarsayilan(int Sira) {
+    if (Sira < 0 || Sira >= fAyarlar.Konumlar.size()) return;
+    for (int i = 0; i < fAyarlar.Konumlar.size(); ++i)
+        fAyarlar.Konumlar[i].Varsayilan = i == Sira;
+    VeriKlasorleriDegisti = true;
+    KonumTablosunuDoldur();
+}
+
+void TSplash::KonumSecildi(int Sira) {
+    const QStringList a = OturumAyarlari::KonumAlanlari(fVeritabani->itemData(Sira).toString());
+    fVeriKonumuAdi = Sira >= 0 && Sira < fAyarlar.Konumlar.size() ? fAyarlar.Konumlar[Sira].Ad : QString();
+    const bool sabit = !a[1].isEmpty();
+    fKullaniciKodu->setText(sabit ? a[1] : QString());
+    fParola->setText(sabit ? a[2] : QString());
+    fKullaniciKodu->setEnabled(!sabit);
+    fParola->setEnabled(!sabit);
+}
+
+QString TSplash::VarsayilanFirmaKodu() const {
+    return OturumAyarlari::KonumAlanlari(fVeritabani->currentData().toString())[3];
+}
+
+// ---- management database and login ----
+
+bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
+    // The upgrade's progress lets events through: no second login or panel may start meanwhile.
+    IstemciAlani()->setEnabled(false);
+    struct TAc {
+        QWidget* w;
+        ~TAc() { w->setEnabled(true); }
+    } ac{IstemciAlani()};
+    auto& d = CalismaDegerleri();
+    d.ProgramKlasoru = fOrtam.ProgramKlasoru;
+    QString klasor = OturumAyarlari::KonumKlasoru(fVeritabani->currentData().toString());
+    while (klasor.size() > 1 && (klasor.endsWith(QLatin1Char('/')) || klasor.endsWith(QLatin1Char('\\'))))
+        klasor.chop(1);
+    fVeriKlasoru = klasor;
+    d.VeriKlasoru = klasor;
+    try {
+        fDbYonetim.Close();
+    } catch (...) {
+    }
+    const QString kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+    const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
+    if (!klasor.isEmpty()) {
+        // A local folder that does not exist yet is made, so that a fresh machine's default location works.
+        if (fb::Database::IsLocalPath(dosya)) QDir().mkpath(klasor);
+        try {
+            fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(), true,
+                                               false, false, kullanici, parola);
+        } catch (const std::exception&) {
+            // The connection below tells the user.
+        }
+        fDbYonetim.DBName = dosya;
+        fDbYonetim.UserName = kullanici;
+        fDbYonetim.Password = parola;
+        try {
+            fDbYonetim.Open();
+        } catch (const std::exception&) {
+        }
+    }
+    if (!fDbYonetim.Connected()) {
+        const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
+        QString metin = QStringLiteral("Veritabanına bağlanılamıyor.");
+        metin +=
+            adres.isEmpty()
+                ? QStringLiteral(" Lütfen veri klasörünün ve sunucunun erişilebilir olduğunu "
+                                 "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
+                : QStringLiteral(" Lütfen %1 adresindeki sık sorulan sorular bölümüne bakınız.").arg(adres);
+        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
+        if (KapatHatada) {
+            close();
+            QCoreApplication::quit();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Parola) {
+    auto& d = CalismaDegerleri();
+    d.AktifKullaniciAdi.clear();
+    d.AktifKullaniciKodu.clear();
+    d.KullaniciTemasi.clear();
+    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
+    fb::Statement q(&fDbYonetim, &fTaYonetim);
+    q.SetSQL(QStringLiteral(
+        "SELECT ID, KOD, ADI_SOYADI, PAROLA, TEMA, RESIM FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
+    q.ExecQuery();
+    int id = -1;
+    QString adi, tema, saklanan;
+    QByteArray resim;
+    bool yenidenSakla = false;
+    for (; !q.Eof(); q.Next()) {
+        fb::Field* p = q.FieldByName(QStringLiteral("PAROLA"));
+        const QString s = p->IsNull() ? QString() : p->AsString();
+        bool uydu;
+        if (Parola.isEmpty())
+            uydu = p->IsNull();
+        else if (s.startsWith(QLatin1String("pbkdf2-")))
+            uydu = crypto::verifyPassword(Parola, s);
+        else
+            // Written by an earlier version: plain, or with the old scrambler.
+            uydu = !s.isEmpty() &&
+                   (s == Parola || QString::fromUtf8(Sifreleyici::SifreCoz(s.toUtf8())) == Parola);
+        if (!uydu) continue;
+        id = q.FieldByName(QStringLiteral("ID"))->AsInteger();
+        adi = SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
+        tema = SQLTrim(q.FieldByName(QStringLiteral("TEMA")));
+        saklanan = s;
+        fb::Field* r = q.FieldByName(QStringLiteral("RESIM"));
+        resim = r->IsNull() ? QByteArray() : r->AsBytes();
+        yenidenSakla = !Parola.isEmpty() && crypto::needsRehash(s);
+        break;
+    }
+    q.Close();
+    if (id < 0) {
+        fTaYonetim.CommitRetaining();
+        return false;
+    }
+    if (yenidenSakla) {
+        // The older stored form is replaced by the protected one right after it was matched.
+        fb::Statement u(&fDbYonetim, &fTaYonetim);
+        u.SetSQL(QStringLiteral("UPDATE KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
+        u.ParamByName(QStringLiteral("YENI"))->SetAsVariant(YonetimVeritabani::ParolaSaklamaDegeri(Parola));
+        u.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+        u.ParamByName(QStringLiteral("ESKI"))->SetAsString(saklanan);
+        u.ExecQuery();
+    }
+    fTaYonetim.CommitRetaining();
+    d.AktifKullaniciKodu = KullaniciKodu;
+    d.AktifKullaniciAdi = adi;
+    d.KullaniciTemasi = tema;
+    d.KullaniciGirisiYapildi = true;
+    if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
+    MurvaDB::TKullaniciBilgisi& k = *MurvaDB::AktifKullanici;
+    k.KullaniciKodu = KullaniciKodu;
+    k.AdiSoyadi = adi;
+    k.KullaniciID = id;
+    k.VeriTabaniAdi = fVeriKonumuAdi;
+    k.Resim() = QImage();
+    if (!resim.isEmpty()) k.Resim().loadFromData(resim);
+    return true;
+}
+
+void TSplash::GirisYap() {
+    bool bagli = false;
+    try {
+        bagli = YonetimVeritabaninaBaglan(false);
+    } catch (...) {
+    }
+    if (!bagli) return;
+    try {
+        Onaylandi = KullaniciDogrula(fKullaniciKodu->text().trimmed(), fParola->text());
+    } catch (const std::exception& e) {
+        Onaylandi = false;
+        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
+        return;
+    }
+    if (!Onaylandi) {
+        Mesaj(QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
+                             "veremiyorum."),
+              QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
+        return;
+    }
+    OturumAyarlariniYaz();
+    const QString firmaYili = VarsayilanFirmaKodu();
+    if (!firmaYili.isEmpty() && FirmaListesiniDoldur(firmaYili)) {
+        fAltCubuk->hide();
+        QCoreApplication::processEvents();
+        FirmayaGiris();
+        return;
+    }
+    FirmaListesiniDoldur(firmaYili);
+    FirmaListesiniGoster();
+}
+
+bool TSplash::FirmaListesiniDoldur(const QString& FirmaYili) {
+    fFirmalar->clear();
+    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
+    fb::Statement q(&fDbYonetim, &fTaYonetim);
+    q.SetSQL(QStringLiteral(
+        "SELECT F.YIL, Y.KULLANICI_KODU, Y.FIRMA_KODU, Y.YETKI_ID, F.UNVANI FROM FIRMALAR F JOIN YETKILER Y "
+        "ON "
+        "F.FIRMA_KODU = Y.FIRMA_KODU WHERE Y.KULLANICI_KODU = :KULLANICI_KODU AND Y.FIRMA_KODU <> ''"));
+    q.ParamByName(QStringLiteral("KULLANICI_KODU"))->SetAsString(CalismaDegerleri().AktifKullaniciKodu);
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        auto* s = new QTreeWidgetItem;
+        const int yil = q.FieldByName(QStringLiteral("YIL"))->IsNull()
+                            ? 0
+                            : q.FieldByName(QStringLiteral("YIL"))->AsInteger();
+        s->setData(0, Qt::DisplayRole, yil);
+        s->setText(1, SQLTrim(q.FieldByName(QStringLiteral("FIRMA_KODU"))));
+        s->setText(2, SQLTrim(q.FieldByName(QStringLiteral("UNVANI"))));
+        fb::Field* y = q.FieldByName(QStringLiteral("YETKI_ID"));
+        s->setData(3, Qt::DisplayRole, y->IsNull() ? -1 : y->AsInteger());
+        fFirmalar->addTopLevelItem(s);
+    }
+    q.Close();
+    fTaYonetim.CommitRetaining();
+    fFirmalar->setCurrentItem(nullptr);
+    bool bulundu = false;
+    if (!FirmaYili.isEmpty())
+        for (int i = 0; i < fFirmalar->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* s = fFirmalar->topLevelItem(i);
+            if (s->text(0) + s->text(1) == FirmaYili) {
+                fFirmalar->setCurrentItem(s);
+                bulundu = true;
+                break;
+            }
+        }
+    if (!fFirmalar->currentItem() && fFirmalar->topLevelItemCount() > 0)
+        fFirmalar->setCurrentItem(fFirmalar->topLevelItem(0));
+    fFirmaGiris->setEnabled(fFirmalar->currentItem() != nullptr);
+    return bulundu;
+}
+
+void TSplash::FirmaListesiniGoster() {
+    fFirmaGiris->setDefault(true);
+    SayfaGoster(spFirmaListesi);
+    fAltCubuk->hide();
+    fFirmalar->setFocus();
+    QCoreApplication::processEvents();
+}
+
+bool TSplash::FirmaSatiriniSec(bool Yedek) {
+    QTreeWidgetItem* s = fFirmalar->currentItem();
+    if (!s) {
+        if (Yedek)
+            Mesaj(QStringLiteral("Lütfen yedeklenecek firmayı seçiniz."),
+                  QStringLiteral("Yedekleme Başlatılamadı"), mrProblem);
+        return false;
+    }
+    // The code names database, backup and setting names: nothing outside its folder.
+    if (!Yedekleme::FirmaKoduGecerli(s->text(1))) {
+        Mesaj(QString::fromUtf16(Yedekleme::GecersizFirmaKoduMesaji), QStringLiteral("FİRMA KODU"),
+              mrDikkat1);
+        return false;
+    }
+    fSeciliYil = s->data(0, Qt::DisplayRole).toInt();
+    fSeciliFirmaKodu = s->text(1);
+    fSeciliFirmaAdi = s->text(2);
+    fSeciliYetki = s->data(3, Qt::DisplayRole).toInt();
+    auto& d = CalismaDegerleri();
+    d.CalismaYili = fSeciliYil;
+    d.GirisYili = fSeciliYil;
+    d.AktifFirmaKodu = fSeciliFirmaKodu;
+    d.AktifFirmaAdi = fSeciliFirmaAdi;
+    if (Yedek) {
+        YedeklemeSayfasiniGoster();
+        QCoreApplication::processEvents();
+        fYedekBaslat->click();
+    }
+    return true;
+}
+
+void TSplash::FirmayaGiris() {
+    if (!fFirmalar->currentItem() || !FirmaSatiriniSec(false)) return;
+    if (!YedeklemeKontrolu(fSeciliFirmaKodu)) return;
+    UygulamayiYukle();
+}
+
+void TSplash::YetkileriYukle(int YetkiID) {
+    TKumSaati k;
+    YetkiKontrol::YetkileriYukle(fDbYonetim, YetkiID);
+    const Variant v = YetkiKontrol::YetkiDegeri(QStringLiteral("GoruntulemeModu"));
+    GoruntulemeModunda = false;
+    try {
+        GoruntulemeModunda = !v.isNullOrEmpty() && v.toBool();
+    } catch (const std::exception&) {
+    }
+}
+
+void TSplash::UygulamayiYukle() {
+    OturumAyarlariniYaz();
+    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
+    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, fSeciliFirmaKodu,
+                                                  ProgramBaslangici::VeritabaniVersiyonu());
+    SayfaGoster(spIlerlemeDurumu);
+    fAltCubuk->hide();
+    Durum(QStringLiteral("Uygulama yükleniyor.."));
+    EkranEkle::EkranlariKaydet();
+    if (!Onaylandi) return;
+    try {
+        YetkileriYukle(fSeciliYetki);
+    } catch (const std::exception& e) {
+        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("YETKİLER YÜKLENEMEDİ"), mrHata);
+        FirmaListesiniGoster();
+        return;
+    }
+    fBuyukHarfZamanlayici->stop();
+    if (!fOrtam.AnaPencere || !fOrtam.AnaPencere->AnaFormuYukle(*this)) {
+        FirmaListesiniGoster();
+        return;
+    }
+    hide();
+}
+
+void TSplash::YonetimEkraniniAc() {
+    {
+        TKumSaati k;
+        EkranEkle::EkranlariKaydet();
+    }
+    if (!YonetimVeritabaninaBaglan(false) || !fOrtam.Yonetim) return;
+    if (!fOrtam.Yonetim->YoneticiParolasiVar(fDbYonetim)) {
+        // A fresh management database: the administrator password is set before anything else.
+        for (;;) {
+            bool ok = false;
+            const QString p1 = QInputDialog::getText(
+                this, QStringLiteral("YÖNETİCİ PAROLASI"),
+                QStringLiteral("Yönetim paneli için yeni yönetici parolası :"), QLineEdit::Password, {}, &ok);
+            if (!ok) return;
+            const QString p2 =
+                QInputDialog::getText(this, QStringLiteral("YÖNETİCİ PAROLASI"),
+                                      QStringLiteral("Yeni parola (tekrar) :"), QLineEdit::Password, {}, &ok);
+            if (!ok) return;
+            if (p1.isEmpty()) {
+                Mesaj(QStringLiteral("Yönetici parolası boş olamaz."), QStringLiteral("DİKKAT"), mrProblem);
+                continue;
+            }
+            if (p1 != p2) {
+                Mesaj(QStringLiteral(
+                          "Yeni parolanız ile parola tekrarınız uyumlu değil. Lütfen parolanızı kontrol "
+                          "ediniz."),
+                      QStringLiteral("DİKKAT"), mrProblem);
+                continue;
+            }
+            fOrtam.Yonetim->YoneticiParolasiniKaydet(fDbYonetim, p1);
+            break;
+        }
+    }
+    fOrtam.Yonetim->Goster(*this);
+}
+
+// ---- user names ----
+
+QString TSplash::KullaniciAdiSoyadi(const QString& KullaniciKodu) {
+    if (!fDbYonetim.Connected()) return KullaniciKodu;
+    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
+    fb::Statement q(&fDbYonetim, &fTaYonetim);
+    q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI_SOYADI FROM KULLANICILAR WHERE KOD=:KOD"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
+    q.ExecQuery();
+    const QString ad = q.Eof() ? KullaniciKodu : SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
+    q.Close();
+    return ad;
+}
+
+QString TSplash::SonKayitEdenMetni(const QString& KullaniciKodu) {
+    if (!fDbYonetim.Connected()) return QStringLiteral("Silinmiş Kullanıcı Kodu :") + KullaniciKodu;
+    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
+    fb::Statement q(&fDbYonetim, &fTaYonetim);
+    q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI_SOYADI FROM KULLANICILAR WHERE KOD=:KOD"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
+    q.ExecQuery();
+    const QString metin =
+        q.Eof() ? QStringLiteral("Silinmiş Kullanıcı Kodu :") + KullaniciKodu
+                : QStringLiteral("Son Kayıt Eden: ") + SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
+    q.Close();
+    return metin;
+}
+
+// ---- backup ----
+
+QString TSplash::YedeklemeKlasoruAl() {
+    if (fAyarlar.YedeklemeKlasoru.isEmpty())
+        fAyarlar.YedeklemeKlasoru = fOrtam.ProgramKlasoru + QStringLiteral("YEDEK");
+    return fAyarlar.YedeklemeKlasoru;
+}
+
+void TSplash::YedeklemeSayfasiniGoster() {
+    fYedekBaslik->setText(QStringLiteral("Buraya Yedeklenecek :"));
+    fYedekKlasor->setText(QDir::toNativeSeparators(YedeklemeKlasoruAl()));
+    fYedekBaslat->show();
+    fYedekBaslat->setEnabled(true);
+    fYedekDevam->hide();
+    fYedekIptal->setEnabled(true);
+    fYedekIptal->show();
+    SayfaGoster(spYedekleme);
+    fAltCubuk->hide();
+}
+
+bool TSplash::YedeklemeYap() {
+    fYedekSatirlari->clear();
+    const QString klasor = YedeklemeKlasoruAl();
+    QDir().mkpath(klasor);
+    Yedekleme::TYedeklemeIsi is;
+    is.VeritabaniAdi = Yedekleme::FirmaVeritabaniYolu(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
+    is.YedekDosyasi =
+        Yedekleme::YedekDosyaAdi(klasor, fSeciliYil, fSeciliFirmaKodu, QDateTime::currentDateTime());
+    is.Kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+    is.Parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    QString hata;
+    const bool tamam = Yedekleme::YedeklemeYap(
+        is,
+        [this](const QString& satir) {
+            fYedekSatirlari->appendPlainText(satir);
+            QCoreApplication::processEvents();
+        },
+        &hata);
+    if (!tamam) {
+        // The date stays that of the last backup that worked.
+        if (!hata.isEmpty()) fYedekSatirlari->appendPlainText(hata);
+        Mesaj(QStringLiteral(
+                  "Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."),
+              QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
+        return false;
+    }
+    OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, fSeciliFirmaKodu, DateTimeUtils::Now());
+    return true;
+}
+
+bool TSplash::YedeklemeKontrolu(const QString& FirmaKodu) {
+    QCoreApplication::processEvents();
+    QString soru;
+    const auto karar = Yedekleme::YedeklemeKontrolu(
+        OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, FirmaKodu),
+        OturumAyarlari::FirmaVeritabaniVersiyonu(*fOrtam.Ayarlar, FirmaKodu),
+        ProgramBaslangici::VeritabaniVersiyonu(), fAyarlar.YedeklemeGunSayisi, DateTimeUtils::Now(), &soru);
+    switch (karar) {
+    case Yedekleme::TYedeklemeKarari::DevamEt:
+        return true;
+    case Yedekleme::TYedeklemeKarari::Sor:
+        if (Mesaj(soru, QStringLiteral("YEDEKLEME"), mrSoru, {dgEvet, dgHayir}, dgEvet) != dgEvet)
+            return true;
+        YedeklemeSayfasiniGoster();
+        QCoreApplication::processEvents();
+        fYedekBaslat->click();
+        return false;
+    case Yedekleme::TYedeklemeKarari::YedekAlVeDevamEt:
+        YedeklemeSayfasiniGoster();
+        QCoreApplication::processEvents();
+        fYedekSonrasiDevam = true;
+        fYedekBaslat->click();
+        return false;
+    }
+    return true;
+}
+
+void TSplash::GuncellemeOncesiYedek() {
+    // The upgrade follows the backup; when the backup failed the user decides.
+    const QString dosyaYok = fYedekSatirlari->toPlainText();
+    Q_UNUSED(dosyaYok);
+    const TDateTime son = OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, fSeciliFirmaKodu);
+    const bool bugun = !son.isEmpty() && son.toQDate() == QDate::currentDate();
+    if (!bugun &&
+        Mesaj(QStringLiteral("Yedekleme yapılamadı. Veritabanı yedeği alınmadan güncellenecek; devam etmek "
+                             "istiyor musunuz ?"),
+              QStringLiteral("YEDEKLEME YAPILAMADI"), mrSoru, {dgEvet, dgHayir}, dgHayir) != dgEvet) {
+        SayfaGoster(spFirmaListesi);
+        return;
+    }
+    UygulamayiYukle();
+}
+
+// ---- server and system pages ----
+
+void TSplash::SunucuSekmesiniYenile() {
+    TKumSaati k;
+    for (QLabel* l : {fSunucuSurumu, fBilgisayarAdi, fCalismaGrubu, fYerelIp})
+        l->setText(QStringLiteral("Öğreniliyor.."));
+    QCoreApplication::processEvents();
+    fBilgisayarAdi->setText(SistemBilgisi::AgBilgisi(0).left(512));
+    fYerelIp->setText(SistemBilgisi::YerelIPAdresi());
+    fCalismaGrubu->setText(SistemBilgisi::AgBilgisi(1));
+    fServisBaslat->hide();
+    fServisDurdur->hide();
+    if (FirebirdServisi::FirebirdKurulu()) {
+        fb::Services s;
+        s.ServerName = QStringLiteral("localhost");
+        s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+        s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+        try {
+            fSunucuSurumu->setText(s.ServerVersion());
+            fPort->setText(QString::number(Yedekleme::UzakServisPortuOku(
+                OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
+                                         QStringLiteral("/etc/firebird/3.0/firebird.conf")))));
+            if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
+        } catch (const std::exception&) {
+            fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
+            fServisBaslat->show();
+        }
+    } else {
+        fSunucuSurumu->setText(QStringLiteral("Mevcut Değil !"));
+    }
+    if (fDisIpAlindi) return;
+    const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
+    if (!Donusumler::InternetVarMi()) {
+        fDisIp->setText(QStringLiteral("İnternet Erişimi Yok"));
+    } else if (!adres.isEmpty() && !fDisIpSorgusu->Calisiyor()) {
+        fDisIp->setText(QStringLiteral("Öğreniliyor.."));
+        fDisIpSorgusu->Baslat(adres);
+    }
+}
+
+void TSplash::SistemSayfasiniDoldur() {
+    TKumSaati k;
+    fIsletimSistemi->setText(SistemBilgisi::IsletimSistemiBilgisi());
+    fIslemci->setText(SistemBilgisi::IslemciBilgisi());
+    fHafiza->setText(SistemBilgisi::HafizaBilgisi());
+}

@@ -1,0 +1,236 @@
+#pragma once
+// The start window: the first window of the program and its hidden owner for the whole run. It
+// connects to the management database of the chosen data location (creating and upgrading it),
+// logs the user in, lists the firm-years the user may open, loads the rights and hands over to the
+// main window; its other pages show the server, the machine, the backup and the workstation's
+// settings.
+#include "app/OturumAyarlari.h"
+#include "core/schema/VeriTasarimi.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Transaction.h"
+#include "ui/framework/OlcekliRibbonForm.h"
+
+#include <QString>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTimer;
+class QTreeWidget;
+class QWidget;
+class TDisIPSorgulama;
+
+namespace crypto {
+class SecretStore;
+}
+namespace os {
+class SettingsStore;
+}
+
+class TSplash;
+
+// The main window as the start window hands over to it: created once, it opens the chosen firm-year
+// and shows itself. False when it could not load; the start window then stays.
+class TAnaPencereGecisi {
+public:
+    virtual ~TAnaPencereGecisi() = default;
+    virtual bool AnaFormuYukle(TSplash& Splash) = 0;
+};
+
+// The administration panel of the management database, and the administrator password it is kept
+// behind.
+class TYonetimPaneli {
+public:
+    virtual ~TYonetimPaneli() = default;
+    virtual bool YoneticiParolasiVar(fb::Database& Yonetim) = 0;
+    // Stores the new password in its protected form.
+    virtual void YoneticiParolasiniKaydet(fb::Database& Yonetim, const QString& Parola) = 0;
+    virtual void Goster(TSplash& Splash) = 0;
+};
+
+struct TSplashOrtami {
+    os::SettingsStore* Ayarlar = nullptr;
+    const crypto::SecretStore* Kasa = nullptr;
+    QString ProgramKlasoru;        // with a trailing separator
+    QString VarsayilanVeriKlasoru; // the local location written at the first start
+    QString TasarimDosyasi;        // the management design (Yonetim.xml)
+    TAnaPencereGecisi* AnaPencere = nullptr;
+    TYonetimPaneli* Yonetim = nullptr;
+};
+
+class TSplash : public TOlcekliRibbonForm {
+    Q_OBJECT
+public:
+    enum TSayfa {
+        spOturum,
+        spFirmaListesi,
+        spSunucu,
+        spIsletimSistemi,
+        spYedekleme,
+        spIlerlemeDurumu,
+        spAyarlar
+    };
+
+    explicit TSplash(const TSplashOrtami& Ortam, QWidget* parent = nullptr);
+    ~TSplash() override;
+
+    bool Onaylandi = false;
+    bool VeriKlasorleriDegisti = false;
+
+    // Services for other windows.
+    void Durum(const QString& Metin);
+    QString KullaniciAdiSoyadi(const QString& KullaniciKodu);
+    QString SonKayitEdenMetni(const QString& KullaniciKodu);
+    fb::Database& dbYonetim() { return fDbYonetim; }
+    fb::Transaction& taYonetim() { return fTaYonetim; }
+    QString VarsayilanFirmaKodu() const;
+    // The firm-year chosen on the firm page (or by the location): year, code, name and rights id.
+    int SeciliYil() const { return fSeciliYil; }
+    QString SeciliFirmaKodu() const { return fSeciliFirmaKodu; }
+    QString SeciliFirmaAdi() const { return fSeciliFirmaAdi; }
+
+    // Operations of the window.
+    void YuklemeBitti();
+    bool YonetimVeritabaninaBaglan(bool KapatHatada);
+    bool KullaniciDogrula(const QString& KullaniciKodu, const QString& Parola);
+    bool FirmaListesiniDoldur(const QString& FirmaYili);
+    void FirmaListesiniGoster();
+    void YetkileriYukle(int YetkiID);
+    void UygulamayiYukle();
+    void YonetimEkraniniAc();
+    void GirisYap();     // "&Giriş" of the login page
+    void FirmayaGiris(); // "&Giriş" of the firm page
+    void SayfaGoster(TSayfa Sayfa);
+    TSayfa AktifSayfa() const;
+
+    // Settings tab.
+    void OturumAyarlariniOku();
+    void OturumAyarlariniYaz();
+    const OturumAyarlari::TOturumAyarlari& Ayarlar() const { return fAyarlar; }
+    // Adds or edits a location as the dialog returned it; a name another location has is refused
+    // with a message. -1 adds.
+    bool KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum);
+    void KonumSil(int Sira);
+    void KonumVarsayilan(int Sira);
+
+    // Backup.
+    void YedeklemeSayfasiniGoster();
+    bool YedeklemeYap();
+    // The check before a firm-year is entered; true when the entry goes on at once.
+    bool YedeklemeKontrolu(const QString& FirmaKodu);
+
+    // Server and system pages.
+    void SunucuSekmesiniYenile();
+    void SistemSayfasiniDoldur();
+
+    // The widgets, for the program's own tests and the sample windows.
+    QComboBox* cbVeritabani() const { return fVeritabani; }
+    QLineEdit* edKullaniciKodu() const { return fKullaniciKodu; }
+    QLineEdit* edParola() const { return fParola; }
+    QLabel* lblBuyukHarf() const { return fBuyukHarf; }
+    QPushButton* btnGiris() const { return fGiris; }
+    QTreeWidget* tlFirmalar() const { return fFirmalar; }
+    QPushButton* btnFirmaGiris() const { return fFirmaGiris; }
+    QPlainTextEdit* mmYedek() const { return fYedekSatirlari; }
+    QLabel* lblSunucu() const { return fSunucuSurumu; }
+    QLabel* lblPort() const { return fPort; }
+    QLabel* lblDisIp() const { return fDisIp; }
+    QLabel* lblIsletimSistemi() const { return fIsletimSistemi; }
+    QLabel* lblHafiza() const { return fHafiza; }
+    QLabel* lblIslemci() const { return fIslemci; }
+    QLabel* lblDurum() const { return fDurumMetni; }
+    QPushButton* btnBaslat() const { return fServisBaslat; }
+    QPushButton* btnDurdur() const { return fServisDurdur; }
+    QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
+
+    // Whether Caps Lock is on; replaceable (the platform gives no portable way to ask).
+    static bool (*BuyukHarfKilidiAcik)();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* OturumSayfasi();
+    QWidget* FirmaSayfasi();
+    QWidget* SunucuSayfasi();
+    QWidget* SistemSayfasi();
+    QWidget* YedeklemeSayfasi();
+    QWidget* IlerlemeSayfasi();
+    QWidget* AyarlarSayfasi();
+    void KonumSecildi(int Sira);
+    void BuyukHarfGuncelle();
+    void KonumTablosunuDoldur();
+    bool FirmaSatiriniSec(bool Yedek);
+    QString YedeklemeKlasoruAl();
+    void GuncellemeOncesiYedek();
+
+    TSplashOrtami fOrtam;
+    OturumAyarlari::TOturumAyarlari fAyarlar;
+    fb::Database fDbYonetim;
+    fb::Transaction fTaYonetim;
+    VeriTasarimi::TVeriTAsarimi fTasarim;
+    QString fVeriKlasoru;
+    QString fVeriKonumuAdi;
+    int fSeciliYil = 0;
+    QString fSeciliFirmaKodu, fSeciliFirmaAdi;
+    int fSeciliYetki = -1;
+    bool fYedekSonrasiDevam = false;
+    bool fYedekAliniyor = false;
+    bool fDisIpAlindi = false;
+    TDisIPSorgulama* fDisIpSorgusu = nullptr;
+
+    QStackedWidget* fSayfalar = nullptr;
+    QWidget* fAltCubuk = nullptr;
+    QLabel* fSurum = nullptr;
+    QComboBox* fVeritabani = nullptr;
+    QLineEdit* fKullaniciKodu = nullptr;
+    QLineEdit* fParola = nullptr;
+    QLabel* fBuyukHarf = nullptr;
+    QPushButton* fGiris = nullptr;
+    QTimer* fBuyukHarfZamanlayici = nullptr;
+    QTreeWidget* fFirmalar = nullptr;
+    QPushButton* fFirmaGiris = nullptr;
+    QLabel* fSunucuSurumu = nullptr;
+    QLabel* fBilgisayarAdi = nullptr;
+    QLabel* fPort = nullptr;
+    QLabel* fYerelIp = nullptr;
+    QLabel* fDisIp = nullptr;
+    QLabel* fCalismaGrubu = nullptr;
+    QPushButton* fServisBaslat = nullptr;
+    QPushButton* fServisDurdur = nullptr;
+    QCheckBox* fIletisimPortu = nullptr;
+    QLabel* fIsletimSistemi = nullptr;
+    QLabel* fIslemci = nullptr;
+    QLabel* fHafiza = nullptr;
+    QLabel* fYedekBaslik = nullptr;
+    QLabel* fYedekKlasor = nullptr;
+    QPlainTextEdit* fYedekSatirlari = nullptr;
+    QLabel* fYedekUyari = nullptr;
+    QPushButton* fYedekBaslat = nullptr;
+    QPushButton* fYedekIptal = nullptr;
+    QPushButton* fYedekDevam = nullptr;
+    QLabel* fDurumMetni = nullptr;
+    QProgressBar* fIlerleme = nullptr;
+    QTreeWidget* fKonumlar = nullptr;
+    QLineEdit* fYedeklemeKonumu = nullptr;
+    QSpinBox* fYedeklemeGun = nullptr;
+    QLineEdit* fOrtakBelgeler = nullptr;
+    QLineEdit* fKisiselBelgeler = nullptr;
+    bool fAyarlarDegisti = false;
+};
+
+// The start window of the run (nullptr before it exists).
+TSplash* Splash();
+
+// Whether records open in view mode for the logged-in user (the "GoruntulemeModu" right).
+extern bool GoruntulemeModunda;

@@ -1,0 +1,53 @@
+#pragma once
+// The backup of a firm-year database through the server's backup service: where it goes, the
+// reminder before a firm-year is entered, the verbose lines in Turkish, and the remote port of the
+// local server's configuration file.
+#include "platform/types/DateTime.h"
+
+#include <QString>
+#include <functional>
+
+namespace Yedekleme {
+
+// Firm codes form file and setting names: letters A-Z/a-z, digits, "_" and "-" only.
+bool FirmaKoduGecerli(const QString& FirmaKodu);
+inline constexpr char16_t GecersizFirmaKoduMesaji[] =
+    u"Firma kodunda yalnızca harf (A-Z), rakam, alt çizgi (_) ve tire (-) kullanılabilir.";
+
+// The firm-year database of a data folder ("<folder>/DATA/<year><firm>.FDB"); a server folder keeps
+// its "host:" in front.
+QString FirmaVeritabaniYolu(const QString& VeriKlasoru, int Yil, const QString& FirmaKodu);
+// "<folder>/<year><firm>_yyyy_mm_dd_hh_nn.FBK".
+QString YedekDosyaAdi(const QString& Klasor, int Yil, const QString& FirmaKodu, const QDateTime& Zaman);
+
+// Server name and path for the backup service: "host:path" gives host (or host/port) and path; a
+// local path goes to the embedded engine (empty server name).
+void SunucuVeYolAyir(const QString& VeritabaniAdi, QString& Sunucu, QString& Yol);
+
+// One verbose line of the backup service in Turkish.
+QString YedekSatiriCevir(const QString& Satir);
+
+enum class TYedeklemeKarari { DevamEt, Sor, YedekAlVeDevamEt };
+// Before a firm-year is entered: go on, ask (Mesaj holds the question), or back up at once because
+// the program's data version differs from the one last recorded for the firm.
+TYedeklemeKarari YedeklemeKontrolu(TDateTime SonYedek, int KayitliVersiyon, int ProgramVersiyonu,
+                                   int GunSayisi, TDateTime Bugun, QString* Mesaj);
+
+struct TYedeklemeIsi {
+    QString VeritabaniAdi; // as the connection text names it
+    QString YedekDosyasi;  // on the server's side
+    QString Kullanici, Parola;
+};
+// Runs the backup; every verbose line goes, translated, to SatirGeldi. False with the reason in
+// Hata when the service failed.
+bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
+                  QString* Hata);
+
+// The RemoteServicePort of a firebird.conf (3050 when missing or unreadable), and writing it over the
+// first such line (a commented one becomes active).
+int UzakServisPortuOku(const QString& Dosya);
+// The port typed on the server page, or 0 with the refusal in Ret (not a number, not above 0).
+int PortDegeri(const QString& Metin, QString* Ret);
+bool UzakServisPortuYaz(const QString& Dosya, int Port);
+
+} // namespace Yedekleme

@@ -1,0 +1,173 @@
+// Workstation settings: location definitions, the conversion of earlier versions' folders, the first
+// start, and passwords kept protected in the settings store.
+#include "app/OturumAyarlari.h"
+
+#include "core/lib/Sifreleyici.h"
+#include "platform/crypto/SecretStore.h"
+#include "platform/os/SettingsStore.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+using namespace OturumAyarlari;
+
+namespace {
+
+struct TDepo {
+    QString klasor =
+        TestSupport::suiteTempDir() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128);
+    std::unique_ptr<os::SettingsStore> depo;
+    std::unique_ptr<crypto::SecretStore> kasa;
+    TDepo() {
+        QDir().mkpath(klasor);
+        depo = std::make_unique<os::SettingsStore>(klasor + QStringLiteral("/ayarlar.ini"));
+        kasa = std::make_unique<crypto::SecretStore>(klasor);
+    }
+    QString DosyaMetni() {
+        depo->sync();
+        QFile f(depo->filePath());
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+};
+
+} // namespace
+
+TEST(KonumTanimi, AlanlarVeBaglantiTuru) {
+    struct {
+        const char* tanim;
+        int tur;
+        const char *ip, *bilgisayar, *yol, *kullanici, *firma;
+        bool varsayilan;
+    } const durumlar[] = {
+        {"192.168.1.20:D:\\VERI|ali|x|E|2015DENEME", 1, "192.168.1.20", "", "D:\\VERI", "ali", "2015DENEME",
+         true},
+        {"SUNUCU:D:\\VERI", 2, "", "SUNUCU", "D:\\VERI", "", "", false},
+        {"C:\\VERI||| e ", 0, "", "", "C:\\VERI", "", "", true},
+        {"10.0.1:X|||H|", 2, "", "10.0.1", "X", "", "", false},
+        {"/home/kavlor/veri", 0, "", "", "/home/kavlor/veri", "", "", false},
+        {" 127.0.0.1/3050:/srv/veri | veli ", 1, "127.0.0.1/3050", "", "/srv/veri", "veli", "", false},
+    };
+    for (const auto& d : durumlar) {
+        TKlasorOzellikleri o;
+        KonumTanimiAyristir(QString::fromUtf8(d.tanim), o);
+        SCOPED_TRACE(d.tanim);
+        EXPECT_EQ(o.BaglantiTuru, d.tur);
+        EXPECT_EQ(o.Ip, QString::fromUtf8(d.ip));
+        EXPECT_EQ(o.BilgisayarAdi, QString::fromUtf8(d.bilgisayar));
+        EXPECT_EQ(o.Yol, QString::fromUtf8(d.yol));
+        EXPECT_EQ(o.KullaniciKodu, QString::fromUtf8(d.kullanici));
+        EXPECT_EQ(o.VarsayilanFirmaKodu, QString::fromUtf8(d.firma));
+        EXPECT_EQ(o.Varsayilan, d.varsayilan);
+    }
+}
+
+TEST(KonumTanimi, EskiParolaBicimiVeKorunanBicim) {
+    TDepo t;
+    const QString parola = QStringLiteral("Gizli|Şifre-ıİ");
+    const QString eski = KonumParolasiKaristir(parola);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9A-F]{2})+$")).match(eski).hasMatch());
+    EXPECT_EQ(KonumParolasiCoz(eski.toLower() + QStringLiteral("7")), parola); // case and a trailing digit
+    const QString korunan = KonumParolasiSakla(parola, *t.kasa);
+    EXPECT_FALSE(korunan.contains(QLatin1Char('|')));
+    EXPECT_FALSE(korunan.contains(parola));
+    EXPECT_EQ(KonumParolasiAc(korunan, *t.kasa), parola);
+    EXPECT_EQ(KonumParolasiAc(eski, *t.kasa), parola);
+    // Neither form: no password (the fixed login then fails like a wrong one).
+    EXPECT_EQ(KonumParolasiAc(QStringLiteral("düz metin"), *t.kasa), QString());
+    EXPECT_EQ(KonumParolasiAc(QStringLiteral("ks1:bozuk"), *t.kasa), QString());
+}
+
+TEST(OturumAyarlari, IlkAcilistaYerelVeritabani) {
+    TDepo t;
+    const TOturumAyarlari a = Oku(*t.depo, *t.kasa, QStringLiteral("/veri/kavlor"));
+    ASSERT_EQ(a.Konumlar.size(), 1);
+    EXPECT_EQ(a.Konumlar[0].Ad, QStringLiteral("Yerel Veritabanı"));
+    EXPECT_EQ(a.Konumlar[0].Klasor, QStringLiteral("/veri/kavlor"));
+    EXPECT_TRUE(a.Konumlar[0].Varsayilan);
+    EXPECT_EQ(a.VarsayilanKonum(), 0);
+    EXPECT_EQ(t.depo->readString(VeritabanlariAnahtari(), QStringLiteral("Yerel Veritabanı")),
+              QStringLiteral("/veri/kavlor|||E|"));
+    // A second read writes nothing new.
+    EXPECT_EQ(Oku(*t.depo, *t.kasa, QStringLiteral("/baska")).Konumlar[0].Klasor,
+              QStringLiteral("/veri/kavlor"));
+}
+
+TEST(OturumAyarlari, EskiSurumunKlasorleriDonusturulur) {
+    TDepo t;
+    t.depo->writeBool(OturumBilgisiAnahtari(), QStringLiteral("Hatırla"), true);
+    t.depo->writeString(OturumBilgisiAnahtari(), QStringLiteral("Kullanıcı No."), QStringLiteral("5"));
+    t.depo->writeString(OturumBilgisiAnahtari(), QStringLiteral("Parola"),
+                        QString::fromUtf8(Sifreleyici::Sifrele(0, QByteArrayLiteral("eskiParola"))));
+    t.depo->writeString(OturumAyarlariAnahtari(), QStringLiteral("Yerel Yol"), QStringLiteral("C:\\VERI"));
+    t.depo->writeString(OturumAyarlariAnahtari(), QStringLiteral("Konum 3"),
+                        QStringLiteral("SUNUCU:D:\\VERI"));
+    const TOturumAyarlari a = Oku(*t.depo, *t.kasa, QStringLiteral("/yok"));
+    ASSERT_EQ(a.Konumlar.size(), 2);
+    EXPECT_EQ(a.Konumlar[0].Ad, QStringLiteral("Adsız Veritabanı 1"));
+    EXPECT_EQ(a.Konumlar[0].Klasor, QStringLiteral("C:\\VERI"));
+    EXPECT_EQ(a.Konumlar[0].KullaniciKodu, QStringLiteral("5"));
+    EXPECT_EQ(a.Konumlar[0].Parola, QStringLiteral("eskiParola"));
+    EXPECT_TRUE(a.Konumlar[0].Varsayilan);
+    EXPECT_EQ(a.Konumlar[1].Ad, QStringLiteral("Adsız Veritabanı 3"));
+    EXPECT_FALSE(a.Konumlar[1].Varsayilan);
+    EXPECT_FALSE(t.depo->valueExists(OturumAyarlariAnahtari(), QStringLiteral("Yerel Yol")));
+    EXPECT_FALSE(t.depo->valueExists(OturumAyarlariAnahtari(), QStringLiteral("Konum 3")));
+    EXPECT_FALSE(t.DosyaMetni().contains(QStringLiteral("eskiParola")));
+    EXPECT_FALSE(t.depo->valueExists(OturumBilgisiAnahtari(), QStringLiteral("Parola")));
+    // No "Yerel Veritabanı" besides the converted ones.
+    EXPECT_FALSE(t.depo->valueExists(VeritabanlariAnahtari(), QStringLiteral("Yerel Veritabanı")));
+}
+
+TEST(OturumAyarlari, YazmaParolayiKorurVeEskiBicimiYeniler) {
+    TDepo t;
+    t.depo->writeString(
+        VeritabanlariAnahtari(), QStringLiteral("Eski"),
+        QStringLiteral("SUNUCU:/veri|ali|%1|E|2015DENEME").arg(KonumParolasiKaristir(QStringLiteral("p1"))));
+    TOturumAyarlari a = Oku(*t.depo, *t.kasa, QStringLiteral("/yok"));
+    ASSERT_EQ(a.Konumlar.size(), 1);
+    EXPECT_EQ(a.Konumlar[0].Parola, QStringLiteral("p1"));
+    a.Konumlar << TVeriKonumu{QStringLiteral("Kullanıcısız"),
+                              QStringLiteral("/yerel"),
+                              QStringLiteral("  "),
+                              QStringLiteral("yazılan"),
+                              false,
+                              QString()};
+    a.YedeklemeGunSayisi = 7;
+    ASSERT_TRUE(Yaz(*t.depo, *t.kasa, a));
+    const QStringList eski =
+        KonumAlanlari(*t.depo->readString(VeritabanlariAnahtari(), QStringLiteral("Eski")));
+    EXPECT_TRUE(crypto::SecretStore::isProtected(eski[2]));
+    EXPECT_EQ(eski[4], QStringLiteral("2015DENEME"));
+    const QStringList bos =
+        KonumAlanlari(*t.depo->readString(VeritabanlariAnahtari(), QStringLiteral("Kullanıcısız")));
+    EXPECT_EQ(bos[2], QString());
+    EXPECT_EQ(bos[3], QStringLiteral("H"));
+    const QString metin = t.DosyaMetni();
+    EXPECT_FALSE(metin.contains(QStringLiteral("p1|")));
+    EXPECT_FALSE(metin.contains(QStringLiteral("yazılan")));
+    const TOturumAyarlari b = Oku(*t.depo, *t.kasa, QStringLiteral("/yok"));
+    EXPECT_EQ(b.Konumlar[0].Parola, QStringLiteral("p1"));
+    EXPECT_EQ(b.YedeklemeGunSayisi, 7);
+}
+
+TEST(OturumAyarlari, AdKullaniliyorMu) {
+    const QList<TVeriKonumu> k{{QStringLiteral("Merkez"), {}, {}, {}, true, {}},
+                               {QStringLiteral("Şube"), {}, {}, {}, false, {}}};
+    EXPECT_TRUE(KonumAdiKullaniliyor(k, QStringLiteral(" merkez ")));
+    EXPECT_FALSE(KonumAdiKullaniliyor(k, QStringLiteral("Merkez"), 0)); // its own row
+    EXPECT_TRUE(KonumAdiKullaniliyor(k, QStringLiteral("Şube"), 0));
+    EXPECT_FALSE(KonumAdiKullaniliyor(k, QStringLiteral("Depo")));
+}
+
+TEST(OturumAyarlari, FirebirdParolasiKorunurVeDuzMetinOkunur) {
+    TDepo t;
+    ASSERT_TRUE(FirebirdParolasiniYaz(*t.depo, *t.kasa, QStringLiteral("sunucuParolasi")));
+    EXPECT_FALSE(t.DosyaMetni().contains(QStringLiteral("sunucuParolasi")));
+    EXPECT_EQ(FirebirdParolasi(*t.depo, *t.kasa), QStringLiteral("sunucuParolasi"));
+    EXPECT_EQ(FirebirdKullanicisi(*t.depo), QStringLiteral("SYSDBA"));
+}

@@ -1,0 +1,90 @@
+// Program start: the local server's start sequence, the scaling decision and the title.
+#include "app/ProgramBaslangici.h"
+#include "app/FirebirdServisi.h"
+
+#include <gtest/gtest.h>
+
+using namespace FirebirdServisi;
+
+namespace {
+struct TSahteServis final : TServisDenetimi {
+    bool kurulu = true, calisiyor = false;
+    QList<QStringList> komutlar;
+    bool Kurulu() override { return kurulu; }
+    bool Calisiyor() override { return calisiyor; }
+    bool Komut(const QStringList& p) override {
+        komutlar << p;
+        if (p == QStringList{QStringLiteral("start")}) calisiyor = true;
+        if (p == QStringList{QStringLiteral("stop")}) calisiyor = false;
+        return true;
+    }
+};
+struct TServisKur {
+    explicit TServisKur(TServisDenetimi* d) { DenetimAyarla(d); }
+    ~TServisKur() { DenetimAyarla(nullptr); }
+};
+} // namespace
+
+TEST(FirebirdServisi, DurmusSunucuBirKezBaslatilirCalisanaDokunulmaz) {
+    TSahteServis s;
+    TServisKur k(&s);
+    FirebirdServisiniBaslat();
+    FirebirdServisiniBaslat(); // now running: nothing more
+    ASSERT_EQ(s.komutlar.size(), 1);
+    EXPECT_EQ(s.komutlar[0], QStringList{QStringLiteral("start")});
+    EXPECT_TRUE(FirebirdServisiCalisiyor());
+    FirebirdServisiniKaldir();
+    EXPECT_EQ(s.komutlar.last(), QStringList{QStringLiteral("stop")});
+
+    TSahteServis kurulmamis;
+    kurulmamis.kurulu = false;
+    DenetimAyarla(&kurulmamis);
+    FirebirdServisiniBaslat();
+    EXPECT_TRUE(kurulmamis.komutlar.isEmpty());
+}
+
+TEST(FirebirdServisi, SystemctlBirimsizHicbirSeyYapmaz) {
+    // The embedded engine's workstation has no unit configured: nothing installed, no command run.
+    TSystemctlDenetimi d(QString(), QStringLiteral("/bin/false"));
+    EXPECT_FALSE(d.Kurulu());
+    EXPECT_FALSE(d.Calisiyor());
+    EXPECT_FALSE(d.Komut({QStringLiteral("start")}));
+    // A configured unit asks the service manager (here a program answering "running").
+    TSystemctlDenetimi calisan(QStringLiteral("firebird3.0.service"), QStringLiteral("/bin/true"));
+    EXPECT_TRUE(calisan.Kurulu());
+    EXPECT_TRUE(calisan.Calisiyor());
+}
+
+TEST(ProgramBaslangici, OlcekPpi) {
+    using ProgramBaslangici::OlcekPpi;
+    struct {
+        bool istek;
+        int uyumluluk, en, boy, masaEn, masaBoy, ppi, beklenen;
+    } const durumlar[] = {
+        {true, 0, 1024, 768, 1024, 768, 96, 96},    // exactly the reference size
+        {false, 0, 800, 600, 800, 600, 96, 75},     // narrow desktop: 96 × 600 ÷ 768
+        {true, 0, 1920, 1080, 1920, 1080, 96, 135}, // 96 × 1080 ÷ 768
+        {false, 0, 1920, 1080, 1920, 1080, 96, 96}, // no wish, large desktop
+        {true, 700, 1920, 1080, 1920, 1080, 96, 135}, {true, 1100, 1920, 1080, 1920, 1080, 96, 135},
+        {true, 900, 1920, 1080, 1920, 1080, 96, 115}, // 96 × 1080 ÷ 900
+        {true, 0, 1920, 1080, 1920, 1080, 120, 96},   // 120 ppi is never scaled
+        {true, 0, 2560, 1080, 2560, 1080, 96, 135},   // wide screen: the height ratio
+        {true, 0, 1280, 1024, 1280, 1024, 96, 120},   // tall screen: the width ratio 96 × 1280 ÷ 1024
+    };
+    for (const auto& d : durumlar) {
+        ProgramBaslangici::TOlcekGirdisi g;
+        g.Olcekleme = d.istek;
+        g.UyumlulukCozunurlugu = d.uyumluluk;
+        g.EkranGenislik = d.en;
+        g.EkranYukseklik = d.boy;
+        g.MasaustuGenislik = d.masaEn;
+        g.MasaustuYukseklik = d.masaBoy;
+        g.EkranPpi = d.ppi;
+        EXPECT_EQ(OlcekPpi(g), d.beklenen) << d.en << "x" << d.boy << " " << d.uyumluluk;
+    }
+}
+
+TEST(ProgramBaslangici, Baslik) {
+    EXPECT_EQ(ProgramBaslangici::UygulamaBasligi(), QStringLiteral("Belvoran® Kavlor 4.19.6"));
+    EXPECT_EQ(ProgramBaslangici::VeritabaniVersiyonu(), 437);
+}

@@ -1,0 +1,66 @@
+// The start window against the test Firebird server: a data location on a server, the management
+// database made there, login accepted and refused, the hand-over, and a backup through the server.
+#include "tests/app/SplashOrtami.h"
+
+#include "app/start/Yedekleme.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace SplashOrtami;
+
+TEST(SplashSunucu, SunucudakiKonumaGiris) {
+    const QString sunucu = TestSupport::testServer();
+    ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    TOrtam o;
+    QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA"));
+    const QString konum = sunucu + QLatin1Char(':') + o.VeriKlasoru();
+    o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Ofis Sunucusu"),
+                           konum + QStringLiteral("|||E|"));
+    TSplash& s = o.Ac();
+    ASSERT_EQ(s.cbVeritabani()->count(), 1);
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false)) << o.Mesajlar.Metinler.join('\n').toStdString();
+    EXPECT_FALSE(fb::Database::IsLocalPath(s.dbYonetim().DBName));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
+                          YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
+    TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar Ticaret Ltd. Şti."));
+    TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("ABC"), 3);
+
+    s.edKullaniciKodu()->setText(QStringLiteral("5"));
+    s.edParola()->setText(QStringLiteral("yanlış"));
+    QTest::mouseClick(s.btnGiris(), Qt::LeftButton);
+    EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("OTURUM AÇILAMADI")});
+
+    s.edParola()->setText(QStringLiteral("doğru"));
+    QTest::mouseClick(s.btnGiris(), Qt::LeftButton);
+    ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
+    ASSERT_EQ(s.tlFirmalar()->topLevelItemCount(), 1);
+    EXPECT_EQ(s.tlFirmalar()->topLevelItem(0)->text(1), QStringLiteral("ABC"));
+
+    // A backup of the firm-year goes through the server's own service.
+    {
+        auto db =
+            TestSupport::databaseFor(Yedekleme::FirmaVeritabaniYolu(konum, 2024, QStringLiteral("ABC")));
+        db->CreateDatabase();
+        db->ExecuteImmediate(QStringLiteral("CREATE TABLE STOK (ID INTEGER)"));
+        db->DefaultUpdateTransaction()->Commit();
+        db->Close();
+    }
+    for (QPushButton* d : s.findChildren<QPushButton*>())
+        if (d->text() == QStringLiteral("Seçilen Firmayı &Yedekle")) QTest::mouseClick(d, Qt::LeftButton);
+    EXPECT_EQ(o.Mesajlar.Basliklar.size(), 1);
+    EXPECT_TRUE(s.mmYedek()->toPlainText().contains(QStringLiteral("STOK tablosu yazılıyor")))
+        << s.mmYedek()->toPlainText().toStdString();
+    EXPECT_EQ(OturumAyarlari::SonYedeklemeTarihi(*o.Ayarlar, QStringLiteral("ABC")).toQDate(),
+              QDate::currentDate());
+
+    s.FirmaListesiniGoster();
+    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
+    EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
+    EXPECT_EQ(o.AnaPencere.FirmaKodu, QStringLiteral("ABC"));
+}
