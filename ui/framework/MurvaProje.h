@@ -5,6 +5,7 @@
 // loads the language texts and fills the navigation bar with the active form's commands.
 #include "platform/types/DateTime.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/Ribbon.h"
 #include "ui/framework/MurvaForm.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -218,7 +219,7 @@ private:
     void NavBarDoldur();
     void Yayinla(const std::function<void(TMurvaForm*)>& Bildir, const QMetaObject* Atla = nullptr);
 
-    TdxRibbon* fRibbon = nullptr;
+    QPointer<TdxRibbon> fRibbon;
     QPointer<TcxRichEdit> fIpucuBileseni;
     TMurvaModuller fModuller;
     TMurvaFormBaglantilari fFormlar;
