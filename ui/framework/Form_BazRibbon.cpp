@@ -170,3 +170,7 @@ bool TBazRibbonForm::RaporYazdir(const std::function<void(TfrxcxReport&)>& Degis
     return RaporYazdir(DegiskenleriDoldurProc, 0, RaporDosyaAdi, RaporAdi, cxControl, nullptr,
                        Kitaplik::CalismaDegerleri().AktifKullaniciKodu);
 }
+
+report::PreviewWidget* TBazRibbonForm::OnIzleme() const {
+    return fOnIzleme;
+}

@@ -67,7 +67,7 @@ public:
     TdxRibbonBackstageView* UygulamaMenusu = nullptr;
     TdxRibbonBackstageViewTabSheet* ritabYazdir = nullptr;
     QAction* UygulamaMenusuKapat = nullptr;
-    report::PreviewWidget* OnIzleme() const { return fOnIzleme; }
+    report::PreviewWidget* OnIzleme() const;
 
     // The window's own caption (the title bar shows the document name before it).
     QString Caption() const { return fCaption; }

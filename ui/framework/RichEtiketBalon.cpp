@@ -216,6 +216,7 @@ TIpucuBalonu::TIpucuBalonu(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("IpucuBalonu"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
     fShape = new TFormshape(this);
     fShape->SetBalloonIndent(15);
     fShape->SetBalloonEllips(20);
@@ -231,12 +232,10 @@ TIpucuBalonu::TIpucuBalonu(QWidget* parent)
     fImage1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     fImage1->setAlignment(Qt::AlignCenter);
     fLabel1 = new QLabel(QStringLiteral("Merhaba Burası Başlık"), this);
-    QFont kalin(QStringLiteral("Tahoma"));
-    kalin.setBold(true);
-    fLabel1->setFont(kalin);
     fLabel1->setWordWrap(true);
     ust->addWidget(fImage1, 0, Qt::AlignVCenter);
-    ust->addWidget(fLabel1, 1);
+    ust->addWidget(fLabel1);
+    ust->addStretch(1);
     kok->addLayout(ust);
     fLabel2 = new TvxRtfLabel(this);
     fLabel2->SetTransparent(true);
@@ -261,6 +260,9 @@ TIpucuBalonu::~TIpucuBalonu() = default;
 
 void TIpucuBalonu::Hazirla(const QString& Baslik, const QString& Metin, bool Modal) {
     fDugmeler->setVisible(Modal);
+    QFont kalin = font(); // bold in the balloon's font
+    kalin.setBold(true);
+    fLabel1->setFont(kalin);
     fLabel1->setText(Baslik);
     fLabel1->setFixedWidth(qMin(fLabel1->fontMetrics().horizontalAdvance(Baslik) + 1, 400));
     // The body's natural width, measured on a label of its own.

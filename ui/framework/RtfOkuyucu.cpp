@@ -19,7 +19,7 @@ enum class THedef { Metin, Atla, FontTablosu, RenkTablosu };
 struct TDurum {
     bool Kalin = false, Italik = false, AltiCizili = false;
     int Font = -1;
-    int Boyut = 24; // half points
+    int Boyut = -1; // half points; -1: the document's default font
     int Renk = 0;
     int UnicodeAtla = 1;
     THedef Hedef = THedef::Metin;
@@ -209,14 +209,14 @@ private:
         else if (k == u"plain")
             Bicim([&] {
                 fDurum.Kalin = fDurum.Italik = fDurum.AltiCizili = false;
-                fDurum.Boyut = 24;
+                fDurum.Boyut = -1;
                 fDurum.Font = -1;
                 fDurum.Renk = 0;
             });
         else if (k == u"cf")
             Bicim([&] { fDurum.Renk = sayiVar ? sayi : 0; });
         else if (k == u"fs")
-            Bicim([&] { fDurum.Boyut = sayiVar && sayi > 0 ? qMin(sayi, 3200) : 24; });
+            Bicim([&] { fDurum.Boyut = sayiVar && sayi > 0 ? qMin(sayi, 3200) : -1; });
         else if (k == u"f")
             Bicim([&] { fDurum.Font = sayiVar ? sayi : -1; });
         else if (k == u"uc")
@@ -299,7 +299,7 @@ private:
         f.setFontWeight(fDurum.Kalin ? QFont::Bold : QFont::Normal);
         f.setFontItalic(fDurum.Italik);
         f.setFontUnderline(fDurum.AltiCizili);
-        f.setFontPointSize(fDurum.Boyut / 2.0);
+        if (fDurum.Boyut > 0) f.setFontPointSize(fDurum.Boyut / 2.0);
         const auto font = fFontlar.constFind(fDurum.Font);
         if (font != fFontlar.constEnd() && !font->isEmpty()) f.setFontFamilies({*font});
         if (fDurum.Renk > 0 && fDurum.Renk < fRenkler.size() && fRenkler[fDurum.Renk].isValid())

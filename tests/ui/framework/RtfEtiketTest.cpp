@@ -1,4 +1,5 @@
 // The RTF reader, the rich-text label drawn for real, the balloon outline and the tip balloon.
+#include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/RichEtiket.h"
 #include "ui/framework/RichEtiketBalon.h"
 #include "ui/framework/RtfOkuyucu.h"
@@ -13,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -87,7 +89,7 @@ TEST(RtfOkuyucu, Bicimler) {
     EXPECT_EQ(BicimBul(d, QStringLiteral("yok")).foreground().style(), Qt::NoBrush); // no such colour
     const QTextCharFormat duz = BicimBul(d, QStringLiteral("duz"));
     EXPECT_NE(duz.fontWeight(), QFont::Bold);
-    EXPECT_EQ(duz.fontPointSize(), 12.0);
+    EXPECT_FALSE(duz.hasProperty(QTextFormat::FontPointSize));       // the label's own font size
     EXPECT_FALSE(BicimBul(d, QStringLiteral("kalin")).fontItalic()); // groups restore the state
 }
 
@@ -253,4 +255,30 @@ TEST(RtfEtiket, IpucuBalonu) {
     EXPECT_EQ(KoordinattaBalonGoster(QStringLiteral("Dikkat"), QStringLiteral("Onay"), true, {300, 300}),
               nullptr);
     EXPECT_TRUE(basildi);
+}
+
+TEST(RtfEtiket, MesajKutusununDetayiRtfOlabilir) {
+    const QStringList rtf = {QStringLiteral("{\\rtf1 Hata {\\b sat\\'fdr 12}}")};
+    const QStringList duz = {QStringLiteral("{düz} \\b metin")};
+    for (const QStringList* detay : {&rtf, &duz}) {
+        QString gorunen;
+        bool kalin = false;
+        QTimer::singleShot(0, [&] {
+            TMesajFormu_Sanal* f = MesajFormu();
+            ASSERT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 2000));
+            QTextDocument* d = f->MesajKutusu()->document();
+            gorunen = d->toPlainText();
+            const QTextCursor c = d->find(QStringLiteral("12"));
+            kalin = !c.isNull() && c.charFormat().fontWeight() == QFont::Bold;
+            f->reject();
+        });
+        MesajFormu()->Execute(QStringLiteral("İşlem tamamlanamadı."), QStringLiteral("HATA"),
+                              Kitaplik::mrHata, {Kitaplik::dgTamam}, Kitaplik::dgTamam, detay);
+        if (detay == &rtf) {
+            EXPECT_EQ(gorunen, QStringLiteral("Hata satır 12"));
+            EXPECT_TRUE(kalin);
+        } else {
+            EXPECT_EQ(gorunen, duz.first());
+        }
+    }
 }
