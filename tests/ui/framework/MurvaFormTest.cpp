@@ -6,6 +6,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -259,6 +260,10 @@ TEST(MurvaForm, AlanlariBosalt) {
     auto* sayi = new QSpinBox(&f);
     auto* secim = new QComboBox(&f);
     auto* satir = new QLineEdit(&f);
+    auto* grid = new TcxGrid(&f);
+    auto* gorunum = grid->CreateView<TcxGridTableView>(QStringLiteral("gorunum"));
+    grid->SetActiveView(gorunum);
+    gorunum->SetRecordCount(3);
     TMurvaForm k(&f);
     metin->SetEditValue(Variant(QStringLiteral("İzmir")));
     memo->SetLines({QStringLiteral("a"), QStringLiteral("b")});
@@ -274,6 +279,9 @@ TEST(MurvaForm, AlanlariBosalt) {
     EXPECT_EQ(secim->currentIndex(), -1);
     EXPECT_TRUE(satir->text().isEmpty());
     EXPECT_EQ(KontrolDegeriMetin(onay), QStringLiteral("0"));
+    EXPECT_EQ(gorunum->RecordCount(), 3);
+    k.GridleriBosalt();
+    EXPECT_EQ(gorunum->RecordCount(), 0);
 }
 
 TEST(MurvaForm, HizliYardimRenkDegisimi) {

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace MurvaExpress;
@@ -310,6 +312,86 @@ TEST_F(MurvaProjeTest, SaklananGirdilerKarisikMetinBiciminde) {
     EXPECT_EQ(okunan.Formlar().Bul(QStringLiteral("STOKKARTİ")), ob); // Turkish case: I is the capital of ı
     EXPECT_EQ(okunan.Moduller().Bul(QStringLiteral("STOK YÖNETİMİ")), okunan.Moduller().Items(0));
     EXPECT_NE(AktifProje(), &okunan); // the first project stays the current one
+}
+
+TEST_F(MurvaProjeTest, HizliYardimProjeninYardimBileseninde) {
+    TcxRichEdit yardim;
+    QStringList satirlar;
+    QWidget ana;
+    QFont anaFont(QStringLiteral("DejaVu Sans"));
+    anaFont.setPointSize(10);
+    ana.setFont(anaFont);
+    Proje->AnaForm = &ana;
+    Proje->SetIpucuBileseni(&yardim);
+    Proje->IpucuSatirlari = &satirlar;
+    Proje->DegisecekHizliYardimRenkleri = {QStringLiteral("255,0,0,0,0,255")};
+    auto* a = static_cast<TFormA*>(FrameSinifi<TFormA>().Olustur());
+    a->Kontrol->HizliYardim = {QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}"),
+                               QStringLiteral("\\cf1 Uyar\\'fd {\\b kal\\'fdn}}")};
+    a->show(); // the quick help is loaded when the form shows
+    EXPECT_EQ(yardim.Document()->toPlainText(), QStringLiteral("Uyarı kalın"));
+    QTextCursor c = yardim.Document()->find(QStringLiteral("Uyar"));
+    ASSERT_FALSE(c.isNull());
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 0, 255)); // the colour substituted
+    EXPECT_EQ(c.charFormat().fontPointSize(), 8.0);                    // 85 per cent of 10, fraction dropped
+    EXPECT_EQ(c.charFormat().fontFamilies().toStringList(), QStringList{QStringLiteral("DejaVu Sans")});
+    ASSERT_EQ(satirlar.size(), 2);
+    EXPECT_TRUE(satirlar[0].contains(QStringLiteral("\\red0\\green0\\blue255;")));
+
+    // Pop-up kinds do not load it; nor does a form that turned the automatic load off.
+    yardim.Clear();
+    a->hide();
+    a->Kontrol->SetFormTipi(tftUsteAcilanEkran);
+    a->show();
+    EXPECT_TRUE(yardim.Document()->isEmpty());
+    a->hide();
+    a->Kontrol->SetFormTipi(tftNormal);
+    a->Kontrol->IpucuOtomatikYukle = false;
+    a->show();
+    EXPECT_TRUE(yardim.Document()->isEmpty());
+}
+
+TEST_F(MurvaProjeTest, AksiyonlaVeBaglantiylaAcma) {
+    QObject aksiyonlar;
+    Proje->ActionList = &aksiyonlar;
+    auto* stokAksiyonu = new QAction(QStringLiteral("Stok"), &aksiyonlar);
+    stokAksiyonu->setObjectName(QStringLiteral("actStok"));
+    auto* kartAksiyonu = new QAction(QStringLiteral("Kart"), &aksiyonlar);
+    kartAksiyonu->setObjectName(QStringLiteral("actKart"));
+    kartAksiyonu->setCheckable(true);
+    TMurvaModul* m = Proje->Moduller().Add();
+    m->ModulID = 3;
+    m->ModulAdi = QStringLiteral("Stok");
+    m->AksiyonAdi = QStringLiteral("actStok");
+    TMurvaFormBaglantisi* b = Proje->Formlar().Add();
+    b->FormAdi = QStringLiteral("FormB");
+    b->ModulID = 3;
+    b->AksiyonAdi = QStringLiteral("actKart");
+    EXPECT_EQ(b->Aksiyon(), kartAksiyonu);
+    EXPECT_EQ(b->ModulAksiyonu(), stokAksiyonu);
+    EXPECT_EQ(Proje->Moduller().Bul(stokAksiyonu), m);
+    EXPECT_EQ(Proje->Formlar().Bul(kartAksiyonu), b);
+
+    EXPECT_EQ(b->Form(), nullptr);
+    EXPECT_FALSE(Proje->AksiyonCalistir(stokAksiyonu)); // no link has that action
+    ASSERT_TRUE(Proje->AksiyonCalistir(kartAksiyonu));
+    EXPECT_EQ(Proje->AktifModul, m);
+    EXPECT_EQ(b->Form(), Proje->AktifForm);
+    EXPECT_EQ(m->SonFormAdi, QStringLiteral("FormB"));
+
+    // The open form of a class, opened hidden when asked and none is open.
+    EXPECT_EQ(Proje->Formlar().FormBul(&FrameSinifi<TFormB>(), false), b->Form());
+    EXPECT_EQ(Proje->Formlar().FormBul(&FrameSinifi<TFormC>(), false), nullptr);
+    QWidget* c = Proje->Formlar().FormBul(&FrameSinifi<TFormC>(), true);
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(Proje->AktifForm, b->Form());
+
+    int islemDugmeleri = 0;
+    Proje->OnIslemDugmeleri = [&](const TKullanilanKomutlar&) { ++islemDugmeleri; };
+    EXPECT_FALSE(Proje->FormAc(stokAksiyonu, false)); // the module's action opens no form
+    ASSERT_TRUE(Proje->FormAc(kartAksiyonu, false));
+    EXPECT_EQ(islemDugmeleri, 1);
 }
 
 } // namespace
