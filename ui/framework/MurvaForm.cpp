@@ -242,32 +242,33 @@ void TMurvaForm::KomutCalistir(TKullanilanKomut Komut) {
 KV_ISLEMLER(KV_X)
 #undef KV_X
 
-TKullanilanKomutlar TMurvaForm::KullanilanKomutlar() const {
+namespace {
+// The commands the form's own set offers, then those whose command object passes the test. The
+// form's set never gives the start, export, import, clipboard, open, log-off and query commands.
+TKullanilanKomutlar KomutKumesi(const TMusavirForm* Form, const TIslemler* Islemler,
+                                bool (TIslem::*Sinama)() const) {
+    static const TKullanilanKomutlar formdanAlinmaz = {
+        kkBaslat, kkDisaAktar, kkIceAktar, kkKopyala, kkYapistir, kkKes, kkAc, kkOturumKapat, kkSorgula};
     TKullanilanKomutlar s;
-    if (!fIslemler) return s;
-    if (TMusavirForm* m = Musavir()) {
-        const TKullanilanKomutlar k = m->Komutlar();
-        for (int i = kkYeni; i <= kkDosyalar; ++i)
-            if (k.contains(TKullanilanKomut(i))) s.include(TKullanilanKomut(i));
-        if (k.contains(kkOturumAc)) s.include(kkOturumAc);
+    if (!Islemler) return s;
+    if (Form) {
+        const TKullanilanKomutlar k = Form->Komutlar();
+        for (int i = 0; i < IslemSayisi; ++i)
+            if (k.contains(TKullanilanKomut(i)) && !formdanAlinmaz.contains(TKullanilanKomut(i)))
+                s.include(TKullanilanKomut(i));
     }
     for (int i = 0; i < IslemSayisi; ++i)
-        if (fIslemler->Islem(TKullanilanKomut(i))->Kullanildi()) s.include(TKullanilanKomut(i));
+        if ((Islemler->Islem(TKullanilanKomut(i))->*Sinama)()) s.include(TKullanilanKomut(i));
     return s;
+}
+} // namespace
+
+TKullanilanKomutlar TMurvaForm::KullanilanKomutlar() const {
+    return KomutKumesi(Musavir(), fIslemler, &TIslem::Kullanildi);
 }
 
 TKullanilanKomutlar TMurvaForm::GorunenKomutlar() const {
-    TKullanilanKomutlar s;
-    if (!fIslemler) return s;
-    if (TMusavirForm* m = Musavir()) {
-        const TKullanilanKomutlar k = m->Komutlar();
-        for (int i = kkYeni; i <= kkDosyalar; ++i)
-            if (k.contains(TKullanilanKomut(i))) s.include(TKullanilanKomut(i));
-        if (k.contains(kkOturumAc)) s.include(kkOturumAc);
-    }
-    for (int i = 0; i < IslemSayisi; ++i)
-        if (fIslemler->Islem(TKullanilanKomut(i))->Gorunur()) s.include(TKullanilanKomut(i));
-    return s;
+    return KomutKumesi(Musavir(), fIslemler, &TIslem::Gorunur);
 }
 
 bool TMurvaForm::KomutGizli(int Komut) const {

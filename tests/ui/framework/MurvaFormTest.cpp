@@ -228,12 +228,13 @@ TEST(MurvaForm, KomutKumeleriVeMusavirFormunKomutlari) {
     k->Islemler()->Sil()->OnGerceklestir = [&] { gunluk << QStringLiteral("Sil"); };
     k->Islemler()->Sil()->SetAksiyonGizle(true);
     f.SetFormKontrol(k);
-    f.SetKomutlar({kkHazirla, kkBaslat, kkOturumAc, kkSorgula});
+    f.SetKomutlar({kkHazirla, kkBul, kkGuvenlik, kkBaslat, kkKes, kkOturumAc, kkOturumKapat, kkSorgula});
     const TKullanilanKomutlar kullanilan = k->KullanilanKomutlar();
-    for (TKullanilanKomut c : {kkYeni, kkSil, kkHazirla, kkOturumAc})
+    for (TKullanilanKomut c : {kkYeni, kkSil, kkHazirla, kkBul, kkGuvenlik, kkOturumAc})
         EXPECT_TRUE(kullanilan.contains(c)) << int(c);
-    EXPECT_FALSE(kullanilan.contains(kkBaslat)); // never taken from the form's own set
-    EXPECT_FALSE(kullanilan.contains(kkSorgula));
+    for (TKullanilanKomut c :
+         {kkBaslat, kkKes, kkOturumKapat, kkSorgula}) // never taken from the form's own set
+        EXPECT_FALSE(kullanilan.contains(c)) << int(c);
     EXPECT_FALSE(k->GorunenKomutlar().contains(kkSil));
     EXPECT_TRUE(k->GorunenKomutlar().contains(kkYeni));
     EXPECT_TRUE(k->KomutGizli(kkSil));
