@@ -6,6 +6,7 @@
 #include "platform/ui/Backstage.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,6 +17,11 @@
 #include <QVBoxLayout>
 
 std::function<bool(const TBazRibbonYazdirma&)> BazRibbonYazdirmaKancasi;
+
+namespace {
+// Known by its class name to the openers.
+const bool kKayitli = (FrameSinifiKaydet(FrameSinifi<TBazRibbonForm>()), true);
+} // namespace
 
 TBazRibbonForm::TBazRibbonForm(QWidget* parent) : TOlcekliRibbonForm(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);

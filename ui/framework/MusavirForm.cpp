@@ -2,6 +2,7 @@
 
 #include "platform/ui/Editors.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,10 @@ namespace MurvaExpress {
 std::function<void(int Mesaj, QWidget* Form)> MusavirFormMesajKancasi;
 
 namespace {
+
+// Known by their class names to the openers.
+const bool kKayitli = (FrameSinifiKaydet(FrameSinifi<TMusavirForm>()),
+                       FrameSinifiKaydet(FrameSinifi<TMusavirModalForm>()), true);
 
 QPointer<TMusavirForm> gAktif;
 QPointer<QWidget> gSonVeriFormu, gOncekiVeriFormu;

@@ -2,6 +2,7 @@
 // embedded print page; the older form base's field snapshot and its current and data forms.
 #include "ui/framework/Form_BazRibbon.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/MusavirForm.h"
 
 #include "platform/report/PreviewWidget.h"
@@ -49,6 +50,9 @@ TEST(GirisFormu, RibbonFormununDugmeleriVeBasligi) {
         EXPECT_FALSE(d.a->isVisible()) << d.baslik; // until a window shows it
     }
     EXPECT_EQ(f->GizliSayfalar->currentWidget(), f->tabFormTasarimi);
+    for (const char* sinif :
+         {"TBazRibbonForm", "MurvaExpress::TMusavirForm", "MurvaExpress::TMusavirModalForm"})
+        EXPECT_NE(FrameSinifiBul(QString::fromLatin1(sinif)), nullptr) << sinif;
     EXPECT_EQ(f->ritabYazdir->Caption(), QStringLiteral("Yazdır / Gönder"));
     EXPECT_FALSE(f->ritabYazdir->TabVisible());
 

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -281,4 +283,40 @@ TEST(RtfEtiket, MesajKutusununDetayiRtfOlabilir) {
             EXPECT_EQ(gorunen, duz.first());
         }
     }
+}
+
+TEST(RtfEtiket, DosyadanYukleme) {
+    QTemporaryDir klasor;
+    const struct {
+        const char* ad;
+        QByteArray icerik;
+        QString beklenen;
+    } dosyalar[] = {
+        // An 8-bit RTF file: raw code page 1254 bytes and escapes.
+        {"ansi.rtf",
+         QByteArray("{\\rtf1\\ansi\\ansicpg1254 \xDE"
+                    "ube\\par \\'dd"
+                    "zmir}\r\n"),
+         QStringLiteral("Şube\nİzmir")},
+        {"utf8.rtf",
+         QByteArray("{\\rtf1 Ça\xC4\x9F"
+                    "lar}"),
+         QStringLiteral("Çağlar")},
+        {"duz.txt", QByteArray("Satır bir\r\nSatır iki"), QStringLiteral("Satır bir\nSatır iki")},
+    };
+    for (const auto& d : dosyalar) {
+        QFile f(klasor.filePath(QString::fromLatin1(d.ad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(d.icerik);
+        f.close();
+        TvxRtfLabel l;
+        l.LoadFromFile(f.fileName());
+        EXPECT_EQ(l.Document()->toPlainText(), d.beklenen) << d.ad;
+    }
+    TvxRtfLabel l;
+    EXPECT_THROW(l.LoadFromFile(klasor.filePath(QStringLiteral("yok.rtf"))), std::runtime_error);
+    TvxRtfLabel kopya;
+    l.SetCaption(QStringLiteral("{\\rtf1 kopya}"));
+    kopya.Assign(l);
+    EXPECT_EQ(kopya.Document()->toPlainText(), QStringLiteral("kopya"));
 }
