@@ -285,7 +285,11 @@ bool TMurvaProje::FormAc(const QString& FormAdiVerilen, TMurvaFormBaglantisi* Fo
         if (QWidget* c = OzelPanel->Control()) {
             c->hide();
             OzelPanel->SetControl(nullptr);
-            c->setParent(nullptr);
+            // Back to the form it belongs to, which frees it with itself.
+            QWidget* sahip = nullptr;
+            for (TMurvaForm* m : MurvaFormlari())
+                if (m->OzelPanel() == c) sahip = m->Form();
+            c->setParent(sahip);
         }
         OzelPanel->SetVisible(false);
         OzelPanel->SetCaption(QString());

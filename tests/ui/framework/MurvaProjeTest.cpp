@@ -2,6 +2,7 @@
 // the open forms, language files, the navigation bar, ribbon tabs of modules and stored entries.
 #include "ui/framework/MurvaProje.h"
 
+#include "platform/ui/LayoutControl.h"
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 
@@ -392,6 +393,25 @@ TEST_F(MurvaProjeTest, AksiyonlaVeBaglantiylaAcma) {
     EXPECT_FALSE(Proje->FormAc(stokAksiyonu, false)); // the module's action opens no form
     ASSERT_TRUE(Proje->FormAc(kartAksiyonu, false));
     EXPECT_EQ(islemDugmeleri, 1);
+}
+
+TEST_F(MurvaProjeTest, OzelPanelAnaPenceredeGosterilir) {
+    TdxLayoutControl yerlesim;
+    TdxLayoutItem* oge = yerlesim.Items()->CreateItem(QStringLiteral("Özel"));
+    Proje->OzelPanel = oge;
+    auto* a = static_cast<TFormA*>(FrameSinifi<TFormA>().Olustur());
+    a->setObjectName(QStringLiteral("FormA"));
+    auto* panel = new QWidget(a);
+    a->Kontrol->SetOzelPanel(panel);
+    EXPECT_FALSE(panel->isVisibleTo(a)); // setting it hides the control
+    ASSERT_TRUE(Proje->FormAc(QStringLiteral("FormA"), nullptr, false));
+    EXPECT_EQ(oge->Control(), panel);
+    EXPECT_TRUE(oge->Visible());
+    // The next form without a panel takes it away again.
+    ASSERT_TRUE(Proje->FormAc(QStringLiteral("FormB"), nullptr, false));
+    EXPECT_EQ(oge->Control(), nullptr);
+    EXPECT_FALSE(oge->Visible());
+    EXPECT_EQ(panel->parentWidget(), a); // back with its form, which frees it
 }
 
 } // namespace
