@@ -234,6 +234,9 @@ TMurvaProje::TMurvaProje(QObject* Owner) : QObject(Owner), fModuller(this), fFor
 
 TMurvaProje::~TMurvaProje() {
     if (gAktifProje == this) gAktifProje = nullptr;
+    // The forms it made belong to the program, which ends with the project: they go with it.
+    for (const QPointer<QWidget>& f : std::as_const(fAcikFormlar))
+        delete f.data();
     if (fRibbon) fRibbon->OnTabChanging = fOrjinalRibbonTabChanging;
 }
 

@@ -178,7 +178,8 @@ public:
     void OncekiEkranaDon();
     bool AksiyonCalistir(QAction* Aksiyon);
     void IslemDugmeleriniGuncelle(TMurvaForm* Form = nullptr);
-    // The forms this project opened that are still alive, in opening order.
+    // The open forms: those this project made (freed with it), then the other forms with a
+    // command component.
     QList<QWidget*> AcikFormlar() const;
     QWidget* AcikFormBul(const TFrameSinifi* Sinif) const;
 

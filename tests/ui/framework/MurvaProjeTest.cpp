@@ -414,6 +414,20 @@ TEST_F(MurvaProjeTest, OzelPanelAnaPenceredeGosterilir) {
     EXPECT_EQ(panel->parentWidget(), a); // back with its form, which frees it
 }
 
+TEST_F(MurvaProjeTest, YaptigiFormlarKendisiyleGider) {
+    QPointer<QWidget> a, b;
+    {
+        TMurvaProje gecici;
+        ASSERT_TRUE(gecici.FormAc(QStringLiteral("FormA"), nullptr, false));
+        a = gecici.AktifForm.data();
+        ASSERT_TRUE(gecici.FormAc(QStringLiteral("FormB"), nullptr, false));
+        b = gecici.AktifForm.data();
+        EXPECT_EQ(a->parentWidget(), nullptr); // the hidden one is off the work area
+    }
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+}
+
 } // namespace
 
 #include "MurvaProjeTest.moc"
