@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -73,6 +74,49 @@ TEST(RtfOkuyucu, KodSayfasi1254BaytlariVeDerinIcIceGruplar) {
     derin += QByteArray(200000, '{') + "derin" + QByteArray(1000, '}') + "\\b";
     Rtf::BelgeyeYukle(&d, derin);
     EXPECT_EQ(d.toPlainText(), QStringLiteral("derin"));
+}
+
+TEST(RtfOkuyucu, RastgeleBozukKaynaklarCokmez) {
+    // Pieces of RTF thrown together at random (a fixed seed): every text is read to its end and
+    // no control word is ever shown.
+    const char* parcalar[] = {"{",
+                              "}",
+                              "\\b",
+                              "\\b0",
+                              "\\u",
+                              "\\u-",
+                              "\\u65535?",
+                              "\\uc9",
+                              "\\'",
+                              "\\'f",
+                              "\\'fd",
+                              "\\fonttbl",
+                              "\\colortbl",
+                              ";",
+                              "\\red300",
+                              "\\cf99",
+                              "\\cf-1",
+                              "\\fs",
+                              "\\fs999999999999",
+                              "\\*",
+                              "\\par",
+                              " ",
+                              "a",
+                              "ş",
+                              "\\f",
+                              "\\f7",
+                              "\\info"};
+    QRandomGenerator r(20261227);
+    QTextDocument d;
+    for (int n = 0; n < 3000; ++n) {
+        QString kaynak = QStringLiteral("{\\rtf1");
+        const int uzunluk = int(r.bounded(60));
+        for (int i = 0; i < uzunluk; ++i)
+            kaynak += QString::fromUtf8(parcalar[r.bounded(int(std::size(parcalar)))]);
+        Rtf::BelgeyeYukle(&d, kaynak);
+        // No escaped backslash among the pieces: any backslash shown would be a control word leaking.
+        ASSERT_FALSE(d.toPlainText().contains(u'\\')) << kaynak.toStdString();
+    }
 }
 
 TEST(RtfOkuyucu, Bicimler) {
