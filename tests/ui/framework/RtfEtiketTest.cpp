@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -238,6 +239,24 @@ TEST(RtfEtiket, BalonSekliMaskeyeKesilir) {
     s.SetBalloonPosition(bpNone);
     EXPECT_FALSE(f.mask().contains(QPoint(1, 1)));
     EXPECT_TRUE(f.mask().contains(QPoint(100, 3)));
+}
+
+TEST(RtfEtiket, BalonSurukleninceTasinir) {
+    QWidget f;
+    f.resize(200, 100);
+    f.move(100, 100);
+    TFormshape s(&f);
+    s.SetReshape(true);
+    s.DragBalloon = true;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QPoint once = f.pos();
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(100, 60));
+    QMouseEvent tasi(QEvent::MouseMove, QPointF(130, 80), f.mapToGlobal(QPointF(130, 80)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(&f, &tasi);
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(130, 80));
+    EXPECT_EQ(f.pos(), once + QPoint(30, 20));
 }
 
 TEST(RtfEtiket, BalonYerlesimi) {
