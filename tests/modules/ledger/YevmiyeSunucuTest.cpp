@@ -64,23 +64,34 @@ QStringList Tutarsizliklar(fb::Database& Db) {
     return r;
 }
 
+// A workstation process: its settings, its connection as the main database, the built-in templates.
+struct TIstasyon {
+    TIstasyon() {
+        ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar);
+        Db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_FIS_DB"));
+        Db->Open();
+        MurvaDB::AnaVeritabani = Db.get();
+        DefterOrtami::VarsayilanSablonlar();
+    }
+    ~TIstasyon() {
+        MurvaDB::AnaVeritabani = nullptr;
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    }
+    TSahteAyarlar Ayarlar;
+    std::unique_ptr<fb::Database> Db;
+};
+
 // Rebuilds the vouchers of the documents in KAVLOR_FIS_YENIDEN ("id,id,..."), each as a rebuild
 // on request.
 KAVLOR_TEST_COCUGU(FisYenileyen) {
-    TSahteAyarlar ayarlar;
-    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
-    auto db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_FIS_DB"));
-    db->Open();
-    MurvaDB::AnaVeritabani = db.get();
-    DefterOrtami::VarsayilanSablonlar();
+    TIstasyon istasyon;
+    fb::Database* db = istasyon.Db.get();
     const QStringList idler = qEnvironmentVariable("KAVLOR_FIS_YENIDEN").split(u',');
     // All start together once the test says so.
     QTextStream(stdout) << "hazir" << Qt::endl;
     QTextStream(stdin).readLine();
     for (const QString& id : idler)
         BelgeEntegrasyonu::BelgeEntegrasyonuYap(*db, id.toInt(), 180000);
-    MurvaDB::AnaVeritabani = nullptr;
-    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return 0;
 }
 
@@ -89,13 +100,9 @@ KAVLOR_TEST_COCUGU(FisYenileyen) {
 KAVLOR_TEST_COCUGU(FisIscisi) {
     const int adet = qEnvironmentVariableIntValue("KAVLOR_FIS_ADET");
     const int ortak = qEnvironmentVariableIntValue("KAVLOR_FIS_ORTAK");
-    TSahteAyarlar ayarlar;
-    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
-    auto db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_FIS_DB"));
-    db->Open();
-    MurvaDB::AnaVeritabani = db.get();
-    DefterOrtami::VarsayilanSablonlar();
-    SayacServisi::TSayacServisi sayac(db.get());
+    TIstasyon istasyon;
+    fb::Database* db = istasyon.Db.get();
+    SayacServisi::TSayacServisi sayac(db);
     BelgeEntegrasyonu::TYevmiyeServisi yevmiye;
     TBelgeZinciri zincir(*db, sayac, &yevmiye);
     // Every workstation rewrites the shared invoice: on a loaded machine a save may wait behind
@@ -128,8 +135,6 @@ KAVLOR_TEST_COCUGU(FisIscisi) {
         }
         cikti << "kaydedildi " << i << Qt::endl;
     }
-    MurvaDB::AnaVeritabani = nullptr;
-    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return 0;
 }
 
@@ -221,11 +226,8 @@ TEST_F(FisSunucu, AyniAndaYenidenKurulanBelgeninTekFisiOlur) {
     for (int i = 0; i < 4; ++i)
         isciler.push_back(Isci(0, 0, idler.join(u',')));
     for (auto& p : isciler) {
-        QByteArray tampon;
-        while (!tampon.contains("hazir")) {
-            ASSERT_TRUE(p->waitForReadyRead(60000)) << p->readAllStandardError().toStdString();
-            tampon += p->readAllStandardOutput();
-        }
+        std::string hata;
+        ASSERT_TRUE(CiktiBekle(*p, "hazir", 1, &hata)) << hata;
     }
     for (auto& p : isciler)
         p->write("basla\n");
@@ -241,14 +243,8 @@ TEST_F(FisSunucu, KaydederkenOldurulenIstasyonYarimFisBirakmaz) {
     for (int tur = 0; tur < 10; ++tur) {
         auto p = Isci(0, 0);
         // Killed after a random number of finished saves, that is in the middle of the next one.
-        const int bekle = int(rasgele.bounded(3, 30));
-        int biten = 0;
-        QByteArray tampon;
-        while (biten < bekle) {
-            ASSERT_TRUE(p->waitForReadyRead(60000)) << p->readAllStandardError().toStdString();
-            tampon += p->readAllStandardOutput();
-            biten = int(tampon.count("kaydedildi"));
-        }
+        std::string hata;
+        ASSERT_TRUE(CiktiBekle(*p, "kaydedildi", int(rasgele.bounded(3, 30)), &hata)) << hata;
         ::kill(pid_t(p->processId()), SIGKILL);
         ASSERT_TRUE(p->waitForFinished(30000));
         EXPECT_EQ(Tutarsizliklar(*fDb).join(u'\n').toStdString(), "");
