@@ -340,3 +340,83 @@ TEST(KaynakKayitlari, BelgeKayitlarindanDoldurulur) {
                   s.STOK_KOD + s.GELIR_GIDER_KOD + s.GELIR_KOD,
               "EKLENMESİNCKBIHUSGL");
 }
+
+namespace {
+
+class MaddeTest : public DefterOrtami::DefterTest {
+protected:
+    static void SetUpTestSuite() {
+        MurvaDB::AnaVeritabani = &DefterOrtami::Veritabani();
+        for (const char* s :
+             {"DELETE FROM CARI", "DELETE FROM STOK", "DELETE FROM GIDER",
+              "INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('S9', 'Tedarik AŞ', 1)",
+              "INSERT INTO STOK (STOK_KODU, STOK_ADI, ALISKDVORAN) VALUES ('S-1', 'Çay', 8)",
+              "INSERT INTO STOK (STOK_KODU, STOK_ADI, ALISKDVORAN) VALUES ('S-2', 'Şeker', 8)",
+              "INSERT INTO GIDER (KOD, ADI) VALUES ('770 01', 'Masraf')"})
+            DefterOrtami::Calistir(QString::fromUtf8(s));
+        MurvaDB::AnaVeritabani = nullptr;
+    }
+    void SetUp() override {
+        DefterTest::SetUp();
+        DefterOrtami::VarsayilanSablonlar();
+        ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
+        Ayarlar().Degerler.clear();
+    }
+    void TearDown() override {
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+        DefterTest::TearDown();
+    }
+    // The voucher of a document to supplier S9: account/debit/credit/identity number, one a line.
+    static std::string Madde(uint16_t Tur, std::vector<YevmiyeIslemDetay::TYevmiyeKaynakSatir> Satirlar) {
+        YevmiyeIslemDetay::TYevmiyeKaynakBaslik h;
+        h.ISLEM_ID = 5;
+        h.ISLEM_KODU = Tur;
+        h.CARI_KOD = "S9";
+        for (auto& s : Satirlar)
+            s.ISLEM_KODU = Tur;
+        YevmiyeIslemDetay::TYevmiyeIslemDetay d(5, &h, Satirlar);
+        TYevmiyeMaddesi m;
+        BelgeEntegrasyonu::YevmiyeMaddesiniKur(d, m);
+        QStringList r;
+        for (int i = 0; i < m.Count(); ++i) {
+            const Kitaplik::TYevmiyeSatiri& s = m.Items(i);
+            r << QStringLiteral("%1/%2/%3/%4")
+                     .arg(s.MuhasebeKodu, s.Borc.toString(u'.'), s.Alacak.toString(u'.'), s.TCKimlik);
+        }
+        return r.join(u'\n').toStdString();
+    }
+    static YevmiyeIslemDetay::TYevmiyeKaynakSatir Satir(uint16_t Tablo, Currency Borc, Currency Alacak,
+                                                        const char* Stok = "", Currency Kdv = {}) {
+        YevmiyeIslemDetay::TYevmiyeKaynakSatir s;
+        s.TABLO_KODU = Tablo;
+        s.BORC = Borc;
+        s.ALACAK = Alacak;
+        s.STOK_KOD = QString::fromLatin1(Stok);
+        s.KDV_TUTAR = Kdv;
+        s.GELIR_GIDER_KOD = Tablo == 6 ? QStringLiteral("770 01") : QString();
+        s.CARI_KOD = Tablo == 1 ? QStringLiteral("S9") : QString();
+        return s;
+    }
+};
+
+} // namespace
+
+// Lines of one account, description and document number merge into one; with setting 144 lines of
+// different stock codes stay apart; the supplier's code is the identity number of every line.
+TEST_F(MaddeTest, AyniHesabinSatirlariBirlesir) {
+    const std::vector<YevmiyeIslemDetay::TYevmiyeKaynakSatir> alis = {
+        Satir(3, Currency(100), {}, "S-1", Currency(8)), Satir(3, Currency(50), {}, "S-2", Currency(4)),
+        Satir(1, {}, Currency(162))};
+    EXPECT_EQ(Madde(11, alis), "153 08/150/0/S9\n191 08/12/0/S9\n320 S9/0/162/S9");
+    Ayarlar().Degerler.insert(QStringLiteral("ENTEGRE_STOK_KOD_AYRI"), Variant(QStringLiteral("Evet")));
+    EXPECT_EQ(Madde(11, alis), "153 08/100/0/S9\n191 08/12/0/S9\n153 08/50/0/S9\n320 S9/0/162/S9");
+}
+
+// An outgoing bank transfer never merges, and its expense rows carry no identity number; the
+// same rows in another kind merge and carry it.
+TEST_F(MaddeTest, GidenHavaleBirlestirmezMasrafSatirindaKimlikYok) {
+    const std::vector<YevmiyeIslemDetay::TYevmiyeKaynakSatir> satirlar = {
+        Satir(1, Currency(30), {}), Satir(6, Currency(1), {}), Satir(6, Currency(2), {})};
+    EXPECT_EQ(Madde(6, satirlar), "320 S9/30/0/S9\n656 01/1/0/\n656 01/2/0/");
+    EXPECT_EQ(Madde(50, satirlar), "320 S9/30/0/S9\n656 01/3/0/S9");
+}
