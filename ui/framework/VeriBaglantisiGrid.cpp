@@ -128,6 +128,12 @@ bool TvxBazVeriBaglantisi::Hazirla(bool GridiTemizleme, TIslem* Islem) {
         if (!GridiTemizleme) v->SetRecordCount(0);
         v->BeginUpdate();
         TScopeGuard bitir([v] { v->EndUpdate(); });
+        // The rows are fetched already: the records are made at once, and what a skipped row
+        // or a cancel leaves unused is cut off at the end.
+        const int ilk = v->RecordCount();
+        int kayit = ilk;
+        v->SetRecordCount(ilk + ds.RecordCount());
+        TScopeGuard kes([&] { v->SetRecordCount(kayit); });
         QElapsedTimer pompa;
         pompa.start();
         for (ds.First(); !ds.Eof(); ds.Next()) {
@@ -144,13 +150,14 @@ bool TvxBazVeriBaglantisi::Hazirla(bool GridiTemizleme, TIslem* Islem) {
             bool onay = true;
             if (OnGridSatirOnay) OnGridSatirOnay(this, onay);
             if (!onay) continue;
-            const int kayit = v->AppendRecord();
+            if (kayit >= v->RecordCount()) v->AppendRecord();
             for (const TGridAlani& a : alanlar)
                 v->SetValue(kayit, a.Sutun, GridDegeri(a.Alan, a.Tur));
             if (OnGridSatirDoldur) OnGridSatirDoldur(this, kayit);
+            ++kayit;
         }
         Close();
-        if (iptal) v->SetRecordCount(0);
+        if (iptal) kayit = 0;
     }
     if (OnAcBitti) OnAcBitti(this, -1);
     return !iptal;

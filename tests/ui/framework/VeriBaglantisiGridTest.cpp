@@ -11,8 +11,10 @@
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VeriBaglantisi.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ protected:
     static void SetUpTestSuite() {
         if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
         Db = TestSupport::createEmbeddedDatabase(QStringLiteral("veribaglantisigrid"));
-        TohumTest::TablolariOlustur(*Db, {QStringLiteral("GRUPLAR")});
+        TohumTest::TablolariOlustur(*Db, {QStringLiteral("GRUPLAR"), QStringLiteral("CARI")});
         TohumTest::Calistir(*Db,
                             QStringLiteral("CREATE UNIQUE INDEX UQ_GRUP ON GRUPLAR (GRUP_TURU, GRUP_KODU)"));
         TohumTest::Calistir(*Db, QStringLiteral("CREATE EXCEPTION REDDEDILDI 'Bu grup yazılamaz.'"));
@@ -114,6 +116,11 @@ protected:
 } // namespace
 
 TEST_F(VeriBaglantisiGridTest, HazirlaSatirlariGrideDoldurur) {
+    Liste.AddFooterSummary(Liste.Columns(0), skSum);
+    ASSERT_TRUE(Hazirla());
+    // What the fill wrote inside its update bracket is what the view and its footer show.
+    EXPECT_EQ(Liste.ViewModel()->index(1, 2).data().toString(), QStringLiteral("Çay"));
+    EXPECT_EQ(Liste.FooterSummaryValue(0).toInt(), 1001 + 1002 + 1003 + 1004 + 1005);
     int acBitti = 0, doldurulan = 0;
     Link.OnAcBitti = [&](TvxBazVeriBaglantisi*, int r) { acBitti += r == -1; };
     Link.OnGridSatirDoldur = [&](TvxBazVeriBaglantisi*, int) { ++doldurulan; };
@@ -365,6 +372,56 @@ TEST_F(VeriBaglantisiGridTest, ComboDegeriKalemNesnesindenOkunur) {
     EXPECT_EQ(c.Baglanti()->EditDegeri().toInt(), 7);
     c.Baglanti()->EditDegeriAyarla(Variant(99));
     EXPECT_EQ(c.ItemIndex(), -1);
+}
+
+TEST_F(VeriBaglantisiGridTest, ResimEditoruDegisinceYazilir) {
+    TvxVeriBaglantisi kayit;
+    kayit.SetVeriTasarimi(Tasarim.get());
+    kayit.TabloAdi = QStringLiteral("CARI");
+    kayit.AnahtarAlan = QStringLiteral("ID");
+    TvxTextEdit kodu;
+    TvxImage resim;
+    kodu.Baglanti()->AlanAdi = QStringLiteral("KODU");
+    resim.Baglanti()->AlanAdi = QStringLiteral("RESIM");
+    kodu.Baglanti()->SetVeriBaglantisi(&kayit);
+    resim.Baglanti()->SetVeriBaglantisi(&kayit);
+    const auto resimYap = [](Qt::GlobalColor renk) {
+        QPixmap p(4, 4);
+        p.fill(renk);
+        return p;
+    };
+
+    // A new record always takes its picture.
+    kayit.Yeni();
+    kodu.SetEditValue(Variant(QStringLiteral("C1")));
+    resim.SetPicture(resimYap(Qt::red));
+    const QByteArray kirmizi = resim.EditValue().toBytes();
+    ASSERT_TRUE(kayit.Kaydet());
+    const Variant anahtar = kayit.AnahtarDegeri;
+    kayit.Yeni();
+    kayit.AnahtarDegeri = anahtar;
+    ASSERT_TRUE(kayit.Ac());
+    EXPECT_EQ(resim.EditValue().toBytes(), kirmizi);
+
+    // Unchanged, the picture is not written again: another user's change to it stays.
+    TohumTest::Calistir(*Db, QStringLiteral("UPDATE CARI SET RESIM = NULL WHERE KODU = 'C1'"));
+    kodu.SetEditValue(Variant(QStringLiteral("C1A")));
+    ASSERT_TRUE(kayit.Kaydet());
+    EXPECT_EQ(Say(), 5);
+    EXPECT_EQ(
+        TohumTest::SatirSayisi(*Db, QStringLiteral("CARI"), QStringLiteral("KODU = 'C1A' AND RESIM IS NULL")),
+        1);
+    // Changed, it is.
+    ASSERT_TRUE(kayit.Ac());
+    resim.SetPicture(resimYap(Qt::blue));
+    ASSERT_TRUE(kayit.Kaydet());
+    EXPECT_EQ(TohumTest::SatirSayisi(*Db, QStringLiteral("CARI"), QStringLiteral("RESIM IS NOT NULL")), 1);
+
+    // A blob that is no picture shows none.
+    TohumTest::Calistir(*Db, QStringLiteral("UPDATE CARI SET RESIM = 'resim degil' WHERE KODU = 'C1A'"));
+    ASSERT_TRUE(kayit.Ac());
+    EXPECT_TRUE(resim.EditValue().isNullOrEmpty());
+    TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM CARI"));
 }
 
 namespace {
