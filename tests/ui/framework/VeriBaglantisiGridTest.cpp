@@ -7,6 +7,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VeriBaglantisi.h"
@@ -23,16 +24,6 @@ using namespace MurvaDB;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct TMesajKaydi final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return Kitaplik::dgTamam;
-    }
-};
 
 class VeriBaglantisiGridTest : public ::testing::Test {
 protected:
