@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/ui/framework/MesajKaydi.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -308,8 +310,24 @@ TEST_F(VeriBaglantisiGridTest, TabloKaydetBirIslemde) {
     EXPECT_EQ(bitti, 0);
 
     Liste.SetValue(3, 1, Variant(QStringLiteral("K4B")));
+    // A cell still being edited is posted first.
+    TcxTextEditProperties metin;
+    Liste.Columns(2)->SetProperties(&metin);
+    Liste.resize(600, 300);
+    Liste.show();
+    Liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Liste));
+    const QModelIndex hucre = Liste.ViewModel()->index(0, 2);
+    Liste.Site()->setCurrentIndex(hucre);
+    Liste.Site()->edit(hucre);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Cam Yeni"));
     yaz.Parametre(QStringLiteral("TUR"))->SetAsInteger(8);
     ASSERT_TRUE(yaz.TabloKaydet(true));
+    EXPECT_EQ(Liste.Value(0, 2).toString(), QStringLiteral("Cam Yeni"));
+    EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 8 AND GRUP_ADI = 'Cam Yeni'")), 1);
     EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 8")), 5);
     EXPECT_EQ(Say(QStringLiteral("GRUP_KODU = 'ESKI'")), 0);
     EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 7")), 5); // the other kind untouched
