@@ -136,6 +136,37 @@ TEST_F(VeriBaglantisiGridTest, HazirlaSatirlariGrideDoldurur) {
     EXPECT_EQ(Sutun(1), (QStringList{u"K1001"_s, u"K1002"_s, u"K1005"_s, u"K1004"_s}));
 }
 
+TEST_F(VeriBaglantisiGridTest, DegerTipineGoreVeGorunenSutunlar) {
+    TcxGridTableView v;
+    v.setObjectName(QStringLiteral("grTur"));
+    for (auto [ad, tip] : {std::pair{"grTurID", "Integer"},
+                           {"grTurTARIH", "DateTime"},
+                           {"grTurTUTAR", "Currency"},
+                           {"grTurGIZLI", "String"},
+                           {"grTurETIKETLI", "String"}})
+        v.CreateColumn(QString::fromLatin1(ad))->SetValueType(QString::fromLatin1(tip));
+    TvxVeriBaglantisi l;
+    l.SetVeriTasarimi(Tasarim.get());
+    l.SetSerbestSQL(true);
+    l.SetSQL(
+        {QStringLiteral("SELECT ID, CASE WHEN ID = 1001 THEN DATE '1899-12-30' ELSE DATE '2024-02-29' END "
+                        "AS TARIH, CAST(ID AS NUMERIC(18,4)) / 8 AS TUTAR, GRUP_KODU AS GIZLI, "
+                        "GRUP_ADI AS ETIKETLI FROM GRUPLAR WHERE GRUP_TURU = 7 ORDER BY ID")});
+    l.GridView = &v;
+    v.Columns(3)->SetVisible(false);
+    v.Columns(4)->SetVisible(false);
+    v.Columns(4)->Tag = 1;
+    l.GridOptimize = true;
+    ASSERT_TRUE(l.Hazirla());
+    ASSERT_EQ(v.RecordCount(), 5);
+    EXPECT_TRUE(v.Value(0, 1).isNull()); // the empty date shows as an empty cell
+    EXPECT_EQ(v.Value(1, 1).toDateTime(), TDateTime::fromQDate(QDate(2024, 2, 29)));
+    EXPECT_EQ(v.Value(1, 2).type(), varCurrency);
+    EXPECT_EQ(v.Value(1, 2).toCurrency(), Currency::fromDouble(125.25));
+    EXPECT_TRUE(v.Value(0, 3).isNullOrEmpty());                 // hidden: not copied
+    EXPECT_EQ(v.Value(0, 4).toString(), QStringLiteral("Cam")); // hidden but Tag 1
+}
+
 TEST_F(VeriBaglantisiGridTest, IptalEdilenHazirlaBosGridBirakir) {
     TIslem islem(kkHazirla);
     bool sonuc = true;
