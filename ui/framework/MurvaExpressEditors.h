@@ -310,7 +310,8 @@ private:
 // Empty for the empty date (0); else the date in the program's short date format.
 QString TarihMetin(TDateTime Tarih);
 
-// Frees the object, swallowing what its destructor raises, and clears the pointer.
+// Frees the object, swallowing what its destructor raises (one declared noexcept(false)), and
+// clears the pointer.
 template <class T> void GuvenliSerbestBirak(T*& Nesne) {
     T* n = Nesne;
     Nesne = nullptr;
