@@ -11,6 +11,7 @@
 #include "ui/controls/MurvaPanel.h"
 #include "ui/controls/PopupForm.h"
 #include "ui/controls/RenkTablosu.h"
+#include "ui/controls/XPTheme.h"
 #include "ui/controls/vxDugme.h"
 
 #include <QGridLayout>
@@ -331,5 +332,35 @@ KAVLOR_SAMPLE("controls-caption-band") {
     kapat->Islem = diKapat;
     kapat->setGeometry(332, 190, 80, 25);
     w->resize(420, 224);
+    return w;
+}
+
+KAVLOR_SAMPLE("controls-xp-glyphs") {
+    auto* w = new QWidget;
+    w->setFont(yazi());
+    auto* h = new QHBoxLayout(w);
+    auto* bar = new QLabel;
+    bar->setFixedSize(180, 120);
+    QPixmap zemin(180, 120);
+    {
+        TXPCustomThemeManager& m = XPVarsayilanThemeManager();
+        QPainter p(&zemin);
+        XPGradyanDoldur(p, QRect(0, 0, 180, 60), m.GroupPanels().TitleFirst, m.GroupPanels().TitleLast);
+        XPGradyanDoldur(p, QRect(0, 60, 180, 60), m.Panels().BkgndFirst, m.Panels().BkgndLast);
+        p.setPen(RenkQ(m.GroupPanels().TitleCaption));
+        p.setFont(yazi(9, true));
+        p.drawText(QRect(8, 0, 170, 30), Qt::AlignVCenter, QStringLiteral("Cari Hesaplar"));
+        p.setPen(RenkQ(m.Panels().BorderColor));
+        p.drawRect(0, 0, 179, 119);
+    }
+    bar->setPixmap(zemin);
+    h->addWidget(bar);
+    for (const char* ad : {"XPB_COMBOGLYPH", "XPB_CHECKBOX", "XPB_RADIOBUTTON", "XPB_GROUPBUTTONALPHA"}) {
+        const QImage img = XPResmi(QString::fromLatin1(ad));
+        auto* l = new QLabel;
+        l->setPixmap(QPixmap::fromImage(img.scaled(img.size() * (img.height() > 100 ? 1 : 2))));
+        h->addWidget(l, 0, Qt::AlignTop);
+    }
+    w->resize(360, 180);
     return w;
 }
