@@ -35,7 +35,6 @@ enum TAlanTipi : uint8_t {
 };
 enum TKarakterTipi : uint8_t { ktNormal, ktBuyuk, ktKucuk, ktIlkHarfBuyuk, ktSadeceIlkHarfBuyuk };
 enum TAkilliAlanBorderStyle : uint8_t { bsNone, bsSingle, bsFrame };
-enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 
 // Messages of the kit, kept as named numbers: a drop-down is about to open / has closed (sent to
 // the owner), and the request to open the field kind's drop-down.

@@ -3,7 +3,8 @@
 // (TAlan) with its colours, font, borders, alignment, rotation and merging, an in-place editor,
 // a pulsing cursor colour, three looks (plain, spreadsheet, calendar), sorting, hiding and a
 // clipboard of its own. Painted by the program; only the visible cells are drawn.
-#include "core/lib/RenkTipi.h"
+#include "ui/controls/Ayar.h"
+#include "ui/controls/ResimListesi.h"
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QFont>
@@ -65,7 +66,6 @@ enum TSiralamaTipi : uint8_t { stMetin, stTarih, stSayi };
 enum TOzellikTuru : uint8_t { otMetin, otListe, otDugme, otSpin };
 using TOzellikTipi = uint8_t;
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 // Draw state of a cell, bits as the string grid gives them.
 using TGridDrawState = uint8_t;
 constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;
@@ -80,12 +80,6 @@ TGridRect GridRect(int x, int y, int x1, int y1);
 
 // A colour channel shift: each of red, green, blue by Fark, clamped to 0..255; top byte dropped.
 TColor RenkKaydir(TColor Renk, int Fark);
-// A stored colour as drawn: system colours (top byte 0xFF) come from the application palette.
-QColor RenkQt(TColor Renk);
-TColor ColorToRGB(TColor Renk);
-inline constexpr TColor clWindow = 0xFF000005;
-inline constexpr TColor clWindowText = 0xFF000008;
-inline constexpr TColor clBtnFace = 0xFF00000F;
 
 // Lenient number reading of cell texts: signs, parentheses and any of , . / : ; \ as the decimal
 // separator; letters are dropped. Never fails (0).
@@ -317,6 +311,12 @@ public:
     void setFixedYok(bool b);
     bool AktifImlec() const { return fAktifImlec; }
     void setAktifImlec(bool b);
+    // The look-and-feel settings (not owned): colours and fonts of cells, selection and headers.
+    const TAyar* Ayar() const { return fAyar; }
+    void setAyar(const TAyar* a);
+    // The picture list of the cells' pictures (not owned).
+    TResimListesi* ResimListesi() const { return fResimListesi; }
+    void setResimListesi(TResimListesi* l);
     bool OtomatikSatirEkle = false;
     QString IzgaraKodu;
     bool BasliklariOrtala = false;
@@ -469,6 +469,8 @@ protected:
     void AlanCiz(QPainter& p, QRect rect, bool bitmap, int Row, int Col, TGridDrawState State);
     void AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect, int Row, int Col);
     void SecimCercevesiCiz(QPainter& p);
+    // A cell picture into the cell's rectangle, placed by the column, scaled down when too big.
+    void HucreResmiCiz(QPainter& p, const QRect& alan, const TXResim& resim, const TMurvaXGridSutun* sutun);
     // Text of a cell; answers the size of the text block.
     QSize AlanMetniCiz(QPainter& p, QRect r, const QString& s, const QFont& f, QColor renk, TAlignment h,
                        TTextLayout v, int aci, bool kelimeBol, float aralik);
@@ -539,6 +541,8 @@ private:
     bool fSecimSuruklenyor = false;
     bool fTakvimGoster = false;
     QWidget *fTakvimDugmeSol = nullptr, *fTakvimDugmeSag = nullptr;
+    QPointer<const TAyar> fAyar;
+    QPointer<TResimListesi> fResimListesi;
     bool fOtomatikKayit = false;
     QString fOtomatikKayitDosyasi, fOtomatikKayitKontrolDosyasi;
 };

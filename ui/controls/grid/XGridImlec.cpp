@@ -206,7 +206,7 @@ void TMurvaXGrid::EditorGoster(int Sutun, int Satir) {
     EditorPozisyon(Sutun, Satir, true);
     const TMurvaXGridSutun& s = *FSutunlar[Sutun];
     QPalette pal = ed->palette();
-    pal.setColor(QPalette::Base, RenkQt(Color));
+    pal.setColor(QPalette::Base, RenkQ(Color));
     QFont f = s.YaziTipi;
     QColor yazi = s.YaziRengi;
     Qt::Alignment hiza;

@@ -118,7 +118,7 @@ void TMurvaXGrid::TakvimHazirla() {
     for (int r = 1; r <= 7; ++r) {
         TAlan* a = hucre(1, r);
         a->Font = Takvim.Font_Hafta;
-        a->FontRengi = RenkQt(Takvim.Font_HaftaRengi);
+        a->FontRengi = RenkQ(Takvim.Font_HaftaRengi);
         a->CerceveKalinligi = 1;
         a->Cerceve = r == 1 ? XC(xcSag) | XC(xcAlt) : XC(xcSag);
         a->CerceveRengiSag = a->CerceveRengiAlt = Takvim.Renk_Cizgi;
@@ -129,10 +129,10 @@ void TMurvaXGrid::TakvimHazirla() {
     for (int r = 1; r <= 7; ++r) {
         TAlan* ct = hucre(7, r);
         ct->Renk = Takvim.Renk_Cumartesi;
-        ct->FontRengi = RenkQt(Takvim.Renk_CumartesiFont);
+        ct->FontRengi = RenkQ(Takvim.Renk_CumartesiFont);
         TAlan* pz = hucre(8, r);
         pz->Renk = Takvim.Renk_Pazar;
-        pz->FontRengi = RenkQt(Takvim.Renk_PazarFont);
+        pz->FontRengi = RenkQ(Takvim.Renk_PazarFont);
         Alan(1, r, true)->Renk = Takvim.Renk_Hafta;
         TAlan* kenar = Alan(0, r, true);
         kenar->Cerceve = 0;
@@ -150,7 +150,7 @@ void TMurvaXGrid::TakvimHazirla() {
         } else {
             a->Formul.clear();
             a->Kullan = false;
-            a->FontRengi = RenkQt(Takvim.Renk_DigerGunler);
+            a->FontRengi = RenkQ(Takvim.Renk_DigerGunler);
         }
         if (d == tarih) {
             fSonSelCol = c;
@@ -181,7 +181,7 @@ void TMurvaXGrid::TakvimHazirla() {
             fTakvimDugmeSag = new TTakvimDugmesi(viewport(), true, [this] { SonrakiAy(); });
         }
         for (QWidget* d : {fTakvimDugmeSol, fTakvimDugmeSag}) {
-            static_cast<TTakvimDugmesi*>(d)->Renk = RenkQt(RenkKaydir(Takvim.Renk_Baslik, 8));
+            static_cast<TTakvimDugmesi*>(d)->Renk = RenkQ(RenkKaydir(Takvim.Renk_Baslik, 8));
             d->show();
             d->raise();
         }
