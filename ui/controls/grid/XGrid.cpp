@@ -181,8 +181,7 @@ TMurvaXGrid::TMurvaXGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     IzgaraKodu = objectName();
     YenidenBoyutla(fColCount, fRowCount);
     setXGridOzellikleri(XO(xoKursorOtomatikAtlama) | XO(xoKopyala));
-    fEditor = new TXGridEditor(this);
-    fEditor->hide();
+    EditorYarat();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { ImlecRengiAdimi(); });
     ScrollTimer.setInterval(75);

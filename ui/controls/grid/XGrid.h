@@ -3,12 +3,13 @@
 // (TAlan) with its colours, font, borders, alignment, rotation and merging, an in-place editor,
 // a pulsing cursor colour, three looks (plain, spreadsheet, calendar), sorting, hiding and a
 // clipboard of its own. Painted by the program; only the visible cells are drawn.
+#include "ui/controls/AkilliAlan.h"
 #include "ui/controls/Ayar.h"
+#include "ui/controls/MenuDugme.h"
 #include "ui/controls/ResimListesi.h"
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QFont>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -175,22 +176,6 @@ struct TMurvaXGridSatir {
     bool fAltSatirAcik = true;
 };
 
-// The cell editor: a line editor placed over the current cell while editing mode is on.
-class TXGridEditor : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit TXGridEditor(TMurvaXGrid* grid);
-    TMurvaXGrid* Izgara() const { return fGrid; }
-    void Sifirla();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    TMurvaXGrid* fGrid;
-};
-
 // Settings of the calendar look (colours as $BBGGRR values).
 struct TXTakvim {
     QDate Tarih = QDate::currentDate();
@@ -224,7 +209,7 @@ public:
     using TMurvaXGridEvent = std::function<void(TMurvaXGrid*, int Col, int Row)>;
     using TOnAlanRengi = std::function<void(TMurvaXGrid*, int Col, int Row, QFont& YaziTipi,
                                             QColor& YaziRengi, QColor& Zemin)>;
-    using TEditorSec = std::function<void(TMurvaXGrid*, int Col, int Row, TXGridEditor*& Editor)>;
+    using TEditorSec = std::function<void(TMurvaXGrid*, int Col, int Row, TAkilliAlan*& Editor)>;
     using TSecildi = std::function<void(TMurvaXGrid*, int Col, int Row, QObject* Editor)>;
     using TAlanDegisti =
         std::function<void(TMurvaXGrid*, int Col, int Row, int& NewCol, int& NewRow, bool& Degisebilir)>;
@@ -340,7 +325,8 @@ public:
 
     // ---- model helpers -----------------------------------------------------------------------
     TAlan* Alan(int Col, int Row, bool YoksaYarat);
-    TXGridEditor* Editor() const { return fEditor; }
+    // The cell editor: the kit's smart edit placed over the current cell while editing.
+    TAkilliAlan* Editor() const { return fEditor; }
     void EditorMetni(const QString& Metin);
     bool Secilmis(int SutunNo, int SatirNo) const;
     bool SatirSecilmis(int SatirNo) const;
@@ -448,7 +434,7 @@ public:
     void OncekiAy() { TakvimSayfaDegistir(-1); }
     void SonrakiAy() { TakvimSayfaDegistir(1); }
     void TakvimSayfaDegistir(int Fark);
-    QWidget* TakvimDugmesi(bool Sag) const { return Sag ? fTakvimDugmeSag : fTakvimDugmeSol; }
+    TMenuDugme* TakvimDugmesi(bool Sag) const { return Sag ? fTakvimDugmeSag : fTakvimDugmeSol; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -469,6 +455,7 @@ protected:
     void AlanCiz(QPainter& p, QRect rect, bool bitmap, int Row, int Col, TGridDrawState State);
     void AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect, int Row, int Col);
     void SecimCercevesiCiz(QPainter& p);
+    void EditorYarat();
     // A cell picture into the cell's rectangle, placed by the column, scaled down when too big.
     void HucreResmiCiz(QPainter& p, const QRect& alan, const TXResim& resim, const TMurvaXGridSutun* sutun);
     // Text of a cell; answers the size of the text block.
@@ -500,7 +487,6 @@ protected:
 
 private:
     friend class TMurvaXGridSutun;
-    friend class TXGridEditor;
     int fColCount = 5, fRowCount = 5, fFixedCols = 1, fFixedRows = 1;
     std::vector<int> fColWidths, fRowHeights;
     std::vector<QString> fCells;
@@ -515,7 +501,8 @@ private:
     bool notSelectCell = false;
     QTimer Timer, ScrollTimer;
     bool fSecimGizle = false, fSecimiGizle = false;
-    TXGridEditor* fEditor = nullptr;
+    TAkilliAlan* fEditor = nullptr;
+    std::unique_ptr<TAkilliAlanIzgarasi> fEditorBaglantisi;
     TColor fIzgaraCizgiRengi = 0;
     int fIzgaraCizgiKalinligi = 0;
     TMurvaXGridOzellikleri fXGridOzellikleri = 0;
@@ -540,7 +527,7 @@ private:
     int SonDrawRow = -1, SonDrawYukseklik = 0;
     bool fSecimSuruklenyor = false;
     bool fTakvimGoster = false;
-    QWidget *fTakvimDugmeSol = nullptr, *fTakvimDugmeSag = nullptr;
+    TMenuDugme *fTakvimDugmeSol = nullptr, *fTakvimDugmeSag = nullptr;
     QPointer<const TAyar> fAyar;
     QPointer<TResimListesi> fResimListesi;
     bool fOtomatikKayit = false;
