@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 TGridRect GridRect(int x, int y, int x1, int y1) {
@@ -52,8 +53,36 @@ static QString SayiTemizle(const QString& Metin, bool& negatif) {
 }
 
 // Read in place (sorting reads it once per row): the kept characters go to a small buffer.
+// The common plain form "123", "1234,56": digits, at most one separator between digits, at most
+// 15 digits and 22 decimals, so that m / 10^k is the correctly rounded value from_chars gives too.
+static bool duzSayiOku(const QString& Metin, double& v) {
+    static constexpr double kOnlar[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char16_t* p = reinterpret_cast<const char16_t*>(Metin.constData());
+    const qsizetype n = Metin.size();
+    if (n > 16) return false;
+    uint64_t m = 0;
+    int ondalik = -1, rakam = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++rakam > 15) return false;
+            m = m * 10 + uint64_t(c - u'0');
+            if (ondalik >= 0) ++ondalik;
+        } else if ((c == u',' || c == u'.') && ondalik < 0 && i > 0 && i + 1 < n) {
+            ondalik = 0;
+        } else {
+            return false;
+        }
+    }
+    v = ondalik > 0 ? double(m) / kOnlar[ondalik] : double(m);
+    return true;
+}
+
 double SayiMetniOku(const QString& Metin) {
     if (Metin.isEmpty()) return 0;
+    if (double v; duzSayiOku(Metin, v)) return v;
     char buf[64];
     int n = 0, isaret = 0;
     bool eksi = false;
@@ -200,9 +229,26 @@ TMurvaXGrid::TMurvaXGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 TMurvaXGrid::~TMurvaXGrid() = default;
 
+void TMurvaXGrid::SatirSirasiniDuzelt() {
+    if (!fSatirSirasiKarisik) return;
+    const size_t C = size_t(fColCount);
+    std::vector<QString> cells(fCells.size());
+    std::vector<std::unique_ptr<TAlan>> objs(fObjects.size());
+    for (int r = 0; r < fRowCount; ++r)
+        for (size_t c = 0; c < C; ++c) {
+            cells[size_t(r) * C + c] = std::move(fCells[hucre(int(c), r)]);
+            objs[size_t(r) * C + c] = std::move(fObjects[hucre(int(c), r)]);
+        }
+    fCells = std::move(cells);
+    fObjects = std::move(objs);
+    std::iota(fSatirYeri.begin(), fSatirYeri.end(), 0);
+    fSatirSirasiKarisik = false;
+}
+
 void TMurvaXGrid::YenidenBoyutla(int cols, int rows) {
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
+    SatirSirasiniDuzelt();
     if (cols != fColCount) {
         std::vector<QString> cells(size_t(cols) * rows);
         std::vector<std::unique_ptr<TAlan>> objs(size_t(cols) * rows);
@@ -221,6 +267,8 @@ void TMurvaXGrid::YenidenBoyutla(int cols, int rows) {
     const int eskiRows = fRowCount;
     fColCount = cols;
     fRowCount = rows;
+    fSatirYeri.resize(size_t(rows));
+    std::iota(fSatirYeri.begin(), fSatirYeri.end(), 0);
     fColWidths.resize(cols, DefaultColWidth);
     fRowHeights.resize(rows, DefaultRowHeight);
     fFixedCols = std::min(fFixedCols, cols - 1 < 0 ? 0 : std::max(0, cols - 1));
@@ -304,12 +352,12 @@ void TMurvaXGrid::setRowHeights(int r, int h) {
 
 QString TMurvaXGrid::Cells(int c, int r) const {
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return {};
-    return fCells[size_t(r) * fColCount + c];
+    return fCells[hucre(c, r)];
 }
 
 void TMurvaXGrid::setCells(int c, int r, const QString& s) {
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return;
-    QString& h = fCells[size_t(r) * fColCount + c];
+    QString& h = fCells[hucre(c, r)];
     if (h == s) return;
     h = s;
     if (!Tazeleme && !Ciziliyor) viewport()->update();
@@ -317,7 +365,7 @@ void TMurvaXGrid::setCells(int c, int r, const QString& s) {
 
 TAlan* TMurvaXGrid::Objects(int c, int r) const {
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return nullptr;
-    return fObjects[size_t(r) * fColCount + c].get();
+    return fObjects[hucre(c, r)].get();
 }
 
 void TMurvaXGrid::setObjects(int c, int r, std::unique_ptr<TAlan> a) {

@@ -474,12 +474,17 @@ protected:
     void GuncelleKaydirma();
     void HucreyiYenidenCiz(int c, int r, TGridDrawState st, bool notSelect = false);
     int AlanDurumu(int c, int r) const;
-    std::unique_ptr<TAlan>& ObjRef(int c, int r) { return fObjects[size_t(r) * fColCount + c]; }
+    std::unique_ptr<TAlan>& ObjRef(int c, int r) { return fObjects[hucre(c, r)]; }
+    // Where a cell is stored: rows are reached through the row index, so sorting and moving rows
+    // move index entries, not cells.
+    size_t hucre(int c, int r) const { return size_t(fSatirYeri[size_t(r)]) * size_t(fColCount) + size_t(c); }
+    // Stores the rows in their shown order again (before the storage is resized).
+    void SatirSirasiniDuzelt();
     void YenidenBoyutla(int cols, int rows);
     void AlanDegisikligiKaydet(int c, int r);
     void TamKayitYaz();
     void SatirIslemiBitir(int col, int row, int top, bool editor);
-    // Cells are stored row by row; rows are moved as blocks.
+    // Moves rows as blocks (through the row index).
     void SatirlariTasi(int kaynak, int hedef, int adet);
 
     bool Tazeleme = false;
@@ -491,6 +496,8 @@ private:
     std::vector<int> fColWidths, fRowHeights;
     std::vector<QString> fCells;
     std::vector<std::unique_ptr<TAlan>> fObjects;
+    std::vector<int> fSatirYeri; // shown row -> stored row
+    bool fSatirSirasiKarisik = false;
     int fCol = 1, fRow = 1, fAnchorCol = 1, fAnchorRow = 1, fLeftCol = 1, fTopRow = 1;
 
     QPoint fAktifAlan{0, 0};

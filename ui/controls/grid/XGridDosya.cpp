@@ -453,6 +453,8 @@ void TMurvaXGrid::IcerigiAl(TMurvaXGrid& g) {
     if (EditorGorunur) EditorGizle();
     fCells = std::move(g.fCells);
     fObjects = std::move(g.fObjects);
+    fSatirYeri = std::move(g.fSatirYeri);
+    fSatirSirasiKarisik = g.fSatirSirasiKarisik;
     fColWidths = std::move(g.fColWidths);
     fRowHeights = std::move(g.fRowHeights);
     fColCount = g.fColCount;

@@ -24,6 +24,14 @@ TEST(XGridModel, LenientNumberReading) {
                  {"1..5", 0}, {"", 0},    {"1.234,5", 0}, {"12 TL", 12}, {",", 0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(SayiMetniOku(QString::fromUtf8(c.in)), c.out) << c.in;
+    // Plain numbers are read exactly as the general reading gives them (the same double).
+    for (const char* t : {"0,1", "1234,56", "999999999999999", "0,000000000000001", "12345678,9012345",
+                          "1234567890123456", "98765,4321098765", "5,", "0012,50"}) {
+        QString genel = QString::fromLatin1(t) + QStringLiteral(" TL"); // not plain: the general path
+        EXPECT_EQ(SayiMetniOku(QString::fromLatin1(t)), SayiMetniOku(genel)) << t;
+        EXPECT_EQ(SayiMetniOku(QString::fromLatin1(t)), std::strtod(QByteArray(t).replace(',', '.'), nullptr))
+            << t;
+    }
     EXPECT_EQ(TamsayiMetniOku(QStringLiteral("(12)")), -12);
     EXPECT_THROW(TamsayiMetniOku(QStringLiteral("1,5")), std::invalid_argument);
 }
