@@ -273,7 +273,7 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
             v.reserve(size_t(n));
             for (int r = fFixedRows; r < fRowCount; ++r) {
                 // The texts lie apart in memory: the one a few rows ahead is fetched meanwhile.
-                if (r + 8 < fRowCount) __builtin_prefetch(fCells[hucre(col, r + 8)].constData());
+                if (r + 16 < fRowCount) __builtin_prefetch(fCells[hucre(col, r + 16)].constData());
                 const QString& t = fCells[hucre(col, r)];
                 if (t.isEmpty())
                     bos.push_back(r);
