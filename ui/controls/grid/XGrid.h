@@ -146,22 +146,6 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    class QIODevice;
-
-    // The auto-save control record: 136 bytes as the control file holds it.
-    struct TOtomatikKayitFormati {
-        bool KayitDurumu = true;
-        int16_t FirmaYili = 0;
-        QByteArray FirmaKodu; // up to 20 characters
-        int8_t FisTipi = 0;
-        QByteArray Tarih; // up to 13 characters
-        long double FisNo = 0;
-        QByteArray Aciklama; // up to 50 characters
-        QByteArray KasaKodu; // up to 34 characters
-        static constexpr int Boyut = 136;
-        QByteArray Yaz() const;
-        static TOtomatikKayitFormati Oku(const QByteArray& b);
-    };
     TMurvaXGrid* fGrid;
     int fIndex;
     bool fGizli = false;
