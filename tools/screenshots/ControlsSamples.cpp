@@ -118,8 +118,13 @@ KAVLOR_SAMPLE("controls-smart-edit") {
     odak->SetOndalik(2);
     odak->SetText(QStringLiteral("9 995"));
     ekle(QStringLiteral("İskonto (odakta)"), odak);
+    auto* aciklama = alan(w, atMetin);
+    aciklama->setFixedHeight(44);
+    aciklama->SetCokSatir(true);
+    aciklama->SetText(QStringLiteral("Aralık ayı tahsilatı,\nkalan bakiye ocakta ödenecek."));
+    ekle(QStringLiteral("Açıklama"), aciklama);
     g->setColumnMinimumWidth(1, 200);
-    w->resize(350, 250);
+    w->resize(350, 300);
     QMetaObject::invokeMethod(
         odak, [odak] { odak->setFocus(); }, Qt::QueuedConnection);
     return w;
