@@ -194,4 +194,13 @@ TEST(XGridEditing, TheScreenSetsTheSmartEditsKindForEachCell) {
     QTest::keyClick(g->Editor(), Qt::Key_Escape);
     EXPECT_EQ(g->Cells(1, 1), QStringLiteral("1 234,50"));
     EXPECT_TRUE(g->Cells(3, 1).isEmpty());
+
+    // Leaving by the mouse runs the same leave rules, in the cell that is left.
+    Tikla(*g, 1, 2);
+    Tikla(*g, 1, 2); // a press on the current cell opens the editor
+    ASSERT_TRUE(g->Editor()->isVisible());
+    QTest::keyClicks(g->Editor(), "7,5");
+    Tikla(*g, 3, 3);
+    EXPECT_EQ(g->Cells(1, 2), QStringLiteral("7,50"));
+    EXPECT_TRUE(g->Cells(3, 3).isEmpty());
 }
