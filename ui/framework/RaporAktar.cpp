@@ -1,0 +1,407 @@
+#include "ui/framework/RaporAktar.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/crypto/SecretStore.h"
+#include "platform/os/TempFolder.h"
+#include "platform/report/Export.h"
+#include "platform/report/PdfExport.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/cxGridUtils.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QUuid>
+#include <curl/curl.h>
+
+namespace RaporAktar {
+
+namespace {
+std::shared_ptr<IPostaGonderici> gGonderici;
+} // namespace
+
+const QList<TAktarmaTuru>& AktarmaTurleri() {
+    static const QList<TAktarmaTuru> t = {
+        {QStringLiteral("ADOBE READER (PDF)"), QStringLiteral(".pdf"), 1},
+        {QStringLiteral("MICROSOFT EXCEL"), QStringLiteral(".xls"), 2},
+        {QStringLiteral("MICROSOFT WORD"), QStringLiteral(".rtf"), 5},
+        {QStringLiteral("HTML (Web Sayfası)"), QStringLiteral(".html"), 6},
+        {QStringLiteral("XML (eXtended Markup Language)"), QStringLiteral(".xml"), 3},
+        {QStringLiteral("CSV (Virgülle Ayrılmış Metin)"), QStringLiteral(".csv"), 4},
+        {QStringLiteral("JPEG (Resim Dosyası)"), QStringLiteral(".jpg"), 7},
+    };
+    return t;
+}
+
+QString KayitFiltresi() {
+    return QStringLiteral(
+        "Acrobat Reader (PDF) (*.pdf);;Microsoft Excel 2003 (XLS) (*.xls);;Extended Markup Language "
+        "(XML) (*.xml);;Virgülle Ayrılmış Metin (CSV) (*.csv);;Microsoft Word (RTF) (*.rtf);;Web "
+        "Sayfası (HTML) (*.html);;Resim Dosyası (JPEG) (*.jpg)");
+}
+
+QString DosyaAdinaCevir(const QString& Metin) {
+    QString s = Metin;
+    for (QChar& ch : s)
+        if (QStringLiteral(" \"*/:<>?\\|").contains(ch)) ch = QLatin1Char('_');
+    return s;
+}
+
+QString UzantiEkle(const QString& Dosya, const QString& Uzanti) {
+    if (Uzanti.isEmpty() || Dosya.endsWith(Uzanti, Qt::CaseInsensitive)) return Dosya;
+    return Dosya + Uzanti;
+}
+
+QStringList DosyalariListele(const QString& Desen) {
+    const QFileInfo info(Desen);
+    QStringList adlar =
+        QDir(info.absolutePath())
+            .entryList({info.fileName()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    adlar.erase(std::remove_if(adlar.begin(), adlar.end(),
+                               [](const QString& a) { return a.startsWith(QLatin1Char('.')); }),
+                adlar.end());
+    return adlar;
+}
+
+QString EPostaGovdeSablonu() {
+    return QStringLiteral(
+        "Sayın yetkili,\r\n\r\n\"%s\" dokümanı ekte ilginize sunulmuştur.\r\n\r\nSaygılar..");
+}
+
+void PostaGondericiAyarla(std::shared_ptr<IPostaGonderici> Gonderici) {
+    gGonderici = std::move(Gonderici);
+}
+
+IPostaGonderici& PostaGonderici() {
+    if (!gGonderici) gGonderici = std::make_shared<TMasaustuPostaGonderici>();
+    return *gGonderici;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SMTP
+
+namespace {
+
+QByteArray basligaKodla(const QString& s) {
+    for (const QChar ch : s)
+        if (ch.unicode() > 126 || ch.unicode() < 32) return "=?UTF-8?B?" + s.toUtf8().toBase64() + "?=";
+    return s.toUtf8();
+}
+
+QByteArray satirla(const QByteArray& b64) {
+    QByteArray out;
+    for (qsizetype i = 0; i < b64.size(); i += 76)
+        out += b64.mid(i, 76) + "\r\n";
+    return out;
+}
+
+struct Okuyucu {
+    QByteArray veri;
+    qsizetype konum = 0;
+};
+
+size_t okuCagrisi(char* tampon, size_t boyut, size_t adet, void* kullanici) {
+    auto* o = static_cast<Okuyucu*>(kullanici);
+    const size_t n = std::min(size_t(o->veri.size() - o->konum), boyut * adet);
+    memcpy(tampon, o->veri.constData() + o->konum, n);
+    o->konum += qsizetype(n);
+    return n;
+}
+
+} // namespace
+
+QByteArray TSmtpPostaGonderici::MesajMetni(const TEPosta& Posta, const QString& Gonderen) {
+    const QByteArray sinir = "=_kavlor_" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    QByteArray m;
+    m += "From: <" + Gonderen.toUtf8() + ">\r\n";
+    if (!Posta.Alicilar.isEmpty()) {
+        QStringList a;
+        for (const QString& x : Posta.Alicilar)
+            a.append(QLatin1Char('<') + x + QLatin1Char('>'));
+        m += "To: " + a.join(QStringLiteral(", ")).toUtf8() + "\r\n";
+    }
+    m += "Subject: " + basligaKodla(Posta.Konu) + "\r\n";
+    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8() + "\r\n";
+    m += "MIME-Version: 1.0\r\n";
+    m += "Content-Type: multipart/mixed; boundary=\"" + sinir + "\"\r\n\r\n";
+    m += "--" + sinir +
+         "\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    m += satirla(Posta.Metin.toUtf8().toBase64());
+    for (const QString& ek : Posta.Ekler) {
+        QFile f(ek);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray ad = basligaKodla(QFileInfo(ek).fileName());
+        m += "--" + sinir + "\r\nContent-Type: application/octet-stream; name=\"" + ad + "\"\r\n";
+        m += "Content-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" + ad +
+             "\"\r\n\r\n";
+        m += satirla(f.readAll().toBase64());
+    }
+    m += "--" + sinir + "--\r\n";
+    return m;
+}
+
+bool TSmtpPostaGonderici::Gonder(const TEPosta& Posta, QString* Hata) {
+    auto hata = [&](const QString& s) {
+        if (Hata) *Hata = s;
+        return false;
+    };
+    if (fAyarlar.Sunucu.trimmed().isEmpty()) return hata(QStringLiteral("E-posta sunucusu tanımlı değil."));
+    if (Posta.Alicilar.isEmpty()) return hata(QStringLiteral("E-posta için alıcı seçilmedi."));
+    QByteArray parola;
+    if (!fAyarlar.KorunanParola.isEmpty()) {
+        try {
+            const auto acik = crypto::SecretStore().unprotect(fAyarlar.KorunanParola);
+            if (!acik)
+                return hata(
+                    QStringLiteral("E-posta parolası açılamadı; parolayı ayarlardan yeniden giriniz."));
+            parola = acik->toUtf8();
+        } catch (const std::exception&) {
+            return hata(QStringLiteral("E-posta parolası açılamadı: parola anahtarı okunamıyor."));
+        }
+    }
+    if (fAyarlar.Guvenlik == TSmtpAyarlari::Yok && !fAyarlar.Kullanici.isEmpty())
+        return hata(
+            QStringLiteral("Kullanıcı adı ve parola şifresiz bağlantı üzerinden gönderilmez; TLS seçiniz."));
+    CURL* c = curl_easy_init();
+    if (!c) return hata(QStringLiteral("E-posta gönderimi başlatılamadı."));
+    const QByteArray url =
+        (fAyarlar.Guvenlik == TSmtpAyarlari::Tls ? QByteArray("smtps://") : QByteArray("smtp://")) +
+        fAyarlar.Sunucu.toUtf8() + ':' + QByteArray::number(fAyarlar.Port);
+    Okuyucu okuyucu{MesajMetni(Posta, fAyarlar.Gonderen), 0};
+    const QByteArray gonderen = '<' + fAyarlar.Gonderen.toUtf8() + '>';
+    const QByteArray kullanici = fAyarlar.Kullanici.toUtf8();
+    curl_slist* alicilar = nullptr;
+    for (const QString& a : Posta.Alicilar)
+        alicilar = curl_slist_append(alicilar, ('<' + a.toUtf8() + '>').constData());
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(fAyarlar.ZamanAsimiSn));
+    if (fAyarlar.Guvenlik == TSmtpAyarlari::StartTls)
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (!kullanici.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, gonderen.constData());
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, alicilar);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, okuCagrisi);
+    curl_easy_setopt(c, CURLOPT_READDATA, &okuyucu);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    const CURLcode sonuc = curl_easy_perform(c);
+    long yanit = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &yanit);
+    curl_slist_free_all(alicilar);
+    curl_easy_cleanup(c);
+    parola.fill('\0');
+    if (sonuc != CURLE_OK)
+        return hata(QStringLiteral("E-posta gönderilemedi (%1): %2")
+                        .arg(yanit ? QString::number(yanit) : QStringLiteral("bağlantı"),
+                             QString::fromUtf8(curl_easy_strerror(sonuc))));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Desktop mail program
+
+QStringList TMasaustuPostaGonderici::Argumanlar(const TEPosta& Posta) {
+    QStringList a;
+    a << QStringLiteral("--utf8") << QStringLiteral("--subject") << Posta.Konu << QStringLiteral("--body")
+      << Posta.Metin;
+    for (const QString& ek : Posta.Ekler)
+        a << QStringLiteral("--attach") << ek;
+    if (Posta.Alicilar.isEmpty()) return a;
+    a << Posta.Alicilar;
+    return a;
+}
+
+bool TMasaustuPostaGonderici::Gonder(const TEPosta& Posta, QString* Hata) {
+    QProcess p;
+    p.start(Program, Argumanlar(Posta));
+    if (!p.waitForStarted(10000) || !p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||
+        p.exitCode() != 0) {
+        if (Hata) *Hata = QStringLiteral("E-posta programı açılamadı (%1).").arg(Program);
+        return false;
+    }
+    return true;
+}
+
+} // namespace RaporAktar
+
+namespace FrxPreview {
+
+using namespace Kitaplik;
+
+using namespace RaporAktar;
+
+void TBaskiOnIzleme::PostaAlicilariTemizle() {
+    CariUnvani.clear();
+    aGonderilecekKisiler->setText(QStringLiteral("E-Posta Tanımlı Değil"));
+    grPostaListe->setRowCount(0);
+}
+
+void TBaskiOnIzleme::PostaAlicisiEkle(const QString& EPosta, const QString& AdiSoyadi,
+                                      const QString& FirmaUnvani) {
+    CariUnvani = FirmaUnvani;
+    if (EPosta.trimmed().isEmpty()) return;
+    const int satir = grPostaListe->rowCount();
+    grPostaListe->insertRow(satir);
+    auto* sec = new QTableWidgetItem;
+    sec->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    sec->setCheckState(satir == 0 ? Qt::Checked : Qt::Unchecked);
+    grPostaListe->setItem(satir, 0, sec);
+    auto sabit = [](const QString& t) {
+        auto* i = new QTableWidgetItem(t);
+        i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        return i;
+    };
+    grPostaListe->setItem(satir, 1, sabit(AdiSoyadi));
+    grPostaListe->setItem(satir, 2, sabit(EPosta));
+    if (satir == 0) aGonderilecekKisiler->setText(EPosta);
+}
+
+QStringList TBaskiOnIzleme::SeciliAlicilar() const {
+    QStringList a;
+    for (int r = 0; r < grPostaListe->rowCount(); ++r)
+        if (grPostaListe->item(r, 0)->checkState() == Qt::Checked) a.append(grPostaListe->item(r, 2)->text());
+    return a;
+}
+
+bool TBaskiOnIzleme::DisaAktar(const QString& DosyaAdi, bool Ac, QStringList* Yazilanlar) {
+    BaskiKontrolleriniUygula();
+    const QString uzanti = QLatin1Char('.') + QFileInfo(DosyaAdi).suffix().toLower();
+    bool yazildi = false;
+    QString hata;
+    QStringList dosyalar;
+    TcxGridTableView* grid = nullptr;
+    for (QObject* o = cxControl.data(); o && !grid; o = o->parent())
+        grid = qobject_cast<TcxGridTableView*>(o);
+    const bool gridAktar = grid && AktifRapor()->ComponentPrinter() &&
+                           (uzanti == QLatin1String(".xls") || uzanti == QLatin1String(".html") ||
+                            uzanti == QLatin1String(".xml") || uzanti == QLatin1String(".csv"));
+    if (gridAktar) {
+        try {
+            yazildi = GridDosyayaAktar(grid, DosyaAdi);
+        } catch (const std::exception& e) {
+            hata = QString::fromUtf8(e.what());
+        }
+        if (yazildi) dosyalar.append(DosyaAdi);
+    } else {
+        if (AktifRapor()->prepared().pageCount() == 0) AktifRapor()->PrepareReport(true);
+        report::ExportOptions o;
+        o.title = RaporAdi;
+        switch (aSayfaAraligi->currentIndex()) {
+        case 1:
+            o.pageRange = QString::number(std::max(1, fPreview->pageIndex() + 1));
+            break;
+        case 2:
+            o.pageRange = aSayfaAraligiNumaralar->text().trimmed();
+            break;
+        default:
+            break;
+        }
+        const report::PreparedReport& hazir = AktifRapor()->prepared();
+        if (uzanti == QLatin1String(".pdf")) {
+            report::PdfOptions p;
+            p.Title = RaporAdi;
+            QList<int> sayfalar;
+            if (report::parsePageRange(o.pageRange, hazir.pageCount(), &sayfalar, &hata)) {
+                p.Pages = sayfalar;
+                yazildi = report::PdfExport::exportToFile(hazir, DosyaAdi, p, &hata);
+            }
+            if (yazildi) dosyalar.append(DosyaAdi);
+        } else if (uzanti == QLatin1String(".jpg")) {
+            const QFileInfo info(DosyaAdi);
+            for (const QString& eski : DosyalariListele(info.absolutePath() + QLatin1Char('/') +
+                                                        info.completeBaseName() + QStringLiteral(".*.jpg")))
+                QFile::remove(info.absolutePath() + QLatin1Char('/') + eski);
+            yazildi = report::exportJpeg(hazir, DosyaAdi, o, &hata, &dosyalar);
+        } else if (uzanti == QLatin1String(".xls") || uzanti == QLatin1String(".rtf") ||
+                   uzanti == QLatin1String(".html") || uzanti == QLatin1String(".xml") ||
+                   uzanti == QLatin1String(".csv")) {
+            yazildi = report::exportByExtension(hazir, DosyaAdi, o, &hata);
+            if (yazildi) dosyalar.append(DosyaAdi);
+        } else {
+            return false; // not one of the seven kinds: nothing written, nothing said
+        }
+    }
+    if (!yazildi) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Doküman kaydedilemedi. %1").arg(hata)), QStringLiteral("DİKKAT !"),
+            mrDikkat1, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
+        return false;
+    }
+    if (Yazilanlar) *Yazilanlar = dosyalar;
+    if (Ac && !dosyalar.isEmpty() && QFileInfo::exists(dosyalar.first()))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(dosyalar.first()));
+    return true;
+}
+
+bool TBaskiOnIzleme::DosyaKaydet(const QString& DosyaAdi) {
+    const int tur = std::clamp(aExport->currentIndex(), 0, int(AktarmaTurleri().size()) - 1);
+    const TAktarmaTuru& t = AktarmaTurleri()[tur];
+    QString dosya = DosyaAdi;
+    if (dosya.isEmpty()) {
+        const QStringList filtreler = KayitFiltresi().split(QStringLiteral(";;"));
+        QString secilen = filtreler.value(t.FiltreNo - 1);
+        dosya = QFileDialog::getSaveFileName(this, QStringLiteral("Dokümanı Kaydet"),
+                                             DosyaAdinaCevir(RaporAdi), KayitFiltresi(), &secilen);
+        if (dosya.isEmpty()) return false;
+        const qsizetype i = filtreler.indexOf(secilen);
+        for (const TAktarmaTuru& x : AktarmaTurleri())
+            if (x.FiltreNo == i + 1) dosya = UzantiEkle(dosya, x.Uzanti);
+        return DisaAktar(dosya, true);
+    }
+    return DisaAktar(UzantiEkle(dosya, t.Uzanti), false);
+}
+
+bool TBaskiOnIzleme::EPostaGonder() {
+    const int tur = std::clamp(aExport->currentIndex(), 0, int(AktarmaTurleri().size()) - 1);
+    QString klasor;
+    try {
+        klasor = os::privateTempFolder();
+    } catch (const std::exception& e) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())),
+                                                QStringLiteral("DİKKAT !"), mrDikkat1,
+                                                TMesajDugmeleri{dgTamam}, dgTanimsiz, nullptr);
+        return false;
+    }
+    const QString dosya = klasor + DosyaAdinaCevir(RaporAdi) + AktarmaTurleri()[tur].Uzanti;
+    QStringList ekler;
+    if (!DisaAktar(dosya, false, &ekler)) return false;
+    ekler.erase(
+        std::remove_if(ekler.begin(), ekler.end(), [](const QString& e) { return !QFileInfo::exists(e); }),
+        ekler.end());
+    TEPosta posta;
+    posta.Konu = RaporAdi + QStringLiteral(" - ") + CariUnvani;
+    posta.Metin =
+        EPostaGovdeSablonu().replace(QStringLiteral("%s"), RaporAdi) + QStringLiteral("\r\n\r\n\r\n") +
+        QStringLiteral(
+            "NOT : Bu e-posta BELVORAN® Muhasebe Programı tarafından otomatik olarak oluşturulmuştur.");
+    posta.Alicilar = SeciliAlicilar();
+    posta.Ekler = ekler;
+    ePostaGonder->setEnabled(false);
+    QString hata;
+    const bool gitti = PostaGonderici().Gonder(posta, &hata);
+    ePostaGonder->setEnabled(true);
+    // The exported copies are the user's document: they do not stay behind in the temporary folder.
+    for (const QString& e : ekler)
+        QFile::remove(e);
+    if (!gitti)
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                        "E-Posta gönderilemedi. Kullandığınız mail programını kapatıp tekrar deneyiniz.") +
+                    (hata.isEmpty() ? QString() : QStringLiteral("\n") + hata)),
+            QStringLiteral("DİKKAT !"), mrDikkat1, TMesajDugmeleri{dgTamam}, dgTanimsiz, nullptr);
+    return gitti;
+}
+
+} // namespace FrxPreview
