@@ -539,6 +539,13 @@ void PrepEngine::renderView(ReportView* view, Band* band, double bandWidth, Rend
         it.alignment = t->Alignment;
         it.wordWrap = t->WordWrap;
         it.fillColor = t->FillColor;
+        if (isDataBand(band->Kind)) {
+            const bool even = fLine % 2 == 0;
+            const QColor& fill = even ? band->EvenLineColor : band->OddLineColor;
+            const QColor& ink = even ? band->EvenLineTextColor : band->OddLineTextColor;
+            if (fill.isValid()) it.fillColor = fill;
+            if (ink.isValid()) it.textColor = ink;
+        }
         const bool whole = t->Frame.Left && t->Frame.Top && t->Frame.Right && t->Frame.Bottom;
         if (whole) {
             it.frameColor = t->Frame.Color;
@@ -890,7 +897,8 @@ void PrepEngine::printDataNode(DataNode& node) {
                 fOpenGroups.resize(groupBase + g);
                 double keep = 0;
                 if (h->KeepTogether) keep = chainHeight(band);
-                printBand(h, false, keep);
+                // A header kept off the first page still opens its group (and repeats later).
+                if (h->PrintOnFirstPage || fCurPage != fLayoutFirstPage) printBand(h, false, keep);
                 fOpenGroups.append(h);
             }
         }
