@@ -240,7 +240,12 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     connect(aDosyaKaydet, &QPushButton::clicked, this, [this] { DosyaKaydet(); });
     connect(ePostaGonder, &QPushButton::clicked, this, [this] { EPostaGonder(); });
     connect(TasarimMenusu, &QMenu::aboutToShow, this, [this] { TasarimMenusunuAyarla(); });
+    aZoom->setEditable(true);
     connect(aZoom, &QComboBox::textActivated, this, [this](const QString& t) { fPreview->setZoomText(t); });
+    connect(fPreview, &report::PreviewWidget::zoomChanged, this, [this] {
+        const QSignalBlocker b(aZoom);
+        aZoom->setEditText(fPreview->zoomText());
+    });
     connect(fPreview, &report::PreviewWidget::pageChanged, this, [this](int i) {
         const QSignalBlocker b(aSayfa);
         aSayfa->setText(QString::number(std::max(1, i + 1)));

@@ -10,6 +10,7 @@
 #include "ui/framework/cxGridUtils.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -183,6 +184,7 @@ bool TSmtpPostaGonderici::Gonder(const TEPosta& Posta, QString* Hata) {
     for (const QString& a : Posta.Alicilar)
         alicilar = curl_slist_append(alicilar, ('<' + a.toUtf8() + '>').constData());
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(fAyarlar.ZamanAsimiSn));
     if (fAyarlar.Guvenlik == TSmtpAyarlari::StartTls)
@@ -393,8 +395,15 @@ bool TBaskiOnIzleme::EPostaGonder() {
     const bool gitti = PostaGonderici().Gonder(posta, &hata);
     ePostaGonder->setEnabled(true);
     // The exported copies are the user's document: they do not stay behind in the temporary folder.
-    for (const QString& e : ekler)
-        QFile::remove(e);
+    if (PostaGonderici().EklerOkundu() || !gitti) {
+        for (const QString& e : ekler)
+            QFile::remove(e);
+    } else if (QCoreApplication* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [ekler] {
+            for (const QString& e : ekler)
+                QFile::remove(e);
+        });
+    }
     if (!gitti)
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(QStringLiteral(

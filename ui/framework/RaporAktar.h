@@ -34,6 +34,9 @@ class IPostaGonderici {
 public:
     virtual ~IPostaGonderici() = default;
     virtual bool Gonder(const TEPosta& Posta, QString* Hata) = 0;
+    // Whether the attachments are read by the time Gonder returns (else they stay until the
+    // program ends, for the mail program that is still composing).
+    virtual bool EklerOkundu() const { return true; }
 };
 
 // SMTP over libcurl. The password is kept in the secret store's protected form and opened only
@@ -63,6 +66,7 @@ class TMasaustuPostaGonderici : public IPostaGonderici {
 public:
     QString Program = QStringLiteral("xdg-email");
     bool Gonder(const TEPosta& Posta, QString* Hata) override;
+    bool EklerOkundu() const override { return false; }
     static QStringList Argumanlar(const TEPosta& Posta);
 };
 
