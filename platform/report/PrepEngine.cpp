@@ -36,6 +36,21 @@ double measureTextHeightMm(const QString& text, const QFont& font, double widthM
     if (text.isEmpty()) return 0;
     const QPaintDevice& dev = measureDevice();
     const double pxPerMm = dev.logicalDpiY() / 25.4;
+    if (!wordWrap && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        // One line: its height is the font's line height, whatever the text (list cells, measured
+        // on every row of long lists, take this way).
+        static thread_local QFont lastFont;
+        static thread_local double lastHeight = -1;
+        if (lastHeight < 0 || !(lastFont == font)) {
+            lastFont = font;
+            lastHeight =
+                QFontMetricsF(font, &dev)
+                    .boundingRect(QRectF(0, 0, 1e7, 1e7), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Xg"))
+                    .height() /
+                pxPerMm;
+        }
+        return lastHeight;
+    }
     QFontMetricsF fm(font, &dev);
     const double w = std::max(1.0, (widthMm - 2 * TextPaddingMm) * pxPerMm);
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);

@@ -149,14 +149,19 @@ TcxGridTableView* TcxGridFrPrinter::Gorunum() const {
 QVariant TcxGridFrPrinter::alanDegeri(const QString& Alan) const {
     const TcxGridTableView* v = Gorunum();
     if (!v || frxKayitNo < 0 || frxKayitNo >= v->FilteredRecordCount()) return {};
-    const bool grup = Alan.startsWith(QLatin1Char('G'), Qt::CaseInsensitive);
-    const int sira = Donusumler::MetniTamsayiyaCevir(Alan);
-    const QList<TcxGridColumn*>& liste = grup ? fGruplar : fSutunlar;
-    if (sira < 0 || sira >= liste.size()) return {};
-    TcxGridColumn* c = liste[sira];
+    auto it = fAlanlar.constFind(Alan);
+    if (it == fAlanlar.constEnd()) {
+        // A name of no field: the number in it picks the column ("G" for a grouped one).
+        const bool grup = Alan.startsWith(QLatin1Char('G'), Qt::CaseInsensitive);
+        const int sira = Donusumler::MetniTamsayiyaCevir(Alan);
+        const QList<TcxGridColumn*>& liste = grup ? fGruplar : fSutunlar;
+        if (sira < 0 || sira >= liste.size()) return {};
+        it = fAlanlar.insert(Alan, {liste[sira], dynamic_cast<TcxLookupComboBoxProperties*>(
+                                                     liste[sira]->Properties()) != nullptr});
+    }
+    TcxGridColumn* c = it->Sutun;
     const int kayit = v->FilteredRecordIndex(frxKayitNo);
-    if (dynamic_cast<TcxLookupComboBoxProperties*>(c->Properties()) || c->OnGetDisplayText)
-        return v->DisplayText(kayit, c->Index());
+    if (it->Gorunen || c->OnGetDisplayText) return v->DisplayText(kayit, c->Index());
     return raporDegeri(v->Value(kayit, c->Index()));
 }
 
@@ -181,6 +186,7 @@ void TcxGridFrPrinter::Hazirla() {
     for (int i = 0; i < fGruplar.size(); ++i)
         alanlar.append(QStringLiteral("G%1").arg(i));
     fDataSet->Fields = alanlar;
+    fAlanlar.clear();
 
     report::ReportPage* page = r.addPage(QStringLiteral("Page1"));
     page->LeftMargin = 15;
@@ -381,8 +387,9 @@ void TcxGridFrPrinter::Hazirla() {
     veri->Height = kSatir;
     veri->Stretched = true;
     // "When the line number is even: the odd-row colours", as the grid paints them.
-    veri->EvenLineColor = renk.tek;
-    veri->OddLineColor = renk.cift;
+    // White is the paper: nothing to paint for it.
+    veri->EvenLineColor = renk.tek == QColor(Qt::white) ? QColor() : renk.tek;
+    veri->OddLineColor = renk.cift == QColor(Qt::white) ? QColor() : renk.cift;
     veri->EvenLineTextColor = renk.icerikYazi;
     veri->OddLineTextColor = renk.icerikYazi;
     report::Band* altBant = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/report/Report.h"
 #include "platform/types/Set.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -79,6 +80,11 @@ private:
     int frxKayitNo = 0;
     double fOran = 1;
     QList<TcxGridColumn*> fSutunlar, fGruplar;
+    struct TAlan {
+        TcxGridColumn* Sutun;
+        bool Gorunen; // printed as the grid shows it (lookup columns)
+    };
+    mutable QHash<QString, TAlan> fAlanlar;
 };
 
 } // namespace GridYazdir

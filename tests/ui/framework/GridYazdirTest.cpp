@@ -167,8 +167,11 @@ TEST(GridYazdir, StripesGroupsAndFooterlessLists) {
     const report::PreparedItem* a = ogeBul(p, QStringLiteral("Alan0"), ilk);
     const report::PreparedItem* b = ogeBul(p, QStringLiteral("Alan0"), ikinci);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->fillColor, liste.view.palette().color(QPalette::Base));
-    EXPECT_EQ(b->fillColor, liste.view.palette().color(QPalette::AlternateBase));
+    // Lines 1, 3 ... in the base colour, 2, 4 ... in the alternate one; white is left to the paper.
+    auto boya = [](const QColor& c) { return c == QColor(Qt::white) ? QColor(Qt::transparent) : c; };
+    EXPECT_EQ(a->fillColor, boya(liste.view.palette().color(QPalette::Base)));
+    EXPECT_EQ(b->fillColor, boya(liste.view.palette().color(QPalette::AlternateBase)));
+    EXPECT_NE(a->fillColor, b->fillColor);
     QStringList gruplar;
     for (const report::PreparedItem& i : p.items)
         if (i.objectName == QLatin1String("Grup0")) gruplar.append(i.text);
