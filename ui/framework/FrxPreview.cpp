@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -117,7 +119,11 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     yazdirma->addWidget(new QLabel(QStringLiteral("Kopya"), biOnIzlemeYazdir), 0, 1);
     yazdirma->addWidget(aKopyaSayisi, 0, 2);
     aYaziciListesi = new QComboBox(biOnIzlemeYazdir);
-    yazdirma->addWidget(aYaziciListesi, 1, 0, 1, 3);
+    yazdirma->addWidget(aYaziciListesi, 1, 0, 1, 2);
+    btnYaziciOzellikleri = new QToolButton(biOnIzlemeYazdir);
+    btnYaziciOzellikleri->setToolTip(QStringLiteral("Yazıcı Ayarları"));
+    btnYaziciOzellikleri->setText(QStringLiteral("..."));
+    yazdirma->addWidget(btnYaziciOzellikleri, 1, 2);
     aSayfaAraligi = new QComboBox(biOnIzlemeYazdir);
     aSayfaAraligi->addItems({QStringLiteral("Tüm Sayfaları Yazdır"), QStringLiteral("Geçerli Sayfayı Yazdır"),
                              QStringLiteral("Sayfa Aralığını Yazdır")});
@@ -237,6 +243,23 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     connect(aTasarim, &QComboBox::currentIndexChanged, this, [this](int i) { TasarimSec(i); });
     connect(cxLabel1, &QLabel::linkActivated, this, [this] { BaskiAyarlariniKaydet(); });
     connect(btnYazdir, &QPushButton::clicked, this, [this] { Yazdir(); });
+    connect(btnYaziciOzellikleri, &QToolButton::clicked, this, [this] {
+        // The system's dialog of the chosen printer; what it settles comes back to the boxes.
+        QPrinter yazici(QPrinter::HighResolution);
+        if (!aYaziciListesi->currentText().isEmpty()) yazici.setPrinterName(aYaziciListesi->currentText());
+        yazici.setCopyCount(aKopyaSayisi->value());
+        yazici.setCollateCopies(aHarmanla->currentIndex() == 0);
+        QPrintDialog dialog(&yazici, this);
+        dialog.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
+        if (dialog.exec() != QDialog::Accepted) return;
+        const int i = aYaziciListesi->findText(yazici.printerName());
+        if (i >= 0) aYaziciListesi->setCurrentIndex(i);
+        aKopyaSayisi->setValue(std::max(1, yazici.copyCount()));
+        aHarmanla->setCurrentIndex(yazici.collateCopies() ? 0 : 1);
+        aDuplex->setCurrentIndex(yazici.duplex() == QPrinter::DuplexLongSide    ? 1
+                                 : yazici.duplex() == QPrinter::DuplexShortSide ? 2
+                                                                                : 0);
+    });
     connect(aDosyaKaydet, &QPushButton::clicked, this, [this] { DosyaKaydet(); });
     connect(ePostaGonder, &QPushButton::clicked, this, [this] { EPostaGonder(); });
     connect(TasarimMenusu, &QMenu::aboutToShow, this, [this] { TasarimMenusunuAyarla(); });

@@ -144,6 +144,7 @@ public:
     QLabel* cxLabel1 = nullptr;
     QPushButton* btnYazdir = nullptr;
     QToolButton* btnTasarim = nullptr;
+    QToolButton* btnYaziciOzellikleri = nullptr;
     QMenu* TasarimMenusu = nullptr;
     QComboBox* aZoom = nullptr;
     QLineEdit* aSayfa = nullptr;

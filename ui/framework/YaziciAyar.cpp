@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -370,6 +372,19 @@ TfrxYazdir_Sanal::TfrxYazdir_Sanal(QWidget* Parent) : TOlcekliForm(Parent, Qt::D
     connect(MenuDugme2, &QPushButton::clicked, this, [this] {
         setProperty("Tag", 1);
         close();
+    });
+    connect(MenuDugme1, &QPushButton::clicked, this, [this] {
+        QPrinter yazici(QPrinter::HighResolution);
+        if (!PrintersCB->currentText().isEmpty()) yazici.setPrinterName(PrintersCB->currentText());
+        yazici.setCopyCount(CopiesE->value());
+        yazici.setCollateCopies(CollateCB->isChecked());
+        QPrintDialog dialog(&yazici, this);
+        dialog.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
+        if (dialog.exec() != QDialog::Accepted) return;
+        const int i = PrintersCB->findText(yazici.printerName());
+        if (i >= 0) PrintersCB->setCurrentIndex(i);
+        CopiesE->setValue(std::max(1, yazici.copyCount()));
+        CollateCB->setChecked(yazici.collateCopies());
     });
     auto* kacis = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(kacis, &QShortcut::activated, MenuDugme4, &QPushButton::click);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -115,6 +116,10 @@ TEST_F(FrxPreviewTest, DesignNamesKeysAndSections) {
     form->VarsayilanTasarimKaydet(QStringLiteral("A4"));
     form->aTasarim->setCurrentIndex(form->aTasarim->findText(QStringLiteral("A4")));
     EXPECT_EQ(form->AyarBolumu(), QStringLiteral("01_5_Cari Ekstre-A4"));
+    form->aSayfaAraligi->setCurrentIndex(2);
+    EXPECT_FALSE(form->aSayfaAraligiNumaralar->isHidden());
+    form->aSayfaAraligi->setCurrentIndex(1);
+    EXPECT_TRUE(form->aSayfaAraligiNumaralar->isHidden());
     form->aKopyaSayisi->setValue(3);
     form->aDuplex->setCurrentIndex(2);
     form->BaskiAyarlariniKaydet();
