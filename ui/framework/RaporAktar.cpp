@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QUrl>
 #include <QUuid>
@@ -71,6 +72,32 @@ QStringList DosyalariListele(const QString& Desen) {
                                [](const QString& a) { return a.startsWith(QLatin1Char('.')); }),
                 adlar.end());
     return adlar;
+}
+
+bool GridCsvYaz(TcxGridTableView* View, const QString& DosyaAdi, QString* Hata) {
+    auto alan = [](QString t) {
+        if (!t.contains(QLatin1Char(';')) && !t.contains(QLatin1Char('"')) && !t.contains(QLatin1Char('\n')))
+            return t;
+        return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    };
+    QStringList satirlar, baslik;
+    for (int c = 0; c < View->VisibleColumnCount(); ++c)
+        baslik.append(alan(View->VisibleColumns(c)->Caption()));
+    satirlar.append(baslik.join(QLatin1Char(';')));
+    for (int i = 0; i < View->FilteredRecordCount(); ++i) {
+        const int kayit = View->FilteredRecordIndex(i);
+        QStringList s;
+        for (int c = 0; c < View->VisibleColumnCount(); ++c)
+            s.append(alan(View->DisplayText(kayit, View->VisibleColumns(c)->Index())));
+        satirlar.append(s.join(QLatin1Char(';')));
+    }
+    QSaveFile f(DosyaAdi);
+    const QByteArray veri = satirlar.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit()) {
+        if (Hata) *Hata = QStringLiteral("'%1' yazılamadı: %2").arg(DosyaAdi, f.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString EPostaGovdeSablonu() {
@@ -291,7 +318,8 @@ bool TBaskiOnIzleme::DisaAktar(const QString& DosyaAdi, bool Ac, QStringList* Ya
                             uzanti == QLatin1String(".xml") || uzanti == QLatin1String(".csv"));
     if (gridAktar) {
         try {
-            yazildi = GridDosyayaAktar(grid, DosyaAdi);
+            yazildi = uzanti == QLatin1String(".csv") ? GridCsvYaz(grid, DosyaAdi, &hata)
+                                                      : GridDosyayaAktar(grid, DosyaAdi);
         } catch (const std::exception& e) {
             hata = QString::fromUtf8(e.what());
         }

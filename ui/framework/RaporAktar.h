@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+class TcxGridTableView;
+
 namespace RaporAktar {
 
 // The export kinds of the export box, 0..6: extension and save-dialog filter index.
@@ -21,6 +23,9 @@ QString DosyaAdinaCevir(const QString& Metin);
 QString UzantiEkle(const QString& Dosya, const QString& Uzanti);
 // Names (no folder) of the files matching Desen in its folder, leaving out names beginning with ".".
 QStringList DosyalariListele(const QString& Desen);
+
+// The visible columns and the shown records of a grid view as CSV with ";" between values.
+bool GridCsvYaz(TcxGridTableView* View, const QString& DosyaAdi, QString* Hata);
 
 struct TEPosta {
     QString Konu;

@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/os/TempFolder.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxPreview.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -268,4 +270,25 @@ TEST_F(RaporAktarTest, DesktopMailCommandGetsSubjectBodyAndAttachment) {
     EXPECT_TRUE(a.contains(QStringLiteral("--attach")));
     EXPECT_TRUE(a.contains(QStringLiteral("ali@caglar.test")));
     EXPECT_TRUE(a.contains(QStringLiteral("VAR"))); // the attachment existed while the mail program ran
+}
+
+TEST_F(RaporAktarTest, GridReportsExportTheGridItself) {
+    TcxGridTableView view;
+    TcxGridColumn* kod = view.CreateColumn(QStringLiteral("Kod"));
+    kod->SetCaption(QStringLiteral("Kod"));
+    TcxGridColumn* unvan = view.CreateColumn(QStringLiteral("Unvan"));
+    unvan->SetCaption(QStringLiteral("Ünvan"));
+    view.SetRecordCount(2);
+    view.SetValue(0, 0, Variant(QStringLiteral("120.01")));
+    view.SetValue(0, 1, Variant(QStringLiteral("Çağlar; Ticaret")));
+    view.SetValue(1, 0, Variant(QStringLiteral("120.02")));
+    view.SetValue(1, 1, Variant(QStringLiteral("Öztürk")));
+    form->RaporYazdir(nullptr, rptProgram, QString(), QStringLiteral("Liste"), view.Site(), nullptr,
+                      fryYazdir, {}, {});
+    const QString csv = klasor.filePath(QStringLiteral("liste.csv"));
+    ASSERT_TRUE(form->DisaAktar(csv, false));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QStringLiteral("Kod;Ünvan\r\n120.01;\"Çağlar; Ticaret\"\r\n120.02;Öztürk\r\n"));
 }
