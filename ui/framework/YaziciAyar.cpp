@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
@@ -26,7 +27,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
@@ -386,8 +386,6 @@ TfrxYazdir_Sanal::TfrxYazdir_Sanal(QWidget* Parent) : TOlcekliForm(Parent, Qt::D
         CopiesE->setValue(std::max(1, yazici.copyCount()));
         CollateCB->setChecked(yazici.collateCopies());
     });
-    auto* kacis = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(kacis, &QShortcut::activated, MenuDugme4, &QPushButton::click);
     connect(MenuDugme4, &QPushButton::clicked, this, [this] {
         setProperty("Tag", 0);
         close();
@@ -395,6 +393,14 @@ TfrxYazdir_Sanal::TfrxYazdir_Sanal(QWidget* Parent) : TOlcekliForm(Parent, Qt::D
 }
 
 TfrxYazdir_Sanal::~TfrxYazdir_Sanal() = default;
+
+void TfrxYazdir_Sanal::keyPressEvent(QKeyEvent* Olay) {
+    if (Olay->key() == Qt::Key_Escape) {
+        MenuDugme4->click();
+        return;
+    }
+    TOlcekliForm::keyPressEvent(Olay);
+}
 
 void TfrxYazdir_Sanal::YaziciDegisti() {
     const QString onceki = PagPageSizeCB->currentIndex() > 0 ? PagPageSizeCB->currentText() : QString();

@@ -94,6 +94,9 @@ public:
     QWidget *ScaleGB = nullptr, *OtherGB = nullptr, *EscGB = nullptr;
     QPushButton *MenuDugme1 = nullptr, *MenuDugme2 = nullptr, *MenuDugme4 = nullptr;
 
+protected:
+    void keyPressEvent(QKeyEvent* Olay) override;
+
 private:
     void Goster();
     bool Kapat();

@@ -9,8 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace YaziciAyar;
@@ -173,4 +178,26 @@ TEST_F(YaziciAyarTest, RawPrintGoesToTheSpoolerAsArguments) {
     LpProgrami = klasor.filePath(QStringLiteral("yok"));
     EXPECT_FALSE(HamYazdir("x", QString(), 1, QString(), &hata));
     EXPECT_FALSE(hata.isEmpty());
+}
+
+TEST_F(YaziciAyarTest, ShownDialogPrintsOnItsButtonAndCancelsOnEscape) {
+    report::Report r;
+    raporKur(r, QStringLiteral("Liste.fr3"));
+    const QString cikis = klasor.filePath(QStringLiteral("modal.prn"));
+    dialog->FileCB->setChecked(true);
+    dialog->DosyaSecKancasi = [&] { return cikis; };
+
+    QTimer::singleShot(0, dialog.get(), [&] {
+        dialog->PageNumbersE->setFocus();
+        QTest::keyClicks(dialog->PageNumbersE, QStringLiteral("2"));
+        QTest::mouseClick(dialog->MenuDugme2, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog->Execute(&r, QStringLiteral("Liste"), QString(), QStringLiteral("YAZDIR"), false));
+    EXPECT_TRUE(dialog->PageNumbersRB->isChecked()); // typing a page list chooses it
+    EXPECT_TRUE(oku(cikis).startsWith("%PDF"));
+
+    QFile::remove(cikis);
+    QTimer::singleShot(0, dialog.get(), [&] { QTest::keyClick(dialog.get(), Qt::Key_Escape); });
+    EXPECT_FALSE(dialog->Execute(&r, QStringLiteral("Liste"), QString(), QStringLiteral("YAZDIR"), false));
+    EXPECT_FALSE(QFile::exists(cikis));
 }
