@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/net/SmtpClient.h"
 #include "platform/os/TempFolder.h"
 #include "platform/report/Export.h"
 #include "platform/report/PdfExport.h"
@@ -22,8 +23,6 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QUrl>
-#include <QUuid>
-#include <curl/curl.h>
 
 namespace RaporAktar {
 
@@ -117,125 +116,42 @@ IPostaGonderici& PostaGonderici() {
 // ---------------------------------------------------------------------------------------------
 // SMTP
 
-namespace {
-
-QByteArray basligaKodla(const QString& s) {
-    for (const QChar ch : s)
-        if (ch.unicode() > 126 || ch.unicode() < 32) return "=?UTF-8?B?" + s.toUtf8().toBase64() + "?=";
-    return s.toUtf8();
-}
-
-QByteArray satirla(const QByteArray& b64) {
-    QByteArray out;
-    for (qsizetype i = 0; i < b64.size(); i += 76)
-        out += b64.mid(i, 76) + "\r\n";
-    return out;
-}
-
-struct Okuyucu {
-    QByteArray veri;
-    qsizetype konum = 0;
-};
-
-size_t okuCagrisi(char* tampon, size_t boyut, size_t adet, void* kullanici) {
-    auto* o = static_cast<Okuyucu*>(kullanici);
-    const size_t n = std::min(size_t(o->veri.size() - o->konum), boyut * adet);
-    memcpy(tampon, o->veri.constData() + o->konum, n);
-    o->konum += qsizetype(n);
-    return n;
-}
-
-} // namespace
-
-QByteArray TSmtpPostaGonderici::MesajMetni(const TEPosta& Posta, const QString& Gonderen) {
-    const QByteArray sinir = "=_kavlor_" + QUuid::createUuid().toByteArray(QUuid::Id128);
-    QByteArray m;
-    m += "From: <" + Gonderen.toUtf8() + ">\r\n";
-    if (!Posta.Alicilar.isEmpty()) {
-        QStringList a;
-        for (const QString& x : Posta.Alicilar)
-            a.append(QLatin1Char('<') + x + QLatin1Char('>'));
-        m += "To: " + a.join(QStringLiteral(", ")).toUtf8() + "\r\n";
-    }
-    m += "Subject: " + basligaKodla(Posta.Konu) + "\r\n";
-    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toUtf8() + "\r\n";
-    m += "MIME-Version: 1.0\r\n";
-    m += "Content-Type: multipart/mixed; boundary=\"" + sinir + "\"\r\n\r\n";
-    m += "--" + sinir +
-         "\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-    m += satirla(Posta.Metin.toUtf8().toBase64());
-    for (const QString& ek : Posta.Ekler) {
-        QFile f(ek);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray ad = basligaKodla(QFileInfo(ek).fileName());
-        m += "--" + sinir + "\r\nContent-Type: application/octet-stream; name=\"" + ad + "\"\r\n";
-        m += "Content-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" + ad +
-             "\"\r\n\r\n";
-        m += satirla(f.readAll().toBase64());
-    }
-    m += "--" + sinir + "--\r\n";
-    return m;
-}
-
 bool TSmtpPostaGonderici::Gonder(const TEPosta& Posta, QString* Hata) {
-    auto hata = [&](const QString& s) {
-        if (Hata) *Hata = s;
-        return false;
-    };
-    if (fAyarlar.Sunucu.trimmed().isEmpty()) return hata(QStringLiteral("E-posta sunucusu tanımlı değil."));
-    if (Posta.Alicilar.isEmpty()) return hata(QStringLiteral("E-posta için alıcı seçilmedi."));
-    QByteArray parola;
+    net::SmtpSettings s;
+    s.Host = fAyarlar.Sunucu;
+    s.Port = fAyarlar.Port;
+    s.Mode = fAyarlar.Guvenlik == TSmtpAyarlari::Yok        ? net::SmtpSettings::Security::None
+             : fAyarlar.Guvenlik == TSmtpAyarlari::StartTls ? net::SmtpSettings::Security::StartTls
+                                                            : net::SmtpSettings::Security::Tls;
+    s.User = fAyarlar.Kullanici;
+    s.From = fAyarlar.Gonderen;
+    s.TimeoutSeconds = fAyarlar.ZamanAsimiSn;
     if (!fAyarlar.KorunanParola.isEmpty()) {
         try {
             const auto acik = crypto::SecretStore().unprotect(fAyarlar.KorunanParola);
-            if (!acik)
-                return hata(
-                    QStringLiteral("E-posta parolası açılamadı; parolayı ayarlardan yeniden giriniz."));
-            parola = acik->toUtf8();
+            if (!acik) {
+                if (Hata)
+                    *Hata =
+                        QStringLiteral("E-posta parolası açılamadı; parolayı ayarlardan yeniden giriniz.");
+                return false;
+            }
+            s.Password = acik->toUtf8();
         } catch (const std::exception&) {
-            return hata(QStringLiteral("E-posta parolası açılamadı: parola anahtarı okunamıyor."));
+            if (Hata) *Hata = QStringLiteral("E-posta parolası açılamadı: parola anahtarı okunamıyor.");
+            return false;
         }
     }
-    if (fAyarlar.Guvenlik == TSmtpAyarlari::Yok && !fAyarlar.Kullanici.isEmpty())
-        return hata(
-            QStringLiteral("Kullanıcı adı ve parola şifresiz bağlantı üzerinden gönderilmez; TLS seçiniz."));
-    CURL* c = curl_easy_init();
-    if (!c) return hata(QStringLiteral("E-posta gönderimi başlatılamadı."));
-    const QByteArray url =
-        (fAyarlar.Guvenlik == TSmtpAyarlari::Tls ? QByteArray("smtps://") : QByteArray("smtp://")) +
-        fAyarlar.Sunucu.toUtf8() + ':' + QByteArray::number(fAyarlar.Port);
-    Okuyucu okuyucu{MesajMetni(Posta, fAyarlar.Gonderen), 0};
-    const QByteArray gonderen = '<' + fAyarlar.Gonderen.toUtf8() + '>';
-    const QByteArray kullanici = fAyarlar.Kullanici.toUtf8();
-    curl_slist* alicilar = nullptr;
-    for (const QString& a : Posta.Alicilar)
-        alicilar = curl_slist_append(alicilar, ('<' + a.toUtf8() + '>').constData());
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(fAyarlar.ZamanAsimiSn));
-    if (fAyarlar.Guvenlik == TSmtpAyarlari::StartTls)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    if (!kullanici.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, kullanici.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, parola.constData());
+    net::SmtpMessage m;
+    m.Subject = Posta.Konu;
+    m.Body = Posta.Metin;
+    m.To = Posta.Alicilar;
+    for (const QString& ek : Posta.Ekler) {
+        QFile f(ek);
+        if (f.open(QIODevice::ReadOnly)) m.Attachments.append({QFileInfo(ek).fileName(), f.readAll()});
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, gonderen.constData());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, alicilar);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, okuCagrisi);
-    curl_easy_setopt(c, CURLOPT_READDATA, &okuyucu);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    const CURLcode sonuc = curl_easy_perform(c);
-    long yanit = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &yanit);
-    curl_slist_free_all(alicilar);
-    curl_easy_cleanup(c);
-    parola.fill('\0');
-    if (sonuc != CURLE_OK)
-        return hata(QStringLiteral("E-posta gönderilemedi (%1): %2")
-                        .arg(yanit ? QString::number(yanit) : QStringLiteral("bağlantı"),
-                             QString::fromUtf8(curl_easy_strerror(sonuc))));
-    return true;
+    const bool gitti = net::smtpSend(s, m, Hata);
+    s.Password.fill('\0');
+    return gitti;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,7 +44,7 @@ public:
     virtual bool EklerOkundu() const { return true; }
 };
 
-// SMTP over libcurl. The password is kept in the secret store's protected form and opened only
+// SMTP (platform/net). The password is kept in the secret store's protected form and opened only
 // for the send.
 struct TSmtpAyarlari {
     QString Sunucu;
@@ -59,8 +59,6 @@ class TSmtpPostaGonderici : public IPostaGonderici {
 public:
     explicit TSmtpPostaGonderici(TSmtpAyarlari Ayarlar) : fAyarlar(std::move(Ayarlar)) {}
     bool Gonder(const TEPosta& Posta, QString* Hata) override;
-    // The message as it goes on the wire (MIME, attachments in base64).
-    static QByteArray MesajMetni(const TEPosta& Posta, const QString& Gonderen);
 
 private:
     TSmtpAyarlari fAyarlar;
