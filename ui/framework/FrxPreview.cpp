@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -221,6 +222,14 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     dugme(QStringLiteral("Yakınlaştır"), QStringLiteral("+"), [this] { fPreview->zoomIn(); });
     dugme(QStringLiteral("Uzaklaştır"), QStringLiteral("-"), [this] { fPreview->zoomOut(); });
     arac->addWidget(aZoom);
+    dugme(QStringLiteral("Bul"), QStringLiteral("Bul"), [this] {
+        bool tamam = false;
+        const QString aranan =
+            QInputDialog::getText(this, QStringLiteral("Bul"), QStringLiteral("Aranacak metin :"),
+                                  QLineEdit::Normal, fPreview->findText(), &tamam);
+        if (tamam && !aranan.isEmpty()) fPreview->find(aranan);
+    });
+    dugme(QStringLiteral("Sonrakini Bul"), QStringLiteral("»"), [this] { fPreview->findNext(); });
     dugme(QStringLiteral("Küçük Resimler"), QStringLiteral("▦"),
           [this] { fPreview->setThumbnailsVisible(!fPreview->thumbnailsVisible()); });
     arac->addStretch(1);
