@@ -111,13 +111,17 @@ QString THataMesaji::Rapor() const {
     return fRapor->toPlainText();
 }
 
-THataSecimi THataMesaji::Show(const THataBilgisi& Hata) {
+void THataMesaji::HataAta(const THataBilgisi& Hata) {
     fHata = Hata;
-    fSecim = THataSecimi::Devam; // closing the window goes on too
     fMesaj->setText(Hata.Mesaj);
     fSayfalar->setVisible(false);
     fRaporLink->setVisible(true);
     resize(width(), 193);
+}
+
+THataSecimi THataMesaji::Show(const THataBilgisi& Hata) {
+    HataAta(Hata);
+    fSecim = THataSecimi::Devam; // closing the window goes on too
     exec();
     return fSecim;
 }

@@ -30,6 +30,8 @@ public:
 
     // Shows the dialog modally for the error; the answer is the user's choice.
     THataSecimi Show(const THataBilgisi& Hata);
+    // Puts the error on the dialog without showing it.
+    void HataAta(const THataBilgisi& Hata);
     // "&Raporu Göster".
     void RaporuGoster();
 

@@ -16,14 +16,6 @@ QString WebSunucusu;
 QString WebSitesi;
 QString EPostaAdresi;
 
-TVersiyonBilgisi& TVersiyonListesi::Add() {
-    return fSatirlar.emplace_back();
-}
-
-TSonDegisiklikBilgisi& TSonDegisiklikListesi::Add() {
-    return fSatirlar.emplace_back();
-}
-
 TVersiyonListesi& VersiyonListesi() {
     static TVersiyonListesi liste;
     return liste;

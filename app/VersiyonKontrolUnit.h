@@ -22,18 +22,21 @@ struct TVersiyonBilgisi {
     uint32_t Veritabani = 0; // data version of the design this release needs
 };
 
-class TVersiyonListesi {
+// The collections of the unit: rows by index, in the order added.
+template <class T> class TListe {
 public:
-    TVersiyonBilgisi& Add();
-    const TVersiyonBilgisi& GetItem(int i) const { return fSatirlar.at(size_t(i)); }
-    void SetItem(int i, const TVersiyonBilgisi& v) { fSatirlar.at(size_t(i)) = v; }
+    T& Add() { return fSatirlar.emplace_back(); }
+    const T& GetItem(int i) const { return fSatirlar.at(size_t(i)); }
+    void SetItem(int i, const T& v) { fSatirlar.at(size_t(i)) = v; }
     void Remove(int i) { fSatirlar.erase(fSatirlar.begin() + i); }
     int Count() const { return int(fSatirlar.size()); }
     void Clear() { fSatirlar.clear(); }
 
 private:
-    std::vector<TVersiyonBilgisi> fSatirlar;
+    std::vector<T> fSatirlar;
 };
+
+using TVersiyonListesi = TListe<TVersiyonBilgisi>;
 
 struct TSonDegisiklikBilgisi {
     QString Versiyon; // as written on the page
@@ -41,18 +44,7 @@ struct TSonDegisiklikBilgisi {
     QStringList Satirlar;
 };
 
-class TSonDegisiklikListesi {
-public:
-    TSonDegisiklikBilgisi& Add();
-    const TSonDegisiklikBilgisi& GetItem(int i) const { return fSatirlar.at(size_t(i)); }
-    void SetItem(int i, const TSonDegisiklikBilgisi& v) { fSatirlar.at(size_t(i)) = v; }
-    void Remove(int i) { fSatirlar.erase(fSatirlar.begin() + i); }
-    int Count() const { return int(fSatirlar.size()); }
-    void Clear() { fSatirlar.clear(); }
-
-private:
-    std::vector<TSonDegisiklikBilgisi> fSatirlar;
-};
+using TSonDegisiklikListesi = TListe<TSonDegisiklikBilgisi>;
 
 TVersiyonListesi& VersiyonListesi();
 TSonDegisiklikListesi& SonDegisiklikListesi();

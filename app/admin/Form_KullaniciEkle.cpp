@@ -34,15 +34,7 @@ TKullaniciEkle::TKullaniciEkle(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Parola (Tekrar) :"), aParolaTekrar_NM);
     form->addRow(QStringLiteral("Default Entegre Seçeneği :"), aEntegre);
     dikey->addLayout(form);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    Tamam = new QPushButton(QStringLiteral("&Tamam"), this);
-    iptal = new QPushButton(QStringLiteral("&İptal"), this);
-    alt->addWidget(Tamam);
-    alt->addWidget(iptal);
-    dikey->addLayout(alt);
-    connect(Tamam, &QPushButton::clicked, this, &TKullaniciEkle::TamamBasildi);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    TamamIptal(this, dikey, Tamam, iptal, &TKullaniciEkle::TamamBasildi);
     dikey->setSizeConstraint(QLayout::SetFixedSize);
 }
 

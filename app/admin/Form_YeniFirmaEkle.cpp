@@ -35,15 +35,7 @@ TYeniFirmaEkle::TYeniFirmaEkle(QWidget* parent) : QDialog(parent) {
     BilgiMesaji->setAlignment(Qt::AlignCenter);
     BilgiMesaji->setMinimumWidth(360);
     dikey->addWidget(BilgiMesaji);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    Tamam = new QPushButton(QStringLiteral("&Tamam"), this);
-    iptal = new QPushButton(QStringLiteral("&İptal"), this);
-    alt->addWidget(Tamam);
-    alt->addWidget(iptal);
-    dikey->addLayout(alt);
-    connect(Tamam, &QPushButton::clicked, this, &TYeniFirmaEkle::TamamBasildi);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    TamamIptal(this, dikey, Tamam, iptal, &TYeniFirmaEkle::TamamBasildi);
 }
 
 bool TYeniFirmaEkle::Calistir(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrtami& Ortam,

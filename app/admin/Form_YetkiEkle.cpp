@@ -26,15 +26,7 @@ TYetkiEkle::TYetkiEkle(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Firma :"), aFirma);
     form->addRow(QStringLiteral("Yetki Gurubu :"), aYetkiGurubu);
     dikey->addLayout(form);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    Tamam = new QPushButton(QStringLiteral("&Tamam"), this);
-    iptal = new QPushButton(QStringLiteral("&İptal"), this);
-    alt->addWidget(Tamam);
-    alt->addWidget(iptal);
-    dikey->addLayout(alt);
-    connect(Tamam, &QPushButton::clicked, this, &TYetkiEkle::TamamBasildi);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    TamamIptal(this, dikey, Tamam, iptal, &TYetkiEkle::TamamBasildi);
     dikey->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -51,15 +51,7 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
     YetkiListesi->header()->setStretchLastSection(false);
     YetkiListesi->setMinimumSize(720, 420);
     dikey->addWidget(YetkiListesi, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addStretch();
-    Tamam = new QPushButton(QStringLiteral("&Tamam"), this);
-    iptal = new QPushButton(QStringLiteral("&İptal"), this);
-    alt->addWidget(Tamam);
-    alt->addWidget(iptal);
-    dikey->addLayout(alt);
-    connect(Tamam, &QPushButton::clicked, this, &TYetkiGurubuEkle::TamamBasildi);
-    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    TamamIptal(this, dikey, Tamam, iptal, &TYetkiGurubuEkle::TamamBasildi);
 }
 
 void TYetkiGurubuEkle::AgaciDoldur() {

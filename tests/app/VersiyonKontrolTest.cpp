@@ -1,12 +1,15 @@
 // The release history, the release-notes page and its fetch from a local web server.
 #include "app/VersiyonKontrolUnit.h"
 #include "platform/net/HttpClient.h"
+#include "tests/app/YonetimOrtami.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <QDate>
+#include <QLabel>
+#include <QTest>
 #include <thread>
 
 using namespace VersiyonKontrolUnit;
@@ -155,4 +158,28 @@ TEST(SonDegisiklikler, ReadFromTheConfiguredServer) {
     EXPECT_EQ(SonDegisiklikListesi().Count(), 0);
     WebSunucusu.clear();
     EXPECT_THROW(SonDegisiklikleriOku(), net::HttpError);
+}
+
+TEST(Hakkinda, ShowsTheVersionAndTheMakersLinksAndClosesWithEscape) {
+    VersiyonGecmisiniYukle();
+    WebSitesi = QStringLiteral("https://www.example.com.tr");
+    EPostaAdresi = QStringLiteral("destek@example.com.tr");
+    bool goruldu = false;
+    QStringList metinler;
+    YonetimTest::PencereAcilinca(
+        QStringLiteral("THakkinda"),
+        [&](QWidget& w) {
+            EXPECT_EQ(w.windowTitle(), "Hakkında");
+            for (QLabel* l : w.findChildren<QLabel*>())
+                metinler << l->text();
+            QTest::keyClick(&w, Qt::Key_Escape);
+        },
+        &goruldu);
+    HakkindaGoster();
+    EXPECT_TRUE(goruldu);
+    EXPECT_TRUE(metinler.contains(QStringLiteral("Belvoran® Kavlor v4.19.6")));
+    EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("href=\"mailto:destek@example.com.tr\"")));
+    EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("href=\"https://www.example.com.tr\"")));
+    WebSitesi.clear();
+    EPostaAdresi.clear();
 }

@@ -4,6 +4,7 @@
 #include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/Form_Yonetim.h"
 #include "core/schema/TohumVerisi.h"
+#include "platform/firebird/Services.h"
 #include "tests/app/YonetimOrtami.h"
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -288,4 +290,42 @@ TEST(GeriYukleme, ProgressLinesAreTranslated) {
     for (const Durum& d : durumlar)
         EXPECT_EQ(GeriYuklemeSatiriCevir(QString::fromUtf8(d.Satir)), QString::fromUtf8(d.Gosterilen))
             << d.Satir;
+}
+
+TEST(GeriYukleme, ThePanelRestoresABackupShowingTranslatedLines) {
+    TOrtam o;
+    const QString kaynak = TestSupport::newDatabasePath(QStringLiteral("yedeklenen"));
+    {
+        auto db = TestSupport::databaseFor(kaynak);
+        db->CreateDatabase();
+        fb::Transaction tr(db.get());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        db->ExecuteImmediate(QStringLiteral("CREATE TABLE CARI (KODU VARCHAR(20))"), &tr);
+        tr.Commit();
+        tr.StartTransaction();
+        db->ExecuteImmediate(QStringLiteral("INSERT INTO CARI VALUES ('120.01')"), &tr);
+        tr.Commit();
+        db->Close();
+    }
+    const QString yedek = o.Klasor() + QStringLiteral("/CARI.FBK");
+    fb::Services s;
+    s.UserName = TestSupport::adminUser();
+    s.Password = TestSupport::adminPassword();
+    s.Backup(kaynak, yedek);
+
+    TYonetim panel(*o.Yonetim, o.Ortam);
+    panel.mdGeriYukleBaslatBasildi(); // nothing chosen: asked for the backup first
+    EXPECT_EQ(o.Ekran.Mesajlar, QStringList{"GERİ YÜKLEME: Yüklenecek Yedek Dosyayı Seçiniz..."});
+    const QString hedef = o.Klasor() + QStringLiteral("/GERI.FDB");
+    panel.aYedekDosya->setText(yedek);
+    panel.aVeritabani->setText(hedef);
+    panel.mdGeriYukleBaslatBasildi();
+    EXPECT_TRUE(
+        panel.mmIslemDurumu->toPlainText().contains(QStringLiteral("CARI tablosuna veriler yazılıyor")))
+        << panel.mmIslemDurumu->toPlainText().toStdString();
+    auto geri = TestSupport::databaseFor(hedef);
+    geri->Open();
+    EXPECT_EQ(TOrtam::Deger(*geri, "SELECT KODU FROM CARI"), "120.01");
+    geri->Close();
 }
