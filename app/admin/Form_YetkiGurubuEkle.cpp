@@ -47,9 +47,13 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
                                    QStringLiteral("MODUL KODU"), QStringLiteral("EKRAN KODU")});
     YetkiListesi->setColumnHidden(sModul, true);
     YetkiListesi->setColumnHidden(sEkran, true);
-    YetkiListesi->header()->setSectionResizeMode(sAd, QHeaderView::Stretch);
     YetkiListesi->header()->setStretchLastSection(false);
-    YetkiListesi->setMinimumSize(720, 420);
+    YetkiListesi->header()->setSectionResizeMode(sAd, QHeaderView::Stretch);
+    for (int s = sTam; s <= sYazdir; ++s) {
+        YetkiListesi->header()->setSectionResizeMode(s, QHeaderView::Fixed);
+        YetkiListesi->header()->resizeSection(s, 82);
+    }
+    YetkiListesi->setMinimumSize(900, 460);
     dikey->addWidget(YetkiListesi, 1);
     TamamIptal(this, dikey, Tamam, iptal, &TYetkiGurubuEkle::TamamBasildi);
 }

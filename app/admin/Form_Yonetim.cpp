@@ -211,6 +211,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         grKullanicilar->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grKullanicilar->horizontalHeader()->setStretchLastSection(true);
         grKullanicilar->verticalHeader()->hide();
+        grKullanicilar->verticalHeader()->setDefaultSectionSize(grKullanicilar->fontMetrics().height() + 6);
         connect(grKullanicilar, &QTableWidget::cellDoubleClicked, this, &TYonetim::DuzeltKullaniciBasildi);
         l->addWidget(grKullanicilar);
         ekleDuzeltSil(l, tabKullanicilar, &TYonetim::EkleKullaniciBasildi, &TYonetim::DuzeltKullaniciBasildi,
