@@ -1,6 +1,7 @@
 #pragma once
 // A small design with every kind of element and value the XML design document has.
 #include "core/schema/VeriTasarimi.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +10,9 @@ namespace OrnekTasarim {
 
 using namespace VeriTasarimi;
 
+// From the source folder: __FILE__ is relative when the compiler cache rewrites paths.
 inline QString Klasor() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    return TestSupport::sourceDir() + QStringLiteral("/tests/core/schema");
 }
 
 inline QByteArray DosyaOku(const QString& Ad) {
