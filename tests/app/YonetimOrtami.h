@@ -44,8 +44,10 @@ public:
 
 class TOrtam {
 public:
-    TOrtam()
-        : fKlasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+    // Sunucu: a test server ("host/port") through which every database of the folder is reached.
+    explicit TOrtam(const QString& Sunucu = {})
+        : fOnek(Sunucu.isEmpty() ? QString() : Sunucu + u':'),
+          fKlasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
                       ? QStringLiteral("/dev/shm/kavlor-XXXXXX")
                       : TestSupport::suiteTempDir() + QStringLiteral("/veri-XXXXXX")) {
         Kitaplik::EkranArayuzunuAyarla(&Ekran);
@@ -55,17 +57,17 @@ public:
         YonetimVeritabani::TasarimiYukle(yonetimTasarimi,
                                          TestSupport::sourceDir() + QStringLiteral("/data/") +
                                              QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
-        if (!YonetimVeritabani::Hazirla(yonetimTasarimi, Klasor(), 437, TestSupport::adminPassword()))
+        if (!YonetimVeritabani::Hazirla(yonetimTasarimi, VeriKlasoru(), 437, TestSupport::adminPassword()))
             throw std::runtime_error("YONETIM.FDB could not be made");
         yonetimTasarimi.Tablolar().BaglantiyiKapat();
         yonetimTasarimi.SetDefaultDatabase(nullptr);
-        Yonetim = TestSupport::databaseFor(QDir(Klasor()).filePath(QStringLiteral("YONETIM.FDB")));
+        Yonetim = TestSupport::databaseFor(VeriKlasoru() + QStringLiteral("/YONETIM.FDB"));
         Yonetim->Open();
         FirmaTasarimi.SetDefaultDatabase(&fFirmaDb);
         YonetimIslemleri::FirmaYiliTasarimiYukle(
             FirmaTasarimi, TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
         Ortam.Tasarim = &FirmaTasarimi;
-        Ortam.VeriKlasoru = Klasor();
+        Ortam.VeriKlasoru = VeriKlasoru();
         Ortam.VeriVersiyonu = 437;
         Ortam.SunucuKullanici = TestSupport::adminUser();
         Ortam.SunucuSifresi = TestSupport::adminPassword();
@@ -75,7 +77,9 @@ public:
         Yonetim->Close();
         FirmaTasarimi.SetDefaultDatabase(nullptr);
     }
+    // The folder on this machine, and as the program names it (with the server before it).
     QString Klasor() const { return fKlasor.path(); }
+    QString VeriKlasoru() const { return fOnek + fKlasor.path(); }
 
     // One value of a select on a database of the folder ("" for NULL or no row).
     static QString Deger(fb::Database& db, const QString& sql) {
@@ -103,6 +107,7 @@ public:
     YonetimIslemleri::TFirmaYiliOrtami Ortam;
 
 private:
+    QString fOnek;
     QTemporaryDir fKlasor;
     fb::Database fFirmaDb;
 };
