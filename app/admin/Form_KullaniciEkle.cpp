@@ -4,9 +4,15 @@
 #include "platform/firebird/FbError.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,8 +40,44 @@ TKullaniciEkle::TKullaniciEkle(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Parola (Tekrar) :"), aParolaTekrar_NM);
     form->addRow(QStringLiteral("Default Entegre Seçeneği :"), aEntegre);
     dikey->addLayout(form);
+    auto* resimGrubu = new QGroupBox(QStringLiteral("Kullanıcı Resmi"), this);
+    auto* resimDuzeni = new QHBoxLayout(resimGrubu);
+    aResim = new QLabel(resimGrubu);
+    aResim->setFixedSize(96, 96);
+    aResim->setFrameShape(QFrame::StyledPanel);
+    aResim->setAlignment(Qt::AlignCenter);
+    resimDuzeni->addWidget(aResim);
+    auto* resimDugmeleri = new QVBoxLayout;
+    auto* sec = new QPushButton(QStringLiteral("Resim Seç..."), resimGrubu);
+    auto* temizle = new QPushButton(QStringLiteral("Temizle"), resimGrubu);
+    resimDugmeleri->addWidget(sec);
+    resimDugmeleri->addWidget(temizle);
+    resimDugmeleri->addStretch();
+    resimDuzeni->addLayout(resimDugmeleri);
+    resimDuzeni->addStretch();
+    dikey->addWidget(resimGrubu);
+    connect(sec, &QPushButton::clicked, this, [this] {
+        const QString dosya = QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral(
+                "Jpeg Resim Dosyaları (*.jpg *.jpeg);;Png Taşınabilir Resim Dosyaları (*.png);;Bitmap "
+                "Resim Dosyaları (*.bmp)"));
+        if (dosya.isEmpty()) return;
+        QFile f(dosya);
+        if (f.open(QIODevice::ReadOnly)) ResimAta(f.readAll());
+    });
+    connect(temizle, &QPushButton::clicked, this, [this] { ResimAta({}); });
     TamamIptal(this, dikey, Tamam, iptal, &TKullaniciEkle::TamamBasildi);
     dikey->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TKullaniciEkle::ResimAta(const QByteArray& Resim) {
+    QImage resim;
+    // Only a picture that can be read is kept.
+    fResim = !Resim.isEmpty() && resim.loadFromData(Resim) ? Resim : QByteArray();
+    aResim->setPixmap(fResim.isEmpty() ? QPixmap()
+                                       : QPixmap::fromImage(resim.scaled(aResim->size(), Qt::KeepAspectRatio,
+                                                                         Qt::SmoothTransformation)));
 }
 
 bool TKullaniciEkle::Calistir(fb::Database& Yonetim, bool yeni,
@@ -49,11 +91,18 @@ bool TKullaniciEkle::Calistir(fb::Database& Yonetim, bool yeni,
         aKullaniciKodu->clear();
         aAdiSoyadi->clear();
         aEntegre->setCurrentIndex(-1);
+        ResimAta({});
         aKullaniciKodu->setFocus();
     } else {
         aKullaniciKodu->setText(Kullanici->Kod);
         aAdiSoyadi->setText(Kullanici->AdiSoyadi);
         aEntegre->setCurrentIndex(aEntegre->findText(Kullanici->Entegre));
+        try {
+            ResimAta(YonetimIslemleri::KullaniciResmi(Yonetim, Kullanici->Kod));
+        } catch (const std::exception& e) {
+            Mesaj(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrHata);
+            return false;
+        }
         aAdiSoyadi->setFocus();
     }
     return exec() == QDialog::Accepted;
@@ -87,7 +136,7 @@ void TKullaniciEkle::TamamBasildi() {
         }
         if (aEntegre->currentIndex() < 0) aEntegre->setCurrentIndex(0);
         YonetimIslemleri::KullaniciKaydet(*fYonetim, Yeni, aKullaniciKodu->text(), aAdiSoyadi->text(),
-                                          aParola_NM->text(), aEntegre->currentText());
+                                          aParola_NM->text(), aEntegre->currentText(), &fResim);
     } catch (const std::exception& e) {
         // The dialog stays open with what was typed.
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrHata);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,9 +29,14 @@ public:
     QLineEdit* aParola_NM;
     QLineEdit* aParolaTekrar_NM;
     QComboBox* aEntegre;
+    QLabel* aResim; // the user's picture, in the group "Kullanıcı Resmi"
+    // The picture file chosen (or loaded); empty for none.
+    void ResimAta(const QByteArray& Resim);
+    QByteArray Resim() const { return fResim; }
     QPushButton* Tamam;
     QPushButton* iptal;
 
 private:
     fb::Database* fYonetim = nullptr;
+    QByteArray fResim;
 };

@@ -104,7 +104,7 @@ bool KullaniciKoduVarMi(fb::Database& db, const QString& Kod) {
 }
 
 void KullaniciKaydet(fb::Database& db, bool Yeni, const QString& Kod, const QString& AdiSoyadi,
-                     const QString& Parola, const QString& Entegre) {
+                     const QString& Parola, const QString& Entegre, const QByteArray* Resim) {
     Yaz(db, [&](fb::Transaction& tr) {
         fb::Statement st(&db, &tr);
         if (Yeni) {
@@ -125,7 +125,28 @@ void KullaniciKaydet(fb::Database& db, bool Yeni, const QString& Kod, const QStr
         st.ExecQuery();
         if (!Yeni && st.RowsAffected() == 0)
             throw EYonetimHatasi(QStringLiteral("%1 kodlu kullanıcı bulunamadı.").arg(Kod));
+        if (!Resim) return;
+        fb::Statement resim(&db, &tr);
+        resim.SetSQL(QStringLiteral("UPDATE KULLANICILAR SET RESIM = :RESIM WHERE KOD = :KOD"));
+        if (Resim->isEmpty())
+            resim.ParamByName(QStringLiteral("RESIM"))->Clear();
+        else
+            resim.ParamByName(QStringLiteral("RESIM"))->SetAsBytes(*Resim);
+        Param(resim, "KOD", Kod);
+        resim.ExecQuery();
     });
+}
+
+QByteArray KullaniciResmi(fb::Database& db, const QString& Kod) {
+    QByteArray r;
+    Oku(
+        db, QStringLiteral("SELECT FIRST 1 RESIM FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"),
+        [&](fb::Statement& st) { Param(st, "KOD", Kod); },
+        [&](fb::Statement& st) {
+            fb::Field* f = st.FieldByName(QStringLiteral("RESIM"));
+            if (!f->IsNull()) r = f->AsBytes();
+        });
+    return r;
 }
 
 void KullaniciSil(fb::Database& db, const QString& Kod) {

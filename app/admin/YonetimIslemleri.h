@@ -4,6 +4,7 @@
 // routine runs in a transaction of its own on the given connection and binds every value.
 #include "platform/types/Exception.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -35,8 +36,11 @@ QList<TKullanici> Kullanicilar(fb::Database& db);
 bool KullaniciKoduVarMi(fb::Database& db, const QString& Kod);
 // Adds (Yeni) or edits the user of that code. A new user's password is hashed (empty: none);
 // when editing, an empty password keeps the stored one.
+// Resim is the picture file's content (empty: no picture, the column is cleared); none leaves it.
 void KullaniciKaydet(fb::Database& db, bool Yeni, const QString& Kod, const QString& AdiSoyadi,
-                     const QString& Parola, const QString& Entegre);
+                     const QString& Parola, const QString& Entegre, const QByteArray* Resim = nullptr);
+// The user's picture as stored (empty when none).
+QByteArray KullaniciResmi(fb::Database& db, const QString& Kod);
 // Deletes the user and its right assignments together.
 void KullaniciSil(fb::Database& db, const QString& Kod);
 

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -73,6 +75,14 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
     EkranEkle::EkranlariKaydet();
     TYonetim panel(*o.Yonetim, o.Ortam);
     bool panelAcildi = false;
+    QByteArray resim;
+    {
+        QImage i(8, 8, QImage::Format_RGB32);
+        i.fill(Qt::blue);
+        QBuffer b(&resim);
+        b.open(QIODevice::WriteOnly);
+        i.save(&b, "PNG");
+    }
     PencereAcilinca(QStringLiteral("TYonetim"), [&](QWidget&) {
         ASSERT_EQ(panel.pcSayfalar->currentWidget(), panel.tsIlkParola); // no administrator yet
         Yaz(panel.aIlkParola, QStringLiteral("Yönetici-1"));
@@ -87,6 +97,9 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
             Yaz(d.aAdiSoyadi, QStringLiteral("Ayşe Çağlar"));
             Yaz(d.aParola_NM, QStringLiteral("gizli-parola"));
             Yaz(d.aParolaTekrar_NM, QStringLiteral("gizli-parola"));
+            d.ResimAta("kırık resim"); // not a picture: not kept
+            EXPECT_TRUE(d.Resim().isEmpty());
+            d.ResimAta(resim);
             Tikla(d, QStringLiteral("&Tamam"));
         });
         QTest::keyClick(&panel, Qt::Key_F1);
@@ -150,6 +163,10 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
     EXPECT_TRUE(KullaniciDogrula(*o.Yonetim, QStringLiteral("AYSE"), QStringLiteral("gizli-parola"), &k));
     EXPECT_EQ(k.AdiSoyadi, "Ayşe Çağlar");
     EXPECT_FALSE(KullaniciDogrula(*o.Yonetim, QStringLiteral("AYSE"), QStringLiteral("yanlış")));
+    EXPECT_EQ(KullaniciResmi(*o.Yonetim, QStringLiteral("AYSE")), resim);
+    const QByteArray bos;
+    KullaniciKaydet(*o.Yonetim, false, QStringLiteral("AYSE"), k.AdiSoyadi, QString(), k.Entegre, &bos);
+    EXPECT_TRUE(KullaniciResmi(*o.Yonetim, QStringLiteral("AYSE")).isEmpty()); // an empty picture clears it
     const QString dosya = o.Klasor() + QStringLiteral("/DATA/2024ABC.FDB");
     ASSERT_TRUE(QFileInfo::exists(dosya));
     EXPECT_FALSE(QFileInfo::exists(o.Klasor() + QStringLiteral("/x.FDB")));
