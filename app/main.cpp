@@ -1,9 +1,11 @@
 // Program start: the local server is started when it is installed and not running, the scaling and
 // the title are set, and the start window drives the rest of the run.
 #include "app/FirebirdServisi.h"
+#include "app/Form_HataMesaji.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/Tanimlar.h"
+#include "app/admin/SplashYonetimi.h"
 #include "app/start/Splash.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
 #include "core/schema/TohumVerisi.h"
@@ -44,9 +46,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
+    Form_HataMesaji::HataMesajiKur();
     Donusumler::VeriKumesiHarfKuraliniKur();
     Tanimlar::Firma();
     Tanimlar::SonCalisilanBilgisi();
@@ -75,6 +78,9 @@ int main(int argc, char** argv) {
             .filePath(QStringLiteral("../") + QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
     TGeciciAnaPencere anaPencere;
     ortam.AnaPencere = &anaPencere;
+    TSplashYonetimi yonetim(
+        QDir(TohumVerisi::VeriKlasoru()).filePath(QStringLiteral("../tasarim/FirmaYili.xml")));
+    ortam.Yonetim = &yonetim;
 
     // The schema upgrades report their steps on the start window's progress page.
     VeriTasarimi::SemaIlerleme = [](VeriTasarimi::TGuncellemeAsamasi, int Sira, int Toplam,
