@@ -1,45 +1,13 @@
 #pragma once
-// Dates as the bookkeeper types them: the working year and the clock the date entry reads, the
-// completion of a partly typed date, and the date range of report and list screens (a period
-// combo with presets and two date editors the presets fill).
-#include "platform/types/DateTime.h"
+// The date range of report and list screens: a period combo with presets and two date editors
+// that the presets fill and only the custom period lets the user edit.
 #include "platform/types/Set.h"
-#include "platform/types/Variant.h"
-#include "platform/ui/Editors.h"
+#include "ui/framework/VxDateEdit.h"
 
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
-class TcxImageComboBox;
-
 namespace MurvaExpress {
-
-// ---- the working year and the clock ------------------------------------------------------------
-
-// The working year the main window sets when the user picks one; 0 until then.
-extern uint16_t CalisilanYil;
-// The current moment (tests fix it); the system clock when empty.
-extern std::function<TDateTime()> SistemZamaniKancasi;
-TDateTime SistemZamani();
-TDateTime SistemTarihi(); // the date part of SistemZamani
-
-// ---- typed dates -------------------------------------------------------------------------------
-
-// A separator key ("*", "+", ",", "-", ".", "/", ":", ";", "\", "_") typed into a date editor
-// becomes the date separator while the text is at most nine characters long, else the time one.
-QChar TarihAyiriciTusu(QChar Tus, int MetinUzunlugu);
-// Every character but digits, blanks and the time separator becomes the date separator at
-// positions 1 to 9 and the time separator from position 10 on.
-QString TarihMetniDuzelt(const QString& Metin);
-// The edit format of a date editor: the given one, else the short date format in lower case
-// ("hh:nn" added for date and time).
-QString TarihDuzenlemeBicimi(TcxDateEditKind Tur, const QString& Bicim);
-// The completion of a typed date: a day alone takes the current month of the working year, a
-// day and a month the working year, a two-digit year the century 2000, a day past the month's
-// end the last day. Empty when no day, month and year result; the text as typed when they make
-// no date.
-QString TarihGirisiniTamamla(const QString& Metin, TcxDateEditKind Tur, const QString& DuzenlemeBicimi);
 
 // ---- the date range ----------------------------------------------------------------------------
 
@@ -77,8 +45,8 @@ struct TvxTarihAraligiDegeri {
 };
 
 struct TvxTarihAraligiEditor {
-    TcxDateEdit* Baslangic = nullptr;
-    TcxDateEdit* Bitis = nullptr;
+    TvxDateEdit* Baslangic = nullptr;
+    TvxDateEdit* Bitis = nullptr;
 };
 
 class TvxTarihAraligi : public QWidget {
@@ -115,7 +83,7 @@ public:
     Variant EditValue() const;
     void SetEditValue(const Variant& Value);
     TvxTarihAraligiEditor Editor() const { return {fBaslangic, fBitis}; }
-    TcxImageComboBox* DonemEditor() const { return fDonem; }
+    TvxImageComboBox* DonemEditor() const { return fDonem; }
     // The caption of the selected period.
     QString DisplayText() const;
 
@@ -131,14 +99,14 @@ public:
 private:
     void TarihleriHesapla();
     void GorunumuAyarla();
-    void TarihYaz(TcxDateEdit* Editor, TDateTime Deger);
+    void TarihYaz(TvxDateEdit* Editor, TDateTime Deger);
     void EditorlerEtkin(bool Deger);
     void DegisiklikBildir();
     int Deger() const;
 
-    TcxImageComboBox* fDonem = nullptr;
-    TcxDateEdit* fBaslangic = nullptr;
-    TcxDateEdit* fBitis = nullptr;
+    TvxImageComboBox* fDonem = nullptr;
+    TvxDateEdit* fBaslangic = nullptr;
+    TvxDateEdit* fBitis = nullptr;
     TvxTarihAraligiStili fStil = tasNormal;
     TvxTarihAraligiDonemleri fDonemler;
     int fTarihGenisligi = 85;

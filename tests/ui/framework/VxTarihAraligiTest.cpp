@@ -2,6 +2,9 @@
 // fixed: 2024, 15 May 2024 14:30.
 #include "ui/framework/VxTarihAraligi.h"
 #include "platform/types/FormatDateTime.h"
+#include "tests/ui/framework/VxLookupTestDestegi.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,39 @@ TEST_F(TarihTest, AyiriciTuslariVeMetin) {
     EXPECT_EQ(TarihAyiriciTusu(u'7', 3), u'7');
     EXPECT_EQ(TarihMetniDuzelt(QStringLiteral("05-03-2024")), QStringLiteral("05.03.2024"));
     EXPECT_EQ(TarihMetniDuzelt(QStringLiteral("05/03/2024 14-30")), QStringLiteral("05.03.2024 14:30"));
+}
+
+// Typed into a shown editor: separator keys, completion on Enter, and the text in and out.
+TEST_F(TarihTest, EditordeYazilanTarih) {
+    VxTest::TForm f;
+    auto* e = f.Ekle(new TvxDateEdit);
+    f.Goster();
+    TcxCustomEdit::ShowValidationError() = nullptr;
+    struct {
+        const char* yazilan;
+        const char* gorunen;
+    } const durumlar[] = {{"31/2", "29.02.2024"}, {"5-3-24", "05.03.2024"}, {"5", "05.05.2024"}, {"0", ""}};
+    for (const auto& d : durumlar) {
+        VxTest::Odakla(e);
+        e->SelectAll();
+        VxTest::Yaz(QString::fromUtf8(d.yazilan));
+        VxTest::Tus(Qt::Key_Return);
+        EXPECT_EQ(e->LineEdit()->text(), QString::fromUtf8(d.gorunen)) << d.yazilan;
+    }
+    VxTest::Odakla(e);
+    e->SelectAll();
+    VxTest::Yaz(u"31/2"_qs);
+    EXPECT_EQ(e->LineEdit()->text(), u"31.2"_qs); // the separator key became the date separator
+    VxTest::Tus(Qt::Key_Return);
+    EXPECT_EQ(e->Date(), EncodeDate(2024, 2, 29));
+
+    e->SetText(u"05-03-2024"_qs);
+    EXPECT_EQ(e->Date(), EncodeDate(2024, 3, 5));
+    e->LineEdit()->setText(u"05-03-2024"_qs);
+    EXPECT_EQ(e->Text(), u"05.03.2024"_qs);
+    e->SetText(u"45.45.2024"_qs); // no date: the editor is left empty
+    EXPECT_TRUE(e->Date().isEmpty());
+    EXPECT_TRUE(e->EditValue().isNull());
 }
 
 TEST_F(TarihTest, YeniAralikIlkDonemleriSunar) {
