@@ -63,6 +63,11 @@ public:
             endInsertRows();
         }
     }
+    void InsertRow(int r) {
+        beginInsertRows({}, r, r);
+        Rows.insert(Rows.begin() + r, std::vector<Variant>(size_t(Columns)));
+        endInsertRows();
+    }
     void RemoveRow(int r) {
         beginRemoveRows({}, r, r);
         Rows.erase(Rows.begin() + r);
@@ -1117,6 +1122,12 @@ void TcxGridTableView::SetRecordCount(int count) {
 int TcxGridTableView::AppendRecord() {
     d->Memory->SetRowCount(RecordCount() + 1);
     return RecordCount() - 1;
+}
+
+int TcxGridTableView::InsertRecord(int recordIndex) {
+    if (recordIndex < 0 || recordIndex >= RecordCount()) return AppendRecord();
+    d->Memory->InsertRow(recordIndex);
+    return recordIndex;
 }
 
 void TcxGridTableView::DeleteRecord(int recordIndex) {
