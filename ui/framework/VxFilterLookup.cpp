@@ -23,31 +23,52 @@ namespace MurvaExpress {
 class TvxFilterLookup::TSuzulmusListe : public QAbstractTableModel {
 public:
     TSuzulmusListe(TDataSetModel* kaynak, QObject* parent) : QAbstractTableModel(parent), fKaynak(kaynak) {
-        auto yenile = [this] {
-            beginResetModel();
-            fHepsi = true;
-            fSatirlar.clear();
-            endResetModel();
-        };
-        connect(kaynak, &QAbstractItemModel::modelReset, this, yenile);
-        connect(kaynak, &QAbstractItemModel::rowsInserted, this, yenile);
-        connect(kaynak, &QAbstractItemModel::rowsRemoved, this, yenile);
-        connect(kaynak, &QAbstractItemModel::layoutChanged, this, yenile);
+        connect(kaynak, &QAbstractItemModel::modelReset, this, [this] { Yenile(); });
+        connect(kaynak, &QAbstractItemModel::rowsRemoved, this, [this] { Yenile(); });
+        connect(kaynak, &QAbstractItemModel::layoutChanged, this, [this] { Yenile(); });
+        // Rows fetched or added while every row shows are added as they come.
+        connect(kaynak, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int ilk, int son) {
+                    if (fKilit > 0 || !fHepsi || ilk != fSayi) return Yenile();
+                    beginInsertRows({}, ilk, son);
+                    fSayi = fKaynak->rowCount();
+                    endInsertRows();
+                });
         connect(kaynak, &QAbstractItemModel::dataChanged, this, [this] {
-            if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+            if (fKilit == 0 && rowCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         });
     }
+    void Yenile() {
+        if (fKilit > 0) {
+            fBekleyen = true;
+            return;
+        }
+        beginResetModel();
+        fHepsi = true;
+        fSatirlar.clear();
+        fSayi = fKaynak->rowCount();
+        endResetModel();
+    }
     int rowCount(const QModelIndex& p = {}) const override {
-        return p.isValid() ? 0 : fHepsi ? fKaynak->rowCount() : int(fSatirlar.size());
+        return p.isValid() ? 0 : fHepsi ? fSayi : int(fSatirlar.size());
     }
     int columnCount(const QModelIndex& p = {}) const override {
         return p.isValid() ? 0 : fKaynak->columnCount();
     }
+    bool canFetchMore(const QModelIndex& p) const override { return fHepsi && fKaynak->canFetchMore(p); }
+    void fetchMore(const QModelIndex& p) override { fKaynak->fetchMore(p); }
     QVariant data(const QModelIndex& ix, int role) const override {
         return fKaynak->data(fKaynak->index(KaynakSatiri(ix.row()), ix.column()), role);
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
         return o == Qt::Horizontal ? fKaynak->headerData(s, o, role) : QVariant();
+    }
+    void Kilit(bool k) {
+        fKilit += k ? 1 : -1;
+        if (fKilit > 0 || !fBekleyen) return;
+        fBekleyen = false;
+        Yenile();
     }
     int KaynakSatiri(int r) const {
         return fHepsi ? r : (r >= 0 && r < int(fSatirlar.size()) ? fSatirlar[r] : -1);
@@ -61,6 +82,7 @@ public:
         beginResetModel();
         fSatirlar.clear();
         fHepsi = suzgec.Bos();
+        fSayi = fKaynak->rowCount();
         if (!fHepsi) {
             TDataSet* ds = fKaynak->dataSet();
             const int n = ds && ds->Active() ? ds->RecordCount() : 0;
@@ -80,6 +102,9 @@ private:
     TDataSetModel* fKaynak;
     std::vector<int> fSatirlar;
     bool fHepsi = true;
+    int fSayi = 0; // the rows shown while every row shows
+    int fKilit = 0;
+    bool fBekleyen = false;
 };
 
 // ---- properties ---------------------------------------------------------------------------------
@@ -240,6 +265,14 @@ void TvxFilterLookupProperties::AciklamayiGuncelle(const Variant& EditingValue, 
         KontrolGorunur(editor, !editor->EditText().isEmpty());
 }
 
+void TvxFilterLookupProperties::DoldurmaKilidi(bool Kilitle) {
+    if (fSahip.Editor) fSahip.Editor->ListeKilidi(Kilitle);
+}
+
+TvxMemData* TvxFilterLookupProperties::GridDoldurmaTablosu() const {
+    return ListAlive() ? dynamic_cast<TvxMemData*>(ListSource) : nullptr;
+}
+
 Variant TvxFilterLookupProperties::AnahtarTurunde(const Variant& Deger) const {
     if (Metni(Deger).isEmpty() || !ListAlive() || ListSource->FieldCount() == 0 ||
         KeyFieldNames.contains(u';'))
@@ -306,6 +339,7 @@ TvxFilterLookup::TvxFilterLookup(QWidget* AOwner, bool inPlace)
 
 TvxFilterLookup::TvxFilterLookup(std::unique_ptr<TvxFilterLookupProperties> p, QWidget* parent, bool inPlace)
     : TvxLookupComboBox(std::move(p), parent, inPlace) {
+    Properties()->fSahip.Editor = this;
     connect(LineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { DoChange(t); });
     connect(this, &TcxCustomEdit::editValueChanged, this, [this] { DoEditValueChanged(); });
 }
@@ -325,7 +359,7 @@ void TvxFilterLookup::ListeyiDoldur(bool SadeceBossa) {
     if (!p->ListAlive()) return;
     const bool kilit = LineEdit()->signalsBlocked();
     LineEdit()->blockSignals(true);
-    ListeyiGerekirseDoldur(p->ListSource, SadeceBossa);
+    ListeyiGerekirseDoldur(p->ListSource, SadeceBossa, p);
     LineEdit()->blockSignals(kilit);
 }
 
@@ -391,6 +425,15 @@ void TvxFilterLookup::FilterPopup(const QString& text) {
     TvxListeSuzgeci s;
     s.Ayarla(text, false);
     fSuzulmus->Suz(s, Properties()->ListFields());
+}
+
+void TvxFilterLookup::PropertiesChanged() {
+    TvxLookupComboBox::PropertiesChanged();
+    Properties()->fSahip.Editor = this; // properties copied in are this editor's now
+}
+
+void TvxFilterLookup::ListeKilidi(bool Kilitle) {
+    if (fSuzulmus) fSuzulmus->Kilit(Kilitle);
 }
 
 int TvxFilterLookup::GosterilenSatirSayisi() const {

@@ -42,7 +42,7 @@ using TvxFilterLookupSecimDegisti =
 
 class TvxFilterLookup;
 
-class TvxFilterLookupProperties : public TcxLookupComboBoxProperties {
+class TvxFilterLookupProperties : public TcxLookupComboBoxProperties, public TMemDataListeBaglantisi {
 public:
     TvxFilterLookupProperties();
     std::unique_ptr<TcxCustomEditProperties> Clone() const override {
@@ -93,13 +93,26 @@ public:
     // The value in the type of the key field (integers, money, large integers).
     Variant AnahtarTurunde(const Variant& Deger) const;
 
+    // A memory table this lookup lists (bound with FilterBagla) keeps the open list quiet while it
+    // fills; the data link fills it before a grid fill.
+    void DoldurmaKilidi(bool Kilitle) override;
+    TvxMemData* GridDoldurmaTablosu() const override;
+
 protected:
     // The list check of the plain lookup (the account and identity lookups check elsewhere).
     virtual bool ListeKontroluYapilir() const { return true; }
 
 private:
+    friend class TvxFilterLookup;
     QPointer<QWidget> fAciklamaEditoru;
     TcxGridColumn* fAciklamaSutunu = nullptr;
+    // The editor these properties belong to (none in a column); a copy belongs to no editor.
+    struct TSahip {
+        QPointer<TvxFilterLookup> Editor;
+        TSahip() = default;
+        TSahip(const TSahip&) {}
+        TSahip& operator=(const TSahip&) { return *this; }
+    } fSahip;
 };
 
 class TvxFilterLookup : public TvxLookupComboBox {
@@ -128,6 +141,8 @@ public:
     // The open list: its view, and the number of rows it shows after the typing filter.
     QTableView* Liste() const { return fListe; }
     int GosterilenSatirSayisi() const;
+    // While a bound memory table fills, the open list does not follow each new row.
+    void ListeKilidi(bool Kilitle);
 
 protected:
     QWidget* CreatePopupContent() override;
@@ -139,6 +154,7 @@ protected:
     void SetPopupRow(int row) override;
     void FilterPopup(const QString& text) override;
     bool DoEditKeyDown(QKeyEvent* e) override;
+    void PropertiesChanged() override;
     void DoEditValueChanged();
 
 private:

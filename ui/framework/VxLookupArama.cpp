@@ -30,14 +30,14 @@ int TurkceMetinleKayitBul(int KayitSayisi, int SutunSayisi, const std::function<
     return GosterilenKayitSayisi == 0 ? -1 : 0;
 }
 
-bool ListeyiGerekirseDoldur(TDataSet* Liste, bool SadeceBossa) {
+bool ListeyiGerekirseDoldur(TDataSet* Liste, bool SadeceBossa, TMemDataListeBaglantisi* Haric) {
     auto* t = dynamic_cast<TvxMemData*>(Liste);
     if (!t || t->Dolduruluyor()) return false;
     const bool bos = !t->Active() || t->RecordCount() == 0;
     bool gerekli = t->DoldurmaTipi == mtdtHerZamanDoldur || bos;
     if (SadeceBossa) gerekli = gerekli && bos;
     if (!gerekli) return false;
-    t->Doldur(false);
+    t->Doldur(false, Haric);
     return true;
 }
 

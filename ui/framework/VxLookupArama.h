@@ -10,6 +10,7 @@
 class QLineEdit;
 class QWidget;
 class TDataSet;
+class TMemDataListeBaglantisi;
 
 namespace MurvaExpress {
 
@@ -37,8 +38,9 @@ int TurkceMetinleKayitBul(int KayitSayisi, int SutunSayisi, const std::function<
 
 // Fills a list kept in a self-filling memory table when due: always-fill tables every time,
 // fill-once tables while closed or empty; SadeceBossa: only an empty one. Other data sets and a
-// table being filled are left alone. Whether a fill ran.
-bool ListeyiGerekirseDoldur(TDataSet* Liste, bool SadeceBossa);
+// table being filled are left alone. Whether a fill ran. Haric: the lookup whose own list stays
+// live during the fill.
+bool ListeyiGerekirseDoldur(TDataSet* Liste, bool SadeceBossa, TMemDataListeBaglantisi* Haric = nullptr);
 
 // Printable keys and Backspace typed in an open list go on to the editor's text, so typing goes on
 // narrowing the list.

@@ -194,3 +194,37 @@ TEST_F(FilterLookupTest, TemizleVeFiltreAlanlari) {
     EXPECT_EQ(kopya.FiltreAlanlari.Count(), 2);
     EXPECT_NE(kopya.FiltreAlanlari.Items(0), alanlar.Items(0));
 }
+
+// A memory table bound to the lookups keeps their open lists quiet while it fills, but for the
+// lookup that asked for the fill.
+TEST_F(FilterLookupTest, DolarkenBagliListelerSusar) {
+    TForm f;
+    auto* a = Kur(f);
+    auto* b = Kur(f);
+    liste.Tablo.FilterBagla(a->Properties());
+    liste.Tablo.FilterBagla(b->Properties());
+    EXPECT_EQ(liste.Tablo.FilterLookupSayisi(), 2);
+    EXPECT_EQ(liste.Tablo.FilterLookupProperties(0), a->Properties());
+    f.Goster();
+    Odakla(a);
+    Tus(Qt::Key_F4);
+    ASSERT_TRUE(a->DroppedDown());
+    const int toplam = a->GosterilenSatirSayisi();
+    a->CloseUp(false);
+
+    int acikKilitli = -1;
+    const auto doldur = liste.Tablo.OnDoldur;
+    liste.Tablo.DoldurmaTipi = mtdtHerZamanDoldur;
+    liste.Tablo.OnDoldur = [&](TvxMemData* t) {
+        doldur(t);
+        t->AppendRecord({u"999 01"_qs, u"Yeni Hesap"_qs, 3});
+        acikKilitli = a->GosterilenSatirSayisi();
+    };
+    Odakla(b);
+    Tus(Qt::Key_F4);                                   // b fills the list for its drop-down
+    EXPECT_EQ(acikKilitli, toplam);                    // a kept its rows while the table filled
+    EXPECT_EQ(a->GosterilenSatirSayisi(), toplam + 1); // and follows once the fill is over
+    EXPECT_EQ(b->GosterilenSatirSayisi(), toplam + 1);
+    EXPECT_EQ(a->Properties()->GridDoldurmaTablosu(), &liste.Tablo);
+    b->CloseUp(false);
+}
