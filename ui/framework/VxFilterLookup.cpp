@@ -6,6 +6,9 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/VxFilterHesapKodu.h"
+#include "ui/framework/VxLookupGrid.h"
+#include "ui/framework/VxXmlLookup.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -530,5 +533,27 @@ bool TvxFilterLookup::DoEditKeyDown(QKeyEvent* e) {
         return true;
     }
 }
+
+void LookupOzellikSiniflariniKaydet() {
+    // The text before the bar is the registered name, the rest its description.
+    const auto kaydet = [](const QString& Metin, EditRepository::Factory Uretici) {
+        EditRepository::Register(Metin.section(u'|', 0, 0), Metin.section(u'|', 1), std::move(Uretici));
+    };
+    kaydet(QStringLiteral("FilterLookup|Filtre özellikli LookupComboBox girişi."),
+           [] { return std::make_unique<TvxFilterLookupProperties>(); });
+    kaydet(QStringLiteral("FilterHesapKodu|Filtre özellikli HesapKodu girişi."),
+           [] { return std::make_unique<TvxFilterHesapKoduProperties>(); });
+    kaydet(QStringLiteral("FilterKimlikNo|Filtre özellikli T.C./Vergi Kimlik No girişi."),
+           [] { return std::make_unique<TvxFilterKimlikNoProperties>(); });
+    kaydet(QStringLiteral("LookupGrid|Filtre özellikli Lookup Grid"),
+           [] { return std::make_unique<TvxLookupGridProperties>(); });
+    kaydet(QStringLiteral("XmlLookup|XML Document Bağlantılı Lookup"),
+           [] { return std::make_unique<TvxXmlLookupProperties>(); });
+}
+
+namespace {
+// Registered with the lookups themselves: whatever places one can also choose the kinds by name.
+const bool kLookupOzellikleriKayitli = (LookupOzellikSiniflariniKaydet(), true);
+} // namespace
 
 } // namespace MurvaExpress

@@ -167,4 +167,8 @@ private:
     bool fDegerYaziliyor = false;
 };
 
+// Registers the lookups' properties classes by name (FilterLookup, FilterHesapKodu, FilterKimlikNo,
+// LookupGrid, XmlLookup) for grid columns and stored layouts; idempotent.
+void LookupOzellikSiniflariniKaydet();
+
 } // namespace MurvaExpress

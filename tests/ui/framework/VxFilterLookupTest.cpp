@@ -3,6 +3,9 @@
 #include "core/lib/Donusumler.h"
 #include "tests/ui/framework/VxHesapPlaniTestDestegi.h"
 #include "tests/ui/framework/VxLookupTestDestegi.h"
+#include "ui/framework/VxFilterHesapKodu.h"
+#include "ui/framework/VxLookupGrid.h"
+#include "ui/framework/VxXmlLookup.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -227,4 +230,31 @@ TEST_F(FilterLookupTest, DolarkenBagliListelerSusar) {
     EXPECT_EQ(b->GosterilenSatirSayisi(), toplam + 1);
     EXPECT_EQ(a->Properties()->GridDoldurmaTablosu(), &liste.Tablo);
     b->CloseUp(false);
+}
+
+TEST(LookupKayitlari, OzellikSiniflariAdlariylaKayitli) {
+    LookupOzellikSiniflariniKaydet();
+    struct {
+        const char* ad;
+        const char* aciklama;
+    } const kayitlar[] = {
+        {"FilterLookup", "Filtre özellikli LookupComboBox girişi."},
+        {"FilterHesapKodu", "Filtre özellikli HesapKodu girişi."},
+        {"FilterKimlikNo", "Filtre özellikli T.C./Vergi Kimlik No girişi."},
+        {"LookupGrid", "Filtre özellikli Lookup Grid"},
+        {"XmlLookup", "XML Document Bağlantılı Lookup"},
+    };
+    QWidget w;
+    for (const auto& k : kayitlar) {
+        const QString ad = QString::fromUtf8(k.ad);
+        auto p = EditRepository::Create(ad);
+        ASSERT_TRUE(p) << k.ad;
+        EXPECT_EQ(p->KindName(), ad);
+        EXPECT_EQ(EditRepository::Description(ad), QString::fromUtf8(k.aciklama));
+        // A grid column's in-place editor is the lookup of that kind.
+        std::unique_ptr<TcxCustomEdit> e(p->CreateEdit(&w, true));
+        EXPECT_EQ(e->Properties()->KindName(), ad);
+    }
+    std::unique_ptr<TcxCustomEdit> h(EditRepository::Create(u"FilterHesapKodu"_qs)->CreateEdit(&w, true));
+    EXPECT_TRUE(dynamic_cast<TvxFilterHesapKodu*>(h.get()));
 }
