@@ -81,6 +81,19 @@ public:
         const auto it = std::lower_bound(fSatirlar.begin(), fSatirlar.end(), kaynak);
         return it != fSatirlar.end() && *it == kaynak ? int(it - fSatirlar.begin()) : -1;
     }
+    // The first shown row (in record order) with a column equal to the text in Turkish upper case:
+    // an equal text also holds the typed text, so only the rows the filter left can be it.
+    int IlkTamEslesen(const QString& BuyukMetin, const QList<TField*>& alanlar) const {
+        TDataSet* ds = fKaynak->dataSet();
+        if (!ds || !ds->Active()) return -1;
+        const int n = rowCount();
+        for (int i = 0; i < n; ++i) {
+            TDataSet::TRowScope kapsam(ds, KaynakSatiri(i));
+            for (TField* f : alanlar)
+                if (Donusumler::BuyukHarfTR(f->DisplayText()) == BuyukMetin) return KaynakSatiri(i);
+        }
+        return -1;
+    }
     void Suz(const TvxListeSuzgeci& suzgec, const QList<TField*>& alanlar) {
         beginResetModel();
         fSatirlar.clear();
@@ -416,11 +429,10 @@ void TvxFilterLookup::DoChange(const QString& Metin) {
     if (!DroppedDown() && Metin.isEmpty()) return;
     if (!DroppedDown()) DropDown();
     FilterPopup(Metin);
-    const int r = Properties()->FindByTextTR(Metin, GosterilenSatirSayisi());
-    if (r >= 0 && GosterilenSatirSayisi() > 0) {
-        const int satir = fSuzulmus->Satir(r);
-        SetPopupRow(satir >= 0 ? r : fSuzulmus->KaynakSatiri(0));
-    }
+    if (!fSuzulmus || GosterilenSatirSayisi() == 0) return;
+    // The row whose text the typed text is, else the first row shown.
+    const int r = fSuzulmus->IlkTamEslesen(Donusumler::BuyukHarfTR(Metin), Properties()->ListFields());
+    SetPopupRow(r >= 0 ? r : fSuzulmus->KaynakSatiri(0));
 }
 
 void TvxFilterLookup::FilterPopup(const QString& text) {
