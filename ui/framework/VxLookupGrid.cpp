@@ -224,6 +224,12 @@ void TvxLookupGrid::GorunumuGeriVer() {
     v->setParent(asil);
 }
 
+void TvxLookupGrid::SetEditValue(const Variant& Value) {
+    if (Value.isNullOrEmpty() && Properties()->View())
+        ListeyiGerekirseDoldur(ViewDataSet(Properties()->View()), true);
+    TcxExtLookupComboBox::SetEditValue(Value);
+}
+
 int TvxLookupGrid::PopupRow() const {
     TcxGridTableView* v = Properties()->View();
     return v ? v->FocusedRecordIndex() : -1;

@@ -69,6 +69,8 @@ public:
     }
     TvxLookupGridProperties* ActiveProperties() const { return Properties(); }
     bool BeepOnEnter = false;
+    // Null fills a memory-table list that is due and empty.
+    void SetEditValue(const Variant& Value) override;
 
 protected:
     QWidget* CreatePopupContent() override;

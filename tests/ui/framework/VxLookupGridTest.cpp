@@ -49,6 +49,10 @@ TEST_F(LookupGridTest, DoldururDaraltirVeSecer) {
     auto* e = Kur(f);
     f.Goster();
     EXPECT_EQ(dolum, 0); // nothing read before the list is needed
+    e->SetEditValue(Variant(6));
+    EXPECT_EQ(dolum, 0); // a value fills nothing
+    e->SetEditValue(Variant::null());
+    EXPECT_EQ(dolum, 1); // Null fills the empty list
     Odakla(e);
     Tus(Qt::Key_F4);
     ASSERT_TRUE(e->DroppedDown());
