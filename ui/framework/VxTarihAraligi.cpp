@@ -279,7 +279,7 @@ void TvxTarihAraligi::TarihleriHesapla() {
         break;
     case 21:
         TarihYaz(fBaslangic, EncodeDate(y, 1, 1));
-        TarihYaz(fBitis, GunSonu(SistemZamani()));
+        TarihYaz(fBitis, SistemTarihi());
         break;
     case 46: {
         const TDateTime bas = AyOncesiBasi(SistemZamani(), 0);
@@ -383,7 +383,9 @@ void TvxTarihAraligi::GorunumuAyarla() {
     if (auto* lc = qobject_cast<TdxLayoutControl*>(parentWidget())) g = lc->ItemOffset;
     int c = g;
     c += c * 45 / 100;
-    const int w = Olcek::Olcekle(fTarihGenisligi);
+    // Never narrower than a date and the editor's drop-down button need in the font in use.
+    const int enAz = fBaslangic->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 30;
+    const int w = std::max(Olcek::Olcekle(fTarihGenisligi), enAz);
     const int h = fDonem->sizeHint().height();
     int genislik = 0, yukseklik = 0;
     switch (fStil) {

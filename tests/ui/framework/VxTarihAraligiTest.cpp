@@ -134,7 +134,7 @@ TEST_F(TarihTest, DonemlerinTarihleri) {
         const char* aralik;
     } const durumlar[] = {
         {20, "-"},
-        {21, "01.01.2024-15.05.2024 23:59:59"},
+        {21, "01.01.2024-15.05.2024"},
         {22, "01.01.2024-31.05.2024"},
         {23, "01.01.2024-31.12.2024"},
         {1, "01.01.2024-31.01.2024"},
@@ -222,7 +222,8 @@ TEST_F(TarihTest, OzelAralikYazilir) {
 
 TEST_F(TarihTest, StillerYerlesimi) {
     TvxTarihAraligi a;
-    const int w = a.TarihGenisligi();
+    const int w = a.Editor().Baslangic->width();
+    EXPECT_GE(w, a.TarihGenisligi());
     EXPECT_EQ(a.width(), 2 * w + 5); // the gap of 4 grows by 45 %
     EXPECT_GT(a.height(), a.DonemEditor()->height());
     a.SetStil(tasYatay);
@@ -230,6 +231,8 @@ TEST_F(TarihTest, StillerYerlesimi) {
     EXPECT_EQ(a.Editor().Baslangic->geometry().top(), 0);
     a.SetStil(tasDonem);
     EXPECT_EQ(a.width(), w);
+    a.SetTarihGenisligi(300);
+    EXPECT_EQ(a.width(), 300);
     EXPECT_TRUE(a.Editor().Baslangic->isHidden());
     a.SetStil(tasDikey);
     EXPECT_FALSE(a.Editor().Baslangic->isHidden());
