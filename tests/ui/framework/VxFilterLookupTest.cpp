@@ -258,3 +258,30 @@ TEST(LookupKayitlari, OzellikSiniflariAdlariylaKayitli) {
     std::unique_ptr<TcxCustomEdit> h(EditRepository::Create(u"FilterHesapKodu"_qs)->CreateEdit(&w, true));
     EXPECT_TRUE(dynamic_cast<TvxFilterHesapKodu*>(h.get()));
 }
+
+// In a grid column the description goes into another column of the focused record, and the
+// column's own value is the key SutunDegeri reads.
+TEST_F(FilterLookupTest, GridSutunundaAciklama) {
+    TcxGridTableView v;
+    TcxGridColumn* kod = v.CreateColumn(u"Hesap Kodu"_qs);
+    TcxGridColumn* ad = v.CreateColumn(u"Hesap Adı"_qs);
+    v.SetValue(v.AppendRecord(), 0, Variant(u"100"_qs));
+    v.SetValue(v.AppendRecord(), 0, Variant(u"102"_qs));
+    v.SetFocusedRecordIndex(1);
+    liste.Tablo.Doldur();
+    TvxFilterLookupProperties p;
+    p.ListSource = &liste.Tablo;
+    p.KeyFieldNames = u"HesapKodu"_qs;
+    p.ListFieldNames = u"HesapKodu;HesapAdi"_qs;
+    p.AciklamaAlanAdi = u"HesapAdi"_qs;
+    p.SetAciklamaAlani(ad);
+    p.SahipSutun = kod;
+    const Variant banka = p.SutunDegeri(u"HesapAdi"_qs, nullptr);
+    EXPECT_FALSE(Donusumler::VarMetin(banka).isEmpty());
+    p.AciklamayiGuncelle(Variant(u"102"_qs), p.FindByKey(Variant(u"102"_qs)), nullptr);
+    EXPECT_EQ(v.DisplayText(1, ad->Index()), Donusumler::VarMetin(banka));
+    EXPECT_EQ(v.DisplayText(0, ad->Index()), QString()); // only the focused record
+    TcxGridTableView bos;                                // no record focused: nothing to read
+    p.SahipSutun = bos.CreateColumn(u"Hesap Kodu"_qs);
+    EXPECT_TRUE(p.SutunDegeri(u"HesapAdi"_qs, nullptr).isNull());
+}
