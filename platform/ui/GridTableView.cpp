@@ -73,11 +73,11 @@ public:
         Rows.erase(Rows.begin() + r);
         endRemoveRows();
     }
-    void SetCell(int r, int c, const Variant& v) {
+    void SetCell(int r, int c, const Variant& v, bool notify = true) {
         auto& row = Rows.at(size_t(r));
         if (c >= int(row.size())) row.resize(size_t(c) + 1);
         row[size_t(c)] = v;
-        emit dataChanged(index(r, c), index(r, c));
+        if (notify) emit dataChanged(index(r, c), index(r, c));
     }
 };
 
@@ -1149,6 +1149,13 @@ Variant TcxGridTableView::Value(int recordIndex, int itemIndex) const {
 void TcxGridTableView::SetValue(int recordIndex, int itemIndex, const Variant& value) {
     if (recordIndex < 0 || recordIndex >= RecordCount() || itemIndex < 0 || itemIndex >= ColumnCount())
         return;
+    if (fUpdateCount > 0) {
+        // The end of the update bracket arranges (resets) the rows anyway: no signal per cell.
+        d->Memory->SetCell(recordIndex, itemIndex, value, false);
+        d->FooterValid = false;
+        fDirty = true;
+        return;
+    }
     d->Memory->SetCell(recordIndex, itemIndex, value);
 }
 

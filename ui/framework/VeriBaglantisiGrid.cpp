@@ -7,14 +7,17 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/EditBase.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TurkishCollation.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VeriBaglantisi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTableView>
 
 namespace MurvaExpress {
 
@@ -58,6 +61,18 @@ struct TGridAlani {
     TField* Alan;
     TDegerTuru Tur;
 };
+
+// Posts a cell being edited into the grid (a refused value stays in its editor).
+void GridDuzenlemesiniKaydet(TcxGridTableView* v) {
+    QWidget* odak = QApplication::focusWidget();
+    if (!odak || odak == v->Site() || !v->Site()->isAncestorOf(odak)) return;
+    for (QWidget* w = odak; w && w != v->Site(); w = w->parentWidget())
+        if (auto* e = qobject_cast<TcxCustomEdit*>(w); e && e->InPlace()) {
+            if (e->PostEditValue()) emit e->inPlaceFinished(TcxInPlaceEnd::FocusOut);
+            return;
+        }
+    v->Site()->setFocus(); // a plain cell editor commits when it loses the focus
+}
 
 } // namespace
 
@@ -128,6 +143,12 @@ bool TvxBazVeriBaglantisi::Hazirla(bool GridiTemizleme, TIslem* Islem) {
         if (!GridiTemizleme) v->SetRecordCount(0);
         v->BeginUpdate();
         TScopeGuard bitir([v] { v->EndUpdate(); });
+        // The rows are fetched already: the records are made at once, and what a skipped row
+        // or a cancel leaves unused is cut off at the end.
+        const int ilk = v->RecordCount();
+        int kayit = ilk;
+        v->SetRecordCount(ilk + ds.RecordCount());
+        TScopeGuard kes([&] { v->SetRecordCount(kayit); });
         QElapsedTimer pompa;
         pompa.start();
         for (ds.First(); !ds.Eof(); ds.Next()) {
@@ -144,13 +165,14 @@ bool TvxBazVeriBaglantisi::Hazirla(bool GridiTemizleme, TIslem* Islem) {
             bool onay = true;
             if (OnGridSatirOnay) OnGridSatirOnay(this, onay);
             if (!onay) continue;
-            const int kayit = v->AppendRecord();
+            if (kayit >= v->RecordCount()) v->AppendRecord();
             for (const TGridAlani& a : alanlar)
                 v->SetValue(kayit, a.Sutun, GridDegeri(a.Alan, a.Tur));
             if (OnGridSatirDoldur) OnGridSatirDoldur(this, kayit);
+            ++kayit;
         }
         Close();
-        if (iptal) v->SetRecordCount(0);
+        if (iptal) kayit = 0;
     }
     if (OnAcBitti) OnAcBitti(this, -1);
     return !iptal;
@@ -184,7 +206,7 @@ bool TvxBazVeriBaglantisi::TabloSilmeIslemi(TSorguCalistir* Sorgu) {
 bool TvxBazVeriBaglantisi::TabloKaydet(bool TabloyuSilerekKaydet) {
     TcxGridTableView* v = GridView;
     if (!v || !fVeriTasarimi) return false;
-    v->SetEditing(false);
+    GridDuzenlemesiniKaydet(v);
     bool onay = true;
     if (OnKayitBasladi) OnKayitBasladi(this, onay);
     if (!onay) return false;

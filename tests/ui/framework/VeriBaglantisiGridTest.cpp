@@ -5,14 +5,19 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VeriBaglantisi.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,22 +27,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TMesajKaydi final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return Kitaplik::dgTamam;
-    }
-};
-
 class VeriBaglantisiGridTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
         Db = TestSupport::createEmbeddedDatabase(QStringLiteral("veribaglantisigrid"));
-        TohumTest::TablolariOlustur(*Db, {QStringLiteral("GRUPLAR")});
+        TohumTest::TablolariOlustur(*Db, {QStringLiteral("GRUPLAR"), QStringLiteral("CARI")});
         TohumTest::Calistir(*Db,
                             QStringLiteral("CREATE UNIQUE INDEX UQ_GRUP ON GRUPLAR (GRUP_TURU, GRUP_KODU)"));
         TohumTest::Calistir(*Db, QStringLiteral("CREATE EXCEPTION REDDEDILDI 'Bu grup yazılamaz.'"));
@@ -114,6 +109,11 @@ protected:
 } // namespace
 
 TEST_F(VeriBaglantisiGridTest, HazirlaSatirlariGrideDoldurur) {
+    Liste.AddFooterSummary(Liste.Columns(0), skSum);
+    ASSERT_TRUE(Hazirla());
+    // What the fill wrote inside its update bracket is what the view and its footer show.
+    EXPECT_EQ(Liste.ViewModel()->index(1, 2).data().toString(), QStringLiteral("Çay"));
+    EXPECT_EQ(Liste.FooterSummaryValue(0).toInt(), 1001 + 1002 + 1003 + 1004 + 1005);
     int acBitti = 0, doldurulan = 0;
     Link.OnAcBitti = [&](TvxBazVeriBaglantisi*, int r) { acBitti += r == -1; };
     Link.OnGridSatirDoldur = [&](TvxBazVeriBaglantisi*, int) { ++doldurulan; };
@@ -134,6 +134,37 @@ TEST_F(VeriBaglantisiGridTest, HazirlaSatirlariGrideDoldurur) {
     EXPECT_EQ(Liste.RecordCount(), 9);
     ASSERT_TRUE(Hazirla(false));
     EXPECT_EQ(Sutun(1), (QStringList{u"K1001"_s, u"K1002"_s, u"K1005"_s, u"K1004"_s}));
+}
+
+TEST_F(VeriBaglantisiGridTest, DegerTipineGoreVeGorunenSutunlar) {
+    TcxGridTableView v;
+    v.setObjectName(QStringLiteral("grTur"));
+    for (auto [ad, tip] : {std::pair{"grTurID", "Integer"},
+                           {"grTurTARIH", "DateTime"},
+                           {"grTurTUTAR", "Currency"},
+                           {"grTurGIZLI", "String"},
+                           {"grTurETIKETLI", "String"}})
+        v.CreateColumn(QString::fromLatin1(ad))->SetValueType(QString::fromLatin1(tip));
+    TvxVeriBaglantisi l;
+    l.SetVeriTasarimi(Tasarim.get());
+    l.SetSerbestSQL(true);
+    l.SetSQL(
+        {QStringLiteral("SELECT ID, CASE WHEN ID = 1001 THEN DATE '1899-12-30' ELSE DATE '2024-02-29' END "
+                        "AS TARIH, CAST(ID AS NUMERIC(18,4)) / 8 AS TUTAR, GRUP_KODU AS GIZLI, "
+                        "GRUP_ADI AS ETIKETLI FROM GRUPLAR WHERE GRUP_TURU = 7 ORDER BY ID")});
+    l.GridView = &v;
+    v.Columns(3)->SetVisible(false);
+    v.Columns(4)->SetVisible(false);
+    v.Columns(4)->Tag = 1;
+    l.GridOptimize = true;
+    ASSERT_TRUE(l.Hazirla());
+    ASSERT_EQ(v.RecordCount(), 5);
+    EXPECT_TRUE(v.Value(0, 1).isNull()); // the empty date shows as an empty cell
+    EXPECT_EQ(v.Value(1, 1).toDateTime(), TDateTime::fromQDate(QDate(2024, 2, 29)));
+    EXPECT_EQ(v.Value(1, 2).type(), varCurrency);
+    EXPECT_EQ(v.Value(1, 2).toCurrency(), Currency::fromDouble(125.25));
+    EXPECT_TRUE(v.Value(0, 3).isNullOrEmpty());                 // hidden: not copied
+    EXPECT_EQ(v.Value(0, 4).toString(), QStringLiteral("Cam")); // hidden but Tag 1
 }
 
 TEST_F(VeriBaglantisiGridTest, IptalEdilenHazirlaBosGridBirakir) {
@@ -310,8 +341,24 @@ TEST_F(VeriBaglantisiGridTest, TabloKaydetBirIslemde) {
     EXPECT_EQ(bitti, 0);
 
     Liste.SetValue(3, 1, Variant(QStringLiteral("K4B")));
+    // A cell still being edited is posted first.
+    TcxTextEditProperties metin;
+    Liste.Columns(2)->SetProperties(&metin);
+    Liste.resize(600, 300);
+    Liste.show();
+    Liste.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Liste));
+    const QModelIndex hucre = Liste.ViewModel()->index(0, 2);
+    Liste.Site()->setCurrentIndex(hucre);
+    Liste.Site()->edit(hucre);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Cam Yeni"));
     yaz.Parametre(QStringLiteral("TUR"))->SetAsInteger(8);
     ASSERT_TRUE(yaz.TabloKaydet(true));
+    EXPECT_EQ(Liste.Value(0, 2).toString(), QStringLiteral("Cam Yeni"));
+    EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 8 AND GRUP_ADI = 'Cam Yeni'")), 1);
     EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 8")), 5);
     EXPECT_EQ(Say(QStringLiteral("GRUP_KODU = 'ESKI'")), 0);
     EXPECT_EQ(Say(QStringLiteral("GRUP_TURU = 7")), 5); // the other kind untouched
@@ -365,6 +412,56 @@ TEST_F(VeriBaglantisiGridTest, ComboDegeriKalemNesnesindenOkunur) {
     EXPECT_EQ(c.Baglanti()->EditDegeri().toInt(), 7);
     c.Baglanti()->EditDegeriAyarla(Variant(99));
     EXPECT_EQ(c.ItemIndex(), -1);
+}
+
+TEST_F(VeriBaglantisiGridTest, ResimEditoruDegisinceYazilir) {
+    TvxVeriBaglantisi kayit;
+    kayit.SetVeriTasarimi(Tasarim.get());
+    kayit.TabloAdi = QStringLiteral("CARI");
+    kayit.AnahtarAlan = QStringLiteral("ID");
+    TvxTextEdit kodu;
+    TvxImage resim;
+    kodu.Baglanti()->AlanAdi = QStringLiteral("KODU");
+    resim.Baglanti()->AlanAdi = QStringLiteral("RESIM");
+    kodu.Baglanti()->SetVeriBaglantisi(&kayit);
+    resim.Baglanti()->SetVeriBaglantisi(&kayit);
+    const auto resimYap = [](Qt::GlobalColor renk) {
+        QPixmap p(4, 4);
+        p.fill(renk);
+        return p;
+    };
+
+    // A new record always takes its picture.
+    kayit.Yeni();
+    kodu.SetEditValue(Variant(QStringLiteral("C1")));
+    resim.SetPicture(resimYap(Qt::red));
+    const QByteArray kirmizi = resim.EditValue().toBytes();
+    ASSERT_TRUE(kayit.Kaydet());
+    const Variant anahtar = kayit.AnahtarDegeri;
+    kayit.Yeni();
+    kayit.AnahtarDegeri = anahtar;
+    ASSERT_TRUE(kayit.Ac());
+    EXPECT_EQ(resim.EditValue().toBytes(), kirmizi);
+
+    // Unchanged, the picture is not written again: another user's change to it stays.
+    TohumTest::Calistir(*Db, QStringLiteral("UPDATE CARI SET RESIM = NULL WHERE KODU = 'C1'"));
+    kodu.SetEditValue(Variant(QStringLiteral("C1A")));
+    ASSERT_TRUE(kayit.Kaydet());
+    EXPECT_EQ(Say(), 5);
+    EXPECT_EQ(
+        TohumTest::SatirSayisi(*Db, QStringLiteral("CARI"), QStringLiteral("KODU = 'C1A' AND RESIM IS NULL")),
+        1);
+    // Changed, it is.
+    ASSERT_TRUE(kayit.Ac());
+    resim.SetPicture(resimYap(Qt::blue));
+    ASSERT_TRUE(kayit.Kaydet());
+    EXPECT_EQ(TohumTest::SatirSayisi(*Db, QStringLiteral("CARI"), QStringLiteral("RESIM IS NOT NULL")), 1);
+
+    // A blob that is no picture shows none.
+    TohumTest::Calistir(*Db, QStringLiteral("UPDATE CARI SET RESIM = 'resim degil' WHERE KODU = 'C1A'"));
+    ASSERT_TRUE(kayit.Ac());
+    EXPECT_TRUE(resim.EditValue().isNullOrEmpty());
+    TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM CARI"));
 }
 
 namespace {

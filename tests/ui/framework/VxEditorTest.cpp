@@ -1,6 +1,7 @@
 // The framework's bound editors offscreen: typed keys through QTest, the clipboard, the binding.
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -15,16 +16,6 @@
 using namespace MurvaExpress;
 
 namespace {
-
-struct TMesajKaydi final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return Kitaplik::dgTamam;
-    }
-};
 
 // Sends each character as a typed key (QTest::keyClicks takes ASCII only).
 void Yaz(QWidget* Hedef, const QString& Metin) {
