@@ -23,8 +23,6 @@ TDateTime SistemTarihi() {
     return DateOf(SistemZamani());
 }
 
-namespace {
-
 int SistemYili() {
     int y, m, d;
     DecodeDate(SistemZamani(), y, m, d);
@@ -36,6 +34,8 @@ int SistemAyi() {
     DecodeDate(SistemZamani(), y, m, d);
     return m;
 }
+
+namespace {
 
 bool AyiriciTusuMu(QChar c) {
     static const QString tuslar = QStringLiteral("*+,-./:;\\_");

@@ -17,6 +17,8 @@ extern uint16_t CalisilanYil;
 extern std::function<TDateTime()> SistemZamaniKancasi;
 TDateTime SistemZamani();
 TDateTime SistemTarihi(); // the date part of SistemZamani
+int SistemYili();         // and its year and month
+int SistemAyi();
 
 // ---- typed dates -------------------------------------------------------------------------------
 

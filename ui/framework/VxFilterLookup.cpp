@@ -134,12 +134,7 @@ QString Metni(const Variant& v) {
 } // namespace
 
 TvxFilterLookupProperties::TvxFilterLookupProperties() {
-    ImmediatePost = true;
-    IncrementalSearch = false;
-    IncrementalFiltering = false;
-    ValidationOptions.RaiseException = false;
-    ValidationOptions.ShowErrorIcon = true;
-    DropDownListStyle = lsEditList;
+    LookupVarsayilanlari(*this);
 }
 
 TcxCustomEdit* TvxFilterLookupProperties::CreateEdit(QWidget* parent, bool inPlace) const {

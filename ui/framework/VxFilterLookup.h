@@ -9,7 +9,6 @@
 #include "ui/framework/VxLookupArama.h"
 
 #include <QPointer>
-#include <variant>
 
 class QTableView;
 class TcxGridColumn;

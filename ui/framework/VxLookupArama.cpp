@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "platform/data/MemData.h"
+#include "platform/ui/EditLookup.h"
 #include "ui/framework/MurvaExpress.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,15 @@ bool ListeyiGerekirseDoldur(TDataSet* Liste, bool SadeceBossa, TMemDataListeBagl
     if (!gerekli) return false;
     t->Doldur(false, Haric);
     return true;
+}
+
+void LookupVarsayilanlari(TcxCustomLookupEditProperties& p) {
+    p.ImmediatePost = true;
+    p.IncrementalSearch = false;
+    p.IncrementalFiltering = false;
+    p.ValidationOptions.RaiseException = false;
+    p.ValidationOptions.ShowErrorIcon = true;
+    p.DropDownListStyle = lsEditList;
 }
 
 namespace {

@@ -11,6 +11,7 @@ class QLineEdit;
 class QWidget;
 class TDataSet;
 class TMemDataListeBaglantisi;
+class TcxCustomLookupEditProperties;
 
 namespace MurvaExpress {
 
@@ -41,6 +42,11 @@ int TurkceMetinleKayitBul(int KayitSayisi, int SutunSayisi, const std::function<
 // table being filled are left alone. Whether a fill ran. Haric: the lookup whose own list stays
 // live during the fill.
 bool ListeyiGerekirseDoldur(TDataSet* Liste, bool SadeceBossa, TMemDataListeBaglantisi* Haric = nullptr);
+
+// What the framework's lookups start with: a choice posts at once, the platform's own completion
+// and incremental filtering off (typing narrows the list instead), a refused text marked with
+// the error icon rather than a message.
+void LookupVarsayilanlari(TcxCustomLookupEditProperties& p);
 
 // Printable keys and Backspace typed in an open list go on to the editor's text, so typing goes on
 // narrowing the list.

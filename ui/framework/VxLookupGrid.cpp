@@ -27,12 +27,7 @@ QString Refused(const QString& Metin) {
 // ---- properties ---------------------------------------------------------------------------------
 
 TvxLookupGridProperties::TvxLookupGridProperties() {
-    ImmediatePost = true;
-    IncrementalSearch = false;
-    IncrementalFiltering = false;
-    ValidationOptions.RaiseException = false;
-    ValidationOptions.ShowErrorIcon = true;
-    DropDownListStyle = lsEditList;
+    LookupVarsayilanlari(*this);
 }
 
 TcxCustomEdit* TvxLookupGridProperties::CreateEdit(QWidget* parent, bool inPlace) const {

@@ -17,18 +17,6 @@ namespace MurvaExpress {
 
 namespace {
 
-int SistemYili() {
-    int y, m, d;
-    DecodeDate(SistemZamani(), y, m, d);
-    return y;
-}
-
-int SistemAyi() {
-    int y, m, d;
-    DecodeDate(SistemZamani(), y, m, d);
-    return m;
-}
-
 struct TDonemOgesi {
     TvxTarihAraligiDonemi Donem;
     int Deger;
