@@ -11,12 +11,14 @@
 #include "ui/framework/VxXmlLookup.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 namespace MurvaExpress {
 
@@ -413,9 +415,27 @@ void TvxFilterLookup::DoEditValueChanged() {
     auto* p = Properties();
     if (p->AciklamaAlaniVar() && !fDegerYaziliyor) p->AciklamayiGuncelle(EditValue(), ItemIndex(), this);
     if (p->OnSecimDegisti) p->OnSecimDegisti(this, p->SutunDegeri(p->AciklamaAlanAdi, this));
-    if (p->EnterIleHizliGec && listeden)
-        QCoreApplication::postEvent(LineEdit(),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    // Enter once the choice is posted and the list closed, with the focus back in the editor, so
+    // the screen's Enter handling moves on from here.
+    if (p->EnterIleHizliGec && listeden) QTimer::singleShot(0, this, [this] { HizliGec(); });
+}
+
+void TvxFilterLookup::HizliGec() {
+    if (!isVisible()) return;
+    if (DroppedDown() || QApplication::activeWindow() != window()) {
+        fEnterBekliyor = true; // the window gets the focus back first
+        return;
+    }
+    fEnterBekliyor = false;
+    LineEdit()->setFocus(Qt::OtherFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(LineEdit(), &enter);
+}
+
+bool TvxFilterLookup::eventFilter(QObject* o, QEvent* e) {
+    if (fEnterBekliyor && o == LineEdit() && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] { HizliGec(); });
+    return TvxLookupComboBox::eventFilter(o, e);
 }
 
 void TvxFilterLookup::DoChange(const QString& Metin) {

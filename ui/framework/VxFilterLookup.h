@@ -154,16 +154,19 @@ protected:
     void FilterPopup(const QString& text) override;
     bool DoEditKeyDown(QKeyEvent* e) override;
     void PropertiesChanged() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void DoEditValueChanged();
 
 private:
     void DoChange(const QString& Metin);
+    void HizliGec();
     class TSuzulmusListe;
     QTableView* fListe = nullptr;
     TDataSetModel* fKaynak = nullptr;
     TSuzulmusListe* fSuzulmus = nullptr;
     bool fListedenSecildi = false;
     bool fDegerYaziliyor = false;
+    bool fEnterBekliyor = false;
 };
 
 // Registers the lookups' properties classes by name (FilterLookup, FilterHesapKodu, FilterKimlikNo,

@@ -263,3 +263,15 @@ TEST_F(HesapKoduTest, KimlikNumarasi) {
     EXPECT_TRUE(Dogrula(&e, u"1234567890"_qs).hata);
     EXPECT_EQ(sorulan, (QStringList{u"11111111110"_qs, u"1234567890"_qs}));
 }
+
+TEST_F(HesapKoduTest, KimlikNumarasiYazilir) {
+    TForm f;
+    auto* e = f.Ekle(new TvxFilterKimlikNo);
+    f.Goster();
+    Odakla(e);
+    Yaz(u" 12 3:"_qs); // no blank at the start or after digits, no ":"
+    EXPECT_EQ(e->EditText(), u"123"_qs);
+    e->SelectAll();
+    Yaz(u"çağ%_ a"_qs); // letters in upper case; "%", "_" and a blank after letters pass
+    EXPECT_EQ(e->EditText(), u"ÇAĞ%_ A"_qs);
+}

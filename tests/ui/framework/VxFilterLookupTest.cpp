@@ -285,3 +285,22 @@ TEST_F(FilterLookupTest, GridSutunundaAciklama) {
     p.SahipSutun = bos.CreateColumn(u"Hesap Kodu"_qs);
     EXPECT_TRUE(p.SutunDegeri(u"HesapAdi"_qs, nullptr).isNull());
 }
+
+// A choice made in the open list moves on to the next field when EnterIleHizliGec asks for it.
+TEST_F(FilterLookupTest, EnterIleHizliGec) {
+    for (const bool hizli : {false, true}) {
+        TForm f;
+        auto* e = Kur(f);
+        e->Properties()->EnterIleHizliGec = hizli;
+        f.Goster();
+        liste.Tablo.Doldur();
+        Odakla(e);
+        Tus(Qt::Key_F4);
+        ASSERT_TRUE(e->DroppedDown());
+        QTest::keyClick(e->Liste(), Qt::Key_Down);
+        QTest::keyClick(e->Liste(), Qt::Key_Return);
+        EXPECT_FALSE(e->EditValue().isNull());
+        const bool gecti = QTest::qWaitFor([&] { return f.sonraki->isAncestorOf(f.w.focusWidget()); }, 500);
+        EXPECT_EQ(gecti, hizli);
+    }
+}
