@@ -26,25 +26,6 @@
 
 namespace IlkAcilis {
 
-inline void Tikla(QWidget& w, const QString& metin) {
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == metin && b->isVisible()) {
-            QTest::mouseClick(b, Qt::LeftButton);
-            return;
-        }
-    ADD_FAILURE() << "no button " << metin.toStdString();
-}
-
-// Typed key by key; letters the test keyboard has no key for are inserted as typed text.
-inline void Yaz(QLineEdit* e, const QString& metin) {
-    e->clear();
-    for (QChar c : metin)
-        if (c.unicode() < 128)
-            QTest::keyClicks(e, QString(c));
-        else
-            e->insert(QString(c));
-}
-
 inline QString FirmaSatirlari(QTreeWidget* t) {
     QStringList r;
     for (int i = 0; i < t->topLevelItemCount(); ++i)
@@ -56,6 +37,8 @@ inline QString FirmaSatirlari(QTreeWidget* t) {
 // database yet; the design of new firm-years is the program's own.
 inline void Calistir(SplashOrtami::TOrtam& o) {
     using YonetimTest::PencereAcilinca;
+    using YonetimTest::Tikla;
+    using YonetimTest::Yaz;
     TSplashYonetimi yonetim(TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
     TSplash& s = o.Ac(&yonetim);
     auto* yonetimDugmesi = s.findChild<QPushButton*>(QStringLiteral("alt_Yönetim"));
