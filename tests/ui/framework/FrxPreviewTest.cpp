@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -563,4 +564,18 @@ TEST_F(FrxPreviewTest, EditedPreviewIsWhatPrints) {
 
     QTest::mouseClick(duzenle, Qt::LeftButton);
     EXPECT_FALSE(form->fPreview->editing());
+}
+
+TEST_F(FrxPreviewTest, PreviewPreparedWhileHiddenFitsThePageWidthWhenShown) {
+    // The form lives in a tab of the application menu that is opened only after the print.
+    yaz(raporlar() + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("genişlik")));
+    form->RaporYazdir(nullptr, rptProgram, QStringLiteral("Liste"), QString(), nullptr, nullptr, fryYazdir,
+                      {}, {});
+    EXPECT_EQ(form->aZoom->currentText(), QStringLiteral("Sayfa Genişliği"));
+    form->resize(1100, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const int gorunen = form->fPreview->findChild<QScrollArea*>()->viewport()->width();
+    EXPECT_LE(form->fPreview->pageRect(0).width(), gorunen);
+    EXPECT_GT(form->fPreview->pageRect(0).width(), gorunen - 60);
 }
