@@ -22,6 +22,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -100,6 +101,7 @@ TSayfaYapisiPenceresi::TSayfaYapisiPenceresi(QWidget* Parent) : QDialog(Parent) 
     Genislik = new QDoubleSpinBox(kagit);
     Yukseklik = new QDoubleSpinBox(kagit);
     for (QDoubleSpinBox* k : {Genislik, Yukseklik}) {
+        k->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey)); // "210,0 mm" on every machine
         k->setRange(10, 2000);
         k->setDecimals(1);
         k->setSuffix(QStringLiteral(" mm"));
@@ -127,6 +129,7 @@ TSayfaYapisiPenceresi::TSayfaYapisiPenceresi(QWidget* Parent) : QDialog(Parent) 
                                QStringLiteral("Alt")};
     for (int i = 0; i < 4; ++i) {
         auto* k = new QDoubleSpinBox(bosluk);
+        k->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
         k->setRange(0, 200);
         k->setDecimals(1);
         k->setSuffix(QStringLiteral(" mm"));
@@ -182,11 +185,12 @@ void TSayfaYapisiPenceresi::KagidaGoreBoyut() {
     const int no = Kagit->currentData().toInt();
     for (const TKagit& k : Kagitlar()) {
         if (k.No != no || k.Genislik <= 0) continue;
+        const bool once = fAyarlaniyor;
         fAyarlaniyor = true;
         const bool yatay = Yatay->isChecked();
         Genislik->setValue(yatay ? k.Yukseklik : k.Genislik);
         Yukseklik->setValue(yatay ? k.Genislik : k.Yukseklik);
-        fAyarlaniyor = false;
+        fAyarlaniyor = once;
     }
 }
 

@@ -532,6 +532,7 @@ TEST_F(FrxPreviewTest, PageSetupAppliesPaperOrientationAndMarginsAndPreparesAgai
     QTimer::singleShot(0, form.get(), [&] {
         auto* p = qobject_cast<TSayfaYapisiPenceresi*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Kagit->currentText(), QStringLiteral("A5"));
         EXPECT_TRUE(p->Yatay->isChecked());
         EXPECT_DOUBLE_EQ(p->Genislik->value(), 210);
         EXPECT_DOUBLE_EQ(p->Sol->value(), 25);
