@@ -5,13 +5,16 @@
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/Tanimlar.h"
+#include "app/VeriKlasoruDenetimi.h"
 #include "app/admin/SplashYonetimi.h"
 #include "app/start/Splash.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/MurvaFrames.h"
@@ -47,6 +50,8 @@ private:
 
 int main(int argc, char** argv) {
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
+    if (QCoreApplication::arguments().contains(QLatin1String(VeriKlasoruDenetimi::Anahtar)))
+        return VeriKlasoruDenetimi::Calistir();
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     Form_HataMesaji::HataMesajiKur();
@@ -73,13 +78,11 @@ int main(int argc, char** argv) {
     ortam.ProgramKlasoru = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     ortam.VarsayilanVeriKlasoru =
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    ortam.TasarimDosyasi =
-        QDir(TohumVerisi::VeriKlasoru())
-            .filePath(QStringLiteral("../") + QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    ortam.TasarimDosyasi = os::programDataPath(QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    Kitaplik::CalismaDegerleri().RaporKlasoru = os::programDataPath(QStringLiteral("Raporlar/"));
     TGeciciAnaPencere anaPencere;
     ortam.AnaPencere = &anaPencere;
-    TSplashYonetimi yonetim(
-        QDir(TohumVerisi::VeriKlasoru()).filePath(QStringLiteral("../tasarim/FirmaYili.xml")));
+    TSplashYonetimi yonetim(os::programDataPath(QStringLiteral("tasarim/FirmaYili.xml")));
     ortam.Yonetim = &yonetim;
 
     // The schema upgrades report their steps on the start window's progress page.
