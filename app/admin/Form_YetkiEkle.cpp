@@ -67,6 +67,9 @@ void TYetkiEkle::TamamBasildi() {
     a.YetkiID = aYetkiGurubu->currentIndex() < 0 ? -1 : aYetkiGurubu->currentData().toInt();
     try {
         YonetimIslemleri::YetkiAtamasiKaydet(*fYonetim, a);
+    } catch (const YonetimIslemleri::EYonetimHatasi& e) {
+        Mesaj(e.message(), QStringLiteral("DİKKAT !"), mrDikkat1);
+        return;
     } catch (const std::exception& e) {
         Mesaj(QStringLiteral("Yetki tanımı kaydedilemedi.\n") + QString::fromUtf8(e.what()),
               QStringLiteral("HATA"), mrHata);

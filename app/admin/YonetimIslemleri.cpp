@@ -586,6 +586,9 @@ QList<TYetkiAtamasi> YetkiAtamalari(fb::Database& db) {
 }
 
 int YetkiAtamasiKaydet(fb::Database& db, const TYetkiAtamasi& Atama) {
+    // An assignment without its user, firm or group would give nobody anything: refused, not stored.
+    if (Atama.KullaniciKodu.trimmed().isEmpty() || Atama.FirmaKodu.trimmed().isEmpty() || Atama.YetkiID < 0)
+        throw EYonetimHatasi(QStringLiteral("Lütfen kullanıcı, firma ve yetki grubunu seçiniz."));
     return Yaz(db, [&](fb::Transaction& tr) {
         fb::Statement st(&db, &tr);
         if (Atama.ID > 0) {

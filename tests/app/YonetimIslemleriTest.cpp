@@ -95,6 +95,12 @@ TEST(YonetimIslemleri, DeletingAUserDeletesItsAssignments) {
     const int g = YetkiGrubuKaydet(*o.Yonetim, 0, QStringLiteral("G"), {});
     YetkiAtamasiKaydet(*o.Yonetim, {0, QStringLiteral("U1"), QStringLiteral("ABC"), g});
     YetkiAtamasiKaydet(*o.Yonetim, {0, QStringLiteral("U2"), QStringLiteral("ABC"), g});
+    // an assignment with nothing picked is refused and leaves no row
+    for (const TYetkiAtamasi& eksik : {TYetkiAtamasi{0, QString(), QStringLiteral("ABC"), g},
+                                       TYetkiAtamasi{0, QStringLiteral("U1"), QString(), g},
+                                       TYetkiAtamasi{0, QStringLiteral("U1"), QStringLiteral("ABC"), -1}})
+        EXPECT_THROW(YetkiAtamasiKaydet(*o.Yonetim, eksik), EYonetimHatasi);
+    EXPECT_EQ(TOrtam::Deger(*o.Yonetim, "SELECT COUNT(*) FROM YETKILER"), "2");
     KullaniciSil(*o.Yonetim, QStringLiteral("U1"));
     EXPECT_EQ(TOrtam::Deger(*o.Yonetim, "SELECT LIST(KULLANICI_KODU) FROM YETKILER"), "U2");
     // A later user of the same code inherits nothing.
