@@ -41,13 +41,13 @@ void TekKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int Isl
 // for was deleted by the transaction that held it (another save of the same document).
 constexpr long GenelHata = 335544382;
 
-bool Cakisma(const fb::FbError& e) {
+} // namespace
+
+bool KayitCakismasi(const fb::FbError& e) {
     return e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock) ||
            e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) ||
            (e.HasCode(GenelHata) && e.ServerText().contains(QLatin1String("erased record")));
 }
-
-} // namespace
 
 TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb::Transaction* Tr) {
     if (IslemID <= 0) return {AktifKullaniciKodu(), DateTimeUtils::Now()};
@@ -80,8 +80,6 @@ TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Saya
 
 TBelgeZinciri::~TBelgeZinciri() = default;
 
-namespace {
-
 void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
     // Read committed with waits: a second save of the same document or series waits for the first
     // to end instead of failing at once.
@@ -90,8 +88,6 @@ void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
                    QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
     Tr.StartTransaction();
 }
-
-} // namespace
 
 void TBelgeZinciri::BaslikKilitle(fb::Transaction& Tr, int IslemID) {
     // Holding the header's row until the end keeps a second workstation saving the same document
@@ -105,7 +101,7 @@ void TBelgeZinciri::BaslikKilitle(fb::Transaction& Tr, int IslemID) {
                      IslemID);
             return;
         } catch (const fb::FbError& e) {
-            if (!Cakisma(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
         }
     }
 }
@@ -188,7 +184,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             break;
         } catch (const fb::FbError& e) {
             if (tr.InTransaction()) tr.Rollback();
-            if (!Cakisma(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
             throw;
@@ -222,7 +218,7 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
             return vardi;
         } catch (const fb::FbError& e) {
             if (tr.InTransaction()) tr.Rollback();
-            if (!Cakisma(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
             throw;

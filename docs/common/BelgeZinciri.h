@@ -11,6 +11,7 @@
 
 namespace fb {
 class Database;
+class FbError;
 class Transaction;
 } // namespace fb
 
@@ -28,6 +29,12 @@ public:
     virtual void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) = 0;
     virtual void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) = 0;
 };
+
+// Starts a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows another save
+// holds.
+void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs);
+// The error of a row another save held or changed meanwhile: the whole save may be done again.
+bool KayitCakismasi(const fb::FbError& e);
 
 struct TKayitOlusturmaBilgisi {
     QString KullaniciKodu;

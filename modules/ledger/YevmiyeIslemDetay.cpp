@@ -2,6 +2,8 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
+#include "docs/common/BelgeKayitlari.h"
+#include "docs/common/BelgeYazici.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/FormatDateTime.h"
@@ -48,9 +50,8 @@ TDateTime T(const TAnaSatir& s, const char* Alan) {
     return Oku<TDateTime>(s, Alan, [](const Variant& v) { return v.toDateTime(); });
 }
 
-TAnaSatir SatiriOku(Kitaplik::TAnaSorgu& s) {
+TAnaSatir SatiriOku(fb::Statement& k) {
     TAnaSatir r;
-    fb::Statement& k = s.Komut();
     for (int i = 0; i < k.FieldCount(); ++i) {
         fb::Field* f = k.Fields(i);
         r.insert(f->Name(), f->IsNull() ? Variant::null() : f->AsVariant());
@@ -58,19 +59,21 @@ TAnaSatir SatiriOku(Kitaplik::TAnaSorgu& s) {
     return r;
 }
 
-// Master rows of the open firm-year database; each row is read once per document.
+// Master rows read through the given connection (in Tr, or in short transactions of their own);
+// each row is read once per document.
 class TVeritabaniKaynagi final : public TAnaKayitKaynagi {
 public:
+    // Db none: the open main database, taken at the first read.
+    TVeritabaniKaynagi(fb::Database* Db, fb::Transaction* Tr) : fDb(Db), fTr(Tr) {}
+
     TAnaSatir Kayit(const QString& Tablo, const QString& Anahtar, const Variant& Deger) override {
         if (Deger.isNullOrEmpty() || Deger.toString().trimmed().isEmpty()) return {};
         const QString k = Tablo + u'|' + Anahtar + u'|' + Deger.toString();
         auto it = fOnbellek.find(k);
         if (it != fOnbellek.end()) return *it;
         // Table and column names are the loader's own constants; the value is a parameter.
-        auto s = Kitaplik::AnaSorguCalistir(
-            QStringLiteral("SELECT FIRST 1 * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar),
-            {{"ANAHTAR", Deger}});
-        TAnaSatir r = s->SatirVar() ? SatiriOku(*s) : TAnaSatir();
+        TAnaSatir r = Oku(QStringLiteral("SELECT FIRST 1 * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar),
+                          {{QStringLiteral("ANAHTAR"), Deger}});
         fOnbellek.insert(k, r);
         return r;
     }
@@ -79,85 +82,28 @@ public:
         const QString k = QStringLiteral("GRUPLAR|%1|").arg(GrupTuru) + GrupKodu;
         auto it = fOnbellek.find(k);
         if (it != fOnbellek.end()) return *it;
-        auto s = Kitaplik::AnaSorguCalistir(
-            QStringLiteral("SELECT FIRST 1 * FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD"),
-            {{"TUR", Variant(GrupTuru)}, {"KOD", Variant(GrupKodu)}});
-        TAnaSatir r = s->SatirVar() ? SatiriOku(*s) : TAnaSatir();
+        TAnaSatir r =
+            Oku(QStringLiteral("SELECT FIRST 1 * FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD"),
+                {{QStringLiteral("TUR"), Variant(GrupTuru)}, {QStringLiteral("KOD"), Variant(GrupKodu)}});
         fOnbellek.insert(k, r);
         return r;
     }
 
 private:
+    TAnaSatir Oku(const QString& Sql, const std::vector<std::pair<QString, Variant>>& Parametreler) {
+        OrtakIslemler::TSorguKapsami q(fDb ? *fDb : Kitaplik::Ic::AnaVeritabaniGerekli(), fTr, Sql);
+        for (const auto& [ad, deger] : Parametreler)
+            q.St().ParamByName(ad)->SetAsVariant(deger);
+        q.Calistir();
+        TAnaSatir r = q.St().Eof() ? TAnaSatir() : SatiriOku(q.St());
+        q.Bitir();
+        return r;
+    }
+
+    fb::Database* fDb;
+    fb::Transaction* fTr;
     QHash<QString, TAnaSatir> fOnbellek;
 };
-
-TYevmiyeKaynakBaslik BaslikOku(const TAnaSatir& h) {
-    TYevmiyeKaynakBaslik b;
-    b.ISLEM_ID = I(h, "ISLEM_ID");
-    b.ISLEM_KODU = uint16_t(I(h, "ISLEM_KODU"));
-    b.DOVIZ_CINSI = I(h, "DOVIZ_CINSI");
-    b.TARIH = T(h, "TARIH");
-    b.ACIKLAMA = M(h, "ACIKLAMA");
-    b.ENTEGRE_EDILSIN = M(h, "ENTEGRE_EDILSIN");
-    b.BELGE_NO = M(h, "BELGE_NO");
-    b.KOD = M(h, "KOD");
-    b.KOD2 = M(h, "KOD2");
-    b.KOD3 = M(h, "KOD3");
-    b.CARI_KOD = M(h, "CARI_KOD");
-    b.KASA_KOD = M(h, "KASA_KOD");
-    b.BANKA_KOD = M(h, "BANKA_KOD");
-    b.UYE_NO = M(h, "UYE_NO");
-    b.YAZAR_KASA_FISIDIR = Donusumler::VarMantiksal(h.value(QStringLiteral("YAZAR_KASA_FISIDIR")));
-    b.KDV_ISTISNA_SEBEBI = M(h, "KDV_ISTISNA_SEBEBI");
-    b.OZEL_KOD[0] = M(h, "OZEL_KOD");
-    for (int i = 1; i < 10; ++i)
-        b.OZEL_KOD[i] = M(h, QStringLiteral("OZEL_KOD%1").arg(i + 1).toLatin1().constData());
-    b.KDV_TEVKIFAT = P(h, "KDV_TEVKIFAT");
-    b.BEDELSIZ_TOPLAM = P(h, "BEDELSIZ_TOPLAM");
-    b.DOVIZ_KURU = D(h, "DOVIZ_KURU");
-    return b;
-}
-
-TYevmiyeKaynakSatir SatirOku(const TAnaSatir& l) {
-    TYevmiyeKaynakSatir s;
-    s.TARIH = T(l, "TARIH");
-    s.VADE = T(l, "VADE");
-    s.BELGE_NO = M(l, "BELGE_NO");
-    s.ISLEM_KODU = uint16_t(I(l, "ISLEM_KODU"));
-    s.TABLO_KODU = uint16_t(I(l, "TABLO_KODU"));
-    s.SATIR_ISLEMTIPI = uint16_t(I(l, "SATIR_ISLEMTIPI"));
-    s.BORC = P(l, "BORC");
-    s.ALACAK = P(l, "ALACAK");
-    s.BIRIM_FIYAT = D(l, "BIRIM_FIYAT");
-    s.BIRIM_FIYAT_DOVIZ = D(l, "BIRIM_FIYAT_DOVIZ");
-    s.GIREN_MIKTAR = D(l, "GIREN_MIKTAR");
-    s.CIKAN_MIKTAR = D(l, "CIKAN_MIKTAR");
-    s.KDV_TUTAR = P(l, "KDV_TUTAR");
-    s.KDV_TEVKIFAT = P(l, "KDV_TEVKIFAT");
-    s.OTV_TUTAR = P(l, "OTV_TUTAR");
-    s.STOPAJ_TUTAR = P(l, "STOPAJ_TUTAR");
-    s.OZISLEM = P(l, "OZISLEM");
-    s.ISKONTO_TUTAR = P(l, "ISKONTO_TUTAR");
-    s.DOVIZLI_BORC = P(l, "DOVIZLI_BORC");
-    s.DOVIZLI_ALACAK = P(l, "DOVIZLI_ALACAK");
-    s.DOVIZ_KDV_TUTAR = P(l, "DOVIZ_KDV_TUTAR");
-    s.DOVIZ_KDV_TEVKIFAT = P(l, "DOVIZ_KDV_TEVKIFAT");
-    s.DOVIZ_OTV_TUTAR = P(l, "DOVIZ_OTV_TUTAR");
-    s.DOVIZ_STOPAJ_TUTAR = P(l, "DOVIZ_STOPAJ_TUTAR");
-    s.DOVIZ_OZISLEM = P(l, "DOVIZ_OZISLEM");
-    s.KOD2 = M(l, "KOD2");
-    s.CARI_KOD = M(l, "CARI_KOD");
-    s.KASA_KOD = M(l, "KASA_KOD");
-    s.BANKA_KOD = M(l, "BANKA_KOD");
-    s.ITHALATDOSYA = M(l, "ITHALATDOSYA");
-    s.IHRACATDOSYA = M(l, "IHRACATDOSYA");
-    s.KAMBIYO_ID = I(l, "KAMBIYO_ID");
-    s.UYE_NO = M(l, "UYE_NO");
-    s.STOK_KOD = M(l, "STOK_KOD");
-    s.GELIR_GIDER_KOD = M(l, "GELIR_GIDER_KOD");
-    s.GELIR_KOD = M(l, "GELIR_KOD");
-    return s;
-}
 
 THesapPlaniKodTanimi Saklanan(const QString& Kod, const QString& Ad) {
     THesapPlaniKodTanimi r;
@@ -183,35 +129,120 @@ QString DovizKodu(int DovizCinsi) {
     return QString::fromLatin1(kodlar[DovizCinsi]);
 }
 
-TYevmiyeIslemDetay::TYevmiyeIslemDetay(int32_t IslemID) {
-    std::vector<TYevmiyeKaynakSatir> satirlar;
-    TYevmiyeKaynakBaslik baslik;
-    bool baslikVar = false;
+TYevmiyeKaynakBaslik KaynakBaslik(const OrtakIslemler::TIslemListesiKaydi& k) {
+    TYevmiyeKaynakBaslik b;
+    b.ISLEM_ID = k.ISLEM_ID;
+    b.ISLEM_KODU = uint16_t(k.ISLEM_KODU);
+    b.DOVIZ_CINSI = k.DOVIZ_CINSI;
+    b.TARIH = k.TARIH;
+    b.ACIKLAMA = k.ACIKLAMA;
+    b.ENTEGRE_EDILSIN = k.ENTEGRE_EDILSIN;
+    b.BELGE_NO = k.BELGE_NO;
+    b.KOD = k.KOD;
+    b.KOD2 = k.KOD2;
+    b.KOD3 = k.KOD3;
+    b.CARI_KOD = k.CARI_KOD;
+    b.KASA_KOD = k.KASA_KOD;
+    b.BANKA_KOD = k.BANKA_KOD;
+    b.UYE_NO = k.UYE_NO;
+    b.YAZAR_KASA_FISIDIR = k.YAZAR_KASA_FISIDIR;
+    b.KDV_ISTISNA_SEBEBI = k.KDV_ISTISNA_SEBEBI;
+    b.OZEL_KOD = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4, k.OZEL_KOD5,
+                  k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8, k.OZEL_KOD9, k.OZEL_KOD10};
+    b.KDV_TEVKIFAT = k.KDV_TEVKIFAT;
+    b.BEDELSIZ_TOPLAM = k.BEDELSIZ_TOPLAM;
+    b.DOVIZ_KURU = k.DOVIZ_KURU;
+    return b;
+}
+
+TYevmiyeKaynakSatir KaynakSatir(const OrtakIslemler::TIslemKaydi& k) {
+    TYevmiyeKaynakSatir s;
+    s.TARIH = k.TARIH;
+    s.VADE = k.VADE;
+    s.BELGE_NO = k.BELGE_NO;
+    s.ISLEM_KODU = uint16_t(k.ISLEM_KODU);
+    s.TABLO_KODU = uint16_t(k.TABLO_KODU);
+    s.SATIR_ISLEMTIPI = uint16_t(k.SATIR_ISLEMTIPI);
+    s.BORC = k.BORC;
+    s.ALACAK = k.ALACAK;
+    s.BIRIM_FIYAT = k.BIRIM_FIYAT;
+    s.BIRIM_FIYAT_DOVIZ = k.BIRIM_FIYAT_DOVIZ;
+    s.GIREN_MIKTAR = k.GIREN_MIKTAR;
+    s.CIKAN_MIKTAR = k.CIKAN_MIKTAR;
+    s.KDV_TUTAR = k.KDV_TUTAR;
+    s.KDV_TEVKIFAT = k.KDV_TEVKIFAT;
+    s.OTV_TUTAR = k.OTV_TUTAR;
+    s.STOPAJ_TUTAR = k.STOPAJ_TUTAR;
+    s.OZISLEM = k.OZISLEM;
+    s.ISKONTO_TUTAR = k.ISKONTO_TUTAR;
+    s.DOVIZLI_BORC = k.DOVIZLI_BORC;
+    s.DOVIZLI_ALACAK = k.DOVIZLI_ALACAK;
+    s.DOVIZ_KDV_TUTAR = k.DOVIZ_KDV_TUTAR;
+    s.DOVIZ_KDV_TEVKIFAT = k.DOVIZ_KDV_TEVKIFAT;
+    s.DOVIZ_OTV_TUTAR = k.DOVIZ_OTV_TUTAR;
+    s.DOVIZ_STOPAJ_TUTAR = k.DOVIZ_STOPAJ_TUTAR;
+    s.DOVIZ_OZISLEM = k.DOVIZ_OZISLEM;
+    s.KOD2 = k.KOD2;
+    s.CARI_KOD = k.CARI_KOD;
+    s.KASA_KOD = k.KASA_KOD;
+    s.BANKA_KOD = k.BANKA_KOD;
+    s.ITHALATDOSYA = k.ITHALATDOSYA;
+    s.IHRACATDOSYA = k.IHRACATDOSYA;
+    s.KAMBIYO_ID = k.KAMBIYO_ID;
+    s.UYE_NO = k.UYE_NO;
+    s.STOK_KOD = k.STOK_KOD;
+    s.GELIR_GIDER_KOD = k.GELIR_GIDER_KOD;
+    s.GELIR_KOD = k.GELIR_KOD;
+    return s;
+}
+
+std::unique_ptr<TAnaKayitKaynagi> VeritabaniKaynagi(fb::Database& Db, fb::Transaction* Tr) {
+    return std::make_unique<TVeritabaniKaynagi>(&Db, Tr);
+}
+
+bool KaynakKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID,
+                          TYevmiyeKaynakBaslik& Baslik, std::vector<TYevmiyeKaynakSatir>& Satirlar) {
+    Baslik = {};
+    Satirlar.clear();
+    OrtakIslemler::TIslemListesiKaydi h;
+    OrtakIslemler::IslemListesiKaydiTemizle(h);
+    bool var = false;
     {
-        auto h = Kitaplik::AnaSorguCalistir(
-            QStringLiteral("SELECT FIRST 1 * FROM ISLEMLISTE WHERE ISLEM_ID = :ID"),
-            {{"ID", Variant(IslemID)}});
-        if (h->SatirVar()) {
-            baslik = BaslikOku(SatiriOku(*h));
-            baslikVar = true;
-        }
+        OrtakIslemler::TSorguKapsami q(
+            Db, Tr, QStringLiteral("SELECT FIRST 1 * FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID"));
+        q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+        q.Calistir();
+        var = !q.St().Eof();
+        if (var) OrtakIslemler::SatiriKaydaOku(q.St(), OrtakIslemler::IslemListesiAlanlari(), h);
+        q.Bitir();
     }
-    if (baslikVar) {
-        auto l = Kitaplik::AnaSorguCalistir(
-            QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ID ORDER BY ID"),
-            {{"ID", Variant(IslemID)}});
-        for (bool var = l->SatirVar(); var; var = l->Sonraki())
-            satirlar.push_back(SatirOku(SatiriOku(*l)));
-    }
-    TVeritabaniKaynagi ana;
-    Doldur(IslemID, baslikVar ? &baslik : nullptr, satirlar, ana);
+    if (!var) return false; // lines without their header are not read
+    Baslik = KaynakBaslik(h);
+    for (const OrtakIslemler::TIslemKaydi& l : OrtakIslemler::IslemKayitlariniOku(Db, Tr, IslemID))
+        Satirlar.push_back(KaynakSatir(l));
+    return true;
+}
+
+TYevmiyeIslemDetay::TYevmiyeIslemDetay(int32_t IslemID)
+    : TYevmiyeIslemDetay(Kitaplik::Ic::AnaVeritabaniGerekli(), nullptr, IslemID) {}
+
+TYevmiyeIslemDetay::TYevmiyeIslemDetay(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID) {
+    TYevmiyeKaynakBaslik baslik;
+    std::vector<TYevmiyeKaynakSatir> satirlar;
+    const bool var = KaynakKayitlariniOku(Db, Tr, IslemID, baslik, satirlar);
+    TVeritabaniKaynagi ana(&Db, Tr);
+    Doldur(IslemID, var ? &baslik : nullptr, satirlar, ana);
 }
 
 TYevmiyeIslemDetay::TYevmiyeIslemDetay(int32_t IslemID, const TYevmiyeKaynakBaslik* Baslik,
                                        const std::vector<TYevmiyeKaynakSatir>& Kaynak,
                                        TAnaKayitKaynagi* Ana) {
-    TVeritabaniKaynagi veritabani;
-    Doldur(IslemID, Baslik, Kaynak, Ana ? *Ana : veritabani);
+    if (Ana) {
+        Doldur(IslemID, Baslik, Kaynak, *Ana);
+    } else {
+        TVeritabaniKaynagi veritabani(nullptr, nullptr);
+        Doldur(IslemID, Baslik, Kaynak, veritabani);
+    }
 }
 
 void TYevmiyeIslemDetay::Doldur(int32_t IslemID, const TYevmiyeKaynakBaslik* Baslik,

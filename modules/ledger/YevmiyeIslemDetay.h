@@ -13,7 +13,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace fb {
+class Database;
+class Transaction;
+} // namespace fb
+
+namespace OrtakIslemler {
+struct TIslemListesiKaydi;
+struct TIslemKaydi;
+} // namespace OrtakIslemler
 
 namespace YevmiyeIslemDetay {
 
@@ -56,6 +67,14 @@ struct TYevmiyeKaynakSatir {
     QString UYE_NO, STOK_KOD, GELIR_GIDER_KOD, GELIR_KOD;
 };
 
+// The ledger's part of a stored header and line.
+TYevmiyeKaynakBaslik KaynakBaslik(const OrtakIslemler::TIslemListesiKaydi& Kayit);
+TYevmiyeKaynakSatir KaynakSatir(const OrtakIslemler::TIslemKaydi& Kayit);
+// The document's header and lines through Db (in Tr, or in short transactions of their own); false,
+// and nothing read, when it has no header.
+bool KaynakKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID,
+                          TYevmiyeKaynakBaslik& Baslik, std::vector<TYevmiyeKaynakSatir>& Satirlar);
+
 // One master row by column name; a missing row is empty (every column reads as empty or 0).
 using TAnaSatir = QHash<QString, Variant>;
 
@@ -67,6 +86,8 @@ public:
     virtual TAnaSatir Kayit(const QString& Tablo, const QString& Anahtar, const Variant& Deger) = 0;
     virtual TAnaSatir Grup(int GrupTuru, const QString& GrupKodu) = 0;
 };
+// Master rows read through Db (in Tr, or in short transactions of their own).
+std::unique_ptr<TAnaKayitKaynagi> VeritabaniKaynagi(fb::Database& Db, fb::Transaction* Tr);
 
 // ---- The loaded document.
 struct TYevmiyeIslemDetay_IslemListesi {
@@ -186,6 +207,8 @@ public:
     // Reads the document's header and lines from the open firm-year database (lines without a
     // header row are not read) and their master rows.
     explicit TYevmiyeIslemDetay(int32_t IslemID);
+    // The same through Db, inside Tr when given (a save that has not committed yet).
+    TYevmiyeIslemDetay(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID);
     // From a header and lines already in hand; master rows from Kaynak (none: the database).
     TYevmiyeIslemDetay(int32_t IslemID, const TYevmiyeKaynakBaslik* Baslik,
                        const std::vector<TYevmiyeKaynakSatir>& Satirlar, TAnaKayitKaynagi* Kaynak = nullptr);

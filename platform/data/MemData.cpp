@@ -103,21 +103,47 @@ void TMemData::LoadFromDataSet(TDataSet* source, bool copyStructure) {
 
 // =============================================================================================
 
-void TvxMemData::Doldur(bool EskiKayitlariTemizle) {
+TMemDataListeBaglantisi::~TMemDataListeBaglantisi() {
+    for (TvxMemData* t : fTablolar)
+        std::erase(t->fListeler, this);
+}
+
+TvxMemData::~TvxMemData() {
+    for (TMemDataListeBaglantisi* l : fListeler)
+        std::erase(l->fTablolar, this);
+}
+
+void TvxMemData::FilterBagla(TMemDataListeBaglantisi* FilterLookupProp) {
+    if (!FilterLookupProp) return;
+    fListeler.push_back(FilterLookupProp);
+    FilterLookupProp->fTablolar.push_back(this);
+}
+
+void TvxMemData::Doldur(bool EskiKayitlariTemizle, TMemDataListeBaglantisi* HaricTutulanProp) {
     if (EskiKayitlariTemizle) KayitlariTemizle();
     if (!OnDoldur) return;
     const bool due = DoldurmaTipi == mtdtHerZamanDoldur || !Active() || IsEmpty();
     if (!due || fDolduruluyor) return;
     fDolduruluyor = true;
+    // Unlocked on every way out, the last locked first, so a failed fill leaves no list locked.
+    std::vector<TMemDataListeBaglantisi*> kilitli;
     struct Done {
         TvxMemData* t;
+        std::vector<TMemDataListeBaglantisi*>& kilitli;
         ~Done() {
+            for (auto it = kilitli.rbegin(); it != kilitli.rend(); ++it)
+                (*it)->DoldurmaKilidi(false);
             t->fDolduruluyor = false;
             t->DoldurmaBitti();
         }
     };
     DoldurmaBasladi();
-    Done done{this};
+    Done done{this, kilitli};
+    for (TMemDataListeBaglantisi* l : std::vector(fListeler))
+        if (l != HaricTutulanProp) {
+            l->DoldurmaKilidi(true);
+            kilitli.push_back(l);
+        }
     OnDoldur(this);
 }
 

@@ -45,16 +45,46 @@ protected:
 
 enum TMemDataDoldurmaTipi { mtdtBirKereDoldur, mtdtHerZamanDoldur };
 
+class TvxMemData;
+
+// A lookup whose drop-down lists a memory table (the screen layer's filter lookups): its list is
+// kept quiet while the table fills. A copy is bound to nothing; either side going away unbinds.
+class TMemDataListeBaglantisi {
+public:
+    // Locks (true) or unlocks the lookup list's notices around a fill of a bound table.
+    virtual void DoldurmaKilidi(bool Kilitle) = 0;
+    // The table a grid fill fills first when it is closed; none by default.
+    virtual TvxMemData* GridDoldurmaTablosu() const { return nullptr; }
+
+protected:
+    TMemDataListeBaglantisi() = default;
+    TMemDataListeBaglantisi(const TMemDataListeBaglantisi&) {}
+    TMemDataListeBaglantisi& operator=(const TMemDataListeBaglantisi&) { return *this; }
+    virtual ~TMemDataListeBaglantisi();
+
+private:
+    friend class TvxMemData;
+    std::vector<TvxMemData*> fTablolar;
+};
+
 // The self-filling memory table: OnDoldur fills it, once or on every request.
 class TvxMemData : public TMemData {
 public:
+    TvxMemData() = default;
+    ~TvxMemData() override;
+    // Appends a lookup that lists this table (no check for doubles); read back by position.
+    void FilterBagla(TMemDataListeBaglantisi* FilterLookupProp);
+    int FilterLookupSayisi() const { return int(fListeler.size()); }
+    TMemDataListeBaglantisi* FilterLookupProperties(int Index) const { return fListeler.at(size_t(Index)); }
+
     std::function<void(TvxMemData* Sender)> OnDoldur;
     TMemDataDoldurmaTipi DoldurmaTipi = mtdtBirKereDoldur;
 
     // Optionally empties the table first; then runs OnDoldur when the fill kind allows it
     // (always, or once: while the table is closed or empty). A fill that is running is not
-    // entered again; after a failing fill the table can be filled again.
-    void Doldur(bool EskiKayitlariTemizle = false);
+    // entered again; after a failing fill the table can be filled again. The bound lookups but
+    // HaricTutulanProp stay locked while OnDoldur runs.
+    void Doldur(bool EskiKayitlariTemizle = false, TMemDataListeBaglantisi* HaricTutulanProp = nullptr);
     bool Dolduruluyor() const { return fDolduruluyor; }
     // Deletes every record (opening and closing a closed table around it), controls disabled
     // meanwhile unless the caller disabled them already.
@@ -70,5 +100,7 @@ protected:
     virtual void DoldurmaBitti() {}
 
 private:
+    friend class TMemDataListeBaglantisi;
     bool fDolduruluyor = false;
+    std::vector<TMemDataListeBaglantisi*> fListeler;
 };

@@ -166,6 +166,9 @@ void FbDataSet::SetDatabase(Database* db) {
     d->select.SetDatabase(db);
     for (auto* s : {&d->insert, &d->update, &d->del, &d->refresh, &d->gen})
         if (*s) (*s)->SetDatabase(db);
+    // A transaction of the database left behind cannot run statements on this one.
+    if (d->tr && d->tr->DefaultDatabase() != db) d->tr = nullptr;
+    if (d->updateTr && d->updateTr->DefaultDatabase() != db) d->updateTr = nullptr;
     if (db) {
         if (!d->tr) d->tr = db->DefaultTransaction();
         if (!d->updateTr) d->updateTr = db->DefaultUpdateTransaction();

@@ -123,7 +123,7 @@ public:
     // The value. Setting it shows it, clears the modified flag and raises the change events
     // (unless locked) when it differs.
     Variant EditValue() const { return fEditValue; }
-    void SetEditValue(const Variant& value);
+    virtual void SetEditValue(const Variant& value);
     // Text of the inner editor (what the user is editing).
     virtual QString EditText() const;
     virtual void SetEditText(const QString& text);

@@ -63,16 +63,21 @@ public:
             endInsertRows();
         }
     }
+    void InsertRow(int r) {
+        beginInsertRows({}, r, r);
+        Rows.insert(Rows.begin() + r, std::vector<Variant>(size_t(Columns)));
+        endInsertRows();
+    }
     void RemoveRow(int r) {
         beginRemoveRows({}, r, r);
         Rows.erase(Rows.begin() + r);
         endRemoveRows();
     }
-    void SetCell(int r, int c, const Variant& v) {
+    void SetCell(int r, int c, const Variant& v, bool notify = true) {
         auto& row = Rows.at(size_t(r));
         if (c >= int(row.size())) row.resize(size_t(c) + 1);
         row[size_t(c)] = v;
-        emit dataChanged(index(r, c), index(r, c));
+        if (notify) emit dataChanged(index(r, c), index(r, c));
     }
 };
 
@@ -1158,6 +1163,12 @@ int TcxGridTableView::AppendRecord() {
     return RecordCount() - 1;
 }
 
+int TcxGridTableView::InsertRecord(int recordIndex) {
+    if (recordIndex < 0 || recordIndex >= RecordCount()) return AppendRecord();
+    d->Memory->InsertRow(recordIndex);
+    return recordIndex;
+}
+
 void TcxGridTableView::DeleteRecord(int recordIndex) {
     if (recordIndex < 0 || recordIndex >= RecordCount()) return;
     if (BoundView()) {
@@ -1177,6 +1188,13 @@ Variant TcxGridTableView::Value(int recordIndex, int itemIndex) const {
 void TcxGridTableView::SetValue(int recordIndex, int itemIndex, const Variant& value) {
     if (recordIndex < 0 || recordIndex >= RecordCount() || itemIndex < 0 || itemIndex >= ColumnCount())
         return;
+    if (fUpdateCount > 0) {
+        // The end of the update bracket arranges (resets) the rows anyway: no signal per cell.
+        d->Memory->SetCell(recordIndex, itemIndex, value, false);
+        d->FooterValid = false;
+        fDirty = true;
+        return;
+    }
     d->Memory->SetCell(recordIndex, itemIndex, value);
 }
 

@@ -172,6 +172,8 @@ public:
     virtual int RecordCount() const;
     void SetRecordCount(int count); // unbound views; 0 empties the view
     int AppendRecord();             // unbound views: a new empty record, its index
+    // Unbound views: a new empty record before that one (appended when there is none).
+    int InsertRecord(int recordIndex);
     void DeleteRecord(int recordIndex);
     virtual Variant Value(int recordIndex, int itemIndex) const;
     virtual void SetValue(int recordIndex, int itemIndex, const Variant& value);

@@ -5,10 +5,14 @@
 #include "ui/controls/AkilliAlan.h"
 #include "ui/controls/AlanMetni.h"
 #include "ui/controls/Ayar.h"
+#include "ui/controls/CerceveBaslik.h"
 #include "ui/controls/MenuDugme.h"
+#include "ui/controls/MurvaBevel.h"
 #include "ui/controls/MurvaPanel.h"
 #include "ui/controls/PopupForm.h"
 #include "ui/controls/RenkTablosu.h"
+#include "ui/controls/XPTheme.h"
+#include "ui/controls/vxDugme.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -114,8 +118,13 @@ KAVLOR_SAMPLE("controls-smart-edit") {
     odak->SetOndalik(2);
     odak->SetText(QStringLiteral("9 995"));
     ekle(QStringLiteral("İskonto (odakta)"), odak);
+    auto* aciklama = alan(w, atMetin);
+    aciklama->setFixedHeight(44);
+    aciklama->SetCokSatir(true);
+    aciklama->SetText(QStringLiteral("Aralık ayı tahsilatı,\nkalan bakiye ocakta ödenecek."));
+    ekle(QStringLiteral("Açıklama"), aciklama);
     g->setColumnMinimumWidth(1, 200);
-    w->resize(350, 250);
+    w->resize(350, 300);
     QMetaObject::invokeMethod(
         odak, [odak] { odak->setFocus(); }, Qt::QueuedConnection);
     return w;
@@ -284,5 +293,79 @@ KAVLOR_SAMPLE("controls-panel") {
         h->addWidget(p);
     }
     w->resize(380, 80);
+    return w;
+}
+
+KAVLOR_SAMPLE("controls-caption-band") {
+    auto* w = new SkinliPencere;
+    w->setFont(yazi());
+    auto* bevel = new TMurvaBevel(w);
+    bevel->setGeometry(8, 8, 404, 176);
+    const auto bant = [&](const QString& metin, TCerceveBaslikBicimi bicim, int y, int h = 22) {
+        auto* b = new TCerceveBaslik(w);
+        b->SetAutoSize(false);
+        b->setFont(yazi(9, true));
+        b->SetColor(0xFFFFFF);
+        b->SetCizgi({0x9C9B91, Qt::SolidLine, 1});
+        b->SetKenarBoslugu(2);
+        b->SetLayout(Qt::AlignVCenter);
+        b->SetBicim(bicim);
+        b->SetCaption(metin);
+        b->setGeometry(18, y, 384, h);
+        return b;
+    };
+    auto* uyari = bant(QStringLiteral("DİKKAT !    KAYDI DEĞİŞTİRDİNİZ !!!"), cbMetin, 18);
+    uyari->SetAlignment(Qt::AlignHCenter);
+    uyari->SetIkaz(true);
+    auto* tel = bant(QStringLiteral("02125551234"), cbTelefon, 46);
+    tel->SetKenarliklar(CK(ckAlt));
+    bant(QStringLiteral("1234567890"), cbVergiNo, 74)->SetKenarliklar(CK(ckSol) | CK(ckAlt));
+    auto* tutar = bant(QStringLiteral("1234567,89"), cbParasal, 102);
+    tutar->SetAlignment(Qt::AlignRight);
+    tutar->SetCizgi({0x743C00, Qt::SolidLine, 2});
+    auto* efatura = bant(QStringLiteral("E-FATURA MÜKELLEFİ"), cbMetin, 130, 24);
+    efatura->SetAlignment(Qt::AlignHCenter);
+    efatura->SetKarakterAraligi(2);
+    efatura->SetIkazRengi(0x0080FF);
+    efatura->SetIkaz(true);
+    auto* kaydet = new TvxDugme(w);
+    kaydet->setText(QStringLiteral("&Kaydet"));
+    kaydet->Islem = diKaydet;
+    kaydet->setGeometry(246, 190, 80, 25);
+    auto* kapat = new TvxDugme(w);
+    kapat->setText(QStringLiteral("Kapat"));
+    kapat->Islem = diKapat;
+    kapat->setGeometry(332, 190, 80, 25);
+    w->resize(420, 224);
+    return w;
+}
+
+KAVLOR_SAMPLE("controls-xp-glyphs") {
+    auto* w = new QWidget;
+    w->setFont(yazi());
+    auto* h = new QHBoxLayout(w);
+    auto* bar = new QLabel;
+    bar->setFixedSize(180, 120);
+    QPixmap zemin(180, 120);
+    {
+        TXPCustomThemeManager& m = XPVarsayilanThemeManager();
+        QPainter p(&zemin);
+        XPGradyanDoldur(p, QRect(0, 0, 180, 60), m.GroupPanels().TitleFirst, m.GroupPanels().TitleLast);
+        XPGradyanDoldur(p, QRect(0, 60, 180, 60), m.Panels().BkgndFirst, m.Panels().BkgndLast);
+        p.setPen(RenkQ(m.GroupPanels().TitleCaption));
+        p.setFont(yazi(9, true));
+        p.drawText(QRect(8, 0, 170, 30), Qt::AlignVCenter, QStringLiteral("Cari Hesaplar"));
+        p.setPen(RenkQ(m.Panels().BorderColor));
+        p.drawRect(0, 0, 179, 119);
+    }
+    bar->setPixmap(zemin);
+    h->addWidget(bar);
+    for (const char* ad : {"XPB_COMBOGLYPH", "XPB_CHECKBOX", "XPB_RADIOBUTTON", "XPB_GROUPBUTTONALPHA"}) {
+        const QImage img = XPResmi(QString::fromLatin1(ad));
+        auto* l = new QLabel;
+        l->setPixmap(QPixmap::fromImage(img.scaled(img.size() * (img.height() > 100 ? 1 : 2))));
+        h->addWidget(l, 0, Qt::AlignTop);
+    }
+    w->resize(360, 180);
     return w;
 }

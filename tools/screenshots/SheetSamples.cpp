@@ -3,6 +3,8 @@
 #include "tools/screenshots/Samples.h"
 #include "ui/controls/grid/XGrid.h"
 
+#include <QPainter>
+
 namespace {
 
 struct TSatir {
@@ -93,7 +95,7 @@ KAVLOR_SAMPLE("sheet-voucher") {
 KAVLOR_SAMPLE("sheet-list") {
     auto* g = new TMurvaXGrid;
     g->resize(560, 260);
-    g->setColCount(5);
+    g->setColCount(6);
     g->setRowCount(9);
     g->setXGridOzellikleri(g->XGridOzellikleri() | XO(xoIzgaraCizgisi) | XO(xoSecimCercevesi));
     g->setIzgaraCizgiRengi(0xD8D8D8);
@@ -104,8 +106,8 @@ KAVLOR_SAMPLE("sheet-list") {
     g->BaslikHarfleriYaz();
     g->SatirNumaralariniYaz();
     g->BasliklariOrtala = true;
-    const int genislik[] = {30, 84, 200, 96, 84};
-    for (int c = 0; c < 5; ++c)
+    const int genislik[] = {30, 84, 200, 96, 84, 44};
+    for (int c = 0; c < 6; ++c)
         g->setColWidths(c, genislik[c]);
     g->Sutun(3).Hiza = taRightJustify;
     g->Sutun(4).Hiza = taCenter;
@@ -121,6 +123,27 @@ KAVLOR_SAMPLE("sheet-list") {
         for (int c = 0; c < 4; ++c)
             g->setCells(c + 1, r + 1, QString::fromUtf8(veri[r][c]));
     g->Sutun(1).Renk = 0xF4F4F4;
+    // Column F: the account's state as a cell picture (paid / open / overdue).
+    static TResimListesi durumlar;
+    if (durumlar.Count() == 0)
+        for (QColor renk : {QColor(0x2E, 0xA0, 0x43), QColor(0xE8, 0xA3, 0x17), QColor(0xD0, 0x31, 0x2D)}) {
+            QImage img(12, 12, QImage::Format_ARGB32);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(renk.darker(130));
+            p.setBrush(renk);
+            p.drawEllipse(QRectF(1, 1, 10, 10));
+            p.end();
+            durumlar.Add().SetResim(img);
+        }
+    g->setResimListesi(&durumlar);
+    const int durum[] = {0, 1, 0, 2, 0, 1, 0, 2};
+    for (int r = 0; r < 8; ++r) {
+        TAlan* a = g->Alan(5, r + 1, true);
+        a->CerceveKalinligi = 0;
+        a->ResimIndex = durum[r];
+    }
     g->setSelection(GridRect(2, 2, 3, 4));
     return g;
 }

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
 #include <cmath>
@@ -133,12 +134,24 @@ TCustomSpecialEdit::TCustomSpecialEdit(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setTextMargins(2, 0, 0, 0);
     resize(121, 19);
-    connect(this, &QLineEdit::textChanged, this, [this] { degisti(); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (fCokSatirAlani && !fCokSatirEsitleniyor && fCokSatirAlani->toPlainText() != t) {
+            fCokSatirEsitleniyor = true;
+            fCokSatirAlani->setPlainText(t);
+            fCokSatirAlani->moveCursor(QTextCursor::End);
+            fCokSatirEsitleniyor = false;
+        }
+        degisti();
+    });
     renk(fZeminInAktif, fMetinInAktif);
 }
 
 TCustomSpecialEdit::~TCustomSpecialEdit() {
     fXGrid = nullptr;
+    // The multi-line editor goes first: its last focus change must not reach a field half gone.
+    if (fCokSatirAlani) fCokSatirAlani->removeEventFilter(this);
+    delete fCokSatirAlani;
+    fCokSatirAlani = nullptr;
 }
 
 void TCustomSpecialEdit::renk(TColor zemin, TColor yazi) {
@@ -151,6 +164,7 @@ void TCustomSpecialEdit::renk(TColor zemin, TColor yazi) {
 void TCustomSpecialEdit::yaziKilidi() {
     // Kinds that forbid typing keep the base edit read-only: it then shows no caret.
     QLineEdit::setReadOnly(fReadOnly || fListeReadOnly || fAlanTipi == atRenk || fAlanTipi == atIsaret);
+    if (fCokSatirAlani) fCokSatirAlani->setReadOnly(isReadOnly());
 }
 
 void TCustomSpecialEdit::SetText(const QString& Value) {
@@ -229,7 +243,7 @@ void TCustomSpecialEdit::SetAlanTipi(TAlanTipi Value) {
     switch (Value) {
     case atSayi:
     case atPara:
-        CokSatir = false;
+        SetCokSatir(false);
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         break;
     case atVergiNo:
@@ -496,6 +510,85 @@ void TCustomSpecialEdit::SetEditRect() {
                           : Layout == tlBottom ? Qt::AlignBottom
                                                : Qt::AlignVCenter;
     setAlignment((alignment() & Qt::AlignHorizontal_Mask) | dikey);
+    CokSatirYerlestir();
+}
+
+void TCustomSpecialEdit::SetCokSatir(bool Value) {
+    if (Value == CokSatir()) return;
+    if (!Value) {
+        setFocusProxy(nullptr);
+        delete fCokSatirAlani;
+        fCokSatirAlani = nullptr;
+        return;
+    }
+    // The lines are edited in a text editor over the field; the field's text follows it, so the
+    // value rules, events and bindings work on one text.
+    fCokSatirAlani = new QPlainTextEdit(this);
+    fCokSatirAlani->setFrameShape(QFrame::NoFrame);
+    fCokSatirAlani->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    fCokSatirAlani->setTabChangesFocus(!WantTabs);
+    fCokSatirAlani->setPlainText(text());
+    fCokSatirAlani->setReadOnly(isReadOnly());
+    fCokSatirAlani->installEventFilter(this);
+    connect(fCokSatirAlani, &QPlainTextEdit::textChanged, this, [this] {
+        if (fCokSatirEsitleniyor) return;
+        fCokSatirEsitleniyor = true;
+        QLineEdit::setText(fCokSatirAlani->toPlainText());
+        fCokSatirEsitleniyor = false;
+    });
+    setFocusProxy(fCokSatirAlani);
+    CokSatirYerlestir();
+    fCokSatirAlani->show();
+}
+
+void TCustomSpecialEdit::CokSatirYerlestir() {
+    if (!fCokSatirAlani) return;
+    const QMargins m = textMargins();
+    const int k = fBorderStyle == bsNone ? 0 : 1;
+    fCokSatirAlani->setGeometry(rect().adjusted(k + m.left(), k, -k - m.right(), -k));
+}
+
+// A key of the multi-line editor through the field's key rules; true when the rules took it.
+bool TCustomSpecialEdit::cokSatirTusu(QKeyEvent* e) {
+    const QTextCursor imlec = fCokSatirAlani->textCursor();
+    setSelection(imlec.anchor(), imlec.position() - imlec.anchor());
+    if (tusAsagi(e)) return true;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A new line also with Ctrl held (the text editor itself ignores Ctrl+Enter).
+        if (!fCokSatirAlani->isReadOnly()) fCokSatirAlani->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+    QString k = e->text();
+    if (k.isEmpty() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || ctrl) return false;
+    if (!karakterBasildi(e, k)) return true;
+    if (k == e->text()) return false;
+    fCokSatirAlani->insertPlainText(k);
+    return true;
+}
+
+bool TCustomSpecialEdit::eventFilter(QObject* o, QEvent* e) {
+    if (o != fCokSatirAlani || !fCokSatirAlani) return QLineEdit::eventFilter(o, e);
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (cokSatirTusu(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        keyReleaseEvent(static_cast<QKeyEvent*>(e));
+        break;
+    case QEvent::FocusIn:
+        focusInEvent(static_cast<QFocusEvent*>(e));
+        break;
+    case QEvent::FocusOut:
+        focusOutEvent(static_cast<QFocusEvent*>(e));
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::eventFilter(o, e);
 }
 
 void TCustomSpecialEdit::DugmeTiklandi(TXPControlButton* Dugme) {
@@ -891,10 +984,11 @@ bool TCustomSpecialEdit::tusAsagi(QKeyEvent* e) {
             return true;
         }
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && CokSatir && (!GecisTuslari || ctrl)) return false;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && CokSatir() && (!GecisTuslari || ctrl))
+        return false;
     if (key == Qt::Key_Insert && !shift && !ctrl) fInsert = !fInsert;
     if (GecisTuslari && !fXGrid) {
-        if ((key == Qt::Key_Up || key == Qt::Key_Down) && !CokSatir && !alt) {
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && !CokSatir() && !alt) {
             sonrakiAlan(key == Qt::Key_Up);
             return true;
         }
@@ -1010,7 +1104,7 @@ bool TCustomSpecialEdit::karakterBasildi(QKeyEvent* e, QString& k) {
         return false;
     }
     if (!WantTabs && c == u'\t') return false;
-    if (!CokSatir && c == u'\r') return false;
+    if (!CokSatir() && c == u'\r') return false;
     if (fAlanTipi == atListe && !fListe.isEmpty() && c != u' ') {
         const QChar aranan = harf(c, true);
         const auto eslesir = [&](int i) {

@@ -15,6 +15,7 @@
 
 class TAyar;
 class QMenu;
+class QPlainTextEdit;
 
 enum TAlanTipi : uint8_t {
     atMetin,
@@ -34,7 +35,6 @@ enum TAlanTipi : uint8_t {
 };
 enum TKarakterTipi : uint8_t { ktNormal, ktBuyuk, ktKucuk, ktIlkHarfBuyuk, ktSadeceIlkHarfBuyuk };
 enum TAkilliAlanBorderStyle : uint8_t { bsNone, bsSingle, bsFrame };
-enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 
 // Messages of the kit, kept as named numbers: a drop-down is about to open / has closed (sent to
 // the owner), and the request to open the field kind's drop-down.
@@ -109,7 +109,12 @@ public:
     const TAyar* Ayar() const { return fAyar; }
     void SetAyar(const TAyar* Value);
     bool GecisTuslari = true;
-    bool CokSatir = false; // kept; the field is one line
+    // Multi-line: the field edits several lines with word wrap, and Enter makes a new line unless
+    // it moves between fields (GecisTuslari; then Ctrl+Enter makes it).
+    bool CokSatir() const { return fCokSatirAlani != nullptr; }
+    void SetCokSatir(bool Value);
+    // The multi-line editor while CokSatir is on.
+    QPlainTextEdit* CokSatirAlani() const { return fCokSatirAlani; }
     Qt::Alignment Alignment() const { return alignment(); }
     void SetAlignment(Qt::Alignment Value);
     TTextLayout Layout = tlCenter;
@@ -181,6 +186,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     TAlanTipi fAlanTipi = atMetin;
@@ -213,6 +219,10 @@ private:
     TColor Modified_GirisRengi = 0;
     bool fReadOnly = false;
     bool fCikista = false; // leaving: focusing back waits until the focus change is over
+    QPlainTextEdit* fCokSatirAlani = nullptr;
+    bool fCokSatirEsitleniyor = false;
+    void CokSatirYerlestir();
+    bool cokSatirTusu(QKeyEvent* e);
 
     void renk(TColor zemin, TColor yazi);
     void degisti();

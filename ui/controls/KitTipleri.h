@@ -71,6 +71,9 @@ enum TDolguTipi : uint8_t {
 };
 enum TMetinTipi : uint8_t { mtNormal, mtKabartma, mtGirinti, mtGolgeli, mt3D };
 
+// Vertical placement of a text or picture.
+enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
+
 // Modifier keys held with a key press.
 using TShiftState = uint8_t;
 inline constexpr TShiftState ssShift = 1;
@@ -97,7 +100,7 @@ int QtKeyFromVk(uint16_t vk, bool* keypad = nullptr);
 
 // Font styles as stored: bit 1 bold, 2 italic, 4 underline, 8 strike-out.
 inline constexpr int fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8;
-inline constexpr TColor clWindowText = 0xFF000008;
+inline constexpr TColor clWindowText = 0xFF000008, clBtnFace = 0xFF00000F;
 
 // A font as the kit's settings and controls keep it: name, character set, size in points, colour
 // and style bits. The character set matters only for the symbol font; Qt draws Unicode.

@@ -1,5 +1,7 @@
 #include "ui/framework/Form_ExpressMesaj.h"
 
+#include "ui/framework/RtfOkuyucu.h"
+
 #include "core/lib/Donusumler.h"
 
 #include <QApplication>
@@ -146,7 +148,8 @@ TMesajDugmesi TMesajFormu_Sanal::Execute(const QString& MesajMetni, const QStrin
     setWindowTitle(PencereBasligi(Baslik));
     fMetin->setText(MesajMetni);
     if (MesajDetayi) {
-        fMesajKutusu->setPlainText(MesajDetayi->join(QLatin1Char('\n')));
+        // The detail may come as RTF (the program's own rich texts); plain text stays plain.
+        Rtf::BelgeyeYukle(fMesajKutusu->document(), MesajDetayi->join(QLatin1Char('\n')));
         fMesajKutusu->show();
     }
     for (const TDugmeTanimi& t : kDugmeler)

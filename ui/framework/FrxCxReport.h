@@ -150,6 +150,8 @@ private:
 // The printer that VarsayilanSayfaOlustur set last; link views without a printer of their own use it.
 report::ComponentPrinter* GuncelComponentPrinter();
 
+// The program folder with a trailing "/": the start window's value, else the executable's folder.
+QString ProgramKlasoru();
 // Report design files: "<program folder>/Raporlar/<name>.fr3"; a copy "<name>-<copy>.fr3".
 QString TasarimKlasoru();
 QString RaporTasarimDosyasi(const QString& RaporDosyaAdi);

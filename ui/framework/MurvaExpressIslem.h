@@ -97,6 +97,7 @@ public:
     TMurvaFormDegisiklikTepkisi Degisiklik() const { return fDegisiklik; }
     void SetDegisiklik(TMurvaFormDegisiklikTepkisi d) { fDegisiklik = d; }
     void SetAksiyonGizle(bool Gizle) { fAksiyonGizle = Gizle; }
+    bool AksiyonGizle() const { return fAksiyonGizle; }
     void SetForm(QWidget* Form) { fForm = Form; }
     void SetMurvaForm(TIslemFormu* Form) { fMurvaForm = Form; }
     TIslemFormu* MurvaForm() const { return fMurvaForm; }

@@ -10,6 +10,7 @@
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -259,6 +260,10 @@ Variant TvxBaglanti::EditDegeri() const {
             return i < 0 ? Variant(-1) : Variant(KalemNumarasi(c->Properties()->Items.value(i)));
         case VeriTasarimi::vetComboBoxItem:
             return Variant(i);
+        case VeriTasarimi::vetComboBoxValue:
+            if (auto* p = dynamic_cast<const TvxComboBoxProperties*>(c->Properties()))
+                return Variant(i < 0 ? -1 : p->ItemObject(i));
+            break;
         case VeriTasarimi::vetComboBoxText:
             return Variant(c->EditText());
         default:
@@ -296,6 +301,18 @@ void TvxBaglanti::EditDegeriAyarla(const Variant& Deger) {
             if (n >= -1) c->SetItemIndex(n);
             return;
         }
+        case VeriTasarimi::vetComboBoxValue:
+            if (auto* p = dynamic_cast<const TvxComboBoxProperties*>(c->Properties())) {
+                c->SetItemIndex(-1);
+                const int n = Donusumler::VarTamsayiDef(Deger);
+                for (int i = 0; i < p->Items.size(); ++i)
+                    if (p->ItemObject(i) == n) {
+                        c->SetItemIndex(i);
+                        break;
+                    }
+                return;
+            }
+            break;
         case VeriTasarimi::vetComboBoxText:
             c->SetEditText(Donusumler::VarMetin(Deger));
             return;

@@ -225,6 +225,7 @@ struct TvxFirmaBilgisi {
 extern std::function<void(TvxFirmaBilgisi&)> FirmaBilgisiOlayi;
 
 class TvxBazVeriBaglantisi;
+class TIslem;
 
 // ---- parameters ----------------------------------------------------------------------------
 
@@ -325,6 +326,14 @@ using TvxVeriSilBittiProc =
 using TvxVeriSilYapilamadiProc = TvxVeriSilBittiProc;
 using TvxVeriBenzersizAlanKriterleriProc =
     std::function<void(TvxBazVeriBaglantisi* Sender, TKriterArray& Kriterler)>;
+using TvxVeriGridSatirOnayi = std::function<void(TvxBazVeriBaglantisi* Sender, bool& Onay)>;
+using TvxVeriGridSatirDoldurProc = std::function<void(TvxBazVeriBaglantisi* Sender, int GridRecord)>;
+using TvxVeriGridKayitOnayi = std::function<void(TvxBazVeriBaglantisi* Sender, int GridRecord, bool& Onay)>;
+using TvxVeriGridKayitDoldurProc = TvxVeriGridSatirDoldurProc;
+
+// Orders two grid values of a column's value type as the grid shows them: numbers, money and
+// dates by value, texts in Turkish order (letter case ignored), empty before everything.
+int GridDegerleriniKarsilastir(const Variant& A, const Variant& B, const QString& DegerTipi);
 
 class TvxBazVeriBaglantisi : public QObject, public MurvaDB::TVxBazDataSource {
 public:
@@ -372,6 +381,10 @@ public:
     TvxVeriSilBittiProc OnSilBitti;
     TvxVeriSilYapilamadiProc OnSilYapilamadi;
     TvxVeriBenzersizAlanKriterleriProc OnBenzersizAlanKriterleri;
+    TvxVeriGridSatirOnayi OnGridSatirOnay;
+    TvxVeriGridSatirDoldurProc OnGridSatirDoldur;
+    TvxVeriGridKayitOnayi OnGridKayitOnay;
+    TvxVeriGridKayitDoldurProc OnGridKayitDoldur;
     void SetOnFiltrele(const TFilterRecordEvent& Value);
 
     // ---- run-time state
@@ -428,6 +441,28 @@ public:
     bool YeniKayitEklemeFormuAc(QWidget* Form = nullptr, bool Modal = true);
     bool DuzenlemeFormuAc(const Variant& AnahtarDgr, QWidget* Form = nullptr, bool Modal = true);
 
+    // ---- the grid
+    // Opens and copies every row into GridView (appended to the rows there when GridiTemizleme,
+    // else in their place); false when it did not open or the command was cancelled (then the
+    // grid is empty).
+    bool Hazirla(bool GridiTemizleme = false, TIslem* Islem = nullptr);
+    bool TabloAc() { return Hazirla(false, nullptr); }
+    // Inserts every grid record into TabloAdi, after deleting the rows the criteria give when
+    // asked: the deletion and the inserts are one transaction, kept only when every insert went
+    // through (a table never ends up emptied by a save that wrote nothing or failed).
+    bool TabloKaydet(bool TabloyuSilerekKaydet);
+    bool TabloSil();
+    // Reads one row of the own grid again (-1: the focused record).
+    void GridSatiriniYenile(bool SadeceGridSutunlari, int AnahtarDeger, int GridRecord,
+                            const QString& AnahtarAlanAdi);
+    // On a record link: reads the source grid's row of this record again (-2: found by the key).
+    void GridUzerindeKayitGuncelle(int RecNo);
+    // On a record link: the just-saved record into the source grid at its sorted place.
+    void GridUzerineYeniKayitEkle();
+    int KaynakKaydaAitGridSatirNumarasi() const;
+    TcxGridColumn* GridAnahtarSutunu() const;
+    void GridKaydiSil(TcxGridTableView* View, int GridRecord);
+
     // ---- the link as a data set
     void First();
     void Next();
@@ -468,6 +503,10 @@ private:
     int GridKaydiBul(const Variant& Anahtar) const;
     bool GridSatirlariniSil();
     bool FormAc(QWidget* Form, bool Modal, bool YeniKayit);
+    // The field part of a grid column named after the view; empty for any other column.
+    static QString GridAlanAdi(const TcxGridTableView* View, const TcxGridColumn* Column);
+    // The deletion of TabloSil on the caller's statement (not committed) when one is given.
+    bool TabloSilmeIslemi(MurvaDB::TSorguCalistir* Sorgu);
 
     VeriTasarimi::TVeriTAsarimi* fVeriTasarimi = nullptr;
     TvxVeriBaglantisiAyarlar fAyarlar;

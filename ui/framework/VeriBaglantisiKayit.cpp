@@ -105,7 +105,15 @@ void TvxBazVeriBaglantisi::EditorlereYaz(bool YeniKayit) {
                     QStringLiteral("Bileşen veri bağlantısında problem. Hatalı Alan = ") +
                     b->Edit()->objectName() + u'.' + b->AlanAdi);
             ZIZMurvaField* alan = FieldByName(b->AlanAdi);
-            if (f && TarihTipi(f->DataType))
+            if (f && f->DataType == VeriTasarimi::fbtGraphic && qobject_cast<TcxImage*>(e)) {
+                // Only a blob the picture loader knows becomes a picture.
+                if (alan->MurvaFieldType() == dtftDBTablo) {
+                    const Variant v = alan->AsVariant();
+                    const QByteArray resim = v.isNullOrEmpty() ? QByteArray() : v.toBytes();
+                    EditoreYaz(b,
+                               ResimBiciminiBul(resim.left(4)).isEmpty() ? Variant::null() : Variant(resim));
+                }
+            } else if (f && TarihTipi(f->DataType))
                 EditoreYaz(b, alan->AsDateTime().value != 0 ? alan->AsVariant() : Variant::null());
             else
                 EditoreYaz(b, alan->AsVariant());
@@ -119,6 +127,9 @@ void TvxBazVeriBaglantisi::EditorleriKaydet() {
         if (b->AlanAdi.isEmpty() || !qobject_cast<TcxCustomEdit*>(b->Edit())) continue;
         // A value that cannot reach its column stops the save: a record saved with a field
         // silently missing would be reported as saved.
+        // A picture read from the table is written back only when it changed; a new record
+        // always takes it.
+        if (qobject_cast<TcxImage*>(b->Edit()) && fSaglayici == aiDBTablo && !b->Degisti()) continue;
         try {
             FieldByName(b->AlanAdi)->SetAsVariant(b->EditDegeri());
         } catch (const Exception& e) {
@@ -352,6 +363,12 @@ bool TvxBazVeriBaglantisi::Kaydet() {
             }
             VeriAlanlariniHafizayaAl();
             if (OnKayitBitti) OnKayitBitti(this, GridView ? GridView->FocusedRecordIndex() : -1);
+            if (KaynakVeriBaglantisi) {
+                if (yeni)
+                    GridUzerineYeniKayitEkle();
+                else
+                    GridUzerindeKayitGuncelle(-2);
+            }
             EskiDegerleriAl();
         } else {
             Cancel();
@@ -385,10 +402,7 @@ bool TvxBazVeriBaglantisi::Sil() {
         return false;
     }
     if (OnSilBitti) OnSilBitti(this, anahtar, kayit);
-    if (kayit >= 0) {
-        TcxGridTableView* v = GridView ? GridView.data() : KaynakVeriBaglantisi->GridView.data();
-        v->DeleteRecord(kayit);
-    }
+    if (kayit >= 0) GridKaydiSil(GridView ? GridView.data() : KaynakVeriBaglantisi->GridView.data(), kayit);
     Yeni(nullptr, false);
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -103,6 +104,21 @@ inline QStringList Satirlar(fb::Database& Db, const QString& Sql) {
 inline QString Deger(fb::Database& Db, const QString& Sql) {
     const QStringList s = Satirlar(Db, Sql);
     return s.isEmpty() ? QString() : s.first();
+}
+
+// Waits until the child process has written Kelime Adet times; false (with its error output in
+// Hata) when it writes nothing for SureMs.
+inline bool CiktiBekle(QProcess& P, const char* Kelime, int Adet, std::string* Hata = nullptr,
+                       int SureMs = 60000) {
+    QByteArray tampon;
+    while (int(tampon.count(Kelime)) < Adet) {
+        if (!P.waitForReadyRead(SureMs)) {
+            if (Hata) *Hata = P.readAllStandardError().toStdString();
+            return false;
+        }
+        tampon += P.readAllStandardOutput();
+    }
+    return true;
 }
 
 // A connection to the shared database, settings source set, a known current user.

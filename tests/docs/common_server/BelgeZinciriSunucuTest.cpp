@@ -160,14 +160,8 @@ TEST_F(BelgeSunucu, AWorkstationKilledWhileSavingLeavesNoHalfDocument) {
     for (int tur = 0; tur < 10; ++tur) {
         auto p = Isci(0, 0);
         // Killed after a random number of finished saves, that is in the middle of the next one.
-        const int bekle = int(rasgele.bounded(3, 30));
-        int biten = 0;
-        QByteArray tampon;
-        while (biten < bekle) {
-            ASSERT_TRUE(p->waitForReadyRead(60000)) << p->readAllStandardError().toStdString();
-            tampon += p->readAllStandardOutput();
-            biten = int(tampon.count("kaydedildi"));
-        }
+        std::string hata;
+        ASSERT_TRUE(CiktiBekle(*p, "kaydedildi", int(rasgele.bounded(3, 30)), &hata)) << hata;
         ::kill(pid_t(p->processId()), SIGKILL);
         ASSERT_TRUE(p->waitForFinished(30000));
         EXPECT_EQ(Tutarsizliklar(*fDb).join(u'\n').toStdString(), "");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -343,3 +344,47 @@ TEST(AkilliAlan, ColourFieldAndSettings) {
 }
 
 } // namespace
+
+TEST(AkilliAlan, MultiLineFieldEditsLinesUnderTheFieldRules) {
+    Pencere p(atMetin);
+    p.alan->setFixedHeight(60);
+    p.alan->SetKarakterTipi(ktBuyuk);
+    int degisti = 0;
+    p.alan->OnChange = [&](TCustomSpecialEdit*) { ++degisti; };
+    p.alan->SetCokSatir(true);
+    QPlainTextEdit* ed = p.alan->CokSatirAlani();
+    ASSERT_NE(ed, nullptr);
+    p.alan->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ed->hasFocus(); }, 1000));
+    EXPECT_TRUE(p.alan->hasFocus());
+
+    QTest::keyClicks(ed, QStringLiteral("caglar ltd"));
+    QTest::keyClick(ed, Qt::Key_Return, Qt::ControlModifier); // moving keys on: Ctrl+Enter breaks the line
+    QTest::keyClicks(ed, QStringLiteral("istanbul"));
+    EXPECT_EQ(p.alan->Text(), QStringLiteral("CAGLAR LTD\nİSTANBUL"));
+    EXPECT_EQ(ed->document()->blockCount(), 2);
+    EXPECT_GT(degisti, 0);
+    QTest::keyClick(ed, Qt::Key_Up); // moves between the lines, not to another field
+    EXPECT_TRUE(ed->hasFocus());
+    EXPECT_EQ(ed->textCursor().blockNumber(), 0);
+    QTest::keyClick(ed, Qt::Key_Return); // plain Enter goes on to the next field
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.diger->hasFocus(); }, 1000));
+
+    p.alan->GecisTuslari = false; // without moving keys Enter makes the new line
+    p.alan->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ed->hasFocus(); }, 1000));
+    ed->moveCursor(QTextCursor::End);
+    QTest::keyClick(ed, Qt::Key_Return);
+    QTest::keyClicks(ed, QStringLiteral("turkiye"));
+    EXPECT_EQ(p.alan->Text(), QStringLiteral("CAGLAR LTD\nİSTANBUL\nTURKİYE"));
+
+    p.alan->SetText(QStringLiteral("A\nB")); // a value set in code shows in the lines
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("A\nB"));
+    p.alan->SetReadOnly(true);
+    EXPECT_TRUE(ed->isReadOnly());
+    p.alan->SetReadOnly(false);
+
+    p.alan->SetAlanTipi(atPara); // numbers are one line
+    EXPECT_FALSE(p.alan->CokSatir());
+    EXPECT_EQ(p.alan->CokSatirAlani(), nullptr);
+}

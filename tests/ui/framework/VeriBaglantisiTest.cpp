@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QApplication>
@@ -27,16 +28,6 @@ using namespace MurvaExpress;
 using namespace MurvaDB;
 
 namespace {
-
-struct TMesajKaydi final : Kitaplik::TEkranArayuzu {
-    QStringList Mesajlar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
-                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                           const QStringList*) override {
-        Mesajlar << b + u'|' + m.toString();
-        return Kitaplik::dgTamam;
-    }
-};
 
 QStringList Satirlar(ZIZTablo& t) {
     QStringList l;

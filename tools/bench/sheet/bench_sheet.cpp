@@ -2,8 +2,8 @@
 // the same comparison (target <= 2): a number column, a text column in Turkish order, and a
 // number column that is already sorted (the input that hurts a plain middle-pivot quicksort).
 // Number columns are measured against two baselines: the column's texts sorted by their values
-// (the same keys and comparison as the grid's), and the values read beforehand (stricter: the
-// grid's reading of the texts and moving of whole rows then count against it).
+// (the same keys and comparison as the grid's), and the values read beforehand (the target: the
+// grid's reading of the texts and reordering of its rows count against it).
 #include "platform/ui/TurkishCollation.h"
 #include "ui/controls/grid/XGrid.h"
 
@@ -66,12 +66,10 @@ void Olc(const char* ad, TSiralamaTipi tip, const std::function<QString(int)>& d
     g.SiralaAZ(1);
     const double izgara = ms(t);
     if (tip == stSayi)
-        std::printf(
-            "%-26s grid %7.1f ms   std::sort of the texts by value %7.1f ms   ratio %.2f (target <= 2)\n", ad,
-            izgara, metinTaban, izgara / metinTaban);
-    std::printf("%-26s grid %7.1f ms   std::sort of the %s %7.1f ms   ratio %.2f%s\n", ad, izgara,
-                tip == stSayi ? "values read beforehand" : "texts, same comparison", taban, izgara / taban,
-                tip == stSayi ? "" : " (target <= 2)");
+        std::printf("%-26s grid %7.1f ms   std::sort of the texts by value %7.1f ms   ratio %.2f\n", ad,
+                    izgara, metinTaban, izgara / metinTaban);
+    std::printf("%-26s grid %7.1f ms   std::sort of the %s %7.1f ms   ratio %.2f (target <= 2)\n", ad, izgara,
+                tip == stSayi ? "values read beforehand" : "texts, same comparison", taban, izgara / taban);
 }
 
 } // namespace

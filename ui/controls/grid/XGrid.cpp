@@ -1,5 +1,8 @@
 #include "ui/controls/grid/XGrid.h"
 
+#include "core/lib/MURCONST.h"
+#include "ui/controls/AlanMetni.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -9,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 TGridRect GridRect(int x, int y, int x1, int y1) {
@@ -22,46 +26,6 @@ TColor RenkKaydir(TColor Renk, int Fark) {
         sonuc |= TColor(v) << (8 * k);
     }
     return sonuc;
-}
-
-static QPalette::ColorRole SistemRengiRolu(int n) {
-    switch (n) {
-    case 5:
-        return QPalette::Base;
-    case 8:
-        return QPalette::Text;
-    case 13:
-        return QPalette::Highlight;
-    case 14:
-        return QPalette::HighlightedText;
-    case 16:
-        return QPalette::Mid;
-    case 18:
-        return QPalette::ButtonText;
-    case 20:
-        return QPalette::Light;
-    case 21:
-        return QPalette::Dark;
-    case 15:
-    default:
-        return QPalette::Button;
-    }
-}
-
-QColor RenkQt(TColor Renk) {
-    if ((Renk & 0xFF000000u) == 0xFF000000u)
-        return QApplication::palette().color(SistemRengiRolu(int(Renk & 0xFF)));
-    return QColor(int(Renk & 0xFF), int((Renk >> 8) & 0xFF), int((Renk >> 16) & 0xFF));
-}
-
-TColor ColorToRGB(TColor Renk) {
-    if ((Renk & 0xFF000000u) != 0xFF000000u) return Renk & 0xFFFFFF;
-    const QColor q = RenkQt(Renk);
-    return TColor(q.red()) | TColor(q.green()) << 8 | TColor(q.blue()) << 16;
-}
-
-static TColor QtRenk(QColor q) {
-    return TColor(q.red()) | TColor(q.green()) << 8 | TColor(q.blue()) << 16;
 }
 
 // Keeps digits, signs and separators; the sign rule counts "-" and an enclosing "(...)".
@@ -89,8 +53,36 @@ static QString SayiTemizle(const QString& Metin, bool& negatif) {
 }
 
 // Read in place (sorting reads it once per row): the kept characters go to a small buffer.
+// The common plain form "123", "1234,56": digits, at most one separator between digits, at most
+// 15 digits and 22 decimals, so that m / 10^k is the correctly rounded value from_chars gives too.
+static bool duzSayiOku(const QString& Metin, double& v) {
+    static constexpr double kOnlar[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char16_t* p = reinterpret_cast<const char16_t*>(Metin.constData());
+    const qsizetype n = Metin.size();
+    if (n > 16) return false;
+    uint64_t m = 0;
+    int ondalik = -1, rakam = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= u'0' && c <= u'9') {
+            if (++rakam > 15) return false;
+            m = m * 10 + uint64_t(c - u'0');
+            if (ondalik >= 0) ++ondalik;
+        } else if ((c == u',' || c == u'.') && ondalik < 0 && i > 0 && i + 1 < n) {
+            ondalik = 0;
+        } else {
+            return false;
+        }
+    }
+    v = ondalik > 0 ? double(m) / kOnlar[ondalik] : double(m);
+    return true;
+}
+
 double SayiMetniOku(const QString& Metin) {
     if (Metin.isEmpty()) return 0;
+    if (double v; duzSayiOku(Metin, v)) return v;
     char buf[64];
     int n = 0, isaret = 0;
     bool eksi = false;
@@ -218,8 +210,7 @@ TMurvaXGrid::TMurvaXGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     IzgaraKodu = objectName();
     YenidenBoyutla(fColCount, fRowCount);
     setXGridOzellikleri(XO(xoKursorOtomatikAtlama) | XO(xoKopyala));
-    fEditor = new TXGridEditor(this);
-    fEditor->hide();
+    EditorYarat();
     Timer.setInterval(100);
     connect(&Timer, &QTimer::timeout, this, [this] { ImlecRengiAdimi(); });
     ScrollTimer.setInterval(75);
@@ -238,9 +229,26 @@ TMurvaXGrid::TMurvaXGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 TMurvaXGrid::~TMurvaXGrid() = default;
 
+void TMurvaXGrid::SatirSirasiniDuzelt() {
+    if (!fSatirSirasiKarisik) return;
+    const size_t C = size_t(fColCount);
+    std::vector<QString> cells(fCells.size());
+    std::vector<std::unique_ptr<TAlan>> objs(fObjects.size());
+    for (int r = 0; r < fRowCount; ++r)
+        for (size_t c = 0; c < C; ++c) {
+            cells[size_t(r) * C + c] = std::move(fCells[hucre(int(c), r)]);
+            objs[size_t(r) * C + c] = std::move(fObjects[hucre(int(c), r)]);
+        }
+    fCells = std::move(cells);
+    fObjects = std::move(objs);
+    std::iota(fSatirYeri.begin(), fSatirYeri.end(), 0);
+    fSatirSirasiKarisik = false;
+}
+
 void TMurvaXGrid::YenidenBoyutla(int cols, int rows) {
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
+    SatirSirasiniDuzelt();
     if (cols != fColCount) {
         std::vector<QString> cells(size_t(cols) * rows);
         std::vector<std::unique_ptr<TAlan>> objs(size_t(cols) * rows);
@@ -259,6 +267,8 @@ void TMurvaXGrid::YenidenBoyutla(int cols, int rows) {
     const int eskiRows = fRowCount;
     fColCount = cols;
     fRowCount = rows;
+    fSatirYeri.resize(size_t(rows));
+    std::iota(fSatirYeri.begin(), fSatirYeri.end(), 0);
     fColWidths.resize(cols, DefaultColWidth);
     fRowHeights.resize(rows, DefaultRowHeight);
     fFixedCols = std::min(fFixedCols, cols - 1 < 0 ? 0 : std::max(0, cols - 1));
@@ -342,12 +352,12 @@ void TMurvaXGrid::setRowHeights(int r, int h) {
 
 QString TMurvaXGrid::Cells(int c, int r) const {
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return {};
-    return fCells[size_t(r) * fColCount + c];
+    return fCells[hucre(c, r)];
 }
 
 void TMurvaXGrid::setCells(int c, int r, const QString& s) {
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return;
-    QString& h = fCells[size_t(r) * fColCount + c];
+    QString& h = fCells[hucre(c, r)];
     if (h == s) return;
     h = s;
     if (!Tazeleme && !Ciziliyor) viewport()->update();
@@ -355,7 +365,7 @@ void TMurvaXGrid::setCells(int c, int r, const QString& s) {
 
 TAlan* TMurvaXGrid::Objects(int c, int r) const {
     if (c < 0 || r < 0 || c >= fColCount || r >= fRowCount) return nullptr;
-    return fObjects[size_t(r) * fColCount + c].get();
+    return fObjects[hucre(c, r)].get();
 }
 
 void TMurvaXGrid::setObjects(int c, int r, std::unique_ptr<TAlan> a) {
@@ -555,6 +565,34 @@ void TMurvaXGrid::setXGridOzellikleri(TMurvaXGridOzellikleri o) {
     viewport()->update();
 }
 
+void TMurvaXGrid::setAyar(const TAyar* a) {
+    fAyar = a;
+    if (a) {
+        fSecimGizle = true;
+        Color = a->Nesne_ZeminRengi;
+        GridFont = a->Nesne_Font.qfont();
+        GridFontRengi = a->Nesne_Font.qcolor();
+        setSecimRengi(a->Nesne_AktifZeminRengi);
+        setSecimMetinRengi(a->Nesne_AktifFont.Color);
+        for (auto& s : FSutunlar) {
+            s->Renk = a->Nesne_ZeminRengi;
+            s->YaziTipi = GridFont;
+            s->YaziRengi = GridFontRengi;
+        }
+        FixedColor = a->Liste_BaslikRengi;
+        FixedFont = a->Liste_BaslikFontu.qfont();
+        FixedFontRengi = a->Liste_BaslikFontu.qcolor();
+    }
+    for (auto& s : FSutunlar)
+        s->AyarDegisti();
+    viewport()->update();
+}
+
+void TMurvaXGrid::setResimListesi(TResimListesi* l) {
+    fResimListesi = l;
+    viewport()->update();
+}
+
 void TMurvaXGrid::setSecimRengi(TColor c) {
     fSecimRengi = c;
     fSecimRengiBaslangic = c;
@@ -726,7 +764,7 @@ bool TMurvaXGrid::BuSatirGizliIc(int r) const {
 
 void TMurvaXGrid::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), RenkQt(Color));
+    p.fillRect(viewport()->rect(), RenkQ(Color));
     if (Ciziliyor) return;
     const int W = viewport()->width(), H = viewport()->height();
     auto satirlar = [&] {
@@ -784,17 +822,17 @@ void TMurvaXGrid::DrawCell(QPainter& p, int ACol, int ARow, QRect ARect, TGridDr
         const int lw = fIzgaraCizgiKalinligi;
         if (lw > 0 && !(AState & gdFixed)) {
             p.fillRect(QRect(ARect.left(), ARect.bottom() - lw + 1, ARect.width(), lw),
-                       RenkQt(fIzgaraCizgiRengi));
+                       RenkQ(fIzgaraCizgiRengi));
             p.fillRect(QRect(ARect.right() - lw + 1, ARect.top(), lw, ARect.height()),
-                       RenkQt(fIzgaraCizgiRengi));
+                       RenkQ(fIzgaraCizgiRengi));
         }
         if (AState & gdFixed) {
-            const TColor fc = ColorToRGB(FixedColor);
-            p.fillRect(ARect, RenkQt(fc));
-            p.setPen(RenkQt(RenkKaydir(fc, 128)));
+            const TColor fc = MURCONST::RenkRGB(FixedColor);
+            p.fillRect(ARect, RenkQ(fc));
+            p.setPen(RenkQ(RenkKaydir(fc, 128)));
             p.drawLine(ARect.left(), ARect.top(), ARect.right(), ARect.top());
             p.drawLine(ARect.left(), ARect.top() + 1, ARect.left(), ARect.bottom());
-            p.setPen(RenkQt(RenkKaydir(fc, -128)));
+            p.setPen(RenkQ(RenkKaydir(fc, -128)));
             p.drawLine(ARect.left() + 1, ARect.bottom(), ARect.right(), ARect.bottom());
             p.drawLine(ARect.right(), ARect.top(), ARect.right(), ARect.bottom());
         }
@@ -861,7 +899,7 @@ void TMurvaXGrid::AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect,
     const TColor zemin = a ? a->Renk : s.Renk;
     (void)State;
     if ((cer & xcDortYan) == 0 || k < 1 || ((Col < fFixedCols || Row < fFixedRows) && !fFixedYok)) return;
-    auto renk = [&](TCerceveStili y, TColor c) { return RenkQt((cer & XC(y)) ? c : zemin); };
+    auto renk = [&](TCerceveStili y, TColor c) { return RenkQ((cer & XC(y)) ? c : zemin); };
     const int L = rect.left(), T = rect.top(), R = rect.right() + 1, B = rect.bottom() + 1;
     for (int i = 0; i < k; ++i) {
         p.setPen(renk(xcUst, ust));
@@ -888,16 +926,16 @@ void TMurvaXGrid::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGrid
     QFont font;
     QColor yazi;
     if (State & gdFixed) {
-        zemin = RenkQt(ColorToRGB(FixedColor));
+        zemin = RenkQ(MURCONST::RenkRGB(FixedColor));
         font = FixedFont;
         yazi = FixedFontRengi;
     } else {
-        zemin = RenkQt(s.Renk);
+        zemin = RenkQ(s.Renk);
         font = s.YaziTipi;
         yazi = s.YaziRengi;
     }
     if (a) {
-        zemin = RenkQt(a->Renk);
+        zemin = RenkQ(a->Renk);
         font = a->Font;
         yazi = a->FontRengi;
     }
@@ -907,20 +945,22 @@ void TMurvaXGrid::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGrid
         bool vurgula = true;
         if (Ozellik(xoSecimCercevesi)) vurgula = !goRowSelect && !(Col == sel.Left && Row == sel.Top);
         if (vurgula) {
-            const TColor z = QtRenk(zemin);
+            const TColor z = RenkT(zemin);
             TColor yeni = z == 0xFFFFFF ? fSecimRengi : RenkKaydir(z, -32);
             if (fIzgaraTipi != itXCell) yeni = fSecimRengi;
-            zemin = RenkQt(yeni);
+            zemin = RenkQ(yeni);
             if (!OnAlanRengi) {
                 if (a) font = a->Font, yazi = a->FontRengi;
             } else {
                 font = s.YaziTipi;
                 yazi = s.YaziRengi;
             }
-            yazi = fIzgaraTipi == itXCell ? RenkQt(RenkKaydir(QtRenk(yazi), -32)) : RenkQt(fSecimMetinRengi);
+            yazi = fIzgaraTipi == itXCell ? RenkQ(RenkKaydir(RenkT(yazi), -32)) : RenkQ(fSecimMetinRengi);
         }
     }
     p.fillRect(r, zemin);
+    if (a && a->ResimIndex != -1 && fResimListesi && a->ResimIndex < fResimListesi->Count())
+        HucreResmiCiz(p, r, fResimListesi->Items(a->ResimIndex), &s);
     TAlignment h = a ? a->HizaYatay : s.Hiza;
     TTextLayout v = a ? a->HizaDikey : fDikeyHiza;
     if (BasliklariOrtala && (State & gdFixed) && Row < fFixedRows) h = taCenter, v = tlCenter;
@@ -943,36 +983,62 @@ void TMurvaXGrid::AlanCiz(QPainter& p, QRect rect, bool, int Row, int Col, TGrid
     }
 }
 
-// The least of the kit's text drawing the cells need: alignment, word wrap, angle and spacing.
+// The cell text through the kit's text drawing (no background: the cell is filled already).
 QSize TMurvaXGrid::AlanMetniCiz(QPainter& p, QRect r, const QString& s, const QFont& f, QColor renk,
                                 TAlignment h, TTextLayout v, int aci, bool kelimeBol, float aralik) {
-    QFont font = f;
-    if (aralik != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, aralik);
-    p.setFont(font);
+    p.setFont(f);
     p.setPen(renk);
-    int bayrak = (h == taLeftJustify    ? Qt::AlignLeft
-                  : h == taRightJustify ? Qt::AlignRight
-                                        : Qt::AlignHCenter) |
-                 (v == tlTop      ? Qt::AlignTop
-                  : v == tlCenter ? Qt::AlignVCenter
-                                  : Qt::AlignBottom);
-    if (kelimeBol) bayrak |= Qt::TextWordWrap;
-    if (aci == 0) {
-        const QRect blok = p.boundingRect(r, bayrak, s);
-        p.drawText(r, bayrak, s);
-        return blok.size();
+    TMetinCizimAyarlari A{};
+    A.YatayHiza = h == taLeftJustify ? 0 : h == taRightJustify ? 2 : 1;
+    A.DikeyHiza = v == tlTop ? 0 : v == tlCenter ? 1 : 2;
+    A.Aci = uint16_t(((aci % 360) + 360) % 360);
+    A.KelimeBol = kelimeBol ? 1 : 0;
+    A.KarakterAraligi = aralik;
+    QSize boyut;
+    ::AlanMetniCiz(p, s, r, boyut, A);
+    return boyut;
+}
+
+void TMurvaXGrid::HucreResmiCiz(QPainter& p, const QRect& alan, const TXResim& resim,
+                                const TMurvaXGridSutun* sutun) {
+    QImage img = resim.Resim();
+    if (img.isNull() && !resim.DosyaAdi.isEmpty()) img.load(resim.DosyaAdi);
+    if (img.isNull() || alan.isEmpty()) return;
+    int w = img.width(), h = img.height();
+    const int W = alan.width(), H = alan.height();
+    const bool sigar = w <= W && h <= H;
+    if (!sigar) {
+        // Scaled to fit, keeping the proportions.
+        if (W < w) {
+            h = int(std::lround(double(h) / w * W));
+            w = W;
+        }
+        if (H < h) {
+            w = int(std::lround(double(w) / h * H));
+            h = H;
+        }
     }
-    // Rotated: laid out in a box turned by the angle around the cell's centre.
-    p.save();
-    p.translate(r.center());
-    p.rotate(-aci);
-    const bool dik = (std::abs(aci) % 180) == 90;
-    const QRect kutu = dik ? QRect(-r.height() / 2, -r.width() / 2, r.height(), r.width())
-                           : QRect(-r.width() / 2, -r.height() / 2, r.width(), r.height());
-    const QRect blok = p.boundingRect(kutu, bayrak, s);
-    p.drawText(kutu, bayrak, s);
-    p.restore();
-    return dik ? blok.size().transposed() : blok.size();
+    const TTextLayout dikey = sutun ? sutun->ResimHizaDikey : tlCenter;
+    const TAlignment yatay = sutun ? sutun->ResimHizaYatay : taCenter;
+    int x = yatay == taLeftJustify ? 0 : yatay == taRightJustify ? W - w : (W - w) / 2;
+    int y = dikey == tlTop ? 0 : dikey == tlBottom ? H - h : (H - h) / 2;
+    if (!sigar) x = std::max(0, x), y = std::max(0, y);
+    const QRect hedef(alan.left() + x, alan.top() + y, w, h);
+    if (resim.Gecirgen() && resim.GecirgenRenk() != clNone) {
+        // The transparent colour is left out.
+        QImage m = img.convertToFormat(QImage::Format_ARGB32);
+        const QRgb g = RenkQ(resim.GecirgenRenk()).rgb();
+        for (int j = 0; j < m.height(); ++j) {
+            auto* line = reinterpret_cast<QRgb*>(m.scanLine(j));
+            for (int i = 0; i < m.width(); ++i)
+                if ((line[i] | 0xFF000000u) == (g | 0xFF000000u)) line[i] = 0;
+        }
+        img = m;
+    }
+    if (sigar)
+        p.drawImage(hedef.topLeft(), img);
+    else
+        p.drawImage(hedef, img);
 }
 
 void TMurvaXGrid::SecimCercevesiCiz(QPainter& p) {
@@ -982,7 +1048,7 @@ void TMurvaXGrid::SecimCercevesiCiz(QPainter& p) {
         sonSutun = c;
     for (int r = fTopRow; r < fRowCount && !CellRect(fLeftCol, r).isEmpty(); ++r)
         sonSatir = r;
-    p.setPen(RenkQt(fSecimCerceveRengi));
+    p.setPen(RenkQ(fSecimCerceveRengi));
     for (int r = std::max(s.Top, fTopRow); r <= std::min(s.Bottom, sonSatir); ++r)
         for (int c = std::max(s.Left, fLeftCol); c <= std::min(s.Right, sonSutun); ++c) {
             const QRect k = CellRect(c, r);

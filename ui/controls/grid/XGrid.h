@@ -3,11 +3,13 @@
 // (TAlan) with its colours, font, borders, alignment, rotation and merging, an in-place editor,
 // a pulsing cursor colour, three looks (plain, spreadsheet, calendar), sorting, hiding and a
 // clipboard of its own. Painted by the program; only the visible cells are drawn.
-#include "core/lib/RenkTipi.h"
+#include "ui/controls/AkilliAlan.h"
+#include "ui/controls/Ayar.h"
+#include "ui/controls/MenuDugme.h"
+#include "ui/controls/ResimListesi.h"
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QFont>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -65,7 +67,6 @@ enum TSiralamaTipi : uint8_t { stMetin, stTarih, stSayi };
 enum TOzellikTuru : uint8_t { otMetin, otListe, otDugme, otSpin };
 using TOzellikTipi = uint8_t;
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout : uint8_t { tlTop, tlCenter, tlBottom };
 // Draw state of a cell, bits as the string grid gives them.
 using TGridDrawState = uint8_t;
 constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;
@@ -80,12 +81,6 @@ TGridRect GridRect(int x, int y, int x1, int y1);
 
 // A colour channel shift: each of red, green, blue by Fark, clamped to 0..255; top byte dropped.
 TColor RenkKaydir(TColor Renk, int Fark);
-// A stored colour as drawn: system colours (top byte 0xFF) come from the application palette.
-QColor RenkQt(TColor Renk);
-TColor ColorToRGB(TColor Renk);
-inline constexpr TColor clWindow = 0xFF000005;
-inline constexpr TColor clWindowText = 0xFF000008;
-inline constexpr TColor clBtnFace = 0xFF00000F;
 
 // Lenient number reading of cell texts: signs, parentheses and any of , . / : ; \ as the decimal
 // separator; letters are dropped. Never fails (0).
@@ -151,22 +146,6 @@ public:
 
 private:
     friend class TMurvaXGrid;
-    class QIODevice;
-
-    // The auto-save control record: 136 bytes as the control file holds it.
-    struct TOtomatikKayitFormati {
-        bool KayitDurumu = true;
-        int16_t FirmaYili = 0;
-        QByteArray FirmaKodu; // up to 20 characters
-        int8_t FisTipi = 0;
-        QByteArray Tarih; // up to 13 characters
-        long double FisNo = 0;
-        QByteArray Aciklama; // up to 50 characters
-        QByteArray KasaKodu; // up to 34 characters
-        static constexpr int Boyut = 136;
-        QByteArray Yaz() const;
-        static TOtomatikKayitFormati Oku(const QByteArray& b);
-    };
     TMurvaXGrid* fGrid;
     int fIndex;
     bool fGizli = false;
@@ -179,22 +158,6 @@ struct TMurvaXGridSatir {
     TOzellikTipi OzelikTipi = 0;
     uint8_t AltSatir = 0;
     bool fAltSatirAcik = true;
-};
-
-// The cell editor: a line editor placed over the current cell while editing mode is on.
-class TXGridEditor : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit TXGridEditor(TMurvaXGrid* grid);
-    TMurvaXGrid* Izgara() const { return fGrid; }
-    void Sifirla();
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    TMurvaXGrid* fGrid;
 };
 
 // Settings of the calendar look (colours as $BBGGRR values).
@@ -230,7 +193,7 @@ public:
     using TMurvaXGridEvent = std::function<void(TMurvaXGrid*, int Col, int Row)>;
     using TOnAlanRengi = std::function<void(TMurvaXGrid*, int Col, int Row, QFont& YaziTipi,
                                             QColor& YaziRengi, QColor& Zemin)>;
-    using TEditorSec = std::function<void(TMurvaXGrid*, int Col, int Row, TXGridEditor*& Editor)>;
+    using TEditorSec = std::function<void(TMurvaXGrid*, int Col, int Row, TAkilliAlan*& Editor)>;
     using TSecildi = std::function<void(TMurvaXGrid*, int Col, int Row, QObject* Editor)>;
     using TAlanDegisti =
         std::function<void(TMurvaXGrid*, int Col, int Row, int& NewCol, int& NewRow, bool& Degisebilir)>;
@@ -317,6 +280,12 @@ public:
     void setFixedYok(bool b);
     bool AktifImlec() const { return fAktifImlec; }
     void setAktifImlec(bool b);
+    // The look-and-feel settings (not owned): colours and fonts of cells, selection and headers.
+    const TAyar* Ayar() const { return fAyar; }
+    void setAyar(const TAyar* a);
+    // The picture list of the cells' pictures (not owned).
+    TResimListesi* ResimListesi() const { return fResimListesi; }
+    void setResimListesi(TResimListesi* l);
     bool OtomatikSatirEkle = false;
     QString IzgaraKodu;
     bool BasliklariOrtala = false;
@@ -340,7 +309,8 @@ public:
 
     // ---- model helpers -----------------------------------------------------------------------
     TAlan* Alan(int Col, int Row, bool YoksaYarat);
-    TXGridEditor* Editor() const { return fEditor; }
+    // The cell editor: the kit's smart edit placed over the current cell while editing.
+    TAkilliAlan* Editor() const { return fEditor; }
     void EditorMetni(const QString& Metin);
     bool Secilmis(int SutunNo, int SatirNo) const;
     bool SatirSecilmis(int SatirNo) const;
@@ -448,7 +418,7 @@ public:
     void OncekiAy() { TakvimSayfaDegistir(-1); }
     void SonrakiAy() { TakvimSayfaDegistir(1); }
     void TakvimSayfaDegistir(int Fark);
-    QWidget* TakvimDugmesi(bool Sag) const { return Sag ? fTakvimDugmeSag : fTakvimDugmeSol; }
+    TMenuDugme* TakvimDugmesi(bool Sag) const { return Sag ? fTakvimDugmeSag : fTakvimDugmeSol; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -469,6 +439,9 @@ protected:
     void AlanCiz(QPainter& p, QRect rect, bool bitmap, int Row, int Col, TGridDrawState State);
     void AlanCerceveCiz(QPainter& p, TGridDrawState State, QRect& rect, int Row, int Col);
     void SecimCercevesiCiz(QPainter& p);
+    void EditorYarat();
+    // A cell picture into the cell's rectangle, placed by the column, scaled down when too big.
+    void HucreResmiCiz(QPainter& p, const QRect& alan, const TXResim& resim, const TMurvaXGridSutun* sutun);
     // Text of a cell; answers the size of the text block.
     QSize AlanMetniCiz(QPainter& p, QRect r, const QString& s, const QFont& f, QColor renk, TAlignment h,
                        TTextLayout v, int aci, bool kelimeBol, float aralik);
@@ -485,12 +458,17 @@ protected:
     void GuncelleKaydirma();
     void HucreyiYenidenCiz(int c, int r, TGridDrawState st, bool notSelect = false);
     int AlanDurumu(int c, int r) const;
-    std::unique_ptr<TAlan>& ObjRef(int c, int r) { return fObjects[size_t(r) * fColCount + c]; }
+    std::unique_ptr<TAlan>& ObjRef(int c, int r) { return fObjects[hucre(c, r)]; }
+    // Where a cell is stored: rows are reached through the row index, so sorting and moving rows
+    // move index entries, not cells.
+    size_t hucre(int c, int r) const { return size_t(fSatirYeri[size_t(r)]) * size_t(fColCount) + size_t(c); }
+    // Stores the rows in their shown order again (before the storage is resized).
+    void SatirSirasiniDuzelt();
     void YenidenBoyutla(int cols, int rows);
     void AlanDegisikligiKaydet(int c, int r);
     void TamKayitYaz();
     void SatirIslemiBitir(int col, int row, int top, bool editor);
-    // Cells are stored row by row; rows are moved as blocks.
+    // Moves rows as blocks (through the row index).
     void SatirlariTasi(int kaynak, int hedef, int adet);
 
     bool Tazeleme = false;
@@ -498,11 +476,12 @@ protected:
 
 private:
     friend class TMurvaXGridSutun;
-    friend class TXGridEditor;
     int fColCount = 5, fRowCount = 5, fFixedCols = 1, fFixedRows = 1;
     std::vector<int> fColWidths, fRowHeights;
     std::vector<QString> fCells;
     std::vector<std::unique_ptr<TAlan>> fObjects;
+    std::vector<int> fSatirYeri; // shown row -> stored row
+    bool fSatirSirasiKarisik = false;
     int fCol = 1, fRow = 1, fAnchorCol = 1, fAnchorRow = 1, fLeftCol = 1, fTopRow = 1;
 
     QPoint fAktifAlan{0, 0};
@@ -513,7 +492,8 @@ private:
     bool notSelectCell = false;
     QTimer Timer, ScrollTimer;
     bool fSecimGizle = false, fSecimiGizle = false;
-    TXGridEditor* fEditor = nullptr;
+    TAkilliAlan* fEditor = nullptr;
+    std::unique_ptr<TAkilliAlanIzgarasi> fEditorBaglantisi;
     TColor fIzgaraCizgiRengi = 0;
     int fIzgaraCizgiKalinligi = 0;
     TMurvaXGridOzellikleri fXGridOzellikleri = 0;
@@ -538,7 +518,9 @@ private:
     int SonDrawRow = -1, SonDrawYukseklik = 0;
     bool fSecimSuruklenyor = false;
     bool fTakvimGoster = false;
-    QWidget *fTakvimDugmeSol = nullptr, *fTakvimDugmeSag = nullptr;
+    TMenuDugme *fTakvimDugmeSol = nullptr, *fTakvimDugmeSag = nullptr;
+    QPointer<const TAyar> fAyar;
+    QPointer<TResimListesi> fResimListesi;
     bool fOtomatikKayit = false;
     QString fOtomatikKayitDosyasi, fOtomatikKayitKontrolDosyasi;
 };

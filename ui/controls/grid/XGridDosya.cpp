@@ -278,7 +278,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k == QStringLiteral("Font Boyu"))
                 g.GridFont.setPointSize(std::max(1, sayi()));
             else if (k == QStringLiteral("Font Rengi"))
-                g.GridFontRengi = RenkQt(RenkOku(v));
+                g.GridFontRengi = RenkQ(RenkOku(v));
             else if (k == QStringLiteral("Font Stili"))
                 StilUygula(g.GridFont, sayi());
             else if (k == QStringLiteral("Başlık Rengi"))
@@ -288,7 +288,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             else if (k == QStringLiteral("Başlık Font Boyu"))
                 g.FixedFont.setPointSize(std::max(1, sayi()));
             else if (k == QStringLiteral("Başlık Font Rengi"))
-                g.FixedFontRengi = RenkQt(RenkOku(v));
+                g.FixedFontRengi = RenkQ(RenkOku(v));
             else if (k == QStringLiteral("Başlık Font Stili"))
                 StilUygula(g.FixedFont, sayi());
             else if (k == QStringLiteral("Dikey Hiza"))
@@ -336,7 +336,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                     if (ok) s.YaziTipi.setFamily(f);
                 } else if (k == QStringLiteral("StFR")) {
                     const TColor c = renk(ok);
-                    if (ok) s.YaziRengi = RenkQt(c);
+                    if (ok) s.YaziRengi = RenkQ(c);
                 } else if (k == QStringLiteral("StFB"))
                     s.YaziTipi.setPointSize(std::max(1, sayi()));
                 else if (k == QStringLiteral("StFS"))
@@ -426,7 +426,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                     const TColor c = renk(ok);
                     if (!ok) continue;
                     if (k == QStringLiteral("FR"))
-                        a->FontRengi = RenkQt(c);
+                        a->FontRengi = RenkQ(c);
                     else if (k == QStringLiteral("ÇS"))
                         a->CerceveRengiSol = c;
                     else if (k == QStringLiteral("ÇG"))
@@ -453,6 +453,8 @@ void TMurvaXGrid::IcerigiAl(TMurvaXGrid& g) {
     if (EditorGorunur) EditorGizle();
     fCells = std::move(g.fCells);
     fObjects = std::move(g.fObjects);
+    fSatirYeri = std::move(g.fSatirYeri);
+    fSatirSirasiKarisik = g.fSatirSirasiKarisik;
     fColWidths = std::move(g.fColWidths);
     fRowHeights = std::move(g.fRowHeights);
     fColCount = g.fColCount;

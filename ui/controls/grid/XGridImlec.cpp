@@ -9,26 +9,51 @@
 
 // ---- the cell editor ------------------------------------------------------------------------
 
-TXGridEditor::TXGridEditor(TMurvaXGrid* grid) : QLineEdit(grid->viewport()), fGrid(grid) {
-    setFrame(false);
-}
+namespace {
 
-void TXGridEditor::Sifirla() {
-    setMaxLength(32767);
-    setEnabled(true);
-    setReadOnly(false);
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-}
+// What the smart edit asks of the grid whose cells it edits.
+class TXGridEditorBaglantisi : public TAkilliAlanIzgarasi {
+public:
+    explicit TXGridEditorBaglantisi(TMurvaXGrid* g) : fGrid(g) {}
+    bool EditorKeyDown(TCustomSpecialEdit*, int Key, TShiftState Shift) override {
+        bool keypad = false;
+        const int qt = QtKeyFromVk(uint16_t(Key), &keypad);
+        Qt::KeyboardModifiers m;
+        if (Shift & ssShift) m |= Qt::ShiftModifier;
+        if (Shift & ssCtrl) m |= Qt::ControlModifier;
+        if (Shift & ssAlt) m |= Qt::AltModifier;
+        if (keypad) m |= Qt::KeypadModifier;
+        return fGrid->EditorKeyDown(qt, m);
+    }
+    void EditorGizle() override { fGrid->EditorGizle(); }
+    void Hareket(bool Saga) override { fGrid->Hareket(Saga ? htSaga : htSola); }
+    void EditorDugmesineBas() override { fGrid->EditorDugmesineBas(); }
+    QString HucreMetni() const override { return fGrid->Cells(fGrid->Col(), fGrid->Row()); }
+    void HucreyeYaz(const QString& Metin) override {
+        if (fGrid->Cells(fGrid->Col(), fGrid->Row()) != Metin)
+            fGrid->setCells(fGrid->Col(), fGrid->Row(), Metin);
+    }
+    QString IzgaraKodu() const override { return fGrid->IzgaraKodu; }
+    TColor SecimRengi() const override { return fGrid->SecimRengi(); }
+    TColor SecimMetinRengi() const override { return fGrid->SecimMetinRengi(); }
+    const TAyar* IzgaraAyar() const override { return fGrid->Ayar(); }
+    int IzgaraTag() const override { return 0; }
+    QWidget* IzgaraWidget() override { return fGrid; }
 
-void TXGridEditor::keyPressEvent(QKeyEvent* e) {
-    if (fGrid->EditorKeyDown(e->key(), e->modifiers())) return;
-    QLineEdit::keyPressEvent(e);
-}
+private:
+    TMurvaXGrid* fGrid;
+};
 
-// Leaving the editor writes its text into the current cell.
-void TXGridEditor::focusOutEvent(QFocusEvent* e) {
-    if (isVisible()) fGrid->setCells(fGrid->Col(), fGrid->Row(), text());
-    QLineEdit::focusOutEvent(e);
+} // namespace
+
+void TMurvaXGrid::EditorYarat() {
+    fEditorBaglantisi = std::make_unique<TXGridEditorBaglantisi>(this);
+    fEditor = new TAkilliAlan(viewport());
+    fEditor->SetBorderStyle(bsNone);
+    fEditor->GecisTuslari = false;
+    fEditor->Yildiz = true;
+    fEditor->SetIzgara(fEditorBaglantisi.get());
+    fEditor->hide();
 }
 
 // ---- cursor ---------------------------------------------------------------------------------
@@ -192,12 +217,27 @@ void TMurvaXGrid::DuzenlemeyiBaslat() {
 }
 
 void TMurvaXGrid::EditorSifirla() {
-    if (fEditor) fEditor->Sifirla();
+    TAkilliAlan* e = fEditor;
+    if (!e) return;
+    // Plain text editing: the screen's OnEditorSec sets the cell's kind afresh each time.
+    e->SetAlanTipi(atMetin);
+    e->setMaxLength(32767);
+    e->setEnabled(true);
+    e->SetReadOnly(false);
+    e->AutoSelect = false;
+    e->SetDugmeGenisligi(0);
+    e->SetDugmeResmi(dr_Yok);
+    e->OtomatikTamamlama = false;
+    e->SetKarakterTipi(ktNormal);
+    e->SetAlignment(Qt::AlignLeft);
+    e->Spin.Min = 0;
+    e->Spin.Max = 0;
+    e->SetOndalik(0);
 }
 
 void TMurvaXGrid::EditorGoster(int Sutun, int Satir) {
     if (!Ozellik(xoDuzenlenebilir) || goRowSelect) return;
-    TXGridEditor* ed = fEditor;
+    TAkilliAlan* ed = fEditor;
     if (OnEditorSec) {
         EditorSifirla();
         OnEditorSec(this, Sutun, Satir, ed);
@@ -206,7 +246,7 @@ void TMurvaXGrid::EditorGoster(int Sutun, int Satir) {
     EditorPozisyon(Sutun, Satir, true);
     const TMurvaXGridSutun& s = *FSutunlar[Sutun];
     QPalette pal = ed->palette();
-    pal.setColor(QPalette::Base, RenkQt(Color));
+    pal.setColor(QPalette::Base, RenkQ(Color));
     QFont f = s.YaziTipi;
     QColor yazi = s.YaziRengi;
     Qt::Alignment hiza;
@@ -228,8 +268,13 @@ void TMurvaXGrid::EditorGoster(int Sutun, int Satir) {
         OnAlanRengi(this, Sutun, Satir, f, yazi, firca);
     }
     pal.setColor(QPalette::Text, yazi);
+    ed->SetZeminAktif(Color);
+    ed->SetZeminInAktif(Color);
+    ed->SetMetinAktif(RenkT(yazi));
+    ed->SetMetinInAktif(RenkT(yazi));
     ed->setPalette(pal);
     ed->setFont(f);
+    ed->Layout = v;
     ed->setAlignment(hiza);
     if (ed->text() != Cells(Sutun, Satir) && !ed->isVisible()) ed->setText(Cells(Sutun, Satir));
     ed->setEnabled(true);
@@ -315,6 +360,9 @@ bool TMurvaXGrid::EditorKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         setCells(fCol, fRow, fEditor->text());
+        // The editor leaves the cell through its own leave rules (decimals, dates), which write
+        // the final text into the cell; a hidden editor would keep the focus and skip them.
+        if (fEditor->hasFocus()) setFocus(Qt::OtherFocusReason);
         fEditor->hide();
         Hareket(htSonrakine);
         Tazele_Satir(fRow);
@@ -570,7 +618,7 @@ void TMurvaXGrid::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void TMurvaXGrid::Tikla() {
     if (fEditor && parentWidget() && !fEditor->isVisible()) {
-        fEditor->Sifirla();
+        EditorSifirla();
         fEditor->setText(Cells(fCol, fRow));
     }
     GrubuSec(fCol, fRow);

@@ -28,9 +28,10 @@ void TMurvaXGrid::SatirlariTasi(int kaynak, int hedef, int adet) {
         else
             std::rotate(b + hedef * per, b + kaynak * per, b + (kaynak + adet) * per);
     };
-    dondur(fCells, C);
-    dondur(fObjects, C);
+    (void)C;
+    dondur(fSatirYeri, 1);
     dondur(fRowHeights, 1);
+    fSatirSirasiKarisik = true;
 }
 
 void TMurvaXGrid::SatirEkle(int Row, int Count) {
@@ -62,7 +63,7 @@ void TMurvaXGrid::SatirSil(int Row, int Count) {
     SatirlariTasi(Row, fRowCount - Count, Count);
     for (int r = fRowCount - Count; r < fRowCount; ++r)
         for (int c = 0; c < fColCount; ++c) {
-            fCells[size_t(r) * fColCount + c].clear();
+            fCells[hucre(c, r)].clear();
             ObjRef(c, r).reset();
         }
     if (fGelismisSatirDenetimi) FSatirlar.erase(FSatirlar.begin() + Row, FSatirlar.begin() + Row + Count);
@@ -112,7 +113,7 @@ void TMurvaXGrid::SatirTemizleEx(int Row, int Count) {
 void TMurvaXGrid::SatirYerDegistir(int Row1, int Row2) {
     if (Row1 < 0 || Row2 < 0 || Row1 >= fRowCount || Row2 >= fRowCount) return;
     for (int c = 0; c < fColCount; ++c)
-        std::swap(fCells[size_t(Row1) * fColCount + c], fCells[size_t(Row2) * fColCount + c]);
+        std::swap(fCells[hucre(c, Row1)], fCells[hucre(c, Row2)]);
     viewport()->update();
 }
 
@@ -152,7 +153,7 @@ void TMurvaXGrid::Temizle() {
 void TMurvaXGrid::Temizle_Ic() {
     for (int r = fFixedRows; r < fRowCount; ++r)
         for (int c = 0; c < fColCount; ++c) {
-            fCells[size_t(r) * fColCount + c].clear();
+            fCells[hucre(c, r)].clear();
             ObjRef(c, r).reset();
         }
     YenidenBoyutla(fColCount, fFixedRows + 1);
@@ -261,32 +262,34 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         std::stable_sort(sira.begin(), sira.end(),
                          [&](int a, int b) { return compare(this, col, a, b) < 0; });
     } else {
-        // Keys are taken once per row and sorted with their rows: empty texts last, equal keys in
-        // their earlier order (the row breaks the tie, so the order is total).
+        // An index of rows is sorted: each key is read once, empty texts go last, equal keys
+        // keep their earlier order (the row breaks the tie, so the order is total), and an
+        // index already in order is left as it is.
         const TSiralamaTipi tip = col < int(FSutunlar.size()) ? FSutunlar[col]->SiralamaTipi : stMetin;
+        std::vector<int> bos;
         auto sirala = [&](auto anahtar, auto kucuk) {
             using K = decltype(anahtar(QString()));
-            struct S {
-                K k;
-                int row;
-                bool bos;
-            };
-            std::vector<S> v;
+            std::vector<std::pair<K, int>> v;
             v.reserve(size_t(n));
             for (int r = fFixedRows; r < fRowCount; ++r) {
-                const QString& t = fCells[size_t(r) * fColCount + col];
-                v.push_back(S{anahtar(t), r, t.isEmpty()});
+                // The texts lie apart in memory: the one a few rows ahead is fetched meanwhile.
+                if (r + 16 < fRowCount) __builtin_prefetch(fCells[hucre(col, r + 16)].constData());
+                const QString& t = fCells[hucre(col, r)];
+                if (t.isEmpty())
+                    bos.push_back(r);
+                else
+                    v.emplace_back(anahtar(t), r);
             }
-            std::sort(v.begin(), v.end(), [&](const S& a, const S& b) {
-                if (a.bos != b.bos) return b.bos;
-                if (!a.bos) {
-                    const int k = kucuk(a.k, b.k);
-                    if (k != 0) return k < 0;
-                }
-                return a.row < b.row;
-            });
-            for (int i = 0; i < n; ++i)
-                sira[size_t(i)] = v[size_t(i)].row;
+            const auto once = [&](const std::pair<K, int>& x, const std::pair<K, int>& y) {
+                const int k = kucuk(x.first, y.first);
+                return k != 0 ? k < 0 : x.second < y.second;
+            };
+            if (!std::is_sorted(v.begin(), v.end(), once)) std::sort(v.begin(), v.end(), once);
+            size_t i = 0;
+            for (const auto& x : v)
+                sira[i++] = x.second;
+            for (int r : bos)
+                sira[i++] = r;
         };
         if (tip == stSayi)
             sirala([](const QString& t) { return SayiMetniOku(t); },
@@ -299,6 +302,13 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
         else
             sirala([](const QString& t) { return t; },
                    [](const QString& a, const QString& b) { return TurkishCollation::Compare(a, b, false); });
+    }
+    bool ayni = true;
+    for (int i = 0; i < n && ayni; ++i)
+        ayni = sira[size_t(i)] == fFixedRows + i;
+    if (ayni) {
+        viewport()->update();
+        return;
     }
     if (swap) {
         // Applied by cycles through the caller's swap: at most n swaps.
@@ -316,35 +326,12 @@ void TMurvaXGrid::Sirala(int col, TCompareProc compare, TSwapProc swap) {
             yer[size_t(k)] = hedef;
         }
     } else {
-        // Rows moved in place along the permutation's cycles: each row is moved once.
-        const size_t C = size_t(fColCount);
-        std::vector<uint8_t> tamam(static_cast<size_t>(n));
-        std::vector<QString> gt(C);
-        std::vector<std::unique_ptr<TAlan>> go(C);
-        auto hucre = [&](int r, size_t c) { return size_t(r) * C + c; };
-        for (int i = 0; i < n; ++i) {
-            if (tamam[size_t(i)] || sira[size_t(i)] == fFixedRows + i) continue;
-            const int bas = fFixedRows + i;
-            for (size_t c = 0; c < C; ++c) {
-                gt[c] = std::move(fCells[hucre(bas, c)]);
-                go[c] = std::move(fObjects[hucre(bas, c)]);
-            }
-            int j = i;
-            while (sira[size_t(j)] != bas) {
-                const int kaynak = sira[size_t(j)];
-                for (size_t c = 0; c < C; ++c) {
-                    fCells[hucre(fFixedRows + j, c)] = std::move(fCells[hucre(kaynak, c)]);
-                    fObjects[hucre(fFixedRows + j, c)] = std::move(fObjects[hucre(kaynak, c)]);
-                }
-                tamam[size_t(j)] = 1;
-                j = kaynak - fFixedRows;
-            }
-            for (size_t c = 0; c < C; ++c) {
-                fCells[hucre(fFixedRows + j, c)] = std::move(gt[c]);
-                fObjects[hucre(fFixedRows + j, c)] = std::move(go[c]);
-            }
-            tamam[size_t(j)] = 1;
-        }
+        // Only the row index changes: row i shows the row that was at sira[i].
+        std::vector<int> yeri(fSatirYeri);
+        for (int i = 0; i < n; ++i)
+            yeri[size_t(fFixedRows + i)] = fSatirYeri[size_t(sira[size_t(i)])];
+        fSatirYeri = std::move(yeri);
+        fSatirSirasiKarisik = true;
     }
     viewport()->update();
 }
@@ -368,7 +355,7 @@ void TMurvaXGrid::Al(const TMurvaXGrid& Source) {
     YenidenBoyutla(Source.ColCount(), Source.RowCount());
     for (int r = 0; r < fRowCount; ++r)
         for (int c = 0; c < fColCount; ++c)
-            fCells[size_t(r) * fColCount + c] = Source.Cells(c, r);
+            fCells[hucre(c, r)] = Source.Cells(c, r);
     viewport()->update();
 }
 

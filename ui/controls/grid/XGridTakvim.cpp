@@ -10,50 +10,6 @@ const char* const kAylar[12] = {"OCAK",   "ŞUBAT",   "MART",  "NİSAN", "MAYIS"
                                 "TEMMUZ", "AĞUSTOS", "EYLÜL", "EKİM",  "KASIM", "ARALIK"};
 const char* const kGunler[7] = {"Pt", "Sa", "Ça", "Pe", "Cu", "Ct", "Pa"};
 
-// A flat arrow button of the title row.
-class TTakvimDugmesi : public QWidget {
-public:
-    TTakvimDugmesi(QWidget* parent, bool sag, std::function<void()> bas)
-        : QWidget(parent), fSag(sag), fBas(std::move(bas)) {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    QColor Renk;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), fBasili ? Renk.darker(120) : Renk);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        const QPointF m = QRectF(rect()).center();
-        const double d = 3.5;
-        QPolygonF ok;
-        if (fSag)
-            ok << QPointF(m.x() - d / 2, m.y() - d) << QPointF(m.x() + d, m.y())
-               << QPointF(m.x() - d / 2, m.y() + d);
-        else
-            ok << QPointF(m.x() + d / 2, m.y() - d) << QPointF(m.x() - d, m.y())
-               << QPointF(m.x() + d / 2, m.y() + d);
-        p.drawPolygon(ok);
-    }
-    void mousePressEvent(QMouseEvent*) override {
-        fBasili = true;
-        update();
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        fBasili = false;
-        update();
-        if (rect().contains(e->position().toPoint()) && fBas) fBas();
-    }
-
-private:
-    bool fSag;
-    bool fBasili = false;
-    std::function<void()> fBas;
-};
-
 QString TarihMetni(const QDate& d) {
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
@@ -118,7 +74,7 @@ void TMurvaXGrid::TakvimHazirla() {
     for (int r = 1; r <= 7; ++r) {
         TAlan* a = hucre(1, r);
         a->Font = Takvim.Font_Hafta;
-        a->FontRengi = RenkQt(Takvim.Font_HaftaRengi);
+        a->FontRengi = RenkQ(Takvim.Font_HaftaRengi);
         a->CerceveKalinligi = 1;
         a->Cerceve = r == 1 ? XC(xcSag) | XC(xcAlt) : XC(xcSag);
         a->CerceveRengiSag = a->CerceveRengiAlt = Takvim.Renk_Cizgi;
@@ -129,10 +85,10 @@ void TMurvaXGrid::TakvimHazirla() {
     for (int r = 1; r <= 7; ++r) {
         TAlan* ct = hucre(7, r);
         ct->Renk = Takvim.Renk_Cumartesi;
-        ct->FontRengi = RenkQt(Takvim.Renk_CumartesiFont);
+        ct->FontRengi = RenkQ(Takvim.Renk_CumartesiFont);
         TAlan* pz = hucre(8, r);
         pz->Renk = Takvim.Renk_Pazar;
-        pz->FontRengi = RenkQt(Takvim.Renk_PazarFont);
+        pz->FontRengi = RenkQ(Takvim.Renk_PazarFont);
         Alan(1, r, true)->Renk = Takvim.Renk_Hafta;
         TAlan* kenar = Alan(0, r, true);
         kenar->Cerceve = 0;
@@ -150,7 +106,7 @@ void TMurvaXGrid::TakvimHazirla() {
         } else {
             a->Formul.clear();
             a->Kullan = false;
-            a->FontRengi = RenkQt(Takvim.Renk_DigerGunler);
+            a->FontRengi = RenkQ(Takvim.Renk_DigerGunler);
         }
         if (d == tarih) {
             fSonSelCol = c;
@@ -177,13 +133,22 @@ void TMurvaXGrid::TakvimHazirla() {
     fSecimGizle = false;
     if (Takvim.Dugmeler) {
         if (!fTakvimDugmeSol) {
-            fTakvimDugmeSol = new TTakvimDugmesi(viewport(), false, [this] { OncekiAy(); });
-            fTakvimDugmeSag = new TTakvimDugmesi(viewport(), true, [this] { SonrakiAy(); });
+            // The kit's menu buttons, frameless, with the calendar arrows.
+            const auto dugme = [this](TDugmeResmi resim, void (TMurvaXGrid::*ay)()) {
+                auto* d = new TMenuDugme(viewport());
+                d->Cerceve = 0;
+                d->SetOtomatikDugmeResmi(resim);
+                d->OnBasildi = [this, ay](TMenuDugme*) { (this->*ay)(); };
+                return d;
+            };
+            fTakvimDugmeSol = dugme(dr_TakvimSol, &TMurvaXGrid::OncekiAy);
+            fTakvimDugmeSag = dugme(dr_TakvimSag, &TMurvaXGrid::SonrakiAy);
         }
-        for (QWidget* d : {fTakvimDugmeSol, fTakvimDugmeSag}) {
-            static_cast<TTakvimDugmesi*>(d)->Renk = RenkQt(RenkKaydir(Takvim.Renk_Baslik, 8));
+        for (TMenuDugme* d : {fTakvimDugmeSol, fTakvimDugmeSag}) {
+            d->Renk = RenkKaydir(Takvim.Renk_Baslik, 8);
             d->show();
             d->raise();
+            d->update();
         }
         fTakvimDugmeSol->setGeometry(0, 0, 18, fRowHeights[0]);
         fTakvimDugmeSag->setGeometry(viewport()->width() - 18, 0, 18, fRowHeights[0]);

@@ -125,7 +125,7 @@ TEST(XGridEditing, RowSelectNeverOpensTheEditorAndNoEditorIsAnError) {
     QTest::keyClick(g.get(), Qt::Key_Return);
     EXPECT_FALSE(g->Editor()->isVisible());
     g->goRowSelect = false;
-    g->OnEditorSec = [](TMurvaXGrid*, int, int, TXGridEditor*& e) { e = nullptr; };
+    g->OnEditorSec = [](TMurvaXGrid*, int, int, TAkilliAlan*& e) { e = nullptr; };
     QTest::keyClick(g.get(), Qt::Key_Return);
     EXPECT_FALSE(g->Editor()->isVisible());
 }
@@ -163,4 +163,44 @@ TEST(XGridEditing, PageKeysLeaveTheTextAndControlCharactersOpenNothing) {
     EXPECT_FALSE(g->EditorGorunur);
     EXPECT_EQ(g->Cells(1, 1), QStringLiteral("75"));
     EXPECT_EQ(g->Row(), 9);
+}
+
+TEST(XGridEditing, TheScreenSetsTheSmartEditsKindForEachCell) {
+    auto g = YeniIzgara(4, 4);
+    g->setXGridOzellikleri(g->XGridOzellikleri() | XO(xoDuzenlenebilir));
+    // Column 1 holds amounts, column 2 dates, the rest free text.
+    g->OnEditorSec = [](TMurvaXGrid*, int Col, int, TAkilliAlan*& e) {
+        if (Col == 1) {
+            e->SetAlanTipi(atPara);
+            e->SetOndalik(2);
+        } else if (Col == 2) {
+            e->SetAlanTipi(atTarih);
+        }
+    };
+    QTest::keyClicks(g.get(), "1234,5");
+    ASSERT_TRUE(g->Editor()->isVisible());
+    EXPECT_EQ(g->Editor()->AlanTipi(), atPara);
+    EXPECT_EQ(g->Editor()->Text(), QStringLiteral("1 234,5")); // grouped while typing
+    QTest::keyClick(g->Editor(), Qt::Key_Return);
+    EXPECT_EQ(g->Col(), 2);
+    EXPECT_EQ(g->Editor()->AlanTipi(), atTarih);
+    QTest::keyClicks(g->Editor(), "12032026");
+    EXPECT_EQ(g->Editor()->Text(), QStringLiteral("12.03.2026")); // separators added while typing
+    QTest::keyClick(g->Editor(), Qt::Key_Return);
+    EXPECT_EQ(g->Cells(2, 1), QStringLiteral("12.03.2026"));
+    EXPECT_EQ(g->Col(), 3);
+    EXPECT_EQ(g->Editor()->AlanTipi(), atMetin); // put back to plain text for the next cell
+    EXPECT_EQ(g->Editor()->Ondalik(), 0);
+    QTest::keyClick(g->Editor(), Qt::Key_Escape);
+    EXPECT_EQ(g->Cells(1, 1), QStringLiteral("1 234,50"));
+    EXPECT_TRUE(g->Cells(3, 1).isEmpty());
+
+    // Leaving by the mouse runs the same leave rules, in the cell that is left.
+    Tikla(*g, 1, 2);
+    Tikla(*g, 1, 2); // a press on the current cell opens the editor
+    ASSERT_TRUE(g->Editor()->isVisible());
+    QTest::keyClicks(g->Editor(), "7,5");
+    Tikla(*g, 3, 3);
+    EXPECT_EQ(g->Cells(1, 2), QStringLiteral("7,50"));
+    EXPECT_TRUE(g->Cells(3, 3).isEmpty());
 }

@@ -98,6 +98,45 @@ TEST(XGridSort, NumbersDatesAndTextInTurkishOrder) {
     EXPECT_EQ(Sutun(*g, 1), QStringList({"Can", "Çağlar", "ılık", "Irmak", "İnci", "Zeki"}));
 }
 
+TEST(XGridSort, SortedRowsKeepTheirCellsThroughLaterRowAndColumnChanges) {
+    auto g = YeniIzgara(3, 7);
+    const QStringList sayilar = {"40", "10", "", "30", "20", "50"};
+    for (int i = 0; i < sayilar.size(); ++i) {
+        g->setCells(1, i + 1, sayilar[i]);
+        g->setCells(2, i + 1, QStringLiteral("r%1").arg(i + 1));
+        g->Alan(2, i + 1, true)->Renk = TColor(i + 1); // the object travels with its row
+    }
+    g->setCells(1, 0, QStringLiteral("Tutar"));
+    g->Sutun(1).SiralamaTipi = stSayi;
+    g->SiralaAZ(1);
+    const QStringList beklenen = {"r2", "r5", "r4", "r1", "r6", "r3"};
+    EXPECT_EQ(Sutun(*g, 2), beklenen);
+    EXPECT_EQ(g->Cells(1, 0), QStringLiteral("Tutar")); // fixed rows stay
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(g->Objects(2, r)->Renk, TColor(beklenen[r - 1].mid(1).toInt())) << r;
+    const QByteArray metin = g->IzgaraMetni();
+
+    g->SatirEkle(2, 1); // a new empty row before the second
+    EXPECT_EQ(Sutun(*g, 2), QStringList({"r2", "", "r5", "r4", "r1", "r6", "r3"}));
+    g->SatirSil(2, 1);
+    g->SatirYerDegistir(1, 2);
+    EXPECT_EQ(Sutun(*g, 2), QStringList({"r5", "r2", "r4", "r1", "r6", "r3"}));
+    g->SatirYerDegistir(1, 2);
+    g->setColCount(5); // the storage is laid out again in the shown order
+    g->setRowCount(8);
+    EXPECT_EQ(Sutun(*g, 2), QStringList({"r2", "r5", "r4", "r1", "r6", "r3", ""}));
+    EXPECT_EQ(g->Objects(2, 3)->Renk, 4u);
+    g->setColCount(3);
+    g->setRowCount(7);
+    g->SiralaAZ(1); // sorted already: nothing moves
+    EXPECT_EQ(Sutun(*g, 2), beklenen);
+
+    TMurvaXGrid kopya;
+    ASSERT_TRUE(kopya.IzgaraMetniOku(metin));
+    EXPECT_EQ(Sutun(kopya, 2), beklenen);
+    EXPECT_EQ(kopya.Objects(2, 1)->Renk, 2u);
+}
+
 TEST(XGridSort, CallersCompareAndSwapAreUsed) {
     auto g = YeniIzgara(2, 6);
     for (int r = 1; r < 6; ++r)

@@ -24,6 +24,14 @@ TEST(XGridModel, LenientNumberReading) {
                  {"1..5", 0}, {"", 0},    {"1.234,5", 0}, {"12 TL", 12}, {",", 0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(SayiMetniOku(QString::fromUtf8(c.in)), c.out) << c.in;
+    // Plain numbers are read exactly as the general reading gives them (the same double).
+    for (const char* t : {"0,1", "1234,56", "999999999999999", "0,000000000000001", "12345678,9012345",
+                          "1234567890123456", "98765,4321098765", "5,", "0012,50"}) {
+        QString genel = QString::fromLatin1(t) + QStringLiteral(" TL"); // not plain: the general path
+        EXPECT_EQ(SayiMetniOku(QString::fromLatin1(t)), SayiMetniOku(genel)) << t;
+        EXPECT_EQ(SayiMetniOku(QString::fromLatin1(t)), std::strtod(QByteArray(t).replace(',', '.'), nullptr))
+            << t;
+    }
     EXPECT_EQ(TamsayiMetniOku(QStringLiteral("(12)")), -12);
     EXPECT_THROW(TamsayiMetniOku(QStringLiteral("1,5")), std::invalid_argument);
 }
@@ -64,7 +72,7 @@ TEST(XGridModel, CellObjectsStartFromTheirColumn) {
 }
 
 static QColor Renk(TColor c) {
-    return RenkQt(c);
+    return RenkQ(c);
 }
 
 TEST(XGridDrawing, SelectedCellsInTheSpreadsheetLook) {
@@ -169,4 +177,88 @@ TEST(XGridDrawing, CursorColourPulsesWhileFocused) {
     EXPECT_LE(c & 0xFF, 0x60u);
     g->setAktifImlec(false);
     EXPECT_EQ(g->SecimRengi(), 0x202020u);
+}
+
+TEST(XGridDrawing, CellPicturesFromThePictureList) {
+    auto g = YeniIzgara();
+    g->setColWidths(2, 60);
+    g->setRowHeights(2, 40);
+    for (int c = 0; c < g->ColCount(); ++c)
+        g->Sutun(c).Renk = 0xFFFFFF;
+    TResimListesi liste;
+    QImage kucuk(10, 10, QImage::Format_RGB32), buyuk(120, 40, QImage::Format_RGB32);
+    kucuk.fill(QColor(255, 0, 0));
+    buyuk.fill(QColor(0, 0, 255));
+    liste.Add().SetResim(kucuk);
+    liste.Add().SetResim(buyuk);
+    g->setResimListesi(&liste);
+    TAlan* a = g->Alan(2, 2, true);
+    a->Renk = 0xFFFFFF;
+    a->CerceveKalinligi = 0; // no border: the picture has the whole cell
+    a->ResimIndex = 0;
+    const QRect r = g->CellRect(2, 2);
+    struct Yer {
+        TAlignment yatay;
+        TTextLayout dikey;
+        QPoint beklenen; // the picture's centre, relative to the cell
+    };
+    // The working rectangle is the cell less the line width; a 10 x 10 picture at each place.
+    const int W = r.width() - g->GridLineWidth(), H = r.height() - g->GridLineWidth();
+    for (const Yer& y : {Yer{taCenter, tlCenter, {(W - 10) / 2 + 5, (H - 10) / 2 + 5}},
+                         Yer{taLeftJustify, tlTop, {5, 5}}, Yer{taRightJustify, tlBottom, {W - 5, H - 5}}}) {
+        g->Sutun(2).ResimHizaYatay = y.yatay;
+        g->Sutun(2).ResimHizaDikey = y.dikey;
+        const QImage img = Goruntu(*g);
+        EXPECT_EQ(img.pixelColor(r.topLeft() + y.beklenen), QColor(255, 0, 0)) << int(y.yatay);
+        EXPECT_EQ(img.pixelColor(r.topLeft() + QPoint(W / 2, 0) + QPoint(0, y.dikey == tlTop ? H - 3 : 2)),
+                  QColor(Qt::white));
+    }
+    // Too big: scaled down keeping its proportions (120 x 40 into the cell's width: 3 to 1).
+    a->ResimIndex = 1;
+    g->Sutun(2).ResimHizaYatay = taLeftJustify;
+    g->Sutun(2).ResimHizaDikey = tlTop;
+    const QImage img = Goruntu(*g);
+    EXPECT_EQ(img.pixelColor(r.topLeft() + QPoint(W - 1, W / 3 - 2)), QColor(0, 0, 255));
+    EXPECT_EQ(img.pixelColor(r.topLeft() + QPoint(W / 2, W / 3 + 2)), QColor(Qt::white));
+    // An index outside the list, or no list, draws no picture.
+    for (int i : {2, -1}) {
+        a->ResimIndex = i;
+        EXPECT_EQ(Goruntu(*g).pixelColor(r.topLeft() + QPoint(2, 2)), QColor(Qt::white)) << i;
+    }
+    a->ResimIndex = 0;
+    g->setResimListesi(nullptr);
+    EXPECT_EQ(Goruntu(*g).pixelColor(r.center()), QColor(Qt::white));
+}
+
+TEST(XGridModel, SettingsGiveCellsSelectionAndHeadersTheirLook) {
+    auto g = YeniIzgara();
+    TAyar ayar;
+    ayar.Nesne_ZeminRengi = 0xE0F0FF;
+    ayar.Nesne_AktifZeminRengi = 0x00C0FF;
+    ayar.Nesne_Font.Name = QStringLiteral("Arial");
+    ayar.Nesne_Font.Size = 10;
+    ayar.Nesne_Font.Color = 0x000080;
+    ayar.Nesne_AktifFont.Color = 0xFFFFFF;
+    ayar.Liste_BaslikRengi = 0x804000;
+    ayar.Liste_BaslikFontu.Style = fsBold;
+    g->setAyar(&ayar);
+    EXPECT_EQ(g->Ayar(), &ayar);
+    EXPECT_EQ(g->Color, 0xE0F0FFu);
+    EXPECT_EQ(g->SecimRengi(), 0x00C0FFu);
+    EXPECT_EQ(g->SecimMetinRengi(), 0xFFFFFFu);
+    EXPECT_EQ(g->FixedColor, 0x804000u);
+    EXPECT_TRUE(g->FixedFont.bold());
+    EXPECT_EQ(g->GridFont.pointSize(), 10);
+    for (int c = 0; c < g->ColCount(); ++c) {
+        EXPECT_EQ(g->Sutun(c).Renk, 0xE0F0FFu);
+        EXPECT_EQ(g->Sutun(c).YaziTipi, g->GridFont);
+        EXPECT_EQ(g->Sutun(c).YaziRengi, Renk(0x000080));
+    }
+    const QImage img = Goruntu(*g);
+    EXPECT_EQ(img.pixelColor(g->CellRect(3, 3).center()), Renk(0xE0F0FF));
+    EXPECT_EQ(img.pixelColor(g->CellRect(3, 0).center() + QPoint(20, 0)), Renk(0x804000));
+    // Columns always end with the grid's colour and font, also without settings.
+    g->Color = 0xFFFFFF;
+    g->setAyar(nullptr);
+    EXPECT_EQ(g->Sutun(2).Renk, 0xFFFFFFu);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// The journal voucher of a document (MUHFISLISTE header, MUHFISI lines), built from its rows and
+// master records and rebuilt from scratch at every call. Everything runs in the caller's
+// transaction: the old voucher's removal and the new one's writing commit, or roll back, together
+// with the document itself.
+#include "core/lib/KitaplikYevmiye.h"
+#include "docs/common/BelgeZinciri.h"
+#include "modules/ledger/YevmiyeIslemDetay.h"
+
+#include <QString>
+
+namespace fb {
+class Database;
+class Transaction;
+} // namespace fb
+
+namespace BelgeEntegrasyonu {
+
+// The voucher's lines of a loaded document, merged and cleaned, before it is written (the
+// document's amounts are rounded to two places in Detay on the way).
+void YevmiyeMaddesiniKur(YevmiyeIslemDetay::TYevmiyeIslemDetay& Detay, Kitaplik::TYevmiyeMaddesi& Madde);
+
+// The rounding correction of an invoice voucher: a credit/debit difference below 0.05 is put once
+// on its largest VAT line (191 for the purchase kinds, 391 for the sale kinds), so the voucher
+// balances. Other kinds, larger differences or no such line leave the lines as they are.
+void KurusFarkiniDuzelt(Kitaplik::TYevmiyeMaddesi& Madde);
+
+// Builds or rebuilds the voucher of IslemID in Tr (nothing for a negative id). The document's rows
+// are locked first, so two users rebuilding it at once leave one voucher.
+void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID);
+// The voucher of the document whose ISLEMLISTE row carries Uuid; nothing when none does.
+void BelgeyiUUIDIleEntegreEt(fb::Database& Db, fb::Transaction& Tr, const QString& Uuid);
+// Removes the voucher of IslemID in Tr: its lines always; its header, or for an integrated voucher
+// the header marked SILINDI = "T".
+void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID);
+
+// A rebuild on request, in a transaction of its own committed once; a save of the same document
+// by another user is waited for (up to BeklemeSuresiMs) and the rebuild done again on its rows.
+void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs = 30000);
+
+// The ledger as the save chain sees it.
+class TYevmiyeServisi final : public OrtakIslemler::IYevmiyeServisi {
+public:
+    void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) override;
+    void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) override;
+};
+
+} // namespace BelgeEntegrasyonu

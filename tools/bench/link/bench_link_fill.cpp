@@ -1,0 +1,108 @@
+// Hazirla filling a list grid with 100 000 rows (open, fetch, copy into the grid) against the
+// Firebird data set opening and fetching the same rows. Target: at most 1.5.
+#include "core/db/VeriKatmani.h"
+#include "core/schema/VeriTasarimi.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/VeriBaglantisi.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kSatir = 100000;
+
+QString adminPassword() {
+    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
+    return p.isEmpty() ? QStringLiteral("masterkey") : p;
+}
+
+double Ms(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double Getir(fb::Database& db) {
+    QElapsedTimer t;
+    t.start();
+    fb::FbDataSet ds(&db);
+    ds.SelectSQL =
+        QStringLiteral("SELECT\r\n    ID,\r\n    KODU,\r\n    ADI,\r\n    TUTAR\r\nFROM\r\n    BSTOK ");
+    ds.Open();
+    ds.FetchAll();
+    const double ms = Ms(t);
+    ds.Close();
+    return ms;
+}
+
+double Doldur(TcxGridTableView& v, VeriTasarimi::TVeriTAsarimi& tasarim, int& satir) {
+    QElapsedTimer t;
+    t.start();
+    MurvaExpress::TvxVeriBaglantisi l;
+    l.SetVeriTasarimi(&tasarim);
+    l.TabloAdi = QStringLiteral("BSTOK");
+    l.GridView = &v;
+    l.Alanlar({QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
+    l.Hazirla(false, nullptr);
+    const double ms = Ms(t);
+    if (qEnvironmentVariableIsSet("BENCH_AYRINTI"))
+        std::printf("  open %u ms, fetch %u ms, copy %.0f ms\n", l.Sure.Execute, l.Sure.Fetch,
+                    ms - l.Sure.Execute - l.Sure.Fetch);
+    satir = v.RecordCount();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    fb::Database db;
+    db.DBName = dir.path() + QStringLiteral("/bench_link.fdb");
+    db.UserName = QStringLiteral("SYSDBA");
+    db.Password = adminPassword();
+    db.CreateDatabase();
+    db.ExecuteImmediate(
+        QStringLiteral("CREATE TABLE BSTOK (ID INTEGER NOT NULL PRIMARY KEY, KODU VARCHAR(20),"
+                       " ADI VARCHAR(60), TUTAR NUMERIC(18,4))"));
+    db.DefaultUpdateTransaction()->Commit();
+    db.ExecuteImmediate(
+        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                       "INSERT INTO BSTOK VALUES (:I, 'S' || :I, 'Stok kartı adı ' || :I, :I * 1.25); I = I "
+                       "+ 1; END END")
+            .arg(kSatir));
+    db.DefaultUpdateTransaction()->Commit();
+
+    MurvaDB::VeriKatmaniniBaslat();
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&db);
+    VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
+
+    TcxGridTableView v;
+    v.setObjectName(QStringLiteral("grListe"));
+    for (auto [ad, tip] : {std::pair{"grListeID", "Integer"},
+                           {"grListeKODU", "String"},
+                           {"grListeADI", "String"},
+                           {"grListeTUTAR", "Currency"}})
+        v.CreateColumn(QString::fromLatin1(ad))->SetValueType(QString::fromLatin1(tip));
+    v.resize(900, 600);
+    v.show();
+
+    double g = 1e300, h = 1e300;
+    int satir = 0;
+    for (int tur = 0; tur < 5; ++tur) {
+        g = std::min(g, Getir(db));
+        h = std::min(h, Doldur(v, tasarim, satir));
+    }
+    std::printf("bench_link_fill: %d rows, data set fetch %.0f ms, Hazirla into the grid %.0f ms, ratio %.3f "
+                "(target <= 1.5)%s\n",
+                kSatir, g, h, h / g, satir == kSatir ? "" : " ROW COUNT MISMATCH");
+    VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
+    return h / g <= 1.5 && satir == kSatir ? 0 : 1;
+}
