@@ -112,8 +112,7 @@ TAna::~TAna() {
     // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
     KancalariKaldir();
     FrameleriSerbestBirak();
-    if (Kitaplik::KavlorData == reinterpret_cast<TKavlorDataArayuzu*>(fKavlorData.get()))
-        Kitaplik::KavlorData = nullptr;
+    if (fKavlorData && Kitaplik::KavlorData == fKavlorData.get()) Kitaplik::KavlorData = nullptr;
     fKavlorData.reset();
     if (OrtakIslemler::Ortak == fOrtak.get()) OrtakIslemler::Ortak = nullptr;
     fOrtak.reset();

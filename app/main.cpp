@@ -5,7 +5,10 @@
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/Tanimlar.h"
+#include "app/admin/Form_Yonetim.h"
+#include "app/admin/YonetimIslemleri.h"
 #include "app/start/Splash.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -18,6 +21,43 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+
+namespace {
+
+// The administration panel behind the start window: users, firm-years and rights.
+class TYonetimPaneliBaglantisi final : public TYonetimPaneli {
+public:
+    TYonetimPaneliBaglantisi(const os::SettingsStore& Ayarlar, const QString& FirmaYiliTasarimi)
+        : fAyarlar(Ayarlar), fTasarimDosyasi(FirmaYiliTasarimi) {}
+    bool YoneticiParolasiVar(fb::Database& Yonetim) override {
+        return YonetimIslemleri::YoneticiSatiriVar(Yonetim);
+    }
+    void YoneticiParolasiniKaydet(fb::Database& Yonetim, const QString& Parola) override {
+        YonetimIslemleri::YoneticiParolasiDegistir(Yonetim, Parola);
+    }
+    void Goster(TSplash& Splash) override {
+        // The design works on a connection of its own while new firm-years are made.
+        VeriTasarimi::TVeriTAsarimi tasarim;
+        fb::Database firmaDb;
+        tasarim.SetDefaultDatabase(&firmaDb);
+        YonetimIslemleri::FirmaYiliTasarimiYukle(tasarim, fTasarimDosyasi);
+        YonetimIslemleri::TFirmaYiliOrtami o;
+        o.Tasarim = &tasarim;
+        o.VeriKlasoru = Kitaplik::CalismaDegerleri().VeriKlasoru;
+        o.VeriVersiyonu = ProgramBaslangici::VeritabaniVersiyonu();
+        o.SunucuKullanici = OturumAyarlari::FirebirdKullanicisi(fAyarlar);
+        o.SunucuSifresi = VeriTasarimi::VeritabaniYoneticiSifresi;
+        TYonetim panel(Splash.dbYonetim(), o, &Splash);
+        panel.Goster();
+        tasarim.SetDefaultDatabase(nullptr);
+    }
+
+private:
+    const os::SettingsStore& fAyarlar;
+    QString fTasarimDosyasi;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -57,6 +97,8 @@ int main(int argc, char** argv) {
         QDir(TohumVerisi::VeriKlasoru()).filePath(QStringLiteral("../tasarim/FirmaYili.xml"));
     TAnaPencereOlusturucu anaPencere(anaOrtami);
     ortam.AnaPencere = &anaPencere;
+    TYonetimPaneliBaglantisi yonetim(ayarlar, anaOrtami.TasarimDosyasi);
+    ortam.Yonetim = &yonetim;
 
     // The schema upgrades report their steps on the start window's progress page.
     VeriTasarimi::SemaIlerleme = [](VeriTasarimi::TGuncellemeAsamasi, int Sira, int Toplam,

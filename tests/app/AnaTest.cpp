@@ -6,6 +6,7 @@
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/ProgramBaslangici.h"
+#include "app/admin/YonetimIslemleri.h"
 #include "app/start/Yedekleme.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -146,11 +147,12 @@ void GirdileriYanitla(QStringList metinler) {
     zaman->start();
 }
 
-struct TSahteYonetim final : TYonetimPaneli {
-    QString Saklanan;
-    bool YoneticiParolasiVar(fb::Database&) override { return !Saklanan.isEmpty(); }
-    void YoneticiParolasiniKaydet(fb::Database&, const QString& p) override {
-        Saklanan = YonetimVeritabani::ParolaSaklamaDegeri(p).toString();
+// The administration behind the start window, without its dialog: the password through the
+// administration's own routines.
+struct TYonetimRutinleri final : TYonetimPaneli {
+    bool YoneticiParolasiVar(fb::Database& db) override { return YonetimIslemleri::YoneticiSatiriVar(db); }
+    void YoneticiParolasiniKaydet(fb::Database& db, const QString& p) override {
+        YonetimIslemleri::YoneticiParolasiDegistir(db, p);
     }
     void Goster(TSplash&) override {}
 };
@@ -158,7 +160,7 @@ struct TSahteYonetim final : TYonetimPaneli {
 // A start window whose "Giriş" makes the real main window.
 struct TBaslangic {
     TOrtam& O;
-    TSahteYonetim Yonetim;
+    TYonetimRutinleri Yonetim;
     std::unique_ptr<TAnaPencereOlusturucu> Olusturucu;
     std::unique_ptr<TSplash> Splash;
 
@@ -191,9 +193,40 @@ struct TBaslangic {
     QString FirmaYili(int Yil, const QString& Kod) const {
         return Yedekleme::FirmaVeritabaniYolu(O.VeriKlasoru(), Yil, Kod);
     }
-    // First start: the management database and the administrator password, then a user with
-    // every right and one firm-year.
+    // First start: the management database and the administrator password, then, through the
+    // administration's own routines, a user, a right group with the current-account list and a
+    // firm-year made and seeded for the firm.
     void Hazirla(int Yil) {
+        GirdileriYanitla({QStringLiteral("yönetici1"), QStringLiteral("yönetici1")});
+        Splash->YonetimEkraniniAc();
+        fb::Database& y = Splash->dbYonetim();
+        ASSERT_TRUE(YonetimIslemleri::YoneticiParolaDogrula(y, QStringLiteral("yönetici1")));
+        YonetimIslemleri::KullaniciKaydet(y, true, QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
+                                          QStringLiteral("doğru"), QStringLiteral("Evet"));
+        YonetimIslemleri::TYetkiDetayi liste;
+        liste.ModulKodu = YetkiModulKodu(mdCari);
+        liste.EkranKodu = 57;
+        liste.TamYetki = liste.Erisim = liste.Kayit = liste.Duzelt = liste.Sil = liste.Yazdir = true;
+        const int grup = YonetimIslemleri::YetkiGrubuKaydet(y, -1, QStringLiteral("Muhasebe"), {liste});
+        YonetimIslemleri::TYetkiAtamasi atama;
+        atama.KullaniciKodu = QStringLiteral("5");
+        atama.FirmaKodu = QStringLiteral("ABC");
+        atama.YetkiID = grup;
+        YonetimIslemleri::YetkiAtamasiKaydet(y, atama);
+        VeriTasarimi::TVeriTAsarimi tasarim;
+        fb::Database firmaDb;
+        tasarim.SetDefaultDatabase(&firmaDb);
+        YonetimIslemleri::FirmaYiliTasarimiYukle(tasarim, TestSupport::sourceDir() +
+                                                              QStringLiteral("/data/tasarim/FirmaYili.xml"));
+        QDir().mkpath(O.VeriKlasoru() + QStringLiteral("/DATA"));
+        YonetimIslemleri::FirmaYiliAc(y, tasarim, O.VeriKlasoru(), Yil, QStringLiteral("ABC"),
+                                      QStringLiteral("Çağlar Ticaret Ltd. Şti."),
+                                      ProgramBaslangici::VeritabaniVersiyonu(), TestSupport::adminUser(),
+                                      TestSupport::adminPassword());
+        tasarim.SetDefaultDatabase(nullptr);
+    }
+    // The start window's own first start without any firm-year made yet.
+    void YalnizKullanici(int Yil) {
         GirdileriYanitla({QStringLiteral("yönetici1"), QStringLiteral("yönetici1")});
         Splash->YonetimEkraniniAc();
         fb::Database& y = Splash->dbYonetim();
@@ -201,11 +234,6 @@ struct TBaslangic {
                               YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
         TOrtam::FirmaEkle(y, Yil, QStringLiteral("ABC"), QStringLiteral("Çağlar Ticaret Ltd. Şti."));
         TOrtam::YetkiEkle(y, QStringLiteral("5"), QStringLiteral("ABC"), 7);
-        TOrtam::Calistir(
-            y,
-            QStringLiteral("INSERT INTO YETKI_DETAY (ID, YETKI_ID, MODUL_KODU, EKRAN_KODU, TAM_YETKI, "
-                           "ERISIM, KAYIT, DUZELT, SIL, YAZDIR) VALUES (1, 7, ?, 57, 1, 1, 1, 1, 1, 1)"),
-            {Variant(YetkiModulKodu(mdCari))});
     }
     void Gir() {
         Splash->edKullaniciKodu()->setText(QStringLiteral("5"));
@@ -229,7 +257,6 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         TBaslangic b(o);
         b.Hazirla(yil);
         dosya = b.FirmaYili(yil, QStringLiteral("ABC"));
-        ASSERT_FALSE(QFile::exists(dosya));
         b.Gir();
         TAna* a = b.Ana();
         ASSERT_TRUE(a);
@@ -278,10 +305,24 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
     }
 }
 
+TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2024);
+    const QString dosya = b.FirmaYili(2024, QStringLiteral("ABC"));
+    ASSERT_FALSE(QFile::exists(dosya));
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(dosya));
+    EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
+    EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+}
+
 TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2025);
+    b.YalnizKullanici(2025);
     const QString dosya = b.FirmaYili(2025, QStringLiteral("ABC"));
     QDir().mkpath(QFileInfo(dosya).absolutePath());
     ASSERT_TRUE(QFile::copy(SablonFirmaYili(), dosya));
