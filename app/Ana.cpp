@@ -5,6 +5,7 @@
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/start/Yedekleme.h"
+#include "core/db/AnaVeritabani.h"
 #include "core/db/KavData.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/Form_IslemMesaji.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressKit.h"
+#include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -118,6 +120,7 @@ TAna::~TAna() {
     fOrtak.reset();
     if (ProgramAyarlari::AyarKaynagi() == fAyarKaynagi.get()) ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     fAyarKaynagi.reset();
+    if (MurvaDB::AnaVeritabani == &fDb) MurvaDB::AnaVeritabani = nullptr;
     try {
         fOlaylar.UnRegisterEvents();
     } catch (const std::exception&) {
@@ -295,6 +298,7 @@ bool TAna::VeritabaniniAc() {
     // The shared read-write transactions are the database's defaults (its own is read-only).
     fDb.SetDefaultTransaction(&fTaOrtak);
     fDb.SetDefaultUpdateTransaction(&fTaUpdate);
+    MurvaDB::AnaVeritabani = &fDb;
     MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM FIRMA");
     try {
         KodListeleriAl() = KodListeleri::TKodListeleri();
@@ -386,7 +390,8 @@ void TAna::AnaFormuYukle() {
         Durum(QStringLiteral("Başlatılıyor .."));
         MurvaExpress::KumSaati(false, QString(), false);
     }
-    // The working year shown is the one opened.
+    // The working year shown is the one opened; the date editors and ranges read it.
+    MurvaExpress::CalisilanYil = uint16_t(CalismaDegerleri().CalismaYili);
     fCalismaYili->clear();
     fCalismaYili->addItem(QString::number(CalismaDegerleri().CalismaYili ? CalismaDegerleri().CalismaYili
                                                                          : QDate::currentDate().year()));

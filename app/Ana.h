@@ -42,6 +42,10 @@ class TdxRibbonBackstageViewTabSheet;
 class TdxRibbonGroup;
 class TdxRibbonTab;
 struct TcxGridTableViewStyleSheet;
+namespace MurvaExpress {
+class TvxFilterHesapKoduProperties;
+}
+class TcxCustomEdit;
 namespace FrxCxReport {
 class TfrxcxReport;
 }
@@ -211,6 +215,17 @@ public:
     int Topluilerle = 0;
     // Whether the last step moved the bar (the messages were pumped then).
     bool SonAdimGuncelledi() const { return fSonAdimGuncelledi; }
+
+    // ---- the account-code editors ----
+    // The code's row in the shared account finder: found, and its kind.
+    void HesapBulFunction(const QString& HesapKodu, VxHesapPlaniHesapBilgisi& Bilgi);
+    // A missing code of an editor: made directly under the editor's new-account name, else
+    // offered through the ledger's new-account dialog. False for a template code ("@").
+    bool HesapAcmaOnerisi(QWidget* Sahip, QString& Kod);
+    void HesapListesiBagla(MurvaExpress::TvxFilterHesapKoduProperties* P);
+    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi);
+    // The ledger's new-account and edit-account dialogs (set by the ledger screens).
+    std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
 
     // ---- services for screens and reports ----
     void BaskiOnIzlemeSabitDegiskenler(FrxCxReport::TfrxcxReport* Rapor);

@@ -9,9 +9,12 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
 #include "docs/common/BelgeZinciri.h"
+#include "docs/common/Ortak.h"
+#include "modules/ledger/HesapKodlari.h"
 #include "platform/firebird/Statement.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/FormatDateTime.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/Ribbon.h"
@@ -19,10 +22,12 @@
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/Form_IslemMesaji.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/VeriBaglantisi.h"
+#include "ui/framework/VxFilterHesapKodu.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,6 +63,16 @@ void TAna::KancalariKur() {
     MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
         EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
     };
+    CalisilanDefterTuru = 1;
+    HesapBulKancasi = [this](const QString& Kod, const QString&, VxHesapPlaniHesapBilgisi& Bilgi, int) {
+        HesapBulFunction(Kod, Bilgi);
+    };
+    HesapAcmaKancasi = [this](QWidget* Sahip, QString& Kod) { return HesapAcmaOnerisi(Sahip, Kod); };
+    HesapListesiKancasi = [this](TvxFilterHesapKoduProperties* P) { HesapListesiBagla(P); };
+    HesapKoduDugmeKancasi = [this](TcxCustomEdit* E, int i, int f) { HesapKoduDugmesi(E, i, f); };
+    FrxPreview::SabitDegiskenlerKancasi = [this](FrxCxReport::TfrxcxReport& Rapor) {
+        BaskiOnIzlemeSabitDegiskenler(&Rapor);
+    };
     IslemHatasiKancasi = [this](const std::exception& e) {
         if (DuzenleyiciHatasiIsle(e)) return;
         EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA !"),
@@ -75,6 +90,11 @@ void TAna::KancalariKaldir() {
     FirmaBilgisiOlayi = nullptr;
     MurvaDB::UyariKutusuGoster = nullptr;
     IslemHatasiKancasi = nullptr;
+    HesapBulKancasi = nullptr;
+    HesapAcmaKancasi = nullptr;
+    HesapListesiKancasi = nullptr;
+    HesapKoduDugmeKancasi = nullptr;
+    FrxPreview::SabitDegiskenlerKancasi = nullptr;
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {
         Kitaplik::IslemMesaji = nullptr;
         if (fOrtam.EkranArayuzleriniKur) EkranArayuzleriniKur(nullptr);
@@ -83,6 +103,72 @@ void TAna::KancalariKaldir() {
     if (GridStilTableBanded == fGridStiliBanded.get()) GridStilTableBanded = nullptr;
     if (FrameEkrani() == fFrameAcilmaAlani) FrameEkraniAyarla(nullptr);
     qApp->removeEventFilter(this);
+}
+
+// ---- the account-code editors ---------------------------------------------------------------------
+
+void TAna::HesapBulFunction(const QString& HesapKodu, VxHesapPlaniHesapBilgisi& Bilgi) {
+    Bilgi.HesapKodu = HesapKodu;
+    Bilgi.Bulundu = false;
+    if (!fOrtak || !fOrtak->memHesapBul.Active()) return;
+    TvxMemData& t = fOrtak->memHesapBul;
+    if (t.IsEmpty()) t.Doldur();
+    t.DisableControls();
+    const TScopeGuard ac([&t] { t.EnableControls(); });
+    if (t.Locate(QStringLiteral("HesapKodu"), Variant(HesapKodu))) {
+        Bilgi.Bulundu = true;
+        Bilgi.HesapTuru = VxHesapPlaniHesapTuru(t.FieldByName(QStringLiteral("HesapTuru"))->AsInteger());
+    }
+}
+
+bool TAna::HesapAcmaOnerisi(QWidget* Sahip, QString& Kod) {
+    if (Kod.contains(u'@')) return false;
+    auto* e = qobject_cast<TvxFilterHesapKodu*>(Sahip);
+    if (e && !e->Properties()->YeniHesapAdi.isEmpty())
+        return HesapKodlari::HesapKodlariniKontrolEt(Kod, e->Properties()->YeniHesapAdi, true,
+                                                     QStringLiteral("TANIMSIZ HESAP !"));
+    return YeniHesapSor && YeniHesapSor(Kod);
+}
+
+void TAna::HesapListesiBagla(TvxFilterHesapKoduProperties* P) {
+    if (!P || !fOrtak) return;
+    P->ListSource = &fOrtak->memHesapPlani;
+    P->KeyFieldNames = QStringLiteral("HesapKodu");
+    P->ListFieldNames = QStringLiteral("HesapKodu;HesapAdi");
+    P->ListFieldIndex = 0;
+    P->ShowHeader = true;
+    if (P->FiltreAlanlari.Count() == 0) {
+        TvxFilterLookupFiltreAlani* kod = P->FiltreAlanlari.Add();
+        kod->AlanAdi = QStringLiteral("HesapKodu");
+        kod->FiltreTipi = lftBastan;
+        TvxFilterLookupFiltreAlani* ad = P->FiltreAlanlari.Add();
+        ad->AlanAdi = QStringLiteral("HesapAdi");
+        ad->FiltreTipi = lftKelimelerinTamami;
+    }
+    fOrtak->memHesapPlani.FilterBagla(P);
+}
+
+void TAna::HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi) {
+    auto* e = qobject_cast<TvxFilterHesapKodu*>(Editor);
+    if (!e) return;
+    QString kod = e->Text();
+    const auto& dugmeler = e->Properties()->Buttons;
+    if (kod.contains(u'@') || DugmeIndeksi < 0 || DugmeIndeksi >= dugmeler.size() ||
+        dugmeler[DugmeIndeksi].Tag != HesapAcmaDugmesiEtiketi)
+        return;
+    VxHesapPlaniHesapBilgisi b;
+    if (!kod.isEmpty()) HesapBulFunction(kod, b);
+    if (kod.isEmpty() || !b.Bulundu) {
+        if (!YeniHesapSor || !YeniHesapSor(kod)) return;
+        e->SetEditValue(Variant(kod));
+        e->PostEditValue();
+    } else {
+        if (!HesapDuzeltSor || !HesapDuzeltSor(kod)) return;
+        HesapBulFunction(e->Text(), b);
+        // The account was deleted or its code changed meanwhile: the editor lets go of it.
+        if (!b.Bulundu) e->Temizle();
+    }
+    if (DegisiklikOlayi && e->Properties()->OnEditValueChanged) e->Properties()->OnEditValueChanged(e);
 }
 
 // ---- progress -----------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/SkinController.h"
+#include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -286,6 +287,33 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         // Rights on the ribbon: the user may open the current-account list, nothing else of the module.
         EXPECT_EQ(YetkiKontrol::EkranYetkileri(QStringLiteral("TCari_Listesi")).contains(ytErisim), true);
         EXPECT_FALSE(a->Aksiyon(QStringLiteral("ActCari_AlacakDekontu"))->isEnabled());
+
+        // The account-code editors' hooks: the shared finder, template codes, a new account made
+        // under the editor's own name.
+        VxHesapPlaniHesapBilgisi bilgi;
+        HesapBulKancasi(QStringLiteral("120 01"), QString(), bilgi, 0);
+        EXPECT_FALSE(bilgi.Bulundu);
+        TvxMemData& bul = a->Ortak()->memHesapBul;
+        bul.Open();
+        bul.Append();
+        bul.FieldByName(QStringLiteral("HesapKodu"))->SetAsString(QStringLiteral("120 01"));
+        bul.FieldByName(QStringLiteral("HesapAdi"))->SetAsString(QStringLiteral("Alıcılar"));
+        bul.FieldByName(QStringLiteral("HesapTuru"))->SetAsInteger(2);
+        bul.Post();
+        HesapBulKancasi(QStringLiteral("120 01"), QString(), bilgi, 0);
+        EXPECT_TRUE(bilgi.Bulundu);
+        EXPECT_EQ(bilgi.HesapTuru, vxhptuGrup);
+        HesapBulKancasi(QStringLiteral("120 0"), QString(), bilgi, 0);
+        EXPECT_FALSE(bilgi.Bulundu);
+        QString sablon = QStringLiteral("120 @ 01");
+        EXPECT_FALSE(HesapAcmaKancasi(nullptr, sablon));
+        MurvaExpress::TvxFilterHesapKodu editor;
+        editor.Properties()->YeniHesapAdi = QStringLiteral("Çağlar Ticaret Ltd. Şti.");
+        QString yeniKod = QStringLiteral("120 01 0007");
+        EXPECT_TRUE(HesapAcmaKancasi(&editor, yeniKod));
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0007'")),
+                  QStringLiteral("Çağlar Ticaret Ltd. Şti."));
 
         // The favourites are the user's own and come back at the next start.
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
