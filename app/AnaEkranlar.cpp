@@ -387,7 +387,8 @@ void TAna::KomutlariKur() {
         b->setObjectName(dugme);
         b->setToolTip(QString::fromUtf16(m.Ipucu));
         if (m.Gizli) {
-            b->hide();
+            // Hidden in this program: the module's screens stay reachable through quick access.
+            ma->setVisible(false);
             fGizliModuller.insert(dugme);
         }
         fModulDugmeleri.insert(dugme, b);
@@ -423,7 +424,7 @@ void TAna::KomutlariKur() {
     geri->setVisible(false);
     connect(geri, &QAction::triggered, this, [this] { btnPencereGeriClick(); });
     fAksiyonlar.insert(QStringLiteral("mboncekiekranadon"), geri);
-    r->AddQuickAccessButton(geri);
+    addAction(geri);
     for (const char* ad : {"actGenel_HesapMakinesi", "actGenel_Belgelerim", "actGenel_Internet",
                            "ActDoviz_Kurlar", "actGenel_IletiGonder"})
         r->AddQuickAccessButton(Aksiyon(QString::fromLatin1(ad)));

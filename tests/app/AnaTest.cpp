@@ -405,7 +405,11 @@ TEST(AnaPencere, KomutTablosu) {
             EXPECT_FALSE(a->isEnabled()) << k.Aksiyon;
         }
         if (k.Tur == ktModul) {
-            EXPECT_TRUE(a->isEnabled()) << k.Aksiyon;
+            // The modules this program hides have their menus hidden; every other opens.
+            const bool gizli = QLatin1String(k.Aksiyon) == QLatin1String("actModul_Perakende") ||
+                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_MusteriYonetimi");
+            EXPECT_EQ(a->isVisible(), !gizli) << k.Aksiyon;
+            EXPECT_EQ(a->isEnabled(), !gizli) << k.Aksiyon;
         }
     }
     // Ctrl+F9 belongs to one command only.
