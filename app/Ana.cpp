@@ -396,23 +396,31 @@ void TAna::AnaFormuYukle() {
     fCalismaYili->addItem(QString::number(CalismaDegerleri().CalismaYili ? CalismaDegerleri().CalismaYili
                                                                          : QDate::currentDate().year()));
     DefaultEntegerAyari = 0;
-    if (fSplash && fSplash->dbYonetim().Connected() && MurvaDB::AktifKullanici) {
-        try {
-            fb::Transaction tr(&fSplash->dbYonetim());
-            tr.TRParams = fb::Transaction::ReadParams();
-            tr.StartTransaction();
-            fb::Statement q(&fSplash->dbYonetim(), &tr);
-            q.SetSQL(QStringLiteral("SELECT ENTEGREOLSUNMU FROM KULLANICILAR WHERE ID = :ID"));
-            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
-            q.ExecQuery();
-            const QString e =
-                q.Eof() || q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
-            q.Close();
-            tr.Commit();
-            DefaultEntegerAyari = (e.isEmpty() || e == QStringLiteral("Evet")) ? 0 : 1;
-        } catch (const std::exception&) {
-        }
+    const QString e = KullaniciAlanlari({QStringLiteral("ENTEGREOLSUNMU")}).value(0).toString().trimmed();
+    DefaultEntegerAyari = (e.isEmpty() || e == QStringLiteral("Evet")) ? 0 : 1;
+}
+
+QList<Variant> TAna::KullaniciAlanlari(const QStringList& Alanlar) const {
+    QList<Variant> r;
+    for (int i = 0; i < Alanlar.size(); ++i)
+        r << Variant::null();
+    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return r;
+    try {
+        fb::Transaction tr(&fSplash->dbYonetim());
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        q.SetSQL(QStringLiteral("SELECT %1 FROM KULLANICILAR WHERE ID = :ID").arg(Alanlar.join(u',')));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
+        q.ExecQuery();
+        for (int i = 0; !q.Eof() && i < Alanlar.size(); ++i)
+            r[i] = q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant();
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        // A missing row or column reads as Null: the defaults apply.
     }
+    return r;
 }
 
 bool TAna::OturumAcilisi() {

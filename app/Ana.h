@@ -11,6 +11,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/Ribbon.h"
+#include "ui/controls/vxDugme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/OlcekliRibbonForm.h"
@@ -79,35 +80,6 @@ bool EkranErisimiVar(const QString& EkranAdi);
 class EcxEditValidationError : public Exception {
 public:
     using Exception::Exception;
-};
-
-// The operation of a command button on a modal form (its "Islem" property); the main window's
-// command keys press the button of the operation.
-enum TvxDugmeIslem {
-    diYok,
-    diHazirla,
-    diYeni,
-    diKaydet,
-    diFarkliKaydet,
-    diEkle,
-    diDuzenle,
-    diCikart,
-    diEntegre,
-    diSil,
-    diTumunuSil,
-    diYazdir,
-    diInterneteGonder,
-    diGonder,
-    diOnIzleme,
-    diBul,
-    diSonrakiniBul,
-    diDovizKuru,
-    diGuvenlik,
-    diDosyalar,
-    diAyrintilar,
-    diEntegreTanimlari,
-    diTanimlar,
-    diKapat
 };
 
 // The skin, accent, ribbon style and grid colour a user's theme number and style give.
@@ -311,6 +283,8 @@ private:
     bool GizliTus(QKeyEvent* e);
     bool EscYetkisi(const QString& Ekran) const;
     void Durum(const QString& Metin);
+    // Columns of the logged-in user's row in the management database (Null when not there).
+    QList<Variant> KullaniciAlanlari(const QStringList& Alanlar) const;
     void MesajIsle();
 
     TAnaOrtami fOrtam;
@@ -330,6 +304,7 @@ private:
     Kitaplik::TFirmaBilgileri fFirmaBilgileri;
     bool fProgramKapatildi = false;
     bool fSonAdimGuncelledi = false;
+    bool fEscIletiliyor = false; // Esc on its way to the focused control
 
     QHash<QString, QAction*> fAksiyonlar;   // lower-case name
     QHash<QString, QString> fAksiyonEkrani; // lower-case action → screen class

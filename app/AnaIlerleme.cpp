@@ -479,23 +479,10 @@ TTemaSecimi TemaSecimi(const QString& Tema, int TemaStil) {
 void TAna::TemayiUygula() {
     QString tema = CalismaDegerleri().KullaniciTemasi;
     int stil = 0;
-    if (fSplash && fSplash->dbYonetim().Connected() && MurvaDB::AktifKullanici) {
-        try {
-            fb::Transaction tr(&fSplash->dbYonetim());
-            tr.TRParams = fb::Transaction::ReadParams();
-            tr.StartTransaction();
-            fb::Statement q(&fSplash->dbYonetim(), &tr);
-            q.SetSQL(QStringLiteral("SELECT TEMA, TEMA_STIL FROM KULLANICILAR WHERE ID = :ID"));
-            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
-            q.ExecQuery();
-            if (!q.Eof()) {
-                tema = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
-                stil = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-            }
-            q.Close();
-            tr.Commit();
-        } catch (const std::exception&) {
-        }
+    if (fSplash && fSplash->dbYonetim().Connected()) {
+        const QList<Variant> k = KullaniciAlanlari({QStringLiteral("TEMA"), QStringLiteral("TEMA_STIL")});
+        tema = k[0].isNullOrEmpty() ? QString() : k[0].toString().trimmed();
+        stil = k[1].isNullOrEmpty() ? 0 : k[1].toInt();
     }
     const TTemaSecimi s = TemaSecimi(tema, stil);
     TemaNo = s.TemaNo;

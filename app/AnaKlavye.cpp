@@ -178,7 +178,7 @@ bool TAna::eventFilter(QObject* o, QEvent* e) {
                 HizliErisimiKapat();
         }
     }
-    if (e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && !fEscIletiliyor) {
         auto* ke = static_cast<QKeyEvent*>(e);
         auto* w = qobject_cast<QWidget*>(o);
         // Once per key: when it reaches the focused control (or the window without one).
@@ -218,6 +218,11 @@ bool TAna::eventFilter(QObject* o, QEvent* e) {
                 QWidget* f = QApplication::focusWidget();
                 AlandaDuzenlemeYapiliyor = f && KontrolDegeri(f) != AktifKontrolGirisDegeri;
             }
+            // The control sees the key first (an editor gives up its edit), then the window decides.
+            QKeyEvent kopya(ke->type(), ke->key(), ke->modifiers(), ke->text());
+            fEscIletiliyor = true;
+            QApplication::sendEvent(w, &kopya);
+            fEscIletiliyor = false;
             if (isActiveWindow() || QApplication::activeWindow() == nullptr) EscBasildi();
             return true;
         }
@@ -308,10 +313,8 @@ bool TAna::ModalFormTusuIsle(QWidget* Form, int Tus, Qt::KeyboardModifiers Shift
     }
     bool islendi = false;
     if (islem != diYok) {
-        for (QObject* o : Form->findChildren<QObject*>()) {
-            auto* d = qobject_cast<QAbstractButton*>(o);
-            if (!d || d->property("Islem").toInt() != int(islem) || !d->isVisible() || !d->isEnabled())
-                continue;
+        for (TvxDugme* d : Form->findChildren<TvxDugme*>()) {
+            if (d->Islem != islem || !d->isVisible() || !d->isEnabled()) continue;
             d->click();
             if (islem == diKapat) return true;
             break;

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
@@ -132,20 +133,6 @@ QString SablonFirmaYili() {
         return p;
     }();
     return yol;
-}
-
-// Answers the next modal input dialogs in turn with the given texts.
-void GirdileriYanitla(QStringList metinler) {
-    auto* zaman = new QTimer(qApp);
-    zaman->setInterval(10);
-    QObject::connect(zaman, &QTimer::timeout, zaman, [zaman, metinler]() mutable {
-        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        d->setTextValue(metinler.takeFirst());
-        d->accept();
-        if (metinler.isEmpty()) zaman->deleteLater();
-    });
-    zaman->start();
 }
 
 // The administration behind the start window, without its dialog: the password through the
@@ -522,6 +509,64 @@ TEST(AnaPencere, KomutSirasindaSeritKapali) {
     EXPECT_EQ(p.Ana->DurumPaneli(5)->text(), QStringLiteral("Son İşlem (Kayıt) : 01:01 500 ms"));
     p.Ana->KomutSuresiniGoster(fkHazirla, 3600000 + 61500);
     EXPECT_EQ(p.Ana->DurumPaneli(5)->text(), QStringLiteral("Son İşlem (Hazırla) : 01:01 500 ms"));
+}
+
+TEST(AnaPencere, KapanirkenDegisenEkranlarSorulur) {
+    TPencere p;
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    ASSERT_TRUE(p.Ana->EkranAc(kB));
+    for (TTestEkraniA* e : {p.A(), p.B()}) {
+        e->K->DegisiklikKontrolu = true;
+        e->K->SetModified(true);
+    }
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    // "Evet" on the first asks about the second; "Hayır" there shows it and keeps the program open.
+    p.Mesajlar.Cevaplar = {Kitaplik::dgEvet, Kitaplik::dgHayir};
+    p.Ana->close();
+    EXPECT_FALSE(p.Ana->ProgramKapatildi());
+    ASSERT_EQ(p.Mesajlar.Metinler.size(), 2);
+    EXPECT_TRUE(p.Mesajlar.Metinler[0].startsWith(QStringLiteral("Cari Hesap Kartı ekranında")));
+    EXPECT_TRUE(p.Mesajlar.Metinler[1].startsWith(QStringLiteral("Stok Kartı ekranında")));
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kB);
+    // "Tümü" closes at once.
+    p.Mesajlar.Cevaplar = {Kitaplik::dgTumu};
+    p.Ana->close();
+    EXPECT_EQ(p.Mesajlar.Metinler.size(), 3);
+    EXPECT_TRUE(p.Ana->ProgramKapatildi());
+}
+
+TEST(AnaPencere, ModalFormKomutTuslari) {
+    TPencere p;
+    QDialog form(p.Ana.get());
+    auto* alan = new QLineEdit(&form);
+    auto* kaydet = new TvxDugme(&form);
+    kaydet->Islem = diKaydet;
+    auto* kapat = new TvxDugme(&form);
+    kapat->Islem = diKapat;
+    int kaydedildi = 0, kapatildi = 0, reddedildi = 0;
+    QObject::connect(kaydet, &QPushButton::clicked, [&] { ++kaydedildi; });
+    QObject::connect(kapat, &QPushButton::clicked, [&] { ++kapatildi; });
+    QObject::connect(&form, &QDialog::rejected, [&] { ++reddedildi; });
+    form.setModal(true);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::setActiveWindow(&form);
+    alan->setFocus();
+    // The keys go where the user's would: to the form's focused control.
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak && odak->window() == &form);
+    // The main window's save key presses the form's save button; Esc its close button only.
+    QTest::keyClick(odak, Qt::Key_F2);
+    EXPECT_EQ(kaydedildi, 1);
+    QTest::keyClick(odak, Qt::Key_Escape);
+    EXPECT_EQ(kapatildi, 1);
+    EXPECT_EQ(reddedildi, 0);
+    EXPECT_TRUE(form.isVisible());
+    // A key without a button passes on unchanged.
+    kaydet->setEnabled(false);
+    QTest::keyClick(odak, Qt::Key_F2);
+    EXPECT_EQ(kaydedildi, 1);
 }
 
 // ---- progress ------------------------------------------------------------------------------------------

@@ -35,20 +35,6 @@ struct TSahteYonetim final : TYonetimPaneli {
     void Goster(TSplash&) override { ++Gosterildi; }
 };
 
-// Answers the next modal input dialogs in turn with the given texts.
-void GirdileriYanitla(QStringList metinler) {
-    auto* zaman = new QTimer(qApp);
-    zaman->setInterval(10);
-    QObject::connect(zaman, &QTimer::timeout, zaman, [zaman, metinler]() mutable {
-        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        d->setTextValue(metinler.takeFirst());
-        d->accept();
-        if (metinler.isEmpty()) zaman->deleteLater();
-    });
-    zaman->start();
-}
-
 void Giris(TSplash& s, const QString& kod, const QString& parola) {
     s.edKullaniciKodu()->setText(kod);
     s.edParola()->setText(parola);
