@@ -4,7 +4,7 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
-#include "app/start/Yedekleme.h"
+#include "app/admin/YonetimIslemleri.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KavData.h"
 #include "core/db/VeriKatmani.h"
@@ -162,7 +162,8 @@ void TAna::FormCreate() {
     KomutlariKur();
     fAyar1->CalisilanYil = QDate::currentDate().year();
     fAyar1->CalisilanAy = QDate::currentDate().month();
-    CalismaDegerleri().RaporKlasoru = fOrtam.ProgramKlasoru + QStringLiteral("Raporlar/");
+    if (CalismaDegerleri().RaporKlasoru.isEmpty())
+        CalismaDegerleri().RaporKlasoru = fOrtam.ProgramKlasoru + QStringLiteral("Raporlar/");
     MurvaExpress::KumSaatiBosAciklamasiAyarla(QStringLiteral("Kavlor Set kullanıma hazır."));
     resize(1024, 741);
     KancalariKur();
@@ -239,7 +240,7 @@ bool TAna::VeritabaniniAc() {
     }
     fTasarim.SetDefaultDatabase(&fDb);
     const auto& d = CalismaDegerleri();
-    fDosya = Yedekleme::FirmaVeritabaniYolu(d.VeriKlasoru, d.CalismaYili, d.AktifFirmaKodu);
+    fDosya = YonetimIslemleri::FirmaYiliDosyasi(d.VeriKlasoru, d.CalismaYili, d.AktifFirmaKodu);
     const int v = fOrtam.VeriVersiyonu >= 0 ? fOrtam.VeriVersiyonu : ProgramBaslangici::VeritabaniVersiyonu();
     const QString kullanici =
         fOrtam.Ayarlar ? OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar) : QStringLiteral("SYSDBA");

@@ -1,6 +1,7 @@
 #include "app/ProgramBaslangici.h"
 
 #include "app/OturumAyarlari.h"
+#include "app/VersiyonKontrolUnit.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/Olcek.h"
 
@@ -12,7 +13,10 @@ namespace ProgramBaslangici {
 std::function<TProgramSurumu()> SurumKaynagi;
 
 TProgramSurumu ProgramSurumu() {
-    return SurumKaynagi ? SurumKaynagi() : TProgramSurumu();
+    if (SurumKaynagi) return SurumKaynagi();
+    namespace V = VersiyonKontrolUnit;
+    V::VersiyonGecmisiniYukle();
+    return {V::VersiyonMajor(), V::VersiyonLow(), V::VersiyonBuild(), V::VeritabaniVersiyonu()};
 }
 
 QString SurumMetni() {

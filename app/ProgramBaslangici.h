@@ -10,11 +10,11 @@ class SettingsStore;
 
 namespace ProgramBaslangici {
 
-// The program's version and data version. The version table fills it (its last row); until then the
-// values of the current release.
+// The program's version and data version: the last row of the version history, unless a test sets
+// SurumKaynagi.
 struct TProgramSurumu {
-    int Major = 4, Low = 19, Build = 6;
-    int VeriVersiyonu = 437;
+    int Major = 0, Low = 0, Build = 0;
+    int VeriVersiyonu = 0;
 };
 extern std::function<TProgramSurumu()> SurumKaynagi;
 TProgramSurumu ProgramSurumu();

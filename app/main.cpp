@@ -2,11 +2,12 @@
 // the title are set, and the start window drives the rest of the run.
 #include "app/Ana.h"
 #include "app/FirebirdServisi.h"
+#include "app/Form_HataMesaji.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/Tanimlar.h"
-#include "app/admin/Form_Yonetim.h"
-#include "app/admin/YonetimIslemleri.h"
+#include "app/VeriKlasoruDenetimi.h"
+#include "app/admin/SplashYonetimi.h"
 #include "app/start/Splash.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
@@ -14,6 +15,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/MurvaFrames.h"
@@ -22,47 +24,13 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace {
-
-// The administration panel behind the start window: users, firm-years and rights.
-class TYonetimPaneliBaglantisi final : public TYonetimPaneli {
-public:
-    TYonetimPaneliBaglantisi(const os::SettingsStore& Ayarlar, const QString& FirmaYiliTasarimi)
-        : fAyarlar(Ayarlar), fTasarimDosyasi(FirmaYiliTasarimi) {}
-    bool YoneticiParolasiVar(fb::Database& Yonetim) override {
-        return YonetimIslemleri::YoneticiSatiriVar(Yonetim);
-    }
-    void YoneticiParolasiniKaydet(fb::Database& Yonetim, const QString& Parola) override {
-        YonetimIslemleri::YoneticiParolasiDegistir(Yonetim, Parola);
-    }
-    void Goster(TSplash& Splash) override {
-        // The design works on a connection of its own while new firm-years are made.
-        VeriTasarimi::TVeriTAsarimi tasarim;
-        fb::Database firmaDb;
-        tasarim.SetDefaultDatabase(&firmaDb);
-        YonetimIslemleri::FirmaYiliTasarimiYukle(tasarim, fTasarimDosyasi);
-        YonetimIslemleri::TFirmaYiliOrtami o;
-        o.Tasarim = &tasarim;
-        o.VeriKlasoru = Kitaplik::CalismaDegerleri().VeriKlasoru;
-        o.VeriVersiyonu = ProgramBaslangici::VeritabaniVersiyonu();
-        o.SunucuKullanici = OturumAyarlari::FirebirdKullanicisi(fAyarlar);
-        o.SunucuSifresi = VeriTasarimi::VeritabaniYoneticiSifresi;
-        TYonetim panel(Splash.dbYonetim(), o, &Splash);
-        panel.Goster();
-        tasarim.SetDefaultDatabase(nullptr);
-    }
-
-private:
-    const os::SettingsStore& fAyarlar;
-    QString fTasarimDosyasi;
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
+    if (QCoreApplication::arguments().contains(QLatin1String(VeriKlasoruDenetimi::Anahtar)))
+        return VeriKlasoruDenetimi::Calistir();
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
+    Form_HataMesaji::HataMesajiKur();
     Donusumler::VeriKumesiHarfKuraliniKur();
     Tanimlar::Firma();
     Tanimlar::SonCalisilanBilgisi();
@@ -86,18 +54,16 @@ int main(int argc, char** argv) {
     ortam.ProgramKlasoru = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     ortam.VarsayilanVeriKlasoru =
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    ortam.TasarimDosyasi =
-        QDir(TohumVerisi::VeriKlasoru())
-            .filePath(QStringLiteral("../") + QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    ortam.TasarimDosyasi = os::programDataPath(QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    Kitaplik::CalismaDegerleri().RaporKlasoru = os::programDataPath(QStringLiteral("Raporlar/"));
     // The main window is made at the first "Giriş" and opens the chosen firm-year.
     TAnaOrtami anaOrtami;
     anaOrtami.Ayarlar = &ayarlar;
     anaOrtami.ProgramKlasoru = ortam.ProgramKlasoru;
-    anaOrtami.TasarimDosyasi =
-        QDir(TohumVerisi::VeriKlasoru()).filePath(QStringLiteral("../tasarim/FirmaYili.xml"));
+    anaOrtami.TasarimDosyasi = os::programDataPath(QStringLiteral("tasarim/FirmaYili.xml"));
     TAnaPencereOlusturucu anaPencere(anaOrtami);
     ortam.AnaPencere = &anaPencere;
-    TYonetimPaneliBaglantisi yonetim(ayarlar, anaOrtami.TasarimDosyasi);
+    TSplashYonetimi yonetim(os::programDataPath(QStringLiteral("tasarim/FirmaYili.xml")));
     ortam.Yonetim = &yonetim;
 
     // The schema upgrades report their steps on the start window's progress page.

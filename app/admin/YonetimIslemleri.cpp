@@ -193,8 +193,9 @@ bool KullaniciDogrula(fb::Database& db, const QString& Kod, const QString& Parol
         });
     for (const Aday& a : adaylar) {
         if (!ParolaEslesir(Parola, a.Parola, a.Bos)) continue;
-        if (!a.Bos && !KorumaliParolaMi(a.Parola)) {
-            // Stored protected at once; only while the row still holds what was checked.
+        if (!a.Bos && crypto::needsRehash(a.Parola)) {
+            // Stored protected (or with today's strength) at once; only while the row still holds
+            // what was checked.
             Yaz(db, [&](fb::Transaction& tr) {
                 fb::Statement st(&db, &tr);
                 st.SetSQL(QStringLiteral(
@@ -232,7 +233,7 @@ bool YoneticiParolaDogrula(fb::Database& db, const QString& Parola) {
         });
     if (!var) return Parola.isEmpty();
     if (!ParolaEslesir(Parola, saklanan, bos)) return false;
-    if (!bos && !KorumaliParolaMi(saklanan)) {
+    if (!bos && crypto::needsRehash(saklanan)) {
         Yaz(db, [&](fb::Transaction& tr) {
             fb::Statement st(&db, &tr);
             st.SetSQL(QStringLiteral(

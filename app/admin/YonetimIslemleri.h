@@ -46,7 +46,7 @@ void KullaniciSil(fb::Database& db, const QString& Kod);
 
 // The login check: the first user of the code whose password matches. An empty password matches
 // only a user without one; a password stored by an earlier version in clear is compared as text
-// and stored hashed right after it matched.
+// and, like a hash weaker than today's, stored hashed anew right after it matched.
 bool KullaniciDogrula(fb::Database& db, const QString& Kod, const QString& Parola,
                       TKullanici* Bulunan = nullptr);
 

@@ -4,16 +4,15 @@
 #include "app/Form_VeriKlasoruTanimi.h"
 #include "app/ProgramBaslangici.h"
 #include "app/SistemBilgisi.h"
+#include "app/admin/YonetimIslemleri.h"
 #include "app/start/DisIPSorgulama.h"
 #include "app/start/Yedekleme.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/Sifreleyici.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
-#include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Services.h"
 #include "platform/firebird/SqlValue.h"
@@ -735,65 +734,21 @@ bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Paro
     d.AktifKullaniciAdi.clear();
     d.AktifKullaniciKodu.clear();
     d.KullaniciTemasi.clear();
-    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
-    fb::Statement q(&fDbYonetim, &fTaYonetim);
-    q.SetSQL(QStringLiteral(
-        "SELECT ID, KOD, ADI_SOYADI, PAROLA, TEMA, RESIM FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
-    q.ExecQuery();
-    int id = -1;
-    QString adi, tema, saklanan;
-    QByteArray resim;
-    bool yenidenSakla = false;
-    for (; !q.Eof(); q.Next()) {
-        fb::Field* p = q.FieldByName(QStringLiteral("PAROLA"));
-        const QString s = p->IsNull() ? QString() : p->AsString();
-        bool uydu;
-        if (Parola.isEmpty())
-            uydu = p->IsNull();
-        else if (s.startsWith(QLatin1String("pbkdf2-")))
-            uydu = crypto::verifyPassword(Parola, s);
-        else
-            // Written by an earlier version: plain, or with the old scrambler.
-            uydu = !s.isEmpty() &&
-                   (s == Parola || QString::fromUtf8(Sifreleyici::SifreCoz(s.toUtf8())) == Parola);
-        if (!uydu) continue;
-        id = q.FieldByName(QStringLiteral("ID"))->AsInteger();
-        adi = SQLTrim(q.FieldByName(QStringLiteral("ADI_SOYADI")));
-        tema = SQLTrim(q.FieldByName(QStringLiteral("TEMA")));
-        saklanan = s;
-        fb::Field* r = q.FieldByName(QStringLiteral("RESIM"));
-        resim = r->IsNull() ? QByteArray() : r->AsBytes();
-        yenidenSakla = !Parola.isEmpty() && crypto::needsRehash(s);
-        break;
-    }
-    q.Close();
-    if (id < 0) {
-        fTaYonetim.CommitRetaining();
-        return false;
-    }
-    if (yenidenSakla) {
-        // The older stored form is replaced by the protected one right after it was matched.
-        fb::Statement u(&fDbYonetim, &fTaYonetim);
-        u.SetSQL(QStringLiteral("UPDATE KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
-        u.ParamByName(QStringLiteral("YENI"))->SetAsVariant(YonetimVeritabani::ParolaSaklamaDegeri(Parola));
-        u.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-        u.ParamByName(QStringLiteral("ESKI"))->SetAsString(saklanan);
-        u.ExecQuery();
-    }
-    fTaYonetim.CommitRetaining();
+    YonetimIslemleri::TKullanici k;
+    if (!YonetimIslemleri::KullaniciDogrula(fDbYonetim, KullaniciKodu, Parola, &k)) return false;
+    const QByteArray resim = YonetimIslemleri::KullaniciResmi(fDbYonetim, KullaniciKodu);
     d.AktifKullaniciKodu = KullaniciKodu;
-    d.AktifKullaniciAdi = adi;
-    d.KullaniciTemasi = tema;
+    d.AktifKullaniciAdi = k.AdiSoyadi.trimmed();
+    d.KullaniciTemasi = k.Tema.trimmed();
     d.KullaniciGirisiYapildi = true;
     if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
-    MurvaDB::TKullaniciBilgisi& k = *MurvaDB::AktifKullanici;
-    k.KullaniciKodu = KullaniciKodu;
-    k.AdiSoyadi = adi;
-    k.KullaniciID = id;
-    k.VeriTabaniAdi = fVeriKonumuAdi;
-    k.Resim() = QImage();
-    if (!resim.isEmpty()) k.Resim().loadFromData(resim);
+    MurvaDB::TKullaniciBilgisi& u = *MurvaDB::AktifKullanici;
+    u.KullaniciKodu = KullaniciKodu;
+    u.AdiSoyadi = d.AktifKullaniciAdi;
+    u.KullaniciID = k.ID;
+    u.VeriTabaniAdi = fVeriKonumuAdi;
+    u.Resim() = QImage();
+    if (!resim.isEmpty()) u.Resim().loadFromData(resim);
     return true;
 }
 
@@ -831,41 +786,19 @@ void TSplash::GirisYap() {
 
 bool TSplash::FirmaListesiniDoldur(const QString& FirmaYili) {
     fFirmalar->clear();
-    if (!fTaYonetim.Active()) fTaYonetim.StartTransaction();
-    fb::Statement q(&fDbYonetim, &fTaYonetim);
-    q.SetSQL(QStringLiteral(
-        "SELECT F.YIL, Y.KULLANICI_KODU, Y.FIRMA_KODU, Y.YETKI_ID, F.UNVANI FROM FIRMALAR F JOIN YETKILER Y "
-        "ON "
-        "F.FIRMA_KODU = Y.FIRMA_KODU WHERE Y.KULLANICI_KODU = :KULLANICI_KODU AND Y.FIRMA_KODU <> ''"));
-    q.ParamByName(QStringLiteral("KULLANICI_KODU"))->SetAsString(CalismaDegerleri().AktifKullaniciKodu);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
+    QList<YonetimIslemleri::TFirmaYili> liste;
+    int odak = -1;
+    const bool bulundu = YonetimIslemleri::FirmaListesiniDoldur(
+        fDbYonetim, CalismaDegerleri().AktifKullaniciKodu, FirmaYili, liste, &odak);
+    for (const auto& f : liste) {
         auto* s = new QTreeWidgetItem;
-        const int yil = q.FieldByName(QStringLiteral("YIL"))->IsNull()
-                            ? 0
-                            : q.FieldByName(QStringLiteral("YIL"))->AsInteger();
-        s->setData(0, Qt::DisplayRole, yil);
-        s->setText(1, SQLTrim(q.FieldByName(QStringLiteral("FIRMA_KODU"))));
-        s->setText(2, SQLTrim(q.FieldByName(QStringLiteral("UNVANI"))));
-        fb::Field* y = q.FieldByName(QStringLiteral("YETKI_ID"));
-        s->setData(3, Qt::DisplayRole, y->IsNull() ? -1 : y->AsInteger());
+        s->setData(0, Qt::DisplayRole, f.Yil);
+        s->setText(1, f.FirmaKodu.trimmed());
+        s->setText(2, f.Unvani.trimmed());
+        s->setData(3, Qt::DisplayRole, f.YetkiID);
         fFirmalar->addTopLevelItem(s);
     }
-    q.Close();
-    fTaYonetim.CommitRetaining();
-    fFirmalar->setCurrentItem(nullptr);
-    bool bulundu = false;
-    if (!FirmaYili.isEmpty())
-        for (int i = 0; i < fFirmalar->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* s = fFirmalar->topLevelItem(i);
-            if (s->text(0) + s->text(1) == FirmaYili) {
-                fFirmalar->setCurrentItem(s);
-                bulundu = true;
-                break;
-            }
-        }
-    if (!fFirmalar->currentItem() && fFirmalar->topLevelItemCount() > 0)
-        fFirmalar->setCurrentItem(fFirmalar->topLevelItem(0));
+    fFirmalar->setCurrentItem(odak >= 0 ? fFirmalar->topLevelItem(odak) : nullptr);
     fFirmaGiris->setEnabled(fFirmalar->currentItem() != nullptr);
     return bulundu;
 }
@@ -887,9 +820,9 @@ bool TSplash::FirmaSatiriniSec(bool Yedek) {
         return false;
     }
     // The code names database, backup and setting names: nothing outside its folder.
-    if (!Yedekleme::FirmaKoduGecerli(s->text(1))) {
-        Mesaj(QString::fromUtf16(Yedekleme::GecersizFirmaKoduMesaji), QStringLiteral("FİRMA KODU"),
-              mrDikkat1);
+    QString hata;
+    if (!YonetimIslemleri::FirmaKoduGecerli(s->text(1), &hata)) {
+        Mesaj(hata, QStringLiteral("FİRMA KODU"), mrDikkat1);
         return false;
     }
     fSeciliYil = s->data(0, Qt::DisplayRole).toInt();
@@ -957,33 +890,6 @@ void TSplash::YonetimEkraniniAc() {
         EkranEkle::EkranlariKaydet();
     }
     if (!YonetimVeritabaninaBaglan(false) || !fOrtam.Yonetim) return;
-    if (!fOrtam.Yonetim->YoneticiParolasiVar(fDbYonetim)) {
-        // A fresh management database: the administrator password is set before anything else.
-        for (;;) {
-            bool ok = false;
-            const QString p1 = QInputDialog::getText(
-                this, QStringLiteral("YÖNETİCİ PAROLASI"),
-                QStringLiteral("Yönetim paneli için yeni yönetici parolası :"), QLineEdit::Password, {}, &ok);
-            if (!ok) return;
-            const QString p2 =
-                QInputDialog::getText(this, QStringLiteral("YÖNETİCİ PAROLASI"),
-                                      QStringLiteral("Yeni parola (tekrar) :"), QLineEdit::Password, {}, &ok);
-            if (!ok) return;
-            if (p1.isEmpty()) {
-                Mesaj(QStringLiteral("Yönetici parolası boş olamaz."), QStringLiteral("DİKKAT"), mrProblem);
-                continue;
-            }
-            if (p1 != p2) {
-                Mesaj(QStringLiteral(
-                          "Yeni parolanız ile parola tekrarınız uyumlu değil. Lütfen parolanızı kontrol "
-                          "ediniz."),
-                      QStringLiteral("DİKKAT"), mrProblem);
-                continue;
-            }
-            fOrtam.Yonetim->YoneticiParolasiniKaydet(fDbYonetim, p1);
-            break;
-        }
-    }
     fOrtam.Yonetim->Goster(*this);
 }
 
@@ -1040,7 +946,7 @@ bool TSplash::YedeklemeYap() {
     const QString klasor = YedeklemeKlasoruAl();
     QDir().mkpath(klasor);
     Yedekleme::TYedeklemeIsi is;
-    is.VeritabaniAdi = Yedekleme::FirmaVeritabaniYolu(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
+    is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
     is.YedekDosyasi =
         Yedekleme::YedekDosyaAdi(klasor, fSeciliYil, fSeciliFirmaKodu, QDateTime::currentDateTime());
     is.Kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);

@@ -44,14 +44,11 @@ public:
     virtual bool AnaFormuYukle(TSplash& Splash) = 0;
 };
 
-// The administration panel of the management database, and the administrator password it is kept
-// behind.
+// The administration panel of the start window's management database (it guards itself with the
+// administrator password and asks for a first one on a fresh database).
 class TYonetimPaneli {
 public:
     virtual ~TYonetimPaneli() = default;
-    virtual bool YoneticiParolasiVar(fb::Database& Yonetim) = 0;
-    // Stores the new password in its protected form.
-    virtual void YoneticiParolasiniKaydet(fb::Database& Yonetim, const QString& Parola) = 0;
     virtual void Goster(TSplash& Splash) = 0;
 };
 
@@ -89,6 +86,9 @@ public:
     QString KullaniciAdiSoyadi(const QString& KullaniciKodu);
     QString SonKayitEdenMetni(const QString& KullaniciKodu);
     fb::Database& dbYonetim() { return fDbYonetim; }
+    const TSplashOrtami& Ortam() const { return fOrtam; }
+    // The chosen location's folder as last connected ("host:path" for a server).
+    QString VeriKlasoru() const { return fVeriKlasoru; }
     fb::Transaction& taYonetim() { return fTaYonetim; }
     QString VarsayilanFirmaKodu() const;
     // The firm-year chosen on the firm page (or by the location): year, code, name and rights id.

@@ -15,18 +15,6 @@
 
 namespace Yedekleme {
 
-bool FirmaKoduGecerli(const QString& FirmaKodu) {
-    static const QRegularExpression kural(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    return kural.match(FirmaKodu).hasMatch();
-}
-
-QString FirmaVeritabaniYolu(const QString& VeriKlasoru, int Yil, const QString& FirmaKodu) {
-    QString k = VeriKlasoru;
-    while (k.endsWith(QLatin1Char('/')) || k.endsWith(QLatin1Char('\\')))
-        k.chop(1);
-    return k + QStringLiteral("/DATA/") + QString::number(Yil) + FirmaKodu + QStringLiteral(".FDB");
-}
-
 QString YedekDosyaAdi(const QString& Klasor, int Yil, const QString& FirmaKodu, const QDateTime& Zaman) {
     return QDir(Klasor).filePath(QString::number(Yil) + FirmaKodu + QLatin1Char('_') +
                                  Zaman.toString(QStringLiteral("yyyy_MM_dd_HH_mm")) + QStringLiteral(".FBK"));

@@ -9,14 +9,6 @@
 
 namespace Yedekleme {
 
-// Firm codes form file and setting names: letters A-Z/a-z, digits, "_" and "-" only.
-bool FirmaKoduGecerli(const QString& FirmaKodu);
-inline constexpr char16_t GecersizFirmaKoduMesaji[] =
-    u"Firma kodunda yalnızca harf (A-Z), rakam, alt çizgi (_) ve tire (-) kullanılabilir.";
-
-// The firm-year database of a data folder ("<folder>/DATA/<year><firm>.FDB"); a server folder keeps
-// its "host:" in front.
-QString FirmaVeritabaniYolu(const QString& VeriKlasoru, int Yil, const QString& FirmaKodu);
 // "<folder>/<year><firm>_yyyy_mm_dd_hh_nn.FBK".
 QString YedekDosyaAdi(const QString& Klasor, int Yil, const QString& FirmaKodu, const QDateTime& Zaman);
 

@@ -52,7 +52,7 @@ struct UserFunction {
 class Report {
 public:
     Report();
-    ~Report();
+    virtual ~Report(); // the program's report object derives from it
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 

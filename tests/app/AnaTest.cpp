@@ -7,7 +7,6 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
-#include "app/start/Yedekleme.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -135,13 +134,8 @@ QString SablonFirmaYili() {
     return yol;
 }
 
-// The administration behind the start window, without its dialog: the password through the
-// administration's own routines.
+// The administration panel stands aside: the tests use its routines directly.
 struct TYonetimRutinleri final : TYonetimPaneli {
-    bool YoneticiParolasiVar(fb::Database& db) override { return YonetimIslemleri::YoneticiSatiriVar(db); }
-    void YoneticiParolasiniKaydet(fb::Database& db, const QString& p) override {
-        YonetimIslemleri::YoneticiParolasiDegistir(db, p);
-    }
     void Goster(TSplash&) override {}
 };
 
@@ -179,15 +173,15 @@ struct TBaslangic {
         YetkiBilgileriniTemizle();
     }
     QString FirmaYili(int Yil, const QString& Kod) const {
-        return Yedekleme::FirmaVeritabaniYolu(O.VeriKlasoru(), Yil, Kod);
+        return YonetimIslemleri::FirmaYiliDosyasi(O.VeriKlasoru(), Yil, Kod);
     }
     // First start: the management database and the administrator password, then, through the
     // administration's own routines, a user, a right group with the current-account list and a
     // firm-year made and seeded for the firm.
     void Hazirla(int Yil) {
-        GirdileriYanitla({QStringLiteral("yönetici1"), QStringLiteral("yönetici1")});
-        Splash->YonetimEkraniniAc();
+        ASSERT_TRUE(Splash->YonetimVeritabaninaBaglan(false));
         fb::Database& y = Splash->dbYonetim();
+        YonetimIslemleri::YoneticiParolasiDegistir(y, QStringLiteral("yönetici1"));
         ASSERT_TRUE(YonetimIslemleri::YoneticiParolaDogrula(y, QStringLiteral("yönetici1")));
         YonetimIslemleri::KullaniciKaydet(y, true, QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
                                           QStringLiteral("doğru"), QStringLiteral("Evet"));
@@ -215,8 +209,7 @@ struct TBaslangic {
     }
     // The start window's own first start without any firm-year made yet.
     void YalnizKullanici(int Yil) {
-        GirdileriYanitla({QStringLiteral("yönetici1"), QStringLiteral("yönetici1")});
-        Splash->YonetimEkraniniAc();
+        ASSERT_TRUE(Splash->YonetimVeritabaninaBaglan(false));
         fb::Database& y = Splash->dbYonetim();
         TOrtam::KullaniciEkle(y, QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
                               YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));

@@ -13,29 +13,12 @@
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QInputDialog>
-#include <QTimer>
 #include <QUuid>
 #include <deque>
 #include <memory>
 
 namespace SplashOrtami {
-
-// Answers the next modal input dialogs in turn with the given texts.
-inline void GirdileriYanitla(QStringList metinler) {
-    auto* zaman = new QTimer(qApp);
-    zaman->setInterval(10);
-    QObject::connect(zaman, &QTimer::timeout, zaman, [zaman, metinler]() mutable {
-        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!d) return;
-        d->setTextValue(metinler.takeFirst());
-        d->accept();
-        if (metinler.isEmpty()) zaman->deleteLater();
-    });
-    zaman->start();
-}
 
 struct TMesajlar final : Kitaplik::TEkranArayuzu {
     TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }

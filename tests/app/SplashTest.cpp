@@ -1,8 +1,9 @@
 // The start window offscreen on the embedded engine: first start in an empty data folder, the
 // administrator password, login, the firm-year list, the hand-over, backups and bad input.
+#include "tests/app/IlkAcilis.h"
 #include "tests/app/SplashOrtami.h"
 
-#include "app/start/Yedekleme.h"
+#include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,16 +24,6 @@
 using namespace SplashOrtami;
 
 namespace {
-
-struct TSahteYonetim final : TYonetimPaneli {
-    QString Saklanan;
-    int Gosterildi = 0;
-    bool YoneticiParolasiVar(fb::Database&) override { return !Saklanan.isEmpty(); }
-    void YoneticiParolasiniKaydet(fb::Database&, const QString& p) override {
-        Saklanan = YonetimVeritabani::ParolaSaklamaDegeri(p).toString();
-    }
-    void Goster(TSplash&) override { ++Gosterildi; }
-};
 
 void Giris(TSplash& s, const QString& kod, const QString& parola) {
     s.edKullaniciKodu()->setText(kod);
@@ -49,57 +39,28 @@ QString Yonetim(TOrtam& o) {
 
 TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
     TOrtam o;
-    TSahteYonetim yonetim;
-    TSplash& s = o.Ac(&yonetim);
-    ASSERT_EQ(s.cbVeritabani()->count(), 1);
-    EXPECT_EQ(s.cbVeritabani()->currentIndex(), 0);
+    IlkAcilis::Calistir(o);
+    // The first start wrote the default location, and the login filled the current user.
     EXPECT_EQ(
         o.Ayarlar->readString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Yerel Veritabanı")),
         o.VeriKlasoru() + QStringLiteral("|||E|"));
-
-    // First start: the management database is made and the administrator password asked before the panel.
-    GirdileriYanitla({QStringLiteral("yönetici1"), QStringLiteral("yönetici1")});
-    s.YonetimEkraniniAc();
     EXPECT_TRUE(QFileInfo::exists(Yonetim(o)));
-    EXPECT_TRUE(yonetim.Saklanan.startsWith(QStringLiteral("pbkdf2-")));
-    EXPECT_EQ(yonetim.Gosterildi, 1);
-    s.YonetimEkraniniAc(); // set: straight to the panel
-    EXPECT_EQ(yonetim.Gosterildi, 2);
-
-    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
-                          YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
-    TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar Ticaret Ltd. Şti."));
-    TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("XYZ"), QStringLiteral("Başka Firma"));
-    TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("ABC"), 7);
-
-    Giris(s, QStringLiteral("5"), QStringLiteral("yanlış"));
-    ASSERT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("OTURUM AÇILAMADI")});
-    EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
-    EXPECT_TRUE(Kitaplik::CalismaDegerleri().AktifKullaniciKodu.isEmpty());
-
-    Giris(s, QStringLiteral("  5 "), QStringLiteral("doğru"));
-    EXPECT_EQ(o.Mesajlar.Basliklar.size(), 1);
-    ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
     EXPECT_EQ(Kitaplik::CalismaDegerleri().AktifKullaniciAdi, QStringLiteral("Ayşe Yılmaz"));
     ASSERT_TRUE(MurvaDB::AktifKullanici);
     EXPECT_EQ(MurvaDB::AktifKullanici->KullaniciKodu, QStringLiteral("5"));
     EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Yerel Veritabanı"));
-    ASSERT_EQ(s.tlFirmalar()->topLevelItemCount(), 1);
-    EXPECT_EQ(s.tlFirmalar()->topLevelItem(0)->text(0) + s.tlFirmalar()->topLevelItem(0)->text(1),
-              QStringLiteral("2024ABC"));
-    EXPECT_EQ(s.tlFirmalar()->currentItem(), s.tlFirmalar()->topLevelItem(0));
+    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 437);
+}
+
+TEST(Splash, KullaniciAdlari) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"), Variant::null());
     EXPECT_EQ(s.KullaniciAdiSoyadi(QStringLiteral("5")), QStringLiteral("Ayşe Yılmaz"));
     EXPECT_EQ(s.KullaniciAdiSoyadi(QStringLiteral("9")), QStringLiteral("9"));
     EXPECT_EQ(s.SonKayitEdenMetni(QStringLiteral("5")), QStringLiteral("Son Kayıt Eden: Ayşe Yılmaz"));
     EXPECT_EQ(s.SonKayitEdenMetni(QStringLiteral("9")), QStringLiteral("Silinmiş Kullanıcı Kodu :9"));
-
-    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
-    EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
-    EXPECT_EQ(o.AnaPencere.Yil, 2024);
-    EXPECT_EQ(o.AnaPencere.FirmaKodu, QStringLiteral("ABC"));
-    EXPECT_FALSE(s.isVisible());
-    EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 437);
-    EXPECT_EQ(o.Mesajlar.Basliklar.size(), 1);
 }
 
 TEST(Splash, ParolaBicimleri) {
@@ -221,7 +182,7 @@ TEST(Splash, YedeklemeBasariliVeBasarisiz) {
     QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA"));
     {
         auto db = TestSupport::databaseFor(
-            Yedekleme::FirmaVeritabaniYolu(o.VeriKlasoru(), 2024, QStringLiteral("ABC")));
+            YonetimIslemleri::FirmaYiliDosyasi(o.VeriKlasoru(), 2024, QStringLiteral("ABC")));
         db->CreateDatabase();
         db->ExecuteImmediate(QStringLiteral("CREATE TABLE CARI (ID INTEGER)"));
         db->DefaultUpdateTransaction()->Commit();
@@ -309,7 +270,7 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
     // With the database there the backup works and the entry goes on at once.
     QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA"));
     {
-        auto db = TestSupport::databaseFor(Yedekleme::FirmaVeritabaniYolu(o.VeriKlasoru(), 2024, firma));
+        auto db = TestSupport::databaseFor(YonetimIslemleri::FirmaYiliDosyasi(o.VeriKlasoru(), 2024, firma));
         db->CreateDatabase();
         db->Close();
     }

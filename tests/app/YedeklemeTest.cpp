@@ -3,6 +3,7 @@
 #include "app/start/Yedekleme.h"
 #include "app/SistemBilgisi.h"
 #include "app/Tanimlar.h"
+#include "app/admin/YonetimIslemleri.h"
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Services.h"
@@ -79,15 +80,9 @@ TEST(Yedekleme, YollarVeFirmaKodu) {
     EXPECT_EQ(sunucu, QStringLiteral("127.0.0.1/3050"));
     SunucuVeYolAyir(QStringLiteral("/home/veri/DATA/2024ABC.FDB"), sunucu, yol);
     EXPECT_EQ(sunucu, QString());
-    EXPECT_EQ(FirmaVeritabaniYolu(QStringLiteral("/veri/"), 2024, QStringLiteral("ABC")),
-              QStringLiteral("/veri/DATA/2024ABC.FDB"));
     EXPECT_EQ(YedekDosyaAdi(QStringLiteral("/yedek"), 2024, QStringLiteral("ABC"),
                             QDateTime(QDate(2026, 3, 5), QTime(9, 7))),
               QStringLiteral("/yedek/2024ABC_2026_03_05_09_07.FBK"));
-    for (const char* iyi : {"ABC", "firma_1", "X-2"})
-        EXPECT_TRUE(FirmaKoduGecerli(QString::fromLatin1(iyi))) << iyi;
-    for (const char* kotu : {"../x", "", "a b", "A/B", "ŞİRKET", "x.FDB", "a\\b"})
-        EXPECT_FALSE(FirmaKoduGecerli(QString::fromUtf8(kotu))) << kotu;
 }
 
 TEST(Yedekleme, UzakServisPortu) {
@@ -134,7 +129,7 @@ TEST(Yedekleme, PortGirdisi) {
 TEST(Yedekleme, YedekVeGeriYuklemeAyniSatirlar) {
     const QString klasor = TestSupport::suiteTempDir() + QStringLiteral("/yedekveri");
     QDir().mkpath(klasor + QStringLiteral("/DATA"));
-    const QString vt = FirmaVeritabaniYolu(klasor, 2024, QStringLiteral("ABC"));
+    const QString vt = YonetimIslemleri::FirmaYiliDosyasi(klasor, 2024, QStringLiteral("ABC"));
     {
         auto db = TestSupport::databaseFor(vt);
         db->CreateDatabase();

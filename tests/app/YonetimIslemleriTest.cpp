@@ -4,6 +4,7 @@
 #include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/Form_Yonetim.h"
 #include "core/schema/TohumVerisi.h"
+#include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Services.h"
 #include "tests/app/YonetimOrtami.h"
 #include "ui/framework/EkranEkle.h"
@@ -67,6 +68,13 @@ TEST(YonetimIslemleri, LoginCheckAndTheUpgradeOfAnOldClearPassword) {
     EXPECT_TRUE(KullaniciDogrula(*o.Yonetim, QStringLiteral("ESKI"), QStringLiteral("eski")));
     EXPECT_EQ(TOrtam::Deger(*o.Yonetim, "SELECT PAROLA FROM KULLANICILAR WHERE ADI_SOYADI = 'Birinci'"),
               "bir");
+    // A hash weaker than today's is made again at its next login.
+    o.Calistir(
+        QStringLiteral("INSERT INTO KULLANICILAR (KOD, ADI_SOYADI, PAROLA) VALUES ('ZAYIF', 'Zayıf', '%1')")
+            .arg(crypto::hashPassword(QStringLiteral("z"), crypto::MinPasswordIterations)));
+    EXPECT_TRUE(KullaniciDogrula(*o.Yonetim, QStringLiteral("ZAYIF"), QStringLiteral("z")));
+    EXPECT_FALSE(crypto::needsRehash(
+        TOrtam::Deger(*o.Yonetim, "SELECT PAROLA FROM KULLANICILAR WHERE KOD = 'ZAYIF'")));
 
     // Editing with empty fields keeps the password; a typed one replaces it.
     KullaniciKaydet(*o.Yonetim, false, QStringLiteral("ALI"), QStringLiteral("Ali V."), QString(),
@@ -209,8 +217,9 @@ TEST(YonetimIslemleri, FirmCodesStayInsideTheDataFolder) {
     struct Durum {
         const char* Kod;
         bool Gecerli;
-    } const durumlar[] = {{"ABC", true}, {"a_b-1", true}, {"../x", false}, {"A B", false},
-                          {"Ç1", false}, {"", false},     {"x.y", false},  {"a/b", false}};
+    } const durumlar[] = {{"ABC", true},   {"a_b-1", true},   {"../x", false}, {"A B", false},
+                          {"Ç1", false},   {"", false},       {"x.y", false},  {"a/b", false},
+                          {"a\\b", false}, {"ŞİRKET", false}, {"X-2", true}};
     for (const Durum& d : durumlar) {
         QString hata;
         EXPECT_EQ(FirmaKoduGecerli(QString::fromUtf8(d.Kod), &hata), d.Gecerli) << d.Kod;
@@ -218,6 +227,8 @@ TEST(YonetimIslemleri, FirmCodesStayInsideTheDataFolder) {
     }
     EXPECT_EQ(FirmaYiliDosyasi(QStringLiteral("/veri/"), 2024, QStringLiteral("ABC")),
               "/veri/DATA/2024ABC.FDB");
+    EXPECT_EQ(FirmaYiliDosyasi(QStringLiteral("127.0.0.1/3050:/srv/veri"), 2024, QStringLiteral("ABC")),
+              "127.0.0.1/3050:/srv/veri/DATA/2024ABC.FDB");
 }
 
 TEST(YonetimIslemleri, AFirmYearThatFailsLeavesNothingAndCanBeTriedAgain) {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh data folder with its management database, the firm-year design, a fake message box
-// that records what it was asked, and running code while a modal window is on show.
+// that records what it was asked, running code while a modal window is on show, and typing and
+// clicking on the windows.
 #include "app/admin/YonetimIslemleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
@@ -15,11 +16,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace YonetimTest {
@@ -129,6 +134,28 @@ inline void PencereAcilinca(const QString& ad, std::function<void(QWidget&)> is,
         is(*w);
     });
     t->start(5);
+}
+
+// The visible button of that text on the window.
+inline QPushButton* Dugmesi(QWidget& w, const QString& metin) {
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == metin && b->isVisible()) return b;
+    ADD_FAILURE() << "no button " << metin.toStdString();
+    return nullptr;
+}
+
+inline void Tikla(QWidget& w, const QString& metin) {
+    if (QPushButton* b = Dugmesi(w, metin)) QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Typed key by key; letters the test keyboard has no key for are inserted as typed text.
+inline void Yaz(QLineEdit* e, const QString& metin) {
+    e->clear();
+    for (QChar c : metin)
+        if (c.unicode() < 128)
+            QTest::keyClicks(e, QString(c));
+        else
+            e->insert(QString(c));
 }
 
 } // namespace YonetimTest

@@ -29,27 +29,6 @@ using namespace YonetimIslemleri;
 
 namespace {
 
-QPushButton* Dugmesi(QWidget& w, const QString& metin) {
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == metin && b->isVisible()) return b;
-    ADD_FAILURE() << "no button " << metin.toStdString();
-    return nullptr;
-}
-
-void Tikla(QWidget& w, const QString& metin) {
-    if (QPushButton* b = Dugmesi(w, metin)) QTest::mouseClick(b, Qt::LeftButton);
-}
-
-// Typed key by key; letters the test keyboard has no key for are inserted as typed text.
-void Yaz(QLineEdit* e, const QString& metin) {
-    e->clear();
-    for (QChar c : metin)
-        if (c.unicode() < 128)
-            QTest::keyClicks(e, QString(c));
-        else
-            e->insert(QString(c));
-}
-
 QStringList Agac(QTreeWidget* t) {
     QStringList r;
     for (QTreeWidgetItemIterator it(t); *it; ++it) {

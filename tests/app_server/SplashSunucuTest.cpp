@@ -1,8 +1,11 @@
 // The start window against the test Firebird server: a data location on a server, the management
-// database made there, login accepted and refused, the hand-over, and a backup through the server.
+// database made there, the first start through the administration panel, login accepted and refused,
+// the hand-over, and a backup through the server.
+#include "tests/app/IlkAcilis.h"
 #include "tests/app/SplashOrtami.h"
 
-#include "app/start/Yedekleme.h"
+#include "app/admin/YonetimIslemleri.h"
+#include "core/db/VeriKatmani.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,7 +48,7 @@ TEST(SplashSunucu, SunucudakiKonumaGiris) {
     // A backup of the firm-year goes through the server's own service.
     {
         auto db =
-            TestSupport::databaseFor(Yedekleme::FirmaVeritabaniYolu(konum, 2024, QStringLiteral("ABC")));
+            TestSupport::databaseFor(YonetimIslemleri::FirmaYiliDosyasi(konum, 2024, QStringLiteral("ABC")));
         db->CreateDatabase();
         db->ExecuteImmediate(QStringLiteral("CREATE TABLE STOK (ID INTEGER)"));
         db->DefaultUpdateTransaction()->Commit();
@@ -63,4 +66,15 @@ TEST(SplashSunucu, SunucudakiKonumaGiris) {
     QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
     EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
     EXPECT_EQ(o.AnaPencere.FirmaKodu, QStringLiteral("ABC"));
+}
+
+TEST(SplashSunucu, IlkAcilisSunucudakiKonumda) {
+    const QString sunucu = TestSupport::testServer();
+    ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    TOrtam o;
+    QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA")); // the server's own folder, on this machine
+    o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Ofis Sunucusu"),
+                           sunucu + QLatin1Char(':') + o.VeriKlasoru() + QStringLiteral("|||E|"));
+    IlkAcilis::Calistir(o);
+    EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Ofis Sunucusu"));
 }

@@ -1,12 +1,14 @@
 // Sample windows of the printing chain: the print-preview form showing a list laid out by the
-// grid printer, and the print dialog.
+// grid printer and a filtered list of the component printer, the print dialog and the page setup.
 #include "tools/screenshots/Samples.h"
 
+#include "platform/report/ReportObjects.h"
 #include "platform/types/Currency.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/YaziciAyar.h"
+#include <QTableView>
 
 namespace {
 
@@ -56,6 +58,33 @@ KAVLOR_SAMPLE("print-preview-grid") {
 
 KAVLOR_SAMPLE("print-dialog") {
     auto* d = new YaziciAyar::TfrxYazdir_Sanal;
+    d->setWindowFlags(Qt::Widget);
+    return d;
+}
+
+// A filtered list printed through the component printer: the filter bar under the last row.
+KAVLOR_SAMPLE("print-preview-filtered-list") {
+    auto* sekme = new QWidget;
+    sekme->resize(1100, 760);
+    FrxPreview::TBaskiOnIzleme* form = FrxPreview::BaskiOnIzlemeOlustur(sekme);
+    TcxGridTableView* v = ornekListe(sekme);
+    v->SetShowFilterRow(true);
+    v->SetFilterRowText(v->Columns(2), QStringLiteral("İzmir"));
+    form->RaporYazdir(nullptr, FrxPreview::rptProgram, QString(), QStringLiteral("Cari Liste"), v->Site(),
+                      nullptr, fryYazdir, {}, {});
+    form->fPreview->setZoom(1.0);
+    return sekme;
+}
+
+KAVLOR_SAMPLE("print-page-setup") {
+    auto* d = new FrxPreview::TSayfaYapisiPenceresi;
+    report::ReportPage sayfa;
+    sayfa.PaperSize = 11;
+    sayfa.PaperWidth = 210;
+    sayfa.PaperHeight = 148;
+    sayfa.PageOrientation = report::Orientation::Landscape;
+    sayfa.LeftMargin = 15;
+    d->SayfadanAl(sayfa);
     d->setWindowFlags(Qt::Widget);
     return d;
 }

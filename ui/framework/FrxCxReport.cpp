@@ -72,6 +72,8 @@ QString ProgramKlasoru() {
 }
 
 QString TasarimKlasoru() {
+    const QString set = Kitaplik::CalismaDegerleri().RaporKlasoru;
+    if (!set.isEmpty()) return set.endsWith(QLatin1Char('/')) ? set : set + QLatin1Char('/');
     return ProgramKlasoru() + QStringLiteral("Raporlar/");
 }
 

@@ -3,23 +3,32 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/RaporFonksiyonlari.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -45,7 +54,171 @@ constexpr int DosyaRolu = Qt::UserRole;
 constexpr int ResimRolu = Qt::UserRole + 1;
 constexpr int EtiketRolu = Qt::UserRole + 2;
 
+// The grid's table view behind a printed control (the view itself or its inner table).
+TcxGridTableView* GridGorunumu(QObject* Kontrol) {
+    for (QObject* o = Kontrol; o; o = o->parent())
+        if (auto* v = qobject_cast<TcxGridTableView*>(o)) return v;
+    return nullptr;
+}
+
+// Every column of the view may be printed narrower than its minimum for as long as this lives
+// (the component printer fits the columns to the paper); the minimums come back afterwards.
+class TEnAzGenislikler {
+public:
+    explicit TEnAzGenislikler(TcxGridTableView* Gorunum) : fGorunum(Gorunum) {
+        if (!Gorunum) return;
+        for (int i = 0; i < Gorunum->ColumnCount(); ++i) {
+            fEnAzlar.append(Gorunum->Columns(i)->MinWidth());
+            Gorunum->Columns(i)->SetMinWidth(0);
+        }
+    }
+    ~TEnAzGenislikler() {
+        if (!fGorunum) return;
+        for (int i = 0; i < fGorunum->ColumnCount() && i < fEnAzlar.size(); ++i)
+            fGorunum->Columns(i)->SetMinWidth(fEnAzlar.at(i));
+    }
+    TEnAzGenislikler(const TEnAzGenislikler&) = delete;
+    TEnAzGenislikler& operator=(const TEnAzGenislikler&) = delete;
+
+private:
+    QPointer<TcxGridTableView> fGorunum;
+    QList<int> fEnAzlar;
+};
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Page setup of the previewed report
+
+TSayfaYapisiPenceresi::TSayfaYapisiPenceresi(QWidget* Parent) : QDialog(Parent) {
+    setWindowTitle(QStringLiteral("Sayfa Yapısı"));
+    auto* ana = new QVBoxLayout(this);
+    auto* kagit = new QGroupBox(QStringLiteral("Kağıt"), this);
+    auto* kd = new QGridLayout(kagit);
+    Kagit = new QComboBox(kagit);
+    for (const TKagit& k : Kagitlar())
+        Kagit->addItem(k.Ad, k.No);
+    Genislik = new QDoubleSpinBox(kagit);
+    Yukseklik = new QDoubleSpinBox(kagit);
+    for (QDoubleSpinBox* k : {Genislik, Yukseklik}) {
+        k->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey)); // "210,0 mm" on every machine
+        k->setRange(10, 2000);
+        k->setDecimals(1);
+        k->setSuffix(QStringLiteral(" mm"));
+    }
+    kd->addWidget(new QLabel(QStringLiteral("Boyut"), kagit), 0, 0);
+    kd->addWidget(Kagit, 0, 1, 1, 3);
+    kd->addWidget(new QLabel(QStringLiteral("Genişlik"), kagit), 1, 0);
+    kd->addWidget(Genislik, 1, 1);
+    kd->addWidget(new QLabel(QStringLiteral("Yükseklik"), kagit), 1, 2);
+    kd->addWidget(Yukseklik, 1, 3);
+    ana->addWidget(kagit);
+
+    auto* yon = new QGroupBox(QStringLiteral("Yönlendirme"), this);
+    auto* yd = new QHBoxLayout(yon);
+    Dikey = new QRadioButton(QStringLiteral("Dikey"), yon);
+    Yatay = new QRadioButton(QStringLiteral("Yatay"), yon);
+    Dikey->setChecked(true);
+    yd->addWidget(Dikey);
+    yd->addWidget(Yatay);
+    ana->addWidget(yon);
+
+    auto* bosluk = new QGroupBox(QStringLiteral("Kenar Boşlukları"), this);
+    auto* bd = new QGridLayout(bosluk);
+    const QStringList adlar = {QStringLiteral("Sol"), QStringLiteral("Üst"), QStringLiteral("Sağ"),
+                               QStringLiteral("Alt")};
+    for (int i = 0; i < 4; ++i) {
+        auto* k = new QDoubleSpinBox(bosluk);
+        k->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+        k->setRange(0, 200);
+        k->setDecimals(1);
+        k->setSuffix(QStringLiteral(" mm"));
+        (i == 0 ? Sol : i == 1 ? Ust : i == 2 ? Sag : Alt) = k;
+        bd->addWidget(new QLabel(adlar.at(i), bosluk), i / 2, (i % 2) * 2);
+        bd->addWidget(k, i / 2, (i % 2) * 2 + 1);
+    }
+    ana->addWidget(bosluk);
+
+    Dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Tamam"));
+    Dugmeler->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("İptal"));
+    connect(Dugmeler, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ana->addWidget(Dugmeler);
+
+    // A paper from the list gives its size (turned the chosen way); typing a size makes it the
+    // user's own paper.
+    connect(Kagit, &QComboBox::currentIndexChanged, this, [this] { KagidaGoreBoyut(); });
+    connect(Dikey, &QRadioButton::toggled, this, [this] {
+        if (fAyarlaniyor) return;
+        const double g = Genislik->value(), y = Yukseklik->value();
+        const bool yatay = Yatay->isChecked();
+        if ((g > y) != yatay) {
+            const QSignalBlocker a(Genislik), b(Yukseklik);
+            Genislik->setValue(y);
+            Yukseklik->setValue(g);
+        }
+    });
+    for (QDoubleSpinBox* k : {Genislik, Yukseklik})
+        connect(k, &QDoubleSpinBox::valueChanged, this, [this] {
+            if (fAyarlaniyor) return;
+            const int ozel = Kagit->findData(report::ComponentPrinterPage::UserDefinedPaper);
+            const QSignalBlocker b(Kagit);
+            Kagit->setCurrentIndex(ozel);
+        });
+}
+
+const QList<TSayfaYapisiPenceresi::TKagit>& TSayfaYapisiPenceresi::Kagitlar() {
+    static const QList<TKagit> liste = {
+        {QStringLiteral("A3"), 8, 297, 420},
+        {QStringLiteral("A4"), 9, 210, 297},
+        {QStringLiteral("A5"), 11, 148, 210},
+        {QStringLiteral("B5"), 13, 182, 257},
+        {QStringLiteral("Letter"), 1, 215.9, 279.4},
+        {QStringLiteral("Legal"), 5, 215.9, 355.6},
+        {QStringLiteral("Özel"), report::ComponentPrinterPage::UserDefinedPaper, 0, 0},
+    };
+    return liste;
+}
+
+void TSayfaYapisiPenceresi::KagidaGoreBoyut() {
+    const int no = Kagit->currentData().toInt();
+    for (const TKagit& k : Kagitlar()) {
+        if (k.No != no || k.Genislik <= 0) continue;
+        const bool once = fAyarlaniyor;
+        fAyarlaniyor = true;
+        const bool yatay = Yatay->isChecked();
+        Genislik->setValue(yatay ? k.Yukseklik : k.Genislik);
+        Yukseklik->setValue(yatay ? k.Genislik : k.Yukseklik);
+        fAyarlaniyor = once;
+    }
+}
+
+void TSayfaYapisiPenceresi::SayfadanAl(const report::ReportPage& Sayfa) {
+    fAyarlaniyor = true;
+    const int i = Kagit->findData(Sayfa.PaperSize);
+    Kagit->setCurrentIndex(i >= 0 ? i : Kagit->findData(report::ComponentPrinterPage::UserDefinedPaper));
+    Genislik->setValue(Sayfa.PaperWidth);
+    Yukseklik->setValue(Sayfa.PaperHeight);
+    (Sayfa.PageOrientation == report::Orientation::Landscape ? Yatay : Dikey)->setChecked(true);
+    Sol->setValue(Sayfa.LeftMargin);
+    Ust->setValue(Sayfa.TopMargin);
+    Sag->setValue(Sayfa.RightMargin);
+    Alt->setValue(Sayfa.BottomMargin);
+    fAyarlaniyor = false;
+}
+
+void TSayfaYapisiPenceresi::SayfayaYaz(report::ReportPage& Sayfa) const {
+    Sayfa.PaperSize = Kagit->currentData().toInt();
+    Sayfa.PaperWidth = Genislik->value();
+    Sayfa.PaperHeight = Yukseklik->value();
+    Sayfa.PageOrientation =
+        Yatay->isChecked() ? report::Orientation::Landscape : report::Orientation::Portrait;
+    Sayfa.LeftMargin = Sol->value();
+    Sayfa.TopMargin = Ust->value();
+    Sayfa.RightMargin = Sag->value();
+    Sayfa.BottomMargin = Alt->value();
+}
 
 QString RaporVarIniDosyasi() {
     return FrxCxReport::ProgramKlasoru() + QStringLiteral("RaporVar.ini");
@@ -230,8 +403,19 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
         if (tamam && !aranan.isEmpty()) fPreview->find(aranan);
     });
     dugme(QStringLiteral("Sonrakini Bul"), QStringLiteral("»"), [this] { fPreview->findNext(); });
+    dugme(QStringLiteral("Sayfa Yapısı"), QStringLiteral("Sayfa Yapısı"), [this] { SayfaYapisi(); });
     dugme(QStringLiteral("Küçük Resimler"), QStringLiteral("▦"),
           [this] { fPreview->setThumbnailsVisible(!fPreview->thumbnailsVisible()); });
+    cxButton16 = new QToolButton(dxOnizlemeYeri);
+    cxButton16->setToolTip(QStringLiteral("Ön İzlemeyi Düzenle"));
+    cxButton16->setText(QStringLiteral("Düzenle"));
+    cxButton16->setCheckable(true);
+    connect(cxButton16, &QToolButton::toggled, this, [this](bool on) { fPreview->setEditing(on); });
+    arac->addWidget(cxButton16);
+    // What is edited in the preview is what prints and exports.
+    connect(fPreview, &report::PreviewWidget::reportEdited, this, [this] {
+        if (fAktifRapor->Preview == fPreview) fAktifRapor->prepared() = fPreview->report();
+    });
     arac->addStretch(1);
     onizleme->addLayout(arac);
     onizleme->addWidget(fPreview, 1);
@@ -469,6 +653,17 @@ void TBaskiOnIzleme::RaporHazirla(TRaporPaylasimTuru Tur, const QString& RaporDo
                                                  ? dxComponentPrinter1->addLink()
                                                  : dxComponentPrinter1->links().first();
         link->setComponent(cxControl_);
+        QPointer<TcxGridTableView> gorunum = GridGorunumu(cxControl_);
+        link->MinimumWidth = nullptr;
+        if (gorunum)
+            link->MinimumWidth = [gorunum](int Sutun) {
+                return gorunum && Sutun >= 0 && Sutun < gorunum->ColumnCount()
+                           ? gorunum->Columns(Sutun)->MinWidth()
+                           : 0;
+            };
+        link->AutoWidth = gorunum && gorunum->ColumnAutoWidth();
+        // The filter bar is printed while the view is filtered.
+        link->FilterBarText = gorunum ? gorunum->FilterCaption() : QString();
         dxComponentPrinter1->setCurrentLink(link);
         fAktifRapor->SetComponentPrinter(dxComponentPrinter1);
     } else {
@@ -562,6 +757,7 @@ void TBaskiOnIzleme::RaporYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDold
     if (!fKancadanGeliyor) FrameKontrol = nullptr;
     ePostaGonder->setEnabled(true);
     fDegiskenleriDoldurProc = std::move(DegiskenleriDoldurProc);
+    const TEnAzGenislikler enAzlar(GridGorunumu(cxControl_));
     RaporHazirla(Tur, RaporDosyaAdi_, RaporAdi_, cxControl_, FirmaKodu_, KullaniciKodu_);
     fAktifRapor->Preview = nullptr;
     if (YazdirmaTuru_ == fryDirekYazdir) {
@@ -622,6 +818,29 @@ void TBaskiOnIzleme::RaporYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDold
         dxOnizlemeYeri->setVisible(false);
         biOnIzlemeYazdir->setVisible(false);
     }
+}
+
+bool TBaskiOnIzleme::SayfaYapisi() {
+    FrxCxReport::TfrxcxReport& rapor = *fAktifRapor;
+    if (rapor.pageCount() == 0) rapor.addPage(QStringLiteral("Page1"));
+    TSayfaYapisiPenceresi pencere(this);
+    pencere.SayfadanAl(*rapor.page(0));
+    if (pencere.exec() != QDialog::Accepted) return false;
+    for (const auto& sayfa : rapor.pages())
+        pencere.SayfayaYaz(*sayfa);
+    // The pages are laid out again on the new paper from the data as it stands.
+    const TEnAzGenislikler enAzlar(GridGorunumu(cxControl.data()));
+    KumSaatiAc(QStringLiteral("Ön İzleme Hazırlanıyor..."));
+    const TScopeGuard kapat([] { KumSaatiKapat(); });
+    if (dxComponentPrinter1->currentLink() && dxComponentPrinter1->currentLink()->component())
+        if (TcxGridTableView* g = GridGorunumu(cxControl.data()))
+            dxComponentPrinter1->currentLink()->FilterBarText = g->FilterCaption();
+    rapor.PrepareReport(true);
+    if (report::PreviewWidget* hedef = rapor.Preview.data()) {
+        hedef->setReport(rapor.prepared());
+        OnIzlemeKontrolleriniAyarla();
+    }
+    return true;
 }
 
 void TBaskiOnIzleme::TasarimMenusunuAyarla() {

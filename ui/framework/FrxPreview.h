@@ -10,6 +10,7 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/OlcekliForm.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QDoubleSpinBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -30,6 +34,31 @@ class QToolButton;
 namespace FrxPreview {
 
 class TBaskiOnIzleme;
+
+// The page setup of the previewed report: paper, orientation and margins.
+class TSayfaYapisiPenceresi : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSayfaYapisiPenceresi(QWidget* Parent = nullptr);
+    struct TKagit {
+        QString Ad;
+        int No;                     // the paper number of report pages; 256: a size of the user's own
+        double Genislik, Yukseklik; // upright, in millimetres
+    };
+    static const QList<TKagit>& Kagitlar();
+    void SayfadanAl(const report::ReportPage& Sayfa);
+    void SayfayaYaz(report::ReportPage& Sayfa) const;
+
+    QComboBox* Kagit = nullptr;
+    QDoubleSpinBox *Genislik = nullptr, *Yukseklik = nullptr;
+    QRadioButton *Dikey = nullptr, *Yatay = nullptr;
+    QDoubleSpinBox *Sol = nullptr, *Ust = nullptr, *Sag = nullptr, *Alt = nullptr;
+    QDialogButtonBox* Dugmeler = nullptr;
+
+private:
+    void KagidaGoreBoyut();
+    bool fAyarlaniyor = false;
+};
 
 // Sharing kind of designs and settings; same ordinals as TFrameRaporPaylasimTuru.
 enum TRaporPaylasimTuru { rptProgram, rptFirma, rptKullanici, rptKullaniciVeFirma };
@@ -99,6 +128,9 @@ public:
     void VarsayilanTasarimKaydet(const QString& Ad);
     void OnIzlemeKontrolleriniAyarla();
     void RaporFocus();
+    // "Sayfa Yapısı": paper, orientation and margins for every page of the report, which is then
+    // prepared again and shown; false when the window was cancelled.
+    bool SayfaYapisi();
 
     // Printer settings of the selected design (section = prefix + design file name).
     QString AyarBolumu() const;
@@ -149,6 +181,7 @@ public:
     QComboBox* aZoom = nullptr;
     QLineEdit* aSayfa = nullptr;
     QLabel* aSayfaSayisi = nullptr;
+    QToolButton* cxButton16 = nullptr; // "Ön İzlemeyi Düzenle": the prepared texts edited in place
     QComboBox* aExport = nullptr;
     QPushButton* aDosyaKaydet = nullptr;
     QPushButton* ePostaGonder = nullptr;

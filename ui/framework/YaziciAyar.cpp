@@ -30,6 +30,7 @@
 #include <QSpinBox>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace YaziciAyar {
@@ -471,6 +472,18 @@ void TfrxYazdir_Sanal::Goster() {
     ScaleGB->setVisible(!nokta);
     OtherGB->setVisible(!nokta);
     EscGB->setVisible(nokta);
+    // Odd/even pages, the print mode and its paper as the report was last printed.
+    if (auto* cx = dynamic_cast<FrxCxReport::TfrxcxReport*>(AReport)) {
+        const report::PrintOptions& o = cx->PrintOptions;
+        PrintPagesCB->setCurrentIndex(o.pages == report::PrintPages::Odd    ? 1
+                                      : o.pages == report::PrintPages::Even ? 2
+                                                                            : 0);
+        PrintModeCB->setCurrentIndex(int(o.mode));
+        if (o.mode != report::PrintMode::Default && o.sheetSize.isValid()) {
+            const int i = PagPageSizeCB->findData(int(o.sheetSize.id()));
+            if (i > 0) PagPageSizeCB->setCurrentIndex(i);
+        }
+    }
 }
 
 bool TfrxYazdir_Sanal::Kapat() {
@@ -542,6 +555,14 @@ bool TfrxYazdir_Sanal::Yazdir() {
                : DuplexCB->currentIndex() == 3 ? report::PrintDuplex::Simplex
                                                : report::PrintDuplex::PrinterDefault;
     o.reverseOrder = OrderCB->currentIndex() == 1;
+    o.mode = report::PrintMode(std::clamp(PrintModeCB->currentIndex(), 0, 3));
+    const int kagit = PagPageSizeCB->currentData().toInt();
+    o.sheetSize = kagit >= 0 ? QPageSize(QPageSize::PageSizeId(kagit)) : QPageSize(QPageSize::A4);
+    if (auto* cx = dynamic_cast<FrxCxReport::TfrxcxReport*>(AReport)) {
+        cx->PrintOptions.pages = o.pages;
+        cx->PrintOptions.mode = o.mode;
+        cx->PrintOptions.sheetSize = o.sheetSize;
+    }
     return report::printReport(hazir, o, &LastError);
 }
 

@@ -11,14 +11,26 @@
 
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/ui/GridTableView.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace FrxPreview;
@@ -390,4 +402,181 @@ TEST_F(FrxPreviewTest, SharedDesignsTravelByteForByte) {
     EXPECT_TRUE(ekran.Mesajlar.last().contains(QStringLiteral("Bozuk")));
     EXPECT_EQ(form->SeciliTasarimMetni(), OrjinalTasarimMetni);
     RaporTasarim::PaylasimVeritabani = nullptr;
+}
+
+namespace {
+
+QString pdfMetni(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QToolButton* dugme(QWidget* form, const QString& ipucu) {
+    for (QToolButton* b : form->findChildren<QToolButton*>())
+        if (b->toolTip() == ipucu) return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(FrxPreviewTest, GridPrintFitsColumnsBelowTheirMinimumsAndPrintsTheFilterBar) {
+    TcxGridTableView view;
+    view.setObjectName(QStringLiteral("tvCari"));
+    const QStringList basliklar = {QStringLiteral("Kod"), QStringLiteral("Ünvan"), QStringLiteral("Şehir")};
+    // 1 100 pixels are wider than the paper; the first column's minimum alone would fit.
+    const QList<int> genislikler = {300, 500, 300}, enAzlar = {300, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        TcxGridColumn* c = view.CreateColumn();
+        c->SetCaption(basliklar.at(i));
+        c->SetWidth(genislikler.at(i));
+        c->SetMinWidth(enAzlar.at(i));
+    }
+    view.SetShowFilterRow(true);
+    const QStringList sehirler = {QStringLiteral("İstanbul"), QStringLiteral("Ankara"),
+                                  QStringLiteral("İzmir")};
+    for (int i = 0; i < 6; ++i) {
+        const int r = view.AppendRecord();
+        view.SetValue(r, 0, Variant(QStringLiteral("C%1").arg(i + 1)));
+        view.SetValue(r, 1, Variant(QStringLiteral("Çağlar Ticaret %1").arg(i + 1)));
+        view.SetValue(r, 2, Variant(sehirler.at(i % 3)));
+    }
+    view.resize(1300, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    struct Durum {
+        QString filtre; // typed into the filter row of "Şehir"
+        QString cubuk;  // the filter bar printed
+        int satir;      // rows printed
+    };
+    const QList<Durum> durumlar = {
+        {QStringLiteral("Ank"), QStringLiteral("Şehir içinde 'Ank'"), 2},
+        {QString(), QString(), 6},
+    };
+    for (const Durum& d : durumlar) {
+        view.SetFilterRowText(view.Columns(2), d.filtre);
+        form->RaporYazdir(nullptr, rptProgram, QString(), QStringLiteral("Cari Liste"), view.Site(), nullptr,
+                          fryYazdir, {}, {});
+        report::ComponentPrinterLink* link = form->dxComponentPrinter1->currentLink();
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->FilterBarText, d.cubuk);
+        // The columns share the paper's width in the ratio of their widths: the minimums were let
+        // go while the pages were made, and are back afterwards.
+        const QList<double> basilan = link->columnWidthsMm();
+        ASSERT_EQ(basilan.size(), 3);
+        const double genislik = form->AktifRapor()->page(0)->contentWidth();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(basilan.at(i), genislik * genislikler.at(i) / 1100.0, 0.5) << i;
+            EXPECT_EQ(view.Columns(i)->MinWidth(), enAzlar.at(i)) << i;
+        }
+
+        // Printed into a PDF file: the grid's pages go out as text.
+        const QString pdf = klasor.filePath(QStringLiteral("liste.pdf"));
+        form->AktifRapor()->PrintOptions.outputFileName = pdf;
+        ASSERT_TRUE(form->Yazdir()) << form->AktifRapor()->LastError.toStdString();
+        const QString metin = pdfMetni(pdf);
+        EXPECT_EQ(metin.count(QStringLiteral("Çağlar Ticaret")), d.satir) << metin.toStdString();
+        EXPECT_EQ(metin.contains(QStringLiteral("içinde")), !d.cubuk.isEmpty()) << metin.toStdString();
+        if (!d.cubuk.isEmpty()) {
+            EXPECT_TRUE(metin.contains(d.cubuk)) << metin.toStdString();
+        }
+    }
+}
+
+TEST_F(FrxPreviewTest, PageSetupAppliesPaperOrientationAndMarginsAndPreparesAgain) {
+    yaz(raporlar() + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("sayfa yapısı")));
+    form->resize(1000, 700);
+    form->show();
+    form->RaporYazdir(nullptr, rptProgram, QStringLiteral("Liste"), QString(), nullptr, nullptr, fryYazdir,
+                      {}, {});
+    ASSERT_EQ(form->fPreview->pageCount(), 1);
+    EXPECT_EQ(form->fPreview->report().pages.at(0).sizeMm, QSizeF(210, 297));
+    QToolButton* sayfaYapisi = dugme(form.get(), QStringLiteral("Sayfa Yapısı"));
+    ASSERT_NE(sayfaYapisi, nullptr);
+
+    struct Durum {
+        bool tamam;
+        QSizeF boyut;
+        double sol;
+    };
+    // A5 turned sideways with a 25 mm left margin; then the same chosen and cancelled.
+    for (const Durum& d : {Durum{true, QSizeF(210, 148), 25}, Durum{false, QSizeF(210, 148), 25}}) {
+        bool goruldu = false;
+        QTimer::singleShot(0, form.get(), [&] {
+            auto* p = qobject_cast<TSayfaYapisiPenceresi*>(QApplication::activeModalWidget());
+            ASSERT_NE(p, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+            goruldu = true;
+            p->Kagit->setCurrentIndex(p->Kagit->findText(QStringLiteral("A5")));
+            QTest::mouseClick(p->Yatay, Qt::LeftButton, {},
+                              QPoint(8, p->Yatay->height() / 2)); // on its circle
+            p->Sol->setFocus();
+            p->Sol->selectAll();
+            QTest::keyClicks(p->Sol, d.tamam ? QStringLiteral("25") : QStringLiteral("40"));
+            QTest::mouseClick(p->Dugmeler->button(d.tamam ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(form->SayfaYapisi(), d.tamam);
+        EXPECT_TRUE(goruldu);
+        const report::ReportPage* sayfa = form->AktifRapor()->page(0);
+        EXPECT_EQ(sayfa->PaperSize, 11);
+        EXPECT_EQ(sayfa->PageOrientation, report::Orientation::Landscape);
+        EXPECT_DOUBLE_EQ(sayfa->LeftMargin, d.sol);
+        EXPECT_EQ(form->AktifRapor()->prepared().pages.at(0).sizeMm, d.boyut);
+        EXPECT_EQ(form->fPreview->report().pages.at(0).sizeMm, d.boyut);
+        EXPECT_TRUE(sayfaMetinleri(form->fPreview->report()).contains(QStringLiteral("sayfa yapısı")));
+    }
+    // The window opens on the report's page as it now is; the button opens it too.
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* p = qobject_cast<TSayfaYapisiPenceresi*>(QApplication::activeModalWidget());
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Kagit->currentText(), QStringLiteral("A5"));
+        EXPECT_TRUE(p->Yatay->isChecked());
+        EXPECT_DOUBLE_EQ(p->Genislik->value(), 210);
+        EXPECT_DOUBLE_EQ(p->Sol->value(), 25);
+        p->reject();
+    });
+    QTest::mouseClick(sayfaYapisi, Qt::LeftButton);
+}
+
+TEST_F(FrxPreviewTest, EditedPreviewIsWhatPrints) {
+    yaz(raporlar() + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("düzenlenecek")));
+    form->resize(1000, 700);
+    form->show();
+    form->RaporYazdir(nullptr, rptProgram, QStringLiteral("Liste"), QString(), nullptr, nullptr, fryYazdir,
+                      {}, {});
+    QToolButton* duzenle = dugme(form.get(), QStringLiteral("Ön İzlemeyi Düzenle"));
+    ASSERT_NE(duzenle, nullptr);
+    QTest::mouseClick(duzenle, Qt::LeftButton);
+    EXPECT_TRUE(form->fPreview->editing());
+
+    const QList<report::PreparedItem>& ogeler = form->fPreview->report().pages.at(0).items;
+    int oge = -1;
+    for (int i = 0; i < ogeler.size(); ++i)
+        if (ogeler.at(i).text == QStringLiteral("düzenlenecek")) oge = i;
+    ASSERT_GE(oge, 0);
+    ASSERT_TRUE(form->fPreview->setItemText(0, oge, QStringLiteral("Düzeltildi")));
+    EXPECT_TRUE(sayfaMetinleri(form->AktifRapor()->prepared()).contains(QStringLiteral("Düzeltildi")));
+    const QString pdf = klasor.filePath(QStringLiteral("duzenli.pdf"));
+    ASSERT_TRUE(form->DisaAktar(pdf, false));
+    EXPECT_TRUE(pdfMetni(pdf).contains(QStringLiteral("Düzeltildi")));
+
+    QTest::mouseClick(duzenle, Qt::LeftButton);
+    EXPECT_FALSE(form->fPreview->editing());
+}
+
+TEST_F(FrxPreviewTest, PreviewPreparedWhileHiddenFitsThePageWidthWhenShown) {
+    // The form lives in a tab of the application menu that is opened only after the print.
+    yaz(raporlar() + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("genişlik")));
+    form->RaporYazdir(nullptr, rptProgram, QStringLiteral("Liste"), QString(), nullptr, nullptr, fryYazdir,
+                      {}, {});
+    EXPECT_EQ(form->aZoom->currentText(), QStringLiteral("Sayfa Genişliği"));
+    form->resize(1100, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const int gorunen = form->fPreview->findChild<QScrollArea*>()->viewport()->width();
+    EXPECT_LE(form->fPreview->pageRect(0).width(), gorunen);
+    EXPECT_GT(form->fPreview->pageRect(0).width(), gorunen - 60);
 }

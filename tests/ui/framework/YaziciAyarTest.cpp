@@ -4,12 +4,14 @@
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/FrxCxReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -200,4 +202,62 @@ TEST_F(YaziciAyarTest, ShownDialogPrintsOnItsButtonAndCancelsOnEscape) {
     QTimer::singleShot(0, dialog.get(), [&] { QTest::keyClick(dialog.get(), Qt::Key_Escape); });
     EXPECT_FALSE(dialog->Execute(&r, QStringLiteral("Liste"), QString(), QStringLiteral("YAZDIR"), false));
     EXPECT_FALSE(QFile::exists(cikis));
+}
+
+namespace {
+
+// What pdfinfo says of the sheets: their count and the size of the first ("W x H" in points).
+QString sayfaBilgisi(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const QString cikti = QString::fromUtf8(p.readAllStandardOutput());
+    QString sayfa, boyut;
+    for (const QString& satir : cikti.split(QLatin1Char('\n'))) {
+        if (satir.startsWith(QLatin1String("Pages:"))) sayfa = satir.mid(6).trimmed();
+        if (satir.startsWith(QLatin1String("Page size:")))
+            boyut = satir.mid(10).trimmed().section(QLatin1Char(' '), 0, 2);
+    }
+    return sayfa + QLatin1Char(' ') + boyut;
+}
+
+} // namespace
+
+TEST_F(YaziciAyarTest, PrintModeAndPaperChosenInTheDialogLayTheSheets) {
+    FrxCxReport::TfrxcxReport r;
+    r.clear();
+    r.FileName = QStringLiteral("Etiket.fr3");
+    for (int p = 0; p < 3; ++p) {
+        report::ReportPage* page = r.addPage();
+        page->PaperWidth = 148; // A5
+        page->PaperHeight = 210;
+        auto* b = page->addBand(report::BandKind::ReportTitle, QStringLiteral("T%1").arg(p));
+        b->add<report::TextView>(QStringLiteral("M%1").arg(p))->Text = QStringLiteral("Etiket %1").arg(p + 1);
+    }
+    ASSERT_TRUE(r.prepare());
+    const QString cikis = klasor.filePath(QStringLiteral("etiket.prn"));
+    dialog->FileCB->setChecked(true);
+    dialog->DosyaSecKancasi = [&] { return cikis; };
+
+    // "Birleştir" picked with the keyboard: the paper box opens on A4.
+    QTimer::singleShot(0, dialog.get(), [&] {
+        dialog->PrintModeCB->setFocus();
+        QTest::keyClick(dialog->PrintModeCB, Qt::Key_Down);
+        QTest::keyClick(dialog->PrintModeCB, Qt::Key_Down);
+        EXPECT_TRUE(dialog->PagPageSizeCB->isEnabled());
+        EXPECT_EQ(dialog->PagPageSizeCB->currentData().toInt(), int(QPageSize::A4));
+        QTest::mouseClick(dialog->MenuDugme2, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialog->Execute(&r, QStringLiteral("Etiket"), QString(), QStringLiteral("YAZDIR"), false))
+        << dialog->LastError.toStdString();
+    EXPECT_EQ(sayfaBilgisi(cikis), QStringLiteral("2 842 x 595")); // two A5 pages on a sideways A4
+    EXPECT_EQ(r.PrintOptions.mode, report::PrintMode::Join);
+
+    // The next print starts from the report's mode; "Ölçeklendir" makes each page an A4 sheet.
+    dialog->PrintModeCB->setCurrentIndex(0);
+    r.PrintOptions.mode = report::PrintMode::Scale;
+    QFile::remove(cikis);
+    ASSERT_TRUE(dialog->Execute(&r, QStringLiteral("Etiket"), QString(), QStringLiteral("YAZDIR"), true));
+    EXPECT_EQ(dialog->PrintModeCB->currentIndex(), 3);
+    EXPECT_EQ(sayfaBilgisi(cikis), QStringLiteral("3 595 x 842"));
 }
