@@ -12,10 +12,12 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/VeriGocleri.h"
 #include "docs/common/Ortak.h"
+#include "platform/report/ReportObjects.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/SkinController.h"
+#include "ui/framework/FrxCxReport.h"
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -842,6 +844,38 @@ TEST(AnaPencere, HizliErisim) {
     EXPECT_FALSE(p.Ana->HizliErisimAcik());
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Listesi"));
     EXPECT_TRUE(acilan.isEmpty());
+}
+
+TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
+    TPencere p;
+    FrxCxReport::TfrxcxReport rapor;
+    report::Band* bant = rapor.addPage()->addBand(report::BandKind::PageHeader, QStringLiteral("Baslik"));
+    auto* logo = bant->add<report::PictureView>(QStringLiteral("logo"));
+    auto* logo2 = bant->add<report::PictureView>(QStringLiteral("Logo2"));
+    logo2->Visible = false;
+    Kitaplik::CalismaDegerleri().AktifKullaniciKodu = QStringLiteral("5");
+    // No logo file: the logo is hidden, the second one left as designed.
+    p.Ana->FirmaLogosu = TestSupport::suiteTempDir() + QStringLiteral("/yok.JPG");
+    p.Ana->BaskiOnIzlemeSabitDegiskenler(&rapor);
+    EXPECT_FALSE(logo->Visible);
+    EXPECT_FALSE(logo2->Visible);
+    EXPECT_TRUE(logo2->Picture.isNull());
+    const report::Variable* kod = rapor.variables().find(QStringLiteral("KullaniciKodu"));
+    ASSERT_TRUE(kod);
+    EXPECT_EQ(kod->Value.toString(), QStringLiteral("5"));
+    EXPECT_TRUE(rapor.variables().contains(QStringLiteral("FirmaSermaye")));
+    EXPECT_EQ(rapor.variables().count(), 16);
+    // With the firm's logo: shown in the first, loaded into the second without showing it.
+    QImage resim(8, 8, QImage::Format_RGB32);
+    resim.fill(Qt::red);
+    p.Ana->FirmaLogosu = TestSupport::suiteTempDir() + QStringLiteral("/ABC.JPG");
+    ASSERT_TRUE(resim.save(p.Ana->FirmaLogosu, "JPG"));
+    p.Ana->BaskiOnIzlemeSabitDegiskenler(&rapor);
+    EXPECT_TRUE(logo->Visible);
+    EXPECT_FALSE(logo->Picture.isNull());
+    EXPECT_FALSE(logo2->Picture.isNull());
+    EXPECT_FALSE(logo2->Visible);
+    Kitaplik::CalismaDegerleri().AktifKullaniciKodu.clear();
 }
 
 TEST(AnaPencere, EkranGoruntusu) {
