@@ -1,5 +1,6 @@
 // Program start: the local server is started when it is installed and not running, the scaling and
 // the title are set, and the start window drives the rest of the run.
+#include "app/Ana.h"
 #include "app/FirebirdServisi.h"
 #include "app/Form_HataMesaji.h"
 #include "app/OturumAyarlari.h"
@@ -21,32 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QMainWindow>
 #include <QStandardPaths>
-
-namespace {
-
-// Stands for the main window until it is built: shows which firm-year was entered.
-class TGeciciAnaPencere final : public TAnaPencereGecisi {
-public:
-    bool AnaFormuYukle(TSplash& Splash) override {
-        if (!fPencere) fPencere = std::make_unique<QMainWindow>();
-        fPencere->setWindowTitle(ProgramBaslangici::UygulamaBasligi());
-        auto* etiket =
-            new QLabel(QStringLiteral("%1 (%2)").arg(Splash.SeciliFirmaAdi()).arg(Splash.SeciliYil()));
-        etiket->setAlignment(Qt::AlignCenter);
-        fPencere->setCentralWidget(etiket);
-        fPencere->resize(900, 600);
-        fPencere->show();
-        return true;
-    }
-
-private:
-    std::unique_ptr<QMainWindow> fPencere;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
@@ -80,7 +56,12 @@ int main(int argc, char** argv) {
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     ortam.TasarimDosyasi = os::programDataPath(QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
     Kitaplik::CalismaDegerleri().RaporKlasoru = os::programDataPath(QStringLiteral("Raporlar/"));
-    TGeciciAnaPencere anaPencere;
+    // The main window is made at the first "Giriş" and opens the chosen firm-year.
+    TAnaOrtami anaOrtami;
+    anaOrtami.Ayarlar = &ayarlar;
+    anaOrtami.ProgramKlasoru = ortam.ProgramKlasoru;
+    anaOrtami.TasarimDosyasi = os::programDataPath(QStringLiteral("tasarim/FirmaYili.xml"));
+    TAnaPencereOlusturucu anaPencere(anaOrtami);
     ortam.AnaPencere = &anaPencere;
     TSplashYonetimi yonetim(os::programDataPath(QStringLiteral("tasarim/FirmaYili.xml")));
     ortam.Yonetim = &yonetim;
@@ -96,6 +77,7 @@ int main(int argc, char** argv) {
     splash.show();
     splash.YuklemeBitti();
     const int sonuc = app.exec();
+    anaPencere.Serbest();
     VeriTasarimi::SemaIlerleme = nullptr;
     FirebirdServisi::DenetimAyarla(nullptr);
     Tanimlar::ModulBitisi();

@@ -1,0 +1,619 @@
+// The main window's making, the firm-year open sequence, showing and closing.
+#include "app/Ana.h"
+
+#include "app/AnaKomutTablosu.h"
+#include "app/OturumAyarlari.h"
+#include "app/ProgramBaslangici.h"
+#include "app/admin/YonetimIslemleri.h"
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KavData.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/AyarlarTablosu.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "core/schema/KodListeleri.h"
+#include "core/schema/VeriGocleri.h"
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "docs/common/Ortak.h"
+#include "platform/firebird/Statement.h"
+#include "platform/os/SettingsStore.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/Backstage.h"
+#include "platform/ui/GridTableView.h"
+#include "platform/ui/Ribbon.h"
+#include "ui/controls/Ayar.h"
+#include "ui/framework/EkranEkle.h"
+#include "ui/framework/EkranKurulumu.h"
+#include "ui/framework/Form_IslemMesaji.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressKit.h"
+#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolButton>
+
+using namespace Kitaplik;
+
+bool EkranAciliyor = false;
+bool IslemDevamEtsin = false;
+
+namespace {
+
+TAna* gAna = nullptr;
+
+std::vector<std::function<void(TAna&)>>& Eklentiler() {
+    static std::vector<std::function<void(TAna&)>> e;
+    return e;
+}
+
+KodListeleri::TKodListeleri& KodListeleriAl() {
+    static KodListeleri::TKodListeleri l;
+    return l;
+}
+
+TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
+                    const TMesajDugmeleri& Dugmeler = {dgTamam}, TMesajDugmesi Varsayilan = dgTamam,
+                    const QStringList* Detay = nullptr) {
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, Detay);
+}
+
+// The lines of the stored ribbon arrangement that belong to the favourites group: the rest of
+// the ribbon always keeps the program's own arrangement.
+QString SikKullanilanlarDuzeni(const QString& Metin, const QString& Sekme, const QString& Grup) {
+    const QStringList satirlar = Metin.split(u'\n', Qt::SkipEmptyParts);
+    if (satirlar.isEmpty()) return {};
+    QStringList r{satirlar.first()};
+    bool sekmede = false, grupta = false;
+    for (int i = 1; i < satirlar.size(); ++i) {
+        const QStringList p = satirlar[i].split(u' ');
+        if (p.value(0) == QLatin1String("sekme")) {
+            sekmede = p.value(1) == Sekme;
+            grupta = false;
+            if (sekmede) r << satirlar[i];
+        } else if (p.value(0) == QLatin1String("grup")) {
+            grupta = sekmede && p.value(1) == Grup;
+            if (grupta) r << satirlar[i];
+        } else if (grupta) {
+            r << satirlar[i];
+        }
+    }
+    return r.join(u'\n') + u'\n';
+}
+
+} // namespace
+
+TAna* TAna::Ana() {
+    return gAna;
+}
+
+void TAna::EklentiEkle(const std::function<void(TAna&)>& Eklenti) {
+    Eklentiler().push_back(Eklenti);
+}
+
+TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent), fOrtam(Ortam) {
+    gAna = this;
+    setObjectName(QStringLiteral("Ana"));
+    FormCreate();
+    for (const auto& e : Eklentiler())
+        e(*this);
+}
+
+TAna::~TAna() {
+    // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
+    KancalariKaldir();
+    FrameleriSerbestBirak();
+    if (fKavlorData && Kitaplik::KavlorData == fKavlorData.get()) Kitaplik::KavlorData = nullptr;
+    fKavlorData.reset();
+    if (OrtakIslemler::Ortak == fOrtak.get()) OrtakIslemler::Ortak = nullptr;
+    fOrtak.reset();
+    if (ProgramAyarlari::AyarKaynagi() == fAyarKaynagi.get()) ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    fAyarKaynagi.reset();
+    if (MurvaDB::AnaVeritabani == &fDb) MurvaDB::AnaVeritabani = nullptr;
+    try {
+        fOlaylar.UnRegisterEvents();
+    } catch (const std::exception&) {
+    }
+    try {
+        if (fDb.Connected()) fDb.Close();
+    } catch (const std::exception&) {
+    }
+    if (VeriTasarimi::VarsayilanVeriTasarimi == &fTasarim) VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
+    fTasarim.SetDefaultDatabase(nullptr);
+    if (gAna == this) gAna = nullptr;
+}
+
+void TAna::FormCreate() {
+    // The firm-year design is the program-wide default design.
+    if (!fOrtam.TasarimDosyasi.isEmpty()) fTasarim.Tablolar().LoadFromFile(fOrtam.TasarimDosyasi);
+    fTasarim.KarakterSeti = QStringLiteral("WIN1254");
+    fTasarim.Siralama = QStringLiteral("PXW_TURK");
+    fTasarim.BooleanTipi = VeriTasarimi::btString;
+    VeriTasarimi::VarsayilanVeriTasarimi = &fTasarim;
+    fTaOrtak.TRParams = fb::Transaction::WriteParams();
+    fTaUpdate.TRParams = fb::Transaction::WriteParams();
+
+    setMinimumSize(900, 500);
+    fGridStili = std::make_unique<TcxGridTableViewStyleSheet>();
+    fGridStiliBanded = std::make_unique<TcxGridTableViewStyleSheet>();
+    MurvaExpress::GridStilTable = fGridStili.get();
+    MurvaExpress::GridStilTableBanded = fGridStiliBanded.get();
+    IletisimPortuKullanilabilir = true;
+    MurvaExpress::ParaBicimleriniGuncelle();
+
+    fAyar1 = new TAyar(this);
+    ESCDavranisSekli = escGerialveOncekiEkranaDon;
+    OncekiEkranaDonBasildi = OnIzlemeSekmesiAcik = OturumAcildi = false;
+    SonFrameClass = GecerliFrameClass = nullptr;
+    TemaNo = 0;
+
+    ArayuzuKur();
+    KomutlariKur();
+    fAyar1->CalisilanYil = QDate::currentDate().year();
+    fAyar1->CalisilanAy = QDate::currentDate().month();
+    if (CalismaDegerleri().RaporKlasoru.isEmpty())
+        CalismaDegerleri().RaporKlasoru = fOrtam.ProgramKlasoru + QStringLiteral("Raporlar/");
+    MurvaExpress::KumSaatiBosAciklamasiAyarla(QStringLiteral("Kavlor Set kullanıma hazır."));
+    resize(1024, 741);
+    KancalariKur();
+
+    // Shortcut table of the key roles.
+    const std::pair<TTus, const char*> tuslar[] = {
+        {tuYeni, "F1"},
+        {tuKayit, "F2"},
+        {tuSil, "F3"},
+        {tuTumunuSil, "Ctrl+F3"},
+        {tuYazdir, "F4"},
+        {tuOnIzleme, "Shift+F4"},
+        {tuGonder, "Ctrl+F4"},
+        {tuBul, "F5"},
+        {tuDetay, "F6"},
+        {tuDigerIslemler, "F7"},
+        {tuEntegreAyarlari, "Ctrl+F7"},
+        {tuOranlar, "F8"},
+        {tuEkle, "Alt+Ins"},
+        {tuDuzenle, "Alt+Enter"},
+        {tuCikar, "Alt+Del"},
+        {tuHesapMakinesi, "F9"},
+        {tuFirmaListesi, "F10"},
+        {tuCalisilanAy, "F12"},
+        {tuMenu, "Pause"},
+        {tuKapat, "Esc"},
+    };
+    for (const auto& [tus, metin] : tuslar)
+        fAyar1->TusEkle(tus, QString::fromLatin1(metin));
+    Ribbon()->SetActiveTab(fTabCalisma);
+    KisayolTuslariniAyarla();
+    // The screenshot key works wherever the program has the focus.
+    auto* resim = new QShortcut(QKeySequence(Qt::Key_Print), this);
+    resim->setContext(Qt::ApplicationShortcut);
+    connect(resim, &QShortcut::activated, this, [this] { EkranGoruntusuKaydet(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { OdakDegisti(a, b); });
+}
+
+// ---- the start window's hand-over --------------------------------------------------------------
+
+bool TAna::BaslangictanYukle(TSplash& Splash) {
+    fSplash = &Splash;
+    EkranEkle::EkranlariKaydet([this](const QString& Ad) { return Aksiyon(Ad); });
+    OturumAcildi = Splash.Onaylandi && CalismaDegerleri().KullaniciGirisiYapildi;
+    if (!OturumAcildi) return false;
+    const auto& d = CalismaDegerleri();
+    Ribbon()->SetDocumentName(QStringLiteral("%1 (%2)").arg(d.AktifFirmaAdi).arg(d.CalismaYili));
+    setWindowTitle(Ribbon()->DocumentName());
+    if (fOrtam.Ayarlar) IletisimPortuKullanilabilir = OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar);
+    AnaFormuYukle();
+    if (!fDb.Connected() || fProgramKapatildi) return false;
+    Durum(QStringLiteral("Ekranlar Hazırlanıyor..."));
+    if (const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TFatura_Satis"))) FrameOrnegi(s);
+    Splash.hide();
+    TemayiUygula();
+    return OturumAcilisi();
+}
+
+void TAna::Durum(const QString& Metin) {
+    if (fSplash) fSplash->Durum(Metin);
+    MesajIsle();
+}
+
+void TAna::MesajIsle() {
+    QCoreApplication::processEvents();
+}
+
+// ---- firm-year database ---------------------------------------------------------------------
+
+bool TAna::VeritabaniniAc() {
+    try {
+        if (fDb.Connected()) fDb.Close();
+    } catch (const std::exception&) {
+    }
+    fTasarim.SetDefaultDatabase(&fDb);
+    const auto& d = CalismaDegerleri();
+    fDosya = YonetimIslemleri::FirmaYiliDosyasi(d.VeriKlasoru, d.CalismaYili, d.AktifFirmaKodu);
+    const int v = fOrtam.VeriVersiyonu >= 0 ? fOrtam.VeriVersiyonu : ProgramBaslangici::VeritabaniVersiyonu();
+    const QString kullanici =
+        fOrtam.Ayarlar ? OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar) : QStringLiteral("SYSDBA");
+    const QString parola = VeriTasarimi::VeritabaniYoneticiSifresi;
+    if (fb::Database::IsLocalPath(fDosya)) QDir().mkpath(QFileInfo(fDosya).absolutePath());
+
+    // A database made at this opening holds no data of an earlier version to convert.
+    const bool yeniDosya = fb::Database::IsLocalPath(fDosya) && !QFile::exists(fDosya);
+    auto& designer = fTasarim.Tablolar();
+    bool tamam = false;
+    QStringList hatalar;
+    try {
+        tamam = designer.CreateDataBase(fDosya, true, v, true, false, false, kullanici, parola);
+    } catch (const std::exception& e) {
+        hatalar << QString::fromUtf8(e.what());
+    }
+    if (!tamam) {
+        hatalar = designer.VeritabaniBaglantiHatalari.items() + hatalar;
+        for (const auto& h : designer.DDLHatalari)
+            hatalar << h.Nesne + QStringLiteral(": ") + h.Hata;
+        if (fSplash) fSplash->hide();
+        Mesaj(QStringLiteral("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar oluştu. Bu "
+                             "nedenle uygulama başlatılamayor."),
+              QStringLiteral("HATA"), mrTehlike, {dgTamam}, dgTamam, &hatalar);
+        ProgramiKapat();
+        return false;
+    }
+    const int eski = designer.Version_Eski, yeni = designer.Version_Yeni;
+    if (v < eski) {
+        // Upgraded by a newer program: nothing is written, the user is sent to the update.
+        if (fSplash) fSplash->hide();
+        try {
+            Mesaj(QStringLiteral("Bağlanılan firmanın versiyonu kullandığınız program versiyonundan daha "
+                                 "büyüktür. Lütfen Programı Güncelleyiniz."),
+                  QStringLiteral("VERSIYON UYUŞMAZLIĞI"), mrTamam1);
+            if (GuncellemeCalistir) GuncellemeCalistir(0);
+        } catch (const std::exception&) {
+        }
+        ProgramiKapat();
+        return false;
+    }
+    if (MurvaDB::AktifKullanici) MurvaDB::AktifKullanici->VeriTabani = fDosya;
+    fDb.DBName = fDosya;
+    fDb.UserName = kullanici;
+    fDb.Password = parola;
+    try {
+        fDb.Open();
+    } catch (const std::exception&) {
+    }
+    if (!fDb.Connected()) {
+        if (fSplash) fSplash->hide();
+        Mesaj(QStringLiteral("Veritabanına bağlanılamıyor !"), QStringLiteral("HATA"), mrDikkat1);
+        ProgramiKapat();
+        return false;
+    }
+    // The shared read-write transactions are the database's defaults (its own is read-only).
+    fDb.SetDefaultTransaction(&fTaOrtak);
+    fDb.SetDefaultUpdateTransaction(&fTaUpdate);
+    MurvaDB::AnaVeritabani = &fDb;
+    MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM FIRMA");
+    try {
+        KodListeleriAl() = KodListeleri::TKodListeleri();
+        KodListeleri::YardimciAlanlarEkle(KodListeleriAl());
+    } catch (const std::exception&) {
+    }
+    if (eski < yeni && !yeniDosya) {
+        Durum(QStringLiteral("Veri tabanı Güncellenecek...\rBu işlem uzun sürecektir, lütfen programı "
+                             "sonlandırmadan bekleyiniz.."));
+        try {
+            VeriGocleri::TGocKancalari k;
+            k.Durum = [this](const QString& m) { Durum(m); };
+            VeriGocleri::DataVersionDegisti(fDb, eski, yeni, k);
+        } catch (const std::exception& e) {
+            // A failed step runs again at the next opening; the program does not go on half-way.
+            if (fSplash) fSplash->hide();
+            const QStringList detay{QString::fromUtf8(e.what())};
+            Mesaj(QStringLiteral("Veritabanı bağlantısı/güncellemesi yapılırken aşağıdaki hatalar oluştu. Bu "
+                                 "nedenle uygulama başlatılamayor."),
+                  QStringLiteral("HATA"), mrTehlike, {dgTamam}, dgTamam, &detay);
+            ProgramiKapat();
+            return false;
+        }
+    }
+    if (IletisimPortuKullanilabilir && !fOlaylar.Registered()) {
+        fOlaylar.SetDatabase(&fDb);
+        fOlaylar.Events = {QStringLiteral("AJANDA_DEGISTI"), QStringLiteral("YENI_ILETI")};
+        fOlaylar.OnEventAlert = [this](const QString& Ad, int) {
+            if (Ad == QLatin1String("YENI_ILETI"))
+                emit YeniIletiGeldi();
+            else if (Ad == QLatin1String("AJANDA_DEGISTI"))
+                emit AjandaDegisti();
+        };
+        try {
+            fOlaylar.RegisterEvents();
+            fIletisimSunucusuDurumu->setText(QStringLiteral("Açık"));
+        } catch (const std::exception&) {
+            fIletisimSunucusuDurumu->setText(QStringLiteral("Kapalı"));
+        }
+    }
+    return true;
+}
+
+void TAna::AnaFormuYukle() {
+    FormProgress = 0;
+    if (OturumAcildi) {
+        MurvaExpress::KumSaatiAc();
+        Durum(QStringLiteral("Veritabanına bağlanılıyor .."));
+        if (!VeritabaniniAc()) return; // the busy cursor stays until the program ends
+        Durum(QStringLiteral("Ekran ayarları yükleniyor .."));
+        BarTasariminiYukle();
+        Durum(QStringLiteral("Yazdırma sistemi hazırlanıyor.."));
+        Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."));
+        auto olustur = [this](const char* Sinif, const std::function<void()>& Is) {
+            try {
+                Is();
+            } catch (const std::exception&) {
+                Mesaj(QStringLiteral("Form Oluşturma Hatası : ") + QString::fromLatin1(Sinif),
+                      QStringLiteral("HATA"), mrTehlike);
+            }
+            ++FormProgress;
+            MesajIsle();
+        };
+        olustur("TIslemMesaji", [this] {
+            if (!fIslemMesaji) fIslemMesaji = new TIslemMesaji(this);
+            if (fOrtam.EkranArayuzleriniKur) EkranArayuzleriniKur(fIslemMesaji);
+            Kitaplik::IslemMesaji = fIslemMesaji;
+        });
+        olustur("TOrtak", [this] {
+            fOrtak =
+                std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fSplash ? &fSplash->dbYonetim() : nullptr);
+            OrtakIslemler::Ortak = fOrtak.get();
+        });
+        olustur("TKavlorData", [this] {
+            fKavlorData = std::make_unique<KavData::TKavlorData>(&fTasarim, &fTaOrtak);
+            Kitaplik::KavlorData = fKavlorData.get();
+        });
+        EkranEkle::EkranlariKaydet([this](const QString& Ad) { return Aksiyon(Ad); });
+        for (const char* m : {"actModul_TeleMarket", "actModul_Perakende", "actModul_MusteriYonetimi"})
+            if (QAction* a = Aksiyon(QString::fromLatin1(m))) a->setVisible(false);
+        MesajIsle();
+        YetkileriUygula();
+        Durum(QStringLiteral("Ayarlarınız okunuyor .."));
+        Durum(QStringLiteral("Kısayol tuşları ayarlanıyor .."));
+        KisayolTuslariniAyarla();
+        Durum(QStringLiteral("Makro tanımlar yükleniyor .."));
+        Durum(QStringLiteral("Tema yükleniyor .."));
+        fAyar1->TemaAdi = CalismaDegerleri().KullaniciTemasi;
+        Durum(QStringLiteral("Başlatılıyor .."));
+        MurvaExpress::KumSaati(false, QString(), false);
+    }
+    // The working year shown is the one opened; the date editors and ranges read it.
+    MurvaExpress::CalisilanYil = uint16_t(CalismaDegerleri().CalismaYili);
+    fCalismaYili->clear();
+    fCalismaYili->addItem(QString::number(CalismaDegerleri().CalismaYili ? CalismaDegerleri().CalismaYili
+                                                                         : QDate::currentDate().year()));
+    DefaultEntegerAyari = 0;
+    const QString e = KullaniciAlanlari({QStringLiteral("ENTEGREOLSUNMU")}).value(0).toString().trimmed();
+    DefaultEntegerAyari = (e.isEmpty() || e == QStringLiteral("Evet")) ? 0 : 1;
+}
+
+QList<Variant> TAna::KullaniciAlanlari(const QStringList& Alanlar) const {
+    QList<Variant> r;
+    for (int i = 0; i < Alanlar.size(); ++i)
+        r << Variant::null();
+    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return r;
+    try {
+        fb::Transaction tr(&fSplash->dbYonetim());
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        q.SetSQL(QStringLiteral("SELECT %1 FROM KULLANICILAR WHERE ID = :ID").arg(Alanlar.join(u',')));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
+        q.ExecQuery();
+        for (int i = 0; !q.Eof() && i < Alanlar.size(); ++i)
+            r[i] = q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant();
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        // A missing row or column reads as Null: the defaults apply.
+    }
+    return r;
+}
+
+bool TAna::OturumAcilisi() {
+    if (fSplash) OturumAcildi = fSplash->Onaylandi && CalismaDegerleri().KullaniciGirisiYapildi;
+    show();
+    FormShow();
+    return !fProgramKapatildi;
+}
+
+void TAna::FormShow() {
+    if (!OturumAcildi || !fDb.Connected()) {
+        ProgramiKapat();
+        return;
+    }
+    const auto& d = CalismaDegerleri();
+    Ribbon()->SetDocumentName(QStringLiteral("%1 (%2)").arg(d.AktifFirmaAdi).arg(d.CalismaYili));
+    if (fKullaniciDugmesi) fKullaniciDugmesi->setText(d.AktifKullaniciAdi);
+    FirmaLogosu =
+        fOrtam.ProgramKlasoru + QStringLiteral("Resimler/") + d.AktifFirmaKodu + QStringLiteral(".JPG");
+
+    // The settings row: written with the defaults when the firm-year has none.
+    MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM AYARLAR");
+    try {
+        fb::Transaction tr(&fDb);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&fDb, &tr);
+        q.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM AYARLAR ORDER BY ID"));
+        q.ExecQuery();
+        const bool bos = q.Eof();
+        q.Close();
+        tr.Commit();
+        if (bos) FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(fDb, false);
+    } catch (const std::exception& e) {
+        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("HATA"), mrTehlike);
+    }
+    fAyarKaynagi = std::make_unique<AyarlarTablosu::TAyarlarTablosuKaynagi>(fDb);
+    ProgramAyarlari::AyarKaynagiAyarla(fAyarKaynagi.get());
+    try {
+        Kitaplik::AyarlardanDegerleriOku();
+    } catch (const std::exception&) {
+    }
+    AyarlardanTemaSecildi();
+    showMaximized();
+    EkranAc(QStringLiteral("THosgeldin"));
+
+    // Today's dollar rate.
+    try {
+        fb::Transaction tr(&fDb);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&fDb, &tr);
+        q.SetSQL(QStringLiteral("SELECT DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS FROM KURLAR WHERE "
+                                "TARIH = :TARIH AND DOVIZ_CINSI = :DOVIZ"));
+        q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(QDate::currentDate()));
+        q.ParamByName(QStringLiteral("DOVIZ"))->SetAsString(QStringLiteral("USD"));
+        q.ExecQuery();
+        if (!q.Eof())
+            fPaneller[1]->setText(
+                QStringLiteral("%1:   Alış: %2   Satış: %3")
+                    .arg(q.Fields(0)->AsString().trimmed(),
+                         SysUtils::FormatFloat(QStringLiteral("0.0000"), q.Fields(1)->AsDouble()),
+                         SysUtils::FormatFloat(QStringLiteral("0.0000"), q.Fields(2)->AsDouble())));
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        // Rates are a convenience at start; a missing table or column shows nothing.
+    }
+    fCalismaYili->setEnabled(false);
+    try {
+        Variant v;
+        AyarDegeriOku(23, v);
+        SistemKurCinsi = v.isNullOrEmpty() ? 0 : v.toInt();
+    } catch (const std::exception&) {
+    }
+    try {
+        FirmaBilgileriOku(fFirmaBilgileri);
+    } catch (const std::exception&) {
+    }
+    HesapBilgisiniGoster();
+}
+
+void TAna::HesapBilgisiniGoster() {
+    const auto& d = CalismaDegerleri();
+    if (fDb.Connected() && MurvaDB::AktifKullanici) {
+        const auto& k = *MurvaDB::AktifKullanici;
+        fHesapBilgisi->setText(QStringLiteral("Kullanıcı Kodu : %1\nAdı Soyadı : %2\nVeritabanı : %3\n"
+                                              "Veritabanı Dosyası : %4")
+                                   .arg(k.KullaniciKodu, k.AdiSoyadi, k.VeriTabaniAdi, k.VeriTabani));
+    } else {
+        fHesapBilgisi->setText(QStringLiteral("Henüz oturum açılmamış."));
+    }
+    Q_UNUSED(d);
+}
+
+// ---- the per-user ribbon arrangement ----------------------------------------------------------------
+
+void TAna::BarTasariminiYukle() {
+    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return;
+    QString metin;
+    try {
+        fb::Transaction tr(&fSplash->dbYonetim());
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        q.SetSQL(QStringLiteral("SELECT BAR_TASARIM FROM KULLANICILAR WHERE ID = :ID"));
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
+        q.ExecQuery();
+        if (!q.Eof() && !q.Fields(0)->IsNull()) metin = QString::fromUtf8(q.Fields(0)->AsBytes());
+        q.Close();
+        tr.Commit();
+    } catch (const std::exception&) {
+        return;
+    }
+    const QString fav =
+        SikKullanilanlarDuzeni(metin, fTabSikKullanilanlar->objectName(), fSikKullanilanlar->objectName());
+    if (!fav.isEmpty()) Ribbon()->LoadLayoutFromText(fav);
+}
+
+void TAna::BarTasariminiKaydet() {
+    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return;
+    const QString fav = SikKullanilanlarDuzeni(
+        Ribbon()->SaveLayoutToText(), fTabSikKullanilanlar->objectName(), fSikKullanilanlar->objectName());
+    try {
+        fb::Transaction tr(&fSplash->dbYonetim());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        q.SetSQL(QStringLiteral("UPDATE KULLANICILAR SET BAR_TASARIM = :T WHERE ID = :ID"));
+        q.ParamByName(QStringLiteral("T"))->SetAsBytes(fav.toUtf8());
+        q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
+        q.ExecQuery();
+        tr.Commit();
+    } catch (const std::exception&) {
+    }
+}
+
+// ---- closing ----------------------------------------------------------------------------------------
+
+bool TAna::FormCloseQuery() {
+    if (fUygulamaMenusu->IsShowing()) {
+        fUygulamaMenusu->Close();
+        return false;
+    }
+    static const QStringList haric{QStringLiteral("THosgeldin"), QStringLiteral("TInternet_Sekmesi"),
+                                   QStringLiteral("TBelgelerim"), QStringLiteral("TYazicilar")};
+    for (TFrameKontrol* k : FrameListesi()) {
+        if (!k->GetModified() || !k->DegisiklikKontrolu || !k->Ekran()) continue;
+        QString sinif = k->Ekran()->property("EkranSinifi").toString();
+        if (sinif.isEmpty()) sinif = QString::fromLatin1(k->Ekran()->metaObject()->className());
+        if (haric.contains(sinif)) continue;
+        const TMesajDugmesi c =
+            Mesaj(k->Baslik + QStringLiteral(" ekranında yaptığınız değişiklikleri kayıt etmeden çıkmak "
+                                             "istediğinize emin misiniz ?"),
+                  QStringLiteral("DİKKAT"), mrDikkat1, {dgEvet, dgHayir, dgTumu}, dgHayir);
+        if (c == dgHayir) {
+            if (const TFrameSinifi* s = FrameSinifiBul(sinif)) EkranAc(s);
+            return false;
+        }
+        if (c == dgTumu) return true;
+    }
+    return true;
+}
+
+void TAna::closeEvent(QCloseEvent* e) {
+    if (!fProgramKapatildi && !FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    if (!fProgramKapatildi) {
+        BarTasariminiKaydet();
+        ProgramiKapat();
+    }
+    e->accept();
+}
+
+void TAna::ProgramiKapat() {
+    fProgramKapatildi = true;
+    if (fSplash) {
+        fSplash->hide();
+        fSplash->close();
+    }
+    QCoreApplication::quit();
+}
+
+// ---- the hand-over object ----------------------------------------------------------------------
+
+TAnaPencereOlusturucu::~TAnaPencereOlusturucu() = default;
+
+bool TAnaPencereOlusturucu::AnaFormuYukle(TSplash& Splash) {
+    // A different firm or year is a new start of the program: the window is made once.
+    if (fAna) return false;
+    fAna = std::make_unique<TAna>(fOrtam);
+    return fAna->BaslangictanYukle(Splash);
+}

@@ -1,0 +1,361 @@
+#pragma once
+// The main window: made by the start window after the log-in, it opens the chosen firm-year
+// (creating or upgrading it), loads the shared parts, shows one work-area screen at a time under
+// its ribbon and hands the generic commands to that screen. It fills every hook the screen
+// framework and the lower layers call. A different firm or year is a new start of the program.
+#include "app/start/Splash.h"
+#include "core/db/KitaplikFinans.h"
+#include "core/schema/VeriTasarimi.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/EventAlerter.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/Exception.h"
+#include "platform/ui/Ribbon.h"
+#include "ui/controls/vxDugme.h"
+#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/OlcekliRibbonForm.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+class QToolButton;
+class TAyar;
+class TIslemMesaji;
+class TcxGridTableView;
+class TdxNavBar;
+class TdxRibbonBackstageView;
+class TdxRibbonBackstageViewTabSheet;
+class TdxRibbonGroup;
+class TdxRibbonTab;
+struct TcxGridTableViewStyleSheet;
+namespace MurvaExpress {
+class TvxFilterHesapKoduProperties;
+}
+class TcxCustomEdit;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+namespace KavData {
+class TKavlorData;
+}
+namespace AyarlarTablosu {
+class TAyarlarTablosuKaynagi;
+}
+namespace OrtakIslemler {
+class TOrtak;
+}
+namespace os {
+class SettingsStore;
+}
+
+// What Esc does on a screen.
+enum TESCDavranisSekli { escNormal, escOncekiEkranaDon, escGerialveOncekiEkranaDon };
+
+// A screen opening runs (the generic commands refuse to run meanwhile).
+extern bool EkranAciliyor;
+// A progress run may go on; long loops stop when it turns false ("İptal").
+extern bool IslemDevamEtsin;
+
+// Whether the screen registry defines the screen class; whether the user may open it (a class the
+// registry does not define is open to everyone). The screen opener and the hidden keys ask this.
+bool EkranTanimli(const QString& EkranAdi);
+bool EkranErisimiVar(const QString& EkranAdi);
+
+// An editor refused the value typed into it: told as a plain message, never as a crash.
+class EcxEditValidationError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The skin, accent, ribbon style and grid colour a user's theme number and style give.
+struct TTemaSecimi {
+    int TemaNo = 0;
+    bool TLYuvarlama = false; // setting 95
+    QString Deri, Sema;
+    TSkinAccent Vurgu = TSkinAccent::Blue;
+    TdxRibbonStyle Stil = TdxRibbonStyle::rs2016;
+    QColor A, G; // accent and grid colours
+};
+TTemaSecimi TemaSecimi(const QString& Tema, int TemaStil);
+
+struct TAnaOrtami {
+    os::SettingsStore* Ayarlar = nullptr;
+    QString ProgramKlasoru; // with a trailing separator
+    QString TasarimDosyasi; // the firm-year design (FirmaYili.xml)
+    int VeriVersiyonu = -1; // -1: the program's own data version
+    // The web search page that quick access falls back to; the typed text follows "#q=".
+    QString AramaAdresi = QStringLiteral("https://www.google.com/search");
+    // Puts the program's message box and pop-up behind the lower layers (tests keep their own).
+    bool EkranArayuzleriniKur = true;
+};
+
+class TAna final : public TOlcekliRibbonForm, public TAnaPencereArayuzu {
+    Q_OBJECT
+public:
+    explicit TAna(const TAnaOrtami& Ortam, QWidget* parent = nullptr);
+    ~TAna() override;
+
+    // The live main window (nullptr before it is made and after it is gone).
+    static TAna* Ana();
+
+    // Components others place into the window once it is made (the welcome page, the clock
+    // and notices, the grid layout menu); each runs once for every main window made.
+    static void EklentiEkle(const std::function<void(TAna&)>& Eklenti);
+
+    // ---- firm-year open and life cycle ----
+    // The start window's hand-over after the log-in; false when the firm-year could not be opened.
+    bool BaslangictanYukle(TSplash& Splash);
+    bool VeritabaniniAc();
+    void AnaFormuYukle();
+    bool OturumAcilisi();
+    void BarTasariminiYukle();
+    void BarTasariminiKaydet();
+    void ProgramiKapat();
+    void HesapBilgisiniGoster();
+    bool ProgramKapatildi() const { return fProgramKapatildi; }
+
+    fb::Database& Veritabani() { return fDb; }
+    fb::Transaction& taOrtak() { return fTaOrtak; }
+    fb::Transaction& taUpdate() { return fTaUpdate; }
+    VeriTasarimi::TVeriTAsarimi& Tasarim() { return fTasarim; }
+    OrtakIslemler::TOrtak* Ortak() const { return fOrtak.get(); }
+    TAyar* Ayar1() const { return fAyar1; }
+    const Kitaplik::TFirmaBilgileri& FirmaBilgileri() const { return fFirmaBilgileri; }
+    QString VeritabaniDosyasi() const { return fDosya; }
+
+    bool OturumAcildi = false;
+    bool IletisimPortuKullanilabilir = true;
+    int FormProgress = 0;
+    QString FirmaLogosu;
+    int SistemKurCinsi = 0;
+    int DefaultEntegerAyari = 0;
+    TESCDavranisSekli ESCDavranisSekli = escGerialveOncekiEkranaDon;
+
+    // ---- screens and generic commands ----
+    // Opens the screen class in the work area; false when refused or not made.
+    bool EkranAc(const TFrameSinifi* Sinif, bool ButonEditleriniYenile = false);
+    bool EkranAc(const QString& SinifAdi, bool ButonEditleriniYenile = false);
+    void KomutlariAyarla(TFrameKontrol* K = nullptr);
+    void YetkileriUygula();
+    QAction* Aksiyon(const QString& Ad) const; // any action by name (letter case ignored)
+    // Gives a command of the table whose work is not a plain screen its handler (the subsystem
+    // that builds it); the action is enabled once it has one.
+    void OzelKomutAyarla(const QString& Aksiyon, const std::function<void()>& Isleyici);
+    QMenu* ModulMenusu(const QString& Dugme) const;
+    void ModulMenusuHazirla(const QString& Dugme); // hides the sub-menus left empty by rights
+    TdxNavBar* NavBar() const { return fNavBar; }
+    const TFrameSinifi* SonFrameClass = nullptr;
+    const TFrameSinifi* GecerliFrameClass = nullptr;
+    bool OnIzlemeSekmesiAcik = false;
+    bool OncekiEkranaDonBasildi = false;
+    void btnPencereGeriClick();
+    void btnAnaSayfayaDonClick();
+    void btnPencereKapatClick();
+    QLabel* aBaslik() const { return fBaslik; }
+
+    // ---- progress and framework hooks ----
+    void FrameKomutMesaji(int WParam) override;
+    void KumSaatiAciklamasiDegisti(const QString& Aciklama) override;
+    void IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override;
+    void IslemDurumuMaksimum(double Maksimum);
+    void IslemDurumuIlerlet(bool MesajIsle, const QString& Metin, double Konum) override;
+    void IslemDurumuMetni(const QString& Metin) override;
+    void IslemDurumuBitir() override;
+    void FrameGoster(TFrameKontrol* K, bool Goster) override;
+    void FrameKomutlariniAyarla(TFrameKontrol* K) override;
+    void DegisiklikGostergesi();
+    void DegisiklikAlgilanmadi();
+    void KomutSuresiniGoster(TFrameKomutu Komut, int64_t Milisaniye);
+    QProgressBar* pIslemDurumu() const { return fIlerleme; }
+    QPushButton* btnIslemIptal() const { return fIptal; }
+    QLabel* DurumPaneli(int No) const;
+    int Topluilerle = 0;
+    // Whether the last step moved the bar (the messages were pumped then).
+    bool SonAdimGuncelledi() const { return fSonAdimGuncelledi; }
+
+    // ---- the account-code editors ----
+    // The code's row in the shared account finder: found, and its kind.
+    void HesapBulFunction(const QString& HesapKodu, VxHesapPlaniHesapBilgisi& Bilgi);
+    // A missing code of an editor: made directly under the editor's new-account name, else
+    // offered through the ledger's new-account dialog. False for a template code ("@").
+    bool HesapAcmaOnerisi(QWidget* Sahip, QString& Kod);
+    void HesapListesiBagla(MurvaExpress::TvxFilterHesapKoduProperties* P);
+    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi);
+    // The ledger's new-account and edit-account dialogs (set by the ledger screens).
+    std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
+
+    // ---- services for screens and reports ----
+    void BaskiOnIzlemeSabitDegiskenler(FrxCxReport::TfrxcxReport* Rapor);
+    void IpucuBalonuGoster(QWidget* Kontrol, const QString& Ipucu, const QString& Baslik,
+                           int MaksimumGenislik);
+    void IpucuBalonunuGizle();
+    static QString ResimFiltresi();
+    // The message of an editor's refused value instead of a crash report; true when handled.
+    bool DuzenleyiciHatasiIsle(const std::exception& Hata);
+    void AyarlardanTemaSecildi();
+    void UygulamaMenusuTabChanged(TdxRibbonBackstageViewTabSheet* Sekme);
+    TdxRibbonBackstageView* UygulamaMenusu() const { return fUygulamaMenusu; }
+    TdxRibbonBackstageViewTabSheet* bstabYazdir() const { return fBsYazdir; }
+    TdxRibbonBackstageViewTabSheet* bstabAyarlar() const { return fBsAyarlar; }
+    TdxRibbonBackstageViewTabSheet* bstabGuncelle() const { return fBsGuncelle; }
+    TdxRibbonBackstageViewTabSheet* bstabHesap() const { return fBsHesap; }
+    // The parts the settings and update forms put into their tabs (built by their subsystems).
+    std::function<void(int)> AyarlarCalistir, GuncellemeCalistir;
+    std::function<void()> AyarlarKapat;
+
+    // ---- theme ----
+    void TemayiUygula();
+    QColor TemaZeminRengi, TemaYazirengi;
+    int TemaNo = 0;
+    bool TLYuvarlama = false; // setting 95
+    TcxGridTableViewStyleSheet* GridStili() const { return fGridStili.get(); }
+    QColor BelirginAlanRengi, ZorunluAlanRengi, PencereBasligiRengi;
+
+    // ---- keyboard, quick access, screenshot ----
+    bool ModulTusu(int Tus, Qt::KeyboardModifiers Shift);
+    bool ModalFormTusuIsle(QWidget* Form, int Tus, Qt::KeyboardModifiers Shift);
+    void HizliErisimiAc();
+    void HizliErisimiKapat();
+    void HizliErisimListesiniDoldur();
+    void HizliErisimCalistir();
+    bool HizliErisimAcik() const;
+    QLineEdit* aHizliErisim() const { return fHizliErisim; }
+    TcxGridTableView* grHizliErisim() const { return fHizliListe; }
+    static QString HizliErisimAramaMetni(const QString& Metin);
+    static QString EkranGoruntusuDosyaAdi(const QString& ProgramAdi, const QString& Baslik);
+    QImage EkranGoruntusuAl() const;
+    void EkranGoruntusuKaydet();
+    // Where the quick-access fall-back opens the browser (tests replace it).
+    std::function<void(const QUrl&)> TarayiciAc;
+    // The save dialog of the screenshot (tests replace it): the suggested name in, the chosen out.
+    std::function<QString(const QString&)> GoruntuDosyasiSor;
+    QString AktifKontrolGirisDegeri;
+    bool AlandaDuzenlemeYapiliyor = false;
+    void EscBasildi();
+    void KapatKomutu(); // "Kapat": back to the screen shown before
+
+    // The hidden keys' screens (the SQL console, the monitor, the transfer wizard); built by
+    // their subsystems, reached only with the rights of their screens.
+    std::function<void()> SQLKonsoluGoster, SQLMonitoruGoster, VeriAktarimSihirbaziGoster;
+
+    // Slots for the components of others.
+    QWidget* SekmeAlani() const { return fSekmeAlani; }
+
+signals:
+    // A new internal message (the database event YENI_ILETI) and an agenda change (AJANDA_DEGISTI).
+    void YeniIletiGeldi();
+    void AjandaDegisti();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void FormCreate();
+    void ArayuzuKur();
+    void KomutlariKur();
+    void KancalariKur();
+    void KancalariKaldir();
+    void FormShow();
+    bool FormCloseQuery();
+    void GenelKomutCalistir(const QString& Aksiyon);
+    bool KomutCalistirilabilir(QAction* a) const;
+    void NavBarKomutuEkle(const QString& Kategori, QAction* a);
+    void KisayolTuslariniAyarla();
+    void OdakDegisti(QWidget* Eski, QWidget* Yeni);
+    bool GizliTus(QKeyEvent* e);
+    bool EscYetkisi(const QString& Ekran) const;
+    void Durum(const QString& Metin);
+    // Columns of the logged-in user's row in the management database (Null when not there).
+    QList<Variant> KullaniciAlanlari(const QStringList& Alanlar) const;
+    void MesajIsle();
+
+    TAnaOrtami fOrtam;
+    TSplash* fSplash = nullptr;
+    fb::Database fDb;
+    fb::Transaction fTaOrtak{&fDb};
+    fb::Transaction fTaUpdate{&fDb};
+    fb::EventAlerter fOlaylar;
+    VeriTasarimi::TVeriTAsarimi fTasarim;
+    QString fDosya;
+    std::unique_ptr<AyarlarTablosu::TAyarlarTablosuKaynagi> fAyarKaynagi;
+    std::unique_ptr<OrtakIslemler::TOrtak> fOrtak;
+    std::unique_ptr<KavData::TKavlorData> fKavlorData;
+    std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;
+    TIslemMesaji* fIslemMesaji = nullptr;
+    TAyar* fAyar1 = nullptr;
+    Kitaplik::TFirmaBilgileri fFirmaBilgileri;
+    bool fProgramKapatildi = false;
+    bool fSonAdimGuncelledi = false;
+    bool fEscIletiliyor = false; // Esc on its way to the focused control
+
+    QHash<QString, QAction*> fAksiyonlar;   // lower-case name
+    QHash<QString, QString> fAksiyonEkrani; // lower-case action → screen class
+    QHash<QString, std::function<void()>> fOzelKomutlar;
+    QHash<QString, QMenu*> fModulMenuleri;
+    QHash<QString, QToolButton*> fModulDugmeleri;
+    QSet<QString> fGizliModuller; // sub-items hidden in this program
+    TdxRibbonTab* fTabCalisma = nullptr;
+    TdxRibbonTab* fTabAraclar = nullptr;
+    TdxRibbonTab* fTabSikKullanilanlar = nullptr;
+    TdxRibbonGroup* fSikKullanilanlar = nullptr;
+    TdxRibbonBackstageView* fUygulamaMenusu = nullptr;
+    TdxRibbonBackstageViewTabSheet *fBsHesap = nullptr, *fBsYazdir = nullptr, *fBsAyarlar = nullptr,
+                                   *fBsGuncelle = nullptr;
+    QLabel* fHesapBilgisi = nullptr;
+    QLabel* fIletisimSunucusuDurumu = nullptr;
+    QWidget* fSekmeAlani = nullptr;
+    QToolButton* fKullaniciDugmesi = nullptr;
+
+    QStackedWidget* fSolKenar = nullptr; // 0 commands, 1 quick access
+    TdxNavBar* fNavBar = nullptr;
+    QLineEdit* fHizliErisim = nullptr;
+    QToolButton* fHizliErisimKapat = nullptr;
+    TcxGridTableView* fHizliListe = nullptr;
+    QComboBox* fCalismaYili = nullptr;
+    QWidget* fOzelPanelYeri = nullptr;
+    QPointer<QWidget> fOzelPanel;
+    QFrame* fBaslikCubugu = nullptr;
+    QLabel* fBaslik = nullptr;
+    QWidget* fCalismaAlani = nullptr;
+    QWidget* fFrameAcilmaAlani = nullptr;
+    QTextBrowser* fHizliYardim = nullptr;
+    QLabel* fPaneller[6] = {};
+    QLabel* fDegisiklikUyarisi = nullptr;
+    QProgressBar* fIlerleme = nullptr;
+    QPushButton* fIptal = nullptr;
+    QFrame* fBalon = nullptr;
+};
+
+// The start window's hand-over: the main window is made at the first "Giriş" and lives for the
+// rest of the run.
+class TAnaPencereOlusturucu final : public TAnaPencereGecisi {
+public:
+    explicit TAnaPencereOlusturucu(const TAnaOrtami& Ortam) : fOrtam(Ortam) {}
+    ~TAnaPencereOlusturucu() override;
+    bool AnaFormuYukle(TSplash& Splash) override;
+    TAna* Pencere() const { return fAna.get(); }
+    // Frees the window before the start window goes (the program's end).
+    void Serbest() { fAna.reset(); }
+
+private:
+    TAnaOrtami fOrtam;
+    std::unique_ptr<TAna> fAna;
+};

@@ -1,0 +1,481 @@
+// The main window's keys: the module menus on Ctrl+letter, Esc (give up an edit, then go back),
+// the hidden support keys, the command keys of modal forms, quick access and the screenshot.
+#include "app/Ana.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/Backstage.h"
+#include "platform/ui/EditBase.h"
+#include "platform/ui/GridTableView.h"
+#include "platform/ui/NavBar.h"
+#include "platform/ui/Ribbon.h"
+#include "ui/controls/Ayar.h"
+#include "ui/controls/KitTipleri.h"
+#include "ui/controls/MenuDugme.h"
+#include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/MurvaExpressKit.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QWindow>
+
+using namespace Kitaplik;
+using MurvaExpress::GercekKontrol;
+using MurvaExpress::IslemDevamEdiyor;
+
+namespace {
+
+// The module menus on Ctrl and a key (virtual-key codes); the finance menu neither switches the
+// tab nor takes the key.
+struct TModulTusu {
+    uint16_t Tus;
+    const char* Dugme;
+    bool CalismaSekmesi;
+};
+constexpr TModulTusu kModulTuslari[] = {
+    {72, "btnModul_Cari", true},
+    {70, "btnModul_Fatura", true},
+    {219, "btnModul_Irsaliye", true},
+    {75, "btnModul_Kasa", true},
+    {66, "btnModul_Banka", true},
+    {191, "btnModul_Cek", true},
+    {78, "btnModul_Senet", true},
+    {84, "btnModul_Teklif", true},
+    {83, "btnModul_Stok", true},
+    {82, "btnModul_Uretim", true},
+    {73, "btnModul_Ithalat", true},
+    {80, "btnModul_Perakende", true},
+    {221, "btnModul_Uye", true},
+    {69, "btnModul_TeknikServis", true},
+    {68, "btnModul_MusteriYonetimi", true},
+    {77, "btnModul_TeleMarket", true},
+    {89, "btnModul_Yonetim", true},
+    {65, "btnModul_Finans", false},
+};
+
+// The value of an editor as text (the change check of Esc).
+QString KontrolDegeri(QWidget* w) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return {};
+}
+
+bool DuzenleyiciMi(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QTextEdit*>(w) || qobject_cast<QCheckBox*>(w);
+}
+
+TShiftState TusDurumu(Qt::KeyboardModifiers m) {
+    TShiftState s = 0;
+    if (m & Qt::ShiftModifier) s |= ssShift;
+    if (m & Qt::AltModifier) s |= ssAlt;
+    if (m & Qt::ControlModifier) s |= ssCtrl;
+    return s;
+}
+
+} // namespace
+
+// ---- key down in the main window -------------------------------------------------------------------
+
+bool TAna::ModulTusu(int Tus, Qt::KeyboardModifiers) {
+    for (const TModulTusu& m : kModulTuslari) {
+        if (m.Tus != Tus) continue;
+        if (m.CalismaSekmesi) Ribbon()->SetActiveTab(fTabCalisma);
+        const QString dugme = QString::fromLatin1(m.Dugme);
+        QToolButton* b = fModulDugmeleri.value(dugme);
+        QMenu* menu = fModulMenuleri.value(dugme);
+        QAction* a = Aksiyon(QStringLiteral("actModul_") + dugme.mid(9));
+        if (Ribbon()->ActiveTab() == fTabCalisma && b && menu && a && a->isVisible() &&
+            !fGizliModuller.contains(dugme))
+            menu->popup(b->mapToGlobal(QPoint(0, b->height())));
+        return m.CalismaSekmesi;
+    }
+    return false;
+}
+
+// The hidden keys reach their screens only with the rights of those screens.
+bool TAna::GizliTus(QKeyEvent* e) {
+    const Qt::KeyboardModifiers m =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers hepsi = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    const int k = e->key();
+    if (m == hepsi && k == Qt::Key_S && EscYetkisi(QStringLiteral("TVeriYonetici_Sanal"))) {
+        QGuiApplication::clipboard()->setText(MurvaDB::SonSQLMetni);
+        EkranArayuzu().MesajPenceresi(Variant(MurvaDB::SonSQLMetni), QStringLiteral("Son SQL Sorgusu"),
+                                      mrYildiz, {dgTamam}, dgTamam, nullptr);
+    }
+    if ((m & Qt::AltModifier) && k == Qt::Key_F12 && SQLMonitoruGoster &&
+        EscYetkisi(QStringLiteral("TSorguMonitoru_Sanal")))
+        SQLMonitoruGoster();
+    if (m == hepsi && k == Qt::Key_F9) resize(1280, 960);
+    if (m == hepsi && k == Qt::Key_F10) resize(1024, 768);
+    if ((m & Qt::ShiftModifier) && !(m & Qt::ControlModifier) && k == Qt::Key_F12 && SQLKonsoluGoster &&
+        EscYetkisi(QStringLiteral("TVeriYonetici_Sanal")))
+        SQLKonsoluGoster();
+    if (m == hepsi && k == Qt::Key_ScrollLock && VeriAktarimSihirbaziGoster &&
+        EscYetkisi(QStringLiteral("TVeriAktarimSihirbazi")))
+        VeriAktarimSihirbaziGoster();
+    return false;
+}
+
+bool TAna::EscYetkisi(const QString& Ekran) const {
+    return EkranErisimiVar(Ekran);
+}
+
+void TAna::keyPressEvent(QKeyEvent* e) {
+    TOlcekliRibbonForm::keyPressEvent(e);
+}
+
+bool TAna::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        IpucuBalonunuGizle();
+    if (o == fHizliErisim) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() != Qt::Key_Escape && ke->key() != Qt::Key_Pause && !HizliErisimAcik())
+                HizliErisimiAc();
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                HizliErisimCalistir();
+                return true;
+            }
+            if (ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down) {
+                const int n = fHizliListe->FilteredRecordCount();
+                if (n > 0) {
+                    int i = fHizliListe->FocusedRowIndex();
+                    i = ke->key() == Qt::Key_Down ? std::min(i + 1, n - 1) : std::max(i - 1, 0);
+                    fHizliListe->SetFocusedRowIndex(i);
+                }
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            QWidget* yeni = QApplication::focusWidget();
+            if (HizliErisimAcik() && yeni && yeni != fHizliListe && !fHizliListe->isAncestorOf(yeni))
+                HizliErisimiKapat();
+        }
+    }
+    if (e->type() == QEvent::KeyPress && !fEscIletiliyor) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(o);
+        // Once per key: when it reaches the focused control (or the window without one).
+        if (!w || (QApplication::focusWidget() ? w != QApplication::focusWidget() : !w->isWindow()))
+            return false;
+        QWidget* pencere = w->window();
+        if (pencere != this) {
+            if (pencere->isModal() || QApplication::activeModalWidget() == pencere)
+                return ModalFormTusuIsle(pencere, VkFromQtKey(ke->key(), ke->modifiers()), ke->modifiers());
+            return false;
+        }
+        if ((w == static_cast<QWidget*>(fHizliListe->Site()) || w == fHizliListe) &&
+            (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)) {
+            HizliErisimCalistir();
+            return true;
+        }
+        if (ke->key() == Qt::Key_Pause) {
+            FrameKontrolunuOdakla(fHizliErisim);
+            fHizliErisim->setFocus();
+            return true;
+        }
+        GizliTus(ke);
+        if ((ke->modifiers() & Qt::ControlModifier) && !fUygulamaMenusu->IsShowing()) {
+            if (ModulTusu(VkFromQtKey(ke->key(), ke->modifiers()), ke->modifiers())) return true;
+        }
+        if (ke->key() == Qt::Key_Escape) {
+            QWidget* gercek = GercekKontrol(QApplication::focusWidget());
+            if (gercek && gercek->objectName() == QLatin1String("aBul_GY")) {
+                if (auto* l = qobject_cast<QLineEdit*>(gercek)) l->clear();
+                return true;
+            }
+            // A grid's find panel closes first.
+            if (MurvaExpress::GridAramaPaneliniKapat(QApplication::focusWidget())) return true;
+            if (ESCDavranisSekli == escOncekiEkranaDon) {
+                MurvaExpress::OdakliEditoruKaydet();
+            } else if (ESCDavranisSekli == escGerialveOncekiEkranaDon) {
+                QWidget* f = QApplication::focusWidget();
+                AlandaDuzenlemeYapiliyor = f && KontrolDegeri(f) != AktifKontrolGirisDegeri;
+            }
+            // The control sees the key first (an editor gives up its edit), then the window decides.
+            QKeyEvent kopya(ke->type(), ke->key(), ke->modifiers(), ke->text());
+            fEscIletiliyor = true;
+            QApplication::sendEvent(w, &kopya);
+            fEscIletiliyor = false;
+            if (isActiveWindow() || QApplication::activeWindow() == nullptr) EscBasildi();
+            return true;
+        }
+    }
+    return TOlcekliRibbonForm::eventFilter(o, e);
+}
+
+// Esc in the main window: an edit in progress is given up first, then the screen closes.
+void TAna::EscBasildi() {
+    const TScopeGuard temizle([this] { OncekiEkranaDonBasildi = false; });
+    if (IslemDevamEdiyor()) return;
+    bool kapat = true;
+    if (QWidget* f = QApplication::focusWidget()) {
+        if (HizliErisimAcik()) {
+            HizliErisimiKapat();
+            kapat = false;
+        } else if (ESCDavranisSekli == escNormal) {
+            kapat = false;
+        } else if (ESCDavranisSekli == escGerialveOncekiEkranaDon && !OncekiEkranaDonBasildi &&
+                   DuzenleyiciMi(f) && AlandaDuzenlemeYapiliyor) {
+            // The field takes back the value it had when it got the focus.
+            if (auto* l = qobject_cast<QLineEdit*>(f))
+                l->setText(AktifKontrolGirisDegeri);
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(f))
+                p->setPlainText(AktifKontrolGirisDegeri);
+            AlandaDuzenlemeYapiliyor = false;
+            kapat = false;
+        }
+    }
+    if (kapat) KapatKomutu();
+}
+
+void TAna::KapatKomutu() {
+    if (OnIzlemeSekmesiAcik || KomutCalisiyor || !AktifFrameKontrol()) return;
+    if (HizliErisimAcik() || QApplication::focusWidget() == fHizliErisim) {
+        HizliErisimiKapat();
+        return;
+    }
+    if (SonFrameClass && !fIptal->isVisible() &&
+        (!GecerliFrameClass || GecerliFrameClass->SinifAdi != SonFrameClass->SinifAdi))
+        EkranAc(SonFrameClass);
+}
+
+void TAna::OdakDegisti(QWidget*, QWidget* Yeni) {
+    if (!Yeni || Yeni->window() != this) return;
+    if (GercekKontrol(Yeni) != fHizliErisim)
+        if (TFrameKontrol* k = AktifFrameKontrol();
+            k && !EkranAciliyor && k->Ekran() && k->Ekran()->isAncestorOf(Yeni))
+            k->SetSonKontrol(Yeni);
+    if (ESCDavranisSekli == escGerialveOncekiEkranaDon) AktifKontrolGirisDegeri = KontrolDegeri(Yeni);
+}
+
+// ---- command keys on modal forms ----------------------------------------------------------------------
+
+bool TAna::ModalFormTusuIsle(QWidget* Form, int Tus, Qt::KeyboardModifiers Shift) {
+    if (!Form) return false;
+    const int qt = QtKeyFromVk(uint16_t(Tus));
+    const QKeySequence basilan(
+        QKeyCombination(Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier), Qt::Key(qt)));
+    TvxDugmeIslem islem = diYok;
+    if (qt == Qt::Key_Escape) {
+        islem = diKapat;
+    } else {
+        const std::pair<const char*, TvxDugmeIslem> eslesme[] = {
+            {"actIslemler_Yeni", diYeni},
+            {"actIslemler_Kaydet", diKaydet},
+            {"actIslemler_FarkliKaydet", diFarkliKaydet},
+            {"actIslemler_Sil", diSil},
+            {"actIslemler_Detaylar", diAyrintilar},
+            {"actIslemler_Yazdir", diYazdir},
+            {"actIslemler_Bul", diBul},
+            {"actIslemler_Entegre", diEntegre},
+            {"actIslemler_EntegreTanimlari", diEntegreTanimlari},
+            {"actIslemler_OranTanimlari", diTanimlar},
+            {"actIslemler_TumunuSil", diTumunuSil},
+            {"actIslemler_Gonder", diGonder},
+            {"actIslemler_Ekle", diEkle},
+            {"actIslemler_Duzenle", diDuzenle},
+            {"actIslemler_Cikart", diCikart},
+            {"actIslemler_OnIzleme", diOnIzleme},
+            {"actIslemler_DovizKuruAl", diDovizKuru},
+        };
+        for (const auto& [ad, i] : eslesme)
+            if (QAction* a = Aksiyon(QString::fromLatin1(ad)); a && a->shortcuts().contains(basilan)) {
+                islem = i;
+                break;
+            }
+    }
+    bool islendi = false;
+    if (islem != diYok) {
+        for (TvxDugme* d : Form->findChildren<TvxDugme*>()) {
+            if (d->Islem != islem || !d->isVisible() || !d->isEnabled()) continue;
+            d->click();
+            if (islem == diKapat) return true;
+            break;
+        }
+    }
+    const TTus rol = fAyar1->BasilanTus(uint16_t(Tus), TusDurumu(Shift));
+    if (rol == tuHesapMakinesi) {
+        if (QAction* a = Aksiyon(QStringLiteral("actGenel_HesapMakinesi")); a && a->isEnabled()) a->trigger();
+    } else if (rol == tuYardim) {
+        if (Kitaplik::EkranArayuzuKurulu())
+            EkranArayuzu().IslemMesajiGoster(imtOzel, QStringLiteral("Yardım bölümü hazırlık aşamasındadır."),
+                                             3000);
+    }
+    if (rol != tuYok) {
+        for (TMenuDugme* m : Form->findChildren<TMenuDugme*>())
+            if (m->Tus == rol && m->OnBasildi && m->isVisible()) {
+                m->OnBasildi(m);
+                islendi = true;
+                break;
+            }
+    }
+    return islendi;
+}
+
+void TAna::KisayolTuslariniAyarla() {
+    for (int i = 0; i < fAyar1->Tuslar().Count; ++i) {
+        const TTus rol = fAyar1->Tuslar().Tus[size_t(i)];
+        const QString metin = fAyar1->Tuslar().TusStr[size_t(i)];
+        const QKeySequence k = metin.toLower() == QLatin1String("pause") ? QKeySequence(Qt::Key_Pause)
+                                                                         : QKeySequence::fromString(metin);
+        if (rol == tuHesapMakinesi)
+            if (QAction* a = Aksiyon(QStringLiteral("actGenel_HesapMakinesi"))) a->setShortcut(k);
+    }
+}
+
+// ---- quick access ---------------------------------------------------------------------------------------
+
+bool TAna::HizliErisimAcik() const {
+    return fSolKenar->currentWidget() == fHizliListe;
+}
+
+void TAna::HizliErisimiAc() {
+    fHizliErisim->blockSignals(true);
+    fHizliErisim->clear();
+    fHizliErisim->blockSignals(false);
+    HizliErisimListesiniDoldur();
+    fSolKenar->setCurrentWidget(fHizliListe);
+    fCalismaYili->hide();
+    fOzelPanelYeri->hide();
+    fHizliErisimKapat->show();
+    fHizliListe->SetFindText(HizliErisimAramaMetni(QString()));
+}
+
+void TAna::HizliErisimiKapat() {
+    fHizliErisim->blockSignals(true);
+    fHizliErisim->clear();
+    fHizliErisim->blockSignals(false);
+    fSolKenar->setCurrentWidget(fNavBar);
+    fHizliErisimKapat->hide();
+    if (fOzelPanel) fOzelPanelYeri->show();
+    fCalismaYili->show();
+    TFrameKontrol* k = AktifFrameKontrol();
+    if (k && k->SonKontrol() && k->SonKontrol() != fHizliErisim)
+        k->SonKontrol()->setFocus();
+    else
+        fCalismaAlani->setFocus();
+}
+
+QString TAna::HizliErisimAramaMetni(const QString& Metin) {
+    const QStringList kelimeler = Metin.split(u' ', Qt::SkipEmptyParts);
+    // An empty box shows an empty list: a text no row holds.
+    if (kelimeler.isEmpty()) return QStringLiteral("Abuk sabuk aranan şeyin bulunmaması lazım?%&(\"");
+    return kelimeler.join(QStringLiteral(" +"));
+}
+
+void TAna::HizliErisimListesiniDoldur() {
+    using namespace YetkiKontrol;
+    fHizliListe->BeginUpdate();
+    fHizliListe->SetRecordCount(0);
+    for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
+        const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
+        const TYetkiTurleri r = EkranYetkileri(t->EkranAdi);
+        if (!r.contains(ytTamYetki) && !r.contains(ytErisim)) continue;
+        QAction* a = t->Action;
+        if (!a) {
+            // The command of the table that opens the screen.
+            for (auto it = fAksiyonEkrani.cbegin(); it != fAksiyonEkrani.cend() && !a; ++it)
+                if (it.value().toLower() == t->EkranAdi) a = Aksiyon(it.key());
+        }
+        if (!a || !a->isEnabled() || !a->isVisible() || a->property("Tag").toInt() == -2) continue;
+        const int s = fHizliListe->AppendRecord();
+        fHizliListe->SetValue(s, 0, Variant(0));
+        fHizliListe->SetValue(s, 1, Variant(297));
+        fHizliListe->SetValue(s, 2, Variant(t->Aciklama));
+        fHizliListe->SetValue(s, 3, Variant(t->EkranAdi));
+        fHizliListe->SetValue(s, 4, Variant(a->objectName()));
+    }
+    fHizliListe->EndUpdate();
+}
+
+void TAna::HizliErisimCalistir() {
+    bool calisti = false;
+    const int s = fHizliListe->FocusedRecordIndex();
+    if (s >= 0 && fHizliListe->FilteredRecordCount() > 0) {
+        QAction* a = Aksiyon(fHizliListe->Value(s, 4).toString());
+        if (a && !fHizliListe->Value(s, 3).toString().trimmed().isEmpty() &&
+            fHizliListe->Value(s, 0).toInt() == 0) {
+            a->trigger();
+            calisti = true;
+        }
+    }
+    const QString metin = fHizliErisim->text().trimmed();
+    HizliErisimiKapat();
+    if (!calisti && !metin.isEmpty()) {
+        // The typed text reaches the address only as an encoded query value.
+        QUrl adres(fOrtam.AramaAdresi);
+        QUrlQuery sorgu;
+        sorgu.addQueryItem(QStringLiteral("q"), metin);
+        adres.setQuery(sorgu);
+        if (TarayiciAc)
+            TarayiciAc(adres);
+        else
+            QDesktopServices::openUrl(adres);
+    }
+}
+
+// ---- screenshot
+// ---------------------------------------------------------------------------------------------
+
+QString TAna::EkranGoruntusuDosyaAdi(const QString& ProgramAdi, const QString& Baslik) {
+    QString ad = ProgramAdi;
+    if (!Baslik.isEmpty()) {
+        static const QList<ushort> latin1{199, 208, 214, 220, 221, 222, 231, 240, 246, 252, 253, 254};
+        QString b = Donusumler::TurkceKarakterleriAt(Baslik);
+        for (QChar& c : b) {
+            const ushort u = c.unicode();
+            const bool harf = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || latin1.contains(u);
+            if (!harf) c = u'_';
+        }
+        ad += u'_' + b;
+    }
+    return ad + QStringLiteral(".jpg");
+}
+
+QImage TAna::EkranGoruntusuAl() const {
+    QScreen* ekran = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!ekran) return {};
+    QRect r = frameGeometry();
+    if (isMaximized()) r.adjust(10, 10, -10, -10);
+    return ekran->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+void TAna::EkranGoruntusuKaydet() {
+    const QImage resim = EkranGoruntusuAl();
+    const TFrameKontrol* k = AktifFrameKontrol();
+    const QString oneri = EkranGoruntusuDosyaAdi(
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(), k ? k->Baslik : QString());
+    const QString dosya =
+        GoruntuDosyasiSor
+            ? GoruntuDosyasiSor(oneri)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("Ekran Görüntüsünü Kaydet"), oneri,
+                                           QStringLiteral("Jpeg Görüntü Biçimi (*.jpg)"));
+    if (!dosya.isEmpty()) resim.save(dosya, "JPG", 80);
+}

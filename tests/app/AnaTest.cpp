@@ -1,0 +1,899 @@
+// The main window offscreen: the hand-over from the start window onto a real firm-year database,
+// the version refusal, the command table under rights, the screen opener and view-only mode,
+// progress, theme, keys and quick access.
+#include "tests/app/SplashOrtami.h"
+
+#include "app/Ana.h"
+#include "app/AnaKomutTablosu.h"
+#include "app/ProgramBaslangici.h"
+#include "app/admin/YonetimIslemleri.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/VeriGocleri.h"
+#include "docs/common/Ortak.h"
+#include "platform/report/ReportObjects.h"
+#include "platform/ui/GridTableView.h"
+#include "platform/ui/NavBar.h"
+#include "platform/ui/Ribbon.h"
+#include "platform/ui/SkinController.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/VxFilterHesapKodu.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+using namespace SplashOrtami;
+using namespace YetkiKontrol;
+
+namespace {
+
+// Two work-area screens with their command components and one text field each.
+class TTestEkraniA : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TTestEkraniA() {
+        K = new TFrameKontrol(this);
+        K->Baslik = QStringLiteral("Cari Hesap Kartı");
+        K->Komutlar = {fkYeni, fkHazirla, fkKayit, fkFarkliKayit, fkSil, fkYazdir, fkKapat, fkEkle};
+        K->OnKomutKayit = [this](QObject*) { ++Kayit; };
+        K->OnKomutHazirla = [this](QObject*) {
+            KomutSirasinda = KomutCalisiyor;
+            SeritEtkin = TAna::Ana()->Ribbon()->isEnabled();
+        };
+        Alan = new QLineEdit(this);
+        Alan->setObjectName(QStringLiteral("edUnvan"));
+    }
+    TFrameKontrol* K;
+    QLineEdit* Alan;
+    int Kayit = 0;
+    bool KomutSirasinda = false, SeritEtkin = true;
+};
+class TTestEkraniB : public TTestEkraniA {
+    Q_OBJECT
+public:
+    TTestEkraniB() { K->Baslik = QStringLiteral("Stok Kartı"); }
+};
+
+const QString kA = QStringLiteral("TTestEkraniA"), kB = QStringLiteral("TTestEkraniB");
+
+// A main window without a firm-year (the commands, keys and colours need none), with the two
+// screens registered and known to the rights registry under the current-account module.
+struct TPencere {
+    TMesajlar Mesajlar;
+    std::unique_ptr<TAna> Ana;
+    explicit TPencere(bool Yetkili = true) {
+        YetkiEkranlariniTemizle();
+        YetkiBilgileriniTemizle();
+        TAnaOrtami o;
+        o.EkranArayuzleriniKur = false;
+        Ana = std::make_unique<TAna>(o);
+        FrameSinifiKaydet(FrameSinifi<TTestEkraniA>());
+        FrameSinifiKaydet(FrameSinifi<TTestEkraniB>());
+        YetkiEkraniEkle(ytEkran, mdCari, 9001, kA, QStringLiteral("Cari Hesap Kartı"), nullptr,
+                        Variant::null());
+        YetkiEkraniEkle(ytEkran, mdCari, 9002, kB, QStringLiteral("Stok Kartı"), nullptr, Variant::null());
+        if (Yetkili) Yetki(9001, true, true, true, true, true, true);
+        Yetki(9002, false, true, true, true, true, true);
+        Ana->resize(1100, 700);
+        Ana->show();
+        Ana->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Ana.get()));
+    }
+    ~TPencere() {
+        Ana.reset();
+        YetkiEkranlariniTemizle();
+        YetkiBilgileriniTemizle();
+    }
+    static void Yetki(int Kod, bool Tam, bool Erisim, bool Kayit, bool Sil, bool Yazdir, bool Duzelt) {
+        YetkiBilgisiEkle(YetkiModulKodu(mdCari), Kod, Tam, Erisim, Kayit, Sil, Yazdir, Duzelt,
+                         Variant::null());
+    }
+    TTestEkraniA* A() const { return static_cast<TTestEkraniA*>(FrameBul(FrameSinifiBul(kA))); }
+    TTestEkraniA* B() const { return static_cast<TTestEkraniA*>(FrameBul(FrameSinifiBul(kB))); }
+    bool Gorunur(const char* Aksiyon) const {
+        return Ana->Aksiyon(QString::fromLatin1(Aksiyon))->isVisible();
+    }
+};
+
+// One firm-year database made by the program's own open sequence, copied for every test that
+// needs one (the design takes its time to build).
+QString SablonFirmaYili() {
+    static const QString yol = [] {
+        const QString p = TestSupport::suiteTempDir() + QStringLiteral("/SABLON.FDB");
+        QFile::remove(p);
+        VeriTasarimi::TVeriTAsarimi t;
+        fb::Database db;
+        t.SetDefaultDatabase(&db);
+        t.Tablolar().LoadFromFile(TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
+        t.KarakterSeti = QStringLiteral("WIN1254");
+        t.BooleanTipi = VeriTasarimi::btString;
+        const bool ok = t.Tablolar().CreateDataBase(p, true, 1, true, false, false, TestSupport::adminUser(),
+                                                    TestSupport::adminPassword());
+        t.SetDefaultDatabase(nullptr);
+        EXPECT_TRUE(ok);
+        return p;
+    }();
+    return yol;
+}
+
+// The administration panel stands aside: the tests use its routines directly.
+struct TYonetimRutinleri final : TYonetimPaneli {
+    void Goster(TSplash&) override {}
+};
+
+// A start window whose "Giriş" makes the real main window.
+struct TBaslangic {
+    TOrtam& O;
+    TYonetimRutinleri Yonetim;
+    std::unique_ptr<TAnaPencereOlusturucu> Olusturucu;
+    std::unique_ptr<TSplash> Splash;
+
+    explicit TBaslangic(TOrtam& Ortam) : O(Ortam) {
+        TAnaOrtami a;
+        a.Ayarlar = O.Ayarlar.get();
+        a.ProgramKlasoru = O.Klasor + QLatin1Char('/');
+        a.TasarimDosyasi = TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml");
+        a.EkranArayuzleriniKur = false;
+        Olusturucu = std::make_unique<TAnaPencereOlusturucu>(a);
+        TSplashOrtami s;
+        s.Ayarlar = O.Ayarlar.get();
+        s.Kasa = O.Kasa.get();
+        s.ProgramKlasoru = a.ProgramKlasoru;
+        s.VarsayilanVeriKlasoru = O.VeriKlasoru();
+        s.TasarimDosyasi = TestSupport::sourceDir() + QStringLiteral("/data/") +
+                           QString::fromLatin1(YonetimVeritabani::TasarimDosyasi);
+        s.AnaPencere = Olusturucu.get();
+        s.Yonetim = &Yonetim;
+        Splash = std::make_unique<TSplash>(s);
+        Splash->show();
+        Splash->YuklemeBitti();
+    }
+    ~TBaslangic() {
+        Olusturucu->Serbest();
+        Splash.reset();
+        YetkiEkranlariniTemizle();
+        YetkiBilgileriniTemizle();
+    }
+    QString FirmaYili(int Yil, const QString& Kod) const {
+        return YonetimIslemleri::FirmaYiliDosyasi(O.VeriKlasoru(), Yil, Kod);
+    }
+    // First start: the management database and the administrator password, then, through the
+    // administration's own routines, a user, a right group with the current-account list and a
+    // firm-year made and seeded for the firm.
+    void Hazirla(int Yil) {
+        ASSERT_TRUE(Splash->YonetimVeritabaninaBaglan(false));
+        fb::Database& y = Splash->dbYonetim();
+        YonetimIslemleri::YoneticiParolasiDegistir(y, QStringLiteral("yönetici1"));
+        ASSERT_TRUE(YonetimIslemleri::YoneticiParolaDogrula(y, QStringLiteral("yönetici1")));
+        YonetimIslemleri::KullaniciKaydet(y, true, QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
+                                          QStringLiteral("doğru"), QStringLiteral("Evet"));
+        YonetimIslemleri::TYetkiDetayi liste;
+        liste.ModulKodu = YetkiModulKodu(mdCari);
+        liste.EkranKodu = 57;
+        liste.TamYetki = liste.Erisim = liste.Kayit = liste.Duzelt = liste.Sil = liste.Yazdir = true;
+        const int grup = YonetimIslemleri::YetkiGrubuKaydet(y, -1, QStringLiteral("Muhasebe"), {liste});
+        YonetimIslemleri::TYetkiAtamasi atama;
+        atama.KullaniciKodu = QStringLiteral("5");
+        atama.FirmaKodu = QStringLiteral("ABC");
+        atama.YetkiID = grup;
+        YonetimIslemleri::YetkiAtamasiKaydet(y, atama);
+        VeriTasarimi::TVeriTAsarimi tasarim;
+        fb::Database firmaDb;
+        tasarim.SetDefaultDatabase(&firmaDb);
+        YonetimIslemleri::FirmaYiliTasarimiYukle(tasarim, TestSupport::sourceDir() +
+                                                              QStringLiteral("/data/tasarim/FirmaYili.xml"));
+        QDir().mkpath(O.VeriKlasoru() + QStringLiteral("/DATA"));
+        YonetimIslemleri::FirmaYiliAc(y, tasarim, O.VeriKlasoru(), Yil, QStringLiteral("ABC"),
+                                      QStringLiteral("Çağlar Ticaret Ltd. Şti."),
+                                      ProgramBaslangici::VeritabaniVersiyonu(), TestSupport::adminUser(),
+                                      TestSupport::adminPassword());
+        tasarim.SetDefaultDatabase(nullptr);
+    }
+    // The start window's own first start without any firm-year made yet.
+    void YalnizKullanici(int Yil) {
+        ASSERT_TRUE(Splash->YonetimVeritabaninaBaglan(false));
+        fb::Database& y = Splash->dbYonetim();
+        TOrtam::KullaniciEkle(y, QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
+                              YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
+        TOrtam::FirmaEkle(y, Yil, QStringLiteral("ABC"), QStringLiteral("Çağlar Ticaret Ltd. Şti."));
+        TOrtam::YetkiEkle(y, QStringLiteral("5"), QStringLiteral("ABC"), 7);
+    }
+    void Gir() {
+        Splash->edKullaniciKodu()->setText(QStringLiteral("5"));
+        Splash->edParola()->setText(QStringLiteral("doğru"));
+        QTest::mouseClick(Splash->btnGiris(), Qt::LeftButton);
+        ASSERT_EQ(Splash->AktifSayfa(), TSplash::spFirmaListesi);
+        QTest::mouseClick(Splash->btnFirmaGiris(), Qt::LeftButton);
+    }
+    TAna* Ana() const { return Olusturucu->Pencere(); }
+};
+
+} // namespace
+
+// ---- the firm-year open sequence ------------------------------------------------------------------
+
+TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
+    const int yil = 2026;
+    QString dosya;
+    TOrtam o;
+    {
+        TBaslangic b(o);
+        b.Hazirla(yil);
+        dosya = b.FirmaYili(yil, QStringLiteral("ABC"));
+        b.Gir();
+        TAna* a = b.Ana();
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+        EXPECT_TRUE(b.O.Mesajlar.Basliklar.isEmpty())
+            << (b.O.Mesajlar.Basliklar + b.O.Mesajlar.Metinler).join(u'\n').toStdString();
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_FALSE(b.Splash->isVisible());
+        EXPECT_FALSE(a->ProgramKapatildi());
+        EXPECT_TRUE(QFile::exists(dosya));
+        EXPECT_EQ(a->Ribbon()->DocumentName(), QStringLiteral("Çağlar Ticaret Ltd. Şti. (2026)"));
+        EXPECT_EQ(a->findChild<QComboBox*>(QStringLiteral("aCalismaYili"))->currentText(),
+                  QStringLiteral("2026"));
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(),
+                  18);
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT COUNT(*) FROM KASA WHERE KASA_KODU = '00'")),
+                  QStringLiteral("1"));
+        // The shared read-write transaction is the database's default: a plain write goes through.
+        EXPECT_EQ(a->Veritabani().DefaultTransaction(), &a->taOrtak());
+        EXPECT_EQ(a->Veritabani().DefaultUpdateTransaction(), &a->taUpdate());
+        EXPECT_EQ(OrtakIslemler::Ortak, a->Ortak());
+        ASSERT_TRUE(a->Ortak());
+        EXPECT_TRUE(Kitaplik::KavlorData);
+        EXPECT_TRUE(ProgramAyarlari::AyarKaynagi());
+        EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
+        // Rights on the ribbon: the user may open the current-account list, nothing else of the module.
+        EXPECT_EQ(YetkiKontrol::EkranYetkileri(QStringLiteral("TCari_Listesi")).contains(ytErisim), true);
+        EXPECT_FALSE(a->Aksiyon(QStringLiteral("ActCari_AlacakDekontu"))->isEnabled());
+
+        // The account-code editors' hooks: the shared finder, template codes, a new account made
+        // under the editor's own name.
+        VxHesapPlaniHesapBilgisi bilgi;
+        HesapBulKancasi(QStringLiteral("120 01"), QString(), bilgi, 0);
+        EXPECT_FALSE(bilgi.Bulundu);
+        TvxMemData& bul = a->Ortak()->memHesapBul;
+        bul.Open();
+        bul.Append();
+        bul.FieldByName(QStringLiteral("HesapKodu"))->SetAsString(QStringLiteral("120 01"));
+        bul.FieldByName(QStringLiteral("HesapAdi"))->SetAsString(QStringLiteral("Alıcılar"));
+        bul.FieldByName(QStringLiteral("HesapTuru"))->SetAsInteger(2);
+        bul.Post();
+        HesapBulKancasi(QStringLiteral("120 01"), QString(), bilgi, 0);
+        EXPECT_TRUE(bilgi.Bulundu);
+        EXPECT_EQ(bilgi.HesapTuru, vxhptuGrup);
+        HesapBulKancasi(QStringLiteral("120 0"), QString(), bilgi, 0);
+        EXPECT_FALSE(bilgi.Bulundu);
+        QString sablon = QStringLiteral("120 @ 01");
+        EXPECT_FALSE(HesapAcmaKancasi(nullptr, sablon));
+        MurvaExpress::TvxFilterHesapKodu editor;
+        editor.Properties()->YeniHesapAdi = QStringLiteral("Çağlar Ticaret Ltd. Şti.");
+        QString yeniKod = QStringLiteral("120 01 0007");
+        EXPECT_TRUE(HesapAcmaKancasi(&editor, yeniKod));
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0007'")),
+                  QStringLiteral("Çağlar Ticaret Ltd. Şti."));
+
+        // The favourites are the user's own and come back at the next start.
+        TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
+        ASSERT_TRUE(fav);
+        fav->AddLargeButton(a->Aksiyon(QStringLiteral("actCari_Liste")));
+        a->close();
+        EXPECT_TRUE(a->ProgramKapatildi());
+    }
+    {
+        TBaslangic b(o);
+        b.Gir();
+        TAna* a = b.Ana();
+        ASSERT_TRUE(a && a->Veritabani().Connected());
+        TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
+        ASSERT_EQ(fav->Actions().size(), 1);
+        EXPECT_EQ(fav->Actions().first()->objectName(), QStringLiteral("actCari_Liste"));
+    }
+}
+
+TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2024);
+    const QString dosya = b.FirmaYili(2024, QStringLiteral("ABC"));
+    ASSERT_FALSE(QFile::exists(dosya));
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(dosya));
+    EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
+    EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+}
+
+TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2025);
+    const QString dosya = b.FirmaYili(2025, QStringLiteral("ABC"));
+    QDir().mkpath(QFileInfo(dosya).absolutePath());
+    ASSERT_TRUE(QFile::copy(SablonFirmaYili(), dosya));
+    const int yeni = ProgramBaslangici::VeritabaniVersiyonu() + 5;
+    {
+        auto db = TestSupport::databaseFor(dosya);
+        db->Open();
+        VeriGocleri::SurumYaz(*db, yeni);
+        db->Close();
+    }
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->ProgramKapatildi());
+    EXPECT_FALSE(a->Veritabani().Connected());
+    EXPECT_TRUE(b.O.Mesajlar.Basliklar.contains(QStringLiteral("VERSIYON UYUŞMAZLIĞI")));
+    auto db = TestSupport::databaseFor(dosya);
+    db->Open();
+    EXPECT_EQ(VeriGocleri::KayitliSurum(*db), yeni);
+    EXPECT_EQ(TOrtam::Deger(*db, QStringLiteral("SELECT COUNT(*) FROM AYARLAR")), QStringLiteral("0"));
+}
+
+// ---- screens and the command table -------------------------------------------------------------------
+
+TEST(AnaPencere, KomutTablosu) {
+    using namespace AnaKomutTablosu;
+    QSet<QString> adlar;
+    int moduller = 0;
+    for (const TRibbonKomutTanimi& k : Komutlar()) {
+        adlar << QString::fromLatin1(k.Aksiyon).toLower();
+        EXPECT_FALSE(QString::fromUtf16(k.Baslik).isEmpty()) << k.Aksiyon;
+        EXPECT_FALSE(QString::fromUtf16(k.Kategori).isEmpty()) << k.Aksiyon;
+        if (k.Tur == ktModul) ++moduller;
+    }
+    EXPECT_EQ(adlar.size(), int(Komutlar().size()));
+    EXPECT_EQ(adlar.size(), 304);
+    EXPECT_EQ(moduller, 19);
+    EXPECT_EQ(YetkiKodlari(*KomutBul(QStringLiteral("ActIrsaliye_AlisIade"))), (QList<int32_t>{98, 2501}));
+    EXPECT_EQ(QString::fromLatin1(KomutBul(QStringLiteral("actkasagiriscari"))->Ekran),
+              QStringLiteral("TBazIslemGenel_CariNakitTahsilat"));
+    for (const TMenuSatiri& s : MenuSatirlari())
+        if (!*s.DugmeBasligi) {
+            EXPECT_TRUE(KomutBul(QString::fromLatin1(s.Aksiyon))) << s.Aksiyon;
+        }
+
+    TPencere p;
+    // Every command is on the window; a command whose screen is not built is there and disabled.
+    for (const TRibbonKomutTanimi& k : Komutlar()) {
+        QAction* a = p.Ana->Aksiyon(QString::fromLatin1(k.Aksiyon));
+        ASSERT_TRUE(a) << k.Aksiyon;
+        if (k.Tur == ktEkran && !FrameSinifiBul(QString::fromLatin1(k.Ekran))) {
+            EXPECT_FALSE(a->isEnabled()) << k.Aksiyon;
+        }
+        if (k.Tur == ktModul) {
+            // The modules this program hides have their menus hidden; every other opens.
+            const bool gizli = QLatin1String(k.Aksiyon) == QLatin1String("actModul_Perakende") ||
+                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_MusteriYonetimi");
+            EXPECT_EQ(a->isVisible(), !gizli) << k.Aksiyon;
+            EXPECT_EQ(a->isEnabled(), !gizli) << k.Aksiyon;
+        }
+    }
+    // Ctrl+F9 belongs to one command only.
+    int ctrlF9 = 0;
+    for (QAction* a : p.Ana->actions())
+        ctrlF9 += a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+F9")));
+    EXPECT_EQ(ctrlF9, 1);
+}
+
+TEST(AnaPencere, ModulMenusuYetkiyeGore) {
+    TPencere p;
+    // The list screens of the current-account menu are built here; the user may open one of them.
+    static const TFrameSinifi alacak{QStringLiteral("TBazIslemListe_AlacakDekontu"),
+                                     [] { return new TTestEkraniA; }};
+    static const TFrameSinifi borc{QStringLiteral("TBazIslemListe_BorcDekontu"),
+                                   [] { return new TTestEkraniA; }};
+    FrameSinifiKaydet(alacak);
+    FrameSinifiKaydet(borc);
+    YetkiEkraniEkle(ytEkran, mdCari, 1514, QStringLiteral("TBazIslemListe_AlacakDekontu"), QString(), nullptr,
+                    Variant::null());
+    YetkiEkraniEkle(ytEkran, mdCari, 1515, QStringLiteral("TBazIslemListe_BorcDekontu"), QString(), nullptr,
+                    Variant::null());
+    QMenu* menu = p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"));
+    ASSERT_TRUE(menu);
+    auto altMenu = [&](const QString& ad) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->menu() && a->text() == ad) return a;
+        return nullptr;
+    };
+    QAction* liste = altMenu(QStringLiteral("Cari İşlem Listeleri"));
+    ASSERT_TRUE(liste);
+    p.Ana->YetkileriUygula();
+    p.Ana->ModulMenusuHazirla(QStringLiteral("btnModul_Cari"));
+    EXPECT_FALSE(liste->isVisible()); // no rights on either list
+    TPencere::Yetki(1515, false, true, false, false, false, false);
+    p.Ana->YetkileriUygula();
+    p.Ana->ModulMenusuHazirla(QStringLiteral("btnModul_Cari"));
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_TRUE(p.Ana->Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->isEnabled());
+    EXPECT_FALSE(p.Ana->Aksiyon(QStringLiteral("actCari_AlacakDekontlariListesi"))->isEnabled());
+    // The command opens its screen.
+    p.Ana->Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->trigger();
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TBazIslemListe_BorcDekontu"));
+}
+
+TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {
+    TPencere p(false);
+    // No access: refused with the message, nothing shown.
+    EXPECT_FALSE(p.Ana->EkranAc(kA));
+    EXPECT_EQ(p.Mesajlar.Basliklar, QStringList{QStringLiteral("YETKİNİZ YOK !")});
+    EXPECT_EQ(AktifFrameKontrol(), nullptr);
+    EXPECT_FALSE(EkranAciliyor);
+
+    // Access without the right to correct: a new record saves, a stored one is refused.
+    TPencere::Yetki(9001, false, true, true, true, true, false);
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    EXPECT_EQ(p.Ana->aBaslik()->text(), QStringLiteral("Cari Hesap Kartı"));
+    EXPECT_TRUE(p.Gorunur("actIslemler_Kaydet"));
+    EXPECT_TRUE(p.Gorunur("actIslemler_Yeni"));
+    EXPECT_FALSE(p.Gorunur("actIslemler_Detaylar")); // not offered by the screen
+    EXPECT_FALSE(p.Gorunur("actIslemler_DuzenlemeModu"));
+    p.A()->K->IslemID = 0;
+    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    EXPECT_EQ(p.A()->Kayit, 1);
+    p.A()->K->IslemID = 12;
+    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    EXPECT_EQ(p.A()->Kayit, 1);
+    EXPECT_EQ(p.Mesajlar.Basliklar.last(), QStringLiteral("YETKİ"));
+
+    // View-only mode: the writing commands hidden, "Düzenleme Moduna Geç" shown; it makes the
+    // screen writable.
+    p.A()->K->GoruntulemeModundaAcildi = true;
+    p.Ana->KomutlariAyarla(p.A()->K);
+    for (const char* ad :
+         {"actIslemler_Kaydet", "actIslemler_FarkliKaydet", "actIslemler_Sil", "actIslemler_Ekle"})
+        EXPECT_FALSE(p.Gorunur(ad)) << ad;
+    EXPECT_TRUE(p.Gorunur("actIslemler_Yazdir"));
+    EXPECT_TRUE(p.Gorunur("actIslemler_DuzenlemeModu"));
+    p.A()->K->IslemID = 0;
+    p.A()->K->KomutCalistir(fkKayit); // any other route is refused by the component itself
+    EXPECT_EQ(p.A()->Kayit, 1);
+    p.Ana->Aksiyon(QStringLiteral("actIslemler_DuzenlemeModu"))->trigger();
+    EXPECT_FALSE(p.A()->K->GoruntulemeModundaAcildi);
+    EXPECT_TRUE(p.Gorunur("actIslemler_Kaydet"));
+    // The side list holds the visible commands only.
+    QStringList navbar;
+    for (TdxNavBarItem* i : p.Ana->NavBar()->Items())
+        navbar << i->Caption();
+    EXPECT_TRUE(navbar.contains(QStringLiteral("Kaydet")));
+    EXPECT_FALSE(navbar.contains(QStringLiteral("Hareketler")));
+}
+
+TEST(AnaPencere, KomutSirasindaSeritKapali) {
+    TPencere p;
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    p.Ana->Aksiyon(QStringLiteral("actIslemler_Hazirla"))->trigger();
+    EXPECT_TRUE(p.A()->KomutSirasinda);
+    EXPECT_FALSE(p.A()->SeritEtkin);
+    EXPECT_TRUE(p.Ana->Ribbon()->isEnabled());
+    EXPECT_FALSE(KomutCalisiyor);
+    // While a command runs the generic commands do nothing.
+    KomutCalisiyor = true;
+    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    KomutCalisiyor = false;
+    EXPECT_EQ(p.A()->Kayit, 0);
+    p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
+    EXPECT_EQ(p.A()->Kayit, 1);
+    // The last command's duration.
+    p.Ana->KomutSuresiniGoster(fkKayit, 61500);
+    EXPECT_EQ(p.Ana->DurumPaneli(5)->text(), QStringLiteral("Son İşlem (Kayıt) : 01:01 500 ms"));
+    p.Ana->KomutSuresiniGoster(fkHazirla, 3600000 + 61500);
+    EXPECT_EQ(p.Ana->DurumPaneli(5)->text(), QStringLiteral("Son İşlem (Hazırla) : 01:01 500 ms"));
+}
+
+TEST(AnaPencere, KapanirkenDegisenEkranlarSorulur) {
+    TPencere p;
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    ASSERT_TRUE(p.Ana->EkranAc(kB));
+    for (TTestEkraniA* e : {p.A(), p.B()}) {
+        e->K->DegisiklikKontrolu = true;
+        e->K->SetModified(true);
+    }
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    // "Evet" on the first asks about the second; "Hayır" there shows it and keeps the program open.
+    p.Mesajlar.Cevaplar = {Kitaplik::dgEvet, Kitaplik::dgHayir};
+    p.Ana->close();
+    EXPECT_FALSE(p.Ana->ProgramKapatildi());
+    ASSERT_EQ(p.Mesajlar.Metinler.size(), 2);
+    EXPECT_TRUE(p.Mesajlar.Metinler[0].startsWith(QStringLiteral("Cari Hesap Kartı ekranında")));
+    EXPECT_TRUE(p.Mesajlar.Metinler[1].startsWith(QStringLiteral("Stok Kartı ekranında")));
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kB);
+    // "Tümü" closes at once.
+    p.Mesajlar.Cevaplar = {Kitaplik::dgTumu};
+    p.Ana->close();
+    EXPECT_EQ(p.Mesajlar.Metinler.size(), 3);
+    EXPECT_TRUE(p.Ana->ProgramKapatildi());
+}
+
+TEST(AnaPencere, ModalFormKomutTuslari) {
+    TPencere p;
+    QDialog form(p.Ana.get());
+    auto* alan = new QLineEdit(&form);
+    auto* kaydet = new TvxDugme(&form);
+    kaydet->Islem = diKaydet;
+    auto* kapat = new TvxDugme(&form);
+    kapat->Islem = diKapat;
+    int kaydedildi = 0, kapatildi = 0, reddedildi = 0;
+    QObject::connect(kaydet, &QPushButton::clicked, [&] { ++kaydedildi; });
+    QObject::connect(kapat, &QPushButton::clicked, [&] { ++kapatildi; });
+    QObject::connect(&form, &QDialog::rejected, [&] { ++reddedildi; });
+    form.setModal(true);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::setActiveWindow(&form);
+    alan->setFocus();
+    // The keys go where the user's would: to the form's focused control.
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak && odak->window() == &form);
+    // The main window's save key presses the form's save button; Esc its close button only.
+    QTest::keyClick(odak, Qt::Key_F2);
+    EXPECT_EQ(kaydedildi, 1);
+    QTest::keyClick(odak, Qt::Key_Escape);
+    EXPECT_EQ(kapatildi, 1);
+    EXPECT_EQ(reddedildi, 0);
+    EXPECT_TRUE(form.isVisible());
+    // A key without a button passes on unchanged.
+    kaydet->setEnabled(false);
+    QTest::keyClick(odak, Qt::Key_F2);
+    EXPECT_EQ(kaydedildi, 1);
+}
+
+// ---- progress ------------------------------------------------------------------------------------------
+
+TEST(AnaPencere, IlerlemeCubugu) {
+    TPencere p;
+    QProgressBar* bar = p.Ana->pIslemDurumu();
+    struct TDurum {
+        double Maksimum;
+        bool Marquee;
+        std::vector<double> Adimlar;
+        std::vector<int> Konumlar; // the position after each step
+    };
+    const TDurum durumlar[] = {
+        {0, false, {1, 50, 100}, {1, 50, 100}},                        // 0 means 100
+        {1000, false, {1, 9, 10, 11, 20, 30}, {0, 0, 10, 10, 20, 30}}, // every tenth
+        {300, false, {-2, -2, -2, -2, -2}, {0, 0, 0, 4, 4}},           // automatic steps, every fourth
+        {1000, true, {10, 20}, {0, 0}},                                // a marquee bar never moves
+    };
+    for (const TDurum& d : durumlar) {
+        p.Ana->IslemDurumuBaslat(d.Marquee, false, false, d.Maksimum);
+        EXPECT_TRUE(IslemDevamEtsin);
+        EXPECT_TRUE(bar->isVisible());
+        for (size_t i = 0; i < d.Adimlar.size(); ++i) {
+            p.Ana->IslemDurumuIlerlet(true, QString(), d.Adimlar[i]);
+            EXPECT_EQ(bar->value(), d.Konumlar[i]) << d.Maksimum << " step " << i;
+        }
+        p.Ana->IslemDurumuBitir();
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_FALSE(IslemDevamEtsin);
+    }
+    // A marquee bar still pumps messages at every tenth step.
+    p.Ana->IslemDurumuBaslat(1, false, false, 1000);
+    p.Ana->IslemDurumuIlerlet(true, QString(), 10);
+    EXPECT_TRUE(p.Ana->SonAdimGuncelledi());
+    p.Ana->IslemDurumuIlerlet(true, QStringLiteral("Kayıtlar okunuyor"), 11);
+    EXPECT_FALSE(p.Ana->SonAdimGuncelledi());
+    EXPECT_EQ(bar->format(), QStringLiteral("Kayıtlar okunuyor"));
+    p.Ana->IslemDurumuBitir();
+
+    // The lock option: only "İptal" can be clicked, and it stops the run.
+    p.Ana->IslemDurumuBaslat(0, false, true, 10);
+    EXPECT_TRUE(p.Ana->btnIslemIptal()->isVisible());
+    EXPECT_FALSE(p.Ana->Ribbon()->isEnabled());
+    QTest::mouseClick(p.Ana->btnIslemIptal(), Qt::LeftButton);
+    EXPECT_FALSE(IslemDevamEtsin);
+    p.Ana->IslemDurumuBitir();
+    EXPECT_TRUE(p.Ana->Ribbon()->isEnabled());
+    EXPECT_FALSE(p.Ana->btnIslemIptal()->isVisible());
+}
+
+// ---- theme -------------------------------------------------------------------------------------------
+
+TEST(AnaPencere, TemaSecimi) {
+    struct TDurum {
+        const char* Tema;
+        int Stil;
+        const char* Deri;
+        const char* Sema;
+        TSkinAccent Vurgu;
+        TdxRibbonStyle RibbonStili;
+        QColor Grid;
+    };
+    const TDurum durumlar[] = {
+        {"12", 2, "Office2013DarkGray", "Colorful", TSkinAccent::Green, TdxRibbonStyle::rs2013, {51, 51, 51}},
+        {"abcd", 0, "Office2013White", "Colorful", TSkinAccent::Blue, TdxRibbonStyle::rs2016, {43, 87, 154}},
+        {"99", 1, "Office2013White", "White", TSkinAccent::Orange, TdxRibbonStyle::rs2016Tablet, {0, 0, 255}},
+        {"", 7, "Office2013White", "Colorful", TSkinAccent::Blue, TdxRibbonStyle::rs2016, {43, 87, 154}},
+        {"6",
+         0,
+         "Office2013LightGray",
+         "Colorful",
+         TSkinAccent::Orange,
+         TdxRibbonStyle::rs2016,
+         {188, 64, 34}},
+    };
+    for (const TDurum& d : durumlar) {
+        const TTemaSecimi s = TemaSecimi(QString::fromLatin1(d.Tema), d.Stil);
+        EXPECT_EQ(s.Deri, QString::fromLatin1(d.Deri)) << d.Tema;
+        EXPECT_EQ(s.Sema, QString::fromLatin1(d.Sema)) << d.Tema;
+        EXPECT_EQ(s.Vurgu, d.Vurgu) << d.Tema;
+        EXPECT_EQ(s.Stil, d.RibbonStili) << d.Tema;
+        EXPECT_EQ(s.G, d.Grid) << d.Tema;
+    }
+    // Applied: the yellow accent gives black text on selected rows; the 2013 style shows the size grip.
+    TPencere p;
+    Kitaplik::CalismaDegerleri().KullaniciTemasi = QStringLiteral("3");
+    p.Ana->TemayiUygula();
+    EXPECT_EQ(p.Ana->TemaZeminRengi, QColor(234, 165, 62));
+    EXPECT_EQ(p.Ana->GridStili()->Styles.Selection.TextColor, QColor(Qt::black));
+    EXPECT_EQ(TdxSkinController::Instance().SkinName(), QStringLiteral("Office2013White"));
+    EXPECT_FALSE(p.Ana->DurumCubugu()->isSizeGripEnabled());
+    Kitaplik::CalismaDegerleri().KullaniciTemasi = QStringLiteral("1");
+    p.Ana->TemayiUygula();
+    EXPECT_EQ(p.Ana->GridStili()->Styles.Selection.TextColor, QColor(Qt::white));
+    Kitaplik::CalismaDegerleri().KullaniciTemasi.clear();
+    TdxSkinController::Instance().Reset();
+}
+
+// ---- keys ----------------------------------------------------------------------------------------------
+
+TEST(AnaPencere, ModulTuslari) {
+    TPencere p;
+    struct TDurum {
+        int Tus;
+        const char* Dugme;
+        bool Sekme; // switches to the work tab and takes the key
+    };
+    const TDurum durumlar[] = {
+        {72, "btnModul_Cari", true},      {70, "btnModul_Fatura", true},  {219, "btnModul_Irsaliye", true},
+        {191, "btnModul_Cek", true},      {221, "btnModul_Uye", true},    {89, "btnModul_Yonetim", true},
+        {80, "btnModul_Perakende", true}, {65, "btnModul_Finans", false},
+    };
+    TdxRibbonTab* araclar = p.Ana->Ribbon()->FindTab(QStringLiteral("tabAraclar"));
+    TdxRibbonTab* calisma = p.Ana->Ribbon()->FindTab(QStringLiteral("tabCalismaAlani"));
+    for (const TDurum& d : durumlar) {
+        QMenu* m = p.Ana->ModulMenusu(QString::fromLatin1(d.Dugme));
+        for (bool kavlordan : {false, true}) {
+            p.Ana->Ribbon()->SetActiveTab(kavlordan ? calisma : araclar);
+            EXPECT_EQ(p.Ana->ModulTusu(d.Tus, Qt::ControlModifier), d.Sekme) << d.Dugme;
+            EXPECT_EQ(p.Ana->Ribbon()->ActiveTab(), d.Sekme || kavlordan ? calisma : araclar) << d.Dugme;
+            // The hidden retail module never opens; the others open once the work tab shows.
+            const bool acik =
+                (d.Sekme || kavlordan) && QLatin1String(d.Dugme) != QLatin1String("btnModul_Perakende");
+            EXPECT_EQ(m->isVisible(), acik) << d.Dugme << " " << kavlordan;
+            m->hide();
+        }
+    }
+    // Through the keyboard: Ctrl+H from any control of the window.
+    p.Ana->Ribbon()->SetActiveTab(araclar);
+    p.Ana->aHizliErisim()->setFocus();
+    QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->isVisible());
+    p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->hide();
+}
+
+TEST(AnaPencere, EscVeGeriDonus) {
+    TPencere p;
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    p.Ana->KapatKomutu(); // the first screen: nowhere to go back to
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
+    ASSERT_TRUE(p.Ana->EkranAc(kB));
+    EXPECT_EQ(p.Ana->SonFrameClass->SinifAdi, kA);
+    ASSERT_TRUE(p.Ana->EkranAc(kB)); // the same screen again keeps the way back
+    EXPECT_EQ(p.Ana->SonFrameClass->SinifAdi, kA);
+
+    struct TDurum {
+        TESCDavranisSekli Mod;
+        bool Degistir;
+        const char* SonraEkran; // after one Esc
+        const char* Metin;      // the field's text after it
+    };
+    const TDurum durumlar[] = {
+        {escGerialveOncekiEkranaDon, true, "TTestEkraniB", "Kavlor"}, // gives up the edit only
+        {escGerialveOncekiEkranaDon, false, "TTestEkraniA", "Kavlor"},
+        {escNormal, true, "TTestEkraniB", "Kavlor Ticaret"},
+        {escOncekiEkranaDon, true, "TTestEkraniA", "Kavlor Ticaret"},
+    };
+    for (const TDurum& d : durumlar) {
+        p.Ana->ESCDavranisSekli = d.Mod;
+        ASSERT_TRUE(p.Ana->EkranAc(kA));
+        ASSERT_TRUE(p.Ana->EkranAc(kB));
+        QLineEdit* alan = p.B()->Alan;
+        alan->setText(QStringLiteral("Kavlor"));
+        alan->setFocus();
+        p.Ana->AktifKontrolGirisDegeri = QStringLiteral("Kavlor");
+        if (d.Degistir) QTest::keyClicks(alan, QStringLiteral(" Ticaret"));
+        QTest::keyClick(alan, Qt::Key_Escape);
+        EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QString::fromLatin1(d.SonraEkran)) << int(d.Mod);
+        EXPECT_EQ(alan->text(), QString::fromLatin1(d.Metin)) << int(d.Mod);
+    }
+    // The back button goes back at once, an edit in progress or not.
+    p.Ana->ESCDavranisSekli = escGerialveOncekiEkranaDon;
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    ASSERT_TRUE(p.Ana->EkranAc(kB));
+    p.B()->Alan->setFocus();
+    QTest::keyClicks(p.B()->Alan, QStringLiteral("x"));
+    p.Ana->btnPencereGeriClick();
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
+    // The screens' find box is cleared, the screen stays.
+    auto* bul = new QLineEdit(p.A());
+    bul->setObjectName(QStringLiteral("aBul_GY"));
+    bul->show();
+    bul->setText(QStringLiteral("ara"));
+    bul->setFocus();
+    ASSERT_TRUE(p.Ana->EkranAc(kB));
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    bul->setFocus();
+    QTest::keyClick(bul, Qt::Key_Escape);
+    EXPECT_TRUE(bul->text().isEmpty());
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
+}
+
+TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
+    TPencere p;
+    YetkiEkraniEkle(ytEkran, mdYonetim, 9100, QStringLiteral("TVeriYonetici_Sanal"), QStringLiteral("SQL"),
+                    nullptr, Variant::null());
+    int konsol = 0;
+    p.Ana->SQLKonsoluGoster = [&] { ++konsol; };
+    MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM CARI");
+    QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
+    const auto kopyala = [&] {
+        p.Ana->aHizliErisim()->setFocus();
+        QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_S,
+                        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        p.Ana->ModulMenusu(QStringLiteral("btnModul_Stok"))->hide(); // Ctrl+S opens it as well
+        p.Ana->aHizliErisim()->setFocus();
+        QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_F12, Qt::ShiftModifier);
+    };
+    kopyala();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("önce"));
+    EXPECT_EQ(konsol, 0);
+    YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 9100, false, true, false, false, false, false,
+                     Variant::null());
+    kopyala();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("SELECT * FROM CARI"));
+    ASSERT_FALSE(p.Mesajlar.Basliklar.isEmpty());
+    EXPECT_EQ(p.Mesajlar.Basliklar.last(), QStringLiteral("Son SQL Sorgusu"));
+    EXPECT_EQ(konsol, 1);
+}
+
+// ---- quick access and screenshot ------------------------------------------------------------------------
+
+TEST(AnaPencere, HizliErisim) {
+    EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("cari hesap")), QStringLiteral("cari +hesap"));
+    EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("  cari   hesap  listesi ")),
+              QStringLiteral("cari +hesap +listesi"));
+    EXPECT_TRUE(TAna::HizliErisimAramaMetni(QStringLiteral("   ")).startsWith(QStringLiteral("Abuk sabuk")));
+
+    TPencere p;
+    // The current-account list is built and allowed; the debit note is built but not allowed.
+    static const TFrameSinifi listeEkrani{QStringLiteral("TCari_Listesi"), [] { return new TTestEkraniA; }};
+    static const TFrameSinifi dekont{QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
+                                     [] { return new TTestEkraniA; }};
+    FrameSinifiKaydet(listeEkrani);
+    FrameSinifiKaydet(dekont);
+    YetkiEkraniEkle(ytEkran, mdCari, 57, QStringLiteral("TCari_Listesi"),
+                    QStringLiteral("Cari Hesap Listesi"), nullptr, Variant::null());
+    YetkiEkraniEkle(ytEkran, mdCari, 58, QStringLiteral("TBazIslemGenel_CariBorcDekontu"),
+                    QStringLiteral("Cari Borç Dekontu"), nullptr, Variant::null());
+    TPencere::Yetki(57, false, true, false, false, false, false);
+    p.Ana->YetkileriUygula();
+    QUrl acilan;
+    p.Ana->TarayiciAc = [&](const QUrl& u) { acilan = u; };
+
+    QLineEdit* kutu = p.Ana->aHizliErisim();
+    QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+    EXPECT_EQ(QApplication::focusWidget(), kutu);
+    QTest::keyClicks(kutu, QStringLiteral("cari hesap"));
+    ASSERT_TRUE(p.Ana->HizliErisimAcik());
+    EXPECT_EQ(p.Ana->grHizliErisim()->FindText(), QStringLiteral("cari +hesap"));
+    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    QStringList satirlar;
+    for (int i = 0; i < liste->RecordCount(); ++i)
+        satirlar << liste->Value(i, 2).toString();
+    EXPECT_TRUE(satirlar.contains(QStringLiteral("Cari Hesap Listesi")));
+    EXPECT_FALSE(satirlar.contains(QStringLiteral("Cari Borç Dekontu"))); // no right: never listed
+    ASSERT_EQ(liste->FilteredRecordCount(), 1);
+    liste->SetFocusedRowIndex(0);
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_FALSE(p.Ana->HizliErisimAcik());
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Listesi"));
+    EXPECT_TRUE(acilan.isEmpty());
+
+    // Nothing found: the typed text goes to the web search, encoded as a query value.
+    kutu->setFocus();
+    QTest::keyClicks(kutu, QStringLiteral("kdv"));
+    kutu->setText(QStringLiteral("kdv & ötv"));
+    EXPECT_EQ(liste->FilteredRecordCount(), 0);
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_EQ(QUrlQuery(acilan).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+              QStringLiteral("kdv & ötv"));
+    EXPECT_EQ(QUrlQuery(acilan).queryItems().size(), 1);
+    // Esc closes quick access only.
+    acilan.clear();
+    kutu->setFocus();
+    QTest::keyClicks(kutu, QStringLiteral("stok"));
+    ASSERT_TRUE(p.Ana->HizliErisimAcik());
+    QTest::keyClick(kutu, Qt::Key_Escape);
+    EXPECT_FALSE(p.Ana->HizliErisimAcik());
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TCari_Listesi"));
+    EXPECT_TRUE(acilan.isEmpty());
+}
+
+TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
+    TPencere p;
+    FrxCxReport::TfrxcxReport rapor;
+    report::Band* bant = rapor.addPage()->addBand(report::BandKind::PageHeader, QStringLiteral("Baslik"));
+    auto* logo = bant->add<report::PictureView>(QStringLiteral("logo"));
+    auto* logo2 = bant->add<report::PictureView>(QStringLiteral("Logo2"));
+    logo2->Visible = false;
+    Kitaplik::CalismaDegerleri().AktifKullaniciKodu = QStringLiteral("5");
+    // No logo file: the logo is hidden, the second one left as designed.
+    p.Ana->FirmaLogosu = TestSupport::suiteTempDir() + QStringLiteral("/yok.JPG");
+    p.Ana->BaskiOnIzlemeSabitDegiskenler(&rapor);
+    EXPECT_FALSE(logo->Visible);
+    EXPECT_FALSE(logo2->Visible);
+    EXPECT_TRUE(logo2->Picture.isNull());
+    const report::Variable* kod = rapor.variables().find(QStringLiteral("KullaniciKodu"));
+    ASSERT_TRUE(kod);
+    EXPECT_EQ(kod->Value.toString(), QStringLiteral("5"));
+    EXPECT_TRUE(rapor.variables().contains(QStringLiteral("FirmaSermaye")));
+    EXPECT_EQ(rapor.variables().count(), 16);
+    // With the firm's logo: shown in the first, loaded into the second without showing it.
+    QImage resim(8, 8, QImage::Format_RGB32);
+    resim.fill(Qt::red);
+    p.Ana->FirmaLogosu = TestSupport::suiteTempDir() + QStringLiteral("/ABC.JPG");
+    ASSERT_TRUE(resim.save(p.Ana->FirmaLogosu, "JPG"));
+    p.Ana->BaskiOnIzlemeSabitDegiskenler(&rapor);
+    EXPECT_TRUE(logo->Visible);
+    EXPECT_FALSE(logo->Picture.isNull());
+    EXPECT_FALSE(logo2->Picture.isNull());
+    EXPECT_FALSE(logo2->Visible);
+    Kitaplik::CalismaDegerleri().AktifKullaniciKodu.clear();
+}
+
+TEST(AnaPencere, EkranGoruntusu) {
+    EXPECT_EQ(TAna::EkranGoruntusuDosyaAdi(QStringLiteral("kavlor"), QStringLiteral("Cari Hesap Kartı 2")),
+              QStringLiteral("kavlor_Cari_Hesap_Karti__.jpg"));
+    EXPECT_EQ(TAna::EkranGoruntusuDosyaAdi(QStringLiteral("kavlor"), QString()),
+              QStringLiteral("kavlor.jpg"));
+    TPencere p;
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    QString oneri;
+    const QString dosya = TestSupport::suiteTempDir() + QStringLiteral("/goruntu.jpg");
+    p.Ana->GoruntuDosyasiSor = [&](const QString& o) {
+        oneri = o;
+        return dosya;
+    };
+    p.Ana->EkranGoruntusuKaydet();
+    EXPECT_TRUE(oneri.endsWith(QStringLiteral("_Cari_Hesap_Karti.jpg"))) << oneri.toStdString();
+    EXPECT_TRUE(QFile::exists(dosya));
+}
+
+#include "AnaTest.moc"
