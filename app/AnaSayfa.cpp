@@ -25,6 +25,7 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -76,16 +77,20 @@ QChartView* YeniGrafik(QWidget* Ust) {
 
 // Replaces the chart's content by bar series over the categories.
 void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kategoriler,
-                  const QList<QPair<QString, QList<Currency>>>& Seriler) {
+                  const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false) {
     Grafik->removeAllSeries();
     for (QAbstractAxis* a : Grafik->axes())
         Grafik->removeAxis(a);
     Grafik->setTitle(Baslik);
-    auto* seri = new QBarSeries;
+    QAbstractBarSeries* seri = Yatay ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
     double enBuyuk = 0, enKucuk = 0;
     for (const auto& [ad, degerler] : Seriler) {
         auto* kume = new QBarSet(ad);
-        for (const Currency& d : degerler) {
+        // Horizontal bars are drawn from the bottom: the first slot goes on top.
+        QList<Currency> sirali = degerler;
+        if (Yatay) std::reverse(sirali.begin(), sirali.end());
+        for (const Currency& d : sirali) {
             *kume << d.toDouble();
             enBuyuk = std::max(enBuyuk, d.toDouble());
             enKucuk = std::min(enKucuk, d.toDouble());
@@ -94,13 +99,20 @@ void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kate
     }
     Grafik->addSeries(seri);
     auto* x = new QBarCategoryAxis;
-    x->append(Kategoriler);
-    Grafik->addAxis(x, Qt::AlignBottom);
+    QStringList kategoriler = Kategoriler;
+    if (Yatay) std::reverse(kategoriler.begin(), kategoriler.end());
+    x->append(kategoriler);
+    x->setTruncateLabels(false);
+    QFont yazi = x->labelsFont();
+    yazi.setPointSizeF(yazi.pointSizeF() * 0.8);
+    x->setLabelsFont(yazi);
+    Grafik->addAxis(x, Yatay ? Qt::AlignLeft : Qt::AlignBottom);
     seri->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(enKucuk, enBuyuk > enKucuk ? enBuyuk : enKucuk + 1);
     y->setLabelFormat(QStringLiteral("%.0f"));
-    Grafik->addAxis(y, Qt::AlignLeft);
+    y->applyNiceNumbers();
+    Grafik->addAxis(y, Yatay ? Qt::AlignBottom : Qt::AlignLeft);
     seri->attachAxis(y);
     Grafik->legend()->setVisible(Seriler.size() > 1);
 }
@@ -134,7 +146,7 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
 
     fDugmeler = new TdxTileControl(this);
     fDugmeler->setObjectName(QStringLiteral("Dugmeler"));
-    fDugmeler->SetItemSize(72, 6);
+    fDugmeler->SetItemSize(76, 6);
     struct TDugme {
         const char* Ad;
         const char16_t* Metin;
@@ -228,7 +240,9 @@ QWidget* THosgeldin::KolayMenuSayfasi() {
     nl->addWidget(nb);
     fGuncellemeler = new TcxTreeList(notlar);
     fGuncellemeler->setObjectName(QStringLiteral("lstGuncellemeler"));
-    fGuncellemeler->CreateColumn(QStringLiteral("Bilgi"))->SetCaption(QStringLiteral("Güncelleme"));
+    TcxTreeListColumn* bilgi = fGuncellemeler->CreateColumn(QStringLiteral("Bilgi"));
+    bilgi->SetCaption(QStringLiteral("Güncelleme"));
+    bilgi->SetWidth(360);
     nl->addWidget(fGuncellemeler, 1);
     auto* tumu = new QPushButton(QStringLiteral("Tüm güncelleme bilgileri için tıklayınız."), notlar);
     tumu->setObjectName(QStringLiteral("btnTumGuncellemeler"));
@@ -243,8 +257,10 @@ QWidget* THosgeldin::KolayMenuSayfasi() {
 
     fGrafikler[grAylar] = YeniGrafik(ust);
     ust->addWidget(fGrafikler[grAylar]);
+    fGrafikler[grAylar]->setMinimumWidth(420);
     ust->setStretchFactor(0, 2);
     ust->setStretchFactor(1, 3);
+    ust->setSizes({380, 620});
     l->addWidget(ust, 3);
 
     fAylar = new TcxGridTableView(s);
@@ -538,7 +554,7 @@ void THosgeldin::GrafikHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
     for (int i = 0; i < etiketler.size(); ++i)
         if (etiketler[i].isEmpty()) etiketler[i] = QString(i + 1, u' ');
     GrafikDoldur(Grafik(grGiderDagilimi), yil + QStringLiteral(" GİDER DAĞILIMI"), etiketler,
-                 {{QStringLiteral("Gider"), tutarlar}});
+                 {{QStringLiteral("Gider"), tutarlar}}, true);
 }
 
 void THosgeldin::OzetHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
@@ -619,6 +635,7 @@ void THosgeldin::Guncellemeleri_Goster() {
     }
     fGuncellemeler->FullExpand();
     fGuncellemeler->EndUpdate();
+    fGuncellemeler->Columns(0)->ApplyBestFit();
 }
 
 QString THosgeldin::RaporAdiBul() const {

@@ -13,8 +13,8 @@
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QLabel>
@@ -36,7 +36,7 @@ QString P(Currency c) {
 QString Cubuklar(QChart* c) {
     QStringList kumeler;
     for (QAbstractSeries* s : c->series())
-        for (QBarSet* k : static_cast<QBarSeries*>(s)->barSets()) {
+        for (QBarSet* k : static_cast<QAbstractBarSeries*>(s)->barSets()) {
             QStringList d;
             for (int i = 0; i < k->count(); ++i)
                 d << QString::number(k->at(i), 'f', 2);
