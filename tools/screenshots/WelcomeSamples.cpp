@@ -3,6 +3,7 @@
 #include "Samples.h"
 
 #include "app/AnaSayfa.h"
+#include "app/Bildirimler.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeriTasarimi.h"
@@ -194,4 +195,26 @@ KAVLOR_SAMPLE("welcome-comparison") {
 }
 KAVLOR_SAMPLE("welcome-guides") {
     return OrnekSayfa(THosgeldin::spKlavuzlar);
+}
+
+// The pop-up alerts of the main window: a new internal message and a newer program version.
+KAVLOR_SAMPLE("welcome-message-alert") {
+    auto* w =
+        new TIkazPenceresi(QStringLiteral("Ayşe Demir"),
+                           QStringLiteral("Çağlar Ticaret Ltd. Şti. siparişi hazırlandı, 1.234.567,89 TL "
+                                          "tutarındaki faturayı onayınıza gönderdim."),
+                           16);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->adjustSize();
+    return w;
+}
+KAVLOR_SAMPLE("welcome-version-alert") {
+    auto* w =
+        new TIkazPenceresi(QStringLiteral("Kavlor Yazılım Ver.3.1.41 Çıktı ! - (01.04.2026)"),
+                           QStringLiteral("e-Arşiv fatura gönderiminde yeni şablon desteği\r\n\r\nCari hesap "
+                                          "ekstresinde döviz bakiyeleri"),
+                           5);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->adjustSize();
+    return w;
 }
