@@ -4,12 +4,15 @@
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/Tanimlar.h"
+#include "app/VeriKlasoruDenetimi.h"
 #include "app/start/Splash.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/MurvaFrames.h"
@@ -45,6 +48,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (QCoreApplication::arguments().contains(QLatin1String(VeriKlasoruDenetimi::Anahtar)))
+        return VeriKlasoruDenetimi::Calistir();
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     Donusumler::VeriKumesiHarfKuraliniKur();
@@ -70,9 +75,8 @@ int main(int argc, char** argv) {
     ortam.ProgramKlasoru = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     ortam.VarsayilanVeriKlasoru =
         QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    ortam.TasarimDosyasi =
-        QDir(TohumVerisi::VeriKlasoru())
-            .filePath(QStringLiteral("../") + QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    ortam.TasarimDosyasi = os::programDataPath(QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+    Kitaplik::CalismaDegerleri().RaporKlasoru = os::programDataPath(QStringLiteral("Raporlar/"));
     TGeciciAnaPencere anaPencere;
     ortam.AnaPencere = &anaPencere;
 

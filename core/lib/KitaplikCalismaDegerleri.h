@@ -13,7 +13,7 @@ namespace Kitaplik {
 struct TCalismaDegerleri {
     QString VeriKlasoru;          // databases: YONETIM.FDB and DATA/; no trailing separator
     QString ProgramKlasoru;       // folder of the program file, with a trailing separator
-    QString RaporKlasoru;         // ProgramKlasoru + "Raporlar" + separator
+    QString RaporKlasoru;         // report designs: the program's data "Raporlar" + separator
     QString YerelBelgelerKlasoru; // session setting "Yerel Belgelerim Klasörü"
     QString OrtakBelgelerKlasoru; // session setting "Ortak Belgelerim Klasörü"
     QString AktifKullaniciKodu;

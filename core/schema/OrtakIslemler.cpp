@@ -81,8 +81,19 @@ void TSorguCalistir::KriterEkle(const QString& kosul, TSqlOperator baglac) {
     fWhr = true;
 }
 
+// Only the whole name counts: ":pKod" is not named by ":pKodu", which would set a parameter the
+// statement does not have.
 bool TSorguCalistir::ParametreVarMi(const QString& ad) const {
-    return SQLMetni().toLower().contains(u':' + ad.toLower());
+    const QString metin = SQLMetni().toLower();
+    const QString aranan = u':' + ad.toLower();
+    if (ad.isEmpty()) return false;
+    for (qsizetype i = metin.indexOf(aranan); i >= 0; i = metin.indexOf(aranan, i + 1)) {
+        const qsizetype son = i + aranan.size();
+        if (son >= metin.size()) return true;
+        const QChar c = metin.at(son);
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'$')) return true;
+    }
+    return false;
 }
 
 void TSorguCalistir::ParametreEkle(const QString& ad, TSqlParametreTuru tur, const Variant& deger) {

@@ -1,8 +1,8 @@
 #include "core/schema/TohumVerisi.h"
 
+#include "platform/os/ProgramData.h"
 #include "platform/types/Exception.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -11,15 +11,6 @@ namespace TohumVerisi {
 
 namespace {
 QString gKlasor;
-
-QString KlasorBul() {
-    QDir d(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath());
-    for (int i = 0; i < 6; ++i) {
-        if (d.exists(QStringLiteral("data/kaynak"))) return d.absoluteFilePath(QStringLiteral("data/kaynak"));
-        if (!d.cdUp()) break;
-    }
-    return QString();
-}
 } // namespace
 
 int TTohumTablosu::AlanNo(const QString& alan) const {
@@ -31,7 +22,7 @@ void VeriKlasoruAyarla(const QString& klasor) {
 }
 
 QString VeriKlasoru() {
-    if (gKlasor.isEmpty()) gKlasor = KlasorBul();
+    if (gKlasor.isEmpty()) gKlasor = os::programDataPath(QStringLiteral("kaynak"));
     return gKlasor;
 }
 

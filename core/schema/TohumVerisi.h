@@ -18,8 +18,7 @@ struct TTohumTablosu {
     int SatirSayisi() const { return int(Satirlar.size()); }
 };
 
-// The folder of the data files. Unless set, the first "data/kaynak" found from the program's
-// folder upwards (an installed program keeps it beside itself).
+// The folder of the data files. Unless set, "kaynak" in the program's data folder.
 void VeriKlasoruAyarla(const QString& klasor);
 QString VeriKlasoru();
 

@@ -121,7 +121,10 @@ void TBelgeZinciri::BelgeKayitlariniSil(fb::Transaction& Tr, int IslemID) {
     CariKapatmaBaglariniSil(Tr, IslemID);
     TekKomut(fDb, Tr, QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID"), IslemID);
     TekKomut(fDb, Tr, QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID"), IslemID);
-    if (fYevmiye) fYevmiye->BelgeEntegrasyonunuSil(fDb, Tr, IslemID);
+    if (fYevmiye) {
+        TSorguKapsami::THavuzKapsami havuz(fHavuz);
+        fYevmiye->BelgeEntegrasyonunuSil(fDb, Tr, IslemID);
+    }
 }
 
 int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
@@ -179,7 +182,10 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 yazici.KambiyoKaydiYaz(k);
             yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
                           Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
-            if (fYevmiye) fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
+            if (fYevmiye) {
+                TSorguKapsami::THavuzKapsami havuz(fHavuz);
+                fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
+            }
             tr.Commit();
             break;
         } catch (const fb::FbError& e) {

@@ -3,6 +3,7 @@
 // written or removed in one transaction, committed once. Any failure rolls all of it back, so the
 // document stays as it was before.
 #include "docs/common/BelgeKayitlari.h"
+#include "docs/common/BelgeYazici.h"
 
 #include <QString>
 #include <functional>
@@ -95,6 +96,8 @@ private:
     IYevmiyeServisi* fYevmiye;
     // Kept between saves: its statements stay prepared.
     std::unique_ptr<TBelgeYazici> fYazici;
+    // The ledger's statements, kept prepared between saves.
+    TSorguKapsami::THavuz fHavuz;
 };
 
 // The stored header and lines of a document (a cleared header and no lines when it has none).

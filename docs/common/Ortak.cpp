@@ -358,56 +358,41 @@ void TOrtak::MemTablolariniTanimla() {
 
 // ---- fillers --------------------------------------------------------------------------------
 
-void TOrtak::memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru) {
-    if (!Tablo) return;
-    Doldur(*Tablo, true, [&] {
+// A Kod/Aciklama table from two columns of a table, in the given order (empty: the table's), the
+// text cut to Genislik characters.
+void TOrtak::KodAciklamaDoldur(TvxMemData& Tablo, const QString& TabloAdi, const QString& KodAlani,
+                               const QString& AdAlani, const QString& Sira,
+                               const MurvaDB::TKriterArray& Kriterler, int Genislik) {
+    Doldur(Tablo, true, [&] {
         ZIZTablo t(nullptr, fTasarim);
-        t.Open(QStringLiteral("GRUPLAR"), {QStringLiteral("GRUP_KODU"), QStringLiteral("GRUP_ADI")},
-               {TabloKriteriEkle(QStringLiteral("GRUP_TURU"), GrupTuru)});
+        if (!Sira.isEmpty()) t.IlaveSQL().SetText(QStringLiteral("ORDER BY ") + Sira);
+        t.Open(TabloAdi, {KodAlani, AdAlani}, Kriterler);
         t.FetchAll();
         for (t.First(); !t.Eof(); t.Next()) {
-            Tablo->Append();
-            Tablo->FieldByName(QStringLiteral("Kod"))
-                ->SetAsString(t.FieldByName(QStringLiteral("GRUP_KODU"))->AsString());
-            Tablo->FieldByName(QStringLiteral("Aciklama"))
-                ->SetAsString(t.FieldByName(QStringLiteral("GRUP_ADI"))->AsString().left(73));
-            Tablo->Post();
+            Tablo.Append();
+            Tablo.FieldByName(QStringLiteral("Kod"))->SetAsString(t.FieldByName(KodAlani)->AsString());
+            Tablo.FieldByName(QStringLiteral("Aciklama"))
+                ->SetAsString(t.FieldByName(AdAlani)->AsString().left(Genislik));
+            Tablo.Post();
         }
     });
+}
+
+void TOrtak::memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru) {
+    if (!Tablo) return;
+    KodAciklamaDoldur(*Tablo, QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_KODU"),
+                      QStringLiteral("GRUP_ADI"), {},
+                      {TabloKriteriEkle(QStringLiteral("GRUP_TURU"), GrupTuru)}, 73);
 }
 
 void TOrtak::memDepoDoldur(TvxMemData*) {
-    Doldur(memDepo, true, [&] {
-        ZIZTablo t(nullptr, fTasarim);
-        t.IlaveSQL().SetText(QStringLiteral("ORDER BY DEPO_ADI"));
-        t.Open(QStringLiteral("DEPO"), {QStringLiteral("DEPO_KODU"), QStringLiteral("DEPO_ADI")});
-        t.FetchAll();
-        for (t.First(); !t.Eof(); t.Next()) {
-            memDepo.Append();
-            memDepo.FieldByName(QStringLiteral("Kod"))
-                ->SetAsString(t.FieldByName(QStringLiteral("DEPO_KODU"))->AsString());
-            memDepo.FieldByName(QStringLiteral("Aciklama"))
-                ->SetAsString(t.FieldByName(QStringLiteral("DEPO_ADI"))->AsString());
-            memDepo.Post();
-        }
-    });
+    KodAciklamaDoldur(memDepo, QStringLiteral("DEPO"), QStringLiteral("DEPO_KODU"),
+                      QStringLiteral("DEPO_ADI"), QStringLiteral("DEPO_ADI"), {}, 75);
 }
 
 void TOrtak::memPlasiyerDoldur(TvxMemData*) {
-    Doldur(memPlasiyer, true, [&] {
-        ZIZTablo t(nullptr, fTasarim);
-        t.IlaveSQL().SetText(QStringLiteral("ORDER BY ADI_SOYADI"));
-        t.Open(QStringLiteral("PLASIYER"), {QStringLiteral("KODU"), QStringLiteral("ADI_SOYADI")});
-        t.FetchAll();
-        for (t.First(); !t.Eof(); t.Next()) {
-            memPlasiyer.Append();
-            memPlasiyer.FieldByName(QStringLiteral("Kod"))
-                ->SetAsString(t.FieldByName(QStringLiteral("KODU"))->AsString());
-            memPlasiyer.FieldByName(QStringLiteral("Aciklama"))
-                ->SetAsString(t.FieldByName(QStringLiteral("ADI_SOYADI"))->AsString());
-            memPlasiyer.Post();
-        }
-    });
+    KodAciklamaDoldur(memPlasiyer, QStringLiteral("PLASIYER"), QStringLiteral("KODU"),
+                      QStringLiteral("ADI_SOYADI"), QStringLiteral("ADI_SOYADI"), {}, 75);
 }
 
 void TOrtak::memBankaSecimDoldur(TvxMemData*) {

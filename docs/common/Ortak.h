@@ -5,6 +5,7 @@
 // The main window makes it once the firm-year database is open (global Ortak) and frees it last.
 // Every data set reads the firm-year database through taOrtak; the user list reads the
 // management database through taYonetim.
+#include "core/db/Kriterler.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemData.h"
 #include "platform/firebird/FbDataSet.h"
@@ -208,6 +209,9 @@ private:
     void RaporKumesiYayinla(TDataSet& Ds, const QString& Ad);
     void MemTablolariniTanimla();
     void OzelKodTablosuTanimla(TvxMemData& T, int GrupTuru);
+    void KodAciklamaDoldur(TvxMemData& Tablo, const QString& TabloAdi, const QString& KodAlani,
+                           const QString& AdAlani, const QString& Sira,
+                           const MurvaDB::TKriterArray& Kriterler, int Genislik);
 
     VeriTasarimi::TVeriTAsarimi* fTasarim;
     std::vector<std::unique_ptr<report::DataSetAdapter>> fRaporKumeleri;

@@ -1,8 +1,8 @@
 #include "einvoice/ubl/XMLSemaKontrol.h"
 
 #include "einvoice/ubl/XMLBaglama.h"
+#include "platform/os/ProgramData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,7 +190,7 @@ void XMLSemaDogrula(const QString& xmlMetni, const QString& xsdDosyasi, const QS
 
 QString XSDKlasoru() {
     if (!gXSDKlasoru.isEmpty()) return gXSDKlasoru;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("eFatura/xsdrt"));
+    return os::programDataPath(QStringLiteral("eFatura/xsdrt"));
 }
 
 void XSDKlasoruAyarla(const QString& klasor) {

@@ -21,7 +21,7 @@ void XMLSemaDogrula(const QString& xmlMetni, const QString& xsdDosyasi, const QS
 QString XMLSemaDogrulaLibxml2(const QString& xmlMetni, const QString& xsdDosyasi,
                               const QString& hedefIsimAlani);
 
-// Folder of the UBL-TR schema package (default: "eFatura/xsdrt" below the program's folder).
+// Folder of the UBL-TR schema package (default: "eFatura/xsdrt" in the program's data folder).
 QString XSDKlasoru();
 void XSDKlasoruAyarla(const QString& klasor);
 // The invoice schema in that folder: "maindoc/UBL-Invoice-2.1.xsd".

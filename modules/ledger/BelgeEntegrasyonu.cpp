@@ -347,6 +347,9 @@ void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     YevmiyeyiKaldir(Db, Tr, IslemID);
     if (YevmiyesizTur(detay.IslemListesi.ISLEM_KODU)) return;
 
+    // The chart is read at most once for the whole build; accounts it lacks are added in Tr.
+    HesapKodlari::THesapPlani plan(Db, Tr);
+    YevmiyeHesapKodlari::THesapPlaniKapsami kapsam(plan);
     TYevmiyeMaddesi madde;
     YevmiyeMaddesiniKur(detay, madde);
     const Currency toplam = madde.FisToplami();

@@ -1,6 +1,7 @@
 #include "modules/ledger/HesapKodlari.h"
 
 #include "core/db/KitaplikSorgu.h"
+#include "docs/common/BelgeYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -10,6 +11,10 @@
 #include <QStringList>
 
 namespace HesapKodlari {
+
+namespace {
+constexpr long TekrarlananDeger = 335544349; // duplicate value in a unique index
+} // namespace
 
 QString TanimsizHesapAdi() {
     return QStringLiteral("TANIMSIZ HESAP !");
@@ -80,6 +85,63 @@ bool HesapKodlariniKontrolEt(const QString& Kod, const QString& Adi, bool UstHes
         }
     }
     return HesapPlaninaEkle(Kod, ad);
+}
+
+bool THesapPlani::Var(const QString& Kod) {
+    const QString kod = Kod.left(HesapKoduUzunlugu);
+    auto it = fKodlar.find(kod);
+    if (it != fKodlar.end()) return *it;
+    // One indexed look-up per code and build, in the build's transaction (kept prepared by the
+    // save chain): a whole chart read per save costs more than the few codes a voucher posts to.
+    OrtakIslemler::TSorguKapsami q(fDb, &fTr,
+                                   QStringLiteral("SELECT FIRST 1 1 FROM HESAPPLANI WHERE KOD = :KOD"));
+    q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    q.Bitir();
+    ++fOkuma;
+    fKodlar.insert(kod, var);
+    return var;
+}
+
+bool THesapPlani::Ekle(const QString& Kod, const QString& Adi) {
+    const QString kod = Kod.left(HesapKoduUzunlugu);
+    try {
+        fb::Statement st(&fDb, &fTr);
+        st.SetSQL(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES (:KOD, :ADI)"));
+        st.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+        st.ParamByName(QStringLiteral("ADI"))->SetAsString(Adi.left(HesapAdiUzunlugu));
+        st.ExecQuery();
+        fKodlar.insert(kod, true);
+        return true;
+    } catch (const fb::FbError& e) {
+        // Only the failed statement is undone; the build's transaction goes on.
+        if (e.HasCode(fb::gds::UniqueKeyViolation) || e.HasCode(TekrarlananDeger)) {
+            fKodlar.insert(kod, true);
+            return false;
+        }
+        if (e.HasCode(fb::gds::Deadlock) || e.HasCode(fb::gds::LockConflict) ||
+            e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::UpdateConflict))
+            throw;
+        return false;
+    }
+}
+
+bool THesapPlani::KontrolEt(const QString& Kod, const QString& Adi, bool UstHesaplariOlustur,
+                            const QString& UstHesapAdi) {
+    if (Kod.trimmed().isEmpty()) return false;
+    const QString ad = Adi.trimmed().isEmpty() ? TanimsizHesapAdi() : Adi;
+    const QString ustAd = UstHesapAdi.trimmed().isEmpty() ? TanimsizHesapAdi() : UstHesapAdi;
+    if (Var(Kod)) return false;
+    if (UstHesaplariOlustur) {
+        bool ilk = true;
+        for (QString ust = UstHesapKodu(Kod); !ust.isEmpty(); ust = UstHesapKodu(ust)) {
+            if (Var(ust)) break;
+            if (!Ekle(ust, ilk ? ustAd : TanimsizHesapAdi())) break;
+            ilk = false;
+        }
+    }
+    return Ekle(Kod, ad);
 }
 
 } // namespace HesapKodlari

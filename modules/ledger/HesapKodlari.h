@@ -2,7 +2,13 @@
 // Ledger account codes and the chart table HESAPPLANI: the code form (levels separated by single
 // blanks, at most 20 characters), parents and sub-accounts, the in-memory order, and adding
 // accounts to the chart of the open firm-year database.
+#include <QHash>
 #include <QString>
+
+namespace fb {
+class Database;
+class Transaction;
+} // namespace fb
 
 namespace HesapKodlari {
 
@@ -43,5 +49,31 @@ bool HesapPlaninaEkle(const QString& Kod, const QString& Adi);
 // An account created by another user at the same moment counts as existing.
 bool HesapKodlariniKontrolEt(const QString& Kod, const QString& Adi, bool UstHesaplariOlustur,
                              const QString& UstHesapAdi);
+
+// The chart as one voucher build sees it: each code asked of the database once per build, in the
+// build's transaction, and the accounts the build adds written in that transaction, so they are
+// committed with the document's voucher or vanish with a save that fails.
+class THesapPlani {
+public:
+    THesapPlani(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(Tr) {}
+
+    // True when the chart has exactly this code (cut to 20 characters).
+    bool Var(const QString& Kod);
+    // HesapKodlariniKontrolEt in the build's transaction. An account another user has added (or is
+    // adding and commits) counts as existing; a lock that cannot be had reaches the caller, so the
+    // whole save is done again.
+    bool KontrolEt(const QString& Kod, const QString& Adi, bool UstHesaplariOlustur,
+                   const QString& UstHesapAdi);
+    // How many codes were asked of the database (each once).
+    int OkumaSayisi() const { return fOkuma; }
+
+private:
+    bool Ekle(const QString& Kod, const QString& Adi);
+
+    fb::Database& fDb;
+    fb::Transaction& fTr;
+    QHash<QString, bool> fKodlar;
+    int fOkuma = 0;
+};
 
 } // namespace HesapKodlari

@@ -17,6 +17,11 @@ THesapBulucu& Bulucu() {
     return b;
 }
 
+HesapKodlari::THesapPlani*& EtkinPlan() {
+    static HesapKodlari::THesapPlani* p = nullptr;
+    return p;
+}
+
 // Document kinds and row codes the rules name.
 enum : uint16_t {
     ikAlisFaturasi = 11,
@@ -482,8 +487,20 @@ THesapPlaniKodTanimi SenetHesapKodunuCoz(const TYevmiyeIslemDetay& Detay, int Sa
 void YevmiyeHesabiDogrula(TMuhasebeHesapKodu& Rol) {
     Rol.Hesap.Kodu.replace(QStringLiteral("  "), QStringLiteral(" "));
     if (Rol.Hesap.Kodu.trimmed().isEmpty()) return;
+    if (HesapKodlari::THesapPlani* plan = EtkinPlan()) {
+        plan->KontrolEt(Rol.Hesap.Kodu, Rol.Hesap.Adi, true, Rol.Hesap.UstHesapAdi);
+        return;
+    }
     if (Bulucu() && Bulucu()(Rol.Hesap.Kodu)) return;
     HesapKodlari::HesapKodlariniKontrolEt(Rol.Hesap.Kodu, Rol.Hesap.Adi, true, Rol.Hesap.UstHesapAdi);
+}
+
+THesapPlaniKapsami::THesapPlaniKapsami(HesapKodlari::THesapPlani& Plan) : fOnceki(EtkinPlan()) {
+    EtkinPlan() = &Plan;
+}
+
+THesapPlaniKapsami::~THesapPlaniKapsami() {
+    EtkinPlan() = fOnceki;
 }
 
 void YevmiyeHesapKodlariBelirle(const TYevmiyeIslemDetay& Detay, int SatirNo, TMuhasebeHesapKodlari& Kodlar) {

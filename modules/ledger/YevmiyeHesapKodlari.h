@@ -4,6 +4,7 @@
 // consumption tax, free goods, special communication tax). Every code chosen is made sure of in
 // the chart of accounts, with its missing parent levels.
 #include "core/lib/KitaplikYevmiye.h"
+#include "modules/ledger/HesapKodlari.h"
 #include "modules/ledger/YevmiyeIslemDetay.h"
 
 #include <functional>
@@ -29,5 +30,18 @@ void YevmiyeHesabiDogrula(Kitaplik::TMuhasebeHesapKodu& Rol);
 // not found and the chart itself is asked.
 using THesapBulucu = std::function<bool(const QString& Kod)>;
 void HesapBulucuAyarla(THesapBulucu Bulucu);
+
+// While one lives, YevmiyeHesabiDogrula looks codes up in Plan and adds missing ones there,
+// instead of the finder and the chart's own committed transactions (one voucher build at a time).
+class THesapPlaniKapsami {
+public:
+    explicit THesapPlaniKapsami(HesapKodlari::THesapPlani& Plan);
+    ~THesapPlaniKapsami();
+    THesapPlaniKapsami(const THesapPlaniKapsami&) = delete;
+    THesapPlaniKapsami& operator=(const THesapPlaniKapsami&) = delete;
+
+private:
+    HesapKodlari::THesapPlani* fOnceki;
+};
 
 } // namespace YevmiyeHesapKodlari

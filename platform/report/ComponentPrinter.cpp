@@ -45,6 +45,46 @@ Qt::Alignment alignmentOf(const QVariant& value) {
     return (a & Qt::AlignHorizontal_Mask ? a & Qt::AlignHorizontal_Mask : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+// Widths fitted into `room` in the ratio of the widths, none below its minimum. When the
+// minimums alone do not fit, all go in the ratio of their widths, so nothing runs off the paper.
+QList<double> fitWidths(const QList<double>& widths, const QList<double>& minimums, double room) {
+    double total = 0, least = 0;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        total += widths.at(i);
+        least += minimums.at(i);
+    }
+    QList<double> out = widths;
+    if (total <= 0) return out;
+    if (least > room + 1e-9) {
+        for (double& w : out)
+            w *= room / total;
+        return out;
+    }
+    QList<bool> atMinimum(widths.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        double restRoom = room, restWidth = 0;
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            if (atMinimum.at(i))
+                restRoom -= minimums.at(i);
+            else
+                restWidth += widths.at(i);
+        }
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            if (atMinimum.at(i)) {
+                out[i] = minimums.at(i);
+                continue;
+            }
+            out[i] = restWidth > 0 ? widths.at(i) * restRoom / restWidth : 0;
+            if (out.at(i) < minimums.at(i) - 1e-9) {
+                atMinimum[i] = true;
+                changed = true;
+            }
+        }
+    }
+    return out;
+}
+
 QString pageText(QString text, int page, int pages) {
     text.replace(QStringLiteral("[Page #]"), QString::number(page + 1));
     text.replace(QStringLiteral("[Total Pages]"), QString::number(pages));
@@ -62,6 +102,8 @@ struct ComponentPrinterLink::Layout {
     ComponentPrinterPage page;
     QFont font;
     double scale = 1.0; // below 1 when the columns were narrowed to fit the paper
+    QString filterBar;
+    double filterBarMm = 0;
     double indentMm = 0;
     bool showHeader = true;
     double headerRowMm = 0;
@@ -83,6 +125,14 @@ void ComponentPrinterLink::setComponent(QAbstractItemView* component) {
 
 int ComponentPrinterLink::pageCount() const {
     return fLayout ? int(fLayout->pageStarts.size()) : 0;
+}
+
+QList<double> ComponentPrinterLink::columnWidthsMm() const {
+    QList<double> out;
+    if (fLayout)
+        for (const Column& c : fLayout->columns)
+            out.append(c.widthMm);
+    return out;
 }
 
 void ComponentPrinterLink::rebuildReport() {
@@ -128,12 +178,19 @@ void ComponentPrinterLink::rebuildReport() {
     const double top = PrinterPage.Margins.top() / 1000.0;
     const double bottom = PrinterPage.Margins.bottom() / 1000.0;
     const double printable = std::max(1.0, pageW - left - right);
-    layout->scale = totalMm > printable ? printable / totalMm : 1.0;
+    const double room = AutoWidth || totalMm > printable ? printable : totalMm;
+    layout->scale = totalMm > 0 ? std::min(1.0, room / totalMm) : 1.0;
+    QList<double> widths, minimums;
+    for (const Column& c : layout->columns) {
+        widths.append(c.widthMm);
+        minimums.append(header && MinimumWidth ? std::max(0, MinimumWidth(c.section)) * kMmPerPixel : 0.0);
+    }
+    widths = fitWidths(widths, minimums, room);
     double x = left;
-    if (PrinterPage.CenterOnPageH && totalMm * layout->scale < printable)
-        x += (printable - totalMm * layout->scale) / 2;
-    for (Column& c : layout->columns) {
-        c.widthMm *= layout->scale;
+    if (PrinterPage.CenterOnPageH && room < printable) x += (printable - room) / 2;
+    for (qsizetype i = 0; i < layout->columns.size(); ++i) {
+        Column& c = layout->columns[i];
+        c.widthMm = widths.at(i);
         c.leftMm = x;
         x += c.widthMm;
     }
@@ -168,6 +225,14 @@ void ComponentPrinterLink::rebuildReport() {
     // An empty view still prints one page with its column headers.
     for (int start = 0; start == 0 || start < layout->rows.size(); start += perPage)
         layout->pageStarts.append(start);
+    layout->filterBar = FilterBarText.trimmed();
+    if (!layout->filterBar.isEmpty()) {
+        layout->filterBarMm = layout->rowMm;
+        // The bar goes under the last row; a full last page passes it on to a page of its own.
+        const int onLast = int(layout->rows.size()) - layout->pageStarts.last();
+        if (onLast * layout->rowMm + layout->filterBarMm > bodyMm + 1e-9 && onLast > 0)
+            layout->pageStarts.append(int(layout->rows.size()));
+    }
     fLayout = std::move(layout);
 }
 
@@ -240,6 +305,17 @@ bool ComponentPrinterLink::paintPage(int index, QPainter& painter, const QRectF&
             painter.drawText(cell.adjusted(pad + indent, 0, -pad, 0), int(row.alignments.at(c)),
                              row.texts.at(c));
         }
+    }
+    if (index == pages - 1 && !l.filterBar.isEmpty() && !l.columns.isEmpty()) {
+        const double y = l.bodyTopMm + (last - first) * l.rowMm;
+        const double x0 = l.columns.first().leftMm;
+        const double x1 = l.columns.last().leftMm + l.columns.last().widthMm;
+        const QRectF bar(u(x0), u(y), u(x1 - x0), u(l.filterBarMm));
+        painter.fillRect(bar, QColor(0xF2, 0xF2, 0xF2));
+        painter.setPen(grid);
+        painter.drawRect(bar);
+        painter.setPen(Qt::black);
+        painter.drawText(bar.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignVCenter, l.filterBar);
     }
     painter.restore();
     return true;

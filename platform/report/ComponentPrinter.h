@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,10 +51,20 @@ public:
 
     ComponentPrinterPage PrinterPage;
 
+    // What the caller knows of the view beyond Qt's header (the program's grid fills them in).
+    // The narrowest a column (by section) may be printed, in screen pixels; unset: no minimum.
+    std::function<int(int section)> MinimumWidth;
+    // The columns share the whole printable width in the ratio of their widths.
+    bool AutoWidth = false;
+    // Not empty: printed in a bar under the last row, as the view shows its active filter.
+    QString FilterBarText;
+
     // Takes the view's columns and rows again and lays them out on pages of PrinterPage.
     void rebuildReport();
     // Pages of the last rebuild; 0 before the first one and without a component.
     int pageCount() const;
+    // The printed widths of the columns in millimetres, left to right, of the last rebuild.
+    QList<double> columnWidthsMm() const;
     // Paints page `index` (from 0) scaled into `target`; false, painting nothing, for a page
     // that does not exist.
     bool paintPage(int index, QPainter& painter, const QRectF& target) const;

@@ -150,6 +150,7 @@ QByteArray write(const Report& report) {
     w.writeAttribute(QStringLiteral("DoublePass"),
                      report.DoublePass ? QStringLiteral("1") : QStringLiteral("0"));
     w.writeAttribute(QStringLiteral("MaxPages"), QString::number(report.MaxPages));
+    if (report.DotMatrix) w.writeAttribute(QStringLiteral("DotMatrix"), QStringLiteral("1"));
     for (const Variable& v : report.variables().list())
         writeVariable(w, v);
     for (const auto& page : report.pages()) {
@@ -216,6 +217,7 @@ bool read(const QByteArray& xml, Report& report, QString* error) {
                     return failAt(QStringLiteral("tasarım sürümü desteklenmiyor: '%1'").arg(version));
                 report.Title = props.value(QStringLiteral("Title"));
                 report.DoublePass = props.value(QStringLiteral("DoublePass")) == QLatin1String("1");
+                report.DotMatrix = props.value(QStringLiteral("DotMatrix")) == QLatin1String("1");
                 bool ok = true;
                 const int maxPages =
                     props.value(QStringLiteral("MaxPages"), QStringLiteral("100000")).toInt(&ok);

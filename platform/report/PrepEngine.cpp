@@ -36,6 +36,21 @@ double measureTextHeightMm(const QString& text, const QFont& font, double widthM
     if (text.isEmpty()) return 0;
     const QPaintDevice& dev = measureDevice();
     const double pxPerMm = dev.logicalDpiY() / 25.4;
+    if (!wordWrap && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        // One line: its height is the font's line height, whatever the text (list cells, measured
+        // on every row of long lists, take this way).
+        static thread_local QFont lastFont;
+        static thread_local double lastHeight = -1;
+        if (lastHeight < 0 || !(lastFont == font)) {
+            lastFont = font;
+            lastHeight =
+                QFontMetricsF(font, &dev)
+                    .boundingRect(QRectF(0, 0, 1e7, 1e7), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Xg"))
+                    .height() /
+                pxPerMm;
+        }
+        return lastHeight;
+    }
     QFontMetricsF fm(font, &dev);
     const double w = std::max(1.0, (widthMm - 2 * TextPaddingMm) * pxPerMm);
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
@@ -539,6 +554,13 @@ void PrepEngine::renderView(ReportView* view, Band* band, double bandWidth, Rend
         it.alignment = t->Alignment;
         it.wordWrap = t->WordWrap;
         it.fillColor = t->FillColor;
+        if (isDataBand(band->Kind)) {
+            const bool even = fLine % 2 == 0;
+            const QColor& fill = even ? band->EvenLineColor : band->OddLineColor;
+            const QColor& ink = even ? band->EvenLineTextColor : band->OddLineTextColor;
+            if (fill.isValid()) it.fillColor = fill;
+            if (ink.isValid()) it.textColor = ink;
+        }
         const bool whole = t->Frame.Left && t->Frame.Top && t->Frame.Right && t->Frame.Bottom;
         if (whole) {
             it.frameColor = t->Frame.Color;
@@ -890,7 +912,8 @@ void PrepEngine::printDataNode(DataNode& node) {
                 fOpenGroups.resize(groupBase + g);
                 double keep = 0;
                 if (h->KeepTogether) keep = chainHeight(band);
-                printBand(h, false, keep);
+                // A header kept off the first page still opens its group (and repeats later).
+                if (h->PrintOnFirstPage || fCurPage != fLayoutFirstPage) printBand(h, false, keep);
                 fOpenGroups.append(h);
             }
         }

@@ -1,9 +1,12 @@
 #include "platform/report/PreviewWidget.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -71,6 +74,15 @@ protected:
         }
     }
 
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        int page = -1, item = -1;
+        if (fOwner->fEditing && fOwner->textAt(event->position(), &page, &item)) {
+            fOwner->beginEdit(page, item);
+            return;
+        }
+        QWidget::mouseDoubleClickEvent(event);
+    }
+
 private:
     PreviewWidget* fOwner;
 };
@@ -98,6 +110,9 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
     fScroll->setWidget(fCanvas);
     layout->addWidget(fScroll, 1);
 
+    // The view's size is known only once it is laid out and shown: a fitting zoom chosen before
+    // then is fitted again whenever the visible area changes.
+    fScroll->viewport()->installEventFilter(this);
     connect(fScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScroll(); });
     connect(fThumbs, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != fPage) setPageIndex(row);
@@ -108,6 +123,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
 PreviewWidget::~PreviewWidget() = default;
 
 void PreviewWidget::setReport(const PreparedReport& report) {
+    endEdit(false);
     fReport = report;
     fFoundPage = -1;
     fFoundItem = -1;
@@ -302,12 +318,118 @@ QRectF PreviewWidget::pageRect(int index) const {
     return fPageRects.value(index);
 }
 
-void PreviewWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+void PreviewWidget::refit() {
     const int page = fPage;
     applyFitMode();
     relayout();
     scrollToPage(page);
+    if (fEditor) endEdit(true);
+}
+
+void PreviewWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refit();
+}
+
+void PreviewWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    refit();
+}
+
+bool PreviewWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fScroll->viewport() && event->type() == QEvent::Resize && fMode != ZoomMode::Default)
+        refit();
+    if (watched == fEditor && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            endEdit(false);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & Qt::ShiftModifier)) {
+            endEdit(true);
+            return true;
+        }
+    }
+    if (watched == fEditor && event->type() == QEvent::FocusOut) endEdit(true);
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewWidget::setEditing(bool on) {
+    if (!on) endEdit(true);
+    fEditing = on;
+    fCanvas->setCursor(on ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+bool PreviewWidget::textAt(const QPointF& canvasPoint, int* page, int* item) const {
+    for (int p = 0; p < fPageRects.size() && p < fReport.pageCount(); ++p) {
+        const QRectF rect = fPageRects.at(p);
+        if (!rect.contains(canvasPoint)) continue;
+        const double s = rect.width() / fReport.pages.at(p).sizeMm.width();
+        const QPointF mm = (canvasPoint - rect.topLeft()) / s;
+        const QList<PreparedItem>& items = fReport.pages.at(p).items;
+        // The last one painted lies on top.
+        for (qsizetype i = items.size() - 1; i >= 0; --i)
+            if (items.at(i).kind == ItemKind::Text && items.at(i).rectMm.normalized().contains(mm)) {
+                *page = p;
+                *item = int(i);
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+bool PreviewWidget::beginEdit(int page, int item) {
+    if (page < 0 || page >= fReport.pageCount() || item < 0 || item >= fReport.pages.at(page).items.size() ||
+        fReport.pages.at(page).items.at(item).kind != ItemKind::Text)
+        return false;
+    endEdit(true);
+    const PreparedItem& it = fReport.pages.at(page).items.at(item);
+    const QRectF rect = fPageRects.value(page);
+    const double s = rect.width() / fReport.pages.at(page).sizeMm.width();
+    const QRectF r = it.rectMm.normalized();
+    fEditPage = page;
+    fEditItem = item;
+    fEditor = new QPlainTextEdit(fCanvas);
+    fEditor->setPlainText(it.text);
+    fEditor->setGeometry(QRectF(rect.left() + r.left() * s, rect.top() + r.top() * s,
+                                std::max(60.0, r.width() * s), std::max(24.0, r.height() * s))
+                             .toRect());
+    fEditor->installEventFilter(this);
+    fEditor->show();
+    fEditor->setFocus();
+    fEditor->selectAll();
+    return true;
+}
+
+QWidget* PreviewWidget::editor() const {
+    return fEditor;
+}
+
+void PreviewWidget::endEdit(bool keep) {
+    if (!fEditor) return;
+    QPlainTextEdit* editor = fEditor;
+    fEditor = nullptr; // the focus leaving the editor on its way out comes here again
+    const QString text = editor->toPlainText();
+    editor->removeEventFilter(this);
+    editor->hide();
+    editor->deleteLater();
+    if (keep && text != fReport.pages.at(fEditPage).items.at(fEditItem).text)
+        setItemText(fEditPage, fEditItem, text);
+    fEditPage = fEditItem = -1;
+}
+
+bool PreviewWidget::setItemText(int page, int item, const QString& text) {
+    if (page < 0 || page >= fReport.pageCount() || item < 0 || item >= fReport.pages.at(page).items.size() ||
+        fReport.pages.at(page).items.at(item).kind != ItemKind::Text)
+        return false;
+    fReport.pages[page].items[item].text = text;
+    fThumbsFilled = false;
+    if (fThumbs->isVisibleTo(this)) fillThumbnails();
+    fCanvas->update();
+    emit reportEdited(page, item);
+    return true;
 }
 
 bool PreviewWidget::find(const QString& text, bool caseSensitive) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QListWidget;
+class QPlainTextEdit;
 class QScrollArea;
 
 namespace report {
@@ -64,16 +65,35 @@ public:
     // Where page `index` lies on the canvas, in canvas pixels.
     QRectF pageRect(int index) const;
 
+    // Editing the prepared pages: while on, a double click on a text opens it for editing
+    // (Enter keeps the change, Shift+Enter starts a new line, Escape leaves it as it was).
+    void setEditing(bool on);
+    bool editing() const { return fEditing; }
+    // The text item under a point of the canvas: page and item index, or false.
+    bool textAt(const QPointF& canvasPoint, int* page, int* item) const;
+    // Opens text item `item` of page `page` for editing; false for an item that is not a text.
+    bool beginEdit(int page, int item);
+    // The open editor, or null.
+    QWidget* editor() const;
+    // Replaces the text of an item and tells reportEdited; false for an item that is not a text.
+    bool setItemText(int page, int item, const QString& text);
+
 signals:
     void pageChanged(int index);
     void zoomChanged(double zoom);
+    // A text of the prepared pages was edited; report() holds the change.
+    void reportEdited(int page, int item);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class PreviewCanvas;
     void relayout();
+    void refit();
+    void endEdit(bool keep);
     void applyFitMode();
     void scrollToPage(int index);
     void followScroll();
@@ -95,6 +115,10 @@ private:
     bool fFindCaseSensitive = false;
     int fFoundPage = -1;
     int fFoundItem = -1;
+    bool fEditing = false;
+    QPlainTextEdit* fEditor = nullptr;
+    int fEditPage = -1;
+    int fEditItem = -1;
 };
 
 } // namespace report

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace report {
@@ -17,8 +18,9 @@ void setError(QString* error, const QString& text) {
     if (error) *error = text;
 }
 
-QPageLayout layoutOf(const PreparedPage& page) {
-    const QSizeF size = page.sizeMm;
+constexpr double kEpsilonMm = 0.01;
+
+QPageLayout layoutOf(const QSizeF& size) {
     const bool wide = size.width() > size.height();
     const QSizeF portrait = wide ? size.transposed() : size;
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
@@ -56,7 +58,10 @@ bool parsePageRange(const QString& range, int pageCount, QList<int>* pages, QStr
     return true;
 }
 
-bool printSequence(const PrintOptions& options, int pageCount, QList<int>* sequence, QString* error) {
+namespace {
+
+// The pages chosen by range, odd or even and order, without copies.
+bool chosenPages(const PrintOptions& options, int pageCount, QList<int>* chosen, QString* error) {
     QList<int> pages;
     if (!parsePageRange(options.pageRange, pageCount, &pages, error)) return false;
     if (options.pages != PrintPages::All) {
@@ -69,29 +74,164 @@ bool printSequence(const PrintOptions& options, int pageCount, QList<int>* seque
         setError(error, QStringLiteral("Yazdırılacak sayfa yok."));
         return false;
     }
+    *chosen = pages;
+    return true;
+}
+
+template <class T> QList<T> withCopies(const QList<T>& items, const PrintOptions& options) {
     const int copies = std::max(1, options.copies);
-    QList<int> out;
-    out.reserve(pages.size() * copies);
+    QList<T> out;
+    out.reserve(items.size() * copies);
     if (options.collate) {
         for (int c = 0; c < copies; ++c)
-            out += pages;
+            out += items;
     } else {
-        for (int page : pages)
+        for (const T& item : items)
             for (int c = 0; c < copies; ++c)
-                out.append(page);
+                out.append(item);
     }
-    if (sequence) *sequence = out;
+    return out;
+}
+
+// The sheet turned the way the page is (landscape for a wide page).
+QSizeF sheetFor(const QSizeF& sheet, const QSizeF& page) {
+    const bool wide = page.width() > page.height();
+    const QSizeF portrait = sheet.width() > sheet.height() ? sheet.transposed() : sheet;
+    return wide ? portrait.transposed() : portrait;
+}
+
+bool fits(const QSizeF& page, const QSizeF& sheet) {
+    return page.width() <= sheet.width() + kEpsilonMm && page.height() <= sheet.height() + kEpsilonMm;
+}
+
+// The page made as large as fits on the sheet, centred across it, at its top.
+PrintSheet scaledSheet(int index, const QSizeF& page, const QSizeF& sheetSize) {
+    PrintSheet sheet;
+    sheet.sizeMm = sheetFor(sheetSize, page);
+    const double s = std::min(sheet.sizeMm.width() / page.width(), sheet.sizeMm.height() / page.height());
+    const QSizeF target = page * s;
+    sheet.pieces.append({index, QRectF(QPointF(0, 0), page),
+                         QRectF(QPointF((sheet.sizeMm.width() - target.width()) / 2, 0), target)});
+    return sheet;
+}
+
+// How many pages of this size stand on the sheet side by side and one under the other.
+int perSheet(const QSizeF& page, const QSizeF& sheet) {
+    return int(std::floor((sheet.width() + kEpsilonMm) / page.width())) *
+           int(std::floor((sheet.height() + kEpsilonMm) / page.height()));
+}
+
+} // namespace
+
+bool printSequence(const PrintOptions& options, int pageCount, QList<int>* sequence, QString* error) {
+    QList<int> pages;
+    if (!chosenPages(options, pageCount, &pages, error)) return false;
+    if (sequence) *sequence = withCopies(pages, options);
+    return true;
+}
+
+QList<PrintSheet> layoutSheets(const PreparedReport& prepared, const QList<int>& pages,
+                               const PrintOptions& options) {
+    const QSizeF paper = options.sheetSize.isValid() ? options.sheetSize.size(QPageSize::Millimeter)
+                                                     : QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    QList<PrintSheet> sheets;
+    // Join: the place of the next page on the last sheet.
+    double x = 0, y = 0, rowHeight = 0;
+    bool joining = false;
+    for (int index : pages) {
+        if (index < 0 || index >= prepared.pageCount()) continue;
+        const QSizeF page = prepared.pages.at(index).sizeMm;
+        if (page.width() <= 0 || page.height() <= 0) continue;
+        switch (options.mode) {
+        case PrintMode::Default:
+            sheets.append({page, {{index, QRectF(QPointF(0, 0), page), QRectF(QPointF(0, 0), page)}}});
+            break;
+        case PrintMode::Scale:
+            sheets.append(scaledSheet(index, page, paper));
+            break;
+        case PrintMode::Split: {
+            // The sheet turned the way that takes fewer sheets; the page's own way on a tie.
+            const auto pieces = [&page](const QSizeF& sheet, int* columns, int* rows) {
+                *columns = std::max(1, int(std::ceil(page.width() / sheet.width() - 1e-6)));
+                *rows = std::max(1, int(std::ceil(page.height() / sheet.height() - 1e-6)));
+                return *columns * *rows;
+            };
+            QSizeF sheet = sheetFor(paper, page);
+            int columns = 0, rows = 0, c2 = 0, r2 = 0;
+            if (pieces(sheet.transposed(), &c2, &r2) < pieces(sheet, &columns, &rows)) {
+                sheet = sheet.transposed();
+                columns = c2;
+                rows = r2;
+            }
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c) {
+                    const QRectF source(c * sheet.width(), r * sheet.height(),
+                                        std::min(sheet.width(), page.width() - c * sheet.width()),
+                                        std::min(sheet.height(), page.height() - r * sheet.height()));
+                    sheets.append({sheet, {{index, source, QRectF(QPointF(0, 0), source.size())}}});
+                }
+            break;
+        }
+        case PrintMode::Join: {
+            const QSizeF portrait = sheetFor(paper, QSizeF(1, 2));
+            const QSizeF landscape = portrait.transposed();
+            if (!fits(page, portrait) && !fits(page, landscape)) {
+                // Larger than the sheet either way: it gets a sheet of its own, made to fit.
+                sheets.append(scaledSheet(index, page, paper));
+                joining = false;
+                break;
+            }
+            if (joining) {
+                const QSizeF sheet = sheets.last().sizeMm;
+                if (x + page.width() > sheet.width() + kEpsilonMm) {
+                    x = 0;
+                    y += rowHeight;
+                    rowHeight = 0;
+                }
+                if (y + page.height() > sheet.height() + kEpsilonMm ||
+                    page.width() > sheet.width() + kEpsilonMm)
+                    joining = false;
+            }
+            if (!joining) {
+                // A new sheet turned the way that holds the most pages of this size.
+                const QSizeF sheet =
+                    perSheet(page, landscape) > perSheet(page, portrait) || !fits(page, portrait) ? landscape
+                                                                                                  : portrait;
+                sheets.append({sheet, {}});
+                x = y = rowHeight = 0;
+                joining = true;
+            }
+            sheets.last().pieces.append({index, QRectF(QPointF(0, 0), page), QRectF(QPointF(x, y), page)});
+            x += page.width();
+            rowHeight = std::max(rowHeight, page.height());
+            break;
+        }
+        }
+    }
+    return sheets;
+}
+
+bool printSheets(const PreparedReport& prepared, const PrintOptions& options, QList<PrintSheet>* sheets,
+                 QString* error) {
+    QList<int> pages;
+    if (!chosenPages(options, prepared.pageCount(), &pages, error)) return false;
+    const QList<PrintSheet> laid = layoutSheets(prepared, pages, options);
+    if (laid.isEmpty()) {
+        setError(error, QStringLiteral("Yazdırılacak sayfa yok."));
+        return false;
+    }
+    if (sheets) *sheets = withCopies(laid, options);
     return true;
 }
 
 bool printReport(const PreparedReport& prepared, QPrinter& printer, const PrintOptions& options,
                  QString* error) {
-    QList<int> sequence;
-    if (!printSequence(options, prepared.pageCount(), &sequence, error)) return false;
+    QList<PrintSheet> sheets;
+    if (!printSheets(prepared, options, &sheets, error)) return false;
 
     printer.setCopyCount(1);
     printer.setFullPage(true);
-    printer.setPageLayout(layoutOf(prepared.pages.at(sequence.first())));
+    printer.setPageLayout(layoutOf(sheets.first().sizeMm));
     QPainter painter;
     if (!painter.begin(&printer)) {
         setError(error, QStringLiteral("Yazıcı başlatılamadı: %1")
@@ -99,14 +239,24 @@ bool printReport(const PreparedReport& prepared, QPrinter& printer, const PrintO
                                                                  : printer.printerName()));
         return false;
     }
-    for (qsizetype i = 0; i < sequence.size(); ++i) {
-        const PreparedPage& page = prepared.pages.at(sequence.at(i));
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        const PrintSheet& sheet = sheets.at(i);
         if (i > 0) {
-            printer.setPageLayout(layoutOf(page));
+            printer.setPageLayout(layoutOf(sheet.sizeMm));
             printer.newPage();
         }
-        const QRectF target = printer.pageLayout().fullRectPixels(printer.resolution());
-        paintPage(page, painter, QRectF(0, 0, target.width(), target.height()), true);
+        const QRectF full = printer.pageLayout().fullRectPixels(printer.resolution());
+        const double perMm = full.width() / sheet.sizeMm.width();
+        for (const SheetPiece& piece : sheet.pieces) {
+            const PreparedPage& page = prepared.pages.at(piece.page);
+            const double s = piece.targetMm.width() / piece.sourceMm.width();
+            // The whole page placed so that its part falls on the target; the clip keeps the rest off.
+            const QPointF origin = (piece.targetMm.topLeft() - piece.sourceMm.topLeft() * s) * perMm;
+            painter.save();
+            painter.setClipRect(QRectF(piece.targetMm.topLeft() * perMm, piece.targetMm.size() * perMm));
+            paintPage(page, painter, QRectF(origin, page.sizeMm * s * perMm), true);
+            painter.restore();
+        }
     }
     if (!painter.end()) {
         setError(error, QStringLiteral("Yazdırma tamamlanamadı."));

@@ -125,6 +125,7 @@ void Report::clear() {
     fVariables.clear();
     Title.clear();
     DoublePass = false;
+    DotMatrix = false;
 }
 
 ReportDataSet* Report::findDataSet(const QString& userName) const {
@@ -210,6 +211,7 @@ void Report::takeDesign(Report& other) {
     Title = other.Title;
     DoublePass = other.DoublePass;
     MaxPages = other.MaxPages;
+    DotMatrix = other.DotMatrix;
 }
 
 } // namespace report

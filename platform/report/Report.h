@@ -52,7 +52,7 @@ struct UserFunction {
 class Report {
 public:
     Report();
-    ~Report();
+    virtual ~Report(); // the program's report object derives from it
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
 
@@ -61,6 +61,7 @@ public:
     QString Title;
     bool DoublePass = false; // two passes always; otherwise only when [TotalPages#] is used
     int MaxPages = 100000;   // a preparation stops here with an error rather than running away
+    bool DotMatrix = false;  // printed as text (printer commands) on a dot-matrix printer
 
     const std::vector<std::unique_ptr<ReportPage>>& pages() const { return fPages; }
     int pageCount() const { return int(fPages.size()); }

@@ -476,6 +476,12 @@ void Band::saveProperties(PropertyMap& p) const {
     p.insert(QStringLiteral("RowCount"), QString::number(RowCount));
     p.insert(QStringLiteral("Condition"), Condition);
     p.insert(QStringLiteral("Child"), Child);
+    const std::pair<const char*, const QColor*> stripes[] = {{"OddLineColor", &OddLineColor},
+                                                             {"OddLineTextColor", &OddLineTextColor},
+                                                             {"EvenLineColor", &EvenLineColor},
+                                                             {"EvenLineTextColor", &EvenLineTextColor}};
+    for (const auto& [name, color] : stripes)
+        if (color->isValid()) p.insert(QLatin1String(name), colorText(*color));
 }
 
 bool Band::loadProperties(const PropertyMap& p, QString* error) {
@@ -494,6 +500,10 @@ bool Band::loadProperties(const PropertyMap& p, QString* error) {
     r.integer("RowCount", RowCount);
     r.text("Condition", Condition);
     r.text("Child", Child);
+    r.color("OddLineColor", OddLineColor);
+    r.color("OddLineTextColor", OddLineTextColor);
+    r.color("EvenLineColor", EvenLineColor);
+    r.color("EvenLineTextColor", EvenLineTextColor);
     return r.ok();
 }
 

@@ -207,7 +207,7 @@ public:
     bool Stretched = false;        // grows to hold its stretching texts
     bool KeepTogether = false;     // with its child bands (and a group header with its first record)
     bool StartNewPage = false;     // begins on a new page
-    bool PrintOnFirstPage = true;  // page header
+    bool PrintOnFirstPage = true;  // page header and footer, group header
     bool PrintOnLastPage = true;   // page footer
     bool ReprintOnNewPage = false; // group header, repeated at the top of a continued page
     QString DataSetName;           // data bands
@@ -215,6 +215,9 @@ public:
     int RowCount = 0;  // data band without a dataset: printed this many times
     QString Condition; // group header: an expression; a change starts a new group
     QString Child;     // name of the child band printed right after this one
+    // Data bands: list stripes. The texts of the odd lines (1, 3 ...) and of the even lines take
+    // these fill and text colours; an invalid colour keeps the text's own.
+    QColor OddLineColor, OddLineTextColor, EvenLineColor, EvenLineTextColor;
 
     QString className() const override { return bandKindName(Kind); }
     void saveProperties(PropertyMap& props) const override;

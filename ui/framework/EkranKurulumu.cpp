@@ -1,13 +1,17 @@
 #include "ui/framework/EkranKurulumu.h"
+#include "platform/report/Designer.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/Form_IslemMesaji.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -82,11 +86,19 @@ void EkranArayuzleriniKur(TIslemMesaji* IslemMesaji) {
         QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
         kutu.exec();
     };
+    // Printing: the screens' print hook and the visual designer behind "edit design".
+    FrxPreview::YazdirmaKancasiniKur();
+    FrxPreview::TasarimciKancasi = [](report::Report& Rapor, const QString& Dosya) {
+        if (!Dosya.isEmpty()) Rapor.FileName = Dosya;
+        return report::designReport(Rapor, QApplication::activeWindow());
+    };
 }
 
 void EkranArayuzleriniKaldir() {
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
     VeriTasarimi::DuzMesajGoster = nullptr;
+    FrxPreview::TasarimciKancasi = nullptr;
+    YazdirmaKancasi = nullptr;
     Ekran().Acilir = nullptr;
 }

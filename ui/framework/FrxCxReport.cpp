@@ -1,5 +1,6 @@
 #include "ui/framework/FrxCxReport.h"
 
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/MurvaCevirmeler.h"
 
 #include "ui/framework/Olcek.h"
@@ -64,9 +65,16 @@ report::ComponentPrinter* GuncelComponentPrinter() {
     return guncelPrinter;
 }
 
+QString ProgramKlasoru() {
+    const QString set = Kitaplik::CalismaDegerleri().ProgramKlasoru;
+    if (!set.isEmpty()) return set.endsWith(QLatin1Char('/')) ? set : set + QLatin1Char('/');
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
 QString TasarimKlasoru() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Raporlar")) +
-           QLatin1Char('/');
+    const QString set = Kitaplik::CalismaDegerleri().RaporKlasoru;
+    if (!set.isEmpty()) return set.endsWith(QLatin1Char('/')) ? set : set + QLatin1Char('/');
+    return ProgramKlasoru() + QStringLiteral("Raporlar/");
 }
 
 QString RaporTasarimDosyasi(const QString& RaporDosyaAdi) {

@@ -150,7 +150,10 @@ private:
 // The printer that VarsayilanSayfaOlustur set last; link views without a printer of their own use it.
 report::ComponentPrinter* GuncelComponentPrinter();
 
-// Report design files: "<program folder>/Raporlar/<name>.fr3"; a copy "<name>-<copy>.fr3".
+// The program folder with a trailing "/": the start window's value, else the executable's folder.
+QString ProgramKlasoru();
+// Report design files: "<report folder>/<name>.fr3"; a copy "<name>-<copy>.fr3". The report folder is
+// the start-up's value (the program's data "Raporlar"), else "<program folder>/Raporlar/".
 QString TasarimKlasoru();
 QString RaporTasarimDosyasi(const QString& RaporDosyaAdi);
 QString TasarimKopyasiDosyasi(const QString& RaporDosyaAdi, const QString& KopyaAdi);

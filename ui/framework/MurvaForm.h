@@ -3,6 +3,7 @@
 // commands (one command object per command kind), the change notices the project component
 // broadcasts, the unsaved-changes check over the form's editors, the quick help and the clickable
 // tips shown as balloons. At most one per form; the first one on a form is the one that counts.
+#include "ui/controls/vxDugme.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/RichEtiketBalon.h"
 
@@ -47,7 +48,8 @@ private:
     std::vector<std::unique_ptr<TMurvaFormIpucu>> fOgeler;
 };
 
-class TMurvaForm : public QObject, public TIslemFormu {
+// It is also the command set that the kit's command buttons (TvxDugme) run on the form.
+class TMurvaForm : public QObject, public TIslemFormu, public TMurvaFormKomutlari {
     Q_OBJECT
 public:
     // Owner: the form. It hooks the form's showing; the first baseline of the change check is

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/VeriTasarimi.h"
+#include "platform/os/ProgramData.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
@@ -228,7 +229,7 @@ TMurvaProje* AktifProje() {
 }
 
 TMurvaProje::TMurvaProje(QObject* Owner) : QObject(Owner), fModuller(this), fFormlar(this) {
-    ProgramKlasoru = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    ProgramKlasoru = os::programDataFolder() + QLatin1Char('/');
     if (!gAktifProje) gAktifProje = this;
 }
 

@@ -194,7 +194,7 @@ public:
     void YazarKasaDegisti(const QMetaObject* AtlanacakFormSinifi = nullptr);
 
     // ---- language ----
-    // The program folder (with a trailing separator) the "Languages" folder is found under.
+    // The folder (with a trailing separator) the "Languages" folder is found under: the program's data.
     QString ProgramKlasoru;
     // Reads "Languages/<DosyaAdi>.txt" (key|value lines, UTF-8 or code page 1254). A line without "|"
     // is skipped and named in DilHatalari; a missing file leaves the table empty. Every open form's

@@ -1,6 +1,7 @@
 #pragma once
 // A small design with every kind of element and value the XML design document has.
 #include "core/schema/VeriTasarimi.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +10,10 @@ namespace OrnekTasarim {
 
 using namespace VeriTasarimi;
 
+// The sample files sit beside this header in the source tree (found from the tests' source folder,
+// not from the compiler's file name, which a build cache may shorten).
 inline QString Klasor() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath();
+    return TestSupport::sourceDir() + QStringLiteral("/tests/core/schema");
 }
 
 inline QByteArray DosyaOku(const QString& Ad) {

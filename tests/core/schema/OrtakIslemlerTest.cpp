@@ -111,6 +111,36 @@ TEST_F(OrtakIslemler_, QueryBuilderSetsOnlyNamedParametersAndJoinsConditions) {
     SonSQLMetniKancasi = nullptr;
 }
 
+// A parameter is set only when the statement names it whole, in any letter case; a longer name
+// that begins with it does not count.
+TEST_F(OrtakIslemler_, QueryBuilderCountsOnlyWholeParameterNames) {
+    struct Durum {
+        const char* Sql;
+        const char* Ad;
+        const char* Beklenen; // the first row's KOD, "" when nothing matches
+    };
+    const Durum durumlar[] = {
+        {"SELECT KOD FROM GELIR WHERE KOD = :pKodu", "pKod", ""},    // prefix only: not set, no error
+        {"SELECT KOD FROM GELIR WHERE KOD = :pKodu", "PKODU", "A1"}, // whole name, other case
+        {"SELECT KOD FROM GELIR WHERE KOD=:pKod", "pKod", "A1"},     // name at the very end
+        {"SELECT KOD FROM GELIR WHERE (KOD=:pKod)", "pKod", "A1"},   // followed by a bracket
+        {"SELECT KOD FROM GELIR WHERE KOD = :pKod_2 OR KOD=:pKod", "pKod", "A1"}, // second mention
+    };
+    fb::Transaction tr(&Db());
+    tr.TRParams = fb::Transaction::WriteParams();
+    Db().ExecuteImmediate(QStringLiteral("INSERT INTO GELIR (KOD, ADI) VALUES ('A1', 'x')"), &tr);
+    fb::Statement st(&Db(), &tr);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Sql);
+        TSorguCalistir s(&st);
+        s.Ekle(QString::fromUtf8(d.Sql));
+        s.ParametreEkle(QString::fromUtf8(d.Ad), TSqlParametreTuru::ptString, Variant(QStringLiteral("A1")));
+        ASSERT_NO_THROW(s.Calistir(false, false));
+        EXPECT_EQ(st.Eof() ? QString() : st.Fields(0)->AsString(), QString::fromUtf8(d.Beklenen));
+    }
+    tr.Rollback();
+}
+
 TEST_F(OrtakIslemler_, CountersStartAtOneIncrementAndWrap) {
     EXPECT_EQ(GenelNumaraOku(Db(), 1), 0);
     int son = 0;

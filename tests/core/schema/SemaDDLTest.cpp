@@ -229,7 +229,7 @@ TEST(YonetimTasarimi, ShippedDocumentIsTheWritersFormOfTheDesign) {
 
     TVeriTAsarimi t;
     YonetimVeritabani::TasarimiYukle(t, f.fileName());
-    EXPECT_EQ(t.Tablolar().Count(), 5);
+    EXPECT_EQ(t.Tablolar().Count(), 6);
     EXPECT_EQ(t.BooleanTipi, btInteger);
     EXPECT_EQ(t.KarakterSeti, "WIN1254");
     EXPECT_EQ(t.Siralama, "PXW_TURK");

@@ -39,8 +39,8 @@ TEST_F(Sema, MissingManagementDatabaseIsCreatedThenLeftAlone) {
     ASSERT_TRUE(t.Ac(yol, 7)) << Hatalar(t.D()).toStdString();
     EXPECT_EQ(t.D().Version_Eski, -1);
     EXPECT_EQ(t.D().Version_Yeni, 7);
-    EXPECT_EQ(Tablolar(yol),
-              QStringList({"DBVERSION", "FIRMALAR", "KULLANICILAR", "YETKI", "YETKILER", "YETKI_DETAY"}));
+    EXPECT_EQ(Tablolar(yol), QStringList({"DBVERSION", "FIRMALAR", "KULLANICILAR", "YETKI", "YETKILER",
+                                          "YETKI_DETAY", "YONETICI"}));
     EXPECT_EQ(Satirlar(yol, "SELECT VERSION, DURUM FROM DBVERSION"), QStringList{"7|0"});
     EXPECT_EQ(Satirlar(yol, "SELECT MON$PAGE_SIZE, MON$SQL_DIALECT FROM MON$DATABASE"),
               QStringList{"4096|3"});

@@ -75,6 +75,10 @@ inline void Doldur(TFirebirdDatabaseDesigner& d) {
     for (const char* ad : {"TAM_YETKI", "ERISIM", "KAYIT", "DUZELT", "SIL", "YAZDIR"})
         alan(yd, ad, fbtBoolean);
     metin(yd, "DEGER", 60);
+
+    // The single administrator row: a salted hash, NULL for no password.
+    TFirebirdTableCreator* yn = tablo("YONETICI");
+    metin(yn, "YONETICI_SIFRE", 250, QStringLiteral("Yönetici parolası (tuzlanmış özet)"));
 }
 
 } // namespace YonetimBeklenen

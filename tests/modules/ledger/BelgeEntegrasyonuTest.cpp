@@ -157,6 +157,47 @@ TEST_F(EntegrasyonTest, IrsaliyeFisiniKaybeder) {
     EXPECT_EQ(Sayi("MUHFISI", id), 0);
 }
 
+// The re-save of an invoice fails while the real ledger writes its third voucher line: the stored
+// document, its voucher, its history and the chart (accounts the failed build added for the new 8 %
+// line included) stay exactly as they were, every column of every row.
+TEST_F(EntegrasyonTest, FisYazilirkenHataEskiBelgeyiVeFisiniBozmaz) {
+    TBelgeKaydi b =
+        SatisFaturasi(QStringLiteral("H-1"), {{"S18", Currency(100), Currency(18)}}, {Currency(18)});
+    const int id = fZincir->BelgeKaydet(b);
+    const auto durum = [&] {
+        QStringList r;
+        for (const char* t : {"ISLEMLISTE", "ISLEMLER", "MUHFISLISTE", "MUHFISI", "LOG"})
+            r << Satirlar(Db(), QStringLiteral("SELECT * FROM %1 WHERE ISLEM_ID = %2 ORDER BY ID")
+                                    .arg(QString::fromLatin1(t))
+                                    .arg(id));
+        r << Satirlar(Db(), QStringLiteral("SELECT * FROM HESAPPLANI ORDER BY ID"));
+        return r.join(u'\n').toStdString();
+    };
+    const std::string once = durum();
+    ASSERT_EQ(Sayi("MUHFISI", id), 3);
+    Calistir(Db(),
+             {QStringLiteral("CREATE EXCEPTION TEST_FIS_HATASI 'fiş satırı yazılamadı'"),
+              QStringLiteral("CREATE TRIGGER TEST_FIS_HATASI FOR MUHFISI BEFORE INSERT AS BEGIN IF ((SELECT "
+                             "COUNT(*) FROM MUHFISI WHERE ISLEM_ID = NEW.ISLEM_ID) = 2) THEN EXCEPTION "
+                             "TEST_FIS_HATASI; END")});
+    TBelgeKaydi yeni = SatisFaturasi(
+        QStringLiteral("H-1"), {{"S18", Currency(200), Currency(36)}, {"S08", Currency(50), Currency(4)}},
+        {Currency(36), Currency(4)});
+    yeni.Baslik.ISLEM_ID = id;
+    EXPECT_ANY_THROW(fZincir->BelgeKaydet(yeni));
+    EXPECT_EQ(durum(), once);
+    Calistir(Db(), {QStringLiteral("DROP TRIGGER TEST_FIS_HATASI"),
+                    QStringLiteral("DROP EXCEPTION TEST_FIS_HATASI")});
+
+    // Saved again without the fault, the new voucher and the new line's accounts are there.
+    fZincir->BelgeKaydet(yeni);
+    EXPECT_EQ(Fis(id), "120 1234567890|290|0|1234567890\n600 18|0|200|1234567890\n391 18|0|36|1234567890\n"
+                       "600 08|0|50|1234567890\n391 08|0|4|1234567890");
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM HESAPPLANI WHERE KOD IN ('600 08', '391 08')"))
+                  .toStdString(),
+              "2");
+}
+
 // Texts longer than their columns are cut: the description to 73, an identity number taken from a
 // long current-account code to 11. A UUID no document carries builds nothing.
 TEST_F(EntegrasyonTest, MetinlerSutunGenisligindeKesilir) {

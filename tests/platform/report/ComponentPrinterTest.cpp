@@ -197,3 +197,84 @@ TEST(ComponentPrinter, IdFindsTheSamePrinterWhileItLives) {
     other.setCurrentLink(&foreign);
     EXPECT_EQ(other.currentLink(), nullptr);
 }
+
+TEST(ComponentPrinter, ColumnsFitThePaperNoneBelowItsMinimum) {
+    QStandardItemModel model;
+    fill(model, 3);
+    QTableView view;
+    view.setModel(&model);
+    ComponentPrinter printer;
+    ComponentPrinterLink* link = printer.addLink(&view);
+    printer.setCurrentLink(link);
+    const double px = 25.4 / 96; // millimetres per screen pixel
+    // A4 with 10 mm margins: 190 mm of room (about 718 pixels).
+    struct Case {
+        const char* name;
+        QList<int> widths, minimums; // pixels
+        bool autoWidth;
+        QList<double> expectedMm;
+    };
+    const QList<Case> cases = {
+        {"fits as it is", {100, 200, 100}, {0, 0, 0}, false, {100 * px, 200 * px, 100 * px}},
+        {"too wide: all narrowed alike", {400, 800, 400}, {0, 0, 0}, false, {47.5, 95, 47.5}},
+        // The first column keeps its 300 pixels; the others share the rest 2 : 1.
+        {"a minimum holds",
+         {400, 800, 400},
+         {300, 0, 0},
+         false,
+         {300 * px, (190 - 300 * px) * 2 / 3, (190 - 300 * px) / 3}},
+        {"minimums wider than the paper", {400, 800, 400}, {400, 800, 400}, false, {47.5, 95, 47.5}},
+        {"automatic widths fill the page", {100, 200, 100}, {0, 0, 0}, true, {47.5, 95, 47.5}},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i)
+            view.setColumnWidth(i, c.widths.at(i));
+        link->MinimumWidth = [&c](int section) { return c.minimums.value(section); };
+        link->AutoWidth = c.autoWidth;
+        link->rebuildReport();
+        const QList<double> got = link->columnWidthsMm();
+        ASSERT_EQ(got.size(), 3) << c.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(got.at(i), c.expectedMm.at(i), 0.01) << c.name << " column " << i;
+    }
+}
+
+TEST(ComponentPrinter, FilterBarUnderTheLastRow) {
+    QStandardItemModel model;
+    QTableView view;
+    view.setModel(&model);
+    ComponentPrinter printer;
+    ComponentPrinterLink* link = printer.addLink(&view);
+    printer.setCurrentLink(link);
+    link->FilterBarText = QStringLiteral("Ünvan içinde 'Çağlar'");
+    struct Case {
+        int rows;
+        int pagesMore; // pages the bar adds
+    };
+    // One page holds `perPage` rows: a full last page sends the bar to a page of its own.
+    fill(model, 1);
+    link->FilterBarText.clear();
+    link->rebuildReport();
+    int perPage = 0;
+    for (int rows = 1; link->pageCount() == 1; ++rows) {
+        model.clear();
+        fill(model, rows);
+        link->rebuildReport();
+        perPage = rows - 1;
+    }
+    link->FilterBarText = QStringLiteral("Ünvan içinde 'Çağlar'");
+    for (const Case& c : {Case{3, 0}, Case{perPage - 1, 0}, Case{perPage, 1}}) {
+        model.clear();
+        fill(model, c.rows);
+        link->rebuildReport();
+        ASSERT_EQ(link->pageCount(), 1 + c.pagesMore) << c.rows;
+        const QStringList texts = pdfPageTexts(*link, QStringLiteral("filtre%1.pdf").arg(c.rows));
+        EXPECT_TRUE(texts.last().contains(QStringLiteral("Ünvan içinde 'Çağlar'"))) << c.rows;
+        if (c.pagesMore) {
+            EXPECT_FALSE(texts.first().contains(QStringLiteral("Çağlar"))) << c.rows;
+        }
+    }
+    link->FilterBarText.clear();
+    link->rebuildReport();
+    EXPECT_EQ(link->pageCount(), 1); // without a filter no bar, no page of its own
+}

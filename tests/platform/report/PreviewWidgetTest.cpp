@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace report;
 
@@ -121,4 +124,75 @@ TEST_F(Preview, ThumbnailsShowEveryPageAndMoveToIt) {
     EXPECT_EQ(list->currentRow(), 0);
     widget.setThumbnailsVisible(false);
     EXPECT_FALSE(widget.thumbnailsVisible());
+}
+
+TEST(PreviewFit, PageWidthSetBeforeTheViewIsShownFitsWhenItIsShown) {
+    // As in the print form: the pages and the fitting mode are given while the form is hidden.
+    struct Case {
+        const char* name;
+        bool insideLayout;
+    };
+    for (const Case& c : {Case{"alone", false}, Case{"inside a layout", true}}) {
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        auto* widget = new PreviewWidget(c.insideLayout ? &host : nullptr);
+        std::unique_ptr<PreviewWidget> own(c.insideLayout ? nullptr : widget);
+        if (c.insideLayout) layout->addWidget(widget);
+        widget->setReport(sample::report(3));
+        widget->setZoomMode(PreviewWidget::ZoomMode::PageWidth);
+
+        QWidget* shown = c.insideLayout ? &host : widget;
+        shown->resize(900, 700);
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown)) << c.name;
+        const int view = widget->findChild<QScrollArea*>()->viewport()->width();
+        EXPECT_LE(widget->pageRect(0).width(), view) << c.name;
+        EXPECT_GT(widget->pageRect(0).width(), view - 60) << c.name;
+        EXPECT_EQ(widget->zoomText(), QStringLiteral("Sayfa Genişliği")) << c.name;
+    }
+}
+
+TEST_F(Preview, EditingAPreparedTextInPlace) {
+    QWidget* canvas = widget.findChild<QScrollArea*>()->widget();
+    const QRectF page = widget.pageRect(0);
+    const double s = page.width() / 210.0;
+    const QPoint title = (page.topLeft() + QPointF(20, 12) * s).toPoint(); // "Cari Listesi ĞİŞ"
+    QList<QPair<int, int>> edits;
+    QObject::connect(&widget, &PreviewWidget::reportEdited, [&](int p, int i) { edits.append({p, i}); });
+
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, title);
+    EXPECT_EQ(widget.editor(), nullptr); // only while editing is on
+
+    widget.setEditing(true);
+    struct Case {
+        const char* typed;
+        Qt::Key closing;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {"Cari Ekstre Mart", Qt::Key_Return, QStringLiteral("Cari Ekstre Mart")},
+        {"vazgecildi", Qt::Key_Escape, QStringLiteral("Cari Ekstre Mart")},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, title);
+        QWidget* editor = widget.editor();
+        ASSERT_NE(editor, nullptr) << c.typed;
+        QTest::keyClicks(editor, QString::fromUtf8(c.typed));
+        QTest::keyClick(editor, c.closing);
+        EXPECT_EQ(widget.editor(), nullptr) << c.typed;
+        EXPECT_EQ(widget.report().pages.at(0).items.at(0).text, c.expected) << c.typed;
+    }
+    EXPECT_EQ(edits, (QList<QPair<int, int>>{{0, 0}})); // Escape changed nothing
+    EXPECT_TRUE(widget.find(QStringLiteral("EKSTRE MART")));
+    EXPECT_EQ(widget.report().pages.at(1).items.at(0).text, QStringLiteral("Cari Listesi ĞİŞ"));
+
+    // A line of its own with Shift+Enter; a click beside every text opens nothing.
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, title);
+    QTest::keyClicks(widget.editor(), QStringLiteral("Ust"));
+    QTest::keyClick(widget.editor(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(widget.editor(), QStringLiteral("Alt"));
+    QTest::keyClick(widget.editor(), Qt::Key_Return);
+    EXPECT_EQ(widget.report().pages.at(0).items.at(0).text, QStringLiteral("Ust\nAlt"));
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, (page.topLeft() + QPointF(205, 150) * s).toPoint());
+    EXPECT_EQ(widget.editor(), nullptr);
 }

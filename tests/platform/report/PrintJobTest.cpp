@@ -153,3 +153,148 @@ TEST(PrintJob, BadRangePrintsNothing) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(o.outputFileName));
 }
+
+namespace {
+
+// One page of the given size with a marker at its top left and one at its bottom right.
+PreparedPage markedPage(const QSizeF& sizeMm, int number) {
+    PreparedPage page;
+    page.sizeMm = sizeMm;
+    page.landscape = sizeMm.width() > sizeMm.height();
+    page.items.append(sample::text(5, 5, 60, 6, QStringLiteral("ÜST-%1").arg(number)));
+    page.items.append(
+        sample::text(sizeMm.width() - 65, sizeMm.height() - 11, 60, 6, QStringLiteral("ALT-%1").arg(number)));
+    return page;
+}
+
+PreparedReport pagesOf(const QList<QSizeF>& sizes) {
+    PreparedReport r;
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        r.pages.append(markedPage(sizes.at(i), int(i) + 1));
+    return r;
+}
+
+const QSizeF A3(297, 420), A4(210, 297), A5(148, 210), A6(105, 148);
+
+} // namespace
+
+TEST(PrintJob, PrintModesLayPagesOnSheets) {
+    struct Case {
+        const char* name;
+        PrintMode mode;
+        QList<QSizeF> pages;
+        QList<QSizeF> sheets;      // sizes, in order
+        QList<int> piecesPerSheet; // how many page parts each sheet carries
+    };
+    const QSizeF a4Wide = A4.transposed();
+    const QList<Case> cases = {
+        {"default keeps every page as it is", PrintMode::Default, {A3, A5}, {A3, A5}, {1, 1}},
+        // A3 upright takes two A4 sheets turned sideways (four upright).
+        {"split A3 over A4", PrintMode::Split, {A3}, {a4Wide, a4Wide}, {1, 1}},
+        {"split a page that fits", PrintMode::Split, {A5}, {A4}, {1}},
+        {"split a long list page", PrintMode::Split, {QSizeF(210, 600)}, {A4, A4, A4}, {1, 1, 1}},
+        {"join A5 two on a wide A4", PrintMode::Join, {A5, A5, A5}, {a4Wide, a4Wide}, {2, 1}},
+        {"join A6 four on an upright A4", PrintMode::Join, {A6, A6, A6}, {A4}, {3}},
+        {"join an A3 among A5 pages", PrintMode::Join, {A5, A3, A5}, {a4Wide, A4, a4Wide}, {1, 1, 1}},
+        {"scale A3 and A5 to A4", PrintMode::Scale, {A3, A5, a4Wide}, {A4, A4, a4Wide}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        const PreparedReport prepared = pagesOf(c.pages);
+        PrintOptions o;
+        o.mode = c.mode;
+        o.sheetSize = QPageSize(QPageSize::A4);
+        QList<PrintSheet> sheets;
+        ASSERT_TRUE(printSheets(prepared, o, &sheets)) << c.name;
+        ASSERT_EQ(sheets.size(), c.sheets.size()) << c.name;
+        for (qsizetype i = 0; i < sheets.size(); ++i) {
+            EXPECT_NEAR(sheets.at(i).sizeMm.width(), c.sheets.at(i).width(), 0.5) << c.name << " sheet " << i;
+            EXPECT_NEAR(sheets.at(i).sizeMm.height(), c.sheets.at(i).height(), 0.5)
+                << c.name << " sheet " << i;
+            EXPECT_EQ(sheets.at(i).pieces.size(), c.piecesPerSheet.at(i)) << c.name << " sheet " << i;
+            for (const SheetPiece& p : sheets.at(i).pieces) {
+                // Every part lies on its sheet.
+                EXPECT_TRUE(QRectF(QPointF(0, 0), sheets.at(i).sizeMm)
+                                .adjusted(-0.01, -0.01, 0.01, 0.01)
+                                .contains(p.targetMm))
+                    << c.name << " sheet " << i;
+            }
+        }
+    }
+
+    // The parts of a split page cover it once, each at its own size.
+    PrintOptions split;
+    split.mode = PrintMode::Split;
+    QList<PrintSheet> sheets;
+    ASSERT_TRUE(printSheets(pagesOf({QSizeF(420, 594)}), split, &sheets)); // A2 on A4
+    double area = 0;
+    for (const PrintSheet& s : sheets)
+        for (const SheetPiece& p : s.pieces) {
+            EXPECT_DOUBLE_EQ(p.sourceMm.width(), p.targetMm.width());
+            area += p.sourceMm.width() * p.sourceMm.height();
+        }
+    EXPECT_EQ(sheets.size(), 4);
+    EXPECT_NEAR(area, 420.0 * 594.0, 0.01);
+
+    // Copies and collation count sheets, not pages.
+    PrintOptions joined;
+    joined.mode = PrintMode::Join;
+    joined.copies = 2;
+    joined.collate = false;
+    ASSERT_TRUE(printSheets(pagesOf({A5, A5, A5, A5}), joined, &sheets));
+    ASSERT_EQ(sheets.size(), 4);
+    EXPECT_EQ(sheets.at(0).pieces.first().page, 0);
+    EXPECT_EQ(sheets.at(1).pieces.first().page, 0);
+    EXPECT_EQ(sheets.at(2).pieces.first().page, 2);
+}
+
+TEST(PrintJob, PrintModesOnPaper) {
+    struct Case {
+        const char* file;
+        PrintMode mode;
+        QList<QSizeF> pages;
+        QStringList sizes; // pdfinfo's "W x H" of every sheet
+        QStringList texts; // the markers each sheet shows, joined by a blank
+    };
+    const QList<Case> cases = {
+        {"bol.pdf", PrintMode::Split, {A3}, {"842 x 595", "842 x 595"}, {"ÜST-1", "ALT-1"}},
+        {"birlestir.pdf",
+         PrintMode::Join,
+         {A5, A5, A5},
+         {"842 x 595", "842 x 595"},
+         {"ÜST-1 ÜST-2 ALT-1 ALT-2", "ÜST-3 ALT-3"}},
+        {"olcekle.pdf",
+         PrintMode::Scale,
+         {A3, A5},
+         {"595 x 842", "595 x 842"},
+         {"ÜST-1 ALT-1", "ÜST-2 ALT-2"}},
+    };
+    static const QRegularExpression marker(QStringLiteral("(ÜST|ALT)-\\d"));
+    for (const Case& c : cases) {
+        PrintOptions o;
+        o.outputFileName = QDir(TestSupport::suiteTempDir()).filePath(QString::fromUtf8(c.file));
+        o.mode = c.mode;
+        o.sheetSize = QPageSize(QPageSize::A4);
+        QString error;
+        ASSERT_TRUE(printReport(pagesOf(c.pages), o, &error)) << c.file << error.toStdString();
+        ASSERT_EQ(pdfPages(o.outputFileName), c.sizes.size()) << c.file;
+        const QString info =
+            run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QString::number(c.sizes.size()), o.outputFileName});
+        for (qsizetype i = 0; i < c.sizes.size(); ++i) {
+            EXPECT_TRUE(info.contains(
+                QRegularExpression(QStringLiteral("Page +%1 size: +%2 pts").arg(i + 1).arg(c.sizes.at(i)))))
+                << c.file << "\n"
+                << info.toStdString();
+            const QString text = run(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-f"), QString::number(i + 1), QStringLiteral("-l"),
+                                      QString::number(i + 1), o.outputFileName, QStringLiteral("-")});
+            QStringList found;
+            for (auto it = marker.globalMatch(text); it.hasNext();)
+                found.append(it.next().captured(0));
+            QStringList expected = c.texts.at(i).split(QLatin1Char(' '));
+            found.sort();
+            expected.sort();
+            EXPECT_EQ(found, expected) << c.file << " sheet " << i + 1;
+        }
+    }
+}

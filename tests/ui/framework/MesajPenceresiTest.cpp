@@ -1,6 +1,8 @@
 // The program's message box, shown for real and answered with keys and the mouse.
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -163,8 +165,12 @@ TEST(MesajPenceresi, StartUpPutsTheBoxBehindTheLowerLayers) {
             });
     EXPECT_EQ(baslik, QStringLiteral("HATA !"));
     EXPECT_EQ(metin, QStringLiteral("Dosya okunamadı"));
+    // printing reaches the screens' print hook and the designer
+    EXPECT_TRUE(bool(YazdirmaKancasi));
+    EXPECT_TRUE(bool(FrxPreview::TasarimciKancasi));
     EkranArayuzleriniKaldir();
     EXPECT_FALSE(Kitaplik::EkranArayuzuKurulu());
+    EXPECT_FALSE(bool(FrxPreview::TasarimciKancasi));
 }
 
 } // namespace

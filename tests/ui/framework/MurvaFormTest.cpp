@@ -330,3 +330,35 @@ TEST(MurvaForm, IpucuBaglantisiBuyukHarfleTiklaninca) {
 }
 
 #include "MurvaFormTest.moc"
+
+TEST(MurvaForm, KomutDugmesiFormunKomutunuYetkiyleCalistirir) {
+    // The kit's command button runs the form's command through the form command component, so
+    // the rights are checked the same way whichever route reached the command.
+    TMesajKaydi mesaj;
+    TCariKartFormu f;
+    TMurvaForm* k = f.Kontrol;
+    int kayit = 0, sil = 0;
+    k->Islemler()->Kayit()->OnGerceklestir = [&] { ++kayit; };
+    k->Islemler()->Sil()->OnGerceklestir = [&] { ++sil; };
+    TvxDugme kaydet(&f), silDugmesi(&f);
+    kaydet.Islem = diKaydet;
+    silDugmesi.Islem = diSil;
+    kaydet.SetMurvaForm(k);
+    silDugmesi.SetMurvaForm(k);
+    using namespace YetkiKontrol;
+    YetkiEkranlariniTemizle();
+    YetkiBilgileriniTemizle();
+    YetkiEkraniEkle(ytEkran, mdCari, 58, QStringLiteral("TCariKartFormu"), QStringLiteral("Cari Kart"),
+                    nullptr, Variant::null());
+    YetkiBilgisiEkle(10, 58, false, true, true, false, false, false, Variant::null()); // no delete
+    YetkilerYuklendiAyarla(true);
+    kaydet.click();
+    silDugmesi.click();
+    EXPECT_EQ(kayit, 1);
+    EXPECT_EQ(sil, 0);
+    EXPECT_EQ(mesaj.Mesajlar,
+              QStringList{QStringLiteral("YETKİNİZ YOK !|Bu bölüm için Silme yetkiniz bulunmamaktadır.")});
+    YetkilerYuklendiAyarla(false);
+    YetkiEkranlariniTemizle();
+    YetkiBilgileriniTemizle();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// A fresh data folder with its management database, the firm-year design, a fake message box
+// that records what it was asked, and running code while a modal window is on show.
+#include "app/admin/YonetimIslemleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/VeriTasarimi.h"
+#include "core/schema/YonetimVeritabani.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "tests/support/FbTestDatabase.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace YonetimTest {
+
+// Records every message; answers with the queued buttons, then with the box's default.
+class TSahteEkran : public Kitaplik::TEkranArayuzu {
+public:
+    QStringList Mesajlar; // "CAPTION: text"
+    std::deque<Kitaplik::TMesajDugmesi> Cevaplar;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri& Dugmeler,
+                                           Kitaplik::TMesajDugmesi Aktif, const QStringList*) override {
+        Mesajlar << Baslik + QStringLiteral(": ") + Mesaj.toString();
+        if (!Cevaplar.empty()) {
+            const auto c = Cevaplar.front();
+            Cevaplar.pop_front();
+            return c;
+        }
+        return Kitaplik::VarsayilanDugme(Aktif, Dugmeler);
+    }
+};
+
+class TOrtam {
+public:
+    // Sunucu: a test server ("host/port") through which every database of the folder is reached.
+    explicit TOrtam(const QString& Sunucu = {})
+        : fOnek(Sunucu.isEmpty() ? QString() : Sunucu + u':'),
+          fKlasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                      ? QStringLiteral("/dev/shm/kavlor-XXXXXX")
+                      : TestSupport::suiteTempDir() + QStringLiteral("/veri-XXXXXX")) {
+        Kitaplik::EkranArayuzunuAyarla(&Ekran);
+        VeriTasarimi::TVeriTAsarimi yonetimTasarimi;
+        fb::Database tasarimDb;
+        yonetimTasarimi.SetDefaultDatabase(&tasarimDb);
+        YonetimVeritabani::TasarimiYukle(yonetimTasarimi,
+                                         TestSupport::sourceDir() + QStringLiteral("/data/") +
+                                             QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
+        if (!YonetimVeritabani::Hazirla(yonetimTasarimi, VeriKlasoru(), 437, TestSupport::adminPassword()))
+            throw std::runtime_error("YONETIM.FDB could not be made");
+        yonetimTasarimi.Tablolar().BaglantiyiKapat();
+        yonetimTasarimi.SetDefaultDatabase(nullptr);
+        Yonetim = TestSupport::databaseFor(VeriKlasoru() + QStringLiteral("/YONETIM.FDB"));
+        Yonetim->Open();
+        FirmaTasarimi.SetDefaultDatabase(&fFirmaDb);
+        YonetimIslemleri::FirmaYiliTasarimiYukle(
+            FirmaTasarimi, TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml"));
+        Ortam.Tasarim = &FirmaTasarimi;
+        Ortam.VeriKlasoru = VeriKlasoru();
+        Ortam.VeriVersiyonu = 437;
+        Ortam.SunucuKullanici = TestSupport::adminUser();
+        Ortam.SunucuSifresi = TestSupport::adminPassword();
+    }
+    ~TOrtam() {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        Yonetim->Close();
+        FirmaTasarimi.SetDefaultDatabase(nullptr);
+    }
+    // The folder on this machine, and as the program names it (with the server before it).
+    QString Klasor() const { return fKlasor.path(); }
+    QString VeriKlasoru() const { return fOnek + fKlasor.path(); }
+
+    // One value of a select on a database of the folder ("" for NULL or no row).
+    static QString Deger(fb::Database& db, const QString& sql) {
+        fb::Transaction tr(&db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement st(&db, &tr);
+        st.SetSQL(sql);
+        st.ExecQuery();
+        const QString r = st.Eof() || st.Fields(0)->IsNull() ? QString() : st.Fields(0)->AsString();
+        tr.Commit();
+        return r;
+    }
+    void Calistir(const QString& sql) {
+        fb::Transaction tr(Yonetim.get());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        Yonetim->ExecuteImmediate(sql, &tr);
+        tr.Commit();
+    }
+
+    TSahteEkran Ekran;
+    std::unique_ptr<fb::Database> Yonetim;
+    VeriTasarimi::TVeriTAsarimi FirmaTasarimi;
+    YonetimIslemleri::TFirmaYiliOrtami Ortam;
+
+private:
+    QString fOnek;
+    QTemporaryDir fKlasor;
+    fb::Database fFirmaDb;
+};
+
+// Runs `is` once a visible top-level window of that object name is the active modal window
+// (waited for up to 30 s); `goruldu` tells whether it came.
+inline void PencereAcilinca(const QString& ad, std::function<void(QWidget&)> is, bool* goruldu = nullptr) {
+    auto* t = new QTimer;
+    auto sure = std::make_shared<QElapsedTimer>();
+    sure->start();
+    QObject::connect(t, &QTimer::timeout, [t, sure, ad, is, goruldu] {
+        QWidget* w = QApplication::activeModalWidget();
+        const bool hazir = w && w->isVisible() && w->objectName() == ad;
+        if (!hazir && sure->elapsed() < 30000) return;
+        t->stop();
+        t->deleteLater();
+        if (!hazir) return;
+        if (goruldu) *goruldu = true;
+        is(*w);
+    });
+    t->start(5);
+}
+
+} // namespace YonetimTest

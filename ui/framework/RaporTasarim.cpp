@@ -1,0 +1,314 @@
+#include "ui/framework/RaporTasarim.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "ui/framework/FrxPreview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QSaveFile>
+#include <QSignalBlocker>
+
+namespace RaporTasarim {
+
+using namespace Kitaplik;
+
+std::function<fb::Database*()> PaylasimVeritabani;
+std::function<bool(const QString&, const QString&, QString&)> GirdiKutusu;
+
+namespace {
+
+TMesajDugmesi mesaj(const QString& metin, const QString& baslik, TMesajResmi resim,
+                    const TMesajDugmeleri& dugmeler, TMesajDugmesi varsayilan) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), baslik, resim, dugmeler, varsayilan,
+                                                   nullptr);
+}
+
+void uyari(const QString& metin) {
+    mesaj(metin, QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam}, dgTamam);
+}
+
+bool dosyayaYaz(const QString& dosya, const QByteArray& icerik, QString* hata) {
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size() || !f.commit()) {
+        if (hata) *hata = QStringLiteral("'%1' yazılamadı: %2").arg(dosya, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+fb::Database* veritabani() {
+    return PaylasimVeritabani ? PaylasimVeritabani() : MurvaDB::AnaVeritabani;
+}
+
+} // namespace
+
+QString TasarimAdiTemizle(const QString& Ad, QString* Hata) {
+    const QString ad = Ad.trimmed();
+    auto red = [&](const QString& neden) {
+        if (Hata) *Hata = QStringLiteral("\"%1\" tasarım adı olarak kullanılamaz: %2").arg(Ad, neden);
+        return QString();
+    };
+    if (ad.isEmpty()) return red(QStringLiteral("ad boş."));
+    if (ad.contains(QLatin1Char('/')) || ad.contains(QLatin1Char('\\')))
+        return red(QStringLiteral("klasör ayıracı (/ veya \\) içeremez."));
+    if (ad.contains(QStringLiteral(".."))) return red(QStringLiteral("\"..\" içeremez."));
+    if (ad.startsWith(QLatin1Char('.'))) return red(QStringLiteral("nokta ile başlayamaz."));
+    QString temiz;
+    for (const QChar ch : ad) {
+        if (ch.unicode() < 32 || ch.unicode() == 127)
+            return red(QStringLiteral("denetim karakteri içeremez."));
+        temiz += QStringLiteral("*?:<>|\"").contains(ch) ? QLatin1Char('_') : ch;
+    }
+    if (Hata) Hata->clear();
+    return temiz;
+}
+
+QString GuvenliKopyaDosyasi(const QString& RaporDosyaAdi, const QString& Ad, QString* Hata) {
+    const QString temiz = TasarimAdiTemizle(Ad, Hata);
+    if (temiz.isEmpty()) return {};
+    const QString dosya = FrxCxReport::TasarimKopyasiDosyasi(RaporDosyaAdi, temiz);
+    const QString klasor = QDir::cleanPath(QFileInfo(FrxCxReport::TasarimKlasoru()).absoluteFilePath());
+    if (QDir::cleanPath(QFileInfo(dosya).absolutePath()) != klasor) {
+        if (Hata) *Hata = QStringLiteral("\"%1\" tasarımı rapor klasörünün dışına yazılamaz.").arg(Ad);
+        return {};
+    }
+    return dosya;
+}
+
+} // namespace RaporTasarim
+
+namespace FrxPreview {
+
+using namespace Kitaplik;
+
+using namespace RaporTasarim;
+
+bool TBaskiOnIzleme::TasarimKopyala(const QString& YeniAd) {
+    QString ad = YeniAd;
+    if (ad.isEmpty()) {
+        const QString baslik = QStringLiteral("Rapor Tasırımının Kopyasını Oluştur");
+        const QString soru = QStringLiteral("Lütfen tasarım için yeni bir isim veriniz :");
+        bool tamam = false;
+        if (GirdiKutusu)
+            tamam = GirdiKutusu(baslik, soru, ad);
+        else
+            ad = QInputDialog::getText(this, baslik, soru, QLineEdit::Normal, QString(), &tamam);
+        if (!tamam) return false;
+    }
+    QString hata;
+    const QString dosya = GuvenliKopyaDosyasi(RaporDosyaAdi, ad, &hata);
+    if (dosya.isEmpty()) {
+        uyari(hata);
+        return false;
+    }
+    QDir().mkpath(FrxCxReport::TasarimKlasoru());
+    const QString kaynak = SeciliTasarimDosyasi();
+    bool oldu = false;
+    if (!kaynak.isEmpty() && QFileInfo::exists(kaynak)) {
+        QFile f(kaynak);
+        if (f.open(QIODevice::ReadOnly))
+            oldu = dosyayaYaz(dosya, f.readAll(), &hata);
+        else
+            hata = QStringLiteral("'%1' okunamadı: %2").arg(kaynak, f.errorString());
+    } else {
+        if (AktifRapor()->pageCount() == 0) AktifRapor()->addPage();
+        oldu = AktifRapor()->saveToFile(dosya, &hata);
+    }
+    if (!oldu) {
+        uyari(QStringLiteral("Tasarımın kopyası oluşturulamadı. %1").arg(hata));
+        return false;
+    }
+    const QString metin = DosyaKokAdi(ad.trimmed());
+    {
+        const QSignalBlocker b(aTasarim);
+        int i = aTasarim->findData(dosya, Qt::UserRole);
+        if (i < 0) {
+            aTasarim->addItem(metin);
+            i = aTasarim->count() - 1;
+            aTasarim->setItemData(i, dosya, Qt::UserRole);
+            aTasarim->setItemData(i, TasarimResmi, Qt::UserRole + 1);
+            aTasarim->setItemData(i, 0, Qt::UserRole + 2);
+        }
+        aTasarim->setCurrentIndex(i);
+    }
+    TasarimSec(aTasarim->currentIndex());
+    return true;
+}
+
+void TBaskiOnIzleme::VarsayilanTasarimYap() {
+    if (aTasarim->currentIndex() < 0) return;
+    const QString metin = SeciliTasarimMetni();
+    if (mesaj(QLatin1Char('"') + metin +
+                  QStringLiteral("\" isimli rapor tasarımını varsayılan olarak atamak istiyor musunuz ?"),
+              QStringLiteral("Varsayılan Tasarım"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir},
+              dgHayir) == dgEvet)
+        VarsayilanTasarimKaydet(metin);
+}
+
+bool TBaskiOnIzleme::TasarimDuzenle() {
+    const bool standart = aTasarim->currentIndex() < 0 || StandartTasarimSecili();
+    if (standart) {
+        if (mesaj(QStringLiteral(
+                      "Orjinal tasarım DEĞİŞTİRİLEMEZ ! Her güncellemede orjinal tasarımlar silinerek yenisi "
+                      "ile güncellenir. Bunun yerine tasarımın bir kopyasını oluşturup üzerinde değişiklik "
+                      "yapabilirsiniz."),
+                  QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam, dgGec}, dgTamam) != dgGec)
+            return false;
+        if (mesaj(
+                QStringLiteral(
+                    "Lütfen Dikkat ! Orjinal tasarımı değiştirseniz bile ilk güncellemede yaptığınız "
+                    "değişiklikler silinecektir. Bu durumu kabul ederek değişiklik bölümüne girmeyi istiyor "
+                    "musunuz ? "),
+                QStringLiteral("ÇOK DİKKATLİ OLUN !"), mrTehlike, TMesajDugmeleri{dgEvet, dgHayir},
+                dgHayir) != dgEvet)
+            return false;
+        AktifRapor()->FileName = FrxCxReport::RaporTasarimDosyasi(RaporDosyaAdi);
+    }
+    if (!TasarimciKancasi) {
+        uyari(QStringLiteral("Rapor tasarımcısı bu kurulumda bulunmuyor; tasarım düzenlenemez."));
+        return false;
+    }
+    if (AktifRapor()->pageCount() == 0) AktifRapor()->addPage();
+    const QString dosya = standart ? AktifRapor()->FileName : SeciliTasarimDosyasi();
+    return TasarimciKancasi(*AktifRapor(), dosya);
+}
+
+bool TBaskiOnIzleme::TasarimSil() {
+    if (aTasarim->currentIndex() < 0) return false;
+    if (StandartTasarimSecili()) {
+        uyari(QStringLiteral("Orjinal tasarımı silemezsiniz."));
+        return false;
+    }
+    if (mesaj(QLatin1Char('"') + SeciliTasarimMetni() +
+                  QStringLiteral("\" isimli rapor tasarımının kalıcı olarak silinmesini onaylıyor musunuz ?"),
+              QStringLiteral("Tasarım Sil"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir) != dgEvet)
+        return false;
+    QFile f(SeciliTasarimDosyasi());
+    if (f.exists() && !f.remove()) {
+        uyari(QStringLiteral("Tasarım silinemedi: %1").arg(f.errorString()));
+        return false;
+    }
+    TasarimListesiniHazirla();
+    aTasarim->setCurrentIndex(-1);
+    aTasarim->setCurrentIndex(0);
+    return true;
+}
+
+bool TBaskiOnIzleme::TasarimPaylas() {
+    if (aTasarim->currentIndex() < 0 || StandartTasarimSecili()) return false;
+    const QString metin = SeciliTasarimMetni();
+    QString hata;
+    const QString dosya = GuvenliKopyaDosyasi(RaporDosyaAdi, metin, &hata);
+    if (dosya.isEmpty() || !QFileInfo::exists(dosya)) return false;
+    if (mesaj(QLatin1Char('"') + metin +
+                  QStringLiteral("\" isimli tasarım tüm kullanıcılar ile paylaşılacaktır,\r") +
+                  QStringLiteral("Onaylıyor musunuz ?"),
+              QStringLiteral("TASARIMI PAYLAŞ"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgEvet) != dgEvet)
+        return false;
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly)) {
+        uyari(QStringLiteral("'%1' okunamadı: %2").arg(dosya, f.errorString()));
+        return false;
+    }
+    const QByteArray icerik = f.readAll();
+    fb::Database* db = veritabani();
+    if (!db) {
+        uyari(QStringLiteral("Tasarım paylaşılamadı: veritabanı bağlantısı yok."));
+        return false;
+    }
+    const QString raporAdi = DosyaKokAdi(RaporDosyaAdi).left(80);
+    const QString tasarimAdi = metin.left(80);
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement bul(db, &tr);
+    bul.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM RAPOR_TASARIMLARI WHERE RAPOR_ADI = :RAPOR_ADI AND "
+                              "TASARIM_ADI = :TASARIM_ADI ORDER BY ID"));
+    bul.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
+    bul.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
+    bul.ExecQuery();
+    const bool var = !bul.Eof();
+    const int id = var ? bul.FieldByName(QStringLiteral("ID"))->AsInteger() : 0;
+    bul.Close();
+    fb::Statement yaz(db, &tr);
+    yaz.SetSQL(var ? QStringLiteral(
+                         "UPDATE RAPOR_TASARIMLARI SET RAPOR_ADI = :RAPOR_ADI, TASARIM_ADI = :TASARIM_ADI, "
+                         "DURUMU = 0, HAZIRLAYAN = :HAZIRLAYAN, RAPOR = :RAPOR WHERE ID = :ID")
+                   : QStringLiteral(
+                         "INSERT INTO RAPOR_TASARIMLARI (RAPOR_ADI, TASARIM_ADI, DURUMU, HAZIRLAYAN, RAPOR) "
+                         "VALUES (:RAPOR_ADI, :TASARIM_ADI, 0, :HAZIRLAYAN, :RAPOR)"));
+    yaz.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
+    yaz.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
+    yaz.ParamByName(QStringLiteral("HAZIRLAYAN"))
+        ->SetAsString(Kitaplik::CalismaDegerleri().AktifKullaniciAdi.left(50));
+    yaz.ParamByName(QStringLiteral("RAPOR"))->SetAsBytes(icerik);
+    if (var) yaz.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+    yaz.ExecQuery();
+    tr.Commit();
+    return true;
+}
+
+int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
+    if (mesaj(QStringLiteral(
+                  "Bu raporla ilgili tasarımlar sunucundan indirilecektir. Mevcut tasarımlarınızı üzerine "
+                  "yazılacak.,\rOnaylıyor musunuz ?"),
+              QStringLiteral("TASARIM YÜKLE"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir) != dgEvet)
+        return 0;
+    fb::Database* db = veritabani();
+    if (!db) {
+        uyari(QStringLiteral("Paylaşılan tasarımlar yüklenemedi: veritabanı bağlantısı yok."));
+        return 0;
+    }
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement oku(db, &tr);
+    oku.SetSQL(
+        QStringLiteral("SELECT TASARIM_ADI, RAPOR FROM RAPOR_TASARIMLARI WHERE RAPOR_ADI = :RAPOR_ADI AND "
+                       "DURUMU = 0 ORDER BY ID"));
+    oku.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(DosyaKokAdi(RaporDosyaAdi).left(80));
+    oku.ExecQuery();
+    QDir().mkpath(FrxCxReport::TasarimKlasoru());
+    int yazilan = 0;
+    QStringList reddedilenler;
+    while (!oku.Eof()) {
+        const QString ad = oku.FieldByName(QStringLiteral("TASARIM_ADI"))->AsString();
+        const QByteArray icerik = oku.FieldByName(QStringLiteral("RAPOR"))->AsBytes();
+        QString hata;
+        const QString dosya = GuvenliKopyaDosyasi(RaporDosyaAdi, ad, &hata);
+        if (!dosya.isEmpty()) {
+            // Another user's design is checked before it lands among ours.
+            report::Report deneme;
+            if (!deneme.loadFromXml(icerik, &hata))
+                hata = QStringLiteral("\"%1\" tasarımı okunamadı: %2").arg(ad, hata);
+            else if (dosyayaYaz(dosya, icerik, &hata))
+                ++yazilan;
+        }
+        if (!hata.isEmpty()) reddedilenler.append(hata);
+        oku.Next();
+    }
+    oku.Close();
+    tr.Commit();
+    if (!reddedilenler.isEmpty())
+        uyari(QStringLiteral("Bazı paylaşılan tasarımlar yüklenmedi:\n") +
+              reddedilenler.join(QLatin1Char('\n')));
+    if (yazilan > 0) {
+        const QString onceki = SeciliTasarimDosyasi();
+        TasarimListesiniHazirla();
+        const QSignalBlocker b(aTasarim);
+        const int i = aTasarim->findData(onceki, Qt::UserRole);
+        aTasarim->setCurrentIndex(i >= 0 ? i : 0);
+    }
+    return yazilan;
+}
+
+} // namespace FrxPreview
