@@ -1,5 +1,6 @@
 #include "app/AnaSayfa.h"
 
+#include "app/VersiyonKontrolUnit.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -168,6 +169,10 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
     };
     TdxTileControlGroup* yardim = fDugmeler->CreateGroup(QStringLiteral("YARDIM"));
     yardim->SetColumnCount(5);
+    const QString THosgeldinAdresleri::*const yardimAdresleri[] = {
+        &THosgeldinAdresleri::YardimKitabi, &THosgeldinAdresleri::PratikKullanim,
+        &THosgeldinAdresleri::YardimVideolari, &THosgeldinAdresleri::SosyalMedya,
+        &THosgeldinAdresleri::WebSitesi};
     const TDugme yardimDugmeleri[] = {
         {"btnYardimKitabi", u"Yardım Kitabı", adres(&THosgeldinAdresleri::YardimKitabi)},
         {"btnPratikKullanim", u"Pratik Kullanım", adres(&THosgeldinAdresleri::PratikKullanim)},
@@ -179,8 +184,10 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
         TdxTileControlItem* t = raporlar->CreateItem(QLatin1String(d.Ad), QString::fromUtf16(d.Metin));
         t->OnClick = [f = d.Calistir](TdxTileControlItem*) { f(); };
     }
+    int yardimSirasi = 0;
     for (const TDugme& d : yardimDugmeleri) {
         TdxTileControlItem* t = yardim->CreateItem(QLatin1String(d.Ad), QString::fromUtf16(d.Metin));
+        t->SetEnabled(!(Adresler.*yardimAdresleri[yardimSirasi++]).isEmpty());
         t->SetColor(palette().color(QPalette::Mid));
         t->OnClick = [f = d.Calistir](TdxTileControlItem*) { f(); };
     }
@@ -677,6 +684,21 @@ QWidget* THosgeldin::YazdirilacakKontrol() const {
 void THosgeldin::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) const {
     Rapor.BagliDataSetleriKaldir();
     Rapor.Degisken(QStringLiteral("RaporAdi"), Variant(RaporAdiBul()));
+}
+
+void SonDegisiklikleriGetir(QList<TSurumNotu>& Notlar) {
+    std::exception_ptr hata;
+    try {
+        VersiyonKontrolUnit::SonDegisiklikleriOku();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    const VersiyonKontrolUnit::TSonDegisiklikListesi& liste = VersiyonKontrolUnit::SonDegisiklikListesi();
+    for (int i = 0; i < liste.Count(); ++i) {
+        const auto& d = liste.GetItem(i);
+        Notlar.append({d.Versiyon, d.VersiyonTarihi, d.Satirlar});
+    }
+    if (hata) std::rethrow_exception(hata);
 }
 
 THosgeldin* HosgeldinOrnegi() {

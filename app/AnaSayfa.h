@@ -33,8 +33,12 @@ struct TSurumNotu {
     QStringList Notlar;
 };
 
-// The addresses the guide and help buttons open; an empty one leaves its button disabled. The
-// main window fills them from the session settings.
+// The release notes from the maker's web server (the newest first); a failure raises after what was
+// read is in the list.
+void SonDegisiklikleriGetir(QList<TSurumNotu>& Notlar);
+
+// The addresses the guide and help buttons open; an empty one leaves its button disabled (set them
+// before the page is made). The main window fills them from the session settings.
 struct THosgeldinAdresleri {
     QString WebSitesi; // the maker's site: the PDF guides and the page of all updates live below it
     QString YardimKitabi, PratikKullanim, YardimVideolari, SosyalMedya;
@@ -57,7 +61,7 @@ public:
     // is shown) into "SON GÜNCELLEME BİLGİLERİ".
     void Guncellemeleri_Goster();
     // The release-notes reader; unset, the list stays empty.
-    static inline std::function<void(QList<TSurumNotu>&)> SurumNotlariniOku;
+    static inline std::function<void(QList<TSurumNotu>&)> SurumNotlariniOku = SonDegisiklikleriGetir;
     static inline THosgeldinAdresleri Adresler;
     // Opens an address of a help button (tests replace it); the desktop's opener by default.
     static inline std::function<void(const QUrl&)> AdresAc;

@@ -451,6 +451,7 @@ TEST_F(HosgeldinTesti, WithoutTheRightTheGuidesAreShownAndEveryReportRefused) {
 TEST_F(HosgeldinTesti, ReleaseNotesShowWhatWasReadBeforeAFailure) {
     auto db = Ac(fBos);
     THosgeldin* h = HosgeldinOrnegi();
+    const auto okuyucu = THosgeldin::SurumNotlariniOku;
     THosgeldin::SurumNotlariniOku = [](QList<TSurumNotu>& l) {
         l.append({QStringLiteral("3.1.40"),
                   DateTimeUtils::EncodeDate(2026, 3, 5),
@@ -459,7 +460,7 @@ TEST_F(HosgeldinTesti, ReleaseNotesShowWhatWasReadBeforeAFailure) {
         throw std::runtime_error("bağlantı koptu");
     };
     h->Guncellemeleri_Goster();
-    THosgeldin::SurumNotlariniOku = nullptr;
+    THosgeldin::SurumNotlariniOku = okuyucu;
     TcxTreeList* t = h->Guncellemeler();
     ASSERT_EQ(t->Count(), 2);
     EXPECT_EQ(t->Items(0)->Texts(0), QStringLiteral("3.1.40 - (05.03.2026)"));

@@ -157,6 +157,9 @@ fb::Database* OrnekVeritabani() {
 QWidget* OrnekSayfa(THosgeldin::TSayfa Sayfa) {
     MurvaDB::AnaVeritabani = OrnekVeritabani();
     Kitaplik::CalismaDegerleri().CalismaYili = 2025;
+    const QString site = QStringLiteral("https://www.ornek.com.tr");
+    THosgeldin::Adresler = {site, site + QStringLiteral("/yardim.pdf"), site + QStringLiteral("/pratik.pdf"),
+                            site + QStringLiteral("/videolar"), site + QStringLiteral("/sosyal")};
     THosgeldin::SurumNotlariniOku = [](QList<TSurumNotu>& l) {
         l.append({QStringLiteral("3.1.40"),
                   DateTimeUtils::EncodeDate(2025, 11, 20),
