@@ -1,0 +1,706 @@
+#include "app/AnaSayfa.h"
+
+#include "app/VersiyonKontrolUnit.h"
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "docs/common/BelgeKayitlari.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/FormatDateTime.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/GridTableView.h"
+#include "platform/ui/TileControl.h"
+#include "platform/ui/TreeList.h"
+#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDate>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHorizontalBarSeries>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+using namespace Kitaplik;
+
+namespace {
+
+const char* const SayfaAdlari[] = {
+    "KOLAY MENÜ", "GRAFİK", "ÖZET", "ÇEK VE SENETLER", "KARŞILAŞTIRMALI ALIŞ SATIŞ", "YARDIM KLAVUZLARI"};
+
+bool GirisEkraniYetkisi() {
+    const Variant v = YetkiKontrol::YetkiDegeri(QStringLiteral("TGirisEkrani"));
+    try {
+        return !v.isNullOrEmpty() && v.toBool();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int CalisilanYil() {
+    int& yil = CalismaDegerleri().CalismaYili;
+    if (yil == 0) yil = QDate::currentDate().year();
+    return yil;
+}
+
+QStringList AyEtiketleri() {
+    QStringList r;
+    for (int ay = 1; ay <= 12; ++ay)
+        r << Donusumler::AyAdi(ay, false);
+    return r;
+}
+
+QChartView* YeniGrafik(QWidget* Ust) {
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* v = new QChartView(chart, Ust);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setMinimumHeight(180);
+    return v;
+}
+
+// Replaces the chart's content by bar series over the categories.
+void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kategoriler,
+                  const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false) {
+    Grafik->removeAllSeries();
+    for (QAbstractAxis* a : Grafik->axes())
+        Grafik->removeAxis(a);
+    Grafik->setTitle(Baslik);
+    QAbstractBarSeries* seri = Yatay ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    double enBuyuk = 0, enKucuk = 0;
+    for (const auto& [ad, degerler] : Seriler) {
+        auto* kume = new QBarSet(ad);
+        // Horizontal bars are drawn from the bottom: the first slot goes on top.
+        QList<Currency> sirali = degerler;
+        if (Yatay) std::reverse(sirali.begin(), sirali.end());
+        for (const Currency& d : sirali) {
+            *kume << d.toDouble();
+            enBuyuk = std::max(enBuyuk, d.toDouble());
+            enKucuk = std::min(enKucuk, d.toDouble());
+        }
+        seri->append(kume);
+    }
+    Grafik->addSeries(seri);
+    auto* x = new QBarCategoryAxis;
+    QStringList kategoriler = Kategoriler;
+    if (Yatay) std::reverse(kategoriler.begin(), kategoriler.end());
+    x->append(kategoriler);
+    x->setTruncateLabels(false);
+    QFont yazi = x->labelsFont();
+    yazi.setPointSizeF(yazi.pointSizeF() * 0.8);
+    x->setLabelsFont(yazi);
+    Grafik->addAxis(x, Yatay ? Qt::AlignLeft : Qt::AlignBottom);
+    seri->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(enKucuk, enBuyuk > enKucuk ? enBuyuk : enKucuk + 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    y->applyNiceNumbers();
+    Grafik->addAxis(y, Yatay ? Qt::AlignBottom : Qt::AlignLeft);
+    seri->attachAxis(y);
+    Grafik->legend()->setVisible(Seriler.size() > 1);
+}
+
+QList<Currency> Liste(const HosgeldinVerileri::TAylikTutarlar& t) {
+    return QList<Currency>(t.begin(), t.end());
+}
+
+TcxGridColumn* Sutun(TcxGridTableView* v, const QString& Ad, const QString& Baslik, const QString& Tur,
+                     int Genislik, bool Gorunur = true) {
+    TcxGridColumn* c = v->CreateColumn(Ad);
+    c->SetCaption(Baslik);
+    c->SetValueType(Tur);
+    c->SetWidth(Genislik);
+    c->SetVisible(Gorunur);
+    c->SetReadOnly(true);
+    return c;
+}
+
+} // namespace
+
+THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)) {
+    setObjectName(QStringLiteral("Hosgeldin"));
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("Belvoran Kavlor Yazılım");
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir};
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(6, 6, 6, 6);
+    ana->setSpacing(4);
+
+    fDugmeler = new TdxTileControl(this);
+    fDugmeler->setObjectName(QStringLiteral("Dugmeler"));
+    fDugmeler->SetItemSize(76, 6);
+    struct TDugme {
+        const char* Ad;
+        const char16_t* Metin;
+        std::function<void()> Calistir;
+    };
+    const auto sayfa = [this](TSayfa s) { return [this, s] { SayfaDugmesi(s); }; };
+    const auto adres = [this](QString THosgeldinAdresleri::*a) {
+        return [this, a] { AdresiAc(Adresler.*a); };
+    };
+    TdxTileControlGroup* raporlar = fDugmeler->CreateGroup(QStringLiteral("ANA SAYFA"));
+    raporlar->SetColumnCount(6);
+    const TDugme raporDugmeleri[] = {
+        {"btnGirisSayfasi", u"Giriş Sayfası", sayfa(spKolayMenu)},
+        {"btnGrafikler", u"Grafikler", sayfa(spGrafik)},
+        {"btnOzetRapor", u"Özet Rapor", sayfa(spOzet)},
+        {"btnAlisSatis", u"Alış/Satış", sayfa(spKarsilastirmali)},
+        {"btnCekSenet", u"Çek ve Senetler", sayfa(spCekVeSenetler)},
+        {"btnKlavuzlar", u"Klavuzlar", sayfa(spKlavuzlar)},
+    };
+    TdxTileControlGroup* yardim = fDugmeler->CreateGroup(QStringLiteral("YARDIM"));
+    yardim->SetColumnCount(5);
+    const QString THosgeldinAdresleri::*const yardimAdresleri[] = {
+        &THosgeldinAdresleri::YardimKitabi, &THosgeldinAdresleri::PratikKullanim,
+        &THosgeldinAdresleri::YardimVideolari, &THosgeldinAdresleri::SosyalMedya,
+        &THosgeldinAdresleri::WebSitesi};
+    const TDugme yardimDugmeleri[] = {
+        {"btnYardimKitabi", u"Yardım Kitabı", adres(&THosgeldinAdresleri::YardimKitabi)},
+        {"btnPratikKullanim", u"Pratik Kullanım", adres(&THosgeldinAdresleri::PratikKullanim)},
+        {"btnYardimVideolari", u"Yardım Videoları", adres(&THosgeldinAdresleri::YardimVideolari)},
+        {"btnSosyalMedya", u"Sosyal Medya", adres(&THosgeldinAdresleri::SosyalMedya)},
+        {"btnWebSitesi", u"Web Sitemiz", adres(&THosgeldinAdresleri::WebSitesi)},
+    };
+    for (const TDugme& d : raporDugmeleri) {
+        TdxTileControlItem* t = raporlar->CreateItem(QLatin1String(d.Ad), QString::fromUtf16(d.Metin));
+        t->OnClick = [f = d.Calistir](TdxTileControlItem*) { f(); };
+    }
+    int yardimSirasi = 0;
+    for (const TDugme& d : yardimDugmeleri) {
+        TdxTileControlItem* t = yardim->CreateItem(QLatin1String(d.Ad), QString::fromUtf16(d.Metin));
+        t->SetEnabled(!(Adresler.*yardimAdresleri[yardimSirasi++]).isEmpty());
+        t->SetColor(palette().color(QPalette::Mid));
+        t->OnClick = [f = d.Calistir](TdxTileControlItem*) { f(); };
+    }
+    fDugmeler->setFixedHeight(fDugmeler->sizeHint().height());
+    ana->addWidget(fDugmeler);
+
+    fBaslik = new QLabel(FrameKontrol1->Baslik, this);
+    QFont f = fBaslik->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    fBaslik->setFont(f);
+    ana->addWidget(fBaslik);
+
+    // Pages without tab headers, switched by the buttons above.
+    fSayfalar = new QStackedWidget(this);
+    fSayfalar->addWidget(KolayMenuSayfasi());
+    fSayfalar->addWidget(GrafikSayfasi());
+    fSayfalar->addWidget(OzetSayfasi());
+    fSayfalar->addWidget(KambiyoSayfasi());
+    fSayfalar->addWidget(KarsilastirmaSayfasi());
+    fSayfalar->addWidget(KlavuzSayfasi());
+    for (int i = 0; i < fSayfalar->count(); ++i)
+        fSayfalar->widget(i)->setObjectName(QString::fromUtf8(SayfaAdlari[i]));
+    ana->addWidget(fSayfalar, 1);
+
+    FrameKontrol1->OnShow = [this](QObject*) { FrameKontrol1->Hazirla(); };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        FrameKontrol1->RaporAdi = RaporAdiBul();
+        FrameKontrol1->YazdirmaAyarlari.cxControl = YazdirilacakKontrol();
+        if (AktifSayfa() == spKlavuzlar) Dur = true;
+    };
+
+    // The year and the start page; prepared once right after the event loop runs.
+    CalisilanYil();
+    fSayfalar->setCurrentIndex(GirisEkraniYetkisi() ? spKolayMenu : spKlavuzlar);
+    QTimer::singleShot(1, this, [this] {
+        if (!HazirlaBitti) FrameKontrol1->Hazirla();
+    });
+}
+
+THosgeldin::~THosgeldin() = default;
+
+QWidget* THosgeldin::KolayMenuSayfasi() {
+    auto* s = new QWidget;
+    auto* l = new QVBoxLayout(s);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* ust = new QSplitter(Qt::Horizontal, s);
+
+    auto* notlar = new QWidget(ust);
+    auto* nl = new QVBoxLayout(notlar);
+    nl->setContentsMargins(0, 0, 0, 0);
+    auto* nb = new QLabel(QStringLiteral("SON GÜNCELLEME BİLGİLERİ"), notlar);
+    QFont f = nb->font();
+    f.setBold(true);
+    nb->setFont(f);
+    nl->addWidget(nb);
+    fGuncellemeler = new TcxTreeList(notlar);
+    fGuncellemeler->setObjectName(QStringLiteral("lstGuncellemeler"));
+    TcxTreeListColumn* bilgi = fGuncellemeler->CreateColumn(QStringLiteral("Bilgi"));
+    bilgi->SetCaption(QStringLiteral("Güncelleme"));
+    bilgi->SetWidth(360);
+    nl->addWidget(fGuncellemeler, 1);
+    auto* tumu = new QPushButton(QStringLiteral("Tüm güncelleme bilgileri için tıklayınız."), notlar);
+    tumu->setObjectName(QStringLiteral("btnTumGuncellemeler"));
+    tumu->setFlat(true);
+    connect(tumu, &QPushButton::clicked, this, [this] {
+        AdresiAc(Adresler.WebSitesi.isEmpty()
+                     ? QString()
+                     : Adresler.WebSitesi + QStringLiteral("/kavlor/guncellemeler.html"));
+    });
+    nl->addWidget(tumu);
+    ust->addWidget(notlar);
+
+    fGrafikler[grAylar] = YeniGrafik(ust);
+    ust->addWidget(fGrafikler[grAylar]);
+    fGrafikler[grAylar]->setMinimumWidth(420);
+    ust->setStretchFactor(0, 2);
+    ust->setStretchFactor(1, 3);
+    ust->setSizes({380, 620});
+    l->addWidget(ust, 3);
+
+    fAylar = new TcxGridTableView(s);
+    fAylar->setObjectName(QStringLiteral("tvAylar"));
+    Sutun(fAylar, QStringLiteral("DONEM"), QStringLiteral("Dönem"), QStringLiteral("String"), 110);
+    Sutun(fAylar, QStringLiteral("NET_ALISLAR"), QStringLiteral("ALIŞLAR"), QStringLiteral("Currency"), 110);
+    Sutun(fAylar, QStringLiteral("NET_SATISLAR"), QStringLiteral("SATIŞLAR"), QStringLiteral("Currency"),
+          110);
+    Sutun(fAylar, QStringLiteral("ALIS_SATIS_FARKI"), QStringLiteral("SATIŞ ALIŞ FARKI"),
+          QStringLiteral("Currency"), 120);
+    Sutun(fAylar, QStringLiteral("GELIRLER"), QStringLiteral("GELİRLER"), QStringLiteral("Currency"), 110);
+    Sutun(fAylar, QStringLiteral("GIDERLER"), QStringLiteral("GİDERLER"), QStringLiteral("Currency"), 110);
+    const char16_t* const gizli[][2] = {{u"MAL_ALIS_FATURALARI", u"Alış Faturaları"},
+                                        {u"MAL_ALIS_FATURA_KDVSI", u"Mal Alış KDV"},
+                                        {u"SATIS_IADE_FATURALARI", u"Satış İade Faturaları"},
+                                        {u"SATIS_IADE_KDVSI", u"Satış İade KDV"},
+                                        {u"GIDER_FATURALARI", u"Gider Faturaları"},
+                                        {u"GIDER_FATURA_KDVSI", u"Gider Fatura KDV"},
+                                        {u"TOPLAM_IND_KDV", u"İndirilecek KDV"},
+                                        {u"SATIS_FATURALARI", u"Satış Faturaları"},
+                                        {u"SATIS_FATURA_KDVSI", u"Satış KDV"},
+                                        {u"GELIR_FATURALARI", u"Gelir Faturaları"},
+                                        {u"GELIR_FATURA_KDVSI", u"Gelir KDV"},
+                                        {u"ALIS_IADE_FATURALARI", u"Alış İade Fatura"},
+                                        {u"ALIS_IADE_KDVSI", u"Alış İade KDV"},
+                                        {u"TOPLAM_HES_KDV", u"Hesaplanan KDV"}};
+    for (const auto& g : gizli)
+        Sutun(fAylar, QString::fromUtf16(g[0]), QString::fromUtf16(g[1]), QStringLiteral("Currency"), 100,
+              false);
+    fAylar->SetColumnAutoWidth(true);
+    for (int i = 1; i <= 5; ++i)
+        fAylar->AddFooterSummary(fAylar->Columns(i), skSum);
+    fAylar->SetShowFooter(true);
+    l->addWidget(fAylar, 2);
+    return s;
+}
+
+QWidget* THosgeldin::GrafikSayfasi() {
+    auto* s = new QWidget;
+    auto* g = new QGridLayout(s);
+    g->setContentsMargins(0, 0, 0, 0);
+    const TGrafik sira[] = {grSatislar, grAlislar, grGiderler, grGiderDagilimi};
+    for (int i = 0; i < 4; ++i) {
+        fGrafikler[sira[i]] = YeniGrafik(s);
+        g->addWidget(fGrafikler[sira[i]], i / 2, i % 2);
+    }
+    return s;
+}
+
+QWidget* THosgeldin::OzetSayfasi() {
+    fOzet = new TcxGridTableView;
+    fOzet->setObjectName(QStringLiteral("tvOzet"));
+    const int mevcut = fOzet->AddBand(QStringLiteral("MEVCUTLAR"));
+    const int kaynak = fOzet->AddBand(QStringLiteral("KAYNAKLAR"));
+    const struct {
+        const char* Ad;
+        const char16_t* Baslik;
+        const char* Tur;
+        int Genislik, Bant;
+    } sutunlar[] = {
+        {"MEVCUT_NO", u"No", "String", 36, mevcut},
+        {"MEVCUT_ACIKLAMA", u"Açıklama", "String", 220, mevcut},
+        {"MEVCUT_TUTAR", u"Tutar", "Currency", 120, mevcut},
+        {"KAYNAK_NO", u"No", "String", 36, kaynak},
+        {"KAYNAK_ACIKLAMA", u"Açıklama", "String", 220, kaynak},
+        {"KAYNAK_TUTAR", u"Tutar", "Currency", 120, kaynak},
+    };
+    for (const auto& c : sutunlar)
+        Sutun(fOzet, QLatin1String(c.Ad), QString::fromUtf16(c.Baslik), QLatin1String(c.Tur), c.Genislik)
+            ->SetBandIndex(c.Bant);
+    fOzet->SetColumnAutoWidth(true);
+    fOzet->OnDblClick = [this](TcxGridTableView*) { DetaylariGoster(); };
+    fOzet->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fOzet->Site(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu m;
+        m.addAction(QStringLiteral("Detayları Göster"), this, [this] { DetaylariGoster(); });
+        m.exec(fOzet->Site()->viewport()->mapToGlobal(p));
+    });
+    return fOzet;
+}
+
+QWidget* THosgeldin::KambiyoSayfasi() {
+    fKambiyo = new TcxGridTableView;
+    fKambiyo->setObjectName(QStringLiteral("tvKambiyo"));
+    Sutun(fKambiyo, QStringLiteral("KAMBIYO_TURU_METNI"), QStringLiteral("Kambiyo Türü"),
+          QStringLiteral("String"), 130);
+    Sutun(fKambiyo, QStringLiteral("VADESI"), QStringLiteral("Vadesi"), QStringLiteral("DateTime"), 80)
+        ->SetDisplayFormat(QStringLiteral("dd.mm.yyyy"));
+    Sutun(fKambiyo, QStringLiteral("UNVANI"), QStringLiteral("Cari Hesap"), QStringLiteral("String"), 220);
+    Sutun(fKambiyo, QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"), 90);
+    Sutun(fKambiyo, QStringLiteral("BANKA"), QStringLiteral("Banka"), QStringLiteral("String"), 120);
+    Sutun(fKambiyo, QStringLiteral("HESAP_NO"), QStringLiteral("Hesap No"), QStringLiteral("String"), 100);
+    Sutun(fKambiyo, QStringLiteral("TUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"), 110);
+    Sutun(fKambiyo, QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), QStringLiteral("String"),
+          70);
+    Sutun(fKambiyo, QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), 50, false);
+    Sutun(fKambiyo, QStringLiteral("KAMBIYO_TURU"), QStringLiteral("KAMBIYO_TURU"), QStringLiteral("Integer"),
+          50, false);
+    fKambiyo->SetColumnAutoWidth(true);
+    fKambiyo->OnDblClick = [this](TcxGridTableView* v) {
+        const int r = v->FocusedRecordIndex();
+        if (r < 0 || !OnKambiyoHareketleri) return;
+        OnKambiyoHareketleri(v->Value(r, 8).toInt(), 13 + v->Value(r, 9).toInt());
+    };
+    return fKambiyo;
+}
+
+QWidget* THosgeldin::KarsilastirmaSayfasi() {
+    fGrafikler[grKarsilastirma] = YeniGrafik(nullptr);
+    return fGrafikler[grKarsilastirma];
+}
+
+QWidget* THosgeldin::KlavuzSayfasi() {
+    auto* s = new QWidget;
+    auto* g = new QGridLayout(s);
+    const struct {
+        const char* Ad;
+        const char16_t* Metin;
+        const char* Yol; // below the maker's site; none: not published yet
+    } klavuzlar[] = {
+        {"btnHakkimizda", u"Hakkımızda", "/klavuzlar/Hakkimizda.pdf"},
+        {"btnGenelKlavuz", u"Genel  Klavuz", "/klavuzlar/Genel.pdf"},
+        {"btnCari", u"CARİ", "/klavuzlar/Cari.pdf"},
+        {"btnFinans", u"FİNANS", "/klavuzlar/Finans.pdf"},
+        {"btnKasa", u"KASA", "/klavuzlar/Kasa.pdf"},
+        {"btnStok", u"STOK", nullptr},
+        {"btnFatura", u"FATURA", nullptr},
+        {"btnCekSenetKlavuzu", u"ÇEK / SENET", nullptr},
+        {"btnBanka", u"BANKA", nullptr},
+        {"btnMuhasebe", u"MUHASEBE", nullptr},
+    };
+    int i = 0;
+    for (const auto& k : klavuzlar) {
+        auto* b = new QPushButton(QString::fromUtf16(k.Metin), s);
+        b->setObjectName(QLatin1String(k.Ad));
+        b->setMinimumSize(140, 48);
+        b->setEnabled(k.Yol != nullptr);
+        if (k.Yol)
+            connect(b, &QPushButton::clicked, this, [this, yol = QLatin1String(k.Yol)] {
+                AdresiAc(Adresler.WebSitesi.isEmpty() ? QString() : Adresler.WebSitesi + yol);
+            });
+        fKlavuzDugmeleri << b;
+        g->addWidget(b, i / 5, i % 5);
+        ++i;
+    }
+    g->setRowStretch(2, 1);
+    return s;
+}
+
+QChart* THosgeldin::Grafik(TGrafik Grafik) const {
+    return fGrafikler[Grafik]->chart();
+}
+
+THosgeldin::TSayfa THosgeldin::AktifSayfa() const {
+    return TSayfa(fSayfalar->currentIndex());
+}
+
+void THosgeldin::AdresiAc(const QString& Adres) {
+    if (Adres.isEmpty()) return;
+    const QUrl url(Adres);
+    if (AdresAc)
+        AdresAc(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void THosgeldin::SayfaGoster(TSayfa Sayfa, const QString& Baslik) {
+    FrameKontrol1->Baslik = Baslik;
+    fBaslik->setText(Baslik);
+    fSayfalar->setCurrentIndex(Sayfa);
+    if (TAnaPencereArayuzu* ana = AnaPencere()) ana->FrameKomutlariniAyarla(FrameKontrol1);
+}
+
+void THosgeldin::SayfaDugmesi(TSayfa Sayfa) {
+    if (Sayfa == spKlavuzlar) {
+        FrameKontrol1->Komutlar = {};
+        SayfaGoster(spKlavuzlar, QStringLiteral("KLAVUZLAR"));
+        return;
+    }
+    if (!GirisEkraniYetkisi()) {
+        EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                "Giriş ekranındaki raporları görmeye yetkiniz yok. Lütfen yöneticinize başvurunuz.")),
+            QStringLiteral("DİKKAT !"), mrDikkat1, {dgTamam}, dgTamam, nullptr);
+        FrameKontrol1->Komutlar = {};
+        SayfaGoster(spKlavuzlar, QStringLiteral("KLAVUZLAR"));
+        return;
+    }
+    static const char16_t* const Basliklar[] = {u"Belvoran Kavlor Yazılım", u"ANA SAYFA - GRAFİK",
+                                                u"ÖZET RAPOR", u"VADESİ GELMİŞ ÇEK VE SENETLER",
+                                                u"KARŞILAŞTIRMALI ALIŞ/SATIŞ"};
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir};
+    SayfaGoster(Sayfa, QString::fromUtf16(Basliklar[Sayfa]));
+    FrameKontrol1->Hazirla();
+}
+
+void THosgeldin::GrafikleriTemizle() {
+    for (TGrafik g : {grSatislar, grAlislar, grGiderler, grGiderDagilimi}) {
+        QChart* c = Grafik(g);
+        c->removeAllSeries();
+        for (QAbstractAxis* a : c->axes())
+            c->removeAxis(a);
+    }
+}
+
+void THosgeldin::Hazirla() {
+    EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    TScopeGuard kum([] { EkranArayuzu().KumSaati(false, QString(), false); });
+    GrafikleriTemizle();
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (db) {
+        const int yil = CalisilanYil();
+        fb::Transaction tr(db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        switch (AktifSayfa()) {
+        case spOzet:
+            OzetHazirla(*db, tr, yil);
+            break;
+        case spGrafik:
+            GrafikHazirla(*db, tr, yil);
+            break;
+        case spCekVeSenetler:
+            KambiyoHazirla(*db, tr);
+            break;
+        case spKarsilastirmali:
+            KarsilastirmaHazirla(*db, tr, yil);
+            break;
+        case spKolayMenu:
+            KolayMenuHazirla(*db, tr, yil);
+            break;
+        case spKlavuzlar:
+            break;
+        }
+        tr.Commit();
+    }
+    HazirlaBitti = true;
+}
+
+void THosgeldin::KolayMenuHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
+    const HosgeldinVerileri::TAylar aylar = HosgeldinVerileri::AylikToplamlar(Db, Tr, Yil);
+    fAylar->BeginUpdate();
+    fAylar->SetRecordCount(0);
+    HosgeldinVerileri::TAylikTutarlar net[5];
+    for (const auto& a : aylar) {
+        const int r = fAylar->AppendRecord();
+        const size_t i = size_t(a.AY - 1);
+        net[0][i] = a.NET_ALISLAR();
+        net[1][i] = a.NET_SATISLAR();
+        net[2][i] = a.ALIS_SATIS_FARKI();
+        net[3][i] = a.GELIRLER();
+        net[4][i] = a.GIDERLER();
+        int c = 0;
+        fAylar->SetValue(r, c++, Variant(Donusumler::AyAdi(a.AY, false) + u' ' + QString::number(Yil)));
+        for (const auto& n : net)
+            fAylar->SetValue(r, c++, Variant(n[i]));
+        for (const Currency& t :
+             {a.MAL_ALIS_FATURALARI, a.MAL_ALIS_FATURA_KDVSI, a.SATIS_IADE_FATURALARI, a.SATIS_IADE_KDVSI,
+              a.GIDER_FATURALARI, a.GIDER_FATURA_KDVSI, a.TOPLAM_IND_KDV, a.SATIS_FATURALARI,
+              a.SATIS_FATURA_KDVSI, a.GELIR_FATURALARI, a.GELIR_FATURA_KDVSI, a.ALIS_IADE_FATURALARI,
+              a.ALIS_IADE_KDVSI, a.TOPLAM_HES_KDV})
+            fAylar->SetValue(r, c++, Variant(t));
+    }
+    fAylar->EndUpdate();
+    GrafikDoldur(Grafik(grAylar), QString::number(Yil) + QStringLiteral(" ALIŞ SATIŞ GELİR GİDER"),
+                 AyEtiketleri(),
+                 {{QStringLiteral("Alışlar"), Liste(net[0])},
+                  {QStringLiteral("Satışlar"), Liste(net[1])},
+                  {QStringLiteral("Satış Alış Farkı"), Liste(net[2])},
+                  {QStringLiteral("Gelirler"), Liste(net[3])},
+                  {QStringLiteral("Giderler"), Liste(net[4])}});
+}
+
+void THosgeldin::GrafikHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
+    const QString yil = QString::number(Yil);
+    const HosgeldinVerileri::TAylikBrutlar b = HosgeldinVerileri::AylikBrutlar(Db, Tr, Yil);
+    GrafikDoldur(Grafik(grSatislar), yil + QStringLiteral(" SATIŞLAR"), AyEtiketleri(),
+                 {{QStringLiteral("Satışlar"), Liste(b.Satislar)}});
+    GrafikDoldur(Grafik(grAlislar), yil + QStringLiteral(" ALIŞLAR"), AyEtiketleri(),
+                 {{QStringLiteral("Alışlar"), Liste(b.Alislar)}});
+    GrafikDoldur(Grafik(grGiderler), yil + QStringLiteral(" AYLIK GİDERLER"), AyEtiketleri(),
+                 {{QStringLiteral("Giderler"), Liste(b.Giderler)}});
+    const HosgeldinVerileri::TGiderDagilimi d = HosgeldinVerileri::GiderDagilimi(Db, Tr, Yil);
+    QStringList etiketler;
+    QList<Currency> tutarlar;
+    for (const auto& dilim : d) {
+        etiketler << dilim.Etiket;
+        tutarlar << dilim.Tutar;
+    }
+    // Empty slots still need distinct categories.
+    for (int i = 0; i < etiketler.size(); ++i)
+        if (etiketler[i].isEmpty()) etiketler[i] = QString(i + 1, u' ');
+    GrafikDoldur(Grafik(grGiderDagilimi), yil + QStringLiteral(" GİDER DAĞILIMI"), etiketler,
+                 {{QStringLiteral("Gider"), tutarlar}}, true);
+}
+
+void THosgeldin::OzetHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
+    const HosgeldinVerileri::TOzet ozet = HosgeldinVerileri::OzetTablosu(Db, Tr, Yil);
+    fOzet->BeginUpdate();
+    fOzet->SetRecordCount(0);
+    for (const auto& s : ozet) {
+        const int r = fOzet->AppendRecord();
+        int c = 0;
+        for (const HosgeldinVerileri::TOzetTarafi* t : {&s.Mevcut, &s.Kaynak}) {
+            fOzet->SetValue(r, c++, t->Var ? Variant(t->No) : Variant::null());
+            fOzet->SetValue(r, c++, t->Var ? Variant(t->Aciklama) : Variant::null());
+            fOzet->SetValue(r, c++, t->Var ? Variant(t->Tutar) : Variant::null());
+        }
+    }
+    fOzet->EndUpdate();
+}
+
+void THosgeldin::KambiyoHazirla(fb::Database& Db, fb::Transaction& Tr) {
+    const QList<HosgeldinVerileri::TVadesiGelenKambiyo> l =
+        HosgeldinVerileri::VadesiGelenKambiyolar(Db, Tr, DateTimeUtils::Now());
+    fKambiyo->BeginUpdate();
+    fKambiyo->SetRecordCount(0);
+    for (const auto& k : l) {
+        const int r = fKambiyo->AppendRecord();
+        const Variant degerler[] = {Variant(KambiyoTuruMetni(k.KambiyoTuru)),
+                                    Variant(k.Vadesi),
+                                    Variant(k.CariHesap),
+                                    Variant(k.BelgeNo),
+                                    Variant(k.Banka),
+                                    Variant(k.HesapNo),
+                                    Variant(k.Tutar),
+                                    Variant(OrtakIslemler::DovizKoduMetni(k.DovizCinsi)),
+                                    Variant(k.ID),
+                                    Variant(k.KambiyoTuru)};
+        for (int c = 0; c < int(std::size(degerler)); ++c)
+            fKambiyo->SetValue(r, c, degerler[c]);
+    }
+    fKambiyo->EndUpdate();
+}
+
+void THosgeldin::KarsilastirmaHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
+    const HosgeldinVerileri::TAylikBrutlar b = HosgeldinVerileri::AylikBrutlar(Db, Tr, Yil);
+    GrafikDoldur(
+        Grafik(grKarsilastirma), QString::number(Yil) + QStringLiteral(" ALIŞ/SATIŞ KARŞILAŞTIRMASI"),
+        AyEtiketleri(),
+        {{QStringLiteral("Alışlar"), Liste(b.Alislar)}, {QStringLiteral("Satışlar"), Liste(b.Satislar)}});
+}
+
+void THosgeldin::DetaylariGoster() {
+    const int r = fOzet->FocusedRecordIndex();
+    TcxGridColumn* c = fOzet->FocusedColumn();
+    if (r < 0 || !c || !OnDetayGoster) return;
+    const bool kaynak = c->BandIndex() == 1;
+    // Only an amount of a side that has the row opens a list.
+    if (c->ValueType() != QLatin1String("Currency") || fOzet->Value(r, kaynak ? 3 : 0).isNullOrEmpty())
+        return;
+    OnDetayGoster(kaynak, r);
+}
+
+void THosgeldin::Guncellemeleri_Goster() {
+    QList<TSurumNotu> notlar;
+    if (SurumNotlariniOku) {
+        try {
+            SurumNotlariniOku(notlar);
+        } catch (const std::exception&) {
+            // what was read before the failure is shown
+        }
+    }
+    fGuncellemeler->BeginUpdate();
+    fGuncellemeler->Clear();
+    for (const TSurumNotu& n : notlar) {
+        TcxTreeListNode* surum = fGuncellemeler->Add();
+        surum->SetValues(0, Variant(n.Versiyon + QStringLiteral(" - (") +
+                                    SysUtils::FormatDateTime(QStringLiteral("dd.mm.yyyy"), n.Tarih) + u')'));
+        for (const QString& satir : n.Notlar)
+            fGuncellemeler->Add(surum)->SetValues(0, Variant(satir));
+    }
+    fGuncellemeler->FullExpand();
+    fGuncellemeler->EndUpdate();
+    fGuncellemeler->Columns(0)->ApplyBestFit();
+}
+
+QString THosgeldin::RaporAdiBul() const {
+    switch (AktifSayfa()) {
+    case spGrafik:
+        return QStringLiteral("Satış Grafiği");
+    case spOzet:
+        return QStringLiteral("Özet Rapor");
+    case spKolayMenu:
+        return QStringLiteral("Alış-Satış Gelir-Gider Tablosu");
+    case spCekVeSenetler:
+        return QStringLiteral("Vadesi Geçmiş Çek ve Senetler");
+    case spKarsilastirmali:
+        return QStringLiteral("Karşılaştırmalı Alış Satış Grafiği");
+    case spKlavuzlar:
+        break;
+    }
+    return {};
+}
+
+QWidget* THosgeldin::YazdirilacakKontrol() const {
+    switch (AktifSayfa()) {
+    case spGrafik:
+        return fSayfalar->widget(spGrafik);
+    case spOzet:
+        return fOzet;
+    case spKolayMenu:
+        return fAylar;
+    case spCekVeSenetler:
+        return fKambiyo;
+    case spKarsilastirmali:
+        return fGrafikler[grKarsilastirma];
+    case spKlavuzlar:
+        break;
+    }
+    return nullptr;
+}
+
+void THosgeldin::RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor) const {
+    Rapor.BagliDataSetleriKaldir();
+    Rapor.Degisken(QStringLiteral("RaporAdi"), Variant(RaporAdiBul()));
+}
+
+void SonDegisiklikleriGetir(QList<TSurumNotu>& Notlar) {
+    std::exception_ptr hata;
+    try {
+        VersiyonKontrolUnit::SonDegisiklikleriOku();
+    } catch (...) {
+        hata = std::current_exception();
+    }
+    const VersiyonKontrolUnit::TSonDegisiklikListesi& liste = VersiyonKontrolUnit::SonDegisiklikListesi();
+    for (int i = 0; i < liste.Count(); ++i) {
+        const auto& d = liste.GetItem(i);
+        Notlar.append({d.Versiyon, d.VersiyonTarihi, d.Satirlar});
+    }
+    if (hata) std::rethrow_exception(hata);
+}
+
+THosgeldin* HosgeldinOrnegi() {
+    return static_cast<THosgeldin*>(FrameOrnegi(&FrameSinifi<THosgeldin>()));
+}

@@ -1,0 +1,47 @@
+// A new internal message written by another workstation reaches the main window through the
+// server's YENI_ILETI event and raises the message alert.
+#include "app/Bildirimler.h"
+#include "tests/docs/common/BelgeOrtami.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BildirimSunucu, AMessageFromASecondConnectionRaisesTheAlert) {
+    if (TestSupport::testServer().isEmpty()) GTEST_SKIP() << "no test server";
+    const QString yol = BelgeTest::VeritabaniYolu(QStringLiteral("ILETI_SUNUCU"));
+    BelgeTest::FirmaYiliOlustur(yol);
+    const QString sunucuYolu = TestSupport::testServer() + u':' + yol;
+    if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
+    MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AHMET");
+    {
+        auto db = TestSupport::databaseFor(sunucuYolu);
+        db->Open();
+        QWidget ana;
+        TBildirimler b(&ana);
+        int flash = 0;
+        b.GorevCubuguUyarisi = [&](QWidget*) { ++flash; };
+        ASSERT_TRUE(b.OlaylariKaydet(db.get()));
+
+        // The sender: another connection, as another workstation would.
+        auto gonderen = TestSupport::databaseFor(sunucuYolu);
+        gonderen->Open();
+        BelgeTest::Calistir(*gonderen,
+                            {QStringLiteral("INSERT INTO ILETILER (ID, ALICI_KODU, GONDERICI_KODU, "
+                                            "GONDERICI_ADI_SOYADI, KONU, MESAJ, DURUM) VALUES (1, 'AHMET', "
+                                            "'AYSE', 'Ayşe Demir', 'Sipariş', 'İstanbul şubesinin "
+                                            "siparişi hazır.', 1)"),
+                             QStringLiteral("EXECUTE PROCEDURE PRC_ILETILER_YENI_EVENT")});
+        QTRY_COMPARE_WITH_TIMEOUT(b.MesajIkazlari->Pencereler().size(), 1, 20000);
+        TIkazPenceresi* p = b.MesajIkazlari->Pencereler().first();
+        EXPECT_EQ(p->Baslik(), QStringLiteral("Ayşe Demir"));
+        EXPECT_EQ(p->Metin(), QStringLiteral("İstanbul şubesinin siparişi hazır."));
+        EXPECT_EQ(p->Tag, 1);
+        EXPECT_EQ(b.SonIletiID, 1);
+        EXPECT_EQ(flash, 1);
+    }
+    QFile::remove(yol);
+}
+
+} // namespace
