@@ -2,6 +2,7 @@
 #include "app/Ana.h"
 
 #include "app/AnaKomutTablosu.h"
+#include "app/AnaSayfa.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
@@ -105,6 +106,8 @@ void TAna::EklentiEkle(const std::function<void(TAna&)>& Eklenti) {
 TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent), fOrtam(Ortam) {
     gAna = this;
     setObjectName(QStringLiteral("Ana"));
+    // The welcome page is the screen the window opens on and returns to.
+    if (!FrameSinifiBul(QStringLiteral("THosgeldin"))) FrameSinifiKaydet(FrameSinifi<THosgeldin>());
     FormCreate();
     for (const auto& e : Eklentiler())
         e(*this);

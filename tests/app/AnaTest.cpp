@@ -5,6 +5,7 @@
 
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
+#include "app/AnaSayfa.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
@@ -258,6 +259,10 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT COUNT(*) FROM KASA WHERE KASA_KODU = '00'")),
                   QStringLiteral("1"));
+        // The window opens on the welcome page, whose figures are those of the empty firm.
+        auto* hosgeldin = qobject_cast<THosgeldin*>(FrameBul(FrameSinifiBul(QStringLiteral("THosgeldin"))));
+        ASSERT_NE(hosgeldin, nullptr);
+        EXPECT_TRUE(hosgeldin->isVisible());
         // The shared read-write transaction is the database's default: a plain write goes through.
         EXPECT_EQ(a->Veritabani().DefaultTransaction(), &a->taOrtak());
         EXPECT_EQ(a->Veritabani().DefaultUpdateTransaction(), &a->taUpdate());
