@@ -52,19 +52,28 @@ TDisIPSorgulama::~TDisIPSorgulama() {
 }
 
 bool TDisIPSorgulama::Calisiyor() const {
-    return fIsci && fIsci->isRunning();
+    // Until its answer is delivered: the worker may still be winding down after it posted it.
+    return fCalisiyor;
 }
 
 void TDisIPSorgulama::Baslat(const QString& WebAdresi) {
     if (Calisiyor()) return;
-    delete fIsci;
+    if (fIsci) {
+        fIsci->wait();
+        delete fIsci;
+    }
+    fCalisiyor = true;
     // The destructor waits for the worker, so this object outlives it; the queued call is dropped
     // when the object is gone before it is delivered.
     fIsci = QThread::create([this, WebAdresi] {
         const std::optional<QString> sonuc = DisIPSorgulama::DisIPAdresiOku(WebAdresi);
         // Only the label's text crosses to the user-interface thread.
         QMetaObject::invokeMethod(
-            this, [this, sonuc] { emit Bitti(sonuc.has_value(), sonuc.value_or(QString())); },
+            this,
+            [this, sonuc] {
+                fCalisiyor = false;
+                emit Bitti(sonuc.has_value(), sonuc.value_or(QString()));
+            },
             Qt::QueuedConnection);
     });
     fIsci->start();

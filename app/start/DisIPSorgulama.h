@@ -30,4 +30,5 @@ signals:
 
 private:
     QThread* fIsci = nullptr;
+    bool fCalisiyor = false; // from the start until its answer is delivered
 };
