@@ -3,6 +3,7 @@
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/Bildirimler.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
@@ -116,6 +117,9 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent
 TAna::~TAna() {
     // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
     KancalariKaldir();
+    // The notices listen on the firm-year database: they go before the database does.
+    delete fBildirimler;
+    fBildirimler = nullptr;
     FrameleriSerbestBirak();
     if (fKavlorData && Kitaplik::KavlorData == fKavlorData.get()) Kitaplik::KavlorData = nullptr;
     fKavlorData.reset();
@@ -342,6 +346,8 @@ bool TAna::VeritabaniniAc() {
         } catch (const std::exception&) {
             fIletisimSunucusuDurumu->setText(QStringLiteral("Kapalı"));
         }
+        // The message alerts read the newest message of this firm-year.
+        if (fBildirimler) fBildirimler->OlaylariKaydet(&fDb);
     }
     return true;
 }

@@ -24,6 +24,7 @@
 #include <memory>
 
 class QAction;
+class TBildirimler;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -255,6 +256,7 @@ public:
 
     // Slots for the components of others.
     QWidget* SekmeAlani() const { return fSekmeAlani; }
+    TBildirimler* Bildirimler() const { return fBildirimler; }
 
 signals:
     // A new internal message (the database event YENI_ILETI) and an agenda change (AJANDA_DEGISTI).
@@ -322,6 +324,7 @@ private:
     QLabel* fHesapBilgisi = nullptr;
     QLabel* fIletisimSunucusuDurumu = nullptr;
     QWidget* fSekmeAlani = nullptr;
+    TBildirimler* fBildirimler = nullptr; // the clock, the message alerts and notices (owned)
     QToolButton* fKullaniciDugmesi = nullptr;
 
     QStackedWidget* fSolKenar = nullptr; // 0 commands, 1 quick access

@@ -2,6 +2,7 @@
 // commands handed to the showing screen.
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
+#include "app/Bildirimler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/types/ScopeGuard.h"
@@ -281,6 +282,13 @@ void TAna::ArayuzuKur() {
         fUygulamaMenusu->SetActiveTab(fBsHesap);
     });
     fKullaniciDugmesi->setMenu(kullaniciMenusu);
+    // The clock and the notices sit before the user's button.
+    fBildirimler = new TBildirimler(this);
+    auto* saat = new QToolButton;
+    saat->setObjectName(QStringLiteral("TarihSaat"));
+    saat->setAutoRaise(true);
+    saat->setDefaultAction(fBildirimler->btnTarihSaat);
+    sekme->addWidget(saat);
     sekme->addWidget(fKullaniciDugmesi);
     Ribbon()->AddTabAreaWidget(fSekmeAlani);
 
