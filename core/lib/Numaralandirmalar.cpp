@@ -422,6 +422,14 @@ TGrupListesiBasligi GrupListesiBasligi(TGrupTuru GrupTuru) {
     return {QString::fromUtf16(s.Baslik), s.AyarNo};
 }
 
+QString DovizKoduMetni(int DovizCinsi) {
+    static const char* const Kodlar[DovizCinsiAdedi] = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
+                                                        "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
+                                                        "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
+    if (DovizCinsi < 0 || DovizCinsi >= DovizCinsiAdedi) return QStringLiteral("TL");
+    return QString::fromLatin1(Kodlar[DovizCinsi]);
+}
+
 QString BankaHesapTuruMetni(int32_t Tur) {
     return tablodan(kBankaHesapTurleri, Tur);
 }

@@ -322,3 +322,7 @@ QString BankaHesapTuruMetni(int32_t Tur);
 QString KambiyoTuruMetni(int32_t Tur);    // KAMBIYO.KAMBIYO_TURU
 QString KambiyoDurumMetni(uint8_t Durum); // KAMBIYO.SONDURUM; only the low seven bits count
 QString SiparisDurumMetni(int32_t Durum); // order-tracking state, 1..8
+// The program's currencies by their stored number (DOVIZ_CINSI, PARA_BIRIMI): 0 "TL" … 19 "PKR";
+// any other number "TL".
+inline constexpr int DovizCinsiAdedi = 20;
+QString DovizKoduMetni(int DovizCinsi);

@@ -26,14 +26,6 @@ void KambiyoKaydiTemizle(TKambiyoKayitlari& Kayit) {
     Kayit = TKambiyoKayitlari{};
 }
 
-QString DovizKoduMetni(int DovizCinsi) {
-    static const char* const Kodlar[] = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
-                                         "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
-                                         "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
-    if (DovizCinsi < 0 || DovizCinsi > 19) return QStringLiteral("TL");
-    return QString::fromLatin1(Kodlar[DovizCinsi]);
-}
-
 void HatirlatmaSureleriDoldur(int Dakika, QString& Metin) {
     switch (Dakika) {
     case 0:

@@ -2,6 +2,7 @@
 // The in-memory images of a document header (ISLEMLISTE), a document line (ISLEMLER) and a cheque or
 // note (KAMBIYO): one field per column, with the rules by which each field is written into its
 // column and read back. The empty date is the day number 0.
+#include "core/lib/Numaralandirmalar.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -372,7 +373,7 @@ void IslemKaydiTemizle(TIslemKaydi& Kayit);
 void KambiyoKaydiTemizle(TKambiyoKayitlari& Kayit);
 
 // "USD", "EUR" ... for the currency numbers 1 to 19; "TL" for 0 and any other number.
-QString DovizKoduMetni(int DovizCinsi);
+using ::DovizKoduMetni;
 // The preset text of a reminder lead time in minutes; any other number leaves Metin as it is.
 void HatirlatmaSureleriDoldur(int Dakika, QString& Metin);
 

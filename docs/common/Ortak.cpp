@@ -8,6 +8,7 @@
 #include "docs/common/BelgeKayitlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
+#include "ui/framework/RaporFonksiyonlari.h"
 
 namespace OrtakIslemler {
 
@@ -463,9 +464,7 @@ QString TOrtak::UlkeAdiBul(const QString& UlkeKodu) const {
 }
 
 QString TOrtak::BulDegistir(const QString& Metin, const QString& Aranan, const QString& Yeni) {
-    if (Aranan.isEmpty()) return Metin;
-    QString s = Metin;
-    return s.replace(Aranan, Yeni);
+    return RaporFonksiyonlari::BulDegistir(Metin, Aranan, Yeni); // the report function of the same name
 }
 
 Currency TOrtak::CariRiskToplami(const QString& CariKodu) {

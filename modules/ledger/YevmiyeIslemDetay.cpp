@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "docs/common/BelgeKayitlari.h"
 #include "docs/common/BelgeYazici.h"
 #include "platform/firebird/SqlValue.h"
@@ -122,11 +123,7 @@ const Currency BedelsizSiniri = Currency::fromRaw(500); // 0.05
 } // namespace
 
 QString DovizKodu(int DovizCinsi) {
-    static const char* const kodlar[] = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
-                                         "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
-                                         "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
-    if (DovizCinsi < 0 || DovizCinsi >= int(std::size(kodlar))) return QStringLiteral("TL");
-    return QString::fromLatin1(kodlar[DovizCinsi]);
+    return ::DovizKoduMetni(DovizCinsi);
 }
 
 TYevmiyeKaynakBaslik KaynakBaslik(const OrtakIslemler::TIslemListesiKaydi& k) {

@@ -42,9 +42,6 @@ const std::array<const char*, 14> BelgeTurleri = {"Teklif",
                                                   "Hal Makbuzu"};
 const std::array<const char*, 6> StokTurleri = {"Ticari Mal", "Sabit Kıymet", "Gider",
                                                 "Hizmet",     "Hammade",      "Yardımcı Madde"};
-const std::array<const char*, 20> DovizKodlari = {"TL",  "USD", "AUD", "DKK", "EUR", "GBP", "CHF",
-                                                  "SEK", "CAD", "KWD", "NOK", "SAR", "JPY", "BGN",
-                                                  "RON", "RUB", "IRR", "SDG", "CNY", "PKR"};
 
 template <size_t N> QString Ad(const std::array<const char*, N>& t, int i) {
     return i >= 0 && i < int(N) ? QString::fromUtf8(t[size_t(i)]) : QString();
@@ -67,13 +64,12 @@ QString StokTuruMetni(int Tur) {
     return Ad(StokTurleri, Tur);
 }
 QString DovizKodu(int Sira) {
-    const QString k = Ad(DovizKodlari, Sira);
-    return k.isEmpty() ? QStringLiteral("TL") : k;
+    return ::DovizKoduMetni(Sira);
 }
 int DovizCinsiNo(const QString& Kod) {
     const QString k = Kod.trimmed().toUpper();
-    for (int i = 1; i < int(DovizKodlari.size()); ++i)
-        if (k == QLatin1String(DovizKodlari[size_t(i)])) return i;
+    for (int i = 1; i < DovizCinsiAdedi; ++i)
+        if (k == ::DovizKoduMetni(i)) return i;
     return 0;
 }
 QString BelgeParaTuruMetni(int Tur) {
@@ -91,7 +87,7 @@ void BelgeTuruListesiDoldur(TcxImageComboBoxProperties* P, const QString& IlkOge
 void DovizCinsiListesiDoldur(TcxImageComboBoxProperties* P, bool TanimsizEkle) {
     Doldur(P, Resimler().ImageParalar16, [&] {
         if (TanimsizEkle) P->Add(QStringLiteral("Tanımsız"), -1, -1);
-        for (int i = 0; i < int(DovizKodlari.size()); ++i)
+        for (int i = 0; i < DovizCinsiAdedi; ++i)
             P->Add(DovizKodu(i), i, i);
     });
 }
