@@ -181,6 +181,8 @@ QWidget* TSplash::OturumSayfasi() {
     fParola->setEchoMode(QLineEdit::Password);
     fBuyukHarf = new QLabel;
     fGiris = new QPushButton(QStringLiteral("&Giriş"));
+    // Enter in the password moves here; Enter again logs in, as on every button of the keyboard path.
+    fGiris->setAutoDefault(true);
     fGiris->setEnabled(false);
     f->addRow(QStringLiteral("Veritabanı"), fVeritabani);
     f->addRow(QStringLiteral("Kullanıcı Kodu"), fKullaniciKodu);

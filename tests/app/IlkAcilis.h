@@ -150,7 +150,9 @@ inline void Calistir(SplashOrtami::TOrtam& o) {
     EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
     s.edKullaniciKodu()->setText(QStringLiteral(" 5 "));
     s.edParola()->setText(QStringLiteral("doğru"));
-    QTest::mouseClick(s.btnGiris(), Qt::LeftButton);
+    // by the keyboard: Enter in the password moves to "Giriş", Enter there logs in
+    QTest::keyClick(s.edParola(), Qt::Key_Return);
+    QTest::keyClick(s.btnGiris(), Qt::Key_Return);
     EXPECT_EQ(o.Mesajlar.Basliklar.size(), 1);
     ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
     EXPECT_EQ(FirmaSatirlari(s.tlFirmalar()), QStringLiteral("2024ABC"));
