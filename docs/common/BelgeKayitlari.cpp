@@ -4,6 +4,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/types/Exception.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace OrtakIslemler {
@@ -598,6 +599,26 @@ template <class T> QString YazilanSutunlar(const std::vector<TKayitAlani<T>>& Al
 }
 
 template <class T>
+std::vector<TKayitAlani<T>> AlanSecimi(const std::vector<TKayitAlani<T>>& Alanlar, const char* Adlar) {
+    QSet<QString> istenen;
+    for (const QString& ad : QString::fromLatin1(Adlar).split(u' ', Qt::SkipEmptyParts))
+        istenen.insert(ad);
+    std::vector<TKayitAlani<T>> r;
+    for (const auto& a : Alanlar)
+        if (istenen.remove(QString::fromUtf16(a.Alan))) r.push_back(a);
+    if (!istenen.isEmpty())
+        throw Exception(QStringLiteral("Alan bulunamadı: %1").arg(QStringList(istenen.values()).join(u',')));
+    return r;
+}
+
+template <class T> QString OkunanSutunlar(const std::vector<TKayitAlani<T>>& Alanlar) {
+    QStringList r;
+    for (const auto& a : Alanlar)
+        if (!(a.Kurallar & Okunmaz)) r << QString::fromUtf16(a.Sutun);
+    return r.join(QStringLiteral(", "));
+}
+
+template <class T>
 std::vector<fb::SqlVar*> YazilanParametreler(const std::vector<TKayitAlani<T>>& Alanlar, fb::Statement& St) {
     std::vector<fb::SqlVar*> r;
     for (const auto& a : Alanlar) {
@@ -634,6 +655,8 @@ void SatiriKaydaOku(fb::Statement& St, const std::vector<TKayitAlani<T>>& Alanla
 
 #define KV_KAYIT_TURU(T)                                                                                     \
     template QString YazilanSutunlar<T>(const std::vector<TKayitAlani<T>>&, bool);                           \
+    template std::vector<TKayitAlani<T>> AlanSecimi<T>(const std::vector<TKayitAlani<T>>&, const char*);     \
+    template QString OkunanSutunlar<T>(const std::vector<TKayitAlani<T>>&);                                  \
     template std::vector<fb::SqlVar*> YazilanParametreler<T>(const std::vector<TKayitAlani<T>>&,             \
                                                              fb::Statement&);                                \
     template void KaydiParametrelereYaz<T>(const T&, const std::vector<TKayitAlani<T>>&,                     \

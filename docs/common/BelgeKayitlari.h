@@ -406,6 +406,13 @@ const std::vector<TKayitAlani<TKambiyoKayitlari>>& KambiyoAlanlari();
 // The column list "A, B, C" and the parameter list ":A, :B, :C" of the written fields.
 template <class T> QString YazilanSutunlar(const std::vector<TKayitAlani<T>>& Alanlar, bool Parametre);
 
+// The fields named in Adlar (field names separated by blanks), in record order; an unknown name
+// raises. For reading only the columns a caller needs.
+template <class T>
+std::vector<TKayitAlani<T>> AlanSecimi(const std::vector<TKayitAlani<T>>& Alanlar, const char* Adlar);
+// The column list "A, B, C" of the read fields.
+template <class T> QString OkunanSutunlar(const std::vector<TKayitAlani<T>>& Alanlar);
+
 // The statement's parameter of every written field (named as its column), in field order; a missing
 // one raises.
 template <class T>

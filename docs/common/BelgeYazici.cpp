@@ -105,8 +105,8 @@ void TBelgeYazici::YeniKayit(fb::Transaction& Tr) {
     fIslemListeID = 0;
 }
 
-TBelgeYazici::THazir& TBelgeYazici::Hazir(std::unique_ptr<THazir>& H, const QString& Sql) {
-    if (!H) H = std::make_unique<THazir>(fDb, fTr, Sql);
+TBelgeYazici::THazir& TBelgeYazici::Hazir(std::unique_ptr<THazir>& H, QString (*Sql)()) {
+    if (!H) H = std::make_unique<THazir>(fDb, fTr, Sql());
     return *H;
 }
 
@@ -122,8 +122,11 @@ void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit) {
     TIslemListesiKaydi yazilan = Kayit;
     if (yazilan.TARIH_ISLEM.isEmpty()) yazilan.TARIH_ISLEM = yazilan.TARIH;
     const auto& a = IslemListesiAlanlari();
-    THazir& h = Hazir(fBaslik, QStringLiteral("INSERT INTO ISLEMLISTE (%1) VALUES (%2) RETURNING ID")
-                                   .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    THazir& h = Hazir(fBaslik, [] {
+        const auto& a = IslemListesiAlanlari();
+        return QStringLiteral("INSERT INTO ISLEMLISTE (%1) VALUES (%2) RETURNING ID")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    });
     if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
     KaydiParametrelereYaz(yazilan, a, h.Parametreler);
     h.Calistir(fTr);
@@ -135,9 +138,11 @@ void TBelgeYazici::IslemKaydiniYaz(TIslemKaydi Kayit) {
     // a foreign document.
     if (fIslemListeID <= 0) throw Exception(QStringLiteral("Belge satırı, başlığı yazılmadan kaydedilemez."));
     const auto& a = IslemAlanlari();
-    THazir& h =
-        Hazir(fSatir, QStringLiteral("INSERT INTO ISLEMLER (%1, ISLEMLISTE_ID) VALUES (%2, :ISLEMLISTE_ID)")
-                          .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    THazir& h = Hazir(fSatir, [] {
+        const auto& a = IslemAlanlari();
+        return QStringLiteral("INSERT INTO ISLEMLER (%1, ISLEMLISTE_ID) VALUES (%2, :ISLEMLISTE_ID)")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    });
     if (h.Parametreler.empty()) {
         h.Parametreler = YazilanParametreler(a, h.St);
         h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ISLEMLISTE_ID")));
@@ -149,8 +154,11 @@ void TBelgeYazici::IslemKaydiniYaz(TIslemKaydi Kayit) {
 
 void TBelgeYazici::KambiyoKaydiniEkle(const TKambiyoKayitlari& Kayit) {
     const auto& a = KambiyoAlanlari();
-    THazir& h = Hazir(fKambiyoEkle, QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
-                                        .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true)));
+    THazir& h = Hazir(fKambiyoEkle, [] {
+        const auto& a = KambiyoAlanlari();
+        return QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    });
     if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
     KaydiParametrelereYaz(Kayit, a, h.Parametreler);
     h.Calistir(fTr);
@@ -158,12 +166,13 @@ void TBelgeYazici::KambiyoKaydiniEkle(const TKambiyoKayitlari& Kayit) {
 
 void TBelgeYazici::KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit) {
     const auto& a = KambiyoAlanlari();
-    QStringList atamalar;
-    for (const auto& x : a)
-        atamalar << QStringLiteral("%1 = :%1").arg(QString::fromUtf16(x.Sutun));
-    THazir& h = Hazir(
-        fKambiyoYaz,
-        QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID").arg(atamalar.join(QStringLiteral(", "))));
+    THazir& h = Hazir(fKambiyoYaz, [] {
+        QStringList atamalar;
+        for (const auto& x : KambiyoAlanlari())
+            atamalar << QStringLiteral("%1 = :%1").arg(QString::fromUtf16(x.Sutun));
+        return QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID")
+            .arg(atamalar.join(QStringLiteral(", ")));
+    });
     if (h.Parametreler.empty()) {
         h.Parametreler = YazilanParametreler(a, h.St);
         h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ESKI_ID")));
@@ -177,7 +186,7 @@ void TBelgeYazici::KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit) {
 
 void TBelgeYazici::LogYaz(uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID,
                           TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
-    THazir& h = Hazir(fLog, LogEklemeSQL());
+    THazir& h = Hazir(fLog, [] { return LogEklemeSQL(); });
     LogParametreleriniYaz(h.St, IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
     h.Calistir(fTr);
 }
@@ -202,7 +211,10 @@ bool IslemListesiKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, 
 
 std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID) {
     std::vector<TIslemKaydi> r;
-    TSorguKapsami q(Db, Tr, QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
+    // "ID + 0": the lines are found by the document's index and then sorted; ordering on the bare key
+    // would walk the table's whole primary index for every document.
+    TSorguKapsami q(Db, Tr,
+                    QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
     q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.Calistir();
     while (!q.St().Eof()) {

@@ -92,7 +92,8 @@ public:
 
 private:
     struct THazir;
-    THazir& Hazir(std::unique_ptr<THazir>& H, const QString& Sql);
+    // The statement's text is built only the first time.
+    THazir& Hazir(std::unique_ptr<THazir>& H, QString (*Sql)());
 
     fb::Database& fDb;
     fb::Transaction* fTr;

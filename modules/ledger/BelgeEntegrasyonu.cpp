@@ -206,7 +206,7 @@ bool EntegreEdilmis(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
     TSorguKapsami q(
         Db, &Tr,
         QStringLiteral(
-            "SELECT FIRST 1 ENTEGRE_EDILDI FROM MUHFISLISTE WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
+            "SELECT FIRST 1 ENTEGRE_EDILDI FROM MUHFISLISTE WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
     q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.Calistir();
     const bool r = !q.St().Eof() && !q.St().Fields(0)->IsNull() &&
@@ -360,8 +360,9 @@ void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
 }
 
 void BelgeyiUUIDIleEntegreEt(fb::Database& Db, fb::Transaction& Tr, const QString& Uuid) {
-    TSorguKapsami q(Db, &Tr,
-                    QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
+    TSorguKapsami q(
+        Db, &Tr,
+        QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID + 0"));
     q.St().ParamByName(QStringLiteral("UUID"))->SetAsString(Uuid);
     q.Calistir();
     const bool var = !q.St().Eof();

@@ -162,6 +162,12 @@ THesapPlaniKodTanimi SablonCoz(const QString& Sablon, const QString& VarsayilanS
 }
 
 QString OranMetni(double Oran) {
+    // Whole rates (nearly every rate a voucher meets) without the general number formatter.
+    if (Oran >= 0 && Oran < 100 && Oran == double(int(Oran))) {
+        const int n = int(Oran);
+        const QChar r[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(r, 2);
+    }
     return SysUtils::FormatFloat(QStringLiteral("00"), Oran);
 }
 

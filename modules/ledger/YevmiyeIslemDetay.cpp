@@ -7,6 +7,7 @@
 #include "docs/common/BelgeYazici.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
+#include "platform/types/Exception.h"
 #include "platform/types/FormatDateTime.h"
 
 #include <QMap>
@@ -26,8 +27,13 @@ constexpr uint16_t ikCariVirman = 2, ikBankaVirman = 9, ikBankaKrediKullanimi = 
 constexpr int gtBanka = 0, gtCari = 1, gtStok = 2, gtKasa = 3, gtGelir = 6, gtGider = 7, gtVergi = 33;
 
 // A column of a master row: empty or 0 for a missing row, Null or a value that does not convert.
+// A row that was read holds every column the build asks for (see AnaSutunlar).
 template <class T, class F> T Oku(const TAnaSatir& s, const char* Alan, F Cevir) {
-    const Variant v = s.value(QString::fromLatin1(Alan));
+    if (s.isEmpty()) return T();
+    const auto it = s.constFind(QString::fromLatin1(Alan));
+    if (it == s.constEnd())
+        throw Exception(QStringLiteral("Alan okunmadı: %1").arg(QString::fromLatin1(Alan)));
+    const Variant& v = *it;
     if (v.isNullOrEmpty()) return T();
     try {
         return Cevir(v);
@@ -60,6 +66,39 @@ TAnaSatir SatiriOku(fb::Statement& k) {
     return r;
 }
 
+// The columns the build reads of each master table (a row is read after every save, so only these
+// are fetched).
+QString AnaSutunlar(const QString& Tablo) {
+    static const QHash<QString, QString> r = {
+        {QStringLiteral("CARI"),
+         QStringLiteral(
+             "UNVANI, ADI_SOYADI, GRUP_KODU, HESAP_TIPI, VERGI_NO_TCNO, KDV_TEVKIFAT, MUHASEBE_KODU")},
+        {QStringLiteral("BANKALAR"),
+         QStringLiteral("BANKA_ADI, GRUP_KODU, HESAP_NO_IBAN, HESAP_TIPI, MUHASEBE_KODU, "
+                        "MUHASEBE_VERCEK, PARA_BIRIMI, SUBE_KODU_ADI")},
+        {QStringLiteral("KASA"), QStringLiteral("KASA_ADI, GRUP_KODU, MUHASEBE_KODU, PARA_BIRIMI")},
+        {QStringLiteral("GIDER"),
+         QStringLiteral("ADI, GRUP_KODU, KDV_HES, KDV_ORAN, MUHASEBE_ITHALAT, MUHASEBE_KODU, "
+                        "MUHASEBE_OZISLEM, MUHASEBE_STOPAJ")},
+        {QStringLiteral("GELIR"),
+         QStringLiteral("ADI, GRUP_KODU, KDV_HES, KDV_ORAN, MUHASEBE_ITHALAT, MUHASEBE_KODU, "
+                        "MUHASEBE_OTV, MUHASEBE_OZISLEM, MUHASEBE_STOPAJ")},
+        {QStringLiteral("STOK"),
+         QStringLiteral(
+             "STOK_ADI, GRUP_KODU, ALISKDVORAN, SATISKDVORAN, MUHASEBE_ITHALAT, MUHASEBE_KODU, "
+             "MUHASEBE_ALIS_KDV, MUHASEBE_KODU_YDSATIS, MUHASEBE_KODU_SATIS, MUHASEBE_SATIS_KDV, "
+             "MUHASEBE_KODU_YZKSATIS, MUHASEBE_ALISTAN_IADELER, MUHASEBE_ALIS_IADE, "
+             "MUHASEBE_KODU_SATIS_IADE, SATIS_IADE_KDV, MUHASEBE_STOPAJ, MUHASEBE_OTV, MUHASEBE_OZISLEM, "
+             "MUHASEBE_TEVKIFAT, MUHASEBE_649, MUHASEBE_760, MUHASEBE_157, MUHASEBE_602")},
+        {QStringLiteral("UYE"), QStringLiteral("NC_ADI, NC_SOYADI, NC_TCKIMLIK, MUHASEBE_KODU")},
+        {QStringLiteral("KAMBIYO"), QStringLiteral("BELGE_NO, BANKA_KOD, VADESI")},
+        {QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_ADI, MUHASEBE_KODU")},
+    };
+    const auto it = r.constFind(Tablo);
+    if (it == r.constEnd()) throw Exception(QStringLiteral("Tablo tanımsız: %1").arg(Tablo));
+    return *it;
+}
+
 // Master rows read through the given connection (in Tr, or in short transactions of their own);
 // each row is read once per document.
 class TVeritabaniKaynagi final : public TAnaKayitKaynagi {
@@ -73,7 +112,8 @@ public:
         auto it = fOnbellek.find(k);
         if (it != fOnbellek.end()) return *it;
         // Table and column names are the loader's own constants; the value is a parameter.
-        TAnaSatir r = Oku(QStringLiteral("SELECT FIRST 1 * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar),
+        TAnaSatir r = Oku(QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3 = :ANAHTAR")
+                              .arg(AnaSutunlar(Tablo), Tablo, Anahtar),
                           {{QStringLiteral("ANAHTAR"), Deger}});
         fOnbellek.insert(k, r);
         return r;
@@ -84,7 +124,8 @@ public:
         auto it = fOnbellek.find(k);
         if (it != fOnbellek.end()) return *it;
         TAnaSatir r =
-            Oku(QStringLiteral("SELECT FIRST 1 * FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD"),
+            Oku(QStringLiteral("SELECT FIRST 1 %1 FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD")
+                    .arg(AnaSutunlar(QStringLiteral("GRUPLAR"))),
                 {{QStringLiteral("TUR"), Variant(GrupTuru)}, {QStringLiteral("KOD"), Variant(GrupKodu)}});
         fOnbellek.insert(k, r);
         return r;
@@ -197,6 +238,32 @@ std::unique_ptr<TAnaKayitKaynagi> VeritabaniKaynagi(fb::Database& Db, fb::Transa
     return std::make_unique<TVeritabaniKaynagi>(&Db, Tr);
 }
 
+namespace {
+
+// The columns the source records take (read after every save, so only these are fetched).
+const std::vector<OrtakIslemler::TKayitAlani<OrtakIslemler::TIslemListesiKaydi>>& KaynakBaslikAlanlari() {
+    static const auto r = OrtakIslemler::AlanSecimi(
+        OrtakIslemler::IslemListesiAlanlari(),
+        "ISLEM_ID ISLEM_KODU DOVIZ_CINSI TARIH ACIKLAMA ENTEGRE_EDILSIN BELGE_NO KOD KOD2 KOD3 CARI_KOD "
+        "KASA_KOD BANKA_KOD UYE_NO YAZAR_KASA_FISIDIR KDV_ISTISNA_SEBEBI OZEL_KOD OZEL_KOD2 OZEL_KOD3 "
+        "OZEL_KOD4 OZEL_KOD5 OZEL_KOD6 OZEL_KOD7 OZEL_KOD8 OZEL_KOD9 OZEL_KOD10 KDV_TEVKIFAT "
+        "BEDELSIZ_TOPLAM DOVIZ_KURU");
+    return r;
+}
+
+const std::vector<OrtakIslemler::TKayitAlani<OrtakIslemler::TIslemKaydi>>& KaynakSatirAlanlari() {
+    static const auto r = OrtakIslemler::AlanSecimi(
+        OrtakIslemler::IslemAlanlari(),
+        "TARIH VADE BELGE_NO ISLEM_KODU TABLO_KODU SATIR_ISLEMTIPI BORC ALACAK DOVIZLI_BORC DOVIZLI_ALACAK "
+        "GIREN_MIKTAR CIKAN_MIKTAR BIRIM_FIYAT BIRIM_FIYAT_DOVIZ ISKONTO_TUTAR KDV_TUTAR KDV_TEVKIFAT "
+        "DOVIZ_KDV_TUTAR DOVIZ_KDV_TEVKIFAT OTV_TUTAR DOVIZ_OTV_TUTAR OZISLEM STOPAJ_TUTAR "
+        "DOVIZ_STOPAJ_TUTAR DOVIZ_OZISLEM KOD2 CARI_KOD KASA_KOD BANKA_KOD ITHALATDOSYA IHRACATDOSYA "
+        "KAMBIYO_ID UYE_NO STOK_KOD GELIR_GIDER_KOD GELIR_KOD");
+    return r;
+}
+
+} // namespace
+
 bool KaynakKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID,
                           TYevmiyeKaynakBaslik& Baslik, std::vector<TYevmiyeKaynakSatir>& Satirlar) {
     Baslik = {};
@@ -205,18 +272,31 @@ bool KaynakKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID
     OrtakIslemler::IslemListesiKaydiTemizle(h);
     bool var = false;
     {
-        OrtakIslemler::TSorguKapsami q(
-            Db, Tr, QStringLiteral("SELECT FIRST 1 * FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID"));
+        static const QString sql =
+            QStringLiteral("SELECT FIRST 1 %1 FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID")
+                .arg(OrtakIslemler::OkunanSutunlar(KaynakBaslikAlanlari()));
+        OrtakIslemler::TSorguKapsami q(Db, Tr, sql);
         q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
         q.Calistir();
         var = !q.St().Eof();
-        if (var) OrtakIslemler::SatiriKaydaOku(q.St(), OrtakIslemler::IslemListesiAlanlari(), h);
+        if (var) OrtakIslemler::SatiriKaydaOku(q.St(), KaynakBaslikAlanlari(), h);
         q.Bitir();
     }
     if (!var) return false; // lines without their header are not read
     Baslik = KaynakBaslik(h);
-    for (const OrtakIslemler::TIslemKaydi& l : OrtakIslemler::IslemKayitlariniOku(Db, Tr, IslemID))
+    // "ID + 0": found by the document's index, then sorted (the bare key walks the primary index).
+    static const QString sql =
+        QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0")
+            .arg(OrtakIslemler::OkunanSutunlar(KaynakSatirAlanlari()));
+    OrtakIslemler::TSorguKapsami q(Db, Tr, sql);
+    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    for (; !q.St().Eof(); q.St().Next()) {
+        OrtakIslemler::TIslemKaydi l;
+        OrtakIslemler::SatiriKaydaOku(q.St(), KaynakSatirAlanlari(), l);
         Satirlar.push_back(KaynakSatir(l));
+    }
+    q.Bitir();
     return true;
 }
 

@@ -222,11 +222,12 @@ QString TekDeger(fb::Database& Db, const QString& Sql, const QString& Kod) {
 
 QString StokAdiGetir(fb::Database& Db, const QString& StokKodu) {
     return TekDeger(
-        Db, QStringLiteral("SELECT FIRST 1 STOK_ADI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID"), StokKodu);
+        Db, QStringLiteral("SELECT FIRST 1 STOK_ADI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID + 0"),
+        StokKodu);
 }
 
 QString GiderAdiGetir(fb::Database& Db, const QString& GiderKodu) {
-    return TekDeger(Db, QStringLiteral("SELECT FIRST 1 ADI FROM GIDER WHERE KOD = :KOD ORDER BY ID"),
+    return TekDeger(Db, QStringLiteral("SELECT FIRST 1 ADI FROM GIDER WHERE KOD = :KOD ORDER BY ID + 0"),
                     GiderKodu);
 }
 

@@ -6,6 +6,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
 #include "docs/common/BelgeKayitlari.h"
+#include "docs/common/BelgeYazici.h"
 #include "tests/docs/common/BelgeOrtami.h"
 #include "tests/modules/ledger/DefterOrtami.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
@@ -275,8 +276,10 @@ TEST(KurusFarki, EnBuyukKdvSatirinaBirKezEklenir) {
     }
 }
 
-// What the ledger takes from the document's records, field by field.
-TEST(KaynakKayitlari, BelgeKayitlarindanDoldurulur) {
+namespace {
+
+// A header and a line with a distinct value in every field the ledger takes.
+TIslemListesiKaydi OrnekBaslik() {
     TIslemListesiKaydi h;
     IslemListesiKaydiTemizle(h);
     h.ISLEM_ID = 7;
@@ -300,20 +303,10 @@ TEST(KaynakKayitlari, BelgeKayitlarindanDoldurulur) {
     h.KDV_TEVKIFAT = Currency(9);
     h.BEDELSIZ_TOPLAM = Currency(30);
     h.DOVIZ_KURU = 31.5;
-    const auto b = YevmiyeIslemDetay::KaynakBaslik(h);
-    EXPECT_EQ(b.ISLEM_ID, 7);
-    EXPECT_EQ(b.ISLEM_KODU, 11);
-    EXPECT_EQ(b.DOVIZ_CINSI, 4);
-    EXPECT_EQ(b.TARIH, TDateTime(45000));
-    EXPECT_EQ(b.ACIKLAMA + b.ENTEGRE_EDILSIN + b.BELGE_NO + b.KOD + b.KOD2 + b.KOD3, "AçıklamaEB-1123");
-    EXPECT_EQ(b.CARI_KOD + b.KASA_KOD + b.BANKA_KOD + b.UYE_NO + b.KDV_ISTISNA_SEBEBI, "CKB42301");
-    EXPECT_TRUE(b.YAZAR_KASA_FISIDIR);
-    EXPECT_EQ(b.OZEL_KOD[0], "O1");
-    EXPECT_EQ(b.OZEL_KOD[9], "O10");
-    EXPECT_EQ(b.KDV_TEVKIFAT, Currency(9));
-    EXPECT_EQ(b.BEDELSIZ_TOPLAM, Currency(30));
-    EXPECT_EQ(b.DOVIZ_KURU, 31.5);
+    return h;
+}
 
+TIslemKaydi OrnekSatir() {
     TIslemKaydi l;
     IslemKaydiTemizle(l);
     l.TARIH = TDateTime(45001);
@@ -352,7 +345,25 @@ TEST(KaynakKayitlari, BelgeKayitlarindanDoldurulur) {
     l.STOK_KOD = "S";
     l.GELIR_GIDER_KOD = "G";
     l.GELIR_KOD = "L";
-    const auto s = YevmiyeIslemDetay::KaynakSatir(l);
+    return l;
+}
+
+void BaslikDogrula(const YevmiyeIslemDetay::TYevmiyeKaynakBaslik& b) {
+    EXPECT_EQ(b.ISLEM_ID, 7);
+    EXPECT_EQ(b.ISLEM_KODU, 11);
+    EXPECT_EQ(b.DOVIZ_CINSI, 4);
+    EXPECT_EQ(b.TARIH, TDateTime(45000));
+    EXPECT_EQ(b.ACIKLAMA + b.ENTEGRE_EDILSIN + b.BELGE_NO + b.KOD + b.KOD2 + b.KOD3, "AçıklamaEB-1123");
+    EXPECT_EQ(b.CARI_KOD + b.KASA_KOD + b.BANKA_KOD + b.UYE_NO + b.KDV_ISTISNA_SEBEBI, "CKB42301");
+    EXPECT_TRUE(b.YAZAR_KASA_FISIDIR);
+    EXPECT_EQ(b.OZEL_KOD[0], "O1");
+    EXPECT_EQ(b.OZEL_KOD[9], "O10");
+    EXPECT_EQ(b.KDV_TEVKIFAT, Currency(9));
+    EXPECT_EQ(b.BEDELSIZ_TOPLAM, Currency(30));
+    EXPECT_EQ(b.DOVIZ_KURU, 31.5);
+}
+
+void SatirDogrula(const YevmiyeIslemDetay::TYevmiyeKaynakSatir& s) {
     EXPECT_EQ(s.TARIH, TDateTime(45001));
     EXPECT_EQ(s.VADE, TDateTime(45031));
     EXPECT_EQ(s.BELGE_NO, "B-2");
@@ -380,6 +391,34 @@ TEST(KaynakKayitlari, BelgeKayitlarindanDoldurulur) {
     EXPECT_EQ(s.KOD2 + s.CARI_KOD + s.KASA_KOD + s.BANKA_KOD + s.ITHALATDOSYA + s.IHRACATDOSYA + s.UYE_NO +
                   s.STOK_KOD + s.GELIR_GIDER_KOD + s.GELIR_KOD,
               "EKLENMESİNCKBIHUSGL");
+}
+
+} // namespace
+
+// What the ledger takes from the document's records, field by field.
+TEST(KaynakKayitlari, BelgeKayitlarindanDoldurulur) {
+    BaslikDogrula(YevmiyeIslemDetay::KaynakBaslik(OrnekBaslik()));
+    SatirDogrula(YevmiyeIslemDetay::KaynakSatir(OrnekSatir()));
+}
+
+// The ledger reads back only the columns it takes; every one of them comes back as written.
+TEST_F(EntegrasyonTest, KaynakKayitlariKaydedilenBelgedenOkunur) {
+    fb::Database& db = DefterOrtami::Veritabani();
+    fb::Transaction tr(&db);
+    KayitIslemiBaslat(tr, 5000);
+    TBelgeYazici yazici(db, tr);
+    TIslemListesiKaydi h = OrnekBaslik();
+    yazici.IslemListesiKaydiniYaz(h);
+    TIslemKaydi l = OrnekSatir();
+    l.ISLEM_ID = h.ISLEM_ID;
+    yazici.IslemKaydiniYaz(l);
+    YevmiyeIslemDetay::TYevmiyeKaynakBaslik b;
+    std::vector<YevmiyeIslemDetay::TYevmiyeKaynakSatir> satirlar;
+    ASSERT_TRUE(YevmiyeIslemDetay::KaynakKayitlariniOku(db, &tr, h.ISLEM_ID, b, satirlar));
+    BaslikDogrula(b);
+    ASSERT_EQ(satirlar.size(), 1u);
+    SatirDogrula(satirlar[0]);
+    tr.Rollback();
 }
 
 namespace {

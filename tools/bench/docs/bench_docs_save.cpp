@@ -110,13 +110,13 @@ TBelgeKaydi Fatura() {
     return b;
 }
 
-double Zincir(fb::Database& Db, IYevmiyeServisi& Yevmiye, int* SonID = nullptr) {
+double Zincir(fb::Database& Db, IYevmiyeServisi& Yevmiye, int Adet, int* SonID = nullptr) {
     SayacServisi::TSayacServisi sayac(&Db);
     TBelgeZinciri zincir(Db, sayac, &Yevmiye);
     const TBelgeKaydi ornek = Fatura();
     QElapsedTimer t;
     t.start();
-    for (int i = 0; i < kBelge; ++i) {
+    for (int i = 0; i < Adet; ++i) {
         TBelgeKaydi b = ornek;
         const int id = zincir.BelgeKaydet(b);
         if (SonID) *SonID = id;
@@ -159,7 +159,7 @@ struct TFisSutunlari {
 // The same rows the chain writes (every column of the header and the lines, the history row, the
 // voucher header and lines as the ledger stored them), with statements prepared once, each document
 // in one transaction.
-double HamEkleme(fb::Database& Db, int OrnekID, const TFisSutunlari& Fis) {
+double HamEkleme(fb::Database& Db, int OrnekID, const TFisSutunlari& Fis, int Adet, bool Yaz = false) {
     const QString bSutun = YazilanSutunlar(IslemListesiAlanlari(), false);
     const QString sSutun = YazilanSutunlar(IslemAlanlari(), false) + QStringLiteral(", ISLEMLISTE_ID");
     const std::vector<Variant> bDeger = Degerler(Db, bSutun, QStringLiteral("ISLEMLISTE"), OrnekID, 0);
@@ -173,7 +173,7 @@ double HamEkleme(fb::Database& Db, int OrnekID, const TFisSutunlari& Fis) {
         if (d.empty()) break;
         fsDeger.push_back(std::move(d));
     }
-    std::printf("  voucher of the sample: %zu lines\n", fsDeger.size());
+    if (Yaz) std::printf("  voucher of the sample: %zu lines\n", fsDeger.size());
     QElapsedTimer t;
     t.start();
     fb::Transaction tr(&Db);
@@ -191,9 +191,10 @@ double HamEkleme(fb::Database& Db, int OrnekID, const TFisSutunlari& Fis) {
     fisSatiri.SetSQL(
         QStringLiteral("INSERT INTO MUHFISI (%1) VALUES (%2)").arg(Fis.Satir, Soru(int(fsDeger[0].size()))));
     const TBelgeKaydi b = Fatura();
-    for (int i = 0; i < kBelge; ++i) {
+    for (int i = 0; i < Adet; ++i) {
         tr.StartTransaction();
-        const int id = 10000000 + i;
+        static int sonrakiID = 10000000;
+        const int id = sonrakiID++;
         for (int k = 0; k < int(bDeger.size()); ++k)
             baslik.Params(k)->SetAsVariant(bDeger[size_t(k)]);
         baslik.Params(0)->SetAsInteger(id);
@@ -317,12 +318,16 @@ int main(int argc, char** argv) {
     };
     for (const TDurum& d : durumlar) {
         std::printf("%s (chart of %d accounts):\n", d.Ad, kHesap);
-        // Once each to warm the caches, then measured.
+        // Once each to warm the caches, then measured in alternating rounds, so that a change in
+        // the machine's load falls on both sides alike.
         int ornek = 0;
-        Zincir(db, d.Yevmiye, &ornek);
-        HamEkleme(db, ornek, d.Fis);
-        const double zincir = Zincir(db, d.Yevmiye);
-        const double ham = HamEkleme(db, ornek, d.Fis);
+        Zincir(db, d.Yevmiye, kBelge / 4, &ornek);
+        HamEkleme(db, ornek, d.Fis, kBelge / 4, true);
+        double zincir = 0, ham = 0;
+        for (int tur = 0; tur < 4; ++tur) {
+            zincir += Zincir(db, d.Yevmiye, kBelge / 4);
+            ham += HamEkleme(db, ornek, d.Fis, kBelge / 4);
+        }
         std::printf(
             "  %d saves of a 10-line invoice: chain %.0f ms, raw prepared inserts %.0f ms, ratio %.2f "
             "(target <= 2)\n",
