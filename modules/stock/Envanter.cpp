@@ -92,7 +92,6 @@ const QString SonAlislarSQL =
                    "BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ FROM ISLEMLER\n"
                    "WHERE COALESCE(GIREN_MIKTAR,0)>0 AND COALESCE(BIRIM_FIYAT,0)<>0 AND STOK_KOD=:pStokKodu\n"
                    "ORDER BY TARIH DESC, ID DESC");
-static_assert(OrtalamaAlisSatirSayisi == 10, "the statement reads the last ten purchases");
 
 // The caller's transaction, or a read-only one of this call.
 class TOkumaKapsami {

@@ -36,9 +36,6 @@ enum TKarOraniTipi : int {
     kotKendiFiyati = 3,        // the price itself
 };
 
-// Number of purchase lines the average is taken over.
-constexpr int OrtalamaAlisSatirSayisi = 10;
-
 class TStok_Envanter {
 public:
     // Reads through Db: in Tr when one is given (the caller's, never committed here), else in a
