@@ -17,6 +17,7 @@
 #include "platform/firebird/Services.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/framework/EkranEkle.h"
@@ -927,7 +928,7 @@ QString TSplash::SonKayitEdenMetni(const QString& KullaniciKodu) {
 
 QString TSplash::YedeklemeKlasoruAl() {
     if (fAyarlar.YedeklemeKlasoru.isEmpty())
-        fAyarlar.YedeklemeKlasoru = fOrtam.ProgramKlasoru + QStringLiteral("YEDEK");
+        fAyarlar.YedeklemeKlasoru = os::userFilePath(QStringLiteral("YEDEK"));
     return fAyarlar.YedeklemeKlasoru;
 }
 

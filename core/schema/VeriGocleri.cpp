@@ -1,12 +1,16 @@
 #include "core/schema/VeriGocleri.h"
 
 #include "core/schema/FirmaTohumlari.h"
+#include "core/schema/SemaDDL.h"
+#include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QSet>
 #include <QStringList>
+#include <functional>
 
 namespace VeriGocleri {
 
@@ -82,50 +86,274 @@ public:
         return n;
     }
 
-    // Field type of a column (RDB$FIELD_TYPE; 27 = DOUBLE PRECISION), 0 when missing.
-    int AlanTipi(const QString& tablo, const QString& alan) {
+    // The SQL type of a column as the database holds it ("DOUBLE PRECISION", "DECIMAL(18,9)" …);
+    // empty when the table has no such column.
+    QString AlanTipi(const QString& tablo, const QString& alan) {
         fb::Statement st(&fDb, &Tr());
-        st.SetSQL(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
-                                 "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :T "
-                                 "AND RF.RDB$FIELD_NAME = :A"));
+        st.SetSQL(QStringLiteral(
+            "SELECT F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), COALESCE(F.RDB$FIELD_SCALE, 0), "
+            "COALESCE(F.RDB$FIELD_PRECISION, 0), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
+            "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+            "WHERE RF.RDB$RELATION_NAME = :T AND RF.RDB$FIELD_NAME = :A"));
         st.ParamByName(QStringLiteral("T"))->SetAsString(tablo);
         st.ParamByName(QStringLiteral("A"))->SetAsString(alan);
         st.ExecQuery();
-        const int t = st.Eof() ? 0 : st.Fields(0)->AsInteger();
+        QString r;
+        if (!st.Eof())
+            r = TipMetni(st.Fields(0)->AsInteger(), st.Fields(1)->AsInteger(), st.Fields(2)->AsInteger(),
+                         st.Fields(3)->AsInteger(), st.Fields(4)->AsInteger());
         st.Close();
-        return t;
+        return r;
     }
 
-    // Re-types a column as DOUBLE PRECISION keeping its values, through a temporary column.
-    // Each statement is checked against what is already there, so a step that stopped halfway
-    // is finished, not repeated, on the next run and no value is lost.
-    void DoubleYap(const QString& tablo, const QString& alan) {
-        const QString tmp = alan + QStringLiteral("_TMP");
-        constexpr int kDouble = 27;
-        if (AlanTipi(tablo, tmp) == 0) {
-            if (AlanTipi(tablo, alan) == kDouble) return;
-            Ddl(QStringLiteral("ALTER TABLE %1 ADD %2 DOUBLE PRECISION").arg(tablo, tmp));
-            Sql(QStringLiteral("UPDATE %1 SET %2=%3").arg(tablo, tmp, alan));
-            Commit();
+    // The design of this database: the hook's, else the global default when it is on this database.
+    VeriTasarimi::TFirebirdDatabaseDesigner* Tasarim() {
+        if (fK.Tasarim) return fK.Tasarim;
+        VeriTasarimi::TVeriTAsarimi* t = VeriTasarimi::VarsayilanVeriTasarimi;
+        if (t && t->Tablolar().Veritabani() == &fDb) return &t->Tablolar();
+        return nullptr;
+    }
+
+    // Re-types a column keeping its values, through a temporary column: to the design's type when
+    // there is a design (so an upgraded database ends as a new one is made), else to the step's
+    // own type. A column already of that type is left alone. Firebird converts none of these types
+    // in place, and a column with views, procedures or triggers on it cannot be dropped: those are
+    // dropped first and made again afterwards (views from their stored text, procedures and
+    // triggers from the design), all in this step. Each statement checks what is already there, so
+    // a step that stopped halfway is finished, not repeated, on the next run and no value is lost.
+    void TipiDegistir(const QString& tablo, const QString& alan, const QString& adimTipi) {
+        QString hedef = adimTipi;
+        if (VeriTasarimi::TFirebirdDatabaseDesigner* d = Tasarim()) {
+            const int i = d->IndexOf(tablo);
+            const VeriTasarimi::TFirebirdFieldDef* f = i >= 0 ? d->Items(i)->FieldDefs().Bul(alan) : nullptr;
+            const QString t =
+                f ? VeriTasarimi::AlanTipiSQL(f->DataType, f->Size, f->Precision, true) : QString();
+            if (!t.isEmpty()) hedef = t;
         }
-        const int tip = AlanTipi(tablo, alan);
-        if (tip != 0 && tip != kDouble) Ddl(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tablo, alan));
-        if (AlanTipi(tablo, alan) == 0)
-            Ddl(QStringLiteral("ALTER TABLE %1 ADD %2 DOUBLE PRECISION").arg(tablo, alan));
-        Sql(QStringLiteral("UPDATE %1 SET %2=%3").arg(tablo, alan, tmp));
-        Commit();
-        Ddl(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tablo, tmp));
+        const QString tmp = alan + QStringLiteral("_TMP");
+        const bool tmpVar = !AlanTipi(tablo, tmp).isEmpty();
+        if (!tmpVar && AlanTipi(tablo, alan) == hedef) return;
+
+        const std::vector<TBagimli> bagimlilar = Bagimlilar(tablo, alan);
+        for (const TBagimli& b : bagimlilar)
+            Ddl(QStringLiteral("DROP %1 %2").arg(b.Tur, Tirnakli(b.Ad)));
+        try {
+            if (!tmpVar) Ddl(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tablo, tmp, hedef));
+            const QString tip = AlanTipi(tablo, alan);
+            // While the old column is there it holds the values.
+            if (!tip.isEmpty() && tip != hedef) {
+                Sql(QStringLiteral("UPDATE %1 SET %2=%3").arg(tablo, tmp, alan));
+                Commit();
+                Ddl(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tablo, alan));
+            }
+            if (AlanTipi(tablo, alan).isEmpty())
+                Ddl(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(tablo, alan, hedef));
+            Sql(QStringLiteral("UPDATE %1 SET %2=%3").arg(tablo, alan, tmp));
+            Commit();
+            Ddl(QStringLiteral("ALTER TABLE %1 DROP %2").arg(tablo, tmp));
+        } catch (...) {
+            Geri();
+            // What was dropped comes back over the old column where it can.
+            for (auto b = bagimlilar.rbegin(); b != bagimlilar.rend(); ++b) {
+                try {
+                    Ddl(b->Olustur);
+                } catch (const std::exception&) {
+                    Geri();
+                }
+            }
+            throw;
+        }
+        for (auto b = bagimlilar.rbegin(); b != bagimlilar.rend(); ++b)
+            Ddl(b->Olustur);
     }
 
     const TGocKancalari& K() const { return fK; }
 
+    // The procedures a step dropped, made again: the hook's way, else from the design of this
+    // database (a failure there is the step's failure).
+    void ProsedurleriOlustur() {
+        Commit();
+        if (fK.ProsedurleriOlustur) {
+            fK.ProsedurleriOlustur(fDb);
+            return;
+        }
+        VeriTasarimi::TFirebirdDatabaseDesigner* d = Tasarim();
+        if (!d || d->Veritabani() != &fDb) return;
+        const std::size_t once = d->DDLHatalari.size();
+        d->CreateProcedures();
+        if (d->DDLHatalari.size() > once) {
+            const auto& h = d->DDLHatalari[once];
+            throw Exception(QStringLiteral("%1 prosedürü oluşturulamadı: %2").arg(h.Nesne, h.Hata));
+        }
+    }
+
 private:
+    // A view, procedure or trigger over a re-typed column: how it is dropped and made again.
+    struct TBagimli {
+        QString Ad, Tur, Olustur;
+    };
+
+    static QString Tirnakli(const QString& ad) {
+        return QLatin1Char('"') + QString(ad).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+               QLatin1Char('"');
+    }
+
+    static QString TipMetni(int tip, int altTip, int olcek, int hassasiyet, int uzunluk) {
+        if (olcek < 0 && (tip == 7 || tip == 8 || tip == 16))
+            return QStringLiteral("%1(%2,%3)")
+                .arg(altTip == 1 ? QStringLiteral("NUMERIC") : QStringLiteral("DECIMAL"))
+                .arg(hassasiyet)
+                .arg(-olcek);
+        switch (tip) {
+        case 7:
+            return QStringLiteral("SMALLINT");
+        case 8:
+            return QStringLiteral("INTEGER");
+        case 16:
+            return QStringLiteral("BIGINT");
+        case 10:
+            return QStringLiteral("FLOAT");
+        case 27:
+            return QStringLiteral("DOUBLE PRECISION");
+        case 12:
+            return QStringLiteral("DATE");
+        case 13:
+            return QStringLiteral("TIME");
+        case 35:
+            return QStringLiteral("TIMESTAMP");
+        case 14:
+            return QStringLiteral("CHAR(%1)").arg(uzunluk);
+        case 37:
+            return QStringLiteral("VARCHAR(%1)").arg(uzunluk);
+        default:
+            return QStringLiteral("TYPE %1").arg(tip);
+        }
+    }
+
+    QList<QPair<QString, int>> DogrudanBagimlilar(const QString& ad, const QString& alan) {
+        fb::Statement st(&fDb, &Tr());
+        st.SetSQL(QStringLiteral("SELECT DISTINCT TRIM(RDB$DEPENDENT_NAME), RDB$DEPENDENT_TYPE FROM "
+                                 "RDB$DEPENDENCIES WHERE RDB$DEPENDED_ON_NAME = :N") +
+                  (alan.isEmpty() ? QString() : QStringLiteral(" AND RDB$FIELD_NAME = :A")));
+        st.ParamByName(QStringLiteral("N"))->SetAsString(ad);
+        if (!alan.isEmpty()) st.ParamByName(QStringLiteral("A"))->SetAsString(alan);
+        st.ExecQuery();
+        QList<QPair<QString, int>> r;
+        while (!st.Eof()) {
+            r.append({st.Fields(0)->AsString(), st.Fields(1)->AsInteger()});
+            st.Next();
+        }
+        st.Close();
+        return r;
+    }
+
+    QString TekDeger(const QString& sql, const QString& ad) {
+        fb::Statement st(&fDb, &Tr());
+        st.SetSQL(sql);
+        st.ParamByName(QStringLiteral("N"))->SetAsString(ad);
+        st.ExecQuery();
+        const QString r = st.Eof() || st.Fields(0)->IsNull() ? QString() : st.Fields(0)->AsString();
+        st.Close();
+        return r;
+    }
+
+    // A view as it stands: its column names and its stored text.
+    QString ViewMetni(const QString& ad) {
+        QStringList alanlar;
+        {
+            fb::Statement st(&fDb, &Tr());
+            st.SetSQL(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE "
+                                     "RDB$RELATION_NAME = :N ORDER BY RDB$FIELD_POSITION"));
+            st.ParamByName(QStringLiteral("N"))->SetAsString(ad);
+            st.ExecQuery();
+            while (!st.Eof()) {
+                alanlar << Tirnakli(st.Fields(0)->AsString());
+                st.Next();
+            }
+            st.Close();
+        }
+        const QString kaynak = TekDeger(
+            QStringLiteral("SELECT RDB$VIEW_SOURCE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :N"), ad);
+        if (kaynak.trimmed().isEmpty()) return {};
+        return QStringLiteral("CREATE VIEW %1 (%2) AS\n%3")
+            .arg(Tirnakli(ad), alanlar.join(QStringLiteral(", ")), kaynak);
+    }
+
+    [[noreturn]] static void Yapilamaz(const QString& tablo, const QString& alan, const QString& nesne) {
+        throw Exception(QStringLiteral("%1.%2 alanının türü değiştirilemedi: ona bağlı %3 nesnesi yeniden "
+                                       "oluşturulamıyor.")
+                            .arg(tablo, alan, nesne));
+    }
+
+    // Everything that must go before the column can be dropped, in the order it is dropped (what
+    // depends on an object comes before it); each with the statement that makes it again. Checked
+    // whole before anything is dropped.
+    std::vector<TBagimli> Bagimlilar(const QString& tablo, const QString& alan) {
+        std::vector<TBagimli> sira;
+        QSet<QString> gorulen;
+        VeriTasarimi::TFirebirdDatabaseDesigner* d = Tasarim();
+        std::function<void(const QString&, int)> ziyaret = [&](const QString& ad, int tur) {
+            QString nesne = ad;
+            if (tur == 3) {
+                // A computed column: a view's column goes with its view.
+                const QString sahip = TekDeger(
+                    QStringLiteral("SELECT TRIM(RF.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS RF JOIN "
+                                   "RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME WHERE "
+                                   "RF.RDB$FIELD_SOURCE = :N AND R.RDB$VIEW_BLR IS NOT NULL"),
+                    ad);
+                if (sahip.isEmpty()) Yapilamaz(tablo, alan, ad);
+                nesne = sahip;
+                tur = 1;
+            }
+            if (gorulen.contains(nesne)) return;
+            gorulen.insert(nesne);
+            TBagimli b;
+            b.Ad = nesne;
+            if (tur == 1) {
+                b.Tur = QStringLiteral("VIEW");
+                b.Olustur = ViewMetni(nesne);
+            } else if (tur == 5) {
+                b.Tur = QStringLiteral("PROCEDURE");
+                if (d)
+                    for (const auto& p : d->Prosedurler())
+                        if (VeriTasarimi::SakliAd(p->Name.trimmed()) == nesne)
+                            b.Olustur = VeriTasarimi::ProsedurSQL(*p, false);
+            } else if (tur == 2) {
+                b.Tur = QStringLiteral("TRIGGER");
+                const QString sahip =
+                    TekDeger(QStringLiteral(
+                                 "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+                                 ":N AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+                             nesne);
+                if (d && !sahip.isEmpty()) {
+                    const int i = d->IndexOf(sahip);
+                    if (i >= 0)
+                        for (const auto& t : d->Items(i)->Triggers())
+                            if (VeriTasarimi::SakliAd(t->Name.trimmed()) == nesne)
+                                b.Olustur = VeriTasarimi::TriggerSQL(d->Items(i)->TableName, *t, false);
+                }
+            }
+            if (b.Olustur.isEmpty()) Yapilamaz(tablo, alan, nesne);
+            // What stands on this object goes before it; triggers carry nothing.
+            if (tur != 2)
+                for (const auto& [ad2, tur2] : DogrudanBagimlilar(nesne, QString()))
+                    ziyaret(ad2, tur2);
+            sira.push_back(b);
+        };
+        for (const auto& [ad, tur] : DogrudanBagimlilar(tablo, alan))
+            ziyaret(ad, tur);
+        return sira;
+    }
+
     fb::Database& fDb;
     const TGocKancalari& fK;
     fb::Transaction fTr;
 };
 
 // ---- the steps ----
+
+// The type the unit-price and rate steps were written with; a design's type goes before it.
+const QString kDouble = QStringLiteral("DOUBLE PRECISION");
 
 void Adim48(TAdim& a) {
     // 1. Chart of accounts from the codes used in posted rows, then the VAT account codes.
@@ -382,8 +610,8 @@ void Adim196(TAdim& a) {
     a.Sql(QStringLiteral("UPDATE ISLEMlISTE SET TARIH_ISLEM=TARIH WHERE TARIH_ISLEM IS NULL"));
     a.Commit();
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Birim Fiyat Alanın Küsürat Alanı Güncelleniyor..."));
-    a.DoubleYap(QStringLiteral("ISLEMLER"), QStringLiteral("BIRIM_FIYAT"));
-    a.DoubleYap(QStringLiteral("ISLEMLER"), QStringLiteral("BIRIM_FIYAT_DOVIZ"));
+    a.TipiDegistir(QStringLiteral("ISLEMLER"), QStringLiteral("BIRIM_FIYAT"), kDouble);
+    a.TipiDegistir(QStringLiteral("ISLEMLER"), QStringLiteral("BIRIM_FIYAT_DOVIZ"), kDouble);
     a.Durum(QStringLiteral("Veritabanı Güncelleniyor... Üye Hesaplari Adı Soyadı Alanı."));
     a.Sql(QStringLiteral("UPDATE UYE SET ADI_SOYADI=COALESCE(NC_ADI,'')||' '||COALESCE(NC_SOYADI,'') WHERE "
                          "ADI_SOYADI IS NULL"));
@@ -414,7 +642,7 @@ void Adim217(TAdim& a) {
         alanlar << QStringLiteral("DOVIZ_OZEL_FIYAT_%1").arg(i);
     for (const QString& alan : alanlar) {
         a.Durum(alan + QStringLiteral(" Alanın Güncelleniyor..."));
-        a.DoubleYap(QStringLiteral("STOK"), alan);
+        a.TipiDegistir(QStringLiteral("STOK"), alan, kDouble);
     }
 }
 
@@ -437,8 +665,8 @@ void Adim311(TAdim& a) {
         if (QLatin1String(tablo) == QLatin1String("ISLEMLISTE"))
             a.Durum(QStringLiteral(
                 "Veritabanı Güncelleniyor... ISLEMLISTE tablosu DOVIZ_KURU Küsürat Alanı Yükseltiliyor"));
-        a.DoubleYap(QLatin1String(tablo), QStringLiteral("DOVIZ_KURU"));
-        a.DoubleYap(QLatin1String(tablo), QStringLiteral("RAPOR_DOVIZ_KURU"));
+        a.TipiDegistir(QLatin1String(tablo), QStringLiteral("DOVIZ_KURU"), kDouble);
+        a.TipiDegistir(QLatin1String(tablo), QStringLiteral("RAPOR_DOVIZ_KURU"), kDouble);
     }
 }
 
@@ -533,9 +761,10 @@ void Adim358(TAdim& a) {
     if (a.K().FiyatAlaniniGenislet)
         a.K().FiyatAlaniniGenislet(a.Db());
     else
-        a.DoubleYap(QStringLiteral("STOK_FIYATLAR"), QStringLiteral("FIYATI"));
+        a.TipiDegistir(QStringLiteral("STOK_FIYATLAR"), QStringLiteral("FIYATI"),
+                       VeriTasarimi::AlanTipiSQL(VeriTasarimi::fbtFloat, 0, 0, true));
     a.Commit();
-    if (a.K().ProsedurleriOlustur) a.K().ProsedurleriOlustur(a.Db());
+    a.ProsedurleriOlustur();
 }
 
 void Adim382(TAdim& a) {
@@ -547,7 +776,7 @@ void Adim382(TAdim& a) {
 void Adim387(TAdim& a) {
     a.Durum(QStringLiteral("STOK_FIYATI prosedürü güncelleniyor.."));
     a.SessizSql(QStringLiteral("DROP PROCEDURE STOK_FIYATI"));
-    if (a.K().ProsedurleriOlustur) a.K().ProsedurleriOlustur(a.Db());
+    a.ProsedurleriOlustur();
     a.Durum(QStringLiteral("Veri tabanı güncellendi."));
 }
 

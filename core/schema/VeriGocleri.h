@@ -12,6 +12,9 @@
 namespace fb {
 class Database;
 }
+namespace VeriTasarimi {
+class TFirebirdDatabaseDesigner;
+}
 
 namespace VeriGocleri {
 
@@ -29,9 +32,14 @@ struct TGocKancalari {
     std::function<void(const QString&)> Durum;
     // Stores the data version (default: DBVERSION.VERSION of the database).
     std::function<void(fb::Database&, int)> SurumKaydet;
-    // Re-types STOK_FIYATLAR.FIYATI (default: a kept-values type change to DOUBLE PRECISION).
+    // The design of the database: the re-typed columns get its types, and the procedures and
+    // triggers that depend on them are made again from it (default: the global default design when
+    // it is on this database). Without one a re-type gives the step's own type.
+    VeriTasarimi::TFirebirdDatabaseDesigner* Tasarim = nullptr;
+    // Re-types STOK_FIYATLAR.FIYATI (default: a kept-values type change to the design's type).
     std::function<void(fb::Database&)> FiyatAlaniniGenislet;
-    // Creates the dropped stored procedures again from the design (default: nothing).
+    // Creates the dropped stored procedures again (default: the design's, when it is on this
+    // database).
     std::function<void(fb::Database&)> ProsedurleriOlustur;
     // Called before each step runs (tests inject failures here).
     std::function<void(int esik)> AdimOncesi;

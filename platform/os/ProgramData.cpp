@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace os {
 
@@ -20,6 +22,20 @@ QString programDataFolder() {
 
 QString programDataPath(const QString& relative) {
     return QDir(programDataFolder()).filePath(relative);
+}
+
+QString userFilesFolder() {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+QString userFilePath(const QString& relative, const QString& oldFolder) {
+    const QString path = QDir(userFilesFolder()).filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!oldFolder.isEmpty() && !QFileInfo::exists(path)) {
+        const QString old = QDir(oldFolder).filePath(relative);
+        if (QFileInfo(old).isFile()) QFile::copy(old, path);
+    }
+    return path;
 }
 
 } // namespace os

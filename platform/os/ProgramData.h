@@ -12,4 +12,13 @@ QString programDataFolder();
 // A file or folder below it, e.g. "tasarim/Yonetim.xml".
 QString programDataPath(const QString& relative);
 
+// Where the program writes its own files for the user (printer and report settings, backups): the
+// per-user application data folder, the one that also holds the default local databases. The
+// program folder is not writable once the program is installed. Absolute, no trailing separator.
+QString userFilesFolder();
+// A file or folder below it, its parent folder made. When the file is not there yet and oldFolder
+// (where earlier versions wrote it, e.g. the program folder) has it, it is copied over first, so
+// nothing set before is lost.
+QString userFilePath(const QString& relative, const QString& oldFolder = QString());
+
 } // namespace os

@@ -9,11 +9,13 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <deque>
 #include <memory>
@@ -62,6 +64,8 @@ struct TOrtam {
 
     TOrtam() {
         QDir().mkpath(Klasor);
+        // The user's own files (the default backup folder) stay inside the test's folder.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Klasor + QStringLiteral("/kullanici")));
         Ayarlar = std::make_unique<os::SettingsStore>(Klasor + QStringLiteral("/ayarlar.ini"));
         Kasa = std::make_unique<crypto::SecretStore>(Klasor + QStringLiteral("/kasa"));
         OturumAyarlari::FirebirdParolasiniYaz(*Ayarlar, *Kasa, TestSupport::adminPassword());

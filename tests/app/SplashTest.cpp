@@ -195,7 +195,7 @@ TEST(Splash, YedeklemeBasariliVeBasarisiz) {
               QDate::currentDate());
     EXPECT_TRUE(s.mmYedek()->toPlainText().contains(QStringLiteral("CARI tablosu yazılıyor")));
     const QStringList yedekler =
-        QDir(o.Klasor + QStringLiteral("/YEDEK")).entryList({QStringLiteral("2024ABC_*.FBK")});
+        QDir(os::userFilePath(QStringLiteral("YEDEK"))).entryList({QStringLiteral("2024ABC_*.FBK")});
     EXPECT_EQ(yedekler.size(), 1);
 }
 
@@ -317,7 +317,7 @@ TEST(Splash, GecersizFirmaKoduylaGirilmez) {
               (QStringList{QStringLiteral("FİRMA KODU"), QStringLiteral("FİRMA KODU")}));
     EXPECT_EQ(o.AnaPencere.Yuklendi, 0);
     // Neither a backup nor a setting was made under the code.
-    EXPECT_FALSE(QDir(o.Klasor + QStringLiteral("/YEDEK")).exists());
+    EXPECT_FALSE(QDir(os::userFilePath(QStringLiteral("YEDEK"))).exists());
     EXPECT_FALSE(o.Ayarlar->valueExists(OturumAyarlari::OturumAyarlariAnahtari(),
                                         QStringLiteral("Veritabanı Versiyonu_../x")));
 }

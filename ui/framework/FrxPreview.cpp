@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
@@ -221,7 +222,7 @@ void TSayfaYapisiPenceresi::SayfayaYaz(report::ReportPage& Sayfa) const {
 }
 
 QString RaporVarIniDosyasi() {
-    return FrxCxReport::ProgramKlasoru() + QStringLiteral("RaporVar.ini");
+    return os::userFilePath(QStringLiteral("RaporVar.ini"), FrxCxReport::ProgramKlasoru());
 }
 
 QString AyarOneki(TRaporPaylasimTuru Tur, const QString& FirmaKodu, const QString& KullaniciKodu) {

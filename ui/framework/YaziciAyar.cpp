@@ -1,6 +1,7 @@
 #include "ui/framework/YaziciAyar.h"
 
 #include "core/lib/Cevirmeler.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TempFolder.h"
 #include "platform/report/PrintJob.h"
@@ -419,7 +420,7 @@ void TfrxYazdir_Sanal::YaziciDegisti() {
 }
 
 QString TfrxYazdir_Sanal::IniDosyasi() {
-    return FrxCxReport::ProgramKlasoru() + QStringLiteral("Yazici.ini");
+    return os::userFilePath(QStringLiteral("Yazici.ini"), FrxCxReport::ProgramKlasoru());
 }
 
 QString TfrxYazdir_Sanal::Bolum() const {

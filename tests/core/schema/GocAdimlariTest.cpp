@@ -200,3 +200,21 @@ TEST_F(GocAdimlari, ReTypingInterruptedHalfwayIsFinishedWithItsValues) {
                           "RDB$RELATION_NAME = 'ISLEMLER' AND RDB$FIELD_NAME = 'BIRIM_FIYAT_TMP'"),
               0);
 }
+
+TEST_F(GocAdimlari, ReTypingRefusesBeforeAnyChangeWhenADependantCannotBeMadeAgain) {
+    EskiVeri();
+    // A procedure of the customer's own over the column: no design holds it, so it could not come back.
+    Calistir(Db(), "CREATE PROCEDURE USR_FIYAT RETURNS (F DOUBLE PRECISION) AS BEGIN "
+                   "SELECT MAX(BIRIM_FIYAT) FROM ISLEMLER INTO :F; SUSPEND; END");
+    try {
+        DataVersionDegisti(Db(), 195, 450);
+        FAIL() << "hata bekleniyordu";
+    } catch (const EGocHatasi& e) {
+        EXPECT_EQ(e.Esik(), 196);
+        EXPECT_TRUE(e.message().contains("USR_FIYAT")) << e.message().toStdString();
+    }
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(F * 1000000 AS INTEGER) FROM USR_FIYAT"), "12123457");
+    EXPECT_EQ(SatirSayisi(Db(), "RDB$RELATION_FIELDS",
+                          "RDB$RELATION_NAME = 'ISLEMLER' AND RDB$FIELD_NAME = 'BIRIM_FIYAT_TMP'"),
+              0);
+}

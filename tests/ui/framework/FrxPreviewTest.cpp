@@ -84,6 +84,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(klasor.isValid());
         programKlasoru(klasor.path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(klasor.path() + QStringLiteral("/kullanici")));
         EkranArayuzunuAyarla(&ekran);
         form = std::make_unique<TBaskiOnIzleme>();
         BaskiOnIzleme = form.get();
@@ -579,4 +580,31 @@ TEST_F(FrxPreviewTest, PreviewPreparedWhileHiddenFitsThePageWidthWhenShown) {
     const int gorunen = form->fPreview->findChild<QScrollArea*>()->viewport()->width();
     EXPECT_LE(form->fPreview->pageRect(0).width(), gorunen);
     EXPECT_GT(form->fPreview->pageRect(0).width(), gorunen - 60);
+}
+
+TEST_F(FrxPreviewTest, ReportSettingsAreKeptPerUserWhenTheProgramFolderCannotBeWritten) {
+    yaz(raporlar() + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("standart")));
+    yaz(raporlar() + QStringLiteral("Liste-A4.fr3"), tasarim(QStringLiteral("A4 kopyası")));
+    // The shipped designs are read where they are; nothing can be made in the program folder (a
+    // folder path under a plain file holds even for root).
+    CalismaDegerleri().RaporKlasoru = raporlar();
+    yaz(klasor.filePath(QStringLiteral("kurulu")), {});
+    programKlasoru(klasor.filePath(QStringLiteral("kurulu/bin")));
+    hazirla(QStringLiteral("Liste.fr3"));
+    form->VarsayilanTasarimKaydet(QStringLiteral("A4"));
+    form->aTasarim->setCurrentIndex(form->aTasarim->findText(QStringLiteral("A4")));
+    form->aKopyaSayisi->setValue(2);
+    ekran.Mesajlar.clear();
+    form->BaskiAyarlariniKaydet();
+    ASSERT_FALSE(ekran.Mesajlar.isEmpty());
+    EXPECT_TRUE(ekran.Mesajlar.first().contains(QStringLiteral("kayıt edilmiştir")))
+        << ekran.Mesajlar.first().toStdString();
+
+    TBaskiOnIzleme ikinci;
+    ikinci.RaporHazirla(rptProgram, QStringLiteral("Liste.fr3"), QString(), nullptr, {}, {});
+    EXPECT_EQ(ikinci.VarsayilanTasarim(), QStringLiteral("A4"));
+    ikinci.aTasarim->setCurrentIndex(0);
+    ikinci.aTasarim->setCurrentIndex(ikinci.aTasarim->findText(QStringLiteral("A4")));
+    EXPECT_EQ(ikinci.aKopyaSayisi->value(), 2);
+    CalismaDegerleri().RaporKlasoru.clear();
 }

@@ -3,6 +3,7 @@
 #include "ui/framework/YaziciAyar.h"
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/FrxCxReport.h"
 
@@ -52,6 +53,7 @@ class YaziciAyarTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Kitaplik::CalismaDegerleri().ProgramKlasoru = klasor.path() + QLatin1Char('/');
+        qputenv("XDG_DATA_HOME", QFile::encodeName(klasor.path() + QStringLiteral("/kullanici")));
         dialog = std::make_unique<TfrxYazdir_Sanal>();
     }
     void TearDown() override {
@@ -260,4 +262,44 @@ TEST_F(YaziciAyarTest, PrintModeAndPaperChosenInTheDialogLayTheSheets) {
     ASSERT_TRUE(dialog->Execute(&r, QStringLiteral("Etiket"), QString(), QStringLiteral("YAZDIR"), true));
     EXPECT_EQ(dialog->PrintModeCB->currentIndex(), 3);
     EXPECT_EQ(sayfaBilgisi(cikis), QStringLiteral("3 595 x 842"));
+}
+
+TEST_F(YaziciAyarTest, SettingsAreKeptPerUserWhenTheProgramFolderCannotBeWritten) {
+    report::Report r;
+    raporKur(r, QStringLiteral("Cari Ekstre.fr3"));
+    const QString bolum = QStringLiteral("Ekstre-cari ekstre.fr3");
+    // An installed program's folder: nothing can be made in it (a folder path under a plain file
+    // holds even for root).
+    QFile engel(klasor.filePath(QStringLiteral("kurulu")));
+    ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    Kitaplik::CalismaDegerleri().ProgramKlasoru = engel.fileName() + QStringLiteral("/bin/");
+    dialog->AReport = &r;
+    dialog->ARaporAdi = QStringLiteral("Ekstre");
+    dialog->CopiesE->setValue(4);
+    dialog->AyarlariKaydet();
+    {
+        TfrxYazdir_Sanal ikinci;
+        ikinci.AReport = &r;
+        ikinci.ARaporAdi = QStringLiteral("Ekstre");
+        ikinci.AyarlariOku();
+        EXPECT_EQ(ikinci.CopiesE->value(), 4);
+    }
+    EXPECT_TRUE(TfrxYazdir_Sanal::IniDosyasi().startsWith(os::userFilesFolder() + QLatin1Char('/')));
+
+    // Settings an earlier version wrote beside the program are read while the user has none yet.
+    const QString eskiKlasor = klasor.filePath(QStringLiteral("eski"));
+    QDir().mkpath(eskiKlasor);
+    {
+        os::SettingsStore eski(eskiKlasor + QStringLiteral("/Yazici.ini"));
+        eski.writeInteger(bolum, QStringLiteral("Kopya Sayısı"), 7);
+        ASSERT_TRUE(eski.sync());
+    }
+    Kitaplik::CalismaDegerleri().ProgramKlasoru = eskiKlasor + QLatin1Char('/');
+    qputenv("XDG_DATA_HOME", QFile::encodeName(klasor.filePath(QStringLiteral("baska-kullanici"))));
+    TfrxYazdir_Sanal ucuncu;
+    ucuncu.AReport = &r;
+    ucuncu.ARaporAdi = QStringLiteral("Ekstre");
+    ucuncu.AyarlariOku();
+    EXPECT_EQ(ucuncu.CopiesE->value(), 7);
 }
