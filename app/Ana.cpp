@@ -260,6 +260,8 @@ bool TAna::VeritabaniniAc() {
     bool tamam = false;
     QStringList hatalar;
     try {
+        // The check's own connection is the one the window goes on with (no second attach).
+        designer.BaglantiyiAcikBirak = true;
         tamam = designer.CreateDataBase(fDosya, true, v, true, false, false, kullanici, parola);
     } catch (const std::exception& e) {
         hatalar << QString::fromUtf8(e.what());
@@ -278,6 +280,10 @@ bool TAna::VeritabaniniAc() {
     const int eski = designer.Version_Eski, yeni = designer.Version_Yeni;
     if (v < eski) {
         // Upgraded by a newer program: nothing is written, the user is sent to the update.
+        try {
+            if (fDb.Connected()) fDb.Close();
+        } catch (const std::exception&) {
+        }
         if (fSplash) fSplash->hide();
         try {
             Mesaj(QStringLiteral("Bağlanılan firmanın versiyonu kullandığınız program versiyonundan daha "
@@ -290,11 +296,13 @@ bool TAna::VeritabaniniAc() {
         return false;
     }
     if (MurvaDB::AktifKullanici) MurvaDB::AktifKullanici->VeriTabani = fDosya;
-    fDb.DBName = fDosya;
-    fDb.UserName = kullanici;
-    fDb.Password = parola;
     try {
-        fDb.Open();
+        if (!fDb.Connected()) {
+            fDb.DBName = fDosya;
+            fDb.UserName = kullanici;
+            fDb.Password = parola;
+            fDb.Open();
+        }
     } catch (const std::exception&) {
     }
     if (!fDb.Connected()) {

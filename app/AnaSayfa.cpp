@@ -213,7 +213,12 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
         fSayfalar->widget(i)->setObjectName(QString::fromUtf8(SayfaAdlari[i]));
     ana->addWidget(fSayfalar, 1);
 
-    FrameKontrol1->OnShow = [this](QObject*) { FrameKontrol1->Hazirla(); };
+    // Entering the page prepares it, unless it was prepared since the user last left it: at the start
+    // the timer below and the first focus on the page would otherwise compute every figure twice.
+    FrameKontrol1->OnShow = [this](QObject*) {
+        if (!fGuncel) FrameKontrol1->Hazirla();
+    };
+    FrameKontrol1->OnHide = [this](QObject*) { fGuncel = false; };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
         FrameKontrol1->RaporAdi = RaporAdiBul();
@@ -505,6 +510,7 @@ void THosgeldin::Hazirla() {
         tr.Commit();
     }
     HazirlaBitti = true;
+    fGuncel = true;
 }
 
 void THosgeldin::KolayMenuHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {

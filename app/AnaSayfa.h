@@ -121,6 +121,7 @@ private:
     TcxGridTableView* fKambiyo = nullptr;
     QChartView* fGrafikler[6] = {};
     QList<QPushButton*> fKlavuzDugmeleri;
+    bool fGuncel = false; // prepared, and the user has not left the page since
 };
 
 // The page's single instance (made on first use).

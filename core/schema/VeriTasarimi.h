@@ -439,6 +439,9 @@ public:
 
     int Version_Eski = 0; // data version found by the last CreateDataBase (-1: none)
     int Version_Yeni = 0; // data version after the last CreateDataBase
+    // A CreateDataBase that succeeds leaves its database connected (the caller works on with it
+    // instead of attaching again); a failing one always closes it.
+    bool BaglantiyiAcikBirak = false;
     bool CharBooleanTipi = false;
     TStringList VeritabaniBaglantiHatalari;
 

@@ -5,10 +5,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cstring>
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
-#include <map>
-#include <set>
+#include <vector>
 
 namespace VeriTasarimi {
 
@@ -199,6 +200,13 @@ QString Yol(Dugum d) {
     OkumaHatasi(QStringLiteral("%1 (satır %2): %3").arg(Yol(d)).arg(xmlGetLineNo(d)).arg(Ayrinti));
 }
 
+// Blank as BosMetin counts it: every byte a control character or space (UTF-8 sequences never are).
+bool BosBaytlar(const xmlChar* Metin) {
+    for (const xmlChar* p = Metin; p && *p; ++p)
+        if (*p > 0x20) return false;
+    return true;
+}
+
 // The element children of a node; blank text, comments and processing instructions are skipped.
 std::vector<Dugum> Ogeler(Dugum d) {
     std::vector<Dugum> r;
@@ -208,14 +216,13 @@ std::vector<Dugum> Ogeler(Dugum d) {
             r.push_back(c);
             break;
         case XML_TEXT_NODE:
-        case XML_CDATA_SECTION_NODE: {
-            xmlChar* icerik = xmlNodeGetContent(c);
-            const QString metin = QString::fromUtf8(reinterpret_cast<const char*>(icerik));
-            xmlFree(icerik);
-            if (!BosMetin(metin))
+        case XML_CDATA_SECTION_NODE:
+            // The layout between elements is checked on its bytes: a text is made only for a fault.
+            if (!BosBaytlar(c->content)) {
+                const QString metin = QString::fromUtf8(reinterpret_cast<const char*>(c->content));
                 DugumHatasi(d, QStringLiteral("beklenmeyen metin \"%1\".").arg(metin.trimmed()));
+            }
             break;
-        }
         case XML_ENTITY_REF_NODE:
             DugumHatasi(d, QStringLiteral("varlık başvurusu (entity) kullanılamaz."));
         default:
@@ -226,23 +233,28 @@ std::vector<Dugum> Ogeler(Dugum d) {
 }
 
 // The named children of a node of fixed structure: every child must be one of Izinli, each at most once.
-std::map<QString, Dugum> Cocuklar(Dugum d, std::initializer_list<const char*> Izinli) {
-    std::set<QString> izinli;
-    for (const char* a : Izinli)
-        izinli.insert(QString::fromLatin1(a));
-    std::map<QString, Dugum> r;
+// Looked up by the allowed name (few children each, so a list is quicker than a map).
+using TCocuklar = std::vector<std::pair<const char*, Dugum>>;
+
+TCocuklar Cocuklar(Dugum d, std::initializer_list<const char*> Izinli) {
+    TCocuklar r;
     for (Dugum c : Ogeler(d)) {
-        const QString ad = Ad(c);
-        if (!izinli.count(ad)) DugumHatasi(c, QStringLiteral("tanınmayan öğe \"%1\".").arg(ad));
-        if (!r.emplace(ad, c).second)
-            DugumHatasi(c, QStringLiteral("\"%1\" öğesi birden çok kez yazılmış.").arg(ad));
+        const char* ad = reinterpret_cast<const char*>(c->name);
+        const auto izin = std::find_if(Izinli.begin(), Izinli.end(),
+                                       [ad](const char* a) { return std::strcmp(a, ad) == 0; });
+        if (izin == Izinli.end()) DugumHatasi(c, QStringLiteral("tanınmayan öğe \"%1\".").arg(Ad(c)));
+        for (const auto& o : r)
+            if (o.first == *izin)
+                DugumHatasi(c, QStringLiteral("\"%1\" öğesi birden çok kez yazılmış.").arg(Ad(c)));
+        r.emplace_back(*izin, c);
     }
     return r;
 }
 
-Dugum Cocuk(const std::map<QString, Dugum>& Cocuklar, const char* Ad) {
-    const auto it = Cocuklar.find(QString::fromLatin1(Ad));
-    return it == Cocuklar.end() ? nullptr : it->second;
+Dugum Cocuk(const TCocuklar& Cocuklar, const char* Ad) {
+    for (const auto& o : Cocuklar)
+        if (std::strcmp(o.first, Ad) == 0) return o.second;
+    return nullptr;
 }
 
 // The text of a value element; a missing element reads as empty text.
@@ -266,11 +278,11 @@ QString Metin(Dugum d) {
     return QString::fromUtf8(r);
 }
 
-QString Metin(const std::map<QString, Dugum>& c, const char* Ad) {
+QString Metin(const TCocuklar& c, const char* Ad) {
     return Metin(Cocuk(c, Ad));
 }
 
-int Tamsayi(const std::map<QString, Dugum>& c, const char* Ad) {
+int Tamsayi(const TCocuklar& c, const char* Ad) {
     const Dugum d = Cocuk(c, Ad);
     const QString metin = Metin(d).trimmed();
     if (metin.isEmpty()) return 0;
@@ -280,7 +292,7 @@ int Tamsayi(const std::map<QString, Dugum>& c, const char* Ad) {
     return deger;
 }
 
-bool Mantiksal(const std::map<QString, Dugum>& c, const char* Ad) {
+bool Mantiksal(const TCocuklar& c, const char* Ad) {
     const Dugum d = Cocuk(c, Ad);
     const QString metin = Metin(d).trimmed();
     if (metin.isEmpty()) return false;
@@ -293,7 +305,7 @@ bool Mantiksal(const std::map<QString, Dugum>& c, const char* Ad) {
     return sayi != 0;
 }
 
-QString Isim(Dugum Oge, const std::map<QString, Dugum>& c, const QString& Ne) {
+QString Isim(Dugum Oge, const TCocuklar& c, const QString& Ne) {
     const QString ad = Metin(c, "Name");
     if (ad.isEmpty()) DugumHatasi(Oge, QStringLiteral("%1 adı (Name) yok.").arg(Ne));
     return ad;

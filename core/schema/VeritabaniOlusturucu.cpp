@@ -552,7 +552,7 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
         }
     }
     if (!(AgUzerindenGuncellemeyeZorla && version != 0)) {
-        BaglantiyiKapat();
+        if (!BaglantiyiAcikBirak) BaglantiyiKapat();
         return sonuc;
     }
 
@@ -609,7 +609,7 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
             }
         }
     }
-    BaglantiyiKapat();
+    if (!(sonuc && BaglantiyiAcikBirak)) BaglantiyiKapat();
     Version_Eski = eski;
     Version_Yeni = (YeniVersiyonuKaydetme || (eski < version && !damgalandi)) ? eski : version;
     return sonuc;

@@ -14,10 +14,12 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractBarSeries>
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -291,6 +293,46 @@ TEST_F(HosgeldinTesti, MonthTableAndChartsFollowTheDocumentsOfTheYear) {
     EXPECT_EQ(d[2].Etiket, QStringLiteral("03 Kırtasiye"));
     EXPECT_EQ(d[3].Etiket, QString());
     EXPECT_EQ(d[10].Etiket, QString());
+}
+
+// Every preparation opens the busy cursor with "Hazırlanıyor...": counted.
+struct THazirlikSayaci final : Kitaplik::TEkranArayuzu {
+    THazirlikSayaci() { Kitaplik::EkranArayuzunuAyarla(this); }
+    ~THazirlikSayaci() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
+    int Hazirlik = 0;
+    void KumSaati(bool Ac, const QString& Aciklama, bool) override {
+        if (Ac && Aciklama == QStringLiteral("Hazırlanıyor...")) ++Hazirlik;
+    }
+};
+
+TEST_F(HosgeldinTesti, EnteringThePagePreparesItOnlyAfterTheUserHasLeftIt) {
+    THazirlikSayaci sayac;
+    YetkiVer(true);
+    auto db = Ac(fBos);
+    THosgeldin* h = HosgeldinOrnegi();
+    ASSERT_TRUE(h);
+    h->show();
+    QTRY_VERIFY_WITH_TIMEOUT(h->HazirlaBitti, 10000);
+    EXPECT_EQ(sayac.Hazirlik, 1);
+    QWidget* ic = h->findChild<QPushButton*>(QStringLiteral("btnTumGuncellemeler"));
+    ASSERT_TRUE(ic);
+    QLineEdit disari;
+    disari.show();
+    const auto odakla = [](QWidget* w) {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        w->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == w, 5000);
+    };
+    // The first focus on the page right after the start's preparation computes nothing again.
+    odakla(ic);
+    EXPECT_EQ(sayac.Hazirlik, 1);
+    // Left and entered again: the figures are prepared anew (switching windows may pass the focus
+    // through the page more than once).
+    odakla(&disari);
+    const int once = sayac.Hazirlik;
+    odakla(ic);
+    EXPECT_GT(sayac.Hazirlik, once);
 }
 
 TEST(HosgeldinGiderDilimleri, TenNamedSlotsAndTheRestInTheEleventh) {

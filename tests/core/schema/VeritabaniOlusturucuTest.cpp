@@ -258,6 +258,27 @@ TEST_F(Sema, NewVersionNotWrittenWhenAskedButTheMarkIsCleared) {
     EXPECT_EQ(Satirlar(yol, "SELECT VERSION, DURUM FROM DBVERSION"), QStringList{"<null>|0"});
 }
 
+TEST_F(Sema, WhenAskedTheCheckLeavesItsConnectionOpenOnlyOnSuccess) {
+    const QString yol = TestSupport::newDatabasePath("ACIK");
+    TTasarim t;
+    t.YonetimYukle();
+    ASSERT_TRUE(t.Ac(yol, 1));
+    EXPECT_FALSE(t.Db.Connected());
+    t.D().BaglantiyiAcikBirak = true;
+    // made, up to date, upgraded: the caller goes on with the same connection
+    const QString yeni = TestSupport::newDatabasePath("ACIK_YENI");
+    for (const auto& [dosya, versiyon] : {std::pair{yeni, 1}, {yol, 1}, {yol, 2}}) {
+        ASSERT_TRUE(t.Ac(dosya, versiyon)) << dosya.toStdString() << " " << versiyon;
+        EXPECT_TRUE(t.Db.Connected()) << dosya.toStdString() << " " << versiyon;
+        EXPECT_EQ(t.Db.DBName, dosya);
+        EXPECT_EQ(Satirlar(dosya, "SELECT VERSION FROM DBVERSION"), QStringList{QString::number(versiyon)});
+    }
+    // A refused upgrade closes it all the same.
+    Calistir(yol, {"UPDATE DBVERSION SET DURUM=1"});
+    EXPECT_FALSE(t.Ac(yol, 3));
+    EXPECT_FALSE(t.Db.Connected());
+}
+
 TEST_F(Sema, OnlyOneClientTakesTheUpgradeMark) {
     const QString yol = TestSupport::newDatabasePath("KILIT");
     TTasarim t;

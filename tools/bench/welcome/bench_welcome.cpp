@@ -2,12 +2,11 @@
 // of balances, due cheques) on a firm-year database with 100 000 current accounts and 1 000 000
 // movement rows, against the same aggregates written by hand as one query each, in the same run.
 #include "app/AnaSayfaVerileri.h"
-#include "core/schema/SemaDDL.h"
-#include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
+#include "tools/bench/common/BuyukFirmaYili.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,91 +16,14 @@
 
 namespace {
 
-constexpr int kCari = 100000;
-constexpr int kHareket = 1000000;
-constexpr int kBelge = 250000;
-constexpr int kBanka = 50;
-constexpr int kGider = 40;
-constexpr int kKambiyo = 20000;
+using namespace BuyukFirmaYili;
 constexpr int kTekrar = 3;
-constexpr int kYil = 2025;
-
-void Calistir(fb::Database& db, const QString& sql) {
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    db.ExecuteImmediate(sql, &tr);
-    tr.Commit();
-}
 
 void TablolariKur(fb::Database& db) {
-    using namespace VeriTasarimi;
-    TFirebirdDatabaseDesigner t;
-    t.LoadFromFile(QStringLiteral(KAVLOR_KAYNAK_KLASORU "/data/tasarim/FirmaYili.xml"));
-    TDDLAyarlari ayar;
-    ayar.CharBooleanTipi = true;
-    const QStringList tablolar{QStringLiteral("CARI"),     QStringLiteral("BANKALAR"),
-                               QStringLiteral("GIDER"),    QStringLiteral("KAMBIYO"),
-                               QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE")};
-    for (const QString& ad : tablolar)
-        Calistir(db, TabloOlusturSQL(*t.Items(t.IndexOf(ad)), ayar).join(u'\n'));
-
-    std::printf("dolduruluyor: %d cari, %d hareket, %d belge...\n", kCari, kHareket, kBelge);
-    std::fflush(stdout);
-    Calistir(db, QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= %1) DO BEGIN"
-                     " INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI) VALUES (:I, '120 ' || LPAD(:I, 6,"
-                     " '0'), 'Müşteri Şirketi ' || :I, MOD(:I, 6)); I = :I + 1; END END")
-                     .arg(kCari));
-    Calistir(db,
-             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= %1) DO BEGIN"
-                            " INSERT INTO BANKALAR (ID, KODU, BANKA_ADI, HESAP_TIPI) VALUES (:I, 'B' || :I,"
-                            " 'Banka ' || :I, MOD(:I, 7)); I = :I + 1; END END")
-                 .arg(kBanka));
-    Calistir(db, QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= %1) DO BEGIN"
-                     " INSERT INTO GIDER (ID, KOD, ADI, PASIF) VALUES (:I, 'G' || :I, 'Gider Hesabı ' ||"
-                     " :I, IIF(MOD(:I, 10) = 0, 'T', 'F')); I = :I + 1; END END")
-                     .arg(kGider));
-    Calistir(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (:I <= %1) DO BEGIN"
-                                " INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, CARI_KOD, VADESI, TUTAR,"
-                                " DOVIZ_CINSI, DOVIZ_TUTAR, BELGE_NO) VALUES (:I, MOD(:I, 4), MOD(:I, 12),"
-                                " '120 ' || LPAD(MOD(:I, %2) + 1, 6, '0'), DATEADD(MOD(:I, 900) DAY TO DATE"
-                                " '2024-06-01'), 100 + MOD(:I, 5000), MOD(:I, 3), MOD(:I, 700), 'C' || :I);"
-                                " I = :I + 1; END END")
-                     .arg(kKambiyo)
-                     .arg(kCari));
-    // Documents of every kind of the page over the year, some deleted and some integrated.
-    Calistir(db,
-             QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE K INTEGER; BEGIN"
-                            " WHILE (:I <= %1) DO BEGIN"
-                            " K = DECODE(MOD(:I, 16), 0, 11, 1, 12, 2, 13, 3, 14, 4, 23, 5, 24, 6, 125, 7, 7,"
-                            " 8, 8, 9, 95, 10, 96, 11, 22, 12, 21, 13, 16, 14, 17, 66);"
-                            " INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, TARIH, BRUT_TUTAR, KDV_TUTAR,"
-                            " TUTAR, ENTEGRE_ID) VALUES (:I, :I, :K, DATEADD(MOD(:I, 400) DAY TO DATE"
-                            " '2024-12-01'), 1000 + MOD(:I, 977), 180 + MOD(:I, 31), 1180 + MOD(:I, 1003),"
-                            " IIF(MOD(:I, 9) = 0, :I, 0)); I = :I + 1; END END")
-                 .arg(kBelge));
-    // Movement rows: accounts, banks, cash, expenses and stock lines, spread over the year.
-    Calistir(db, QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE T INTEGER; BEGIN"
-                     " WHILE (:I <= %1) DO BEGIN T = DECODE(MOD(:I, 10), 0, 5, 1, 2, 2, 6, 3, 3, 4, 3, 1);"
-                     " INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, CARI_KOD,"
-                     " BANKA_KOD, GELIR_GIDER_KOD, BORC, ALACAK, ENTEGRE_ID) VALUES (:I, :I / 4,"
-                     " IIF(MOD(:I, 41) = 0, 66, 13), :T, DATEADD(MOD(:I, 400) DAY TO DATE '2024-12-01'),"
-                     " IIF(:T = 1, '120 ' || LPAD(MOD(:I, %2) + 1, 6, '0'), NULL),"
-                     " IIF(:T = 5, 'B' || (MOD(:I, %3) + 1), NULL), IIF(:T = 6, 'G' || (MOD(:I, %4) + 1),"
-                     " NULL), IIF(MOD(:I, 3) = 0, 0, 10 + MOD(:I, 97)), IIF(MOD(:I, 3) = 0, 15 +"
-                     " MOD(:I, 89), 0), IIF(MOD(:I, 13) = 0, 1, 0)); I = :I + 1; END END")
-                     .arg(kHareket)
-                     .arg(kCari)
-                     .arg(kBanka)
-                     .arg(kGider));
-    for (const QString& ad : tablolar) {
-        const TFirebirdTableCreator& tablo = *t.Items(t.IndexOf(ad));
-        for (int i = 0; i < tablo.IndexDefs().Count(); ++i)
-            Calistir(db, IndeksSQL(ad, *tablo.IndexDefs().Items(i), false).join(u'\n'));
-    }
+    const QString tasarim = QStringLiteral(KAVLOR_KAYNAK_KLASORU "/data/tasarim/FirmaYili.xml");
+    TablolariOlustur(db, tasarim);
+    Doldur(db);
+    IndeksleriOlustur(db, tasarim);
 }
 
 // Every row of a query read (values touched), in the caller's transaction.
