@@ -552,7 +552,7 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
         }
     }
     if (!(AgUzerindenGuncellemeyeZorla && version != 0)) {
-        if (!BaglantiyiAcikBirak) BaglantiyiKapat();
+        if (!(sonuc && BaglantiyiAcikBirak)) BaglantiyiKapat();
         return sonuc;
     }
 
