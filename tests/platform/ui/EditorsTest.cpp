@@ -508,6 +508,44 @@ TEST(Editors, ButtonsMaskSpinCheckAndCalculator) {
     EXPECT_DOUBLE_EQ(calc->Value(), 42.0);
 }
 
+// Extended regular-expression masks: quoted parts are fixed text, blanks outside quotes only
+// space the mask; \d and fixed text alone become an input mask, anything else only validates.
+TEST(Editors, ExtendedRegExprMasks) {
+    struct Case {
+        const char* Mask;
+        const char* InputMask;
+        const char* Pattern;
+        const char* Good;
+        const char* Bad;
+    };
+    const Case cases[] = {
+        {R"(\d\d\d' '-' ' \d\d\d ' ' \d\d ' ' \d\d)", "999 - 999 99 99;_",
+         R"(\d\d\d\ \-\ \d\d\d\ \d\d\ \d\d)", "532 - 123 45 67", "532 - 123 45 6"},
+        {R"(\d\d ' '(A|B)' 'x)", "", R"(\d\d\ (A|B)\ x)", "12 A x", "12 C x"},
+        {R"('9' \d'.')", "\\99.;_", R"(9\d\.)", "95.", "951"},
+    };
+    for (const Case& c : cases) {
+        TcxMaskEditProperties p;
+        p.MaskKind = emkRegExprEx;
+        p.EditMask = QString::fromLatin1(c.Mask);
+        EXPECT_EQ(p.QtInputMask(), QString::fromLatin1(c.InputMask)) << c.Mask;
+        EXPECT_EQ(p.RegularExpression(), QString::fromLatin1(c.Pattern)) << c.Mask;
+        Variant v;
+        QString error;
+        EXPECT_TRUE(p.ParseText(QString::fromLatin1(c.Good), v, error)) << c.Mask;
+        EXPECT_EQ(v.toString(), QString::fromLatin1(c.Good));
+        EXPECT_FALSE(p.ParseText(QString::fromLatin1(c.Bad), v, error)) << c.Mask;
+    }
+    // Only the fixed text of an input mask: nothing was typed.
+    TcxMaskEditProperties p;
+    p.MaskKind = emkRegExprEx;
+    p.EditMask = QString::fromLatin1(cases[0].Mask);
+    Variant v;
+    QString error;
+    EXPECT_TRUE(p.ParseText(u" -   "_s, v, error));
+    EXPECT_TRUE(v.isNull());
+}
+
 TEST(Editors, MemoKeepsEnterTimeAndLinkEditors) {
     Form f;
     auto* memo = f.add(new TcxMemo);
