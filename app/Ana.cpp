@@ -331,25 +331,30 @@ bool TAna::VeritabaniniAc() {
             return false;
         }
     }
+    // The message alerts read the newest message of this firm-year.
+    if (fBildirimler) fBildirimler->VeritabaniAyarla(&fDb);
     if (IletisimPortuKullanilabilir && !fOlaylar.Registered()) {
+        // The window's one listener on the database; the alerts and the screens are fed from it.
         fOlaylar.SetDatabase(&fDb);
         fOlaylar.Events = {QStringLiteral("AJANDA_DEGISTI"), QStringLiteral("YENI_ILETI")};
-        fOlaylar.OnEventAlert = [this](const QString& Ad, int) {
-            if (Ad == QLatin1String("YENI_ILETI"))
-                emit YeniIletiGeldi();
-            else if (Ad == QLatin1String("AJANDA_DEGISTI"))
-                emit AjandaDegisti();
-        };
+        fOlaylar.OnEventAlert = [this](const QString& Ad, int Sayi) { FibEvent_DataEventAlert(Ad, Sayi); };
         try {
             fOlaylar.RegisterEvents();
             fIletisimSunucusuDurumu->setText(QStringLiteral("Açık"));
         } catch (const std::exception&) {
             fIletisimSunucusuDurumu->setText(QStringLiteral("Kapalı"));
         }
-        // The message alerts read the newest message of this firm-year.
-        if (fBildirimler) fBildirimler->OlaylariKaydet(&fDb);
     }
     return true;
+}
+
+void TAna::FibEvent_DataEventAlert(const QString& Olay, int Sayi) {
+    if (Olay == QLatin1String("YENI_ILETI")) {
+        if (fBildirimler) fBildirimler->FibEvent_DataEventAlert(Olay, Sayi);
+        emit YeniIletiGeldi();
+    } else if (Olay == QLatin1String("AJANDA_DEGISTI")) {
+        emit AjandaDegisti();
+    }
 }
 
 void TAna::AnaFormuYukle() {

@@ -257,6 +257,9 @@ public:
     // Slots for the components of others.
     QWidget* SekmeAlani() const { return fSekmeAlani; }
     TBildirimler* Bildirimler() const { return fBildirimler; }
+    // The database events of the firm-year (YENI_ILETI, AJANDA_DEGISTI) as the alerter hands them.
+    void FibEvent_DataEventAlert(const QString& Olay, int Sayi);
+    const fb::EventAlerter& FibEvent_Data() const { return fOlaylar; }
 
 signals:
     // A new internal message (the database event YENI_ILETI) and an agenda change (AJANDA_DEGISTI).
