@@ -394,9 +394,12 @@ TEST(AnaPencere, KomutTablosu) {
         if (k.Tur == ktModul) {
             // The modules this program hides have their menus hidden; every other opens.
             const bool gizli = QLatin1String(k.Aksiyon) == QLatin1String("actModul_Perakende") ||
-                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_MusteriYonetimi");
+                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_MusteriYonetimi") ||
+                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_TeleMarket");
             EXPECT_EQ(a->isVisible(), !gizli) << k.Aksiyon;
             EXPECT_EQ(a->isEnabled(), !gizli) << k.Aksiyon;
+            const QString dugme = QStringLiteral("btn") + QString::fromLatin1(k.Aksiyon).mid(3);
+            EXPECT_EQ(p.Ana->findChild<QToolButton*>(dugme)->isVisibleTo(p.Ana.get()), !gizli) << k.Aksiyon;
         }
     }
     // Ctrl+F9 belongs to one command only.
@@ -676,9 +679,9 @@ TEST(AnaPencere, ModulTuslari) {
         bool Sekme; // switches to the work tab and takes the key
     };
     const TDurum durumlar[] = {
-        {72, "btnModul_Cari", true},      {70, "btnModul_Fatura", true},  {219, "btnModul_Irsaliye", true},
-        {191, "btnModul_Cek", true},      {221, "btnModul_Uye", true},    {89, "btnModul_Yonetim", true},
-        {80, "btnModul_Perakende", true}, {65, "btnModul_Finans", false},
+        {72, "btnModul_Cari", true},      {70, "btnModul_Fatura", true},     {219, "btnModul_Irsaliye", true},
+        {191, "btnModul_Cek", true},      {221, "btnModul_Uye", true},       {89, "btnModul_Yonetim", true},
+        {80, "btnModul_Perakende", true}, {77, "btnModul_TeleMarket", true}, {65, "btnModul_Finans", false},
     };
     TdxRibbonTab* araclar = p.Ana->Ribbon()->FindTab(QStringLiteral("tabAraclar"));
     TdxRibbonTab* calisma = p.Ana->Ribbon()->FindTab(QStringLiteral("tabCalismaAlani"));
@@ -689,8 +692,9 @@ TEST(AnaPencere, ModulTuslari) {
             EXPECT_EQ(p.Ana->ModulTusu(d.Tus, Qt::ControlModifier), d.Sekme) << d.Dugme;
             EXPECT_EQ(p.Ana->Ribbon()->ActiveTab(), d.Sekme || kavlordan ? calisma : araclar) << d.Dugme;
             // The hidden retail module never opens; the others open once the work tab shows.
-            const bool acik =
-                (d.Sekme || kavlordan) && QLatin1String(d.Dugme) != QLatin1String("btnModul_Perakende");
+            const bool acik = (d.Sekme || kavlordan) &&
+                              QLatin1String(d.Dugme) != QLatin1String("btnModul_Perakende") &&
+                              QLatin1String(d.Dugme) != QLatin1String("btnModul_TeleMarket");
             EXPECT_EQ(m->isVisible(), acik) << d.Dugme << " " << kavlordan;
             m->hide();
         }
