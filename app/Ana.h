@@ -249,6 +249,10 @@ public:
     bool AlandaDuzenlemeYapiliyor = false;
     void EscBasildi();
     void KapatKomutu(); // "Kapat": back to the screen shown before
+    // The mask of the focused field by the code its name ends in ("_TF", "_TC", "_VN").
+    void AlanMaskeleriniAyarla();
+    // Ctrl+Alt+Backspace: the journal-view screen's next page (after the last, the first).
+    void YevmiyeSayfasiniIlerlet();
 
     // The hidden keys' screens (the SQL console, the monitor, the transfer wizard); built by
     // their subsystems, reached only with the rights of their screens.
@@ -286,6 +290,7 @@ private:
     void KisayolTuslariniAyarla();
     void OdakDegisti(QWidget* Eski, QWidget* Yeni);
     bool GizliTus(QKeyEvent* e);
+    bool BaskiSekmesiAcik() const; // the application menu shows its print tab
     bool EscYetkisi(const QString& Ekran) const;
     void Durum(const QString& Metin);
     // Columns of the logged-in user's row in the management database (Null when not there).

@@ -6,19 +6,29 @@
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/Bildirimler.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
 #include "docs/common/Ortak.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/ui/Backstage.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/SkinController.h"
+#include "tests/modules/ledger/FaturaOrnegi.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -35,12 +45,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace SplashOrtami;
@@ -762,6 +776,102 @@ TEST(AnaPencere, EscVeGeriDonus) {
     QTest::keyClick(bul, Qt::Key_Escape);
     EXPECT_TRUE(bul->text().isEmpty());
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
+}
+
+// The journal-view screen (a stand-in of that class name with a page control): Ctrl+Alt+Backspace
+// turns its pages; preparing and details go with its second page.
+class TYevmiyeGoruntuEkrani : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TYevmiyeGoruntuEkrani() {
+        K = new TFrameKontrol(this);
+        K->Komutlar = {fkKapat};
+        Sayfalar = new QTabWidget(this);
+        for (const char* s : {"Fişler", "Aktarım", "Hesaplar"})
+            Sayfalar->addTab(new QWidget, QString::fromUtf8(s));
+    }
+    TFrameKontrol* K;
+    QTabWidget* Sayfalar;
+};
+
+TEST(AnaPencere, YevmiyeGoruntuSayfalari) {
+    TPencere p;
+    p.Ana->YevmiyeSayfasiniIlerlet(); // no such screen yet: nothing happens
+    static const TFrameSinifi yevmiye{QStringLiteral("TYevmiye_Goruntu"),
+                                      [] { return new TYevmiyeGoruntuEkrani; }};
+    FrameSinifiKaydet(yevmiye);
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    struct TDurum {
+        int Sayfa;
+        bool Komutlar; // preparing and details offered and enabled
+    };
+    const TDurum durumlar[] = {{1, true}, {2, true}, {0, false}, {1, true}};
+    QAction* hazirla = p.Ana->Aksiyon(QStringLiteral("actIslemler_Hazirla"));
+    QAction* detay = p.Ana->Aksiyon(QStringLiteral("actIslemler_Detaylar"));
+    for (const TDurum& d : durumlar) {
+        p.A()->Alan->setFocus();
+        QTest::keyClick(p.A()->Alan, Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+        auto* e = static_cast<TYevmiyeGoruntuEkrani*>(FrameBul(&yevmiye));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Sayfalar->currentIndex(), d.Sayfa);
+        EXPECT_EQ(e->K->Komutlar.contains(fkHazirla), d.Komutlar) << d.Sayfa;
+        EXPECT_EQ(e->K->Komutlar.contains(fkDetaylar), d.Komutlar) << d.Sayfa;
+        EXPECT_TRUE(e->K->Komutlar.contains(fkKapat));
+        // Actions hidden by the showing screen report disabled; the screen decides their showing.
+        hazirla->setVisible(true);
+        detay->setVisible(true);
+        EXPECT_EQ(hazirla->isEnabled(), d.Komutlar) << d.Sayfa;
+        EXPECT_EQ(detay->isEnabled(), d.Komutlar) << d.Sayfa;
+    }
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA) << "the key does not open the screen";
+}
+
+// A mask editor gets the mask of the code its name ends in when it gets the focus, in any window.
+TEST(AnaPencere, AlanMaskeleri) {
+    TPencere p;
+    struct TDurum {
+        const char* Ad;
+        const char* Rakamlar;
+        const char* Metin; // after typing the digits
+    };
+    const TDurum durumlar[] = {
+        {"edtCep_TF", "5321234567", "532 - 123 45 67"},
+        {" edTCKimlik_tc ", "12345678901", "1234 5678 901"},
+        {"edVergiNo_VN", "1234567890", "123 456 7890"},
+        {"edUnvan", "5321234567", "5321234567"}, // no code of a mask
+    };
+    QWidget form;
+    auto* duzen = new QVBoxLayout(&form);
+    auto* diger = new QLineEdit(&form);
+    duzen->addWidget(diger);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const TDurum& d : durumlar) {
+        auto* e = new TcxMaskEdit(&form);
+        e->setObjectName(QString::fromLatin1(d.Ad));
+        duzen->addWidget(e);
+        e->show();
+        e->LineEdit()->setFocus();
+        e->LineEdit()->setCursorPosition(0);
+        QTest::keyClicks(e->LineEdit(), QString::fromLatin1(d.Rakamlar));
+        EXPECT_EQ(e->LineEdit()->text(), QString::fromLatin1(d.Metin)) << d.Ad;
+        // Back into the field: the mask is not set again over the typed text.
+        diger->setFocus();
+        e->LineEdit()->setFocus();
+        EXPECT_EQ(e->LineEdit()->text(), QString::fromLatin1(d.Metin)) << d.Ad;
+        diger->setFocus();
+        EXPECT_EQ(e->EditValue().toString(), QString::fromLatin1(d.Metin)) << d.Ad;
+        EXPECT_FALSE(e->HasValidationError()) << d.Ad;
+    }
+    // A number cut short is refused.
+    auto* eksik = form.findChild<TcxMaskEdit*>(QStringLiteral("edVergiNo_VN"));
+    eksik->SetEditValue(Variant::null());
+    eksik->LineEdit()->setFocus();
+    eksik->LineEdit()->setCursorPosition(0);
+    QTest::keyClicks(eksik->LineEdit(), QStringLiteral("12345"));
+    diger->setFocus();
+    EXPECT_TRUE(eksik->HasValidationError());
 }
 
 TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
