@@ -10,6 +10,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KavData.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -19,6 +20,7 @@
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "docs/common/Ortak.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/firebird/Statement.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/FormatFloat.h"
@@ -29,6 +31,7 @@
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/Form_IslemMesaji.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/VxDateEdit.h"
@@ -117,6 +120,8 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent
 TAna::~TAna() {
     // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
     KancalariKaldir();
+    if (OrtakIslemler::YevmiyeServisi() == &fYevmiyeServisi) OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    if (FrxPreview::BaskiOnIzleme == fBaskiOnIzleme) FrxPreview::BaskiOnIzleme = nullptr;
     // The notices listen on the firm-year database: they go before the database does.
     delete fBildirimler;
     fBildirimler = nullptr;
@@ -207,6 +212,8 @@ void TAna::FormCreate() {
     resim->setContext(Qt::ApplicationShortcut);
     connect(resim, &QShortcut::activated, this, [this] { EkranGoruntusuKaydet(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { OdakDegisti(a, b); });
+    // The e-signature choices of the session settings, for the signing code.
+    if (fOrtam.Ayarlar) Kitaplik::EImzaAyarlariniOku(*fOrtam.Ayarlar);
 }
 
 // ---- the start window's hand-over --------------------------------------------------------------
@@ -366,6 +373,8 @@ void TAna::AnaFormuYukle() {
         Durum(QStringLiteral("Ekran ayarları yükleniyor .."));
         BarTasariminiYukle();
         Durum(QStringLiteral("Yazdırma sistemi hazırlanıyor.."));
+        if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fBsYazdir);
+        FrxPreview::BaskiOnIzleme = fBaskiOnIzleme;
         Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."));
         auto olustur = [this](const char* Sinif, const std::function<void()>& Is) {
             try {
@@ -387,6 +396,8 @@ void TAna::AnaFormuYukle() {
                 std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fSplash ? &fSplash->dbYonetim() : nullptr);
             OrtakIslemler::Ortak = fOrtak.get();
         });
+        // Documents saved from here on get their journal voucher from the ledger.
+        OrtakIslemler::YevmiyeServisiAyarla(&fYevmiyeServisi);
         olustur("TKavlorData", [this] {
             fKavlorData = std::make_unique<KavData::TKavlorData>(&fTasarim, &fTaOrtak);
             Kitaplik::KavlorData = fKavlorData.get();
@@ -505,6 +516,11 @@ void TAna::FormShow() {
         // Rates are a convenience at start; a missing table or column shows nothing.
     }
     fCalismaYili->setEnabled(false);
+    try {
+        HesapKoduSablonlari::HesapKodlariniYukle();
+    } catch (const std::exception&) {
+        // a settings row without every template column keeps the templates read before it
+    }
     try {
         Variant v;
         AyarDegeriOku(23, v);

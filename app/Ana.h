@@ -6,6 +6,7 @@
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/EventAlerter.h"
 #include "platform/firebird/Transaction.h"
@@ -50,6 +51,9 @@ class TvxFilterHesapKoduProperties;
 class TcxCustomEdit;
 namespace FrxCxReport {
 class TfrxcxReport;
+}
+namespace FrxPreview {
+class TBaskiOnIzleme;
 }
 namespace KavData {
 class TKavlorData;
@@ -310,6 +314,8 @@ private:
     std::unique_ptr<KavData::TKavlorData> fKavlorData;
     std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;
     TIslemMesaji* fIslemMesaji = nullptr;
+    QPointer<FrxPreview::TBaskiOnIzleme> fBaskiOnIzleme; // in the print tab of the application menu
+    BelgeEntegrasyonu::TYevmiyeServisi fYevmiyeServisi;
     TAyar* fAyar1 = nullptr;
     Kitaplik::TFirmaBilgileri fFirmaBilgileri;
     bool fProgramKapatildi = false;

@@ -334,6 +334,131 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
     }
 }
 
+// The open sequence's shared parts: the e-signature choices, the one listener on the database,
+// the print preview in the application menu, the ledger in the save chain with the firm's own
+// templates, and the modules this program hides.
+TEST(AnaPencere, AcilisSirasininParcalari) {
+    const int yil = 2026;
+    TOrtam o;
+    Kitaplik::GizliKasaAyarla(o.Kasa.get());
+    const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
+    o.Ayarlar->writeString(anahtar, QStringLiteral("cdEImzaPKCS11Kitapligi"),
+                           QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
+    o.Ayarlar->writeInteger(anahtar, QStringLiteral("eImzaKartOkuyucu"), 2);
+    o.Ayarlar->writeString(anahtar, QStringLiteral("eImzaKartSifre"), QStringLiteral("4711")); // in clear
+    Kitaplik::TEImzaAyarlari once;
+    once.SertifikaKaynagi = 0;
+    once.SeriNo = QStringLiteral("3F21A0");
+    Kitaplik::EImzaAyarlariniDegistir(once);
+    {
+        TBaslangic b(o);
+        b.Hazirla(yil);
+        {
+            auto db = TestSupport::databaseFor(b.FirmaYili(yil, QStringLiteral("ABC")));
+            db->Open();
+            // The settings row the first showing would write, with the firm's own template.
+            FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(*db, false);
+            BelgeTest::Calistir(*db, {QStringLiteral("UPDATE AYARLAR SET HK_CARI_ALICI = '120 05 @V'")});
+            ASSERT_EQ(BelgeTest::Deger(*db, QStringLiteral("SELECT HK_CARI_ALICI FROM AYARLAR")),
+                      QStringLiteral("120 05 @V"));
+        }
+        b.Gir();
+        TAna* a = b.Ana();
+        ASSERT_TRUE(a && a->Veritabani().Connected());
+
+        // Only the values present were taken; the PIN is held protected.
+        const Kitaplik::TEImzaAyarlari& e = Kitaplik::EImzaAyarlari();
+        EXPECT_EQ(e.PKCS11Kitapligi, QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
+        EXPECT_EQ(e.KartOkuyucu, 2);
+        EXPECT_EQ(e.SertifikaKaynagi, 0);
+        EXPECT_EQ(e.SeriNo, QStringLiteral("3F21A0"));
+        EXPECT_TRUE(crypto::SecretStore::isProtected(e.KartSifre));
+        EXPECT_FALSE(e.KartSifre.contains(QStringLiteral("4711")));
+        EXPECT_EQ(Kitaplik::GizliDegerAc(e.KartSifre), QStringLiteral("4711"));
+
+        // One listener on the firm-year: a message another connection sends raises the alert.
+        EXPECT_TRUE(a->FibEvent_Data().Registered());
+        EXPECT_EQ(a->findChild<QLabel*>(QStringLiteral("lblIletisimSunucusuDurumu"))->text(),
+                  QStringLiteral("Açık"));
+        QSignalSpy yeniIleti(a, &TAna::YeniIletiGeldi);
+        {
+            auto gonderen = TestSupport::databaseFor(b.FirmaYili(yil, QStringLiteral("ABC")));
+            gonderen->Open();
+            BelgeTest::Calistir(*gonderen,
+                                {QStringLiteral("INSERT INTO ILETILER (ID, ALICI_KODU, GONDERICI_KODU, "
+                                                "GONDERICI_ADI_SOYADI, KONU, MESAJ, DURUM) VALUES (1, '5', "
+                                                "'7', 'Ayşe Demir', 'Sipariş', 'Sipariş hazır.', 1)"),
+                                 QStringLiteral("EXECUTE PROCEDURE PRC_ILETILER_YENI_EVENT")});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(a->Bildirimler()->MesajIkazlari->Pencereler().size(), 1, 20000);
+        EXPECT_EQ(a->Bildirimler()->SonIletiID, 1);
+        EXPECT_EQ(yeniIleti.count(), 1);
+
+        // The print preview lives in the print tab: F4 there prints, Esc leaves the menu only.
+        FrxPreview::TBaskiOnIzleme* onizleme = FrxPreview::BaskiOnIzleme;
+        ASSERT_TRUE(onizleme);
+        EXPECT_TRUE(a->bstabYazdir()->isAncestorOf(onizleme));
+        QObject::disconnect(onizleme->btnYazdir, &QPushButton::clicked, nullptr, nullptr);
+        QSignalSpy yazdir(onizleme->btnYazdir, &QPushButton::clicked);
+        const TFrameSinifi* ekran = a->GecerliFrameClass;
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        a->UygulamaMenusu()->Show();
+        a->UygulamaMenusu()->SetActiveTab(a->bstabHesap());
+        QTest::keyClick(a, Qt::Key_F4);
+        EXPECT_EQ(yazdir.count(), 0) << "another tab";
+        a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
+        onizleme->aKopyaSayisi->setFocus();
+        QWidget* alan = QApplication::focusWidget(); // the spin box's own line
+        ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
+        QTest::keyClick(alan, Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(yazdir.count(), 0) << "Shift+F4 is not the print key";
+        QTest::keyClick(alan, Qt::Key_F4);
+        EXPECT_EQ(yazdir.count(), 1);
+        QTest::keyClick(alan, Qt::Key_Escape);
+        EXPECT_FALSE(a->UygulamaMenusu()->IsShowing());
+        EXPECT_EQ(a->GecerliFrameClass, ekran);
+
+        // A document saved on this firm-year gets its voucher, coded by the firm's own template.
+        ASSERT_TRUE(dynamic_cast<BelgeEntegrasyonu::TYevmiyeServisi*>(OrtakIslemler::YevmiyeServisi()));
+        FaturaOrnegi::AnaKayitlariKur(a->Veritabani());
+        SayacServisi::TSayacServisi sayac(&a->Veritabani());
+        OrtakIslemler::TBelgeZinciri zincir(a->Veritabani(), sayac);
+        OrtakIslemler::TBelgeKaydi fatura = FaturaOrnegi::SatisFaturasi(
+            QStringLiteral("FTR-1"), {{"S18", FaturaOrnegi::Para("100"), FaturaOrnegi::Para("18")}},
+            {FaturaOrnegi::Para("18")});
+        const int id = zincir.BelgeKaydet(fatura);
+        EXPECT_EQ(BelgeTest::Satirlar(a->Veritabani(),
+                                      QStringLiteral("SELECT HESAP_KODU, BORC, ALACAK FROM MUHFISI WHERE "
+                                                     "ISLEM_ID = %1 ORDER BY ID")
+                                          .arg(id))
+                      .value(0),
+                  QStringLiteral("120 05 1234567890|118|0"));
+
+        // The hidden modules show no button; their screens stay for quick access.
+        for (const char* d : {"btnModul_TeleMarket", "btnModul_Perakende", "btnModul_MusteriYonetimi"}) {
+            EXPECT_FALSE(a->findChild<QToolButton*>(QString::fromLatin1(d))->isVisibleTo(a)) << d;
+            EXPECT_FALSE(a->Aksiyon(QStringLiteral("actModul_") + QString::fromLatin1(d).mid(9))->isVisible())
+                << d;
+        }
+        EXPECT_TRUE(a->findChild<QToolButton*>(QStringLiteral("btnModul_Cari"))->isVisibleTo(a));
+        static const TFrameSinifi tele{QStringLiteral("TTeleMarketSiparis"), [] { return new TTestEkraniA; }};
+        FrameSinifiKaydet(tele);
+        YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11501, false, true, false, false, false, false,
+                         Variant::null());
+        a->YetkileriUygula();
+        EXPECT_TRUE(a->Aksiyon(QStringLiteral("ActTeleMarketSiparis"))->isVisible());
+        a->HizliErisimListesiniDoldur();
+        QStringList ekranlar;
+        for (int i = 0; i < a->grHizliErisim()->RecordCount(); ++i)
+            ekranlar << a->grHizliErisim()->Value(i, 3).toString();
+        EXPECT_TRUE(ekranlar.contains(QStringLiteral("tteleMarketsiparis"), Qt::CaseInsensitive))
+            << ekranlar.join(u',').toStdString();
+    }
+    Kitaplik::EImzaAyarlariniDegistir({});
+    Kitaplik::GizliKasaAyarla(nullptr);
+}
+
 TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
     TOrtam o;
     TBaslangic b(o);
