@@ -309,6 +309,13 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         QString sablon = QStringLiteral("120 @ 01");
         EXPECT_FALSE(HesapAcmaKancasi(nullptr, sablon));
         MurvaExpress::TvxFilterHesapKodu editor;
+        // Bound to the shared chart of accounts with the list's captions and widths.
+        editor.Properties()->CalisilanDefterTuruDegisti();
+        EXPECT_EQ(editor.Properties()->ListSource, &a->Ortak()->memHesapPlani);
+        EXPECT_EQ(editor.Properties()->DropDownWidth, 700);
+        ASSERT_EQ(editor.Properties()->ListColumns.size(), 2);
+        EXPECT_EQ(editor.Properties()->ListColumns[1].Caption, QStringLiteral("Hesap Adı"));
+        EXPECT_EQ(editor.Properties()->ListColumns[1].Width, 600);
         editor.Properties()->YeniHesapAdi = QStringLiteral("Çağlar Ticaret Ltd. Şti.");
         QString yeniKod = QStringLiteral("120 01 0007");
         EXPECT_TRUE(HesapAcmaKancasi(&editor, yeniKod));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -338,6 +339,31 @@ TEST_F(LookupFixture, LookupComboCompletesTypedTextAndPostsTheKey) {
     gone.reset();
     EXPECT_EQ(q.RowCount(), 0);
     EXPECT_EQ(q.GetDisplayText(Variant(1)), QString());
+}
+
+TEST_F(LookupFixture, ListColumnsGiveCaptionsAndWidths) {
+    Form f;
+    auto* e = f.add(new TcxLookupComboBox);
+    auto* p = e->Properties();
+    p->ListSource = &cari;
+    p->KeyFieldNames = u"ID"_qs;
+    p->ListFieldNames = u"KODU;UNVANI"_qs;
+    p->DropDownWidth = 700;
+    p->ListColumns = {{u"kodu"_qs, u"Hesap Kodu"_qs, 140, 100}, {u"UNVANI"_qs, QString(), 0, 200}};
+    f.show();
+    focus(e);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(e->DroppedDown());
+    QTableView* v = e->ListView();
+    auto* m = v->model();
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"Hesap Kodu"_qs);
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), u"UNVANI"_qs); // the field's own label
+    EXPECT_EQ(v->columnWidth(1), 140);
+    EXPECT_GE(v->columnWidth(2), 200);
+    EXPECT_GE(v->window()->width(), 700);
+    v->horizontalHeader()->resizeSection(1, 40); // never below its minimum
+    EXPECT_EQ(v->columnWidth(1), 100);
+    key(Qt::Key_Escape);
 }
 
 TEST_F(LookupFixture, IncrementalFilteringNarrowsTheOpenList) {
