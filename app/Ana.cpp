@@ -122,6 +122,8 @@ TAna::~TAna() {
     KancalariKaldir();
     if (OrtakIslemler::YevmiyeServisi() == &fYevmiyeServisi) OrtakIslemler::YevmiyeServisiAyarla(nullptr);
     if (FrxPreview::BaskiOnIzleme == fBaskiOnIzleme) FrxPreview::BaskiOnIzleme = nullptr;
+    // The preview's report may hold the shared data module's data sets: it goes before them.
+    delete fBaskiOnIzleme.data();
     // The notices listen on the firm-year database: they go before the database does.
     delete fBildirimler;
     fBildirimler = nullptr;

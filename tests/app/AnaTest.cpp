@@ -20,6 +20,7 @@
 #include "docs/common/Ortak.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -348,6 +349,10 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
     const int yil = 2026;
     TOrtam o;
     Kitaplik::GizliKasaAyarla(o.Kasa.get());
+    const TScopeGuard birak([] {
+        Kitaplik::EImzaAyarlariniDegistir({});
+        Kitaplik::GizliKasaAyarla(nullptr);
+    });
     const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
     o.Ayarlar->writeString(anahtar, QStringLiteral("cdEImzaPKCS11Kitapligi"),
                            QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
@@ -462,8 +467,6 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         EXPECT_TRUE(ekranlar.contains(QStringLiteral("tteleMarketsiparis"), Qt::CaseInsensitive))
             << ekranlar.join(u',').toStdString();
     }
-    Kitaplik::EImzaAyarlariniDegistir({});
-    Kitaplik::GizliKasaAyarla(nullptr);
 }
 
 TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
