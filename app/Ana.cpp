@@ -10,6 +10,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KavData.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -19,6 +20,7 @@
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "docs/common/Ortak.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
 #include "platform/firebird/Statement.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/FormatFloat.h"
@@ -29,6 +31,7 @@
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/Form_IslemMesaji.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/VxDateEdit.h"
@@ -117,6 +120,10 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent
 TAna::~TAna() {
     // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
     KancalariKaldir();
+    if (OrtakIslemler::YevmiyeServisi() == &fYevmiyeServisi) OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    if (FrxPreview::BaskiOnIzleme == fBaskiOnIzleme) FrxPreview::BaskiOnIzleme = nullptr;
+    // The preview's report may hold the shared data module's data sets: it goes before them.
+    delete fBaskiOnIzleme.data();
     // The notices listen on the firm-year database: they go before the database does.
     delete fBildirimler;
     fBildirimler = nullptr;
@@ -207,6 +214,8 @@ void TAna::FormCreate() {
     resim->setContext(Qt::ApplicationShortcut);
     connect(resim, &QShortcut::activated, this, [this] { EkranGoruntusuKaydet(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { OdakDegisti(a, b); });
+    // The e-signature choices of the session settings, for the signing code.
+    if (fOrtam.Ayarlar) Kitaplik::EImzaAyarlariniOku(*fOrtam.Ayarlar);
 }
 
 // ---- the start window's hand-over --------------------------------------------------------------
@@ -339,25 +348,30 @@ bool TAna::VeritabaniniAc() {
             return false;
         }
     }
+    // The message alerts read the newest message of this firm-year.
+    if (fBildirimler) fBildirimler->VeritabaniAyarla(&fDb);
     if (IletisimPortuKullanilabilir && !fOlaylar.Registered()) {
+        // The window's one listener on the database; the alerts and the screens are fed from it.
         fOlaylar.SetDatabase(&fDb);
         fOlaylar.Events = {QStringLiteral("AJANDA_DEGISTI"), QStringLiteral("YENI_ILETI")};
-        fOlaylar.OnEventAlert = [this](const QString& Ad, int) {
-            if (Ad == QLatin1String("YENI_ILETI"))
-                emit YeniIletiGeldi();
-            else if (Ad == QLatin1String("AJANDA_DEGISTI"))
-                emit AjandaDegisti();
-        };
+        fOlaylar.OnEventAlert = [this](const QString& Ad, int Sayi) { FibEvent_DataEventAlert(Ad, Sayi); };
         try {
             fOlaylar.RegisterEvents();
             fIletisimSunucusuDurumu->setText(QStringLiteral("Açık"));
         } catch (const std::exception&) {
             fIletisimSunucusuDurumu->setText(QStringLiteral("Kapalı"));
         }
-        // The message alerts read the newest message of this firm-year.
-        if (fBildirimler) fBildirimler->OlaylariKaydet(&fDb);
     }
     return true;
+}
+
+void TAna::FibEvent_DataEventAlert(const QString& Olay, int Sayi) {
+    if (Olay == QLatin1String("YENI_ILETI")) {
+        if (fBildirimler) fBildirimler->FibEvent_DataEventAlert(Olay, Sayi);
+        emit YeniIletiGeldi();
+    } else if (Olay == QLatin1String("AJANDA_DEGISTI")) {
+        emit AjandaDegisti();
+    }
 }
 
 void TAna::AnaFormuYukle() {
@@ -369,6 +383,8 @@ void TAna::AnaFormuYukle() {
         Durum(QStringLiteral("Ekran ayarları yükleniyor .."));
         BarTasariminiYukle();
         Durum(QStringLiteral("Yazdırma sistemi hazırlanıyor.."));
+        if (!fBaskiOnIzleme) fBaskiOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(fBsYazdir);
+        FrxPreview::BaskiOnIzleme = fBaskiOnIzleme;
         Durum(QStringLiteral("Çalışma ekranları hazırlanıyor .."));
         auto olustur = [this](const char* Sinif, const std::function<void()>& Is) {
             try {
@@ -390,6 +406,8 @@ void TAna::AnaFormuYukle() {
                 std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fSplash ? &fSplash->dbYonetim() : nullptr);
             OrtakIslemler::Ortak = fOrtak.get();
         });
+        // Documents saved from here on get their journal voucher from the ledger.
+        OrtakIslemler::YevmiyeServisiAyarla(&fYevmiyeServisi);
         olustur("TKavlorData", [this] {
             fKavlorData = std::make_unique<KavData::TKavlorData>(&fTasarim, &fTaOrtak);
             Kitaplik::KavlorData = fKavlorData.get();
@@ -508,6 +526,11 @@ void TAna::FormShow() {
         // Rates are a convenience at start; a missing table or column shows nothing.
     }
     fCalismaYili->setEnabled(false);
+    try {
+        HesapKoduSablonlari::HesapKodlariniYukle();
+    } catch (const std::exception&) {
+        // a settings row without every template column keeps the templates read before it
+    }
     try {
         Variant v;
         AyarDegeriOku(23, v);

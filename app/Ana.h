@@ -6,6 +6,7 @@
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/EventAlerter.h"
 #include "platform/firebird/Transaction.h"
@@ -50,6 +51,9 @@ class TvxFilterHesapKoduProperties;
 class TcxCustomEdit;
 namespace FrxCxReport {
 class TfrxcxReport;
+}
+namespace FrxPreview {
+class TBaskiOnIzleme;
 }
 namespace KavData {
 class TKavlorData;
@@ -249,6 +253,10 @@ public:
     bool AlandaDuzenlemeYapiliyor = false;
     void EscBasildi();
     void KapatKomutu(); // "Kapat": back to the screen shown before
+    // The mask of the focused field by the code its name ends in ("_TF", "_TC", "_VN").
+    void AlanMaskeleriniAyarla();
+    // Ctrl+Alt+Backspace: the journal-view screen's next page (after the last, the first).
+    void YevmiyeSayfasiniIlerlet();
 
     // The hidden keys' screens (the SQL console, the monitor, the transfer wizard); built by
     // their subsystems, reached only with the rights of their screens.
@@ -257,6 +265,9 @@ public:
     // Slots for the components of others.
     QWidget* SekmeAlani() const { return fSekmeAlani; }
     TBildirimler* Bildirimler() const { return fBildirimler; }
+    // The database events of the firm-year (YENI_ILETI, AJANDA_DEGISTI) as the alerter hands them.
+    void FibEvent_DataEventAlert(const QString& Olay, int Sayi);
+    const fb::EventAlerter& FibEvent_Data() const { return fOlaylar; }
 
 signals:
     // A new internal message (the database event YENI_ILETI) and an agenda change (AJANDA_DEGISTI).
@@ -283,6 +294,7 @@ private:
     void KisayolTuslariniAyarla();
     void OdakDegisti(QWidget* Eski, QWidget* Yeni);
     bool GizliTus(QKeyEvent* e);
+    bool BaskiSekmesiAcik() const; // the application menu shows its print tab
     bool EscYetkisi(const QString& Ekran) const;
     void Durum(const QString& Metin);
     // Columns of the logged-in user's row in the management database (Null when not there).
@@ -302,6 +314,8 @@ private:
     std::unique_ptr<KavData::TKavlorData> fKavlorData;
     std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;
     TIslemMesaji* fIslemMesaji = nullptr;
+    QPointer<FrxPreview::TBaskiOnIzleme> fBaskiOnIzleme; // in the print tab of the application menu
+    BelgeEntegrasyonu::TYevmiyeServisi fYevmiyeServisi;
     TAyar* fAyar1 = nullptr;
     Kitaplik::TFirmaBilgileri fFirmaBilgileri;
     bool fProgramKapatildi = false;

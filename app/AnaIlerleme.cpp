@@ -137,6 +137,9 @@ void TAna::HesapListesiBagla(TvxFilterHesapKoduProperties* P) {
     P->ListFieldNames = QStringLiteral("HesapKodu;HesapAdi");
     P->ListFieldIndex = 0;
     P->ShowHeader = true;
+    P->DropDownWidth = 700;
+    P->ListColumns = {{QStringLiteral("HesapKodu"), QStringLiteral("Hesap Kodu"), 140, 100},
+                      {QStringLiteral("HesapAdi"), QStringLiteral("Hesap Adı"), 600, 200}};
     if (P->FiltreAlanlari.Count() == 0) {
         TvxFilterLookupFiltreAlani* kod = P->FiltreAlanlari.Add();
         kod->AlanAdi = QStringLiteral("HesapKodu");

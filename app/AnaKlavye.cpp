@@ -7,12 +7,14 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/controls/Ayar.h"
 #include "ui/controls/KitTipleri.h"
 #include "ui/controls/MenuDugme.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -34,6 +36,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -178,6 +181,14 @@ bool TAna::eventFilter(QObject* o, QEvent* e) {
                 HizliErisimiKapat();
         }
     }
+    if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4 &&
+        !(static_cast<QKeyEvent*>(e)->modifiers() &
+          (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+        BaskiSekmesiAcik()) {
+        // The print tab's own F4 goes before the screens' print command.
+        e->accept();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress && !fEscIletiliyor) {
         auto* ke = static_cast<QKeyEvent*>(e);
         auto* w = qobject_cast<QWidget*>(o);
@@ -195,11 +206,29 @@ bool TAna::eventFilter(QObject* o, QEvent* e) {
             HizliErisimCalistir();
             return true;
         }
+        const Qt::KeyboardModifiers tuslar =
+            ke->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        // F4 on the print tab of the application menu prints the report in its preview.
+        if (ke->key() == Qt::Key_F4 && !tuslar && BaskiSekmesiAcik()) {
+            if (FrxPreview::BaskiOnIzleme && FrxPreview::BaskiOnIzleme->btnYazdir)
+                FrxPreview::BaskiOnIzleme->btnYazdir->click();
+            return true;
+        }
+        if (ke->key() == Qt::Key_Escape && fUygulamaMenusu->IsShowing() && FrxPreview::BaskiOnIzleme) {
+            // Esc in the preview's controls leaves the application menu, nothing more.
+            QWidget* yer = FrxPreview::BaskiOnIzleme->findChild<QWidget*>(QStringLiteral("dxLayoutControl1"));
+            if (yer && yer->isAncestorOf(w)) {
+                fUygulamaMenusu->Close();
+                return true;
+            }
+        }
         if (ke->key() == Qt::Key_Pause) {
             FrameKontrolunuOdakla(fHizliErisim);
             fHizliErisim->setFocus();
             return true;
         }
+        if (ke->key() == Qt::Key_Backspace && (tuslar & Qt::ControlModifier) && (tuslar & Qt::AltModifier))
+            YevmiyeSayfasiniIlerlet();
         GizliTus(ke);
         if ((ke->modifiers() & Qt::ControlModifier) && !fUygulamaMenusu->IsShowing()) {
             if (ModulTusu(VkFromQtKey(ke->key(), ke->modifiers()), ke->modifiers())) return true;
@@ -267,12 +296,68 @@ void TAna::KapatKomutu() {
 }
 
 void TAna::OdakDegisti(QWidget*, QWidget* Yeni) {
+    // Masks apply wherever a field gets the focus, modal forms too.
+    AlanMaskeleriniAyarla();
     if (!Yeni || Yeni->window() != this) return;
     if (GercekKontrol(Yeni) != fHizliErisim)
         if (TFrameKontrol* k = AktifFrameKontrol();
             k && !EkranAciliyor && k->Ekran() && k->Ekran()->isAncestorOf(Yeni))
             k->SetSonKontrol(Yeni);
     if (ESCDavranisSekli == escGerialveOncekiEkranaDon) AktifKontrolGirisDegeri = KontrolDegeri(Yeni);
+}
+
+bool TAna::BaskiSekmesiAcik() const {
+    return fUygulamaMenusu->IsShowing() && fUygulamaMenusu->ActiveTab() == fBsYazdir;
+}
+
+// ---- the journal-view screen's pages ------------------------------------------------------------------
+
+void TAna::YevmiyeSayfasiniIlerlet() {
+    const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYevmiye_Goruntu"));
+    QWidget* ekran = s ? FrameOrnegi(s) : nullptr;
+    auto* sayfalar = ekran ? ekran->findChild<QTabWidget*>() : nullptr;
+    if (!sayfalar || sayfalar->count() == 0) return;
+    sayfalar->setCurrentIndex((sayfalar->currentIndex() + 1) % sayfalar->count());
+    // Preparing and details belong to the second page only.
+    const int sayfa = sayfalar->currentIndex();
+    if (sayfa > 1) return;
+    const bool ikinci = sayfa == 1;
+    if (TFrameKontrol* k = FrameKontrolBul(ekran, true)) {
+        if (ikinci)
+            k->Komutlar.include(fkHazirla).include(fkDetaylar);
+        else
+            k->Komutlar.exclude(fkHazirla).exclude(fkDetaylar);
+    }
+    for (const char* ad : {"actIslemler_Hazirla", "actIslemler_Detaylar"})
+        if (QAction* a = Aksiyon(QString::fromLatin1(ad))) a->setEnabled(ikinci);
+}
+
+// ---- field masks -----------------------------------------------------------------------------------
+
+void TAna::AlanMaskeleriniAyarla() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return;
+    QString ad = f->objectName().trimmed();
+    if (ad.isEmpty() && f->parentWidget()) ad = f->parentWidget()->objectName().trimmed();
+    const QString kod = ad.right(3).toUpper();
+    auto* m = qobject_cast<TcxMaskEdit*>(f->parentWidget());
+    if (!m || m->LineEdit() != f) return;
+    static const std::pair<const char*, const char*> maskeler[] = {
+        {"_TF", R"(\d\d\d' '-' ' \d\d\d ' ' \d\d ' ' \d\d)"}, // telephone number
+        {"_TC", R"(\d\d\d\d ' ' \d\d\d\d ' ' \d\d\d)"},       // personal identity number
+        {"_VN", R"(\d\d\d ' ' \d\d\d ' ' \d\d\d\d)"},         // tax number
+    };
+    for (const auto& [k, maske] : maskeler) {
+        if (kod != QLatin1String(k)) continue;
+        TcxMaskEditProperties* p = m->Properties();
+        const QString yeni = QString::fromLatin1(maske);
+        // Set again only when it differs: setting it shows the value afresh.
+        if (p->MaskKind == emkRegExprEx && p->EditMask == yeni) return;
+        p->MaskKind = emkRegExprEx;
+        p->EditMask = yeni;
+        m->UpdateMask();
+        return;
+    }
 }
 
 // ---- command keys on modal forms ----------------------------------------------------------------------

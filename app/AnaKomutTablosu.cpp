@@ -334,7 +334,7 @@ const TModulMenusuTanimi kModuller[] = {
     {"btnModul_Uye", "actModul_Uye", u"Üye", u"Üye Yönetim Modülü (Ctrl+Ü)", false},
     {"btnModul_TeknikServis", "actModul_TeknikServis", u"T.Sevis", u"Teknik Servis Modülü (Ctrl+E)", false},
     {"btnModul_MusteriYonetimi", "actModul_MusteriYonetimi", u"Müşteri Yönetim", u"Müşteri Yönetimi Modülü (Ctrl+D)", true},
-    {"btnModul_TeleMarket", "actModul_TeleMarket", u"Tele Market", u"Tele Market Modülü (Ctrl+M)", false},
+    {"btnModul_TeleMarket", "actModul_TeleMarket", u"Tele Market", u"Tele Market Modülü (Ctrl+M)", true},
     {"btnModul_Yonetim", "actModul_Yonetim", u"Yönetim", u"Yönetim Modülü (Ctrl+Y)", false},
 };
 

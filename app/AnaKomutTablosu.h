@@ -33,7 +33,7 @@ struct TModulMenusuTanimi {
     const char* Aksiyon;
     const char16_t* Baslik;
     const char16_t* Ipucu; // the sub-item's own hint
-    bool Gizli;
+    bool Gizli;            // a module this program hides: no button, its screens by quick access
 };
 
 // One entry of a module menu, in menu order: its section caption (a new section when it differs

@@ -4,7 +4,6 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/EventAlerter.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -135,8 +134,7 @@ TIkazPenceresi* TIkazYoneticisi::Goster(const QString& Baslik, const QString& Me
 
 // ---- the notices of the main window -------------------------------------------------------------
 
-TBildirimler::TBildirimler(QWidget* Ana)
-    : QObject(Ana), fAna(Ana), fOlaylar(std::make_unique<fb::EventAlerter>()) {
+TBildirimler::TBildirimler(QWidget* Ana) : QObject(Ana), fAna(Ana) {
     btnTarihSaat = new QAction(this);
     btnTarihSaat->setObjectName(QStringLiteral("btnTarihSaat"));
     btnTarihSaat->setEnabled(false);
@@ -152,7 +150,6 @@ TBildirimler::TBildirimler(QWidget* Ana)
     GuncellemeIkazlari = new TIkazYoneticisi(500, 500, 10000, this);
     GuncellemeIkazlari->OnClick = [this](TIkazPenceresi* p) { GuncellemeIkazlariClick(p); };
     GuncellemeIkazlari->OnClose = [this](TIkazPenceresi* p) { GuncellemeIkazlariClose(p); };
-    fOlaylar->OnEventAlert = [this](const QString& olay, int sayi) { FibEvent_DataEventAlert(olay, sayi); };
 
     GorevCubuguUyarisi = [](QWidget* w) {
         if (w) QApplication::alert(w, 0);
@@ -207,18 +204,6 @@ QString TBildirimler::SaatMetni(TDateTime Zaman) {
 void TBildirimler::SaatTimer() {
     const QString metin = SaatMetni(Simdi());
     if (btnTarihSaat->text() != metin) btnTarihSaat->setText(metin);
-}
-
-bool TBildirimler::OlaylariKaydet(fb::Database* Db) {
-    fDb = Db;
-    try {
-        fOlaylar->Events = {QStringLiteral("AJANDA_DEGISTI"), QStringLiteral("YENI_ILETI")};
-        fOlaylar->SetDatabase(Db);
-        fOlaylar->RegisterEvents();
-        return fOlaylar->Registered();
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 void TBildirimler::FibEvent_DataEventAlert(const QString& Olay, int) {

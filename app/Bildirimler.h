@@ -14,7 +14,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -23,8 +22,6 @@ class QThread;
 
 namespace fb {
 class Database;
-class EventAlerter;
-class Transaction;
 } // namespace fb
 namespace os {
 class SettingsStore;
@@ -87,9 +84,9 @@ public:
     void SaatTimer();
 
     // ---- internal messages
-    // Registers AJANDA_DEGISTI and YENI_ILETI on the firm-year database; false when that raises.
-    bool OlaylariKaydet(fb::Database* Db);
-    fb::EventAlerter& FibEvent_Data() { return *fOlaylar; }
+    // The firm-year database the message check reads (the program's database when none).
+    void VeritabaniAyarla(fb::Database* Db) { fDb = Db; }
+    // An event of the main window's alerter (the one listener on the firm-year database).
     void FibEvent_DataEventAlert(const QString& Olay, int Sayi);
     // The newest message of the current user not yet shown in an alert; errors are swallowed.
     void YeniIletiUyarisi();
@@ -148,7 +145,6 @@ protected:
 private:
     void Ac(const QString& Yol);
     QPointer<QWidget> fAna;
-    std::unique_ptr<fb::EventAlerter> fOlaylar;
     fb::Database* fDb = nullptr;
     bool fFlashAcik = false;
     QThread* fIsci = nullptr;

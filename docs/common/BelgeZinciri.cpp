@@ -75,8 +75,23 @@ TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb
     return r;
 }
 
+namespace {
+IYevmiyeServisi* gYevmiyeServisi = nullptr;
+}
+
+IYevmiyeServisi* YevmiyeServisi() {
+    return gYevmiyeServisi;
+}
+
+void YevmiyeServisiAyarla(IYevmiyeServisi* Servis) {
+    gYevmiyeServisi = Servis;
+}
+
 TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye)
     : fDb(Db), fSayac(Sayac), fYevmiye(Yevmiye) {}
+
+TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac)
+    : TBelgeZinciri(Db, Sayac, YevmiyeServisi()) {}
 
 TBelgeZinciri::~TBelgeZinciri() = default;
 

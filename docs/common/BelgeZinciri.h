@@ -31,6 +31,11 @@ public:
     virtual void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) = 0;
 };
 
+// The ledger of the running program: installed by the main window once the firm-year is open,
+// none before that (and in tests that install none).
+IYevmiyeServisi* YevmiyeServisi();
+void YevmiyeServisiAyarla(IYevmiyeServisi* Servis);
+
 // Starts a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows another save
 // holds.
 void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs);
@@ -70,6 +75,8 @@ class TBelgeZinciri {
 public:
     // Yevmiye may be none (no journal vouchers).
     TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye);
+    // On the program's ledger as installed when the chain is made.
+    TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac);
     ~TBelgeZinciri();
 
     // Stores the document and returns its id (also put into Belge.Baslik.ISLEM_ID and the lines).

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 
 // --- rows with a key and a text ---
 
@@ -311,9 +312,40 @@ QTableView* makeTable() {
 }
 } // namespace
 
+namespace {
+// The list's model with the captions the properties give.
+class TLookupListModel : public TDataSetModel {
+public:
+    TLookupListModel(const TcxLookupComboBox* Edit, QObject* Parent)
+        : TDataSetModel(nullptr, Parent), fEdit(Edit) {}
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            if (const auto* c = fEdit->Properties()->ListColumnOf(fieldAt(section));
+                c && !c->Caption.isEmpty())
+                return c->Caption;
+        return TDataSetModel::headerData(section, orientation, role);
+    }
+
+private:
+    const TcxLookupComboBox* fEdit;
+};
+} // namespace
+
+const TcxLookupComboBoxProperties::TListColumn*
+TcxLookupComboBoxProperties::ListColumnOf(const TField* Field) const {
+    if (!Field) return nullptr;
+    for (const TListColumn& c : ListColumns)
+        if (c.FieldName.compare(Field->FieldName(), Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
 QWidget* TcxLookupComboBox::CreatePopupContent() {
     fView = makeTable();
-    fModel = new TDataSetModel(nullptr, fView);
+    fModel = new TLookupListModel(this, fView);
+    connect(fView->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        const auto* c = Properties()->ListColumnOf(fModel->fieldAt(col));
+        if (c && size < c->MinWidth) fView->setColumnWidth(col, c->MinWidth);
+    });
     fView->setModel(fModel);
     auto pick = [this] { CloseUp(true); };
     connect(fView, &QTableView::clicked, this, pick);
@@ -337,6 +369,11 @@ void TcxLookupComboBox::DoInitPopup() {
     }
     header->setVisible(p->ShowHeader && fields.size() > 1);
     fView->resizeColumnsToContents();
+    for (TField* f : fields)
+        if (const auto* c = p->ListColumnOf(f); c && (c->Width > 0 || c->MinWidth > 0))
+            fView->setColumnWidth(
+                fModel->columnOf(f),
+                std::max(c->Width > 0 ? c->Width : fView->columnWidth(fModel->columnOf(f)), c->MinWidth));
     TcxCustomLookupEdit::DoInitPopup();
 }
 

@@ -84,6 +84,14 @@ public:
     QString ListFieldNames;         // the columns of the drop-down, ';'-separated
     int ListFieldIndex = 0;         // which of them is the text
     bool ShowHeader = true;
+    // Caption and widths of a drop-down column by its field (empty caption: the field's label;
+    // 0: the width its contents take). The user may resize a column, never below MinWidth.
+    struct TListColumn {
+        QString FieldName, Caption;
+        int Width = 0, MinWidth = 0;
+    };
+    QList<TListColumn> ListColumns;
+    const TListColumn* ListColumnOf(const TField* Field) const;
     QList<TField*> ListFields() const;
     TField* ListField() const;
     // ListSource is set and has not been destroyed since.

@@ -132,7 +132,10 @@ public:
 // a optional one, C any character, c optional one, # optional digit or sign, \ literal, > upper,
 // < lower, ! (blanks trimmed; kept for compatibility); ";0" after the mask: literals are not part
 // of the value; ";_" the blank character. emkRegExpr: the whole text must match EditMask.
-enum TcxEditMaskKind { emkStandard, emkRegExpr };
+// emkRegExprEx: a regular expression whose quoted parts ('...') are fixed text and whose blanks
+// outside quotes only space the mask out; a mask of \d and fixed text alone is typed like a
+// standard mask (the fixed text in place, each \d taking a digit).
+enum TcxEditMaskKind { emkStandard, emkRegExpr, emkRegExprEx };
 
 class TcxMaskEditProperties : public TcxCustomTextEditProperties {
 public:
@@ -149,6 +152,8 @@ public:
     bool IgnoreMaskBlank = false; // an incomplete text is accepted
     // The mask in Qt's input-mask form, and whether literals belong to the value.
     QString QtInputMask() const;
+    // An emkRegExprEx mask as a plain regular expression.
+    QString RegularExpression() const;
     bool SaveLiterals() const;
 };
 

@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
+#include <algorithm>
 
 // --- buttons ---
 
@@ -186,7 +187,67 @@ TcxButtonEdit::TcxButtonEdit(QWidget* parent, bool inPlace)
 
 // --- mask ---
 
+namespace {
+// The parts of an extended regular-expression mask: fixed text, a digit (\d) or a piece of
+// regular expression that no input mask can carry.
+struct TMaskParcasi {
+    enum { Sabit, Rakam, Ifade } Tur;
+    QString Metin;
+};
+QList<TMaskParcasi> genisMaskeParcalari(const QString& m) {
+    QList<TMaskParcasi> r;
+    for (int i = 0; i < m.size(); ++i) {
+        const QChar c = m[i];
+        if (c == u'\'') {
+            const int son = m.indexOf(u'\'', i + 1);
+            const QString sabit = m.mid(i + 1, son < 0 ? -1 : son - i - 1);
+            if (!sabit.isEmpty()) r.append({TMaskParcasi::Sabit, sabit});
+            if (son < 0) break;
+            i = son;
+        } else if (c.isSpace()) {
+            continue; // spacing of the mask only
+        } else if (c == u'\\' && i + 1 < m.size()) {
+            const QChar s = m[++i];
+            if (s == u'd')
+                r.append({TMaskParcasi::Rakam, QStringLiteral("\\d")});
+            else if (s.isLetterOrNumber())
+                r.append({TMaskParcasi::Ifade, u'\\' + QString(s)});
+            else
+                r.append({TMaskParcasi::Sabit, QString(s)});
+        } else if (QStringLiteral("[](){}|*+?.^$").contains(c)) {
+            r.append({TMaskParcasi::Ifade, QString(c)});
+        } else {
+            r.append({TMaskParcasi::Sabit, QString(c)});
+        }
+    }
+    return r;
+}
+} // namespace
+
+QString TcxMaskEditProperties::RegularExpression() const {
+    if (MaskKind != emkRegExprEx) return EditMask;
+    QString r;
+    for (const TMaskParcasi& p : genisMaskeParcalari(EditMask))
+        r += p.Tur == TMaskParcasi::Sabit ? QRegularExpression::escape(p.Metin) : p.Metin;
+    return r;
+}
+
 QString TcxMaskEditProperties::QtInputMask() const {
+    if (MaskKind == emkRegExprEx && !EditMask.isEmpty()) {
+        QString out;
+        for (const TMaskParcasi& p : genisMaskeParcalari(EditMask)) {
+            if (p.Tur == TMaskParcasi::Ifade) return QString();
+            if (p.Tur == TMaskParcasi::Rakam) {
+                out += u'9';
+                continue;
+            }
+            for (QChar c : p.Metin) {
+                if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\;").contains(c)) out += u'\\';
+                out += c;
+            }
+        }
+        return out + QStringLiteral(";_");
+    }
     if (MaskKind != emkStandard || EditMask.isEmpty()) return QString();
     const QStringList parts = EditMask.split(u';');
     const QString m = parts.value(0);
@@ -272,9 +333,15 @@ QChar blankOf(const QString& qtMask) {
 } // namespace
 
 bool TcxMaskEditProperties::ParseText(const QString& text, Variant& value, QString& error) const {
-    if (MaskKind == emkRegExpr && !EditMask.isEmpty()) {
-        if (!text.isEmpty() &&
-            !QRegularExpression(QRegularExpression::anchoredPattern(EditMask)).match(text).hasMatch()) {
+    if (MaskKind == emkRegExprEx && !EditMask.isEmpty() && !QtInputMask().isEmpty() &&
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+        value = Variant::null(); // only the fixed text: nothing typed
+        return true;
+    }
+    if ((MaskKind == emkRegExpr || MaskKind == emkRegExprEx) && !EditMask.isEmpty()) {
+        if (!text.isEmpty() && !QRegularExpression(QRegularExpression::anchoredPattern(RegularExpression()))
+                                    .match(text)
+                                    .hasMatch()) {
             error = QStringLiteral("Girilen değer geçersizdir.");
             return false;
         }

@@ -6,19 +6,30 @@
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/Bildirimler.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
 #include "docs/common/Ortak.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/Backstage.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/SkinController.h"
+#include "tests/modules/ledger/FaturaOrnegi.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -35,12 +46,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace SplashOrtami;
@@ -295,6 +310,13 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         QString sablon = QStringLiteral("120 @ 01");
         EXPECT_FALSE(HesapAcmaKancasi(nullptr, sablon));
         MurvaExpress::TvxFilterHesapKodu editor;
+        // Bound to the shared chart of accounts with the list's captions and widths.
+        editor.Properties()->CalisilanDefterTuruDegisti();
+        EXPECT_EQ(editor.Properties()->ListSource, &a->Ortak()->memHesapPlani);
+        EXPECT_EQ(editor.Properties()->DropDownWidth, 700);
+        ASSERT_EQ(editor.Properties()->ListColumns.size(), 2);
+        EXPECT_EQ(editor.Properties()->ListColumns[1].Caption, QStringLiteral("Hesap Adı"));
+        EXPECT_EQ(editor.Properties()->ListColumns[1].Width, 600);
         editor.Properties()->YeniHesapAdi = QStringLiteral("Çağlar Ticaret Ltd. Şti.");
         QString yeniKod = QStringLiteral("120 01 0007");
         EXPECT_TRUE(HesapAcmaKancasi(&editor, yeniKod));
@@ -317,6 +339,133 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
         ASSERT_EQ(fav->Actions().size(), 1);
         EXPECT_EQ(fav->Actions().first()->objectName(), QStringLiteral("actCari_Liste"));
+    }
+}
+
+// The open sequence's shared parts: the e-signature choices, the one listener on the database,
+// the print preview in the application menu, the ledger in the save chain with the firm's own
+// templates, and the modules this program hides.
+TEST(AnaPencere, AcilisSirasininParcalari) {
+    const int yil = 2026;
+    TOrtam o;
+    Kitaplik::GizliKasaAyarla(o.Kasa.get());
+    const TScopeGuard birak([] {
+        Kitaplik::EImzaAyarlariniDegistir({});
+        Kitaplik::GizliKasaAyarla(nullptr);
+    });
+    const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
+    o.Ayarlar->writeString(anahtar, QStringLiteral("cdEImzaPKCS11Kitapligi"),
+                           QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
+    o.Ayarlar->writeInteger(anahtar, QStringLiteral("eImzaKartOkuyucu"), 2);
+    o.Ayarlar->writeString(anahtar, QStringLiteral("eImzaKartSifre"), QStringLiteral("4711")); // in clear
+    Kitaplik::TEImzaAyarlari once;
+    once.SertifikaKaynagi = 0;
+    once.SeriNo = QStringLiteral("3F21A0");
+    Kitaplik::EImzaAyarlariniDegistir(once);
+    {
+        TBaslangic b(o);
+        b.Hazirla(yil);
+        {
+            auto db = TestSupport::databaseFor(b.FirmaYili(yil, QStringLiteral("ABC")));
+            db->Open();
+            // The settings row the first showing would write, with the firm's own template.
+            FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(*db, false);
+            BelgeTest::Calistir(*db, {QStringLiteral("UPDATE AYARLAR SET HK_CARI_ALICI = '120 05 @V'")});
+            ASSERT_EQ(BelgeTest::Deger(*db, QStringLiteral("SELECT HK_CARI_ALICI FROM AYARLAR")),
+                      QStringLiteral("120 05 @V"));
+        }
+        b.Gir();
+        TAna* a = b.Ana();
+        ASSERT_TRUE(a && a->Veritabani().Connected());
+
+        // Only the values present were taken; the PIN is held protected.
+        const Kitaplik::TEImzaAyarlari& e = Kitaplik::EImzaAyarlari();
+        EXPECT_EQ(e.PKCS11Kitapligi, QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
+        EXPECT_EQ(e.KartOkuyucu, 2);
+        EXPECT_EQ(e.SertifikaKaynagi, 0);
+        EXPECT_EQ(e.SeriNo, QStringLiteral("3F21A0"));
+        EXPECT_TRUE(crypto::SecretStore::isProtected(e.KartSifre));
+        EXPECT_FALSE(e.KartSifre.contains(QStringLiteral("4711")));
+        EXPECT_EQ(Kitaplik::GizliDegerAc(e.KartSifre), QStringLiteral("4711"));
+
+        // One listener on the firm-year: a message another connection sends raises the alert.
+        EXPECT_TRUE(a->FibEvent_Data().Registered());
+        EXPECT_EQ(a->findChild<QLabel*>(QStringLiteral("lblIletisimSunucusuDurumu"))->text(),
+                  QStringLiteral("Açık"));
+        QSignalSpy yeniIleti(a, &TAna::YeniIletiGeldi);
+        {
+            auto gonderen = TestSupport::databaseFor(b.FirmaYili(yil, QStringLiteral("ABC")));
+            gonderen->Open();
+            BelgeTest::Calistir(*gonderen,
+                                {QStringLiteral("INSERT INTO ILETILER (ID, ALICI_KODU, GONDERICI_KODU, "
+                                                "GONDERICI_ADI_SOYADI, KONU, MESAJ, DURUM) VALUES (1, '5', "
+                                                "'7', 'Ayşe Demir', 'Sipariş', 'Sipariş hazır.', 1)"),
+                                 QStringLiteral("EXECUTE PROCEDURE PRC_ILETILER_YENI_EVENT")});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(a->Bildirimler()->MesajIkazlari->Pencereler().size(), 1, 20000);
+        EXPECT_EQ(a->Bildirimler()->SonIletiID, 1);
+        EXPECT_EQ(yeniIleti.count(), 1);
+
+        // The print preview lives in the print tab: F4 there prints, Esc leaves the menu only.
+        FrxPreview::TBaskiOnIzleme* onizleme = FrxPreview::BaskiOnIzleme;
+        ASSERT_TRUE(onizleme);
+        EXPECT_TRUE(a->bstabYazdir()->isAncestorOf(onizleme));
+        QObject::disconnect(onizleme->btnYazdir, &QPushButton::clicked, nullptr, nullptr);
+        QSignalSpy yazdir(onizleme->btnYazdir, &QPushButton::clicked);
+        const TFrameSinifi* ekran = a->GecerliFrameClass;
+        a->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+        a->UygulamaMenusu()->Show();
+        a->UygulamaMenusu()->SetActiveTab(a->bstabHesap());
+        QTest::keyClick(a, Qt::Key_F4);
+        EXPECT_EQ(yazdir.count(), 0) << "another tab";
+        a->UygulamaMenusu()->SetActiveTab(a->bstabYazdir());
+        onizleme->aKopyaSayisi->setFocus();
+        QWidget* alan = QApplication::focusWidget(); // the spin box's own line
+        ASSERT_TRUE(alan && onizleme->isAncestorOf(alan));
+        QTest::keyClick(alan, Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(yazdir.count(), 0) << "Shift+F4 is not the print key";
+        QTest::keyClick(alan, Qt::Key_F4);
+        EXPECT_EQ(yazdir.count(), 1);
+        QTest::keyClick(alan, Qt::Key_Escape);
+        EXPECT_FALSE(a->UygulamaMenusu()->IsShowing());
+        EXPECT_EQ(a->GecerliFrameClass, ekran);
+
+        // A document saved on this firm-year gets its voucher, coded by the firm's own template.
+        ASSERT_TRUE(dynamic_cast<BelgeEntegrasyonu::TYevmiyeServisi*>(OrtakIslemler::YevmiyeServisi()));
+        FaturaOrnegi::AnaKayitlariKur(a->Veritabani());
+        SayacServisi::TSayacServisi sayac(&a->Veritabani());
+        OrtakIslemler::TBelgeZinciri zincir(a->Veritabani(), sayac);
+        OrtakIslemler::TBelgeKaydi fatura = FaturaOrnegi::SatisFaturasi(
+            QStringLiteral("FTR-1"), {{"S18", FaturaOrnegi::Para("100"), FaturaOrnegi::Para("18")}},
+            {FaturaOrnegi::Para("18")});
+        const int id = zincir.BelgeKaydet(fatura);
+        EXPECT_EQ(BelgeTest::Satirlar(a->Veritabani(),
+                                      QStringLiteral("SELECT HESAP_KODU, BORC, ALACAK FROM MUHFISI WHERE "
+                                                     "ISLEM_ID = %1 ORDER BY ID")
+                                          .arg(id))
+                      .value(0),
+                  QStringLiteral("120 05 1234567890|118|0"));
+
+        // The hidden modules show no button; their screens stay for quick access.
+        for (const char* d : {"btnModul_TeleMarket", "btnModul_Perakende", "btnModul_MusteriYonetimi"}) {
+            EXPECT_FALSE(a->findChild<QToolButton*>(QString::fromLatin1(d))->isVisibleTo(a)) << d;
+            EXPECT_FALSE(a->Aksiyon(QStringLiteral("actModul_") + QString::fromLatin1(d).mid(9))->isVisible())
+                << d;
+        }
+        EXPECT_TRUE(a->findChild<QToolButton*>(QStringLiteral("btnModul_Cari"))->isVisibleTo(a));
+        static const TFrameSinifi tele{QStringLiteral("TTeleMarketSiparis"), [] { return new TTestEkraniA; }};
+        FrameSinifiKaydet(tele);
+        YetkiBilgisiEkle(YetkiModulKodu(mdTeleMarket), 11501, false, true, false, false, false, false,
+                         Variant::null());
+        a->YetkileriUygula();
+        EXPECT_TRUE(a->Aksiyon(QStringLiteral("ActTeleMarketSiparis"))->isVisible());
+        a->HizliErisimListesiniDoldur();
+        QStringList ekranlar;
+        for (int i = 0; i < a->grHizliErisim()->RecordCount(); ++i)
+            ekranlar << a->grHizliErisim()->Value(i, 3).toString();
+        EXPECT_TRUE(ekranlar.contains(QStringLiteral("tteleMarketsiparis"), Qt::CaseInsensitive))
+            << ekranlar.join(u',').toStdString();
     }
 }
 
@@ -394,9 +543,12 @@ TEST(AnaPencere, KomutTablosu) {
         if (k.Tur == ktModul) {
             // The modules this program hides have their menus hidden; every other opens.
             const bool gizli = QLatin1String(k.Aksiyon) == QLatin1String("actModul_Perakende") ||
-                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_MusteriYonetimi");
+                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_MusteriYonetimi") ||
+                               QLatin1String(k.Aksiyon) == QLatin1String("actModul_TeleMarket");
             EXPECT_EQ(a->isVisible(), !gizli) << k.Aksiyon;
             EXPECT_EQ(a->isEnabled(), !gizli) << k.Aksiyon;
+            const QString dugme = QStringLiteral("btn") + QString::fromLatin1(k.Aksiyon).mid(3);
+            EXPECT_EQ(p.Ana->findChild<QToolButton*>(dugme)->isVisibleTo(p.Ana.get()), !gizli) << k.Aksiyon;
         }
     }
     // Ctrl+F9 belongs to one command only.
@@ -676,9 +828,9 @@ TEST(AnaPencere, ModulTuslari) {
         bool Sekme; // switches to the work tab and takes the key
     };
     const TDurum durumlar[] = {
-        {72, "btnModul_Cari", true},      {70, "btnModul_Fatura", true},  {219, "btnModul_Irsaliye", true},
-        {191, "btnModul_Cek", true},      {221, "btnModul_Uye", true},    {89, "btnModul_Yonetim", true},
-        {80, "btnModul_Perakende", true}, {65, "btnModul_Finans", false},
+        {72, "btnModul_Cari", true},      {70, "btnModul_Fatura", true},     {219, "btnModul_Irsaliye", true},
+        {191, "btnModul_Cek", true},      {221, "btnModul_Uye", true},       {89, "btnModul_Yonetim", true},
+        {80, "btnModul_Perakende", true}, {77, "btnModul_TeleMarket", true}, {65, "btnModul_Finans", false},
     };
     TdxRibbonTab* araclar = p.Ana->Ribbon()->FindTab(QStringLiteral("tabAraclar"));
     TdxRibbonTab* calisma = p.Ana->Ribbon()->FindTab(QStringLiteral("tabCalismaAlani"));
@@ -689,8 +841,9 @@ TEST(AnaPencere, ModulTuslari) {
             EXPECT_EQ(p.Ana->ModulTusu(d.Tus, Qt::ControlModifier), d.Sekme) << d.Dugme;
             EXPECT_EQ(p.Ana->Ribbon()->ActiveTab(), d.Sekme || kavlordan ? calisma : araclar) << d.Dugme;
             // The hidden retail module never opens; the others open once the work tab shows.
-            const bool acik =
-                (d.Sekme || kavlordan) && QLatin1String(d.Dugme) != QLatin1String("btnModul_Perakende");
+            const bool acik = (d.Sekme || kavlordan) &&
+                              QLatin1String(d.Dugme) != QLatin1String("btnModul_Perakende") &&
+                              QLatin1String(d.Dugme) != QLatin1String("btnModul_TeleMarket");
             EXPECT_EQ(m->isVisible(), acik) << d.Dugme << " " << kavlordan;
             m->hide();
         }
@@ -758,6 +911,102 @@ TEST(AnaPencere, EscVeGeriDonus) {
     QTest::keyClick(bul, Qt::Key_Escape);
     EXPECT_TRUE(bul->text().isEmpty());
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA);
+}
+
+// The journal-view screen (a stand-in of that class name with a page control): Ctrl+Alt+Backspace
+// turns its pages; preparing and details go with its second page.
+class TYevmiyeGoruntuEkrani : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TYevmiyeGoruntuEkrani() {
+        K = new TFrameKontrol(this);
+        K->Komutlar = {fkKapat};
+        Sayfalar = new QTabWidget(this);
+        for (const char* s : {"Fişler", "Aktarım", "Hesaplar"})
+            Sayfalar->addTab(new QWidget, QString::fromUtf8(s));
+    }
+    TFrameKontrol* K;
+    QTabWidget* Sayfalar;
+};
+
+TEST(AnaPencere, YevmiyeGoruntuSayfalari) {
+    TPencere p;
+    p.Ana->YevmiyeSayfasiniIlerlet(); // no such screen yet: nothing happens
+    static const TFrameSinifi yevmiye{QStringLiteral("TYevmiye_Goruntu"),
+                                      [] { return new TYevmiyeGoruntuEkrani; }};
+    FrameSinifiKaydet(yevmiye);
+    ASSERT_TRUE(p.Ana->EkranAc(kA));
+    struct TDurum {
+        int Sayfa;
+        bool Komutlar; // preparing and details offered and enabled
+    };
+    const TDurum durumlar[] = {{1, true}, {2, true}, {0, false}, {1, true}};
+    QAction* hazirla = p.Ana->Aksiyon(QStringLiteral("actIslemler_Hazirla"));
+    QAction* detay = p.Ana->Aksiyon(QStringLiteral("actIslemler_Detaylar"));
+    for (const TDurum& d : durumlar) {
+        p.A()->Alan->setFocus();
+        QTest::keyClick(p.A()->Alan, Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
+        auto* e = static_cast<TYevmiyeGoruntuEkrani*>(FrameBul(&yevmiye));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->Sayfalar->currentIndex(), d.Sayfa);
+        EXPECT_EQ(e->K->Komutlar.contains(fkHazirla), d.Komutlar) << d.Sayfa;
+        EXPECT_EQ(e->K->Komutlar.contains(fkDetaylar), d.Komutlar) << d.Sayfa;
+        EXPECT_TRUE(e->K->Komutlar.contains(fkKapat));
+        // Actions hidden by the showing screen report disabled; the screen decides their showing.
+        hazirla->setVisible(true);
+        detay->setVisible(true);
+        EXPECT_EQ(hazirla->isEnabled(), d.Komutlar) << d.Sayfa;
+        EXPECT_EQ(detay->isEnabled(), d.Komutlar) << d.Sayfa;
+    }
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, kA) << "the key does not open the screen";
+}
+
+// A mask editor gets the mask of the code its name ends in when it gets the focus, in any window.
+TEST(AnaPencere, AlanMaskeleri) {
+    TPencere p;
+    struct TDurum {
+        const char* Ad;
+        const char* Rakamlar;
+        const char* Metin; // after typing the digits
+    };
+    const TDurum durumlar[] = {
+        {"edtCep_TF", "5321234567", "532 - 123 45 67"},
+        {" edTCKimlik_tc ", "12345678901", "1234 5678 901"},
+        {"edVergiNo_VN", "1234567890", "123 456 7890"},
+        {"edUnvan", "5321234567", "5321234567"}, // no code of a mask
+    };
+    QWidget form;
+    auto* duzen = new QVBoxLayout(&form);
+    auto* diger = new QLineEdit(&form);
+    duzen->addWidget(diger);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    for (const TDurum& d : durumlar) {
+        auto* e = new TcxMaskEdit(&form);
+        e->setObjectName(QString::fromLatin1(d.Ad));
+        duzen->addWidget(e);
+        e->show();
+        e->LineEdit()->setFocus();
+        e->LineEdit()->setCursorPosition(0);
+        QTest::keyClicks(e->LineEdit(), QString::fromLatin1(d.Rakamlar));
+        EXPECT_EQ(e->LineEdit()->text(), QString::fromLatin1(d.Metin)) << d.Ad;
+        // Back into the field: the mask is not set again over the typed text.
+        diger->setFocus();
+        e->LineEdit()->setFocus();
+        EXPECT_EQ(e->LineEdit()->text(), QString::fromLatin1(d.Metin)) << d.Ad;
+        diger->setFocus();
+        EXPECT_EQ(e->EditValue().toString(), QString::fromLatin1(d.Metin)) << d.Ad;
+        EXPECT_FALSE(e->HasValidationError()) << d.Ad;
+    }
+    // A number cut short is refused.
+    auto* eksik = form.findChild<TcxMaskEdit*>(QStringLiteral("edVergiNo_VN"));
+    eksik->SetEditValue(Variant::null());
+    eksik->LineEdit()->setFocus();
+    eksik->LineEdit()->setCursorPosition(0);
+    QTest::keyClicks(eksik->LineEdit(), QStringLiteral("12345"));
+    diger->setFocus();
+    EXPECT_TRUE(eksik->HasValidationError());
 }
 
 TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {

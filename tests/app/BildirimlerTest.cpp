@@ -46,7 +46,7 @@ protected:
         fAna = std::make_unique<QWidget>();
         fB = std::make_unique<TBildirimler>(fAna.get());
         fB->GorevCubuguUyarisi = [this](QWidget*) { ++fFlash; };
-        fB->OlaylariKaydet(&Db());
+        fB->VeritabaniAyarla(&Db());
     }
     void TearDown() override {
         fB.reset();

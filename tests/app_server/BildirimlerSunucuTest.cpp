@@ -1,6 +1,7 @@
 // A new internal message written by another workstation reaches the main window through the
 // server's YENI_ILETI event and raises the message alert.
 #include "app/Bildirimler.h"
+#include "platform/firebird/EventAlerter.h"
 #include "tests/docs/common/BelgeOrtami.h"
 
 #include <QTest>
@@ -22,7 +23,13 @@ TEST(BildirimSunucu, AMessageFromASecondConnectionRaisesTheAlert) {
         TBildirimler b(&ana);
         int flash = 0;
         b.GorevCubuguUyarisi = [&](QWidget*) { ++flash; };
-        ASSERT_TRUE(b.OlaylariKaydet(db.get()));
+        b.VeritabaniAyarla(db.get());
+        // The main window's one listener on the database, feeding the alerts.
+        fb::EventAlerter olaylar(db.get());
+        olaylar.Events = {QStringLiteral("AJANDA_DEGISTI"), QStringLiteral("YENI_ILETI")};
+        olaylar.OnEventAlert = [&](const QString& Olay, int Sayi) { b.FibEvent_DataEventAlert(Olay, Sayi); };
+        olaylar.RegisterEvents();
+        ASSERT_TRUE(olaylar.Registered());
 
         // The sender: another connection, as another workstation would.
         auto gonderen = TestSupport::databaseFor(sunucuYolu);

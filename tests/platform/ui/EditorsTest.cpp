@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -340,6 +341,31 @@ TEST_F(LookupFixture, LookupComboCompletesTypedTextAndPostsTheKey) {
     EXPECT_EQ(q.GetDisplayText(Variant(1)), QString());
 }
 
+TEST_F(LookupFixture, ListColumnsGiveCaptionsAndWidths) {
+    Form f;
+    auto* e = f.add(new TcxLookupComboBox);
+    auto* p = e->Properties();
+    p->ListSource = &cari;
+    p->KeyFieldNames = u"ID"_qs;
+    p->ListFieldNames = u"KODU;UNVANI"_qs;
+    p->DropDownWidth = 700;
+    p->ListColumns = {{u"kodu"_qs, u"Hesap Kodu"_qs, 140, 100}, {u"UNVANI"_qs, QString(), 0, 200}};
+    f.show();
+    focus(e);
+    key(Qt::Key_F4);
+    ASSERT_TRUE(e->DroppedDown());
+    QTableView* v = e->ListView();
+    auto* m = v->model();
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), u"Hesap Kodu"_qs);
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), u"UNVANI"_qs); // the field's own label
+    EXPECT_EQ(v->columnWidth(1), 140);
+    EXPECT_GE(v->columnWidth(2), 200);
+    EXPECT_GE(v->window()->width(), 700);
+    v->horizontalHeader()->resizeSection(1, 40); // never below its minimum
+    EXPECT_EQ(v->columnWidth(1), 100);
+    key(Qt::Key_Escape);
+}
+
 TEST_F(LookupFixture, IncrementalFilteringNarrowsTheOpenList) {
     Form f;
     auto* e = f.add(new TcxLookupComboBox);
@@ -506,6 +532,44 @@ TEST(Editors, ButtonsMaskSpinCheckAndCalculator) {
     QTest::keyClick(calc->Calculator(), Qt::Key_Return);
     EXPECT_FALSE(calc->DroppedDown());
     EXPECT_DOUBLE_EQ(calc->Value(), 42.0);
+}
+
+// Extended regular-expression masks: quoted parts are fixed text, blanks outside quotes only
+// space the mask; \d and fixed text alone become an input mask, anything else only validates.
+TEST(Editors, ExtendedRegExprMasks) {
+    struct Case {
+        const char* Mask;
+        const char* InputMask;
+        const char* Pattern;
+        const char* Good;
+        const char* Bad;
+    };
+    const Case cases[] = {
+        {R"(\d\d\d' '-' ' \d\d\d ' ' \d\d ' ' \d\d)", "999 - 999 99 99;_",
+         R"(\d\d\d\ \-\ \d\d\d\ \d\d\ \d\d)", "532 - 123 45 67", "532 - 123 45 6"},
+        {R"(\d\d ' '(A|B)' 'x)", "", R"(\d\d\ (A|B)\ x)", "12 A x", "12 C x"},
+        {R"('9' \d'.')", "\\99.;_", R"(9\d\.)", "95.", "951"},
+    };
+    for (const Case& c : cases) {
+        TcxMaskEditProperties p;
+        p.MaskKind = emkRegExprEx;
+        p.EditMask = QString::fromLatin1(c.Mask);
+        EXPECT_EQ(p.QtInputMask(), QString::fromLatin1(c.InputMask)) << c.Mask;
+        EXPECT_EQ(p.RegularExpression(), QString::fromLatin1(c.Pattern)) << c.Mask;
+        Variant v;
+        QString error;
+        EXPECT_TRUE(p.ParseText(QString::fromLatin1(c.Good), v, error)) << c.Mask;
+        EXPECT_EQ(v.toString(), QString::fromLatin1(c.Good));
+        EXPECT_FALSE(p.ParseText(QString::fromLatin1(c.Bad), v, error)) << c.Mask;
+    }
+    // Only the fixed text of an input mask: nothing was typed.
+    TcxMaskEditProperties p;
+    p.MaskKind = emkRegExprEx;
+    p.EditMask = QString::fromLatin1(cases[0].Mask);
+    Variant v;
+    QString error;
+    EXPECT_TRUE(p.ParseText(u" -   "_s, v, error));
+    EXPECT_TRUE(v.isNull());
 }
 
 TEST(Editors, MemoKeepsEnterTimeAndLinkEditors) {
