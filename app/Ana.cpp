@@ -21,6 +21,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "docs/common/Ortak.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
+#include "modules/stock/Envanter.h"
 #include "platform/firebird/Statement.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/FormatFloat.h"
@@ -263,8 +264,6 @@ bool TAna::VeritabaniniAc() {
     const QString parola = VeriTasarimi::VeritabaniYoneticiSifresi;
     if (fb::Database::IsLocalPath(fDosya)) QDir().mkpath(QFileInfo(fDosya).absolutePath());
 
-    // A database made at this opening holds no data of an earlier version to convert.
-    const bool yeniDosya = fb::Database::IsLocalPath(fDosya) && !QFile::exists(fDosya);
     auto& designer = fTasarim.Tablolar();
     bool tamam = false;
     QStringList hatalar;
@@ -330,7 +329,7 @@ bool TAna::VeritabaniniAc() {
         KodListeleri::YardimciAlanlarEkle(KodListeleriAl());
     } catch (const std::exception&) {
     }
-    if (eski < yeni && !yeniDosya) {
+    if (eski < yeni) {
         Durum(QStringLiteral("Veri tabanı Güncellenecek...\rBu işlem uzun sürecektir, lütfen programı "
                              "sonlandırmadan bekleyiniz.."));
         try {
@@ -412,6 +411,8 @@ void TAna::AnaFormuYukle() {
             fKavlorData = std::make_unique<KavData::TKavlorData>(&fTasarim, &fTaOrtak);
             Kitaplik::KavlorData = fKavlorData.get();
         });
+        olustur("TStok_Envanter",
+                [this] { fStokEnvanter = std::make_unique<Envanter::TStok_Envanter>(fDb); });
         EkranEkle::EkranlariKaydet([this](const QString& Ad) { return Aksiyon(Ad); });
         for (const char* m : {"actModul_TeleMarket", "actModul_Perakende", "actModul_MusteriYonetimi"})
             if (QAction* a = Aksiyon(QString::fromLatin1(m))) a->setVisible(false);

@@ -64,6 +64,9 @@ class TAyarlarTablosuKaynagi;
 namespace OrtakIslemler {
 class TOrtak;
 }
+namespace Envanter {
+class TStok_Envanter;
+}
 namespace os {
 class SettingsStore;
 }
@@ -312,6 +315,7 @@ private:
     std::unique_ptr<AyarlarTablosu::TAyarlarTablosuKaynagi> fAyarKaynagi;
     std::unique_ptr<OrtakIslemler::TOrtak> fOrtak;
     std::unique_ptr<KavData::TKavlorData> fKavlorData;
+    std::unique_ptr<Envanter::TStok_Envanter> fStokEnvanter; // unit prices for document lines
     std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;
     TIslemMesaji* fIslemMesaji = nullptr;
     QPointer<FrxPreview::TBaskiOnIzleme> fBaskiOnIzleme; // in the print tab of the application menu
