@@ -543,6 +543,8 @@ void TAna::FormShow() {
     } catch (const std::exception&) {
     }
     HesapBilgisiniGoster();
+    // The notices start with the window: the application-notice timer and the version check.
+    if (fBildirimler) fBildirimler->FormShow();
 }
 
 void TAna::HesapBilgisiniGoster() {
