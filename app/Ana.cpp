@@ -502,6 +502,11 @@ void TAna::FormShow() {
     }
     AyarlardanTemaSecildi();
     showMaximized();
+    try {
+        if (fOrtak) fOrtak->RaporFirmaAc();
+    } catch (const std::exception&) {
+        // reports then print without the firm's data
+    }
     EkranAc(QStringLiteral("THosgeldin"));
 
     // Today's dollar rate.

@@ -535,4 +535,10 @@ void TOrtak::LookupVerileriniYenile(uint32_t Maske) {
                 if (ds->GetDatabase()) YenidenAc(*ds);
 }
 
+void TOrtak::RaporFirmaAc() {
+    RaporFirma.Close();
+    RaporFirma.Open();
+    RaporFirma.First();
+}
+
 } // namespace OrtakIslemler

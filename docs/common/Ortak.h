@@ -197,6 +197,8 @@ public:
     // Reads again the look-up lists of the bits set (TLookupBiti); open or not, each requested
     // list shows the current rows afterwards.
     void LookupVerileriniYenile(uint32_t Maske);
+    // The firm report data set: every FIRMA row, on the first.
+    void RaporFirmaAc();
 
     // The main window's country table: code → name (empty for an unknown code).
     std::function<QString(const QString&)> UlkeKodlari;

@@ -283,6 +283,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(a->Veritabani().DefaultUpdateTransaction(), &a->taUpdate());
         EXPECT_EQ(OrtakIslemler::Ortak, a->Ortak());
         ASSERT_TRUE(a->Ortak());
+        EXPECT_TRUE(a->Ortak()->RaporFirma.Active()); // reports find the firm's data
         EXPECT_TRUE(Kitaplik::KavlorData);
         EXPECT_TRUE(ProgramAyarlari::AyarKaynagi());
         EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
