@@ -247,16 +247,39 @@ std::vector<QStringList> OtomatikArtanSQL(const QString& TabloAdi, const QString
     };
 }
 
-QStringList IndeksSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks, bool KisitOlarak) {
-    if (KisitOlarak)
-        return {QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 UNIQUE (%3);")
-                    .arg(SQLAdi(TabloAdi), SQLAdi(Indeks.Name), SQLAdListesi(Indeks.Fields))};
+namespace {
+
+QStringList IndeksOlusturSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks, bool Benzersiz) {
     QStringList r{QStringLiteral("CREATE ")};
-    if (Indeks.Options.contains(fixUnique)) r << QStringLiteral("UNIQUE ");
+    if (Benzersiz) r << QStringLiteral("UNIQUE ");
     if (Indeks.Options.contains(fixDescending)) r << QStringLiteral("DESCENDING ");
     r << QStringLiteral("INDEX ") + SQLAdi(Indeks.Name) + QStringLiteral(" ON ") + SQLAdi(TabloAdi) +
              QLatin1Char('(') + SQLAdListesi(Indeks.Fields) + QStringLiteral(");");
     return r;
+}
+
+} // namespace
+
+QStringList IndeksSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks, bool KisitOlarak) {
+    if (KisitOlarak)
+        return {QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 UNIQUE (%3);")
+                    .arg(SQLAdi(TabloAdi), SQLAdi(Indeks.Name), SQLAdListesi(Indeks.Fields))};
+    return IndeksOlusturSQL(TabloAdi, Indeks, Indeks.Options.contains(fixUnique));
+}
+
+QStringList DuzIndeksSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks) {
+    return IndeksOlusturSQL(TabloAdi, Indeks, false);
+}
+
+QString TekrarEdenAnahtarSQL(const QString& TabloAdi, const QString& Alanlar) {
+    QStringList adlar, kosullar;
+    for (const QString& p : Alanlar.split(QLatin1Char(','))) {
+        if (p.trimmed().isEmpty()) continue;
+        adlar << SQLAdi(p.trimmed());
+        kosullar << adlar.last() + QStringLiteral(" IS NOT NULL");
+    }
+    return QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 GROUP BY %3 HAVING COUNT(*) > 1")
+        .arg(SQLAdi(TabloAdi), kosullar.join(QStringLiteral(" OR ")), adlar.join(QStringLiteral(", ")));
 }
 
 QString ForeignKeyKuraliSQL(TFirebirdForeignKeyType Kural) {

@@ -69,6 +69,11 @@ std::vector<QStringList> OtomatikArtanSQL(const QString& TabloAdi, const QString
 
 // A UNIQUE constraint when the index is the referenced key of a foreign key, else CREATE INDEX.
 QStringList IndeksSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks, bool KisitOlarak);
+// CREATE INDEX without UNIQUE, the index's other options kept.
+QStringList DuzIndeksSQL(const QString& TabloAdi, const TFirebirdIndexDef& Indeks);
+// A query that returns a row when two rows of the table share a value of the columns as a unique
+// index compares them: empty parts are equal, except that keys empty in every column never clash.
+QString TekrarEdenAnahtarSQL(const QString& TabloAdi, const QString& Alanlar);
 QStringList ForeignKeySQL(const QString& TabloAdi, const TFirebirdForeignKey& Anahtar);
 QString ForeignKeyKuraliSQL(TFirebirdForeignKeyType Kural);
 

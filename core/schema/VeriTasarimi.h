@@ -357,6 +357,13 @@ public:
     // DDLHatalari) or when there is no database or no table name.
     bool CreateTable(bool CharBooleanTipi);
     bool CreateIndeks();
+    // True when the index is the referenced key of a foreign key of the design (made as a UNIQUE
+    // constraint).
+    bool ReferansAnahtari(const TFirebirdIndexDef& Indeks) const;
+    // The database holds the index plain while the design makes it unique: it becomes unique when
+    // no two rows share its key (and, outside an upgrade, nobody else is connected); otherwise it
+    // stays plain and Uyarilar of the designer says why. True when it became unique.
+    bool DuzIndeksiTamamla(const TFirebirdIndexDef& Indeks, bool Guncelleme);
     bool CreateForeignKeys();
     bool CreateTriggers();
 
@@ -444,9 +451,15 @@ public:
     bool BaglantiyiAcikBirak = false;
     bool CharBooleanTipi = false;
     TStringList VeritabaniBaglantiHatalari;
+    // Notices of the last CreateDataBase that did not stop it: unique indexes of the design that the
+    // rows do not allow yet and that stay non-unique.
+    TStringList Uyarilar;
 
 protected:
     void Added(TFirebirdTableCreator* Item) override;
+
+    // At an opening of an up-to-date database: the unique indexes an earlier upgrade left plain.
+    void BenzersizIndeksleriTamamla();
 
 private:
     // The upgrade passes under the mark; true when the version was written.

@@ -113,6 +113,67 @@ QStringList Adlar(const TSorguSonucu& s, const QString& Alan) {
     return r;
 }
 
+// A unique index of the design that the rows do not allow (yet): the index is kept, non-unique, and
+// a later opening tries again (BenzersizIndeksleriTamamla). Said on the screen during an upgrade, in
+// the log at other openings.
+void BenzersizlikUyarisi(TFirebirdDatabaseDesigner& d, const QString& Metin, bool Goster) {
+    d.Uyarilar.Add(Metin);
+    if (Goster)
+        DuzMesaj(Metin);
+    else
+        qWarning().noquote() << Metin;
+}
+
+QString TekrarEdenDegerMetni(const QString& Tablo, const TFirebirdIndexDef& Indeks) {
+    return QStringLiteral("%1 Tablosunda %2 İndeksi Benzersiz Yapılamadı: tabloda %3 değeri tekrar eden "
+                          "kayıtlar var. İndeks benzersiz olmadan kullanılıyor; tekrar eden kayıtlar "
+                          "düzeltildiğinde sonraki açılışta benzersiz yapılacak.")
+        .arg(Tablo, Indeks.Name, Indeks.Fields);
+}
+
+QString BenzersizYapilamadiMetni(const QString& Tablo, const TFirebirdIndexDef& Indeks,
+                                 const QString& Neden) {
+    return QStringLiteral("%1 Tablosunda %2 İndeksi Benzersiz Yapılamadı: %3 İndeks benzersiz olmadan "
+                          "kullanılıyor; sonraki açılışta yeniden denenecek.")
+        .arg(Tablo, Indeks.Name, Neden);
+}
+
+// True when two rows share a value of the index's columns; such rows keep a unique index out. A
+// query that fails says no: the index statement then runs and reports for itself.
+bool AnahtarTekrarEdiyor(const TFirebirdDatabaseDesigner& d, const QString& Tablo,
+                         const TFirebirdIndexDef& Indeks) {
+    try {
+        return d.SorguAc({TekrarEdenAnahtarSQL(Tablo, Indeks.Fields)})->RecordCount() > 0;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << HataMetni(e);
+        return false;
+    }
+}
+
+// Replaces the plain index of that name with the design's unique one in one transaction, so that
+// rows the unique index refuses (or any other failure) leave the plain index as it was. The reason
+// of a failure goes to Neden.
+bool DuzIndeksiBenzersizYap(TFirebirdDatabaseDesigner& d, const QString& Tablo,
+                            const TFirebirdIndexDef& Indeks, QString& Neden) {
+    fb::Database* db = d.Veritabani();
+    const QString sil = SQLMetniBirlestir(IndeksSilSQL(Indeks.Name));
+    const QString olustur = SQLMetniBirlestir(IndeksSQL(Tablo, Indeks, false));
+    try {
+        fb::Transaction tr(db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        for (const QString& k : {sil, olustur}) {
+            if (SemaSQLKancasi) SemaSQLKancasi(k);
+            db->ExecuteImmediate(k, &tr);
+        }
+        tr.Commit();
+        return true;
+    } catch (const std::exception& e) {
+        Neden = HataMetni(e);
+        return false;
+    }
+}
+
 QString SilmeHatasiMetni(const QString& Tablo, const QString& Nesne, const QString& Ne) {
     return QStringLiteral("Veritabanı güncellemesi sırasında %1.%2 %3 silinirken hata oluştu. Lütfen diğer "
                           "terminallerde programdan çıkıp, programı yeniden başlatınız.")
@@ -375,34 +436,69 @@ bool TFirebirdTableCreator::CreateTable(bool CharBooleanTipi) {
     return tamam;
 }
 
+bool TFirebirdTableCreator::ReferansAnahtari(const TFirebirdIndexDef& Indeks) const {
+    QString ilkAlanlar = Indeks.Fields;
+    for (const auto& j : fIndexDefs)
+        if (j->Name == Indeks.Name) {
+            ilkAlanlar = j->Fields;
+            break;
+        }
+    if (!fOwner) return false;
+    for (const auto& t : *fOwner)
+        for (const auto& k : t->ForeignKeys())
+            if (k->MasterTable.toLower() == TableName.toLower() &&
+                k->MasterFields.toLower() == ilkAlanlar.toLower())
+                return true;
+    return false;
+}
+
+bool TFirebirdTableCreator::DuzIndeksiTamamla(const TFirebirdIndexDef& Indeks, bool Guncelleme) {
+    TFirebirdDatabaseDesigner& d = *fOwner;
+    if (AnahtarTekrarEdiyor(d, TableName, Indeks)) {
+        BenzersizlikUyarisi(d, TekrarEdenDegerMetni(TableName, Indeks), Guncelleme);
+        return false;
+    }
+    // Outside an upgrade nobody else may be using the table while its index is replaced.
+    if (!Guncelleme &&
+        d.SorguAc({QStringLiteral("SELECT 1 FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0 AND "
+                                  "MON$ATTACHMENT_ID <> CURRENT_CONNECTION ROWS 1")})
+                ->RecordCount() > 0) {
+        BenzersizlikUyarisi(
+            d,
+            BenzersizYapilamadiMetni(TableName, Indeks,
+                                     QStringLiteral("veritabanına bağlı başka kullanıcılar var.")),
+            false);
+        return false;
+    }
+    QString neden;
+    if (DuzIndeksiBenzersizYap(d, TableName, Indeks, neden)) return true;
+    BenzersizlikUyarisi(d, BenzersizYapilamadiMetni(TableName, Indeks, neden), Guncelleme);
+    return false;
+}
+
 bool TFirebirdTableCreator::CreateIndeks() {
     TFirebirdDatabaseDesigner* d = fOwner;
     if (!d || !d->Veritabani()) return false;
     bool tamam = true;
     const QString sakli = SakliAd(TableName.trimmed());
     for (const auto& i : fIndexDefs) {
-        const bool var =
-            d->SorguAc({QStringLiteral("SELECT RDB$INDEX_NAME"), QStringLiteral("FROM RDB$INDICES"),
-                        QStringLiteral("WHERE RDB$RELATION_NAME = ?"),
+        const auto mevcut =
+            d->SorguAc({QStringLiteral("SELECT RDB$INDEX_NAME, COALESCE(RDB$UNIQUE_FLAG, 0) AS BENZERSIZ"),
+                        QStringLiteral("FROM RDB$INDICES"), QStringLiteral("WHERE RDB$RELATION_NAME = ?"),
                         QStringLiteral("AND RDB$INDEX_NAME = ?")},
-                       {sakli, SakliAd(i->Name.trimmed())})
-                ->RecordCount() > 0;
-        if (var) continue;
-        // The referenced key of a foreign key becomes a UNIQUE constraint.
-        QString ilkAlanlar = i->Fields;
-        for (const auto& j : fIndexDefs)
-            if (j->Name == i->Name) {
-                ilkAlanlar = j->Fields;
-                break;
-            }
-        bool kisit = false;
-        for (const auto& t : *d) {
-            for (const auto& k : t->ForeignKeys())
-                if (k->MasterTable.toLower() == TableName.toLower() &&
-                    k->MasterFields.toLower() == ilkAlanlar.toLower())
-                    kisit = true;
+                       {sakli, SakliAd(i->Name.trimmed())});
+        const bool kisit = ReferansAnahtari(*i);
+        const bool benzersiz = i->Options.contains(fixUnique) && !kisit;
+        if (mevcut->RecordCount() > 0) {
+            // An index made plain by an older design becomes unique when its rows allow it.
+            if (benzersiz && mevcut->Deger(0, QStringLiteral("BENZERSIZ")).toInt() == 0)
+                DuzIndeksiTamamla(*i, true);
+            continue;
         }
-        const QStringList sql = IndeksSQL(TableName, *i, kisit);
+        // Rows that repeat the key get the index without UNIQUE: the upgrade goes on.
+        const bool tekrar = benzersiz && AnahtarTekrarEdiyor(*d, TableName, *i);
+        const QStringList sql = tekrar ? DuzIndeksSQL(TableName, *i) : IndeksSQL(TableName, *i, kisit);
+        if (tekrar) BenzersizlikUyarisi(*d, TekrarEdenDegerMetni(TableName, *i), true);
         try {
             d->ExecSQL(sql, true);
         } catch (const fb::FbError& e) {
@@ -487,6 +583,32 @@ bool TFirebirdDatabaseDesigner::CreateProcedures() {
     return tamam;
 }
 
+void TFirebirdDatabaseDesigner::BenzersizIndeksleriTamamla() {
+    // One look at the catalog: the design's unique indexes that the database holds plain.
+    std::vector<std::pair<TFirebirdTableCreator*, const TFirebirdIndexDef*>> adaylar;
+    QStringList yerler;
+    QList<Variant> adlar;
+    for (const auto& t : *this)
+        for (const auto& i : t->IndexDefs())
+            if (i->Options.contains(fixUnique) && !t->ReferansAnahtari(*i)) {
+                adaylar.emplace_back(t.get(), i.get());
+                yerler << QStringLiteral("?");
+                adlar << SakliAd(i->Name.trimmed());
+            }
+    if (adaylar.empty()) return;
+    const auto s = SorguAc({QStringLiteral("SELECT RDB$RELATION_NAME AS TABLO, RDB$INDEX_NAME AS AD"),
+                            QStringLiteral("FROM RDB$INDICES WHERE COALESCE(RDB$UNIQUE_FLAG, 0) = 0"),
+                            QStringLiteral("AND RDB$INDEX_NAME IN (%1)").arg(yerler.join(u','))},
+                           adlar);
+    for (int r = 0; r < s->RecordCount(); ++r) {
+        const QString tablo = s->Deger(r, QStringLiteral("TABLO")).toString().trimmed();
+        const QString ad = s->Deger(r, QStringLiteral("AD")).toString().trimmed();
+        for (const auto& [t, i] : adaylar)
+            if (SakliAd(t->TableName.trimmed()) == tablo && SakliAd(i->Name.trimmed()) == ad)
+                t->DuzIndeksiTamamla(*i, false);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The whole database
 
@@ -520,6 +642,7 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
                                                const QString& VeritabaniSifresi) {
     VeritabaniBaglantiHatalari.Clear();
     DDLHatalari.clear();
+    Uyarilar.Clear();
     const QString karakterSeti = fOwner ? fOwner->KarakterSeti : QStringLiteral("WIN1254");
     bool sonuc = true;
     CharBooleanTipi = fOwner ? fOwner->BooleanTipi == btString : CharBooleanTipiArg;
@@ -588,6 +711,14 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
             VeritabaniBaglantiHatalari.Add(
                 QStringLiteral("Veritabanı şu anda güncellenmektedir. Lütfen daha sonra giriş yapınız."));
             sonuc = false;
+        }
+        if (sonuc && eski == version && durum != 1) {
+            // Up to date: only what an earlier upgrade had to leave undone is looked at.
+            try {
+                BenzersizIndeksleriTamamla();
+            } catch (const std::exception& e) {
+                qWarning().noquote() << HataMetni(e);
+            }
         }
         if (sonuc && eski < version) {
             // Other clients connected from other computers keep the upgrade out.
