@@ -94,18 +94,19 @@ TEST_F(FbLostConnection, KilledAttachmentRaisesAndTellsTheOwnerOnce) {
     expectLost([&] { victim->ExecuteImmediate(QStringLiteral("DELETE FROM T")); }, "execute immediate");
     EXPECT_EQ(told, 1);
 
-    // Letting the dead connection go tells nothing; a new attachment is watched again.
-    EXPECT_NO_THROW({
+    // A new attachment is watched again; letting a dead one go unused tells nothing.
+    for (int round = 0; round < 2; ++round) {
         try {
             victim->Close();
         } catch (const FbError& e) {
             EXPECT_TRUE(e.ConnectionLost()) << e.message().toStdString();
         }
-    });
-    EXPECT_FALSE(victim->Connected());
-    EXPECT_EQ(told, 1);
-    openVictim();
-    kill();
+        EXPECT_FALSE(victim->Connected());
+        openVictim();
+        victim->DefaultUpdateTransaction()->StartTransaction(); // rolled back by the closing
+        kill();
+    }
+    EXPECT_EQ(told, 1) << "closing the killed attachment";
     expectLost([&] { q.ExecQuery(); }, "statement on the new attachment");
     EXPECT_EQ(told, 2);
 }
