@@ -54,6 +54,7 @@ using namespace Kitaplik;
 
 bool EkranAciliyor = false;
 bool IslemDevamEtsin = false;
+bool BaglantiKoptu = false;
 
 namespace {
 
@@ -120,6 +121,7 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent
 
 TAna::~TAna() {
     // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
+    fDb.OnLostConnect = nullptr;
     KancalariKaldir();
     if (OrtakIslemler::YevmiyeServisi() == &fYevmiyeServisi) OrtakIslemler::YevmiyeServisiAyarla(nullptr);
     if (FrxPreview::BaskiOnIzleme == fBaskiOnIzleme) FrxPreview::BaskiOnIzleme = nullptr;
@@ -158,6 +160,7 @@ void TAna::FormCreate() {
     VeriTasarimi::VarsayilanVeriTasarimi = &fTasarim;
     fTaOrtak.TRParams = fb::Transaction::WriteParams();
     fTaUpdate.TRParams = fb::Transaction::WriteParams();
+    fDb.OnLostConnect = [this] { pFIBDatabase1LostConnect(); };
 
     setMinimumSize(900, 500);
     fGridStili = std::make_unique<TcxGridTableViewStyleSheet>();
@@ -653,6 +656,25 @@ void TAna::ProgramiKapat() {
         fSplash->close();
     }
     QCoreApplication::quit();
+}
+
+void TAna::pFIBDatabase1LostConnect() {
+    // A timer's query failing while the message is up must not tell it again.
+    if (fBaglantiKopmasiIsleniyor) return;
+    fBaglantiKopmasiIsleniyor = true;
+    const QStringList nedenler{
+        QStringLiteral("* Sunucu bilgisayarınız kapanmış olabilir"),
+        QStringLiteral("* Sunucunuzda veya bilgisayarınızda Firebird çalışmıyor olabilir"),
+        QStringLiteral("* Güvenlik duvarı veya antivirüs yazılımınız uygulamamızı engelliyor olabilir"),
+        QStringLiteral("* Yerel ağda çalışıyorsanız, ağ kablolarınızda veya switch'inizde problem olabilir"),
+        QStringLiteral(
+            "* Uzak bağlantı ile çalışıyorsanız internet hizmetinizde kesinti veya kopma olabilir")};
+    Mesaj(QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
+                         "belirtilen nedenlerden kaynaklanıyor olabilir."),
+          QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
+    BaglantiKoptu = true;
+    // Nothing more is written: the closing skips the ribbon arrangement once the program is ending.
+    ProgramiKapat();
 }
 
 // ---- the hand-over object ----------------------------------------------------------------------

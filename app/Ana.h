@@ -78,6 +78,8 @@ enum TESCDavranisSekli { escNormal, escOncekiEkranaDon, escGerialveOncekiEkranaD
 extern bool EkranAciliyor;
 // A progress run may go on; long loops stop when it turns false ("İptal").
 extern bool IslemDevamEtsin;
+// The connection to the database server was lost; the program is ending.
+extern bool BaglantiKoptu;
 
 // Whether the screen registry defines the screen class; whether the user may open it (a class the
 // registry does not define is open to everyone). The screen opener and the hidden keys ask this.
@@ -136,6 +138,8 @@ public:
     void ProgramiKapat();
     void HesapBilgisiniGoster();
     bool ProgramKapatildi() const { return fProgramKapatildi; }
+    // The firm-year connection is gone: told once, then the program ends.
+    void pFIBDatabase1LostConnect();
 
     fb::Database& Veritabani() { return fDb; }
     fb::Transaction& taOrtak() { return fTaOrtak; }
@@ -323,6 +327,7 @@ private:
     TAyar* fAyar1 = nullptr;
     Kitaplik::TFirmaBilgileri fFirmaBilgileri;
     bool fProgramKapatildi = false;
+    bool fBaglantiKopmasiIsleniyor = false;
     bool fSonAdimGuncelledi = false;
     bool fEscIletiliyor = false; // Esc on its way to the focused control
 

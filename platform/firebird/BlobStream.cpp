@@ -22,6 +22,7 @@ struct BlobStream::Impl : DbClient {
     void databaseDestroyed() override {
         drop();
         db = nullptr;
+        st.database(nullptr);
     }
     void transactionDestroyed(Transaction* t) override {
         if (tr == t) {
@@ -54,6 +55,7 @@ BlobStream::BlobStream(Database* db, Transaction* tr, QObject* parent)
     d->q = this;
     d->db = db;
     d->tr = tr;
+    d->st.database(db);
     if (db) db->impl()->clients.append(d.get());
 }
 

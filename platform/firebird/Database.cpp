@@ -19,7 +19,20 @@ QString asciiUpper(const QString& s) {
     return r;
 }
 
+namespace api {
+void connectionLost(Database* db) {
+    Database::Impl* d = db->impl();
+    if (!d->att || d->lostTold) return; // a failed open loses nothing
+    d->lostTold = true;
+    if (db->OnLostConnect) {
+        const auto handler = db->OnLostConnect; // the handler may replace itself
+        handler();
+    }
+}
+} // namespace api
+
 Database::Database() : d(std::make_unique<Impl>()) {
+    d->st.database(this);
     d->ownRead = std::make_unique<Transaction>(this);
     d->ownRead->TRParams = Transaction::ReadParams();
     d->ownUpdate = std::make_unique<Transaction>(this);
@@ -40,8 +53,10 @@ Database::~Database() {
     d->ownRead.reset();
     d->ownUpdate.reset();
     const auto trs = d->transactions;
-    for (Transaction* t : trs)
+    for (Transaction* t : trs) {
         t->impl()->db = nullptr;
+        t->impl()->st.database(nullptr);
+    }
 }
 
 bool Database::IsLocalPath(const QString& dbName) {
@@ -78,6 +93,7 @@ void Database::Open() {
     fillDpb(*this, dpb);
     d->st.ctx(openContext(*this, false));
     d->att = api::provider()->attachDatabase(&d->st, DBName.toUtf8().constData(), dpb.length(), dpb.buffer());
+    d->lostTold = false;
 }
 
 void Database::CreateDatabase() {
@@ -90,6 +106,7 @@ void Database::CreateDatabase() {
     if (!DefaultCharSet.isEmpty()) dpb.str(isc_dpb_set_db_charset, DefaultCharSet.toUtf8());
     d->st.ctx(openContext(*this, true));
     d->att = api::provider()->createDatabase(&d->st, DBName.toUtf8().constData(), dpb.length(), dpb.buffer());
+    d->lostTold = false;
 }
 
 bool Database::Connected() const {
@@ -98,6 +115,8 @@ bool Database::Connected() const {
 
 void Database::Close() {
     if (!d->att) return;
+    // Letting a dead connection go is no news to the owner.
+    d->lostTold = true;
     const auto clients = d->clients;
     for (DbClient* c : clients)
         c->databaseClosing();

@@ -3,6 +3,7 @@
 // "host/port:path" go through a server.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace fb {
@@ -33,6 +34,11 @@ public:
     // Creates the file with PageSize, SQLDialect and DefaultCharSet; stays connected.
     void CreateDatabase();
     void DropDatabase(); // connected database only; closes it
+
+    // Called once per attachment when a call on it fails because the connection is gone (network
+    // error, lost connection, attachment killed or database shut down), before the caller gets
+    // the error. Closing the database tells nothing; the next Open arms it again.
+    std::function<void()> OnLostConnect;
 
     // Transactions the database's statements and data sets use unless given their own. They are
     // the database's own objects (read committed; the update one writes) unless replaced; a

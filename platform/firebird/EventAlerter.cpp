@@ -113,6 +113,7 @@ struct EventAlerter::Impl : DbClient {
     void databaseDestroyed() override {
         unregister();
         db = nullptr;
+        st.database(nullptr);
     }
 
     void queue(Block& b) {
@@ -195,6 +196,7 @@ void EventAlerter::SetDatabase(Database* db) {
     d->unregister();
     if (d->db) d->db->impl()->clients.removeOne(d.get());
     d->db = db;
+    d->st.database(db);
     if (db) db->impl()->clients.append(d.get());
 }
 

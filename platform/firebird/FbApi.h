@@ -7,6 +7,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace fb {
+class Database;
+}
+
 namespace fb::api {
 
 Firebird::IMaster* master();
@@ -14,7 +18,11 @@ Firebird::IProvider* provider();
 Firebird::IUtil* util();
 
 // Turns a failed status into FbError with the program's context text.
+FbError error(Firebird::IStatus* status, const QString& context);
 [[noreturn]] void raise(Firebird::IStatus* status, const QString& context);
+
+// Tells the database's owner, once per attachment, that its connection is gone.
+void connectionLost(Database* db);
 
 // Status wrapper for the OO API templates: a failed call throws FbError (context set by the caller).
 class Status : public Firebird::BaseStatusWrapper<Status> {
@@ -33,10 +41,16 @@ public:
         return *this;
     }
     const QString& context() const { return fContext; }
+    // The database whose attachment the calls use: a lost connection is told to it.
+    Status& database(Database* db) {
+        fDb = db;
+        return *this;
+    }
 
 private:
     [[noreturn]] void raiseNow();
     QString fContext;
+    Database* fDb = nullptr;
 };
 
 // An IXpbBuilder that is disposed with the object.

@@ -587,7 +587,7 @@ QByteArray FbDataSet::InternalReadDeferred(int col, uint64_t token) {
                           .arg(FieldDefs()[col].Name));
     ISC_QUAD id;
     std::memcpy(&id, &token, sizeof id);
-    return readBlob(d->db->impl()->attachment(), traHandle(t), id);
+    return readBlob(d->db, traHandle(t), id);
 }
 
 void FbDataSet::FetchBlobs() {

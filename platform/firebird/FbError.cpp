@@ -1,6 +1,8 @@
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/FbApi.h"
 
+#include <optional>
+
 namespace fb {
 
 static QString joinMessage(const QString& context, const QString& serverText) {
@@ -15,6 +17,11 @@ FbError::FbError(const QString& context, const QString& serverText, long gdsCode
       fSqlCode(sqlCode), fGdsCodes(std::move(gdsCodes)) {}
 
 FbError::FbError(const QString& message) : Exception(message) {}
+
+bool FbError::ConnectionLost() const noexcept {
+    return HasCode(gds::NetworkError) || HasCode(gds::LostDbConnection) || HasCode(gds::AttShutdown) ||
+           HasCode(gds::Shutdown);
+}
 
 namespace api {
 
@@ -35,7 +42,7 @@ IUtil* util() {
     return u;
 }
 
-void raise(IStatus* status, const QString& context) {
+FbError error(IStatus* status, const QString& context) {
     const intptr_t* errors = status->getErrors();
     QList<long> codes;
     long first = 0;
@@ -58,7 +65,11 @@ void raise(IStatus* status, const QString& context) {
         text += QString::fromUtf8(line);
     }
     const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(errors)));
-    throw FbError(context, text, first, sqlCode, codes);
+    return FbError(context, text, first, sqlCode, codes);
+}
+
+void raise(IStatus* status, const QString& context) {
+    throw error(status, context);
 }
 
 Status::Status() : BaseStatusWrapper<Status>(master()->getStatus()) {}
@@ -72,12 +83,17 @@ void Status::raiseNow() {
     IStatus* copy = status->clone();
     status->init();
     dirty = false;
+    std::optional<FbError> e;
     try {
-        raise(copy, fContext);
+        e.emplace(error(copy, fContext));
     } catch (...) {
         copy->dispose();
         throw;
     }
+    copy->dispose();
+    // The owner hears of a gone connection before the caller gets the error.
+    if (fDb && e->ConnectionLost()) connectionLost(fDb);
+    throw *e;
 }
 
 Xpb::Xpb(unsigned kind) {

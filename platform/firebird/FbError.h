@@ -21,6 +21,8 @@ public:
     const QString& ServerText() const noexcept { return fServerText; }
     const QList<long>& GdsCodes() const noexcept { return fGdsCodes; } // every code of the status
     bool HasCode(long code) const noexcept { return fGdsCodes.contains(code); }
+    // The attachment is gone (network error, lost connection, attachment or database shut down).
+    bool ConnectionLost() const noexcept;
 
 private:
     QString fServerText;
@@ -37,6 +39,9 @@ constexpr long LockTimeout = 335544510;        // lock time-out on wait transact
 constexpr long UpdateConflict = 335544451;     // update conflicts with concurrent update
 constexpr long LoginFailed = 335544472;        // Your user name and password are not defined
 constexpr long NetworkError = 335544721;       // Unable to complete network request
+constexpr long LostDbConnection = 335544741;   // Connection lost to database
+constexpr long AttShutdown = 335544856;        // connection shutdown (also a killed attachment)
+constexpr long Shutdown = 335544528;           // database shutdown
 constexpr long IoError = 335544344;            // I/O error for file
 constexpr long UniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
 constexpr long NotNullViolation = 335544347;   // validation error (e.g. NOT NULL)

@@ -29,6 +29,7 @@ struct Database::Impl {
     QList<DbClient*> clients;
     QList<Transaction*> transactions;
     api::Status st;
+    bool lostTold = false; // OnLostConnect ran (or the connection is being let go)
 
     Firebird::IAttachment* attachment(); // throws when not connected
 };
@@ -100,8 +101,8 @@ struct Statement::Impl : DbClient {
 };
 
 Firebird::ITransaction* traHandle(Transaction* tr);
-QByteArray readBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, const ISC_QUAD& id);
-void writeBlob(Firebird::IAttachment* att, Firebird::ITransaction* tra, const QByteArray& data, ISC_QUAD& id);
+QByteArray readBlob(Database* db, Firebird::ITransaction* tra, const ISC_QUAD& id);
+void writeBlob(Database* db, Firebird::ITransaction* tra, const QByteArray& data, ISC_QUAD& id);
 QString asciiUpper(const QString& s);
 
 } // namespace fb

@@ -127,9 +127,10 @@ ParsedSql ConvertNamedParams(const QString& sql) {
 
 // ---- blobs ----------------------------------------------------------------------------------
 
-QByteArray readBlob(IAttachment* att, ITransaction* tra, const ISC_QUAD& id) {
+QByteArray readBlob(Database* db, ITransaction* tra, const ISC_QUAD& id) {
+    IAttachment* att = db->impl()->attachment();
     api::Status st;
-    st.ctx(QStringLiteral("Blob değeri okunamadı"));
+    st.ctx(QStringLiteral("Blob değeri okunamadı")).database(db);
     ISC_QUAD blobId = id;
     api::Ref<IBlob> blob(att->openBlob(&st, tra, &blobId, 0, nullptr));
     // The total length lets the buffer be made once.
@@ -155,9 +156,10 @@ QByteArray readBlob(IAttachment* att, ITransaction* tra, const ISC_QUAD& id) {
     return out;
 }
 
-void writeBlob(IAttachment* att, ITransaction* tra, const QByteArray& data, ISC_QUAD& id) {
+void writeBlob(Database* db, ITransaction* tra, const QByteArray& data, ISC_QUAD& id) {
+    IAttachment* att = db->impl()->attachment();
     api::Status st;
-    st.ctx(QStringLiteral("Blob değeri yazılamadı"));
+    st.ctx(QStringLiteral("Blob değeri yazılamadı")).database(db);
     api::Ref<IBlob> blob(att->createBlob(&st, tra, &id, 0, nullptr));
     const char* p = data.constData();
     qsizetype left = data.size();
@@ -190,6 +192,7 @@ void Statement::Impl::databaseClosing() {
 void Statement::Impl::databaseDestroyed() {
     unprepare();
     db = nullptr;
+    st.database(nullptr);
     tr = nullptr;
 }
 
@@ -202,6 +205,7 @@ void Statement::SetDatabase(Database* db) {
     d->unprepare();
     if (d->db) d->db->impl()->clients.removeOne(d.get());
     d->db = db;
+    d->st.database(db);
     if (db) db->impl()->clients.append(d.get());
 }
 
@@ -255,7 +259,7 @@ void Statement::Impl::prepare() {
         out.trimChar = q->TrimCharFields;
         out.readBlob = [this](const ISC_QUAD& id) {
             Transaction* t = cursorTr ? cursorTr : effectiveTransaction();
-            return fb::readBlob(db->impl()->attachment(), traHandle(t), id);
+            return fb::readBlob(db, traHandle(t), id);
         };
         in.readBlob = out.readBlob;
         // Parameters: one per distinct name, one per "?".
@@ -379,7 +383,7 @@ void Statement::Impl::writeBlobs(ITransaction* tra) {
     for (size_t k = 0; k < in.items.size(); ++k) {
         if (!in.hasPending[k]) continue;
         ISC_QUAD id;
-        writeBlob(db->impl()->attachment(), tra, in.pendingBlob[k], id);
+        writeBlob(db, tra, in.pendingBlob[k], id);
         std::memcpy(in.data() + in.items[k].offset, &id, sizeof id);
     }
 }

@@ -49,6 +49,7 @@ void Transaction::SetDefaultDatabase(Database* db) {
     if (d->tra) throw FbError(QStringLiteral("Etkin bir işlemin veritabanı değiştirilemez."));
     if (d->db) d->db->impl()->transactions.removeOne(this);
     d->db = db;
+    d->st.database(db);
     if (db) db->impl()->transactions.append(this);
 }
 

@@ -510,6 +510,73 @@ TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
     EXPECT_EQ(TOrtam::Deger(*db, QStringLiteral("SELECT COUNT(*) FROM AYARLAR")), QStringLiteral("0"));
 }
 
+// Another workstation's administrator kills the window's attachment: the next query raises, the user
+// is told once why the program ends, and it ends without writing anything.
+TEST(AnaPencere, SunucuBaglantisiKopunca) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    const TScopeGuard temizle([] { BaglantiKoptu = false; });
+    ASSERT_TRUE(b.O.Mesajlar.Basliklar.isEmpty());
+    const QString yonetim = b.Splash->dbYonetim().DBName;
+    {
+        const QString id =
+            TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        auto yonetici = TestSupport::databaseFor(a->Veritabani().DBName);
+        yonetici->Open();
+        TOrtam::Calistir(*yonetici, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"),
+                         {Variant(id.toLongLong())});
+    }
+
+    // A second failure while the message is up (a timer's query) tells nothing more.
+    int ikinciHata = 0;
+    b.O.Mesajlar.Gosterilirken = [&] {
+        try {
+            TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT COUNT(*) FROM AYARLAR"));
+        } catch (const fb::FbError& e) {
+            if (e.ConnectionLost()) ++ikinciHata;
+        }
+    };
+    try {
+        TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT COUNT(*) FROM FIRMA"));
+        ADD_FAILURE() << "the killed connection answered";
+    } catch (const fb::FbError& e) {
+        EXPECT_TRUE(e.ConnectionLost()) << e.message().toStdString();
+    }
+    b.O.Mesajlar.Gosterilirken = nullptr;
+    EXPECT_EQ(ikinciHata, 1);
+    ASSERT_EQ(b.O.Mesajlar.Basliklar, QStringList{QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !")});
+    EXPECT_EQ(b.O.Mesajlar.Metinler.first(),
+              QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum "
+                             "aşağıda belirtilen nedenlerden kaynaklanıyor olabilir."));
+    EXPECT_EQ(b.O.Mesajlar.Resimler.first(), Kitaplik::mrTehlike);
+    EXPECT_EQ(b.O.Mesajlar.Dugmeler.first(), Kitaplik::TMesajDugmeleri{Kitaplik::dgTamam});
+    EXPECT_EQ(
+        b.O.Mesajlar.Detaylar.first(),
+        (QStringList{
+            QStringLiteral("* Sunucu bilgisayarınız kapanmış olabilir"),
+            QStringLiteral("* Sunucunuzda veya bilgisayarınızda Firebird çalışmıyor olabilir"),
+            QStringLiteral("* Güvenlik duvarı veya antivirüs yazılımınız uygulamamızı engelliyor olabilir"),
+            QStringLiteral(
+                "* Yerel ağda çalışıyorsanız, ağ kablolarınızda veya switch'inizde problem olabilir"),
+            QStringLiteral(
+                "* Uzak bağlantı ile çalışıyorsanız internet hizmetinizde kesinti veya kopma olabilir")}));
+    EXPECT_TRUE(BaglantiKoptu);
+    EXPECT_TRUE(a->ProgramKapatildi());
+    EXPECT_FALSE(b.Splash->isVisible());
+
+    // The window's closing that follows writes nothing (the user's ribbon arrangement stays unset).
+    a->close();
+    EXPECT_EQ(b.O.Mesajlar.Basliklar.size(), 1);
+    auto y = TestSupport::databaseFor(yonetim);
+    y->Open();
+    EXPECT_EQ(TOrtam::Deger(*y, QStringLiteral("SELECT BAR_TASARIM FROM KULLANICILAR WHERE KOD = '5'")),
+              QStringLiteral("<null>"));
+}
+
 // ---- screens and the command table -------------------------------------------------------------------
 
 TEST(AnaPencere, KomutTablosu) {

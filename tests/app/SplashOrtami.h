@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QUuid>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace SplashOrtami {
@@ -26,12 +27,20 @@ struct TMesajlar final : Kitaplik::TEkranArayuzu {
     TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }
     ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
     QStringList Basliklar, Metinler;
+    QList<Kitaplik::TMesajResmi> Resimler;
+    QList<Kitaplik::TMesajDugmeleri> Dugmeler;
+    QList<QStringList> Detaylar;
     std::deque<Kitaplik::TMesajDugmesi> Cevaplar; // answered in turn, then the default button
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+    std::function<void()> Gosterilirken;          // runs while a message is up
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi r,
                                            const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi v,
-                                           const QStringList*) override {
+                                           const QStringList* detay) override {
         Basliklar << b;
         Metinler << m.toString();
+        Resimler << r;
+        Dugmeler << d;
+        Detaylar << (detay ? *detay : QStringList());
+        if (Gosterilirken) Gosterilirken();
         if (!Cevaplar.empty()) {
             const auto c = Cevaplar.front();
             Cevaplar.pop_front();
