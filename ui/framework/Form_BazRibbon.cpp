@@ -152,7 +152,7 @@ bool TBazRibbonForm::RaporYazdir(const std::function<void(TfrxcxReport&)>& Degis
     fRapor = std::make_unique<TfrxcxReport>();
     QString yol = RaporDosyaAdi;
     const QString klasor = Kitaplik::CalismaDegerleri().RaporKlasoru;
-    if (QFileInfo(yol).isRelative() && !klasor.isEmpty()) yol = QDir(klasor).filePath(yol);
+    if (QFileInfo(yol).isRelative() && !klasor.isEmpty()) yol = FrxCxReport::TasarimDosyasiBul(yol);
     QString hata;
     if (!fRapor->loadFromFile(yol, &hata)) {
         RaporHatasi = QStringLiteral("\"%1\" rapor tasarımı okunamadı: %2").arg(RaporAdi, hata);

@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/MurvaCevirmeler.h"
+#include "platform/os/ProgramData.h"
 
 #include "ui/framework/Olcek.h"
 
@@ -77,15 +78,40 @@ QString TasarimKlasoru() {
     return ProgramKlasoru() + QStringLiteral("Raporlar/");
 }
 
-QString RaporTasarimDosyasi(const QString& RaporDosyaAdi) {
+QString KullaniciTasarimKlasoru() {
+    return os::userFilesFolder() + QStringLiteral("/Raporlar/");
+}
+
+QString TasarimDosyasiBul(const QString& GoreliAd) {
+    const QString kullanici = QDir(KullaniciTasarimKlasoru()).filePath(GoreliAd);
+    if (QFileInfo(kullanici).isFile()) return kullanici;
+    return QDir(TasarimKlasoru()).filePath(GoreliAd);
+}
+
+namespace {
+
+QString kokAd(const QString& RaporDosyaAdi) {
     const QFileInfo info(RaporDosyaAdi);
-    const QString base = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
-    return TasarimKlasoru() + base + QStringLiteral(".fr3");
+    return info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+}
+
+QString kopyaAdi(const QString& RaporDosyaAdi, const QString& KopyaAdi) {
+    return kokAd(RaporDosyaAdi) + QLatin1Char('-') + KopyaAdi + QStringLiteral(".fr3");
+}
+
+} // namespace
+
+QString RaporTasarimDosyasi(const QString& RaporDosyaAdi) {
+    return TasarimDosyasiBul(kokAd(RaporDosyaAdi) + QStringLiteral(".fr3"));
 }
 
 QString TasarimKopyasiDosyasi(const QString& RaporDosyaAdi, const QString& KopyaAdi) {
-    const QString standard = RaporTasarimDosyasi(RaporDosyaAdi);
-    return standard.left(standard.size() - 4) + QLatin1Char('-') + KopyaAdi + QStringLiteral(".fr3");
+    return TasarimDosyasiBul(kopyaAdi(RaporDosyaAdi, KopyaAdi));
+}
+
+QString KullaniciTasarimDosyasi(const QString& RaporDosyaAdi, const QString& KopyaAdi) {
+    return KullaniciTasarimKlasoru() + (KopyaAdi.isEmpty() ? kokAd(RaporDosyaAdi) + QStringLiteral(".fr3")
+                                                           : kopyaAdi(RaporDosyaAdi, KopyaAdi));
 }
 
 // ---------------------------------------------------------------------------------------------

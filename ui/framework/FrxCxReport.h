@@ -152,10 +152,19 @@ report::ComponentPrinter* GuncelComponentPrinter();
 
 // The program folder with a trailing "/": the start window's value, else the executable's folder.
 QString ProgramKlasoru();
-// Report design files: "<report folder>/<name>.fr3"; a copy "<name>-<copy>.fr3". The report folder is
-// the start-up's value (the program's data "Raporlar"), else "<program folder>/Raporlar/".
+// Report design files: "<name>.fr3"; a copy "<name>-<copy>.fr3". The shipped designs are in the
+// report folder: the start-up's value (the program's data "Raporlar"), else "<program folder>/Raporlar/";
+// it cannot be written once the program is installed. The designs the program writes (copies, edited
+// standard designs, shared designs loaded from the server) go to the user's report folder under the
+// same names; a design is read from there first, then from the report folder.
 QString TasarimKlasoru();
+QString KullaniciTasarimKlasoru();
+// The file to read of a design name relative to the report folders: the user's when it is there,
+// else the shipped one.
+QString TasarimDosyasiBul(const QString& GoreliAd);
 QString RaporTasarimDosyasi(const QString& RaporDosyaAdi);
 QString TasarimKopyasiDosyasi(const QString& RaporDosyaAdi, const QString& KopyaAdi);
+// Where a design is written: the user's file of the standard design (no KopyaAdi) or of its copy.
+QString KullaniciTasarimDosyasi(const QString& RaporDosyaAdi, const QString& KopyaAdi = QString());
 
 } // namespace FrxCxReport

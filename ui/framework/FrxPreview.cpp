@@ -254,15 +254,15 @@ QList<TTasarimOgesi> TasarimListesi(const QString& RaporDosyaAdi) {
     QList<TTasarimOgesi> liste;
     const QString standart = FrxCxReport::RaporTasarimDosyasi(RaporDosyaAdi);
     liste.append({OrjinalTasarimMetni, standart, TasarimResmi, 1});
-    const QFileInfo info(standart);
-    QDir klasor(info.absolutePath());
-    const QString desen = info.completeBaseName() + QStringLiteral("-*.fr3");
-    const QStringList adlar =
-        klasor.entryList({desen}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString& ad : adlar) {
-        if (ad.startsWith(QLatin1Char('.'))) continue;
-        liste.append({TasarimMetni(ad), FrxCxReport::TasarimKlasoru() + ad, TasarimResmi, 0});
-    }
+    const QString desen = QFileInfo(standart).completeBaseName() + QStringLiteral("-*.fr3");
+    // The shipped copies, then the user's; a user's copy takes the place of the shipped one of its name.
+    QStringList adlar;
+    for (const QString& klasor : {FrxCxReport::TasarimKlasoru(), FrxCxReport::KullaniciTasarimKlasoru()})
+        for (const QString& ad :
+             QDir(klasor).entryList({desen}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+            if (!ad.startsWith(QLatin1Char('.')) && !adlar.contains(ad)) adlar.append(ad);
+    for (const QString& ad : adlar)
+        liste.append({TasarimMetni(ad), FrxCxReport::TasarimDosyasiBul(ad), TasarimResmi, 0});
     return liste;
 }
 

@@ -4,8 +4,9 @@
 // RaporYazdir; the form picks the design file (the standard design or a copy of the user's),
 // applies the printer settings remembered for that design and shows or prints the pages.
 //
-// Files: designs under "<program folder>/Raporlar/"; the default design per report and the
-// printer settings per design in "<program folder>/RaporVar.ini".
+// Files: the shipped designs in the report folder, the user's copies and edited designs in the user's
+// report folder (FrxCxReport::TasarimKlasoru); the default design per report and the printer settings
+// per design in the user's "RaporVar.ini".
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/OlcekliForm.h"
@@ -83,7 +84,8 @@ struct TTasarimOgesi {
     int Resim = TasarimResmi;
     int Etiket = 0; // 1: the standard design
 };
-// The standard design first, then every "<standard>-*.fr3" in the designs folder.
+// The standard design first, then every "<standard>-*.fr3" of the shipped and the user's report folders,
+// each name once (the user's file when both have it).
 QList<TTasarimOgesi> TasarimListesi(const QString& RaporDosyaAdi);
 
 // Remembered printer settings of one design.

@@ -49,6 +49,15 @@ fb::Database* veritabani() {
     return PaylasimVeritabani ? PaylasimVeritabani() : MurvaDB::AnaVeritabani;
 }
 
+// The item of a design file in the design box, by its file name: the user's file of a name and the
+// shipped one are the same design.
+int tasarimSirasi(const QComboBox* kutu, const QString& dosya) {
+    const QString ad = QFileInfo(dosya).fileName();
+    for (int i = 0; i < kutu->count(); ++i)
+        if (QFileInfo(kutu->itemData(i, Qt::UserRole).toString()).fileName() == ad) return i;
+    return -1;
+}
+
 } // namespace
 
 QString TasarimAdiTemizle(const QString& Ad, QString* Hata) {
@@ -75,8 +84,9 @@ QString TasarimAdiTemizle(const QString& Ad, QString* Hata) {
 QString GuvenliKopyaDosyasi(const QString& RaporDosyaAdi, const QString& Ad, QString* Hata) {
     const QString temiz = TasarimAdiTemizle(Ad, Hata);
     if (temiz.isEmpty()) return {};
-    const QString dosya = FrxCxReport::TasarimKopyasiDosyasi(RaporDosyaAdi, temiz);
-    const QString klasor = QDir::cleanPath(QFileInfo(FrxCxReport::TasarimKlasoru()).absoluteFilePath());
+    const QString dosya = FrxCxReport::KullaniciTasarimDosyasi(RaporDosyaAdi, temiz);
+    const QString klasor =
+        QDir::cleanPath(QFileInfo(FrxCxReport::KullaniciTasarimKlasoru()).absoluteFilePath());
     if (QDir::cleanPath(QFileInfo(dosya).absolutePath()) != klasor) {
         if (Hata) *Hata = QStringLiteral("\"%1\" tasarımı rapor klasörünün dışına yazılamaz.").arg(Ad);
         return {};
@@ -110,7 +120,7 @@ bool TBaskiOnIzleme::TasarimKopyala(const QString& YeniAd) {
         uyari(hata);
         return false;
     }
-    QDir().mkpath(FrxCxReport::TasarimKlasoru());
+    QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
     const QString kaynak = SeciliTasarimDosyasi();
     bool oldu = false;
     if (!kaynak.isEmpty() && QFileInfo::exists(kaynak)) {
@@ -130,14 +140,14 @@ bool TBaskiOnIzleme::TasarimKopyala(const QString& YeniAd) {
     const QString metin = DosyaKokAdi(ad.trimmed());
     {
         const QSignalBlocker b(aTasarim);
-        int i = aTasarim->findData(dosya, Qt::UserRole);
+        int i = tasarimSirasi(aTasarim, dosya);
         if (i < 0) {
             aTasarim->addItem(metin);
             i = aTasarim->count() - 1;
-            aTasarim->setItemData(i, dosya, Qt::UserRole);
             aTasarim->setItemData(i, TasarimResmi, Qt::UserRole + 1);
             aTasarim->setItemData(i, 0, Qt::UserRole + 2);
         }
+        aTasarim->setItemData(i, dosya, Qt::UserRole);
         aTasarim->setCurrentIndex(i);
     }
     TasarimSec(aTasarim->currentIndex());
@@ -171,15 +181,24 @@ bool TBaskiOnIzleme::TasarimDuzenle() {
                 QStringLiteral("ÇOK DİKKATLİ OLUN !"), mrTehlike, TMesajDugmeleri{dgEvet, dgHayir},
                 dgHayir) != dgEvet)
             return false;
-        AktifRapor()->FileName = FrxCxReport::RaporTasarimDosyasi(RaporDosyaAdi);
+        AktifRapor()->FileName = FrxCxReport::KullaniciTasarimDosyasi(RaporDosyaAdi);
     }
     if (!TasarimciKancasi) {
         uyari(QStringLiteral("Rapor tasarımcısı bu kurulumda bulunmuyor; tasarım düzenlenemez."));
         return false;
     }
     if (AktifRapor()->pageCount() == 0) AktifRapor()->addPage();
-    const QString dosya = standart ? AktifRapor()->FileName : SeciliTasarimDosyasi();
-    return TasarimciKancasi(*AktifRapor(), dosya);
+    // The edited design is saved as the user's file of its name; the shipped one stays as it is.
+    const QString dosya =
+        standart ? AktifRapor()->FileName
+                 : FrxCxReport::KullaniciTasarimKlasoru() + QFileInfo(SeciliTasarimDosyasi()).fileName();
+    QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
+    if (!TasarimciKancasi(*AktifRapor(), dosya)) return false;
+    if (aTasarim->currentIndex() >= 0 && QFileInfo::exists(dosya)) {
+        const QSignalBlocker b(aTasarim);
+        aTasarim->setItemData(aTasarim->currentIndex(), dosya, Qt::UserRole);
+    }
+    return true;
 }
 
 bool TBaskiOnIzleme::TasarimSil() {
@@ -207,7 +226,10 @@ bool TBaskiOnIzleme::TasarimPaylas() {
     if (aTasarim->currentIndex() < 0 || StandartTasarimSecili()) return false;
     const QString metin = SeciliTasarimMetni();
     QString hata;
-    const QString dosya = GuvenliKopyaDosyasi(RaporDosyaAdi, metin, &hata);
+    const QString kullanici = GuvenliKopyaDosyasi(RaporDosyaAdi, metin, &hata);
+    // The user's copy of that name, else the shipped one.
+    const QString dosya =
+        kullanici.isEmpty() ? QString() : FrxCxReport::TasarimDosyasiBul(QFileInfo(kullanici).fileName());
     if (dosya.isEmpty() || !QFileInfo::exists(dosya)) return false;
     if (mesaj(QLatin1Char('"') + metin +
                   QStringLiteral("\" isimli tasarım tüm kullanıcılar ile paylaşılacaktır,\r") +
@@ -277,7 +299,7 @@ int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
                        "DURUMU = 0 ORDER BY ID"));
     oku.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(DosyaKokAdi(RaporDosyaAdi).left(80));
     oku.ExecQuery();
-    QDir().mkpath(FrxCxReport::TasarimKlasoru());
+    QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
     int yazilan = 0;
     QStringList reddedilenler;
     while (!oku.Eof()) {
@@ -305,7 +327,7 @@ int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
         const QString onceki = SeciliTasarimDosyasi();
         TasarimListesiniHazirla();
         const QSignalBlocker b(aTasarim);
-        const int i = aTasarim->findData(onceki, Qt::UserRole);
+        const int i = tasarimSirasi(aTasarim, onceki);
         aTasarim->setCurrentIndex(i >= 0 ? i : 0);
     }
     return yazilan;

@@ -15,8 +15,8 @@ namespace RaporTasarim {
 // * ? : < > | and " become "_".
 QString TasarimAdiTemizle(const QString& Ad, QString* Hata = nullptr);
 
-// The file of copy `Ad` of the report's standard design, only when it stays inside the designs
-// folder; empty (with *Hata) otherwise.
+// The user's file of copy `Ad` of the report's standard design (where the copy is written), only when
+// it stays inside the user's report folder; empty (with *Hata) otherwise.
 QString GuvenliKopyaDosyasi(const QString& RaporDosyaAdi, const QString& Ad, QString* Hata = nullptr);
 
 // Where shared designs live; unset: the main database.

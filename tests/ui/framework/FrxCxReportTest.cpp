@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -170,6 +171,21 @@ TEST(FrxCxReport, DesignFileNames) {
               folder + QStringLiteral("Cari Ekstre-A4.fr3"));
     EXPECT_TRUE(
         TfrxcxReport::OzelTasarimMi(TasarimKopyasiDosyasi(QStringLiteral("Liste"), QStringLiteral("Benim"))));
+
+    // A design the user saved is read in place of the shipped one of its name; writes always go there.
+    const QString kullanici = KullaniciTasarimKlasoru();
+    EXPECT_EQ(KullaniciTasarimDosyasi(QStringLiteral("Liste.fr3")), kullanici + QStringLiteral("Liste.fr3"));
+    EXPECT_EQ(KullaniciTasarimDosyasi(QStringLiteral("Liste"), QStringLiteral("A4")),
+              kullanici + QStringLiteral("Liste-A4.fr3"));
+    ASSERT_TRUE(QDir().mkpath(kullanici));
+    QFile f(kullanici + QStringLiteral("Liste-A4.fr3"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(TasarimKopyasiDosyasi(QStringLiteral("Liste"), QStringLiteral("A4")), f.fileName());
+    EXPECT_EQ(TasarimDosyasiBul(QStringLiteral("Liste-A4.fr3")), f.fileName());
+    EXPECT_EQ(RaporTasarimDosyasi(QStringLiteral("Liste")), folder + QStringLiteral("Liste.fr3"));
+    f.remove();
+    EXPECT_EQ(TasarimDosyasiBul(QStringLiteral("Liste-A4.fr3")), folder + QStringLiteral("Liste-A4.fr3"));
 }
 
 TEST(FrxCxReport, GridDataSetOverRowsAndColumns) {

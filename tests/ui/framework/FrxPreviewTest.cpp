@@ -11,6 +11,7 @@
 
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/os/ProgramData.h"
 #include "platform/ui/GridTableView.h"
 
 #include <QApplication>
@@ -94,11 +95,14 @@ protected:
         form.reset();
         EkranArayuzunuAyarla(nullptr);
         CalismaDegerleri().ProgramKlasoru.clear();
+        CalismaDegerleri().RaporKlasoru.clear();
+        TasarimciKancasi = nullptr;
     }
     static void programKlasoru(const QString& yol) {
         CalismaDegerleri().ProgramKlasoru = yol + QLatin1Char('/');
     }
     QString raporlar() const { return klasor.path() + QStringLiteral("/Raporlar/"); }
+    static QString kullaniciRaporlari() { return FrxCxReport::KullaniciTasarimKlasoru(); }
     void hazirla(const QString& dosya, TRaporPaylasimTuru tur = rptProgram, const QString& firma = {},
                  const QString& kullanici = {}) {
         form->RaporHazirla(tur, dosya, QString(), nullptr, firma, kullanici);
@@ -284,8 +288,10 @@ TEST_F(FrxPreviewTest, DesignNamesAreCleanedBeforeTheyBecomeFiles) {
     EXPECT_EQ(ekran.Mesajlar.size(), 2);
     EXPECT_EQ(QDir(raporlar()).entryList(QDir::Files), QStringList{QStringLiteral("Liste.fr3")});
 
+    EXPECT_EQ(QDir(kullaniciRaporlari()).entryList(QDir::Files), QStringList());
+
     // A copy that cannot be written (a folder stands under its name) is reported, and not listed.
-    ASSERT_TRUE(QDir().mkpath(raporlar() + QStringLiteral("Liste-Yeni.fr3")));
+    ASSERT_TRUE(QDir().mkpath(kullaniciRaporlari() + QStringLiteral("Liste-Yeni.fr3")));
     ekran.Mesajlar.clear();
     EXPECT_FALSE(form->TasarimKopyala(QStringLiteral("Yeni")));
     EXPECT_EQ(form->aTasarim->findText(QStringLiteral("Yeni")), -1);
@@ -307,7 +313,7 @@ TEST_F(FrxPreviewTest, CopyDeleteAndEditGuards) {
 
     ASSERT_TRUE(form->TasarimKopyala(QStringLiteral("Benim")));
     EXPECT_EQ(form->SeciliTasarimMetni(), QStringLiteral("Benim"));
-    EXPECT_EQ(dosyaIcerigi(raporlar() + QStringLiteral("Liste-Benim.fr3")),
+    EXPECT_EQ(dosyaIcerigi(kullaniciRaporlari() + QStringLiteral("Liste-Benim.fr3")),
               dosyaIcerigi(raporlar() + QStringLiteral("Liste.fr3")));
     form->TasarimMenusunuAyarla();
     EXPECT_TRUE(eylem("TasarimiSil")->isEnabled());
@@ -326,7 +332,7 @@ TEST_F(FrxPreviewTest, CopyDeleteAndEditGuards) {
     form->aTasarim->setCurrentIndex(form->aTasarim->findText(QStringLiteral("Benim")));
     ekran.Cevaplar = {dgEvet};
     EXPECT_TRUE(form->TasarimSil());
-    EXPECT_FALSE(QFile::exists(raporlar() + QStringLiteral("Liste-Benim.fr3")));
+    EXPECT_FALSE(QFile::exists(kullaniciRaporlari() + QStringLiteral("Liste-Benim.fr3")));
     EXPECT_EQ(form->aTasarim->count(), 1);
 }
 
@@ -395,10 +401,18 @@ TEST_F(FrxPreviewTest, SharedDesignsTravelByteForByte) {
     ekran.Cevaplar = {dgEvet};
     ekran.Mesajlar.clear();
     EXPECT_EQ(form->PaylasilanTasarimlariYukle(), 1);
-    EXPECT_EQ(dosyaIcerigi(ikinciRaporlar + QStringLiteral("Hesap Özeti-Şube.fr3")), benim);
+    // Loaded among the user's designs, in place of the local copy of that name.
+    EXPECT_EQ(dosyaIcerigi(kullaniciRaporlari() + QStringLiteral("Hesap Özeti-Şube.fr3")), benim);
+    EXPECT_EQ(dosyaIcerigi(ikinciRaporlar + QStringLiteral("Hesap Özeti-Şube.fr3")),
+              tasarim(QStringLiteral("eski yerel")));
+    EXPECT_EQ(QDir(kullaniciRaporlari()).entryList(QDir::Files).size(), 1);
     EXPECT_EQ(QDir(ikinciRaporlar).entryList(QDir::Files).size(), 2);
     EXPECT_EQ(QDir(ikinci.path()).entryList(QDir::Files), QStringList());
     EXPECT_FALSE(QFile::exists(ikinci.path() + QStringLiteral("/kotu.fr3")));
+    EXPECT_FALSE(QFile::exists(os::userFilesFolder() + QStringLiteral("/kotu.fr3")));
+    EXPECT_EQ(form->aTasarim->count(), 2);
+    EXPECT_EQ(form->aTasarim->itemData(1, Qt::UserRole).toString(),
+              kullaniciRaporlari() + QStringLiteral("Hesap Özeti-Şube.fr3"));
     ASSERT_EQ(ekran.Mesajlar.size(), 2); // the question, then the refused rows
     EXPECT_TRUE(ekran.Mesajlar.last().contains(QStringLiteral("Bozuk")));
     EXPECT_EQ(form->SeciliTasarimMetni(), OrjinalTasarimMetni);
@@ -606,5 +620,107 @@ TEST_F(FrxPreviewTest, ReportSettingsAreKeptPerUserWhenTheProgramFolderCannotBeW
     ikinci.aTasarim->setCurrentIndex(0);
     ikinci.aTasarim->setCurrentIndex(ikinci.aTasarim->findText(QStringLiteral("A4")));
     EXPECT_EQ(ikinci.aKopyaSayisi->value(), 2);
+    CalismaDegerleri().RaporKlasoru.clear();
+}
+
+namespace {
+
+QStringList tasarimMetinleri(const QString& dosya) {
+    report::Report r;
+    QString hata;
+    if (!r.loadFromFile(dosya, &hata) || !r.prepare()) return {hata};
+    return sayfaMetinleri(r.prepared());
+}
+
+// Every file of a folder with its contents.
+QMap<QString, QByteArray> klasorIcerigi(const QString& klasor) {
+    QMap<QString, QByteArray> icerik;
+    for (const QString& ad : QDir(klasor).entryList(QDir::Files | QDir::Hidden))
+        icerik.insert(ad, dosyaIcerigi(QDir(klasor).filePath(ad)));
+    return icerik;
+}
+
+} // namespace
+
+TEST_F(FrxPreviewTest, DesignsTheUserSavesGoToTheUserFolderAndShadowTheShippedOnes) {
+    // The installed designs folder: one that holds the shipped designs and is made read-only (root may
+    // still write there, so its contents are compared), and one that cannot be made at all because a
+    // plain file stands in its path (no design shipped).
+    struct Case {
+        const char* ad;
+        bool tasarimlarVar;
+    };
+    for (const Case c : {Case{"salt okunur", true}, Case{"düz dosya altında", false}}) {
+        SCOPED_TRACE(c.ad);
+        QTemporaryDir kurulum;
+        QString sevk = kurulum.filePath(QStringLiteral("Raporlar/"));
+        if (c.tasarimlarVar) {
+            yaz(sevk + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("standart")));
+            yaz(sevk + QStringLiteral("Liste-Yatay.fr3"), tasarim(QStringLiteral("yatay")));
+            QFile::setPermissions(sevk.chopped(1),
+                                  QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        } else {
+            yaz(kurulum.filePath(QStringLiteral("kurulu")), {});
+            sevk = kurulum.filePath(QStringLiteral("kurulu/Raporlar/"));
+        }
+        CalismaDegerleri().RaporKlasoru = sevk;
+        const QMap<QString, QByteArray> onceki = klasorIcerigi(sevk);
+        QDir(kullaniciRaporlari()).removeRecursively();
+        // The designer: the design's text gets a word, or a text is put on an empty design.
+        TasarimciKancasi = [](report::Report& r, const QString& dosya) {
+            if (auto* metin = r.find<report::TextView>(QStringLiteral("Memo1")))
+                metin->Text += QStringLiteral(" düzenlendi");
+            else
+                r.lastPage()
+                    ->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"))
+                    ->add<report::TextView>(QStringLiteral("Memo1"))
+                    ->Text = QStringLiteral("düzenlendi");
+            return r.saveToFile(dosya);
+        };
+        hazirla(QStringLiteral("Liste.fr3"));
+
+        ekran.Mesajlar.clear();
+        ASSERT_TRUE(form->TasarimKopyala(QStringLiteral("Benim"))) << ekran.Mesajlar.join('|').toStdString();
+        const QString kopya = kullaniciRaporlari() + QStringLiteral("Liste-Benim.fr3");
+        EXPECT_EQ(form->SeciliTasarimDosyasi(), kopya);
+        EXPECT_EQ(tasarimMetinleri(kopya),
+                  c.tasarimlarVar ? QStringList{QStringLiteral("standart")} : QStringList());
+
+        // The standard design edited anyway ("Geç", then "Evet"), and a shipped copy edited.
+        form->aTasarim->setCurrentIndex(0);
+        ekran.Cevaplar = {dgGec, dgEvet};
+        ASSERT_TRUE(form->TasarimDuzenle());
+        const QString standart = kullaniciRaporlari() + QStringLiteral("Liste.fr3");
+        EXPECT_EQ(tasarimMetinleri(standart),
+                  QStringList{QString::fromUtf8(c.tasarimlarVar ? "standart düzenlendi" : "düzenlendi")});
+        EXPECT_EQ(form->SeciliTasarimDosyasi(), standart);
+        if (c.tasarimlarVar) {
+            form->aTasarim->setCurrentIndex(form->aTasarim->findText(QStringLiteral("Yatay")));
+            ASSERT_TRUE(form->TasarimDuzenle());
+            EXPECT_EQ(tasarimMetinleri(kullaniciRaporlari() + QStringLiteral("Liste-Yatay.fr3")),
+                      QStringList{QStringLiteral("yatay düzenlendi")});
+        }
+        TasarimciKancasi = nullptr;
+
+        // Another preview lists each design once, reads the user's files and prints the edited standard.
+        TBaskiOnIzleme ikinci;
+        ikinci.RaporYazdir(nullptr, rptProgram, QStringLiteral("Liste.fr3"), QString(), nullptr, nullptr,
+                           fryYazdir, {}, {});
+        QStringList liste;
+        for (int i = 0; i < ikinci.aTasarim->count(); ++i)
+            liste.append(ikinci.aTasarim->itemText(i) + QStringLiteral(" ") +
+                         QFileInfo(ikinci.aTasarim->itemData(i, Qt::UserRole).toString()).absolutePath());
+        const QString kullanici = QDir::cleanPath(kullaniciRaporlari());
+        QStringList beklenen = {OrjinalTasarimMetni + QStringLiteral(" ") + kullanici,
+                                QStringLiteral("Benim ") + kullanici};
+        if (c.tasarimlarVar) beklenen.append(QStringLiteral("Yatay ") + kullanici);
+        liste.sort();
+        beklenen.sort();
+        EXPECT_EQ(liste, beklenen);
+        EXPECT_EQ(sayfaMetinleri(ikinci.AktifRapor()->prepared()), tasarimMetinleri(standart));
+
+        EXPECT_EQ(klasorIcerigi(sevk), onceki);
+        QFile::setPermissions(sevk.chopped(1), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     CalismaDegerleri().RaporKlasoru.clear();
 }
