@@ -22,6 +22,9 @@
 #include <exception>
 #include <typeinfo>
 
+// Set by the main window when the database server's connection is lost (Ana.h).
+extern bool BaglantiKoptu;
+
 namespace Form_HataMesaji {
 
 std::function<QWidget*()> AnaPencere;
@@ -185,6 +188,8 @@ bool KorunarakTeslimEt(QObject* alici, QEvent* olay, const std::function<bool(QO
     try {
         return teslim(alici, olay);
     } catch (...) {
+        // The lost connection was told and the program is ending: what fails after it follows from it.
+        if (BaglantiKoptu) return false;
         HataGoster(YakalananHata(std::current_exception()));
         return false;
     }

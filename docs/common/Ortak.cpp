@@ -181,7 +181,11 @@ TOrtak::TOrtak(VeriTasarimi::TVeriTAsarimi* FirmaYili, fb::Database* Yonetim, QO
 TOrtak::~TOrtak() {
     if (Ortak == this) Ortak = nullptr;
     for (fb::Transaction* t : {&taOrtak, &taYonetim})
-        if (t->InTransaction()) t->Rollback();
+        try {
+            if (t->InTransaction()) t->Rollback();
+        } catch (const std::exception&) {
+            // a lost connection: the transaction is gone with it
+        }
 }
 
 void TOrtak::RaporKumesiYayinla(TDataSet& Ds, const QString& Ad) {

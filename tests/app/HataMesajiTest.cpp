@@ -141,3 +141,32 @@ TEST(HataMesaji, OtherErrorsOfferNoSqlPageAndTheChoicesAreCarriedOut) {
     MurvaDB::SonSQLMetni.clear();
     Sonlandir = [] { QCoreApplication::exit(1); };
 }
+
+extern bool BaglantiKoptu;
+
+// After the lost-connection message the program is ending: errors that follow show no crash report.
+TEST(HataMesaji, BaglantiKoptuktanSonraRaporGosterilmez) {
+    HataMesajiKur();
+    Isci isci;
+    isci.Is = [] { throw std::runtime_error("connection shutdown"); };
+    bool sonlandi = false;
+    Sonlandir = [&] { sonlandi = true; };
+    // A watchdog only: a report shown by mistake would wait for a click.
+    bool rapor = false;
+    QTimer bekci;
+    bekci.setSingleShot(true);
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<THataMesaji*>(w); h && h->isVisible()) {
+                rapor = true;
+                h->reject();
+            }
+    });
+    bekci.start(2000);
+    BaglantiKoptu = true;
+    EXPECT_FALSE(Teslim(isci));
+    BaglantiKoptu = false;
+    EXPECT_FALSE(rapor);
+    EXPECT_FALSE(sonlandi);
+    Sonlandir = [] { QCoreApplication::exit(1); };
+}
