@@ -168,6 +168,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         dugmeler->addStretch();
         QPushButton* kaydet = Dugme(QStringLiteral("&Kaydet"), tsIlkParola, dugmeler);
         QPushButton* vazgec = Dugme(QStringLiteral("&İptal"), tsIlkParola, dugmeler);
+        kaydet->setDefault(true); // Enter in the second field saves
         connect(kaydet, &QPushButton::clicked, this, &TYonetim::IlkParolaKaydet);
         connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
         l->addLayout(dugmeler);

@@ -66,7 +66,7 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
         ASSERT_EQ(panel.pcSayfalar->currentWidget(), panel.tsIlkParola); // no administrator yet
         Yaz(panel.aIlkParola, QStringLiteral("Yönetici-1"));
         Yaz(panel.aIlkParolaTekrar, QStringLiteral("Yönetici-1"));
-        Tikla(*panel.tsIlkParola, QStringLiteral("&Kaydet"));
+        QTest::keyClick(panel.aIlkParolaTekrar, Qt::Key_Return); // Enter saves, as "Kaydet" does
         ASSERT_EQ(panel.pcSayfalar->currentWidget(), panel.tsGiris);
 
         // A user, added with F1 on the users tab.
