@@ -11,6 +11,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,10 +25,7 @@ namespace {
 constexpr int kSorgu = 100000;
 constexpr int kSatir = 1000;
 
-QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
+using bench::adminPassword;
 
 const QString kMetin = QStringLiteral("SELECT ID, KODU, ADI, TUTAR FROM BCARI WHERE ID=:ID");
 

@@ -17,6 +17,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,10 +35,7 @@ constexpr int kBelge = 2000;
 constexpr int kSatir = 10;
 constexpr int kHesap = 3000; // accounts in the chart
 
-QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
+using bench::adminPassword;
 
 class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
 public:

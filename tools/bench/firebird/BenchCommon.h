@@ -2,6 +2,7 @@
 // Shared by the Firebird benchmarks: a scratch embedded database and a clock.
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <firebird/Interface.h>
 
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace bench {
-
-inline QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
 
 inline std::unique_ptr<fb::Database> createDatabase(const QTemporaryDir& dir, const QString& name) {
     auto db = std::make_unique<fb::Database>();

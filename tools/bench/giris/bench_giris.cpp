@@ -15,6 +15,7 @@
 #include "platform/crypto/SecretStore.h"
 #include "platform/os/SettingsStore.h"
 #include "tools/bench/common/BuyukFirmaYili.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -36,11 +37,6 @@ const QString kTasarim = QStringLiteral(KAVLOR_KAYNAK_KLASORU "/data/tasarim/Fir
 const QString kFirma = QStringLiteral("ABC");
 const QString kKullanici = QStringLiteral("5");
 const QString kParola = QStringLiteral("doğru");
-
-QString Sifre() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
 
 // Every message the program would show is recorded and answered with its default button: an open
 // that has something to tell is not a clean run.
@@ -70,7 +66,7 @@ struct TIsIstasyonu {
         QDir().mkpath(Klasor.path());
         Ayarlar = std::make_unique<os::SettingsStore>(Klasor.filePath(QStringLiteral("ayarlar.ini")));
         Kasa = std::make_unique<crypto::SecretStore>(Klasor.filePath(QStringLiteral("kasa")));
-        OturumAyarlari::FirebirdParolasiniYaz(*Ayarlar, *Kasa, Sifre());
+        OturumAyarlari::FirebirdParolasiniYaz(*Ayarlar, *Kasa, bench::adminPassword());
         Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                              QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
                              QStringLiteral("SYSDBA"));
@@ -141,13 +137,13 @@ QString Hazirla(TIsIstasyonu& I) {
     QDir().mkpath(I.VeriKlasoru() + QStringLiteral("/DATA"));
     YonetimIslemleri::FirmaYiliAc(
         y, tasarim, I.VeriKlasoru(), BuyukFirmaYili::kYil, kFirma, QStringLiteral("Çağlar Ticaret Ltd. Şti."),
-        ProgramBaslangici::VeritabaniVersiyonu(), QStringLiteral("SYSDBA"), Sifre());
+        ProgramBaslangici::VeritabaniVersiyonu(), QStringLiteral("SYSDBA"), bench::adminPassword());
     tasarim.SetDefaultDatabase(nullptr);
 
     fb::Database db;
     db.DBName = dosya;
     db.UserName = QStringLiteral("SYSDBA");
-    db.Password = Sifre();
+    db.Password = bench::adminPassword();
     db.Open();
     BuyukFirmaYili::Doldur(db);
     db.Close();
@@ -200,7 +196,7 @@ qint64 GuncelKontrolu(const QString& Dosya, bool& Tamam) {
     QElapsedTimer t;
     t.start();
     Tamam = tasarim.Tablolar().CreateDataBase(Dosya, true, v, true, false, false, QStringLiteral("SYSDBA"),
-                                              Sifre()) &&
+                                              bench::adminPassword()) &&
             tasarim.Tablolar().Version_Eski == v && tasarim.Tablolar().Version_Yeni == v;
     const qint64 ns = t.nsecsElapsed();
     tasarim.SetDefaultDatabase(nullptr);
@@ -213,7 +209,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int tur = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    VeriTasarimi::VeritabaniYoneticiSifresi = Sifre();
+    VeriTasarimi::VeritabaniYoneticiSifresi = bench::adminPassword();
     TMesajlar mesajlar;
     TIsIstasyonu istasyon(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
 

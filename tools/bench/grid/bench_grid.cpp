@@ -13,6 +13,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,10 +29,7 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr int kFindRows = 100000;
 
-QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
+using bench::adminPassword;
 
 double ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;

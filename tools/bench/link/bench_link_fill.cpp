@@ -6,6 +6,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/VeriBaglantisi.h"
 
 #include <QApplication>
@@ -18,10 +19,7 @@ namespace {
 
 constexpr int kSatir = 100000;
 
-QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
+using bench::adminPassword;
 
 double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;

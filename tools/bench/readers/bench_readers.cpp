@@ -10,6 +10,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,10 +25,7 @@ constexpr int kStok = 2000;
 constexpr int kHareket = 1000000;
 constexpr int kOkuma = 5000;
 
-QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
+using bench::adminPassword;
 
 void Calistir(fb::Database& db, const QString& sql) {
     fb::Transaction tr(&db);

@@ -5,6 +5,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,16 +18,11 @@ using namespace VeriTasarimi;
 
 namespace {
 
-QString sifre() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
-
 int okuVeKapat(const QString& yol) {
     fb::Database db;
     db.DBName = yol;
     db.UserName = QStringLiteral("SYSDBA");
-    db.Password = sifre();
+    db.Password = bench::adminPassword();
     db.Open();
     int n = 0;
     {
@@ -69,7 +65,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     const bool ilk = tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false,
-                                                       QStringLiteral("SYSDBA"), sifre());
+                                                       QStringLiteral("SYSDBA"), bench::adminPassword());
     const qint64 olusturma = t.elapsed();
     std::printf("design: %s (%d tables, %d views, %d procedures)\n",
                 qPrintable(QFileInfo(tasarimDosyasi).fileName()), tasarim.Tablolar().Count(),
@@ -88,7 +84,7 @@ int main(int argc, char** argv) {
     // Warm both paths once.
     okuVeKapat(yol);
     if (!tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                           sifre()) &&
+                                           bench::adminPassword()) &&
         ilk) {
         std::printf("second CreateDataBase failed\n");
         return 1;
@@ -103,7 +99,7 @@ int main(int argc, char** argv) {
     t.restart();
     for (int i = 0; i < tur; ++i)
         tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                          sifre());
+                                          bench::adminPassword());
     const double guncel = double(t.nsecsElapsed()) / 1e6 / tur;
 
     std::printf("baseline: attach + read RDB$RELATION_FIELDS (%d rows) + detach: %.2f ms\n", satir, taban);

@@ -8,6 +8,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,10 +22,7 @@ namespace {
 
 constexpr int kSatir = 1000000;
 
-QString adminPassword() {
-    const QString p = qEnvironmentVariable("KAVLOR_FB_ADMIN_PASSWORD");
-    return p.isEmpty() ? QStringLiteral("masterkey") : p;
-}
+using bench::adminPassword;
 
 double Ms(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
