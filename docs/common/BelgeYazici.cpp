@@ -210,16 +210,22 @@ bool IslemListesiKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, 
 }
 
 std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID) {
+    return IslemKayitlariniOku(Db, Tr, IslemID, IslemAlanlari());
+}
+
+std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID,
+                                             const std::vector<TKayitAlani<TIslemKaydi>>& Alanlar) {
     std::vector<TIslemKaydi> r;
     // "ID + 0": the lines are found by the document's index and then sorted; ordering on the bare key
     // would walk the table's whole primary index for every document.
     TSorguKapsami q(Db, Tr,
-                    QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0"));
+                    QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0")
+                        .arg(OkunanSutunlar(Alanlar)));
     q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.Calistir();
     while (!q.St().Eof()) {
         TIslemKaydi k;
-        SatiriKaydaOku(q.St(), IslemAlanlari(), k);
+        SatiriKaydaOku(q.St(), Alanlar, k);
         r.push_back(std::move(k));
         q.St().Next();
     }

@@ -107,6 +107,9 @@ private:
 bool IslemListesiKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, TIslemListesiKaydi& Kayit);
 // The document's lines in the order they were written.
 std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID);
+// The same, filling only the given fields (the others keep their cleared values).
+std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID,
+                                             const std::vector<TKayitAlani<TIslemKaydi>>& Alanlar);
 // The paper with the ID; false and the cleared record when there is none.
 bool KambiyoKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int ID, TKambiyoKayitlari& Kayit);
 // The reminder text of the document's agenda row; Metin stays as it was without one.

@@ -284,19 +284,9 @@ bool KaynakKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int32_t IslemID
     }
     if (!var) return false; // lines without their header are not read
     Baslik = KaynakBaslik(h);
-    // "ID + 0": found by the document's index, then sorted (the bare key walks the primary index).
-    static const QString sql =
-        QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0")
-            .arg(OrtakIslemler::OkunanSutunlar(KaynakSatirAlanlari()));
-    OrtakIslemler::TSorguKapsami q(Db, Tr, sql);
-    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    q.Calistir();
-    for (; !q.St().Eof(); q.St().Next()) {
-        OrtakIslemler::TIslemKaydi l;
-        OrtakIslemler::SatiriKaydaOku(q.St(), KaynakSatirAlanlari(), l);
+    for (const OrtakIslemler::TIslemKaydi& l :
+         OrtakIslemler::IslemKayitlariniOku(Db, Tr, IslemID, KaynakSatirAlanlari()))
         Satirlar.push_back(KaynakSatir(l));
-    }
-    q.Bitir();
     return true;
 }
 
