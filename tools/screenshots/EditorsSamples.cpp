@@ -166,3 +166,32 @@ KAVLOR_SAMPLE("editors-validation") {
     lc->resize(380, 200);
     return lc;
 }
+
+// The telephone, identity-number and tax-number masks the main window puts on fields named "…_TF",
+// "…_TC" and "…_VN".
+KAVLOR_SAMPLE("editors-field-masks") {
+    auto* lc = new TdxLayoutControl;
+    lc->setFont(formFont());
+    lc->BeginUpdate();
+    auto* g = lc->Items()->CreateGroup(u"İletişim ve Kimlik"_qs);
+    const struct {
+        const char16_t* Baslik;
+        const char* Maske;
+        const char16_t* Deger;
+    } alanlar[] = {
+        {u"Cep Telefonu", "\\d\\d\\d' '-' ' \\d\\d\\d ' ' \\d\\d ' ' \\d\\d", u"532 - 123 45 67"},
+        {u"T.C. Kimlik No", "\\d\\d\\d\\d ' ' \\d\\d\\d\\d ' ' \\d\\d\\d", u"1234 5678 901"},
+        {u"Vergi No", "\\d\\d\\d ' ' \\d\\d\\d ' ' \\d\\d\\d\\d", u""},
+    };
+    for (const auto& a : alanlar) {
+        auto* e = new TcxMaskEdit;
+        e->Properties()->MaskKind = emkRegExprEx;
+        e->Properties()->EditMask = QString::fromLatin1(a.Maske);
+        e->UpdateMask();
+        if (*a.Deger) e->SetEditValue(Variant(QString::fromUtf16(a.Deger)));
+        g->CreateItem(QString::fromUtf16(a.Baslik), e);
+    }
+    lc->EndUpdate();
+    lc->resize(360, 140);
+    return lc;
+}
