@@ -24,10 +24,16 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cstring>
+
 int main(int argc, char** argv) {
+    // The data check opens no window, so it needs no display either.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], VeriKlasoruDenetimi::Anahtar) == 0) {
+            QCoreApplication denetim(argc, argv);
+            return VeriKlasoruDenetimi::Calistir();
+        }
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
-    if (QCoreApplication::arguments().contains(QLatin1String(VeriKlasoruDenetimi::Anahtar)))
-        return VeriKlasoruDenetimi::Calistir();
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     Form_HataMesaji::HataMesajiKur();

@@ -8,25 +8,38 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/kavlor-set.svg
 set(KAVLOR_PACKAGE_MAINTAINER "Belvoran Kavlor Set <destek@belvoran.invalid>"
     CACHE STRING "Maintainer field of the Debian package")
 
+# What Debian asks of every package: a copyright file, the changelog and the manual page, compressed
+# as its tools would (gzip -9n, no time stamp).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+foreach(f changelog kavlor.1)
+  set(src ${CMAKE_BINARY_DIR}/packaging/${f})
+  if(NOT f STREQUAL changelog)
+    set(src ${PROJECT_SOURCE_DIR}/packaging/${f})
+  endif()
+  execute_process(COMMAND gzip -9n -c ${src} OUTPUT_FILE ${CMAKE_BINARY_DIR}/packaging/${f}.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packaging/kavlor.1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kavlor-set)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/kavlor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kavlor-set)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Belvoran)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Ticari muhasebe ve ticaret yönetimi programı")
-set(CPACK_PACKAGE_DESCRIPTION "Küçük işletmeler için cari hesap, stok, alış-satış belgeleri, çek-senet, \
-banka ve kasa, genel muhasebe, raporlar ve e-Fatura. Veriler Firebird veritabanlarında tutulur; yerel veri \
-klasörü gömülü Firebird ile açılır.")
+set(CPACK_PACKAGE_DESCRIPTION "Küçük işletmeler için cari hesap, stok, alış-satış belgeleri, çek-senet,
+banka ve kasa, genel muhasebe, raporlar ve e-Fatura. Veriler Firebird
+veritabanlarında tutulur; yerel veri klasörü gömülü Firebird ile açılır.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KAVLOR_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# Debian 12 packages of the libraries the program links, and the embedded Firebird engine, which
-# the client library loads as a plugin when a local data folder is opened.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.36), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6pdf6 (>= 6.4), \
-libfbclient2 (>= 3.0), firebird3.0-server-core (>= 3.0), \
-libcurl4, libxml2, libxslt1.1, libxmlsec1, libxmlsec1-openssl, libssl3, libzip4, zlib1g, \
-libxlsxwriter4, libzint2.11, libqrencode4")
+# The packages of the libraries the program links are computed from the binary (dpkg-shlibdeps);
+# by hand only what no link shows: the embedded Firebird engine, which the client library loads as a
+# plugin when a local data folder is opened.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core (>= 3.0)")
 include(CPack)

@@ -2,7 +2,8 @@
 # check-install.sh install <build folder>: installs the build into a temporary prefix and starts the
 # installed program in its data-check mode, away from the source tree.
 # check-install.sh deb <build folder>: builds the Debian package, checks its fields and files, and
-# starts the program unpacked from it the same way.
+# starts the program unpacked from it the same way; every shared library the program resolves must
+# come from a package its Depends pull in, and lintian must find no error in the package.
 set -euo pipefail
 mode=$1
 build=$(realpath "$2")
@@ -20,9 +21,56 @@ fail() {
 # <prefix>: the installed program must report the data folder of that prefix.
 starts_with_its_data() {
   local out expected
-  out=$("$1/bin/kavlor" --veri-klasoru-denetle) || fail "the program in $1 did not find its data"
+  out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$1/bin/kavlor" --veri-klasoru-denetle) ||
+    fail "the program in $1 did not find its data"
   expected=$(realpath "$1/share/kavlor-set/data")
   [ "$out" = "$expected" ] || fail "data folder '$out', expected '$expected'"
+}
+
+# Package names of a Depends field, alternatives included, versions dropped.
+depends_names() {
+  tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$' | sort -u
+}
+
+# <Depends field>: the installed packages that field pulls in, through their own dependencies.
+depends_closure() {
+  local -A seen=()
+  local queue=() p deps
+  mapfile -t queue < <(depends_names "$1")
+  while [ ${#queue[@]} -gt 0 ]; do
+    p=${queue[0]}
+    queue=("${queue[@]:1}")
+    [ -n "${seen[$p]:-}" ] && continue
+    seen[$p]=1
+    deps=$(dpkg-query -W -f='${Depends}, ${Pre-Depends}' "$p" 2>/dev/null) || continue
+    mapfile -t -O ${#queue[@]} queue < <(depends_names "$deps")
+  done
+  printf '%s\n' "${!seen[@]}"
+}
+
+# <path>: the package that installed that file (the path as ldd gives it, or with /usr merged).
+package_of() {
+  local f=$1 alt
+  case $f in
+  /usr/lib/*) alt=${f#/usr} ;;
+  /lib/*) alt=/usr$f ;;
+  *) alt=$f ;;
+  esac
+  { dpkg -S "$f" 2>/dev/null || dpkg -S "$alt" 2>/dev/null || dpkg -S "$(realpath "$f")" 2>/dev/null; } |
+    head -1 | cut -d: -f1
+}
+
+# <program> <Depends field>: fails naming each library whose package the field does not pull in.
+libraries_covered() {
+  local program=$1 closure lib pkg missing=()
+  closure=$(depends_closure "$2")
+  ldd "$program" | grep -q 'not found' && fail "$(ldd "$program" | grep 'not found')"
+  while read -r lib; do
+    pkg=$(package_of "$lib")
+    [ -n "$pkg" ] || { missing+=("$lib (no package)"); continue; }
+    grep -qxF "$pkg" <<<"$closure" || missing+=("$lib ($pkg)")
+  done < <(ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// {print $3}')
+  [ ${#missing[@]} -eq 0 ] || { echo "check-install: not in the package's dependencies: ${missing[*]}" >&2; return 1; }
 }
 
 case $mode in
@@ -39,7 +87,7 @@ deb)
   [ "$(dpkg-deb -f "$deb" Package)" = kavlor-set ] || fail "package name"
   [ "$(dpkg-deb -f "$deb" Version)" = 4.19.6 ] || fail "package version"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for p in libqt6widgets6 libfbclient2 firebird3.0-server-core libxmlsec1-openssl; do
+  for p in libqt6widgets6 libqt6charts6 libfbclient2 firebird3.0-server-core; do
     [[ ", $depends," == *", $p"[\ ,]* ]] || fail "Depends lacks $p: $depends"
   done
   files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
@@ -50,6 +98,14 @@ deb)
   done
   dpkg-deb -x "$deb" "$tmp/root"
   starts_with_its_data "$tmp/root/usr"
+  libraries_covered "$tmp/root/usr/bin/kavlor" "$depends" || fail "the package misses dependencies"
+  # The check itself: a Depends without the package of a linked library must fail it.
+  without_charts=$(sed 's/libqt6charts6[^,]*,\? *//' <<<"$depends")
+  if libraries_covered "$tmp/root/usr/bin/kavlor" "$without_charts" 2>/dev/null; then
+    fail "the dependency check passed with libqt6charts6 left out"
+  fi
+  lintian --fail-on error "$deb" ||
+    fail "lintian found errors in the package"
   ;;
 *) fail "unknown mode $mode" ;;
 esac
