@@ -19,7 +19,7 @@
 #include "core/schema/KodListeleri.h"
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
-#include "docs/common/Ortak.h"
+#include "modules/documents/Ortak.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "modules/stock/Envanter.h"
 #include "platform/firebird/Statement.h"

@@ -6,7 +6,7 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
-#include "docs/common/BelgeKayitlari.h"
+#include "modules/documents/BelgeKayitlari.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatDateTime.h"
 #include "platform/types/ScopeGuard.h"

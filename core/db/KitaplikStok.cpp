@@ -2,7 +2,10 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 
 #include <QBuffer>
 
@@ -202,6 +205,20 @@ QString StokAdiOku(const QString& StokKodu) {
     TStokKaydi k;
     StokKaydiOku(Variant(kod), 0, k);
     return k.Stok_Adi;
+}
+
+QString StokAdiGetir(fb::Database& Db, const QString& StokKodu) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement st(&Db, &tr);
+    st.SetSQL(QStringLiteral("SELECT FIRST 1 STOK_ADI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID + 0"));
+    st.ParamByName(QStringLiteral("KOD"))->SetAsString(StokKodu);
+    st.ExecQuery();
+    const QString s = st.Eof() ? QString() : st.Fields(0)->AsString();
+    st.Close();
+    tr.Commit();
+    return s;
 }
 
 } // namespace Kitaplik

@@ -8,6 +8,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace fb {
+class Database;
+}
+
 namespace Kitaplik {
 
 struct TStokAnalizBilgisi {
@@ -87,5 +91,7 @@ void StokAnalizBilgisiOku(const QString& StokKodu, TStokAnalizBilgisi& Analiz);
 
 // Stok_Adi of the card with the code; empty for a blank code or no card.
 QString StokAdiOku(const QString& StokKodu);
+// The name of the first card of the code as written, read in its own transaction.
+QString StokAdiGetir(fb::Database& Db, const QString& StokKodu);
 
 } // namespace Kitaplik

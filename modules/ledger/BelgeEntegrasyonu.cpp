@@ -2,7 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "docs/common/BelgeYazici.h"
+#include "modules/documents/BelgeYazici.h"
 #include "modules/ledger/YevmiyeHesapKodlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"

@@ -4,7 +4,7 @@
 // transaction: the old voucher's removal and the new one's writing commit, or roll back, together
 // with the document itself.
 #include "core/lib/KitaplikYevmiye.h"
-#include "docs/common/BelgeZinciri.h"
+#include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/YevmiyeIslemDetay.h"
 
 #include <QString>

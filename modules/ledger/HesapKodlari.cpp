@@ -1,7 +1,7 @@
 #include "modules/ledger/HesapKodlari.h"
 
 #include "core/db/KitaplikSorgu.h"
-#include "docs/common/BelgeYazici.h"
+#include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"

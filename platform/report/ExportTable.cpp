@@ -1,6 +1,6 @@
 #include "platform/report/ExportTable.h"
 
-#include "platform/report/PrintJob.h"
+#include "platform/report/PageRange.h"
 #include <QSaveFile>
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "platform/ui/TileControl.h"
 #include "platform/ui/TreeList.h"
 #include "tests/app/SplashOrtami.h"
-#include "tests/docs/common/BelgeOrtami.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/YetkiKontrol.h"
 

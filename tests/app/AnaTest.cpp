@@ -17,7 +17,7 @@
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
-#include "docs/common/Ortak.h"
+#include "modules/documents/Ortak.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/ScopeGuard.h"

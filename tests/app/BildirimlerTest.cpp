@@ -3,7 +3,7 @@
 #include "app/Bildirimler.h"
 #include "app/OturumAyarlari.h"
 #include "platform/os/SettingsStore.h"
-#include "tests/docs/common/BelgeOrtami.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QAction>
 #include <QSignalSpy>

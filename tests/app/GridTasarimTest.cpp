@@ -5,7 +5,7 @@
 #include "core/db/VeriKatmani.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/app/SplashOrtami.h"
-#include "tests/docs/common/BelgeOrtami.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // server's YENI_ILETI event and raises the message alert.
 #include "app/Bildirimler.h"
 #include "platform/firebird/EventAlerter.h"
-#include "tests/docs/common/BelgeOrtami.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The report designer on a current-account statement design.
 #include "Samples.h"
 
-#include "platform/report/Designer.h"
+#include "platform/report/ui/Designer.h"
 
 using namespace report;
 

@@ -1,5 +1,5 @@
 #include "ui/framework/EkranKurulumu.h"
-#include "platform/report/Designer.h"
+#include "platform/report/ui/Designer.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/Form_IslemMesaji.h"

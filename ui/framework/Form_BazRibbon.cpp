@@ -2,7 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
-#include "platform/report/PreviewWidget.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/framework/FrxCxReport.h"

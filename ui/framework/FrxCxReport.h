@@ -5,11 +5,11 @@
 // - TcxGridDataSet: a report dataset over the rows and columns of a grid's table view.
 // With a component printer, a report prints either the printer's page images (the standard design
 // and its landscape copy) or, for a design of the user's own, the grid's data (OzelTasarimMi).
-#include "platform/report/ComponentPrinter.h"
 #include "platform/report/DataSets.h"
-#include "platform/report/PreviewWidget.h"
-#include "platform/report/PrintJob.h"
 #include "platform/report/Report.h"
+#include "platform/report/ui/ComponentPrinter.h"
+#include "platform/report/ui/PreviewWidget.h"
+#include "platform/report/ui/PrintJob.h"
 #include "platform/types/Variant.h"
 
 #include <QAbstractItemView>

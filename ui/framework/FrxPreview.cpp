@@ -1,5 +1,6 @@
 #include "ui/framework/FrxPreview.h"
 
+#include "core/db/RaporFonksiyonlari.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/os/ProgramData.h"
@@ -7,7 +8,6 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
-#include "ui/framework/RaporFonksiyonlari.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

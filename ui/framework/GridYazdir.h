@@ -5,8 +5,8 @@
 // page ("NAKLİ YEKÜN :"), and a page footer with date, firm name and page numbers.
 // Texts the program passes in (firm name, title, criteria, captions) are printed as they stand.
 #include "platform/report/DataSets.h"
-#include "platform/report/PreviewWidget.h"
 #include "platform/report/Report.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "platform/types/Set.h"
 
 #include <QHash>

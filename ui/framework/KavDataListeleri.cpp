@@ -1,5 +1,6 @@
 #include "ui/framework/KavDataListeleri.h"
 
+#include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/FirmaTohumlari.h"
@@ -221,9 +222,7 @@ QString TekDeger(fb::Database& Db, const QString& Sql, const QString& Kod) {
 } // namespace
 
 QString StokAdiGetir(fb::Database& Db, const QString& StokKodu) {
-    return TekDeger(
-        Db, QStringLiteral("SELECT FIRST 1 STOK_ADI FROM STOK WHERE STOK_KODU = :KOD ORDER BY ID + 0"),
-        StokKodu);
+    return Kitaplik::StokAdiGetir(Db, StokKodu);
 }
 
 QString GiderAdiGetir(fb::Database& Db, const QString& GiderKodu) {

@@ -4,7 +4,7 @@
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TempFolder.h"
-#include "platform/report/PrintJob.h"
+#include "platform/report/ui/PrintJob.h"
 #include "ui/framework/FrxCxReport.h"
 
 #include <QCheckBox>

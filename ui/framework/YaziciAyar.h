@@ -4,8 +4,8 @@
 // set and text options. Its choices are kept per report in Yazici.ini. Dot-matrix reports go out
 // as text with printer commands, sent raw to the print system or written to a ".prn" file.
 #include "platform/report/PreparedReport.h"
-#include "platform/report/PreviewWidget.h"
 #include "platform/report/Report.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "ui/framework/OlcekliForm.h"
 
 #include <QByteArray>

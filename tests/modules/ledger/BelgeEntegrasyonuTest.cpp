@@ -5,9 +5,9 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
-#include "docs/common/BelgeKayitlari.h"
-#include "docs/common/BelgeYazici.h"
-#include "tests/docs/common/BelgeOrtami.h"
+#include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/BelgeYazici.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/ledger/DefterOrtami.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A sales invoice as the document screen hands it to the save chain, and the firm-year database's
 // master rows it needs (current account C1 with a tax number, stock cards at 18 % and 8 %).
-#include "docs/common/BelgeZinciri.h"
-#include "tests/docs/common/BelgeOrtami.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "platform/report/ComponentPrinter.h"
+#include "platform/report/ui/ComponentPrinter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The visual designer offscreen: objects moved with the keys and the mouse, a property changed,
 // undo and redo, the saved file; the data tree, dropping a field, the expression check.
-#include "platform/report/Designer.h"
+#include "platform/report/ui/Designer.h"
 #include "platform/report/Report.h"
 
 #include <QApplication>

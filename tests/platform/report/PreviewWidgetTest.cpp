@@ -1,4 +1,4 @@
-#include "platform/report/PreviewWidget.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "tests/platform/report/ExportSample.h"
 
 #include <QCoreApplication>

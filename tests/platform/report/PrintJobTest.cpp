@@ -1,4 +1,4 @@
-#include "platform/report/PrintJob.h"
+#include "platform/report/ui/PrintJob.h"
 #include "tests/platform/report/ExportSample.h"
 #include "tests/support/TestSupport.h"
 

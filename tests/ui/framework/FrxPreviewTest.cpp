@@ -2,11 +2,11 @@
 // functions designs call, and the design commands with sharing through RAPOR_TASARIMLARI.
 #include "ui/framework/FrxPreview.h"
 
+#include "core/db/RaporFonksiyonlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
-#include "ui/framework/RaporFonksiyonlari.h"
 #include "ui/framework/RaporTasarim.h"
 
 #include "platform/firebird/SqlValue.h"

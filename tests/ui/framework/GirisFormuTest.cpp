@@ -5,7 +5,7 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/MusavirForm.h"
 
-#include "platform/report/PreviewWidget.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/Ribbon.h"

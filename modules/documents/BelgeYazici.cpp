@@ -1,0 +1,265 @@
+#include "modules/documents/BelgeYazici.h"
+
+#include "core/db/VeriKatmani.h"
+#include "modules/documents/LogYazici.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/Exception.h"
+
+#include <QHash>
+#include <QPair>
+
+namespace OrtakIslemler {
+
+namespace {
+TSorguKapsami::THavuz*& EtkinHavuz() {
+    static TSorguKapsami::THavuz* h = nullptr;
+    return h;
+}
+} // namespace
+
+struct TSorguKapsami::THavuz::TIc {
+    QHash<QPair<fb::Database*, QString>, std::shared_ptr<fb::Statement>> Komutlar;
+};
+
+TSorguKapsami::THavuz::THavuz() : d(std::make_unique<TIc>()) {}
+TSorguKapsami::THavuz::~THavuz() = default;
+
+fb::Statement& TSorguKapsami::THavuz::Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
+    std::shared_ptr<fb::Statement>& st = d->Komutlar[qMakePair(&Db, Sql)];
+    if (!st) {
+        st = std::make_shared<fb::Statement>(&Db, &Tr);
+        st->SetSQL(Sql);
+    }
+    // A retried save's new transaction may sit where the old one was: always bind afresh.
+    st->SetTransaction(nullptr);
+    st->SetTransaction(&Tr);
+    return *st;
+}
+
+TSorguKapsami::THavuzKapsami::THavuzKapsami(THavuz& Havuz) : fOnceki(EtkinHavuz()) {
+    EtkinHavuz() = &Havuz;
+}
+
+TSorguKapsami::THavuzKapsami::~THavuzKapsami() {
+    EtkinHavuz() = fOnceki;
+}
+
+TSorguKapsami::TSorguKapsami(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) {
+    if (Tr && EtkinHavuz()) {
+        fSt = &EtkinHavuz()->Komut(Db, *Tr, Sql);
+        return;
+    }
+    if (!Tr) {
+        fKendi = std::make_unique<fb::Transaction>(&Db);
+        fKendi->TRParams = fb::Transaction::ReadParams();
+        fKendi->StartTransaction();
+        Tr = fKendi.get();
+    }
+    fSahip = std::make_unique<fb::Statement>(&Db, Tr);
+    fSahip->SetSQL(Sql);
+    fSt = fSahip.get();
+}
+
+TSorguKapsami::~TSorguKapsami() {
+    if (!fSahip) {
+        fSt->Close(); // stays prepared in its pool
+        return;
+    }
+    fSahip.reset();
+    if (fKendi && fKendi->InTransaction()) fKendi->Rollback();
+}
+
+void TSorguKapsami::Calistir() {
+    MurvaDB::SonSQLMetni = fSt->SQL();
+    fSt->ExecQuery();
+}
+
+void TSorguKapsami::Bitir() {
+    fSt->Close();
+    if (fKendi && fKendi->InTransaction()) fKendi->Commit();
+}
+
+// A prepared statement with its record parameters looked up once.
+struct TBelgeYazici::THazir {
+    fb::Statement St;
+    std::vector<fb::SqlVar*> Parametreler;
+    THazir(fb::Database& Db, fb::Transaction* Tr, const QString& Sql) : St(&Db, Tr) {
+        St.SetSQL(Sql);
+        St.Prepare();
+    }
+    void Calistir(fb::Transaction* Tr) {
+        St.SetTransaction(Tr);
+        MurvaDB::SonSQLMetni = St.SQL();
+        St.ExecQuery();
+    }
+};
+
+TBelgeYazici::TBelgeYazici(fb::Database& Db, fb::Transaction& Tr) : fDb(Db), fTr(&Tr) {}
+TBelgeYazici::~TBelgeYazici() = default;
+
+void TBelgeYazici::YeniKayit(fb::Transaction& Tr) {
+    fTr = &Tr;
+    fIslemListeID = 0;
+}
+
+TBelgeYazici::THazir& TBelgeYazici::Hazir(std::unique_ptr<THazir>& H, QString (*Sql)()) {
+    if (!H) H = std::make_unique<THazir>(fDb, fTr, Sql());
+    return *H;
+}
+
+void TBelgeYazici::IslemListesiKaydiniYaz(TIslemListesiKaydi& Kayit) {
+    fIslemListeID = 0;
+    if (Kayit.ORJINAL_DOVIZ != 0) {
+        Kayit.ORJINAL_TUTAR = Kayit.DOVIZ_TUTAR;
+        Kayit.DOVIZ_ADI = DovizKoduMetni(Kayit.DOVIZ_CINSI);
+    } else {
+        Kayit.ORJINAL_TUTAR = Kayit.TUTAR;
+        Kayit.DOVIZ_ADI = QStringLiteral("TL");
+    }
+    TIslemListesiKaydi yazilan = Kayit;
+    if (yazilan.TARIH_ISLEM.isEmpty()) yazilan.TARIH_ISLEM = yazilan.TARIH;
+    const auto& a = IslemListesiAlanlari();
+    THazir& h = Hazir(fBaslik, [] {
+        const auto& a = IslemListesiAlanlari();
+        return QStringLiteral("INSERT INTO ISLEMLISTE (%1) VALUES (%2) RETURNING ID")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    });
+    if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
+    KaydiParametrelereYaz(yazilan, a, h.Parametreler);
+    h.Calistir(fTr);
+    fIslemListeID = h.St.Fields(0)->AsInteger();
+}
+
+void TBelgeYazici::IslemKaydiniYaz(TIslemKaydi Kayit) {
+    // A line belongs to the header of the same save; an id left from another save would join it to
+    // a foreign document.
+    if (fIslemListeID <= 0) throw Exception(QStringLiteral("Belge satırı, başlığı yazılmadan kaydedilemez."));
+    const auto& a = IslemAlanlari();
+    THazir& h = Hazir(fSatir, [] {
+        const auto& a = IslemAlanlari();
+        return QStringLiteral("INSERT INTO ISLEMLER (%1, ISLEMLISTE_ID) VALUES (%2, :ISLEMLISTE_ID)")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    });
+    if (h.Parametreler.empty()) {
+        h.Parametreler = YazilanParametreler(a, h.St);
+        h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ISLEMLISTE_ID")));
+    }
+    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
+    h.Parametreler.back()->SetAsInteger(fIslemListeID);
+    h.Calistir(fTr);
+}
+
+void TBelgeYazici::KambiyoKaydiniEkle(const TKambiyoKayitlari& Kayit) {
+    const auto& a = KambiyoAlanlari();
+    THazir& h = Hazir(fKambiyoEkle, [] {
+        const auto& a = KambiyoAlanlari();
+        return QStringLiteral("INSERT INTO KAMBIYO (%1) VALUES (%2)")
+            .arg(YazilanSutunlar(a, false), YazilanSutunlar(a, true));
+    });
+    if (h.Parametreler.empty()) h.Parametreler = YazilanParametreler(a, h.St);
+    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
+    h.Calistir(fTr);
+}
+
+void TBelgeYazici::KambiyoKaydiYaz(const TKambiyoKayitlari& Kayit) {
+    const auto& a = KambiyoAlanlari();
+    THazir& h = Hazir(fKambiyoYaz, [] {
+        QStringList atamalar;
+        for (const auto& x : KambiyoAlanlari())
+            atamalar << QStringLiteral("%1 = :%1").arg(QString::fromUtf16(x.Sutun));
+        return QStringLiteral("UPDATE KAMBIYO SET %1 WHERE ID = :ESKI_ID")
+            .arg(atamalar.join(QStringLiteral(", ")));
+    });
+    if (h.Parametreler.empty()) {
+        h.Parametreler = YazilanParametreler(a, h.St);
+        h.Parametreler.push_back(h.St.ParamByName(QStringLiteral("ESKI_ID")));
+    }
+    KaydiParametrelereYaz(Kayit, a, h.Parametreler);
+    h.Parametreler.back()->SetAsInteger(Kayit.ID);
+    h.Calistir(fTr);
+    if (h.St.RowsAffected() == 0)
+        throw Exception(QStringLiteral("Kambiyo kaydı bulunamadı: %1").arg(Kayit.ID));
+}
+
+void TBelgeYazici::LogYaz(uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID,
+                          TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
+    THazir& h = Hazir(fLog, [] { return LogEklemeSQL(); });
+    LogParametreleriniYaz(h.St, IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
+    h.Calistir(fTr);
+}
+
+bool IslemListesiKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, TIslemListesiKaydi& Kayit) {
+    IslemListesiKaydiTemizle(Kayit);
+    TSorguKapsami q(Db, Tr, QStringLiteral("SELECT * FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID"));
+    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    if (var) SatiriKaydaOku(q.St(), IslemListesiAlanlari(), Kayit);
+    q.Bitir();
+    if (!var) return false;
+    QString ajanda;
+    HatirlatmaZamaniOku(Db, Tr, Kayit.ISLEM_ID, ajanda);
+    if (!ajanda.isEmpty()) {
+        Kayit.HATIRLATMA = true;
+        Kayit.HATIRLATMA_ZAMANI = ajanda;
+    }
+    return true;
+}
+
+std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID) {
+    return IslemKayitlariniOku(Db, Tr, IslemID, IslemAlanlari());
+}
+
+std::vector<TIslemKaydi> IslemKayitlariniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID,
+                                             const std::vector<TKayitAlani<TIslemKaydi>>& Alanlar) {
+    std::vector<TIslemKaydi> r;
+    // "ID + 0": the lines are found by the document's index and then sorted; ordering on the bare key
+    // would walk the table's whole primary index for every document.
+    TSorguKapsami q(Db, Tr,
+                    QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID + 0")
+                        .arg(OkunanSutunlar(Alanlar)));
+    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    while (!q.St().Eof()) {
+        TIslemKaydi k;
+        SatiriKaydaOku(q.St(), Alanlar, k);
+        r.push_back(std::move(k));
+        q.St().Next();
+    }
+    q.Bitir();
+    return r;
+}
+
+bool KambiyoKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int ID, TKambiyoKayitlari& Kayit) {
+    KambiyoKaydiTemizle(Kayit);
+    TSorguKapsami q(Db, Tr, QStringLiteral("SELECT * FROM KAMBIYO WHERE ID = :ID"));
+    q.St().ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    if (var) SatiriKaydaOku(q.St(), KambiyoAlanlari(), Kayit);
+    q.Bitir();
+    return var;
+}
+
+void HatirlatmaZamaniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, QString& Metin) {
+    TSorguKapsami q(Db, Tr, QStringLiteral("SELECT REMINDERMINUTES FROM AJANDA WHERE ISLEM_ID = :ISLEMID"));
+    q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    if (!q.St().Eof()) {
+        fb::Field* f = q.St().Fields(0);
+        HatirlatmaSureleriDoldur(f->IsNull() ? 0 : f->AsInteger(), Metin);
+    }
+    q.Bitir();
+}
+
+void KambiyoSil(fb::Database& Db, fb::Transaction& Tr, int ID) {
+    TSorguKapsami q(Db, &Tr, QStringLiteral("DELETE FROM KAMBIYO WHERE ID = :ID"));
+    q.St().ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    q.Calistir();
+    q.Bitir();
+}
+
+} // namespace OrtakIslemler

@@ -1,0 +1,366 @@
+#include "modules/documents/BelgeZinciri.h"
+
+#include "core/db/KayitIslemleriArayuzu.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikMesajlari.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeYazici.h"
+#include "modules/documents/LogYazici.h"
+#include "modules/documents/Numaralama.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/FormatFloat.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace OrtakIslemler {
+
+std::function<void(int IslemID)> YevmiyeKaydiGoster;
+std::function<void()> YeniKayitKomutu;
+
+namespace {
+
+QString AktifKullaniciKodu() {
+    return MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->KullaniciKodu : QString();
+}
+
+void TekKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int IslemID) {
+    TSorguKapsami q(Db, &Tr, Sql);
+    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    q.Bitir();
+}
+
+// The server's general error code; with "cannot update erased record" it tells that the row we waited
+// for was deleted by the transaction that held it (another save of the same document).
+constexpr long GenelHata = 335544382;
+
+} // namespace
+
+bool KayitCakismasi(const fb::FbError& e) {
+    return e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock) ||
+           e.HasCode(fb::gds::LockConflict) || e.HasCode(fb::gds::LockTimeout) ||
+           (e.HasCode(GenelHata) && e.ServerText().contains(QLatin1String("erased record")));
+}
+
+TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb::Transaction* Tr) {
+    if (IslemID <= 0) return {AktifKullaniciKodu(), DateTimeUtils::Now()};
+    TKayitOlusturmaBilgisi r;
+    TSorguKapsami q(
+        Db, Tr,
+        QStringLiteral("SELECT SON_OLUSTURMA_KULNO, SON_OLUSTURMA, ILK_OLUSTURMA, ILK_OLUSTURMA_KULNO "
+                       "FROM ISLEMLISTE WHERE ISLEM_ID = :pIslemID"));
+    q.St().ParamByName(QStringLiteral("pIslemID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    if (!q.St().Eof()) {
+        auto metin = [&](int i) {
+            return q.St().Fields(i)->IsNull() ? QString() : q.St().Fields(i)->AsString();
+        };
+        auto zaman = [&](int i) {
+            return q.St().Fields(i)->IsNull() ? TDateTime() : q.St().Fields(i)->AsDateTime();
+        };
+        // Headers stored before the creation columns were filled name only their last saver.
+        if (!metin(3).isEmpty())
+            r = {metin(3), zaman(2)};
+        else
+            r = {metin(0), zaman(1)};
+    }
+    q.Bitir();
+    return r;
+}
+
+namespace {
+IYevmiyeServisi* gYevmiyeServisi = nullptr;
+}
+
+IYevmiyeServisi* YevmiyeServisi() {
+    return gYevmiyeServisi;
+}
+
+void YevmiyeServisiAyarla(IYevmiyeServisi* Servis) {
+    gYevmiyeServisi = Servis;
+}
+
+TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye)
+    : fDb(Db), fSayac(Sayac), fYevmiye(Yevmiye) {}
+
+TBelgeZinciri::TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac)
+    : TBelgeZinciri(Db, Sayac, YevmiyeServisi()) {}
+
+TBelgeZinciri::~TBelgeZinciri() = default;
+
+void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
+    // Read committed with waits: a second save of the same document or series waits for the first
+    // to end instead of failing at once.
+    Tr.TRParams = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                   QStringLiteral("wait"),
+                   QStringLiteral("lock_timeout=%1").arg(std::max(1, BeklemeSuresiMs / 1000))};
+    Tr.StartTransaction();
+}
+
+void TBelgeZinciri::BaslikKilitle(fb::Transaction& Tr, int IslemID) {
+    // Holding the header's row until the end keeps a second workstation saving the same document
+    // from writing its rows beside ours; after our commit its statement is run again on our rows.
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        try {
+            TekKomut(fDb, Tr,
+                     QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_ID = ISLEM_ID WHERE ISLEM_ID = :ISLEM_ID"),
+                     IslemID);
+            return;
+        } catch (const fb::FbError& e) {
+            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+        }
+    }
+}
+
+void TBelgeZinciri::CariKapatmaBaglariniSil(fb::Transaction& Tr, int IslemID) {
+    // Links in both directions: where a current-account line of the document is closed and where
+    // it closes another line.
+    TekKomut(
+        fDb, Tr,
+        QStringLiteral("DELETE FROM CARI_KAPATMA WHERE ISLEM_ID IN (SELECT ID FROM ISLEMLER WHERE ISLEM_ID = "
+                       ":ISLEM_ID AND TABLO_KODU = 1) OR KAPATAN_ISLEM_ID IN (SELECT ID FROM ISLEMLER WHERE "
+                       "ISLEM_ID = :ISLEM_ID AND TABLO_KODU = 1)"),
+        IslemID);
+}
+
+void TBelgeZinciri::BelgeKayitlariniSil(fb::Transaction& Tr, int IslemID) {
+    CariKapatmaBaglariniSil(Tr, IslemID);
+    TekKomut(fDb, Tr, QStringLiteral("DELETE FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID"), IslemID);
+    TekKomut(fDb, Tr, QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID"), IslemID);
+    if (fYevmiye) {
+        TSorguKapsami::THavuzKapsami havuz(fHavuz);
+        fYevmiye->BelgeEntegrasyonunuSil(fDb, Tr, IslemID);
+    }
+}
+
+int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
+    const bool yeni = Belge.Baslik.ISLEM_ID < 1 || Belge.Kopya;
+    // Taken before the transaction: a counter has its own short one, and an id lost to a failed
+    // save is only a gap.
+    const int id = yeni ? fSayac.Yeni_Islem_ID() : Belge.Baslik.ISLEM_ID;
+    TIslemListesiKaydi baslik;
+    // Read committed waits for another save's rows, but the engine answers an update conflict when
+    // that save commits a change to a row we then write: the whole save is one transaction, so it
+    // is rolled back and done again on the committed rows, within the wait time.
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        baslik = Belge.Baslik;
+        fb::Transaction tr(&fDb);
+        try {
+            KayitIslemiBaslat(tr, BeklemeSuresiMs);
+            TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
+            if (!yeni) {
+                BaslikKilitle(tr, id);
+                if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
+                    olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
+                BelgeKayitlariniSil(tr, id);
+            }
+            // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
+            if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
+                olusturma = KayitOlusturmaBilgisiAl(fDb, 0);
+
+            baslik.ISLEM_ID = id;
+            baslik.ILK_OLUSTURMA = olusturma.Zaman;
+            baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
+            baslik.SON_OLUSTURMA = DateTimeUtils::Now();
+            baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
+            if (!Belge.EFaturaSerisi.isEmpty()) {
+                baslik.EFATURADIR = true;
+                baslik.BELGE_NO = EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi, baslik.TARIH.toQDate().year(),
+                                               BeklemeSuresiMs);
+            } else if (Belge.BelgeNoCekilsin && (yeni || baslik.BELGE_NO.trimmed().isEmpty())) {
+                // A stored document keeps the number it was given.
+                baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);
+            }
+
+            if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
+            TBelgeYazici& yazici = *fYazici;
+            yazici.YeniKayit(tr);
+            yazici.IslemListesiKaydiniYaz(baslik);
+            for (TIslemKaydi satir : Belge.Satirlar) {
+                satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
+                yazici.IslemKaydiniYaz(satir);
+            }
+            for (const TKambiyoKayitlari& k : Belge.YeniKambiyolar)
+                yazici.KambiyoKaydiniEkle(k);
+            for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
+                yazici.KambiyoKaydiYaz(k);
+            yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
+                          Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
+            if (fYevmiye) {
+                TSorguKapsami::THavuzKapsami havuz(fHavuz);
+                fYevmiye->BelgeEntegrasyonuYap(fDb, tr, id);
+            }
+            tr.Commit();
+            break;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    }
+    // The screen's images change only once the document is stored.
+    Belge.Baslik = baslik;
+    for (TIslemKaydi& s : Belge.Satirlar)
+        s.ISLEM_ID = id;
+    Belge.Olusturma = {baslik.ILK_OLUSTURMA_KULNO, baslik.ILK_OLUSTURMA};
+    Belge.Kopya = false;
+    return id;
+}
+
+bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
+    bool vardi = false;
+    QElapsedTimer sure;
+    sure.start();
+    for (;;) {
+        fb::Transaction tr(&fDb);
+        try {
+            KayitIslemiBaslat(tr, BeklemeSuresiMs);
+            BaslikKilitle(tr, IslemID);
+            TIslemListesiKaydi baslik;
+            vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
+            BelgeKayitlariniSil(tr, IslemID);
+            if (vardi)
+                LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,
+                       baslik.BELGE_NO, baslik.TUTAR);
+            tr.Commit();
+            return vardi;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) tr.Rollback();
+            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+    }
+}
+
+bool BelgeyiYukle(fb::Database& Db, int IslemID, TIslemListesiKaydi& Baslik,
+                  std::vector<TIslemKaydi>& Satirlar, fb::Transaction* Tr) {
+    Satirlar = IslemKayitlariniOku(Db, Tr, IslemID);
+    return IslemListesiKaydiniOku(Db, Tr, IslemID, Baslik);
+}
+
+// ---- journal check ---------------------------------------------------------------------------------
+
+TYevmiyeKontrolSonucu YevmiyeKontrolEt(fb::Database& Db, int IslemID) {
+    TYevmiyeKontrolSonucu r;
+    {
+        TSorguKapsami q(
+            Db, nullptr,
+            QStringLiteral("SELECT ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) AS FARK FROM "
+                           "MUHFISI WHERE ISLEM_ID = :ISLEMID GROUP BY ISLEM_ID, TARIH, ISLEM_TURU, "
+                           "BELGE_NO HAVING ROUND(SUM(ROUND(BORC, 2)) - SUM(ROUND(ALACAK, 2)), 2) <> 0"));
+        q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
+        q.Calistir();
+        const Currency fark =
+            q.St().Eof() || q.St().Fields(0)->IsNull() ? Currency() : q.St().Fields(0)->AsCurrency();
+        q.Bitir();
+        if (fark.raw() != 0) {
+            r.Mesaj =
+                QStringLiteral(
+                    "Yevmiye kaydının Borç ve Alacak Toplamları Eşit Değildir. Küsürat Yuvarlamalarından "
+                    "Kaynaklanabilir. Gerekli Düzelmeleri yapınız. Kayıt işleminiz yapılacak fakat muhasebe "
+                    "kayıtlarına bu işlem intikal etmeyecektir. \r\nTespit edilen fark : ") +
+                SysUtils::FormatCurr(QStringLiteral("#,##0.00"), fark);
+            r.Baslik = QStringLiteral("BORÇ ALACAK EŞİT DEĞİL!");
+            return r;
+        }
+    }
+    {
+        TSorguKapsami q(
+            Db, nullptr,
+            QStringLiteral("SELECT FIRST 1 1 FROM MUHFISI WHERE ISLEM_ID = :ISLEMID AND (HESAP_KODU IS "
+                           "NULL OR HESAP_KODU = '')"));
+        q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
+        q.Calistir();
+        const bool eksik = !q.St().Eof();
+        q.Bitir();
+        if (eksik) {
+            r.Mesaj = QStringLiteral(
+                "Muhasebe Bağlantı hesap kodu tanımlanmamış hesap tespit edildi. kayıt işleminiz "
+                "yapılacak fakat muhasebe kayıtlarınıza bu işlem intikal etmeyecektir.");
+            r.Baslik = QStringLiteral("TANIMSIZ MUHASEBE BAĞLANTI KODU!");
+            return r;
+        }
+    }
+    // The first code of the voucher that the chart of accounts does not hold.
+    TSorguKapsami q(
+        Db, nullptr,
+        QStringLiteral("SELECT DISTINCT m.HESAP_KODU FROM MUHFISI m WHERE m.ISLEM_ID = :ISLEMID AND "
+                       "m.HESAP_KODU <> '' AND NOT EXISTS (SELECT 1 FROM HESAPPLANI h WHERE h.KOD = "
+                       "m.HESAP_KODU)"));
+    q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    const QString kod = q.St().Eof() ? QString() : q.St().Fields(0)->AsString();
+    q.Bitir();
+    if (!kod.isEmpty()) {
+        r.Mesaj = kod + QStringLiteral(
+                            "      Hesap kodu Hesap Planında bulunamadı. Hesap planında bu kodu "
+                            "tanımlayınız. Kayıt işleminiz yapılacak fakat muhasebe kayıtlarına bu işlem "
+                            "intikal etmeyecektir.");
+        r.Baslik = QStringLiteral("HESAP PLANINDA BULUNAMAYAN HESAP KODU");
+    }
+    return r;
+}
+
+void YevmiyeKontrol(fb::Database& Db, int IslemID) {
+    Variant acik;
+    AyarDegeriOku(108, acik);
+    if (acik.isNull() || acik.isEmpty() || !acik.toBool()) return;
+    const TYevmiyeKontrolSonucu r = YevmiyeKontrolEt(Db, IslemID);
+    if (r.Mesaj.isEmpty()) return;
+    Kitaplik::EkranArayuzu().MesajPenceresi(r.Mesaj, r.Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+    // The chart-of-accounts report ends the check without the voucher window.
+    if (r.Baslik != QLatin1String("HESAP PLANINDA BULUNAMAYAN HESAP KODU") && YevmiyeKaydiGoster)
+        YevmiyeKaydiGoster(IslemID);
+}
+
+// ---- screen-side steps -----------------------------------------------------------------------------
+
+void KayitEdiliyorGoster() {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Kayıt Ediliyor.."), false);
+}
+
+void KayitTamamlandi(bool Goster) {
+    // The pop-up ends the busy cursor itself.
+    if (Goster)
+        Kitaplik::IslemMesajiGoster(imtKayitTamam, QString(), true);
+    else
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    ProgramAyarlari::TAyarKaynagi* ayarlar = ProgramAyarlari::AyarKaynagi();
+    if (ayarlar && ayarlar->Acik() &&
+        ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet") &&
+        YeniKayitKomutu)
+        YeniKayitKomutu();
+}
+
+void SiliniyorGoster() {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Siliniyor..."), false);
+}
+
+void SilmeTamamlandi() {
+    Kitaplik::IslemMesajiGoster(imtSilindi, QString(), true);
+}
+
+bool SilmeOnayi() {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(
+               QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz"), QStringLiteral("DİKKAT !!"),
+               Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+               nullptr) == Kitaplik::dgEvet;
+}
+
+} // namespace OrtakIslemler

@@ -1,0 +1,139 @@
+#pragma once
+// Saving and deleting a document: its header, lines, papers, history row and journal voucher are
+// written or removed in one transaction, committed once. Any failure rolls all of it back, so the
+// document stays as it was before.
+#include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/BelgeYazici.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fb {
+class Database;
+class FbError;
+class Transaction;
+} // namespace fb
+
+namespace SayacServisi {
+class TSayacServisi;
+}
+
+namespace OrtakIslemler {
+
+// What the save needs of the general ledger: the document's journal voucher built from its rows
+// and removed, both inside the save's transaction. Neither may commit or roll back.
+class IYevmiyeServisi {
+public:
+    virtual ~IYevmiyeServisi() = default;
+    virtual void BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) = 0;
+    virtual void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) = 0;
+};
+
+// The ledger of the running program: installed by the main window once the firm-year is open,
+// none before that (and in tests that install none).
+IYevmiyeServisi* YevmiyeServisi();
+void YevmiyeServisiAyarla(IYevmiyeServisi* Servis);
+
+// Starts a save's transaction: read committed, waiting up to BeklemeSuresiMs for rows another save
+// holds.
+void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs);
+// The error of a row another save held or changed meanwhile: the whole save may be done again.
+bool KayitCakismasi(const fb::FbError& e);
+
+struct TKayitOlusturmaBilgisi {
+    QString KullaniciKodu;
+    TDateTime Zaman;
+};
+
+// Who created the document and when: the current user and now for an unsaved one (id below 1);
+// otherwise the stored creator (the last saver for headers stored without one); nothing for an id
+// that does not exist.
+TKayitOlusturmaBilgisi KayitOlusturmaBilgisiAl(fb::Database& Db, int IslemID, fb::Transaction* Tr = nullptr);
+
+// One document as the screen hands it over.
+struct TBelgeKaydi {
+    TIslemListesiKaydi Baslik; // ISLEM_ID below 1: a new document
+    std::vector<TIslemKaydi> Satirlar;
+    std::vector<TKambiyoKayitlari> YeniKambiyolar;    // papers this document creates
+    std::vector<TKambiyoKayitlari> DegisenKambiyolar; // papers it moves (rewritten by ID)
+    // Creation data the screen took when it opened the document; empty: read at the save.
+    TKayitOlusturmaBilgisi Olusturma;
+    bool Kopya = false; // stored as a copy under a new id
+    // BELGE_NO drawn under the series' lock, for a new document or one without a number.
+    bool BelgeNoCekilsin = false;
+    // Given for an e-invoice: BELGE_NO drawn as this series (three characters), the year of the
+    // document date and the next e-invoice sequence, under the sequence's lock.
+    QString EFaturaSerisi;
+    QString LogAciklama; // description of the history row
+};
+
+class TBelgeYazici;
+
+class TBelgeZinciri {
+public:
+    // Yevmiye may be none (no journal vouchers).
+    TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac, IYevmiyeServisi* Yevmiye);
+    // On the program's ledger as installed when the chain is made.
+    TBelgeZinciri(fb::Database& Db, SayacServisi::TSayacServisi& Sayac);
+    ~TBelgeZinciri();
+
+    // Stores the document and returns its id (also put into Belge.Baslik.ISLEM_ID and the lines).
+    // A new or copied document gets a new id and history kind 0 (4 for a copy); an existing one
+    // has its rows replaced and history kind 1. Errors are raised after the rollback. The journal
+    // check (YevmiyeKontrol) is the caller's next step, once the save has succeeded.
+    int BelgeKaydet(TBelgeKaydi& Belge);
+    // Deletes the document for good with its closing links and voucher, and a history row of kind
+    // 2 with the stored header's values. False when there was no such document.
+    bool BelgeyiSil(int IslemID, const QString& LogAciklama = QString());
+
+    // Steps inside a caller's transaction.
+    void CariKapatmaBaglariniSil(fb::Transaction& Tr, int IslemID);
+    void BelgeKayitlariniSil(fb::Transaction& Tr, int IslemID);
+
+    // How long a save waits for another workstation holding the same document or series.
+    int BeklemeSuresiMs = 30000;
+
+private:
+    void BaslikKilitle(fb::Transaction& Tr, int IslemID);
+
+    fb::Database& fDb;
+    SayacServisi::TSayacServisi& fSayac;
+    IYevmiyeServisi* fYevmiye;
+    // Kept between saves: its statements stay prepared.
+    std::unique_ptr<TBelgeYazici> fYazici;
+    // The ledger's statements, kept prepared between saves.
+    TSorguKapsami::THavuz fHavuz;
+};
+
+// The stored header and lines of a document (a cleared header and no lines when it has none).
+bool BelgeyiYukle(fb::Database& Db, int IslemID, TIslemListesiKaydi& Baslik,
+                  std::vector<TIslemKaydi>& Satirlar, fb::Transaction* Tr = nullptr);
+
+// ---- after the save ------------------------------------------------------------------------------
+// What the journal check found: empty Mesaj when the voucher is sound.
+struct TYevmiyeKontrolSonucu {
+    QString Mesaj;
+    QString Baslik;
+};
+// The three checks of a document's voucher in order: balance (lines rounded to two places), link
+// codes, chart of accounts; the first that fails is reported.
+TYevmiyeKontrolSonucu YevmiyeKontrolEt(fb::Database& Db, int IslemID);
+// Shows the check's message and opens the document's voucher window (set by the screens).
+extern std::function<void(int IslemID)> YevmiyeKaydiGoster;
+// With setting 108 on, runs the check and shows what it found (warning box, then the voucher).
+void YevmiyeKontrol(fb::Database& Db, int IslemID);
+
+// Screen-side steps around a save or delete (busy cursor, pop-up, question), through the record
+// routines' interface.
+void KayitEdiliyorGoster();
+// With KAYDET_YENI "Evet" the active screen's new-record command runs afterwards.
+void KayitTamamlandi(bool Goster);
+void SiliniyorGoster();
+void SilmeTamamlandi();
+bool SilmeOnayi();
+// The active screen's new-record command (set by the screen framework).
+extern std::function<void()> YeniKayitKomutu;
+
+} // namespace OrtakIslemler

@@ -1,0 +1,131 @@
+#include "modules/documents/LogYazici.h"
+
+#include "core/db/VeriKatmani.h"
+#include "modules/documents/BelgeYazici.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace OrtakIslemler {
+
+QString LogEklemeSQL() {
+    return QStringLiteral(
+        "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, "
+        "TARIH, BELGENO, ACIKLAMA, TUTAR) VALUES (:ISLEM_TIPI, :ZAMAN, :KULLANICI_NO, "
+        ":KULLANICI_ADI, :BELGE_TIPI, :ISLEM_ID, :TARIH, :BELGENO, :ACIKLAMA, :TUTAR)");
+}
+
+void LogParametreleriniYaz(fb::Statement& st, uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama,
+                           int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
+    const MurvaDB::TKullaniciBilgisi* k = MurvaDB::AktifKullanici.get();
+    st.ParamByName(QStringLiteral("ISLEM_TIPI"))->SetAsInteger(IslemTipi);
+    st.ParamByName(QStringLiteral("ZAMAN"))->SetAsDateTime(DateTimeUtils::Now());
+    st.ParamByName(QStringLiteral("KULLANICI_NO"))->SetAsString(k ? k->KullaniciKodu.left(20) : QString());
+    // The column holds 30 characters of a name that may have 50.
+    st.ParamByName(QStringLiteral("KULLANICI_ADI"))->SetAsString(k ? k->AdiSoyadi.left(30) : QString());
+    st.ParamByName(QStringLiteral("BELGE_TIPI"))->SetAsInteger(BelgeTipi);
+    st.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    if (Tarih.isEmpty())
+        st.ParamByName(QStringLiteral("TARIH"))->Clear();
+    else
+        st.ParamByName(QStringLiteral("TARIH"))->SetAsDateTime(Tarih);
+    st.ParamByName(QStringLiteral("BELGENO"))->SetAsString(BelgeNo);
+    st.ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(Aciklama.left(100));
+    st.ParamByName(QStringLiteral("TUTAR"))->SetAsCurrency(Tutar);
+}
+
+void LogYaz(fb::Database& Db, fb::Transaction& Tr, uint8_t IslemTipi, uint8_t BelgeTipi,
+            const QString& Aciklama, int IslemID, TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
+    TSorguKapsami q(Db, &Tr, LogEklemeSQL());
+    LogParametreleriniYaz(q.St(), IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
+    q.Calistir();
+    q.Bitir();
+}
+
+void LogYaz(fb::Database& Db, uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID,
+            TDateTime Tarih, const QString& BelgeNo, Currency Tutar) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    LogYaz(Db, tr, IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih, BelgeNo, Tutar);
+    tr.Commit();
+}
+
+int YazdirmaSayisiArttir(fb::Database& Db, int IslemID) {
+    fb::Transaction tr(&Db);
+    // Waits for another workstation printing the same document, so both prints are counted.
+    tr.TRParams = {QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                   QStringLiteral("wait"), QStringLiteral("lock_timeout=30")};
+    tr.StartTransaction();
+    int sayi = 0;
+    {
+        TSorguKapsami q(
+            Db, &tr,
+            QStringLiteral("UPDATE ISLEMLISTE SET YAZDIRMA_SAYISI = COALESCE(YAZDIRMA_SAYISI, 0) + 1 "
+                           "WHERE ISLEM_ID = :pIslemID"));
+        q.St().ParamByName(QStringLiteral("pIslemID"))->SetAsInteger(IslemID);
+        q.Calistir();
+        q.Bitir();
+    }
+    {
+        TSorguKapsami q(Db, &tr,
+                        QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = :pIslemID"));
+        q.St().ParamByName(QStringLiteral("pIslemID"))->SetAsInteger(IslemID);
+        q.Calistir();
+        if (!q.St().Eof() && !q.St().Fields(0)->IsNull()) sayi = q.St().Fields(0)->AsInteger();
+        q.Bitir();
+    }
+    tr.Commit();
+    return sayi;
+}
+
+std::vector<TLogSatiri> KayitGecmisiOku(fb::Database& Db, int IslemID) {
+    std::vector<TLogSatiri> r;
+    TSorguKapsami q(
+        Db, nullptr,
+        QStringLiteral("SELECT * FROM LOG WHERE ISLEM_ID = :ISLEM_ID ORDER BY ZAMAN DESC, ID DESC"));
+    fb::Statement& st = q.St();
+    st.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    auto f = [&](const char* ad) { return st.FieldByName(QString::fromLatin1(ad)); };
+    auto tamsayi = [&](const char* ad) { return f(ad)->IsNull() ? 0 : f(ad)->AsInteger(); };
+    auto tarih = [&](const char* ad) { return f(ad)->IsNull() ? TDateTime() : f(ad)->AsDateTime(); };
+    while (!st.Eof()) {
+        TLogSatiri s;
+        s.ID = tamsayi("ID");
+        s.ISLEM_TIPI = tamsayi("ISLEM_TIPI");
+        s.ZAMAN = tarih("ZAMAN");
+        s.KULLANICI_NO = f("KULLANICI_NO")->AsString();
+        s.KULLANICI_ADI = f("KULLANICI_ADI")->AsString();
+        s.BELGE_TIPI = tamsayi("BELGE_TIPI");
+        s.ISLEM_ID = tamsayi("ISLEM_ID");
+        s.TARIH = tarih("TARIH");
+        s.BELGENO = f("BELGENO")->AsString();
+        s.ACIKLAMA = f("ACIKLAMA")->AsString();
+        s.TUTAR = f("TUTAR")->IsNull() ? Currency() : f("TUTAR")->AsCurrency();
+        r.push_back(std::move(s));
+        st.Next();
+    }
+    q.Bitir();
+    return r;
+}
+
+QString LogIslemTipiMetni(int IslemTipi) {
+    switch (IslemTipi) {
+    case 0:
+        return QStringLiteral("Kayıt");
+    case 1:
+        return QStringLiteral("Değiştirildi");
+    case 2:
+        return QStringLiteral("Silindi");
+    case 3:
+        return QStringLiteral("Yazdır");
+    case 4:
+        return QStringLiteral("Kayıt-Çoğalt");
+    default:
+        return QString::number(IslemTipi);
+    }
+}
+
+} // namespace OrtakIslemler

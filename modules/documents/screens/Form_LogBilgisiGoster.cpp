@@ -1,0 +1,165 @@
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
+
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "platform/ui/GridTableView.h"
+
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace OrtakIslemler {
+
+namespace {
+
+// The list's columns, in this order.
+enum TLogSutunu {
+    sSiraNo,
+    sID,
+    sIslemTipi,
+    sZaman,
+    sKullaniciNo,
+    sKullaniciAdi,
+    sBelgeTipi,
+    sIslemID,
+    sTarih,
+    sBelgeNo,
+    sAciklama,
+    sTutar
+};
+
+struct TSutunTanimi {
+    const char* Ad;
+    const char* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+
+const TSutunTanimi Sutunlar[] = {
+    {"grLogSn", "Sn.", "String", true},
+    {"grLogID", "ID", "Integer", false},
+    {"grLogISLEM_TIPI", "İşlem Tipi", "String", true},
+    {"grLogZAMAN", "Zaman", "DateTime", true},
+    {"grLogKULLANICI_NO", "Kullanıcı No", "String", false},
+    {"grLogKULLANICI_ADI", "Kullanıcı Adı", "String", true},
+    {"grLogBELGE_TIPI", "Belge Tipi", "String", true},
+    {"grLogISLEM_ID", "İşlem ID", "Integer", false},
+    {"grLogTARIH", "Tarih", "DateTime", true},
+    {"grLogBELGENO", "Belge No", "String", true},
+    {"grLogACIKLAMA", "Açıklama", "String", true},
+    {"grLogTUTAR", "Tutar", "Currency", true},
+};
+
+QString BelgeTipiMetni(int BelgeTipi) {
+    if (BelgeTipi < 0 || BelgeTipi > 255) return QString::number(BelgeTipi);
+    return IslemKoduMetni(TIslemKodlari(BelgeTipi));
+}
+
+Variant TarihDegeri(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+
+} // namespace
+
+TLogBilgisiGoster_Sanal::TLogBilgisiGoster_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
+    setObjectName(QStringLiteral("LogBilgisiGoster_Sanal"));
+    setWindowTitle(QStringLiteral("Kayıt Geçmişi"));
+    resize(980, 380);
+
+    fGrid = new TcxGridTableView(this);
+    fGrid->setObjectName(QStringLiteral("grLog"));
+    for (const TSutunTanimi& t : Sutunlar) {
+        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(t.Ad));
+        c->SetCaption(QString::fromUtf8(t.Baslik));
+        c->SetValueType(QString::fromLatin1(t.Tur));
+        c->SetVisible(t.Gorunur);
+        c->SetReadOnly(true);
+    }
+    // The row number follows the order on the screen, whatever the sorting or filter.
+    fGrid->Columns(sSiraNo)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
+        for (int r = 0; r < fGrid->RowCount(); ++r)
+            if (fGrid->RowRecordIndex(r) == Kayit) {
+                Metin = QString::number(r + 1) + u'.';
+                return;
+            }
+        Metin.clear();
+    };
+    fGrid->SetEditing(false);
+    fGrid->SetShowGroupByBox(false);
+    fGrid->SetShowFilterRow(true);
+    fGrid->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız.."));
+    fGrid->IncSearch = true;
+    fGrid->AddFooterSummary(fGrid->Columns(sSiraNo), skCount, QStringLiteral("#"));
+    fGrid->SetShowFooter(true);
+
+    fTamam = new QPushButton(QStringLiteral("&Tamam"), this);
+    fTamam->setObjectName(QStringLiteral("btnTamam"));
+    connect(fTamam, &QPushButton::clicked, this, &TLogBilgisiGoster_Sanal::TamamBasildi);
+
+    auto* sag = new QVBoxLayout;
+    sag->addWidget(fTamam);
+    sag->addStretch();
+    auto* yerlesim = new QHBoxLayout(this);
+    yerlesim->addWidget(fGrid, 1);
+    yerlesim->addLayout(sag);
+}
+
+TLogBilgisiGoster_Sanal::~TLogBilgisiGoster_Sanal() = default;
+
+void TLogBilgisiGoster_Sanal::Doldur(const std::vector<TLogSatiri>& Satirlar) {
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    for (const TLogSatiri& s : Satirlar) {
+        const int r = fGrid->AppendRecord();
+        fGrid->SetValue(r, sID, Variant(s.ID));
+        fGrid->SetValue(r, sIslemTipi, Variant(LogIslemTipiMetni(s.ISLEM_TIPI)));
+        fGrid->SetValue(r, sZaman, TarihDegeri(s.ZAMAN));
+        fGrid->SetValue(r, sKullaniciNo, Variant(s.KULLANICI_NO));
+        fGrid->SetValue(r, sKullaniciAdi, Variant(s.KULLANICI_ADI));
+        fGrid->SetValue(r, sBelgeTipi, Variant(BelgeTipiMetni(s.BELGE_TIPI)));
+        fGrid->SetValue(r, sIslemID, Variant(s.ISLEM_ID));
+        fGrid->SetValue(r, sTarih, TarihDegeri(s.TARIH));
+        fGrid->SetValue(r, sBelgeNo, Variant(s.BELGENO));
+        fGrid->SetValue(r, sAciklama, Variant(s.ACIKLAMA));
+        fGrid->SetValue(r, sTutar, Variant(s.TUTAR));
+    }
+    fGrid->EndUpdate();
+    // Columns as wide as their texts, a long description within bounds so the amount stays in view.
+    fGrid->ApplyBestFit();
+    TcxGridColumn* aciklama = fGrid->Columns(sAciklama);
+    aciklama->SetWidth(std::min(aciklama->Width(), 240));
+}
+
+bool TLogBilgisiGoster_Sanal::Execute(fb::Database& Db, int IslemID) {
+    IslemIDacilan = IslemID;
+    Doldur(KayitGecmisiOku(Db, IslemID));
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop dongu;
+    fDongu = &dongu;
+    show();
+    dongu.exec();
+    fDongu = nullptr;
+    return false;
+}
+
+bool TLogBilgisiGoster_Sanal::Execute(int IslemID) {
+    return Execute(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID);
+}
+
+void TLogBilgisiGoster_Sanal::TamamBasildi() {
+    close();
+}
+
+void TLogBilgisiGoster_Sanal::hideEvent(QHideEvent* event) {
+    TOlcekliForm::hideEvent(event);
+    if (fDongu) fDongu->quit();
+}
+
+TLogBilgisiGoster_Sanal* LogBilgisiGoster_SanalOrnegi() {
+    static TLogBilgisiGoster_Sanal* pencere = new TLogBilgisiGoster_Sanal;
+    return pencere;
+}
+
+} // namespace OrtakIslemler

@@ -1,0 +1,50 @@
+#pragma once
+// The "Kayıt Geçmişi" window of a document screen: who stored, changed, deleted, printed or copied
+// the document and when, newest first, in a read-only list. One window for the whole session.
+#include "modules/documents/LogYazici.h"
+#include "ui/framework/OlcekliForm.h"
+
+#include <vector>
+
+class QEventLoop;
+class QPushButton;
+class TcxGridColumn;
+class TcxGridTableView;
+
+namespace fb {
+class Database;
+}
+
+namespace OrtakIslemler {
+
+class TLogBilgisiGoster_Sanal : public TOlcekliForm {
+    Q_OBJECT
+public:
+    explicit TLogBilgisiGoster_Sanal(QWidget* parent = nullptr);
+    ~TLogBilgisiGoster_Sanal() override;
+
+    // Reads the document's history rows from Db and shows them modally; the result is false.
+    bool Execute(fb::Database& Db, int IslemID);
+    // The same on the open main database.
+    bool Execute(int IslemID);
+    // Puts the rows (newest first) into the list.
+    void Doldur(const std::vector<TLogSatiri>& Satirlar);
+    void TamamBasildi();
+
+    int IslemIDacilan = 0;
+    TcxGridTableView* grLog() const { return fGrid; }
+    QPushButton* btnTamam() const { return fTamam; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    TcxGridTableView* fGrid;
+    QPushButton* fTamam;
+    QEventLoop* fDongu = nullptr;
+};
+
+// The session's one window, made on first use.
+TLogBilgisiGoster_Sanal* LogBilgisiGoster_SanalOrnegi();
+
+} // namespace OrtakIslemler
