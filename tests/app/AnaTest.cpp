@@ -431,6 +431,11 @@ TEST(AnaPencere, AcilisSirasininParcalari) {
         QTest::keyClick(alan, Qt::Key_Escape);
         EXPECT_FALSE(a->UygulamaMenusu()->IsShowing());
         EXPECT_EQ(a->GecerliFrameClass, ekran);
+        // A screen's print shows its pages there: the menu opens on the print tab.
+        FrxPreview::RaporYazdir(nullptr, FrxPreview::rptProgram, QString(), QStringLiteral("Liste"));
+        EXPECT_TRUE(a->UygulamaMenusu()->IsShowing());
+        EXPECT_EQ(a->UygulamaMenusu()->ActiveTab(), a->bstabYazdir());
+        a->UygulamaMenusu()->Close();
 
         // A document saved on this firm-year gets its voucher, coded by the firm's own template.
         ASSERT_TRUE(dynamic_cast<BelgeEntegrasyonu::TYevmiyeServisi*>(OrtakIslemler::YevmiyeServisi()));

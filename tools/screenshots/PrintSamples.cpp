@@ -1,13 +1,17 @@
 // Sample windows of the printing chain: the print-preview form showing a list laid out by the
-// grid printer and a filtered list of the component printer, the print dialog and the page setup.
+// grid printer and a filtered list of the component printer, an entry window printing in its
+// application menu, the print dialog and the page setup.
 #include "tools/screenshots/Samples.h"
 
 #include "platform/report/ReportObjects.h"
+#include "platform/report/ui/PreviewWidget.h"
 #include "platform/types/Currency.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/Form_BazRibbon.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/YaziciAyar.h"
+#include <QAction>
 #include <QTableView>
 
 namespace {
@@ -87,4 +91,18 @@ KAVLOR_SAMPLE("print-page-setup") {
     d->SayfadanAl(sayfa);
     d->setWindowFlags(Qt::Widget);
     return d;
+}
+
+// An entry window's print: its application menu opened on the print tab, the preview form in it.
+KAVLOR_SAMPLE("print-entry-window") {
+    auto* f = new TBazRibbonForm;
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->SetCaption(QStringLiteral("Cari Hesap Kartı"));
+    f->biYazdir->setVisible(true);
+    f->resize(1100, 760);
+    f->show();
+    TcxGridTableView* v = ornekListe(f->tabFormTasarimi);
+    f->RaporYazdir({}, QString(), QStringLiteral("Cari Liste"), v->Site());
+    f->OnIzleme()->setZoom(0.8);
+    return f;
 }

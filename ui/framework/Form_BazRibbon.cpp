@@ -6,17 +6,14 @@
 #include "platform/ui/Backstage.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
-
-std::function<bool(const TBazRibbonYazdirma&)> BazRibbonYazdirmaKancasi;
 
 namespace {
 // Known by its class name to the openers.
@@ -136,38 +133,22 @@ bool TBazRibbonForm::RaporYazdir(const std::function<void(TfrxcxReport&)>& Degis
     RaporHatasi.clear();
     ritabYazdir->SetTabVisible(true);
     UygulamaMenusu->SetActiveTab(ritabYazdir);
-    if (!fOnIzleme) {
-        fOnIzleme = new report::PreviewWidget(ritabYazdir);
-        auto* l = new QVBoxLayout(ritabYazdir);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(fOnIzleme);
-    }
-    UygulamaMenusu->Show();
-    TBazRibbonYazdirma y{
-        DegiskenleriDoldurProc, RaporPaylasimTuru, RaporDosyaAdi, RaporAdi, cxControl, Preview,
-        KullaniciKodu,          QString(),         fOnIzleme};
-    if (BazRibbonYazdirmaKancasi) return BazRibbonYazdirmaKancasi(y);
-
-    // Without the printing chain: the design, filled by the window, prepared into the page's preview.
-    fRapor = std::make_unique<TfrxcxReport>();
-    QString yol = RaporDosyaAdi;
-    const QString klasor = Kitaplik::CalismaDegerleri().RaporKlasoru;
-    if (QFileInfo(yol).isRelative() && !klasor.isEmpty()) yol = FrxCxReport::TasarimDosyasiBul(yol);
-    QString hata;
-    if (!fRapor->loadFromFile(yol, &hata)) {
-        RaporHatasi = QStringLiteral("\"%1\" rapor tasarımı okunamadı: %2").arg(RaporAdi, hata);
-        return false;
-    }
-    if (cxControl) fRapor->GridDataSet()->SetGridView(cxControl);
-    if (DegiskenleriDoldurProc) DegiskenleriDoldurProc(*fRapor);
-    fRapor->Preview = fOnIzleme;
-    if (!fRapor->PrepareReport()) {
-        RaporHatasi =
-            fRapor->LastError.isEmpty() ? QStringLiteral("Rapor hazırlanamadı.") : fRapor->LastError;
-        return false;
-    }
-    fRapor->ShowReport(false);
-    return true;
+    if (!fOnIzleme) fOnIzleme = FrxPreview::BaskiOnIzlemeOlustur(ritabYazdir);
+    FrxPreview::TBaskiOnIzleme* form = fOnIzleme;
+    FrxPreview::TRaporDegiskenleriniDoldurProc doldur;
+    if (DegiskenleriDoldurProc)
+        doldur = [DegiskenleriDoldurProc, f = QPointer<FrxPreview::TBaskiOnIzleme>(form)] {
+            if (f) DegiskenleriDoldurProc(*f->AktifRapor());
+        };
+    // Without a preview of the caller's the form opens this window's application menu on its tab.
+    form->RaporYazdir(doldur, FrxPreview::TRaporPaylasimTuru(RaporPaylasimTuru), RaporDosyaAdi, RaporAdi,
+                      cxControl, qobject_cast<report::PreviewWidget*>(Preview), fryYazdir, QString(),
+                      KullaniciKodu);
+    const TfrxcxReport& rapor = *form->AktifRapor();
+    if (rapor.prepared().pageCount() > 0) return true;
+    RaporHatasi =
+        rapor.errors().isEmpty() ? QStringLiteral("Rapor hazırlanamadı.") : rapor.errors().join(u'\n');
+    return false;
 }
 
 bool TBazRibbonForm::RaporYazdir(const std::function<void(TfrxcxReport&)>& DegiskenleriDoldurProc,
@@ -177,6 +158,10 @@ bool TBazRibbonForm::RaporYazdir(const std::function<void(TfrxcxReport&)>& Degis
                        Kitaplik::CalismaDegerleri().AktifKullaniciKodu);
 }
 
-report::PreviewWidget* TBazRibbonForm::OnIzleme() const {
+FrxPreview::TBaskiOnIzleme* TBazRibbonForm::OnIzlemeFormu() const {
     return fOnIzleme;
+}
+
+report::PreviewWidget* TBazRibbonForm::OnIzleme() const {
+    return fOnIzleme ? fOnIzleme->fPreview : nullptr;
 }

@@ -21,24 +21,12 @@ namespace FrxCxReport {
 class TfrxcxReport;
 }
 using FrxCxReport::TfrxcxReport;
+namespace FrxPreview {
+class TBaskiOnIzleme;
+}
 namespace report {
 class PreviewWidget;
 }
-
-// What a print of an entry window asks: the printing chain takes it when it has set
-// BazRibbonYazdirmaKancasi; without the hook the window prints the design itself.
-struct TBazRibbonYazdirma {
-    std::function<void(TfrxcxReport&)> DegiskenleriDoldur;
-    int RaporPaylasimTuru = 0; // 0: the program's own designs
-    QString RaporDosyaAdi;
-    QString RaporAdi;
-    QAbstractItemView* cxControl = nullptr;
-    QWidget* Preview = nullptr;
-    QString KullaniciKodu;
-    QString FirmaKodu; // always empty here
-    report::PreviewWidget* OnIzleme = nullptr;
-};
-extern std::function<bool(const TBazRibbonYazdirma&)> BazRibbonYazdirmaKancasi;
 
 class TBazRibbonForm : public TOlcekliRibbonForm {
     Q_OBJECT
@@ -67,6 +55,8 @@ public:
     TdxRibbonBackstageView* UygulamaMenusu = nullptr;
     TdxRibbonBackstageViewTabSheet* ritabYazdir = nullptr;
     QAction* UygulamaMenusuKapat = nullptr;
+    // The print-preview form on the print page (made on the first print) and its preview.
+    FrxPreview::TBaskiOnIzleme* OnIzlemeFormu() const;
     report::PreviewWidget* OnIzleme() const;
 
     // The window's own caption (the title bar shows the document name before it).
@@ -75,7 +65,9 @@ public:
     // "Yeni" for a new record, else the text of Baslik, as the ribbon's document name.
     void PencereBasligi(const Variant& Baslik);
 
-    // Shows the print page, makes the embedded preview on first use and prints into it.
+    // Shows the print page, makes the print-preview form in it on first use and prints through
+    // it (designs, default design, printer settings, exports); false, with RaporHatasi, when the
+    // report could not be prepared.
     bool RaporYazdir(const std::function<void(TfrxcxReport&)>& DegiskenleriDoldurProc, int RaporPaylasimTuru,
                      const QString& RaporDosyaAdi, const QString& RaporAdi, QAbstractItemView* cxControl,
                      QWidget* Preview, const QString& KullaniciKodu);
@@ -98,6 +90,5 @@ protected:
 private:
     int fID = -1;
     QString fCaption;
-    QPointer<report::PreviewWidget> fOnIzleme;
-    std::unique_ptr<TfrxcxReport> fRapor;
+    QPointer<FrxPreview::TBaskiOnIzleme> fOnIzleme;
 };

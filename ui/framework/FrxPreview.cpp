@@ -6,9 +6,11 @@
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/Backstage.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
@@ -425,7 +427,7 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, [this] {
-        if (!isVisible()) return;
+        if (!BaskiSekmesiAcik()) return;
         QWidget* yer = findChild<QWidget*>(QStringLiteral("dxLayoutControl1"));
         if (yer && yer->hasFocus())
             Timer1->stop();
@@ -436,7 +438,11 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     connect(aSayfaAraligi, &QComboBox::currentIndexChanged, this, [this] { SayfaAraligiDegisti(); });
     connect(aTasarim, &QComboBox::currentIndexChanged, this, [this](int i) { TasarimSec(i); });
     connect(cxLabel1, &QLabel::linkActivated, this, [this] { BaskiAyarlariniKaydet(); });
-    connect(btnYazdir, &QPushButton::clicked, this, [this] { Yazdir(); });
+    connect(btnYazdir, &QPushButton::clicked, this, [this] {
+        Yazdir();
+        // Printed from inside the application menu: the menu gives the window back.
+        if (TdxRibbonBackstageView* menu = UygulamaMenusu()) menu->Close();
+    });
     connect(btnYaziciOzellikleri, &QToolButton::clicked, this, [this] {
         // The system's dialog of the chosen printer; what it settles comes back to the boxes.
         QPrinter yazici(QPrinter::HighResolution);
@@ -626,6 +632,20 @@ void TBaskiOnIzleme::OnIzlemeKontrolleriniAyarla() {
     aSayfaSayisi->setText(QString::number(fPreview->pageCount()));
 }
 
+TdxRibbonBackstageView* TBaskiOnIzleme::UygulamaMenusu() const {
+    auto* sekme = qobject_cast<TdxRibbonBackstageViewTabSheet*>(fBackStageTab.data());
+    if (!sekme) return nullptr;
+    for (QWidget* w = sekme->parentWidget(); w; w = w->parentWidget())
+        if (auto* menu = qobject_cast<TdxRibbonBackstageView*>(w))
+            return menu->Tabs().contains(sekme) ? menu : nullptr;
+    return nullptr;
+}
+
+bool TBaskiOnIzleme::BaskiSekmesiAcik() const {
+    const TdxRibbonBackstageView* menu = UygulamaMenusu();
+    return menu ? menu->IsShowing() && menu->ActiveTab() == fBackStageTab.data() : isVisible();
+}
+
 void TBaskiOnIzleme::RaporFocus() {
     GuvenliOdaklan(findChild<QWidget*>(QStringLiteral("dxLayoutControl1")));
 }
@@ -795,7 +815,18 @@ void TBaskiOnIzleme::RaporYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDold
         }
         KumSaatiKapat();
         if (!Preview) {
-            if (fBackStageTab) {
+            if (TdxRibbonBackstageView* menu = UygulamaMenusu()) {
+                // The user sees the pages inside the application menu, opened on its print tab.
+                auto* sekme = static_cast<TdxRibbonBackstageViewTabSheet*>(fBackStageTab.data());
+                menu->Tag = 1;
+                for (QWidget* pencere : QApplication::topLevelWidgets())
+                    for (TdxRibbonBackstageView* diger : pencere->findChildren<TdxRibbonBackstageView*>())
+                        if (diger != menu) diger->Close();
+                sekme->SetTabVisible(true);
+                menu->SetActiveTab(sekme);
+                Timer1->start();
+                if (!menu->IsShowing()) menu->Show();
+            } else if (fBackStageTab) {
                 fBackStageTab->setVisible(true);
                 for (QWidget* w = fBackStageTab; w; w = w->parentWidget()) {
                     if (auto* tabs = qobject_cast<QTabWidget*>(

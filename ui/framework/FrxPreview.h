@@ -31,6 +31,7 @@ class QSpinBox;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+class TdxRibbonBackstageView;
 
 namespace FrxPreview {
 
@@ -130,6 +131,10 @@ public:
     void VarsayilanTasarimKaydet(const QString& Ad);
     void OnIzlemeKontrolleriniAyarla();
     void RaporFocus();
+    // The application menu whose print tab hosts the form; nullptr for any other host.
+    TdxRibbonBackstageView* UygulamaMenusu() const;
+    // The form is in sight: its application menu is open on its tab (any other host: visible).
+    bool BaskiSekmesiAcik() const;
     // "Sayfa Yapısı": paper, orientation and margins for every page of the report, which is then
     // prepared again and shown; false when the window was cancelled.
     bool SayfaYapisi();

@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaCevirmeler.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaProje.h"
@@ -176,6 +177,11 @@ void TMurvaForm::KomutCalistir(TKullanilanKomut Komut) {
     // Rights and the view-only mode are checked here, whatever route (button, action) reached it.
     if (!KomutaIzinVar(Komut)) return;
     if (TMusavirForm* m = Musavir(); m && m->Komutlar().contains(Komut)) {
+        // The form's own step; the work itself runs once, in the command object started below.
+        m->fKomutuCalistiran = this;
+        const TScopeGuard birak([f = QPointer<TMusavirForm>(m)] {
+            if (f) f->fKomutuCalistiran = nullptr;
+        });
         switch (Komut) {
         case kkYeni:
             m->Yeni();

@@ -83,6 +83,7 @@ void TMusavirForm::OdakDegisti(QWidget*, QWidget* Yeni) {
 
 void TMusavirForm::CalistirIslem(TKullanilanKomut Komut) {
     if (!fFormKontrol || !fFormKontrol->Islemler()) return;
+    if (fKomutuCalistiran == fFormKontrol) return; // the component's command object runs the work
     if (TIslem* i = fFormKontrol->Islemler()->Islem(Komut); i->OnGerceklestir) i->OnGerceklestir();
 }
 

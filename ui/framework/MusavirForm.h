@@ -79,8 +79,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    friend class TMurvaForm;
     void OdakDegisti(QWidget* Eski, QWidget* Yeni);
     void CalistirIslem(TKullanilanKomut Komut);
+
+    // Set while the command component calls the command method: it starts the command object
+    // right after, so the work must not run here as well.
+    TMurvaForm* fKomutuCalistiran = nullptr;
 
     QPointer<TMurvaForm> fFormKontrol;
     TKullanilanKomutlar fKomutlar;

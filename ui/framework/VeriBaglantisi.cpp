@@ -3,6 +3,9 @@
 #include "core/db/MurvaField.h"
 #include "core/db/ZIZInsert.h"
 #include "core/lib/Donusumler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/Exception.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/EditLookup.h"
@@ -435,10 +438,21 @@ void TvxBazVeriBaglantisi::SetAutoCommit(bool Value) {
 
 void TvxBazVeriBaglantisi::SetSerbestSQL(bool Value) {
     fSerbestSQL = Value;
+    SerbestSQLKipiniAktar();
     if (Value) TasarimAyarlariniTemizle();
 }
 
+void TvxBazVeriBaglantisi::SerbestSQLKipiniAktar() {
+    // A parameter written before the first open makes the table's runner; made in declared mode,
+    // it would put its own (empty) statement in place of the link's text.
+    if (fDBTablo->SerbestSQL == fSerbestSQL) return;
+    fDBTablo->Close();
+    fDBTablo->SerbestSQL = fSerbestSQL;
+}
+
 void TvxBazVeriBaglantisi::SetSQL(const QStringList& Value) {
+    // The table's runner keeps the text it was made with and would put it back at the next open.
+    if (Value != fSQL) fDBTablo->Close();
     fSQL = Value;
     fDBTablo->SetSelectSQL(Value.join(u'\n'));
 }
@@ -497,6 +511,7 @@ QStringList TvxBazVeriBaglantisi::HavingOlustur() {
     if (g.IsEmpty()) return satirlar;
     satirlar << QStringLiteral("HAVING");
     bool oncekiAcilis = true; // the first condition and one after "(" take no connective
+    bool kosulVar = false;    // brackets and connectives alone are no condition
     for (int i = 0; i < g.Count(); ++i) {
         const TvxVeriBaglantisiGruplamaKriteri& k = *g.Items(i);
         if (!k.OnayKosulu.trimmed().isEmpty() && !Parametre(k.OnayKosulu.trimmed())->AsBoolean()) continue;
@@ -511,9 +526,12 @@ QStringList TvxBazVeriBaglantisi::HavingOlustur() {
             if (!oncekiAcilis)
                 metin.prepend(k.Operatr == vboVEYA ? QStringLiteral("OR ") : QStringLiteral("AND "));
             oncekiAcilis = false;
+            kosulVar = true;
         }
         satirlar << QStringLiteral("    ") + metin;
     }
+    // Every condition switched off: no HAVING at all (the word alone is an SQL error).
+    if (!kosulVar) satirlar.clear();
     return satirlar;
 }
 
@@ -530,7 +548,7 @@ bool TvxBazVeriBaglantisi::Open(bool SadeceSQLOlustur, bool KayitSayisiCekilsin,
     t.YetkiIcerikTipi = fAyarlar.YetkiIcerikTipi;
     t.CiftKayitlariTemizle = fAyarlar.CiftKayitlariTemizle;
     t.JoinleriTemizle();
-    t.SerbestSQL = fSerbestSQL;
+    SerbestSQLKipiniAktar();
     const bool thread = Thread || fAyarlar.Thread;
 
     QElapsedTimer sure;
@@ -616,12 +634,35 @@ bool TvxBazVeriBaglantisi::Open(bool SadeceSQLOlustur, bool KayitSayisiCekilsin,
 }
 
 bool TvxBazVeriBaglantisi::Execute() {
+    ZIZTablo& t = *fDBTablo;
+    t.HataMesaji.clear();
     try {
         AciksaKapat();
+        if (t.Tasarim() != fVeriTasarimi) t.SetTasarim(fVeriTasarimi);
+        // The statement changes data: it runs in the write transaction of the link's own
+        // connection (a connection's default transaction may only read), which is then committed.
+        fb::FbDataSet* arka = t.DataSetTipi() == dstFDQuery      ? t.FDQuery()
+                              : t.DataSetTipi() == dstFibDataSet ? t.FibDataSet()
+                                                                 : nullptr;
+        fb::Transaction* okuma = arka ? arka->GetTransaction() : nullptr;
+        fb::Transaction* yazma =
+            arka && arka->GetDatabase() ? arka->GetDatabase()->DefaultUpdateTransaction() : nullptr;
+        if (yazma) arka->SetTransaction(yazma);
+        const TScopeGuard geriAl([&t, arka, okuma] {
+            t.Close(); // also the runner: it holds this statement
+            if (arka && !arka->Active()) arka->SetTransaction(okuma);
+        });
+        // The data layer reports an error of the statement as its message, not as an exception.
         Open(false, false, fAyarlar.Thread);
-        fDBTablo->CommitRetaining();
+        if (!t.HataMesaji.isEmpty()) return false;
+        if (yazma && yazma->InTransaction()) yazma->CommitRetaining();
+        t.CommitRetaining();
         AciksaKapat();
-    } catch (const std::exception&) {
+    } catch (const Exception& e) {
+        if (t.HataMesaji.isEmpty()) t.HataMesaji = e.message();
+        return false;
+    } catch (const std::exception& e) {
+        if (t.HataMesaji.isEmpty()) t.HataMesaji = QString::fromUtf8(e.what());
         return false;
     }
     return true;
@@ -670,6 +711,7 @@ void TvxBazVeriBaglantisi::Assign(const TvxBazVeriBaglantisi& Kaynak) {
     TabloyuAcikTut = Kaynak.TabloyuAcikTut;
     setProperty("Tag", Kaynak.property("Tag"));
     fSerbestSQL = Kaynak.fSerbestSQL;
+    SerbestSQLKipiniAktar();
     SetSQL(Kaynak.fSQL);
     BenzersizAlanKontrolunde = Kaynak.BenzersizAlanKontrolunde;
     KullaniciBilgisiBaglantilari = Kaynak.KullaniciBilgisiBaglantilari;

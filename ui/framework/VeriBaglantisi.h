@@ -399,7 +399,8 @@ public:
     // ---- statement
     // Builds the statement (and opens it unless SadeceSQLOlustur); whether the table is active.
     bool Open(bool SadeceSQLOlustur = false, bool KayitSayisiCekilsin = false, bool Thread = false);
-    // Runs a changing statement and commits; false when it raised (the error is swallowed).
+    // Runs a changing statement in the write transaction of the link's connection and commits;
+    // false, with the reason in DBTablo()->HataMesaji, when it did not run or commit.
     bool Execute();
     void Alanlar(const QStringList& Adlar);
     static TTabloKriteri KriterEkle(const QString& AlanAdi, const Variant& Deger, TKriterKosulu Kosul,
@@ -493,6 +494,8 @@ public:
     void AciksaKapat();
 
 private:
+    // The inner table takes the link's free-SQL mode; a runner it made in the other mode goes.
+    void SerbestSQLKipiniAktar();
     QString SecimOgesi(const TvxVeriBaglantisiAlan& Alan) const;
     QStringList HavingOlustur();
     MurvaDB::ZIZInsert* InsertGerekli();

@@ -12,6 +12,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/os/ProgramData.h"
+#include "platform/ui/Backstage.h"
 #include "platform/ui/GridTableView.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -723,4 +725,56 @@ TEST_F(FrxPreviewTest, DesignsTheUserSavesGoToTheUserFolderAndShadowTheShippedOn
         QFile::setPermissions(sevk.chopped(1), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     CalismaDegerleri().RaporKlasoru.clear();
+}
+
+TEST_F(FrxPreviewTest, PreviewOpensTheApplicationMenuOnItsPrintTabAndPrintClosesIt) {
+    yaz(raporlar() + QStringLiteral("Liste.fr3"), tasarim(QStringLiteral("menüde")));
+    // A window with an application menu whose print tab hosts the form, and another window
+    // whose menu is open.
+    QWidget pencere, diger;
+    pencere.resize(1000, 700);
+    diger.resize(400, 300);
+    TdxRibbonBackstageView menu(&pencere), digerMenu(&diger);
+    TdxRibbonBackstageViewTabSheet* hesap =
+        menu.AddTab(QStringLiteral("bstabHesap"), QStringLiteral("Hesap"));
+    TdxRibbonBackstageViewTabSheet* sekme =
+        menu.AddTab(QStringLiteral("bstabYazdir"), QStringLiteral("Yazdır / Gönder"));
+    digerMenu.AddTab(QStringLiteral("bstabHesap"), QStringLiteral("Hesap"));
+    QPointer<TBaskiOnIzleme> hosted = BaskiOnIzlemeOlustur(sekme);
+    BaskiOnIzleme = hosted;
+    pencere.show();
+    diger.show();
+    digerMenu.Show();
+    ASSERT_EQ(menu.ActiveTab(), hesap);
+    EXPECT_FALSE(hosted->BaskiSekmesiAcik());
+
+    hosted->RaporYazdir(nullptr, rptProgram, QStringLiteral("Liste"), QString(), nullptr, nullptr, fryYazdir,
+                        {}, {});
+    EXPECT_TRUE(menu.IsShowing());
+    EXPECT_EQ(menu.ActiveTab(), sekme);
+    EXPECT_EQ(menu.Tag, 1);
+    EXPECT_FALSE(digerMenu.IsShowing()) << "only the menu that shows the pages stays open";
+    EXPECT_TRUE(hosted->BaskiSekmesiAcik());
+    EXPECT_TRUE(hosted->Timer1->isActive());
+    EXPECT_EQ(hosted->fPreview->pageCount(), 1);
+    EXPECT_TRUE(sayfaMetinleri(hosted->fPreview->report()).contains(QStringLiteral("menüde")));
+    EXPECT_TRUE(ekran.Mesajlar.isEmpty()) << ekran.Mesajlar.join(u'\n').toStdString();
+
+    // The focus timer works while the print tab shows and rests on any other tab.
+    hosted->findChild<QWidget*>(QStringLiteral("dxLayoutControl1"))->clearFocus();
+    menu.SetActiveTab(hesap);
+    QTest::qWait(600);
+    EXPECT_TRUE(hosted->Timer1->isActive());
+    menu.SetActiveTab(sekme);
+    pencere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !hosted->Timer1->isActive(); }, 3000));
+
+    // Printed: the menu gives the window back.
+    const QString pdf = klasor.filePath(QStringLiteral("menu.pdf"));
+    hosted->AktifRapor()->PrintOptions.outputFileName = pdf;
+    hosted->btnYazdir->click();
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0) << hosted->AktifRapor()->LastError.toStdString();
+    EXPECT_FALSE(menu.IsShowing());
+    BaskiOnIzleme = form.get();
 }

@@ -2,9 +2,12 @@
 // embedded print page; the older form base's field snapshot and its current and data forms.
 #include "ui/framework/Form_BazRibbon.h"
 #include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/MusavirForm.h"
 
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/Editors.h"
@@ -14,7 +17,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,56 +108,81 @@ TEST(GirisFormu, KapatmaKutusuEtiketiDegistirmez) {
     }
 }
 
-TEST(GirisFormu, GomuluOnIzlemeyeYazdirir) {
+TEST(GirisFormu, YazdirmaOnIzlemeFormundanGecer) {
     QTemporaryDir klasor;
-    TfrxcxReport tasarim;
-    report::Band* baslik =
-        tasarim.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
-    auto* metin = baslik->add<report::TextView>(QStringLiteral("Memo1"));
-    metin->Text = QStringLiteral("Cari: [Cari]");
-    metin->Width = 150;
-    const QString yol = klasor.filePath(QStringLiteral("CariEkstre.kvr"));
-    ASSERT_TRUE(tasarim.saveToFile(yol));
+    Kitaplik::CalismaDegerleri().ProgramKlasoru = klasor.path() + QLatin1Char('/');
+    qputenv("XDG_DATA_HOME", QFile::encodeName(klasor.path() + QStringLiteral("/kullanici")));
+    Kitaplik::CalismaDegerleri().AktifKullaniciKodu = QStringLiteral("MURAT");
+    // The standard design and a copy of it, the copy the default with printer settings of its own.
+    const QString raporlar = klasor.path() + QStringLiteral("/Raporlar/");
+    QDir().mkpath(raporlar);
+    for (const auto& [dosya, metin] :
+         {std::pair{"Cari Ekstre.fr3", "Standart: [Cari]"}, std::pair{"Cari Ekstre-A4.fr3", "A4: [Cari]"}}) {
+        TfrxcxReport tasarim;
+        report::Band* b = tasarim.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("Baslik"));
+        auto* m = b->add<report::TextView>(QStringLiteral("Memo1"));
+        m->Text = QString::fromUtf8(metin);
+        m->Width = 150;
+        ASSERT_TRUE(tasarim.saveToFile(raporlar + QString::fromUtf8(dosya)));
+    }
+    {
+        os::SettingsStore ini(FrxPreview::RaporVarIniDosyasi());
+        ini.writeString(FrxPreview::VarsayilanRaporlarBolumu, QStringLiteral("Cari Ekstre"),
+                        QStringLiteral("A4"));
+        ini.writeInteger(QStringLiteral("Cari Ekstre-A4"), QStringLiteral("Kopya"), 3);
+        ini.sync();
+    }
+    const auto doldur = [](TfrxcxReport& r) {
+        r.Degisken(QStringLiteral("Cari"), Variant(QStringLiteral("Çağlar Ticaret")));
+    };
+    const auto metinler = [](const report::PreparedReport& p) {
+        QStringList t;
+        for (const report::PreparedPage& sayfa : p.pages)
+            for (const report::PreparedItem& i : sayfa.items)
+                if (i.kind == report::ItemKind::Text) t << i.text;
+        return t;
+    };
 
     TBazRibbonForm f;
     f.setAttribute(Qt::WA_DeleteOnClose, false);
     f.show();
-    bool dolduruldu = false;
-    ASSERT_TRUE(f.RaporYazdir(
-        [&](TfrxcxReport& r) {
-            r.Degisken(QStringLiteral("Cari"), Variant(QStringLiteral("Çağlar Ticaret")));
-            dolduruldu = true;
-        },
-        yol, QStringLiteral("Cari Ekstre"), nullptr))
+    ASSERT_TRUE(
+        f.RaporYazdir(doldur, QStringLiteral("Cari Ekstre.fr3"), QStringLiteral("Cari Ekstre"), nullptr))
         << f.RaporHatasi.toStdString();
-    EXPECT_TRUE(dolduruldu);
-    ASSERT_NE(f.OnIzleme(), nullptr);
-    EXPECT_EQ(f.OnIzleme()->parentWidget(), f.ritabYazdir);
+    FrxPreview::TBaskiOnIzleme* o = f.OnIzlemeFormu();
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(f.ritabYazdir->isAncestorOf(o));
     EXPECT_TRUE(f.ritabYazdir->TabVisible());
+    EXPECT_TRUE(f.UygulamaMenusu->IsShowing()) << "the pages are shown in the window's application menu";
     EXPECT_EQ(f.UygulamaMenusu->ActiveTab(), f.ritabYazdir);
-    EXPECT_EQ(f.OnIzleme()->pageCount(), 1);
-    report::PreviewWidget* ilk = f.OnIzleme();
+    // The preview form's design list, default design and printer settings.
+    ASSERT_EQ(o->aTasarim->count(), 2);
+    EXPECT_EQ(o->aTasarim->itemText(0), FrxPreview::OrjinalTasarimMetni);
+    EXPECT_EQ(o->SeciliTasarimMetni(), QStringLiteral("A4"));
+    EXPECT_EQ(o->aKopyaSayisi->value(), 3);
+    EXPECT_EQ(o->KullaniciKodu, QStringLiteral("MURAT"));
+    EXPECT_TRUE(o->FirmaKodu.isEmpty());
+    EXPECT_EQ(f.OnIzleme(), o->fPreview);
+    EXPECT_EQ(metinler(o->fPreview->report()), QStringList{QStringLiteral("A4: Çağlar Ticaret")});
+    // and its exports.
+    const QString pdf = klasor.filePath(QStringLiteral("ekstre.pdf"));
+    EXPECT_TRUE(o->DisaAktar(pdf, false));
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 
-    // A second print reuses the preview; a design that cannot be read is told, not printed.
-    EXPECT_FALSE(
-        f.RaporYazdir({}, klasor.filePath(QStringLiteral("Yok.kvr")), QStringLiteral("Yok"), nullptr));
-    EXPECT_TRUE(f.RaporHatasi.startsWith(QStringLiteral("\"Yok\" rapor tasarımı okunamadı: ")))
+    // A second print reuses the form; the long form passes the sharing kind and the user, whose
+    // default is none: the standard design.
+    f.UygulamaMenusu->Close();
+    ASSERT_TRUE(f.RaporYazdir(doldur, FrxPreview::rptKullanici, QStringLiteral("Cari Ekstre.fr3"),
+                              QStringLiteral("Cari Ekstre"), nullptr, nullptr, QStringLiteral("AYSE")))
         << f.RaporHatasi.toStdString();
-    EXPECT_EQ(f.OnIzleme(), ilk);
-
-    // The printing chain takes the print when it is there.
-    TBazRibbonYazdirma alinan;
-    BazRibbonYazdirmaKancasi = [&](const TBazRibbonYazdirma& y) {
-        alinan = y;
-        return true;
-    };
-    EXPECT_TRUE(f.RaporYazdir({}, 2, QStringLiteral("a.kvr"), QStringLiteral("A"), nullptr, nullptr,
-                              QStringLiteral("MURAT")));
-    BazRibbonYazdirmaKancasi = nullptr;
-    EXPECT_EQ(alinan.RaporPaylasimTuru, 2);
-    EXPECT_EQ(alinan.KullaniciKodu, QStringLiteral("MURAT"));
-    EXPECT_TRUE(alinan.FirmaKodu.isEmpty());
-    EXPECT_EQ(alinan.OnIzleme, ilk);
+    EXPECT_EQ(f.OnIzlemeFormu(), o);
+    EXPECT_EQ(o->RaporPaylasimTuru, FrxPreview::rptKullanici);
+    EXPECT_EQ(o->KullaniciKodu, QStringLiteral("AYSE"));
+    EXPECT_TRUE(o->StandartTasarimSecili());
+    EXPECT_EQ(metinler(o->fPreview->report()), QStringList{QStringLiteral("Standart: Çağlar Ticaret")});
+    EXPECT_TRUE(f.UygulamaMenusu->IsShowing());
+    Kitaplik::CalismaDegerleri().ProgramKlasoru.clear();
+    Kitaplik::CalismaDegerleri().AktifKullaniciKodu.clear();
 }
 
 namespace {

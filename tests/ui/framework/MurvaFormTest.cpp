@@ -82,6 +82,11 @@ protected:
         if (Gunluk) *Gunluk << QStringLiteral("form:Firma");
         TMusavirForm::FirmaDegisti();
     }
+    // Its own step before the inherited one.
+    void Hazirla() override {
+        if (Gunluk) *Gunluk << QStringLiteral("form:Hazirla");
+        TMusavirForm::Hazirla();
+    }
 };
 
 TEST(MurvaForm, IzBagliEditorDegisinceDegisirOdakGecinceDegismez) {
@@ -241,10 +246,22 @@ TEST(MurvaForm, KomutKumeleriVeMusavirFormunKomutlari) {
     EXPECT_FALSE(k->KomutGizli(kkYeni));
     EXPECT_FALSE(k->KomutGizli(99));
 
-    // A command of the form's own set runs the form's method (its work event) before the command object.
+    // A command of the form's own set whose method the form keeps as it is: the work runs once,
+    // through the command object; the form's method called by itself runs it once as well.
     f.SetKomutlar({kkYeni});
     k->Yeni();
-    EXPECT_EQ(gunluk, (QStringList{QStringLiteral("Yeni"), QStringLiteral("Yeni")}));
+    EXPECT_EQ(gunluk, QStringList{QStringLiteral("Yeni")});
+    gunluk.clear();
+    f.Yeni();
+    EXPECT_EQ(gunluk, QStringList{QStringLiteral("Yeni")});
+    // A form's own method that calls the inherited one: its step once, the work once.
+    gunluk.clear();
+    f.Gunluk = &gunluk;
+    k->Islemler()->Hazirla()->OnGerceklestir = [&] { gunluk << QStringLiteral("Hazirla"); };
+    f.SetKomutlar({kkHazirla});
+    k->Hazirla();
+    EXPECT_EQ(gunluk, (QStringList{QStringLiteral("form:Hazirla"), QStringLiteral("Hazirla")}));
+    f.Gunluk = nullptr;
 
     EXPECT_EQ(k->KayitGunluguIslemCinsi(), QStringLiteral("Cari Kart"));
     k->SetKayitGunluguIslemCinsi(QStringLiteral("   "));

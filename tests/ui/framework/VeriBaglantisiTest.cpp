@@ -616,3 +616,115 @@ TEST_F(VeriBaglantisiTest, KapaliBaglantidaKomutAnlasilirHataVerir) {
     EXPECT_EQ(Say(QStringLiteral("GRUP_ADI = 'Değişti'")), 0);
     EXPECT_EQ(Say(QStringLiteral("ID = 100 AND GRUP_ADI = 'Gıda'")), 1);
 }
+
+namespace {
+// A design of the link's own on the test database (its default transaction only reads).
+std::unique_ptr<VeriTasarimi::TVeriTAsarimi> KendiTasarimi(fb::Database* Db) {
+    auto t = std::make_unique<VeriTasarimi::TVeriTAsarimi>();
+    t->SetTablolar(TohumTest::FirmaYiliTasarimi());
+    t->SetDefaultDatabase(Db);
+    return t;
+}
+} // namespace
+
+TEST_F(VeriBaglantisiTest, ExecuteDegistirenCumleyiYazarHatayiYanlisBildirir) {
+    const auto kendi = KendiTasarimi(Db.get());
+    TvxVeriBaglantisi l;
+    l.SetVeriTasarimi(kendi.get());
+    l.SetSerbestSQL(true);
+    const auto calistir = [&](const QString& sql) {
+        l.SetSQL({sql});
+        if (sql.contains(QLatin1String(":ID"))) l.Parametre(QStringLiteral("ID"))->SetAsInteger(900);
+        l.DBTablo()->HataMesaji.clear();
+        return l.Execute();
+    };
+    // Written and committed: another transaction sees each change.
+    EXPECT_TRUE(calistir(QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
+                                        "VALUES (:ID, 9, 'EX', 'Çalıştırılan')")))
+        << l.DBTablo()->HataMesaji.toStdString();
+    EXPECT_EQ(Say(QStringLiteral("ID = 900 AND GRUP_ADI = 'Çalıştırılan'")), 1);
+    EXPECT_TRUE(calistir(QStringLiteral("UPDATE GRUPLAR SET GRUP_ADI = 'Güncel' WHERE ID = :ID")))
+        << l.DBTablo()->HataMesaji.toStdString();
+    EXPECT_EQ(Say(QStringLiteral("ID = 900 AND GRUP_ADI = 'Güncel'")), 1);
+
+    // Every failure comes back as false with the engine's reason.
+    const struct {
+        const char* sql;
+        const char* neden;
+    } hatalar[] = {
+        {"UPDATE GRUPLAR SET YOK_BOYLE = 1 WHERE ID = 900", "YOK_BOYLE"},
+        {"INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU) VALUES (:ID, 9, 'EX2')", "PRIMARY or UNIQUE KEY"},
+        {"DELETE FROM GRUPLAR WHERE ID = :ID AND GRUP_KODU = 'KILIT'", nullptr}, // no row: no failure
+    };
+    for (const auto& h : hatalar) {
+        Mesaj.Mesajlar.clear();
+        const bool sonuc = calistir(QString::fromUtf8(h.sql));
+        if (!h.neden) {
+            EXPECT_TRUE(sonuc) << h.sql;
+            continue;
+        }
+        EXPECT_FALSE(sonuc) << h.sql;
+        EXPECT_TRUE(l.DBTablo()->HataMesaji.contains(QString::fromUtf8(h.neden)))
+            << h.sql << ": " << l.DBTablo()->HataMesaji.toStdString();
+    }
+    EXPECT_EQ(Say(QStringLiteral("ID = 900 AND GRUP_ADI = 'Güncel'")), 1)
+        << "a failed statement changes nothing";
+
+    EXPECT_TRUE(calistir(QStringLiteral("DELETE FROM GRUPLAR WHERE ID = :ID")));
+    EXPECT_EQ(Say(QStringLiteral("ID = 900")), 0);
+    // The link reads again afterwards.
+    l.SetSQL({QStringLiteral("SELECT GRUP_KODU FROM GRUPLAR WHERE ID = 100")});
+    ASSERT_TRUE(l.Open()) << l.DBTablo()->HataMesaji.toStdString();
+    EXPECT_EQ(l.DBTablo()->FieldByName(QStringLiteral("GRUP_KODU"))->AsString(), QStringLiteral("GD"));
+}
+
+TEST_F(VeriBaglantisiTest, SerbestSQLdeAcilistanOnceYazilanParametre) {
+    const auto kendi = KendiTasarimi(Db.get());
+    const QString sql = QStringLiteral("SELECT GRUP_KODU FROM GRUPLAR WHERE ID = :ID");
+    // The design given before the text and after it, as a form or code may set them.
+    for (const bool tasarimOnce : {true, false}) {
+        SCOPED_TRACE(tasarimOnce);
+        TvxVeriBaglantisi l;
+        if (tasarimOnce) l.SetVeriTasarimi(kendi.get());
+        l.SetSerbestSQL(true);
+        l.SetSQL({sql});
+        if (!tasarimOnce) l.SetVeriTasarimi(kendi.get());
+        l.Parametre(QStringLiteral("ID"))->SetAsInteger(100);
+        ASSERT_TRUE(l.Open()) << l.DBTablo()->HataMesaji.toStdString();
+        EXPECT_EQ(l.DBTablo()->FieldByName(QStringLiteral("GRUP_KODU"))->AsString(), QStringLiteral("GD"));
+        EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(VeriBaglantisiTest, KapaliGruplamaKriterleriHavingYazmaz) {
+    TvxVeriBaglantisi l;
+    l.TabloAdi = QStringLiteral("GRUPLAR");
+    l.Alanlar({QStringLiteral("GRUP_TURU")});
+    l.Ayarlar().Alanlar.Items(0)->Grupla = true;
+    auto& g = l.Ayarlar().GruplamaKriterleri;
+    g.Add()->AlanAdi1 = QStringLiteral("(");
+    for (const char* onay : {"COK", "AZ"}) {
+        TvxVeriBaglantisiGruplamaKriteri* k = g.Add();
+        k->IslemTipi1 = sitSay;
+        k->AlanAdi1 = QStringLiteral("ID");
+        k->Kosul = qstrcmp(onay, "COK") == 0 ? kkBuyuk : kkKucuk;
+        k->AlanAdi2 = QStringLiteral("1000");
+        k->OnayKosulu = QString::fromLatin1(onay);
+        k->Operatr = vboVEYA;
+    }
+    g.Add()->AlanAdi1 = QStringLiteral(")");
+
+    // All off: the brackets alone make no condition, so no HAVING at all, and the list opens.
+    ASSERT_TRUE(l.Open()) << l.DBTablo()->HataMesaji.toStdString();
+    EXPECT_FALSE(IlaveSatirlar(*l.DBTablo()).join(u'\n').contains(QStringLiteral("HAVING")))
+        << IlaveSatirlar(*l.DBTablo()).join(u'\n').toStdString();
+    EXPECT_GE(l.RecordCount(), 1);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+
+    // One on: it is the condition.
+    l.Parametre(QStringLiteral("COK"))->SetAsBoolean(true);
+    ASSERT_TRUE(l.Open()) << l.DBTablo()->HataMesaji.toStdString();
+    EXPECT_EQ(IlaveSatirlar(*l.DBTablo()).mid(2),
+              (QStringList{"HAVING", "    (", "    COUNT(ID)>1000", "    )"}));
+    EXPECT_EQ(l.RecordCount(), 0);
+}
