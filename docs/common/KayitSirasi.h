@@ -3,8 +3,8 @@
 // rebuild: workstations working on the same document queue up behind each other instead of racing.
 // The turn is a lock on a GNL_NUMARALAR row that no save writes, held by a transaction of its own
 // that is rolled back when the turn ends, after the work has committed. A waiter goes on as soon as
-// the holder is done, without an update conflict and without starting its work again; the engine
-// wakes the waiters in the order they came.
+// the holder is done, without an update conflict and without starting its work again. The engine
+// wakes the waiters in the order they came; it promises no stricter order than that.
 #include "platform/types/Exception.h"
 
 #include <QString>
