@@ -7,6 +7,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/KayitSirasi.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Numaralama.h"
 #include "platform/firebird/Database.h"
@@ -105,8 +106,9 @@ void KayitIslemiBaslat(fb::Transaction& Tr, int BeklemeSuresiMs) {
 }
 
 void TBelgeZinciri::BaslikKilitle(fb::Transaction& Tr, int IslemID) {
-    // Holding the header's row until the end keeps a second workstation saving the same document
-    // from writing its rows beside ours; after our commit its statement is run again on our rows.
+    // Saves of the chain take turns at the document; holding the header's row until the end also
+    // keeps a writer outside the turns (one changing the header in place) from writing beside us.
+    // After its commit our statement is run again on its row.
     QElapsedTimer sure;
     sure.start();
     for (;;) {
@@ -142,15 +144,39 @@ void TBelgeZinciri::BelgeKayitlariniSil(fb::Transaction& Tr, int IslemID) {
     }
 }
 
+namespace {
+
+// A conflict that outlasted the wait time: another workstation holds rows of the document.
+[[noreturn]] void MesgulHatasi(const fb::FbError& e) {
+    if (e.HasCode(fb::gds::LockTimeout) || e.HasCode(fb::gds::Deadlock) || e.HasCode(fb::gds::UpdateConflict))
+        throw EBelgeMesgul(BelgeMesgulMesaji());
+    throw e;
+}
+
+} // namespace
+
 int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     const bool yeni = Belge.Baslik.ISLEM_ID < 1 || Belge.Kopya;
+    const bool efatura = !Belge.EFaturaSerisi.isEmpty();
+    // A stored document keeps the number it was given.
+    const bool noCekilsin =
+        !efatura && Belge.BelgeNoCekilsin && (yeni || Belge.Baslik.BELGE_NO.trimmed().isEmpty());
     // Taken before the transaction: a counter has its own short one, and an id lost to a failed
     // save is only a gap.
     const int id = yeni ? fSayac.Yeni_Islem_ID() : Belge.Baslik.ISLEM_ID;
+    // Another workstation saving, deleting or rebuilding the same document, or drawing from the
+    // same series, goes first; this save waits its turn and then runs once. A new id is known to
+    // nobody else yet.
+    TKayitSirasi sira(fDb, BeklemeSuresiMs);
+    if (!yeni) sira.BelgeSirasiAl(id);
+    if (efatura)
+        sira.SeriSirasiAl(EFaturaKilitAlani);
+    else if (noCekilsin)
+        sira.SeriSirasiAl(BelgeNoSeriAlani(Belge.Baslik.ISLEM_KODU));
     TIslemListesiKaydi baslik;
-    // Read committed waits for another save's rows, but the engine answers an update conflict when
-    // that save commits a change to a row we then write: the whole save is one transaction, so it
-    // is rolled back and done again on the committed rows, within the wait time.
+    // A writer outside the turns (one that changes a header in place) can still collide with the
+    // save: the whole save is one transaction, so it is rolled back and done again on the
+    // committed rows, within the wait time.
     QElapsedTimer sure;
     sure.start();
     for (;;) {
@@ -174,13 +200,12 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             baslik.ILK_OLUSTURMA_KULNO = olusturma.KullaniciKodu;
             baslik.SON_OLUSTURMA = DateTimeUtils::Now();
             baslik.SON_OLUSTURMA_KULNO = AktifKullaniciKodu();
-            if (!Belge.EFaturaSerisi.isEmpty()) {
+            if (efatura) {
                 baslik.EFATURADIR = true;
                 baslik.BELGE_NO = EFaturaNoCek(fDb, tr, Belge.EFaturaSerisi, baslik.TARIH.toQDate().year(),
-                                               BeklemeSuresiMs);
-            } else if (Belge.BelgeNoCekilsin && (yeni || baslik.BELGE_NO.trimmed().isEmpty())) {
-                // A stored document keeps the number it was given.
-                baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs);
+                                               BeklemeSuresiMs, true);
+            } else if (noCekilsin) {
+                baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs, true);
             }
 
             if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
@@ -205,12 +230,15 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             break;
         } catch (const fb::FbError& e) {
             if (tr.InTransaction()) tr.Rollback();
-            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+            if (!KayitCakismasi(e)) throw;
+            if (sure.elapsed() > BeklemeSuresiMs) MesgulHatasi(e);
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
             throw;
         }
     }
+    // Only after the commit: the next workstation in line reads this save's rows.
+    sira.Birak();
     // The screen's images change only once the document is stored.
     Belge.Baslik = baslik;
     for (TIslemKaydi& s : Belge.Satirlar)
@@ -221,7 +249,8 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
 }
 
 bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
-    bool vardi = false;
+    TKayitSirasi sira(fDb, BeklemeSuresiMs);
+    sira.BelgeSirasiAl(IslemID);
     QElapsedTimer sure;
     sure.start();
     for (;;) {
@@ -230,16 +259,18 @@ bool TBelgeZinciri::BelgeyiSil(int IslemID, const QString& LogAciklama) {
             KayitIslemiBaslat(tr, BeklemeSuresiMs);
             BaslikKilitle(tr, IslemID);
             TIslemListesiKaydi baslik;
-            vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
+            const bool vardi = IslemListesiKaydiniOku(fDb, &tr, IslemID, baslik);
             BelgeKayitlariniSil(tr, IslemID);
             if (vardi)
                 LogYaz(fDb, tr, ltSilindi, uint8_t(baslik.ISLEM_KODU), LogAciklama, IslemID, baslik.TARIH,
                        baslik.BELGE_NO, baslik.TUTAR);
             tr.Commit();
+            sira.Birak();
             return vardi;
         } catch (const fb::FbError& e) {
             if (tr.InTransaction()) tr.Rollback();
-            if (!KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+            if (!KayitCakismasi(e)) throw;
+            if (sure.elapsed() > BeklemeSuresiMs) MesgulHatasi(e);
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
             throw;

@@ -4,6 +4,7 @@
 // document stays as it was before.
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/KayitSirasi.h"
 
 #include <QString>
 #include <functional>
@@ -81,11 +82,14 @@ public:
 
     // Stores the document and returns its id (also put into Belge.Baslik.ISLEM_ID and the lines).
     // A new or copied document gets a new id and history kind 0 (4 for a copy); an existing one
-    // has its rows replaced and history kind 1. Errors are raised after the rollback. The journal
-    // check (YevmiyeKontrol) is the caller's next step, once the save has succeeded.
+    // has its rows replaced and history kind 1. Errors are raised after the rollback, Belge left as
+    // it was; EBelgeMesgul when another workstation held the document or its number series past
+    // the wait time. The journal check (YevmiyeKontrol) is the caller's next step, once the save
+    // has succeeded.
     int BelgeKaydet(TBelgeKaydi& Belge);
     // Deletes the document for good with its closing links and voucher, and a history row of kind
-    // 2 with the stored header's values. False when there was no such document.
+    // 2 with the stored header's values. False when there was no such document. Waits its turn
+    // as a save does.
     bool BelgeyiSil(int IslemID, const QString& LogAciklama = QString());
 
     // Steps inside a caller's transaction.

@@ -266,9 +266,14 @@ void SeriKilidiAl(fb::Database& Db, fb::Transaction& Tr, int Alan, int BeklemeSu
 
 } // namespace
 
-QString BelgeNoCek(fb::Database& Db, fb::Transaction& Tr, int IslemKodu, int IslemID, int BeklemeSuresiMs) {
+int BelgeNoSeriAlani(int IslemKodu) {
+    return BelgeNoKilitAlani + SeriKodu(IslemKodu);
+}
+
+QString BelgeNoCek(fb::Database& Db, fb::Transaction& Tr, int IslemKodu, int IslemID, int BeklemeSuresiMs,
+                   bool SiraAlindi) {
     const int kod = SeriKodu(IslemKodu);
-    SeriKilidiAl(Db, Tr, BelgeNoKilitAlani + kod, BeklemeSuresiMs);
+    if (!SiraAlindi) SeriKilidiAl(Db, Tr, BelgeNoSeriAlani(IslemKodu), BeklemeSuresiMs);
     QString no = BelgeNoUret(Db, QString(), IslemKodu, 1, &Tr);
     // Moved on past numbers stored by other documents (a number typed by hand further on).
     for (int i = 0; i < 100000 && BelgeNoKullaniliyor(Db, &Tr, no, kod, nullptr, IslemID); ++i)
@@ -276,9 +281,9 @@ QString BelgeNoCek(fb::Database& Db, fb::Transaction& Tr, int IslemKodu, int Isl
     return no;
 }
 
-QString EFaturaNoCek(fb::Database& Db, fb::Transaction& Tr, const QString& Seri, int Yil,
-                     int BeklemeSuresiMs) {
-    SeriKilidiAl(Db, Tr, EFaturaKilitAlani, BeklemeSuresiMs);
+QString EFaturaNoCek(fb::Database& Db, fb::Transaction& Tr, const QString& Seri, int Yil, int BeklemeSuresiMs,
+                     bool SiraAlindi) {
+    if (!SiraAlindi) SeriKilidiAl(Db, Tr, EFaturaKilitAlani, BeklemeSuresiMs);
     const QString bas = Seri.left(3).leftJustified(3, u' ') + QString::number(Yil).rightJustified(4, u'0');
     Donusumler::TBelgeNo b;
     Donusumler::BelgeNoAyristir(EFaturaSiraNoUret(Db, &Tr), b);

@@ -49,16 +49,19 @@ bool CariBelgeNoVarMi(fb::Database& Db, const QString& BelgeNo, int IslemKodu, c
 // The caller's transaction (read committed, wait) takes the series' lock, held until it ends; the
 // number is then proposed from the committed documents and moved on past every number of the kind
 // already stored by another document, so a second workstation drawing from the same series waits
-// and gets the next one.
+// and gets the next one. SiraAlindi: the caller already holds the series' turn (TKayitSirasi with
+// the series' area) until after its commit, and Tr takes no lock of its own.
 QString BelgeNoCek(fb::Database& Db, fb::Transaction& Tr, int IslemKodu, int IslemID,
-                   int BeklemeSuresiMs = 30000);
+                   int BeklemeSuresiMs = 30000, bool SiraAlindi = false);
 // The whole e-invoice number the same way: the series (three characters), the year and the
 // running sequence (one across series and years), moved on past any number an e-invoice holds.
 QString EFaturaNoCek(fb::Database& Db, fb::Transaction& Tr, const QString& Seri, int Yil,
-                     int BeklemeSuresiMs = 30000);
+                     int BeklemeSuresiMs = 30000, bool SiraAlindi = false);
 
 // The GNL_NUMARALAR areas whose rows serve as the series' locks.
 constexpr int BelgeNoKilitAlani = 1000; // + the document kind (purchase returns as sales invoices)
 constexpr int EFaturaKilitAlani = 2000;
+// The lock area of the kind's document-number series.
+int BelgeNoSeriAlani(int IslemKodu);
 
 } // namespace OrtakIslemler

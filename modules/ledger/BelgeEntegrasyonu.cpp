@@ -383,6 +383,9 @@ void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) 
 }
 
 void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
+    // Saves, deletes and rebuilds of the document take turns; this one runs once its turn comes.
+    OrtakIslemler::TKayitSirasi sira(Db, BeklemeSuresiMs);
+    sira.BelgeSirasiAl(IslemID);
     QElapsedTimer sure;
     sure.start();
     for (;;) {
@@ -391,10 +394,13 @@ void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
             OrtakIslemler::KayitIslemiBaslat(tr, BeklemeSuresiMs);
             BelgeEntegrasyonuYap(Db, tr, IslemID);
             tr.Commit();
+            sira.Birak();
             return;
         } catch (const fb::FbError& e) {
             if (tr.InTransaction()) tr.Rollback();
-            if (!OrtakIslemler::KayitCakismasi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
+            if (!OrtakIslemler::KayitCakismasi(e)) throw;
+            if (sure.elapsed() > BeklemeSuresiMs)
+                throw OrtakIslemler::EBelgeMesgul(OrtakIslemler::BelgeMesgulMesaji());
         } catch (...) {
             if (tr.InTransaction()) tr.Rollback();
             throw;

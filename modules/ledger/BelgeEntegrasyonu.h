@@ -34,8 +34,9 @@ void BelgeyiUUIDIleEntegreEt(fb::Database& Db, fb::Transaction& Tr, const QStrin
 // the header marked SILINDI = "T".
 void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID);
 
-// A rebuild on request, in a transaction of its own committed once; a save of the same document
-// by another user is waited for (up to BeklemeSuresiMs) and the rebuild done again on its rows.
+// A rebuild on request, in a transaction of its own committed once. It takes its turn at the
+// document as a save does: a save or rebuild of another user goes first (each waited for up to
+// BeklemeSuresiMs, else EBelgeMesgul) and this one then runs on its rows.
 void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs = 30000);
 
 // The ledger as the save chain sees it.

@@ -12,11 +12,16 @@
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringList>
+#include <QThread>
+#include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -119,6 +124,22 @@ inline bool CiktiBekle(QProcess& P, const char* Kelime, int Adet, std::string* H
         tampon += P.readAllStandardOutput();
     }
     return true;
+}
+
+// Kills the child process, which saves documents one after another and writes Kelime after each,
+// at a random moment of its work: once it saves steadily, after a delay spread over about three of
+// its saves' durations, so that the moment falls anywhere inside a save (at any of its steps) and
+// not only between two saves. False (with its error output in Hata) when it stops saving.
+inline bool RasgeleAndaOldur(QProcess& P, const char* Kelime, QRandomGenerator& Rasgele,
+                             std::string* Hata = nullptr) {
+    if (!CiktiBekle(P, Kelime, 2, Hata)) return false;
+    QElapsedTimer sure;
+    sure.start();
+    if (!CiktiBekle(P, Kelime, 3, Hata)) return false;
+    const qint64 kayitUs = std::max<qint64>(1, sure.nsecsElapsed() / 3000);
+    QThread::usleep(unsigned(Rasgele.bounded(quint64(3 * kayitUs))));
+    ::kill(pid_t(P.processId()), SIGKILL);
+    return P.waitForFinished(30000);
 }
 
 // A connection to the shared database, settings source set, a known current user.

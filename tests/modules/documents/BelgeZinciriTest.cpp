@@ -4,8 +4,11 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/Numaralama.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+
+#include <QElapsedTimer>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -155,6 +158,74 @@ TEST_F(BelgeZinciri, AFailureAtAnyStepLeavesTheOldDocumentWhole) {
         "0");
     Calistir(Db(), {"DROP TRIGGER TEST_BASLIK_HATASI", "DROP TRIGGER TEST_SATIR_HATASI",
                     "DROP EXCEPTION TEST_KAYIT_HATASI"});
+}
+
+// Another workstation holds the document, or the series it draws from, past the wait time: the save
+// or delete ends with the busy message, the stored rows and the screen's record stay as they were,
+// and once the other workstation is done the same call goes through.
+TEST_F(BelgeZinciri, AHeldDocumentOrSeriesEndsTheWaitWithTheBusyMessage) {
+    TBelgeKaydi b = OrnekBelge(13, QStringLiteral("M 0001"), Currency(40));
+    const int id = fZincir->BelgeKaydet(b);
+    auto diger = TestSupport::databaseFor(OrtakVeritabaniYolu());
+    diger->Open();
+    fZincir->BeklemeSuresiMs = 1000;
+    struct TDurum {
+        const char* Ad;
+        std::function<void(TKayitSirasi&)> Tut;
+        TBelgeKaydi Belge;
+        bool Sil;
+    };
+    TBelgeKaydi degisen = b;
+    degisen.Baslik.TUTAR = degisen.Satirlar[0].BORC = degisen.Satirlar[1].ALACAK = Currency(41);
+    TBelgeKaydi numarali = OrnekBelge(13, QString(), Currency(42));
+    numarali.BelgeNoCekilsin = true;
+    TBelgeKaydi efatura = OrnekBelge(13, QString(), Currency(43));
+    efatura.EFaturaSerisi = QStringLiteral("MSG");
+    const std::vector<TDurum> durumlar = {
+        {"a save of the document", [&](TKayitSirasi& s) { s.BelgeSirasiAl(id); }, degisen, false},
+        {"a number of the series", [](TKayitSirasi& s) { s.SeriSirasiAl(BelgeNoSeriAlani(13)); }, numarali,
+         false},
+        {"an e-invoice number", [](TKayitSirasi& s) { s.SeriSirasiAl(EFaturaKilitAlani); }, efatura, false},
+        // Last: the document is gone afterwards.
+        {"a delete of the document", [&](TKayitSirasi& s) { s.BelgeSirasiAl(id); }, b, true},
+    };
+    for (const TDurum& d : durumlar) {
+        SCOPED_TRACE(d.Ad);
+        const QString once = Durum(id);
+        const QString basliklar = Deger(Db(), "SELECT COUNT(*) FROM ISLEMLISTE");
+        TBelgeKaydi ekrandaki = d.Belge;
+        {
+            TKayitSirasi tutan(*diger, 1000);
+            d.Tut(tutan);
+            QElapsedTimer sure;
+            sure.start();
+            try {
+                if (d.Sil)
+                    fZincir->BelgeyiSil(id);
+                else
+                    fZincir->BelgeKaydet(ekrandaki);
+                ADD_FAILURE() << "no wait";
+            } catch (const EBelgeMesgul& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Bu belge başka bir iş istasyonunda")) ||
+                            e.message().startsWith(QStringLiteral("Bu belge serisinden başka bir iş")))
+                    << e.message().toStdString();
+            }
+            EXPECT_GE(sure.elapsed(), 900);
+            EXPECT_EQ(Durum(id).toStdString(), once.toStdString());
+            EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM ISLEMLISTE"), basliklar);
+            EXPECT_EQ(ekrandaki.Baslik.ISLEM_ID, d.Belge.Baslik.ISLEM_ID);
+            EXPECT_EQ(ekrandaki.Baslik.BELGE_NO, d.Belge.Baslik.BELGE_NO);
+        }
+        if (d.Sil) {
+            EXPECT_TRUE(fZincir->BelgeyiSil(id));
+            EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = " + QString::number(id))
+                          .toStdString(),
+                      "0");
+        } else {
+            EXPECT_GT(fZincir->BelgeKaydet(ekrandaki), 0);
+            EXPECT_FALSE(ekrandaki.Baslik.BELGE_NO.isEmpty());
+        }
+    }
 }
 
 TEST_F(BelgeZinciri, DeleteRemovesClosingLinksBothWaysAndTheVoucher) {

@@ -1,13 +1,15 @@
 #pragma once
 // A stand-in for the general ledger: one MUHFISLISTE header and one MUHFISI row per document line
 // (its debit and credit on the line's account code), built inside the save's transaction; it can be
-// told to fail at the build.
+// told to fail at the build, or given a step to run there, in the middle of the save.
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
+
+#include <functional>
 
 namespace BelgeTest {
 
@@ -26,6 +28,7 @@ public:
               "INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK) SELECT ISLEM_ID, TARIH, "
               "SUBSTRING(MUHASEBE_KODU FROM 1 FOR 20), BORC, ALACAK FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID",
               IslemID);
+        if (Ortasinda) Ortasinda();
         if (Hata) throw Exception(QStringLiteral("yevmiye kurulamadı"));
     }
     void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) override {
@@ -34,6 +37,7 @@ public:
     }
 
     bool Hata = false;
+    std::function<void()> Ortasinda;
     int Yapilan = 0;
     int Silinen = 0;
 

@@ -6,11 +6,14 @@
 #include "tests/modules/documents/SahteYevmiye.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <csignal>
+#include <QThread>
+#include <algorithm>
+#include <iostream>
 #include <vector>
 
 using namespace OrtakIslemler;
@@ -55,19 +58,22 @@ KAVLOR_TEST_COCUGU(BelgeIsci) {
     db->Open();
     SayacServisi::TSayacServisi sayac(db.get());
     TSahteYevmiye yevmiye;
+    // Saves of the shared document queue up: each waits for the workstations ahead of it, with the
+    // wait time a user has.
     TBelgeZinciri zincir(*db, sayac, &yevmiye);
-    // Eight workstations rewrite one shared document all the time: on a loaded machine a save may
-    // wait behind several others for longer than a user ever would.
-    zincir.BeklemeSuresiMs = 180000;
     QTextStream cikti(stdout);
     std::vector<TBelgeKaydi> belgeler;
     auto rasgele = QRandomGenerator::securelySeeded();
+    qint64 enUzun = 0;
     for (int i = 0; adet == 0 || i < adet; ++i) {
         const Currency tutar = Currency(int(rasgele.bounded(1, 100000)));
         if (ortak > 0 && i % 4 == 0) {
             TBelgeKaydi b = OrnekBelge(IslemKodu, QStringLiteral("ORTAK"), tutar);
             b.Baslik.ISLEM_ID = ortak;
+            QElapsedTimer sure;
+            sure.start();
             zincir.BelgeKaydet(b);
+            enUzun = std::max(enUzun, sure.elapsed());
         } else if (!belgeler.empty() && i % 3 == 0) {
             // Rewrite one of ours with a new amount.
             TBelgeKaydi& b = belgeler[rasgele.bounded(int(belgeler.size()))];
@@ -86,6 +92,29 @@ KAVLOR_TEST_COCUGU(BelgeIsci) {
         }
         cikti << "kaydedildi " << i << Qt::endl;
     }
+    if (ortak > 0) cikti << "en uzun " << enUzun << Qt::endl;
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    return 0;
+}
+
+// Another workstation saving the document KAVLOR_BELGE_ORTAK with its own content (amount 200 +
+// KAVLOR_BELGE_ADET) while the test holds it in the middle of a save; it tells how often its save's
+// steps ran.
+KAVLOR_TEST_COCUGU(AyniBelgeyiKaydeden) {
+    TSahteAyarlar ayarlar;
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    auto db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_BELGE_DB"));
+    db->Open();
+    SayacServisi::TSayacServisi sayac(db.get());
+    TSahteYevmiye yevmiye;
+    TBelgeZinciri zincir(*db, sayac, &yevmiye);
+    TBelgeKaydi b = OrnekBelge(IslemKodu, QStringLiteral("IKINCI"),
+                               Currency(200 + qEnvironmentVariableIntValue("KAVLOR_BELGE_ADET")));
+    b.Baslik.ISLEM_ID = qEnvironmentVariableIntValue("KAVLOR_BELGE_ORTAK");
+    QTextStream cikti(stdout);
+    cikti << "basliyor" << Qt::endl;
+    zincir.BelgeKaydet(b);
+    cikti << "kaydedildi " << yevmiye.Yapilan << Qt::endl;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return 0;
 }
@@ -103,14 +132,14 @@ protected:
         fDb.reset();
         if (!fYol.isEmpty()) QFile::remove(fYol);
     }
-    std::unique_ptr<QProcess> Isci(int Adet, int Ortak) {
+    std::unique_ptr<QProcess> Isci(int Adet, int Ortak, const char* Ad = "BelgeIsci") {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
         ortam.insert("KAVLOR_BELGE_DB", SunucuYolu(fYol));
         ortam.insert("KAVLOR_BELGE_ADET", QString::number(Adet));
         ortam.insert("KAVLOR_BELGE_ORTAK", QString::number(Ortak));
         p->setProcessChannelMode(QProcess::SeparateChannels);
-        TestSupport::cocukBaslat(*p, "BelgeIsci", ortam);
+        TestSupport::cocukBaslat(*p, Ad, ortam);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
     }
@@ -133,11 +162,18 @@ TEST_F(BelgeSunucu, WorkstationsSavingAtOnceNeverShareIdsOrNumbers) {
     std::vector<std::unique_ptr<QProcess>> isciler;
     for (int i = 0; i < Surec; ++i)
         isciler.push_back(Isci(Adet, ortak));
+    qint64 enUzun = -1;
     for (auto& p : isciler) {
         ASSERT_TRUE(p->waitForFinished(300000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString()
-                                    << p->readAllStandardError().toStdString();
+        const QString cikti = QString::fromUtf8(p->readAllStandardOutput());
+        EXPECT_EQ(p->exitCode(), 0) << cikti.toStdString() << p->readAllStandardError().toStdString();
+        const auto m = QRegularExpression(QStringLiteral("en uzun (\\d+)")).match(cikti);
+        if (m.hasMatch()) enUzun = std::max(enUzun, m.captured(1).toLongLong());
     }
+    // The longest a save of the shared document took, its wait behind the others included.
+    std::cout << "longest save of the shared document: " << enUzun << " ms" << std::endl;
+    RecordProperty("longest_shared_save_ms", int(enUzun));
+    EXPECT_GE(enUzun, 0);
     EXPECT_EQ(Deger(*fDb, "SELECT COUNT(*) - COUNT(DISTINCT ISLEM_ID) FROM ISLEMLISTE").toStdString(), "0");
     EXPECT_EQ(
         Satirlar(*fDb,
@@ -155,15 +191,61 @@ TEST_F(BelgeSunucu, WorkstationsSavingAtOnceNeverShareIdsOrNumbers) {
               "1");
 }
 
+// Workstations saving one document while another is in the middle of saving it: each waits for
+// the ones ahead of it, then runs its save once and stores its own content; one history row each,
+// the number not doubled.
+TEST_F(BelgeSunucu, LaterSavesOfTheSameDocumentWaitTheirTurnAndRunOnce) {
+    constexpr int Sonrakiler = 3;
+    ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
+    SayacServisi::TSayacServisi sayac(fDb.get());
+    TSahteYevmiye yevmiye;
+    TBelgeZinciri zincir(*fDb, sayac, &yevmiye);
+    TBelgeKaydi b = OrnekBelge(IslemKodu, QStringLiteral("ILK"), Currency(1));
+    const int id = zincir.BelgeKaydet(b);
+    std::vector<std::unique_ptr<QProcess>> sonrakiler;
+    bool beklediler = true;
+    yevmiye.Ortasinda = [&] {
+        if (!sonrakiler.empty()) return;
+        for (int i = 1; i <= Sonrakiler; ++i) {
+            sonrakiler.push_back(Isci(i, id, "AyniBelgeyiKaydeden"));
+            std::string hata;
+            ASSERT_TRUE(CiktiBekle(*sonrakiler.back(), "basliyor", 1, &hata)) << hata;
+        }
+        QThread::msleep(1000);
+        for (auto& p : sonrakiler)
+            beklediler = beklediler && p->state() == QProcess::Running && p->bytesAvailable() == 0;
+    };
+    b.Baslik.TUTAR = b.Satirlar[0].BORC = b.Satirlar[1].ALACAK = Currency(111);
+    zincir.BelgeKaydet(b);
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    ASSERT_EQ(int(sonrakiler.size()), Sonrakiler);
+    EXPECT_TRUE(beklediler) << "a later save did not wait for the one in progress";
+    for (auto& p : sonrakiler) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        EXPECT_EQ(p->readAllStandardOutput().trimmed().toStdString(), "kaydedildi 1");
+    }
+    const QString sid = QString::number(id);
+    const QStringList log =
+        Satirlar(*fDb, "SELECT ISLEM_TIPI, BELGENO, TUTAR FROM LOG WHERE ISLEM_ID = " + sid + " ORDER BY ID");
+    ASSERT_EQ(log.size(), 2 + Sonrakiler);
+    EXPECT_EQ(log.mid(0, 2).join(u',').toStdString(), "0|ILK|1,1|ILK|111");
+    QStringList sonraki = log.mid(2);
+    const QString son = sonraki.last();
+    sonraki.sort();
+    EXPECT_EQ(sonraki.join(u',').toStdString(), "1|IKINCI|201,1|IKINCI|202,1|IKINCI|203");
+    // The document holds the content of the save that came last.
+    EXPECT_EQ(Deger(*fDb, "SELECT 1, BELGE_NO, TUTAR FROM ISLEMLISTE WHERE ISLEM_ID = " + sid).toStdString(),
+              son.toStdString());
+    EXPECT_EQ(Tutarsizliklar(*fDb).join(u'\n').toStdString(), "");
+}
+
 TEST_F(BelgeSunucu, AWorkstationKilledWhileSavingLeavesNoHalfDocument) {
     auto rasgele = QRandomGenerator::securelySeeded();
-    for (int tur = 0; tur < 10; ++tur) {
+    for (int tur = 0; tur < 20; ++tur) {
         auto p = Isci(0, 0);
-        // Killed after a random number of finished saves, that is in the middle of the next one.
         std::string hata;
-        ASSERT_TRUE(CiktiBekle(*p, "kaydedildi", int(rasgele.bounded(3, 30)), &hata)) << hata;
-        ::kill(pid_t(p->processId()), SIGKILL);
-        ASSERT_TRUE(p->waitForFinished(30000));
+        ASSERT_TRUE(RasgeleAndaOldur(*p, "kaydedildi", rasgele, &hata)) << hata;
         EXPECT_EQ(Tutarsizliklar(*fDb).join(u'\n').toStdString(), "");
     }
     EXPECT_GT(Deger(*fDb, "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_KODU = 50").toInt(), 0);

@@ -158,6 +158,24 @@ TEST_F(EntegrasyonTest, IrsaliyeFisiniKaybeder) {
     EXPECT_EQ(Sayi("MUHFISI", id), 0);
 }
 
+// A rebuild on request waits its turn behind another workstation's save of the document; past the
+// wait time it ends with the busy message and leaves the voucher as it was.
+TEST_F(EntegrasyonTest, YenidenKurulumBelgeninSirasiniBekler) {
+    TBelgeKaydi b = SatisFaturasi(QStringLiteral("S-1"), {{"S18", Currency(10), Currency()}}, {});
+    const int id = fZincir->BelgeKaydet(b);
+    const std::string fis = Fis(id);
+    auto diger = TestSupport::databaseFor(OrtakVeritabaniYolu());
+    diger->Open();
+    {
+        TKayitSirasi tutan(*diger, 1000);
+        tutan.BelgeSirasiAl(id);
+        EXPECT_THROW(BelgeEntegrasyonu::BelgeEntegrasyonuYap(Db(), id, 1000), EBelgeMesgul);
+        EXPECT_EQ(Fis(id), fis);
+    }
+    BelgeEntegrasyonu::BelgeEntegrasyonuYap(Db(), id, 1000);
+    EXPECT_EQ(Fis(id), fis);
+}
+
 // The re-save of an invoice fails while the real ledger writes its third voucher line: the stored
 // document, its voucher, its history and the chart (accounts the failed build added for the new 8 %
 // line included) stay exactly as they were, every column of every row.

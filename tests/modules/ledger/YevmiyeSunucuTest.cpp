@@ -12,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <csignal>
 #include <vector>
 
 using namespace OrtakIslemler;
@@ -240,13 +239,10 @@ TEST_F(FisSunucu, AyniAndaYenidenKurulanBelgeninTekFisiOlur) {
 
 TEST_F(FisSunucu, KaydederkenOldurulenIstasyonYarimFisBirakmaz) {
     auto rasgele = QRandomGenerator::securelySeeded();
-    for (int tur = 0; tur < 10; ++tur) {
+    for (int tur = 0; tur < 20; ++tur) {
         auto p = Isci(0, 0);
-        // Killed after a random number of finished saves, that is in the middle of the next one.
         std::string hata;
-        ASSERT_TRUE(CiktiBekle(*p, "kaydedildi", int(rasgele.bounded(3, 30)), &hata)) << hata;
-        ::kill(pid_t(p->processId()), SIGKILL);
-        ASSERT_TRUE(p->waitForFinished(30000));
+        ASSERT_TRUE(RasgeleAndaOldur(*p, "kaydedildi", rasgele, &hata)) << hata;
         EXPECT_EQ(Tutarsizliklar(*fDb).join(u'\n').toStdString(), "");
     }
     EXPECT_GT(Deger(*fDb, "SELECT COUNT(*) FROM MUHFISLISTE").toInt(), 0);
