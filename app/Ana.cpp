@@ -662,17 +662,7 @@ void TAna::pFIBDatabase1LostConnect() {
     // A timer's query failing while the message is up must not tell it again.
     if (fBaglantiKopmasiIsleniyor) return;
     fBaglantiKopmasiIsleniyor = true;
-    const QStringList nedenler{
-        QStringLiteral("* Sunucu bilgisayarınız kapanmış olabilir"),
-        QStringLiteral("* Sunucunuzda veya bilgisayarınızda Firebird çalışmıyor olabilir"),
-        QStringLiteral("* Güvenlik duvarı veya antivirüs yazılımınız uygulamamızı engelliyor olabilir"),
-        QStringLiteral("* Yerel ağda çalışıyorsanız, ağ kablolarınızda veya switch'inizde problem olabilir"),
-        QStringLiteral(
-            "* Uzak bağlantı ile çalışıyorsanız internet hizmetinizde kesinti veya kopma olabilir")};
-    Mesaj(QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
-                         "belirtilen nedenlerden kaynaklanıyor olabilir."),
-          QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
-    BaglantiKoptu = true;
+    if (!BaglantiKopmasiniBildir()) return;
     // Nothing more is written: the closing skips the ribbon arrangement once the program is ending.
     ProgramiKapat();
 }
@@ -680,6 +670,10 @@ void TAna::pFIBDatabase1LostConnect() {
 // ---- the hand-over object ----------------------------------------------------------------------
 
 TAnaPencereOlusturucu::~TAnaPencereOlusturucu() = default;
+
+void TAnaPencereOlusturucu::ProgramiKapat() {
+    if (fAna) fAna->ProgramiKapat();
+}
 
 bool TAnaPencereOlusturucu::AnaFormuYukle(TSplash& Splash) {
     // A different firm or year is a new start of the program: the window is made once.

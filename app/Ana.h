@@ -81,9 +81,8 @@ extern bool IslemDevamEtsin;
 // The connection to the database server was lost; the program is ending.
 extern bool BaglantiKoptu;
 
-// Whether the screen registry defines the screen class; whether the user may open it (a class the
-// registry does not define is open to everyone). The screen opener and the hidden keys ask this.
-bool EkranTanimli(const QString& EkranAdi);
+// Whether the user may open the screen class (a class the registry does not define is open to
+// everyone, YetkiKontrol::EkranKomutYetkileri). The screen opener and the hidden keys ask this.
 bool EkranErisimiVar(const QString& EkranAdi);
 
 // An editor refused the value typed into it: told as a plain message, never as a crash.
@@ -377,6 +376,7 @@ public:
     explicit TAnaPencereOlusturucu(const TAnaOrtami& Ortam) : fOrtam(Ortam) {}
     ~TAnaPencereOlusturucu() override;
     bool AnaFormuYukle(TSplash& Splash) override;
+    void ProgramiKapat() override;
     TAna* Pencere() const { return fAna.get(); }
     // Frees the window before the start window goes (the program's end).
     void Serbest() { fAna.reset(); }

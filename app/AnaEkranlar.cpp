@@ -77,15 +77,8 @@ QString GrupAdi(const QString& Kategori) {
 // Whether the user may open the screen class: a screen the registry does not define (the welcome
 // page, the browser tab) is open to everyone, any other needs its access right. The screen
 // opener and every hidden key ask this one rule.
-bool EkranTanimli(const QString& EkranAdi) {
-    const QString ad = EkranAdi.toLower();
-    for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i)
-        if (YetkiEkranTanimi(i)->EkranAdi == ad) return true;
-    return false;
-}
-
 bool EkranErisimiVar(const QString& EkranAdi) {
-    return !EkranTanimli(EkranAdi) || EkranYetkileri(EkranAdi).contains(ytErisim);
+    return EkranKomutYetkileri(EkranAdi).contains(ytErisim);
 }
 
 // ---- the controls ---------------------------------------------------------------------------------
@@ -584,11 +577,8 @@ void TAna::KomutlariAyarla(TFrameKontrol* K) {
     fNavBar->ClearItems();
     fNavBar->ClearGroups();
     if (!K) return;
-    // A screen the registry does not define has every right.
-    const QString ekranAdi = SinifAdi(K->Ekran());
-    const TYetkiTurleri R = EkranTanimli(ekranAdi)
-                                ? EkranYetkileri(ekranAdi)
-                                : TYetkiTurleri{ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
+    // By the rule the frame's own check goes by: a screen the registry does not define has every right.
+    const TYetkiTurleri R = EkranKomutYetkileri(SinifAdi(K->Ekran()));
     const bool G = K->GoruntulemeModundaAcildi, yazilir = !G;
     const TFrameKomutlari& C = K->Komutlar;
     auto gor = [&](const char* ad, bool v) {

@@ -110,6 +110,13 @@ bool TKullaniciEkle::Calistir(fb::Database& Yonetim, bool yeni,
 
 bool TKullaniciEkle::KodKontrol() {
     if (!Yeni) return true;
+    // The login trims what is typed: a code is kept without surrounding blanks, and never empty.
+    aKullaniciKodu->setText(aKullaniciKodu->text().trimmed());
+    if (aKullaniciKodu->text().isEmpty()) {
+        Mesaj(QStringLiteral("Kullanıcı Kodu Boş bırakılamaz"), QStringLiteral("DİKKAT"), mrProblem);
+        aKullaniciKodu->setFocus();
+        return false;
+    }
     if (!YonetimIslemleri::KullaniciKoduVarMi(*fYonetim, aKullaniciKodu->text())) return true;
     Mesaj(aKullaniciKodu->text() +
               QStringLiteral(

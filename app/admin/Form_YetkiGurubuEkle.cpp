@@ -55,12 +55,15 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
     }
     YetkiListesi->setMinimumSize(900, 460);
     dikey->addWidget(YetkiListesi, 1);
+    grDigerYetkiler = new QTreeWidget(this);
+    grDigerYetkiler->setHeaderLabels({QStringLiteral("YETKİ"), QStringLiteral("DEĞER")});
+    grDigerYetkiler->hide();
     TamamIptal(this, dikey, Tamam, iptal, &TYetkiGurubuEkle::TamamBasildi);
 }
 
 void TYetkiGurubuEkle::AgaciDoldur() {
     YetkiListesi->clear();
-    fOgeler.clear();
+    grDigerYetkiler->clear();
     auto dugum = [](QTreeWidgetItem* i, const QString& ad, int modul, int ekran) {
         i->setText(sAd, ad);
         i->setData(sModul, Qt::DisplayRole, modul);
@@ -75,19 +78,21 @@ void TYetkiGurubuEkle::AgaciDoldur() {
     for (TYetkiModul m : Moduller) {
         auto* modul = new QTreeWidgetItem(kok);
         dugum(modul, Donusumler::BuyukHarfTR(YetkiModulAdi(m)), YetkiModulKodu(m), 0);
+        auto* kategori = new QTreeWidgetItem(grDigerYetkiler, {YetkiModulAdi(m)});
         for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
             const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
             if (!t || t->Modul != m) continue;
             if (t->YetkiTipi == ytEkran) {
                 dugum(new QTreeWidgetItem(modul), t->Aciklama, YetkiModulKodu(m), t->Kod);
             } else {
-                YonetimIslemleri::TYetkiDetayi oge;
-                oge.ModulKodu = -1;
-                oge.EkranKodu = t->Kod;
-                oge.Deger = t->DefaultDeger.isNullOrEmpty() ? QString() : t->DefaultDeger.toString();
-                fOgeler.append(oge);
+                auto* oge = new QTreeWidgetItem(
+                    kategori,
+                    {t->Aciklama, t->DefaultDeger.isNullOrEmpty() ? QString() : t->DefaultDeger.toString()});
+                oge->setData(0, Qt::UserRole, t->Kod);
+                oge->setFlags(oge->flags() | Qt::ItemIsEditable);
             }
         }
+        if (kategori->childCount() == 0) delete kategori;
     }
     kok->setExpanded(true);
 }
@@ -111,9 +116,9 @@ void TYetkiGurubuEkle::Yukle(int YetkiID) {
                 bulunan->setCheckState(s, degerler[s - sTam] ? Qt::Checked : Qt::Unchecked);
             continue;
         }
-        for (YonetimIslemleri::TYetkiDetayi& oge : fOgeler)
-            if (oge.EkranKodu == d.EkranKodu) {
-                oge.Deger = d.Deger;
+        for (QTreeWidgetItemIterator it(grDigerYetkiler); *it; ++it)
+            if ((*it)->parent() && (*it)->data(0, Qt::UserRole).toInt() == d.EkranKodu) {
+                (*it)->setText(1, d.Deger);
                 break;
             }
     }
@@ -152,7 +157,14 @@ QList<YonetimIslemleri::TYetkiDetayi> TYetkiGurubuEkle::Detaylar() const {
         d.Yazdir = Isaretli(i, sYazdir);
         if (d.Isaretli()) r.append(d);
     }
-    r.append(fOgeler);
+    for (QTreeWidgetItemIterator it(grDigerYetkiler); *it; ++it) {
+        if (!(*it)->parent()) continue; // a module's caption
+        YonetimIslemleri::TYetkiDetayi d;
+        d.ModulKodu = YetkiKontrol::DegerYetkisiModulKodu;
+        d.EkranKodu = (*it)->data(0, Qt::UserRole).toInt();
+        d.Deger = (*it)->text(1);
+        r.append(d);
+    }
     return r;
 }
 

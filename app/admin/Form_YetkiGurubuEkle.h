@@ -31,6 +31,9 @@ public:
 
     QLineEdit* aGurupAdi;
     QTreeWidget* YetkiListesi;
+    // The non-screen items under their modules' captions: description, value; the item's code in
+    // the first column's user data. Filled and saved with the group, not shown.
+    QTreeWidget* grDigerYetkiler;
     QPushButton* Tamam;
     QPushButton* iptal;
 
@@ -40,5 +43,4 @@ private:
     fb::Database* fYonetim = nullptr;
     int fYetkiID = 0;
     int fKaydedilen = 0;
-    QList<YonetimIslemleri::TYetkiDetayi> fOgeler; // the non-screen items
 };

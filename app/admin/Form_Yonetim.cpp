@@ -121,6 +121,8 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
     pcSayfalar = new QStackedWidget(this);
     dikey->addWidget(pcSayfalar);
 
+    QPushButton* giris = nullptr;
+    QPushButton* kaydet = nullptr;
     // Gate page.
     tsOturumAc = new QWidget(this);
     tsOturumAc->setObjectName(QStringLiteral("tsOturumAc"));
@@ -136,9 +138,8 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         l->addLayout(form);
         auto* dugmeler = new QHBoxLayout;
         dugmeler->addStretch();
-        QPushButton* giris = Dugme(QStringLiteral("&Giriş"), tsOturumAc, dugmeler);
+        giris = Dugme(QStringLiteral("&Giriş"), tsOturumAc, dugmeler);
         QPushButton* vazgec = Dugme(QStringLiteral("&İptal"), tsOturumAc, dugmeler);
-        giris->setDefault(true);
         connect(giris, &QPushButton::clicked, this, &TYonetim::BitBtn1Click);
         connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
         l->addLayout(dugmeler);
@@ -166,15 +167,22 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         l->addLayout(form);
         auto* dugmeler = new QHBoxLayout;
         dugmeler->addStretch();
-        QPushButton* kaydet = Dugme(QStringLiteral("&Kaydet"), tsIlkParola, dugmeler);
+        kaydet = Dugme(QStringLiteral("&Kaydet"), tsIlkParola, dugmeler);
         QPushButton* vazgec = Dugme(QStringLiteral("&İptal"), tsIlkParola, dugmeler);
-        kaydet->setDefault(true); // Enter in the second field saves
         connect(kaydet, &QPushButton::clicked, this, &TYonetim::IlkParolaKaydet);
         connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
         l->addLayout(dugmeler);
         l->addStretch();
     }
     pcSayfalar->addWidget(tsIlkParola);
+    // One dialog, one default button: the showing page's own, so that Enter in the gate's password
+    // field logs in and Enter on the first-password page saves.
+    const auto varsayilanDugme = [this, giris, kaydet] {
+        giris->setDefault(pcSayfalar->currentWidget() == tsOturumAc);
+        kaydet->setDefault(pcSayfalar->currentWidget() == tsIlkParola);
+    };
+    connect(pcSayfalar, &QStackedWidget::currentChanged, this, varsayilanDugme);
+    varsayilanDugme();
 
     // Definitions page.
     tsGiris = new QWidget(this);

@@ -20,7 +20,8 @@ inline bool EvetMi(const QString& Metin, const QString& Baslik, Kitaplik::TMesaj
     return Mesaj(Metin, Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Aktif) == Kitaplik::dgEvet;
 }
 
-// The dialogs' bottom row: "&Tamam" runs the save, "&İptal" closes without writing.
+// The dialogs' bottom row: "&Tamam" (the default button) runs the save, "&İptal" closes without
+// writing.
 template <class D>
 void TamamIptal(D* dialog, QBoxLayout* dikey, QPushButton*& tamam, QPushButton*& iptal, void (D::*kaydet)()) {
     auto* alt = new QHBoxLayout;
@@ -29,6 +30,8 @@ void TamamIptal(D* dialog, QBoxLayout* dikey, QPushButton*& tamam, QPushButton*&
     iptal = new QPushButton(QStringLiteral("&İptal"), dialog);
     alt->addWidget(tamam);
     alt->addWidget(iptal);
+    // Enter confirms the dialog, whichever button comes first in it.
+    tamam->setDefault(true);
     dikey->addLayout(alt);
     QObject::connect(tamam, &QPushButton::clicked, dialog, kaydet);
     QObject::connect(iptal, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -105,6 +105,8 @@ bool KullaniciKoduVarMi(fb::Database& db, const QString& Kod) {
 
 void KullaniciKaydet(fb::Database& db, bool Yeni, const QString& Kod, const QString& AdiSoyadi,
                      const QString& Parola, const QString& Entegre, const QByteArray* Resim) {
+    if (Yeni && Kod.trimmed().isEmpty())
+        throw EYonetimHatasi(QStringLiteral("Kullanıcı Kodu Boş bırakılamaz"));
     Yaz(db, [&](fb::Transaction& tr) {
         fb::Statement st(&db, &tr);
         if (Yeni) {
@@ -178,6 +180,8 @@ bool KullaniciDogrula(fb::Database& db, const QString& Kod, const QString& Parol
         QString Parola;
         bool Bos;
     };
+    // No user logs in without a code (a row of an empty code is no user).
+    if (Kod.trimmed().isEmpty()) return false;
     QList<Aday> adaylar;
     Oku(
         db,
@@ -265,13 +269,24 @@ void YoneticiParolasiDegistir(fb::Database& db, const QString& YeniParola) {
 // ---- firm-years ----
 
 bool FirmaKoduGecerli(const QString& Kod, QString* Hata) {
-    static const QRegularExpression izinli(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    if (izinli.match(Kod).hasMatch()) return true;
+    // The code names a file below DATA/, backups and settings: letters of any alphabet, digits and
+    // most marks are fine; what could lead the name out of its folder, hide it or break it is not.
+    bool gecerli = !Kod.isEmpty() && !Kod.startsWith(u'.') && !Kod.contains(QStringLiteral(".."));
+    for (QChar c : Kod)
+        if (c == u'/' || c == u'\\' || c == u':' || c.isSpace() || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Other_Format)
+            gecerli = false;
+    if (gecerli) {
+        // Whatever the engine makes of the name, it stays a file of the data folder's DATA/.
+        const QString dosya = QDir::cleanPath(FirmaYiliDosyasi(QStringLiteral("/veri"), 2024, Kod));
+        gecerli = QFileInfo(dosya).path() == QStringLiteral("/veri/DATA");
+    }
+    if (gecerli) return true;
     if (Hata)
         *Hata = Kod.isEmpty()
                     ? QStringLiteral("Firma kodu boş bırakılamaz.")
-                    : QStringLiteral("Firma kodu yalnızca harf (A-Z, a-z), rakam, tire (-) ve alt çizgi (_) "
-                                     "içerebilir. \"%1\" kullanılamaz.")
+                    : QStringLiteral("Firma kodu boşluk, yol ayırıcı (/ \\ :), \"..\" veya kontrol "
+                                     "karakteri içeremez ve nokta ile başlayamaz. \"%1\" kullanılamaz.")
                           .arg(Kod);
     return false;
 }

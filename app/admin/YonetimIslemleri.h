@@ -34,7 +34,8 @@ struct TKullanici {
 
 QList<TKullanici> Kullanicilar(fb::Database& db);
 bool KullaniciKoduVarMi(fb::Database& db, const QString& Kod);
-// Adds (Yeni) or edits the user of that code. A new user's password is hashed (empty: none);
+// Adds (Yeni) or edits the user of that code; a new user's code must not be blank (EYonetimHatasi).
+// A new user's password is hashed (empty: none);
 // when editing, an empty password keeps the stored one.
 // Resim is the picture file's content (empty: no picture, the column is cleared); none leaves it.
 void KullaniciKaydet(fb::Database& db, bool Yeni, const QString& Kod, const QString& AdiSoyadi,
@@ -44,7 +45,8 @@ QByteArray KullaniciResmi(fb::Database& db, const QString& Kod);
 // Deletes the user and its right assignments together.
 void KullaniciSil(fb::Database& db, const QString& Kod);
 
-// The login check: the first user of the code whose password matches. An empty password matches
+// The login check: the first user of the code whose password matches; an empty or blank code is
+// refused. An empty password matches
 // only a user without one; a password stored by an earlier version in clear is compared as text
 // and, like a hash weaker than today's, stored hashed anew right after it matched.
 bool KullaniciDogrula(fb::Database& db, const QString& Kod, const QString& Parola,
@@ -80,7 +82,8 @@ struct TFirmaYiliOrtami {
     QString SunucuSifresi;
 };
 
-// Firm codes name files and settings: letters A–Z/a–z, digits, "-" and "_" only.
+// Firm codes name files and settings: letters of any alphabet, digits and marks; no blank, path
+// separator, "..", leading dot or control character, so the file stays inside DATA/.
 bool FirmaKoduGecerli(const QString& Kod, QString* Hata = nullptr);
 // <data folder>/DATA/<year><code>.FDB
 QString FirmaYiliDosyasi(const QString& VeriKlasoru, int Yil, const QString& FirmaKodu);

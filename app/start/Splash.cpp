@@ -19,6 +19,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/ui/Klavye.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/Olcek.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -59,8 +61,9 @@ bool GoruntulemeModunda = false;
 namespace {
 TSplash* gSplash = nullptr;
 
-bool CapsLockBilinmiyor() {
-    return false;
+// No warning when the state cannot be known.
+bool BuyukHarfKilidiAcikMi() {
+    return Klavye::BuyukHarfKilidi() == Klavye::TKilitDurumu::Acik;
 }
 
 TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
@@ -85,10 +88,44 @@ QPushButton* Dugme(const QString& Metin, QWidget* Ebeveyn = nullptr) {
 }
 } // namespace
 
-bool (*TSplash::BuyukHarfKilidiAcik)() = &CapsLockBilinmiyor;
+bool (*TSplash::BuyukHarfKilidiAcik)() = &BuyukHarfKilidiAcikMi;
 
 TSplash* Splash() {
     return gSplash;
+}
+
+extern bool BaglantiKoptu;
+
+bool BaglantiKopmasiniBildir() {
+    // A second failure while the message is up (a timer's query, the other connection) tells
+    // nothing more.
+    static bool bildirildi = false;
+    if (bildirildi || BaglantiKoptu) return false;
+    bildirildi = true;
+    const QStringList nedenler{
+        QStringLiteral("* Sunucu bilgisayarınız kapanmış olabilir"),
+        QStringLiteral("* Sunucunuzda veya bilgisayarınızda Firebird çalışmıyor olabilir"),
+        QStringLiteral("* Güvenlik duvarı veya antivirüs yazılımınız uygulamamızı engelliyor olabilir"),
+        QStringLiteral("* Yerel ağda çalışıyorsanız, ağ kablolarınızda veya switch'inizde problem olabilir"),
+        QStringLiteral(
+            "* Uzak bağlantı ile çalışıyorsanız internet hizmetinizde kesinti veya kopma olabilir")};
+    Mesaj(QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
+                         "belirtilen nedenlerden kaynaklanıyor olabilir."),
+          QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
+    BaglantiKoptu = true;
+    bildirildi = false; // the flag holds from here on; a test's next run starts afresh
+    return true;
+}
+
+void TSplash::dbYonetimLostConnect() {
+    if (!BaglantiKopmasiniBildir()) return;
+    // The administration panel and its dialogs, when showing, close without a word more.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    if (fOrtam.AnaPencere) fOrtam.AnaPencere->ProgramiKapat();
+    hide();
+    close();
+    QCoreApplication::quit();
 }
 
 TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
@@ -103,6 +140,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fTaYonetim.TRParams = fb::Transaction::WriteParams();
     fDbYonetim.SetDefaultTransaction(&fTaYonetim);
     fDbYonetim.SetDefaultUpdateTransaction(&fTaYonetim);
+    fDbYonetim.OnLostConnect = [this] { dbYonetimLostConnect(); };
     fDbYonetim.RoleName = QStringLiteral("3");
     fDbYonetim.DefaultCharSet = QStringLiteral("WIN1254");
     fTasarim.SetDefaultDatabase(&fDbYonetim);
@@ -697,6 +735,7 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     const QString kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
     const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
+    bool baskaKopyadaAcik = false;
     if (!klasor.isEmpty()) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location works.
         if (fb::Database::IsLocalPath(dosya)) QDir().mkpath(klasor);
@@ -711,8 +750,25 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         fDbYonetim.Password = parola;
         try {
             fDbYonetim.Open();
+        } catch (const fb::FbError& e) {
+            baskaKopyadaAcik = e.HasCode(fb::gds::AlreadyOpened);
         } catch (const std::exception&) {
         }
+    }
+    if (!fDbYonetim.Connected() && baskaKopyadaAcik) {
+        // The embedded engine of another copy of the program holds the local folder.
+        Mesaj(QStringLiteral(
+                  "Veritabanına bağlanılamıyor: bu veri klasörü programın başka bir kopyasında açık. "
+                  "Yerel bir veri klasörünü aynı anda yalnızca bir program kullanabilir; lütfen "
+                  "diğer kopyayı kapatıp yeniden deneyiniz.\nBirden çok kullanıcının aynı verilerle "
+                  "çalışması için verileri bir Firebird sunucusunda tutunuz ve her bilgisayarda "
+                  "\"Ayarlar\" sayfasından sunucu üzerindeki veri klasörünü tanımlayınız."),
+              QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
+        if (KapatHatada) {
+            close();
+            QCoreApplication::quit();
+        }
+        return false;
     }
     if (!fDbYonetim.Connected()) {
         const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);

@@ -42,7 +42,14 @@ class TAnaPencereGecisi {
 public:
     virtual ~TAnaPencereGecisi() = default;
     virtual bool AnaFormuYukle(TSplash& Splash) = 0;
+    // Ends the run from the main window, writing nothing more (the connection to the server is
+    // lost); nothing while the window was never made.
+    virtual void ProgramiKapat() {}
 };
+
+// Tells that the connection to the database server is lost and why that may be, once for the
+// run: false when it was already told (the program is ending).
+bool BaglantiKopmasiniBildir();
 
 // The administration panel of the start window's management database (it guards itself with the
 // administrator password and asks for a first one on a fresh database).
@@ -150,7 +157,8 @@ public:
     QPushButton* btnDurdur() const { return fServisDurdur; }
     QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
 
-    // Whether Caps Lock is on; replaceable (the platform gives no portable way to ask).
+    // Whether Caps Lock is on (the X server's keyboard state; off when it cannot be known);
+    // replaceable for tests.
     static bool (*BuyukHarfKilidiAcik)();
 
 protected:
@@ -160,6 +168,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The management database's connection is lost: told, and the run ends as when the
+    // firm-year's is lost.
+    void dbYonetimLostConnect();
     QWidget* OturumSayfasi();
     QWidget* FirmaSayfasi();
     QWidget* SunucuSayfasi();

@@ -46,6 +46,7 @@ constexpr long IoError = 335544344;            // I/O error for file
 constexpr long UniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
 constexpr long NotNullViolation = 335544347;   // validation error (e.g. NOT NULL)
 constexpr long NoCurrentRecord = 335544348;    // no current record for fetch operation
+constexpr long AlreadyOpened = 335545107;      // file held by another process's engine
 } // namespace gds
 
 } // namespace fb

@@ -84,8 +84,9 @@ protected:
         return db;
     }
     static void YetkiVer(bool Var) {
-        YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdYonetim), 99013, false,
-                                       false, false, false, false, false, Variant(Var));
+        // A value right's record, as the login loads it: no module.
+        YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::DegerYetkisiModulKodu, 99013, false, false, false, false,
+                                       false, false, Variant(Var));
     }
 
     // Documents of the fixture year, one of the year before and after, a deleted one.

@@ -582,6 +582,31 @@ TEST(AnaPencere, SunucuBaglantisiKopunca) {
               QStringLiteral("<null>"));
 }
 
+// The management database's connection is lost while the main window is up: told once, and the
+// main window ends as when its own connection is lost.
+TEST(AnaPencere, YonetimBaglantisiKopunca) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    const TScopeGuard temizle([] { BaglantiKoptu = false; });
+    fb::Database& y = b.Splash->dbYonetim();
+    {
+        const QString id = TOrtam::Deger(y, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        auto yonetici = TestSupport::databaseFor(y.DBName);
+        yonetici->Open();
+        TOrtam::Calistir(*yonetici, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"),
+                         {Variant(id.toLongLong())});
+    }
+    EXPECT_THROW(b.Splash->KullaniciAdiSoyadi(QStringLiteral("5")), fb::FbError);
+    EXPECT_EQ(b.O.Mesajlar.Basliklar, QStringList{QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !")});
+    EXPECT_TRUE(BaglantiKoptu);
+    EXPECT_TRUE(a->ProgramKapatildi());
+    EXPECT_FALSE(b.Splash->isVisible());
+}
+
 // ---- screens and the command table -------------------------------------------------------------------
 
 TEST(AnaPencere, KomutTablosu) {
@@ -624,11 +649,15 @@ TEST(AnaPencere, KomutTablosu) {
             EXPECT_EQ(p.Ana->findChild<QToolButton*>(dugme)->isVisibleTo(p.Ana.get()), !gizli) << k.Aksiyon;
         }
     }
-    // Ctrl+F9 belongs to one command only.
-    int ctrlF9 = 0;
-    for (QAction* a : p.Ana->actions())
-        ctrlF9 += a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+F9")));
-    EXPECT_EQ(ctrlF9, 1);
+    // Every key of the window belongs to one command only (Ctrl+F9 to the document conversion).
+    QMap<QString, QStringList> tuslar;
+    for (QAction* a : p.Ana->findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts())
+            tuslar[k.toString()] << a->objectName();
+    for (auto i = tuslar.cbegin(); i != tuslar.cend(); ++i)
+        EXPECT_EQ(i.value().size(), 1) << i.key().toStdString() << ": " << i.value().join(u',').toStdString();
+    EXPECT_EQ(tuslar.value(QStringLiteral("Ctrl+F9")),
+              QStringList{QStringLiteral("ActIslemler_BelgeDonusum")});
 }
 
 TEST(AnaPencere, ModulMenusuYetkiyeGore) {

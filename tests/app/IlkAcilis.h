@@ -34,8 +34,8 @@ inline QString FirmaSatirlari(QTreeWidget* t) {
 }
 
 // Runs the first start on the start window of `o`, whose chosen location must not hold a management
-// database yet; the design of new firm-years is the program's own.
-inline void Calistir(SplashOrtami::TOrtam& o) {
+// database yet; the design of new firm-years is the program's own, the firm's code is Kod.
+inline void Calistir(SplashOrtami::TOrtam& o, const QString& Kod = QStringLiteral("ABC")) {
     using YonetimTest::PencereAcilinca;
     using YonetimTest::Tikla;
     using YonetimTest::Yaz;
@@ -69,7 +69,7 @@ inline void Calistir(SplashOrtami::TOrtam& o) {
         PencereAcilinca(QStringLiteral("TYeniFirmaEkle"), [&](QWidget& d) {
             auto& f = static_cast<TYeniFirmaEkle&>(d);
             Yaz(f.aCalismaYili, QStringLiteral("2024"));
-            Yaz(f.aFirmaKod_BH, QStringLiteral("ABC"));
+            Yaz(f.aFirmaKod_BH, Kod);
             Yaz(f.aUnvan, QStringLiteral("Çağlar Ticaret Ltd. Şti."));
             Tikla(f, QStringLiteral("&Tamam"));
         });
@@ -89,7 +89,7 @@ inline void Calistir(SplashOrtami::TOrtam& o) {
             for (int i = 0; i < y.aFirma->count(); ++i)
                 firmalar << y.aFirma->itemData(i).toString();
             y.aKullanici->setCurrentIndex(y.aKullanici->findData(QStringLiteral("5")));
-            y.aFirma->setCurrentIndex(y.aFirma->findData(QStringLiteral("ABC")));
+            y.aFirma->setCurrentIndex(y.aFirma->findData(Kod));
             y.aYetkiGurubu->setCurrentIndex(0);
             Tikla(y, QStringLiteral("&Tamam"));
         });
@@ -98,7 +98,7 @@ inline void Calistir(SplashOrtami::TOrtam& o) {
             if (b->text() == QStringLiteral("Ekle")) ekle << b;
         ASSERT_EQ(ekle.size(), 2);
         QTest::mouseClick(ekle[1], Qt::LeftButton);
-        EXPECT_EQ(firmalar, QStringList{QStringLiteral("ABC")});
+        EXPECT_EQ(firmalar, QStringList{Kod});
         EXPECT_EQ(panel.grYetkiListe->topLevelItemCount(), 1);
         goruldu = true;
         panel.reject();
@@ -114,12 +114,10 @@ inline void Calistir(SplashOrtami::TOrtam& o) {
     EXPECT_TRUE(SplashOrtami::TOrtam::Deger(db, QStringLiteral("SELECT PAROLA FROM KULLANICILAR"))
                     .startsWith(QStringLiteral("pbkdf2-sha256$")));
     {
-        auto firma = TestSupport::databaseFor(
-            YonetimIslemleri::FirmaYiliDosyasi(s.VeriKlasoru(), 2024, QStringLiteral("ABC")));
-        EXPECT_TRUE(firma->DBName.endsWith(QStringLiteral("/DATA/2024ABC.FDB")));
+        auto firma = TestSupport::databaseFor(YonetimIslemleri::FirmaYiliDosyasi(s.VeriKlasoru(), 2024, Kod));
+        EXPECT_TRUE(firma->DBName.endsWith(QStringLiteral("/DATA/2024") + Kod + QStringLiteral(".FDB")));
         firma->Open();
-        EXPECT_EQ(SplashOrtami::TOrtam::Deger(*firma, QStringLiteral("SELECT KODU FROM FIRMA")),
-                  QStringLiteral("ABC"));
+        EXPECT_EQ(SplashOrtami::TOrtam::Deger(*firma, QStringLiteral("SELECT KODU FROM FIRMA")), Kod);
         for (const char* tablo : {"HESAPPLANI", "BANKA_LISTE", "VERGI_DAIRELERI", "ILILCE"})
             EXPECT_GT(
                 SplashOrtami::TOrtam::Deger(*firma, QStringLiteral("SELECT COUNT(*) FROM %1").arg(tablo))
@@ -155,14 +153,14 @@ inline void Calistir(SplashOrtami::TOrtam& o) {
     QTest::keyClick(s.btnGiris(), Qt::Key_Return);
     EXPECT_EQ(o.Mesajlar.Basliklar.size(), 1);
     ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
-    EXPECT_EQ(FirmaSatirlari(s.tlFirmalar()), QStringLiteral("2024ABC"));
+    EXPECT_EQ(FirmaSatirlari(s.tlFirmalar()), QStringLiteral("2024") + Kod);
     EXPECT_EQ(s.tlFirmalar()->topLevelItem(0)->text(2), QStringLiteral("Çağlar Ticaret Ltd. Şti."));
     EXPECT_EQ(s.KullaniciAdiSoyadi(QStringLiteral("5")), QStringLiteral("Ayşe Yılmaz"));
 
     QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
     EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
     EXPECT_EQ(o.AnaPencere.Yil, 2024);
-    EXPECT_EQ(o.AnaPencere.FirmaKodu, QStringLiteral("ABC"));
+    EXPECT_EQ(o.AnaPencere.FirmaKodu, Kod);
     EXPECT_FALSE(s.isVisible());
     o.Splash.reset(); // before the panel's owner goes
 }

@@ -3,9 +3,12 @@
 #include "tests/app/IlkAcilis.h"
 #include "tests/app/SplashOrtami.h"
 
+#include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "platform/firebird/FbError.h"
+#include "ui/framework/EkranEkle.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -15,10 +18,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace SplashOrtami;
@@ -229,11 +235,9 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
     TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar"));
     TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("ABC"), 4);
     // The view-mode right of the rights id the firm row carries.
-    TOrtam::Calistir(
-        s.dbYonetim(),
-        QStringLiteral("INSERT INTO YETKI_DETAY (YETKI_ID, MODUL_KODU, EKRAN_KODU, TAM_YETKI, DEGER) "
-                       "VALUES (4, ?, 1011, 0, 'True')"),
-        {Variant(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdYonetim))});
+    TOrtam::Calistir(s.dbYonetim(),
+                     QStringLiteral("INSERT INTO YETKI_DETAY (YETKI_ID, MODUL_KODU, EKRAN_KODU, DEGER) "
+                                    "VALUES (4, NULL, 1011, 'True')"));
     const QString firma = QStringLiteral("ABC");
     auto girisSayfasi = [&] {
         Giris(s, QStringLiteral("1"), QString());
@@ -320,4 +324,154 @@ TEST(Splash, GecersizFirmaKoduylaGirilmez) {
     EXPECT_FALSE(QDir(os::userFilePath(QStringLiteral("YEDEK"))).exists());
     EXPECT_FALSE(o.Ayarlar->valueExists(OturumAyarlari::OturumAyarlariAnahtari(),
                                         QStringLiteral("Veritabanı Versiyonu_../x")));
+}
+
+// A value right set in the right-group dialog is what the user has after logging in: the dialog
+// stores it without a module and the rights look it up the same way.
+TEST(Splash, YetkiGrubundakiDegerGiristenSonraGecerli) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    EkranEkle::EkranlariKaydet();
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("Bir"), Variant::null());
+    TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar"));
+
+    TYetkiGurubuEkle d;
+    QStringList bulunan;
+    QTimer::singleShot(0, &d, [&] {
+        d.aGurupAdi->setText(QStringLiteral("Sınırlı"));
+        for (QTreeWidgetItemIterator it(d.grDigerYetkiler); *it; ++it) {
+            const int kod = (*it)->data(0, Qt::UserRole).toInt();
+            if (kod == 99013) (*it)->setText(1, QStringLiteral("False")); // the welcome page's reports
+            if (kod == 1011) (*it)->setText(1, QStringLiteral("True"));   // view mode
+            if (kod == 99013 || kod == 1011) bulunan << (*it)->text(0);
+        }
+        QTest::mouseClick(d.Tamam, Qt::LeftButton);
+        d.reject(); // closes the dialog should the save have failed
+    });
+    const int grup = d.Execute(s.dbYonetim(), true);
+    ASSERT_GT(grup, 0);
+    EXPECT_EQ(bulunan.size(), 2) << bulunan.join(u',').toStdString();
+    TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("ABC"), grup);
+
+    QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA"));
+    Giris(s, QStringLiteral("1"), QString());
+    ASSERT_EQ(s.AktifSayfa(), TSplash::spFirmaListesi);
+    o.Mesajlar.Cevaplar = {Kitaplik::dgHayir, Kitaplik::dgHayir}; // no backup now
+    QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
+    ASSERT_EQ(o.AnaPencere.Yuklendi, 1);
+    const Variant rapor = YetkiKontrol::YetkiDegeri(QStringLiteral("TGirisEkrani"));
+    EXPECT_FALSE(rapor.isNullOrEmpty());
+    EXPECT_FALSE(rapor.toBool()) << "the stored value, not the default";
+    EXPECT_TRUE(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki")).toBool()) << "left at its default";
+    EXPECT_TRUE(GoruntulemeModunda);
+    GoruntulemeModunda = false;
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkilerYuklendiAyarla(false);
+}
+
+// An empty (or blank) user code never logs in, not even a row of an empty code without a password.
+TEST(Splash, BosKullaniciKoduylaGirilmez) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QString(), QStringLiteral("Boş"), Variant::null());
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral(" "), QStringLiteral("Boşluk"), Variant::null());
+    for (const char* kod : {"", "   "}) {
+        o.Mesajlar.Basliklar.clear();
+        Giris(s, QString::fromLatin1(kod), QString());
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("OTURUM AÇILAMADI")}) << '"' << kod << '"';
+        EXPECT_FALSE(s.Onaylandi);
+        EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
+    }
+    EXPECT_FALSE(YonetimIslemleri::KullaniciDogrula(s.dbYonetim(), QString(), QString()));
+    EXPECT_FALSE(YonetimIslemleri::KullaniciDogrula(s.dbYonetim(), QStringLiteral(" "), QString()));
+}
+
+// A firm code in Turkish letters is made, listed and entered like any other; its database file
+// is named in UTF-8 below DATA/.
+TEST(Splash, TurkceHarfliFirmaKodu) {
+    TOrtam o;
+    const QString kod = QStringLiteral("ÇELİK");
+    IlkAcilis::Calistir(o, kod);
+    EXPECT_EQ(o.AnaPencere.FirmaKodu, kod);
+    QStringList adlar;
+    for (const auto& e : std::filesystem::directory_iterator(
+             QFile::encodeName(o.VeriKlasoru() + QStringLiteral("/DATA")).toStdString()))
+        adlar << QString::fromUtf8(e.path().filename().string());
+    EXPECT_EQ(adlar, QStringList{QStringLiteral("2024ÇELİK.FDB")});
+}
+
+extern bool BaglantiKoptu;
+
+// Another workstation's administrator shuts down the start window's management connection: the
+// next query tells the user once why the program ends, and the start window closes.
+TEST(Splash, YonetimBaglantisiKopunca) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("Bir"), Variant::null());
+    const QString id =
+        TOrtam::Deger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    {
+        auto yonetici = TestSupport::databaseFor(s.dbYonetim().DBName);
+        yonetici->Open();
+        TOrtam::Calistir(*yonetici, QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"),
+                         {Variant(id.toLongLong())});
+    }
+    o.Mesajlar.Basliklar.clear();
+    int ikinciHata = 0;
+    o.Mesajlar.Gosterilirken = [&] {
+        try {
+            s.SonKayitEdenMetni(QStringLiteral("1"));
+        } catch (const fb::FbError& e) {
+            if (e.ConnectionLost()) ++ikinciHata;
+        }
+    };
+    try {
+        s.KullaniciAdiSoyadi(QStringLiteral("1"));
+        ADD_FAILURE() << "the killed connection answered";
+    } catch (const fb::FbError& e) {
+        EXPECT_TRUE(e.ConnectionLost()) << e.message().toStdString();
+    }
+    o.Mesajlar.Gosterilirken = nullptr;
+    const bool koptu = BaglantiKoptu;
+    BaglantiKoptu = false;
+    EXPECT_EQ(ikinciHata, 1);
+    ASSERT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !")});
+    EXPECT_EQ(o.Mesajlar.Resimler.first(), Kitaplik::mrTehlike);
+    EXPECT_EQ(o.Mesajlar.Detaylar.first().size(), 5);
+    EXPECT_TRUE(koptu);
+    EXPECT_FALSE(s.isVisible());
+}
+
+// Another copy of the program holds the local data folder (another process's embedded engine): the
+// message says so and points to a server for several users.
+TEST(Splash, VeriKlasoruBaskaKopyadaAcik) {
+    const QString isql = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+    if (isql.isEmpty()) GTEST_SKIP() << "isql-fb is not installed";
+    TOrtam o;
+    {
+        TSplash& s = o.Ac();
+        ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+        o.Splash.reset();
+    }
+    QProcess diger; // holds the management database open while it waits for its input
+    diger.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), TestSupport::adminUser(),
+                       QStringLiteral("-password"), TestSupport::adminPassword(), Yonetim(o)});
+    ASSERT_TRUE(diger.waitForStarted(10000));
+    diger.write("SELECT 'hazir' FROM RDB$DATABASE;\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return diger.readAllStandardOutput().contains("hazir"); }, 15000))
+        << diger.readAllStandardError().toStdString();
+    TSplash& s = o.Ac();
+    o.Mesajlar.Basliklar.clear();
+    Giris(s, QStringLiteral("5"), QString());
+    diger.closeWriteChannel();
+    diger.waitForFinished(10000);
+    ASSERT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("BAĞLANTI HATASI")});
+    const QString metin = o.Mesajlar.Metinler.first();
+    EXPECT_TRUE(metin.contains(QStringLiteral("programın başka bir kopyasında açık"))) << metin.toStdString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Firebird sunucusunda"))) << metin.toStdString();
+    EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
 }

@@ -223,9 +223,12 @@ TEST(YonetimIslemleri, FirmCodesStayInsideTheDataFolder) {
     struct Durum {
         const char* Kod;
         bool Gecerli;
-    } const durumlar[] = {{"ABC", true},   {"a_b-1", true},   {"../x", false}, {"A B", false},
-                          {"Ç1", false},   {"", false},       {"x.y", false},  {"a/b", false},
-                          {"a\\b", false}, {"ŞİRKET", false}, {"X-2", true}};
+    } const durumlar[] = {{"ABC", true},     {"a_b-1", true},    {"Ç1", true},   {"ŞİRKET", true},
+                          {"ÇELİK", true},   {"Ελλάδα", true},   {"x.y", true},  {"X-2", true},
+                          {"A&B", true},     {"../x", false},    {"..", false},  {"a..b", false},
+                          {".gizli", false}, {"A B", false},     {" A", false},  {"A\tB", false},
+                          {"a/b", false},    {"a\\b", false},    {"C:x", false}, {"", false},
+                          {"A\x01", false},  {"A\u200bB", false}};
     for (const Durum& d : durumlar) {
         QString hata;
         EXPECT_EQ(FirmaKoduGecerli(QString::fromUtf8(d.Kod), &hata), d.Gecerli) << d.Kod;

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,8 +98,8 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
             Tikla(d, QStringLiteral("&Tamam"));
             EXPECT_TRUE(d.isVisible());
             ASSERT_EQ(o.Ekran.Mesajlar.size(), 1);
-            EXPECT_TRUE(
-                o.Ekran.Mesajlar[0].startsWith(QStringLiteral("GEÇERSİZ FİRMA KODU: Firma kodu yalnızca")));
+            EXPECT_TRUE(o.Ekran.Mesajlar[0].startsWith(
+                QStringLiteral("GEÇERSİZ FİRMA KODU: Firma kodu boşluk, yol ayırıcı")));
             Yaz(d.aFirmaKod_BH, QStringLiteral("ABC"));
             Tikla(d, QStringLiteral("&Tamam"));
         });
@@ -187,4 +188,55 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
     EXPECT_EQ(odak, 0);
     EXPECT_FALSE(FirmaListesiniDoldur(*o.Yonetim, QStringLiteral("YOK"), QString(), liste, &odak));
     EXPECT_EQ(odak, -1);
+}
+
+// Enter confirms: in the gate's password field it logs in, in the user dialog it saves (the
+// dialog's default button is "&Tamam", not the picture button that comes first). A blank user code
+// is refused with a message and the dialog stays.
+TEST(YonetimPaneli, EnterConfirmsAndABlankUserCodeIsRefused) {
+    TOrtam o;
+    YoneticiParolasiDegistir(*o.Yonetim, QStringLiteral("yönetici"));
+    TYonetim panel(*o.Yonetim, o.Ortam);
+    // Should Enter open the picture's file dialog, it is closed at once and the user is not saved.
+    QTimer dosyaDialogu;
+    QObject::connect(&dosyaDialogu, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) d->reject();
+    });
+    dosyaDialogu.start(50);
+    bool girildi = false, bosKodReddedildi = false;
+    PencereAcilinca(QStringLiteral("TYonetim"), [&](QWidget&) {
+        Yaz(panel.aParola, QStringLiteral("yönetici"));
+        QTest::keyClick(panel.aParola, Qt::Key_Return);
+        girildi = panel.pcSayfalar->currentWidget() == panel.tsGiris;
+        if (!girildi) {
+            panel.reject();
+            return;
+        }
+        PencereAcilinca(QStringLiteral("TKullaniciEkle"), [&](QWidget& w) {
+            auto& d = static_cast<TKullaniciEkle&>(w);
+            Yaz(d.aKullaniciKodu, QStringLiteral("   "));
+            Yaz(d.aAdiSoyadi, QStringLiteral("Boş Kod"));
+            o.Ekran.Mesajlar.clear();
+            Tikla(d, QStringLiteral("&Tamam"));
+            bosKodReddedildi =
+                d.isVisible() &&
+                o.Ekran.Mesajlar == QStringList{QStringLiteral("DİKKAT: Kullanıcı Kodu Boş bırakılamaz")};
+            Yaz(d.aKullaniciKodu, QStringLiteral("ALI"));
+            Yaz(d.aAdiSoyadi, QStringLiteral("Ali Veli"));
+            QTest::keyClick(d.aAdiSoyadi, Qt::Key_Return);
+            if (d.isVisible()) d.reject();
+        });
+        QTest::keyClick(&panel, Qt::Key_F1);
+        panel.reject();
+    });
+    panel.Goster();
+    EXPECT_TRUE(girildi);
+    EXPECT_TRUE(bosKodReddedildi) << o.Ekran.Mesajlar.join(u'\n').toStdString();
+    const QList<TKullanici> kullanicilar = Kullanicilar(*o.Yonetim);
+    ASSERT_EQ(kullanicilar.size(), 1);
+    EXPECT_EQ(kullanicilar[0].Kod, QStringLiteral("ALI"));
+    EXPECT_THROW(KullaniciKaydet(*o.Yonetim, true, QStringLiteral(" "), QStringLiteral("X"), QString(),
+                                 QStringLiteral("Evet")),
+                 EYonetimHatasi);
 }

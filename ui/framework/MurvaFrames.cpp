@@ -176,12 +176,13 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
         return false;
     }
     if (!YetkiKontrol::YetkilerYuklendi() || !fEkran) return true;
+    // The main window shows the commands by the same rule.
     const QString ad = QString::fromLatin1(fEkran->metaObject()->className());
-    if ((kayit || Komut == fkYeni) && YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytKayit, ad, true))
+    if ((kayit || Komut == fkYeni) && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, ad, true))
         return false;
-    if (sil && YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytSil, ad, true)) return false;
+    if (sil && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytSil, ad, true)) return false;
     if ((Komut == fkYazdir || Komut == fkGonder) &&
-        YetkiKontrol::YetkiKontrolEt(YetkiKontrol::ytYazdir, ad, true))
+        YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytYazdir, ad, true))
         return false;
     return true;
 }

@@ -64,8 +64,10 @@ const TYetkiEkranTanimi* TanimBul(const QString& EkranAdi) {
     return nullptr;
 }
 
-// The record of a definition: its own, else the one of the code it shares.
+// The record of a definition: its own, else the one of the code it shares. A value right is
+// stored without a module, under its code.
 const TYetkiBilgisi* TanimBilgisi(const TYetkiEkranTanimi& t) {
+    if (t.YetkiTipi != ytEkran) return YetkiBilgisiBul(DegerYetkisiModulKodu, t.Kod);
     if (const TYetkiBilgisi* b = YetkiBilgisiBul(YetkiModulKodu(t.Modul), t.Kod)) return b;
     if (t.OrtakKod >= 0) return YetkiBilgisiBul(t.OrtakModulKodu, t.OrtakKod);
     return nullptr;
@@ -200,8 +202,9 @@ void YetkileriYukle(fb::Database& Yonetim, int32_t YetkiID) {
     q.ExecQuery();
     auto mantik = [&](int i) { return !q.Fields(i)->IsNull() && q.Fields(i)->AsInteger() != 0; };
     for (; !q.Eof(); q.Next())
-        YetkiBilgisiEkle(q.Fields(0)->AsInteger(), q.Fields(1)->AsInteger(), mantik(2), mantik(3), mantik(4),
-                         mantik(5), mantik(6), mantik(7), q.Fields(8)->AsVariant());
+        YetkiBilgisiEkle(q.Fields(0)->IsNull() ? DegerYetkisiModulKodu : q.Fields(0)->AsInteger(),
+                         q.Fields(1)->AsInteger(), mantik(2), mantik(3), mantik(4), mantik(5), mantik(6),
+                         mantik(7), q.Fields(8)->AsVariant());
     q.Close();
     tr.Commit();
     L().Yuklendi = true;
@@ -237,14 +240,33 @@ Variant YetkiDegeri(const QString& EkranAdi) {
     return b ? b->Deger : t->DefaultDeger;
 }
 
-bool YetkiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
-    const bool var = EkranYetkileri(EkranAdi).contains(YetkiTuru);
+namespace {
+bool Eksik(TYetkiTuru YetkiTuru, const TYetkiTurleri& Yetkiler, bool Uyar) {
+    const bool var = Yetkiler.contains(YetkiTuru);
     if (!var && Uyar)
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(QStringLiteral("Bu bölüm için ") + YetkiTuruAdi(YetkiTuru) +
                     QStringLiteral(" yetkiniz bulunmamaktadır.")),
             QStringLiteral("YETKİNİZ YOK !"), mrDikkat1, {dgTamam}, dgTamam, nullptr);
     return !var;
+}
+} // namespace
+
+bool YetkiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
+    return Eksik(YetkiTuru, EkranYetkileri(EkranAdi), Uyar);
+}
+
+bool EkranTanimli(const QString& EkranAdi) {
+    return TanimBul(EkranAdi) != nullptr;
+}
+
+TYetkiTurleri EkranKomutYetkileri(const QString& EkranAdi) {
+    if (!EkranTanimli(EkranAdi)) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
+    return EkranYetkileri(EkranAdi);
+}
+
+bool KomutYetkisiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar) {
+    return Eksik(YetkiTuru, EkranKomutYetkileri(EkranAdi), Uyar);
 }
 
 } // namespace YetkiKontrol

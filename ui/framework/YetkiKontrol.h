@@ -53,6 +53,10 @@ enum TYetkiModul {
 };
 using TYetkiModuller = std::vector<TYetkiModul>;
 
+// The module code of a value right's record: YETKI_DETAY keeps no module on those rows (NULL), so
+// a value right is stored and found by its own code alone.
+constexpr int32_t DegerYetkisiModulKodu = -1;
+
 class TYetkiEkranTanimi {
 public:
     TYetkiTipi YetkiTipi = ytEkran;
@@ -113,5 +117,14 @@ TYetkiTurleri ModulEkranYetkileri(TYetkiModul Modul, int32_t EkranKodu);
 Variant YetkiDegeri(const QString& EkranAdi);
 // True when the right is missing; with Uyar the notice "Bu bölüm için … yetkiniz bulunmamaktadır.".
 bool YetkiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar);
+
+// Whether the registry defines the screen (by name, any case).
+bool EkranTanimli(const QString& EkranAdi);
+// The rights a screen's commands go by, for the main window's buttons and the frame's check alike:
+// a screen the registry does not define (the welcome page, the browser tab) is everyone's with
+// every right; any other has the user's rights on it.
+TYetkiTurleri EkranKomutYetkileri(const QString& EkranAdi);
+// YetkiKontrolEt by that rule.
+bool KomutYetkisiKontrolEt(TYetkiTuru YetkiTuru, const QString& EkranAdi, bool Uyar);
 
 } // namespace YetkiKontrol

@@ -357,6 +357,22 @@ TEST_F(FrameKontrolTest, RightsAreCheckedWhereTheCommandRuns) {
         (QStringList{QStringLiteral("YETKİNİZ YOK !|Bu bölüm için Silme yetkiniz bulunmamaktadır."),
                      QStringLiteral(
                          "GÖRÜNTÜLEME MODU|Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez.")}));
+
+    // A screen the registry does not define (the welcome page) has every right, as the main window
+    // shows it: its print runs for a user whose rights are loaded.
+    int yazdir = 0;
+    k->OnKomutYazdir = [&](QObject*) { ++yazdir; };
+    k->Yazdir();
+    EXPECT_EQ(yazdir, 0) << "a defined screen without the print right";
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    Mesaj.Mesajlar.clear();
+    k->Yazdir();
+    k->Sil();
+    EXPECT_EQ(yazdir, 1);
+    EXPECT_EQ(sil, 1);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TEkranA")).count(), 6u);
+    EXPECT_TRUE(YetkiKontrol::EkranYetkileri(QStringLiteral("TEkranA")).isEmpty()) << "the registry's answer";
     YetkiKontrol::YetkiEkranlariniTemizle();
     YetkiKontrol::YetkiBilgileriniTemizle();
 }

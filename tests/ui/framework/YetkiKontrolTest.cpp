@@ -51,11 +51,14 @@ protected:
         fb::Transaction tr(db.get());
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
-        // ID order decides between the two rows of module 10, screen 57.
-        const char* satirlar[] = {
-            "(5, 7, 10, 57, 0, 1, 1, 0, 0, 1, NULL)", "(3, 7, 10, 57, 0, 1, 0, 0, 0, 0, NULL)",
-            "(8, 7, 34, 1011, 0, 0, 0, 0, 0, 0, 'True')", "(9, 7, 14, 8, 1, 0, 0, 0, 0, 0, NULL)",
-            "(10, 8, 10, 57, 1, 0, 0, 0, 0, 0, NULL)"};
+        // ID order decides between the two rows of module 10, screen 57. A value right's row keeps
+        // no module, as the right-group dialog writes it; one under its module's code is no record.
+        const char* satirlar[] = {"(5, 7, 10, 57, 0, 1, 1, 0, 0, 1, NULL)",
+                                  "(3, 7, 10, 57, 0, 1, 0, 0, 0, 0, NULL)",
+                                  "(8, 7, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'True')",
+                                  "(9, 7, 14, 8, 1, 0, 0, 0, 0, 0, NULL)",
+                                  "(10, 8, 10, 57, 1, 0, 0, 0, 0, 0, NULL)",
+                                  "(11, 7, 34, 1012, 0, 0, 0, 0, 0, 0, 'True')"};
         for (const char* s : satirlar)
             db->ExecuteImmediate(
                 QStringLiteral("INSERT INTO YETKI_DETAY (ID, YETKI_ID, MODUL_KODU, EKRAN_KODU, "
@@ -101,7 +104,7 @@ TEST_F(YetkiVeritabani, RightsOfTheLoadedUser) {
     EXPECT_EQ(YetkiEkranTanimiSayisi(), 4) << "a second definition of a code is ignored";
     Yukle(7);
     EXPECT_TRUE(YetkilerYuklendi());
-    EXPECT_EQ(YetkiBilgisiSayisi(), 3);
+    EXPECT_EQ(YetkiBilgisiSayisi(), 4);
     // the row with the lower ID wins: access only
     EXPECT_EQ(EkranYetkileri(QStringLiteral("tcari_listesi")), TYetkiTurleri{ytErisim});
     EXPECT_EQ(EkranYetkileri(QStringLiteral("TKASA_LISTE")),
