@@ -228,6 +228,9 @@ TEST_F(FrxPreviewTest, ReportFunctionsAnswerAsDesignsCallThem) {
         {"[BulDegistir('a-b-c','-','/')]", QStringLiteral("a/b/c")},
         {"[BorcAlacakFormati(-1234567.891)]", QStringLiteral("1 234 567,89 (A) ")},
         {"[BorcAlacakFormati(0)]", QStringLiteral("0,00")},
+        // Only zero is plain: an amount below half a kuruş still shows its side.
+        {"[BorcAlacakFormati(0.004)]|[BorcAlacakFormati(-0.0049)]", QStringLiteral("0,00 (B) |0,00 (A) ")},
+        {"[BorcAlacakFormati(0.00004)]", QStringLiteral("0,00")}, // zero at four decimals
         {"[TLYuvarla(2.345)]", QStringLiteral("2,35")},
         {"[UlkeAdiBul(999)]|[KullaniciAdiBul('K7')]", QStringLiteral("TÜRKİYE|K7")},
         {"[Yaziyla('yazı')]=[Yaziyla(0)]|[DovizToMetin('x')]", QStringLiteral("=|TL")},
