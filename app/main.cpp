@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
         return VeriKlasoruDenetimi::Calistir();
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
+    ProgramBaslangici::QtCevirileriniYukle();
     Form_HataMesaji::HataMesajiKur();
     Donusumler::VeriKumesiHarfKuraliniKur();
     Tanimlar::Firma();

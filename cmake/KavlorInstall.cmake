@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # the client library loads as a plugin when a local data folder is opened.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.36), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6network6 (>= 6.4), \
-libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6pdf6 (>= 6.4), \
+libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6pdf6 (>= 6.4), qt6-translations-l10n, \
 libfbclient2 (>= 3.0), firebird3.0-server-core (>= 3.0), \
 libcurl4, libxml2, libxslt1.1, libxmlsec1, libxmlsec1-openssl, libssl3, libzip4, zlib1g, \
 libxlsxwriter4, libzint2.11, libqrencode4")
