@@ -14,12 +14,14 @@
 #include "platform/os/ProgramData.h"
 #include "platform/ui/GridTableView.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -28,6 +30,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -726,4 +729,30 @@ TEST_F(FrxPreviewTest, DesignsTheUserSavesGoToTheUserFolderAndShadowTheShippedOn
         QFile::setPermissions(sevk.chopped(1), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     CalismaDegerleri().RaporKlasoru.clear();
+}
+
+TEST_F(FrxPreviewTest, PrintPageFitsBesideTheMenuOn1024Pixels) {
+    // On a 1024 × 768 screen the application menu leaves about 850 pixels to the print page:
+    // every part of it stays inside, and the mail list's headings read whole.
+    const int genislik = 1024 - 170;
+    QWidget sayfa;
+    sayfa.resize(genislik, 700);
+    TBaskiOnIzleme* f = BaskiOnIzlemeOlustur(&sayfa);
+    sayfa.show();
+    QApplication::processEvents();
+    EXPECT_LE(sayfa.minimumSizeHint().width(), genislik);
+    EXPECT_LE(sayfa.width(), genislik);
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (w->isVisible() && w->parentWidget() &&
+            !qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) {
+            const QRect r(w->mapTo(f, QPoint()), w->size());
+            EXPECT_LE(r.right(), f->rect().right())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+        }
+    QHeaderView* baslik = f->grPostaListe->horizontalHeader();
+    for (int i = 0; i < baslik->count(); ++i) {
+        const QString metin = f->grPostaListe->horizontalHeaderItem(i)->text();
+        EXPECT_GE(baslik->sectionSize(i), baslik->sectionSizeHint(i)) << metin.toStdString();
+    }
+    EXPECT_LE(baslik->length(), f->grPostaListe->viewport()->width() + 1);
 }
