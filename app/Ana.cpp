@@ -47,6 +47,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -76,25 +77,46 @@ TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Res
     return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, Detay);
 }
 
-// The lines of the stored ribbon arrangement that belong to the favourites group: the rest of
-// the ribbon always keeps the program's own arrangement.
-QString SikKullanilanlarDuzeni(const QString& Metin, const QString& Sekme, const QString& Grup) {
+// The part of a stored ribbon arrangement that is the user's own: the favourites group and the
+// order of the tabs. Every tab is written, so putting them back keeps their order; an arrangement
+// that does not name every tab of this program (an older one) keeps the program's order. The rest
+// of the ribbon keeps the program's own arrangement: the other tabs keep the visibility the ribbon
+// gives them now, and a tab this program no longer has is passed over.
+QString SikKullanilanlarDuzeni(const QString& Metin, const QString& Sekme, const QString& Grup,
+                               const TdxRibbon& Serit) {
     const QStringList satirlar = Metin.split(u'\n', Qt::SkipEmptyParts);
     if (satirlar.isEmpty()) return {};
-    QStringList r{satirlar.first()};
+    QStringList sira, favori;
+    QString favoriSekme;
     bool sekmede = false, grupta = false;
     for (int i = 1; i < satirlar.size(); ++i) {
         const QStringList p = satirlar[i].split(u' ');
         if (p.value(0) == QLatin1String("sekme")) {
             sekmede = p.value(1) == Sekme;
             grupta = false;
-            if (sekmede) r << satirlar[i];
+            if (Serit.FindTab(p.value(1)) && !sira.contains(p.value(1))) sira << p.value(1);
+            if (sekmede) favoriSekme = satirlar[i];
         } else if (p.value(0) == QLatin1String("grup")) {
             grupta = sekmede && p.value(1) == Grup;
-            if (grupta) r << satirlar[i];
+            if (grupta) favori << satirlar[i];
         } else if (grupta) {
-            r << satirlar[i];
+            favori << satirlar[i];
         }
+    }
+    if (sira.size() != Serit.Tabs().size()) {
+        sira.clear();
+        for (const TdxRibbonTab* t : Serit.Tabs())
+            sira << t->objectName();
+    }
+    QStringList r{satirlar.first()};
+    for (const QString& ad : sira) {
+        const TdxRibbonTab* t = Serit.FindTab(ad);
+        if (ad == Sekme && !favoriSekme.isEmpty()) {
+            r << favoriSekme << favori;
+            continue;
+        }
+        r << QStringLiteral("sekme %1 %2")
+                 .arg(ad, t->TabVisible() ? QStringLiteral("gorunur") : QStringLiteral("gizli"));
     }
     return r.join(u'\n') + u'\n';
 }
@@ -504,6 +526,9 @@ void TAna::FormShow() {
     } catch (const std::exception&) {
     }
     AyarlardanTemaSecildi();
+    // Without a window manager nothing maximizes the window: its own size is then the screen's
+    // working area, which a window manager's maximizing leaves as the size to restore.
+    if (QScreen* ekran = screen()) setGeometry(ekran->availableGeometry());
     showMaximized();
     try {
         if (fOrtak) fOrtak->RaporFirmaAc();
@@ -587,15 +612,16 @@ void TAna::BarTasariminiYukle() {
     } catch (const std::exception&) {
         return;
     }
-    const QString fav =
-        SikKullanilanlarDuzeni(metin, fTabSikKullanilanlar->objectName(), fSikKullanilanlar->objectName());
+    const QString fav = SikKullanilanlarDuzeni(metin, fTabSikKullanilanlar->objectName(),
+                                               fSikKullanilanlar->objectName(), *Ribbon());
     if (!fav.isEmpty()) Ribbon()->LoadLayoutFromText(fav);
 }
 
 void TAna::BarTasariminiKaydet() {
     if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return;
-    const QString fav = SikKullanilanlarDuzeni(
-        Ribbon()->SaveLayoutToText(), fTabSikKullanilanlar->objectName(), fSikKullanilanlar->objectName());
+    const QString fav =
+        SikKullanilanlarDuzeni(Ribbon()->SaveLayoutToText(), fTabSikKullanilanlar->objectName(),
+                               fSikKullanilanlar->objectName(), *Ribbon());
     try {
         fb::Transaction tr(&fSplash->dbYonetim());
         tr.TRParams = fb::Transaction::WriteParams();

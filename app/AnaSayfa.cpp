@@ -22,20 +22,24 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QDate>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 using namespace Kitaplik;
 
@@ -76,16 +80,35 @@ QChartView* YeniGrafik(QWidget* Ust) {
     return v;
 }
 
-// Replaces the chart's content by bar series over the categories.
+// Labels of the category axis turned when they do not fit side by side (the month names at
+// 1024 pixels), level again when they do.
+void EtiketleriYerlestir(QChart* Grafik, QBarCategoryAxis* Eksen) {
+    const QStringList k = Eksen->categories();
+    if (k.isEmpty()) return;
+    const QFontMetrics fm(Eksen->labelsFont());
+    int enGenis = 0;
+    for (const QString& e : k)
+        enGenis = std::max(enGenis, fm.horizontalAdvance(e));
+    const double yer = Grafik->plotArea().width() / k.size();
+    const int aci = enGenis + fm.averageCharWidth() > yer ? -45 : 0;
+    if (Eksen->labelsAngle() != aci) Eksen->setLabelsAngle(aci);
+}
+
+// Replaces the chart's content by bar series over the categories. A bar under the mouse tells its
+// category in full (Adlar, when given, else the category) and its amount.
 void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kategoriler,
-                  const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false) {
+                  const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false,
+                  const QStringList& Adlar = {}) {
     Grafik->removeAllSeries();
-    for (QAbstractAxis* a : Grafik->axes())
+    for (QAbstractAxis* a : Grafik->axes()) {
         Grafik->removeAxis(a);
+        delete a;
+    }
     Grafik->setTitle(Baslik);
     QAbstractBarSeries* seri = Yatay ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
     double enBuyuk = 0, enKucuk = 0;
+    const QStringList tamAdlar = Adlar.size() == Kategoriler.size() ? Adlar : Kategoriler;
     for (const auto& [ad, degerler] : Seriler) {
         auto* kume = new QBarSet(ad);
         // Horizontal bars are drawn from the bottom: the first slot goes on top.
@@ -96,6 +119,16 @@ void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kate
             enBuyuk = std::max(enBuyuk, d.toDouble());
             enKucuk = std::min(enKucuk, d.toDouble());
         }
+        QObject::connect(kume, &QBarSet::hovered, kume, [kume, tamAdlar, Yatay](bool Ustunde, int Sira) {
+            if (!Ustunde) {
+                QToolTip::hideText();
+                return;
+            }
+            const int i = Yatay ? int(tamAdlar.size()) - 1 - Sira : Sira;
+            const QString tutar = QLocale(QLocale::Turkish, QLocale::Turkey).toString(kume->at(Sira), 'f', 2);
+            QToolTip::showText(QCursor::pos(), tamAdlar.value(i).trimmed() + u'\n' + kume->label() +
+                                                   QStringLiteral(": ") + tutar);
+        });
         seri->append(kume);
     }
     Grafik->addSeries(seri);
@@ -109,10 +142,22 @@ void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kate
     x->setLabelsFont(yazi);
     Grafik->addAxis(x, Yatay ? Qt::AlignLeft : Qt::AlignBottom);
     seri->attachAxis(x);
+    if (!Yatay) {
+        QObject::connect(Grafik, &QChart::plotAreaChanged, x,
+                         [Grafik, x] { EtiketleriYerlestir(Grafik, x); });
+        EtiketleriYerlestir(Grafik, x);
+    }
     auto* y = new QValueAxis;
     y->setRange(enKucuk, enBuyuk > enKucuk ? enBuyuk : enKucuk + 1);
     y->setLabelFormat(QStringLiteral("%.0f"));
     y->applyNiceNumbers();
+    // Whole-number labels must not repeat ("1 1 1 0 0 0" with no data): a small range gets one
+    // tick per unit.
+    if ((y->max() - y->min()) / std::max(1, y->tickCount() - 1) < 1) {
+        const double alt = std::floor(y->min()), ust = std::max(std::ceil(y->max()), alt + 1);
+        y->setRange(alt, ust);
+        y->setTickCount(int(ust - alt) + 1);
+    }
     Grafik->addAxis(y, Yatay ? Qt::AlignBottom : Qt::AlignLeft);
     seri->attachAxis(y);
     Grafik->legend()->setVisible(Seriler.size() > 1);
@@ -559,15 +604,17 @@ void THosgeldin::GrafikHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {
     const HosgeldinVerileri::TGiderDagilimi d = HosgeldinVerileri::GiderDagilimi(Db, Tr, Yil);
     QStringList etiketler;
     QList<Currency> tutarlar;
+    QStringList adlar;
     for (const auto& dilim : d) {
         etiketler << dilim.Etiket;
+        adlar << dilim.TamAd;
         tutarlar << dilim.Tutar;
     }
     // Empty slots still need distinct categories.
     for (int i = 0; i < etiketler.size(); ++i)
         if (etiketler[i].isEmpty()) etiketler[i] = QString(i + 1, u' ');
     GrafikDoldur(Grafik(grGiderDagilimi), yil + QStringLiteral(" GİDER DAĞILIMI"), etiketler,
-                 {{QStringLiteral("Gider"), tutarlar}}, true);
+                 {{QStringLiteral("Gider"), tutarlar}}, true, adlar);
 }
 
 void THosgeldin::OzetHazirla(fb::Database& Db, fb::Transaction& Tr, int Yil) {

@@ -145,9 +145,10 @@ TGiderDagilimi GiderDilimleri(QList<TGiderHesabi> Hesaplar) {
     };
     for (int i = 0; i < Hesaplar.size(); ++i) {
         if (i < 10) {
-            d[size_t(i)] = {etiket(i + 1, Hesaplar[i].Adi.left(25)), Hesaplar[i].Bakiye};
+            d[size_t(i)] = {etiket(i + 1, Hesaplar[i].Adi.left(25)), Hesaplar[i].Bakiye,
+                            etiket(i + 1, Hesaplar[i].Adi)};
         } else {
-            d[10].Etiket = etiket(11, QStringLiteral("DİĞER GİDERLER"));
+            d[10].Etiket = d[10].TamAd = etiket(11, QStringLiteral("DİĞER GİDERLER"));
             d[10].Tutar += Hesaplar[i].Bakiye;
         }
     }

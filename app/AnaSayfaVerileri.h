@@ -44,8 +44,9 @@ struct TAylikBrutlar {
 // One slot of the expense distribution: "01 <name>" … "10 <name>", "11 DİĞER GİDERLER"; a slot
 // without an account has an empty label and 0.
 struct TGiderDilimi {
-    QString Etiket;
+    QString Etiket; // the rank and the first 25 characters of the name
     Currency Tutar;
+    QString TamAd; // the rank and the whole name, for the tip over its bar
 };
 using TGiderDagilimi = std::array<TGiderDilimi, 11>;
 

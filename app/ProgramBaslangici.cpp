@@ -5,8 +5,11 @@
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/Olcek.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 namespace ProgramBaslangici {
 
@@ -64,6 +67,18 @@ void OlceklemeAyarla(const os::SettingsStore& Depo) {
     if (ppi == 96) return;
     Olcek::EkranCozunurluguAyarla(ppi);
     Olcek::OlcekCarpaniAyarla(ppi / 96.0);
+}
+
+QTranslator* QtCevirileriniYukle() {
+    auto* t = new QTranslator(QCoreApplication::instance());
+    // "qtbase" holds the widgets' texts; the program uses no other Qt module with texts of its own.
+    if (!t->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(t);
+    return t;
 }
 
 } // namespace ProgramBaslangici

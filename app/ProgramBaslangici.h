@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QTranslator;
 namespace os {
 class SettingsStore;
 }
@@ -34,5 +35,9 @@ struct TOlcekGirdisi {
 int OlcekPpi(const TOlcekGirdisi& G);
 // Reads the settings and the screens, then sets the program's scale factor and resolution.
 void OlceklemeAyarla(const os::SettingsStore& Depo);
+// Installs Qt's own texts (file dialog, standard buttons, context menus) in Turkish from Qt's
+// installed translations, once at start; the translator belongs to the application. None when
+// they are not installed (the texts then stay English).
+QTranslator* QtCevirileriniYukle();
 
 } // namespace ProgramBaslangici

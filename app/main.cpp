@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
+    ProgramBaslangici::QtCevirileriniYukle();
     Form_HataMesaji::HataMesajiKur();
     Donusumler::VeriKumesiHarfKuraliniKur();
     Tanimlar::Firma();

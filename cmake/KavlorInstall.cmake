@@ -39,7 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KAVLOR_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The packages of the libraries the program links are computed from the binary (dpkg-shlibdeps);
 # by hand only what no link shows: the embedded Firebird engine, which the client library loads as a
-# plugin when a local data folder is opened.
+# plugin when a local data folder is opened, and Qt's Turkish translations, read at start.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core (>= 3.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core (>= 3.0), qt6-translations-l10n")
 include(CPack)

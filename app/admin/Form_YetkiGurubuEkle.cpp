@@ -2,6 +2,7 @@
 
 #include "app/admin/YonetimEkranOrtak.h"
 #include "core/lib/Donusumler.h"
+#include "platform/ui/TurkishText.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QFormLayout>
@@ -45,6 +46,7 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
                                    QStringLiteral("ERİŞİM"), QStringLiteral("YENİ KAYIT"),
                                    QStringLiteral("DÜZELT"), QStringLiteral("SİL"), QStringLiteral("YAZDIR"),
                                    QStringLiteral("MODUL KODU"), QStringLiteral("EKRAN KODU")});
+    YetkiListesi->setItemDelegate(new TurkishText::Delegate(YetkiListesi));
     YetkiListesi->setColumnHidden(sModul, true);
     YetkiListesi->setColumnHidden(sEkran, true);
     YetkiListesi->header()->setStretchLastSection(false);

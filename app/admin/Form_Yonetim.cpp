@@ -6,6 +6,7 @@
 #include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/YonetimEkranOrtak.h"
 #include "platform/firebird/Services.h"
+#include "platform/ui/TurkishText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -230,6 +231,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         auto* l = new QVBoxLayout(sekme(tabFirmalar, "tabFirmalar", QStringLiteral("&Firmalar")));
         grListe = new QTreeWidget(tabFirmalar);
         grListe->setObjectName(QStringLiteral("grListe"));
+        grListe->setItemDelegate(new TurkishText::Delegate(grListe));
         grListe->setHeaderLabels({QStringLiteral("Yıl"), QStringLiteral("Kodu"), QStringLiteral("Ünvanı")});
         connect(grListe, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {
             if (i->parent()) DuzeltFirmaBasildi();
@@ -245,6 +247,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         sol->addWidget(new QLabel(QStringLiteral("Yetki Grupları"), TabYetkilendirme));
         grYetkiGruplari = new QListWidget(TabYetkilendirme);
         grYetkiGruplari->setObjectName(QStringLiteral("grYetkiGruplari"));
+        grYetkiGruplari->setItemDelegate(new TurkishText::Delegate(grYetkiGruplari));
         connect(grYetkiGruplari, &QListWidget::itemDoubleClicked, this, &TYonetim::DuzeltYetkiGrupBasildi);
         sol->addWidget(grYetkiGruplari);
         ekleDuzeltSil(sol, TabYetkilendirme, &TYonetim::EkleYetkiGrupBasildi,
@@ -252,6 +255,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         auto* sag = new QVBoxLayout;
         grYetkiListe = new QTreeWidget(TabYetkilendirme);
         grYetkiListe->setObjectName(QStringLiteral("grYetkiListe"));
+        grYetkiListe->setItemDelegate(new TurkishText::Delegate(grYetkiListe));
         grYetkiListe->setHeaderLabels({QStringLiteral("Kullanıcı / Yetki Grubu / Firma")});
         connect(grYetkiListe, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {
             if (i->data(0, Qt::UserRole).isValid()) DuzeltYetkiBasildi();

@@ -45,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -568,6 +569,21 @@ void TSplash::showEvent(QShowEvent* e) {
         OturumAyarlariniOku();
         if (!fKullaniciKodu->isEnabled()) fGiris->setFocus();
         BuyukHarfGuncelle();
+    }
+}
+
+void TSplash::resizeEvent(QResizeEvent* e) {
+    TOlcekliRibbonForm::resizeEvent(e);
+    // Grown by its own layout (a page or a bar that needs more room), the window is centred again
+    // so it does not run off the screen; a size the user drags stays where it is.
+    const QSize eski = e->oldSize();
+    if (!isVisible() || !eski.isValid() || e->size() == eski || e->size() != eski.expandedTo(minimumSize()))
+        return;
+    if (QScreen* ekran = screen()) {
+        const QRect alan = ekran->availableGeometry();
+        QRect r = frameGeometry();
+        r.moveCenter(alan.center());
+        move(std::max(r.left(), alan.left()), std::max(r.top(), alan.top()));
     }
 }
 

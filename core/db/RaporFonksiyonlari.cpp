@@ -212,7 +212,8 @@ QString BakiyeFormatla(double Tutar) {
         tam.insert(i, QLatin1Char(' '));
     const QString metin =
         tam + QLatin1Char(',') + QStringLiteral("%1").arg(kurus % 100, 2, 10, QLatin1Char('0'));
-    if (kurus == 0) return metin;
+    // Only a zero amount is plain; one that rounds to 0,00 still shows its side.
+    if (Tutar == 0) return metin;
     return metin + (Tutar > 0 ? QStringLiteral(" (B) ") : QStringLiteral(" (A) "));
 }
 

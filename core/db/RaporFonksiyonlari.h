@@ -40,7 +40,7 @@ QVariant AktifRaporUserFunction(const QString& MethodName, const QVariantList& P
                                 bool* Bulundu = nullptr);
 
 // "### ### ### ### ##0.00" of the amount with " (B) " for debit, the absolute value with
-// " (A) " for credit, the plain form for zero.
+// " (A) " for credit, the plain form for zero only (0,004 reads "0,00 (B) ").
 QString BakiyeFormatla(double Tutar);
 // Every (case-sensitive) occurrence of DegisecekMetin replaced by YeniMetin.
 QString BulDegistir(const QString& Metin, const QString& DegisecekMetin, const QString& YeniMetin);

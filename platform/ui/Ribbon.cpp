@@ -1,4 +1,5 @@
 #include "platform/ui/Ribbon.h"
+#include "platform/ui/TurkishText.h"
 
 #include "platform/ui/Backstage.h"
 #include "platform/ui/RibbonButton.h"
@@ -102,6 +103,11 @@ public:
         const QColor yazi = renkli ? QColor(Qt::white) : seritRengi(TSkinRengi::SeritYazi);
         paletteRengi(this, QPalette::ButtonText, yazi);
         paletteRengi(this, QPalette::WindowText, yazi);
+        // The panel a button of the row raises under the mouse is a shade of the row, so its
+        // text keeps the row's text colour (white on the accent colour).
+        paletteRengi(this, QPalette::Button,
+                     renkli ? fRibbon->AccentColor().lighter(125)
+                            : seritRengi(TSkinRengi::Serit).darker(110));
         update();
     }
 
@@ -269,7 +275,9 @@ public:
         l->setPalette(p);
         l->setFrameShape(QFrame::Box);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const QSize s(std::max(16, l->fontMetrics().horizontalAdvance(tip) + 8), 16);
+        // Tall enough for the dots of Ö, Ü and İ inside the frame.
+        const int h = std::max(16, TurkishText::CenteredLineHeight(l->fontMetrics()) + 2);
+        const QSize s(std::max(h, l->fontMetrics().horizontalAdvance(tip) + 8), h);
         l->setGeometry(QRect(centre - QPoint(s.width() / 2, s.height() / 2), s));
         l->show();
         l->raise();
@@ -424,7 +432,7 @@ TdxRibbonGroup::TdxRibbonGroup(const QString& name, const QString& caption, QWid
     connect(fCaptionButton, &QToolButton::clicked, this, [this] {
         if (OnCaptionButtonClick) OnCaptionButtonClick();
     });
-    altSatir->setFixedHeight(17);
+    altSatir->setFixedHeight(std::max(17, TurkishText::CenteredLineHeight(fCaptionLabel->fontMetrics())));
     fGrid->addWidget(altSatir, 3, 0, 1, 1);
     styleChanged();
 }

@@ -95,7 +95,8 @@ void TRibbonButton::paintEvent(QPaintEvent*) {
         for (int i = 0; i < lines.size(); ++i) {
             QRect satir(0, y, width(), fm.height());
             QString t = lines[i];
-            p.drawText(satir, Qt::AlignHCenter | Qt::AlignTop, t);
+            // The marks of Ö, Ü and İ rise above the line box: drawn, not clipped, into the gap.
+            p.drawText(satir, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, t);
             if (i == lines.size() - 1 && hasArrow(this)) {
                 const int x =
                     lines.size() > 1 ? (width() + fm.horizontalAdvance(t)) / 2 + 3 : width() / 2 - 3;

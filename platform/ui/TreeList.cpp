@@ -2,6 +2,7 @@
 #include "platform/types/Exception.h"
 #include "platform/ui/GridLayoutText.h"
 #include "platform/ui/TurkishCollation.h"
+#include "platform/ui/TurkishText.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>
@@ -126,7 +127,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         QSize s = QStyledItemDelegate::sizeHint(o, i);
-        s.setHeight(std::max(s.height(), o.fontMetrics.height() + 6));
+        s.setHeight(std::max(
+            {s.height(), o.fontMetrics.height() + 6, TurkishText::CenteredLineHeight(o.fontMetrics) + 2}));
         return s;
     }
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 using namespace HosgeldinVerileri;
@@ -51,6 +53,17 @@ QStringList Kategoriler(QChart* c) {
     const auto eksenler = c->axes(Qt::Horizontal);
     return eksenler.isEmpty() ? QStringList()
                               : static_cast<QBarCategoryAxis*>(eksenler.first())->categories();
+}
+
+// The labels of a chart's amount axis, from the bottom.
+QStringList DegerEtiketleri(QChart* c) {
+    QStringList r;
+    for (QAbstractAxis* a : c->axes())
+        if (auto* v = qobject_cast<QValueAxis*>(a))
+            for (int i = 0; i < v->tickCount(); ++i)
+                r << QString::asprintf(v->labelFormat().toLatin1().constData(),
+                                       v->min() + i * (v->max() - v->min()) / (v->tickCount() - 1));
+    return r;
 }
 
 class HosgeldinTesti : public ::testing::Test {
@@ -229,7 +242,13 @@ TEST_F(HosgeldinTesti, EmptyFirmShowsItsFiguresOnEveryPage) {
     EXPECT_EQ(h->BaslikEtiketi()->text(), QStringLiteral("ANA SAYFA - GRAFİK"));
     for (auto g : {THosgeldin::grSatislar, THosgeldin::grAlislar, THosgeldin::grGiderler}) {
         EXPECT_EQ(Cubuklar(h->Grafik(g)), sifirlar) << g;
-        EXPECT_EQ(Kategoriler(h->Grafik(g)).first(), QStringLiteral("Ocak"));
+        const QStringList aylar = Kategoriler(h->Grafik(g));
+        ASSERT_EQ(aylar.size(), 12) << g;
+        EXPECT_EQ(aylar.first(), QStringLiteral("Ocak"));
+        EXPECT_EQ(aylar.last(), QStringLiteral("Aralık"));
+        // With nothing to show the amount axis still reads upwards without repeating a number.
+        EXPECT_EQ(DegerEtiketleri(h->Grafik(g)), (QStringList{QStringLiteral("0"), QStringLiteral("1")}))
+            << g;
     }
     EXPECT_EQ(h->Grafik(THosgeldin::grSatislar)->title(), QStringLiteral("2025 SATIŞLAR"));
     EXPECT_EQ(Cubuklar(h->Grafik(THosgeldin::grGiderDagilimi)),
@@ -291,6 +310,7 @@ TEST_F(HosgeldinTesti, MonthTableAndChartsFollowTheDocumentsOfTheYear) {
     EXPECT_EQ(P(d[0].Tutar), QStringLiteral("300,00"));
     EXPECT_EQ(d[1].Etiket, QStringLiteral("02 Elektrik Su ve Doğalgaz G")) << "25 characters of the name";
     EXPECT_EQ(P(d[1].Tutar), QStringLiteral("80,00"));
+    EXPECT_EQ(d[1].TamAd, QStringLiteral("02 Elektrik Su ve Doğalgaz Giderleri Hesabı"));
     EXPECT_EQ(d[2].Etiket, QStringLiteral("03 Kırtasiye"));
     EXPECT_EQ(d[3].Etiket, QString());
     EXPECT_EQ(d[10].Etiket, QString());
@@ -513,3 +533,38 @@ TEST_F(HosgeldinTesti, ReleaseNotesShowWhatWasReadBeforeAFailure) {
 }
 
 } // namespace
+
+TEST_F(HosgeldinTesti, ChartsReadAtTheNarrowestScreenAndTellLongNames) {
+    YetkiVer(true);
+    auto db = Ac(fDolu);
+    THosgeldin* h = HosgeldinOrnegi();
+    QTRY_VERIFY_WITH_TIMEOUT(h->HazirlaBitti, 10000);
+    h->resize(1024, 700);
+    h->show();
+    h->SayfaDugmesi(THosgeldin::spGrafik);
+    QApplication::processEvents();
+    // The month names do not overlap: side by side when they fit, turned when they do not.
+    for (auto g : {THosgeldin::grSatislar, THosgeldin::grAylar, THosgeldin::grKarsilastirma}) {
+        if (g != THosgeldin::grSatislar) {
+            h->SayfaDugmesi(g == THosgeldin::grAylar ? THosgeldin::spKolayMenu
+                                                     : THosgeldin::spKarsilastirmali);
+            QApplication::processEvents();
+        }
+        QChart* c = h->Grafik(g);
+        auto* x = static_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).first());
+        const QFontMetrics fm(x->labelsFont());
+        int enGenis = 0;
+        for (const QString& ay : x->categories())
+            enGenis = std::max(enGenis, fm.horizontalAdvance(ay));
+        const bool sigar = enGenis < c->plotArea().width() / 12;
+        EXPECT_TRUE(sigar || x->labelsAngle() != 0)
+            << g << ": " << enGenis << " px names in " << c->plotArea().width() / 12 << " px slots";
+    }
+    // A bar under the mouse tells its account's whole name and its amount.
+    h->SayfaDugmesi(THosgeldin::spGrafik);
+    QChart* dagilim = h->Grafik(THosgeldin::grGiderDagilimi);
+    QBarSet* kume = static_cast<QAbstractBarSeries*>(dagilim->series().first())->barSets().first();
+    emit kume->hovered(true, kume->count() - 2); // the second slot: bars go from the bottom
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("02 Elektrik Su ve Doğalgaz Giderleri Hesabı\nGider: 80,00"));
+    emit kume->hovered(false, kume->count() - 2);
+}

@@ -45,6 +45,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -251,6 +252,13 @@ struct TBaslangic {
 TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
     const int yil = 2026;
     QString dosya;
+    QStringList sekmeler;
+    const auto sekmeAdlari = [](TAna* a) {
+        QStringList r;
+        for (const TdxRibbonTab* t : a->Ribbon()->Tabs())
+            r << t->objectName();
+        return r;
+    };
     TOrtam o;
     {
         TBaslangic b(o);
@@ -263,6 +271,12 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_TRUE(b.O.Mesajlar.Basliklar.isEmpty())
             << (b.O.Mesajlar.Basliklar + b.O.Mesajlar.Metinler).join(u'\n').toStdString();
         EXPECT_TRUE(a->isVisible());
+        // Maximized, and its own size fills the screen's working area where no window manager
+        // maximizes it.
+        EXPECT_TRUE(a->isMaximized());
+        // (The test screen is narrower than the window may be: there it takes its least width.)
+        EXPECT_EQ(a->normalGeometry().size(),
+                  a->screen()->availableGeometry().size().expandedTo(a->minimumSize()));
         EXPECT_FALSE(b.Splash->isVisible());
         EXPECT_FALSE(a->ProgramKapatildi());
         EXPECT_TRUE(QFile::exists(dosya));
@@ -329,6 +343,10 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
         ASSERT_TRUE(fav);
         fav->AddLargeButton(a->Aksiyon(QStringLiteral("actCari_Liste")));
+        // So is the order of the tabs, all of them.
+        ASSERT_GE(a->Ribbon()->Tabs().size(), 3);
+        a->Ribbon()->MoveTab(a->Ribbon()->Tabs().at(1), int(a->Ribbon()->Tabs().size()) - 1);
+        sekmeler = sekmeAdlari(a);
         a->close();
         EXPECT_TRUE(a->ProgramKapatildi());
     }
@@ -340,6 +358,16 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
         ASSERT_EQ(fav->Actions().size(), 1);
         EXPECT_EQ(fav->Actions().first()->objectName(), QStringLiteral("actCari_Liste"));
+        EXPECT_EQ(sekmeAdlari(a), sekmeler);
+        a->close();
+    }
+    {
+        // And once more: what was put back is what is stored again.
+        TBaslangic b(o);
+        b.Gir();
+        TAna* a = b.Ana();
+        ASSERT_TRUE(a && a->Veritabani().Connected());
+        EXPECT_EQ(sekmeAdlari(a), sekmeler);
     }
 }
 

@@ -2,7 +2,14 @@
 #include "app/ProgramBaslangici.h"
 #include "app/FirebirdServisi.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace FirebirdServisi;
 
@@ -87,4 +94,18 @@ TEST(ProgramBaslangici, OlcekPpi) {
 TEST(ProgramBaslangici, Baslik) {
     EXPECT_EQ(ProgramBaslangici::UygulamaBasligi(), QStringLiteral("Belvoran® Kavlor 4.19.6"));
     EXPECT_EQ(ProgramBaslangici::VeritabaniVersiyonu(), 437);
+}
+
+TEST(ProgramBaslangici, QtDialogsSpeakTurkish) {
+    std::unique_ptr<QTranslator> ceviri(ProgramBaslangici::QtCevirileriniYukle());
+    ASSERT_TRUE(ceviri) << "Qt's Turkish translations (qt6-translations-l10n)";
+    QDialogButtonBox kutu(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(kutu.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("İptal"));
+    EXPECT_EQ(kutu.button(QDialogButtonBox::Save)->text().remove(u'&'), QStringLiteral("Kaydet"));
+    QFileDialog dosya;
+    dosya.setOption(QFileDialog::DontUseNativeDialog);
+    const QList<QLabel*> etiketler = dosya.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(etiketler.begin(), etiketler.end(),
+                            [](QLabel* l) { return l->text().contains(QStringLiteral("Dosya")); }));
+    QCoreApplication::removeTranslator(ceviri.get()); // the other tests read Qt's texts as they are
 }

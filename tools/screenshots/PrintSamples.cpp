@@ -60,6 +60,22 @@ KAVLOR_SAMPLE("print-preview-grid") {
     return sekme;
 }
 
+// The print page of the application menu on a 1024 × 768 screen: what is left beside the menu.
+KAVLOR_SAMPLE("print-preview-grid-1024") {
+    auto* sekme = new QWidget;
+    sekme->resize(1024 - 170, 700);
+    FrxPreview::TBaskiOnIzleme* form = FrxPreview::BaskiOnIzlemeOlustur(sekme);
+    auto* yazici = new GridYazdir::TcxGridFrPrinter(form);
+    yazici->fView = ornekListe(sekme);
+    yazici->fFirmaAdi = QStringLiteral("Çağlar Ticaret Ltd. Şti.");
+    yazici->fRaporBasligi = QStringLiteral("CARİ HESAP BAKİYE LİSTESİ");
+    yazici->fRaporTarihi = QStringLiteral("27.12.2026");
+    yazici->Hazirla();
+    yazici->Report()->prepare();
+    form->fPreview->setReport(yazici->Report()->prepared());
+    return sekme;
+}
+
 KAVLOR_SAMPLE("print-dialog") {
     auto* d = new YaziciAyar::TfrxYazdir_Sanal;
     d->setWindowFlags(Qt::Widget);

@@ -119,14 +119,16 @@ QStringList OrnekKayitlar(int Yil) {
     return s;
 }
 
-// The sample database, made once; nullptr when the design cannot be found.
-fb::Database* OrnekVeritabani() {
+// The sample database (or an empty one), made once; nullptr when the design cannot be found.
+fb::Database* OrnekVeritabani(bool Bos = false) {
     static QTemporaryDir klasor;
-    static std::unique_ptr<fb::Database> db;
+    static std::unique_ptr<fb::Database> dolu, bos;
+    std::unique_ptr<fb::Database>& db = Bos ? bos : dolu;
     if (db) return db.get();
     const QString tasarimDosyasi = TasarimDosyasi();
     if (tasarimDosyasi.isEmpty()) return nullptr;
-    const QString yol = klasor.filePath(QStringLiteral("2025ORNEK.FDB"));
+    const QString yol =
+        klasor.filePath(Bos ? QStringLiteral("2025BOS.FDB") : QStringLiteral("2025ORNEK.FDB"));
     {
         VeriTasarimi::TVeriTAsarimi tasarim;
         fb::Database yapici;
@@ -147,15 +149,16 @@ fb::Database* OrnekVeritabani() {
     fb::Transaction tr(db.get());
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
-    for (const QString& k : OrnekKayitlar(2025))
-        db->ExecuteImmediate(k, &tr);
+    if (!Bos)
+        for (const QString& k : OrnekKayitlar(2025))
+            db->ExecuteImmediate(k, &tr);
     tr.Commit();
     EkranEkle::EkranlariKaydet();
     return db.get();
 }
 
-QWidget* OrnekSayfa(THosgeldin::TSayfa Sayfa) {
-    MurvaDB::AnaVeritabani = OrnekVeritabani();
+QWidget* OrnekSayfa(THosgeldin::TSayfa Sayfa, bool Bos = false, int Genislik = 1180) {
+    MurvaDB::AnaVeritabani = OrnekVeritabani(Bos);
     Kitaplik::CalismaDegerleri().CalismaYili = 2025;
     const QString site = QStringLiteral("https://www.ornek.com.tr");
     THosgeldin::Adresler = {site, site + QStringLiteral("/yardim.pdf"), site + QStringLiteral("/pratik.pdf"),
@@ -170,7 +173,7 @@ QWidget* OrnekSayfa(THosgeldin::TSayfa Sayfa) {
                   {QStringLiteral("Çek ve senet listelerinde hızlandırma")}});
     };
     auto* h = new THosgeldin;
-    h->resize(1180, 760);
+    h->resize(Genislik, 760);
     h->Guncellemeleri_Goster();
     if (Sayfa == THosgeldin::spKolayMenu)
         h->Hazirla();
@@ -186,6 +189,16 @@ KAVLOR_SAMPLE("welcome-easy-menu") {
 }
 KAVLOR_SAMPLE("welcome-charts") {
     return OrnekSayfa(THosgeldin::spGrafik);
+}
+// A firm with no documents yet, on the narrowest screen the program supports.
+KAVLOR_SAMPLE("welcome-charts-empty-1024") {
+    return OrnekSayfa(THosgeldin::spGrafik, true, 1024);
+}
+KAVLOR_SAMPLE("welcome-easy-menu-empty-1024") {
+    return OrnekSayfa(THosgeldin::spKolayMenu, true, 1024);
+}
+KAVLOR_SAMPLE("welcome-comparison-1024") {
+    return OrnekSayfa(THosgeldin::spKarsilastirmali, false, 1024);
 }
 KAVLOR_SAMPLE("welcome-summary") {
     return OrnekSayfa(THosgeldin::spOzet);

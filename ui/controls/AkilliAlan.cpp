@@ -78,6 +78,17 @@ QMenu& ortakMenu() {
     return *m;
 }
 
+bool parantezli(const QString& Metin) {
+    return Metin.trimmed().startsWith(u'(');
+}
+
+// The amount a number text shows without its sign: the accounting parentheses are read as the
+// sign, so "(1 234,50)" and "1 234,50" both read 1234.5 here.
+long double gosterilenSayi(const QString& Metin) {
+    const long double n = ParantezliSayiOku(Metin.trimmed());
+    return parantezli(Metin) ? -n : n;
+}
+
 } // namespace
 
 long double SayiOku(const QString& Metin) {
@@ -175,9 +186,9 @@ void TCustomSpecialEdit::SetText(const QString& Value) {
         V = font().family() == QLatin1String(kSimgeFontu) ? QStringLiteral("b") : QStringLiteral("X");
     if (!(Yildiz && V == u"*")) {
         if (fOndalik < 1 && sayi) {
-            const bool parantez = V.trimmed().startsWith(u'(');
+            const bool parantez = parantezli(V);
             // The accounting parentheses carry the sign: the number is read inside them.
-            const long double n = parantez ? -ParantezliSayiOku(V.trimmed()) : SayiOku(V);
+            const long double n = gosterilenSayi(V);
             if (!fFormat.isEmpty()) {
                 try {
                     V = SysUtils::FormatFloat(fFormat, n);
@@ -195,15 +206,16 @@ void TCustomSpecialEdit::SetText(const QString& Value) {
         }
         if ((fAlanTipi == atPara || fAlanTipi == atSpin) && fOndalikKontroluYap)
             V = OndalikHaneleriDuzenle(V);
-        if (sayi && !fSifir && ParantezliSayiOku(V.trimmed()) == 0) V.clear();
+        if (sayi && !fSifir && gosterilenSayi(V) == 0) V.clear();
     }
     if (V != text()) setText(V);
 }
 
 QString TCustomSpecialEdit::OndalikHaneleriDuzenle(const QString& V) const {
     if (fOndalik < 1) return V;
-    const bool parantez = V.trimmed().startsWith(u'(');
-    const QString T = BinlikAyir(SayiOku(V));
+    const bool parantez = parantezli(V);
+    // Read inside the parentheses: "(1 234,50)" must not lose its fraction to the closing one.
+    const QString T = BinlikAyir(gosterilenSayi(V));
     qsizetype k = T.indexOf(u',');
     if (k < 0) k = T.indexOf(u'.');
     QString tam = k < 0 ? T : T.left(k);
@@ -325,8 +337,7 @@ void TCustomSpecialEdit::SetFormat(const QString& Value) {
 }
 
 long double TCustomSpecialEdit::Extended() const {
-    const QString t = text().trimmed();
-    return t.startsWith(u'(') ? ParantezliSayiOku(t) : SayiOku(text());
+    return ParantezliSayiOku(text().trimmed());
 }
 
 void TCustomSpecialEdit::SetExtended(long double Value) {
@@ -857,10 +868,14 @@ void TCustomSpecialEdit::degisti() {
         int N = 0;
         for (int i = 0; i < caret && i < t.size(); ++i)
             if (t[i] != u' ' && t[i] != u'-' && t[i] != u'(') ++N;
-        const QChar son = t.isEmpty() ? QChar() : t.back();
+        // Accounting parentheses stay around the grouped number while typing; what is typed
+        // goes before the closing one.
+        const bool parantez = parantezli(t);
+        const QString ic = parantez && t.endsWith(u')') ? t.chopped(1) : t;
+        const QChar son = ic.isEmpty() ? QChar() : ic.back();
         QStringList parcalar;
         QString p;
-        for (QChar c : t + u',') {
+        for (QChar c : ic + u',') {
             if (c == u',' || c == u'.' || c == u'\'') {
                 if (!p.isEmpty()) parcalar << p;
                 p.clear();
@@ -869,14 +884,13 @@ void TCustomSpecialEdit::degisti() {
             }
         }
         const QString kesir = parcalar.size() > 1 ? parcalar[1] : QString();
-        // Accounting parentheses stay around the grouped number while typing.
-        const bool parantez = t.startsWith(u'(');
-        QString G = BinlikAyir(parantez ? -ParantezliSayiOku(t) : SayiOku(t));
+        QString G = BinlikAyir(gosterilenSayi(t));
         if (parantez && !G.isEmpty()) G = u'(' + G + u')';
         if (son != u',' && son != u'.' && G != t) {
             qsizetype K = t.indexOf(QRegularExpression(QStringLiteral("[.,]"))) + 1;
             if (K == 0 || K >= N) {
-                if (!kesir.isEmpty() && SayiOku(kesir) == 0) G += FormatSettings().DecimalSeparator + kesir;
+                if (!kesir.isEmpty() && SayiOku(kesir) == 0)
+                    G.insert(parantez ? G.size() - 1 : G.size(), FormatSettings().DecimalSeparator + kesir);
                 SetText(G);
                 const QString y = text();
                 int pos = 0, sayac = 0;

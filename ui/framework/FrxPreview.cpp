@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -360,6 +361,9 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     grPostaListe->setHorizontalHeaderLabels(
         {QStringLiteral("Seç"), QStringLiteral("Adı Soyadı (Unvanı)"), QStringLiteral("Mail Adresi")});
     grPostaListe->verticalHeader()->hide();
+    // The headings read whole in the panel's width: the name takes what the other two leave.
+    grPostaListe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grPostaListe->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grPostaListe->setMaximumHeight(120);
     aktarDuzen->addWidget(aExport, 0, 0);
     aktarDuzen->addWidget(aDosyaKaydet, 0, 1);
@@ -373,7 +377,11 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     dxOnizlemeYeri = new QWidget(this);
     auto* onizleme = new QVBoxLayout(dxOnizlemeYeri);
     onizleme->setContentsMargins(0, 0, 0, 0);
-    auto* arac = new QHBoxLayout;
+    // A tool bar, so that on a narrow page (the application menu on a 1024-pixel screen) the
+    // buttons that do not fit wait behind its extension button instead of being cut off.
+    auto* arac = new QToolBar(dxOnizlemeYeri);
+    arac->setObjectName(QStringLiteral("OnizlemeAraclari"));
+    arac->setToolButtonStyle(Qt::ToolButtonTextOnly);
     aZoom = new QComboBox(dxOnizlemeYeri);
     aZoom->setToolTip(QStringLiteral("Görüntü Seviyesi"));
     aZoom->addItems(report::PreviewWidget::zoomLevels());
@@ -419,8 +427,7 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     connect(fPreview, &report::PreviewWidget::reportEdited, this, [this] {
         if (fAktifRapor->Preview == fPreview) fAktifRapor->prepared() = fPreview->report();
     });
-    arac->addStretch(1);
-    onizleme->addLayout(arac);
+    onizleme->addWidget(arac);
     onizleme->addWidget(fPreview, 1);
     ana->addWidget(dxOnizlemeYeri, 1);
 

@@ -452,3 +452,49 @@ TEST(Backstage, UygulamaDugmesiAcarSayfalarVeDugmelerCalisir) {
 }
 
 } // namespace
+
+TEST(Ribbon, SekmeSatirindakiDugmeUzerindeykenOkunur) {
+    // A button at the right end of the tab row (the user's name), raised under the mouse: its
+    // panel is a shade of the row, never the light button colour under the row's white text.
+    for (const char* sema : {"Colorful", "White"}) {
+        SeritliPencere p;
+        p.r->SetColorSchemeName(QString::fromLatin1(sema));
+        auto* d = new QToolButton;
+        d->setAutoRaise(true);
+        d->setText(QStringLiteral("Ayşe Yılmaz"));
+        p.r->AddTabAreaWidget(d);
+        QApplication::processEvents();
+        const QColor yazi = d->palette().color(QPalette::ButtonText);
+        const QColor panel = d->palette().color(QPalette::Button);
+        EXPECT_GT(std::abs(qGray(yazi.rgb()) - qGray(panel.rgb())), 80)
+            << sema << " " << yazi.name().toStdString() << " on " << panel.name().toStdString();
+    }
+}
+
+TEST(Ribbon, NoktaliBuyukHarflerKesilmez) {
+    // The dots of Ö, Ü and İ reach above the font's ascent: a key tip and a group caption are
+    // tall enough for them when their text is centred.
+    SeritliPencere p;
+    const auto yetiyor = [](QLabel* l) {
+        const QFontMetrics fm(l->fontMetrics());
+        const int tasan = -fm.tightBoundingRect(QStringLiteral("ÖÜİ")).top() - fm.ascent();
+        return (l->contentsRect().height() - fm.height()) / 2 >= tasan;
+    };
+    bool baslik = false;
+    for (QLabel* l : p.r->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("İşlemler")) {
+            baslik = true;
+            EXPECT_TRUE(yetiyor(l)) << l->height();
+        }
+    EXPECT_TRUE(baslik);
+    p.tus(Qt::Key_Alt);
+    ASSERT_TRUE(p.r->KeyTipsShowing());
+    int ipuclari = 0;
+    for (QLabel* l : p.r->findChildren<QLabel*>())
+        if (l->isVisible() && l->frameShape() == QFrame::Box) {
+            ++ipuclari;
+            EXPECT_TRUE(yetiyor(l)) << l->text().toStdString() << " " << l->height();
+        }
+    EXPECT_GE(ipuclari, 2);
+    p.tus(Qt::Key_Escape);
+}

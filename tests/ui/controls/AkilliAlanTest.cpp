@@ -74,12 +74,55 @@ TEST(AkilliAlan, MoneyGroupsWhileTypingAndFixesDecimalsOnLeaving) {
         p.ayril();
         EXPECT_EQ(p.alan->Text(), QString::fromUtf8(d.ayrilinca)) << d.yazilan;
     }
-    Pencere p(atPara);
-    p.alan->SetOndalik(2);
-    p.alan->SetText(QStringLiteral("(1234)"));
-    p.ayril();
-    EXPECT_EQ(p.alan->Text(), QStringLiteral("(1 234,00)"));
-    EXPECT_DOUBLE_EQ(double(p.alan->Extended()), -1234.0);
+}
+
+TEST(AkilliAlan, ParenthesisedMoneyKeepsItsNegativeAmount) {
+    // Whether set, typed or left again and again, the parentheses hold the same negative amount.
+    const struct {
+        const char* metin;
+        double deger;
+        const char* gosterilen;
+    } durumlar[] = {{"(1234)", -1234.0, "(1 234,00)"},
+                    {"(1234,5)", -1234.5, "(1 234,50)"},
+                    {"(1 234,50)", -1234.5, "(1 234,50)"},
+                    {"(0,5)", -0.5, "(0,50)"}};
+    for (const auto& d : durumlar) {
+        const QString metin = QString::fromUtf8(d.metin);
+        Pencere p(atPara);
+        p.alan->SetOndalik(2);
+        p.alan->SetText(metin);
+        EXPECT_DOUBLE_EQ(double(p.alan->Extended()), d.deger) << d.metin;
+        for (int tur = 0; tur < 3; ++tur) {
+            p.ayril();
+            EXPECT_DOUBLE_EQ(double(p.alan->Extended()), d.deger) << d.metin << " leave " << tur;
+            EXPECT_EQ(p.alan->Text(), QString::fromUtf8(d.gosterilen)) << d.metin << " leave " << tur;
+            p.alan->setFocus();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return p.alan->hasFocus(); }));
+        }
+    }
+    // Typed: the parenthesis key wraps the grouped amount, the decimals go inside it, and
+    // leaving keeps the amount.
+    const struct {
+        const char* once;
+        const char* sonra;
+        const char* yazarken;
+        const char* ayrilinca;
+        double deger;
+    } yazilanlar[] = {{"1234,5", "", "(1 234,5)", "(1 234,50)", -1234.5},
+                      {"1234", ",5", "(1 234,5)", "(1 234,50)", -1234.5},
+                      {"1234", ",0", "(1 234,0)", "(1 234,00)", -1234.0},
+                      {"1234", ",", "(1 234,)", "(1 234,00)", -1234.0}};
+    for (const auto& d : yazilanlar) {
+        Pencere p(atPara);
+        p.alan->SetOndalik(2);
+        p.yaz(QString::fromUtf8(d.once));
+        QTest::keyClick(p.alan, Qt::Key_ParenLeft);
+        p.yaz(QString::fromUtf8(d.sonra));
+        EXPECT_EQ(p.alan->Text(), QString::fromUtf8(d.yazarken)) << d.once << d.sonra;
+        p.ayril();
+        EXPECT_EQ(p.alan->Text(), QString::fromUtf8(d.ayrilinca)) << d.once << d.sonra;
+        EXPECT_DOUBLE_EQ(double(p.alan->Extended()), d.deger) << d.once << d.sonra;
+    }
 }
 
 TEST(AkilliAlan, NumbersSignsAndValues) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Backstage.h"
 #include "platform/ui/GridTableView.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -230,6 +233,9 @@ TEST_F(FrxPreviewTest, ReportFunctionsAnswerAsDesignsCallThem) {
         {"[BulDegistir('a-b-c','-','/')]", QStringLiteral("a/b/c")},
         {"[BorcAlacakFormati(-1234567.891)]", QStringLiteral("1 234 567,89 (A) ")},
         {"[BorcAlacakFormati(0)]", QStringLiteral("0,00")},
+        // Only zero is plain: an amount below half a kuruş still shows its side.
+        {"[BorcAlacakFormati(0.004)]|[BorcAlacakFormati(-0.0049)]", QStringLiteral("0,00 (B) |0,00 (A) ")},
+        {"[BorcAlacakFormati(0.00004)]", QStringLiteral("0,00")}, // zero at four decimals
         {"[TLYuvarla(2.345)]", QStringLiteral("2,35")},
         {"[UlkeAdiBul(999)]|[KullaniciAdiBul('K7')]", QStringLiteral("TÜRKİYE|K7")},
         {"[Yaziyla('yazı')]=[Yaziyla(0)]|[DovizToMetin('x')]", QStringLiteral("=|TL")},
@@ -777,4 +783,28 @@ TEST_F(FrxPreviewTest, PreviewOpensTheApplicationMenuOnItsPrintTabAndPrintCloses
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << hosted->AktifRapor()->LastError.toStdString();
     EXPECT_FALSE(menu.IsShowing());
     BaskiOnIzleme = form.get();
-}
+    TEST_F(FrxPreviewTest, PrintPageFitsBesideTheMenuOn1024Pixels) {
+        // On a 1024 × 768 screen the application menu leaves about 850 pixels to the print page:
+        // every part of it stays inside, and the mail list's headings read whole.
+        const int genislik = 1024 - 170;
+        QWidget sayfa;
+        sayfa.resize(genislik, 700);
+        TBaskiOnIzleme* f = BaskiOnIzlemeOlustur(&sayfa);
+        sayfa.show();
+        QApplication::processEvents();
+        EXPECT_LE(sayfa.minimumSizeHint().width(), genislik);
+        EXPECT_LE(sayfa.width(), genislik);
+        for (QWidget* w : f->findChildren<QWidget*>())
+            if (w->isVisible() && w->parentWidget() &&
+                !qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) {
+                const QRect r(w->mapTo(f, QPoint()), w->size());
+                EXPECT_LE(r.right(), f->rect().right())
+                    << w->metaObject()->className() << " " << w->objectName().toStdString();
+            }
+        QHeaderView* baslik = f->grPostaListe->horizontalHeader();
+        for (int i = 0; i < baslik->count(); ++i) {
+            const QString metin = f->grPostaListe->horizontalHeaderItem(i)->text();
+            EXPECT_GE(baslik->sectionSize(i), baslik->sectionSizeHint(i)) << metin.toStdString();
+        }
+        EXPECT_LE(baslik->length(), f->grPostaListe->viewport()->width() + 1);
+    }
