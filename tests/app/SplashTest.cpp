@@ -474,22 +474,24 @@ TEST(Splash, VeriKlasoruBaskaKopyadaAcik) {
     EXPECT_TRUE(metin.contains(QStringLiteral("programın başka bir kopyasında açık"))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(QStringLiteral("Firebird sunucusunda"))) << metin.toStdString();
     EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
-    TEST(Splash, BuyuyunceEkranaOrtalanir) {
-        TOrtam o;
-        TSplash& s = o.Ac();
-        QApplication::processEvents();
-        const QRect alan = s.screen()->availableGeometry();
-        const auto ortada = [&] { return std::abs(s.frameGeometry().center().y() - alan.center().y()) <= 1; };
-        ASSERT_TRUE(ortada());
-        // Its layout asks for more room (what a page or bar that needs it does): centred again.
-        s.setMinimumHeight(s.height() + 120);
-        QApplication::processEvents();
-        EXPECT_EQ(s.height(), s.minimumHeight());
-        EXPECT_TRUE(ortada()) << s.frameGeometry().top() << " " << alan.height();
-        EXPECT_GE(s.frameGeometry().top(), alan.top());
-        // A size the user gives it leaves it where it is.
-        const QPoint yer = s.pos();
-        s.resize(s.width() + 40, s.height() + 40);
-        QApplication::processEvents();
-        EXPECT_EQ(s.pos(), yer);
-    }
+}
+
+TEST(Splash, BuyuyunceEkranaOrtalanir) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    QApplication::processEvents();
+    const QRect alan = s.screen()->availableGeometry();
+    const auto ortada = [&] { return std::abs(s.frameGeometry().center().y() - alan.center().y()) <= 1; };
+    ASSERT_TRUE(ortada());
+    // Its layout asks for more room (what a page or bar that needs it does): centred again.
+    s.setMinimumHeight(s.height() + 120);
+    QApplication::processEvents();
+    EXPECT_EQ(s.height(), s.minimumHeight());
+    EXPECT_TRUE(ortada()) << s.frameGeometry().top() << " " << alan.height();
+    EXPECT_GE(s.frameGeometry().top(), alan.top());
+    // A size the user gives it leaves it where it is.
+    const QPoint yer = s.pos();
+    s.resize(s.width() + 40, s.height() + 40);
+    QApplication::processEvents();
+    EXPECT_EQ(s.pos(), yer);
+}

@@ -783,28 +783,30 @@ TEST_F(FrxPreviewTest, PreviewOpensTheApplicationMenuOnItsPrintTabAndPrintCloses
     EXPECT_TRUE(QFileInfo(pdf).size() > 0) << hosted->AktifRapor()->LastError.toStdString();
     EXPECT_FALSE(menu.IsShowing());
     BaskiOnIzleme = form.get();
-    TEST_F(FrxPreviewTest, PrintPageFitsBesideTheMenuOn1024Pixels) {
-        // On a 1024 × 768 screen the application menu leaves about 850 pixels to the print page:
-        // every part of it stays inside, and the mail list's headings read whole.
-        const int genislik = 1024 - 170;
-        QWidget sayfa;
-        sayfa.resize(genislik, 700);
-        TBaskiOnIzleme* f = BaskiOnIzlemeOlustur(&sayfa);
-        sayfa.show();
-        QApplication::processEvents();
-        EXPECT_LE(sayfa.minimumSizeHint().width(), genislik);
-        EXPECT_LE(sayfa.width(), genislik);
-        for (QWidget* w : f->findChildren<QWidget*>())
-            if (w->isVisible() && w->parentWidget() &&
-                !qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) {
-                const QRect r(w->mapTo(f, QPoint()), w->size());
-                EXPECT_LE(r.right(), f->rect().right())
-                    << w->metaObject()->className() << " " << w->objectName().toStdString();
-            }
-        QHeaderView* baslik = f->grPostaListe->horizontalHeader();
-        for (int i = 0; i < baslik->count(); ++i) {
-            const QString metin = f->grPostaListe->horizontalHeaderItem(i)->text();
-            EXPECT_GE(baslik->sectionSize(i), baslik->sectionSizeHint(i)) << metin.toStdString();
+}
+
+TEST_F(FrxPreviewTest, PrintPageFitsBesideTheMenuOn1024Pixels) {
+    // On a 1024 × 768 screen the application menu leaves about 850 pixels to the print page:
+    // every part of it stays inside, and the mail list's headings read whole.
+    const int genislik = 1024 - 170;
+    QWidget sayfa;
+    sayfa.resize(genislik, 700);
+    TBaskiOnIzleme* f = BaskiOnIzlemeOlustur(&sayfa);
+    sayfa.show();
+    QApplication::processEvents();
+    EXPECT_LE(sayfa.minimumSizeHint().width(), genislik);
+    EXPECT_LE(sayfa.width(), genislik);
+    for (QWidget* w : f->findChildren<QWidget*>())
+        if (w->isVisible() && w->parentWidget() &&
+            !qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) {
+            const QRect r(w->mapTo(f, QPoint()), w->size());
+            EXPECT_LE(r.right(), f->rect().right())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
         }
-        EXPECT_LE(baslik->length(), f->grPostaListe->viewport()->width() + 1);
+    QHeaderView* baslik = f->grPostaListe->horizontalHeader();
+    for (int i = 0; i < baslik->count(); ++i) {
+        const QString metin = f->grPostaListe->horizontalHeaderItem(i)->text();
+        EXPECT_GE(baslik->sectionSize(i), baslik->sectionSizeHint(i)) << metin.toStdString();
     }
+    EXPECT_LE(baslik->length(), f->grPostaListe->viewport()->width() + 1);
+}
