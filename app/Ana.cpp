@@ -265,7 +265,7 @@ bool TAna::VeritabaniniAc() {
     const QString kullanici =
         fOrtam.Ayarlar ? OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar) : QStringLiteral("SYSDBA");
     const QString parola = VeriTasarimi::VeritabaniYoneticiSifresi;
-    if (fb::Database::IsLocalPath(fDosya)) QDir().mkpath(QFileInfo(fDosya).absolutePath());
+    fb::MakeDatabaseFolder(fDosya);
 
     auto& designer = fTasarim.Tablolar();
     bool tamam = false;

@@ -3,6 +3,7 @@
 #include "core/lib/Sifreleyici.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
 
 #include <QProcessEnvironment>
@@ -58,18 +59,17 @@ void KonumTanimiAyristir(const QString& Tanim, TKlasorOzellikleri& Sonuc) {
     Sonuc = TKlasorOzellikleri();
     const QStringList a = KonumAlanlari(Tanim);
     Sonuc.TamYol = a[0];
-    const int ikiNokta = a[0].indexOf(QLatin1Char(':'));
-    // No colon, or a drive letter's: a local folder.
-    if (ikiNokta < 0 || ikiNokta <= 1) {
-        Sonuc.Yol = a[0];
+    // The same reading as the connection and the backup make of the folder text.
+    const fb::Location l = fb::ParseLocation(a[0]);
+    Sonuc.Yol = l.Path;
+    if (l.IsLocal()) {
         Sonuc.BaglantiTuru = 0;
     } else {
-        const QString sunucu = a[0].left(ikiNokta);
+        const QString sunucu = l.ServerAddress();
         if (sunucu.count(QLatin1Char('.')) == 3)
             Sonuc.Ip = sunucu;
         else
             Sonuc.BilgisayarAdi = sunucu;
-        Sonuc.Yol = a[0].mid(ikiNokta + 1);
         Sonuc.BaglantiTuru = Sonuc.BilgisayarAdi.isEmpty() ? 1 : 2;
     }
     Sonuc.KullaniciKodu = a[1];
@@ -245,16 +245,19 @@ QString FirebirdKullanicisi(const os::SettingsStore& Depo) {
     return k.isEmpty() ? QStringLiteral("SYSDBA") : k;
 }
 
-QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
     const QString saklanan = DegerOku(Depo, FirebirdParolasiDegeri);
-    if (!saklanan.isEmpty()) {
-        if (!crypto::SecretStore::isProtected(saklanan)) return saklanan; // protected at the next save
-        try {
-            return Kasa.unprotect(saklanan).value_or(QString());
-        } catch (const crypto::CryptoError&) {
-            return QString();
-        }
+    if (saklanan.isEmpty() || !crypto::SecretStore::isProtected(saklanan))
+        return saklanan; // clear text of an earlier version: protected at the next save
+    try {
+        return Kasa.unprotect(saklanan).value_or(QString());
+    } catch (const crypto::CryptoError&) {
+        return QString();
     }
+}
+
+QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+    if (!DegerOku(Depo, FirebirdParolasiDegeri).isEmpty()) return KayitliFirebirdParolasi(Depo, Kasa);
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("KAVLOR_FB_ADMIN_PASSWORD"));
 }
 

@@ -114,6 +114,8 @@ void IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
 // needs none).
 QString FirebirdKullanicisi(const os::SettingsStore& Depo);
 QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
+// Only what the settings hold (the settings page shows it; the environment's is never shown).
+QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
 bool FirebirdParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const QString& Parola);
 
 QString DegerOku(const os::SettingsStore& Depo, const char16_t* Ad, const QString& Varsayilan = {});

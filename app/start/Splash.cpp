@@ -501,6 +501,18 @@ QWidget* TSplash::AyarlarSayfasi() {
     bgf->addRow(QStringLiteral("Ortak"), klasorEditi(fOrtakBelgeler));
     bgf->addRow(QStringLiteral("Kişisel"), klasorEditi(fKisiselBelgeler));
     v->addWidget(bg);
+    // The login this workstation gives the Firebird server; the password is kept protected.
+    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"));
+    auto* fbf = new QFormLayout(sunucuGrubu);
+    fFirebirdKullanicisi = new QLineEdit;
+    fFirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
+    fFirebirdParolasi = new QLineEdit;
+    fFirebirdParolasi->setEchoMode(QLineEdit::Password);
+    fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), fFirebirdKullanicisi);
+    fbf->addRow(QStringLiteral("Firebird Parolası"), fFirebirdParolasi);
+    for (QLineEdit* e : {fFirebirdKullanicisi, fFirebirdParolasi})
+        connect(e, &QLineEdit::textEdited, this, [this] { fSunucuGirisiDegisti = true; });
+    v->addWidget(sunucuGrubu);
     return s;
 }
 
@@ -587,6 +599,10 @@ void TSplash::OturumAyarlariniOku() {
     fYedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
     fOrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
     fKisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
+    fFirebirdKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
+    fFirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    fSunucuGirisiDegisti = false;
     KonumTablosunuDoldur();
     {
         const QSignalBlocker b(fVeritabani);
@@ -612,6 +628,16 @@ void TSplash::KonumTablosunuDoldur() {
 }
 
 void TSplash::OturumAyarlariniYaz() {
+    if (fSunucuGirisiDegisti) {
+        fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                                    QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
+                                    fFirebirdKullanicisi->text().trimmed());
+        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fFirebirdParolasi->text());
+        // Every later connection of the run logs in with it.
+        VeriTasarimi::VeritabaniYoneticiSifresi =
+            OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+        fSunucuGirisiDegisti = false;
+    }
     if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
     fAyarlar.YedeklemeKlasoru = fYedeklemeKonumu->text();
     fAyarlar.YedeklemeGunSayisi = fYedeklemeGun->value();
@@ -697,9 +723,12 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     const QString kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
     const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
+    QString neden;
+    QStringList sunucuMetni;
     if (!klasor.isEmpty()) {
-        // A local folder that does not exist yet is made, so that a fresh machine's default location works.
-        if (fb::Database::IsLocalPath(dosya)) QDir().mkpath(klasor);
+        // A folder of this machine (or of a server on it) that does not exist yet is made, so that a
+        // fresh machine's default location works.
+        fb::MakeDatabaseFolder(dosya);
         try {
             fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(), true,
                                                false, false, kullanici, parola);
@@ -711,18 +740,26 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         fDbYonetim.Password = parola;
         try {
             fDbYonetim.Open();
+        } catch (const fb::FbError& e) {
+            neden = fb::ConnectionRefusalReason(e);
+            if (!e.ServerText().isEmpty()) sunucuMetni << e.ServerText();
         } catch (const std::exception&) {
         }
     }
     if (!fDbYonetim.Connected()) {
         const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
         QString metin = QStringLiteral("Veritabanına bağlanılamıyor.");
+        // The engine's own reason when it gave one; the server's words go in the details.
+        if (!neden.isEmpty()) metin += u' ' + neden;
         metin +=
             adres.isEmpty()
-                ? QStringLiteral(" Lütfen veri klasörünün ve sunucunun erişilebilir olduğunu "
-                                 "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
+                ? (neden.isEmpty()
+                       ? QStringLiteral(" Lütfen veri klasörünün ve sunucunun erişilebilir olduğunu "
+                                        "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
+                       : QString())
                 : QStringLiteral(" Lütfen %1 adresindeki sık sorulan sorular bölümüne bakınız.").arg(adres);
-        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
+        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1, {dgTamam}, dgTamam,
+              sunucuMetni.isEmpty() ? nullptr : &sunucuMetni);
         if (KapatHatada) {
             close();
             QCoreApplication::quit();
@@ -1029,23 +1066,41 @@ void TSplash::SunucuSekmesiniYenile() {
     fCalismaGrubu->setText(SistemBilgisi::AgBilgisi(1));
     fServisBaslat->hide();
     fServisDurdur->hide();
-    if (FirebirdServisi::FirebirdKurulu()) {
-        fb::Services s;
-        s.ServerName = QStringLiteral("localhost");
-        s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-        s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
-        try {
-            fSunucuSurumu->setText(s.ServerVersion());
-            fPort->setText(QString::number(Yedekleme::UzakServisPortuOku(
-                OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                         QStringLiteral("/etc/firebird/3.0/firebird.conf")))));
-            if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
-        } catch (const std::exception&) {
-            fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
-            fServisBaslat->show();
+    fSunucuSurumu->setToolTip(QString());
+    // The server of this machine is asked whether or not a service unit is configured: what
+    // listens on its port is reported, and what cannot be seen is said so.
+    const int port = Yedekleme::UzakServisPortuOku(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
+                                 QStringLiteral("/etc/firebird/3.0/firebird.conf")));
+    fPort->setText(QString::number(port));
+    fb::Services s;
+    s.ServerName = port == 3050 ? QStringLiteral("localhost") : QStringLiteral("localhost/%1").arg(port);
+    s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+    s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    bool dinliyor = false;
+    try {
+        fSunucuSurumu->setText(s.ServerVersion());
+        dinliyor = true;
+    } catch (const fb::FbError& e) {
+        if (e.HasCode(fb::gds::LoginFailed)) {
+            fSunucuSurumu->setText(QStringLiteral("Firebird çalışıyor (port %1); sürüm bilgisi için Firebird "
+                                                  "kullanıcı adı veya parolası kabul edilmedi.")
+                                       .arg(port));
+            dinliyor = true;
         }
+    } catch (const std::exception&) {
+    }
+    if (dinliyor) {
+        if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
+    } else if (FirebirdServisi::FirebirdKurulu()) {
+        fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
+        fServisBaslat->show();
     } else {
         fSunucuSurumu->setText(QStringLiteral("Mevcut Değil !"));
+        fSunucuSurumu->setToolTip(QStringLiteral("Bu bilgisayarda %1 portunu dinleyen bir Firebird sunucusu "
+                                                 "görülmedi; \"Firebird Servisi\" ayarında bir servis birimi "
+                                                 "de tanımlı değil.")
+                                      .arg(port));
     }
     if (fDisIpAlindi) return;
     const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);

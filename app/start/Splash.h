@@ -149,6 +149,8 @@ public:
     QPushButton* btnBaslat() const { return fServisBaslat; }
     QPushButton* btnDurdur() const { return fServisDurdur; }
     QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
+    QLineEdit* edFirebirdKullanicisi() const { return fFirebirdKullanicisi; }
+    QLineEdit* edFirebirdParolasi() const { return fFirebirdParolasi; }
 
     // Whether Caps Lock is on; replaceable (the platform gives no portable way to ask).
     static bool (*BuyukHarfKilidiAcik)();
@@ -226,7 +228,10 @@ private:
     QSpinBox* fYedeklemeGun = nullptr;
     QLineEdit* fOrtakBelgeler = nullptr;
     QLineEdit* fKisiselBelgeler = nullptr;
+    QLineEdit* fFirebirdKullanicisi = nullptr;
+    QLineEdit* fFirebirdParolasi = nullptr;
     bool fAyarlarDegisti = false;
+    bool fSunucuGirisiDegisti = false;
 };
 
 // The start window of the run (nullptr before it exists).

@@ -11,7 +11,7 @@ TEST(YonetimSunucu, FirmYearAndLoginThroughTheServer) {
     if (TestSupport::testServer().isEmpty()) GTEST_FAIL() << "the suite needs KAVLOR_TEST_SERVER";
     TOrtam o(TestSupport::testServer());
     ASSERT_TRUE(o.Yonetim->DBName.startsWith(TestSupport::testServer() + u':'));
-    QDir().mkpath(o.Klasor() + QStringLiteral("/DATA")); // the server's own folder, on this machine
+    ASSERT_FALSE(QFileInfo::exists(o.Klasor() + QStringLiteral("/DATA"))); // made for the first firm-year
     KullaniciKaydet(*o.Yonetim, true, QStringLiteral("AYSE"), QStringLiteral("Ayşe Çağlar"),
                     QStringLiteral("parola-1"), QStringLiteral("Evet"));
     FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, o.VeriKlasoru(), 2024, QStringLiteral("ABC"),
@@ -36,4 +36,41 @@ TEST(YonetimSunucu, FirmYearAndLoginThroughTheServer) {
     EXPECT_EQ(TOrtam::Deger(*firma, "SELECT KODU FROM FIRMA"), "ABC");
     EXPECT_GT(TOrtam::Deger(*firma, "SELECT COUNT(*) FROM HESAPPLANI").toInt(), 0);
     firma->Close();
+}
+
+TEST(YonetimSunucu, AFolderTheServerLacksIsToldAndNothingIsWritten) {
+    if (TestSupport::testServer().isEmpty()) GTEST_FAIL() << "the suite needs KAVLOR_TEST_SERVER";
+    TOrtam o(TestSupport::testServer());
+    // A folder below a plain file: neither this program nor the server can make it.
+    const QString dosya = o.Klasor() + QStringLiteral("/duz-dosya");
+    {
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString konum = TestSupport::testServer() + u':' + dosya + QStringLiteral("/veri");
+    try {
+        FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, konum, 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar"),
+                    437, o.Ortam.SunucuKullanici, o.Ortam.SunucuSifresi);
+        FAIL() << "the firm-year was opened";
+    } catch (const EYonetimHatasi& e) {
+        const QString m = QString::fromUtf8(e.what());
+        EXPECT_TRUE(m.contains(QStringLiteral("\"%1/veri/DATA\" klasörü yok").arg(dosya))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("127.0.0.1"))) << m.toStdString();
+    }
+    EXPECT_FALSE(FirmaYiliVarMi(*o.Yonetim, 2024, QStringLiteral("ABC")));
+}
+
+TEST(YonetimSunucu, AFailedFirmYearLeavesNoFileOnTheServer) {
+    if (TestSupport::testServer().isEmpty()) GTEST_FAIL() << "the suite needs KAVLOR_TEST_SERVER";
+    TOrtam o(TestSupport::testServer());
+    // A design without tables: the file is made, the firm row cannot be written into it, and the
+    // file made for it must not stay behind.
+    o.FirmaTasarimi.Tablolar().Clear();
+    ASSERT_TRUE(QDir().mkpath(o.Klasor() + QStringLiteral("/DATA")));
+    const QString yol = o.Klasor() + QStringLiteral("/DATA/2024ABC.FDB");
+    EXPECT_ANY_THROW(FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, o.VeriKlasoru(), 2024, QStringLiteral("ABC"),
+                                 QStringLiteral("Çağlar"), 437, o.Ortam.SunucuKullanici,
+                                 o.Ortam.SunucuSifresi));
+    EXPECT_FALSE(QFileInfo::exists(yol));
+    EXPECT_FALSE(FirmaYiliVarMi(*o.Yonetim, 2024, QStringLiteral("ABC")));
 }
