@@ -726,24 +726,32 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     QString neden;
     QStringList sunucuMetni;
     if (!klasor.isEmpty()) {
-        // A folder of this machine (or of a server on it) that does not exist yet is made, so that a
-        // fresh machine's default location works.
-        fb::MakeDatabaseFolder(dosya);
-        try {
-            fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(), true,
-                                               false, false, kullanici, parola);
-        } catch (const std::exception&) {
-            // The connection below tells the user.
-        }
+        // A local folder that does not exist yet is made, so that a fresh machine's default location
+        // works; a server's only once it answered that the file cannot be opened (below).
+        if (fb::Database::IsLocalPath(dosya)) fb::MakeDatabaseFolder(dosya);
         fDbYonetim.DBName = dosya;
         fDbYonetim.UserName = kullanici;
         fDbYonetim.Password = parola;
-        try {
-            fDbYonetim.Open();
-        } catch (const fb::FbError& e) {
-            neden = fb::ConnectionRefusalReason(e);
-            if (!e.ServerText().isEmpty()) sunucuMetni << e.ServerText();
-        } catch (const std::exception&) {
+        for (int deneme = 0; deneme < 2 && !fDbYonetim.Connected(); ++deneme) {
+            try {
+                fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(),
+                                                   true, false, false, kullanici, parola);
+            } catch (const std::exception&) {
+                // The connection below tells the user.
+            }
+            try {
+                fDbYonetim.Open();
+            } catch (const fb::FbError& e) {
+                neden = fb::ConnectionRefusalReason(e);
+                sunucuMetni = e.ServerText().isEmpty() ? QStringList() : QStringList{e.ServerText()};
+                // A server of this machine that lacks the folder gets it, once.
+                const bool klasorYapildi = deneme == 0 && !fb::Database::IsLocalPath(dosya) &&
+                                           fb::ParseLocation(dosya).OnThisMachine() &&
+                                           e.HasCode(fb::gds::IoError) && fb::MakeDatabaseFolder(dosya);
+                if (!klasorYapildi) break;
+            } catch (const std::exception&) {
+                break;
+            }
         }
     }
     if (!fDbYonetim.Connected()) {

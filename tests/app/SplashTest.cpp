@@ -146,7 +146,8 @@ TEST(Splash, UlasilamayanYonetimVeritabani) {
     // Each with the engine's reason in the user's words.
     QList<std::pair<QString, QString>> klasorler{
         {o.Klasor + QStringLiteral("/duz-dosya/veri"), QStringLiteral("Veritabanı dosyası açılamadı")},
-        {QStringLiteral("127.0.0.1/1:/veri"), QStringLiteral("Sunucuya ulaşılamıyor")}};
+        {QStringLiteral("127.0.0.1/1:") + o.Klasor + QStringLiteral("/uzak"),
+         QStringLiteral("Sunucuya ulaşılamıyor")}};
     if (!kok) klasorler.append({salt, QStringLiteral("Veritabanı dosyası açılamadı")});
     for (const auto& [k, neden] : klasorler) {
         o.Ayarlar->deleteKey(OturumAyarlari::VeritabanlariAnahtari());
@@ -165,6 +166,8 @@ TEST(Splash, UlasilamayanYonetimVeritabani) {
         EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
     }
     EXPECT_TRUE(QDir(salt).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(
+        QFileInfo::exists(o.Klasor + QStringLiteral("/uzak"))); // no folder for a server that never answered
 }
 
 TEST(Splash, YedeklemeBasariliVeBasarisiz) {
