@@ -359,8 +359,11 @@ bool SunucudakiDosyaVarMi(VeriTasarimi::TVeriTAsarimi& Tasarim, const QString& D
         db.Close();
         return true;
     } catch (const fb::FbError& e) {
-        if (!e.HasCode(fb::gds::IoError))
-            throw EYonetimHatasi(QStringLiteral("Veritabanına bağlanılamıyor !\n") + e.ServerText());
+        if (!e.HasCode(fb::gds::IoError)) {
+            const QString neden = fb::ConnectionRefusalReason(e);
+            throw EYonetimHatasi(QStringLiteral("Veritabanına bağlanılamıyor !") +
+                                 (neden.isEmpty() ? QString() : u' ' + neden) + u'\n' + e.ServerText());
+        }
     }
     db.DefaultCharSet = Tasarim.KarakterSeti.isEmpty() ? QStringLiteral("WIN1254") : Tasarim.KarakterSeti;
     try {

@@ -74,3 +74,19 @@ TEST(YonetimSunucu, AFailedFirmYearLeavesNoFileOnTheServer) {
     EXPECT_FALSE(QFileInfo::exists(yol));
     EXPECT_FALSE(FirmaYiliVarMi(*o.Yonetim, 2024, QStringLiteral("ABC")));
 }
+
+TEST(YonetimSunucu, ARefusedLoginIsNamedWhenAFirmYearIsOpened) {
+    if (TestSupport::testServer().isEmpty()) GTEST_FAIL() << "the suite needs KAVLOR_TEST_SERVER";
+    TOrtam o(TestSupport::testServer());
+    try {
+        FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, o.VeriKlasoru(), 2024, QStringLiteral("ABC"),
+                    QStringLiteral("Çağlar"), 437, o.Ortam.SunucuKullanici, QStringLiteral("yanlis-parola"));
+        FAIL() << "the firm-year was opened";
+    } catch (const EYonetimHatasi& e) {
+        const QString m = QString::fromUtf8(e.what());
+        EXPECT_TRUE(m.contains(QStringLiteral("kullanıcı adını veya parolasını kabul etmedi")))
+            << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("yanlis-parola")));
+    }
+    EXPECT_FALSE(FirmaYiliVarMi(*o.Yonetim, 2024, QStringLiteral("ABC")));
+}
