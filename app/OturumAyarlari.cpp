@@ -258,6 +258,7 @@ QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::Sec
 
 QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
     if (!DegerOku(Depo, FirebirdParolasiDegeri).isEmpty()) return KayitliFirebirdParolasi(Depo, Kasa);
+    if (UygulamaKullanicisiAyri(Depo)) return QString(); // the administrator's is not this login's
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("KAVLOR_FB_ADMIN_PASSWORD"));
 }
 
@@ -265,6 +266,46 @@ bool FirebirdParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& K
     Depo.writeString(OturumAyarlariAnahtari(), S(FirebirdParolasiDegeri),
                      Parola.isEmpty() ? QString() : Kasa.protect(Parola));
     return Depo.sync();
+}
+
+namespace {
+QString KorunanOku(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const char16_t* Ad) {
+    const QString saklanan = DegerOku(Depo, Ad);
+    if (saklanan.isEmpty() || !crypto::SecretStore::isProtected(saklanan)) return saklanan;
+    try {
+        return Kasa.unprotect(saklanan).value_or(QString());
+    } catch (const crypto::CryptoError&) {
+        return QString();
+    }
+}
+} // namespace
+
+QString FirebirdYoneticiKullanicisi(const os::SettingsStore& Depo) {
+    const QString k = DegerOku(Depo, FirebirdYoneticiKullanicisiDegeri).trimmed();
+    return k.isEmpty() ? QStringLiteral("SYSDBA") : k;
+}
+
+QString KayitliFirebirdYoneticiParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+    return KorunanOku(Depo, Kasa, FirebirdYoneticiParolasiDegeri);
+}
+
+QString FirebirdYoneticiParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+    if (!DegerOku(Depo, FirebirdYoneticiParolasiDegeri).isEmpty())
+        return KayitliFirebirdYoneticiParolasi(Depo, Kasa);
+    // The workstation's own login is the administrator's: its password, as it always was.
+    if (!UygulamaKullanicisiAyri(Depo)) return FirebirdParolasi(Depo, Kasa);
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("KAVLOR_FB_ADMIN_PASSWORD"));
+}
+
+bool FirebirdYoneticiParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa,
+                                   const QString& Parola) {
+    Depo.writeString(OturumAyarlariAnahtari(), S(FirebirdYoneticiParolasiDegeri),
+                     Parola.isEmpty() ? QString() : Kasa.protect(Parola));
+    return Depo.sync();
+}
+
+bool UygulamaKullanicisiAyri(const os::SettingsStore& Depo) {
+    return FirebirdKullanicisi(Depo).compare(FirebirdYoneticiKullanicisi(Depo), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace OturumAyarlari

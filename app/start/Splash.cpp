@@ -508,9 +508,16 @@ QWidget* TSplash::AyarlarSayfasi() {
     fFirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
     fFirebirdParolasi = new QLineEdit;
     fFirebirdParolasi->setEchoMode(QLineEdit::Password);
+    fFirebirdYoneticiKullanicisi = new QLineEdit;
+    fFirebirdYoneticiKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
+    fFirebirdYoneticiParolasi = new QLineEdit;
+    fFirebirdYoneticiParolasi->setEchoMode(QLineEdit::Password);
     fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), fFirebirdKullanicisi);
     fbf->addRow(QStringLiteral("Firebird Parolası"), fFirebirdParolasi);
-    for (QLineEdit* e : {fFirebirdKullanicisi, fFirebirdParolasi})
+    fbf->addRow(QStringLiteral("Yönetici Kullanıcısı"), fFirebirdYoneticiKullanicisi);
+    fbf->addRow(QStringLiteral("Yönetici Parolası"), fFirebirdYoneticiParolasi);
+    for (QLineEdit* e :
+         {fFirebirdKullanicisi, fFirebirdParolasi, fFirebirdYoneticiKullanicisi, fFirebirdYoneticiParolasi})
         connect(e, &QLineEdit::textEdited, this, [this] { fSunucuGirisiDegisti = true; });
     v->addWidget(sunucuGrubu);
     return s;
@@ -602,6 +609,11 @@ void TSplash::OturumAyarlariniOku() {
     fFirebirdKullanicisi->setText(
         OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
     fFirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    fFirebirdYoneticiKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdYoneticiKullanicisiDegeri)
+            .trimmed());
+    fFirebirdYoneticiParolasi->setText(
+        OturumAyarlari::KayitliFirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
     fSunucuGirisiDegisti = false;
     KonumTablosunuDoldur();
     {
@@ -633,9 +645,14 @@ void TSplash::OturumAyarlariniYaz() {
                                     QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
                                     fFirebirdKullanicisi->text().trimmed());
         OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fFirebirdParolasi->text());
+        fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                                    QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
+                                    fFirebirdYoneticiKullanicisi->text().trimmed());
+        OturumAyarlari::FirebirdYoneticiParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa,
+                                                      fFirebirdYoneticiParolasi->text());
         // Every later connection of the run logs in with it.
         VeriTasarimi::VeritabaniYoneticiSifresi =
-            OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+            OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
         fSunucuGirisiDegisti = false;
     }
     if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
@@ -723,32 +740,65 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     const QString kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
     const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
+    // On a server the workstation works with its own login when that is not the administrator's:
+    // the administrator's creates and upgrades (and gives the own login its rights); without it the
+    // own login is enough for a database that is up to date.
+    const bool ayri =
+        !fb::Database::IsLocalPath(dosya) && OturumAyarlari::UygulamaKullanicisiAyri(*fOrtam.Ayarlar);
+    VeriTasarimi::UygulamaGirisi =
+        ayri ? VeriTasarimi::TUygulamaGirisi{kullanici, parola} : VeriTasarimi::TUygulamaGirisi{};
+    const QString yonetici = ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar) : kullanici;
+    const QString yoneticiParolasi =
+        ayri ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa) : parola;
     QString neden;
     QStringList sunucuMetni;
     if (!klasor.isEmpty()) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location
         // works; a server's only once it answered that the file cannot be opened (below).
         if (fb::Database::IsLocalPath(dosya)) fb::MakeDatabaseFolder(dosya);
-        fDbYonetim.DBName = dosya;
-        fDbYonetim.UserName = kullanici;
-        fDbYonetim.Password = parola;
         for (int deneme = 0; deneme < 2 && !fDbYonetim.Connected(); ++deneme) {
+            bool hazir = false;
             try {
-                fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(),
-                                                   true, false, false, kullanici, parola);
+                hazir =
+                    fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(),
+                                                       true, false, false, yonetici, yoneticiParolasi);
             } catch (const std::exception&) {
                 // The connection below tells the user.
             }
+            // A server of this machine that answers that the file cannot be made gets its folder, once.
+            if (!hazir && deneme == 0 && !fb::Database::IsLocalPath(dosya) &&
+                fb::ParseLocation(dosya).OnThisMachine()) {
+                fb::Database yoklama;
+                yoklama.DBName = dosya;
+                yoklama.UserName = yonetici;
+                yoklama.Password = yoneticiParolasi;
+                bool dosyaYok = false;
+                try {
+                    yoklama.Open();
+                    yoklama.Close();
+                } catch (const fb::FbError& e) {
+                    dosyaYok = e.HasCode(fb::gds::IoError);
+                }
+                if (dosyaYok && fb::MakeDatabaseFolder(dosya)) continue;
+            }
+            if (!hazir && ayri) {
+                try {
+                    fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(),
+                                                       true, false, false, kullanici, parola);
+                } catch (const std::exception&) {
+                }
+            }
             try {
+                if (ayri && fDbYonetim.Connected())
+                    fDbYonetim.Close(); // the designer's, as the administrator
+                fDbYonetim.DBName = dosya;
+                fDbYonetim.UserName = kullanici;
+                fDbYonetim.Password = parola;
                 fDbYonetim.Open();
             } catch (const fb::FbError& e) {
                 neden = fb::ConnectionRefusalReason(e);
                 sunucuMetni = e.ServerText().isEmpty() ? QStringList() : QStringList{e.ServerText()};
-                // A server of this machine that lacks the folder gets it, once.
-                const bool klasorYapildi = deneme == 0 && !fb::Database::IsLocalPath(dosya) &&
-                                           fb::ParseLocation(dosya).OnThisMachine() &&
-                                           e.HasCode(fb::gds::IoError) && fb::MakeDatabaseFolder(dosya);
-                if (!klasorYapildi) break;
+                break;
             } catch (const std::exception&) {
                 break;
             }
@@ -997,8 +1047,8 @@ bool TSplash::YedeklemeYap() {
     is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
     is.YedekDosyasi =
         Yedekleme::YedekDosyaAdi(klasor, fSeciliYil, fSeciliFirmaKodu, QDateTime::currentDateTime());
-    is.Kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-    is.Parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    is.Kullanici = OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar);
+    is.Parola = OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     QString hata;
     const bool tamam = Yedekleme::YedeklemeYap(
         is,

@@ -151,6 +151,8 @@ public:
     QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
     QLineEdit* edFirebirdKullanicisi() const { return fFirebirdKullanicisi; }
     QLineEdit* edFirebirdParolasi() const { return fFirebirdParolasi; }
+    QLineEdit* edFirebirdYoneticiKullanicisi() const { return fFirebirdYoneticiKullanicisi; }
+    QLineEdit* edFirebirdYoneticiParolasi() const { return fFirebirdYoneticiParolasi; }
 
     // Whether Caps Lock is on; replaceable (the platform gives no portable way to ask).
     static bool (*BuyukHarfKilidiAcik)();
@@ -230,6 +232,8 @@ private:
     QLineEdit* fKisiselBelgeler = nullptr;
     QLineEdit* fFirebirdKullanicisi = nullptr;
     QLineEdit* fFirebirdParolasi = nullptr;
+    QLineEdit* fFirebirdYoneticiKullanicisi = nullptr;
+    QLineEdit* fFirebirdYoneticiParolasi = nullptr;
     bool fAyarlarDegisti = false;
     bool fSunucuGirisiDegisti = false;
 };

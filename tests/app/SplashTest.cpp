@@ -347,13 +347,18 @@ TEST(Splash, FirebirdGirisiAyarlarSayfasindaKorunarakSaklanir) {
     QTest::keyClicks(s.edFirebirdKullanicisi(), QStringLiteral("muhasebe"));
     s.edFirebirdParolasi()->clear();
     QTest::keyClicks(s.edFirebirdParolasi(), QStringLiteral("Gizli-Sifre-42"));
+    QTest::keyClicks(s.edFirebirdYoneticiParolasi(), QStringLiteral("Yonetici-7"));
+    EXPECT_EQ(s.edFirebirdYoneticiParolasi()->echoMode(), QLineEdit::Password);
     s.SayfaGoster(TSplash::spOturum); // leaving the page saves
     EXPECT_EQ(OturumAyarlari::FirebirdKullanicisi(*o.Ayarlar), QStringLiteral("muhasebe"));
     EXPECT_EQ(OturumAyarlari::FirebirdParolasi(*o.Ayarlar, *o.Kasa), QStringLiteral("Gizli-Sifre-42"));
-    EXPECT_EQ(VeriTasarimi::VeritabaniYoneticiSifresi, QStringLiteral("Gizli-Sifre-42"));
+    EXPECT_EQ(OturumAyarlari::FirebirdYoneticiParolasi(*o.Ayarlar, *o.Kasa), QStringLiteral("Yonetici-7"));
+    EXPECT_EQ(VeriTasarimi::VeritabaniYoneticiSifresi, QStringLiteral("Yonetici-7"));
     o.Ayarlar->sync();
     QFile f(o.Ayarlar->filePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(f.readAll().contains("Gizli-Sifre-42"));
+    const QByteArray metin = f.readAll();
+    EXPECT_FALSE(metin.contains("Gizli-Sifre-42"));
+    EXPECT_FALSE(metin.contains("Yonetici-7"));
     VeriTasarimi::VeritabaniYoneticiSifresi = onceki;
 }

@@ -2,6 +2,10 @@
 // firm-year created and seeded through the server, the login check and the user's firm-years.
 #include "tests/app/YonetimOrtami.h"
 
+#include "core/schema/VeritabaniOlusturucu.h"
+
+#include <QUuid>
+
 #include <gtest/gtest.h>
 
 using namespace YonetimTest;
@@ -89,4 +93,30 @@ TEST(YonetimSunucu, ARefusedLoginIsNamedWhenAFirmYearIsOpened) {
         EXPECT_FALSE(m.contains(QStringLiteral("yanlis-parola")));
     }
     EXPECT_FALSE(FirmaYiliVarMi(*o.Yonetim, 2024, QStringLiteral("ABC")));
+}
+
+TEST(YonetimSunucu, ANewFirmYearGivesTheWorkstationsLoginItsRights) {
+    if (TestSupport::testServer().isEmpty()) GTEST_FAIL() << "the suite needs KAVLOR_TEST_SERVER";
+    TOrtam o(TestSupport::testServer());
+    const QString kullanici =
+        QStringLiteral("KAVLOR_") + QUuid::createUuid().toString(QUuid::Id128).left(8).toUpper();
+    VeriTasarimi::UygulamaGirisi = {kullanici, QStringLiteral("calisma-2")};
+    FirmaYiliAc(*o.Yonetim, o.FirmaTasarimi, o.VeriKlasoru(), 2024, QStringLiteral("ABC"),
+                QStringLiteral("Çağlar"), 437, o.Ortam.SunucuKullanici, o.Ortam.SunucuSifresi);
+    VeriTasarimi::UygulamaGirisi = {};
+    fb::Database firma;
+    firma.DBName = FirmaYiliDosyasi(o.VeriKlasoru(), 2024, QStringLiteral("ABC"));
+    firma.UserName = kullanici;
+    firma.Password = QStringLiteral("calisma-2");
+    firma.RoleName = QString::fromLatin1(VeriTasarimi::UygulamaRolu);
+    firma.Open();
+    EXPECT_EQ(TOrtam::Deger(firma, "SELECT KODU FROM FIRMA"), "ABC");
+    EXPECT_GT(TOrtam::Deger(firma, "SELECT COUNT(*) FROM HESAPPLANI").toInt(), 0);
+    // The id counters too.
+    const QString sayac = TOrtam::Deger(firma, "SELECT FIRST 1 TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS "
+                                               "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    ASSERT_FALSE(sayac.isEmpty());
+    EXPECT_NO_THROW(
+        TOrtam::Deger(firma, QStringLiteral("SELECT NEXT VALUE FOR \"%1\" FROM RDB$DATABASE").arg(sayac)));
+    firma.Close();
 }
