@@ -284,18 +284,28 @@ bool TAna::VeritabaniniAc() {
     const auto& d = CalismaDegerleri();
     fDosya = YonetimIslemleri::FirmaYiliDosyasi(d.VeriKlasoru, d.CalismaYili, d.AktifFirmaKodu);
     const int v = fOrtam.VeriVersiyonu >= 0 ? fOrtam.VeriVersiyonu : ProgramBaslangici::VeritabaniVersiyonu();
-    const QString kullanici =
-        fOrtam.Ayarlar ? OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar) : QStringLiteral("SYSDBA");
+    // On a server with a login of its own the administrator's checks and upgrades, and the window
+    // works with its own login and the program's role (the administrator's is not needed for a
+    // firm-year that is up to date).
+    const VeriTasarimi::TUygulamaGirisi calisma = VeriTasarimi::UygulamaGirisi;
+    const bool ayri = !fb::Database::IsLocalPath(fDosya) && !calisma.Kullanici.trimmed().isEmpty();
+    const QString kullanici = fOrtam.Ayarlar
+                                  ? (ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar)
+                                          : OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar))
+                                  : QStringLiteral("SYSDBA");
     const QString parola = VeriTasarimi::VeritabaniYoneticiSifresi;
-    if (fb::Database::IsLocalPath(fDosya)) QDir().mkpath(QFileInfo(fDosya).absolutePath());
+    fb::MakeDatabaseFolder(fDosya);
 
     auto& designer = fTasarim.Tablolar();
     bool tamam = false;
     QStringList hatalar;
     try {
         // The check's own connection is the one the window goes on with (no second attach).
-        designer.BaglantiyiAcikBirak = true;
+        designer.BaglantiyiAcikBirak = !ayri;
         tamam = designer.CreateDataBase(fDosya, true, v, true, false, false, kullanici, parola);
+        if (!tamam && ayri)
+            tamam = designer.CreateDataBase(fDosya, true, v, true, false, false, calisma.Kullanici,
+                                            calisma.Parola);
     } catch (const std::exception& e) {
         hatalar << QString::fromUtf8(e.what());
     }
@@ -330,10 +340,12 @@ bool TAna::VeritabaniniAc() {
     }
     if (MurvaDB::AktifKullanici) MurvaDB::AktifKullanici->VeriTabani = fDosya;
     try {
+        if (ayri && fDb.Connected()) fDb.Close();
         if (!fDb.Connected()) {
             fDb.DBName = fDosya;
-            fDb.UserName = kullanici;
-            fDb.Password = parola;
+            fDb.UserName = ayri ? calisma.Kullanici : kullanici;
+            fDb.Password = ayri ? calisma.Parola : parola;
+            fDb.RoleName = ayri ? QString::fromLatin1(VeriTasarimi::UygulamaRolu) : QString();
             fDb.Open();
         }
     } catch (const std::exception&) {

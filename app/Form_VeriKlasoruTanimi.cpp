@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TVeriKlasoruTanimi_Sanal::TVeriKlasoruTanimi_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
     setWindowTitle(QStringLiteral("Veri Klasörü"));
@@ -141,6 +142,14 @@ void TVeriKlasoruTanimi_Sanal::BaglantiTuruAyarla(int Tur) {
         for (QLineEdit* e : fIp)
             e->clear();
         fGozat->hide();
+    }
+    // A row shown or hidden changes the height the wrapped explanations need at this width: the
+    // window follows, so that nothing lies over the rows below.
+    if (QLayout* l = layout()) {
+        l->activate();
+        const int gerekli =
+            l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+        resize(width(), std::max(gerekli, l->totalMinimumSize().height()));
     }
 }
 

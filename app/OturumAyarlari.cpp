@@ -3,6 +3,7 @@
 #include "core/lib/Sifreleyici.h"
 #include "platform/crypto/CryptoError.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
 
 #include <QProcessEnvironment>
@@ -58,18 +59,17 @@ void KonumTanimiAyristir(const QString& Tanim, TKlasorOzellikleri& Sonuc) {
     Sonuc = TKlasorOzellikleri();
     const QStringList a = KonumAlanlari(Tanim);
     Sonuc.TamYol = a[0];
-    const int ikiNokta = a[0].indexOf(QLatin1Char(':'));
-    // No colon, or a drive letter's: a local folder.
-    if (ikiNokta < 0 || ikiNokta <= 1) {
-        Sonuc.Yol = a[0];
+    // The same reading as the connection and the backup make of the folder text.
+    const fb::Location l = fb::ParseLocation(a[0]);
+    Sonuc.Yol = l.Path;
+    if (l.IsLocal()) {
         Sonuc.BaglantiTuru = 0;
     } else {
-        const QString sunucu = a[0].left(ikiNokta);
+        const QString sunucu = l.ServerAddress();
         if (sunucu.count(QLatin1Char('.')) == 3)
             Sonuc.Ip = sunucu;
         else
             Sonuc.BilgisayarAdi = sunucu;
-        Sonuc.Yol = a[0].mid(ikiNokta + 1);
         Sonuc.BaglantiTuru = Sonuc.BilgisayarAdi.isEmpty() ? 1 : 2;
     }
     Sonuc.KullaniciKodu = a[1];
@@ -245,16 +245,20 @@ QString FirebirdKullanicisi(const os::SettingsStore& Depo) {
     return k.isEmpty() ? QStringLiteral("SYSDBA") : k;
 }
 
-QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
     const QString saklanan = DegerOku(Depo, FirebirdParolasiDegeri);
-    if (!saklanan.isEmpty()) {
-        if (!crypto::SecretStore::isProtected(saklanan)) return saklanan; // protected at the next save
-        try {
-            return Kasa.unprotect(saklanan).value_or(QString());
-        } catch (const crypto::CryptoError&) {
-            return QString();
-        }
+    if (saklanan.isEmpty() || !crypto::SecretStore::isProtected(saklanan))
+        return saklanan; // clear text of an earlier version: protected at the next save
+    try {
+        return Kasa.unprotect(saklanan).value_or(QString());
+    } catch (const crypto::CryptoError&) {
+        return QString();
     }
+}
+
+QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+    if (!DegerOku(Depo, FirebirdParolasiDegeri).isEmpty()) return KayitliFirebirdParolasi(Depo, Kasa);
+    if (UygulamaKullanicisiAyri(Depo)) return QString(); // the administrator's is not this login's
     return QProcessEnvironment::systemEnvironment().value(QStringLiteral("KAVLOR_FB_ADMIN_PASSWORD"));
 }
 
@@ -262,6 +266,46 @@ bool FirebirdParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& K
     Depo.writeString(OturumAyarlariAnahtari(), S(FirebirdParolasiDegeri),
                      Parola.isEmpty() ? QString() : Kasa.protect(Parola));
     return Depo.sync();
+}
+
+namespace {
+QString KorunanOku(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const char16_t* Ad) {
+    const QString saklanan = DegerOku(Depo, Ad);
+    if (saklanan.isEmpty() || !crypto::SecretStore::isProtected(saklanan)) return saklanan;
+    try {
+        return Kasa.unprotect(saklanan).value_or(QString());
+    } catch (const crypto::CryptoError&) {
+        return QString();
+    }
+}
+} // namespace
+
+QString FirebirdYoneticiKullanicisi(const os::SettingsStore& Depo) {
+    const QString k = DegerOku(Depo, FirebirdYoneticiKullanicisiDegeri).trimmed();
+    return k.isEmpty() ? QStringLiteral("SYSDBA") : k;
+}
+
+QString KayitliFirebirdYoneticiParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+    return KorunanOku(Depo, Kasa, FirebirdYoneticiParolasiDegeri);
+}
+
+QString FirebirdYoneticiParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {
+    if (!DegerOku(Depo, FirebirdYoneticiParolasiDegeri).isEmpty())
+        return KayitliFirebirdYoneticiParolasi(Depo, Kasa);
+    // The workstation's own login is the administrator's: its password, as it always was.
+    if (!UygulamaKullanicisiAyri(Depo)) return FirebirdParolasi(Depo, Kasa);
+    return QProcessEnvironment::systemEnvironment().value(QStringLiteral("KAVLOR_FB_ADMIN_PASSWORD"));
+}
+
+bool FirebirdYoneticiParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa,
+                                   const QString& Parola) {
+    Depo.writeString(OturumAyarlariAnahtari(), S(FirebirdYoneticiParolasiDegeri),
+                     Parola.isEmpty() ? QString() : Kasa.protect(Parola));
+    return Depo.sync();
+}
+
+bool UygulamaKullanicisiAyri(const os::SettingsStore& Depo) {
+    return FirebirdKullanicisi(Depo).compare(FirebirdYoneticiKullanicisi(Depo), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace OturumAyarlari

@@ -38,6 +38,10 @@ inline constexpr char16_t UyumlulukCozunurluguDegeri[] = u"Uyumluluk Çözünür
 // workstation (no password is built into the program).
 inline constexpr char16_t FirebirdKullanicisiDegeri[] = u"Firebird Kullanıcısı";
 inline constexpr char16_t FirebirdParolasiDegeri[] = u"Firebird Parolası";
+// The server administrator's login, used only to create, upgrade, back up and restore databases
+// (and to give the workstations' own login its rights).
+inline constexpr char16_t FirebirdYoneticiKullanicisiDegeri[] = u"Firebird Yönetici Kullanıcısı";
+inline constexpr char16_t FirebirdYoneticiParolasiDegeri[] = u"Firebird Yönetici Parolası";
 inline constexpr char16_t FirebirdServisiDegeri[] = u"Firebird Servisi";
 inline constexpr char16_t FirebirdAyarDosyasiDegeri[] = u"Firebird Ayar Dosyası";
 // The maker's web address (the address echo page lies below it).
@@ -114,7 +118,20 @@ void IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
 // needs none).
 QString FirebirdKullanicisi(const os::SettingsStore& Depo);
 QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
+// Only what the settings hold (the settings page shows it; the environment's is never shown).
+QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
 bool FirebirdParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const QString& Parola);
+
+// The administrator's login: user "SYSDBA" unless set; the password from its protected setting,
+// else (when the workstation's own login is the administrator's) that login's password, else
+// KAVLOR_FB_ADMIN_PASSWORD.
+QString FirebirdYoneticiKullanicisi(const os::SettingsStore& Depo);
+QString FirebirdYoneticiParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
+QString KayitliFirebirdYoneticiParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
+bool FirebirdYoneticiParolasiniYaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa,
+                                   const QString& Parola);
+// Whether the workstation's own login is another than the administrator's.
+bool UygulamaKullanicisiAyri(const os::SettingsStore& Depo);
 
 QString DegerOku(const os::SettingsStore& Depo, const char16_t* Ad, const QString& Varsayilan = {});
 

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
 
     os::SettingsStore ayarlar;
     crypto::SecretStore kasa;
-    VeriTasarimi::VeritabaniYoneticiSifresi = OturumAyarlari::FirebirdParolasi(ayarlar, kasa);
+    VeriTasarimi::VeritabaniYoneticiSifresi = OturumAyarlari::FirebirdYoneticiParolasi(ayarlar, kasa);
 
     FirebirdServisi::TSystemctlDenetimi servis(
         OturumAyarlari::DegerOku(ayarlar, OturumAyarlari::FirebirdServisiDegeri));

@@ -25,8 +25,9 @@ void TSplashYonetimi::Goster(TSplash& Splash) {
         ortam.Tasarim = &fFirmaTasarimi;
         ortam.VeriKlasoru = Splash.VeriKlasoru();
         ortam.VeriVersiyonu = ProgramBaslangici::VeritabaniVersiyonu();
-        ortam.SunucuKullanici = OturumAyarlari::FirebirdKullanicisi(*o.Ayarlar);
-        ortam.SunucuSifresi = OturumAyarlari::FirebirdParolasi(*o.Ayarlar, *o.Kasa);
+        // Creating and restoring databases is the server administrator's work.
+        ortam.SunucuKullanici = OturumAyarlari::FirebirdYoneticiKullanicisi(*o.Ayarlar);
+        ortam.SunucuSifresi = OturumAyarlari::FirebirdYoneticiParolasi(*o.Ayarlar, *o.Kasa);
         fPanel = new TYonetim(Splash.dbYonetim(), ortam, &Splash);
         // A restore goes to the server of the location (none: this machine's embedded engine).
         QString sunucu, yol;

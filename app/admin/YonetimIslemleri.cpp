@@ -2,6 +2,7 @@
 
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/VeriTasarimi.h"
+#include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 namespace YonetimIslemleri {
@@ -171,7 +173,7 @@ bool ParolaEslesir(const QString& Girilen, const QString& Saklanan, bool Saklana
     if (Girilen.isEmpty()) return SaklananBos;
     if (SaklananBos) return false;
     if (KorumaliParolaMi(Saklanan)) return crypto::verifyPassword(Girilen, Saklanan);
-    return Girilen == Saklanan; // an earlier version's clear text
+    return crypto::equalsConstantTime(Girilen, Saklanan); // an earlier version's clear text
 }
 
 bool KullaniciDogrula(fb::Database& db, const QString& Kod, const QString& Parola, TKullanici* Bulunan) {
@@ -359,11 +361,58 @@ QString TasarimHatalari(VeriTasarimi::TVeriTAsarimi& t) {
     return r.mid(0, 5).join(u'\n');
 }
 
-// Creates or upgrades the firm-year file from the design and connects to it.
+// A file on a server: true when it is there already. When it is not, the empty database is made
+// first, so that a folder the server lacks is told exactly before anything else is written.
+bool SunucudakiDosyaVarMi(VeriTasarimi::TVeriTAsarimi& Tasarim, const QString& Dosya,
+                          const QString& Kullanici, const QString& Sifre) {
+    fb::Database db;
+    db.DBName = Dosya;
+    db.UserName = Kullanici.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : Kullanici;
+    db.Password = Sifre.trimmed().isEmpty() ? VeriTasarimi::VeritabaniYoneticiSifresi : Sifre;
+    try {
+        db.Open();
+        db.Close();
+        return true;
+    } catch (const fb::FbError& e) {
+        if (!e.HasCode(fb::gds::IoError)) {
+            const QString neden = fb::ConnectionRefusalReason(e);
+            throw EYonetimHatasi(QStringLiteral("Veritabanına bağlanılamıyor !") +
+                                 (neden.isEmpty() ? QString() : u' ' + neden) + u'\n' + e.ServerText());
+        }
+    }
+    db.DefaultCharSet = Tasarim.KarakterSeti.isEmpty() ? QStringLiteral("WIN1254") : Tasarim.KarakterSeti;
+    try {
+        db.CreateDatabase();
+        db.Close();
+    } catch (const fb::FbError& e) {
+        if (!e.HasCode(fb::gds::IoError))
+            throw EYonetimHatasi(QStringLiteral("Veritabanı oluşturulamadı.\n") + e.ServerText());
+        const fb::Location l = fb::ParseLocation(Dosya);
+        const qsizetype ayrac = std::max(l.Path.lastIndexOf(u'/'), l.Path.lastIndexOf(u'\\'));
+        throw EYonetimHatasi(
+            QStringLiteral("Veritabanı sunucuda oluşturulamadı: %1 sunucusunda \"%2\" klasörü yok ya da "
+                           "Firebird sunucusu bu klasöre yazamıyor. Sunucu bilgisayarında bu klasörü "
+                           "oluşturup Firebird sunucusuna yazma izni veriniz, ardından firmayı yeniden "
+                           "açınız.\n%3")
+                .arg(l.Host, ayrac < 0 ? l.Path : l.Path.left(ayrac), e.ServerText()));
+    }
+    return false;
+}
+
+// Creates or upgrades the firm-year file from the design and connects to it. Olusturuldu: the
+// file was made here (and is removed again when what follows fails).
 std::unique_ptr<fb::Database> FirmaVeritabaniHazirla(VeriTasarimi::TVeriTAsarimi& Tasarim,
                                                      const QString& Dosya, int VeriVersiyonu,
-                                                     const QString& Kullanici, const QString& Sifre) {
-    if (fb::Database::IsLocalPath(Dosya)) QDir().mkpath(QFileInfo(Dosya).absolutePath());
+                                                     const QString& Kullanici, const QString& Sifre,
+                                                     bool* Olusturuldu = nullptr) {
+    // The engine makes files, not folders: made here when they are on this machine.
+    fb::MakeDatabaseFolder(Dosya);
+    if (fb::Database::IsLocalPath(Dosya)) {
+        if (Olusturuldu) *Olusturuldu = !QFileInfo::exists(Dosya);
+    } else {
+        const bool vardi = SunucudakiDosyaVarMi(Tasarim, Dosya, Kullanici, Sifre);
+        if (Olusturuldu) *Olusturuldu = !vardi;
+    }
     if (!Tasarim.Tablolar().CreateDataBase(Dosya, true, VeriVersiyonu, true, false, false, Kullanici, Sifre))
         throw EYonetimHatasi(QStringLiteral("Veritabanı oluşturulamadı.\n") + TasarimHatalari(Tasarim));
     Tasarim.Tablolar().BaglantiyiKapat(); // the design's connection was only the builder's
@@ -414,11 +463,12 @@ void FirmaYiliAc(fb::Database& Yonetim, VeriTasarimi::TVeriTAsarimi& FirmaTasari
     const QString dosya = FirmaYiliDosyasi(VeriKlasoru, Yil, FirmaKodu);
     const bool yerel = fb::Database::IsLocalPath(dosya);
     // A file left by an earlier failed attempt of this year and code has no FIRMALAR row: it is
-    // ours to build again.
-    const bool vardi = yerel && QFileInfo::exists(dosya);
+    // ours to build again. One this attempt made goes again when the attempt fails.
+    bool olusturuldu = false;
     std::unique_ptr<fb::Database> db;
     try {
-        db = FirmaVeritabaniHazirla(FirmaTasarimi, dosya, VeriVersiyonu, SunucuKullanici, SunucuSifresi);
+        db = FirmaVeritabaniHazirla(FirmaTasarimi, dosya, VeriVersiyonu, SunucuKullanici, SunucuSifresi,
+                                    &olusturuldu);
         FirmaSatiriYaz(*db, FirmaKodu, Unvani);
         try {
             FirmaTohumlari::YeniFirmaTohumla(*db, Ilerleme);
@@ -445,7 +495,22 @@ void FirmaYiliAc(fb::Database& Yonetim, VeriTasarimi::TVeriTAsarimi& FirmaTasari
             }
             db.reset();
         }
-        if (yerel && !vardi) QFile::remove(dosya); // nothing half-made stays behind
+        FirmaTasarimi.Tablolar().BaglantiyiKapat();
+        // Nothing half-made stays behind: a file of this machine is removed, one on a server is
+        // dropped through the server.
+        if (olusturuldu && yerel) QFile::remove(dosya);
+        if (olusturuldu && !yerel) {
+            try {
+                fb::Database d;
+                d.DBName = dosya;
+                d.UserName = SunucuKullanici.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : SunucuKullanici;
+                d.Password = SunucuSifresi.trimmed().isEmpty() ? VeriTasarimi::VeritabaniYoneticiSifresi
+                                                               : SunucuSifresi;
+                d.Open();
+                d.DropDatabase();
+            } catch (...) {
+            }
+        }
         throw;
     }
 }

@@ -540,6 +540,25 @@ QWidget* TSplash::AyarlarSayfasi() {
     bgf->addRow(QStringLiteral("Ortak"), klasorEditi(fOrtakBelgeler));
     bgf->addRow(QStringLiteral("Kişisel"), klasorEditi(fKisiselBelgeler));
     v->addWidget(bg);
+    // The login this workstation gives the Firebird server; the password is kept protected.
+    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"));
+    auto* fbf = new QFormLayout(sunucuGrubu);
+    fFirebirdKullanicisi = new QLineEdit;
+    fFirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
+    fFirebirdParolasi = new QLineEdit;
+    fFirebirdParolasi->setEchoMode(QLineEdit::Password);
+    fFirebirdYoneticiKullanicisi = new QLineEdit;
+    fFirebirdYoneticiKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
+    fFirebirdYoneticiParolasi = new QLineEdit;
+    fFirebirdYoneticiParolasi->setEchoMode(QLineEdit::Password);
+    fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), fFirebirdKullanicisi);
+    fbf->addRow(QStringLiteral("Firebird Parolası"), fFirebirdParolasi);
+    fbf->addRow(QStringLiteral("Yönetici Kullanıcısı"), fFirebirdYoneticiKullanicisi);
+    fbf->addRow(QStringLiteral("Yönetici Parolası"), fFirebirdYoneticiParolasi);
+    for (QLineEdit* e :
+         {fFirebirdKullanicisi, fFirebirdParolasi, fFirebirdYoneticiKullanicisi, fFirebirdYoneticiParolasi})
+        connect(e, &QLineEdit::textEdited, this, [this] { fSunucuGirisiDegisti = true; });
+    v->addWidget(sunucuGrubu);
     return s;
 }
 
@@ -641,6 +660,15 @@ void TSplash::OturumAyarlariniOku() {
     fYedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
     fOrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
     fKisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
+    fFirebirdKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
+    fFirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    fFirebirdYoneticiKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdYoneticiKullanicisiDegeri)
+            .trimmed());
+    fFirebirdYoneticiParolasi->setText(
+        OturumAyarlari::KayitliFirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    fSunucuGirisiDegisti = false;
     KonumTablosunuDoldur();
     {
         const QSignalBlocker b(fVeritabani);
@@ -666,6 +694,21 @@ void TSplash::KonumTablosunuDoldur() {
 }
 
 void TSplash::OturumAyarlariniYaz() {
+    if (fSunucuGirisiDegisti) {
+        fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                                    QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
+                                    fFirebirdKullanicisi->text().trimmed());
+        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fFirebirdParolasi->text());
+        fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                                    QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
+                                    fFirebirdYoneticiKullanicisi->text().trimmed());
+        OturumAyarlari::FirebirdYoneticiParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa,
+                                                      fFirebirdYoneticiParolasi->text());
+        // Every later connection of the run logs in with it.
+        VeriTasarimi::VeritabaniYoneticiSifresi =
+            OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+        fSunucuGirisiDegisti = false;
+    }
     if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
     fAyarlar.YedeklemeKlasoru = fYedeklemeKonumu->text();
     fAyarlar.YedeklemeGunSayisi = fYedeklemeGun->value();
@@ -752,23 +795,69 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
     bool baskaKopyadaAcik = false;
+    // On a server the workstation works with its own login when that is not the administrator's:
+    // the administrator's creates and upgrades (and gives the own login its rights); without it the
+    // own login is enough for a database that is up to date.
+    const bool ayri =
+        !fb::Database::IsLocalPath(dosya) && OturumAyarlari::UygulamaKullanicisiAyri(*fOrtam.Ayarlar);
+    VeriTasarimi::UygulamaGirisi =
+        ayri ? VeriTasarimi::TUygulamaGirisi{kullanici, parola} : VeriTasarimi::TUygulamaGirisi{};
+    const QString yonetici = ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar) : kullanici;
+    const QString yoneticiParolasi =
+        ayri ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa) : parola;
+    QString neden;
+    QStringList sunucuMetni;
     if (!klasor.isEmpty()) {
-        // A local folder that does not exist yet is made, so that a fresh machine's default location works.
-        if (fb::Database::IsLocalPath(dosya)) QDir().mkpath(klasor);
-        try {
-            fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(), true,
-                                               false, false, kullanici, parola);
-        } catch (const std::exception&) {
-            // The connection below tells the user.
-        }
-        fDbYonetim.DBName = dosya;
-        fDbYonetim.UserName = kullanici;
-        fDbYonetim.Password = parola;
-        try {
-            fDbYonetim.Open();
-        } catch (const fb::FbError& e) {
-            baskaKopyadaAcik = e.HasCode(fb::gds::AlreadyOpened);
-        } catch (const std::exception&) {
+        // A local folder that does not exist yet is made, so that a fresh machine's default location
+        // works; a server's only once it answered that the file cannot be opened (below).
+        if (fb::Database::IsLocalPath(dosya)) fb::MakeDatabaseFolder(dosya);
+        for (int deneme = 0; deneme < 2 && !fDbYonetim.Connected(); ++deneme) {
+            bool hazir = false;
+            try {
+                hazir =
+                    fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(),
+                                                       true, false, false, yonetici, yoneticiParolasi);
+            } catch (const std::exception&) {
+                // The connection below tells the user.
+            }
+            // A server of this machine that answers that the file cannot be made gets its folder, once.
+            if (!hazir && deneme == 0 && !fb::Database::IsLocalPath(dosya) &&
+                fb::ParseLocation(dosya).OnThisMachine()) {
+                fb::Database yoklama;
+                yoklama.DBName = dosya;
+                yoklama.UserName = yonetici;
+                yoklama.Password = yoneticiParolasi;
+                bool dosyaYok = false;
+                try {
+                    yoklama.Open();
+                    yoklama.Close();
+                } catch (const fb::FbError& e) {
+                    dosyaYok = e.HasCode(fb::gds::IoError);
+                }
+                if (dosyaYok && fb::MakeDatabaseFolder(dosya)) continue;
+            }
+            if (!hazir && ayri) {
+                try {
+                    fTasarim.Tablolar().CreateDataBase(dosya, true, ProgramBaslangici::VeritabaniVersiyonu(),
+                                                       true, false, false, kullanici, parola);
+                } catch (const std::exception&) {
+                }
+            }
+            try {
+                if (ayri && fDbYonetim.Connected())
+                    fDbYonetim.Close(); // the designer's, as the administrator
+                fDbYonetim.DBName = dosya;
+                fDbYonetim.UserName = kullanici;
+                fDbYonetim.Password = parola;
+                fDbYonetim.Open();
+            } catch (const fb::FbError& e) {
+                baskaKopyadaAcik = e.HasCode(fb::gds::AlreadyOpened);
+                neden = fb::ConnectionRefusalReason(e);
+                sunucuMetni = e.ServerText().isEmpty() ? QStringList() : QStringList{e.ServerText()};
+                break;
+            } catch (const std::exception&) {
+                break;
+            }
         }
     }
     if (!fDbYonetim.Connected() && baskaKopyadaAcik) {
@@ -789,12 +878,17 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     if (!fDbYonetim.Connected()) {
         const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
         QString metin = QStringLiteral("Veritabanına bağlanılamıyor.");
+        // The engine's own reason when it gave one; the server's words go in the details.
+        if (!neden.isEmpty()) metin += u' ' + neden;
         metin +=
             adres.isEmpty()
-                ? QStringLiteral(" Lütfen veri klasörünün ve sunucunun erişilebilir olduğunu "
-                                 "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
+                ? (neden.isEmpty()
+                       ? QStringLiteral(" Lütfen veri klasörünün ve sunucunun erişilebilir olduğunu "
+                                        "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
+                       : QString())
                 : QStringLiteral(" Lütfen %1 adresindeki sık sorulan sorular bölümüne bakınız.").arg(adres);
-        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
+        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1, {dgTamam}, dgTamam,
+              sunucuMetni.isEmpty() ? nullptr : &sunucuMetni);
         if (KapatHatada) {
             close();
             QCoreApplication::quit();
@@ -1024,8 +1118,8 @@ bool TSplash::YedeklemeYap() {
     is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
     is.YedekDosyasi =
         Yedekleme::YedekDosyaAdi(klasor, fSeciliYil, fSeciliFirmaKodu, QDateTime::currentDateTime());
-    is.Kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-    is.Parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    is.Kullanici = OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar);
+    is.Parola = OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     QString hata;
     const bool tamam = Yedekleme::YedeklemeYap(
         is,
@@ -1101,23 +1195,41 @@ void TSplash::SunucuSekmesiniYenile() {
     fCalismaGrubu->setText(SistemBilgisi::AgBilgisi(1));
     fServisBaslat->hide();
     fServisDurdur->hide();
-    if (FirebirdServisi::FirebirdKurulu()) {
-        fb::Services s;
-        s.ServerName = QStringLiteral("localhost");
-        s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-        s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
-        try {
-            fSunucuSurumu->setText(s.ServerVersion());
-            fPort->setText(QString::number(Yedekleme::UzakServisPortuOku(
-                OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                         QStringLiteral("/etc/firebird/3.0/firebird.conf")))));
-            if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
-        } catch (const std::exception&) {
-            fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
-            fServisBaslat->show();
+    fSunucuSurumu->setToolTip(QString());
+    // The server of this machine is asked whether or not a service unit is configured: what
+    // listens on its port is reported, and what cannot be seen is said so.
+    const int port = Yedekleme::UzakServisPortuOku(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
+                                 QStringLiteral("/etc/firebird/3.0/firebird.conf")));
+    fPort->setText(QString::number(port));
+    fb::Services s;
+    s.ServerName = port == 3050 ? QStringLiteral("localhost") : QStringLiteral("localhost/%1").arg(port);
+    s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+    s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    bool dinliyor = false;
+    try {
+        fSunucuSurumu->setText(s.ServerVersion());
+        dinliyor = true;
+    } catch (const fb::FbError& e) {
+        if (e.HasCode(fb::gds::LoginFailed)) {
+            fSunucuSurumu->setText(QStringLiteral("Firebird çalışıyor (port %1); sürüm bilgisi için Firebird "
+                                                  "kullanıcı adı veya parolası kabul edilmedi.")
+                                       .arg(port));
+            dinliyor = true;
         }
+    } catch (const std::exception&) {
+    }
+    if (dinliyor) {
+        if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
+    } else if (FirebirdServisi::FirebirdKurulu()) {
+        fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
+        fServisBaslat->show();
     } else {
         fSunucuSurumu->setText(QStringLiteral("Mevcut Değil !"));
+        fSunucuSurumu->setToolTip(QStringLiteral("Bu bilgisayarda %1 portunu dinleyen bir Firebird sunucusu "
+                                                 "görülmedi; \"Firebird Servisi\" ayarında bir servis birimi "
+                                                 "de tanımlı değil.")
+                                      .arg(port));
     }
     if (fDisIpAlindi) return;
     const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);

@@ -156,6 +156,10 @@ public:
     QPushButton* btnBaslat() const { return fServisBaslat; }
     QPushButton* btnDurdur() const { return fServisDurdur; }
     QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
+    QLineEdit* edFirebirdKullanicisi() const { return fFirebirdKullanicisi; }
+    QLineEdit* edFirebirdParolasi() const { return fFirebirdParolasi; }
+    QLineEdit* edFirebirdYoneticiKullanicisi() const { return fFirebirdYoneticiKullanicisi; }
+    QLineEdit* edFirebirdYoneticiParolasi() const { return fFirebirdYoneticiParolasi; }
 
     // Whether Caps Lock is on (the X server's keyboard state; off when it cannot be known);
     // replaceable for tests.
@@ -238,7 +242,12 @@ private:
     QSpinBox* fYedeklemeGun = nullptr;
     QLineEdit* fOrtakBelgeler = nullptr;
     QLineEdit* fKisiselBelgeler = nullptr;
+    QLineEdit* fFirebirdKullanicisi = nullptr;
+    QLineEdit* fFirebirdParolasi = nullptr;
+    QLineEdit* fFirebirdYoneticiKullanicisi = nullptr;
+    QLineEdit* fFirebirdYoneticiParolasi = nullptr;
     bool fAyarlarDegisti = false;
+    bool fSunucuGirisiDegisti = false;
 };
 
 // The start window of the run (nullptr before it exists).

@@ -21,14 +21,9 @@ QString YedekDosyaAdi(const QString& Klasor, int Yil, const QString& FirmaKodu, 
 }
 
 void SunucuVeYolAyir(const QString& VeritabaniAdi, QString& Sunucu, QString& Yol) {
-    if (fb::Database::IsLocalPath(VeritabaniAdi)) {
-        Sunucu.clear();
-        Yol = VeritabaniAdi.trimmed();
-        return;
-    }
-    const int i = VeritabaniAdi.indexOf(QLatin1Char(':'));
-    Sunucu = VeritabaniAdi.left(i).trimmed();
-    Yol = VeritabaniAdi.mid(i + 1).trimmed();
+    const fb::Location l = fb::ParseLocation(VeritabaniAdi);
+    Sunucu = l.ServerAddress();
+    Yol = l.Path;
 }
 
 namespace {

@@ -20,6 +20,85 @@ namespace VeriTasarimi {
 std::function<void(TGuncellemeAsamasi, int, int, const QString&)> SemaIlerleme;
 std::function<void(const QString&)> SemaSQLKancasi;
 QString VeritabaniYoneticiSifresi;
+TUygulamaGirisi UygulamaGirisi;
+
+void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QString& Parola) {
+    // Names come from the server's own catalog and are quoted; the password is a literal of the
+    // one statement that takes no parameter.
+    auto ad = [](const QString& n) { return u'"' + QString(n).replace(u'"', QStringLiteral("\"\"")) + u'"'; };
+    const QString kullanici = Kullanici.trimmed().toUpper();
+    const QString rol = ad(QString::fromLatin1(UygulamaRolu));
+    auto calistir = [&](const std::function<void(fb::Transaction&)>& Is) {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        try {
+            Is(tr);
+            tr.Commit();
+        } catch (...) {
+            try {
+                tr.Rollback();
+            } catch (...) {
+            }
+            throw;
+        }
+    };
+    auto sayi = [&](fb::Transaction& tr, const QString& Sql, const QString& Deger) {
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(Sql);
+        q.Params(0)->SetAsString(Deger);
+        q.ExecQuery();
+        const int n = q.Fields(0)->AsInteger();
+        q.Close();
+        return n;
+    };
+    auto adlar = [&](fb::Transaction& tr, const QString& Sql) {
+        QStringList r;
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(Sql);
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next())
+            r << q.Fields(0)->AsString().trimmed();
+        q.Close();
+        return r;
+    };
+    calistir([&](fb::Transaction& tr) {
+        if (sayi(tr, QStringLiteral("SELECT COUNT(*) FROM SEC$USERS WHERE SEC$USER_NAME = ?"), kullanici) ==
+            0) {
+            if (Parola.isEmpty())
+                throw EVeriTasarimiHatasi(
+                    QStringLiteral("%1 kullanıcısı sunucuda yok ve parolası tanımlı değil.").arg(kullanici));
+            Db.ExecuteImmediate(QStringLiteral("CREATE USER %1 PASSWORD '%2'")
+                                    .arg(ad(kullanici), QString(Parola).replace(u'\'', QStringLiteral("''"))),
+                                &tr);
+        }
+        if (sayi(tr, QStringLiteral("SELECT COUNT(*) FROM RDB$ROLES WHERE RDB$ROLE_NAME = ?"),
+                 QString::fromLatin1(UygulamaRolu)) == 0)
+            Db.ExecuteImmediate(QStringLiteral("CREATE ROLE %1").arg(rol), &tr);
+    });
+    calistir([&](fb::Transaction& tr) {
+        QStringList izinler;
+        for (const QString& t : adlar(tr, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE "
+                                                         "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+            izinler << QStringLiteral("GRANT ALL ON %1 TO ROLE %2").arg(ad(t), rol);
+        for (const QString& p :
+             adlar(tr, QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE "
+                                      "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
+                                      "RDB$PACKAGE_NAME IS NULL")))
+            izinler << QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO ROLE %2").arg(ad(p), rol);
+        for (const QString& g :
+             adlar(tr, QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE "
+                                      "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+            izinler << QStringLiteral("GRANT USAGE ON SEQUENCE %1 TO ROLE %2").arg(ad(g), rol);
+        for (const QString& e :
+             adlar(tr, QStringLiteral("SELECT RDB$EXCEPTION_NAME FROM RDB$EXCEPTIONS WHERE "
+                                      "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+            izinler << QStringLiteral("GRANT USAGE ON EXCEPTION %1 TO ROLE %2").arg(ad(e), rol);
+        izinler << QStringLiteral("GRANT %1 TO USER %2").arg(rol, ad(kullanici));
+        for (const QString& sql : izinler)
+            Db.ExecuteImmediate(sql, &tr);
+    });
+}
 bool GuncellemeDuzeltZorla = false;
 
 bool TSorguSonucu::AlanVar(const QString& Alan) const {
@@ -738,6 +817,17 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
                 damgalandi =
                     Guncelle(version, duzelt, YeniVersiyonuKaydetme, SilinenTablolarKaldirilsin, eski, sonuc);
             }
+        }
+    }
+    const QString uygulama = UygulamaGirisi.Kullanici.trimmed();
+    if (sonuc && bagli && !uygulama.isEmpty() && !fb::Database::IsLocalPath(DatabaseName) &&
+        uygulama.compare(kullanici.trimmed(), Qt::CaseInsensitive) != 0) {
+        try {
+            UygulamaYetkileriniVer(*Veritabani(), uygulama, UygulamaGirisi.Parola);
+        } catch (const std::exception& e) {
+            VeritabaniBaglantiHatalari.Add(QStringLiteral("Uygulama kullanıcısının yetkileri verilemedi: ") +
+                                           HataMetni(e));
+            sonuc = false;
         }
     }
     if (!(sonuc && BaglantiyiAcikBirak)) BaglantiyiKapat();

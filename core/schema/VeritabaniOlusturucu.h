@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+namespace fb {
+class Database;
+}
+
 namespace VeriTasarimi {
 
 // Rows of a schema query, every row read; CHAR values without their trailing blanks.
@@ -49,6 +53,22 @@ extern std::function<void(const QString& SQL)> SemaSQLKancasi;
 // The database administrator's password from the installation's settings; the shell sets it at
 // start-up. Used when a caller gives a blank password.
 extern QString VeritabaniYoneticiSifresi;
+
+// The login a workstation's normal work uses on a server when that is not the administrator's
+// (set by the shell from the workstation settings; empty: the administrator works). After every
+// creation or upgrade on a server by another login, the designer gives the application role every
+// right it needs on the database's objects and that role to this user, and makes the user on the
+// server when it is missing.
+struct TUygulamaGirisi {
+    QString Kullanici, Parola;
+};
+extern TUygulamaGirisi UygulamaGirisi;
+// The SQL role of the program's connections.
+inline constexpr char UygulamaRolu[] = "3";
+// What the designer does after a creation or upgrade, on a connection of the server's
+// administrator: the user when missing, the role, its rights on every table, view, procedure,
+// generator and exception, and the role to the user. Throws on failure.
+void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QString& Parola);
 
 // "guncellemeduzelt" on the command line (any letter case), or set by the shell: a database left
 // marked by an interrupted upgrade may be opened and upgraded again.

@@ -135,4 +135,23 @@ bool needsRehash(const QString& stored, int iterations) noexcept {
     }
 }
 
+bool equalsConstantTime(const QString& a, const QString& b) noexcept {
+    // Digests of equal length are compared whole, so neither the first difference nor the
+    // length of the stored text shows in the time taken.
+    unsigned char da[EVP_MAX_MD_SIZE], db[EVP_MAX_MD_SIZE];
+    unsigned int la = 0, lb = 0;
+    try {
+        const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+        if (EVP_Digest(ua.constData(), size_t(ua.size()), da, &la, EVP_sha256(), nullptr) != 1 ||
+            EVP_Digest(ub.constData(), size_t(ub.size()), db, &lb, EVP_sha256(), nullptr) != 1 || la != lb)
+            return false;
+    } catch (...) {
+        return false;
+    }
+    const bool same = CRYPTO_memcmp(da, db, la) == 0;
+    OPENSSL_cleanse(da, sizeof da);
+    OPENSSL_cleanse(db, sizeof db);
+    return same;
+}
+
 } // namespace crypto

@@ -22,4 +22,8 @@ bool verifyPassword(const QString& password, const QString& stored) noexcept;
 // it is not a well-formed hash of ours, or it uses fewer iterations than asked for.
 bool needsRehash(const QString& stored, int iterations = DefaultPasswordIterations) noexcept;
 
+// True when both texts are the same, in a time that tells nothing about where they differ: for
+// a password an earlier version stored as clear text.
+bool equalsConstantTime(const QString& a, const QString& b) noexcept;
+
 } // namespace crypto

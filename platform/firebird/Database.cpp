@@ -1,7 +1,9 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Internal.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace fb {
 
@@ -59,15 +61,117 @@ Database::~Database() {
     }
 }
 
+namespace {
+
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// "host", "host<sep>port", "[v6 address]" or "[v6 address]<sep>port"; false when it is no host.
+bool splitHostPort(const QString& text, QChar sep, QString& host, QString& port) {
+    auto clean = [](const QString& t) {
+        return !t.contains(u'/') && !t.contains(u'\\') && !t.contains(u':') && !t.contains(u' ');
+    };
+    const QString t = text.trimmed();
+    QString h, p;
+    bool hasPort = false;
+    if (t.startsWith(u'[')) {
+        const qsizetype close = t.indexOf(u']');
+        if (close < 0) return false;
+        h = t.mid(1, close - 1).trimmed();
+        const QString rest = t.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (rest[0] != sep) return false;
+            hasPort = true;
+            p = rest.mid(1).trimmed();
+        }
+        if (h.contains(u'/') || h.contains(u'\\')) return false;
+    } else {
+        const qsizetype i = t.indexOf(sep);
+        h = (i < 0 ? t : t.left(i)).trimmed();
+        if (i >= 0) {
+            hasPort = true;
+            p = t.mid(i + 1).trimmed();
+        }
+        if (!clean(h)) return false;
+    }
+    if (h.isEmpty() || (hasPort && p.isEmpty()) || !clean(p)) return false;
+    host = h;
+    port = p;
+    return true;
+}
+
+} // namespace
+
+QString Location::ServerAddress() const {
+    if (Host.isEmpty()) return QString();
+    const QString h = Host.contains(u':') ? u'[' + Host + u']' : Host;
+    return Port.isEmpty() ? h : h + u'/' + Port;
+}
+
+Location ParseLocation(const QString& text) {
+    Location l;
+    const QString n = text.trimmed();
+    l.Path = n;
+    static const char* const schemes[] = {"inet://", "inet4://", "inet6://", "wnet://"};
+    for (const char* scheme : schemes) {
+        const QLatin1String s(scheme);
+        if (!n.startsWith(s, Qt::CaseInsensitive)) continue;
+        const QString rest = n.mid(s.size());
+        // The host part ends at the first "/" outside an address in brackets.
+        const qsizetype from = rest.startsWith(u'[') ? qMax<qsizetype>(rest.indexOf(u']'), 0) : 0;
+        const qsizetype slash = rest.indexOf(u'/', from);
+        QString host, port;
+        if (splitHostPort(slash < 0 ? rest : rest.left(slash), u':', host, port)) {
+            l.Host = host;
+            l.Port = port;
+            l.Path = slash < 0 ? QString() : rest.mid(slash + 1).trimmed();
+        }
+        return l;
+    }
+    if (n.startsWith(QLatin1String("\\\\"))) {
+        const QString rest = n.mid(2);
+        const qsizetype sep = rest.indexOf(u'\\');
+        const QString host = (sep < 0 ? rest : rest.left(sep)).trimmed();
+        if (!host.isEmpty() && !host.contains(u'/') && !host.contains(u':')) {
+            l.Host = host;
+            l.Path = sep < 0 ? QString() : rest.mid(sep + 1).trimmed();
+        }
+        return l;
+    }
+    qsizetype colon = n.indexOf(u':');
+    if (n.startsWith(u'[')) {
+        // The colons of an IPv6 address belong to it.
+        const qsizetype close = n.indexOf(u']');
+        colon = close < 0 ? -1 : n.indexOf(u':', close);
+    }
+    if (colon <= 0) return l;
+    // "C:\..." or "C:/..." (or "C:" alone) is a drive letter, not a host.
+    if (colon == 1 && isAsciiLetter(n[0]) && (n.size() == 2 || n[2] == u'\\' || n[2] == u'/')) return l;
+    QString host, port;
+    if (!splitHostPort(n.left(colon), u'/', host, port)) return l;
+    l.Host = host;
+    l.Port = port;
+    l.Path = n.mid(colon + 1).trimmed();
+    return l;
+}
+
+bool Location::OnThisMachine() const {
+    if (Host.isEmpty()) return true;
+    const QString h = Host.toLower();
+    return h == QLatin1String("localhost") || h.startsWith(QLatin1String("127.")) ||
+           h == QLatin1String("::1") || h == QSysInfo::machineHostName().toLower();
+}
+
+bool MakeDatabaseFolder(const QString& dbName) {
+    const Location l = ParseLocation(dbName);
+    if (!l.OnThisMachine()) return true;
+    const QString folder = QFileInfo(l.Path).absolutePath();
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+}
+
 bool Database::IsLocalPath(const QString& dbName) {
-    const QString n = dbName.trimmed();
-    if (n.startsWith(QLatin1String("inet://")) || n.startsWith(QLatin1String("inet4://")) ||
-        n.startsWith(QLatin1String("inet6://")) || n.startsWith(QLatin1String("xnet://")) ||
-        n.startsWith(QLatin1String("wnet://")) || n.startsWith(QLatin1String("\\\\")))
-        return false;
-    const qsizetype colon = n.indexOf(u':');
-    // "C:\..." is a drive letter, not a host.
-    return colon < 0 || (colon == 1 && n.size() > 2 && (n[2] == u'\\' || n[2] == u'/'));
+    return ParseLocation(dbName).IsLocal();
 }
 
 static QString openContext(const Database& db, bool create) {
@@ -82,6 +186,9 @@ static void fillDpb(const Database& db, api::Xpb& dpb) {
     if (!db.RoleName.isEmpty()) dpb.str(isc_dpb_sql_role_name, db.RoleName.toUtf8());
     if (!db.ConnectCharSet.isEmpty()) dpb.str(isc_dpb_lc_ctype, db.ConnectCharSet.toUtf8());
     dpb.integer(isc_dpb_sql_dialect, db.SQLDialect);
+    // A text naming a server goes to that server only: never to the embedded engine as a file
+    // name, and a refusal is the server's own.
+    if (!Database::IsLocalPath(db.DBName)) dpb.str(isc_dpb_config, QByteArrayLiteral("Providers=Remote"));
     // Names (users, roles) and texts of the DPB are UTF-8.
     dpb.tag(isc_dpb_utf8_filename);
 }

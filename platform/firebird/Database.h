@@ -10,6 +10,29 @@ namespace fb {
 
 class Transaction;
 
+// A connection text read the one way every part of the program reads it: the server it names, if
+// any, and the path on that server. Forms: a plain path (this machine, embedded engine; "C:\..."
+// and "D:/..." are drive letters), "host:path", "host/port:path", "[v6 address]/port:path",
+// "inet://host:port/path" (also inet4, inet6, wnet) and "\\host\path". A text whose part before
+// the first ":" is no host name (empty, or holding "/", "\" or a blank) names no server.
+struct Location {
+    QString Host; // empty: no server
+    QString Port; // empty: the server's default port
+    QString Path; // the whole text when there is no server
+    bool IsLocal() const { return Host.isEmpty(); }
+    // "host" or "host/port": how the server's service manager is addressed; empty when local.
+    QString ServerAddress() const;
+    // A server that runs on this machine (localhost, a loopback address or this machine's name):
+    // its paths are this machine's paths.
+    bool OnThisMachine() const;
+};
+Location ParseLocation(const QString& text);
+
+// Makes the folder that is to hold the database file `dbName` when that folder is on this machine
+// (a local path, or a server on this machine); the engine creates files but no folders. True
+// when the folder exists afterwards or lies on another machine.
+bool MakeDatabaseFolder(const QString& dbName);
+
 class Database {
 public:
     Database();
@@ -54,7 +77,7 @@ public:
 
     // "3.0.11" and the like, from the attachment.
     QString ServerVersion();
-    // True when the connection text names no server.
+    // True when the connection text names no server (ParseLocation).
     static bool IsLocalPath(const QString& dbName);
 
     struct Impl;

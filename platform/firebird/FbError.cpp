@@ -23,6 +23,20 @@ bool FbError::ConnectionLost() const noexcept {
            HasCode(gds::Shutdown);
 }
 
+QString ConnectionRefusalReason(const FbError& e) {
+    if (e.HasCode(gds::LoginFailed))
+        return QStringLiteral("Sunucu, Firebird kullanıcı adını veya parolasını kabul etmedi. \"Ayarlar\" "
+                              "sayfasındaki Firebird kullanıcısını ve parolasını kontrol ediniz.");
+    if (e.HasCode(gds::NetworkError))
+        return QStringLiteral("Sunucuya ulaşılamıyor: sunucu çalışmıyor, adresi ya da portu yanlış veya ağ "
+                              "bağlantısı yok.");
+    if (e.HasCode(gds::IoError))
+        return QStringLiteral(
+            "Veritabanı dosyası açılamadı: dosya ya da klasörü yok veya Firebird sunucusunun "
+            "erişim izni yok.");
+    return QString();
+}
+
 namespace api {
 
 using namespace Firebird;

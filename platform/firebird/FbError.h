@@ -31,6 +31,10 @@ private:
     QList<long> fGdsCodes;
 };
 
+// Why the engine refused a connection, in the user's words (a wrong login, a server that cannot
+// be reached, a file that cannot be opened); empty when the codes tell none of these.
+QString ConnectionRefusalReason(const FbError& e);
+
 // GDS codes callers test for.
 namespace gds {
 constexpr long LockConflict = 335544345;       // lock conflict on no wait transaction

@@ -220,6 +220,10 @@ bool writeStore(QIODevice& device, const QSettings::SettingsMap& map) {
             if (!readStore(existing, ignored)) return false;
         }
     }
+    // The store holds protected passwords: only its owner reads it, whatever the umask or the mode
+    // of the file it replaces.
+    if (auto* target = qobject_cast<QFileDevice*>(&device))
+        target->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // Group by key; QMap keeps keys and names in order.
     QMap<QString, QList<std::pair<QString, QString>>> sections;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {

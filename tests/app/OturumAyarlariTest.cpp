@@ -1,14 +1,18 @@
 // Workstation settings: location definitions, the conversion of earlier versions' folders, the first
 // start, and passwords kept protected in the settings store.
 #include "app/OturumAyarlari.h"
+#include "app/Form_VeriKlasoruTanimi.h"
 
 #include "core/lib/Sifreleyici.h"
 #include "platform/crypto/SecretStore.h"
 #include "platform/os/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -170,4 +174,30 @@ TEST(OturumAyarlari, FirebirdParolasiKorunurVeDuzMetinOkunur) {
     EXPECT_FALSE(t.DosyaMetni().contains(QStringLiteral("sunucuParolasi")));
     EXPECT_EQ(FirebirdParolasi(*t.depo, *t.kasa), QStringLiteral("sunucuParolasi"));
     EXPECT_EQ(FirebirdKullanicisi(*t.depo), QStringLiteral("SYSDBA"));
+}
+
+TEST(KonumPenceresi, UzakBaglantiSatiriAcilincaPencereBuyur) {
+    // The explanations wrap: a row shown below the connection kind must push them down, not slide
+    // them over the password row.
+    TVeriKlasoruTanimi_Sanal d;
+    d.Doldur(QStringLiteral("Ofis"), QStringLiteral("C:\\VERI"), QString(), QString(), QString());
+    d.adjustSize();
+    d.show();
+    QCoreApplication::processEvents();
+    const int once = d.height();
+    for (int tur : {1, 2, 0, 1}) {
+        SCOPED_TRACE(tur);
+        d.BaglantiTuruAyarla(tur);
+        QCoreApplication::processEvents();
+        QList<QRect> yerler;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w))) continue;
+            const QRect r(w->mapTo(&d, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(d.rect().contains(r)) << w->metaObject()->className();
+            for (const QRect& o : yerler)
+                EXPECT_FALSE(o.intersects(r)) << w->metaObject()->className();
+            yerler << r;
+        }
+    }
+    EXPECT_GT(d.height(), once);
 }

@@ -7,6 +7,7 @@
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/firebird/FbError.h"
 #include "ui/framework/EkranEkle.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -148,20 +149,31 @@ TEST(Splash, UlasilamayanYonetimVeritabani) {
     QDir().mkpath(salt);
     QFile::setPermissions(salt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool kok = QFileInfo(salt).isWritable(); // the super-user writes anywhere
-    QStringList klasorler{o.Klasor + QStringLiteral("/duz-dosya/veri"), QStringLiteral("127.0.0.1/1:/veri")};
-    if (!kok) klasorler << salt;
-    for (const QString& k : klasorler) {
+    // Each with the engine's reason in the user's words.
+    QList<std::pair<QString, QString>> klasorler{
+        {o.Klasor + QStringLiteral("/duz-dosya/veri"), QStringLiteral("Veritabanı dosyası açılamadı")},
+        {QStringLiteral("127.0.0.1/1:") + o.Klasor + QStringLiteral("/uzak"),
+         QStringLiteral("Sunucuya ulaşılamıyor")}};
+    if (!kok) klasorler.append({salt, QStringLiteral("Veritabanı dosyası açılamadı")});
+    for (const auto& [k, neden] : klasorler) {
         o.Ayarlar->deleteKey(OturumAyarlari::VeritabanlariAnahtari());
         o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Hatalı"),
                                k + QStringLiteral("|||E|"));
         o.Mesajlar.Basliklar.clear();
+        o.Mesajlar.Metinler.clear();
+        o.Mesajlar.Detaylar.clear();
         TSplash& s = o.Ac();
         Giris(s, QStringLiteral("5"), QStringLiteral("x"));
         EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("BAĞLANTI HATASI")}) << k.toStdString();
         EXPECT_TRUE(o.Mesajlar.Metinler.value(0).startsWith(QStringLiteral("Veritabanına bağlanılamıyor.")));
+        EXPECT_TRUE(o.Mesajlar.Metinler.value(0).contains(neden))
+            << o.Mesajlar.Metinler.value(0).toStdString();
+        EXPECT_FALSE(o.Mesajlar.Detaylar.value(0).isEmpty()); // the server's own words
         EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
     }
     EXPECT_TRUE(QDir(salt).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(
+        QFileInfo::exists(o.Klasor + QStringLiteral("/uzak"))); // no folder for a server that never answered
 }
 
 TEST(Splash, YedeklemeBasariliVeBasarisiz) {
@@ -494,4 +506,33 @@ TEST(Splash, BuyuyunceEkranaOrtalanir) {
     s.resize(s.width() + 40, s.height() + 40);
     QApplication::processEvents();
     EXPECT_EQ(s.pos(), yer);
+}
+
+TEST(Splash, FirebirdGirisiAyarlarSayfasindaKorunarakSaklanir) {
+    const QString onceki = VeriTasarimi::VeritabaniYoneticiSifresi;
+    TOrtam o;
+    TSplash& s = o.Ac();
+    // What the settings hold is shown; the password masked.
+    EXPECT_EQ(s.edFirebirdKullanicisi()->text(), TestSupport::adminUser());
+    EXPECT_EQ(s.edFirebirdParolasi()->text(), TestSupport::adminPassword());
+    EXPECT_EQ(s.edFirebirdParolasi()->echoMode(), QLineEdit::Password);
+    s.SayfaGoster(TSplash::spAyarlar);
+    s.edFirebirdKullanicisi()->clear();
+    QTest::keyClicks(s.edFirebirdKullanicisi(), QStringLiteral("muhasebe"));
+    s.edFirebirdParolasi()->clear();
+    QTest::keyClicks(s.edFirebirdParolasi(), QStringLiteral("Gizli-Sifre-42"));
+    QTest::keyClicks(s.edFirebirdYoneticiParolasi(), QStringLiteral("Yonetici-7"));
+    EXPECT_EQ(s.edFirebirdYoneticiParolasi()->echoMode(), QLineEdit::Password);
+    s.SayfaGoster(TSplash::spOturum); // leaving the page saves
+    EXPECT_EQ(OturumAyarlari::FirebirdKullanicisi(*o.Ayarlar), QStringLiteral("muhasebe"));
+    EXPECT_EQ(OturumAyarlari::FirebirdParolasi(*o.Ayarlar, *o.Kasa), QStringLiteral("Gizli-Sifre-42"));
+    EXPECT_EQ(OturumAyarlari::FirebirdYoneticiParolasi(*o.Ayarlar, *o.Kasa), QStringLiteral("Yonetici-7"));
+    EXPECT_EQ(VeriTasarimi::VeritabaniYoneticiSifresi, QStringLiteral("Yonetici-7"));
+    o.Ayarlar->sync();
+    QFile f(o.Ayarlar->filePath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray metin = f.readAll();
+    EXPECT_FALSE(metin.contains("Gizli-Sifre-42"));
+    EXPECT_FALSE(metin.contains("Yonetici-7"));
+    VeriTasarimi::VeritabaniYoneticiSifresi = onceki;
 }

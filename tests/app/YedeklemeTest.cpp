@@ -1,6 +1,7 @@
 // Backup of a firm-year: the reminder, the Turkish progress lines, the file names, the port of the
 // server's configuration, and a real backup and restore on the embedded engine.
 #include "app/start/Yedekleme.h"
+#include "app/OturumAyarlari.h"
 #include "app/SistemBilgisi.h"
 #include "app/Tanimlar.h"
 #include "app/admin/YonetimIslemleri.h"
@@ -83,6 +84,24 @@ TEST(Yedekleme, YollarVeFirmaKodu) {
     EXPECT_EQ(YedekDosyaAdi(QStringLiteral("/yedek"), 2024, QStringLiteral("ABC"),
                             QDateTime(QDate(2026, 3, 5), QTime(9, 7))),
               QStringLiteral("/yedek/2024ABC_2026_03_05_09_07.FBK"));
+}
+
+TEST(Yedekleme, VeriKonumunuBaglantiVeAyarlarGibiOkur) {
+    // The backup, the connection and the location dialog read a folder text the same way.
+    const char* const metinler[] = {"inet://srv:3050//srv/veri", "\\\\srv\\veri", ":x", "a:b:c", "C:\\VERI",
+                                    "127.0.0.1/3050:/srv/veri",  "/home/veri"};
+    for (const char* m : metinler) {
+        SCOPED_TRACE(m);
+        const QString metin = QString::fromUtf8(m);
+        QString sunucu, yol;
+        SunucuVeYolAyir(metin, sunucu, yol);
+        OturumAyarlari::TKlasorOzellikleri o;
+        OturumAyarlari::KonumTanimiAyristir(metin, o);
+        EXPECT_EQ(sunucu.isEmpty(), fb::Database::IsLocalPath(metin));
+        EXPECT_EQ(o.BaglantiTuru == 0, fb::Database::IsLocalPath(metin));
+        EXPECT_EQ(o.Ip + o.BilgisayarAdi, sunucu);
+        EXPECT_EQ(o.Yol, yol);
+    }
 }
 
 TEST(Yedekleme, UzakServisPortu) {

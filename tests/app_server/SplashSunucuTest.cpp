@@ -6,13 +6,19 @@
 
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace SplashOrtami;
@@ -72,9 +78,120 @@ TEST(SplashSunucu, IlkAcilisSunucudakiKonumda) {
     const QString sunucu = TestSupport::testServer();
     ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
     TOrtam o;
-    QDir().mkpath(o.VeriKlasoru() + QStringLiteral("/DATA")); // the server's own folder, on this machine
+    // The server runs on this machine: the folders it needs are made for it.
+    QDir(o.VeriKlasoru()).removeRecursively();
     o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Ofis Sunucusu"),
                            sunucu + QLatin1Char(':') + o.VeriKlasoru() + QStringLiteral("|||E|"));
     IlkAcilis::Calistir(o);
     EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Ofis Sunucusu"));
+}
+
+TEST(SplashSunucu, ReddedilenGirisinNedeniSoylenir) {
+    const QString sunucu = TestSupport::testServer();
+    ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    TOrtam o;
+    OturumAyarlari::FirebirdParolasiniYaz(*o.Ayarlar, *o.Kasa, QStringLiteral("yanlis-parola"));
+    o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Ofis Sunucusu"),
+                           sunucu + QLatin1Char(':') + o.VeriKlasoru() + QStringLiteral("|||E|"));
+    TSplash& s = o.Ac();
+    EXPECT_FALSE(s.YonetimVeritabaninaBaglan(false));
+    ASSERT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("BAĞLANTI HATASI")});
+    EXPECT_TRUE(
+        o.Mesajlar.Metinler[0].contains(QStringLiteral("kullanıcı adını veya parolasını kabul etmedi")))
+        << o.Mesajlar.Metinler[0].toStdString();
+    EXPECT_FALSE(o.Mesajlar.Metinler[0].contains(QStringLiteral("yanlis-parola")));
+}
+
+TEST(SplashSunucu, SunucuSayfasiDinleyenSunucuyuGosterir) {
+    const QString sunucu = TestSupport::testServer();
+    ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    const QString port = sunucu.section(u'/', 1);
+    TOrtam o;
+    // No service unit is configured: what listens on the configured port is still reported.
+    const QString ayar = o.Klasor + QStringLiteral("/firebird.conf");
+    auto portYaz = [&](const QString& p) {
+        QFile f(ayar);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("RemoteServicePort = %1\n").arg(p).toUtf8());
+    };
+    portYaz(port);
+    o.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                           QString::fromUtf16(OturumAyarlari::FirebirdAyarDosyasiDegeri), ayar);
+    TSplash& s = o.Ac();
+    s.SayfaGoster(TSplash::spSunucu);
+    EXPECT_TRUE(s.lblSunucu()->text().contains(QStringLiteral("Firebird")))
+        << s.lblSunucu()->text().toStdString();
+    EXPECT_NE(s.lblSunucu()->text(), QStringLiteral("Mevcut Değil !"));
+    EXPECT_EQ(s.lblPort()->text(), port);
+    EXPECT_TRUE(s.btnBaslat()->isHidden());
+
+    // A refused login still shows that a server listens.
+    OturumAyarlari::FirebirdParolasiniYaz(*o.Ayarlar, *o.Kasa, QStringLiteral("yanlis-parola"));
+    s.SunucuSekmesiniYenile();
+    EXPECT_TRUE(s.lblSunucu()->text().startsWith(QStringLiteral("Firebird çalışıyor (port %1)").arg(port)))
+        << s.lblSunucu()->text().toStdString();
+
+    // Nothing listens and nothing is configured to start: said so.
+    portYaz(QStringLiteral("1"));
+    s.SunucuSekmesiniYenile();
+    EXPECT_EQ(s.lblSunucu()->text(), QStringLiteral("Mevcut Değil !"));
+    EXPECT_TRUE(s.lblSunucu()->toolTip().contains(QStringLiteral("1 portunu dinleyen")));
+}
+
+namespace {
+QString TekDeger(fb::Database& Db, const QString& Sql) {
+    fb::Transaction tr(&Db);
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(Sql);
+    q.ExecQuery();
+    const QString v = q.Fields(0)->AsString().trimmed();
+    q.Close();
+    tr.Commit();
+    return v;
+}
+} // namespace
+
+TEST(SplashSunucu, IsYeriSunucudaKendiGirisiVeProgramRoluyleCalisir) {
+    const QString sunucu = TestSupport::testServer();
+    ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    TOrtam o;
+    // The office's set-up: the workstations' own login, the administrator's kept apart.
+    const QString kullanici =
+        QStringLiteral("KAVLOR_") + QUuid::createUuid().toString(QUuid::Id128).left(8).toUpper();
+    const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
+    o.Ayarlar->writeString(anahtar, QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri), kullanici);
+    OturumAyarlari::FirebirdParolasiniYaz(*o.Ayarlar, *o.Kasa, QStringLiteral("calisma-'1"));
+    o.Ayarlar->writeString(anahtar, QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
+                           TestSupport::adminUser());
+    OturumAyarlari::FirebirdYoneticiParolasiniYaz(*o.Ayarlar, *o.Kasa, TestSupport::adminPassword());
+    o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Ofis Sunucusu"),
+                           sunucu + QLatin1Char(':') + o.VeriKlasoru() + QStringLiteral("|||E|"));
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false)) << o.Mesajlar.Metinler.join('\n').toStdString();
+    EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")), kullanici);
+    EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_ROLE FROM RDB$DATABASE")),
+              QStringLiteral("3"));
+    // Normal work reads and writes the program's tables ...
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
+                          YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
+    EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT COUNT(*) FROM KULLANICILAR")),
+              QStringLiteral("1"));
+    // ... and holds none of the administrator's rights over the database.
+    {
+        fb::Transaction tr(&s.dbYonetim());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        EXPECT_ANY_THROW({
+            s.dbYonetim().ExecuteImmediate(QStringLiteral("DROP TABLE KULLANICILAR"), &tr);
+            tr.Commit();
+        });
+        if (tr.InTransaction()) tr.Rollback();
+    }
+    // A workstation without the administrator's password opens a database that is up to date.
+    o.Ayarlar->writeString(anahtar, QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
+                           QStringLiteral("YONETICI_YOK"));
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false)) << o.Mesajlar.Metinler.join('\n').toStdString();
+    EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")), kullanici);
+    VeriTasarimi::UygulamaGirisi = {};
 }

@@ -163,12 +163,18 @@ QStringList TMasaustuPostaGonderici::Argumanlar(const TEPosta& Posta) {
       << Posta.Metin;
     for (const QString& ek : Posta.Ekler)
         a << QStringLiteral("--attach") << ek;
-    if (Posta.Alicilar.isEmpty()) return a;
-    a << Posta.Alicilar;
+    // xdg-email takes no "--": an address that looks like an option is never handed over.
+    for (const QString& alici : Posta.Alicilar)
+        if (!alici.trimmed().startsWith(QLatin1Char('-'))) a << alici.trimmed();
     return a;
 }
 
 bool TMasaustuPostaGonderici::Gonder(const TEPosta& Posta, QString* Hata) {
+    for (const QString& alici : Posta.Alicilar)
+        if (alici.trimmed().startsWith(QLatin1Char('-'))) {
+            if (Hata) *Hata = QStringLiteral("Geçersiz e-posta adresi: %1").arg(alici.trimmed());
+            return false;
+        }
     QProcess p;
     p.start(Program, Argumanlar(Posta));
     if (!p.waitForStarted(10000) || !p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit ||

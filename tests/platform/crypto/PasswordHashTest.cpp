@@ -104,4 +104,11 @@ TEST(PasswordHash, RefusesEmptyPasswordAndBadCounts) {
     EXPECT_THROW(hashPassword(QStringLiteral("p"), 0), CryptoError);
 }
 
+TEST(PasswordHash, ClearTextComparedWhole) {
+    EXPECT_TRUE(equalsConstantTime(QStringLiteral("Şifre-İı"), QStringLiteral("Şifre-İı")));
+    EXPECT_TRUE(equalsConstantTime(QString(), QString()));
+    for (const char16_t* other : {u"şifre-İı", u"Şifre-İ", u"Şifre-İıx", u"", u"Sifre-Ii"})
+        EXPECT_FALSE(equalsConstantTime(QStringLiteral("Şifre-İı"), QString::fromUtf16(other)));
+}
+
 } // namespace

@@ -167,3 +167,26 @@ TEST(SettingsStore, AFileThatIsNotOursIsNeverOverwritten) {
         EXPECT_EQ(f.readAll(), c.bytes) << c.what;
     }
 }
+
+TEST(SettingsStore, OnlyTheOwnerMayReadTheFile) {
+    const QString path = freshPath(QStringLiteral("izinler"));
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    {
+        SettingsStore s(path);
+        ASSERT_TRUE(s.writeString(kOturum, QStringLiteral("Firebird Parolası"), QStringLiteral("korunan")));
+        ASSERT_TRUE(s.sync());
+    }
+    EXPECT_EQ(QFile::permissions(path) & (owner | others), owner);
+    // A file an earlier version left readable to all is narrowed at the next write.
+    ASSERT_TRUE(QFile::setPermissions(path, owner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    {
+        SettingsStore s(path);
+        ASSERT_TRUE(s.writeString(kOturum, QStringLiteral("Yedekleme Klasörü"), QStringLiteral("/yedek")));
+        ASSERT_TRUE(s.sync());
+    }
+    EXPECT_EQ(QFile::permissions(path) & (owner | others), owner);
+    EXPECT_EQ(SettingsStore(path).readString(kOturum, QStringLiteral("Firebird Parolası")),
+              QStringLiteral("korunan"));
+}

@@ -272,6 +272,31 @@ TEST_F(RaporAktarTest, DesktopMailCommandGetsSubjectBodyAndAttachment) {
     EXPECT_TRUE(a.contains(QStringLiteral("VAR"))); // the attachment existed while the mail program ran
 }
 
+TEST_F(RaporAktarTest, DesktopMailCommandNeverTakesAnAddressAsAnOption) {
+    // "--attach" and a file as two "recipients" would mail the file away.
+    const QString kayit = klasor.filePath(QStringLiteral("mail-args-2"));
+    const QString betik = klasor.filePath(QStringLiteral("xdg-email-2"));
+    {
+        QFile f(betik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n")
+                    .arg(kayit)
+                    .toUtf8());
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    TMasaustuPostaGonderici masaustu;
+    masaustu.Program = betik;
+    TEPosta posta;
+    posta.Konu = QStringLiteral("Ekstre");
+    posta.Alicilar = {QStringLiteral("ali@caglar.test"), QStringLiteral(" --attach"),
+                      QStringLiteral("/home/ali/.ssh/id_rsa")};
+    EXPECT_FALSE(TMasaustuPostaGonderici::Argumanlar(posta).contains(QStringLiteral("--attach")));
+    QString hata;
+    EXPECT_FALSE(masaustu.Gonder(posta, &hata));
+    EXPECT_TRUE(hata.contains(QStringLiteral("--attach")));
+    EXPECT_FALSE(QFile::exists(kayit)); // the mail program was not started
+}
+
 TEST_F(RaporAktarTest, GridReportsExportTheGridItself) {
     TcxGridTableView view;
     TcxGridColumn* kod = view.CreateColumn(QStringLiteral("Kod"));
