@@ -649,6 +649,13 @@ void TAna::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void TAna::SinyalleKapat() {
+    if (fProgramKapatildi) return;
+    if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
+    BarTasariminiKaydet();
+    ProgramiKapat();
+}
+
 void TAna::ProgramiKapat() {
     fProgramKapatildi = true;
     if (fSplash) {

@@ -1,17 +1,29 @@
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
 namespace TestSupport {
 
+namespace {
+constexpr const char* kKlasorDegiskeni = "KAVLOR_TEST_KLASORU";
+}
+
 QString suiteTempDir() {
+    // A child works in its parent's folder, which outlives the child for the parent's checks.
+    static const QString given = qEnvironmentVariable(kKlasorDegiskeni);
+    if (!given.isEmpty()) return given;
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kavlor-test-XXXXXX"));
     return dir.path();
 }
@@ -64,6 +76,43 @@ void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam, con
     ortam.insert(QString::fromLatin1(kCocukDegiskeni), QString::fromLatin1(ad));
     surec.setProcessEnvironment(ortam);
     surec.start(QCoreApplication::applicationFilePath(), argumanlar);
+}
+
+namespace {
+
+void modallariKapat() {
+    while (QWidget* w = QApplication::activeModalWidget()) {
+        // done() rather than reject(): a window may ask before it is rejected.
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+        if (QApplication::activeModalWidget() == w) w->hide();
+        if (QApplication::activeModalWidget() == w) break;
+    }
+}
+
+} // namespace
+
+void basarisizsaModallariKapat() {
+    if (!::testing::Test::HasFatalFailure()) return;
+    modallariKapat();
+    // The test goes on after the failed callback and may open another window: closed as it opens.
+    static QPointer<QTimer> kapatici;
+    if (kapatici) return;
+    kapatici = new QTimer(QCoreApplication::instance());
+    QObject::connect(kapatici, &QTimer::timeout, [] {
+        if (::testing::Test::HasFatalFailure()) return modallariKapat();
+        kapatici->deleteLater(); // the next test
+    });
+    kapatici->start(20);
+}
+
+void modalIcinde(std::function<void()> is, QObject* baglam) {
+    QTimer::singleShot(0, baglam ? baglam : QCoreApplication::instance(), [is = std::move(is)] {
+        is();
+        basarisizsaModallariKapat();
+    });
 }
 
 std::optional<int> cocukCalistir() {

@@ -4,16 +4,19 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 
+class QObject;
 class QProcess;
 class QTemporaryDir;
 
 namespace TestSupport {
 
-// A temp folder that lives until the end of the test process.
+// A temp folder that lives until the end of the test process. A child started with
+// KAVLOR_TEST_KLASORU set works in that folder instead, which its parent keeps.
 QString suiteTempDir();
 
 // A fresh path for a new database file in the suite's temp folder ("<name>.fdb").
@@ -45,6 +48,14 @@ void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam,
                  const QStringList& argumanlar = {});
 // For main: the exit code of the child this process was started as; none for a test run.
 std::optional<int> cocukCalistir();
+
+// Runs `is` from the event loop, typically while a modal window waits in exec(). An ASSERT_* that fails
+// inside `is` returns from `is` only, leaving the window open and the test waiting on it: after a
+// fatal failure the modal windows are closed, and so are those that open later in the failing test.
+void modalIcinde(std::function<void()> is, QObject* baglam = nullptr);
+// For callbacks that drive a modal window themselves: call after the callback; does nothing unless
+// the current test has a fatal failure.
+void basarisizsaModallariKapat();
 
 // Waits until a fake server listening on its own thread runs (cpp-httplib's Server); false when it
 // did not within `sure`.
