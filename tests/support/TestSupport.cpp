@@ -108,8 +108,12 @@ void basarisizsaModallariKapat() {
     kapatici->start(20);
 }
 
-void modalIcinde(std::function<void()> is, QObject* baglam) {
-    QTimer::singleShot(0, baglam ? baglam : QCoreApplication::instance(), [is = std::move(is)] {
+void modalIcinde(std::function<void()> is) {
+    modalIcinde(QCoreApplication::instance(), std::move(is));
+}
+
+void modalIcinde(QObject* baglam, std::function<void()> is) {
+    QTimer::singleShot(0, baglam, [is = std::move(is)] {
         is();
         basarisizsaModallariKapat();
     });

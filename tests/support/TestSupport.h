@@ -52,7 +52,9 @@ std::optional<int> cocukCalistir();
 // Runs `is` from the event loop, typically while a modal window waits in exec(). An ASSERT_* that fails
 // inside `is` returns from `is` only, leaving the window open and the test waiting on it: after a
 // fatal failure the modal windows are closed, and so are those that open later in the failing test.
-void modalIcinde(std::function<void()> is, QObject* baglam = nullptr);
+// With `baglam`, nothing runs once that object is gone.
+void modalIcinde(std::function<void()> is);
+void modalIcinde(QObject* baglam, std::function<void()> is);
 // For callbacks that drive a modal window themselves: call after the callback; does nothing unless
 // the current test has a fatal failure.
 void basarisizsaModallariKapat();
