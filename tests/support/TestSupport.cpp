@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -34,7 +36,12 @@ QString newDatabasePath(const QString& name) {
 }
 
 QString testServer() {
-    return qEnvironmentVariable("KAVLOR_TEST_SERVER");
+    const QString fixed = qEnvironmentVariable("KAVLOR_TEST_SERVER");
+    if (!fixed.isEmpty()) return fixed;
+    // The server's own record of the port it took at its start.
+    QFile f(qEnvironmentVariable("KAVLOR_TEST_SERVER_FILE"));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
 }
 
 QString serverDatabase(const QString& name) {
@@ -76,6 +83,16 @@ void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam, con
     ortam.insert(QString::fromLatin1(kCocukDegiskeni), QString::fromLatin1(ad));
     surec.setProcessEnvironment(ortam);
     surec.start(QCoreApplication::applicationFilePath(), argumanlar);
+}
+
+quint32 testTohumu() {
+    bool var = false;
+    quint32 tohum = qEnvironmentVariable("KAVLOR_TEST_TOHUM").toUInt(&var);
+    if (!var) tohum = QRandomGenerator::system()->generate();
+    std::printf("random seed %u (KAVLOR_TEST_TOHUM=%u replays it)\n", tohum, tohum);
+    std::fflush(stdout);
+    ::testing::Test::RecordProperty("KAVLOR_TEST_TOHUM", std::to_string(tohum));
+    return tohum;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -22,7 +23,8 @@ QString suiteTempDir();
 // A fresh path for a new database file in the suite's temp folder ("<name>.fdb").
 QString newDatabasePath(const QString& name);
 
-// "127.0.0.1/<port>" of the private test server, or empty when the suite runs without it.
+// "127.0.0.1/<port>" of the private test server, or empty when the suite runs without it: the fixed
+// KAVLOR_TEST_SERVER, else the address the server wrote when it started (KAVLOR_TEST_SERVER_FILE).
 QString testServer();
 
 // Connection text for a database on the test server, e.g. "127.0.0.1/3057:/tmp/.../x.fdb".
@@ -48,6 +50,10 @@ void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam,
                  const QStringList& argumanlar = {});
 // For main: the exit code of the child this process was started as; none for a test run.
 std::optional<int> cocukCalistir();
+
+// The seed of a test's random choices: KAVLOR_TEST_TOHUM when set (to replay a failure), else a fresh
+// one. It is printed and kept with the test's result.
+quint32 testTohumu();
 
 // Runs `is` from the event loop, typically while a modal window waits in exec(). An ASSERT_* that fails
 // inside `is` returns from `is` only, leaving the window open and the test waiting on it: after a
