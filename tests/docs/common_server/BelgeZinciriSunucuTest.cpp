@@ -156,7 +156,9 @@ TEST_F(BelgeSunucu, WorkstationsSavingAtOnceNeverShareIdsOrNumbers) {
 }
 
 TEST_F(BelgeSunucu, AWorkstationKilledWhileSavingLeavesNoHalfDocument) {
-    auto rasgele = QRandomGenerator::securelySeeded();
+    const quint32 tohum = TestSupport::testTohumu();
+    SCOPED_TRACE("KAVLOR_TEST_TOHUM=" + std::to_string(tohum));
+    QRandomGenerator rasgele(tohum);
     for (int tur = 0; tur < 10; ++tur) {
         auto p = Isci(0, 0);
         // Killed after a random number of finished saves, that is in the middle of the next one.

@@ -1,5 +1,6 @@
-// The suites drive modal windows from callbacks; a check that fails inside one must end the test with
-// its failure, not leave it waiting on the window until the test run's time-out.
+// The helpers of the suites themselves. They drive modal windows from callbacks: a check that fails
+// inside one must end the test with its failure, not leave it waiting on the window until the test
+// run's time-out. Random choices come from a seed that can be given back to replay a failure.
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -40,4 +41,11 @@ TEST(ModalYardimi, BasarisizDenetimTestiHemenBitirir) {
     EXPECT_EQ(p.exitCode(), 1) << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("denetim pencerede başarısız"))) << cikti.toStdString();
     EXPECT_TRUE(cikti.contains(QStringLiteral("ikinci denetim"))) << cikti.toStdString();
+}
+
+TEST(TestTohumu, VerilenTohumKullanilir) {
+    qputenv("KAVLOR_TEST_TOHUM", "3735928559");
+    EXPECT_EQ(TestSupport::testTohumu(), 3735928559u);
+    qunsetenv("KAVLOR_TEST_TOHUM");
+    EXPECT_NE(TestSupport::testTohumu(), TestSupport::testTohumu()); // fresh ones
 }
