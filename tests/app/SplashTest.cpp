@@ -141,9 +141,10 @@ TEST(Splash, UlasilamayanYonetimVeritabani) {
     const QString salt = o.Klasor + QStringLiteral("/salt-okunur");
     QDir().mkpath(salt);
     QFile::setPermissions(salt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool kok = QFileInfo(salt).isWritable(); // the super-user writes anywhere
-    QStringList klasorler{o.Klasor + QStringLiteral("/duz-dosya/veri"), QStringLiteral("127.0.0.1/1:/veri")};
-    if (!kok) klasorler << salt;
+    // The super-user writes into any folder the permissions close; nobody writes into /proc.
+    const bool kok = QFileInfo(salt).isWritable();
+    QStringList klasorler{o.Klasor + QStringLiteral("/duz-dosya/veri"), QStringLiteral("127.0.0.1/1:/veri"),
+                          kok ? QStringLiteral("/proc/self") : salt};
     for (const QString& k : klasorler) {
         o.Ayarlar->deleteKey(OturumAyarlari::VeritabanlariAnahtari());
         o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Hatalı"),
