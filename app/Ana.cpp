@@ -687,6 +687,13 @@ void TAna::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void TAna::SinyalleKapat() {
+    if (fProgramKapatildi) return;
+    if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
+    BarTasariminiKaydet();
+    ProgramiKapat();
+}
+
 void TAna::ProgramiKapat() {
     fProgramKapatildi = true;
     if (fSplash) {

@@ -135,6 +135,10 @@ public:
     void BarTasariminiYukle();
     void BarTasariminiKaydet();
     void ProgramiKapat();
+    // The end signal of the session (SIGTERM, SIGINT): nothing is asked, work not saved is rolled
+    // back with the connections, the ribbon arrangement and the session settings are kept as at a
+    // normal close.
+    void SinyalleKapat();
     void HesapBilgisiniGoster();
     bool ProgramKapatildi() const { return fProgramKapatildi; }
     // The firm-year connection is gone: told once, then the program ends.

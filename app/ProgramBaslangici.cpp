@@ -1,7 +1,11 @@
 #include "app/ProgramBaslangici.h"
 
+#include "app/Ana.h"
 #include "app/OturumAyarlari.h"
 #include "app/VersiyonKontrolUnit.h"
+#include "app/start/Splash.h"
+#include "platform/firebird/EngineShutdown.h"
+#include "platform/os/EndSignal.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/Olcek.h"
 
@@ -79,6 +83,24 @@ QTranslator* QtCevirileriniYukle() {
     }
     QCoreApplication::installTranslator(t);
     return t;
+}
+
+void SinyalleKapanisiKur() {
+    os::onEndSignal(&SinyalleKapat);
+    // The client library's own handler would shut the engine down under the open windows.
+    fb::onSignalShutdown(&os::postEndRequest);
+}
+
+void SinyalleKapat() {
+    static bool kapaniyor = false;
+    if (kapaniyor) return;
+    kapaniyor = true;
+    if (TAna* a = TAna::Ana())
+        a->SinyalleKapat();
+    else if (TSplash* s = Splash())
+        s->close();
+    // Open dialogs end with their event loops.
+    QCoreApplication::exit(0);
 }
 
 } // namespace ProgramBaslangici

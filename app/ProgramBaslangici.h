@@ -40,4 +40,12 @@ void OlceklemeAyarla(const os::SettingsStore& Depo);
 // they are not installed (the texts then stay English).
 QTranslator* QtCevirileriniYukle();
 
+// SIGTERM and SIGINT end the run as a close does, at the start window and in the main window alike,
+// and the program exits with 0; the embedded engine is kept running until the connections are let
+// go. Set once at the start, before any database is attached.
+void SinyalleKapanisiKur();
+// What the signal does (once): the main window or the start window closes without questions, then
+// the event loops end.
+void SinyalleKapat();
+
 } // namespace ProgramBaslangici

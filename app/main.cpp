@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     Tanimlar::Firma();
     Tanimlar::SonCalisilanBilgisi();
     EkranArayuzleriniKur(nullptr);
+    ProgramBaslangici::SinyalleKapanisiKur();
 
     os::SettingsStore ayarlar;
     crypto::SecretStore kasa;

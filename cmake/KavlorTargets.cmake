@@ -38,7 +38,7 @@ function(kv_test name)
   kv_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen" "KAVLOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-          "KAVLOR_TEST_SERVER=${KAVLOR_TEST_SERVER}")
+          "KAVLOR_TEST_SERVER=${KAVLOR_TEST_SERVER}" "KAVLOR_TEST_SERVER_FILE=${KAVLOR_TEST_SERVER_FILE}")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
   if(ARG_SERVER)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED fbserver)

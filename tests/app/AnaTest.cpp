@@ -38,11 +38,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -51,12 +53,14 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace SplashOrtami;
@@ -633,6 +637,97 @@ TEST(AnaPencere, YonetimBaglantisiKopunca) {
     EXPECT_TRUE(BaglantiKoptu);
     EXPECT_TRUE(a->ProgramKapatildi());
     EXPECT_FALSE(b.Splash->isVisible());
+}
+
+// ---- the end signal ------------------------------------------------------------------------------------
+
+// The children of the test below, set up as the program's start sets itself up: a run logged in to its
+// main window with work not saved yet, and a run at the start window with the management database
+// attached. Each prints "HAZIR" and its files once it waits in the event loop.
+KAVLOR_TEST_COCUGU(SinyalBekleyenAnaPencere) {
+    ProgramBaslangici::SinyalleKapanisiKur();
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    if (!a || !a->Veritabani().Connected()) return 3;
+    if (!a->taUpdate().InTransaction()) a->taUpdate().StartTransaction();
+    fb::Statement q(&a->Veritabani(), &a->taUpdate());
+    q.SetSQL(QStringLiteral("UPDATE AYARLAR SET KDV_ORANI = 99"));
+    q.ExecQuery();
+    std::printf("HAZIR\n%s\n%s\n%s\n", qPrintable(a->Veritabani().DBName),
+                qPrintable(b.Splash->dbYonetim().DBName),
+                qPrintable(o.Klasor + QStringLiteral("/ayarlar.ini")));
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+KAVLOR_TEST_COCUGU(SinyalBekleyenGirisPenceresi) {
+    ProgramBaslangici::SinyalleKapanisiKur();
+    TOrtam o;
+    TSplash& s = o.Ac();
+    if (!s.YonetimVeritabaninaBaglan(false)) return 3;
+    std::printf("HAZIR\n%s\n%s\n%s\n", qPrintable(s.dbYonetim().DBName), qPrintable(s.dbYonetim().DBName),
+                qPrintable(o.Klasor + QStringLiteral("/ayarlar.ini")));
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+// SIGTERM or SIGINT once the embedded engine holds the program's databases: the run ends within
+// seconds with 0, the unsaved change is rolled back, the ribbon arrangement and the session settings
+// are written, and the databases open again.
+TEST(AnaPencere, SonlandirmaSinyaliyleDuzenliBiter) {
+    struct TDurum {
+        const char* Cocuk;
+        int Sinyal;
+        bool AnaPencere;
+    };
+    for (const TDurum& d : {TDurum{"SinyalBekleyenAnaPencere", SIGTERM, true},
+                            TDurum{"SinyalBekleyenGirisPenceresi", SIGINT, false}}) {
+        SCOPED_TRACE(std::string(d.Cocuk) + " " + std::to_string(d.Sinyal));
+        QTemporaryDir klasor(TestSupport::suiteTempDir() + QStringLiteral("/sinyal-XXXXXX"));
+        ASSERT_TRUE(klasor.isValid());
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("KAVLOR_TEST_KLASORU"), klasor.path());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        TestSupport::cocukBaslat(p, d.Cocuk, ortam);
+        QStringList satirlar;
+        QElapsedTimer sure;
+        sure.start();
+        while (satirlar.size() < 4 && sure.elapsed() < 120000 && p.state() != QProcess::NotRunning) {
+            p.waitForReadyRead(200);
+            while (p.canReadLine())
+                satirlar << QString::fromUtf8(p.readLine()).trimmed();
+        }
+        ASSERT_EQ(satirlar.size(), 4) << "the child did not get ready: " << satirlar.join(u'|').toStdString();
+        ASSERT_EQ(satirlar[0], QStringLiteral("HAZIR"));
+        QTest::qWait(200); // into the event loop
+        ASSERT_EQ(::kill(pid_t(p.processId()), d.Sinyal), 0);
+        const bool bitti = p.waitForFinished(10000);
+        if (!bitti) {
+            p.kill();
+            p.waitForFinished();
+        }
+        ASSERT_TRUE(bitti) << "the run lives on after the signal";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+
+        auto yonetim = TestSupport::databaseFor(satirlar[2]);
+        ASSERT_NO_THROW(yonetim->Open());
+        os::SettingsStore ayarlar(satirlar[3]);
+        EXPECT_NE(OturumAyarlari::DegerOku(ayarlar, OturumAyarlari::IletisimPortuDegeri, QStringLiteral("-")),
+                  QStringLiteral("-"));
+        if (d.AnaPencere) {
+            EXPECT_NE(TOrtam::Deger(*yonetim,
+                                    QStringLiteral("SELECT BAR_TASARIM FROM KULLANICILAR WHERE KOD = '5'")),
+                      QStringLiteral("<null>"));
+            auto firma = TestSupport::databaseFor(satirlar[1]);
+            ASSERT_NO_THROW(firma->Open());
+            EXPECT_EQ(TOrtam::Deger(*firma, QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+        }
+    }
 }
 
 // ---- screens and the command table -------------------------------------------------------------------

@@ -148,13 +148,14 @@ TEST(Splash, UlasilamayanYonetimVeritabani) {
     const QString salt = o.Klasor + QStringLiteral("/salt-okunur");
     QDir().mkpath(salt);
     QFile::setPermissions(salt, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool kok = QFileInfo(salt).isWritable(); // the super-user writes anywhere
+    // The super-user writes into any folder the permissions close; nobody writes into /proc.
+    const bool kok = QFileInfo(salt).isWritable();
     // Each with the engine's reason in the user's words.
     QList<std::pair<QString, QString>> klasorler{
         {o.Klasor + QStringLiteral("/duz-dosya/veri"), QStringLiteral("Veritabanı dosyası açılamadı")},
         {QStringLiteral("127.0.0.1/1:") + o.Klasor + QStringLiteral("/uzak"),
-         QStringLiteral("Sunucuya ulaşılamıyor")}};
-    if (!kok) klasorler.append({salt, QStringLiteral("Veritabanı dosyası açılamadı")});
+         QStringLiteral("Sunucuya ulaşılamıyor")},
+        {kok ? QStringLiteral("/proc/self") : salt, QStringLiteral("Veritabanı dosyası açılamadı")}};
     for (const auto& [k, neden] : klasorler) {
         o.Ayarlar->deleteKey(OturumAyarlari::VeritabanlariAnahtari());
         o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Hatalı"),

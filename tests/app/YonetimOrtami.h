@@ -132,6 +132,7 @@ inline void PencereAcilinca(const QString& ad, std::function<void(QWidget&)> is,
         if (!hazir) return;
         if (goruldu) *goruldu = true;
         is(*w);
+        TestSupport::basarisizsaModallariKapat();
     });
     t->start(5);
 }

@@ -1,17 +1,31 @@
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
 namespace TestSupport {
 
+namespace {
+constexpr const char* kKlasorDegiskeni = "KAVLOR_TEST_KLASORU";
+}
+
 QString suiteTempDir() {
+    // A child works in its parent's folder, which outlives the child for the parent's checks.
+    static const QString given = qEnvironmentVariable(kKlasorDegiskeni);
+    if (!given.isEmpty()) return given;
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kavlor-test-XXXXXX"));
     return dir.path();
 }
@@ -22,7 +36,12 @@ QString newDatabasePath(const QString& name) {
 }
 
 QString testServer() {
-    return qEnvironmentVariable("KAVLOR_TEST_SERVER");
+    const QString fixed = qEnvironmentVariable("KAVLOR_TEST_SERVER");
+    if (!fixed.isEmpty()) return fixed;
+    // The server's own record of the port it took at its start.
+    QFile f(qEnvironmentVariable("KAVLOR_TEST_SERVER_FILE"));
+    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
 }
 
 QString serverDatabase(const QString& name) {
@@ -64,6 +83,57 @@ void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam, con
     ortam.insert(QString::fromLatin1(kCocukDegiskeni), QString::fromLatin1(ad));
     surec.setProcessEnvironment(ortam);
     surec.start(QCoreApplication::applicationFilePath(), argumanlar);
+}
+
+quint32 testTohumu() {
+    bool var = false;
+    quint32 tohum = qEnvironmentVariable("KAVLOR_TEST_TOHUM").toUInt(&var);
+    if (!var) tohum = QRandomGenerator::system()->generate();
+    std::printf("random seed %u (KAVLOR_TEST_TOHUM=%u replays it)\n", tohum, tohum);
+    std::fflush(stdout);
+    ::testing::Test::RecordProperty("KAVLOR_TEST_TOHUM", std::to_string(tohum));
+    return tohum;
+}
+
+namespace {
+
+void modallariKapat() {
+    while (QWidget* w = QApplication::activeModalWidget()) {
+        // done() rather than reject(): a window may ask before it is rejected.
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+        if (QApplication::activeModalWidget() == w) w->hide();
+        if (QApplication::activeModalWidget() == w) break;
+    }
+}
+
+} // namespace
+
+void basarisizsaModallariKapat() {
+    if (!::testing::Test::HasFatalFailure()) return;
+    modallariKapat();
+    // The test goes on after the failed callback and may open another window: closed as it opens.
+    static QPointer<QTimer> kapatici;
+    if (kapatici) return;
+    kapatici = new QTimer(QCoreApplication::instance());
+    QObject::connect(kapatici, &QTimer::timeout, [] {
+        if (::testing::Test::HasFatalFailure()) return modallariKapat();
+        kapatici->deleteLater(); // the next test
+    });
+    kapatici->start(20);
+}
+
+void modalIcinde(std::function<void()> is) {
+    modalIcinde(QCoreApplication::instance(), std::move(is));
+}
+
+void modalIcinde(QObject* baglam, std::function<void()> is) {
+    QTimer::singleShot(0, baglam, [is = std::move(is)] {
+        is();
+        basarisizsaModallariKapat();
+    });
 }
 
 std::optional<int> cocukCalistir() {

@@ -3,23 +3,28 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 
+class QObject;
 class QProcess;
 class QTemporaryDir;
 
 namespace TestSupport {
 
-// A temp folder that lives until the end of the test process.
+// A temp folder that lives until the end of the test process. A child started with
+// KAVLOR_TEST_KLASORU set works in that folder instead, which its parent keeps.
 QString suiteTempDir();
 
 // A fresh path for a new database file in the suite's temp folder ("<name>.fdb").
 QString newDatabasePath(const QString& name);
 
-// "127.0.0.1/<port>" of the private test server, or empty when the suite runs without it.
+// "127.0.0.1/<port>" of the private test server, or empty when the suite runs without it: the fixed
+// KAVLOR_TEST_SERVER, else the address the server wrote when it started (KAVLOR_TEST_SERVER_FILE).
 QString testServer();
 
 // Connection text for a database on the test server, e.g. "127.0.0.1/3057:/tmp/.../x.fdb".
@@ -45,6 +50,20 @@ void cocukBaslat(QProcess& surec, const char* ad, QProcessEnvironment ortam,
                  const QStringList& argumanlar = {});
 // For main: the exit code of the child this process was started as; none for a test run.
 std::optional<int> cocukCalistir();
+
+// The seed of a test's random choices: KAVLOR_TEST_TOHUM when set (to replay a failure), else a fresh
+// one. It is printed and kept with the test's result.
+quint32 testTohumu();
+
+// Runs `is` from the event loop, typically while a modal window waits in exec(). An ASSERT_* that fails
+// inside `is` returns from `is` only, leaving the window open and the test waiting on it: after a
+// fatal failure the modal windows are closed, and so are those that open later in the failing test.
+// With `baglam`, nothing runs once that object is gone.
+void modalIcinde(std::function<void()> is);
+void modalIcinde(QObject* baglam, std::function<void()> is);
+// For callbacks that drive a modal window themselves: call after the callback; does nothing unless
+// the current test has a fatal failure.
+void basarisizsaModallariKapat();
 
 // Waits until a fake server listening on its own thread runs (cpp-httplib's Server); false when it
 // did not within `sure`.

@@ -1,6 +1,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MURCONST.h"
 #include "core/lib/ui/MURCONSTHata.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(Renk, HataMesajiShowsThePlainErrorBox) {
     QString baslik, metin;
     QMessageBox::Icon simge = QMessageBox::NoIcon;
     QMessageBox::StandardButtons dugmeler;
-    QTimer::singleShot(0, [&] {
+    TestSupport::modalIcinde([&] {
         auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(kutu, nullptr);
         baslik = kutu->windowTitle();

@@ -241,7 +241,9 @@ TEST_F(BelgeSunucu, LaterSavesOfTheSameDocumentWaitTheirTurnAndRunOnce) {
 }
 
 TEST_F(BelgeSunucu, AWorkstationKilledWhileSavingLeavesNoHalfDocument) {
-    auto rasgele = QRandomGenerator::securelySeeded();
+    const quint32 tohum = TestSupport::testTohumu();
+    SCOPED_TRACE("KAVLOR_TEST_TOHUM=" + std::to_string(tohum));
+    QRandomGenerator rasgele(tohum);
     for (int tur = 0; tur < 20; ++tur) {
         auto p = Isci(0, 0);
         std::string hata;

@@ -5,6 +5,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -279,7 +280,7 @@ TEST_F(FrameKontrolTest, SaveCaptionAndTheModifiedFlag) {
         throw std::runtime_error("Kayıt yapılamadı.");
     };
     QString kutuMetni;
-    QTimer::singleShot(0, [&] {
+    TestSupport::modalIcinde([&] {
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
         auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(kutu, nullptr);

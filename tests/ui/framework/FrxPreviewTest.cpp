@@ -527,7 +527,7 @@ TEST_F(FrxPreviewTest, PageSetupAppliesPaperOrientationAndMarginsAndPreparesAgai
     // A5 turned sideways with a 25 mm left margin; then the same chosen and cancelled.
     for (const Durum& d : {Durum{true, QSizeF(210, 148), 25}, Durum{false, QSizeF(210, 148), 25}}) {
         bool goruldu = false;
-        QTimer::singleShot(0, form.get(), [&] {
+        TestSupport::modalIcinde(form.get(), [&] {
             auto* p = qobject_cast<TSayfaYapisiPenceresi*>(QApplication::activeModalWidget());
             ASSERT_NE(p, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
@@ -552,7 +552,7 @@ TEST_F(FrxPreviewTest, PageSetupAppliesPaperOrientationAndMarginsAndPreparesAgai
         EXPECT_TRUE(sayfaMetinleri(form->fPreview->report()).contains(QStringLiteral("sayfa yapısı")));
     }
     // The window opens on the report's page as it now is; the button opens it too.
-    QTimer::singleShot(0, form.get(), [&] {
+    TestSupport::modalIcinde(form.get(), [&] {
         auto* p = qobject_cast<TSayfaYapisiPenceresi*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->Kagit->currentText(), QStringLiteral("A5"));

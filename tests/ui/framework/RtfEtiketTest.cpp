@@ -1,4 +1,5 @@
 // The RTF reader, the rich-text label drawn for real, the balloon outline and the tip balloon.
+#include "tests/support/TestSupport.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/RichEtiket.h"
 #include "ui/framework/RichEtiketBalon.h"
@@ -310,7 +311,7 @@ TEST(RtfEtiket, IpucuBalonu) {
 
     // A modal balloon has the OK button and returns once it is pressed.
     bool basildi = false;
-    QTimer::singleShot(0, [&] {
+    TestSupport::modalIcinde([&] {
         auto* m = qobject_cast<TIpucuBalonu*>(QApplication::activeModalWidget());
         ASSERT_NE(m, nullptr);
         EXPECT_TRUE(m->Tamam()->isVisible());
@@ -328,7 +329,7 @@ TEST(RtfEtiket, MesajKutusununDetayiRtfOlabilir) {
     for (const QStringList* detay : {&rtf, &duz}) {
         QString gorunen;
         bool kalin = false;
-        QTimer::singleShot(0, [&] {
+        TestSupport::modalIcinde([&] {
             TMesajFormu_Sanal* f = MesajFormu();
             ASSERT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 2000));
             QTextDocument* d = f->MesajKutusu()->document();

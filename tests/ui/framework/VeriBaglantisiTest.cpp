@@ -9,6 +9,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/framework/MesajKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -601,7 +602,7 @@ TEST_F(VeriBaglantisiTest, KapaliBaglantidaKomutAnlasilirHataVerir) {
     bool bitti = false;
     kontrol.OnKomutKayitBitti = [&](QObject*) { bitti = true; };
     QString kutuBasligi, kutuMetni;
-    QTimer::singleShot(0, [&] {
+    TestSupport::modalIcinde([&] {
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
         auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(kutu, nullptr);
