@@ -9,6 +9,7 @@
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KavData.h"
+#include "core/db/KitaplikSorgu.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -137,7 +138,10 @@ TAna::~TAna() {
     fOrtak.reset();
     if (ProgramAyarlari::AyarKaynagi() == fAyarKaynagi.get()) ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     fAyarKaynagi.reset();
-    if (MurvaDB::AnaVeritabani == &fDb) MurvaDB::AnaVeritabani = nullptr;
+    if (MurvaDB::AnaVeritabani == &fDb) {
+        Kitaplik::HazirSorgulariBirak();
+        MurvaDB::AnaVeritabani = nullptr;
+    }
     try {
         fOlaylar.UnRegisterEvents();
     } catch (const std::exception&) {
@@ -349,6 +353,8 @@ bool TAna::VeritabaniniAc() {
             ProgramiKapat();
             return false;
         }
+        // The tables may have changed under the readers' prepared statements.
+        Kitaplik::HazirSorgulariBirak();
     }
     // The message alerts read the newest message of this firm-year.
     if (fBildirimler) fBildirimler->VeritabaniAyarla(&fDb);
