@@ -157,7 +157,7 @@ TAna::~TAna() {
 
 void TAna::FormCreate() {
     // The firm-year design is the program-wide default design.
-    if (!fOrtam.TasarimDosyasi.isEmpty()) fTasarim.Tablolar().LoadFromFile(fOrtam.TasarimDosyasi);
+    if (!fOrtam.TasarimDosyasi.isEmpty()) fTasarim.Tablolar().LoadFromFileOnce(fOrtam.TasarimDosyasi);
     fTasarim.KarakterSeti = QStringLiteral("WIN1254");
     fTasarim.Siralama = QStringLiteral("PXW_TURK");
     fTasarim.BooleanTipi = VeriTasarimi::btString;
