@@ -1978,19 +1978,60 @@ void TcxGridTableView::arrange() {
             std::iota(m->Records.begin(), m->Records.end(), 0);
         }
         if (needSort) {
-            // Keys read once per record for the sort (dropped after it), never per paint.
+            // Keys read once per record for the sort (dropped after it), never per paint. Texts are
+            // held as texts and compared in place: the comparison of two cells reads their letters
+            // and nothing else (no copies, no shared counts), which keeps a sort of many rows near
+            // n log n. The order is GridCompareValues's.
+            enum : uint8_t { kBos, kMetin, kDiger };
             struct TKey {
                 int Column;
                 bool Descending;
-                std::vector<Variant> Values;
+                std::vector<uint8_t> Kinds;
+                std::vector<QString> Texts;
+                std::vector<Variant> Values; // other kinds only
+                int Compare(int a, int b) const {
+                    const uint8_t ka = Kinds[size_t(a)], kb = Kinds[size_t(b)];
+                    if (ka == kBos || kb == kBos) return ka == kb ? 0 : (ka == kBos ? -1 : 1);
+                    if (ka == kMetin && kb == kMetin)
+                        return TurkishCollation::Compare(Texts[size_t(a)], Texts[size_t(b)], false);
+                    return GridCompareValues(ka == kMetin ? Variant(Texts[size_t(a)]) : Values[size_t(a)],
+                                             kb == kMetin ? Variant(Texts[size_t(b)]) : Values[size_t(b)]);
+                }
+                QString Text(int r) const {
+                    switch (Kinds[size_t(r)]) {
+                    case kMetin:
+                        return Texts[size_t(r)];
+                    case kDiger:
+                        return Values[size_t(r)].toString();
+                    default:
+                        return QString();
+                    }
+                }
             };
             std::vector<TKey> keys;
+            const bool bound = BoundView();
             auto addKey = [&](TcxGridColumn* c, bool desc) {
                 for (const auto& k : keys)
                     if (k.Column == c->Index()) return;
-                TKey k{c->Index(), desc, std::vector<Variant>(size_t(n))};
-                for (int r : m->Records)
-                    k.Values[size_t(r)] = Value(r, k.Column);
+                TKey k{c->Index(), desc, std::vector<uint8_t>(size_t(n), kBos), {}, {}};
+                auto put = [&](int r, const Variant& v) {
+                    if (v.isNullOrEmpty()) return;
+                    if (v.isText()) {
+                        if (k.Texts.empty()) k.Texts.resize(size_t(n));
+                        k.Kinds[size_t(r)] = kMetin;
+                        k.Texts[size_t(r)] = v.toString();
+                    } else {
+                        if (k.Values.empty()) k.Values.resize(size_t(n));
+                        k.Kinds[size_t(r)] = kDiger;
+                        k.Values[size_t(r)] = v;
+                    }
+                };
+                for (int r : m->Records) {
+                    if (bound)
+                        put(r, Value(r, k.Column));
+                    else
+                        put(r, d->Memory->Cell(r, k.Column));
+                }
                 keys.push_back(std::move(k));
             };
             for (TcxGridColumn* c : d->GroupCols)
@@ -1999,7 +2040,7 @@ void TcxGridTableView::arrange() {
                 addKey(c, c->fSortOrder == soDescending);
             std::stable_sort(m->Records.begin(), m->Records.end(), [&](int a, int b) {
                 for (const auto& k : keys) {
-                    const int c = GridCompareValues(k.Values[size_t(a)], k.Values[size_t(b)]);
+                    const int c = k.Compare(a, b);
                     if (c != 0) return k.Descending ? c > 0 : c < 0;
                 }
                 return false;
@@ -2012,9 +2053,8 @@ void TcxGridTableView::arrange() {
                         int i = begin;
                         while (i < end) {
                             int j = i + 1;
-                            const Variant& v = key.Values[size_t(m->Records[size_t(i)])];
-                            while (j < end &&
-                                   GridCompareValues(key.Values[size_t(m->Records[size_t(j)])], v) == 0)
+                            const int first = m->Records[size_t(i)];
+                            while (j < end && key.Compare(m->Records[size_t(j)], first) == 0)
                                 ++j;
                             TcxGridViewModel::TGroup g;
                             g.Level = level;
@@ -2022,7 +2062,7 @@ void TcxGridTableView::arrange() {
                             g.Begin = i;
                             g.End = j;
                             g.Parent = parent;
-                            g.Key = path + QChar(0x1F) + v.toString();
+                            g.Key = path + QChar(0x1F) + key.Text(first);
                             g.Expanded = AlwaysExpandGroups || m->ExpandedKeys.count(g.Key) > 0;
                             const int gi = int(m->Groups.size());
                             m->Groups.push_back(g);
