@@ -23,17 +23,20 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 
 // =============================================================================================
-// The unbound view's records.
+// The unbound view's records: one block of cells, row after row, so that emptying and refilling a
+// view of many rows frees and makes one block (not a block per row) and costs the same each time.
 
 class TcxGridMemoryModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    std::vector<std::vector<Variant>> Rows;
+    std::vector<Variant> Cells; // Rows × Columns
+    int Rows = 0;
     int Columns = 0;
 
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(Rows.size()); }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Rows; }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Columns; }
     QVariant data(const QModelIndex& i, int role) const override {
         if (role != Qt::DisplayRole || !i.isValid()) return {};
@@ -41,42 +44,56 @@ public:
     }
     const Variant& Cell(int r, int c) const {
         static const Variant none;
-        if (r < 0 || r >= int(Rows.size())) return none;
-        const auto& row = Rows[size_t(r)];
-        return c >= 0 && c < int(row.size()) ? row[size_t(c)] : none;
+        if (r < 0 || r >= Rows || c < 0 || c >= Columns) return none;
+        return Cells[size_t(r) * size_t(Columns) + size_t(c)];
     }
     void SetColumns(int n) {
+        n = std::max(0, n);
+        if (n == Columns) return;
+        std::vector<Variant> cells(size_t(Rows) * size_t(n));
+        const int keep = std::min(n, Columns);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < keep; ++c)
+                cells[size_t(r) * size_t(n) + size_t(c)] =
+                    std::move(Cells[size_t(r) * size_t(Columns) + size_t(c)]);
+        Cells = std::move(cells);
         Columns = n;
-        for (auto& r : Rows)
-            r.resize(size_t(n));
     }
     void SetRowCount(int n) {
         n = std::max(0, n);
-        const int old = int(Rows.size());
+        const int old = Rows;
         if (n < old) {
             beginRemoveRows({}, n, old - 1);
-            Rows.resize(size_t(n));
+            Rows = n;
+            if (n == 0)
+                std::vector<Variant>().swap(Cells);
+            else
+                Cells.resize(size_t(n) * size_t(Columns));
             endRemoveRows();
         } else if (n > old) {
             beginInsertRows({}, old, n - 1);
-            Rows.resize(size_t(n), std::vector<Variant>(size_t(Columns)));
+            Cells.resize(size_t(n) * size_t(Columns));
+            Rows = n;
             endInsertRows();
         }
     }
     void InsertRow(int r) {
         beginInsertRows({}, r, r);
-        Rows.insert(Rows.begin() + r, std::vector<Variant>(size_t(Columns)));
+        Cells.insert(Cells.begin() + ptrdiff_t(size_t(r) * size_t(Columns)), size_t(Columns), Variant());
+        ++Rows;
         endInsertRows();
     }
     void RemoveRow(int r) {
         beginRemoveRows({}, r, r);
-        Rows.erase(Rows.begin() + r);
+        const auto first = Cells.begin() + ptrdiff_t(size_t(r) * size_t(Columns));
+        Cells.erase(first, first + Columns);
+        --Rows;
         endRemoveRows();
     }
     void SetCell(int r, int c, const Variant& v, bool notify = true) {
-        auto& row = Rows.at(size_t(r));
-        if (c >= int(row.size())) row.resize(size_t(c) + 1);
-        row[size_t(c)] = v;
+        if (r < 0 || r >= Rows) throw std::out_of_range("grid record");
+        if (c < 0 || c >= Columns) return;
+        Cells[size_t(r) * size_t(Columns) + size_t(c)] = v;
         if (notify) emit dataChanged(index(r, c), index(r, c));
     }
 };

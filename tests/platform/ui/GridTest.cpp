@@ -682,3 +682,43 @@ TEST(GridSortKeys, MixedKindsOrderAsTheComparison) {
     EXPECT_EQ(view.RowCount(), int(expected.size()) + groups);
     EXPECT_EQ(shown(), expected);
 }
+
+// The unbound records: rows put in and taken out in the middle, a column added after the rows,
+// and a refill, each leave every other cell where it was.
+TEST(GridRecords, InsertDeleteAddColumnAndRefillKeepTheCells) {
+    TcxGridTableView view;
+    view.CreateColumn(QStringLiteral("A"));
+    view.CreateColumn(QStringLiteral("B"));
+    auto rows = [&] {
+        QStringList r;
+        for (int i = 0; i < view.RecordCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < view.ColumnCount(); ++c)
+                cells << view.Value(i, c).toString();
+            r << cells.join(u'|');
+        }
+        return r.join(u' ');
+    };
+    for (int round = 0; round < 2; ++round) {
+        view.SetRecordCount(0);
+        view.SetRecordCount(3);
+        for (int r = 0; r < 3; ++r) {
+            view.SetValue(r, 0, Variant(QStringLiteral("a%1").arg(r)));
+            view.SetValue(r, 1, Variant(r));
+        }
+        EXPECT_EQ(rows(), QStringLiteral("a0|0 a1|1 a2|2"));
+    }
+    EXPECT_EQ(view.InsertRecord(1), 1);
+    view.SetValue(1, 0, Variant(QStringLiteral("yeni")));
+    EXPECT_EQ(rows(), QStringLiteral("a0|0 yeni| a1|1 a2|2"));
+    view.DeleteRecord(2);
+    EXPECT_EQ(rows(), QStringLiteral("a0|0 yeni| a2|2"));
+    view.CreateColumn(QStringLiteral("C"));
+    view.SetValue(2, 2, Variant(QStringLiteral("c")));
+    EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c"));
+    view.SetValue(0, 3, Variant(QStringLiteral("yok"))); // no such column: nothing changes
+    view.SetValue(5, 0, Variant(QStringLiteral("yok")));
+    EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c"));
+    EXPECT_EQ(view.AppendRecord(), 3);
+    EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c ||"));
+}
