@@ -243,15 +243,21 @@ int main(int argc, char** argv) {
         }
         gosterildi = std::min(gosterildi, a.Gosterildi);
         hazir = std::min(hazir, a.Hazir);
+        qint64 k1 = INT64_MAX;
         for (int k = 0; k < 3; ++k)
-            kontrol = std::min(kontrol, GuncelKontrolu(dosya, guncel));
+            k1 = std::min(k1, GuncelKontrolu(dosya, guncel));
+        kontrol = std::min(kontrol, k1);
+        std::printf("tur %d: ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır %.1f ms, "
+                    "güncellik denetimi %.1f ms\n",
+                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6);
     }
     // The window is shown when the hand-over returns; the welcome page's figures follow from its
     // timer right after (their own benchmark is bench_welcome).
     const double oran = double(gosterildi) / double(kontrol);
-    std::printf("Giriş -> ana pencere gösterildi: %.1f ms (karşılama sayfasının rakamları hazır: %.1f ms)\n",
+    std::printf("Giriş -> ana pencere gösterildi: %.1f ms, karşılama sayfasının rakamları hazır: %.1f ms\n",
                 double(gosterildi) / 1e6, double(hazir) / 1e6);
     std::printf("şemanın güncellik denetimi: %.1f ms\n", double(kontrol) / 1e6);
-    std::printf("oran %.2f (<= 5)\n", oran);
+    std::printf("oran (gösterildi / denetim) %.2f (<= 5), rakamlar hazır / denetim %.1f\n", oran,
+                double(hazir) / double(kontrol));
     return oran <= 5.0 ? 0 : 1;
 }
