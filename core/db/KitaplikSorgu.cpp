@@ -10,6 +10,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QHash>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct THazirKomutlar {
     std::unordered_map<QString, std::vector<std::unique_ptr<fb::Statement>>, TMetinOzeti> bos;
     int sayi = 0;
     QHash<QString, QSet<QString>> sutunlar;
+    // The readers run on the main thread; a reader called from a worker still finds the pool whole.
+    std::recursive_mutex kilit;
 
     // Enough for every reader text of the program; a caller with texts of its own cannot make it
     // grow without end.
@@ -39,6 +42,7 @@ struct THazirKomutlar {
         return d == db && nobetci && nobetci->GetDatabase() == d && nobetci->Prepared();
     }
     void Birak() {
+        std::lock_guard k(kilit);
         bos.clear();
         sayi = 0;
         sutunlar.clear();
@@ -47,6 +51,7 @@ struct THazirKomutlar {
         ++kusak;
     }
     void Hazirla(fb::Database* d) {
+        std::lock_guard k(kilit);
         if (Gecerli(d)) return;
         Birak();
         fb::Transaction islem(d);
@@ -61,6 +66,7 @@ struct THazirKomutlar {
         db = d;
     }
     std::unique_ptr<fb::Statement> Al(fb::Database* d, const QString& Sql) {
+        std::lock_guard k(kilit);
         Hazirla(d);
         auto it = bos.find(Sql);
         if (it != bos.end() && !it->second.empty()) {
@@ -74,6 +80,7 @@ struct THazirKomutlar {
         return st;
     }
     void Ver(std::unique_ptr<fb::Statement> St) {
+        std::lock_guard k(kilit);
         if (!St || St->GetDatabase() != db || !db || sayi >= kEnCok) return;
         St->SetTransaction(nullptr);
         const QString sql = St->SQL();
@@ -232,8 +239,9 @@ std::unique_ptr<TAnaSorgu> KayitSorgusu(const char* Tablo, const char* Sutun, bo
     return s;
 }
 
-const QSet<QString>& TabloSutunlari(const QString& Tablo) {
+QSet<QString> TabloSutunlari(const QString& Tablo) {
     THazirKomutlar& h = HazirKomutlar();
+    std::lock_guard kilit(h.kilit);
     fb::Database& db = AnaVeritabaniGerekli();
     h.Hazirla(&db);
     auto it = h.sutunlar.constFind(Tablo);
@@ -253,13 +261,14 @@ const QSet<QString>& TabloSutunlari(const QString& Tablo) {
 
 uint64_t BaglantiKusagi() {
     THazirKomutlar& h = HazirKomutlar();
+    std::lock_guard kilit(h.kilit);
     h.Hazirla(&AnaVeritabaniGerekli());
     return h.kusak;
 }
 
 QString VarOlanSutunlar(const QString& Tablo, std::initializer_list<const char*> Istenen,
                         const QString& Onek) {
-    const QSet<QString>& var = TabloSutunlari(Tablo);
+    const QSet<QString> var = TabloSutunlari(Tablo);
     QStringList secilen;
     for (const char* ad : Istenen) {
         const QString s = QString::fromLatin1(ad);

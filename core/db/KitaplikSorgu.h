@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace fb {
@@ -93,7 +94,7 @@ std::unique_ptr<TAnaSorgu> KayitSorgusu(const char* Tablo, const char* Sutun, bo
                                         const QString& Anahtar, const QString& Ek = QString(),
                                         TSorguParametreleri EkParametreler = {});
 // The column names (upper case) the table has in the main database, read once per connection.
-const QSet<QString>& TabloSutunlari(const QString& Tablo);
+QSet<QString> TabloSutunlari(const QString& Tablo);
 // Changes whenever the readers see a new connection (the main database replaced, closed and
 // opened again) or HazirSorgulariBirak ran: texts built from TabloSutunlari are built again.
 uint64_t BaglantiKusagi();
@@ -106,7 +107,8 @@ QString VarOlanSutunlar(const QString& Tablo, std::initializer_list<const char*>
 class TSutunluSql {
 public:
     explicit TSutunluSql(std::function<QString()> Uret) : fUret(std::move(Uret)) {}
-    const QString& Metin() {
+    QString Metin() {
+        std::lock_guard kilit(fKilit);
         const uint64_t k = BaglantiKusagi();
         if (k != fKusak || fMetin.isEmpty()) {
             fMetin = fUret();
@@ -119,6 +121,7 @@ private:
     std::function<QString()> fUret;
     QString fMetin;
     uint64_t fKusak = 0;
+    std::mutex fKilit;
 };
 // The key of a reader: trimmed text form; empty for Null, Empty and blank keys.
 QString AnahtarMetni(const Variant& Anahtar);

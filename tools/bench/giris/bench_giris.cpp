@@ -23,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +205,14 @@ qint64 GuncelKontrolu(const QString& Dosya, bool& Tamam) {
     return ns;
 }
 
+// Resident memory of the process, for what the login cycles keep.
+double YerlesikMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? double(p[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -248,8 +258,8 @@ int main(int argc, char** argv) {
             k1 = std::min(k1, GuncelKontrolu(dosya, guncel));
         kontrol = std::min(kontrol, k1);
         std::printf("tur %d: ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır %.1f ms, "
-                    "güncellik denetimi %.1f ms\n",
-                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6);
+                    "güncellik denetimi %.1f ms, yerleşik bellek %.1f MB\n",
+                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6, YerlesikMB());
     }
     // The window is shown when the hand-over returns; the welcome page's figures follow from its
     // timer right after (their own benchmark is bench_welcome).
