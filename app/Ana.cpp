@@ -9,6 +9,7 @@
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KavData.h"
+#include "core/db/KitaplikSorgu.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -159,7 +160,10 @@ TAna::~TAna() {
     fOrtak.reset();
     if (ProgramAyarlari::AyarKaynagi() == fAyarKaynagi.get()) ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     fAyarKaynagi.reset();
-    if (MurvaDB::AnaVeritabani == &fDb) MurvaDB::AnaVeritabani = nullptr;
+    if (MurvaDB::AnaVeritabani == &fDb) {
+        Kitaplik::HazirSorgulariBirak();
+        MurvaDB::AnaVeritabani = nullptr;
+    }
     try {
         fOlaylar.UnRegisterEvents();
     } catch (const std::exception&) {
@@ -175,7 +179,7 @@ TAna::~TAna() {
 
 void TAna::FormCreate() {
     // The firm-year design is the program-wide default design.
-    if (!fOrtam.TasarimDosyasi.isEmpty()) fTasarim.Tablolar().LoadFromFile(fOrtam.TasarimDosyasi);
+    if (!fOrtam.TasarimDosyasi.isEmpty()) fTasarim.Tablolar().LoadFromFileOnce(fOrtam.TasarimDosyasi);
     fTasarim.KarakterSeti = QStringLiteral("WIN1254");
     fTasarim.Siralama = QStringLiteral("PXW_TURK");
     fTasarim.BooleanTipi = VeriTasarimi::btString;
@@ -383,6 +387,8 @@ bool TAna::VeritabaniniAc() {
             ProgramiKapat();
             return false;
         }
+        // The tables may have changed under the readers' prepared statements.
+        Kitaplik::HazirSorgulariBirak();
     }
     // The message alerts read the newest message of this firm-year.
     if (fBildirimler) fBildirimler->VeritabaniAyarla(&fDb);

@@ -7,15 +7,128 @@ namespace Kitaplik {
 
 std::function<void(const QList<TPostaAlicisi>&)> OnizlemePostaAlicilariniAyarla;
 
+namespace {
+
+// The columns of CARI the record takes; the select reads these and no more.
+const std::initializer_list<const char*> kCariSutunlari = {
+    "ID",
+    "GRUP_KODU",
+    "KODU",
+    "UNVANI",
+    "ADI_SOYADI",
+    "VERGI_DAIRESI",
+    "VERGI_NO_TCNO",
+    "CEP_TELEFONU1",
+    "CEP_TELEFONU2",
+    "IS_TELEFONU1",
+    "IS_TELEFONU2",
+    "FAKS1",
+    "FAKS2",
+    "PASIF",
+    "FIRMA_YETKILISI",
+    "MUHASEBE_YETKILISI",
+    "ADRES1",
+    "ADRES2",
+    "ADRES_ILILCE",
+    "BOLGESI",
+    "WEB",
+    "EPOSTA",
+    "FATURA_UNVANI",
+    "FATURA_ADRESI1",
+    "FATURA_ADRESI2",
+    "FATURA_ADRESI_ILILCE",
+    "ISKONTO_ORANI_1",
+    "ISKONTO_ORANI_2",
+    "ISKONTO_ORANI_3",
+    "ISKONTO_ORANI_4",
+    "ISKONTO_ORANI_5",
+    "ISKONTO_ORANI_6",
+    "ISKONTO_ORANI_7",
+    "ISKONTO_ORANI_8",
+    "RISK_LIMITI",
+    "LIMIT_UYARISI",
+    "NOTLAR1",
+    "NOTLAR2",
+    "NOTLAR3",
+    "HESAP_TIPI",
+    "MUHASEBE_KODU",
+    "MUHASEBE_ALINAN_AVANS",
+    "MUHASEBE_VERILEN_AVANS",
+    "VADE_GUN_SAYISI",
+    "ILISKILI_CARI_KODU",
+    "ILGILI_KISI1",
+    "ILGILI_KISI2",
+    "OZEL_KOD1",
+    "OZEL_KOD2",
+    "OZEL_KOD3",
+    "OZEL_KOD4",
+    "BANKA_ADI1",
+    "BANKA_IBAN1",
+    "BANKA_ADI2",
+    "BANKA_IBAN2",
+    "BANKA_ADI3",
+    "BANKA_IBAN3",
+    "TEMINAT_BIL",
+    "ISTIBARAT_BIL",
+    "ACIKLAMA",
+    "KDV_TEVKIFAT",
+    "DOVIZ_CINSI",
+    "ORJINAL_DOVIZ",
+    "KULLANILAN_FIYAT",
+    "DOVIZ_KURU",
+    "PLASIYER",
+    "ENTEGRE",
+    "EFATURA_TABI",
+    "TURIST_PASAPORT_NO",
+    "TURIST_PASAPORT_TARIHI",
+    "TURIST_UYRUGU",
+    "TURIST_BANKA_ADI",
+    "TURIST_BANKA_SUBE",
+    "TURIST_BANKA_HESAPNO",
+    "TURIST_BANKA_DOVIZ_CINSI",
+    "TURIST_ODEME_NOTU",
+    "ARACI_KURUM_VKN",
+    "ARACI_KURUM_UNVANI",
+    "ARACI_ADRES_NO",
+    "ARACI_ADRES_ULKE",
+    "ARACI_ADRES_IL_ILCE",
+    "ARACI_ADRES_IL",
+    "ARACI_ADRES_ILCE",
+    "ARACI_ADRES_MAHALLE",
+    "ARACI_ADRES_SEMT",
+    "ARACI_ADRES_CADDE",
+    "ARACI_ADRES_SOKAK",
+    "ARACI_ADRES_BLOK",
+    "ARACI_ADRES_BINA",
+    "ARACI_ADRES_KAPI",
+    "ARACI_ADRES_DAIRE",
+    "ARACI_ADRES_POSTAKODU",
+    "ARACI_ADRES_URN",
+    "IHRACAT_RESMI_UNVAN",
+    "IHRACAT_VKN",
+    "IHRACAT_GERCEK_KISI",
+    "SADECE_PESIN_CALISIR",
+};
+
+QString CariSQL(const char* Sutun) {
+    const QString sutunlar = Ic::VarOlanSutunlar(QStringLiteral("CARI"), kCariSutunlari);
+    return QStringLiteral("SELECT FIRST 1 %1 FROM CARI WHERE %2 = :ANAHTAR")
+        .arg(sutunlar.isEmpty() ? QStringLiteral("*") : sutunlar, QString::fromLatin1(Sutun));
+}
+
+} // namespace
+
 bool CariKaydiOku(const QString& Anahtar, uint8_t AnahtarTuru, TCariKaydi& Kayit) {
     Kayit = TCariKaydi();
     const QString anahtar = Anahtar.trimmed();
     if (anahtar.isEmpty()) return false;
     static const char* const sutunlar[] = {"KODU", "UNVANI", "ADI_SOYADI", "VERGI_NO_TCNO"};
     if (AnahtarTuru > 3) return false;
-    auto q = AnaSorguCalistir(QStringLiteral("SELECT FIRST 1 * FROM CARI WHERE %1 = :ANAHTAR")
-                                  .arg(QString::fromLatin1(sutunlar[AnahtarTuru])),
-                              {{"ANAHTAR", anahtar}});
+    static Ic::TSutunluSql sql[4] = {Ic::TSutunluSql([] { return CariSQL(sutunlar[0]); }),
+                                     Ic::TSutunluSql([] { return CariSQL(sutunlar[1]); }),
+                                     Ic::TSutunluSql([] { return CariSQL(sutunlar[2]); }),
+                                     Ic::TSutunluSql([] { return CariSQL(sutunlar[3]); })};
+    auto q = AnaSorguCalistir(sql[AnahtarTuru].Metin(), {{"ANAHTAR", anahtar}});
     if (!q->SatirVar()) return false;
     const TAnaSorgu& s = *q;
     TCariKaydi& k = Kayit;

@@ -9,7 +9,96 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QHash>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
 namespace Kitaplik {
+
+namespace {
+
+// The statements kept prepared for the main database, free ones by text, and the column lists
+// read from it. A connection closed since (its statements were unprepared then) or another
+// database starts everything afresh; the sentinel statement tells that without a round trip.
+struct THazirKomutlar {
+    fb::Database* db = nullptr;
+    std::unique_ptr<fb::Statement> nobetci;
+    uint64_t kusak = 0;
+    struct TMetinOzeti {
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    };
+    std::unordered_map<QString, std::vector<std::unique_ptr<fb::Statement>>, TMetinOzeti> bos;
+    int sayi = 0;
+    QHash<QString, QSet<QString>> sutunlar;
+    // The readers run on the main thread; a reader called from a worker still finds the pool whole.
+    std::recursive_mutex kilit;
+
+    // Enough for every reader text of the program; a caller with texts of its own cannot make it
+    // grow without end.
+    static constexpr int kEnCok = 256;
+
+    bool Gecerli(fb::Database* d) const {
+        return d == db && nobetci && nobetci->GetDatabase() == d && nobetci->Prepared();
+    }
+    void Birak() {
+        std::lock_guard k(kilit);
+        bos.clear();
+        sayi = 0;
+        sutunlar.clear();
+        nobetci.reset();
+        db = nullptr;
+        ++kusak;
+    }
+    void Hazirla(fb::Database* d) {
+        std::lock_guard k(kilit);
+        if (Gecerli(d)) return;
+        Birak();
+        fb::Transaction islem(d);
+        islem.TRParams = fb::Transaction::ReadParams();
+        auto st = std::make_unique<fb::Statement>(d, &islem);
+        st->SetSQL(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS"
+                                  " WHERE RDB$RELATION_NAME = :TABLO"));
+        st->Prepare();
+        st->SetTransaction(nullptr);
+        if (islem.InTransaction()) islem.Commit();
+        nobetci = std::move(st);
+        db = d;
+    }
+    std::unique_ptr<fb::Statement> Al(fb::Database* d, const QString& Sql) {
+        std::lock_guard k(kilit);
+        Hazirla(d);
+        auto it = bos.find(Sql);
+        if (it != bos.end() && !it->second.empty()) {
+            std::unique_ptr<fb::Statement> st = std::move(it->second.back());
+            it->second.pop_back();
+            --sayi;
+            if (st->GetDatabase() == d) return st;
+        }
+        auto st = std::make_unique<fb::Statement>(d);
+        st->SetSQL(Sql);
+        return st;
+    }
+    void Ver(std::unique_ptr<fb::Statement> St) {
+        std::lock_guard k(kilit);
+        if (!St || St->GetDatabase() != db || !db || sayi >= kEnCok) return;
+        St->SetTransaction(nullptr);
+        const QString sql = St->SQL();
+        bos[sql].push_back(std::move(St));
+        ++sayi;
+    }
+};
+
+THazirKomutlar& HazirKomutlar() {
+    static THazirKomutlar h;
+    return h;
+}
+
+} // namespace
+
+void HazirSorgulariBirak() {
+    HazirKomutlar().Birak();
+}
 
 QString AnaVeritabaniYokMetni() {
     return QStringLiteral("Ana veritabanı tanımlı değil. Programa devam edilemez.");
@@ -23,13 +112,14 @@ TAnaSorgu::TAnaSorgu(const QString& Sql, bool Yazma) : fYazma(Yazma) {
     }
     fIslem = std::make_unique<fb::Transaction>(db);
     fIslem->TRParams = Yazma ? fb::Transaction::WriteParams() : fb::Transaction::ReadParams();
-    fKomut = std::make_unique<fb::Statement>(db, fIslem.get());
-    fKomut->SetSQL(Sql);
+    fKomut = HazirKomutlar().Al(db, Sql);
+    fKomut->SetTransaction(fIslem.get());
 }
 
 TAnaSorgu::~TAnaSorgu() {
     try {
         if (fKomut && fKomut->Open()) fKomut->Close();
+        HazirKomutlar().Ver(std::move(fKomut));
         fKomut.reset();
         if (fIslem && fIslem->InTransaction()) {
             if (fYazma)
@@ -147,6 +237,44 @@ std::unique_ptr<TAnaSorgu> KayitSorgusu(const char* Tablo, const char* Sutun, bo
         s->ParametreVer(ad, d);
     s->Calistir();
     return s;
+}
+
+QSet<QString> TabloSutunlari(const QString& Tablo) {
+    THazirKomutlar& h = HazirKomutlar();
+    std::lock_guard kilit(h.kilit);
+    fb::Database& db = AnaVeritabaniGerekli();
+    h.Hazirla(&db);
+    auto it = h.sutunlar.constFind(Tablo);
+    if (it != h.sutunlar.constEnd()) return *it;
+    QSet<QString> sutunlar;
+    fb::Transaction islem(&db);
+    islem.TRParams = fb::Transaction::ReadParams();
+    h.nobetci->SetTransaction(&islem);
+    h.nobetci->ParamByName(QStringLiteral("TABLO"))->SetAsString(Tablo);
+    for (h.nobetci->ExecQuery(); !h.nobetci->Eof(); h.nobetci->Next())
+        sutunlar.insert(h.nobetci->Fields(0)->AsString());
+    h.nobetci->Close();
+    h.nobetci->SetTransaction(nullptr);
+    islem.Commit();
+    return *h.sutunlar.insert(Tablo, sutunlar);
+}
+
+uint64_t BaglantiKusagi() {
+    THazirKomutlar& h = HazirKomutlar();
+    std::lock_guard kilit(h.kilit);
+    h.Hazirla(&AnaVeritabaniGerekli());
+    return h.kusak;
+}
+
+QString VarOlanSutunlar(const QString& Tablo, std::initializer_list<const char*> Istenen,
+                        const QString& Onek) {
+    const QSet<QString> var = TabloSutunlari(Tablo);
+    QStringList secilen;
+    for (const char* ad : Istenen) {
+        const QString s = QString::fromLatin1(ad);
+        if (var.contains(s)) secilen << Onek + s;
+    }
+    return secilen.join(QStringLiteral(", "));
 }
 
 QString AnahtarMetni(const Variant& Anahtar) {

@@ -8,10 +8,13 @@
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace fb {
@@ -33,7 +36,9 @@ public:
 using TSorguParametreleri = std::initializer_list<std::pair<const char*, Variant>>;
 
 // One reader statement with its private transaction. The destructor releases both (a still
-// active transaction is committed when it only read, rolled back otherwise).
+// active transaction is committed when it only read, rolled back otherwise). The statement itself
+// stays prepared for the connection's life: the next query with the same text takes it again
+// instead of preparing one more.
 class TAnaSorgu {
 public:
     TAnaSorgu(const QString& Sql, bool Yazma);
@@ -64,6 +69,10 @@ private:
     bool fYazma;
 };
 
+// Lets go of the statements kept prepared for the main database (before its tables change
+// under the same connection, and when the firm-year closes); the next queries prepare afresh.
+void HazirSorgulariBirak();
+
 // Runs Sql (":NAME" parameters from Parametreler) on MurvaDB::AnaVeritabani in a read-committed,
 // read-only transaction of its own (Yazma: a writing one, committed by Onayla). Without a main
 // database the plain message hook gets the standard text and EAnaVeritabaniYok is raised; no
@@ -84,6 +93,36 @@ fb::Database& AnaVeritabaniGerekli();
 std::unique_ptr<TAnaSorgu> KayitSorgusu(const char* Tablo, const char* Sutun, bool TamsayiSutun,
                                         const QString& Anahtar, const QString& Ek = QString(),
                                         TSorguParametreleri EkParametreler = {});
+// The column names (upper case) the table has in the main database, read once per connection.
+QSet<QString> TabloSutunlari(const QString& Tablo);
+// Changes whenever the readers see a new connection (the main database replaced, closed and
+// opened again) or HazirSorgulariBirak ran: texts built from TabloSutunlari are built again.
+uint64_t BaglantiKusagi();
+// "A.X, A.Y, …" (Onek "A.") of the names in Istenen that the table has, in that order; empty
+// when it has none of them.
+QString VarOlanSutunlar(const QString& Tablo, std::initializer_list<const char*> Istenen,
+                        const QString& Onek = QString());
+// A reader's SQL text built from the columns its tables have (TabloSutunlari): built at the first
+// use on each connection and kept until the next.
+class TSutunluSql {
+public:
+    explicit TSutunluSql(std::function<QString()> Uret) : fUret(std::move(Uret)) {}
+    QString Metin() {
+        std::lock_guard kilit(fKilit);
+        const uint64_t k = BaglantiKusagi();
+        if (k != fKusak || fMetin.isEmpty()) {
+            fMetin = fUret();
+            fKusak = BaglantiKusagi();
+        }
+        return fMetin;
+    }
+
+private:
+    std::function<QString()> fUret;
+    QString fMetin;
+    uint64_t fKusak = 0;
+    std::mutex fKilit;
+};
 // The key of a reader: trimmed text form; empty for Null, Empty and blank keys.
 QString AnahtarMetni(const Variant& Anahtar);
 // A key compared with an integer column: the whole number, or nothing when the text is none.

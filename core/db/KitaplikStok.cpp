@@ -13,8 +13,129 @@ namespace Kitaplik {
 
 namespace {
 
-QString StokSQL(const char* Sutun) {
-    QString sql = QStringLiteral("SELECT FIRST 1 S.*");
+// The columns of STOK the record takes; the select reads these (and the picture only when it is
+// wanted) and no more.
+const std::initializer_list<const char*> kStokSutunlari = {
+    "ID",
+    "STOK_KODU",
+    "STOK_ADI",
+    "STOK_TURU",
+    "GRUP_KODU",
+    "BARKOD",
+    "BIRIM",
+    "BIRIM2",
+    "BIRIM1_KAC_BIRIM2",
+    "BIRIM3",
+    "BIRIM1_KAC_BIRIM3",
+    "BIRIM4",
+    "BIRIM1_KAC_BIRIM4",
+    "BIRIM5",
+    "BIRIM1_KAC_BIRIM5",
+    "ALISKDVORAN",
+    "SATISKDVORAN",
+    "GTIP_KODU",
+    "TL_ALIS_FIYATI",
+    "TL_PAR_SATIS_FIYATI",
+    "TL_TOPTAN_SATIS_FIYATI",
+    "DOVIZ_CINSI",
+    "DOVIZ_ALIS_FIYATI",
+    "DOVIZ_PER_SATIS_FIYATI",
+    "DOVIZ_TOPTAN_SATIS_FIYATI",
+    "AZAMI_STOK",
+    "ASGARI_STOK",
+    "STOKUYARI",
+    "GRUPLA",
+    "MUHASEBE_KODU",
+    "MUHASEBE_KODU_SATIS",
+    "MUHASEBE_KODU_YDSATIS",
+    "MUHASEBE_KODU_SATIS_IADE",
+    "MUHASEBE_ALIS_KDV",
+    "MUHASEBE_SATIS_KDV",
+    "MUHASEBE_ALISTAN_IADELER",
+    "MUHASEBE_ALIS_IADE",
+    "MUHASEBE_SMM",
+    "MUHASEBE_SATIS_ISK",
+    "MUHASEBE_ALIS_ISK",
+    "MUHASEBE_OTV",
+    "MUHASEBE_STOPAJ",
+    "MUHASEBE_OZISLEM",
+    "SATIS_IADE_KDV",
+    "TL_OZEL_FIYAT_1",
+    "TL_OZEL_FIYAT_2",
+    "TL_OZEL_FIYAT_3",
+    "TL_OZEL_FIYAT_4",
+    "TL_OZEL_FIYAT_5",
+    "DOVIZ_OZEL_FIYAT_1",
+    "DOVIZ_OZEL_FIYAT_2",
+    "DOVIZ_OZEL_FIYAT_3",
+    "DOVIZ_OZEL_FIYAT_4",
+    "DOVIZ_OZEL_FIYAT_5",
+    "PAR_SATIS_KAR_ORAN",
+    "TOPTAN_SATIS_KAR_ORAN",
+    "OZEL_FIYAT_1_ORAN",
+    "OZEL_FIYAT_2_ORAN",
+    "OZEL_FIYAT_3_ORAN",
+    "OZEL_FIYAT_4_ORAN",
+    "OZEL_FIYAT_5_ORAN",
+    "PAR_SATIS_KAR_ORAN_TIPI",
+    "TOPTAN_SATIS_KAR_ORAN_TIP",
+    "OZEL_FIYAT_1_ORAN_TIP",
+    "OZEL_FIYAT_2_ORAN_TIP",
+    "OZEL_FIYAT_3_ORAN_TIP",
+    "OZEL_FIYAT_4_ORAN_TIP",
+    "OZEL_FIYAT_5_ORAN_TIP",
+    "DEPARTMAN",
+    "KDV_DAHIL",
+    "FIYAT_GUNCELLEME",
+    "STOK_KOD_FIRMA",
+    "STOK_KOD_FIRMA2",
+    "STOK_KOD_FIRMA3",
+    "STOK_KOD_FIRMA4",
+    "STOK_KOD_FIRMA5",
+    "STOK_KOD_FIRMA6",
+    "STOK_EK_ACIKLAMA",
+    "GENIS_ACIKLAMA",
+    "OTVORAN",
+    "STOPAJORAN",
+    "MUHASEBE_ITHALAT",
+    "YIL_SEZON",
+    "MODEL",
+    "SERI_NO",
+    "AGIRLIK",
+    "AMBALAJ_SEKLI",
+    "AMBALAJLI_AGIRLIK",
+    "URETICI_FIRMA",
+    "MENSEI",
+    "GARANTI_SURESI",
+    "MIADI",
+    "OTVBIRIMFIYAT",
+    "OZEL_MATRAH_NEDENI",
+    "TEVKIFAT_KODU",
+    "MUHASEBE_TEVKIFAT",
+    "OZELILETISIM_VERGI_KODU",
+    "OTV_VERGI_KODU",
+    "STOPAJ_VERGI_KODU",
+    "MUHASEBE_KODU_YZKSATIS",
+    "STOK_ADI_2_DIL",
+    "STOK_ADI_3_DIL",
+    "STOK_ADI_4_DIL",
+    "OZEL_KOD1",
+    "OZEL_KOD2",
+    "OZEL_KOD3",
+    "OZEL_KOD4",
+    "GENISLIK",
+    "UZUNLUK",
+    "YUKSEKLIK",
+    "ALAN",
+    "HACIM",
+};
+
+QString StokSQL(const char* Sutun, bool ResimIle) {
+    QString secilen = Ic::VarOlanSutunlar(QStringLiteral("STOK"), kStokSutunlari, QStringLiteral("S."));
+    if (ResimIle && Ic::TabloSutunlari(QStringLiteral("STOK")).contains(QStringLiteral("RESIM")))
+        secilen += QStringLiteral(", S.RESIM");
+    if (secilen.startsWith(u',')) secilen.remove(0, 2);
+    QString sql = QStringLiteral("SELECT FIRST 1 ") + (secilen.isEmpty() ? QStringLiteral("S.*") : secilen);
     QString baglar;
     for (int n = 1; n <= 4; ++n) {
         sql += QStringLiteral(", G%1.GRUP_ADI AS OZELKOD%1_ACIKLAMA").arg(n);
@@ -37,7 +158,16 @@ bool StokKaydiOku(const Variant& Anahtar, uint8_t AnahtarTuru, TStokKaydi& Kayit
     static const char* const sutunlar[] = {"STOK_KODU", "BARKOD", "STOK_ADI", "STOK_KOD_FIRMA"};
     bool bulundu = false;
     {
-        auto q = AnaSorguCalistir(StokSQL(sutunlar[AnahtarTuru]), {{"ANAHTAR", anahtar}});
+        // By key kind, without and with the picture.
+        static Ic::TSutunluSql sql[8] = {Ic::TSutunluSql([] { return StokSQL(sutunlar[0], false); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[1], false); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[2], false); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[3], false); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[0], true); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[1], true); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[2], true); }),
+                                         Ic::TSutunluSql([] { return StokSQL(sutunlar[3], true); })};
+        auto q = AnaSorguCalistir(sql[AnahtarTuru + (Resim ? 4 : 0)].Metin(), {{"ANAHTAR", anahtar}});
         if (q->SatirVar()) {
             bulundu = true;
             const TAnaSorgu& s = *q;
@@ -202,9 +332,9 @@ void StokAnalizBilgisiOku(const QString& StokKodu, TStokAnalizBilgisi& Analiz) {
 QString StokAdiOku(const QString& StokKodu) {
     const QString kod = StokKodu.trimmed();
     if (kod.isEmpty()) return QString();
-    TStokKaydi k;
-    StokKaydiOku(Variant(kod), 0, k);
-    return k.Stok_Adi;
+    auto q = AnaSorguCalistir(QStringLiteral("SELECT FIRST 1 STOK_ADI FROM STOK WHERE STOK_KODU = :KOD"),
+                              {{"KOD", kod}});
+    return q->SatirVar() ? q->Metin("STOK_ADI") : QString();
 }
 
 QString StokAdiGetir(fb::Database& Db, const QString& StokKodu) {

@@ -415,6 +415,10 @@ public:
     bool LoadFromStream(QIODevice& Stream);
     bool SaveToFile(const QString& DosyaAdi) const;
     bool LoadFromFile(const QString& DosyaAdi);
+    // As LoadFromFile, but the file is read once per program run and every later call gets a copy
+    // of what was read; a file changed on disk since (size or time) is read again. For the shipped
+    // design files, which every opening of a database loads.
+    bool LoadFromFileOnce(const QString& DosyaAdi);
     QByteArray XMLBelgesi() const;
     void XMLBelgesiniOku(const QByteArray& Belge);
 

@@ -3,12 +3,17 @@
 #include "platform/xml/XmlReader.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace VeriTasarimi {
@@ -500,6 +505,29 @@ bool TFirebirdDatabaseDesigner::LoadFromFile(const QString& DosyaAdi) {
     if (!dosya.open(QIODevice::ReadOnly))
         OkumaHatasi(QStringLiteral("\"%1\" dosyası açılamadı (%2).").arg(DosyaAdi, dosya.errorString()));
     return LoadFromStream(dosya);
+}
+
+bool TFirebirdDatabaseDesigner::LoadFromFileOnce(const QString& DosyaAdi) {
+    struct TOkunan {
+        QDateTime Zaman;
+        qint64 Boyut = -1;
+        std::unique_ptr<TFirebirdDatabaseDesigner> Tasarim;
+    };
+    static QMutex kilit;
+    static std::map<QString, TOkunan> okunanlar;
+    const QFileInfo bilgi(DosyaAdi);
+    const QString yol = bilgi.absoluteFilePath();
+    QMutexLocker k(&kilit);
+    TOkunan& o = okunanlar[yol];
+    if (!o.Tasarim || o.Zaman != bilgi.lastModified() || o.Boyut != bilgi.size()) {
+        auto t = std::make_unique<TFirebirdDatabaseDesigner>();
+        t->LoadFromFile(DosyaAdi);
+        o.Tasarim = std::move(t);
+        o.Zaman = bilgi.lastModified();
+        o.Boyut = bilgi.size();
+    }
+    Assign(*o.Tasarim);
+    return true;
 }
 
 } // namespace VeriTasarimi

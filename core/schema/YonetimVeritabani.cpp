@@ -9,7 +9,7 @@ namespace YonetimVeritabani {
 using namespace VeriTasarimi;
 
 void TasarimiYukle(TVeriTAsarimi& Tasarim, const QString& TasarimDosyaYolu) {
-    Tasarim.Tablolar().LoadFromFile(TasarimDosyaYolu);
+    Tasarim.Tablolar().LoadFromFileOnce(TasarimDosyaYolu);
     Tasarim.KarakterSeti = QStringLiteral("WIN1254");
     Tasarim.Siralama = QStringLiteral("PXW_TURK");
     Tasarim.BooleanTipi = btInteger;

@@ -1,23 +1,20 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 namespace net {
 
 namespace {
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
 struct Handle {
-    CURL* c = curl_easy_init();
-    curl_slist* headers = nullptr;
+    explicit Handle(const curl::Api& a) : api(a), c(a.easy_init()) {}
     ~Handle() {
-        if (headers) curl_slist_free_all(headers);
-        if (c) curl_easy_cleanup(c);
+        if (headers) api.slist_free_all(headers);
+        if (c) api.easy_cleanup(c);
     }
+    const curl::Api& api;
+    CURL* c;
+    curl_slist* headers = nullptr;
 };
 
 struct ReplyBuffer {
@@ -99,56 +96,60 @@ HttpReply Send(const HttpRequest& r) {
             QStringLiteral("Kullanıcı adı ve parola şifrelenmemiş (http) bağlantıyla gönderilmez; "
                            "sunucuya https ile bağlanın."));
 
-    static CurlGlobal global;
-    (void)global;
-    Handle h;
+    QString loadError;
+    const curl::Api* lib = curl::Load(&loadError);
+    if (!lib)
+        throw HttpError(HttpFailure::Setup,
+                        QStringLiteral("HTTP istemcisi başlatılamadı (%1).").arg(loadError));
+    const curl::Api& api = *lib;
+    Handle h(api);
     if (!h.c) throw HttpError(HttpFailure::Setup, QStringLiteral("HTTP istemcisi başlatılamadı."));
     CURL* c = h.c;
     char errorText[CURL_ERROR_SIZE] = {0};
     ReplyBuffer reply;
     reply.limit = r.MaxReplyBytes > 0 ? r.MaxReplyBytes : INT64_MAX;
 
-    curl_easy_setopt(c, CURLOPT_URL, r.Url.constData());
+    api.easy_setopt(c, CURLOPT_URL, r.Url.constData());
     // With credentials the scheme is pinned to https for the whole transfer.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, credentials ? "https" : "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(1, r.ConnectTimeoutMs)));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(qMax(1, r.TimeoutMs)));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, credentials ? "https" : "http,https");
+    api.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(1, r.ConnectTimeoutMs)));
+    api.easy_setopt(c, CURLOPT_TIMEOUT_MS, long(qMax(1, r.TimeoutMs)));
+    api.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray ca = r.CaFile.toLocal8Bit();
-    if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeReply);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    if (!ca.isEmpty()) api.easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    api.easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    api.easy_setopt(c, CURLOPT_WRITEFUNCTION, writeReply);
+    api.easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+    api.easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     const QByteArray user = r.UserName.toUtf8();
     const QByteArray password = r.Password.toUtf8();
     if (credentials) {
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+        api.easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        api.easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        api.easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
     for (const QByteArray& line : r.Headers)
-        h.headers = curl_slist_append(h.headers, line.constData());
+        h.headers = api.slist_append(h.headers, line.constData());
     if (r.Post) {
-        curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, r.Body.constData());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.Body.size()));
+        api.easy_setopt(c, CURLOPT_POST, 1L);
+        api.easy_setopt(c, CURLOPT_POSTFIELDS, r.Body.constData());
+        api.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.Body.size()));
     } else {
-        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        api.easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
-    if (h.headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, h.headers);
+    if (h.headers) api.easy_setopt(c, CURLOPT_HTTPHEADER, h.headers);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = api.easy_perform(c);
     if (rc != CURLE_OK) {
         // libcurl's text names the host and the cause, never the credentials.
-        fail(rc, QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)).trimmed(), r,
+        fail(rc, QString::fromUtf8(errorText[0] ? errorText : api.easy_strerror(rc)).trimmed(), r,
              reply.overflow);
     }
     HttpReply out;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.Status);
+    api.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.Status);
     out.Body = std::move(reply.data);
     return out;
 }

@@ -1,9 +1,10 @@
 #include "platform/net/SmtpClient.h"
 
+#include "platform/net/CurlLibrary.h"
+
 #include <QDateTime>
 #include <QUuid>
 #include <cstring>
-#include <curl/curl.h>
 
 namespace net {
 
@@ -85,8 +86,10 @@ bool smtpSend(const SmtpSettings& s, const SmtpMessage& message, QString* error)
     if (s.Mode == SmtpSettings::Security::None && (!s.User.isEmpty() || !s.Password.isEmpty()))
         return fail(
             QStringLiteral("Kullanıcı adı ve parola şifresiz bağlantı üzerinden gönderilmez; TLS seçiniz."));
-    CURL* c = curl_easy_init();
+    const curl::Api* lib = curl::Load();
+    CURL* c = lib ? lib->easy_init() : nullptr;
     if (!c) return fail(QStringLiteral("E-posta gönderimi başlatılamadı."));
+    const curl::Api& api = *lib;
     const QByteArray url =
         (s.Mode == SmtpSettings::Security::Tls ? QByteArray("smtps://") : QByteArray("smtp://")) +
         s.Host.toUtf8() + ':' + QByteArray::number(s.Port);
@@ -96,32 +99,31 @@ bool smtpSend(const SmtpSettings& s, const SmtpMessage& message, QString* error)
     QByteArray password = s.Password;
     curl_slist* rcpt = nullptr;
     for (const QString& a : message.To)
-        rcpt = curl_slist_append(rcpt, ('<' + a.toUtf8() + '>').constData());
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(1, s.TimeoutSeconds)));
-    if (s.Mode == SmtpSettings::Security::StartTls)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        rcpt = api.slist_append(rcpt, ('<' + a.toUtf8() + '>').constData());
+    api.easy_setopt(c, CURLOPT_URL, url.constData());
+    api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(c, CURLOPT_TIMEOUT, long(std::max(1, s.TimeoutSeconds)));
+    if (s.Mode == SmtpSettings::Security::StartTls) api.easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (!user.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+        api.easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        api.easy_setopt(c, CURLOPT_PASSWORD, password.constData());
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, readCallback);
-    curl_easy_setopt(c, CURLOPT_READDATA, &reader);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    const CURLcode result = curl_easy_perform(c);
+    api.easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+    api.easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt);
+    api.easy_setopt(c, CURLOPT_READFUNCTION, readCallback);
+    api.easy_setopt(c, CURLOPT_READDATA, &reader);
+    api.easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    const CURLcode result = api.easy_perform(c);
     long answer = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(c);
+    api.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &answer);
+    api.slist_free_all(rcpt);
+    api.easy_cleanup(c);
     password.fill('\0');
     if (result != CURLE_OK)
         return fail(QStringLiteral("E-posta gönderilemedi (%1): %2")
                         .arg(answer ? QString::number(answer) : QStringLiteral("bağlantı"),
-                             QString::fromUtf8(curl_easy_strerror(result))));
+                             QString::fromUtf8(api.easy_strerror(result))));
     return true;
 }
 

@@ -23,17 +23,20 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 
 // =============================================================================================
-// The unbound view's records.
+// The unbound view's records: one block of cells, row after row, so that emptying and refilling a
+// view of many rows frees and makes one block (not a block per row) and costs the same each time.
 
 class TcxGridMemoryModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
-    std::vector<std::vector<Variant>> Rows;
+    std::vector<Variant> Cells; // Rows × Columns
+    int Rows = 0;
     int Columns = 0;
 
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(Rows.size()); }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Rows; }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : Columns; }
     QVariant data(const QModelIndex& i, int role) const override {
         if (role != Qt::DisplayRole || !i.isValid()) return {};
@@ -41,42 +44,56 @@ public:
     }
     const Variant& Cell(int r, int c) const {
         static const Variant none;
-        if (r < 0 || r >= int(Rows.size())) return none;
-        const auto& row = Rows[size_t(r)];
-        return c >= 0 && c < int(row.size()) ? row[size_t(c)] : none;
+        if (r < 0 || r >= Rows || c < 0 || c >= Columns) return none;
+        return Cells[size_t(r) * size_t(Columns) + size_t(c)];
     }
     void SetColumns(int n) {
+        n = std::max(0, n);
+        if (n == Columns) return;
+        std::vector<Variant> cells(size_t(Rows) * size_t(n));
+        const int keep = std::min(n, Columns);
+        for (int r = 0; r < Rows; ++r)
+            for (int c = 0; c < keep; ++c)
+                cells[size_t(r) * size_t(n) + size_t(c)] =
+                    std::move(Cells[size_t(r) * size_t(Columns) + size_t(c)]);
+        Cells = std::move(cells);
         Columns = n;
-        for (auto& r : Rows)
-            r.resize(size_t(n));
     }
     void SetRowCount(int n) {
         n = std::max(0, n);
-        const int old = int(Rows.size());
+        const int old = Rows;
         if (n < old) {
             beginRemoveRows({}, n, old - 1);
-            Rows.resize(size_t(n));
+            Rows = n;
+            if (n == 0)
+                std::vector<Variant>().swap(Cells);
+            else
+                Cells.resize(size_t(n) * size_t(Columns));
             endRemoveRows();
         } else if (n > old) {
             beginInsertRows({}, old, n - 1);
-            Rows.resize(size_t(n), std::vector<Variant>(size_t(Columns)));
+            Cells.resize(size_t(n) * size_t(Columns));
+            Rows = n;
             endInsertRows();
         }
     }
     void InsertRow(int r) {
         beginInsertRows({}, r, r);
-        Rows.insert(Rows.begin() + r, std::vector<Variant>(size_t(Columns)));
+        Cells.insert(Cells.begin() + ptrdiff_t(size_t(r) * size_t(Columns)), size_t(Columns), Variant());
+        ++Rows;
         endInsertRows();
     }
     void RemoveRow(int r) {
         beginRemoveRows({}, r, r);
-        Rows.erase(Rows.begin() + r);
+        const auto first = Cells.begin() + ptrdiff_t(size_t(r) * size_t(Columns));
+        Cells.erase(first, first + Columns);
+        --Rows;
         endRemoveRows();
     }
     void SetCell(int r, int c, const Variant& v, bool notify = true) {
-        auto& row = Rows.at(size_t(r));
-        if (c >= int(row.size())) row.resize(size_t(c) + 1);
-        row[size_t(c)] = v;
+        if (r < 0 || r >= Rows) throw std::out_of_range("grid record");
+        if (c < 0 || c >= Columns) return;
+        Cells[size_t(r) * size_t(Columns) + size_t(c)] = v;
         if (notify) emit dataChanged(index(r, c), index(r, c));
     }
 };
@@ -1978,19 +1995,60 @@ void TcxGridTableView::arrange() {
             std::iota(m->Records.begin(), m->Records.end(), 0);
         }
         if (needSort) {
-            // Keys read once per record for the sort (dropped after it), never per paint.
+            // Keys read once per record for the sort (dropped after it), never per paint. Texts are
+            // held as texts and compared in place: the comparison of two cells reads their letters
+            // and nothing else (no copies, no shared counts), which keeps a sort of many rows near
+            // n log n. The order is GridCompareValues's.
+            enum : uint8_t { kBos, kMetin, kDiger };
             struct TKey {
                 int Column;
                 bool Descending;
-                std::vector<Variant> Values;
+                std::vector<uint8_t> Kinds;
+                std::vector<QString> Texts;
+                std::vector<Variant> Values; // other kinds only
+                int Compare(int a, int b) const {
+                    const uint8_t ka = Kinds[size_t(a)], kb = Kinds[size_t(b)];
+                    if (ka == kBos || kb == kBos) return ka == kb ? 0 : (ka == kBos ? -1 : 1);
+                    if (ka == kMetin && kb == kMetin)
+                        return TurkishCollation::Compare(Texts[size_t(a)], Texts[size_t(b)], false);
+                    return GridCompareValues(ka == kMetin ? Variant(Texts[size_t(a)]) : Values[size_t(a)],
+                                             kb == kMetin ? Variant(Texts[size_t(b)]) : Values[size_t(b)]);
+                }
+                QString Text(int r) const {
+                    switch (Kinds[size_t(r)]) {
+                    case kMetin:
+                        return Texts[size_t(r)];
+                    case kDiger:
+                        return Values[size_t(r)].toString();
+                    default:
+                        return QString();
+                    }
+                }
             };
             std::vector<TKey> keys;
+            const bool bound = BoundView();
             auto addKey = [&](TcxGridColumn* c, bool desc) {
                 for (const auto& k : keys)
                     if (k.Column == c->Index()) return;
-                TKey k{c->Index(), desc, std::vector<Variant>(size_t(n))};
-                for (int r : m->Records)
-                    k.Values[size_t(r)] = Value(r, k.Column);
+                TKey k{c->Index(), desc, std::vector<uint8_t>(size_t(n), kBos), {}, {}};
+                auto put = [&](int r, const Variant& v) {
+                    if (v.isNullOrEmpty()) return;
+                    if (v.isText()) {
+                        if (k.Texts.empty()) k.Texts.resize(size_t(n));
+                        k.Kinds[size_t(r)] = kMetin;
+                        k.Texts[size_t(r)] = v.toString();
+                    } else {
+                        if (k.Values.empty()) k.Values.resize(size_t(n));
+                        k.Kinds[size_t(r)] = kDiger;
+                        k.Values[size_t(r)] = v;
+                    }
+                };
+                for (int r : m->Records) {
+                    if (bound)
+                        put(r, Value(r, k.Column));
+                    else
+                        put(r, d->Memory->Cell(r, k.Column));
+                }
                 keys.push_back(std::move(k));
             };
             for (TcxGridColumn* c : d->GroupCols)
@@ -1999,7 +2057,7 @@ void TcxGridTableView::arrange() {
                 addKey(c, c->fSortOrder == soDescending);
             std::stable_sort(m->Records.begin(), m->Records.end(), [&](int a, int b) {
                 for (const auto& k : keys) {
-                    const int c = GridCompareValues(k.Values[size_t(a)], k.Values[size_t(b)]);
+                    const int c = k.Compare(a, b);
                     if (c != 0) return k.Descending ? c > 0 : c < 0;
                 }
                 return false;
@@ -2012,9 +2070,8 @@ void TcxGridTableView::arrange() {
                         int i = begin;
                         while (i < end) {
                             int j = i + 1;
-                            const Variant& v = key.Values[size_t(m->Records[size_t(i)])];
-                            while (j < end &&
-                                   GridCompareValues(key.Values[size_t(m->Records[size_t(j)])], v) == 0)
+                            const int first = m->Records[size_t(i)];
+                            while (j < end && key.Compare(m->Records[size_t(j)], first) == 0)
                                 ++j;
                             TcxGridViewModel::TGroup g;
                             g.Level = level;
@@ -2022,7 +2079,7 @@ void TcxGridTableView::arrange() {
                             g.Begin = i;
                             g.End = j;
                             g.Parent = parent;
-                            g.Key = path + QChar(0x1F) + v.toString();
+                            g.Key = path + QChar(0x1F) + key.Text(first);
                             g.Expanded = AlwaysExpandGroups || m->ExpandedKeys.count(g.Key) > 0;
                             const int gi = int(m->Groups.size());
                             m->Groups.push_back(g);

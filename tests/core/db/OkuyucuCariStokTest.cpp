@@ -165,3 +165,60 @@ TEST_F(OkuyucuTest, StokResmi) {
     ASSERT_TRUE(StokKaydiOku(Variant(QStringLiteral("S-1")), 0, k, &akis));
     EXPECT_TRUE(akis.isEmpty());
 }
+
+// The readers keep their statements prepared for the connection's life: what they read must
+// follow the connection (another database, the same one opened again with more columns, a
+// statement of the same text already in use).
+TEST(OkuyucuHazirSorgular, BaglantiyiVeTablonunSutunlariniIzler) {
+    auto db = TestSupport::createEmbeddedDatabase(QStringLiteral("okuyucu_hazir"));
+    TohumTest::Calistir(*db, QStringLiteral("CREATE TABLE CARI (ID INTEGER NOT NULL, KODU VARCHAR(20),"
+                                            " UNVANI VARCHAR(60))"));
+    TohumTest::Calistir(
+        *db, QStringLiteral("CREATE TABLE CARI_YETKILILER (ID INTEGER NOT NULL,"
+                            " CARI_KODU VARCHAR(20), ADI_SOYADI VARCHAR(60), EPOSTA VARCHAR(60))"));
+    TohumTest::Calistir(*db, QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI) VALUES (1, 'K1', 'İlk')"));
+    MurvaDB::AnaVeritabani = db.get();
+    TCariKaydi k;
+    ASSERT_TRUE(CariKaydiOku(QStringLiteral("K1"), 0, k));
+    EXPECT_EQ(k.Unvani, QStringLiteral("İlk"));
+    EXPECT_TRUE(k.Eposta.isEmpty()); // a column the table does not have reads empty
+
+    // The tables change under the same connection: after letting go, the new column is read.
+    TohumTest::Calistir(*db, QStringLiteral("ALTER TABLE CARI ADD EPOSTA VARCHAR(60)"));
+    TohumTest::Calistir(*db, QStringLiteral("UPDATE CARI SET EPOSTA = 'a@b.tr'"));
+    HazirSorgulariBirak();
+    ASSERT_TRUE(CariKaydiOku(QStringLiteral("K1"), 0, k));
+    EXPECT_EQ(k.Eposta, QStringLiteral("a@b.tr"));
+
+    // Another database in between, then this one closed, changed and opened again.
+    MurvaDB::AnaVeritabani = OkuyucuOrtami::Veritabani();
+    ASSERT_TRUE(CariKaydiOku(QStringLiteral("120 01"), 0, k));
+    EXPECT_EQ(k.Unvani, QStringLiteral("Yıldız Ticaret"));
+    EXPECT_FALSE(CariKaydiOku(QStringLiteral("K1"), 0, k));
+    MurvaDB::AnaVeritabani = db.get();
+    db->Close();
+    db->Open();
+    TohumTest::Calistir(*db, QStringLiteral("ALTER TABLE CARI ADD WEB VARCHAR(60)"));
+    TohumTest::Calistir(*db, QStringLiteral("UPDATE CARI SET WEB = 'b.tr', UNVANI = 'Sonraki'"));
+    db->Close();
+    db->Open();
+    ASSERT_TRUE(CariKaydiOku(QStringLiteral("K1"), 0, k));
+    EXPECT_EQ(k.Unvani, QStringLiteral("Sonraki"));
+    EXPECT_EQ(k.Web, QStringLiteral("b.tr"));
+
+    // Two queries of the same text at once each have their own statement.
+    {
+        const QString sql = QStringLiteral("SELECT UNVANI FROM CARI WHERE ID = :ID");
+        TohumTest::Calistir(*db,
+                            QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI) VALUES (2, 'K2', 'İkinci')"));
+        auto dis = AnaSorguCalistir(sql, {{"ID", Variant(1)}});
+        auto ic = AnaSorguCalistir(sql, {{"ID", Variant(2)}});
+        ASSERT_TRUE(dis->SatirVar());
+        ASSERT_TRUE(ic->SatirVar());
+        EXPECT_EQ(dis->Metin("UNVANI"), QStringLiteral("Sonraki"));
+        EXPECT_EQ(ic->Metin("UNVANI"), QStringLiteral("İkinci"));
+    }
+    HazirSorgulariBirak();
+    MurvaDB::AnaVeritabani = nullptr;
+    db->DropDatabase();
+}

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace VeriTasarimi;
@@ -303,4 +304,37 @@ TEST(VeriTasarimiXML, DosyaYoluVeXMLKopyasi) {
     bozuk.Add(QStringLiteral("<Database>"));
     EXPECT_THROW(kopya.SetXML(bozuk), EVeriTasarimiHatasi);
     EXPECT_EQ(kopya.Tablolar().Count(), 3);
+}
+
+// The shipped design read once per run: every caller gets the same design as a fresh read, a
+// copy of its own, and a file changed on disk is read again.
+TEST(VeriTasarimiXML, DosyaBirKezOkunurKopyasiVerilir) {
+    const QString firmaYili = TestSupport::sourceDir() + QStringLiteral("/data/tasarim/FirmaYili.xml");
+    TFirebirdDatabaseDesigner dogrudan, ilk, ikinci;
+    dogrudan.LoadFromFile(firmaYili);
+    ASSERT_TRUE(ilk.LoadFromFileOnce(firmaYili));
+    ASSERT_GT(ilk.Count(), 0);
+    EXPECT_EQ(Yaz(ilk), Yaz(dogrudan));
+    ilk.Items(0)->TableName = QStringLiteral("DEGISTI");
+    ikinci.LoadFromFileOnce(firmaYili);
+    EXPECT_EQ(Yaz(ikinci), Yaz(dogrudan)) << "a copy changed by its caller leaves the others alone";
+
+    QTemporaryDir klasor;
+    const QString yol = klasor.filePath(QStringLiteral("tasarim.xml"));
+    auto yaz = [&](const QByteArray& belge) {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(belge);
+    };
+    TFirebirdDatabaseDesigner kucuk;
+    kucuk.Add()->TableName = QStringLiteral("BIR");
+    yaz(Yaz(kucuk));
+    TFirebirdDatabaseDesigner okunan;
+    okunan.LoadFromFileOnce(yol);
+    EXPECT_EQ(Ozet(okunan), Ozet(kucuk));
+    kucuk.Add()->TableName = QStringLiteral("IKI");
+    yaz(Yaz(kucuk));
+    okunan.LoadFromFileOnce(yol);
+    EXPECT_EQ(okunan.Count(), 2);
+    EXPECT_EQ(Ozet(okunan), Ozet(kucuk));
 }

@@ -1,6 +1,7 @@
 #include "platform/data/MemData.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/FindPanel.h"
+#include "platform/ui/GridFormat.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/platform/ui/GridTestSupport.h"
 
@@ -13,6 +14,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -630,4 +632,93 @@ TEST_F(UnboundGrid, ColumnEditsThroughTheCurrencyEditorsProperties) {
     EXPECT_EQ(QApplication::focusWidget(), line) << "a refused value keeps the editor open";
     QTest::keyClick(line, Qt::Key_Escape);
     EXPECT_EQ(view.Value(2, tutar->Index()).toCurrency(), before.toCurrency());
+}
+
+// Sorting and grouping order cells as GridCompareValues does, whatever the kinds in one column:
+// empty cells first, texts in Turkish order, other kinds by value; a descending sort turns it.
+TEST(GridSortKeys, MixedKindsOrderAsTheComparison) {
+    TcxGridTableView view;
+    TcxGridColumn* c = view.CreateColumn(QStringLiteral("AD"));
+    view.CreateColumn(QStringLiteral("SIRA"));
+    const std::vector<Variant> values = {Variant(QStringLiteral("ırmak")), Variant(),
+                                         Variant(QStringLiteral("Çağ")),   Variant(12),
+                                         Variant(QStringLiteral("İz")),    Variant::null(),
+                                         Variant(QStringLiteral("Cem")),   Variant(QStringLiteral("Irmak")),
+                                         Variant(QStringLiteral("cem")),   Variant(3.5),
+                                         Variant(QStringLiteral("Çağ")),   Variant(QStringLiteral("Zeki"))};
+    view.SetRecordCount(int(values.size()));
+    for (int r = 0; r < int(values.size()); ++r) {
+        view.SetValue(r, 0, values[size_t(r)]);
+        view.SetValue(r, 1, Variant(r));
+    }
+    std::vector<int> expected(values.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return GridCompareValues(values[size_t(a)], values[size_t(b)]) < 0;
+    });
+    auto shown = [&] {
+        std::vector<int> r;
+        for (int i = 0; i < view.RowCount(); ++i)
+            if (!view.IsGroupRow(i)) r.push_back(view.RowRecordIndex(i));
+        return r;
+    };
+    c->SetSortOrder(soAscending);
+    EXPECT_EQ(shown(), expected);
+    c->SetSortOrder(soDescending);
+    std::vector<int> descending = expected;
+    std::stable_sort(descending.begin(), descending.end(), [&](int a, int b) {
+        return GridCompareValues(values[size_t(a)], values[size_t(b)]) > 0;
+    });
+    EXPECT_EQ(shown(), descending);
+
+    // Grouped: one group per distinct value in the same order, the equal records together.
+    c->SetSortOrder(soAscending);
+    view.AlwaysExpandGroups = true;
+    c->SetGroupIndex(0);
+    int groups = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (i == 0 || GridCompareValues(values[size_t(expected[i - 1])], values[size_t(expected[i])]) != 0)
+            ++groups;
+    EXPECT_EQ(view.RowCount(), int(expected.size()) + groups);
+    EXPECT_EQ(shown(), expected);
+}
+
+// The unbound records: rows put in and taken out in the middle, a column added after the rows,
+// and a refill, each leave every other cell where it was.
+TEST(GridRecords, InsertDeleteAddColumnAndRefillKeepTheCells) {
+    TcxGridTableView view;
+    view.CreateColumn(QStringLiteral("A"));
+    view.CreateColumn(QStringLiteral("B"));
+    auto rows = [&] {
+        QStringList r;
+        for (int i = 0; i < view.RecordCount(); ++i) {
+            QStringList cells;
+            for (int c = 0; c < view.ColumnCount(); ++c)
+                cells << view.Value(i, c).toString();
+            r << cells.join(u'|');
+        }
+        return r.join(u' ');
+    };
+    for (int round = 0; round < 2; ++round) {
+        view.SetRecordCount(0);
+        view.SetRecordCount(3);
+        for (int r = 0; r < 3; ++r) {
+            view.SetValue(r, 0, Variant(QStringLiteral("a%1").arg(r)));
+            view.SetValue(r, 1, Variant(r));
+        }
+        EXPECT_EQ(rows(), QStringLiteral("a0|0 a1|1 a2|2"));
+    }
+    EXPECT_EQ(view.InsertRecord(1), 1);
+    view.SetValue(1, 0, Variant(QStringLiteral("yeni")));
+    EXPECT_EQ(rows(), QStringLiteral("a0|0 yeni| a1|1 a2|2"));
+    view.DeleteRecord(2);
+    EXPECT_EQ(rows(), QStringLiteral("a0|0 yeni| a2|2"));
+    view.CreateColumn(QStringLiteral("C"));
+    view.SetValue(2, 2, Variant(QStringLiteral("c")));
+    EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c"));
+    view.SetValue(0, 3, Variant(QStringLiteral("yok"))); // no such column: nothing changes
+    view.SetValue(5, 0, Variant(QStringLiteral("yok")));
+    EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c"));
+    EXPECT_EQ(view.AppendRecord(), 3);
+    EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c ||"));
 }

@@ -23,6 +23,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -203,6 +205,14 @@ qint64 GuncelKontrolu(const QString& Dosya, bool& Tamam) {
     return ns;
 }
 
+// Resident memory of the process, for what the login cycles keep.
+double YerlesikMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> p = f.readAll().split(' ');
+    return p.size() > 1 ? double(p[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -243,15 +253,21 @@ int main(int argc, char** argv) {
         }
         gosterildi = std::min(gosterildi, a.Gosterildi);
         hazir = std::min(hazir, a.Hazir);
+        qint64 k1 = INT64_MAX;
         for (int k = 0; k < 3; ++k)
-            kontrol = std::min(kontrol, GuncelKontrolu(dosya, guncel));
+            k1 = std::min(k1, GuncelKontrolu(dosya, guncel));
+        kontrol = std::min(kontrol, k1);
+        std::printf("tur %d: ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır %.1f ms, "
+                    "güncellik denetimi %.1f ms, yerleşik bellek %.1f MB\n",
+                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6, YerlesikMB());
     }
     // The window is shown when the hand-over returns; the welcome page's figures follow from its
     // timer right after (their own benchmark is bench_welcome).
     const double oran = double(gosterildi) / double(kontrol);
-    std::printf("Giriş -> ana pencere gösterildi: %.1f ms (karşılama sayfasının rakamları hazır: %.1f ms)\n",
+    std::printf("Giriş -> ana pencere gösterildi: %.1f ms, karşılama sayfasının rakamları hazır: %.1f ms\n",
                 double(gosterildi) / 1e6, double(hazir) / 1e6);
     std::printf("şemanın güncellik denetimi: %.1f ms\n", double(kontrol) / 1e6);
-    std::printf("oran %.2f (<= 5)\n", oran);
+    std::printf("oran (gösterildi / denetim) %.2f (<= 5), rakamlar hazır / denetim %.1f\n", oran,
+                double(hazir) / double(kontrol));
     return oran <= 5.0 ? 0 : 1;
 }

@@ -5,7 +5,10 @@
 //  2. one find-panel keystroke over 100 000 rows against one plain pass of the same matching over
 //     the same cell texts read from the item model (target <= 2);
 //  3. heap held by a fetched 1 000 000-row data set with a grid over it, painted and scrolled,
-//     against the data set alone (target <= 1.1).
+//     against the data set alone (target <= 1.1);
+//  4. grouping the rows of a grid by one column against sorting them by another, at 25 000 and
+//     400 000 rows (targets: grouping 400 000 rows <= 2 times sorting them; 16 times the rows
+//     <= 20 times the time).
 #include "platform/data/DataSetModel.h"
 #include "platform/data/MemData.h"
 #include "platform/firebird/Database.h"
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -75,11 +79,76 @@ double plainFind(TDataSetModel& model, const TFindPanelQuery& q, int& found) {
     return ms(t);
 }
 
+struct TGrupSure {
+    double Sirala = 0, Grupla = 0;
+};
+
+// An unbound grid of n rows: sorted by its name column, then (sorting cleared) grouped by its
+// city column; each painted. The median of three rounds.
+TGrupSure GrupVeSiralama(int n) {
+    TcxGridTableView v;
+    TcxGridColumn* kod = v.CreateColumn(QStringLiteral("KODU"));
+    TcxGridColumn* ad = v.CreateColumn(QStringLiteral("UNVANI"));
+    TcxGridColumn* sehir = v.CreateColumn(QStringLiteral("SEHIR"));
+    kod->SetValueType(QStringLiteral("String"));
+    ad->SetValueType(QStringLiteral("String"));
+    sehir->SetValueType(QStringLiteral("String"));
+    v.BeginUpdate();
+    v.SetRecordCount(n);
+    for (int r = 0; r < n; ++r) {
+        const int k = int((uint32_t(r) * 2654435761u) % uint32_t(n));
+        v.SetValue(r, 0, Variant(QStringLiteral("120.%1").arg(r)));
+        v.SetValue(r, 1, Variant(QStringLiteral("Çağlar Ticaret Şubesi %1").arg(k)));
+        v.SetValue(r, 2, Variant(QStringLiteral("Şehir %1").arg(k % 81)));
+    }
+    v.EndUpdate();
+    v.resize(900, 600);
+    v.show();
+    (void)v.grab();
+    std::vector<double> sirala, grupla;
+    for (int tur = 0; tur < 3; ++tur) {
+        QElapsedTimer t;
+        t.start();
+        ad->SetSortOrder(soAscending);
+        (void)v.grab();
+        sirala.push_back(ms(t));
+        v.ClearSorting();
+        (void)v.grab();
+        t.restart();
+        sehir->SetGroupIndex(0);
+        (void)v.grab();
+        grupla.push_back(ms(t));
+        v.ClearGrouping();
+        (void)v.grab();
+    }
+    std::sort(sirala.begin(), sirala.end());
+    std::sort(grupla.begin(), grupla.end());
+    return {sirala[1], grupla[1]};
+}
+
+// Section 4; its own run with `bench_grid 4`.
+int GruplamaOlc() {
+    int failures = 0;
+    {
+        const TGrupSure az = GrupVeSiralama(25000), cok = GrupVeSiralama(400000);
+        std::printf("bench_grid sort/group 25 000 rows: sort %.1f ms, group %.1f ms\n", az.Sirala, az.Grupla);
+        std::printf(
+            "bench_grid sort/group 400 000 rows: sort %.1f ms, group %.1f ms, group/sort %.2f (target <= "
+            "2)\n",
+            cok.Sirala, cok.Grupla, cok.Grupla / cok.Sirala);
+        std::printf("bench_grid 16x the rows: sort %.1fx, group %.1fx the time (target <= 20)\n",
+                    cok.Sirala / az.Sirala, cok.Grupla / az.Grupla);
+        failures += cok.Grupla / cok.Sirala <= 2 && cok.Grupla / az.Grupla <= 20 ? 0 : 1;
+    }
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "4") == 0) return GruplamaOlc() == 0 ? 0 : 1;
     QTemporaryDir dir;
     fb::Database db;
     db.DBName = dir.path() + QStringLiteral("/bench_grid.fdb");
@@ -195,5 +264,7 @@ int main(int argc, char** argv) {
         }
         ds.Close();
     }
+
+    failures += GruplamaOlc();
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 // Hazirla filling a list grid with 100 000 rows (open, fetch, copy into the grid) against the
-// Firebird data set opening and fetching the same rows. Target: at most 1.5.
+// Firebird data set opening and fetching the same rows, in alternating rounds on the same grid.
+// Every round is printed. Targets: the best refill at most 1.5 of the best fetch, and the twelfth
+// refill of the grid at most 1.1 of the first.
 #include "core/db/VeriKatmani.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
@@ -48,9 +50,8 @@ double Doldur(TcxGridTableView& v, VeriTasarimi::TVeriTAsarimi& tasarim, int& sa
     l.Alanlar({QStringLiteral("ID"), QStringLiteral("KODU"), QStringLiteral("ADI"), QStringLiteral("TUTAR")});
     l.Hazirla(false, nullptr);
     const double ms = Ms(t);
-    if (qEnvironmentVariableIsSet("BENCH_AYRINTI"))
-        std::printf("  open %u ms, fetch %u ms, copy %.0f ms\n", l.Sure.Execute, l.Sure.Fetch,
-                    ms - l.Sure.Execute - l.Sure.Fetch);
+    std::printf("  open %u ms, fetch %u ms, copy %.0f ms\n", l.Sure.Execute, l.Sure.Fetch,
+                ms - l.Sure.Execute - l.Sure.Fetch);
     satir = v.RecordCount();
     return ms;
 }
@@ -92,15 +93,23 @@ int main(int argc, char** argv) {
     v.resize(900, 600);
     v.show();
 
-    double g = 1e300, h = 1e300;
+    constexpr int kTur = 12;
+    double g = 1e300, h = 1e300, ilk = 0, son = 0;
     int satir = 0;
-    for (int tur = 0; tur < 5; ++tur) {
-        g = std::min(g, Getir(db));
-        h = std::min(h, Doldur(v, tasarim, satir));
+    for (int tur = 1; tur <= kTur; ++tur) {
+        const double getir = Getir(db);
+        const double doldur = Doldur(v, tasarim, satir);
+        std::printf("round %2d: data set fetch %.0f ms, Hazirla into the grid %.0f ms\n", tur, getir, doldur);
+        g = std::min(g, getir);
+        h = std::min(h, doldur);
+        if (tur == 1) ilk = doldur;
+        son = doldur;
     }
     std::printf("bench_link_fill: %d rows, data set fetch %.0f ms, Hazirla into the grid %.0f ms, ratio %.3f "
                 "(target <= 1.5)%s\n",
                 kSatir, g, h, h / g, satir == kSatir ? "" : " ROW COUNT MISMATCH");
+    std::printf("bench_link_fill: refill %d %.0f ms against the first %.0f ms, ratio %.3f (target <= 1.1)\n",
+                kTur, son, ilk, son / ilk);
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
-    return h / g <= 1.5 && satir == kSatir ? 0 : 1;
+    return h / g <= 1.5 && son / ilk <= 1.1 && satir == kSatir ? 0 : 1;
 }

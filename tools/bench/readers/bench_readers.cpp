@@ -1,9 +1,11 @@
 // Reading one master record by code on a firm-year database with 100 000 current accounts and
 // 1 000 000 movement rows (tables and indexes as the firm-year design gives them): per-read time
-// of CariKaydiOku and of StokKaydiOku with its balance figures, against a bare statement doing
-// the same select in its own transaction. Also prints the plans, which must use an index.
+// of CariKaydiOku (with its contact persons) and of StokKaydiOku with its balance figures, against
+// the same selects by hand with statements prepared once, each read in its own transaction;
+// alternating rounds. Also prints the plans, which must use an index.
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikSorgu.h"
 #include "core/db/KitaplikStok.h"
 #include "core/schema/SemaDDL.h"
 #include "core/schema/VeriTasarimi.h"
@@ -15,8 +17,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -125,48 +129,133 @@ int main(int argc, char** argv) {
     auto cariKodu = [&] { return QStringLiteral("120 %1").arg(cari(rnd), 6, 10, QChar(u'0')); };
     auto stokKodu = [&] { return QStringLiteral("S%1").arg(stok(rnd), 5, 10, QChar(u'0')); };
 
-    // Baseline: the same select by code with a bare statement in its own transaction.
+    // The readers' own select texts (the columns their records take): a code that does not exist
+    // runs the first select only, and the data layer keeps its text.
+    Kitaplik::TCariKaydi bosCari;
+    Kitaplik::CariKaydiOku(QStringLiteral("YOK"), 0, bosCari);
+    const QString cariSql = MurvaDB::SonSQLMetni;
+    Kitaplik::TStokKaydi bosStok;
+    Kitaplik::StokKaydiOku(Variant(QStringLiteral("YOK")), 0, bosStok);
+    const QString stokSql = MurvaDB::SonSQLMetni;
+    const QString yetkiliSql =
+        QStringLiteral("SELECT ADI_SOYADI, EPOSTA FROM CARI_YETKILILER WHERE CARI_KODU = :KODU ORDER BY ID");
+    const QString analizSql = QStringLiteral(
+        "SELECT COALESCE(SUM(BORC), 0) AS B, COALESCE(SUM(ALACAK), 0) AS A, COALESCE(SUM(GIREN_MIKTAR), 0) "
+        "AS G,"
+        " COALESCE(SUM(CIKAN_MIKTAR), 0) AS C FROM ISLEMLER WHERE STOK_KOD = :KOD AND TABLO_KODU = 3"
+        " AND (ISLEM_KODU IS NULL OR ISLEM_KODU <> 66)");
+
+    // Baselines by hand: statements prepared once, each read in a read-only transaction of its
+    // own (as the readers), every column of the row read as text.
+    fb::Transaction tr(&db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement stCari(&db, &tr), stYetkili(&db, &tr), stStok(&db, &tr), stAnaliz(&db, &tr);
+    stCari.SetSQL(cariSql);
+    stYetkili.SetSQL(yetkiliSql);
+    stStok.SetSQL(stokSql);
+    stAnaliz.SetSQL(analizSql);
     int64_t kontrol = 0;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < kOkuma; ++i) {
-        fb::Transaction tr(&db);
-        tr.TRParams = fb::Transaction::ReadParams();
+    auto satiriOku = [&](fb::Statement& st) {
+        for (int i = 0; i < st.FieldCount(); ++i)
+            kontrol += st.Fields(i)->AsString().size();
+    };
+    auto elleCari = [&](bool yetkililerle) {
         tr.StartTransaction();
-        fb::Statement st(&db, &tr);
+        stCari.ParamByName(QStringLiteral("ANAHTAR"))->SetAsString(cariKodu());
+        stCari.ExecQuery();
+        const QString kod = stCari.FieldByName(QStringLiteral("KODU"))->AsString();
+        satiriOku(stCari);
+        stCari.Close();
+        if (yetkililerle) {
+            stYetkili.ParamByName(QStringLiteral("KODU"))->SetAsString(kod);
+            for (stYetkili.ExecQuery(); !stYetkili.Eof(); stYetkili.Next())
+                satiriOku(stYetkili);
+            stYetkili.Close();
+        }
+        tr.Commit();
+    };
+    auto elleStok = [&] {
+        tr.StartTransaction();
+        stStok.ParamByName(QStringLiteral("ANAHTAR"))->SetAsString(stokKodu());
+        stStok.ExecQuery();
+        const QString kod = stStok.FieldByName(QStringLiteral("STOK_KODU"))->AsString();
+        satiriOku(stStok);
+        stStok.Close();
+        tr.Commit();
+        tr.StartTransaction();
+        stAnaliz.ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+        stAnaliz.ExecQuery();
+        satiriOku(stAnaliz);
+        stAnaliz.Close();
+        tr.Commit();
+    };
+    // What the readers did before: the whole row, the statement prepared again for every read.
+    auto yenidenHazirlanan = [&] {
+        fb::Transaction t(&db);
+        t.TRParams = fb::Transaction::ReadParams();
+        t.StartTransaction();
+        fb::Statement st(&db, &t);
         st.SetSQL(QStringLiteral("SELECT FIRST 1 * FROM CARI WHERE KODU = :K"));
         st.ParamByName(QStringLiteral("K"))->SetAsString(cariKodu());
         st.ExecQuery();
         kontrol += st.FieldByName(QStringLiteral("UNVANI"))->AsString().size();
         st.Close();
-        tr.Commit();
-    }
-    const double taban = Saniye(t);
+        t.Commit();
+    };
 
-    t.restart();
     int bulunan = 0;
-    for (int i = 0; i < kOkuma; ++i) {
-        Kitaplik::TCariKaydi k;
-        bulunan += Kitaplik::CariKaydiOku(cariKodu(), 0, k) ? 1 : 0;
-        kontrol += k.EPosta_Tumu.size();
+    auto olc = [&](auto&& f) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kOkuma; ++i)
+            f();
+        return Saniye(t) / kOkuma * 1e6;
+    };
+    // Alternating rounds; the ratios of one round compare runs made side by side.
+    constexpr int kTur = 5;
+    std::vector<double> oranCari, oranCariTek, oranStok;
+    std::printf("%d okuma/tur, µs/okuma:\n", kOkuma);
+    std::printf("tur  yeniden-hazırlanan  elle-cari  elle-cari+yetkili  CariKaydiOku  elle-stok+bakiye  "
+                "StokKaydiOku\n");
+    for (int tur = 1; tur <= kTur; ++tur) {
+        const double eski = olc(yenidenHazirlanan);
+        const double elleTek = olc([&] { elleCari(false); });
+        const double elleIki = olc([&] { elleCari(true); });
+        const double okuCari = olc([&] {
+            Kitaplik::TCariKaydi k;
+            bulunan += Kitaplik::CariKaydiOku(cariKodu(), 0, k) ? 1 : 0;
+            kontrol += k.EPosta_Tumu.size();
+        });
+        const double elleS = olc(elleStok);
+        const double okuStok = olc([&] {
+            Kitaplik::TStokKaydi k;
+            bulunan += Kitaplik::StokKaydiOku(Variant(stokKodu()), 0, k, nullptr, true) ? 1 : 0;
+            kontrol += k.Analiz.KalanMiktar.raw();
+        });
+        std::printf("%3d  %18.1f  %9.1f  %17.1f  %12.1f  %16.1f  %12.1f\n", tur, eski, elleTek, elleIki,
+                    okuCari, elleS, okuStok);
+        oranCariTek.push_back(okuCari / elleTek);
+        oranCari.push_back(okuCari / elleIki);
+        oranStok.push_back(okuStok / elleS);
     }
-    const double cariSure = Saniye(t);
-
-    t.restart();
-    for (int i = 0; i < kOkuma; ++i) {
-        Kitaplik::TStokKaydi k;
-        bulunan += Kitaplik::StokKaydiOku(Variant(stokKodu()), 0, k, nullptr, true) ? 1 : 0;
-        kontrol += k.Analiz.KalanMiktar.raw();
-    }
-    const double stokSure = Saniye(t);
-
-    std::printf("%d okuma; bulunan %d (beklenen %d), kontrol %lld\n", kOkuma, bulunan, 2 * kOkuma,
+    auto ortanca = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    auto aralik = [](const std::vector<double>& v) {
+        return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+    };
+    std::printf("bulunan %d (beklenen %d), kontrol %lld\n", bulunan, 2 * kOkuma * kTur,
                 static_cast<long long>(kontrol));
-    std::printf("yalın SELECT (kod ile)          : %8.1f µs/okuma\n", taban / kOkuma * 1e6);
-    std::printf("CariKaydiOku (kod + yetkililer) : %8.1f µs/okuma  oran %.2f\n", cariSure / kOkuma * 1e6,
-                cariSure / taban);
-    std::printf("StokKaydiOku (kod + bakiye)     : %8.1f µs/okuma  oran %.2f\n", stokSure / kOkuma * 1e6,
-                stokSure / taban);
+    const auto [c1, c2] = aralik(oranCari);
+    const auto [t1, t2] = aralik(oranCariTek);
+    const auto [s1, s2] = aralik(oranStok);
+    std::printf("CariKaydiOku / elle hesap + yetkili sorgusu : ortanca %.2f (%.2f–%.2f; hedef ≤ 1.3)\n",
+                ortanca(oranCari), c1, c2);
+    std::printf("CariKaydiOku / elle yalnız hesap sorgusu    : ortanca %.2f (%.2f–%.2f)\n",
+                ortanca(oranCariTek), t1, t2);
+    std::printf("StokKaydiOku / elle aynı iki sorgu          : ortanca %.2f (%.2f–%.2f; hedef ≤ 1.3)\n",
+                ortanca(oranStok), s1, s2);
 
     const QString planCari = Plan(db, QStringLiteral("SELECT FIRST 1 * FROM CARI WHERE KODU = ?"));
     const QString planBakiye = Plan(
@@ -176,6 +265,7 @@ int main(int argc, char** argv) {
     const bool indeksli =
         planCari.contains(QStringLiteral("INDEX")) && planBakiye.contains(QStringLiteral("INDEX"));
     std::printf("bakiye ve kod okuması indeksle: %s\n", indeksli ? "evet" : "HAYIR");
+    Kitaplik::HazirSorgulariBirak();
     MurvaDB::AnaVeritabani = nullptr;
     db.DropDatabase();
     return indeksli ? 0 : 1;

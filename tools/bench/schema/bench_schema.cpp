@@ -1,5 +1,5 @@
 // CreateDataBase on a database that is already up to date, against the least any open does:
-// attaching and reading RDB$RELATION_FIELDS once. The version-equal path runs on every open.
+// attaching, reading the version row and detaching. The version-equal path runs on every open.
 //   bench_schema [design.xml] [rounds]
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/firebird/Database.h"
@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 using namespace VeriTasarimi;
@@ -30,8 +31,7 @@ int okuVeKapat(const QString& yol) {
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
         fb::Statement q(&db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS"));
+        q.SetSQL(QStringLiteral("SELECT * FROM DBVERSION"));
         q.ExecQuery();
         while (!q.Eof()) {
             ++n;
@@ -90,21 +90,29 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    t.restart();
+    // Alternating rounds: the baseline and the check side by side, each round timed over `tur` opens.
+    constexpr int kTur = 5;
+    double taban = 1e300, guncel = 1e300;
     int satir = 0;
-    for (int i = 0; i < tur; ++i)
-        satir = okuVeKapat(yol);
-    const double taban = double(t.nsecsElapsed()) / 1e6 / tur;
+    std::printf("round  attach+version+detach  CreateDataBase  ratio\n");
+    for (int r = 1; r <= kTur; ++r) {
+        t.restart();
+        for (int i = 0; i < tur; ++i)
+            satir = okuVeKapat(yol);
+        const double b = double(t.nsecsElapsed()) / 1e6 / tur;
+        t.restart();
+        for (int i = 0; i < tur; ++i)
+            tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                              bench::adminPassword());
+        const double g = double(t.nsecsElapsed()) / 1e6 / tur;
+        std::printf("%5d  %18.2f ms  %11.2f ms  %5.2f\n", r, b, g, g / b);
+        taban = std::min(taban, b);
+        guncel = std::min(guncel, g);
+    }
 
-    t.restart();
-    for (int i = 0; i < tur; ++i)
-        tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                          bench::adminPassword());
-    const double guncel = double(t.nsecsElapsed()) / 1e6 / tur;
-
-    std::printf("baseline: attach + read RDB$RELATION_FIELDS (%d rows) + detach: %.2f ms\n", satir, taban);
+    std::printf("baseline: attach + read the version row (%d row) + detach: %.2f ms\n", satir, taban);
     std::printf("CreateDataBase, version equal: %.2f ms\n", guncel);
-    std::printf("ratio: %.2fx (target <= 3x)\n", guncel / taban);
+    std::printf("ratio: %.2fx (target <= 1.3x)\n", guncel / taban);
     tasarim.SetDefaultDatabase(nullptr);
-    return guncel / taban <= 3.0 ? 0 : 2;
+    return guncel / taban <= 1.3 ? 0 : 2;
 }

@@ -1,6 +1,7 @@
 // The figures of every page of the welcome page (month table, charts, expense distribution, summary
 // of balances, due cheques) on a firm-year database with 100 000 current accounts and 1 000 000
-// movement rows, against the same aggregates written by hand as one query each, in the same run.
+// movement rows, against the same aggregates written by hand as the best query each a person would
+// write, in the same run (alternating rounds).
 #include "app/AnaSayfaVerileri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
@@ -75,12 +76,12 @@ const QStringList& ElleYazilmis() {
         QStringLiteral(
             "SELECT EXTRACT(MONTH FROM TARIH), ISLEM_KODU, SUM(BRUT_TUTAR) FROM ISLEMLISTE WHERE "
             "ISLEM_KODU IN (11, 13, 24, 23, 125) AND TARIH >= :BAS AND TARIH < :BIT GROUP BY 1, 2"),
-        // expense distribution
+        // expense distribution: the movements' sums by code (read through the row-code index and
+        // grouped by sorting), and the expense accounts they are shown against
         QStringLiteral(
-            "SELECT G.KOD, G.ADI, COALESCE(B.BAKIYE, 0) FROM GIDER G LEFT JOIN (SELECT GELIR_GIDER_KOD "
-            "AS KOD, SUM(BORC) - SUM(ALACAK) AS BAKIYE FROM ISLEMLER WHERE TABLO_KODU = 6 AND ISLEM_KODU "
-            "<> 66 AND TARIH >= :BAS AND TARIH < :BIT GROUP BY 1) B ON B.KOD = G.KOD WHERE G.PASIF = "
-            "'F' OR G.PASIF IS NULL ORDER BY 3 DESC"),
+            "SELECT GELIR_GIDER_KOD, SUM(BORC) - SUM(ALACAK) FROM ISLEMLER WHERE TABLO_KODU = 6 AND "
+            "ISLEM_KODU <> 66 AND TARIH >= :BAS AND TARIH < :BIT GROUP BY 1"),
+        QStringLiteral("SELECT KOD, ADI FROM GIDER WHERE PASIF = 'F' OR PASIF IS NULL"),
         // summary: cash, banks and current accounts by kind and sign, cheques, documents
         QStringLiteral(
             "SELECT SUM(BORC) - SUM(ALACAK) FROM ISLEMLER WHERE TABLO_KODU = 2 AND ISLEM_KODU <> 66 AND "
