@@ -1,0 +1,430 @@
+#include "einvoice/integration/DijitalImza.h"
+
+#include "core/lib/EImzaAyarlari.h"
+#include "core/lib/KitaplikGizliDeger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <mutex>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+
+namespace DijitalImza {
+
+const QString FaturaImzaYolu =
+    QStringLiteral("Invoice\\ext:UBLExtensions\\ext:UBLExtension\\ext:ExtensionContent");
+
+namespace {
+
+constexpr qint64 AzamiSertifikaBoyutu = 1 << 20;
+
+struct TBio {
+    BIO* b;
+    explicit TBio(const QByteArray& d) : b(BIO_new_mem_buf(d.constData(), int(d.size()))) {}
+    TBio() : b(BIO_new(BIO_s_mem())) {}
+    ~TBio() { BIO_free(b); }
+    QByteArray Icerik() const {
+        char* p = nullptr;
+        const long n = BIO_get_mem_data(b, &p);
+        return QByteArray(p, qsizetype(n));
+    }
+};
+
+QDateTime Zaman(const ASN1_TIME* t) {
+    struct tm tm {};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return {};
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday),
+                     QTime(tm.tm_hour, tm.tm_min, tm.tm_sec), Qt::UTC);
+}
+
+QString SeriNo(X509* x) {
+    const ASN1_INTEGER* s = X509_get0_serialNumber(x);
+    return QByteArray(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)), ASN1_STRING_length(s))
+        .toHex()
+        .toUpper();
+}
+
+// Certificate and key of one store file; the key may be missing.
+bool DosyaOku(const QString& yol, const QByteArray& parola, X509*& x, EVP_PKEY*& k) {
+    x = nullptr;
+    k = nullptr;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > AzamiSertifikaBoyutu) return false;
+    const QByteArray d = f.readAll();
+    const QString uzanti = QFileInfo(yol).suffix().toLower();
+    if (uzanti == u"p12" || uzanti == u"pfx") {
+        TBio b(d);
+        PKCS12* p = d2i_PKCS12_bio(b.b, nullptr);
+        if (!p) return false;
+        const bool ok = PKCS12_parse(p, parola.constData(), &k, &x, nullptr) == 1;
+        PKCS12_free(p);
+        return ok && x;
+    }
+    {
+        TBio b(d);
+        x = PEM_read_bio_X509(b.b, nullptr, nullptr, nullptr);
+    }
+    if (!x) return false;
+    TBio b(d);
+    k = PEM_read_bio_PrivateKey(b.b, nullptr, nullptr, const_cast<char*>(parola.constData()));
+    return true;
+}
+
+TImzaSertifikasi SertifikaYap(X509* x, EVP_PKEY* k) {
+    TImzaSertifikasi s;
+    s.SeriNo = SeriNo(x);
+    unsigned char* der = nullptr;
+    const int n = i2d_X509(x, &der);
+    if (n > 0) s.Sertifika = QByteArray(reinterpret_cast<const char*>(der), n);
+    OPENSSL_free(der);
+    s.Baslangic = Zaman(X509_get0_notBefore(x));
+    s.Bitis = Zaman(X509_get0_notAfter(x));
+    if (k) {
+        TBio b;
+        if (PEM_write_bio_PKCS8PrivateKey(b.b, k, nullptr, nullptr, 0, nullptr, nullptr) == 1)
+            s.Anahtar = b.Icerik();
+        s.AnahtarUyumlu = X509_check_private_key(x, k) == 1;
+    }
+    return s;
+}
+
+void XmlsecBaslat() {
+    static std::once_flag bayrak;
+    std::call_once(bayrak, [] {
+        xmlSecInit();
+        xmlSecCryptoAppInit(nullptr);
+        xmlSecCryptoInit();
+    });
+}
+
+// The signature's markup with its layout: a line feed and level − 1 tabs before every start tag
+// and before the end tag of an element with element children; long Base64 texts in lines of 64.
+class TDuzen {
+public:
+    QString Metin;
+    void Ac(int seviye, const QString& ad, const QString& nitelikler = QString()) {
+        Girinti(seviye);
+        Metin += u'<' + ad + nitelikler + u'>';
+    }
+    void Kapat(int seviye, const QString& ad) {
+        Girinti(seviye);
+        Metin += QStringLiteral("</") + ad + u'>';
+    }
+    void Bos(int seviye, const QString& ad, const QString& nitelikler = QString()) {
+        Girinti(seviye);
+        Metin += u'<' + ad + nitelikler + QStringLiteral("/>");
+    }
+    void Yazi(int seviye, const QString& ad, const QString& yazi, bool base64 = false) {
+        Girinti(seviye);
+        Metin += u'<' + ad + u'>' + (base64 ? Base64Duzen(yazi, seviye) : yazi.toHtmlEscaped()) +
+                 QStringLiteral("</") + ad + u'>';
+    }
+    static QString Base64Duzen(const QString& s, int seviye) {
+        if (s.size() <= 64) return s;
+        QString r = QStringLiteral("\n");
+        for (qsizetype i = 0; i < s.size(); i += 64)
+            r += s.mid(i, 64) + u'\n';
+        return r + QString(qMax(0, seviye - 2), u'\t');
+    }
+
+private:
+    void Girinti(int seviye) { Metin += u'\n' + QString(qMax(0, seviye - 1), u'\t'); }
+};
+
+QString Nitelik(const char* ad, const QString& deger) {
+    return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(ad), deger.toHtmlEscaped());
+}
+
+QString IssuerAdi(X509* x) {
+    TBio b;
+    X509_NAME_print_ex(b.b, X509_get_issuer_name(x), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    return QString::fromUtf8(b.Icerik());
+}
+
+QString KonuAdi(X509* x) {
+    TBio b;
+    X509_NAME_print_ex(b.b, X509_get_subject_name(x), 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    return QString::fromUtf8(b.Icerik());
+}
+
+QString SeriOndalik(X509* x) {
+    BIGNUM* bn = ASN1_INTEGER_to_BN(X509_get0_serialNumber(x), nullptr);
+    char* s = BN_bn2dec(bn);
+    const QString r = QString::fromLatin1(s);
+    OPENSSL_free(s);
+    BN_free(bn);
+    return r;
+}
+
+QString ImzaSablonu(const QString& no, const TImzaSertifikasi& s, const QDateTime& zaman) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.Sertifika.constData());
+    X509* x = d2i_X509(nullptr, &p, long(s.Sertifika.size()));
+    const QString issuer = x ? IssuerAdi(x) : QString(), seri = x ? SeriOndalik(x) : QString(),
+                  konu = x ? KonuAdi(x) : QString();
+    X509_free(x);
+    unsigned char ozet[EVP_MAX_MD_SIZE];
+    unsigned int ozetBoyu = 0;
+    EVP_Digest(s.Sertifika.constData(), size_t(s.Sertifika.size()), ozet, &ozetBoyu, EVP_sha256(), nullptr);
+    const QString sertifikaOzeti =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(ozet), int(ozetBoyu)).toBase64());
+
+    const QString ds = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
+    const QString sha256 = QStringLiteral("http://www.w3.org/2001/04/xmlenc#sha256");
+    TDuzen d;
+    d.Ac(1, QStringLiteral("ds:Signature"),
+         Nitelik("xmlns:ds", ds) + Nitelik("Id", QStringLiteral("Signature_") + no));
+    d.Ac(2, QStringLiteral("ds:SignedInfo"), Nitelik("Id", QStringLiteral("SignedInfo_") + no));
+    d.Bos(
+        3, QStringLiteral("ds:CanonicalizationMethod"),
+        Nitelik("Algorithm", QStringLiteral("http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments")));
+    d.Bos(3, QStringLiteral("ds:SignatureMethod"),
+          Nitelik("Algorithm", QStringLiteral("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256")));
+    d.Ac(3, QStringLiteral("ds:Reference"), Nitelik("URI", QString()));
+    d.Ac(4, QStringLiteral("ds:Transforms"));
+    d.Bos(5, QStringLiteral("ds:Transform"),
+          Nitelik("Algorithm", ds + QStringLiteral("enveloped-signature")));
+    d.Kapat(4, QStringLiteral("ds:Transforms"));
+    d.Bos(4, QStringLiteral("ds:DigestMethod"), Nitelik("Algorithm", sha256));
+    d.Bos(4, QStringLiteral("ds:DigestValue"));
+    d.Kapat(3, QStringLiteral("ds:Reference"));
+    d.Ac(3, QStringLiteral("ds:Reference"),
+         Nitelik("Id", QStringLiteral("SignedProperties-Reference_") + no) +
+             Nitelik("Type", QStringLiteral("http://uri.etsi.org/01903#SignedProperties")) +
+             Nitelik("URI", QStringLiteral("#SignedProperties_") + no));
+    d.Bos(4, QStringLiteral("ds:DigestMethod"), Nitelik("Algorithm", sha256));
+    d.Bos(4, QStringLiteral("ds:DigestValue"));
+    d.Kapat(3, QStringLiteral("ds:Reference"));
+    d.Kapat(2, QStringLiteral("ds:SignedInfo"));
+    d.Bos(2, QStringLiteral("ds:SignatureValue"), Nitelik("Id", QStringLiteral("id") + no));
+    d.Ac(2, QStringLiteral("ds:KeyInfo"));
+    d.Ac(3, QStringLiteral("ds:X509Data"));
+    d.Ac(4, QStringLiteral("ds:X509IssuerSerial"));
+    d.Yazi(5, QStringLiteral("ds:X509IssuerName"), issuer);
+    d.Yazi(5, QStringLiteral("ds:X509SerialNumber"), seri);
+    d.Kapat(4, QStringLiteral("ds:X509IssuerSerial"));
+    d.Yazi(4, QStringLiteral("ds:X509SubjectName"), konu);
+    d.Bos(4, QStringLiteral("ds:X509Certificate"));
+    d.Kapat(3, QStringLiteral("ds:X509Data"));
+    d.Bos(3, QStringLiteral("ds:KeyValue"));
+    d.Kapat(2, QStringLiteral("ds:KeyInfo"));
+    d.Ac(2, QStringLiteral("ds:Object"));
+    d.Ac(3, QStringLiteral("xades:QualifyingProperties"),
+         Nitelik("xmlns:xades", QStringLiteral("http://uri.etsi.org/01903/v1.3.2#")) +
+             Nitelik("Target", QStringLiteral("#Signature_") + no));
+    d.Ac(4, QStringLiteral("xades:SignedProperties"),
+         Nitelik("Id", QStringLiteral("SignedProperties_") + no));
+    d.Ac(5, QStringLiteral("xades:SignedSignatureProperties"));
+    d.Yazi(6, QStringLiteral("xades:SigningTime"),
+           zaman.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ")));
+    d.Ac(6, QStringLiteral("xades:SigningCertificate"));
+    d.Ac(7, QStringLiteral("xades:Cert"));
+    d.Ac(8, QStringLiteral("xades:CertDigest"));
+    d.Bos(9, QStringLiteral("ds:DigestMethod"), Nitelik("Algorithm", sha256));
+    d.Yazi(9, QStringLiteral("ds:DigestValue"), sertifikaOzeti, true);
+    d.Kapat(8, QStringLiteral("xades:CertDigest"));
+    d.Ac(8, QStringLiteral("xades:IssuerSerial"));
+    d.Yazi(9, QStringLiteral("ds:X509IssuerName"), issuer);
+    d.Yazi(9, QStringLiteral("ds:X509SerialNumber"), seri);
+    d.Kapat(8, QStringLiteral("xades:IssuerSerial"));
+    d.Kapat(7, QStringLiteral("xades:Cert"));
+    d.Kapat(6, QStringLiteral("xades:SigningCertificate"));
+    d.Ac(6, QStringLiteral("xades:SignerRole"));
+    d.Ac(7, QStringLiteral("xades:ClaimedRoles"));
+    d.Yazi(8, QStringLiteral("xades:ClaimedRole"), QStringLiteral("Tedarikçi"));
+    d.Kapat(7, QStringLiteral("xades:ClaimedRoles"));
+    d.Kapat(6, QStringLiteral("xades:SignerRole"));
+    d.Kapat(5, QStringLiteral("xades:SignedSignatureProperties"));
+    d.Kapat(4, QStringLiteral("xades:SignedProperties"));
+    d.Kapat(3, QStringLiteral("xades:QualifyingProperties"));
+    d.Kapat(2, QStringLiteral("ds:Object"));
+    d.Kapat(1, QStringLiteral("ds:Signature"));
+    return d.Metin;
+}
+
+void IdleriKaydet(xmlDocPtr doc, xmlNodePtr n) {
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        for (xmlAttrPtr a = n->properties; a; a = a->next)
+            if (!a->ns && xmlStrEqual(a->name, BAD_CAST "Id")) {
+                xmlChar* v = xmlNodeListGetString(doc, a->children, 1);
+                if (v && !xmlGetID(doc, v)) xmlAddID(nullptr, doc, v, a);
+                xmlFree(v);
+            }
+        IdleriKaydet(doc, n->children);
+    }
+}
+
+} // namespace
+
+TImzaSertifikasi::~TImzaSertifikasi() {
+    if (!Anahtar.isEmpty()) OPENSSL_cleanse(Anahtar.data(), size_t(Anahtar.size()));
+}
+
+bool TImzaSertifikasi::Kullanilabilir(const QDateTime& an) const {
+    return !Sertifika.isEmpty() && !Anahtar.isEmpty() && AnahtarUyumlu && Baslangic.isValid() &&
+           Bitis.isValid() && Baslangic <= an && an <= Bitis;
+}
+
+QString TSertifikaDeposu::VarsayilanKlasor() {
+    const QString k = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                      QStringLiteral("/sertifikalar");
+    if (!QFileInfo::exists(k)) {
+        QDir().mkpath(k);
+        QFile::setPermissions(k, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return k;
+}
+
+bool TSertifikaDeposu::KlasorGuvenli() const {
+    const QFileInfo fi(fKlasor);
+    if (!fi.isDir()) return false;
+    const auto baskalari = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (fi.permissions() & baskalari) == 0;
+}
+
+std::optional<TImzaSertifikasi> TSertifikaDeposu::SertifikaBul(const QString& seriNo,
+                                                               const QString& parola) const {
+    if (seriNo.isEmpty() || !KlasorGuvenli()) return std::nullopt;
+    QByteArray p = parola.toUtf8();
+    std::optional<TImzaSertifikasi> sonuc;
+    const QStringList dosyalar =
+        QDir(fKlasor).entryList({QStringLiteral("*.p12"), QStringLiteral("*.pfx"), QStringLiteral("*.pem"),
+                                 QStringLiteral("*.P12"), QStringLiteral("*.PFX"), QStringLiteral("*.PEM")},
+                                QDir::Files, QDir::Name);
+    for (const QString& ad : dosyalar) {
+        X509* x = nullptr;
+        EVP_PKEY* k = nullptr;
+        if (DosyaOku(QDir(fKlasor).filePath(ad), p, x, k) && SeriNo(x) == seriNo) sonuc = SertifikaYap(x, k);
+        EVP_PKEY_free(k);
+        X509_free(x);
+        if (sonuc) break;
+    }
+    OPENSSL_cleanse(p.data(), size_t(p.size()));
+    return sonuc;
+}
+
+std::optional<TImzaSertifikasi> AktifSertifika() {
+    const Kitaplik::TEImzaAyarlari& a = Kitaplik::EImzaAyarlari();
+    if (a.SertifikaKaynagi.value_or(0) != 0) return std::nullopt;
+    QString parola;
+    try {
+        parola = Kitaplik::GizliDegerAc(a.KartSifre);
+    } catch (const Kitaplik::EGizliDegerHatasi&) {
+        return std::nullopt;
+    }
+    auto s = TSertifikaDeposu(TSertifikaDeposu::VarsayilanKlasor()).SertifikaBul(a.SeriNo, parola);
+    parola.fill(u'\0');
+    return s;
+}
+
+QString SeriNoMetni(const QByteArray& sertifikaDer) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(sertifikaDer.constData());
+    X509* x = d2i_X509(nullptr, &p, long(sertifikaDer.size()));
+    const QString s = x ? SeriNo(x) : QString();
+    X509_free(x);
+    return s;
+}
+
+_xmlNode* ImzaDugumunuBul(_xmlDoc* belge, const QString& yol) {
+    if (!belge) return nullptr;
+    xmlNodePtr n = reinterpret_cast<xmlNodePtr>(belge);
+    static const QRegularExpression ayirac(QStringLiteral("[\\\\/]"));
+    for (const QString& parca : yol.split(ayirac, Qt::SkipEmptyParts)) {
+        const QByteArray ad = parca.toUtf8();
+        xmlNodePtr bulunan = nullptr;
+        for (xmlNodePtr c = n->children; c && !bulunan; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE) continue;
+            QByteArray nitelikli = c->ns && c->ns->prefix
+                                       ? QByteArray(reinterpret_cast<const char*>(c->ns->prefix)) + ':'
+                                       : QByteArray();
+            nitelikli += reinterpret_cast<const char*>(c->name);
+            if (nitelikli == ad) bulunan = c;
+        }
+        if (!bulunan) return nullptr;
+        n = bulunan;
+    }
+    return n;
+}
+
+quint8 XMLImzala(QStringList& satirlar, const QString& imzaNo,
+                 const std::optional<TImzaSertifikasi>& sertifika, const QString& hedefYol,
+                 const QDateTime& imzaZamani) {
+    if (satirlar.isEmpty()) return ImzaHedefYok;
+    const QByteArray metin = satirlar.join(u'\n').toUtf8();
+    // Our own text, still read as outside text: no network, no DTD, no entity expansion.
+    xmlDocPtr doc = xmlReadMemory(metin.constData(), int(metin.size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) return ImzaHedefYok;
+    struct TBelgeSahibi {
+        xmlDocPtr d;
+        ~TBelgeSahibi() { xmlFreeDoc(d); }
+    } sahip{doc};
+    xmlNodePtr hedef = ImzaDugumunuBul(doc, hedefYol);
+    if (!hedef) return ImzaHedefYok;
+    if (!sertifika || !sertifika->Kullanilabilir()) return ImzaSertifikaYok;
+
+    XmlsecBaslat();
+    const QDateTime zaman = imzaZamani.isValid() ? imzaZamani : QDateTime::currentDateTimeUtc();
+    const QByteArray sablon = ImzaSablonu(imzaNo, *sertifika, zaman).toUtf8();
+    xmlNodePtr liste = nullptr;
+    if (xmlParseInNodeContext(hedef, sablon.constData(), int(sablon.size()), XML_PARSE_NONET, &liste) !=
+            XML_ERR_OK ||
+        !liste) {
+        xmlFreeNodeList(liste);
+        return ImzaYazilamadi;
+    }
+    xmlNodePtr imza = nullptr;
+    for (xmlNodePtr n = liste; n;) {
+        xmlNodePtr sonraki = n->next;
+        xmlUnlinkNode(n);
+        xmlAddChild(hedef, n);
+        if (n->type == XML_ELEMENT_NODE) imza = n;
+        n = sonraki;
+    }
+    IdleriKaydet(doc, imza);
+
+    xmlSecKeyPtr anahtar =
+        xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(sertifika->Anahtar.constData()),
+                                     static_cast<xmlSecSize>(sertifika->Anahtar.size()),
+                                     xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
+    if (!anahtar) return ImzaSertifikaYok;
+    if (xmlSecCryptoAppKeyCertLoadMemory(
+            anahtar, reinterpret_cast<const xmlSecByte*>(sertifika->Sertifika.constData()),
+            static_cast<xmlSecSize>(sertifika->Sertifika.size()), xmlSecKeyDataFormatDer) < 0) {
+        xmlSecKeyDestroy(anahtar);
+        return ImzaSertifikaYok;
+    }
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+    if (!ctx) {
+        xmlSecKeyDestroy(anahtar);
+        return ImzaYazilamadi;
+    }
+    ctx->signKey = anahtar; // the context owns it now
+    const int r = xmlSecDSigCtxSign(ctx, imza);
+    xmlSecDSigCtxDestroy(ctx);
+    if (r < 0) return ImzaYazilamadi;
+
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, doc, xmlDocGetRootElement(doc), 0, 0);
+    const QString imzali =
+        QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    satirlar = imzali.split(u'\n');
+    return ImzaTamam;
+}
+
+} // namespace DijitalImza
