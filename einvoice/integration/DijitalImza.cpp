@@ -10,15 +10,20 @@
 #include <QStandardPaths>
 #include <mutex>
 
+#include <libp11.h>
+#include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <openssl/bio.h>
+#include <openssl/bn.h>
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
+#include <xmlsec/openssl/evp.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
 
@@ -267,6 +272,99 @@ void IdleriKaydet(xmlDocPtr doc, xmlNodePtr n) {
     }
 }
 
+// The key xmlsec works with while a card signs: made once per run, never used for a signature
+// that is handed on.
+const QByteArray& GeciciAnahtar() {
+    static const QByteArray pem = [] {
+        EVP_PKEY* k = EVP_RSA_gen(2048);
+        TBio b;
+        PEM_write_bio_PKCS8PrivateKey(b.b, k, nullptr, nullptr, 0, nullptr, nullptr);
+        EVP_PKEY_free(k);
+        return b.Icerik();
+    }();
+    return pem;
+}
+
+xmlNodePtr DSCocuk(xmlNodePtr n, const char* ad) {
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST ad)) return c;
+    return nullptr;
+}
+
+int SignedInfoGorunur(void* kok, xmlNodePtr dugum, xmlNodePtr ebeveyn) {
+    xmlNodePtr n = dugum && dugum->type != XML_NAMESPACE_DECL ? dugum : ebeveyn;
+    for (; n; n = n->parent)
+        if (n == kok) return 1;
+    return 0;
+}
+
+QString Base64Satirlar(const QByteArray& veri) {
+    const QByteArray b = veri.toBase64();
+    QStringList l;
+    for (qsizetype i = 0; i < b.size(); i += 64)
+        l << QString::fromLatin1(b.mid(i, 64));
+    return l.join(u'\n');
+}
+
+QByteArray BnBaytlari(const BIGNUM* bn) {
+    QByteArray b(BN_num_bytes(bn), '\0');
+    BN_bn2bin(bn, reinterpret_cast<unsigned char*>(b.data()));
+    return b;
+}
+
+// The signature value of SignedInfo made with the card's key, and the key value of the card's
+// certificate in place of the working key's.
+bool KartlaImzala(xmlDocPtr doc, xmlNodePtr imza, const TImzaSertifikasi& s) {
+    xmlNodePtr si = DSCocuk(imza, "SignedInfo"), sv = DSCocuk(imza, "SignatureValue");
+    if (!si || !sv) return false;
+    xmlOutputBufferPtr cikis = xmlAllocOutputBuffer(nullptr);
+    if (xmlC14NExecute(doc, SignedInfoGorunur, si, XML_C14N_1_0, nullptr, 1, cikis) < 0) {
+        xmlOutputBufferClose(cikis);
+        return false;
+    }
+    const QByteArray kanonik(reinterpret_cast<const char*>(xmlOutputBufferGetContent(cikis)),
+                             qsizetype(xmlOutputBufferGetSize(cikis)));
+    xmlOutputBufferClose(cikis);
+
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    size_t boy = 0;
+    QByteArray deger;
+    bool ok = md && EVP_DigestSignInit(md, nullptr, EVP_sha256(), nullptr, s.KartAnahtari.get()) == 1 &&
+              EVP_DigestSign(md, nullptr, &boy, reinterpret_cast<const unsigned char*>(kanonik.constData()),
+                             size_t(kanonik.size())) == 1;
+    if (ok) {
+        deger.resize(qsizetype(boy));
+        ok = EVP_DigestSign(md, reinterpret_cast<unsigned char*>(deger.data()), &boy,
+                            reinterpret_cast<const unsigned char*>(kanonik.constData()),
+                            size_t(kanonik.size())) == 1;
+        deger.resize(qsizetype(boy));
+    }
+    EVP_MD_CTX_free(md);
+    if (!ok) return false;
+    xmlNodeSetContent(sv, BAD_CAST Base64Satirlar(deger).toUtf8().constData());
+
+    // The key value: the certificate's RSA public key.
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.Sertifika.constData());
+    X509* x = d2i_X509(nullptr, &p, long(s.Sertifika.size()));
+    EVP_PKEY* acik = x ? X509_get0_pubkey(x) : nullptr;
+    BIGNUM *mod = nullptr, *us = nullptr;
+    const bool rsa =
+        acik && EVP_PKEY_get_bn_param(acik, "n", &mod) == 1 && EVP_PKEY_get_bn_param(acik, "e", &us) == 1;
+    xmlNodePtr rkv = DSCocuk(DSCocuk(DSCocuk(imza, "KeyInfo"), "KeyValue"), "RSAKeyValue");
+    if (rsa && rkv) {
+        if (xmlNodePtr m = DSCocuk(rkv, "Modulus"))
+            xmlNodeSetContent(m,
+                              BAD_CAST(u'\n' + Base64Satirlar(BnBaytlari(mod)) + u'\n').toUtf8().constData());
+        if (xmlNodePtr e = DSCocuk(rkv, "Exponent"))
+            xmlNodeSetContent(e,
+                              BAD_CAST(u'\n' + Base64Satirlar(BnBaytlari(us)) + u'\n').toUtf8().constData());
+    }
+    BN_free(mod);
+    BN_free(us);
+    X509_free(x);
+    return rsa && rkv;
+}
+
 } // namespace
 
 TImzaSertifikasi::~TImzaSertifikasi() {
@@ -274,8 +372,8 @@ TImzaSertifikasi::~TImzaSertifikasi() {
 }
 
 bool TImzaSertifikasi::Kullanilabilir(const QDateTime& an) const {
-    return !Sertifika.isEmpty() && !Anahtar.isEmpty() && AnahtarUyumlu && Baslangic.isValid() &&
-           Bitis.isValid() && Baslangic <= an && an <= Bitis;
+    return !Sertifika.isEmpty() && (!Anahtar.isEmpty() || KartAnahtari) && AnahtarUyumlu &&
+           Baslangic.isValid() && Bitis.isValid() && Baslangic <= an && an <= Bitis;
 }
 
 QString TSertifikaDeposu::VarsayilanKlasor() {
@@ -317,9 +415,84 @@ std::optional<TImzaSertifikasi> TSertifikaDeposu::SertifikaBul(const QString& se
     return sonuc;
 }
 
-std::optional<TImzaSertifikasi> AktifSertifika() {
+namespace {
+
+const QString kDikkatKart =
+    QStringLiteral("Akıllı Kart için oturum açılamadı. Lütfen şifre tanımınızı kontrol ediniz.");
+
+// The module, its slots and the open session; freed when the last key that needs them goes.
+struct TPKCS11Baglami {
+    PKCS11_CTX* Ctx = nullptr;
+    PKCS11_SLOT* Slotlar = nullptr;
+    unsigned int SlotSayisi = 0;
+    bool Yuklu = false;
+    ~TPKCS11Baglami() {
+        if (Slotlar) PKCS11_release_all_slots(Ctx, Slotlar, SlotSayisi); // logs out and closes the sessions
+        if (Yuklu) PKCS11_CTX_unload(Ctx);
+        if (Ctx) PKCS11_CTX_free(Ctx);
+    }
+};
+
+} // namespace
+
+std::optional<TImzaSertifikasi> PKCS11SertifikaBul(const QString& modul, int slot, const QString& korunanPin,
+                                                   const QString& seriNo, QString* mesaj) {
+    auto bildir = [&](const QString& m) {
+        if (mesaj) *mesaj = m;
+        return std::nullopt;
+    };
+    if (modul.trimmed().isEmpty()) return std::nullopt;
+    const QString kitaplikHatasi = QStringLiteral("Kart okuyucu kitaplığı açılırken şu hata oluştu: \r\n") +
+                                   modul + QStringLiteral("\r\n");
+    // A bare name would be searched for along the loader's path: only a named file is loaded.
+    if (!QFileInfo(modul).isAbsolute())
+        return bildir(kitaplikHatasi + QStringLiteral("Kitaplık tam yoluyla verilmelidir."));
+    auto b = std::make_shared<TPKCS11Baglami>();
+    b->Ctx = PKCS11_CTX_new();
+    if (!b->Ctx || PKCS11_CTX_load(b->Ctx, QFile::encodeName(modul).constData()) != 0)
+        return bildir(kitaplikHatasi + QStringLiteral("Kitaplık yüklenemedi."));
+    b->Yuklu = true;
+    if (PKCS11_enumerate_slots(b->Ctx, &b->Slotlar, &b->SlotSayisi) != 0) b->SlotSayisi = 0;
+    if (slot < 0 || unsigned(slot) >= b->SlotSayisi) return std::nullopt;
+    if (korunanPin.trimmed().isEmpty())
+        return bildir(
+            QStringLiteral("Akıllı karta oturum açmak için şifre tanımlaması yapmanız gerekmektedir."));
+    PKCS11_SLOT* s = &b->Slotlar[slot];
+    if (!s->token || PKCS11_open_session(s, 0) != 0) return bildir(kDikkatKart);
+    QByteArray pin;
+    try {
+        pin = Kitaplik::GizliDegerAc(korunanPin).toUtf8();
+    } catch (const Kitaplik::EGizliDegerHatasi&) {
+        return bildir(kDikkatKart);
+    }
+    const int giris = PKCS11_login(s, 0, pin.constData());
+    OPENSSL_cleanse(pin.data(), size_t(pin.size()));
+    if (giris != 0) return bildir(kDikkatKart);
+    PKCS11_CERT* sertifikalar = nullptr;
+    unsigned int n = 0;
+    if (PKCS11_enumerate_certs(s->token, &sertifikalar, &n) != 0) return bildir(kDikkatKart);
+    for (unsigned int i = 0; i < n; ++i) {
+        X509* x = sertifikalar[i].x509;
+        if (!x || SeriNo(x) != seriNo) continue;
+        TImzaSertifikasi c = SertifikaYap(x, nullptr);
+        PKCS11_KEY* k = PKCS11_find_key(&sertifikalar[i]);
+        EVP_PKEY* p = k ? PKCS11_get_private_key(k) : nullptr;
+        if (p) {
+            c.AnahtarUyumlu = X509_check_private_key(x, p) == 1;
+            c.KartAnahtari = std::shared_ptr<evp_pkey_st>(p, [b](EVP_PKEY* e) { EVP_PKEY_free(e); });
+        }
+        return c;
+    }
+    return bildir(kDikkatKart);
+}
+
+std::optional<TImzaSertifikasi> AktifSertifika(QString* mesaj) {
     const Kitaplik::TEImzaAyarlari& a = Kitaplik::EImzaAyarlari();
-    if (a.SertifikaKaynagi.value_or(0) != 0) return std::nullopt;
+    const int kaynak = a.SertifikaKaynagi.value_or(0);
+    if (kaynak == 1)
+        return PKCS11SertifikaBul(a.PKCS11Kitapligi, a.KartOkuyucu.value_or(-1), a.KartSifre, a.SeriNo,
+                                  mesaj);
+    if (kaynak != 0) return std::nullopt;
     QString parola;
     try {
         parola = Kitaplik::GizliDegerAc(a.KartSifre);
@@ -397,10 +570,12 @@ quint8 XMLImzala(QStringList& satirlar, const QString& imzaNo,
     }
     IdleriKaydet(doc, imza);
 
-    xmlSecKeyPtr anahtar =
-        xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(sertifika->Anahtar.constData()),
-                                     static_cast<xmlSecSize>(sertifika->Anahtar.size()),
-                                     xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
+    // A card's key cannot be handed to xmlsec (it sees no private part in it): xmlsec computes the
+    // digests with a key of its own, and the signature value is then made on the card.
+    const QByteArray& pem = sertifika->KartAnahtari ? GeciciAnahtar() : sertifika->Anahtar;
+    xmlSecKeyPtr anahtar = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(pem.constData()),
+                                                        static_cast<xmlSecSize>(pem.size()),
+                                                        xmlSecKeyDataFormatPem, nullptr, nullptr, nullptr);
     if (!anahtar) return ImzaSertifikaYok;
     if (xmlSecCryptoAppKeyCertLoadMemory(
             anahtar, reinterpret_cast<const xmlSecByte*>(sertifika->Sertifika.constData()),
@@ -417,6 +592,7 @@ quint8 XMLImzala(QStringList& satirlar, const QString& imzaNo,
     const int r = xmlSecDSigCtxSign(ctx, imza);
     xmlSecDSigCtxDestroy(ctx);
     if (r < 0) return ImzaYazilamadi;
+    if (sertifika->KartAnahtari && !KartlaImzala(doc, imza, *sertifika)) return ImzaYazilamadi;
 
     xmlBufferPtr buf = xmlBufferCreate();
     xmlNodeDump(buf, doc, xmlDocGetRootElement(doc), 0, 0);

@@ -6,10 +6,12 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 struct _xmlDoc;
 struct _xmlNode;
+struct evp_pkey_st;
 
 namespace DijitalImza {
 
@@ -29,7 +31,9 @@ enum : quint8 {
 struct TImzaSertifikasi {
     QString SeriNo;       // serial-number bytes in upper-case hexadecimal, no separators
     QByteArray Sertifika; // DER
-    QByteArray Anahtar;   // the private key, unencrypted PKCS#8 PEM; wiped when the object goes
+    QByteArray Anahtar;   // a store file's private key, unencrypted PKCS#8 PEM; wiped when the object goes
+    // A smart card's private key (it never leaves the card); keeps the card's logged-in session open.
+    std::shared_ptr<evp_pkey_st> KartAnahtari;
     QDateTime Baslangic, Bitis;
     bool AnahtarUyumlu = false; // the key belongs to the certificate
     TImzaSertifikasi() = default;
@@ -61,8 +65,15 @@ private:
 
 // The signing certificate of the user's e-signature settings: with the program's store as the key
 // source, the store certificate of the chosen serial number (a protected file is opened with the
-// stored PIN, opened only here); the smart card and any other source give none.
-std::optional<TImzaSertifikasi> AktifSertifika();
+// stored PIN, opened only here); with the smart card, PKCS11SertifikaBul; any other source gives none.
+std::optional<TImzaSertifikasi> AktifSertifika(QString* mesaj = nullptr);
+
+// The smart card's certificate: the PKCS#11 module `modul` (an absolute path only), the slot at
+// index `slot` (0-based), log-in as the normal user with the PIN in its protected form (opened only
+// for the log-in and wiped after it), then the certificate of serial `seriNo` with its key. A slot
+// index out of range gives none without a message; otherwise `mesaj` receives the reason.
+std::optional<TImzaSertifikasi> PKCS11SertifikaBul(const QString& modul, int slot, const QString& korunanPin,
+                                                   const QString& seriNo, QString* mesaj = nullptr);
 
 // The node a path names ("Invoice\ext:UBLExtensions\..."): pieces split at "\" and "/", each the
 // qualified name of the first direct child that bears it, from the document node; nullptr when a

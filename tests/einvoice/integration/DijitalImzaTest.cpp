@@ -246,3 +246,103 @@ TEST(DijitalImzaAyarlari, OnlyTheProgramStoreGivesACertificateHere) {
 }
 
 } // namespace
+
+#include <libp11.h>
+
+namespace {
+
+const char* kSoftHSM = "/usr/lib/softhsm/libsofthsm2.so";
+
+// A SoftHSM2 token "kavlor" (user PIN 1234) holding the key and certificate of `d`; the index of
+// its slot, or -1 when SoftHSM2 is not there.
+int KartHazirla(const QString& klasor, const TDeneme& d) {
+    if (!QFile::exists(QString::fromLatin1(kSoftHSM)) ||
+        QStandardPaths::findExecutable(QStringLiteral("softhsm2-util")).isEmpty())
+        return -1;
+    QDir().mkpath(klasor + QStringLiteral("/tokens"));
+    QFile conf(klasor + QStringLiteral("/softhsm2.conf"));
+    if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+    conf.write(
+        ("directories.tokendir = " + klasor + "/tokens\nobjectstore.backend = file\nlog.level = ERROR\n")
+            .toUtf8());
+    conf.close();
+    qputenv("SOFTHSM2_CONF", QFile::encodeName(conf.fileName()));
+    QProcess p;
+    p.start(QStringLiteral("softhsm2-util"),
+            {QStringLiteral("--init-token"), QStringLiteral("--free"), QStringLiteral("--label"),
+             QStringLiteral("kavlor"), QStringLiteral("--pin"), QStringLiteral("1234"),
+             QStringLiteral("--so-pin"), QStringLiteral("5678")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+
+    PKCS11_CTX* ctx = PKCS11_CTX_new();
+    PKCS11_CTX_load(ctx, kSoftHSM);
+    PKCS11_SLOT* slotlar = nullptr;
+    unsigned int n = 0;
+    PKCS11_enumerate_slots(ctx, &slotlar, &n);
+    int indeks = -1;
+    for (unsigned int i = 0; i < n; ++i)
+        if (slotlar[i].token && slotlar[i].token->initialized &&
+            QByteArray(slotlar[i].token->label).trimmed() == "kavlor")
+            indeks = int(i);
+    if (indeks >= 0) {
+        PKCS11_SLOT* s = &slotlar[indeks];
+        unsigned char id[] = {0x42};
+        char etiket[] = "imza";
+        if (PKCS11_open_session(s, 1) != 0 || PKCS11_login(s, 0, "1234") != 0 ||
+            PKCS11_store_private_key(s->token, d.Anahtar, etiket, id, 1) != 0 ||
+            PKCS11_store_certificate(s->token, d.Sertifika, etiket, id, 1, nullptr) != 0)
+            indeks = -1;
+    }
+    PKCS11_release_all_slots(ctx, slotlar, n);
+    PKCS11_CTX_unload(ctx);
+    PKCS11_CTX_free(ctx);
+    return indeks;
+}
+
+TEST_F(DijitalImzaTest, SmartCardThroughPKCS11) {
+    TDeneme d(0x0C0FFEE0, 1, 365);
+    const int slot = KartHazirla(fKlasor + QStringLiteral("/hsm"), d);
+    if (slot < 0) GTEST_SKIP() << "no SoftHSM2 (tools/setup)";
+    const QString modul = QString::fromLatin1(kSoftHSM), seri = QStringLiteral("0C0FFEE0");
+
+    QString mesaj;
+    auto s = PKCS11SertifikaBul(modul, slot, QStringLiteral("1234"), seri, &mesaj);
+    ASSERT_TRUE(s.has_value()) << mesaj.toStdString();
+    EXPECT_TRUE(s->Kullanilabilir());
+    EXPECT_TRUE(s->Anahtar.isEmpty()) << "the key stays on the card";
+    QStringList metin = fFatura;
+    ASSERT_EQ(XMLImzala(metin, kNo, s), ImzaTamam);
+    if (!QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty()) {
+        QString cikti;
+        EXPECT_TRUE(Dogrula(metin, d, &cikti)) << cikti.toStdString();
+    }
+    s.reset();
+
+    // No slot chosen, or one past the last: no certificate, no message, result 3.
+    for (int yok : {-1, 1000}) {
+        mesaj.clear();
+        const auto y = PKCS11SertifikaBul(modul, yok, QStringLiteral("1234"), seri, &mesaj);
+        EXPECT_FALSE(y.has_value());
+        EXPECT_TRUE(mesaj.isEmpty()) << yok;
+        QStringList m = fFatura;
+        EXPECT_EQ(XMLImzala(m, kNo, y), ImzaSertifikaYok);
+    }
+    mesaj.clear();
+    EXPECT_FALSE(PKCS11SertifikaBul(modul, slot, QStringLiteral("9999"), seri, &mesaj).has_value());
+    EXPECT_EQ(mesaj,
+              QStringLiteral("Akıllı Kart için oturum açılamadı. Lütfen şifre tanımınızı kontrol ediniz."));
+    mesaj.clear();
+    EXPECT_FALSE(PKCS11SertifikaBul(modul, slot, QStringLiteral("  "), seri, &mesaj).has_value());
+    EXPECT_EQ(mesaj,
+              QStringLiteral("Akıllı karta oturum açmak için şifre tanımlaması yapmanız gerekmektedir."));
+    // The module is loaded from an absolute path only.
+    mesaj.clear();
+    EXPECT_FALSE(
+        PKCS11SertifikaBul(QStringLiteral("libsofthsm2.so"), slot, QStringLiteral("1234"), seri, &mesaj)
+            .has_value());
+    EXPECT_TRUE(mesaj.startsWith(
+        QStringLiteral("Kart okuyucu kitaplığı açılırken şu hata oluştu: \r\nlibsofthsm2.so")))
+        << mesaj.toStdString();
+}
+
+} // namespace
