@@ -365,6 +365,28 @@ bool KartlaImzala(xmlDocPtr doc, xmlNodePtr imza, const TImzaSertifikasi& s) {
     return rsa && rkv;
 }
 
+// The layout of the Base64 texts the signer wrote outside the signed part (signature value,
+// certificate, key value): lines of 64, as in the rest of the signature. Whitespace in Base64 does
+// not change the value, so this comes after the signature is made.
+void Base64Duzenle(xmlNodePtr n, int seviye) {
+    static const char* const kAdlar[] = {"SignatureValue", "X509Certificate", "Modulus", "Exponent"};
+    for (; n; n = n->next) {
+        if (n->type != XML_ELEMENT_NODE) continue;
+        bool base64 = false;
+        for (const char* ad : kAdlar)
+            base64 = base64 || xmlStrEqual(n->name, BAD_CAST ad);
+        if (base64) {
+            xmlChar* c = xmlNodeGetContent(n);
+            QString t = QString::fromUtf8(reinterpret_cast<const char*>(c));
+            xmlFree(c);
+            t.remove(QRegularExpression(QStringLiteral("\\s")));
+            xmlNodeSetContent(n, BAD_CAST TDuzen::Base64Duzen(t, seviye).toUtf8().constData());
+        } else {
+            Base64Duzenle(n->children, seviye + 1);
+        }
+    }
+}
+
 } // namespace
 
 TImzaSertifikasi::~TImzaSertifikasi() {
@@ -593,6 +615,7 @@ quint8 XMLImzala(QStringList& satirlar, const QString& imzaNo,
     xmlSecDSigCtxDestroy(ctx);
     if (r < 0) return ImzaYazilamadi;
     if (sertifika->KartAnahtari && !KartlaImzala(doc, imza, *sertifika)) return ImzaYazilamadi;
+    Base64Duzenle(imza, 1);
 
     xmlBufferPtr buf = xmlBufferCreate();
     xmlNodeDump(buf, doc, xmlDocGetRootElement(doc), 0, 0);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -123,6 +124,17 @@ TEST_F(DijitalImzaTest, SignedInvoiceVerifiesAndATamperedOneDoesNot) {
         EXPECT_TRUE(imzali.contains(QString::fromUtf8(id))) << id;
     EXPECT_TRUE(imzali.contains(QStringLiteral("<ext:ExtensionContent>\n<ds:Signature ")));
     EXPECT_EQ(imzali.count(QStringLiteral("<ds:X509Certificate>")), 1);
+    // Long Base64 texts in lines of 64 after a line feed, the end tag behind level − 2 tabs.
+    const qsizetype sv = imzali.indexOf(QStringLiteral("<ds:SignatureValue Id=\"idABC2020000000001\">\n"));
+    ASSERT_GE(sv, 0);
+    const QStringList deger = imzali.mid(sv).section(u'>', 1).section(u'<', 0, 0).split(u'\n');
+    ASSERT_GE(deger.size(), 3);
+    EXPECT_EQ(deger.first(), QString());
+    EXPECT_EQ(deger.at(1).size(), 64);
+    EXPECT_EQ(deger.last(), QString()) << "SignatureValue is on level 2: no tab";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\n[A-Za-z0-9+/=]{1,64}\n\t\t</ds:X509Certificate>"))
+                    .match(imzali)
+                    .hasMatch());
     EXPECT_EQ(imzali.count(QStringLiteral("<ds:X509IssuerName>CN=ÖRNEK A.Ş.,C=TR</ds:X509IssuerName>")), 2);
     EXPECT_TRUE(imzali.contains(QStringLiteral("<ds:X509SerialNumber>169552957</ds:X509SerialNumber>")));
     EXPECT_FALSE(imzali.contains(QStringLiteral("<?xml")));
