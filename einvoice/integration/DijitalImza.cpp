@@ -1,5 +1,6 @@
 #include "einvoice/integration/DijitalImza.h"
 
+#include "core/lib/Donusumler.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikGizliDeger.h"
 
@@ -524,6 +525,35 @@ std::optional<TImzaSertifikasi> AktifSertifika(QString* mesaj) {
     auto s = TSertifikaDeposu(TSertifikaDeposu::VarsayilanKlasor()).SertifikaBul(a.SeriNo, parola);
     parola.fill(u'\0');
     return s;
+}
+
+void SertifikaIsmiCoz(const QString& konu, TSertifikaIsimBilgisi& bilgi) {
+    bilgi = {};
+    for (const QString& parca : konu.split(u'/', Qt::SkipEmptyParts)) {
+        const QStringList kv = parca.split(u'=', Qt::SkipEmptyParts);
+        if (kv.size() < 2) continue;
+        const QString anahtar = kv.at(0).toLower(), deger = kv.at(1).trimmed();
+        if (anahtar == u"c")
+            bilgi.Ulke = deger;
+        else if (anahtar == u"l")
+            bilgi.Il = deger;
+        else if (anahtar == u"o")
+            bilgi.Firma = deger;
+        else if (anahtar == u"sn")
+            bilgi.VergiNo = deger;
+        else if (anahtar == u"cn")
+            bilgi.Yetkili = deger;
+    }
+    const QString vergi = bilgi.VergiNo.isEmpty() ? QString() : QStringLiteral(" - ") + bilgi.VergiNo;
+    const bool farkli = Donusumler::KucukHarfTR(bilgi.Yetkili) != Donusumler::KucukHarfTR(bilgi.Firma);
+    if (!bilgi.Yetkili.isEmpty() && !bilgi.Firma.isEmpty() && farkli)
+        bilgi.DuzgunGorunumluIsim = bilgi.Yetkili + QStringLiteral(" (") + bilgi.Firma + vergi + u')';
+    else if (!bilgi.Yetkili.isEmpty())
+        bilgi.DuzgunGorunumluIsim = bilgi.Yetkili + vergi;
+    else if (!bilgi.Firma.isEmpty())
+        bilgi.DuzgunGorunumluIsim = bilgi.Firma + vergi;
+    else
+        bilgi.DuzgunGorunumluIsim = bilgi.VergiNo;
 }
 
 QString SeriNoMetni(const QByteArray& sertifikaDer) {

@@ -88,6 +88,19 @@ quint8 XMLImzala(QStringList& satirlar, const QString& imzaNo,
                  const std::optional<TImzaSertifikasi>& sertifika, const QString& hedefYol = FaturaImzaYolu,
                  const QDateTime& imzaZamani = QDateTime());
 
+// The parts of a certificate subject and the text the settings screen shows for it.
+struct TSertifikaIsimBilgisi {
+    QString Ulke;    // "c"
+    QString Il;      // "l"
+    QString Firma;   // "o"
+    QString VergiNo; // "sn"
+    QString Yetkili; // "cn"
+    QString DuzgunGorunumluIsim;
+};
+
+// Reads a subject written as "/"-separated key=value pieces ("/C=TR/O=ÖRNEK A.Ş./SN=1234567890/CN=Ali Veli").
+void SertifikaIsmiCoz(const QString& konu, TSertifikaIsimBilgisi& bilgi);
+
 // The serial number of a DER certificate in the store's form.
 QString SeriNoMetni(const QByteArray& sertifikaDer);
 

@@ -358,3 +358,33 @@ TEST_F(DijitalImzaTest, SmartCardThroughPKCS11) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SertifikaIsmi, DisplayTextFromTheSubject) {
+    const struct {
+        const char* konu;
+        const char* gorunen;
+    } durumlar[] = {
+        {"/C=TR/L=ANKARA/O=ÖRNEK A.Ş./SN=1234567890/CN=ÖRNEK A.Ş.", "ÖRNEK A.Ş. - 1234567890"},
+        {"/C=TR/L=ANKARA/O=ÖRNEK A.Ş./SN=1234567890/CN=Ali Veli", "Ali Veli (ÖRNEK A.Ş. - 1234567890)"},
+        {"/CN=Ali Veli/O=Ali Veli", "Ali Veli"},
+        {"/O=ÖRNEK A.Ş./SN=1234567890", "ÖRNEK A.Ş. - 1234567890"},
+        {"/SN=1234567890", "1234567890"},
+        {"/cn= Ali Veli /x=y/novalue/CN=Ayşe Kaya", "Ayşe Kaya"},
+        {"", ""},
+    };
+    for (const auto& d : durumlar) {
+        DijitalImza::TSertifikaIsimBilgisi b;
+        b.Ulke = QStringLiteral("eski");
+        DijitalImza::SertifikaIsmiCoz(QString::fromUtf8(d.konu), b);
+        EXPECT_EQ(b.DuzgunGorunumluIsim, QString::fromUtf8(d.gorunen)) << d.konu;
+    }
+    DijitalImza::TSertifikaIsimBilgisi b;
+    DijitalImza::SertifikaIsmiCoz(QString::fromUtf8("/C=TR/L=ANKARA/O=ÖRNEK/SN=1/CN=Ali"), b);
+    EXPECT_EQ(b.Ulke, QStringLiteral("TR"));
+    EXPECT_EQ(b.Il, QStringLiteral("ANKARA"));
+    EXPECT_EQ(b.VergiNo, QStringLiteral("1"));
+}
+
+} // namespace
