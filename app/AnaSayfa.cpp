@@ -17,6 +17,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -234,7 +235,10 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
     });
 }
 
-THosgeldin::~THosgeldin() = default;
+THosgeldin::~THosgeldin() {
+    // The focus leaves this page while its widgets go; the command component's events capture it.
+    disconnect(qApp, &QApplication::focusChanged, FrameKontrol1, nullptr);
+}
 
 QWidget* THosgeldin::KolayMenuSayfasi() {
     auto* s = new QWidget;

@@ -147,6 +147,9 @@ TCustomSpecialEdit::TCustomSpecialEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 TCustomSpecialEdit::~TCustomSpecialEdit() {
+    // The line edit's own destructor may still change the text: not for this half-gone field.
+    disconnect(this, &QLineEdit::textChanged, this, nullptr);
+    if (fCokSatirAlani) disconnect(fCokSatirAlani, nullptr, this, nullptr);
     fXGrid = nullptr;
     // The multi-line editor goes first: its last focus change must not reach a field half gone.
     if (fCokSatirAlani) fCokSatirAlani->removeEventFilter(this);
