@@ -520,8 +520,13 @@ void TCustomSpecialEdit::SetCokSatir(bool Value) {
     if (Value == CokSatir()) return;
     if (!Value) {
         setFocusProxy(nullptr);
-        delete fCokSatirAlani;
-        fCokSatirAlani = nullptr;
+        // The editor gives up the focus while it is whole, so its focus-out still reaches the
+        // field's rules; once it is going, nothing of it reaches the field.
+        fCokSatirAlani->clearFocus();
+        QPlainTextEdit* alan = std::exchange(fCokSatirAlani, nullptr);
+        alan->removeEventFilter(this);
+        disconnect(alan, nullptr, this, nullptr);
+        delete alan;
         return;
     }
     // The lines are edited in a text editor over the field; the field's text follows it, so the
