@@ -81,8 +81,11 @@ QChartView* YeniGrafik(QWidget* Ust) {
 void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kategoriler,
                   const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false) {
     Grafik->removeAllSeries();
-    for (QAbstractAxis* a : Grafik->axes())
+    // The chart gives up a removed axis: it is freed here, as the removed series are.
+    for (QAbstractAxis* a : Grafik->axes()) {
         Grafik->removeAxis(a);
+        delete a;
+    }
     Grafik->setTitle(Baslik);
     QAbstractBarSeries* seri = Yatay ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
