@@ -480,8 +480,10 @@ void THosgeldin::GrafikleriTemizle() {
     for (TGrafik g : {grSatislar, grAlislar, grGiderler, grGiderDagilimi}) {
         QChart* c = Grafik(g);
         c->removeAllSeries();
-        for (QAbstractAxis* a : c->axes())
+        for (QAbstractAxis* a : c->axes()) {
             c->removeAxis(a);
+            delete a; // the chart gives up a removed axis
+        }
     }
 }
 
