@@ -143,6 +143,8 @@ TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent
 }
 
 TAna::~TAna() {
+    // The focus moves while the widgets go; it must not reach a window whose own part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // FormDestroy: the hooks go first, so that nothing reaches a half-destroyed window.
     fDb.OnLostConnect = nullptr;
     KancalariKaldir();

@@ -17,6 +17,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -100,6 +101,7 @@ void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kate
                   const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false,
                   const QStringList& Adlar = {}) {
     Grafik->removeAllSeries();
+    // The chart gives up a removed axis: it is freed here, as the removed series are.
     for (QAbstractAxis* a : Grafik->axes()) {
         Grafik->removeAxis(a);
         delete a;
@@ -279,7 +281,10 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
     });
 }
 
-THosgeldin::~THosgeldin() = default;
+THosgeldin::~THosgeldin() {
+    // The focus leaves this page while its widgets go; the command component's events capture it.
+    disconnect(qApp, &QApplication::focusChanged, FrameKontrol1, nullptr);
+}
 
 QWidget* THosgeldin::KolayMenuSayfasi() {
     auto* s = new QWidget;
@@ -518,8 +523,10 @@ void THosgeldin::GrafikleriTemizle() {
     for (TGrafik g : {grSatislar, grAlislar, grGiderler, grGiderDagilimi}) {
         QChart* c = Grafik(g);
         c->removeAllSeries();
-        for (QAbstractAxis* a : c->axes())
+        for (QAbstractAxis* a : c->axes()) {
             c->removeAxis(a);
+            delete a; // the chart gives up a removed axis
+        }
     }
 }
 

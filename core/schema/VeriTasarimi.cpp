@@ -256,6 +256,11 @@ TVeriTAsarimi::TVeriTAsarimi(QObject* AOwner)
 TVeriTAsarimi::~TVeriTAsarimi() {
     // A global reference to a freed design would be followed by every later table and query.
     if (VarsayilanVeriTasarimi == this) VarsayilanVeriTasarimi = nullptr;
+    // A table that outlives its design would otherwise leave a list freed with it.
+    const std::vector<ITasarimVeriKumesi*> liste = std::move(fDataSetler);
+    fDataSetler.clear();
+    for (ITasarimVeriKumesi* d : liste)
+        d->TasarimSiliniyor();
 }
 
 void TVeriTAsarimi::Assign(const TKalici& Source) {

@@ -479,6 +479,8 @@ private:
 class ITasarimVeriKumesi {
 public:
     virtual void DatabaseTipiDegisti() = 0;
+    // The design is being freed: the data set forgets it and leaves its list untouched.
+    virtual void TasarimSiliniyor() {}
 
 protected:
     ~ITasarimVeriKumesi() = default;

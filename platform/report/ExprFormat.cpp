@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -31,8 +32,7 @@ QString fixed(double v, int decimals, int minInt, bool thousands, QChar dec, QCh
         ip = s.left(dot);
         fp = s.mid(dot + 1);
     }
-    while (ip.size() < minInt)
-        ip.prepend(QLatin1Char('0'));
+    if (ip.size() < minInt) ip = ip.rightJustified(minInt, QLatin1Char('0'));
     if (minInt == 0 && ip == QLatin1String("0")) ip.clear();
     if (thousands) ip = groupThousands(ip, thou);
     QString r = ip;
@@ -47,18 +47,46 @@ QString fixed(double v, int decimals, int minInt, bool thousands, QChar dec, QCh
     return neg && !allZero ? QLatin1Char('-') + r : r;
 }
 
+// Digits from `i` on as a number, saturating just past `limit` so that no run of digits overflows.
+int readCount(const QString& f, int& i, int limit) {
+    int n = 0;
+    while (i < f.size() && f[i].isDigit()) {
+        n = std::min(limit + 1, n * 10 + f[i].digitValue());
+        ++i;
+    }
+    return n;
+}
+
+// The parts of a "%w.pX" format of the Delphi kind: width and precision (-1 when absent) clamped
+// to what can be shown, the type letter at `type`.
+struct PrintfParts {
+    bool leftAlign = false;
+    int width = -1;
+    int precision = -1;
+    int type = -1;
+};
+
+PrintfParts printfParts(const QString& f) {
+    PrintfParts p;
+    int i = 1;
+    while (i < f.size() && f[i] == QLatin1Char('-')) {
+        p.leftAlign = true;
+        ++i;
+    }
+    if (i < f.size() && f[i].isDigit()) p.width = std::min(readCount(f, i, kMaxFormatWidth), kMaxFormatWidth);
+    if (i < f.size() && f[i] == QLatin1Char('.')) {
+        ++i;
+        p.precision = std::min(readCount(f, i, kMaxFormatPrecision), kMaxFormatPrecision);
+    }
+    if (i < f.size()) p.type = i;
+    return p;
+}
+
 // A "%w.pX" format of the Delphi kind.
 bool printfFormat(double v, const QString& f, QChar dec, QChar thou, QString& out) {
-    int i = 1;
-    while (i < f.size() && (f[i].isDigit() || f[i] == QLatin1Char('-')))
-        ++i;
-    int prec = -1;
-    if (i < f.size() && f[i] == QLatin1Char('.')) {
-        int j = ++i;
-        while (i < f.size() && f[i].isDigit())
-            ++i;
-        prec = f.mid(j, i - j).toInt();
-    }
+    const PrintfParts parts = printfParts(f);
+    const int prec = parts.precision;
+    const int i = parts.type < 0 ? int(f.size()) : parts.type;
     if (i >= f.size()) return false;
     const QChar t = f[i].toLower();
     const QString rest = f.mid(i + 1);
@@ -169,6 +197,8 @@ double dateTimeToNumber(const QDateTime& dt) {
 }
 
 QDateTime numberToDateTime(double days) {
+    // No calendar reaches past a billion days; beyond that (or not a number) there is no date.
+    if (!(std::fabs(days) <= 1e9)) return {};
     const double whole = std::trunc(days);
     double frac = std::fabs(days - whole);
     qint64 ms = qint64(std::llround(frac * 86400000.0));
@@ -235,6 +265,17 @@ QString formatNumber(double value, const QString& format, QChar decimalSep, QCha
     if (format.startsWith(QLatin1Char('%')) && printfFormat(value, format, decimalSep, thousandSep, out))
         return out;
     return maskFormat(value, format, decimalSep, thousandSep);
+}
+
+QString checkedNumberFormat(const QString& format) {
+    if (!format.startsWith(QLatin1Char('%'))) return format;
+    const PrintfParts parts = printfParts(format);
+    if (parts.type < 0) return format;
+    QString r = QStringLiteral("%");
+    if (parts.leftAlign) r += QLatin1Char('-');
+    if (parts.width >= 0) r += QString::number(parts.width);
+    if (parts.precision >= 0) r += QLatin1Char('.') + QString::number(parts.precision);
+    return r + format.mid(parts.type);
 }
 
 QString formatDateTime(const QDateTime& value, const QString& mask) {

@@ -25,6 +25,13 @@ QString defaultText(const QVariant& value);
 // Text of a value through a display format; a value the format does not fit keeps its default text.
 QString formatValue(const QVariant& value, const DisplayFormat& format);
 
+// The largest width and precision a "%w.pX" format can ask for; larger ones are taken as these.
+inline constexpr int kMaxFormatWidth = 255;
+inline constexpr int kMaxFormatPrecision = 18;
+// A numeric format as it is shown: a "%w.pX" format with its width and precision clamped, any
+// other format unchanged. Designs apply it when they are loaded.
+QString checkedNumberFormat(const QString& format);
+
 QString formatNumber(double value, const QString& format, QChar decimalSep = QLatin1Char(','),
                      QChar thousandSep = QLatin1Char('.'));
 // Day-month-year masks: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss, "text" and 'text' literal.

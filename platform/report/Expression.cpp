@@ -95,6 +95,22 @@ static double number(const QVariant& v) {
     return d;
 }
 
+// 2^63 and 2^31, and the widest whole counts the date functions take.
+constexpr double kInt64Limit = 9223372036854775808.0;
+constexpr double kIntLimit = 2147483648.0;
+constexpr double kYearLimit = 1000000.0;
+
+// A number used as a whole number (truncated): outside [-limit, limit), or not a number at all,
+// it is an expression error rather than a conversion without a defined result.
+static qint64 whole(double v, double limit) {
+    if (!(v >= -limit && v < limit)) fail(QStringLiteral("Sayı çok büyük"));
+    return qint64(v);
+}
+
+static qint64 wholeArg(const QVariant& v, double limit = kInt64Limit) {
+    return whole(number(v), limit);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Nodes
 
@@ -172,22 +188,24 @@ const QHash<QString, BuiltinDef>& builtins() {
                  {1, 1, [](const QVariantList& a) { return QVariant(dateArg(a[0]).date().dayOfWeek()); }});
         t.insert(QStringLiteral("INCDAY"),
                  {2, 2, [](const QVariantList& a) {
-                      return dateResult(dateArg(a[0]).addDays(qint64(number(a[1]))));
+                      return dateResult(dateArg(a[0]).addDays(wholeArg(a[1], kIntLimit)));
                   }});
         t.insert(QStringLiteral("INCMONTH"),
                  {2, 2, [](const QVariantList& a) {
-                      return dateResult(dateArg(a[0]).addMonths(int(number(a[1]))));
+                      return dateResult(dateArg(a[0]).addMonths(int(wholeArg(a[1], kYearLimit * 12))));
                   }});
-        t.insert(QStringLiteral("INCYEAR"), {2, 2, [](const QVariantList& a) {
-                                                 return dateResult(dateArg(a[0]).addYears(int(number(a[1]))));
-                                             }});
+        t.insert(QStringLiteral("INCYEAR"),
+                 {2, 2, [](const QVariantList& a) {
+                      return dateResult(dateArg(a[0]).addYears(int(wholeArg(a[1], kYearLimit))));
+                  }});
         t.insert(QStringLiteral("DAYSBETWEEN"), {2, 2, [](const QVariantList& a) {
                                                      return QVariant(qlonglong(std::fabs(
                                                          dateArg(a[1]).date().daysTo(dateArg(a[0]).date()))));
                                                  }});
         t.insert(QStringLiteral("ENCODEDATE"), {3, 3, [](const QVariantList& a) {
-                                                    const QDate d(int(number(a[0])), int(number(a[1])),
-                                                                  int(number(a[2])));
+                                                    const QDate d(int(wholeArg(a[0], kYearLimit)),
+                                                                  int(wholeArg(a[1], kIntLimit)),
+                                                                  int(wholeArg(a[2], kIntLimit)));
                                                     if (!d.isValid()) fail(QStringLiteral("geçersiz tarih"));
                                                     return QVariant(QDateTime(d, QTime(0, 0)));
                                                 }});
@@ -213,21 +231,20 @@ const QHash<QString, BuiltinDef>& builtins() {
                  {2, 2, [](const QVariantList& a) {
                       return QVariant(formatNumber(number(a[1]), a[0].toString()));
                   }});
-        t.insert(QStringLiteral("INTTOSTR"), {1, 1, [](const QVariantList& a) {
-                                                  return QVariant(QString::number(qlonglong(number(a[0]))));
-                                              }});
+        t.insert(QStringLiteral("INTTOSTR"),
+                 {1, 1, [](const QVariantList& a) { return QVariant(QString::number(wholeArg(a[0]))); }});
         t.insert(QStringLiteral("FLOATTOSTR"),
                  {1, 1, [](const QVariantList& a) { return QVariant(defaultText(number(a[0]))); }});
         t.insert(QStringLiteral("STRTOINT"),
-                 {1, 1, [](const QVariantList& a) { return QVariant(qlonglong(number(a[0]))); }});
+                 {1, 1, [](const QVariantList& a) { return QVariant(qlonglong(wholeArg(a[0]))); }});
         t.insert(QStringLiteral("STRTOFLOAT"),
                  {1, 1, [](const QVariantList& a) { return QVariant(number(a[0])); }});
         t.insert(QStringLiteral("LENGTH"),
                  {1, 1, [](const QVariantList& a) { return QVariant(qlonglong(defaultText(a[0]).size())); }});
         t.insert(QStringLiteral("COPY"), {3, 3, [](const QVariantList& a) {
                                               const QString s = defaultText(a[0]);
-                                              const qint64 from = qMax<qint64>(1, qint64(number(a[1])));
-                                              const qint64 n = qMax<qint64>(0, qint64(number(a[2])));
+                                              const qint64 from = qMax<qint64>(1, wholeArg(a[1]));
+                                              const qint64 n = qMax<qint64>(0, wholeArg(a[2]));
                                               return QVariant(s.mid(from - 1, n));
                                           }});
         t.insert(QStringLiteral("POS"),
@@ -245,18 +262,23 @@ const QHash<QString, BuiltinDef>& builtins() {
                       return QVariant(QLocale(QLocale::Turkish).toLower(defaultText(a[0])));
                   }});
         t.insert(QStringLiteral("ABS"), {1, 1, [](const QVariantList& a) {
-                                             if (isIntegral(a[0]))
-                                                 return QVariant(qlonglong(std::llabs(a[0].toLongLong())));
+                                             if (isIntegral(a[0])) {
+                                                 const qlonglong v = a[0].toLongLong();
+                                                 if (v == std::numeric_limits<qlonglong>::min())
+                                                     fail(QStringLiteral("Sayı çok büyük"));
+                                                 return QVariant(qlonglong(std::llabs(v)));
+                                             }
                                              return QVariant(std::fabs(number(a[0])));
                                          }});
-        t.insert(QStringLiteral("ROUND"), {1, 2, [](const QVariantList& a) {
-                                               const double v = number(a[0]);
-                                               if (a.size() < 2) return QVariant(qlonglong(std::llround(v)));
-                                               const double p = std::pow(10.0, int(number(a[1])));
-                                               return QVariant(std::round(v * p) / p);
-                                           }});
+        t.insert(QStringLiteral("ROUND"),
+                 {1, 2, [](const QVariantList& a) {
+                      const double v = number(a[0]);
+                      if (a.size() < 2) return QVariant(qlonglong(whole(std::round(v), kInt64Limit)));
+                      const double p = std::pow(10.0, double(wholeArg(a[1], kIntLimit)));
+                      return QVariant(std::round(v * p) / p);
+                  }});
         t.insert(QStringLiteral("TRUNC"),
-                 {1, 1, [](const QVariantList& a) { return QVariant(qlonglong(std::trunc(number(a[0])))); }});
+                 {1, 1, [](const QVariantList& a) { return QVariant(qlonglong(wholeArg(a[0]))); }});
         t.insert(QStringLiteral("INT"),
                  {1, 1, [](const QVariantList& a) { return QVariant(std::trunc(number(a[0]))); }});
         t.insert(QStringLiteral("FRAC"), {1, 1, [](const QVariantList& a) {
@@ -310,7 +332,11 @@ public:
     QVariant eval(ExprContext& ctx) const override {
         const QVariant v = fA->eval(ctx);
         if (fOp == '!') return !toBool(v);
-        if (isIntegral(v) && v.typeId() != QMetaType::Bool) return -v.toLongLong();
+        if (isIntegral(v) && v.typeId() != QMetaType::Bool) {
+            const qlonglong x = v.toLongLong();
+            if (x == std::numeric_limits<qlonglong>::min()) fail(QStringLiteral("Sayı çok büyük"));
+            return -x;
+        }
         return -number(v);
     }
     char fOp;
@@ -396,8 +422,7 @@ public:
         case BinOp::IntDiv:
         case BinOp::Mod: {
             const double xd = number(a), yd = number(b);
-            if (std::fabs(xd) > 9e18 || std::fabs(yd) > 9e18) fail(QStringLiteral("Sayı çok büyük"));
-            const qlonglong x = qlonglong(xd), y = qlonglong(yd);
+            const qlonglong x = whole(xd, 9e18), y = whole(yd, 9e18);
             if (y == 0) fail(QStringLiteral("Sıfıra bölme"));
             if (x == std::numeric_limits<qlonglong>::min() && y == -1) fail(QStringLiteral("Sayı çok büyük"));
             return fOp == BinOp::IntDiv ? x / y : x % y;

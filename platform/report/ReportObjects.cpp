@@ -290,6 +290,8 @@ bool TextView::loadProperties(const PropertyMap& p, QString* error) {
                           {"DateTime", FormatKind::DateTime},
                           {"Boolean", FormatKind::Boolean}});
     r.text("FormatStr", Format.FormatStr);
+    // A shared design reaches every user's print: no precision or width beyond what can be shown.
+    if (Format.Kind == FormatKind::Numeric) Format.FormatStr = checkedNumberFormat(Format.FormatStr);
     QString sep;
     r.text("DecimalSeparator", sep);
     if (sep.size() == 1) Format.DecimalSeparator = sep[0];

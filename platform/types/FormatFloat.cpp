@@ -240,10 +240,13 @@ QString formatSection(const QString& sec, const SectionInfo& info, const Decimal
     const int P = info.wholePlaceholders;
     const int len = int(whole.size());
     QString out;
-    bool afterPoint = false, inExponent = false, emitted = false;
+    // The analysis stops at the end of the exponent; what follows it is literal text, so no
+    // placeholder is counted here that the analysis did not count.
+    bool afterPoint = false, inExponent = false, afterExponent = false, emitted = false;
     int j = 0, k = 0;
     QChar quote;
     const auto emitDigit = [&](int pos) {
+        if (pos < 0 || pos >= len) return;
         out += QChar(whole[len - 1 - pos]);
         emitted = true;
         if (info.thousands && pos > 0 && pos % 3 == 0) out += fs.ThousandSeparator;
@@ -269,6 +272,11 @@ QString formatSection(const QString& sec, const SectionInfo& info, const Decimal
         if (inExponent) {
             if (c == u'0' || c == u'#') continue;
             inExponent = false;
+            afterExponent = true;
+        }
+        if (afterExponent) {
+            out += c;
+            continue;
         }
         if ((c == u'E' || c == u'e') && info.scientific && i + 1 < sec.size() &&
             (sec[i + 1] == u'+' || sec[i + 1] == u'-')) {
@@ -288,7 +296,7 @@ QString formatSection(const QString& sec, const SectionInfo& info, const Decimal
                     emitDigit(pos);
                 ++j;
             } else {
-                if (k < shownFraction) out += QChar(fraction[k]);
+                if (k < shownFraction && k < int(fraction.size())) out += QChar(fraction[k]);
                 ++k;
             }
             continue;

@@ -158,6 +158,9 @@ TCustomSpecialEdit::TCustomSpecialEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 TCustomSpecialEdit::~TCustomSpecialEdit() {
+    // The line edit's own destructor may still change the text: not for this half-gone field.
+    disconnect(this, &QLineEdit::textChanged, this, nullptr);
+    if (fCokSatirAlani) disconnect(fCokSatirAlani, nullptr, this, nullptr);
     fXGrid = nullptr;
     // The multi-line editor goes first: its last focus change must not reach a field half gone.
     if (fCokSatirAlani) fCokSatirAlani->removeEventFilter(this);
@@ -528,8 +531,13 @@ void TCustomSpecialEdit::SetCokSatir(bool Value) {
     if (Value == CokSatir()) return;
     if (!Value) {
         setFocusProxy(nullptr);
-        delete fCokSatirAlani;
-        fCokSatirAlani = nullptr;
+        // The editor gives up the focus while it is whole, so its focus-out still reaches the
+        // field's rules; once it is going, nothing of it reaches the field.
+        fCokSatirAlani->clearFocus();
+        QPlainTextEdit* alan = std::exchange(fCokSatirAlani, nullptr);
+        alan->removeEventFilter(this);
+        disconnect(alan, nullptr, this, nullptr);
+        delete alan;
         return;
     }
     // The lines are edited in a text editor over the field; the field's text follows it, so the

@@ -75,7 +75,10 @@ TMusavirForm::TMusavirForm(QWidget* parent) : QWidget(parent) {
     connect(qApp, &QApplication::focusChanged, this, &TMusavirForm::OdakDegisti);
 }
 
-TMusavirForm::~TMusavirForm() = default;
+TMusavirForm::~TMusavirForm() {
+    // Freeing the widget moves the focus: that must not reach this form once its own part is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TMusavirForm::OdakDegisti(QWidget*, QWidget* Yeni) {
     if (Yeni && Yeni != this && isAncestorOf(Yeni)) fSonAktifKontrol = Yeni;

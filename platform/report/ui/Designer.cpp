@@ -118,7 +118,10 @@ ReportDesigner::ReportDesigner(Report* report, QWidget* parent) : QMainWindow(pa
     resize(1100, 720);
 }
 
-ReportDesigner::~ReportDesigner() = default;
+ReportDesigner::~ReportDesigner() {
+    // The undo stack is cleared as it goes, after this designer's own part is gone.
+    disconnect(fUndo, nullptr, this, nullptr);
+}
 
 void ReportDesigner::buildUi() {
     fCanvas = new DesignCanvas(this);

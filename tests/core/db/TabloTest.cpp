@@ -631,3 +631,17 @@ TEST_F(TabloTest, CalistirKosucuyuSahibineBirakir) {
     EXPECT_THROW(CalistirVeBirak(std::move(hatali)), fb::FbError);
     EXPECT_FALSE(ds.Active());
 }
+
+TEST(TabloTasarimi, TasarimOnceSilinirseTabloOnuBirakir) {
+    auto tasarim = std::make_unique<TVeriTAsarimi>();
+    auto tablo = std::make_unique<ZIZTablo>(nullptr, tasarim.get());
+    auto ikinci = std::make_unique<ZIZTablo>(nullptr, tasarim.get());
+    ASSERT_EQ(tablo->Tasarim(), tasarim.get());
+    ASSERT_EQ(tasarim->KayitliVeriKumeleri().size(), 2u);
+    tasarim.reset();
+    EXPECT_EQ(tablo->Tasarim(), nullptr);
+    EXPECT_EQ(ikinci->Tasarim(), nullptr);
+    // Freeing the tables afterwards touches nothing of the freed design.
+    tablo.reset();
+    ikinci.reset();
+}

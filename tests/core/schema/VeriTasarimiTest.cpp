@@ -22,6 +22,12 @@ struct SahteVeriKumesi : ITasarimVeriKumesi {
         Gorulen.push_back(Tasarim->DatabaseTipi());
         if (Sira) Sira->push_back(No);
     }
+    // As the table object does: a data set leaves its design's list when it goes, and forgets a
+    // design that goes first.
+    void TasarimSiliniyor() override { Tasarim = nullptr; }
+    ~SahteVeriKumesi() {
+        if (Tasarim) Tasarim->DataSetCikart(this);
+    }
 };
 
 struct MesajYakala {

@@ -284,3 +284,26 @@ TEST_F(DesignTest, LoadingReplacesTheDesignButKeepsDataSetsAndFunctions) {
     EXPECT_EQ(r.pageCount(), 0);
     EXPECT_EQ(r.dataSets().count(), 1);
 }
+
+TEST_F(DesignTest, NumberFormatsOfASharedDesignAreClampedWhenLoaded) {
+    const struct {
+        const char* yazilan;
+        const char* okunan;
+    } durumlar[] = {
+        {"%.2147483647f", "%.18f"}, {"%2.1100000000n", "%2.18n"}, {"%99999999999999999999.2m", "%255.2m"},
+        {"%2.2n", "%2.2n"},         {"#,##0.00", "#,##0.00"},
+    };
+    for (const auto& d : durumlar) {
+        Report a;
+        auto* t = a.addPage()
+                      ->addBand(BandKind::MasterData, QStringLiteral("MasterData1"))
+                      ->add<TextView>(QStringLiteral("Memo1"));
+        t->Format.Kind = FormatKind::Numeric;
+        t->Format.FormatStr = QString::fromLatin1(d.yazilan);
+        Report b;
+        QString error;
+        ASSERT_TRUE(b.loadFromXml(a.saveToXml(), &error)) << error.toStdString();
+        EXPECT_EQ(b.find<TextView>(QStringLiteral("Memo1"))->Format.FormatStr, QString::fromLatin1(d.okunan))
+            << d.yazilan;
+    }
+}

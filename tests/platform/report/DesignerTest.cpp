@@ -214,3 +214,16 @@ TEST(Designer, ExpressionEditorChecksEveryBracket) {
     EXPECT_TRUE(e.check());
     EXPECT_EQ(e.message(), QStringLiteral("İfade geçerli."));
 }
+
+TEST(Designer, FreedWithUndoStepsTellsNothingToItsHalfGonePart) {
+    Report r;
+    OrnekTasarim(r);
+    auto* d = new ReportDesigner(&r);
+    d->select(r.findObject(QStringLiteral("Unvan")));
+    QString hata;
+    ASSERT_TRUE(d->setSelectedProperty(QStringLiteral("Name"), QStringLiteral("CariUnvani"), &hata));
+    ASSERT_EQ(d->undoStack()->index(), 1);
+    // The undo stack goes with the designer's children and is cleared as it goes: under the
+    // sanitizers a call into the half-destroyed designer is reported here.
+    delete d;
+}

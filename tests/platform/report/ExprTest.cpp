@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace report;
 
@@ -87,6 +88,40 @@ TEST(ExprTest, OperatorsLiteralsAndNames) {
         EXPECT_EQ(eval(QString::fromUtf8(text), ctx), QString::fromUtf8(expected)) << text;
 }
 
+TEST(ExprTest, NumbersOutOfRangeOfAWholeNumberAreErrors) {
+    Context ctx;
+    ctx.vars.insert(QStringLiteral("T"), QDate(2024, 1, 31));
+    ctx.vars.insert(QStringLiteral("EnKucuk"), std::numeric_limits<qlonglong>::min());
+    const std::pair<const char*, const char*> cases[] = {
+        {"IncYear(T, 1e10)", "!Sayı çok büyük"},
+        {"IncMonth(T, -1e300)", "!Sayı çok büyük"},
+        {"IncDay(T, 1e19)", "!Sayı çok büyük"},
+        {"EncodeDate(1e10, 1, 1)", "!Sayı çok büyük"},
+        {"EncodeDate(2024, 1e10, 1)", "!Sayı çok büyük"},
+        {"IntToStr(1e19)", "!Sayı çok büyük"},
+        {"StrToInt('-1e300')", "!Sayı çok büyük"},
+        {"Copy('Kavlor', 1e30, 2)", "!Sayı çok büyük"},
+        {"Copy('Kavlor', 1, 1e30)", "!Sayı çok büyük"},
+        {"Round(1e300)", "!Sayı çok büyük"},
+        {"Round(2.5, 1e10)", "!Sayı çok büyük"},
+        {"Trunc(-1e19)", "!Sayı çok büyük"},
+        {"Trunc(1e300 * 1e300 - 1e300 * 1e300)", "!Sayı çok büyük"}, // not a number
+        {"7 div (1e300 * 1e300 - 1e300 * 1e300)", "!Sayı çok büyük"},
+        {"-EnKucuk", "!Sayı çok büyük"},
+        {"-(-9223372036854775807 - 1)", "!Sayı çok büyük"},
+        {"Abs(EnKucuk)", "!Sayı çok büyük"},
+        {"T + 1e308", "!geçersiz tarih"},
+        {"T - 1e308", "!geçersiz tarih"},
+        // The largest values that are still whole numbers.
+        {"IntToStr(-9223372036854775807 - 1)", "-9223372036854775808"},
+        {"-9223372036854775807", "-9223372036854775807"},
+        {"IncYear(T, 100)", "31.01.2124"},
+        {"Round(-2.5)", "-3"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(eval(QString::fromUtf8(text), ctx), QString::fromUtf8(expected)) << text;
+}
+
 TEST(ExprTest, DeepNestingIsRefusedNotOverflowed) {
     Context ctx;
     const QString deep = QString(QLatin1Char('(')).repeated(5000) + QLatin1Char('1') +
@@ -157,6 +192,20 @@ TEST(ExprTest, DisplayFormats) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatValue(c.value, c.format), QString::fromUtf8(c.expected)) << c.expected;
+}
+
+TEST(ExprTest, NumberFormatsAskingForTooManyDigitsAreClamped) {
+    // Each of these once aborted or hung the print.
+    EXPECT_EQ(formatNumber(1234.5, QStringLiteral("%.2147483647f")),
+              QStringLiteral("1234,500000000000000000"));
+    EXPECT_EQ(formatNumber(1234.5, QStringLiteral("%2.1100000000n")),
+              QStringLiteral("1.234,500000000000000000"));
+    EXPECT_EQ(formatNumber(0.5, QStringLiteral("%.99999999999999999999e")),
+              QStringLiteral("5,000000000000000000e-01"));
+    EXPECT_EQ(formatNumber(0.5, QStringLiteral("%.4000000000g")), QStringLiteral("0,5"));
+    EXPECT_EQ(checkedNumberFormat(QStringLiteral("%-3000.30f TL")), QStringLiteral("%-255.18f TL"));
+    EXPECT_EQ(checkedNumberFormat(QStringLiteral("%d")), QStringLiteral("%d"));
+    EXPECT_EQ(checkedNumberFormat(QStringLiteral("%")), QStringLiteral("%"));
 }
 
 TEST(ExprTest, TextTemplatesNeverReadTheirValuesAgain) {

@@ -379,3 +379,22 @@ TEST(MurvaForm, KomutDugmesiFormunKomutunuYetkiyleCalistirir) {
     YetkiEkranlariniTemizle();
     YetkiBilgileriniTemizle();
 }
+
+namespace {
+// A child that moves the focus as it goes, as a focused editor does when its window is freed:
+// children go in the base destructor, after the form's own part.
+class OdakTasiyanAlan : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    ~OdakTasiyanAlan() override { emit qApp->focusChanged(this, nullptr); }
+};
+} // namespace
+
+TEST(MurvaForm, MusavirFormuYikilirkenOdakDegisiminiAlmaz) {
+    auto* form = new TMusavirForm;
+    auto* alan = new OdakTasiyanAlan(form);
+    emit qApp->focusChanged(nullptr, alan);
+    EXPECT_EQ(form->SonAktifKontrol(), alan);
+    // Under the sanitizers a call into the half-destroyed form is reported here.
+    delete form;
+}

@@ -1,6 +1,7 @@
 #include "ui/controls/grid/XGrid.h"
 
 #include "core/lib/MURCONST.h"
+#include "platform/types/Exception.h"
 #include "ui/controls/AlanMetni.h"
 
 #include <QApplication>
@@ -245,9 +246,23 @@ void TMurvaXGrid::SatirSirasiniDuzelt() {
     fSatirSirasiKarisik = false;
 }
 
+QString TMurvaXGrid::BoyutHatasi(qint64 cols, qint64 rows) {
+    if (cols <= EnFazlaSutun && rows <= EnFazlaSatir &&
+        std::max<qint64>(cols, 1) * std::max<qint64>(rows, 1) <= EnFazlaHucre)
+        return {};
+    return QStringLiteral(
+               "Izgara çok büyük: %1 sütun, %2 satır istendi (en çok %3 sütun, %4 satır, %5 hücre).")
+        .arg(cols)
+        .arg(rows)
+        .arg(EnFazlaSutun)
+        .arg(EnFazlaSatir)
+        .arg(EnFazlaHucre);
+}
+
 void TMurvaXGrid::YenidenBoyutla(int cols, int rows) {
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
+    if (const QString hata = BoyutHatasi(cols, rows); !hata.isEmpty()) throw Exception(hata);
     SatirSirasiniDuzelt();
     if (cols != fColCount) {
         std::vector<QString> cells(size_t(cols) * rows);
@@ -336,6 +351,7 @@ void TMurvaXGrid::setFixedRows(int n) {
 }
 
 void TMurvaXGrid::setColWidths(int c, int w) {
+    w = std::clamp(w, 0, EnFazlaBoyut);
     if (c < 0 || c >= fColCount || fColWidths[c] == w) return;
     fColWidths[c] = w;
     if (OnSutunBoyutlandirildi) OnSutunBoyutlandirildi(this);
@@ -344,6 +360,7 @@ void TMurvaXGrid::setColWidths(int c, int w) {
 }
 
 void TMurvaXGrid::setRowHeights(int r, int h) {
+    h = std::clamp(h, 0, EnFazlaBoyut);
     if (r < 0 || r >= fRowCount || fRowHeights[r] == h) return;
     fRowHeights[r] = h;
     GuncelleKaydirma();
@@ -466,10 +483,12 @@ void TMurvaXGrid::GuncelleKaydirma() {
     for (int i = 0; i < fFixedCols; ++i)
         sabitX += fColWidths[i];
     // The last top row that still fills the view.
-    int h = sabitY, r = fRowCount;
+    qint64 h = sabitY;
+    int r = fRowCount;
     while (r - 1 >= fFixedRows && h + fRowHeights[r - 1] <= viewport()->height())
         h += fRowHeights[--r];
-    int w = sabitX, c = fColCount;
+    qint64 w = sabitX;
+    int c = fColCount;
     while (c - 1 >= fFixedCols && w + fColWidths[c - 1] <= viewport()->width())
         w += fColWidths[--c];
     verticalScrollBar()->setRange(0, std::max(0, std::min(r, fRowCount - 1) - fFixedRows));

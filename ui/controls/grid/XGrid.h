@@ -206,6 +206,14 @@ public:
     ~TMurvaXGrid() override;
 
     // ---- the string grid underneath ---------------------------------------------------------
+    // The largest grid a file or a step may ask for, and the largest column width and row height
+    // (pixels): every sum of widths or heights stays within an int.
+    static constexpr int EnFazlaSutun = 16384;
+    static constexpr int EnFazlaSatir = 1048576;
+    static constexpr qint64 EnFazlaHucre = 4194304;
+    static constexpr int EnFazlaBoyut = 2000;
+    // Empty when a grid of this size may be made; otherwise the message that refuses it.
+    static QString BoyutHatasi(qint64 cols, qint64 rows);
     int ColCount() const { return fColCount; }
     int RowCount() const { return fRowCount; }
     void setColCount(int n);

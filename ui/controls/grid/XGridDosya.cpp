@@ -9,11 +9,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <stdexcept>
 
 namespace {
+
+// A size read from a file: refused, as a reading error, when the grid would grow past its limits.
+void BoyutDenetle(qint64 cols, qint64 rows) {
+    const QString hata = TMurvaXGrid::BoyutHatasi(cols, rows);
+    if (!hata.isEmpty()) throw std::invalid_argument(hata.toStdString());
+}
+
+int BoyutSiniri(int v) {
+    return std::clamp(v, 0, TMurvaXGrid::EnFazlaBoyut);
+}
 
 QString Cp1254Oku(const QByteArray& b) {
     return Cp1254Metin(b);
@@ -265,12 +276,16 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
             ayir(satir, k, v);
             if (k.isEmpty()) continue;
             bool ok = true;
-            if (k == QStringLiteral("Satır Sayısı"))
-                g.YenidenBoyutla(g.fColCount, sayi());
-            else if (k == QStringLiteral("Sütun Sayısı"))
-                g.YenidenBoyutla(sayi(), g.fRowCount);
-            else if (k == QStringLiteral("Satır Yüksekliği"))
-                g.DefaultRowHeight = sayi();
+            if (k == QStringLiteral("Satır Sayısı")) {
+                const int n = sayi();
+                BoyutDenetle(g.fColCount, n);
+                g.YenidenBoyutla(g.fColCount, n);
+            } else if (k == QStringLiteral("Sütun Sayısı")) {
+                const int n = sayi();
+                BoyutDenetle(n, g.fRowCount);
+                g.YenidenBoyutla(n, g.fRowCount);
+            } else if (k == QStringLiteral("Satır Yüksekliği"))
+                g.DefaultRowHeight = BoyutSiniri(sayi());
             else if (k == QStringLiteral("Zemin Rengi"))
                 g.Color = RenkOku(v);
             else if (k == QStringLiteral("Font Adı"))
@@ -324,7 +339,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                     const TColor c = renk(ok);
                     if (ok) s.Renk = c;
                 } else if (k == QStringLiteral("StE") || k == QStringLiteral("StSG"))
-                    g.fColWidths[st] = sayi();
+                    g.fColWidths[st] = BoyutSiniri(sayi());
                 else if (k == QStringLiteral("StT"))
                     s.Tag = sayi();
                 else if (k == QStringLiteral("StT1"))
@@ -368,7 +383,7 @@ bool TMurvaXGrid::IzgaraMetniOku(const QByteArray& metin, QString* Hata) {
                 else
                     s->GercekGenislik = int16_t(sayi());
             } else if (k == QStringLiteral("SY")) {
-                if (sa >= 0 && sa < g.fRowCount) g.fRowHeights[sa] = sayi();
+                if (sa >= 0 && sa < g.fRowCount) g.fRowHeights[sa] = BoyutSiniri(sayi());
             } else if (k == QStringLiteral("Su"))
                 su = sayi();
             else if (k == QStringLiteral("M"))
@@ -590,6 +605,7 @@ bool TMurvaXGrid::IcerikMetniOku(const QByteArray& metin, QString* Hata) {
         const auto ilk = alanlar(Cp1254Oku(satirlar.first()));
         cols = tamsayi(ilk[0]);
         rows = tamsayi(ilk[1]);
+        BoyutDenetle(cols, rows);
         for (qsizetype i = 1; i < satirlar.size(); ++i) {
             const auto a = alanlar(Cp1254Oku(satirlar[i]));
             if (a[0] == QStringLiteral("cw"))
@@ -735,6 +751,10 @@ bool TMurvaXGrid::OtomatikKayit_Yukle(QString* Hata) {
         const int r = p.size() > 1 ? p[1].trimmed().toInt(&okr) : -1;
         if (!okc || !okr || p.size() < 2) {
             if (Hata) *Hata = QStringLiteral("Kayıt dosyasında bozuk satır: %1").arg(Cp1254Oku(b));
+            return false;
+        }
+        if (r >= 0 && !BoyutHatasi(fColCount, qint64(r) + 1).isEmpty()) {
+            if (Hata) *Hata = BoyutHatasi(fColCount, qint64(r) + 1);
             return false;
         }
         liste.push_back({c, r, p.size() > 2 ? KacisCoz(p.mid(2).join(u'\t')) : QString()});

@@ -1,5 +1,7 @@
 // The grid's files written to real files and read back: grid text, content, journal, control record.
 #include "XGridTestSupport.h"
+
+#include "platform/types/Exception.h"
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,6 +128,48 @@ TEST(XGridFiles, BadGridTextLeavesTheCurrentGrid) {
     DosyaYaz(ad, "XGVer\t9\r\nne bu\r\nYeni\t1\r\nSat\xFDr Say\xFDs\xFD\t4\r\n");
     EXPECT_TRUE(g->DosyadanYukle(ad));
     EXPECT_EQ(g->RowCount(), 4);
+}
+
+TEST(XGridFiles, SizesPastTheLimitsAreRefused) {
+    QTemporaryDir dir;
+    const QString ad = dir.filePath(QStringLiteral("buyuk.txt"));
+    auto g = YeniIzgara(3, 3);
+    g->setCells(1, 1, QStringLiteral("kalmalı"));
+    const struct {
+        const char* ad;
+        QByteArray metin;
+        bool icerik;
+    } durumlar[] = {
+        {"101 million rows in 17 bytes", "2,101000000\r\n", true},
+        {"too many columns", "20000,2\r\n", true},
+        {"too many cells", "4096,4096\r\n", true},
+        {"grid text rows", "XGVer\t1\r\nSat\xFDr Say\xFDs\xFD\t101000000\r\n", false},
+        {"grid text columns", "XGVer\t1\r\nS\xFCtun Say\xFDs\xFD\t2147483647\r\n", false},
+    };
+    for (const auto& d : durumlar) {
+        DosyaYaz(ad, d.metin);
+        QString hata;
+        EXPECT_FALSE(d.icerik ? g->IcerikYukle(ad, &hata) : g->DosyadanYukle(ad, &hata)) << d.ad;
+        EXPECT_TRUE(hata.startsWith(QStringLiteral("Izgara çok büyük"))) << d.ad << " " << hata.toStdString();
+        EXPECT_EQ(g->RowCount(), 3) << d.ad;
+        EXPECT_EQ(g->Cells(1, 1), QStringLiteral("kalmalı")) << d.ad;
+    }
+    // Widths and heights of a file are held to what a screen can show, so no sum of them overflows.
+    DosyaYaz(ad, "2,2\r\ncw 0,2147483647\r\ncw 1,2147483647\r\n");
+    ASSERT_TRUE(g->IcerikYukle(ad));
+    EXPECT_EQ(g->ColWidths(0), TMurvaXGrid::EnFazlaBoyut);
+    DosyaYaz(ad, "XGVer\t1\r\nSat\xFDr Y\xFCksekli\xF0i\t2147483647\r\nSat\xFDr Say\xFDs\xFD\t3\r\n");
+    ASSERT_TRUE(g->DosyadanYukle(ad));
+    EXPECT_EQ(g->RowHeights(2), TMurvaXGrid::EnFazlaBoyut);
+    // The journal's row numbers too.
+    const QString kayit = dir.filePath(QStringLiteral("kayit.txt"));
+    g->setOtomatikKayitDosyasi(kayit);
+    DosyaYaz(kayit, "1\t2147483647\tuzak\r\n");
+    QString hata;
+    EXPECT_FALSE(g->OtomatikKayit_Yukle(&hata));
+    EXPECT_TRUE(hata.startsWith(QStringLiteral("Izgara çok büyük"))) << hata.toStdString();
+    EXPECT_EQ(g->RowCount(), 3);
+    EXPECT_THROW(g->setRowCount(TMurvaXGrid::EnFazlaSatir + 1), Exception);
 }
 
 TEST(XGridFiles, ContentFormatKeepsCommasAndSpaces) {
