@@ -248,6 +248,17 @@ void TypeRegistry::Seal() {
                 SoapError::Usage,
                 QStringLiteral("SOAP türü %1 için temel tür %2 kayıtlı değil.").arg(t.Name, t.BaseName));
     }
+    // Member types: classes stay objects, enumerations become enumeration members.
+    for (TypeInfo& t : fTypes)
+        for (Member& m : t.OwnMembers) {
+            if (m.ValueKind != Kind::Object && m.ValueKind != Kind::Enum) continue;
+            const TypeInfo* mt = fByName.value(m.TypeName);
+            if (!mt)
+                throw SoapError(SoapError::Usage,
+                                QStringLiteral("SOAP türü %1 içinde %2 üyesinin türü %3 kayıtlı değil.")
+                                    .arg(t.Name, m.Name, m.TypeName));
+            m.ValueKind = mt->IsEnum ? Kind::Enum : Kind::Object;
+        }
     for (TypeInfo& t : fTypes) {
         std::vector<const TypeInfo*> chain;
         for (const TypeInfo* b = &t; b; b = b->Base) {
@@ -274,6 +285,89 @@ void TypeRegistry::Seal() {
     fSealed = true;
 }
 
+void TypeRegistry::RegisterTable(const char* table) {
+    static const QHash<QString, Kind> builtins = {
+        {"string", Kind::String},   {"int", Kind::Int},           {"long", Kind::Int64}, {"bool", Kind::Bool},
+        {"decimal", Kind::Decimal}, {"dateTime", Kind::DateTime}, {"date", Kind::Date},  {"time", Kind::Time},
+        {"base64", Kind::Base64},   {"raw", Kind::RawXml}};
+    QString ns;
+    TypeInfo* current = nullptr;
+    const auto bad = [](const QString& line) {
+        return SoapError(SoapError::Usage, QStringLiteral("SOAP tür tablosunda hatalı satır: %1").arg(line));
+    };
+    const auto uri = [&](const QString& prefix, const QString& line) {
+        const auto it = fPrefixes.constFind(prefix);
+        if (it == fPrefixes.constEnd()) throw bad(line);
+        return *it;
+    };
+    for (const QString& raw : QString::fromUtf8(table).split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList w = line.split(u' ', Qt::SkipEmptyParts);
+        const QString& head = w[0];
+        if (head == u"prefix") {
+            if (w.size() != 3) throw bad(line);
+            fPrefixes.insert(w[1], w[2]);
+        } else if (head == u"namespace") {
+            if (w.size() != 2) throw bad(line);
+            ns = uri(w[1], line);
+        } else if (head == u"class") {
+            if (w.size() < 2) throw bad(line);
+            QString base, xmlName;
+            for (int i = 2; i < w.size(); ++i)
+                (w[i].startsWith(u"xml=") ? xmlName : base) = w[i].startsWith(u"xml=") ? w[i].mid(4) : w[i];
+            current = &RegisterClass(w[1], ns, xmlName, base);
+        } else if (head == u"enum") {
+            if (w.size() < 3) throw bad(line);
+            QStringList values;
+            QHash<QString, QString> wire;
+            for (int i = 2; i < w.size(); ++i) {
+                const qsizetype eq = w[i].indexOf(u'=');
+                values << (eq < 0 ? w[i] : w[i].left(eq));
+                if (eq >= 0) wire.insert(w[i].left(eq), w[i].mid(eq + 1));
+            }
+            RegisterEnum(w[1], ns, values, wire);
+            current = nullptr;
+        } else if (head == u"a" || head == u"e" || head == u"t") {
+            if (!current || w.size() < 3 || w.size() > 4) throw bad(line);
+            const qsizetype eq = w[1].indexOf(u'=');
+            Member m(eq < 0 ? w[1] : w[1].left(eq), eq < 0 ? QString() : w[1].mid(eq + 1),
+                     head == u"a"   ? Form::Attribute
+                     : head == u"e" ? Form::Element
+                                    : Form::Text);
+            QString type = w[2];
+            unsigned flags = Optional;
+            if (const qsizetype b = type.indexOf(u'['); b >= 0) {
+                const qsizetype e = type.indexOf(u']', b);
+                if (e < 0) throw bad(line);
+                m.ItemName = type.mid(b + 1, e - b - 1);
+                flags |= Wrapped;
+                type.remove(b, e - b + 1);
+            }
+            while (!type.isEmpty() && QStringLiteral("!*~").contains(type.back())) {
+                const QChar c = type.back();
+                type.chop(1);
+                if (c == u'!') flags &= ~unsigned(Optional);
+                if (c == u'*') flags |= Repeated;
+                if (c == u'~') flags |= Nillable;
+            }
+            if (w.size() == 4) {
+                if (!w[3].startsWith(u'@')) throw bad(line);
+                m.Namespace = uri(w[3].mid(1), line);
+                flags |= Qualified;
+            }
+            m.Flags = flags;
+            const auto k = builtins.constFind(type);
+            m.ValueKind = k == builtins.constEnd() ? Kind::Object : *k;
+            if (k == builtins.constEnd()) m.TypeName = type;
+            current->OwnMembers.push_back(std::move(m));
+            fSealed = false;
+        } else {
+            throw bad(line);
+        }
+    }
+}
+
 const TypeInfo* TypeRegistry::Find(const QString& name) const {
     return fByName.value(name);
 }
@@ -286,6 +380,29 @@ const TypeInfo& TypeRegistry::Get(const QString& name) const {
 }
 
 Object::Object(const TypeInfo& type) : fType(&type), fSlots(type.Members.size()) {}
+
+namespace {
+Value copyValue(const Value& v) {
+    Value c;
+    c.Text = v.Text;
+    c.Number = v.Number;
+    c.Bytes = v.Bytes;
+    if (v.Obj) c.Obj = v.Obj->clone();
+    return c;
+}
+} // namespace
+
+ObjectPtr Object::clone() const {
+    auto o = std::make_unique<Object>(*fType);
+    for (size_t i = 0; i < fSlots.size(); ++i) {
+        Slot& d = o->fSlots[i];
+        d.Specified = fSlots[i].Specified;
+        d.One = copyValue(fSlots[i].One);
+        for (const Value& item : fSlots[i].Items)
+            d.Items.push_back(copyValue(item));
+    }
+    return o;
+}
 
 int Object::index(const QString& member) const {
     const auto it = fType->ByName.constFind(member);

@@ -95,9 +95,22 @@ public:
     const TypeInfo* Find(const QString& name) const;
     const TypeInfo& Get(const QString& name) const; // SoapError(Usage) when unknown
 
+    // Registers a contract written as a table of lines (blank lines and "#" comments skipped):
+    //   prefix P URI                     a namespace for the lines below
+    //   namespace P                      the namespace of the classes that follow
+    //   class Name [Base] [xml=XmlName]  a class; its member lines follow
+    //   enum Name V1 V2 Code=Wire ...    an enumeration in the current namespace
+    //   a|e|t Member[=Wire] Type[marks] [@P]
+    // a: attribute, e: element, t: the element's text. Type is string, int, long, bool, decimal,
+    // dateTime, date, time, base64, raw (XML kept unparsed) or a class or enumeration. Marks:
+    // "!" always written, "*" the element once per item, "[Item]" one element holding Item
+    // elements, "~" nillable. @P puts the element into namespace P.
+    void RegisterTable(const char* table);
+
 private:
     std::deque<TypeInfo> fTypes;
     QHash<QString, TypeInfo*> fByName;
+    QHash<QString, QString> fPrefixes;
     bool fSealed = false;
 };
 
@@ -121,6 +134,7 @@ class Object {
 public:
     explicit Object(const TypeInfo& type);
     const TypeInfo& type() const { return *fType; }
+    ObjectPtr clone() const; // a deep copy
 
     bool specified(const QString& member) const;
     QString text(const QString& member) const;
