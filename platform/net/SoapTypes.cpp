@@ -54,6 +54,30 @@ bool isDecimal(const QString& t) {
     return digits > 0 && i == n;
 }
 
+int digits(const QString& t, int at, int n) {
+    int v = 0;
+    for (int i = at; i < at + n; ++i) {
+        if (i >= t.size() || !t[i].isDigit()) return -1;
+        v = v * 10 + t[i].digitValue();
+    }
+    return v;
+}
+
+bool isDate(const QString& t) {
+    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-') return false;
+    return QDate::isValid(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2));
+}
+
+bool isTime(const QString& t, int at) {
+    if (t.size() < at + 8 || t[at + 2] != u':' || t[at + 5] != u':') return false;
+    return QTime::isValid(digits(t, at, 2), digits(t, at + 3, 2), digits(t, at + 6, 2));
+}
+
+// xsd:dateTime without parsing the zone and fractions into a value: the reader only checks.
+bool isDateTime(const QString& t) {
+    return isDate(t) && (t.size() == 10 || (t[10] == u'T' && isTime(t, 11)));
+}
+
 // Converts and checks a simple value read from the wire.
 void readSimple(const Member& m, const TypeRegistry& reg, const QString& raw, Value& v) {
     const QString t = m.ValueKind == Kind::String ? raw : raw.trimmed();
@@ -81,15 +105,15 @@ void readSimple(const Member& m, const TypeRegistry& reg, const QString& raw, Va
         v.Text = t;
         return;
     case Kind::DateTime:
-        if (!QDateTime::fromString(t, Qt::ISODateWithMs).isValid()) badValue(m, t, "geçerli bir tarih değil");
+        if (!isDateTime(t)) badValue(m, t, "geçerli bir tarih değil");
         v.Text = t;
         return;
     case Kind::Date:
-        if (!QDate::fromString(t.left(10), Qt::ISODate).isValid()) badValue(m, t, "geçerli bir tarih değil");
+        if (!isDate(t)) badValue(m, t, "geçerli bir tarih değil");
         v.Text = t;
         return;
     case Kind::Time:
-        if (!QTime::fromString(t.left(8), Qt::ISODate).isValid()) badValue(m, t, "geçerli bir saat değil");
+        if (!isTime(t, 0)) badValue(m, t, "geçerli bir saat değil");
         v.Text = t;
         return;
     case Kind::Base64: {

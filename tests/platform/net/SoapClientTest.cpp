@@ -305,6 +305,14 @@ TEST(SoapClient, HostileAndBrokenAnswers) {
     EXPECT_TRUE(message.contains("Count") && message.contains("12a")) << message.toStdString();
     EXPECT_EQ(failure(envelope("<EchoResponse><EchoResult><Color>Mavi</Color></EchoResult></EchoResponse>")),
               SoapError::BadAnswer);
+    for (const char* when : {"2024-02-30T10:00:00", "2024-01-05 10:00:00", "2024-01-05T25:00:00", "dün"})
+        EXPECT_EQ(failure(envelope(QByteArray("<EchoResponse><EchoResult><When>") + when +
+                                   "</When></EchoResult></EchoResponse>")),
+                  SoapError::BadAnswer)
+            << when;
+    EXPECT_EQ(failure(envelope("<EchoResponse><EchoResult><When>2024-01-05T10:00:00.123+03:00</When>"
+                               "</EchoResult></EchoResponse>")),
+              SoapError::Usage); // read
 
     // Mutations of a good answer fail cleanly or read: never anything else.
     std::mt19937 rnd(41);
