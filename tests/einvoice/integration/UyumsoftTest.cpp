@@ -4,6 +4,7 @@
 #include "tests/einvoice/integration/SahteSoapSunucusu.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace Entegrator_eFatura_Uyumsoft;
 
@@ -109,4 +110,30 @@ TEST(Uyumsoft, RequestShapeAndOutboxInvoice) {
     EXPECT_TRUE(istekler[2].Body.contains("<ns1:invoiceIds><ns1:string>F-1</ns1:string></ns1:invoiceIds>"))
         << istekler[2].Body.constData();
     EXPECT_TRUE(istekler[3].Body.contains("<ns1:type>EmailBody</ns1:type>")) << istekler[3].Body.constData();
+}
+
+TEST(Uyumsoft, BrokenInvoiceAnswersFailCleanly) {
+    soap::Endpoint e;
+    e.Url = "https://127.0.0.1/Services/BasicIntegration";
+    IBasicIntegration servis(Tns, e, QString::fromLatin1(Kimlik));
+    const QByteArray iyi = zarf(GidenFatura);
+    EXPECT_NO_THROW(servis.istemci().ReadAnswer(iyi, "GetOutboxInvoiceResponse"));
+    std::mt19937 rnd(15);
+    int okunan = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray t = iyi;
+        for (int k = 0; k < 1 + int(rnd() % 3); ++k) {
+            const int at = int(rnd() % uint32_t(t.size()));
+            if (rnd() % 2)
+                t[at] = char(rnd() % 256);
+            else
+                t.remove(at, int(rnd() % 20));
+        }
+        try {
+            servis.istemci().ReadAnswer(t, "GetOutboxInvoiceResponse");
+            ++okunan;
+        } catch (const soap::SoapError&) {
+        }
+    }
+    EXPECT_GT(okunan, 0);
 }
