@@ -126,7 +126,7 @@ private:
     soap::ObjectPtr fUyumsoftKullanici;
     std::unique_ptr<Entegrator_eFatura_DigitalPlanet::IntegrationServiceSoap> fDigitalPlanet;
     TDigitalPlanetKullaniciBilgisi fDigitalPlanetKullanici;
-    bool fBagli = false;
+    std::atomic<bool> fBagli{false};
     const std::atomic<bool>* fIptal = nullptr;
     std::recursive_mutex fKilitNesnesi;
 };
