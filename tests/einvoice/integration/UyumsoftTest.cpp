@@ -137,3 +137,22 @@ TEST(Uyumsoft, BrokenInvoiceAnswersFailCleanly) {
     }
     EXPECT_GT(okunan, 0);
 }
+
+TEST(Uyumsoft, OptionalMembersOfRequests) {
+    soap::Endpoint e;
+    e.Url = "https://127.0.0.1/Services/BasicIntegration";
+    IBasicIntegration servis(Tns, e, QString::fromLatin1(Kimlik));
+    const soap::ObjectPtr kullanici = servis.KullaniciBilgisi("u", "p");
+    auto yanit = servis.Istek("SendDocumentResponse", *kullanici);
+    yanit->make("responses", servis.tipler()).set("InvoiceId", "F-9");
+    const QByteArray a = servis.istemci().Envelope(*yanit);
+    EXPECT_TRUE(a.contains("<ns1:responses><ns1:DocumentResponseInfo><ns1:InvoiceId>F-9</ns1:InvoiceId>"
+                           "<ns1:ResponseStatus>Approved</ns1:ResponseStatus></ns1:DocumentResponseInfo>"))
+        << a.constData();
+    EXPECT_FALSE(a.contains("Reason"));
+
+    auto gonder = servis.Istek("CompressedSendInvoice", *kullanici);
+    gonder->make("data", servis.tipler()).setBytes("Data", "PK");
+    const QByteArray b = servis.istemci().Envelope(*gonder);
+    EXPECT_TRUE(b.contains("<ns1:data><ns1:Data>UEs=</ns1:Data></ns1:data>")) << b.constData();
+}
