@@ -58,7 +58,14 @@ bool tlsFailure(CURLcode rc) {
     }
 }
 
+int checkCancel(void* ud, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(ud);
+    return cancel->load() ? 1 : 0;
+}
+
 [[noreturn]] void fail(CURLcode rc, const QString& detail, const HttpRequest& r, bool overflow) {
+    if (rc == CURLE_ABORTED_BY_CALLBACK && r.Cancel && r.Cancel->load())
+        throw HttpError(HttpFailure::Cancelled, QStringLiteral("İşlem kullanıcı tarafından iptal edildi."));
     if (overflow)
         throw HttpError(HttpFailure::TooLarge,
                         QStringLiteral("Sunucunun yanıtı izin verilen boyutu aşıyor."));
@@ -89,6 +96,10 @@ HttpReply Send(const HttpRequest& r) {
         throw HttpError(
             HttpFailure::BadAddress,
             QStringLiteral("Sunucu adresi geçersiz: yalnızca http ve https adresleri kullanılabilir."));
+    if (r.HttpsOnly && sch != "https")
+        throw HttpError(HttpFailure::BadAddress,
+                        QStringLiteral("Bu hizmete yalnızca güvenli (https) bağlantıyla gidilir; "
+                                       "şifrelenmemiş (http) adrese hiçbir şey gönderilmedi."));
     const bool credentials = !r.UserName.isEmpty() || !r.Password.isEmpty();
     if (credentials && sch != "https")
         throw HttpError(
@@ -111,7 +122,7 @@ HttpReply Send(const HttpRequest& r) {
 
     api.easy_setopt(c, CURLOPT_URL, r.Url.constData());
     // With credentials the scheme is pinned to https for the whole transfer.
-    api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, credentials ? "https" : "http,https");
+    api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, credentials || r.HttpsOnly ? "https" : "http,https");
     api.easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(qMax(1, r.ConnectTimeoutMs)));
@@ -141,6 +152,11 @@ HttpReply Send(const HttpRequest& r) {
         api.easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
     if (h.headers) api.easy_setopt(c, CURLOPT_HTTPHEADER, h.headers);
+    if (r.Cancel) {
+        api.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        api.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancel);
+        api.easy_setopt(c, CURLOPT_XFERINFODATA, r.Cancel);
+    }
 
     const CURLcode rc = api.easy_perform(c);
     if (rc != CURLE_OK) {
@@ -150,6 +166,8 @@ HttpReply Send(const HttpRequest& r) {
     }
     HttpReply out;
     api.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.Status);
+    const char* type = nullptr;
+    if (api.easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) out.ContentType = type;
     out.Body = std::move(reply.data);
     return out;
 }

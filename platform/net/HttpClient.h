@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 
 namespace net {
@@ -19,8 +20,9 @@ enum class HttpFailure {
     HostNotFound,
     Refused, // nobody listens there (or the connection was cut before a reply)
     Timeout,
-    Tls,      // no secure connection: certificate, host name or handshake
-    TooLarge, // the reply passed MaxReplyBytes
+    Tls,       // no secure connection: certificate, host name or handshake
+    TooLarge,  // the reply passed MaxReplyBytes
+    Cancelled, // the caller's cancel flag was raised
     Other
 };
 
@@ -44,11 +46,14 @@ struct HttpRequest {
     int TimeoutMs = 60000;
     int64_t MaxReplyBytes = int64_t(512) * 1024 * 1024; // also the unpacked size of a compressed reply
     QString CaFile;                                     // certificate bundle; empty: the system's
+    bool HttpsOnly = false;                             // refuse a plain http address before anything is sent
+    const std::atomic<bool>* Cancel = nullptr;          // raised by another thread: the transfer stops soon
 };
 
 struct HttpReply {
     long Status = 0;
     QByteArray Body;
+    QByteArray ContentType; // as the server sent it, e.g. "text/xml; charset=utf-8"
 };
 
 // Sends the request and waits for the whole reply; any HTTP status is a reply (the caller judges

@@ -1,0 +1,164 @@
+#include "einvoice/integration/EntegratorBaglantisi.h"
+
+namespace EntegratorBaglantisi {
+
+using Entegrator_eFatura_DigitalPlanet::IntegrationServiceSoap;
+using Entegrator_eFatura_Uyumsoft::IBasicIntegration;
+
+namespace {
+
+const QString UyumsoftYolu = QStringLiteral("/Services/BasicIntegration");
+const QString DigitalPlanetYolu = QStringLiteral("/IntegrationService.asmx");
+
+void temizle(TBasitSonuc& s) {
+    s = TBasitSonuc();
+    s.Sonuc = Variant::null();
+}
+
+} // namespace
+
+bool TestPortalKullanilsin(const QStringList& parametreler) {
+    for (const QString& p : parametreler)
+        if (p.toLower() == u"testportal") return true;
+    return false;
+}
+
+TEntegrasyon::TEntegrasyon(const TEntegratorAdresleri& adresler, bool testPortal)
+    : fAdresler(adresler), fTestPortal(testPortal) {
+    // The DigitalPlanet endpoint is fixed for the run.
+    soap::Endpoint e;
+    e.Url = DigitalPlanetAdresi().toUtf8();
+    e.ConnectTimeoutMs = fAdresler.BaglantiSuresiMs;
+    e.TimeoutMs = fAdresler.ToplamSureMs;
+    e.CaFile = fAdresler.SertifikaDosyasi;
+    fDigitalPlanet = std::make_unique<IntegrationServiceSoap>(fAdresler.DigitalPlanetTns, e);
+}
+
+TEntegrasyon::~TEntegrasyon() {
+    fAyarlar = TEntegratorAyarlari();
+    fDigitalPlanetKullanici = TDigitalPlanetKullaniciBilgisi();
+}
+
+void TEntegrasyon::AyarlariAl(const TEntegratorAyarlari& ayarlar) {
+    std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
+    if (fBagli) EntegratorBaglantisiniKes(0);
+    fAyarlar = ayarlar;
+}
+
+QString TEntegrasyon::UyumsoftAdresi() const {
+    return (fTestPortal ? fAdresler.UyumsoftTest : fAdresler.UyumsoftUretim) + UyumsoftYolu;
+}
+
+QString TEntegrasyon::DigitalPlanetAdresi() const {
+    return (fTestPortal ? fAdresler.DigitalPlanetTest : fAdresler.DigitalPlanetUretim) + DigitalPlanetYolu;
+}
+
+std::unique_ptr<IBasicIntegration> TEntegrasyon::UyumsoftServisiOlustur(bool wsdl, QString adres) const {
+    if (adres.isEmpty()) adres = fAdresler.UyumsoftUretim + UyumsoftYolu;
+    if (wsdl && !adres.endsWith(u"?singleWsdl")) adres += QStringLiteral("?singleWsdl");
+    soap::Endpoint e;
+    e.Url = adres.toUtf8();
+    e.ConnectTimeoutMs = fAdresler.BaglantiSuresiMs;
+    e.TimeoutMs = fAdresler.ToplamSureMs;
+    e.CaFile = fAdresler.SertifikaDosyasi;
+    auto servis =
+        std::make_unique<IBasicIntegration>(fAdresler.UyumsoftTns, e, fAdresler.UyumsoftYazilimKimligi);
+    servis->istemci().SetCancel(fIptal);
+    return servis;
+}
+
+bool TEntegrasyon::EntegratoreBaglan() {
+    std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
+    if (fBagli) EntegratorBaglantisiniKes(0);
+    bool sonuc = true;
+    switch (fAyarlar.ENTEGRATOR) {
+    case EntegratorYok:
+        sonuc = false;
+        break;
+    case EntegratorUyumsoft:
+        try {
+            // Requests go to the service path with the description's query, as the service expects.
+            fUyumsoft = UyumsoftServisiOlustur(false, UyumsoftAdresi() + QStringLiteral("?singleWsdl"));
+            fUyumsoftKullanici =
+                fUyumsoft->KullaniciBilgisi(fAyarlar.ENTEGRATOR_KULLANICI_ADI, fAyarlar.ENTEGRATOR_SIFRE);
+        } catch (const std::exception&) {
+            fUyumsoft.reset();
+            fUyumsoftKullanici.reset();
+            sonuc = false;
+        }
+        break;
+    case EntegratorDigitalPlanet: {
+        fDigitalPlanetKullanici.FirmaKisaKodu = fAyarlar.ENTEGRATOR_FIRMA_KISA_KOD;
+        fDigitalPlanetKullanici.KullaniciAdi = fAyarlar.ENTEGRATOR_KULLANICI_ADI;
+        fDigitalPlanetKullanici.Parola = fAyarlar.ENTEGRATOR_SIFRE;
+        fDigitalPlanet->istemci().SetCancel(fIptal);
+        try {
+            fDigitalPlanetKullanici.Token =
+                fDigitalPlanet->Giris(fDigitalPlanetKullanici.FirmaKisaKodu,
+                                      fDigitalPlanetKullanici.KullaniciAdi, fDigitalPlanetKullanici.Parola);
+        } catch (const Exception& e) {
+            fBagli = false;
+            throw Exception(e.message()); // the calling command ends with the login's message
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    fBagli = sonuc;
+    return sonuc;
+}
+
+void TEntegrasyon::EntegratorBaglantisiniKes(uint8_t entegrator) {
+    std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
+    if (entegrator == 0) entegrator = fAyarlar.ENTEGRATOR;
+    if (entegrator == EntegratorUyumsoft) {
+        fUyumsoftKullanici.reset();
+        fUyumsoft.reset();
+    }
+    fBagli = false;
+}
+
+TBasitSonuc TEntegrasyon::Calistir(bool baglan, const Dal& uyumsoft, const Dal& digitalPlanet,
+                                   const QString& hataMetni) {
+    std::lock_guard<std::recursive_mutex> l(fKilitNesnesi);
+    TBasitSonuc s;
+    temizle(s);
+    if (fAyarlar.ENTEGRATOR == EntegratorYok) {
+        s.HataMesaji = EntegratorSecilmedi;
+        return s;
+    }
+    try {
+        if (baglan) EntegratoreBaglan();
+        if (fAyarlar.ENTEGRATOR == EntegratorUyumsoft) {
+            if (!fUyumsoft || !fUyumsoftKullanici)
+                throw soap::SoapError(soap::SoapError::Usage,
+                                      QStringLiteral("Uyumsoft bağlantısı açık değil."));
+            if (uyumsoft) uyumsoft(s);
+        } else if (fAyarlar.ENTEGRATOR == EntegratorDigitalPlanet) {
+            if (digitalPlanet) digitalPlanet(s);
+        }
+    } catch (const Exception& e) {
+        s.Basarili = false;
+        // The cause stays beside the program's text: a time-out reads differently from a refusal.
+        s.HataMesaji = hataMetni + QStringLiteral("\n") + e.message();
+    }
+    if (baglan) EntegratorBaglantisiniKes(0);
+    return s;
+}
+
+void TEntegrasyon::iptalBayragi(const std::atomic<bool>* iptal) {
+    fIptal = iptal;
+    if (fUyumsoft) fUyumsoft->istemci().SetCancel(iptal);
+    fDigitalPlanet->istemci().SetCancel(iptal);
+}
+
+TEntegrasyon::Kilit::Kilit(TEntegrasyon& e, const std::atomic<bool>* iptal) : fE(e), fKilit(e.fKilitNesnesi) {
+    fE.iptalBayragi(iptal);
+}
+
+TEntegrasyon::Kilit::~Kilit() {
+    fE.iptalBayragi(nullptr);
+}
+
+} // namespace EntegratorBaglantisi
