@@ -30,10 +30,10 @@
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/controls/Ayar.h"
-#include "ui/framework/EkranEkle.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/Form_IslemMesaji.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/VxDateEdit.h"
@@ -135,8 +135,6 @@ void TAna::EklentiEkle(const std::function<void(TAna&)>& Eklenti) {
 TAna::TAna(const TAnaOrtami& Ortam, QWidget* parent) : TOlcekliRibbonForm(parent), fOrtam(Ortam) {
     gAna = this;
     setObjectName(QStringLiteral("Ana"));
-    // The welcome page is the screen the window opens on and returns to.
-    if (!FrameSinifiBul(QStringLiteral("THosgeldin"))) FrameSinifiKaydet(FrameSinifi<THosgeldin>());
     FormCreate();
     for (const auto& e : Eklentiler())
         e(*this);
@@ -254,7 +252,7 @@ void TAna::FormCreate() {
 
 bool TAna::BaslangictanYukle(TSplash& Splash) {
     fSplash = &Splash;
-    EkranEkle::EkranlariKaydet([this](const QString& Ad) { return Aksiyon(Ad); });
+    ModulKaydi::YetkileriTanit([this](const QString& Ad) { return Aksiyon(Ad); });
     OturumAcildi = Splash.Onaylandi && CalismaDegerleri().KullaniciGirisiYapildi;
     if (!OturumAcildi) return false;
     const auto& d = CalismaDegerleri();
@@ -458,7 +456,7 @@ void TAna::AnaFormuYukle() {
         });
         olustur("TStok_Envanter",
                 [this] { fStokEnvanter = std::make_unique<Envanter::TStok_Envanter>(fDb); });
-        EkranEkle::EkranlariKaydet([this](const QString& Ad) { return Aksiyon(Ad); });
+        ModulKaydi::YetkileriTanit([this](const QString& Ad) { return Aksiyon(Ad); });
         for (const char* m : {"actModul_TeleMarket", "actModul_Perakende", "actModul_MusteriYonetimi"})
             if (QAction* a = Aksiyon(QString::fromLatin1(m))) a->setVisible(false);
         MesajIsle();

@@ -643,8 +643,11 @@ const TGenelKomutTanimi kGenelKomutlar[] = {
 
 } // namespace
 
-std::span<const TRibbonKomutTanimi> Komutlar() {
+std::span<const TRibbonKomutTanimi> AnaKomutlar() {
     return kKomutlar;
+}
+std::span<const TRibbonKomutTanimi> Komutlar() {
+    return ModulKaydi::Komutlar();
 }
 std::span<const TModulMenusuTanimi> Moduller() {
     return kModuller;
@@ -657,9 +660,7 @@ std::span<const TGenelKomutTanimi> GenelKomutlar() {
 }
 
 const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon) {
-    for (const TRibbonKomutTanimi& k : kKomutlar)
-        if (Aksiyon.compare(QLatin1String(k.Aksiyon), Qt::CaseInsensitive) == 0) return &k;
-    return nullptr;
+    return ModulKaydi::KomutBul(Aksiyon);
 }
 
 QList<int32_t> YetkiKodlari(const TRibbonKomutTanimi& Komut) {

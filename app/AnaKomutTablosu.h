@@ -1,8 +1,10 @@
 #pragma once
-// The main window's command table: the module and screen commands of the ribbon with their
+// The main window's command table: the shell's module and screen commands of the ribbon with their
 // captions, categories, the screens they open and the permission codes the screen registry keeps
 // them under, the module menus with their sections and sub-menus, and the generic commands that
 // go to the showing screen.
+#include "ui/framework/ModulKaydi.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -10,23 +12,10 @@
 
 namespace AnaKomutTablosu {
 
-enum TKomutTuru {
-    ktModul, // carries a module menu; runs nothing
-    ktEkran, // opens its screen in the work area
-    ktOzel,  // a handler of its own (given by the subsystem that builds it)
-    ktModal, // shows its dialog
-    ktBos,   // shown, does nothing
-};
-
-struct TRibbonKomutTanimi {
-    const char* Aksiyon;
-    const char16_t* Baslik; // with its accelerator ("&")
-    const char16_t* Ipucu;
-    const char16_t* Kategori;
-    const char* Ekran;        // the screen or dialog class; empty when none is named
-    const char* YetkiKodlari; // comma-separated; empty when the registry does not name it
-    TKomutTuru Tur;
-};
+// The ribbon commands are kept by the module registry, which every module feeds.
+using ModulKaydi::TKomutTuru;
+using ModulKaydi::TRibbonKomutTanimi;
+using enum ModulKaydi::TKomutTuru;
 
 struct TModulMenusuTanimi {
     const char* Dugme;
@@ -55,6 +44,9 @@ struct TGenelKomutTanimi {
     int Komut; // TFrameKomutu run on the showing screen; -1: a handler of the main window
 };
 
+// The shell's own commands, which its module adds to the registry.
+std::span<const TRibbonKomutTanimi> AnaKomutlar();
+// Every registered command, in the order the modules added them.
 std::span<const TRibbonKomutTanimi> Komutlar();
 std::span<const TModulMenusuTanimi> Moduller();
 std::span<const TMenuSatiri> MenuSatirlari();

@@ -3,6 +3,7 @@
 #include "app/Ana.h"
 #include "app/FirebirdServisi.h"
 #include "app/Form_HataMesaji.h"
+#include "app/ModulKayitlari.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/Tanimlar.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     Tanimlar::Firma();
     Tanimlar::SonCalisilanBilgisi();
     EkranArayuzleriniKur(nullptr);
+    // Every module's screens, commands and rights, before any window is made.
+    ModulleriKaydet();
     ProgramBaslangici::SinyalleKapanisiKur();
 
     os::SettingsStore ayarlar;

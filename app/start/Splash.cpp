@@ -21,7 +21,7 @@
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Klavye.h"
 #include "platform/ui/Ribbon.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -1036,7 +1036,7 @@ void TSplash::UygulamayiYukle() {
     SayfaGoster(spIlerlemeDurumu);
     fAltCubuk->hide();
     Durum(QStringLiteral("Uygulama yükleniyor.."));
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     if (!Onaylandi) return;
     try {
         YetkileriYukle(fSeciliYetki);
@@ -1056,7 +1056,7 @@ void TSplash::UygulamayiYukle() {
 void TSplash::YonetimEkraniniAc() {
     {
         TKumSaati k;
-        EkranEkle::EkranlariKaydet();
+        ModulKaydi::YetkileriTanit();
     }
     if (!YonetimVeritabaninaBaglan(false) || !fOrtam.Yonetim) return;
     fOrtam.Yonetim->Goster(*this);

@@ -10,7 +10,7 @@
 #include "platform/ui/TreeList.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractBarSeries>
@@ -69,7 +69,7 @@ QStringList DegerEtiketleri(QChart* c) {
 class HosgeldinTesti : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        EkranEkle::EkranlariKaydet();
+        ModulKaydi::YetkileriTanit();
         fBos = BelgeTest::VeritabaniYolu(QStringLiteral("HOSGELDIN_BOS"));
         BelgeTest::FirmaYiliOlustur(fBos);
         fDolu = BelgeTest::VeritabaniYolu(QStringLiteral("HOSGELDIN_DOLU"));

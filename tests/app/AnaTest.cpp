@@ -7,6 +7,7 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
+#include "app/ModulKayitlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
@@ -645,6 +646,7 @@ TEST(AnaPencere, YonetimBaglantisiKopunca) {
 // main window with work not saved yet, and a run at the start window with the management database
 // attached. Each prints "HAZIR" and its files once it waits in the event loop.
 KAVLOR_TEST_COCUGU(SinyalBekleyenAnaPencere) {
+    ModulleriKaydet(); // a child runs no suite set-up
     ProgramBaslangici::SinyalleKapanisiKur();
     TOrtam o;
     TBaslangic b(o);
@@ -664,6 +666,7 @@ KAVLOR_TEST_COCUGU(SinyalBekleyenAnaPencere) {
 }
 
 KAVLOR_TEST_COCUGU(SinyalBekleyenGirisPenceresi) {
+    ModulleriKaydet(); // a child runs no suite set-up
     ProgramBaslangici::SinyalleKapanisiKur();
     TOrtam o;
     TSplash& s = o.Ac();

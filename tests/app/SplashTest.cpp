@@ -9,7 +9,7 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/firebird/FbError.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -346,7 +346,7 @@ TEST(Splash, YetkiGrubundakiDegerGiristenSonraGecerli) {
     TSplash& s = o.Ac();
     ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
     YetkiKontrol::YetkiEkranlariniTemizle();
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("Bir"), Variant::null());
     TOrtam::FirmaEkle(s.dbYonetim(), 2024, QStringLiteral("ABC"), QStringLiteral("Çağlar"));
 

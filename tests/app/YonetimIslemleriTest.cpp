@@ -7,7 +7,7 @@
 #include "platform/crypto/PasswordHash.h"
 #include "platform/firebird/Services.h"
 #include "tests/app/YonetimOrtami.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +169,7 @@ TEST(YonetimPaneli, AdministratorGate) {
 TEST(YonetimIslemleri, RightGroupsSaveWholeAndSeparately) {
     TOrtam o;
     YetkiKontrol::YetkiEkranlariniTemizle();
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     TYetkiGurubuEkle d;
     int ilkId = 0;
     // A new group: only the program-wide full right; then one screen ticked.

@@ -7,7 +7,7 @@
 #include "app/admin/Form_Yonetim.h"
 #include "core/schema/TohumVerisi.h"
 #include "tests/app/YonetimOrtami.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ QStringList Agac(QTreeWidget* t) {
 TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
     TOrtam o;
     YetkiKontrol::YetkiEkranlariniTemizle();
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     TYonetim panel(*o.Yonetim, o.Ortam);
     bool panelAcildi = false;
     QByteArray resim;

@@ -7,7 +7,7 @@
 #include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/Form_Yonetim.h"
 #include "platform/firebird/Database.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,7 +101,7 @@ KAVLOR_SAMPLE("admin-firm-dialog") {
 }
 
 KAVLOR_SAMPLE("admin-right-group") {
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     auto* d = new TYetkiGurubuEkle;
     d->aGurupAdi->setText(QStringLiteral("Muhasebe"));
     d->AgaciDoldur();

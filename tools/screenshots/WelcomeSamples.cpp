@@ -10,7 +10,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -153,7 +153,7 @@ fb::Database* OrnekVeritabani(bool Bos = false) {
         for (const QString& k : OrnekKayitlar(2025))
             db->ExecuteImmediate(k, &tr);
     tr.Commit();
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     return db.get();
 }
 

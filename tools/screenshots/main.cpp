@@ -1,4 +1,5 @@
 // kavlor-screens [out folder] [name filter]: renders every sample window to <out>/<name>.png.
+#include "app/ModulKayitlari.h"
 #include "tools/screenshots/Samples.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    ModulleriKaydet();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("out/screens");
     const QString filter = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(out);

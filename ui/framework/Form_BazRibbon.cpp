@@ -15,11 +15,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-// Known by its class name to the openers.
-const bool kKayitli = (FrameSinifiKaydet(FrameSinifi<TBazRibbonForm>()), true);
-} // namespace
-
 TBazRibbonForm::TBazRibbonForm(QWidget* parent) : TOlcekliRibbonForm(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(886, 771);

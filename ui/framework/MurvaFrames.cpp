@@ -1,6 +1,7 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/OlcekliForm.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -46,7 +47,6 @@ struct TFrameHost {
     QList<TFrameKontrol*> Liste;
     QPointer<TFrameKontrol> Aktif, Onceki;
     QList<QPointer<QWidget>> Frameler; // every screen the host made
-    QHash<QString, const TFrameSinifi*> Siniflar;
 };
 
 TFrameHost& Host() {
@@ -457,11 +457,11 @@ QWidget* FrameOrnegi(const TFrameSinifi* FrameSinifi) {
 }
 
 void FrameSinifiKaydet(const TFrameSinifi& FrameSinifi) {
-    Host().Siniflar.insert(FrameSinifi.SinifAdi, &FrameSinifi);
+    ModulKaydi::EkranSinifiEkle(FrameSinifi);
 }
 
 const TFrameSinifi* FrameSinifiBul(const QString& SinifAdi) {
-    return Host().Siniflar.value(SinifAdi, nullptr);
+    return ModulKaydi::EkranSinifiBul(SinifAdi);
 }
 
 void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla, bool DigerleriniGizle,

@@ -248,7 +248,8 @@ QWidget* FrameBul(const TFrameSinifi* FrameSinifi);
 // The screen of that class, made on first use (one instance per class, with or without a command
 // component). A class that cannot be made is told in the message box and gives nullptr.
 QWidget* FrameOrnegi(const TFrameSinifi* FrameSinifi);
-// The screen classes by name, for openers that know a screen by its class name.
+// The screen classes by name, for openers that know a screen by its class name (the module
+// registry's; the modules add theirs at the program's start).
 void FrameSinifiKaydet(const TFrameSinifi& FrameSinifi);
 const TFrameSinifi* FrameSinifiBul(const QString& SinifAdi);
 // Shows the class in the host panel (none: only the active component is forgotten).

@@ -17,10 +17,6 @@ std::function<void(int Mesaj, QWidget* Form)> MusavirFormMesajKancasi;
 
 namespace {
 
-// Known by their class names to the openers.
-const bool kKayitli = (FrameSinifiKaydet(FrameSinifi<TMusavirForm>()),
-                       FrameSinifiKaydet(FrameSinifi<TMusavirModalForm>()), true);
-
 QPointer<TMusavirForm> gAktif;
 QPointer<QWidget> gSonVeriFormu, gOncekiVeriFormu;
 

@@ -1,5 +1,5 @@
 // The screen registry as the rights component holds it after registration.
-#include "ui/framework/EkranEkle.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -13,14 +13,14 @@ namespace {
 TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
     QAction taksit(QStringLiteral("Taksitler"));
     QStringList sorulan;
-    const EkranEkle::TAksiyonBul bul = [&](const QString& ad) -> QAction* {
+    const ModulKaydi::TAksiyonBul bul = [&](const QString& ad) -> QAction* {
         sorulan << ad;
         return ad.compare(QStringLiteral("actcari_taksitlistesi"), Qt::CaseInsensitive) == 0 ? &taksit
                                                                                              : nullptr;
     };
-    EkranEkle::EkranlariKaydet(bul);
-    EkranEkle::EkranlariKaydet(bul); // a second call rebuilds the same list
-    ASSERT_EQ(YetkiEkranTanimiSayisi(), EkranEkle::EkranSatirSayisi());
+    ModulKaydi::YetkileriTanit(bul);
+    ModulKaydi::YetkileriTanit(bul); // a second call rebuilds the same list
+    ASSERT_EQ(YetkiEkranTanimiSayisi(), int(ModulKaydi::Yetkiler().size()));
     EXPECT_EQ(YetkiEkranTanimiSayisi(), 304);
     QSet<int32_t> kodlar;
     int ekran = 0, isaret = 0, tutar = 0;
@@ -45,13 +45,13 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
     EXPECT_EQ(YetkiEkranTanimiBul(6511)->DefaultDeger.toBool(), true);
     EXPECT_TRUE(YetkiEkranTanimiBul(1510)->DefaultDeger.isNull());
     EXPECT_EQ(YetkiEkranTanimiBul(6503)->EkranAdi, QString());
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     EXPECT_EQ(YetkiEkranTanimiBul(97)->Action, nullptr);
     YetkiEkranlariniTemizle();
 }
 
 TEST(EkranEkle, ARightOnTheSharedCodeStillOpensTheCashOutScreens) {
-    EkranEkle::EkranlariKaydet();
+    ModulKaydi::YetkileriTanit();
     YetkiBilgileriniTemizle();
     // a user granted the old shared code (current-account module, code 6)
     YetkiBilgisiEkle(10, 6, false, true, true, false, false, false, Variant::null());

@@ -5,6 +5,7 @@
 //   bench_giris [rounds] [folder]   (a folder given keeps the prepared workstation for the next run)
 #include "app/Ana.h"
 #include "app/AnaSayfa.h"
+#include "app/ModulKayitlari.h"
 #include "app/OturumAyarlari.h"
 #include "app/ProgramBaslangici.h"
 #include "app/admin/YonetimIslemleri.h"
@@ -218,6 +219,7 @@ double YerlesikMB() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ModulleriKaydet();
     const int tur = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     VeriTasarimi::VeritabaniYoneticiSifresi = bench::adminPassword();
     TMesajlar mesajlar;

@@ -1,28 +1,17 @@
-#include "ui/framework/EkranEkle.h"
-#include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/CerceveModulu.h"
 
-#include <iterator>
+#include "ui/framework/Form_BazRibbon.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/MusavirForm.h"
 
-namespace EkranEkle {
-
+using namespace ModulKaydi;
 using namespace YetkiKontrol;
 
 namespace {
 
-enum TVarsayilan { Bos, Evet, Hayir };
-
-struct TEkranSatiri {
-    TYetkiTipi YetkiTipi;
-    TYetkiModul Modul;
-    int32_t Kod;
-    const char* EkranAdi;
-    const char16_t* Aciklama;
-    const char* Aksiyon;
-    TVarsayilan Deger;
-};
-
 // clang-format off
-constexpr TEkranSatiri kSatirlar[] = {
+constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdCari, 57, "TCari_Listesi", u"Cari Hesap Listesi", "ActCari_Liste", Bos},
     {ytEkran, mdCari, 1505, "TCari_HizliListesi", u"Cari Hesap Seçme Listesi", "", Bos},
     {ytEkran, mdCari, 1506, "TCari_HizliListesiDetay", u"Cari Hesap Seçme Listesi Detaylar", "", Bos},
@@ -333,27 +322,14 @@ constexpr TEkranSatiri kSatirlar[] = {
 };
 // clang-format on
 
-void EkranKaydet(const TEkranSatiri& s, const TAksiyonBul& AksiyonBul) {
-    QAction* aksiyon = nullptr;
-    const QString ad = QString::fromLatin1(s.Aksiyon);
-    if (AksiyonBul && !ad.isEmpty()) aksiyon = AksiyonBul(ad);
-    const Variant deger = s.Deger == Bos ? Variant::null() : Variant(s.Deger == Evet);
-    YetkiEkraniEkle(s.YetkiTipi, s.Modul, s.Kod, QString::fromLatin1(s.EkranAdi),
-                    QString::fromUtf16(s.Aciklama), aksiyon, deger);
-}
+constexpr TOrtakKod kOrtakKodlar[] = {{3010, mdCari, 6}, {3011, mdCari, 6}};
 
 } // namespace
 
-void EkranlariKaydet(const TAksiyonBul& AksiyonBul) {
-    YetkiEkranlariniTemizle();
-    for (const TEkranSatiri& s : kSatirlar)
-        EkranKaydet(s, AksiyonBul);
-    for (int32_t kod : {3010, 3011})
-        YetkiEkraniOrtakKodu(kod, YetkiModulKodu(mdCari), 6);
+void CerceveModulunuKaydet() {
+    EkranSinifiEkle(FrameSinifi<TBazRibbonForm>());
+    EkranSinifiEkle(FrameSinifi<MurvaExpress::TMusavirForm>());
+    EkranSinifiEkle(FrameSinifi<MurvaExpress::TMusavirModalForm>());
+    YetkileriEkle(kYetkiler);
+    OrtakKodlariEkle(kOrtakKodlar);
 }
-
-int EkranSatirSayisi() {
-    return int(std::size(kSatirlar));
-}
-
-} // namespace EkranEkle

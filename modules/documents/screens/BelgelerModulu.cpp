@@ -1,0 +1,3 @@
+#include "modules/documents/screens/BelgelerModulu.h"
+
+void BelgelerModulunuKaydet() {}

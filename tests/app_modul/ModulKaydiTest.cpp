@@ -1,0 +1,67 @@
+// A module whose screen class nobody names: registered by its routine alone, its screen opens
+// from its ribbon command in the linked program, and the rights editor knows its right.
+#include "ui/framework/ModulKaydi.h"
+#include "app/Ana.h"
+#include "app/AnaKomutTablosu.h"
+#include "app/ModulKayitlari.h"
+#include "tests/app/SplashOrtami.h"
+#include "tests/app_modul/deneme/DenemeModulu.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace SplashOrtami;
+using namespace YetkiKontrol;
+
+namespace {
+
+TEST(ModulKaydi, AScreenKnownOnlyByNameOpensFromItsRibbonCommand) {
+    // The program's modules, then the one of this suite, as the start would call them.
+    ModulleriKaydet();
+    DenemeModulunuKaydet();
+    const QString sinif = QString::fromLatin1(kDenemeEkrani), komut = QString::fromLatin1(kDenemeKomutu);
+    ASSERT_TRUE(FrameSinifiBul(sinif)) << "the library's screen was dropped or not registered";
+    ASSERT_TRUE(AnaKomutTablosu::KomutBul(komut));
+    EXPECT_TRUE(AnaKomutTablosu::KomutBul(QStringLiteral("actCari_Liste"))) << "the shell's own commands";
+    EXPECT_TRUE(FrameSinifiBul(QStringLiteral("THosgeldin")));
+
+    TMesajlar mesajlar;
+    YetkiBilgileriniTemizle();
+    TAnaOrtami o;
+    o.EkranArayuzleriniKur = false;
+    auto ana = std::make_unique<TAna>(o);
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    const TYetkiEkranTanimi* tanim = YetkiEkranTanimiBul(kDenemeYetkiKodu);
+    ASSERT_TRUE(tanim);
+    EXPECT_EQ(tanim->Aciklama, QStringLiteral("Deneme Ekranı"));
+    EXPECT_EQ(tanim->Action, ana->Aksiyon(komut));
+    ana->resize(1000, 640);
+    ana->show();
+
+    QAction* a = ana->Aksiyon(komut);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), QStringLiteral("&Deneme Ekranı"));
+    // Without the right the command stays shut; with it, it opens the screen.
+    ana->YetkileriUygula();
+    EXPECT_FALSE(a->isEnabled());
+    YetkiBilgisiEkle(YetkiModulKodu(mdCari), kDenemeYetkiKodu, true, true, true, true, true, true,
+                     Variant::null());
+    ana->YetkileriUygula();
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    ASSERT_TRUE(ana->GecerliFrameClass);
+    EXPECT_EQ(ana->GecerliFrameClass->SinifAdi, sinif);
+    QWidget* ekran = FrameBul(FrameSinifiBul(sinif));
+    ASSERT_TRUE(ekran);
+    EXPECT_TRUE(ekran->isVisible());
+    EXPECT_TRUE(mesajlar.Basliklar.isEmpty()) << mesajlar.Metinler.join(u'\n').toStdString();
+
+    ana.reset();
+    YetkiBilgileriniTemizle();
+    YetkiEkranlariniTemizle();
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "ui/framework/ModulKaydi.h"
+
+#include "ui/framework/MurvaFrames.h"
+
+#include <QHash>
+#include <vector>
+
+namespace ModulKaydi {
+
+using namespace YetkiKontrol;
+
+namespace {
+
+struct TKayit {
+    QHash<QString, const TFrameSinifi*> Siniflar;
+    std::vector<TRibbonKomutTanimi> Komutlar;
+    std::vector<TYetkiTanimi> Yetkiler;
+    std::vector<TOrtakKod> OrtakKodlar;
+};
+
+TKayit& Kayit() {
+    static TKayit k;
+    return k;
+}
+
+} // namespace
+
+void EkranSinifiEkle(const TFrameSinifi& Sinif) {
+    Kayit().Siniflar.insert(Sinif.SinifAdi, &Sinif);
+}
+
+void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar) {
+    Kayit().Komutlar.insert(Kayit().Komutlar.end(), Komutlar.begin(), Komutlar.end());
+}
+
+void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler) {
+    Kayit().Yetkiler.insert(Kayit().Yetkiler.end(), Yetkiler.begin(), Yetkiler.end());
+}
+
+void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar) {
+    Kayit().OrtakKodlar.insert(Kayit().OrtakKodlar.end(), Kodlar.begin(), Kodlar.end());
+}
+
+const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi) {
+    return Kayit().Siniflar.value(SinifAdi, nullptr);
+}
+
+std::span<const TRibbonKomutTanimi> Komutlar() {
+    return Kayit().Komutlar;
+}
+
+const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon) {
+    for (const TRibbonKomutTanimi& k : Kayit().Komutlar)
+        if (Aksiyon.compare(QLatin1String(k.Aksiyon), Qt::CaseInsensitive) == 0) return &k;
+    return nullptr;
+}
+
+std::span<const TYetkiTanimi> Yetkiler() {
+    return Kayit().Yetkiler;
+}
+
+void YetkileriTanit(const TAksiyonBul& AksiyonBul) {
+    YetkiEkranlariniTemizle();
+    for (const TYetkiTanimi& y : Kayit().Yetkiler) {
+        QAction* aksiyon = nullptr;
+        const QString ad = QString::fromLatin1(y.Aksiyon);
+        if (AksiyonBul && !ad.isEmpty()) aksiyon = AksiyonBul(ad);
+        const Variant deger = y.Deger == Bos ? Variant::null() : Variant(y.Deger == Evet);
+        YetkiEkraniEkle(y.YetkiTipi, y.Modul, y.Kod, QString::fromLatin1(y.EkranAdi),
+                        QString::fromUtf16(y.Aciklama), aksiyon, deger);
+    }
+    for (const TOrtakKod& o : Kayit().OrtakKodlar)
+        YetkiEkraniOrtakKodu(o.Kod, YetkiModulKodu(o.Modul), o.OrtakKod);
+}
+
+} // namespace ModulKaydi

@@ -1,0 +1,87 @@
+#pragma once
+// The one registry of the program's screens, fed by the modules at the program's start: each wing
+// has one registration routine that adds its screen classes with their factories, its ribbon
+// commands and its rights definitions. A screen is then opened by its class name, a command by its
+// action name, and the rights editor lists every definition, whoever references the class.
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+class QAction;
+struct TFrameSinifi;
+
+namespace ModulKaydi {
+
+// ---- ribbon commands ---------------------------------------------------------------------------
+
+enum TKomutTuru {
+    ktModul, // carries a module menu; runs nothing
+    ktEkran, // opens its screen in the work area
+    ktOzel,  // a handler of its own (given by the subsystem that builds it)
+    ktModal, // shows its dialog
+    ktBos,   // shown, does nothing
+};
+
+struct TRibbonKomutTanimi {
+    const char* Aksiyon;
+    const char16_t* Baslik; // with its accelerator ("&")
+    const char16_t* Ipucu;
+    const char16_t* Kategori;
+    const char* Ekran;        // the screen or dialog class; empty when none is named
+    const char* YetkiKodlari; // comma-separated; empty when the registry does not name it
+    TKomutTuru Tur;
+};
+
+// ---- rights definitions ------------------------------------------------------------------------
+
+enum TVarsayilan { Bos, Evet, Hayir };
+
+// A screen or value right: its kind, module, permission code, screen key, caption for the rights
+// editor, the action that opens it (empty: none) and its default value.
+struct TYetkiTanimi {
+    YetkiKontrol::TYetkiTipi YetkiTipi;
+    YetkiKontrol::TYetkiModul Modul;
+    int32_t Kod;
+    const char* EkranAdi;
+    const char16_t* Aciklama;
+    const char* Aksiyon;
+    TVarsayilan Deger;
+};
+
+// A code whose right is also found on the shared code OrtakKod of module Modul.
+struct TOrtakKod {
+    int32_t Kod;
+    YetkiKontrol::TYetkiModul Modul;
+    int32_t OrtakKod;
+};
+
+// ---- what the modules add ------------------------------------------------------------------------
+
+// The class stays the module's (it lives as long as the program); a second class of the same name
+// takes the first one's place.
+void EkranSinifiEkle(const TFrameSinifi& Sinif);
+// Commands and rights are kept in the order they are added; their texts live as long as the program.
+// The modules register before the first window is made; what the readers below give stays valid
+// until the next registration.
+void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar);
+void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler);
+void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar);
+
+// ---- what the program reads ----------------------------------------------------------------------
+
+const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi); // nullptr for an unknown class
+std::span<const TRibbonKomutTanimi> Komutlar();
+const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon); // letter case ignored
+std::span<const TYetkiTanimi> Yetkiler();
+
+// Finds a main-window action by name (not case-sensitive); nullptr when there is none.
+using TAksiyonBul = std::function<QAction*(const QString& AksiyonAdi)>;
+
+// Clears the rights component's definitions and gives it every registered right in order; every
+// call gives the same list. Without AksiyonBul (no main window yet) the rights get no action.
+void YetkileriTanit(const TAksiyonBul& AksiyonBul = {});
+
+} // namespace ModulKaydi
