@@ -10,6 +10,7 @@
 #include "platform/types/FormatFloat.h"
 #include "platform/types/FormatSettings.h"
 
+#include <QHash>
 #include <initializer_list>
 
 namespace UBLFaturaOlustur {
@@ -51,7 +52,16 @@ private:
     Donusumler::TAdiSOyadi MusteriAdi, FirmaAdi;
     TPostaAdresi FirmaAdresi, MusteriAdresi;
 
+    // Unit codes of the unit texts met so far: the lookup lower-cases every name of the unit table,
+    // and an invoice names only a few units over all its lines.
+    QHash<QString, QString> BirimKodlari;
+
     int EkBelgeSiraNo() { return EkBelgeSayaci++; }
+    const QString& BirimKodu(const QString& birim) {
+        auto it = BirimKodlari.find(birim);
+        if (it == BirimKodlari.end()) it = BirimKodlari.insert(birim, UBLYardimcilari::BirimKoduBul(birim));
+        return it.value();
+    }
     Currency Sec(const TAltToplam& t) const { return Doviz ? t.Belge : t.TL; }
 
     void Tutar(const NodePtr& n, Extended x) const {
@@ -483,7 +493,7 @@ void TYazici::Satir(IXMLInvoiceType& f, int k, const TSatirBilgisi& s) {
     Metin(l->ID(), QString::number(k + 1));
     if (ihracat) l->Note()->Add()->SetText(s.KABIN_MARKASI);
     auto miktar = l->InvoicedQuantity();
-    miktar->SetAttribute(QStringLiteral("unitCode"), UBLYardimcilari::BirimKoduBul(s.Birim));
+    miktar->SetAttribute(QStringLiteral("unitCode"), BirimKodu(s.Birim));
     miktar->SetText(Donusumler::SayiBicimle2(QStringLiteral("#.####"), Extended(s.Miktar)));
     Tutar(l->LineExtensionAmount(), s.AraToplamHucresi);
 

@@ -332,6 +332,23 @@ TEST(UBLFaturaOlustur, DocumentTaxes) {
     EXPECT_EQ(TSorgu(Olustur(w0))("count(//cac:WithholdingTaxTotal)"), "0");
 }
 
+// Units met again on later lines, and texts that differ only in case or a space, each keep the code
+// of their own text.
+TEST(UBLFaturaOlustur, UnitCodesOfRepeatedUnits) {
+    TFaturaBilgisi b = TemelBelge();
+    const char* const birimler[] = {"KG", "Adet", " kg", "kg", "Adet", "Dakika", "KG", "yok böyle"};
+    std::string beklenen;
+    for (const char* birim : birimler) {
+        b.Satirlar.push_back(SatirOlustur("Mal", 1, birim, 1, 0, 18));
+        if (!beklenen.empty()) beklenen += '|';
+        beklenen += UBLYardimcilari::BirimKoduBul(QString::fromUtf8(birim)).toStdString();
+    }
+    TSorgu q(Olustur(b));
+    EXPECT_EQ(q("//cac:InvoiceLine/cbc:InvoicedQuantity/@unitCode"), beklenen);
+    EXPECT_NE(UBLYardimcilari::BirimKoduBul(QStringLiteral("kg")),
+              UBLYardimcilari::BirimKoduBul(QStringLiteral(" kg")));
+}
+
 TEST(UBLFaturaOlustur, Lines) {
     TSorgu q(Olustur(TLFatura()));
     const char* l1 = "/inv:Invoice/cac:InvoiceLine[1]/";
