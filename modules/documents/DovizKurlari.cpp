@@ -15,8 +15,10 @@
 #include "platform/os/SettingsStore.h"
 #include "platform/xml/XmlReader.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QSet>
+#include <QThread>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -234,18 +236,23 @@ TMerkezBankasiSorguSonucu KurlariArkaPlandaAl(TMerkezBankasiDovizKurlari& Okuyuc
     std::thread([is, Tarih, KacGunOnceyeKadarDonulecek, vaat = std::move(vaat)]() mutable {
         vaat.set_value(is->Okuyucu.Al(Tarih, KacGunOnceyeKadarDonulecek, &is->Iptal));
     }).detach();
-    Kitaplik::IslemDurumuBaslat(1, true, false, 0);
-    Kitaplik::IslemDurumuMetni(QStringLiteral("Günlük kurlar indiriliyor..."));
+    // The progress bar belongs to the main thread; a look-up on another thread just waits.
+    const bool anaIs =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (anaIs) {
+        Kitaplik::IslemDurumuBaslat(1, true, false, 0);
+        Kitaplik::IslemDurumuMetni(QStringLiteral("Günlük kurlar indiriliyor..."));
+    }
     const std::function<bool()>& devam = KurIndirmeDevamEtsin();
     while (sonuc.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        Kitaplik::IslemDurumuIlerlet(true, QString(), -2);
+        if (anaIs) Kitaplik::IslemDurumuIlerlet(true, QString(), -2);
         if (devam && !devam()) {
             is->Iptal = true;
-            Kitaplik::IslemDurumuBitir();
+            if (anaIs) Kitaplik::IslemDurumuBitir();
             return dssDigerHata;
         }
     }
-    Kitaplik::IslemDurumuBitir();
+    if (anaIs) Kitaplik::IslemDurumuBitir();
     const TMerkezBankasiSorguSonucu s = sonuc.get();
     Okuyucu = is->Okuyucu;
     return s;
@@ -255,7 +262,13 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
                    bool YayimTarihiYaz, int BeklemeSuresiMs) {
     if (Bulten.Dovizler.isEmpty()) return;
     TKayitSirasi sira(Db, BeklemeSuresiMs);
-    sira.SeriSirasiAl(KurKilitAlani);
+    try {
+        sira.SeriSirasiAl(KurKilitAlani);
+    } catch (const EBelgeMesgul&) {
+        throw EBelgeMesgul(
+            QStringLiteral("Döviz kurları başka bir iş istasyonunda kaydedilmektedir. Bekleme süresi "
+                           "doldu; kurlar kaydedilmedi. Bir süre sonra yeniden deneyiniz."));
+    }
     fb::Transaction tr(&Db);
     KayitIslemiBaslat(tr, BeklemeSuresiMs);
     try {

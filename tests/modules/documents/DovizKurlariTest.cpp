@@ -1,6 +1,9 @@
 // The Central Bank bulletin against a local HTTPS server, and the rate look-ups on KURLAR.
 #include "modules/documents/DovizKurlari.h"
 #include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturumAyarlari.h"
+#include "platform/os/SettingsStore.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 
@@ -143,7 +146,18 @@ TEST(MerkezBankasiDovizKurlari, StepsBackOverMissingDaysOnlyAndStopsAtOtherFailu
         "https://www.tcmb.gov.tr/kurlar/202003/05032020.xml");
 }
 
-TEST(MerkezBankasiDovizKurlari, ACancelEndsTheWaitAtOnce) {
+// Counts the progress bar's calls.
+class TSayanEkran : public Kitaplik::TEkranArayuzu {
+public:
+    void IslemDurumuBaslat(int32_t, bool, bool, double) override { ++Baslat; }
+    void IslemDurumuIlerlet(bool MesajIsle, const QString&, double) override { Ilerlet += MesajIsle ? 1 : 0; }
+    void IslemDurumuBitir() override { ++Bitir; }
+    int Baslat = 0, Ilerlet = 0, Bitir = 0;
+};
+
+TEST(MerkezBankasiDovizKurlari, TheWaitShowsProgressAndACancelEndsItAtOnce) {
+    TSayanEkran ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
     TSahteKurSunucusu& s = Sunucu();
     s.Temizle();
     s.Koy(QDate(2024, 1, 9), OlaganBulten(QDate(2024, 1, 9)), TSahteKurSunucusu::Takilan);
@@ -155,6 +169,16 @@ TEST(MerkezBankasiDovizKurlari, ACancelEndsTheWaitAtOnce) {
     KurIndirmeDevamEtsin() = nullptr;
     EXPECT_LT(sure.elapsed(), 2000);
     EXPECT_EQ(o.DovizSayisi(), 0);
+    EXPECT_EQ(ekran.Baslat, 1);
+    EXPECT_GT(ekran.Ilerlet, 0);
+    EXPECT_EQ(ekran.Bitir, 1);
+
+    // Without a cancel the bulletin comes back to the caller's reader.
+    s.Koy(QDate(2024, 1, 9), OlaganBulten(QDate(2024, 1, 9)));
+    EXPECT_EQ(KurlariArkaPlandaAl(o, QDate(2024, 1, 10), 20), dssBasarili);
+    EXPECT_EQ(o.DovizSayisi(), 4);
+    EXPECT_EQ(ekran.Bitir, 2);
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
 }
 
 TEST_F(KurTesti, ASaturdayGetsFridaysBulletinUnderItsOwnDate) {
@@ -269,4 +293,13 @@ TEST_F(KurTesti, TheStartOfDayDownloadFillsOnlyAnEmptyDate) {
     KurSunucusu().TemelAdres = QStringLiteral("https://127.0.0.1:1/");
     KurlariYoksaIndirKaydet(Db(), QDate(2024, 4, 2));
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "5");
+}
+
+TEST(MerkezBankasiDovizKurlari, TheServerAddressIsASessionSetting) {
+    os::SettingsStore depo(TestSupport::suiteTempDir() + QStringLiteral("/kur-ayarlari.ini"));
+    EXPECT_EQ(MerkezBankasiAdresiOku(depo), "https://www.tcmb.gov.tr/");
+    ASSERT_TRUE(depo.writeString(Kitaplik::OturumAyarlariAnahtari(),
+                                 QString::fromUtf16(MerkezBankasiAdresiDegeri),
+                                 QStringLiteral(" https://kur.example.com.tr/ ")));
+    EXPECT_EQ(MerkezBankasiAdresiOku(depo), "https://kur.example.com.tr/");
 }
