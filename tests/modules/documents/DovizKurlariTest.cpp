@@ -1,0 +1,305 @@
+// The Central Bank bulletin against a local HTTPS server, and the rate look-ups on KURLAR.
+#include "modules/documents/DovizKurlari.h"
+#include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturumAyarlari.h"
+#include "platform/os/SettingsStore.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteKurSunucusu.h"
+
+#include <QElapsedTimer>
+
+using namespace OrtakIslemler;
+using namespace BelgeTest;
+
+namespace {
+
+const QDate Cuma(2024, 3, 8), Cumartesi(2024, 3, 9), Pazartesi(2024, 3, 11);
+
+TSahteKurSunucusu& Sunucu() {
+    static TSahteKurSunucusu s;
+    return s;
+}
+
+class KurTesti : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        Sunucu().Temizle();
+        KurSunucusu() = Sunucu().Adres();
+        AlinanKurTarihleriniUnut();
+        SistemKurCinsiAyarla(0);
+        Calistir(Db(), {"DELETE FROM KURLAR"});
+    }
+    void TearDown() override {
+        KurSunucusu() = TKurSunucusu();
+        SistemKurCinsiAyarla(-1);
+        TBelgeTesti::TearDown();
+    }
+};
+
+} // namespace
+
+TEST(MerkezBankasiBulteni, ReadsEveryCurrencyAsQuotedAndRefusesABadFileWhole) {
+    const TMerkezBankasiBulteni b = MerkezBankasiBulteniOku(
+        BultenMetni(Cuma, {{"USD", "ABD DOLARI", "1", "32.1234", "1,032.2500", "", "32.3"},
+                           {"JPY", "", "100", "21.5", "21.6", "21.4", "21.7"}}));
+    EXPECT_EQ(b.Tarih, Cuma);
+    EXPECT_EQ(b.BultenNo, "2024/47");
+    ASSERT_EQ(b.Dovizler.size(), 2);
+    const TMerkezBankasiDovizBilgisi& usd = b.Dovizler[0];
+    EXPECT_EQ(usd.SorguTarihi, "03/08/2024");
+    EXPECT_EQ(usd.DovizAdi, "ABD DOLARI");
+    EXPECT_EQ(usd.Alis, Currency::fromRaw(321234));
+    EXPECT_EQ(usd.Satis, Currency::fromRaw(10322500)); // "," is the thousands separator
+    EXPECT_EQ(usd.EfektifAlis, Currency());            // empty element
+    EXPECT_EQ(b.Dovizler[1].DovizAdi, "JPY");          // no name: the code
+    EXPECT_EQ(b.Dovizler[1].Birim, 100);
+
+    TMerkezBankasiDovizKurlari okuyucu;
+    EXPECT_EQ(okuyucu.DovizSayisi(), 0);
+    EXPECT_EQ(okuyucu.Doviz(QStringLiteral("usd")).Kod, "");
+
+    struct Vaka {
+        const char* Ad;
+        QByteArray Metin;
+        const char* Parca;
+    } vakalar[] = {
+        {"not xml", "<Tarih_Date Tarih=\"08.03.2024\"><Currency", "okunamadı"},
+        {"other root", "<html><body>Bakım çalışması</body></html>", "kur dosyası değil"},
+        {"no date", "<Tarih_Date><Currency Kod=\"USD\"/></Tarih_Date>", "tarihi okunamadı"},
+        {"no number", BultenMetni(Cuma, {{"USD", "ABD DOLARI", "1", "32.12", "yok", "", ""}}),
+         "ForexSelling"},
+        {"document type", "<!DOCTYPE x [<!ENTITY e \"x\">]><Tarih_Date Tarih=\"08.03.2024\"/>", "okunamadı"},
+    };
+    for (const Vaka& v : vakalar) {
+        SCOPED_TRACE(v.Ad);
+        try {
+            MerkezBankasiBulteniOku(v.Metin);
+            ADD_FAILURE() << "read";
+        } catch (const EKurBulteniHatali& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(v.Parca))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("kaydedilmedi")) ||
+                        e.message().contains(QStringLiteral("okunamadı")));
+        }
+    }
+}
+
+TEST(MerkezBankasiDovizKurlari, StepsBackOverMissingDaysOnlyAndStopsAtOtherFailures) {
+    TSahteKurSunucusu& s = Sunucu();
+    s.Temizle();
+    s.Koy(Cuma, OlaganBulten(Cuma));
+
+    // Monday: Sunday and Saturday have no file, Friday's is found on the third try.
+    TMerkezBankasiDovizKurlari okuyucu(s.Adres());
+    EXPECT_EQ(okuyucu.Al(Pazartesi, 20), dssBasarili);
+    EXPECT_EQ(okuyucu.DenemeSayisi(), 3);
+    EXPECT_EQ(okuyucu.Tarih(), Cuma);
+    EXPECT_EQ(okuyucu.DovizSayisi(), 4);
+    EXPECT_EQ(okuyucu.Doviz(QStringLiteral("eur")).Satis, Currency::fromRaw(351000));
+
+    // No file in the 21 days before: 21 tries.
+    const int once = s.Istekler;
+    TMerkezBankasiDovizKurlari bos(s.Adres());
+    EXPECT_EQ(bos.Al(QDate(2023, 6, 1), 20), dssSayfaBulunamadi);
+    EXPECT_EQ(s.Istekler - once, 21);
+    EXPECT_EQ(bos.DovizSayisi(), 0);
+
+    // A server error, a malformed file and a stall end the search at once; the reader keeps the
+    // bulletin it had.
+    s.Koy(QDate(2024, 2, 29), "x", TSahteKurSunucusu::SunucuHatasi);
+    s.Koy(QDate(2024, 2, 28), "<Tarih_Date", TSahteKurSunucusu::Bozuk);
+    s.Koy(QDate(2024, 2, 27), OlaganBulten(QDate(2024, 2, 27)), TSahteKurSunucusu::Takilan);
+    s.Koy(QDate(2024, 2, 26), OlaganBulten(QDate(2024, 2, 26)));
+    for (const auto& [gun, parca] :
+         {std::pair{QDate(2024, 3, 1), "500"}, std::pair{QDate(2024, 2, 29), "okunamadı"},
+          std::pair{QDate(2024, 2, 28), ""}}) {
+        SCOPED_TRACE(gun.toString(Qt::ISODate).toStdString());
+        TMerkezBankasiDovizKurlari o(s.Adres(500));
+        QElapsedTimer sure;
+        sure.start();
+        EXPECT_EQ(o.Al(gun, 20), dssDigerHata);
+        EXPECT_EQ(o.DenemeSayisi(), 1);
+        EXPECT_LT(sure.elapsed(), 4000);
+        EXPECT_TRUE(o.HataMetni().contains(QString::fromUtf8(parca))) << o.HataMetni().toStdString();
+    }
+    EXPECT_EQ(okuyucu.Al(QDate(2024, 3, 1), 20), dssDigerHata);
+    EXPECT_EQ(okuyucu.Tarih(), Cuma);
+
+    // The peer is verified: without trusting the test's certificate nothing is read.
+    TKurSunucusu guvensiz = s.Adres();
+    guvensiz.CaDosyasi.clear();
+    TMerkezBankasiDovizKurlari o2(guvensiz);
+    EXPECT_EQ(o2.Al(Pazartesi, 20), dssDigerHata);
+    EXPECT_EQ(o2.DovizSayisi(), 0);
+
+    // Nobody listening: no connection, no stepping back.
+    TKurSunucusu kapali;
+    kapali.TemelAdres = QStringLiteral("https://127.0.0.1:1/");
+    TMerkezBankasiDovizKurlari o3(kapali);
+    EXPECT_EQ(o3.Al(Pazartesi, 20), dssInternetYok);
+    EXPECT_EQ(o3.DenemeSayisi(), 1);
+
+    // The address of a day below the base address.
+    EXPECT_EQ(
+        TMerkezBankasiDovizKurlari::GunAdresi(QStringLiteral("https://www.tcmb.gov.tr"), QDate(2020, 3, 5)),
+        "https://www.tcmb.gov.tr/kurlar/202003/05032020.xml");
+}
+
+// Counts the progress bar's calls.
+class TSayanEkran : public Kitaplik::TEkranArayuzu {
+public:
+    void IslemDurumuBaslat(int32_t, bool, bool, double) override { ++Baslat; }
+    void IslemDurumuIlerlet(bool MesajIsle, const QString&, double) override { Ilerlet += MesajIsle ? 1 : 0; }
+    void IslemDurumuBitir() override { ++Bitir; }
+    int Baslat = 0, Ilerlet = 0, Bitir = 0;
+};
+
+TEST(MerkezBankasiDovizKurlari, TheWaitShowsProgressAndACancelEndsItAtOnce) {
+    TSayanEkran ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
+    TSahteKurSunucusu& s = Sunucu();
+    s.Temizle();
+    s.Koy(QDate(2024, 1, 9), OlaganBulten(QDate(2024, 1, 9)), TSahteKurSunucusu::Takilan);
+    TMerkezBankasiDovizKurlari o(s.Adres(4000));
+    QElapsedTimer sure;
+    sure.start();
+    KurIndirmeDevamEtsin() = [&] { return sure.elapsed() < 200; };
+    EXPECT_EQ(KurlariArkaPlandaAl(o, QDate(2024, 1, 10), 20), dssDigerHata);
+    KurIndirmeDevamEtsin() = nullptr;
+    EXPECT_LT(sure.elapsed(), 2000);
+    EXPECT_EQ(o.DovizSayisi(), 0);
+    EXPECT_EQ(ekran.Baslat, 1);
+    EXPECT_GT(ekran.Ilerlet, 0);
+    EXPECT_EQ(ekran.Bitir, 1);
+
+    // Without a cancel the bulletin comes back to the caller's reader.
+    s.Koy(QDate(2024, 1, 9), OlaganBulten(QDate(2024, 1, 9)));
+    EXPECT_EQ(KurlariArkaPlandaAl(o, QDate(2024, 1, 10), 20), dssBasarili);
+    EXPECT_EQ(o.DovizSayisi(), 4);
+    EXPECT_EQ(ekran.Bitir, 2);
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
+}
+
+TEST_F(KurTesti, ASaturdayGetsFridaysBulletinUnderItsOwnDate) {
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    Sunucu().Koy(QDate(2024, 3, 7), OlaganBulten(QDate(2024, 3, 7), "31.0000"));
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, Cumartesi), Currency::fromRaw(321234));
+    EXPECT_EQ(Satirlar(Db(),
+                       "SELECT TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, "
+                       "TCMB_EFEKTIF_ALIS FROM KURLAR ORDER BY DOVIZ_CINSI")
+                  .join(u'\n')
+                  .toStdString(),
+              "09.03.2024|08.03.2024|2024|EUR|EURO|35,0001|0\n"
+              "09.03.2024|08.03.2024|2024|JPY|JAPON YENİ|21,5|21,4\n"
+              "09.03.2024|08.03.2024|2024|USD|ABD DOLARI|32,1234|32\n"
+              "09.03.2024|08.03.2024|2024|XDR|ÖZEL ÇEKME HAKK|43|0");
+    // Look-ups of the stored date read the table only.
+    const int once = Sunucu().Istekler;
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("JPY"), 3, Cumartesi), Currency::fromRaw(217000));
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 12, Cumartesi), Currency());
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("usd"), 0, Cumartesi), Currency());
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("TL"), 0, Cumartesi), Currency::fromRaw(10000));
+    EXPECT_EQ(DovizKuruBul(Db(), QString(), 0, QDate(1990, 1, 1)), Currency::fromRaw(10000));
+    EXPECT_EQ(Sunucu().Istekler, once);
+}
+
+TEST_F(KurTesti, AMissingCurrencyOrSpecialRateCostsOneDownloadPerRun) {
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    // GBP is not in the bulletin; the special rate nobody filled in is 0.
+    EXPECT_EQ(DovizKuruTureGore(Db(), QStringLiteral("GBP"), 0, Cumartesi), Currency());
+    const int once = Sunucu().Istekler;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(DovizKuruTureGore(Db(), QStringLiteral("GBP"), 0, Cumartesi), Currency());
+        EXPECT_EQ(DovizKuruVarsayilan(Db(), QStringLiteral("USD"), Cumartesi), Currency::fromRaw(321234));
+        EXPECT_EQ(DovizKuruTureGore(Db(), QStringLiteral("USD"), 4, Cumartesi), Currency());
+    }
+    EXPECT_EQ(Sunucu().Istekler, once);
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR WHERE DOVIZ_CINSI = 'GBP'"), "0");
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "4");
+}
+
+TEST_F(KurTesti, AFetchAgainKeepsSpecialRatesAndABadBulletinChangesNothing) {
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    MerkezBankasiKurlariniAl(Db(), Cumartesi);
+    Calistir(Db(), {"UPDATE KURLAR SET OZEL1_ALIS = 33.5 WHERE DOVIZ_CINSI = 'USD'"});
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma, "32.9999"));
+    AlinanKurTarihleriniUnut();
+    MerkezBankasiKurlariniAl(Db(), Cumartesi);
+    EXPECT_EQ(Satirlar(Db(), "SELECT TCMB_DOVIZ_ALIS, OZEL1_ALIS FROM KURLAR WHERE DOVIZ_CINSI = 'USD'"),
+              QStringList{"32,9999|33,5"});
+
+    Sunucu().Koy(Cuma, BultenMetni(Cuma, {{"USD", "ABD DOLARI", "1", "40.0000", "40.1", "", ""},
+                                          {"EUR", "EURO", "1", "hatalı", "", "", ""}}));
+    AlinanKurTarihleriniUnut();
+    MerkezBankasiKurlariniAl(Db(), Cumartesi);
+    EXPECT_EQ(Deger(Db(), "SELECT TCMB_DOVIZ_ALIS FROM KURLAR WHERE DOVIZ_CINSI = 'USD'"), "32,9999");
+
+    // A date after today is never fetched.
+    const int once = Sunucu().Istekler;
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, QDate::currentDate().addDays(2)), Currency());
+    EXPECT_EQ(Sunucu().Istekler, once);
+}
+
+TEST_F(KurTesti, TheAccountsRateKindChoosesTheColumn) {
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    SistemKurCinsiAyarla(1);
+    Kitaplik::TCariKaydi cari;
+    cari.Kodu = QStringLiteral("120 01");
+    cari.DOVIZ_KURU = 10;
+    EXPECT_EQ(CariKurTuru(cari), 1);
+    EXPECT_EQ(CariDovizKuru(Db(), QStringLiteral("USD"), cari, Cumartesi), Currency::fromRaw(322500));
+    cari.DOVIZ_KURU = 3;
+    EXPECT_EQ(CariDovizKuru(Db(), QStringLiteral("USD"), cari, Cumartesi), Currency::fromRaw(323000));
+    cari.DOVIZ_KURU = -1;
+    EXPECT_EQ(CariKurTuru(cari), 1);
+    cari.Kodu.clear();
+    cari.DOVIZ_KURU = 3;
+    EXPECT_EQ(CariKurTuru(cari), 1);
+
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU IN ('K1', 'K2')",
+                    "INSERT INTO CARI (KODU, DOVIZ_CINSI, DOVIZ_KURU) VALUES ('K1', 4, 2)",
+                    "INSERT INTO CARI (KODU, DOVIZ_CINSI, DOVIZ_KURU) VALUES ('K2', 0, 2)"});
+    EXPECT_EQ(CariDovizKuruBul(Db(), QStringLiteral("K1"), Cumartesi), Currency()); // EUR banknote: empty
+    EXPECT_EQ(CariDovizKuruBul(Db(), QStringLiteral("K2"), Cumartesi), Currency());
+    EXPECT_EQ(CariDovizKuruBul(Db(), QStringLiteral("YOK"), Cumartesi), Currency());
+    Calistir(Db(), {"UPDATE CARI SET DOVIZ_KURU = 10 WHERE KODU = 'K1'"});
+    EXPECT_EQ(CariDovizKuruBul(Db(), QStringLiteral("K1"), Cumartesi), Currency::fromRaw(351000));
+
+    Ayarlar().Degerler.insert(QStringLiteral("RAPOR_DOVIZ_BIRIM"), Variant(1));
+    TRaporDovizBilgisi r;
+    RaporDovizBilgisiAl(Db(), r, Cumartesi);
+    EXPECT_EQ(r.DovizKodu, 1);
+    EXPECT_EQ(r.DovizAdi, "USD");
+    EXPECT_EQ(r.Kur, Currency::fromRaw(322500));
+    Calistir(Db(), {"DELETE FROM CARI WHERE KODU IN ('K1', 'K2')"});
+}
+
+TEST_F(KurTesti, TheStartOfDayDownloadFillsOnlyAnEmptyDate) {
+    const QDate pazar(2024, 3, 10);
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    KurlariYoksaIndirKaydet(Db(), pazar);
+    EXPECT_EQ(Satirlar(Db(), "SELECT TARIH, YAYIM_TARIHI, DOVIZ_CINSI FROM KURLAR WHERE DOVIZ_CINSI = 'USD'"),
+              QStringList{"10.03.2024|<null>|USD"});
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "4");
+
+    // A day with one row typed in by hand stays as it is; a day after today stores nothing.
+    Calistir(Db(), {"INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, OZEL1_ALIS) VALUES ('2024-03-12', 2024, "
+                    "'USD', 33)"});
+    KurlariYoksaIndirKaydet(Db(), QDate(2024, 3, 12));
+    KurlariYoksaIndirKaydet(Db(), QDate::currentDate().addDays(1));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "5");
+    // A failure is swallowed.
+    KurSunucusu().TemelAdres = QStringLiteral("https://127.0.0.1:1/");
+    KurlariYoksaIndirKaydet(Db(), QDate(2024, 4, 2));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "5");
+}
+
+TEST(MerkezBankasiDovizKurlari, TheServerAddressIsASessionSetting) {
+    os::SettingsStore depo(TestSupport::suiteTempDir() + QStringLiteral("/kur-ayarlari.ini"));
+    EXPECT_EQ(MerkezBankasiAdresiOku(depo), "https://www.tcmb.gov.tr/");
+    ASSERT_TRUE(depo.writeString(Kitaplik::OturumAyarlariAnahtari(),
+                                 QString::fromUtf16(MerkezBankasiAdresiDegeri),
+                                 QStringLiteral(" https://kur.example.com.tr/ ")));
+    EXPECT_EQ(MerkezBankasiAdresiOku(depo), "https://kur.example.com.tr/");
+}
