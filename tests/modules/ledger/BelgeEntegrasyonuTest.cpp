@@ -117,6 +117,21 @@ TEST_F(EntegrasyonTest, SatisFaturasininFisiKurusunaKadarDengeli) {
     EXPECT_EQ(Sayi("MUHFISI", id), 0);
 }
 
+// The smallest amounts: the 8 % VAT of 0.06 (0.0048) is nothing to the kuruş, on the line and on
+// the invoice, so the voucher has no 391 08 line and balances with the four others.
+TEST_F(EntegrasyonTest, KurusAltiKdvSatirYazmaz) {
+    TBelgeKaydi b =
+        SatisFaturasi(QStringLiteral("F-KURUS"),
+                      {{"S18", Para("10.00"), Para("1.80")}, {"S08", Para("0.06"), Para("0.0048")}},
+                      {Para("1.80"), Currency()});
+    const int id = fZincir->BelgeKaydet(b);
+    EXPECT_EQ(Fis(id), "120 1234567890|11,86|0|1234567890\n"
+                       "600 18|0|10|1234567890\n"
+                       "391 18|0|1,8|1234567890\n"
+                       "600 08|0|0,06|1234567890");
+    EXPECT_EQ(Baslik(id, "FIS_TOPLAMI"), "11,86");
+}
+
 // Lines of the same account, description and document number merge; EKLENMESİN lines and lines
 // whose debit equals their credit write nothing; a voucher of such lines only is not written and
 // the old one is gone.

@@ -28,9 +28,11 @@ QString SunucuYolu(const QString& Yol) {
 }
 
 // Two 18 % lines and one 8 % line of random amounts; the invoice's VAT is taken per rate, so the
-// per-line VAT differs from it by up to a kuruş or two.
+// per-line VAT differs from it by up to a kuruş or two. Every amount is at least 1.00, so that every
+// VAT is a kuruş or more and every voucher has its five lines (a VAT below half a kuruş, as the 8 %
+// of 0.06, leaves its line out).
 TBelgeKaydi RasgeleFatura(QRandomGenerator& r, const QString& BelgeNo) {
-    const auto tutar = [&] { return Currency::fromRaw(int64_t(r.bounded(1, 1000000)) * 100); };
+    const auto tutar = [&] { return Currency::fromRaw(int64_t(r.bounded(100, 1000000)) * 100); };
     const Currency a = tutar(), b = tutar(), c = tutar();
     const Currency y18 = Currency::fromRaw(1800), y08 = Currency::fromRaw(800);
     return SatisFaturasi(
