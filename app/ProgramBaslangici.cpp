@@ -10,10 +10,16 @@
 #include "ui/framework/Olcek.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
 
 namespace ProgramBaslangici {
 
@@ -101,6 +107,43 @@ void SinyalleKapat() {
         s->close();
     // Open dialogs end with their event loops.
     QCoreApplication::exit(0);
+}
+
+namespace {
+
+// Waits for the window's first paint event; the time is taken once the event loop is back, that is
+// when the window and its children are painted.
+class TIlkBoyamaBekcisi : public QObject {
+public:
+    TIlkBoyamaBekcisi(QObject* Sahibi, std::function<void()> Bitir)
+        : QObject(Sahibi), fBitir(std::move(Bitir)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !fBoyandi) {
+            fBoyandi = true;
+            QTimer::singleShot(0, this, [this] {
+                timespec t{};
+                clock_gettime(CLOCK_MONOTONIC, &t);
+                std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
+                std::fflush(stdout);
+                if (fBitir)
+                    fBitir();
+                else
+                    QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> fBitir;
+    bool fBoyandi = false;
+};
+
+} // namespace
+
+void IlkBoyamadaBitir(QWidget* Pencere, std::function<void()> Bitir) {
+    if (!Pencere || !qEnvironmentVariableIsSet(IlkBoyamaDegiskeni)) return;
+    Pencere->installEventFilter(new TIlkBoyamaBekcisi(Pencere, std::move(Bitir)));
 }
 
 } // namespace ProgramBaslangici

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QTranslator;
+class QWidget;
 namespace os {
 class SettingsStore;
 }
@@ -47,5 +48,12 @@ void SinyalleKapanisiKur();
 // What the signal does (once): the main window or the start window closes without questions, then
 // the event loops end.
 void SinyalleKapat();
+
+// The start benchmark's measure: with KAVLOR_ILK_BOYAMA set in the environment, the window's first
+// paint ends the run. When that paint is done, the monotonic clock in nanoseconds
+// (CLOCK_MONOTONIC) is written to standard output as one line and Bitir is called (by default the
+// event loops end with 0). Without the variable nothing is done.
+constexpr const char* IlkBoyamaDegiskeni = "KAVLOR_ILK_BOYAMA";
+void IlkBoyamadaBitir(QWidget* Pencere, std::function<void()> Bitir = {});
 
 } // namespace ProgramBaslangici

@@ -134,6 +134,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fOrtam(Ortam) {
     gSplash = this;
+    ProgramBaslangici::IlkBoyamadaBitir(this);
     setWindowTitle(QStringLiteral("Belvoran Kavlor"));
     Ribbon()->hide();
     DurumCubugu()->hide();

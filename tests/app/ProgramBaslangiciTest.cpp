@@ -4,12 +4,19 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+#include <cstdio>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace FirebirdServisi;
 
@@ -108,4 +115,66 @@ TEST(ProgramBaslangici, QtDialogsSpeakTurkish) {
     EXPECT_TRUE(std::any_of(etiketler.begin(), etiketler.end(),
                             [](QLabel* l) { return l->text().contains(QStringLiteral("Dosya")); }));
     QCoreApplication::removeTranslator(ceviri.get()); // the other tests read Qt's texts as they are
+}
+
+namespace {
+long long MonotonikSaat() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// Shows a window watched for its first paint and runs an event loop until it is ended or the limit
+// passes; what was written to standard output meanwhile comes back.
+QString IlkBoyamayiBekle(bool& Bitti) {
+    QTemporaryFile cikti;
+    EXPECT_TRUE(cikti.open());
+    std::fflush(stdout);
+    const int eski = dup(STDOUT_FILENO);
+    dup2(cikti.handle(), STDOUT_FILENO);
+    QEventLoop dongu;
+    Bitti = true;
+    QTimer sinir;
+    sinir.setSingleShot(true);
+    QObject::connect(&sinir, &QTimer::timeout, &dongu, [&] {
+        Bitti = false;
+        dongu.quit();
+    });
+    sinir.start(1500);
+    {
+        QWidget w;
+        w.resize(200, 100);
+        ProgramBaslangici::IlkBoyamadaBitir(&w, [&] { dongu.quit(); });
+        w.show();
+        dongu.exec();
+    }
+    std::fflush(stdout);
+    dup2(eski, STDOUT_FILENO);
+    close(eski);
+    cikti.seek(0);
+    return QString::fromLatin1(cikti.readAll());
+}
+} // namespace
+
+// The start benchmark's measure: with the variable set, the first paint writes the clock and ends
+// the loop; without it the window stays and nothing is written.
+TEST(ProgramBaslangici, IlkBoyamadaSaatYazilirVeDonguBiter) {
+    bool bitti = false;
+    qunsetenv(ProgramBaslangici::IlkBoyamaDegiskeni);
+    EXPECT_TRUE(IlkBoyamayiBekle(bitti).isEmpty());
+    EXPECT_FALSE(bitti);
+
+    qputenv(ProgramBaslangici::IlkBoyamaDegiskeni, "1");
+    const long long once = MonotonikSaat();
+    const QString yazilan = IlkBoyamayiBekle(bitti);
+    const long long sonra = MonotonikSaat();
+    qunsetenv(ProgramBaslangici::IlkBoyamaDegiskeni);
+    EXPECT_TRUE(bitti);
+    ASSERT_TRUE(yazilan.endsWith(QLatin1Char('\n'))) << yazilan.toStdString();
+    ASSERT_EQ(yazilan.count(QLatin1Char('\n')), 1);
+    bool sayi = false;
+    const long long saat = yazilan.trimmed().toLongLong(&sayi);
+    ASSERT_TRUE(sayi) << yazilan.toStdString();
+    EXPECT_GE(saat, once);
+    EXPECT_LE(saat, sonra);
 }

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -214,6 +215,11 @@ double YerlesikMB() {
     return p.size() > 1 ? double(p[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
+// The heap's bytes in use: what the cycles keep, apart from the pages the allocator holds.
+double YiginMB() {
+    return double(mallinfo2().uordblks) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -260,8 +266,9 @@ int main(int argc, char** argv) {
             k1 = std::min(k1, GuncelKontrolu(dosya, guncel));
         kontrol = std::min(kontrol, k1);
         std::printf("tur %d: ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır %.1f ms, "
-                    "güncellik denetimi %.1f ms, yerleşik bellek %.1f MB\n",
-                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6, YerlesikMB());
+                    "güncellik denetimi %.1f ms, yerleşik bellek %.1f MB, yığında kullanılan %.2f MB\n",
+                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6, YerlesikMB(),
+                    YiginMB());
     }
     // The window is shown when the hand-over returns; the welcome page's figures follow from its
     // timer right after (their own benchmark is bench_welcome).
