@@ -3,6 +3,7 @@
 // test runs: it serves the bulletins it is given, 404 for every other day, and whatever a test puts
 // in place of a day (a malformed file, a 500, a stall).
 #include "modules/documents/DovizKurlari.h"
+#include "tests/platform/net/TestServers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <chrono>
 #include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 #include <stdexcept>
 #include <thread>
 
@@ -123,40 +122,8 @@ private:
     };
     // A self-signed certificate for 127.0.0.1, made once per test program.
     static const TSertifika& Sertifika() {
-        static const TSertifika s = [] {
-            TSertifika t;
-            const QString dir = TestSupport::suiteTempDir();
-            t.Dosya = dir + QStringLiteral("/kur.crt");
-            t.Anahtar = dir + QStringLiteral("/kur.key");
-            EVP_PKEY* key = EVP_RSA_gen(2048);
-            X509* x = X509_new();
-            ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
-            X509_gmtime_adj(X509_getm_notBefore(x), -60);
-            X509_gmtime_adj(X509_getm_notAfter(x), 3600);
-            X509_set_pubkey(x, key);
-            X509_NAME* name = X509_get_subject_name(x);
-            X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                       reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-            X509_set_issuer_name(x, name);
-            X509V3_CTX ctx;
-            X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
-            for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                             std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-                X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-                X509_add_ext(x, ext, -1);
-                X509_EXTENSION_free(ext);
-            }
-            X509_sign(x, key, EVP_sha256());
-            FILE* f = fopen(t.Dosya.toLocal8Bit().constData(), "w");
-            PEM_write_X509(f, x);
-            fclose(f);
-            f = fopen(t.Anahtar.toLocal8Bit().constData(), "w");
-            PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
-            fclose(f);
-            X509_free(x);
-            EVP_PKEY_free(key);
-            return t;
-        }();
+        static const Certificate c;
+        static const TSertifika s{c.certFile, c.keyFile};
         return s;
     }
     void Durdur() {
