@@ -366,7 +366,13 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         // registration does not come later, so members reached out of order still write in schema
         // order. Scanning from the end keeps writing in order cheap.
         int yeniSira = -1;
-        if (kayitEsle(ChildRegistrations(), e, &yeniSira)) {
+        const std::vector<TCocukKaydi>& kayitlar = ChildRegistrations();
+        const bool kayitli = kayitEsle(kayitlar, e, &yeniSira) != nullptr;
+        fBelge->fYeniDugum = e;
+        fBelge->fYeniKayitlar = &kayitlar;
+        fBelge->fYeniKayitSayisi = kayitlar.size();
+        fBelge->fYeniSira = kayitli ? yeniSira : -1;
+        if (kayitli) {
             for (xmlNode* k = fDugum->last; k; k = k->prev) {
                 int sira = -1;
                 if (!elemanMi(k) || !kayitEsle(ChildRegistrations(), k, &sira)) continue;
@@ -745,6 +751,7 @@ TXMLDocument::~TXMLDocument() {
 }
 
 void TXMLDocument::Bosalt() {
+    fYeniDugum = nullptr;
     fSarmalar.clear();
     fEmekliler.clear();
     // Detached nodes use the document's dictionary: free them before the document.
@@ -912,8 +919,14 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     const TCocukKaydi* k = nullptr;
     if (!ebeveyn || ebeveyn->type == XML_DOCUMENT_NODE)
         k = kayitEsle(fBelgeKayitlari, dugum);
-    else if (elemanMi(ebeveyn))
-        k = kayitEsle(Sarmala(ebeveyn)->ChildRegistrations(), dugum);
+    else if (elemanMi(ebeveyn)) {
+        const std::vector<TCocukKaydi>& kayitlar = Sarmala(ebeveyn)->ChildRegistrations();
+        if (dugum == fYeniDugum && &kayitlar == fYeniKayitlar && kayitlar.size() == fYeniKayitSayisi)
+            k = fYeniSira >= 0 ? &kayitlar[size_t(fYeniSira)] : nullptr;
+        else
+            k = kayitEsle(kayitlar, dugum);
+    }
+    fYeniDugum = nullptr;
     return k ? k->Sinif : &GenelDugumSinifi;
 }
 

@@ -322,6 +322,7 @@ public:
     static void AzamiBoyutAyarla(qint64 bayt);
 
 private:
+    friend class IXMLNode;
     TXMLDocument();
     void Bosalt();
     void EskiAgaciBirak();
@@ -346,6 +347,12 @@ private:
     std::vector<TCocukKaydi> fBelgeKayitlari;
     std::unordered_map<const TXMLNodeClass*, std::vector<TKayitTablosu>> fKayitTablolari;
     quint64 fDonem = 1;
+    // The registration that placed the element made last (its index, -1: none) in its parent's table
+    // of that size: binding the element right after does not look it up again.
+    _xmlNode* fYeniDugum = nullptr;
+    const std::vector<TCocukKaydi>* fYeniKayitlar = nullptr;
+    size_t fYeniKayitSayisi = 0;
+    int fYeniSira = -1;
 };
 
 // Cast of a node handle to a typed interface (EXMLArayuzDesteklenmiyor when it does not implement it).
