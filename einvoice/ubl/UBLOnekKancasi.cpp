@@ -61,6 +61,27 @@ public:
         isimAlani = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlani : dugum.NamespaceURI();
     }
 
+    // The fast answer: a registered plain name whose namespace has a prefix of ours (the texts of the
+    // registration and the prefix table, shared); anything else is answered through CocukAdi.
+    void CocukAdiU8(const XMLBaglama::IXMLNode& dugum, const QString& ad, QByteArray& onek, QByteArray& yerel,
+                    QByteArray& isimAlani) override {
+        if (!ad.contains(QLatin1Char(':'))) {
+            const XMLBaglama::TCocukKaydi* k = dugum.KayitBul(ad);
+            const int o = k ? onekSirasi(k->IsimAlani) : -1;
+            if (o >= 0 && !gOneklerU8[size_t(o)].isEmpty() && !gOneklerU8[size_t(o)].contains(':') &&
+                k->IsimAlani != kXmlDsig) {
+                onek = gOneklerU8[size_t(o)];
+                yerel = k->EtiketU8;
+                isimAlani = k->IsimAlaniU8;
+                return;
+            }
+        }
+        TXMLKanca::CocukAdiU8(dugum, ad, onek, yerel, isimAlani);
+    }
+
+    // CocukBul tries our prefix, the qualified name and the plain name in any namespace: nothing is left.
+    bool CocukBulKesin() const override { return true; }
+
     _xmlNode* CocukBul(const XMLBaglama::IXMLNode& dugum, const QString& ad) override {
         const bool onekli = ad.contains(QLatin1Char(':'));
         const XMLBaglama::TCocukKaydi* k = dugum.KayitBul(onekli ? yerelKisim(ad) : ad);

@@ -99,14 +99,12 @@ const TCocukKaydi* kayitEsle(const std::vector<TCocukKaydi>& kayitlar, const xml
     return nullptr;
 }
 
-// A new element named `nitelikli` in namespace `ns`, using a declaration in scope at `ebeveyn` where
-// one fits and declaring it on the element otherwise.
-xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, const QString& ns) {
-    QString onek, yerel;
-    adiAyir(nitelikli, onek, yerel);
-    xmlNode* e = xmlNewDocNode(doc, nullptr, X(yerel.toUtf8()), nullptr);
-    const QByteArray onekB = onek.toUtf8();
-    const xmlChar* onekX = onek.isEmpty() ? nullptr : X(onekB);
+// A new element `onek:yerel` (no prefix when `onek` is empty) in namespace `ns`, all in UTF-8, using a
+// declaration in scope at `ebeveyn` where one fits and declaring it on the element otherwise.
+xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QByteArray& onek, const QByteArray& yerel,
+                    const QByteArray& ns) {
+    xmlNode* e = xmlNewDocNode(doc, nullptr, X(yerel), nullptr);
+    const xmlChar* onekX = onek.isEmpty() ? nullptr : X(onek);
     if (ns.isEmpty()) {
         // No namespace: undo a default namespace in scope, if any.
         if (onek.isEmpty() && elemanMi(ebeveyn)) {
@@ -115,11 +113,26 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
         }
         return e;
     }
-    const QByteArray nsB = ns.toUtf8();
     xmlNs* bulunan = elemanMi(ebeveyn) ? xmlSearchNs(doc, ebeveyn, onekX) : nullptr;
-    if (!bulunan || !bulunan->href || qs(bulunan->href) != ns) bulunan = xmlNewNs(e, X(nsB), onekX);
+    if (!bulunan || !bulunan->href ||
+        std::strcmp(reinterpret_cast<const char*>(bulunan->href), ns.constData()))
+        bulunan = xmlNewNs(e, X(ns), onekX);
     xmlSetNs(e, bulunan);
     return e;
+}
+
+// The qualified name `nitelikli` split at its first colon, in UTF-8.
+void adiAyirU8(const QString& nitelikli, QByteArray& onek, QByteArray& yerel) {
+    QString o, y;
+    adiAyir(nitelikli, o, y);
+    onek = o.toUtf8();
+    yerel = y.toUtf8();
+}
+
+xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, const QString& ns) {
+    QByteArray onek, yerel;
+    adiAyirU8(nitelikli, onek, yerel);
+    return yeniEleman(doc, ebeveyn, onek, yerel, ns.toUtf8());
 }
 
 QString serilestir(xmlNode* n, bool girinti) {
@@ -146,6 +159,14 @@ bool NitelikliAdEsit(const _xmlNode* dugum, const QByteArray& ad) {
 
 bool YerelAdEsit(const _xmlNode* dugum, const QByteArray& ad) {
     return dugum && xmlStrEqual(dugum->name, X(ad));
+}
+
+void TXMLKanca::CocukAdiU8(const IXMLNode& dugum, const QString& ad, QByteArray& onek, QByteArray& yerel,
+                           QByteArray& isimAlani) {
+    QString nitelikli, ns;
+    CocukAdi(dugum, ad, nitelikli, ns);
+    adiAyirU8(nitelikli, onek, yerel);
+    isimAlani = ns.toUtf8();
 }
 
 void KancaAyarla(TXMLKanca* kanca) {
@@ -284,15 +305,17 @@ const TCocukKaydi* IXMLNode::KayitBul(const QString& yerel) const {
 
 _xmlNode* IXMLNode::CocukAra(const QString& ad) const {
     if (!elemanMi(fDugum)) return nullptr;
-    if (gKanca)
+    if (gKanca) {
         if (xmlNode* k = gKanca->CocukBul(*this, ad)) return k;
+        if (gKanca->CocukBulKesin()) return nullptr;
+    }
     const QByteArray adB = ad.toUtf8();
     for (xmlNode* k = fDugum->children; k; k = k->next)
         if (elemanMi(k) && NitelikliAdEsit(k, adB)) return k;
-    const QByteArray ns = NamespaceURI().toUtf8();
+    const xmlChar* bos = reinterpret_cast<const xmlChar*>("");
+    const xmlChar* ns = (fDugum->ns && fDugum->ns->href) ? fDugum->ns->href : bos;
     for (xmlNode* k = fDugum->children; k; k = k->next)
-        if (elemanMi(k) && YerelAdEsit(k, adB) && xmlStrEqual(k->ns ? k->ns->href : X(QByteArray("")), X(ns)))
-            return k;
+        if (elemanMi(k) && YerelAdEsit(k, adB) && xmlStrEqual(k->ns ? k->ns->href : bos, ns)) return k;
     return nullptr;
 }
 
@@ -322,17 +345,18 @@ _xmlNode* IXMLNode::CocukAt(int indeks) const {
 _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi) {
     if (!elemanMi(fDugum))
         throw EXMLHata(QStringLiteral("\"%1\" düğümü eleman olmayan bir düğüme eklenemez.").arg(ad));
-    QString nitelikli, ns;
+    QByteArray onek, yerel, ns;
     if (gKanca) {
-        gKanca->CocukAdi(*this, ad, nitelikli, ns);
+        gKanca->CocukAdiU8(*this, ad, onek, yerel, ns);
     } else {
-        QString onek, yerel;
-        adiAyir(ad, onek, yerel);
-        nitelikli = ad;
-        const TCocukKaydi* k = KayitBul(yerel);
-        ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlani : NamespaceURI();
+        QString o, y;
+        adiAyir(ad, o, y);
+        onek = o.toUtf8();
+        yerel = y.toUtf8();
+        const TCocukKaydi* k = KayitBul(y);
+        ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlaniU8 : NamespaceURI().toUtf8();
     }
-    xmlNode* e = yeniEleman(fDugum->doc, fDugum, nitelikli, ns);
+    xmlNode* e = yeniEleman(fDugum->doc, fDugum, onek, yerel, ns);
 
     xmlNode* once = nullptr; // the node the new element goes before; none: appended
     if (indeks >= 0) {
@@ -342,7 +366,13 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         // registration does not come later, so members reached out of order still write in schema
         // order. Scanning from the end keeps writing in order cheap.
         int yeniSira = -1;
-        if (kayitEsle(ChildRegistrations(), e, &yeniSira)) {
+        const std::vector<TCocukKaydi>& kayitlar = ChildRegistrations();
+        const bool kayitli = kayitEsle(kayitlar, e, &yeniSira) != nullptr;
+        fBelge->fYeniDugum = e;
+        fBelge->fYeniKayitlar = &kayitlar;
+        fBelge->fYeniKayitSayisi = kayitlar.size();
+        fBelge->fYeniSira = kayitli ? yeniSira : -1;
+        if (kayitli) {
             for (xmlNode* k = fDugum->last; k; k = k->prev) {
                 int sira = -1;
                 if (!elemanMi(k) || !kayitEsle(ChildRegistrations(), k, &sira)) continue;
@@ -721,6 +751,7 @@ TXMLDocument::~TXMLDocument() {
 }
 
 void TXMLDocument::Bosalt() {
+    fYeniDugum = nullptr;
     fSarmalar.clear();
     fEmekliler.clear();
     // Detached nodes use the document's dictionary: free them before the document.
@@ -888,8 +919,14 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     const TCocukKaydi* k = nullptr;
     if (!ebeveyn || ebeveyn->type == XML_DOCUMENT_NODE)
         k = kayitEsle(fBelgeKayitlari, dugum);
-    else if (elemanMi(ebeveyn))
-        k = kayitEsle(Sarmala(ebeveyn)->ChildRegistrations(), dugum);
+    else if (elemanMi(ebeveyn)) {
+        const std::vector<TCocukKaydi>& kayitlar = Sarmala(ebeveyn)->ChildRegistrations();
+        if (dugum == fYeniDugum && &kayitlar == fYeniKayitlar && kayitlar.size() == fYeniKayitSayisi)
+            k = fYeniSira >= 0 ? &kayitlar[size_t(fYeniSira)] : nullptr;
+        else
+            k = kayitEsle(kayitlar, dugum);
+    }
+    fYeniDugum = nullptr;
     return k ? k->Sinif : &GenelDugumSinifi;
 }
 

@@ -95,8 +95,14 @@ public:
     // Qualified name and namespace of a child to be created under `dugum` by the name `ad`.
     virtual void CocukAdi(const IXMLNode& dugum, const QString& ad, QString& nitelikliAd,
                           QString& isimAlani) = 0;
+    // The same answer as CocukAdi in UTF-8: the prefix (empty: none), the local name and the namespace.
+    // The default converts CocukAdi's answer; a hook that keeps its texts in UTF-8 hands them over.
+    virtual void CocukAdiU8(const IXMLNode& dugum, const QString& ad, QByteArray& onek, QByteArray& yerel,
+                            QByteArray& isimAlani);
     // A child looked up by name; nullptr leaves the look-up to the binding.
     virtual _xmlNode* CocukBul(const IXMLNode& dugum, const QString& ad) = 0;
+    // True when CocukBul has already tried every name the binding would try: its nullptr is final.
+    virtual bool CocukBulKesin() const { return false; }
 };
 void KancaAyarla(TXMLKanca* kanca);
 TXMLKanca* Kanca();
@@ -316,6 +322,7 @@ public:
     static void AzamiBoyutAyarla(qint64 bayt);
 
 private:
+    friend class IXMLNode;
     TXMLDocument();
     void Bosalt();
     void EskiAgaciBirak();
@@ -340,6 +347,12 @@ private:
     std::vector<TCocukKaydi> fBelgeKayitlari;
     std::unordered_map<const TXMLNodeClass*, std::vector<TKayitTablosu>> fKayitTablolari;
     quint64 fDonem = 1;
+    // The registration that placed the element made last (its index, -1: none) in its parent's table
+    // of that size: binding the element right after does not look it up again.
+    _xmlNode* fYeniDugum = nullptr;
+    const std::vector<TCocukKaydi>* fYeniKayitlar = nullptr;
+    size_t fYeniKayitSayisi = 0;
+    int fYeniSira = -1;
 };
 
 // Cast of a node handle to a typed interface (EXMLArayuzDesteklenmiyor when it does not implement it).

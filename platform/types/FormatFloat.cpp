@@ -38,8 +38,13 @@ Decimal fromFloat(long double v, int significant) {
     if (v == 0 || !std::isfinite(v)) return d;
     d.negative = v < 0;
     char buf[64];
+    // A value that a double holds exactly is written as that double: the digits are the same (both
+    // round the exact binary value, ties to even) and the double's conversion is many times faster.
+    const long double a = std::fabs(v);
     const auto res =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, significant - 1);
+        (long double)(double)a == a
+            ? std::to_chars(buf, buf + sizeof buf, double(a), std::chars_format::scientific, significant - 1)
+            : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, significant - 1);
     const std::string s(buf, res.ptr);
     const size_t e = s.find('e');
     for (size_t i = 0; i < e; ++i)
