@@ -23,7 +23,8 @@ Currency ParaD(double x) {
     return Currency::fromDouble(std::round(x * 100) / 100);
 }
 
-// The totals and the VAT distribution of the lines, as the document screen works them out.
+} // namespace
+
 void Toplamla(TFaturaBilgisi& b) {
     double brut = 0, indirim = 0, ara = 0, kdv = 0, otv = 0, tev = 0;
     b.KDVDagilimi.clear();
@@ -52,8 +53,6 @@ void Toplamla(TFaturaBilgisi& b) {
     b.KDVTevkifati = tl(tev);
     b.GenelToplam = tl(ara + kdv + otv - tev);
 }
-
-} // namespace
 
 TSatirBilgisi SatirOlustur(const char* stok, double miktar, const char* birim, double fiyat,
                            double indirimOrani, double kdvOrani) {

@@ -21,6 +21,8 @@ TFaturaBilgisi TemelBelge();
 // A line with its amounts worked out: quantity × price, the discount rate, the VAT rate.
 TSatirBilgisi SatirOlustur(const char* stok, double miktar, const char* birim, double fiyat,
                            double indirimOrani, double kdvOrani);
+// The totals and the VAT distribution of the lines, as the document screen works them out.
+void Toplamla(TFaturaBilgisi& b);
 
 // The golden documents.
 TFaturaBilgisi TLFatura();         // 18 % and 8 % lines, a discount, notes and references

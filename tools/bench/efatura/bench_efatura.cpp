@@ -59,10 +59,6 @@ double Ortanca(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-Currency ParaD(double x) {
-    return Currency::fromDouble(std::round(x * 100) / 100);
-}
-
 // A TL invoice of kSatir lines at 18 % and 8 % with discounts, its totals and VAT distribution as
 // the document screen works them out.
 TFaturaBilgisi BuyukFatura() {
@@ -79,27 +75,7 @@ TFaturaBilgisi BuyukFatura() {
                                                               (i % 3 == 0) ? 8 : 18));
         if (i % 4 == 0) b.Satirlar.back().Aciklama = QStringLiteral("Satır %1").arg(i + 1);
     }
-    double brut = 0, indirim = 0, ara = 0, kdv = 0;
-    for (const TSatirBilgisi& s : b.Satirlar) {
-        brut += s.Toplam;
-        indirim += s.Indirim;
-        ara += s.AraToplam;
-        kdv += s.KDV;
-        auto it = std::find_if(b.KDVDagilimi.begin(), b.KDVDagilimi.end(),
-                               [&](const TKDVDagilimi& d) { return d.Oran == s.KDVOrani; });
-        if (it == b.KDVDagilimi.end()) {
-            b.KDVDagilimi.push_back({s.KDVOrani, {}, {}, {}, {}});
-            it = b.KDVDagilimi.end() - 1;
-        }
-        it->MatrahTL = it->MatrahTL + ParaD(s.AraToplam);
-        it->KDVTL = it->KDVTL + ParaD(s.KDV);
-    }
-    auto tl = [](double x) { return TAltToplam{ParaD(x), ParaD(x), ParaD(x)}; };
-    b.ToplamTutar = tl(brut);
-    b.Indirim = tl(indirim);
-    b.AraToplam = tl(ara);
-    b.KDV = tl(kdv);
-    b.GenelToplam = tl(ara + kdv);
+    UBLFaturaOrnekleri::Toplamla(b);
     return b;
 }
 
