@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 
@@ -289,6 +290,7 @@ void TOrtak::MemTablolariniTanimla() {
     Alan(memUyeBakiyeListesi, "DOGUM_YERI", ftString, 40);
     Alan(memUyeBakiyeListesi, "UYE_KARAR_TARIHI", ftDateTime);
     Alan(memUyeBakiyeListesi, "SULALESI", ftString, 40);
+    BelgeRaporTablolariniTanimla(*this);
     const std::pair<TDataSet*, const char*> yayin[] = {{&RaporKambiyoMem, "Kambiyo Ek"},
                                                        {&memYevmiyeKaydi, "Yevmiye Kaydı"},
                                                        {&memStok, "Stok Bilgileri"},

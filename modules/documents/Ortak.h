@@ -169,7 +169,8 @@ public:
 #define KV_X(ad, ...) fb::FbDataSet ad;
     KV_ORTAK_RAPOR(KV_X)
 #undef KV_X
-    fb::FbDataSet RaporIslemListe; // one document by :ISLEMID, with its currency texts
+    fb::FbDataSet RaporIslemListe;      // one document by :ISLEMID, with its currency texts
+    fb::FbDataSet vbKalanAlinanSiparis; // received-order lines still to ship (:ISLEMID; null: all)
     TMemData RaporKambiyoMem, memYevmiyeKaydi, memStok, memKDVToplam, memOTVToplam, memKDVOranDagilimi,
         memCariBakiye, memCariAdres, memDegerler, memCek, memSenet, RaporMemBelge, memTaksit, memUrunler,
         memUyeBakiyeListesi;
