@@ -171,6 +171,7 @@ public:
 #undef KV_X
     fb::FbDataSet RaporIslemListe;      // one document by :ISLEMID, with its currency texts
     fb::FbDataSet vbKalanAlinanSiparis; // received-order lines still to ship (:ISLEMID; null: all)
+    QString RaporTarihAraligi; // the printed period the screen sets ("01.01.2024 - 31.01.2024"); empty: none
     TMemData RaporKambiyoMem, memYevmiyeKaydi, memStok, memKDVToplam, memOTVToplam, memKDVOranDagilimi,
         memCariBakiye, memCariAdres, memDegerler, memCek, memSenet, RaporMemBelge, memTaksit, memUrunler,
         memUyeBakiyeListesi;

@@ -113,6 +113,14 @@ void TOrtak::RaporFonksiyonlariniKaydet() {
     Rapor.OnUserFunction = [this](const QString& ad, const QVariantList& args) {
         return RaporUserFunction(ad, args);
     };
+    // The print preview's functions of the same names answer through the running module.
+    RaporFonksiyonlari::TRaporKaynaklari& k = RaporFonksiyonlari::Kaynaklar();
+    k.YaziylaTurkce = [] { return Ortak ? Ortak->YAZIYLA_TURKCE() : QString(); };
+    k.YaziylaIngilizce = [] { return Ortak ? Ortak->YAZIYLA_INGILIZCE() : QString(); };
+    if (!k.UlkeAdiBul)
+        k.UlkeAdiBul = [](int Kod) {
+            return Ortak ? Ortak->UlkeAdiBul(QString::number(Kod)) : QStringLiteral("TÜRKİYE");
+        };
 }
 
 } // namespace OrtakIslemler

@@ -245,4 +245,20 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
     }
 }
 
+void IslemVeriKumeleriniKapat() {
+    TOrtak& o = ortak();
+    for (TDataSet* d : {static_cast<TDataSet*>(&o.dsIslem), static_cast<TDataSet*>(&o.dsIslemListesi)})
+        if (d->Active()) d->Close();
+}
+
+void RaporVerileriniKapat() {
+    TOrtak& o = ortak();
+    TDataSet* kumeler[] = {&o.RaporIslem,        &o.RaporIslemListe, &o.RaporCari,  &o.RaporBanka,
+                           &o.RaporKasa,         &o.RaporGrup,       &o.RaporGider, &o.RaporFirma,
+                           &o.RaporGelir,        &o.RaporCari2,      &o.RaporKasa2, &o.RaporBanka2,
+                           &o.RaporUyeBilgileri, &o.RaporMemBelge};
+    for (TDataSet* d : kumeler)
+        if (d->Active()) d->Close();
+}
+
 } // namespace OrtakIslemler

@@ -46,4 +46,9 @@ void UyeHesapOzetiMetni(int UyeNo, TUyeBakiyeBilgileri& Bilgi);
 // memUyeBakiyeListesi with one row per member in that order.
 void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore);
 
+// Closes dsIslem and dsIslemListesi when they are open.
+void IslemVeriKumeleriniKapat();
+// Closes the report data sets of the shared data module that are open.
+void RaporVerileriniKapat();
+
 } // namespace OrtakIslemler
