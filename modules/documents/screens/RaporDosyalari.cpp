@@ -1,6 +1,7 @@
 #include "modules/documents/screens/RaporDosyalari.h"
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/report/Report.h"
@@ -241,6 +242,15 @@ bool DisaAktar(TcxGridTableView* Grid, QWidget* Sahip) {
     if (dosya.isEmpty()) return false;
     if (!QFileInfo(dosya).absoluteDir().exists()) return false; // the path must exist
     return GridDosyayaAktar(Grid, dosya);
+}
+
+void KambiyoVadeHesapla(TcxGridTableView* View, TcxGridColumn* IdSutunu, Currency BugunkuDeger,
+                        TDateTime OrtalamaVade) {
+    QList<int> idler;
+    if (View && IdSutunu)
+        for (int k = 0; k < View->RecordCount(); ++k)
+            idler << GridHucreTamsayi(IdSutunu, k);
+    KambiyoVadeHesapla(idler, BugunkuDeger, OrtalamaVade);
 }
 
 } // namespace OrtakIslemler

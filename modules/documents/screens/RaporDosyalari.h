@@ -7,11 +7,15 @@
 // Design files: "<report folder><report>.fr3", a variant "<report>-<variant>.fr3"; the user's edited
 // designs are read first (FrxCxReport::TasarimDosyasiBul). Report and design names become part of
 // a file name only when they hold no folder separator, no ".." and do not start with ".".
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class QWidget;
+class TcxGridColumn;
 class TcxGridTableView;
 
 namespace report {
@@ -59,6 +63,11 @@ void GridRaporYazdirListe(TcxGridTableView* Grid, const QString& RaporAdi);
 // Asks for a file ("Dışa Veri Aktarma") and exports the grid by its extension (xls, txt, html,
 // xml, any letter case); another extension is refused with a notice. False when nothing was written.
 bool DisaAktar(TcxGridTableView* Grid, QWidget* Sahip = nullptr);
+
+// The cheque and note slips: RaporKambiyo and RaporKambiyoMem (KambiyoVadeHesapla of the engine)
+// on the papers whose ids the grid view's id column holds, over all its records.
+void KambiyoVadeHesapla(TcxGridTableView* View, TcxGridColumn* IdSutunu, Currency BugunkuDeger,
+                        TDateTime OrtalamaVade);
 
 // The identity number of the member card on screen (set by the member screens); unset: none, so
 // only the placeholder picture is tried.

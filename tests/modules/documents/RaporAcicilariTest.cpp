@@ -228,4 +228,19 @@ TEST_F(RaporAcicilari, DocumentHeaderWithFreshSpecialCodes) {
     Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 99001")});
 }
 
+TEST_F(RaporAcicilari, ClosingTheReportDataSets) {
+    fOrtak->RaporFirmaAc();
+    fOrtak->RaporCari2.Open();
+    fOrtak->dsIslem.Open();
+    fOrtak->dsIslemListesi.Open();
+    fOrtak->RaporMemBelge.Open();
+    RaporVerileriniKapat();
+    EXPECT_FALSE(fOrtak->RaporFirma.Active() || fOrtak->RaporCari2.Active() ||
+                 fOrtak->RaporMemBelge.Active());
+    EXPECT_TRUE(fOrtak->dsIslem.Active());
+    IslemVeriKumeleriniKapat();
+    EXPECT_FALSE(fOrtak->dsIslem.Active() || fOrtak->dsIslemListesi.Active());
+    RaporVerileriniKapat(); // closed ones stay closed
+}
+
 } // namespace

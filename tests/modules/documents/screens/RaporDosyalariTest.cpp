@@ -3,16 +3,21 @@
 // shown report, and the grid export by extension.
 #include "modules/documents/screens/RaporDosyalari.h"
 
+#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/YaziciAyar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -222,6 +227,37 @@ TEST_F(RaporDosyalari, PreviewInTheMainWindowTakesTheFirmsDesignAndThePeriod) {
     FrxPreview::BaskiOnIzleme = nullptr;
 }
 
+TEST_F(RaporDosyalari, PrintedWithTheRememberedDesign) {
+    Tasarim(QStringLiteral("Fatura"), QStringLiteral("standart [Tarih]"));
+    Tasarim(QStringLiteral("Fatura-A5"), QStringLiteral("A5"));
+    fOrtak->RaporTarihAraligi = QStringLiteral("Şubat 2024");
+    auto form = std::make_unique<FrxPreview::TBaskiOnIzleme>();
+    FrxPreview::BaskiOnIzleme = form.get();
+    YaziciAyar::TfrxYazdir_Sanal* yazdir = YaziciAyar::frxYazdirFormu();
+    const QString cikis = fKlasor.filePath(QStringLiteral("cikti"));
+    auto yazdirilan = [&](const char* Tasarim) {
+        form->RaporDosyaAdi = QStringLiteral("Fatura");
+        form->VarsayilanTasarimKaydet(QString::fromUtf8(Tasarim));
+        yazdir->FileCB->setChecked(true);
+        yazdir->DosyaSecKancasi = [&] { return cikis; };
+        QStringList r;
+        if (!RaporDosyasiYazdir(QStringLiteral("Fatura"), QStringLiteral("Fatura"), true)) return r;
+        for (const report::PreparedPage& p : fOrtak->Rapor.prepared().pages)
+            for (const report::PreparedItem& i : p.items)
+                if (i.kind == report::ItemKind::Text) r << i.text;
+        return r;
+    };
+    EXPECT_EQ(yazdirilan("A5"), QStringList({QStringLiteral("A5")}));
+    EXPECT_EQ(yazdirilan("Fatura"), QStringList({QStringLiteral("standart Şubat 2024")}))
+        << "a remembered design of the report's own name is the report itself";
+    EXPECT_EQ(yazdirilan(""), QStringList({QStringLiteral("standart Şubat 2024")}));
+    EXPECT_TRUE(yazdirilan("../../Raporlar/Fatura-A5").isEmpty())
+        << "nothing is read from outside the folder";
+    EXPECT_TRUE(fOrtak->Rapor.pageCount() == 0);
+    yazdir->DosyaSecKancasi = nullptr;
+    FrxPreview::BaskiOnIzleme = nullptr;
+}
+
 TEST_F(RaporDosyalari, GridExportByExtension) {
     TcxGridTableView v;
     TcxGridColumn* c = v.CreateColumn(QStringLiteral("AD"));
@@ -247,6 +283,37 @@ TEST_F(RaporDosyalari, GridExportByExtension) {
 
     hedef.clear(); // cancelled
     EXPECT_FALSE(DisaAktar(&v));
+}
+
+// A slip's papers from the ids its grid holds, by due date, with the slip's figures.
+class KambiyoBordrosu : public BelgeTest::TBelgeTesti {};
+
+TEST_F(KambiyoBordrosu, PapersOfTheGridByDueDate) {
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&Db());
+    TOrtak o(&tasarim, nullptr);
+    Ortak = &o;
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("DELETE FROM KAMBIYO WHERE ID IN (97101, 97102)"),
+                         QStringLiteral("INSERT INTO KAMBIYO (ID, BELGE_NO, VADESI, TUTAR) VALUES (97101, "
+                                        "'S-1', '2024-06-01', 10)"),
+                         QStringLiteral("INSERT INTO KAMBIYO (ID, BELGE_NO, VADESI, TUTAR) VALUES (97102, "
+                                        "'S-2', '2024-05-01', 20)")});
+    TcxGridTableView v;
+    TcxGridColumn* id = v.CreateColumn(QStringLiteral("ID"));
+    v.SetRecordCount(2);
+    v.SetValue(0, id->Index(), Variant(97101));
+    v.SetValue(1, id->Index(), Variant(97102));
+    KambiyoVadeHesapla(&v, id, Currency(29), TDateTime(45420));
+    QStringList sira;
+    for (o.RaporKambiyo.First(); !o.RaporKambiyo.Eof(); o.RaporKambiyo.Next())
+        sira << o.RaporKambiyo.FieldByName(QStringLiteral("BELGE_NO"))->AsString();
+    EXPECT_EQ(sira, QStringList({QStringLiteral("S-2"), QStringLiteral("S-1")}));
+    EXPECT_EQ(o.RaporKambiyoMem.FieldByName(QStringLiteral("BugunkuDeger"))->AsCurrency(), Currency(29));
+    o.RaporKambiyo.Close();
+    Ortak = nullptr;
+    BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM KAMBIYO WHERE ID IN (97101, 97102)")});
+    tasarim.SetDefaultDatabase(nullptr);
 }
 
 } // namespace
