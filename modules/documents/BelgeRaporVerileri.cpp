@@ -3,6 +3,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
+#include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -15,6 +16,12 @@
 namespace OrtakIslemler {
 
 namespace {
+
+// Opens a data set, its select kept first as the last SQL text (what the crash dialog shows).
+void sqlAc(fb::FbDataSet& Ds) {
+    MurvaDB::SonSQLMetni = Ds.SelectSQL;
+    Ds.Open();
+}
 
 TOrtak& ortak() {
     if (!Ortak) throw std::logic_error("the shared data module is not made yet");
@@ -177,7 +184,7 @@ QString SiparisNoBul(int SatirID) {
     TSorgu q(QStringLiteral(
         "SELECT FIRST 1 BELGE_NO FROM ISLEMLER WHERE SATIR_ID = :SATIR_ID AND ISLEM_KODU = 17 ORDER BY ID"));
     q->ParamByName(QStringLiteral("SATIR_ID"))->SetAsInteger(SatirID);
-    q->Open();
+    sqlAc(*q);
     return q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("BELGE_NO"))->AsString();
 }
 
@@ -189,13 +196,13 @@ void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bo
     fb::FbDataSet& siparis = o.vbKalanAlinanSiparis;
     if (siparis.Active()) siparis.Close();
     siparis.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
-    siparis.Open();
+    sqlAc(siparis);
     siparis.FetchAll();
 
     if (Veri.Active()) Veri.Close();
     Veri.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID");
     Veri.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    Veri.Open();
+    sqlAc(Veri);
     TMemData& m = o.memStok;
     bosalt(m);
 
@@ -308,8 +315,7 @@ void BelgeSatirRaporVerileri(fb::FbDataSet& Veri, int IslemID, int IslemKodu, bo
         yazL("Tutar")->SetAsCurrency(IslemKodu == 64 ? para("ALACAK") : para("TOPLAM"));
         std::array<Currency, 8> oranlar{para("ISKONTO_ORAN")};
         for (int i = 2; i <= 8; ++i)
-            oranlar[size_t(i - 1)] =
-                v(QStringLiteral("ISKONTO_ORAN_%1").arg(i).toLatin1().constData())->AsCurrency();
+            oranlar[size_t(i - 1)] = Veri.FieldByName(QStringLiteral("ISKONTO_ORAN_%1").arg(i))->AsCurrency();
         yazL("Iskoran")->SetAsCurrency(oranlar[0]);
         for (int i = 2; i <= 8; ++i)
             yaz(QStringLiteral("IskOran%1").arg(i))->SetAsCurrency(oranlar[size_t(i - 1)]);
@@ -359,7 +365,7 @@ void RaporDegerleriDoldur(int IslemID) {
     bosalt(m);
     TSorgu q(QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
     q->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    q->Open();
+    sqlAc(*q);
     auto para = [&](const char* ad) { return q->FieldByName(QString::fromLatin1(ad))->AsCurrency(); };
     auto yaz = [&](const char* ad) { return m.FieldByName(QString::fromLatin1(ad)); };
     for (q->First(); !q->Eof(); q->Next()) {
@@ -402,7 +408,7 @@ QList<TTeslimEdenBilgisi> teslimAdresleri(const QString& CariKodu, const QString
                        "CARI_ADRES WHERE CARI_KODU = :CARI_KODU AND ADRES_KODU = :ADRES_KODU ORDER BY ID"));
     q->ParamByName(QStringLiteral("CARI_KODU"))->SetAsString(CariKodu);
     q->ParamByName(QStringLiteral("ADRES_KODU"))->SetAsString(AdresKodu);
-    q->Open();
+    sqlAc(*q);
     auto m = [&](const char* ad) { return q->FieldByName(QString::fromLatin1(ad))->AsString(); };
     for (q->First(); !q->Eof(); q->Next())
         r << TTeslimEdenBilgisi{m("UNVAN"), m("ADRES1") + u' ' + m("ADRES2"), m("ADRES_ILILCE"),
@@ -457,7 +463,7 @@ void RaporCariBakiyeDoldur(const QString& CariKodu, Currency BelgeToplami, Curre
     fb::FbDataSet& b = o.dsCariBakiyeBul;
     if (b.Active()) b.Close();
     b.ParamByName(QStringLiteral("CariKodu"))->SetAsString(CariKodu);
-    b.Open();
+    sqlAc(b);
     const Currency bakiye = b.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency();
     const Currency doviz = b.FieldByName(QStringLiteral("BAKIYE_DOVIZ"))->AsCurrency();
     b.Close();
@@ -476,7 +482,7 @@ void RaporUyeBakiyeDoldur(const QString& UyeNo, Currency BelgeToplami) {
     fb::FbDataSet& b = o.dsUyeBakiyeBul;
     if (b.Active()) b.Close();
     b.ParamByName(QStringLiteral("UyeNo"))->SetAsString(UyeNo);
-    b.Open();
+    sqlAc(b);
     const Currency bakiye = b.FieldByName(QStringLiteral("BAKIYE"))->AsCurrency();
     b.Close();
     TMemData& m = o.memCariBakiye;
@@ -509,7 +515,7 @@ void kambiyoAc(const QList<int>& Idler, const QString& Sira) {
     k.SelectSQL = sql;
     for (int j = 0; j < Idler.size(); ++j)
         k.ParamByName(QStringLiteral("ID%1").arg(j))->SetAsInteger(Idler[j]);
-    k.Open();
+    sqlAc(k);
 }
 
 } // namespace

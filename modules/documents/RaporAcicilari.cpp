@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/Ortak.h"
@@ -14,6 +15,12 @@ namespace OrtakIslemler {
 
 namespace {
 
+// Opens a data set, its select kept first as the last SQL text (what the crash dialog shows).
+void sqlAc(fb::FbDataSet& Ds) {
+    MurvaDB::SonSQLMetni = Ds.SelectSQL;
+    Ds.Open();
+}
+
 TOrtak& ortak() {
     if (!Ortak) throw std::logic_error("the shared data module is not made yet");
     return *Ortak;
@@ -24,7 +31,7 @@ void tekKayitAc(fb::FbDataSet& Ds, const QString& Tablo, const QString& Anahtar,
     if (Ds.Active()) Ds.Close();
     Ds.SelectSQL = QStringLiteral("SELECT * FROM %1 WHERE %2 = :ANAHTAR").arg(Tablo, Anahtar);
     Ds.ParamByName(QStringLiteral("ANAHTAR"))->SetAsVariant(Deger);
-    Ds.Open();
+    sqlAc(Ds);
 }
 
 void tekKayitAc(fb::FbDataSet& Ds, const char* Tablo, const char* Anahtar, const QString& Deger) {
@@ -80,7 +87,7 @@ void RaporAktifUyelerAc() {
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT * FROM UYE WHERE UY_UYLIKTEN_CIKTI = 'H' ORDER BY UY_OZELKOD1, "
                                  "UY_OZELKOD2, NC_ADI, NC_SOYADI");
-    d.Open();
+    sqlAc(d);
 }
 
 void RaporUyeHareketleriAc(int UyeNo) {
@@ -89,7 +96,7 @@ void RaporUyeHareketleriAc(int UyeNo) {
     d.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE UYE_NO = :UYE_NO AND TABLO_KODU = 34 AND "
                                  "ISLEM_KODU <> 66 ORDER BY TARIH");
     d.ParamByName(QStringLiteral("UYE_NO"))->SetAsString(QString::number(UyeNo));
-    d.Open();
+    sqlAc(d);
 }
 
 void RaporIslemListesiAc(int IslemID) {
@@ -98,7 +105,7 @@ void RaporIslemListesiAc(int IslemID) {
     fb::FbDataSet& d = o.RaporIslemListe;
     if (d.Active()) d.Close();
     d.ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
-    d.Open();
+    sqlAc(d);
 }
 
 void RaporYevmiyeAc(int IslemID) {
@@ -107,7 +114,7 @@ void RaporYevmiyeAc(int IslemID) {
     if (d.Active()) d.Close();
     d.SelectSQL = QStringLiteral("SELECT * FROM MUHFISI WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID");
     d.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
-    d.Open();
+    sqlAc(d);
     TMemData& m = o.memYevmiyeKaydi;
     if (m.Active()) m.Close();
     m.Open();
@@ -142,7 +149,7 @@ void UyeHesapOzetiMetni(int UyeNo, TUyeBakiyeBilgileri& Bilgi) {
         QStringLiteral("SELECT BELGE_NO, KOD, ACIKLAMA, TARIH, BORC, ALACAK FROM ISLEMLER WHERE UYE_NO = "
                        ":UyeNo AND TABLO_KODU = 34 AND ISLEM_KODU <> 66 ORDER BY TARIH, ID");
     d.ParamByName(QStringLiteral("UyeNo"))->SetAsString(QString::number(UyeNo));
-    d.Open();
+    sqlAc(d);
     const QString satirSonu = QStringLiteral("\r\n");
     for (d.First(); !d.Eof(); d.Next()) {
         const Currency borc = d.FieldByName(QStringLiteral("BORC"))->AsCurrency();
@@ -189,7 +196,7 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
                                        "NC_SOYADI COLLATE PXW_TURK"));
     for (int i = 0; i < numaralar.size(); ++i)
         d.ParamByName(QStringLiteral("N%1").arg(i))->SetAsInteger(numaralar[i]);
-    d.Open();
+    sqlAc(d);
 
     TMemData& m = o.memUyeBakiyeListesi;
     if (m.Active()) m.Close();
@@ -231,7 +238,8 @@ void RaporUyeListesiDoldur(const QString& UyeListesi, bool NumarayaGore) {
             const bool var =
                 !kod.trimmed().isEmpty() &&
                 Kitaplik::GrupKaydiOku(Variant(kod), 1, TGrupTuru(int(gtUyeOzelKod1) + i - 1), grup);
-            yaz(QStringLiteral("OZELKOD%1").arg(i).toLatin1().constData(), var ? grup.GrupAdi : QString());
+            TField* f = m.FieldByName(QStringLiteral("OZELKOD%1").arg(i));
+            f->SetAsString((var ? grup.GrupAdi : QString()).left(f->Size()));
         }
         yaz("UYELIK_GRUBU", u("UY_UYELIK_GRUBU")->AsString());
         if (!u("NC_DOGUM_TARIHI")->IsNull())
