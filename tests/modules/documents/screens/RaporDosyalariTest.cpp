@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -255,6 +256,37 @@ TEST_F(RaporDosyalari, PrintedWithTheRememberedDesign) {
         << "nothing is read from outside the folder";
     EXPECT_TRUE(fOrtak->Rapor.pageCount() == 0);
     yazdir->DosyaSecKancasi = nullptr;
+    FrxPreview::BaskiOnIzleme = nullptr;
+}
+
+TEST_F(RaporDosyalari, DesignOpensForEditingAsTheUsersOwnCopy) {
+    Tasarim(QStringLiteral("Tahsilat Makbuzu"), QStringLiteral("[Tarih]"));
+    fOrtak->RaporTarihAraligi = QStringLiteral("Mart 2024");
+    QString dosya;
+    RaporTasarlaKancasi = [&](report::Report& r, const QString& d) {
+        dosya = d;
+        EXPECT_EQ(r.pageCount(), 1);
+        EXPECT_EQ(r.variables().find(QStringLiteral("Tarih"))->Value.toString(), QStringLiteral("Mart 2024"));
+    };
+    RaporTasarla(QStringLiteral("Tahsilat Makbuzu"));
+    EXPECT_EQ(dosya, FrxCxReport::KullaniciTasarimKlasoru() + QStringLiteral("Tahsilat Makbuzu.fr3"))
+        << "the shipped design stays as it is";
+    dosya.clear();
+    RaporTasarla(QStringLiteral("../Tahsilat Makbuzu"));
+    EXPECT_TRUE(dosya.isEmpty());
+    RaporTasarlaKancasi = nullptr;
+}
+
+TEST_F(RaporDosyalari, GridPrintGoesThroughThePrintPreview) {
+    Tasarim(QStringLiteral("Cari Liste"), QStringLiteral("liste"));
+    auto form = std::make_unique<FrxPreview::TBaskiOnIzleme>();
+    FrxPreview::BaskiOnIzleme = form.get();
+    TcxGridTableView v;
+    v.CreateColumn(QStringLiteral("KODU"));
+    GridRaporYazdirListe(&v, QStringLiteral("Cari Liste"));
+    EXPECT_EQ(form->RaporDosyaAdi, QStringLiteral("Cari Liste"));
+    EXPECT_EQ(form->RaporAdi, QStringLiteral("Cari Liste"));
+    EXPECT_EQ(form->cxControl.data(), static_cast<QAbstractItemView*>(v.Site()));
     FrxPreview::BaskiOnIzleme = nullptr;
 }
 
