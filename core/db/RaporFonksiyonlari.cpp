@@ -71,13 +71,17 @@ const char* const kGrupTurleri[] = {"gtBanka",
                                     "gtSevkiyatSekli",
                                     "gtOdemeSekli"};
 
-QString grupAciklamasi() {
+QString grupTurleriListesi() {
     QString s;
     for (int i = 0; i <= 50; ++i) {
         if (i > 0 && i != 12 && i != 26 && i != 40) s += QLatin1Char(' ');
         s += QString::number(i) + QLatin1Char('=') + QLatin1String(kGrupTurleri[i]);
     }
-    return s + QStringLiteral(" end");
+    return s;
+}
+
+QString grupAciklamasi() {
+    return grupTurleriListesi() + QStringLiteral(" end");
 }
 
 QList<TRaporFonksiyonu> fonksiyonlariKur() {
@@ -196,6 +200,20 @@ QString kucukDb(const std::function<QString()>& f) {
 
 const QList<TRaporFonksiyonu>& Fonksiyonlar() {
     static const QList<TRaporFonksiyonu> liste = fonksiyonlariKur();
+    return liste;
+}
+
+const QList<TRaporFonksiyonu>& OrtakFonksiyonlari() {
+    static const QList<TRaporFonksiyonu> liste = [] {
+        QList<TRaporFonksiyonu> r;
+        for (TRaporFonksiyonu f : Fonksiyonlar()) {
+            if (f.Bildirim.startsWith(QLatin1String("function BankaUnvaniBul("))) continue;
+            if (f.Bildirim.startsWith(QLatin1String("function GrupKodundanAdiBul(")))
+                f.Aciklama = grupTurleriListesi();
+            r << f;
+        }
+        return r;
+    }();
     return liste;
 }
 

@@ -21,6 +21,9 @@ struct TRaporFonksiyonu {
 };
 // The functions in registration order.
 const QList<TRaporFonksiyonu>& Fonksiyonlar();
+// The shared data module's set: the same without BankaUnvaniBul, and the group kinds of
+// GrupKodundanAdiBul listed without the closing "end".
+const QList<TRaporFonksiyonu>& OrtakFonksiyonlari();
 
 // What the functions ask of the main window; unset ones give their fallback.
 struct TRaporKaynaklari {

@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 
@@ -39,11 +40,13 @@ const char* const CariBakiyeSql =
     "END) AS BAKIYE, COALESCE(SUM(DOVIZLI_BORC), 0) - COALESCE(SUM(DOVIZLI_ALACAK), 0) AS BAKIYE_DOVIZ "
     "FROM ISLEMLER WHERE CARI_KOD = :CariKodu AND TABLO_KODU = 1 AND ISLEM_KODU <> 66";
 
+// A deleted document (kind 66) owes and pays nothing.
 const char* const UyeBakiyeSql = "SELECT CASE WHEN SUM(BORC) > 0 THEN SUM(BORC) ELSE 0 END AS TB, "
                                  "CASE WHEN SUM(ALACAK) > 0 THEN SUM(ALACAK) ELSE 0 END AS TA, "
                                  "(CASE WHEN SUM(BORC) > 0 THEN SUM(BORC) ELSE 0 END) - (CASE WHEN "
                                  "SUM(ALACAK) > 0 THEN SUM(ALACAK) ELSE 0 "
-                                 "END) AS BAKIYE FROM ISLEMLER WHERE UYE_NO = :UyeNo AND TABLO_KODU = 34";
+                                 "END) AS BAKIYE FROM ISLEMLER WHERE UYE_NO = :UyeNo AND TABLO_KODU = 34 "
+                                 "AND ISLEM_KODU <> 66";
 
 // Deleted documents (kind 66) count in none of the sums.
 const char* const RiskSql =
@@ -67,7 +70,8 @@ const char* const ToplamlarSql =
 const char* const HesapKoduSql =
     "SELECT * FROM MUHFISI WHERE ISLEM_ID = :ISLEMID AND (HESAP_KODU IS NULL OR TRIM(HESAP_KODU) = '')";
 
-// One document with its currency texts; the codes 0–19 of the program's currency list.
+// One document (by its ISLEM_ID, not the header row's ID) with its currency texts; the codes 0–19
+// of the program's currency list.
 QString RaporIslemListeSql() {
     QString dovizAdi = QStringLiteral("CASE L.DOVIZ_CINSI");
     for (int i = 0; i < 20; ++i)
@@ -78,7 +82,7 @@ QString RaporIslemListeSql() {
     return QStringLiteral(
                "SELECT CASE WHEN L.ORJINAL_DOVIZ = 0 THEN 'Yere Para' ELSE 'Döviz' END AS "
                "ORJINAL_DOVIZ_ADI, %1 AS DOVIZ_ADI, CASE WHEN L.ORJINAL_DOVIZ = 0 THEN L.TUTAR ELSE "
-               "L.DOVIZ_TUTAR END AS BELGE_TUTARI, L.* FROM V_ISLEMLISTE L WHERE L.ID = :ISLEMID")
+               "L.DOVIZ_TUTAR END AS BELGE_TUTARI, L.* FROM V_ISLEMLISTE L WHERE L.ISLEM_ID = :ISLEMID")
         .arg(dovizAdi);
 }
 
@@ -114,6 +118,7 @@ template <class F> void Doldur(TvxMemData& T, bool KontrolleriDurdur, F&& Govde)
 
 TOrtak::TOrtak(VeriTasarimi::TVeriTAsarimi* FirmaYili, fb::Database* Yonetim, QObject* Owner)
     : QObject(Owner), fTasarim(FirmaYili) {
+    RaporFonksiyonlariniKaydet();
     fb::Database* db = FirmaYili ? FirmaYili->GetDefaultDatabase() : nullptr;
     taOrtak.SetDefaultDatabase(db);
     taOrtak.TRParams = fb::Transaction::WriteParams();
@@ -285,6 +290,7 @@ void TOrtak::MemTablolariniTanimla() {
     Alan(memUyeBakiyeListesi, "DOGUM_YERI", ftString, 40);
     Alan(memUyeBakiyeListesi, "UYE_KARAR_TARIHI", ftDateTime);
     Alan(memUyeBakiyeListesi, "SULALESI", ftString, 40);
+    BelgeRaporTablolariniTanimla(*this);
     const std::pair<TDataSet*, const char*> yayin[] = {{&RaporKambiyoMem, "Kambiyo Ek"},
                                                        {&memYevmiyeKaydi, "Yevmiye Kaydı"},
                                                        {&memStok, "Stok Bilgileri"},

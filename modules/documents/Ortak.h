@@ -16,6 +16,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -168,7 +169,9 @@ public:
 #define KV_X(ad, ...) fb::FbDataSet ad;
     KV_ORTAK_RAPOR(KV_X)
 #undef KV_X
-    fb::FbDataSet RaporIslemListe; // one document by :ISLEMID, with its currency texts
+    fb::FbDataSet RaporIslemListe;      // one document by :ISLEMID, with its currency texts
+    fb::FbDataSet vbKalanAlinanSiparis; // received-order lines still to ship (:ISLEMID; null: all)
+    QString RaporTarihAraligi; // the printed period the screen sets ("01.01.2024 - 31.01.2024"); empty: none
     TMemData RaporKambiyoMem, memYevmiyeKaydi, memStok, memKDVToplam, memOTVToplam, memKDVOranDagilimi,
         memCariBakiye, memCariAdres, memDegerler, memCek, memSenet, RaporMemBelge, memTaksit, memUrunler,
         memUyeBakiyeListesi;
@@ -199,6 +202,24 @@ public:
     void LookupVerileriniYenile(uint32_t Maske);
     // The firm report data set: every FIRMA row, on the first.
     void RaporFirmaAc();
+
+    // ---- report functions and amounts in words (OrtakRapor.cpp) ----
+    // Registers the program's functions with Rapor and answers their calls (at creation).
+    void RaporFonksiyonlariniKaydet();
+    // The answer to one call (name in upper case, arguments); false in *Bulundu (result
+    // unchanged) for a name that is none of ours.
+    QVariant RaporUserFunction(const QString& MethodName, const QVariantList& Params,
+                               bool* Bulundu = nullptr);
+    // "YüzYirmiBeş TL, Elli Kuruş"; below one lira the kuruş part stands after ", ".
+    static QString YaziylaTL(Currency Tutar);
+    // "YüzYirmiBeş, Elli": the same without unit words.
+    static QString YaziylaDoviz(Currency Tutar);
+    // English words with the currency's symbol and sub-unit ("One Hundred Twenty-Five $, Fifty
+    // Cents"); an empty code: no unit words ("One Hundred Twenty-Five , Fifty").
+    static QString YaziylaIngilizce(const QString& DovizKodu, Currency Tutar);
+    // The amount of the report's document (RaporIslemListe) in words; empty when it is closed.
+    QString YAZIYLA_TURKCE();
+    QString YAZIYLA_INGILIZCE();
 
     // The main window's country table: code → name (empty for an unknown code).
     std::function<QString(const QString&)> UlkeKodlari;

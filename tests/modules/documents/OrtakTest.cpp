@@ -152,18 +152,18 @@ TEST_F(OrtakTest, ReportDataSetsUnderTheirNames) {
         EXPECT_NE(fOrtak->Rapor.findDataSet(QString::fromUtf8(ad)), nullptr) << ad;
 
     Calistir(Db(),
-             {QStringLiteral("INSERT INTO ISLEMLISTE (ID, ISLEM_KODU, ORJINAL_DOVIZ, DOVIZ_CINSI, TUTAR, "
-                             "DOVIZ_TUTAR) VALUES (9401, 20, 1, 13, 3000, 150)")});
+             {QStringLiteral("INSERT INTO ISLEMLISTE (ID, ISLEM_ID, ISLEM_KODU, ORJINAL_DOVIZ, DOVIZ_CINSI, "
+                             "TUTAR, DOVIZ_TUTAR) VALUES (9402, 9401, 20, 1, 13, 3000, 150)")});
     TDataSet& l = fOrtak->RaporIslemListe;
     static_cast<fb::FbDataSet&>(l).ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(9401);
     l.Open();
-    ASSERT_FALSE(l.IsEmpty()) << "the view shows the document";
+    ASSERT_FALSE(l.IsEmpty()) << "the view shows the document by its ISLEM_ID";
     EXPECT_EQ(l.FieldByName(QStringLiteral("DOVIZ_ADI"))->AsString().trimmed(), QStringLiteral("BGN"));
     EXPECT_EQ(l.FieldByName(QStringLiteral("ORJINAL_DOVIZ_ADI"))->AsString().trimmed(),
               QStringLiteral("Döviz"));
     EXPECT_EQ(l.FieldByName(QStringLiteral("BELGE_TUTARI"))->AsCurrency(), Currency::fromRaw(1500000));
     l.Close();
-    Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ID = 9401")});
+    Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ID = 9402")});
 
     Calistir(Db(), {QStringLiteral(
                        "INSERT INTO CARI (ID, KODU, UNVANI, ADI_SOYADI, ADRES1, ADRES_ILILCE, VERGI_DAIRESI, "
