@@ -1,0 +1,422 @@
+#include "modules/documents/FaturaToplamlari.h"
+
+#include "core/lib/Donusumler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FaturaToplamlari {
+
+using FaturaSatiri::Kurus;
+using FaturaSatiri::KurusaCevir;
+
+const std::array<QString, 9> AltToplamAdlari = {
+    QStringLiteral("Toplam Tutar"),  QStringLiteral("İndirim"), QStringLiteral("Ara Toplam"),
+    QStringLiteral("KDV Tevkifatı"), QStringLiteral("Stopaj"),  QStringLiteral("ÖTV"),
+    QStringLiteral("Özel İletişim"), QStringLiteral("K.D.V."),  QStringLiteral("Genel Toplam"),
+};
+
+namespace {
+
+Currency sifirsaBir(Currency k) {
+    return k.raw() == 0 ? Currency(1) : k;
+}
+
+} // namespace
+
+TFaturaHesabi::TFaturaHesabi(TSatirHesapOkuyucu* Okuyucu) : fOkuyucu(Okuyucu) {
+    for (const QString& adi : AltToplamAdlari)
+        memAltToplamlar.push_back({adi, {}, {}, {}});
+}
+
+TFaturaHesabi::TTopluDegisiklik::TTopluDegisiklik(TFaturaHesabi& Hesap) : fHesap(Hesap) {
+    ++fHesap.fTopluDerinlik;
+}
+
+TFaturaHesabi::TTopluDegisiklik::~TTopluDegisiklik() {
+    if (--fHesap.fTopluDerinlik == 0 && fHesap.fToplamBekliyor) {
+        fHesap.fToplamBekliyor = false;
+        fHesap.AltToplamlariHesapla();
+    }
+}
+
+void TFaturaHesabi::toplamlariIste() {
+    if (fTopluDerinlik > 0)
+        fToplamBekliyor = true;
+    else
+        AltToplamlariHesapla();
+}
+
+// ---- lines ---------------------------------------------------------------------------------------
+
+bool TFaturaHesabi::SatirHesapla(int i, TSatirSutunu Sutun) {
+    if (fHesaplaniyor || i < 0 || i >= int(Satirlar.size())) return false;
+    fHesaplaniyor = true;
+    bool hesaplandi = false;
+    try {
+        hesaplandi = FaturaSatiri::SatirHesapla(Satirlar[size_t(i)], Sutun, Belge, fOkuyucu);
+    } catch (...) {
+        fHesaplaniyor = false;
+        throw;
+    }
+    fHesaplaniyor = false;
+    if (hesaplandi) toplamlariIste();
+    return hesaplandi;
+}
+
+void TFaturaHesabi::TumSatirlariHesapla(TSatirSutunu Sutun) {
+    TTopluDegisiklik toplu(*this);
+    for (int i = 0; i < int(Satirlar.size()); ++i)
+        SatirHesapla(i, Sutun);
+}
+
+void TFaturaHesabi::SatirBilgisiOku(int i, TSatirBilgisi& Bilgi) const {
+    FaturaSatiri::SatirBilgisiOku(Satirlar.at(size_t(i)), Belge, Bilgi);
+}
+
+double TFaturaHesabi::DovizFiyatindanBirimFiyat(const QString& DovizKodu, double Fiyat) const {
+    return FaturaSatiri::DovizFiyatindanBirimFiyat(Belge, fOkuyucu, DovizKodu, Fiyat);
+}
+
+double TFaturaHesabi::BirimFiyattanDovizFiyati(const QString& DovizKodu, double BirimFiyat) const {
+    return FaturaSatiri::BirimFiyattanDovizFiyati(Belge, fOkuyucu, DovizKodu, BirimFiyat);
+}
+
+void TFaturaHesabi::SatirDovizFiyatlariniGuncelle() {
+    for (TSatirHucreleri& s : Satirlar)
+        s.grSatirDovizFiyati = BirimFiyattanDovizFiyati(DovizKoduMetni(s.grSatirDovizCinsi),
+                                                        Currency::fromDouble(s.grBirimFiyat).toDouble());
+}
+
+// ---- totals --------------------------------------------------------------------------------------
+
+void TFaturaHesabi::AltToplamlariHesapla() {
+    if (EskiKayitAciliyor || fHesaplaniyor) return;
+    fHesaplaniyor = true;
+    TAltToplamlar& t = AltToplamlar;
+    t = TAltToplamlar();
+
+    const Currency K = sifirsaBir(Belge.aDovizKuru), RK = sifirsaBir(Belge.aDovizKuruRapor);
+    const Currency bir(1);
+    const bool dovizli = Belge.aOrjinalDoviz != 0;
+    t.DovizKuru = K;
+    t.DovizKuruRapor = RK;
+    t.KasaTutar = aKasaTutar;
+    t.BankaTutar = aBankaTutar;
+    if (dovizli) {
+        t.YKasaTutar = KurusaCevir(t.KasaTutar, K, bir);
+        t.YBankaTutar = KurusaCevir(t.BankaTutar, K, bir);
+        t.DKasaTutar = t.KasaTutar;
+        t.DBankaTutar = t.BankaTutar;
+    } else {
+        t.YKasaTutar = t.KasaTutar;
+        t.YBankaTutar = t.BankaTutar;
+        t.DKasaTutar = t.KasaTutar / K;
+        t.DBankaTutar = t.BankaTutar / K;
+    }
+    t.RKasaTutar = t.YKasaTutar / RK;
+    t.RBankaTutar = t.YBankaTutar / RK;
+
+    memKDVDagilimi.clear();
+    memOTVDagilimi.clear();
+    memMiktarDagilimi.clear();
+
+    TSatirBilgisi b;
+    for (int i = int(Satirlar.size()) - 1; i >= 0; --i) {
+        const TSatirHucreleri& s = Satirlar[size_t(i)];
+        FaturaSatiri::SatirTutarlariOku(s, Belge, b);
+        t.YToplam += Kurus(b.YToplam);
+        t.YIndirim += Kurus(b.YIndirim);
+        t.YAraToplam += Kurus(b.YAraToplam);
+        t.YOTV += Kurus(b.YOTV);
+        t.YStopaj += Kurus(b.YStopaj);
+        t.YBedelsizToplam += Kurus(b.YBedelsizToplam);
+        t.YKDV += Kurus(b.YKDV);
+        t.YKDVTevkifat += Kurus(b.YKDVTevkifat);
+        t.YOzelIletisim += Kurus(b.YOzelIletisim);
+        t.DToplam += Kurus(b.DToplam);
+        t.DIndirim += Kurus(b.DIndirim);
+        t.DAraToplam += Kurus(b.DAraToplam);
+        t.DOTV += Kurus(b.DOTV);
+        t.DStopaj += Kurus(b.DStopaj);
+        t.DBedelsizToplam += Kurus(b.DBedelsizToplam);
+        t.DKDV += Kurus(b.DKDV);
+        t.DKDVTevkifat += Kurus(b.DKDVTevkifat);
+        t.DOzelIletisim += Kurus(b.DOzelIletisim);
+        t.RToplam += Kurus(b.RToplam);
+        t.RIndirim += Kurus(b.RIndirim);
+        t.RAraToplam += Kurus(b.RAraToplam);
+        t.ROTV += Kurus(b.ROTV);
+        t.RStopaj += Kurus(b.RStopaj);
+        t.RBedelsizToplam += Kurus(b.RBedelsizToplam);
+        t.RKDV += Kurus(b.RKDV);
+        t.RKDVTevkifat += Kurus(b.RKDVTevkifat);
+        t.ROzelIletisim += Kurus(b.ROzelIletisim);
+        t.MiktarToplam += Donusumler::TutarYuvarla(b.Miktar);
+        KDVDagilimiEkle(b.KDVOrani, b.AraToplam, b.KDV, b.DAraToplam, b.DKDV);
+        OTVDagilimiEkle(s.grOTVVergiTuru, b.OTVOrani, b.AraToplam, b.OTV, b.DAraToplam, b.DOTV);
+        MiktarDagilimiEkle(s.grBirim, Currency::fromDouble(s.grMiktar).toDouble());
+    }
+
+    // The distributions in the currency the document is not kept in.
+    for (TKDVDagilimSatiri& r : memKDVDagilimi) {
+        if (dovizli) {
+            r.Matrah = KurusaCevir(Kurus(r.Matrah_Doviz), K, bir);
+            r.KDV = KurusaCevir(Kurus(r.KDV_Doviz), K, bir);
+        } else {
+            r.Matrah_Doviz = KurusaCevir(Kurus(r.Matrah), bir, K);
+            r.KDV_Doviz = KurusaCevir(Kurus(r.KDV), bir, K);
+        }
+    }
+    for (TOTVDagilimSatiri& r : memOTVDagilimi) {
+        if (dovizli) {
+            r.Matrah = KurusaCevir(Kurus(r.Matrah_Doviz), K, bir);
+            r.OTV = KurusaCevir(Kurus(r.OTV_Doviz), K, bir);
+        } else {
+            r.Matrah_Doviz = KurusaCevir(Kurus(r.Matrah), bir, K);
+            r.OTV_Doviz = KurusaCevir(Kurus(r.OTV), bir, K);
+        }
+    }
+
+    t.YGenelToplam = Kurus(t.YAraToplam + t.YKDV + t.YOTV + t.YOzelIletisim - (t.YKDVTevkifat + t.YStopaj));
+    t.DGenelToplam = Kurus(t.DAraToplam + t.DKDV + t.DOTV + t.DOzelIletisim - (t.DKDVTevkifat + t.DStopaj));
+    t.RGenelToplam = Kurus(t.RAraToplam + t.RKDV + t.ROTV + t.ROzelIletisim - (t.RKDVTevkifat + t.RStopaj));
+
+    // The shown rows come from the totals of the document's own currency.
+    const Currency TAltToplamlar::*const Y[9] = {
+        &TAltToplamlar::YToplam,       &TAltToplamlar::YIndirim, &TAltToplamlar::YAraToplam,
+        &TAltToplamlar::YKDVTevkifat,  &TAltToplamlar::YStopaj,  &TAltToplamlar::YOTV,
+        &TAltToplamlar::YOzelIletisim, &TAltToplamlar::YKDV,     &TAltToplamlar::YGenelToplam};
+    const Currency TAltToplamlar::*const D[9] = {
+        &TAltToplamlar::DToplam,       &TAltToplamlar::DIndirim, &TAltToplamlar::DAraToplam,
+        &TAltToplamlar::DKDVTevkifat,  &TAltToplamlar::DStopaj,  &TAltToplamlar::DOTV,
+        &TAltToplamlar::DOzelIletisim, &TAltToplamlar::DKDV,     &TAltToplamlar::DGenelToplam};
+    for (int k = 0; k < 9; ++k) {
+        if (dovizli) {
+            const Currency d = Kurus(t.*D[k]);
+            const Currency tl = KurusaCevir(d, K, bir);
+            AltToplamYaz(AltToplamAdlari[size_t(k)], KurusaCevir(tl, bir, RK), d, tl);
+        } else {
+            const Currency y = Kurus(t.*Y[k]);
+            AltToplamYaz(AltToplamAdlari[size_t(k)], KurusaCevir(y, bir, RK), KurusaCevir(y, bir, K), y);
+        }
+    }
+    fHesaplaniyor = false;
+}
+
+void TFaturaHesabi::AltToplamYaz(const QString& Adi, std::optional<Currency> RaporDoviz,
+                                 std::optional<Currency> Doviz, std::optional<Currency> TL) {
+    auto it = std::find_if(memAltToplamlar.begin(), memAltToplamlar.end(),
+                           [&](const TAltToplamSatiri& r) { return r.Adi == Adi; });
+    if (it == memAltToplamlar.end()) return;
+    if (RaporDoviz) it->RaporDoviz = Kurus(*RaporDoviz);
+    if (Doviz) it->Doviz = Kurus(*Doviz);
+    if (TL) it->TL = Kurus(*TL);
+}
+
+void TFaturaHesabi::AltToplamOku(const QString& Adi, Currency& RaporDoviz, Currency& Doviz,
+                                 Currency& TL) const {
+    RaporDoviz = Doviz = TL = Currency();
+    for (const TAltToplamSatiri& r : memAltToplamlar)
+        if (r.Adi == Adi) {
+            RaporDoviz = r.RaporDoviz;
+            Doviz = r.Doviz;
+            TL = r.TL;
+            return;
+        }
+}
+
+Currency TFaturaHesabi::GenelToplamTutari() const {
+    Currency rapor, doviz, tl;
+    AltToplamOku(QStringLiteral("Genel Toplam"), rapor, doviz, tl);
+    return Belge.aOrjinalDoviz != 0 ? doviz : tl;
+}
+
+void TFaturaHesabi::KDVDagilimiEkle(Currency Oran, Currency Matrah, Currency KDV, Currency MatrahDoviz,
+                                    Currency KDVDoviz) {
+    auto it = std::lower_bound(memKDVDagilimi.begin(), memKDVDagilimi.end(), Oran,
+                               [](const TKDVDagilimSatiri& r, Currency o) { return r.Oran < o; });
+    if (it == memKDVDagilimi.end() || it->Oran != Oran) {
+        TKDVDagilimSatiri yeni;
+        yeni.Oran = Oran;
+        it = memKDVDagilimi.insert(it, yeni);
+    }
+    it->Matrah += Kurus(Matrah);
+    it->KDV += Kurus(KDV);
+    it->Matrah_Doviz += Kurus(MatrahDoviz);
+    it->KDV_Doviz += Kurus(KDVDoviz);
+}
+
+void TFaturaHesabi::OTVDagilimiEkle(const QString& Kod, Currency Oran, Currency Matrah, Currency OTV,
+                                    Currency MatrahDoviz, Currency OTVDoviz) {
+    auto once = [](const TOTVDagilimSatiri& r, const std::pair<QString, Currency>& a) {
+        return r.Kod < a.first || (r.Kod == a.first && r.Oran < a.second);
+    };
+    const std::pair<QString, Currency> anahtar(Kod, Oran);
+    auto it = std::lower_bound(memOTVDagilimi.begin(), memOTVDagilimi.end(), anahtar, once);
+    if (it == memOTVDagilimi.end() || it->Kod != Kod || it->Oran != Oran) {
+        TOTVDagilimSatiri yeni;
+        yeni.Kod = Kod;
+        yeni.Oran = Oran;
+        it = memOTVDagilimi.insert(it, yeni);
+    }
+    it->Matrah += Kurus(Matrah);
+    it->OTV += Kurus(OTV);
+    it->Matrah_Doviz += Kurus(MatrahDoviz);
+    it->OTV_Doviz += Kurus(OTVDoviz);
+}
+
+void TFaturaHesabi::MiktarDagilimiEkle(const QString& Birim, double Miktar) {
+    const QString birim = Donusumler::IlkHarfleriBuyut(Birim);
+    for (TMiktarDagilimSatiri& r : memMiktarDagilimi)
+        if (r.Birim == birim) {
+            r.Miktar += Miktar;
+            return;
+        }
+    memMiktarDagilimi.push_back({birim, Miktar});
+}
+
+void TFaturaHesabi::KDVToplamlariHazirla() {
+    memKDVToplam.clear();
+    TSatirBilgisi b;
+    for (const TSatirHucreleri& s : Satirlar) {
+        FaturaSatiri::SatirTutarlariOku(s, Belge, b);
+        auto it = std::find_if(memKDVToplam.begin(), memKDVToplam.end(),
+                               [&](const TVergiToplamSatiri& r) { return r.Oran == b.KDVOrani; });
+        if (it == memKDVToplam.end()) {
+            TVergiToplamSatiri yeni;
+            yeni.Oran = b.KDVOrani;
+            it = memKDVToplam.insert(it, yeni);
+        }
+        it->Matrah += b.YAraToplam;
+        it->Tutar += b.YKDV;
+        it->TutarDoviz += b.DKDV;
+        it->MatrahDoviz += b.DAraToplam;
+    }
+    memKDVOranDagilimi.clear();
+    for (const TVergiToplamSatiri& r : memKDVToplam) {
+        TKDVOranDagilimSatiri d;
+        if (r.Oran == Currency(1)) {
+            d.Matrah1 = r.Matrah;
+            d.KDV1 = r.Tutar;
+            d.DovizMatrah1 = r.MatrahDoviz;
+            d.DovizKDV1 = r.TutarDoviz;
+        } else if (r.Oran == Currency(8)) {
+            d.Matrah8 = r.Matrah;
+            d.KDV8 = r.Tutar;
+            d.DovizMatrah8 = r.MatrahDoviz;
+            d.DovizKDV8 = r.TutarDoviz;
+        } else if (r.Oran == Currency(18)) {
+            d.Matrah18 = r.Matrah;
+            d.KDV18 = r.Tutar;
+            d.DovizMatrah18 = r.MatrahDoviz;
+            d.DovizKDV18 = r.TutarDoviz;
+        } else {
+            continue;
+        }
+        memKDVOranDagilimi.push_back(d);
+    }
+}
+
+void TFaturaHesabi::OTVToplamlariHazirla() {
+    memOTVToplam.clear();
+    TSatirBilgisi b;
+    for (const TSatirHucreleri& s : Satirlar) {
+        FaturaSatiri::SatirTutarlariOku(s, Belge, b);
+        if (!(b.OTVOrani > Currency())) continue;
+        auto it = std::find_if(memOTVToplam.begin(), memOTVToplam.end(),
+                               [&](const TVergiToplamSatiri& r) { return r.Oran == b.OTVOrani; });
+        if (it == memOTVToplam.end()) {
+            TVergiToplamSatiri yeni;
+            yeni.Oran = b.OTVOrani;
+            it = memOTVToplam.insert(it, yeni);
+        }
+        it->Matrah += b.YAraToplam;
+        it->Tutar += b.YOTV;
+        it->TutarDoviz += b.DOTV;
+        it->MatrahDoviz += b.DAraToplam;
+    }
+}
+
+// ---- document discount ---------------------------------------------------------------------------
+
+void TFaturaHesabi::GenelIndirimOraniDegisti(int n) {
+    if (n < 0 || n > 7 || fIskontoHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
+    fIskontoHesaplaniyor = true;
+    aISKtutar.reset();
+    {
+        TTopluDegisiklik toplu(*this);
+        const Currency oran = aIskOran[size_t(n)].value_or(Currency());
+        for (int i = 0; i < int(Satirlar.size()); ++i) {
+            Satirlar[size_t(i)].grIskOran[size_t(n)] = oran;
+            SatirHesapla(i, FaturaSatiri::grIskOran);
+        }
+    }
+    fIskontoHesaplaniyor = false;
+    DipIskontoGirildi = true;
+}
+
+void TFaturaHesabi::GenelIndirimTutariDegisti() {
+    if (fIskontoHesaplaniyor || EskiKayitAciliyor) return;
+    fIskontoHesaplaniyor = true;
+    for (int k = 1; k < 8; ++k)
+        aIskOran[size_t(k)].reset();
+    AltToplamlariHesapla();
+    const Currency tutar = aISKtutar.value_or(Currency());
+    const Currency matrah = Belge.aOrjinalDoviz != 0 ? AltToplamlar.DToplam : AltToplamlar.YToplam;
+    const Currency oran = Currency::fromRaw(
+        roundDivHalfEven(__int128(tutar.raw()) * 100 * Currency::Scale, sifirsaBir(matrah).raw()));
+    aIskOran[0] = oran;
+    {
+        TTopluDegisiklik toplu(*this);
+        for (int i = 0; i < int(Satirlar.size()); ++i) {
+            TSatirHucreleri& s = Satirlar[size_t(i)];
+            s.grIskOran[0] = oran;
+            for (int k = 1; k < 8; ++k)
+                s.grIskOran[size_t(k)] = Currency();
+            SatirHesapla(i, FaturaSatiri::grIskOran);
+        }
+        // Each line's share is rounded on its own; what the shares miss of the typed amount goes
+        // to the line of the largest gross, so the document's discount is the amount typed.
+        Currency dagitilan;
+        int enBuyuk = -1;
+        for (int i = 0; i < int(Satirlar.size()); ++i) {
+            const TSatirHucreleri& s = Satirlar[size_t(i)];
+            dagitilan += s.grIskTutar;
+            if (s.grToplam.raw() != 0 &&
+                (enBuyuk < 0 ||
+                 std::llabs(s.grToplam.raw()) > std::llabs(Satirlar[size_t(enBuyuk)].grToplam.raw())))
+                enBuyuk = i;
+        }
+        const Currency fark = Kurus(tutar) - dagitilan;
+        if (fark.raw() != 0 && enBuyuk >= 0) {
+            Satirlar[size_t(enBuyuk)].grIskTutar += fark;
+            SatirHesapla(enBuyuk, FaturaSatiri::grIskTutar);
+        }
+    }
+    AltToplamlariHesapla();
+    fIskontoHesaplaniyor = false;
+}
+
+void TFaturaHesabi::GenelIndirimOraniGuncelle(int n) {
+    if (n < 0 || n > 7) return;
+    Currency toplam;
+    int adet = 0;
+    for (const TSatirHucreleri& s : Satirlar) {
+        const Currency o = s.grIskOran[size_t(n)];
+        toplam += o;
+        if (o.raw() != 0) ++adet;
+    }
+    const Currency ortalama = adet > 0 ? toplam / Currency(adet) : Currency();
+    if (ortalama.raw() != 0)
+        aIskOran[size_t(n)] = ortalama;
+    else
+        aIskOran[size_t(n)].reset();
+}
+
+void TFaturaHesabi::GenelIndirimOranlariniGuncelle() {
+    for (int n = 0; n < 8; ++n)
+        GenelIndirimOraniGuncelle(n);
+}
+
+} // namespace FaturaToplamlari

@@ -1,0 +1,154 @@
+#pragma once
+// The lines of a commercial document with their totals: the totals record TAltToplamlar and its
+// calculation, the rows of the totals tab, the VAT, ÖTV and quantity distributions, the document
+// discount spread over the lines, and the VAT and ÖTV tables of the printout. Plain data with
+// calculation routines: the document screen binds its grids and editors to these members.
+#include "modules/documents/FaturaSatiri.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace FaturaToplamlari {
+
+using FaturaSatiri::TBelgeDovizleri;
+using FaturaSatiri::TSatirBilgisi;
+using FaturaSatiri::TSatirHesapOkuyucu;
+using FaturaSatiri::TSatirHucreleri;
+using FaturaSatiri::TSatirSutunu;
+
+// The totals of a document in three currency views; each amount is the sum of the lines' amounts
+// of that view and each grand total the sum of its parts.
+struct TAltToplamlar {
+    // The plain set is cleared by the calculation and stays 0.
+    Currency Toplam, Indirim, AraToplam, OTV, Stopaj, KDV, KDVTevkifat, OzelIletisim, GenelToplam;
+    Currency DovizKuru, DovizKuruRapor;
+    Currency KasaTutar, BankaTutar; // payment tab, in the document's own currency
+    Currency YBedelsizToplam, YToplam, YIndirim, YAraToplam, YOTV, YStopaj, YKDV, YKDVTevkifat, YOzelIletisim,
+        YGenelToplam, YKasaTutar, YBankaTutar;
+    Currency DBedelsizToplam, DToplam, DIndirim, DAraToplam, DOTV, DStopaj, DKDV, DKDVTevkifat, DOzelIletisim,
+        DGenelToplam, DKasaTutar, DBankaTutar;
+    Currency RBedelsizToplam, RToplam, RIndirim, RAraToplam, ROTV, RStopaj, RKDV, RKDVTevkifat, ROzelIletisim,
+        RGenelToplam, RKasaTutar, RBankaTutar;
+    double MiktarToplam = 0; // quantities in unit 1
+};
+
+// A row of the totals tab (memAltToplamlar): report currency, document currency, local.
+struct TAltToplamSatiri {
+    QString Adi;
+    Currency RaporDoviz, Doviz, TL;
+};
+// A row of the VAT tab (memKDVDagilimi), one per rate, sorted by rate.
+struct TKDVDagilimSatiri {
+    Currency Oran, Matrah, KDV, Matrah_Doviz, KDV_Doviz;
+};
+// A row of the ÖTV tab (memOTVDagilimi), one per code and rate, sorted by code.
+struct TOTVDagilimSatiri {
+    QString Kod;
+    Currency Oran, Matrah, OTV, Matrah_Doviz, OTV_Doviz;
+};
+// A row of the quantity tab (memMiktarDagilimi), one per unit name in title case.
+struct TMiktarDagilimSatiri {
+    QString Birim;
+    double Miktar = 0;
+};
+// A row of the printout's VAT or ÖTV table (memKDVToplam, memOTVToplam), in the order of the lines.
+struct TVergiToplamSatiri {
+    Currency Matrah, Oran, Tutar, MatrahDoviz, TutarDoviz;
+};
+// A row of memKDVOranDagilimi: only the four fields of its rate (1, 8 or 18) are set.
+struct TKDVOranDagilimSatiri {
+    Currency Matrah1, Matrah8, Matrah18, KDV1, KDV8, KDV18;
+    Currency DovizMatrah1, DovizMatrah8, DovizMatrah18, DovizKDV1, DovizKDV8, DovizKDV18;
+};
+
+// The names of the totals rows, in the order they are written.
+extern const std::array<QString, 9> AltToplamAdlari;
+
+// The document: header values, lines and everything computed from them.
+class TFaturaHesabi {
+public:
+    explicit TFaturaHesabi(TSatirHesapOkuyucu* Okuyucu = nullptr);
+
+    void SetOkuyucu(TSatirHesapOkuyucu* Okuyucu) { fOkuyucu = Okuyucu; }
+
+    // Header values the calculation reads.
+    TBelgeDovizleri Belge;
+    Currency aKasaTutar, aBankaTutar;
+    // The header editors of the tab "Genel İndirim" (empty: no value).
+    std::array<std::optional<Currency>, 8> aIskOran;
+    std::optional<Currency> aISKtutar;
+
+    std::vector<TSatirHucreleri> Satirlar;
+
+    TAltToplamlar AltToplamlar;
+    std::vector<TAltToplamSatiri> memAltToplamlar; // the nine rows, made once
+    std::vector<TKDVDagilimSatiri> memKDVDagilimi;
+    std::vector<TOTVDagilimSatiri> memOTVDagilimi;
+    std::vector<TMiktarDagilimSatiri> memMiktarDagilimi;
+    std::vector<TVergiToplamSatiri> memKDVToplam, memOTVToplam;
+    std::vector<TKDVOranDagilimSatiri> memKDVOranDagilimi;
+
+    // State shared with the screen.
+    bool fHesaplaniyor = false;
+    bool fIskontoHesaplaniyor = false;
+    bool DipIskontoGirildi = false;
+    bool EskiKayitAciliyor = false;
+    bool DonusumdenAcildi = false;
+
+    // Recalculates line i after the cell of Sutun changed, then the totals (once at the end of a
+    // batch). False when nothing was calculated.
+    bool SatirHesapla(int i, TSatirSutunu Sutun);
+    // Every line with the same changed column, and the totals once (a rate change of the header,
+    // a re-pricing).
+    void TumSatirlariHesapla(TSatirSutunu Sutun);
+    void SatirBilgisiOku(int i, TSatirBilgisi& Bilgi) const;
+    double DovizFiyatindanBirimFiyat(const QString& DovizKodu, double Fiyat) const;
+    double BirimFiyattanDovizFiyati(const QString& DovizKodu, double BirimFiyat) const;
+    void SatirDovizFiyatlariniGuncelle();
+
+    void AltToplamlariHesapla();
+    // An empty value leaves its column as it is (every amount, -1,00 too, is a real total).
+    void AltToplamYaz(const QString& Adi, std::optional<Currency> RaporDoviz, std::optional<Currency> Doviz,
+                      std::optional<Currency> TL);
+    // All three 0 for a row name that does not exist.
+    void AltToplamOku(const QString& Adi, Currency& RaporDoviz, Currency& Doviz, Currency& TL) const;
+    // The grand total in the document's own currency.
+    Currency GenelToplamTutari() const;
+
+    void KDVDagilimiEkle(Currency Oran, Currency Matrah, Currency KDV, Currency MatrahDoviz,
+                         Currency KDVDoviz);
+    void OTVDagilimiEkle(const QString& Kod, Currency Oran, Currency Matrah, Currency OTV,
+                         Currency MatrahDoviz, Currency OTVDoviz);
+    void MiktarDagilimiEkle(const QString& Birim, double Miktar);
+    void KDVToplamlariHazirla();
+    void OTVToplamlariHazirla();
+
+    // Document discount: header rate editor n (0..7) changed, or the amount editor changed.
+    void GenelIndirimOraniDegisti(int n);
+    void GenelIndirimTutariDegisti();
+    // The header editor n shows the average of the lines' non-zero rates n.
+    void GenelIndirimOraniGuncelle(int n);
+    void GenelIndirimOranlariniGuncelle();
+
+    // While a batch is open the lines are recalculated but the totals wait for its end.
+    class TTopluDegisiklik {
+    public:
+        explicit TTopluDegisiklik(TFaturaHesabi& Hesap);
+        ~TTopluDegisiklik();
+        TTopluDegisiklik(const TTopluDegisiklik&) = delete;
+        TTopluDegisiklik& operator=(const TTopluDegisiklik&) = delete;
+
+    private:
+        TFaturaHesabi& fHesap;
+    };
+
+private:
+    TSatirHesapOkuyucu* fOkuyucu = nullptr;
+    int fTopluDerinlik = 0;
+    bool fToplamBekliyor = false;
+    void toplamlariIste();
+};
+
+} // namespace FaturaToplamlari
