@@ -34,17 +34,75 @@ TFaturaHesabi::TTopluDegisiklik::TTopluDegisiklik(TFaturaHesabi& Hesap) : fHesap
 }
 
 TFaturaHesabi::TTopluDegisiklik::~TTopluDegisiklik() {
+    // Many lines changed: the totals are taken again from every line.
     if (--fHesap.fTopluDerinlik == 0 && fHesap.fToplamBekliyor) {
         fHesap.fToplamBekliyor = false;
         fHesap.AltToplamlariHesapla();
     }
 }
 
-void TFaturaHesabi::toplamlariIste() {
-    if (fTopluDerinlik > 0)
+void TFaturaHesabi::toplamlariIste(int Satir) {
+    if (fTopluDerinlik > 0) {
         fToplamBekliyor = true;
-    else
+        return;
+    }
+    if (EskiKayitAciliyor || fHesaplaniyor) return;
+    if (!paylarGecerli()) {
         AltToplamlariHesapla();
+        return;
+    }
+    // Only this line's share changes: take its old share away and add the new one.
+    fHesaplaniyor = true;
+    TSatirPayi yeni = satirPayi(Satirlar[size_t(Satir)]);
+    payEkle(fPaylar[size_t(Satir)], -1);
+    payEkle(yeni, 1);
+    fPaylar[size_t(Satir)] = std::move(yeni);
+    toplamlariYayinla();
+    fHesaplaniyor = false;
+}
+
+bool TFaturaHesabi::paylarGecerli() const {
+    return fPaylarGecerli && fPaylar.size() == Satirlar.size() &&
+           fPayBelgesi.aOrjinalDoviz == Belge.aOrjinalDoviz && fPayBelgesi.aDovizCinsi == Belge.aDovizCinsi &&
+           fPayBelgesi.aDovizKuru == Belge.aDovizKuru &&
+           fPayBelgesi.aDovizCinsiRapor == Belge.aDovizCinsiRapor &&
+           fPayBelgesi.aDovizKuruRapor == Belge.aDovizKuruRapor;
+}
+
+TFaturaHesabi::TSatirPayi TFaturaHesabi::satirPayi(const TSatirHucreleri& s) const {
+    TSatirBilgisi b;
+    FaturaSatiri::SatirTutarlariOku(s, Belge, b);
+    TSatirPayi p;
+    const Currency v[27] = {
+        b.YToplam, b.YIndirim,     b.YAraToplam,      b.YOTV,    b.YStopaj,      b.YBedelsizToplam,
+        b.YKDV,    b.YKDVTevkifat, b.YOzelIletisim,   b.DToplam, b.DIndirim,     b.DAraToplam,
+        b.DOTV,    b.DStopaj,      b.DBedelsizToplam, b.DKDV,    b.DKDVTevkifat, b.DOzelIletisim,
+        b.RToplam, b.RIndirim,     b.RAraToplam,      b.ROTV,    b.RStopaj,      b.RBedelsizToplam,
+        b.RKDV,    b.RKDVTevkifat, b.ROzelIletisim};
+    for (size_t k = 0; k < 27; ++k)
+        p.Tutarlar[k] = Kurus(v[k]);
+    p.Miktar = Currency::fromDouble(Donusumler::TutarYuvarla(b.Miktar));
+    p.KDVOrani = b.KDVOrani;
+    p.Matrah = Kurus(b.AraToplam);
+    p.KDV = Kurus(b.KDV);
+    p.DMatrah = Kurus(b.DAraToplam);
+    p.DKDV = Kurus(b.DKDV);
+    p.OTVKodu = s.grOTVVergiTuru;
+    p.OTVOrani = b.OTVOrani;
+    p.OTV = Kurus(b.OTV);
+    p.DOTV = Kurus(b.DOTV);
+    p.Birim = s.grBirim;
+    p.BirimMiktar = Currency::fromDouble(s.grMiktar);
+    return p;
+}
+
+void TFaturaHesabi::payEkle(const TSatirPayi& p, int Yon) {
+    for (size_t k = 0; k < 27; ++k)
+        fToplamlar[k] += p.Tutarlar[k] * Yon;
+    fMiktarToplam += p.Miktar * Yon;
+    KDVDagilimiEkle(p.KDVOrani, p.Matrah, p.KDV, p.DMatrah, p.DKDV, Yon);
+    OTVDagilimiEkle(p.OTVKodu, p.OTVOrani, p.Matrah, p.OTV, p.DMatrah, p.DOTV, Yon);
+    MiktarDagilimiEkle(p.Birim, p.BirimMiktar, Yon);
 }
 
 // ---- lines ---------------------------------------------------------------------------------------
@@ -60,7 +118,7 @@ bool TFaturaHesabi::SatirHesapla(int i, TSatirSutunu Sutun) {
         throw;
     }
     fHesaplaniyor = false;
-    if (hesaplandi) toplamlariIste();
+    if (hesaplandi) toplamlariIste(i);
     return hesaplandi;
 }
 
@@ -93,6 +151,23 @@ void TFaturaHesabi::SatirDovizFiyatlariniGuncelle() {
 void TFaturaHesabi::AltToplamlariHesapla() {
     if (EskiKayitAciliyor || fHesaplaniyor) return;
     fHesaplaniyor = true;
+    fToplamlar = {};
+    fMiktarToplam = Currency();
+    fKDVBirikimi.clear();
+    fOTVBirikimi.clear();
+    fMiktarBirikimi.clear();
+    fPaylar.resize(Satirlar.size());
+    for (int i = int(Satirlar.size()) - 1; i >= 0; --i) {
+        fPaylar[size_t(i)] = satirPayi(Satirlar[size_t(i)]);
+        payEkle(fPaylar[size_t(i)], 1);
+    }
+    fPayBelgesi = Belge;
+    fPaylarGecerli = true;
+    toplamlariYayinla();
+    fHesaplaniyor = false;
+}
+
+void TFaturaHesabi::toplamlariYayinla() {
     TAltToplamlar& t = AltToplamlar;
     t = TAltToplamlar();
 
@@ -117,66 +192,59 @@ void TFaturaHesabi::AltToplamlariHesapla() {
     t.RKasaTutar = t.YKasaTutar / RK;
     t.RBankaTutar = t.YBankaTutar / RK;
 
+    Currency TAltToplamlar::*const alanlar[27] = {
+        &TAltToplamlar::YToplam, &TAltToplamlar::YIndirim,     &TAltToplamlar::YAraToplam,
+        &TAltToplamlar::YOTV,    &TAltToplamlar::YStopaj,      &TAltToplamlar::YBedelsizToplam,
+        &TAltToplamlar::YKDV,    &TAltToplamlar::YKDVTevkifat, &TAltToplamlar::YOzelIletisim,
+        &TAltToplamlar::DToplam, &TAltToplamlar::DIndirim,     &TAltToplamlar::DAraToplam,
+        &TAltToplamlar::DOTV,    &TAltToplamlar::DStopaj,      &TAltToplamlar::DBedelsizToplam,
+        &TAltToplamlar::DKDV,    &TAltToplamlar::DKDVTevkifat, &TAltToplamlar::DOzelIletisim,
+        &TAltToplamlar::RToplam, &TAltToplamlar::RIndirim,     &TAltToplamlar::RAraToplam,
+        &TAltToplamlar::ROTV,    &TAltToplamlar::RStopaj,      &TAltToplamlar::RBedelsizToplam,
+        &TAltToplamlar::RKDV,    &TAltToplamlar::RKDVTevkifat, &TAltToplamlar::ROzelIletisim};
+    for (size_t k = 0; k < 27; ++k)
+        t.*alanlar[k] = fToplamlar[k];
+    t.MiktarToplam = fMiktarToplam.toDouble();
+
+    // The distributions, completed in the currency the document is not kept in.
     memKDVDagilimi.clear();
+    for (const auto& [oran, b] : fKDVBirikimi) {
+        TKDVDagilimSatiri r;
+        r.Oran = oran;
+        r.Matrah = b.Matrah;
+        r.KDV = b.Vergi;
+        r.Matrah_Doviz = b.MatrahDoviz;
+        r.KDV_Doviz = b.VergiDoviz;
+        if (dovizli) {
+            r.Matrah = KurusaCevir(r.Matrah_Doviz, K, bir);
+            r.KDV = KurusaCevir(r.KDV_Doviz, K, bir);
+        } else {
+            r.Matrah_Doviz = KurusaCevir(r.Matrah, bir, K);
+            r.KDV_Doviz = KurusaCevir(r.KDV, bir, K);
+        }
+        memKDVDagilimi.push_back(r);
+    }
     memOTVDagilimi.clear();
+    for (const auto& [anahtar, b] : fOTVBirikimi) {
+        TOTVDagilimSatiri r;
+        r.Kod = anahtar.first;
+        r.Oran = anahtar.second;
+        r.Matrah = b.Matrah;
+        r.OTV = b.Vergi;
+        r.Matrah_Doviz = b.MatrahDoviz;
+        r.OTV_Doviz = b.VergiDoviz;
+        if (dovizli) {
+            r.Matrah = KurusaCevir(r.Matrah_Doviz, K, bir);
+            r.OTV = KurusaCevir(r.OTV_Doviz, K, bir);
+        } else {
+            r.Matrah_Doviz = KurusaCevir(r.Matrah, bir, K);
+            r.OTV_Doviz = KurusaCevir(r.OTV, bir, K);
+        }
+        memOTVDagilimi.push_back(r);
+    }
     memMiktarDagilimi.clear();
-
-    TSatirBilgisi b;
-    for (int i = int(Satirlar.size()) - 1; i >= 0; --i) {
-        const TSatirHucreleri& s = Satirlar[size_t(i)];
-        FaturaSatiri::SatirTutarlariOku(s, Belge, b);
-        t.YToplam += Kurus(b.YToplam);
-        t.YIndirim += Kurus(b.YIndirim);
-        t.YAraToplam += Kurus(b.YAraToplam);
-        t.YOTV += Kurus(b.YOTV);
-        t.YStopaj += Kurus(b.YStopaj);
-        t.YBedelsizToplam += Kurus(b.YBedelsizToplam);
-        t.YKDV += Kurus(b.YKDV);
-        t.YKDVTevkifat += Kurus(b.YKDVTevkifat);
-        t.YOzelIletisim += Kurus(b.YOzelIletisim);
-        t.DToplam += Kurus(b.DToplam);
-        t.DIndirim += Kurus(b.DIndirim);
-        t.DAraToplam += Kurus(b.DAraToplam);
-        t.DOTV += Kurus(b.DOTV);
-        t.DStopaj += Kurus(b.DStopaj);
-        t.DBedelsizToplam += Kurus(b.DBedelsizToplam);
-        t.DKDV += Kurus(b.DKDV);
-        t.DKDVTevkifat += Kurus(b.DKDVTevkifat);
-        t.DOzelIletisim += Kurus(b.DOzelIletisim);
-        t.RToplam += Kurus(b.RToplam);
-        t.RIndirim += Kurus(b.RIndirim);
-        t.RAraToplam += Kurus(b.RAraToplam);
-        t.ROTV += Kurus(b.ROTV);
-        t.RStopaj += Kurus(b.RStopaj);
-        t.RBedelsizToplam += Kurus(b.RBedelsizToplam);
-        t.RKDV += Kurus(b.RKDV);
-        t.RKDVTevkifat += Kurus(b.RKDVTevkifat);
-        t.ROzelIletisim += Kurus(b.ROzelIletisim);
-        t.MiktarToplam += Donusumler::TutarYuvarla(b.Miktar);
-        KDVDagilimiEkle(b.KDVOrani, b.AraToplam, b.KDV, b.DAraToplam, b.DKDV);
-        OTVDagilimiEkle(s.grOTVVergiTuru, b.OTVOrani, b.AraToplam, b.OTV, b.DAraToplam, b.DOTV);
-        MiktarDagilimiEkle(s.grBirim, Currency::fromDouble(s.grMiktar).toDouble());
-    }
-
-    // The distributions in the currency the document is not kept in.
-    for (TKDVDagilimSatiri& r : memKDVDagilimi) {
-        if (dovizli) {
-            r.Matrah = KurusaCevir(Kurus(r.Matrah_Doviz), K, bir);
-            r.KDV = KurusaCevir(Kurus(r.KDV_Doviz), K, bir);
-        } else {
-            r.Matrah_Doviz = KurusaCevir(Kurus(r.Matrah), bir, K);
-            r.KDV_Doviz = KurusaCevir(Kurus(r.KDV), bir, K);
-        }
-    }
-    for (TOTVDagilimSatiri& r : memOTVDagilimi) {
-        if (dovizli) {
-            r.Matrah = KurusaCevir(Kurus(r.Matrah_Doviz), K, bir);
-            r.OTV = KurusaCevir(Kurus(r.OTV_Doviz), K, bir);
-        } else {
-            r.Matrah_Doviz = KurusaCevir(Kurus(r.Matrah), bir, K);
-            r.OTV_Doviz = KurusaCevir(Kurus(r.OTV), bir, K);
-        }
-    }
+    for (const auto& [birim, b] : fMiktarBirikimi)
+        memMiktarDagilimi.push_back({birim, b.Miktar.toDouble()});
 
     t.YGenelToplam = Kurus(t.YAraToplam + t.YKDV + t.YOTV + t.YOzelIletisim - (t.YKDVTevkifat + t.YStopaj));
     t.DGenelToplam = Kurus(t.DAraToplam + t.DKDV + t.DOTV + t.DOzelIletisim - (t.DKDVTevkifat + t.DStopaj));
@@ -201,7 +269,6 @@ void TFaturaHesabi::AltToplamlariHesapla() {
             AltToplamYaz(AltToplamAdlari[size_t(k)], KurusaCevir(y, bir, RK), KurusaCevir(y, bir, K), y);
         }
     }
-    fHesaplaniyor = false;
 }
 
 void TFaturaHesabi::AltToplamYaz(const QString& Adi, std::optional<Currency> RaporDoviz,
@@ -233,47 +300,34 @@ Currency TFaturaHesabi::GenelToplamTutari() const {
 }
 
 void TFaturaHesabi::KDVDagilimiEkle(Currency Oran, Currency Matrah, Currency KDV, Currency MatrahDoviz,
-                                    Currency KDVDoviz) {
-    auto it = std::lower_bound(memKDVDagilimi.begin(), memKDVDagilimi.end(), Oran,
-                               [](const TKDVDagilimSatiri& r, Currency o) { return r.Oran < o; });
-    if (it == memKDVDagilimi.end() || it->Oran != Oran) {
-        TKDVDagilimSatiri yeni;
-        yeni.Oran = Oran;
-        it = memKDVDagilimi.insert(it, yeni);
-    }
-    it->Matrah += Kurus(Matrah);
-    it->KDV += Kurus(KDV);
-    it->Matrah_Doviz += Kurus(MatrahDoviz);
-    it->KDV_Doviz += Kurus(KDVDoviz);
+                                    Currency KDVDoviz, int Yon) {
+    TDagilimBirikimi& b = fKDVBirikimi[Oran];
+    b.Adet += Yon;
+    b.Matrah += Kurus(Matrah) * Yon;
+    b.Vergi += Kurus(KDV) * Yon;
+    b.MatrahDoviz += Kurus(MatrahDoviz) * Yon;
+    b.VergiDoviz += Kurus(KDVDoviz) * Yon;
+    if (b.Adet <= 0) fKDVBirikimi.erase(Oran);
 }
 
 void TFaturaHesabi::OTVDagilimiEkle(const QString& Kod, Currency Oran, Currency Matrah, Currency OTV,
-                                    Currency MatrahDoviz, Currency OTVDoviz) {
-    auto once = [](const TOTVDagilimSatiri& r, const std::pair<QString, Currency>& a) {
-        return r.Kod < a.first || (r.Kod == a.first && r.Oran < a.second);
-    };
+                                    Currency MatrahDoviz, Currency OTVDoviz, int Yon) {
     const std::pair<QString, Currency> anahtar(Kod, Oran);
-    auto it = std::lower_bound(memOTVDagilimi.begin(), memOTVDagilimi.end(), anahtar, once);
-    if (it == memOTVDagilimi.end() || it->Kod != Kod || it->Oran != Oran) {
-        TOTVDagilimSatiri yeni;
-        yeni.Kod = Kod;
-        yeni.Oran = Oran;
-        it = memOTVDagilimi.insert(it, yeni);
-    }
-    it->Matrah += Kurus(Matrah);
-    it->OTV += Kurus(OTV);
-    it->Matrah_Doviz += Kurus(MatrahDoviz);
-    it->OTV_Doviz += Kurus(OTVDoviz);
+    TDagilimBirikimi& b = fOTVBirikimi[anahtar];
+    b.Adet += Yon;
+    b.Matrah += Kurus(Matrah) * Yon;
+    b.Vergi += Kurus(OTV) * Yon;
+    b.MatrahDoviz += Kurus(MatrahDoviz) * Yon;
+    b.VergiDoviz += Kurus(OTVDoviz) * Yon;
+    if (b.Adet <= 0) fOTVBirikimi.erase(anahtar);
 }
 
-void TFaturaHesabi::MiktarDagilimiEkle(const QString& Birim, double Miktar) {
+void TFaturaHesabi::MiktarDagilimiEkle(const QString& Birim, Currency Miktar, int Yon) {
     const QString birim = Donusumler::IlkHarfleriBuyut(Birim);
-    for (TMiktarDagilimSatiri& r : memMiktarDagilimi)
-        if (r.Birim == birim) {
-            r.Miktar += Miktar;
-            return;
-        }
-    memMiktarDagilimi.push_back({birim, Miktar});
+    TMiktarBirikimi& b = fMiktarBirikimi[birim];
+    b.Adet += Yon;
+    b.Miktar += Miktar * Yon;
+    if (b.Adet <= 0) fMiktarBirikimi.erase(birim);
 }
 
 void TFaturaHesabi::KDVToplamlariHazirla() {

@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace FaturaToplamlari {
@@ -48,7 +50,7 @@ struct TOTVDagilimSatiri {
     QString Kod;
     Currency Oran, Matrah, OTV, Matrah_Doviz, OTV_Doviz;
 };
-// A row of the quantity tab (memMiktarDagilimi), one per unit name in title case.
+// A row of the quantity tab (memMiktarDagilimi), one per unit name in title case, sorted by name.
 struct TMiktarDagilimSatiri {
     QString Birim;
     double Miktar = 0;
@@ -98,7 +100,8 @@ public:
     bool DonusumdenAcildi = false;
 
     // Recalculates line i after the cell of Sutun changed, then the totals (once at the end of a
-    // batch). False when nothing was calculated.
+    // batch). False when nothing was calculated. Only line i's share of the totals is taken again,
+    // so lines added, removed or changed otherwise are followed by AltToplamlariHesapla.
     bool SatirHesapla(int i, TSatirSutunu Sutun);
     // Every line with the same changed column, and the totals once (a rate change of the header,
     // a re-pricing).
@@ -108,6 +111,7 @@ public:
     double BirimFiyattanDovizFiyati(const QString& DovizKodu, double BirimFiyat) const;
     void SatirDovizFiyatlariniGuncelle();
 
+    // The totals from every line.
     void AltToplamlariHesapla();
     // An empty value leaves its column as it is (every amount, -1,00 too, is a real total).
     void AltToplamYaz(const QString& Adi, std::optional<Currency> RaporDoviz, std::optional<Currency> Doviz,
@@ -117,11 +121,13 @@ public:
     // The grand total in the document's own currency.
     Currency GenelToplamTutari() const;
 
+    // Add one line's share to a distribution (Yon -1 takes it away); the tables show it at the
+    // next totals.
     void KDVDagilimiEkle(Currency Oran, Currency Matrah, Currency KDV, Currency MatrahDoviz,
-                         Currency KDVDoviz);
+                         Currency KDVDoviz, int Yon = 1);
     void OTVDagilimiEkle(const QString& Kod, Currency Oran, Currency Matrah, Currency OTV,
-                         Currency MatrahDoviz, Currency OTVDoviz);
-    void MiktarDagilimiEkle(const QString& Birim, double Miktar);
+                         Currency MatrahDoviz, Currency OTVDoviz, int Yon = 1);
+    void MiktarDagilimiEkle(const QString& Birim, Currency Miktar, int Yon = 1);
     void KDVToplamlariHazirla();
     void OTVToplamlariHazirla();
 
@@ -145,10 +151,43 @@ public:
     };
 
 private:
+    // What one line adds to the totals: its amounts of the three views (the nine of each in the
+    // order Toplam, Indirim, AraToplam, OTV, Stopaj, BedelsizToplam, KDV, KDVTevkifat,
+    // OzelIletisim) and its shares of the distributions.
+    struct TSatirPayi {
+        std::array<Currency, 27> Tutarlar;
+        Currency Miktar, BirimMiktar;
+        Currency KDVOrani, Matrah, KDV, DMatrah, DKDV;
+        QString OTVKodu, Birim;
+        Currency OTVOrani, OTV, DOTV;
+    };
+    struct TDagilimBirikimi {
+        int Adet = 0;
+        Currency Matrah, Vergi, MatrahDoviz, VergiDoviz;
+    };
+    struct TMiktarBirikimi {
+        int Adet = 0;
+        Currency Miktar;
+    };
+
     TSatirHesapOkuyucu* fOkuyucu = nullptr;
     int fTopluDerinlik = 0;
     bool fToplamBekliyor = false;
-    void toplamlariIste();
+    // The lines' shares as last totalled, valid while they match the lines and the header.
+    std::vector<TSatirPayi> fPaylar;
+    bool fPaylarGecerli = false;
+    TBelgeDovizleri fPayBelgesi;
+    std::array<Currency, 27> fToplamlar;
+    Currency fMiktarToplam;
+    std::map<Currency, TDagilimBirikimi> fKDVBirikimi;
+    std::map<std::pair<QString, Currency>, TDagilimBirikimi> fOTVBirikimi;
+    std::map<QString, TMiktarBirikimi> fMiktarBirikimi;
+
+    void toplamlariIste(int Satir);
+    TSatirPayi satirPayi(const TSatirHucreleri& Satir) const;
+    void payEkle(const TSatirPayi& Pay, int Yon);
+    bool paylarGecerli() const;
+    void toplamlariYayinla();
 };
 
 } // namespace FaturaToplamlari

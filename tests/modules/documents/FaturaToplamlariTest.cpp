@@ -201,9 +201,9 @@ TEST_F(FaturaToplamlariTest, QuantitiesPerUnitInTitleCase) {
     SatirEkle(3, 1, "0", "ADET");
     SatirEkle(1.5, 1, "0", "kilo");
     ASSERT_EQ(fHesap.memMiktarDagilimi.size(), 2u);
-    EXPECT_EQ(fHesap.memMiktarDagilimi[1].Birim, QStringLiteral("Adet"));
-    EXPECT_DOUBLE_EQ(fHesap.memMiktarDagilimi[1].Miktar, 5);
-    EXPECT_EQ(fHesap.memMiktarDagilimi[0].Birim, QStringLiteral("Kilo"));
+    EXPECT_EQ(fHesap.memMiktarDagilimi[0].Birim, QStringLiteral("Adet"));
+    EXPECT_DOUBLE_EQ(fHesap.memMiktarDagilimi[0].Miktar, 5);
+    EXPECT_EQ(fHesap.memMiktarDagilimi[1].Birim, QStringLiteral("Kilo"));
     EXPECT_DOUBLE_EQ(fHesap.AltToplamlar.MiktarToplam, 6.5);
 }
 
@@ -307,6 +307,42 @@ TEST_F(FaturaToplamlariTest, LinesAlwaysAddUpToTheTotals) {
             h.Satirlar.push_back(s);
             h.SatirHesapla(i, grBirimFiyat);
             h.SatirHesapla(i, sutunlar[std::uniform_int_distribution<int>(0, 5)(rnd)]);
+        }
+        // Single-line changes take only that line's share again: the same as totalling every line.
+        for (int k = 0; k < 5; ++k) {
+            const int i = std::uniform_int_distribution<int>(0, adet - 1)(rnd);
+            h.Satirlar[size_t(i)].grKdvOran = birinden({"0", "8", "20"});
+            h.Satirlar[size_t(i)].grOTVVergiTuru = QString::fromLatin1(sans(50) ? "0071" : "");
+            h.Satirlar[size_t(i)].grBirim = QString::fromLatin1(sans(50) ? "adet" : "KG");
+            h.Satirlar[size_t(i)].grMiktar = std::uniform_int_distribution<int>(-3, 50)(rnd);
+            h.SatirHesapla(i, grMiktar);
+        }
+        {
+            TFaturaHesabi tam = h;
+            tam.AltToplamlariHesapla();
+            for (size_t k = 0; k < 9; ++k) {
+                EXPECT_EQ(tam.memAltToplamlar[k].TL, h.memAltToplamlar[k].TL);
+                EXPECT_EQ(tam.memAltToplamlar[k].Doviz, h.memAltToplamlar[k].Doviz);
+                EXPECT_EQ(tam.memAltToplamlar[k].RaporDoviz, h.memAltToplamlar[k].RaporDoviz);
+            }
+            EXPECT_EQ(tam.AltToplamlar.RGenelToplam, h.AltToplamlar.RGenelToplam);
+            EXPECT_DOUBLE_EQ(tam.AltToplamlar.MiktarToplam, h.AltToplamlar.MiktarToplam);
+            ASSERT_EQ(tam.memKDVDagilimi.size(), h.memKDVDagilimi.size());
+            for (size_t k = 0; k < h.memKDVDagilimi.size(); ++k) {
+                EXPECT_EQ(tam.memKDVDagilimi[k].Oran, h.memKDVDagilimi[k].Oran);
+                EXPECT_EQ(tam.memKDVDagilimi[k].Matrah, h.memKDVDagilimi[k].Matrah);
+                EXPECT_EQ(tam.memKDVDagilimi[k].KDV_Doviz, h.memKDVDagilimi[k].KDV_Doviz);
+            }
+            ASSERT_EQ(tam.memOTVDagilimi.size(), h.memOTVDagilimi.size());
+            for (size_t k = 0; k < h.memOTVDagilimi.size(); ++k) {
+                EXPECT_EQ(tam.memOTVDagilimi[k].Kod, h.memOTVDagilimi[k].Kod);
+                EXPECT_EQ(tam.memOTVDagilimi[k].OTV, h.memOTVDagilimi[k].OTV);
+            }
+            ASSERT_EQ(tam.memMiktarDagilimi.size(), h.memMiktarDagilimi.size());
+            for (size_t k = 0; k < h.memMiktarDagilimi.size(); ++k) {
+                EXPECT_EQ(tam.memMiktarDagilimi[k].Birim, h.memMiktarDagilimi[k].Birim);
+                EXPECT_DOUBLE_EQ(tam.memMiktarDagilimi[k].Miktar, h.memMiktarDagilimi[k].Miktar);
+            }
         }
         Currency indirim;
         if (sans(30)) {
