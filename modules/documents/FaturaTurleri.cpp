@@ -66,6 +66,52 @@ const TTurSatiri& satiri(TFaturaFrameTipi Tip) {
     return kTurler[GecerliFrameTipi(Tip) ? Tip : 0];
 }
 
+// clang-format off
+const struct {
+    const char16_t* Ekran;
+    const char16_t* Komut;
+} kHostlar[FaturaFrameTipiSayisi] = {
+    {u"TFatura_Satis", u"actFaturaSatis_Giris"}, // 0
+    {u"TFatura_Alis", u"actFaturaAlis_Giris"}, // 1
+    {u"TFatura_SatisIade", u"actFaturaAlis_SatisIade"}, // 2
+    {u"TFatura_AlisIade", u"actFaturaSatis_AlisIade"}, // 3
+    {u"TFatura_Gider", u"ActFaturaAlis_Gider"}, // 4
+    {u"TFatura_Gelir", u"ActFaturaSatis_Gelir"}, // 5
+    {u"TIrsaliye_Alis", u"ActIrsaliye_AlisGiris"}, // 6
+    {u"TIrsaliye_Satis", u"ActIrsaliye_SatisGiris"}, // 7
+    {u"TSiparis_Alinan", u"ActSiparis_AlinanGiris"}, // 8
+    {u"TSiparis_Verilen", u"ActSiparis_VerilenGiris"}, // 9
+    {u"TTeklif_Alinan", u"ActTeklif_AlinanGiris"}, // 10
+    {u"TTeklif_Verilen", u"ActTeklif_VerilenGiris"}, // 11
+    {u"TStok_SairGiris", u"ActStok_SairGiris"}, // 12
+    {u"TStok_SairCikis", u"ActStok_SairCikis"}, // 13
+    {u"TDepo_Virman", u"ActStok_DepoTransfer"}, // 14
+    {u"TUretimRecetesi", u"ActUretim_Recete"}, // 15
+    {u"TFatura_SatisPerakende", u"ActFaturaPerakendeSatis"}, // 16
+    {u"TFatura_SatisPerakendeIade", u"ActFaturaPerakendeSatisIade"}, // 17
+    {u"TFatura_SatisDonemsel", u"ActFaturaDonemselSatis"}, // 18
+    {u"TFatura_SatisIhracKayitli", u"ActFaturaIhracKSatis"}, // 19
+    {u"TFatura_VerilenIskonto", u"ActFaturaVerilenIskonto"}, // 20
+    {u"TFatura_VerilenFiyatFarki", u"ActFaturaVerilenFiyatFarki"}, // 21
+    {u"TFatura_VerilenVadeFarki", u"ActFaturaVerilenVadeFarki"}, // 22
+    {u"TFatura_VerilenKurFarki", u"ActFaturaVerilenKurFarki"}, // 23
+    {u"TFatura_KonsiyeCikis", u"ActFaturaKonsiyeCikis"}, // 24
+    {u"TFatura_AlisIhracKayitli", u"ActFaturaIhracKAlis"}, // 25
+    {u"TFatura_AlinanIskonto", u"ActFaturaAlinanIskonto"}, // 26
+    {u"TFatura_AlinanFiyatFarki", u"ActFaturaAlinanFiyatFarki"}, // 27
+    {u"TFatura_AlinanVadeFarki", u"ActFaturaAlinanVadeFarki"}, // 28
+    {u"TFatura_AlinanKurFarki", u"ActFaturaAlinanKurFarki"}, // 29
+    {u"TFatura_KonsiyeGiris", u"ActFaturaKonsiyeGiris"}, // 30
+    {u"TFatura_MustahsilMakbuzu", u"ActFaturaMustahsil"}, // 31
+    {u"TFatura_GiderPusulasi", u"ActFaturaGiderPusulasi"}, // 32
+    {u"TFatura_SerbestMeslekMakbuzu", u"ActFaturaSmMakbuzu"}, // 33
+    {u"TFatura_HalMakbuzu", u"ActFaturaHalMakbuzu"}, // 34
+    {u"", u""}, // 35
+    {u"TIrsaliye_Alim_Iade", u"ActIrsaliye_AlisIade"}, // 36
+    {u"TIrsaliye_Satis_Iade", u"actIrsaliye_SatisIade"}, // 37
+};
+// clang-format on
+
 } // namespace
 
 bool GecerliFrameTipi(int Tip) {
@@ -107,6 +153,20 @@ QString SatirKoduBasligi(TFaturaFrameTipi Tip) {
     default:
         return QStringLiteral("Stok Kodu");
     }
+}
+
+QString HostEkranAdi(TFaturaFrameTipi Tip) {
+    return QString::fromUtf16(kHostlar[GecerliFrameTipi(Tip) ? Tip : 0].Ekran);
+}
+
+QString AnaPencereKomutu(TFaturaFrameTipi Tip) {
+    return QString::fromUtf16(kHostlar[GecerliFrameTipi(Tip) ? Tip : 0].Komut);
+}
+
+TNumaraAlani OnerilenNumaraAlani(TFaturaFrameTipi Tip) {
+    if (Tip == ftAlis || Tip == ftSatistanIade) return naYok;
+    if (Tip == ftSatisIrsaliyesi || Tip == ftAlimIadeIrsaliyesi) return naIrsaliyeNo;
+    return naBelgeNo;
 }
 
 bool FaturaMi(TFaturaFrameTipi Tip) {

@@ -123,6 +123,17 @@ QString FrameBasligi(TFaturaFrameTipi Tip);
 QString RaporAdi(TFaturaFrameTipi Tip);
 // Caption of the line code column: "Gider Kodu", "Gelir Kodu" or "Stok Kodu".
 QString SatirKoduBasligi(TFaturaFrameTipi Tip);
+// The screen that holds a document of the kind ("TFatura_Satis") and the main window's command
+// that opens it ("actFaturaSatis_Giris"); both empty for the production slip, which has a screen
+// of its own.
+QString HostEkranAdi(TFaturaFrameTipi Tip);
+QString AnaPencereKomutu(TFaturaFrameTipi Tip);
+
+// The number field a new document proposes from the series of its ISLEM_KODU: none for a
+// purchase invoice and a sales return (the supplier's or customer's own number is typed), the
+// dispatch-note number for a sales and a purchase-return dispatch note, else the document number.
+enum TNumaraAlani : uint8_t { naYok, naBelgeNo, naIrsaliyeNo };
+TNumaraAlani OnerilenNumaraAlani(TFaturaFrameTipi Tip);
 
 // ---- kind groups -----------------------------------------------------------------------------
 bool FaturaMi(TFaturaFrameTipi Tip);            // the first family of invoices, 0 to 5

@@ -106,6 +106,37 @@ TEST(FaturaTurleri, IncomingSpecialKindsMoveStockIn) {
         EXPECT_EQ(BelgeTuruBilgileri(t).KayitTipi, ktCikis) << int(t);
 }
 
+TEST(FaturaTurleri, HostScreensCommandsAndProposedNumbers) {
+    struct {
+        TFaturaFrameTipi Tip;
+        const char *Ekran, *Komut;
+    } const durumlar[] = {
+        {ftSatis, "TFatura_Satis", "actFaturaSatis_Giris"},
+        {ftSatistanIade, "TFatura_SatisIade", "actFaturaAlis_SatisIade"},
+        {ftSiparisAlinan, "TSiparis_Alinan", "ActSiparis_AlinanGiris"},
+        {ftUretimRecetesi, "TUretimRecetesi", "ActUretim_Recete"},
+        {ftAlisIhracKayitli, "TFatura_AlisIhracKayitli", "ActFaturaIhracKAlis"},
+        {ftSmMakbuzu, "TFatura_SerbestMeslekMakbuzu", "ActFaturaSmMakbuzu"},
+        {ftUretimFisi, "", ""},
+        {ftSatisIadeIrsaliyesi, "TIrsaliye_Satis_Iade", "actIrsaliye_SatisIade"},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(HostEkranAdi(d.Tip), QString::fromLatin1(d.Ekran)) << int(d.Tip);
+        EXPECT_EQ(AnaPencereKomutu(d.Tip), QString::fromLatin1(d.Komut)) << int(d.Tip);
+    }
+    std::set<QString> ekranlar;
+    for (int k = 0; k < FaturaFrameTipiSayisi; ++k)
+        if (k != ftUretimFisi) ekranlar.insert(HostEkranAdi(TFaturaFrameTipi(k)));
+    EXPECT_EQ(ekranlar.size(), size_t(FaturaFrameTipiSayisi - 1));
+
+    EXPECT_EQ(OnerilenNumaraAlani(ftSatis), naBelgeNo);
+    EXPECT_EQ(OnerilenNumaraAlani(ftAlis), naYok);
+    EXPECT_EQ(OnerilenNumaraAlani(ftSatistanIade), naYok);
+    EXPECT_EQ(OnerilenNumaraAlani(ftSatisIrsaliyesi), naIrsaliyeNo);
+    EXPECT_EQ(OnerilenNumaraAlani(ftAlimIadeIrsaliyesi), naIrsaliyeNo);
+    EXPECT_EQ(OnerilenNumaraAlani(ftAlisIrsaliyesi), naBelgeNo);
+}
+
 TEST(FaturaTurleri, KindGroups) {
     std::set<int> siparistenAktarilir, satisTuru, eBelge, faturalar, irsaliyeler, ozel;
     for (int k = 0; k < FaturaFrameTipiSayisi; ++k) {
