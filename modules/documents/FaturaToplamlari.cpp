@@ -1,6 +1,7 @@
 #include "modules/documents/FaturaToplamlari.h"
 
 #include "core/lib/Donusumler.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,16 +30,21 @@ TFaturaHesabi::TFaturaHesabi(TSatirHesapOkuyucu* Okuyucu) : fOkuyucu(Okuyucu) {
         memAltToplamlar.push_back({adi, {}, {}, {}});
 }
 
-TFaturaHesabi::TTopluDegisiklik::TTopluDegisiklik(TFaturaHesabi& Hesap) : fHesap(Hesap) {
+TFaturaHesabi::TTopluDegisiklik::TTopluDegisiklik(TFaturaHesabi& Hesap)
+    : fHesap(Hesap), fHatalar(std::uncaught_exceptions()) {
     ++fHesap.fTopluDerinlik;
 }
 
-TFaturaHesabi::TTopluDegisiklik::~TTopluDegisiklik() {
-    // Many lines changed: the totals are taken again from every line.
-    if (--fHesap.fTopluDerinlik == 0 && fHesap.fToplamBekliyor) {
-        fHesap.fToplamBekliyor = false;
-        fHesap.AltToplamlariHesapla();
+TFaturaHesabi::TTopluDegisiklik::~TTopluDegisiklik() noexcept(false) {
+    if (--fHesap.fTopluDerinlik > 0 || !fHesap.fToplamBekliyor) return;
+    fHesap.fToplamBekliyor = false;
+    // Left by an error: the lines' shares are taken again at the next totals.
+    if (std::uncaught_exceptions() > fHatalar) {
+        fHesap.fPaylarGecerli = false;
+        return;
     }
+    // Many lines changed: the totals are taken again from every line.
+    fHesap.AltToplamlariHesapla();
 }
 
 void TFaturaHesabi::toplamlariIste(int Satir) {
@@ -53,12 +59,14 @@ void TFaturaHesabi::toplamlariIste(int Satir) {
     }
     // Only this line's share changes: take its old share away and add the new one.
     fHesaplaniyor = true;
+    TScopeGuard bitir([this] { fHesaplaniyor = false; });
+    fPaylarGecerli = false; // until the share is in place
     TSatirPayi yeni = satirPayi(Satirlar[size_t(Satir)]);
     payEkle(fPaylar[size_t(Satir)], -1);
     payEkle(yeni, 1);
     fPaylar[size_t(Satir)] = std::move(yeni);
+    fPaylarGecerli = true;
     toplamlariYayinla();
-    fHesaplaniyor = false;
 }
 
 bool TFaturaHesabi::paylarGecerli() const {
@@ -109,15 +117,12 @@ void TFaturaHesabi::payEkle(const TSatirPayi& p, int Yon) {
 
 bool TFaturaHesabi::SatirHesapla(int i, TSatirSutunu Sutun) {
     if (fHesaplaniyor || i < 0 || i >= int(Satirlar.size())) return false;
-    fHesaplaniyor = true;
     bool hesaplandi = false;
-    try {
+    {
+        fHesaplaniyor = true;
+        TScopeGuard bitir([this] { fHesaplaniyor = false; });
         hesaplandi = FaturaSatiri::SatirHesapla(Satirlar[size_t(i)], Sutun, Belge, fOkuyucu);
-    } catch (...) {
-        fHesaplaniyor = false;
-        throw;
     }
-    fHesaplaniyor = false;
     if (hesaplandi) toplamlariIste(i);
     return hesaplandi;
 }
@@ -151,6 +156,8 @@ void TFaturaHesabi::SatirDovizFiyatlariniGuncelle() {
 void TFaturaHesabi::AltToplamlariHesapla() {
     if (EskiKayitAciliyor || fHesaplaniyor) return;
     fHesaplaniyor = true;
+    TScopeGuard bitir([this] { fHesaplaniyor = false; });
+    fPaylarGecerli = false;
     fToplamlar = {};
     fMiktarToplam = Currency();
     fKDVBirikimi.clear();
@@ -164,7 +171,6 @@ void TFaturaHesabi::AltToplamlariHesapla() {
     fPayBelgesi = Belge;
     fPaylarGecerli = true;
     toplamlariYayinla();
-    fHesaplaniyor = false;
 }
 
 void TFaturaHesabi::toplamlariYayinla() {
@@ -396,9 +402,10 @@ void TFaturaHesabi::OTVToplamlariHazirla() {
 
 void TFaturaHesabi::GenelIndirimOraniDegisti(int n) {
     if (n < 0 || n > 7 || fIskontoHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
-    fIskontoHesaplaniyor = true;
-    aISKtutar.reset();
     {
+        fIskontoHesaplaniyor = true;
+        TScopeGuard bitir([this] { fIskontoHesaplaniyor = false; });
+        aISKtutar.reset();
         TTopluDegisiklik toplu(*this);
         const Currency oran = aIskOran[size_t(n)].value_or(Currency());
         for (int i = 0; i < int(Satirlar.size()); ++i) {
@@ -406,13 +413,13 @@ void TFaturaHesabi::GenelIndirimOraniDegisti(int n) {
             SatirHesapla(i, FaturaSatiri::grIskOran);
         }
     }
-    fIskontoHesaplaniyor = false;
     DipIskontoGirildi = true;
 }
 
 void TFaturaHesabi::GenelIndirimTutariDegisti() {
     if (fIskontoHesaplaniyor || EskiKayitAciliyor) return;
     fIskontoHesaplaniyor = true;
+    TScopeGuard bitir([this] { fIskontoHesaplaniyor = false; });
     for (int k = 1; k < 8; ++k)
         aIskOran[size_t(k)].reset();
     AltToplamlariHesapla();
@@ -447,9 +454,7 @@ void TFaturaHesabi::GenelIndirimTutariDegisti() {
             Satirlar[size_t(enBuyuk)].grIskTutar += fark;
             SatirHesapla(enBuyuk, FaturaSatiri::grIskTutar);
         }
-    }
-    AltToplamlariHesapla();
-    fIskontoHesaplaniyor = false;
+    } // the batch's end totals the document again
 }
 
 void TFaturaHesabi::GenelIndirimOraniGuncelle(int n) {

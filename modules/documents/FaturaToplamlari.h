@@ -142,12 +142,13 @@ public:
     class TTopluDegisiklik {
     public:
         explicit TTopluDegisiklik(TFaturaHesabi& Hesap);
-        ~TTopluDegisiklik();
+        ~TTopluDegisiklik() noexcept(false); // the totals' error reaches the caller
         TTopluDegisiklik(const TTopluDegisiklik&) = delete;
         TTopluDegisiklik& operator=(const TTopluDegisiklik&) = delete;
 
     private:
         TFaturaHesabi& fHesap;
+        int fHatalar;
     };
 
 private:

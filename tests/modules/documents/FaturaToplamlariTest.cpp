@@ -2,6 +2,7 @@
 // distributions, the document discount spread over the lines, the printout's tax tables, and
 // lines that always add up to the totals.
 #include "modules/documents/FaturaToplamlari.h"
+#include "platform/types/Exception.h"
 #include "tests/modules/documents/SahteSatirOkuyucu.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,24 @@ TEST_F(FaturaToplamlariTest, ABatchTotalsOnceAtItsEnd) {
     fHesap.Satirlar[1].grKdvOran = P("10");
     fHesap.TumSatirlariHesapla(grBirimFiyat);
     EXPECT_EQ(Satir("Genel Toplam").TL, P("550"));
+}
+
+// A value the money cells cannot hold is refused with an error and leaves the document usable.
+TEST_F(FaturaToplamlariTest, AnErrorLeavesTheDocumentUsable) {
+    SatirEkle(1, 100);
+    SatirEkle(1, 50);
+    fHesap.Satirlar[1].grBirimFiyat = 1e300;
+    EXPECT_THROW(fHesap.SatirHesapla(1, grBirimFiyat), EConvertError);
+    EXPECT_FALSE(fHesap.fHesaplaniyor);
+    EXPECT_THROW(fHesap.TumSatirlariHesapla(grBirimFiyat), EConvertError);
+    fHesap.Satirlar[1].grBirimFiyat = 20;
+    EXPECT_TRUE(fHesap.SatirHesapla(1, grBirimFiyat));
+    EXPECT_EQ(Satir("Genel Toplam").TL, P("120"));
+
+    fHesap.Satirlar[0].grOTVBirimFiyati = 1e300;
+    fHesap.aISKtutar = P("5");
+    EXPECT_THROW(fHesap.GenelIndirimTutariDegisti(), EConvertError);
+    EXPECT_FALSE(fHesap.fIskontoHesaplaniyor);
 }
 
 // Over many random documents the lines add up to the totals to the kuruş, in every view.
