@@ -52,7 +52,10 @@ void TFaturaHesabi::toplamlariIste(int Satir) {
         fToplamBekliyor = true;
         return;
     }
-    if (EskiKayitAciliyor || fHesaplaniyor) return;
+    if (EskiKayitAciliyor) {
+        fPaylarGecerli = false; // the line changed without its share
+        return;
+    }
     if (!paylarGecerli()) {
         AltToplamlariHesapla();
         return;

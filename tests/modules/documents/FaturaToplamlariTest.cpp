@@ -250,6 +250,16 @@ TEST_F(FaturaToplamlariTest, OpeningAStoredDocumentDefersTheTotals) {
     fHesap.EskiKayitAciliyor = false;
     fHesap.AltToplamlariHesapla();
     EXPECT_EQ(Satir("Genel Toplam").TL, P("100"));
+
+    // A line changed while the totals waited still counts when the next line is calculated.
+    SatirEkle(1, 10);
+    fHesap.EskiKayitAciliyor = true;
+    fHesap.Satirlar[0].grMiktar = 3;
+    fHesap.SatirHesapla(0, grMiktar);
+    fHesap.EskiKayitAciliyor = false;
+    fHesap.Satirlar[1].grMiktar = 2;
+    fHesap.SatirHesapla(1, grMiktar);
+    EXPECT_EQ(Satir("Genel Toplam").TL, P("320"));
 }
 
 // A batch of line changes totals once, at its end.
