@@ -309,6 +309,45 @@ bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri&
     return true;
 }
 
+// ---- units ----------------------------------------------------------------------------------------
+
+int BirimIndeksi(const TSatirHucreleri& s, const QString& Ad) {
+    for (int k = 0; k < 5; ++k)
+        if (s.grBirimAdi[size_t(k)] == Ad) return k;
+    return 0;
+}
+
+bool BirimDegistir(TSatirHucreleri& s, const QString& Ad) {
+    bool var = false;
+    for (const QString& b : s.grBirimAdi)
+        var = var || (!b.isEmpty() && b == Ad);
+    if (!var) {
+        s.grBirim.clear();
+        for (const QString& b : s.grBirimAdi)
+            if (!b.isEmpty()) {
+                s.grBirim = b;
+                break;
+            }
+        s.grBirimNo = 0;
+        return false;
+    }
+    // Factors as the money cells hold them; unit 1 and a missing factor count as 1.
+    auto carpan = [&](int Indeks) -> long double {
+        if (Indeks <= 0 || Indeks > 4) return 1;
+        const Currency c = Currency::fromDouble(s.grBirimCarpan[size_t(Indeks - 1)]);
+        return c.raw() == 0 ? 1.0L : (long double)c.toDouble();
+    };
+    const long double eski = carpan(s.grBirimNo);
+    const int yeniIndeks = BirimIndeksi(s, Ad);
+    const long double fiyat = Currency::fromDouble(s.grBirimFiyat).toDouble();
+    const double yeniFiyat = double(carpan(yeniIndeks) * (fiyat / eski));
+    s.grBirim = Ad;
+    s.grBirimNo = yeniIndeks;
+    s.grBirimFiyat = yeniFiyat;
+    s.grSatirDovizFiyati = yeniFiyat;
+    return true;
+}
+
 // ---- the line record ----------------------------------------------------------------------------
 
 void SatirTutarlariOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, TSatirBilgisi& b) {

@@ -164,6 +164,14 @@ void IskontoHesapla(TSatirHucreleri& Satir);
 bool SatirHesapla(TSatirHucreleri& Satir, TSatirSutunu Sutun, const TBelgeDovizleri& Belge,
                   TSatirHesapOkuyucu* Okuyucu);
 
+// The first of the line's unit names gr1Birim .. gr5Birim equal to Ad (0..4); 0 when none is.
+int BirimIndeksi(const TSatirHucreleri& Satir, const QString& Ad);
+// The unit cell chose Ad: the unit price is converted from the old unit's factor to the new one's
+// (the quantity stays and now counts in the new unit) and the line-currency price takes the new
+// price until the line is recalculated (with grBirimFiyat). Ad none of the line's units: the line
+// takes its first unit name with index 0, nothing else changes, and the result is false.
+bool BirimDegistir(TSatirHucreleri& Satir, const QString& Ad);
+
 // One line as the readers of a document see it.
 struct TSatirBilgisi {
     QString StokKodu, Barkod, StokAdi, EkAciklama, GenisAciklama;

@@ -130,6 +130,12 @@ bool TFaturaHesabi::SatirHesapla(int i, TSatirSutunu Sutun) {
     return hesaplandi;
 }
 
+bool TFaturaHesabi::BirimDegistir(int i, const QString& Ad) {
+    if (fHesaplaniyor || i < 0 || i >= int(Satirlar.size())) return false;
+    if (!FaturaSatiri::BirimDegistir(Satirlar[size_t(i)], Ad)) return false;
+    return SatirHesapla(i, FaturaSatiri::grBirimFiyat);
+}
+
 void TFaturaHesabi::TumSatirlariHesapla(TSatirSutunu Sutun) {
     TTopluDegisiklik toplu(*this);
     for (int i = 0; i < int(Satirlar.size()); ++i)

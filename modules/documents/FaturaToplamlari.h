@@ -103,6 +103,9 @@ public:
     // batch). False when nothing was calculated. Only line i's share of the totals is taken again,
     // so lines added, removed or changed otherwise are followed by AltToplamlariHesapla.
     bool SatirHesapla(int i, TSatirSutunu Sutun);
+    // The unit cell of line i chose Ad: the price follows the unit's factor and the line is
+    // recalculated (BirimDegistir).
+    bool BirimDegistir(int i, const QString& Ad);
     // Every line with the same changed column, and the totals once (a rate change of the header,
     // a re-pricing).
     void TumSatirlariHesapla(TSatirSutunu Sutun);

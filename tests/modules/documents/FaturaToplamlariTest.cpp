@@ -197,6 +197,32 @@ TEST_F(FaturaToplamlariTest, TheHeaderShowsTheAverageOfTheLinesRates) {
     EXPECT_FALSE(fHesap.aIskOran[0].has_value());
 }
 
+TEST_F(FaturaToplamlariTest, AUnitChangeConvertsThePrice) {
+    const int i = SatirEkle(2, 5, "20");
+    TSatirHucreleri& s = fHesap.Satirlar[size_t(i)];
+    s.grBirimAdi = {QStringLiteral("Adet"), QStringLiteral("Koli"), QString(), QStringLiteral("Palet"),
+                    QString()};
+    s.grBirimCarpan = {12, 0, 480, 0};
+    ASSERT_TRUE(fHesap.BirimDegistir(i, QStringLiteral("Koli")));
+    EXPECT_EQ(s.grBirimNo, 1);
+    EXPECT_DOUBLE_EQ(s.grBirimFiyat, 60);
+    EXPECT_DOUBLE_EQ(s.grMiktar, 2); // the quantity now counts in boxes
+    EXPECT_EQ(s.grToplam, P("120"));
+    EXPECT_EQ(Satir("Genel Toplam").TL, P("144"));
+    ASSERT_TRUE(fHesap.BirimDegistir(i, QStringLiteral("Palet")));
+    EXPECT_EQ(s.grBirimNo, 3);
+    EXPECT_DOUBLE_EQ(s.grBirimFiyat, 2400);
+    ASSERT_TRUE(fHesap.BirimDegistir(i, QStringLiteral("Adet")));
+    EXPECT_DOUBLE_EQ(s.grBirimFiyat, 5);
+    EXPECT_EQ(s.grBirimNo, 0);
+
+    s.grBirimNo = 1;
+    EXPECT_FALSE(fHesap.BirimDegistir(i, QStringLiteral("Kutu"))); // none of the line's units
+    EXPECT_EQ(s.grBirim, QStringLiteral("Adet"));
+    EXPECT_EQ(s.grBirimNo, 0);
+    EXPECT_DOUBLE_EQ(s.grBirimFiyat, 5);
+}
+
 TEST_F(FaturaToplamlariTest, QuantitiesPerUnitInTitleCase) {
     SatirEkle(2, 1, "0", "adet");
     SatirEkle(3, 1, "0", "ADET");
