@@ -19,11 +19,35 @@ __int128 tabanBol(__int128 a, __int128 b) {
     return q;
 }
 
+// Pay / Payda to the nearest integer, halves to even; in 64 bits when both fit well inside.
+int64_t yarimCifte(__int128 Pay, __int128 Payda) {
+    constexpr __int128 sinir = __int128(1) << 61;
+    if (Pay < sinir && Pay > -sinir && Payda < sinir && Payda > 0) {
+        const int64_t a = int64_t(Pay), b = int64_t(Payda);
+        int64_t q = a / b;
+        const int64_t r = a % b;
+        if (r != 0) {
+            const int64_t iki = (r < 0 ? -r : r) * 2;
+            if (iki > b || (iki == b && q % 2 != 0)) q += a < 0 ? -1 : 1;
+        }
+        return q;
+    }
+    return roundDivHalfEven(Pay, Payda);
+}
+
 // The exact value Pay / Payda (in ten-thousandths) to the kuruş, halves up.
 Currency kurusRasyonel(__int128 Pay, __int128 Payda) {
     if (Payda < 0) {
         Pay = -Pay;
         Payda = -Payda;
+    }
+    constexpr __int128 sinir = __int128(1) << 56;
+    if (Pay < sinir && Pay > -sinir && Payda < sinir) {
+        // The common case in 64 bits, which divide several times faster.
+        const int64_t a = int64_t(Pay + 50 * Payda), b = int64_t(100 * Payda);
+        int64_t q = a / b;
+        if (a % b != 0 && a < 0) q -= 1;
+        return Currency::fromRaw(q * 100);
     }
     const __int128 q = tabanBol(Pay + 50 * Payda, 100 * Payda);
     return Currency::fromRaw(int64_t(q * 100));
@@ -39,13 +63,13 @@ Currency paraya(long double x) {
 
 // Tutar x Oran / 100 at four places, halves to even.
 Currency yuzdesi(Currency Tutar, Currency Oran) {
-    return Currency::fromRaw(roundDivHalfEven(__int128(Tutar.raw()) * Oran.raw(), __int128(100) * S));
+    return Currency::fromRaw(yarimCifte(__int128(Tutar.raw()) * Oran.raw(), __int128(100) * S));
 }
 
 // Pay / Payda x 100 at four places (a zero divisor counts as 1).
 Currency oranBul(Currency Pay, Currency Payda) {
     const __int128 bolen = Payda.raw() == 0 ? S : Payda.raw();
-    return Currency::fromRaw(roundDivHalfEven(__int128(Pay.raw()) * 100 * S, bolen));
+    return Currency::fromRaw(yarimCifte(__int128(Pay.raw()) * 100 * S, bolen));
 }
 
 double kur(Currency k) {
@@ -74,6 +98,14 @@ TSatirSutunu IskontoSutunu(int n) {
 }
 
 Currency Kurus(Currency x) {
+    // The program's rounding of money (Donusumler::OndalikYuvarla) in 64 bits where it cannot overflow.
+    const int64_t r = x.raw();
+    if (r > INT64_MIN / 2 && r < INT64_MAX / 2) {
+        const int64_t a = r + 50;
+        int64_t q = a / 100;
+        if (a % 100 != 0 && a < 0) q -= 1;
+        return Currency::fromRaw(q * 100);
+    }
     return Donusumler::OndalikYuvarla(2, x);
 }
 
@@ -148,7 +180,7 @@ bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri&
     auto kdv = [&] {
         // At least one kuruş of VAT on a taxed amount that would vanish at four places.
         const __int128 pay = __int128(s.grKdvOran.raw()) * (s.grAraToplam + s.grOTVTutar).raw();
-        Currency k = Currency::fromRaw(roundDivHalfEven(pay, __int128(100) * S));
+        Currency k = Currency::fromRaw(yarimCifte(pay, __int128(100) * S));
         if (s.grKdvOran > Currency() && pay != 0 && k.raw() == 0) k = Currency::fromRaw(pay < 0 ? -100 : 100);
         s.grKdvTutar = k;
     };
@@ -156,7 +188,7 @@ bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri&
         // A negative line (a return among the lines) keeps its share of the withholding.
         if (s.grKdvTutar.raw() != 0)
             s.grKDVTevTutar = Currency::fromRaw(
-                roundDivHalfEven(__int128(s.grKdvTutar.raw()) * carpan, bolenT <= 0 ? 1 : bolenT));
+                yarimCifte(__int128(s.grKdvTutar.raw()) * carpan, bolenT <= 0 ? 1 : bolenT));
         else
             s.grKDVTevTutar = Currency();
     };
@@ -377,7 +409,7 @@ void SatirTutarlariOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, T
     b.OzelIletisim = Kurus(s.grOzelIslem);
     b.GenelToplam = Kurus(s.grGenelToplam);
     b.Indirim = s.grIskTutar;
-    b.OTVBirimFiyati = Donusumler::HassasYuvarla(s.grOTVBirimFiyati);
+    b.OTVBirimFiyati = s.grOTVBirimFiyati == 0 ? 0 : Donusumler::HassasYuvarla(s.grOTVBirimFiyati);
     b.KDVOrani = s.grKdvOran;
     b.OTVOrani = s.grOTVoran;
     b.StopajOran = s.grStopajOran;
@@ -412,7 +444,8 @@ void SatirTutarlariOku(const TSatirHucreleri& s, const TBelgeDovizleri& Belge, T
         b.YKDV = KurusaCevir(b.KDV, K, bir);
         b.YKDVTevkifat = KurusaCevir(b.KDVTevkifat, K, bir);
         b.YOzelIletisim = KurusaCevir(b.OzelIletisim, K, bir);
-        b.YOTVBirimFiyati = Donusumler::HassasYuvarla(b.OTVBirimFiyati * K.toDouble());
+        b.YOTVBirimFiyati =
+            b.OTVBirimFiyati == 0 ? 0 : Donusumler::HassasYuvarla(b.OTVBirimFiyati * K.toDouble());
         b.DBirimFiyat = b.BirimFiyat;
         b.DBirimFiyat2 = b.BirimFiyat2;
         b.DOTVBirimFiyati = b.OTVBirimFiyati;

@@ -92,7 +92,8 @@ TFaturaHesabi::TSatirPayi TFaturaHesabi::satirPayi(const TSatirHucreleri& s) con
         b.RKDV,    b.RKDVTevkifat, b.ROzelIletisim};
     for (size_t k = 0; k < 27; ++k)
         p.Tutarlar[k] = Kurus(v[k]);
-    p.Miktar = Currency::fromDouble(Donusumler::TutarYuvarla(b.Miktar));
+    p.Miktar = Currency::fromDouble(std::trunc(b.Miktar) == b.Miktar ? b.Miktar
+                                                                     : Donusumler::TutarYuvarla(b.Miktar));
     p.KDVOrani = b.KDVOrani;
     p.Matrah = Kurus(b.AraToplam);
     p.KDV = Kurus(b.KDV);

@@ -1,6 +1,7 @@
 // The line calculation: each changed column's branch, the chained discounts, the taxes, the line
 // currency, the reverse calculation from a grand total, and the line record's units and views.
 #include "modules/documents/FaturaSatiri.h"
+#include "core/lib/Donusumler.h"
 #include "tests/modules/documents/SahteSatirOkuyucu.h"
 
 #include <gtest/gtest.h>
@@ -356,6 +357,23 @@ TEST_F(FaturaSatiriTest, TheRecordCarriesTheLinesTexts) {
     EXPECT_EQ(b.OzelKod10, QStringLiteral("ÖK10"));
     EXPECT_EQ(b.OTVVergiTuru, QStringLiteral("0071"));
     EXPECT_EQ(b.GTIP, QStringLiteral("01.02.03.04.05.06"));
+}
+
+} // namespace
+
+namespace {
+
+// The calculation's own kuruş rounding is the program's rule, halves toward plus infinity.
+TEST(FaturaSatiriYuvarlama, KurusIsTheProgramsRounding) {
+    for (int64_t raw : std::initializer_list<int64_t>{0LL, 49LL, 50LL, 51LL, -49LL, -50LL, -51LL, 149LL,
+                                                      150LL, -150LL, -151LL, 123456789LL, -987654321LL,
+                                                      INT64_MAX / 2 + 7, INT64_MIN / 2 - 7}) {
+        const Currency c = Currency::fromRaw(raw);
+        EXPECT_EQ(Kurus(c), Donusumler::OndalikYuvarla(2, c)) << raw;
+    }
+    EXPECT_EQ(KurusaCevir(BelgeTest::P("10"), BelgeTest::P("28.7777"), Currency(1)), BelgeTest::P("287.78"));
+    EXPECT_EQ(KurusaCevir(BelgeTest::P("-0.005"), Currency(1), Currency(1)), Currency());
+    EXPECT_EQ(KurusaCevir(BelgeTest::P("354"), Currency(1), BelgeTest::P("28")), BelgeTest::P("12.64"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace FaturaToplamlari;
@@ -68,6 +69,19 @@ void belgeDoldur(TFaturaHesabi& h, int Adet) {
     h.TumSatirlariHesapla(grBirimFiyat);
 }
 
+// The two in alternating rounds, so that a change of the machine's load falls on both alike.
+std::pair<double, double> olcIkili(int tur, int tekrar, const std::function<void()>& a,
+                                   const std::function<void()>& b) {
+    std::vector<double> sa, sb;
+    for (int r = 0; r < tur; ++r) {
+        sa.push_back(olc(1, tekrar, a));
+        sb.push_back(olc(1, tekrar, b));
+    }
+    std::sort(sa.begin(), sa.end());
+    std::sort(sb.begin(), sb.end());
+    return {sa[sa.size() / 2], sb[sb.size() / 2]};
+}
+
 volatile int64_t gYutucu;
 
 double duzGecis(const TFaturaHesabi& h) {
@@ -119,20 +133,22 @@ int main() {
     });
     tamam &= rapor("one line of 1 000 changed and totalled / plain pass", tekSatir, duz, 2.0);
 
-    const double tumBin = olc(15, 3, [&] { bin.TumSatirlariHesapla(grMiktar); });
-    const double tumDortBin = olc(15, 3, [&] { dortBin.TumSatirlariHesapla(grMiktar); });
+    const auto [tumBin, tumDortBin] = olcIkili(
+        21, 3, [&] { bin.TumSatirlariHesapla(grMiktar); }, [&] { dortBin.TumSatirlariHesapla(grMiktar); });
     rapor("every line of 1 000 recalculated and totalled / plain pass", tumBin, duz, 0);
     tamam &= rapor("every line recalculated, 4 000 / 1 000 lines", tumDortBin, tumBin, 4.5);
 
     int tutar = 0;
-    const double indirimBin = olc(15, 3, [&] {
-        bin.aISKtutar = Currency(100 + (++tutar % 7));
-        bin.GenelIndirimTutariDegisti();
-    });
-    const double indirimDortBin = olc(15, 3, [&] {
-        dortBin.aISKtutar = Currency(400 + (++tutar % 7));
-        dortBin.GenelIndirimTutariDegisti();
-    });
+    const auto [indirimBin, indirimDortBin] = olcIkili(
+        21, 3,
+        [&] {
+            bin.aISKtutar = Currency(100 + (++tutar % 7));
+            bin.GenelIndirimTutariDegisti();
+        },
+        [&] {
+            dortBin.aISKtutar = Currency(400 + (++tutar % 7));
+            dortBin.GenelIndirimTutariDegisti();
+        });
     tamam &= rapor("document discount amount spread, 4 000 / 1 000 lines", indirimDortBin, indirimBin, 4.5);
     std::printf("document discount amount spread over 1 000 lines: %.1f us\n", indirimBin * 1e6);
     return tamam ? 0 : 1;
