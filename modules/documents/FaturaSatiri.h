@@ -7,8 +7,10 @@
 // Money cells are Currency (four places) and are computed exactly: the chained discounts, the
 // taxes and the currency views are rational products of four-place values, rounded where the
 // calculation rounds (to four places half to even when a cell is written, to the kuruş with halves
-// up when the amounts are settled). Quantities, unit prices and factors are double; the only
-// binary products are quantity x price (gross, per-unit ÖTV), taken to four places at once.
+// up when the amounts are settled). Quantities, unit prices and factors are double, and so are the
+// prices derived from others (line currency, a typed total, a unit change); money comes from them
+// only through quantity x price (gross, per-unit ÖTV, free-of-charge value) and the VAT-inclusive
+// price, each taken to four places at once.
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
