@@ -343,6 +343,24 @@ TEST_F(FaturaSatiriTest, CurrencyViewsOfTheLineRecord) {
     EXPECT_DOUBLE_EQ(b.DBirimFiyat, 10);
 }
 
+// Each view's amounts are converted one by one; its grand total is their sum, not a conversion
+// of its own that could end a kuruş away from them.
+TEST_F(FaturaSatiriTest, EveryViewAddsUp) {
+    fBelge.aDovizCinsi = EUR;
+    fBelge.aDovizKuru = P("3");
+    fBelge.aDovizKuruRapor = P("3");
+    TSatirHucreleri s = Satir(1, 1, "1");
+    Hesapla(s, grBirimFiyat);
+    ASSERT_EQ(s.grGenelToplam, P("1.01"));
+    TSatirBilgisi b;
+    SatirBilgisiOku(s, fBelge, b);
+    EXPECT_EQ(b.DAraToplam, P("0.33"));
+    EXPECT_EQ(b.DKDV, Currency());
+    EXPECT_EQ(b.DGenelToplam, P("0.33")); // 1.01 / 3 alone would be 0.34
+    EXPECT_EQ(b.RGenelToplam, P("0.33"));
+    EXPECT_EQ(b.YGenelToplam, P("1.01"));
+}
+
 TEST_F(FaturaSatiriTest, TheRecordCarriesTheLinesTexts) {
     TSatirHucreleri s = Satir(1, 1);
     s.grStokKodu = QStringLiteral("STK-1");
