@@ -137,6 +137,29 @@ bool TFaturaHesabi::BirimDegistir(int i, const QString& Ad) {
     return SatirHesapla(i, FaturaSatiri::grBirimFiyat);
 }
 
+void TFaturaHesabi::KurDegisinceFiyatlariGuncelle(bool TarihVar) {
+    if (!TarihVar || EskiKayitAciliyor) return;
+    if (Belge.aOrjinalDoviz != 0) {
+        AltToplamlariHesapla();
+        return;
+    }
+    // A rate of 0 is no rate yet: it counts as 1 here too, so the lines keep a price.
+    const double kur = sifirsaBir(Belge.aDovizKuru).toDouble();
+    TTopluDegisiklik toplu(*this);
+    for (int i = 0; i < int(Satirlar.size()); ++i) {
+        TSatirHucreleri& s = Satirlar[size_t(i)];
+        if (s.grSatirDovizFiyati > 0 && s.grSatirDovizCinsi != Belge.aDovizCinsi)
+            s.grBirimFiyat =
+                Currency::fromDouble(
+                    DovizFiyatindanBirimFiyat(DovizKoduMetni(s.grSatirDovizCinsi), s.grSatirDovizFiyati))
+                    .toDouble();
+        else if (s.grSatirDovizCinsi >= 1)
+            s.grBirimFiyat = Currency::fromDouble(s.grSatirDovizFiyati * kur).toDouble();
+        SatirHesapla(i, FaturaSatiri::grMiktar);
+    }
+    fToplamBekliyor = true; // totalled at the batch's end even without lines
+}
+
 void TFaturaHesabi::TumSatirlariHesapla(TSatirSutunu Sutun) {
     TTopluDegisiklik toplu(*this);
     for (int i = 0; i < int(Satirlar.size()); ++i)

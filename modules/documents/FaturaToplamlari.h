@@ -106,6 +106,10 @@ public:
     // The unit cell of line i chose Ad: the price follows the unit's factor and the line is
     // recalculated (BirimDegistir).
     bool BirimDegistir(int i, const QString& Ad);
+    // The document rate changed (nothing without a document date or while a stored document
+    // opens): on a document kept in local money every line priced in a currency takes the new
+    // price, each line is recalculated as after a quantity change, and the totals follow once.
+    void KurDegisinceFiyatlariGuncelle(bool TarihVar);
     // Every line with the same changed column, and the totals once (a rate change of the header,
     // a re-pricing).
     void TumSatirlariHesapla(TSatirSutunu Sutun);

@@ -223,6 +223,38 @@ TEST_F(FaturaToplamlariTest, AUnitChangeConvertsThePrice) {
     EXPECT_DOUBLE_EQ(s.grBirimFiyat, 5);
 }
 
+TEST_F(FaturaToplamlariTest, ARateChangeRepricesTheCurrencyLines) {
+    fOkuyucu.Kurlar[QStringLiteral("EUR")] = P("35");
+    fHesap.Belge.aDovizCinsi = USD;
+    fHesap.Belge.aDovizKuru = P("30");
+    const int usd = SatirEkle(1, 0), eur = SatirEkle(2, 0), tl = SatirEkle(1, 7);
+    fHesap.Satirlar[size_t(usd)].grSatirDovizCinsi = USD;
+    fHesap.Satirlar[size_t(usd)].grSatirDovizFiyati = 10;
+    fHesap.SatirHesapla(usd, grSatirDovizFiyati);
+    fHesap.Satirlar[size_t(eur)].grSatirDovizCinsi = EUR;
+    fHesap.Satirlar[size_t(eur)].grSatirDovizFiyati = 10;
+    fHesap.SatirHesapla(eur, grSatirDovizFiyati);
+    EXPECT_DOUBLE_EQ(fHesap.Satirlar[size_t(usd)].grBirimFiyat, 300);
+
+    fHesap.Belge.aDovizKuru = P("32");
+    fHesap.KurDegisinceFiyatlariGuncelle(true);
+    EXPECT_DOUBLE_EQ(fHesap.Satirlar[size_t(usd)].grBirimFiyat, 320);
+    EXPECT_DOUBLE_EQ(fHesap.Satirlar[size_t(eur)].grBirimFiyat, 350); // the account's EUR rate
+    EXPECT_DOUBLE_EQ(fHesap.Satirlar[size_t(tl)].grBirimFiyat, 7);
+    EXPECT_EQ(Satir("Genel Toplam").TL, P("1027")); // 320 + 2 x 350 + 7
+    EXPECT_EQ(Satir("Genel Toplam").Doviz, P("32.09"));
+
+    // Kept in the foreign currency: no line is re-priced, the totals follow the rate.
+    fHesap.Belge.aOrjinalDoviz = 1;
+    fHesap.Belge.aDovizKuru = P("40");
+    fHesap.KurDegisinceFiyatlariGuncelle(true);
+    EXPECT_DOUBLE_EQ(fHesap.Satirlar[size_t(usd)].grBirimFiyat, 320);
+    EXPECT_EQ(Satir("Genel Toplam").TL, P("41080"));
+    fHesap.Belge.aDovizKuru = P("50");
+    fHesap.KurDegisinceFiyatlariGuncelle(false); // no document date: nothing
+    EXPECT_EQ(Satir("Genel Toplam").TL, P("41080"));
+}
+
 TEST_F(FaturaToplamlariTest, QuantitiesPerUnitInTitleCase) {
     SatirEkle(2, 1, "0", "adet");
     SatirEkle(3, 1, "0", "ADET");

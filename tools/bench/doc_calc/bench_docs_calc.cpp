@@ -3,7 +3,8 @@
 //     pass that adds up the nine amounts of every line (target: at most 2x);
 //  2. every line recalculated and totalled (a rate change of the header), 1 000 lines, against
 //     the same plain pass; and at 4 000 lines against 1 000 (linear: at most 4.5x);
-//  3. a document discount amount spread over the lines, 4 000 against 1 000 (at most 4.5x).
+//  3. a document rate change re-pricing the lines, 4 000 against 1 000 (at most 4.5x);
+//  4. a document discount amount spread over the lines, 4 000 against 1 000 (at most 4.5x).
 #include "modules/documents/FaturaToplamlari.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ double olc(int tur, int tekrar, const std::function<void()>& f) {
 
 void belgeDoldur(TFaturaHesabi& h, int Adet) {
     const char* kdv[] = {"1", "8", "10", "18", "20"};
+    h.Belge.aDovizCinsi = 1; // kept in TL, document currency USD
+    h.Belge.aDovizKuru = Currency(30);
     h.Satirlar.clear();
     for (int i = 0; i < Adet; ++i) {
         TSatirHucreleri s;
@@ -60,6 +63,10 @@ void belgeDoldur(TFaturaHesabi& h, int Adet) {
         if (i % 4 == 0) s.grIskOran[0] = Currency(10);
         if (i % 8 == 0) s.grIskOran[1] = Currency(5);
         if (i % 10 == 0) s.grKDVTevOran = QStringLiteral("601");
+        if (i % 3 == 0) {
+            s.grSatirDovizCinsi = 1; // USD
+            s.grSatirDovizFiyati = 2.5 + i % 13;
+        }
         if (i % 7 == 0) {
             s.grOTVoran = Currency(25);
             s.grOTVVergiTuru = QStringLiteral("0071");
@@ -138,6 +145,15 @@ int main() {
     rapor("every line of 1 000 recalculated and totalled / plain pass", tumBin, duz, 0);
     tamam &= rapor("every line recalculated, 4 000 / 1 000 lines", tumDortBin, tumBin, 4.5);
 
+    int kurSirasi = 0;
+    auto kurDegistir = [&](TFaturaHesabi& h) {
+        h.Belge.aDovizKuru = Currency(30 + (++kurSirasi % 3));
+        h.KurDegisinceFiyatlariGuncelle(true);
+    };
+    const auto [kurBin, kurDortBin] = olcIkili(
+        21, 3, [&] { kurDegistir(bin); }, [&] { kurDegistir(dortBin); });
+    tamam &= rapor("document rate changed, lines re-priced, 4 000 / 1 000 lines", kurDortBin, kurBin, 4.5);
+
     int tutar = 0;
     const auto [indirimBin, indirimDortBin] = olcIkili(
         21, 3,
@@ -150,6 +166,7 @@ int main() {
             dortBin.GenelIndirimTutariDegisti();
         });
     tamam &= rapor("document discount amount spread, 4 000 / 1 000 lines", indirimDortBin, indirimBin, 4.5);
+    std::printf("document rate change over 1 000 lines: %.1f us\n", kurBin * 1e6);
     std::printf("document discount amount spread over 1 000 lines: %.1f us\n", indirimBin * 1e6);
     return tamam ? 0 : 1;
 }
