@@ -7,6 +7,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/VergiDokumu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 
@@ -218,6 +219,8 @@ void TOrtak::MemTablolariniTanimla() {
     for (const char* p : {"", "Doviz"})
         for (const char* a : {"Matrah1", "Matrah8", "Matrah18", "KDV1", "KDV8", "KDV18"})
             memKDVOranDagilimi.AddField(QString::fromLatin1(p) + QString::fromLatin1(a), ftCurrency);
+    VergiDokumuTablosuTanimla(memKDVToplam);
+    VergiDokumuTablosuTanimla(memOTVToplam);
     Alanlar(memCek,
             {{"BelgeNo", ftString},
              {"Vadesi", ftDateTime},
