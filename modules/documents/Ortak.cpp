@@ -362,6 +362,7 @@ void TOrtak::MemTablolariniTanimla() {
                           "TUTARMALIYET", "TUTARKAR"})
         e.AddField(QString::fromLatin1(a), ftCurrency, 0, fkCalculated);
     e.OnCalcFields = [this](TDataSet* d) { memEnvanter_Silinip_AtilacakCalcFields(d); };
+    ListeDoldurucularininBagla();
 }
 
 // ---- fillers --------------------------------------------------------------------------------
