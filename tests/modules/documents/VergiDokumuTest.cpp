@@ -299,9 +299,34 @@ TEST_F(VergiDokumuBelge, TheBreakdownOfASavedDocumentAddsUpToItsStoredTotals) {
     TBelgeZinciri zincir(Db(), sayac, nullptr);
     const int id = zincir.BelgeKaydet(b);
 
+    // Read back by the header's row (rows other tests put in by hand may share the document id).
+    const QString satirId = Deger(
+        Db(),
+        QStringLiteral("SELECT MAX(ID) FROM ISLEMLISTE WHERE ISLEM_ID = %1 AND BELGE_NO = 'KDV-3'").arg(id));
     TIslemListesiKaydi baslik;
-    ASSERT_TRUE(IslemListesiKaydiniOku(Db(), nullptr, id, baslik));
-    const TSatirIzgarasi izgara(IslemKayitlariniOku(Db(), nullptr, id));
+    std::vector<TIslemKaydi> satirlar;
+    {
+        fb::Transaction tr(&Db());
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(&Db(), &tr);
+        q.SetSQL("SELECT * FROM ISLEMLISTE WHERE ID = " + satirId);
+        q.ExecQuery();
+        ASSERT_FALSE(q.Eof());
+        SatiriKaydaOku(q, IslemListesiAlanlari(), baslik);
+        q.Close();
+        q.SetSQL(QStringLiteral("SELECT %1 FROM ISLEMLER WHERE ISLEMLISTE_ID = %2 ORDER BY ID")
+                     .arg(OkunanSutunlar(IslemAlanlari()), satirId));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) {
+            TIslemKaydi k;
+            SatiriKaydaOku(q, IslemAlanlari(), k);
+            satirlar.push_back(k);
+        }
+        q.Close();
+        tr.Commit();
+    }
+    const TSatirIzgarasi izgara(satirlar);
     ASSERT_EQ(izgara.KayitSayisi(), 5);
     KdvDokumuHesapla(izgara, sKdvOran, sMatrah, sDovizKdv, sDovizMatrah, sKdv);
     OtvDokumuHesapla(izgara, sOtvOran, sMatrah, sDovizOtv, sDovizMatrah, sOtv);
