@@ -119,7 +119,8 @@ void AjandaSatiriYaz(fb::Database& Db, fb::Transaction* Tr, int AnahtarID, const
     if (id) p("ID")->SetAsInteger(id);
     w->ExecQuery();
     is.Bitir();
-    Yenile();
+    // In a caller's transaction the agenda learns of it from the database event at the commit.
+    if (!Tr) Yenile();
 }
 
 // "UNVANI ADI_SOYADI" of the current account; empty for an unknown code.
@@ -174,7 +175,7 @@ void AjandaKaydiniSil(fb::Database& Db, int ISLEM_ID, TAjandaKaynagi Kaynak, fb:
     q->ExecQuery();
     const bool silindi = q->RowsAffected() > 0;
     is.Bitir();
-    if (silindi) Yenile();
+    if (silindi && !Tr) Yenile();
 }
 
 QString BelgeAjandaBasligi(const TIslemListesiKaydi& Kayit, const QString& CariMetni) {

@@ -183,6 +183,7 @@ TEST_F(Ajanda, WritesInTheCallersTransactionWaitForItsCommit) {
     tr.StartTransaction();
     BelgeAjandaKaydiYaz(Db(), Belge(9104, "T-1"), &tr);
     EXPECT_TRUE(Girisler(9104).isEmpty());
+    EXPECT_EQ(fYenileme, 0) << "nothing to read before the commit";
     tr.Rollback();
     EXPECT_TRUE(Girisler(9104).isEmpty());
 }
