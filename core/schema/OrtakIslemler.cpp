@@ -178,9 +178,12 @@ void GenelNumaraArttir(fb::Database& db, int alanNo) {
         try {
             tr.StartTransaction();
             fb::Statement upd(&db, &tr);
+            // Past the limit the counter starts again at 1, never at a negative number: readers
+            // only ask whether it moved. A negative value (an earlier version's overflow) starts
+            // again at 1 too.
             upd.SetSQL(QStringLiteral(
-                "UPDATE GNL_NUMARALAR SET DEGERI = CASE WHEN COALESCE(DEGERI, 0) >= 2147483642 "
-                "THEN 1 ELSE COALESCE(DEGERI, 0) + 1 END WHERE ALAN_NO = :ALAN"));
+                "UPDATE GNL_NUMARALAR SET DEGERI = CASE WHEN COALESCE(DEGERI, 0) >= 2147483642 OR "
+                "COALESCE(DEGERI, 0) < 0 THEN 1 ELSE COALESCE(DEGERI, 0) + 1 END WHERE ALAN_NO = :ALAN"));
             upd.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(alanNo);
             upd.ExecQuery();
             if (upd.RowsAffected() == 0) {

@@ -81,6 +81,8 @@ private:
 
 // Change counters per subject (area 1: cash boxes). Raised in a transaction of their own with a
 // single UPDATE, retried on a conflict, so two users never lose an increment.
+// Above 2147483642 (and from a negative stored value) the counter starts again at 1: it marks a
+// change, and a restart is one more change to whoever compares it with the value seen last.
 void GenelNumaraArttir(fb::Database& db, int alanNo);
 int GenelNumaraOku(fb::Database& db, int alanNo);
 bool GenelNumaraDegistiMi(fb::Database& db, int alanNo, int& sonDeger);

@@ -245,7 +245,10 @@ bool KambiyoKaydiniOku(fb::Database& Db, fb::Transaction* Tr, int ID, TKambiyoKa
 }
 
 void HatirlatmaZamaniOku(fb::Database& Db, fb::Transaction* Tr, int IslemID, QString& Metin) {
-    TSorguKapsami q(Db, Tr, QStringLiteral("SELECT REMINDERMINUTES FROM AJANDA WHERE ISLEM_ID = :ISLEMID"));
+    // A document's own entry (a cheque or a law-file event may share its id).
+    TSorguKapsami q(Db, Tr,
+                    QStringLiteral("SELECT FIRST 1 REMINDERMINUTES FROM AJANDA WHERE ISLEM_ID = :ISLEMID AND "
+                                   "(KAYNAK = 1 OR KAYNAK IS NULL) ORDER BY KAYNAK NULLS LAST, ID"));
     q.St().ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
     q.Calistir();
     if (!q.St().Eof()) {

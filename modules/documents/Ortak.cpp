@@ -8,6 +8,7 @@
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeRaporVerileri.h"
+#include "modules/documents/VergiDokumu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 
@@ -223,6 +224,8 @@ void TOrtak::MemTablolariniTanimla() {
     for (const char* p : {"", "Doviz"})
         for (const char* a : {"Matrah1", "Matrah8", "Matrah18", "KDV1", "KDV8", "KDV18"})
             memKDVOranDagilimi.AddField(QString::fromLatin1(p) + QString::fromLatin1(a), ftCurrency);
+    VergiDokumuTablosuTanimla(memKDVToplam);
+    VergiDokumuTablosuTanimla(memOTVToplam);
     Alanlar(memCek,
             {{"BelgeNo", ftString},
              {"Vadesi", ftDateTime},
@@ -365,6 +368,7 @@ void TOrtak::MemTablolariniTanimla() {
                           "TUTARMALIYET", "TUTARKAR"})
         e.AddField(QString::fromLatin1(a), ftCurrency, 0, fkCalculated);
     e.OnCalcFields = [this](TDataSet* d) { memEnvanter_Silinip_AtilacakCalcFields(d); };
+    ListeDoldurucularininBagla();
 }
 
 // ---- fillers --------------------------------------------------------------------------------

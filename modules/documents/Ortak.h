@@ -6,6 +6,7 @@
 // Every data set reads the firm-year database through taOrtak; the user list reads the
 // management database through taYonetim.
 #include "core/db/Kriterler.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemData.h"
 #include "platform/firebird/FbDataSet.h"
@@ -187,6 +188,16 @@ public:
     void memDepoDoldur(TvxMemData* Sender);
     void memPlasiyerDoldur(TvxMemData* Sender);
     void memOzelKodDoldur(TvxMemData* Tablo, int GrupTuru);
+    // The currencies 0-19 with their codes.
+    void DovizCinsleriDoldur();
+    // Refills the editors' table of the group kind (banks, document special codes 1 to 10).
+    void memGrupTurleriniGuncelle(TGrupTuru GrupTuru);
+    // The chart of accounts with each code's kind (HesapTuru), once; its copy memHesapBul.
+    void memHesapPlaniDoldur(TvxMemData* Sender);
+    void memHesapPlaniniTekrarDoldur();
+    // The open import and export files, newest first.
+    void memIthalatDoldur(TvxMemData* Sender);
+    void memIhracatDoldur(TvxMemData* Sender);
     // Calculated fields.
     void memEnvanter_Silinip_AtilacakCalcFields(TDataSet* DataSet);
     void RaporCariCalcFields(TDataSet* DataSet);
@@ -231,6 +242,8 @@ private:
     void CalismaKumesiHazirla(fb::FbDataSet& Ds, const char* Sql, const QString& Tablo = {});
     void RaporKumesiYayinla(TDataSet& Ds, const QString& Ad);
     void MemTablolariniTanimla();
+    void ListeDoldurucularininBagla();
+    void DisTicaretDosyalariDoldur(TvxMemData& Tablo, int Tip);
     void OzelKodTablosuTanimla(TvxMemData& T, int GrupTuru);
     void KodAciklamaDoldur(TvxMemData& Tablo, const QString& TabloAdi, const QString& KodAlani,
                            const QString& AdAlani, const QString& Sira,

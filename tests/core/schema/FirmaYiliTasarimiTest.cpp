@@ -122,7 +122,7 @@ TEST_F(FirmaYiliTasarimi, TablolarVeAlanSayilari) {
                                                                {"UYEDEMIRBAS", 18},
                                                                {"UYEALINDIDEFTER", 14},
                                                                {"UYEHESAPPLANI", 3},
-                                                               {"AJANDA", 22},
+                                                               {"AJANDA", 23},
                                                                {"TS_URUN", 14},
                                                                {"TS_SERVIS", 39},
                                                                {"ILETILER", 14},

@@ -160,6 +160,12 @@ TEST_F(OrtakIslemler_, CountersStartAtOneIncrementAndWrap) {
     EXPECT_EQ(GenelNumaraOku(Db(), 1), 2147483642);
     GenelNumaraArttir(Db(), 1);
     EXPECT_EQ(GenelNumaraOku(Db(), 1), 1);
+    // Neither a value past the limit nor a negative one (an earlier overflow) goes on below zero.
+    for (const char* deger : {"2147483647", "-2147483648", "-5"}) {
+        Calistir(Db(), QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = %1 WHERE ALAN_NO = 1").arg(deger));
+        GenelNumaraArttir(Db(), 1);
+        EXPECT_EQ(GenelNumaraOku(Db(), 1), 1) << deger;
+    }
 }
 
 TEST_F(OrtakIslemler_, CountersLoseNoIncrementBetweenTwoConnections) {
