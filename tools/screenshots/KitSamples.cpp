@@ -1,7 +1,10 @@
 // Sample windows of the screen kit's shared pieces: code entry with its pick list.
+#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/ui/LayoutControl.h"
 #include "tools/screenshots/Samples.h"
 #include "ui/framework/KodGirisi.h"
+
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -43,4 +46,29 @@ KAVLOR_SAMPLE("kit-kod-secim-listesi") {
     d->setFont(formFont());
     d->SetAramaMetni(u"ış"_qs);
     return d;
+}
+
+KAVLOR_SAMPLE("kit-islem-baslik") {
+    auto* w = new QWidget;
+    w->setFont(formFont());
+    w->setWindowTitle(u"Fiş Başlığı"_qs);
+    auto* l = new QVBoxLayout(w);
+    auto* baslik = new IslemBaslik::TFrameBaslik(w);
+    auto* alt = new IslemBaslik::TFrameAltPanel(w);
+    l->addWidget(baslik);
+    l->addStretch();
+    l->addWidget(alt);
+    baslik->Belge->aTarih->SetDate(DateTimeUtils::EncodeDate(2024, 3, 10));
+    baslik->Belge->aBelgeNo->SetEditValue(u"A 000012"_qs);
+    baslik->Belge->AlanlariGizleGoster(13);
+    baslik->Cari->aCariKodu->SetEditValue(u"120 01 001"_qs);
+    baslik->Cari->aCariUnvani->SetCaption(u"IŞIK TİCARET LTD. ŞTİ."_qs);
+    baslik->Cari->aAdresi->SetCaption(u"Atatürk Cd. No 5\r\nKadıköy/İSTANBUL  Kadıköy   1234567890"_qs);
+    baslik->Doviz->aOrjinalDoviz->SetItemIndex(0);
+    baslik->Doviz->aDovizCinsi->SetItemIndex(0);
+    baslik->Doviz->aDovizCinsiRapor->SetItemIndex(1);
+    baslik->Doviz->aDovizKuru->SetEditValue(1.0);
+    baslik->Doviz->aDovizKuruRapor->SetEditValue(32.5412);
+    w->resize(1200, 330);
+    return w;
 }
