@@ -1,0 +1,60 @@
+// The screen of a document kind, with the choices made by the row code and by the header's KOD and
+// KOD2, on a real firm-year database.
+#include "modules/documents/BelgeEkranlari.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+
+using namespace OrtakIslemler;
+using BelgeTest::Calistir;
+
+namespace {
+
+class BelgeEkranlariTest : public BelgeTest::TBelgeTesti {};
+
+TEST_F(BelgeEkranlariTest, TureGoreEkran) {
+    Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM ISLEMLISTE"),
+         QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, KOD, KOD2) VALUES (1, 58, '', '0')"),
+         QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, KOD, KOD2) VALUES (2, 58, '', '2')"),
+         QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, KOD, KOD2) VALUES (3, 58, 'x', ' ')"),
+         QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, KOD, KOD2) VALUES (4, 62, '1', '')"),
+         QStringLiteral(
+             "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, KOD, KOD2) VALUES (5, 62, 'iki', '')")});
+    const struct {
+        int Id, Kod, Tablo;
+        const char* Sinif;
+        bool Bilgi;
+    } durumlar[] = {
+        {9, 13, 0, "TFatura_Satis", false},
+        {9, 53, 0, "TBazIslemGenel_KasaGider", false},
+        {9, 96, 0, "TBazIslemGenel_KasaGider", false},
+        {9, 95, 0, "TBazIslemGenel_KasaGelir", false},
+        {9, 126, 0, "TTahsilat_Makbuzu", false},
+        {9, 134, 0, "TIrsaliye_Satis_Iade", false},
+        {9, 66, 0, "", false},
+        {9, 65, 0, "", false},
+        {9, 100, 0, "", false},
+        {9, 135, 0, "", false},
+        {0, 13, 0, "", false},
+        {9, 55, 3, "TStok_AcilisFisi", false},
+        {9, 55, 1, "TCari_HesapAcilisFisi", false},
+        {9, 55, 5, "", true},
+        {1, 58, 0, "TBazIslemGenel_VergiBenzeriBanka", false},
+        {2, 58, 0, "TBazIslemGenel_VergiBenzeriOdemeKasa", false},
+        {3, 58, 0, "TBazIslemGenel_VergiBenzeriBanka", false},  // an empty KOD2 reads as 0
+        {77, 58, 0, "TBazIslemGenel_VergiBenzeriBanka", false}, // no header
+        {4, 62, 0, "TBazIslemGenel_TaksitTahsilatiBanka", false},
+        {5, 62, 0, "TBazIslemGenel_TaksitTahsilatiKasa", false}, // a non-numeric KOD reads as 0
+    };
+    for (const auto& d : durumlar) {
+        const TBelgeEkrani e = BelgeEkrani(Db(), d.Id, d.Kod, d.Tablo);
+        EXPECT_EQ(e.SinifAdi, QString::fromLatin1(d.Sinif)) << d.Id << '/' << d.Kod;
+        EXPECT_EQ(e.BilgiMesaji, d.Bilgi) << d.Id << '/' << d.Kod;
+    }
+    EXPECT_EQ(BelgeKodOku(Db(), 4), 1);
+    EXPECT_EQ(BelgeKod2Oku(Db(), 2), 2);
+    EXPECT_EQ(BelgeKodOku(Db(), 5), 0);
+    EXPECT_EQ(BelgeKodOku(Db(), 999), 0);
+}
+
+} // namespace
