@@ -104,6 +104,10 @@ const TListeTanimi& Tanim(TSecimListesiTuru Tur) {
          u"ÜRÜN ADI"},
         {u"GELİR HESAPLARI", "SELECT KOD, ADI FROM GELIR ORDER BY KOD", u"KOD", u"ADI"},
         {u"GİDER HESAPLARI", "SELECT KOD, ADI FROM GIDER ORDER BY KOD", u"KOD", u"ADI"},
+        {u"İTHALAT / İHRACAT DOSYALARI",
+         "SELECT DOSYA_NO, ACIKLAMA, CARI_KOD FROM ITHALAT_IHRACAT WHERE TIP = :TUR ORDER BY DOSYA_NO",
+         u"DOSYA NO", u"AÇIKLAMA"},
+        {u"PLASİYERLER", "SELECT KODU, ADI_SOYADI FROM PLASIYER ORDER BY KODU", u"KODU", u"ADI SOYADI"},
     };
     return t[int(Tur)];
 }

@@ -77,6 +77,8 @@ enum TSecimListesiTuru {
     slServisUrun,
     slGelir,
     slGider,
+    slIthalatIhracat, // AltTur: 0 import, 1 export files
+    slPlasiyer,
 };
 
 struct TSecimIstegi {

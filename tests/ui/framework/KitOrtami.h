@@ -63,7 +63,7 @@ struct TSecimler {
     QList<KodGirisi::TSecimIstegi> Istekler;
     QString Secim;
     TSecimler() {
-        for (int t = KodGirisi::slGrup; t <= KodGirisi::slGider; ++t)
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t),
                                           [this](const KodGirisi::TSecimIstegi& i, QString& k) {
                                               Istekler << i;
@@ -72,7 +72,7 @@ struct TSecimler {
                                           });
     }
     ~TSecimler() {
-        for (int t = KodGirisi::slGrup; t <= KodGirisi::slGider; ++t)
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), {});
     }
 };
