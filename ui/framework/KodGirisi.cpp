@@ -630,7 +630,7 @@ void BankaKoduListedenSecTureGore(TcxCustomTextEdit* Editor, TcxLabel* Etiket, T
 void BankaKoduListedenSecHucre(TcxCustomEdit* Editor, TBankaKaydi Kayit) {
     QString secilen;
     if (!Sec(slBanka, Editor->EditText(), secilen, int(bhtTumu))) return;
-    if (Kitaplik::BankaKaydiOku(secilen, 0, Kayit)) Editor->SetEditText(Kayit.Kodu);
+    if (Kitaplik::BankaKaydiOku(secilen, 0, Kayit)) Editor->SetEditValue(Kayit.Kodu);
 }
 
 void KasaKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TKasaKaydi Kayit) {
