@@ -300,4 +300,16 @@ TEST_F(IslemBaslikTest, KlavyeIleCariGirisi) {
     EXPECT_FALSE(fBaslik->Cari->aCariKodu->isAncestorOf(QApplication::focusWidget()));
 }
 
+// The firm's captions reach the special codes; the kind's fields are set after them.
+TEST_F(IslemBaslikTest, EkranAyarla) {
+    Ayarlar().Degerler.insert(QStringLiteral("OZEL_KOD1"), QStringLiteral("Proje"));
+    fKontrol->IslemKodu = 13;
+    fBaslik->EkranAyarla();
+    auto* lc = fBaslik->OzelKodlar->Yerlesim;
+    EXPECT_EQ(lc->FindItemByName(QStringLiteral("LOZELKOD1"))->Caption(), QStringLiteral("Proje"));
+    EXPECT_FALSE(lc->FindItemByName(QStringLiteral("LOZELKOD2"))->Visible());
+    EXPECT_TRUE(fBaslik->Belge->LDEPO->Visible()); // shown for an invoice whatever the setting
+    EXPECT_TRUE(fBaslik->Belge->LIRSALIYEGRUP->Visible());
+}
+
 } // namespace
