@@ -1,0 +1,48 @@
+#include "modules/documents/screens/BelgeAcici.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/documents/BelgeEkranlari.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
+
+namespace BelgeAcici {
+
+namespace {
+
+bool OdakliSatirVar(TcxGridTableView* Gorunum) {
+    return Gorunum && Gorunum->FocusedRowIndex() >= 0;
+}
+
+void EkraniAc(const QString& SinifAdi, int IslemID) {
+    const TFrameSinifi* sinif = ModulKaydi::EkranSinifiBul(SinifAdi);
+    if (!sinif) return;
+    QWidget* ekran = FrameOrnegi(sinif);
+    if (!ekran) return;
+    FrameEkranindaGoster(sinif, true, true, false);
+    // Whatever the screen does with unsaved changes of its own is its business.
+    if (TFrameKontrol* k = FrameKontrolBul(ekran, true)) k->Ac(IslemID);
+}
+
+} // namespace
+
+void SatirBelgesiniAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int TabloKodu) {
+    if (IslemID < 1 || !OdakliSatirVar(Gorunum) || IslemKodu > 134 || !MurvaDB::AnaVeritabani) return;
+    const OrtakIslemler::TBelgeEkrani e =
+        OrtakIslemler::BelgeEkrani(*MurvaDB::AnaVeritabani, IslemID, IslemKodu, TabloKodu);
+    if (e.BilgiMesaji) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("Açılış değerlerine Ulaşmak için ilgili bölüme gidiniz."), QStringLiteral("BİLGİ"),
+            Kitaplik::mrProblem, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    if (!e.SinifAdi.isEmpty()) EkraniAc(e.SinifAdi, IslemID);
+}
+
+void TeleMarketSiparisiAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum) {
+    if (IslemID < 1 || !OdakliSatirVar(Gorunum) || IslemKodu != 17) return;
+    EkraniAc(QStringLiteral("TTeleMarketSiparis"), IslemID);
+}
+
+} // namespace BelgeAcici

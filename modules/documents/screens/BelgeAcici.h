@@ -1,0 +1,15 @@
+#pragma once
+// Opening the document behind a grid row: the screen that edits its kind, found by class name in
+// the module registry, is made once (its single instance), shown in the work area and told to load
+// the document through its command component's open handler.
+class TcxGridTableView;
+
+namespace BelgeAcici {
+
+// Nothing for an id below 1, a view without a focused row, a kind above 134 or without a screen,
+// or a screen class no wing has registered. TabloKodu matters for opening-value rows only.
+void SatirBelgesiniAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int TabloKodu = 0);
+// A telephone order (kind 17) of the focused row opens in the telemarketing desk's order screen.
+void TeleMarketSiparisiAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum);
+
+} // namespace BelgeAcici

@@ -1,0 +1,84 @@
+// Opening the document of a grid row: the kind's screen class, registered by the test as a wing
+// would, is made once, shown in the work area and told to load the document; rows that open
+// nothing leave everything as it was.
+#include "modules/documents/screens/BelgeAcici.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
+
+// A cash expense voucher as its wing would register it.
+class TBazIslemGenel_KasaGider : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TBazIslemGenel_KasaGider() {
+        Kontrol = new TFrameKontrol(this);
+        Kontrol->OnAc = [this](QObject*, int32_t& Id) { Acilanlar << Id; };
+    }
+    TFrameKontrol* Kontrol;
+    QList<int> Acilanlar;
+};
+
+namespace {
+
+struct TMesajlar final : Kitaplik::TEkranArayuzu {
+    QStringList Mesajlar;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
+        Mesajlar << b + u'|' + m.toString();
+        return Kitaplik::dgTamam;
+    }
+};
+
+class BelgeAciciTest : public BelgeTest::TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        FrameEkraniAyarla(&Panel);
+        ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGider>());
+        Gorunum.CreateColumn(QStringLiteral("ISLEM_ID"));
+        Gorunum.SetRecordCount(1);
+    }
+    void TearDown() override {
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+    TMesajlar Mesaj;
+    QWidget Panel;
+    TcxGridTableView Gorunum;
+};
+
+TEST_F(BelgeAciciTest, TurunEkraniTekOrnekleAcilir) {
+    BelgeAcici::SatirBelgesiniAc(5, 53, &Gorunum); // no focused row: nothing
+    EXPECT_FALSE(FrameBul(&FrameSinifi<TBazIslemGenel_KasaGider>()));
+    Gorunum.SetFocusedRecordIndex(0);
+    BelgeAcici::SatirBelgesiniAc(5, 53, &Gorunum);
+    BelgeAcici::SatirBelgesiniAc(6, 96, &Gorunum); // both cash kinds open the same screen
+    auto* ekran = qobject_cast<TBazIslemGenel_KasaGider*>(FrameBul(&FrameSinifi<TBazIslemGenel_KasaGider>()));
+    ASSERT_TRUE(ekran);
+    EXPECT_EQ(ekran->Acilanlar, (QList<int>{5, 6}));
+    EXPECT_EQ(ekran->parentWidget(), &Panel);
+
+    for (const auto& [id, tur] : {std::pair{0, 53}, {7, 66}, {7, 135}, {7, 13}}) // 13: no wing registered it
+        BelgeAcici::SatirBelgesiniAc(id, tur, &Gorunum);
+    BelgeAcici::TeleMarketSiparisiAc(7, 53, &Gorunum);
+    EXPECT_EQ(ekran->Acilanlar.size(), 2);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
+
+    BelgeAcici::SatirBelgesiniAc(7, 55, &Gorunum, 5);
+    EXPECT_EQ(Mesaj.Mesajlar,
+              (QStringList{QStringLiteral("BİLGİ|Açılış değerlerine Ulaşmak için ilgili bölüme gidiniz.")}));
+}
+
+} // namespace
+
+#include "BelgeAciciTest.moc"

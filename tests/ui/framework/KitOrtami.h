@@ -1,0 +1,94 @@
+#pragma once
+// The screen kit's shared pieces under test: an embedded firm-year database with the master and
+// document tables they read, a settings source the tests fill, a message box that records and
+// answers, and pick lists that record what they were asked and answer as told.
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "tests/core/schema/TohumTestVeritabani.h"
+#include "ui/framework/KodGirisi.h"
+
+#include <QMap>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace KitTest {
+
+class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
+public:
+    bool Acik() const override { return true; }
+    void Ac() override {}
+    Variant AlanDegeri(const QString& alan) override { return Degerler.value(alan, Variant::null()); }
+    QMap<QString, Variant> Degerler;
+};
+
+inline TAyarlar& Ayarlar() {
+    static TAyarlar a;
+    return a;
+}
+
+inline fb::Database& Veritabani() {
+    static std::unique_ptr<fb::Database> db = [] {
+        auto d = TestSupport::createEmbeddedDatabase(QStringLiteral("kit"));
+        TohumTest::TablolariOlustur(*d, {QStringLiteral("CARI"), QStringLiteral("CARI_YETKILILER"),
+                                         QStringLiteral("GRUPLAR"), QStringLiteral("DEPO"),
+                                         QStringLiteral("HESAPPLANI"), QStringLiteral("STOK"),
+                                         QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEMLER")});
+        return d;
+    }();
+    return *db;
+}
+
+inline void Calistir(const QString& Sql) {
+    TohumTest::Calistir(Veritabani(), Sql);
+}
+
+// Records every message as "caption|text" and answers questions with Cevap.
+struct TMesajlar final : Kitaplik::TEkranArayuzu {
+    QStringList Mesajlar;
+    Kitaplik::TMesajDugmesi Cevap = Kitaplik::dgEvet;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
+                                           const QStringList*) override {
+        Mesajlar << b + u'|' + m.toString();
+        return d.contains(Cevap) ? Cevap : Kitaplik::dgTamam;
+    }
+    TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }
+    ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
+};
+
+// Pick lists of every kind that record their requests and choose Secim (empty: cancel).
+struct TSecimler {
+    QList<KodGirisi::TSecimIstegi> Istekler;
+    QString Secim;
+    TSecimler() {
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+            KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t),
+                                          [this](const KodGirisi::TSecimIstegi& i, QString& k) {
+                                              Istekler << i;
+                                              k = Secim;
+                                              return !Secim.isEmpty();
+                                          });
+    }
+    ~TSecimler() {
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+            KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), {});
+    }
+};
+
+class TKitTesti : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MurvaDB::AnaVeritabani = &Veritabani();
+        ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
+        Ayarlar().Degerler.clear();
+    }
+    void TearDown() override {
+        Kitaplik::HazirSorgulariBirak();
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+    }
+};
+
+} // namespace KitTest

@@ -1,0 +1,39 @@
+// The period combo on its two date editors: the items it is filled with, the dates a choice puts
+// into the editors for the working year, and a separator leaving them as they were.
+#include "ui/framework/TarihAraligiListesi.h"
+#include "platform/ui/Editors.h"
+
+#include <gtest/gtest.h>
+
+using namespace TarihAraligiListesi;
+using DateTimeUtils::EncodeDate;
+
+TEST(TarihAraligiListesiTest, DoldurVeSec) {
+    TcxComboBox a, b;
+    a.Properties()->Items = {QStringLiteral("eski")};
+    TarihAraligiListesiDoldur({&a, &b, nullptr});
+    ASSERT_EQ(a.Properties()->Items.size(), 22);
+    EXPECT_EQ(b.Properties()->DropDownRows, 20);
+    EXPECT_EQ(a.Properties()->Items[5], QStringLiteral("Şubat"));
+
+    MurvaExpress::CalisilanYil = 2024;
+    MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2025, 3, 4); };
+    TcxDateEdit ilk, son;
+    a.SetItemIndex(5);
+    TarihAraligiDoldur(&a, &ilk, &son);
+    EXPECT_EQ(double(ilk.Date()), double(EncodeDate(2024, 2, 1)));
+    EXPECT_EQ(double(son.Date()), double(EncodeDate(2024, 2, 29)));
+    a.SetItemIndex(3); // separator
+    TarihAraligiDoldur(&a, &ilk, &son);
+    EXPECT_EQ(double(son.Date()), double(EncodeDate(2024, 2, 29)));
+    a.SetItemIndex(0);
+    TarihAraligiDoldur(&a, &ilk, &son);
+    EXPECT_EQ(double(ilk.Date()), double(EncodeDate(2024, 1, 1)));
+    EXPECT_EQ(double(son.Date()), double(EncodeDate(2025, 3, 4)));
+    a.SetItemIndex(2);
+    TarihAraligiDoldur(&a, &ilk, &son);
+    EXPECT_TRUE(ilk.Date().isEmpty());
+    EXPECT_TRUE(son.Date().isEmpty());
+    MurvaExpress::CalisilanYil = 0;
+    MurvaExpress::SistemZamaniKancasi = nullptr;
+}

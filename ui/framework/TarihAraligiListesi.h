@@ -1,0 +1,21 @@
+#pragma once
+// The period combo of list and report screens: filled with the fixed named periods, and the
+// chosen period put into the screen's two date editors (the working year's months and years).
+#include "core/lib/TarihAraliklari.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <initializer_list>
+
+class TcxComboBox;
+
+namespace TarihAraligiListesi {
+
+using TarihAraliklari::TarihAraligiBugun;
+using TarihAraliklari::TarihAraligiKontrol;
+
+// For each combo: 20 drop-down rows and the 22 period items in place of its own.
+void TarihAraligiListesiDoldur(std::initializer_list<TcxComboBox*> Listeler);
+// The two editors from the combo's item; a separator or no item changes nothing.
+void TarihAraligiDoldur(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih);
+
+} // namespace TarihAraligiListesi
