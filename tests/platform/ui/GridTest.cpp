@@ -822,6 +822,27 @@ TEST(GridSortKeys, ManyRowsOrderAsTheComparison) {
             EXPECT_EQ(group, QStringLiteral("GRUP : ") + view.DisplayText(view.RowRecordIndex(i), 0)) << i;
         }
     }
+
+    // Three levels, the last of mixed kinds: a group row for each level from the first key in
+    // which a record differs from the one before.
+    ad->SetGroupIndex(1);
+    karisik->SetGroupIndex(2);
+    const std::vector<int> e3 = expected({{0, false}, {1, true}, {2, false}});
+    std::vector<int> rows; // a record's index, or -1 - the level of a group row
+    for (size_t i = 0; i < e3.size(); ++i) {
+        int from = 0;
+        if (i > 0)
+            while (from < 3 && GridCompareValues(values[size_t(e3[i - 1])][size_t(from)],
+                                                 values[size_t(e3[i])][size_t(from)]) == 0)
+                ++from;
+        for (int level = from; level < 3; ++level)
+            rows.push_back(-1 - level);
+        rows.push_back(e3[i]);
+    }
+    std::vector<int> got;
+    for (int i = 0; i < view.RowCount(); ++i)
+        got.push_back(view.IsGroupRow(i) ? -1 - view.RowLevel(i) : view.RowRecordIndex(i));
+    EXPECT_EQ(got, rows);
 }
 
 // The unbound records: rows put in and taken out in the middle, a column added after the rows,
