@@ -640,7 +640,22 @@ bool UBLXMLOlustur(const TFaturaBilgisi& belge, QStringList* liste, const QStrin
     d.SetOptions(XMLBaglama::doNodeAutoCreate | XMLBaglama::doNodeAutoIndent | XMLBaglama::doAttrNull |
                  XMLBaglama::doAutoPrefix | XMLBaglama::doNamespaceDecl);
     TYazici(belge, belgeNo).Yaz(*fatura);
-    *liste = fatura->XML().split(u'\n');
+    // Line by line from the UTF-8 text (no line break falls inside a character).
+    const QByteArray metin = fatura->XMLUtf8();
+    QStringList satirlar;
+    satirlar.reserve(metin.count('\n') + 1);
+    const char* p = metin.constData();
+    const char* const son = p + metin.size();
+    for (;;) {
+        const char* s = static_cast<const char*>(std::memchr(p, '\n', size_t(son - p)));
+        if (!s) {
+            satirlar.append(QString::fromUtf8(p, son - p));
+            break;
+        }
+        satirlar.append(QString::fromUtf8(p, s - p));
+        p = s + 1;
+    }
+    *liste = std::move(satirlar);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
+#include <type_traits>
 
 namespace XMLBaglama {
 
@@ -135,12 +136,18 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return yeniEleman(doc, ebeveyn, onek, yerel, ns.toUtf8());
 }
 
-QString serilestir(xmlNode* n, bool girinti) {
+template <class T> T serilestir(xmlNode* n, bool girinti) {
     xmlBuffer* buf = xmlBufferCreate();
     xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
     xmlSaveTree(ctx, n);
     xmlSaveClose(ctx);
-    QString r = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    const char* c = reinterpret_cast<const char*>(xmlBufferContent(buf));
+    T r = [&] {
+        if constexpr (std::is_same_v<T, QString>)
+            return QString::fromUtf8(c, xmlBufferLength(buf));
+        else
+            return QByteArray(c, xmlBufferLength(buf));
+    }();
     xmlBufferFree(buf);
     return r;
 }
@@ -587,7 +594,12 @@ QString IXMLNode::Prefix() const {
 
 QString IXMLNode::XML() const {
     if (!fDugum) return QString();
-    return serilestir(fDugum, fBelge->Options() & doNodeAutoIndent);
+    return serilestir<QString>(fDugum, fBelge->Options() & doNodeAutoIndent);
+}
+
+QByteArray IXMLNode::XMLUtf8() const {
+    if (!fDugum) return QByteArray();
+    return serilestir<QByteArray>(fDugum, fBelge->Options() & doNodeAutoIndent);
 }
 
 std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, int indeks) {
@@ -841,7 +853,7 @@ QString TXMLDocument::XML() const {
     r += QStringLiteral("?>\n");
     const bool girinti = fSecenekler & doNodeAutoIndent;
     for (xmlNode* n = fDoc->children; n; n = n->next)
-        r += serilestir(n, girinti) + QLatin1Char('\n');
+        r += serilestir<QString>(n, girinti) + QLatin1Char('\n');
     return r;
 }
 

@@ -176,6 +176,8 @@ public:
     void SetText(const QString& deger) { SetNodeValue(deger); }
     // Markup of this node without an XML declaration.
     QString XML() const;
+    // The same in UTF-8.
+    QByteArray XMLUtf8() const;
 
     // A new child element named `ad` at a position among the child nodes (-1 appends).
     std::shared_ptr<IXMLNode> AddChild(const QString& ad, int indeks = -1);
