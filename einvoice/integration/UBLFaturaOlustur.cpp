@@ -643,7 +643,7 @@ bool UBLXMLOlustur(const TFaturaBilgisi& belge, QStringList* liste, const QStrin
     // Line by line from the UTF-8 text (no line break falls inside a character).
     const QByteArray metin = fatura->XMLUtf8();
     QStringList satirlar;
-    satirlar.reserve(metin.count('\n') + 1);
+    satirlar.reserve(metin.size() / 32); // about a line's length
     const char* p = metin.constData();
     const char* const son = p + metin.size();
     for (;;) {

@@ -2,6 +2,7 @@
 #include "platform/xml/XmlReader.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -942,10 +943,70 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     return k ? k->Sinif : &GenelDugumSinifi;
 }
 
+// Memory of a document's node objects: bump allocation from large blocks, freed with the document.
+// A node object is freed with its document and not before, so its memory is never given back
+// one object at a time.
+class TDugumHavuzu {
+public:
+    void* Ayir(std::size_t boyut) {
+        boyut = (boyut + 15) & ~std::size_t(15);
+        if (fKalan < boyut) {
+            // Small documents take little: blocks grow from 4 KB to 256 KB.
+            const std::size_t blok =
+                std::max(boyut, std::size_t(4096) << std::min<std::size_t>(fBloklar.size(), 6));
+            fBloklar.emplace_back(new std::byte[blok]);
+            fUc = fBloklar.back().get();
+            fKalan = blok;
+        }
+        void* p = fUc;
+        fUc += boyut;
+        fKalan -= boyut;
+        return p;
+    }
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> fBloklar;
+    std::byte* fUc = nullptr;
+    std::size_t fKalan = 0;
+};
+
+namespace {
+thread_local TDugumHavuzu* gHavuz = nullptr; // while a document makes a node object
+constexpr std::size_t kHavuzBasligi = 16;    // before each object: whether it came from a pool
+} // namespace
+
+void* IXMLNode::operator new(std::size_t boyut) {
+    std::byte* p;
+    if (gHavuz) {
+        p = static_cast<std::byte*>(gHavuz->Ayir(boyut + kHavuzBasligi));
+        p[0] = std::byte{1};
+    } else {
+        p = static_cast<std::byte*>(::operator new(boyut + kHavuzBasligi));
+        p[0] = std::byte{0};
+    }
+    return p + kHavuzBasligi;
+}
+
+void IXMLNode::operator delete(void* q) noexcept {
+    if (!q) return;
+    std::byte* p = static_cast<std::byte*>(q) - kHavuzBasligi;
+    if (p[0] == std::byte{0}) ::operator delete(p);
+}
+
 IXMLNode* TXMLDocument::Sarmala(_xmlNode* dugum) {
     if (dugum->_private) return static_cast<IXMLNode*>(dugum->_private);
     const TXMLNodeClass* sinif = SinifBul(dugum);
-    IXMLNode* w = sinif->Olustur();
+    if (!fHavuz) fHavuz = std::make_unique<TDugumHavuzu>();
+    TDugumHavuzu* onceki = gHavuz;
+    gHavuz = fHavuz.get();
+    IXMLNode* w;
+    try {
+        w = sinif->Olustur();
+    } catch (...) {
+        gHavuz = onceki;
+        throw;
+    }
+    gHavuz = onceki;
     w->fDugum = dugum;
     w->fBelge = this;
     w->fSinif = sinif;
