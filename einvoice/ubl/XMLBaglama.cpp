@@ -54,6 +54,56 @@ bool isimAlaniEsit(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A text in UTF-8 for one libxml2 call: a short one (the names and values of an invoice) on the
+// stack, a long one or one with surrogates through QString::toUtf8.
+class TKisaU8 {
+public:
+    explicit TKisaU8(const QString& s) {
+        const qsizetype n = s.size();
+        if (n <= kEnCok) {
+            const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+            char* o = fYigin;
+            bool tamam = true;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t c = u[i];
+                if (c < 0x80) {
+                    *o++ = char(c);
+                } else if (c < 0x800) {
+                    *o++ = char(0xC0 | (c >> 6));
+                    *o++ = char(0x80 | (c & 0x3F));
+                } else if (c >= 0xD800 && c < 0xE000) {
+                    tamam = false;
+                    break;
+                } else {
+                    *o++ = char(0xE0 | (c >> 12));
+                    *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                    *o++ = char(0x80 | (c & 0x3F));
+                }
+            }
+            if (tamam) {
+                *o = 0;
+                fVeri = fYigin;
+                fUzunluk = int(o - fYigin);
+                return;
+            }
+        }
+        fYigin2 = s.toUtf8();
+        fVeri = fYigin2.constData();
+        fUzunluk = int(fYigin2.size());
+    }
+    TKisaU8(const TKisaU8&) = delete;
+    TKisaU8& operator=(const TKisaU8&) = delete;
+    const xmlChar* Veri() const { return reinterpret_cast<const xmlChar*>(fVeri); }
+    int Uzunluk() const { return fUzunluk; }
+
+private:
+    static constexpr qsizetype kEnCok = 96;
+    char fYigin[kEnCok * 3 + 1];
+    QByteArray fYigin2;
+    const char* fVeri = nullptr;
+    int fUzunluk = 0;
+};
+
 void adiAyir(const QString& ad, QString& onek, QString& yerel) {
     const int i = ad.indexOf(QLatin1Char(':'));
     if (i < 0) {
@@ -415,6 +465,11 @@ void IXMLNode::SetAttribute(const QString& ad, const QString& deger) {
         DeclareNamespace(QString(), deger);
         return;
     }
+    if (!ad.contains(QLatin1Char(':'))) { // the common case: a plain name
+        const TKisaU8 a(ad), v(deger);
+        xmlSetNsProp(fDugum, nullptr, a.Veri(), v.Veri());
+        return;
+    }
     QString onek, yerel;
     adiAyir(ad, onek, yerel);
     if (onek == QLatin1String("xmlns")) {
@@ -567,14 +622,14 @@ QString IXMLNode::NodeValue() const {
 
 void IXMLNode::SetNodeValue(const QString& deger) {
     if (!fDugum) return;
-    const QByteArray v = deger.toUtf8();
+    const TKisaU8 v(deger);
     if (fDugum->type != XML_ELEMENT_NODE) {
-        xmlNodeSetContentLen(fDugum, X(v), v.size());
+        xmlNodeSetContentLen(fDugum, v.Veri(), v.Uzunluk());
         return;
     }
     while (fDugum->children)
         fBelge->Kopar(fDugum->children);
-    if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, X(v), v.size()));
+    if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, v.Veri(), v.Uzunluk()));
     fBelge->CocuklarDegisti(fDugum);
 }
 
