@@ -169,7 +169,10 @@ public:
         while (coded < fKeys.size() && fKeys[coded].Values.empty())
             ++coded;
         while (coded > 0) {
-            Lay(coded);
+            if (!Lay(coded)) { // long texts of many records: the last key compared as values
+                --coded;
+                continue;
+            }
             size_t k = 0;
             while (k < coded && Write(k, coded))
                 ++k;
@@ -192,7 +195,9 @@ private:
         return k.Kinds[size_t(r)] == kMetin ? 2 + 2 * size_t(k.Texts[size_t(r)].size()) : 1; // with case
     }
 
-    void Lay(size_t coded) {
+    static constexpr size_t kEnCokBayt = size_t(128) << 20; // the strings of one sort, at most
+
+    bool Lay(size_t coded) {
         const size_t n = fRecords.size();
         fS.Start.resize(n + 1);
         fKeyEnds.resize(n * coded);
@@ -207,7 +212,9 @@ private:
             at += len;
         }
         fS.Start[n] = at;
+        if (at > kEnCokBayt) return false;
         fS.Bytes.reset(new uint8_t[std::max<size_t>(at, 1)]);
+        return true;
     }
 
     uint8_t* Place(size_t p, size_t k, size_t coded) const {
