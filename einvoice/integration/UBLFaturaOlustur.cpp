@@ -640,22 +640,7 @@ bool UBLXMLOlustur(const TFaturaBilgisi& belge, QStringList* liste, const QStrin
     d.SetOptions(XMLBaglama::doNodeAutoCreate | XMLBaglama::doNodeAutoIndent | XMLBaglama::doAttrNull |
                  XMLBaglama::doAutoPrefix | XMLBaglama::doNamespaceDecl);
     TYazici(belge, belgeNo).Yaz(*fatura);
-    // Line by line from the UTF-8 text (no line break falls inside a character).
-    const QByteArray metin = fatura->XMLUtf8();
-    QStringList satirlar;
-    satirlar.reserve(metin.size() / 32); // about a line's length
-    const char* p = metin.constData();
-    const char* const son = p + metin.size();
-    for (;;) {
-        const char* s = static_cast<const char*>(std::memchr(p, '\n', size_t(son - p)));
-        if (!s) {
-            satirlar.append(QString::fromUtf8(p, son - p));
-            break;
-        }
-        satirlar.append(QString::fromUtf8(p, s - p));
-        p = s + 1;
-    }
-    *liste = std::move(satirlar);
+    *liste = fatura->XMLSatirlari();
     return true;
 }
 

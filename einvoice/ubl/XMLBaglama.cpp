@@ -8,7 +8,6 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
-#include <type_traits>
 
 namespace XMLBaglama {
 
@@ -187,19 +186,19 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return yeniEleman(doc, ebeveyn, onek, yerel, ns.toUtf8());
 }
 
-template <class T> T serilestir(xmlNode* n, bool girinti) {
+// Writes the markup of `n` and gives its UTF-8 text to `al` (a pointer and a length).
+template <class F> void serilestir(xmlNode* n, bool girinti, F al) {
     xmlBuffer* buf = xmlBufferCreate();
     xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
     xmlSaveTree(ctx, n);
     xmlSaveClose(ctx);
-    const char* c = reinterpret_cast<const char*>(xmlBufferContent(buf));
-    T r = [&] {
-        if constexpr (std::is_same_v<T, QString>)
-            return QString::fromUtf8(c, xmlBufferLength(buf));
-        else
-            return QByteArray(c, xmlBufferLength(buf));
-    }();
+    al(reinterpret_cast<const char*>(xmlBufferContent(buf)), qsizetype(xmlBufferLength(buf)));
     xmlBufferFree(buf);
+}
+
+QString serilestir(xmlNode* n, bool girinti) {
+    QString r;
+    serilestir(n, girinti, [&](const char* c, qsizetype uzunluk) { r = QString::fromUtf8(c, uzunluk); });
     return r;
 }
 
@@ -650,12 +649,31 @@ QString IXMLNode::Prefix() const {
 
 QString IXMLNode::XML() const {
     if (!fDugum) return QString();
-    return serilestir<QString>(fDugum, fBelge->Options() & doNodeAutoIndent);
+    return serilestir(fDugum, fBelge->Options() & doNodeAutoIndent);
 }
 
-QByteArray IXMLNode::XMLUtf8() const {
-    if (!fDugum) return QByteArray();
-    return serilestir<QByteArray>(fDugum, fBelge->Options() & doNodeAutoIndent);
+QStringList IXMLNode::XMLSatirlari() const {
+    if (!fDugum) return QStringList{QString()};
+    QStringList satirlar;
+    // No line break falls inside a character of UTF-8.
+    serilestir(fDugum, fBelge->Options() & doNodeAutoIndent, [&](const char* p, qsizetype uzunluk) {
+        if (uzunluk == 0) {
+            satirlar.append(QString());
+            return;
+        }
+        const char* const son = p + uzunluk;
+        satirlar.reserve(uzunluk / 32); // about a line's length
+        for (;;) {
+            const char* s = static_cast<const char*>(std::memchr(p, '\n', size_t(son - p)));
+            if (!s) {
+                satirlar.append(QString::fromUtf8(p, son - p));
+                break;
+            }
+            satirlar.append(QString::fromUtf8(p, s - p));
+            p = s + 1;
+        }
+    });
+    return satirlar;
 }
 
 std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, int indeks) {
@@ -909,7 +927,7 @@ QString TXMLDocument::XML() const {
     r += QStringLiteral("?>\n");
     const bool girinti = fSecenekler & doNodeAutoIndent;
     for (xmlNode* n = fDoc->children; n; n = n->next)
-        r += serilestir<QString>(n, girinti) + QLatin1Char('\n');
+        r += serilestir(n, girinti) + QLatin1Char('\n');
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -182,8 +183,8 @@ public:
     void SetText(const QString& deger) { SetNodeValue(deger); }
     // Markup of this node without an XML declaration.
     QString XML() const;
-    // The same in UTF-8.
-    QByteArray XMLUtf8() const;
+    // Its lines (as XML().split('\n') gives them), each read from the UTF-8 text.
+    QStringList XMLSatirlari() const;
 
     // A new child element named `ad` at a position among the child nodes (-1 appends).
     std::shared_ptr<IXMLNode> AddChild(const QString& ad, int indeks = -1);
