@@ -11,6 +11,11 @@
 #include "platform/types/FormatSettings.h"
 
 #include <QHash>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace UBLFaturaOlustur {
@@ -66,7 +71,7 @@ private:
 
     void Tutar(const NodePtr& n, Extended x) const {
         n->SetAttribute(QStringLiteral("currencyID"), Para);
-        n->SetText(Donusumler::SayiBicimle2(QStringLiteral("#.##"), x));
+        n->SetText(SayiMetni(x, 2));
     }
     void Tutar(const NodePtr& n, Currency c) const { Tutar(n, Deger(c)); }
     static void Metin(const NodePtr& n, const QString& s) { n->SetText(s); }
@@ -75,7 +80,7 @@ private:
         n->SetText(s);
     }
     static QString Tarih(TDateTime t) { return Donusumler::IsoTarihMetni(t); }
-    static QString Yuzde(Extended x) { return Donusumler::SayiBicimle2(QStringLiteral("#.##"), x); }
+    static QString Yuzde(Extended x) { return SayiMetni(x, 2); }
 
     void Baslik(IXMLInvoiceType& f);
     void Notlar(IXMLInvoiceType& f);
@@ -420,7 +425,7 @@ void TYazici::Vergiler(IXMLInvoiceType& f) {
         auto a = toplam->TaxSubtotal()->Add();
         Tutar(a->TaxAmount(), Doviz ? o.OTVDoviz : o.OTV);
         Metin(a->CalculationSequenceNumeric(), QString::number(++AltToplamSayaci));
-        Metin(a->Percent(), Donusumler::SayiBicimle2(QStringLiteral("0.00"), Extended(o.Oran)));
+        Metin(a->Percent(), SayiMetni(Extended(o.Oran), 2, true));
         auto kat = a->TaxCategory();
         if (OTVIstisna) {
             Metin(kat->TaxExemptionReasonCode(), B.OTVIstisnaSebebi.Deger);
@@ -494,7 +499,7 @@ void TYazici::Satir(IXMLInvoiceType& f, int k, const TSatirBilgisi& s) {
     if (ihracat) l->Note()->Add()->SetText(s.KABIN_MARKASI);
     auto miktar = l->InvoicedQuantity();
     miktar->SetAttribute(QStringLiteral("unitCode"), BirimKodu(s.Birim));
-    miktar->SetText(Donusumler::SayiBicimle2(QStringLiteral("#.####"), Extended(s.Miktar)));
+    miktar->SetText(SayiMetni(Extended(s.Miktar), 4));
     Tutar(l->LineExtensionAmount(), s.AraToplamHucresi);
 
     if (ihracat) {
@@ -573,7 +578,7 @@ void TYazici::Satir(IXMLInvoiceType& f, int k, const TSatirBilgisi& s) {
         auto a = altToplam(Extended(s.OTV));
         Tutar(a->TaxAmount(), Extended(s.OTV));
         Metin(a->CalculationSequenceNumeric(), QStringLiteral("1"));
-        Metin(a->Percent(), Donusumler::SayiBicimle2(QStringLiteral("0.00"), Extended(s.OTVOrani)));
+        Metin(a->Percent(), SayiMetni(Extended(s.OTVOrani), 2, true));
         auto kat = a->TaxCategory();
         if (OTVIstisna) {
             Metin(kat->TaxExemptionReasonCode(), B.OTVIstisnaSebebi.Deger);
@@ -616,7 +621,7 @@ void TYazici::Satir(IXMLInvoiceType& f, int k, const TSatirBilgisi& s) {
     if (ihracat) Metin(item->ItemInstance()->Add()->ProductTraceID(), s.GUMRUK_TAKIP_NO);
     auto fiyat = l->Price()->PriceAmount();
     fiyat->SetAttribute(QStringLiteral("currencyID"), Para);
-    fiyat->SetText(Donusumler::SayiBicimle2(QStringLiteral("#.########"), Extended(s.BirimFiyat)));
+    fiyat->SetText(SayiMetni(Extended(s.BirimFiyat), 8));
 }
 
 } // namespace
@@ -635,8 +640,88 @@ bool UBLXMLOlustur(const TFaturaBilgisi& belge, QStringList* liste, const QStrin
     d.SetOptions(XMLBaglama::doNodeAutoCreate | XMLBaglama::doNodeAutoIndent | XMLBaglama::doAttrNull |
                  XMLBaglama::doAutoPrefix | XMLBaglama::doNamespaceDecl);
     TYazici(belge, belgeNo).Yaz(*fatura);
-    *liste = fatura->XML().split(u'\n');
+    *liste = fatura->XMLSatirlari();
     return true;
+}
+
+QString SayiMetni(long double x, int ondalik, bool sifirlar) {
+    if (x == 0) return QStringLiteral("0");
+    const long double a = std::fabs(x);
+    if (!std::isfinite(x) || ondalik < 0 || ondalik > 16 || a >= 1e20L) {
+        const QString bicim = (sifirlar ? QStringLiteral("0.") : QStringLiteral("#.")) +
+                              QString(ondalik, sifirlar ? u'0' : u'#');
+        return Donusumler::SayiBicimle2(bicim, x);
+    }
+    // The digits as FormatFloat takes them: 15 significant of a value a double holds exactly, else
+    // 18, rounded on the binary value.
+    char buf[64];
+    const bool cift = (long double)(double)a == a;
+    const auto r =
+        cift ? std::to_chars(buf, buf + sizeof buf - 1, double(a), std::chars_format::scientific, 14)
+             : std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 17);
+    *r.ptr = 0;
+    char d[24];
+    int n = 0;
+    const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(r.ptr), 'e');
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.') d[n++] = *p;
+    int nokta = std::atoi(e + 1) + 1; // the value is 0.<d> × 10^nokta
+    int bas = 0;
+    while (bas < n && d[bas] == '0')
+        ++bas;
+    n -= bas;
+    nokta -= bas;
+    std::memmove(d, d + bas, size_t(n));
+    while (n > 0 && d[n - 1] == '0')
+        --n;
+    // Rounded to the decimals, half away from zero, on these digits.
+    const int kalan = nokta + ondalik;
+    if (kalan < n) {
+        if (kalan < 0) {
+            n = 0;
+        } else {
+            const bool yukari = d[kalan] >= '5';
+            n = kalan;
+            if (yukari) {
+                int i = n - 1;
+                while (i >= 0 && d[i] == '9')
+                    d[i--] = '0';
+                if (i >= 0) {
+                    ++d[i];
+                } else {
+                    std::memmove(d + 1, d, size_t(n));
+                    d[0] = '1';
+                    ++n;
+                    ++nokta;
+                }
+            }
+            while (n > 0 && d[n - 1] == '0')
+                --n;
+        }
+    }
+    if (n == 0) return QString(); // rounded away: the pattern writes nothing
+    char out[80];
+    int m = 0;
+    if (x < 0) out[m++] = '-';
+    if (nokta > 0)
+        for (int i = 0; i < nokta; ++i)
+            out[m++] = i < n ? d[i] : '0';
+    else if (sifirlar)
+        out[m++] = '0';
+    int gosterilen = sifirlar ? ondalik : 0;
+    char kesir[20];
+    for (int k = 0; k < ondalik; ++k) {
+        const int i = nokta + k;
+        kesir[k] = i >= 0 && i < n ? d[i] : '0';
+        if (kesir[k] != '0') gosterilen = std::max(gosterilen, k + 1);
+    }
+    if (gosterilen > 0) {
+        out[m++] = '.';
+        for (int k = 0; k < gosterilen; ++k)
+            out[m++] = kesir[k];
+    }
+    if (out[0] == '.') return u'0' + QString::fromLatin1(out, m);
+    return QString::fromLatin1(out, m);
 }
 
 QString UBLXMLMetni(const TFaturaBilgisi& belge, const QString& belgeNo) {

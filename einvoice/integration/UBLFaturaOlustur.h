@@ -145,4 +145,9 @@ bool UBLXMLOlustur(const TFaturaBilgisi& belge, QStringList* liste, const QStrin
 // The same, giving the text (empty on failure).
 QString UBLXMLMetni(const TFaturaBilgisi& belge, const QString& belgeNo);
 
+// The text Donusumler::SayiBicimle2 gives for the builder's number patterns: `ondalik` optional
+// decimals ("#.##", "#.####") or, with `sifirlar`, as many fixed ones ("0.00"); made straight from
+// the value's digits, without reading a pattern.
+QString SayiMetni(long double x, int ondalik, bool sifirlar = false);
+
 } // namespace UBLFaturaOlustur

@@ -2,6 +2,7 @@
 #include "platform/xml/XmlReader.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -51,6 +52,56 @@ QString isimAlaniOf(const xmlNode* n) {
 bool isimAlaniEsit(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// A text in UTF-8 for one libxml2 call: a short one (the names and values of an invoice) on the
+// stack, a long one or one with surrogates through QString::toUtf8.
+class TKisaU8 {
+public:
+    explicit TKisaU8(const QString& s) {
+        const qsizetype n = s.size();
+        if (n <= kEnCok) {
+            const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+            char* o = fYigin;
+            bool tamam = true;
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t c = u[i];
+                if (c < 0x80) {
+                    *o++ = char(c);
+                } else if (c < 0x800) {
+                    *o++ = char(0xC0 | (c >> 6));
+                    *o++ = char(0x80 | (c & 0x3F));
+                } else if (c >= 0xD800 && c < 0xE000) {
+                    tamam = false;
+                    break;
+                } else {
+                    *o++ = char(0xE0 | (c >> 12));
+                    *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                    *o++ = char(0x80 | (c & 0x3F));
+                }
+            }
+            if (tamam) {
+                *o = 0;
+                fVeri = fYigin;
+                fUzunluk = int(o - fYigin);
+                return;
+            }
+        }
+        fYigin2 = s.toUtf8();
+        fVeri = fYigin2.constData();
+        fUzunluk = int(fYigin2.size());
+    }
+    TKisaU8(const TKisaU8&) = delete;
+    TKisaU8& operator=(const TKisaU8&) = delete;
+    const xmlChar* Veri() const { return reinterpret_cast<const xmlChar*>(fVeri); }
+    int Uzunluk() const { return fUzunluk; }
+
+private:
+    static constexpr qsizetype kEnCok = 96;
+    char fYigin[kEnCok * 3 + 1];
+    QByteArray fYigin2;
+    const char* fVeri = nullptr;
+    int fUzunluk = 0;
+};
 
 void adiAyir(const QString& ad, QString& onek, QString& yerel) {
     const int i = ad.indexOf(QLatin1Char(':'));
@@ -135,13 +186,19 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return yeniEleman(doc, ebeveyn, onek, yerel, ns.toUtf8());
 }
 
-QString serilestir(xmlNode* n, bool girinti) {
+// Writes the markup of `n` and gives its UTF-8 text to `al` (a pointer and a length).
+template <class F> void serilestir(xmlNode* n, bool girinti, F al) {
     xmlBuffer* buf = xmlBufferCreate();
     xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
     xmlSaveTree(ctx, n);
     xmlSaveClose(ctx);
-    QString r = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    al(reinterpret_cast<const char*>(xmlBufferContent(buf)), qsizetype(xmlBufferLength(buf)));
     xmlBufferFree(buf);
+}
+
+QString serilestir(xmlNode* n, bool girinti) {
+    QString r;
+    serilestir(n, girinti, [&](const char* c, qsizetype uzunluk) { r = QString::fromUtf8(c, uzunluk); });
     return r;
 }
 
@@ -407,6 +464,11 @@ void IXMLNode::SetAttribute(const QString& ad, const QString& deger) {
         DeclareNamespace(QString(), deger);
         return;
     }
+    if (!ad.contains(QLatin1Char(':'))) { // the common case: a plain name
+        const TKisaU8 a(ad), v(deger);
+        xmlSetNsProp(fDugum, nullptr, a.Veri(), v.Veri());
+        return;
+    }
     QString onek, yerel;
     adiAyir(ad, onek, yerel);
     if (onek == QLatin1String("xmlns")) {
@@ -559,14 +621,14 @@ QString IXMLNode::NodeValue() const {
 
 void IXMLNode::SetNodeValue(const QString& deger) {
     if (!fDugum) return;
-    const QByteArray v = deger.toUtf8();
+    const TKisaU8 v(deger);
     if (fDugum->type != XML_ELEMENT_NODE) {
-        xmlNodeSetContentLen(fDugum, X(v), v.size());
+        xmlNodeSetContentLen(fDugum, v.Veri(), v.Uzunluk());
         return;
     }
     while (fDugum->children)
         fBelge->Kopar(fDugum->children);
-    if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, X(v), v.size()));
+    if (!deger.isEmpty()) xmlAddChild(fDugum, xmlNewDocTextLen(fDugum->doc, v.Veri(), v.Uzunluk()));
     fBelge->CocuklarDegisti(fDugum);
 }
 
@@ -588,6 +650,30 @@ QString IXMLNode::Prefix() const {
 QString IXMLNode::XML() const {
     if (!fDugum) return QString();
     return serilestir(fDugum, fBelge->Options() & doNodeAutoIndent);
+}
+
+QStringList IXMLNode::XMLSatirlari() const {
+    if (!fDugum) return QStringList{QString()};
+    QStringList satirlar;
+    // No line break falls inside a character of UTF-8.
+    serilestir(fDugum, fBelge->Options() & doNodeAutoIndent, [&](const char* p, qsizetype uzunluk) {
+        if (uzunluk == 0) {
+            satirlar.append(QString());
+            return;
+        }
+        const char* const son = p + uzunluk;
+        satirlar.reserve(uzunluk / 32); // about a line's length
+        for (;;) {
+            const char* s = static_cast<const char*>(std::memchr(p, '\n', size_t(son - p)));
+            if (!s) {
+                satirlar.append(QString::fromUtf8(p, son - p));
+                break;
+            }
+            satirlar.append(QString::fromUtf8(p, s - p));
+            p = s + 1;
+        }
+    });
+    return satirlar;
 }
 
 std::shared_ptr<IXMLNode> IXMLNode::AddChild(const QString& ad, int indeks) {
@@ -930,10 +1016,70 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     return k ? k->Sinif : &GenelDugumSinifi;
 }
 
+// Memory of a document's node objects: bump allocation from large blocks, freed with the document.
+// A node object is freed with its document and not before, so its memory is never given back
+// one object at a time.
+class TDugumHavuzu {
+public:
+    void* Ayir(std::size_t boyut) {
+        boyut = (boyut + 15) & ~std::size_t(15);
+        if (fKalan < boyut) {
+            // Small documents take little: blocks grow from 4 KB to 256 KB.
+            const std::size_t blok =
+                std::max(boyut, std::size_t(4096) << std::min<std::size_t>(fBloklar.size(), 6));
+            fBloklar.emplace_back(new std::byte[blok]);
+            fUc = fBloklar.back().get();
+            fKalan = blok;
+        }
+        void* p = fUc;
+        fUc += boyut;
+        fKalan -= boyut;
+        return p;
+    }
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> fBloklar;
+    std::byte* fUc = nullptr;
+    std::size_t fKalan = 0;
+};
+
+namespace {
+thread_local TDugumHavuzu* gHavuz = nullptr; // while a document makes a node object
+constexpr std::size_t kHavuzBasligi = 16;    // before each object: whether it came from a pool
+} // namespace
+
+void* IXMLNode::operator new(std::size_t boyut) {
+    std::byte* p;
+    if (gHavuz) {
+        p = static_cast<std::byte*>(gHavuz->Ayir(boyut + kHavuzBasligi));
+        p[0] = std::byte{1};
+    } else {
+        p = static_cast<std::byte*>(::operator new(boyut + kHavuzBasligi));
+        p[0] = std::byte{0};
+    }
+    return p + kHavuzBasligi;
+}
+
+void IXMLNode::operator delete(void* q) noexcept {
+    if (!q) return;
+    std::byte* p = static_cast<std::byte*>(q) - kHavuzBasligi;
+    if (p[0] == std::byte{0}) ::operator delete(p);
+}
+
 IXMLNode* TXMLDocument::Sarmala(_xmlNode* dugum) {
     if (dugum->_private) return static_cast<IXMLNode*>(dugum->_private);
     const TXMLNodeClass* sinif = SinifBul(dugum);
-    IXMLNode* w = sinif->Olustur();
+    if (!fHavuz) fHavuz = std::make_unique<TDugumHavuzu>();
+    TDugumHavuzu* onceki = gHavuz;
+    gHavuz = fHavuz.get();
+    IXMLNode* w;
+    try {
+        w = sinif->Olustur();
+    } catch (...) {
+        gHavuz = onceki;
+        throw;
+    }
+    gHavuz = onceki;
     w->fDugum = dugum;
     w->fBelge = this;
     w->fSinif = sinif;

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +42,7 @@ class EXMLAyristirma : public EXMLHata {
 class IXMLNode;
 class IXMLNodeCollection;
 class TXMLDocument;
+class TDugumHavuzu;
 
 // Class reference of a binding class: its name (the UBL prefix rule reads the suffix) and its factory.
 struct TXMLNodeClass {
@@ -140,6 +143,10 @@ public:
     IXMLNode(const IXMLNode&) = delete;
     IXMLNode& operator=(const IXMLNode&) = delete;
     virtual ~IXMLNode();
+    // The node objects a document binds come from its pool, whose blocks go with the document at
+    // once; others from the heap.
+    static void* operator new(std::size_t boyut);
+    static void operator delete(void* p) noexcept;
 
     // Attributes; a missing attribute reads as a null text.
     QString Attribute(const QString& ad) const;
@@ -176,6 +183,8 @@ public:
     void SetText(const QString& deger) { SetNodeValue(deger); }
     // Markup of this node without an XML declaration.
     QString XML() const;
+    // Its lines (as XML().split('\n') gives them), each read from the UTF-8 text.
+    QStringList XMLSatirlari() const;
 
     // A new child element named `ad` at a position among the child nodes (-1 appends).
     std::shared_ptr<IXMLNode> AddChild(const QString& ad, int indeks = -1);
@@ -338,6 +347,7 @@ private:
     std::shared_ptr<std::vector<TCocukKaydi>>* KayitTablosu(const TXMLNodeClass* sinif, _xmlNode* dugum,
                                                             bool ekle);
 
+    std::unique_ptr<TDugumHavuzu> fHavuz; // first: it goes after every node object
     _xmlDoc* fDoc = nullptr;
     TXMLDocOptions fSecenekler = doNodeAutoCreate | doAttrNull | doAutoPrefix | doNamespaceDecl;
     std::vector<std::unique_ptr<IXMLNode>> fSarmalar;

@@ -3,6 +3,7 @@
 #include "platform/ui/EditBase.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridFormat.h"
+#include "platform/ui/GridSortKeys.h"
 #include "platform/ui/GridTableViewPrivate.h"
 #include "platform/ui/TurkishCollation.h"
 
@@ -1995,36 +1996,12 @@ void TcxGridTableView::arrange() {
             std::iota(m->Records.begin(), m->Records.end(), 0);
         }
         if (needSort) {
-            // Keys read once per record for the sort (dropped after it), never per paint. Texts are
-            // held as texts and compared in place: the comparison of two cells reads their letters
-            // and nothing else (no copies, no shared counts), which keeps a sort of many rows near
-            // n log n. The order is GridCompareValues's.
-            enum : uint8_t { kBos, kMetin, kDiger };
-            struct TKey {
-                int Column;
-                bool Descending;
-                std::vector<uint8_t> Kinds;
-                std::vector<QString> Texts;
-                std::vector<Variant> Values; // other kinds only
-                int Compare(int a, int b) const {
-                    const uint8_t ka = Kinds[size_t(a)], kb = Kinds[size_t(b)];
-                    if (ka == kBos || kb == kBos) return ka == kb ? 0 : (ka == kBos ? -1 : 1);
-                    if (ka == kMetin && kb == kMetin)
-                        return TurkishCollation::Compare(Texts[size_t(a)], Texts[size_t(b)], false);
-                    return GridCompareValues(ka == kMetin ? Variant(Texts[size_t(a)]) : Values[size_t(a)],
-                                             kb == kMetin ? Variant(Texts[size_t(b)]) : Values[size_t(b)]);
-                }
-                QString Text(int r) const {
-                    switch (Kinds[size_t(r)]) {
-                    case kMetin:
-                        return Texts[size_t(r)];
-                    case kDiger:
-                        return Values[size_t(r)].toString();
-                    default:
-                        return QString();
-                    }
-                }
-            };
+            // Keys read once per record for the sort (dropped after it), never per paint; the order
+            // is GridCompareValues's.
+            using GridSortKeys::kBos;
+            using GridSortKeys::kDiger;
+            using GridSortKeys::kMetin;
+            using GridSortKeys::TKey;
             std::vector<TKey> keys;
             const bool bound = BoundView();
             auto addKey = [&](TcxGridColumn* c, bool desc) {
@@ -2055,13 +2032,8 @@ void TcxGridTableView::arrange() {
                 addKey(c, c->fSortOrder == soDescending);
             for (TcxGridColumn* c : d->SortCols)
                 addKey(c, c->fSortOrder == soDescending);
-            std::stable_sort(m->Records.begin(), m->Records.end(), [&](int a, int b) {
-                for (const auto& k : keys) {
-                    const int c = k.Compare(a, b);
-                    if (c != 0) return k.Descending ? c > 0 : c < 0;
-                }
-                return false;
-            });
+            std::vector<uint16_t> breaks; // where neighbours first differ among the group columns
+            GridSortKeys::Sort(m->Records, keys, d->GroupCols.size(), &breaks);
             if (!d->GroupCols.empty()) {
                 std::function<void(int, int, int, int, const QString&)> build =
                     [&](int level, int begin, int end, int parent, const QString& path) {
@@ -2071,7 +2043,7 @@ void TcxGridTableView::arrange() {
                         while (i < end) {
                             int j = i + 1;
                             const int first = m->Records[size_t(i)];
-                            while (j < end && key.Compare(m->Records[size_t(j)], first) == 0)
+                            while (j < end && breaks[size_t(j)] > level)
                                 ++j;
                             TcxGridViewModel::TGroup g;
                             g.Level = level;

@@ -84,6 +84,10 @@ QString ToUpper(const QString& s) {
     return r;
 }
 
+uint32_t SortWeight(QChar c) {
+    return weightOf(ToLower(c));
+}
+
 int Compare(const QString& a, const QString& b, bool caseInsensitive) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {

@@ -20,6 +20,15 @@ inline QString Fold(const QString& s) {
 // their place in the alphabet; otherwise equal words differ by case afterwards (lower case first).
 int Compare(const QString& a, const QString& b, bool caseInsensitive = true);
 
+// The letters' weights behind Compare, for sort keys made once per text: Compare orders texts as
+// the sequences of their SortWeight (a shorter text first when it begins the longer one), and
+// case-sensitively texts of equal weights then as the sequences of their CaseWeight.
+uint32_t SortWeight(QChar c);
+inline uint32_t CaseWeight(QChar c) {
+    return (ToLower(c) == c ? 0u : 0x10000u) | c.unicode();
+}
+constexpr uint32_t kSortWeightEnd = 0x11000; // every SortWeight is below it
+
 // Whether `text` contains `foldedNeedle` (already folded with Fold) in Turkish case-insensitive
 // terms. Reads the text in place: no copy is folded.
 bool ContainsFolded(const QString& text, const QString& foldedNeedle);

@@ -1,5 +1,6 @@
 #include "einvoice/integration/UBLFaturaOlustur.h"
 
+#include "core/lib/Donusumler.h"
 #include "einvoice/ubl/UBLInvoice21.h"
 #include "einvoice/ubl/UBLYardimcilari.h"
 #include "einvoice/ubl/XMLBaglama.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
@@ -123,6 +125,56 @@ TEST(UBLFaturaOlustur, DocumentsRoundTripAndValidate) {
             QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"), sonuc);
         EXPECT_TRUE(sonuc.Basarili) << a.ad << ": " << sonuc.Hata6ve4.toStdString();
     }
+}
+
+// The builder's numbers are the texts of the number patterns, to the character: ties of the
+// decimal digits, values just below and above them, amounts of kuruş held as extended values,
+// quantities and prices as doubles, negatives, tiny and large values.
+TEST(UBLFaturaOlustur, NumbersAsThePatternsWriteThem) {
+    struct TBicim {
+        const char* bicim;
+        int ondalik;
+        bool sifirlar;
+    };
+    const TBicim bicimler[] = {
+        {"#.##", 2, false}, {"#.####", 4, false}, {"0.00", 2, true}, {"#.########", 8, false}};
+    std::vector<long double> degerler = {
+        0.005L,   0.015L,  1.005,      2.675, 0.125,         0.5,      0.004999, 0.0049999999999L,
+        9.995,    99.995L, 999999.995, 1e-9,  123456789.125, 1e15,     5e17L,    0.00005,
+        0.000049, 12.5,    100,        1.1,   1e19L,         0.1 + 0.2};
+    uint64_t tohum = 88172645463325252ull;
+    auto sonraki = [&] {
+        tohum ^= tohum << 13;
+        tohum ^= tohum >> 7;
+        tohum ^= tohum << 17;
+        return tohum;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t r = sonraki();
+        degerler.push_back((long double)(int64_t(r % 2000000000000ull) - 1000000000000ll) / 10000.0L);
+        degerler.push_back(double(r % 100000) / 1000.0 * (r % 7 == 0 ? -1 : 1));
+        degerler.push_back(std::ldexp(double(r >> 11), int(sonraki() % 80) - 90));
+        degerler.push_back((long double)(r % 1000000) / 1000.0L + 0.0005L);
+    }
+    for (const TBicim& b : bicimler)
+        for (long double x : {0.0L, -0.0L})
+            EXPECT_EQ(SayiMetni(x, b.ondalik, b.sifirlar),
+                      Donusumler::SayiBicimle2(QString::fromLatin1(b.bicim), x));
+    int farkli = 0;
+    for (const TBicim& b : bicimler) {
+        const QString bicim = QString::fromLatin1(b.bicim);
+        for (long double x : degerler)
+            for (long double v : {x, -x}) {
+                const QString beklenen = Donusumler::SayiBicimle2(bicim, v);
+                const QString metin = SayiMetni(v, b.ondalik, b.sifirlar);
+                if (metin != beklenen || metin.isNull() != beklenen.isNull()) {
+                    if (++farkli <= 10)
+                        ADD_FAILURE() << b.bicim << " " << double(v) << ": " << metin.toStdString() << " / "
+                                      << beklenen.toStdString();
+                }
+            }
+    }
+    EXPECT_EQ(farkli, 0);
 }
 
 TEST(UBLFaturaOlustur, NoListNoDocument) {

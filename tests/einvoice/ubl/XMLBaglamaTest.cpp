@@ -91,6 +91,16 @@ TEST(XMLBaglama, ValuesAttributesAndNamespaces) {
     EXPECT_TRUE(fatura->XML().contains(QStringLiteral("<cbc:Note>a &lt; b &amp; c</cbc:Note>")));
     not1->SetText(QString());
     EXPECT_TRUE(fatura->XML().contains(QStringLiteral("<cbc:Note/>")));
+    // Texts of every length and kind of character, in values and attributes, read back as written.
+    const QString metinler[] = {QStringLiteral("Şeker ığdır ÖÇÜ € ✓"), QString(400, u'ğ') + u'x',
+                                QStringLiteral("ek \U0001F600 yüz"), QString(96, u'€'), QString(97, u'a')};
+    for (const QString& m : metinler) {
+        not1->SetText(m);
+        EXPECT_EQ(not1->Text(), m);
+        not1->SetAttribute(QStringLiteral("languageID"), m);
+        EXPECT_EQ(not1->Attribute(QStringLiteral("languageID")), m);
+    }
+    not1->SetText(QString());
     EXPECT_EQ(fatura->FindNamespaceURI(QStringLiteral("xsi")),
               QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
     EXPECT_EQ(not1->FindNamespaceDecl(

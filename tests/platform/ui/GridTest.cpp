@@ -683,6 +683,168 @@ TEST(GridSortKeys, MixedKindsOrderAsTheComparison) {
     EXPECT_EQ(shown(), expected);
 }
 
+// The order of Turkish texts, pinned: dotted and dotless i apart (ı I before i İ), ç ğ ö ş ü after
+// their base letters, lower case before upper among the same letters, empty cells first, equal
+// texts in record order.
+TEST(GridSortKeys, TurkishTextOrderPinned) {
+    const QStringList words = {
+        "İrmak", "ırmak", "IRMAK",  "irmak",  "Irmak", "İRMAK", "Işık",     "ışık", "iğne", "İğne",
+        "Iğdır", "şeker", "Şeker",  "seker",  "Seker", "sz",    "şa",       "ğ",    "g",    "gz",
+        "Çam",   "çam",   "cam",    "Cam",    "cz",    "Öz",    "öz",       "oz",   "Üzüm", "üzüm",
+        "uzum",  "Uzun",  "",       "a",      "A",     "ab",    "Ab",       "a b",  " a",   "9",
+        "10",    "1.5",   "é",      "e",      "É",     "f",     "Zeki",     "zeki", "x",    "w",
+        "q",     "Q",     "Ş",      "ş",      "ş ",    "Ali",   "Ali Veli", "ali",  "ALİ",  "ALI",
+        "Ça",    "Çağ",   "Çağlar", "ÇAĞLAR", "Irmak", "ж",     "日本",     "-a",   "a-",   "Ä"};
+    TcxGridTableView view;
+    TcxGridColumn* c = view.CreateColumn(QStringLiteral("AD"));
+    c->SetValueType(QStringLiteral("String"));
+    view.SetRecordCount(int(words.size()) + 1);
+    for (int r = 0; r < int(words.size()); ++r)
+        view.SetValue(r, 0, Variant(words[r]));
+    // The last record stays empty (null).
+    auto shown = [&] {
+        QStringList r;
+        for (int i = 0; i < view.RowCount(); ++i)
+            if (!view.IsGroupRow(i)) {
+                const int rec = view.RowRecordIndex(i);
+                r << (rec == int(words.size()) ? QStringLiteral("<null>")
+                                               : words[rec] + u'#' + QString::number(rec));
+            }
+        return r;
+    };
+    c->SetSortOrder(soAscending);
+    const QStringList ascending = {
+        "<null>",    "#32",         " a#38",  "-a#67",    "1.5#41",   "10#40",    "9#39",     "a#33",
+        "A#34",      "a b#37",      "a-#68",  "ab#35",    "Ab#36",    "ALI#59",   "ali#57",   "Ali#55",
+        "ALİ#58",    "Ali Veli#56", "Ä#69",   "cam#22",   "Cam#23",   "cz#24",    "Ça#60",    "Çağ#61",
+        "Çağlar#62", "ÇAĞLAR#63",   "çam#21", "Çam#20",   "e#43",     "é#42",     "É#44",     "f#45",
+        "g#18",      "gz#19",       "ğ#17",   "Iğdır#10", "ırmak#1",  "Irmak#4",  "Irmak#64", "IRMAK#2",
+        "ışık#7",    "Işık#6",      "iğne#8", "İğne#9",   "irmak#3",  "İrmak#0",  "İRMAK#5",  "oz#27",
+        "öz#26",     "Öz#25",       "q#50",   "Q#51",     "seker#13", "Seker#14", "sz#15",    "ş#53",
+        "Ş#52",      "ş #54",       "şa#16",  "şeker#11", "Şeker#12", "uzum#30",  "Uzun#31",  "üzüm#29",
+        "Üzüm#28",   "w#49",        "x#48",   "zeki#47",  "Zeki#46",  "ж#65",     "日本#66"};
+    EXPECT_EQ(shown(), ascending) << shown().join(u'|').toStdString();
+    // Descending: the same order turned, equal texts still in record order.
+    c->SetSortOrder(soDescending);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    std::swap(descending[std::find(descending.begin(), descending.end(), "Irmak#64") - descending.begin()],
+              descending[std::find(descending.begin(), descending.end(), "Irmak#4") - descending.begin()]);
+    EXPECT_EQ(shown(), descending) << shown().join(u'|').toStdString();
+    // Grouped: the same order, one group per distinct text (the two "Irmak" together).
+    c->SetSortOrder(soAscending);
+    view.AlwaysExpandGroups = true;
+    c->SetGroupIndex(0);
+    EXPECT_EQ(shown(), ascending);
+    EXPECT_EQ(view.RowCount(), int(ascending.size()) * 2 - 1);
+}
+
+// Many rows, several keys: texts with long shared beginnings, case variants, empty cells and a
+// column of mixed kinds sort, sort turned and group exactly as the comparison of their values in
+// record order does.
+TEST(GridSortKeys, ManyRowsOrderAsTheComparison) {
+    TcxGridTableView view;
+    TcxGridColumn* grup = view.CreateColumn(QStringLiteral("GRUP"));
+    TcxGridColumn* ad = view.CreateColumn(QStringLiteral("AD"));
+    TcxGridColumn* karisik = view.CreateColumn(QStringLiteral("KARISIK"));
+    const int n = 6000;
+    const QString harfler = QStringLiteral("aAbcçÇdeğĞhıIiİoöÖsşŞuüÜz 0");
+    uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) & 0xFFFF;
+    };
+    std::vector<std::vector<Variant>> values{size_t(n)};
+    view.SetRecordCount(n);
+    for (int r = 0; r < n; ++r) {
+        auto& row = values[size_t(r)];
+        const QString sehir = QStringLiteral("Şehir ") + harfler[int(next() % 6)] + harfler[int(next() % 6)];
+        row.push_back(next() % 50 == 0 ? Variant() : Variant(sehir));
+        QString unvan = next() % 3 == 0 ? QStringLiteral("Çağlar Ticaret Şubesi ") : QString();
+        for (int k = int(next() % 12); k >= 0; --k)
+            unvan += harfler[int(next() % uint32_t(harfler.size()))];
+        row.push_back(next() % 40 == 0 ? Variant::null() : Variant(unvan));
+        const uint32_t m = next() % 4;
+        row.push_back(m == 0   ? Variant(int(next() % 20))
+                      : m == 1 ? Variant(double(next() % 20) / 4)
+                               : Variant(unvan.left(2)));
+        for (int c = 0; c < 3; ++c)
+            view.SetValue(r, c, row[size_t(c)]);
+    }
+    auto expected = [&](std::vector<std::pair<int, bool>> keys) {
+        std::vector<int> e(static_cast<size_t>(n));
+        std::iota(e.begin(), e.end(), 0);
+        std::stable_sort(e.begin(), e.end(), [&](int a, int b) {
+            for (const auto& [col, desc] : keys) {
+                const int c =
+                    GridCompareValues(values[size_t(a)][size_t(col)], values[size_t(b)][size_t(col)]);
+                if (c != 0) return desc ? c > 0 : c < 0;
+            }
+            return false;
+        });
+        return e;
+    };
+    auto shown = [&] {
+        std::vector<int> r;
+        for (int i = 0; i < view.RowCount(); ++i)
+            if (!view.IsGroupRow(i)) r.push_back(view.RowRecordIndex(i));
+        return r;
+    };
+    ad->SetSortOrder(soAscending);
+    EXPECT_EQ(shown(), expected({{1, false}}));
+    ad->SetSortOrder(soDescending);
+    EXPECT_EQ(shown(), expected({{1, true}}));
+    karisik->SetSortOrder(soAscending);
+    EXPECT_EQ(shown(), expected({{1, true}, {2, false}}));
+    view.ClearSorting();
+    karisik->SetSortOrder(soDescending);
+    ad->SetSortOrder(soAscending);
+    EXPECT_EQ(shown(), expected({{2, true}, {1, false}}));
+
+    // Grouped by the first column, sorted within by the second: the groups' records together,
+    // each group row before its records and naming their value.
+    view.ClearSorting();
+    ad->SetSortOrder(soDescending);
+    view.AlwaysExpandGroups = true;
+    grup->SetGroupIndex(0);
+    const std::vector<int> e = expected({{0, false}, {1, true}});
+    EXPECT_EQ(shown(), e);
+    int groups = 0;
+    for (size_t i = 0; i < e.size(); ++i)
+        if (i == 0 || GridCompareValues(values[size_t(e[i - 1])][0], values[size_t(e[i])][0]) != 0) ++groups;
+    ASSERT_EQ(view.RowCount(), n + groups);
+    QString group;
+    for (int i = 0; i < view.RowCount(); ++i) {
+        if (view.IsGroupRow(i)) {
+            ASSERT_NE(view.GroupRowText(i), group);
+            group = view.GroupRowText(i);
+        } else {
+            EXPECT_EQ(group, QStringLiteral("GRUP : ") + view.DisplayText(view.RowRecordIndex(i), 0)) << i;
+        }
+    }
+
+    // Three levels, the last of mixed kinds: a group row for each level from the first key in
+    // which a record differs from the one before.
+    ad->SetGroupIndex(1);
+    karisik->SetGroupIndex(2);
+    const std::vector<int> e3 = expected({{0, false}, {1, true}, {2, false}});
+    std::vector<int> rows; // a record's index, or -1 - the level of a group row
+    for (size_t i = 0; i < e3.size(); ++i) {
+        int from = 0;
+        if (i > 0)
+            while (from < 3 && GridCompareValues(values[size_t(e3[i - 1])][size_t(from)],
+                                                 values[size_t(e3[i])][size_t(from)]) == 0)
+                ++from;
+        for (int level = from; level < 3; ++level)
+            rows.push_back(-1 - level);
+        rows.push_back(e3[i]);
+    }
+    std::vector<int> got;
+    for (int i = 0; i < view.RowCount(); ++i)
+        got.push_back(view.IsGroupRow(i) ? -1 - view.RowLevel(i) : view.RowRecordIndex(i));
+    EXPECT_EQ(got, rows);
+}
+
 // The unbound records: rows put in and taken out in the middle, a column added after the rows,
 // and a refill, each leave every other cell where it was.
 TEST(GridRecords, InsertDeleteAddColumnAndRefillKeepTheCells) {
