@@ -193,6 +193,10 @@ int TBazKartFormu::KayitID() const {
     return a.isNullOrEmpty() ? -1 : a.toInt();
 }
 
+int TBazKartFormu::LogID() const {
+    return fYazdirmaSayisi && !YeniKayit() ? KayitID() : 0;
+}
+
 QString TBazKartFormu::KayitKodu() const {
     TcxCustomEdit* e = fAlanlar.Editor(KodAlani);
     return e ? Donusumler::VarMetin(e->EditValue()) : QString();
@@ -271,13 +275,17 @@ void TBazKartFormu::YeniIsi() {
 
 void TBazKartFormu::KaydetIsi(bool Kopya) {
     if (!fAlanlar.ZorunlulariDenetle() || !KayitYapilabilir()) return;
+    const Variant eskiAnahtar = fBaglanti->AnahtarDegeri;
     if (Kopya) fBaglanti->AnahtarDegeri = Variant::null();
     const bool yeni = fBaglanti->AnahtarDegeri.isNull();
-    if (!fBaglanti->Kaydet()) return;
+    if (!fBaglanti->Kaydet()) {
+        fBaglanti->AnahtarDegeri = eskiAnahtar; // a copy that was not stored leaves the card on its record
+        return;
+    }
     fKaydedildi = true;
     if (KayitTuru != 0)
         if (IKartServisleri* s = KartServisleri())
-            s->LogYaz(Kopya ? 4 : (yeni ? 0 : 1), KayitTuru, KayitAdi(), 0, TDateTime(), KayitKodu(),
+            s->LogYaz(Kopya ? 4 : (yeni ? 0 : 1), KayitTuru, KayitAdi(), LogID(), TDateTime(), KayitKodu(),
                       Currency());
     Yuklendi(false);
 }
@@ -292,10 +300,11 @@ void TBazKartFormu::SilIsi() {
         return;
     }
     const QString kod = KayitKodu(), ad = KayitAdi();
+    const int id = LogID();
     if (!KaydiSil()) return;
     if (KayitTuru != 0)
         if (IKartServisleri* s = KartServisleri())
-            s->LogYaz(2, KayitTuru, ad, 0, TDateTime(), kod, Currency());
+            s->LogYaz(2, KayitTuru, ad, id, TDateTime(), kod, Currency());
     KaydiYukle(-1);
 }
 
@@ -312,7 +321,7 @@ void TBazKartFormu::YazdirIsi() {
     Yazdirma();
     IKartServisleri* s = KartServisleri();
     if (!s) return;
-    if (KayitTuru != 0) s->LogYaz(3, KayitTuru, KayitAdi(), 0, TDateTime(), KayitKodu(), Currency());
+    if (KayitTuru != 0) s->LogYaz(3, KayitTuru, KayitAdi(), LogID(), TDateTime(), KayitKodu(), Currency());
     if (fYazdirmaSayisi) s->YazdirmaSayisiArttir(KayitID());
     DurumCubugunuDoldur();
 }
@@ -344,16 +353,13 @@ void TBazKartFormu::KayitGecmisiIsi() {
              QStringLiteral("BELGE KAYITLI DEĞİL"));
         return;
     }
-    if (IKartServisleri* s = KartServisleri())
-        s->KayitGecmisiGoster(KayitTuru, fYazdirmaSayisi ? KayitID() : 0, KayitKodu());
+    if (IKartServisleri* s = KartServisleri()) s->KayitGecmisiGoster(KayitTuru, LogID(), KayitKodu());
 }
 
 void TBazKartFormu::DurumCubugunuDoldur() {
     if (!fCubuk) return;
     IKartServisleri* s = KartServisleri();
-    const QString kaydeden = YeniKayit() || !s
-                                 ? QString()
-                                 : s->SonKaydeden(KayitTuru, fYazdirmaSayisi ? KayitID() : 0, KayitKodu());
+    const QString kaydeden = YeniKayit() || !s ? QString() : s->SonKaydeden(KayitTuru, LogID(), KayitKodu());
     fKaydeden->setText(kaydeden.isEmpty() ? QStringLiteral("Kaydedilmedi")
                                           : QStringLiteral("Kaydeden : ") + kaydeden);
     fKayitNo->setText(QStringLiteral("Kayıt No: ") + (YeniKayit() ? QString() : QString::number(KayitID())));

@@ -95,6 +95,8 @@ protected:
 
     // The history row's values.
     QString KayitKodu() const;
+    // The id a history row carries: the document's for a document header, 0 for a master record.
+    int LogID() const;
     QString KayitAdi() const;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
