@@ -2,10 +2,13 @@
 // the sales representatives' list and card, with a few rows typed into the lists.
 #include "modules/accounts/screens/Form_Plasiyer_Karti.h"
 #include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "modules/stock/screens/Form_DepoDetay.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
 #include "platform/ui/EditBase.h"
 #include "tools/screenshots/Samples.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
 
 #include <QLabel>
 
@@ -56,4 +59,27 @@ KAVLOR_SAMPLE("kart-plasiyer-karti") {
     k->Alanlar().Editor(QStringLiteral("CINSIYETI"))->SetEditValue(Variant(1));
     k->Alanlar().Editor(QStringLiteral("PRIM_HESAP_YONTEMI"))->SetEditValue(Variant(1));
     return k;
+}
+
+KAVLOR_SAMPLE("kart-baz-islem") {
+    struct TOrnekFis : OrtakIslemler::TBazIslem {
+        TOrnekFis() {
+            auto* tarih = new MurvaExpress::TvxDateEdit(this);
+            auto* tutar = new MurvaExpress::TvxCurrencyEdit(this);
+            auto* no = new MurvaExpress::TvxTextEdit(this);
+            auto* aciklama = new MurvaExpress::TvxTextEdit(this);
+            for (auto [baslik, e] : {std::pair<const char16_t*, TcxCustomEdit*>{u"Tarih", tarih},
+                                     {u"Belge No", no},
+                                     {u"Açıklama", aciklama},
+                                     {u"Tutar", tutar}})
+                Layout()->Items()->CreateItem(QString::fromUtf16(baslik), e);
+            Ayarla(TIslemKodlari(125), QStringLiteral("GİDER FİŞİ"), QStringLiteral("Gider"),
+                   QStringLiteral("Gider Fişi"), tarih, tutar, no, aciklama);
+            no->SetEditValue(Variant(QStringLiteral("GF-0001")));
+            aciklama->SetEditValue(Variant(QStringLiteral("Kırtasiye giderleri")));
+        }
+    };
+    auto* f = new TOrnekFis;
+    f->resize(960, 620);
+    return f;
 }

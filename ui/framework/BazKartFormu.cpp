@@ -21,15 +21,6 @@
 
 namespace MurvaExpress {
 
-namespace {
-
-void Uyar(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
-
-} // namespace
-
 QKeySequence KomutTusu(TKullanilanKomut Komut) {
     switch (Komut) {
     case kkYeni:
@@ -191,6 +182,11 @@ void TBazKartFormu::DurumCubugunuGoster(bool YazdirmaSayisi) {
 int TBazKartFormu::KayitID() const {
     const Variant& a = fBaglanti->AnahtarDegeri;
     return a.isNullOrEmpty() ? -1 : a.toInt();
+}
+
+void TBazKartFormu::Uyar(const QString& Metin, const QString& Baslik) const {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
 }
 
 int TBazKartFormu::LogID() const {

@@ -52,7 +52,7 @@ public:
     bool Ac(int KayitID);
     // Loads the record without showing the card; false when it is gone (a new one is started).
     bool KaydiYukle(int KayitID);
-    int KayitID() const;
+    virtual int KayitID() const;
     bool YeniKayit() const { return KayitID() < 0; }
     // The command run as the user would run it (rights, checks, work).
     void KomutCalistir(TKullanilanKomut Komut);
@@ -88,6 +88,19 @@ protected:
     virtual void Yazdirma() {}
     // Deletion; the base deletes the row by its key through the link. False: nothing deleted.
     virtual bool KaydiSil();
+    // The commands' work, each run inside its command object (rights and checks done). A card
+    // whose record is more than one row (a voucher with its lines) puts its own in their place.
+    virtual void YeniIsi();
+    virtual void KaydetIsi(bool Kopya);
+    virtual void SilIsi();
+    virtual void YazdirIsi();
+    virtual void KomsuIsi(bool Sonraki);
+    virtual void KayitGecmisiIsi();
+    // The status bar from the record shown.
+    virtual void DurumCubugunuDoldur();
+    // The record just loaded or saved: the change watch starts again, the card's own step runs.
+    void Yuklendi(bool Yeni);
+    void Uyar(const QString& Metin, const QString& Baslik) const;
 
     // The control that gets the focus now, and each time the card is shown.
     void IlkOdakAyarla(QWidget* Kontrol);
@@ -100,18 +113,14 @@ protected:
     QString KayitAdi() const;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
+    // Whether an editor's value changed (by the user or in code) since the last load or save.
+    void DegisiklikDenetle();
+    bool fYukleniyor = false;
+    bool fKaydedildi = false;
+
 private:
     void KomutlariBagla();
-    void YeniIsi();
-    void KaydetIsi(bool Kopya);
-    void SilIsi();
-    void YazdirIsi();
-    void KomsuIsi(bool Sonraki);
-    void KayitGecmisiIsi();
     bool EditorleriOnayla();
-    void DegisiklikDenetle();
-    void DurumCubugunuDoldur();
-    void Yuklendi(bool Yeni);
 
     TvxVeriBaglantisi* fBaglanti;
     TMurvaForm* fFormKontrol;
@@ -126,8 +135,6 @@ private:
     QMap<TKullanilanKomut, QAction*> fAksiyonlar;
     QPointer<QWidget> fIlkOdak;
     bool fDegisti = false;
-    bool fYukleniyor = false;
-    bool fKaydedildi = false;
     bool fYazdirmaSayisi = false;
 };
 
