@@ -14,6 +14,7 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -227,4 +228,19 @@ TEST_F(BazKartFormu, FormBilesenineBagliBaglantiKomutlariKendisiYapar) {
     EXPECT_EQ(Say(QStringLiteral("DEPO_KODU = 'F1'")), 1);
     EXPECT_FALSE(bilesen.Degistirildi());
     EXPECT_FALSE(bilesen.Islemler()->Kayit()->OnGerceklestir) << "the command object is left as it was";
+}
+
+TEST_F(BazKartFormu, KayitliOlmayanEkranlarinKomutlariHerkesindir) {
+    // A user with rights loaded and no right on any screen: a card the registry does not define
+    // (its rights screen unnamed) is everyone's, as the main window's buttons treat it.
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    auto k = DepoKarti();
+    k->KaydiYukle(-1);
+    k->Alanlar().Editor(QStringLiteral("DEPO_KODU"))->SetEditValue(Variant(QStringLiteral("Y1")));
+    k->KomutCalistir(kkKayit);
+    YetkiKontrol::YetkilerYuklendiAyarla(false);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Say(QStringLiteral("DEPO_KODU = 'Y1'")), 1);
 }
