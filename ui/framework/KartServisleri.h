@@ -30,11 +30,13 @@ public:
     virtual int YazdirmaSayisi(int IslemID) = 0;
 };
 
-// The grid services of the shell: the user's default layout put on a list's grid when it opens.
+// The grid services of the shell: the user's default layout put on a list's grid when it opens,
+// and the shell's grid pop-up menu (export, layouts) bound to it.
 class IGridServisleri {
 public:
     virtual ~IGridServisleri() = default;
     virtual void GridTasarimYukle(TcxGridTableView* View) = 0;
+    virtual void GridPopupBagla(TcxGridTableView* View) = 0;
 };
 
 // Not owned; nullptr when none is installed.

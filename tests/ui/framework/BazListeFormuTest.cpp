@@ -12,6 +12,8 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/GridYazdir.h"
+#include "ui/framework/KartServisleri.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QFile>
 #include <QTableView>
@@ -142,4 +144,33 @@ TEST_F(BazListeFormu, EnterVeCiftTiklamaSatiriKartindaAcar) {
         }
     }
     EXPECT_EQ(acilan, (QStringList{"A-2", "A-2"}));
+}
+
+TEST_F(BazListeFormu, IzgaraMenusuYalnizIzgaraYetkisiyle) {
+    struct TSahte : IGridServisleri {
+        QStringList Cagrilar;
+        void GridTasarimYukle(TcxGridTableView* v) override {
+            Cagrilar << QStringLiteral("tasarim ") + v->Name();
+        }
+        void GridPopupBagla(TcxGridTableView* v) override { Cagrilar << QStringLiteral("menu ") + v->Name(); }
+    } sahte;
+    GridServisleriAyarla(&sahte);
+    using namespace YetkiKontrol;
+    YetkiEkranlariniTemizle();
+    YetkiBilgileriniTemizle();
+    YetkiEkraniEkle(ytIsaret, mdYonetim, 99011, QStringLiteral("TGridYetki"), QStringLiteral("Izgaralar"),
+                    nullptr, Variant(true));
+    for (bool izin : {true, false}) {
+        if (!izin)
+            YetkiBilgisiEkle(DegerYetkisiModulKodu, 99011, false, false, false, false, false, false,
+                             Variant(false));
+        TBazListeFormu l(QStringLiteral("ISLEMLISTE"), QStringLiteral("grBelge"));
+        l.show();
+        l.hide();
+        l.show(); // once per list
+    }
+    GridServisleriAyarla(nullptr);
+    YetkiEkranlariniTemizle();
+    YetkiBilgileriniTemizle();
+    EXPECT_EQ(sahte.Cagrilar, (QStringList{"tasarim grBelge", "menu grBelge", "tasarim grBelge"}));
 }
