@@ -90,7 +90,10 @@ bool EditorBos(const TcxCustomEdit* Editor) {
 
 void TAlanlar::Kur(std::span<const TAlanTanimi> Tanimlar, TvxBazVeriBaglantisi& Link,
                    TdxLayoutControl& Layout, const QString& EditorOnEki) {
-    VeriTasarimi::TVeriTAsarimi* tasarim = Link.VeriTasarimi();
+    // The link's own design, else the program's (which the link follows too, so a card made once
+    // outlives the main window that held the design).
+    VeriTasarimi::TVeriTAsarimi* tasarim =
+        Link.VeriTasarimi() ? Link.VeriTasarimi() : VeriTasarimi::VarsayilanVeriTasarimi;
     Layout.BeginUpdate();
     TdxLayoutGroup* sayfalar = nullptr;
     QList<QPair<QString, TdxLayoutGroup*>> sayfaGruplari;

@@ -50,7 +50,6 @@ int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Ana
 TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidget* parent)
     : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fFormKontrol(new TMurvaForm(this)),
       fLayout(new TdxLayoutControl(this)), fMenu(new QMenu(this)) {
-    fBaglanti->SetVeriTasarimi(VeriTasarimi::VarsayilanVeriTasarimi);
     fBaglanti->TabloAdi = Tablo;
     fBaglanti->AnahtarAlan = Anahtar;
     fBaglanti->Ayarlar().Ciktilar = QStringList{Anahtar};

@@ -17,7 +17,6 @@ namespace MurvaExpress {
 
 TBazListeFormu::TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWidget* parent)
     : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fGrid(new TcxGridTableView(this)) {
-    fBaglanti->SetVeriTasarimi(VeriTasarimi::VarsayilanVeriTasarimi);
     fBaglanti->TabloAdi = Tablo;
     fBaglanti->AnahtarAlan = QStringLiteral("ID");
     fGrid->setObjectName(GridAdi);

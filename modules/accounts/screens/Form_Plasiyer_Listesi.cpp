@@ -71,10 +71,10 @@ void TPlasiyer_Listesi_Sanal::Ara(const QString& Aranan) {
     const QString metin = Plasiyerler::AramaMetni(Aranan);
     Baglanti()->StringParametresi(QStringLiteral("ARANAN"), metin);
     Baglanti()->Parametre(QStringLiteral("ARANAN_ONAY"))->SetAsBoolean(!metin.isEmpty());
+    VeriTasarimi::TVeriTAsarimi* tasarim =
+        Baglanti()->VeriTasarimi() ? Baglanti()->VeriTasarimi() : VeriTasarimi::VarsayilanVeriTasarimi;
     const VeriTasarimi::TFirebirdFieldDef* kodu =
-        Baglanti()->VeriTasarimi()
-            ? Baglanti()->VeriTasarimi()->AlanBul(Baglanti()->TabloAdi, QStringLiteral("KODU"))
-            : nullptr;
+        tasarim ? tasarim->AlanBul(Baglanti()->TabloAdi, QStringLiteral("KODU")) : nullptr;
     const int uzunluk = kodu && kodu->Size > 0 ? kodu->Size : 15;
     Baglanti()
         ->Parametre(QStringLiteral("ARANAN_KODU_ONAY"))
