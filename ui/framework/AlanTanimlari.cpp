@@ -149,6 +149,20 @@ void TAlanlar::Kur(std::span<const TAlanTanimi> Tanimlar, TvxBazVeriBaglantisi& 
             oge->CaptionOptions.Visible = !baslik.isEmpty();
             oge->Update();
         }
+        if ((t.Bayraklar & abYanina) && !fAlanlar.isEmpty()) {
+            TdxLayoutItem* onceki = fAlanlar.last().Oge;
+            TdxLayoutGroup* ust = onceki->Parent();
+            if (ust == kap) {
+                // A line of its own for the field before and this one.
+                TdxLayoutGroup* satir = kap->CreateGroup(QString(), ldHorizontal);
+                satir->SetShowBorder(false);
+                satir->MoveTo(kap, onceki->Index());
+                onceki->MoveTo(satir, 0);
+                oge->MoveTo(satir, 1);
+            } else if (ust && ust->Parent() == kap) {
+                oge->MoveTo(ust, ust->Count()); // the line made for the fields before
+            }
+        }
 
         TvxBaglanti* b = EditorBaglantisi(e);
         b->AlanAdi = alan;

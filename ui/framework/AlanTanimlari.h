@@ -33,6 +33,7 @@ enum TAlanBayragi : unsigned {
     abSaltOkunur = 2, // shown, never typed into
     abBuyukHarf = 4,  // typed in Turkish upper case
     abBenzersiz = 8,  // no second row may hold the same value (new records)
+    abYanina = 16,    // on the line of the field before it (in the same group), to its right
 };
 
 struct TAlanTanimi {

@@ -27,15 +27,15 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "SABIT_MAASI", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"Sabit Ücreti", .Bicim = kTutar},
     {.Alan = "PRIM_HESAP_YONTEMI", .Tur = aeSecim, .Grup = kPrim, .Baslik = u"Hesaplama Yöntemi", .Secenekler = u"1=Aylık;2=Haftalık;3=Günlük"},
     {.Alan = "SATIS_TUTARI_1", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"SATIŞ TUTARI", .Bicim = kTutar},
-    {.Alan = "SATIS_TUTARI_1_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bicim = kTutar},
+    {.Alan = "SATIS_TUTARI_1_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bayraklar = abYanina, .Bicim = kTutar},
     {.Alan = "SATIS_TUTARI_2", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"SATIŞ TUTARI", .Bicim = kTutar},
-    {.Alan = "SATIS_TUTARI_2_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bicim = kTutar},
+    {.Alan = "SATIS_TUTARI_2_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bayraklar = abYanina, .Bicim = kTutar},
     {.Alan = "SATIS_TUTARI_3", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"SATIŞ TUTARI", .Bicim = kTutar},
-    {.Alan = "SATIS_TUTARI_3_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bicim = kTutar},
+    {.Alan = "SATIS_TUTARI_3_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bayraklar = abYanina, .Bicim = kTutar},
     {.Alan = "SATIS_TUTARI_4", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"SATIŞ TUTARI", .Bicim = kTutar},
-    {.Alan = "SATIS_TUTARI_4_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bicim = kTutar},
+    {.Alan = "SATIS_TUTARI_4_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bayraklar = abYanina, .Bicim = kTutar},
     {.Alan = "SATIS_TUTARI_5", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"SATIŞ TUTARI", .Bicim = kTutar},
-    {.Alan = "SATIS_TUTARI_5_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bicim = kTutar},
+    {.Alan = "SATIS_TUTARI_5_YUZDE", .Tur = aeTutar, .Grup = kPrim, .Baslik = u"PRİM YÜZDESİ", .Bayraklar = abYanina, .Bicim = kTutar},
 };
 // clang-format on
 

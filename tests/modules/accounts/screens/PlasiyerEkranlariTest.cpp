@@ -96,6 +96,12 @@ TEST_F(PlasiyerEkranlari, KartAlanlariTasarimdanVeTanimdanKurulur) {
     EXPECT_EQ(Kart->Alanlar().Oge(QStringLiteral("EPOSTA"))->Parent()->Caption(), QStringLiteral("İLETİŞİM"));
     EXPECT_EQ(Kart->Alanlar().Oge(QStringLiteral("IS_BASI_TARIHI"))->Caption(),
               QStringLiteral("İşe bAşlama Tarihi"));
+    // A sales step and its premium share one line of the group.
+    TdxLayoutGroup* satir = Kart->Alanlar().Oge(QStringLiteral("SATIS_TUTARI_3"))->Parent();
+    EXPECT_EQ(Kart->Alanlar().Oge(QStringLiteral("SATIS_TUTARI_3_YUZDE"))->Parent(), satir);
+    EXPECT_EQ(satir->LayoutDirection(), ldHorizontal);
+    EXPECT_EQ(satir->Parent()->Caption(), QStringLiteral("SATIŞ PRİM ÜCRET BİLGİLERİ"));
+    EXPECT_NE(Kart->Alanlar().Oge(QStringLiteral("SATIS_TUTARI_4"))->Parent(), satir);
     // The lengths the design gives.
     const auto* kod = dynamic_cast<TcxCustomTextEditProperties*>(Editor("KODU")->Properties());
     ASSERT_TRUE(kod);
