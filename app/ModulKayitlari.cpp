@@ -2,7 +2,9 @@
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "modules/accounts/screens/CariModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/stock/screens/StokModulu.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -19,5 +21,7 @@ void ModulleriKaydet() {
     kayitli = true;
     CerceveModulunuKaydet();
     BelgelerModulunuKaydet();
+    CariModulunuKaydet();
+    StokModulunuKaydet();
     AnaModulunuKaydet();
 }

@@ -80,14 +80,13 @@ int YazdirmaSayisiArttir(fb::Database& Db, int IslemID) {
     return sayi;
 }
 
-std::vector<TLogSatiri> KayitGecmisiOku(fb::Database& Db, int IslemID) {
+namespace {
+
+// The LOG rows the select gives, in its order.
+std::vector<TLogSatiri> LogSatirlariniOku(TSorguKapsami& q) {
     std::vector<TLogSatiri> r;
-    TSorguKapsami q(
-        Db, nullptr,
-        QStringLiteral("SELECT * FROM LOG WHERE ISLEM_ID = :ISLEM_ID ORDER BY ZAMAN DESC, ID DESC"));
-    fb::Statement& st = q.St();
-    st.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
     q.Calistir();
+    fb::Statement& st = q.St();
     auto f = [&](const char* ad) { return st.FieldByName(QString::fromLatin1(ad)); };
     auto tamsayi = [&](const char* ad) { return f(ad)->IsNull() ? 0 : f(ad)->AsInteger(); };
     auto tarih = [&](const char* ad) { return f(ad)->IsNull() ? TDateTime() : f(ad)->AsDateTime(); };
@@ -109,6 +108,42 @@ std::vector<TLogSatiri> KayitGecmisiOku(fb::Database& Db, int IslemID) {
     }
     q.Bitir();
     return r;
+}
+
+} // namespace
+
+std::vector<TLogSatiri> KayitGecmisiOku(fb::Database& Db, int IslemID) {
+    TSorguKapsami q(
+        Db, nullptr,
+        QStringLiteral("SELECT * FROM LOG WHERE ISLEM_ID = :ISLEM_ID ORDER BY ZAMAN DESC, ID DESC"));
+    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    return LogSatirlariniOku(q);
+}
+
+std::vector<TLogSatiri> KartGecmisiOku(fb::Database& Db, int BelgeTipi, const QString& Kod) {
+    TSorguKapsami q(Db, nullptr,
+                    QStringLiteral("SELECT * FROM LOG WHERE ISLEM_ID = 0 AND BELGE_TIPI = :BELGE_TIPI AND "
+                                   "BELGENO = :BELGENO ORDER BY ZAMAN DESC, ID DESC"));
+    q.St().ParamByName(QStringLiteral("BELGE_TIPI"))->SetAsInteger(BelgeTipi);
+    q.St().ParamByName(QStringLiteral("BELGENO"))->SetAsString(Kod);
+    return LogSatirlariniOku(q);
+}
+
+QString SonKaydedenAdi(const std::vector<TLogSatiri>& Satirlar) {
+    for (const TLogSatiri& s : Satirlar)
+        if (s.ISLEM_TIPI == ltKayit || s.ISLEM_TIPI == ltDegisti || s.ISLEM_TIPI == ltKopya)
+            return s.KULLANICI_ADI.trimmed().isEmpty() ? s.KULLANICI_NO.trimmed() : s.KULLANICI_ADI.trimmed();
+    return {};
+}
+
+int YazdirmaSayisiOku(fb::Database& Db, int IslemID) {
+    TSorguKapsami q(Db, nullptr,
+                    QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = :pIslemID"));
+    q.St().ParamByName(QStringLiteral("pIslemID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    const int sayi = !q.St().Eof() && !q.St().Fields(0)->IsNull() ? q.St().Fields(0)->AsInteger() : 0;
+    q.Bitir();
+    return sayi;
 }
 
 QString LogIslemTipiMetni(int IslemTipi) {

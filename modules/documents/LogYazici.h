@@ -53,6 +53,12 @@ struct TLogSatiri {
 
 // The LOG rows of one document, newest first.
 std::vector<TLogSatiri> KayitGecmisiOku(fb::Database& Db, int IslemID);
+// The LOG rows of one master record (id 0), by its card kind and code, newest first.
+std::vector<TLogSatiri> KartGecmisiOku(fb::Database& Db, int BelgeTipi, const QString& Kod);
+// Who stored, changed or copied the record last in these rows (newest first); empty for nobody.
+QString SonKaydedenAdi(const std::vector<TLogSatiri>& Satirlar);
+// The print counter of a document header, 0 for Null or no header.
+int YazdirmaSayisiOku(fb::Database& Db, int IslemID);
 // "Kayıt", "Değiştirildi", "Silindi", "Yazdır", "Kayıt-Çoğalt"; other values as their number.
 QString LogIslemTipiMetni(int IslemTipi);
 

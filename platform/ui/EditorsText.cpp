@@ -781,7 +781,7 @@ bool TcxImage::DoEditKeyDown(QKeyEvent* e) {
 }
 void TcxImage::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    style()->drawPrimitive(QStyle::PE_Frame, nullptr, &p, this);
+    // One frame, drawn from a filled-in option: a style dereferences the option it is given.
     QStyleOptionFrame opt;
     opt.initFrom(this);
     opt.lineWidth = 1;

@@ -27,7 +27,6 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdCari, 59, "TCari_Hareketler", u"Cari Hareketler", "", Bos},
     {ytEkran, mdCari, 1501, "TCari_DetayliHareketler", u"Cari Detayli Hareketler", "", Bos},
     {ytEkran, mdCari, 94, "TCari_FormBaBsMutabakat", u"Cari Form Ba Bs Mutabakat", "", Bos},
-    {ytEkran, mdCari, 1507, "TPlasiyer_Listesi", u"Plasiyer Listesi", "", Bos},
     {ytEkran, mdCari, 1509, "TCari_GrupHareketleri", u"Cari Grup Hareketleri", "", Bos},
     {ytEkran, mdCari, 1512, "TCari_Degerleme", u"Cari Degerleme", "", Bos},
     {ytEkran, mdCari, 1513, "TCari_HesapAcilisFisi", u"Cari Hesap Acilis Fisi", "", Bos},

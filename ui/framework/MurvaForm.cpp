@@ -9,6 +9,7 @@
 #include "ui/framework/MurvaProje.h"
 #include "ui/framework/MusavirForm.h"
 #include "ui/framework/RtfOkuyucu.h"
+#include "ui/framework/VeriBaglantisi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractButton>
@@ -164,12 +165,14 @@ bool TMurvaForm::KomutaIzinVar(TKullanilanKomut Komut) const {
         return false;
     }
     if (!YetkiKontrol::YetkilerYuklendi() || !fForm) return true;
-    const QString ad = QString::fromLatin1(fForm->metaObject()->className());
+    const QString ad =
+        YetkiEkranAdi.isEmpty() ? QString::fromLatin1(fForm->metaObject()->className()) : YetkiEkranAdi;
     using namespace YetkiKontrol;
-    if ((kayit || Komut == kkYeni) && YetkiKontrolEt(ytKayit, ad, true)) return false;
-    if (sil && YetkiKontrolEt(ytSil, ad, true)) return false;
-    if (Komut == kkDuzenle && YetkiKontrolEt(ytDuzelt, ad, true)) return false;
-    if ((Komut == kkYazdir || Komut == kkGonder) && YetkiKontrolEt(ytYazdir, ad, true)) return false;
+    // A screen the registry does not define is everyone's, as on the main window's buttons.
+    if ((kayit || Komut == kkYeni) && KomutYetkisiKontrolEt(ytKayit, ad, true)) return false;
+    if (sil && KomutYetkisiKontrolEt(ytSil, ad, true)) return false;
+    if (Komut == kkDuzenle && KomutYetkisiKontrolEt(ytDuzelt, ad, true)) return false;
+    if ((Komut == kkYazdir || Komut == kkGonder) && KomutYetkisiKontrolEt(ytYazdir, ad, true)) return false;
     return true;
 }
 
@@ -238,7 +241,23 @@ void TMurvaForm::KomutCalistir(TKullanilanKomut Komut) {
             break;
         }
     }
-    if (fIslemler) fIslemler->Islem(Komut)->Baslat();
+    if (!fIslemler) return;
+    TIslem* islem = fIslemler->Islem(Komut);
+    // A form bound to a record link needs no work of its own for the record's commands.
+    std::function<void()> isi;
+    if (VeriBaglantisi && !islem->OnGerceklestir) {
+        QPointer<TvxBazVeriBaglantisi> link = VeriBaglantisi;
+        if (Komut == kkYeni) isi = [link] { link && link->Yeni(); };
+        if (Komut == kkAc) isi = [link] { link && link->Ac(); };
+        if (Komut == kkKayit) isi = [link] { link && link->Kaydet(); };
+        if (Komut == kkSil) isi = [link] { link && link->Sil(); };
+    }
+    if (!isi) return islem->Baslat();
+    islem->OnGerceklestir = isi;
+    const TScopeGuard birak([islem = QPointer<TIslem>(islem)] {
+        if (islem) islem->OnGerceklestir = nullptr;
+    });
+    islem->Baslat();
 }
 
 #define KV_X(ad)                                                                                             \
@@ -329,6 +348,15 @@ QString TMurvaForm::DegisiklikIziAl(QWidget* Kap) const {
 
 bool TMurvaForm::Degistirildi() const {
     if (fDegistirildi) return true;
+    if (VeriBaglantisi) {
+        // Each binding knows the value it loaded or saved last.
+        for (int i = 0; i < VeriBaglantisi->BindingCount(); ++i) {
+            const TvxBaglanti* b = VeriBaglantisi->GetBinding(i);
+            auto* e = qobject_cast<TcxCustomEdit*>(b->Edit());
+            if (b->Degisti() || (e && e->EditModified())) return true;
+        }
+        return false;
+    }
     if (!fForm) return false;
     try {
         return DegisiklikIziAl(fForm) != fDegistirilenMetin;

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-class TvxVeriBaglantisi;
-
 namespace MurvaExpress {
+
+class TvxBazVeriBaglantisi;
 
 class TMusavirForm;
 class TMurvaForm;
@@ -71,7 +71,11 @@ public:
     TMurvaFormIpuclari Ipuclari;
     QString KayitGunluguIslemCinsi() const;
     void SetKayitGunluguIslemCinsi(const QString& Cins);
-    QPointer<TvxVeriBaglantisi> VeriBaglantisi;
+    // The record link the form's commands reach: new, open, save and delete run on it when the
+    // command object has no work of its own, and the change check follows its bindings.
+    QPointer<TvxBazVeriBaglantisi> VeriBaglantisi;
+    // The screen whose rights the commands go by; empty: the form's class name.
+    QString YetkiEkranAdi;
     QWidget* OzelPanel() const { return fOzelPanel; }
     void SetOzelPanel(QWidget* Panel);
     bool EkranDegisiklikKontrolu = false;

@@ -1,6 +1,9 @@
 #pragma once
-// The documents wing's registration: its screen classes, ribbon commands and rights definitions.
+// The documents wing's registration: its screen classes, ribbon commands and rights definitions,
+// and the record services the card bases of every wing use (history rows, the history window,
+// the print counter).
 
-// Adds them to the module registry; called once at the program's start. The wing's one screen so
-// far, the record's change log, is opened by its callers and is not known by name.
+// Adds them to the module registry and installs the record services; called once at the
+// program's start. The wing's one screen so far, the record's change log, is opened by its
+// callers and is not known by name.
 void BelgelerModulunuKaydet();

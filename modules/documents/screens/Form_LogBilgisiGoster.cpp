@@ -134,7 +134,16 @@ void TLogBilgisiGoster_Sanal::Doldur(const std::vector<TLogSatiri>& Satirlar) {
 
 bool TLogBilgisiGoster_Sanal::Execute(fb::Database& Db, int IslemID) {
     IslemIDacilan = IslemID;
-    Doldur(KayitGecmisiOku(Db, IslemID));
+    return Goster(KayitGecmisiOku(Db, IslemID));
+}
+
+bool TLogBilgisiGoster_Sanal::KartGecmisi(fb::Database& Db, int BelgeTipi, const QString& Kod) {
+    IslemIDacilan = 0;
+    return Goster(KartGecmisiOku(Db, BelgeTipi, Kod));
+}
+
+bool TLogBilgisiGoster_Sanal::Goster(const std::vector<TLogSatiri>& Satirlar) {
+    Doldur(Satirlar);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop dongu;
     fDongu = &dongu;

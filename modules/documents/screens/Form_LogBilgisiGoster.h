@@ -27,6 +27,8 @@ public:
     bool Execute(fb::Database& Db, int IslemID);
     // The same on the open main database.
     bool Execute(int IslemID);
+    // The history of a master record (a card kind and its code), shown the same way.
+    bool KartGecmisi(fb::Database& Db, int BelgeTipi, const QString& Kod);
     // Puts the rows (newest first) into the list.
     void Doldur(const std::vector<TLogSatiri>& Satirlar);
     void TamamBasildi();
@@ -36,6 +38,7 @@ public:
     QPushButton* btnTamam() const { return fTamam; }
 
 protected:
+    bool Goster(const std::vector<TLogSatiri>& Satirlar);
     void hideEvent(QHideEvent* event) override;
 
 private:

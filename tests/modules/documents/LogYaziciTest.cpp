@@ -50,4 +50,29 @@ TEST_F(LogYazici, HistoryOfADocumentNewestFirst) {
     EXPECT_EQ(LogIslemTipiMetni(9).toStdString(), "9");
 }
 
+TEST_F(LogYazici, HistoryOfAMasterRecordByKindAndCode) {
+    Calistir(
+        Db(),
+        {"DELETE FROM LOG WHERE BELGE_TIPI = 104",
+         "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, BELGENO) "
+         "VALUES (0, '2024-03-01 10:00', 'AHMET', 'Ahmet Yılmaz', 104, 0, 'D1')",
+         "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, BELGENO) "
+         "VALUES (1, '2024-03-02 10:00', 'AYSE', 'Ayşe Kaya', 104, 0, 'D1')",
+         "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_NO, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, BELGENO) "
+         "VALUES (3, '2024-03-03 10:00', 'CAN', 'Can Er', 104, 0, 'D1')",
+         // Another card of the kind, and a document that happens to carry the code.
+         "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, BELGE_TIPI, ISLEM_ID, BELGENO) "
+         "VALUES (1, '2024-03-04 10:00', 104, 0, 'D2')",
+         "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, BELGE_TIPI, ISLEM_ID, BELGENO) "
+         "VALUES (1, '2024-03-05 10:00', 104, 77, 'D1')"});
+    const std::vector<TLogSatiri> r = KartGecmisiOku(Db(), 104, QStringLiteral("D1"));
+    QStringList tipler;
+    for (const TLogSatiri& s : r)
+        tipler << QString::number(s.ISLEM_TIPI);
+    EXPECT_EQ(tipler, (QStringList{"3", "1", "0"}));
+    // A print is no save.
+    EXPECT_EQ(SonKaydedenAdi(r), QStringLiteral("Ayşe Kaya"));
+    EXPECT_TRUE(SonKaydedenAdi({}).isEmpty());
+}
+
 } // namespace

@@ -222,6 +222,19 @@ TEST(Editors, DateEditTakesTurkishDatesAndTheCalendar) {
     EXPECT_EQ(e->Date().value, DateTimeUtils::EncodeDate(2025, 3, 1).value);
 }
 
+TEST(Editors, ImageEditorPaintsItsFrameAndPicture) {
+    Form f;
+    auto* e = f.add(new TcxImage);
+    e->setMinimumSize(120, 90);
+    QPixmap resim(40, 30);
+    resim.fill(Qt::red);
+    e->SetPicture(resim);
+    f.show();
+    const QImage cizilen = e->grab().toImage(); // painting the frame once brought the program down
+    ASSERT_FALSE(cizilen.isNull());
+    EXPECT_EQ(QColor(cizilen.pixel(cizilen.width() / 2, cizilen.height() / 2)), QColor(Qt::red));
+}
+
 TEST(Editors, ImageComboStepsPicksAndTypesByDescription) {
     Form f;
     auto* e = f.add(new TcxImageComboBox);

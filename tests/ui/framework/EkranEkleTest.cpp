@@ -21,7 +21,8 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
     ModulKaydi::YetkileriTanit(bul);
     ModulKaydi::YetkileriTanit(bul); // a second call rebuilds the same list
     ASSERT_EQ(YetkiEkranTanimiSayisi(), int(ModulKaydi::Yetkiler().size()));
-    EXPECT_EQ(YetkiEkranTanimiSayisi(), 304);
+    // The framework's own definitions; the wings with screens of their own add theirs.
+    EXPECT_EQ(YetkiEkranTanimiSayisi(), 303);
     QSet<int32_t> kodlar;
     int ekran = 0, isaret = 0, tutar = 0;
     for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
@@ -32,8 +33,8 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
         tutar += t->YetkiTipi == ytTutar;
         EXPECT_FALSE(t->Aciklama.isEmpty()) << t->Kod;
     }
-    EXPECT_EQ(kodlar.size(), 304);
-    EXPECT_EQ(ekran, 268);
+    EXPECT_EQ(kodlar.size(), 303);
+    EXPECT_EQ(ekran, 267);
     EXPECT_EQ(isaret, 35);
     EXPECT_EQ(tutar, 1);
 

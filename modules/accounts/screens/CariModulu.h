@@ -1,0 +1,6 @@
+#pragma once
+// The current-accounts wing's registration: its screen classes, ribbon commands and rights
+// definitions.
+
+// Adds them to the module registry; called once at the program's start.
+void CariModulunuKaydet();

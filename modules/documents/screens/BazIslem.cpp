@@ -1,0 +1,550 @@
+#include "modules/documents/screens/BazIslem.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/LogYazici.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "platform/ui/EditBase.h"
+#include "platform/ui/VerticalGrid.h"
+#include "ui/framework/MurvaExpressEditors.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace OrtakIslemler {
+
+using namespace MurvaExpress;
+
+namespace {
+
+Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                            Kitaplik::TMesajDugmesi Varsayilan) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(
+        Variant(Metin), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
+}
+
+ProgramAyarlari::TAyarKaynagi* Ayarlar() {
+    ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
+    return a && a->Acik() ? a : nullptr;
+}
+
+QString AyarMetni(const char* Sutun) {
+    ProgramAyarlari::TAyarKaynagi* a = Ayarlar();
+    return a ? Donusumler::VarMetin(a->AlanDegeri(QString::fromLatin1(Sutun))).trimmed() : QString();
+}
+
+bool AyarEvet(const char* Sutun) {
+    return AyarMetni(Sutun) == QLatin1String("Evet");
+}
+
+struct TPanelSatiri {
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tur;
+    int Kategori;
+};
+
+const char16_t* const kKategoriler[] = {u"Detaylar", u"İthalat / İhracat", u"Özel Kodlar", u"Diğer Alanlar"};
+
+// clang-format off
+const TPanelSatiri kSatirlar[] = {
+    {"Hatirlat", u"Hatırlat", "String", 0}, {"Entegre", u"Entegre", "String", 0},
+    {"DepoKodu", u"Depo Kodu", "String", 0}, {"Plasiyer", u"Plasiyer", "String", 0},
+    {"IthalatKodu", u"İthalat Kodu", "String", 1}, {"IhracatKodu", u"İhracat Kodu", "String", 1},
+    {"GumrukBNo", u"Gümrük B.No.", "String", 1},
+    {"OzelKod1", u"Özel Kod 1", "String", 2}, {"OzelKod2", u"Özel Kod 2", "String", 2},
+    {"OzelKod3", u"Özel Kod 3", "String", 2}, {"OzelKod4", u"Özel Kod 4", "String", 2},
+    {"OzelKod5", u"Özel Kod 5", "String", 2}, {"OzelKod6", u"Özel Kod 6", "String", 2},
+    {"OzelKod7", u"Özel Kod 7", "String", 2}, {"OzelKod8", u"Özel Kod 8", "String", 2},
+    {"OzelKod9", u"Özel Kod 9", "String", 2}, {"OzelKod10", u"Özel Kod 10", "String", 2},
+    {"OzelTarih1", u"Özel Tarih 1", "DateTime", 2}, {"OzelTarih2", u"Özel Tarih 2", "DateTime", 2},
+    {"OzelTarih3", u"Özel Tarih 3", "DateTime", 2},
+    {"OzelTutar1", u"Özel Tutar 1", "Currency", 2}, {"OzelTutar2", u"Özel Tutar 2", "Currency", 2},
+    {"OzelTutar3", u"Özel Tutar 3", "Currency", 2},
+    {"Kontrol", u"Kontrol", "Integer", 3}, {"TakipKodu", u"Takip Kodu", "String", 3},
+    {"IslemTarihi", u"İşlem Tarihi", "DateTime", 3},
+};
+// clang-format on
+
+TDateTime TarihDegeri(const Variant& v) {
+    try {
+        return Donusumler::VarTarihGuvenli(v);
+    } catch (const std::exception&) {
+        return TDateTime();
+    }
+}
+
+Variant TarihHucresi(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+
+} // namespace
+
+TBazIslem::TBazIslem(QWidget* parent)
+    : TBazKartFormu(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID"), parent) {
+    // The voucher is more than one row: the chain stores it, not the card's link, and the form
+    // component's change check is off (the voucher asks its own questions).
+    FormKontrol()->VeriBaglantisi = nullptr;
+    FormKontrol()->EkranDegisiklikKontrolu = false;
+    PaneliKur();
+    for (auto [komut, baslik] : {std::pair{kkKayit, u"Kaydet"},
+                                 {kkFarkliKayit, u"Çoğalt"},
+                                 {kkSil, u"Sil"},
+                                 {kkYazdir, u"Yazdır"},
+                                 {kkYeni, u"Yeni"}})
+        KomutDugmesi(komut, QString::fromUtf16(baslik));
+    DurumCubugunuGoster(true);
+    auto* yevmiye = new QPushButton(QStringLiteral("Yevmiye"), this);
+    yevmiye->setObjectName(QStringLiteral("btnYevmiye"));
+    yevmiye->setAutoDefault(false);
+    connect(yevmiye, &QPushButton::clicked, this, [this] {
+        if (IslemID < 0) {
+            Uyar(QStringLiteral(
+                     "Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
+                     "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır."),
+                 QStringLiteral("BELGE KAYITLI DEĞİL"));
+            return;
+        }
+        if (YevmiyeKaydiGoster) YevmiyeKaydiGoster(IslemID);
+    });
+    if (auto* bar = findChild<QWidget*>(QStringLiteral("pnlDurum")))
+        if (auto* h = qobject_cast<QHBoxLayout*>(bar->layout())) h->insertWidget(2, yevmiye);
+}
+
+TBazIslem::~TBazIslem() = default;
+
+void TBazIslem::PaneliKur() {
+    fPanel = new TcxVerticalGrid(this);
+    fPanel->setObjectName(QStringLiteral("DetayPaneli"));
+    fPanel->SetHeaderWidth(130);
+    TcxVerticalGridRow* kategoriler[4];
+    for (int i = 0; i < 4; ++i)
+        kategoriler[i] =
+            fPanel->AddCategory(QStringLiteral("k%1").arg(i), QString::fromUtf16(kKategoriler[i]));
+    for (const TPanelSatiri& s : kSatirlar)
+        fPanel->AddEditorRow(QString::fromLatin1(s.Ad), QString::fromUtf16(s.Baslik),
+                             QString::fromLatin1(s.Tur), kategoriler[s.Kategori]);
+    auto* sag = new QVBoxLayout;
+    sag->addWidget(fPanel, 1);
+    for (int i = 0; i < 3; ++i) {
+        auto* m = new TvxMemo(this);
+        m->setObjectName(QStringLiteral("aNot%1").arg(i + 1));
+        m->setMaximumHeight(60);
+        sag->addWidget(new QLabel(QStringLiteral("Not %1").arg(i + 1), this));
+        sag->addWidget(m);
+        fNotlar[i] = m;
+    }
+    auto* ana = qobject_cast<QVBoxLayout*>(layout());
+    auto* satir = new QHBoxLayout;
+    ana->removeWidget(Layout());
+    satir->addWidget(Layout(), 1);
+    satir->addLayout(sag);
+    ana->insertLayout(0, satir, 1);
+
+    auto* gizle = new QAction(QStringLiteral("Detayları Gizle"), this);
+    gizle->setObjectName(QStringLiteral("actDetaylar"));
+    gizle->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(gizle, &QAction::triggered, this, [this, gizle] {
+        const bool goster = !fPanel->isVisible();
+        fPanel->setVisible(goster);
+        gizle->setText(goster ? QStringLiteral("Detayları Gizle") : QStringLiteral("Detayları Göster"));
+    });
+    addAction(gizle);
+    Menu()->addAction(gizle);
+    EkranAyarlariDegisti();
+}
+
+TcxVerticalGridRow* TBazIslem::PanelSatiri(const QString& Ad) const {
+    return fPanel->RowByName(Ad);
+}
+
+void TBazIslem::Ayarla(TIslemKodlari Kodu, const QString& Baslik, const QString& AciklamaOnEki_,
+                       const QString& RaporAdi_, TcxCustomEdit* Tarih, TcxCustomEdit* Tutar,
+                       TcxCustomEdit* BelgeNo, TcxCustomEdit* Aciklama) {
+    IslemKodu = Kodu;
+    setWindowTitle(Baslik);
+    FormKontrol()->SetKayitGunluguIslemCinsi(Baslik);
+    AciklamaOnEki = AciklamaOnEki_;
+    RaporAdi = RaporAdi_;
+    IslemTarihAlani = Tarih;
+    IslemTutarAlani = Tutar;
+    IslemBelgeNoAlani = BelgeNo;
+    IslemAciklamaAlani = Aciklama;
+    // The descendant is complete now: it is set up once and starts on a new voucher.
+    bool onay = true;
+    IslemYap(bitAyarla, onay, nullptr);
+    IslemYap(bitYeni, onay, nullptr);
+    Yuklendi(true);
+}
+
+TBelgeZinciri& TBazIslem::Zincir() {
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    if (!fZincir || fZincirDb != &db) {
+        fZincir.reset();
+        fSayac = std::make_unique<SayacServisi::TSayacServisi>(&db);
+        fZincir = std::make_unique<TBelgeZinciri>(db, *fSayac);
+        fZincirDb = &db;
+    }
+    return *fZincir;
+}
+
+// ---- the steps -------------------------------------------------------------------------------------
+
+void TBazIslem::IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge) {
+    switch (Tip) {
+    case bitAyarla:
+        break;
+    case bitYeni: {
+        if (IslemID < 1 && !fHesaplaniyor && FormKontrol()->Degistirildi() &&
+            !Kitaplik::KayitsizDegisiklikSor()) {
+            Onay = false;
+            return;
+        }
+        const bool eski = fHesaplaniyor;
+        fHesaplaniyor = true;
+        FormKontrol()->AlanlariBosalt();
+        for (int i = 0; i < fPanel->RowCount(); ++i)
+            if (!fPanel->Rows(i)->IsCategory()) fPanel->Rows(i)->SetValue(Variant::null());
+        IslemID = -1;
+        PanelSatiri(QStringLiteral("Entegre"))->SetValue(Variant(QStringLiteral("E")));
+        PanelSatiri(QStringLiteral("Kontrol"))->SetValue(Variant(0));
+        PanelSatiri(QStringLiteral("IslemTarihi"))->SetValue(Variant(DateTimeUtils::Date()));
+        YazdirilanEtiketi()->setText(QStringLiteral("Yazdırılmadı"));
+        KaydedenEtiketi()->setText(QStringLiteral("Kaydedilmedi"));
+        KayitNoEtiketi()->setText(QStringLiteral("Kayıt No: "));
+        fHesaplaniyor = eski;
+        FormKontrol()->DegistirildiAyarla(false);
+        break;
+    }
+    case bitKayit:
+    case bitFarkliKayit:
+        if (!Belge) return;
+        KaydedenEtiketi()->setText(QStringLiteral("Kaydeden : ") + (MurvaDB::AktifKullanici
+                                                                        ? MurvaDB::AktifKullanici->AdiSoyadi
+                                                                        : QString()));
+        PaneliBaslikaYaz(Belge->Baslik);
+        break;
+    case bitAc:
+        if (!Belge) return;
+        BasliktanPaneleYaz(Belge->Baslik);
+        break;
+    }
+}
+
+void TBazIslem::PaneliBaslikaYaz(TIslemListesiKaydi& b) const {
+    const auto metin = [this](const char* Ad, int Uzunluk) {
+        const QString s = Donusumler::VarMetin(PanelSatiri(QString::fromLatin1(Ad))->Value());
+        return Uzunluk > 0 ? s.left(Uzunluk) : s;
+    };
+    const auto tarih = [this](const char* Ad) {
+        return TarihDegeri(PanelSatiri(QString::fromLatin1(Ad))->Value());
+    };
+    const auto tutar = [this](const char* Ad) {
+        return Donusumler::VarParaDef(PanelSatiri(QString::fromLatin1(Ad))->Value());
+    };
+    b.HATIRLATMA = !metin("Hatirlat", 0).isEmpty();
+    b.HATIRLATMA_ZAMANI = metin("Hatirlat", 30);
+    b.DEPO_KOD = metin("DepoKodu", 30);
+    b.TAKIP_KODU = metin("TakipKodu", 30);
+    QString* kodlar[] = {&b.OZEL_KOD,  &b.OZEL_KOD2, &b.OZEL_KOD3, &b.OZEL_KOD4, &b.OZEL_KOD5,
+                         &b.OZEL_KOD6, &b.OZEL_KOD7, &b.OZEL_KOD8, &b.OZEL_KOD9, &b.OZEL_KOD10};
+    for (int i = 0; i < 10; ++i)
+        *kodlar[i] = metin(QStringLiteral("OzelKod%1").arg(i + 1).toLatin1().constData(), 30);
+    b.ITHALATDOSYA = metin("IthalatKodu", 30);
+    b.IHRACATDOSYA = metin("IhracatKodu", 30);
+    b.GUMRUKBEYANNO = metin("GumrukBNo", 40);
+    b.OZELTARIH1 = tarih("OzelTarih1");
+    b.OZELTARIH2 = tarih("OzelTarih2");
+    b.OZELTARIH3 = tarih("OzelTarih3");
+    b.TARIH_ISLEM = tarih("IslemTarihi");
+    b.OZELTUTAR1 = tutar("OzelTutar1");
+    b.OZELTUTAR2 = tutar("OzelTutar2");
+    b.OZELTUTAR3 = tutar("OzelTutar3");
+    b.PLASIYER_KODU = metin("Plasiyer", 0);
+    b.NOT1 = fNotlar[0]->EditText();
+    b.NOT2 = fNotlar[1]->EditText();
+    b.NOT3 = fNotlar[2]->EditText();
+    b.ENTEGRE_EDILSIN = metin("Entegre", 0) == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("E");
+    b.ONAY_KONTROL = Donusumler::VarTamsayiDef(PanelSatiri(QStringLiteral("Kontrol"))->Value());
+}
+
+void TBazIslem::BasliktanPaneleYaz(const TIslemListesiKaydi& b) {
+    const auto yaz = [this](const char* Ad, const Variant& v) {
+        PanelSatiri(QString::fromLatin1(Ad))->SetValue(v);
+    };
+    IslemID = b.ISLEM_ID;
+    yaz("Hatirlat", b.HATIRLATMA ? Variant(b.HATIRLATMA_ZAMANI) : Variant::null());
+    yaz("Entegre",
+        Variant(b.ENTEGRE_EDILSIN == QLatin1String("H") ? QStringLiteral("H") : QStringLiteral("E")));
+    yaz("DepoKodu", Variant(b.DEPO_KOD));
+    yaz("Plasiyer", Variant(b.PLASIYER_KODU));
+    yaz("IthalatKodu", Variant(b.ITHALATDOSYA));
+    yaz("IhracatKodu", Variant(b.IHRACATDOSYA));
+    yaz("GumrukBNo", Variant(b.GUMRUKBEYANNO));
+    const QString* kodlar[] = {&b.OZEL_KOD,  &b.OZEL_KOD2, &b.OZEL_KOD3, &b.OZEL_KOD4, &b.OZEL_KOD5,
+                               &b.OZEL_KOD6, &b.OZEL_KOD7, &b.OZEL_KOD8, &b.OZEL_KOD9, &b.OZEL_KOD10};
+    for (int i = 0; i < 10; ++i)
+        PanelSatiri(QStringLiteral("OzelKod%1").arg(i + 1))->SetValue(Variant(*kodlar[i]));
+    yaz("OzelTarih1", TarihHucresi(b.OZELTARIH1));
+    yaz("OzelTarih2", TarihHucresi(b.OZELTARIH2));
+    yaz("OzelTarih3", TarihHucresi(b.OZELTARIH3));
+    yaz("OzelTutar1", Variant(b.OZELTUTAR1));
+    yaz("OzelTutar2", Variant(b.OZELTUTAR2));
+    yaz("OzelTutar3", Variant(b.OZELTUTAR3));
+    yaz("Kontrol", Variant(b.ONAY_KONTROL));
+    yaz("TakipKodu", Variant(b.TAKIP_KODU));
+    yaz("IslemTarihi", TarihHucresi(b.TARIH_ISLEM));
+    fNotlar[0]->SetEditValue(Variant(b.NOT1));
+    fNotlar[1]->SetEditValue(Variant(b.NOT2));
+    fNotlar[2]->SetEditValue(Variant(b.NOT3));
+    const int sayi = YazdirmaSayisiOku(Kitaplik::Ic::AnaVeritabaniGerekli(), b.ISLEM_ID);
+    YazdirilanEtiketi()->setText(sayi < 1 ? QStringLiteral("Yazdırılmadı")
+                                          : QStringLiteral("Yazdırılan : ") + QString::number(sayi));
+    // The name of the last saver when it is the user at the desk, else the code kept with the row.
+    const QString kod = b.SON_OLUSTURMA_KULNO.trimmed();
+    const bool ben = MurvaDB::AktifKullanici && MurvaDB::AktifKullanici->KullaniciKodu == kod;
+    KaydedenEtiketi()->setText(QStringLiteral("Kaydeden : ") +
+                               (ben ? MurvaDB::AktifKullanici->AdiSoyadi : kod));
+}
+
+void TBazIslem::IslemlerSabitleriEkle(TIslemKaydi& s) {
+    s.ISLEM_ID = IslemID;
+    TIslemListesiKaydi b;
+    PaneliBaslikaYaz(b);
+    s.TAKIP_KODU = b.TAKIP_KODU;
+    s.OZEL_KOD = b.OZEL_KOD;
+    s.OZEL_KOD2 = b.OZEL_KOD2;
+    s.OZEL_KOD3 = b.OZEL_KOD3;
+    s.OZEL_KOD4 = b.OZEL_KOD4;
+    s.OZEL_KOD5 = b.OZEL_KOD5;
+    s.OZEL_KOD6 = b.OZEL_KOD6;
+    s.OZEL_KOD7 = b.OZEL_KOD7;
+    s.OZEL_KOD8 = b.OZEL_KOD8;
+    s.OZEL_KOD9 = b.OZEL_KOD9;
+    s.OZEL_KOD10 = b.OZEL_KOD10;
+    s.OZELTARIH1 = b.OZELTARIH1;
+    s.OZELTARIH2 = b.OZELTARIH2;
+    s.OZELTARIH3 = b.OZELTARIH3;
+    s.OZELTUTAR1 = b.OZELTUTAR1;
+    s.OZELTUTAR2 = b.OZELTUTAR2;
+    s.OZELTUTAR3 = b.OZELTUTAR3;
+    s.ITHALATDOSYA = b.ITHALATDOSYA;
+    s.IHRACATDOSYA = b.IHRACATDOSYA;
+    s.TARIH_ISLEM = b.TARIH_ISLEM;
+    s.ENTEGRE_EDILSIN = b.ENTEGRE_EDILSIN;
+}
+
+void TBazIslem::KayitYapilabilir(bool& Onay) {
+    Onay = true;
+    if (FormKontrol()->DegisiklikKontroluAcik() && FormKontrol()->Degistirildi() &&
+        Sor(QStringLiteral("Bu işlem daha önceden kayıt edilmiştir. Yaptığınız değişiklikler üzerine kayıt "
+                           "edilecektir. onaylıyormusunuz"),
+            QStringLiteral("ESKİ KAYIT DEĞİŞTİRİLİYOR"), Kitaplik::mrSoru,
+            Kitaplik::dgHayir) == Kitaplik::dgHayir)
+        Onay = false;
+}
+
+bool TBazIslem::KayitYapilabilir() {
+    bool onay = true;
+    KayitYapilabilir(onay);
+    return onay;
+}
+
+// ---- saving and opening ------------------------------------------------------------------------------
+
+QString TBazIslem::LogAciklamasi() const {
+    return IslemAciklamaAlani ? Donusumler::VarMetin(IslemAciklamaAlani->EditValue()) : QString();
+}
+
+TDateTime TBazIslem::IslemTarihi() const {
+    return IslemTarihAlani ? TarihDegeri(IslemTarihAlani->EditValue()) : TDateTime();
+}
+
+bool TBazIslem::Kaydet(bool Farkli) {
+    TBelgeKaydi belge;
+    belge.Baslik.ISLEM_KODU = IslemKodu;
+    belge.Baslik.ISLEM_ID = IslemID < 1 || Farkli ? 0 : IslemID;
+    belge.Kopya = Farkli;
+    bool onay = true;
+    IslemYap(Farkli ? bitFarkliKayit : bitKayit, onay, &belge);
+    // A step that refuses stops the save before anything is written.
+    if (!onay) return false;
+    belge.LogAciklama = LogAciklamasi();
+    IslemID = Zincir().BelgeKaydet(belge);
+    fKaydedildi = true;
+    KayitNoEtiketi()->setText(QStringLiteral("Kayıt No: ") + QString::number(IslemID));
+    YevmiyeKontrol(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID);
+    FormKontrol()->DegistirildiAyarla(false);
+    if (AyarEvet("KAYDET_YAZDIR")) KomutCalistir(kkYazdir);
+    return true;
+}
+
+bool TBazIslem::Ac(int ID, bool EkraniAc) {
+    if (FormKontrol()->Degistirildi() && !Kitaplik::KayitsizDegisiklikSor()) return false;
+    fEskiKayitAciliyor = fHesaplaniyor = true;
+    bool onay = true;
+    IslemYap(bitYeni, onay, nullptr);
+    IslemID = ID;
+    if (ID >= 0) {
+        TBelgeKaydi belge;
+        if (BelgeyiYukle(Kitaplik::Ic::AnaVeritabaniGerekli(), ID, belge.Baslik, belge.Satirlar)) {
+            IslemYap(bitAc, onay, &belge);
+            KayitNoEtiketi()->setText(QStringLiteral("Kayıt No: ") + QString::number(ID));
+        }
+    }
+    if (EkraniAc) show();
+    fHesaplaniyor = fEskiKayitAciliyor = false;
+    FormKontrol()->fKayitID = IslemID;
+    FormKontrol()->DegistirildiAyarla(false);
+    DegisiklikDenetle();
+    return true;
+}
+
+// ---- the commands -------------------------------------------------------------------------------------
+
+void TBazIslem::YeniIsi() {
+    bool onay = true;
+    IslemYap(bitYeni, onay, nullptr);
+}
+
+void TBazIslem::KaydetIsi(bool Kopya) {
+    if (!KayitYapilabilir()) return;
+    if (Kopya &&
+        Sor(QStringLiteral("Ekranda yer alan kaydın aynısından yeni bir kayıt daha oluşturulacaktır. "
+                           "Onaylıyor musunuz?"),
+            QStringLiteral("KAYIT ÇOĞALTMA"), Kitaplik::mrSoru, Kitaplik::dgEvet) != Kitaplik::dgEvet)
+        return;
+    KayitEdiliyorGoster();
+    if (!Kaydet(Kopya)) {
+        KayitTamamlandi(false);
+        return;
+    }
+    KayitTamamlandi(true);
+}
+
+void TBazIslem::SilIsi() {
+    if (IslemID < 0) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Hay aksi silemiyorum. Ekrandaki bilgi kayıtlı değil.")),
+            QStringLiteral("DİKKAT"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    if (Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?"), QStringLiteral("SİLME ONAYI"),
+            Kitaplik::mrDikkat1, Kitaplik::dgHayir) != Kitaplik::dgEvet)
+        return;
+    SiliniyorGoster();
+    // Header, lines, journal voucher and the history row go together, or nothing does.
+    Zincir().BelgeyiSil(IslemID, LogAciklamasi());
+    SilmeTamamlandi();
+    bool onay = true;
+    fHesaplaniyor = true;
+    IslemYap(bitYeni, onay, nullptr);
+    fHesaplaniyor = false;
+    FormKontrol()->DegistirildiAyarla(false);
+}
+
+void TBazIslem::YazdirIsi() {
+    if (IslemID <= 0) {
+        Uyar(QStringLiteral("KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."), QStringLiteral("DİKKAT !"));
+        return;
+    }
+    if (FormKontrol()->Degistirildi()) {
+        Uyar(QStringLiteral("DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz."),
+             QStringLiteral("DİKKAT !"));
+        return;
+    }
+    Yazdirma();
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    LogYaz(db, ltYazdirildi, uint8_t(IslemKodu), LogAciklamasi(), IslemID, IslemTarihi(),
+           IslemBelgeNoAlani ? Donusumler::VarMetin(IslemBelgeNoAlani->EditValue()) : QString(),
+           IslemTutarAlani ? Donusumler::VarParaDef(IslemTutarAlani->EditValue()) : Currency());
+    const int sayi = YazdirmaSayisiArttir(db, IslemID);
+    YazdirilanEtiketi()->setText(QStringLiteral("Yazdırılan : ") + QString::number(sayi));
+    if (AyarEvet("YAZDIRYENI")) YeniIsi();
+}
+
+void TBazIslem::KomsuIsi(bool Sonraki) {
+    TDateTime tarih = IslemTarihi();
+    if (tarih.value <= 0) tarih = DateTimeUtils::Date();
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    const int id = Sonraki ? SonrakiBelgeAc(db, IslemKodu, IslemID, tarih)
+                           : OncekiBelgeAc(db, IslemKodu, IslemID, tarih);
+    if (id <= 0) return;
+    Ac(id, false);
+    IslemID = id;
+    KayitNoEtiketi()->setText(QStringLiteral("Kayıt No: ") + QString::number(id));
+}
+
+void TBazIslem::KayitGecmisiIsi() {
+    if (IslemID < 0) return TBazKartFormu::KayitGecmisiIsi(); // its message for an unsaved record
+    LogBilgisiGoster_SanalOrnegi()->Execute(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID);
+}
+
+void TBazIslem::resizeEvent(QResizeEvent* e) {
+    TBazKartFormu::resizeEvent(e);
+    fPanel->setFixedWidth(std::clamp(width() - 600, 234, 350));
+}
+
+// ---- screen settings ----------------------------------------------------------------------------------
+
+void TBazIslem::EkranAyarlariDegisti() {
+    const auto goster = [this](const char* Ad, bool Gorunur, const QString& Baslik = QString()) {
+        TcxVerticalGridRow* r = PanelSatiri(QString::fromLatin1(Ad));
+        r->SetVisible(Gorunur);
+        if (!Baslik.isEmpty()) r->SetCaption(Baslik);
+    };
+    goster("Hatirlat", AyarEvet("HATIRLATMA"));
+    goster("Entegre", AyarEvet("ENTEGRE_SECENEGI"));
+    goster("DepoKodu", AyarEvet("DEPO"));
+    goster("Plasiyer", AyarEvet("PLASIYER"));
+    goster("IthalatKodu", AyarEvet("ITHALATDOSYA"));
+    goster("IhracatKodu", AyarEvet("IHRACATDOSYA"));
+    goster("GumrukBNo", AyarEvet("IHRACATDOSYA"));
+    bool ozel = false;
+    for (int i = 1; i <= 10; ++i) {
+        const QString baslik = AyarMetni(QStringLiteral("OZEL_KOD%1").arg(i).toLatin1().constData());
+        goster(QStringLiteral("OzelKod%1").arg(i).toLatin1().constData(), !baslik.isEmpty(), baslik);
+        ozel |= !baslik.isEmpty();
+    }
+    for (int i = 1; i <= 3; ++i) {
+        const QString tarih = AyarMetni(QStringLiteral("OZELTARIH%1ACIKLAMA").arg(i).toLatin1().constData());
+        const QString tutar = AyarMetni(QStringLiteral("OZELTUTAR%1ACIKLAMA").arg(i).toLatin1().constData());
+        goster(QStringLiteral("OzelTarih%1").arg(i).toLatin1().constData(), !tarih.isEmpty(), tarih);
+        goster(QStringLiteral("OzelTutar%1").arg(i).toLatin1().constData(), !tutar.isEmpty(), tutar);
+        ozel |= !tarih.isEmpty() || !tutar.isEmpty();
+    }
+    if (!ozel) {
+        goster("OzelKod1", true);
+        goster("OzelTarih1", true, QStringLiteral("Özel Tarih (1)"));
+        goster("OzelTutar1", true, QStringLiteral("Özel Tutar (1)"));
+    }
+    goster("Kontrol", true);
+    const QString takip = AyarMetni("TAKIPKODUACIKLAMA");
+    goster("TakipKodu", !takip.isEmpty(), takip);
+    const QString islemTarihi = AyarMetni("ISLEMTARIHI");
+    goster("IslemTarihi", !islemTarihi.isEmpty(), islemTarihi);
+    // A category is shown when one of its rows is.
+    for (int i = 0; i < fPanel->RowCount(); ++i) {
+        TcxVerticalGridRow* k = fPanel->Rows(i);
+        if (!k->IsCategory()) continue;
+        bool var = false;
+        for (int j = 0; j < fPanel->RowCount(); ++j)
+            if (fPanel->Rows(j)->Parent() == k && fPanel->Rows(j)->Visible()) var = true;
+        k->SetVisible(var);
+    }
+}
+
+} // namespace OrtakIslemler

@@ -1,0 +1,92 @@
+#pragma once
+// The base window of the simple vouchers (cash, bank and current-account vouchers and their
+// kin): saving, saving as a copy, deleting, printing and opening a voucher, the previous and next
+// voucher, the record history, and the side panel of detail fields stored in the header row. A
+// voucher is stored and removed through the document save chain: its header, lines, history row
+// and journal voucher in one transaction. A descendant adds its own header fields and lines in
+// IslemYap.
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "ui/framework/BazKartFormu.h"
+
+#include <memory>
+
+class TcxVerticalGrid;
+class TcxVerticalGridRow;
+
+namespace SayacServisi {
+class TSayacServisi;
+}
+
+namespace OrtakIslemler {
+
+enum TBazIslemTipi { bitAyarla, bitYeni, bitKayit, bitFarkliKayit, bitAc };
+
+class TBazIslem : public MurvaExpress::TBazKartFormu {
+    Q_OBJECT
+public:
+    explicit TBazIslem(QWidget* parent = nullptr);
+    ~TBazIslem() override;
+
+    // Once, by the descendant: the kind, the window title, the description prefix, the report
+    // name, and the editors of the voucher's date, amount, number and description.
+    void Ayarla(TIslemKodlari IslemKodu, const QString& Baslik, const QString& AciklamaOnEki,
+                const QString& RaporAdi, TcxCustomEdit* Tarih, TcxCustomEdit* Tutar, TcxCustomEdit* BelgeNo,
+                TcxCustomEdit* Aciklama);
+    // Opens a stored voucher (an id below 0 reads nothing); false when the user kept the unsaved
+    // screen. EkraniAc: the window is shown too.
+    bool Ac(int IslemID, bool EkraniAc);
+    // Stores the voucher shown (Farkli: as a copy under a new id); false when nothing was stored.
+    bool Kaydet(bool Farkli);
+
+    int KayitID() const override { return IslemID; }
+    int IslemID = -1;
+    TIslemKodlari IslemKodu = TIslemKodlari(0);
+    QString AciklamaOnEki, RaporAdi;
+    TcxCustomEdit *IslemTarihAlani = nullptr, *IslemTutarAlani = nullptr, *IslemBelgeNoAlani = nullptr,
+                  *IslemAciklamaAlani = nullptr;
+    bool fEskiKayitAciliyor = false;
+    bool fHesaplaniyor = false;
+
+    TcxVerticalGrid* DetayPaneli() const { return fPanel; }
+    TcxVerticalGridRow* PanelSatiri(const QString& Ad) const;
+    TcxCustomEdit* Not(int No) const { return fNotlar[No - 1]; }
+    // Rows of the side panel shown or hidden by the screen settings (AYARLAR).
+    void EkranAyarlariDegisti();
+    // The chain the voucher is saved and deleted through (on the open firm-year).
+    TBelgeZinciri& Zincir();
+
+protected:
+    // One step of the voucher's life; Onay comes in true and a step sets it false to refuse. The
+    // document record is given for saving and loading.
+    virtual void IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge);
+    // Whether saving may go on (the base asks before overwriting a changed stored voucher).
+    virtual void KayitYapilabilir(bool& Onay);
+    // The header values every line repeats.
+    virtual void IslemlerSabitleriEkle(TIslemKaydi& Satir);
+
+    bool KayitYapilabilir() override;
+    void YeniIsi() override;
+    void KaydetIsi(bool Kopya) override;
+    void SilIsi() override;
+    void YazdirIsi() override;
+    void KomsuIsi(bool Sonraki) override;
+    void KayitGecmisiIsi() override;
+    void DurumCubugunuDoldur() override {}
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void PaneliKur();
+    void PaneliBaslikaYaz(TIslemListesiKaydi& Baslik) const;
+    void BasliktanPaneleYaz(const TIslemListesiKaydi& Baslik);
+    QString LogAciklamasi() const;
+    TDateTime IslemTarihi() const;
+
+    TcxVerticalGrid* fPanel = nullptr;
+    TcxCustomEdit* fNotlar[3] = {};
+    std::unique_ptr<SayacServisi::TSayacServisi> fSayac;
+    std::unique_ptr<TBelgeZinciri> fZincir;
+    fb::Database* fZincirDb = nullptr;
+};
+
+} // namespace OrtakIslemler

@@ -1,0 +1,83 @@
+#include "modules/stock/Depolar.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace Depolar {
+
+namespace {
+
+bool SatirVar(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QString& Kod) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(Sql);
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    q.Close();
+    return var;
+}
+
+const QString kKullanimSql = QStringLiteral("SELECT FIRST 1 1 FROM ISLEMLER WHERE DEPO_KOD = :KOD");
+
+} // namespace
+
+TDepoSilmeSonucu DepoSil(fb::Database& Db, int ID, QString* Kod) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = {QStringLiteral("write"), QStringLiteral("concurrency"), QStringLiteral("wait"),
+                   QStringLiteral("lock_timeout=30")};
+    tr.StartTransaction();
+    try {
+        QString kod;
+        {
+            fb::Statement q(&Db, &tr);
+            q.SetSQL(QStringLiteral("SELECT DEPO_KODU FROM DEPO WHERE ID = :ID WITH LOCK"));
+            q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+            q.ExecQuery();
+            if (q.Eof()) {
+                q.Close();
+                tr.Rollback();
+                return dsBulunamadi;
+            }
+            kod = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
+            q.Close();
+        }
+        if (Kod) *Kod = kod;
+        if (SatirVar(Db, tr, kKullanimSql, kod)) {
+            tr.Rollback();
+            return dsKullaniliyor;
+        }
+        fb::Statement sil(&Db, &tr);
+        sil.SetSQL(QStringLiteral("DELETE FROM DEPO WHERE ID = :ID"));
+        sil.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+        sil.ExecQuery();
+        sil.Close();
+        tr.Commit();
+        return dsSilindi;
+    } catch (...) {
+        if (tr.Active()) tr.Rollback();
+        throw;
+    }
+}
+
+bool DepoKoduVar(fb::Database& Db, const QString& Kod) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    const bool var =
+        SatirVar(Db, tr, QStringLiteral("SELECT FIRST 1 1 FROM DEPO WHERE DEPO_KODU = :KOD"), Kod);
+    tr.Commit();
+    return var;
+}
+
+bool DepoKullaniliyor(fb::Database& Db, const QString& Kod) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    const bool var = SatirVar(Db, tr, kKullanimSql, Kod);
+    tr.Commit();
+    return var;
+}
+
+} // namespace Depolar

@@ -1,0 +1,3 @@
+#include "modules/stock/screens/StokModulu.h"
+
+void StokModulunuKaydet() {}

@@ -1,0 +1,245 @@
+// The base form of simple vouchers with a minimal voucher derived from it, on the shared firm-year:
+// every command through the save chain.
+#include "modules/documents/screens/BazIslem.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/Donusumler.h"
+#include "platform/ui/VerticalGrid.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QLabel>
+
+using namespace OrtakIslemler;
+using namespace BelgeTest;
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr TIslemKodlari kKod = TIslemKodlari(125);
+
+// One header with its date, amount, number and description, and one line of the amount.
+class TDenemeFisi : public TBazIslem {
+public:
+    TDenemeFisi() {
+        Tarih = new TvxDateEdit(this);
+        Tutar = new TvxCurrencyEdit(this);
+        BelgeNo = new TvxTextEdit(this);
+        Aciklama = new TvxTextEdit(this);
+        for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(Tarih), static_cast<TcxCustomEdit*>(Tutar),
+                                 static_cast<TcxCustomEdit*>(BelgeNo), static_cast<TcxCustomEdit*>(Aciklama)})
+            Layout()->Items()->CreateItem(QStringLiteral("Alan"), e);
+        Ayarla(kKod, QStringLiteral("DENEME FİŞİ"), QStringLiteral("Deneme"), QStringLiteral("Deneme Fişi"),
+               Tarih, Tutar, BelgeNo, Aciklama);
+    }
+    void Doldur(TDateTime t, Currency tutar, const QString& no, const QString& aciklama) {
+        Tarih->SetEditValue(Variant(t));
+        Tutar->SetEditValue(Variant(tutar));
+        BelgeNo->SetEditValue(Variant(no));
+        Aciklama->SetEditValue(Variant(aciklama));
+    }
+    bool Reddet = false;
+    TvxDateEdit* Tarih;
+    TvxCurrencyEdit* Tutar;
+    TvxTextEdit *BelgeNo, *Aciklama;
+
+protected:
+    void IslemYap(TBazIslemTipi Tip, bool& Onay, TBelgeKaydi* Belge) override {
+        TBazIslem::IslemYap(Tip, Onay, Belge);
+        if (!Onay || !Belge) return;
+        if (Tip == bitKayit || Tip == bitFarkliKayit) {
+            if (Reddet) {
+                Onay = false;
+                return;
+            }
+            Belge->Baslik.TARIH = Donusumler::VarTarihGuvenli(Tarih->EditValue());
+            Belge->Baslik.TUTAR = Tutar->EditValue().toCurrency();
+            Belge->Baslik.BELGE_NO = BelgeNo->EditValue().toString();
+            Belge->Baslik.ACIKLAMA = Aciklama->EditValue().toString();
+            TIslemKaydi satir;
+            satir.ISLEM_KODU = kKod;
+            satir.TARIH = Belge->Baslik.TARIH;
+            satir.BORC = Belge->Baslik.TUTAR;
+            IslemlerSabitleriEkle(satir);
+            Belge->Satirlar.push_back(satir);
+        } else if (Tip == bitAc) {
+            Doldur(Belge->Baslik.TARIH, Belge->Baslik.TUTAR, Belge->Baslik.BELGE_NO, Belge->Baslik.ACIKLAMA);
+        }
+    }
+};
+
+class BazIslem : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        Calistir(Db(),
+                 {"DELETE FROM ISLEMLISTE WHERE ISLEM_KODU = 125",
+                  "DELETE FROM ISLEMLER WHERE ISLEM_KODU = 125", "DELETE FROM LOG WHERE BELGE_TIPI = 125"});
+        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        Fis = std::make_unique<TDenemeFisi>();
+    }
+    void TearDown() override {
+        Fis.reset();
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+    int Say(const QString& Tablo, const QString& Kosul) {
+        return Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(Tablo, Kosul)).toInt();
+    }
+    QStringList Gecmis(int ID) {
+        return Satirlar(
+            Db(),
+            QStringLiteral("SELECT ISLEM_TIPI, BELGENO FROM LOG WHERE ISLEM_ID = %1 ORDER BY ID").arg(ID));
+    }
+    int Kaydet(TDateTime t, const char* no) {
+        Fis->KomutCalistir(kkYeni);
+        Fis->Doldur(t, Currency(100), QString::fromLatin1(no), QStringLiteral("Kırtasiye"));
+        Fis->KomutCalistir(kkKayit);
+        return Fis->IslemID;
+    }
+
+    KartTest::TSoruluMesajlar Mesaj;
+    std::unique_ptr<TDenemeFisi> Fis;
+};
+
+} // namespace
+
+TEST_F(BazIslem, KaydederDegistirirVeCogaltirZincirUzerinden) {
+    EXPECT_EQ(Fis->windowTitle(), QStringLiteral("DENEME FİŞİ"));
+    EXPECT_EQ(Fis->KaydedenEtiketi()->text(), QStringLiteral("Kaydedilmedi"));
+    Fis->Doldur(DateTimeUtils::EncodeDate(2026, 1, 10), Currency(100), QStringLiteral("D-1"),
+                QStringLiteral("Kırtasiye"));
+    // Cut to what their columns hold.
+    Fis->PanelSatiri(QStringLiteral("TakipKodu"))->SetValue(Variant(QString(35, u'T')));
+    Fis->PanelSatiri(QStringLiteral("GumrukBNo"))->SetValue(Variant(QString(45, u'G')));
+    Fis->KomutCalistir(kkKayit);
+    const int id = Fis->IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Fis->KaydedenEtiketi()->text(), QStringLiteral("Kaydeden : Ahmet Yılmaz"));
+    EXPECT_EQ(Fis->KayitNoEtiketi()->text(), QStringLiteral("Kayıt No: %1").arg(id));
+    EXPECT_EQ(Deger(Db(), QStringLiteral(
+                              "SELECT BELGE_NO || '|' || TUTAR || '|' || CHAR_LENGTH(TAKIP_KODU) || '|' || "
+                              "CHAR_LENGTH(GUMRUKBEYANNO) || '|' || ENTEGRE_EDILSIN FROM ISLEMLISTE "
+                              "WHERE ISLEM_ID = %1")
+                              .arg(id)),
+              QStringLiteral("D-1|100.0000|30|40|E"));
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1").arg(id)), 1);
+
+    Fis->Tutar->SetEditValue(Variant(Currency(250)));
+    Fis->KomutCalistir(kkKayit);
+    EXPECT_EQ(Fis->IslemID, id);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1 AND BORC = 250").arg(id)), 1)
+        << "the lines are rewritten, not added";
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1").arg(id)), 1);
+
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    Fis->KomutCalistir(kkFarkliKayit);
+    const int kopya = Fis->IslemID;
+    EXPECT_NE(kopya, id);
+    EXPECT_TRUE(
+        Mesaj.Mesajlar.contains(QStringLiteral("KAYIT ÇOĞALTMA|Ekranda yer alan kaydın aynısından yeni bir "
+                                               "kayıt daha oluşturulacaktır. Onaylıyor musunuz?")));
+    EXPECT_EQ(Gecmis(id), (QStringList{"0|D-1", "1|D-1"}));
+    EXPECT_EQ(Gecmis(kopya), QStringList{"4|D-1"});
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1").arg(id)), 1)
+        << "the original stays";
+}
+
+TEST_F(BazIslem, BitKayittaReddedenTuremisHicbirSeyYazdirmaz) {
+    Fis->Reddet = true;
+    Kaydet(DateTimeUtils::EncodeDate(2026, 1, 10), "R-1");
+    EXPECT_EQ(Fis->IslemID, -1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_KODU = 125")), 0);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("BELGE_TIPI = 125")), 0);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_KODU = 125")), 0);
+}
+
+TEST_F(BazIslem, YazdirmaSayaciVeGecmisSatiri) {
+    Fis->KomutCalistir(kkYazdir);
+    EXPECT_EQ(Mesaj.Mesajlar.last(),
+              QStringLiteral("DİKKAT !|KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."));
+    const int id = Kaydet(DateTimeUtils::EncodeDate(2026, 1, 10), "Y-1");
+    Fis->KomutCalistir(kkYazdir);
+    EXPECT_EQ(Fis->YazdirilanEtiketi()->text(), QStringLiteral("Yazdırılan : 1"));
+    Fis->KomutCalistir(kkYazdir);
+    EXPECT_EQ(Fis->YazdirilanEtiketi()->text(), QStringLiteral("Yazdırılan : 2"));
+    EXPECT_EQ(Gecmis(id), (QStringList{"0|Y-1", "3|Y-1", "3|Y-1"}));
+    Fis->Ac(id, false);
+    EXPECT_EQ(Fis->YazdirilanEtiketi()->text(), QStringLiteral("Yazdırılan : 2"));
+    EXPECT_EQ(Fis->BelgeNo->EditValue().toString(), QStringLiteral("Y-1"));
+}
+
+TEST_F(BazIslem, OncekiVeSonrakiFisTarihVeNumarayla) {
+    const int a = Kaydet(DateTimeUtils::EncodeDate(2026, 1, 10), "N-1");
+    const int b = Kaydet(DateTimeUtils::EncodeDate(2026, 1, 20), "N-2");
+    QPushButton* onceki = Fis->findChild<QPushButton*>(QStringLiteral("btnOncekiKayit"));
+    QPushButton* sonraki = Fis->findChild<QPushButton*>(QStringLiteral("btnSonrakiKayit"));
+    onceki->click();
+    EXPECT_EQ(Fis->IslemID, a);
+    EXPECT_EQ(Fis->BelgeNo->EditValue().toString(), QStringLiteral("N-1"));
+    Mesaj.Mesajlar.clear();
+    onceki->click();
+    EXPECT_EQ(Fis->IslemID, a);
+    EXPECT_EQ(Mesaj.Mesajlar, QStringList{QStringLiteral("UYARI|Bu işlem ilk kayıtdır.")});
+    sonraki->click();
+    EXPECT_EQ(Fis->IslemID, b);
+    EXPECT_EQ(Fis->KayitNoEtiketi()->text(), QStringLiteral("Kayıt No: %1").arg(b));
+    // A new voucher with an empty date steps from today.
+    Fis->KomutCalistir(kkYeni);
+    Fis->Tarih->SetEditValue(Variant::null());
+    onceki->click();
+    EXPECT_EQ(Fis->IslemID, b);
+}
+
+TEST_F(BazIslem, SilmeZincirUzerindenVeKayitsizFisSilinmez) {
+    Fis->KomutCalistir(kkSil);
+    EXPECT_EQ(Mesaj.Mesajlar.last(),
+              QStringLiteral("DİKKAT|Hay aksi silemiyorum. Ekrandaki bilgi kayıtlı değil."));
+    const int id = Kaydet(DateTimeUtils::EncodeDate(2026, 1, 10), "S-1");
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    Fis->KomutCalistir(kkSil);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID = %1").arg(id)), 1);
+    Fis->KomutCalistir(kkSil);
+    EXPECT_EQ(Mesaj.Mesajlar.last(),
+              QStringLiteral("SİLME ONAYI|Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?"));
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID = %1").arg(id)), 0);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("ISLEM_ID = %1").arg(id)), 0);
+    EXPECT_EQ(Gecmis(id), (QStringList{"0|S-1", "2|S-1"}));
+    EXPECT_EQ(Fis->IslemID, -1);
+    EXPECT_EQ(Fis->YazdirilanEtiketi()->text(), QStringLiteral("Yazdırılmadı"));
+}
+
+TEST_F(BazIslem, YanPaneliEkranAyarlarinaGore) {
+    Ayarlar().Degerler[QStringLiteral("DEPO")] = Variant(QStringLiteral("Evet"));
+    Ayarlar().Degerler[QStringLiteral("OZEL_KOD2")] = Variant(QStringLiteral("Bölge"));
+    Fis->EkranAyarlariDegisti();
+    EXPECT_TRUE(Fis->PanelSatiri(QStringLiteral("DepoKodu"))->Visible());
+    EXPECT_FALSE(Fis->PanelSatiri(QStringLiteral("Plasiyer"))->Visible());
+    EXPECT_TRUE(Fis->PanelSatiri(QStringLiteral("OzelKod2"))->Visible());
+    EXPECT_EQ(Fis->PanelSatiri(QStringLiteral("OzelKod2"))->Caption(), QStringLiteral("Bölge"));
+    EXPECT_FALSE(Fis->PanelSatiri(QStringLiteral("OzelKod1"))->Visible());
+    EXPECT_FALSE(Fis->PanelSatiri(QStringLiteral("k1"))->Visible()) << "no import or export row";
+    EXPECT_TRUE(Fis->PanelSatiri(QStringLiteral("k3"))->Visible()) << "Kontrol is always there";
+    Ayarlar().Degerler.clear();
+    Fis->EkranAyarlariDegisti();
+    EXPECT_TRUE(Fis->PanelSatiri(QStringLiteral("OzelKod1"))->Visible());
+    EXPECT_EQ(Fis->PanelSatiri(QStringLiteral("OzelTarih1"))->Caption(), QStringLiteral("Özel Tarih (1)"));
+}
+
+TEST_F(BazIslem, BasligiSilinmisFisKendiNumarasiylaYenidenYazilir) {
+    Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 57", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 57",
+                    "DELETE FROM LOG WHERE ISLEM_ID = 57"});
+    Fis->Ac(57, false);
+    EXPECT_EQ(Fis->IslemID, 57) << "an id without a header clears the screen and keeps the id";
+    Fis->Doldur(DateTimeUtils::EncodeDate(2026, 2, 1), Currency(5), QStringLiteral("K-57"),
+                QStringLiteral("Yeniden"));
+    Fis->KomutCalistir(kkKayit);
+    EXPECT_EQ(Fis->IslemID, 57);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID = 57 AND BELGE_NO = 'K-57'")), 1);
+    Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 57", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 57",
+                    "DELETE FROM LOG WHERE ISLEM_ID = 57"});
+}

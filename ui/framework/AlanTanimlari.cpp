@@ -1,0 +1,215 @@
+#include "ui/framework/AlanTanimlari.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "core/schema/VeriTasarimi.h"
+#include "platform/types/Exception.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VeriBaglantisi.h"
+#include "ui/framework/VxDateEdit.h"
+
+namespace MurvaExpress {
+
+namespace {
+
+QString Metin(const char16_t* s) {
+    return s ? QString::fromUtf16(s) : QString();
+}
+
+// "Depo Kodu :" names the field "Depo Kodu" in messages.
+QString YalinBaslik(const QString& Baslik) {
+    QString b = Baslik.trimmed();
+    if (b.endsWith(u':')) b.chop(1);
+    return b.trimmed();
+}
+
+TcxCustomEdit* EditorYap(const TAlanTanimi& t, const VeriTasarimi::TFirebirdFieldDef* f, QWidget* Sahip) {
+    const bool buyuk = t.Bayraklar & abBuyukHarf;
+    const int uzunluk = t.Uzunluk > 0 ? t.Uzunluk : (f ? f->Size : 0);
+    switch (t.Tur) {
+    case aeMetin: {
+        auto* e = new TvxTextEdit(Sahip);
+        if (buyuk) e->KarakterTipi = ktBuyuk;
+        if (f && (f->DataType == VeriTasarimi::fbtString || f->DataType == VeriTasarimi::fbtWideString))
+            e->Properties()->MaxLength = uzunluk;
+        else if (t.Uzunluk > 0)
+            e->Properties()->MaxLength = t.Uzunluk;
+        return e;
+    }
+    case aeMemo: {
+        auto* e = new TvxMemo(Sahip);
+        if (buyuk) e->KarakterTipi = ktBuyuk;
+        if (auto* p = dynamic_cast<TcxMemoProperties*>(e->Properties())) p->MaxLength = t.Uzunluk;
+        return e;
+    }
+    case aeTarih: {
+        auto* e = new TvxDateEdit(Sahip);
+        if (t.Bicim) {
+            e->Properties()->SistemBiciminiKullan = false;
+            e->Properties()->DisplayFormat = Metin(t.Bicim);
+        }
+        return e;
+    }
+    case aeTutar: {
+        auto* e = new TvxCurrencyEdit(Sahip);
+        if (t.Bicim) e->Properties()->DisplayFormat = Metin(t.Bicim);
+        return e;
+    }
+    case aeTamSayi:
+        return new TvxSpinEdit(Sahip);
+    case aeSecim: {
+        auto* e = new TvxImageComboBox(Sahip);
+        for (const QString& s : Metin(t.Secenekler).split(u';', Qt::SkipEmptyParts)) {
+            const int i = int(s.indexOf(u'='));
+            const QString deger = s.left(i).trimmed();
+            bool sayi = false;
+            const int n = deger.toInt(&sayi);
+            e->Properties()->Add(s.mid(i + 1), sayi ? Variant(n) : Variant(deger));
+        }
+        return e;
+    }
+    case aeResim: {
+        auto* e = new TvxImage(Sahip);
+        e->setMinimumSize(160, 180);
+        return e;
+    }
+    case aeOnay:
+        return new TvxCheckBox(Sahip);
+    }
+    return new TvxTextEdit(Sahip);
+}
+
+} // namespace
+
+bool EditorBos(const TcxCustomEdit* Editor) {
+    if (!Editor) return true;
+    const Variant v = Editor->EditModified() ? Variant(Editor->EditText()) : Editor->EditValue();
+    return v.isNullOrEmpty() || Donusumler::VarMetin(v).trimmed().isEmpty();
+}
+
+void TAlanlar::Kur(std::span<const TAlanTanimi> Tanimlar, TvxBazVeriBaglantisi& Link,
+                   TdxLayoutControl& Layout, const QString& EditorOnEki) {
+    // The link's own design, else the program's (which the link follows too, so a card made once
+    // outlives the main window that held the design).
+    VeriTasarimi::TVeriTAsarimi* tasarim =
+        Link.VeriTasarimi() ? Link.VeriTasarimi() : VeriTasarimi::VarsayilanVeriTasarimi;
+    Layout.BeginUpdate();
+    TdxLayoutGroup* sayfalar = nullptr;
+    QList<QPair<QString, TdxLayoutGroup*>> sayfaGruplari;
+    for (const TAlanTanimi& t : Tanimlar) {
+        const QString alan = QString::fromLatin1(t.Alan);
+        const VeriTasarimi::TFirebirdFieldDef* f = tasarim ? tasarim->AlanBul(Link.TabloAdi, alan) : nullptr;
+        if (tasarim && tasarim->Tablolar().Count() > 0 && !f)
+            throw Exception(QStringLiteral("Alan tanımı veritabanı tasarımında yok: ") + Link.TabloAdi +
+                            u'.' + alan);
+
+        // The page, then the group inside it, each made the first time it is named.
+        TdxLayoutGroup* kap = Layout.Items();
+        if (t.Sayfa) {
+            if (!sayfalar) sayfalar = kap->CreateGroup(QString(), ldTabbed);
+            const QString sayfa = Metin(t.Sayfa);
+            TdxLayoutGroup* s = nullptr;
+            for (const auto& [ad, g] : sayfaGruplari)
+                if (ad == sayfa) s = g;
+            if (!s) {
+                s = sayfalar->CreateGroup(sayfa);
+                s->SetShowBorder(false);
+                sayfaGruplari.append({sayfa, s});
+            }
+            kap = s;
+        }
+        const QString grup = Metin(t.Grup);
+        if (!grup.isEmpty()) {
+            const QString anahtar = Metin(t.Sayfa) + u'\x1f' + grup;
+            TdxLayoutGroup* g = nullptr;
+            for (const auto& [ad, gr] : fGruplar)
+                if (ad == anahtar) g = gr;
+            if (!g) {
+                g = kap->CreateGroup(grup);
+                g->SetName(QStringLiteral("lg") + QString(grup).remove(u' '));
+                fGruplar.append({anahtar, g});
+            }
+            kap = g;
+        }
+
+        TcxCustomEdit* e = EditorYap(t, f, &Layout);
+        e->setObjectName(t.EditorAdi ? QString::fromLatin1(t.EditorAdi) : EditorOnEki + alan);
+        if (t.Bayraklar & abSaltOkunur)
+            e->SetReadOnly(true);
+        else
+            e->SetReadOnly(false); // applies the length set above
+
+        QString baslik = t.Baslik ? Metin(t.Baslik) : (f && !f->Etiket.isEmpty() ? f->Etiket : alan);
+        TdxLayoutItem* oge = kap->CreateItem(baslik, e);
+        oge->SetName(QStringLiteral("li") + alan);
+        if (t.Tur == aeResim || t.Tur == aeMemo) oge->CaptionOptions.AlignVert = Qt::AlignTop;
+        if (t.Tur == aeResim) {
+            oge->AlignHorz = ahLeft;
+            oge->CaptionOptions.Visible = !baslik.isEmpty();
+            oge->Update();
+        }
+        if ((t.Bayraklar & abYanina) && !fAlanlar.isEmpty()) {
+            TdxLayoutItem* onceki = fAlanlar.last().Oge;
+            TdxLayoutGroup* ust = onceki->Parent();
+            if (ust == kap) {
+                // A line of its own for the field before and this one.
+                TdxLayoutGroup* satir = kap->CreateGroup(QString(), ldHorizontal);
+                satir->SetShowBorder(false);
+                satir->MoveTo(kap, onceki->Index());
+                onceki->MoveTo(satir, 0);
+                oge->MoveTo(satir, 1);
+            } else if (ust && ust->Parent() == kap) {
+                oge->MoveTo(ust, ust->Count()); // the line made for the fields before
+            }
+        }
+
+        TvxBaglanti* b = EditorBaglantisi(e);
+        b->AlanAdi = alan;
+        if (t.Bayraklar & abBenzersiz) b->Ozellikler.include(vboBenzersiz);
+        b->SetVeriBaglantisi(&Link);
+
+        TKurulanAlan k;
+        k.Tanim = &t;
+        k.Editor = e;
+        k.Oge = oge;
+        k.Baglanti = b;
+        k.Baslik = YalinBaslik(baslik);
+        // A required column of the design is required on the screen too (its key aside).
+        if (f && f->Required && !f->PrimaryKey && !(t.Bayraklar & abSaltOkunur)) k.Zorunlu = true;
+        if (t.Bayraklar & abZorunlu) k.Zorunlu = true;
+        fAlanlar.append(k);
+    }
+    Layout.EndUpdate();
+}
+
+const TKurulanAlan* TAlanlar::Bul(const QString& Alan) const {
+    for (const TKurulanAlan& a : fAlanlar)
+        if (QString::fromLatin1(a.Tanim->Alan).compare(Alan, Qt::CaseInsensitive) == 0) return &a;
+    return nullptr;
+}
+
+TcxCustomEdit* TAlanlar::Editor(const QString& Alan) const {
+    const TKurulanAlan* a = Bul(Alan);
+    return a ? a->Editor : nullptr;
+}
+
+TdxLayoutItem* TAlanlar::Oge(const QString& Alan) const {
+    const TKurulanAlan* a = Bul(Alan);
+    return a ? a->Oge : nullptr;
+}
+
+TdxLayoutGroup* TAlanlar::Grup(const QString& Baslik) const {
+    for (const auto& [ad, g] : fGruplar)
+        if (ad.section(u'\x1f', 1) == Baslik) return g;
+    return nullptr;
+}
+
+bool TAlanlar::ZorunlulariDenetle() const {
+    bool tamam = true;
+    for (const TKurulanAlan& a : fAlanlar)
+        if (a.Zorunlu && EditorBos(a.Editor)) Kitaplik::EksikBilgiUyarisi(a.Baslik, a.Editor, tamam);
+    return tamam;
+}
+
+} // namespace MurvaExpress

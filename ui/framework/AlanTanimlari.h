@@ -1,0 +1,98 @@
+#pragma once
+// Field declarations of a record screen: one row per column (editor kind, group or page, caption,
+// flags), from which the kit makes the editor, its layout item and its binding to the data link.
+// Captions, lengths and required flags come from the database design where the row leaves them
+// out, so a screen states only what is its own.
+#include "platform/ui/LayoutControl.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+class TcxCustomEdit;
+
+namespace MurvaExpress {
+
+class TvxBaglanti;
+class TvxBazVeriBaglantisi;
+
+enum TAlanEditorTuru : uint8_t {
+    aeMetin,   // one line of text (a memo column too, when the screen wants one line)
+    aeMemo,    // several lines
+    aeTarih,   // a date
+    aeTutar,   // money
+    aeTamSayi, // a whole number
+    aeSecim,   // a fixed list of values (Secenekler)
+    aeResim,   // a picture kept in a blob
+    aeOnay,    // a check box
+};
+
+enum TAlanBayragi : unsigned {
+    abZorunlu = 1,    // must be filled before saving
+    abSaltOkunur = 2, // shown, never typed into
+    abBuyukHarf = 4,  // typed in Turkish upper case
+    abBenzersiz = 8,  // no second row may hold the same value (new records)
+    abYanina = 16,    // on the line of the field before it (in the same group), to its right
+};
+
+struct TAlanTanimi {
+    const char* Alan;                     // column of the link's table
+    TAlanEditorTuru Tur = aeMetin;        //
+    const char16_t* Grup = u"";           // caption of the group it sits in (empty: the page itself)
+    const char16_t* Baslik = nullptr;     // caption; none: the design's label, else the column name
+    unsigned Bayraklar = 0;               // TAlanBayragi values
+    const char16_t* Secenekler = nullptr; // aeSecim: "1=Erkek;2=Kadın" (value=text; the first is
+                                          // the default when the design gives none)
+    const char16_t* Bicim = nullptr;      // display format of dates and money
+    int Uzunluk = 0;                      // at most this many characters; 0: the design's length
+    const char* EditorAdi = nullptr;      // the editor's name; none: the prefix and the column
+    const char16_t* Sayfa = nullptr;      // tab page of the group; none: no pages
+};
+
+// One declared field as built.
+struct TKurulanAlan {
+    const TAlanTanimi* Tanim = nullptr;
+    TcxCustomEdit* Editor = nullptr;
+    TdxLayoutItem* Oge = nullptr;
+    TvxBaglanti* Baglanti = nullptr;
+    QString Baslik;       // the caption without its trailing " :"
+    bool Zorunlu = false; // declared required, or required by the design
+};
+
+class TAlanlar {
+public:
+    // Makes every declared field in order: the editor named EditorOnEki + column (or its own
+    // name), its layout item in its group (groups and pages made on first mention, in order of
+    // appearance), and its binding to Link. Raises when the design does not know a column.
+    void Kur(std::span<const TAlanTanimi> Tanimlar, TvxBazVeriBaglantisi& Link, TdxLayoutControl& Layout,
+             const QString& EditorOnEki);
+
+    const QList<TKurulanAlan>& Liste() const { return fAlanlar; }
+    const TKurulanAlan* Bul(const QString& Alan) const; // by column, letter case aside
+    TcxCustomEdit* Editor(const QString& Alan) const;
+    TdxLayoutItem* Oge(const QString& Alan) const;
+    TdxLayoutGroup* Grup(const QString& Baslik) const;
+
+    // The first required field left empty gets the missing-information warning (the screen's
+    // caption of it) and the focus; false then.
+    bool ZorunlulariDenetle() const;
+    // Calls Degisti whenever any declared editor's value changes by the user or in code.
+    template <class F> void DegisinceCagir(F Degisti) const;
+
+private:
+    QList<TKurulanAlan> fAlanlar;
+    QList<QPair<QString, TdxLayoutGroup*>> fGruplar;
+};
+
+// Whether an editor holds nothing (Null, or an empty text).
+bool EditorBos(const TcxCustomEdit* Editor);
+
+} // namespace MurvaExpress
+
+#include "platform/ui/EditBase.h"
+
+template <class F> void MurvaExpress::TAlanlar::DegisinceCagir(F Degisti) const {
+    for (const TKurulanAlan& a : fAlanlar)
+        QObject::connect(a.Editor, &TcxCustomEdit::editValueChanged, a.Editor, Degisti);
+}

@@ -1,0 +1,390 @@
+#include "ui/framework/BazKartFormu.h"
+
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/VeriTasarimi.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
+#include "ui/framework/KartServisleri.h"
+#include "ui/framework/MurvaExpress.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace MurvaExpress {
+
+QKeySequence KomutTusu(TKullanilanKomut Komut) {
+    switch (Komut) {
+    case kkYeni:
+        return QKeySequence(Qt::CTRL | Qt::Key_F1);
+    case kkKayit:
+        return QKeySequence(Qt::Key_F2);
+    case kkFarkliKayit:
+        return QKeySequence(Qt::CTRL | Qt::Key_F2);
+    case kkSil:
+        return QKeySequence(Qt::Key_F3);
+    case kkYazdir:
+        return QKeySequence(Qt::Key_F4);
+    default:
+        return {};
+    }
+}
+
+int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Anahtar, bool Sonraki) {
+    // The names are the card's declared table and key, never typed text.
+    const QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %1 %3 :ANAHTAR ORDER BY %1 %4")
+                            .arg(AnahtarAlan, Tablo, Sonraki ? QStringLiteral(">") : QStringLiteral("<"),
+                                 Sonraki ? QStringLiteral("ASC") : QStringLiteral("DESC"));
+    auto q = Kitaplik::AnaSorguCalistir(sql, {{"ANAHTAR", Variant(Anahtar)}});
+    return q->SatirVar() ? q->Tamsayi(AnahtarAlan.toLatin1().constData()) : 0;
+}
+
+TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidget* parent)
+    : QDialog(parent), fBaglanti(new TvxVeriBaglantisi(this)), fFormKontrol(new TMurvaForm(this)),
+      fLayout(new TdxLayoutControl(this)), fMenu(new QMenu(this)) {
+    fBaglanti->TabloAdi = Tablo;
+    fBaglanti->AnahtarAlan = Anahtar;
+    fBaglanti->Ayarlar().Ciktilar = QStringList{Anahtar};
+    fFormKontrol->VeriBaglantisi = fBaglanti;
+    fFormKontrol->EkranDegisiklikKontrolu = true;
+
+    fAna = new QVBoxLayout(this);
+    fAna->addWidget(fLayout, 1);
+    fDugmeler = new QHBoxLayout;
+    fDugmeler->addStretch();
+    fAna->addLayout(fDugmeler);
+    KomutlariBagla();
+}
+
+TBazKartFormu::~TBazKartFormu() = default;
+
+void TBazKartFormu::SetYetkiEkranAdi(const QString& Ad) {
+    fFormKontrol->YetkiEkranAdi = Ad;
+}
+
+void TBazKartFormu::AlanlariKur(std::span<const TAlanTanimi> Tanimlar, const QString& EditorOnEki) {
+    fAlanlar.Kur(Tanimlar, *fBaglanti, *fLayout, EditorOnEki);
+    for (const TKurulanAlan& a : fAlanlar.Liste()) {
+        connect(a.Editor, &TcxCustomEdit::changed, this, &TBazKartFormu::DegisiklikDenetle);
+        connect(a.Editor, &TcxCustomEdit::editValueChanged, this, &TBazKartFormu::DegisiklikDenetle);
+    }
+}
+
+void TBazKartFormu::KomutlariBagla() {
+    TIslemler* i = fFormKontrol->Islemler();
+    i->Yeni()->OnGerceklestir = [this] { YeniIsi(); };
+    i->Kayit()->OnGerceklestir = [this] { KaydetIsi(false); };
+    i->FarkliKayit()->OnGerceklestir = [this] { KaydetIsi(true); };
+    i->Sil()->OnGerceklestir = [this] { SilIsi(); };
+    i->Yazdir()->OnGerceklestir = [this] { YazdirIsi(); };
+    i->Ac()->OnGerceklestir = [this] { KaydiYukle(KayitID()); };
+    // A value still being typed counts as entered before any command looks at the record.
+    for (TIslem* is : {static_cast<TIslem*>(i->Kayit()), static_cast<TIslem*>(i->FarkliKayit()),
+                       static_cast<TIslem*>(i->Sil()), static_cast<TIslem*>(i->Yazdir())})
+        is->OnBasla = [this](bool& Onay) { Onay = EditorleriOnayla(); };
+}
+
+QPushButton* TBazKartFormu::KomutDugmesi(TKullanilanKomut Komut, const QString& Baslik) {
+    auto* d = new QPushButton(Baslik, this);
+    d->setObjectName(QStringLiteral("btn") + fFormKontrol->Islemler()->Islem(Komut)->objectName());
+    connect(d, &QPushButton::clicked, this, [this, Komut] { KomutCalistir(Komut); });
+    fDugmeler->insertWidget(fDugmeler->count() - (fTamam ? 2 : 0), d);
+    if (!fAksiyonlar.contains(Komut)) {
+        auto* a = new QAction(QString(Baslik).remove(u'&'), this);
+        a->setObjectName(QStringLiteral("act") + fFormKontrol->Islemler()->Islem(Komut)->objectName());
+        a->setShortcut(KomutTusu(Komut));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, Komut] { KomutCalistir(Komut); });
+        addAction(a);
+        fMenu->addAction(a);
+        fAksiyonlar.insert(Komut, a);
+    }
+    return d;
+}
+
+void TBazKartFormu::TamamIptalDugmeleri(const QString& TamamBasligi) {
+    fTamam = new QPushButton(TamamBasligi, this);
+    fTamam->setObjectName(QStringLiteral("btnTamam"));
+    fTamam->setAutoDefault(true); // Enter on it saves, as the keyboard user expects
+    fIptal = new QPushButton(QStringLiteral("&İptal"), this);
+    fIptal->setObjectName(QStringLiteral("btnIptal"));
+    fIptal->setAutoDefault(false);
+    fDugmeler->addWidget(fTamam);
+    fDugmeler->addWidget(fIptal);
+    connect(fTamam, &QPushButton::clicked, this, [this] {
+        const bool once = fKaydedildi;
+        fKaydedildi = false;
+        KomutCalistir(kkKayit);
+        if (fKaydedildi)
+            accept();
+        else
+            fKaydedildi = once;
+    });
+    connect(fIptal, &QPushButton::clicked, this, &QDialog::reject);
+    if (!fAksiyonlar.contains(kkKayit)) {
+        auto* a = new QAction(QStringLiteral("Kaydet"), this);
+        a->setObjectName(QStringLiteral("actKayit"));
+        a->setShortcut(KomutTusu(kkKayit));
+        connect(a, &QAction::triggered, fTamam, &QPushButton::click);
+        addAction(a);
+        fMenu->addAction(a);
+        fAksiyonlar.insert(kkKayit, a);
+    }
+}
+
+void TBazKartFormu::DurumCubugunuGoster(bool YazdirmaSayisi) {
+    fYazdirmaSayisi = YazdirmaSayisi;
+    if (fCubuk) return;
+    fCubuk = new QWidget(this);
+    fCubuk->setObjectName(QStringLiteral("pnlDurum"));
+    auto* h = new QHBoxLayout(fCubuk);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* onceki = new QPushButton(QStringLiteral("Önceki Kayıt"), fCubuk);
+    onceki->setObjectName(QStringLiteral("btnOncekiKayit"));
+    auto* sonraki = new QPushButton(QStringLiteral("Sonraki Kayıt"), fCubuk);
+    sonraki->setObjectName(QStringLiteral("btnSonrakiKayit"));
+    auto* gecmis = new QPushButton(QStringLiteral("Kayıt Geçmişi"), fCubuk);
+    gecmis->setObjectName(QStringLiteral("btnKayitGecmisi"));
+    for (QPushButton* d : {onceki, sonraki, gecmis}) {
+        d->setAutoDefault(false);
+        d->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(d);
+    }
+    connect(onceki, &QPushButton::clicked, this, [this] { KomsuIsi(false); });
+    connect(sonraki, &QPushButton::clicked, this, [this] { KomsuIsi(true); });
+    connect(gecmis, &QPushButton::clicked, this, [this] { KayitGecmisiIsi(); });
+    h->addStretch();
+    fKaydeden = new QLabel(fCubuk);
+    fKaydeden->setObjectName(QStringLiteral("lblKaydeden"));
+    fKayitNo = new QLabel(fCubuk);
+    fKayitNo->setObjectName(QStringLiteral("lblKayitNo"));
+    fYazdirilan = new QLabel(fCubuk);
+    fYazdirilan->setObjectName(QStringLiteral("lblYazdirilan"));
+    fYazdirilan->setVisible(YazdirmaSayisi);
+    h->addWidget(fKaydeden);
+    h->addWidget(fKayitNo);
+    h->addWidget(fYazdirilan);
+    fAna->insertWidget(1, fCubuk);
+    DurumCubugunuDoldur();
+}
+
+// ---- the record ------------------------------------------------------------------------------------
+
+int TBazKartFormu::KayitID() const {
+    const Variant& a = fBaglanti->AnahtarDegeri;
+    return a.isNullOrEmpty() ? -1 : a.toInt();
+}
+
+void TBazKartFormu::Uyar(const QString& Metin, const QString& Baslik) const {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+int TBazKartFormu::LogID() const {
+    return fYazdirmaSayisi && !YeniKayit() ? KayitID() : 0;
+}
+
+QString TBazKartFormu::KayitKodu() const {
+    TcxCustomEdit* e = fAlanlar.Editor(KodAlani);
+    return e ? Donusumler::VarMetin(e->EditValue()) : QString();
+}
+
+QString TBazKartFormu::KayitAdi() const {
+    TcxCustomEdit* e = fAlanlar.Editor(AdAlani);
+    return e ? Donusumler::VarMetin(e->EditValue()) : QString();
+}
+
+bool TBazKartFormu::KaydiYukle(int KayitID) {
+    fYukleniyor = true;
+    const TScopeGuard bitti([this] { fYukleniyor = false; });
+    bool sonuc;
+    if (KayitID < 0) {
+        fBaglanti->AnahtarDegeri = Variant::null();
+        sonuc = fBaglanti->Yeni();
+        // A fixed list the design gives no default starts at its first value.
+        for (const TKurulanAlan& a : fAlanlar.Liste())
+            if (a.Tanim->Tur == aeSecim && a.Editor->EditValue().isNullOrEmpty())
+                if (auto* k = qobject_cast<TcxImageComboBox*>(a.Editor);
+                    k && !k->Properties()->Items.isEmpty()) {
+                    k->LockChangeEvents(true);
+                    k->SetEditValue(k->Properties()->Items.first().Value);
+                    k->LockChangeEvents(false, false);
+                    a.Baglanti->EskiDeger = k->EditValue();
+                }
+    } else {
+        fBaglanti->AnahtarDegeri = Variant(KayitID);
+        sonuc = fBaglanti->Ac();
+    }
+    fYukleniyor = false;
+    Yuklendi(this->KayitID() < 0);
+    return sonuc;
+}
+
+void TBazKartFormu::Yuklendi(bool Yeni) {
+    fFormKontrol->fKayitID = KayitID();
+    fFormKontrol->DegistirildiAyarla(false);
+    KayitAcildi(Yeni);
+    DurumCubugunuDoldur();
+    DegisiklikDenetle();
+}
+
+bool TBazKartFormu::Ac(int KayitID) {
+    fKaydedildi = false;
+    KaydiYukle(KayitID);
+    exec();
+    return fKaydedildi;
+}
+
+void TBazKartFormu::KomutCalistir(TKullanilanKomut Komut) {
+    fFormKontrol->KomutCalistir(Komut);
+}
+
+bool TBazKartFormu::EditorleriOnayla() {
+    for (const TKurulanAlan& a : fAlanlar.Liste())
+        if (a.Editor->EditModified() && !a.Editor->PostEditValue()) {
+            GuvenliOdaklan(a.Editor);
+            return false;
+        }
+    return true;
+}
+
+void TBazKartFormu::DegisiklikDenetle() {
+    if (fYukleniyor) return;
+    const bool d = fFormKontrol->Degistirildi();
+    if (d == fDegisti) return;
+    fDegisti = d;
+    emit degisiklikDurumu(d);
+}
+
+void TBazKartFormu::YeniIsi() {
+    KaydiYukle(-1);
+}
+
+void TBazKartFormu::KaydetIsi(bool Kopya) {
+    if (!fAlanlar.ZorunlulariDenetle() || !KayitYapilabilir()) return;
+    const Variant eskiAnahtar = fBaglanti->AnahtarDegeri;
+    if (Kopya) fBaglanti->AnahtarDegeri = Variant::null();
+    const bool yeni = fBaglanti->AnahtarDegeri.isNull();
+    if (!fBaglanti->Kaydet()) {
+        fBaglanti->AnahtarDegeri = eskiAnahtar; // a copy that was not stored leaves the card on its record
+        return;
+    }
+    fKaydedildi = true;
+    if (KayitTuru != 0)
+        if (IKartServisleri* s = KartServisleri())
+            s->LogYaz(Kopya ? 4 : (yeni ? 0 : 1), KayitTuru, KayitAdi(), LogID(), TDateTime(), KayitKodu(),
+                      Currency());
+    Yuklendi(false);
+}
+
+bool TBazKartFormu::KaydiSil() {
+    return fBaglanti->Sil();
+}
+
+void TBazKartFormu::SilIsi() {
+    if (YeniKayit()) {
+        Uyar(QStringLiteral("KAYIT EDİLMEMİŞ! Silme işlemi yapamazsınız."), QStringLiteral("DİKKAT !"));
+        return;
+    }
+    const QString kod = KayitKodu(), ad = KayitAdi();
+    const int id = LogID();
+    if (!KaydiSil()) return;
+    if (KayitTuru != 0)
+        if (IKartServisleri* s = KartServisleri())
+            s->LogYaz(2, KayitTuru, ad, id, TDateTime(), kod, Currency());
+    KaydiYukle(-1);
+}
+
+void TBazKartFormu::YazdirIsi() {
+    if (YeniKayit()) {
+        Uyar(QStringLiteral("KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."), QStringLiteral("DİKKAT !"));
+        return;
+    }
+    if (Degistirildi()) {
+        Uyar(QStringLiteral("DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz."),
+             QStringLiteral("DİKKAT !"));
+        return;
+    }
+    Yazdirma();
+    IKartServisleri* s = KartServisleri();
+    if (!s) return;
+    if (KayitTuru != 0) s->LogYaz(3, KayitTuru, KayitAdi(), LogID(), TDateTime(), KayitKodu(), Currency());
+    if (fYazdirmaSayisi) s->YazdirmaSayisiArttir(KayitID());
+    DurumCubugunuDoldur();
+}
+
+void TBazKartFormu::KomsuIsi(bool Sonraki) {
+    if (Degistirildi() && !YeniKayit() &&
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                "Yaptığınız değişiklikleri kayıt etmediniz. Yinede devam etmek istiyormusunuz")),
+            QStringLiteral("DEĞİŞİKLİK KAYIT EDİLMEMİŞ"), Kitaplik::mrSoru,
+            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
+    const int id = KomsuKayitAnahtari(fBaglanti->TabloAdi, fBaglanti->AnahtarAlan,
+                                      YeniKayit() ? (Sonraki ? 0 : INT32_MAX) : KayitID(), Sonraki);
+    if (id <= 0) {
+        Uyar(Sonraki ? QStringLiteral("Bu işlem son kayıtdır.") : QStringLiteral("Bu işlem ilk kayıtdır."),
+             QStringLiteral("UYARI"));
+        return;
+    }
+    KaydiYukle(id);
+}
+
+void TBazKartFormu::KayitGecmisiIsi() {
+    if (YeniKayit()) {
+        Uyar(QStringLiteral(
+                 "Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
+                 "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
+                 "olarak oluşmaktadır."),
+             QStringLiteral("BELGE KAYITLI DEĞİL"));
+        return;
+    }
+    if (IKartServisleri* s = KartServisleri()) s->KayitGecmisiGoster(KayitTuru, LogID(), KayitKodu());
+}
+
+void TBazKartFormu::DurumCubugunuDoldur() {
+    if (!fCubuk) return;
+    IKartServisleri* s = KartServisleri();
+    const QString kaydeden = YeniKayit() || !s ? QString() : s->SonKaydeden(KayitTuru, LogID(), KayitKodu());
+    fKaydeden->setText(kaydeden.isEmpty() ? QStringLiteral("Kaydedilmedi")
+                                          : QStringLiteral("Kaydeden : ") + kaydeden);
+    fKayitNo->setText(QStringLiteral("Kayıt No: ") + (YeniKayit() ? QString() : QString::number(KayitID())));
+    const int sayi = fYazdirmaSayisi && s && !YeniKayit() ? s->YazdirmaSayisi(KayitID()) : 0;
+    fYazdirilan->setText(sayi < 1 ? QStringLiteral("Yazdırılmadı")
+                                  : QStringLiteral("Yazdırılan : ") + QString::number(sayi));
+}
+
+void TBazKartFormu::IlkOdakAyarla(QWidget* Kontrol) {
+    fIlkOdak = Kontrol;
+    if (Kontrol && isVisible()) GuvenliOdaklan(Kontrol);
+}
+
+void TBazKartFormu::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (fIlkOdak) {
+        QPointer<QWidget> k = fIlkOdak;
+        // After the window is active, or the focus goes to the first control the dialog picks.
+        QMetaObject::invokeMethod(
+            this,
+            [k] {
+                if (k) GuvenliOdaklan(k);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TBazKartFormu::contextMenuEvent(QContextMenuEvent* e) {
+    if (fMenu->isEmpty()) return QDialog::contextMenuEvent(e);
+    fMenu->popup(e->globalPos());
+}
+
+} // namespace MurvaExpress

@@ -1,0 +1,146 @@
+#pragma once
+// The base of the record cards: one row of one table, opened by its key (or new), shown in the
+// editors its field declarations make, and saved, copied, deleted, printed and stepped through by
+// the form's commands. Every route to a command (its button, its key, the card's menu) runs it
+// through the form command component, which checks the user's rights first. The change watch
+// follows the editors' own change signals against the values the link loaded or saved last.
+#include "ui/framework/AlanTanimlari.h"
+#include "ui/framework/MurvaForm.h"
+#include "ui/framework/VeriBaglantisi.h"
+
+#include <QDialog>
+#include <QMap>
+#include <span>
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+
+namespace MurvaExpress {
+
+class TBazKartFormu : public QDialog {
+    Q_OBJECT
+public:
+    // Tablo: the card's table; Anahtar: its key column.
+    TBazKartFormu(const QString& Tablo, const QString& Anahtar = QStringLiteral("ID"),
+                  QWidget* parent = nullptr);
+    ~TBazKartFormu() override;
+
+    // ---- what a card declares
+    // Builds the declared fields (editors named EditorOnEki + column) into the card's layout.
+    void AlanlariKur(std::span<const TAlanTanimi> Tanimlar, const QString& EditorOnEki);
+    // History rows: the record kind (TIslemKodlari; 0 writes none) and the columns that give the
+    // row's code and description.
+    uint8_t KayitTuru = 0;
+    QString KodAlani, AdAlani;
+    // The screen whose rights the commands go by (empty: the card's class).
+    void SetYetkiEkranAdi(const QString& Ad);
+    // A command button in the bottom row, with the program's key of the command; the menu gets
+    // the command too.
+    QPushButton* KomutDugmesi(TKullanilanKomut Komut, const QString& Baslik);
+    // The save-and-close button ("&Tamam" unless named) and "&İptal" (close), the last two.
+    void TamamIptalDugmeleri(const QString& TamamBasligi = QStringLiteral("&Tamam"));
+    // The "Kaydeden / Kayıt No / Yazdırılan" bar; the print count only where the record is a
+    // document header with a counter.
+    void DurumCubugunuGoster(bool YazdirmaSayisi);
+
+    // ---- using the card
+    // Shows the card modally on the record (-1 or below: a new one); true when it was saved.
+    bool Ac(int KayitID);
+    // Loads the record without showing the card; false when it is gone (a new one is started).
+    bool KaydiYukle(int KayitID);
+    virtual int KayitID() const;
+    bool YeniKayit() const { return KayitID() < 0; }
+    // The command run as the user would run it (rights, checks, work).
+    void KomutCalistir(TKullanilanKomut Komut);
+
+    // Whether an editor's value differs from the one loaded or saved last.
+    bool Degistirildi() const { return fDegisti; }
+
+    TvxVeriBaglantisi* Baglanti() const { return fBaglanti; }
+    TMurvaForm* FormKontrol() const { return fFormKontrol; }
+    TAlanlar& Alanlar() { return fAlanlar; }
+    TdxLayoutControl* Layout() const { return fLayout; }
+    QMenu* Menu() const { return fMenu; }
+    QAction* KomutAksiyonu(TKullanilanKomut Komut) const { return fAksiyonlar.value(Komut); }
+    QPushButton* TamamDugmesi() const { return fTamam; }
+    QPushButton* IptalDugmesi() const { return fIptal; }
+    QLabel* KaydedenEtiketi() const { return fKaydeden; }
+    QLabel* KayitNoEtiketi() const { return fKayitNo; }
+    QLabel* YazdirilanEtiketi() const { return fYazdirilan; }
+
+    // Per card: whether the command was saved by the last Ac (the dialog's result).
+    bool Kaydedildi() const { return fKaydedildi; }
+
+signals:
+    void degisiklikDurumu(bool Degisti);
+
+protected:
+    // ---- the card's own rules
+    // After the required fields: the card's checks (false stops the save; the card shows why).
+    virtual bool KayitYapilabilir() { return true; }
+    // After a record was loaded (Yeni: a new one started): captions, enabled editors, focus.
+    virtual void KayitAcildi(bool /*Yeni*/) {}
+    // The print itself (the counter and the history row are the base's).
+    virtual void Yazdirma() {}
+    // Deletion; the base deletes the row by its key through the link. False: nothing deleted.
+    virtual bool KaydiSil();
+    // The commands' work, each run inside its command object (rights and checks done). A card
+    // whose record is more than one row (a voucher with its lines) puts its own in their place.
+    virtual void YeniIsi();
+    virtual void KaydetIsi(bool Kopya);
+    virtual void SilIsi();
+    virtual void YazdirIsi();
+    virtual void KomsuIsi(bool Sonraki);
+    virtual void KayitGecmisiIsi();
+    // The status bar from the record shown.
+    virtual void DurumCubugunuDoldur();
+    // The record just loaded or saved: the change watch starts again, the card's own step runs.
+    void Yuklendi(bool Yeni);
+    void Uyar(const QString& Metin, const QString& Baslik) const;
+
+    // The control that gets the focus now, and each time the card is shown.
+    void IlkOdakAyarla(QWidget* Kontrol);
+    void showEvent(QShowEvent* e) override;
+
+    // The history row's values.
+    QString KayitKodu() const;
+    // The id a history row carries: the document's for a document header, 0 for a master record.
+    int LogID() const;
+    QString KayitAdi() const;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+    // Whether an editor's value changed (by the user or in code) since the last load or save.
+    void DegisiklikDenetle();
+    bool fYukleniyor = false;
+    bool fKaydedildi = false;
+
+private:
+    void KomutlariBagla();
+    bool EditorleriOnayla();
+
+    TvxVeriBaglantisi* fBaglanti;
+    TMurvaForm* fFormKontrol;
+    TAlanlar fAlanlar;
+    TdxLayoutControl* fLayout;
+    QVBoxLayout* fAna;
+    QHBoxLayout* fDugmeler;
+    QWidget* fCubuk = nullptr;
+    QLabel *fKaydeden = nullptr, *fKayitNo = nullptr, *fYazdirilan = nullptr;
+    QPushButton *fTamam = nullptr, *fIptal = nullptr;
+    QMenu* fMenu;
+    QMap<TKullanilanKomut, QAction*> fAksiyonlar;
+    QPointer<QWidget> fIlkOdak;
+    bool fDegisti = false;
+    bool fYazdirmaSayisi = false;
+};
+
+// The key of the record before or after Anahtar in the key's order (0 when there is none).
+int KomsuKayitAnahtari(const QString& Tablo, const QString& AnahtarAlan, int Anahtar, bool Sonraki);
+// The program's key of a command (Ctrl+F1 new, F2 save, Ctrl+F2 copy, F3 delete, F4 print …).
+QKeySequence KomutTusu(TKullanilanKomut Komut);
+
+} // namespace MurvaExpress

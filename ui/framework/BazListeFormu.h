@@ -1,0 +1,111 @@
+#pragma once
+// The base of the list screens: a query link with its criteria and date range fills the kit's
+// grid (filter row, footer sums, the user's stored layout); Enter or a double click on a row
+// opens it in the card (or, for a picker, chooses it), and the list prints and exports what it
+// shows. A list declares its columns and criteria; the base does the rest.
+#include "platform/types/DateTime.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/VeriBaglantisi.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <span>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+namespace GridYazdir {
+class TcxGridFrPrinter;
+}
+
+namespace MurvaExpress {
+
+class TBazKartFormu;
+
+// One grid column: the field it shows (or, Alansiz, the name of a column of its own such as the
+// row number), its caption, value type and visibility.
+struct TListeSutunu {
+    const char* Alan;
+    const char16_t* Baslik;
+    const char* Tur = "String";
+    bool Gorunur = true;
+    bool Alansiz = false;
+    int Genislik = 0; // pixels; 0: the caption's width, at least 120
+};
+
+class TBazListeFormu : public QDialog {
+    Q_OBJECT
+public:
+    // Tablo: the list's table; GridAdi: its view's name (columns are named after it).
+    TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWidget* parent = nullptr);
+    ~TBazListeFormu() override;
+
+    // ---- what a list declares
+    // The columns in order; the link selects the fields of those named after a column.
+    void SutunlariKur(std::span<const TListeSutunu> Sutunlar);
+    // A column that shows the row's place on the screen ("1.", "2." …).
+    void SiraNoSutunu(const QString& SutunAdi);
+    // A footer sum (or count) under the column of the field (or of that column name).
+    void AltToplam(const QString& Alan, TcxSummaryKind Tur, const QString& Bicim);
+    // A criterion on a field, in force while the flag parameter is true (none: always).
+    void KriterEkle(const QString& Alan, TKriterKosulu Kosul, const QString& Parametre,
+                    const QString& OnayParametresi = {}, TvxVeriBaglantisiOperator Baglac = vboVE);
+    // The date range criterion on a field: TARIH1 ≤ field ≤ TARIH2, each side off while empty.
+    void TarihAraligiEkle(const QString& Alan);
+    void TarihAraligiAyarla(TDateTime Baslangic, TDateTime Bitis);
+    void SiralamaEkle(const QString& Alan, TvxVeriBaglantisiSiralamaYonu Yon = vsyAZ);
+    // The card that edits a row (not owned).
+    void KartAyarla(TBazKartFormu* Kart);
+    // Enter and a double click choose the row (a picker) instead of opening it in the card.
+    bool SecimListesi = false;
+    // A button in the row at the bottom (right of the ones before).
+    QPushButton* Dugme(const QString& Ad, const QString& Baslik, std::function<void()> Isi);
+
+    // ---- using the list
+    // Fills the grid from the link; false when the query did not run.
+    bool Hazirla();
+    // Shows the list modally; true when a row was chosen (Sec).
+    bool Goster();
+    // The focused row chosen: Secildi, result 1, closed.
+    void Sec();
+    // The card on a new record / on the focused one; true when it saved.
+    bool Ekle();
+    bool Duzelt();
+    // Deletes the selected rows through the link (a list with rules of its own overrides it).
+    virtual bool Sil();
+    // The grid as shown, printed to a report (the caller shows or prints it) and exported.
+    void Yazdir();
+    std::unique_ptr<GridYazdir::TcxGridFrPrinter> YaziciHazirla();
+    bool DisaAktar(const QString& Dosya, QString* Hata = nullptr);
+
+    TvxVeriBaglantisi* Baglanti() const { return fBaglanti; }
+    TcxGridTableView* Grid() const { return fGrid; }
+    TBazKartFormu* Kart() const { return fKart; }
+    // The value of the focused row in the field's column; Null when none is focused.
+    Variant OdakDegeri(const QString& Alan) const;
+    int OdakKaydi() const { return fGrid->FocusedRecordIndex(); }
+    QPushButton* DugmeBul(const QString& Ad) const;
+    QHBoxLayout* UstBolum() const { return fUst; }
+
+protected:
+    // The chosen row's values into the list's result fields.
+    virtual void Secildi(int /*Kayit*/) {}
+    // Enter or a double click on a row.
+    virtual void SatirAcildi();
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TvxVeriBaglantisi* fBaglanti;
+    TcxGridTableView* fGrid;
+    QPointer<TBazKartFormu> fKart;
+    QVBoxLayout* fAna;
+    QHBoxLayout* fUst;
+    QHBoxLayout* fDugmeler;
+    QList<QPushButton*> fDugmeListesi;
+    bool fTasarimYuklendi = false;
+};
+
+} // namespace MurvaExpress
