@@ -8,6 +8,7 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Numaralama.h"
@@ -35,8 +36,14 @@ std::function<int()> VarsayilanEntegreAyari;
 std::function<void(int, int, const QString&, TDateTime)> DosyalariAc;
 std::function<void(int)> YevmiyeAc;
 std::function<void(int)> KayitGecmisiAc;
-std::function<int(int, int, TDateTime)> OncekiBelgeBul;
-std::function<int(int, int, TDateTime)> SonrakiBelgeBul;
+std::function<int(int, int, TDateTime)> OncekiBelgeBul = [](int IslemKodu, int IslemID, TDateTime Tarih) {
+    if (!MurvaDB::AnaVeritabani) return 0;
+    return OrtakIslemler::OncekiBelgeAc(*MurvaDB::AnaVeritabani, IslemKodu, IslemID, Tarih);
+};
+std::function<int(int, int, TDateTime)> SonrakiBelgeBul = [](int IslemKodu, int IslemID, TDateTime Tarih) {
+    if (!MurvaDB::AnaVeritabani) return 0;
+    return OrtakIslemler::SonrakiBelgeAc(*MurvaDB::AnaVeritabani, IslemKodu, IslemID, Tarih);
+};
 
 namespace {
 

@@ -38,7 +38,8 @@ extern std::function<int()> VarsayilanEntegreAyari;
 extern std::function<void(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih)> DosyalariAc;
 extern std::function<void(int IslemID)> YevmiyeAc;
 extern std::function<void(int IslemID)> KayitGecmisiAc;
-// The neighbouring document of the kind (record navigation; 0 for none).
+// The neighbouring document of the kind (record navigation; 0 for none); by default the firm-year
+// database's neighbour by date and number.
 extern std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)> OncekiBelgeBul;
 extern std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)> SonrakiBelgeBul;
 
