@@ -42,7 +42,8 @@ private:
 
 // The stored designs, read and written in the caller's transaction (the shared data module's);
 // every write ends with a commit-retaining. A row is visible to the logged-in user when it is his
-// own or shared (KULLANICIKODU Null).
+// own or shared (KULLANICIKODU Null); of two rows with one name his own is the one used. A shared
+// row is not rewritten by saving, nor touched by deleting or defaulting an own row of its name.
 class TGridTasarimlari {
 public:
     TGridTasarimlari(fb::Database& Db, fb::Transaction& Tr, TOrjinalTasarimlar& Orjinaller);
@@ -67,7 +68,9 @@ public:
     QList<QPair<QString, bool>> Tasarimlar(const TcxGridTableView* View);
 
 private:
-    void Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad);
+    // YalnizKendisi: the user's own rows of the grid only, the shared ones left alone.
+    void Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad, bool YalnizKendisi);
+    bool KendiTasarimiVar(const TcxGridTableView* View, const QString& Ad);
     fb::Database& fDb;
     fb::Transaction& fTr;
     TOrjinalTasarimlar& fOrjinaller;
