@@ -240,7 +240,8 @@ TMerkezBankasiSorguSonucu KurlariArkaPlandaAl(TMerkezBankasiDovizKurlari& Okuyuc
     const bool anaIs =
         QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
     if (anaIs) {
-        Kitaplik::IslemDurumuBaslat(1, true, false, 0);
+        // Locked, so that the bar's cancel shows; the caller waits for the rates anyway.
+        Kitaplik::IslemDurumuBaslat(1, true, true, 0);
         Kitaplik::IslemDurumuMetni(QStringLiteral("Günlük kurlar indiriliyor..."));
     }
     const std::function<bool()>& devam = KurIndirmeDevamEtsin();
