@@ -9,6 +9,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QActionGroup>
@@ -257,8 +258,19 @@ void TGridTasarimlari::OrjinalTasarimaDon(TcxGridTableView* View) {
     fOrjinaller.OrjinalTasarimYukle(View);
 }
 
-void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla) {
+void GridStilleriniAyarla(TcxGridTableView* View) {
+    if (!View || !MurvaExpress::GridStilTable) return;
+    const TcxGridTableViewStyles& s = MurvaExpress::GridStilTable->Styles;
+    View->Styles.ContentEven = s.ContentEven;
+    View->Styles.ContentOdd = s.ContentOdd;
+    View->Styles.Inactive = s.Inactive;
+    View->Styles.Selection = s.Selection;
+    View->update();
+}
+
+void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla, bool StilleriAyarla) {
     if (!View) return;
+    if (StilleriAyarla) GridStilleriniAyarla(View);
     try {
         if (OrjinaliSakla) OrjinalTasarimSakla(View);
         const QString varsayilan = VarsayilanTasarimAdi(View);

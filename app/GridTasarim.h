@@ -60,9 +60,10 @@ public:
     void GridTasarimUygula(TcxGridTableView* View, const QString& Ad);
     void OrjinalTasarimSakla(TcxGridTableView* View);
     void OrjinalTasarimaDon(TcxGridTableView* View);
-    // What a screen calls once per grid view: the original kept (OrjinaliSakla), the default
-    // design applied and marked selected; a failure is told and the view keeps its layout.
-    void GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla);
+    // What a screen calls once per grid view: the original kept (OrjinaliSakla), the main
+    // window's row looks set (StilleriAyarla), the default design applied and marked selected; a
+    // failure is told and the view keeps its layout.
+    void GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla, bool StilleriAyarla = false);
 
     // The visible designs of the grid: name and whether it is the selected one.
     QList<QPair<QString, bool>> Tasarimlar(const TcxGridTableView* View);
@@ -75,6 +76,10 @@ private:
     fb::Transaction& fTr;
     TOrjinalTasarimlar& fOrjinaller;
 };
+
+// The view's even, odd, inactive-selection and selection looks become the main window's (the
+// shared table style); nothing for no view or while the main window has set none.
+void GridStilleriniAyarla(TcxGridTableView* View);
 
 // The save-as question: the name and whether it is for all users; false when cancelled.
 using TFarkliKaydetSorusu = std::function<bool(QString& TasarimAdi, bool& GenelTasarim)>;

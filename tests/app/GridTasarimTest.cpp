@@ -6,6 +6,7 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QAction>
@@ -259,6 +260,25 @@ TEST_F(GridTasarimTesti, ASharedDesignChangedByAnotherUserKeepsBothVersions) {
     fTasarimlar->GridTasarimYukle(e.View, false);
     EXPECT_EQ(fMesajlar.Metinler, QStringList({"Tasarım yüklenirken hata oluştu."}));
     EXPECT_EQ(e.View->Columns(0)->Width(), 150);
+}
+
+TEST_F(GridTasarimTesti, TheMainWindowsRowLooksAreSetOnlyWhenAsked) {
+    TEkran e(QStringLiteral("TStilListesi"));
+    TcxGridTableViewStyleSheet ana;
+    ana.Styles.ContentEven.Color = QColor(250, 250, 240);
+    ana.Styles.ContentOdd.Color = QColor(230, 240, 250);
+    ana.Styles.Selection.Color = QColor(0, 80, 160);
+    ana.Styles.Inactive.Color = QColor(200, 200, 200);
+    TcxGridTableViewStyleSheet* onceki = MurvaExpress::GridStilTable;
+    MurvaExpress::GridStilTable = &ana;
+    fTasarimlar->GridTasarimYukle(e.View, true);
+    EXPECT_TRUE(e.View->Styles.IsEmpty()) << "the screens' own call leaves the looks";
+    fTasarimlar->GridTasarimYukle(e.View, false, true);
+    EXPECT_EQ(e.View->Styles.ContentOdd.Color, QColor(230, 240, 250));
+    EXPECT_EQ(e.View->Styles.Selection.Color, QColor(0, 80, 160));
+    EXPECT_EQ(e.View->Styles.Inactive.Color, QColor(200, 200, 200));
+    MurvaExpress::GridStilTable = onceki;
+    GridStilleriniAyarla(nullptr);
 }
 
 TEST_F(GridTasarimTesti, DesignTimeLayoutsAreKeptOncePerGridKey) {
