@@ -51,8 +51,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QThread>
 #include <QToolButton>
 
 using namespace Kitaplik;
@@ -255,7 +257,12 @@ void TAna::FormCreate() {
     // Rate downloads: the server of the settings, given up by the progress bar's "İptal".
     if (fOrtam.Ayarlar)
         OrtakIslemler::KurSunucusu().TemelAdres = OrtakIslemler::MerkezBankasiAdresiOku(*fOrtam.Ayarlar);
-    OrtakIslemler::KurIndirmeDevamEtsin() = [] { return IslemDevamEtsin; };
+    // Only that button ends it: another run's progress ending (which also clears IslemDevamEtsin,
+    // but hides the button) does not, nor does anything on a thread of its own.
+    OrtakIslemler::KurIndirmeDevamEtsin() = [iptal = QPointer<QPushButton>(fIptal)] {
+        if (!iptal || QThread::currentThread() != iptal->thread()) return true;
+        return IslemDevamEtsin || iptal->isHidden();
+    };
 }
 
 // ---- the start window's hand-over --------------------------------------------------------------

@@ -1409,7 +1409,19 @@ TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
                                            "ORDER BY DOVIZ_CINSI")),
         QStringList({"EUR|-|35,0001", "JPY|-|21,5", "USD|-|32,1234", "XDR|-|43"}))
         << "today's rows from the last bulletin, publication date left empty";
-    EXPECT_TRUE(OrtakIslemler::KurIndirmeDevamEtsin()) << "the progress bar's cancel ends a download";
+    // The progress bar's "İptal" ends a download; another run's progress ending (the button hidden)
+    // does not.
+    const std::function<bool()>& devam = OrtakIslemler::KurIndirmeDevamEtsin();
+    ASSERT_TRUE(devam);
+    const bool onceki = IslemDevamEtsin;
+    a->btnIslemIptal()->show();
+    IslemDevamEtsin = true;
+    EXPECT_TRUE(devam());
+    QTest::mouseClick(a->btnIslemIptal(), Qt::LeftButton);
+    EXPECT_FALSE(devam());
+    a->btnIslemIptal()->hide();
+    EXPECT_TRUE(devam());
+    IslemDevamEtsin = onceki;
     EXPECT_TRUE(a->findChild<TDovizKurlariPaneli*>(QStringLiteral("dockDovizKurlari")));
 }
 
