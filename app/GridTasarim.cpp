@@ -11,6 +11,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -20,7 +21,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <algorithm>
 
 using namespace Kitaplik;
@@ -488,6 +491,31 @@ void TGridPopup::actGridTasarimiSilClick() {
 
 void TGridPopup::aGridOrjinalAyarlariClick() {
     if (TcxGridTableView* grid = OdakliGrid ? OdakliGrid() : nullptr) fTasarimlar.OrjinalTasarimaDon(grid);
+}
+
+void GridPopupYetki(TcxGridTableView* View, QMenu* Menu) {
+    QAbstractScrollArea* site = View ? View->Site() : nullptr;
+    if (!site) return;
+    // The previous binding's connection lives in this child and goes with it.
+    delete site->findChild<QObject*>(QStringLiteral("GridPopupBaglantisi"), Qt::FindDirectChildrenOnly);
+    try {
+        if (!Menu || !YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki")).toBool()) {
+            site->setContextMenuPolicy(Qt::NoContextMenu);
+            return;
+        }
+        auto* bag = new QObject(site);
+        bag->setObjectName(QStringLiteral("GridPopupBaglantisi"));
+        site->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(site, &QWidget::customContextMenuRequested, bag,
+                         [site, menu = QPointer<QMenu>(Menu)](const QPoint& Nokta) {
+                             if (!menu) return;
+                             // The menu acts on the grid that has the focus.
+                             site->setFocus(Qt::MouseFocusReason);
+                             menu->popup(site->viewport()->mapToGlobal(Nokta));
+                         });
+    } catch (const std::exception&) {
+        // the grid goes on without its menu
+    }
 }
 
 void PopupMenuDonustur(QMenu* Hedef, QMenu* Kaynak) {

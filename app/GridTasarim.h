@@ -116,6 +116,11 @@ private:
     QMenu* fMenu;
 };
 
+// Binds a grid menu to the view's rows under the value right "TGridYetki": with it a right click on
+// the rows opens the menu for this view; without it the view has no menu at all (no export, no
+// layout commands). A view bound before is bound afresh; a failure while binding is ignored.
+void GridPopupYetki(TcxGridTableView* View, QMenu* Menu);
+
 // Copies the items of a screen's own menu into the grid menu (they leave it at the next popup).
 void PopupMenuDonustur(QMenu* Hedef, QMenu* Kaynak);
 

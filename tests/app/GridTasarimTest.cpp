@@ -3,11 +3,13 @@
 // items in the menu only until the next popup.
 #include "app/GridTasarim.h"
 #include "core/db/VeriKatmani.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
 #include <QMenu>
@@ -279,6 +281,37 @@ TEST_F(GridTasarimTesti, TheMainWindowsRowLooksAreSetOnlyWhenAsked) {
     EXPECT_EQ(e.View->Styles.Inactive.Color, QColor(200, 200, 200));
     MurvaExpress::GridStilTable = onceki;
     GridStilleriniAyarla(nullptr);
+}
+
+TEST_F(GridTasarimTesti, TheGridMenuIsBoundOnlyUnderTheGridRight) {
+    TEkran e(QStringLiteral("TYetkiListesi"));
+    e.Frame->resize(400, 300);
+    e.Frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.Frame));
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytIsaret, YetkiKontrol::mdYonetim, 99011,
+                                  QStringLiteral("TGridYetki"), QStringLiteral("Izgaraları Özelleştirebilir"),
+                                  nullptr, Variant(true));
+    const TScopeGuard temizle([] {
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkiEkranlariniTemizle();
+    });
+    QTableView* site = e.View->Site();
+    GridPopupYetki(e.View, fPopup->GridPopup());
+    GridPopupYetki(e.View, fPopup->GridPopup());
+    EXPECT_EQ(site->contextMenuPolicy(), Qt::CustomContextMenu) << "granted by default";
+    EXPECT_EQ(site->findChildren<QObject*>(QStringLiteral("GridPopupBaglantisi")).size(), 1) << "bound once";
+    fOdak = e.View;
+    emit site->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(fPopup->GridPopup()->isVisible());
+    fPopup->GridPopup()->hide();
+
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::DegerYetkisiModulKodu, 99011, false, false, false, false,
+                                   false, false, Variant(false));
+    GridPopupYetki(e.View, fPopup->GridPopup());
+    EXPECT_EQ(site->contextMenuPolicy(), Qt::NoContextMenu) << "without the right: no menu at all";
+    emit site->customContextMenuRequested(QPoint(5, 5));
+    QTest::qWait(50);
+    EXPECT_FALSE(fPopup->GridPopup()->isVisible());
 }
 
 TEST_F(GridTasarimTesti, DesignTimeLayoutsAreKeptOncePerGridKey) {
