@@ -20,7 +20,9 @@
 #include "core/schema/KodListeleri.h"
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
+#include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "modules/stock/Envanter.h"
 #include "platform/firebird/Statement.h"
@@ -47,9 +49,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QThread>
 #include <QToolButton>
 
 using namespace Kitaplik;
@@ -175,6 +180,7 @@ TAna::~TAna() {
     if (VeriTasarimi::VarsayilanVeriTasarimi == &fTasarim) VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
     fTasarim.SetDefaultDatabase(nullptr);
     if (gAna == this) gAna = nullptr;
+    OrtakIslemler::KurIndirmeDevamEtsin() = nullptr;
 }
 
 void TAna::FormCreate() {
@@ -203,6 +209,8 @@ void TAna::FormCreate() {
     TemaNo = 0;
 
     ArayuzuKur();
+    // The rates panel, folded at the right edge of the work area.
+    IstemciAlani()->layout()->addWidget(new TDovizKurlariPaneli(IstemciAlani()));
     KomutlariKur();
     fAyar1->CalisilanYil = QDate::currentDate().year();
     fAyar1->CalisilanAy = QDate::currentDate().month();
@@ -246,6 +254,15 @@ void TAna::FormCreate() {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* a, QWidget* b) { OdakDegisti(a, b); });
     // The e-signature choices of the session settings, for the signing code.
     if (fOrtam.Ayarlar) Kitaplik::EImzaAyarlariniOku(*fOrtam.Ayarlar);
+    // Rate downloads: the server of the settings, given up by the progress bar's "İptal".
+    if (fOrtam.Ayarlar)
+        OrtakIslemler::KurSunucusu().TemelAdres = OrtakIslemler::MerkezBankasiAdresiOku(*fOrtam.Ayarlar);
+    // Only that button ends it: another run's progress ending (which also clears IslemDevamEtsin,
+    // but hides the button) does not, nor does anything on a thread of its own.
+    OrtakIslemler::KurIndirmeDevamEtsin() = [iptal = QPointer<QPushButton>(fIptal)] {
+        if (!iptal || QThread::currentThread() != iptal->thread()) return true;
+        return IslemDevamEtsin || iptal->isHidden();
+    };
 }
 
 // ---- the start window's hand-over --------------------------------------------------------------
@@ -507,6 +524,9 @@ bool TAna::OturumAcilisi() {
     if (fSplash) OturumAcildi = fSplash->Onaylandi && CalismaDegerleri().KullaniciGirisiYapildi;
     show();
     FormShow();
+    // Today's rates once per start, with the window up so that the progress bar and its cancel
+    // are seen; failures are swallowed.
+    if (!fProgramKapatildi) OrtakIslemler::KurlariYoksaIndirKaydet(fDb, QDate::currentDate());
     return !fProgramKapatildi;
 }
 

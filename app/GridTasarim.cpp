@@ -9,7 +9,9 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -19,7 +21,10 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
+#include <algorithm>
 
 using namespace Kitaplik;
 
@@ -38,6 +43,8 @@ QString KullaniciKodu() {
 // The visibility rule of every routine.
 const QString Gorunur =
     QStringLiteral("TABLO_ADI = :TABLO AND (KULLANICIKODU = :KULLANICI OR KULLANICIKODU IS NULL)");
+// A user's own row goes before a shared one of the same name, so what he saved is what he gets.
+const QString KendisiOnce = QStringLiteral(" ORDER BY KULLANICIKODU NULLS LAST, ID");
 
 // A statement on the table with the grid's key and the user set.
 struct TSorgu {
@@ -60,7 +67,8 @@ struct TSorgu {
 QString IlkAd(fb::Database& Db, fb::Transaction& Tr, const TcxGridTableView* View, const char* Sutun) {
     TSorgu s(Db, Tr, View,
              QStringLiteral("SELECT FIRST 1 TASARIM_ADI FROM TABLOTASARIM WHERE %1 AND %2 = 'T'")
-                 .arg(Gorunur, QLatin1String(Sutun)));
+                     .arg(Gorunur, QLatin1String(Sutun)) +
+                 KendisiOnce);
     s.q.ExecQuery();
     const QString ad = s.q.Eof() ? QString() : s.q.Fields(0)->AsString();
     s.q.Close();
@@ -128,41 +136,67 @@ bool TGridTasarimlari::TasarimAdlariniListele(const TcxGridTableView* View) {
     return yok;
 }
 
-void TGridTasarimlari::Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad) {
+bool TGridTasarimlari::KendiTasarimiVar(const TcxGridTableView* View, const QString& Ad) {
+    TSorgu s(
+        fDb, fTr, View,
+        QStringLiteral("SELECT FIRST 1 ID FROM TABLOTASARIM WHERE TABLO_ADI = :TABLO AND KULLANICIKODU = "
+                       ":KULLANICI AND TASARIM_ADI = :AD"));
+    s.Ad(Ad).q.ExecQuery();
+    const bool var = !s.q.Eof();
+    s.q.Close();
+    return var;
+}
+
+void TGridTasarimlari::Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad,
+                                bool YalnizKendisi) {
+    const QString kapsam =
+        YalnizKendisi ? QStringLiteral("TABLO_ADI = :TABLO AND KULLANICIKODU = :KULLANICI") : Gorunur;
     {
         TSorgu s(
             fDb, fTr, View,
-            QStringLiteral("UPDATE TABLOTASARIM SET %1 = 'F' WHERE %2").arg(QLatin1String(Sutun), Gorunur));
+            QStringLiteral("UPDATE TABLOTASARIM SET %1 = 'F' WHERE %2").arg(QLatin1String(Sutun), kapsam));
         s.q.ExecQuery();
     }
     {
         TSorgu s(fDb, fTr, View,
                  QStringLiteral("UPDATE TABLOTASARIM SET %1 = 'T' WHERE %2 AND TASARIM_ADI = :AD")
-                     .arg(QLatin1String(Sutun), Gorunur));
+                     .arg(QLatin1String(Sutun), kapsam));
         s.Ad(Ad).q.ExecQuery();
     }
     fTr.CommitRetaining();
 }
 
 void TGridTasarimlari::SeciliTasarimYap(const TcxGridTableView* View, const QString& Ad) {
-    if (View) Isaretle(View, "SECILEN", Ad);
+    if (View) Isaretle(View, "SECILEN", Ad, false);
 }
 
 void TGridTasarimlari::VarsayilanTasarimYap(const TcxGridTableView* View, const QString& Ad) {
-    if (View) Isaretle(View, "VARSAYILAN", Ad);
+    // Making one's own design the default leaves the shared rows (other users' defaults) alone;
+    // only a shared design made the default changes them.
+    if (View) Isaretle(View, "VARSAYILAN", Ad, KendiTasarimiVar(View, Ad));
 }
 
 void TGridTasarimlari::GridTasarimKaydet(const TcxGridTableView* View, const QString& Ad, bool Genel) {
     if (!View) return;
     int id = -1;
+    bool ortakVar = false;
     {
         TSorgu s(fDb, fTr, View,
-                 QStringLiteral("SELECT FIRST 1 ID FROM TABLOTASARIM WHERE %1 AND TASARIM_ADI = :AD")
-                     .arg(Gorunur));
+                 QStringLiteral("SELECT ID, KULLANICIKODU FROM TABLOTASARIM WHERE %1 AND TASARIM_ADI = :AD")
+                         .arg(Gorunur) +
+                     KendisiOnce);
         s.Ad(Ad).q.ExecQuery();
-        if (!s.q.Eof()) id = s.q.Fields(0)->AsInteger();
+        if (!s.q.Eof()) {
+            if (s.q.Fields(1)->IsNull())
+                ortakVar = true;
+            else
+                id = s.q.Fields(0)->AsInteger();
+        }
         s.q.Close();
     }
+    // A shared design is never written over: whoever changes it keeps his version as his own
+    // row, and the shared one stays as its author left it.
+    if (ortakVar) Genel = false;
     const QString tasarim = View->StoreToText();
     if (id < 0) {
         TSorgu s(
@@ -175,12 +209,8 @@ void TGridTasarimlari::GridTasarimKaydet(const TcxGridTableView* View, const QSt
             ->SetAsVariant(Genel ? Variant::null() : Variant(KullaniciKodu()));
         s.q.ExecQuery();
     } else {
-        // Saved without the shared flag, a shared row becomes the user's own; a personal row stays so.
-        TSorgu s(
-            fDb, fTr, View,
-            Genel ? QStringLiteral("UPDATE TABLOTASARIM SET TASARIM = :TASARIM WHERE ID = :ID")
-                  : QStringLiteral("UPDATE TABLOTASARIM SET TASARIM = :TASARIM, KULLANICIKODU = :KULLANICI "
-                                   "WHERE ID = :ID"));
+        // The user's own row; saved as shared it stays his own.
+        TSorgu s(fDb, fTr, View, QStringLiteral("UPDATE TABLOTASARIM SET TASARIM = :TASARIM WHERE ID = :ID"));
         s.q.ParamByName(QStringLiteral("TASARIM"))->SetAsString(tasarim);
         s.q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
         s.q.ExecQuery();
@@ -190,8 +220,13 @@ void TGridTasarimlari::GridTasarimKaydet(const TcxGridTableView* View, const QSt
 
 void TGridTasarimlari::GridTasarimSil(const TcxGridTableView* View, const QString& Ad) {
     if (!View) return;
+    // Deleting one's own design leaves a shared one of the same name to the others; a shared design
+    // goes only when the user has none of his own by that name.
+    const bool kendisi = KendiTasarimiVar(View, Ad);
     TSorgu s(fDb, fTr, View,
-             QStringLiteral("DELETE FROM TABLOTASARIM WHERE %1 AND TASARIM_ADI = :AD").arg(Gorunur));
+             QStringLiteral("DELETE FROM TABLOTASARIM WHERE TABLO_ADI = :TABLO AND %1 AND TASARIM_ADI = :AD")
+                 .arg(kendisi ? QStringLiteral("KULLANICIKODU = :KULLANICI")
+                              : QStringLiteral("KULLANICIKODU IS NULL")));
     s.Ad(Ad).q.ExecQuery();
     fTr.CommitRetaining();
 }
@@ -203,7 +238,8 @@ void TGridTasarimlari::GridTasarimUygula(TcxGridTableView* View, const QString& 
     {
         TSorgu s(fDb, fTr, View,
                  QStringLiteral("SELECT FIRST 1 TASARIM FROM TABLOTASARIM WHERE %1 AND TASARIM_ADI = :AD")
-                     .arg(Gorunur));
+                         .arg(Gorunur) +
+                     KendisiOnce);
         s.Ad(Ad).q.ExecQuery();
         var = !s.q.Eof();
         if (var) tasarim = s.q.Fields(0)->AsString();
@@ -225,8 +261,19 @@ void TGridTasarimlari::OrjinalTasarimaDon(TcxGridTableView* View) {
     fOrjinaller.OrjinalTasarimYukle(View);
 }
 
-void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla) {
+void GridStilleriniAyarla(TcxGridTableView* View) {
+    if (!View || !MurvaExpress::GridStilTable) return;
+    const TcxGridTableViewStyles& s = MurvaExpress::GridStilTable->Styles;
+    View->Styles.ContentEven = s.ContentEven;
+    View->Styles.ContentOdd = s.ContentOdd;
+    View->Styles.Inactive = s.Inactive;
+    View->Styles.Selection = s.Selection;
+    View->update();
+}
+
+void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla, bool StilleriAyarla) {
     if (!View) return;
+    if (StilleriAyarla) GridStilleriniAyarla(View);
     try {
         if (OrjinaliSakla) OrjinalTasarimSakla(View);
         const QString varsayilan = VarsayilanTasarimAdi(View);
@@ -257,8 +304,16 @@ QList<QPair<QString, bool>> TGridTasarimlari::Tasarimlar(const TcxGridTableView*
              QStringLiteral("SELECT TABLO_ADI, TASARIM_ADI, SECILEN FROM TABLOTASARIM WHERE %1 ORDER BY ID")
                  .arg(Gorunur));
     s.q.ExecQuery();
-    for (; !s.q.Eof(); s.q.Next())
-        r.append({s.q.Fields(1)->AsString(), s.q.Fields(2)->AsString() == QLatin1String("T")});
+    // A name the user has both as his own and shared is one entry.
+    for (; !s.q.Eof(); s.q.Next()) {
+        const QString ad = s.q.Fields(1)->AsString();
+        const bool secili = s.q.Fields(2)->AsString() == QLatin1String("T");
+        auto it = std::find_if(r.begin(), r.end(), [&](const auto& t) { return t.first == ad; });
+        if (it == r.end())
+            r.append({ad, secili});
+        else
+            it->second = it->second || secili;
+    }
     s.q.Close();
     return r;
 }
@@ -436,6 +491,31 @@ void TGridPopup::actGridTasarimiSilClick() {
 
 void TGridPopup::aGridOrjinalAyarlariClick() {
     if (TcxGridTableView* grid = OdakliGrid ? OdakliGrid() : nullptr) fTasarimlar.OrjinalTasarimaDon(grid);
+}
+
+void GridPopupYetki(TcxGridTableView* View, QMenu* Menu) {
+    QAbstractScrollArea* site = View ? View->Site() : nullptr;
+    if (!site) return;
+    // The previous binding's connection lives in this child and goes with it.
+    delete site->findChild<QObject*>(QStringLiteral("GridPopupBaglantisi"), Qt::FindDirectChildrenOnly);
+    try {
+        if (!Menu || !YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki")).toBool()) {
+            site->setContextMenuPolicy(Qt::NoContextMenu);
+            return;
+        }
+        auto* bag = new QObject(site);
+        bag->setObjectName(QStringLiteral("GridPopupBaglantisi"));
+        site->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(site, &QWidget::customContextMenuRequested, bag,
+                         [site, menu = QPointer<QMenu>(Menu)](const QPoint& Nokta) {
+                             if (!menu) return;
+                             // The menu acts on the grid that has the focus.
+                             site->setFocus(Qt::MouseFocusReason);
+                             menu->popup(site->viewport()->mapToGlobal(Nokta));
+                         });
+    } catch (const std::exception&) {
+        // the grid goes on without its menu
+    }
 }
 
 void PopupMenuDonustur(QMenu* Hedef, QMenu* Kaynak) {

@@ -42,7 +42,8 @@ private:
 
 // The stored designs, read and written in the caller's transaction (the shared data module's);
 // every write ends with a commit-retaining. A row is visible to the logged-in user when it is his
-// own or shared (KULLANICIKODU Null).
+// own or shared (KULLANICIKODU Null); of two rows with one name his own is the one used. A shared
+// row is not rewritten by saving, nor touched by deleting or defaulting an own row of its name.
 class TGridTasarimlari {
 public:
     TGridTasarimlari(fb::Database& Db, fb::Transaction& Tr, TOrjinalTasarimlar& Orjinaller);
@@ -59,19 +60,26 @@ public:
     void GridTasarimUygula(TcxGridTableView* View, const QString& Ad);
     void OrjinalTasarimSakla(TcxGridTableView* View);
     void OrjinalTasarimaDon(TcxGridTableView* View);
-    // What a screen calls once per grid view: the original kept (OrjinaliSakla), the default
-    // design applied and marked selected; a failure is told and the view keeps its layout.
-    void GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla);
+    // What a screen calls once per grid view: the original kept (OrjinaliSakla), the main
+    // window's row looks set (StilleriAyarla), the default design applied and marked selected; a
+    // failure is told and the view keeps its layout.
+    void GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla, bool StilleriAyarla = false);
 
     // The visible designs of the grid: name and whether it is the selected one.
     QList<QPair<QString, bool>> Tasarimlar(const TcxGridTableView* View);
 
 private:
-    void Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad);
+    // YalnizKendisi: the user's own rows of the grid only, the shared ones left alone.
+    void Isaretle(const TcxGridTableView* View, const char* Sutun, const QString& Ad, bool YalnizKendisi);
+    bool KendiTasarimiVar(const TcxGridTableView* View, const QString& Ad);
     fb::Database& fDb;
     fb::Transaction& fTr;
     TOrjinalTasarimlar& fOrjinaller;
 };
+
+// The view's even, odd, inactive-selection and selection looks become the main window's (the
+// shared table style); nothing for no view or while the main window has set none.
+void GridStilleriniAyarla(TcxGridTableView* View);
 
 // The save-as question: the name and whether it is for all users; false when cancelled.
 using TFarkliKaydetSorusu = std::function<bool(QString& TasarimAdi, bool& GenelTasarim)>;
@@ -107,6 +115,11 @@ private:
     TGridTasarimlari& fTasarimlar;
     QMenu* fMenu;
 };
+
+// Binds a grid menu to the view's rows under the value right "TGridYetki": with it a right click on
+// the rows opens the menu for this view; without it the view has no menu at all (no export, no
+// layout commands). A view bound before is bound afresh; a failure while binding is ignored.
+void GridPopupYetki(TcxGridTableView* View, QMenu* Menu);
 
 // Copies the items of a screen's own menu into the grid menu (they leave it at the next popup).
 void PopupMenuDonustur(QMenu* Hedef, QMenu* Kaynak);

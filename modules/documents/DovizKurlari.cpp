@@ -240,7 +240,8 @@ TMerkezBankasiSorguSonucu KurlariArkaPlandaAl(TMerkezBankasiDovizKurlari& Okuyuc
     const bool anaIs =
         QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
     if (anaIs) {
-        Kitaplik::IslemDurumuBaslat(1, true, false, 0);
+        // Locked, so that the bar's cancel shows; the caller waits for the rates anyway.
+        Kitaplik::IslemDurumuBaslat(1, true, true, 0);
         Kitaplik::IslemDurumuMetni(QStringLiteral("Günlük kurlar indiriliyor..."));
     }
     const std::function<bool()>& devam = KurIndirmeDevamEtsin();
@@ -272,38 +273,56 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
     fb::Transaction tr(&Db);
     KayitIslemiBaslat(tr, BeklemeSuresiMs);
     try {
-        fb::Statement guncelle(&Db, &tr);
-        QString sql =
-            QStringLiteral("UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, "
-                           "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, "
-                           "YIL = :YIL");
-        if (YayimTarihiYaz) sql += QStringLiteral(", YAYIM_TARIHI = :YAYIM");
-        guncelle.SetSQL(sql + QStringLiteral(" WHERE TARIH = :TARIH AND DOVIZ_CINSI = :CINSI"));
-        fb::Statement ekle(&Db, &tr);
-        ekle.SetSQL(QStringLiteral(
-            "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, "
-            "TCMB_DOVIZ_ALIS, "
-            "TCMB_DOVIZ_SATIS, TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES (:TARIH, :YAYIM, :YIL, :CINSI, "
-            ":ACIKLAMA, :A, :S, :EA, :ES)"));
+        // The currencies the date holds already, read once: a new day is only inserted, and only
+        // a day stored before is updated row by row.
+        QSet<QString> mevcut;
+        {
+            fb::Statement q(&Db, &tr);
+            q.SetSQL(QStringLiteral("SELECT DOVIZ_CINSI FROM KURLAR WHERE TARIH = :TARIH"));
+            q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
+            q.ExecQuery();
+            for (; !q.Eof(); q.Next())
+                mevcut.insert(q.Fields(0)->AsString());
+            q.Close();
+        }
+        std::unique_ptr<fb::Statement> guncelle, ekle;
         for (const TMerkezBankasiDovizBilgisi& d : Bulten.Dovizler) {
-            for (fb::Statement* st : {&guncelle, &ekle}) {
-                st->ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
-                st->ParamByName(QStringLiteral("CINSI"))->SetAsString(d.Kod.left(3));
-                st->ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(d.DovizAdi.left(15));
-                st->ParamByName(QStringLiteral("YIL"))->SetAsInteger(Tarih.year());
-                st->ParamByName(QStringLiteral("A"))->SetAsCurrency(d.Alis);
-                st->ParamByName(QStringLiteral("S"))->SetAsCurrency(d.Satis);
-                st->ParamByName(QStringLiteral("EA"))->SetAsCurrency(d.EfektifAlis);
-                st->ParamByName(QStringLiteral("ES"))->SetAsCurrency(d.EfektifSatis);
-                if (fb::Param* y = st->ParamByName(QStringLiteral("YAYIM"))) {
-                    if (YayimTarihiYaz)
-                        y->SetAsDate(TDateTime::fromQDate(Bulten.Tarih));
-                    else
-                        y->Clear();
+            const QString kod = d.Kod.left(3);
+            std::unique_ptr<fb::Statement>& st = mevcut.contains(kod) ? guncelle : ekle;
+            if (!st) {
+                st = std::make_unique<fb::Statement>(&Db, &tr);
+                if (&st == &guncelle) {
+                    QString sql = QStringLiteral(
+                        "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, "
+                        "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = "
+                        ":YIL");
+                    if (YayimTarihiYaz) sql += QStringLiteral(", YAYIM_TARIHI = :YAYIM");
+                    st->SetSQL(sql + QStringLiteral(" WHERE TARIH = :TARIH AND DOVIZ_CINSI = :CINSI"));
+                } else {
+                    st->SetSQL(QStringLiteral(
+                        "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, "
+                        "TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES "
+                        "(:TARIH, "
+                        ":YAYIM, :YIL, :CINSI, :ACIKLAMA, :A, :S, :EA, :ES)"));
                 }
             }
-            guncelle.ExecQuery();
-            if (guncelle.RowsAffected() == 0) ekle.ExecQuery();
+            st->ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
+            st->ParamByName(QStringLiteral("CINSI"))->SetAsString(kod);
+            st->ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(d.DovizAdi.left(15));
+            st->ParamByName(QStringLiteral("YIL"))->SetAsInteger(Tarih.year());
+            st->ParamByName(QStringLiteral("A"))->SetAsCurrency(d.Alis);
+            st->ParamByName(QStringLiteral("S"))->SetAsCurrency(d.Satis);
+            st->ParamByName(QStringLiteral("EA"))->SetAsCurrency(d.EfektifAlis);
+            st->ParamByName(QStringLiteral("ES"))->SetAsCurrency(d.EfektifSatis);
+            if (fb::Param* y = st->ParamByName(QStringLiteral("YAYIM"))) {
+                if (YayimTarihiYaz)
+                    y->SetAsDate(TDateTime::fromQDate(Bulten.Tarih));
+                else
+                    y->Clear();
+            }
+            st->ExecQuery();
+            // A currency the bulletin names twice is then updated.
+            mevcut.insert(kod);
         }
         tr.Commit();
     } catch (...) {

@@ -18,7 +18,9 @@
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
+#include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
+#include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/ScopeGuard.h"
@@ -28,6 +30,8 @@
 #include "platform/ui/NavBar.h"
 #include "platform/ui/Ribbon.h"
 #include "platform/ui/SkinController.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -1376,6 +1380,49 @@ TEST(AnaPencere, EkranGoruntusu) {
     p.Ana->EkranGoruntusuKaydet();
     EXPECT_TRUE(oneri.endsWith(QStringLiteral("_Cari_Hesap_Karti.jpg"))) << oneri.toStdString();
     EXPECT_TRUE(QFile::exists(dosya));
+}
+
+// ---- the day's rates at start ---------------------------------------------------------------------
+
+TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
+    BelgeTest::TSahteKurSunucusu sunucu;
+    const QDate bugun = QDate::currentDate();
+    for (int i = 1; i <= 5; ++i)
+        sunucu.Koy(bugun.addDays(-i), BelgeTest::OlaganBulten(bugun.addDays(-i)));
+    TOrtam o;
+    const OrtakIslemler::TKurSunucusu adres = sunucu.Adres();
+    o.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                           QString::fromUtf16(OrtakIslemler::MerkezBankasiAdresiDegeri), adres.TemelAdres);
+    OrtakIslemler::KurSunucusu().CaDosyasi = adres.CaDosyasi;
+    const TScopeGuard geriAl([] { OrtakIslemler::KurSunucusu() = OrtakIslemler::TKurSunucusu(); });
+    OrtakIslemler::AlinanKurTarihleriniUnut();
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    EXPECT_EQ(OrtakIslemler::KurSunucusu().TemelAdres, adres.TemelAdres) << "the server is the settings' one";
+    EXPECT_EQ(
+        BelgeTest::Satirlar(a->Veritabani(),
+                            QStringLiteral("SELECT DOVIZ_CINSI, COALESCE(CAST(YAYIM_TARIHI AS VARCHAR(10)), "
+                                           "'-'), TCMB_DOVIZ_ALIS FROM KURLAR WHERE TARIH = CURRENT_DATE "
+                                           "ORDER BY DOVIZ_CINSI")),
+        QStringList({"EUR|-|35,0001", "JPY|-|21,5", "USD|-|32,1234", "XDR|-|43"}))
+        << "today's rows from the last bulletin, publication date left empty";
+    // The progress bar's "İptal" ends a download; another run's progress ending (the button hidden)
+    // does not.
+    const std::function<bool()>& devam = OrtakIslemler::KurIndirmeDevamEtsin();
+    ASSERT_TRUE(devam);
+    const bool onceki = IslemDevamEtsin;
+    a->btnIslemIptal()->show();
+    IslemDevamEtsin = true;
+    EXPECT_TRUE(devam());
+    QTest::mouseClick(a->btnIslemIptal(), Qt::LeftButton);
+    EXPECT_FALSE(devam());
+    a->btnIslemIptal()->hide();
+    EXPECT_TRUE(devam());
+    IslemDevamEtsin = onceki;
+    EXPECT_TRUE(a->findChild<TDovizKurlariPaneli*>(QStringLiteral("dockDovizKurlari")));
 }
 
 #include "AnaTest.moc"

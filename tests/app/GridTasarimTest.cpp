@@ -3,10 +3,13 @@
 // items in the menu only until the next popup.
 #include "app/GridTasarim.h"
 #include "core/db/VeriKatmani.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/MurvaExpressKit.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
 #include <QMenu>
@@ -166,8 +169,8 @@ TEST_F(GridTasarimTesti, SavedDesignsAreListedChosenMadeDefaultAndDeleted) {
     EXPECT_EQ(fMesajlar.Basliklar.last(), QStringLiteral("VARSAYILAN TASARIMI DEĞİŞTİR"));
     EXPECT_EQ(Satirlar(tablo), QStringList({"Kısa Liste|AHMET|T|-", "Geniş|-|F|-"}));
     fPopup->actGridTasarimVarsayilanClick();
-    EXPECT_EQ(Satirlar(tablo), QStringList({"Kısa Liste|AHMET|T|T", "Geniş|-|F|F"}))
-        << "the shared row loses its default mark too";
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Kısa Liste|AHMET|T|T", "Geniş|-|F|-"}))
+        << "making his own design the default leaves the shared rows alone";
 
     // The screen opened again: the default design applied and marked selected.
     e.View->Columns(1)->SetVisible(true);
@@ -187,7 +190,8 @@ TEST_F(GridTasarimTesti, SavedDesignsAreListedChosenMadeDefaultAndDeleted) {
     fTasarimlar->GridTasarimUygula(e.View, QStringLiteral("Kısa Liste"));
     EXPECT_FALSE(e.View->Columns(2)->Visible());
 
-    // Delete: the user's own row and a shared row of the same name alike.
+    // Delete: the user's own row goes, a shared row of the same name stays for the others; with
+    // no own row left the shared one goes.
     BelgeTest::Calistir(Db(),
                         {QStringLiteral("INSERT INTO TABLOTASARIM (TABLO_ADI, TASARIM_ADI, TASARIM) VALUES "
                                         "('%1', 'Kısa Liste', '')")
@@ -196,28 +200,58 @@ TEST_F(GridTasarimTesti, SavedDesignsAreListedChosenMadeDefaultAndDeleted) {
     fPopup->actGridTasarimiSilClick();
     EXPECT_EQ(fMesajlar.Metinler.last(),
               QStringLiteral("\"Kısa Liste\" isimli tasarımı silmek istediğinize emin misiniz ?"));
-    EXPECT_EQ(Satirlar(tablo), QStringList({"Geniş|-|F|F"}));
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Geniş|-|F|-", "Kısa Liste|-|-|-"}));
+    fTasarimlar->GridTasarimSil(e.View, QStringLiteral("Kısa Liste"));
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Geniş|-|F|-"}));
 }
 
-TEST_F(GridTasarimTesti, SavingAsharedDesignWithoutOwnDesignsKeepsItShared) {
+TEST_F(GridTasarimTesti, ASharedDesignChangedByAnotherUserKeepsBothVersions) {
     TEkran e(QStringLiteral("TStokListesi"));
     fOdak = e.View;
     const QString tablo = QStringLiteral("TStokListesi_tvListe");
-    BelgeTest::Calistir(Db(),
-                        {QStringLiteral("INSERT INTO TABLOTASARIM (TABLO_ADI, TASARIM_ADI, TASARIM, SECILEN) "
-                                        "VALUES ('%1', 'Ortak', '', 'T')")
-                             .arg(tablo)});
-    e.View->Columns(0)->SetWidth(222);
+    // Ahmet shares his design and makes it the default.
+    e.View->Columns(0)->SetWidth(150);
+    fPopup->FarkliKaydetSorusu = [](QString& ad, bool& genel) {
+        ad = QStringLiteral("Ortak");
+        genel = true;
+        return true;
+    };
+    fMesajlar.Cevaplar = {Kitaplik::dgEvet};
+    fPopup->actGridTasarimiFarkliKayitClick();
+    fTasarimlar->VarsayilanTasarimYap(e.View, QStringLiteral("Ortak"));
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Ortak|-|T|T"}));
+
+    // Ayşe, with no design of her own, changes it and saves the changes.
+    Kullanici(QStringLiteral("AYSE"), QStringLiteral("Ayşe Demir"));
+    fTasarimlar->GridTasarimYukle(e.View, false);
+    EXPECT_EQ(e.View->Columns(0)->Width(), 150) << "the shared default reaches her";
+    e.View->Columns(0)->SetWidth(300);
     fMesajlar.Cevaplar = {Kitaplik::dgEvet};
     fPopup->actGridTasarimiKaydetClick();
-    EXPECT_EQ(Satirlar(tablo), QStringList({"Ortak|-|T|-"}))
-        << "a user without own designs saves for everyone";
-    fTasarimlar->GridTasarimKaydet(e.View, QStringLiteral("Ortak"), false);
-    EXPECT_EQ(Satirlar(tablo), QStringList({"Ortak|AHMET|T|-"}))
-        << "saved as own, the shared row becomes his";
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Ortak|-|T|T", "Ortak|AYSE|-|-"}))
+        << "her version is her own row; the shared one is not written over";
+    EXPECT_EQ(Menu().mid(6), QStringList({"[Ayşe Demir Tasarımları]", "Ortak*"})) << "one entry per name";
+    // Saving again as shared still does not replace the shared row.
+    e.View->Columns(0)->SetWidth(310);
+    fTasarimlar->GridTasarimKaydet(e.View, QStringLiteral("Ortak"), true);
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Ortak|-|T|T", "Ortak|AYSE|-|-"}));
+    // Her default and her delete touch only her row.
+    fTasarimlar->VarsayilanTasarimYap(e.View, QStringLiteral("Ortak"));
+    EXPECT_EQ(Satirlar(tablo), QStringList({"Ortak|-|T|T", "Ortak|AYSE|-|T"}));
     e.View->Columns(0)->SetWidth(90);
     fTasarimlar->GridTasarimUygula(e.View, QStringLiteral("Ortak"));
-    EXPECT_EQ(e.View->Columns(0)->Width(), 222);
+    EXPECT_EQ(e.View->Columns(0)->Width(), 310) << "her own version wins over the shared one";
+
+    Kullanici(QStringLiteral("AHMET"), QStringLiteral("Ahmet Yılmaz"));
+    fTasarimlar->GridTasarimYukle(e.View, false);
+    EXPECT_EQ(e.View->Columns(0)->Width(), 150) << "Ahmet keeps the version he shared";
+
+    Kullanici(QStringLiteral("AYSE"), QStringLiteral("Ayşe Demir"));
+    fTasarimlar->GridTasarimSil(e.View, QStringLiteral("Ortak"));
+    EXPECT_EQ(Satirlar(tablo).size(), 1);
+    EXPECT_EQ(Satirlar(tablo).first().section(u'|', 0, 1), QStringLiteral("Ortak|-"));
+    fTasarimlar->GridTasarimUygula(e.View, QStringLiteral("Ortak"));
+    EXPECT_EQ(e.View->Columns(0)->Width(), 150);
 
     // A damaged stored layout is told once and the view keeps its layout.
     BelgeTest::Calistir(Db(),
@@ -227,7 +261,57 @@ TEST_F(GridTasarimTesti, SavingAsharedDesignWithoutOwnDesignsKeepsItShared) {
     fMesajlar.Metinler.clear();
     fTasarimlar->GridTasarimYukle(e.View, false);
     EXPECT_EQ(fMesajlar.Metinler, QStringList({"Tasarım yüklenirken hata oluştu."}));
-    EXPECT_EQ(e.View->Columns(0)->Width(), 222);
+    EXPECT_EQ(e.View->Columns(0)->Width(), 150);
+}
+
+TEST_F(GridTasarimTesti, TheMainWindowsRowLooksAreSetOnlyWhenAsked) {
+    TEkran e(QStringLiteral("TStilListesi"));
+    TcxGridTableViewStyleSheet ana;
+    ana.Styles.ContentEven.Color = QColor(250, 250, 240);
+    ana.Styles.ContentOdd.Color = QColor(230, 240, 250);
+    ana.Styles.Selection.Color = QColor(0, 80, 160);
+    ana.Styles.Inactive.Color = QColor(200, 200, 200);
+    TcxGridTableViewStyleSheet* onceki = MurvaExpress::GridStilTable;
+    MurvaExpress::GridStilTable = &ana;
+    fTasarimlar->GridTasarimYukle(e.View, true);
+    EXPECT_TRUE(e.View->Styles.IsEmpty()) << "the screens' own call leaves the looks";
+    fTasarimlar->GridTasarimYukle(e.View, false, true);
+    EXPECT_EQ(e.View->Styles.ContentOdd.Color, QColor(230, 240, 250));
+    EXPECT_EQ(e.View->Styles.Selection.Color, QColor(0, 80, 160));
+    EXPECT_EQ(e.View->Styles.Inactive.Color, QColor(200, 200, 200));
+    MurvaExpress::GridStilTable = onceki;
+    GridStilleriniAyarla(nullptr);
+}
+
+TEST_F(GridTasarimTesti, TheGridMenuIsBoundOnlyUnderTheGridRight) {
+    TEkran e(QStringLiteral("TYetkiListesi"));
+    e.Frame->resize(400, 300);
+    e.Frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.Frame));
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytIsaret, YetkiKontrol::mdYonetim, 99011,
+                                  QStringLiteral("TGridYetki"), QStringLiteral("Izgaraları Özelleştirebilir"),
+                                  nullptr, Variant(true));
+    const TScopeGuard temizle([] {
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkiEkranlariniTemizle();
+    });
+    QTableView* site = e.View->Site();
+    GridPopupYetki(e.View, fPopup->GridPopup());
+    GridPopupYetki(e.View, fPopup->GridPopup());
+    EXPECT_EQ(site->contextMenuPolicy(), Qt::CustomContextMenu) << "granted by default";
+    EXPECT_EQ(site->findChildren<QObject*>(QStringLiteral("GridPopupBaglantisi")).size(), 1) << "bound once";
+    fOdak = e.View;
+    emit site->customContextMenuRequested(QPoint(5, 5));
+    QTRY_VERIFY(fPopup->GridPopup()->isVisible());
+    fPopup->GridPopup()->hide();
+
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::DegerYetkisiModulKodu, 99011, false, false, false, false,
+                                   false, false, Variant(false));
+    GridPopupYetki(e.View, fPopup->GridPopup());
+    EXPECT_EQ(site->contextMenuPolicy(), Qt::NoContextMenu) << "without the right: no menu at all";
+    emit site->customContextMenuRequested(QPoint(5, 5));
+    QTest::qWait(50);
+    EXPECT_FALSE(fPopup->GridPopup()->isVisible());
 }
 
 TEST_F(GridTasarimTesti, DesignTimeLayoutsAreKeptOncePerGridKey) {

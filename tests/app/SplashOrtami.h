@@ -5,6 +5,7 @@
 #include "app/start/Splash.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/YonetimVeritabani.h"
+#include "modules/documents/DovizKurlari.h"
 #include "platform/crypto/SecretStore.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
@@ -81,6 +82,10 @@ struct TOrtam {
         Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                              QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
                              TestSupport::adminUser());
+        // The day's rates at the main window's start go to a closed local port, never to the bank.
+        Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
+                             QString::fromUtf16(OrtakIslemler::MerkezBankasiAdresiDegeri),
+                             QStringLiteral("https://127.0.0.1:1/"));
     }
     QString VeriKlasoru() const { return Klasor + QStringLiteral("/veri"); }
 

@@ -1,0 +1,161 @@
+// Import by template: text lines by field number or by position, workbook cells by column, the
+// row handed over as the template orders it; a missing file is told, a wrong field stops the
+// import after the rows already handed over.
+#include "import/DosyadanAktarim.h"
+
+#include "core/db/KitaplikDepo.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/types/Exception.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace DosyadanAktarim;
+
+namespace {
+
+struct TMesajlar final : Kitaplik::TEkranArayuzu {
+    TMesajlar() { Kitaplik::EkranArayuzunuAyarla(this); }
+    ~TMesajlar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
+    QStringList Basliklar, Metinler;
+    QList<Kitaplik::TMesajResmi> Resimler;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi r,
+                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi v,
+                                           const QStringList*) override {
+        Basliklar << b;
+        Metinler << m.toString();
+        Resimler << r;
+        return Kitaplik::VarsayilanDugme(v, d);
+    }
+};
+
+QString Dosya(const QString& Ad, const QByteArray& Icerik) {
+    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(Ad);
+    QFile f(yol);
+    f.open(QIODevice::WriteOnly);
+    f.write(Icerik);
+    return yol;
+}
+
+Kitaplik::TSablonKaydi Sablon(int Tur, const QStringList& Sutunlar, const QString& Konum = {}) {
+    Kitaplik::TSablonKaydi s;
+    s.DOSYA_TURU = Tur;
+    s.DOSYA_KONUM = Konum;
+    for (int i = 0; i < Sutunlar.size(); ++i)
+        s.SutunDegerleri[size_t(i + 1)] = Sutunlar[i];
+    return s;
+}
+
+// The rows as texts: values joined by "|", an Empty value as "-".
+QStringList Aktar(const Kitaplik::TSablonKaydi& s, const QString& DosyaAdi) {
+    QStringList r;
+    DosyadanGrideAktar(s, DosyaAdi, [&](const QList<Variant>& d) {
+        QStringList p;
+        for (const Variant& v : d)
+            p << (v.isEmpty() ? QStringLiteral("-") : v.toString());
+        r << p.join(u'|');
+    });
+    return r;
+}
+
+} // namespace
+
+TEST(DosyadanAktarim, TextLinesGiveTheFieldsOrThePositionsTheTemplateNames) {
+    const struct {
+        int Tur;
+        QByteArray Satir;
+        QStringList Sutunlar;
+        QString Beklenen;
+    } durumlar[] = {
+        {dtNoktaliVirgul, "A;B;C", {"3", "", "1"}, "C|-|A"},
+        {dtNoktaliVirgul, "A;B;C", {"2"}, "B"},
+        {dtNoktaliVirgul, "A;;C", {"2", "3"}, "|C"},
+        // Only as many specifications as the line has fields are looked at.
+        {dtNoktaliVirgul, "A;B", {"1", "2", "9"}, "A|B"},
+        {dtSekme, "x\ty;z\tw", {"2", "3"}, "y;z|w"},
+        {dtSabitUzunluk, "STK001  Çay   12,50", {"1,8", "9,6", "15,5"}, "STK001|Çay|12,50"},
+        {dtSabitUzunluk, "STK001  Çay", {"0,3", "", "1,0", "9,40"}, "-|-|-|Çay"},
+        {dtSabitUzunluk, "ab", {"5,2"}, ""},
+    };
+    for (const auto& d : durumlar) {
+        const QString yol = Dosya(QStringLiteral("satir.txt"), "\xEF\xBB\xBF" + d.Satir);
+        EXPECT_EQ(Aktar(Sablon(d.Tur, d.Sutunlar), yol), QStringList({d.Beklenen})) << d.Satir.constData();
+    }
+}
+
+TEST(DosyadanAktarim, EveryLineIsARowInTheEncodingOfItsMarkOrCodePage1254) {
+    // Code page 1254 bytes of "Şişe;İğne", CR LF, then LF and CR breaks; the break at the end adds no row.
+    const QString yol =
+        Dosya(QStringLiteral("cp1254.txt"), "Kod;Ad\r\n\xDE\x69\xFE\x65;\xDD\xF0ne\nB;\xFD\r1;2\n");
+    EXPECT_EQ(Aktar(Sablon(dtNoktaliVirgul, {"2", "1"}), yol),
+              QStringList({"Ad|Kod", "İğne|Şişe", "ı|B", "2|1"}))
+        << "the header line is delivered like any other";
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : QStringLiteral("Ğ\tü\r\n"))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    EXPECT_EQ(Aktar(Sablon(dtSekme, {"2", "1"}), Dosya(QStringLiteral("utf16.txt"), utf16)),
+              QStringList({"ü|Ğ"}));
+}
+
+TEST(DosyadanAktarim, AMissingFileIsToldAndAWrongFieldStopsAfterTheRowsBefore) {
+    TMesajlar m;
+    const QString yok = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("olmayan.txt"));
+    EXPECT_TRUE(Aktar(Sablon(dtNoktaliVirgul, {"1"}, yok), QStringLiteral("  ")).isEmpty());
+    EXPECT_EQ(m.Metinler, QStringList({yok + QStringLiteral(" bulunamadı.")}))
+        << "the template's file stands in";
+    EXPECT_EQ(m.Basliklar, QStringList({"DOSYA BULUNAMADI"}));
+    EXPECT_EQ(m.Resimler, QList<Kitaplik::TMesajResmi>({Kitaplik::mrProblem}));
+
+    const QString yol = Dosya(QStringLiteral("eksik.txt"), "a;b;c\nd;e\n");
+    QStringList gelen;
+    try {
+        DosyadanGrideAktar(Sablon(dtNoktaliVirgul, {"1", "3"}), yol,
+                           [&](const QList<Variant>& d) { gelen << d.value(1).toString(); });
+        ADD_FAILURE() << "a field beyond the line must stop the import";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("2. satırda 3. alan yok (satırda 2 alan var); aktarma durduruldu."));
+    }
+    EXPECT_EQ(gelen, QStringList({"c"}));
+    // Without a handler the file is read and nothing is delivered.
+    EXPECT_NO_THROW(DosyadanGrideAktar(Sablon(dtNoktaliVirgul, {"1"}), yol, nullptr));
+}
+
+TEST(DosyadanAktarim, WorkbookRowsTakeTheCellsOfTheNamedColumnsFromRowOne) {
+    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("sablon.xlsx"));
+    const QString betik =
+        QStringLiteral("import sys, datetime, openpyxl\n"
+                       "wb = openpyxl.Workbook(); ws = wb.active\n"
+                       "ws['A3'] = 'Çikolata'; ws['C3'] = 19.90; ws['D3'] = datetime.date(2024, 3, 1)\n"
+                       "ws['A4'] = 'Süt'\n"
+                       "wb.save(sys.argv[1])\n");
+    bool yazildi = false;
+    for (const char* p : {"python3", "/usr/bin/python3"})
+        if (QProcess::execute(QLatin1String(p), {QStringLiteral("-c"), betik, yol}) == 0) {
+            yazildi = true;
+            break;
+        }
+    ASSERT_TRUE(yazildi) << "python3-openpyxl is needed (tools/setup installs it)";
+    QList<QList<Variant>> satirlar;
+    DosyadanGrideAktar(Sablon(dtExcel, {"c", "", "1", "", "d"}), yol,
+                       [&](const QList<Variant>& d) { satirlar << d; });
+    ASSERT_EQ(satirlar.size(), 4) << "rows 1 to the last used row";
+    EXPECT_EQ(satirlar[0].size(), 5);
+    EXPECT_TRUE(satirlar[0][0].isEmpty());
+    EXPECT_DOUBLE_EQ(satirlar[2][0].toDouble(), 19.90);
+    EXPECT_TRUE(satirlar[2][1].isEmpty());
+    EXPECT_EQ(satirlar[2][2].toString(), QStringLiteral("Çikolata"));
+    EXPECT_EQ(satirlar[2][4].toDateTime().toQDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(satirlar[3][2].toString(), QStringLiteral("Süt"));
+
+    try {
+        DosyadanGrideAktar(Sablon(dtExcel, {"A", "Ş1"}), yol,
+                           [](const QList<Variant>&) { ADD_FAILURE() << "nothing reaches the grid"; });
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Şablonun 2. sütunundaki \"Ş1\" bir Excel sütunu değil."));
+    }
+}
