@@ -3,6 +3,9 @@
 // completely. The trial balance prepares the chart model (built-in chart, the firm's chart, the
 // balances) and lists every level; the baseline is the faster of two hand-written forms of the
 // grouped select, whose plans are printed. Alternating rounds, the best of each. Target: ≤ 1.3.
+// Beside them, when `ledger` and `hledger` are installed (tools/bench/mizan/kur installs Debian's),
+// the same postings written as a plain-text journal and the time of `ledger bal` and
+// `hledger bal --tree` on it, for orientation.
 // `bench_mizan [rounds] [folder]`: a folder keeps the filled database for the next run.
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
@@ -19,9 +22,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 
@@ -162,6 +169,48 @@ TToplam Mizan(double& ms, int& satir) {
     return r;
 }
 
+// The postings as a plain-text journal, accounts as "100:01:001", amounts with a dot.
+void DefterYaz(fb::Database& db, const QString& dosya) {
+    QFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("journal not writable");
+    QTextStream out(&f);
+    fb::Transaction tr(&db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT ISLEM_ID, TARIH, HESAP_KODU, BORC - ALACAK FROM MUHFISI ORDER BY ISLEM_ID, ID"));
+    q.ExecQuery();
+    int onceki = -1;
+    while (!q.Eof()) {
+        const int id = q.Fields(0)->AsInteger();
+        if (id != onceki) {
+            out << u'\n' << q.Fields(1)->AsDate().toQDate().toString(Qt::ISODate) << QStringLiteral(" B")
+                << id << u'\n';
+            onceki = id;
+        }
+        out << QStringLiteral("    ") << q.Fields(2)->AsString().replace(u' ', u':') << QStringLiteral("  ")
+            << q.Fields(3)->AsCurrency().toFixed(2, u'.') << u'\n';
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+}
+
+// Wall time of one run of the program on the journal; -1 when it is not installed or fails.
+double Dis(const QString& program, const QStringList& args) {
+    const QString exe = QStandardPaths::findExecutable(program);
+    if (exe.isEmpty()) return -1;
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    t.start();
+    p.start(exe, args);
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
+    return Ms(t);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -225,6 +274,20 @@ int main(int argc, char** argv) {
         2 * kFis, elle.Satir, satir, enMizan, taban, enDuz, enIfade, enMizan / taban,
         qPrintable(mizan.Borc.toString()), qPrintable(mizan.Alacak.toString()),
         ayni ? "" : " TOTALS MISMATCH");
+
+    const QString defter = klasor + QStringLiteral("/bench_mizan.journal");
+    if (!QStandardPaths::findExecutable(QStringLiteral("ledger")).isEmpty() ||
+        !QStandardPaths::findExecutable(QStringLiteral("hledger")).isEmpty()) {
+        if (!QFileInfo::exists(defter)) DefterYaz(db, defter);
+        const double l = Dis(QStringLiteral("ledger"), {QStringLiteral("-f"), defter, QStringLiteral("bal")});
+        const double h = Dis(QStringLiteral("hledger"),
+                             {QStringLiteral("-f"), defter, QStringLiteral("bal"), QStringLiteral("--tree")});
+        std::printf("same postings as a plain-text journal: ledger bal %.0f ms, hledger bal --tree %.0f ms "
+                    "(-1: not installed or failed; tools/bench/mizan/kur installs them)\n",
+                    l, h);
+    } else {
+        std::printf("ledger and hledger are not installed (tools/bench/mizan/kur installs them)\n");
+    }
     MurvaDB::AnaVeritabani = nullptr;
     db.Close();
     return enMizan / taban <= 1.3 && ayni ? 0 : 1;
