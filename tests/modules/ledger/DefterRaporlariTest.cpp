@@ -245,6 +245,30 @@ TEST_F(DefterRaporTest, BakiyelerOnayVeTariheGore) {
     }
 }
 
+// A second preparation of the same object finds every account again, also when the list has
+// shrunk since the first (the look-up index of the first must not steer the second's balances).
+TEST_F(DefterRaporTest, YenidenHazirlamaAyniListeyiVerir) {
+    Hesaplar({"100", "100 01", "100 01 001"});
+    Fis(1, 0, "T", {{"100 01 001", 100, 0}, {"100 01", 20, 0}, {"100", 3, 0}});
+    TMuhasebeHesapPlani p;
+    p.Secenekler().SistemHesaplariniEkle = p.Secenekler().OlmayanKebirHesaplariniEkle = true;
+    p.Hazirla({mhaTumAlanlar, mhaBakiyeler}, true);
+    ASSERT_EQ(p.HesapBul(QStringLiteral("100"))->Borc, Currency(123));
+    p.Secenekler().SistemHesaplariniEkle = p.Secenekler().OlmayanKebirHesaplariniEkle = false;
+    p.Hazirla({}, true);
+    EXPECT_EQ(Kodlar(p), "100,100 01,100 01 001");
+    EXPECT_EQ(p.HesapBul(QStringLiteral("100 01"))->Borc, Currency(120));
+    EXPECT_EQ(p.HesapBul(QStringLiteral("100"))->Borc, Currency(123));
+}
+
+// Requested accounts are chosen by their beginning as written: "_" and "%" are no wildcards.
+TEST_F(DefterRaporTest, IstenenHesaplarKalipDegildir) {
+    Hesaplar({"100 01", "1X0 01", "1_0 01", "1_0 02", "2%0"});
+    TMuhasebeHesapPlani p;
+    p.Hazirla({mhaHesapAdi}, QStringList{QStringLiteral("1_0"), QStringLiteral("2%")}, QString(), 0);
+    EXPECT_EQ(Kodlar(p), "1_0 01,1_0 02,2%0");
+}
+
 TEST_F(DefterRaporTest, HesapKaydetVeSil) {
     TMesajlar mesajlar;
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
