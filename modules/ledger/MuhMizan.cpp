@@ -2,6 +2,7 @@
 
 #include "core/lib/Donusumler.h"
 #include "modules/ledger/Bilanco.h"
+#include "platform/types/FormatSettings.h"
 
 #include <QHash>
 
@@ -80,6 +81,20 @@ bool AlacakKarakterliMi(const QString& Kod) {
     if (!h) return false;
     if (h->HesapYeri == Bilanco::byAktif) return h->HesapTuru == Bilanco::hyEksi;
     return h->HesapTuru != Bilanco::hyEksi;
+}
+
+std::vector<TMizanYazdirmaSatiri> YazdirmaSatirlari(const TMizan& Mizan) {
+    std::vector<TMizanYazdirmaSatiri> r;
+    r.reserve(Mizan.Satirlar.size());
+    for (const TMizanSatiri& s : Mizan.Satirlar)
+        r.push_back(
+            {HesapKoduAdiMetni(s), s.Borc, s.Alacak, s.BorcBakiye, s.AlacakBakiye, s.Kebir, s.Muavin});
+    return r;
+}
+
+QString DonemMetni(bool TumKayitlar, TDateTime BaslangicTarihi, TDateTime BitisTarihi) {
+    if (TumKayitlar) return QStringLiteral("Tüm Kayıtlar");
+    return SysUtils::DateToStr(BaslangicTarihi) + QStringLiteral(" - ") + SysUtils::DateToStr(BitisTarihi);
 }
 
 QString AralikSonu(const QString& Hesap2) {

@@ -90,6 +90,17 @@ bool UstHesapBorcBakiye(const std::vector<TMizanSatiri>& Satirlar, int SatirNo);
 // Whether the code's main account normally carries a credit balance (balance-sheet layout).
 bool AlacakKarakterliMi(const QString& Kod);
 
+// One row of the print data ("Mizan" report, dataset "tbMizan"), in grid order.
+struct TMizanYazdirmaSatiri {
+    QString Hesap_Adi; // HesapKoduAdiMetni
+    Currency Borc, Alacak, Borc_Bakiye, Alacak_Bakiye;
+    bool Kebir = false, Muavin = false;
+};
+std::vector<TMizanYazdirmaSatiri> YazdirmaSatirlari(const TMizan& Mizan);
+// The report variable "Donem": "Tüm Kayıtlar" for the whole record set, else the start and end
+// date in the short date format joined by " - ".
+QString DonemMetni(bool TumKayitlar, TDateTime BaslangicTarihi, TDateTime BitisTarihi);
+
 // The end of the account range as the listing uses it: the typed end followed by ten "þ", so that
 // every sub-account of the end account lies inside.
 QString AralikSonu(const QString& Hesap2);

@@ -374,6 +374,16 @@ TEST_F(DefterRaporTest, MizanSecenekleri) {
     EXPECT_EQ(m.ToplamAlacak, Currency(1240));
     EXPECT_EQ(m.BakiyeBorc, Currency(150 + 490 + 70));
     EXPECT_EQ(m.BakiyeAlacak, Currency(600 + 110));
+    // The print data: the same rows, the shown account column and the two flags.
+    const auto yazdir = MuhMizan::YazdirmaSatirlari(m);
+    ASSERT_EQ(yazdir.size(), m.Satirlar.size());
+    EXPECT_EQ(yazdir[6].Hesap_Adi.toStdString(), std::string(14, ' ') + "191 90 18 HESAP 191 90 18");
+    EXPECT_EQ(yazdir[4].Alacak_Bakiye, Currency(600));
+    EXPECT_TRUE(yazdir[4].Kebir);
+    EXPECT_FALSE(yazdir[4].Muavin);
+    EXPECT_TRUE(yazdir[6].Muavin);
+    EXPECT_EQ(MuhMizan::DonemMetni(true, 0, 0).toStdString(), "Tüm Kayıtlar");
+    EXPECT_EQ(MuhMizan::DonemMetni(false, Gun(0), Gun(30)).toStdString(), "01.03.2024 - 31.03.2024");
 
     const struct {
         MuhMizan::TMizanSecenegi Secenek;
