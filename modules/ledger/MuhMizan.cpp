@@ -1,0 +1,252 @@
+#include "modules/ledger/MuhMizan.h"
+
+#include "core/lib/Donusumler.h"
+#include "modules/ledger/Bilanco.h"
+#include "platform/types/FormatSettings.h"
+
+#include <QHash>
+
+namespace MuhMizan {
+
+using namespace MuhasebeHesapPlani;
+
+QStringList MizanSecenekleriMetinleri() {
+    return {QStringLiteral("TÜM HESAPLAR"),           QStringLiteral("ÇALIŞAN HESAPLAR"),
+            QStringLiteral("BAKİYELİ HESAPLAR"),      QStringLiteral("BORÇ BAKİYELİ HESAP."),
+            QStringLiteral("ALACAK BAKİYELİ HESAP."), QStringLiteral("BAKİYESİZ HESAPLAR"),
+            QStringLiteral("TERS BAKİYELİ HESAPLAR")};
+}
+
+QStringList SeviyeMetinleri() {
+    return {QStringLiteral("Tüm Seviyeler"),   QStringLiteral("Kebir Hesapları"),
+            QStringLiteral("Muavin Hesaplar"), QStringLiteral("Seviye (2)"),
+            QStringLiteral("Seviye (3)"),      QStringLiteral("Seviye (4)"),
+            QStringLiteral("Seviye (5)")};
+}
+
+int HesapSeviyesi(const QString& Kod) {
+    return int(Kod.count(u' ') + Kod.count(u'.'));
+}
+
+QString GirintiliHesapKodu(const QString& Kod) {
+    return QString(int(Kod.count(u' ')) * 7, u' ') + Kod;
+}
+
+QString HesapKoduAdiMetni(const TMizanSatiri& Satir) {
+    return GirintiliHesapKodu(Satir.HesapKodu) + u' ' + Satir.HesapAdi;
+}
+
+bool MuavinSatiriMi(const std::vector<TMizanSatiri>& Satirlar, int SatirNo) {
+    if (SatirNo < 0 || SatirNo >= int(Satirlar.size())) return false;
+    if (SatirNo == int(Satirlar.size()) - 1) return true;
+    return !Satirlar[size_t(SatirNo + 1)].HesapKodu.startsWith(Satirlar[size_t(SatirNo)].HesapKodu + u' ');
+}
+
+bool KebirSatiriMi(const std::vector<TMizanSatiri>& Satirlar, int SatirNo) {
+    if (SatirNo < 0 || SatirNo >= int(Satirlar.size())) return false;
+    return !Satirlar[size_t(SatirNo)].HesapKodu.contains(u' ');
+}
+
+namespace {
+
+const TMizanSatiri* UstSatir(const std::vector<TMizanSatiri>& Satirlar, int SatirNo) {
+    if (SatirNo < 0 || SatirNo >= int(Satirlar.size())) return nullptr;
+    const QStringList k = Donusumler::KelimelereAyir(Satirlar[size_t(SatirNo)].HesapKodu);
+    if (k.isEmpty() || k.first().isEmpty()) return nullptr;
+    for (int i = SatirNo - 1; i >= 0; --i)
+        if (Satirlar[size_t(i)].HesapKodu == k.first()) return &Satirlar[size_t(i)];
+    return nullptr;
+}
+
+Currency Yuvarla(Currency x) {
+    return Donusumler::TutarYuvarlaCurrency(x);
+}
+
+} // namespace
+
+bool UstHesapAlacakBakiye(const std::vector<TMizanSatiri>& Satirlar, int SatirNo) {
+    const TMizanSatiri* u = UstSatir(Satirlar, SatirNo);
+    return u && Yuvarla(u->Borc) < Yuvarla(u->Alacak);
+}
+
+bool UstHesapBorcBakiye(const std::vector<TMizanSatiri>& Satirlar, int SatirNo) {
+    const TMizanSatiri* u = UstSatir(Satirlar, SatirNo);
+    return u && Yuvarla(u->Alacak) < Yuvarla(u->Borc);
+}
+
+bool AlacakKarakterliMi(const QString& Kod) {
+    const QStringList k = Donusumler::KelimelereAyir(Kod);
+    if (k.isEmpty()) return false;
+    const Bilanco::TBilancoHesabi* h = Bilanco::Bilanco().HesapKodundanBul(k.first());
+    if (!h) return false;
+    if (h->HesapYeri == Bilanco::byAktif) return h->HesapTuru == Bilanco::hyEksi;
+    return h->HesapTuru != Bilanco::hyEksi;
+}
+
+std::vector<TMizanYazdirmaSatiri> YazdirmaSatirlari(const TMizan& Mizan) {
+    std::vector<TMizanYazdirmaSatiri> r;
+    r.reserve(Mizan.Satirlar.size());
+    for (const TMizanSatiri& s : Mizan.Satirlar)
+        r.push_back(
+            {HesapKoduAdiMetni(s), s.Borc, s.Alacak, s.BorcBakiye, s.AlacakBakiye, s.Kebir, s.Muavin});
+    return r;
+}
+
+QString DonemMetni(bool TumKayitlar, TDateTime BaslangicTarihi, TDateTime BitisTarihi) {
+    if (TumKayitlar) return QStringLiteral("Tüm Kayıtlar");
+    return SysUtils::DateToStr(BaslangicTarihi) + QStringLiteral(" - ") + SysUtils::DateToStr(BitisTarihi);
+}
+
+QString AralikSonu(const QString& Hesap2) {
+    return Hesap2 + QString(10, QChar(0x00FE));
+}
+
+void PlanSecenekleriniAyarla(const TMizanSecenekleri& s, TMuhStdHesapPlaniSecenekleri& p) {
+    p.Alanlar = TMuhStdHesapPlaniAlanlari{mhaTumAlanlar, mhaBakiyeler};
+    if (s.RaporDili == rdIngilizce) p.Alanlar.include(mhaDil_Ingilizce);
+    if (s.RaporDili == rdDigerDil) p.Alanlar.include(mhaDil_Diger);
+    p.BaslangicHesabi = s.Hesap1;
+    p.BitisHesabi = AralikSonu(s.Hesap2);
+    p.BaslangicTarihi = s.BaslangicTarihi;
+    p.BitisTarihi = s.BitisTarihi;
+    p.SistemHesaplariniEkle = s.SistemHesaplari;
+    p.OlmayanKebirHesaplariniEkle = s.OlmayanKebirler;
+    p.EntegreTipi = s.EntegreTipi;
+}
+
+TMizan Liste(const TMizanSecenekleri& s) {
+    TMuhasebeHesapPlani plan;
+    PlanSecenekleriniAyarla(s, plan.Secenekler());
+    plan.Hazirla({}, true);
+    return Liste(s, plan);
+}
+
+TMizan Liste(const TMizanSecenekleri& s, TMuhasebeHesapPlani& Plan) {
+    TMizan m;
+    std::vector<TMizanSatiri>& r = m.Satirlar;
+    const QString bas = s.Hesap1, son = AralikSonu(s.Hesap2);
+    const bool muavinSeviye = s.Seviye == mvMuavinHesaplar;
+
+    // What each account has posted on its own code, beside its sub-accounts: a parent keeps it
+    // when its rows are totalled again, and it counts once in the debit and credit totals.
+    QHash<QString, std::pair<Currency, Currency>> kendi;
+    for (int i = 0; i < Plan.Count(); ++i) {
+        const TMuhasebeHesapKodu& h = Plan.GetItem(i);
+        kendi.insert(h.HesapKodu, {h.Borc, h.Alacak});
+    }
+    for (int i = 0; i < Plan.Count(); ++i) {
+        const TMuhasebeHesapKodu& h = Plan.GetItem(i);
+        auto it = kendi.find(Donusumler::SonKelimesizMetin(h.HesapKodu));
+        if (it == kendi.end()) continue;
+        it->first -= h.Borc;
+        it->second -= h.Alacak;
+    }
+
+    for (int i = 0; i < Plan.Count(); ++i) {
+        const TMuhasebeHesapKodu& h = Plan.GetItem(i);
+        if ((!bas.isEmpty() && h.HesapKodu < bas) || h.HesapKodu > son) continue;
+        if (muavinSeviye && !h.HesapTuru.contains(hptMuavin)) continue;
+        TMizanSatiri& y = r.emplace_back();
+        y.HesapKodu = h.HesapKodu;
+        y.HesapAdi = s.RaporDili == rdIngilizce  ? h.HesapAdi_Ingilizce
+                     : s.RaporDili == rdDigerDil ? h.HesapAdi_DigerDil
+                                                 : h.HesapAdi;
+        y.Seviye = HesapSeviyesi(h.HesapKodu);
+        y.Borc = h.Borc;
+        y.Alacak = h.Alacak;
+    }
+
+    const int seviyeSiniri = s.Seviye == mvKebirHesaplari ? 0
+                             : s.Seviye >= mvSeviye2      ? int(s.Seviye) - int(mvSeviye2) + 1
+                                                          : -1;
+    for (int i = int(r.size()) - 1; i >= 0; --i) {
+        const TMuhasebeHesapKodu* h = Plan.HesapBul(r[size_t(i)].HesapKodu);
+        if (!h) continue;
+        const Currency d = h->Borc, c = h->Alacak;
+        bool at = false;
+        switch (s.Secenek) {
+        case msCalisanHesaplar:
+            at = d == Currency() && c == Currency();
+            break;
+        case msBakiyeliHesaplar:
+            at = d == c;
+            break;
+        case msBorcBakiyeli:
+            at = d <= c || UstHesapAlacakBakiye(r, i);
+            break;
+        case msAlacakBakiyeli:
+            at = c <= d || UstHesapBorcBakiye(r, i);
+            break;
+        case msBakiyesizHesaplar:
+            at = d != c || d + c == Currency();
+            break;
+        default:
+            break;
+        }
+        if (!at && seviyeSiniri >= 0 && r[size_t(i)].Seviye > seviyeSiniri) at = true;
+        if (at) {
+            r.erase(r.begin() + i);
+            continue;
+        }
+        TMizanSatiri& y = r[size_t(i)];
+        if (d > c) y.BorcBakiye = d - c;
+        if (c > d) y.AlacakBakiye = c - d;
+        if (y.HesapKodu.size() > 0 && y.HesapKodu[0] < u'6') {
+            const bool alacakKarakterli = AlacakKarakterliMi(y.HesapKodu);
+            y.TersBakiye = (y.BorcBakiye > Currency() && alacakKarakterli) ||
+                           (y.AlacakBakiye > Currency() && !alacakKarakterli);
+        }
+        if (s.Secenek == msTersBakiyeli && !y.TersBakiye) {
+            r.erase(r.begin() + i);
+            continue;
+        }
+        if (MuavinSatiriMi(r, i)) {
+            y.Muavin = true;
+            m.ToplamBorc += d;
+            m.ToplamAlacak += c;
+            if (muavinSeviye) {
+                m.BakiyeBorc += y.BorcBakiye;
+                m.BakiyeAlacak += y.AlacakBakiye;
+            }
+        } else {
+            const auto o = kendi.value(y.HesapKodu);
+            m.ToplamBorc += o.first;
+            m.ToplamAlacak += o.second;
+        }
+        if (KebirSatiriMi(r, i) && !muavinSeviye) {
+            m.BakiyeBorc += y.BorcBakiye;
+            m.BakiyeAlacak += y.AlacakBakiye;
+            y.Kebir = true;
+        }
+    }
+
+    for (int i = int(r.size()) - 1; i >= 0; --i) {
+        TMizanSatiri& y = r[size_t(i)];
+        TMuhasebeHesapKodu* h = Plan.HesapBul(y.HesapKodu);
+        if (!h) continue;
+        const QString onek = y.HesapKodu + u' ';
+        bool ilk = true;
+        for (int j = i + 1; j < int(r.size()) && r[size_t(j)].HesapKodu.startsWith(onek); ++j) {
+            if (ilk) {
+                const auto o = kendi.value(y.HesapKodu);
+                h->Borc = o.first;
+                h->Alacak = o.second;
+                ilk = false;
+            }
+            if (r[size_t(j)].Seviye != y.Seviye + 1) continue;
+            if (const TMuhasebeHesapKodu* alt = Plan.HesapBul(r[size_t(j)].HesapKodu)) {
+                h->Borc += alt->Borc;
+                h->Alacak += alt->Alacak;
+            }
+        }
+        if (h->Borc != Currency()) y.Borc = h->Borc;
+        if (h->Alacak != Currency()) y.Alacak = h->Alacak;
+    }
+
+    if (s.Secenek == msTersBakiyeli) {
+        m.ToplamBorc = m.ToplamAlacak = m.BakiyeBorc = m.BakiyeAlacak = Currency();
+    }
+    return m;
+}
+
+} // namespace MuhMizan
