@@ -1,6 +1,6 @@
 #include "app/AnaSayfa.h"
 
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"

@@ -4,7 +4,7 @@
 // logs the user in, lists the firm-years the user may open, loads the rights and hands over to the
 // main window; its other pages show the server, the machine, the backup and the workstation's
 // settings.
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"

@@ -1,5 +1,5 @@
 // The crash dialog, reached by real errors raised while an event is delivered.
-#include "app/Form_HataMesaji.h"
+#include "app/start/Form_HataMesaji.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/OrtakIslemler.h"
 #include "platform/firebird/Statement.h"

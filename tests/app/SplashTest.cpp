@@ -4,10 +4,10 @@
 #include "tests/app/SplashOrtami.h"
 
 #include "app/admin/Form_YetkiGurubuEkle.h"
-#include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"

@@ -1,6 +1,6 @@
-#include "app/Form_HataMesaji.h"
+#include "app/start/Form_HataMesaji.h"
 
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/OrtakIslemler.h"
 

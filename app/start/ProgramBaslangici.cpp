@@ -1,9 +1,9 @@
-#include "app/ProgramBaslangici.h"
+#include "app/start/ProgramBaslangici.h"
 
 #include "app/Ana.h"
-#include "app/OturumAyarlari.h"
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/OturumAyarlari.h"
 #include "app/start/Splash.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "platform/firebird/EngineShutdown.h"
 #include "platform/os/EndSignal.h"
 #include "platform/os/SettingsStore.h"
