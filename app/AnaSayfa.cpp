@@ -59,7 +59,7 @@ bool GirisEkraniYetkisi() {
 }
 
 int CalisilanYil() {
-    int& yil = CalismaDegerleri().CalismaYili;
+    int& yil = Oturum().FirmaYili.CalismaYili;
     if (yil == 0) yil = QDate::currentDate().year();
     return yil;
 }

@@ -22,7 +22,7 @@
 #include <exception>
 #include <typeinfo>
 
-// Set by the main window when the database server's connection is lost (Ana.h).
+// Set when the database server's connection is lost (start window, main window).
 extern bool BaglantiKoptu;
 
 namespace Form_HataMesaji {

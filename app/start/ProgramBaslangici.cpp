@@ -1,6 +1,5 @@
 #include "app/start/ProgramBaslangici.h"
 
-#include "app/Ana.h"
 #include "app/start/OturumAyarlari.h"
 #include "app/start/Splash.h"
 #include "app/start/VersiyonKontrolUnit.h"
@@ -101,10 +100,10 @@ void SinyalleKapat() {
     static bool kapaniyor = false;
     if (kapaniyor) return;
     kapaniyor = true;
-    if (TAna* a = TAna::Ana())
-        a->SinyalleKapat();
-    else if (TSplash* s = Splash())
-        s->close();
+    if (TSplash* s = Splash()) {
+        TAnaPencereGecisi* ana = s->Ortam().AnaPencere;
+        if (!ana || !ana->SinyalleKapat()) s->close();
+    }
     // Open dialogs end with their event loops.
     QCoreApplication::exit(0);
 }

@@ -57,8 +57,6 @@
 
 using namespace Kitaplik;
 
-bool GoruntulemeModunda = false;
-
 namespace {
 TSplash* gSplash = nullptr;
 
@@ -95,7 +93,7 @@ TSplash* Splash() {
     return gSplash;
 }
 
-extern bool BaglantiKoptu;
+bool BaglantiKoptu = false;
 
 bool BaglantiKopmasiniBildir() {
     // A second failure while the message is up (a timer's query, the other connection) tells
@@ -134,6 +132,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fOrtam(Ortam) {
     gSplash = this;
+    Oturum().YonetimVeritabani = &fDbYonetim;
     ProgramBaslangici::IlkBoyamadaBitir(this);
     setWindowTitle(QStringLiteral("Belvoran Kavlor"));
     Ribbon()->hide();
@@ -207,6 +206,7 @@ TSplash::~TSplash() {
     } catch (...) {
     }
     fTasarim.SetDefaultDatabase(nullptr);
+    if (Oturum().YonetimVeritabani == &fDbYonetim) Oturum().YonetimVeritabani = nullptr;
     if (gSplash == this) gSplash = nullptr;
 }
 
@@ -900,21 +900,22 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
 }
 
 bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Parola) {
-    auto& d = CalismaDegerleri();
-    d.AktifKullaniciAdi.clear();
-    d.AktifKullaniciKodu.clear();
-    d.KullaniciTemasi.clear();
+    TOturumKullanicisi& o = Oturum().Kullanici;
+    o.AdiSoyadi.clear();
+    o.Kod.clear();
+    o.Tema.clear();
     YonetimIslemleri::TKullanici k;
     if (!YonetimIslemleri::KullaniciDogrula(fDbYonetim, KullaniciKodu, Parola, &k)) return false;
     const QByteArray resim = YonetimIslemleri::KullaniciResmi(fDbYonetim, KullaniciKodu);
-    d.AktifKullaniciKodu = KullaniciKodu;
-    d.AktifKullaniciAdi = k.AdiSoyadi.trimmed();
-    d.KullaniciTemasi = k.Tema.trimmed();
-    d.KullaniciGirisiYapildi = true;
+    o.ID = k.ID;
+    o.Kod = KullaniciKodu;
+    o.AdiSoyadi = k.AdiSoyadi.trimmed();
+    o.Tema = k.Tema.trimmed();
+    o.GirisYapildi = true;
     if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
     MurvaDB::TKullaniciBilgisi& u = *MurvaDB::AktifKullanici;
     u.KullaniciKodu = KullaniciKodu;
-    u.AdiSoyadi = d.AktifKullaniciAdi;
+    u.AdiSoyadi = o.AdiSoyadi;
     u.KullaniciID = k.ID;
     u.VeriTabaniAdi = fVeriKonumuAdi;
     u.Resim() = QImage();
@@ -958,8 +959,8 @@ bool TSplash::FirmaListesiniDoldur(const QString& FirmaYili) {
     fFirmalar->clear();
     QList<YonetimIslemleri::TFirmaYili> liste;
     int odak = -1;
-    const bool bulundu = YonetimIslemleri::FirmaListesiniDoldur(
-        fDbYonetim, CalismaDegerleri().AktifKullaniciKodu, FirmaYili, liste, &odak);
+    const bool bulundu =
+        YonetimIslemleri::FirmaListesiniDoldur(fDbYonetim, Oturum().Kullanici.Kod, FirmaYili, liste, &odak);
     for (const auto& f : liste) {
         auto* s = new QTreeWidgetItem;
         s->setData(0, Qt::DisplayRole, f.Yil);
@@ -995,15 +996,11 @@ bool TSplash::FirmaSatiriniSec(bool Yedek) {
         Mesaj(hata, QStringLiteral("FİRMA KODU"), mrDikkat1);
         return false;
     }
-    fSeciliYil = s->data(0, Qt::DisplayRole).toInt();
-    fSeciliFirmaKodu = s->text(1);
-    fSeciliFirmaAdi = s->text(2);
-    fSeciliYetki = s->data(3, Qt::DisplayRole).toInt();
-    auto& d = CalismaDegerleri();
-    d.CalismaYili = fSeciliYil;
-    d.GirisYili = fSeciliYil;
-    d.AktifFirmaKodu = fSeciliFirmaKodu;
-    d.AktifFirmaAdi = fSeciliFirmaAdi;
+    TOturumFirmaYili& f = Oturum().FirmaYili;
+    f.GirisYili = f.CalismaYili = s->data(0, Qt::DisplayRole).toInt();
+    f.FirmaKodu = s->text(1);
+    f.FirmaAdi = s->text(2);
+    Oturum().Yetkiler.YetkiID = s->data(3, Qt::DisplayRole).toInt();
     if (Yedek) {
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
@@ -1014,7 +1011,7 @@ bool TSplash::FirmaSatiriniSec(bool Yedek) {
 
 void TSplash::FirmayaGiris() {
     if (!fFirmalar->currentItem() || !FirmaSatiriniSec(false)) return;
-    if (!YedeklemeKontrolu(fSeciliFirmaKodu)) return;
+    if (!YedeklemeKontrolu(SeciliFirmaKodu())) return;
     UygulamayiYukle();
 }
 
@@ -1022,9 +1019,10 @@ void TSplash::YetkileriYukle(int YetkiID) {
     TKumSaati k;
     YetkiKontrol::YetkileriYukle(fDbYonetim, YetkiID);
     const Variant v = YetkiKontrol::YetkiDegeri(QStringLiteral("GoruntulemeModu"));
-    GoruntulemeModunda = false;
+    bool& goruntuleme = Oturum().Yetkiler.GoruntulemeModu;
+    goruntuleme = false;
     try {
-        GoruntulemeModunda = !v.isNullOrEmpty() && v.toBool();
+        goruntuleme = !v.isNullOrEmpty() && v.toBool();
     } catch (const std::exception&) {
     }
 }
@@ -1032,7 +1030,7 @@ void TSplash::YetkileriYukle(int YetkiID) {
 void TSplash::UygulamayiYukle() {
     OturumAyarlariniYaz();
     OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
-    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, fSeciliFirmaKodu,
+    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(),
                                                   ProgramBaslangici::VeritabaniVersiyonu());
     SayfaGoster(spIlerlemeDurumu);
     fAltCubuk->hide();
@@ -1040,7 +1038,7 @@ void TSplash::UygulamayiYukle() {
     ModulKaydi::YetkileriTanit();
     if (!Onaylandi) return;
     try {
-        YetkileriYukle(fSeciliYetki);
+        YetkileriYukle(Oturum().Yetkiler.YetkiID);
     } catch (const std::exception& e) {
         Mesaj(QString::fromUtf8(e.what()), QStringLiteral("YETKİLER YÜKLENEMEDİ"), mrHata);
         FirmaListesiniGoster();
@@ -1116,9 +1114,9 @@ bool TSplash::YedeklemeYap() {
     const QString klasor = YedeklemeKlasoruAl();
     QDir().mkpath(klasor);
     Yedekleme::TYedeklemeIsi is;
-    is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
+    is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, SeciliYil(), SeciliFirmaKodu());
     is.YedekDosyasi =
-        Yedekleme::YedekDosyaAdi(klasor, fSeciliYil, fSeciliFirmaKodu, QDateTime::currentDateTime());
+        Yedekleme::YedekDosyaAdi(klasor, SeciliYil(), SeciliFirmaKodu(), QDateTime::currentDateTime());
     is.Kullanici = OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar);
     is.Parola = OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     QString hata;
@@ -1137,7 +1135,7 @@ bool TSplash::YedeklemeYap() {
               QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
         return false;
     }
-    OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, fSeciliFirmaKodu, DateTimeUtils::Now());
+    OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(), DateTimeUtils::Now());
     return true;
 }
 
@@ -1172,7 +1170,7 @@ void TSplash::GuncellemeOncesiYedek() {
     // The upgrade follows the backup; when the backup failed the user decides.
     const QString dosyaYok = fYedekSatirlari->toPlainText();
     Q_UNUSED(dosyaYok);
-    const TDateTime son = OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, fSeciliFirmaKodu);
+    const TDateTime son = OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, SeciliFirmaKodu());
     const bool bugun = !son.isEmpty() && son.toQDate() == QDate::currentDate();
     if (!bugun &&
         Mesaj(QStringLiteral("Yedekleme yapılamadı. Veritabanı yedeği alınmadan güncellenecek; devam etmek "

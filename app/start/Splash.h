@@ -5,6 +5,7 @@
 // main window; its other pages show the server, the machine, the backup and the workstation's
 // settings.
 #include "app/start/OturumAyarlari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
@@ -45,7 +46,13 @@ public:
     // Ends the run from the main window, writing nothing more (the connection to the server is
     // lost); nothing while the window was never made.
     virtual void ProgramiKapat() {}
+    // The end signal reaches the main window: it closes without questions. False when the window
+    // was never made (the start window then closes instead).
+    virtual bool SinyalleKapat() { return false; }
 };
+
+// The connection to the database server was lost; the program is ending.
+extern bool BaglantiKoptu;
 
 // Tells that the connection to the database server is lost and why that may be, once for the
 // run: false when it was already told (the program is ending).
@@ -99,9 +106,10 @@ public:
     fb::Transaction& taYonetim() { return fTaYonetim; }
     QString VarsayilanFirmaKodu() const;
     // The firm-year chosen on the firm page (or by the location): year, code, name and rights id.
-    int SeciliYil() const { return fSeciliYil; }
-    QString SeciliFirmaKodu() const { return fSeciliFirmaKodu; }
-    QString SeciliFirmaAdi() const { return fSeciliFirmaAdi; }
+    // They are the run's session's (Kitaplik::Oturum().FirmaYili), which the firm page fills.
+    int SeciliYil() const { return Kitaplik::Oturum().FirmaYili.GirisYili; }
+    QString SeciliFirmaKodu() const { return Kitaplik::Oturum().FirmaYili.FirmaKodu; }
+    QString SeciliFirmaAdi() const { return Kitaplik::Oturum().FirmaYili.FirmaAdi; }
 
     // Operations of the window.
     void YuklemeBitti();
@@ -197,9 +205,6 @@ private:
     VeriTasarimi::TVeriTAsarimi fTasarim;
     QString fVeriKlasoru;
     QString fVeriKonumuAdi;
-    int fSeciliYil = 0;
-    QString fSeciliFirmaKodu, fSeciliFirmaAdi;
-    int fSeciliYetki = -1;
     bool fYedekSonrasiDevam = false;
     bool fYedekAliniyor = false;
     bool fDisIpAlindi = false;
@@ -252,6 +257,3 @@ private:
 
 // The start window of the run (nullptr before it exists).
 TSplash* Splash();
-
-// Whether records open in view mode for the logged-in user (the "GoruntulemeModu" right).
-extern bool GoruntulemeModunda;

@@ -52,7 +52,7 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
         o.Ayarlar->readString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Yerel Veritabanı")),
         o.VeriKlasoru() + QStringLiteral("|||E|"));
     EXPECT_TRUE(QFileInfo::exists(Yonetim(o)));
-    EXPECT_EQ(Kitaplik::CalismaDegerleri().AktifKullaniciAdi, QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(Kitaplik::Oturum().Kullanici.AdiSoyadi, QStringLiteral("Ayşe Yılmaz"));
     ASSERT_TRUE(MurvaDB::AktifKullanici);
     EXPECT_EQ(MurvaDB::AktifKullanici->KullaniciKodu, QStringLiteral("5"));
     EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Yerel Veritabanı"));
@@ -269,7 +269,7 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
         o.Mesajlar.Metinler.value(0),
         QStringLiteral("Bir aydan uzun süredir yedek almamışsınız, şimdi yedekleme yapmak ister misiniz ?"));
     EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
-    EXPECT_TRUE(GoruntulemeModunda);
+    EXPECT_TRUE(Kitaplik::Oturum().Yetkiler.GoruntulemeModu);
 
     // The firm was last entered by an older data version: a backup runs first; it fails (no firm-year
     // database), the user is asked, and "Hayır" keeps the firm closed.
@@ -378,8 +378,23 @@ TEST(Splash, YetkiGrubundakiDegerGiristenSonraGecerli) {
     EXPECT_FALSE(rapor.isNullOrEmpty());
     EXPECT_FALSE(rapor.toBool()) << "the stored value, not the default";
     EXPECT_TRUE(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki")).toBool()) << "left at its default";
-    EXPECT_TRUE(GoruntulemeModunda);
-    GoruntulemeModunda = false;
+    EXPECT_TRUE(Kitaplik::Oturum().Yetkiler.GoruntulemeModu);
+    // The session the main window takes over: the management database, the user, the rights
+    // group of the assignment and the firm-year picked.
+    const Kitaplik::TOturum& oturum = Kitaplik::Oturum();
+    EXPECT_EQ(oturum.YonetimVeritabani, &s.dbYonetim());
+    EXPECT_EQ(oturum.Kullanici.Kod, QStringLiteral("1"));
+    EXPECT_EQ(oturum.Kullanici.AdiSoyadi, QStringLiteral("Bir"));
+    EXPECT_GT(oturum.Kullanici.ID, 0);
+    EXPECT_TRUE(oturum.Kullanici.GirisYapildi);
+    EXPECT_EQ(oturum.Yetkiler.YetkiID, grup);
+    EXPECT_EQ(oturum.FirmaYili.FirmaKodu, QStringLiteral("ABC"));
+    EXPECT_EQ(oturum.FirmaYili.FirmaAdi, QStringLiteral("Çağlar"));
+    EXPECT_EQ(oturum.FirmaYili.CalismaYili, 2024);
+    EXPECT_EQ(oturum.FirmaYili.GirisYili, 2024);
+    EXPECT_EQ(o.AnaPencere.FirmaKodu, QStringLiteral("ABC"));
+    EXPECT_EQ(o.AnaPencere.Yil, 2024);
+    Kitaplik::Oturum().Yetkiler.GoruntulemeModu = false;
     YetkiKontrol::YetkiBilgileriniTemizle();
     YetkiKontrol::YetkilerYuklendiAyarla(false);
 }
