@@ -1,10 +1,9 @@
 #include "app/start/Splash.h"
 
-#include "app/start/DisIPSorgulama.h"
-#include "app/start/FirebirdServisi.h"
 #include "app/start/Form_VeriKlasoruTanimi.h"
 #include "app/start/ProgramBaslangici.h"
-#include "app/start/SistemBilgisi.h"
+#include "app/start/SplashSistemSayfasi.h"
+#include "app/start/SplashSunucuSayfasi.h"
 #include "app/start/Yedekleme.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
@@ -14,7 +13,6 @@
 #include "core/schema/YonetimIslemleri.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/Services.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/os/ProgramData.h"
@@ -30,7 +28,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -38,7 +35,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +48,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Kitaplik;
@@ -169,8 +164,9 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fSayfalar = new QStackedWidget;
     fSayfalar->addWidget(OturumSayfasi());
     fSayfalar->addWidget(FirmaSayfasi());
-    fSayfalar->addWidget(SunucuSayfasi());
-    fSayfalar->addWidget(SistemSayfasi());
+    // The server and machine pages are built the first time they are shown.
+    fSayfalar->addWidget(new QWidget);
+    fSayfalar->addWidget(new QWidget);
     fSayfalar->addWidget(YedeklemeSayfasi());
     fSayfalar->addWidget(IlerlemeSayfasi());
     fSayfalar->addWidget(AyarlarSayfasi());
@@ -195,7 +191,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     kok->addWidget(fAltCubuk);
     fAltCubuk->hide();
 
-    fIletisimPortu->setChecked(OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar));
+    fIletisimPortuAcik = OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar);
     fSayfalar->setCurrentIndex(spIlerlemeDurumu);
     resize(Olcek::Olcekle(441), Olcek::Olcekle(458));
 }
@@ -272,116 +268,6 @@ QWidget* TSplash::FirmaSayfasi() {
     });
     connect(yedekle, &QPushButton::clicked, this, [this] { FirmaSatiriniSec(true); });
     fFirmalar->installEventFilter(this);
-    return s;
-}
-
-QWidget* TSplash::SunucuSayfasi() {
-    auto* s = new QWidget;
-    auto* f = new QFormLayout(s);
-    f->setContentsMargins(24, 16, 24, 12);
-    fSunucuSurumu = new QLabel(QStringLiteral("Araştırılıyor..."));
-    fBilgisayarAdi = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fPort = new QLabel(QStringLiteral("3050"));
-    fYerelIp = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fDisIp = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fCalismaGrubu = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fServisBaslat = Dugme(QStringLiteral("&Başlat"));
-    fServisDurdur = Dugme(QStringLiteral("&Durdur"));
-    auto* portDegistir = Dugme(QStringLiteral("Port Değiştir"));
-    portDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
-    auto* gelismis = Dugme(QStringLiteral("Gelişmiş Sunucu Ayarları"));
-    gelismis->setToolTip(QStringLiteral("Port numarasını değiştir.."));
-    connect(gelismis, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(
-            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"))));
-    });
-    fIletisimPortu = new QCheckBox(QStringLiteral("İletişim Portu Kullanılabilir"));
-    fDisIp->setTextFormat(Qt::PlainText); // the echo page's reply is never read as markup
-    fDisIpSorgusu = new TDisIPSorgulama(this);
-    connect(fDisIpSorgusu, &TDisIPSorgulama::Bitti, this, [this](bool Basarili, const QString& Metin) {
-        if (!Basarili) return; // the label keeps its text
-        fDisIp->setText(Metin);
-        fDisIpAlindi = true;
-    });
-    f->addRow(QStringLiteral("Sunucu "), fSunucuSurumu);
-    f->addRow(QString(), fServisBaslat);
-    f->addRow(QString(), fServisDurdur);
-    f->addRow(QStringLiteral("Bilgisayar Adı"), fBilgisayarAdi);
-    auto* port = new QHBoxLayout;
-    port->addWidget(fPort, 1);
-    port->addWidget(portDegistir);
-    port->addWidget(gelismis);
-    f->addRow(QStringLiteral("Port"), port);
-    f->addRow(QStringLiteral("Yerel IP"), fYerelIp);
-    f->addRow(QStringLiteral("Dış IP"), fDisIp);
-    f->addRow(QStringLiteral("Çalışma Grubu"), fCalismaGrubu);
-    f->addRow(QString(), fIletisimPortu);
-    fServisBaslat->hide();
-    fServisDurdur->hide();
-    connect(fServisBaslat, &QPushButton::clicked, this, [this] {
-        {
-            TKumSaati k;
-            FirebirdServisi::FirebirdServisiniBaslat();
-        }
-        SunucuSekmesiniYenile();
-    });
-    connect(fServisDurdur, &QPushButton::clicked, this, [this] {
-        {
-            TKumSaati k;
-            FirebirdServisi::FirebirdServisiniKaldir();
-        }
-        SunucuSekmesiniYenile();
-    });
-    connect(portDegistir, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString metin = QInputDialog::getText(this, QStringLiteral("Firebird "),
-                                                    QStringLiteral("Firebird Uzak Erişim Portunu Tanımlayın"),
-                                                    QLineEdit::Normal, fPort->text(), &ok);
-        if (!ok) return;
-        const QString baslik = QStringLiteral("DİKKAT !");
-        QString ret;
-        const int port = Yedekleme::PortDegeri(metin, &ret);
-        if (port <= 0) {
-            Mesaj(ret, baslik, mrDikkat1);
-            return;
-        }
-        const QString dosya =
-            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"));
-        if (!Yedekleme::UzakServisPortuYaz(dosya, port)) {
-            Mesaj(
-                QStringLiteral("Port değeri Firebird.conf dosyasına yazılamadı. Güvenlik ayarları ve klasör "
-                               "izinlerini kontrol ediniz."),
-                baslik, mrDikkat1);
-            return;
-        }
-        fPort->setText(QString::number(port));
-        if (Mesaj(QStringLiteral(
-                      "Yeni port değerinin geçerli olması için sunucunun yeniden başlatılması "
-                      "gerekmektedir.\rTerminallerin firebird uygulamalarını kullanmadığından emin olun. "
-                      "Bağlantı kesileceğinden veri kayıplarının yaşanabileceğini unutmayın.\rBu işlemi "
-                      "şimdi yapmak istiyor musunuz ?"),
-                  baslik, mrDikkat2, {dgEvet, dgHayir}, dgHayir) == dgEvet) {
-            fServisDurdur->click();
-            fServisBaslat->click();
-        }
-    });
-    return s;
-}
-
-QWidget* TSplash::SistemSayfasi() {
-    auto* s = new QWidget;
-    auto* f = new QFormLayout(s);
-    f->setContentsMargins(24, 16, 24, 12);
-    fIsletimSistemi = new QLabel(QStringLiteral("Lütfen bekleyin..."));
-    fIslemci = new QLabel(QStringLiteral("İşlemci bilgisi tespit edilemedi."));
-    fHafiza = new QLabel(QStringLiteral("Lütfen bekleyin..."));
-    for (QLabel* l : {fIsletimSistemi, fIslemci, fHafiza})
-        l->setWordWrap(true);
-    f->addRow(QStringLiteral("İşletim Sistemi "), fIsletimSistemi);
-    f->addRow(QStringLiteral("İşlemci "), fIslemci);
-    f->addRow(QStringLiteral("Hafıza"), fHafiza);
     return s;
 }
 
@@ -565,8 +451,65 @@ QWidget* TSplash::AyarlarSayfasi() {
 
 // ---- page switching, showing, keys ----
 
+TSplashSunucuSayfasi& TSplash::Sunucu() {
+    if (!fSunucu) {
+        fSunucu = new TSplashSunucuSayfasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+        fSunucu->IletisimPortu->setChecked(fIletisimPortuAcik);
+        SayfaYerlestir(spSunucu, fSunucu);
+    }
+    return *fSunucu;
+}
+
+TSplashSistemSayfasi& TSplash::Sistem() {
+    if (!fSistem) {
+        fSistem = new TSplashSistemSayfasi;
+        SayfaYerlestir(spIsletimSistemi, fSistem);
+    }
+    return *fSistem;
+}
+
+void TSplash::SayfaYerlestir(TSayfa Sayfa, QWidget* Yeni) {
+    QWidget* yer = fSayfalar->widget(Sayfa);
+    const int aktif = fSayfalar->currentIndex();
+    fSayfalar->insertWidget(Sayfa, Yeni);
+    fSayfalar->removeWidget(yer);
+    delete yer;
+    fSayfalar->setCurrentIndex(aktif);
+}
+
+bool TSplash::IletisimPortuAcik() const {
+    return fSunucu ? fSunucu->IletisimPortu->isChecked() : fIletisimPortuAcik;
+}
+
+QLabel* TSplash::lblSunucu() {
+    return Sunucu().SunucuSurumu;
+}
+QLabel* TSplash::lblPort() {
+    return Sunucu().Port;
+}
+QLabel* TSplash::lblDisIp() {
+    return Sunucu().DisIp;
+}
+QPushButton* TSplash::btnBaslat() {
+    return Sunucu().ServisBaslat;
+}
+QPushButton* TSplash::btnDurdur() {
+    return Sunucu().ServisDurdur;
+}
+QLabel* TSplash::lblIsletimSistemi() {
+    return Sistem().IsletimSistemi;
+}
+QLabel* TSplash::lblHafiza() {
+    return Sistem().Hafiza;
+}
+QLabel* TSplash::lblIslemci() {
+    return Sistem().Islemci;
+}
+
 void TSplash::SayfaGoster(TSayfa Sayfa) {
     if (fSayfalar->currentIndex() == spAyarlar && Sayfa != spAyarlar) OturumAyarlariniYaz();
+    if (Sayfa == spSunucu) Sunucu();
+    if (Sayfa == spIsletimSistemi) Sistem();
     fSayfalar->setCurrentIndex(Sayfa);
     if (Sayfa == spSunucu) SunucuSekmesiniYenile();
     if (Sayfa == spIsletimSistemi) SistemSayfasiniDoldur();
@@ -613,7 +556,7 @@ void TSplash::closeEvent(QCloseEvent* e) {
         return;
     }
     OturumAyarlariniYaz();
-    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
+    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
     TOlcekliRibbonForm::closeEvent(e);
 }
 
@@ -1029,7 +972,7 @@ void TSplash::YetkileriYukle(int YetkiID) {
 
 void TSplash::UygulamayiYukle() {
     OturumAyarlariniYaz();
-    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
+    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
     OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(),
                                                   ProgramBaslangici::VeritabaniVersiyonu());
     SayfaGoster(spIlerlemeDurumu);
@@ -1185,64 +1128,9 @@ void TSplash::GuncellemeOncesiYedek() {
 // ---- server and system pages ----
 
 void TSplash::SunucuSekmesiniYenile() {
-    TKumSaati k;
-    for (QLabel* l : {fSunucuSurumu, fBilgisayarAdi, fCalismaGrubu, fYerelIp})
-        l->setText(QStringLiteral("Öğreniliyor.."));
-    QCoreApplication::processEvents();
-    fBilgisayarAdi->setText(SistemBilgisi::AgBilgisi(0).left(512));
-    fYerelIp->setText(SistemBilgisi::YerelIPAdresi());
-    fCalismaGrubu->setText(SistemBilgisi::AgBilgisi(1));
-    fServisBaslat->hide();
-    fServisDurdur->hide();
-    fSunucuSurumu->setToolTip(QString());
-    // The server of this machine is asked whether or not a service unit is configured: what
-    // listens on its port is reported, and what cannot be seen is said so.
-    const int port = Yedekleme::UzakServisPortuOku(
-        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                 QStringLiteral("/etc/firebird/3.0/firebird.conf")));
-    fPort->setText(QString::number(port));
-    fb::Services s;
-    s.ServerName = port == 3050 ? QStringLiteral("localhost") : QStringLiteral("localhost/%1").arg(port);
-    s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-    s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
-    bool dinliyor = false;
-    try {
-        fSunucuSurumu->setText(s.ServerVersion());
-        dinliyor = true;
-    } catch (const fb::FbError& e) {
-        if (e.HasCode(fb::gds::LoginFailed)) {
-            fSunucuSurumu->setText(QStringLiteral("Firebird çalışıyor (port %1); sürüm bilgisi için Firebird "
-                                                  "kullanıcı adı veya parolası kabul edilmedi.")
-                                       .arg(port));
-            dinliyor = true;
-        }
-    } catch (const std::exception&) {
-    }
-    if (dinliyor) {
-        if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
-    } else if (FirebirdServisi::FirebirdKurulu()) {
-        fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
-        fServisBaslat->show();
-    } else {
-        fSunucuSurumu->setText(QStringLiteral("Mevcut Değil !"));
-        fSunucuSurumu->setToolTip(QStringLiteral("Bu bilgisayarda %1 portunu dinleyen bir Firebird sunucusu "
-                                                 "görülmedi; \"Firebird Servisi\" ayarında bir servis birimi "
-                                                 "de tanımlı değil.")
-                                      .arg(port));
-    }
-    if (fDisIpAlindi) return;
-    const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
-    if (!Donusumler::InternetVarMi()) {
-        fDisIp->setText(QStringLiteral("İnternet Erişimi Yok"));
-    } else if (!adres.isEmpty() && !fDisIpSorgusu->Calisiyor()) {
-        fDisIp->setText(QStringLiteral("Öğreniliyor.."));
-        fDisIpSorgusu->Baslat(adres);
-    }
+    Sunucu().Yenile();
 }
 
 void TSplash::SistemSayfasiniDoldur() {
-    TKumSaati k;
-    fIsletimSistemi->setText(SistemBilgisi::IsletimSistemiBilgisi());
-    fIslemci->setText(SistemBilgisi::IslemciBilgisi());
-    fHafiza->setText(SistemBilgisi::HafizaBilgisi());
+    Sistem().Doldur();
 }

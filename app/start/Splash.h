@@ -26,7 +26,8 @@ class QStackedWidget;
 class QTimer;
 class QTreeWidget;
 class QWidget;
-class TDisIPSorgulama;
+class TSplashSistemSayfasi;
+class TSplashSunucuSayfasi;
 
 namespace crypto {
 class SecretStore;
@@ -154,15 +155,16 @@ public:
     QTreeWidget* tlFirmalar() const { return fFirmalar; }
     QPushButton* btnFirmaGiris() const { return fFirmaGiris; }
     QPlainTextEdit* mmYedek() const { return fYedekSatirlari; }
-    QLabel* lblSunucu() const { return fSunucuSurumu; }
-    QLabel* lblPort() const { return fPort; }
-    QLabel* lblDisIp() const { return fDisIp; }
-    QLabel* lblIsletimSistemi() const { return fIsletimSistemi; }
-    QLabel* lblHafiza() const { return fHafiza; }
-    QLabel* lblIslemci() const { return fIslemci; }
+    // (The server and machine pages' widgets: asking builds the page.)
+    QLabel* lblSunucu();
+    QLabel* lblPort();
+    QLabel* lblDisIp();
+    QLabel* lblIsletimSistemi();
+    QLabel* lblHafiza();
+    QLabel* lblIslemci();
     QLabel* lblDurum() const { return fDurumMetni; }
-    QPushButton* btnBaslat() const { return fServisBaslat; }
-    QPushButton* btnDurdur() const { return fServisDurdur; }
+    QPushButton* btnBaslat();
+    QPushButton* btnDurdur();
     QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
     QLineEdit* edFirebirdKullanicisi() const { return fFirebirdKullanicisi; }
     QLineEdit* edFirebirdParolasi() const { return fFirebirdParolasi; }
@@ -186,8 +188,11 @@ private:
     void dbYonetimLostConnect();
     QWidget* OturumSayfasi();
     QWidget* FirmaSayfasi();
-    QWidget* SunucuSayfasi();
-    QWidget* SistemSayfasi();
+    // The pages built when first shown, in their places of the page stack.
+    TSplashSunucuSayfasi& Sunucu();
+    TSplashSistemSayfasi& Sistem();
+    void SayfaYerlestir(TSayfa Sayfa, QWidget* Yeni);
+    bool IletisimPortuAcik() const;
     QWidget* YedeklemeSayfasi();
     QWidget* IlerlemeSayfasi();
     QWidget* AyarlarSayfasi();
@@ -207,8 +212,6 @@ private:
     QString fVeriKonumuAdi;
     bool fYedekSonrasiDevam = false;
     bool fYedekAliniyor = false;
-    bool fDisIpAlindi = false;
-    TDisIPSorgulama* fDisIpSorgusu = nullptr;
 
     QStackedWidget* fSayfalar = nullptr;
     QWidget* fAltCubuk = nullptr;
@@ -221,18 +224,9 @@ private:
     QTimer* fBuyukHarfZamanlayici = nullptr;
     QTreeWidget* fFirmalar = nullptr;
     QPushButton* fFirmaGiris = nullptr;
-    QLabel* fSunucuSurumu = nullptr;
-    QLabel* fBilgisayarAdi = nullptr;
-    QLabel* fPort = nullptr;
-    QLabel* fYerelIp = nullptr;
-    QLabel* fDisIp = nullptr;
-    QLabel* fCalismaGrubu = nullptr;
-    QPushButton* fServisBaslat = nullptr;
-    QPushButton* fServisDurdur = nullptr;
-    QCheckBox* fIletisimPortu = nullptr;
-    QLabel* fIsletimSistemi = nullptr;
-    QLabel* fIslemci = nullptr;
-    QLabel* fHafiza = nullptr;
+    TSplashSunucuSayfasi* fSunucu = nullptr;
+    TSplashSistemSayfasi* fSistem = nullptr;
+    bool fIletisimPortuAcik = false; // until the server page is built
     QLabel* fYedekBaslik = nullptr;
     QLabel* fYedekKlasor = nullptr;
     QPlainTextEdit* fYedekSatirlari = nullptr;

@@ -4,6 +4,8 @@
 #include "tests/app/SplashOrtami.h"
 
 #include "app/admin/Form_YetkiGurubuEkle.h"
+#include "app/start/SplashSistemSayfasi.h"
+#include "app/start/SplashSunucuSayfasi.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -13,6 +15,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +61,47 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
     EXPECT_EQ(MurvaDB::AktifKullanici->KullaniciKodu, QStringLiteral("5"));
     EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Yerel Veritabanı"));
     EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 437);
+}
+
+// The server and machine pages are built the first time they are shown, in their places; the
+// communication port switch of the server page keeps its setting whether or not the page was built.
+TEST(Splash, SayfalarIlkGosterildigindeKurulur) {
+    TOrtam o;
+    OturumAyarlari::IletisimPortuYaz(*o.Ayarlar, true);
+    TSplash& s = o.Ac();
+    EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);
+    EXPECT_EQ(s.findChild<TSplashSistemSayfasi*>(), nullptr);
+
+    s.SayfaGoster(TSplash::spIsletimSistemi);
+    auto* sistem = s.findChild<TSplashSistemSayfasi*>();
+    ASSERT_TRUE(sistem);
+    auto* yigin = qobject_cast<QStackedWidget*>(sistem->parentWidget());
+    ASSERT_TRUE(yigin);
+    EXPECT_EQ(s.AktifSayfa(), TSplash::spIsletimSistemi);
+    EXPECT_EQ(yigin->currentWidget(), sistem);
+    EXPECT_EQ(yigin->count(), 7);
+    EXPECT_NE(s.lblHafiza()->text(), QStringLiteral("Lütfen bekleyin...")) << "filled when shown";
+    s.SayfaGoster(TSplash::spOturum);
+    s.SayfaGoster(TSplash::spIsletimSistemi);
+    EXPECT_EQ(s.findChildren<TSplashSistemSayfasi*>().size(), 1) << "built once";
+
+    s.close();
+    EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);
+    EXPECT_TRUE(OturumAyarlari::IletisimPortuOku(*o.Ayarlar)) << "kept without the page";
+
+    TSplash& t = o.Ac();
+    QLabel* port = t.lblPort(); // asking for a widget builds its page, which stays in the background
+    ASSERT_TRUE(port);
+    auto* sunucu = t.findChild<TSplashSunucuSayfasi*>();
+    ASSERT_TRUE(sunucu);
+    EXPECT_EQ(t.AktifSayfa(), TSplash::spOturum);
+    auto* tYigin = qobject_cast<QStackedWidget*>(sunucu->parentWidget());
+    ASSERT_TRUE(tYigin);
+    EXPECT_EQ(tYigin->indexOf(sunucu), int(TSplash::spSunucu));
+    EXPECT_TRUE(sunucu->IletisimPortu->isChecked());
+    sunucu->IletisimPortu->setChecked(false);
+    t.close();
+    EXPECT_FALSE(OturumAyarlari::IletisimPortuOku(*o.Ayarlar));
 }
 
 TEST(Splash, KullaniciAdlari) {
