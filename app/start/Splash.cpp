@@ -2,8 +2,14 @@
 
 #include "app/start/Form_VeriKlasoruTanimi.h"
 #include "app/start/ProgramBaslangici.h"
+#include "app/start/SplashAyarlarSayfasi.h"
+#include "app/start/SplashFirmaSayfasi.h"
+#include "app/start/SplashIlerlemeSayfasi.h"
+#include "app/start/SplashOturumSayfasi.h"
+#include "app/start/SplashSayfasi.h"
 #include "app/start/SplashSistemSayfasi.h"
 #include "app/start/SplashSunucuSayfasi.h"
+#include "app/start/SplashYedeklemeSayfasi.h"
 #include "app/start/Yedekleme.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
@@ -30,16 +36,11 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -60,26 +61,10 @@ bool BuyukHarfKilidiAcikMi() {
     return Klavye::BuyukHarfKilidi() == Klavye::TKilitDurumu::Acik;
 }
 
-TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
-                    const TMesajDugmeleri& Dugmeler = {dgTamam}, TMesajDugmesi Varsayilan = dgTamam,
-                    const QStringList* Detay = nullptr) {
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, Detay);
-}
-
-struct TKumSaati {
-    explicit TKumSaati(const QString& a = {}) { EkranArayuzu().KumSaati(true, a, false); }
-    ~TKumSaati() { EkranArayuzu().KumSaati(false, QString(), false); }
-};
-
 QString SQLTrim(fb::Field* f) {
     return f->IsNull() ? QString() : f->AsString().trimmed();
 }
 
-QPushButton* Dugme(const QString& Metin, QWidget* Ebeveyn = nullptr) {
-    auto* d = new QPushButton(Metin, Ebeveyn);
-    d->setAutoDefault(false);
-    return d;
-}
 } // namespace
 
 bool (*TSplash::BuyukHarfKilidiAcik)() = &BuyukHarfKilidiAcikMi;
@@ -103,9 +88,10 @@ bool BaglantiKopmasiniBildir() {
         QStringLiteral("* Yerel ağda çalışıyorsanız, ağ kablolarınızda veya switch'inizde problem olabilir"),
         QStringLiteral(
             "* Uzak bağlantı ile çalışıyorsanız internet hizmetinizde kesinti veya kopma olabilir")};
-    Mesaj(QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
-                         "belirtilen nedenlerden kaynaklanıyor olabilir."),
-          QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
+    SplashMesaji(
+        QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
+                       "belirtilen nedenlerden kaynaklanıyor olabilir."),
+        QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
     BaglantiKoptu = true;
     bildirildi = false; // the flag holds from here on; a test's next run starts afresh
     return true;
@@ -161,15 +147,16 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fSurum->setContentsMargins(8, 2, 8, 2);
     kok->addWidget(fSurum);
 
+    // The login page is built with the window, and the settings page, the largest, whose size is
+    // the window's least; every other page the first time it is shown, an empty widget keeping its
+    // place in the stack until then.
     fSayfalar = new QStackedWidget;
-    fSayfalar->addWidget(OturumSayfasi());
-    fSayfalar->addWidget(FirmaSayfasi());
-    // The server and machine pages are built the first time they are shown.
-    fSayfalar->addWidget(new QWidget);
-    fSayfalar->addWidget(new QWidget);
-    fSayfalar->addWidget(YedeklemeSayfasi());
-    fSayfalar->addWidget(IlerlemeSayfasi());
-    fSayfalar->addWidget(AyarlarSayfasi());
+    fOturum = new TSplashOturumSayfasi;
+    fSayfalar->addWidget(fOturum);
+    for (int i = spFirmaListesi; i <= spAyarlar; ++i)
+        fSayfalar->addWidget(new QWidget);
+    OturumSayfasiniBagla();
+    AyarlarSayfasi();
     kok->addWidget(fSayfalar, 1);
 
     fAltCubuk = new QWidget;
@@ -183,7 +170,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
         {u"Yönetim", [this] { YonetimEkraniniAc(); }},
     };
     for (const auto& [metin, is] : altDugmeler) {
-        auto* d = Dugme(QString::fromUtf16(metin));
+        auto* d = SplashDugmesi(QString::fromUtf16(metin));
         d->setObjectName(QStringLiteral("alt_") + QString::fromUtf16(metin));
         connect(d, &QPushButton::clicked, this, is);
         alt->addWidget(d);
@@ -192,6 +179,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fAltCubuk->hide();
 
     fIletisimPortuAcik = OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar);
+    Ilerleme();
     fSayfalar->setCurrentIndex(spIlerlemeDurumu);
     resize(Olcek::Olcekle(441), Olcek::Olcekle(458));
 }
@@ -208,108 +196,50 @@ TSplash::~TSplash() {
 
 // ---- pages ----
 
-QWidget* TSplash::OturumSayfasi() {
-    auto* s = new QWidget;
-    auto* f = new QFormLayout(s);
-    f->setContentsMargins(24, 24, 24, 12);
-    fVeritabani = new QComboBox;
-    fKullaniciKodu = new QLineEdit;
-    fParola = new QLineEdit;
-    fParola->setEchoMode(QLineEdit::Password);
-    fBuyukHarf = new QLabel;
-    fGiris = new QPushButton(QStringLiteral("&Giriş"));
-    // Enter in the password moves here; Enter again logs in, as on every button of the keyboard path.
-    fGiris->setAutoDefault(true);
-    fGiris->setEnabled(false);
-    f->addRow(QStringLiteral("Veritabanı"), fVeritabani);
-    f->addRow(QStringLiteral("Kullanıcı Kodu"), fKullaniciKodu);
-    f->addRow(QStringLiteral("Parola"), fParola);
-    f->addRow(QString(), fBuyukHarf);
-    f->addRow(QString(), fGiris);
-    connect(fVeritabani, &QComboBox::currentIndexChanged, this, &TSplash::KonumSecildi);
-    connect(fKullaniciKodu, &QLineEdit::returnPressed, this, [this] { fParola->setFocus(); });
-    connect(fParola, &QLineEdit::returnPressed, this, [this] { fGiris->setFocus(); });
-    connect(fGiris, &QPushButton::clicked, this, &TSplash::GirisYap);
+void TSplash::OturumSayfasiniBagla() {
+    connect(fOturum->Veritabani, &QComboBox::currentIndexChanged, this, &TSplash::KonumSecildi);
+    connect(fOturum->Giris, &QPushButton::clicked, this, &TSplash::GirisYap);
     fBuyukHarfZamanlayici = new QTimer(this);
     fBuyukHarfZamanlayici->setInterval(100);
     connect(fBuyukHarfZamanlayici, &QTimer::timeout, this, &TSplash::BuyukHarfGuncelle);
-    fParola->installEventFilter(this);
-    return s;
+    fOturum->Parola->installEventFilter(this);
 }
 
-QWidget* TSplash::FirmaSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    fFirmalar = new QTreeWidget;
-    fFirmalar->setRootIsDecorated(false);
-    fFirmalar->setHeaderLabels({QStringLiteral("YIL"), QStringLiteral("FİRMA KODU"),
-                                QStringLiteral("FİRMA ADI"), QStringLiteral("YETKİ")});
-    fFirmalar->setColumnHidden(3, true);
-    fFirmalar->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    fFirmalar->header()->setStretchLastSection(false);
-    v->addWidget(fFirmalar, 1);
-    auto* d = new QHBoxLayout;
-    auto* yedekle = Dugme(QStringLiteral("Seçilen Firmayı &Yedekle"));
-    auto* iptal = Dugme(QStringLiteral("&İptal"));
-    fFirmaGiris = new QPushButton(QStringLiteral("&Giriş"));
-    fFirmaGiris->setEnabled(false);
-    d->addWidget(yedekle);
-    d->addStretch();
-    d->addWidget(iptal);
-    d->addWidget(fFirmaGiris);
-    v->addLayout(d);
-    connect(fFirmalar, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* c) { fFirmaGiris->setEnabled(c != nullptr); });
-    connect(fFirmalar, &QTreeWidget::itemDoubleClicked, this, &TSplash::FirmayaGiris);
-    connect(fFirmaGiris, &QPushButton::clicked, this, &TSplash::FirmayaGiris);
-    connect(iptal, &QPushButton::clicked, this, [this] {
+TSplashFirmaSayfasi& TSplash::Firma() {
+    if (fFirma) return *fFirma;
+    fFirma = new TSplashFirmaSayfasi;
+    connect(fFirma->Firmalar, &QTreeWidget::itemDoubleClicked, this, &TSplash::FirmayaGiris);
+    connect(fFirma->FirmaGiris, &QPushButton::clicked, this, &TSplash::FirmayaGiris);
+    connect(fFirma->Iptal, &QPushButton::clicked, this, [this] {
         SayfaGoster(spOturum);
         fAltCubuk->show();
     });
-    connect(yedekle, &QPushButton::clicked, this, [this] { FirmaSatiriniSec(true); });
-    fFirmalar->installEventFilter(this);
-    return s;
+    connect(fFirma->Yedekle, &QPushButton::clicked, this, [this] { FirmaSatiriniSec(true); });
+    fFirma->Firmalar->installEventFilter(this);
+    SayfaYerlestir(spFirmaListesi, fFirma);
+    return *fFirma;
 }
 
-QWidget* TSplash::YedeklemeSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    fYedekBaslik = new QLabel(QStringLiteral("Buraya Yedeklenecek :"));
-    fYedekKlasor = new QLabel;
-    fYedekKlasor->setWordWrap(true);
-    fYedekSatirlari = new QPlainTextEdit;
-    fYedekSatirlari->setReadOnly(true);
-    fYedekUyari = new QLabel(QStringLiteral("Lütfen işlem bitene kadar bekleyiniz..."));
-    fYedekUyari->hide();
-    v->addWidget(fYedekBaslik);
-    v->addWidget(fYedekKlasor);
-    v->addWidget(fYedekSatirlari, 1);
-    v->addWidget(fYedekUyari);
-    auto* d = new QHBoxLayout;
-    fYedekBaslat = Dugme(QStringLiteral("&Başlat"));
-    fYedekIptal = Dugme(QStringLiteral("&İptal"));
-    fYedekDevam = Dugme(QStringLiteral("&Devam Et"));
-    d->addStretch();
-    d->addWidget(fYedekBaslat);
-    d->addWidget(fYedekIptal);
-    d->addWidget(fYedekDevam);
-    v->addLayout(d);
-    connect(fYedekBaslat, &QPushButton::clicked, this, [this] {
-        fYedekBaslik->setText(QStringLiteral("Buraya Yedekleniyor :"));
-        fYedekBaslat->hide();
-        fYedekIptal->hide();
-        fYedekUyari->show();
+TSplashYedeklemeSayfasi& TSplash::YedekSayfasi() {
+    if (fYedek) return *fYedek;
+    fYedek = new TSplashYedeklemeSayfasi;
+    TSplashYedeklemeSayfasi* y = fYedek;
+    connect(y->Baslat, &QPushButton::clicked, this, [this, y] {
+        y->Baslik->setText(QStringLiteral("Buraya Yedekleniyor :"));
+        y->Baslat->hide();
+        y->Iptal->hide();
+        y->Uyari->show();
         fYedekAliniyor = true;
         QCoreApplication::processEvents();
         bool tamam;
         {
-            TKumSaati k;
+            TSplashKumSaati k;
             tamam = YedeklemeYap();
         }
         fYedekAliniyor = false;
-        fYedekBaslik->setText(QStringLiteral("Buraya Yedeklendi :"));
-        fYedekDevam->show();
-        fYedekUyari->hide();
+        y->Baslik->setText(QStringLiteral("Buraya Yedeklendi :"));
+        y->Devam->show();
+        y->Uyari->hide();
         if (fYedekSonrasiDevam) {
             fYedekSonrasiDevam = false;
             GuncellemeOncesiYedek();
@@ -320,60 +250,30 @@ QWidget* TSplash::YedeklemeSayfasi() {
         SayfaGoster(spFirmaListesi);
         fAltCubuk->hide();
     };
-    connect(fYedekIptal, &QPushButton::clicked, this, firmaSayfasina);
-    connect(fYedekDevam, &QPushButton::clicked, this, firmaSayfasina);
-    return s;
+    connect(y->Iptal, &QPushButton::clicked, this, firmaSayfasina);
+    connect(y->Devam, &QPushButton::clicked, this, firmaSayfasina);
+    SayfaYerlestir(spYedekleme, fYedek);
+    return *fYedek;
 }
 
-QWidget* TSplash::IlerlemeSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    v->addStretch();
-    fDurumMetni = new QLabel;
-    fDurumMetni->setAlignment(Qt::AlignCenter);
-    fIlerleme = new QProgressBar;
-    fIlerleme->setRange(0, 0);
-    v->addWidget(fDurumMetni);
-    v->addWidget(fIlerleme);
-    v->addStretch();
-    return s;
+TSplashIlerlemeSayfasi& TSplash::Ilerleme() {
+    if (fIlerlemeSayfasi) return *fIlerlemeSayfasi;
+    fIlerlemeSayfasi = new TSplashIlerlemeSayfasi;
+    SayfaYerlestir(spIlerlemeDurumu, fIlerlemeSayfasi);
+    return *fIlerlemeSayfasi;
 }
 
-QWidget* TSplash::AyarlarSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    auto* vt = new QGroupBox(QStringLiteral("Veritabanları"));
-    auto* vtl = new QVBoxLayout(vt);
-    fKonumlar = new QTreeWidget;
-    fKonumlar->setRootIsDecorated(false);
-    fKonumlar->setHeaderLabels({QString(), QStringLiteral("Ad")});
-    fKonumlar->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    vtl->addWidget(fKonumlar);
-    auto* vd = new QHBoxLayout;
-    auto* ekle = Dugme(QStringLiteral("&Ekle"));
-    auto* duzenle = Dugme(QStringLiteral("&Düzenle"));
-    auto* sil = Dugme(QStringLiteral("&Sil"));
-    auto* varsayilan = Dugme(QStringLiteral("&Varsayılan"));
-    for (QPushButton* d : {ekle, duzenle, sil, varsayilan})
-        vd->addWidget(d);
-    vtl->addLayout(vd);
-    v->addWidget(vt, 1);
-    auto satirliDugmeler = [=, this] {
-        const bool var = fKonumlar->currentItem() != nullptr;
-        duzenle->setEnabled(var);
-        sil->setEnabled(var);
-        varsayilan->setEnabled(var);
-    };
-    connect(fKonumlar, &QTreeWidget::currentItemChanged, this, satirliDugmeler);
-    satirliDugmeler();
-    auto sira = [this] { return fKonumlar->indexOfTopLevelItem(fKonumlar->currentItem()); };
-    connect(ekle, &QPushButton::clicked, this, [this] {
+TSplashAyarlarSayfasi& TSplash::AyarlarSayfasi() {
+    if (fAyarlarSayfasi) return *fAyarlarSayfasi;
+    fAyarlarSayfasi = new TSplashAyarlarSayfasi;
+    TSplashAyarlarSayfasi* a = fAyarlarSayfasi;
+    connect(a->Ekle, &QPushButton::clicked, this, [this] {
         const TVeriKlasoruResult r = VeriKlasoruTanimiOrnegi()->Execute({}, {}, {}, {}, {});
         if (!r.Result) return;
         KonumKaydet(-1, {r.KlasorAdi, r.Klasor, r.KullaniciKodu, r.Parola, false, r.VarsayilanFirmaKodu});
     });
-    connect(duzenle, &QPushButton::clicked, this, [this, sira] {
-        const int i = sira();
+    connect(a->Duzenle, &QPushButton::clicked, this, [this, a] {
+        const int i = a->SeciliKonum();
         if (i < 0) return;
         const auto& k = fAyarlar.Konumlar[i];
         const TVeriKlasoruResult r =
@@ -382,71 +282,23 @@ QWidget* TSplash::AyarlarSayfasi() {
         KonumKaydet(i,
                     {r.KlasorAdi, r.Klasor, r.KullaniciKodu, r.Parola, k.Varsayilan, r.VarsayilanFirmaKodu});
     });
-    connect(fKonumlar, &QTreeWidget::itemDoubleClicked, this, [duzenle] {
-        if (duzenle->isEnabled()) duzenle->click();
-    });
-    connect(sil, &QPushButton::clicked, this, [this, sira] {
-        const int i = sira();
+    connect(a->Sil, &QPushButton::clicked, this, [this, a] {
+        const int i = a->SeciliKonum();
         if (i < 0) return;
-        if (Mesaj(QStringLiteral("Seçtiğiniz klasör tanımı silinecektir, onaylıyor musunuz ?"),
-                  QStringLiteral("KLASÖR TANIMI SİL"), mrSoru, {dgEvet, dgHayir}, dgHayir) == dgEvet)
+        if (SplashMesaji(QStringLiteral("Seçtiğiniz klasör tanımı silinecektir, onaylıyor musunuz ?"),
+                         QStringLiteral("KLASÖR TANIMI SİL"), mrSoru, {dgEvet, dgHayir}, dgHayir) == dgEvet)
             KonumSil(i);
     });
-    connect(varsayilan, &QPushButton::clicked, this, [this, sira] { KonumVarsayilan(sira()); });
-
-    auto klasorEditi = [this](QLineEdit*& e) {
-        auto* satir = new QWidget;
-        auto* h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
-        e = new QLineEdit;
-        auto* gozat = Dugme(QStringLiteral("..."));
-        h->addWidget(e, 1);
-        h->addWidget(gozat);
-        QLineEdit* edit = e;
+    connect(a->Varsayilan, &QPushButton::clicked, this, [this, a] { KonumVarsayilan(a->SeciliKonum()); });
+    AyarlarSayfasiniDoldur();
+    for (QLineEdit* e : {a->YedeklemeKonumu, a->OrtakBelgeler, a->KisiselBelgeler})
         connect(e, &QLineEdit::textChanged, this, [this] { fAyarlarDegisti = true; });
-        connect(gozat, &QPushButton::clicked, this, [this, edit] {
-            QFileDialog d(this, QStringLiteral("KLASÖR SEÇ"), edit->text());
-            d.setFileMode(QFileDialog::Directory);
-            d.setOption(QFileDialog::ShowDirsOnly);
-            d.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör :"));
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-                edit->setText(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
-        });
-        return satir;
-    };
-    auto* yd = new QGroupBox(QStringLiteral("Yedekleme"));
-    auto* ydf = new QFormLayout(yd);
-    ydf->addRow(QStringLiteral("Konum"), klasorEditi(fYedeklemeKonumu));
-    fYedeklemeGun = new QSpinBox;
-    fYedeklemeGun->setRange(0, 30);
-    connect(fYedeklemeGun, &QSpinBox::valueChanged, this, [this] { fAyarlarDegisti = true; });
-    ydf->addRow(QStringLiteral("Gün"), fYedeklemeGun);
-    v->addWidget(yd);
-    auto* bg = new QGroupBox(QStringLiteral("Belgeler"));
-    auto* bgf = new QFormLayout(bg);
-    bgf->addRow(QStringLiteral("Ortak"), klasorEditi(fOrtakBelgeler));
-    bgf->addRow(QStringLiteral("Kişisel"), klasorEditi(fKisiselBelgeler));
-    v->addWidget(bg);
-    // The login this workstation gives the Firebird server; the password is kept protected.
-    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"));
-    auto* fbf = new QFormLayout(sunucuGrubu);
-    fFirebirdKullanicisi = new QLineEdit;
-    fFirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    fFirebirdParolasi = new QLineEdit;
-    fFirebirdParolasi->setEchoMode(QLineEdit::Password);
-    fFirebirdYoneticiKullanicisi = new QLineEdit;
-    fFirebirdYoneticiKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    fFirebirdYoneticiParolasi = new QLineEdit;
-    fFirebirdYoneticiParolasi->setEchoMode(QLineEdit::Password);
-    fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), fFirebirdKullanicisi);
-    fbf->addRow(QStringLiteral("Firebird Parolası"), fFirebirdParolasi);
-    fbf->addRow(QStringLiteral("Yönetici Kullanıcısı"), fFirebirdYoneticiKullanicisi);
-    fbf->addRow(QStringLiteral("Yönetici Parolası"), fFirebirdYoneticiParolasi);
-    for (QLineEdit* e :
-         {fFirebirdKullanicisi, fFirebirdParolasi, fFirebirdYoneticiKullanicisi, fFirebirdYoneticiParolasi})
+    connect(a->YedeklemeGun, &QSpinBox::valueChanged, this, [this] { fAyarlarDegisti = true; });
+    for (QLineEdit* e : {a->FirebirdKullanicisi, a->FirebirdParolasi, a->FirebirdYoneticiKullanicisi,
+                         a->FirebirdYoneticiParolasi})
         connect(e, &QLineEdit::textEdited, this, [this] { fSunucuGirisiDegisti = true; });
-    v->addWidget(sunucuGrubu);
-    return s;
+    SayfaYerlestir(spAyarlar, fAyarlarSayfasi);
+    return *fAyarlarSayfasi;
 }
 
 // ---- page switching, showing, keys ----
@@ -481,6 +333,48 @@ bool TSplash::IletisimPortuAcik() const {
     return fSunucu ? fSunucu->IletisimPortu->isChecked() : fIletisimPortuAcik;
 }
 
+QComboBox* TSplash::cbVeritabani() const {
+    return fOturum->Veritabani;
+}
+QLineEdit* TSplash::edKullaniciKodu() const {
+    return fOturum->KullaniciKodu;
+}
+QLineEdit* TSplash::edParola() const {
+    return fOturum->Parola;
+}
+QLabel* TSplash::lblBuyukHarf() const {
+    return fOturum->BuyukHarf;
+}
+QPushButton* TSplash::btnGiris() const {
+    return fOturum->Giris;
+}
+QTreeWidget* TSplash::tlFirmalar() {
+    return Firma().Firmalar;
+}
+QPushButton* TSplash::btnFirmaGiris() {
+    return Firma().FirmaGiris;
+}
+QPlainTextEdit* TSplash::mmYedek() {
+    return YedekSayfasi().Satirlar;
+}
+QLabel* TSplash::lblDurum() {
+    return Ilerleme().DurumMetni;
+}
+QTreeWidget* TSplash::grVeriKlasorleri() {
+    return AyarlarSayfasi().Konumlar;
+}
+QLineEdit* TSplash::edFirebirdKullanicisi() {
+    return AyarlarSayfasi().FirebirdKullanicisi;
+}
+QLineEdit* TSplash::edFirebirdParolasi() {
+    return AyarlarSayfasi().FirebirdParolasi;
+}
+QLineEdit* TSplash::edFirebirdYoneticiKullanicisi() {
+    return AyarlarSayfasi().FirebirdYoneticiKullanicisi;
+}
+QLineEdit* TSplash::edFirebirdYoneticiParolasi() {
+    return AyarlarSayfasi().FirebirdYoneticiParolasi;
+}
 QLabel* TSplash::lblSunucu() {
     return Sunucu().SunucuSurumu;
 }
@@ -508,8 +402,28 @@ QLabel* TSplash::lblIslemci() {
 
 void TSplash::SayfaGoster(TSayfa Sayfa) {
     if (fSayfalar->currentIndex() == spAyarlar && Sayfa != spAyarlar) OturumAyarlariniYaz();
-    if (Sayfa == spSunucu) Sunucu();
-    if (Sayfa == spIsletimSistemi) Sistem();
+    switch (Sayfa) {
+    case spOturum:
+        break;
+    case spFirmaListesi:
+        Firma();
+        break;
+    case spSunucu:
+        Sunucu();
+        break;
+    case spIsletimSistemi:
+        Sistem();
+        break;
+    case spYedekleme:
+        YedekSayfasi();
+        break;
+    case spIlerlemeDurumu:
+        Ilerleme();
+        break;
+    case spAyarlar:
+        AyarlarSayfasi();
+        break;
+    }
     fSayfalar->setCurrentIndex(Sayfa);
     if (Sayfa == spSunucu) SunucuSekmesiniYenile();
     if (Sayfa == spIsletimSistemi) SistemSayfasiniDoldur();
@@ -522,7 +436,7 @@ TSplash::TSayfa TSplash::AktifSayfa() const {
 void TSplash::YuklemeBitti() {
     fAltCubuk->show();
     SayfaGoster(spOturum);
-    fGiris->setEnabled(true);
+    fOturum->Giris->setEnabled(true);
 }
 
 void TSplash::showEvent(QShowEvent* e) {
@@ -530,7 +444,7 @@ void TSplash::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
         OturumAyarlariniOku();
-        if (!fKullaniciKodu->isEnabled()) fGiris->setFocus();
+        if (!fOturum->KullaniciKodu->isEnabled()) fOturum->Giris->setFocus();
         BuyukHarfGuncelle();
     }
 }
@@ -566,14 +480,14 @@ void TSplash::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TSplash::eventFilter(QObject* o, QEvent* e) {
-    if (o == fParola && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+    if (o == fOturum->Parola && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         if (e->type() == QEvent::FocusIn)
             fBuyukHarfZamanlayici->start();
         else
             fBuyukHarfZamanlayici->stop();
         BuyukHarfGuncelle();
     }
-    if (o == fFirmalar && e->type() == QEvent::KeyPress) {
+    if (fFirma && o == fFirma->Firmalar && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             FirmayaGiris();
@@ -584,12 +498,13 @@ bool TSplash::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TSplash::BuyukHarfGuncelle() {
-    fBuyukHarf->setText(BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !") : QString());
+    fOturum->BuyukHarf->setText(BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !")
+                                                      : QString());
 }
 
 void TSplash::Durum(const QString& Metin) {
     QCoreApplication::processEvents();
-    fDurumMetni->setText(Metin);
+    Ilerleme().DurumMetni->setText(Metin);
     QCoreApplication::processEvents();
 }
 
@@ -600,64 +515,79 @@ void TSplash::OturumAyarlariniOku() {
     auto& d = CalismaDegerleri();
     d.YerelBelgelerKlasoru = fAyarlar.YerelBelgelerimKlasoru;
     d.OrtakBelgelerKlasoru = fAyarlar.OrtakBelgelerimKlasoru;
-    fYedeklemeKonumu->setText(fAyarlar.YedeklemeKlasoru);
-    fYedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
-    fOrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
-    fKisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
-    fFirebirdKullanicisi->setText(
-        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
-    fFirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
-    fFirebirdYoneticiKullanicisi->setText(
-        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdYoneticiKullanicisiDegeri)
-            .trimmed());
-    fFirebirdYoneticiParolasi->setText(
-        OturumAyarlari::KayitliFirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
     fSunucuGirisiDegisti = false;
-    KonumTablosunuDoldur();
+    AyarlarSayfasiniDoldur();
     {
-        const QSignalBlocker b(fVeritabani);
-        fVeritabani->clear();
+        const QSignalBlocker b(fOturum->Veritabani);
+        fOturum->Veritabani->clear();
         for (const auto& k : fAyarlar.Konumlar)
-            fVeritabani->addItem(
+            fOturum->Veritabani->addItem(
                 (k.Varsayilan ? QStringLiteral("★ ") : QString()) + k.Ad,
                 QStringList{k.Klasor, k.KullaniciKodu, k.Parola, k.FirmaYili}.join(QLatin1Char('|')));
     }
     int secili = fAyarlar.VarsayilanKonum();
-    if (secili < 0 && fVeritabani->count() > 0) secili = 0;
-    fVeritabani->setCurrentIndex(secili);
+    if (secili < 0 && fOturum->Veritabani->count() > 0) secili = 0;
+    fOturum->Veritabani->setCurrentIndex(secili);
     KonumSecildi(secili);
     VeriKlasorleriDegisti = false;
     fAyarlarDegisti = false;
 }
 
+void TSplash::AyarlarSayfasiniDoldur() {
+    if (!fAyarlarSayfasi) return;
+    TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
+    const bool degisti = fAyarlarDegisti;
+    a.YedeklemeKonumu->setText(fAyarlar.YedeklemeKlasoru);
+    a.YedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
+    a.OrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
+    a.KisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
+    a.FirebirdKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
+    a.FirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    a.FirebirdYoneticiKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdYoneticiKullanicisiDegeri)
+            .trimmed());
+    a.FirebirdYoneticiParolasi->setText(
+        OturumAyarlari::KayitliFirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    fSunucuGirisiDegisti = false;
+    fAyarlarDegisti = degisti; // filling is no change of the user's
+    KonumTablosunuDoldur();
+}
+
 void TSplash::KonumTablosunuDoldur() {
-    fKonumlar->clear();
+    if (!fAyarlarSayfasi) return;
+    QTreeWidget* konumlar = fAyarlarSayfasi->Konumlar;
+    konumlar->clear();
     for (const auto& k : fAyarlar.Konumlar)
-        fKonumlar->addTopLevelItem(
+        konumlar->addTopLevelItem(
             new QTreeWidgetItem({k.Varsayilan ? QStringLiteral("✔") : QString(), k.Ad}));
 }
 
 void TSplash::OturumAyarlariniYaz() {
-    if (fSunucuGirisiDegisti) {
+    if (fSunucuGirisiDegisti && fAyarlarSayfasi) {
+        const TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
         fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                                     QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
-                                    fFirebirdKullanicisi->text().trimmed());
-        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fFirebirdParolasi->text());
+                                    a.FirebirdKullanicisi->text().trimmed());
+        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, a.FirebirdParolasi->text());
         fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                                     QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
-                                    fFirebirdYoneticiKullanicisi->text().trimmed());
+                                    a.FirebirdYoneticiKullanicisi->text().trimmed());
         OturumAyarlari::FirebirdYoneticiParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa,
-                                                      fFirebirdYoneticiParolasi->text());
+                                                      a.FirebirdYoneticiParolasi->text());
         // Every later connection of the run logs in with it.
         VeriTasarimi::VeritabaniYoneticiSifresi =
             OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
         fSunucuGirisiDegisti = false;
     }
     if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
-    fAyarlar.YedeklemeKlasoru = fYedeklemeKonumu->text();
-    fAyarlar.YedeklemeGunSayisi = fYedeklemeGun->value();
-    fAyarlar.OrtakBelgelerimKlasoru = fOrtakBelgeler->text();
-    fAyarlar.YerelBelgelerimKlasoru = fKisiselBelgeler->text();
+    if (fAyarlarSayfasi) {
+        const TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
+        fAyarlar.YedeklemeKlasoru = a.YedeklemeKonumu->text();
+        fAyarlar.YedeklemeGunSayisi = a.YedeklemeGun->value();
+        fAyarlar.OrtakBelgelerimKlasoru = a.OrtakBelgeler->text();
+        fAyarlar.YerelBelgelerimKlasoru = a.KisiselBelgeler->text();
+    }
     OturumAyarlari::Yaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fAyarlar);
     OturumAyarlariniOku();
 }
@@ -665,12 +595,13 @@ void TSplash::OturumAyarlariniYaz() {
 bool TSplash::KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum) {
     if (Konum.Ad.trimmed().isEmpty() ||
         OturumAyarlari::KonumAdiKullaniliyor(fAyarlar.Konumlar, Konum.Ad, Sira)) {
-        Mesaj(Konum.Ad.trimmed().isEmpty()
-                  ? QStringLiteral("Veri klasörü için bir ad yazınız.")
-                  : QStringLiteral(
-                        "\"%1\" adında bir veri klasörü tanımı zaten var. Lütfen başka bir ad veriniz.")
-                        .arg(Konum.Ad.trimmed()),
-              QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+        SplashMesaji(
+            Konum.Ad.trimmed().isEmpty()
+                ? QStringLiteral("Veri klasörü için bir ad yazınız.")
+                : QStringLiteral(
+                      "\"%1\" adında bir veri klasörü tanımı zaten var. Lütfen başka bir ad veriniz.")
+                      .arg(Konum.Ad.trimmed()),
+            QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
         return false;
     }
     OturumAyarlari::TVeriKonumu k = Konum;
@@ -702,17 +633,17 @@ void TSplash::KonumVarsayilan(int Sira) {
 }
 
 void TSplash::KonumSecildi(int Sira) {
-    const QStringList a = OturumAyarlari::KonumAlanlari(fVeritabani->itemData(Sira).toString());
+    const QStringList a = OturumAyarlari::KonumAlanlari(fOturum->Veritabani->itemData(Sira).toString());
     fVeriKonumuAdi = Sira >= 0 && Sira < fAyarlar.Konumlar.size() ? fAyarlar.Konumlar[Sira].Ad : QString();
     const bool sabit = !a[1].isEmpty();
-    fKullaniciKodu->setText(sabit ? a[1] : QString());
-    fParola->setText(sabit ? a[2] : QString());
-    fKullaniciKodu->setEnabled(!sabit);
-    fParola->setEnabled(!sabit);
+    fOturum->KullaniciKodu->setText(sabit ? a[1] : QString());
+    fOturum->Parola->setText(sabit ? a[2] : QString());
+    fOturum->KullaniciKodu->setEnabled(!sabit);
+    fOturum->Parola->setEnabled(!sabit);
 }
 
 QString TSplash::VarsayilanFirmaKodu() const {
-    return OturumAyarlari::KonumAlanlari(fVeritabani->currentData().toString())[3];
+    return OturumAyarlari::KonumAlanlari(fOturum->Veritabani->currentData().toString())[3];
 }
 
 // ---- management database and login ----
@@ -726,7 +657,7 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     } ac{IstemciAlani()};
     auto& d = CalismaDegerleri();
     d.ProgramKlasoru = fOrtam.ProgramKlasoru;
-    QString klasor = OturumAyarlari::KonumKlasoru(fVeritabani->currentData().toString());
+    QString klasor = OturumAyarlari::KonumKlasoru(fOturum->Veritabani->currentData().toString());
     while (klasor.size() > 1 && (klasor.endsWith(QLatin1Char('/')) || klasor.endsWith(QLatin1Char('\\'))))
         klasor.chop(1);
     fVeriKlasoru = klasor;
@@ -806,13 +737,13 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     }
     if (!fDbYonetim.Connected() && baskaKopyadaAcik) {
         // The embedded engine of another copy of the program holds the local folder.
-        Mesaj(QStringLiteral(
-                  "Veritabanına bağlanılamıyor: bu veri klasörü programın başka bir kopyasında açık. "
-                  "Yerel bir veri klasörünü aynı anda yalnızca bir program kullanabilir; lütfen "
-                  "diğer kopyayı kapatıp yeniden deneyiniz.\nBirden çok kullanıcının aynı verilerle "
-                  "çalışması için verileri bir Firebird sunucusunda tutunuz ve her bilgisayarda "
-                  "\"Ayarlar\" sayfasından sunucu üzerindeki veri klasörünü tanımlayınız."),
-              QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
+        SplashMesaji(QStringLiteral(
+                         "Veritabanına bağlanılamıyor: bu veri klasörü programın başka bir kopyasında açık. "
+                         "Yerel bir veri klasörünü aynı anda yalnızca bir program kullanabilir; lütfen "
+                         "diğer kopyayı kapatıp yeniden deneyiniz.\nBirden çok kullanıcının aynı verilerle "
+                         "çalışması için verileri bir Firebird sunucusunda tutunuz ve her bilgisayarda "
+                         "\"Ayarlar\" sayfasından sunucu üzerindeki veri klasörünü tanımlayınız."),
+                     QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
         if (KapatHatada) {
             close();
             QCoreApplication::quit();
@@ -831,8 +762,8 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
                                         "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
                        : QString())
                 : QStringLiteral(" Lütfen %1 adresindeki sık sorulan sorular bölümüne bakınız.").arg(adres);
-        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1, {dgTamam}, dgTamam,
-              sunucuMetni.isEmpty() ? nullptr : &sunucuMetni);
+        SplashMesaji(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1, {dgTamam}, dgTamam,
+                     sunucuMetni.isEmpty() ? nullptr : &sunucuMetni);
         if (KapatHatada) {
             close();
             QCoreApplication::quit();
@@ -874,16 +805,17 @@ void TSplash::GirisYap() {
     }
     if (!bagli) return;
     try {
-        Onaylandi = KullaniciDogrula(fKullaniciKodu->text().trimmed(), fParola->text());
+        Onaylandi = KullaniciDogrula(fOturum->KullaniciKodu->text().trimmed(), fOturum->Parola->text());
     } catch (const std::exception& e) {
         Onaylandi = false;
-        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
+        SplashMesaji(QString::fromUtf8(e.what()), QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
         return;
     }
     if (!Onaylandi) {
-        Mesaj(QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
-                             "veremiyorum."),
-              QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
+        SplashMesaji(
+            QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
+                           "veremiyorum."),
+            QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
         return;
     }
     OturumAyarlariniYaz();
@@ -899,7 +831,7 @@ void TSplash::GirisYap() {
 }
 
 bool TSplash::FirmaListesiniDoldur(const QString& FirmaYili) {
-    fFirmalar->clear();
+    Firma().Firmalar->clear();
     QList<YonetimIslemleri::TFirmaYili> liste;
     int odak = -1;
     const bool bulundu =
@@ -910,33 +842,33 @@ bool TSplash::FirmaListesiniDoldur(const QString& FirmaYili) {
         s->setText(1, f.FirmaKodu.trimmed());
         s->setText(2, f.Unvani.trimmed());
         s->setData(3, Qt::DisplayRole, f.YetkiID);
-        fFirmalar->addTopLevelItem(s);
+        Firma().Firmalar->addTopLevelItem(s);
     }
-    fFirmalar->setCurrentItem(odak >= 0 ? fFirmalar->topLevelItem(odak) : nullptr);
-    fFirmaGiris->setEnabled(fFirmalar->currentItem() != nullptr);
+    Firma().Firmalar->setCurrentItem(odak >= 0 ? Firma().Firmalar->topLevelItem(odak) : nullptr);
+    Firma().FirmaGiris->setEnabled(Firma().Firmalar->currentItem() != nullptr);
     return bulundu;
 }
 
 void TSplash::FirmaListesiniGoster() {
-    fFirmaGiris->setDefault(true);
+    Firma().FirmaGiris->setDefault(true);
     SayfaGoster(spFirmaListesi);
     fAltCubuk->hide();
-    fFirmalar->setFocus();
+    Firma().Firmalar->setFocus();
     QCoreApplication::processEvents();
 }
 
 bool TSplash::FirmaSatiriniSec(bool Yedek) {
-    QTreeWidgetItem* s = fFirmalar->currentItem();
+    QTreeWidgetItem* s = Firma().Firmalar->currentItem();
     if (!s) {
         if (Yedek)
-            Mesaj(QStringLiteral("Lütfen yedeklenecek firmayı seçiniz."),
-                  QStringLiteral("Yedekleme Başlatılamadı"), mrProblem);
+            SplashMesaji(QStringLiteral("Lütfen yedeklenecek firmayı seçiniz."),
+                         QStringLiteral("Yedekleme Başlatılamadı"), mrProblem);
         return false;
     }
     // The code names database, backup and setting names: nothing outside its folder.
     QString hata;
     if (!YonetimIslemleri::FirmaKoduGecerli(s->text(1), &hata)) {
-        Mesaj(hata, QStringLiteral("FİRMA KODU"), mrDikkat1);
+        SplashMesaji(hata, QStringLiteral("FİRMA KODU"), mrDikkat1);
         return false;
     }
     TOturumFirmaYili& f = Oturum().FirmaYili;
@@ -947,19 +879,19 @@ bool TSplash::FirmaSatiriniSec(bool Yedek) {
     if (Yedek) {
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
-        fYedekBaslat->click();
+        YedekSayfasi().Baslat->click();
     }
     return true;
 }
 
 void TSplash::FirmayaGiris() {
-    if (!fFirmalar->currentItem() || !FirmaSatiriniSec(false)) return;
+    if (!Firma().Firmalar->currentItem() || !FirmaSatiriniSec(false)) return;
     if (!YedeklemeKontrolu(SeciliFirmaKodu())) return;
     UygulamayiYukle();
 }
 
 void TSplash::YetkileriYukle(int YetkiID) {
-    TKumSaati k;
+    TSplashKumSaati k;
     YetkiKontrol::YetkileriYukle(fDbYonetim, YetkiID);
     const Variant v = YetkiKontrol::YetkiDegeri(QStringLiteral("GoruntulemeModu"));
     bool& goruntuleme = Oturum().Yetkiler.GoruntulemeModu;
@@ -983,7 +915,7 @@ void TSplash::UygulamayiYukle() {
     try {
         YetkileriYukle(Oturum().Yetkiler.YetkiID);
     } catch (const std::exception& e) {
-        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("YETKİLER YÜKLENEMEDİ"), mrHata);
+        SplashMesaji(QString::fromUtf8(e.what()), QStringLiteral("YETKİLER YÜKLENEMEDİ"), mrHata);
         FirmaListesiniGoster();
         return;
     }
@@ -997,7 +929,7 @@ void TSplash::UygulamayiYukle() {
 
 void TSplash::YonetimEkraniniAc() {
     {
-        TKumSaati k;
+        TSplashKumSaati k;
         ModulKaydi::YetkileriTanit();
     }
     if (!YonetimVeritabaninaBaglan(false) || !fOrtam.Yonetim) return;
@@ -1041,19 +973,19 @@ QString TSplash::YedeklemeKlasoruAl() {
 }
 
 void TSplash::YedeklemeSayfasiniGoster() {
-    fYedekBaslik->setText(QStringLiteral("Buraya Yedeklenecek :"));
-    fYedekKlasor->setText(QDir::toNativeSeparators(YedeklemeKlasoruAl()));
-    fYedekBaslat->show();
-    fYedekBaslat->setEnabled(true);
-    fYedekDevam->hide();
-    fYedekIptal->setEnabled(true);
-    fYedekIptal->show();
+    YedekSayfasi().Baslik->setText(QStringLiteral("Buraya Yedeklenecek :"));
+    YedekSayfasi().Klasor->setText(QDir::toNativeSeparators(YedeklemeKlasoruAl()));
+    YedekSayfasi().Baslat->show();
+    YedekSayfasi().Baslat->setEnabled(true);
+    YedekSayfasi().Devam->hide();
+    YedekSayfasi().Iptal->setEnabled(true);
+    YedekSayfasi().Iptal->show();
     SayfaGoster(spYedekleme);
     fAltCubuk->hide();
 }
 
 bool TSplash::YedeklemeYap() {
-    fYedekSatirlari->clear();
+    YedekSayfasi().Satirlar->clear();
     const QString klasor = YedeklemeKlasoruAl();
     QDir().mkpath(klasor);
     Yedekleme::TYedeklemeIsi is;
@@ -1066,16 +998,16 @@ bool TSplash::YedeklemeYap() {
     const bool tamam = Yedekleme::YedeklemeYap(
         is,
         [this](const QString& satir) {
-            fYedekSatirlari->appendPlainText(satir);
+            YedekSayfasi().Satirlar->appendPlainText(satir);
             QCoreApplication::processEvents();
         },
         &hata);
     if (!tamam) {
         // The date stays that of the last backup that worked.
-        if (!hata.isEmpty()) fYedekSatirlari->appendPlainText(hata);
-        Mesaj(QStringLiteral(
-                  "Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."),
-              QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
+        if (!hata.isEmpty()) YedekSayfasi().Satirlar->appendPlainText(hata);
+        SplashMesaji(QStringLiteral(
+                         "Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."),
+                     QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
         return false;
     }
     OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(), DateTimeUtils::Now());
@@ -1093,17 +1025,17 @@ bool TSplash::YedeklemeKontrolu(const QString& FirmaKodu) {
     case Yedekleme::TYedeklemeKarari::DevamEt:
         return true;
     case Yedekleme::TYedeklemeKarari::Sor:
-        if (Mesaj(soru, QStringLiteral("YEDEKLEME"), mrSoru, {dgEvet, dgHayir}, dgEvet) != dgEvet)
+        if (SplashMesaji(soru, QStringLiteral("YEDEKLEME"), mrSoru, {dgEvet, dgHayir}, dgEvet) != dgEvet)
             return true;
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
-        fYedekBaslat->click();
+        YedekSayfasi().Baslat->click();
         return false;
     case Yedekleme::TYedeklemeKarari::YedekAlVeDevamEt:
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
         fYedekSonrasiDevam = true;
-        fYedekBaslat->click();
+        YedekSayfasi().Baslat->click();
         return false;
     }
     return true;
@@ -1111,14 +1043,15 @@ bool TSplash::YedeklemeKontrolu(const QString& FirmaKodu) {
 
 void TSplash::GuncellemeOncesiYedek() {
     // The upgrade follows the backup; when the backup failed the user decides.
-    const QString dosyaYok = fYedekSatirlari->toPlainText();
+    const QString dosyaYok = YedekSayfasi().Satirlar->toPlainText();
     Q_UNUSED(dosyaYok);
     const TDateTime son = OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, SeciliFirmaKodu());
     const bool bugun = !son.isEmpty() && son.toQDate() == QDate::currentDate();
     if (!bugun &&
-        Mesaj(QStringLiteral("Yedekleme yapılamadı. Veritabanı yedeği alınmadan güncellenecek; devam etmek "
-                             "istiyor musunuz ?"),
-              QStringLiteral("YEDEKLEME YAPILAMADI"), mrSoru, {dgEvet, dgHayir}, dgHayir) != dgEvet) {
+        SplashMesaji(
+            QStringLiteral("Yedekleme yapılamadı. Veritabanı yedeği alınmadan güncellenecek; devam etmek "
+                           "istiyor musunuz ?"),
+            QStringLiteral("YEDEKLEME YAPILAMADI"), mrSoru, {dgEvet, dgHayir}, dgHayir) != dgEvet) {
         SayfaGoster(spFirmaListesi);
         return;
     }

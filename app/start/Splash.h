@@ -26,8 +26,13 @@ class QStackedWidget;
 class QTimer;
 class QTreeWidget;
 class QWidget;
+class TSplashAyarlarSayfasi;
+class TSplashFirmaSayfasi;
+class TSplashIlerlemeSayfasi;
+class TSplashOturumSayfasi;
 class TSplashSistemSayfasi;
 class TSplashSunucuSayfasi;
+class TSplashYedeklemeSayfasi;
 
 namespace crypto {
 class SecretStore;
@@ -146,30 +151,30 @@ public:
     void SunucuSekmesiniYenile();
     void SistemSayfasiniDoldur();
 
-    // The widgets, for the program's own tests and the sample windows.
-    QComboBox* cbVeritabani() const { return fVeritabani; }
-    QLineEdit* edKullaniciKodu() const { return fKullaniciKodu; }
-    QLineEdit* edParola() const { return fParola; }
-    QLabel* lblBuyukHarf() const { return fBuyukHarf; }
-    QPushButton* btnGiris() const { return fGiris; }
-    QTreeWidget* tlFirmalar() const { return fFirmalar; }
-    QPushButton* btnFirmaGiris() const { return fFirmaGiris; }
-    QPlainTextEdit* mmYedek() const { return fYedekSatirlari; }
-    // (The server and machine pages' widgets: asking builds the page.)
+    // The widgets, for the program's own tests and the sample windows. (A page's widget is made
+    // with its page: asking for it builds the page, which stays where it is in the stack.)
+    QComboBox* cbVeritabani() const;
+    QLineEdit* edKullaniciKodu() const;
+    QLineEdit* edParola() const;
+    QLabel* lblBuyukHarf() const;
+    QPushButton* btnGiris() const;
+    QTreeWidget* tlFirmalar();
+    QPushButton* btnFirmaGiris();
+    QPlainTextEdit* mmYedek();
     QLabel* lblSunucu();
     QLabel* lblPort();
     QLabel* lblDisIp();
     QLabel* lblIsletimSistemi();
     QLabel* lblHafiza();
     QLabel* lblIslemci();
-    QLabel* lblDurum() const { return fDurumMetni; }
+    QLabel* lblDurum();
     QPushButton* btnBaslat();
     QPushButton* btnDurdur();
-    QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
-    QLineEdit* edFirebirdKullanicisi() const { return fFirebirdKullanicisi; }
-    QLineEdit* edFirebirdParolasi() const { return fFirebirdParolasi; }
-    QLineEdit* edFirebirdYoneticiKullanicisi() const { return fFirebirdYoneticiKullanicisi; }
-    QLineEdit* edFirebirdYoneticiParolasi() const { return fFirebirdYoneticiParolasi; }
+    QTreeWidget* grVeriKlasorleri();
+    QLineEdit* edFirebirdKullanicisi();
+    QLineEdit* edFirebirdParolasi();
+    QLineEdit* edFirebirdYoneticiKullanicisi();
+    QLineEdit* edFirebirdYoneticiParolasi();
 
     // Whether Caps Lock is on (the X server's keyboard state; off when it cannot be known);
     // replaceable for tests.
@@ -186,16 +191,17 @@ private:
     // The management database's connection is lost: told, and the run ends as when the
     // firm-year's is lost.
     void dbYonetimLostConnect();
-    QWidget* OturumSayfasi();
-    QWidget* FirmaSayfasi();
+    void OturumSayfasiniBagla();
     // The pages built when first shown, in their places of the page stack.
+    TSplashFirmaSayfasi& Firma();
     TSplashSunucuSayfasi& Sunucu();
     TSplashSistemSayfasi& Sistem();
+    TSplashYedeklemeSayfasi& YedekSayfasi();
+    TSplashIlerlemeSayfasi& Ilerleme();
+    TSplashAyarlarSayfasi& AyarlarSayfasi();
+    void AyarlarSayfasiniDoldur();
     void SayfaYerlestir(TSayfa Sayfa, QWidget* Yeni);
     bool IletisimPortuAcik() const;
-    QWidget* YedeklemeSayfasi();
-    QWidget* IlerlemeSayfasi();
-    QWidget* AyarlarSayfasi();
     void KonumSecildi(int Sira);
     void BuyukHarfGuncelle();
     void KonumTablosunuDoldur();
@@ -216,35 +222,15 @@ private:
     QStackedWidget* fSayfalar = nullptr;
     QWidget* fAltCubuk = nullptr;
     QLabel* fSurum = nullptr;
-    QComboBox* fVeritabani = nullptr;
-    QLineEdit* fKullaniciKodu = nullptr;
-    QLineEdit* fParola = nullptr;
-    QLabel* fBuyukHarf = nullptr;
-    QPushButton* fGiris = nullptr;
+    TSplashOturumSayfasi* fOturum = nullptr;
+    TSplashFirmaSayfasi* fFirma = nullptr;
+    TSplashYedeklemeSayfasi* fYedek = nullptr;
+    TSplashIlerlemeSayfasi* fIlerlemeSayfasi = nullptr;
+    TSplashAyarlarSayfasi* fAyarlarSayfasi = nullptr;
     QTimer* fBuyukHarfZamanlayici = nullptr;
-    QTreeWidget* fFirmalar = nullptr;
-    QPushButton* fFirmaGiris = nullptr;
     TSplashSunucuSayfasi* fSunucu = nullptr;
     TSplashSistemSayfasi* fSistem = nullptr;
     bool fIletisimPortuAcik = false; // until the server page is built
-    QLabel* fYedekBaslik = nullptr;
-    QLabel* fYedekKlasor = nullptr;
-    QPlainTextEdit* fYedekSatirlari = nullptr;
-    QLabel* fYedekUyari = nullptr;
-    QPushButton* fYedekBaslat = nullptr;
-    QPushButton* fYedekIptal = nullptr;
-    QPushButton* fYedekDevam = nullptr;
-    QLabel* fDurumMetni = nullptr;
-    QProgressBar* fIlerleme = nullptr;
-    QTreeWidget* fKonumlar = nullptr;
-    QLineEdit* fYedeklemeKonumu = nullptr;
-    QSpinBox* fYedeklemeGun = nullptr;
-    QLineEdit* fOrtakBelgeler = nullptr;
-    QLineEdit* fKisiselBelgeler = nullptr;
-    QLineEdit* fFirebirdKullanicisi = nullptr;
-    QLineEdit* fFirebirdParolasi = nullptr;
-    QLineEdit* fFirebirdYoneticiKullanicisi = nullptr;
-    QLineEdit* fFirebirdYoneticiParolasi = nullptr;
     bool fAyarlarDegisti = false;
     bool fSunucuGirisiDegisti = false;
 };

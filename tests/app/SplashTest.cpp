@@ -4,8 +4,13 @@
 #include "tests/app/SplashOrtami.h"
 
 #include "app/admin/Form_YetkiGurubuEkle.h"
+#include "app/start/SplashAyarlarSayfasi.h"
+#include "app/start/SplashFirmaSayfasi.h"
+#include "app/start/SplashIlerlemeSayfasi.h"
+#include "app/start/SplashOturumSayfasi.h"
 #include "app/start/SplashSistemSayfasi.h"
 #include "app/start/SplashSunucuSayfasi.h"
+#include "app/start/SplashYedeklemeSayfasi.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -63,14 +68,33 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
     EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 437);
 }
 
-// The server and machine pages are built the first time they are shown, in their places; the
-// communication port switch of the server page keeps its setting whether or not the page was built.
+// The login, progress and settings pages are made with the window (the settings page's size is
+// the window's least); the firm, backup, server and machine pages the first time they are shown,
+// each in its place and once. The communication port switch of the server page keeps its setting
+// whether or not the page was built.
 TEST(Splash, SayfalarIlkGosterildigindeKurulur) {
     TOrtam o;
     OturumAyarlari::IletisimPortuYaz(*o.Ayarlar, true);
     TSplash& s = o.Ac();
+    EXPECT_TRUE(s.findChild<TSplashOturumSayfasi*>());
+    EXPECT_TRUE(s.findChild<TSplashIlerlemeSayfasi*>());
+    EXPECT_TRUE(s.findChild<TSplashAyarlarSayfasi*>());
+    EXPECT_EQ(s.findChild<TSplashFirmaSayfasi*>(), nullptr);
+    EXPECT_EQ(s.findChild<TSplashYedeklemeSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashSistemSayfasi*>(), nullptr);
+    const QSize boyut = s.size();
+    for (const auto sayfa : {TSplash::spFirmaListesi, TSplash::spYedekleme}) {
+        s.SayfaGoster(sayfa);
+        QWidget* w = qobject_cast<QStackedWidget*>(s.findChild<TSplashOturumSayfasi*>()->parentWidget())
+                         ->widget(sayfa);
+        EXPECT_EQ(s.AktifSayfa(), sayfa);
+        EXPECT_TRUE(sayfa == TSplash::spFirmaListesi ? qobject_cast<TSplashFirmaSayfasi*>(w) != nullptr
+                                                     : qobject_cast<TSplashYedeklemeSayfasi*>(w) != nullptr);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(s.size(), boyut) << "a page built later needs no more room";
+    s.SayfaGoster(TSplash::spOturum);
 
     s.SayfaGoster(TSplash::spIsletimSistemi);
     auto* sistem = s.findChild<TSplashSistemSayfasi*>();
