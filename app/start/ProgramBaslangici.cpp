@@ -1,5 +1,7 @@
 #include "app/start/ProgramBaslangici.h"
 
+#include "app/start/BaslangicArayuzu.h"
+
 #include "app/start/OturumAyarlari.h"
 #include "app/start/Splash.h"
 #include "app/start/VersiyonKontrolUnit.h"
@@ -22,13 +24,8 @@
 
 namespace ProgramBaslangici {
 
-std::function<TProgramSurumu()> SurumKaynagi;
-
 TProgramSurumu ProgramSurumu() {
-    if (SurumKaynagi) return SurumKaynagi();
-    namespace V = VersiyonKontrolUnit;
-    V::VersiyonGecmisiniYukle();
-    return {V::VersiyonMajor(), V::VersiyonLow(), V::VersiyonBuild(), V::VeritabaniVersiyonu()};
+    return BaslangicArayuzu().ProgramSurumu();
 }
 
 QString SurumMetni() {

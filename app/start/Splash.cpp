@@ -1,5 +1,6 @@
 #include "app/start/Splash.h"
 
+#include "app/start/BaslangicArayuzu.h"
 #include "app/start/Form_VeriKlasoruTanimi.h"
 #include "app/start/ProgramBaslangici.h"
 #include "app/start/SplashAyarlarSayfasi.h"
@@ -23,7 +24,6 @@
 #include "platform/firebird/Statement.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
-#include "platform/ui/Klavye.h"
 #include "platform/ui/Ribbon.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
@@ -56,18 +56,11 @@ using namespace Kitaplik;
 namespace {
 TSplash* gSplash = nullptr;
 
-// No warning when the state cannot be known.
-bool BuyukHarfKilidiAcikMi() {
-    return Klavye::BuyukHarfKilidi() == Klavye::TKilitDurumu::Acik;
-}
-
 QString SQLTrim(fb::Field* f) {
     return f->IsNull() ? QString() : f->AsString().trimmed();
 }
 
 } // namespace
-
-bool (*TSplash::BuyukHarfKilidiAcik)() = &BuyukHarfKilidiAcikMi;
 
 TSplash* Splash() {
     return gSplash;
@@ -498,8 +491,8 @@ bool TSplash::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TSplash::BuyukHarfGuncelle() {
-    fOturum->BuyukHarf->setText(BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !")
-                                                      : QString());
+    fOturum->BuyukHarf->setText(
+        BaslangicArayuzu().BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !") : QString());
 }
 
 void TSplash::Durum(const QString& Metin) {

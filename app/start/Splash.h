@@ -176,10 +176,6 @@ public:
     QLineEdit* edFirebirdYoneticiKullanicisi();
     QLineEdit* edFirebirdYoneticiParolasi();
 
-    // Whether Caps Lock is on (the X server's keyboard state; off when it cannot be known);
-    // replaceable for tests.
-    static bool (*BuyukHarfKilidiAcik)();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;

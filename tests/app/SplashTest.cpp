@@ -1,6 +1,7 @@
 // The start window offscreen on the embedded engine: first start in an empty data folder, the
 // administrator password, login, the firm-year list, the hand-over, backups and bad input.
 #include "tests/app/IlkAcilis.h"
+#include "tests/app/SahteBaslangic.h"
 #include "tests/app/SplashOrtami.h"
 
 #include "app/admin/Form_YetkiGurubuEkle.h"
@@ -372,8 +373,8 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
 TEST(Splash, BuyukHarfUyarisi) {
     TOrtam o;
     TSplash& s = o.Ac();
-    static bool acik = false;
-    TSplash::BuyukHarfKilidiAcik = [] { return acik; };
+    TSahteBaslangic klavye;
+    bool& acik = klavye.BuyukHarf;
     s.activateWindow();
     s.edParola()->setFocus();
     QApplication::processEvents();
@@ -384,7 +385,6 @@ TEST(Splash, BuyukHarfUyarisi) {
         [&] { return s.lblBuyukHarf()->text() == QStringLiteral("Büyük Harf Yazıyorsunuz !"); }, 5000));
     acik = false;
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.lblBuyukHarf()->text().isEmpty(); }, 5000));
-    TSplash::BuyukHarfKilidiAcik = [] { return false; };
 }
 
 TEST(Splash, GecersizFirmaKoduylaGirilmez) {
