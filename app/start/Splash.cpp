@@ -119,7 +119,6 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fDbYonetim.RoleName = QStringLiteral("3");
     fDbYonetim.DefaultCharSet = QStringLiteral("WIN1254");
     fTasarim.SetDefaultDatabase(&fDbYonetim);
-    if (!fOrtam.TasarimDosyasi.isEmpty()) YonetimVeritabani::TasarimiYukle(fTasarim, fOrtam.TasarimDosyasi);
 
     auto* kok = new QVBoxLayout(IstemciAlani());
     kok->setContentsMargins(0, 0, 0, 0);
@@ -679,6 +678,10 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location
         // works; a server's only once it answered that the file cannot be opened (below).
         if (fb::Database::IsLocalPath(dosya)) fb::MakeDatabaseFolder(dosya);
+        // The management design is read at the first connection, not before the window is shown.
+        if (!fTasarimOkundu && !fOrtam.TasarimDosyasi.isEmpty())
+            YonetimVeritabani::TasarimiYukle(fTasarim, fOrtam.TasarimDosyasi);
+        fTasarimOkundu = true;
         for (int deneme = 0; deneme < 2 && !fDbYonetim.Connected(); ++deneme) {
             bool hazir = false;
             try {

@@ -209,7 +209,8 @@ private:
     OturumAyarlari::TOturumAyarlari fAyarlar;
     fb::Database fDbYonetim;
     fb::Transaction fTaYonetim;
-    VeriTasarimi::TVeriTAsarimi fTasarim;
+    VeriTasarimi::TVeriTAsarimi fTasarim; // the management design, read at the first connection
+    bool fTasarimOkundu = false;
     QString fVeriKlasoru;
     QString fVeriKonumuAdi;
     bool fYedekSonrasiDevam = false;
