@@ -56,10 +56,6 @@ void TAna::KancalariKur() {
     OrtakIslemler::YeniKayitKomutu = [] {
         if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
     };
-    FirmaBilgisiOlayi = [](TvxFirmaBilgisi& Bilgi) {
-        Bilgi.FirmaKodu = Oturum().FirmaYili.FirmaKodu;
-        Bilgi.Yil = Oturum().FirmaYili.CalismaYili;
-    };
     MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
         EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
     };
@@ -87,7 +83,6 @@ void TAna::KancalariKaldir() {
     FrameOlusturmaKancasi = nullptr;
     OrtakIslemler::SonSQLMetniKancasi = nullptr;
     OrtakIslemler::YeniKayitKomutu = nullptr;
-    FirmaBilgisiOlayi = nullptr;
     MurvaDB::UyariKutusuGoster = nullptr;
     IslemHatasiKancasi = nullptr;
     HesapBulKancasi = nullptr;
