@@ -24,7 +24,6 @@
 #include "platform/firebird/Statement.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
-#include "platform/ui/Ribbon.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -46,7 +45,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -102,15 +100,19 @@ void TSplash::dbYonetimLostConnect() {
 }
 
 TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
-    : TOlcekliRibbonForm(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : TOlcekliForm(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fOrtam(Ortam) {
     gSplash = this;
     Oturum().YonetimVeritabani = &fDbYonetim;
     ProgramBaslangici::IlkBoyamadaBitir(this);
     setWindowTitle(QStringLiteral("Belvoran Kavlor"));
-    Ribbon()->hide();
-    DurumCubugu()->hide();
+    // A plain window: the ribbon's form is the main window's, not loaded for the first paint.
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    fIstemci = new QWidget(this);
+    dis->addWidget(fIstemci, 1);
     fTaYonetim.SetDefaultDatabase(&fDbYonetim);
     fTaYonetim.TRParams = fb::Transaction::WriteParams();
     fDbYonetim.SetDefaultTransaction(&fTaYonetim);
@@ -432,7 +434,7 @@ void TSplash::YuklemeBitti() {
 }
 
 void TSplash::showEvent(QShowEvent* e) {
-    TOlcekliRibbonForm::showEvent(e);
+    TOlcekliForm::showEvent(e);
     if (!e->spontaneous()) {
         if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
         OturumAyarlariniOku();
@@ -442,7 +444,7 @@ void TSplash::showEvent(QShowEvent* e) {
 }
 
 void TSplash::resizeEvent(QResizeEvent* e) {
-    TOlcekliRibbonForm::resizeEvent(e);
+    TOlcekliForm::resizeEvent(e);
     // Grown by its own layout (a page or a bar that needs more room), the window is centred again
     // so it does not run off the screen; a size the user drags stays where it is.
     const QSize eski = e->oldSize();
@@ -463,12 +465,12 @@ void TSplash::closeEvent(QCloseEvent* e) {
     }
     OturumAyarlariniYaz();
     OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
-    TOlcekliRibbonForm::closeEvent(e);
+    TOlcekliForm::closeEvent(e);
 }
 
 void TSplash::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return; // Esc on the window does nothing
-    TOlcekliRibbonForm::keyPressEvent(e);
+    TOlcekliForm::keyPressEvent(e);
 }
 
 bool TSplash::eventFilter(QObject* o, QEvent* e) {
@@ -486,7 +488,7 @@ bool TSplash::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
-    return TOlcekliRibbonForm::eventFilter(o, e);
+    return TOlcekliForm::eventFilter(o, e);
 }
 
 void TSplash::BuyukHarfGuncelle() {

@@ -9,7 +9,7 @@
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
-#include "ui/framework/OlcekliRibbonForm.h"
+#include "ui/framework/OlcekliForm.h"
 
 #include <QString>
 #include <memory>
@@ -82,7 +82,7 @@ struct TSplashOrtami {
     TYonetimPaneli* Yonetim = nullptr;
 };
 
-class TSplash : public TOlcekliRibbonForm {
+class TSplash : public TOlcekliForm {
     Q_OBJECT
 public:
     enum TSayfa {
@@ -187,6 +187,8 @@ private:
     // The management database's connection is lost: told, and the run ends as when the
     // firm-year's is lost.
     void dbYonetimLostConnect();
+    // The area the window's own controls go into.
+    QWidget* IstemciAlani() const { return fIstemci; }
     void OturumSayfasiniBagla();
     // The pages built when first shown, in their places of the page stack.
     TSplashFirmaSayfasi& Firma();
@@ -216,6 +218,7 @@ private:
     bool fYedekSonrasiDevam = false;
     bool fYedekAliniyor = false;
 
+    QWidget* fIstemci = nullptr;
     QStackedWidget* fSayfalar = nullptr;
     QWidget* fAltCubuk = nullptr;
     QLabel* fSurum = nullptr;
