@@ -4,10 +4,8 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
-#include "app/OturumAyarlari.h"
-#include "app/ProgramBaslangici.h"
-#include "app/admin/YonetimIslemleri.h"
-#include "core/db/AnaVeritabani.h"
+#include "app/start/OturumAyarlari.h"
+#include "app/start/ProgramBaslangici.h"
 #include "core/db/KavData.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/VeriKatmani.h"
@@ -20,6 +18,7 @@
 #include "core/schema/KodListeleri.h"
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
@@ -61,7 +60,6 @@ using namespace Kitaplik;
 
 bool EkranAciliyor = false;
 bool IslemDevamEtsin = false;
-bool BaglantiKoptu = false;
 
 namespace {
 
@@ -165,9 +163,9 @@ TAna::~TAna() {
     fOrtak.reset();
     if (ProgramAyarlari::AyarKaynagi() == fAyarKaynagi.get()) ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     fAyarKaynagi.reset();
-    if (MurvaDB::AnaVeritabani == &fDb) {
+    if (Kitaplik::Oturum().FirmaVeritabani == &fDb) {
         Kitaplik::HazirSorgulariBirak();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
     try {
         fOlaylar.UnRegisterEvents();
@@ -269,11 +267,14 @@ void TAna::FormCreate() {
 
 bool TAna::BaslangictanYukle(TSplash& Splash) {
     fSplash = &Splash;
+    // The session the start window filled: its management database, user, rights and firm-year.
+    const Kitaplik::TOturum& oturum = Kitaplik::Oturum();
+    fYonetim = oturum.YonetimVeritabani;
     ModulKaydi::YetkileriTanit([this](const QString& Ad) { return Aksiyon(Ad); });
-    OturumAcildi = Splash.Onaylandi && CalismaDegerleri().KullaniciGirisiYapildi;
+    OturumAcildi = Splash.Onaylandi && oturum.Kullanici.GirisYapildi;
     if (!OturumAcildi) return false;
-    const auto& d = CalismaDegerleri();
-    Ribbon()->SetDocumentName(QStringLiteral("%1 (%2)").arg(d.AktifFirmaAdi).arg(d.CalismaYili));
+    const Kitaplik::TOturumFirmaYili& f = oturum.FirmaYili;
+    Ribbon()->SetDocumentName(QStringLiteral("%1 (%2)").arg(f.FirmaAdi).arg(f.CalismaYili));
     setWindowTitle(Ribbon()->DocumentName());
     if (fOrtam.Ayarlar) IletisimPortuKullanilabilir = OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar);
     AnaFormuYukle();
@@ -302,8 +303,8 @@ bool TAna::VeritabaniniAc() {
     } catch (const std::exception&) {
     }
     fTasarim.SetDefaultDatabase(&fDb);
-    const auto& d = CalismaDegerleri();
-    fDosya = YonetimIslemleri::FirmaYiliDosyasi(d.VeriKlasoru, d.CalismaYili, d.AktifFirmaKodu);
+    const Kitaplik::TOturumFirmaYili& f = Kitaplik::Oturum().FirmaYili;
+    fDosya = YonetimIslemleri::FirmaYiliDosyasi(CalismaDegerleri().VeriKlasoru, f.CalismaYili, f.FirmaKodu);
     const int v = fOrtam.VeriVersiyonu >= 0 ? fOrtam.VeriVersiyonu : ProgramBaslangici::VeritabaniVersiyonu();
     // On a server with a login of its own the administrator's checks and upgrades, and the window
     // works with its own login and the program's role (the administrator's is not needed for a
@@ -380,7 +381,7 @@ bool TAna::VeritabaniniAc() {
     // The shared read-write transactions are the database's defaults (its own is read-only).
     fDb.SetDefaultTransaction(&fTaOrtak);
     fDb.SetDefaultUpdateTransaction(&fTaUpdate);
-    MurvaDB::AnaVeritabani = &fDb;
+    Kitaplik::Oturum().FirmaVeritabani = &fDb;
     MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM FIRMA");
     try {
         KodListeleriAl() = KodListeleri::TKodListeleri();
@@ -461,8 +462,7 @@ void TAna::AnaFormuYukle() {
             Kitaplik::IslemMesaji = fIslemMesaji;
         });
         olustur("TOrtak", [this] {
-            fOrtak =
-                std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fSplash ? &fSplash->dbYonetim() : nullptr);
+            fOrtak = std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fYonetim);
             OrtakIslemler::Ortak = fOrtak.get();
         });
         // Documents saved from here on get their journal voucher from the ledger.
@@ -483,14 +483,14 @@ void TAna::AnaFormuYukle() {
         KisayolTuslariniAyarla();
         Durum(QStringLiteral("Makro tanımlar yükleniyor .."));
         Durum(QStringLiteral("Tema yükleniyor .."));
-        fAyar1->TemaAdi = CalismaDegerleri().KullaniciTemasi;
+        fAyar1->TemaAdi = Oturum().Kullanici.Tema;
         Durum(QStringLiteral("Başlatılıyor .."));
         MurvaExpress::KumSaati(false, QString(), false);
     }
     // The working year shown is the one opened; the date editors and ranges read it.
-    MurvaExpress::CalisilanYil = uint16_t(CalismaDegerleri().CalismaYili);
+    MurvaExpress::CalisilanYil = uint16_t(Oturum().FirmaYili.CalismaYili);
     fCalismaYili->clear();
-    fCalismaYili->addItem(QString::number(CalismaDegerleri().CalismaYili ? CalismaDegerleri().CalismaYili
+    fCalismaYili->addItem(QString::number(Oturum().FirmaYili.CalismaYili ? Oturum().FirmaYili.CalismaYili
                                                                          : QDate::currentDate().year()));
     DefaultEntegerAyari = 0;
     const QString e = KullaniciAlanlari({QStringLiteral("ENTEGREOLSUNMU")}).value(0).toString().trimmed();
@@ -501,12 +501,12 @@ QList<Variant> TAna::KullaniciAlanlari(const QStringList& Alanlar) const {
     QList<Variant> r;
     for (int i = 0; i < Alanlar.size(); ++i)
         r << Variant::null();
-    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return r;
+    if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return r;
     try {
-        fb::Transaction tr(&fSplash->dbYonetim());
+        fb::Transaction tr(fYonetim);
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
-        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        fb::Statement q(fYonetim, &tr);
         q.SetSQL(QStringLiteral("SELECT %1 FROM KULLANICILAR WHERE ID = :ID").arg(Alanlar.join(u',')));
         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
         q.ExecQuery();
@@ -521,7 +521,7 @@ QList<Variant> TAna::KullaniciAlanlari(const QStringList& Alanlar) const {
 }
 
 bool TAna::OturumAcilisi() {
-    if (fSplash) OturumAcildi = fSplash->Onaylandi && CalismaDegerleri().KullaniciGirisiYapildi;
+    if (fSplash) OturumAcildi = fSplash->Onaylandi && Kitaplik::Oturum().Kullanici.GirisYapildi;
     show();
     FormShow();
     // Today's rates once per start, with the window up so that the progress bar and its cancel
@@ -535,11 +535,12 @@ void TAna::FormShow() {
         ProgramiKapat();
         return;
     }
-    const auto& d = CalismaDegerleri();
-    Ribbon()->SetDocumentName(QStringLiteral("%1 (%2)").arg(d.AktifFirmaAdi).arg(d.CalismaYili));
-    if (fKullaniciDugmesi) fKullaniciDugmesi->setText(d.AktifKullaniciAdi);
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    Ribbon()->SetDocumentName(
+        QStringLiteral("%1 (%2)").arg(o.FirmaYili.FirmaAdi).arg(o.FirmaYili.CalismaYili));
+    if (fKullaniciDugmesi) fKullaniciDugmesi->setText(o.Kullanici.AdiSoyadi);
     FirmaLogosu =
-        fOrtam.ProgramKlasoru + QStringLiteral("Resimler/") + d.AktifFirmaKodu + QStringLiteral(".JPG");
+        fOrtam.ProgramKlasoru + QStringLiteral("Resimler/") + o.FirmaYili.FirmaKodu + QStringLiteral(".JPG");
 
     // The settings row: written with the defaults when the firm-year has none.
     MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM AYARLAR");
@@ -634,13 +635,13 @@ void TAna::HesapBilgisiniGoster() {
 // ---- the per-user ribbon arrangement ----------------------------------------------------------------
 
 void TAna::BarTasariminiYukle() {
-    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return;
+    if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
     QString metin;
     try {
-        fb::Transaction tr(&fSplash->dbYonetim());
+        fb::Transaction tr(fYonetim);
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
-        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        fb::Statement q(fYonetim, &tr);
         q.SetSQL(QStringLiteral("SELECT BAR_TASARIM FROM KULLANICILAR WHERE ID = :ID"));
         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
         q.ExecQuery();
@@ -656,15 +657,15 @@ void TAna::BarTasariminiYukle() {
 }
 
 void TAna::BarTasariminiKaydet() {
-    if (!fSplash || !fSplash->dbYonetim().Connected() || !MurvaDB::AktifKullanici) return;
+    if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
     const QString fav =
         SikKullanilanlarDuzeni(Ribbon()->SaveLayoutToText(), fTabSikKullanilanlar->objectName(),
                                fSikKullanilanlar->objectName(), *Ribbon());
     try {
-        fb::Transaction tr(&fSplash->dbYonetim());
+        fb::Transaction tr(fYonetim);
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
-        fb::Statement q(&fSplash->dbYonetim(), &tr);
+        fb::Statement q(fYonetim, &tr);
         q.SetSQL(QStringLiteral("UPDATE KULLANICILAR SET BAR_TASARIM = :T WHERE ID = :ID"));
         q.ParamByName(QStringLiteral("T"))->SetAsBytes(fav.toUtf8());
         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
@@ -744,6 +745,12 @@ TAnaPencereOlusturucu::~TAnaPencereOlusturucu() = default;
 
 void TAnaPencereOlusturucu::ProgramiKapat() {
     if (fAna) fAna->ProgramiKapat();
+}
+
+bool TAnaPencereOlusturucu::SinyalleKapat() {
+    if (!fAna) return false;
+    fAna->SinyalleKapat();
+    return true;
 }
 
 bool TAnaPencereOlusturucu::AnaFormuYukle(TSplash& Splash) {

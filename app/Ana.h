@@ -78,8 +78,6 @@ enum TESCDavranisSekli { escNormal, escOncekiEkranaDon, escGerialveOncekiEkranaD
 extern bool EkranAciliyor;
 // A progress run may go on; long loops stop when it turns false ("İptal").
 extern bool IslemDevamEtsin;
-// The connection to the database server was lost; the program is ending.
-extern bool BaglantiKoptu;
 
 // Whether the user may open the screen class (a class the registry does not define is open to
 // everyone, YetkiKontrol::EkranKomutYetkileri). The screen opener and the hidden keys ask this.
@@ -313,6 +311,7 @@ private:
 
     TAnaOrtami fOrtam;
     TSplash* fSplash = nullptr;
+    fb::Database* fYonetim = nullptr; // the session's management database, taken over at the log-in
     fb::Database fDb;
     fb::Transaction fTaOrtak{&fDb};
     fb::Transaction fTaUpdate{&fDb};
@@ -381,6 +380,7 @@ public:
     ~TAnaPencereOlusturucu() override;
     bool AnaFormuYukle(TSplash& Splash) override;
     void ProgramiKapat() override;
+    bool SinyalleKapat() override;
     TAna* Pencere() const { return fAna.get(); }
     // Frees the window before the start window goes (the program's end).
     void Serbest() { fAna.reset(); }

@@ -56,10 +56,6 @@ void TAna::KancalariKur() {
     OrtakIslemler::YeniKayitKomutu = [] {
         if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
     };
-    FirmaBilgisiOlayi = [](TvxFirmaBilgisi& Bilgi) {
-        Bilgi.FirmaKodu = CalismaDegerleri().AktifFirmaKodu;
-        Bilgi.Yil = CalismaDegerleri().CalismaYili;
-    };
     MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
         EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
     };
@@ -87,7 +83,6 @@ void TAna::KancalariKaldir() {
     FrameOlusturmaKancasi = nullptr;
     OrtakIslemler::SonSQLMetniKancasi = nullptr;
     OrtakIslemler::YeniKayitKomutu = nullptr;
-    FirmaBilgisiOlayi = nullptr;
     MurvaDB::UyariKutusuGoster = nullptr;
     IslemHatasiKancasi = nullptr;
     HesapBulKancasi = nullptr;
@@ -335,9 +330,9 @@ void TAna::BaskiOnIzlemeSabitDegiskenler(FrxCxReport::TfrxcxReport* Rapor) {
     for (const auto& [ad, deger] : degerler)
         Rapor->Degisken(QString::fromLatin1(ad), Variant(deger));
     Rapor->Degisken(QStringLiteral("FirmaSermaye"), Variant(f.SERMAYE));
-    const auto& d = CalismaDegerleri();
-    Rapor->Degisken(QStringLiteral("KullaniciKodu"), Variant(d.AktifKullaniciKodu));
-    Rapor->Degisken(QStringLiteral("KullaniciAdi"), Variant(d.AktifKullaniciAdi));
+    const Kitaplik::TOturumKullanicisi& k = Kitaplik::Oturum().Kullanici;
+    Rapor->Degisken(QStringLiteral("KullaniciKodu"), Variant(k.Kod));
+    Rapor->Degisken(QStringLiteral("KullaniciAdi"), Variant(k.AdiSoyadi));
 }
 
 void TAna::IpucuBalonuGoster(QWidget* Kontrol, const QString& Ipucu, const QString& Baslik,
@@ -480,9 +475,9 @@ TTemaSecimi TemaSecimi(const QString& Tema, int TemaStil) {
 }
 
 void TAna::TemayiUygula() {
-    QString tema = CalismaDegerleri().KullaniciTemasi;
+    QString tema = Oturum().Kullanici.Tema;
     int stil = 0;
-    if (fSplash && fSplash->dbYonetim().Connected()) {
+    if (fYonetim && fYonetim->Connected()) {
         const QList<Variant> k = KullaniciAlanlari({QStringLiteral("TEMA"), QStringLiteral("TEMA_STIL")});
         tema = k[0].isNullOrEmpty() ? QString() : k[0].toString().trimmed();
         stil = k[1].isNullOrEmpty() ? 0 : k[1].toInt();

@@ -1,6 +1,6 @@
 #include "app/AnaSayfa.h"
 
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -59,7 +59,7 @@ bool GirisEkraniYetkisi() {
 }
 
 int CalisilanYil() {
-    int& yil = CalismaDegerleri().CalismaYili;
+    int& yil = Oturum().FirmaYili.CalismaYili;
     if (yil == 0) yil = QDate::currentDate().year();
     return yil;
 }

@@ -1,6 +1,6 @@
 #include "app/Bildirimler.h"
 
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "platform/firebird/Database.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The user dialog of the administration panel: adds a user or edits the current one.
-#include "app/admin/YonetimIslemleri.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include <QDialog>
 

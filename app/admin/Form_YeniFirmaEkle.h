@@ -1,7 +1,7 @@
 #pragma once
 // The firm-year dialog of the administration panel: opens a new firm-year or gives the current
 // one a new title.
-#include "app/admin/YonetimIslemleri.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The assignment dialog: one user gets one right group on one firm code (every year of it).
-#include "app/admin/YonetimIslemleri.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include <QDialog>
 

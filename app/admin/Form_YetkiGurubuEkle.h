@@ -1,7 +1,7 @@
 #pragma once
 // The right-group dialog: the group's name and, per program, module and screen, the six rights;
 // the non-screen permission items keep their values.
-#include "app/admin/YonetimIslemleri.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include <QDialog>
 

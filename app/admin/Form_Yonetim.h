@@ -2,7 +2,7 @@
 // The administration panel of the start window: behind the administrator password it keeps the
 // users, firm-years, right groups and assignments of the management database, the administrator
 // password itself, and restores a database from a backup file.
-#include "app/admin/YonetimIslemleri.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "app/admin/SplashYonetimi.h"
 
-#include "app/OturumAyarlari.h"
-#include "app/ProgramBaslangici.h"
+#include "app/start/OturumAyarlari.h"
+#include "app/start/ProgramBaslangici.h"
 #include "app/start/Yedekleme.h"
 
 TSplashYonetimi::TSplashYonetimi(const QString& FirmaTasarimiDosyasi)

@@ -1,26 +1,29 @@
 #include "app/start/Splash.h"
 
-#include "app/FirebirdServisi.h"
-#include "app/Form_VeriKlasoruTanimi.h"
-#include "app/ProgramBaslangici.h"
-#include "app/SistemBilgisi.h"
-#include "app/admin/YonetimIslemleri.h"
-#include "app/start/DisIPSorgulama.h"
+#include "app/start/BaslangicArayuzu.h"
+#include "app/start/Form_VeriKlasoruTanimi.h"
+#include "app/start/ProgramBaslangici.h"
+#include "app/start/SplashAyarlarSayfasi.h"
+#include "app/start/SplashFirmaSayfasi.h"
+#include "app/start/SplashIlerlemeSayfasi.h"
+#include "app/start/SplashOturumSayfasi.h"
+#include "app/start/SplashSayfasi.h"
+#include "app/start/SplashSistemSayfasi.h"
+#include "app/start/SplashSunucuSayfasi.h"
+#include "app/start/SplashYedeklemeSayfasi.h"
 #include "app/start/Yedekleme.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/Services.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
-#include "platform/ui/Klavye.h"
-#include "platform/ui/Ribbon.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -30,72 +33,38 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Kitaplik;
 
-bool GoruntulemeModunda = false;
-
 namespace {
 TSplash* gSplash = nullptr;
-
-// No warning when the state cannot be known.
-bool BuyukHarfKilidiAcikMi() {
-    return Klavye::BuyukHarfKilidi() == Klavye::TKilitDurumu::Acik;
-}
-
-TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
-                    const TMesajDugmeleri& Dugmeler = {dgTamam}, TMesajDugmesi Varsayilan = dgTamam,
-                    const QStringList* Detay = nullptr) {
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, Detay);
-}
-
-struct TKumSaati {
-    explicit TKumSaati(const QString& a = {}) { EkranArayuzu().KumSaati(true, a, false); }
-    ~TKumSaati() { EkranArayuzu().KumSaati(false, QString(), false); }
-};
 
 QString SQLTrim(fb::Field* f) {
     return f->IsNull() ? QString() : f->AsString().trimmed();
 }
 
-QPushButton* Dugme(const QString& Metin, QWidget* Ebeveyn = nullptr) {
-    auto* d = new QPushButton(Metin, Ebeveyn);
-    d->setAutoDefault(false);
-    return d;
-}
 } // namespace
-
-bool (*TSplash::BuyukHarfKilidiAcik)() = &BuyukHarfKilidiAcikMi;
 
 TSplash* Splash() {
     return gSplash;
 }
 
-extern bool BaglantiKoptu;
+bool BaglantiKoptu = false;
 
 bool BaglantiKopmasiniBildir() {
     // A second failure while the message is up (a timer's query, the other connection) tells
@@ -110,9 +79,10 @@ bool BaglantiKopmasiniBildir() {
         QStringLiteral("* Yerel ağda çalışıyorsanız, ağ kablolarınızda veya switch'inizde problem olabilir"),
         QStringLiteral(
             "* Uzak bağlantı ile çalışıyorsanız internet hizmetinizde kesinti veya kopma olabilir")};
-    Mesaj(QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
-                         "belirtilen nedenlerden kaynaklanıyor olabilir."),
-          QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
+    SplashMesaji(
+        QStringLiteral("Sunucu ile bağlantınız koptuğu için uygulama sonlandırılacaktır.\rBu durum aşağıda "
+                       "belirtilen nedenlerden kaynaklanıyor olabilir."),
+        QStringLiteral("SUNUCU İLE BAĞLANTI KESİLDİ !"), mrTehlike, {dgTamam}, dgTamam, &nedenler);
     BaglantiKoptu = true;
     bildirildi = false; // the flag holds from here on; a test's next run starts afresh
     return true;
@@ -130,14 +100,19 @@ void TSplash::dbYonetimLostConnect() {
 }
 
 TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
-    : TOlcekliRibbonForm(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : TOlcekliForm(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fOrtam(Ortam) {
     gSplash = this;
+    Oturum().YonetimVeritabani = &fDbYonetim;
     ProgramBaslangici::IlkBoyamadaBitir(this);
     setWindowTitle(QStringLiteral("Belvoran Kavlor"));
-    Ribbon()->hide();
-    DurumCubugu()->hide();
+    // A plain window: the ribbon's form is the main window's, not loaded for the first paint.
+    auto* dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    fIstemci = new QWidget(this);
+    dis->addWidget(fIstemci, 1);
     fTaYonetim.SetDefaultDatabase(&fDbYonetim);
     fTaYonetim.TRParams = fb::Transaction::WriteParams();
     fDbYonetim.SetDefaultTransaction(&fTaYonetim);
@@ -146,7 +121,6 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fDbYonetim.RoleName = QStringLiteral("3");
     fDbYonetim.DefaultCharSet = QStringLiteral("WIN1254");
     fTasarim.SetDefaultDatabase(&fDbYonetim);
-    if (!fOrtam.TasarimDosyasi.isEmpty()) YonetimVeritabani::TasarimiYukle(fTasarim, fOrtam.TasarimDosyasi);
 
     auto* kok = new QVBoxLayout(IstemciAlani());
     kok->setContentsMargins(0, 0, 0, 0);
@@ -167,14 +141,16 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fSurum->setContentsMargins(8, 2, 8, 2);
     kok->addWidget(fSurum);
 
+    // The login page is built with the window, and the settings page, the largest, whose size is
+    // the window's least; every other page the first time it is shown, an empty widget keeping its
+    // place in the stack until then.
     fSayfalar = new QStackedWidget;
-    fSayfalar->addWidget(OturumSayfasi());
-    fSayfalar->addWidget(FirmaSayfasi());
-    fSayfalar->addWidget(SunucuSayfasi());
-    fSayfalar->addWidget(SistemSayfasi());
-    fSayfalar->addWidget(YedeklemeSayfasi());
-    fSayfalar->addWidget(IlerlemeSayfasi());
-    fSayfalar->addWidget(AyarlarSayfasi());
+    fOturum = new TSplashOturumSayfasi;
+    fSayfalar->addWidget(fOturum);
+    for (int i = spFirmaListesi; i <= spAyarlar; ++i)
+        fSayfalar->addWidget(new QWidget);
+    OturumSayfasiniBagla();
+    AyarlarSayfasi();
     kok->addWidget(fSayfalar, 1);
 
     fAltCubuk = new QWidget;
@@ -188,7 +164,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
         {u"Yönetim", [this] { YonetimEkraniniAc(); }},
     };
     for (const auto& [metin, is] : altDugmeler) {
-        auto* d = Dugme(QString::fromUtf16(metin));
+        auto* d = SplashDugmesi(QString::fromUtf16(metin));
         d->setObjectName(QStringLiteral("alt_") + QString::fromUtf16(metin));
         connect(d, &QPushButton::clicked, this, is);
         alt->addWidget(d);
@@ -196,7 +172,8 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     kok->addWidget(fAltCubuk);
     fAltCubuk->hide();
 
-    fIletisimPortu->setChecked(OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar));
+    fIletisimPortuAcik = OturumAyarlari::IletisimPortuOku(*fOrtam.Ayarlar);
+    Ilerleme();
     fSayfalar->setCurrentIndex(spIlerlemeDurumu);
     resize(Olcek::Olcekle(441), Olcek::Olcekle(458));
 }
@@ -207,223 +184,56 @@ TSplash::~TSplash() {
     } catch (...) {
     }
     fTasarim.SetDefaultDatabase(nullptr);
+    if (Oturum().YonetimVeritabani == &fDbYonetim) Oturum().YonetimVeritabani = nullptr;
     if (gSplash == this) gSplash = nullptr;
 }
 
 // ---- pages ----
 
-QWidget* TSplash::OturumSayfasi() {
-    auto* s = new QWidget;
-    auto* f = new QFormLayout(s);
-    f->setContentsMargins(24, 24, 24, 12);
-    fVeritabani = new QComboBox;
-    fKullaniciKodu = new QLineEdit;
-    fParola = new QLineEdit;
-    fParola->setEchoMode(QLineEdit::Password);
-    fBuyukHarf = new QLabel;
-    fGiris = new QPushButton(QStringLiteral("&Giriş"));
-    // Enter in the password moves here; Enter again logs in, as on every button of the keyboard path.
-    fGiris->setAutoDefault(true);
-    fGiris->setEnabled(false);
-    f->addRow(QStringLiteral("Veritabanı"), fVeritabani);
-    f->addRow(QStringLiteral("Kullanıcı Kodu"), fKullaniciKodu);
-    f->addRow(QStringLiteral("Parola"), fParola);
-    f->addRow(QString(), fBuyukHarf);
-    f->addRow(QString(), fGiris);
-    connect(fVeritabani, &QComboBox::currentIndexChanged, this, &TSplash::KonumSecildi);
-    connect(fKullaniciKodu, &QLineEdit::returnPressed, this, [this] { fParola->setFocus(); });
-    connect(fParola, &QLineEdit::returnPressed, this, [this] { fGiris->setFocus(); });
-    connect(fGiris, &QPushButton::clicked, this, &TSplash::GirisYap);
+void TSplash::OturumSayfasiniBagla() {
+    connect(fOturum->Veritabani, &QComboBox::currentIndexChanged, this, &TSplash::KonumSecildi);
+    connect(fOturum->Giris, &QPushButton::clicked, this, &TSplash::GirisYap);
     fBuyukHarfZamanlayici = new QTimer(this);
     fBuyukHarfZamanlayici->setInterval(100);
     connect(fBuyukHarfZamanlayici, &QTimer::timeout, this, &TSplash::BuyukHarfGuncelle);
-    fParola->installEventFilter(this);
-    return s;
+    fOturum->Parola->installEventFilter(this);
 }
 
-QWidget* TSplash::FirmaSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    fFirmalar = new QTreeWidget;
-    fFirmalar->setRootIsDecorated(false);
-    fFirmalar->setHeaderLabels({QStringLiteral("YIL"), QStringLiteral("FİRMA KODU"),
-                                QStringLiteral("FİRMA ADI"), QStringLiteral("YETKİ")});
-    fFirmalar->setColumnHidden(3, true);
-    fFirmalar->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    fFirmalar->header()->setStretchLastSection(false);
-    v->addWidget(fFirmalar, 1);
-    auto* d = new QHBoxLayout;
-    auto* yedekle = Dugme(QStringLiteral("Seçilen Firmayı &Yedekle"));
-    auto* iptal = Dugme(QStringLiteral("&İptal"));
-    fFirmaGiris = new QPushButton(QStringLiteral("&Giriş"));
-    fFirmaGiris->setEnabled(false);
-    d->addWidget(yedekle);
-    d->addStretch();
-    d->addWidget(iptal);
-    d->addWidget(fFirmaGiris);
-    v->addLayout(d);
-    connect(fFirmalar, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* c) { fFirmaGiris->setEnabled(c != nullptr); });
-    connect(fFirmalar, &QTreeWidget::itemDoubleClicked, this, &TSplash::FirmayaGiris);
-    connect(fFirmaGiris, &QPushButton::clicked, this, &TSplash::FirmayaGiris);
-    connect(iptal, &QPushButton::clicked, this, [this] {
+TSplashFirmaSayfasi& TSplash::Firma() {
+    if (fFirma) return *fFirma;
+    fFirma = new TSplashFirmaSayfasi;
+    connect(fFirma->Firmalar, &QTreeWidget::itemDoubleClicked, this, &TSplash::FirmayaGiris);
+    connect(fFirma->FirmaGiris, &QPushButton::clicked, this, &TSplash::FirmayaGiris);
+    connect(fFirma->Iptal, &QPushButton::clicked, this, [this] {
         SayfaGoster(spOturum);
         fAltCubuk->show();
     });
-    connect(yedekle, &QPushButton::clicked, this, [this] { FirmaSatiriniSec(true); });
-    fFirmalar->installEventFilter(this);
-    return s;
+    connect(fFirma->Yedekle, &QPushButton::clicked, this, [this] { FirmaSatiriniSec(true); });
+    fFirma->Firmalar->installEventFilter(this);
+    SayfaYerlestir(spFirmaListesi, fFirma);
+    return *fFirma;
 }
 
-QWidget* TSplash::SunucuSayfasi() {
-    auto* s = new QWidget;
-    auto* f = new QFormLayout(s);
-    f->setContentsMargins(24, 16, 24, 12);
-    fSunucuSurumu = new QLabel(QStringLiteral("Araştırılıyor..."));
-    fBilgisayarAdi = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fPort = new QLabel(QStringLiteral("3050"));
-    fYerelIp = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fDisIp = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fCalismaGrubu = new QLabel(QStringLiteral("Tespit edilemedi"));
-    fServisBaslat = Dugme(QStringLiteral("&Başlat"));
-    fServisDurdur = Dugme(QStringLiteral("&Durdur"));
-    auto* portDegistir = Dugme(QStringLiteral("Port Değiştir"));
-    portDegistir->setToolTip(QStringLiteral("Port numarasını değiştir.."));
-    auto* gelismis = Dugme(QStringLiteral("Gelişmiş Sunucu Ayarları"));
-    gelismis->setToolTip(QStringLiteral("Port numarasını değiştir.."));
-    connect(gelismis, &QPushButton::clicked, this, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(
-            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"))));
-    });
-    fIletisimPortu = new QCheckBox(QStringLiteral("İletişim Portu Kullanılabilir"));
-    fDisIp->setTextFormat(Qt::PlainText); // the echo page's reply is never read as markup
-    fDisIpSorgusu = new TDisIPSorgulama(this);
-    connect(fDisIpSorgusu, &TDisIPSorgulama::Bitti, this, [this](bool Basarili, const QString& Metin) {
-        if (!Basarili) return; // the label keeps its text
-        fDisIp->setText(Metin);
-        fDisIpAlindi = true;
-    });
-    f->addRow(QStringLiteral("Sunucu "), fSunucuSurumu);
-    f->addRow(QString(), fServisBaslat);
-    f->addRow(QString(), fServisDurdur);
-    f->addRow(QStringLiteral("Bilgisayar Adı"), fBilgisayarAdi);
-    auto* port = new QHBoxLayout;
-    port->addWidget(fPort, 1);
-    port->addWidget(portDegistir);
-    port->addWidget(gelismis);
-    f->addRow(QStringLiteral("Port"), port);
-    f->addRow(QStringLiteral("Yerel IP"), fYerelIp);
-    f->addRow(QStringLiteral("Dış IP"), fDisIp);
-    f->addRow(QStringLiteral("Çalışma Grubu"), fCalismaGrubu);
-    f->addRow(QString(), fIletisimPortu);
-    fServisBaslat->hide();
-    fServisDurdur->hide();
-    connect(fServisBaslat, &QPushButton::clicked, this, [this] {
-        {
-            TKumSaati k;
-            FirebirdServisi::FirebirdServisiniBaslat();
-        }
-        SunucuSekmesiniYenile();
-    });
-    connect(fServisDurdur, &QPushButton::clicked, this, [this] {
-        {
-            TKumSaati k;
-            FirebirdServisi::FirebirdServisiniKaldir();
-        }
-        SunucuSekmesiniYenile();
-    });
-    connect(portDegistir, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString metin = QInputDialog::getText(this, QStringLiteral("Firebird "),
-                                                    QStringLiteral("Firebird Uzak Erişim Portunu Tanımlayın"),
-                                                    QLineEdit::Normal, fPort->text(), &ok);
-        if (!ok) return;
-        const QString baslik = QStringLiteral("DİKKAT !");
-        QString ret;
-        const int port = Yedekleme::PortDegeri(metin, &ret);
-        if (port <= 0) {
-            Mesaj(ret, baslik, mrDikkat1);
-            return;
-        }
-        const QString dosya =
-            OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                     QStringLiteral("/etc/firebird/3.0/firebird.conf"));
-        if (!Yedekleme::UzakServisPortuYaz(dosya, port)) {
-            Mesaj(
-                QStringLiteral("Port değeri Firebird.conf dosyasına yazılamadı. Güvenlik ayarları ve klasör "
-                               "izinlerini kontrol ediniz."),
-                baslik, mrDikkat1);
-            return;
-        }
-        fPort->setText(QString::number(port));
-        if (Mesaj(QStringLiteral(
-                      "Yeni port değerinin geçerli olması için sunucunun yeniden başlatılması "
-                      "gerekmektedir.\rTerminallerin firebird uygulamalarını kullanmadığından emin olun. "
-                      "Bağlantı kesileceğinden veri kayıplarının yaşanabileceğini unutmayın.\rBu işlemi "
-                      "şimdi yapmak istiyor musunuz ?"),
-                  baslik, mrDikkat2, {dgEvet, dgHayir}, dgHayir) == dgEvet) {
-            fServisDurdur->click();
-            fServisBaslat->click();
-        }
-    });
-    return s;
-}
-
-QWidget* TSplash::SistemSayfasi() {
-    auto* s = new QWidget;
-    auto* f = new QFormLayout(s);
-    f->setContentsMargins(24, 16, 24, 12);
-    fIsletimSistemi = new QLabel(QStringLiteral("Lütfen bekleyin..."));
-    fIslemci = new QLabel(QStringLiteral("İşlemci bilgisi tespit edilemedi."));
-    fHafiza = new QLabel(QStringLiteral("Lütfen bekleyin..."));
-    for (QLabel* l : {fIsletimSistemi, fIslemci, fHafiza})
-        l->setWordWrap(true);
-    f->addRow(QStringLiteral("İşletim Sistemi "), fIsletimSistemi);
-    f->addRow(QStringLiteral("İşlemci "), fIslemci);
-    f->addRow(QStringLiteral("Hafıza"), fHafiza);
-    return s;
-}
-
-QWidget* TSplash::YedeklemeSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    fYedekBaslik = new QLabel(QStringLiteral("Buraya Yedeklenecek :"));
-    fYedekKlasor = new QLabel;
-    fYedekKlasor->setWordWrap(true);
-    fYedekSatirlari = new QPlainTextEdit;
-    fYedekSatirlari->setReadOnly(true);
-    fYedekUyari = new QLabel(QStringLiteral("Lütfen işlem bitene kadar bekleyiniz..."));
-    fYedekUyari->hide();
-    v->addWidget(fYedekBaslik);
-    v->addWidget(fYedekKlasor);
-    v->addWidget(fYedekSatirlari, 1);
-    v->addWidget(fYedekUyari);
-    auto* d = new QHBoxLayout;
-    fYedekBaslat = Dugme(QStringLiteral("&Başlat"));
-    fYedekIptal = Dugme(QStringLiteral("&İptal"));
-    fYedekDevam = Dugme(QStringLiteral("&Devam Et"));
-    d->addStretch();
-    d->addWidget(fYedekBaslat);
-    d->addWidget(fYedekIptal);
-    d->addWidget(fYedekDevam);
-    v->addLayout(d);
-    connect(fYedekBaslat, &QPushButton::clicked, this, [this] {
-        fYedekBaslik->setText(QStringLiteral("Buraya Yedekleniyor :"));
-        fYedekBaslat->hide();
-        fYedekIptal->hide();
-        fYedekUyari->show();
+TSplashYedeklemeSayfasi& TSplash::YedekSayfasi() {
+    if (fYedek) return *fYedek;
+    fYedek = new TSplashYedeklemeSayfasi;
+    TSplashYedeklemeSayfasi* y = fYedek;
+    connect(y->Baslat, &QPushButton::clicked, this, [this, y] {
+        y->Baslik->setText(QStringLiteral("Buraya Yedekleniyor :"));
+        y->Baslat->hide();
+        y->Iptal->hide();
+        y->Uyari->show();
         fYedekAliniyor = true;
         QCoreApplication::processEvents();
         bool tamam;
         {
-            TKumSaati k;
+            TSplashKumSaati k;
             tamam = YedeklemeYap();
         }
         fYedekAliniyor = false;
-        fYedekBaslik->setText(QStringLiteral("Buraya Yedeklendi :"));
-        fYedekDevam->show();
-        fYedekUyari->hide();
+        y->Baslik->setText(QStringLiteral("Buraya Yedeklendi :"));
+        y->Devam->show();
+        y->Uyari->hide();
         if (fYedekSonrasiDevam) {
             fYedekSonrasiDevam = false;
             GuncellemeOncesiYedek();
@@ -434,60 +244,30 @@ QWidget* TSplash::YedeklemeSayfasi() {
         SayfaGoster(spFirmaListesi);
         fAltCubuk->hide();
     };
-    connect(fYedekIptal, &QPushButton::clicked, this, firmaSayfasina);
-    connect(fYedekDevam, &QPushButton::clicked, this, firmaSayfasina);
-    return s;
+    connect(y->Iptal, &QPushButton::clicked, this, firmaSayfasina);
+    connect(y->Devam, &QPushButton::clicked, this, firmaSayfasina);
+    SayfaYerlestir(spYedekleme, fYedek);
+    return *fYedek;
 }
 
-QWidget* TSplash::IlerlemeSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    v->addStretch();
-    fDurumMetni = new QLabel;
-    fDurumMetni->setAlignment(Qt::AlignCenter);
-    fIlerleme = new QProgressBar;
-    fIlerleme->setRange(0, 0);
-    v->addWidget(fDurumMetni);
-    v->addWidget(fIlerleme);
-    v->addStretch();
-    return s;
+TSplashIlerlemeSayfasi& TSplash::Ilerleme() {
+    if (fIlerlemeSayfasi) return *fIlerlemeSayfasi;
+    fIlerlemeSayfasi = new TSplashIlerlemeSayfasi;
+    SayfaYerlestir(spIlerlemeDurumu, fIlerlemeSayfasi);
+    return *fIlerlemeSayfasi;
 }
 
-QWidget* TSplash::AyarlarSayfasi() {
-    auto* s = new QWidget;
-    auto* v = new QVBoxLayout(s);
-    auto* vt = new QGroupBox(QStringLiteral("Veritabanları"));
-    auto* vtl = new QVBoxLayout(vt);
-    fKonumlar = new QTreeWidget;
-    fKonumlar->setRootIsDecorated(false);
-    fKonumlar->setHeaderLabels({QString(), QStringLiteral("Ad")});
-    fKonumlar->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    vtl->addWidget(fKonumlar);
-    auto* vd = new QHBoxLayout;
-    auto* ekle = Dugme(QStringLiteral("&Ekle"));
-    auto* duzenle = Dugme(QStringLiteral("&Düzenle"));
-    auto* sil = Dugme(QStringLiteral("&Sil"));
-    auto* varsayilan = Dugme(QStringLiteral("&Varsayılan"));
-    for (QPushButton* d : {ekle, duzenle, sil, varsayilan})
-        vd->addWidget(d);
-    vtl->addLayout(vd);
-    v->addWidget(vt, 1);
-    auto satirliDugmeler = [=, this] {
-        const bool var = fKonumlar->currentItem() != nullptr;
-        duzenle->setEnabled(var);
-        sil->setEnabled(var);
-        varsayilan->setEnabled(var);
-    };
-    connect(fKonumlar, &QTreeWidget::currentItemChanged, this, satirliDugmeler);
-    satirliDugmeler();
-    auto sira = [this] { return fKonumlar->indexOfTopLevelItem(fKonumlar->currentItem()); };
-    connect(ekle, &QPushButton::clicked, this, [this] {
+TSplashAyarlarSayfasi& TSplash::AyarlarSayfasi() {
+    if (fAyarlarSayfasi) return *fAyarlarSayfasi;
+    fAyarlarSayfasi = new TSplashAyarlarSayfasi;
+    TSplashAyarlarSayfasi* a = fAyarlarSayfasi;
+    connect(a->Ekle, &QPushButton::clicked, this, [this] {
         const TVeriKlasoruResult r = VeriKlasoruTanimiOrnegi()->Execute({}, {}, {}, {}, {});
         if (!r.Result) return;
         KonumKaydet(-1, {r.KlasorAdi, r.Klasor, r.KullaniciKodu, r.Parola, false, r.VarsayilanFirmaKodu});
     });
-    connect(duzenle, &QPushButton::clicked, this, [this, sira] {
-        const int i = sira();
+    connect(a->Duzenle, &QPushButton::clicked, this, [this, a] {
+        const int i = a->SeciliKonum();
         if (i < 0) return;
         const auto& k = fAyarlar.Konumlar[i];
         const TVeriKlasoruResult r =
@@ -496,77 +276,148 @@ QWidget* TSplash::AyarlarSayfasi() {
         KonumKaydet(i,
                     {r.KlasorAdi, r.Klasor, r.KullaniciKodu, r.Parola, k.Varsayilan, r.VarsayilanFirmaKodu});
     });
-    connect(fKonumlar, &QTreeWidget::itemDoubleClicked, this, [duzenle] {
-        if (duzenle->isEnabled()) duzenle->click();
-    });
-    connect(sil, &QPushButton::clicked, this, [this, sira] {
-        const int i = sira();
+    connect(a->Sil, &QPushButton::clicked, this, [this, a] {
+        const int i = a->SeciliKonum();
         if (i < 0) return;
-        if (Mesaj(QStringLiteral("Seçtiğiniz klasör tanımı silinecektir, onaylıyor musunuz ?"),
-                  QStringLiteral("KLASÖR TANIMI SİL"), mrSoru, {dgEvet, dgHayir}, dgHayir) == dgEvet)
+        if (SplashMesaji(QStringLiteral("Seçtiğiniz klasör tanımı silinecektir, onaylıyor musunuz ?"),
+                         QStringLiteral("KLASÖR TANIMI SİL"), mrSoru, {dgEvet, dgHayir}, dgHayir) == dgEvet)
             KonumSil(i);
     });
-    connect(varsayilan, &QPushButton::clicked, this, [this, sira] { KonumVarsayilan(sira()); });
-
-    auto klasorEditi = [this](QLineEdit*& e) {
-        auto* satir = new QWidget;
-        auto* h = new QHBoxLayout(satir);
-        h->setContentsMargins(0, 0, 0, 0);
-        e = new QLineEdit;
-        auto* gozat = Dugme(QStringLiteral("..."));
-        h->addWidget(e, 1);
-        h->addWidget(gozat);
-        QLineEdit* edit = e;
+    connect(a->Varsayilan, &QPushButton::clicked, this, [this, a] { KonumVarsayilan(a->SeciliKonum()); });
+    AyarlarSayfasiniDoldur();
+    for (QLineEdit* e : {a->YedeklemeKonumu, a->OrtakBelgeler, a->KisiselBelgeler})
         connect(e, &QLineEdit::textChanged, this, [this] { fAyarlarDegisti = true; });
-        connect(gozat, &QPushButton::clicked, this, [this, edit] {
-            QFileDialog d(this, QStringLiteral("KLASÖR SEÇ"), edit->text());
-            d.setFileMode(QFileDialog::Directory);
-            d.setOption(QFileDialog::ShowDirsOnly);
-            d.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör :"));
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-                edit->setText(QDir::toNativeSeparators(d.selectedFiles().constFirst()));
-        });
-        return satir;
-    };
-    auto* yd = new QGroupBox(QStringLiteral("Yedekleme"));
-    auto* ydf = new QFormLayout(yd);
-    ydf->addRow(QStringLiteral("Konum"), klasorEditi(fYedeklemeKonumu));
-    fYedeklemeGun = new QSpinBox;
-    fYedeklemeGun->setRange(0, 30);
-    connect(fYedeklemeGun, &QSpinBox::valueChanged, this, [this] { fAyarlarDegisti = true; });
-    ydf->addRow(QStringLiteral("Gün"), fYedeklemeGun);
-    v->addWidget(yd);
-    auto* bg = new QGroupBox(QStringLiteral("Belgeler"));
-    auto* bgf = new QFormLayout(bg);
-    bgf->addRow(QStringLiteral("Ortak"), klasorEditi(fOrtakBelgeler));
-    bgf->addRow(QStringLiteral("Kişisel"), klasorEditi(fKisiselBelgeler));
-    v->addWidget(bg);
-    // The login this workstation gives the Firebird server; the password is kept protected.
-    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"));
-    auto* fbf = new QFormLayout(sunucuGrubu);
-    fFirebirdKullanicisi = new QLineEdit;
-    fFirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    fFirebirdParolasi = new QLineEdit;
-    fFirebirdParolasi->setEchoMode(QLineEdit::Password);
-    fFirebirdYoneticiKullanicisi = new QLineEdit;
-    fFirebirdYoneticiKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    fFirebirdYoneticiParolasi = new QLineEdit;
-    fFirebirdYoneticiParolasi->setEchoMode(QLineEdit::Password);
-    fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), fFirebirdKullanicisi);
-    fbf->addRow(QStringLiteral("Firebird Parolası"), fFirebirdParolasi);
-    fbf->addRow(QStringLiteral("Yönetici Kullanıcısı"), fFirebirdYoneticiKullanicisi);
-    fbf->addRow(QStringLiteral("Yönetici Parolası"), fFirebirdYoneticiParolasi);
-    for (QLineEdit* e :
-         {fFirebirdKullanicisi, fFirebirdParolasi, fFirebirdYoneticiKullanicisi, fFirebirdYoneticiParolasi})
+    connect(a->YedeklemeGun, &QSpinBox::valueChanged, this, [this] { fAyarlarDegisti = true; });
+    for (QLineEdit* e : {a->FirebirdKullanicisi, a->FirebirdParolasi, a->FirebirdYoneticiKullanicisi,
+                         a->FirebirdYoneticiParolasi})
         connect(e, &QLineEdit::textEdited, this, [this] { fSunucuGirisiDegisti = true; });
-    v->addWidget(sunucuGrubu);
-    return s;
+    SayfaYerlestir(spAyarlar, fAyarlarSayfasi);
+    return *fAyarlarSayfasi;
 }
 
 // ---- page switching, showing, keys ----
 
+TSplashSunucuSayfasi& TSplash::Sunucu() {
+    if (!fSunucu) {
+        fSunucu = new TSplashSunucuSayfasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+        fSunucu->IletisimPortu->setChecked(fIletisimPortuAcik);
+        SayfaYerlestir(spSunucu, fSunucu);
+    }
+    return *fSunucu;
+}
+
+TSplashSistemSayfasi& TSplash::Sistem() {
+    if (!fSistem) {
+        fSistem = new TSplashSistemSayfasi;
+        SayfaYerlestir(spIsletimSistemi, fSistem);
+    }
+    return *fSistem;
+}
+
+void TSplash::SayfaYerlestir(TSayfa Sayfa, QWidget* Yeni) {
+    QWidget* yer = fSayfalar->widget(Sayfa);
+    const int aktif = fSayfalar->currentIndex();
+    fSayfalar->insertWidget(Sayfa, Yeni);
+    fSayfalar->removeWidget(yer);
+    delete yer;
+    fSayfalar->setCurrentIndex(aktif);
+}
+
+bool TSplash::IletisimPortuAcik() const {
+    return fSunucu ? fSunucu->IletisimPortu->isChecked() : fIletisimPortuAcik;
+}
+
+QComboBox* TSplash::cbVeritabani() const {
+    return fOturum->Veritabani;
+}
+QLineEdit* TSplash::edKullaniciKodu() const {
+    return fOturum->KullaniciKodu;
+}
+QLineEdit* TSplash::edParola() const {
+    return fOturum->Parola;
+}
+QLabel* TSplash::lblBuyukHarf() const {
+    return fOturum->BuyukHarf;
+}
+QPushButton* TSplash::btnGiris() const {
+    return fOturum->Giris;
+}
+QTreeWidget* TSplash::tlFirmalar() {
+    return Firma().Firmalar;
+}
+QPushButton* TSplash::btnFirmaGiris() {
+    return Firma().FirmaGiris;
+}
+QPlainTextEdit* TSplash::mmYedek() {
+    return YedekSayfasi().Satirlar;
+}
+QLabel* TSplash::lblDurum() {
+    return Ilerleme().DurumMetni;
+}
+QTreeWidget* TSplash::grVeriKlasorleri() {
+    return AyarlarSayfasi().Konumlar;
+}
+QLineEdit* TSplash::edFirebirdKullanicisi() {
+    return AyarlarSayfasi().FirebirdKullanicisi;
+}
+QLineEdit* TSplash::edFirebirdParolasi() {
+    return AyarlarSayfasi().FirebirdParolasi;
+}
+QLineEdit* TSplash::edFirebirdYoneticiKullanicisi() {
+    return AyarlarSayfasi().FirebirdYoneticiKullanicisi;
+}
+QLineEdit* TSplash::edFirebirdYoneticiParolasi() {
+    return AyarlarSayfasi().FirebirdYoneticiParolasi;
+}
+QLabel* TSplash::lblSunucu() {
+    return Sunucu().SunucuSurumu;
+}
+QLabel* TSplash::lblPort() {
+    return Sunucu().Port;
+}
+QLabel* TSplash::lblDisIp() {
+    return Sunucu().DisIp;
+}
+QPushButton* TSplash::btnBaslat() {
+    return Sunucu().ServisBaslat;
+}
+QPushButton* TSplash::btnDurdur() {
+    return Sunucu().ServisDurdur;
+}
+QLabel* TSplash::lblIsletimSistemi() {
+    return Sistem().IsletimSistemi;
+}
+QLabel* TSplash::lblHafiza() {
+    return Sistem().Hafiza;
+}
+QLabel* TSplash::lblIslemci() {
+    return Sistem().Islemci;
+}
+
 void TSplash::SayfaGoster(TSayfa Sayfa) {
     if (fSayfalar->currentIndex() == spAyarlar && Sayfa != spAyarlar) OturumAyarlariniYaz();
+    switch (Sayfa) {
+    case spOturum:
+        break;
+    case spFirmaListesi:
+        Firma();
+        break;
+    case spSunucu:
+        Sunucu();
+        break;
+    case spIsletimSistemi:
+        Sistem();
+        break;
+    case spYedekleme:
+        YedekSayfasi();
+        break;
+    case spIlerlemeDurumu:
+        Ilerleme();
+        break;
+    case spAyarlar:
+        AyarlarSayfasi();
+        break;
+    }
     fSayfalar->setCurrentIndex(Sayfa);
     if (Sayfa == spSunucu) SunucuSekmesiniYenile();
     if (Sayfa == spIsletimSistemi) SistemSayfasiniDoldur();
@@ -579,21 +430,21 @@ TSplash::TSayfa TSplash::AktifSayfa() const {
 void TSplash::YuklemeBitti() {
     fAltCubuk->show();
     SayfaGoster(spOturum);
-    fGiris->setEnabled(true);
+    fOturum->Giris->setEnabled(true);
 }
 
 void TSplash::showEvent(QShowEvent* e) {
-    TOlcekliRibbonForm::showEvent(e);
+    TOlcekliForm::showEvent(e);
     if (!e->spontaneous()) {
         if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
         OturumAyarlariniOku();
-        if (!fKullaniciKodu->isEnabled()) fGiris->setFocus();
+        if (!fOturum->KullaniciKodu->isEnabled()) fOturum->Giris->setFocus();
         BuyukHarfGuncelle();
     }
 }
 
 void TSplash::resizeEvent(QResizeEvent* e) {
-    TOlcekliRibbonForm::resizeEvent(e);
+    TOlcekliForm::resizeEvent(e);
     // Grown by its own layout (a page or a bar that needs more room), the window is centred again
     // so it does not run off the screen; a size the user drags stays where it is.
     const QSize eski = e->oldSize();
@@ -613,40 +464,41 @@ void TSplash::closeEvent(QCloseEvent* e) {
         return;
     }
     OturumAyarlariniYaz();
-    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
-    TOlcekliRibbonForm::closeEvent(e);
+    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
+    TOlcekliForm::closeEvent(e);
 }
 
 void TSplash::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) return; // Esc on the window does nothing
-    TOlcekliRibbonForm::keyPressEvent(e);
+    TOlcekliForm::keyPressEvent(e);
 }
 
 bool TSplash::eventFilter(QObject* o, QEvent* e) {
-    if (o == fParola && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+    if (o == fOturum->Parola && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
         if (e->type() == QEvent::FocusIn)
             fBuyukHarfZamanlayici->start();
         else
             fBuyukHarfZamanlayici->stop();
         BuyukHarfGuncelle();
     }
-    if (o == fFirmalar && e->type() == QEvent::KeyPress) {
+    if (fFirma && o == fFirma->Firmalar && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             FirmayaGiris();
             return true;
         }
     }
-    return TOlcekliRibbonForm::eventFilter(o, e);
+    return TOlcekliForm::eventFilter(o, e);
 }
 
 void TSplash::BuyukHarfGuncelle() {
-    fBuyukHarf->setText(BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !") : QString());
+    fOturum->BuyukHarf->setText(
+        BaslangicArayuzu().BuyukHarfKilidiAcik() ? QStringLiteral("Büyük Harf Yazıyorsunuz !") : QString());
 }
 
 void TSplash::Durum(const QString& Metin) {
     QCoreApplication::processEvents();
-    fDurumMetni->setText(Metin);
+    Ilerleme().DurumMetni->setText(Metin);
     QCoreApplication::processEvents();
 }
 
@@ -657,64 +509,79 @@ void TSplash::OturumAyarlariniOku() {
     auto& d = CalismaDegerleri();
     d.YerelBelgelerKlasoru = fAyarlar.YerelBelgelerimKlasoru;
     d.OrtakBelgelerKlasoru = fAyarlar.OrtakBelgelerimKlasoru;
-    fYedeklemeKonumu->setText(fAyarlar.YedeklemeKlasoru);
-    fYedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
-    fOrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
-    fKisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
-    fFirebirdKullanicisi->setText(
-        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
-    fFirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
-    fFirebirdYoneticiKullanicisi->setText(
-        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdYoneticiKullanicisiDegeri)
-            .trimmed());
-    fFirebirdYoneticiParolasi->setText(
-        OturumAyarlari::KayitliFirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
     fSunucuGirisiDegisti = false;
-    KonumTablosunuDoldur();
+    AyarlarSayfasiniDoldur();
     {
-        const QSignalBlocker b(fVeritabani);
-        fVeritabani->clear();
+        const QSignalBlocker b(fOturum->Veritabani);
+        fOturum->Veritabani->clear();
         for (const auto& k : fAyarlar.Konumlar)
-            fVeritabani->addItem(
+            fOturum->Veritabani->addItem(
                 (k.Varsayilan ? QStringLiteral("★ ") : QString()) + k.Ad,
                 QStringList{k.Klasor, k.KullaniciKodu, k.Parola, k.FirmaYili}.join(QLatin1Char('|')));
     }
     int secili = fAyarlar.VarsayilanKonum();
-    if (secili < 0 && fVeritabani->count() > 0) secili = 0;
-    fVeritabani->setCurrentIndex(secili);
+    if (secili < 0 && fOturum->Veritabani->count() > 0) secili = 0;
+    fOturum->Veritabani->setCurrentIndex(secili);
     KonumSecildi(secili);
     VeriKlasorleriDegisti = false;
     fAyarlarDegisti = false;
 }
 
+void TSplash::AyarlarSayfasiniDoldur() {
+    if (!fAyarlarSayfasi) return;
+    TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
+    const bool degisti = fAyarlarDegisti;
+    a.YedeklemeKonumu->setText(fAyarlar.YedeklemeKlasoru);
+    a.YedeklemeGun->setValue(fAyarlar.YedeklemeGunSayisi);
+    a.OrtakBelgeler->setText(fAyarlar.OrtakBelgelerimKlasoru);
+    a.KisiselBelgeler->setText(fAyarlar.YerelBelgelerimKlasoru);
+    a.FirebirdKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdKullanicisiDegeri).trimmed());
+    a.FirebirdParolasi->setText(OturumAyarlari::KayitliFirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    a.FirebirdYoneticiKullanicisi->setText(
+        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdYoneticiKullanicisiDegeri)
+            .trimmed());
+    a.FirebirdYoneticiParolasi->setText(
+        OturumAyarlari::KayitliFirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa));
+    fSunucuGirisiDegisti = false;
+    fAyarlarDegisti = degisti; // filling is no change of the user's
+    KonumTablosunuDoldur();
+}
+
 void TSplash::KonumTablosunuDoldur() {
-    fKonumlar->clear();
+    if (!fAyarlarSayfasi) return;
+    QTreeWidget* konumlar = fAyarlarSayfasi->Konumlar;
+    konumlar->clear();
     for (const auto& k : fAyarlar.Konumlar)
-        fKonumlar->addTopLevelItem(
+        konumlar->addTopLevelItem(
             new QTreeWidgetItem({k.Varsayilan ? QStringLiteral("✔") : QString(), k.Ad}));
 }
 
 void TSplash::OturumAyarlariniYaz() {
-    if (fSunucuGirisiDegisti) {
+    if (fSunucuGirisiDegisti && fAyarlarSayfasi) {
+        const TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
         fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                                     QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
-                                    fFirebirdKullanicisi->text().trimmed());
-        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fFirebirdParolasi->text());
+                                    a.FirebirdKullanicisi->text().trimmed());
+        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, a.FirebirdParolasi->text());
         fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                                     QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
-                                    fFirebirdYoneticiKullanicisi->text().trimmed());
+                                    a.FirebirdYoneticiKullanicisi->text().trimmed());
         OturumAyarlari::FirebirdYoneticiParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa,
-                                                      fFirebirdYoneticiParolasi->text());
+                                                      a.FirebirdYoneticiParolasi->text());
         // Every later connection of the run logs in with it.
         VeriTasarimi::VeritabaniYoneticiSifresi =
             OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
         fSunucuGirisiDegisti = false;
     }
     if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
-    fAyarlar.YedeklemeKlasoru = fYedeklemeKonumu->text();
-    fAyarlar.YedeklemeGunSayisi = fYedeklemeGun->value();
-    fAyarlar.OrtakBelgelerimKlasoru = fOrtakBelgeler->text();
-    fAyarlar.YerelBelgelerimKlasoru = fKisiselBelgeler->text();
+    if (fAyarlarSayfasi) {
+        const TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
+        fAyarlar.YedeklemeKlasoru = a.YedeklemeKonumu->text();
+        fAyarlar.YedeklemeGunSayisi = a.YedeklemeGun->value();
+        fAyarlar.OrtakBelgelerimKlasoru = a.OrtakBelgeler->text();
+        fAyarlar.YerelBelgelerimKlasoru = a.KisiselBelgeler->text();
+    }
     OturumAyarlari::Yaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fAyarlar);
     OturumAyarlariniOku();
 }
@@ -722,12 +589,13 @@ void TSplash::OturumAyarlariniYaz() {
 bool TSplash::KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum) {
     if (Konum.Ad.trimmed().isEmpty() ||
         OturumAyarlari::KonumAdiKullaniliyor(fAyarlar.Konumlar, Konum.Ad, Sira)) {
-        Mesaj(Konum.Ad.trimmed().isEmpty()
-                  ? QStringLiteral("Veri klasörü için bir ad yazınız.")
-                  : QStringLiteral(
-                        "\"%1\" adında bir veri klasörü tanımı zaten var. Lütfen başka bir ad veriniz.")
-                        .arg(Konum.Ad.trimmed()),
-              QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+        SplashMesaji(
+            Konum.Ad.trimmed().isEmpty()
+                ? QStringLiteral("Veri klasörü için bir ad yazınız.")
+                : QStringLiteral(
+                      "\"%1\" adında bir veri klasörü tanımı zaten var. Lütfen başka bir ad veriniz.")
+                      .arg(Konum.Ad.trimmed()),
+            QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
         return false;
     }
     OturumAyarlari::TVeriKonumu k = Konum;
@@ -759,17 +627,17 @@ void TSplash::KonumVarsayilan(int Sira) {
 }
 
 void TSplash::KonumSecildi(int Sira) {
-    const QStringList a = OturumAyarlari::KonumAlanlari(fVeritabani->itemData(Sira).toString());
+    const QStringList a = OturumAyarlari::KonumAlanlari(fOturum->Veritabani->itemData(Sira).toString());
     fVeriKonumuAdi = Sira >= 0 && Sira < fAyarlar.Konumlar.size() ? fAyarlar.Konumlar[Sira].Ad : QString();
     const bool sabit = !a[1].isEmpty();
-    fKullaniciKodu->setText(sabit ? a[1] : QString());
-    fParola->setText(sabit ? a[2] : QString());
-    fKullaniciKodu->setEnabled(!sabit);
-    fParola->setEnabled(!sabit);
+    fOturum->KullaniciKodu->setText(sabit ? a[1] : QString());
+    fOturum->Parola->setText(sabit ? a[2] : QString());
+    fOturum->KullaniciKodu->setEnabled(!sabit);
+    fOturum->Parola->setEnabled(!sabit);
 }
 
 QString TSplash::VarsayilanFirmaKodu() const {
-    return OturumAyarlari::KonumAlanlari(fVeritabani->currentData().toString())[3];
+    return OturumAyarlari::KonumAlanlari(fOturum->Veritabani->currentData().toString())[3];
 }
 
 // ---- management database and login ----
@@ -783,7 +651,7 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     } ac{IstemciAlani()};
     auto& d = CalismaDegerleri();
     d.ProgramKlasoru = fOrtam.ProgramKlasoru;
-    QString klasor = OturumAyarlari::KonumKlasoru(fVeritabani->currentData().toString());
+    QString klasor = OturumAyarlari::KonumKlasoru(fOturum->Veritabani->currentData().toString());
     while (klasor.size() > 1 && (klasor.endsWith(QLatin1Char('/')) || klasor.endsWith(QLatin1Char('\\'))))
         klasor.chop(1);
     fVeriKlasoru = klasor;
@@ -812,6 +680,10 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location
         // works; a server's only once it answered that the file cannot be opened (below).
         if (fb::Database::IsLocalPath(dosya)) fb::MakeDatabaseFolder(dosya);
+        // The management design is read at the first connection, not before the window is shown.
+        if (!fTasarimOkundu && !fOrtam.TasarimDosyasi.isEmpty())
+            YonetimVeritabani::TasarimiYukle(fTasarim, fOrtam.TasarimDosyasi);
+        fTasarimOkundu = true;
         for (int deneme = 0; deneme < 2 && !fDbYonetim.Connected(); ++deneme) {
             bool hazir = false;
             try {
@@ -863,13 +735,13 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
     }
     if (!fDbYonetim.Connected() && baskaKopyadaAcik) {
         // The embedded engine of another copy of the program holds the local folder.
-        Mesaj(QStringLiteral(
-                  "Veritabanına bağlanılamıyor: bu veri klasörü programın başka bir kopyasında açık. "
-                  "Yerel bir veri klasörünü aynı anda yalnızca bir program kullanabilir; lütfen "
-                  "diğer kopyayı kapatıp yeniden deneyiniz.\nBirden çok kullanıcının aynı verilerle "
-                  "çalışması için verileri bir Firebird sunucusunda tutunuz ve her bilgisayarda "
-                  "\"Ayarlar\" sayfasından sunucu üzerindeki veri klasörünü tanımlayınız."),
-              QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
+        SplashMesaji(QStringLiteral(
+                         "Veritabanına bağlanılamıyor: bu veri klasörü programın başka bir kopyasında açık. "
+                         "Yerel bir veri klasörünü aynı anda yalnızca bir program kullanabilir; lütfen "
+                         "diğer kopyayı kapatıp yeniden deneyiniz.\nBirden çok kullanıcının aynı verilerle "
+                         "çalışması için verileri bir Firebird sunucusunda tutunuz ve her bilgisayarda "
+                         "\"Ayarlar\" sayfasından sunucu üzerindeki veri klasörünü tanımlayınız."),
+                     QStringLiteral("BAĞLANTI HATASI"), mrDikkat1);
         if (KapatHatada) {
             close();
             QCoreApplication::quit();
@@ -888,8 +760,8 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
                                         "kontrol ediniz; sık sorulan sorular bölümü yardımcı olabilir.")
                        : QString())
                 : QStringLiteral(" Lütfen %1 adresindeki sık sorulan sorular bölümüne bakınız.").arg(adres);
-        Mesaj(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1, {dgTamam}, dgTamam,
-              sunucuMetni.isEmpty() ? nullptr : &sunucuMetni);
+        SplashMesaji(metin, QStringLiteral("BAĞLANTI HATASI"), mrDikkat1, {dgTamam}, dgTamam,
+                     sunucuMetni.isEmpty() ? nullptr : &sunucuMetni);
         if (KapatHatada) {
             close();
             QCoreApplication::quit();
@@ -900,21 +772,22 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
 }
 
 bool TSplash::KullaniciDogrula(const QString& KullaniciKodu, const QString& Parola) {
-    auto& d = CalismaDegerleri();
-    d.AktifKullaniciAdi.clear();
-    d.AktifKullaniciKodu.clear();
-    d.KullaniciTemasi.clear();
+    TOturumKullanicisi& o = Oturum().Kullanici;
+    o.AdiSoyadi.clear();
+    o.Kod.clear();
+    o.Tema.clear();
     YonetimIslemleri::TKullanici k;
     if (!YonetimIslemleri::KullaniciDogrula(fDbYonetim, KullaniciKodu, Parola, &k)) return false;
     const QByteArray resim = YonetimIslemleri::KullaniciResmi(fDbYonetim, KullaniciKodu);
-    d.AktifKullaniciKodu = KullaniciKodu;
-    d.AktifKullaniciAdi = k.AdiSoyadi.trimmed();
-    d.KullaniciTemasi = k.Tema.trimmed();
-    d.KullaniciGirisiYapildi = true;
+    o.ID = k.ID;
+    o.Kod = KullaniciKodu;
+    o.AdiSoyadi = k.AdiSoyadi.trimmed();
+    o.Tema = k.Tema.trimmed();
+    o.GirisYapildi = true;
     if (!MurvaDB::AktifKullanici) MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
     MurvaDB::TKullaniciBilgisi& u = *MurvaDB::AktifKullanici;
     u.KullaniciKodu = KullaniciKodu;
-    u.AdiSoyadi = d.AktifKullaniciAdi;
+    u.AdiSoyadi = o.AdiSoyadi;
     u.KullaniciID = k.ID;
     u.VeriTabaniAdi = fVeriKonumuAdi;
     u.Resim() = QImage();
@@ -930,16 +803,17 @@ void TSplash::GirisYap() {
     }
     if (!bagli) return;
     try {
-        Onaylandi = KullaniciDogrula(fKullaniciKodu->text().trimmed(), fParola->text());
+        Onaylandi = KullaniciDogrula(fOturum->KullaniciKodu->text().trimmed(), fOturum->Parola->text());
     } catch (const std::exception& e) {
         Onaylandi = false;
-        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
+        SplashMesaji(QString::fromUtf8(e.what()), QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
         return;
     }
     if (!Onaylandi) {
-        Mesaj(QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
-                             "veremiyorum."),
-              QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
+        SplashMesaji(
+            QStringLiteral("Üzgünüm, kullanıcı numaranız veya parolanız geçersiz olduğundan giriş izni "
+                           "veremiyorum."),
+            QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
         return;
     }
     OturumAyarlariniYaz();
@@ -955,84 +829,81 @@ void TSplash::GirisYap() {
 }
 
 bool TSplash::FirmaListesiniDoldur(const QString& FirmaYili) {
-    fFirmalar->clear();
+    Firma().Firmalar->clear();
     QList<YonetimIslemleri::TFirmaYili> liste;
     int odak = -1;
-    const bool bulundu = YonetimIslemleri::FirmaListesiniDoldur(
-        fDbYonetim, CalismaDegerleri().AktifKullaniciKodu, FirmaYili, liste, &odak);
+    const bool bulundu =
+        YonetimIslemleri::FirmaListesiniDoldur(fDbYonetim, Oturum().Kullanici.Kod, FirmaYili, liste, &odak);
     for (const auto& f : liste) {
         auto* s = new QTreeWidgetItem;
         s->setData(0, Qt::DisplayRole, f.Yil);
         s->setText(1, f.FirmaKodu.trimmed());
         s->setText(2, f.Unvani.trimmed());
         s->setData(3, Qt::DisplayRole, f.YetkiID);
-        fFirmalar->addTopLevelItem(s);
+        Firma().Firmalar->addTopLevelItem(s);
     }
-    fFirmalar->setCurrentItem(odak >= 0 ? fFirmalar->topLevelItem(odak) : nullptr);
-    fFirmaGiris->setEnabled(fFirmalar->currentItem() != nullptr);
+    Firma().Firmalar->setCurrentItem(odak >= 0 ? Firma().Firmalar->topLevelItem(odak) : nullptr);
+    Firma().FirmaGiris->setEnabled(Firma().Firmalar->currentItem() != nullptr);
     return bulundu;
 }
 
 void TSplash::FirmaListesiniGoster() {
-    fFirmaGiris->setDefault(true);
+    Firma().FirmaGiris->setDefault(true);
     SayfaGoster(spFirmaListesi);
     fAltCubuk->hide();
-    fFirmalar->setFocus();
+    Firma().Firmalar->setFocus();
     QCoreApplication::processEvents();
 }
 
 bool TSplash::FirmaSatiriniSec(bool Yedek) {
-    QTreeWidgetItem* s = fFirmalar->currentItem();
+    QTreeWidgetItem* s = Firma().Firmalar->currentItem();
     if (!s) {
         if (Yedek)
-            Mesaj(QStringLiteral("Lütfen yedeklenecek firmayı seçiniz."),
-                  QStringLiteral("Yedekleme Başlatılamadı"), mrProblem);
+            SplashMesaji(QStringLiteral("Lütfen yedeklenecek firmayı seçiniz."),
+                         QStringLiteral("Yedekleme Başlatılamadı"), mrProblem);
         return false;
     }
     // The code names database, backup and setting names: nothing outside its folder.
     QString hata;
     if (!YonetimIslemleri::FirmaKoduGecerli(s->text(1), &hata)) {
-        Mesaj(hata, QStringLiteral("FİRMA KODU"), mrDikkat1);
+        SplashMesaji(hata, QStringLiteral("FİRMA KODU"), mrDikkat1);
         return false;
     }
-    fSeciliYil = s->data(0, Qt::DisplayRole).toInt();
-    fSeciliFirmaKodu = s->text(1);
-    fSeciliFirmaAdi = s->text(2);
-    fSeciliYetki = s->data(3, Qt::DisplayRole).toInt();
-    auto& d = CalismaDegerleri();
-    d.CalismaYili = fSeciliYil;
-    d.GirisYili = fSeciliYil;
-    d.AktifFirmaKodu = fSeciliFirmaKodu;
-    d.AktifFirmaAdi = fSeciliFirmaAdi;
+    TOturumFirmaYili& f = Oturum().FirmaYili;
+    f.GirisYili = f.CalismaYili = s->data(0, Qt::DisplayRole).toInt();
+    f.FirmaKodu = s->text(1);
+    f.FirmaAdi = s->text(2);
+    Oturum().Yetkiler.YetkiID = s->data(3, Qt::DisplayRole).toInt();
     if (Yedek) {
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
-        fYedekBaslat->click();
+        YedekSayfasi().Baslat->click();
     }
     return true;
 }
 
 void TSplash::FirmayaGiris() {
-    if (!fFirmalar->currentItem() || !FirmaSatiriniSec(false)) return;
-    if (!YedeklemeKontrolu(fSeciliFirmaKodu)) return;
+    if (!Firma().Firmalar->currentItem() || !FirmaSatiriniSec(false)) return;
+    if (!YedeklemeKontrolu(SeciliFirmaKodu())) return;
     UygulamayiYukle();
 }
 
 void TSplash::YetkileriYukle(int YetkiID) {
-    TKumSaati k;
+    TSplashKumSaati k;
     YetkiKontrol::YetkileriYukle(fDbYonetim, YetkiID);
     const Variant v = YetkiKontrol::YetkiDegeri(QStringLiteral("GoruntulemeModu"));
-    GoruntulemeModunda = false;
+    bool& goruntuleme = Oturum().Yetkiler.GoruntulemeModu;
+    goruntuleme = false;
     try {
-        GoruntulemeModunda = !v.isNullOrEmpty() && v.toBool();
+        goruntuleme = !v.isNullOrEmpty() && v.toBool();
     } catch (const std::exception&) {
     }
 }
 
 void TSplash::UygulamayiYukle() {
     OturumAyarlariniYaz();
-    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, fIletisimPortu->isChecked());
-    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, fSeciliFirmaKodu,
+    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
+    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(),
                                                   ProgramBaslangici::VeritabaniVersiyonu());
     SayfaGoster(spIlerlemeDurumu);
     fAltCubuk->hide();
@@ -1040,9 +911,9 @@ void TSplash::UygulamayiYukle() {
     ModulKaydi::YetkileriTanit();
     if (!Onaylandi) return;
     try {
-        YetkileriYukle(fSeciliYetki);
+        YetkileriYukle(Oturum().Yetkiler.YetkiID);
     } catch (const std::exception& e) {
-        Mesaj(QString::fromUtf8(e.what()), QStringLiteral("YETKİLER YÜKLENEMEDİ"), mrHata);
+        SplashMesaji(QString::fromUtf8(e.what()), QStringLiteral("YETKİLER YÜKLENEMEDİ"), mrHata);
         FirmaListesiniGoster();
         return;
     }
@@ -1056,7 +927,7 @@ void TSplash::UygulamayiYukle() {
 
 void TSplash::YonetimEkraniniAc() {
     {
-        TKumSaati k;
+        TSplashKumSaati k;
         ModulKaydi::YetkileriTanit();
     }
     if (!YonetimVeritabaninaBaglan(false) || !fOrtam.Yonetim) return;
@@ -1100,44 +971,44 @@ QString TSplash::YedeklemeKlasoruAl() {
 }
 
 void TSplash::YedeklemeSayfasiniGoster() {
-    fYedekBaslik->setText(QStringLiteral("Buraya Yedeklenecek :"));
-    fYedekKlasor->setText(QDir::toNativeSeparators(YedeklemeKlasoruAl()));
-    fYedekBaslat->show();
-    fYedekBaslat->setEnabled(true);
-    fYedekDevam->hide();
-    fYedekIptal->setEnabled(true);
-    fYedekIptal->show();
+    YedekSayfasi().Baslik->setText(QStringLiteral("Buraya Yedeklenecek :"));
+    YedekSayfasi().Klasor->setText(QDir::toNativeSeparators(YedeklemeKlasoruAl()));
+    YedekSayfasi().Baslat->show();
+    YedekSayfasi().Baslat->setEnabled(true);
+    YedekSayfasi().Devam->hide();
+    YedekSayfasi().Iptal->setEnabled(true);
+    YedekSayfasi().Iptal->show();
     SayfaGoster(spYedekleme);
     fAltCubuk->hide();
 }
 
 bool TSplash::YedeklemeYap() {
-    fYedekSatirlari->clear();
+    YedekSayfasi().Satirlar->clear();
     const QString klasor = YedeklemeKlasoruAl();
     QDir().mkpath(klasor);
     Yedekleme::TYedeklemeIsi is;
-    is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, fSeciliYil, fSeciliFirmaKodu);
+    is.VeritabaniAdi = YonetimIslemleri::FirmaYiliDosyasi(fVeriKlasoru, SeciliYil(), SeciliFirmaKodu());
     is.YedekDosyasi =
-        Yedekleme::YedekDosyaAdi(klasor, fSeciliYil, fSeciliFirmaKodu, QDateTime::currentDateTime());
+        Yedekleme::YedekDosyaAdi(klasor, SeciliYil(), SeciliFirmaKodu(), QDateTime::currentDateTime());
     is.Kullanici = OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar);
     is.Parola = OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     QString hata;
     const bool tamam = Yedekleme::YedeklemeYap(
         is,
         [this](const QString& satir) {
-            fYedekSatirlari->appendPlainText(satir);
+            YedekSayfasi().Satirlar->appendPlainText(satir);
             QCoreApplication::processEvents();
         },
         &hata);
     if (!tamam) {
         // The date stays that of the last backup that worked.
-        if (!hata.isEmpty()) fYedekSatirlari->appendPlainText(hata);
-        Mesaj(QStringLiteral(
-                  "Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."),
-              QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
+        if (!hata.isEmpty()) YedekSayfasi().Satirlar->appendPlainText(hata);
+        SplashMesaji(QStringLiteral(
+                         "Yedekleme servisi başlatılamadığından, yedekleme işlemi gerkçekleştirilememiştir."),
+                     QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
         return false;
     }
-    OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, fSeciliFirmaKodu, DateTimeUtils::Now());
+    OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(), DateTimeUtils::Now());
     return true;
 }
 
@@ -1152,17 +1023,17 @@ bool TSplash::YedeklemeKontrolu(const QString& FirmaKodu) {
     case Yedekleme::TYedeklemeKarari::DevamEt:
         return true;
     case Yedekleme::TYedeklemeKarari::Sor:
-        if (Mesaj(soru, QStringLiteral("YEDEKLEME"), mrSoru, {dgEvet, dgHayir}, dgEvet) != dgEvet)
+        if (SplashMesaji(soru, QStringLiteral("YEDEKLEME"), mrSoru, {dgEvet, dgHayir}, dgEvet) != dgEvet)
             return true;
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
-        fYedekBaslat->click();
+        YedekSayfasi().Baslat->click();
         return false;
     case Yedekleme::TYedeklemeKarari::YedekAlVeDevamEt:
         YedeklemeSayfasiniGoster();
         QCoreApplication::processEvents();
         fYedekSonrasiDevam = true;
-        fYedekBaslat->click();
+        YedekSayfasi().Baslat->click();
         return false;
     }
     return true;
@@ -1170,14 +1041,15 @@ bool TSplash::YedeklemeKontrolu(const QString& FirmaKodu) {
 
 void TSplash::GuncellemeOncesiYedek() {
     // The upgrade follows the backup; when the backup failed the user decides.
-    const QString dosyaYok = fYedekSatirlari->toPlainText();
+    const QString dosyaYok = YedekSayfasi().Satirlar->toPlainText();
     Q_UNUSED(dosyaYok);
-    const TDateTime son = OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, fSeciliFirmaKodu);
+    const TDateTime son = OturumAyarlari::SonYedeklemeTarihi(*fOrtam.Ayarlar, SeciliFirmaKodu());
     const bool bugun = !son.isEmpty() && son.toQDate() == QDate::currentDate();
     if (!bugun &&
-        Mesaj(QStringLiteral("Yedekleme yapılamadı. Veritabanı yedeği alınmadan güncellenecek; devam etmek "
-                             "istiyor musunuz ?"),
-              QStringLiteral("YEDEKLEME YAPILAMADI"), mrSoru, {dgEvet, dgHayir}, dgHayir) != dgEvet) {
+        SplashMesaji(
+            QStringLiteral("Yedekleme yapılamadı. Veritabanı yedeği alınmadan güncellenecek; devam etmek "
+                           "istiyor musunuz ?"),
+            QStringLiteral("YEDEKLEME YAPILAMADI"), mrSoru, {dgEvet, dgHayir}, dgHayir) != dgEvet) {
         SayfaGoster(spFirmaListesi);
         return;
     }
@@ -1187,64 +1059,9 @@ void TSplash::GuncellemeOncesiYedek() {
 // ---- server and system pages ----
 
 void TSplash::SunucuSekmesiniYenile() {
-    TKumSaati k;
-    for (QLabel* l : {fSunucuSurumu, fBilgisayarAdi, fCalismaGrubu, fYerelIp})
-        l->setText(QStringLiteral("Öğreniliyor.."));
-    QCoreApplication::processEvents();
-    fBilgisayarAdi->setText(SistemBilgisi::AgBilgisi(0).left(512));
-    fYerelIp->setText(SistemBilgisi::YerelIPAdresi());
-    fCalismaGrubu->setText(SistemBilgisi::AgBilgisi(1));
-    fServisBaslat->hide();
-    fServisDurdur->hide();
-    fSunucuSurumu->setToolTip(QString());
-    // The server of this machine is asked whether or not a service unit is configured: what
-    // listens on its port is reported, and what cannot be seen is said so.
-    const int port = Yedekleme::UzakServisPortuOku(
-        OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::FirebirdAyarDosyasiDegeri,
-                                 QStringLiteral("/etc/firebird/3.0/firebird.conf")));
-    fPort->setText(QString::number(port));
-    fb::Services s;
-    s.ServerName = port == 3050 ? QStringLiteral("localhost") : QStringLiteral("localhost/%1").arg(port);
-    s.UserName = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-    s.Password = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
-    bool dinliyor = false;
-    try {
-        fSunucuSurumu->setText(s.ServerVersion());
-        dinliyor = true;
-    } catch (const fb::FbError& e) {
-        if (e.HasCode(fb::gds::LoginFailed)) {
-            fSunucuSurumu->setText(QStringLiteral("Firebird çalışıyor (port %1); sürüm bilgisi için Firebird "
-                                                  "kullanıcı adı veya parolası kabul edilmedi.")
-                                       .arg(port));
-            dinliyor = true;
-        }
-    } catch (const std::exception&) {
-    }
-    if (dinliyor) {
-        if (FirebirdServisi::FirebirdServisiCalisiyor()) fServisDurdur->show();
-    } else if (FirebirdServisi::FirebirdKurulu()) {
-        fSunucuSurumu->setText(QStringLiteral("Firebird Çalışmıyor !"));
-        fServisBaslat->show();
-    } else {
-        fSunucuSurumu->setText(QStringLiteral("Mevcut Değil !"));
-        fSunucuSurumu->setToolTip(QStringLiteral("Bu bilgisayarda %1 portunu dinleyen bir Firebird sunucusu "
-                                                 "görülmedi; \"Firebird Servisi\" ayarında bir servis birimi "
-                                                 "de tanımlı değil.")
-                                      .arg(port));
-    }
-    if (fDisIpAlindi) return;
-    const QString adres = OturumAyarlari::DegerOku(*fOrtam.Ayarlar, OturumAyarlari::WebAdresiDegeri);
-    if (!Donusumler::InternetVarMi()) {
-        fDisIp->setText(QStringLiteral("İnternet Erişimi Yok"));
-    } else if (!adres.isEmpty() && !fDisIpSorgusu->Calisiyor()) {
-        fDisIp->setText(QStringLiteral("Öğreniliyor.."));
-        fDisIpSorgusu->Baslat(adres);
-    }
+    Sunucu().Yenile();
 }
 
 void TSplash::SistemSayfasiniDoldur() {
-    TKumSaati k;
-    fIsletimSistemi->setText(SistemBilgisi::IsletimSistemiBilgisi());
-    fIslemci->setText(SistemBilgisi::IslemciBilgisi());
-    fHafiza->setText(SistemBilgisi::HafizaBilgisi());
+    Sistem().Doldur();
 }

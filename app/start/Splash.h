@@ -4,11 +4,12 @@
 // logs the user in, lists the firm-years the user may open, loads the rights and hands over to the
 // main window; its other pages show the server, the machine, the backup and the workstation's
 // settings.
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
-#include "ui/framework/OlcekliRibbonForm.h"
+#include "ui/framework/OlcekliForm.h"
 
 #include <QString>
 #include <memory>
@@ -25,7 +26,13 @@ class QStackedWidget;
 class QTimer;
 class QTreeWidget;
 class QWidget;
-class TDisIPSorgulama;
+class TSplashAyarlarSayfasi;
+class TSplashFirmaSayfasi;
+class TSplashIlerlemeSayfasi;
+class TSplashOturumSayfasi;
+class TSplashSistemSayfasi;
+class TSplashSunucuSayfasi;
+class TSplashYedeklemeSayfasi;
 
 namespace crypto {
 class SecretStore;
@@ -45,7 +52,13 @@ public:
     // Ends the run from the main window, writing nothing more (the connection to the server is
     // lost); nothing while the window was never made.
     virtual void ProgramiKapat() {}
+    // The end signal reaches the main window: it closes without questions. False when the window
+    // was never made (the start window then closes instead).
+    virtual bool SinyalleKapat() { return false; }
 };
+
+// The connection to the database server was lost; the program is ending.
+extern bool BaglantiKoptu;
 
 // Tells that the connection to the database server is lost and why that may be, once for the
 // run: false when it was already told (the program is ending).
@@ -69,7 +82,7 @@ struct TSplashOrtami {
     TYonetimPaneli* Yonetim = nullptr;
 };
 
-class TSplash : public TOlcekliRibbonForm {
+class TSplash : public TOlcekliForm {
     Q_OBJECT
 public:
     enum TSayfa {
@@ -99,9 +112,10 @@ public:
     fb::Transaction& taYonetim() { return fTaYonetim; }
     QString VarsayilanFirmaKodu() const;
     // The firm-year chosen on the firm page (or by the location): year, code, name and rights id.
-    int SeciliYil() const { return fSeciliYil; }
-    QString SeciliFirmaKodu() const { return fSeciliFirmaKodu; }
-    QString SeciliFirmaAdi() const { return fSeciliFirmaAdi; }
+    // They are the run's session's (Kitaplik::Oturum().FirmaYili), which the firm page fills.
+    int SeciliYil() const { return Kitaplik::Oturum().FirmaYili.GirisYili; }
+    QString SeciliFirmaKodu() const { return Kitaplik::Oturum().FirmaYili.FirmaKodu; }
+    QString SeciliFirmaAdi() const { return Kitaplik::Oturum().FirmaYili.FirmaAdi; }
 
     // Operations of the window.
     void YuklemeBitti();
@@ -137,33 +151,30 @@ public:
     void SunucuSekmesiniYenile();
     void SistemSayfasiniDoldur();
 
-    // The widgets, for the program's own tests and the sample windows.
-    QComboBox* cbVeritabani() const { return fVeritabani; }
-    QLineEdit* edKullaniciKodu() const { return fKullaniciKodu; }
-    QLineEdit* edParola() const { return fParola; }
-    QLabel* lblBuyukHarf() const { return fBuyukHarf; }
-    QPushButton* btnGiris() const { return fGiris; }
-    QTreeWidget* tlFirmalar() const { return fFirmalar; }
-    QPushButton* btnFirmaGiris() const { return fFirmaGiris; }
-    QPlainTextEdit* mmYedek() const { return fYedekSatirlari; }
-    QLabel* lblSunucu() const { return fSunucuSurumu; }
-    QLabel* lblPort() const { return fPort; }
-    QLabel* lblDisIp() const { return fDisIp; }
-    QLabel* lblIsletimSistemi() const { return fIsletimSistemi; }
-    QLabel* lblHafiza() const { return fHafiza; }
-    QLabel* lblIslemci() const { return fIslemci; }
-    QLabel* lblDurum() const { return fDurumMetni; }
-    QPushButton* btnBaslat() const { return fServisBaslat; }
-    QPushButton* btnDurdur() const { return fServisDurdur; }
-    QTreeWidget* grVeriKlasorleri() const { return fKonumlar; }
-    QLineEdit* edFirebirdKullanicisi() const { return fFirebirdKullanicisi; }
-    QLineEdit* edFirebirdParolasi() const { return fFirebirdParolasi; }
-    QLineEdit* edFirebirdYoneticiKullanicisi() const { return fFirebirdYoneticiKullanicisi; }
-    QLineEdit* edFirebirdYoneticiParolasi() const { return fFirebirdYoneticiParolasi; }
-
-    // Whether Caps Lock is on (the X server's keyboard state; off when it cannot be known);
-    // replaceable for tests.
-    static bool (*BuyukHarfKilidiAcik)();
+    // The widgets, for the program's own tests and the sample windows. (A page's widget is made
+    // with its page: asking for it builds the page, which stays where it is in the stack.)
+    QComboBox* cbVeritabani() const;
+    QLineEdit* edKullaniciKodu() const;
+    QLineEdit* edParola() const;
+    QLabel* lblBuyukHarf() const;
+    QPushButton* btnGiris() const;
+    QTreeWidget* tlFirmalar();
+    QPushButton* btnFirmaGiris();
+    QPlainTextEdit* mmYedek();
+    QLabel* lblSunucu();
+    QLabel* lblPort();
+    QLabel* lblDisIp();
+    QLabel* lblIsletimSistemi();
+    QLabel* lblHafiza();
+    QLabel* lblIslemci();
+    QLabel* lblDurum();
+    QPushButton* btnBaslat();
+    QPushButton* btnDurdur();
+    QTreeWidget* grVeriKlasorleri();
+    QLineEdit* edFirebirdKullanicisi();
+    QLineEdit* edFirebirdParolasi();
+    QLineEdit* edFirebirdYoneticiKullanicisi();
+    QLineEdit* edFirebirdYoneticiParolasi();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -176,13 +187,19 @@ private:
     // The management database's connection is lost: told, and the run ends as when the
     // firm-year's is lost.
     void dbYonetimLostConnect();
-    QWidget* OturumSayfasi();
-    QWidget* FirmaSayfasi();
-    QWidget* SunucuSayfasi();
-    QWidget* SistemSayfasi();
-    QWidget* YedeklemeSayfasi();
-    QWidget* IlerlemeSayfasi();
-    QWidget* AyarlarSayfasi();
+    // The area the window's own controls go into.
+    QWidget* IstemciAlani() const { return fIstemci; }
+    void OturumSayfasiniBagla();
+    // The pages built when first shown, in their places of the page stack.
+    TSplashFirmaSayfasi& Firma();
+    TSplashSunucuSayfasi& Sunucu();
+    TSplashSistemSayfasi& Sistem();
+    TSplashYedeklemeSayfasi& YedekSayfasi();
+    TSplashIlerlemeSayfasi& Ilerleme();
+    TSplashAyarlarSayfasi& AyarlarSayfasi();
+    void AyarlarSayfasiniDoldur();
+    void SayfaYerlestir(TSayfa Sayfa, QWidget* Yeni);
+    bool IletisimPortuAcik() const;
     void KonumSecildi(int Sira);
     void BuyukHarfGuncelle();
     void KonumTablosunuDoldur();
@@ -194,64 +211,29 @@ private:
     OturumAyarlari::TOturumAyarlari fAyarlar;
     fb::Database fDbYonetim;
     fb::Transaction fTaYonetim;
-    VeriTasarimi::TVeriTAsarimi fTasarim;
+    VeriTasarimi::TVeriTAsarimi fTasarim; // the management design, read at the first connection
+    bool fTasarimOkundu = false;
     QString fVeriKlasoru;
     QString fVeriKonumuAdi;
-    int fSeciliYil = 0;
-    QString fSeciliFirmaKodu, fSeciliFirmaAdi;
-    int fSeciliYetki = -1;
     bool fYedekSonrasiDevam = false;
     bool fYedekAliniyor = false;
-    bool fDisIpAlindi = false;
-    TDisIPSorgulama* fDisIpSorgusu = nullptr;
 
+    QWidget* fIstemci = nullptr;
     QStackedWidget* fSayfalar = nullptr;
     QWidget* fAltCubuk = nullptr;
     QLabel* fSurum = nullptr;
-    QComboBox* fVeritabani = nullptr;
-    QLineEdit* fKullaniciKodu = nullptr;
-    QLineEdit* fParola = nullptr;
-    QLabel* fBuyukHarf = nullptr;
-    QPushButton* fGiris = nullptr;
+    TSplashOturumSayfasi* fOturum = nullptr;
+    TSplashFirmaSayfasi* fFirma = nullptr;
+    TSplashYedeklemeSayfasi* fYedek = nullptr;
+    TSplashIlerlemeSayfasi* fIlerlemeSayfasi = nullptr;
+    TSplashAyarlarSayfasi* fAyarlarSayfasi = nullptr;
     QTimer* fBuyukHarfZamanlayici = nullptr;
-    QTreeWidget* fFirmalar = nullptr;
-    QPushButton* fFirmaGiris = nullptr;
-    QLabel* fSunucuSurumu = nullptr;
-    QLabel* fBilgisayarAdi = nullptr;
-    QLabel* fPort = nullptr;
-    QLabel* fYerelIp = nullptr;
-    QLabel* fDisIp = nullptr;
-    QLabel* fCalismaGrubu = nullptr;
-    QPushButton* fServisBaslat = nullptr;
-    QPushButton* fServisDurdur = nullptr;
-    QCheckBox* fIletisimPortu = nullptr;
-    QLabel* fIsletimSistemi = nullptr;
-    QLabel* fIslemci = nullptr;
-    QLabel* fHafiza = nullptr;
-    QLabel* fYedekBaslik = nullptr;
-    QLabel* fYedekKlasor = nullptr;
-    QPlainTextEdit* fYedekSatirlari = nullptr;
-    QLabel* fYedekUyari = nullptr;
-    QPushButton* fYedekBaslat = nullptr;
-    QPushButton* fYedekIptal = nullptr;
-    QPushButton* fYedekDevam = nullptr;
-    QLabel* fDurumMetni = nullptr;
-    QProgressBar* fIlerleme = nullptr;
-    QTreeWidget* fKonumlar = nullptr;
-    QLineEdit* fYedeklemeKonumu = nullptr;
-    QSpinBox* fYedeklemeGun = nullptr;
-    QLineEdit* fOrtakBelgeler = nullptr;
-    QLineEdit* fKisiselBelgeler = nullptr;
-    QLineEdit* fFirebirdKullanicisi = nullptr;
-    QLineEdit* fFirebirdParolasi = nullptr;
-    QLineEdit* fFirebirdYoneticiKullanicisi = nullptr;
-    QLineEdit* fFirebirdYoneticiParolasi = nullptr;
+    TSplashSunucuSayfasi* fSunucu = nullptr;
+    TSplashSistemSayfasi* fSistem = nullptr;
+    bool fIletisimPortuAcik = false; // until the server page is built
     bool fAyarlarDegisti = false;
     bool fSunucuGirisiDegisti = false;
 };
 
 // The start window of the run (nullptr before it exists).
 TSplash* Splash();
-
-// Whether records open in view mode for the logged-in user (the "GoruntulemeModu" right).
-extern bool GoruntulemeModunda;

@@ -1,8 +1,10 @@
 #pragma once
 // The process-wide values almost every screen reads: who is logged in, which firm and working
 // year are open, where the databases and reports live, the lock date and the local currency.
-// The start window and the main window fill them; everything else only reads them.
+// The start window and the main window fill them; everything else only reads them. Who is logged
+// in and which firm-year is open are the run's session's (Oturum()).
 #include "core/lib/KitaplikArayuzleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/types/DateTime.h"
 
 #include <QString>
@@ -16,15 +18,7 @@ struct TCalismaDegerleri {
     QString RaporKlasoru;         // report designs: the program's data "Raporlar" + separator
     QString YerelBelgelerKlasoru; // session setting "Yerel Belgelerim Klasörü"
     QString OrtakBelgelerKlasoru; // session setting "Ortak Belgelerim Klasörü"
-    QString AktifKullaniciKodu;
-    QString AktifKullaniciAdi;           // ADI_SOYADI
-    QString KullaniciTemasi;             // TEMA
-    bool KullaniciGirisiYapildi = false; // the start window's user check was passed
-    QString AktifFirmaKodu;
-    QString AktifFirmaAdi;
-    int32_t CalismaYili = 0; // the open firm-year database: DATA/<year><firm code>.FDB
-    int32_t GirisYili = 0;   // the year chosen at log-in
-    TDateTime KilitTarihi;   // no entries on or before it; the empty date: no lock
+    TDateTime KilitTarihi;        // no entries on or before it; the empty date: no lock
     QString YerelParaBirimi;
     bool IslemDurumuAcik = false; // a long operation with the progress bar is running
 };

@@ -55,7 +55,7 @@ QString MuhasebeKoduOlustur(const QString& AnaHesap, const QString& GrupKodu, co
 }
 
 bool HesapKoduUygunMu(const QString& Kod, const THesapPlaniHesaplari& Hesaplar) {
-    if (CalismaDegerleri().KullaniciGirisiYapildi) return true;
+    if (Oturum().Kullanici.GirisYapildi) return true;
     if (Hesaplar.isEmpty()) return true;
     for (const QString& onek : Hesaplar)
         if (Kod.startsWith(onek, Qt::CaseSensitive)) return true;

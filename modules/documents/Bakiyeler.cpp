@@ -389,7 +389,7 @@ Currency CariRiskTutari(fb::Database& Db, int Tur, const QString& CariKodu, Curr
 void CariAlisSatisToplamlari(fb::Database& Db, int Tur, const QString& CariKodu, TAlisSatisToplami& Sonuc) {
     Sonuc = {};
     static const int Belgeler[14] = {11, 13, 14, 12, 52, 5, 25, 37, 51, 6, 34, 46, 26, 38};
-    const int yil = Kitaplik::CalismaDegerleri().CalismaYili;
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
     const TDateTime bas = TDateTime::fromQDate(QDate(yil, 1, 1)),
                     son = TDateTime::fromQDate(QDate(yil, 12, 31));
     if (Tur >= 0 && Tur <= 13) {

@@ -83,7 +83,7 @@ protected:
         QFile::remove(fDolu);
     }
     void SetUp() override {
-        Kitaplik::CalismaDegerleri().CalismaYili = Yil;
+        Kitaplik::Oturum().FirmaYili.CalismaYili = Yil;
         YetkiKontrol::YetkiBilgileriniTemizle();
     }
     void TearDown() override {

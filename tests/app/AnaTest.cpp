@@ -8,8 +8,8 @@
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
 #include "app/ModulKayitlari.h"
-#include "app/ProgramBaslangici.h"
-#include "app/admin/YonetimIslemleri.h"
+#include "app/start/ProgramBaslangici.h"
+#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -18,6 +18,7 @@
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
@@ -304,6 +305,11 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         // The shared read-write transaction is the database's default: a plain write goes through.
         EXPECT_EQ(a->Veritabani().DefaultTransaction(), &a->taOrtak());
         EXPECT_EQ(a->Veritabani().DefaultUpdateTransaction(), &a->taUpdate());
+        // The session now holds the firm-year database the window opened, beside the start
+        // window's management database that the shared parts read.
+        EXPECT_EQ(Kitaplik::Oturum().FirmaVeritabani, &a->Veritabani());
+        EXPECT_EQ(MurvaDB::AnaVeritabani, &a->Veritabani());
+        EXPECT_EQ(Kitaplik::Oturum().YonetimVeritabani, &b.Splash->dbYonetim());
         EXPECT_EQ(OrtakIslemler::Ortak, a->Ortak());
         ASSERT_TRUE(a->Ortak());
         EXPECT_TRUE(a->Ortak()->RaporFirma.Active()); // reports find the firm's data
@@ -1037,16 +1043,16 @@ TEST(AnaPencere, TemaSecimi) {
     }
     // Applied: the yellow accent gives black text on selected rows; the 2013 style shows the size grip.
     TPencere p;
-    Kitaplik::CalismaDegerleri().KullaniciTemasi = QStringLiteral("3");
+    Kitaplik::Oturum().Kullanici.Tema = QStringLiteral("3");
     p.Ana->TemayiUygula();
     EXPECT_EQ(p.Ana->TemaZeminRengi, QColor(234, 165, 62));
     EXPECT_EQ(p.Ana->GridStili()->Styles.Selection.TextColor, QColor(Qt::black));
     EXPECT_EQ(TdxSkinController::Instance().SkinName(), QStringLiteral("Office2013White"));
     EXPECT_FALSE(p.Ana->DurumCubugu()->isSizeGripEnabled());
-    Kitaplik::CalismaDegerleri().KullaniciTemasi = QStringLiteral("1");
+    Kitaplik::Oturum().Kullanici.Tema = QStringLiteral("1");
     p.Ana->TemayiUygula();
     EXPECT_EQ(p.Ana->GridStili()->Styles.Selection.TextColor, QColor(Qt::white));
-    Kitaplik::CalismaDegerleri().KullaniciTemasi.clear();
+    Kitaplik::Oturum().Kullanici.Tema.clear();
     TdxSkinController::Instance().Reset();
 }
 
@@ -1339,7 +1345,7 @@ TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
     auto* logo = bant->add<report::PictureView>(QStringLiteral("logo"));
     auto* logo2 = bant->add<report::PictureView>(QStringLiteral("Logo2"));
     logo2->Visible = false;
-    Kitaplik::CalismaDegerleri().AktifKullaniciKodu = QStringLiteral("5");
+    Kitaplik::Oturum().Kullanici.Kod = QStringLiteral("5");
     // No logo file: the logo is hidden, the second one left as designed.
     p.Ana->FirmaLogosu = TestSupport::suiteTempDir() + QStringLiteral("/yok.JPG");
     p.Ana->BaskiOnIzlemeSabitDegiskenler(&rapor);
@@ -1361,7 +1367,7 @@ TEST(AnaPencere, RaporSabitDegiskenleriVeLogo) {
     EXPECT_FALSE(logo->Picture.isNull());
     EXPECT_FALSE(logo2->Picture.isNull());
     EXPECT_FALSE(logo2->Visible);
-    Kitaplik::CalismaDegerleri().AktifKullaniciKodu.clear();
+    Kitaplik::Oturum().Kullanici.Kod.clear();
 }
 
 TEST(AnaPencere, EkranGoruntusu) {

@@ -1,7 +1,7 @@
 // The main window's clock, message alerts, version notice and taskbar flashing, on real widgets and
 // a real firm-year database.
 #include "app/Bildirimler.h"
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
 #include "platform/os/SettingsStore.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 

@@ -54,6 +54,7 @@ TEST(DisIPSorgulama, SunucuSayfasiEtiketi) {
     o.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                            QString::fromUtf16(OturumAyarlari::WebAdresiDegeri), s.Adres());
     TSplash& sp = o.Ac();
+    ASSERT_TRUE(sp.lblDisIp()); // the server page, and its query, are made when first asked for
     auto* sorgu = sp.findChild<TDisIPSorgulama*>();
     ASSERT_NE(sorgu, nullptr);
     QSignalSpy bitti(sorgu, &TDisIPSorgulama::Bitti);

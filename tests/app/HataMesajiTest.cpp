@@ -1,10 +1,12 @@
 // The crash dialog, reached by real errors raised while an event is delivered.
-#include "app/Form_HataMesaji.h"
+#include "app/start/Form_HataMesaji.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/OrtakIslemler.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tests/app/SahteBaslangic.h"
 #include "tests/support/FbTestDatabase.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +80,8 @@ TEST(HataMesaji, ASqlErrorOpensTheReportOnTheSqlPageWithTheLastSql) {
                         Variant(QStringLiteral("gizli")));
         s.Calistir(true, false);
     };
-    bool goruldu = false, sonlandi = false;
-    Sonlandir = [&] { sonlandi = true; };
+    bool goruldu = false;
+    TSahteBaslangic baslangic;
     DiyalogdaCalistir(
         [](THataMesaji& d) {
             EXPECT_EQ(d.windowTitle(), "HATA");
@@ -102,9 +104,33 @@ TEST(HataMesaji, ASqlErrorOpensTheReportOnTheSqlPageWithTheLastSql) {
         QStringLiteral("&Devam Et"), goruldu);
     EXPECT_FALSE(Teslim(isci));
     EXPECT_TRUE(goruldu);
-    EXPECT_FALSE(sonlandi); // "Devam Et": the program goes on
-    Sonlandir = [] { QCoreApplication::exit(1); };
+    EXPECT_EQ(baslangic.Sonlandi, 0); // "Devam Et": the program goes on
     OrtakIslemler::SonSQLMetniKancasi = nullptr;
+}
+
+// Once the main window exists the report is centred on it, not on the screen.
+TEST(HataMesaji, RaporAnaPencereyeOrtalanir) {
+    struct TAnaPencere final : QWidget, TAnaPencereArayuzu {
+        void FrameKomutMesaji(int) override {}
+    } ana;
+    ana.setGeometry(20, 30, 420, 360);
+    ana.show();
+    AnaPencereAyarla(&ana);
+    Isci isci;
+    isci.Is = [] { throw std::runtime_error("Dosya okunamadı"); };
+    bool goruldu = false;
+    QPoint merkez;
+    DiyalogdaCalistir(
+        [&](THataMesaji& m) {
+            m.RaporuGoster();
+            merkez = m.geometry().center();
+        },
+        QStringLiteral("&Devam Et"), goruldu);
+    EXPECT_FALSE(Teslim(isci));
+    AnaPencereAyarla(nullptr);
+    ASSERT_TRUE(goruldu);
+    EXPECT_NEAR(merkez.x(), ana.frameGeometry().center().x(), 2);
+    EXPECT_NEAR(merkez.y(), ana.frameGeometry().center().y(), 2);
 }
 
 TEST(HataMesaji, OtherErrorsOfferNoSqlPageAndTheChoicesAreCarriedOut) {
@@ -116,9 +142,8 @@ TEST(HataMesaji, OtherErrorsOfferNoSqlPageAndTheChoicesAreCarriedOut) {
     MurvaDB::SonSQLMetni = QStringLiteral("CREATE USER X PASSWORD 'p''w' ; SELECT 1 FROM RDB$DATABASE");
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.Dugme);
-        bool goruldu = false, sonlandi = false, baslatildi = false;
-        Sonlandir = [&] { sonlandi = true; };
-        YenidenBaslat = [&] { return baslatildi = true; };
+        bool goruldu = false;
+        TSahteBaslangic baslangic;
         Isci isci;
         isci.Is = [] { throw std::runtime_error("Dosya okunamadı"); };
         DiyalogdaCalistir(
@@ -135,11 +160,10 @@ TEST(HataMesaji, OtherErrorsOfferNoSqlPageAndTheChoicesAreCarriedOut) {
             QString::fromUtf8(d.Dugme), goruldu);
         EXPECT_FALSE(Teslim(isci));
         EXPECT_TRUE(goruldu);
-        EXPECT_EQ(sonlandi, d.Sonlandi);
-        EXPECT_EQ(baslatildi, d.Baslatildi);
+        EXPECT_EQ(baslangic.Sonlandi, d.Sonlandi ? 1 : 0);
+        EXPECT_EQ(baslangic.Baslatildi, d.Baslatildi ? 1 : 0);
     }
     MurvaDB::SonSQLMetni.clear();
-    Sonlandir = [] { QCoreApplication::exit(1); };
 }
 
 extern bool BaglantiKoptu;
@@ -149,8 +173,7 @@ TEST(HataMesaji, BaglantiKoptuktanSonraRaporGosterilmez) {
     HataMesajiKur();
     Isci isci;
     isci.Is = [] { throw std::runtime_error("connection shutdown"); };
-    bool sonlandi = false;
-    Sonlandir = [&] { sonlandi = true; };
+    TSahteBaslangic baslangic;
     // A watchdog only: a report shown by mistake would wait for a click.
     bool rapor = false;
     QTimer bekci;
@@ -167,6 +190,5 @@ TEST(HataMesaji, BaglantiKoptuktanSonraRaporGosterilmez) {
     EXPECT_FALSE(Teslim(isci));
     BaglantiKoptu = false;
     EXPECT_FALSE(rapor);
-    EXPECT_FALSE(sonlandi);
-    Sonlandir = [] { QCoreApplication::exit(1); };
+    EXPECT_EQ(baslangic.Sonlandi, 0);
 }

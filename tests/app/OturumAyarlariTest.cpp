@@ -1,7 +1,7 @@
 // Workstation settings: location definitions, the conversion of earlier versions' folders, the first
 // start, and passwords kept protected in the settings store.
-#include "app/OturumAyarlari.h"
-#include "app/Form_VeriKlasoruTanimi.h"
+#include "app/start/OturumAyarlari.h"
+#include "app/start/Form_VeriKlasoruTanimi.h"
 
 #include "core/lib/Sifreleyici.h"
 #include "platform/crypto/SecretStore.h"

@@ -1,6 +1,6 @@
 // Program start: the local server's start sequence, the scaling decision and the title.
-#include "app/ProgramBaslangici.h"
-#include "app/FirebirdServisi.h"
+#include "app/start/ProgramBaslangici.h"
+#include "app/start/FirebirdServisi.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

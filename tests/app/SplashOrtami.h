@@ -1,7 +1,7 @@
 #pragma once
 // A start window on its own settings store and secret store, with the program's management design,
 // a fake message box that records and answers, and a fake main window it hands over to.
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
 #include "app/start/Splash.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/YonetimVeritabani.h"

@@ -1,18 +1,27 @@
 // The start window offscreen on the embedded engine: first start in an empty data folder, the
 // administrator password, login, the firm-year list, the hand-over, backups and bad input.
 #include "tests/app/IlkAcilis.h"
+#include "tests/app/SahteBaslangic.h"
 #include "tests/app/SplashOrtami.h"
 
 #include "app/admin/Form_YetkiGurubuEkle.h"
-#include "app/admin/YonetimIslemleri.h"
+#include "app/start/SplashAyarlarSayfasi.h"
+#include "app/start/SplashFirmaSayfasi.h"
+#include "app/start/SplashIlerlemeSayfasi.h"
+#include "app/start/SplashOturumSayfasi.h"
+#include "app/start/SplashSistemSayfasi.h"
+#include "app/start/SplashSunucuSayfasi.h"
+#include "app/start/SplashYedeklemeSayfasi.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -52,11 +62,71 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
         o.Ayarlar->readString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Yerel Veritabanı")),
         o.VeriKlasoru() + QStringLiteral("|||E|"));
     EXPECT_TRUE(QFileInfo::exists(Yonetim(o)));
-    EXPECT_EQ(Kitaplik::CalismaDegerleri().AktifKullaniciAdi, QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(Kitaplik::Oturum().Kullanici.AdiSoyadi, QStringLiteral("Ayşe Yılmaz"));
     ASSERT_TRUE(MurvaDB::AktifKullanici);
     EXPECT_EQ(MurvaDB::AktifKullanici->KullaniciKodu, QStringLiteral("5"));
     EXPECT_EQ(MurvaDB::AktifKullanici->VeriTabaniAdi, QStringLiteral("Yerel Veritabanı"));
     EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 437);
+}
+
+// The login, progress and settings pages are made with the window (the settings page's size is
+// the window's least); the firm, backup, server and machine pages the first time they are shown,
+// each in its place and once. The communication port switch of the server page keeps its setting
+// whether or not the page was built.
+TEST(Splash, SayfalarIlkGosterildigindeKurulur) {
+    TOrtam o;
+    OturumAyarlari::IletisimPortuYaz(*o.Ayarlar, true);
+    TSplash& s = o.Ac();
+    EXPECT_TRUE(s.findChild<TSplashOturumSayfasi*>());
+    EXPECT_TRUE(s.findChild<TSplashIlerlemeSayfasi*>());
+    EXPECT_TRUE(s.findChild<TSplashAyarlarSayfasi*>());
+    EXPECT_EQ(s.findChild<TSplashFirmaSayfasi*>(), nullptr);
+    EXPECT_EQ(s.findChild<TSplashYedeklemeSayfasi*>(), nullptr);
+    EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);
+    EXPECT_EQ(s.findChild<TSplashSistemSayfasi*>(), nullptr);
+    const QSize boyut = s.size();
+    for (const auto sayfa : {TSplash::spFirmaListesi, TSplash::spYedekleme}) {
+        s.SayfaGoster(sayfa);
+        QWidget* w = qobject_cast<QStackedWidget*>(s.findChild<TSplashOturumSayfasi*>()->parentWidget())
+                         ->widget(sayfa);
+        EXPECT_EQ(s.AktifSayfa(), sayfa);
+        EXPECT_TRUE(sayfa == TSplash::spFirmaListesi ? qobject_cast<TSplashFirmaSayfasi*>(w) != nullptr
+                                                     : qobject_cast<TSplashYedeklemeSayfasi*>(w) != nullptr);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(s.size(), boyut) << "a page built later needs no more room";
+    s.SayfaGoster(TSplash::spOturum);
+
+    s.SayfaGoster(TSplash::spIsletimSistemi);
+    auto* sistem = s.findChild<TSplashSistemSayfasi*>();
+    ASSERT_TRUE(sistem);
+    auto* yigin = qobject_cast<QStackedWidget*>(sistem->parentWidget());
+    ASSERT_TRUE(yigin);
+    EXPECT_EQ(s.AktifSayfa(), TSplash::spIsletimSistemi);
+    EXPECT_EQ(yigin->currentWidget(), sistem);
+    EXPECT_EQ(yigin->count(), 7);
+    EXPECT_NE(s.lblHafiza()->text(), QStringLiteral("Lütfen bekleyin...")) << "filled when shown";
+    s.SayfaGoster(TSplash::spOturum);
+    s.SayfaGoster(TSplash::spIsletimSistemi);
+    EXPECT_EQ(s.findChildren<TSplashSistemSayfasi*>().size(), 1) << "built once";
+
+    s.close();
+    EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);
+    EXPECT_TRUE(OturumAyarlari::IletisimPortuOku(*o.Ayarlar)) << "kept without the page";
+
+    TSplash& t = o.Ac();
+    QLabel* port = t.lblPort(); // asking for a widget builds its page, which stays in the background
+    ASSERT_TRUE(port);
+    auto* sunucu = t.findChild<TSplashSunucuSayfasi*>();
+    ASSERT_TRUE(sunucu);
+    EXPECT_EQ(t.AktifSayfa(), TSplash::spOturum);
+    auto* tYigin = qobject_cast<QStackedWidget*>(sunucu->parentWidget());
+    ASSERT_TRUE(tYigin);
+    EXPECT_EQ(tYigin->indexOf(sunucu), int(TSplash::spSunucu));
+    EXPECT_TRUE(sunucu->IletisimPortu->isChecked());
+    sunucu->IletisimPortu->setChecked(false);
+    t.close();
+    EXPECT_FALSE(OturumAyarlari::IletisimPortuOku(*o.Ayarlar));
 }
 
 TEST(Splash, KullaniciAdlari) {
@@ -269,7 +339,7 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
         o.Mesajlar.Metinler.value(0),
         QStringLiteral("Bir aydan uzun süredir yedek almamışsınız, şimdi yedekleme yapmak ister misiniz ?"));
     EXPECT_EQ(o.AnaPencere.Yuklendi, 1);
-    EXPECT_TRUE(GoruntulemeModunda);
+    EXPECT_TRUE(Kitaplik::Oturum().Yetkiler.GoruntulemeModu);
 
     // The firm was last entered by an older data version: a backup runs first; it fails (no firm-year
     // database), the user is asked, and "Hayır" keeps the firm closed.
@@ -303,8 +373,8 @@ TEST(Splash, GirisOncesiYedeklemeKontrolu) {
 TEST(Splash, BuyukHarfUyarisi) {
     TOrtam o;
     TSplash& s = o.Ac();
-    static bool acik = false;
-    TSplash::BuyukHarfKilidiAcik = [] { return acik; };
+    TSahteBaslangic klavye;
+    bool& acik = klavye.BuyukHarf;
     s.activateWindow();
     s.edParola()->setFocus();
     QApplication::processEvents();
@@ -315,7 +385,6 @@ TEST(Splash, BuyukHarfUyarisi) {
         [&] { return s.lblBuyukHarf()->text() == QStringLiteral("Büyük Harf Yazıyorsunuz !"); }, 5000));
     acik = false;
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.lblBuyukHarf()->text().isEmpty(); }, 5000));
-    TSplash::BuyukHarfKilidiAcik = [] { return false; };
 }
 
 TEST(Splash, GecersizFirmaKoduylaGirilmez) {
@@ -378,8 +447,23 @@ TEST(Splash, YetkiGrubundakiDegerGiristenSonraGecerli) {
     EXPECT_FALSE(rapor.isNullOrEmpty());
     EXPECT_FALSE(rapor.toBool()) << "the stored value, not the default";
     EXPECT_TRUE(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki")).toBool()) << "left at its default";
-    EXPECT_TRUE(GoruntulemeModunda);
-    GoruntulemeModunda = false;
+    EXPECT_TRUE(Kitaplik::Oturum().Yetkiler.GoruntulemeModu);
+    // The session the main window takes over: the management database, the user, the rights
+    // group of the assignment and the firm-year picked.
+    const Kitaplik::TOturum& oturum = Kitaplik::Oturum();
+    EXPECT_EQ(oturum.YonetimVeritabani, &s.dbYonetim());
+    EXPECT_EQ(oturum.Kullanici.Kod, QStringLiteral("1"));
+    EXPECT_EQ(oturum.Kullanici.AdiSoyadi, QStringLiteral("Bir"));
+    EXPECT_GT(oturum.Kullanici.ID, 0);
+    EXPECT_TRUE(oturum.Kullanici.GirisYapildi);
+    EXPECT_EQ(oturum.Yetkiler.YetkiID, grup);
+    EXPECT_EQ(oturum.FirmaYili.FirmaKodu, QStringLiteral("ABC"));
+    EXPECT_EQ(oturum.FirmaYili.FirmaAdi, QStringLiteral("Çağlar"));
+    EXPECT_EQ(oturum.FirmaYili.CalismaYili, 2024);
+    EXPECT_EQ(oturum.FirmaYili.GirisYili, 2024);
+    EXPECT_EQ(o.AnaPencere.FirmaKodu, QStringLiteral("ABC"));
+    EXPECT_EQ(o.AnaPencere.Yil, 2024);
+    Kitaplik::Oturum().Yetkiler.GoruntulemeModu = false;
     YetkiKontrol::YetkiBilgileriniTemizle();
     YetkiKontrol::YetkilerYuklendiAyarla(false);
 }

@@ -1,10 +1,10 @@
 // Backup of a firm-year: the reminder, the Turkish progress lines, the file names, the port of the
 // server's configuration, and a real backup and restore on the embedded engine.
 #include "app/start/Yedekleme.h"
-#include "app/OturumAyarlari.h"
-#include "app/SistemBilgisi.h"
-#include "app/Tanimlar.h"
-#include "app/admin/YonetimIslemleri.h"
+#include "app/start/OturumAyarlari.h"
+#include "app/start/SistemBilgisi.h"
+#include "app/start/Tanimlar.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Services.h"

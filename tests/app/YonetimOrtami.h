@@ -2,9 +2,9 @@
 // A fresh data folder with its management database, the firm-year design, a fake message box
 // that records what it was asked, running code while a modal window is on show, and typing and
 // clicking on the windows.
-#include "app/admin/YonetimIslemleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"

@@ -4,9 +4,9 @@
 #include "tests/app/IlkAcilis.h"
 #include "tests/app/SplashOrtami.h"
 
-#include "app/admin/YonetimIslemleri.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 

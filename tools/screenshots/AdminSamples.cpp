@@ -1,11 +1,11 @@
 // Sample windows of the administration panel, its dialogs and the crash dialog.
 #include "Samples.h"
 
-#include "app/Form_HataMesaji.h"
 #include "app/admin/Form_KullaniciEkle.h"
 #include "app/admin/Form_YeniFirmaEkle.h"
 #include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/Form_Yonetim.h"
+#include "app/start/Form_HataMesaji.h"
 #include "platform/firebird/Database.h"
 #include "ui/framework/ModulKaydi.h"
 

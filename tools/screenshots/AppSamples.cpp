@@ -44,7 +44,7 @@ KAVLOR_SAMPLE("app-main") {
     o.EkranArayuzleriniKur = false;
     auto* ana = new TAna(o);
     ana->setAttribute(Qt::WA_DeleteOnClose);
-    Kitaplik::CalismaDegerleri().KullaniciTemasi = QStringLiteral("0");
+    Kitaplik::Oturum().Kullanici.Tema = QStringLiteral("0");
     ana->TemayiUygula();
     ana->Ribbon()->SetDocumentName(QStringLiteral("Çağlar Ticaret Ltd. Şti. (2026)"));
     FrameSinifiKaydet(OrnekSinif());

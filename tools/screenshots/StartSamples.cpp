@@ -1,8 +1,8 @@
 // The start window's pages and the data-location dialog, on settings of their own in a temp folder.
 #include "Samples.h"
 
-#include "app/Form_VeriKlasoruTanimi.h"
-#include "app/OturumAyarlari.h"
+#include "app/start/Form_VeriKlasoruTanimi.h"
+#include "app/start/OturumAyarlari.h"
 #include "app/start/Splash.h"
 #include "platform/crypto/SecretStore.h"
 #include "platform/os/SettingsStore.h"

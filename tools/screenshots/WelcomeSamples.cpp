@@ -159,7 +159,7 @@ fb::Database* OrnekVeritabani(bool Bos = false) {
 
 QWidget* OrnekSayfa(THosgeldin::TSayfa Sayfa, bool Bos = false, int Genislik = 1180) {
     MurvaDB::AnaVeritabani = OrnekVeritabani(Bos);
-    Kitaplik::CalismaDegerleri().CalismaYili = 2025;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2025;
     const QString site = QStringLiteral("https://www.ornek.com.tr");
     THosgeldin::Adresler = {site, site + QStringLiteral("/yardim.pdf"), site + QStringLiteral("/pratik.pdf"),
                             site + QStringLiteral("/videolar"), site + QStringLiteral("/sosyal")};

@@ -136,7 +136,7 @@ void TarihGirisKontrol(TcxDateEdit* Edit, bool& Tamam) {
                     QStringLiteral(" Tarih ve öncesine işlem yapılamaz."),
                 QStringLiteral("DİKKAT !"), mrDikkat2, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
         Tamam = false;
-    } else if (int y, m, d; DateTimeUtils::DecodeDate(tarih, y, m, d), y != c.CalismaYili) {
+    } else if (int y, m, d; DateTimeUtils::DecodeDate(tarih, y, m, d), y != Oturum().FirmaYili.CalismaYili) {
         if (Tamam)
             EkranArayuzu().MesajPenceresi(
                 QStringLiteral("Lütfen çalışma yılı içerisinde bir tarih kullanınız."),

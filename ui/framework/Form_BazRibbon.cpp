@@ -150,7 +150,7 @@ bool TBazRibbonForm::RaporYazdir(const std::function<void(TfrxcxReport&)>& Degis
                                  const QString& RaporDosyaAdi, const QString& RaporAdi,
                                  QAbstractItemView* cxControl) {
     return RaporYazdir(DegiskenleriDoldurProc, 0, RaporDosyaAdi, RaporAdi, cxControl, nullptr,
-                       Kitaplik::CalismaDegerleri().AktifKullaniciKodu);
+                       Kitaplik::Oturum().Kullanici.Kod);
 }
 
 FrxPreview::TBaskiOnIzleme* TBazRibbonForm::OnIzlemeFormu() const {

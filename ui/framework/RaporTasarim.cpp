@@ -271,7 +271,7 @@ bool TBaskiOnIzleme::TasarimPaylas() {
     yaz.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
     yaz.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
     yaz.ParamByName(QStringLiteral("HAZIRLAYAN"))
-        ->SetAsString(Kitaplik::CalismaDegerleri().AktifKullaniciAdi.left(50));
+        ->SetAsString(Kitaplik::Oturum().Kullanici.AdiSoyadi.left(50));
     yaz.ParamByName(QStringLiteral("RAPOR"))->SetAsBytes(icerik);
     if (var) yaz.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
     yaz.ExecQuery();

@@ -25,8 +25,6 @@ namespace MurvaExpress {
 
 using namespace MurvaDB;
 
-std::function<void(TvxFirmaBilgisi&)> FirmaBilgisiOlayi;
-
 namespace {
 
 // One leading ":" dropped, upper case: the name parameters are kept under.

@@ -217,13 +217,6 @@ struct TSQLSureleri {
     uint32_t Fetch = 0;
 };
 
-// The firm code and year the uniqueness checks filter on; set by the shell when it wants them.
-struct TvxFirmaBilgisi {
-    QString FirmaKodu;
-    int32_t Yil = 0;
-};
-extern std::function<void(TvxFirmaBilgisi&)> FirmaBilgisiOlayi;
-
 class TvxBazVeriBaglantisi;
 class TIslem;
 

@@ -5,6 +5,7 @@
 #include "core/db/ZIZInsert.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/FbError.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/EditBase.h"
@@ -264,14 +265,15 @@ bool TvxBazVeriBaglantisi::ZorunluAlanHatasi() {
 
 bool TvxBazVeriBaglantisi::BenzersizAlanHatasi() {
     if (!AnahtarDegeri.isNull()) return false;
-    TvxFirmaBilgisi firma;
-    if (FirmaBilgisiOlayi) FirmaBilgisiOlayi(firma);
+    // The uniqueness checks filter on the firm-year of the session.
+    const Kitaplik::TOturumFirmaYili& firma = Kitaplik::Oturum().FirmaYili;
     const auto firmaYil = [&](TKriterArray& k) {
         if (BenzersizAlanKontrolunde.FirmaID)
             k << TabloKriteriEkle(QStringLiteral("FIRMA_KODU"), Variant(firma.FirmaKodu), kkEsit, sopAND, {},
                                   true);
         if (BenzersizAlanKontrolunde.Yil)
-            k << TabloKriteriEkle(QStringLiteral("YIL"), Variant(firma.Yil), kkEsit, sopAND, {}, true);
+            k << TabloKriteriEkle(QStringLiteral("YIL"), Variant(firma.CalismaYili), kkEsit, sopAND, {},
+                                  true);
     };
     const auto varMi = [&](const QString& Alan, const TKriterArray& k) {
         ZIZTablo t(nullptr, fVeriTasarimi);

@@ -26,15 +26,23 @@ public:
 
 TEST(CalismaDegerleri, StartEmptyBeforeLogIn) {
     CalismaDegerleri() = TCalismaDegerleri{};
+    Oturum() = TOturum{};
     const TCalismaDegerleri& d = CalismaDegerleri();
-    for (const QString* metin : {&d.VeriKlasoru, &d.ProgramKlasoru, &d.RaporKlasoru, &d.YerelBelgelerKlasoru,
-                                 &d.OrtakBelgelerKlasoru, &d.AktifKullaniciKodu, &d.AktifKullaniciAdi,
-                                 &d.KullaniciTemasi, &d.AktifFirmaKodu, &d.AktifFirmaAdi, &d.YerelParaBirimi})
+    const TOturum& o = Oturum();
+    for (const QString* metin :
+         {&d.VeriKlasoru, &d.ProgramKlasoru, &d.RaporKlasoru, &d.YerelBelgelerKlasoru,
+          &d.OrtakBelgelerKlasoru, &o.Kullanici.Kod, &o.Kullanici.AdiSoyadi, &o.Kullanici.Tema,
+          &o.FirmaYili.FirmaKodu, &o.FirmaYili.FirmaAdi, &d.YerelParaBirimi})
         EXPECT_TRUE(metin->isEmpty());
-    EXPECT_EQ(d.CalismaYili, 0);
-    EXPECT_EQ(d.GirisYili, 0);
+    EXPECT_EQ(o.FirmaYili.CalismaYili, 0);
+    EXPECT_EQ(o.FirmaYili.GirisYili, 0);
+    EXPECT_EQ(o.Kullanici.ID, -1);
+    EXPECT_EQ(o.Yetkiler.YetkiID, -1);
+    EXPECT_FALSE(o.Yetkiler.GoruntulemeModu);
+    EXPECT_EQ(o.YonetimVeritabani, nullptr);
+    EXPECT_EQ(o.FirmaVeritabani, nullptr);
     EXPECT_TRUE(d.KilitTarihi.isEmpty());
-    EXPECT_FALSE(d.KullaniciGirisiYapildi);
+    EXPECT_FALSE(o.Kullanici.GirisYapildi);
     EXPECT_FALSE(d.IslemDurumuAcik);
     EXPECT_EQ(KavlorData, nullptr);
     EXPECT_EQ(IslemMesaji, nullptr);
@@ -43,7 +51,7 @@ TEST(CalismaDegerleri, StartEmptyBeforeLogIn) {
 
 TEST(CalismaDegerleri, LockDateAndLocalCurrencyComeFromTheSettings) {
     CalismaDegerleri() = TCalismaDegerleri{};
-    CalismaDegerleri().CalismaYili = 2026;
+    Oturum().FirmaYili.CalismaYili = 2026;
     SahteAyarlar ayarlar;
 
     AyarlardanDegerleriOku(); // both columns empty
@@ -56,7 +64,7 @@ TEST(CalismaDegerleri, LockDateAndLocalCurrencyComeFromTheSettings) {
     AyarlardanDegerleriOku();
     EXPECT_EQ(CalismaDegerleri().KilitTarihi, kilit);
     EXPECT_EQ(CalismaDegerleri().YerelParaBirimi, "TRY");
-    EXPECT_EQ(CalismaDegerleri().CalismaYili, 2026) << "other values are left alone";
+    EXPECT_EQ(Oturum().FirmaYili.CalismaYili, 2026) << "other values are left alone";
     CalismaDegerleri() = TCalismaDegerleri{};
 }
 

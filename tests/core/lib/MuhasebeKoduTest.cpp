@@ -80,7 +80,7 @@ TEST(HesapKoduUygunMu, PrefixesInOrderEmptyListAndTheFreeAccountSwitch) {
     for (const auto& d : durumlar)
         EXPECT_EQ(HesapKoduUygunMu(d.Kod, d.Hesaplar), d.Beklenen) << d.Kod;
 
-    CalismaDegerleri().KullaniciGirisiYapildi = true;
+    Oturum().Kullanici.GirisYapildi = true;
     EXPECT_TRUE(HesapKoduUygunMu("101 01", izinli));
     CalismaDegerleri() = TCalismaDegerleri{};
 }

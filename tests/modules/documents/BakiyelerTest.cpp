@@ -201,7 +201,7 @@ TEST_F(BakiyeTesti, StockFiguresAndTheYearsCostOfGoodsSold) {
     EXPECT_DOUBLE_EQ(a.OrtalamaSatis, 0);
     EXPECT_DOUBLE_EQ(a.KalanMiktar, 5);
 
-    Kitaplik::CalismaDegerleri().CalismaYili = 2024;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     TAlisSatisToplami t;
     CariAlisSatisToplamlari(Db(), 14, QStringLiteral("C1"), t);
     EXPECT_EQ(t.Tutar, TL("120")); // 10 sold at the last purchase price 12; the deleted sale left out
@@ -216,5 +216,5 @@ TEST_F(BakiyeTesti, StockFiguresAndTheYearsCostOfGoodsSold) {
     CariAlisSatisToplamlari(Db(), 0, QStringLiteral("C1"), t);
     EXPECT_EQ(t.Tutar, Currency());
     EXPECT_EQ(t.Kdv, Currency());
-    Kitaplik::CalismaDegerleri().CalismaYili = 0;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 0;
 }

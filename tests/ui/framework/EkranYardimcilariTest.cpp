@@ -83,8 +83,10 @@ TEST(EkranYardimcilari, DateChecksOfEntryScreens) {
     TCevaplar c;
     auto& d = Kitaplik::CalismaDegerleri();
     const auto eski = d;
+    int& calismaYili = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    const int eskiYil = calismaYili;
     const int buYil = QDate::currentDate().year();
-    d.CalismaYili = buYil;
+    calismaYili = buYil;
     d.KilitTarihi = TDateTime();
     TcxDateEdit e;
 
@@ -109,7 +111,7 @@ TEST(EkranYardimcilari, DateChecksOfEntryScreens) {
               QStringLiteral("DİKKAT !|31.01.%1 Tarih ve öncesine işlem yapılamaz.").arg(buYil));
 
     d.KilitTarihi = TDateTime();
-    d.CalismaYili = buYil + 1;
+    calismaYili = buYil + 1;
     e.SetDate(EncodeDate(buYil + 1, 1, 2)); // ahead of today: asked
     for (auto [cevap, beklenen] : {std::pair{Kitaplik::dgEvet, true}, std::pair{Kitaplik::dgHayir, false}}) {
         c.Cevap = cevap;
@@ -119,6 +121,7 @@ TEST(EkranYardimcilari, DateChecksOfEntryScreens) {
     }
     EXPECT_TRUE(c.Mesajlar.last().startsWith(QStringLiteral("DİKKAT|İleri bir tarihe")));
     d = eski;
+    calismaYili = eskiYil;
 
     c.Mesajlar.clear();
     tamam = true;

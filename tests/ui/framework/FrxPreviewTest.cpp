@@ -359,7 +359,7 @@ TEST_F(FrxPreviewTest, SharedDesignsTravelByteForByte) {
         tr.Commit();
     }
     RaporTasarim::PaylasimVeritabani = [&] { return db.get(); };
-    CalismaDegerleri().AktifKullaniciAdi = QStringLiteral("Çağlar Öztürk");
+    Oturum().Kullanici.AdiSoyadi = QStringLiteral("Çağlar Öztürk");
 
     yaz(raporlar() + QStringLiteral("Hesap Özeti.fr3"), tasarim(QStringLiteral("standart")));
     const QByteArray benim = tasarim(QStringLiteral("Şube kopyası ğüşiöç"));

@@ -112,7 +112,7 @@ TEST(GirisFormu, YazdirmaOnIzlemeFormundanGecer) {
     QTemporaryDir klasor;
     Kitaplik::CalismaDegerleri().ProgramKlasoru = klasor.path() + QLatin1Char('/');
     qputenv("XDG_DATA_HOME", QFile::encodeName(klasor.path() + QStringLiteral("/kullanici")));
-    Kitaplik::CalismaDegerleri().AktifKullaniciKodu = QStringLiteral("MURAT");
+    Kitaplik::Oturum().Kullanici.Kod = QStringLiteral("MURAT");
     // The standard design and a copy of it, the copy the default with printer settings of its own.
     const QString raporlar = klasor.path() + QStringLiteral("/Raporlar/");
     QDir().mkpath(raporlar);
@@ -182,7 +182,7 @@ TEST(GirisFormu, YazdirmaOnIzlemeFormundanGecer) {
     EXPECT_EQ(metinler(o->fPreview->report()), QStringList{QStringLiteral("Standart: Çağlar Ticaret")});
     EXPECT_TRUE(f.UygulamaMenusu->IsShowing());
     Kitaplik::CalismaDegerleri().ProgramKlasoru.clear();
-    Kitaplik::CalismaDegerleri().AktifKullaniciKodu.clear();
+    Kitaplik::Oturum().Kullanici.Kod.clear();
 }
 
 namespace {

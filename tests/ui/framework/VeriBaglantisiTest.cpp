@@ -3,6 +3,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/db/ZIZTablo.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/EditLookup.h"
@@ -49,7 +50,7 @@ protected:
     static void SetUpTestSuite() {
         if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
         Db = TestSupport::createEmbeddedDatabase(QStringLiteral("veribaglantisi"));
-        TohumTest::TablolariOlustur(*Db, {QStringLiteral("GRUPLAR")});
+        TohumTest::TablolariOlustur(*Db, {QStringLiteral("GRUPLAR"), QStringLiteral("YON_KAYIT_GUNLUGU")});
         // The key between users: two groups of one kind never share a code.
         TohumTest::Calistir(*Db,
                             QStringLiteral("CREATE UNIQUE INDEX UQ_GRUP ON GRUPLAR (GRUP_TURU, GRUP_KODU)"));
@@ -336,6 +337,42 @@ TEST_F(VeriBaglantisiTest, YeniKaydetAcGuncelleSil) {
         Mesaj.Mesajlar.value(0).startsWith(QStringLiteral("KAYIT BULUNAMADI|Erişmek istediğiniz kayıt")));
     EXPECT_TRUE(f.Kodu->EditValue().isNull());
     EXPECT_EQ(f.Turu->EditValue(), Variant(QStringLiteral("2")));
+}
+
+// A value unique within the firm-year is checked against the rows of the session's firm and year:
+// the same value of another year is no clash.
+TEST_F(VeriBaglantisiTest, BenzersizAlanOturumunFirmaYilindaAranir) {
+    TohumTest::Calistir(*Db, QStringLiteral("INSERT INTO YON_KAYIT_GUNLUGU (ID, YIL, FIRMA_KODU, ACIKLAMA) "
+                                            "VALUES (1, 2025, 'ABC', 'Devir')"));
+    Kitaplik::TOturumFirmaYili& oturum = Kitaplik::Oturum().FirmaYili;
+    const Kitaplik::TOturumFirmaYili eski = oturum;
+    QWidget form;
+    TvxVeriBaglantisi link{&form};
+    link.SetVeriTasarimi(Tasarim.get());
+    link.TabloAdi = QStringLiteral("YON_KAYIT_GUNLUGU");
+    link.AnahtarAlan = QStringLiteral("ID");
+    link.BenzersizAlanKontrolunde.FirmaID = true;
+    link.BenzersizAlanKontrolunde.Yil = true;
+    auto* aciklama = new TcxTextEdit(&form);
+    TvxBaglanti b{aciklama};
+    b.AlanAdi = QStringLiteral("ACIKLAMA");
+    b.SetVeriBaglantisi(&link);
+    b.Ozellikler.include(vboBenzersiz);
+    const struct {
+        int Yil;
+        bool Cakisir;
+    } durumlar[] = {{2025, true}, {2026, false}};
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.Yil);
+        oturum.FirmaKodu = QStringLiteral("ABC");
+        oturum.CalismaYili = d.Yil;
+        ASSERT_TRUE(link.Ac());
+        aciklama->SetEditValue(Variant(QStringLiteral("Devir")));
+        Mesaj.Mesajlar.clear();
+        EXPECT_EQ(link.BenzersizAlanHatasi(), d.Cakisir) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    }
+    oturum = eski;
+    TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM YON_KAYIT_GUNLUGU"));
 }
 
 TEST_F(VeriBaglantisiTest, VeritabaniAnahtariIkinciKaydiReddeder) {

@@ -1,4 +1,4 @@
-#include "app/FirebirdServisi.h"
+#include "app/start/FirebirdServisi.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 

@@ -1,4 +1,4 @@
-#include "app/VeriKlasoruDenetimi.h"
+#include "app/start/VeriKlasoruDenetimi.h"
 
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/YonetimVeritabani.h"

@@ -1,9 +1,10 @@
-#include "app/ProgramBaslangici.h"
+#include "app/start/ProgramBaslangici.h"
 
-#include "app/Ana.h"
-#include "app/OturumAyarlari.h"
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/BaslangicArayuzu.h"
+
+#include "app/start/OturumAyarlari.h"
 #include "app/start/Splash.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "platform/firebird/EngineShutdown.h"
 #include "platform/os/EndSignal.h"
 #include "platform/os/SettingsStore.h"
@@ -23,13 +24,8 @@
 
 namespace ProgramBaslangici {
 
-std::function<TProgramSurumu()> SurumKaynagi;
-
 TProgramSurumu ProgramSurumu() {
-    if (SurumKaynagi) return SurumKaynagi();
-    namespace V = VersiyonKontrolUnit;
-    V::VersiyonGecmisiniYukle();
-    return {V::VersiyonMajor(), V::VersiyonLow(), V::VersiyonBuild(), V::VeritabaniVersiyonu()};
+    return BaslangicArayuzu().ProgramSurumu();
 }
 
 QString SurumMetni() {
@@ -101,10 +97,10 @@ void SinyalleKapat() {
     static bool kapaniyor = false;
     if (kapaniyor) return;
     kapaniyor = true;
-    if (TAna* a = TAna::Ana())
-        a->SinyalleKapat();
-    else if (TSplash* s = Splash())
-        s->close();
+    if (TSplash* s = Splash()) {
+        TAnaPencereGecisi* ana = s->Ortam().AnaPencere;
+        if (!ana || !ana->SinyalleKapat()) s->close();
+    }
     // Open dialogs end with their event loops.
     QCoreApplication::exit(0);
 }

@@ -1,4 +1,4 @@
-#include "app/SistemBilgisi.h"
+#include "app/start/SistemBilgisi.h"
 
 #include <QDir>
 #include <QFile>

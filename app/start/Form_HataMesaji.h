@@ -54,12 +54,8 @@ QString HataRaporu(const THataBilgisi& Hata);
 // A password literal written into a statement is not shown.
 QString SirlariGizle(const QString& Sql);
 
-// The window the report view is centred on (the main window once it exists); none: the screen.
-extern std::function<QWidget*()> AnaPencere;
-// How the program restarts (default: the same program with the same arguments, detached) and
-// ends (default: leaves the event loop with exit code 1); tests replace them.
-extern std::function<bool()> YenidenBaslat;
-extern std::function<void()> Sonlandir;
+// The window the report view is centred on, how the program restarts and how it ends are the
+// program start's (BaslangicArayuzu).
 
 // Shows the dialog for an error (on the user-interface thread) and carries out the choice.
 void HataGoster(const THataBilgisi& Hata);

@@ -12,13 +12,12 @@ class SettingsStore;
 
 namespace ProgramBaslangici {
 
-// The program's version and data version: the last row of the version history, unless a test sets
-// SurumKaynagi.
+// The program's version and data version: the last row of the version history
+// (BaslangicArayuzu().ProgramSurumu(), which tests replace).
 struct TProgramSurumu {
     int Major = 0, Low = 0, Build = 0;
     int VeriVersiyonu = 0;
 };
-extern std::function<TProgramSurumu()> SurumKaynagi;
 TProgramSurumu ProgramSurumu();
 QString SurumMetni();      // "4.19.6"
 QString UygulamaBasligi(); // "Belvoran® Kavlor 4.19.6"

@@ -1,4 +1,4 @@
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/VersiyonKontrolUnit.h"
 
 #include "platform/net/HttpClient.h"
 

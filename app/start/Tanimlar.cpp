@@ -1,4 +1,4 @@
-#include "app/Tanimlar.h"
+#include "app/start/Tanimlar.h"
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"

@@ -1,4 +1,4 @@
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
 
 #include "core/lib/Sifreleyici.h"
 #include "platform/crypto/CryptoError.h"

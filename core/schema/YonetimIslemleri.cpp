@@ -1,4 +1,4 @@
-#include "app/admin/YonetimIslemleri.h"
+#include "core/schema/YonetimIslemleri.h"
 
 #include "core/schema/FirmaTohumlari.h"
 #include "core/schema/VeriTasarimi.h"

@@ -1,6 +1,8 @@
-#include "app/Form_HataMesaji.h"
+#include "app/start/Form_HataMesaji.h"
 
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/BaslangicArayuzu.h"
+
+#include "app/start/VersiyonKontrolUnit.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/OrtakIslemler.h"
 
@@ -9,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -22,17 +23,10 @@
 #include <exception>
 #include <typeinfo>
 
-// Set by the main window when the database server's connection is lost (Ana.h).
+// Set when the database server's connection is lost (start window, main window).
 extern bool BaglantiKoptu;
 
 namespace Form_HataMesaji {
-
-std::function<QWidget*()> AnaPencere;
-std::function<bool()> YenidenBaslat = [] {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                   QCoreApplication::arguments().mid(1));
-};
-std::function<void()> Sonlandir = [] { QCoreApplication::exit(1); };
 
 QString SirlariGizle(const QString& Sql) {
     static const QRegularExpression parola(QStringLiteral("(PASSWORD\\s*)'(?:[^']|'')*'"),
@@ -146,7 +140,7 @@ void THataMesaji::RaporuGoster() {
     fRaporLink->setVisible(false);
     fRaporLink->setText(QStringLiteral("&Raporu Göster"));
     resize(width(), 500);
-    QWidget* ana = AnaPencere ? AnaPencere() : nullptr;
+    QWidget* ana = BaslangicArayuzu().AnaPencere();
     QRect alan = ana ? ana->frameGeometry() : QRect();
     if (!alan.isValid()) {
         QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -177,10 +171,10 @@ void HataGoster(const THataBilgisi& Hata) {
         secim = dlg.Show(Hata);
     }
     if (secim == THataSecimi::YenidenBaslat) {
-        if (YenidenBaslat) YenidenBaslat();
-        if (Sonlandir) Sonlandir();
+        BaslangicArayuzu().YenidenBaslat();
+        BaslangicArayuzu().Sonlandir();
     } else if (secim == THataSecimi::Sonlandir) {
-        if (Sonlandir) Sonlandir();
+        BaslangicArayuzu().Sonlandir();
     }
 }
 
@@ -209,7 +203,7 @@ namespace {
     if (qApp && QThread::currentThread() == qApp->thread()) {
         const THataBilgisi h = YakalananHata(std::current_exception());
         THataMesaji dlg(nullptr);
-        if (dlg.Show(h) == THataSecimi::YenidenBaslat && YenidenBaslat) YenidenBaslat();
+        if (dlg.Show(h) == THataSecimi::YenidenBaslat) BaslangicArayuzu().YenidenBaslat();
     }
     std::abort();
 }

@@ -1,6 +1,6 @@
-#include "app/Form_VeriKlasoruTanimi.h"
+#include "app/start/Form_VeriKlasoruTanimi.h"
 
-#include "app/OturumAyarlari.h"
+#include "app/start/OturumAyarlari.h"
 
 #include <QButtonGroup>
 #include <QEventLoop>

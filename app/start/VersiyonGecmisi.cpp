@@ -1,5 +1,5 @@
 // The release history of the program, oldest first; the last row is this build.
-#include "app/VersiyonKontrolUnit.h"
+#include "app/start/VersiyonKontrolUnit.h"
 
 #include <QDate>
 

@@ -1,0 +1,28 @@
+#include "app/start/SplashOturumSayfasi.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TSplashOturumSayfasi::TSplashOturumSayfasi(QWidget* parent) : QWidget(parent) {
+    auto* f = new QFormLayout(this);
+    f->setContentsMargins(24, 24, 24, 12);
+    Veritabani = new QComboBox;
+    KullaniciKodu = new QLineEdit;
+    Parola = new QLineEdit;
+    Parola->setEchoMode(QLineEdit::Password);
+    BuyukHarf = new QLabel;
+    Giris = new QPushButton(QStringLiteral("&Giriş"));
+    // Enter in the password moves here; Enter again logs in, as on every button of the keyboard path.
+    Giris->setAutoDefault(true);
+    Giris->setEnabled(false);
+    f->addRow(QStringLiteral("Veritabanı"), Veritabani);
+    f->addRow(QStringLiteral("Kullanıcı Kodu"), KullaniciKodu);
+    f->addRow(QStringLiteral("Parola"), Parola);
+    f->addRow(QString(), BuyukHarf);
+    f->addRow(QString(), Giris);
+    connect(KullaniciKodu, &QLineEdit::returnPressed, this, [this] { Parola->setFocus(); });
+    connect(Parola, &QLineEdit::returnPressed, this, [this] { Giris->setFocus(); });
+}
