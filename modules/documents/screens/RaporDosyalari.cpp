@@ -1,6 +1,7 @@
 #include "modules/documents/screens/RaporDosyalari.h"
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
@@ -73,7 +74,7 @@ void donemKoy(report::Report& Rapor) {
 
 void logoKoy(report::Report& Rapor) {
     resimKoy(Rapor, {QStringLiteral("logo"), QStringLiteral("logo2")},
-             resimDosyasi(Kitaplik::CalismaDegerleri().AktifFirmaKodu));
+             resimDosyasi(Kitaplik::Oturum().FirmaYili.FirmaKodu));
 }
 
 } // namespace
@@ -130,7 +131,7 @@ QStringList VarsayilanRaporListesi(const QString& RaporDosyaMetni, QString* Seci
         const QString hatirlanan =
             ayarlar
                 .readString(VarsayilanRaporlarAnahtari,
-                            Kitaplik::CalismaDegerleri().AktifFirmaKodu + u' ' + RaporDosyaMetni)
+                            Kitaplik::Oturum().FirmaYili.FirmaKodu + u' ' + RaporDosyaMetni)
                 .value_or(QString());
         *Secili = hatirlanan.trimmed().isEmpty() ? r.first() : hatirlanan;
     }
@@ -206,9 +207,9 @@ void RaporOnizle(const QString& RaporAdi, const QString& YazdirmaBasligi) {
         logoKoy(r);
         donemKoy(r);
     };
-    const Kitaplik::TCalismaDegerleri& c = Kitaplik::CalismaDegerleri();
+    const Kitaplik::TOturum& oturum = Kitaplik::Oturum();
     FrxPreview::RaporYazdir(doldur, FrxPreview::rptProgram, RaporAdi, YazdirmaBasligi, nullptr, nullptr,
-                            fryYazdir, c.AktifFirmaKodu, c.AktifKullaniciKodu);
+                            fryYazdir, oturum.FirmaYili.FirmaKodu, oturum.Kullanici.Kod);
     // The firm's remembered design of this report, when one is set and the chooser lists it.
     QString secili;
     VarsayilanRaporListesi(RaporAdi, &secili);

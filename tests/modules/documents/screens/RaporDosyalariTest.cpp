@@ -6,6 +6,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
@@ -51,7 +52,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(fKlasor.path() + QStringLiteral("/ayar")));
         Kitaplik::CalismaDegerleri().ProgramKlasoru = fKlasor.path() + u'/';
         Kitaplik::CalismaDegerleri().RaporKlasoru = Raporlar();
-        Kitaplik::CalismaDegerleri().AktifFirmaKodu = QStringLiteral("01");
+        Kitaplik::Oturum().FirmaYili.FirmaKodu = QStringLiteral("01");
         Kitaplik::EkranArayuzunuAyarla(&fEkran);
         fOrtak = std::make_unique<TOrtak>(nullptr, nullptr);
         Ortak = fOrtak.get();
@@ -61,6 +62,7 @@ protected:
         fOrtak.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         Kitaplik::CalismaDegerleri() = {};
+        Kitaplik::Oturum().FirmaYili = {};
         UyeKartiTCKimlikNo = nullptr;
         DisaAktarmaDosyasiSec = nullptr;
         RaporGosterKancasi = nullptr;
@@ -136,7 +138,7 @@ TEST_F(RaporDosyalari, ChooserListsTheVariantsAndTheFirmsChoice) {
     }
     VarsayilanRaporListesi(QStringLiteral("Fatura.fr3"), &secili);
     EXPECT_EQ(secili, QStringLiteral("Kopya"));
-    Kitaplik::CalismaDegerleri().AktifFirmaKodu = QStringLiteral("02");
+    Kitaplik::Oturum().FirmaYili.FirmaKodu = QStringLiteral("02");
     VarsayilanRaporListesi(QStringLiteral("Fatura.fr3"), &secili);
     EXPECT_EQ(secili, QStringLiteral("Fatura")) << "another firm's choice is its own";
 
