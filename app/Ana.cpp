@@ -159,6 +159,8 @@ TAna::~TAna() {
     FrameleriSerbestBirak();
     if (fKavlorData && Kitaplik::KavlorData == fKavlorData.get()) Kitaplik::KavlorData = nullptr;
     fKavlorData.reset();
+    if (MurvaExpress::GridServisleri() == fGridServisleri.get()) MurvaExpress::GridServisleriAyarla(nullptr);
+    fGridServisleri.reset();
     if (OrtakIslemler::Ortak == fOrtak.get()) OrtakIslemler::Ortak = nullptr;
     fOrtak.reset();
     if (ProgramAyarlari::AyarKaynagi() == fAyarKaynagi.get()) ProgramAyarlari::AyarKaynagiAyarla(nullptr);
@@ -465,6 +467,8 @@ void TAna::AnaFormuYukle() {
             fOrtak = std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fYonetim);
             OrtakIslemler::Ortak = fOrtak.get();
         });
+        fGridServisleri = std::make_unique<TAnaGridServisleri>(fDb, fTaOrtak);
+        MurvaExpress::GridServisleriAyarla(fGridServisleri.get());
         // Documents saved from here on get their journal voucher from the ledger.
         OrtakIslemler::YevmiyeServisiAyarla(&fYevmiyeServisi);
         olustur("TKavlorData", [this] {

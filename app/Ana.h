@@ -3,6 +3,7 @@
 // (creating or upgrading it), loads the shared parts, shows one work-area screen at a time under
 // its ribbon and hands the generic commands to that screen. It fills every hook the screen
 // framework and the lower layers call. A different firm or year is a new start of the program.
+#include "app/AnaGridServisleri.h"
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/schema/VeriTasarimi.h"
@@ -320,6 +321,7 @@ private:
     QString fDosya;
     std::unique_ptr<AyarlarTablosu::TAyarlarTablosuKaynagi> fAyarKaynagi;
     std::unique_ptr<OrtakIslemler::TOrtak> fOrtak;
+    std::unique_ptr<TAnaGridServisleri> fGridServisleri; // layouts and menu of the list grids
     std::unique_ptr<KavData::TKavlorData> fKavlorData;
     std::unique_ptr<Envanter::TStok_Envanter> fStokEnvanter; // unit prices for document lines
     std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;

@@ -4,6 +4,7 @@
 #include "tests/app/SplashOrtami.h"
 
 #include "app/Ana.h"
+#include "app/AnaGridServisleri.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
@@ -23,6 +24,7 @@
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/stock/screens/Form_DepoListesi.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
@@ -34,6 +36,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
+#include "ui/framework/BazKartFormu.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/VxFilterHesapKodu.h"
@@ -59,6 +62,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -389,6 +393,49 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
 // The open sequence's shared parts: the e-signature choices, the one listener on the database,
 // the print preview in the application menu, the ledger in the save chain with the firm's own
 // templates, and the modules this program hides.
+// The list grids of every screen take the user's stored layout when first shown and get the
+// layout menu under the grid right, through the main window's services.
+TEST(AnaPencere, ListeIzgaralariKullanicininTasariminiAlir) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.FirmaYili(2026, QStringLiteral("ABC"));
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    auto* servisler = dynamic_cast<TAnaGridServisleri*>(MurvaExpress::GridServisleri());
+    ASSERT_TRUE(servisler);
+    int genislik = 0;
+    {
+        TDepo_Listesi_Sanal liste(a);
+        liste.show();
+        QCoreApplication::processEvents();
+        TcxGridTableView* v = liste.Grid();
+        EXPECT_EQ(v->Site()->contextMenuPolicy(), Qt::CustomContextMenu) << "the menu is bound";
+        genislik = v->Columns(0)->Width() + 37;
+        v->Columns(0)->SetWidth(genislik);
+        auto& popup = servisler->Popup();
+        popup.OdakliGrid = [v] { return v; };
+        popup.FarkliKaydetSorusu = [](QString& Ad, bool& Genel) {
+            Ad = QStringLiteral("Benim");
+            Genel = false;
+            return true;
+        };
+        popup.actGridTasarimiFarkliKayitClick();
+        b.O.Mesajlar.Cevaplar = {Kitaplik::dgEvet};
+        popup.actGridTasarimVarsayilanClick();
+        popup.OdakliGrid = nullptr;
+    }
+    {
+        TDepo_Listesi_Sanal yeniden(a);
+        yeniden.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(yeniden.Grid()->Columns(0)->Width(), genislik) << "the stored default layout is applied";
+    }
+    b.Olusturucu->Serbest();
+    EXPECT_EQ(MurvaExpress::GridServisleri(), nullptr) << "the services go with the main window";
+}
+
 TEST(AnaPencere, AcilisSirasininParcalari) {
     const int yil = 2026;
     TOrtam o;
