@@ -10,6 +10,7 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -144,13 +145,17 @@ TEkstre EkstreHazirla(fb::Database& Db, const TEkstreFiltresi& Filtre,
              k.Where() + QStringLiteral(" ORDER BY TARIH, BELGE_NO"));
     k.Yaz(q);
     q.ExecQuery();
+    QHash<int, QString> turAdlari;
     while (!q.Eof()) {
         TEkstreSatiri s;
         s.SiraNo = int(e.Satirlar.size()) + 1;
         s.IslemID = q.Fields(0)->IsNull() ? 0 : q.Fields(0)->AsInteger();
         s.Tarih = Gun(q.Fields(1));
         s.IslemTurKodu = q.Fields(2)->IsNull() ? 0 : q.Fields(2)->AsInteger();
-        s.IslemTurAdi = IslemKoduMetni(TIslemKodlari(s.IslemTurKodu));
+        auto ad = turAdlari.constFind(s.IslemTurKodu);
+        if (ad == turAdlari.constEnd())
+            ad = turAdlari.insert(s.IslemTurKodu, IslemKoduMetni(TIslemKodlari(s.IslemTurKodu)));
+        s.IslemTurAdi = *ad; // one shared text per kind
         s.CariKod = Metin(q.Fields(3));
         s.CariAdresKodu = Metin(q.Fields(4));
         s.Vadesi = Gun(q.Fields(5));
