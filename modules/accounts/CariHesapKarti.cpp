@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/KitaplikYardimcilari.h"
+#include "modules/documents/KayitSirasi.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Numaralama.h"
 #include "platform/firebird/Database.h"
@@ -444,7 +445,11 @@ TKayitEngeli KayitYapilabilir(fb::Database& Db, const TCariKarti& Kart) {
     return {};
 }
 
-int KartiKaydet(fb::Database& Db, TCariKarti& Kart) {
+int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
+    // Saves of account cards take turns, so that two workstations storing the same new code one
+    // moment apart cannot both pass the code check: the second checks after the first committed.
+    OrtakIslemler::TKayitSirasi sira(Db, BeklemeSuresiMs);
+    sira.SeriSirasiAl(CariKoduKilitAlani);
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();

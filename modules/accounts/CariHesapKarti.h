@@ -124,8 +124,11 @@ public:
 // Stores the card: a new row (new card, or a stored id that no longer exists) or the changed one,
 // its three lists replaced, and one LOG row after them, all in one transaction. The code is
 // checked again inside it whenever a row is inserted. Returns the row's ID, also put into Kart.ID
-// and Kart.AcilanCariKodu.
-int KartiKaydet(fb::Database& Db, TCariKarti& Kart);
+// and Kart.AcilanCariKodu. Saves of cards take turns across workstations (waiting up to
+// BeklemeSuresiMs for the one ahead, OrtakIslemler::EBelgeMesgul past it).
+int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs = 30000);
+// The GNL_NUMARALAR row whose lock is the card saves' turn.
+constexpr int CariKoduKilitAlani = 3000;
 
 // The values as the writers store them (exposed for their rules).
 QString KayitKodu(const TCariKarti& Kart);   // trimmed, Turkish upper case

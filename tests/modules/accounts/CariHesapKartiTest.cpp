@@ -1,7 +1,10 @@
 // The current-account card's data: opening, the new card's code and defaults, the checks before a
 // save, the save of the row, its lists and its history row in one transaction, "Farklı Kaydet".
 #include "modules/accounts/CariHesapKarti.h"
+#include "modules/documents/KayitSirasi.h"
 #include "tests/modules/accounts/CariOrtami.h"
+
+#include <thread>
 
 using namespace CariHesapKarti;
 using namespace BelgeTest;
@@ -252,6 +255,38 @@ TEST(CariKartiMetinleri, DeleteQuestionsAndValueLists) {
     EXPECT_EQ(HesapTipiMetni(5), "DİĞER");
     EXPECT_EQ(HesapTipleri[7].Deger, 5);
     EXPECT_EQ(KartAlanlari().size(), 121);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations store the same new code one moment apart: the second waits for the first and
+// is then refused, so the code is stored once.
+TEST_F(CariKarti, TwoWorkstationsCannotStoreTheSameNewCode) {
+    auto diger = TestSupport::databaseFor(OrtakVeritabaniYolu());
+    diger->Open();
+    OrtakIslemler::TKayitSirasi sira(*diger, 30000);
+    sira.SeriSirasiAl(CariKoduKilitAlani); // the other workstation is saving a card
+    std::exception_ptr hata;
+    TCariKarti k;
+    KartiAc(Db(), -1, k);
+    k.Yaz("KODU", "YARIS1");
+    k.Yaz("UNVANI", "Yarış");
+    std::thread kaydeden([&] {
+        try {
+            KartiKaydet(Db(), k);
+        } catch (...) {
+            hata = std::current_exception();
+        }
+    });
+    QThread::msleep(400);
+    Calistir(*diger, {"INSERT INTO CARI (KODU, UNVANI) VALUES ('YARIS1', 'ÖNCE GELEN')"});
+    sira.Birak();
+    kaydeden.join();
+    ASSERT_TRUE(hata);
+    EXPECT_THROW(std::rethrow_exception(hata), ECariKayitHatasi);
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM CARI WHERE KODU = 'YARIS1'").toInt(), 1);
 }
 
 } // namespace
