@@ -416,6 +416,23 @@ void YeniKartHazirla(fb::Database& Db, TCariKarti& Kart) {
     Kart.Yaz(QStringLiteral("DOVIZ_CINSI"), 0);
 }
 
+QStringList FaaliyetSektorleri(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT DISTINCT FAALIYET_SEKTORU FROM CARI WHERE FAALIYET_SEKTORU IS NOT NULL AND "
+                       "FAALIYET_SEKTORU <> '' ORDER BY 1"));
+    q.ExecQuery();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0)->AsString();
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 void FarkliKaydetHazirla(fb::Database& Db, TCariKarti& Kart) {
     Kart.ID = -1;
     Kart.Yaz(QStringLiteral("KODU"), OrtakIslemler::SonrakiCariKodu(Db, 1));

@@ -100,6 +100,8 @@ void KartiAc(fb::Database& Db, int KayitID, TCariKarti& Kart);
 void KartiTemizle(TCariKarti& Kart);
 // The defaults of a new card and the code proposal (from Acilacak or the next account code).
 void YeniKartHazirla(fb::Database& Db, TCariKarti& Kart);
+// The drop-down of "Faaliyet Sektörü": the distinct values already used in CARI, in order.
+QStringList FaaliyetSektorleri(fb::Database& Db);
 // "&Farklı Kaydet": the card becomes new (-1) with the next account code, its values kept.
 void FarkliKaydetHazirla(fb::Database& Db, TCariKarti& Kart);
 inline const QString FarkliKayitMesaji =

@@ -1,5 +1,6 @@
 #include "modules/accounts/CariRiskAnalizi.h"
 
+#include "modules/accounts/CariHesapKarti.h"
 #include "modules/documents/Bakiyeler.h"
 
 #include <cmath>
@@ -170,6 +171,22 @@ QList<QPair<QString, Currency>> RaporAlanlari(const TRiskAnalizi& R) {
             KV_ALAN(OD_SENET_CIRO),
             KV_ALAN(OD_TOPLAM)};
 #undef KV_ALAN
+}
+
+QList<QPair<QString, Variant>> RaporSatiri(const TRiskAnalizi& R, int CalismaYili, const QString& Unvan,
+                                           Currency RiskLimiti, int LimitUyarisi, bool SadecePesinCalisir) {
+    QList<QPair<QString, Variant>> r;
+    r << qMakePair(QStringLiteral("RAPOR_TARIH_ARALIGI"), Variant(QString::number(CalismaYili)))
+      << qMakePair(QStringLiteral("CARI_UNVANI"), Variant(Unvan))
+      << qMakePair(QStringLiteral("RISK_LIMITI"), Variant(RiskLimiti))
+      << qMakePair(QStringLiteral("UYARI_YERI"),
+                   Variant(LimitUyarisi >= 0 && LimitUyarisi < 6
+                               ? QString::fromUtf16(CariHesapKarti::LimitUyariYerleri[LimitUyarisi])
+                               : QString()))
+      << qMakePair(QStringLiteral("SADECE_PESIN_CALISIR"), Variant(SadecePesinCalisir));
+    for (const auto& [ad, deger] : RaporAlanlari(R))
+        r << qMakePair(ad, Variant(deger));
+    return r;
 }
 
 } // namespace CariRiskAnalizi

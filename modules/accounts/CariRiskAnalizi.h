@@ -6,6 +6,7 @@
 // them under the report's field names.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 
 #include <QList>
 #include <QPair>
@@ -61,6 +62,11 @@ Currency RiskOrani(Currency ToplamRisk, Currency RiskLimiti);
 
 // The figure fields of the print's row "Risk Analizi", in the table's order, with their values.
 QList<QPair<QString, Currency>> RaporAlanlari(const TRiskAnalizi& R);
+
+// The print's one row: the report's own fields (RAPOR_TARIH_ARALIGI the working year, CARI_UNVANI,
+// RISK_LIMITI, UYARI_YERI the limit place's text, SADECE_PESIN_CALISIR), then every figure.
+QList<QPair<QString, Variant>> RaporSatiri(const TRiskAnalizi& R, int CalismaYili, const QString& Unvan,
+                                           Currency RiskLimiti, int LimitUyarisi, bool SadecePesinCalisir);
 
 // The print: its design, its title and its data set.
 inline const QString RaporDosyasi = QStringLiteral("Risk Analiz Raporu");

@@ -220,6 +220,13 @@ TEST_F(CariKarti, ListsAreStoredWithTheCardAndCopiedBySaveAs) {
             .toStdString(),
         "0");
 
+    Calistir(Db(), {"UPDATE CARI SET FAALIYET_SEKTORU = 'Gıda' WHERE KODU = 'LST1'",
+                    "UPDATE CARI SET FAALIYET_SEKTORU = 'Gıda' WHERE KODU = 'ILS1'",
+                    "UPDATE CARI SET FAALIYET_SEKTORU = 'Bilişim' WHERE KODU = 'ILS2'"});
+    const QStringList sektorler = FaaliyetSektorleri(Db());
+    EXPECT_EQ(sektorler.count("Gıda"), 1);
+    EXPECT_TRUE(sektorler.contains("Bilişim"));
+
     // A new card right after shows nothing of the previous one.
     TCariKarti bos;
     KartiAc(Db(), -1, bos);

@@ -97,6 +97,11 @@ TEST_F(CariRisk, FiguresOfAFixture) {
     EXPECT_EQ(r.SA_KAR, r.SA_NET_SATISLAR - r.SA_SATIS_MALIYETI);
     EXPECT_EQ(RaporAlanlari(r).size(), 53);
     EXPECT_EQ(RaporAlanlari(r).first().first, "ACIK_HESAP");
+    const auto satir = RaporSatiri(r, 2024, "RİSKLİ", Currency(1000), 5, true);
+    ASSERT_EQ(satir.size(), 58);
+    EXPECT_EQ(satir[0].second.toString(), "2024");
+    EXPECT_EQ(satir[3].second.toString(), "Tümünde");
+    EXPECT_EQ(satir[5].first, "ACIK_HESAP");
 
     // The ratio: limit 1000 and risk 250 give 25; a limit of 0 gives 0 whatever the total.
     EXPECT_EQ(RiskOrani(Currency(250), Currency(1000)), Currency(25));
