@@ -3,6 +3,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/DovizKurlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -77,7 +78,98 @@ QString IsaretliMetin(Currency v) {
     return v < Currency() ? u'-' + mutlak : mutlak;
 }
 
+// clang-format off
+const std::vector<TEkstreSutunu> SutunListesi = {
+    {"grCariHareketSIRANO", u"S.N.", true}, {"grCariHareketIslemID", u"İşlem ID", false},
+    {"grCariHareketTarih", u"Tarih", true}, {"grCariHareketIslemTurKodu", u"İşlem Tür Kodu", false},
+    {"grCariHareketIslemTurAdi", u"İşlem Tür Adı", true}, {"grCariHareketCariKod", u"Cari Hesap", false},
+    {"grCariHareketCARI_ADRES_KODU", u"Cari Şubesi", false}, {"grCariHareketVadesi", u"Vadesi", false},
+    {"grCariHareketBelgeNo", u"Belge No", true}, {"grCariHareketAciklama", u"Açıklama", true},
+    {"grCariHareketBorc", u"Borç", true}, {"grCariHareketAlacak", u"Alacak", true},
+    {"grCariHareketBorcBakiye", u"Borç Bakiyesi", false}, {"grCariHareketAlacakBakiye", u"Alacak Bakiyesi", false},
+    {"grCariHareketBakiye", u"Bakiye", true}, {"grCariHareketDovizKuru", u"Döviz Kuru", false},
+    {"grCariHareketBorcDoviz", u"Döviz Borç", false}, {"grCariHareketAlacakDoviz", u"Döviz Alacak", false},
+    {"grCariHareketBorcBakiyeDoviz", u"Döviz Borç Bakiyesi", false},
+    {"grCariHareketAlacakBakiyeDoviz", u"Döviz Alacak Bakiyesi", false},
+    {"grCariHareketBakiyeDoviz", u"Bakiye (Döviz)", false}, {"grCariHareketDovizCinsi", u"Döviz Cinsi", false},
+    {"grCariHareketOrjinalBelge", u"Orjinal Belge", false},
+    {"grCariHareketOzelKod1Kodu", u"Özel Kod 1 Kodu", false}, {"grCariHareketOzelKod", u"Özel Kod", false},
+    {"grCariHareketOzelKod2Kodu", u"Özel Kod 2 Kodu", false}, {"grCariHareketOzelKod2", u"Özel Kod 2", false},
+    {"grCariHareketOzelKod3Kodu", u"Özel Kod 3 Kodu", false}, {"grCariHareketOzelKod3", u"Özel Kod 3", false},
+    {"grCariHareketOzelKod4Kodu", u"Özel Kod 4 Kodu", false}, {"grCariHareketOzelKod4", u"Özel Kod 4", false},
+    {"grCariHareketOzelKod5Kodu", u"Özel Kod 5 Kodu", false}, {"grCariHareketOzelKod6Kodu", u"Özel Kod 6 Kodu", false},
+    {"grCariHareketOzelKod7Kodu", u"Özel Kod 7 Kodu", false}, {"grCariHareketOzelKod8Kodu", u"Özel Kod 8 Kodu", false},
+    {"grCariHareketOzelKod9Kodu", u"Özel Kod 9 Kodu", false},
+    {"grCariHareketOzelKod10Kodu", u"Özel Kod 10 Kodu", false},
+    {"grCariHareketOzelTarih1", u"Özel Tarih 1", false}, {"grCariHareketOzelTarih2", u"Özel Tarih 2", false},
+    {"grCariHareketOzelTarih3", u"Ozel Tarih 3", false}, {"grCariHareketOzelTutar1", u"Özel Tutar 1", false},
+    {"grCariHareketOzelTutar2", u"Özel Tutar 2", false}, {"grCariHareketOzelTutar3", u"Özel Tutar 3", false},
+    {"grCariHareketISLEMTARIHI", u"İşlem Tarihi", false}, {"grCariHareketEntegre", u"Entegre", false},
+    {"gdKoyu", u"Koyu", false},
+};
+// clang-format on
+
+QString AyarMetni(int No) {
+    Variant v;
+    AyarDegeriOku(uint8_t(No), v);
+    return v.isNullOrEmpty() ? QString() : v.toString();
+}
+
 } // namespace
+
+const char16_t* const DegerlemeKurTurleri[10] = {
+    u"TCBM Doviz Alış", u"TCBM Doviz Satış", u"TCBM Efektif Alış", u"TCBM Efektif Satış",
+    u"Özel Kur 1 Alış", u"Özel Kur 1 Satış", u"Özel Kur 2 Alış",   u"Özel Kur 2 Satış",
+    u"Özel Kur 3 Alış", u"Özel Kur 3 Satış"};
+
+const std::vector<TEkstreSutunu>& Sutunlar() {
+    return SutunListesi;
+}
+
+QString SatirNoMetni(int SiraNo) {
+    return QString::number(SiraNo) + u'.';
+}
+
+QMap<QString, QString> OzelAlanBasliklari() {
+    QMap<QString, QString> r;
+    const char* adlar[4] = {"grCariHareketOzelKod", "grCariHareketOzelKod2", "grCariHareketOzelKod3",
+                            "grCariHareketOzelKod4"};
+    for (int i = 0; i < 4; ++i) {
+        const QString b = AyarMetni(i + 1);
+        r.insert(QLatin1String(adlar[i]), b);
+        r.insert(QStringLiteral("grCariHareketOzelKod%1Kodu").arg(i + 1), b + QStringLiteral(" Kodu"));
+    }
+    const int tarihler[3] = {101, 102, 111}, tutarlar[3] = {103, 104, 112};
+    for (int i = 0; i < 3; ++i) {
+        r.insert(QStringLiteral("grCariHareketOzelTarih%1").arg(i + 1), AyarMetni(tarihler[i]));
+        r.insert(QStringLiteral("grCariHareketOzelTutar%1").arg(i + 1), AyarMetni(tutarlar[i]));
+    }
+    return r;
+}
+
+TDovizSecimi HesapSecildi(const Kitaplik::TCariKaydi* Cari, bool DovizTumuAyari) {
+    TDovizSecimi s;
+    if (!Cari) return s;
+    s.KurTuru = Cari->DOVIZ_KURU;
+    if (!DovizTumuAyari) {
+        s.Tumu = false;
+        s.DovizCinsi = Cari->DOVIZ_CINSI;
+        s.OrjinalDoviz = Cari->ORJINAL_DOVIZ;
+    }
+    return s;
+}
+
+bool DovizTumuAyari() {
+    Variant v;
+    AyarDegeriOku(107, v);
+    return v.isNullOrEmpty() || v.toBool();
+}
+
+bool OtomatikHazirlaAyari() {
+    Variant v;
+    AyarDegeriOku(117, v);
+    return !v.isNullOrEmpty() && v.toBool();
+}
 
 QString HazirlikEngeli(const TEkstreFiltresi& Filtre) {
     if (Filtre.CariKodu.trimmed().isEmpty()) return CariSecilmediMesaji;

@@ -61,6 +61,40 @@ struct TEkstre {
     bool Iptal = false;                  // the loop was cancelled; the rows read so far stay
 };
 
+// ---- the movements grid's columns ---------------------------------------------------------------
+struct TEkstreSutunu {
+    const char* Ad;         // the column's name
+    const char16_t* Baslik; // its caption
+    bool Gorunur;           // shown by default
+};
+// In grid order (the special-code captions come from the settings, see OzelAlanBasliklari).
+const std::vector<TEkstreSutunu>& Sutunlar();
+inline const QString ParaBicimi = QStringLiteral(",0.00;-,0.00");
+inline const QString OzelTutarBicimi = QStringLiteral(",0.00#####;-,0.00#####;''");
+inline const QString KurBicimi = QStringLiteral(",0.0000 ;-,0.0000");
+inline const QString HareketlerSekmesi = QStringLiteral("&Hareketler");
+inline const QString HazirlaniyorMetni = QStringLiteral("Hazırlanıyor...");
+// The row-number text: "n.".
+QString SatirNoMetni(int SiraNo);
+// "Özel Kod 1" .. from settings 1 to 4 (the code columns add " Kodu"), the special dates from 101,
+// 102, 111 and the special amounts from 103, 104, 112, by column name.
+QMap<QString, QString> OzelAlanBasliklari();
+
+// The valuation's rate kinds, in list order ("Değerleme").
+extern const char16_t* const DegerlemeKurTurleri[10];
+
+// What choosing an account sets: the rate kind of the account, and either every currency (setting
+// 107 on, or no account) or the account's currency and document-currency kind.
+struct TDovizSecimi {
+    bool Tumu = true;
+    int DovizCinsi = -1, OrjinalDoviz = -1;
+    int KurTuru = 0;
+};
+TDovizSecimi HesapSecildi(const Kitaplik::TCariKaydi* Cari, bool DovizTumuAyari);
+// Settings 107 (start with all currencies) and 117 (prepare at once when an account is chosen).
+bool DovizTumuAyari();
+bool OtomatikHazirlaAyari();
+
 // Why a preparation is refused (caption "DİKKAT !"); empty when it may run.
 QString HazirlikEngeli(const TEkstreFiltresi& Filtre);
 inline const QString CariSecilmediMesaji =

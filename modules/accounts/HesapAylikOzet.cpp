@@ -62,6 +62,16 @@ void Yan(Currency Bakiye, Currency& Borc, Currency& Alacak) {
 
 } // namespace
 
+const TOzetSutunu Sutunlar[9] = {{"grListeDonem", u"DÖNEM", u"Dönem"},
+                                 {"grListeBorc", u"TOPLAMLAR", u"BORÇ"},
+                                 {"grListeAlacak", u"TOPLAMLAR", u"ALACAK"},
+                                 {"grListeBorcBakiye", u"BAKİYELER", u"BORÇ"},
+                                 {"grListeAlacakBakiye", u"BAKİYELER", u"ALACAK"},
+                                 {"grListeBorcDoviz", u"DÖVİZ TOPLAMLAR", u"BORÇ"},
+                                 {"grListeAlacakDoviz", u"DÖVİZ TOPLAMLAR", u"ALACAK"},
+                                 {"grListeBorcBakiyeDoviz", u"DÖVİZ BAKİYELER", u"BORÇ"},
+                                 {"grListeAlacakBakiyeDoviz", u"DÖVİZ BAKİYELER", u"ALACAK"}};
+
 QString DonemMetni(int Ay, int Yil) {
     if (Ay < 1 || Ay > 12) return QStringLiteral("DÖNEM BAŞI");
     return QString::fromUtf16(AyAdlari[Ay - 1]) + u' ' + QString::number(Yil);

@@ -44,6 +44,20 @@ QString GrafikEtiketi(int Ay);
 TAylikOzet AylikOzetHazirla(fb::Database& Db, const QString& HesapKodu, THesapTuru Tur, int Yil,
                             int DovizCinsi);
 
+// The table's bands and columns (grListe), in order; the two currency bands are shown instead of
+// the local ones for an account kept in a foreign currency (TAylikOzet::YerelBantlar).
+struct TOzetSutunu {
+    const char* Ad;
+    const char16_t* Bant;
+    const char16_t* Baslik;
+};
+extern const TOzetSutunu Sutunlar[9];
+inline const QString ParaBicimi = QStringLiteral(",0.00;-,0.00;''");
+inline const QString TabloSekmesi = QStringLiteral("TABLO");
+inline const QString GrafikSekmesi = QStringLiteral("GRAFİK");
+inline const QString BorcSerisi = QStringLiteral("Borç");
+inline const QString AlacakSerisi = QStringLiteral("Alacak");
+
 inline const QString Baslik = QStringLiteral("AYLIK ÖZET LISTE");
 inline const QString RaporTasarimi = QStringLiteral("Hesap Özeti.fr3");
 inline const QString RaporBasligi = QStringLiteral("Hesap Özeti");

@@ -203,4 +203,40 @@ TEST_F(CariEkstre, Valuation) {
     EXPECT_EQ(v["TarihAraligi"].toString(), "01.01.2024 - ");
 }
 
+TEST_F(CariEkstre, ColumnsAndTheAccountsCurrencyChoice) {
+    const std::vector<TEkstreSutunu>& s = Sutunlar();
+    ASSERT_EQ(s.size(), 46u);
+    QStringList gorunen;
+    for (const TEkstreSutunu& c : s)
+        if (c.Gorunur) gorunen << QString::fromUtf16(c.Baslik);
+    EXPECT_EQ(gorunen.join('|'), "S.N.|Tarih|İşlem Tür Adı|Belge No|Açıklama|Borç|Alacak|Bakiye");
+    EXPECT_EQ(SatirNoMetni(3), "3.");
+    BelgeTest::Ayarlar().Degerler["OZEL_KOD2"] = Variant(QString("Bölge"));
+    const QMap<QString, QString> b = OzelAlanBasliklari();
+    EXPECT_EQ(b["grCariHareketOzelKod2"], "Bölge");
+    EXPECT_EQ(b["grCariHareketOzelKod2Kodu"], "Bölge Kodu");
+    EXPECT_EQ(b["grCariHareketOzelTarih3"], "Özel Tarih (3)");
+
+    // Setting 107: all currencies unless stored as "Hayır"; then the account's own are chosen.
+    EXPECT_TRUE(DovizTumuAyari());
+    EXPECT_FALSE(OtomatikHazirlaAyari());
+    BelgeTest::Ayarlar().Degerler["DOVIZTUMU"] = Variant(QString("Hayır"));
+    BelgeTest::Ayarlar().Degerler["OTOMATIK_HAZIRLA"] = Variant(QString("Evet"));
+    EXPECT_FALSE(DovizTumuAyari());
+    EXPECT_TRUE(OtomatikHazirlaAyari());
+    Kitaplik::TCariKaydi c;
+    c.DOVIZ_CINSI = 1;
+    c.ORJINAL_DOVIZ = 1;
+    c.DOVIZ_KURU = 3;
+    TDovizSecimi d = HesapSecildi(&c, false);
+    EXPECT_FALSE(d.Tumu);
+    EXPECT_EQ(d.DovizCinsi, 1);
+    EXPECT_EQ(d.OrjinalDoviz, 1);
+    EXPECT_EQ(d.KurTuru, 3);
+    d = HesapSecildi(&c, true);
+    EXPECT_TRUE(d.Tumu);
+    EXPECT_EQ(d.DovizCinsi, -1);
+    EXPECT_TRUE(HesapSecildi(nullptr, false).Tumu);
+}
+
 } // namespace
