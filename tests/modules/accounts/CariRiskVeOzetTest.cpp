@@ -2,6 +2,7 @@
 // saved through the save chain; the monthly summary of a leap year with its carried balance and
 // footers; the look-up checks.
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "modules/accounts/HesapAylikOzet.h"
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(CariRisk, FiguresOfAFixture) {
     using namespace CariRiskAnalizi;
-    Kitaplik::CalismaDegerleri().CalismaYili = 2024;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     const TDateTime bugun = Gun(2024, 6, 15), dun = Gun(2024, 6, 14), yarin = Gun(2024, 6, 16);
     const QString k = "RSK1";
     // Open balance 250: a sales invoice (gross 200, VAT 50) and its collection of 0.

@@ -3,6 +3,7 @@
 // one indexed select of the same rows with the balance summed in the client; and the card's risk
 // figures against the same sums, one hand-written query each. Alternating rounds, best of each.
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/VeriTasarimi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -269,7 +270,7 @@ int main(int argc, char** argv) {
     }
     TAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
-    Kitaplik::CalismaDegerleri().CalismaYili = 2024;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     fb::Database db;
     db.DBName = yol;
     db.UserName = QStringLiteral("SYSDBA");
