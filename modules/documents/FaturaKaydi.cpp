@@ -715,7 +715,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (!b.aIhracatDosya.isEmpty()) s.grIhracatDosyaNo = b.aIhracatDosya;
     }
     // 5. Credit risk.
-    if (b.CariKaydi.Okundu) {
+    if (b.CariKaydi.Okundu && b.IslemID < 1 && b.aOdemeSekli == osAcikHesap &&
+        FaturaKontrolu::RiskKontroluGerekli(b.Tip, b.CariKaydi.Limit_Uyarisi)) {
         Currency risk;
         if (CariRiskToplami)
             risk = CariRiskToplami(b.aCariKodu);
@@ -754,10 +755,15 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
 
         // New lines get their row ids from the counter (its own short transaction, never ours).
         std::vector<int> satirIDleri(b.Hesap.Satirlar.size(), 0);
+        int yeniSatir = 0;
         for (size_t i = 0; i < satirIDleri.size(); ++i) {
-            const int mevcut = i < b.grFaturaSatirID.size() ? b.grFaturaSatirID[i] : 0;
-            satirIDleri[i] = mevcut > 0 ? mevcut : fSayac.Yeni_Satir_ID();
+            satirIDleri[i] = i < b.grFaturaSatirID.size() ? b.grFaturaSatirID[i] : 0;
+            if (satirIDleri[i] <= 0) ++yeniSatir;
         }
+        // One draw for all new lines: consecutive numbers nobody else gets.
+        int sonraki = yeniSatir > 0 ? fSayac.YeniIDBlogu(SayacServisi::TSayacAlani::Satir, yeniSatir) : 0;
+        for (int& s : satirIDleri)
+            if (s <= 0) s = sonraki++;
 
         const int idYer = kayit.Baslik.ISLEM_ID; // the chain gives a new document its id
         // 12. The writers by the kind.

@@ -11,6 +11,7 @@
 #include "modules/documents/SonFiyatlar.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 
 namespace FaturaKontrolu {
 
@@ -20,10 +21,33 @@ using Kitaplik::EkranArayuzu;
 
 // ---- the database's answers ----------------------------------------------------------------------
 
+TVeritabaniKontrolOkuyucu::TVeritabaniKontrolOkuyucu(fb::Database& Db)
+    : fDb(Db), fHavuz(std::make_unique<OrtakIslemler::TSorguKapsami::THavuz>()) {}
+
+TVeritabaniKontrolOkuyucu::~TVeritabaniKontrolOkuyucu() {
+    try {
+        KontrolBitti();
+    } catch (...) {
+    }
+}
+
+fb::Transaction& TVeritabaniKontrolOkuyucu::Tr() {
+    if (!fTr || fTr->DefaultDatabase() != &fDb) {
+        fTr = std::make_unique<fb::Transaction>(&fDb);
+        fTr->TRParams = fb::Transaction::ReadParams();
+    }
+    if (!fTr->InTransaction()) fTr->StartTransaction();
+    return *fTr;
+}
+
+void TVeritabaniKontrolOkuyucu::KontrolBitti() {
+    if (fTr && fTr->InTransaction()) fTr->Commit();
+}
+
 bool TVeritabaniKontrolOkuyucu::GonderilmisMi(const QString& UUID) {
+    OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(*fHavuz);
     OrtakIslemler::TSorguKapsami q(
-        fDb, nullptr,
-        QStringLiteral("SELECT FIRST 1 1 FROM EFATURA WHERE UUID = :UUID AND FATURA_YAPISI = 2"));
+        fDb, &Tr(), QStringLiteral("SELECT FIRST 1 1 FROM EFATURA WHERE UUID = :UUID AND FATURA_YAPISI = 2"));
     q.St().ParamByName(QStringLiteral("UUID"))->SetAsString(UUID);
     q.Calistir();
     const bool var = !q.St().Eof();
@@ -32,16 +56,18 @@ bool TVeritabaniKontrolOkuyucu::GonderilmisMi(const QString& UUID) {
 }
 
 bool TVeritabaniKontrolOkuyucu::BelgeNoVarMi(const QString& BelgeNo, int IslemKodu) {
-    return OrtakIslemler::BelgeNoVarMi(fDb, BelgeNo, IslemKodu);
+    OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(*fHavuz);
+    return OrtakIslemler::BelgeNoVarMi(fDb, BelgeNo, IslemKodu, &Tr());
 }
 
 bool TVeritabaniKontrolOkuyucu::CariBelgeNoVarMi(const QString& BelgeNo, int IslemKodu,
                                                  const QString& CariKodu) {
-    return OrtakIslemler::CariBelgeNoVarMi(fDb, BelgeNo, IslemKodu, CariKodu);
+    OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(*fHavuz);
+    return OrtakIslemler::CariBelgeNoVarMi(fDb, BelgeNo, IslemKodu, CariKodu, &Tr());
 }
 
 QString TVeritabaniKontrolOkuyucu::BelgeNoUret(const QString& EditorMetni, int IslemKodu) {
-    return OrtakIslemler::BelgeNoUret(fDb, EditorMetni, IslemKodu, 1);
+    return OrtakIslemler::BelgeNoUret(fDb, EditorMetni, IslemKodu, 1, &Tr());
 }
 
 bool TVeritabaniKontrolOkuyucu::ZararinaSatisUyarisi() {
@@ -56,16 +82,30 @@ Currency TVeritabaniKontrolOkuyucu::SonAlisFiyati(const QString& StokKodu, int O
 }
 
 bool TVeritabaniKontrolOkuyucu::StokDurumu(const QString& StokKodu, TStokDurumu& Durum) {
-    Kitaplik::TStokKaydi k;
-    if (!Kitaplik::StokKaydiOku(Variant(StokKodu), 0, k)) return false;
-    Durum.Adi = k.Stok_Adi;
-    Durum.StokUyari = k.StokUyari;
-    Durum.Asgari_Stok = k.Asgari_Stok;
-    Durum.Azami_Stok = k.Azami_Stok;
+    if (StokKodu.trimmed().isEmpty()) return false;
+    OrtakIslemler::TSorguKapsami::THavuzKapsami havuz(*fHavuz);
+    OrtakIslemler::TSorguKapsami q(
+        fDb, &Tr(),
+        QStringLiteral("SELECT FIRST 1 STOK_ADI, STOKUYARI, ASGARI_STOK, AZAMI_STOK FROM "
+                       "STOK WHERE STOK_KODU = :STOK_KODU"));
+    q.St().ParamByName(QStringLiteral("STOK_KODU"))->SetAsString(StokKodu);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    if (var) {
+        auto& st = q.St();
+        Durum.Adi = st.Fields(0)->IsNull() ? QString() : st.Fields(0)->AsString();
+        Durum.StokUyari = st.Fields(1)->IsNull() ? 0 : st.Fields(1)->AsInteger();
+        Durum.Asgari_Stok = st.Fields(2)->IsNull() ? 0 : st.Fields(2)->AsFloat();
+        Durum.Azami_Stok = st.Fields(3)->IsNull() ? 0 : st.Fields(3)->AsFloat();
+    }
+    q.Bitir();
+    return var;
+}
+
+double TVeritabaniKontrolOkuyucu::StokKalani(const QString& StokKodu) {
     Kitaplik::TStokAnalizBilgisi a;
     Kitaplik::StokAnalizBilgisiOku(StokKodu, a);
-    Durum.Kalan = a.KalanMiktar.toDouble();
-    return true;
+    return a.KalanMiktar.toDouble();
 }
 
 TDateTime TVeritabaniKontrolOkuyucu::Bugun() {
@@ -173,6 +213,16 @@ bool ZorunluSutunUyarisi(const QString& SutunBasligi, const QString& SutunAdi, b
 }
 
 TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool FarkliKaydet) {
+    // Whatever ends the checks, the reader's look-ups end with them.
+    struct TBitir {
+        IKontrolOkuyucu& o;
+        ~TBitir() {
+            try {
+                o.KontrolBitti();
+            } catch (...) {
+            }
+        }
+    } bitir{o};
     TKontrolSonucu s;
     TKontrol k(b, o, s);
     const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
@@ -295,6 +345,7 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             !k.Sor(QStringLiteral("Dikkat Bedel içermeyen bir kayıt yapıyorsunuz. Eminmisiniz ?"), Dikkat,
                    Kitaplik::dgHayir)) {
             k.Kaydet(9, QString(), QString(), QStringLiteral("aTarih"), QString());
+            o.KontrolBitti();
             return s; // without the closing pop-up
         }
     }
@@ -323,10 +374,13 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                  QStringLiteral("UYARI"), QStringLiteral("aOdemeSekli"));
     // 14, 15: the number already stored (an e-document numbered by an integrator is exempt).
     const bool noMuaf = eBelgeProfili && o.EntegratorVar();
+    // Step 14 found no document of the kind with the number: then none of this account has it.
+    bool numaraArandi = false;
     if (ok && yeni && !noMuaf) {
         static constexpr int kontrolluTurler[] = {0, 3, 5, 7, 8, 11, 36, 37};
         const bool kontrollu = std::find(std::begin(kontrolluTurler), std::end(kontrolluTurler),
                                          int(b.Tip)) != std::end(kontrolluTurler);
+        numaraArandi = kontrollu;
         if (kontrollu && o.BelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu))
             k.Reddet(14,
                      b.aFaturaNo +
@@ -334,7 +388,8 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                                         "tekrar kayıt yapılamaz"),
                      QStringLiteral("AYNI FATURA İLE KAYIT YAPILAMAZ!"), QStringLiteral("aFaturaNo"));
     }
-    if (ok && yeni && !noMuaf && o.CariBelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu, b.aCariKodu) &&
+    if (ok && yeni && !noMuaf && !numaraArandi &&
+        o.CariBelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu, b.aCariKodu) &&
         !k.Sor(b.aFaturaNo +
                    QStringLiteral("  Nolu Belge Aynı Cari hesap için Daha Önceden Kayıt Edilmiştir. "
                                   "Aynı Numaranın Tekrar Kayıt Edilmesini İstiyormusunuz ?"),
@@ -444,7 +499,7 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             const auto& l = satirlar[size_t(i)];
             TStokDurumu d;
             if (!o.StokDurumu(l.grStokKodu, d) || !StokUyarisiUygun(d.StokUyari, b.Tip)) continue;
-            const double R = d.Kalan, Q = l.grMiktar;
+            const double R = o.StokKalani(l.grStokKodu), Q = l.grMiktar;
             if (tur.KayitTipi == ktCikis && R - Q < d.Asgari_Stok) {
                 k.HucreOdakla(i, QStringLiteral("grMiktar"));
                 if (k.Sor(QStringLiteral("DİKKAT! ASGARİ MİKTARIN ALTINA DÜŞÜYOR \rStok Adı: ") + d.Adi +
@@ -517,6 +572,7 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             b.aUUID = o.UUIDUret();
         }
     }
+    o.KontrolBitti();
     // 30: closing.
     if (!ok) Kitaplik::IslemMesajiGoster(imtKayitYapilamadi, QString(), true);
     return s;

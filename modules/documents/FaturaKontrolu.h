@@ -5,10 +5,12 @@
 // program's message box (Kitaplik::EkranArayuzu); what refused and where the focus goes comes back
 // as data for the screen. Nothing is written: the clean-up of a former e-document's draft is left
 // to the save, inside its transaction.
+#include "modules/documents/BelgeYazici.h"
 #include "modules/documents/FaturaEkrani.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace fb {
 class Database;
@@ -23,7 +25,6 @@ struct TStokDurumu {
     QString Adi;
     int StokUyari = 0; // 1 every kind, 2 invoices, 3 dispatch notes, 4 orders, 5 offers
     double Asgari_Stok = 0, Azami_Stok = 0;
-    double Kalan = 0; // the remaining quantity
 };
 
 // The look-ups of the checks. The database's reader answers them; tests give fakes.
@@ -44,10 +45,14 @@ public:
     virtual Currency SonAlisFiyati(const QString& StokKodu, int OrjinalDoviz, int DovizCinsi,
                                    TDateTime Tarih) = 0;
     virtual bool StokDurumu(const QString& StokKodu, TStokDurumu& Durum) = 0;
+    // The stock's remaining quantity; asked only for cards whose warning applies.
+    virtual double StokKalani(const QString& StokKodu) = 0;
     // Lock date, working year and the question before a future date; false refuses.
     virtual bool TarihGirisKontrol(TDateTime Tarih) = 0;
     virtual TDateTime Bugun() = 0;
     virtual QString UUIDUret() = 0;
+    // Validation is over: a reader may end what it kept open for it.
+    virtual void KontrolBitti() {}
 };
 
 // The database's answers. Permissions, the date rule and the integrator are the screen
@@ -55,7 +60,8 @@ public:
 // integrator is configured.
 class TVeritabaniKontrolOkuyucu : public IKontrolOkuyucu {
 public:
-    explicit TVeritabaniKontrolOkuyucu(fb::Database& Db) : fDb(Db) {}
+    explicit TVeritabaniKontrolOkuyucu(fb::Database& Db);
+    ~TVeritabaniKontrolOkuyucu() override;
     bool Yetki(const QString& Ad) override { return YetkiFonksiyonu ? YetkiFonksiyonu(Ad) : false; }
     bool GonderilmisMi(const QString& UUID) override;
     bool BelgeNoVarMi(const QString& BelgeNo, int IslemKodu) override;
@@ -66,18 +72,25 @@ public:
     Currency SonAlisFiyati(const QString& StokKodu, int OrjinalDoviz, int DovizCinsi,
                            TDateTime Tarih) override;
     bool StokDurumu(const QString& StokKodu, TStokDurumu& Durum) override;
+    double StokKalani(const QString& StokKodu) override;
     bool TarihGirisKontrol(TDateTime Tarih) override {
         return TarihFonksiyonu ? TarihFonksiyonu(Tarih) : true;
     }
     TDateTime Bugun() override;
     QString UUIDUret() override;
+    void KontrolBitti() override;
 
     std::function<bool(const QString&)> YetkiFonksiyonu;
     std::function<bool()> EntegratorFonksiyonu;
     std::function<bool(TDateTime)> TarihFonksiyonu;
 
 private:
+    // One read transaction for the look-ups of a validation, their statements kept prepared.
+    fb::Transaction& Tr();
+
     fb::Database& fDb;
+    std::unique_ptr<fb::Transaction> fTr;
+    std::unique_ptr<OrtakIslemler::TSorguKapsami::THavuz> fHavuz;
 };
 
 // The outcome: which check refused (0 none) and where the focus goes.

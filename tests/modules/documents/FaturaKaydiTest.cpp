@@ -223,6 +223,24 @@ TEST_F(FaturaKaydiTest, RefusalsShowTheirMessageAndWriteNothing) {
         EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")), once);
     }
     fKaydedici->CariRiskToplami = nullptr;
+    // A purchase invoice of a number the supplier already used is only questioned (No refuses).
+    TFaturaEkrani alis = NakitSatis(QStringLiteral("FKR-A1"), QStringLiteral("FKC-RED"));
+    alis.Tip = FaturaTurleri::ftAlis;
+    ASSERT_TRUE(fKaydedici->Kaydet(alis, false, false));
+    fEkran.Al();
+    TFaturaEkrani alis2 = NakitSatis(QStringLiteral("FKR-A1"), QStringLiteral("FKC-RED"));
+    alis2.Tip = FaturaTurleri::ftAlis;
+    TKaydetSonucu alisSonuc;
+    EXPECT_FALSE(fKaydedici->Kaydet(alis2, false, false, &alisSonuc));
+    EXPECT_EQ(alisSonuc.Kontrol.Adim, 15);
+    EXPECT_EQ(
+        fEkran.Al().first().toStdString(),
+        "KAYITLI FATURA UYARISI ! | FKR-A1  Nolu Belge Aynı Cari hesap için Daha Önceden Kayıt Edilmiştir. "
+        "Aynı Numaranın Tekrar Kayıt Edilmesini İstiyormusunuz ?");
+    fEkran.Cevap = Kitaplik::dgEvet;
+    EXPECT_TRUE(fKaydedici->Kaydet(alis2, false, false));
+    fEkran.Cevap = Kitaplik::dgTanimsiz;
+    fEkran.Al();
     // The same invoice paid in cash is not checked against the limit; a saved one never is.
     TFaturaEkrani b = NakitSatis(QStringLiteral("FKR-0006"), QStringLiteral("FKC-RED"));
     b.CariKaydi.Limit_Uyarisi = 1;

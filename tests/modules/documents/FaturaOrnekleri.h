@@ -97,6 +97,7 @@ public:
     using TVeritabaniKontrolOkuyucu::TVeritabaniKontrolOkuyucu;
     bool Yetki(const QString&) override { return true; }
     bool StokDurumu(const QString&, FaturaKontrolu::TStokDurumu&) override { return false; }
+    double StokKalani(const QString&) override { return 0; }
 };
 
 } // namespace BelgeTest
