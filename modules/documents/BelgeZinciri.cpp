@@ -181,6 +181,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     sure.start();
     for (;;) {
         baslik = Belge.Baslik;
+        std::vector<TIslemKaydi> satirlar = Belge.Satirlar;
         fb::Transaction tr(&fDb);
         try {
             KayitIslemiBaslat(tr, BeklemeSuresiMs);
@@ -189,6 +190,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 BaslikKilitle(tr, id);
                 if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
                     olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
+                if (Belge.EskiBelge) Belge.EskiBelge(tr, id, baslik, satirlar);
                 BelgeKayitlariniSil(tr, id);
             }
             // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
@@ -218,7 +220,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             TBelgeYazici& yazici = *fYazici;
             yazici.YeniKayit(tr);
             yazici.IslemListesiKaydiniYaz(baslik);
-            for (TIslemKaydi satir : Belge.Satirlar) {
+            for (TIslemKaydi satir : satirlar) {
                 satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
                 yazici.IslemKaydiniYaz(satir);
             }

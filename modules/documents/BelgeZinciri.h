@@ -76,6 +76,11 @@ struct TBelgeKaydi {
     // row and the voucher (an e-document's draft, the marks on converted documents). Run again
     // when the save is retried; they must not commit.
     std::function<void(fb::Transaction& Tr, int IslemID)> IcAdimlar;
+    // For a stored document, once its turn and header lock are held and before its rows go: the
+    // caller may carry what the stored rows hold over into the header and lines to be written.
+    std::function<void(fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
+                       std::vector<TIslemKaydi>& Satirlar)>
+        EskiBelge;
 };
 
 // The typed number of a new document is stored on another document of its kind.

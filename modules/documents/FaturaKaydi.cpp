@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/Ajanda.h"
 #include "modules/documents/Bakiyeler.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/FbError.h"
@@ -732,21 +733,11 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
 
         const bool yeni = b.IslemID < 1 || FarkliKaydet;
         const TFaturaDegiskenleri tur = BelgeTuruBilgileri(b.Tip);
-        // 9. A changed document keeps what the writers do not set.
+        // 9. A changed document keeps what the writers do not set: read under its turn and lock,
+        // inside the save (EskiBelge below).
         OrtakIslemler::TBelgeKaydi kayit;
-        int satirEntegreID = 0;
-        if (!yeni) {
-            TIslemListesiKaydi eski;
-            if (OrtakIslemler::IslemListesiKaydiniOku(fDb, nullptr, b.IslemID, eski)) kayit.Baslik = eski;
-            OrtakIslemler::TSorguKapsami q(
-                fDb, nullptr,
-                QStringLiteral(
-                    "SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
-            q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(b.IslemID);
-            q.Calistir();
-            if (!q.St().Eof() && !q.St().Fields(0)->IsNull()) satirEntegreID = q.St().Fields(0)->AsInteger();
-            q.Bitir();
-        }
+        const int satirEntegreID = 0;
+        std::vector<bool> baglantili; // the rows that carry the stored document's ENTEGRE_ID
         kayit.Baslik.ISLEM_ID = yeni ? 0 : b.IslemID;
         kayit.Kopya = FarkliKaydet && b.IslemID > 0;
         if (FarkliKaydet) std::fill(b.grFaturaSatirID.begin(), b.grFaturaSatirID.end(), 0);
@@ -773,21 +764,50 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (!stokFisi && !b.aCariKodu.trimmed().isEmpty()) {
             adim("CariHareketiYaz");
             kayit.Satirlar.push_back(CariHareketiYaz(b, idYer, satirEntegreID));
+            baglantili.push_back(true);
         }
         if (!odemesiz) {
             OdemeTutarlariniAyarla(b.Hesap);
             adim("OdemeHareketleriYaz");
-            for (auto& r : OdemeHareketleriYaz(b, idYer))
+            for (auto& r : OdemeHareketleriYaz(b, idYer)) {
                 kayit.Satirlar.push_back(std::move(r));
+                baglantili.push_back(false);
+            }
             adim("CokluOdemeHareketleriYaz");
-            for (auto& r : CokluOdemeHareketleriYaz(b, idYer))
+            for (auto& r : CokluOdemeHareketleriYaz(b, idYer)) {
                 kayit.Satirlar.push_back(std::move(r));
+                baglantili.push_back(false);
+            }
         }
         adim("BaslikKaydiYaz");
         BaslikKaydiYaz(b, kayit.Baslik);
         adim("SatirlariYaz");
-        for (auto& r : SatirlariYaz(b, idYer, b.Tip == ftDepoVirman, satirIDleri, satirEntegreID))
+        for (auto& r : SatirlariYaz(b, idYer, b.Tip == ftDepoVirman, satirIDleri, satirEntegreID)) {
             kayit.Satirlar.push_back(std::move(r));
+            baglantili.push_back(true);
+        }
+        if (!yeni) {
+            kayit.EskiBelge = [&](fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
+                                  std::vector<TIslemKaydi>& Satirlar) {
+                TIslemListesiKaydi eski;
+                if (OrtakIslemler::IslemListesiKaydiniOku(fDb, &Tr, IslemID, eski)) {
+                    BaslikKaydiYaz(b, eski);
+                    Baslik = eski;
+                }
+                // The first stored row's link: an invoiced dispatch note stays invoiced.
+                OrtakIslemler::TSorguKapsami q(
+                    fDb, &Tr,
+                    QStringLiteral(
+                        "SELECT FIRST 1 ENTEGRE_ID FROM ISLEMLER WHERE ISLEM_ID = :ISLEM_ID ORDER BY ID"));
+                q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+                q.Calistir();
+                const int baglanti =
+                    q.St().Eof() || q.St().Fields(0)->IsNull() ? 0 : q.St().Fields(0)->AsInteger();
+                q.Bitir();
+                for (size_t i = 0; i < Satirlar.size() && i < baglantili.size(); ++i)
+                    if (baglantili[i]) Satirlar[i].ENTEGRE_ID = baglanti;
+            };
+        }
         // 14. The history row goes with the chain.
         kayit.LogAciklama = b.aAciklama;
         kayit.BelgeNoTekil =
@@ -805,6 +825,14 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
                 adim("EFaturaKaydiYaz");
                 EFaturaKaydiYaz(fDb, Tr, b, xml);
             }
+            // The reminder of the document, written or removed with it.
+            adim("BelgeAjandaKaydiYaz");
+            TIslemListesiKaydi h = kayit.Baslik;
+            h.ISLEM_ID = IslemID;
+            if (h.HATIRLATMA)
+                OrtakIslemler::BelgeAjandaKaydiYaz(fDb, h, &Tr);
+            else
+                OrtakIslemler::AjandaKaydiniSil(fDb, IslemID, OrtakIslemler::akBelge, &Tr);
             adim("DonusenBelgeleriIsaretle");
             DonusenBelgeleriIsaretle(fDb, Tr, IslemID, b.Tip, b.DonusturulecekIslemIDler);
             adim("Yevmiye");
@@ -844,7 +872,11 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (EBelgeGonder(Belge, no) && !no.isEmpty()) Belge.aFaturaNo = no;
     }
     if (SatirMaliyetleriniHesapla) SatirMaliyetleriniHesapla(sonuc.IslemID, Belge.aTarih);
-    OrtakIslemler::KayitTamamlandi(KayitMesaji);
+    // Without the message (bulk saves) only the busy indication ends: no new document is started.
+    if (KayitMesaji)
+        OrtakIslemler::KayitTamamlandi(true);
+    else
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     return true;
 }
 

@@ -116,9 +116,9 @@ TEST_F(FaturaKaydiTest, FailureAtEveryStepRollsBackAndKeepsTheInput) {
     };
     const std::string once = durum();
     fEkran.Al();
-    for (const char* hatali :
-         {"CariHareketiYaz", "OdemeHareketleriYaz", "CokluOdemeHareketleriYaz", "BaslikKaydiYaz",
-          "SatirlariYaz", "EFaturaTaslaginiSil", "DonusenBelgeleriIsaretle", "Yevmiye", "Zincir"}) {
+    for (const char* hatali : {"CariHareketiYaz", "OdemeHareketleriYaz", "CokluOdemeHareketleriYaz",
+                               "BaslikKaydiYaz", "SatirlariYaz", "EFaturaTaslaginiSil", "BelgeAjandaKaydiYaz",
+                               "DonusenBelgeleriIsaretle", "Yevmiye", "Zincir"}) {
         SCOPED_TRACE(hatali);
         for (bool yeni : {false, true}) {
             TFaturaEkrani x = b;
@@ -365,6 +365,27 @@ TEST_F(FaturaKaydiTest, EArchiveDocumentKeepsOneDraftPerUuid) {
     EXPECT_TRUE(b.aUUID.isEmpty());
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM EFATURA WHERE UUID = '%1'").arg(uuid)), 0);
     fEkran.Al();
+}
+
+// The reminder goes with the document: written when switched on, removed when switched off, and a
+// save without its message starts no new document whatever KAYDET_YENI says.
+TEST_F(FaturaKaydiTest, ReminderIsWrittenAndRemovedWithTheDocument) {
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FKA-0001"), QStringLiteral("FKC-AJANDA"));
+    b.aHatirlatma = true;
+    b.aHatirlatmaZamani = QStringLiteral("1 Gün Önce");
+    b.aVade = TDateTime(45360);
+    int yeni = 0;
+    OrtakIslemler::YeniKayitKomutu = [&] { ++yeni; };
+    Ayarlar().Degerler[QStringLiteral("KAYDET_YENI")] = Variant(QStringLiteral("Evet"));
+    ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+    EXPECT_EQ(yeni, 0);
+    const QString ajanda = QStringLiteral("SELECT COUNT(*) FROM AJANDA WHERE ISLEM_ID = %1").arg(b.IslemID);
+    EXPECT_EQ(Say(ajanda), 1);
+    b.aHatirlatma = false;
+    ASSERT_TRUE(fKaydedici->Kaydet(b, false, true));
+    EXPECT_EQ(yeni, 1);
+    EXPECT_EQ(Say(ajanda), 0);
+    OrtakIslemler::YeniKayitKomutu = nullptr;
 }
 
 TEST(FaturaYazicilari, DistrictAndProvince) {
