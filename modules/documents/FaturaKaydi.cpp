@@ -545,14 +545,7 @@ void EFaturaKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TFaturaEkrani&
     b.Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, genel);
     QString ilce, il;
     IlIlceAyir(b.CariKaydi.Adres_Ililce, ilce, il);
-    static const QStringList dovizler = {
-        QStringLiteral("TL"),  QStringLiteral("USD"), QStringLiteral("EUR"), QStringLiteral("GBP"),
-        QStringLiteral("CHF"), QStringLiteral("JPY"), QStringLiteral("SAR"), QStringLiteral("AUD"),
-        QStringLiteral("CAD"), QStringLiteral("DKK"), QStringLiteral("SEK"), QStringLiteral("NOK"),
-        QStringLiteral("KWD"), QStringLiteral("RUB"), QStringLiteral("RON"), QStringLiteral("IRR"),
-        QStringLiteral("BGN"), QStringLiteral("CNY"), QStringLiteral("PKR"), QStringLiteral("QAR")};
-    const int dc = b.Hesap.Belge.aDovizCinsi;
-    const QString paraBirimi = dc >= 0 && dc < dovizler.size() ? dovizler[dc] : QString();
+    const QString paraBirimi = DovizKoduMetni(b.Hesap.Belge.aDovizCinsi);
     p("FATURA_YAPISI")->SetAsInteger(0);
     p("UUID")->SetAsString(b.aUUID);
     p("DUZENLEME_TARIHI")->SetAsDate(b.aTarih);

@@ -388,6 +388,25 @@ TEST_F(FaturaKaydiTest, ReminderIsWrittenAndRemovedWithTheDocument) {
     OrtakIslemler::YeniKayitKomutu = nullptr;
 }
 
+// The draft names the document's currency by the program's own code table.
+TEST_F(FaturaKaydiTest, DraftCarriesTheCurrencyCode) {
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FKP-1"));
+    b.aUUID = QStringLiteral("00000000-0000-4000-8000-00000000fa01");
+    b.Hesap.Belge.aDovizCinsi = 4;
+    fb::Transaction tr(&Db());
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    EFaturaKaydiYaz(Db(), tr, b, QString());
+    fb::Statement q(&Db(), &tr);
+    q.SetSQL(QStringLiteral("SELECT PARA_BIRIMI, XML FROM EFATURA WHERE UUID = '%1'").arg(b.aUUID));
+    q.ExecQuery();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.Fields(0)->AsString().toStdString(), "EUR");
+    EXPECT_TRUE(q.Fields(1)->IsNull()); // no text: Null
+    q.Close();
+    tr.Rollback();
+}
+
 TEST(FaturaYazicilari, DistrictAndProvince) {
     const std::pair<const char*, const char*> durumlar[] = {
         {"MERKEZ / ADANA", "MERKEZ|ADANA"},
