@@ -45,9 +45,12 @@ struct TSayacServisi::Hazir {
                        QStringLiteral("lock_timeout=5")};
         for (auto& q : Artir)
             q = std::make_unique<fb::Statement>(Db, &Tr);
+        for (auto& q : Blok)
+            q = std::make_unique<fb::Statement>(Db, &Tr);
     }
     fb::Transaction Tr;
     std::unique_ptr<fb::Statement> Artir[4];
+    std::unique_ptr<fb::Statement> Blok[4];
 };
 
 TSayacServisi::TSayacServisi(fb::Database* Veritabani) : fVeritabani(Veritabani) {}
@@ -96,6 +99,55 @@ int TSayacServisi::YeniID(TSayacAlani Alan) {
             }
             if (!CakismaMi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
             // Spread the retries of several workstations a little.
+            QThread::usleep((unsigned long)(200 + (deneme % 8) * 150));
+        }
+    }
+}
+
+int TSayacServisi::YeniIDBlogu(TSayacAlani Alan, int Adet) {
+    if (Adet <= 1) return YeniID(Alan);
+    if (!fVeritabani || !fVeritabani->Connected())
+        throw fb::FbError(QStringLiteral("Sayaç için firma veritabanına bağlı değilsiniz."));
+    const QString c = SayacKolonu(Alan);
+    const QString artir =
+        QStringLiteral(
+            "UPDATE SAYAC SET %1 = CASE WHEN COALESCE(%1, 0) = 0 THEN 1 + :ADET ELSE %1 + :ADET END "
+            "WHERE ID = (SELECT MIN(ID) FROM SAYAC) RETURNING %1")
+            .arg(c);
+    const QString ekle = QStringLiteral("INSERT INTO SAYAC (ID, %1) VALUES (1, :SONRAKI)").arg(c);
+
+    if (!fHazir || fHazir->Tr.DefaultDatabase() != fVeritabani) fHazir = std::make_unique<Hazir>(fVeritabani);
+    fb::Transaction& tr = fHazir->Tr;
+    fb::Statement& q = *fHazir->Blok[int(Alan)];
+    if (q.SQL() != artir) q.SetSQL(artir);
+
+    QElapsedTimer sure;
+    sure.start();
+    for (int deneme = 0;; ++deneme) {
+        try {
+            tr.StartTransaction();
+            q.ParamByName(QStringLiteral("ADET"))->SetAsInteger(Adet);
+            q.ExecQuery();
+            int sonraki = 0;
+            if (!q.Fields(0)->IsNull()) {
+                sonraki = q.Fields(0)->AsInteger();
+            } else {
+                fb::Statement e(fVeritabani, &tr);
+                e.SetSQL(ekle);
+                e.ParamByName(QStringLiteral("SONRAKI"))->SetAsInteger(1 + Adet);
+                e.ExecQuery();
+                sonraki = 1 + Adet;
+            }
+            tr.Commit();
+            return sonraki - Adet;
+        } catch (const fb::FbError& e) {
+            if (tr.InTransaction()) {
+                try {
+                    tr.Rollback();
+                } catch (...) {
+                }
+            }
+            if (!CakismaMi(e) || sure.elapsed() > BeklemeSuresiMs) throw;
             QThread::usleep((unsigned long)(200 + (deneme % 8) * 150));
         }
     }

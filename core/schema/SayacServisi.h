@@ -33,6 +33,9 @@ public:
     // added when SAYAC is empty. Conflicts with other workstations are waited out and tried again
     // for up to BeklemeSuresiMs; after that the error is raised.
     int YeniID(TSayacAlani Alan);
+    // Adet consecutive numbers at once, in one such transaction: the first is returned, the row
+    // then holds the last plus 1.
+    int YeniIDBlogu(TSayacAlani Alan, int Adet);
 
     int BeklemeSuresiMs = 30000;
 

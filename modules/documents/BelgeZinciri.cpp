@@ -171,7 +171,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     if (!yeni) sira.BelgeSirasiAl(id);
     if (efatura)
         sira.SeriSirasiAl(EFaturaKilitAlani);
-    else if (noCekilsin)
+    else if (noCekilsin || (yeni && Belge.BelgeNoTekil))
         sira.SeriSirasiAl(BelgeNoSeriAlani(Belge.Baslik.ISLEM_KODU));
     TIslemListesiKaydi baslik;
     // A writer outside the turns (one that changes a header in place) can still collide with the
@@ -181,6 +181,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     sure.start();
     for (;;) {
         baslik = Belge.Baslik;
+        std::vector<TIslemKaydi> satirlar = Belge.Satirlar;
         fb::Transaction tr(&fDb);
         try {
             KayitIslemiBaslat(tr, BeklemeSuresiMs);
@@ -189,6 +190,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 BaslikKilitle(tr, id);
                 if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
                     olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
+                if (Belge.EskiBelge) Belge.EskiBelge(tr, id, baslik, satirlar);
                 BelgeKayitlariniSil(tr, id);
             }
             // Nothing known of the creation (a new document, or rows lost earlier): this save creates it.
@@ -206,13 +208,19 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                                                BeklemeSuresiMs, true);
             } else if (noCekilsin) {
                 baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs, true);
+            } else if (yeni && Belge.BelgeNoTekil &&
+                       BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr)) {
+                throw EBelgeNoKullanilmis(
+                    baslik.BELGE_NO +
+                    QStringLiteral("  Nolu Belge Daha Önceden Kayıt Edilmiştir. Aynı Numara "
+                                   "ile tekrar kayıt yapılamaz"));
             }
 
             if (!fYazici) fYazici = std::make_unique<TBelgeYazici>(fDb, tr);
             TBelgeYazici& yazici = *fYazici;
             yazici.YeniKayit(tr);
             yazici.IslemListesiKaydiniYaz(baslik);
-            for (TIslemKaydi satir : Belge.Satirlar) {
+            for (TIslemKaydi satir : satirlar) {
                 satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
                 yazici.IslemKaydiniYaz(satir);
             }
@@ -220,6 +228,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                 yazici.KambiyoKaydiniEkle(k);
             for (const TKambiyoKayitlari& k : Belge.DegisenKambiyolar)
                 yazici.KambiyoKaydiYaz(k);
+            if (Belge.IcAdimlar) Belge.IcAdimlar(tr, id);
             yazici.LogYaz(Belge.Kopya ? ltKopya : (yeni ? ltKayit : ltDegisti), uint8_t(baslik.ISLEM_KODU),
                           Belge.LogAciklama, id, baslik.TARIH, baslik.BELGE_NO, baslik.TUTAR);
             if (fYevmiye) {

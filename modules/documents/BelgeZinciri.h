@@ -68,6 +68,25 @@ struct TBelgeKaydi {
     // document date and the next e-invoice sequence, under the sequence's lock.
     QString EFaturaSerisi;
     QString LogAciklama; // description of the history row
+    // The typed BELGE_NO of a new document must be the only one of its kind: checked again under
+    // the series' turn inside the save (EBelgeNoKullanilmis), so two workstations cannot both
+    // store it.
+    bool BelgeNoTekil = false;
+    // The caller's own steps inside the save's transaction, after the rows and before the history
+    // row and the voucher (an e-document's draft, the marks on converted documents). Run again
+    // when the save is retried; they must not commit.
+    std::function<void(fb::Transaction& Tr, int IslemID)> IcAdimlar;
+    // For a stored document, once its turn and header lock are held and before its rows go: the
+    // caller may carry what the stored rows hold over into the header and lines to be written.
+    std::function<void(fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
+                       std::vector<TIslemKaydi>& Satirlar)>
+        EskiBelge;
+};
+
+// The typed number of a new document is stored on another document of its kind.
+class EBelgeNoKullanilmis : public Exception {
+public:
+    using Exception::Exception;
 };
 
 class TBelgeYazici;

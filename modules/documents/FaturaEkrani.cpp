@@ -1,0 +1,43 @@
+#include "modules/documents/FaturaEkrani.h"
+
+#include "einvoice/integration/EFaturaProfili.h"
+
+#include <QStringList>
+
+namespace FaturaEkrani {
+
+bool EArsivProfiliMi(const QString& Profil) {
+    return EFaturaProfili::EArsivProfiliMi(Profil);
+}
+
+bool EArsivInternetProfiliMi(const QString& Profil) {
+    return EFaturaProfili::EArsivInternetProfiliMi(Profil);
+}
+
+bool IhracatProfiliMi(const QString& Profil) {
+    return EFaturaProfili::IhracatProfiliMi(Profil);
+}
+
+bool EFaturaProfiliMi(const QString& Profil) {
+    return Profil == u"TEMELFATURA" || Profil == u"TICARIFATURA" || Profil == u"IHRACAT" ||
+           Profil == u"YOLCUBERABERFATURA";
+}
+
+bool EBelgeProfiliMi(const QString& Profil) {
+    return EFaturaProfiliMi(Profil) || EArsivProfiliMi(Profil);
+}
+
+void IlIlceAyir(const QString& IlIlce, QString& Ilce, QString& Il) {
+    const QString metin = IlIlce.simplified();
+    const int bolu = metin.lastIndexOf(u'/');
+    if (bolu >= 0) {
+        Ilce = metin.left(bolu).trimmed();
+        Il = metin.mid(bolu + 1).trimmed();
+        return;
+    }
+    QStringList kelimeler = metin.split(u' ', Qt::SkipEmptyParts);
+    Il = kelimeler.isEmpty() ? QString() : kelimeler.takeLast();
+    Ilce = kelimeler.join(u' ');
+}
+
+} // namespace FaturaEkrani

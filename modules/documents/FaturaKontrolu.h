@@ -1,0 +1,126 @@
+#pragma once
+// The checks a document passes before it is saved, in their fixed order: each refuses with its
+// message, asks a question whose answer decides, or completes a field (delivery date, a dispatch
+// note's date and number, the next number, the UUID). Questions and refusals go through the
+// program's message box (Kitaplik::EkranArayuzu); what refused and where the focus goes comes back
+// as data for the screen. Nothing is written: the clean-up of a former e-document's draft is left
+// to the save, inside its transaction.
+#include "modules/documents/BelgeYazici.h"
+#include "modules/documents/FaturaEkrani.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace fb {
+class Database;
+}
+
+namespace FaturaKontrolu {
+
+using FaturaEkrani::TFaturaEkrani;
+
+// What a stock card tells the minimum and maximum checks.
+struct TStokDurumu {
+    QString Adi;
+    int StokUyari = 0; // 1 every kind, 2 invoices, 3 dispatch notes, 4 orders, 5 offers
+    double Asgari_Stok = 0, Azami_Stok = 0;
+};
+
+// The look-ups of the checks. The database's reader answers them; tests give fakes.
+class IKontrolOkuyucu {
+public:
+    virtual ~IKontrolOkuyucu() = default;
+    // The user's value permissions "EArsivIcerigi", "EFaturaIcerigi".
+    virtual bool Yetki(const QString& Ad) = 0;
+    // An EFATURA row of the UUID in the outbox (FATURA_YAPISI 2).
+    virtual bool GonderilmisMi(const QString& UUID) = 0;
+    virtual bool BelgeNoVarMi(const QString& BelgeNo, int IslemKodu) = 0;
+    virtual bool CariBelgeNoVarMi(const QString& BelgeNo, int IslemKodu, const QString& CariKodu) = 0;
+    virtual QString BelgeNoUret(const QString& EditorMetni, int IslemKodu) = 0;
+    // An e-invoice integrator is configured.
+    virtual bool EntegratorVar() = 0;
+    // Setting 121 ZARARINA_SATIS_UYARISI.
+    virtual bool ZararinaSatisUyarisi() = 0;
+    virtual Currency SonAlisFiyati(const QString& StokKodu, int OrjinalDoviz, int DovizCinsi,
+                                   TDateTime Tarih) = 0;
+    virtual bool StokDurumu(const QString& StokKodu, TStokDurumu& Durum) = 0;
+    // The stock's remaining quantity; asked only for cards whose warning applies.
+    virtual double StokKalani(const QString& StokKodu) = 0;
+    // Lock date, working year and the question before a future date; false refuses.
+    virtual bool TarihGirisKontrol(TDateTime Tarih) = 0;
+    virtual TDateTime Bugun() = 0;
+    virtual QString UUIDUret() = 0;
+    // Validation is over: a reader may end what it kept open for it.
+    virtual void KontrolBitti() {}
+};
+
+// The database's answers. Permissions, the date rule and the integrator are the screen
+// framework's and come in as functions; unset, no permission is granted, the date passes and no
+// integrator is configured.
+class TVeritabaniKontrolOkuyucu : public IKontrolOkuyucu {
+public:
+    explicit TVeritabaniKontrolOkuyucu(fb::Database& Db);
+    ~TVeritabaniKontrolOkuyucu() override;
+    bool Yetki(const QString& Ad) override { return YetkiFonksiyonu ? YetkiFonksiyonu(Ad) : false; }
+    bool GonderilmisMi(const QString& UUID) override;
+    bool BelgeNoVarMi(const QString& BelgeNo, int IslemKodu) override;
+    bool CariBelgeNoVarMi(const QString& BelgeNo, int IslemKodu, const QString& CariKodu) override;
+    QString BelgeNoUret(const QString& EditorMetni, int IslemKodu) override;
+    bool EntegratorVar() override { return EntegratorFonksiyonu ? EntegratorFonksiyonu() : false; }
+    bool ZararinaSatisUyarisi() override;
+    Currency SonAlisFiyati(const QString& StokKodu, int OrjinalDoviz, int DovizCinsi,
+                           TDateTime Tarih) override;
+    bool StokDurumu(const QString& StokKodu, TStokDurumu& Durum) override;
+    double StokKalani(const QString& StokKodu) override;
+    bool TarihGirisKontrol(TDateTime Tarih) override {
+        return TarihFonksiyonu ? TarihFonksiyonu(Tarih) : true;
+    }
+    TDateTime Bugun() override;
+    QString UUIDUret() override;
+    void KontrolBitti() override;
+
+    std::function<bool(const QString&)> YetkiFonksiyonu;
+    std::function<bool()> EntegratorFonksiyonu;
+    std::function<bool(TDateTime)> TarihFonksiyonu;
+
+private:
+    // One read transaction for the look-ups of a validation, their statements kept prepared.
+    fb::Transaction& Tr();
+
+    fb::Database& fDb;
+    std::unique_ptr<fb::Transaction> fTr;
+    std::unique_ptr<OrtakIslemler::TSorguKapsami::THavuz> fHavuz;
+};
+
+// The outcome: which check refused (0 none) and where the focus goes.
+struct TKontrolSonucu {
+    bool Tamam = true;
+    int Adim = 0;        // the check that refused: 1..29, 19 the lines, 5 the e-document fields
+    QString Mesaj;       // the last refusal's text (empty for a declined question's refusal)
+    QString Baslik;      // its caption
+    QString Sekme;       // tab brought to the front: "tabeFatura", "tabGenel" or empty
+    QString OdakAlani;   // editor focused ("aFaturaNo", …) or "grid"
+    int OdakSatiri = -1; // line of the focused cell
+    QString OdakSutunu;  // column of the focused cell ("grStokKodu", …)
+    // The e-document draft of this UUID is removed by the save, in its transaction (the document
+    // is no e-document any more).
+    QString SilinecekUUID;
+};
+
+// The checks in their order over the screen's document. FarkliKaydet: saved as a new copy.
+// Completes the screen's fields as it goes (Belge is the screen's record).
+TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& Belge, IKontrolOkuyucu& Okuyucu, bool FarkliKaydet);
+
+// The column caption + " alanındaki bilginin doldurulması zorunludur." when Eksik; false otherwise.
+bool ZorunluSutunUyarisi(const QString& SutunBasligi, const QString& SutunAdi, bool Eksik, int Satir,
+                         TKontrolSonucu& Sonuc);
+
+// The account's risk check of a new document on open account, before anything is written: false
+// with the refusal in Sonuc (step 0 of the save, caption "RİSK LİMİT AŞILMAKTADIR"). CariRiski:
+// the account's current risk.
+bool RiskKontrolu(const TFaturaEkrani& Belge, Currency CariRiski, TKontrolSonucu& Sonuc);
+// Whether the account's limit warning covers the kind.
+bool RiskKontroluGerekli(FaturaTurleri::TFaturaFrameTipi Tip, int Limit_Uyarisi);
+
+} // namespace FaturaKontrolu

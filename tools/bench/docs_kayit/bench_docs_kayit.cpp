@@ -1,0 +1,194 @@
+// Saving a 10-line sales invoice from the document screen's record, the whole way the save command
+// goes (validation with its look-ups, the row writers, new line ids, the save chain with the history
+// row and the real ledger's journal voucher, one commit), against the save chain alone storing the
+// same rows (the header and lines the writers made, the same voucher). Both on one firm-year
+// database, measured in alternating rounds. Target: at most 1.3x.
+#include "core/db/AnaVeritabani.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "core/schema/VeriTasarimi.h"
+#include "core/schema/VeritabaniOlusturucu.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/FaturaKaydi.h"
+#include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/HesapKoduSablonlari.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "tools/bench/common/YoneticiParolasi.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace FaturaEkrani;
+
+namespace {
+
+int kBelge = 1200;
+constexpr int kSatir = 10;
+
+class TAyarlar : public ProgramAyarlari::TAyarKaynagi {
+public:
+    bool Acik() const override { return true; }
+    void Ac() override {}
+    Variant AlanDegeri(const QString&) override { return Variant::null(); }
+};
+
+class TOkuyucu : public FaturaSatiri::TSatirHesapOkuyucu {
+public:
+    Currency CariDovizKuru(const QString&) override { return Currency(1); }
+    bool KDVTevkifatOrani(const QString&, int32_t&, int32_t&) override { return false; }
+};
+
+// The permissions are the screen framework's; the stock cards are looked up as on screen.
+class TKontrolOkuyucu : public FaturaKontrolu::TVeritabaniKontrolOkuyucu {
+public:
+    using TVeritabaniKontrolOkuyucu::TVeritabaniKontrolOkuyucu;
+    bool Yetki(const QString&) override { return true; }
+};
+
+TOkuyucu gOkuyucu;
+
+TFaturaEkrani Fatura(int No) {
+    TFaturaEkrani b;
+    b.Tip = FaturaTurleri::ftSatis;
+    b.aCariKodu = QStringLiteral("120 01");
+    b.aCariUnvani = QStringLiteral("ABC LTD");
+    b.aFaturaNo = QStringLiteral("A%1").arg(No, 7, 10, QLatin1Char('0'));
+    b.aTarih = b.aIslemTarihi = TDateTime(45352);
+    b.aSaat = QStringLiteral("10:30");
+    b.aAciklama = QStringLiteral("Satış");
+    b.CariKaydi.Okundu = true;
+    b.CariKaydi.Unvani = b.aCariUnvani;
+    b.Hesap.SetOkuyucu(&gOkuyucu);
+    for (int i = 0; i < kSatir; ++i) {
+        FaturaSatiri::TSatirHucreleri s;
+        s.grStokKodu = QStringLiteral("STK%1").arg(i);
+        s.grStokAdi = QStringLiteral("Ürün %1").arg(i);
+        s.grBirim = s.grBirimAdi[0] = QStringLiteral("Adet");
+        s.grMiktar = 2;
+        s.grBirimFiyat = 65.5;
+        s.grKdvOran = Currency(18);
+        b.Hesap.Satirlar.push_back(s);
+        b.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
+    }
+    b.Hesap.AltToplamlariHesapla();
+    return b;
+}
+
+void AnaKayitlar(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement st(&Db, &tr);
+    st.SetSQL(QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI, VERGI_NO_TCNO) VALUES ('120 01', "
+                             "'ABC LTD', 0, '1234567890')"));
+    st.ExecQuery();
+    st.SetSQL(QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, SATISKDVORAN) VALUES (?, ?, 18)"));
+    for (int i = 0; i < kSatir; ++i) {
+        st.Params(0)->SetAsString(QStringLiteral("STK%1").arg(i));
+        st.Params(1)->SetAsString(QStringLiteral("Ürün %1").arg(i));
+        st.ExecQuery();
+    }
+    tr.Commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc > 1) kBelge = std::max(8, std::atoi(argv[1]));
+    QTemporaryDir klasor(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm/kvbench-XXXXXX")
+                             : QString());
+    const QString yol = klasor.filePath(QStringLiteral("BELGE.FDB"));
+    {
+        using namespace VeriTasarimi;
+        TVeriTAsarimi tasarim;
+        fb::Database db;
+        tasarim.SetDefaultDatabase(&db);
+        tasarim.Tablolar().LoadFromFile(QStringLiteral(KAVLOR_SOURCE_DIR "/data/tasarim/FirmaYili.xml"));
+        tasarim.KarakterSeti = QStringLiteral("WIN1254");
+        tasarim.Siralama = QStringLiteral("PXW_TURK");
+        tasarim.BooleanTipi = btString;
+        if (!tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                               bench::adminPassword())) {
+            std::fprintf(stderr, "firm-year database could not be created\n");
+            return 1;
+        }
+        tasarim.SetDefaultDatabase(nullptr);
+    }
+    TAyarlar ayarlar;
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    for (int i = 0; i < HesapKoduSablonlari::SablonSayisi; ++i)
+        HesapKoduSablonlari::HesapKoduSablonlari[i] =
+            QString::fromUtf8(HesapKoduSablonlari::SablonTanimi(i).Varsayilan);
+    MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
+    MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("BENCH");
+    fb::Database db;
+    db.DBName = yol;
+    db.UserName = QStringLiteral("SYSDBA");
+    db.Password = bench::adminPassword();
+    db.Open();
+    MurvaDB::AnaVeritabani = &db;
+    AnaKayitlar(db);
+
+    SayacServisi::TSayacServisi sayac(&db);
+    BelgeEntegrasyonu::TYevmiyeServisi defter;
+    TKontrolOkuyucu okuyucu(db);
+    FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, &defter, okuyucu);
+    OrtakIslemler::TBelgeZinciri zincir(db, sayac, &defter);
+
+    // The rows the screen's save writes, taken from one save, for the chain alone.
+    OrtakIslemler::TBelgeKaydi ornek;
+    {
+        TFaturaEkrani b = Fatura(0);
+        if (!kaydedici.Kaydet(b, false, false)) {
+            std::fprintf(stderr, "the sample invoice was not saved\n");
+            return 1;
+        }
+        OrtakIslemler::BelgeyiYukle(db, b.IslemID, ornek.Baslik, ornek.Satirlar);
+        ornek.Baslik.ISLEM_ID = 0;
+        ornek.LogAciklama = b.aAciklama;
+    }
+    int no = 1;
+    const auto ekran = [&](int Adet) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < Adet; ++i) {
+            TFaturaEkrani b = Fatura(no++);
+            if (!kaydedici.Kaydet(b, false, false)) std::fprintf(stderr, "save %d refused\n", no);
+        }
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    const auto yalniz = [&](int Adet) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < Adet; ++i) {
+            OrtakIslemler::TBelgeKaydi b = ornek;
+            b.Baslik.BELGE_NO = QStringLiteral("B%1").arg(no++, 7, 10, QLatin1Char('0'));
+            zincir.BelgeKaydet(b);
+        }
+        return double(t.nsecsElapsed()) / 1e6;
+    };
+    ekran(kBelge / 8);
+    yalniz(kBelge / 8);
+    double e = 0, z = 0;
+    for (int tur = 0; tur < 4; ++tur) {
+        e += ekran(kBelge / 4);
+        z += yalniz(kBelge / 4);
+    }
+    std::printf("%d saves of a 10-line invoice with its voucher: from the screen's record %.0f ms, the chain "
+                "alone %.0f ms, ratio %.2f (target <= 1.30)\n",
+                kBelge, e, z, e / z);
+    MurvaDB::AnaVeritabani = nullptr;
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    return 0;
+}
