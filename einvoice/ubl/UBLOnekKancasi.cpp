@@ -2,11 +2,16 @@
 
 #include <libxml/tree.h>
 
+#include <cstring>
 #include <memory>
 
 namespace UBLOnekKancasi {
 
 namespace {
+
+const xmlChar* X(const char* s) {
+    return reinterpret_cast<const xmlChar*>(s);
+}
 
 const QString kXmlDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
 
@@ -34,6 +39,38 @@ QString uriBul(const QString& onek) {
 QString yerelKisim(const QString& ad) {
     const int i = ad.indexOf(QLatin1Char(':'));
     return i < 0 ? ad : ad.mid(i + 1);
+}
+
+// The registration and prefix that CocukBul found last for a node and name: creating the child that
+// was not found asks for the same right after. Valid while the node's table is at the same place and
+// size and the prefixes are unchanged; one per thread, since the hook is the process's.
+struct TSonArama {
+    const XMLBaglama::IXMLNode* Dugum = nullptr;
+    QString Ad;
+    const XMLBaglama::TCocukKaydi* Tablo = nullptr;
+    size_t Boyut = 0;
+    const XMLBaglama::TCocukKaydi* Kayit = nullptr;
+    int Onek = -1;
+    quint64 OnekSurumu = 0;
+    quint64 NesneDonemi = 0;
+};
+quint64 gOnekSurumu = 1;
+thread_local TSonArama gSonArama;
+
+// The registration of `ad` on `dugum` and the index of its namespace's prefix (-1: none).
+void kayitVeOnek(const XMLBaglama::IXMLNode& dugum, const QString& ad, const XMLBaglama::TCocukKaydi*& k,
+                 int& o) {
+    const std::vector<XMLBaglama::TCocukKaydi>& tablo = dugum.ChildRegistrations();
+    TSonArama& s = gSonArama;
+    if (s.Dugum == &dugum && s.Tablo == tablo.data() && s.Boyut == tablo.size() &&
+        s.OnekSurumu == gOnekSurumu && s.NesneDonemi == XMLBaglama::NesneDonemi() && s.Ad == ad) {
+        k = s.Kayit;
+        o = s.Onek;
+        return;
+    }
+    k = dugum.KayitBul(ad);
+    o = k ? onekSirasi(k->IsimAlani) : -1;
+    s = {&dugum, ad, tablo.data(), tablo.size(), k, o, gOnekSurumu, XMLBaglama::NesneDonemi()};
 }
 
 class TUBLKanca final : public XMLBaglama::TXMLKanca {
@@ -66,8 +103,9 @@ public:
     void CocukAdiU8(const XMLBaglama::IXMLNode& dugum, const QString& ad, QByteArray& onek, QByteArray& yerel,
                     QByteArray& isimAlani) override {
         if (!ad.contains(QLatin1Char(':'))) {
-            const XMLBaglama::TCocukKaydi* k = dugum.KayitBul(ad);
-            const int o = k ? onekSirasi(k->IsimAlani) : -1;
+            const XMLBaglama::TCocukKaydi* k;
+            int o;
+            kayitVeOnek(dugum, ad, k, o);
             if (o >= 0 && !gOneklerU8[size_t(o)].isEmpty() && !gOneklerU8[size_t(o)].contains(':') &&
                 k->IsimAlani != kXmlDsig) {
                 onek = gOneklerU8[size_t(o)];
@@ -84,17 +122,38 @@ public:
 
     _xmlNode* CocukBul(const XMLBaglama::IXMLNode& dugum, const QString& ad) override {
         const bool onekli = ad.contains(QLatin1Char(':'));
-        const XMLBaglama::TCocukKaydi* k = dugum.KayitBul(onekli ? yerelKisim(ad) : ad);
-        const int o = k ? onekSirasi(k->IsimAlani) : -1;
+        const XMLBaglama::TCocukKaydi* k;
+        int o;
+        if (onekli) {
+            k = dugum.KayitBul(yerelKisim(ad));
+            o = k ? onekSirasi(k->IsimAlani) : -1;
+        } else {
+            kayitVeOnek(dugum, ad, k, o);
+        }
         const xmlNode* e = dugum.DOMNode();
         // Our prefix and the plain name (a name that has a prefix of its own never takes ours). The
         // texts in UTF-8 come from the registration and the prefix table: looking up builds nothing.
         if (o >= 0 && !onekli && !gOnekler[size_t(o)].first.isEmpty()) {
-            const xmlChar* onekX = reinterpret_cast<const xmlChar*>(gOneklerU8[size_t(o)].constData());
-            const xmlChar* adX = reinterpret_cast<const xmlChar*>(k->EtiketU8.constData());
+            const char* onekX = gOneklerU8[size_t(o)].constData();
+            const char* adX = k->EtiketU8.constData();
+            if (!k->EtiketU8.contains(':')) {
+                // A plain registered name: both tries below ask for children of this local name, so
+                // one pass answers them, ours first, else the first of another prefix.
+                xmlNode* baska = nullptr;
+                for (xmlNode* c = e->children; c; c = c->next) {
+                    if (c->type != XML_ELEMENT_NODE ||
+                        std::strcmp(reinterpret_cast<const char*>(c->name), adX))
+                        continue;
+                    if (c->ns && c->ns->prefix &&
+                        std::strcmp(reinterpret_cast<const char*>(c->ns->prefix), onekX) == 0)
+                        return c;
+                    if (!baska) baska = c;
+                }
+                return baska;
+            }
             for (xmlNode* c = e->children; c; c = c->next)
                 if (c->type == XML_ELEMENT_NODE && c->ns && c->ns->prefix &&
-                    xmlStrEqual(c->ns->prefix, onekX) && xmlStrEqual(c->name, adX))
+                    xmlStrEqual(c->ns->prefix, X(onekX)) && xmlStrEqual(c->name, X(adX)))
                     return c;
         }
         // By plain name in any namespace: received documents may use other prefixes.
@@ -112,6 +171,7 @@ TUBLKanca gKanca;
 } // namespace
 
 void UBLOnekKancasiKur() {
+    ++gOnekSurumu;
     gOnekler.clear();
     gOneklerU8.clear();
     gKayitVar = true;
@@ -124,6 +184,7 @@ void UBLOnekEkle(const QString& onek, const QString& isimAlani) {
         if (p.first == onek) throw EOnekTekrari(QStringLiteral("\"%1\" öneki zaten kayıtlı.").arg(onek));
     gOnekler.emplace_back(onek, isimAlani);
     gOneklerU8.push_back(onek.toUtf8());
+    ++gOnekSurumu;
     XMLBaglama::KancaDegisti();
 }
 
@@ -131,6 +192,7 @@ void UBLOnekKancasiKaldir() {
     if (XMLBaglama::Kanca() == &gKanca) XMLBaglama::KancaAyarla(nullptr);
     gOnekler.clear();
     gOneklerU8.clear();
+    ++gOnekSurumu;
     gKayitVar = false;
     XMLBaglama::KancaDegisti();
 }

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -15,6 +16,7 @@ namespace {
 
 TXMLKanca* gKanca = nullptr;
 quint64 gKancaSurumu = 1;
+std::atomic<quint64> gNesneDonemi{1};
 qint64 gAzamiBoyut = 64LL * 1024 * 1024;
 
 QString qs(const xmlChar* s) {
@@ -239,6 +241,10 @@ TXMLKanca* Kanca() {
     return gKanca;
 }
 
+quint64 NesneDonemi() {
+    return gNesneDonemi.load(std::memory_order_relaxed);
+}
+
 // ---------------------------------------------------------------- TXMLNodeList
 
 int TXMLNodeList::Count() const {
@@ -337,8 +343,11 @@ void IXMLNode::RegisterChildNode(const QString& etiket, const TXMLNodeClass& sin
         const std::vector<TCocukKaydi>& v = *fKayitlar;
         if (fPaylasilanSira < v.size()) {
             const TCocukKaydi& k = v[fPaylasilanSira];
-            if (k.Sinif == &sinif && k.Etiket == etiket &&
-                (isimAlani.isEmpty() || k.IsimAlani == isimAlani)) {
+            // The generated classes register with literals: the same text is mostly the same data.
+            const bool ayniEtiket =
+                (k.Etiket.constData() == etiket.constData() && k.Etiket.size() == etiket.size()) ||
+                k.Etiket == etiket;
+            if (k.Sinif == &sinif && ayniEtiket && (isimAlani.isEmpty() || k.IsimAlani == isimAlani)) {
                 ++fPaylasilanSira;
                 return;
             }
@@ -432,10 +441,20 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         if (kayitli) {
             for (xmlNode* k = fDugum->last; k; k = k->prev) {
                 int sira = -1;
-                if (!elemanMi(k) || !kayitEsle(ChildRegistrations(), k, &sira)) continue;
+                if (!elemanMi(k)) continue;
+                if (k == fSonEklenen && fSonEklenenKayitlar == &kayitlar &&
+                    fSonEklenenKayitSayisi == kayitlar.size() && fSonEklenenDonemi == fBelge->Donem())
+                    sira = fSonEklenenSira;
+                else if (!kayitEsle(kayitlar, k, &sira))
+                    continue;
                 if (sira <= yeniSira) break;
                 once = k;
             }
+            fSonEklenen = e;
+            fSonEklenenDonemi = fBelge->Donem();
+            fSonEklenenKayitlar = &kayitlar;
+            fSonEklenenKayitSayisi = kayitlar.size();
+            fSonEklenenSira = yeniSira;
         }
     }
     if (once)
@@ -837,6 +856,7 @@ TXMLDocument::~TXMLDocument() {
 }
 
 void TXMLDocument::Bosalt() {
+    gNesneDonemi.fetch_add(1, std::memory_order_relaxed);
     fYeniDugum = nullptr;
     fSarmalar.clear();
     fEmekliler.clear();
@@ -992,7 +1012,8 @@ std::shared_ptr<std::vector<TCocukKaydi>>* TXMLDocument::KayitTablosu(const TXML
                             : reinterpret_cast<const xmlChar*>("");
     std::vector<TKayitTablosu>& tablolar = fKayitTablolari[sinif];
     for (TKayitTablosu& t : tablolar)
-        if (t.Kanca == gKanca && t.KancaSurumu == gKancaSurumu && xmlStrEqual(ns, X(t.IsimAlani)))
+        if (t.Kanca == gKanca && t.KancaSurumu == gKancaSurumu &&
+            std::strcmp(reinterpret_cast<const char*>(ns), t.IsimAlani.constData()) == 0)
             return &t.Kayitlar;
     if (!ekle) return nullptr;
     tablolar.push_back({gKanca, gKancaSurumu, QByteArray(reinterpret_cast<const char*>(ns)), nullptr});

@@ -111,6 +111,9 @@ void KancaAyarla(TXMLKanca* kanca);
 TXMLKanca* Kanca();
 // The hook's answers changed: registrations made from now on ask it again.
 void KancaDegisti();
+// Grows whenever a document frees its node objects (in any thread): a node object's address, and the
+// registration table it points to, stand for the same node only while this stays the same.
+quint64 NesneDonemi();
 
 // The child nodes of a node (all kinds, in document order).
 class TXMLNodeList {
@@ -241,6 +244,13 @@ private:
     // Counts the changes of this node's child list made through the binding: the indexes of the
     // child list and of the collections hosted here are valid while it and the document's period stay.
     quint64 fCocukSurumu = 0;
+    // The element child made last in registration order and its registration (index in the table at
+    // that address and size, in the document's period): the next one made after it is not looked up again.
+    _xmlNode* fSonEklenen = nullptr;
+    quint64 fSonEklenenDonemi = 0;
+    const std::vector<TCocukKaydi>* fSonEklenenKayitlar = nullptr;
+    size_t fSonEklenenKayitSayisi = 0;
+    int fSonEklenenSira = -1;
     static quint64 CocukSurumu(const _xmlNode* dugum); // through the node object that stands for it
     // Index of all child nodes, made on first use after a change.
     const std::vector<_xmlNode*>& CocukIndeksi() const;
@@ -270,7 +280,7 @@ protected:
     // A new item before the host's child node at `indeks` (any kind of node); -1 or past the end appends.
     std::shared_ptr<IXMLNode> InsertItem(int indeks);
     std::shared_ptr<IXMLNode> ItemNode(int indeks) const;
-    template <class T> std::shared_ptr<T> TypedItem(const std::shared_ptr<IXMLNode>& n) const;
+    template <class T> std::shared_ptr<T> TypedItem(std::shared_ptr<IXMLNode>&& n) const;
 
 private:
     friend class IXMLNode;
@@ -372,6 +382,13 @@ template <class T> std::shared_ptr<T> XMLCast(const std::shared_ptr<IXMLNode>& n
     throw EXMLArayuzDesteklenmiyor(QStringLiteral("\"%1\" düğümü %2 arayüzünü desteklemiyor.")
                                        .arg(n->NodeName(), QString::fromLatin1(T::ArayuzAdi)));
 }
+// The same for a handle that is given up: its share of the document passes on without being counted again.
+template <class T> std::shared_ptr<T> XMLCast(std::shared_ptr<IXMLNode>&& n) {
+    if (!n) return nullptr;
+    if (T* t = dynamic_cast<T*>(n.get())) return std::shared_ptr<T>(std::move(n), t);
+    throw EXMLArayuzDesteklenmiyor(QStringLiteral("\"%1\" düğümü %2 arayüzünü desteklemiyor.")
+                                       .arg(n->NodeName(), QString::fromLatin1(T::ArayuzAdi)));
+}
 
 template <class T> std::shared_ptr<T> IXMLNode::Ref(T* p) const {
     return std::shared_ptr<T>(fBelge->shared_from_this(), p);
@@ -388,9 +405,8 @@ std::unique_ptr<T> IXMLNode::CreateCollection(const TXMLNodeClass& sinif, const 
     return k;
 }
 
-template <class T>
-std::shared_ptr<T> IXMLNodeCollection::TypedItem(const std::shared_ptr<IXMLNode>& n) const {
-    return XMLCast<T>(n);
+template <class T> std::shared_ptr<T> IXMLNodeCollection::TypedItem(std::shared_ptr<IXMLNode>&& n) const {
+    return XMLCast<T>(std::move(n));
 }
 
 } // namespace XMLBaglama

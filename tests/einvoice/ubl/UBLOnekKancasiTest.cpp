@@ -64,3 +64,19 @@ TEST(UBLOnekKancasi, RegistrationsFollowAChangeOfTheRules) {
     EXPECT_EQ(GetInvoice(belge)->KayitBul(QStringLiteral("ID"))->IsimAlani, QStringLiteral("urn:baska"));
     UBLYardimcilari::UBLIsimAlanlariniKaldir();
 }
+
+TEST(UBLOnekKancasi, ALookUpBeforeAChangeOfThePrefixesIsNotReusedToCreate) {
+    const QString cbc =
+        QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2");
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    auto fatura = NewInvoice();
+    EXPECT_EQ(fatura->ChildNodes().FindNode(QStringLiteral("UBLVersionID")), nullptr);
+    UBLOnekKancasiKur(); // the same node and name, other prefixes: cbc has none now
+    UBLOnekEkle(QStringLiteral("x"), QStringLiteral("urn:baska"));
+    auto surum = fatura->UBLVersionID();
+    EXPECT_EQ(surum->Prefix(), QString());
+    EXPECT_EQ(surum->NamespaceURI(), cbc);
+    // Found again by the same name once made.
+    EXPECT_EQ(fatura->ChildNodes().FindNode(QStringLiteral("UBLVersionID"))->DOMNode(), surum->DOMNode());
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}
