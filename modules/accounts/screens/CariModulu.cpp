@@ -1,5 +1,8 @@
 #include "modules/accounts/screens/CariModulu.h"
 
+#include "modules/accounts/screens/Form_Gruplar.h"
+#include "ui/framework/BazKartFormu.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 
 using namespace ModulKaydi;
@@ -16,4 +19,11 @@ constexpr TYetkiTanimi kYetkiler[] = {
 
 void CariModulunuKaydet() {
     YetkileriEkle(kYetkiler);
+    // The group fields of every card and document pick from the wing's group list.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TGruplar_Sanal* l = Gruplar_SanalOrnegi();
+        if (!l->Execute(Istek.AltTur, Istek.AramaMetni)) return false;
+        Kod = l->GrupKodu;
+        return true;
+    });
 }

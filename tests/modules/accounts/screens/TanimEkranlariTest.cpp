@@ -1,0 +1,129 @@
+// The definition dialogs of the accounts wing shown for real on the embedded firm-year: the group
+// list and card of a kind, typed with the keyboard.
+#include "modules/accounts/GrupTanimlari.h"
+#include "modules/accounts/screens/Form_GrupDetay.h"
+#include "modules/accounts/screens/Form_Gruplar.h"
+#include "modules/documents/screens/BelgelerModulu.h"
+#include "platform/ui/EditBase.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+
+#include <QPushButton>
+
+using namespace KartTest;
+
+namespace {
+
+// The tables these dialogs use, beside those the test program's environment made.
+void TablolariHazirla() {
+    static bool hazir = false;
+    if (hazir) return;
+    QStringList eksik;
+    for (const char* t : {"GRUPLAR", "CARI", "LOG"})
+        if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
+                                   QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
+            0)
+            eksik << QString::fromLatin1(t);
+    TohumTest::TablolariOlustur(Db(), eksik);
+    hazir = true;
+}
+
+class TanimEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BelgelerModulunuKaydet();
+        TablolariHazirla();
+        for (const char* t : {"GRUPLAR", "CARI", "LOG"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+    }
+    int GrupEkle(int Tur, const char* Kod, const char* Ad) {
+        GrupTanimlari::TGrupKaydi g;
+        g.GrupTuru = Tur;
+        g.GrupKodu = QString::fromUtf8(Kod);
+        g.GrupAdi = QString::fromUtf8(Ad);
+        EXPECT_EQ(GrupTanimlari::GrupKaydet(Db(), g, {}), GrupTanimlari::kdKaydedildi);
+        return g.ID;
+    }
+};
+
+void Odakla(TGruplar_Sanal* l, const QString& Kod) {
+    TcxGridTableView* g = l->Grid();
+    const int sutun = g->ColumnByName(QStringLiteral("grGruplarGRUP_KODU"))->Index();
+    for (int k = 0; k < g->RecordCount(); ++k)
+        if (g->Value(k, sutun).toString() == Kod) g->SetFocusedRecordIndex(k);
+}
+
+} // namespace
+
+TEST_F(TanimEkranlari, RenamingAGroupInItsCardMovesTheAccounts) {
+    GrupEkle(1, "A", "MERKEZ");
+    GrupEkle(1, "C", "ŞUBE");
+    GrupEkle(5, "A", "BÖLGE A");
+    for (int i = 1; i <= 3; ++i)
+        Calistir(
+            QStringLiteral("INSERT INTO CARI (KODU, GRUP_KODU, BOLGESI) VALUES ('K%1', 'A', 'A')").arg(i));
+    TGruplar_Sanal* liste = Gruplar_SanalOrnegi();
+    liste->Ara(1, {});
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("CARİ HESAP GRUPLARI"));
+    EXPECT_EQ(liste->Grid()->RecordCount(), 2);
+    liste->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-gruplar.png"));
+    Odakla(liste, QStringLiteral("A"));
+
+    TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("TANIMI DÜZENLE"));
+        EXPECT_EQ(kart->EskiKod, QStringLiteral("A"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return kart->aGrupKodu()->isAncestorOf(QApplication::focusWidget()); }));
+        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-grupdetay.png"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        Yaz(QStringLiteral("b"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << "the card stayed open: " << Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    EXPECT_TRUE(liste->GrupDuzelt());
+    liste->hide();
+    EXPECT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("GRUP_KODU = 'B'")), 3);
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("BOLGESI = 'A'")), 3); // another kind's code
+    EXPECT_EQ(liste->OdakDegeri(QStringLiteral("GRUP_KODU")).toString(), QStringLiteral("B"));
+}
+
+TEST_F(TanimEkranlari, ADuplicateCodeAndALockedKindAreRefusedInTheCard) {
+    GrupEkle(1, "A", "MERKEZ");
+    const int gelir = GrupEkle(6, "G1", "GELİR GRUBU");
+    TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
+    kart->GrupTuruAcilan = 1;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("YENİ TANIM"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return kart->aGrupKodu()->isAncestorOf(QApplication::focusWidget()); }));
+        Yaz(QStringLiteral("a"));
+        Tus(Qt::Key_Return);
+        Yaz(QStringLiteral("İkinci"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        EXPECT_TRUE(kart->isVisible());
+        kart->reject();
+    });
+    EXPECT_FALSE(kart->Ac(-1));
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_EQ(Mesaj().Mesajlar[0], QStringLiteral("KAYIT YAPILAMADI !|\"A\" Kodu daha önceden "
+                                                  "kullanılmıştır.\nLütfen gerekli değişikliği yapınız."));
+    EXPECT_EQ(Say(QStringLiteral("GRUPLAR"), QStringLiteral("GRUP_TURU = 1")), 1);
+
+    kart->GrupTuruAcilan = 6;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        EXPECT_FALSE(kart->aGrupKodu()->isEnabled()) << "an income group's code stays";
+        kart->reject();
+    });
+    EXPECT_FALSE(kart->Ac(gelir));
+}
