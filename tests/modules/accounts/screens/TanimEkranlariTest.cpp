@@ -3,6 +3,10 @@
 #include "modules/accounts/GrupTanimlari.h"
 #include "modules/accounts/screens/Form_GrupDetay.h"
 #include "modules/accounts/screens/Form_Gruplar.h"
+#include "modules/accounts/screens/Form_VergiDairesi.h"
+#include "modules/accounts/screens/Form_VergiDairesiDetay.h"
+#include "modules/accounts/screens/Form_ililce.h"
+#include "modules/accounts/screens/Form_ililceDetay.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/ui/EditBase.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -18,12 +22,13 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t : {"GRUPLAR", "CARI", "LOG"})
+    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
             eksik << QString::fromLatin1(t);
     TohumTest::TablolariOlustur(Db(), eksik);
+    TohumTest::VeriKlasorunuAyarla();
     hazir = true;
 }
 
@@ -126,4 +131,73 @@ TEST_F(TanimEkranlari, ADuplicateCodeAndALockedKindAreRefusedInTheCard) {
         kart->reject();
     });
     EXPECT_FALSE(kart->Ac(gelir));
+}
+
+TEST_F(TanimEkranlari, DistrictsSeededTwiceOnceEachAndADuplicateTypedInLowerCaseIsRefused) {
+    TGenel_ililce_Sanal* liste = Genel_ililce_SanalOrnegi();
+    liste->IlceleriOlustur();
+    const int adet = liste->Grid()->RecordCount();
+    ASSERT_GT(adet, 900);
+    liste->IlceleriOlustur();
+    EXPECT_EQ(liste->Grid()->RecordCount(), adet);
+    EXPECT_EQ(Say(QStringLiteral("ILILCE"), QStringLiteral("ILILCE = 'MERKEZ / ADANA'")), 1);
+
+    liste->Ara(QStringLiteral("ada"));
+    EXPECT_LT(liste->Grid()->RecordCount(), adet);
+    liste->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-ililce.png"));
+    liste->hide();
+
+    TGenel_ililceDetay_Sanal* kart = Genel_ililceDetay_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("İL - İLÇE EKLE"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return kart->aIlilce()->isAncestorOf(QApplication::focusWidget()); }));
+        Yaz(QStringLiteral("merkez / adana"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        EXPECT_TRUE(kart->isVisible());
+        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-ililcedetay.png"));
+        kart->reject();
+    });
+    EXPECT_FALSE(liste->IlceEkle());
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{
+                  QStringLiteral("KAYIT YAPILAMADI !|\"merkez / adana\" daha önceden tanımlanmıştır.\nLütfen "
+                                 "gerekli değişikliği yapınız.")});
+    EXPECT_EQ(Say(QStringLiteral("ILILCE")), adet);
+}
+
+TEST_F(TanimEkranlari, TaxOfficeKeepsItsCodeAsTypedAndItsNameInUpperCase) {
+    TGenel_VergiDairesi_Sanal* liste = Genel_VergiDairesi_SanalOrnegi();
+    TGenel_VergiDairesiDetay_Sanal* kart = Genel_VergiDairesiDetay_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return kart->Editor("KODU")->isAncestorOf(QApplication::focusWidget()); }));
+        Yaz(QStringLiteral("abc12"));
+        Tus(Qt::Key_Return);
+        Yaz(QStringLiteral("kızılbey"));
+        Tus(Qt::Key_Return);
+        Yaz(QStringLiteral("ankara"));
+        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-vergidairesidetay.png"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    EXPECT_TRUE(liste->VergiDairesiEkle());
+    EXPECT_EQ(Say(QStringLiteral("VERGI_DAIRELERI"),
+                  QStringLiteral("KODU = 'abc12' AND VD_ADI = 'KIZILBEY' AND IL = 'ANKARA'")),
+              1);
+    EXPECT_EQ(liste->OdakDegeri(QStringLiteral("KODU")).toString(), QStringLiteral("abc12"));
+    EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("BELGE_TIPI = 106")), 1);
+    liste->Ara(QStringLiteral("ANK"));
+    EXPECT_EQ(liste->Grid()->RecordCount(), 1);
+    liste->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-vergidairesi.png"));
+    liste->hide();
 }
