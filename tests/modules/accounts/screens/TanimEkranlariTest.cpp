@@ -1,6 +1,8 @@
 // The definition dialogs of the accounts wing shown for real on the embedded firm-year: the group
 // list and card of a kind, typed with the keyboard.
 #include "modules/accounts/GrupTanimlari.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/accounts/screens/Form_GrupDetay.h"
 #include "modules/accounts/screens/Form_Gruplar.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
@@ -11,7 +13,12 @@
 #include "platform/ui/EditBase.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
+#include "platform/os/TempFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace KartTest;
 
@@ -22,7 +29,7 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI"})
+    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI", "DOSYALAR"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -200,4 +207,63 @@ TEST_F(TanimEkranlari, TaxOfficeKeepsItsCodeAsTypedAndItsNameInUpperCase) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
     liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-vergidairesi.png"));
     liste->hide();
+}
+
+TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotRunUnasked) {
+    QTemporaryDir kaynak;
+    const QString yol = kaynak.filePath(QStringLiteral("x.sh"));
+    {
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\necho merhaba\n");
+    }
+    TDosya_Yonetimi_ListeHizli_Sanal* liste = Dosya_Yonetimi_ListeHizli_SanalOrnegi();
+    liste->DosyalariListele(-1, 97, QStringLiteral("C1"), TDateTime(), QStringLiteral("CARİ"));
+    TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("YENİ DOSYA"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton); // no file chosen yet
+        EXPECT_TRUE(kart->isVisible());
+        kart->DosyaSec(yol);
+        kart->Editor("ACIKLAMA")->setFocus();
+        Yaz(QStringLiteral("kurulum"));
+        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-dosyadetay.png"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    EXPECT_TRUE(liste->DosyaEkle());
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_EQ(Mesaj().Mesajlar[0],
+              QStringLiteral(
+                  "KAYIT YAPILAMAZ|Kayıt veya Düzelteme İşlemi İçin Dosya Seçmeniz Gerekmektedir.\nEkleme "
+                  "Tarihi Boş Bırakılamaz."));
+    EXPECT_EQ(
+        Say(QStringLiteral("DOSYALAR"), QStringLiteral("KOD = 'C1' AND ISLEM_TURU = 97 AND ISLEM_ID = -1 AND "
+                                                       "BELGE_NO = 'CARİ' AND DOSYA_ADI = 'x.sh' AND "
+                                                       "DOSYA_UZANTISI = '.sh'")),
+        1);
+    ASSERT_EQ(liste->Grid()->RecordCount(), 1);
+    liste->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-dosyalar.png"));
+    liste->hide();
+
+    // Stored under "../x.sh": written into the private folder, not run while the user says Hayır.
+    Calistir(QStringLiteral("UPDATE DOSYALAR SET DOSYA_ADI = '../x.sh'"));
+    const QString klasor = os::privateTempFolder();
+    QFile::remove(klasor + QStringLiteral("x.sh"));
+    Mesaj().Mesajlar.clear();
+    Mesaj().Cevaplar = {Kitaplik::dgHayir};
+    liste->DosyayiAc();
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("DİKKAT !|\"x.sh\" bir program")));
+    const QFileInfo yazilan(klasor + QStringLiteral("x.sh"));
+    EXPECT_TRUE(yazilan.isFile());
+    EXPECT_FALSE(yazilan.isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("../x.sh"))));
+    QFile::remove(yazilan.filePath());
 }
