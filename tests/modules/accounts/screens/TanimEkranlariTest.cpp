@@ -9,14 +9,17 @@
 #include "modules/accounts/screens/Form_VergiDairesiDetay.h"
 #include "modules/accounts/screens/Form_ililce.h"
 #include "modules/accounts/screens/Form_ililceDetay.h"
+#include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/ui/EditBase.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include "platform/os/TempFolder.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -29,7 +32,8 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI", "DOSYALAR"})
+    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ILILCE", "VERGI_DAIRELERI", "DOSYALAR", "GELIR", "GIDER",
+                          "ISLEMLER", "ISLEMLISTE"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -266,4 +270,74 @@ TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotR
     EXPECT_FALSE(yazilan.isExecutable());
     EXPECT_FALSE(QFileInfo::exists(QDir(klasor).filePath(QStringLiteral("../x.sh"))));
     QFile::remove(yazilan.filePath());
+}
+
+TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked) {
+    for (const char* k : {"760", "760 1", "760 1 01", "760 10"})
+        Calistir(QStringLiteral("INSERT INTO GIDER (KOD, ADI) VALUES ('%1', 'Gider %1')")
+                     .arg(QString::fromLatin1(k)));
+    const int yil = QDate::currentDate().year();
+    Calistir(
+        QStringLiteral("INSERT INTO ISLEMLER (GELIR_GIDER_KOD, TARIH, TABLO_KODU, ISLEM_KODU, BORC, ALACAK, "
+                       "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES ('760 1 01', '%1-03-01', 6, 1, 250.5, 0, 0, 0)")
+            .arg(yil));
+    Calistir(
+        QStringLiteral("INSERT INTO ISLEMLER (GELIR_GIDER_KOD, TARIH, TABLO_KODU, ISLEM_KODU, BORC, ALACAK, "
+                       "DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES ('760 10', '%1-03-01', 6, 1, 1000, 0, 0, 0)")
+            .arg(yil));
+    TGider_Hesap_Liste_Hizli_Sanal* liste = Gider_Hesap_Liste_Hizli_SanalOrnegi();
+    liste->Ara({});
+    ASSERT_EQ(liste->Grid()->RecordCount(), 4);
+    auto odakla = [&](const QString& Kod) {
+        TcxGridTableView* g = liste->Grid();
+        const int sutun = g->ColumnByName(QStringLiteral("grGiderKOD"))->Index();
+        for (int k = 0; k < g->RecordCount(); ++k)
+            if (g->Value(k, sutun).toString() == Kod) g->SetFocusedRecordIndex(k);
+        liste->BakiyeGoster();
+    };
+    odakla(QStringLiteral("760 1"));
+    EXPECT_EQ(liste->aBakiye()->text().trimmed(), QStringLiteral("250,50 (B)"));
+    odakla(QStringLiteral("760"));
+    EXPECT_EQ(liste->aBakiye()->text().trimmed(), QStringLiteral("1 250,50 (B)"));
+    liste->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-gider.png"));
+
+    odakla(QStringLiteral("760 1"));
+    liste->Tamam();
+    EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("Geçersiz Hesap|Lütfen muavin hesap seçiniz.")});
+    EXPECT_TRUE(liste->SecilenKod.isEmpty());
+    EXPECT_FALSE(liste->HesapSil()); // it has sub-accounts
+    odakla(QStringLiteral("760 1 01"));
+    EXPECT_FALSE(liste->HesapSil()); // it has movements
+    liste->Tamam();
+    EXPECT_EQ(liste->GiderKodu(), QStringLiteral("760 1 01"));
+    EXPECT_EQ(Say(QStringLiteral("GIDER")), 4);
+    liste->hide();
+
+    // A new sub-account under a missing upper account is refused.
+    TGiderKarti* kart = GiderKartiOrnegi();
+    Mesaj().Mesajlar.clear();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("YENİ GİDER HESABI EKLENİYOR"));
+        kart->Editor("KOD")->SetEditValue(Variant(QStringLiteral("760 9 01")));
+        kart->Editor("ADI")->SetEditValue(Variant(QStringLiteral("Kira")));
+        kart->grab().save(QDir::tempPath() + QStringLiteral("/h68-giderkarti.png"));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        EXPECT_TRUE(kart->isVisible());
+        kart->Editor("KOD")->SetEditValue(Variant(QStringLiteral("760 1 02")));
+        QTest::mouseClick(kart->TamamDugmesi(), Qt::LeftButton);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    EXPECT_TRUE(kart->Ac(-1));
+    EXPECT_EQ(Mesaj().Mesajlar.value(0),
+              QStringLiteral("UYARI|Belirttiğiniz hesap kodunun üst hesabı tanımlanmamıştır. "
+                             "Lütfen kontrol ediniz."));
+    EXPECT_EQ(
+        Say(QStringLiteral("GIDER"), QStringLiteral("KOD = '760 1 02' AND ADI = 'Kira' AND PASIF = 'F'")), 1);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("BELGE_TIPI = 109 AND BELGENO = '760 1 02'")), 1);
 }
