@@ -1,5 +1,9 @@
 #include "modules/accounts/screens/CariModulu.h"
 
+#include "modules/accounts/screens/Form_Gruplar.h"
+#include "modules/accounts/screens/GelirGiderEkranlari.h"
+#include "ui/framework/BazKartFormu.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 
 using namespace ModulKaydi;
@@ -16,4 +20,24 @@ constexpr TYetkiTanimi kYetkiler[] = {
 
 void CariModulunuKaydet() {
     YetkileriEkle(kYetkiler);
+    // The group fields of every card and document pick from the wing's group list.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TGruplar_Sanal* l = Gruplar_SanalOrnegi();
+        if (!l->Execute(Istek.AltTur, Istek.AramaMetni)) return false;
+        Kod = l->GrupKodu;
+        return true;
+    });
+    // The income and expense fields pick a sub-account from the wing's lists.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGelir, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TGelir_Hesap_Listesi_Hizli_Sanal* l = Gelir_Hesap_Listesi_Hizli_SanalOrnegi();
+        if (!l->Execute(Istek.AramaMetni)) return false;
+        Kod = l->GelirKodu();
+        return true;
+    });
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGider, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TGider_Hesap_Liste_Hizli_Sanal* l = Gider_Hesap_Liste_Hizli_SanalOrnegi();
+        if (!l->Execute(Istek.AramaMetni)) return false;
+        Kod = l->GiderKodu();
+        return true;
+    });
 }

@@ -1,0 +1,174 @@
+#include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "platform/ui/EditBase.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QPushButton>
+
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr const char16_t* kBilgi = u"DOSYA BİLGİLERİ";
+constexpr const char16_t* kOzellik = u"DOSYA ÖZELLİKLERİ";
+constexpr const char16_t* kBagli = u"BAĞLI OLDUĞU İŞLEM BİLGİLERİ";
+
+// clang-format off
+constexpr TAlanTanimi kAlanlar[] = {
+    {.Alan = "DOSYA_ADI", .Grup = kBilgi, .Baslik = u"Dosya Adı :", .Bayraklar = abSaltOkunur, .EditorAdi = "aDosyaAdi"},
+    {.Alan = "DOSYA_BOYUTU", .Tur = aeTutar, .Grup = kBilgi, .Baslik = u"Dosya Boyutu", .Bayraklar = abSaltOkunur, .Bicim = u",0", .EditorAdi = "aDosyaBoyutu"},
+    {.Alan = "DOSYA_UZANTISI", .Grup = kBilgi, .Baslik = u"Dosya Tipi :", .Bayraklar = abSaltOkunur, .EditorAdi = "aDosyaUzantisi"},
+    {.Alan = "ACIKLAMA", .Tur = aeMemo, .Grup = kOzellik, .Baslik = u"Açıklama :", .EditorAdi = "aAciklama_GY"},
+    {.Alan = "GRUP_KODU", .Grup = kOzellik, .Baslik = u"Grup Kodu :", .EditorAdi = "aGrupKodu"},
+    {.Alan = "OZEL_KOD", .Grup = kOzellik, .Baslik = u"Özel Kod :", .EditorAdi = "aOzelKod"},
+    {.Alan = "BELGE_NO", .Grup = kBagli, .Baslik = u"Belge No :", .Bayraklar = abSaltOkunur},
+    {.Alan = "ISLEM_TURU", .Tur = aeTamSayi, .Grup = kBagli, .Baslik = u"İşlem Türü :", .Bayraklar = abSaltOkunur},
+    {.Alan = "ISLEM_ID", .Tur = aeTamSayi, .Grup = kBagli, .Baslik = u"İşlem ID :", .Bayraklar = abSaltOkunur},
+    {.Alan = "KOD", .Grup = kBagli, .Baslik = u"Kod :", .Bayraklar = abSaltOkunur},
+    {.Alan = "EKLEME_TARIHI", .Tur = aeTarih, .Grup = kBagli, .Baslik = u"Ekleme Tarihi :", .Bayraklar = abSaltOkunur, .Bicim = u"dd/MM/yyyy"},
+    {.Alan = "BELGE_TARIHI", .Tur = aeTarih, .Grup = kBagli, .Baslik = u"Belge Tarihi :", .Bayraklar = abSaltOkunur, .Bicim = u"dd/MM/yyyy"},
+};
+// clang-format on
+
+void Kutu(const QString& Metin, const QString& Baslik) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+} // namespace
+
+void DepolananDosyayiAc(int ID) {
+    using namespace DosyaYonetimi;
+    if (!MurvaDB::AnaVeritabani) return;
+    TAcmaAyarlari ayar;
+    ayar.Onayla = [](const QString& Ad) {
+        return Kitaplik::EkranArayuzu().MesajPenceresi(
+                   Variant(CalistirmaSorusu(Ad)), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
+                   {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
+    };
+    const TAcmaSonucu s = DosyaYonetimi::DosyayiAc(*MurvaDB::AnaVeritabani, ID, ayar);
+    if (const QString m = AcmaHataMetni(s); !m.isEmpty()) Kutu(m, QStringLiteral("DOSYA"));
+}
+
+TDosya_Yonetimi_Detay_Sanal::TDosya_Yonetimi_Detay_Sanal(QWidget* parent)
+    : TBazKartFormu(QStringLiteral("DOSYALAR"), QStringLiteral("ID"), parent) {
+    setObjectName(QStringLiteral("Dosya_Yonetimi_Detay_Sanal"));
+    setWindowTitle(QStringLiteral("DOSYA YÖNETİMİ DETAYLARI"));
+    AlanlariKur(kAlanlar, QString());
+    auto* sec = new QPushButton(QStringLiteral("Dosya Seçiniz :"), this);
+    sec->setObjectName(QStringLiteral("aDosya"));
+    connect(sec, &QPushButton::clicked, this, [this] {
+        const QString yol = QFileDialog::getOpenFileName(this);
+        if (!yol.isEmpty()) DosyaSec(yol);
+    });
+    auto* ac = new QPushButton(QStringLiteral("&Dosyayı Aç"), this);
+    ac->setObjectName(QStringLiteral("btnDosyayiAc"));
+    connect(ac, &QPushButton::clicked, this, [this] { DosyayiAc(); });
+    TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
+    if (auto* ana = qobject_cast<QBoxLayout*>(layout())) {
+        auto* satir = new QHBoxLayout;
+        satir->addWidget(sec);
+        satir->addStretch();
+        satir->addWidget(ac);
+        ana->insertLayout(ana->count() - 1, satir);
+    }
+    resize(480, 520);
+}
+
+TcxCustomEdit* TDosya_Yonetimi_Detay_Sanal::Editor(const char* Alan) const {
+    return const_cast<TDosya_Yonetimi_Detay_Sanal*>(this)->Alanlar().Editor(QString::fromLatin1(Alan));
+}
+
+void TDosya_Yonetimi_Detay_Sanal::DosyaSec(const QString& Yol) {
+    DosyaYonetimi::TDosyaKaydi k;
+    DosyaYonetimi::DosyaBilgileriniAl(Yol, k);
+    fYol = Yol;
+    Editor("DOSYA_ADI")->SetEditValue(Variant(k.DosyaAdi));
+    Editor("DOSYA_BOYUTU")->SetEditValue(Variant(Currency::fromDouble(k.DosyaBoyutu)));
+    Editor("DOSYA_UZANTISI")->SetEditValue(Variant(k.DosyaUzantisi));
+    Editor("EKLEME_TARIHI")->SetEditValue(Variant(k.EklemeTarihi));
+}
+
+void TDosya_Yonetimi_Detay_Sanal::KayitAcildi(bool Yeni) {
+    fYol.clear();
+    if (Yeni) {
+        Editor("BELGE_TARIHI")
+            ->SetEditValue(
+                Variant(Degiskenler.BelgeTarihi.isEmpty() ? DateTimeUtils::Date() : Degiskenler.BelgeTarihi));
+        Editor("BELGE_NO")->SetEditValue(Variant(Degiskenler.BelgeNo));
+        Editor("ISLEM_TURU")->SetEditValue(Variant(Degiskenler.IslemTuru));
+        Editor("ISLEM_ID")->SetEditValue(Variant(Degiskenler.IslemID));
+        Editor("KOD")->SetEditValue(Variant(Degiskenler.Kod));
+    }
+    IlkOdakAyarla(findChild<QWidget*>(QStringLiteral("aDosya")));
+}
+
+void TDosya_Yonetimi_Detay_Sanal::DosyayiAc() {
+    if (YeniKayit()) {
+        Kutu(QStringLiteral("Dosya açmak için kayıtlı dosya olması gerekmektedir."),
+             QStringLiteral("DOSYA KAYIT EDİLMEDİ"));
+        return;
+    }
+    DepolananDosyayiAc(KayitID());
+}
+
+void TDosya_Yonetimi_Detay_Sanal::KaydetIsi(bool /*Kopya*/) {
+    using namespace DosyaYonetimi;
+    if (!MurvaDB::AnaVeritabani) return;
+    QStringList eksik;
+    if (fYol.isEmpty() && YeniKayit())
+        eksik << QStringLiteral("Kayıt veya Düzelteme İşlemi İçin Dosya Seçmeniz Gerekmektedir.");
+    if (EditorBos(Editor("EKLEME_TARIHI"))) eksik << QStringLiteral("Ekleme Tarihi Boş Bırakılamaz.");
+    if (!eksik.isEmpty()) {
+        Kutu(eksik.join(u'\n'), QStringLiteral("KAYIT YAPILAMAZ"));
+        return;
+    }
+    auto metin = [this](const char* a) { return Editor(a)->EditValue().toString(); };
+    auto tarih = [this](const char* a) {
+        const Variant v = Editor(a)->EditValue();
+        return v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
+    };
+    auto tam = [this](const char* a) {
+        const Variant v = Editor(a)->EditValue();
+        return v.isNullOrEmpty() ? -1 : v.toInt();
+    };
+    TDosyaKaydi k;
+    k.ID = KayitID();
+    k.DosyaAdi = metin("DOSYA_ADI");
+    k.DosyaUzantisi = metin("DOSYA_UZANTISI");
+    const Variant boyut = Editor("DOSYA_BOYUTU")->EditValue();
+    k.DosyaBoyutu = boyut.isNullOrEmpty() ? 0 : boyut.toDouble();
+    if (!fYol.isEmpty()) DosyaBilgileriniAl(fYol, k);
+    k.EklemeTarihi = fYol.isEmpty() ? tarih("EKLEME_TARIHI") : k.EklemeTarihi;
+    k.Aciklama = metin("ACIKLAMA");
+    k.BelgeTarihi = tarih("BELGE_TARIHI");
+    k.BelgeNo = metin("BELGE_NO");
+    k.GrupKodu = metin("GRUP_KODU");
+    k.OzelKod = metin("OZEL_KOD");
+    k.IslemTuru = tam("ISLEM_TURU");
+    k.IslemID = tam("ISLEM_ID");
+    k.Kod = metin("KOD");
+    if (const QString h = UzantiHatasi(k.DosyaUzantisi); !h.isEmpty()) {
+        Kutu(h, QStringLiteral("KAYIT YAPILAMAZ"));
+        return;
+    }
+    try {
+        DosyaKaydet(*MurvaDB::AnaVeritabani, k, fYol);
+    } catch (const std::exception& e) {
+        Kutu(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMAZ"));
+        return;
+    }
+    fYol.clear();
+    Baglanti()->AnahtarDegeri = Variant(k.ID);
+    fKaydedildi = true;
+    Yuklendi(false);
+}
+
+TDosya_Yonetimi_Detay_Sanal* Dosya_Yonetimi_Detay_SanalOrnegi() {
+    static TDosya_Yonetimi_Detay_Sanal* kart = new TDosya_Yonetimi_Detay_Sanal;
+    return kart;
+}

@@ -1,0 +1,160 @@
+#include "modules/accounts/screens/Form_Gruplar.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/MurvaCevirmeler.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "modules/accounts/GrupTanimlari.h"
+#include "modules/accounts/screens/Form_GrupDetay.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAction>
+#include <QPushButton>
+
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr TListeSutunu kSutunlar[] = {
+    {"ID", u"ID", "Integer", false},
+    {"GRUP_KODU", u"Kodu"},
+    {"GRUP_ADI", u"Açıklama", "String", true, false, 260},
+};
+
+} // namespace
+
+TGruplar_Sanal::TGruplar_Sanal(QWidget* parent)
+    : TBazListeFormu(QStringLiteral("GRUPLAR"), QStringLiteral("grGruplar"), parent) {
+    setObjectName(QStringLiteral("Gruplar_Sanal"));
+    setWindowTitle(QStringLiteral("CARİ HESAP GRUPLARI"));
+    SutunlariKur(kSutunlar);
+    KriterEkle(QStringLiteral("GRUP_TURU"), MurvaDB::kkEsit, QStringLiteral("TUR"));
+    // The search text reaches the statement only as the value of ARANAN.
+    KriterEkle(QStringLiteral("GRUP_KODU"), MurvaDB::kkContaining, QStringLiteral("ARANAN"),
+               QStringLiteral("ARANAN_KODU_ONAY"));
+    KriterEkle(QStringLiteral("GRUP_ADI"), MurvaDB::kkContaining, QStringLiteral("ARANAN"),
+               QStringLiteral("ARANAN_ONAY"), vboVEYA);
+    SiralamaEkle(QStringLiteral("GRUP_KODU"));
+    SecimListesi = true;
+    Dugme(QStringLiteral("btnTamam"), QStringLiteral("&Tamam"), [this] { Sec(); });
+    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { GrupEkle(); });
+    Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] { GrupDuzelt(); });
+    Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { GrupSil(); });
+    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->setFocus(); });
+    Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
+    auto* olustur = new QAction(QStringLiteral("Grupları Oluştur"), this);
+    olustur->setObjectName(QStringLiteral("gruplariolustur"));
+    connect(olustur, &QAction::triggered, this, [this] { GruplariOlustur(); });
+    Grid()->addAction(olustur);
+    Grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    resize(460, 420);
+}
+
+void TGruplar_Sanal::Ara(int Tur, const QString& Aranan) {
+    GrupTuru = GrupTuruAcilan = Tur;
+    setWindowTitle(GrupTanimlari::ListeBasligi(Tur, windowTitle()));
+    const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
+    Baglanti()->Parametre(QStringLiteral("TUR"))->SetAsInteger(Tur);
+    Baglanti()->StringParametresi(QStringLiteral("ARANAN"), metin);
+    Baglanti()->Parametre(QStringLiteral("ARANAN_ONAY"))->SetAsBoolean(!metin.isEmpty());
+    // A text longer than the code column cannot be inside a code (nor fit its parameter).
+    Baglanti()
+        ->Parametre(QStringLiteral("ARANAN_KODU_ONAY"))
+        ->SetAsBoolean(!metin.isEmpty() && metin.size() <= 30);
+    Hazirla();
+}
+
+bool TGruplar_Sanal::Execute(int Tur, const QString& Aranan) {
+    GrupKodu.clear();
+    GrupAdi.clear();
+    Hesaplar = {};
+    Ara(Tur, Aranan);
+    return Goster();
+}
+
+bool TGruplar_Sanal::YetkileriKontrolEt(int Tur, bool sEkle, bool sDuzenle, bool sSil) {
+    const QString ad = GrupTanimlari::YetkiAdi(Tur);
+    // Before a login nothing is refused, as everywhere; after it a permission without a value is
+    // not given.
+    if (ad.isEmpty() || !YetkiKontrol::YetkilerYuklendi()) return true;
+    if (Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(ad))) return true;
+    if (sEkle || sDuzenle || sSil)
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(GrupTanimlari::YetkisizMetni(sEkle, sDuzenle)),
+                                                QStringLiteral("YETKİ KONTROL"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+    return false;
+}
+
+void TGruplar_Sanal::Konumlan(int ID) {
+    TcxGridTableView* g = Grid();
+    const int sutun = g->ColumnByName(g->objectName() + QStringLiteral("ID"))->Index();
+    for (int k = 0; k < g->RecordCount(); ++k)
+        if (g->Value(k, sutun).toInt() == ID) g->SetFocusedRecordIndex(k);
+}
+
+bool TGruplar_Sanal::GrupEkle() {
+    if (!YetkileriKontrolEt(GrupTuruAcilan, true, false, false)) return false;
+    TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
+    kart->GrupTuruAcilan = GrupTuruAcilan;
+    const bool sonuc = kart->Ac(-1);
+    if (sonuc) {
+        Hazirla();
+        Konumlan(kart->KayitID());
+    }
+    Grid()->setFocus();
+    return sonuc;
+}
+
+bool TGruplar_Sanal::GrupDuzelt() {
+    if (!YetkileriKontrolEt(GrupTuruAcilan, false, true, false) || OdakKaydi() < 0) return false;
+    TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
+    kart->GrupTuruAcilan = GrupTuruAcilan;
+    const int id = OdakDegeri(QStringLiteral("ID")).toInt();
+    const bool sonuc = kart->Ac(id);
+    if (sonuc) {
+        Hazirla();
+        Konumlan(id);
+    }
+    Grid()->setFocus();
+    return sonuc;
+}
+
+bool TGruplar_Sanal::GrupSil() {
+    if (!YetkileriKontrolEt(GrupTuruAcilan, false, false, true) || OdakKaydi() < 0 || !MurvaDB::AnaVeritabani)
+        return false;
+    const QString ad = OdakDegeri(QStringLiteral("GRUP_ADI")).toString();
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(ad + QStringLiteral(" \nHesabı silinecektir. Onaylıyormusunuz ?")), QStringLiteral("SİL"),
+            Kitaplik::mrTehlike, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+            nullptr) != Kitaplik::dgEvet)
+        return false;
+    GrupTanimlari::GrupSil(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt());
+    Grid()->DeleteRecord(OdakKaydi());
+    return true;
+}
+
+void TGruplar_Sanal::GruplariOlustur() {
+    if (!MurvaDB::AnaVeritabani) return;
+    FirmaTohumlari::GrupOlustur(*MurvaDB::AnaVeritabani);
+    if (GrupTuruAcilan == GrupTanimlari::gtBanka)
+        GrupTanimlari::BankaGruplariniOlustur(*MurvaDB::AnaVeritabani);
+    Hazirla();
+}
+
+void TGruplar_Sanal::Secildi(int Kayit) {
+    GrupKodu.clear();
+    GrupAdi.clear();
+    Hesaplar = {};
+    if (Kayit < 0 || !MurvaDB::AnaVeritabani) return;
+    GrupTanimlari::TGrupKaydi k;
+    if (!GrupTanimlari::GrupOku(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt(), k)) return;
+    GrupKodu = k.GrupKodu;
+    GrupAdi = k.GrupAdi;
+    Hesaplar = k.Hesaplar;
+}
+
+TGruplar_Sanal* Gruplar_SanalOrnegi() {
+    static TGruplar_Sanal* liste = new TGruplar_Sanal;
+    return liste;
+}

@@ -1,0 +1,70 @@
+#include "modules/accounts/screens/Form_VergiDairesiDetay.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/IlceVergiDaireleri.h"
+#include "platform/ui/EditBase.h"
+
+using namespace MurvaExpress;
+
+namespace {
+
+// clang-format off
+constexpr TAlanTanimi kAlanlar[] = {
+    {.Alan = "KODU", .Baslik = u"Vergi Dairesi Kodu :", .EditorAdi = "aKodu"},
+    {.Alan = "VD_ADI", .Baslik = u"Vergi Dairesi Adı :", .Bayraklar = abBuyukHarf, .EditorAdi = "aVergiDairesiAdi"},
+    {.Alan = "IL", .Baslik = u"Bağlı Olduğu İL", .Bayraklar = abBuyukHarf, .EditorAdi = "aIL"},
+    {.Alan = "TELEFON", .Baslik = u"Telefon :", .EditorAdi = "aTelefon"},
+    {.Alan = "FAKS", .Baslik = u"Faks :", .EditorAdi = "aFaks"},
+    {.Alan = "NOTLAR", .Tur = aeMemo, .Baslik = u"Notlar :", .EditorAdi = "aNotlar_GY"},
+};
+// clang-format on
+
+} // namespace
+
+TGenel_VergiDairesiDetay_Sanal::TGenel_VergiDairesiDetay_Sanal(QWidget* parent)
+    : TBazKartFormu(QStringLiteral("VERGI_DAIRELERI"), QStringLiteral("ID"), parent) {
+    setObjectName(QStringLiteral("Genel_VergiDairesiDetay_Sanal"));
+    setWindowTitle(QStringLiteral("VERGİ DAİRESİ DETAY"));
+    AlanlariKur(kAlanlar, QString());
+    TamamIptalDugmeleri();
+    resize(440, 300);
+}
+
+TcxCustomEdit* TGenel_VergiDairesiDetay_Sanal::Editor(const char* Alan) const {
+    return const_cast<TGenel_VergiDairesiDetay_Sanal*>(this)->Alanlar().Editor(QString::fromLatin1(Alan));
+}
+
+void TGenel_VergiDairesiDetay_Sanal::KayitAcildi(bool /*Yeni*/) {
+    IlkOdakAyarla(Editor("KODU"));
+}
+
+void TGenel_VergiDairesiDetay_Sanal::KaydetIsi(bool /*Kopya*/) {
+    using namespace IlceVergiDaireleri;
+    if (!MurvaDB::AnaVeritabani) return;
+    auto metin = [this](const char* a) { return Editor(a)->EditValue().toString(); };
+    TVergiDairesi k{KayitID(),        metin("KODU"), metin("IL"),    metin("VD_ADI"),
+                    metin("TELEFON"), metin("FAKS"), metin("NOTLAR")};
+    bool tamam = true;
+    switch (VergiDairesiKaydet(*MurvaDB::AnaVeritabani, k)) {
+    case khBos:
+        Kitaplik::EksikBilgiUyarisi(QStringLiteral("KODU"), Editor("KODU"), tamam);
+        return;
+    case khAdBos:
+        Kitaplik::EksikBilgiUyarisi(QStringLiteral("Vergi Dairesi Adı"), Editor("VD_ADI"), tamam);
+        return;
+    case khVar:
+        Kitaplik::KayitYapilamadiUyarisi(true, VergiDairesiVarMetni(k.Kodu), Editor("KODU"), tamam);
+        return;
+    case khYok:
+        break;
+    }
+    Baglanti()->AnahtarDegeri = Variant(k.ID);
+    fKaydedildi = true;
+    Yuklendi(false);
+}
+
+TGenel_VergiDairesiDetay_Sanal* Genel_VergiDairesiDetay_SanalOrnegi() {
+    static TGenel_VergiDairesiDetay_Sanal* kart = new TGenel_VergiDairesiDetay_Sanal;
+    return kart;
+}

@@ -1,0 +1,58 @@
+#include "modules/accounts/screens/Form_ililceDetay.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/IlceVergiDaireleri.h"
+#include "platform/ui/EditBase.h"
+
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr TAlanTanimi kAlanlar[] = {
+    {.Alan = "ILILCE", .Baslik = u"İlçe / İl", .EditorAdi = "aIlilce"},
+};
+
+} // namespace
+
+TGenel_ililceDetay_Sanal::TGenel_ililceDetay_Sanal(QWidget* parent)
+    : TBazKartFormu(QStringLiteral("ILILCE"), QStringLiteral("ID"), parent) {
+    setObjectName(QStringLiteral("Genel_ililceDetay_Sanal"));
+    setWindowTitle(QStringLiteral("İL - İLÇE DETAYLARI"));
+    AlanlariKur(kAlanlar, QString());
+    TamamIptalDugmeleri();
+    fIlilce = Alanlar().Editor(QStringLiteral("ILILCE"));
+    resize(380, 110);
+}
+
+void TGenel_ililceDetay_Sanal::KayitAcildi(bool Yeni) {
+    setWindowTitle(Yeni ? QStringLiteral("İL - İLÇE EKLE") : QStringLiteral("İL - İLÇE DÜZENLENİYOR"));
+    IlkOdakAyarla(fIlilce);
+}
+
+void TGenel_ililceDetay_Sanal::KaydetIsi(bool /*Kopya*/) {
+    using namespace IlceVergiDaireleri;
+    if (!MurvaDB::AnaVeritabani) return;
+    const QString metin = fIlilce->EditValue().toString();
+    int id = KayitID();
+    bool tamam = true;
+    switch (IlceKaydet(*MurvaDB::AnaVeritabani, id, metin)) {
+    case khBos:
+    case khAdBos:
+        Kitaplik::EksikBilgiUyarisi(QStringLiteral("İL - İLÇE"), fIlilce, tamam);
+        return;
+    case khVar:
+        Kitaplik::KayitYapilamadiUyarisi(true, IlceVarMetni(metin), fIlilce, tamam);
+        return;
+    case khYok:
+        break;
+    }
+    Baglanti()->AnahtarDegeri = Variant(id);
+    fKaydedildi = true;
+    Yuklendi(false);
+}
+
+TGenel_ililceDetay_Sanal* Genel_ililceDetay_SanalOrnegi() {
+    static TGenel_ililceDetay_Sanal* kart = new TGenel_ililceDetay_Sanal;
+    return kart;
+}
