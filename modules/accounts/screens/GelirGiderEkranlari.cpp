@@ -3,6 +3,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
@@ -81,7 +82,7 @@ constexpr TListeSutunu kSutunlar[] = {
 
 // The working year; the current year before a firm-year is open.
 int CalismaYili() {
-    const int y = Kitaplik::CalismaDegerleri().CalismaYili;
+    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
     return y > 0 ? y : QDate::currentDate().year();
 }
 
