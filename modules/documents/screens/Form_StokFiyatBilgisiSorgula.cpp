@@ -130,6 +130,7 @@ TcxSpinEdit* SayiEditoru(const QString& Ad) {
     e->Properties()->MaxValue = 100000;
     e->SetValue(Variant(VarsayilanListelemeSayisi));
     e->setMaximumWidth(90);
+    e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return e;
 }
 
@@ -327,7 +328,7 @@ TStok_FiyatBilgisi_Sorgula::TStok_FiyatBilgisi_Sorgula(QWidget* parent)
     yerlesim->addWidget(Sayfalar, 1);
     yerlesim->addLayout(alt);
     // Sized to its content, which the grids make wide.
-    Sayfalar->setMinimumSize(900, 360);
+    Sayfalar->setMinimumSize(1060, 360);
     yerlesim->setSizeConstraint(QLayout::SetFixedSize);
 
     Sayfalar->setCurrentWidget(tabTahihsel);
@@ -427,6 +428,7 @@ void TStok_FiyatBilgisi_Sorgula::TarihselFiyatlariAc() {
         }
     }
     grFiyatlar->EndUpdate();
+    grFiyatlar->ApplyBestFit();
     fTarihselFiyatSorgulandi = true;
 }
 
@@ -456,6 +458,7 @@ void TStok_FiyatBilgisi_Sorgula::islemleriDoldur(int Tur, TcxGridTableView* Grid
         Grid->SetValue(r, isFiyatDovizKdvDahil, Variant(s.FiyatDovizKdvDahil));
     }
     Grid->EndUpdate();
+    Grid->ApplyBestFit();
     if (Grid->RecordCount() > 0) Grid->SetFocusedRecordIndex(0);
     Sorgulandi = true;
 }
