@@ -4,6 +4,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/FormatSettings.h"
+#include "platform/types/ScopeGuard.h"
 
 #include <algorithm>
 
@@ -181,6 +182,8 @@ bool TSatirDoldurucu::GelirSatiriDoldur(const QString& Kod, bool DogrulamadanCag
 void TSatirDoldurucu::CokluStokSatirlariEkle(const QStringList& SecilenStokKodlari, int OdakSatiriNo,
                                              const std::function<void(int Satir)>& VarsayilanIskontolariYaz) {
     const bool sil = OdakSatiriNo >= 0 && OdakSatiriNo < int(fHesap.Satirlar.size());
+    BirdenFazlaSecim = true;
+    TScopeGuard bitir([this] { BirdenFazlaSecim = false; });
     {
         // Every appended line asks for the totals (a filled one and an emptied one alike): they
         // are taken once, from all lines, when the batch ends, after the removal below.

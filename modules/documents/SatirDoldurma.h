@@ -60,6 +60,10 @@ public:
     // A column the filled line uses is to be shown (the fills never hide one).
     std::function<void(TSatirSutunu Sutun)> OnSutunGoster;
 
+    // Set while several stocks chosen together are being turned into lines (the code cell's
+    // validation waits meanwhile); CokluStokSatirlariEkle clears it.
+    bool BirdenFazlaSecim = false;
+
     // ---- the records of the last fill
     Kitaplik::TStokKaydi StokKaydi;
     bool StokKaydiDolu = false;

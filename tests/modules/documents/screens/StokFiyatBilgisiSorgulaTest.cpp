@@ -1,11 +1,12 @@
 // The stock price information dialog shown for real and driven by keys: the tab it opens on, the
 // listing count, choosing a price with F2, closing with Esc, and a document line taking the
-// chosen price.
+// chosen price; and the list button and validation of a line's code cell.
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/SatirDoldurma.h"
+#include "modules/documents/screens/SatirKoduGirisi.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -190,6 +191,102 @@ TEST_F(StokFiyatBilgisiSorgula, TheDocumentLineTakesTheChosenPrice) {
     EXPECT_EQ(hesap.Satirlar[0].grSatirDovizFiyati, 2.5);
     EXPECT_DOUBLE_EQ(hesap.Satirlar[0].grBirimFiyat, 75);
     EXPECT_EQ(hesap.AltToplamlar.YAraToplam, Currency(75));
+}
+
+} // namespace
+
+// ---- the code cell of a document line ------------------------------------------------------------
+
+namespace {
+
+class SatirKodu : public StokFiyatBilgisiSorgula {
+protected:
+    void SetUp() override {
+        StokFiyatBilgisiSorgula::SetUp();
+        Calistir(Db(),
+                 {"DELETE FROM GIDER WHERE KOD STARTING WITH 'FD-'",
+                  "INSERT INTO GIDER (KOD, ADI, KDV_ORAN, BIRIM) VALUES ('FD-ELEKTRİK', 'Elektrik', 20, "
+                  "'kWh')",
+                  "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FD-DEFTER', 'Defter', 'Adet')",
+                  "INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FD-SİLGİ', 'Silgi', 'Adet')"});
+        KodGirisi::SecimListesiAyarla(KodGirisi::slStok,
+                                      [this](const KodGirisi::TSecimIstegi& i, QString& k) {
+                                          fArananlar << i.AramaMetni;
+                                          k = fSecilecek.value(0);
+                                          return !fSecilecek.isEmpty();
+                                      });
+        KodGirisi::SecimListesiAyarla(KodGirisi::slGider,
+                                      [this](const KodGirisi::TSecimIstegi& i, QString& k) {
+                                          fArananlar << i.AramaMetni;
+                                          k = fSecilecek.value(0);
+                                          return !fSecilecek.isEmpty();
+                                      });
+        fDoldurucu = std::make_unique<SatirDoldurma::TSatirDoldurucu>(Db(), fHesap);
+    }
+    void TearDown() override {
+        KodGirisi::SecimListesiAyarla(KodGirisi::slStok, {});
+        KodGirisi::SecimListesiAyarla(KodGirisi::slGider, {});
+        SatirDoldurma::CokluStokSecimiAyarla({});
+        fDoldurucu.reset();
+        StokFiyatBilgisiSorgula::TearDown();
+    }
+    QStringList Kodlar() const {
+        QStringList r;
+        for (const auto& s : fHesap.Satirlar)
+            r << s.grStokKodu;
+        return r;
+    }
+    TSahteSatirOkuyucu fOkuyucu;
+    FaturaToplamlari::TFaturaHesabi fHesap{&fOkuyucu};
+    std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
+    QStringList fSecilecek, fArananlar;
+};
+
+// A known code fills the line; an unknown one opens the list with the entry and takes its choice;
+// a cancelled list refuses the entry; the entry is in Turkish upper case.
+TEST_F(SatirKodu, ValidationFillsFromTheCodeOrTheList) {
+    fHesap.Satirlar.resize(1);
+    QString giris = QStringLiteral("fd-silgi");
+    EXPECT_TRUE(SatirDoldurma::StokKoduDogrula(*fDoldurucu, 0, giris));
+    EXPECT_EQ(giris, QStringLiteral("FD-SİLGİ"));
+    EXPECT_EQ(fHesap.Satirlar[0].grStokAdi, QStringLiteral("Silgi"));
+    EXPECT_TRUE(fArananlar.isEmpty());
+
+    giris = QStringLiteral("def");
+    fSecilecek = {QStringLiteral("FD-DEFTER")};
+    EXPECT_TRUE(SatirDoldurma::StokKoduDogrula(*fDoldurucu, 0, giris));
+    EXPECT_EQ(fArananlar, QStringList{QStringLiteral("DEF")});
+    EXPECT_EQ(giris, QStringLiteral("FD-DEFTER"));
+    EXPECT_EQ(fHesap.Satirlar[0].grStokAdi, QStringLiteral("Defter"));
+
+    fSecilecek.clear();
+    giris = QStringLiteral("yok");
+    EXPECT_FALSE(SatirDoldurma::StokKoduDogrula(*fDoldurucu, 0, giris));
+    EXPECT_EQ(fHesap.Satirlar[0].grStokAdi, QStringLiteral("Defter")) << "a refused entry leaves the line";
+
+    // On an expense invoice the code is an expense account.
+    fDoldurucu->fFrameTipi = FaturaTurleri::ftGider;
+    giris = QStringLiteral("fd-elektrik");
+    EXPECT_TRUE(SatirDoldurma::StokKoduDogrula(*fDoldurucu, 0, giris));
+    EXPECT_EQ(fHesap.Satirlar[0].grStokAdi, QStringLiteral("Elektrik"));
+    EXPECT_EQ(fHesap.Satirlar[0].grBirim, QStringLiteral("kWh"));
+}
+
+// Three stocks chosen in the list from an empty line give three lines, and the line goes.
+TEST_F(SatirKodu, SeveralStocksChosenBecomeLines) {
+    fHesap.Satirlar.resize(2);
+    fDoldurucu->StokSatiriDoldur(QStringLiteral("FD-KALEM"), false, false, 0);
+    SatirDoldurma::CokluStokSecimiAyarla([this](const QString& a, QStringList& k) {
+        fArananlar << a;
+        k = {QStringLiteral("FD-DEFTER"), QStringLiteral("FD-SİLGİ"), QStringLiteral("FD-KALEM")};
+        return true;
+    });
+    int iskonto = 0;
+    EXPECT_TRUE(
+        SatirDoldurma::StokKoduDugmesi(*fDoldurucu, 1, QStringLiteral("FD"), [&](int) { ++iskonto; }));
+    EXPECT_EQ(Kodlar(), (QStringList{"FD-KALEM", "FD-DEFTER", "FD-SİLGİ", "FD-KALEM"}));
+    EXPECT_EQ(iskonto, 3);
+    EXPECT_FALSE(fDoldurucu->BirdenFazlaSecim);
 }
 
 } // namespace
