@@ -74,7 +74,8 @@ enum TFaturaSatirIslemTipi : uint8_t {
 // The cells of one line, named as the grid's columns. An empty cell is 0.
 struct TSatirHucreleri {
     QString grStokKodu, grBarkod, grStokAdi, grAciklama, grGenisAciklama, grBirim;
-    QString grKDVTevOran; // withholding code: a group code of kind gtKdvTevkifat
+    QString grStokKoduFirma1; // the supplier's code of the stock (STOK_KOD_FIRMA)
+    QString grKDVTevOran;     // withholding code: a group code of kind gtKdvTevkifat
     QString grDepo, grIthalatDosyaNo, grIhracatDosyaNo;
     std::array<QString, 10> grOzelKod; // grOzelKod1 .. grOzelKod10
     int32_t grFiyatTipi = 0;           // 0 "Satır Değeri", 1 "Stok Kartı", 2 "Son Alış"

@@ -308,6 +308,7 @@ void TFaturaHesabi::toplamlariYayinla() {
             AltToplamYaz(AltToplamAdlari[size_t(k)], KurusaCevir(y, bir, RK), KurusaCevir(y, bir, K), y);
         }
     }
+    if (OnToplamlarDegisti) OnToplamlarDegisti();
 }
 
 void TFaturaHesabi::AltToplamYaz(const QString& Adi, std::optional<Currency> RaporDoviz,

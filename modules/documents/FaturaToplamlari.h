@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -98,6 +99,8 @@ public:
     bool DipIskontoGirildi = false;
     bool EskiKayitAciliyor = false;
     bool DonusumdenAcildi = false;
+    // The totals were taken again (the screen shows them anew).
+    std::function<void()> OnToplamlarDegisti;
 
     // Recalculates line i after the cell of Sutun changed, then the totals (once at the end of a
     // batch). False when nothing was calculated. Only line i's share of the totals is taken again,
