@@ -14,6 +14,7 @@
 #include "platform/ui/Ribbon.h"
 #include "ui/controls/vxDugme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/HesapSeciciArayuzu.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/OlcekliRibbonForm.h"
 
@@ -111,7 +112,7 @@ struct TAnaOrtami {
     bool EkranArayuzleriniKur = true;
 };
 
-class TAna final : public TOlcekliRibbonForm, public TAnaPencereArayuzu {
+class TAna final : public TOlcekliRibbonForm, public TAnaPencereArayuzu, public THesapSeciciArayuzu {
     Q_OBJECT
 public:
     explicit TAna(const TAnaOrtami& Ortam, QWidget* parent = nullptr);
@@ -209,6 +210,17 @@ public:
     bool HesapAcmaOnerisi(QWidget* Sahip, QString& Kod);
     void HesapListesiBagla(MurvaExpress::TvxFilterHesapKoduProperties* P);
     void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi);
+    // The account editors' picker: the general ledger's chart, shared by every screen.
+    uint8_t CalisilanDefterTuru() override { return 1; }
+    bool HesapPlaniVar() override { return true; }
+    void HesapListesi(uint8_t Defter, MurvaExpress::TvxFilterHesapKoduProperties* P) override;
+    void HesapBul(uint8_t Defter, const QString& Kod, const QString& FirmaKodu,
+                  VxHesapPlaniHesapBilgisi& Bilgi, int Yil) override;
+    bool HesapAcmaVar() override { return true; }
+    bool HesapAc(QWidget* Sahip, QString& Kod) override { return HesapAcmaOnerisi(Sahip, Kod); }
+    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi) override {
+        HesapKoduDugmesi(Editor, DugmeIndeksi, 0);
+    }
     // The ledger's new-account and edit-account dialogs (set by the ledger screens).
     std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
 

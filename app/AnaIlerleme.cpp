@@ -59,13 +59,7 @@ void TAna::KancalariKur() {
     MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
         EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
     };
-    CalisilanDefterTuru = 1;
-    HesapBulKancasi = [this](const QString& Kod, const QString&, VxHesapPlaniHesapBilgisi& Bilgi, int) {
-        HesapBulFunction(Kod, Bilgi);
-    };
-    HesapAcmaKancasi = [this](QWidget* Sahip, QString& Kod) { return HesapAcmaOnerisi(Sahip, Kod); };
-    HesapListesiKancasi = [this](TvxFilterHesapKoduProperties* P) { HesapListesiBagla(P); };
-    HesapKoduDugmeKancasi = [this](TcxCustomEdit* E, int i, int f) { HesapKoduDugmesi(E, i, f); };
+    HesapSeciciAyarla(this);
     FrxPreview::SabitDegiskenlerKancasi = [this](FrxCxReport::TfrxcxReport& Rapor) {
         BaskiOnIzlemeSabitDegiskenler(&Rapor);
     };
@@ -85,10 +79,7 @@ void TAna::KancalariKaldir() {
     OrtakIslemler::YeniKayitKomutu = nullptr;
     MurvaDB::UyariKutusuGoster = nullptr;
     IslemHatasiKancasi = nullptr;
-    HesapBulKancasi = nullptr;
-    HesapAcmaKancasi = nullptr;
-    HesapListesiKancasi = nullptr;
-    HesapKoduDugmeKancasi = nullptr;
+    if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
     FrxPreview::SabitDegiskenlerKancasi = nullptr;
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {
         Kitaplik::IslemMesaji = nullptr;
@@ -123,6 +114,15 @@ bool TAna::HesapAcmaOnerisi(QWidget* Sahip, QString& Kod) {
         return HesapKodlari::HesapKodlariniKontrolEt(Kod, e->Properties()->YeniHesapAdi, true,
                                                      QStringLiteral("TANIMSIZ HESAP !"));
     return YeniHesapSor && YeniHesapSor(Kod);
+}
+
+void TAna::HesapBul(uint8_t Defter, const QString& Kod, const QString&, VxHesapPlaniHesapBilgisi& Bilgi,
+                    int) {
+    if (Defter == 1) HesapBulFunction(Kod, Bilgi);
+}
+
+void TAna::HesapListesi(uint8_t Defter, TvxFilterHesapKoduProperties* P) {
+    if (Defter == 1) HesapListesiBagla(P);
 }
 
 void TAna::HesapListesiBagla(TvxFilterHesapKoduProperties* P) {
