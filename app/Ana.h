@@ -15,6 +15,7 @@
 #include "ui/controls/vxDugme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/HesapSeciciArayuzu.h"
+#include "ui/framework/IslemGunluguArayuzu.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/OlcekliRibbonForm.h"
 
@@ -112,7 +113,10 @@ struct TAnaOrtami {
     bool EkranArayuzleriniKur = true;
 };
 
-class TAna final : public TOlcekliRibbonForm, public TAnaPencereArayuzu, public THesapSeciciArayuzu {
+class TAna final : public TOlcekliRibbonForm,
+                   public TAnaPencereArayuzu,
+                   public THesapSeciciArayuzu,
+                   public MurvaExpress::TIslemGunluguArayuzu {
     Q_OBJECT
 public:
     explicit TAna(const TAnaOrtami& Ortam, QWidget* parent = nullptr);
@@ -184,6 +188,15 @@ public:
 
     // ---- progress and framework hooks ----
     void FrameKomutMesaji(int WParam) override;
+    void FrameDegisikligi(TFrameKontrol*) override { DegisiklikGostergesi(); }
+    void KomutSuresi(TFrameKontrol*, TFrameKomutu Komut, int64_t Milisaniye) override {
+        KomutSuresiniGoster(Komut, Milisaniye);
+    }
+    // A failed screen work: an editor's own error is handled there, any other shows under "HATA !".
+    void IslemHatasi(const std::exception& e) override;
+    void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override {
+        BaskiOnIzlemeSabitDegiskenler(&Rapor);
+    }
     void KumSaatiAciklamasiDegisti(const QString& Aciklama) override;
     void IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override;
     void IslemDurumuMaksimum(double Maksimum);

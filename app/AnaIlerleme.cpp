@@ -47,11 +47,6 @@ using namespace MurvaExpress;
 
 void TAna::KancalariKur() {
     AnaPencereAyarla(this);
-    FrameDegisiklikKancasi = [this](TFrameKontrol*) { DegisiklikGostergesi(); };
-    KomutSuresiKancasi = [this](TFrameKontrol*, TFrameKomutu Komut, int64_t Ms) {
-        KomutSuresiniGoster(Komut, Ms);
-    };
-    FrameOlusturmaKancasi = [](QWidget*) {};
     OrtakIslemler::SonSQLMetniKancasi = [](const QString& Sql) { MurvaDB::SonSQLMetni = Sql; };
     OrtakIslemler::YeniKayitKomutu = [] {
         if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
@@ -60,27 +55,16 @@ void TAna::KancalariKur() {
         EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
     };
     HesapSeciciAyarla(this);
-    FrxPreview::SabitDegiskenlerKancasi = [this](FrxCxReport::TfrxcxReport& Rapor) {
-        BaskiOnIzlemeSabitDegiskenler(&Rapor);
-    };
-    IslemHatasiKancasi = [this](const std::exception& e) {
-        if (DuzenleyiciHatasiIsle(e)) return;
-        EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA !"),
-                                      mrTehlike, {dgTamam}, dgTamam, nullptr);
-    };
+    IslemGunluguAyarla(this);
 }
 
 void TAna::KancalariKaldir() {
     if (AnaPencere() == this) AnaPencereAyarla(nullptr);
-    FrameDegisiklikKancasi = nullptr;
-    KomutSuresiKancasi = nullptr;
-    FrameOlusturmaKancasi = nullptr;
     OrtakIslemler::SonSQLMetniKancasi = nullptr;
     OrtakIslemler::YeniKayitKomutu = nullptr;
     MurvaDB::UyariKutusuGoster = nullptr;
-    IslemHatasiKancasi = nullptr;
+    if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
     if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
-    FrxPreview::SabitDegiskenlerKancasi = nullptr;
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {
         Kitaplik::IslemMesaji = nullptr;
         if (fOrtam.EkranArayuzleriniKur) EkranArayuzleriniKur(nullptr);
@@ -114,6 +98,12 @@ bool TAna::HesapAcmaOnerisi(QWidget* Sahip, QString& Kod) {
         return HesapKodlari::HesapKodlariniKontrolEt(Kod, e->Properties()->YeniHesapAdi, true,
                                                      QStringLiteral("TANIMSIZ HESAP !"));
     return YeniHesapSor && YeniHesapSor(Kod);
+}
+
+void TAna::IslemHatasi(const std::exception& e) {
+    if (DuzenleyiciHatasiIsle(e)) return;
+    EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA !"), mrTehlike,
+                                  {dgTamam}, dgTamam, nullptr);
 }
 
 void TAna::HesapBul(uint8_t Defter, const QString& Kod, const QString&, VxHesapPlaniHesapBilgisi& Bilgi,

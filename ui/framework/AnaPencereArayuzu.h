@@ -8,6 +8,10 @@
 
 class QWidget;
 class TFrameKontrol;
+enum TFrameKomutu : int;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 
 // The main window's private message for a screen command: 1 at its start, 0 at its end.
 inline constexpr int WM_APP = 0x8000;
@@ -31,6 +35,14 @@ public:
     virtual void FrameGoster(TFrameKontrol*, bool /*Goster*/) {}
     // Sets up the ribbon commands of the screen again (after its view-only mode changed).
     virtual void FrameKomutlariniAyarla(TFrameKontrol*) {}
+    // The active screen's changed state flipped (the change mark on the main window).
+    virtual void FrameDegisikligi(TFrameKontrol*) {}
+    // A screen command ended after Milisaniye milliseconds.
+    virtual void KomutSuresi(TFrameKontrol*, TFrameKomutu, int64_t /*Milisaniye*/) {}
+    // A screen was made in the work area (before its OnCreate).
+    virtual void FrameOlusturuldu(QWidget* /*Frame*/) {}
+    // Fills a report's fixed variables (firm, user, logo) when the preview loads its design.
+    virtual void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport&) {}
 };
 
 // Not owned; nullptr when the main window goes.

@@ -1,6 +1,7 @@
 #include "ui/framework/EkranKurulumu.h"
 #include "platform/report/ui/Designer.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/Form_IslemMesaji.h"
 #include "ui/framework/FrxPreview.h"
@@ -71,6 +72,24 @@ public:
     void AktifEditoruKaydet() override {}
 };
 
+// A screen's print goes through the preview; the designer is the program's own.
+class TProgramBaskisi final : public TBaskiHizmetleriArayuzu {
+public:
+    void FrameYazdir(TFrameKontrol* FrameKontrol, TFrameRaporYazdirmaTuru Tur) override {
+        FrxPreview::FrameYazdirmaKancasi(FrameKontrol, Tur);
+    }
+    bool TasarimciVar() override { return true; }
+    bool Tasarla(report::Report& Rapor, const QString& Dosya) override {
+        if (!Dosya.isEmpty()) Rapor.FileName = Dosya;
+        return report::designReport(Rapor, QApplication::activeWindow());
+    }
+};
+
+TProgramBaskisi& Baski() {
+    static TProgramBaskisi b;
+    return b;
+}
+
 TProgramEkrani& Ekran() {
     static TProgramEkrani e;
     return e;
@@ -87,18 +106,13 @@ void EkranArayuzleriniKur(TIslemMesaji* IslemMesaji) {
         kutu.exec();
     };
     // Printing: the screens' print hook and the visual designer behind "edit design".
-    FrxPreview::YazdirmaKancasiniKur();
-    FrxPreview::TasarimciKancasi = [](report::Report& Rapor, const QString& Dosya) {
-        if (!Dosya.isEmpty()) Rapor.FileName = Dosya;
-        return report::designReport(Rapor, QApplication::activeWindow());
-    };
+    BaskiHizmetleriAyarla(&Baski());
 }
 
 void EkranArayuzleriniKaldir() {
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
     VeriTasarimi::DuzMesajGoster = nullptr;
-    FrxPreview::TasarimciKancasi = nullptr;
-    YazdirmaKancasi = nullptr;
+    if (&BaskiHizmetleri() == &Baski()) BaskiHizmetleriAyarla(nullptr);
     Ekran().Acilir = nullptr;
 }
