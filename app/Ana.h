@@ -6,6 +6,7 @@
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/EventAlerter.h"
@@ -116,7 +117,8 @@ struct TAnaOrtami {
 class TAna final : public TOlcekliRibbonForm,
                    public TAnaPencereArayuzu,
                    public THesapSeciciArayuzu,
-                   public MurvaExpress::TIslemGunluguArayuzu {
+                   public MurvaExpress::TIslemGunluguArayuzu,
+                   public OrtakIslemler::TBelgeEkranlariArayuzu {
     Q_OBJECT
 public:
     explicit TAna(const TAnaOrtami& Ortam, QWidget* parent = nullptr);
@@ -194,6 +196,8 @@ public:
     }
     // A failed screen work: an editor's own error is handled there, any other shows under "HATA !".
     void IslemHatasi(const std::exception& e) override;
+    // After a save with "save and new" on: the active screen's new-record command.
+    void YeniKayitKomutu() override;
     void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override {
         BaskiOnIzlemeSabitDegiskenler(&Rapor);
     }

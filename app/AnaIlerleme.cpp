@@ -48,9 +48,7 @@ using namespace MurvaExpress;
 void TAna::KancalariKur() {
     AnaPencereAyarla(this);
     OrtakIslemler::SonSQLMetniKancasi = [](const QString& Sql) { MurvaDB::SonSQLMetni = Sql; };
-    OrtakIslemler::YeniKayitKomutu = [] {
-        if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
-    };
+    OrtakIslemler::BelgeEkranlariAyarla(this);
     MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
         EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
     };
@@ -61,7 +59,7 @@ void TAna::KancalariKur() {
 void TAna::KancalariKaldir() {
     if (AnaPencere() == this) AnaPencereAyarla(nullptr);
     OrtakIslemler::SonSQLMetniKancasi = nullptr;
-    OrtakIslemler::YeniKayitKomutu = nullptr;
+    if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
     MurvaDB::UyariKutusuGoster = nullptr;
     if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
     if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
@@ -98,6 +96,10 @@ bool TAna::HesapAcmaOnerisi(QWidget* Sahip, QString& Kod) {
         return HesapKodlari::HesapKodlariniKontrolEt(Kod, e->Properties()->YeniHesapAdi, true,
                                                      QStringLiteral("TANIMSIZ HESAP !"));
     return YeniHesapSor && YeniHesapSor(Kod);
+}
+
+void TAna::YeniKayitKomutu() {
+    if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
 }
 
 void TAna::IslemHatasi(const std::exception& e) {
