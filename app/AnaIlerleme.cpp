@@ -49,9 +49,6 @@ void TAna::KancalariKur() {
     AnaPencereAyarla(this);
     OrtakIslemler::SonSQLMetniKancasi = [](const QString& Sql) { MurvaDB::SonSQLMetni = Sql; };
     OrtakIslemler::BelgeEkranlariAyarla(this);
-    MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
-        EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
-    };
     HesapSeciciAyarla(this);
     IslemGunluguAyarla(this);
 }
@@ -60,7 +57,6 @@ void TAna::KancalariKaldir() {
     if (AnaPencere() == this) AnaPencereAyarla(nullptr);
     OrtakIslemler::SonSQLMetniKancasi = nullptr;
     if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
-    MurvaDB::UyariKutusuGoster = nullptr;
     if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
     if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {

@@ -79,9 +79,7 @@ private:
 extern std::unique_ptr<TKullaniciBilgisi> AktifKullanici;
 
 // ---- hooks the screen framework sets at start-up (tests set fakes) ---------------------------
-// The standard warning box (text, caption). Unset, the text goes to the plain message hook.
-extern std::function<void(const QString& Metin, const QString& Baslik)> UyariKutusuGoster;
-// The plain message box: the design model's hook VeriTasarimi::DuzMesajGoster.
+// The plain message box: VeriTasarimi::VeriMesajlari().DuzMesaj (core/schema/VeriMesajlariArayuzu.h).
 void DuzMesaj(const QString& Metin);
 
 // ---- start-up and shut-down ------------------------------------------------------------------

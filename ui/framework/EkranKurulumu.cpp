@@ -10,6 +10,7 @@
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/VeriMesajlariArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 
 #include <QApplication>
@@ -22,8 +23,22 @@
 
 namespace {
 
-class TProgramEkrani final : public Kitaplik::TEkranArayuzu, public MurvaDB::TKayitIslemleriArayuzu {
+class TProgramEkrani final : public Kitaplik::TEkranArayuzu,
+                             public MurvaDB::TKayitIslemleriArayuzu,
+                             public VeriTasarimi::TVeriMesajlariArayuzu {
 public:
+    void DuzMesaj(const QString& Metin) override {
+        QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
+        kutu.exec();
+    }
+    // The warning box is the program's message box once the main window is there.
+    void UyariKutusu(const QString& Metin, const QString& Baslik) override {
+        if (AnaPencere())
+            Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1,
+                                                    {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        else
+            DuzMesaj(Metin);
+    }
     QPointer<TIslemMesaji> Acilir;
 
     TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, TMesajResmi Resim,
@@ -101,10 +116,7 @@ void EkranArayuzleriniKur(TIslemMesaji* IslemMesaji) {
     Ekran().Acilir = IslemMesaji;
     Kitaplik::EkranArayuzunuAyarla(&Ekran());
     MurvaDB::KayitIslemleriArayuzunuAyarla(&Ekran());
-    VeriTasarimi::DuzMesajGoster = [](const QString& Metin) {
-        QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
-        kutu.exec();
-    };
+    VeriTasarimi::VeriMesajlariAyarla(&Ekran());
     // Printing: the screens' print hook and the visual designer behind "edit design".
     BaskiHizmetleriAyarla(&Baski());
 }
@@ -112,7 +124,7 @@ void EkranArayuzleriniKur(TIslemMesaji* IslemMesaji) {
 void EkranArayuzleriniKaldir() {
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
-    VeriTasarimi::DuzMesajGoster = nullptr;
+    if (&VeriTasarimi::VeriMesajlari() == &Ekran()) VeriTasarimi::VeriMesajlariAyarla(nullptr);
     if (&BaskiHizmetleri() == &Baski()) BaskiHizmetleriAyarla(nullptr);
     Ekran().Acilir = nullptr;
 }
