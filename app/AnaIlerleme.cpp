@@ -8,6 +8,7 @@
 #include "core/lib/MURCONST.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/Ortak.h"
 #include "modules/ledger/HesapKodlari.h"
@@ -47,7 +48,7 @@ using namespace MurvaExpress;
 
 void TAna::KancalariKur() {
     AnaPencereAyarla(this);
-    OrtakIslemler::SonSQLMetniKancasi = [](const QString& Sql) { MurvaDB::SonSQLMetni = Sql; };
+    OrtakIslemler::SQLIzleyicisiAyarla(&MurvaDB::SonSQLKaydi());
     OrtakIslemler::BelgeEkranlariAyarla(this);
     HesapSeciciAyarla(this);
     IslemGunluguAyarla(this);
@@ -55,7 +56,8 @@ void TAna::KancalariKur() {
 
 void TAna::KancalariKaldir() {
     if (AnaPencere() == this) AnaPencereAyarla(nullptr);
-    OrtakIslemler::SonSQLMetniKancasi = nullptr;
+    if (&OrtakIslemler::SQLIzleyicisi() == &MurvaDB::SonSQLKaydi())
+        OrtakIslemler::SQLIzleyicisiAyarla(nullptr);
     if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
     if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
     if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);

@@ -1,5 +1,6 @@
 #include "core/db/VeriKatmani.h"
 #include "core/db/MetaVeriOnbellegi.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "core/schema/VeriMesajlariArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
@@ -75,6 +76,14 @@ void ThreadIleCalistir(const QString& Onek, const std::function<void()>& Is) {
 
 std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QString& Onek) {
     return [Onek](const std::function<void()>& Is) { ThreadIleCalistir(Onek, Is); };
+}
+
+OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi() {
+    struct TSonSQLKaydi final : OrtakIslemler::TSQLIzleyicisiArayuzu {
+        void SQLCalisacak(const QString& SQL) override { SonSQLMetni = SQL; }
+    };
+    static TSonSQLKaydi k;
+    return k;
 }
 
 void DuzMesaj(const QString& Metin) {

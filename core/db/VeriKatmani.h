@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace OrtakIslemler {
+class TSQLIzleyicisiArayuzu;
+}
+
 namespace MurvaDB {
 
 // Errors of the data layer itself (misuse, missing design or connection).
@@ -45,6 +49,8 @@ QString SonThreadAdi();
 // ---- last SQL text ---------------------------------------------------------------------------
 // The last SQL text the data layer sent to the database (crash dialog, Ctrl+Alt+Shift+S).
 extern QString SonSQLMetni;
+// Keeps each statement of the query builder in SonSQLMetni (OrtakIslemler::SQLIzleyicisiAyarla).
+OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi();
 
 // ---- current user ----------------------------------------------------------------------------
 class TKullaniciBilgisi {

@@ -1,6 +1,8 @@
 // The one context that holds the services the data layers ask of the floors above them. Each service
-// has its own header with its setter (VeriMesajlariArayuzu.h, SemaIlerlemeArayuzu.h); the screen framework
-// installs them at start-up, tests install fakes, and an unset one answers with its base.
+// has its own header with its setter (VeriMesajlariArayuzu.h, SemaIlerlemeArayuzu.h, SQLIzleyicisiArayuzu.h);
+// the screen framework installs them at start-up, tests install fakes, and an unset one answers with its
+// base.
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "core/schema/SemaIlerlemeArayuzu.h"
 #include "core/schema/VeriMesajlariArayuzu.h"
 
@@ -14,6 +16,7 @@ namespace {
 struct TSemaBaglami {
     TVeriMesajlariArayuzu* VeriMesajlari = nullptr;
     TSemaIlerlemeArayuzu* SemaIlerlemesi = nullptr;
+    OrtakIslemler::TSQLIzleyicisiArayuzu* SQLIzleyicisi = nullptr;
 };
 
 TSemaBaglami& Baglam() {
@@ -48,3 +51,13 @@ TSemaIlerlemeArayuzu& SemaIlerlemesi() {
 }
 
 } // namespace VeriTasarimi
+
+void OrtakIslemler::SQLIzleyicisiAyarla(TSQLIzleyicisiArayuzu* Izleyici) {
+    VeriTasarimi::Baglam().SQLIzleyicisi = Izleyici;
+}
+
+OrtakIslemler::TSQLIzleyicisiArayuzu& OrtakIslemler::SQLIzleyicisi() {
+    static TSQLIzleyicisiArayuzu yok;
+    TSQLIzleyicisiArayuzu* i = VeriTasarimi::Baglam().SQLIzleyicisi;
+    return i ? *i : yok;
+}
