@@ -7,6 +7,7 @@
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/EventAlerter.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Ribbon.h"
 #include "ui/controls/vxDugme.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/HesapSeciciArayuzu.h"
+#include "ui/framework/IslemGunluguArayuzu.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/OlcekliRibbonForm.h"
 
@@ -112,7 +115,11 @@ struct TAnaOrtami {
     bool EkranArayuzleriniKur = true;
 };
 
-class TAna final : public TOlcekliRibbonForm, public TAnaPencereArayuzu {
+class TAna final : public TOlcekliRibbonForm,
+                   public TAnaPencereArayuzu,
+                   public THesapSeciciArayuzu,
+                   public MurvaExpress::TIslemGunluguArayuzu,
+                   public OrtakIslemler::TBelgeEkranlariArayuzu {
     Q_OBJECT
 public:
     explicit TAna(const TAnaOrtami& Ortam, QWidget* parent = nullptr);
@@ -184,6 +191,17 @@ public:
 
     // ---- progress and framework hooks ----
     void FrameKomutMesaji(int WParam) override;
+    void FrameDegisikligi(TFrameKontrol*) override { DegisiklikGostergesi(); }
+    void KomutSuresi(TFrameKontrol*, TFrameKomutu Komut, int64_t Milisaniye) override {
+        KomutSuresiniGoster(Komut, Milisaniye);
+    }
+    // A failed screen work: an editor's own error is handled there, any other shows under "HATA !".
+    void IslemHatasi(const std::exception& e) override;
+    // After a save with "save and new" on: the active screen's new-record command.
+    void YeniKayitKomutu() override;
+    void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override {
+        BaskiOnIzlemeSabitDegiskenler(&Rapor);
+    }
     void KumSaatiAciklamasiDegisti(const QString& Aciklama) override;
     void IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override;
     void IslemDurumuMaksimum(double Maksimum);
@@ -210,6 +228,17 @@ public:
     bool HesapAcmaOnerisi(QWidget* Sahip, QString& Kod);
     void HesapListesiBagla(MurvaExpress::TvxFilterHesapKoduProperties* P);
     void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi);
+    // The account editors' picker: the general ledger's chart, shared by every screen.
+    uint8_t CalisilanDefterTuru() override { return 1; }
+    bool HesapPlaniVar() override { return true; }
+    void HesapListesi(uint8_t Defter, MurvaExpress::TvxFilterHesapKoduProperties* P) override;
+    void HesapBul(uint8_t Defter, const QString& Kod, const QString& FirmaKodu,
+                  VxHesapPlaniHesapBilgisi& Bilgi, int Yil) override;
+    bool HesapAcmaVar() override { return true; }
+    bool HesapAc(QWidget* Sahip, QString& Kod) override { return HesapAcmaOnerisi(Sahip, Kod); }
+    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi) override {
+        HesapKoduDugmesi(Editor, DugmeIndeksi, 0);
+    }
     // The ledger's new-account and edit-account dialogs (set by the ledger screens).
     std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
 

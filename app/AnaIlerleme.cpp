@@ -8,6 +8,7 @@
 #include "core/lib/MURCONST.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/Ortak.h"
 #include "modules/ledger/HesapKodlari.h"
@@ -47,49 +48,19 @@ using namespace MurvaExpress;
 
 void TAna::KancalariKur() {
     AnaPencereAyarla(this);
-    FrameDegisiklikKancasi = [this](TFrameKontrol*) { DegisiklikGostergesi(); };
-    KomutSuresiKancasi = [this](TFrameKontrol*, TFrameKomutu Komut, int64_t Ms) {
-        KomutSuresiniGoster(Komut, Ms);
-    };
-    FrameOlusturmaKancasi = [](QWidget*) {};
-    OrtakIslemler::SonSQLMetniKancasi = [](const QString& Sql) { MurvaDB::SonSQLMetni = Sql; };
-    OrtakIslemler::YeniKayitKomutu = [] {
-        if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
-    };
-    MurvaDB::UyariKutusuGoster = [](const QString& Metin, const QString& Baslik) {
-        EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
-    };
-    CalisilanDefterTuru = 1;
-    HesapBulKancasi = [this](const QString& Kod, const QString&, VxHesapPlaniHesapBilgisi& Bilgi, int) {
-        HesapBulFunction(Kod, Bilgi);
-    };
-    HesapAcmaKancasi = [this](QWidget* Sahip, QString& Kod) { return HesapAcmaOnerisi(Sahip, Kod); };
-    HesapListesiKancasi = [this](TvxFilterHesapKoduProperties* P) { HesapListesiBagla(P); };
-    HesapKoduDugmeKancasi = [this](TcxCustomEdit* E, int i, int f) { HesapKoduDugmesi(E, i, f); };
-    FrxPreview::SabitDegiskenlerKancasi = [this](FrxCxReport::TfrxcxReport& Rapor) {
-        BaskiOnIzlemeSabitDegiskenler(&Rapor);
-    };
-    IslemHatasiKancasi = [this](const std::exception& e) {
-        if (DuzenleyiciHatasiIsle(e)) return;
-        EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA !"),
-                                      mrTehlike, {dgTamam}, dgTamam, nullptr);
-    };
+    OrtakIslemler::SQLIzleyicisiAyarla(&MurvaDB::SonSQLKaydi());
+    OrtakIslemler::BelgeEkranlariAyarla(this);
+    HesapSeciciAyarla(this);
+    IslemGunluguAyarla(this);
 }
 
 void TAna::KancalariKaldir() {
     if (AnaPencere() == this) AnaPencereAyarla(nullptr);
-    FrameDegisiklikKancasi = nullptr;
-    KomutSuresiKancasi = nullptr;
-    FrameOlusturmaKancasi = nullptr;
-    OrtakIslemler::SonSQLMetniKancasi = nullptr;
-    OrtakIslemler::YeniKayitKomutu = nullptr;
-    MurvaDB::UyariKutusuGoster = nullptr;
-    IslemHatasiKancasi = nullptr;
-    HesapBulKancasi = nullptr;
-    HesapAcmaKancasi = nullptr;
-    HesapListesiKancasi = nullptr;
-    HesapKoduDugmeKancasi = nullptr;
-    FrxPreview::SabitDegiskenlerKancasi = nullptr;
+    if (&OrtakIslemler::SQLIzleyicisi() == &MurvaDB::SonSQLKaydi())
+        OrtakIslemler::SQLIzleyicisiAyarla(nullptr);
+    if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+    if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
+    if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {
         Kitaplik::IslemMesaji = nullptr;
         if (fOrtam.EkranArayuzleriniKur) EkranArayuzleriniKur(nullptr);
@@ -123,6 +94,25 @@ bool TAna::HesapAcmaOnerisi(QWidget* Sahip, QString& Kod) {
         return HesapKodlari::HesapKodlariniKontrolEt(Kod, e->Properties()->YeniHesapAdi, true,
                                                      QStringLiteral("TANIMSIZ HESAP !"));
     return YeniHesapSor && YeniHesapSor(Kod);
+}
+
+void TAna::YeniKayitKomutu() {
+    if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
+}
+
+void TAna::IslemHatasi(const std::exception& e) {
+    if (DuzenleyiciHatasiIsle(e)) return;
+    EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA !"), mrTehlike,
+                                  {dgTamam}, dgTamam, nullptr);
+}
+
+void TAna::HesapBul(uint8_t Defter, const QString& Kod, const QString&, VxHesapPlaniHesapBilgisi& Bilgi,
+                    int) {
+    if (Defter == 1) HesapBulFunction(Kod, Bilgi);
+}
+
+void TAna::HesapListesi(uint8_t Defter, TvxFilterHesapKoduProperties* P) {
+    if (Defter == 1) HesapListesiBagla(P);
 }
 
 void TAna::HesapListesiBagla(TvxFilterHesapKoduProperties* P) {

@@ -12,6 +12,7 @@
 #include "app/start/VeriKlasoruDenetimi.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/VeriKumesiHarfKurali.h"
+#include "core/schema/SemaIlerlemeArayuzu.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
@@ -78,18 +79,22 @@ int main(int argc, char** argv) {
     ortam.Yonetim = &yonetim;
 
     // The schema upgrades report their steps on the start window's progress page.
-    VeriTasarimi::SemaIlerleme = [](VeriTasarimi::TGuncellemeAsamasi, int Sira, int Toplam,
-                                    const QString& Nesne) {
-        if (TSplash* s = Splash())
-            s->Durum(QStringLiteral("Veritabanı güncelleniyor: %1 (%2/%3)").arg(Nesne).arg(Sira).arg(Toplam));
-    };
+    struct TBaslangicSemaIlerlemesi final : VeriTasarimi::TSemaIlerlemeArayuzu {
+        void SemaIlerleme(VeriTasarimi::TGuncellemeAsamasi, int Sira, int Toplam,
+                          const QString& Nesne) override {
+            if (TSplash* s = Splash())
+                s->Durum(
+                    QStringLiteral("Veritabanı güncelleniyor: %1 (%2/%3)").arg(Nesne).arg(Sira).arg(Toplam));
+        }
+    } semaIlerlemesi;
+    VeriTasarimi::SemaIlerlemeAyarla(&semaIlerlemesi);
 
     TSplash splash(ortam);
     splash.show();
     splash.YuklemeBitti();
     const int sonuc = app.exec();
     anaPencere.Serbest();
-    VeriTasarimi::SemaIlerleme = nullptr;
+    VeriTasarimi::SemaIlerlemeAyarla(nullptr);
     FirebirdServisi::DenetimAyarla(nullptr);
     Tanimlar::ModulBitisi();
     return sonuc;

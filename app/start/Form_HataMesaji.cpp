@@ -5,6 +5,7 @@
 #include "app/start/VersiyonKontrolUnit.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/OrtakIslemler.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -212,7 +213,7 @@ namespace {
 
 void HataMesajiKur() {
     std::set_terminate(SonlanmaIsleyicisi);
-    OrtakIslemler::SonSQLMetniKancasi = [](const QString& sql) { MurvaDB::SonSQLMetni = sql; };
+    OrtakIslemler::SQLIzleyicisiAyarla(&MurvaDB::SonSQLKaydi());
 }
 
 } // namespace Form_HataMesaji

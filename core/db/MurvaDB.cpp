@@ -1,6 +1,7 @@
 #include "core/db/MurvaDB.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
+#include "core/schema/VeriMesajlariArayuzu.h"
 #include "platform/firebird/Identifiers.h"
 
 #include <cmath>
@@ -130,10 +131,7 @@ QString VarTFMetni(const Variant& v) {
 }
 
 void UyariKutusu(const QString& Metin) {
-    if (UyariKutusuGoster)
-        UyariKutusuGoster(Metin, QStringLiteral("Dikkkat"));
-    else
-        DuzMesaj(Metin);
+    VeriTasarimi::VeriMesajlari().UyariKutusu(Metin, QStringLiteral("Dikkkat"));
 }
 
 bool TirnakGerekli(const QString& Ad) {

@@ -1,5 +1,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/db/MetaVeriOnbellegi.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
+#include "core/schema/VeriMesajlariArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 
@@ -19,7 +21,6 @@ int32_t RestThreadKullanimSayaci = 0;
 int32_t RestThreadBeklemeAraligi = 100;
 QString SonSQLMetni;
 std::unique_ptr<TKullaniciBilgisi> AktifKullanici = std::make_unique<TKullaniciBilgisi>();
-std::function<void(const QString&, const QString&)> UyariKutusuGoster;
 
 namespace {
 QMutex gThreadAdiKilidi;
@@ -77,11 +78,16 @@ std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QStri
     return [Onek](const std::function<void()>& Is) { ThreadIleCalistir(Onek, Is); };
 }
 
+OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi() {
+    struct TSonSQLKaydi final : OrtakIslemler::TSQLIzleyicisiArayuzu {
+        void SQLCalisacak(const QString& SQL) override { SonSQLMetni = SQL; }
+    };
+    static TSonSQLKaydi k;
+    return k;
+}
+
 void DuzMesaj(const QString& Metin) {
-    if (VeriTasarimi::DuzMesajGoster)
-        VeriTasarimi::DuzMesajGoster(Metin);
-    else
-        qWarning().noquote() << Metin;
+    VeriTasarimi::VeriMesajlari().DuzMesaj(Metin);
 }
 
 namespace {

@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 
+namespace OrtakIslemler {
+class TSQLIzleyicisiArayuzu;
+}
+
 namespace MurvaDB {
 
 // Errors of the data layer itself (misuse, missing design or connection).
@@ -45,6 +49,8 @@ QString SonThreadAdi();
 // ---- last SQL text ---------------------------------------------------------------------------
 // The last SQL text the data layer sent to the database (crash dialog, Ctrl+Alt+Shift+S).
 extern QString SonSQLMetni;
+// Keeps each statement of the query builder in SonSQLMetni (OrtakIslemler::SQLIzleyicisiAyarla).
+OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi();
 
 // ---- current user ----------------------------------------------------------------------------
 class TKullaniciBilgisi {
@@ -79,9 +85,7 @@ private:
 extern std::unique_ptr<TKullaniciBilgisi> AktifKullanici;
 
 // ---- hooks the screen framework sets at start-up (tests set fakes) ---------------------------
-// The standard warning box (text, caption). Unset, the text goes to the plain message hook.
-extern std::function<void(const QString& Metin, const QString& Baslik)> UyariKutusuGoster;
-// The plain message box: the design model's hook VeriTasarimi::DuzMesajGoster.
+// The plain message box: VeriTasarimi::VeriMesajlari().DuzMesaj (core/schema/VeriMesajlariArayuzu.h).
 void DuzMesaj(const QString& Metin);
 
 // ---- start-up and shut-down ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/schema/OrtakIslemler.h"
 
 #include "core/schema/KodListeleri.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Identifiers.h"
@@ -11,8 +12,6 @@
 #include <QThread>
 
 namespace OrtakIslemler {
-
-std::function<void(const QString&)> SonSQLMetniKancasi;
 
 namespace {
 
@@ -153,7 +152,7 @@ void TSorguCalistir::Uygula() {
 void TSorguCalistir::Calistir(bool kapat, bool commit) {
     if (!fDataSet) return;
     const QString sql = SQLMetni();
-    if (SonSQLMetniKancasi) SonSQLMetniKancasi(sql);
+    SQLIzleyicisi().SQLCalisacak(sql);
     fDataSet->SetSQL(sql);
     Uygula();
     fDataSet->ExecQuery();

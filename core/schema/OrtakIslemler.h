@@ -42,8 +42,7 @@ enum class TSqlParametreTuru {
 
 enum class TSqlOperator { sopAND, sopOR };
 
-// Receives every statement text just before it runs (the data layer's last-SQL text).
-extern std::function<void(const QString&)> SonSQLMetniKancasi;
+// Every statement text goes to SQLIzleyicisi() just before it runs (SQLIzleyicisiArayuzu.h).
 
 // Builds and runs one statement on a statement object the caller owns. Parameters are set only
 // when the text names them; values always travel as parameters.

@@ -1,12 +1,12 @@
 #include "core/schema/VeriTasarimi.h"
 #include "core/lib/Donusumler.h"
+#include "core/schema/VeriMesajlariArayuzu.h"
 
 #include <QtDebug>
 #include <algorithm>
 
 namespace VeriTasarimi {
 
-std::function<void(const QString&)> DuzMesajGoster;
 IVeriTasarimiBaglantisi* BaglantiKatmani = nullptr;
 std::function<std::shared_ptr<TSunucuFonksiyonlariClient>(TvxRestConnection*)> SunucuFonksiyonlariOlustur;
 TVeriTAsarimi* VarsayilanVeriTasarimi = nullptr;
@@ -14,10 +14,7 @@ TVeriTAsarimi* VarsayilanVeriTasarimi = nullptr;
 namespace {
 
 void Mesaj(const QString& Metin) {
-    if (DuzMesajGoster)
-        DuzMesajGoster(Metin);
-    else
-        qWarning().noquote() << Metin;
+    VeriMesajlari().DuzMesaj(Metin);
 }
 
 // Design names are identifiers: only their ASCII letters take part in letter case.

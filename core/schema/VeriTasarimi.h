@@ -36,9 +36,7 @@ public:
     using Exception::Exception;
 };
 
-// The plain message window; the screen framework sets it at start-up (tests set a fake).
-// Unset, the text goes to the Qt warning log.
-extern std::function<void(const QString&)> DuzMesajGoster;
+// The plain message window is VeriMesajlari().DuzMesaj (VeriMesajlariArayuzu.h).
 
 // Something that can copy another object of its own class (Assign).
 class TKalici {

@@ -4,6 +4,8 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 
 #include "core/schema/SemaDDL.h"
+#include "core/schema/SemaIlerlemeArayuzu.h"
+#include "core/schema/VeriMesajlariArayuzu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
@@ -17,7 +19,6 @@
 
 namespace VeriTasarimi {
 
-std::function<void(TGuncellemeAsamasi, int, int, const QString&)> SemaIlerleme;
 std::function<void(const QString&)> SemaSQLKancasi;
 QString VeritabaniYoneticiSifresi;
 TUygulamaGirisi UygulamaGirisi;
@@ -138,10 +139,7 @@ QString SQLMetniBirlestir(const QStringList& Satirlar) {
 namespace {
 
 void DuzMesaj(const QString& Metin) {
-    if (DuzMesajGoster)
-        DuzMesajGoster(Metin);
-    else
-        qWarning().noquote() << Metin;
+    VeriMesajlari().DuzMesaj(Metin);
 }
 
 void MesajKutusu(const QString& Baslik, const QString& Metin, Kitaplik::TMesajResmi Resim) {
@@ -153,7 +151,7 @@ void MesajKutusu(const QString& Baslik, const QString& Metin, Kitaplik::TMesajRe
 }
 
 void Ilerleme(TGuncellemeAsamasi Asama, int Sira, int Toplam, const QString& Nesne) {
-    if (SemaIlerleme) SemaIlerleme(Asama, Sira, Toplam, Nesne);
+    SemaIlerlemesi().SemaIlerleme(Asama, Sira, Toplam, Nesne);
 }
 
 QString HataMetni(const std::exception& e) {

@@ -41,8 +41,7 @@ enum class TGuncellemeAsamasi {
     Versiyon,
 };
 
-// Progress of an upgrade: the step, the object's place (1-based) among Toplam, and its name.
-extern std::function<void(TGuncellemeAsamasi Asama, int Sira, int Toplam, const QString& Nesne)> SemaIlerleme;
+// Progress of an upgrade goes to SemaIlerlemesi() (SemaIlerlemeArayuzu.h).
 
 // The upgrade's warnings go to the program's message box (Kitaplik::EkranArayuzu); with no screens
 // installed they go to the Qt warning log.

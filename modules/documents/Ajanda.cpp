@@ -1,4 +1,5 @@
 #include "modules/documents/Ajanda.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace OrtakIslemler {
-
-std::function<void()> AjandaEkraniYenile;
 
 namespace {
 
@@ -66,7 +65,7 @@ struct TAjandaSatiri {
 };
 
 void Yenile() {
-    if (AjandaEkraniYenile) AjandaEkraniYenile();
+    BelgeEkranlari().AjandaEkraniYenile();
 }
 
 // Appends the record's entry, or rewrites the first one it has (further ones stay as they are).

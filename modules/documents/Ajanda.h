@@ -65,7 +65,4 @@ QString BelgeAjandaMesaji(const TIslemListesiKaydi& Kayit, const QString& CariMe
 QString KambiyoAjandaBasligi(const TKambiyoKayitlari& Kayit, const QString& CariMetni);
 QString KambiyoAjandaMesaji(const TKambiyoKayitlari& Kayit, const QString& CariMetni);
 
-// The agenda screen, when it is open, reads its entries again (set by the screen).
-extern std::function<void()> AjandaEkraniYenile;
-
 } // namespace OrtakIslemler

@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/KayitSirasi.h"
 #include "modules/documents/LogYazici.h"
@@ -21,9 +22,6 @@
 #include <algorithm>
 
 namespace OrtakIslemler {
-
-std::function<void(int IslemID)> YevmiyeKaydiGoster;
-std::function<void()> YeniKayitKomutu;
 
 namespace {
 
@@ -365,8 +363,8 @@ void YevmiyeKontrol(fb::Database& Db, int IslemID) {
     Kitaplik::EkranArayuzu().MesajPenceresi(r.Mesaj, r.Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
                                             Kitaplik::dgTamam, nullptr);
     // The chart-of-accounts report ends the check without the voucher window.
-    if (r.Baslik != QLatin1String("HESAP PLANINDA BULUNAMAYAN HESAP KODU") && YevmiyeKaydiGoster)
-        YevmiyeKaydiGoster(IslemID);
+    if (r.Baslik != QLatin1String("HESAP PLANINDA BULUNAMAYAN HESAP KODU"))
+        BelgeEkranlari().YevmiyeKaydiGoster(IslemID);
 }
 
 // ---- screen-side steps -----------------------------------------------------------------------------
@@ -383,9 +381,8 @@ void KayitTamamlandi(bool Goster) {
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ProgramAyarlari::TAyarKaynagi* ayarlar = ProgramAyarlari::AyarKaynagi();
     if (ayarlar && ayarlar->Acik() &&
-        ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet") &&
-        YeniKayitKomutu)
-        YeniKayitKomutu();
+        ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet"))
+        BelgeEkranlari().YeniKayitKomutu();
 }
 
 void SiliniyorGoster() {

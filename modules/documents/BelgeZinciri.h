@@ -143,20 +143,18 @@ struct TYevmiyeKontrolSonucu {
 // The three checks of a document's voucher in order: balance (lines rounded to two places), link
 // codes, chart of accounts; the first that fails is reported.
 TYevmiyeKontrolSonucu YevmiyeKontrolEt(fb::Database& Db, int IslemID);
-// Shows the check's message and opens the document's voucher window (set by the screens).
-extern std::function<void(int IslemID)> YevmiyeKaydiGoster;
-// With setting 108 on, runs the check and shows what it found (warning box, then the voucher).
+// With setting 108 on, runs the check and shows what it found (warning box, then the voucher
+// window, BelgeEkranlari().YevmiyeKaydiGoster).
 void YevmiyeKontrol(fb::Database& Db, int IslemID);
 
 // Screen-side steps around a save or delete (busy cursor, pop-up, question), through the record
 // routines' interface.
 void KayitEdiliyorGoster();
-// With KAYDET_YENI "Evet" the active screen's new-record command runs afterwards.
+// With KAYDET_YENI "Evet" the active screen's new-record command runs afterwards
+// (BelgeEkranlari().YeniKayitKomutu).
 void KayitTamamlandi(bool Goster);
 void SiliniyorGoster();
 void SilmeTamamlandi();
 bool SilmeOnayi();
-// The active screen's new-record command (set by the screen framework).
-extern std::function<void()> YeniKayitKomutu;
 
 } // namespace OrtakIslemler

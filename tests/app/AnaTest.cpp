@@ -324,10 +324,10 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(YetkiKontrol::EkranYetkileri(QStringLiteral("TCari_Listesi")).contains(ytErisim), true);
         EXPECT_FALSE(a->Aksiyon(QStringLiteral("ActCari_AlacakDekontu"))->isEnabled());
 
-        // The account-code editors' hooks: the shared finder, template codes, a new account made
+        // The account-code editors' picker: the shared finder, template codes, a new account made
         // under the editor's own name.
         VxHesapPlaniHesapBilgisi bilgi;
-        HesapBulKancasi(QStringLiteral("120 01"), QString(), bilgi, 0);
+        HesapSecici().HesapBul(1, QStringLiteral("120 01"), QString(), bilgi, 0);
         EXPECT_FALSE(bilgi.Bulundu);
         TvxMemData& bul = a->Ortak()->memHesapBul;
         bul.Open();
@@ -336,13 +336,13 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         bul.FieldByName(QStringLiteral("HesapAdi"))->SetAsString(QStringLiteral("Alıcılar"));
         bul.FieldByName(QStringLiteral("HesapTuru"))->SetAsInteger(2);
         bul.Post();
-        HesapBulKancasi(QStringLiteral("120 01"), QString(), bilgi, 0);
+        HesapSecici().HesapBul(1, QStringLiteral("120 01"), QString(), bilgi, 0);
         EXPECT_TRUE(bilgi.Bulundu);
         EXPECT_EQ(bilgi.HesapTuru, vxhptuGrup);
-        HesapBulKancasi(QStringLiteral("120 0"), QString(), bilgi, 0);
+        HesapSecici().HesapBul(1, QStringLiteral("120 0"), QString(), bilgi, 0);
         EXPECT_FALSE(bilgi.Bulundu);
         QString sablon = QStringLiteral("120 @ 01");
-        EXPECT_FALSE(HesapAcmaKancasi(nullptr, sablon));
+        EXPECT_FALSE(HesapSecici().HesapAc(nullptr, sablon));
         MurvaExpress::TvxFilterHesapKodu editor;
         // Bound to the shared chart of accounts with the list's captions and widths.
         editor.Properties()->CalisilanDefterTuruDegisti();
@@ -353,7 +353,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(editor.Properties()->ListColumns[1].Width, 600);
         editor.Properties()->YeniHesapAdi = QStringLiteral("Çağlar Ticaret Ltd. Şti.");
         QString yeniKod = QStringLiteral("120 01 0007");
-        EXPECT_TRUE(HesapAcmaKancasi(&editor, yeniKod));
+        EXPECT_TRUE(HesapSecici().HesapAc(&editor, yeniKod));
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0007'")),
                   QStringLiteral("Çağlar Ticaret Ltd. Şti."));

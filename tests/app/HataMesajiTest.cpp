@@ -2,6 +2,7 @@
 #include "app/start/Form_HataMesaji.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/OrtakIslemler.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/app/SahteBaslangic.h"
@@ -105,7 +106,7 @@ TEST(HataMesaji, ASqlErrorOpensTheReportOnTheSqlPageWithTheLastSql) {
     EXPECT_FALSE(Teslim(isci));
     EXPECT_TRUE(goruldu);
     EXPECT_EQ(baslangic.Sonlandi, 0); // "Devam Et": the program goes on
-    OrtakIslemler::SonSQLMetniKancasi = nullptr;
+    OrtakIslemler::SQLIzleyicisiAyarla(nullptr);
 }
 
 // Once the main window exists the report is centred on it, not on the screen.

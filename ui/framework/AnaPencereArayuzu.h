@@ -5,15 +5,13 @@
 // install a fake. With none installed every notice is dropped.
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class QWidget;
-class TcxCustomEdit;
 class TFrameKontrol;
-namespace MurvaExpress {
-class TvxFilterHesapKoduProperties;
-class TvxFilterKimlikNoProperties;
-} // namespace MurvaExpress
+enum TFrameKomutu : int;
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 
 // The main window's private message for a screen command: 1 at its start, 0 at its end.
 inline constexpr int WM_APP = 0x8000;
@@ -37,35 +35,16 @@ public:
     virtual void FrameGoster(TFrameKontrol*, bool /*Goster*/) {}
     // Sets up the ribbon commands of the screen again (after its view-only mode changed).
     virtual void FrameKomutlariniAyarla(TFrameKontrol*) {}
+    // The active screen's changed state flipped (the change mark on the main window).
+    virtual void FrameDegisikligi(TFrameKontrol*) {}
+    // A screen command ended after Milisaniye milliseconds.
+    virtual void KomutSuresi(TFrameKontrol*, TFrameKomutu, int64_t /*Milisaniye*/) {}
+    // A screen was made in the work area (before its OnCreate).
+    virtual void FrameOlusturuldu(QWidget* /*Frame*/) {}
+    // Fills a report's fixed variables (firm, user, logo) when the preview loads its design.
+    virtual void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport&) {}
 };
 
 // Not owned; nullptr when the main window goes.
 void AnaPencereAyarla(TAnaPencereArayuzu* Ana);
 TAnaPencereArayuzu* AnaPencere();
-
-// ---- the account and identity lookups' hooks (the main window sets them; empty ones are skipped)
-enum VxHesapPlaniHesapTuru { vxhptuSistem, vxhptuKebir, vxhptuGrup, vxhptuMuavin };
-struct VxHesapPlaniHesapBilgisi {
-    bool Bulundu = false;
-    QString HesapKodu;
-    VxHesapPlaniHesapTuru HesapTuru = vxhptuSistem;
-};
-struct VxKimlikNoBilgisi {
-    bool Bulundu = false;
-    QString KimlikNo;
-    QString Unvani;
-    int ID = 0;
-};
-// The ledger automatic account lookups use: 1 the general ledger, 2 the operating ledger.
-extern uint8_t CalisilanDefterTuru;
-using THesapListesiKancasi = std::function<void(MurvaExpress::TvxFilterHesapKoduProperties*)>;
-using THesapBulKancasi = std::function<void(const QString& Kod, const QString& FirmaKodu,
-                                            VxHesapPlaniHesapBilgisi& Bilgi, int Yil)>;
-using TDugmeKancasi = std::function<void(TcxCustomEdit* Editor, int DugmeIndeksi, int)>;
-extern THesapListesiKancasi HesapListesiKancasi, IsletmeHesapListesiKancasi;
-extern THesapBulKancasi HesapBulKancasi, IsletmeHesapBulKancasi;
-extern std::function<bool(QWidget* Sahip, QString& Kod)> HesapAcmaKancasi;
-extern TDugmeKancasi HesapKoduDugmeKancasi, KimlikNoDugmeKancasi;
-extern std::function<void(const QString& No, VxKimlikNoBilgisi& Bilgi)> KimlikBulKancasi;
-extern std::function<bool(QWidget* Sahip, const QString& No)> KimlikAcmaKancasi;
-extern std::function<void(MurvaExpress::TvxFilterKimlikNoProperties*)> KimlikListesiKancasi;

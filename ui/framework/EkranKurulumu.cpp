@@ -1,6 +1,7 @@
 #include "ui/framework/EkranKurulumu.h"
 #include "platform/report/ui/Designer.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/Form_IslemMesaji.h"
 #include "ui/framework/FrxPreview.h"
@@ -9,6 +10,7 @@
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/VeriMesajlariArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
 
 #include <QApplication>
@@ -21,8 +23,22 @@
 
 namespace {
 
-class TProgramEkrani final : public Kitaplik::TEkranArayuzu, public MurvaDB::TKayitIslemleriArayuzu {
+class TProgramEkrani final : public Kitaplik::TEkranArayuzu,
+                             public MurvaDB::TKayitIslemleriArayuzu,
+                             public VeriTasarimi::TVeriMesajlariArayuzu {
 public:
+    void DuzMesaj(const QString& Metin) override {
+        QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
+        kutu.exec();
+    }
+    // The warning box is the program's message box once the main window is there.
+    void UyariKutusu(const QString& Metin, const QString& Baslik) override {
+        if (AnaPencere())
+            Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1,
+                                                    {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        else
+            DuzMesaj(Metin);
+    }
     QPointer<TIslemMesaji> Acilir;
 
     TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik, TMesajResmi Resim,
@@ -71,6 +87,24 @@ public:
     void AktifEditoruKaydet() override {}
 };
 
+// A screen's print goes through the preview; the designer is the program's own.
+class TProgramBaskisi final : public TBaskiHizmetleriArayuzu {
+public:
+    void FrameYazdir(TFrameKontrol* FrameKontrol, TFrameRaporYazdirmaTuru Tur) override {
+        FrxPreview::FrameYazdirmaKancasi(FrameKontrol, Tur);
+    }
+    bool TasarimciVar() override { return true; }
+    bool Tasarla(report::Report& Rapor, const QString& Dosya) override {
+        if (!Dosya.isEmpty()) Rapor.FileName = Dosya;
+        return report::designReport(Rapor, QApplication::activeWindow());
+    }
+};
+
+TProgramBaskisi& Baski() {
+    static TProgramBaskisi b;
+    return b;
+}
+
 TProgramEkrani& Ekran() {
     static TProgramEkrani e;
     return e;
@@ -82,23 +116,15 @@ void EkranArayuzleriniKur(TIslemMesaji* IslemMesaji) {
     Ekran().Acilir = IslemMesaji;
     Kitaplik::EkranArayuzunuAyarla(&Ekran());
     MurvaDB::KayitIslemleriArayuzunuAyarla(&Ekran());
-    VeriTasarimi::DuzMesajGoster = [](const QString& Metin) {
-        QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
-        kutu.exec();
-    };
+    VeriTasarimi::VeriMesajlariAyarla(&Ekran());
     // Printing: the screens' print hook and the visual designer behind "edit design".
-    FrxPreview::YazdirmaKancasiniKur();
-    FrxPreview::TasarimciKancasi = [](report::Report& Rapor, const QString& Dosya) {
-        if (!Dosya.isEmpty()) Rapor.FileName = Dosya;
-        return report::designReport(Rapor, QApplication::activeWindow());
-    };
+    BaskiHizmetleriAyarla(&Baski());
 }
 
 void EkranArayuzleriniKaldir() {
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
-    VeriTasarimi::DuzMesajGoster = nullptr;
-    FrxPreview::TasarimciKancasi = nullptr;
-    YazdirmaKancasi = nullptr;
+    if (&VeriTasarimi::VeriMesajlari() == &Ekran()) VeriTasarimi::VeriMesajlariAyarla(nullptr);
+    if (&BaskiHizmetleri() == &Baski()) BaskiHizmetleriAyarla(nullptr);
     Ekran().Acilir = nullptr;
 }

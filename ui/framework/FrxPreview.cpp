@@ -8,6 +8,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/MurvaExpress.h"
 
 #include <QApplication>
@@ -49,8 +50,6 @@ using namespace MurvaExpress;
 
 QPointer<TBaskiOnIzleme> BaskiOnIzleme;
 bool DirekYazdirIstendi = false;
-std::function<void(FrxCxReport::TfrxcxReport&)> SabitDegiskenlerKancasi;
-std::function<bool(report::Report&, const QString&)> TasarimciKancasi;
 
 namespace {
 
@@ -746,7 +745,7 @@ bool TBaskiOnIzleme::RaporuHazirla(bool TasarimDegisti) {
             }
             rapor.FileName = dosya;
             rapor.DegiskenleriTemizle();
-            if (SabitDegiskenlerKancasi) SabitDegiskenlerKancasi(rapor);
+            if (TAnaPencereArayuzu* ana = AnaPencere()) ana->BaskiSabitDegiskenleri(rapor);
         }
     }
     FrxCxReport::TcxGridDataSet* grid = rapor.GridDataSet();
@@ -948,10 +947,6 @@ void FrameYazdirmaKancasi(TFrameKontrol* FrameKontrol, TFrameRaporYazdirmaTuru Y
     FrameRaporYazdir(
         FrameKontrol, {}, qobject_cast<QAbstractItemView*>(FrameKontrol->YazdirmaAyarlari.cxControl.data()),
         TRaporPaylasimTuru(FrameKontrol->YazdirmaAyarlari.RaporTuru), nullptr, tur, QString(), QString());
-}
-
-void YazdirmaKancasiniKur() {
-    YazdirmaKancasi = &FrameYazdirmaKancasi;
 }
 
 void PostaAlicilariTemizle() {

@@ -216,10 +216,6 @@ private:
 extern QPointer<TBaskiOnIzleme> BaskiOnIzleme;
 // Set by callers that want the next hooked print sent straight to the printer; consumed by the hook.
 extern bool DirekYazdirIstendi;
-// The main window's fill of the fixed report variables (firm, user, logo); unset: nothing.
-extern std::function<void(FrxCxReport::TfrxcxReport&)> SabitDegiskenlerKancasi;
-// The visual designer; unset until one is installed. Returns whether the design was saved.
-extern std::function<bool(report::Report&, const QString& Dosya)> TasarimciKancasi;
 
 FrxCxReport::TfrxcxReport* AktifRapor();
 void RaporYazdir(TRaporDegiskenleriniDoldurProc DegiskenleriDoldurProc, TRaporPaylasimTuru Tur,
@@ -234,8 +230,6 @@ void FrameRaporYazdir(TFrameKontrol* FrameKontrol, const QList<report::ReportDat
                       TFrameRaporYazdirmaTuru YazdirmaTuru, const QString& FirmaKodu,
                       const QString& KullaniciKodu);
 void FrameYazdirmaKancasi(TFrameKontrol* FrameKontrol, TFrameRaporYazdirmaTuru YazdirmaTuru);
-// Installs FrameYazdirmaKancasi as the screens' print hook (program start).
-void YazdirmaKancasiniKur();
 void PostaAlicilariTemizle();
 void PostaAlicisiEkle(const QString& EPosta, const QString& AdiSoyadi, const QString& FirmaUnvani);
 

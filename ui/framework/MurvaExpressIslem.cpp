@@ -1,4 +1,5 @@
 #include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/IslemGunluguArayuzu.h"
 #include "ui/framework/MurvaExpress.h"
 
 #include "core/db/VeriKatmani.h"
@@ -15,13 +16,13 @@
 
 namespace MurvaExpress {
 
+void TIslemGunluguArayuzu::IslemHatasi(const std::exception& Hata) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromStdString(Hata.what())),
+                                            QStringLiteral("HATA !"), Kitaplik::mrHata, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTanimsiz, nullptr);
+}
+
 int IlerlemeAraligi = 100;
-std::function<void(TIslem*)> IslemBaslamaKancasi;
-std::function<void(TIslem*)> IslemBitisKancasi;
-std::function<void(TIslem*, const QString&, double)> IslemIlerlemeKancasi;
-std::function<void(TIslem*, double)> IslemIlerlemeSayisiKancasi;
-std::function<void(const TKayitGunluguBilgisi&)> KayitGunluguKancasi;
-std::function<void(const std::exception&)> IslemHatasiKancasi;
 
 namespace {
 
@@ -117,7 +118,7 @@ TIslemler* TIslem::Islemler() const {
 
 void TIslem::SetIlerlemeSayisi(double Sayi) {
     fIlerlemeSayisi = Sayi;
-    if (IslemIlerlemeSayisiKancasi) IslemIlerlemeSayisiKancasi(this, Sayi);
+    IslemGunlugu().IlerlemeSayisiDegisti(this, Sayi);
 }
 
 bool TIslem::Kullanildi() const {
@@ -178,7 +179,7 @@ void TIslem::Baslat() {
     }
 
     if (Onay) {
-        if (IslemBaslamaKancasi) IslemBaslamaKancasi(this);
+        IslemGunlugu().IslemBasladi(this);
         if (OnBasla) OnBasla(Onay);
     }
     if (!Onay) {
@@ -216,12 +217,7 @@ void TIslem::Gerceklestir() {
         Hata = true;
         SonlandirmaAdimi(); // the form is usable again before the message appears
         fDevamEdiyor = false;
-        if (IslemHatasiKancasi)
-            IslemHatasiKancasi(e);
-        else
-            Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromStdString(e.what())),
-                                                    QStringLiteral("HATA !"), Kitaplik::mrHata,
-                                                    {Kitaplik::dgTamam}, Kitaplik::dgTanimsiz, nullptr);
+        IslemGunlugu().IslemHatasi(e);
     } catch (...) {
         // Any other exception passes on, with the cursor, the lock and the worker given back.
         Hata = true;
@@ -255,7 +251,7 @@ void TIslem::SonlandirmaAdimi() {
         fKumSaatiAcik = false;
     }
     fPozisyon = 0;
-    if (IslemBitisKancasi) IslemBitisKancasi(this);
+    IslemGunlugu().IslemBitti(this);
     if (OnSonlandir) OnSonlandir();
     if (fThreadAcik) {
         MurvaDB::ThreadKullanimiBitir();
@@ -267,7 +263,7 @@ void TIslem::SonlandirmaAdimi() {
 void TIslem::BitisAdimi() {
     fAktifEvent = ieBitti;
     fPozisyon = 0;
-    if (IslemBitisKancasi) IslemBitisKancasi(this);
+    IslemGunlugu().IslemBitti(this);
     if (OnSonlandir) OnSonlandir();
     fDevamEdiyor = false;
     gAktifIslem = nullptr;
@@ -279,10 +275,11 @@ void TIslem::BasariAdimi() {
             fMurvaForm->DegistirildiAyarla(false);
         if (fDegisiklik == tdtDegisti) fMurvaForm->DegistirildiAyarla(true);
     }
-    if (KayitGunluguKancasi && KayitGunlugu.Operasyon != kgiIslemYok) {
+    TIslemGunluguArayuzu& gunluk = IslemGunlugu();
+    if (gunluk.KayitGunluguTutulur() && KayitGunlugu.Operasyon != kgiIslemYok) {
         bool Kaydet = true;
         if (OnKayitGunlugu) OnKayitGunlugu(KayitGunlugu, Kaydet);
-        if (Kaydet) KayitGunluguKancasi(KayitGunlugu);
+        if (Kaydet) gunluk.KayitGunluguYaz(KayitGunlugu);
         KayitGunlugu = TKayitGunluguBilgisi{};
     }
 }
@@ -291,10 +288,10 @@ void TIslem::Ilerle(double Pozisyon, const QString& Aciklama, bool HemenUygula) 
     if (Pozisyon >= 0) fPozisyon = Pozisyon;
     if (ProcessMessages) {
         if (!HemenUygula && Simdi() - fOncekiZaman < IlerlemeAraligi) return;
-        if (IslemIlerlemeKancasi) IslemIlerlemeKancasi(this, Aciklama, Pozisyon);
+        IslemGunlugu().IslemIlerledi(this, Aciklama, Pozisyon);
         fOncekiZaman = Simdi();
-    } else if (IslemIlerlemeKancasi) {
-        IslemIlerlemeKancasi(this, Aciklama, Pozisyon);
+    } else {
+        IslemGunlugu().IslemIlerledi(this, Aciklama, Pozisyon);
     }
     QCoreApplication::processEvents();
 }

@@ -214,16 +214,7 @@ struct TOtomatikHazirla {
 bool IslemDevamEdiyor();
 // How often a progress report may pump messages, in milliseconds.
 extern int IlerlemeAraligi;
-
-// The host program's hooks (unset: not called).
-extern std::function<void(TIslem*)> IslemBaslamaKancasi;
-extern std::function<void(TIslem*)> IslemBitisKancasi;
-extern std::function<void(TIslem*, const QString& Aciklama, double Pozisyon)> IslemIlerlemeKancasi;
-extern std::function<void(TIslem*, double Sayi)> IslemIlerlemeSayisiKancasi;
-extern std::function<void(const TKayitGunluguBilgisi&)> KayitGunluguKancasi;
-// Where a failed work's error goes, after the form is usable again (the crash-report dialog);
-// unset, the program's message box shows it under "HATA !".
-extern std::function<void(const std::exception&)> IslemHatasiKancasi;
+// The notices, the record log and the failures go to IslemGunlugu() (IslemGunluguArayuzu.h).
 
 // The control behind a focused inner part: an editor's inner line edit or a scroll area's
 // viewport gives its owner.

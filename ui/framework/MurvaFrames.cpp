@@ -1,5 +1,6 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -35,10 +36,6 @@ bool IslemIptalIstendi = false;
 bool DegisiklikDurumu = false;
 bool DegisiklikKontroluAcik = false;
 bool DegisiklikTakibi = true;
-std::function<void(TFrameKontrol*)> FrameDegisiklikKancasi;
-std::function<void(TFrameKontrol*, TFrameKomutu, int64_t)> KomutSuresiKancasi;
-std::function<void(TFrameKontrol*, TFrameRaporYazdirmaTuru)> YazdirmaKancasi;
-std::function<void(QWidget*)> FrameOlusturmaKancasi;
 
 namespace {
 
@@ -112,7 +109,7 @@ QWidget* YeniFrame(const TFrameSinifi& s) {
     w->hide();
     Host().Frameler << w;
     if (auto* f = qobject_cast<TOlcekliFrame*>(w)) f->OlusturmaBitti();
-    if (FrameOlusturmaKancasi) FrameOlusturmaKancasi(w);
+    if (TAnaPencereArayuzu* a = AnaPencere()) a->FrameOlusturuldu(w);
     if (TFrameKontrol* k = FrameKontrolBul(w, true); k && k->OnCreate) k->OnCreate(k);
     return w;
 }
@@ -220,10 +217,10 @@ void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
         if ((Komut == fkYazdir || Komut == fkOnIzleme) && !Durum[fkHazirla].Tamamlandi) Hazirla();
         basarili = KomutOlayiCalistir(Komut);
         if (basarili && KayitBasligiKomutu(Komut)) KayitBilgisiGoster();
-        if (Komut == fkYazdir && YazdirmaAyarlari.OtomatikYazdir && YazdirmaKancasi)
-            YazdirmaKancasi(this, fryYazdir);
-        if (Komut == fkGonder && YazdirmaAyarlari.OtomatikGonder && YazdirmaKancasi)
-            YazdirmaKancasi(this, fryGonder);
+        if (Komut == fkYazdir && YazdirmaAyarlari.OtomatikYazdir)
+            BaskiHizmetleri().FrameYazdir(this, fryYazdir);
+        if (Komut == fkGonder && YazdirmaAyarlari.OtomatikGonder)
+            BaskiHizmetleri().FrameYazdir(this, fryGonder);
     } catch (...) {
         KomutBitti(Komut, false); // the main window is enabled again on every way out
         throw;
@@ -265,7 +262,7 @@ void TFrameKontrol::KomutBitti(TFrameKomutu Komut, bool Basarili) {
     // Only a command that succeeded leaves the screen unchanged.
     if (DegisiklikSifirlayanKomut(Komut) && Basarili) SetModified(false);
     fIslemSuresi = Simdi() - fSonZaman;
-    if (KomutSuresiKancasi) KomutSuresiKancasi(this, Komut, fIslemSuresi);
+    if (TAnaPencereArayuzu* a = AnaPencere()) a->KomutSuresi(this, Komut, fIslemSuresi);
 }
 
 void TFrameKontrol::Senkronize(TFrameKomutu Islemturu, const std::function<void()>& AMethod) {
@@ -386,7 +383,8 @@ void TFrameSaati::DegisiklikDurumunuGuncelle() {
     if (DegisiklikTakibi)
         DegisiklikDurumu = k->DegisiklikKontrolu && !k->fDegisiklikKontroluYapma && k->IslemID != -1 &&
                            k->Ekran()->isVisible() && k->GetModified();
-    if (FrameDegisiklikKancasi && DegisiklikDurumu != fSonDurum) FrameDegisiklikKancasi(k);
+    if (DegisiklikDurumu != fSonDurum)
+        if (TAnaPencereArayuzu* a = AnaPencere()) a->FrameDegisikligi(k);
     fSonDurum = DegisiklikDurumu;
 }
 

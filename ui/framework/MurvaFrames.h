@@ -57,7 +57,7 @@ QString FrameKomutuAdi(TFrameKomutu Komut);
 enum TSecimEkrani { seCari, seKasa, seBanka, sePersonel };
 using TSecimEkranlari = Set<TSecimEkrani, 8>;
 
-enum TFrameRaporYazdirmaTuru { fryYazdir, fryDirekYazdir, fryGonder, fryEPosta };
+enum TFrameRaporYazdirmaTuru : int { fryYazdir, fryDirekYazdir, fryGonder, fryEPosta };
 enum TFrameRaporPaylasimTuru { frpProgram, frpFirma, frpKullanici, frpKullaniciVeFirma };
 
 struct TFrameIslemDurumu {
@@ -98,9 +98,6 @@ extern bool IslemIptalIstendi;
 extern bool DegisiklikDurumu;
 extern bool DegisiklikKontroluAcik;
 extern bool DegisiklikTakibi;
-extern std::function<void(TFrameKontrol*)> FrameDegisiklikKancasi;
-extern std::function<void(TFrameKontrol*, TFrameKomutu, int64_t Milisaniye)> KomutSuresiKancasi;
-extern std::function<void(TFrameKontrol*, TFrameRaporYazdirmaTuru)> YazdirmaKancasi;
 
 // ---- the per-screen command component ------------------------------------------------------------
 
@@ -234,7 +231,6 @@ template <class T> const TFrameSinifi& FrameSinifi() {
 // The host panel (the main window's work area); the screens shown in it are freed with it.
 QWidget* FrameEkrani();
 void FrameEkraniAyarla(QWidget* Panel);
-extern std::function<void(QWidget* Frame)> FrameOlusturmaKancasi;
 
 const QList<TFrameKontrol*>& FrameListesi();
 void FrameListesineEkle(TFrameKontrol* FrameKontrol);

@@ -7,6 +7,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 
 #include <QComboBox>
@@ -183,7 +184,7 @@ bool TBaskiOnIzleme::TasarimDuzenle() {
             return false;
         AktifRapor()->FileName = FrxCxReport::KullaniciTasarimDosyasi(RaporDosyaAdi);
     }
-    if (!TasarimciKancasi) {
+    if (!BaskiHizmetleri().TasarimciVar()) {
         uyari(QStringLiteral("Rapor tasarımcısı bu kurulumda bulunmuyor; tasarım düzenlenemez."));
         return false;
     }
@@ -193,7 +194,7 @@ bool TBaskiOnIzleme::TasarimDuzenle() {
         standart ? AktifRapor()->FileName
                  : FrxCxReport::KullaniciTasarimKlasoru() + QFileInfo(SeciliTasarimDosyasi()).fileName();
     QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
-    if (!TasarimciKancasi(*AktifRapor(), dosya)) return false;
+    if (!BaskiHizmetleri().Tasarla(*AktifRapor(), dosya)) return false;
     if (aTasarim->currentIndex() >= 0 && QFileInfo::exists(dosya)) {
         const QSignalBlocker b(aTasarim);
         aTasarim->setItemData(aTasarim->currentIndex(), dosya, Qt::UserRole);

@@ -7,15 +7,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
-uint8_t CalisilanDefterTuru = 0;
-THesapListesiKancasi HesapListesiKancasi, IsletmeHesapListesiKancasi;
-THesapBulKancasi HesapBulKancasi, IsletmeHesapBulKancasi;
-std::function<bool(QWidget*, QString&)> HesapAcmaKancasi;
-TDugmeKancasi HesapKoduDugmeKancasi, KimlikNoDugmeKancasi;
-std::function<void(const QString&, VxKimlikNoBilgisi&)> KimlikBulKancasi;
-std::function<bool(QWidget*, const QString&)> KimlikAcmaKancasi;
-std::function<void(MurvaExpress::TvxFilterKimlikNoProperties*)> KimlikListesiKancasi;
-
 namespace MurvaExpress {
 
 namespace {
@@ -71,7 +62,7 @@ TcxCustomEdit* TvxFilterHesapKoduProperties::CreateEdit(QWidget* parent, bool in
 int TvxFilterHesapKoduProperties::Defter() const {
     switch (fDefterTuru) {
     case fhdfOtomatik:
-        return CalisilanDefterTuru;
+        return HesapSecici().CalisilanDefterTuru();
     case fhdfMuhasebe:
         return 1;
     case fhdfIsletme:
@@ -89,10 +80,7 @@ void TvxFilterHesapKoduProperties::SetDefterTuru(TFilterHesapKoduDefterTuru Valu
 
 void TvxFilterHesapKoduProperties::CalisilanDefterTuruDegisti() {
     const int d = Defter();
-    if (d == 1 && HesapListesiKancasi)
-        HesapListesiKancasi(this);
-    else if (d == 2 && IsletmeHesapListesiKancasi)
-        IsletmeHesapListesiKancasi(this);
+    if (d == 1 || d == 2) HesapSecici().HesapListesi(uint8_t(d), this);
 }
 
 void TvxFilterHesapKoduProperties::ValidateDisplayValue(Variant& DisplayValue, QString& ErrorText,
@@ -116,7 +104,8 @@ void TvxFilterHesapKoduProperties::ValidateDisplayValue(Variant& DisplayValue, Q
     const QString ret = Tirnakli(metin) + QStringLiteral(" değeri geçersizdir");
     const QString kod = metin.trimmed();
     const QString arama = AramaKodu(kod);
-    const bool hookVar = bool(HesapBulKancasi) || bool(IsletmeHesapBulKancasi);
+    THesapSeciciArayuzu& secici = HesapSecici();
+    const bool hookVar = secici.HesapPlaniVar();
     if (!kod.isEmpty() && !hookVar) {
         // Without the chart's hooks the list alone decides.
         if (!ListedeVar(kod)) {
@@ -127,15 +116,12 @@ void TvxFilterHesapKoduProperties::ValidateDisplayValue(Variant& DisplayValue, Q
         ErrorText.clear();
         VxHesapPlaniHesapBilgisi bilgi;
         const int defter = Defter();
-        if (defter == 1 && HesapBulKancasi)
-            HesapBulKancasi(arama, FirmaKodu, bilgi, Yil);
-        else if (defter == 2 && IsletmeHesapBulKancasi)
-            IsletmeHesapBulKancasi(arama, FirmaKodu, bilgi, Yil);
-        if (!bilgi.Bulundu && !IlgiliTCVergiNo.isEmpty() && KimlikBulKancasi) {
+        if (defter == 1 || defter == 2) secici.HesapBul(uint8_t(defter), arama, FirmaKodu, bilgi, Yil);
+        if (!bilgi.Bulundu && !IlgiliTCVergiNo.isEmpty() && secici.KimlikAramaVar()) {
             VxKimlikNoBilgisi kimlik;
-            KimlikBulKancasi(IlgiliTCVergiNo, kimlik);
-            if (!kimlik.Bulundu && KimlikAcmaKancasi && KimlikAcmaKancasi(edit, IlgiliTCVergiNo))
-                KimlikBulKancasi(IlgiliTCVergiNo, kimlik);
+            secici.KimlikBul(IlgiliTCVergiNo, kimlik);
+            if (!kimlik.Bulundu && secici.KimlikAc(edit, IlgiliTCVergiNo))
+                secici.KimlikBul(IlgiliTCVergiNo, kimlik);
             if (kimlik.Bulundu) YeniHesapAdi = kimlik.Unvani;
         }
         if (bilgi.Bulundu || HesapSecimTuru == hpstYeni) {
@@ -160,9 +146,9 @@ void TvxFilterHesapKoduProperties::ValidateDisplayValue(Variant& DisplayValue, Q
                 bool eklendi = false;
                 OnYeniOgeEkle(edit, DisplayValue, eklendi);
                 if (eklendi) Error = false;
-            } else if (HesapAcmaKancasi && HesapAcmaOtomatik()) {
+            } else if (secici.HesapAcmaVar() && HesapAcmaOtomatik()) {
                 QString yeni = arama;
-                if (HesapAcmaKancasi(edit, yeni)) Error = false;
+                if (secici.HesapAc(edit, yeni)) Error = false;
                 ErrorText.clear();
                 YeniHesapAdi.clear();
             }
@@ -205,7 +191,7 @@ void TvxFilterHesapKodu::PasteFromClipboard() {
 
 void TvxFilterHesapKodu::DoButtonClick(int index) {
     TvxFilterLookup::DoButtonClick(index);
-    if (HesapKoduDugmeKancasi) HesapKoduDugmeKancasi(this, index, 0);
+    HesapSecici().HesapKoduDugmesi(this, index);
 }
 
 // ---- identity and tax numbers -------------------------------------------------------------------
@@ -259,7 +245,7 @@ bool VergiNoGecerli(const QString& No) {
 }
 
 TvxFilterKimlikNoProperties::TvxFilterKimlikNoProperties() {
-    if (!ListSource && KimlikListesiKancasi) KimlikListesiKancasi(this);
+    if (!ListSource) HesapSecici().KimlikListesi(this);
 }
 
 TcxCustomEdit* TvxFilterKimlikNoProperties::CreateEdit(QWidget* parent, bool inPlace) const {
@@ -275,10 +261,11 @@ void TvxFilterKimlikNoProperties::ValidateDisplayValue(Variant& DisplayValue, QS
     const QString kod = metin.trimmed();
     const QString arama = AramaKodu(kod);
     if (!kod.isEmpty() && !Error) {
-        if (KimlikBulKancasi) {
+        THesapSeciciArayuzu& secici = HesapSecici();
+        if (secici.KimlikAramaVar()) {
             VxKimlikNoBilgisi bilgi;
             bilgi.Bulundu = FindByKey(Variant(arama)) >= 0;
-            if (!bilgi.Bulundu) KimlikBulKancasi(arama, bilgi);
+            if (!bilgi.Bulundu) secici.KimlikBul(arama, bilgi);
             if (!bilgi.Bulundu) {
                 Error = true;
                 ErrorText = ret;
@@ -286,7 +273,7 @@ void TvxFilterKimlikNoProperties::ValidateDisplayValue(Variant& DisplayValue, QS
                     bool eklendi = false;
                     OnYeniOgeEkle(edit, DisplayValue, eklendi);
                     if (eklendi) Error = false;
-                } else if (KimlikAcmaKancasi && HesapAcmaOtomatik() && KimlikAcmaKancasi(edit, arama)) {
+                } else if (HesapAcmaOtomatik() && secici.KimlikAc(edit, arama)) {
                     Error = false;
                 }
                 ErrorText.clear();
@@ -317,7 +304,7 @@ void TvxFilterKimlikNo::DoEditKeyPress(QChar& Key) {
 
 void TvxFilterKimlikNo::DoButtonClick(int index) {
     TvxFilterLookup::DoButtonClick(index);
-    if (KimlikNoDugmeKancasi) KimlikNoDugmeKancasi(this, index, 0);
+    HesapSecici().KimlikNoDugmesi(this, index);
 }
 
 } // namespace MurvaExpress

@@ -2,7 +2,7 @@
 // The two filter lookups that check what the user typed against an outside source: ledger
 // account codes, looked up in the chart of accounts through the main window's hooks and checked
 // for the kind of account the screen needs, and identity and tax numbers.
-#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/HesapSeciciArayuzu.h"
 #include "ui/framework/VxFilterLookup.h"
 
 namespace MurvaExpress {

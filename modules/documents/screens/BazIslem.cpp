@@ -1,4 +1,5 @@
 #include "modules/documents/screens/BazIslem.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
@@ -118,7 +119,7 @@ TBazIslem::TBazIslem(QWidget* parent)
                  QStringLiteral("BELGE KAYITLI DEĞİL"));
             return;
         }
-        if (YevmiyeKaydiGoster) YevmiyeKaydiGoster(IslemID);
+        BelgeEkranlari().YevmiyeKaydiGoster(IslemID);
     });
     if (auto* bar = findChild<QWidget*>(QStringLiteral("pnlDurum")))
         if (auto* h = qobject_cast<QHBoxLayout*>(bar->layout())) h->insertWidget(2, yevmiye);

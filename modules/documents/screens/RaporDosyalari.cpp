@@ -10,6 +10,7 @@
 #include "platform/report/ui/Designer.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/RaporTasarim.h"
@@ -183,8 +184,8 @@ void RaporTasarla(const QString& RaporAdi) {
     o->Rapor.FileName = dosya;
     if (o->Rapor.pageCount() == 0) o->Rapor.addPage();
     if (RaporTasarlaKancasi) return RaporTasarlaKancasi(o->Rapor, dosya);
-    if (FrxPreview::TasarimciKancasi) {
-        FrxPreview::TasarimciKancasi(o->Rapor, dosya);
+    if (BaskiHizmetleri().TasarimciVar()) {
+        BaskiHizmetleri().Tasarla(o->Rapor, dosya);
         return;
     }
     auto* tasarimci = new report::ReportDesigner(&o->Rapor);

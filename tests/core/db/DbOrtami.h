@@ -6,6 +6,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ inline void Kur(const QString& Ad) {
     o.Tasarim = std::make_unique<VeriTasarimi::TVeriTAsarimi>();
     o.Tasarim->SetDefaultDatabase(o.Db.get());
     VeriTasarimi::VarsayilanVeriTasarimi = o.Tasarim.get();
-    VeriTasarimi::DuzMesajGoster = [](const QString& m) { Ortam().Mesajlar << m; };
+    static TSahteVeriMesajlari mesajlar([](const QString& m) { Ortam().Mesajlar << m; });
 }
 
 // Runs one statement and commits it.

@@ -9,6 +9,7 @@
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -79,14 +80,13 @@ protected:
         Tasarim->SetTablolar(TohumTest::FirmaYiliTasarimi());
         Tasarim->SetDefaultDatabase(Db.get());
         eskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
-        eskiMesaj = VeriTasarimi::DuzMesajGoster;
         VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
-        VeriTasarimi::DuzMesajGoster = [this](const QString& m) { Mesajlar << m; };
+        fMesajlar = std::make_unique<TSahteVeriMesajlari>([this](const QString& m) { Mesajlar << m; });
     }
     void TearDown() override {
         Kitaplik::KavlorData = nullptr;
         VeriTasarimi::VarsayilanVeriTasarimi = eskiTasarim;
-        VeriTasarimi::DuzMesajGoster = eskiMesaj;
+        fMesajlar.reset();
         Tasarim.reset();
     }
 
@@ -100,7 +100,7 @@ protected:
     static inline std::unique_ptr<fb::Database> Db;
     std::unique_ptr<VeriTasarimi::TVeriTAsarimi> Tasarim;
     VeriTasarimi::TVeriTAsarimi* eskiTasarim = nullptr;
-    std::function<void(const QString&)> eskiMesaj;
+    std::unique_ptr<TSahteVeriMesajlari> fMesajlar;
     QStringList Mesajlar;
 };
 

@@ -3,6 +3,7 @@
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/KitaplikStok.h"
 #include "tests/core/db/OkuyucuOrtami.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -16,11 +17,11 @@ using OkuyucuOrtami::OkuyucuTest;
 TEST_F(OkuyucuTest, AnaVeritabaniYoksaMesajVerirVeHataFirlatir) {
     MurvaDB::AnaVeritabani = nullptr;
     QStringList mesajlar;
-    auto eski = VeriTasarimi::DuzMesajGoster;
-    VeriTasarimi::DuzMesajGoster = [&](const QString& m) { mesajlar << m; };
     TCariKaydi k;
-    EXPECT_THROW(CariKaydiOku(QStringLiteral("120 01"), 0, k), EAnaVeritabaniYok);
-    VeriTasarimi::DuzMesajGoster = eski;
+    {
+        TSahteVeriMesajlari sahte([&](const QString& m) { mesajlar << m; });
+        EXPECT_THROW(CariKaydiOku(QStringLiteral("120 01"), 0, k), EAnaVeritabaniYok);
+    }
     EXPECT_EQ(mesajlar,
               QStringList{QStringLiteral("Ana veritabanı tanımlı değil. Programa devam edilemez.")});
     // A blank key needs no database at all.

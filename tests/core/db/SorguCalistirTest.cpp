@@ -8,6 +8,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Statement.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -484,9 +485,11 @@ TEST_F(SorguCalistirTest, TasarimBaglantisiVeriKatmanindan) {
     t.Close();
     EXPECT_FALSE(t.Connected());
     QStringList uyarilar;
-    UyariKutusuGoster = [&](const QString& m, const QString& b) { uyarilar << b + u':' + m; };
-    UyariKutusu(QStringLiteral("Kolon tipi değiştirilemedi."));
-    UyariKutusuGoster = nullptr;
+    {
+        TSahteVeriMesajlari sahte;
+        sahte.Uyari = [&](const QString& m, const QString& b) { uyarilar << b + u':' + m; };
+        UyariKutusu(QStringLiteral("Kolon tipi değiştirilemedi."));
+    }
     EXPECT_EQ(uyarilar, QStringList{QStringLiteral("Dikkkat:Kolon tipi değiştirilemedi.")});
 }
 

@@ -9,6 +9,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <QAbstractItemModelTester>
 #include <QThread>
@@ -105,16 +106,15 @@ protected:
     static void TearDownTestSuite() { Db.reset(); }
     void SetUp() override {
         eskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
-        eskiMesaj = VeriTasarimi::DuzMesajGoster;
         Tasarim = TasarimKur(Db.get());
         VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
-        VeriTasarimi::DuzMesajGoster = [this](const QString& m) { Mesajlar << m; };
+        fMesajlar = std::make_unique<TSahteVeriMesajlari>([this](const QString& m) { Mesajlar << m; });
         AktifKullanici->KullaniciKodu.clear();
     }
     void TearDown() override {
         Tasarim.reset();
         VeriTasarimi::VarsayilanVeriTasarimi = eskiTasarim;
-        VeriTasarimi::DuzMesajGoster = eskiMesaj;
+        fMesajlar.reset();
         AktifKullanici->KullaniciKodu.clear();
     }
     static QStringList Satirlar(ZIZTablo& t) {
@@ -128,7 +128,7 @@ protected:
     std::unique_ptr<TVeriTAsarimi> Tasarim;
     QStringList Mesajlar;
     TVeriTAsarimi* eskiTasarim = nullptr;
-    std::function<void(const QString&)> eskiMesaj;
+    std::unique_ptr<TSahteVeriMesajlari> fMesajlar;
 };
 
 TEST_F(TabloTest, StokOrnegiMetniVeSatirlari) {

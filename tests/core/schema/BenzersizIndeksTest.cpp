@@ -2,6 +2,7 @@
 // index left non-unique and says so; once the rows are cleaned up a later opening makes it unique.
 #include "tests/core/schema/FirmaYiliTestOrtami.h"
 #include "tests/core/schema/SemaTestOrtami.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ class BenzersizIndeks : public ::testing::Test {
 protected:
     SemaTestOrtami::TKancaTemizleyici temizleyici;
     QStringList mesajlar;
-    void SetUp() override {
-        DuzMesajGoster = [this](const QString& m) { mesajlar << m; };
-    }
+    TSahteVeriMesajlari duzMesajlar{[this](const QString& m) { mesajlar << m; }};
 
     static std::string IndeksDurumu(const QString& Yol, const QString& Indeks) {
         const QStringList s = Satirlar(Yol, QStringLiteral("SELECT COALESCE(RDB$UNIQUE_FLAG, 0), "

@@ -2,6 +2,7 @@
 // country names, chained discount and the sub-code check.
 #include "core/schema/OrtakIslemler.h"
 #include "core/schema/KodListeleri.h"
+#include "core/schema/SQLIzleyicisiArayuzu.h"
 
 #include "tests/core/schema/TohumTestVeritabani.h"
 
@@ -71,7 +72,12 @@ TEST(UlkeAdi, FirstRowOfTheCodeOrTurkey) {
 
 TEST_F(OrtakIslemler_, QueryBuilderSetsOnlyNamedParametersAndJoinsConditions) {
     QStringList sqller;
-    SonSQLMetniKancasi = [&](const QString& s) { sqller << s; };
+    struct TSqlKaydi final : TSQLIzleyicisiArayuzu {
+        QStringList& sqller;
+        explicit TSqlKaydi(QStringList& s) : sqller(s) { SQLIzleyicisiAyarla(this); }
+        ~TSqlKaydi() override { SQLIzleyicisiAyarla(nullptr); }
+        void SQLCalisacak(const QString& s) override { sqller << s; }
+    } kayit(sqller);
     fb::Transaction tr(&Db());
     tr.TRParams = fb::Transaction::WriteParams();
     fb::Statement st(&Db(), &tr);
@@ -108,7 +114,6 @@ TEST_F(OrtakIslemler_, QueryBuilderSetsOnlyNamedParametersAndJoinsConditions) {
     bos.Ekle("SELECT 1 FROM RDB$DATABASE");
     bos.Calistir(true, true); // nothing happens without a statement
     EXPECT_EQ(sqller.size(), 2);
-    SonSQLMetniKancasi = nullptr;
 }
 
 // A parameter is set only when the statement names it whole, in any letter case; a longer name

@@ -2,6 +2,7 @@
 // A design with its own connection, and small helpers that look at a database from the outside.
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/SemaDDL.h"
+#include "core/schema/SemaIlerlemeArayuzu.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/Database.h"
@@ -100,9 +101,8 @@ struct TSemaMesajlari final : Kitaplik::TEkranArayuzu {
 // Hooks back to their defaults at the end of a test.
 struct TKancaTemizleyici {
     ~TKancaTemizleyici() {
-        SemaIlerleme = nullptr;
+        SemaIlerlemeAyarla(nullptr);
         SemaSQLKancasi = nullptr;
-        DuzMesajGoster = nullptr;
         GuncellemeDuzeltZorla = false;
         AyrilmisKelimeleriTirnakla = true;
     }

@@ -1,5 +1,6 @@
 #include "core/schema/VeriTasarimi.h"
 #include "tests/core/schema/OrnekTasarim.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,7 @@ struct SahteVeriKumesi : ITasarimVeriKumesi {
 
 struct MesajYakala {
     QStringList Mesajlar;
-    MesajYakala() {
-        DuzMesajGoster = [this](const QString& m) { Mesajlar << m; };
-    }
-    ~MesajYakala() { DuzMesajGoster = nullptr; }
+    TSahteVeriMesajlari Sahte{[this](const QString& m) { Mesajlar << m; }};
 };
 
 } // namespace

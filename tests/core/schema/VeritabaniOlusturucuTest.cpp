@@ -1,5 +1,6 @@
 // Creating and upgrading a database from its design on embedded databases.
 #include "tests/core/schema/SemaTestOrtami.h"
+#include "tests/support/SahteVeriMesajlari.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,9 +18,9 @@ protected:
     QStringList ddl;
     QStringList mesajlar;
     TSemaMesajlari ekranMesajlari{mesajlar};
+    TSahteVeriMesajlari duzMesajlar{[this](const QString& m) { mesajlar << m; }};
     void SetUp() override {
         SemaSQLKancasi = [this](const QString& s) { ddl << s; };
-        DuzMesajGoster = [this](const QString& m) { mesajlar << m; };
     }
 };
 

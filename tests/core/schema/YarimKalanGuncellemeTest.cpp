@@ -32,15 +32,22 @@ KAVLOR_TEST_COCUGU(YarimKalanGuncelleme) {
     TTasarim t;
     t.YonetimYukle();
     IkinciSurum(t);
-    SemaIlerleme = [&](TGuncellemeAsamasi a, int sira, int, const QString&) {
-        if (a == TGuncellemeAsamasi::Tablolar && sira == 3) {
-            QFile f(hazir);
-            (void)f.open(QIODevice::WriteOnly);
-            f.close();
-            QThread::sleep(120);
+    // Stops for good in the middle of the tables, once the parent knows.
+    struct TDurdur final : TSemaIlerlemeArayuzu {
+        QString hazir;
+        void SemaIlerleme(TGuncellemeAsamasi a, int sira, int, const QString&) override {
+            if (a == TGuncellemeAsamasi::Tablolar && sira == 3) {
+                QFile f(hazir);
+                (void)f.open(QIODevice::WriteOnly);
+                f.close();
+                QThread::sleep(120);
+            }
         }
-    };
+    } durdur;
+    durdur.hazir = hazir;
+    SemaIlerlemeAyarla(&durdur);
     t.Ac(yol, 2);
+    SemaIlerlemeAyarla(nullptr);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeYazici.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteBelgeEkranlari.h"
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -58,12 +59,8 @@ protected:
             {"DELETE FROM AJANDA WHERE ISLEM_ID BETWEEN 9100 AND 9199",
              "DELETE FROM CARI WHERE KODU = 'AJ-120'",
              "INSERT INTO CARI (KODU, UNVANI, ADI_SOYADI) VALUES ('AJ-120', 'Ege Ticaret', 'Ayşe Kaya')"});
-        AjandaEkraniYenile = [this] { ++fYenileme; };
     }
-    void TearDown() override {
-        AjandaEkraniYenile = nullptr;
-        TBelgeTesti::TearDown();
-    }
+    void TearDown() override { TBelgeTesti::TearDown(); }
     QStringList Girisler(int Id) {
         return Satirlar(Db(),
                         QStringLiteral("SELECT KAYNAK, ISLEM_KODU, CAPTION, START1, REMINDERMINUTES, "
@@ -98,7 +95,7 @@ protected:
         c.TUTAR = Currency(2500);
         return c;
     }
-    int fYenileme = 0;
+    TSahteBelgeEkranlari fEkranlar;
 };
 
 TEST_F(Ajanda, ADocumentSavedTwiceKeepsOneEntryWithTheLastTexts) {
@@ -110,7 +107,7 @@ TEST_F(Ajanda, ADocumentSavedTwiceKeepsOneEntryWithTheLastTexts) {
     BelgeAjandaKaydiYaz(Db(), b);
     EXPECT_EQ(Girisler(9101), QStringList({"1|13|A-2 " + IslemKoduUzunMetni(ikSatisFaturasi) +
                                            " Ege Ticaret Ayşe Kaya|31.03.2025 16:40:00|120|AHMET"}));
-    EXPECT_EQ(fYenileme, 2);
+    EXPECT_EQ(fEkranlar.AjandaYenileme, 2);
     EXPECT_EQ(Satirlar(Db(),
                        "SELECT TYPE1, FINISH, OPTIONS, RECURRENCEINDEX, REMINDERDATA, STATE, LABELCOLOR "
                        "FROM AJANDA WHERE ISLEM_ID = 9101"),
@@ -172,9 +169,9 @@ TEST_F(Ajanda, AChequeEntryTextsAndAnEntryWrittenBeforeSourcesWereKept) {
     EXPECT_EQ(Deger(Db(), "SELECT MESSAGE1 FROM AJANDA WHERE ISLEM_ID = 9103"), beklenen);
 
     // Deleting what is not there changes nothing and refreshes nothing.
-    const int once = fYenileme;
+    const int once = fEkranlar.AjandaYenileme;
     AjandaKaydiniSil(Db(), 9199, akHukuk);
-    EXPECT_EQ(fYenileme, once);
+    EXPECT_EQ(fEkranlar.AjandaYenileme, once);
 }
 
 TEST_F(Ajanda, WritesInTheCallersTransactionWaitForItsCommit) {
@@ -183,7 +180,7 @@ TEST_F(Ajanda, WritesInTheCallersTransactionWaitForItsCommit) {
     tr.StartTransaction();
     BelgeAjandaKaydiYaz(Db(), Belge(9104, "T-1"), &tr);
     EXPECT_TRUE(Girisler(9104).isEmpty());
-    EXPECT_EQ(fYenileme, 0) << "nothing to read before the commit";
+    EXPECT_EQ(fEkranlar.AjandaYenileme, 0) << "nothing to read before the commit";
     tr.Rollback();
     EXPECT_TRUE(Girisler(9104).isEmpty());
 }

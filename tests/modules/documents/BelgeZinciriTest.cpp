@@ -6,6 +6,7 @@
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/Numaralama.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteBelgeEkranlari.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 
 #include <QElapsedTimer>
@@ -370,26 +371,23 @@ TEST_F(BelgeZinciri, JournalCheckReportsTheFirstProblemWhenSwitchedOn) {
 
     TSahteArayuz arayuz;
     Kitaplik::EkranArayuzunuAyarla(&arayuz);
-    QList<int> gosterilen;
-    YevmiyeKaydiGoster = [&](int id) { gosterilen << id; };
+    TSahteBelgeEkranlari ekranlar;
     YevmiyeKontrol(Db(), 9202); // setting 108 off: nothing
     Ayarlar().Degerler[QStringLiteral("KAYITDAYEVMIYEKONTROL")] = u"Evet";
     YevmiyeKontrol(Db(), 9201);
     YevmiyeKontrol(Db(), 9202);
     YevmiyeKontrol(Db(), 9204);
-    YevmiyeKaydiGoster = nullptr;
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     EXPECT_EQ(arayuz.Kayit.join(u'\n').toStdString(),
               "BORÇ ALACAK EŞİT DEĞİL!:Yevmiye kayd\nHESAP PLANINDA BULUNAMAYAN HESAP KODU:998      Hes");
-    EXPECT_EQ(gosterilen, QList<int>{9202});
+    EXPECT_EQ(ekranlar.Yevmiyeler, QList<int>{9202});
 }
 
 TEST_F(BelgeZinciri, ScreenStepsAroundSaveAndDelete) {
     TSahteArayuz arayuz;
     Kitaplik::EkranArayuzunuAyarla(&arayuz);
     Ayarlar().Degerler[QStringLiteral("ISLEM_MESAJI")] = u"Evet"; // result pop-ups on
-    int yeniKayit = 0;
-    YeniKayitKomutu = [&] { ++yeniKayit; };
+    TSahteBelgeEkranlari ekranlar;
     KayitEdiliyorGoster();
     KayitTamamlandi(true);
     Ayarlar().Degerler[QStringLiteral("KAYDET_YENI")] = u"Evet";
@@ -400,9 +398,8 @@ TEST_F(BelgeZinciri, ScreenStepsAroundSaveAndDelete) {
     EXPECT_TRUE(SilmeOnayi());
     arayuz.Cevap = Kitaplik::dgHayir;
     EXPECT_FALSE(SilmeOnayi());
-    YeniKayitKomutu = nullptr;
     Kitaplik::EkranArayuzunuAyarla(nullptr);
-    EXPECT_EQ(yeniKayit, 1);
+    EXPECT_EQ(ekranlar.YeniKayit, 1);
     EXPECT_EQ(arayuz.Kayit.join(u'|').toStdString(),
               "+Kayıt Ediliyor..|-|popup0|+Kayıt Ediliyor..|-|+Siliniyor...|-|popup1|DİKKAT !!:Ekrandaki Ka|"
               "DİKKAT !!:Ekrandaki Ka");

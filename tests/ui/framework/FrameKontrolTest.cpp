@@ -1,6 +1,7 @@
 // The frame host and the per-screen command component with real screens offscreen and a fake
 // main window.
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -24,9 +25,25 @@ namespace {
 struct TSahteAnaPencere final : TAnaPencereArayuzu {
     QList<int> Mesajlar;
     QList<bool> Calisiyor;
+    std::function<void(TFrameKomutu, int64_t)> komutSuresi;
+    int degisiklik = 0;
     void FrameKomutMesaji(int WParam) override {
         Mesajlar << WParam;
         Calisiyor << KomutCalisiyor;
+    }
+    void KomutSuresi(TFrameKontrol*, TFrameKomutu c, int64_t ms) override {
+        if (komutSuresi) komutSuresi(c, ms);
+    }
+    void FrameDegisikligi(TFrameKontrol*) override { ++degisiklik; }
+};
+
+// The preview's side of a screen's automatic print.
+struct TSahteBaski final : TBaskiHizmetleriArayuzu {
+    std::function<void(TFrameRaporYazdirmaTuru)> yazdir;
+    TSahteBaski() { BaskiHizmetleriAyarla(this); }
+    ~TSahteBaski() override { BaskiHizmetleriAyarla(nullptr); }
+    void FrameYazdir(TFrameKontrol*, TFrameRaporYazdirmaTuru t) override {
+        if (yazdir) yazdir(t);
     }
 };
 
@@ -223,17 +240,16 @@ TEST_F(FrameKontrolTest, PrintOnAnUnpreparedScreenPreparesFirst) {
     };
     k->OnKomutYazdirBitti = [&](QObject*) { olaylar << "YazdirBitti"; };
     k->YazdirmaAyarlari.OtomatikYazdir = true;
-    YazdirmaKancasi = [&](TFrameKontrol*, TFrameRaporYazdirmaTuru t) {
-        olaylar << QStringLiteral("kanca %1").arg(t);
-    };
+    TSahteBaski baski;
+    baski.yazdir = [&](TFrameRaporYazdirmaTuru t) { olaylar << QStringLiteral("kanca %1").arg(t); };
     QList<TFrameKomutu> sureler;
-    KomutSuresiKancasi = [&](TFrameKontrol*, TFrameKomutu c, int64_t ms) {
+    Ana.komutSuresi = [&](TFrameKomutu c, int64_t ms) {
         EXPECT_GE(ms, 0);
         sureler << c;
     };
     k->Yazdir();
-    YazdirmaKancasi = nullptr;
-    KomutSuresiKancasi = nullptr;
+    baski.yazdir = nullptr;
+    Ana.komutSuresi = nullptr;
     EXPECT_EQ(olaylar, (QStringList{"YazdirBasladi", "HazirlaBasladi", "Hazirla", "HazirlaBitti", "Yazdir",
                                     "kanca 0", "YazdirBitti"}));
     EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 1, 0, 0}));
@@ -311,8 +327,7 @@ TEST_F(FrameKontrolTest, ChangeHookOnlyWhenTheStateFlips) {
     TEkranA* a = A();
     a->Kontrol->DegisiklikKontrolu = true;
     a->Kontrol->IslemID = 3;
-    int cagri = 0;
-    FrameDegisiklikKancasi = [&](TFrameKontrol*) { ++cagri; };
+    Ana.degisiklik = 0;
     DegisiklikKontroluAcik = true;
     TFrameSaati::Ornek().KontrolEt();
     QTest::keyClick(a->Kod, Qt::Key_X);
@@ -322,9 +337,8 @@ TEST_F(FrameKontrolTest, ChangeHookOnlyWhenTheStateFlips) {
     a->Kontrol->SetModified(false);
     TFrameSaati::Ornek().KontrolEt();
     EXPECT_FALSE(DegisiklikDurumu);
-    EXPECT_EQ(cagri, 2);
+    EXPECT_EQ(Ana.degisiklik, 2);
     DegisiklikKontroluAcik = false;
-    FrameDegisiklikKancasi = nullptr;
 }
 
 TEST_F(FrameKontrolTest, RightsAreCheckedWhereTheCommandRuns) {

@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/RaporTasarim.h"
 
 #include "platform/firebird/SqlValue.h"
@@ -43,6 +44,19 @@ using namespace FrxPreview;
 using namespace Kitaplik;
 
 namespace {
+
+// The designer a test gives the preview.
+struct TSahteTasarimci final : TBaskiHizmetleriArayuzu {
+    std::function<bool(report::Report&, const QString&)> tasarla;
+    explicit TSahteTasarimci(std::function<bool(report::Report&, const QString&)> t) : tasarla(std::move(t)) {
+        BaskiHizmetleriAyarla(this);
+    }
+    ~TSahteTasarimci() override {
+        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
+    }
+    bool TasarimciVar() override { return true; }
+    bool Tasarla(report::Report& r, const QString& dosya) override { return tasarla(r, dosya); }
+};
 
 // Records every message and answers from a queue (then with the default button).
 class KayitliEkran : public TEkranArayuzu {
@@ -101,7 +115,7 @@ protected:
         EkranArayuzunuAyarla(nullptr);
         CalismaDegerleri().ProgramKlasoru.clear();
         CalismaDegerleri().RaporKlasoru.clear();
-        TasarimciKancasi = nullptr;
+        BaskiHizmetleriAyarla(nullptr);
     }
     static void programKlasoru(const QString& yol) {
         CalismaDegerleri().ProgramKlasoru = yol + QLatin1Char('/');
@@ -675,7 +689,7 @@ TEST_F(FrxPreviewTest, DesignsTheUserSavesGoToTheUserFolderAndShadowTheShippedOn
         const QMap<QString, QByteArray> onceki = klasorIcerigi(sevk);
         QDir(kullaniciRaporlari()).removeRecursively();
         // The designer: the design's text gets a word, or a text is put on an empty design.
-        TasarimciKancasi = [](report::Report& r, const QString& dosya) {
+        TSahteTasarimci tasarimci([](report::Report& r, const QString& dosya) {
             if (auto* metin = r.find<report::TextView>(QStringLiteral("Memo1")))
                 metin->Text += QStringLiteral(" düzenlendi");
             else
@@ -684,7 +698,7 @@ TEST_F(FrxPreviewTest, DesignsTheUserSavesGoToTheUserFolderAndShadowTheShippedOn
                     ->add<report::TextView>(QStringLiteral("Memo1"))
                     ->Text = QStringLiteral("düzenlendi");
             return r.saveToFile(dosya);
-        };
+        });
         hazirla(QStringLiteral("Liste.fr3"));
 
         ekran.Mesajlar.clear();
@@ -708,7 +722,7 @@ TEST_F(FrxPreviewTest, DesignsTheUserSavesGoToTheUserFolderAndShadowTheShippedOn
             EXPECT_EQ(tasarimMetinleri(kullaniciRaporlari() + QStringLiteral("Liste-Yatay.fr3")),
                       QStringList{QStringLiteral("yatay düzenlendi")});
         }
-        TasarimciKancasi = nullptr;
+        BaskiHizmetleriAyarla(nullptr);
 
         // Another preview lists each design once, reads the user's files and prints the edited standard.
         TBaskiOnIzleme ikinci;

@@ -1,5 +1,6 @@
 // Command objects on a real form: validation, the unsaved-changes question, the veto, the busy
 // cursor, the form lock, errors, the changed state and the audit record.
+#include "ui/framework/IslemGunluguArayuzu.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 
@@ -27,6 +28,26 @@ struct TSahteForm final : TIslemFormu {
         return QStringLiteral("Cari Hesap Kartı Tanımlama Ekranı");
     }
     QWidget* Form() const override { return Pencere; }
+};
+
+// The main window's side of the works: what a test gives it, else the base.
+struct TSahteGunluk final : TIslemGunluguArayuzu {
+    std::function<void(const std::exception&)> hata;
+    std::function<void(const TKayitGunluguBilgisi&)> kayit;
+    std::function<void()> ilerleme;
+    TSahteGunluk() { IslemGunluguAyarla(this); }
+    ~TSahteGunluk() override { IslemGunluguAyarla(nullptr); }
+    void IslemHatasi(const std::exception& e) override {
+        if (hata)
+            hata(e);
+        else
+            TIslemGunluguArayuzu::IslemHatasi(e);
+    }
+    bool KayitGunluguTutulur() override { return bool(kayit); }
+    void KayitGunluguYaz(const TKayitGunluguBilgisi& b) override { kayit(b); }
+    void IslemIlerledi(TIslem*, const QString&, double) override {
+        if (ilerleme) ilerleme();
+    }
 };
 
 struct TSorular final : Kitaplik::TEkranArayuzu {
@@ -60,6 +81,7 @@ protected:
     QLineEdit *Kod, *Sonraki;
     TSahteForm Form;
     TSorular Sorular;
+    TSahteGunluk Sahte;
     TIslemler Islemler;
 };
 
@@ -95,14 +117,14 @@ TEST_F(IslemTest, AFailingWorkGivesEverythingBackOnce) {
         EXPECT_EQ(KumSaatiDerinligi(), 1);
         throw std::runtime_error("Kayıt yapılamadı");
     };
-    IslemHatasiKancasi = [&](const std::exception& e) {
+    Sahte.hata = [&](const std::exception& e) {
         formAcikti = Pencere.isEnabled() && KumSaatiDerinligi() == 0;
         EXPECT_STREQ(e.what(), "Kayıt yapılamadı");
     };
     Form.Degisti = true;
     Kod->setFocus();
     kayit->Baslat();
-    IslemHatasiKancasi = nullptr;
+    Sahte.hata = nullptr;
     EXPECT_TRUE(kayit->Hata);
     EXPECT_TRUE(kayit->Tamamlandi);
     EXPECT_TRUE(formAcikti) << "the form is usable again before the error shows";
@@ -121,7 +143,7 @@ TEST_F(IslemTest, AFailingWorkGivesEverythingBackOnce) {
 
     // success: the unchanged state, the focus to the chosen control, the audit record
     QList<TKayitGunluguBilgisi> gunluk;
-    KayitGunluguKancasi = [&](const TKayitGunluguBilgisi& b) { gunluk << b; };
+    Sahte.kayit = [&](const TKayitGunluguBilgisi& b) { gunluk << b; };
     kayit->OnGerceklestir = nullptr; // no work handler: start, finish and success still run
     kayit->Baslat();
     EXPECT_FALSE(Form.Degisti);
@@ -133,7 +155,7 @@ TEST_F(IslemTest, AFailingWorkGivesEverythingBackOnce) {
     kayit->OnKayitGunlugu = [](TKayitGunluguBilgisi&, bool& kaydet) { kaydet = false; };
     kayit->Baslat();
     EXPECT_EQ(gunluk.size(), 1);
-    KayitGunluguKancasi = nullptr;
+    Sahte.kayit = nullptr;
 }
 
 TEST_F(IslemTest, AnInvalidFocusedValueOrAVetoRunsNoWork) {
@@ -172,7 +194,7 @@ TEST_F(IslemTest, CaptionsNamesAndProgress) {
 
     TIslemHazirla* h = Islemler.Hazirla();
     int adim = 0;
-    IslemIlerlemeKancasi = [&](TIslem*, const QString&, double) { ++adim; };
+    Sahte.ilerleme = [&] { ++adim; };
     const int eski = IlerlemeAraligi;
     IlerlemeAraligi = 60 * 60 * 1000; // no two calls of this test are that far apart
     h->ProcessMessages = true;
@@ -189,7 +211,7 @@ TEST_F(IslemTest, CaptionsNamesAndProgress) {
     h->Ilerle();
     EXPECT_EQ(adim, 3);
     IlerlemeAraligi = eski;
-    IslemIlerlemeKancasi = nullptr;
+    Sahte.ilerleme = nullptr;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The program's message box, shown for real and answered with keys and the mouse.
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 #include "ui/framework/FrxPreview.h"
@@ -165,12 +166,11 @@ TEST(MesajPenceresi, StartUpPutsTheBoxBehindTheLowerLayers) {
             });
     EXPECT_EQ(baslik, QStringLiteral("HATA !"));
     EXPECT_EQ(metin, QStringLiteral("Dosya okunamadı"));
-    // printing reaches the screens' print hook and the designer
-    EXPECT_TRUE(bool(YazdirmaKancasi));
-    EXPECT_TRUE(bool(FrxPreview::TasarimciKancasi));
+    // printing reaches the preview and the designer
+    EXPECT_TRUE(BaskiHizmetleri().TasarimciVar());
     EkranArayuzleriniKaldir();
     EXPECT_FALSE(Kitaplik::EkranArayuzuKurulu());
-    EXPECT_FALSE(bool(FrxPreview::TasarimciKancasi));
+    EXPECT_FALSE(BaskiHizmetleri().TasarimciVar());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The account-code and identity-number lookups over the chart of accounts of a real embedded
-// firm-year database; the main window is a fake that sets the lookups' hooks as the real one does.
+// firm-year database; the main window is a fake picker that answers as the real one does.
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "tests/ui/framework/VxHesapPlaniTestDestegi.h"
 #include "tests/ui/framework/VxLookupTestDestegi.h"
@@ -14,39 +14,43 @@ using namespace VxTest;
 
 namespace {
 
-// The main window's side of the account lookups.
-struct TSahteAnaPencere {
+// The main window's side of the account lookups: the general ledger's chart, and an identity
+// register only when a test gives it one.
+struct TSahteAnaPencere : THesapSeciciArayuzu {
     THesapListesi& liste;
     QStringList acilanlar;
     bool acilir = false;
+    bool hesapPlani = true;
     QList<int> dugmeler;
-    explicit TSahteAnaPencere(THesapListesi& l) : liste(l) {
-        CalisilanDefterTuru = 1;
-        HesapListesiKancasi = [this](TvxFilterHesapKoduProperties* p) {
-            p->ListSource = &liste.Tablo;
-            p->KeyFieldNames = u"HesapKodu"_qs;
-            p->ListFieldNames = u"HesapKodu;HesapAdi"_qs;
-        };
-        HesapBulKancasi = [this](const QString& kod, const QString&, VxHesapPlaniHesapBilgisi& b, int) {
-            b.HesapKodu = kod;
-            const Variant tur = liste.Tablo.DegerBul({u"HesapKodu"_qs}, {Variant(kod)}, u"HesapTuru"_qs);
-            b.Bulundu = !tur.isNull();
-            if (b.Bulundu) b.HesapTuru = VxHesapPlaniHesapTuru(tur.toInt());
-        };
-        HesapAcmaKancasi = [this](QWidget*, QString& kod) {
-            acilanlar << kod;
-            return acilir;
-        };
-        HesapKoduDugmeKancasi = [this](TcxCustomEdit*, int i, int) { dugmeler << i; };
+    std::function<void(const QString&, VxKimlikNoBilgisi&)> kimlikBul;
+    explicit TSahteAnaPencere(THesapListesi& l) : liste(l) { HesapSeciciAyarla(this); }
+    ~TSahteAnaPencere() override {
+        if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
     }
-    ~TSahteAnaPencere() {
-        CalisilanDefterTuru = 0;
-        HesapListesiKancasi = nullptr;
-        HesapBulKancasi = nullptr;
-        HesapAcmaKancasi = nullptr;
-        HesapKoduDugmeKancasi = nullptr;
-        KimlikBulKancasi = nullptr;
+    uint8_t CalisilanDefterTuru() override { return 1; }
+    bool HesapPlaniVar() override { return hesapPlani; }
+    void HesapListesi(uint8_t Defter, TvxFilterHesapKoduProperties* p) override {
+        if (Defter != 1) return;
+        p->ListSource = &liste.Tablo;
+        p->KeyFieldNames = u"HesapKodu"_qs;
+        p->ListFieldNames = u"HesapKodu;HesapAdi"_qs;
     }
+    void HesapBul(uint8_t Defter, const QString& kod, const QString&, VxHesapPlaniHesapBilgisi& b,
+                  int) override {
+        if (Defter != 1 || !hesapPlani) return;
+        b.HesapKodu = kod;
+        const Variant tur = liste.Tablo.DegerBul({u"HesapKodu"_qs}, {Variant(kod)}, u"HesapTuru"_qs);
+        b.Bulundu = !tur.isNull();
+        if (b.Bulundu) b.HesapTuru = VxHesapPlaniHesapTuru(tur.toInt());
+    }
+    bool HesapAcmaVar() override { return true; }
+    bool HesapAc(QWidget*, QString& kod) override {
+        acilanlar << kod;
+        return acilir;
+    }
+    void HesapKoduDugmesi(TcxCustomEdit*, int i) override { dugmeler << i; }
+    bool KimlikAramaVar() override { return bool(kimlikBul); }
+    void KimlikBul(const QString& no, VxKimlikNoBilgisi& b) override { kimlikBul(no, b); }
 };
 
 struct HesapKoduTest : ::testing::Test {
@@ -187,13 +191,13 @@ TEST_F(HesapKoduTest, YeniHesapSablonVeOzelDefter) {
     EXPECT_FALSE(Dogrula(&e, u"999 96"_qs).hata);
     // Without the chart's hook the list alone decides.
     p->SetDefterTuru(fhdfMuhasebe);
-    HesapBulKancasi = nullptr;
+    ana.hesapPlani = false;
     EXPECT_FALSE(Dogrula(&e, muavin).hata);
     EXPECT_TRUE(Dogrula(&e, u"999 95"_qs).hata);
 }
 
 TEST_F(HesapKoduTest, KancalarKurulmadanBaglanmaz) {
-    HesapListesiKancasi = nullptr;
+    HesapSeciciAyarla(nullptr);
     TvxFilterHesapKoduProperties p;
     EXPECT_EQ(p.ListSource, nullptr);
     TSahteAnaPencere yeni(liste);
@@ -254,7 +258,7 @@ TEST_F(HesapKoduTest, KimlikNumarasi) {
     p->Uyari_Bulunamadi = false;
     EXPECT_EQ(Dogrula(&e, u"11111111110"_qs).metin, QString()); // refused without a word
     QStringList sorulan;
-    KimlikBulKancasi = [&](const QString& no, VxKimlikNoBilgisi& b) {
+    ana.kimlikBul = [&](const QString& no, VxKimlikNoBilgisi& b) {
         sorulan << no;
         b.Bulundu = no == u"11111111110"_qs;
     };
