@@ -8,6 +8,7 @@
 #include "modules/documents/Taksitlendirme.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/modules/documents/SahteBelgeEkranlari.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 
 using namespace BelgeTest;
@@ -374,18 +375,16 @@ TEST_F(FaturaKaydiTest, ReminderIsWrittenAndRemovedWithTheDocument) {
     b.aHatirlatma = true;
     b.aHatirlatmaZamani = QStringLiteral("1 Gün Önce");
     b.aVade = TDateTime(45360);
-    int yeni = 0;
-    OrtakIslemler::YeniKayitKomutu = [&] { ++yeni; };
+    TSahteBelgeEkranlari ekranlar;
     Ayarlar().Degerler[QStringLiteral("KAYDET_YENI")] = Variant(QStringLiteral("Evet"));
     ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
-    EXPECT_EQ(yeni, 0);
+    EXPECT_EQ(ekranlar.YeniKayit, 0);
     const QString ajanda = QStringLiteral("SELECT COUNT(*) FROM AJANDA WHERE ISLEM_ID = %1").arg(b.IslemID);
     EXPECT_EQ(Say(ajanda), 1);
     b.aHatirlatma = false;
     ASSERT_TRUE(fKaydedici->Kaydet(b, false, true));
-    EXPECT_EQ(yeni, 1);
+    EXPECT_EQ(ekranlar.YeniKayit, 1);
     EXPECT_EQ(Say(ajanda), 0);
-    OrtakIslemler::YeniKayitKomutu = nullptr;
 }
 
 // The draft names the document's currency by the program's own code table.
