@@ -211,7 +211,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 154);
+    EXPECT_EQ(toplam, 155);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -222,7 +222,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     EXPECT_TRUE(Tablo("GNL_MAKALE").IndexDefs()[0]->Options.contains(fixUnique));
     EXPECT_TRUE(Tablo("YON_KULLANICILAR").IndexDefs()[0]->Options.contains(fixUnique));
     EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(), 15);
-    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 25);
+    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 26);
 }
 
 // The change events the workstations listen for, and the article-rights triggers.
