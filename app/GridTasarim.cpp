@@ -1,6 +1,7 @@
 #include "app/GridTasarim.h"
 
 #include "core/db/VeriKatmani.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "platform/firebird/Database.h"
@@ -275,6 +276,9 @@ void TGridTasarimlari::GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSak
     if (!View) return;
     if (StilleriAyarla) GridStilleriniAyarla(View);
     try {
+        // Choosing, moving and hiding columns is the grid right's.
+        View->SetColumnsQuickCustomization(
+            Donusumler::VarMantiksalDef(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki"))));
         if (OrjinaliSakla) OrjinalTasarimSakla(View);
         const QString varsayilan = VarsayilanTasarimAdi(View);
         {

@@ -60,7 +60,8 @@ public:
     void GridTasarimUygula(TcxGridTableView* View, const QString& Ad);
     void OrjinalTasarimSakla(TcxGridTableView* View);
     void OrjinalTasarimaDon(TcxGridTableView* View);
-    // What a screen calls once per grid view: the original kept (OrjinaliSakla), the main
+    // What a screen calls once per grid view: quick column customisation allowed under the right
+    // "TGridYetki", the original kept (OrjinaliSakla), the main
     // window's row looks set (StilleriAyarla), the default design applied and marked selected; a
     // failure is told and the view keeps its layout.
     void GridTasarimYukle(TcxGridTableView* View, bool OrjinaliSakla, bool StilleriAyarla = false);

@@ -100,6 +100,12 @@ void HazirSorgulariBirak() {
     HazirKomutlar().Birak();
 }
 
+uint64_t HazirSorguKusagi() {
+    THazirKomutlar& h = HazirKomutlar();
+    std::lock_guard kilit(h.kilit);
+    return h.kusak;
+}
+
 QString AnaVeritabaniYokMetni() {
     return QStringLiteral("Ana veritabanı tanımlı değil. Programa devam edilemez.");
 }

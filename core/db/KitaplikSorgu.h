@@ -72,6 +72,9 @@ private:
 // Lets go of the statements kept prepared for the main database (before its tables change
 // under the same connection, and when the firm-year closes); the next queries prepare afresh.
 void HazirSorgulariBirak();
+// Changes each time the kept statements are let go (HazirSorgulariBirak, a new main connection):
+// statements an engine keeps prepared for a connection of its own are let go with them.
+uint64_t HazirSorguKusagi();
 
 // Runs Sql (":NAME" parameters from Parametreler) on MurvaDB::AnaVeritabani in a read-committed,
 // read-only transaction of its own (Yazma: a writing one, committed by Onayla). Without a main

@@ -68,7 +68,9 @@ double BirseBol(double Pay, double Payda) {
     return Payda == 0 ? Pay : Pay / Payda;
 }
 
-const QString EntegreDegil = QStringLiteral("(I.ENTEGRE_ID <= 0 OR I.ENTEGRE_ID IS NULL)");
+// Written so that the column's index is not used: nearly every row passes, and a bitmap of them
+// only slows the query that the account's (and date's) index carries.
+const QString EntegreDegil = QStringLiteral("COALESCE(I.ENTEGRE_ID, 0) <= 0");
 const QString Silinmemis = QStringLiteral("I.ISLEM_KODU <> :pSilindi");
 
 void TarihAraligi(TToplamSorgusu& S, const QString& Alan, TDateTime Tarih1, TDateTime Tarih2) {
@@ -109,9 +111,10 @@ void DevirBakiyesi(fb::Database& Db, const TBakiyeTanimi& T, const QString& Kod,
     };
     const QString kaynak = QStringLiteral(" FROM ISLEMLER I ") + QLatin1String(T.Katilim);
     // Carried forward: the rows before the first date.
-    TToplamSorgusu devir(QStringLiteral("SELECT SUM(COALESCE(I.BORC, 0)) - SUM(COALESCE(I.ALACAK, 0)) AS "
-                                        "DEVIR_BAKIYE, SUM(COALESCE(I.DOVIZLI_BORC, 0)) - "
-                                        "SUM(COALESCE(I.DOVIZLI_ALACAK, 0)) AS DEVIR_BAKIYE_DOVIZ") +
+    // A sum skips NULL amounts, so each side is summed as it stands and an empty side counts as 0.
+    TToplamSorgusu devir(QStringLiteral("SELECT COALESCE(SUM(I.BORC), 0) - COALESCE(SUM(I.ALACAK), 0) AS "
+                                        "DEVIR_BAKIYE, COALESCE(SUM(I.DOVIZLI_BORC), 0) - "
+                                        "COALESCE(SUM(I.DOVIZLI_ALACAK), 0) AS DEVIR_BAKIYE_DOVIZ") +
                          kaynak);
     filtre(devir);
     devir.Kosul(QStringLiteral("I.TARIH < :pTarih1"));
@@ -120,11 +123,10 @@ void DevirBakiyesi(fb::Database& Db, const TBakiyeTanimi& T, const QString& Kod,
         Sonuc.DevirBakiye += Para(q, 0);
         Sonuc.DevirBakiyeDoviz += Para(q, 1);
     });
-    // The period. A side without any amount counts as 0, so a period of debits only still moves
-    // the balance.
+    // The period. A side without any amount (a NULL sum) counts as 0, so a period of debits only
+    // still moves the balance.
     TToplamSorgusu donem(
-        QStringLiteral("SELECT SUM(COALESCE(I.BORC, 0)), SUM(COALESCE(I.ALACAK, 0)), "
-                       "SUM(COALESCE(I.DOVIZLI_BORC, 0)), SUM(COALESCE(I.DOVIZLI_ALACAK, 0))") +
+        QStringLiteral("SELECT SUM(I.BORC), SUM(I.ALACAK), SUM(I.DOVIZLI_BORC), SUM(I.DOVIZLI_ALACAK)") +
         kaynak);
     filtre(donem);
     TarihAraligi(donem, QStringLiteral("I.TARIH"), Tarih1, Tarih2);

@@ -1,13 +1,16 @@
 #include "modules/documents/DovizKurlari.h"
 
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikIslemDurumu.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/OrtakIslemler.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/KayitSirasi.h"
 #include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -16,13 +19,16 @@
 #include "platform/xml/XmlReader.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSet>
 #include <QThread>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace OrtakIslemler {
 
@@ -30,15 +36,16 @@ namespace {
 
 constexpr int KurKilitAlani = 3000; // the turn of storing rates
 
-QString ElemanMetni(xmlNode* Ust, const char* Ad) {
-    for (xmlNode* n = Ust->children; n; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, BAD_CAST Ad) != 0) continue;
-        xmlChar* m = xmlNodeGetContent(n);
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(m));
-        xmlFree(m);
-        return s;
-    }
-    return QString();
+// An element's text: read in place when it is one text node (as in every bulletin), gathered
+// otherwise.
+QString DugumMetni(xmlNode* n) {
+    if (!n->children) return QString();
+    if (!n->children->next && n->children->type == XML_TEXT_NODE && n->children->content)
+        return QString::fromUtf8(reinterpret_cast<const char*>(n->children->content));
+    xmlChar* m = xmlNodeGetContent(n);
+    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(m));
+    xmlFree(m);
+    return s;
 }
 
 QString Nitelik(xmlNode* n, const char* Ad) {
@@ -117,15 +124,30 @@ TMerkezBankasiBulteni MerkezBankasiBulteniOku(const QByteArray& Metin) {
         d.Kod = Nitelik(n, "Kod").trimmed();
         if (d.Kod.isEmpty()) continue; // a currency without a code has nowhere to go
         d.SorguTarihi = sorguTarihi;
-        d.DovizAdi = ElemanMetni(n, "Isim").trimmed();
+        // One pass over the currency's elements; the first of each name counts.
+        enum { Isim, Unit, ForexBuying, ForexSelling, BanknoteBuying, BanknoteSelling, Adet };
+        static const char* const Adlar[Adet] = {"Isim",         "Unit",           "ForexBuying",
+                                                "ForexSelling", "BanknoteBuying", "BanknoteSelling"};
+        QString deger[Adet];
+        bool bulundu[Adet] = {};
+        for (xmlNode* c = n->children; c; c = c->next) {
+            if (c->type != XML_ELEMENT_NODE) continue;
+            for (int i = 0; i < Adet; ++i) {
+                if (bulundu[i] || xmlStrcmp(c->name, BAD_CAST Adlar[i]) != 0) continue;
+                bulundu[i] = true;
+                deger[i] = DugumMetni(c);
+                break;
+            }
+        }
+        d.DovizAdi = deger[Isim].trimmed();
         if (d.DovizAdi.isEmpty()) d.DovizAdi = d.Kod;
         d.DovizAdi_Ingilizce = Nitelik(n, "CurrencyCode").trimmed();
         if (d.DovizAdi_Ingilizce.isEmpty()) d.DovizAdi_Ingilizce = d.Kod;
-        d.Birim = BirimMetni(ElemanMetni(n, "Unit"));
-        d.Alis = KurMetni(d.Kod, "ForexBuying", ElemanMetni(n, "ForexBuying"));
-        d.Satis = KurMetni(d.Kod, "ForexSelling", ElemanMetni(n, "ForexSelling"));
-        d.EfektifAlis = KurMetni(d.Kod, "BanknoteBuying", ElemanMetni(n, "BanknoteBuying"));
-        d.EfektifSatis = KurMetni(d.Kod, "BanknoteSelling", ElemanMetni(n, "BanknoteSelling"));
+        d.Birim = BirimMetni(deger[Unit]);
+        d.Alis = KurMetni(d.Kod, "ForexBuying", deger[ForexBuying]);
+        d.Satis = KurMetni(d.Kod, "ForexSelling", deger[ForexSelling]);
+        d.EfektifAlis = KurMetni(d.Kod, "BanknoteBuying", deger[BanknoteBuying]);
+        d.EfektifSatis = KurMetni(d.Kod, "BanknoteSelling", deger[BanknoteSelling]);
         b.Dovizler << d;
     }
     return b;
@@ -259,77 +281,187 @@ TMerkezBankasiSorguSonucu KurlariArkaPlandaAl(TMerkezBankasiDovizKurlari& Okuyuc
     return s;
 }
 
+namespace {
+
+// The statements of storing rates, kept prepared for one connection between days. A set is taken
+// out while a day is stored (workstation threads each take their own) and put back after.
+struct TKurKomutlari {
+    fb::Database* Db = nullptr;
+    uint64_t Kusak = 0;
+    std::unique_ptr<fb::Statement> Sira, Mevcut, Ekle, Guncelle, GuncelleYayim;
+
+    // Still prepared for this very connection: not closed, not replaced, not let go.
+    bool Gecerli(fb::Database* D) const {
+        if (D != Db || Kusak != Kitaplik::HazirSorguKusagi()) return false;
+        for (const auto* st : {&Sira, &Mevcut, &Ekle, &Guncelle, &GuncelleYayim})
+            if (*st && ((*st)->GetDatabase() != D || !(*st)->Prepared())) return false;
+        return true;
+    }
+    fb::Statement& Komut(std::unique_ptr<fb::Statement>& St, const QString& Sql) {
+        if (!St) {
+            St = std::make_unique<fb::Statement>(Db);
+            St->SetSQL(Sql);
+        }
+        return *St;
+    }
+    void Birak() {
+        for (auto* st : {&Sira, &Mevcut, &Ekle, &Guncelle, &GuncelleYayim})
+            if (*st) (*st)->SetTransaction(nullptr);
+    }
+};
+
+std::mutex& KurKomutKilidi() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::unique_ptr<TKurKomutlari>>& BosKurKomutlari() {
+    static std::vector<std::unique_ptr<TKurKomutlari>> v;
+    return v;
+}
+
+std::unique_ptr<TKurKomutlari> KurKomutlariAl(fb::Database& Db) {
+    {
+        std::lock_guard k(KurKomutKilidi());
+        auto& bos = BosKurKomutlari();
+        for (auto it = bos.begin(); it != bos.end();) {
+            if ((*it)->Gecerli(&Db)) {
+                std::unique_ptr<TKurKomutlari> r = std::move(*it);
+                bos.erase(it);
+                return r;
+            }
+            // A set of a connection since closed, replaced or let go goes now.
+            if ((*it)->Db == &Db || !(*it)->Gecerli((*it)->Db)) {
+                it = bos.erase(it);
+                continue;
+            }
+            ++it;
+        }
+    }
+    auto r = std::make_unique<TKurKomutlari>();
+    r->Db = &Db;
+    r->Kusak = Kitaplik::HazirSorguKusagi();
+    return r;
+}
+
+void KurKomutlariVer(std::unique_ptr<TKurKomutlari> K) {
+    K->Birak();
+    std::lock_guard k(KurKomutKilidi());
+    auto& bos = BosKurKomutlari();
+    // A few connections at most (workstation threads of the tests, the firm-year of the program).
+    if (bos.size() >= 8) bos.erase(bos.begin());
+    bos.push_back(std::move(K));
+}
+
+QString KurMesgulMetni() {
+    return QStringLiteral(
+        "Döviz kurları başka bir iş istasyonunda kaydedilmektedir. Bekleme süresi doldu; kurlar "
+        "kaydedilmedi. Bir süre sonra yeniden deneyiniz.");
+}
+
+} // namespace
+
 void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBulteni& Bulten,
                    bool YayimTarihiYaz, int BeklemeSuresiMs) {
     if (Bulten.Dovizler.isEmpty()) return;
-    TKayitSirasi sira(Db, BeklemeSuresiMs);
-    try {
-        sira.SeriSirasiAl(KurKilitAlani);
-    } catch (const EBelgeMesgul&) {
-        throw EBelgeMesgul(
-            QStringLiteral("Döviz kurları başka bir iş istasyonunda kaydedilmektedir. Bekleme süresi "
-                           "doldu; kurlar kaydedilmedi. Bir süre sonra yeniden deneyiniz."));
-    }
+    std::unique_ptr<TKurKomutlari> k = KurKomutlariAl(Db);
     fb::Transaction tr(&Db);
     KayitIslemiBaslat(tr, BeklemeSuresiMs);
     try {
+        // The turn: the rates' lock row, written in this very transaction and held to its end. A
+        // second workstation waits for our commit, then (an update conflict on Firebird 3) runs
+        // its lock again on the committed row and reads the currencies we stored.
+        fb::Statement& sira = k->Komut(
+            k->Sira, QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = DEGERI WHERE ALAN_NO = :ALAN"));
+        sira.SetTransaction(&tr);
+        QElapsedTimer sure;
+        sure.start();
+        for (;;) {
+            try {
+                sira.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(KurKilitAlani);
+                sira.ExecQuery();
+                if (sira.RowsAffected() > 0) break;
+                // The area's first use: its row is made in a short transaction of its own.
+                GenelNumaraArttir(Db, KurKilitAlani);
+            } catch (const fb::FbError& e) {
+                if (e.HasCode(fb::gds::LockTimeout)) throw EBelgeMesgul(KurMesgulMetni());
+                if (!KayitCakismasi(e)) throw;
+                if (sure.elapsed() > BeklemeSuresiMs) throw EBelgeMesgul(KurMesgulMetni());
+            }
+        }
         // The currencies the date holds already, read once: a new day is only inserted, and only
         // a day stored before is updated row by row.
         QSet<QString> mevcut;
         {
-            fb::Statement q(&Db, &tr);
-            q.SetSQL(QStringLiteral("SELECT DOVIZ_CINSI FROM KURLAR WHERE TARIH = :TARIH"));
+            fb::Statement& q =
+                k->Komut(k->Mevcut, QStringLiteral("SELECT DOVIZ_CINSI FROM KURLAR WHERE TARIH = :TARIH"));
+            q.SetTransaction(&tr);
             q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
             q.ExecQuery();
             for (; !q.Eof(); q.Next())
                 mevcut.insert(q.Fields(0)->AsString());
             q.Close();
         }
-        std::unique_ptr<fb::Statement> guncelle, ekle;
+        const QString guncelle = QStringLiteral(
+            "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, TCMB_DOVIZ_SATIS = "
+            ":S, "
+            "TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = :YIL%1 WHERE TARIH = :TARIH AND "
+            "DOVIZ_CINSI = :CINSI");
+        const TDateTime tarih = TDateTime::fromQDate(Tarih), yayim = TDateTime::fromQDate(Bulten.Tarih);
+        // The parameters of each statement, looked up once a day rather than once a row.
+        struct TParametreler {
+            fb::Statement* St = nullptr;
+            fb::Param *Tarih, *Cinsi, *Aciklama, *Yil, *A, *S, *EA, *ES, *Yayim;
+        } ekleP, guncelleP;
+        const auto parametreler = [&](TParametreler& P, fb::Statement& St) -> TParametreler& {
+            if (P.St == &St) return P;
+            St.SetTransaction(&tr);
+            const auto ad = [&](const char* Ad) { return St.ParamByName(QLatin1String(Ad)); };
+            P = {&St,     ad("TARIH"), ad("CINSI"), ad("ACIKLAMA"), ad("YIL"),
+                 ad("A"), ad("S"),     ad("EA"),    ad("ES"),       ad("YAYIM")};
+            return P;
+        };
         for (const TMerkezBankasiDovizBilgisi& d : Bulten.Dovizler) {
             const QString kod = d.Kod.left(3);
-            std::unique_ptr<fb::Statement>& st = mevcut.contains(kod) ? guncelle : ekle;
-            if (!st) {
-                st = std::make_unique<fb::Statement>(&Db, &tr);
-                if (&st == &guncelle) {
-                    QString sql = QStringLiteral(
-                        "UPDATE KURLAR SET DOVIZ_CINSI_ACIKLAMA = :ACIKLAMA, TCMB_DOVIZ_ALIS = :A, "
-                        "TCMB_DOVIZ_SATIS = :S, TCMB_EFEKTIF_ALIS = :EA, TCMB_EFEKTIF_SATIS = :ES, YIL = "
-                        ":YIL");
-                    if (YayimTarihiYaz) sql += QStringLiteral(", YAYIM_TARIHI = :YAYIM");
-                    st->SetSQL(sql + QStringLiteral(" WHERE TARIH = :TARIH AND DOVIZ_CINSI = :CINSI"));
-                } else {
-                    st->SetSQL(QStringLiteral(
-                        "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, DOVIZ_CINSI_ACIKLAMA, "
-                        "TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES "
-                        "(:TARIH, "
-                        ":YAYIM, :YIL, :CINSI, :ACIKLAMA, :A, :S, :EA, :ES)"));
-                }
-            }
-            st->ParamByName(QStringLiteral("TARIH"))->SetAsDate(TDateTime::fromQDate(Tarih));
-            st->ParamByName(QStringLiteral("CINSI"))->SetAsString(kod);
-            st->ParamByName(QStringLiteral("ACIKLAMA"))->SetAsString(d.DovizAdi.left(15));
-            st->ParamByName(QStringLiteral("YIL"))->SetAsInteger(Tarih.year());
-            st->ParamByName(QStringLiteral("A"))->SetAsCurrency(d.Alis);
-            st->ParamByName(QStringLiteral("S"))->SetAsCurrency(d.Satis);
-            st->ParamByName(QStringLiteral("EA"))->SetAsCurrency(d.EfektifAlis);
-            st->ParamByName(QStringLiteral("ES"))->SetAsCurrency(d.EfektifSatis);
-            if (fb::Param* y = st->ParamByName(QStringLiteral("YAYIM"))) {
+            fb::Statement& st =
+                !mevcut.contains(kod)
+                    ? k->Komut(k->Ekle, QStringLiteral(
+                                            "INSERT INTO KURLAR (TARIH, YAYIM_TARIHI, YIL, DOVIZ_CINSI, "
+                                            "DOVIZ_CINSI_ACIKLAMA, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS, "
+                                            "TCMB_EFEKTIF_ALIS, TCMB_EFEKTIF_SATIS) VALUES (:TARIH, :YAYIM, "
+                                            ":YIL, :CINSI, :ACIKLAMA, :A, :S, :EA, :ES)"))
+                : YayimTarihiYaz
+                    ? k->Komut(k->GuncelleYayim, guncelle.arg(QStringLiteral(", YAYIM_TARIHI = :YAYIM")))
+                    : k->Komut(k->Guncelle, guncelle.arg(QString()));
+            const TParametreler& p = parametreler(&st == k->Ekle.get() ? ekleP : guncelleP, st);
+            p.Tarih->SetAsDate(tarih);
+            p.Cinsi->SetAsString(kod);
+            p.Aciklama->SetAsString(d.DovizAdi.left(15));
+            p.Yil->SetAsInteger(Tarih.year());
+            p.A->SetAsCurrency(d.Alis);
+            p.S->SetAsCurrency(d.Satis);
+            p.EA->SetAsCurrency(d.EfektifAlis);
+            p.ES->SetAsCurrency(d.EfektifSatis);
+            if (p.Yayim) {
                 if (YayimTarihiYaz)
-                    y->SetAsDate(TDateTime::fromQDate(Bulten.Tarih));
+                    p.Yayim->SetAsDate(yayim);
                 else
-                    y->Clear();
+                    p.Yayim->Clear();
             }
-            st->ExecQuery();
+            st.ExecQuery();
             // A currency the bulletin names twice is then updated.
             mevcut.insert(kod);
         }
         tr.Commit();
     } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
+        try {
+            if (tr.InTransaction()) tr.Rollback();
+        } catch (...) {
+            // a lost connection has ended it already
+        }
+        k->Birak();
         throw;
     }
-    sira.Birak();
+    KurKomutlariVer(std::move(k));
 }
 
 QString KurTuruAlani(int KurTuru) {

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -455,6 +456,7 @@ public:
                 if (look.TextColor.isValid()) styled.palette.setColor(QPalette::Text, look.TextColor);
             }
         }
+        if (fView->OnCustomDrawCell && CustomDraw(p, styled, index, sel, look)) return;
         const auto terms = fView->d->Query.HighlightTerms();
         if (terms.empty() || !fView->FindPanel()->HighlightSearchResults) {
             QStyledItemDelegate::paint(p, styled, index);
@@ -506,6 +508,43 @@ public:
             i = j;
         }
         p->restore();
+    }
+
+    // The screen's hook sees the colours chosen so far; what it changes is painted. True when it
+    // painted the cell itself.
+    bool CustomDraw(QPainter* p, QStyleOptionViewItem& styled, const QModelIndex& index, bool sel,
+                    const TcxStyle& look) const {
+        const QPalette::ColorGroup cg = !(styled.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                        : styled.state & QStyle::State_Active   ? QPalette::Active
+                                                                                : QPalette::Inactive;
+        TcxGridCellDrawInfo c;
+        c.Canvas = p;
+        c.Bounds = styled.rect;
+        c.RowIndex = index.row();
+        c.RecordIndex = fView->RowRecordIndex(index.row());
+        c.Column = index.column() < fView->ColumnCount() ? fView->Columns(index.column()) : nullptr;
+        c.Selected = sel;
+        c.BrushColor = look.Color.isValid()
+                           ? look.Color
+                           : styled.palette.color(cg, sel ? QPalette::Highlight : QPalette::Base);
+        c.TextColor = look.TextColor.isValid()
+                          ? look.TextColor
+                          : styled.palette.color(cg, sel ? QPalette::HighlightedText : QPalette::Text);
+        c.Text = index.data(Qt::DisplayRole).toString();
+        const QColor brush = c.BrushColor, text = c.TextColor;
+        bool done = false;
+        p->save();
+        fView->OnCustomDrawCell(fView, c, done);
+        p->restore();
+        if (done) return true;
+        if (sel) {
+            if (c.BrushColor != brush) styled.palette.setColor(QPalette::Highlight, c.BrushColor);
+            if (c.TextColor != text) styled.palette.setColor(QPalette::HighlightedText, c.TextColor);
+        } else {
+            if (c.BrushColor != brush) p->fillRect(styled.rect, c.BrushColor);
+            if (c.TextColor != text) styled.palette.setColor(QPalette::Text, c.TextColor);
+        }
+        return false;
     }
 
     // Columns with an editor kind of their own edit through it, with values, not texts.
@@ -2164,7 +2203,13 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
         m->actions().last()->setChecked(fShowGroupByBox);
         m->addSeparator();
         m->addAction(QStringLiteral("En Uygun Genişlik"), this, [column] { column->ApplyBestFit(); });
+        if (fQuickCustomization)
+            m->addAction(QStringLiteral("Bu Sütunu Gizle"), this, [column] {
+                 column->SetVisible(false);
+             })->setEnabled(column->Visible() && VisibleColumnCount() > 1);
     }
+    if (fQuickCustomization)
+        m->addAction(QStringLiteral("Sütun Seçici"), this, [this] { ShowColumnChooser(); });
     m->addAction(QStringLiteral("En Uygun Genişlik (Tüm Sütunlar)"), this, [this] { ApplyBestFit(); });
     m->addSeparator();
     m->addAction(QStringLiteral("Bul Paneli"), this, [this] { ShowFindPanel(); });
@@ -2177,6 +2222,61 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
     footer->setCheckable(true);
     footer->setChecked(fShowFooter);
     return m;
+}
+
+// ---- quick column customisation ----------------------------------------------------------------
+
+void TcxGridTableView::SetColumnsQuickCustomization(bool v) {
+    fQuickCustomization = v;
+    d->Header->setSectionsMovable(v);
+    if (!v && d->Chooser) d->Chooser->close();
+}
+
+QWidget* TcxGridTableView::ColumnChooser() const {
+    return d->Chooser;
+}
+
+QWidget* TcxGridTableView::ShowColumnChooser() {
+    if (!fQuickCustomization) return nullptr;
+    if (!d->Chooser) {
+        auto* w = new QWidget(this, Qt::Tool);
+        w->setObjectName(QStringLiteral("SutunSecici"));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QStringLiteral("Sütun Seçici"));
+        auto* lay = new QVBoxLayout(w);
+        lay->setContentsMargins(2, 2, 2, 2);
+        auto* list = new QListWidget(w);
+        list->setObjectName(QStringLiteral("SutunSeciciListesi"));
+        lay->addWidget(list);
+        connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* it) {
+            const int ci = it->data(Qt::UserRole).toInt();
+            if (ci < 0 || ci >= ColumnCount()) return;
+            TcxGridColumn* c = Columns(ci);
+            const bool on = it->checkState() == Qt::Checked;
+            if (!on && c->Visible() && VisibleColumnCount() <= 1) {
+                // one column at least stays: the view would show nothing to choose from
+                const QSignalBlocker b(list);
+                it->setCheckState(Qt::Checked);
+                return;
+            }
+            c->SetVisible(on);
+        });
+        d->Chooser = w;
+        w->resize(180, 240);
+    }
+    auto* list = d->Chooser->findChild<QListWidget*>(QStringLiteral("SutunSeciciListesi"));
+    const QSignalBlocker b(list);
+    list->clear();
+    // In the view's order, hidden columns where they were.
+    for (TcxGridColumn* c : d->Order) {
+        auto* it = new QListWidgetItem(c->Caption().isEmpty() ? c->Name() : c->Caption(), list);
+        it->setData(Qt::UserRole, c->Index());
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        it->setCheckState(c->Visible() ? Qt::Checked : Qt::Unchecked);
+    }
+    d->Chooser->show();
+    d->Chooser->raise();
+    return d->Chooser;
 }
 
 // ---- mouse and keys ----------------------------------------------------------------------------------

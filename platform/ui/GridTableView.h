@@ -21,6 +21,7 @@ class QTableView;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class TcxFindPanel;
 class TcxGridTableView;
 class TDataSet;
@@ -141,6 +142,21 @@ struct TcxGridSummaryItem {
     QString Format; // a FormatFloat pattern; the column's own format when empty
 };
 
+// A data cell about to be painted, for OnCustomDrawCell: where, which, and the looks the view has
+// chosen for it (row style, selection). A handler that changes the colours has the cell painted
+// with them; one that paints the cell itself sets Done.
+struct TcxGridCellDrawInfo {
+    QPainter* Canvas = nullptr;
+    QRect Bounds;
+    int RowIndex = -1;
+    int RecordIndex = -1;
+    TcxGridColumn* Column = nullptr;
+    bool Selected = false;
+    QColor BrushColor; // the background
+    QColor TextColor;
+    QString Text; // as shown
+};
+
 struct TcxGridBand {
     QString Caption;
     bool Visible = true;
@@ -246,6 +262,15 @@ public:
     // The filter in words, for printed lists ("Şehir içinde 'ANK' ve ..."); empty without one.
     QString FilterCaption() const;
     void SetFilterRowText(TcxGridColumn* column, const QString& text);
+    // Quick column customisation by the user: the column chooser ("Sütun Seçici"), hiding a
+    // column from its header's menu and moving columns by their headers. On by default; off, the
+    // columns stay as the program arranges them (layouts and code still change them).
+    bool ColumnsQuickCustomization() const { return fQuickCustomization; }
+    void SetColumnsQuickCustomization(bool v);
+    // The column chooser: every column with a tick for its visibility; nullptr while the
+    // customisation is off. The last visible column cannot be unticked.
+    QWidget* ShowColumnChooser();
+    QWidget* ColumnChooser() const; // the open one, nullptr when none
     bool Editing() const { return fEditing; }
     void SetEditing(bool v);
     // Enter moves to the next cell (and from the last cell of a row to the next row).
@@ -313,6 +338,8 @@ public:
     // An error of the data behind the view while the user worked in it (a record the data set
     // could not leave, a value it refused); without a handler it goes to the log.
     std::function<void(TcxGridTableView* Sender, const Exception& Error)> OnDataError;
+    // Before a data cell is painted (not group rows): may change its colours or paint it itself.
+    std::function<void(TcxGridTableView* Sender, TcxGridCellDrawInfo& Cell, bool& Done)> OnCustomDrawCell;
 
 signals:
     void FocusedRecordChanged(int prevRecord, int focusedRecord);
@@ -371,6 +398,7 @@ private:
     bool fShowGroupByBox = false;
     bool fMultiSelect = false;
     bool fEditing = true;
+    bool fQuickCustomization = true;
     QString fFilterInfoText;
     int fUpdateCount = 0;
     bool fDirty = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridTableView.h"
 
+#include <QPointer>
 #include <vector>
 
 class QLineEdit;
@@ -33,6 +34,7 @@ public:
     bool ShowHeader = true;
     mutable std::vector<int> Selected; // selected records in view order, while SelectedValid
     mutable bool SelectedValid = false;
-    int PendingFocus = -1;  // a record focused inside the update bracket
-    bool Arranging = false; // source signals while the records are fetched for arranging
+    int PendingFocus = -1;     // a record focused inside the update bracket
+    bool Arranging = false;    // source signals while the records are fetched for arranging
+    QPointer<QWidget> Chooser; // the open column chooser
 };

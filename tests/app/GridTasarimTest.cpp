@@ -283,7 +283,7 @@ TEST_F(GridTasarimTesti, TheMainWindowsRowLooksAreSetOnlyWhenAsked) {
     GridStilleriniAyarla(nullptr);
 }
 
-TEST_F(GridTasarimTesti, TheGridMenuIsBoundOnlyUnderTheGridRight) {
+TEST_F(GridTasarimTesti, TheGridMenuAndColumnCustomisationOnlyUnderTheGridRight) {
     TEkran e(QStringLiteral("TYetkiListesi"));
     e.Frame->resize(400, 300);
     e.Frame->show();
@@ -299,6 +299,9 @@ TEST_F(GridTasarimTesti, TheGridMenuIsBoundOnlyUnderTheGridRight) {
     GridPopupYetki(e.View, fPopup->GridPopup());
     GridPopupYetki(e.View, fPopup->GridPopup());
     EXPECT_EQ(site->contextMenuPolicy(), Qt::CustomContextMenu) << "granted by default";
+    e.View->SetColumnsQuickCustomization(false);
+    fTasarimlar->GridTasarimYukle(e.View, false);
+    EXPECT_TRUE(e.View->ColumnsQuickCustomization()) << "with the right the user arranges the columns";
     EXPECT_EQ(site->findChildren<QObject*>(QStringLiteral("GridPopupBaglantisi")).size(), 1) << "bound once";
     fOdak = e.View;
     emit site->customContextMenuRequested(QPoint(5, 5));
@@ -309,6 +312,9 @@ TEST_F(GridTasarimTesti, TheGridMenuIsBoundOnlyUnderTheGridRight) {
                                    false, false, Variant(false));
     GridPopupYetki(e.View, fPopup->GridPopup());
     EXPECT_EQ(site->contextMenuPolicy(), Qt::NoContextMenu) << "without the right: no menu at all";
+    fTasarimlar->GridTasarimYukle(e.View, false);
+    EXPECT_FALSE(e.View->ColumnsQuickCustomization()) << "nor choosing, moving or hiding columns";
+    EXPECT_EQ(e.View->ShowColumnChooser(), nullptr);
     emit site->customContextMenuRequested(QPoint(5, 5));
     QTest::qWait(50);
     EXPECT_FALSE(fPopup->GridPopup()->isVisible());

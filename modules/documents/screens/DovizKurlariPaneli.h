@@ -2,12 +2,16 @@
 // The main window's side panel "Döviz Kurları": the user picks a date and sees the Central Bank
 // bulletin that applies to it. It only shows; nothing of it is written to the database. The
 // panel sits folded at the window's right edge and opens to its full width from its tab.
+#include <QColor>
 #include <QWidget>
 
 class QLabel;
+class QPainter;
+class QRect;
 class QToolButton;
 class TcxDateEdit;
 class TcxGridTableView;
+struct TcxGridCellDrawInfo;
 
 namespace OrtakIslemler {
 class TMerkezBankasiDovizKurlari;
@@ -30,6 +34,9 @@ public:
     void aTakvimPropertiesEditValueChanged();
     // The panel has opened: loads the rates unless the grid already holds some.
     void dockDovizKurlariVisibleChanged();
+    // Tints the four rate columns (buying and selling, currency and banknote apart) and draws the
+    // currency's flag before its code.
+    void cxDovizCustomDrawCell(TcxGridTableView* Sender, TcxGridCellDrawInfo& Hucre, bool& Bitti);
 
     bool Acik() const;
     void Ac(bool Acik);
@@ -42,6 +49,12 @@ private:
     QWidget* fIcerik;
     QLabel* fBosMetin;
 };
+
+// The currency's flag (currency numbers 1-19), drawn small and plain into Alan; a grey tag for any
+// other number.
+void DovizBayragiCiz(QPainter& Tuval, const QRect& Alan, int DovizCinsi);
+// The rate columns' background: eight parts the colour the grid chose, one part the column's tint.
+QColor DovizHucreRengi(int Sutun, const QColor& Secilen);
 
 // The bulletin's date from a currency's query date (MM/DD/YYYY) as DD.MM.YYYY.
 QString KurBultenTarihi(const QString& SorguTarihi);

@@ -211,7 +211,7 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
     int toplam = 0;
     for (const auto& t : *fTasarim)
         toplam += t->IndexDefs().Count();
-    EXPECT_EQ(toplam, 155);
+    EXPECT_EQ(toplam, 156);
 
     const TFirebirdIndexDefs& iletiler = Tablo("ILETILER").IndexDefs();
     ASSERT_EQ(iletiler.Count(), 4);
@@ -221,9 +221,9 @@ TEST_F(FirmaYiliTasarimi, Indeksler) {
 
     EXPECT_TRUE(Tablo("GNL_MAKALE").IndexDefs()[0]->Options.contains(fixUnique));
     EXPECT_TRUE(Tablo("YON_KULLANICILAR").IndexDefs()[0]->Options.contains(fixUnique));
-    EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(),
-              16); // with the document number's, for the duplicate check
-    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 25);
+    // With the document number's (the duplicate check) and the cash account's by date (balances).
+    EXPECT_EQ(Tablo("ISLEMLISTE").IndexDefs().Count(), 16);
+    EXPECT_EQ(Tablo("ISLEMLER").IndexDefs().Count(), 26);
 }
 
 // The change events the workstations listen for, and the article-rights triggers.

@@ -1,6 +1,7 @@
 // The Central Bank bulletin against a local HTTPS server, and the rate look-ups on KURLAR.
 #include "modules/documents/DovizKurlari.h"
 #include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
 #include "platform/os/SettingsStore.h"
@@ -217,6 +218,32 @@ TEST_F(KurTesti, AMissingCurrencyOrSpecialRateCostsOneDownloadPerRun) {
     EXPECT_EQ(Sunucu().Istekler, once);
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR WHERE DOVIZ_CINSI = 'GBP'"), "0");
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM KURLAR"), "4");
+}
+
+// Storing keeps its statements prepared between days; a connection closed and opened again, a
+// second one replaced by a new one, and the kept statements let go all leave it working.
+TEST_F(KurTesti, StoringWorksAcrossDaysClosedAndReplacedConnections) {
+    const auto bulten = [](const QDate& Gun) { return MerkezBankasiBulteniOku(OlaganBulten(Gun)); };
+    KurlariKaydet(Db(), Cuma, bulten(Cuma), true);
+    KurlariKaydet(Db(), Cumartesi, bulten(Cuma), true);
+    Db().Close();
+    Db().Open();
+    KurlariKaydet(Db(), Pazartesi, bulten(Pazartesi), true);
+    for (int i = 0; i < 2; ++i) {
+        auto ikinci = TestSupport::databaseFor(OrtakVeritabaniYolu());
+        ikinci->Open();
+        KurlariKaydet(*ikinci, Pazartesi.addDays(1 + i), bulten(Pazartesi), false);
+    }
+    Calistir(Db(), {"UPDATE KURLAR SET OZEL1_ALIS = 1.5 WHERE TARIH = '2024-03-08'"});
+    Kitaplik::HazirSorgulariBirak();
+    KurlariKaydet(Db(), Cuma, MerkezBankasiBulteniOku(OlaganBulten(Cuma, "33.0000")), true);
+    EXPECT_EQ(
+        Satirlar(Db(), "SELECT TARIH, COUNT(*), MIN(YAYIM_TARIHI) FROM KURLAR GROUP BY TARIH ORDER BY 1"),
+        QStringList({"08.03.2024|4|08.03.2024", "09.03.2024|4|08.03.2024", "11.03.2024|4|11.03.2024",
+                     "12.03.2024|4|<null>", "13.03.2024|4|<null>"}));
+    EXPECT_EQ(Satirlar(Db(), "SELECT TCMB_DOVIZ_ALIS, OZEL1_ALIS FROM KURLAR WHERE TARIH = '2024-03-08' AND "
+                             "DOVIZ_CINSI = 'USD'"),
+              QStringList({"33|1,5"}));
 }
 
 TEST_F(KurTesti, AFetchAgainKeepsSpecialRatesAndABadBulletinChangesNothing) {

@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -883,4 +885,96 @@ TEST(GridRecords, InsertDeleteAddColumnAndRefillKeepTheCells) {
     EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c"));
     EXPECT_EQ(view.AppendRecord(), 3);
     EXPECT_EQ(rows(), QStringLiteral("a0|0| yeni|| a2|2|c ||"));
+}
+
+TEST_F(UnboundGrid, QuickCustomizationRulesTheChooserHidingAndMoving) {
+    const auto texts = [&](TcxGridColumn* c) {
+        std::unique_ptr<QMenu> m(view.CreateHeaderMenu(c));
+        QStringList r;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) r << a->text();
+        return r;
+    };
+    const auto trigger = [&](TcxGridColumn* c, const QString& text) {
+        std::unique_ptr<QMenu> m(view.CreateHeaderMenu(c));
+        for (QAction* a : m->actions())
+            if (a->text() == text && a->isEnabled()) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(view.ColumnsQuickCustomization()) << "on unless the program turns it off";
+    EXPECT_TRUE(view.Site()->horizontalHeader()->sectionsMovable());
+    EXPECT_TRUE(texts(sehir).contains(QStringLiteral("Sütun Seçici")));
+    ASSERT_TRUE(trigger(sehir, QStringLiteral("Bu Sütunu Gizle")));
+    EXPECT_FALSE(sehir->Visible());
+
+    QWidget* chooser = view.ShowColumnChooser();
+    ASSERT_NE(chooser, nullptr);
+    auto* list = chooser->findChild<QListWidget*>();
+    ASSERT_EQ(list->count(), 4) << "hidden columns are listed too";
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Şehir"));
+    EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
+    list->item(2)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(sehir->Visible());
+    for (int i = 0; i < 4; ++i)
+        list->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(view.VisibleColumnCount(), 1) << "the last visible column stays";
+    EXPECT_EQ(list->item(3)->checkState(), Qt::Checked);
+    EXPECT_TRUE(tutar->Visible());
+    EXPECT_FALSE(trigger(tutar, QStringLiteral("Bu Sütunu Gizle")));
+
+    view.SetColumnsQuickCustomization(false);
+    QTRY_VERIFY(!view.ColumnChooser());
+    EXPECT_FALSE(view.Site()->horizontalHeader()->sectionsMovable());
+    EXPECT_FALSE(texts(kod).contains(QStringLiteral("Sütun Seçici")));
+    EXPECT_FALSE(texts(kod).contains(QStringLiteral("Bu Sütunu Gizle")));
+    EXPECT_TRUE(texts(kod).contains(QStringLiteral("Artan Sırala"))) << "sorting is not customisation";
+    EXPECT_EQ(view.ShowColumnChooser(), nullptr);
+    view.SetColumnsQuickCustomization(true);
+    EXPECT_TRUE(view.Site()->horizontalHeader()->sectionsMovable());
+}
+
+TEST_F(UnboundGrid, CustomDrawCellRecoloursOrPaintsTheCell) {
+    struct TSeen {
+        int row, record;
+        QString column, text;
+        bool selected;
+    };
+    std::vector<TSeen> seen;
+    const QColor green(10, 200, 30), magenta(255, 0, 255);
+    view.OnCustomDrawCell = [&](TcxGridTableView* v, TcxGridCellDrawInfo& c, bool& done) {
+        EXPECT_EQ(v, &view);
+        seen.push_back({c.RowIndex, c.RecordIndex, c.Column->Name(), c.Text, c.Selected});
+        if (c.Column == tutar) c.BrushColor = green;
+        if (c.Column == kod) {
+            c.Canvas->fillRect(c.Bounds, magenta);
+            done = true;
+        }
+    };
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.SetFocusedRecordIndex(0);
+    view.Site()->setFocus();
+    QApplication::processEvents();
+    seen.clear();
+    const QImage img = view.Site()->viewport()->grab().toImage();
+    ASSERT_FALSE(seen.empty());
+    const auto at = [&](int row, TcxGridColumn* c) {
+        const QRect r = view.Site()->visualRect(view.Site()->model()->index(row, c->Index()));
+        return img.pixelColor(r.left() + 2, r.top() + 2);
+    };
+    EXPECT_EQ(at(1, tutar), green) << "a changed background is painted";
+    EXPECT_EQ(at(0, tutar), green) << "also on the selected row";
+    EXPECT_EQ(at(1, kod), magenta) << "the handler painted the cell itself";
+    EXPECT_EQ(at(1, unvan), view.Site()->palette().color(QPalette::Base)) << "other cells as they were";
+    const auto it = std::find_if(seen.begin(), seen.end(),
+                                 [](const TSeen& s) { return s.row == 1 && s.column == "tvListeUNVAN"; });
+    ASSERT_NE(it, seen.end());
+    EXPECT_EQ(it->record, view.RowRecordIndex(1));
+    EXPECT_EQ(it->text, view.DisplayText(it->record, unvan->Index()));
+    EXPECT_FALSE(it->selected);
+    EXPECT_TRUE(
+        std::any_of(seen.begin(), seen.end(), [](const TSeen& s) { return s.row == 0 && s.selected; }));
 }

@@ -24,7 +24,7 @@ using namespace OrtakIslemler;
 namespace {
 
 constexpr int kGun = 250;
-constexpr int kTur = 3;
+constexpr int kTur = 5;
 
 struct TGun {
     QDate Tarih;
