@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace KartTest {
 
@@ -100,7 +102,14 @@ inline void Tus(int Tus, Qt::KeyboardModifiers Durum = Qt::NoModifier) {
 
 // Waits for the window to be shown and active.
 inline bool Gorundu(QWidget* w) {
-    return QTest::qWaitFor([w] { return w->isVisible() && QApplication::activeWindow() == w; }, 3000);
+    if (!QTest::qWaitFor([w] { return w->isVisible(); }, 3000)) return false;
+    // Without a window manager a window shown again is not always made active by itself.
+    if (QApplication::activeWindow() != w) {
+        w->activateWindow();
+        if (!QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 200))
+            QApplication::setActiveWindow(w);
+    }
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 3000);
 }
 
 } // namespace KartTest
