@@ -611,6 +611,16 @@ void TFatura::BaslikKur() {
     aAciklama = new TvxTextEdit;
     kok->CreateItem(QStringLiteral("Açıklama "), aAciklama);
     Yerlesim->EndUpdate();
+    // Wide enough for a date, a number of the series and a rate with its decimals.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{aTarih, aIrsaliyeTarihi, aTeslimTarihi, aVadesi, aTerminTarihi,
+                                         aIslemTarihi, aFaturaNo, aIrsaliyeNo, aDepo, aPlasiyerKodu})
+        w->setMinimumWidth(110);
+    for (QWidget* w : std::initializer_list<QWidget*>{aDovizCinsi, aDovizCinsiRapor, aVadeGunSayisi})
+        w->setMinimumWidth(70);
+    for (QWidget* w : std::initializer_list<QWidget*>{aDovizKuru, aDovizKuruRapor})
+        w->setMinimumWidth(90);
+    aCariKodu_BH->setMinimumWidth(140);
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
     aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
@@ -652,7 +662,10 @@ void TFatura::SekmeleriKur() {
     const auto& s = SutunTanimlari();
     for (size_t i = 0; i < s.size(); ++i)
         grFatura->setColumnHidden(int(i), !s[i].Gorunur);
+    grFatura->horizontalHeader()->setDefaultSectionSize(84);
     grFatura->setColumnWidth(0, 34);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
     auto* bolucu = new QSplitter(Qt::Vertical);
     bolucu->addWidget(grFatura);
@@ -663,8 +676,9 @@ void TFatura::SekmeleriKur() {
     al->addWidget(AltGirisSekmeleri, 3);
     al->addWidget(ToplamSekmeleri, 2);
     bolucu->addWidget(alt);
-    bolucu->setStretchFactor(0, 3);
+    bolucu->setStretchFactor(0, 4);
     bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({560, 180});
     l->addWidget(bolucu);
 
     auto memo = [] { return new TvxMemo; };
@@ -867,6 +881,7 @@ void TFatura::AltCubuguKur() {
     aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
     l->addWidget(aKayitBilgi);
     aEntegre = Sirali({u"Entegre Açık", u"Entegre Kapalı"});
+    aEntegre->setFixedWidth(140);
     l->addWidget(aEntegre);
     aSonKayitEden = new TvxLabel;
     l->addWidget(aSonKayitEden);
@@ -878,6 +893,7 @@ void TFatura::AltCubuguKur() {
     aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));
     l->addWidget(aKurFarki);
     aOnayKontrol = Sirali({u"Bekliyor", u"Kontrol Edildi", u"Onaylandı"});
+    aOnayKontrol->setFixedWidth(140);
     l->addWidget(aOnayKontrol);
     aYazdirmaSayisi = new TvxLabel;
     l->addWidget(aYazdirmaSayisi);
@@ -1140,6 +1156,7 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
         IrsaliyeGrubunuAyarla(false, false);
         break;
     }
+    dxgStok->SetVisible(LYURETIM->Visible() || LYSTOKGIRISCIKIS->Visible() || LYVIRMAN->Visible());
     SekmeGoster(TabKontrol, tabeFatura, EBelgeTuruMu(t));
     bool altGorunur = false;
     for (int i = 0; i < AltGirisSekmeleri->count(); ++i)
