@@ -131,7 +131,54 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grDepo", u"Depo Kodu", false, true, FS::grDiger},
     {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil", false, false, FS::grDiger},
     {"grFaturaSatirID", u"Satır ID", false, false, FS::grDiger},
+    {"grOzelKod1", u"Özel Kod 1", false, true, FS::grDiger},
+    {"grOzelKod2", u"Özel Kod 2", false, true, FS::grDiger},
+    {"grOzelKod3", u"Özel Kod 3", false, true, FS::grDiger},
+    {"grOzelKod4", u"Özel Kod 4", false, true, FS::grDiger},
+    {"grOzelKod5", u"Özel Kod 5", false, true, FS::grDiger},
+    {"grOzelKod6", u"Özel Kod 6", false, true, FS::grDiger},
+    {"grOzelKod7", u"Özel Kod 7", false, true, FS::grDiger},
+    {"grOzelKod8", u"Özel Kod 8", false, true, FS::grDiger},
+    {"grOzelKod9", u"Özel Kod 9", false, true, FS::grDiger},
+    {"grOzelKod10", u"Özel Kod 10", false, true, FS::grDiger},
+    {"grFiyatTipi", u"Fiyat Tipi", false, true, FS::grDiger},
+    {"grFaturaSatirIslemTipi", u"İşlem Tipi", false, true, FS::grDiger},
+    {"grFaturaGTIP", u"G.T.İ.P.", false, true, FS::grDiger},
+    {"grFaturaKABIN_MARKASI", u"Kabın Markası", false, true, FS::grDiger},
+    {"grFaturaKABIN_CINSI", u"Kabın Cinsi", false, true, FS::grDiger},
+    {"grFaturaKABIN_ADEDI", u"Kabın Adeti", false, true, FS::grDiger},
+    {"grFaturaKABIN_NUMARASI", u"Kabın Numarası", false, true, FS::grDiger},
+    {"grFaturaTESLIM_SEKLI", u"Teslim Şekli", false, true, FS::grDiger},
+    {"grFaturaGUMRUK_TAKIP_NO", u"Gümrük Takip No", false, true, FS::grDiger},
+    {"grFaturaGONDERIM_SEKLI", u"Gönderim Şekli", false, true, FS::grDiger},
+    {"grFaturaTESLIM_ODEME_ULKE", u"Teslim Ödeme Ülkesi", false, true, FS::grDiger},
+    {"grFaturaTESLIM_ODEME_SEHIR", u"Teslim Ödeme Şehir", false, true, FS::grDiger},
+    {"grFaturaTESLIM_ODEME_ILCE", u"Teslim Ödeme İlçe", false, true, FS::grDiger},
 };
+
+// The text cells of the line, by column name (nullptr for any other column).
+QString* MetinHucresi(G& s, const QString& ad) {
+    for (int n = 0; n < 10; ++n)
+        if (ad == QStringLiteral("grOzelKod%1").arg(n + 1)) return &s.grOzelKod[size_t(n)];
+    if (ad == u"grFaturaGTIP") return &s.grFaturaGTIP;
+    if (ad == u"grFaturaKABIN_MARKASI") return &s.grFaturaKABIN_MARKASI;
+    if (ad == u"grFaturaKABIN_CINSI") return &s.grFaturaKABIN_CINSI;
+    if (ad == u"grFaturaTESLIM_SEKLI") return &s.grFaturaTESLIM_SEKLI;
+    if (ad == u"grFaturaGUMRUK_TAKIP_NO") return &s.grFaturaGUMRUK_TAKIP_NO;
+    if (ad == u"grFaturaGONDERIM_SEKLI") return &s.grFaturaGONDERIM_SEKLI;
+    if (ad == u"grFaturaTESLIM_ODEME_ULKE") return &s.grFaturaTESLIM_ODEME_ULKE;
+    if (ad == u"grFaturaTESLIM_ODEME_SEHIR") return &s.grFaturaTESLIM_ODEME_SEHIR;
+    if (ad == u"grFaturaTESLIM_ODEME_ILCE") return &s.grFaturaTESLIM_ODEME_ILCE;
+    return nullptr;
+}
+// The whole-number cells.
+int32_t* TamsayiHucresi(G& s, const QString& ad) {
+    if (ad == u"grFiyatTipi") return &s.grFiyatTipi;
+    if (ad == u"grFaturaSatirIslemTipi") return &s.grFaturaSatirIslemTipi;
+    if (ad == u"grFaturaKABIN_ADEDI") return &s.grFaturaKABIN_ADEDI;
+    if (ad == u"grFaturaKABIN_NUMARASI") return &s.grFaturaKABIN_NUMARASI;
+    return nullptr;
+}
 // clang-format on
 
 } // namespace
@@ -219,6 +266,9 @@ QVariant TFaturaSatirModeli::data(const QModelIndex& i, int Rol) const {
     if (ad == u"grDepo") return s.grDepo;
     if (ad == u"grBirimFiyatKDVDahil") return para(s.grBirimFiyatKDVDahil);
     if (ad == u"grFaturaSatirID") return fFatura->grFaturaSatirID[size_t(i.row())];
+    G& d = const_cast<G&>(s);
+    if (const QString* m = MetinHucresi(d, ad)) return *m;
+    if (const int32_t* n = TamsayiHucresi(d, ad)) return *n;
     return {};
 }
 
@@ -1177,6 +1227,19 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
 
 void TFatura::FrameKontrol1Create() {
     actCariKodu_Mukellefmi->setVisible(Entegrator());
+    auto* otv = aOTVIstisnaSebebi->Properties();
+    otv->Items.clear();
+    otv->Add(QString(), Variant(QString()));
+    for (const auto& [kod, metin] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+             {u"101", u"101 - İhracat İstisnası"},
+             {u"102", u"102 - Diplomatik İstisna"},
+             {u"103", u"103 - Askeri Amaçlı İstisna"},
+             {u"104", u"104 - Petrol Arama Faaliyetlerinde Bulunanlara Yapılan Teslimler"},
+             {u"105", u"105 - Uluslararası Anlaşmadan Doğan İstisna"},
+             {u"106", u"106 - Diğer İstisnalar"},
+             {u"107", u"107 - 7/a Maddesi Kapsamında Yapılan Teslimler"},
+             {u"108", u"108 - Geçici 5. Madde Kapsamında Yapılan Teslimler"}})
+        otv->Add(QString::fromUtf16(metin), Variant(QString::fromUtf16(kod)));
     ToplamSekmeleri->setCurrentIndex(0);
     DipIskontoGirildi = false;
     Hesap.AltToplamlariHesapla();
@@ -1557,6 +1620,11 @@ void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
                                                                : Variant::null());
     aKDVIstisnaSebebi->setEnabled(!istisna);
     aEFaturaTipi->setEnabled(!istisna);
+    for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
+                           "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
+                           "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
+                           "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
+        grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
 }
 
 void TFatura::aEFaturaTipiPropertiesChange() {

@@ -303,4 +303,43 @@ TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
     EXPECT_TRUE(a.aFaturaNo->EditText().isEmpty());
 }
 
+TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
+    TFatura& f = Ekran();
+    struct TDurum {
+        const char* Profil;
+        const char* Tip;
+        const char* Istisna;
+        bool TipAcik, IhracatSutunlari, EFatura, EArsiv;
+    };
+    for (const TDurum& d : {TDurum{"IHRACAT", "ISTISNA", "301", false, true, true, false},
+                            TDurum{"YOLCUBERABERFATURA", "ISTISNA", "501", false, false, true, false},
+                            TDurum{"TICARIFATURA", "SATIS", "", true, false, true, false},
+                            TDurum{"EARSIV_MAIL", "SATIS", "", true, false, false, true},
+                            TDurum{"", "SATIS", "", true, false, false, false}}) {
+        SCOPED_TRACE(d.Profil);
+        f.aFaturaProfili->SetEditValue(QString::fromLatin1(d.Profil));
+        EXPECT_EQ(f.aEFaturaTipi->EditValue().toString(), QLatin1String(d.Tip));
+        EXPECT_EQ(f.aKDVIstisnaSebebi->EditValue().isNullOrEmpty()
+                      ? QString()
+                      : f.aKDVIstisnaSebebi->EditValue().toString(),
+                  QLatin1String(d.Istisna));
+        EXPECT_EQ(f.aEFaturaTipi->isEnabled(), d.TipAcik);
+        EXPECT_EQ(!f.grFatura->isColumnHidden(Sutun("grFaturaGTIP")), d.IhracatSutunlari);
+        EXPECT_EQ(f.EFaturaProfiliMi(), d.EFatura);
+        EXPECT_EQ(f.EArsivProfiliMi(), d.EArsiv);
+        EXPECT_EQ(f.EBelgeProfiliMi(), d.EFatura || d.EArsiv);
+        // No integrator: the number field stays as it is.
+        EXPECT_TRUE(f.aFaturaNo->isEnabled());
+    }
+    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("97"));
+    f.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(QStringLiteral("Çek"));
+    EXPECT_FALSE(f.aEArsivOdemeSekliDigerAciklamasi->isHidden());
+    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("48"));
+    EXPECT_TRUE(f.aEArsivOdemeSekliDigerAciklamasi->isHidden());
+    EXPECT_TRUE(f.aEArsivOdemeSekliDigerAciklamasi->EditValue().isNullOrEmpty());
+    f.aEFaturaTipi->SetEditValue(QStringLiteral("IHRACKAYITLI"));
+    EXPECT_EQ(f.aIhracKayitliSebebi->Properties()->Items.size(), 4);
+    EXPECT_EQ(f.aOTVIstisnaSebebi->Properties()->Items.size(), 9);
+}
+
 } // namespace
