@@ -46,15 +46,21 @@ std::function<bool()> EntegratorSecili;
 
 namespace {
 
+// A setting reads as empty until the firm-year's settings are open (the main window makes its
+// screens before that).
+bool AyarlarAcik() {
+    return ProgramAyarlari::AyarKaynagi() && ProgramAyarlari::AyarKaynagi()->Acik();
+}
+
 int AyarTamsayi(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return 0;
+    if (!AyarlarAcik()) return 0;
     Variant v;
     ProgramAyarlari::AyarDegeriOku(No, v);
     return Donusumler::VarTamsayi(v);
 }
 
 bool AyarEvet(uint8_t No) {
-    if (!ProgramAyarlari::AyarKaynagi()) return false;
+    if (!AyarlarAcik()) return false;
     Variant v;
     ProgramAyarlari::AyarDegeriOku(No, v);
     return v.toBool();
@@ -1285,7 +1291,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     aHatirlat->SetItemIndex(0);
     actCariKodu_Mukellefmi->setEnabled(false);
     aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
-    if (!AyarEvet(120) && MurvaDB::AnaVeritabani) {
+    if (!AyarEvet(120) && AyarlarAcik() && MurvaDB::AnaVeritabani) {
         const int kod = BelgeTuru().IslemTurKodu;
         switch (OnerilenNumaraAlani(fFrameTipi)) {
         case naIrsaliyeNo:
@@ -1498,7 +1504,7 @@ void TFatura::aDepoGirisExit() {
 }
 
 void TFatura::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
-    if (EskiKayitAciliyor || !IslemBaslik::DovizKuruBul) return;
+    if (EskiKayitAciliyor || !IslemBaslik::DovizKuruBul || !AyarlarAcik()) return;
     const TDateTime tarih = BelgeTarihi();
     if (tarih.isEmpty()) return;
     fHesaplaniyor = true;

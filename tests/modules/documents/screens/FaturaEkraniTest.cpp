@@ -303,6 +303,19 @@ TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
     EXPECT_TRUE(a.aFaturaNo->EditText().isEmpty());
 }
 
+// The main window makes the sales invoice's screen before the firm-year's settings are open.
+TEST_F(FaturaEkraniTest, AyarlarAcilmadanEkranKurulur) {
+    struct TKapali final : ProgramAyarlari::TAyarKaynagi {
+        bool Acik() const override { return false; }
+        void Ac() override {}
+        Variant AlanDegeri(const QString&) override { throw std::runtime_error("ayar tablosu açık değil"); }
+    } kapali;
+    ProgramAyarlari::AyarKaynagiAyarla(&kapali);
+    EXPECT_NO_THROW(Ekran(ftSatis));
+    ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
+    EXPECT_EQ(fFatura->SatirSayisi(), 1);
+}
+
 TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
     TFatura& f = Ekran();
     struct TDurum {
