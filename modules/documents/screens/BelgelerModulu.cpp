@@ -3,6 +3,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "ui/framework/KartServisleri.h"
 
 namespace {
@@ -46,4 +47,5 @@ public:
 void BelgelerModulunuKaydet() {
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
+    FaturaHostlariniKaydet();
 }

@@ -1,0 +1,2134 @@
+#include "modules/documents/screens/Frame_Fatura.h"
+
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/BelgeSatirlari.h"
+#include "modules/documents/BelgeYazici.h"
+#include "modules/documents/DovizKurlari.h"
+#include "modules/documents/Numaralama.h"
+#include "platform/firebird/Statement.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/LayoutControl.h"
+#include "ui/framework/KavDataListeleri.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace FaturaTurleri;
+using namespace MurvaExpress;
+using FaturaSatiri::TSatirHucreleri;
+using FaturaSatiri::TSatirSutunu;
+namespace FS = FaturaSatiri;
+
+namespace FaturaEkrani {
+
+std::function<bool(TFatura&)> FaturaKaydetKancasi;
+std::function<void(TFatura&, int, const Kitaplik::TStokKaydi&)> StokSatiriDoldurKancasi;
+std::function<bool(const QString&, QString&)> StokListesindenSec;
+std::function<bool()> EntegratorSecili;
+
+namespace {
+
+// A setting reads as empty until the firm-year's settings are open (the main window makes its
+// screens before that).
+bool AyarlarAcik() {
+    return ProgramAyarlari::AyarKaynagi() && ProgramAyarlari::AyarKaynagi()->Acik();
+}
+
+int AyarTamsayi(uint8_t No) {
+    if (!AyarlarAcik()) return 0;
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(No, v);
+    return Donusumler::VarTamsayi(v);
+}
+
+bool AyarEvet(uint8_t No) {
+    if (!AyarlarAcik()) return false;
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(No, v);
+    return v.toBool();
+}
+
+bool Entegrator() {
+    return EntegratorSecili ? EntegratorSecili() : AyarTamsayi(125) != 0;
+}
+
+QString Para(Currency c) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
+}
+
+QString Sayi8(double d) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.########;-,0.########"), Currency::fromDouble(d));
+}
+
+QString Fiyat(double d) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.00######;-,0.00######"), Currency::fromDouble(d));
+}
+
+// A typed number: Turkish ("1.234,5") or plain ("1234.5").
+double SayiOku(const QVariant& v, bool* Tamam = nullptr) {
+    QString s = v.toString().trimmed();
+    bool ok = false;
+    double d = 0;
+    if (s.isEmpty()) {
+        ok = true;
+    } else {
+        if (s.contains(u',')) s = s.remove(u'.').replace(u',', u'.');
+        s.remove(u' ');
+        d = s.toDouble(&ok);
+    }
+    if (Tamam) *Tamam = ok;
+    return ok ? d : 0;
+}
+
+using G = TSatirHucreleri;
+// clang-format off
+const std::vector<TSutunTanimi> kSutunlar = {
+    {"grSira", u"No", true, false, FS::grDiger},
+    {"grBarkod", u"Barkod", false, true, FS::grDiger},
+    {"grStokKodu", u"Stok Kodu", true, true, FS::grStokKodu},
+    {"grBirim", u"Birim", true, true, FS::grBirim},
+    {"grStokAdi", u"Stok Adı", true, false, FS::grDiger},
+    {"grAciklama", u"Açıklama", false, true, FS::grDiger},
+    {"grMiktar", u"Miktar", true, true, FS::grMiktar},
+    {"grSatirDovizFiyati", u"Döviz Fiyatı", true, true, FS::grSatirDovizFiyati},
+    {"grSatirDovizCinsi", u"Döviz Cinsi", true, true, FS::grSatirDovizCinsi},
+    {"grBirimFiyat", u"Fiyat", true, true, FS::grBirimFiyat},
+    {"grToplam", u"Toplam Tutar", false, true, FS::grToplam},
+    {"grIskOran", u"İnd Orn1", true, true, FS::grIskOran},
+    {"grIskOran2", u"İnd. Oran2", false, true, FS::grIskOran2},
+    {"grIskOran3", u"İnd. Oran3", false, true, FS::grIskOran3},
+    {"grIskOran4", u"İnd. Oran4", false, true, FS::grIskOran4},
+    {"grIskOran5", u"İnd Oran5", false, true, FS::grIskOran5},
+    {"grIskOran6", u"İnd Oran6", false, true, FS::grIskOran6},
+    {"grIskOran7", u"İnd Oran7", false, true, FS::grIskOran7},
+    {"grIskOran8", u"İnd Oran8", false, true, FS::grIskOran8},
+    {"grIskTutar", u"İndirim Tutarı", true, true, FS::grIskTutar},
+    {"grAraToplam", u"Ara Toplam", true, true, FS::grAraToplam},
+    {"grOTVoran", u"ÖTV Oran", false, true, FS::grOTVoran},
+    {"grOTVBirimFiyati", u"ÖTV Birim Fiyatı", false, true, FS::grOTVBirimFiyati},
+    {"grOTVTutar", u"ÖTV Tutar", false, true, FS::grOTVTutar},
+    {"grKDVTevOran", u"Tev. Oranı", false, true, FS::grKDVTevOran},
+    {"grKDVTevTutar", u"Tevkifat Tutarı", false, false, FS::grDiger},
+    {"grStopajOran", u"Stopaj Oran", false, true, FS::grStopajOran},
+    {"grStopaj", u"Stopaj Tutar", false, true, FS::grStopaj},
+    {"grKdvOran", u"KDV Oran", true, false, FS::grDiger},
+    {"grKdvTutar", u"KDV Tutarı", true, true, FS::grKdvTutar},
+    {"grOzelIslem", u"Öİ Vergisi", false, true, FS::grOzelIslem},
+    {"grGenelToplam", u"Genel Toplam", true, true, FS::grGenelToplam},
+    {"grGenisAciklama", u"Geniş Açıklama", false, true, FS::grDiger},
+    {"grDepo", u"Depo Kodu", false, true, FS::grDiger},
+    {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil", false, false, FS::grDiger},
+    {"grFaturaSatirID", u"Satır ID", false, false, FS::grDiger},
+    {"grOzelKod1", u"Özel Kod 1", false, true, FS::grDiger},
+    {"grOzelKod2", u"Özel Kod 2", false, true, FS::grDiger},
+    {"grOzelKod3", u"Özel Kod 3", false, true, FS::grDiger},
+    {"grOzelKod4", u"Özel Kod 4", false, true, FS::grDiger},
+    {"grOzelKod5", u"Özel Kod 5", false, true, FS::grDiger},
+    {"grOzelKod6", u"Özel Kod 6", false, true, FS::grDiger},
+    {"grOzelKod7", u"Özel Kod 7", false, true, FS::grDiger},
+    {"grOzelKod8", u"Özel Kod 8", false, true, FS::grDiger},
+    {"grOzelKod9", u"Özel Kod 9", false, true, FS::grDiger},
+    {"grOzelKod10", u"Özel Kod 10", false, true, FS::grDiger},
+    {"grFiyatTipi", u"Fiyat Tipi", false, true, FS::grDiger},
+    {"grFaturaSatirIslemTipi", u"İşlem Tipi", false, true, FS::grDiger},
+    {"grFaturaGTIP", u"G.T.İ.P.", false, true, FS::grDiger},
+    {"grFaturaKABIN_MARKASI", u"Kabın Markası", false, true, FS::grDiger},
+    {"grFaturaKABIN_CINSI", u"Kabın Cinsi", false, true, FS::grDiger},
+    {"grFaturaKABIN_ADEDI", u"Kabın Adeti", false, true, FS::grDiger},
+    {"grFaturaKABIN_NUMARASI", u"Kabın Numarası", false, true, FS::grDiger},
+    {"grFaturaTESLIM_SEKLI", u"Teslim Şekli", false, true, FS::grDiger},
+    {"grFaturaGUMRUK_TAKIP_NO", u"Gümrük Takip No", false, true, FS::grDiger},
+    {"grFaturaGONDERIM_SEKLI", u"Gönderim Şekli", false, true, FS::grDiger},
+    {"grFaturaTESLIM_ODEME_ULKE", u"Teslim Ödeme Ülkesi", false, true, FS::grDiger},
+    {"grFaturaTESLIM_ODEME_SEHIR", u"Teslim Ödeme Şehir", false, true, FS::grDiger},
+    {"grFaturaTESLIM_ODEME_ILCE", u"Teslim Ödeme İlçe", false, true, FS::grDiger},
+};
+
+// The text cells of the line, by column name (nullptr for any other column).
+QString* MetinHucresi(G& s, const QString& ad) {
+    for (int n = 0; n < 10; ++n)
+        if (ad == QStringLiteral("grOzelKod%1").arg(n + 1)) return &s.grOzelKod[size_t(n)];
+    if (ad == u"grFaturaGTIP") return &s.grFaturaGTIP;
+    if (ad == u"grFaturaKABIN_MARKASI") return &s.grFaturaKABIN_MARKASI;
+    if (ad == u"grFaturaKABIN_CINSI") return &s.grFaturaKABIN_CINSI;
+    if (ad == u"grFaturaTESLIM_SEKLI") return &s.grFaturaTESLIM_SEKLI;
+    if (ad == u"grFaturaGUMRUK_TAKIP_NO") return &s.grFaturaGUMRUK_TAKIP_NO;
+    if (ad == u"grFaturaGONDERIM_SEKLI") return &s.grFaturaGONDERIM_SEKLI;
+    if (ad == u"grFaturaTESLIM_ODEME_ULKE") return &s.grFaturaTESLIM_ODEME_ULKE;
+    if (ad == u"grFaturaTESLIM_ODEME_SEHIR") return &s.grFaturaTESLIM_ODEME_SEHIR;
+    if (ad == u"grFaturaTESLIM_ODEME_ILCE") return &s.grFaturaTESLIM_ODEME_ILCE;
+    return nullptr;
+}
+// The whole-number cells.
+int32_t* TamsayiHucresi(G& s, const QString& ad) {
+    if (ad == u"grFiyatTipi") return &s.grFiyatTipi;
+    if (ad == u"grFaturaSatirIslemTipi") return &s.grFaturaSatirIslemTipi;
+    if (ad == u"grFaturaKABIN_ADEDI") return &s.grFaturaKABIN_ADEDI;
+    if (ad == u"grFaturaKABIN_NUMARASI") return &s.grFaturaKABIN_NUMARASI;
+    return nullptr;
+}
+// clang-format on
+
+} // namespace
+
+const std::vector<TSutunTanimi>& SutunTanimlari() {
+    return kSutunlar;
+}
+
+int SutunIndeksi(const QString& Ad) {
+    for (size_t i = 0; i < kSutunlar.size(); ++i)
+        if (Ad == QLatin1String(kSutunlar[i].Ad)) return int(i);
+    return -1;
+}
+
+// ---- model -------------------------------------------------------------------------------------------
+
+TFaturaSatirModeli::TFaturaSatirModeli(TFatura* Fatura) : QAbstractTableModel(Fatura), fFatura(Fatura) {
+    for (const auto& s : kSutunlar)
+        Basliklar << QString::fromUtf16(s.Baslik);
+}
+
+int TFaturaSatirModeli::rowCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : fFatura->SatirSayisi();
+}
+
+int TFaturaSatirModeli::columnCount(const QModelIndex& p) const {
+    return p.isValid() ? 0 : int(kSutunlar.size());
+}
+
+QVariant TFaturaSatirModeli::data(const QModelIndex& i, int Rol) const {
+    if (!i.isValid() || i.row() >= fFatura->SatirSayisi()) return {};
+    if (Rol == Qt::TextAlignmentRole) {
+        const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
+        const bool metin = ad == u"grStokKodu" || ad == u"grStokAdi" || ad == u"grBarkod" ||
+                           ad == u"grBirim" || ad == u"grAciklama" || ad == u"grGenisAciklama" ||
+                           ad == u"grDepo" || ad == u"grKDVTevOran";
+        return QVariant(int((metin ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
+    }
+    if (Rol != Qt::DisplayRole && Rol != Qt::EditRole) return {};
+    const G& s = fFatura->Hesap.Satirlar[size_t(i.row())];
+    const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
+    const bool duzen = Rol == Qt::EditRole;
+    auto para = [&](Currency c) -> QVariant { return duzen ? QVariant(c.toDouble()) : QVariant(Para(c)); };
+    auto oran = [&](Currency c) -> QVariant {
+        if (c.raw() == 0) return duzen ? QVariant() : QVariant(QString());
+        return duzen ? QVariant(c.toDouble())
+                     : QVariant(SysUtils::FormatCurr(QStringLiteral(",0.##;-,0.##"), c));
+    };
+    if (ad == u"grSira") return i.row() + 1;
+    if (ad == u"grBarkod") return s.grBarkod;
+    if (ad == u"grStokKodu") return s.grStokKodu;
+    if (ad == u"grBirim") return s.grBirim;
+    if (ad == u"grStokAdi") return s.grStokAdi;
+    if (ad == u"grAciklama") return s.grAciklama;
+    if (ad == u"grMiktar")
+        return duzen ? QVariant(s.grMiktar) : QVariant(s.grMiktar ? Sayi8(s.grMiktar) : QString());
+    if (ad == u"grSatirDovizFiyati")
+        return duzen ? QVariant(s.grSatirDovizFiyati)
+                     : QVariant(s.grSatirDovizFiyati ? Fiyat(s.grSatirDovizFiyati) : QString());
+    if (ad == u"grSatirDovizCinsi")
+        return duzen ? QVariant(s.grSatirDovizCinsi)
+                     : QVariant(s.grSatirDovizCinsi ? KavData::DovizKodu(s.grSatirDovizCinsi) : QString());
+    if (ad == u"grBirimFiyat")
+        return duzen ? QVariant(s.grBirimFiyat)
+                     : QVariant(s.grBirimFiyat ? Fiyat(s.grBirimFiyat) : QString());
+    if (ad == u"grToplam") return para(s.grToplam);
+    for (int n = 0; n < 8; ++n)
+        if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1)))
+            return oran(s.grIskOran[size_t(n)]);
+    if (ad == u"grIskTutar") return para(s.grIskTutar);
+    if (ad == u"grAraToplam") return para(s.grAraToplam);
+    if (ad == u"grOTVoran") return oran(s.grOTVoran);
+    if (ad == u"grOTVBirimFiyati")
+        return duzen ? QVariant(s.grOTVBirimFiyati) : QVariant(Sayi8(s.grOTVBirimFiyati));
+    if (ad == u"grOTVTutar") return para(s.grOTVTutar);
+    if (ad == u"grKDVTevOran") return s.grKDVTevOran;
+    if (ad == u"grKDVTevTutar") return para(s.grKDVTevTutar);
+    if (ad == u"grStopajOran") return oran(s.grStopajOran);
+    if (ad == u"grStopaj") return para(s.grStopaj);
+    if (ad == u"grKdvOran") return oran(s.grKdvOran);
+    if (ad == u"grKdvTutar") return para(s.grKdvTutar);
+    if (ad == u"grOzelIslem") return para(s.grOzelIslem);
+    if (ad == u"grGenelToplam") return para(s.grGenelToplam);
+    if (ad == u"grGenisAciklama") return s.grGenisAciklama;
+    if (ad == u"grDepo") return s.grDepo;
+    if (ad == u"grBirimFiyatKDVDahil") return para(s.grBirimFiyatKDVDahil);
+    if (ad == u"grFaturaSatirID") return fFatura->grFaturaSatirID[size_t(i.row())];
+    G& d = const_cast<G&>(s);
+    if (const QString* m = MetinHucresi(d, ad)) return *m;
+    if (const int32_t* n = TamsayiHucresi(d, ad)) return *n;
+    return {};
+}
+
+bool TFaturaSatirModeli::setData(const QModelIndex& i, const QVariant& v, int Rol) {
+    if (!i.isValid() || Rol != Qt::EditRole) return false;
+    return fFatura->HucreYaz(i.row(), i.column(), v);
+}
+
+QVariant TFaturaSatirModeli::headerData(int Bolum, Qt::Orientation o, int Rol) const {
+    if (o == Qt::Horizontal && Rol == Qt::DisplayRole && Bolum >= 0 && Bolum < Basliklar.size())
+        return Basliklar[Bolum];
+    if (o == Qt::Horizontal && Rol == Qt::ToolTipRole &&
+        QLatin1String(kSutunlar[size_t(Bolum)].Ad) == u"grBirimFiyat")
+        return QStringLiteral(
+            "Yazılan Değerin Net/Brüt çevrimi için N ve B Harflerini Kullanınız. Son Fiyatlar "
+            "İçin S Harfine Basınız.");
+    return {};
+}
+
+Qt::ItemFlags TFaturaSatirModeli::flags(const QModelIndex& i) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(i);
+    if (i.isValid() && kSutunlar[size_t(i.column())].Duzenlenir) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+void TFaturaSatirModeli::Yenile() {
+    beginResetModel();
+    endResetModel();
+}
+
+void TFaturaSatirModeli::SatirYenile(int Satir) {
+    emit dataChanged(index(Satir, 0), index(Satir, columnCount() - 1));
+}
+
+// ---- grid ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// Enter in the barcode cell is the grid's: the entry is checked and the editor stays open.
+class TSatirDelegesi : public QStyledItemDelegate {
+public:
+    TSatirDelegesi(TFatura* Fatura, TFaturaGrid* Grid)
+        : QStyledItemDelegate(Grid), fFatura(Fatura), fGrid(Grid) {}
+
+    QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QWidget* e = QStyledItemDelegate::createEditor(p, o, i);
+        if (auto* le = qobject_cast<QLineEdit*>(e))
+            le->setProperty("satir", i.row()), le->setProperty("sutun", i.column());
+        return e;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* le = qobject_cast<QLineEdit*>(o);
+        if (le && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int satir = le->property("satir").toInt();
+            const int sutun = le->property("sutun").toInt();
+            const QString ad = QLatin1String(kSutunlar[size_t(sutun)].Ad);
+            const bool fiyat = ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati";
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ad == u"grBarkod") {
+                const QString giris = le->text();
+                const bool kabul = fFatura->BarkodDogrula(satir, giris);
+                if (!kabul) {
+                    le->clear();
+                    return true;
+                }
+                const bool barkod = fFatura->BarkodGirildi;
+                emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                fFatura->Hesap.Satirlar[size_t(satir)].grBarkod.clear();
+                int hedef = satir;
+                if (barkod) hedef = fFatura->SatirEkle();
+                fGrid->HucreyiAc(hedef, sutun);
+                return true;
+            }
+            if (fiyat && (k->key() == Qt::Key_N || k->key() == Qt::Key_B)) {
+                fFatura->FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
+                le->setText(
+                    fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(satir, sutun), Qt::EditRole)
+                        .toString());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
+private:
+    TFatura* fFatura;
+    TFaturaGrid* fGrid;
+};
+
+} // namespace
+
+TFaturaGrid::TFaturaGrid(TFatura* Fatura) : QTableView(Fatura), fFatura(Fatura) {
+    setObjectName(QStringLiteral("grFatura"));
+    setItemDelegate(new TSatirDelegesi(Fatura, this));
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+    setSortingEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void TFaturaGrid::HucreyiAc(int Satir, int Sutun) {
+    const QModelIndex i = model()->index(Satir, Sutun);
+    setCurrentIndex(i);
+    edit(i);
+}
+
+void TFaturaGrid::SonrakiHucre(int Satir, int Sutun) {
+    const int n = model()->columnCount();
+    for (int c = Sutun + 1; c < n; ++c)
+        if (!isColumnHidden(c) && kSutunlar[size_t(c)].Duzenlenir) {
+            setCurrentIndex(model()->index(Satir, c));
+            return;
+        }
+    // The row is done: on to the first cell of the next line (a new one after the last).
+    if (Satir + 1 >= fFatura->SatirSayisi()) fFatura->SatirEkle();
+    for (int c = 0; c < n; ++c)
+        if (!isColumnHidden(c) && kSutunlar[size_t(c)].Duzenlenir) {
+            setCurrentIndex(model()->index(Satir + 1, c));
+            return;
+        }
+}
+
+void TFaturaGrid::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && state() != EditingState) {
+        const QModelIndex i = currentIndex();
+        if (i.isValid()) {
+            SonrakiHucre(i.row(), i.column());
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void TFaturaGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Ipucu) {
+    if (Ipucu == QAbstractItemDelegate::SubmitModelCache) {
+        const QModelIndex i = currentIndex();
+        QTableView::closeEditor(Editor, QAbstractItemDelegate::NoHint);
+        if (i.isValid()) SonrakiHucre(i.row(), i.column());
+        return;
+    }
+    QTableView::closeEditor(Editor, Ipucu);
+}
+
+void TFaturaGrid::focusInEvent(QFocusEvent* e) {
+    if (fFatura->SatirSayisi() == 0 && !fFatura->DonusumdenAcildi) fFatura->SatirEkle();
+    QTableView::focusInEvent(e);
+}
+
+void TFaturaGrid::focusOutEvent(QFocusEvent* e) {
+    if (fFatura->SatirSayisi() == 0 && !fFatura->DonusumdenAcildi) fFatura->SatirEkle();
+    QTableView::focusOutEvent(e);
+}
+
+} // namespace FaturaEkrani
+
+// ---- the frame -------------------------------------------------------------------------------------------
+
+using namespace FaturaEkrani;
+
+namespace {
+
+template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
+    QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
+}
+
+TvxImageComboBox* Secenekler(std::initializer_list<std::pair<const char16_t*, Variant>> Ogeler) {
+    auto* k = new TvxImageComboBox;
+    for (const auto& [metin, deger] : Ogeler)
+        k->Properties()->Add(QString::fromUtf16(metin), deger);
+    return k;
+}
+
+TvxImageComboBox* Sirali(std::initializer_list<const char16_t*> Ogeler) {
+    auto* k = new TvxImageComboBox;
+    int i = 0;
+    for (const char16_t* m : Ogeler)
+        k->Properties()->Add(QString::fromUtf16(m), Variant(i++));
+    return k;
+}
+
+TvxDateEdit* TarihEditoru() {
+    auto* e = new TvxDateEdit;
+    e->Properties()->DisplayFormat = QStringLiteral("dd/MM/yyyy");
+    return e;
+}
+
+QTableWidget* Tablo(const QStringList& Basliklar) {
+    auto* t = new QTableWidget(0, int(Basliklar.size()));
+    t->setHorizontalHeaderLabels(Basliklar);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
+    return t;
+}
+
+void Hucre(QTableWidget* t, int r, int c, const QString& s, bool Sag = true) {
+    auto* i = new QTableWidgetItem(s);
+    i->setTextAlignment((Sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    t->setItem(r, c, i);
+}
+
+QString ProfilDegeri(const TFatura* f) {
+    return f->aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
+                                                          : f->aFaturaProfili->EditValue().toString();
+}
+
+} // namespace
+
+TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
+    setObjectName(QStringLiteral("Fatura"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Komutlar = {fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir, fkCikar, fkTaksit};
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    FrameKontrol1->DegisiklikKontrolu = true;
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { FrameKontrol1KomutYeni(); };
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
+    FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { FrameKontrol1AciklamaDegisti(); };
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id, true, QString()); };
+    FrameKontrol1->OnKaydet = [this](QObject*, bool&) { Kaydet(); };
+    if (MurvaDB::AnaVeritabani)
+        fOkuyucu =
+            std::make_unique<FS::TVeritabaniSatirOkuyucu>(*MurvaDB::AnaVeritabani, &CariKaydi, TDateTime());
+    Hesap.SetOkuyucu(fOkuyucu.get());
+    grFaturaModel = new TFaturaSatirModeli(this);
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(2, 2, 2, 2);
+    ana->setSpacing(2);
+    BaslikKur();
+    ana->addWidget(Yerlesim, 0);
+    SekmeleriKur();
+    ana->addWidget(TabKontrol, 1);
+    AltCubuguKur();
+    AksiyonlariKur();
+}
+
+TFatura::~TFatura() = default;
+
+void TFatura::BaslikKur() {
+    Yerlesim = new TdxLayoutControl(this);
+    Yerlesim->setObjectName(QStringLiteral("lyustbaslikbilgileri"));
+    Yerlesim->BeginUpdate();
+    auto* kok = Yerlesim->Items();
+    kok->SetCaption(QStringLiteral("ÜST BAŞLIK BİLGİLERİ"));
+    auto* satir = kok->CreateGroup(QString(), ldHorizontal);
+
+    dsCariHesap = satir->CreateGroup(QStringLiteral("Cari Hesap"));
+    aCariKodu_BH = new KodGirisi::TvxKodEdit;
+    aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
+    dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    CerceveBaslik1 = new TvxLabel;
+    CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
+    CerceveBaslik1->setVisible(false);
+    dsCariHesap->CreateItem(QString(), CerceveBaslik1);
+    aAdresKodu = new TvxComboBox;
+    dsCariHesap->CreateItem(QStringLiteral("Adres "), aAdresKodu)->SetVisible(false);
+    aCariUnvani = new TvxLabel;
+    dsCariHesap->CreateItem(QStringLiteral("Ünvanı "), aCariUnvani);
+    aAdresi = new TvxLabel;
+    dsCariHesap->CreateItem(QStringLiteral("Adresi "), aAdresi);
+    aCariOzelKodlar = new TvxLabel;
+    dsCariHesap->CreateItem(QStringLiteral("Özel Kodlar "), aCariOzelKodlar);
+    LYTESLIMCARI = dsCariHesap->CreateGroup(QString(), ldHorizontal);
+    aTeslimCariKodu = new KodGirisi::TvxKodEdit;
+    aTeslimCariAdi = new TvxLabel;
+    LYTESLIMCARI->CreateItem(QStringLiteral("Teslim Cari "), aTeslimCariKodu);
+    LYTESLIMCARI->CreateItem(QString(), aTeslimCariAdi);
+
+    dxgStok = satir->CreateGroup(QStringLiteral("Stok"));
+    LYURETIM = dxgStok->CreateGroup(QString(), ldHorizontal);
+    aStokKod = new KodGirisi::TvxKodEdit;
+    aStokAdi = new TvxLabel;
+    aUretimMiktari = new TvxSpinEdit;
+    LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
+    LYURETIM->CreateItem(QString(), aStokAdi);
+    LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
+    LYSTOKGIRISCIKIS = dxgStok->CreateGroup();
+    aStokGirisTuru = Sirali({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
+    aStokCikisTuru =
+        Sirali({u"Mal Sayım Noksanı", u"Hibe Olarak Verilen", u"Hurda Çıkışı", u"Diğer Sebebler"});
+    LSTOKGIRIS = LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Giriş Türü "), aStokGirisTuru);
+    LSTOKCIKIS = LYSTOKGIRISCIKIS->CreateItem(QStringLiteral("Çıkış Türü "), aStokCikisTuru);
+    LYVIRMAN = dxgStok->CreateGroup();
+    aDepoCikis = new KodGirisi::TvxKodEdit;
+    aDepoGiris = new KodGirisi::TvxKodEdit;
+    aDepoCikisAdi = new TvxLabel;
+    aDepoGirisAdi = new TvxLabel;
+    LYVIRMAN->CreateItem(QStringLiteral("Çıkış Depo "), aDepoCikis);
+    LYVIRMAN->CreateItem(QString(), aDepoCikisAdi);
+    LYVIRMAN->CreateItem(QStringLiteral("Giriş Depo "), aDepoGiris);
+    LYVIRMAN->CreateItem(QString(), aDepoGirisAdi);
+
+    dxgFatura = satir->CreateGroup(QStringLiteral("Fatura"));
+    aSatisTuru = Sirali({u"Yurtiçi", u"Y.Kasa", u"Yurtdışı"});
+    LSATISTURU = dxgFatura->CreateItem(QStringLiteral("Satış Türü "), aSatisTuru);
+    aFaturaProfili = Secenekler({{u"Kağıt Fatura", QString()},
+                                 {u"E-Fatura Ticari", QStringLiteral("TICARIFATURA")},
+                                 {u"E-Fatura Temel", QStringLiteral("TEMELFATURA")},
+                                 {u"E-Arşiv (Kağıt)", QStringLiteral("EARSIV_KAGIT")},
+                                 {u"E-Arşiv (Elektronik)", QStringLiteral("EARSIV_MAIL")},
+                                 {u"E-Arşiv İnt. Satışı (Kağıt)", QStringLiteral("EARSIV_INT_KAGIT")},
+                                 {u"E-Arşiv İnt. Satışı (Elektronik)", QStringLiteral("EARSIV_INT_MAIL")},
+                                 {u"E-Fatura (İhracat)", QStringLiteral("IHRACAT")},
+                                 {u"E-Fatura (Yolcu Beraberi)", QStringLiteral("YOLCUBERABERFATURA")}});
+    LPROFIL = dxgFatura->CreateItem(QStringLiteral("Profil "), aFaturaProfili);
+    aTarih = TarihEditoru();
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    LTARIH = dxgFatura->CreateItem(QStringLiteral("Fatura Tarihi "), aTarih);
+    aFaturaNo = new TvxButtonEdit;
+    aFaturaNo->setObjectName(QStringLiteral("aFaturaNo"));
+    LFATURANO = dxgFatura->CreateItem(QStringLiteral("Fatura No "), aFaturaNo);
+    LIRSALIYEGRUP = dxgFatura->CreateGroup();
+    aIrsaliyeTarihi = TarihEditoru();
+    aSaat = new TvxMaskEdit;
+    aSaat->Properties()->EditMask = QStringLiteral("!90:00;1;_");
+    aIrsaliyeNo = new TvxButtonEdit;
+    LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye Tarihi "), aIrsaliyeTarihi);
+    LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye Saati"), aSaat);
+    LIRSALIYEGRUP->CreateItem(QStringLiteral("İrsaliye No "), aIrsaliyeNo);
+    aTeslimTarihi = TarihEditoru();
+    LTESLIMTARIHI = dxgFatura->CreateItem(QStringLiteral("Teslim Tarihi"), aTeslimTarihi);
+
+    auto* vade = satir->CreateGroup(QStringLiteral("Vade, Depo"));
+    LVADE = vade->CreateGroup(QString(), ldHorizontal);
+    aVadesi = TarihEditoru();
+    aVadeGunSayisi = new TvxCurrencyEdit;
+    aVadeGunSayisi->Properties()->DecimalPlaces = 0;
+    aVadeGunSayisi->Properties()->DisplayFormat = QStringLiteral("0");
+    LVADE->CreateItem(QStringLiteral("Vadesi"), aVadesi);
+    LVADE->CreateItem(QString(), aVadeGunSayisi);
+    aDepo = new KodGirisi::TvxKodEdit;
+    LDEPO = vade->CreateItem(QStringLiteral("Depo "), aDepo);
+    LYTEKLIF2 = vade->CreateGroup(QStringLiteral("Teklif 1"));
+    aSonDurum = Secenekler({{u"Beklemede", 1}, {u"Onaylandı", 2}, {u"Onaylanmadı", 3}});
+    aTerminTarihi = TarihEditoru();
+    aOdemeKosulu = Sirali({u"Vadeli", u"Peşin"});
+    aGecerlilikGunu = new TvxSpinEdit;
+    LYTEKLIF2->CreateItem(QStringLiteral("Teklif Durumu "), aSonDurum);
+    LYTEKLIF2->CreateItem(QStringLiteral("Termin Tarihi "), aTerminTarihi);
+    LYTEKLIF2->CreateItem(QStringLiteral("Koşul/Geçerlilik "), aOdemeKosulu);
+    LYTEKLIF2->CreateItem(QString(), aGecerlilikGunu);
+
+    LDOVIZGRUP = satir->CreateGroup(QStringLiteral("Döviz"));
+    aOrjinalDoviz = new TvxImageComboBox;
+    aDovizCinsi = new TvxImageComboBox;
+    aDovizCinsiRapor = new TvxImageComboBox;
+    KavData::BelgeParaTuruKutusuDoldur(aOrjinalDoviz);
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsiRapor, false);
+    aDovizKuru = new TvxSpinEdit;
+    aDovizKuruRapor = new TvxSpinEdit;
+    for (TvxSpinEdit* k : {aDovizKuru, aDovizKuruRapor}) {
+        k->Properties()->ValueType = vtFloat;
+        k->Properties()->DisplayFormat = QStringLiteral(",0.0000;-,0.0000");
+    }
+    LDOVIZGRUP->CreateItem(QStringLiteral("Orjinal Belge "), aOrjinalDoviz);
+    auto* dk = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
+    dk->CreateItem(QStringLiteral("Döviz Cinsi/Kur "), aDovizCinsi);
+    dk->CreateItem(QString(), aDovizKuru);
+    DXGRAPORDOVIZ = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
+    DXGRAPORDOVIZ->CreateItem(QStringLiteral("Rapor Döviz/Kur "), aDovizCinsiRapor);
+    DXGRAPORDOVIZ->CreateItem(QString(), aDovizKuruRapor);
+
+    lgOzelKodlar0 = satir->CreateGroup(QStringLiteral("Özel Kodlar 0"));
+    aTakipNo = new TvxTextEdit;
+    aPlasiyerKodu = new KodGirisi::TvxKodEdit;
+    aIslemTarihi = TarihEditoru();
+    lgOzelKodlar0->CreateItem(QStringLiteral("Takip No "), aTakipNo);
+    lgOzelKodlar0->CreateItem(QStringLiteral("Plasiyer "), aPlasiyerKodu);
+    lgOzelKodlar0->CreateItem(QStringLiteral("İşlem Tarihi "), aIslemTarihi);
+    aHatirlat = Sirali({u"Kapalı", u"Açık"});
+    aHatirlatmaZamani = new TvxComboBox;
+    aHatirlatmaZamani->Properties()->Items = {QStringLiteral("Zamanında"),   QStringLiteral("15 Dk Önce"),
+                                              QStringLiteral("30 Dk Önce"),  QStringLiteral("1 Saat Önce"),
+                                              QStringLiteral("2 Saat Önce"), QStringLiteral("3 Saat Önce"),
+                                              QStringLiteral("1 Gün Önce"),  QStringLiteral("2 Gün Önce"),
+                                              QStringLiteral("3 Gün Önce"),  QStringLiteral("1 Hafta Önce")};
+    aHatirlatmaZamani->SetEditValue(QStringLiteral("1 Hafta Önce"));
+    lgOzelKodlar0->CreateItem(QStringLiteral("Hatırlatma "), aHatirlat);
+    lgOzelKodlar0->CreateItem(QString(), aHatirlatmaZamani);
+
+    aAciklama = new TvxTextEdit;
+    kok->CreateItem(QStringLiteral("Açıklama "), aAciklama);
+    Yerlesim->EndUpdate();
+    // Wide enough for a date, a number of the series and a rate with its decimals.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{aTarih, aIrsaliyeTarihi, aTeslimTarihi, aVadesi, aTerminTarihi,
+                                         aIslemTarihi, aFaturaNo, aIrsaliyeNo, aDepo, aPlasiyerKodu})
+        w->setMinimumWidth(110);
+    for (QWidget* w : std::initializer_list<QWidget*>{aDovizCinsi, aDovizCinsiRapor, aVadeGunSayisi})
+        w->setMinimumWidth(70);
+    for (QWidget* w : std::initializer_list<QWidget*>{aDovizKuru, aDovizKuruRapor})
+        w->setMinimumWidth(90);
+    aCariKodu_BH->setMinimumWidth(140);
+
+    aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
+    aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
+    aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
+    aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
+    aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aFaturaNoPropertiesButtonClick();
+    };
+    Degisince(aDovizCinsi, this, [this] { aDovizCinsiPropertiesEditValueChanged(); });
+    Degisince(aDovizCinsiRapor, this, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
+    Degisince(aOrjinalDoviz, this, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
+    Degisince(aDovizKuru, this, [this] { aDovizKuruPropertiesEditValueChanged(); });
+    Degisince(aDovizKuruRapor, this, [this] {
+        if (!fHesaplaniyor) {
+            BelgeDovizleriniAl();
+            Hesap.AltToplamlariHesapla();
+            AltToplamlariGoster();
+        }
+    });
+    Degisince(aTarih, this, [this] { aTarihPropertiesEditValueChanged(); });
+    Degisince(aVadesi, this, [this] { aVadesiPropertiesEditValueChanged(); });
+    Degisince(aIrsaliyeTarihi, this, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
+    Degisince(aSatisTuru, this, [this] { aSatisTuruPropertiesEditValueChanged(); });
+    Degisince(aFaturaProfili, this, [this] { aFaturaProfiliPropertiesEditValueChanged(); });
+    Degisince(aHatirlat, this, [this] {
+        if (aHatirlat->ItemIndex() == 1 && aHatirlatmaZamani->EditText().isEmpty())
+            aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
+    });
+}
+
+void TFatura::SekmeleriKur() {
+    TabKontrol = new QTabWidget(this);
+    TabKontrol->setObjectName(QStringLiteral("TabKontrol"));
+    TabStokKalemleri = new QWidget;
+    auto* l = new QVBoxLayout(TabStokKalemleri);
+    l->setContentsMargins(0, 0, 0, 0);
+    grFatura = new TFaturaGrid(this);
+    grFatura->setModel(grFaturaModel);
+    const auto& s = SutunTanimlari();
+    for (size_t i = 0; i < s.size(); ++i)
+        grFatura->setColumnHidden(int(i), !s[i].Gorunur);
+    grFatura->horizontalHeader()->setDefaultSectionSize(84);
+    grFatura->setColumnWidth(0, 34);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
+    grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
+    auto* bolucu = new QSplitter(Qt::Vertical);
+    bolucu->addWidget(grFatura);
+    AltBolumuKur();
+    auto* alt = new QWidget;
+    auto* al = new QHBoxLayout(alt);
+    al->setContentsMargins(0, 0, 0, 0);
+    al->addWidget(AltGirisSekmeleri, 3);
+    al->addWidget(ToplamSekmeleri, 2);
+    bolucu->addWidget(alt);
+    bolucu->setStretchFactor(0, 4);
+    bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({560, 180});
+    l->addWidget(bolucu);
+
+    auto memo = [] { return new TvxMemo; };
+    TabDetaylar = new QWidget;
+    auto* dl = new QVBoxLayout(TabDetaylar);
+    aNotlar1_GY = memo();
+    aNotlar2_GY = memo();
+    aNotlar3_GY = memo();
+    for (TvxMemo* m : {aNotlar1_GY, aNotlar2_GY, aNotlar3_GY})
+        dl->addWidget(m);
+    auto sablon = [&](TvxMemo*& m) {
+        auto* w = new QWidget;
+        auto* wl = new QVBoxLayout(w);
+        m = memo();
+        wl->addWidget(m);
+        return w;
+    };
+    TabGenelSartlar = sablon(aGenelSartlar);
+    TabOdemeSartlari = sablon(aOdemeSartlari);
+    TabOzelAciklamalar = sablon(aOzelAciklamalar);
+
+    tabeFatura = new QWidget;
+    auto* el = new QHBoxLayout(tabeFatura);
+    auto* ey = new TdxLayoutControl(tabeFatura);
+    el->addWidget(ey);
+    ey->BeginUpdate();
+    auto* eg = ey->Items()->CreateGroup(QString(), ldHorizontal);
+    auto* g1 = eg->CreateGroup(QStringLiteral("e-Fatura Bilgileri"));
+    aFaturaTuru = Secenekler({{u"Asıl", QStringLiteral("false")}, {u"Suret", QStringLiteral("true")}});
+    g1->CreateItem(QStringLiteral(" Fatura Türü "), aFaturaTuru)->SetVisible(false);
+    aEFaturaTipi = Secenekler({{u"Satış", QStringLiteral("SATIS")},
+                               {u"İade", QStringLiteral("IADE")},
+                               {u"Tevkifat", QStringLiteral("TEVKIFAT")},
+                               {u"İstisna", QStringLiteral("ISTISNA")},
+                               {u"Özel Matrah", QStringLiteral("OZELMATRAH")},
+                               {u"İhraç Kayıtlı", QStringLiteral("IHRACKAYITLI")}});
+    g1->CreateItem(QStringLiteral("Fatura Tipi :"), aEFaturaTipi);
+    aKDVIstisnaSebebi = new TvxImageComboBox;
+    aOTVIstisnaSebebi = new TvxImageComboBox;
+    aIhracKayitliSebebi = new TvxImageComboBox;
+    g1->CreateItem(QStringLiteral("KDV İstisna Sebebi "), aKDVIstisnaSebebi);
+    g1->CreateItem(QStringLiteral("ÖTV İstisna Sebebi "), aOTVIstisnaSebebi);
+    aUUID = new TvxTextEdit;
+    aUUID->Properties()->ReadOnly = true;
+    g1->CreateItem(QStringLiteral("UUID"), aUUID);
+    g1->CreateItem(QStringLiteral("İhraç Kayıtlı Sebebi "), aIhracKayitliSebebi);
+    aEArsivIrsaliyeYerineGecer = new TvxCheckBox;
+    aEArsivIrsaliyeYerineGecer->Properties()->Caption =
+        (QStringLiteral("İrsaliye Yerine Geçer Notu Eklensin"));
+    g1->CreateItem(QString(), aEArsivIrsaliyeYerineGecer);
+    auto* g2 = eg->CreateGroup(QStringLiteral("Sipariş Bilgileri"));
+    aSiparisTarihi = TarihEditoru();
+    aSiparisNo = new TvxTextEdit;
+    g2->CreateItem(QStringLiteral("Sipariş Tarihi"), aSiparisTarihi);
+    g2->CreateItem(QStringLiteral("Sipariş No"), aSiparisNo);
+    auto* g3 = g2->CreateGroup(QStringLiteral("Fatura Dönemi"));
+    aFaturaDonem1 = TarihEditoru();
+    aFaturaDonem2 = TarihEditoru();
+    aDonemAciklama = new TvxTextEdit;
+    g3->CreateItem(QStringLiteral("Başlangıç"), aFaturaDonem1);
+    g3->CreateItem(QStringLiteral("Bitiş "), aFaturaDonem2);
+    g3->CreateItem(QStringLiteral("Açıklama "), aDonemAciklama);
+    auto* g4 = eg->CreateGroup(QStringLiteral("E-Ticaret"));
+    auto* g41 = g4->CreateGroup(QStringLiteral("Ödeme Bilgileri"));
+    aEArsivOdemeSekli = Secenekler({{u"Kredi Kartı / Banka Kartı", QStringLiteral("48")},
+                                    {u"EFT / Havale", QStringLiteral("30")},
+                                    {u"Kapıda Ödeme", QStringLiteral("10")},
+                                    {u"Ödeme Aracısı", QStringLiteral("1")},
+                                    {u"Diğer", QStringLiteral("97")}});
+    aEArsivOdemeSekliDigerAciklamasi = new TvxTextEdit;
+    aEArsivOdemeTarihi = TarihEditoru();
+    aEArsivOdemeAracisiKodu = new TvxComboBox;
+    aEArsivOdemeAracisiKodu->Properties()->Items = {QStringLiteral("PayU"),     QStringLiteral("iyzico"),
+                                                    QStringLiteral("hepsipay"), QStringLiteral("iPara"),
+                                                    QStringLiteral("Turkpos"),  QStringLiteral("PayTR")};
+    g41->CreateItem(QStringLiteral("Ödeme Şekli "), aEArsivOdemeSekli);
+    g41->CreateItem(QStringLiteral("Ödeme Şekli Açıklaması "), aEArsivOdemeSekliDigerAciklamasi);
+    g41->CreateItem(QStringLiteral("Ödeme Tarihi"), aEArsivOdemeTarihi);
+    g41->CreateItem(QStringLiteral("Ödeme Arcısı Kodu "), aEArsivOdemeAracisiKodu);
+    auto* g42 = g4->CreateGroup(QStringLiteral("Gönderi Bilgileri (Kargo/Taşıyıcı)"));
+    aEArsivGonderimTarihi = TarihEditoru();
+    aEArsivTasiyisiciUnvani = new TvxTextEdit;
+    aEArsivTasiyiciTCNo = new TvxTextEdit;
+    g42->CreateItem(QStringLiteral("Gönderim Tarihi "), aEArsivGonderimTarihi);
+    g42->CreateItem(QStringLiteral("Taşıyıcı Unvanı "), aEArsivTasiyisiciUnvani);
+    g42->CreateItem(QStringLiteral("Taşıyıcı Vergi / Tc No "), aEArsivTasiyiciTCNo);
+    ey->EndUpdate();
+    aKDVIstisnaSebebi->setVisible(false);
+    aOTVIstisnaSebebi->setVisible(false);
+    aIhracKayitliSebebi->setVisible(false);
+    Degisince(aEFaturaTipi, this, [this] { aEFaturaTipiPropertiesChange(); });
+    Degisince(aEArsivOdemeSekli, this, [this] { aEArsivOdemeSekliPropertiesEditValueChanged(); });
+
+    for (auto [sayfa, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
+             {TabStokKalemleri, u"&Stok Kalemleri"},
+             {TabDetaylar, u"&Notlar"},
+             {TabGenelSartlar, u"&Genel Şartlar"},
+             {TabOdemeSartlari, u"&Ödeme Şartları"},
+             {TabOzelAciklamalar, u"Özel &Açıklamalar"},
+             {tabeFatura, u"&E-Fatura/E-Arşiv"}}) {
+        TabKontrol->addTab(sayfa, QString::fromUtf16(baslik));
+        fSekmeler.push_back({TabKontrol, {sayfa, QString::fromUtf16(baslik)}});
+    }
+}
+
+void TFatura::AltBolumuKur() {
+    ToplamSekmeleri = new QTabWidget;
+    ToplamSekmeleri->setObjectName(QStringLiteral("ToplamSekmeleri"));
+    cxGrid2 = Tablo({QStringLiteral("Adı"), QStringLiteral("Rapor Döviz"), QStringLiteral("Döviz"),
+                     QStringLiteral("TL")});
+    cxGrid2->setMinimumHeight(87);
+    grKDVDagilimi = Tablo({QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("KDV"),
+                           QStringLiteral("Döviz Matrah"), QStringLiteral("Döviz KDV")});
+    grOTVDagilimi =
+        Tablo({QStringLiteral("Kod"), QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("ÖTV"),
+               QStringLiteral("Döviz Matrah"), QStringLiteral("Döviz ÖTV")});
+    grMiktarDagilimi = Tablo({QStringLiteral("Birim"), QStringLiteral("Miktar")});
+    ToplamSekmeleri->addTab(cxGrid2, QStringLiteral("Toplamlar"));
+    ToplamSekmeleri->addTab(grKDVDagilimi, QStringLiteral("K.D.V."));
+    ToplamSekmeleri->addTab(grOTVDagilimi, QStringLiteral("Ö.T.V."));
+    ToplamSekmeleri->addTab(grMiktarDagilimi, QStringLiteral("Miktar Dağılımı"));
+
+    AltGirisSekmeleri = new QTabWidget;
+    AltGirisSekmeleri->setObjectName(QStringLiteral("AltGirisSekmeleri"));
+    auto sayfa = [](TdxLayoutControl*& y) {
+        auto* w = new QWidget;
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        y = new TdxLayoutControl(w);
+        l->addWidget(y);
+        return w;
+    };
+    TdxLayoutControl* y;
+    TabOdeme = sayfa(y);
+    aOdemeSekli = Sirali({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
+    y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
+    TabGenelIndirim = sayfa(y);
+    auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);
+    auto* g1 = gi->CreateGroup();
+    auto* g2 = gi->CreateGroup();
+    for (int n = 0; n < 8; ++n) {
+        aIskOran[size_t(n)] = new TvxCurrencyEdit;
+        (n < 4 ? g1 : g2)->CreateItem(QStringLiteral("İndirim Oranı %1").arg(n + 1), aIskOran[size_t(n)]);
+        Degisince(aIskOran[size_t(n)], this, [this, n] {
+            if (fHesaplaniyor || Hesap.fIskontoHesaplaniyor) return;
+            const Variant v = aIskOran[size_t(n)]->EditValue();
+            Hesap.aIskOran[size_t(n)] =
+                v.isNullOrEmpty() ? std::nullopt : std::optional<Currency>(v.toCurrency());
+            DipIskontoGirildi = Hesap.DipIskontoGirildi = true;
+            Hesap.GenelIndirimOraniDegisti(n);
+            grFaturaModel->Yenile();
+            AltToplamlariGoster();
+        });
+    }
+    aISKtutar = new TvxCurrencyEdit;
+    y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
+    auto* not_ = new TvxLabel;
+    not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
+    y->Items()->CreateItem(QString(), not_);
+    TabOzelAlanlar = sayfa(y);
+    TabIthalatIhracat = sayfa(y);
+    aIthalatDosya = new TvxTextEdit;
+    aIhracatDosya = new TvxTextEdit;
+    aGumrukBeyanNo = new TvxTextEdit;
+    y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
+    y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
+    y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), aGumrukBeyanNo);
+    TabTeklifDetaylari = sayfa(y);
+    aKurumIciNot = new KodGirisi::TvxKodEdit;
+    aSevkiyatSekli = new KodGirisi::TvxKodEdit;
+    aTeslimYeri = new TvxTextEdit;
+    y->Items()->CreateItem(QStringLiteral("Kurum İçi Takip "), aKurumIciNot);
+    y->Items()->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
+    y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
+    for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
+             {TabOdeme, u"Ö&deme"},
+             {TabGenelIndirim, u"Genel İndirim"},
+             {TabOzelAlanlar, u"Özel Alanla&r"},
+             {TabIthalatIhracat, u"İt&halat / İhracat"},
+             {TabTeklifDetaylari, u"Teklif Detayları"}}) {
+        AltGirisSekmeleri->addTab(s, QString::fromUtf16(baslik));
+        fSekmeler.push_back({AltGirisSekmeleri, {s, QString::fromUtf16(baslik)}});
+    }
+}
+
+void TFatura::AltCubuguKur() {
+    auto* cubuk = new QWidget(this);
+    auto* l = new QHBoxLayout(cubuk);
+    l->setContentsMargins(2, 0, 2, 0);
+    auto dugme = [&](const QString& m) {
+        auto* b = new QPushButton(m);
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        return b;
+    };
+    aYevmiyeKaydi = new TvxLabel;
+    aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
+    l->addWidget(aYevmiyeKaydi);
+    aKayitBilgi = new TvxLabel;
+    aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
+    l->addWidget(aKayitBilgi);
+    aEntegre = Sirali({u"Entegre Açık", u"Entegre Kapalı"});
+    aEntegre->setFixedWidth(140);
+    l->addWidget(aEntegre);
+    aSonKayitEden = new TvxLabel;
+    l->addWidget(aSonKayitEden);
+    aOncekiKayit = dugme(QStringLiteral("<"));
+    aSonrakiKayit = dugme(QStringLiteral(">"));
+    aKayitGecmisi = dugme(QStringLiteral("Kayit Geçmişi"));
+    aDosyalar = dugme(QStringLiteral("Dosyalar"));
+    aKurFarki = new TvxCheckBox;
+    aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));
+    l->addWidget(aKurFarki);
+    aOnayKontrol = Sirali({u"Bekliyor", u"Kontrol Edildi", u"Onaylandı"});
+    aOnayKontrol->setFixedWidth(140);
+    l->addWidget(aOnayKontrol);
+    aYazdirmaSayisi = new TvxLabel;
+    l->addWidget(aYazdirmaSayisi);
+    l->addStretch();
+    connect(static_cast<QPushButton*>(aOncekiKayit), &QPushButton::clicked, this,
+            [this] { aOncekiKayitClick(); });
+    connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, this,
+            [this] { aSonrakiKayitClick(); });
+    layout()->addWidget(cubuk);
+}
+
+void TFatura::AksiyonlariKur() {
+    auto aksiyon = [this](const char* Ad, const QString& Baslik, const QString& Tus) {
+        auto* a = new QAction(Baslik, this);
+        a->setObjectName(QLatin1String(Ad));
+        a->setProperty("Kategori", QStringLiteral("Diğer İşlemler"));
+        if (!Tus.isEmpty()) a->setShortcut(QKeySequence(Tus));
+        addAction(a);
+        return a;
+    };
+    // The command objects of these actions belong to the screen's commands; each only starts its own.
+    ActSiparistenAktar =
+        aksiyon("ActSiparistenAktar", QStringLiteral("Sipariş'den Aktar"), QStringLiteral("Alt+A"));
+    actStok_Hareketleri_Cari = aksiyon("actStok_Hareketleri_Cari", QStringLiteral("Stok Hareketleri (Cari)"),
+                                       QStringLiteral("Alt+C"));
+    actStok_Hareketleri_Stok =
+        aksiyon("actStok_Hareketleri_Stok", QStringLiteral("Stok Hareketleri"), QStringLiteral("Alt+S"));
+    actCariHareketler =
+        aksiyon("actCariHareketler", QStringLiteral("Cari Hesap Hareketleri"), QStringLiteral("Alt+H"));
+    actCariDetayliHareketler = aksiyon("actCariDetayliHareketler", QStringLiteral("Cari Detaylı Hareketler"),
+                                       QStringLiteral("Alt+D"));
+    actEFaturaOlustur =
+        aksiyon("actEFaturaOlustur", QStringLiteral("e-Fatura Oluştur"), QStringLiteral("Alt+E"));
+    actEFaturaOlustur->setVisible(false);
+    actFiyatlariGuncelle =
+        aksiyon("actFiyatlariGuncelle", QStringLiteral("Fiyatları Güncelle"), QStringLiteral("Alt+G"));
+    actFiyatlariGuncelle->setVisible(false);
+    actBagliBelgeleriGoster = aksiyon("actBagliBelgeleriGoster", QStringLiteral("Bağlı Belgeleri Göster"),
+                                      QStringLiteral("Alt+F11"));
+    actExcelGonder =
+        aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
+    actEtiketBasimi = aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
+    actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
+    actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
+        "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
+    PopFiyatBilgisi = new QMenu(this);
+    PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları"));
+    PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi"));
+    PopFiyatBilgisi->addSeparator();
+    PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Alış Fiyatı"));
+    PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Satış Fiyatı"));
+    PopFiyatBilgisi->addAction(QStringLiteral("Döviz - Son Alış Fiyatı"));
+    PopFiyatBilgisi->addAction(QStringLiteral("Döviz - Son Satış Fiyatı"));
+}
+
+// ---- kind ----------------------------------------------------------------------------------------------
+
+TFaturaDegiskenleri TFatura::BelgeTuru() const {
+    return BelgeTuruBilgileri(fFrameTipi, DonusumdenAcildi, TTabloKodlari(DonusumTabloKodu));
+}
+
+void TFatura::SetFrameTipi(TFaturaFrameTipi Tip) {
+    fFrameTipi = Tip;
+    FrameKontrol1->Baslik = FrameBasligi(Tip);
+    FrameKontrol1->RaporAdi = RaporAdi(Tip);
+    FrameKontrol1->IslemKodu = BelgeTuruBilgileri(Tip).IslemTurKodu;
+    FrameKontrol1EkranAyarlariDegisti();
+    // The rights and the actions they allow go by the kind, so they follow every change of it.
+    Yetkiler = YetkiKontrol::EkranKomutYetkileri(HakEkranAdi(Tip));
+    const bool yazar = Yetkiler.contains(YetkiKontrol::ytDuzelt) ||
+                       Yetkiler.contains(YetkiKontrol::ytKayit) ||
+                       Yetkiler.contains(YetkiKontrol::ytTamYetki);
+    ActSiparistenAktar->setVisible(yazar && SiparistenAktarilir(Tip));
+    if (!yazar) {
+        actEFaturaOlustur->setVisible(false);
+        actFiyatlariGuncelle->setVisible(false);
+    }
+}
+
+bool TFatura::FaturaMi() const {
+    const int t = fFrameTipi;
+    return t <= 5 || (t >= 16 && t <= 23) || (t >= 25 && t <= 29);
+}
+bool TFatura::IrsaliyeMi() const {
+    return FaturaTurleri::IrsaliyeMi(fFrameTipi);
+}
+bool TFatura::SiparisMi() const {
+    return FaturaTurleri::SiparisMi(fFrameTipi);
+}
+bool TFatura::TeklifMi() const {
+    return FaturaTurleri::TeklifMi(fFrameTipi);
+}
+bool TFatura::EFaturaProfiliMi() const {
+    const QString p = ProfilDegeri(this);
+    return p == u"TEMELFATURA" || p == u"TICARIFATURA" || p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
+}
+bool TFatura::EArsivProfiliMi() const {
+    const QString p = ProfilDegeri(this);
+    return p == u"EARSIV_KAGIT" || p == u"EARSIV_MAIL" || p == u"EARSIV_INT_KAGIT" || p == u"EARSIV_INT_MAIL";
+}
+bool TFatura::EArsivInternetProfiliMi() const {
+    const QString p = ProfilDegeri(this);
+    return p == u"EARSIV_INT_KAGIT" || p == u"EARSIV_INT_MAIL";
+}
+bool TFatura::EArsivMailProfiliMi() const {
+    const QString p = ProfilDegeri(this);
+    return p == u"EARSIV_MAIL" || p == u"EARSIV_INT_MAIL";
+}
+bool TFatura::IhracatProfiliMi() const {
+    return ProfilDegeri(this) == u"IHRACAT";
+}
+bool TFatura::YolcuBeraberProfiliMi() const {
+    return ProfilDegeri(this) == u"YOLCUBERABERFATURA";
+}
+
+void TFatura::SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur) {
+    const int i = Sekmeler->indexOf(Sayfa);
+    if (i >= 0) Sekmeler->setTabVisible(i, Gorunur);
+}
+
+void TFatura::IrsaliyeGrubunuAyarla(bool Gorunur, bool IrsaliyeBasliklari) {
+    LIRSALIYEGRUP->SetVisible(Gorunur);
+    SekmeGoster(TabKontrol, TabDetaylar, TabKontrol->isTabVisible(TabKontrol->indexOf(TabDetaylar)));
+    TabKontrol->setTabText(TabKontrol->indexOf(TabDetaylar),
+                           IrsaliyeBasliklari ? QStringLiteral("İrsaliye Bilgisi ve Notlar")
+                                              : QStringLiteral("Notlar"));
+}
+
+void TFatura::FrameKontrol1EkranAyarlariDegisti() {
+    const auto t = fFrameTipi;
+    FrameKontrol1->AktifKontrol = aCariKodu_BH;
+    Yerlesim->BeginUpdate();
+    LYTESLIMCARI->SetVisible(false);
+    SekmeGoster(TabKontrol, TabDetaylar, true);
+    for (QWidget* w : {TabGenelSartlar, TabOdemeSartlari, TabOzelAciklamalar})
+        SekmeGoster(TabKontrol, w, false);
+    SekmeGoster(AltGirisSekmeleri, TabTeklifDetaylari, false);
+    SekmeGoster(AltGirisSekmeleri, TabOdeme, true);
+    SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, true);
+    SekmeGoster(AltGirisSekmeleri, TabGenelIndirim, true);
+    SekmeGoster(AltGirisSekmeleri, TabOzelAlanlar, false);
+    LTESLIMTARIHI->SetVisible(false);
+    LYTEKLIF2->SetVisible(false);
+    LYSTOKGIRISCIKIS->SetVisible(false);
+    LYVIRMAN->SetVisible(false);
+    LYURETIM->SetVisible(false);
+    dsCariHesap->SetVisible(true);
+    LVADE->SetVisible(true);
+    LDEPO->SetVisible(true);
+    LTARIH->SetVisible(true);
+    LFATURANO->SetVisible(true);
+    LTARIH->SetCaption(QStringLiteral("Fatura Tarihi "));
+    LFATURANO->SetCaption(QStringLiteral("Fatura No "));
+    OdemeSekliniKontrolEt = CariHesapGirisiKontrolEt = true;
+    actFiyatlariGuncelle->setVisible(false);
+    FrameKontrol1->Komutlar = {fkYeni, fkKayit, fkFarkliKayit, fkSil, fkYazdir, fkCikar};
+    LSATISTURU->SetVisible(t == ftSatis || t == ftAlistanIade || t == ftGelir);
+    LPROFIL->SetVisible(t == ftSatis || t == ftAlistanIade || t == ftGelir);
+    auto teslim = [&](uint8_t No) { LYTESLIMCARI->SetVisible(AyarEvet(No)); };
+    auto odemesiz = [&] {
+        OdemeSekliniKontrolEt = false;
+        SekmeGoster(AltGirisSekmeleri, TabOdeme, false);
+    };
+    auto stokFisi = [&] {
+        LTARIH->SetCaption(QStringLiteral("Tarih :"));
+        LFATURANO->SetCaption(QStringLiteral("Belge No : "));
+        dsCariHesap->SetVisible(false);
+        odemesiz();
+        SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, false);
+        OdemeSekliniKontrolEt = CariHesapGirisiKontrolEt = false;
+    };
+    switch (t) {
+    case ftSatis:
+        FrameKontrol1->Komutlar += fkTaksit;
+        FrameKontrol1->Komutlar += fkDigerIslemler;
+        teslim(41);
+        IrsaliyeGrubunuAyarla(true, true);
+        break;
+    case ftAlis:
+        FrameKontrol1->Komutlar += fkDigerIslemler;
+        teslim(39);
+        IrsaliyeGrubunuAyarla(true, true);
+        break;
+    case ftSatistanIade:
+    case ftGider:
+        IrsaliyeGrubunuAyarla(true, true);
+        break;
+    case ftAlistanIade:
+        FrameKontrol1->Komutlar += fkTaksit;
+        IrsaliyeGrubunuAyarla(true, true);
+        break;
+    case ftGelir:
+        FrameKontrol1->Komutlar += fkTaksit;
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    case ftAlisIrsaliyesi:
+    case ftSatisIadeIrsaliyesi:
+    case ftSatisIrsaliyesi:
+    case ftAlimIadeIrsaliyesi:
+        FrameKontrol1->Komutlar += fkDigerIslemler;
+        LTARIH->SetVisible(false);
+        LFATURANO->SetVisible(false);
+        teslim(t == ftAlisIrsaliyesi || t == ftSatisIadeIrsaliyesi ? 40 : 42);
+        odemesiz();
+        IrsaliyeGrubunuAyarla(true, false);
+        break;
+    case ftSiparisAlinan:
+    case ftSiparisVerilen:
+        LTARIH->SetCaption(QStringLiteral("Sipariş Tarihi :"));
+        LFATURANO->SetCaption(QStringLiteral("Sipariş No :"));
+        LTESLIMTARIHI->SetVisible(true);
+        teslim(42);
+        odemesiz();
+        SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, false);
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    case ftTeklifAlinan:
+    case ftTeklifVerilen:
+        SekmeGoster(TabKontrol, TabDetaylar, false);
+        for (QWidget* w : {TabGenelSartlar, TabOdemeSartlari, TabOzelAciklamalar})
+            SekmeGoster(TabKontrol, w, true);
+        SekmeGoster(AltGirisSekmeleri, TabTeklifDetaylari, true);
+        LYTEKLIF2->SetVisible(true);
+        LTARIH->SetCaption(QStringLiteral("Teklif Tarihi :"));
+        LFATURANO->SetCaption(QStringLiteral("Teklif No : "));
+        LDEPO->SetVisible(false);
+        odemesiz();
+        SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, false);
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    case ftSairGiris:
+    case ftSairCikis:
+        stokFisi();
+        LYSTOKGIRISCIKIS->SetVisible(true);
+        LSTOKGIRIS->SetVisible(t == ftSairGiris);
+        LSTOKCIKIS->SetVisible(t == ftSairCikis);
+        FrameKontrol1->AktifKontrol = t == ftSairGiris ? aStokGirisTuru : aStokCikisTuru;
+        LVADE->SetVisible(false);
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    case ftDepoVirman:
+        stokFisi();
+        LVADE->SetVisible(false);
+        FrameKontrol1->AktifKontrol = aTarih;
+        LYVIRMAN->SetVisible(true);
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    case ftUretimRecetesi:
+        stokFisi();
+        LYURETIM->SetVisible(true);
+        FrameKontrol1->AktifKontrol = aStokKod;
+        LTARIH->SetCaption(QStringLiteral("Tarih : "));
+        LFATURANO->SetCaption(QStringLiteral("Reçete No :"));
+        LVADE->SetVisible(false);
+        SekmeGoster(AltGirisSekmeleri, TabGenelIndirim, false);
+        actFiyatlariGuncelle->setVisible(true);
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    default:
+        IrsaliyeGrubunuAyarla(false, false);
+        break;
+    }
+    dxgStok->SetVisible(LYURETIM->Visible() || LYSTOKGIRISCIKIS->Visible() || LYVIRMAN->Visible());
+    SekmeGoster(TabKontrol, tabeFatura, EBelgeTuruMu(t));
+    bool altGorunur = false;
+    for (int i = 0; i < AltGirisSekmeleri->count(); ++i)
+        altGorunur = altGorunur || AltGirisSekmeleri->isTabVisible(i);
+    AltGirisSekmeleri->setVisible(altGorunur);
+    for (int i = 0; i < AltGirisSekmeleri->count(); ++i)
+        if (AltGirisSekmeleri->isTabVisible(i)) {
+            AltGirisSekmeleri->setCurrentIndex(i);
+            break;
+        }
+    if (YetkiKontrol::YetkilerYuklendi() &&
+        !YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdTaksit, 0).contains(YetkiKontrol::ytErisim))
+        FrameKontrol1->Komutlar -= fkTaksit;
+    Yerlesim->EndUpdate();
+}
+
+// ---- set-up and new document ----------------------------------------------------------------------------
+
+void TFatura::FrameKontrol1Create() {
+    actCariKodu_Mukellefmi->setVisible(Entegrator());
+    auto* otv = aOTVIstisnaSebebi->Properties();
+    otv->Items.clear();
+    otv->Add(QString(), Variant(QString()));
+    for (const auto& [kod, metin] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+             {u"101", u"101 - İhracat İstisnası"},
+             {u"102", u"102 - Diplomatik İstisna"},
+             {u"103", u"103 - Askeri Amaçlı İstisna"},
+             {u"104", u"104 - Petrol Arama Faaliyetlerinde Bulunanlara Yapılan Teslimler"},
+             {u"105", u"105 - Uluslararası Anlaşmadan Doğan İstisna"},
+             {u"106", u"106 - Diğer İstisnalar"},
+             {u"107", u"107 - 7/a Maddesi Kapsamında Yapılan Teslimler"},
+             {u"108", u"108 - Geçici 5. Madde Kapsamında Yapılan Teslimler"}})
+        otv->Add(QString::fromUtf16(metin), Variant(QString::fromUtf16(kod)));
+    ToplamSekmeleri->setCurrentIndex(0);
+    DipIskontoGirildi = false;
+    Hesap.AltToplamlariHesapla();
+    SutunBasliklariniAyarla();
+    TabKontrol->setCurrentWidget(TabStokKalemleri);
+    if (FrameKontrol1->IslemID < 1 && !DonusumdenAcildi) FrameKontrol1KomutYeni();
+}
+
+void TFatura::FrameKontrol1KomutYeni() {
+    if (FrameKontrol1->GetModified() && FrameKontrol1->IslemID < 1 && !DonusumdenAcildi &&
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("Ekrandaki bilgiyi kayıt etmediniz. Yinede devam etmek istiyormusunuz"),
+            QStringLiteral("KAYIT EDİLMEMİŞ"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
+    IptalEdilmis = false;
+    fHesaplaniyor = true;
+    if (!DonusumdenAcildi) DonusturulecekIslemIDler.clear();
+    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
+        if (e != aOrjinalDoviz && e != aDovizCinsi && e != aDovizCinsiRapor && e != aHatirlatmaZamani)
+            e->SetEditValue(Variant::null());
+    CariKaydi = {};
+    TeslimCariKaydi = {};
+    Depo = DepoCikis = DepoGiris = {};
+    StokKaydi = {};
+    OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
+    TabKontrol->setCurrentWidget(TabStokKalemleri);
+    ToplamSekmeleri->setCurrentIndex(0);
+    aDovizKuru->SetEditValue(1.0);
+    SatirlariTemizle();
+    if (!DonusumdenAcildi) SatirEkle();
+    FrameKontrol1->IslemID = -1;
+    SiparisSevkiyatTuru.clear();
+    SiparisOdemeSekli.clear();
+    aOdemeSekli->SetItemIndex(0);
+    aOnayKontrol->SetItemIndex(0);
+    aSaat->SetEditValue(QTime::currentTime().toString(QStringLiteral("hh:mm")));
+    aEntegre->SetItemIndex(IslemBaslik::VarsayilanEntegreAyari ? IslemBaslik::VarsayilanEntegreAyari() : 0);
+    aIslemTarihi->SetDate(SistemTarihi());
+    aAdresKodu->setVisible(false);
+    DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
+    Hesap.aIskOran.fill(std::nullopt);
+    aHatirlat->SetItemIndex(0);
+    actCariKodu_Mukellefmi->setEnabled(false);
+    aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
+    if (!AyarEvet(120) && AyarlarAcik() && MurvaDB::AnaVeritabani) {
+        const int kod = BelgeTuru().IslemTurKodu;
+        switch (OnerilenNumaraAlani(fFrameTipi)) {
+        case naIrsaliyeNo:
+            aIrsaliyeNo->SetEditText(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+            break;
+        case naBelgeNo:
+            if (!(EBelgeProfiliMi() && Entegrator()))
+                aFaturaNo->SetEditText(
+                    OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+            break;
+        case naYok:
+            break;
+        }
+    }
+    if (TeklifMi()) aSonDurum->SetItemIndex(0);
+    if (fFrameTipi == ftSairGiris) aStokGirisTuru->SetItemIndex(0);
+    if (fFrameTipi == ftSairCikis) aStokCikisTuru->SetItemIndex(0);
+    aEFaturaTipi->SetEditValue(fFrameTipi == ftSatistanIade ? QStringLiteral("IADE")
+                                                            : QStringLiteral("SATIS"));
+    aTarih->SetDate(SistemTarihi());
+    if (IrsaliyeMi()) aIrsaliyeTarihi->SetDate(SistemTarihi());
+    aOrjinalDoviz->SetItemIndex(0);
+    aDovizCinsi->SetItemIndex(0);
+    fHesaplaniyor = false;
+    KurlariGuncelle(true, false);
+    aDovizCinsiRapor->SetItemIndex(aDovizCinsiRapor->Properties()->IndexOfValue(AyarTamsayi(82)));
+    KurlariGuncelle(false, true);
+    OncekiCariHesap.clear();
+    aSatisTuru->SetItemIndex(0);
+    aSonKayitEden->setVisible(false);
+    aYazdirmaSayisi->setVisible(false);
+    BelgeDovizleriniAl();
+    Hesap.AltToplamlariHesapla();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(false);
+    aKayitBilgi->SetCaption(QStringLiteral("ID:"));
+}
+
+void TFatura::FrameKontrol1AciklamaDegisti() {
+    if (EskiKayitAciliyor) return;
+    const QString unvan = CariKaydi.Unvani.trimmed();
+    const QString kisa = BelgeTuru().KisaAciklama;
+    aAciklama->SetEditValue(unvan.isEmpty() ? kisa : kisa + QStringLiteral(" - ") + unvan);
+}
+
+void TFatura::SutunBasliklariniAyarla() {
+    const bool doviz = aOrjinalDoviz->ItemIndex() == 1;
+    const QString ek =
+        doviz ? QStringLiteral(" ") + KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue()))
+              : QString();
+    const std::pair<const char*, const char16_t*> tutarlar[] = {{"grBirimFiyat", u"Fiyat"},
+                                                                {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil"},
+                                                                {"grToplam", u"Toplam Tutar"},
+                                                                {"grIskTutar", u"İndirim Tutarı"},
+                                                                {"grAraToplam", u"Ara Toplam"},
+                                                                {"grKdvTutar", u"KDV Tutarı"},
+                                                                {"grGenelToplam", u"Genel Toplam"},
+                                                                {"grOTVTutar", u"ÖTV Tutar"},
+                                                                {"grOTVBirimFiyati", u"ÖTV Birim Fiyatı"},
+                                                                {"grKDVTevTutar", u"Tevkifat Tutarı"},
+                                                                {"grStopaj", u"Stopaj Tutar"},
+                                                                {"grOzelIslem", u"Öİ Vergisi"}};
+    for (const auto& [ad, baslik] : tutarlar)
+        grFaturaModel->Basliklar[SutunIndeksi(QLatin1String(ad))] = QString::fromUtf16(baslik) + ek;
+    grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokKodu"))] = SatirKoduBasligi(fFrameTipi);
+    grFaturaModel->BaslikYenile();
+    BelgeDovizleriniAl();
+    Hesap.SatirDovizFiyatlariniGuncelle();
+    Hesap.AltToplamlariHesapla();
+    AltToplamlariGoster();
+}
+
+// ---- header handlers -----------------------------------------------------------------------------------
+
+TDateTime TFatura::BelgeTarihi() const {
+    return aTarih->EditValue().isNullOrEmpty() ? TDateTime() : aTarih->Date();
+}
+
+void TFatura::BelgeDovizleriniAl() {
+    // Rates are real values (32,5 TL for a dollar is 32,5): taken as they stand.
+    Hesap.Belge.aOrjinalDoviz = std::max(0, aOrjinalDoviz->ItemIndex());
+    Hesap.Belge.aDovizCinsi = Donusumler::VarTamsayi(aDovizCinsi->EditValue());
+    Hesap.Belge.aDovizKuru =
+        Currency::fromDouble(aDovizKuru->Value().isNullOrEmpty() ? 0.0 : aDovizKuru->Value().toDouble());
+    Hesap.Belge.aDovizCinsiRapor = Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue());
+    Hesap.Belge.aDovizKuruRapor = Currency::fromDouble(
+        aDovizKuruRapor->Value().isNullOrEmpty() ? 0.0 : aDovizKuruRapor->Value().toDouble());
+    if (fOkuyucu) fOkuyucu->BelgeDegisti(&CariKaydi, BelgeTarihi());
+}
+
+void TFatura::aCariKodu_BHExit() {
+    const QString metin = aCariKodu_BH->EditText().trimmed();
+    if (!metin.isEmpty()) {
+        Kitaplik::TCariKaydi k;
+        if (Kitaplik::CariKaydiOku(metin, 0, k)) {
+            aCariKodu_BH->SetEditText(k.Kodu);
+        } else {
+            KodGirisi::TSecimIstegi istek;
+            istek.Tur = KodGirisi::slCari;
+            istek.AramaMetni = metin;
+            QString kod;
+            if (!KodGirisi::SecimListesiAc(istek, kod) || !Kitaplik::CariKaydiOku(kod, 0, k)) {
+                FrameKontrolunuOdakla(aCariKodu_BH);
+                return;
+            }
+            aCariKodu_BH->SetEditText(k.Kodu);
+        }
+        CariKaydi = k;
+        aCariUnvani->SetCaption(k.Unvani);
+        aAdresi->SetCaption((k.Adres1 + QStringLiteral(" ") + k.Adres2).trimmed());
+        AdresKodlariniDoldur();
+        if (aVadeGunSayisi->Value().raw() <= 0)
+            aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
+        if (k.Kodu != OncekiCariHesap) {
+            aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
+            aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+            aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
+            aPlasiyerKodu->SetEditText(k.PLASIYER);
+            aEntegre->SetItemIndex(k.Entegre == u"F" ? 1
+                                   : IslemBaslik::VarsayilanEntegreAyari
+                                       ? IslemBaslik::VarsayilanEntegreAyari()
+                                       : 0);
+            const bool mukellef = k.eFaturaTabi == u"T";
+            if (EBelgeTuruMu(fFrameTipi)) {
+                actCariKodu_Mukellefmi->setEnabled(!mukellef);
+                aFaturaProfili->SetEditValue(mukellef ? Variant(QStringLiteral("TICARIFATURA"))
+                                                      : Variant(QString()));
+                if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
+            }
+            CerceveBaslik1->setVisible(mukellef);
+            const QStringList kodlar = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
+            bool dolu = false;
+            for (const QString& o : kodlar)
+                dolu = dolu || !o.trimmed().isEmpty();
+            const QString etiket = dolu ? kodlar.join(QStringLiteral(" | ")) : QString();
+            aCariOzelKodlar->SetCaption(etiket);
+            aCariOzelKodlar->setToolTip(etiket);
+            aCariOzelKodlar->setVisible(!etiket.trimmed().isEmpty());
+            FrameKontrol1AciklamaDegisti();
+        }
+        if (aAciklama->EditText().isEmpty()) FrameKontrol1AciklamaDegisti();
+        VadeHesapla();
+        OncekiCariHesap = k.Kodu;
+    } else {
+        CariKaydi = {};
+        actCariKodu_Mukellefmi->setEnabled(true);
+        aFaturaProfili->SetEditValue(QString());
+        CerceveBaslik1->setVisible(false);
+        OncekiCariHesap.clear();
+        aVadeGunSayisi->SetEditValue(Currency());
+        aOrjinalDoviz->SetItemIndex(0);
+        aDovizCinsi->SetItemIndex(0);
+        aPlasiyerKodu->SetEditText(QString());
+        FrameKontrol1AciklamaDegisti();
+        aCariUnvani->SetCaption(QString());
+        aAdresi->SetCaption(QString());
+        aCariOzelKodlar->SetCaption(QString());
+        aCariOzelKodlar->setVisible(false);
+    }
+    // The account's discounts go to a document whose only line is still empty.
+    if (SatirSayisi() == 1 && Hesap.Satirlar[0].grStokKodu.isEmpty() && Hesap.Satirlar[0].grMiktar == 0)
+        VarsayilanIskontolariYaz(0, true);
+    BelgeDovizleriniAl();
+}
+
+void TFatura::AdresKodlariniDoldur() {
+    QStringList kodlar;
+    if (MurvaDB::AnaVeritabani) {
+        OrtakIslemler::TSorguKapsami q(
+            *MurvaDB::AnaVeritabani, nullptr,
+            QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD"));
+        q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(CariKaydi.Kodu);
+        q.Calistir();
+        while (!q.St().Eof()) {
+            kodlar << q.St().Fields(0)->AsString().trimmed();
+            q.St().Next();
+        }
+        q.Bitir();
+    }
+    aAdresKodu->setVisible(!kodlar.isEmpty());
+    if (kodlar.isEmpty()) return;
+    aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
+    aAdresKodu->SetEditValue(KayitliAdresKodu.isEmpty() ? QStringLiteral("Merkez") : KayitliAdresKodu);
+}
+
+namespace {
+void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit) {
+    if (Etiket) Etiket->SetCaption(QString());
+    const QString kod = e->EditText().trimmed();
+    if (kod.isEmpty()) return;
+    if (Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
+        e->SetEditText(Kayit.DepoKodu);
+        if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
+    }
+}
+} // namespace
+
+void TFatura::aDepoExit() {
+    DepoOku(aDepo, nullptr, Depo);
+}
+void TFatura::aDepoCikisExit() {
+    DepoOku(aDepoCikis, aDepoCikisAdi, DepoCikis);
+    if (aDepoCikis->EditText() != OncekiCikisDepo) FrameKontrol1AciklamaDegisti();
+    OncekiCikisDepo = aDepoCikis->EditText();
+}
+void TFatura::aDepoGirisExit() {
+    DepoOku(aDepoGiris, aDepoGirisAdi, DepoGiris);
+    if (aDepoGiris->EditText() != OncekiGirisDepo) FrameKontrol1AciklamaDegisti();
+    OncekiGirisDepo = aDepoGiris->EditText();
+}
+
+void TFatura::KurlariGuncelle(bool DokumanKuru, bool RaporKuru) {
+    if (EskiKayitAciliyor || !IslemBaslik::DovizKuruBul || !AyarlarAcik()) return;
+    const TDateTime tarih = BelgeTarihi();
+    if (tarih.isEmpty()) return;
+    fHesaplaniyor = true;
+    // The rate lookup gives the rate itself; it is not scaled again.
+    if (DokumanKuru)
+        aDovizKuru->SetEditValue(
+            IslemBaslik::DovizKuruBul(KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue())),
+                                      CariKaydi, tarih)
+                .toDouble());
+    if (RaporKuru)
+        aDovizKuruRapor->SetEditValue(
+            IslemBaslik::DovizKuruBul(
+                KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsiRapor->EditValue())), CariKaydi, tarih)
+                .toDouble());
+    fHesaplaniyor = false;
+}
+
+void TFatura::aDovizCinsiPropertiesEditValueChanged() {
+    if (fHesaplaniyor) return;
+    KurlariGuncelle(true, false);
+    if (DXGRAPORDOVIZ->Visible() && aDovizKuruRapor->EditValue().isNullOrEmpty())
+        KurlariGuncelle(false, true);
+    SutunBasliklariniAyarla();
+}
+
+void TFatura::aDovizCinsiRaporPropertiesEditValueChanged() {
+    if (fHesaplaniyor) return;
+    KurlariGuncelle(false, true);
+    SutunBasliklariniAyarla();
+}
+
+void TFatura::aOrjinalDovizPropertiesEditValueChanged() {
+    if (fHesaplaniyor) return;
+    SutunBasliklariniAyarla();
+}
+
+void TFatura::aDovizKuruPropertiesEditValueChanged() {
+    if (EskiKayitAciliyor || fHesaplaniyor) return;
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::KurDegisinceFiyatlariGuncelle() {
+    BelgeDovizleriniAl();
+    Hesap.KurDegisinceFiyatlariGuncelle(!BelgeTarihi().isEmpty());
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+}
+
+void TFatura::VadeHesapla() {
+    if (aVadeGunSayisi->Value().raw() <= 0)
+        aVadeGunSayisi->SetEditValue(Currency(CariKaydi.KacGunVadeliCalisiliyor));
+    const int gun = int(aVadeGunSayisi->Value().toDouble());
+    const bool eski = fHesaplaniyor;
+    fHesaplaniyor = true;
+    aVadesi->SetDate(gun <= 0 ? BelgeTarihi() : TDateTime(double(BelgeTarihi()) + gun));
+    fHesaplaniyor = eski;
+}
+
+void TFatura::aTarihPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor) return;
+    VadeHesapla();
+    KurlariGuncelle(true, true);
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::aVadesiPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor) return;
+    const bool eski = fHesaplaniyor;
+    fHesaplaniyor = true;
+    if (aVadesi->EditValue().isNullOrEmpty())
+        aVadeGunSayisi->SetEditValue(Currency());
+    else
+        aVadeGunSayisi->SetEditValue(
+            Currency(int(std::lround(double(aVadesi->Date()) - double(BelgeTarihi())))));
+    fHesaplaniyor = eski;
+}
+
+void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor || !IrsaliyeMi()) return;
+    fHesaplaniyor = true;
+    aTarih->SetDate(aIrsaliyeTarihi->Date());
+    fHesaplaniyor = false;
+    VadeHesapla();
+    KurlariGuncelle(true, true);
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::aFaturaNoPropertiesButtonClick() {
+    if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
+    aFaturaNo->SetEditText(
+        OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+}
+
+void TFatura::aSatisTuruPropertiesEditValueChanged() {
+    if (EskiKayitAciliyor || fHesaplaniyor) return;
+    if (fFrameTipi != ftSatis && fFrameTipi != ftAlis && fFrameTipi != ftGelir) return;
+    if (aSatisTuru->ItemIndex() == 1) {
+        aOdemeSekli->SetItemIndex(2);
+        aCariKodu_BH->SetEditText(QString());
+        aCariKodu_BHExit();
+        dsCariHesap->SetVisible(false);
+    } else {
+        aOdemeSekli->SetItemIndex(0);
+        dsCariHesap->SetVisible(true);
+    }
+}
+
+void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
+    if (EskiKayitAciliyor) return;
+    const QString p = ProfilDegeri(this);
+    const bool otomatik = !p.isEmpty() && Entegrator();
+    aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
+    if (otomatik) aFaturaNo->SetEditText(QString());
+    aFaturaNo->setEnabled(!otomatik);
+    const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
+    aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
+    aKDVIstisnaSebebi->SetEditValue(p == u"YOLCUBERABERFATURA" ? Variant(QStringLiteral("501"))
+                                    : p == u"IHRACAT"          ? Variant(QStringLiteral("301"))
+                                                               : Variant::null());
+    aKDVIstisnaSebebi->setEnabled(!istisna);
+    aEFaturaTipi->setEnabled(!istisna);
+    for (const char* ad : {"grFaturaGTIP", "grFaturaKABIN_MARKASI", "grFaturaKABIN_CINSI",
+                           "grFaturaKABIN_ADEDI", "grFaturaKABIN_NUMARASI", "grFaturaTESLIM_SEKLI",
+                           "grFaturaGUMRUK_TAKIP_NO", "grFaturaGONDERIM_SEKLI", "grFaturaTESLIM_ODEME_ULKE",
+                           "grFaturaTESLIM_ODEME_SEHIR", "grFaturaTESLIM_ODEME_ILCE"})
+        grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
+}
+
+void TFatura::aEFaturaTipiPropertiesChange() {
+    const QString t =
+        aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : aEFaturaTipi->EditValue().toString();
+    aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
+    if (t == u"IHRACKAYITLI" && aIhracKayitliSebebi->Properties()->Items.isEmpty()) {
+        auto* p = aIhracKayitliSebebi->Properties();
+        p->Add(QString(), Variant(QString()));
+        p->Add(QStringLiteral("701 - 3065 s. KDV Kanununun 11/1-c md. Kapsamındaki İhraç Kayıtlı Satış"),
+               Variant(QStringLiteral("701")));
+        p->Add(QStringLiteral("702 - DİİB ve Geçici Kabul Rejimi Kapsamındaki Satışlar"),
+               Variant(QStringLiteral("702")));
+        p->Add(QStringLiteral("703 - 4760 s. ÖTV Kanununun 8/2 Md. Kapsamındaki İhraç Kayıtlı Satış"),
+               Variant(QStringLiteral("703")));
+    }
+}
+
+void TFatura::aEArsivOdemeSekliPropertiesEditValueChanged() {
+    const QString s = aEArsivOdemeSekli->EditValue().isNullOrEmpty()
+                          ? QString()
+                          : aEArsivOdemeSekli->EditValue().toString();
+    if (s != u"97") aEArsivOdemeSekliDigerAciklamasi->SetEditValue(Variant::null());
+    if (s != u"1") aEArsivOdemeAracisiKodu->SetEditValue(Variant::null());
+    aEArsivOdemeSekliDigerAciklamasi->setVisible(s == u"97");
+    aEArsivOdemeAracisiKodu->setVisible(s == u"1");
+}
+
+void TFatura::aOncekiKayitClick() {
+    const int id =
+        IslemBaslik::OncekiBelgeBul
+            ? IslemBaslik::OncekiBelgeBul(BelgeTuru().IslemTurKodu, FrameKontrol1->IslemID, BelgeTarihi())
+            : 0;
+    if (id > 0) {
+        Ac(id, true, QString());
+        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    }
+}
+
+void TFatura::aSonrakiKayitClick() {
+    const int id =
+        IslemBaslik::SonrakiBelgeBul
+            ? IslemBaslik::SonrakiBelgeBul(BelgeTuru().IslemTurKodu, FrameKontrol1->IslemID, BelgeTarihi())
+            : 0;
+    if (id > 0) {
+        Ac(id, true, QString());
+        aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
+    }
+}
+
+// ---- opening ---------------------------------------------------------------------------------------------
+
+void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak) {
+    const bool eski = fHesaplaniyor;
+    fHesaplaniyor = true;
+    if (!Donusum) {
+        if (!k.TARIH.isEmpty()) aTarih->SetDate(k.TARIH);
+        aFaturaNo->SetEditText(k.BELGE_NO);
+    } else {
+        aTarih->SetDate(SistemTarihi());
+    }
+    if (!k.IRSALIYE_TARIH.isEmpty()) aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
+    aSaat->SetEditValue(k.SAAT);
+    aIrsaliyeNo->SetEditText(k.IRSALIYE_NO);
+    if (!Donusum) {
+        const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
+        if (!k.VADE.isEmpty() && gun > 0) aVadeGunSayisi->SetEditValue(Currency(gun));
+        if (!k.VADE.isEmpty()) aVadesi->SetDate(k.VADE);
+    } else if (DonusumIslemTurKodu == 21 || DonusumIslemTurKodu == 22 || DonusumIslemTurKodu == 133 ||
+               DonusumIslemTurKodu == 134) {
+        aVadesi->SetDate(k.VADE);
+        aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(k.VADE) - double(SistemTarihi())))));
+    } else {
+        const int gun = k.VADE.isEmpty() ? 0 : int(std::lround(double(k.VADE) - double(k.TARIH)));
+        aVadeGunSayisi->SetEditValue(Currency(gun));
+        aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
+    }
+    aDepo->SetEditText(k.DEPO_KOD);
+    if (!k.TESLIM_TARIHI.isEmpty()) aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
+    if (!Donusum) aAciklama->SetEditValue(k.ACIKLAMA);
+    if (!Donusum || IlkKaynak) {
+        aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+        aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
+        aDovizKuru->SetEditValue(k.DOVIZ_KURU);
+        aDovizCinsiRapor->SetItemIndex(
+            std::max(0, aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
+        aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
+    }
+    aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
+    aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
+    aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
+    const std::array<Currency, 8> iskonto = {k.ISK_ORAN1, k.ISK_ORAN2, k.ISK_ORAN3, k.ISK_ORAN4,
+                                             k.ISK_ORAN5, k.ISK_ORAN6, k.ISK_ORAN7, k.ISK_ORAN8};
+    for (size_t n = 0; n < 8; ++n)
+        aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
+    aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
+    if (fFrameTipi == ftUretimRecetesi)
+        aStokKod->SetEditText(k.KOD);
+    else
+        aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
+    if (!Donusum || DonusumIslemTurKodu == 13 || DonusumIslemTurKodu == 11)
+        aNotlar1_GY->SetEditValue(k.NOT1);
+    else
+        aNotlar1_GY->SetEditValue(Variant::null());
+    aTakipNo->SetEditValue(k.TAKIP_KODU);
+    aPlasiyerKodu->SetEditText(k.PLASIYER_KODU);
+    if (!k.TARIH_ISLEM.isEmpty()) aIslemTarihi->SetDate(k.TARIH_ISLEM);
+    aNotlar2_GY->SetEditValue(k.NOT2);
+    aNotlar3_GY->SetEditValue(k.NOT3);
+    SiparisSevkiyatTuru = k.SEVKIYAT_TURU;
+    SiparisOdemeSekli = k.ODEME_SEKLI;
+    if (TeklifMi()) {
+        aOdemeKosulu->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+        aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(k.KOD2));
+        aGenelSartlar->SetEditValue(k.NOT1);
+        aOdemeSartlari->SetEditValue(k.NOT2);
+        aOzelAciklamalar->SetEditValue(k.NOT3);
+        aSonDurum->SetEditValue(k.SIPARIS_SON_DURUM);
+        if (!k.TERMIN_TARIHI.isEmpty()) aTerminTarihi->SetDate(k.TERMIN_TARIHI);
+        aTeslimYeri->SetEditValue(k.TESLIM_YERI);
+    }
+    if (fFrameTipi == ftSairGiris) aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (fFrameTipi == ftSairCikis) aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (!Donusum && fFrameTipi == ftDepoVirman) {
+        aDepoGiris->SetEditText(k.DEPO_KOD);
+        aDepoCikis->SetEditText(k.KOD);
+    }
+    aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
+    IptalEdilmis = k.ISLEM_KODU == 66;
+    if (!Donusum) {
+        aYazdirmaSayisi->SetCaption(QString::number(k.YAZDIRMA_SAYISI));
+        aKurFarki->SetChecked(k.KUR_FARKIDIR);
+        aOnayKontrol->SetItemIndex(k.ONAY_KONTROL);
+        aFaturaProfili->SetEditValue(k.EFATURAPROFILI);
+        aEFaturaTipi->SetEditValue(k.EFATURATIPI.isEmpty() ? QStringLiteral("SATIS") : k.EFATURATIPI);
+        aUUID->SetEditValue(k.UUID);
+    }
+    fHesaplaniyor = eski;
+}
+
+void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
+    if (FrameKontrol1->GetModified() &&
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral(
+                "Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler kaybolacaktır. "
+                "Onaylıyor musunuz ?"),
+            QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
+            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
+    (void)FrameGoster;
+    EskiKayitAciliyor = Hesap.EskiKayitAciliyor = true;
+    DonusturulecekIslemIDler.clear();
+    grFatura->setUpdatesEnabled(false);
+    SatirlariTemizle();
+    FrameKontrol1->IslemID = Islem_ID;
+    if (Islem_ID < 0) {
+        EskiKayitAciliyor = Hesap.EskiKayitAciliyor = false;
+        FrameKontrol1->SetModified(false);
+        FrameKontrol1KomutYeni();
+        if (!CariKod.isEmpty()) {
+            aCariKodu_BH->SetEditText(CariKod);
+            aCariKodu_BHExit();
+        }
+    } else if (MurvaDB::AnaVeritabani) {
+        OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
+        OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, Islem_ID, KIslemListesi);
+        aCariKodu_BH->SetEditText(KIslemListesi.CARI_KOD);
+        KayitliAdresKodu = KIslemListesi.CARI_ADRES_KODU;
+        OncekiCariHesap.clear();
+        aCariKodu_BHExit();
+        BaslikOku(KIslemListesi, false, true);
+        fHesaplaniyor = true;
+        aSatisTuru->SetItemIndex(KIslemListesi.KOD3 == u"1" ? 2 : KIslemListesi.YAZAR_KASA_FISIDIR ? 1 : 0);
+        fHesaplaniyor = false;
+        SatirlariYukle(Islem_ID);
+        if (LDEPO->Visible()) aDepoExit();
+        OncekiCariHesap = aCariKodu_BH->EditText();
+    }
+    grFatura->setUpdatesEnabled(true);
+    DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
+    EskiKayitAciliyor = Hesap.EskiKayitAciliyor = false;
+    SutunBasliklariniAyarla();
+    aSonKayitEden->setVisible(Islem_ID >= 0);
+    aYazdirmaSayisi->setVisible(Islem_ID >= 0);
+    if (Islem_ID >= 0) aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
+    BelgeDovizleriniAl();
+    Hesap.AltToplamlariHesapla();
+    Hesap.GenelIndirimOranlariniGuncelle();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(false);
+}
+
+int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
+    if (FrameKontrol1->GetModified() &&
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral(
+                "Ekrandaki değişiklikleri kayıt etmediniz. Devam ederseniz bu değişiklikler kaybolacaktır. "
+                "Onaylıyor musunuz ?"),
+            QStringLiteral("DİKKAT, KAYIT AÇILIYOR !"), Kitaplik::mrSoru,
+            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return 0;
+    DonusumdenAcildi = Hesap.DonusumdenAcildi = true;
+    DonusumIslemTurKodu = DonusenIslemTurKodu;
+    if (TabloKoduAcilan == tkstok)
+        DonusumTabloKodu = tkstokIrsaliye;
+    else if (TabloKoduAcilan == tkTeklif)
+        DonusumTabloKodu = tkStokTeklif;
+    else if (TabloKoduAcilan == tkSiparis)
+        DonusumTabloKodu = tkStokSiparis;
+    FrameKontrol1->SetModified(false);
+    FrameKontrol1KomutYeni();
+    const std::vector<int32_t> kaynaklar = DonusturulecekIslemIDler;
+    const int n = int(kaynaklar.size());
+    grFatura->setUpdatesEnabled(false);
+    for (int i = 0; i < n && MurvaDB::AnaVeritabani; ++i) {
+        OrtakIslemler::TIslemListesiKaydi k;
+        OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, kaynaklar[size_t(i)], k);
+        KIslemListesi = k;
+        aCariKodu_BH->SetEditText(k.CARI_KOD);
+        aCariKodu_BHExit();
+        BaslikOku(k, true, i == 0);
+        SatirlariYukle(kaynaklar[size_t(i)]);
+        OncekiCariHesap = aCariKodu_BH->EditText();
+    }
+    grFatura->setUpdatesEnabled(true);
+    if (!(EBelgeProfiliMi() && Entegrator()) && MurvaDB::AnaVeritabani)
+        aFaturaNo->SetEditText(
+            OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
+    FrameKontrol1->IslemID = -1;
+    SutunBasliklariniAyarla();
+    FrameKontrol1->SetModified(false);
+    return n;
+}
+
+void TFatura::SatirlariYukle(int Islem_ID) {
+    if (!MurvaDB::AnaVeritabani) return;
+    const auto bilgi = BelgeTuru();
+    const int kod = DonusumdenAcildi ? DonusumIslemTurKodu : bilgi.IslemTurKodu;
+    auto satirlar = BelgeSatirlari::SatirlariOku(*MurvaDB::AnaVeritabani, nullptr, Islem_ID, fFrameTipi, kod,
+                                                 bilgi.TabloKodu);
+    for (auto& s : satirlar) {
+        Hesap.Satirlar.push_back(std::move(s.Hucre));
+        grFaturaSatirID.push_back(s.grFaturaSatirID);
+    }
+    grFaturaModel->Yenile();
+}
+
+// ---- lines ---------------------------------------------------------------------------------------------
+
+void TFatura::SatirlariTemizle() {
+    Hesap.Satirlar.clear();
+    grFaturaSatirID.clear();
+    grFaturaModel->Yenile();
+}
+
+int TFatura::SatirEkle() {
+    const int i = SatirSayisi();
+    grFaturaModel->EklemeBasla(i);
+    Hesap.Satirlar.emplace_back();
+    grFaturaSatirID.push_back(0);
+    grFaturaModel->EklemeBitti();
+    VarsayilanIskontolariYaz(i, false);
+    return i;
+}
+
+void TFatura::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
+    if (Satir < 0 || Satir >= SatirSayisi()) return;
+    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
+    if (DipIskontoGirildi) {
+        for (size_t n = 0; n < 8; ++n) {
+            const Variant v = aIskOran[n]->EditValue();
+            const Currency c = v.isNullOrEmpty() ? Currency() : v.toCurrency();
+            if (c.raw() != 0)
+                s.grIskOran[n] = c;
+            else if (BossaSifir)
+                s.grIskOran[n] = Currency();
+        }
+    } else {
+        const std::array<Currency, 8> r = {CariKaydi.Iskonto_Orani1, CariKaydi.Iskonto_Orani2,
+                                           CariKaydi.Iskonto_Orani3, CariKaydi.Iskonto_Orani4,
+                                           CariKaydi.Iskonto_Orani5, CariKaydi.Iskonto_Orani6,
+                                           CariKaydi.Iskonto_Orani7, CariKaydi.Iskonto_Orani8};
+        for (size_t n = 0; n < 8; ++n)
+            if (r[n].raw() != 0) s.grIskOran[n] = r[n];
+    }
+    grFaturaModel->SatirYenile(Satir);
+}
+
+bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
+    if (Satir < 0 || Satir >= SatirSayisi()) return false;
+    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
+    const TSutunTanimi& t = SutunTanimlari()[size_t(Sutun)];
+    const QString ad = QLatin1String(t.Ad);
+    const QString metin = Deger.toString();
+    bool ok = true;
+    const double d = SayiOku(Deger, &ok);
+    if (ad == u"grBarkod") {
+        s.grBarkod = metin;
+        return true;
+    }
+    if (ad == u"grStokKodu") {
+        Kitaplik::TStokKaydi k;
+        if (metin.trimmed().isEmpty()) {
+            s.grStokKodu.clear();
+        } else if (Kitaplik::StokKaydiOku(metin.trimmed(), 0, k)) {
+            StokSatiriDoldur(Satir, k);
+        } else {
+            s.grStokKodu = metin.trimmed();
+        }
+        grFaturaModel->SatirYenile(Satir);
+        return true;
+    }
+    if (ad == u"grBirim") return BirimDegistir(Satir, metin);
+    if (ad == u"grAciklama")
+        s.grAciklama = metin;
+    else if (ad == u"grGenisAciklama")
+        s.grGenisAciklama = metin;
+    else if (ad == u"grDepo")
+        s.grDepo = metin.trimmed();
+    else if (ad == u"grKDVTevOran")
+        s.grKDVTevOran = metin.trimmed();
+    else if (!ok)
+        return false;
+    else if (ad == u"grMiktar")
+        s.grMiktar = d;
+    else if (ad == u"grSatirDovizFiyati")
+        s.grSatirDovizFiyati = d;
+    else if (ad == u"grSatirDovizCinsi")
+        s.grSatirDovizCinsi = int(d);
+    else if (ad == u"grBirimFiyat")
+        s.grBirimFiyat = d;
+    else if (ad == u"grOTVBirimFiyati")
+        s.grOTVBirimFiyati = d;
+    else {
+        const Currency c = Currency::fromDouble(d);
+        if (ad == u"grToplam")
+            s.grToplam = c;
+        else if (ad == u"grIskTutar")
+            s.grIskTutar = c;
+        else if (ad == u"grAraToplam")
+            s.grAraToplam = c;
+        else if (ad == u"grOTVoran")
+            s.grOTVoran = c;
+        else if (ad == u"grOTVTutar")
+            s.grOTVTutar = c;
+        else if (ad == u"grStopajOran")
+            s.grStopajOran = c;
+        else if (ad == u"grStopaj")
+            s.grStopaj = c;
+        else if (ad == u"grKdvTutar")
+            s.grKdvTutar = c;
+        else if (ad == u"grOzelIslem")
+            s.grOzelIslem = c;
+        else if (ad == u"grGenelToplam")
+            s.grGenelToplam = c;
+        else
+            for (int n = 0; n < 8; ++n)
+                if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1)))
+                    s.grIskOran[size_t(n)] = c;
+    }
+    if (!fHesaplaniyor && t.Sutun != FS::grDiger) {
+        BelgeDovizleriniAl();
+        Hesap.SatirHesapla(Satir, t.Sutun);
+    }
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+    return true;
+}
+
+bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
+    if (fHesaplaniyor) return true;
+    const QString g = Donusumler::BuyukHarfTR(Giris.trimmed());
+    BarkodGirildi = false;
+    if (g.isEmpty()) return true;
+    if (g.size() <= 7) {
+        // A short entry is a quantity, not a barcode.
+        QString rakam;
+        for (QChar c : g)
+            if (c.isDigit()) rakam += c;
+        if (!rakam.isEmpty()) HucreYaz(Satir, SutunIndeksi(QStringLiteral("grMiktar")), rakam);
+        return false;
+    }
+    Kitaplik::TStokKaydi k;
+    if (!Kitaplik::StokKaydiOku(g, 1, k)) {
+        QString kod;
+        if (!StokListesindenSec || !StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
+            return false;
+    }
+    BarkodGirildi = true;
+    StokSatiriDoldur(Satir, k);
+    return true;
+}
+
+void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
+    if (StokSatiriDoldurKancasi) {
+        StokSatiriDoldurKancasi(*this, Satir, Stok);
+    } else {
+        TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
+        s.grStokKodu = Stok.Stok_Kodu;
+        s.grStokAdi = Stok.Stok_Adi;
+        s.grBarkod = Stok.Barkod;
+        s.grBirimAdi = {Stok.Birim, Stok.Birim2, Stok.Birim3, Stok.Birim4, Stok.Birim5};
+        s.grBirimCarpan = {Stok.Birim1_Kac_Birim2, Stok.Birim1_Kac_Birim3, Stok.Birim1_Kac_Birim4,
+                           Stok.Birim1_Kac_Birim5};
+        s.grBirim = Stok.Birim;
+        s.grBirimNo = 0;
+        const bool giris = BelgeTuru().KayitTipi == ktGiris;
+        s.grKdvOran = Currency::fromDouble(SayiOku(giris ? Stok.AlisKdvOran : Stok.SatisKdvOran));
+        s.grBirimFiyat = giris ? Stok.Tl_Alis_Fiyati : Stok.Tl_Par_Satis_Fiyati;
+        if (s.grMiktar == 0) s.grMiktar = 1;
+        BelgeDovizleriniAl();
+        Hesap.SatirHesapla(Satir, FS::grMiktar);
+    }
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+}
+
+bool TFatura::BirimDegistir(int Satir, const QString& Ad) {
+    if (fHesaplaniyor || Satir < 0 || Satir >= SatirSayisi()) return false;
+    BelgeDovizleriniAl();
+    const bool r = Hesap.BirimDegistir(Satir, Ad);
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    return r;
+}
+
+void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric) {
+    const double oran = Hesap.Satirlar[size_t(Satir)].grKdvOran.toDouble();
+    const double x = oran == 0          ? Deger
+                     : KdvDahildenHaric ? Deger / (1 + oran / 100)
+                                        : Deger * (1 + oran / 100);
+    HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
+}
+
+void TFatura::SatirIDleriniSifirla() {
+    std::fill(grFaturaSatirID.begin(), grFaturaSatirID.end(), 0);
+}
+
+void TFatura::AltToplamlariGoster() {
+    // Rows whose three amounts are all zero are hidden, except these three.
+    cxGrid2->setRowCount(0);
+    for (const auto& r : Hesap.memAltToplamlar) {
+        const bool daima = r.Adi == u"Toplam Tutar" || r.Adi == u"K.D.V." || r.Adi == u"Genel Toplam";
+        if (!daima && !r.RaporDoviz.raw() && !r.Doviz.raw() && !r.TL.raw()) continue;
+        const int i = cxGrid2->rowCount();
+        cxGrid2->insertRow(i);
+        Hucre(cxGrid2, i, 0, r.Adi, false);
+        Hucre(cxGrid2, i, 1, Para(r.RaporDoviz));
+        Hucre(cxGrid2, i, 2, Para(r.Doviz));
+        Hucre(cxGrid2, i, 3, Para(r.TL));
+    }
+    grKDVDagilimi->setRowCount(int(Hesap.memKDVDagilimi.size()));
+    for (size_t i = 0; i < Hesap.memKDVDagilimi.size(); ++i) {
+        const auto& r = Hesap.memKDVDagilimi[i];
+        Hucre(grKDVDagilimi, int(i), 0, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
+        Hucre(grKDVDagilimi, int(i), 1, Para(r.Matrah));
+        Hucre(grKDVDagilimi, int(i), 2, Para(r.KDV));
+        Hucre(grKDVDagilimi, int(i), 3, Para(r.Matrah_Doviz));
+        Hucre(grKDVDagilimi, int(i), 4, Para(r.KDV_Doviz));
+    }
+    grOTVDagilimi->setRowCount(int(Hesap.memOTVDagilimi.size()));
+    for (size_t i = 0; i < Hesap.memOTVDagilimi.size(); ++i) {
+        const auto& r = Hesap.memOTVDagilimi[i];
+        Hucre(grOTVDagilimi, int(i), 0, r.Kod, false);
+        Hucre(grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
+        Hucre(grOTVDagilimi, int(i), 2, Para(r.Matrah));
+        Hucre(grOTVDagilimi, int(i), 3, Para(r.OTV));
+        Hucre(grOTVDagilimi, int(i), 4, Para(r.Matrah_Doviz));
+        Hucre(grOTVDagilimi, int(i), 5, Para(r.OTV_Doviz));
+    }
+    grMiktarDagilimi->setRowCount(int(Hesap.memMiktarDagilimi.size()));
+    for (size_t i = 0; i < Hesap.memMiktarDagilimi.size(); ++i) {
+        Hucre(grMiktarDagilimi, int(i), 0, Hesap.memMiktarDagilimi[i].Birim, false);
+        Hucre(grMiktarDagilimi, int(i), 1, Sayi8(Hesap.memMiktarDagilimi[i].Miktar));
+    }
+}
+
+bool TFatura::Kaydet() {
+    // The save engine stores the document; the screen only hands it over.
+    return FaturaKaydetKancasi && FaturaKaydetKancasi(*this);
+}
+
+TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Form Oluşturuluyor..."), false);
+    auto* f = new TFatura(Host);
+    if (Host) {
+        if (!Host->layout()) {
+            auto* l = new QVBoxLayout(Host);
+            l->setContentsMargins(0, 0, 0, 0);
+        }
+        Host->layout()->addWidget(f);
+    }
+    f->SetFrameTipi(Tip);
+    f->FrameKontrol1Create();
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    return f;
+}

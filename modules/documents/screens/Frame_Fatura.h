@@ -1,0 +1,310 @@
+#pragma once
+// The document screen: one frame for every commercial document kind (invoices, dispatch notes,
+// orders, offers, stock slips and the special invoices and receipts). The header with the account,
+// the document data, warehouses, currency and rates; the e-document fields; the lines grid bound to
+// the line calculation; the totals and distributions below it; the bottom bar. What it shows and
+// how it is captioned comes from the kind's table. A host screen of each kind holds one frame.
+#include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikDepo.h"
+#include "core/db/KitaplikStok.h"
+#include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/FaturaToplamlari.h"
+#include "modules/documents/FaturaTurleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QTabWidget;
+class QTableWidget;
+class TdxLayoutControl;
+class TdxLayoutGroup;
+class TdxLayoutItem;
+class TFatura;
+
+namespace FaturaEkrani {
+
+// One column of the lines grid: its name, caption, whether it shows by default, whether the user
+// types in it, and which cell of the line it is.
+struct TSutunTanimi {
+    const char* Ad;
+    const char16_t* Baslik;
+    bool Gorunur;
+    bool Duzenlenir;
+    FaturaSatiri::TSatirSutunu Sutun; // what the line calculation is told changed
+};
+const std::vector<TSutunTanimi>& SutunTanimlari();
+int SutunIndeksi(const QString& Ad); // -1 for an unknown name
+
+// The lines of the document as the grid's model; the cells are the calculation's own lines.
+class TFaturaSatirModeli : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit TFaturaSatirModeli(TFatura* Fatura);
+    int rowCount(const QModelIndex& = {}) const override;
+    int columnCount(const QModelIndex& = {}) const override;
+    QVariant data(const QModelIndex& i, int Rol) const override;
+    bool setData(const QModelIndex& i, const QVariant& v, int Rol) override;
+    QVariant headerData(int Bolum, Qt::Orientation o, int Rol) const override;
+    Qt::ItemFlags flags(const QModelIndex& i) const override;
+    void Yenile();
+    void SatirYenile(int Satir);
+    void EklemeBasla(int Satir) { beginInsertRows({}, Satir, Satir); }
+    void EklemeBitti() { endInsertRows(); }
+    void BaslikYenile() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
+    QStringList Basliklar; // current captions, by column
+
+private:
+    TFatura* fFatura;
+};
+
+// The grid: Enter moves to the next cell of the line and on to the next line; the barcode column
+// stays open for the next scan.
+class TFaturaGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TFaturaGrid(TFatura* Fatura);
+    // The next cell the user types in after Sutun on line Satir (a new line after the last).
+    void SonrakiHucre(int Satir, int Sutun);
+    void HucreyiAc(int Satir, int Sutun);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Ipucu) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    TFatura* fFatura;
+};
+
+// The save of the screen (the save engine sets it; without it nothing is stored).
+extern std::function<bool(TFatura& Fatura)> FaturaKaydetKancasi;
+// Fills a line from a stock card (the line-fill routine sets its own; by default the card's code,
+// name, barcode, units, VAT rate and price of the kind's side).
+extern std::function<void(TFatura& Fatura, int Satir, const Kitaplik::TStokKaydi& Stok)>
+    StokSatiriDoldurKancasi;
+// The stock quick list for an unknown barcode (the stock wing sets it): true and the chosen code.
+extern std::function<bool(const QString& Arama, QString& StokKodu)> StokListesindenSec;
+// Whether an integrator is selected (setting 125, read by the main window at its first show).
+extern std::function<bool()> EntegratorSecili;
+
+} // namespace FaturaEkrani
+
+class TFatura : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    explicit TFatura(QWidget* parent = nullptr);
+    ~TFatura() override;
+
+    // ---- the kind
+    void SetFrameTipi(FaturaTurleri::TFaturaFrameTipi Tip);
+    FaturaTurleri::TFaturaFrameTipi FrameTipi() const { return fFrameTipi; }
+    FaturaTurleri::TFaturaDegiskenleri BelgeTuru() const;
+
+    // ---- public operations
+    void Ac(int Islem_ID, bool FrameGoster, const QString& CariKod);
+    int DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan);
+    // The one place the screen stores its document.
+    bool Kaydet();
+    void SatirlariYukle(int Islem_ID);
+
+    // ---- kind and profile tests
+    bool FaturaMi() const;
+    bool IrsaliyeMi() const;
+    bool SiparisMi() const;
+    bool TeklifMi() const;
+    bool EFaturaProfiliMi() const;
+    bool EArsivProfiliMi() const;
+    bool EArsivInternetProfiliMi() const;
+    bool EArsivMailProfiliMi() const;
+    bool IhracatProfiliMi() const;
+    bool YolcuBeraberProfiliMi() const;
+    bool EBelgeProfiliMi() const { return EFaturaProfiliMi() || EArsivProfiliMi(); }
+
+    // ---- set-up, layout, commands
+    void FrameKontrol1Create();
+    void FrameKontrol1EkranAyarlariDegisti();
+    void FrameKontrol1KomutYeni();
+    void FrameKontrol1AciklamaDegisti();
+    void SutunBasliklariniAyarla();
+    void IrsaliyeGrubunuAyarla(bool Gorunur, bool IrsaliyeBasliklari);
+
+    // ---- header handlers
+    void aCariKodu_BHExit();
+    void AdresKodlariniDoldur();
+    void aDepoExit();
+    void aDepoCikisExit();
+    void aDepoGirisExit();
+    void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
+    void aDovizCinsiPropertiesEditValueChanged();
+    void aDovizCinsiRaporPropertiesEditValueChanged();
+    void aOrjinalDovizPropertiesEditValueChanged();
+    void aDovizKuruPropertiesEditValueChanged();
+    void KurDegisinceFiyatlariGuncelle();
+    void VadeHesapla();
+    void aTarihPropertiesEditValueChanged();
+    void aVadesiPropertiesEditValueChanged();
+    void aIrsaliyeTarihiPropertiesEditValueChanged();
+    void aFaturaNoPropertiesButtonClick();
+    void aSatisTuruPropertiesEditValueChanged();
+    void aFaturaProfiliPropertiesEditValueChanged();
+    void aEFaturaTipiPropertiesChange();
+    void aEArsivOdemeSekliPropertiesEditValueChanged();
+    void aOncekiKayitClick();
+    void aSonrakiKayitClick();
+
+    // ---- lines
+    int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
+    int SatirEkle(); // an empty line at the end (its default discounts written); its index
+    void SatirlariTemizle();
+    void VarsayilanIskontolariYaz(int Satir, bool BossaSifir);
+    // A cell's typed value reached line Satir: stored, then the line and the totals follow.
+    bool HucreYaz(int Satir, int Sutun, const QVariant& Deger);
+    // Barcode cell: true when the entry was accepted (a barcode that filled the line).
+    bool BarkodDogrula(int Satir, const QString& Giris);
+    bool BirimDegistir(int Satir, const QString& Ad);
+    // "N"/"B" in a price cell: the price without or with the line's VAT.
+    void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
+    void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);
+    void AltToplamlariGoster();
+    void SatirIDleriniSifirla();
+
+    // ---- state (names as the program keeps them)
+    YetkiKontrol::TYetkiTurleri Yetkiler;
+    bool DipIskontoGirildi = false;
+    Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
+    Kitaplik::TStokKaydi StokKaydi;
+    Kitaplik::TCariKaydi CariKaydi, TeslimCariKaydi;
+    OrtakIslemler::TIslemListesiKaydi KIslemListesi;
+    bool OdemeSekliniKontrolEt = true;
+    bool CariHesapGirisiKontrolEt = true;
+    QString OncekiGirisDepo, OncekiCikisDepo;
+    bool BarkodGirildi = false;
+    bool fHesaplaniyor = false;
+    bool EskiKayitAciliyor = false;
+    bool DonusumdenAcildi = false;
+    bool IptalEdilmis = false;
+    QString OncekiCariHesap;
+    QString KayitliAdresKodu;
+    std::vector<int32_t> DonusturulecekIslemIDler;
+    int32_t DonusumIslemTurKodu = 0;
+    int32_t DonusumTabloKodu = 0;
+    int32_t FaturaIslemID = 0;
+    QString SiparisSevkiyatTuru, SiparisOdemeSekli;
+
+    // The calculation: the header values it reads, the lines and the totals.
+    FaturaToplamlari::TFaturaHesabi Hesap;
+    std::vector<int32_t> grFaturaSatirID; // per line, beside the cells
+
+    TFrameKontrol* FrameKontrol1;
+
+    // ---- header editors
+    KodGirisi::TvxKodEdit* aCariKodu_BH;
+    MurvaExpress::TvxLabel *aCariUnvani, *aAdresi, *aCariOzelKodlar, *CerceveBaslik1;
+    MurvaExpress::TvxComboBox* aAdresKodu;
+    KodGirisi::TvxKodEdit* aTeslimCariKodu;
+    MurvaExpress::TvxLabel* aTeslimCariAdi;
+    KodGirisi::TvxKodEdit* aStokKod;
+    MurvaExpress::TvxLabel* aStokAdi;
+    MurvaExpress::TvxSpinEdit* aUretimMiktari;
+    MurvaExpress::TvxImageComboBox *aStokGirisTuru, *aStokCikisTuru;
+    KodGirisi::TvxKodEdit *aDepoCikis, *aDepoGiris;
+    MurvaExpress::TvxLabel *aDepoCikisAdi, *aDepoGirisAdi;
+    MurvaExpress::TvxImageComboBox *aSatisTuru, *aFaturaProfili;
+    MurvaExpress::TvxDateEdit* aTarih;
+    MurvaExpress::TvxButtonEdit* aFaturaNo;
+    MurvaExpress::TvxDateEdit* aIrsaliyeTarihi;
+    MurvaExpress::TvxMaskEdit* aSaat;
+    MurvaExpress::TvxButtonEdit* aIrsaliyeNo;
+    MurvaExpress::TvxDateEdit *aTeslimTarihi, *aVadesi;
+    MurvaExpress::TvxCurrencyEdit* aVadeGunSayisi;
+    KodGirisi::TvxKodEdit* aDepo;
+    MurvaExpress::TvxImageComboBox *aSonDurum, *aOdemeKosulu;
+    MurvaExpress::TvxDateEdit* aTerminTarihi;
+    MurvaExpress::TvxSpinEdit* aGecerlilikGunu;
+    MurvaExpress::TvxImageComboBox *aOrjinalDoviz, *aDovizCinsi, *aDovizCinsiRapor;
+    MurvaExpress::TvxSpinEdit *aDovizKuru, *aDovizKuruRapor;
+    MurvaExpress::TvxTextEdit* aTakipNo;
+    KodGirisi::TvxKodEdit* aPlasiyerKodu;
+    MurvaExpress::TvxDateEdit* aIslemTarihi;
+    MurvaExpress::TvxImageComboBox* aHatirlat;
+    MurvaExpress::TvxComboBox* aHatirlatmaZamani;
+    MurvaExpress::TvxTextEdit* aAciklama;
+
+    // ---- tabs
+    QTabWidget* TabKontrol;
+    QWidget *TabStokKalemleri, *TabDetaylar, *TabGenelSartlar, *TabOdemeSartlari, *TabOzelAciklamalar,
+        *tabeFatura;
+    MurvaExpress::TvxMemo *aNotlar1_GY, *aNotlar2_GY, *aNotlar3_GY;
+    MurvaExpress::TvxMemo *aGenelSartlar, *aOdemeSartlari, *aOzelAciklamalar;
+
+    // ---- e-document fields
+    MurvaExpress::TvxImageComboBox *aFaturaTuru, *aEFaturaTipi, *aKDVIstisnaSebebi, *aOTVIstisnaSebebi,
+        *aIhracKayitliSebebi, *aEArsivOdemeSekli;
+    MurvaExpress::TvxTextEdit *aUUID, *aSiparisNo, *aDonemAciklama, *aEArsivOdemeSekliDigerAciklamasi,
+        *aEArsivTasiyisiciUnvani, *aEArsivTasiyiciTCNo;
+    MurvaExpress::TvxComboBox* aEArsivOdemeAracisiKodu;
+    MurvaExpress::TvxCheckBox* aEArsivIrsaliyeYerineGecer;
+    MurvaExpress::TvxDateEdit *aSiparisTarihi, *aFaturaDonem1, *aFaturaDonem2, *aEArsivOdemeTarihi,
+        *aEArsivGonderimTarihi;
+
+    // ---- lines and lower area
+    FaturaEkrani::TFaturaGrid* grFatura;
+    FaturaEkrani::TFaturaSatirModeli* grFaturaModel;
+    QTabWidget *ToplamSekmeleri, *AltGirisSekmeleri;
+    QTableWidget *cxGrid2, *grKDVDagilimi, *grOTVDagilimi, *grMiktarDagilimi;
+    QWidget *TabOdeme, *TabGenelIndirim, *TabOzelAlanlar, *TabIthalatIhracat, *TabTeklifDetaylari;
+    MurvaExpress::TvxImageComboBox* aOdemeSekli;
+    std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran; // aIskOran, aIskOran2 .. aIskOran8
+    MurvaExpress::TvxCurrencyEdit* aISKtutar;
+    MurvaExpress::TvxTextEdit *aIthalatDosya, *aIhracatDosya, *aGumrukBeyanNo;
+    KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
+    MurvaExpress::TvxTextEdit* aTeslimYeri;
+
+    // ---- bottom bar
+    MurvaExpress::TvxLabel *aKayitBilgi, *aSonKayitEden, *aYazdirmaSayisi, *aYevmiyeKaydi;
+    MurvaExpress::TvxImageComboBox *aEntegre, *aOnayKontrol;
+    MurvaExpress::TvxCheckBox* aKurFarki;
+    QWidget *aOncekiKayit, *aSonrakiKayit, *aKayitGecmisi, *aDosyalar;
+
+    // ---- actions
+    QAction *ActSiparistenAktar, *actStok_Hareketleri_Cari, *actStok_Hareketleri_Stok, *actCariHareketler,
+        *actCariDetayliHareketler, *actEFaturaOlustur, *actFiyatlariGuncelle, *actBagliBelgeleriGoster,
+        *actExcelGonder, *actEtiketBasimi, *actCariKodu_Mukellefmi;
+    QMenu* PopFiyatBilgisi;
+
+    // Layout items the per-kind layout shows and hides.
+    TdxLayoutControl* Yerlesim;
+    TdxLayoutGroup *dsCariHesap, *dxgStok, *dxgFatura, *LIRSALIYEGRUP, *LVADE, *LYTEKLIF2, *LDOVIZGRUP,
+        *DXGRAPORDOVIZ, *lgOzelKodlar0, *LYTESLIMCARI, *LYURETIM, *LYSTOKGIRISCIKIS, *LYVIRMAN;
+    TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
+        *LSTOKCIKIS, *LURETIMMIKTARI;
+
+private:
+    void BaslikKur();
+    void SekmeleriKur();
+    void AltBolumuKur();
+    void AltCubuguKur();
+    void AksiyonlariKur();
+    void BelgeDovizleriniAl(); // the header's currencies and rates into the calculation
+    void BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak);
+    TDateTime BelgeTarihi() const;
+    void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);
+
+    FaturaTurleri::TFaturaFrameTipi fFrameTipi = FaturaTurleri::ftSatis;
+    std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
+    std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
+};
+
+// The factory the hosts use: the frame of the kind, set up and with a new document.
+TFatura* FaturaCerceveOlustur(QWidget* Host, FaturaTurleri::TFaturaFrameTipi Tip);

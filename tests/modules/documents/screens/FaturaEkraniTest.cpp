@@ -1,0 +1,358 @@
+// The document screen on a real firm-year database, typed at from the keyboard: a line's chained
+// discounts, the VAT tab, a foreign-currency document's local and report totals, barcode and
+// quantity entry, opening stored documents of each family in their line order, a cancelled
+// document, converting three orders into one invoice, and the hosts of the kinds.
+#include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_FaturaHostlari.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/KavDataListeleri.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace BelgeTest;
+using namespace FaturaTurleri;
+using namespace FaturaEkrani;
+using DateTimeUtils::EncodeDate;
+
+namespace {
+
+int Sutun(const char* Ad) {
+    return SutunIndeksi(QLatin1String(Ad));
+}
+
+class FaturaEkraniTest : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        MurvaDB::AnaVeritabani = fDb.get();
+        MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
+        IslemBaslik::DovizKuruBul = [](const QString& d, const Kitaplik::TCariKaydi&, TDateTime) {
+            return d == QStringLiteral("USD")   ? Currency(28)
+                   : d == QStringLiteral("EUR") ? Currency(30)
+                                                : Currency(1);
+        };
+        static bool hazir = false;
+        if (!hazir) {
+            hazir = true;
+            Calistir(
+                Db(),
+                {QStringLiteral(
+                     "INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, BIRIM, BIRIM2, BIRIM1_KAC_BIRIM2, "
+                     "SATISKDVORAN, TL_PAR_SATIS_FIYATI) VALUES ('S1', 'ÇAY 1 KG', '86900001', 'ADET', "
+                     "'PAKET', 12, '8', 10)"),
+                 QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, BIRIM, SATISKDVORAN, "
+                                "TL_PAR_SATIS_FIYATI) VALUES ('S2', 'ŞEKER', '86900002', 'ADET', '18', 150)"),
+                 QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M1', 'MÜŞTERİ AŞ')")});
+        }
+    }
+    void TearDown() override {
+        fFatura.reset();
+        IslemBaslik::DovizKuruBul = nullptr;
+        MurvaExpress::SistemZamaniKancasi = nullptr;
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+
+    TFatura& Ekran(TFaturaFrameTipi Tip = ftSatis) {
+        fHost = std::make_unique<QWidget>();
+        fHost->resize(1400, 900);
+        fFatura.reset(FaturaCerceveOlustur(fHost.get(), Tip));
+        fFatura->setParent(nullptr);
+        fFatura->resize(1400, 900);
+        fFatura->show();
+        QApplication::processEvents();
+        return *fFatura;
+    }
+
+    // Types Metin into the cell and presses Enter, as the user does.
+    void Yaz(int Satir, const char* Ad, const QString& Metin) {
+        fFatura->grFatura->setColumnHidden(Sutun(Ad), false);
+        fFatura->grFatura->setFocus();
+        fFatura->grFatura->HucreyiAc(Satir, Sutun(Ad));
+        QApplication::processEvents();
+        QWidget* e = QApplication::focusWidget();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, Metin);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QString Hucre(int Satir, const char* Ad) const {
+        return fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(Satir, Sutun(Ad)), Qt::DisplayRole)
+            .toString();
+    }
+    QStringList Tablo(QTableWidget* t) const {
+        QStringList r;
+        for (int i = 0; i < t->rowCount(); ++i) {
+            QStringList s;
+            for (int c = 0; c < t->columnCount(); ++c)
+                s << (t->item(i, c) ? t->item(i, c)->text() : QString());
+            r << s.join(u'|');
+        }
+        return r;
+    }
+
+    // A stored document: its header and lines (ids as given, written in the given order).
+    void Belge(int IslemID, int IslemKodu, int TabloKodu, const QList<std::pair<int, QString>>& Satirlar,
+               int DovizCinsi = 0) {
+        QStringList k = {
+            QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, "
+                           "DOVIZ_CINSI, DOVIZ_KURU, VADE) VALUES (%1, %2, '2024-02-01', 'B%1', 'M1', %3, "
+                           "1, '2024-02-11')")
+                .arg(IslemID)
+                .arg(IslemKodu)
+                .arg(DovizCinsi)};
+        for (const auto& [id, stok] : Satirlar)
+            k << QStringLiteral(
+                     "INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, STOK_KOD, CIKAN_MIKTAR, "
+                     "GIREN_MIKTAR, BIRIM_FIYAT, ALACAK, BORC, TOPLAM, KDV_ORAN) VALUES (%1, %2, %3, %4, "
+                     "'%5', %6, %6, 10, %7, %7, %7, 18)")
+                     .arg(id)
+                     .arg(IslemID)
+                     .arg(IslemKodu)
+                     .arg(TabloKodu)
+                     .arg(stok)
+                     .arg(id % 7 + 1)
+                     .arg((id % 7 + 1) * 10);
+        Calistir(Db(), k);
+    }
+    QStringList Kodlar() const {
+        QStringList r;
+        for (const auto& s : fFatura->Hesap.Satirlar)
+            r << s.grStokKodu + u':' + QString::number(s.grMiktar);
+        return r;
+    }
+
+    std::unique_ptr<QWidget> fHost;
+    std::unique_ptr<TFatura> fFatura;
+};
+
+TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
+    TFatura& f = Ekran();
+    Yaz(0, "grMiktar", QStringLiteral("3"));
+    Yaz(0, "grBirimFiyat", QStringLiteral("10"));
+    Yaz(0, "grIskOran", QStringLiteral("10"));
+    Yaz(0, "grIskOran2", QStringLiteral("10"));
+    EXPECT_EQ(Hucre(0, "grToplam"), QStringLiteral("30,00"));
+    EXPECT_EQ(Hucre(0, "grIskTutar"), QStringLiteral("5,70"));
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("24,30"));
+    // Enter left the last typed cell for the next one the user types in.
+    // (the hidden discounts 3 to 8 are passed over).
+    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grIskTutar"));
+}
+
+TEST_F(FaturaEkraniTest, BarkodVeMiktarGirisi) {
+    TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    ASSERT_EQ(f.SatirSayisi(), 2);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokAdi, QStringLiteral("ÇAY 1 KG"));
+    EXPECT_TRUE(f.Hesap.Satirlar[0].grBarkod.isEmpty());
+    // The next line's barcode cell is open for the next scan.
+    EXPECT_EQ(f.grFatura->currentIndex().row(), 1);
+    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grBarkod"));
+    QWidget* e = QApplication::focusWidget();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClicks(e, QStringLiteral("12"));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(f.Hesap.Satirlar[1].grMiktar, 12);
+    EXPECT_EQ(f.SatirSayisi(), 2); // a quantity opens no line
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ABC"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.Hesap.Satirlar[1].grMiktar, 12);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Kodlar(), (QStringList{QStringLiteral("S1:1"), QStringLiteral("S2:12"), QStringLiteral(":0")}));
+}
+
+TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
+    TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Tablo(f.grKDVDagilimi), (QStringList{QStringLiteral("8|10,00|0,80|10,00|0,80"),
+                                                   QStringLiteral("18|150,00|27,00|150,00|27,00")}));
+    // The totals show the three fixed rows and the ones with an amount.
+    QStringList adlar;
+    for (const QString& s : Tablo(f.cxGrid2))
+        adlar << s.section(u'|', 0, 0);
+    EXPECT_EQ(adlar, (QStringList{QStringLiteral("Toplam Tutar"), QStringLiteral("Ara Toplam"),
+                                  QStringLiteral("K.D.V."), QStringLiteral("Genel Toplam")}));
+    // Line 1 in PAKET (12 ADET): the price follows the factor, the quantity stays.
+    Yaz(0, "grBirim", QStringLiteral("PAKET"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 1);
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("120,00"));
+}
+
+TEST_F(FaturaEkraniTest, DovizliBelgeYerelVeRaporToplami) {
+    TFatura& f = Ekran();
+    // Leaving the empty account field resets the currencies: the user is in the lines first.
+    f.grFatura->setFocus();
+    QApplication::processEvents();
+    f.aOrjinalDoviz->SetItemIndex(1);
+    f.aDovizCinsi->SetItemIndex(
+        f.aDovizCinsi->Properties()->IndexOfValue(KavData::DovizCinsiNo(QStringLiteral("EUR"))));
+    f.aDovizCinsiRapor->SetItemIndex(
+        f.aDovizCinsiRapor->Properties()->IndexOfValue(KavData::DovizCinsiNo(QStringLiteral("USD"))));
+    QApplication::processEvents();
+    // The rates are used as they are: 30 TL for a euro, 28 for a dollar.
+    EXPECT_EQ(f.aOrjinalDoviz->ItemIndex(), 1);
+    EXPECT_EQ(f.Hesap.Belge.aOrjinalDoviz, 1);
+    EXPECT_EQ(f.Hesap.Belge.aDovizKuru, Currency(30));
+    EXPECT_EQ(f.Hesap.Belge.aDovizKuruRapor, Currency(28));
+    f.Hesap.Satirlar[0].grKdvOran = Currency(18);
+    Yaz(0, "grMiktar", QStringLiteral("1"));
+    Yaz(0, "grBirimFiyat", QStringLiteral("100"));
+    QString genel;
+    for (const QString& s : Tablo(f.cxGrid2))
+        if (s.startsWith(QStringLiteral("Genel Toplam"))) genel = s;
+    EXPECT_EQ(genel, QStringLiteral("Genel Toplam|126,43|118,00|3.540,00"));
+    EXPECT_EQ(f.grFaturaModel->headerData(Sutun("grGenelToplam"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Genel Toplam EUR"));
+}
+
+TEST_F(FaturaEkraniTest, KayitliBelgelerSatirSirasiyla) {
+    struct TDurum {
+        TFaturaFrameTipi Tip;
+        int IslemID;
+    };
+    // One of each family; the rows are written out of their id order.
+    for (const TDurum d : {TDurum{ftSatis, 9101}, TDurum{ftSatisIrsaliyesi, 9102},
+                           TDurum{ftSiparisAlinan, 9103}, TDurum{ftTeklifVerilen, 9104}}) {
+        SCOPED_TRACE(int(d.Tip));
+        const auto b = BelgeTuruBilgileri(d.Tip);
+        const int taban = d.IslemID * 10;
+        Belge(d.IslemID, b.IslemTurKodu, b.TabloKodu,
+              {{taban + 3, QStringLiteral("S2")},
+               {taban + 1, QStringLiteral("S1")},
+               {taban + 2, QStringLiteral("S2")}});
+        TFatura& f = Ekran(d.Tip);
+        f.Ac(d.IslemID, false, QString());
+        ASSERT_EQ(f.SatirSayisi(), 3);
+        EXPECT_EQ(Kodlar()[0].section(u':', 0, 0), QStringLiteral("S1"));
+        EXPECT_EQ(Kodlar()[2].section(u':', 0, 0), QStringLiteral("S2"));
+        EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, (taban + 1) % 7 + 1);
+        EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
+        EXPECT_EQ(Hucre(0, "grBirimFiyat"), QStringLiteral("10,00"));
+        EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("B%1").arg(d.IslemID));
+        EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+        EXPECT_FALSE(f.IptalEdilmis);
+        EXPECT_FALSE(f.FrameKontrol1->GetModified());
+    }
+}
+
+TEST_F(FaturaEkraniTest, IptalEdilmisBelge) {
+    Belge(9201, 66, tkstok, {{92011, QStringLiteral("S1")}});
+    Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET ISLEM_KODU2 = 13 WHERE ISLEM_ID = 9201")});
+    TFatura& f = Ekran();
+    f.Ac(9201, false, QString());
+    EXPECT_TRUE(f.IptalEdilmis);
+    EXPECT_EQ(f.SatirSayisi(), 1);
+}
+
+TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
+    const auto s = BelgeTuruBilgileri(ftSiparisAlinan);
+    const int usd = KavData::DovizCinsiNo(QStringLiteral("USD"));
+    Belge(9301, s.IslemTurKodu, s.TabloKodu, {{93012, QStringLiteral("S2")}, {93011, QStringLiteral("S1")}},
+          usd);
+    Belge(9302, s.IslemTurKodu, s.TabloKodu, {{93021, QStringLiteral("S2")}},
+          KavData::DovizCinsiNo(QStringLiteral("EUR")));
+    Belge(9303, s.IslemTurKodu, s.TabloKodu, {{93031, QStringLiteral("S1")}}, 0);
+    TFatura& f = Ekran(ftSatis);
+    f.DonusturulecekIslemIDler = {9301, 9302, 9303};
+    EXPECT_EQ(f.DonusturAc(s.IslemTurKodu, tkSiparis), 3);
+    EXPECT_EQ(Kodlar(), (QStringList{QStringLiteral("S1:%1").arg(93011 % 7 + 1),
+                                     QStringLiteral("S2:%1").arg(93012 % 7 + 1),
+                                     QStringLiteral("S2:%1").arg(93021 % 7 + 1),
+                                     QStringLiteral("S1:%1").arg(93031 % 7 + 1)}));
+    EXPECT_EQ(f.aDovizCinsi->EditValue().toInt(), usd);
+    EXPECT_EQ(double(f.aTarih->Date()), double(EncodeDate(2024, 3, 10)));
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+    EXPECT_FALSE(f.aFaturaNo->EditText().isEmpty());
+    EXPECT_FALSE(f.DonusumdenAcildi);
+}
+
+TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
+    FaturaHostlariniKaydet();
+    TFatura_VerilenVadeFarki* h = Fatura_VerilenVadeFarkiOrnegi();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(Fatura_VerilenVadeFarkiOrnegi(), h);
+    EXPECT_EQ(h->Fatura->FrameTipi(), ftVerilenVadeFarki);
+    EXPECT_EQ(h->Fatura->FrameKontrol1->Baslik, QStringLiteral("VERİLEN VADE FARKI FATURASI"));
+    // An embedded host has its own kind once it is made, not the frame's first kind.
+    TFatura_SatisPerakende* p = Fatura_SatisPerakendeOrnegi();
+    EXPECT_EQ(p->Fatura->FrameTipi(), ftSatisPerakende);
+    EXPECT_EQ(p->Fatura->FrameKontrol1->IslemKodu, BelgeTuruBilgileri(ftSatisPerakende).IslemTurKodu);
+    FrameleriSerbestBirak();
+
+    // The order transfer is offered only where lines come from orders; a transfer hides the account.
+    TFatura& f = Ekran(ftSatis);
+    EXPECT_TRUE(f.ActSiparistenAktar->isVisible());
+    EXPECT_EQ(f.aEFaturaTipi->EditValue().toString(), QStringLiteral("SATIS"));
+    EXPECT_FALSE(f.aFaturaNo->EditText().isEmpty());
+    TFatura& v = Ekran(ftDepoVirman);
+    EXPECT_FALSE(v.ActSiparistenAktar->isVisible());
+    EXPECT_FALSE(v.dsCariHesap->Visible());
+    TFatura& a = Ekran(ftAlis);
+    EXPECT_TRUE(a.aFaturaNo->EditText().isEmpty());
+}
+
+// The main window makes the sales invoice's screen before the firm-year's settings are open.
+TEST_F(FaturaEkraniTest, AyarlarAcilmadanEkranKurulur) {
+    struct TKapali final : ProgramAyarlari::TAyarKaynagi {
+        bool Acik() const override { return false; }
+        void Ac() override {}
+        Variant AlanDegeri(const QString&) override { throw std::runtime_error("ayar tablosu açık değil"); }
+    } kapali;
+    ProgramAyarlari::AyarKaynagiAyarla(&kapali);
+    EXPECT_NO_THROW(Ekran(ftSatis));
+    ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
+    EXPECT_EQ(fFatura->SatirSayisi(), 1);
+}
+
+TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
+    TFatura& f = Ekran();
+    struct TDurum {
+        const char* Profil;
+        const char* Tip;
+        const char* Istisna;
+        bool TipAcik, IhracatSutunlari, EFatura, EArsiv;
+    };
+    for (const TDurum& d : {TDurum{"IHRACAT", "ISTISNA", "301", false, true, true, false},
+                            TDurum{"YOLCUBERABERFATURA", "ISTISNA", "501", false, false, true, false},
+                            TDurum{"TICARIFATURA", "SATIS", "", true, false, true, false},
+                            TDurum{"EARSIV_MAIL", "SATIS", "", true, false, false, true},
+                            TDurum{"", "SATIS", "", true, false, false, false}}) {
+        SCOPED_TRACE(d.Profil);
+        f.aFaturaProfili->SetEditValue(QString::fromLatin1(d.Profil));
+        EXPECT_EQ(f.aEFaturaTipi->EditValue().toString(), QLatin1String(d.Tip));
+        EXPECT_EQ(f.aKDVIstisnaSebebi->EditValue().isNullOrEmpty()
+                      ? QString()
+                      : f.aKDVIstisnaSebebi->EditValue().toString(),
+                  QLatin1String(d.Istisna));
+        EXPECT_EQ(f.aEFaturaTipi->isEnabled(), d.TipAcik);
+        EXPECT_EQ(!f.grFatura->isColumnHidden(Sutun("grFaturaGTIP")), d.IhracatSutunlari);
+        EXPECT_EQ(f.EFaturaProfiliMi(), d.EFatura);
+        EXPECT_EQ(f.EArsivProfiliMi(), d.EArsiv);
+        EXPECT_EQ(f.EBelgeProfiliMi(), d.EFatura || d.EArsiv);
+        // No integrator: the number field stays as it is.
+        EXPECT_TRUE(f.aFaturaNo->isEnabled());
+    }
+    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("97"));
+    f.aEArsivOdemeSekliDigerAciklamasi->SetEditValue(QStringLiteral("Çek"));
+    EXPECT_FALSE(f.aEArsivOdemeSekliDigerAciklamasi->isHidden());
+    f.aEArsivOdemeSekli->SetEditValue(QStringLiteral("48"));
+    EXPECT_TRUE(f.aEArsivOdemeSekliDigerAciklamasi->isHidden());
+    EXPECT_TRUE(f.aEArsivOdemeSekliDigerAciklamasi->EditValue().isNullOrEmpty());
+    f.aEFaturaTipi->SetEditValue(QStringLiteral("IHRACKAYITLI"));
+    EXPECT_EQ(f.aIhracKayitliSebebi->Properties()->Items.size(), 4);
+    EXPECT_EQ(f.aOTVIstisnaSebebi->Properties()->Items.size(), 9);
+}
+
+} // namespace
