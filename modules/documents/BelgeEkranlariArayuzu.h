@@ -1,8 +1,13 @@
 #pragma once
 // What the document engine asks of the screens above it: the document's voucher window after the
 // voucher check, the active screen's new-record command after a save, and the agenda screen's
-// refresh after its entries changed. The main window installs the real one (BelgeEkranlariAyarla);
-// tests install fakes. The base does nothing. Main thread only.
+// refresh after its entries changed; for the voucher screens, the default ledger choice and a
+// record's stored files; for prints, the member card's identity number. The main window installs the real one
+// (BelgeEkranlariAyarla); tests install fakes. The base does nothing. Main thread only.
+
+#include "platform/types/DateTime.h"
+
+#include <QString>
 
 namespace OrtakIslemler {
 
@@ -16,6 +21,13 @@ public:
     virtual void YeniKayitKomutu() {}
     // The agenda screen, when it is open, reads its entries again.
     virtual void AjandaEkraniYenile() {}
+    // The logged-in user's default ledger choice of a new voucher: 0 "Evet", 1 "Hayır".
+    virtual int VarsayilanEntegreAyari() { return 0; }
+    // Opens the stored files of a record (the file management list of its owner).
+    virtual void DosyalariAc(int /*IslemID*/, int /*IslemKodu*/, const QString& /*BelgeNo*/,
+                             TDateTime /*Tarih*/) {}
+    // The identity number of the member card being printed; empty without one.
+    virtual QString UyeKartiTCKimlikNo() { return {}; }
 };
 
 // Not owned; nullptr restores the base.

@@ -1,4 +1,5 @@
 #include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 
@@ -1283,7 +1284,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     aOdemeSekli->SetItemIndex(0);
     aOnayKontrol->SetItemIndex(0);
     aSaat->SetEditValue(QTime::currentTime().toString(QStringLiteral("hh:mm")));
-    aEntegre->SetItemIndex(IslemBaslik::VarsayilanEntegreAyari ? IslemBaslik::VarsayilanEntegreAyari() : 0);
+    aEntegre->SetItemIndex(OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
     aIslemTarihi->SetDate(SistemTarihi());
     aAdresKodu->setVisible(false);
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
@@ -1410,10 +1411,8 @@ void TFatura::aCariKodu_BHExit() {
             aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
             aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
             aPlasiyerKodu->SetEditText(k.PLASIYER);
-            aEntegre->SetItemIndex(k.Entegre == u"F" ? 1
-                                   : IslemBaslik::VarsayilanEntegreAyari
-                                       ? IslemBaslik::VarsayilanEntegreAyari()
-                                       : 0);
+            aEntegre->SetItemIndex(
+                k.Entegre == u"F" ? 1 : OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
             const bool mukellef = k.eFaturaTabi == u"T";
             if (EBelgeTuruMu(fFrameTipi)) {
                 actCariKodu_Mukellefmi->setEnabled(!mukellef);

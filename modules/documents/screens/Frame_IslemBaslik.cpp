@@ -8,10 +8,12 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Numaralama.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/EkranOgeleri.h"
 #include "ui/framework/EkranYardimcilari.h"
@@ -32,10 +34,6 @@ std::function<Currency(const QString&, const TCariKaydi&, TDateTime)> DovizKuruB
         if (!MurvaDB::AnaVeritabani) return Currency();
         return OrtakIslemler::CariDovizKuru(*MurvaDB::AnaVeritabani, Doviz, Cari, Tarih.toQDate());
     };
-std::function<int()> VarsayilanEntegreAyari;
-std::function<void(int, int, const QString&, TDateTime)> DosyalariAc;
-std::function<void(int)> YevmiyeAc;
-std::function<void(int)> KayitGecmisiAc;
 std::function<int(int, int, TDateTime)> OncekiBelgeBul = [](int IslemKodu, int IslemID, TDateTime Tarih) {
     if (!MurvaDB::AnaVeritabani) return 0;
     return OrtakIslemler::OncekiBelgeAc(*MurvaDB::AnaVeritabani, IslemKodu, IslemID, Tarih);
@@ -486,7 +484,7 @@ void TFrameCariHesap::CariBilgileriniGoster(const TCariKaydi& Kayit) {
                 FrameDoviz->aDovizCinsi->Properties()->IndexOfValue(Kayit.DOVIZ_CINSI));
         }
         if (FrameAltPanel) {
-            const int varsayilan = VarsayilanEntegreAyari ? VarsayilanEntegreAyari() : 0;
+            const int varsayilan = OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari();
             FrameAltPanel->aEntegre->SetItemIndex(Kayit.Entegre == QStringLiteral("F") ? 1 : varsayilan);
         }
         if (AnaFrameKontrol) AnaFrameKontrol->AciklamaDegisti();
@@ -725,9 +723,9 @@ void TFrameAltPanel::Dosyalar() {
             QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
                            "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız")))
         return;
-    if (DosyalariAc)
-        DosyalariAc(AnaFrameKontrol->IslemID, AnaFrameKontrol->IslemKodu,
-                    BelgeNo ? BelgeNo->EditText() : QString(), Tarih(BelgeTarihi));
+    OrtakIslemler::BelgeEkranlari().DosyalariAc(AnaFrameKontrol->IslemID, AnaFrameKontrol->IslemKodu,
+                                                BelgeNo ? BelgeNo->EditText() : QString(),
+                                                Tarih(BelgeTarihi));
 }
 
 void TFrameAltPanel::KayitGecmisi() {
@@ -736,7 +734,8 @@ void TFrameAltPanel::KayitGecmisi() {
             "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
             "olarak oluşmaktadır.")))
         return;
-    if (KayitGecmisiAc) KayitGecmisiAc(AnaFrameKontrol->IslemID);
+    OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(Kitaplik::Ic::AnaVeritabaniGerekli(),
+                                                           AnaFrameKontrol->IslemID);
 }
 
 void TFrameAltPanel::Yevmiye() {
@@ -744,7 +743,7 @@ void TFrameAltPanel::Yevmiye() {
             QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
                            "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır.")))
         return;
-    if (YevmiyeAc) YevmiyeAc(AnaFrameKontrol->IslemID);
+    OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(AnaFrameKontrol->IslemID);
 }
 
 QString TFrameAltPanel::EntegreDegeri() const {

@@ -32,12 +32,6 @@ using TAcProseduru = std::function<void(int IslemID)>;
 // put their own).
 extern std::function<Currency(const QString& DovizKodu, const Kitaplik::TCariKaydi& Cari, TDateTime Tarih)>
     DovizKuruBul;
-// The logged-in user's default ledger choice: 0 "Evet", 1 "Hayır" (set by the main window).
-extern std::function<int()> VarsayilanEntegreAyari;
-// Opens the stored files of a record, its journal voucher (set by the wings that own them).
-extern std::function<void(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih)> DosyalariAc;
-extern std::function<void(int IslemID)> YevmiyeAc;
-extern std::function<void(int IslemID)> KayitGecmisiAc;
 // The neighbouring document of the kind (record navigation; 0 for none); by default the firm-year
 // database's neighbour by date and number.
 extern std::function<int(int IslemKodu, int IslemID, TDateTime Tarih)> OncekiBelgeBul;

@@ -2,6 +2,7 @@
 
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
@@ -27,7 +28,6 @@
 
 namespace OrtakIslemler {
 
-std::function<QString()> UyeKartiTCKimlikNo;
 std::function<QString(QWidget*)> DisaAktarmaDosyasiSec;
 std::function<void(report::Report&)> RaporGosterKancasi;
 std::function<void(report::Report&, const QString&)> RaporTasarlaKancasi;
@@ -100,7 +100,7 @@ bool RaporDosyasiYukle(report::Report& Rapor, const QString& DosyaAdi, bool UyeR
     }
     logoKoy(Rapor);
     if (UyeResmi) {
-        const QString uye = resimDosyasi(UyeKartiTCKimlikNo ? UyeKartiTCKimlikNo() : QString());
+        const QString uye = resimDosyasi(OrtakIslemler::BelgeEkranlari().UyeKartiTCKimlikNo());
         resimKoy(Rapor, {QStringLiteral("Resim")},
                  uye.isEmpty() ? resimDosyasi(QStringLiteral("ResimYok")) : uye);
     }

@@ -69,9 +69,6 @@ bool DisaAktar(TcxGridTableView* Grid, QWidget* Sahip = nullptr);
 void KambiyoVadeHesapla(TcxGridTableView* View, TcxGridColumn* IdSutunu, Currency BugunkuDeger,
                         TDateTime OrtalamaVade);
 
-// The identity number of the member card on screen (set by the member screens); unset: none, so
-// only the placeholder picture is tried.
-extern std::function<QString()> UyeKartiTCKimlikNo;
 // The file chosen in the export dialog; unset: the save dialog. Empty: cancelled.
 extern std::function<QString(QWidget* Sahip)> DisaAktarmaDosyasiSec;
 // The window of RaporGoster and the designer of RaporTasarla; unset: a preview window and the

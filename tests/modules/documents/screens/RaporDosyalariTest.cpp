@@ -8,10 +8,12 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/Ortak.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportObjects.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/FrxCxReport.h"
@@ -63,7 +65,6 @@ protected:
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         Kitaplik::CalismaDegerleri() = {};
         Kitaplik::Oturum().FirmaYili = {};
-        UyeKartiTCKimlikNo = nullptr;
         DisaAktarmaDosyasiSec = nullptr;
         RaporGosterKancasi = nullptr;
     }
@@ -164,11 +165,17 @@ TEST_F(RaporDosyalari, LoadingPutsPicturesAndThePeriodIn) {
     ASSERT_NE(r.variables().find(QStringLiteral("Tarih")), nullptr);
     EXPECT_EQ(r.variables().find(QStringLiteral("Tarih"))->Value.toString(), fOrtak->RaporTarihAraligi);
 
-    UyeKartiTCKimlikNo = [] { return QStringLiteral("12345678901"); };
+    struct TUyeKarti final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QString No;
+        QString UyeKartiTCKimlikNo() override { return No; }
+    } uye;
+    uye.No = QStringLiteral("12345678901");
+    OrtakIslemler::BelgeEkranlariAyarla(&uye);
+    TScopeGuard birak([] { OrtakIslemler::BelgeEkranlariAyarla(nullptr); });
     ASSERT_TRUE(RaporDosyasiYukle(r, QStringLiteral("Üye Mektubu"), true, false));
     EXPECT_EQ(Renk(r, QStringLiteral("Resim")), QColor(Qt::green));
     EXPECT_EQ(r.variables().find(QStringLiteral("Tarih")), nullptr);
-    UyeKartiTCKimlikNo = [] { return QStringLiteral("../Resimler/01"); };
+    uye.No = QStringLiteral("../Resimler/01");
     ASSERT_TRUE(RaporDosyasiYukle(r, QStringLiteral("Üye Mektubu"), true, false));
     EXPECT_EQ(Renk(r, QStringLiteral("Resim")), QColor(Qt::blue)) << "a path is no identity number";
 
