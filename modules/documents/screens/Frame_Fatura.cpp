@@ -2112,8 +2112,17 @@ void TFatura::AltToplamlariGoster() {
 }
 
 bool TFatura::Kaydet() {
-    // The save engine stores the document; the screen only hands it over.
-    return FaturaKaydetKancasi && FaturaKaydetKancasi(*this);
+    // The save engine stores the document; the screen only hands it over. Without one the user is
+    // told so, and what was typed stays on the screen, unsaved.
+    if (!FaturaKaydetKancasi) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral(
+                "Bu ekrandan belge kaydı henüz yapılamıyor. Ekrandaki bilgileriniz korunmaktadır."),
+            QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+        return false;
+    }
+    return FaturaKaydetKancasi(*this);
 }
 
 TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {

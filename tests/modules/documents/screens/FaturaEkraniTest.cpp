@@ -8,6 +8,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "platform/types/ScopeGuard.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/KavDataListeleri.h"
 
@@ -254,6 +255,27 @@ TEST_F(FaturaEkraniTest, IptalEdilmisBelge) {
     f.Ac(9201, false, QString());
     EXPECT_TRUE(f.IptalEdilmis);
     EXPECT_EQ(f.SatirSayisi(), 1);
+}
+
+// Without a save engine Kaydet says so and keeps what was typed; nothing reports a save.
+TEST_F(FaturaEkraniTest, KayitMotoruYoksaKaydetSoyler) {
+    struct TMesajlar final : Kitaplik::TEkranArayuzu {
+        QStringList Basliklar;
+        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant&, const QString& b, Kitaplik::TMesajResmi,
+                                               const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
+                                               const QStringList*) override {
+            Basliklar << b;
+            return Kitaplik::dgTamam;
+        }
+    } mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] { Kitaplik::EkranArayuzunuAyarla(nullptr); });
+    const auto eski = FaturaKaydetKancasi;
+    FaturaKaydetKancasi = nullptr;
+    TScopeGuard geri([&] { FaturaKaydetKancasi = eski; });
+    TFatura& f = Ekran();
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(mesajlar.Basliklar, QStringList{QStringLiteral("KAYIT YAPILAMADI !")});
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
