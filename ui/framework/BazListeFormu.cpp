@@ -184,6 +184,34 @@ bool TBazListeFormu::Duzelt() {
     return sonuc;
 }
 
+void TBazListeFormu::KaydaGit(int Anahtar) {
+    if (TcxGridColumn* c = fGrid->ColumnByName(fGrid->objectName() + fBaglanti->AnahtarAlan))
+        for (int k = 0; k < fGrid->RecordCount(); ++k)
+            if (fGrid->Value(k, c->Index()).toInt() == Anahtar) fGrid->SetFocusedRecordIndex(k);
+}
+
+bool TBazListeFormu::KartlaEkle(TBazKartFormu& Kart) {
+    const bool sonuc = Kart.Ac(-1);
+    if (sonuc) {
+        Hazirla();
+        KaydaGit(Kart.KayitID());
+    }
+    fGrid->setFocus();
+    return sonuc;
+}
+
+bool TBazListeFormu::KartlaDuzelt(TBazKartFormu& Kart) {
+    if (OdakKaydi() < 0) return false;
+    const int anahtar = OdakDegeri(fBaglanti->AnahtarAlan).toInt();
+    const bool sonuc = Kart.Ac(anahtar);
+    if (sonuc) {
+        Hazirla();
+        KaydaGit(anahtar);
+    }
+    fGrid->setFocus();
+    return sonuc;
+}
+
 bool TBazListeFormu::Sil() {
     return fBaglanti->Sil();
 }

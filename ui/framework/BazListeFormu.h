@@ -74,6 +74,10 @@ public:
     // The card on a new record / on the focused one; true when it saved.
     bool Ekle();
     bool Duzelt();
+    // The same with a card of the list's own that stores the row itself: after a save the list is
+    // read again (with a new row focused on it).
+    bool KartlaEkle(TBazKartFormu& Kart);
+    bool KartlaDuzelt(TBazKartFormu& Kart);
     // Deletes the selected rows through the link (a list with rules of its own overrides it).
     virtual bool Sil();
     // The grid as shown, printed to a report (the caller shows or prints it) and exported.
@@ -84,6 +88,8 @@ public:
     TvxVeriBaglantisi* Baglanti() const { return fBaglanti; }
     TcxGridTableView* Grid() const { return fGrid; }
     TBazKartFormu* Kart() const { return fKart; }
+    // Focuses the row whose key is Anahtar (nothing when none shows it).
+    void KaydaGit(int Anahtar);
     // The value of the focused row in the field's column; Null when none is focused.
     Variant OdakDegeri(const QString& Alan) const;
     int OdakKaydi() const { return fGrid->FocusedRecordIndex(); }

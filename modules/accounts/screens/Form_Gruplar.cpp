@@ -86,38 +86,18 @@ bool TGruplar_Sanal::YetkileriKontrolEt(int Tur, bool sEkle, bool sDuzenle, bool
     return false;
 }
 
-void TGruplar_Sanal::Konumlan(int ID) {
-    TcxGridTableView* g = Grid();
-    const int sutun = g->ColumnByName(g->objectName() + QStringLiteral("ID"))->Index();
-    for (int k = 0; k < g->RecordCount(); ++k)
-        if (g->Value(k, sutun).toInt() == ID) g->SetFocusedRecordIndex(k);
-}
-
 bool TGruplar_Sanal::GrupEkle() {
     if (!YetkileriKontrolEt(GrupTuruAcilan, true, false, false)) return false;
     TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
     kart->GrupTuruAcilan = GrupTuruAcilan;
-    const bool sonuc = kart->Ac(-1);
-    if (sonuc) {
-        Hazirla();
-        Konumlan(kart->KayitID());
-    }
-    Grid()->setFocus();
-    return sonuc;
+    return KartlaEkle(*kart);
 }
 
 bool TGruplar_Sanal::GrupDuzelt() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, false, true, false) || OdakKaydi() < 0) return false;
+    if (!YetkileriKontrolEt(GrupTuruAcilan, false, true, false)) return false;
     TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
     kart->GrupTuruAcilan = GrupTuruAcilan;
-    const int id = OdakDegeri(QStringLiteral("ID")).toInt();
-    const bool sonuc = kart->Ac(id);
-    if (sonuc) {
-        Hazirla();
-        Konumlan(id);
-    }
-    Grid()->setFocus();
-    return sonuc;
+    return KartlaDuzelt(*kart);
 }
 
 bool TGruplar_Sanal::GrupSil() {

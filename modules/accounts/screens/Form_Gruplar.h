@@ -29,7 +29,6 @@ protected:
     void Secildi(int Kayit) override;
 
 private:
-    void Konumlan(int ID);
 };
 
 TGruplar_Sanal* Gruplar_SanalOrnegi();

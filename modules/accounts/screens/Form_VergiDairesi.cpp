@@ -76,24 +76,11 @@ void TGenel_VergiDairesi_Sanal::Secildi(int Kayit) {
 }
 
 bool TGenel_VergiDairesi_Sanal::VergiDairesiEkle() {
-    TGenel_VergiDairesiDetay_Sanal* kart = Genel_VergiDairesiDetay_SanalOrnegi();
-    const bool sonuc = kart->Ac(-1);
-    if (sonuc) {
-        Hazirla();
-        const int sutun = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("ID"))->Index();
-        for (int k = 0; k < Grid()->RecordCount(); ++k)
-            if (Grid()->Value(k, sutun).toInt() == kart->KayitID()) Grid()->SetFocusedRecordIndex(k);
-    }
-    Grid()->setFocus();
-    return sonuc;
+    return KartlaEkle(*Genel_VergiDairesiDetay_SanalOrnegi());
 }
 
 bool TGenel_VergiDairesi_Sanal::VergiDairesiDuzelt() {
-    if (OdakKaydi() < 0) return false;
-    const bool sonuc = Genel_VergiDairesiDetay_SanalOrnegi()->Ac(OdakDegeri(QStringLiteral("ID")).toInt());
-    if (sonuc) Hazirla();
-    Grid()->setFocus();
-    return sonuc;
+    return KartlaDuzelt(*Genel_VergiDairesiDetay_SanalOrnegi());
 }
 
 bool TGenel_VergiDairesi_Sanal::VergiDairesiSil() {

@@ -64,24 +64,11 @@ void TGenel_ililce_Sanal::Secildi(int Kayit) {
 }
 
 bool TGenel_ililce_Sanal::IlceEkle() {
-    TGenel_ililceDetay_Sanal* kart = Genel_ililceDetay_SanalOrnegi();
-    const bool sonuc = kart->Ac(-1);
-    if (sonuc) {
-        Hazirla();
-        const int sutun = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("ID"))->Index();
-        for (int k = 0; k < Grid()->RecordCount(); ++k)
-            if (Grid()->Value(k, sutun).toInt() == kart->KayitID()) Grid()->SetFocusedRecordIndex(k);
-    }
-    Grid()->setFocus();
-    return sonuc;
+    return KartlaEkle(*Genel_ililceDetay_SanalOrnegi());
 }
 
 bool TGenel_ililce_Sanal::IlceDuzelt() {
-    if (OdakKaydi() < 0) return false;
-    const bool sonuc = Genel_ililceDetay_SanalOrnegi()->Ac(OdakDegeri(QStringLiteral("ID")).toInt());
-    if (sonuc) Hazirla();
-    Grid()->setFocus();
-    return sonuc;
+    return KartlaDuzelt(*Genel_ililceDetay_SanalOrnegi());
 }
 
 bool TGenel_ililce_Sanal::IlceSil() {
