@@ -169,14 +169,16 @@ int32_t SonrakiUyeNo(fb::Database& Db) {
                        QStringLiteral("lock_timeout=10")};
         try {
             tr.StartTransaction();
-            fb::Statement upd(&Db, &tr);
-            upd.SetSQL(
-                QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = MAXVALUE(COALESCE(DEGERI, 0), "
-                               "(SELECT COALESCE(MAX(UY_UYE_NO), 0) FROM UYE)) + 1 "
-                               "WHERE ID = (SELECT MIN(ID) FROM GNL_NUMARALAR WHERE ALAN_NO = :ALAN)"));
-            upd.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
-            upd.ExecQuery();
-            if (upd.RowsAffected() == 0) {
+            // The lock row is found once: the update and the read below are of that same row,
+            // even when another workstation's first row of the area commits in between.
+            fb::Statement bul(&Db, &tr);
+            bul.SetSQL(QStringLiteral("SELECT MIN(ID) FROM GNL_NUMARALAR WHERE ALAN_NO = :ALAN"));
+            bul.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+            bul.ExecQuery();
+            const bool satirVar = !bul.Eof() && !bul.Fields(0)->IsNull();
+            const int32_t id = satirVar ? bul.Fields(0)->AsInteger() : 0;
+            bul.Close();
+            if (!satirVar) {
                 fb::Statement ins(&Db, &tr);
                 ins.SetSQL(QStringLiteral("INSERT INTO GNL_NUMARALAR (ALAN_NO, DEGERI) VALUES (:ALAN, 0)"));
                 ins.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
@@ -184,10 +186,19 @@ int32_t SonrakiUyeNo(fb::Database& Db) {
                 tr.Commit();
                 continue; // the row exists now: draw through it
             }
+            // Past every number of the area's rows too: two workstations starting at once may
+            // each have made a first row.
+            fb::Statement upd(&Db, &tr);
+            upd.SetSQL(QStringLiteral("UPDATE GNL_NUMARALAR SET DEGERI = MAXVALUE(COALESCE(DEGERI, 0), "
+                                      "(SELECT COALESCE(MAX(UY_UYE_NO), 0) FROM UYE), "
+                                      "(SELECT COALESCE(MAX(DEGERI), 0) FROM GNL_NUMARALAR WHERE ALAN_NO = "
+                                      ":ALAN)) + 1 WHERE ID = :ID"));
+            upd.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+            upd.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+            upd.ExecQuery();
             fb::Statement sec(&Db, &tr);
-            sec.SetSQL(QStringLiteral("SELECT DEGERI FROM GNL_NUMARALAR WHERE ID = "
-                                      "(SELECT MIN(ID) FROM GNL_NUMARALAR WHERE ALAN_NO = :ALAN)"));
-            sec.ParamByName(QStringLiteral("ALAN"))->SetAsInteger(UyeNoAlani);
+            sec.SetSQL(QStringLiteral("SELECT DEGERI FROM GNL_NUMARALAR WHERE ID = :ID"));
+            sec.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
             sec.ExecQuery();
             const int32_t no = sec.Fields(0)->AsInteger();
             sec.Close();
