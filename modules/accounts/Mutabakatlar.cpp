@@ -1,0 +1,148 @@
+#include "modules/accounts/Mutabakatlar.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+
+namespace Mutabakatlar {
+
+namespace {
+
+constexpr int ikSilindi = 66;
+
+Currency BakiyeOku(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, int HesapTipi,
+                   TDateTime Tarih) {
+    const bool banka = HesapTipi == mhBanka;
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(QStringLiteral(
+                 "SELECT H.ORJINAL_DOVIZ, SUM(COALESCE(I.BORC, 0)) - SUM(COALESCE(I.ALACAK, 0)), "
+                 "SUM(COALESCE(I.DOVIZLI_BORC, 0)) - SUM(COALESCE(I.DOVIZLI_ALACAK, 0)) FROM ISLEMLER I "
+                 "LEFT JOIN %1 H ON H.KODU = I.%2 WHERE (I.TARIH <= :TAR1 OR :TAR1 IS NULL) AND "
+                 "I.%2 = :HESAPKODU AND I.TABLO_KODU = :TABLO AND I.ISLEM_KODU <> :SILINDI "
+                 "GROUP BY I.%2, H.ORJINAL_DOVIZ")
+                 .arg(banka ? QStringLiteral("BANKALAR") : QStringLiteral("CARI"),
+                      banka ? QStringLiteral("BANKA_KOD") : QStringLiteral("CARI_KOD")));
+    if (Tarih.isEmpty())
+        q.ParamByName(QStringLiteral("TAR1"))->Clear();
+    else
+        q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Tarih);
+    q.ParamByName(QStringLiteral("HESAPKODU"))->SetAsString(Kod);
+    q.ParamByName(QStringLiteral("TABLO"))->SetAsInteger(banka ? 5 : 1);
+    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+    q.ExecQuery();
+    Currency r;
+    while (!q.Eof()) {
+        const bool doviz = !q.Fields(0)->IsNull() && q.Fields(0)->AsInteger() == 1;
+        fb::Field* f = q.Fields(doviz ? 2 : 1);
+        if (!f->IsNull()) r += f->AsCurrency();
+        q.Next();
+    }
+    q.Close();
+    return r;
+}
+
+} // namespace
+
+std::vector<TDateTime> AySonlari(int Yil) {
+    static const int gunler[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<TDateTime> r;
+    for (int ay = 1; ay <= 12; ++ay)
+        r.push_back(DateTimeUtils::EncodeDate(Yil, ay, ay == 2 && Yil % 4 == 0 ? 29 : gunler[ay - 1]));
+    return r;
+}
+
+Currency HesapBakiyesi(fb::Database& Db, const QString& Kod, int HesapTipi, TDateTime Tarih) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    const Currency r = BakiyeOku(Db, tr, Kod, HesapTipi, Tarih);
+    tr.Commit();
+    return r;
+}
+
+std::vector<TMutabakatSatiri> MutabakatlariYukle(fb::Database& Db, const QString& Kod, int HesapTipi,
+                                                 int Yil) {
+    std::vector<TMutabakatSatiri> r;
+    for (TDateTime t : AySonlari(Yil)) {
+        TMutabakatSatiri s;
+        s.Tarih = t;
+        r.push_back(s);
+    }
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT TARIH, TUTAR, DURUM, ACIKLAMA FROM MUTABAKAT WHERE HESAP_TIPI = :HESAPTIPI "
+                       "AND KOD = :KOD AND (TARIH >= :TARIH1 AND TARIH <= :TARIH2) ORDER BY TARIH, ID"));
+    q.ParamByName(QStringLiteral("HESAPTIPI"))->SetAsInteger(HesapTipi);
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+    q.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 1, 1));
+    q.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 12, 31));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        const TDateTime t(std::floor(q.Fields(0)->AsDate().value));
+        for (TMutabakatSatiri& s : r) {
+            if (s.Tarih.value != t.value) continue;
+            s.Tutar = q.Fields(1)->IsNull() ? Currency() : q.Fields(1)->AsCurrency();
+            s.Durum = q.Fields(2)->IsNull() ? mdGirilmedi : q.Fields(2)->AsInteger();
+            s.Aciklama = q.Fields(3)->IsNull() ? QString() : q.Fields(3)->AsString().trimmed();
+            if (HesapTipi == mhCari || HesapTipi == mhBanka) {
+                s.BakiyeVar = true;
+                s.Bakiye = BakiyeOku(Db, tr, Kod, HesapTipi, t);
+                s.Fark = s.Bakiye - s.Tutar;
+            }
+            break;
+        }
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+void MutabakatlariKaydet(fb::Database& Db, const QString& Kod, int HesapTipi, int Yil,
+                         const std::vector<TMutabakatSatiri>& Satirlar) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    try {
+        fb::Statement sil(&Db, &tr);
+        sil.SetSQL(QStringLiteral("DELETE FROM MUTABAKAT WHERE KOD = :KOD AND HESAP_TIPI = :HESAPTIPI AND "
+                                  "TARIH >= :TARIH1 AND TARIH <= :TARIH2"));
+        sil.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
+        sil.ParamByName(QStringLiteral("HESAPTIPI"))->SetAsInteger(HesapTipi);
+        sil.ParamByName(QStringLiteral("TARIH1"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 1, 1));
+        sil.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(DateTimeUtils::EncodeDate(Yil, 12, 31));
+        sil.ExecQuery();
+        fb::Statement ekle(&Db, &tr);
+        ekle.SetSQL(QStringLiteral("INSERT INTO MUTABAKAT (KOD, HESAP_TIPI, TUTAR, TARIH, DURUM, ACIKLAMA) "
+                                   "VALUES (?, ?, ?, ?, ?, ?)"));
+        for (const TMutabakatSatiri& s : Satirlar) {
+            ekle.Params(0)->SetAsString(Kod);
+            ekle.Params(1)->SetAsInteger(HesapTipi);
+            ekle.Params(2)->SetAsCurrency(s.Tutar);
+            ekle.Params(3)->SetAsDate(s.Tarih);
+            ekle.Params(4)->SetAsInteger(s.Durum);
+            ekle.Params(5)->SetAsString(s.Aciklama.left(AciklamaUzunlugu));
+            ekle.ExecQuery();
+        }
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+int TutarDurumu(const QString& TutarMetni) {
+    return TutarMetni.trimmed().isEmpty() ? mdGirilmedi : mdGirildi;
+}
+
+QString DurumMetni(int Durum) {
+    return Durum == mdGirildi ? QStringLiteral("Mutabakat Girildi") : QStringLiteral("Girilmedi");
+}
+
+} // namespace Mutabakatlar
