@@ -1,6 +1,8 @@
 #include "modules/accounts/screens/CariModulu.h"
 
 #include "modules/accounts/screens/Form_Gruplar.h"
+#include "modules/accounts/screens/Form_HesapPlani.h"
+#include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/KodGirisi.h"
@@ -40,4 +42,13 @@ void CariModulunuKaydet() {
         Kod = l->GiderKodu();
         return true;
     });
+    // The ledger-code fields pick a sub-account from the chart of accounts.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slHesapPlani,
+                                  [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+                                      TGenel_HesapPlani_Sanal* l = Genel_HesapPlani_SanalOrnegi();
+                                      if (!l->Execute(Istek.AramaMetni)) return false;
+                                      Kod = l->HesapKodu;
+                                      return true;
+                                  });
+    EkranSinifiEkle(FrameSinifi<TCari_Listesi>());
 }

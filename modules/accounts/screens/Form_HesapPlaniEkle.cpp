@@ -1,0 +1,209 @@
+#include "modules/accounts/screens/Form_HesapPlaniEkle.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/ledger/HesapPlaniListesi.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/ui/Editors.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace HesapPlaniListesi;
+
+namespace {
+
+// The name of the account of the code in the table, empty when there is none.
+bool HesapOku(const QString& Tablo, const QString& Kod, QString& Adi) {
+    if (!MurvaDB::AnaVeritabani) return false;
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    fb::Transaction tr(&db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI FROM %1 WHERE KOD = ?").arg(Tablo));
+    q.Params(0)->SetAsString(Kod);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    if (var) Adi = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
+} // namespace
+
+THesapPlaniEkle_Sanal::THesapPlaniEkle_Sanal(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("HesapPlaniEkle_Sanal"));
+    setWindowTitle(QStringLiteral("Hesap Bilgisi"));
+    auto* ana = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    fKod = new TcxTextEdit(this);
+    fKod->setObjectName(QStringLiteral("aHesapKodu"));
+    fKod->Properties()->CharCase = ecUpperCase;
+    fKod->Properties()->MaxLength = 20;
+    fAd = new TcxTextEdit(this);
+    fAd->setObjectName(QStringLiteral("aHesapAdi"));
+    fAd->Properties()->MaxLength = 73;
+    form->addRow(QStringLiteral("Hesap Kodu :"), fKod);
+    form->addRow(QStringLiteral("Hesap Adı :"), fAd);
+    ana->addLayout(form);
+    auto* d = new QHBoxLayout;
+    d->addStretch();
+    fTamam = new QPushButton(QStringLiteral("&Tamam"), this);
+    fTamam->setObjectName(QStringLiteral("btnTamam"));
+    fIptal = new QPushButton(QStringLiteral("&İptal"), this);
+    fIptal->setObjectName(QStringLiteral("btnIptal"));
+    d->addWidget(fTamam);
+    d->addWidget(fIptal);
+    ana->addLayout(d);
+    connect(fTamam, &QPushButton::clicked, this, &THesapPlaniEkle_Sanal::TamamBasildi);
+    connect(fIptal, &QPushButton::clicked, this, &QDialog::reject);
+    resize(420, 120);
+}
+
+QString THesapPlaniEkle_Sanal::KodMetni() const {
+    return fKod->LineEdit()->text();
+}
+QString THesapPlaniEkle_Sanal::AdMetni() const {
+    return fAd->LineEdit()->text();
+}
+
+void THesapPlaniEkle_Sanal::Uyar(const QString& Metin, const QString& Baslik) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+    fKod->setFocus();
+}
+
+bool THesapPlaniEkle_Sanal::Execute(const QString& HesKodu, int HesapPlaniTipi) {
+    Mod = 0;
+    HESAPPLANIDOSYASI = HesapPlaniTipi == 1 ? QStringLiteral("UYEHESAPPLANI") : QStringLiteral("HESAPPLANI");
+    fKod->SetEditValue(Variant(QString()));
+    fAd->SetEditValue(Variant(QString()));
+    Yeni = HesKodu.trimmed().isEmpty();
+    if (!Yeni) {
+        setWindowTitle(QStringLiteral("Hesap Düzenle"));
+        fKod->setEnabled(false);
+        QString ad;
+        if (HesapOku(HESAPPLANIDOSYASI, HesKodu.trimmed(), ad)) {
+            fKod->SetEditValue(Variant(HesKodu.trimmed()));
+            fAd->SetEditValue(Variant(ad));
+        }
+    } else {
+        setWindowTitle(QStringLiteral("Hesap Ekle"));
+        fKod->setEnabled(true);
+    }
+    return exec() == QDialog::Accepted;
+}
+
+void THesapPlaniEkle_Sanal::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Tamam = false;
+    if (Mod == -1) {
+        fKod->setEnabled(true);
+        fKod->SetEditValue(Variant(YeniHesapKodu));
+        fAd->SetEditValue(Variant(QString()));
+    } else if (Mod == 1) {
+        fKod->setEnabled(false);
+        QString ad;
+        if (HesapOku(QStringLiteral("HESAPPLANI"), HesapKodu.left(20), ad)) {
+            fKod->SetEditValue(Variant(HesapKodu.left(20).trimmed()));
+            fAd->SetEditValue(Variant(ad));
+        }
+    }
+    (fKod->isEnabled() ? static_cast<QWidget*>(fKod) : fAd)->setFocus();
+}
+
+void THesapPlaniEkle_Sanal::TamamBasildi() {
+    if (!MurvaDB::AnaVeritabani) return;
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (Mod == -1) fKod->SetEditValue(Variant(KodMetni().trimmed()));
+    const QString kod = KodMetni().trimmed();
+    if (kod.isEmpty()) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Lütfen Hesap Kodu alanını doldurunuz.")), QStringLiteral("EKSİK BİLGİ"),
+            Kitaplik::mrDikkat2, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        fKod->setFocus();
+        return;
+    }
+    if (Mod == -1) {
+        QString ad;
+        if (HesapOku(QStringLiteral("HESAPPLANI"), kod, ad)) {
+            Uyar(HesapMevcutMetni(kod), QStringLiteral("DİKKAT !"));
+            return;
+        }
+        const QString yazilan = kod.left(20).trimmed(), yazilanAd = AdMetni().left(73);
+        if (!HesapEkle(db, yazilan, yazilanAd)) return; // stays open, silent
+        Tamam = true;
+        YeniHesapKodu = HesapKodu = yazilan;
+        YeniHesapAdi = HesapAdi = yazilanAd;
+        accept();
+        return;
+    }
+    if (Mod == 1) {
+        if (!HesapAdiniDegistir(db, HesapKodu.left(20).trimmed(), AdMetni().left(73))) return;
+        Tamam = true;
+        HesapAdi = AdMetni().left(73);
+        accept();
+        return;
+    }
+    fKod->SetEditValue(Variant(kod));
+    switch (HesapDenetle(db, HESAPPLANIDOSYASI, Yeni, kod, AdMetni())) {
+    case hhKodBos:
+        return;
+    case hhAdBos: {
+        bool tamam = true;
+        Kitaplik::EksikBilgiUyarisi(QStringLiteral("Hesap Adı"), fAd, tamam);
+        return;
+    }
+    case hhKodVar:
+        Uyar(KodTanimliMetni(), QStringLiteral("UYARI"));
+        return;
+    case hhUstHesapYok:
+        Uyar(UstHesapTanimsizMetni(), QStringLiteral("UYARI"));
+        return;
+    case hhYok:
+        break;
+    }
+    HesapKodu = kod;
+    HesapAdi = AdMetni();
+    accept();
+}
+
+THesapPlaniEkle_Sanal* HesapPlaniEkle_SanalOrnegi() {
+    static QPointer<THesapPlaniEkle_Sanal> o;
+    if (!o) o = new THesapPlaniEkle_Sanal;
+    return o;
+}
+
+namespace {
+THesapKoduSonucu Sor(int Mod, const QString& Kod) {
+    THesapPlaniEkle_Sanal d;
+    d.Mod = Mod;
+    if (Mod == -1) {
+        d.setWindowTitle(QStringLiteral("YENİ HESAP"));
+        d.YeniHesapKodu = Kod;
+    } else {
+        d.setWindowTitle(QStringLiteral("HESAP DÜZELT"));
+        d.HesapKodu = Kod;
+    }
+    d.exec();
+    return {d.Tamam, d.aHesapKodu()->LineEdit()->text(), d.aHesapAdi()->LineEdit()->text()};
+}
+} // namespace
+
+THesapKoduSonucu YeniHesapSor(const QString& OnerilenKod) {
+    return Sor(-1, OnerilenKod);
+}
+
+THesapKoduSonucu HesapDuzeltSor(const QString& Kod) {
+    return Sor(1, Kod);
+}

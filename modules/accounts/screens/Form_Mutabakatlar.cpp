@@ -1,0 +1,158 @@
+#include "modules/accounts/screens/Form_Mutabakatlar.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "platform/ui/GridTableView.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Mutabakatlar;
+
+namespace {
+enum { sTarih, sTutar, sAciklama, sDurum, sBakiye, sFark };
+}
+
+TMutabakatlar_Sanal::TMutabakatlar_Sanal(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Mutabakatlar_Sanal"));
+    setWindowTitle(Baslik);
+    auto* ana = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    fKod = new QLabel(this);
+    fKod->setObjectName(QStringLiteral("lblHesapKodu"));
+    fAd = new QLabel(this);
+    fAd->setObjectName(QStringLiteral("lblHesapAdi"));
+    fDoviz = new QLabel(this);
+    fDoviz->setObjectName(QStringLiteral("lblDovizAdi"));
+    ust->addWidget(fKod);
+    ust->addWidget(fAd, 1);
+    ust->addWidget(fDoviz);
+    ana->addLayout(ust);
+    fGrid = new TcxGridTableView(this);
+    fGrid->setObjectName(QStringLiteral("grMutabakat"));
+    struct S {
+        const char* Ad;
+        const char16_t* Baslik;
+        const char* Tur;
+        bool Duzenlenir;
+    };
+    for (const S& s : {S{"grMutabakatTARIH", u"TARIH", "DateTime", false},
+                       S{"grMutabakatTUTAR", u"MUTABAKAT TUTARI", "Currency", true},
+                       S{"grMutabakatACIKLAMA", u"ACIKLAMA", "String", true},
+                       S{"grMutabakatDURUM", u"DURUM", "String", false},
+                       S{"grMutabakatBAKIYE", u"BAKİYE", "Currency", false},
+                       S{"grMutabakatFARK", u"FARK", "Currency", false}}) {
+        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QString::fromLatin1(s.Tur));
+        c->SetReadOnly(!s.Duzenlenir);
+        c->SetWidth(120);
+    }
+    fGrid->Columns(sTarih)->SetDisplayFormat(QStringLiteral("dd/mm/yyyy"));
+    fGrid->Columns(sTutar)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;"));
+    fGrid->Columns(sBakiye)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    fGrid->Columns(sFark)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    fGrid->Columns(sAciklama)->SetWidth(200);
+    fGrid->SetEditing(true);
+    fGrid->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
+        const int k = fGrid->FocusedRecordIndex();
+        if (k < 0) return;
+        if (c == fGrid->Columns(sTutar)) TutarDegisti(k, fGrid->DisplayText(k, sTutar));
+        // The note column holds 30 characters.
+        if (c == fGrid->Columns(sAciklama)) {
+            const QString m = fGrid->Value(k, sAciklama).toString();
+            if (m.size() > AciklamaUzunlugu) fGrid->SetValue(k, sAciklama, Variant(m.left(AciklamaUzunlugu)));
+        }
+    };
+    ana->addWidget(fGrid, 1);
+    ana->addWidget(new QLabel(NotMetni, this));
+    auto* d = new QHBoxLayout;
+    d->addStretch();
+    auto* tamam = new QPushButton(QStringLiteral("&Kaydet"), this);
+    tamam->setObjectName(QStringLiteral("Tamam"));
+    tamam->setShortcut(QKeySequence(Qt::Key_F2));
+    auto* iptal = new QPushButton(QStringLiteral("&Vazgeç"), this);
+    iptal->setObjectName(QStringLiteral("iptal"));
+    iptal->setShortcut(QKeySequence(Qt::Key_Escape));
+    d->addWidget(tamam);
+    d->addWidget(iptal);
+    ana->addLayout(d);
+    connect(tamam, &QPushButton::clicked, this, &TMutabakatlar_Sanal::TamamBasildi);
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    resize(820, 420);
+}
+
+int TMutabakatlar_Sanal::Yil() const {
+    const int y = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    return y > 0 ? y : QDate::currentDate().year();
+}
+
+bool TMutabakatlar_Sanal::Ac(const QString& Kod, int HesapTipi, int DovizKodu, int OrjinalDoviz,
+                             const QString& HesapAdi) {
+    fKaydedildi = false;
+    fKod->setText(Kod);
+    fAd->setText(HesapAdi);
+    fDoviz->setText(OrjinalDoviz != 0 ? DovizKoduMetni(DovizKodu) : QStringLiteral("TL"));
+    AcilanHesapKodu = Kod;
+    AcilanHesapTipi = HesapTipi;
+    MutabakatlariYukle(Kod, HesapTipi);
+    exec();
+    return fKaydedildi;
+}
+
+void TMutabakatlar_Sanal::MutabakatlariYukle(const QString& Kod, int HesapTipi) {
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    if (MurvaDB::AnaVeritabani) {
+        const auto satirlar =
+            Mutabakatlar::MutabakatlariYukle(*MurvaDB::AnaVeritabani, Kod, HesapTipi, Yil());
+        fGrid->SetRecordCount(int(satirlar.size()));
+        for (int i = 0; i < int(satirlar.size()); ++i) {
+            const TMutabakatSatiri& s = satirlar[size_t(i)];
+            fGrid->SetValue(i, sTarih, Variant(s.Tarih));
+            fGrid->SetValue(i, sTutar, s.Tutar == Currency() ? Variant::null() : Variant(s.Tutar));
+            fGrid->SetValue(i, sAciklama, Variant(s.Aciklama));
+            fGrid->SetValue(i, sDurum, Variant(DurumMetni(s.Durum)));
+            fGrid->SetValue(i, sBakiye, s.BakiyeVar ? Variant(s.Bakiye) : Variant::null());
+            fGrid->SetValue(i, sFark, s.BakiyeVar ? Variant(s.Fark) : Variant::null());
+        }
+    }
+    fGrid->EndUpdate();
+}
+
+void TMutabakatlar_Sanal::TutarDegisti(int Kayit, const QString& Metin) {
+    fGrid->SetValue(Kayit, sDurum, Variant(DurumMetni(TutarDurumu(Metin))));
+}
+
+void TMutabakatlar_Sanal::MutabakatlariKaydet() {
+    if (!MurvaDB::AnaVeritabani) return;
+    std::vector<TMutabakatSatiri> satirlar;
+    for (int i = 0; i < fGrid->RecordCount(); ++i) {
+        TMutabakatSatiri s;
+        s.Tarih = fGrid->Value(i, sTarih).toDateTime();
+        const Variant t = fGrid->Value(i, sTutar);
+        s.Tutar = t.isNullOrEmpty() ? Currency() : t.toCurrency();
+        s.Aciklama = fGrid->Value(i, sAciklama).toString();
+        s.Durum = fGrid->Value(i, sDurum).toString() == DurumMetni(mdGirildi) ? mdGirildi : mdGirilmedi;
+        satirlar.push_back(s);
+    }
+    Mutabakatlar::MutabakatlariKaydet(*MurvaDB::AnaVeritabani, AcilanHesapKodu, AcilanHesapTipi, Yil(),
+                                      satirlar);
+}
+
+void TMutabakatlar_Sanal::TamamBasildi() {
+    MutabakatlariKaydet();
+    fKaydedildi = true;
+    accept();
+}
+
+TMutabakatlar_Sanal* Mutabakatlar_SanalOrnegi() {
+    static QPointer<TMutabakatlar_Sanal> o;
+    if (!o) o = new TMutabakatlar_Sanal;
+    return o;
+}

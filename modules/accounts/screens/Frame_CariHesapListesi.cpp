@@ -1,0 +1,512 @@
+#include "modules/accounts/screens/Frame_CariHesapListesi.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/MurvaCevirmeler.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/accounts/CariHesapKarti.h"
+#include "modules/accounts/CariListeIslemleri.h"
+#include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+using namespace CariListesi;
+
+namespace {
+
+const QString kEkran = QStringLiteral("TCari_Listesi");
+
+struct TSutun {
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+// clang-format off
+const TSutun kSutunlar[] = {
+    {"gcSiraNo", u"Sn.", "String", true},
+    {"grListeUNVANI", u"Cari Hesap Unvanı", "String", true},
+    {"grListeKODU", u"Cari Kodu", "String", true},
+    {"grListeHESAP_TIPI", u"Hesap Tipi", "String", true},
+    {"grListeCEP_TELEFONU1", u"Cep Telefonu 1", "String", true},
+    {"grListeIS_TELEFONU1", u"İş Telefonu 1", "String", true},
+    {"gcBakiyeOrjinal", u"Bakiye", "Currency", true},
+    {"grListeDOVIZ_CINSI", u"Döviz Cinsi", "String", true},
+    {"gcBakiye", u"Bakiye (TL)", "Currency", false},
+    {"gcBakiyeDoviz", u"Bakiye (Döviz)", "Currency", false},
+    {"gcSonBorcHareketTarihi", u"Son İşlem - Borç Tarihi", "DateTime", false},
+    {"gcSonBorcIslemTutari", u"Son İşlem - Borç Tutarı", "Currency", false},
+    {"gcSonAlacakHareketTarihi", u"Son İşlem - Alacak Tarihi", "DateTime", false},
+    {"gcSonAlacakIslemTutari", u"Son İşlem - Alacak Tutarı", "Currency", false},
+    {"gcGrupAdi", u"Grup Adı", "String", false},
+    {"gcBolgeAdi", u"Bölge Adı", "String", false},
+    {"gcIliskiliCari", u"İlişkili Cari Hesap", "String", false},
+    {"grListeLIMIT_UYARISI", u"Limit Uyarısı", "String", false},
+    {"grListePASIF", u"Hesap Durumu", "String", false},
+    {"grListeORJINAL_DOVIZ", u"Orjinal Döviz", "String", false},
+    {"grListeGRUP_KODU", u"Grup Kodu", "String", false},
+    {"grListeMUHASEBE_KODU", u"Muhasebe Kodu", "String", false},
+    {"grListeBOLGESI", u"Bölge Kodu", "String", false},
+    {"grListeID", u"Id", "Integer", false},
+};
+// clang-format on
+enum {
+    sSiraNo,
+    sUnvan,
+    sKod,
+    sTip,
+    sCep,
+    sIs,
+    sBakiyeOrjinal,
+    sDoviz,
+    sBakiye,
+    sBakiyeDoviz,
+    sSonBorcTarihi,
+    sSonBorcTutari,
+    sSonAlacakTarihi,
+    sSonAlacakTutari,
+    sGrupAdi,
+    sBolgeAdi,
+    sIliskili,
+    sLimit,
+    sPasif,
+    sOrjinalDoviz,
+    sGrupKodu,
+    sMuhasebeKodu,
+    sBolge,
+    sID
+};
+
+const QColor kTurRenkleri[] = {QColor(0, 128, 0),    QColor(0, 0, 255),     QColor(128, 128, 128),
+                               QColor(0, 128, 128),  QColor(192, 192, 192), QColor(128, 0, 128),
+                               QColor(51, 153, 255), QColor(255, 165, 0),   QColor(255, 0, 0)};
+
+// The cell's background mixed with the colour lightened by 128 a channel.
+QColor Karistir(const QColor& Zemin, const QColor& Renk) {
+    const auto ac = [](int c) { return std::min(255, c + 128); };
+    return QColor((Zemin.red() + ac(Renk.red())) / 2, (Zemin.green() + ac(Renk.green())) / 2,
+                  (Zemin.blue() + ac(Renk.blue())) / 2);
+}
+
+Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajDugmesi Varsayilan,
+                            Kitaplik::TMesajResmi Resim = Kitaplik::mrSoru) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(
+        Variant(Metin), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
+}
+void Bildir(const QString& Metin, const QString& Baslik) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+} // namespace
+
+TCari_Listesi::TCari_Listesi(QWidget* parent)
+    : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)) {
+    setObjectName(QStringLiteral("Cari_Listesi"));
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = ListeBasligi;
+    FrameKontrol1->RaporAdi = RaporAdi;
+    FrameKontrol1->Komutlar = {fkHazirla, fkSil, fkYazdir, fkDetaylar, fkBul, fkEkle, fkDuzenle};
+    FrameKontrol1->AktifKontroluHatirla = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(6, 6, 6, 6);
+    auto* ust = new QHBoxLayout;
+    auto* durum = new QGroupBox(QStringLiteral("HESAP DURUMU"), this);
+    auto* dl = new QHBoxLayout(durum);
+    aDurum = new TcxComboBox(durum);
+    aDurum->setObjectName(QStringLiteral("aDurum"));
+    aDurum->Properties()->DropDownListStyle = lsFixedList;
+    aDurum->Properties()->Items = DurumMetinleri();
+    aDurum->SetItemIndex(0);
+    aGorunum = new TcxComboBox(durum);
+    aGorunum->setObjectName(QStringLiteral("aGorunum"));
+    aGorunum->Properties()->Items = GorunumMetinleri();
+    aGorunum->SetItemIndex(0);
+    aTarih2 = new TcxDateEdit(durum);
+    aTarih2->setObjectName(QStringLiteral("aTarih2"));
+    aTarih2->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    aTarih2->SetDate(TDateTime::fromQDate(QDate::currentDate()));
+    aDurum->setMinimumWidth(170);
+    aGorunum->setMinimumWidth(210);
+    aTarih2->setMinimumWidth(110);
+    dl->addWidget(new QLabel(QStringLiteral("Durum"), durum));
+    dl->addWidget(aDurum);
+    dl->addWidget(new QLabel(QStringLiteral("Görünüm"), durum));
+    dl->addWidget(aGorunum);
+    dl->addWidget(new QLabel(QStringLiteral("Bakiye Tarihi"), durum));
+    dl->addWidget(aTarih2);
+    ust->addWidget(durum);
+    auto* bakiye = new QGroupBox(QStringLiteral("Bakiye Durumu"), this);
+    bakiye->setObjectName(QStringLiteral("lyBakiyeDurumu"));
+    auto* bl = new QHBoxLayout(bakiye);
+    const auto kutu = [&](QWidget* Sahip, QLayout* L, const char* Ad, const char16_t* Baslik, bool Secili) {
+        auto* c = new QCheckBox(QString::fromUtf16(Baslik), Sahip);
+        c->setObjectName(QString::fromLatin1(Ad));
+        c->setChecked(Secili);
+        L->addWidget(c);
+        return c;
+    };
+    aBorcBakiyesi = kutu(bakiye, bl, "aBorcBakiyesi", u"Borç Bakiyeliler", true);
+    aAlacakBakiyesi = kutu(bakiye, bl, "aAlacakBakiyesi", u"Alacak Bakiyeliler", true);
+    aBakiyesizler = kutu(bakiye, bl, "aBakiyesizler", u"Bakiyesizler", true);
+    ust->addWidget(bakiye);
+    auto* secenek = new QGroupBox(QStringLiteral("SEÇENEKLER"), this);
+    auto* sl = new QHBoxLayout(secenek);
+    aRenkliGoster = kutu(secenek, sl, "aRenkliGoster", u"Renkli Göster", false);
+    aIslemGormemis = kutu(secenek, sl, "aIslemGormemis", u"Sadece İşlem Görmemiş ", false);
+    ust->addWidget(secenek);
+    ust->addStretch();
+    ana->addLayout(ust);
+
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    for (const TSutun& s : kSutunlar) {
+        TcxGridColumn* c = grListe->CreateColumn(QString::fromLatin1(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QString::fromLatin1(s.Tur));
+        c->SetVisible(s.Gorunur);
+        c->SetWidth(s.Ad == std::string_view("grListeUNVANI") ? 240 : 110);
+        if (QString::fromLatin1(s.Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    }
+    grListe->SetMultiSelect(true);
+    grListe->SetShowFilterRow(true);
+    grListe->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız"));
+    grListe->SetShowFooter(true);
+    grListe->IncSearch = true;
+    grListe->IncSearchItem = grListe->Columns(sUnvan);
+    grListe->AddFooterSummary(grListe->Columns(sUnvan), skCount, QStringLiteral("0 Adet"));
+    grListe->AddFooterSummary(grListe->Columns(sBakiye), skSum, QStringLiteral("#,##0.00"));
+    grListe->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& c, bool&) {
+        const TCariSatiri* s = Satir(c.RecordIndex);
+        if (!s || c.Selected) return;
+        const int tip = std::clamp(s->HesapTipi, 0, 8);
+        if (aRenkliGoster->isChecked()) c.BrushColor = Karistir(c.BrushColor, kTurRenkleri[tip]);
+        if (c.Column == grListe->Columns(sBakiyeOrjinal) && s->BakiyeVar &&
+            TersBakiye(s->HesapTipi, s->Bakiye))
+            c.BrushColor = Karistir(c.BrushColor, QColor(255, 0, 0));
+    };
+    ana->addWidget(grListe, 1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("Tümünü Seç"), this, [this] { grListe->SelectAll(); });
+    QMenu* servis = PopupMenu1->addMenu(QStringLiteral("SERVİS"));
+    servis->addAction(QStringLiteral("Olmayan Muhasebe Kodlarını Oluştur"), this,
+                      [this] { OlmayanMuhasebeKodlariniOlustur(); });
+    QAction* yeniden = servis->addAction(QStringLiteral("Hesap Kodlarını Yeniden Oluştur"), this,
+                                         [this] { HesapKodlariniYenidenOlustur(); });
+    yeniden->setObjectName(QStringLiteral("HesapKodlarnDeitir1"));
+    yeniden->setVisible(false);
+    // The re-numbering shows only after the view caption was clicked once.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Görünüm")) {
+            l->setObjectName(QStringLiteral("dxLayoutControl1Item19"));
+            l->installEventFilter(this);
+        }
+    fYenidenNumaralama = yeniden;
+    auto* mutabakat = new QAction(QStringLiteral("Mutabakat"), this);
+    mutabakat->setObjectName(QStringLiteral("actMutabakat"));
+    mutabakat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
+    mutabakat->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(mutabakat, &QAction::triggered, this, [this] { Mutabakat(); });
+    addAction(mutabakat);
+    PopupMenu1->addAction(mutabakat);
+    grListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grListe, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(grListe->mapToGlobal(p)); });
+
+    // A changed criterion empties the list until the next preparation.
+    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler, aIslemGormemis})
+        connect(c, &QCheckBox::toggled, this, [this] { GridiTemizle(); });
+    connect(aIslemGormemis, &QCheckBox::toggled, bakiye, [bakiye](bool b) { bakiye->setEnabled(!b); });
+    connect(aRenkliGoster, &QCheckBox::toggled, this, [this] { grListe->update(); });
+    connect(aDurum, &TcxCustomEdit::editValueChanged, this, [this] { GridiTemizle(); });
+    connect(aTarih2, &TcxCustomEdit::editValueChanged, this, [this] { GridiTemizle(); });
+
+    // Named views: the grid's layout kept in a file of the user's configuration folder.
+    aGorunum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(aGorunum, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu m;
+        m.addAction(QStringLiteral("Görünümü Kaydet"), this, [this] { GorunumuKaydet(); });
+        m.exec(aGorunum->mapToGlobal(p));
+    });
+    connect(aGorunum, &TcxCustomEdit::editValueChanged, this, [this] { GorunumuYukle(); });
+
+    FrameKontrol1->AktifKontrol = aDurum;
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutSilBasladi = [this](QObject*, bool& Dur) {
+        if (!Yetkili(YetkiKontrol::ytSil)) Dur = true;
+    };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        FrameKontrol1->RaporAdi = RaporAdi;
+        FrameKontrol1->YazdirmaAyarlari.cxControl = grListe;
+    };
+    fVarsayilanGorunum = grListe->StoreToText();
+}
+
+TCari_Listesi::~TCari_Listesi() = default;
+
+bool TCari_Listesi::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && o->objectName() == QLatin1String("dxLayoutControl1Item19") &&
+        fYenidenNumaralama)
+        fYenidenNumaralama->setVisible(true);
+    return TOlcekliFrame::eventFilter(o, e);
+}
+
+QString TCari_Listesi::GorunumDosyasi() const {
+    const QString klasor =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/AYARLAR");
+    return CariListesi::GorunumDosyasi(klasor, kEkran, QStringLiteral("aGorunum"),
+                                       aGorunum->LineEdit()->text());
+}
+
+void TCari_Listesi::GorunumuKaydet() {
+    const QString yol = GorunumDosyasi();
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    QFile f(yol);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(grListe->StoreToText().toUtf8());
+}
+
+void TCari_Listesi::GorunumuYukle() {
+    if (aGorunum->ItemIndex() <= 0) {
+        if (!fVarsayilanGorunum.isEmpty()) grListe->RestoreFromText(fVarsayilanGorunum);
+        return;
+    }
+    QFile f(GorunumDosyasi());
+    if (f.open(QIODevice::ReadOnly)) grListe->RestoreFromText(QString::fromUtf8(f.readAll()));
+}
+
+bool TCari_Listesi::Yetkili(int YetkiTuru) {
+    if (!YetkiKontrol::YetkilerYuklendi()) return true;
+    return !YetkiKontrol::YetkiKontrolEt(YetkiKontrol::TYetkiTuru(YetkiTuru), kEkran, true);
+}
+
+TListeSecenekleri TCari_Listesi::Secenekler() const {
+    TListeSecenekleri s;
+    s.Durum = TDurum(std::clamp(aDurum->ItemIndex(), 0, 2));
+    s.BakiyeTarihi = aTarih2->Date();
+    s.Yil = Kitaplik::Oturum().FirmaYili.CalismaYili > 0 ? Kitaplik::Oturum().FirmaYili.CalismaYili
+                                                         : QDate::currentDate().year();
+    s.BorcBakiyeliler = aBorcBakiyesi->isChecked();
+    s.AlacakBakiyeliler = aAlacakBakiyesi->isChecked();
+    s.Bakiyesizler = aBakiyesizler->isChecked();
+    s.SadeceIslemGormemis = aIslemGormemis->isChecked();
+    const auto gorunur = [&](int i) { return grListe->Columns(i)->Visible(); };
+    s.BakiyelerGorunur = gorunur(sBakiyeOrjinal) || gorunur(sBakiye) || gorunur(sBakiyeDoviz);
+    s.SonHareketler = gorunur(sSonBorcTarihi) || gorunur(sSonAlacakTarihi);
+    s.Katilimlar.Grup = gorunur(sGrupAdi);
+    s.Katilimlar.Bolge = gorunur(sBolgeAdi);
+    s.Katilimlar.Iliskili = gorunur(sIliskili);
+    return s;
+}
+
+const TCariSatiri* TCari_Listesi::Satir(int Kayit) const {
+    if (Kayit < 0 || Kayit >= grListe->RecordCount()) return nullptr;
+    return Kayit < int(fSatirlar.size()) ? &fSatirlar[size_t(Kayit)] : nullptr;
+}
+
+void TCari_Listesi::GridiTemizle() {
+    fSatirlar.clear();
+    grListe->SetRecordCount(0);
+}
+
+void TCari_Listesi::Hazirla() {
+    if (!MurvaDB::AnaVeritabani) return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const int odak = grListe->FocusedRecordIndex();
+    const int odakID = odak >= 0 && odak < int(fSatirlar.size()) ? fSatirlar[size_t(odak)].ID : -1;
+    try {
+        fSatirlar = ListeHazirla(*MurvaDB::AnaVeritabani, Secenekler());
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    Doldur();
+    for (int i = 0; i < int(fSatirlar.size()); ++i)
+        if (fSatirlar[size_t(i)].ID == odakID) grListe->SetFocusedRecordIndex(i);
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+}
+
+void TCari_Listesi::SatirlariGoster(std::vector<TCariSatiri> Satirlar) {
+    fSatirlar = std::move(Satirlar);
+    Doldur();
+}
+
+void TCari_Listesi::Doldur() {
+    grListe->BeginUpdate();
+    grListe->SetRecordCount(0);
+    grListe->SetRecordCount(int(fSatirlar.size()));
+    const auto para = [](bool Var, Currency c) { return Var ? Variant(c) : Variant::null(); };
+    const auto tarih = [](TDateTime t) { return t.isEmpty() ? Variant::null() : Variant(t); };
+    for (int i = 0; i < int(fSatirlar.size()); ++i) {
+        const TCariSatiri& s = fSatirlar[size_t(i)];
+        grListe->SetValue(i, sSiraNo, Variant(QString::number(i + 1) + u'.'));
+        grListe->SetValue(i, sUnvan, Variant(s.Unvani));
+        grListe->SetValue(i, sKod, Variant(s.Kodu));
+        grListe->SetValue(i, sTip, Variant(CariHesapKarti::HesapTipiMetni(s.HesapTipi)));
+        grListe->SetValue(i, sCep, Variant(s.CepTelefonu1));
+        grListe->SetValue(i, sIs, Variant(s.IsTelefonu1));
+        grListe->SetValue(i, sBakiyeOrjinal, para(s.BakiyeVar, s.BakiyeOrjinal()));
+        grListe->SetValue(i, sDoviz, Variant(DovizKoduMetni(s.DovizCinsi)));
+        grListe->SetValue(i, sBakiye, para(s.BakiyeVar, s.Bakiye));
+        grListe->SetValue(i, sBakiyeDoviz, para(s.BakiyeVar, s.BakiyeDoviz));
+        grListe->SetValue(i, sSonBorcTarihi, tarih(s.SonBorcTarihi));
+        grListe->SetValue(i, sSonBorcTutari, para(!s.SonBorcTarihi.isEmpty(), s.SonBorcTutari));
+        grListe->SetValue(i, sSonAlacakTarihi, tarih(s.SonAlacakTarihi));
+        grListe->SetValue(i, sSonAlacakTutari, para(!s.SonAlacakTarihi.isEmpty(), s.SonAlacakTutari));
+        grListe->SetValue(i, sGrupAdi, Variant(s.GrupAdi));
+        grListe->SetValue(i, sBolgeAdi, Variant(s.BolgeAdi));
+        grListe->SetValue(i, sIliskili, Variant(s.IliskiliUnvan));
+        grListe->SetValue(i, sLimit, Variant(LimitUyarisiMetni(s.LimitUyarisi)));
+        grListe->SetValue(i, sPasif, Variant(HesapDurumuMetni(s.Pasif)));
+        grListe->SetValue(i, sOrjinalDoviz,
+                          Variant(s.OrjinalDoviz ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para")));
+        grListe->SetValue(i, sGrupKodu, Variant(s.GrupKodu));
+        grListe->SetValue(i, sMuhasebeKodu, Variant(s.MuhasebeKodu));
+        grListe->SetValue(i, sBolge, Variant(s.Bolgesi));
+        grListe->SetValue(i, sID, Variant(s.ID));
+    }
+    grListe->EndUpdate();
+}
+
+QList<int> TCari_Listesi::SeciliKayitlar() const {
+    QList<int> r;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
+        r << grListe->SelectedRecordIndex(i);
+    if (r.isEmpty() && grListe->FocusedRecordIndex() >= 0) r << grListe->FocusedRecordIndex();
+    return r;
+}
+
+void TCari_Listesi::Sil() {
+    // Every route (the command, the menu, a test) checks the right when it runs.
+    if (!Yetkili(YetkiKontrol::ytSil) || !MurvaDB::AnaVeritabani) return;
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    const QList<int> secili = SeciliKayitlar();
+    if (secili.isEmpty()) return;
+    if (secili.size() < 2) {
+        const TCariSatiri* s = Satir(secili.first());
+        if (!s) return;
+        if (CariListeIslemleri::GorevVar(db, s->Kodu)) {
+            Bildir(CariListeIslemleri::GorevVarMetni, QStringLiteral("DİKKAT !"));
+            return;
+        }
+        if (CariListeIslemleri::HareketVar(db, s->Kodu)) {
+            Bildir(CariListeIslemleri::HareketVarMetni(s->Kodu), QStringLiteral("KAYIT SİLİNEMEZ !"));
+            return;
+        }
+        if (Sor(CariListeIslemleri::SilmeSorusu(s->Kodu, s->Unvani), QStringLiteral("SİLME ONAYI"),
+                Kitaplik::dgHayir) != Kitaplik::dgEvet)
+            return;
+        CariListeIslemleri::HesaplariSil(db, {{s->ID, s->Kodu, s->Unvani}});
+        Hazirla();
+        return;
+    }
+    if (Sor(CariListeIslemleri::TopluSilmeSorusu(int(secili.size())), QStringLiteral("SİL"),
+            Kitaplik::dgHayir) != Kitaplik::dgEvet)
+        return;
+    QList<CariListeIslemleri::TCariHesap> hesaplar;
+    for (int k : secili)
+        if (const TCariSatiri* s = Satir(k))
+            hesaplar << CariListeIslemleri::TCariHesap{s->ID, s->Kodu, s->Unvani};
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Toplu Silme İşlemi Gerçekleştiriliyor .."),
+                                      false);
+    Kitaplik::EkranArayuzu().IslemDurumuBaslat(0, true, false, double(hesaplar.size()));
+    const auto bitir = [] {
+        Kitaplik::EkranArayuzu().IslemDurumuBitir();
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    };
+    try {
+        CariListeIslemleri::HesaplariSil(db, hesaplar, [](int Sira, const QString& Kod) {
+            Kitaplik::EkranArayuzu().IslemDurumuIlerlet(
+                true, Kod + QStringLiteral(" kodlu cari Siliniyor..."), double(Sira));
+        });
+    } catch (...) {
+        bitir();
+        throw;
+    }
+    bitir();
+    Hazirla();
+}
+
+void TCari_Listesi::HesapKodlariniYenidenOlustur() {
+    if (!Yetkili(YetkiKontrol::ytDuzelt) || !MurvaDB::AnaVeritabani) return;
+    bool tamam = false;
+    const QString giris =
+        QInputDialog::getText(this, CariListeIslemleri::KodDegistirBasligi,
+                              CariListeIslemleri::KodDegistirSorusu, QLineEdit::Normal, QString(), &tamam);
+    const QString baslangic = tamam ? MurvaCevirmeler::MetniBuyut(giris.trimmed()) : QString();
+    Bildir(CariListeIslemleri::UzunSurerMetni, QStringLiteral("DİKKAT !"));
+    if (Sor(CariListeIslemleri::VazgecSorusu, QStringLiteral("DİKKAT"), Kitaplik::dgEvet,
+            Kitaplik::mrDikkat1) != Kitaplik::dgHayir)
+        return;
+    if (Sor(CariListeIslemleri::DevamSorusu, QStringLiteral("DİKKAT"), Kitaplik::dgHayir,
+            Kitaplik::mrDikkat1) != Kitaplik::dgEvet)
+        return;
+    QStringList kodlar;
+    for (int i = 0; i < grListe->FilteredRecordCount(); ++i)
+        if (const TCariSatiri* s = Satir(grListe->FilteredRecordIndex(i))) kodlar << s->Kodu;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hesap Kodları Değiştiriliyor..."), false);
+    try {
+        CariListeIslemleri::HesapKodlariniYenidenOlustur(*MurvaDB::AnaVeritabani, kodlar, baslangic);
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+}
+
+void TCari_Listesi::OlmayanMuhasebeKodlariniOlustur() {
+    if (!Yetkili(YetkiKontrol::ytDuzelt) || !MurvaDB::AnaVeritabani) return;
+    QList<int> idler;
+    for (int i = 0; i < grListe->FilteredRecordCount(); ++i)
+        if (const TCariSatiri* s = Satir(grListe->FilteredRecordIndex(i))) idler << s->ID;
+    if (idler.isEmpty()) return;
+    if (Sor(QStringLiteral("Listedeki muhasebe kodu olmayan cari hesaplara muhasebe kodu oluşturulacaktır. "
+                           "Onaylıyormusunuz?"),
+            QStringLiteral("ONAY"), Kitaplik::dgHayir) != Kitaplik::dgEvet)
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hesap Planı Oluşturuluyor"), false);
+    try {
+        CariListeIslemleri::OlmayanMuhasebeKodlariniOlustur(*MurvaDB::AnaVeritabani, idler);
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    Hazirla();
+}
+
+void TCari_Listesi::Mutabakat() {
+    const TCariSatiri* s = Satir(grListe->FocusedRecordIndex());
+    if (!s) {
+        Bildir(QStringLiteral("Listeden bir kayıt seçiniz."), QStringLiteral("DİKKAT !"));
+        return;
+    }
+    Mutabakatlar_SanalOrnegi()->Ac(s->Kodu, 0, s->DovizCinsi, s->OrjinalDoviz, s->Unvani);
+}
+
+TCari_Listesi* Cari_ListesiOrnegi() {
+    return qobject_cast<TCari_Listesi*>(FrameOrnegi(&FrameSinifi<TCari_Listesi>()));
+}

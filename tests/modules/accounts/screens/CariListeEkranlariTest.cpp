@@ -1,0 +1,207 @@
+// The chart-of-accounts picker, the current-account list and the reconciliation dialog shown for
+// real on the embedded firm-year.
+#include "core/lib/KitaplikOturum.h"
+#include "modules/accounts/screens/Form_HesapPlani.h"
+#include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "modules/accounts/screens/Frame_CariHesapListesi.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include "platform/ui/Editors.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace KartTest;
+
+namespace {
+
+void TablolariHazirla() {
+    static bool hazir = false;
+    if (hazir) return;
+    QStringList eksik;
+    for (const char* t :
+         {"HESAPPLANI", "MUHFISI", "CARI", "ISLEMLER", "ISLEMLISTE", "LOG", "GRUPLAR", "MUTABAKAT",
+          "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT", "CARI_YETKILILER", "CARI_GORUSME", "CARI_BANKA"})
+        if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
+                                   QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
+            0)
+            eksik << QString::fromLatin1(t);
+    TohumTest::TablolariOlustur(Db(), eksik);
+    hazir = true;
+}
+
+class CariListeEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TablolariHazirla();
+        for (const char* t : {"HESAPPLANI", "CARI", "ISLEMLER", "MUTABAKAT", "LOG"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+        Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
+    }
+    void TearDown() override {
+        Kitaplik::Oturum().Kullanici.GirisYapildi = false;
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+    }
+};
+
+int KayitBul(TcxGridTableView* g, int Sutun, const QString& Deger) {
+    for (int k = 0; k < g->RecordCount(); ++k)
+        if (g->Value(k, Sutun).toString().trimmed() == Deger) return k;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(CariListeEkranlari, HesapPlaniSecicisindeYalnizcaMuavinSecilir) {
+    for (const char* s : {"('760', 'PAZARLAMA GİDERLERİ')", "('760 1', 'REKLAM')", "('760 1 01', 'GAZETE')",
+                          "('770', 'GENEL YÖNETİM')"})
+        Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ") + QString::fromUtf8(s));
+    TGenel_HesapPlani_Sanal* p = Genel_HesapPlani_SanalOrnegi();
+    // Without a logged-in user only sub-accounts are listed, by their name.
+    p->HesapPlaniListele(QStringLiteral("76"));
+    ASSERT_EQ(p->Grid()->RecordCount(), 1);
+    EXPECT_EQ(p->Grid()->Value(0, 0).toString(), QStringLiteral("GAZETE"));
+
+    Kitaplik::Oturum().Kullanici.GirisYapildi = true;
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(p));
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("HESAP PLANI"));
+        EXPECT_TRUE(p->Dugme(QStringLiteral("btnSil"))->isVisible());
+        TcxGridTableView* g = p->Grid();
+        ASSERT_EQ(g->RecordCount(), 3);
+        // The typed text puts the cursor on its own code.
+        EXPECT_EQ(g->FocusedRecordIndex(), 0);
+        EXPECT_EQ(g->Value(1, 0).toString(), QStringLiteral("          760 1  -  REKLAM"));
+        p->grab().save(QDir::tempPath() + QStringLiteral("/h75-hesapplani.png"));
+        for (const char* ust : {"760", "760 1"}) {
+            g->SetFocusedRecordIndex(KayitBul(g, 1, QString::fromLatin1(ust)));
+            QTest::mouseClick(p->Dugme(QStringLiteral("btnTamam")), Qt::LeftButton);
+            EXPECT_TRUE(p->isVisible()) << ust;
+        }
+        EXPECT_EQ(Mesaj().Mesajlar,
+                  QStringList(2, QStringLiteral("Geçersiz Hesap|Lütfen muavin hesap seçiniz.")));
+        // An upper account is not deleted.
+        g->SetFocusedRecordIndex(0);
+        p->Sil();
+        EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("HESAPPLANI")), 4);
+        g->SetFocusedRecordIndex(KayitBul(g, 1, QStringLiteral("760 1 01")));
+        QTest::keyClick(static_cast<QWidget*>(g->Site()), Qt::Key_Return);
+        if (p->isVisible()) {
+            ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
+            p->reject();
+        }
+    });
+    EXPECT_TRUE(p->Execute(QStringLiteral("760")));
+    EXPECT_EQ(p->HesapKodu, QStringLiteral("760 1 01"));
+    EXPECT_EQ(p->HesapAdi, QStringLiteral("GAZETE"));
+}
+
+TEST_F(CariListeEkranlari, CariListesiBakiyeleriGosterirVeSilmeYetkiIster) {
+    Calistir(
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF, DOVIZ_CINSI) VALUES (1, 'A1', "
+                       "'Alıcı Ahmet', 0, 'F', 0)"));
+    Calistir(
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF, DOVIZ_CINSI) VALUES (2, 'S1', "
+                       "'Satıcı Bora', 1, 'F', 0)"));
+    Calistir(
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF, DOVIZ_CINSI) VALUES (3, 'Y1', "
+                       "'Yeni Cem', 0, 'F', 0)"));
+    const auto hareket = [](int Id, const char* Kod, const char* Borc, const char* Alacak) {
+        Calistir(QStringLiteral(
+                     "INSERT INTO ISLEMLER (ID, ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, "
+                     "ALACAK) VALUES (%1, %1, 1, 52, '2024-03-01', '%2', %3, %4)")
+                     .arg(Id)
+                     .arg(QLatin1String(Kod), QLatin1String(Borc), QLatin1String(Alacak)));
+    };
+    hareket(1, "A1", "1500.25", "0");
+    hareket(2, "A1", "0", "1700");
+    hareket(3, "S1", "0", "420.5");
+
+    TCari_Listesi l;
+    l.aTarih2->SetDate(TDateTime::fromQDate(QDate(2024, 12, 31)));
+    l.Hazirla();
+    TcxGridTableView* g = l.grListe;
+    ASSERT_EQ(g->RecordCount(), 3);
+    const int a = KayitBul(g, 2, QStringLiteral("A1"));
+    EXPECT_EQ(g->Value(a, 6).toCurrency(), Currency::fromDouble(-199.75));
+    EXPECT_TRUE(g->Value(KayitBul(g, 2, QStringLiteral("Y1")), 6).isNull());
+    // Debit-balance accounts out: the customer in credit and the empty one stay.
+    l.aBorcBakiyesi->setChecked(false);
+    l.aAlacakBakiyesi->setChecked(false);
+    EXPECT_EQ(g->RecordCount(), 0); // a changed option empties the list
+    l.Hazirla();
+    ASSERT_EQ(g->RecordCount(), 1);
+    EXPECT_EQ(g->Value(0, 2).toString(), QStringLiteral("Y1"));
+    l.aBorcBakiyesi->setChecked(true);
+    l.aAlacakBakiyesi->setChecked(true);
+    l.aRenkliGoster->setChecked(true);
+    l.Hazirla();
+    l.resize(1200, 420);
+    l.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
+    l.grab().save(QDir::tempPath() + QStringLiteral("/h75-cariliste.png"));
+
+    // Without the delete right nothing is deleted, whatever route asked.
+    YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdCari, 57,
+                                  QStringLiteral("TCari_Listesi"), QStringLiteral("Cari Hesap Listesi"),
+                                  nullptr, Variant::null());
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdCari), 57, false, true, false,
+                                   false, false, false, Variant::null());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    g->SetFocusedRecordIndex(KayitBul(g, 2, QStringLiteral("Y1")));
+    Mesaj().Mesajlar.clear();
+    l.Sil();
+    l.HesapKodlariniYenidenOlustur();
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI")), 3);
+    EXPECT_EQ(Mesaj().Mesajlar.size(), 2);
+    // With it, the account without movements goes after "Evet".
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdCari), 57, false, true, false,
+                                   true, false, false, Variant::null());
+    g->SetFocusedRecordIndex(KayitBul(g, 2, QStringLiteral("A1")));
+    l.Sil(); // has movements: explained, kept
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI")), 3);
+    g->SetFocusedRecordIndex(KayitBul(g, 2, QStringLiteral("Y1")));
+    Mesaj().Cevaplar = {Kitaplik::dgEvet};
+    l.Sil();
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI")), 2);
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("LOG"),
+                                     QStringLiteral("BELGE_TIPI = 97 AND BELGENO = "
+                                                    "'Y1'")),
+              1);
+    EXPECT_EQ(g->RecordCount(), 2);
+}
+
+TEST_F(CariListeEkranlari, MutabakatPenceresiAyinSonlariniGosterirVeKaydeder) {
+    Calistir(QStringLiteral(
+        "INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF) VALUES (1, 'M1', 'Mutabık', 0, "
+        "'F')"));
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ID, ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, ALACAK) "
+        "VALUES (1, 1, 1, 52, '2024-01-15', 'M1', 0, 250.10)"));
+    TMutabakatlar_Sanal* m = Mutabakatlar_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(m));
+        TcxGridTableView* g = m->grMutabakat();
+        ASSERT_EQ(g->RecordCount(), 12);
+        EXPECT_EQ(m->lblDovizAdi()->text(), QStringLiteral("TL"));
+        g->SetValue(0, 1, Variant(Currency::fromDouble(-250.1)));
+        m->TutarDegisti(0, QStringLiteral("-250,10"));
+        EXPECT_EQ(g->Value(0, 3).toString(), QStringLiteral("Mutabakat Girildi"));
+        m->grab().save(QDir::tempPath() + QStringLiteral("/h75-mutabakat.png"));
+        m->TamamBasildi();
+    });
+    EXPECT_TRUE(m->Ac(QStringLiteral("M1"), 0, 0, 0, QStringLiteral("Mutabık")));
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("MUTABAKAT"), QStringLiteral("KOD = 'M1'")), 12);
+    m->MutabakatlariYukle(QStringLiteral("M1"), 0);
+    EXPECT_EQ(m->grMutabakat()->Value(0, 5).toCurrency(), Currency());
+    EXPECT_EQ(m->grMutabakat()->Value(1, 5).toCurrency(), Currency::fromDouble(-250.1));
+}
