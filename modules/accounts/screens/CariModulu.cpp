@@ -2,6 +2,7 @@
 
 #include "modules/accounts/screens/Form_Gruplar.h"
 #include "modules/accounts/screens/Form_HesapPlani.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "ui/framework/BazKartFormu.h"
@@ -51,4 +52,5 @@ void CariModulunuKaydet() {
                                       return true;
                                   });
     EkranSinifiEkle(FrameSinifi<TCari_Listesi>());
+    EkranSinifiEkle(FrameSinifi<TCari_DetayliHareketler>());
 }

@@ -8,6 +8,7 @@
 #include "modules/accounts/CariHesapKarti.h"
 #include "modules/accounts/CariListeIslemleri.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -225,6 +226,16 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
             l->installEventFilter(this);
         }
     fYenidenNumaralama = yeniden;
+    auto* detayli = new QAction(QStringLiteral("Detaylı Hareketler"), this);
+    detayli->setObjectName(QStringLiteral("act_DetayliHareketler"));
+    detayli->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    detayli->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(detayli, &QAction::triggered, this, [this] {
+        if (const TCariSatiri* s = Satir(grListe->FocusedRecordIndex()))
+            Cari_DetayliHareketlerOrnegi()->Ac(s->Kodu);
+    });
+    addAction(detayli);
+    PopupMenu1->addAction(detayli);
     auto* mutabakat = new QAction(QStringLiteral("Mutabakat"), this);
     mutabakat->setObjectName(QStringLiteral("actMutabakat"));
     mutabakat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));

@@ -3,17 +3,20 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/screens/Form_HesapPlani.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include "platform/ui/Editors.h"
+#include "ui/framework/KodGirisi.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 using namespace KartTest;
@@ -24,9 +27,9 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t :
-         {"HESAPPLANI", "MUHFISI", "CARI", "ISLEMLER", "ISLEMLISTE", "LOG", "GRUPLAR", "MUTABAKAT",
-          "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT", "CARI_YETKILILER", "CARI_GORUSME", "CARI_BANKA"})
+    for (const char* t : {"HESAPPLANI", "MUHFISI", "CARI", "ISLEMLER", "ISLEMLISTE", "LOG", "GRUPLAR",
+                          "MUTABAKAT", "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT", "CARI_YETKILILER",
+                          "CARI_GORUSME", "CARI_BANKA", "STOK"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -43,13 +46,21 @@ protected:
             Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
+        fYil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        fGiris = Kitaplik::Oturum().Kullanici.GirisYapildi;
         Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
     }
     void TearDown() override {
-        Kitaplik::Oturum().Kullanici.GirisYapildi = false;
+        // The other suites of the program expect these tables as they left them.
+        for (const char* t : {"HESAPPLANI", "CARI", "ISLEMLER", "MUTABAKAT"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
+        Kitaplik::Oturum().Kullanici.GirisYapildi = fGiris;
         YetkiKontrol::YetkiBilgileriniTemizle();
         YetkiKontrol::YetkilerYuklendiAyarla(false);
     }
+    int fYil = 0;
+    bool fGiris = false;
 };
 
 int KayitBul(TcxGridTableView* g, int Sutun, const QString& Deger) {
@@ -204,4 +215,54 @@ TEST_F(CariListeEkranlari, MutabakatPenceresiAyinSonlariniGosterirVeKaydeder) {
     m->MutabakatlariYukle(QStringLiteral("M1"), 0);
     EXPECT_EQ(m->grMutabakat()->Value(0, 5).toCurrency(), Currency());
     EXPECT_EQ(m->grMutabakat()->Value(1, 5).toCurrency(), Currency::fromDouble(-250.1));
+}
+
+TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
+    Calistir(QStringLiteral(
+        "INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF) VALUES (1, 'D1', 'Detaylı', 0, "
+        "'F')"));
+    const auto satir = [](int Id, int Tablo, int Islem, const char* Tarih, const char* Borc,
+                          const char* Alacak, const char* Toplam) {
+        Calistir(QStringLiteral(
+                     "INSERT INTO ISLEMLER (ID, ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, "
+                     "ALACAK, GENEL_TOPLAM, CIKAN_MIKTAR, STOK_KOD) VALUES (%1, %2, %3, %4, '%5', 'D1', "
+                     "%6, %7, %8, 2, 'S1')")
+                     .arg(Id)
+                     .arg(Id < 4 ? 1 : Id)
+                     .arg(Tablo)
+                     .arg(Islem)
+                     .arg(QLatin1String(Tarih), QLatin1String(Borc), QLatin1String(Alacak),
+                          QLatin1String(Toplam)));
+    };
+    satir(1, 1, 13, "2024-02-01", "240", "0", "0");   // the invoice's account row
+    satir(2, 3, 13, "2024-02-01", "0", "100", "120"); // its two stock lines
+    satir(3, 3, 13, "2024-02-01", "0", "100", "120");
+    satir(4, 1, 52, "2024-01-05", "50", "0", "0");
+    satir(5, 1, 53, "2024-03-01", "0", "90", "0");
+
+    TCari_DetayliHareketler e;
+    Mesaj().Mesajlar.clear();
+    e.FrameKontrol1->Hazirla();
+    EXPECT_TRUE(e.CariHesapSecilmedi);
+    EXPECT_EQ(Mesaj().Mesajlar.value(0),
+              QStringLiteral("DİKKAT !|") + CariDetayliHareketler::CariSecilmediMesaji);
+    e.aCariKodu->SetEditValue(Variant(QStringLiteral("D1")));
+    e.aTarih1->SetDate(TDateTime::fromQDate(QDate(2024, 2, 1)));
+    ASSERT_TRUE(e.Hazirla());
+    // The carried-forward row, two stock lines for the invoice, the credit.
+    ASSERT_EQ(e.grAyrintili->RecordCount(), 4);
+    EXPECT_EQ(e.Ayrintili().back().Bakiye, Currency(200));
+    e.Sayfalar->setCurrentIndex(1);
+    ASSERT_TRUE(e.Hazirla());
+    EXPECT_EQ(e.grHareket->RecordCount(), 3);
+    EXPECT_EQ(e.IcerikDetayli().Hareketler.back().BorcBakiye, Currency(200));
+    EXPECT_EQ(e.IcerikDetayli().Detaylar.size(), 2u);
+    // A changed criterion empties the views.
+    e.aTarih1->SetDate(TDateTime());
+    EXPECT_EQ(e.grHareket->RecordCount(), 0);
+    e.Hazirla();
+    e.resize(1280, 460);
+    e.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    e.grab().save(QDir::tempPath() + QStringLiteral("/h75-detayli.png"));
 }

@@ -1,0 +1,402 @@
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/TarihAraligiListesi.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <span>
+
+using namespace CariDetayliHareketler;
+
+namespace {
+
+struct TSutun {
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+// clang-format off
+const TSutun kAyrintili[] = {
+    {"grAyrintiliSIRANO", u"Sn.", "String", false},
+    {"grAyrintiliTarih", u"Tarih", "DateTime", true},
+    {"grAyrintiliColumn4", u"Vadesi", "DateTime", false},
+    {"grAyrintiliBeleNo", u"Belge No", "String", true},
+    {"grAyrintiliIslemTipi", u"İşlem Tipi", "String", true},
+    {"grAyrintiliAciklama", u"Açıklama", "String", true},
+    {"grAyrintiliStokKodu", u"Stok Adı", "String", true},
+    {"grAyrintiliEkAciklama", u"Ek Açıklama", "String", false},
+    {"grAyrintiliMiktar", u"Miktar", "Float", true},
+    {"grAyrintiliFiyat", u"Fiyat (TL)", "Currency", false},
+    {"grAyrintiliBirim", u"Birim", "String", true},
+    {"grAyrintiliFiyatDahil", u"Fiyat (TL) KDV Dahil", "Float", true},
+    {"grAyrintiliUrunTutar", u"Stok Tutarı (TL)", "Currency", false},
+    {"grAyrintiliBrutTutar", u"Brüt Tutar", "Currency", false},
+    {"grAyrintiliIndirimTutari", u"İndirim Tutarı", "Currency", false},
+    {"grAyrintiliKDV", u"KDV Tutarı (TL)", "Currency", true},
+    {"grAyrintiliBorc", u"BORÇ (TL)", "Currency", true},
+    {"grAyrintiliAlacak", u"ALACAK (TL)", "Currency", true},
+    {"grAyrintiliBakiye", u"BAKİYE (TL)", "Currency", true},
+    {"grAyrintiliDovizCinsi", u"Döviz Cinsi", "String", false},
+    {"grAyrintiliDovizKuru", u"Döviz Kuru", "Float", false},
+    {"grAyrintiliBorcDoviz", u"BORÇ (Döviz)", "Currency", false},
+    {"grAyrintiliAlacakDoviz", u"ALACAK (Döviz)", "Currency", false},
+    {"grAyrintiliBakiyeDoviz", u"BAKİYE (Döviz)", "Currency", false},
+};
+const TSutun kHareket[] = {
+    {"grHareketIslemID", u"IslemID", "Integer", false},
+    {"grHareketTarih", u"Tarih", "DateTime", true},
+    {"grHareketIslemTurAdi", u"İşlem Türü", "String", true},
+    {"grHareketBelgeNo", u"Belge No", "String", true},
+    {"grHareketAciklama", u"Açıklama", "String", true},
+    {"grHareketBorc", u"Borc", "Currency", true},
+    {"grHareketAlacak", u"Alacak", "Currency", true},
+    {"grHareketBorcBakiye", u"Borç Bakiyesi", "Currency", true},
+    {"grHareketAlacakBakiye", u"Alacak Bakiyesi", "Currency", true},
+    {"grHareketBorcDoviz", u"Borç Döviz", "Currency", false},
+    {"grHareketAlacakDoviz", u"Alacak Döviz", "Currency", false},
+    {"grHareketBorcBakiyeDoviz", u"Borç Bakiyesi Döviz", "Currency", false},
+    {"grHareketAlacakBakiyeDoviz", u"Alacak Bakiyesi Döviz", "Currency", false},
+    {"grHareketIslemTurKodu", u"IslemTurKodu", "Integer", false},
+};
+const TSutun kDetay[] = {
+    {"grHareketDetayIslemID", u"IslemID", "Integer", false},
+    {"grHareketDetayAciklama", u"Açıklama", "String", true},
+    {"grHareketDetayMiktar", u"Miktar", "Float", true},
+    {"grHareketDetayBirim", u"Birim", "String", true},
+    {"grHareketDetayBirimFiyat", u"Birim Fiyat", "Currency", true},
+    {"grHareketDetayTutar", u"Tutar", "Currency", true},
+    {"grHareketDetayKDV", u"KDV", "Currency", true},
+    {"grHareketDetayEkAciklama", u"Ek Acıklama", "String", true},
+    {"grHareketDetayDovizCinsi", u"Döviz Cinsi", "String", true},
+};
+// clang-format on
+
+void SutunlariKur(TcxGridTableView* g, std::span<const TSutun> Sutunlar) {
+    for (const TSutun& s : Sutunlar) {
+        TcxGridColumn* c = g->CreateColumn(QString::fromLatin1(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QString::fromLatin1(s.Tur));
+        c->SetVisible(s.Gorunur);
+        c->SetWidth(QString::fromLatin1(s.Ad).contains(QLatin1String("Aciklama")) ? 220 : 100);
+        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;''"));
+    }
+}
+
+Variant Para(Currency c) {
+    return c == Currency() ? Variant::null() : Variant(c);
+}
+Variant Gun(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+
+} // namespace
+
+TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
+    : TOlcekliFrame(parent), FrameKontrol1(new TFrameKontrol(this)) {
+    setObjectName(QStringLiteral("Cari_DetayliHareketler"));
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = EkranBasligi;
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+
+    auto* ana = new QVBoxLayout(this);
+    ana->setContentsMargins(6, 6, 6, 6);
+    auto* ust = new QHBoxLayout;
+    auto* cari = new QGroupBox(QStringLiteral("Cari Hesap"), this);
+    auto* cl = new QHBoxLayout(cari);
+    aCariKodu = new KodGirisi::TvxKodEdit(cari);
+    aCariKodu->setObjectName(QStringLiteral("aCariKodu"));
+    aCariKodu->setMinimumWidth(130);
+    aUnvan = new MurvaExpress::TvxLabel(cari);
+    aUnvan->setObjectName(QStringLiteral("aUnvan"));
+    aUnvan->setMinimumWidth(220);
+    cl->addWidget(aCariKodu);
+    cl->addWidget(aUnvan, 1);
+    ust->addWidget(cari, 2);
+    const auto aralik = [&](const QString& Baslik, const char* Ad, TcxComboBox*& Liste, TcxDateEdit*& T1,
+                            TcxDateEdit*& T2) {
+        auto* g = new QGroupBox(Baslik, this);
+        auto* l = new QHBoxLayout(g);
+        Liste = new TcxComboBox(g);
+        Liste->setObjectName(QString::fromLatin1(Ad));
+        Liste->setMinimumWidth(150);
+        T1 = new TcxDateEdit(g);
+        T2 = new TcxDateEdit(g);
+        T1->setObjectName(QString::fromLatin1(Ad) + u'1');
+        T2->setObjectName(QString::fromLatin1(Ad) + u'2');
+        for (TcxDateEdit* t : {T1, T2}) {
+            t->Properties()->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+            t->setMinimumWidth(110);
+        }
+        l->addWidget(Liste);
+        l->addWidget(T1);
+        l->addWidget(T2);
+        ust->addWidget(g);
+    };
+    aralik(QStringLiteral("Tarih Aralığı"), "aTarih", aTarih, aTarih1, aTarih2);
+    aralik(QStringLiteral("Vade Aralığı"), "aVade", aVade, aVade1, aVade2);
+    auto* doviz = new QGroupBox(QStringLiteral("Döviz Cinsi"), this);
+    auto* dl = new QHBoxLayout(doviz);
+    aDovizCinsiTumu = new QCheckBox(QStringLiteral("Tümü"), doviz);
+    aDovizCinsiTumu->setObjectName(QStringLiteral("aDovizCinsiTumu"));
+    aDovizCinsiTumu->setChecked(true);
+    aDovizCinsi = new TcxComboBox(doviz);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    aDovizCinsi->Properties()->DropDownListStyle = lsFixedList;
+    for (int i = 0; i < DovizCinsiAdedi; ++i)
+        aDovizCinsi->Properties()->Items << DovizKoduMetni(i);
+    aOrjinalDoviz = new TcxComboBox(doviz);
+    aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
+    aOrjinalDoviz->Properties()->DropDownListStyle = lsFixedList;
+    aOrjinalDoviz->Properties()->Items = {QStringLiteral("Yerel Para"), QStringLiteral("Döviz")};
+    dl->addWidget(aDovizCinsiTumu);
+    dl->addWidget(new QLabel(QStringLiteral("Döviz Cinsi :"), doviz));
+    dl->addWidget(aDovizCinsi);
+    dl->addWidget(new QLabel(QStringLiteral("Orjinal Belge :"), doviz));
+    dl->addWidget(aOrjinalDoviz);
+    ust->addWidget(doviz);
+    ana->addLayout(ust);
+
+    Sayfalar = new QTabWidget(this);
+    Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
+    grAyrintili = new TcxGridTableView(Sayfalar);
+    grAyrintili->setObjectName(QStringLiteral("grAyrintili"));
+    SutunlariKur(grAyrintili, kAyrintili);
+    grAyrintili->SetShowFooter(true);
+    for (const char* s : {"grAyrintiliKDV", "grAyrintiliBorc", "grAyrintiliAlacak", "grAyrintiliMiktar"})
+        grAyrintili->AddFooterSummary(grAyrintili->ColumnByName(QString::fromLatin1(s)), skSum,
+                                      QStringLiteral(",0.00;-,0.00"));
+    grAyrintili->IncSearch = true;
+    Sayfalar->addTab(grAyrintili, DetayliSekmesi);
+    cxGrid2 = new TcxGrid(Sayfalar);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    grHareket = cxGrid2->CreateView<TcxGridTableView>(QStringLiteral("grHareket"));
+    SutunlariKur(grHareket, kHareket);
+    grHareket->SetShowFooter(true);
+    grHareket->AddFooterSummary(grHareket->ColumnByName(QStringLiteral("grHareketBorc")), skSum,
+                                QStringLiteral(",0.00;-,0.00"));
+    grHareket->AddFooterSummary(grHareket->ColumnByName(QStringLiteral("grHareketAlacak")), skSum,
+                                QStringLiteral(",0.00;-,0.00"));
+    grHareketDetay = cxGrid2->CreateView<TcxGridTableView>(QStringLiteral("grHareketDetay"));
+    SutunlariKur(grHareketDetay, kDetay);
+    cxGrid2->SetDetail(grHareket, grHareket->Columns(0), grHareketDetay, grHareketDetay->Columns(0));
+    cxGrid2->SetActiveView(grHareket);
+    Sayfalar->addTab(cxGrid2, IcerikDetayliSekmesi);
+    ana->addWidget(Sayfalar, 1);
+
+    TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih, aVade});
+    connect(aTarih, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2); });
+    connect(aVade, &TcxCustomEdit::editValueChanged, this,
+            [this] { TarihAraligiListesi::TarihAraligiDoldur(aVade, aVade1, aVade2); });
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{aCariKodu, aDovizCinsi, aOrjinalDoviz,
+                                                                  aTarih1, aTarih2, aVade1, aVade2})
+        connect(e, &TcxCustomEdit::editValueChanged, this, [this] { GridleriTemizle(); });
+    connect(aDovizCinsiTumu, &QCheckBox::toggled, this, [this] { DovizTumuDegisti(); });
+    DovizTumuDegisti();
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, k);
+        fUnvan = aUnvan->EditText();
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
+        fUnvan = aUnvan->EditText();
+    };
+    grAyrintili->OnDblClick = [this](TcxGridTableView*) {
+        const int r = grAyrintili->FocusedRecordIndex();
+        if (r >= 0 && r < int(fAyrintili.size()))
+            SatirBelgesiniAc(fAyrintili[size_t(r)].IslemID, fAyrintili[size_t(r)].IslemTipi);
+    };
+    grHareket->OnDblClick = [this](TcxGridTableView*) {
+        const int r = grHareket->FocusedRecordIndex();
+        if (r >= 0 && r < int(fIcerik.Hareketler.size()))
+            SatirBelgesiniAc(fIcerik.Hareketler[size_t(r)].IslemID,
+                             fIcerik.Hareketler[size_t(r)].IslemTurKodu);
+    };
+
+    FrameKontrol1->AktifKontrol = aCariKodu;
+    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
+        const QString engel = HazirlikEngeli(Filtre());
+        CariHesapSecilmedi = !engel.isEmpty();
+        if (CariHesapSecilmedi) {
+            Kitaplik::EkranArayuzu().MesajPenceresi(Variant(engel), QStringLiteral("DİKKAT !"),
+                                                    Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                                    Kitaplik::dgTamam, nullptr);
+            aCariKodu->setFocus();
+            Dur = true;
+        }
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        const bool detayli = Sayfalar->currentIndex() == 0;
+        FrameKontrol1->RaporAdi = detayli ? QStringLiteral("Cari Ayrıntılı Hareketler")
+                                          : QStringLiteral("Detaylı "
+                                                           "Hareketler");
+        FrameKontrol1->YazdirmaAyarlari.cxControl =
+            detayli ? static_cast<QWidget*>(grAyrintili) : static_cast<QWidget*>(grHareket);
+    };
+}
+
+TCari_DetayliHareketler::~TCari_DetayliHareketler() = default;
+
+void TCari_DetayliHareketler::DovizTumuDegisti() {
+    const bool tumu = aDovizCinsiTumu->isChecked();
+    aDovizCinsi->setEnabled(!tumu);
+    aOrjinalDoviz->setEnabled(!tumu);
+    aDovizCinsi->SetItemIndex(tumu ? -1 : 0);
+    aOrjinalDoviz->SetItemIndex(tumu ? -1 : 0);
+    GridleriTemizle();
+}
+
+TFiltre TCari_DetayliHareketler::Filtre() const {
+    TFiltre f;
+    f.CariKodu = aCariKodu->EditText().trimmed();
+    f.Tarih1 = aTarih1->Date();
+    f.Tarih2 = aTarih2->Date();
+    f.Vade1 = aVade1->Date();
+    f.Vade2 = aVade2->Date();
+    f.DovizCinsi = aDovizCinsiTumu->isChecked() ? -1 : aDovizCinsi->ItemIndex();
+    f.OrjinalDoviz = aDovizCinsiTumu->isChecked() ? -1 : aOrjinalDoviz->ItemIndex();
+    return f;
+}
+
+void TCari_DetayliHareketler::GridleriTemizle() {
+    fAyrintili.clear();
+    fIcerik = {};
+    grAyrintili->SetRecordCount(0);
+    grHareket->SetRecordCount(0);
+    grHareketDetay->SetRecordCount(0);
+}
+
+bool TCari_DetayliHareketler::Hazirla() {
+    const TFiltre f = Filtre();
+    if (!HazirlikEngeli(f).isEmpty() || !MurvaDB::AnaVeritabani) return false;
+    if (!TarihAraliklari::TarihAraligiKontrol(f.Tarih1, f.Tarih2) ||
+        !TarihAraliklari::TarihAraligiKontrol(f.Vade1, f.Vade2))
+        return false;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    GridleriTemizle();
+    try {
+        if (Sayfalar->currentIndex() == 0) {
+            fAyrintili = AyrintiliHazirla(*MurvaDB::AnaVeritabani, f);
+            AyrintiliDoldur();
+        } else {
+            fIcerik = IcerikDetayliHazirla(*MurvaDB::AnaVeritabani, f, fUnvan);
+            IcerikDetayliDoldur();
+        }
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+        throw;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
+    return true;
+}
+
+void TCari_DetayliHareketler::AyrintiliDoldur() {
+    TcxGridTableView* g = grAyrintili;
+    g->BeginUpdate();
+    g->SetRecordCount(int(fAyrintili.size()));
+    for (int i = 0; i < int(fAyrintili.size()); ++i) {
+        const TAyrintiliSatir& s = fAyrintili[size_t(i)];
+        const Variant degerler[] = {
+            Variant(QString::number(i + 1) + u'.'),
+            Gun(s.Tarih),
+            Gun(s.Vade),
+            Variant(s.BelgeNo),
+            Variant(s.IslemTipi < 0 ? QString() : IslemKoduMetni(TIslemKodlari(s.IslemTipi))),
+            Variant(s.Aciklama),
+            Variant(s.StokAdi),
+            Variant(s.EkAciklama),
+            s.Miktar == 0 ? Variant::null() : Variant(s.Miktar),
+            Para(s.Fiyat),
+            Variant(s.Birim),
+            s.FiyatDahil == 0 ? Variant::null() : Variant(s.FiyatDahil),
+            Para(s.UrunTutar),
+            Para(s.BrutTutar),
+            Para(s.IndirimTutar),
+            Para(s.KDV),
+            Para(s.Borc),
+            Para(s.Alacak),
+            Variant(s.Bakiye),
+            Variant(DovizKoduMetni(s.DovizCinsi)),
+            Variant(s.DovizKuru),
+            Para(s.BorcDoviz),
+            Para(s.AlacakDoviz),
+            Variant(s.BakiyeDoviz),
+        };
+        for (int c = 0; c < int(std::size(degerler)); ++c)
+            g->SetValue(i, c, degerler[c]);
+    }
+    g->EndUpdate();
+}
+
+void TCari_DetayliHareketler::IcerikDetayliDoldur() {
+    grHareket->BeginUpdate();
+    grHareket->SetRecordCount(int(fIcerik.Hareketler.size()));
+    for (int i = 0; i < int(fIcerik.Hareketler.size()); ++i) {
+        const THareketSatiri& s = fIcerik.Hareketler[size_t(i)];
+        const Variant degerler[] = {Variant(s.IslemID),
+                                    Gun(s.Tarih),
+                                    Variant(s.IslemTurAdi),
+                                    Variant(s.BelgeNo),
+                                    Variant(s.Aciklama),
+                                    Para(s.Borc),
+                                    Para(s.Alacak),
+                                    Para(s.BorcBakiye),
+                                    Para(s.AlacakBakiye),
+                                    Para(s.BorcDoviz),
+                                    Para(s.AlacakDoviz),
+                                    Para(s.BorcBakiyeDoviz),
+                                    Para(s.AlacakBakiyeDoviz),
+                                    Variant(s.IslemTurKodu)};
+        for (int c = 0; c < int(std::size(degerler)); ++c)
+            grHareket->SetValue(i, c, degerler[c]);
+    }
+    grHareket->EndUpdate();
+    grHareketDetay->BeginUpdate();
+    grHareketDetay->SetRecordCount(int(fIcerik.Detaylar.size()));
+    for (int i = 0; i < int(fIcerik.Detaylar.size()); ++i) {
+        const TDetaySatiri& s = fIcerik.Detaylar[size_t(i)];
+        const Variant degerler[] = {Variant(s.IslemID), Variant(s.Aciklama),   Variant(s.Miktar),
+                                    Variant(s.Birim),   Para(s.BirimFiyat),    Para(s.Tutar),
+                                    Para(s.KDV),        Variant(s.EkAciklama), Variant(s.DovizCinsi)};
+        for (int c = 0; c < int(std::size(degerler)); ++c)
+            grHareketDetay->SetValue(i, c, degerler[c]);
+    }
+    grHareketDetay->EndUpdate();
+}
+
+void TCari_DetayliHareketler::SatirBelgesiniAc(int IslemID, int IslemTipi) {
+    // The carried-forward rows have no document.
+    if (IslemID < 1) return;
+    BelgeAcici::SatirBelgesiniAc(IslemID, IslemTipi, Sayfalar->currentIndex() == 0 ? grAyrintili : grHareket);
+}
+
+void TCari_DetayliHareketler::Ac(const QString& CariKodu) {
+    FrameEkranindaGoster(&FrameSinifi<TCari_DetayliHareketler>(), true, true, false);
+    aCariKodu->SetEditValue(Variant(CariKodu));
+    if (aCariKodu->OnExit) aCariKodu->OnExit(aCariKodu);
+    FrameKontrol1->Hazirla();
+}
+
+TCari_DetayliHareketler* Cari_DetayliHareketlerOrnegi() {
+    return qobject_cast<TCari_DetayliHareketler*>(FrameOrnegi(&FrameSinifi<TCari_DetayliHareketler>()));
+}
