@@ -140,11 +140,13 @@ QStringList GorunumMetinleri() {
 }
 
 QString BakiyeSorgusu() {
+    // Grouped by the code as an expression: a plain GROUP BY CARI_KOD walks the code's index and
+    // reads the rows in its order, about twice as slow as scanning the date's rows and sorting them.
     return QStringLiteral(
-        "SELECT CARI_KOD, SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)) AS BAKIYE, "
+        "SELECT CARI_KOD || '' AS CARI_KOD, SUM(COALESCE(BORC, 0)) - SUM(COALESCE(ALACAK, 0)) AS BAKIYE, "
         "SUM(COALESCE(DOVIZLI_BORC, 0)) - SUM(COALESCE(DOVIZLI_ALACAK, 0)) AS BAKIYE_DOVIZ FROM ISLEMLER "
         "WHERE CARI_KOD <> '' AND TARIH <= :TARIH AND TABLO_KODU = :TABLO_KODU AND ISLEM_KODU <> :IKSILINDI "
-        "GROUP BY CARI_KOD");
+        "GROUP BY 1");
 }
 
 QHash<QString, TBakiye> Bakiyeler(fb::Database& Db, TDateTime Tarih) {
