@@ -8,6 +8,8 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
@@ -16,7 +18,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <span>
 
@@ -250,8 +254,17 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
         FrameKontrol1->RaporAdi = detayli ? QStringLiteral("Cari Ayrıntılı Hareketler")
                                           : QStringLiteral("Detaylı "
                                                            "Hareketler");
-        FrameKontrol1->YazdirmaAyarlari.cxControl =
-            detayli ? static_cast<QWidget*>(grAyrintili) : static_cast<QWidget*>(grHareket);
+        FrameKontrol1->YazdirmaAyarlari.cxControl = detayli ? grAyrintili->Site() : grHareket->Site();
+    };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        r->Degisken(QStringLiteral("CariHesap"), Variant(fUnvan));
+        r->Degisken(QStringLiteral("TarihAraligi"),
+                    Variant(aTarih1->LineEdit()->text() + u' ' + aTarih2->LineEdit()->text()));
+        r->Degisken(QStringLiteral("VadeAraligi"),
+                    Variant(aVade1->LineEdit()->text() + u' ' + aVade2->LineEdit()->text()));
+        r->Degisken(QStringLiteral("RaporAdi"), Variant(RaporAdiDegiskeni));
     };
 }
 

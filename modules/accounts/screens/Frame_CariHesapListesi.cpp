@@ -11,6 +11,8 @@
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace CariListesi;
@@ -272,7 +275,14 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
         FrameKontrol1->RaporAdi = RaporAdi;
-        FrameKontrol1->YazdirmaAyarlari.cxControl = grListe;
+        FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
+    };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r) return;
+        r->Degisken(QStringLiteral("Durum"), Variant(aDurum->LineEdit()->text()));
+        r->Degisken(QStringLiteral("BakiyeTarihi"), Variant(aTarih2->LineEdit()->text()));
+        r->Degisken(QStringLiteral("RaporAdi"), Variant(RaporBasligi));
     };
     fVarsayilanGorunum = grListe->StoreToText();
 }

@@ -159,6 +159,11 @@ TEST_F(CariListeEkranlari, CariListesiBakiyeleriGosterirVeSilmeYetkiIster) {
     l.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&l));
     l.grab().save(QDir::tempPath() + QStringLiteral("/h75-cariliste.png"));
+    // The print goes through the preview with the grid's view.
+    bool dur = false;
+    l.FrameKontrol1->OnKomutYazdirBasladi(l.FrameKontrol1, dur);
+    EXPECT_NE(qobject_cast<QAbstractItemView*>(l.FrameKontrol1->YazdirmaAyarlari.cxControl.data()), nullptr);
+    EXPECT_EQ(l.FrameKontrol1->RaporAdi, QStringLiteral("Cari Hesaplar Listesi"));
 
     // Without the delete right nothing is deleted, whatever route asked.
     YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdCari, 57,
@@ -265,4 +270,8 @@ TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
     e.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
     e.grab().save(QDir::tempPath() + QStringLiteral("/h75-detayli.png"));
+    bool dur = false;
+    e.FrameKontrol1->OnKomutYazdirBasladi(e.FrameKontrol1, dur);
+    EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), e.grHareket->Site());
+    EXPECT_EQ(e.FrameKontrol1->RaporAdi, QStringLiteral("Detaylı Hareketler"));
 }
