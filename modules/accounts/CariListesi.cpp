@@ -352,16 +352,18 @@ std::vector<QHash<QString, Variant>> PostaEtiketleri(fb::Database& Db, const QLi
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
-    // In slices, so that no statement gets more parameters than the server takes.
+    // In slices, so that no statement gets more parameters than the server takes; each slice in
+    // title order by the database's collation, the slices merged by the accounts' place in it.
     constexpr int kDilim = 500;
-    std::vector<std::pair<QString, QHash<QString, Variant>>> sirali;
+    std::vector<std::pair<int, QHash<QString, Variant>>> sirali;
     for (int bas = 0; bas < IDler.size(); bas += kDilim) {
         const int n = std::min<int>(kDilim, int(IDler.size()) - bas);
         QStringList yer;
         for (int i = 0; i < n; ++i)
             yer << QStringLiteral("?");
         fb::Statement q(&Db, &tr);
-        q.SetSQL(QStringLiteral("SELECT * FROM CARI WHERE ID IN (%1)").arg(yer.join(QStringLiteral(", "))));
+        q.SetSQL(QStringLiteral("SELECT * FROM CARI WHERE ID IN (%1) ORDER BY UNVANI COLLATE PXW_TURK, ID")
+                     .arg(yer.join(QStringLiteral(", "))));
         for (int i = 0; i < n; ++i)
             q.Params(i)->SetAsInteger(IDler[bas + i]);
         q.ExecQuery();
@@ -369,15 +371,24 @@ std::vector<QHash<QString, Variant>> PostaEtiketleri(fb::Database& Db, const QLi
             QHash<QString, Variant> s;
             for (int i = 0; i < q.FieldCount(); ++i)
                 s.insert(q.Fields(i)->Name(), Deger(q.Fields(i)));
-            sirali.emplace_back(s.value(QStringLiteral("UNVANI")).toString(), std::move(s));
+            sirali.emplace_back(s.value(QStringLiteral("ID")).toInt(), std::move(s));
             q.Next();
         }
         q.Close();
     }
+    if (IDler.size() > kDilim) {
+        QHash<int, int> yer;
+        fb::Statement q(&Db, &tr);
+        q.SetSQL(QStringLiteral("SELECT ID FROM CARI ORDER BY UNVANI COLLATE PXW_TURK, ID"));
+        q.ExecQuery();
+        for (int i = 0; !q.Eof(); q.Next(), ++i)
+            yer.insert(q.Fields(0)->AsInteger(), i);
+        q.Close();
+        std::stable_sort(sirali.begin(), sirali.end(), [&](const auto& a, const auto& b) {
+            return yer.value(a.first) < yer.value(b.first);
+        });
+    }
     tr.Commit();
-    std::stable_sort(sirali.begin(), sirali.end(), [](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(a.first, b.first) < 0;
-    });
     for (auto& [_, s] : sirali)
         r.push_back(std::move(s));
     return r;

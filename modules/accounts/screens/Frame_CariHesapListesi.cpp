@@ -9,6 +9,7 @@
 #include "modules/accounts/CariListeIslemleri.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -239,6 +240,11 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     });
     addAction(detayli);
     PopupMenu1->addAction(detayli);
+    auto* posta = new QAction(QStringLiteral("Posta Etiket Yazdır"), this);
+    posta->setObjectName(QStringLiteral("act_PostaEtiketYazdir"));
+    connect(posta, &QAction::triggered, this, [this] { PostaEtiketYazdir(); });
+    addAction(posta);
+    PopupMenu1->addAction(posta);
     auto* mutabakat = new QAction(QStringLiteral("Mutabakat"), this);
     mutabakat->setObjectName(QStringLiteral("actMutabakat"));
     mutabakat->setShortcut(QKeySequence(Qt::ALT | Qt::Key_M));
@@ -288,6 +294,36 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
 }
 
 TCari_Listesi::~TCari_Listesi() = default;
+
+void TCari_Listesi::PostaEtiketYazdir() {
+    if (!Yetkili(YetkiKontrol::ytYazdir) || !MurvaDB::AnaVeritabani) return;
+    QList<int> idler;
+    for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
+        if (const TCariSatiri* s = Satir(grListe->SelectedRecordIndex(i))) idler << s->ID;
+    // No selection prints nothing (rather than asking the database for an empty list).
+    if (idler.isEmpty()) return;
+    fPostaSatirlari = PostaEtiketleri(*MurvaDB::AnaVeritabani, idler);
+    fPosta = std::make_unique<report::UserDataSet>();
+    fPosta->Name = fPosta->UserName = CariListesi::PostaVeriSeti;
+    if (!fPostaSatirlari.empty()) fPosta->Fields = fPostaSatirlari.front().keys();
+    fPosta->RangeEnd = report::reCount;
+    fPosta->RangeEndCount = int(fPostaSatirlari.size());
+    fPosta->OnGetValue = [this](const QString& Alan, int No) {
+        if (No < 0 || No >= int(fPostaSatirlari.size())) return QVariant();
+        const Variant v = fPostaSatirlari[size_t(No)].value(Alan);
+        if (v.isNullOrEmpty()) return QVariant();
+        if (v.isDate()) return QVariant(v.toDateTime().toQDateTime());
+        if (v.isOrdinal()) return QVariant(v.toInt());
+        if (v.isFloat()) return QVariant(v.toDouble());
+        return QVariant(v.toString());
+    };
+    report::UserDataSet* veri = fPosta.get();
+    FrxPreview::RaporYazdir(
+        [veri] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) r->DataSetBagla(veri, QString());
+        },
+        FrxPreview::rptProgram, PostaTasarimi, CariListesi::PostaBasligi);
+}
 
 bool TCari_Listesi::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && o->objectName() == QLatin1String("dxLayoutControl1Item19") &&

@@ -7,8 +7,13 @@
 #include "modules/accounts/CariListesi.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <QHash>
+#include <memory>
 #include <vector>
 
+namespace report {
+class UserDataSet;
+}
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -45,6 +50,10 @@ public:
     void HesapKodlariniYenidenOlustur();
     void OlmayanMuhasebeKodlariniOlustur();
     void Mutabakat();
+    // Postal labels of the selected accounts (nothing when none is selected).
+    void PostaEtiketYazdir();
+    // The label rows of the last print, as the design reads them ("CariPosta").
+    report::UserDataSet* PostaVeriSeti() const { return fPosta.get(); }
     // The named views of "Görünüm": the grid's layout saved and restored by the typed name.
     QString GorunumDosyasi() const;
     void GorunumuKaydet();
@@ -61,6 +70,8 @@ private:
     std::vector<CariListesi::TCariSatiri> fSatirlar;
     QAction* fYenidenNumaralama = nullptr;
     QString fVarsayilanGorunum;
+    std::unique_ptr<report::UserDataSet> fPosta;
+    std::vector<QHash<QString, Variant>> fPostaSatirlari;
 };
 
 TCari_Listesi* Cari_ListesiOrnegi();

@@ -234,6 +234,23 @@ TEST_F(CariListesiTest, PostaEtiketleriIdleriParametreOlarakOkur) {
     const auto e = CariListesi::PostaEtiketleri(Db(), {idler[0].toInt(), idler[1].toInt()});
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0].value(QStringLiteral("UNVANI")).toString(), QStringLiteral("Ayşe"));
+    // More ids than one statement takes: still every account once, in title order.
+    QStringList ekle;
+    for (int i = 0; i < 620; ++i)
+        ekle << QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('L3X%1', 'Posta %2')")
+                    .arg(i)
+                    .arg((i * 37) % 620, 4, 10, QLatin1Char('0'));
+    BelgeTest::Calistir(Db(), ekle);
+    QList<int> cok;
+    for (const QString& s :
+         BelgeTest::Satirlar(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU STARTING WITH "
+                                                  "'L3X' ORDER BY ID DESC")))
+        cok << s.toInt();
+    const auto p = CariListesi::PostaEtiketleri(Db(), cok);
+    ASSERT_EQ(p.size(), 620u);
+    for (size_t i = 0; i < p.size(); ++i)
+        EXPECT_EQ(p[i].value(QStringLiteral("UNVANI")).toString(),
+                  QStringLiteral("Posta %1").arg(int(i), 4, 10, QLatin1Char('0')));
 }
 
 // ---- the detailed statement ----------------------------------------------------------------

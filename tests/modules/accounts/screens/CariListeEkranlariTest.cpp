@@ -9,6 +9,7 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
 
@@ -164,6 +165,20 @@ TEST_F(CariListeEkranlari, CariListesiBakiyeleriGosterirVeSilmeYetkiIster) {
     l.FrameKontrol1->OnKomutYazdirBasladi(l.FrameKontrol1, dur);
     EXPECT_NE(qobject_cast<QAbstractItemView*>(l.FrameKontrol1->YazdirmaAyarlari.cxControl.data()), nullptr);
     EXPECT_EQ(l.FrameKontrol1->RaporAdi, QStringLiteral("Cari Hesaplar Listesi"));
+
+    // Postal labels: the selected accounts only, in title order; none selected prints nothing.
+    g->ClearSelection();
+    l.PostaEtiketYazdir();
+    EXPECT_EQ(l.PostaVeriSeti(), nullptr);
+    g->SelectAll();
+    l.PostaEtiketYazdir();
+    ASSERT_NE(l.PostaVeriSeti(), nullptr);
+    EXPECT_EQ(l.PostaVeriSeti()->UserName, QStringLiteral("CariPosta"));
+    EXPECT_EQ(l.PostaVeriSeti()->RecordCount(), 3);
+    l.PostaVeriSeti()->First();
+    EXPECT_EQ(l.PostaVeriSeti()->GetValue(QStringLiteral("UNVANI")).toString(),
+              QStringLiteral("Alıcı Ahmet"));
+    g->ClearSelection();
 
     // Without the delete right nothing is deleted, whatever route asked.
     YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdCari, 57,
