@@ -135,12 +135,13 @@ void THesapPlaniEkle_Sanal::TamamBasildi() {
         return;
     }
     if (Mod == -1) {
+        // The code is looked up as it will be written: a longer one would not fit the column.
+        const QString yazilan = kod.left(20).trimmed(), yazilanAd = AdMetni().left(73);
         QString ad;
-        if (HesapOku(QStringLiteral("HESAPPLANI"), kod, ad)) {
-            Uyar(HesapMevcutMetni(kod), QStringLiteral("DİKKAT !"));
+        if (HesapOku(QStringLiteral("HESAPPLANI"), yazilan, ad)) {
+            Uyar(HesapMevcutMetni(yazilan), QStringLiteral("DİKKAT !"));
             return;
         }
-        const QString yazilan = kod.left(20).trimmed(), yazilanAd = AdMetni().left(73);
         if (!HesapEkle(db, yazilan, yazilanAd)) return; // stays open, silent
         Tamam = true;
         YeniHesapKodu = HesapKodu = yazilan;

@@ -2,6 +2,7 @@
 // real on the embedded firm-year.
 #include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/screens/Form_HesapPlani.h"
+#include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
@@ -289,4 +290,55 @@ TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
     e.FrameKontrol1->OnKomutYazdirBasladi(e.FrameKontrol1, dur);
     EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), e.grHareket->Site());
     EXPECT_EQ(e.FrameKontrol1->RaporAdi, QStringLiteral("Detaylı Hareketler"));
+}
+
+TEST_F(CariListeEkranlari, HesapBilgisiPenceresiKoduVeAdiKisaltirVeDenetler) {
+    Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('100', 'KASA')"));
+    const QString uzunKod = QStringLiteral("100 01 ABCDEFGHIJKLMNOPQRS").left(25);
+    const QString uzunAd = QString(80, u'K');
+    THesapKoduSonucu sonuc;
+    TestSupport::modalIcinde([&] {
+        auto* d = qobject_cast<THesapPlaniEkle_Sanal*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("YENİ HESAP"));
+        d->aHesapAdi()->SetEditValue(Variant(uzunAd));
+        d->TamamBasildi();
+        if (d->isVisible()) {
+            ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
+            d->reject();
+        }
+    });
+    sonuc = YeniHesapSor(uzunKod);
+    EXPECT_TRUE(sonuc.Basarili);
+    EXPECT_EQ(TohumTest::SatirSayisi(
+                  Db(), QStringLiteral("HESAPPLANI"),
+                  QStringLiteral("KOD = '%1' AND CHAR_LENGTH(ADI) = 73").arg(uzunKod.left(20).trimmed())),
+              1);
+    // The picker's own dialog refuses an empty name and a code without its upper account.
+    THesapPlaniEkle_Sanal* d = HesapPlaniEkle_SanalOrnegi();
+    Mesaj().Mesajlar.clear();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(d));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Hesap Ekle"));
+        d->aHesapKodu()->SetEditValue(Variant(QStringLiteral("150 01")));
+        d->TamamBasildi();
+        EXPECT_TRUE(d->isVisible());
+        d->aHesapAdi()->SetEditValue(Variant(QStringLiteral("MALZEME")));
+        d->TamamBasildi();
+        EXPECT_TRUE(d->isVisible());
+        d->aHesapKodu()->SetEditValue(Variant(QStringLiteral("100 02")));
+        d->TamamBasildi();
+        if (d->isVisible()) {
+            ADD_FAILURE() << Mesaj().Mesajlar.join(u'\n').toStdString();
+            d->reject();
+        }
+    });
+    EXPECT_TRUE(d->Execute(QString(), 0));
+    EXPECT_EQ(d->HesapKodu, QStringLiteral("100 02"));
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 2);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].contains(QStringLiteral("Hesap Adı")));
+    EXPECT_EQ(Mesaj().Mesajlar[1], QStringLiteral("UYARI|") + HesapPlaniListesi::UstHesapTanimsizMetni());
+    // Execute writes nothing.
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("HESAPPLANI"), QStringLiteral("KOD = '100 02'")),
+              0);
 }
