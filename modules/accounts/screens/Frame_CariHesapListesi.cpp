@@ -521,9 +521,10 @@ void TCari_Listesi::HesapKodlariniYenidenOlustur() {
     if (Sor(CariListeIslemleri::DevamSorusu, QStringLiteral("DİKKAT"), Kitaplik::dgHayir,
             Kitaplik::mrDikkat1) != Kitaplik::dgEvet)
         return;
+    // Every record of the list, in record order.
     QStringList kodlar;
-    for (int i = 0; i < grListe->FilteredRecordCount(); ++i)
-        if (const TCariSatiri* s = Satir(grListe->FilteredRecordIndex(i))) kodlar << s->Kodu;
+    for (int i = 0; i < grListe->RecordCount(); ++i)
+        if (const TCariSatiri* s = Satir(i)) kodlar << s->Kodu;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hesap Kodları Değiştiriliyor..."), false);
     try {
         CariListeIslemleri::HesapKodlariniYenidenOlustur(*MurvaDB::AnaVeritabani, kodlar, baslangic);
@@ -537,8 +538,8 @@ void TCari_Listesi::HesapKodlariniYenidenOlustur() {
 void TCari_Listesi::OlmayanMuhasebeKodlariniOlustur() {
     if (!Yetkili(YetkiKontrol::ytDuzelt) || !MurvaDB::AnaVeritabani) return;
     QList<int> idler;
-    for (int i = 0; i < grListe->FilteredRecordCount(); ++i)
-        if (const TCariSatiri* s = Satir(grListe->FilteredRecordIndex(i))) idler << s->ID;
+    for (int i = 0; i < grListe->RecordCount(); ++i)
+        if (const TCariSatiri* s = Satir(i)) idler << s->ID;
     if (idler.isEmpty()) return;
     if (Sor(QStringLiteral("Listedeki muhasebe kodu olmayan cari hesaplara muhasebe kodu oluşturulacaktır. "
                            "Onaylıyormusunuz?"),

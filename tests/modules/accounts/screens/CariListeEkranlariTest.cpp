@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,9 +30,11 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t : {"HESAPPLANI", "MUHFISI", "CARI", "ISLEMLER", "ISLEMLISTE", "LOG", "GRUPLAR",
-                          "MUTABAKAT", "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT", "CARI_YETKILILER",
-                          "CARI_GORUSME", "CARI_BANKA", "STOK"})
+    for (const char* t :
+         {"HESAPPLANI",   "MUHFISI",    "CARI",         "ISLEMLER",   "ISLEMLISTE",       "LOG",
+          "GRUPLAR",      "MUTABAKAT",  "PRJ_GOREVLER", "CARI_ADRES", "CARI_TEMINAT",     "CARI_YETKILILER",
+          "CARI_GORUSME", "CARI_BANKA", "STOK",         "KAMBIYO",    "CARI_HUKUK_DOSYA", "ITHALAT_IHRACAT",
+          "FINANSRAPORU", "TS_URUN",    "TS_SERVIS",    "GNL_POSTA",  "DOSYALAR"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -210,6 +213,31 @@ TEST_F(CariListeEkranlari, CariListesiBakiyeleriGosterirVeSilmeYetkiIster) {
                                                     "'Y1'")),
               1);
     EXPECT_EQ(g->RecordCount(), 2);
+
+    // Re-numbering asks for the start code and twice whether to go on; "Evet" to giving up stops it.
+    YetkiKontrol::YetkiBilgileriniTemizle();
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdCari), 57, false, true, false,
+                                   false, false, true, Variant::null());
+    const auto numarala = [&](std::deque<Kitaplik::TMesajDugmesi> Cevaplar) {
+        Mesaj().Cevaplar = std::move(Cevaplar);
+        TestSupport::modalIcinde([&] {
+            auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->setTextValue(QStringLiteral("n0000"));
+            d->accept();
+        });
+        l.HesapKodlariniYenidenOlustur();
+    };
+    numarala({Kitaplik::dgEvet});
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("CARI"), QStringLiteral("KODU STARTING WITH 'N'")),
+              0);
+    numarala({Kitaplik::dgHayir, Kitaplik::dgEvet});
+    EXPECT_EQ(
+        TohumTest::SatirSayisi(Db(), QStringLiteral("CARI"), QStringLiteral("KODU IN ('N0001', 'N0002')")),
+        2);
+    EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("ISLEMLER"),
+                                     QStringLiteral("CARI_KOD STARTING WITH 'N'")),
+              3);
 }
 
 TEST_F(CariListeEkranlari, MutabakatPenceresiAyinSonlariniGosterirVeKaydeder) {
