@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -254,7 +255,9 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
         FrameKontrol1->RaporAdi = detayli ? QStringLiteral("Cari Ayrıntılı Hareketler")
                                           : QStringLiteral("Detaylı "
                                                            "Hareketler");
-        FrameKontrol1->YazdirmaAyarlari.cxControl = detayli ? grAyrintili->Site() : grHareket->Site();
+        // "Detaylı" prints its grid; "İçerik Detaylı" the design on the report datasets.
+        FrameKontrol1->YazdirmaAyarlari.cxControl = detayli ? grAyrintili->Site() : nullptr;
+        if (!detayli) RaporVerileriniHazirla();
     };
     FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
         FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
@@ -265,6 +268,10 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
         r->Degisken(QStringLiteral("VadeAraligi"),
                     Variant(aVade1->LineEdit()->text() + u' ' + aVade2->LineEdit()->text()));
         r->Degisken(QStringLiteral("RaporAdi"), Variant(RaporAdiDegiskeni));
+        if (Sayfalar->currentIndex() == 1 && fRaporHareket) {
+            r->DataSetBagla(fRaporHareket.get(), QStringLiteral("MasterData1"));
+            r->DataSetBagla(fRaporDetay.get(), QStringLiteral("DetailData1"));
+        }
     };
 }
 
@@ -395,6 +402,95 @@ void TCari_DetayliHareketler::IcerikDetayliDoldur() {
             grHareketDetay->SetValue(i, c, degerler[c]);
     }
     grHareketDetay->EndUpdate();
+}
+
+namespace {
+QVariant RaporDegeri(const Variant& v) {
+    if (v.isNullOrEmpty()) return QVariant();
+    if (v.isDate()) return QVariant(v.toDateTime().toQDateTime());
+    if (v.isOrdinal()) return QVariant(v.toInt());
+    if (v.isFloat()) return QVariant(v.toDouble());
+    return QVariant(v.toString());
+}
+Variant RaporPara(Currency c) {
+    return c == Currency() ? Variant::null() : Variant(c);
+}
+} // namespace
+
+void TCari_DetayliHareketler::RaporVerileriniHazirla() {
+    static const QStringList hareketAlanlari = {
+        "IslemID",    "IslemTurKodu", "Tarih",           "IslemTurAdi",
+        "CariKod",    "Vadesi",       "BelgeNo",         "Aciklama",
+        "Borc",       "Alacak",       "BorcBakiye",      "AlacakBakiye",
+        "BorcDoviz",  "AlacakDoviz",  "BorcBakiyeDoviz", "AlacakBakiyeDoviz",
+        "DovizCinsi", "OrjinalBelge", "OzelKod",         "OzelKod2",
+        "OzelKod3",   "OzelKod4",     "Entegre",         "Koyu",
+        "CariUnvani", "TarihAraligi", "VadeAraligi",     "Bakiye",
+        "BakiyeTipi"};
+    static const QStringList detayAlanlari = {"IslemID",    "Aciklama", "EkAciklama", "Miktar",
+                                              "BirimFiyat", "Tutar",    "KDV",        "BirimFiyatDoviz",
+                                              "TutarDoviz", "KDVDoviz", "DovizCinsi"};
+    fRaporHareket = std::make_unique<report::UserDataSet>();
+    fRaporHareket->Name = fRaporHareket->UserName = QStringLiteral("Hareketler");
+    fRaporHareket->Fields = hareketAlanlari;
+    fRaporHareket->RangeEnd = report::reCount;
+    fRaporHareket->RangeEndCount = int(fIcerik.Hareketler.size());
+    fRaporHareket->OnGetValue = [this](const QString& Alan, int No) -> QVariant {
+        if (No < 0 || No >= int(fIcerik.Hareketler.size())) return {};
+        const THareketSatiri& s = fIcerik.Hareketler[size_t(No)];
+        const QHash<QString, Variant> d = {
+            {"IslemID", Variant(s.IslemID)},
+            {"IslemTurKodu", Variant(s.IslemTurKodu)},
+            {"Tarih", s.Tarih.isEmpty() ? Variant::null() : Variant(s.Tarih)},
+            {"IslemTurAdi", Variant(s.IslemTurAdi)},
+            {"CariKod", Variant(s.CariKod)},
+            {"Vadesi", s.Vadesi.isEmpty() ? Variant::null() : Variant(s.Vadesi)},
+            {"BelgeNo", Variant(s.BelgeNo)},
+            {"Aciklama", Variant(s.Aciklama)},
+            {"Borc", RaporPara(s.Borc)},
+            {"Alacak", RaporPara(s.Alacak)},
+            {"BorcBakiye", RaporPara(s.BorcBakiye)},
+            {"AlacakBakiye", RaporPara(s.AlacakBakiye)},
+            {"BorcDoviz", RaporPara(s.BorcDoviz)},
+            {"AlacakDoviz", RaporPara(s.AlacakDoviz)},
+            {"BorcBakiyeDoviz", RaporPara(s.BorcBakiyeDoviz)},
+            {"AlacakBakiyeDoviz", RaporPara(s.AlacakBakiyeDoviz)},
+            {"DovizCinsi", Variant(s.DovizCinsi)},
+            {"OrjinalBelge", Variant(s.OrjinalBelge)},
+            {"OzelKod", Variant(s.OzelKod[0])},
+            {"OzelKod2", Variant(s.OzelKod[1])},
+            {"OzelKod3", Variant(s.OzelKod[2])},
+            {"OzelKod4", Variant(s.OzelKod[3])},
+            {"Entegre", Variant(s.Entegre)},
+            {"Koyu", Variant(s.Devir)},
+            {"CariUnvani", Variant(s.CariUnvani)},
+            {"TarihAraligi", Variant(s.TarihAraligi)},
+            {"VadeAraligi", Variant(s.VadeAraligi)},
+            {"Bakiye", RaporPara(s.Bakiye)},
+            {"BakiyeTipi", Variant(s.BakiyeTipi)}};
+        return RaporDegeri(d.value(Alan));
+    };
+    fRaporDetay = std::make_unique<report::UserDataSet>();
+    fRaporDetay->Name = fRaporDetay->UserName = QStringLiteral("Detay Hareketler");
+    fRaporDetay->Fields = detayAlanlari;
+    fRaporDetay->RangeEnd = report::reCount;
+    fRaporDetay->RangeEndCount = int(fIcerik.Detaylar.size());
+    fRaporDetay->OnGetValue = [this](const QString& Alan, int No) -> QVariant {
+        if (No < 0 || No >= int(fIcerik.Detaylar.size())) return {};
+        const TDetaySatiri& s = fIcerik.Detaylar[size_t(No)];
+        const QHash<QString, Variant> d = {{"IslemID", Variant(s.IslemID)},
+                                           {"Aciklama", Variant(s.Aciklama)},
+                                           {"EkAciklama", Variant(s.EkAciklama)},
+                                           {"Miktar", Variant(s.Miktar)},
+                                           {"BirimFiyat", Variant(s.BirimFiyat)},
+                                           {"Tutar", Variant(s.Tutar)},
+                                           {"KDV", Variant(s.KDV)},
+                                           {"BirimFiyatDoviz", Variant(s.BirimFiyatDoviz)},
+                                           {"TutarDoviz", Variant(s.TutarDoviz)},
+                                           {"KDVDoviz", Variant(s.KDVDoviz)},
+                                           {"DovizCinsi", Variant(s.DovizCinsi)}};
+        return RaporDegeri(d.value(Alan));
+    };
 }
 
 void TCari_DetayliHareketler::SatirBelgesiniAc(int IslemID, int IslemTipi) {

@@ -6,6 +6,11 @@
 #include "modules/accounts/CariDetayliHareketler.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <memory>
+
+namespace report {
+class UserDataSet;
+}
 class QCheckBox;
 class QTabWidget;
 class TcxComboBox;
@@ -44,6 +49,11 @@ public:
     TcxGridTableView *grHareket, *grHareketDetay;
     bool CariHesapSecilmedi = false;
 
+    // The report datasets of "Detaylı Hareketler" ("Hareketler" and its detail "Detay Hareketler"),
+    // made from the last "İçerik Detaylı" preparation.
+    void RaporVerileriniHazirla();
+    report::UserDataSet* RaporHareketleri() const { return fRaporHareket.get(); }
+    report::UserDataSet* RaporDetaylari() const { return fRaporDetay.get(); }
     const std::vector<CariDetayliHareketler::TAyrintiliSatir>& Ayrintili() const { return fAyrintili; }
     const CariDetayliHareketler::TIcerikDetayli& IcerikDetayli() const { return fIcerik; }
 
@@ -56,6 +66,7 @@ private:
     std::vector<CariDetayliHareketler::TAyrintiliSatir> fAyrintili;
     CariDetayliHareketler::TIcerikDetayli fIcerik;
     QString fUnvan;
+    std::unique_ptr<report::UserDataSet> fRaporHareket, fRaporDetay;
 };
 
 TCari_DetayliHareketler* Cari_DetayliHareketlerOrnegi();

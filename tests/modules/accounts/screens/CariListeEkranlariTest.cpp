@@ -316,8 +316,14 @@ TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
     e.grab().save(QDir::tempPath() + QStringLiteral("/h75-detayli.png"));
     bool dur = false;
     e.FrameKontrol1->OnKomutYazdirBasladi(e.FrameKontrol1, dur);
-    EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), e.grHareket->Site());
+    // "İçerik Detaylı" prints its design on the report datasets.
+    EXPECT_EQ(e.FrameKontrol1->YazdirmaAyarlari.cxControl.data(), nullptr);
     EXPECT_EQ(e.FrameKontrol1->RaporAdi, QStringLiteral("Detaylı Hareketler"));
+    ASSERT_NE(e.RaporHareketleri(), nullptr);
+    EXPECT_EQ(e.RaporHareketleri()->RecordCount(), 3);
+    EXPECT_EQ(e.RaporDetaylari()->UserName, QStringLiteral("Detay Hareketler"));
+    e.RaporHareketleri()->First();
+    EXPECT_EQ(e.RaporHareketleri()->GetValue(QStringLiteral("BorcBakiye")).toDouble(), 50.0);
 }
 
 TEST_F(CariListeEkranlari, HesapBilgisiPenceresiKoduVeAdiKisaltirVeDenetler) {
