@@ -4,6 +4,7 @@
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/report/DataSets.h"
@@ -187,6 +188,9 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
     for (const char* s : {"grAyrintiliKDV", "grAyrintiliBorc", "grAyrintiliAlacak", "grAyrintiliMiktar"})
         grAyrintili->AddFooterSummary(grAyrintili->ColumnByName(QString::fromLatin1(s)), skSum,
                                       QStringLiteral(",0.00;-,0.00"));
+    // The balance footers show the shown rows' debit less credit as a balance text.
+    grAyrintili->AddFooterSummary(grAyrintili->ColumnByName(QStringLiteral("grAyrintiliBakiye")), skSum);
+    grAyrintili->AddFooterSummary(grAyrintili->ColumnByName(QStringLiteral("grAyrintiliBakiyeDoviz")), skSum);
     grAyrintili->IncSearch = true;
     Sayfalar->addTab(grAyrintili, DetayliSekmesi);
     cxGrid2 = new TcxGrid(Sayfalar);
@@ -366,6 +370,13 @@ void TCari_DetayliHareketler::AyrintiliDoldur() {
             g->SetValue(i, c, degerler[c]);
     }
     g->EndUpdate();
+    Currency bakiye, bakiyeDoviz;
+    for (const TAyrintiliSatir& s : fAyrintili) {
+        bakiye += s.Borc - s.Alacak;
+        bakiyeDoviz += s.BorcDoviz - s.AlacakDoviz;
+    }
+    g->SetFooterSummaryValue(4, Variant(OrtakBelgeIslemleri::BakiyeFormatla(bakiye)));
+    g->SetFooterSummaryValue(5, Variant(OrtakBelgeIslemleri::BakiyeFormatla(bakiyeDoviz)));
 }
 
 void TCari_DetayliHareketler::IcerikDetayliDoldur() {

@@ -5,6 +5,8 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/CariEkstresi.h"
 #include "modules/accounts/CariHesapKarti.h"
 #include "modules/accounts/CariListeIslemleri.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace CariListesi;
@@ -291,6 +294,11 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
         r->Degisken(QStringLiteral("RaporAdi"), Variant(RaporBasligi));
     };
     fVarsayilanGorunum = grListe->StoreToText();
+    // Setting 117: the list prepares itself as soon as it is made.
+    OnCreate = [this](QObject*) {
+        if (ProgramAyarlari::AyarKaynagi() && CariEkstresi::OtomatikHazirlaAyari())
+            QTimer::singleShot(0, this, [this] { FrameKontrol1->Hazirla(); });
+    };
 }
 
 TCari_Listesi::~TCari_Listesi() = default;
