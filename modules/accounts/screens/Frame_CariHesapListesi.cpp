@@ -11,6 +11,7 @@
 #include "modules/accounts/CariListeIslemleri.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -219,6 +220,27 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(QStringLiteral("Tümünü Seç"), this, [this] { grListe->SelectAll(); });
+    // New documents for the focused account; the cash, bank, cheque and note slips belong to
+    // wings that have no screens here yet.
+    QMenu* islemler = PopupMenu1->addMenu(QStringLiteral("İŞLEMLER"));
+    QMenu* fatura = islemler->addMenu(QStringLiteral("Fatura"));
+    QMenu* irsaliye = islemler->addMenu(QStringLiteral("İrsaliye"));
+    const auto belge = [this](QMenu* Menu, const char* Ad, const char16_t* Baslik, TFaturaHostu* (*Host)()) {
+        QAction* a = Menu->addAction(QString::fromUtf16(Baslik), this, [this, Host] {
+            const TCariSatiri* s = Satir(grListe->FocusedRecordIndex());
+            if (!s) return;
+            if (TFaturaHostu* h = Host(); h && h->Fatura) h->Fatura->Ac(-1, true, s->Kodu);
+        });
+        a->setObjectName(QString::fromLatin1(Ad));
+    };
+    belge(fatura, "SatFaturasDzenle1", u"Satış Faturası Düzenle",
+          []() -> TFaturaHostu* { return Fatura_SatisOrnegi(); });
+    belge(fatura, "AlFaturasDzenle1", u"Alış Faturası Düzenle",
+          []() -> TFaturaHostu* { return Fatura_AlisOrnegi(); });
+    belge(irsaliye, "SatrsaliyesiDzenle1", u"Satış İrsaliyesi Düzenle",
+          []() -> TFaturaHostu* { return Irsaliye_SatisOrnegi(); });
+    belge(irsaliye, "AlrsaliyesiDzenle1", u"Alış İrsaliyesi Düzenle",
+          []() -> TFaturaHostu* { return Irsaliye_AlisOrnegi(); });
     QMenu* servis = PopupMenu1->addMenu(QStringLiteral("SERVİS"));
     servis->addAction(QStringLiteral("Olmayan Muhasebe Kodlarını Oluştur"), this,
                       [this] { OlmayanMuhasebeKodlariniOlustur(); });
