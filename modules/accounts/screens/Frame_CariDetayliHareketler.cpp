@@ -3,6 +3,8 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/TarihAraliklari.h"
@@ -241,6 +243,15 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
                              fIcerik.Hareketler[size_t(r)].IslemTurKodu);
     };
 
+    // Another working year: the period "Çalışılan Yıl", the dates moved into the new year.
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        aTarih->SetItemIndex(1);
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+        const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        if (yil <= 0) return;
+        for (TcxDateEdit* t : {aTarih1, aTarih2})
+            if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
+    };
     FrameKontrol1->AktifKontrol = aCariKodu;
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         const QString engel = HazirlikEngeli(Filtre());
@@ -311,6 +322,11 @@ void TCari_DetayliHareketler::GridleriTemizle() {
 }
 
 bool TCari_DetayliHareketler::Hazirla() {
+    // No period chosen: "Bugüne Kadar", which fills the dates like any choice.
+    if (aTarih->LineEdit()->text().trimmed().isEmpty()) {
+        aTarih->SetItemIndex(0);
+        TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
+    }
     const TFiltre f = Filtre();
     if (!HazirlikEngeli(f).isEmpty() || !MurvaDB::AnaVeritabani) return false;
     if (!TarihAraliklari::TarihAraligiKontrol(f.Tarih1, f.Tarih2) ||

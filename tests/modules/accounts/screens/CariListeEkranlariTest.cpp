@@ -296,6 +296,10 @@ TEST_F(CariListeEkranlari, DetayliHareketlerIkiGorunumuHazirlar) {
     EXPECT_EQ(Mesaj().Mesajlar.value(0),
               QStringLiteral("DİKKAT !|") + CariDetayliHareketler::CariSecilmediMesaji);
     e.aCariKodu->SetEditValue(Variant(QStringLiteral("D1")));
+    // With no period chosen the preparation takes "Bugüne Kadar" and its dates.
+    ASSERT_TRUE(e.Hazirla());
+    EXPECT_EQ(e.aTarih->LineEdit()->text(), QStringLiteral("Bugüne Kadar"));
+    EXPECT_FALSE(e.aTarih2->Date().isEmpty());
     e.aTarih1->SetDate(TDateTime::fromQDate(QDate(2024, 2, 1)));
     ASSERT_TRUE(e.Hazirla());
     // The carried-forward row, two stock lines for the invoice, the credit.
