@@ -6,7 +6,6 @@
 #include "platform/firebird/Transaction.h"
 
 #include <QDir>
-#include <QSet>
 #include <cmath>
 
 namespace CariListesi {
