@@ -1,0 +1,213 @@
+// The document screen's commands: removing lines, save and save as, the instalment plan, delete,
+// the command objects of "Diğer İşlemler", and the reset of the frame's records. Each command asks
+// the user's right on the kind's screen when it runs, so the ribbon, the menu and the keys are
+// refused alike.
+#include "modules/documents/screens/Frame_FaturaKomutlari.h"
+#include "modules/documents/screens/Frame_Fatura.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/screens/Form_Taksitlendir.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <algorithm>
+#include <set>
+
+using namespace FaturaTurleri;
+
+namespace FaturaEkrani {
+
+std::function<void(int)> BagliBelgeleriGoster;
+std::function<void(const QString&)> CariHareketleriGoster;
+std::function<void(const QString&)> CariDetayliHareketleriGoster;
+std::function<void(const QString&, const QString&)> StokHareketleriGoster;
+std::function<bool(const QString&)> FaturaPDFIndirGoster;
+
+} // namespace FaturaEkrani
+
+namespace {
+
+Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajDugmesi Varsayilan) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(
+        Variant(Metin), Baslik, Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
+}
+
+void Bildir(const QString& Metin, const QString& Baslik) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+bool AyarEvet(uint8_t No) {
+    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(No, v);
+    return v.toBool();
+}
+
+} // namespace
+
+bool TFatura::BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const {
+    if (!YetkiKontrol::YetkilerYuklendi()) return true;
+    const QString ekran = HakEkranAdi(fFrameTipi);
+    // Changing the document is allowed by the right to save as well as by the right to edit.
+    if (Tur == YetkiKontrol::ytDuzelt &&
+        YetkiKontrol::EkranKomutYetkileri(ekran).contains(YetkiKontrol::ytKayit))
+        return true;
+    return !YetkiKontrol::KomutYetkisiKontrolEt(Tur, ekran, true);
+}
+
+void TFatura::KomutlariKur() {
+    FrameKontrol1->OnKomutCikar = [this](QObject*) { FrameKontrol1KomutCikar(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { FrameKontrol1KomutKayit(); };
+    FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) { FrameKontrol1KomutFarkliKayit(); };
+    FrameKontrol1->OnKomutTaksit = [this](QObject*) { FrameKontrol1KomutTaksit(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { FrameKontrol1KomutSil(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        FrameKontrol1KomutYazdirBasladi(Dur);
+    };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { FrameKontrol1RaporYazdir(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        FrameKontrol1RaporDegiskenleriniDoldur();
+    };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { FrameKontrol1KomutYazdirBitti(); };
+    auto bagla = [this](QAction* a, void (TFatura::*Islem)()) {
+        connect(a, &QAction::triggered, this, [this, Islem] { (this->*Islem)(); });
+    };
+    bagla(actBagliBelgeleriGoster, &TFatura::Islem_BagliBelgeleriGosterGerceklestir);
+    bagla(actCariHareketler, &TFatura::Islem_CariHareketlerGerceklestir);
+    bagla(actCariDetayliHareketler, &TFatura::Islem_CariDetayliHareketlerGerceklestir);
+    bagla(actStok_Hareketleri_Cari, &TFatura::Islem_Stok_Hareketleri_CariGerceklestir);
+    bagla(actStok_Hareketleri_Stok, &TFatura::Islem_Stok_Hareketleri_StokGerceklestir);
+}
+
+void TFatura::FrameKontrol1KomutCikar() {
+    const QModelIndex odak = grFatura->currentIndex();
+    if (!odak.isValid() || odak.row() >= SatirSayisi()) return;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (Sor(QStringLiteral("Satır Silinecektir. onaylıyormusunuz"), QStringLiteral("SATIR SİLİNİYOR"),
+            Kitaplik::dgEvet) != Kitaplik::dgEvet)
+        return;
+    std::set<int> satirlar{odak.row()};
+    for (const QModelIndex& i : grFatura->selectionModel()->selectedIndexes())
+        if (i.row() < SatirSayisi()) satirlar.insert(i.row());
+    for (auto it = satirlar.rbegin(); it != satirlar.rend(); ++it) {
+        Hesap.Satirlar.erase(Hesap.Satirlar.begin() + *it);
+        if (*it < int(grFaturaSatirID.size())) grFaturaSatirID.erase(grFaturaSatirID.begin() + *it);
+    }
+    if (Hesap.Satirlar.empty()) SatirEkle();
+    // The document's discount rates go to the remaining lines again.
+    for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
+        if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
+    Hesap.AltToplamlariHesapla();
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::FrameKontrol1KomutKayit() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    FrameKontrol1->Kaydet(false);
+    // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its start check refuses
+    // a document that is not saved or has changes.
+    if (AyarEvet(44)) FrameKontrol1->Yazdir();
+}
+
+void TFatura::FrameKontrol1KomutFarkliKayit() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    if (Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),
+            QStringLiteral("DİKKAT !!"), Kitaplik::dgEvet) != Kitaplik::dgEvet)
+        return;
+    FrameKontrol1->Kaydet(true);
+}
+
+void TFatura::FrameKontrol1KomutTaksit() {
+    if (FrameKontrol1->IslemID < 0) return;
+    if (YetkiKontrol::YetkilerYuklendi() &&
+        !YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdTaksit, 0).contains(YetkiKontrol::ytErisim)) {
+        Bildir(QStringLiteral("Bu bölüm için erişim yetkiniz bulunmamaktadır."), QStringLiteral("YETKİ"));
+        return;
+    }
+    Currency tutar;
+    for (const auto& s : Hesap.Satirlar)
+        tutar += s.grGenelToplam;
+    const Variant doviz = aDovizCinsi->EditValue(), orj = aOrjinalDoviz->EditValue(),
+                  kur = aDovizKuru->EditValue();
+    try {
+        Taksitlendir_SanalOrnegi()->Execute(aCariKodu_BH->EditText().trimmed(), aCariUnvani->Caption(),
+                                            kur.isNullOrEmpty() ? 0 : kur.toDouble(),
+                                            doviz.isNullOrEmpty() ? 0 : doviz.toInt(),
+                                            orj.isNullOrEmpty() ? 0 : orj.toInt(), tutar,
+                                            aFaturaNo->EditText(), aTarih->Date(), FrameKontrol1->IslemID);
+    } catch (const std::exception&) {
+        // The dialog has told its own failures; nothing of it stops the document screen.
+    }
+}
+
+void TFatura::FrameKontrol1KomutSil() {
+    if (!BelgeEkranYardimcilari::SilmeKontrol(FrameKontrol1)) return;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytSil)) return;
+    if (!OrtakIslemler::SilmeOnayi()) return;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    OrtakIslemler::SiliniyorGoster();
+    SayacServisi::TSayacServisi sayac(&db);
+    OrtakIslemler::TBelgeZinciri zincir(db, sayac);
+    const bool silindi = zincir.BelgeyiSil(FrameKontrol1->IslemID, aAciklama->EditText());
+    OrtakIslemler::SilmeTamamlandi();
+    if (!silindi) {
+        Bildir(QStringLiteral("Belge bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir."),
+               QStringLiteral("KAYIT SİLİNEMEZ !"));
+        return;
+    }
+    FrameKontrol1->SetModified(false);
+    FrameKontrol1KomutYeni();
+}
+
+void TFatura::Islem_BagliBelgeleriGosterGerceklestir() {
+    if (FrameKontrol1->IslemID < 1) {
+        Bildir(QStringLiteral("Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle kayıt "
+                              "işlemi yapınız."),
+               QStringLiteral("DİKKAT !"));
+        return;
+    }
+    if (FaturaEkrani::BagliBelgeleriGoster) FaturaEkrani::BagliBelgeleriGoster(FrameKontrol1->IslemID);
+}
+
+void TFatura::Islem_CariHareketlerGerceklestir() {
+    if (FaturaEkrani::CariHareketleriGoster)
+        FaturaEkrani::CariHareketleriGoster(aCariKodu_BH->EditText().trimmed());
+}
+
+void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
+    if (FaturaEkrani::CariDetayliHareketleriGoster)
+        FaturaEkrani::CariDetayliHareketleriGoster(aCariKodu_BH->EditText().trimmed());
+}
+
+void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
+    const int i = grFatura->currentIndex().row();
+    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
+    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu,
+                                        aCariKodu_BH->EditText().trimmed());
+}
+
+void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
+    const int i = grFatura->currentIndex().row();
+    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
+    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+}
+
+void TFatura::KayitAlanlariniTemizle() {
+    DepoCikis = DepoGiris = Depo = {};
+    StokKaydi = {};
+    CariKaydi = {};
+    TeslimCariKaydi = {};
+    BankaKaydi = {};
+    KasaKaydi = {};
+    Hesap.AltToplamlar = {};
+    OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
+}

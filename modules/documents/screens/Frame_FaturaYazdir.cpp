@@ -1,0 +1,132 @@
+// Printing the document: the start check, the report data of the document, the totals as report
+// variables, and the print counter afterwards. The design is the kind's report name in the report
+// folder, printed through the print preview.
+#include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_FaturaKomutlari.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/BelgeRaporVerileri.h"
+#include "modules/documents/LogYazici.h"
+#include "modules/documents/Ortak.h"
+#include "modules/documents/RaporAcicilari.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+#include "ui/framework/FrxPreview.h"
+
+#include <QLocale>
+
+using namespace FaturaTurleri;
+
+namespace {
+
+bool AyarEvet(uint8_t No) {
+    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(No, v);
+    return v.toBool();
+}
+
+} // namespace
+
+void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
+    fYazdirildi = false;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytYazdir) || !BelgeEkranYardimcilari::YazdirmaKontrol(FrameKontrol1)) {
+        IslemeDevamEtme = true;
+        return;
+    }
+    if (EArsivProfiliMi()) {
+        // An e-archive invoice is never printed from a design: the integrator's PDF is shown.
+        const QString uuid = aUUID->EditValue().isNullOrEmpty() ? QString() : aUUID->EditValue().toString();
+        fYazdirildi = FaturaEkrani::FaturaPDFIndirGoster && FaturaEkrani::FaturaPDFIndirGoster(uuid);
+        IslemeDevamEtme = true;
+    }
+}
+
+void TFatura::FrameKontrol1RaporYazdir() {
+    using OrtakIslemler::Ortak;
+    const int id = FrameKontrol1->IslemID;
+    Hesap.AltToplamlariHesapla();
+    AltToplamlariGoster();
+    if (!Ortak || id < 1) return;
+    OrtakIslemler::BelgeSatirRaporVerileri(Ortak->DataSetOrtak, id, BelgeTuru().IslemTurKodu, false);
+    const QString cari = aCariKodu_BH->EditText().trimmed();
+    const QString teslim = aTeslimCariKodu->EditText().trimmed();
+    const QString adres = aAdresKodu->EditText().trimmed();
+    OrtakIslemler::TeslimCariBilgileriDoldur(cari, adres);
+    OrtakIslemler::RaporIslemListesiAc(id);
+    Ortak->RaporFirmaAc();
+    OrtakIslemler::RaporCariAc(teslim.isEmpty() ? cari : teslim);
+    // On open account the previous balance is shown without this document; a paid one leaves the
+    // balance as it was.
+    Currency r, d, tl;
+    if (aOdemeSekli->ItemIndex() <= 0) Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, tl);
+    OrtakIslemler::RaporCariBakiyeDoldur(cari, aOdemeSekli->ItemIndex() <= 0 ? tl : Currency(),
+                                         aOdemeSekli->ItemIndex() <= 0 ? d : Currency());
+    fYazdirildi = true;
+}
+
+void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
+    FrxCxReport::TfrxcxReport* rapor = FrxPreview::AktifRapor();
+    if (!rapor) return;
+    const QString on = QStringLiteral("Fatura_Toplamları_\"%1\"");
+    auto degisken = [&](const char* Ad, const Variant& Deger) {
+        rapor->Degisken(on.arg(QLatin1String(Ad)), Deger);
+    };
+    rapor->Degisken(QStringLiteral("RaporAdi"), BelgeTuru().Aciklama);
+    rapor->Degisken(QStringLiteral(" Fatura_Toplamları"), Variant::null());
+    auto satir = [&](const QString& Satir, Currency& Doviz, Currency& TL) {
+        Currency r;
+        Hesap.AltToplamOku(Satir, r, Doviz, TL);
+    };
+    Currency genelD, genelTL;
+    satir(QStringLiteral("Genel Toplam"), genelD, genelTL);
+    degisken("Yalniz_TL", OrtakIslemler::TOrtak::YaziylaTL(genelTL));
+    degisken("Yalniz_Doviz", OrtakIslemler::TOrtak::YaziylaIngilizce(
+                                 QLocale(QLocale::Turkish).toUpper(aDovizCinsi->EditText()), genelD));
+    Currency toplamD, toplamTL, indirimD, indirimTL;
+    satir(QStringLiteral("Toplam Tutar"), toplamD, toplamTL);
+    satir(QStringLiteral("İndirim"), indirimD, indirimTL);
+    degisken("Toplam_Tutar_TL", toplamTL);
+    degisken("Toplam_Tutar_Doviz", toplamD);
+    degisken("Indirim_TL", indirimTL);
+    degisken("Indirim_Doviz", indirimD);
+    const Currency bolen = toplamTL.raw() == 0 ? Currency(1) : toplamTL;
+    degisken("Indirim_Oran", indirimTL <= Currency() ? Currency() : indirimTL * Currency(100) / bolen);
+    for (const auto& [ad, satirAdi] :
+         std::initializer_list<std::pair<const char*, const char16_t*>>{{"Ara_Toplam", u"Ara Toplam"},
+                                                                        {"KDV_Tevkifati", u"KDV Tevkifatı"},
+                                                                        {"Stopaj", u"Stopaj"},
+                                                                        {"OTV", u"ÖTV"},
+                                                                        {"OIV", u"Özel İletişim"},
+                                                                        {"KDV", u"K.D.V."},
+                                                                        {"Genel_Toplam", u"Genel Toplam"}}) {
+        Currency D, TL;
+        satir(QString::fromUtf16(satirAdi), D, TL);
+        degisken((QByteArray(ad) + "_TL").constData(), TL);
+        degisken((QByteArray(ad) + "_Doviz").constData(), D);
+    }
+    // The shared data module's report data sets; the document's lines go to the master band.
+    if (OrtakIslemler::Ortak) {
+        for (report::ReportDataSet* ds : OrtakIslemler::Ortak->Rapor.dataSets().list())
+            if (!rapor->dataSets().find(ds->UserName)) rapor->dataSets().add(ds);
+        if (report::ReportDataSet* stok = rapor->dataSets().find(QStringLiteral("Stok Bilgileri")))
+            rapor->DataSetBagla(stok, FrxCxReport::MasterDataAdi);
+    }
+}
+
+void TFatura::FrameKontrol1KomutYazdirBitti() {
+    // Only a print that reached the design (or the e-archive PDF) counts; a refused one changes
+    // nothing and starts nothing.
+    if (!fYazdirildi) return;
+    fYazdirildi = false;
+    const int id = FrameKontrol1->IslemID;
+    if (id > 0 && MurvaDB::AnaVeritabani) {
+        fb::Database& db = *MurvaDB::AnaVeritabani;
+        const int sayi = OrtakIslemler::YazdirmaSayisiArttir(db, id);
+        OrtakIslemler::LogYaz(db, 3, uint8_t(BelgeTuru().IslemTurKodu), aAciklama->EditText(), id,
+                              aTarih->Date(), aFaturaNo->EditText(), Hesap.GenelToplamTutari());
+        aYazdirmaSayisi->SetCaption(QString::number(sayi));
+        aYazdirmaSayisi->setVisible(true);
+    }
+    if (AyarEvet(68)) FrameKontrol1KomutYeni();
+}

@@ -1,0 +1,474 @@
+// The document screen's payment tab, its commands and printing, and the instalment wizard, on a
+// real firm-year database and typed at from the keyboard: a cash invoice's payment reaching the
+// save, the payment forms switching their fields, each command refused without its right, a
+// saved invoice printed through the preview with its amount in words and its counter, and an
+// instalment plan shown, edited and stored once.
+#include "modules/documents/screens/Form_Taksitlendir.h"
+#include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_FaturaKomutlari.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/FaturaKaydi.h"
+#include "modules/documents/Ortak.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/LayoutControl.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BelgeTest;
+using namespace FaturaTurleri;
+using namespace FaturaEkrani;
+using DateTimeUtils::EncodeDate;
+
+namespace {
+
+// The screens' print hook as the program installs it: through the print preview.
+struct TOnizlemeBaskisi final : TBaskiHizmetleriArayuzu {
+    TOnizlemeBaskisi() { BaskiHizmetleriAyarla(this); }
+    ~TOnizlemeBaskisi() override {
+        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
+    }
+    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru t) override {
+        FrxPreview::FrameYazdirmaKancasi(k, t);
+    }
+};
+
+QStringList SayfaMetinleri(const report::PreparedReport& p) {
+    QStringList t;
+    for (const report::PreparedPage& s : p.pages)
+        for (const report::PreparedItem& i : s.items)
+            if (i.kind == report::ItemKind::Text) t.append(i.text);
+    return t;
+}
+
+class FaturaOdemeKomutTest : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::EkranArayuzunuAyarla(&fEkran);
+        MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
+        Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('FOK1', "
+                                       "'MERKEZ KASA') MATCHING (KASA_KODU)"),
+                        QStringLiteral("UPDATE OR INSERT INTO BANKALAR (KODU, BANKA_ADI) VALUES ('FOB1', "
+                                       "'ZİRAAT POS') MATCHING (KODU)"),
+                        QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES ('FOC1', 'ODEME "
+                                       "TİCARET') MATCHING (KODU)")});
+        Ayarlar().Degerler[QStringLiteral("KASA_KOD")] = QStringLiteral("FOK1");
+        Ayarlar().Degerler[QStringLiteral("BANKA_KOD")] = QStringLiteral("FOB1");
+    }
+    void TearDown() override {
+        fFatura.reset();
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+        YetkiKontrol::YetkiEkranlariniTemizle();
+        YetkiKontrol::YetkiBilgileriniTemizle();
+        MurvaExpress::SistemZamaniKancasi = nullptr;
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+
+    TFatura& Ekran(TFaturaFrameTipi Tip = ftSatis) {
+        fFatura.reset(FaturaCerceveOlustur(nullptr, Tip));
+        fFatura->resize(1400, 900);
+        fFatura->show();
+        QApplication::processEvents();
+        return *fFatura;
+    }
+    // Focus on the editor, then the keys.
+    static void Tuslar(QWidget* w, const QString& Metin, Qt::Key Son = Qt::Key_Tab) {
+        w->setFocus();
+        QApplication::processEvents();
+        QWidget* e = QApplication::focusWidget();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, Metin);
+        QTest::keyClick(e, Son);
+        QApplication::processEvents();
+    }
+    // A button reached with the keyboard and pressed with the space bar.
+    static void Bas(QWidget* Dugme) {
+        Dugme->setFocus();
+        QTest::keyClick(Dugme, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    static void Adim(QWidget* w, int Kac) {
+        w->setFocus();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        for (int i = 0; i < std::abs(Kac); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Kac > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    // A saved cash-free sales invoice of 118 to FOC1, written by the save engine.
+    int KayitliFatura(const QString& No) {
+        TFaturaEkrani b = NakitSatis(No, QStringLiteral("FOC1"));
+        b.aOdemeSekli = osAcikHesap;
+        b.aKasaKodu.clear();
+        SayacServisi::TSayacServisi sayac(&Db());
+        TTestKontrolOkuyucu okuyucu(Db());
+        TSahteYevmiye yevmiye;
+        FaturaKaydi::TFaturaKaydedici k(Db(), sayac, &yevmiye, okuyucu);
+        FaturaKaydi::TKaydetSonucu sonuc;
+        EXPECT_TRUE(k.Kaydet(b, false, false, &sonuc)) << sonuc.Hata.toStdString();
+        fEkran.Al();
+        return b.IslemID;
+    }
+    // Rights of the sales invoice's screen: access only, and none for the instalments.
+    void SadeceErisim() {
+        YetkiKontrol::YetkiEkraniEkle(YetkiKontrol::ytEkran, YetkiKontrol::mdFatura, 8101,
+                                      QStringLiteral("tfatura_satis"), QStringLiteral("Satış Faturası"),
+                                      nullptr, Variant::null());
+        YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdFatura), 8101, false,
+                                       true, false, false, false, false, Variant::null());
+        YetkiKontrol::YetkilerYuklendiAyarla(true);
+    }
+    std::string Sql(const QString& s) { return Satirlar(Db(), s).join(u'\n').toStdString(); }
+    std::string Mesajlar() { return fEkran.Al().join(u'\n').toStdString(); }
+
+    TKayitliEkran fEkran;
+    std::unique_ptr<TFatura> fFatura;
+};
+
+// The cash invoice: "Nakit Olarak" chosen from the keyboard takes the default cash box, and the
+// payment the tab gives the save writes the settling account row and the cash row.
+TEST_F(FaturaOdemeKomutTest, NakitOdemeKaydaUlasir) {
+    TFatura& f = Ekran();
+    Adim(f.aOdemeSekli, 2);
+    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
+    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.aKasaAdi->Caption(), QStringLiteral("MERKEZ KASA"));
+    EXPECT_TRUE(f.lyKasaGrup->Visible());
+    EXPECT_FALSE(f.LKASATUTAR->Visible()) << "a single payment covers the whole document";
+    EXPECT_FALSE(f.lyBankaGrup->Visible());
+
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FON-0001"), QStringLiteral("FOC1"));
+    b.aOdemeSekli = osAcikHesap;
+    b.aKasaKodu.clear();
+    f.OdemeBilgileriniDoldur(b);
+    EXPECT_EQ(b.aOdemeSekli, int(osNakit));
+    EXPECT_EQ(b.aKasaKodu, QStringLiteral("FOK1"));
+    EXPECT_TRUE(b.aBankaKodu.isEmpty());
+    SayacServisi::TSayacServisi sayac(&Db());
+    TTestKontrolOkuyucu okuyucu(Db());
+    TSahteYevmiye yevmiye;
+    FaturaKaydi::TFaturaKaydedici k(Db(), sayac, &yevmiye, okuyucu);
+    FaturaKaydi::TKaydetSonucu sonuc;
+    ASSERT_TRUE(k.Kaydet(b, false, false, &sonuc)) << sonuc.Hata.toStdString();
+    EXPECT_EQ(Sql(QStringLiteral("SELECT TABLO_KODU, BORC, ALACAK, ACIKLAMA, KASA_KOD FROM ISLEMLER WHERE "
+                                 "ISLEM_ID = %1 AND TABLO_KODU IN (1, 2) ORDER BY TABLO_KODU, BORC")
+                      .arg(b.IslemID)),
+              "1|0|118|TAHSİLAT Satış|FOK1\n"
+              "1|118|0|Satış|FOK1\n"
+              "2|118|0|TAHSİLAT Satış|FOK1");
+    EXPECT_EQ(Sql(QStringLiteral("SELECT KOD, KASA_KOD FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(b.IslemID)),
+              "2|FOK1");
+}
+
+// The forms switch their fields: the multiple form shows both amounts and keeps them, the others
+// clear what they do not use.
+TEST_F(FaturaOdemeKomutTest, OdemeSekilleriAlanlari) {
+    TFatura& f = Ekran();
+    Adim(f.aOdemeSekli, 3);
+    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osCoklu));
+    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.aBankaKodu->EditText(), QStringLiteral("FOB1"));
+    EXPECT_TRUE(f.LKASATUTAR->Visible());
+    EXPECT_TRUE(f.LBANKATUTAR->Visible());
+    EXPECT_TRUE(f.LYCOKLUODEME->Visible());
+    Tuslar(f.aKasaTutar, QStringLiteral("50"));
+    EXPECT_EQ(f.Hesap.aKasaTutar, Currency(50));
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FON-0002"), QStringLiteral("FOC1"));
+    f.OdemeBilgileriniDoldur(b);
+    EXPECT_EQ(b.aOdemeSekli, int(osCoklu));
+    EXPECT_EQ(b.Hesap.aKasaTutar, Currency(50));
+    EXPECT_EQ(b.Hesap.AltToplamlar.YKasaTutar, Currency(50));
+    // 50 cash and no bank: the account row and the cash row only.
+    const auto satirlar = FaturaKaydi::CokluOdemeHareketleriYaz(b, 1);
+    ASSERT_EQ(satirlar.size(), 2u);
+    EXPECT_EQ(satirlar[1].TABLO_KODU, int(tkKasa));
+
+    // "Nakit Olarak" from the multiple form: the bank code goes, both amounts are 0.
+    Adim(f.aOdemeSekli, -1);
+    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
+    EXPECT_TRUE(f.aBankaKodu->EditText().isEmpty());
+    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.Hesap.aKasaTutar, Currency());
+    EXPECT_EQ(f.Hesap.aBankaTutar, Currency());
+    // Open account: nothing of the payment is left.
+    f.aOdemeSekli->SetItemIndex(osAcikHesap);
+    EXPECT_TRUE(f.aKasaKodu->EditText().isEmpty());
+    EXPECT_FALSE(f.LYCOKLUODEME->Visible());
+    f.OdemeBilgileriniDoldur(b);
+    EXPECT_EQ(b.aOdemeSekli, int(osAcikHesap));
+    EXPECT_TRUE(b.aKasaKodu.isEmpty());
+}
+
+// A stored paid document shows its payment again.
+TEST_F(FaturaOdemeKomutTest, KayitliBelgeninOdemesi) {
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FON-0003"), QStringLiteral("FOC1"));
+    b.aOdemeSekli = osCoklu;
+    b.aKasaKodu = QStringLiteral("FOK1");
+    b.aBankaKodu = QStringLiteral("FOB1");
+    b.Hesap.aKasaTutar = Currency(18);
+    b.Hesap.aBankaTutar = Currency(100);
+    b.Hesap.AltToplamlariHesapla();
+    SayacServisi::TSayacServisi sayac(&Db());
+    TTestKontrolOkuyucu okuyucu(Db());
+    TSahteYevmiye yevmiye;
+    FaturaKaydi::TFaturaKaydedici k(Db(), sayac, &yevmiye, okuyucu);
+    ASSERT_TRUE(k.Kaydet(b, false, false));
+    TFatura& f = Ekran();
+    f.Ac(b.IslemID, false, QString());
+    EXPECT_EQ(f.aOdemeSekli->ItemIndex(), int(osCoklu));
+    EXPECT_EQ(f.aKasaKodu->EditText(), QStringLiteral("FOK1"));
+    EXPECT_EQ(f.aBankaAdi->Caption(), QStringLiteral("ZİRAAT POS"));
+    EXPECT_EQ(f.Hesap.aKasaTutar, Currency(18));
+    EXPECT_EQ(f.Hesap.aBankaTutar, Currency(100));
+    EXPECT_FALSE(f.FrameKontrol1->GetModified());
+}
+
+// Printing a saved invoice through the preview: its amount in words in the variables, the count
+// 1 then 2; a refused print (unsaved, or changed) counts nothing and starts nothing.
+TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    Kitaplik::CalismaDegerleri().ProgramKlasoru = klasor.path() + QLatin1Char('/');
+    qputenv("XDG_DATA_HOME", QFile::encodeName(klasor.path() + QStringLiteral("/kullanici")));
+    TScopeGuard klasorGeri([] {
+        Kitaplik::CalismaDegerleri().ProgramKlasoru.clear();
+        Kitaplik::CalismaDegerleri().RaporKlasoru.clear();
+    });
+    {
+        report::Report r;
+        report::Band* band =
+            r.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
+        band->add<report::TextView>(QStringLiteral("Memo1"))->Text = QStringLiteral(
+            "[RaporAdi]: [<Fatura_Toplamları_\"Yalniz_TL\">] / [<Fatura_Toplamları_\"Genel_Toplam_TL\">]");
+        QDir().mkpath(klasor.path() + QStringLiteral("/Raporlar"));
+        QFile dosya(klasor.path() + QStringLiteral("/Raporlar/Satış Faturası.fr3"));
+        ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+        dosya.write(r.saveToXml());
+    }
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&Db());
+    auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
+    OrtakIslemler::Ortak = ortak.get();
+    auto sekme = std::make_unique<QWidget>(); // the print tab of the application menu
+    FrxPreview::TBaskiOnIzleme* onizleme = FrxPreview::BaskiOnIzlemeOlustur(sekme.get());
+    FrxPreview::BaskiOnIzleme = onizleme;
+    TOnizlemeBaskisi baski;
+    TScopeGuard birak([&] {
+        FrxPreview::BaskiOnIzleme = nullptr;
+        sekme.reset();
+        OrtakIslemler::Ortak = nullptr;
+        ortak.reset();
+        tasarim.SetDefaultDatabase(nullptr);
+    });
+    Ayarlar().Degerler[QStringLiteral("YAZDIRYENI")] = true;
+
+    const int id = KayitliFatura(QStringLiteral("FOY-0001"));
+    TFatura& f = Ekran();
+    // Unsaved: refused with its message, nothing counted, the typed document stays.
+    f.aAciklama->SetEditText(QStringLiteral("yazılmadı"));
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(Mesajlar(), "DİKKAT ! | KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.");
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("yazılmadı"));
+
+    Ayarlar().Degerler.remove(QStringLiteral("YAZDIRYENI"));
+    f.Ac(id, false, QString());
+    ASSERT_EQ(f.FrameKontrol1->IslemID, id);
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(Mesajlar(), "");
+    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+    const QStringList metinler = SayfaMetinleri(onizleme->AktifRapor()->prepared());
+    EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("Satış Faturası: YüzOnSekiz TL")))
+        << metinler.join(u'\n').toStdString();
+    EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("118"))) << metinler.join(u'\n').toStdString();
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringLiteral("2"));
+    EXPECT_EQ(
+        Deger(Db(),
+              QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1 AND ISLEM_TIPI = 3").arg(id)),
+        QStringLiteral("2"));
+
+    // Changed and not saved: refused, the count stays.
+    f.aAciklama->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" ek"));
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(Mesajlar(), "DİKKAT ! | DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz.");
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringLiteral("2"));
+}
+
+// Without its right every command is refused, from the command component (ribbon button, key and
+// menu all run it) and from a direct call (the invoice list's bulk delete).
+TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
+    const int id = KayitliFatura(QStringLiteral("FOR-0001"));
+    TFatura& f = Ekran();
+    f.Ac(id, false, QString());
+    int kaydet = 0;
+    f.FrameKontrol1->OnKaydet = [&](QObject*, bool&) { ++kaydet; };
+    SadeceErisim();
+    const QString yetkisiz = QStringLiteral("YETKİ");
+    auto reddedildi = [&](const char* Komut) {
+        const QStringList m = fEkran.Al();
+        EXPECT_EQ(m.size(), 1) << Komut << ": " << m.join(u'\n').toStdString();
+        if (!m.isEmpty()) {
+            EXPECT_TRUE(m.first().contains(QStringLiteral("yetkiniz bulunmamaktadır"))) << Komut;
+        }
+    };
+    for (int yol = 0; yol < 2; ++yol) {
+        SCOPED_TRACE(yol == 0 ? "komut" : "doğrudan");
+        yol == 0 ? f.FrameKontrol1->Sil() : f.FrameKontrol1KomutSil();
+        reddedildi("Sil");
+        yol == 0 ? f.FrameKontrol1->Kayit() : f.FrameKontrol1KomutKayit();
+        reddedildi("Kayit");
+        yol == 0 ? f.FrameKontrol1->FarkliKayit() : f.FrameKontrol1KomutFarkliKayit();
+        reddedildi("FarkliKayit");
+        yol == 0 ? f.FrameKontrol1->Yazdir() : [&] {
+            bool dur = false;
+            f.FrameKontrol1KomutYazdirBasladi(dur);
+            EXPECT_TRUE(dur);
+        }();
+        reddedildi("Yazdir");
+        yol == 0 ? f.FrameKontrol1->Taksit() : f.FrameKontrol1KomutTaksit();
+        reddedildi("Taksit");
+        f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+        yol == 0 ? f.FrameKontrol1->Cikar() : f.FrameKontrol1KomutCikar();
+        reddedildi("Cikar");
+    }
+    EXPECT_EQ(kaydet, 0);
+    EXPECT_EQ(f.SatirSayisi(), 1);
+    EXPECT_FALSE(Taksitlendir_SanalOrnegi()->isVisible());
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("1"));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT YAZDIRMA_SAYISI FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringLiteral("0"));
+}
+
+// With the rights: remove a line after the question, save as after its question, delete after
+// SilmeOnayi with the document gone and a new one started.
+TEST_F(FaturaOdemeKomutTest, SatirCikarFarkliKaydetVeSil) {
+    const int id = KayitliFatura(QStringLiteral("FOS-0001"));
+    TFatura& f = Ekran();
+    f.Ac(id, false, QString());
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    bool farkli = false;
+    f.FrameKontrol1->OnKaydet = [&](QObject*, bool& Farkli) { farkli = Farkli; };
+    f.FrameKontrol1->FarkliKayit();
+    EXPECT_EQ(Mesajlar(), "DİKKAT !! | Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz");
+    EXPECT_TRUE(farkli);
+    // No focused line: nothing asked.
+    f.grFatura->setCurrentIndex({});
+    f.FrameKontrol1->Cikar();
+    EXPECT_TRUE(fEkran.Al().isEmpty());
+    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+    fEkran.Cevap = Kitaplik::dgHayir;
+    f.FrameKontrol1->Cikar();
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("FKS18"));
+    fEkran.Cevap = Kitaplik::dgEvet;
+    f.FrameKontrol1->Cikar();
+    EXPECT_TRUE(f.Hesap.Satirlar[0].grStokKodu.isEmpty());
+    EXPECT_EQ(f.Hesap.GenelToplamTutari(), Currency());
+    f.FrameKontrol1->SetModified(false);
+    f.Ac(id, false, QString());
+    fEkran.Al();
+    f.FrameKontrol1->Sil();
+    EXPECT_EQ(Mesajlar(), "DİKKAT !! | Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz");
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("0"));
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+}
+
+// The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
+// edit is booked as shown; a table that no longer adds up is refused.
+TEST_F(FaturaOdemeKomutTest, TaksitPlaniGosterilirVeBirKezSaklanir) {
+    const int id = KayitliFatura(QStringLiteral("FOT-0001"));
+    TTaksitlendir_Sanal* t = Taksitlendir_SanalOrnegi();
+    t->Hazirla(QStringLiteral("FOC1"), QString(), 1, 0, 0, Currency(1000), QStringLiteral("FOT-0001"),
+               EncodeDate(2024, 3, 1), id);
+    t->show();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+    EXPECT_EQ(t->aUnvan->Caption(), QStringLiteral("ODEME TİCARET"));
+    Tuslar(t->aTaksitSayisi, QStringLiteral("3"));
+    Bas(t->btnOtomatik);
+    auto tablo = [&] {
+        QStringList r;
+        for (int i = 0; i < t->grTaksitler->rowCount(); ++i)
+            r << t->grTaksitler->item(i, 0)->text() + u'|' + t->grTaksitler->item(i, 1)->text() + u'|' +
+                     t->grTaksitler->item(i, 2)->text();
+        return r;
+    };
+    EXPECT_EQ(tablo(),
+              (QStringList{QStringLiteral("1|31.03.2024|333,33"), QStringLiteral("2|30.04.2024|333,33"),
+                           QStringLiteral("3|30.05.2024|333,34")}));
+    EXPECT_TRUE(t->aOdenecek->text().contains(QStringLiteral("1.000,00")));
+    const QString plan =
+        QStringLiteral(
+            "SELECT L.KOD2, L.TUTAR, SUM(H.BORC), SUM(H.ALACAK) FROM ISLEMLISTE L JOIN ISLEMLER H ON "
+            "H.ISLEM_ID = L.ISLEM_ID WHERE L.ISLEM_KODU = 59 AND L.KOD3 = '%1' GROUP BY L.KOD2, "
+            "L.TUTAR ORDER BY L.KOD2")
+            .arg(id);
+    Bas(t->btnKaydet);
+    Bas(t->btnKaydet);
+    EXPECT_EQ(Sql(plan), "1|333,33|333,33|333,33\n2|333,33|333,33|333,33\n3|333,34|333,34|333,34");
+    // A hand edit of the table is kept.
+    t->grTaksitler->item(0, 2)->setText(QStringLiteral("300,00"));
+    t->grTaksitler->item(2, 2)->setText(QStringLiteral("366,67"));
+    EXPECT_TRUE(t->TamamBasildi());
+    EXPECT_EQ(Sql(plan), "1|300|300|300\n2|333,33|333,33|333,33\n3|366,67|366,67|366,67");
+    // One that does not add up is refused and leaves the stored plan.
+    t->grTaksitler->item(0, 2)->setText(QStringLiteral("100,00"));
+    fEkran.Al();
+    EXPECT_FALSE(t->TamamBasildi());
+    EXPECT_EQ(fEkran.Al().size(), 1);
+    EXPECT_EQ(Sql(plan), "1|300|300|300\n2|333,33|333,33|333,33\n3|366,67|366,67|366,67");
+    t->hide();
+}
+
+TEST_F(FaturaOdemeKomutTest, PesinatSatiriDuzenlenmez) {
+    TTaksitlendir_Sanal* t = Taksitlendir_SanalOrnegi();
+    t->Hazirla(QStringLiteral("FOC1"), QString(), 1, 0, 0, Currency(1000), QStringLiteral("X"),
+               EncodeDate(2024, 1, 31), 1);
+    t->aPesinatTutari->SetEditValue(Currency(100));
+    t->aTaksitSayisi->SetEditValue(3);
+    t->aIlkTaksitTarihi->SetDate(EncodeDate(2024, 1, 31));
+    t->OtomatikTaksitBasildi();
+    ASSERT_EQ(t->grTaksitler->rowCount(), 4);
+    EXPECT_EQ(t->grTaksitler->item(0, 0)->text(), QStringLiteral("Peşinat"));
+    EXPECT_FALSE(t->grTaksitler->item(0, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(t->grTaksitler->item(1, 2)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(t->grTaksitler->item(2, 1)->text(), QStringLiteral("29.02.2024"));
+    EXPECT_EQ(t->grTaksitler->item(3, 2)->text(), QStringLiteral("300,00"));
+    // The day step shows only for a daily plan.
+    EXPECT_TRUE(t->aGunPeryodu->isHidden());
+    t->aTaksitPeryodu->SetItemIndex(Taksitlendirme::tpGunluk);
+    EXPECT_FALSE(t->aGunPeryodu->isHidden());
+    fEkran.Cevap = Kitaplik::dgEvet;
+    t->MenuDugme1Basildi();
+    EXPECT_EQ(t->grTaksitler->rowCount(), 0);
+}
+
+} // namespace
