@@ -326,6 +326,7 @@ public:
     void Islem_CariDetayliHareketlerGerceklestir();
     void Islem_Stok_Hareketleri_CariGerceklestir();
     void Islem_Stok_Hareketleri_StokGerceklestir();
+    void Islem_ExcelAktarGerceklestir();
     void KayitAlanlariniTemizle();
     // The user's right of the kind's screen, asked at run time; false with the notice when missing.
     bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;

@@ -12,9 +12,12 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
+#include "modules/documents/screens/RaporDosyalari.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
 #include <set>
@@ -84,6 +87,7 @@ void TFatura::KomutlariKur() {
     bagla(actCariDetayliHareketler, &TFatura::Islem_CariDetayliHareketlerGerceklestir);
     bagla(actStok_Hareketleri_Cari, &TFatura::Islem_Stok_Hareketleri_CariGerceklestir);
     bagla(actStok_Hareketleri_Stok, &TFatura::Islem_Stok_Hareketleri_StokGerceklestir);
+    bagla(actExcelGonder, &TFatura::Islem_ExcelAktarGerceklestir);
 }
 
 void TFatura::FrameKontrol1KomutCikar() {
@@ -199,6 +203,45 @@ void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
     const int i = grFatura->currentIndex().row();
     if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
     FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+}
+
+void TFatura::Islem_ExcelAktarGerceklestir() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytYazdir)) return;
+    // The lines as the grid shows them: its visible columns in their order, amounts as numbers.
+    TcxGridTableView gorunum;
+    QList<int> sutunlar;
+    const QHeaderView* baslik = grFatura->horizontalHeader();
+    for (int v = 0; v < baslik->count(); ++v) {
+        const int c = baslik->logicalIndex(v);
+        if (!grFatura->isColumnHidden(c)) sutunlar << c;
+    }
+    const auto metinMi = [this](int c) {
+        return grFaturaModel->data(grFaturaModel->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft;
+    };
+    for (int c : sutunlar) {
+        TcxGridColumn* s =
+            gorunum.CreateColumn(QString::fromLatin1(FaturaEkrani::SutunTanimlari()[size_t(c)].Ad));
+        s->SetCaption(grFaturaModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        s->SetValueType(metinMi(c) ? QStringLiteral("String") : QStringLiteral("Float"));
+    }
+    gorunum.BeginUpdate();
+    for (int r = 0; r < SatirSayisi(); ++r) {
+        const int k = gorunum.AppendRecord();
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            const QModelIndex h = grFaturaModel->index(r, sutunlar[i]);
+            const QString metin = grFaturaModel->data(h, Qt::DisplayRole).toString();
+            const QVariant deger = grFaturaModel->data(h, Qt::EditRole);
+            const bool sayi = !metinMi(sutunlar[i]) && deger.canConvert<double>() &&
+                              deger.typeId() != QMetaType::QString &&
+                              std::none_of(metin.begin(), metin.end(), [](QChar c) { return c.isLetter(); });
+            gorunum.SetValue(k, i,
+                             metin.isEmpty() ? Variant::null()
+                             : sayi          ? Variant(deger.toDouble())
+                                             : Variant(metin));
+        }
+    }
+    gorunum.EndUpdate();
+    OrtakIslemler::DisaAktar(&gorunum, this);
 }
 
 void TFatura::KayitAlanlariniTemizle() {

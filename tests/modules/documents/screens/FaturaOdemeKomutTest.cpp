@@ -10,8 +10,10 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/SayacServisi.h"
+#include "import/XlsxOkuyucu.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/Ortak.h"
+#include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -399,6 +401,33 @@ TEST_F(FaturaOdemeKomutTest, SatirCikarFarkliKaydetVeSil) {
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
               QStringLiteral("0"));
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+}
+
+// "Satırları Excel Aktar" from its key: the visible columns with their captions, texts as texts
+// and amounts as numbers.
+TEST_F(FaturaOdemeKomutTest, SatirlarExceleAktarilir) {
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+    const QString dosya = klasor.filePath(QStringLiteral("satırlar.xlsx"));
+    OrtakIslemler::DisaAktarmaDosyasiSec = [&](QWidget*) { return dosya; };
+    TScopeGuard geri([] { OrtakIslemler::DisaAktarmaDosyasiSec = nullptr; });
+    TFatura& f = Ekran();
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("FKS18"), 2, 100, 18, QStringLiteral("Çay Bardağı"));
+    f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
+    f.grFaturaModel->Yenile();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grFatura->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(QFileInfo::exists(dosya));
+    const XlsxOkuyucu::TCalismaSayfasi sayfa = XlsxOkuyucu::IlkSayfayiOku(dosya);
+    QMap<QString, Variant> satir;
+    for (int c = 1; c <= sayfa.SutunSayisi(); ++c)
+        satir[sayfa.Hucre(1, c).toString()] = sayfa.Hucre(2, c);
+    EXPECT_EQ(sayfa.SatirSayisi(), 2);
+    EXPECT_EQ(satir.value(QStringLiteral("Stok Adı")).toString(), QStringLiteral("Çay Bardağı"));
+    EXPECT_EQ(satir.value(QStringLiteral("Miktar")).toDouble(), 2.0);
+    EXPECT_EQ(satir.value(QStringLiteral("Genel Toplam")).toDouble(), 236.0);
 }
 
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
