@@ -14,6 +14,7 @@
 #include "ui/framework/FrxPreview.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 using namespace FaturaTurleri;
 
@@ -24,6 +25,28 @@ bool AyarEvet(uint8_t No) {
     Variant v;
     ProgramAyarlari::AyarDegeriOku(No, v);
     return v.toBool();
+}
+
+// A design made for the old totals data set "Fatura Toplamları": its master band bound to that data
+// set (or to none, never printed) prints once, and each field of the old data set reads the
+// variable of the same name.
+void EskiToplamBantlariniDonustur(report::Report& Rapor) {
+    const QString eski = QStringLiteral("Fatura Toplamları");
+    static const QRegularExpression alan(QStringLiteral("<?Fatura Toplamları\\.\"([^\"]*)\">?"));
+    for (const auto& sayfa : Rapor.pages())
+        for (const auto& bant : sayfa->bands()) {
+            if (bant->Kind == report::BandKind::MasterData &&
+                (bant->DataSetName == eski ||
+                 (bant->DataSetName.isEmpty() && !bant->DataSet && bant->RowCount <= 0))) {
+                bant->DataSetName.clear();
+                bant->DataSet = nullptr;
+                bant->RowCount = 1;
+            }
+            for (const auto& nesne : bant->objects())
+                if (auto* metin = dynamic_cast<report::TextView*>(nesne.get()))
+                    metin->Text.replace(alan, QStringLiteral("<Fatura_Toplamları_\"\\1\">"));
+        }
+    if (report::ReportDataSet* ds = Rapor.dataSets().find(eski)) Rapor.dataSets().remove(ds);
 }
 
 } // namespace
@@ -68,6 +91,7 @@ void TFatura::FrameKontrol1RaporYazdir() {
 void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     FrxCxReport::TfrxcxReport* rapor = FrxPreview::AktifRapor();
     if (!rapor) return;
+    EskiToplamBantlariniDonustur(*rapor);
     const QString on = QStringLiteral("Fatura_Toplamları_\"%1\"");
     auto degisken = [&](const char* Ad, const Variant& Deger) {
         rapor->Degisken(on.arg(QLatin1String(Ad)), Deger);

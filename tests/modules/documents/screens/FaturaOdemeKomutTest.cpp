@@ -262,6 +262,11 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
             r.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
         band->add<report::TextView>(QStringLiteral("Memo1"))->Text = QStringLiteral(
             "[RaporAdi]: [<Fatura_Toplamları_\"Yalniz_TL\">] / [<Fatura_Toplamları_\"Genel_Toplam_TL\">]");
+        // A design of the old totals data set: its band and its field.
+        report::Band* eski = r.page(0)->addBand(report::BandKind::MasterData, QStringLiteral("MasterData2"));
+        eski->DataSetName = QStringLiteral("Fatura Toplamları");
+        eski->add<report::TextView>(QStringLiteral("Memo2"))->Text =
+            QStringLiteral("Eski: [Fatura Toplamları.\"Genel_Toplam_TL\"]");
         QDir().mkpath(klasor.path() + QStringLiteral("/Raporlar"));
         QFile dosya(klasor.path() + QStringLiteral("/Raporlar/Satış Faturası.fr3"));
         ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
@@ -301,7 +306,7 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     const QStringList metinler = SayfaMetinleri(onizleme->AktifRapor()->prepared());
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("Satış Faturası: YüzOnSekiz TL")))
         << metinler.join(u'\n').toStdString();
-    EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("118"))) << metinler.join(u'\n').toStdString();
+    EXPECT_TRUE(metinler.contains(QStringLiteral("Eski: 118"))) << metinler.join(u'\n').toStdString();
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
     EXPECT_EQ(
