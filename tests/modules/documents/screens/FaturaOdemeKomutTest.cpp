@@ -3,6 +3,7 @@
 // save, the payment forms switching their fields, each command refused without its right, a
 // saved invoice printed through the preview with its amount in words and its counter, and an
 // instalment plan shown, edited and stored once.
+#include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaKomutlari.h"
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace BelgeTest;
 using namespace FaturaTurleri;
@@ -503,6 +505,50 @@ TEST_F(FaturaOdemeKomutTest, PesinatSatiriDuzenlenmez) {
     fEkran.Cevap = Kitaplik::dgEvet;
     t->MenuDugme1Basildi();
     EXPECT_EQ(t->grTaksitler->rowCount(), 0);
+}
+
+// After the save: the send dialog hands the document's UUID, its account's e-mail address and
+// its profile to the e-invoice side and returns the number the integrator gave; a failure is told
+// and the dialog stays until it is closed.
+TEST_F(FaturaOdemeKomutTest, GonderimDiyalogu) {
+    struct TSahteGonderici final : IEBelgeGonderici {
+        QStringList Istekler;
+        EntegratorBaglantisi::TBasitSonuc Cevap;
+        EntegratorBaglantisi::TBasitSonuc Gonder(const QString& U, const QString& E,
+                                                 const QString& P) override {
+            Istekler << U + u'|' + E + u'|' + P;
+            return Cevap;
+        }
+    } gonderici;
+    EBelgeGondericiAyarla(&gonderici);
+    TScopeGuard geri([] { EBelgeGondericiAyarla(nullptr); });
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FOG-0001"), QStringLiteral("FOC1"));
+    b.aUUID = QStringLiteral("5f0c2a4e-1d2b-4c3d-9e8f-0a1b2c3d4e5f");
+    b.aFaturaProfili = QStringLiteral("EARSIV_MAIL");
+    b.CariKaydi.Eposta = QStringLiteral("muhasebe@ornek.com.tr");
+    TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
+    auto gonder = [d] {
+        QTimer::singleShot(0, d, [d] {
+            d->btnGonder->setFocus();
+            QTest::keyClick(d->btnGonder, Qt::Key_Space);
+            if (d->isVisible()) d->btnKapat->click();
+        });
+    };
+    gonderici.Cevap.Basarili = false;
+    gonderici.Cevap.HataMesaji = QStringLiteral("Belge şema kontrolünden geçemedi.");
+    QString no = QStringLiteral("eski");
+    gonder();
+    EXPECT_FALSE(EBelgeGonder(b, no));
+    EXPECT_EQ(Mesajlar(), "GÖNDERİLEMEDİ ! | Belge şema kontrolünden geçemedi.");
+    EXPECT_EQ(no, QStringLiteral("eski"));
+    gonderici.Cevap.Basarili = true;
+    gonderici.Cevap.InvoiceID = QStringLiteral("EAR2024000000007");
+    gonder();
+    EXPECT_TRUE(EBelgeGonder(b, no));
+    EXPECT_EQ(no, QStringLiteral("EAR2024000000007"));
+    EXPECT_EQ(gonderici.Istekler.last(),
+              QStringLiteral("5f0c2a4e-1d2b-4c3d-9e8f-0a1b2c3d4e5f|muhasebe@ornek.com.tr|EARSIV_MAIL"));
+    EXPECT_FALSE(d->isVisible());
 }
 
 } // namespace
