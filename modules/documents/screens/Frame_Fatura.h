@@ -327,6 +327,10 @@ public:
     void Islem_Stok_Hareketleri_CariGerceklestir();
     void Islem_Stok_Hareketleri_StokGerceklestir();
     void Islem_ExcelAktarGerceklestir();
+    void islem_Fiyatlari_GuncelleGerceklestir();
+    // The stock's price of the price kind (0 to 19) in local money, in the document's currency
+    // when the document is kept in a foreign one.
+    Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);
     void KayitAlanlariniTemizle();
     // The user's right of the kind's screen, asked at run time; false with the notice when missing.
     bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;

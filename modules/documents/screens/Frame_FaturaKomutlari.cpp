@@ -8,9 +8,13 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/DovizKurlari.h"
+#include "modules/documents/SatirDoldurma.h"
+#include "modules/documents/SonFiyatlar.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/ui/GridTableView.h"
@@ -88,6 +92,7 @@ void TFatura::KomutlariKur() {
     bagla(actStok_Hareketleri_Cari, &TFatura::Islem_Stok_Hareketleri_CariGerceklestir);
     bagla(actStok_Hareketleri_Stok, &TFatura::Islem_Stok_Hareketleri_StokGerceklestir);
     bagla(actExcelGonder, &TFatura::Islem_ExcelAktarGerceklestir);
+    bagla(actFiyatlariGuncelle, &TFatura::islem_Fiyatlari_GuncelleGerceklestir);
 }
 
 void TFatura::FrameKontrol1KomutCikar() {
@@ -242,6 +247,93 @@ void TFatura::Islem_ExcelAktarGerceklestir() {
     }
     gorunum.EndUpdate();
     OrtakIslemler::DisaAktar(&gorunum, this);
+}
+
+Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
+    using OrtakIslemler::TFiyatBilgisi;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    const TDateTime tarih = aTarih->Date();
+    TFiyatBilgisi f;
+    // Currency prices go by the rate, at the document date, of the currency of the card read last.
+    const auto kur = [&] {
+        if (StokKaydi.Doviz_Cinsi <= 0) return 1.0;
+        const Currency k = OrtakIslemler::DovizKuruVarsayilan(
+            db, DovizKoduMetni(StokKaydi.Doviz_Cinsi),
+            (tarih.isEmpty() ? MurvaExpress::SistemTarihi() : tarih).toQDate());
+        return k.raw() == 0 ? 1.0 : k.toDouble();
+    };
+    double fiyat = 0;
+    switch (FiyatTuru) {
+    case 0:
+        OrtakIslemler::ListeFiyati(db, StokKodu, f, tarih);
+        fiyat = f[TFiyatBilgisi::fbSatis];
+        break;
+    case 1:
+        OrtakIslemler::ListeDovizFiyati(db, StokKodu, f, tarih);
+        fiyat = f[TFiyatBilgisi::fbSatisDoviz] * kur();
+        break;
+    case 2:
+        OrtakIslemler::SonAlisFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbAlis];
+        break;
+    case 3:
+        OrtakIslemler::SonSatisFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbSatis];
+        break;
+    case 4:
+        OrtakIslemler::SonAlisDovizFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbAlisDoviz] * kur();
+        break;
+    case 5:
+        OrtakIslemler::SonSatisDovizFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbSatisDoviz] * kur();
+        break;
+    default:
+        if (FiyatTuru < 6 || FiyatTuru > 19) break;
+        // The seven sale levels of the card's price summary: local ones, then those in currency.
+        OrtakIslemler::StokFiyatBilgisiDoldur(db, StokKodu, f);
+        fiyat = FiyatTuru <= 12 ? f[TFiyatBilgisi::fbPerakende + 2 * (FiyatTuru - 6)]
+                                : f[TFiyatBilgisi::fbPerakendeDoviz + 2 * (FiyatTuru - 13)] * kur();
+        break;
+    }
+    Currency r = Currency::fromDouble(fiyat);
+    if (aOrjinalDoviz->ItemIndex() != 0) {
+        const Variant v = aDovizKuru->EditValue();
+        const Currency k = v.isNullOrEmpty() ? Currency() : v.toCurrency();
+        if (k.raw() != 0) r = r / k;
+    }
+    return r;
+}
+
+void TFatura::islem_Fiyatlari_GuncelleGerceklestir() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    SatirDoldurma::TSatirDoldurucu doldurucu(db, Hesap);
+    doldurucu.fFrameTipi = fFrameTipi;
+    doldurucu.aCariKodu_BH = aCariKodu_BH->EditText().trimmed();
+    const TDateTime tarih = SatirDoldurma::FiyatTarihi(LTARIH->Visible(), aTarih->Date(),
+                                                       LIRSALIYEGRUP->Visible(), aIrsaliyeTarihi->Date());
+    {
+        FaturaToplamlari::TFaturaHesabi::TTopluDegisiklik toplu(Hesap);
+        for (int i = 0; i < SatirSayisi(); ++i) {
+            auto& s = Hesap.Satirlar[size_t(i)];
+            if (s.grStokKodu.trimmed().isEmpty()) continue;
+            if (s.grFiyatTipi == 1) {
+                SatirDoldurma::TFiyatBilgisi f;
+                doldurucu.StokFiyatiGetir(0, s.grStokKodu, f, tarih, s.grSatirDovizCinsi, Variant::null());
+                s.grSatirDovizFiyati = f.Fiyat;
+            } else if (s.grFiyatTipi == 2) {
+                s.grSatirDovizFiyati =
+                    FiyatTuruneGoreFiyat(s.grStokKodu, s.grSatirDovizCinsi < 1 ? 2 : 4).toDouble();
+            } else {
+                continue; // a price typed by hand stays
+            }
+            Hesap.SatirHesapla(i, FaturaSatiri::grSatirDovizFiyati);
+        }
+    }
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
 }
 
 void TFatura::KayitAlanlariniTemizle() {

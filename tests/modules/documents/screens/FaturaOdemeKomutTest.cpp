@@ -437,6 +437,32 @@ TEST_F(FaturaOdemeKomutTest, SatirlarExceleAktarilir) {
     EXPECT_EQ(satir.value(QStringLiteral("Genel Toplam")).toDouble(), 236.0);
 }
 
+// "Fiyatları Güncelle" from its key: a line priced by the last purchase takes it again, a price
+// typed by hand stays.
+TEST_F(FaturaOdemeKomutTest, FiyatlariGuncelle) {
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FOP1', "
+                                   "'Kalıp', 'ADET') MATCHING (STOK_KODU)"),
+                    QStringLiteral("DELETE FROM ISLEMLER WHERE STOK_KOD = 'FOP1'"),
+                    QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, STOK_KOD, "
+                                   "TARIH, GIREN_MIKTAR, BIRIM_FIYAT) VALUES (97001, 97001, 11, 3, 'FOP1', "
+                                   "'2024-02-20', 1, 42)")});
+    TFatura& f = Ekran(ftUretimRecetesi);
+    ASSERT_TRUE(f.actFiyatlariGuncelle->isVisible());
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("FOP1"), 2, 10, 18);
+    f.Hesap.Satirlar[0].grFiyatTipi = 2;
+    f.SatirEkle();
+    f.Hesap.Satirlar[1] = OrnekSatir(QStringLiteral("FOP1"), 1, 7, 18);
+    for (int i = 0; i < 2; ++i)
+        f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
+    EXPECT_EQ(f.FiyatTuruneGoreFiyat(QStringLiteral("FOP1"), 2), Currency(42));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grFatura->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 42);
+    EXPECT_EQ(f.Hesap.Satirlar[1].grBirimFiyat, 7);
+}
+
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
 // edit is booked as shown; a table that no longer adds up is refused.
 TEST_F(FaturaOdemeKomutTest, TaksitPlaniGosterilirVeBirKezSaklanir) {
