@@ -1258,7 +1258,7 @@ void TFatura::FrameKontrol1Create() {
 }
 
 void TFatura::FrameKontrol1KomutYeni() {
-    if (FrameKontrol1->GetModified() && FrameKontrol1->IslemID < 1 && !DonusumdenAcildi &&
+    if (FrameKontrol1->GetModified() && !DonusumdenAcildi &&
         Kitaplik::EkranArayuzu().MesajPenceresi(
             QStringLiteral("Ekrandaki bilgiyi kayıt etmediniz. Yinede devam etmek istiyormusunuz"),
             QStringLiteral("KAYIT EDİLMEMİŞ"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},

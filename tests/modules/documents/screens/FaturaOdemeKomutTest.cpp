@@ -463,6 +463,29 @@ TEST_F(FaturaOdemeKomutTest, FiyatlariGuncelle) {
     EXPECT_EQ(f.Hesap.Satirlar[1].grBirimFiyat, 7);
 }
 
+// A new document over a saved one changed on the screen asks first, as over a new one; an unchanged
+// one is left without a question.
+TEST_F(FaturaOdemeKomutTest, DegisenKayitliBelgeYeniBelgedeSorulur) {
+    const int id = KayitliFatura(QStringLiteral("FOD-0001"));
+    TFatura& f = Ekran();
+    f.Ac(id, false, QString());
+    f.aAciklama->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" ek bilgi"));
+    fEkran.Cevap = Kitaplik::dgHayir;
+    f.FrameKontrol1->Yeni();
+    EXPECT_EQ(Mesajlar(),
+              "KAYIT EDİLMEMİŞ | Ekrandaki bilgiyi kayıt etmediniz. Yinede devam etmek istiyormusunuz");
+    EXPECT_EQ(f.FrameKontrol1->IslemID, id);
+    EXPECT_TRUE(f.aAciklama->EditText().endsWith(QStringLiteral(" ek bilgi")));
+    f.Ac(id, false, QString()); // asks again (answered Hayır: stays)
+    fEkran.Cevap = Kitaplik::dgEvet;
+    f.Ac(id, false, QString());
+    fEkran.Al();
+    f.FrameKontrol1->Yeni();
+    EXPECT_EQ(Mesajlar(), "");
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+}
+
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
 // edit is booked as shown; a table that no longer adds up is refused.
 TEST_F(FaturaOdemeKomutTest, TaksitPlaniGosterilirVeBirKezSaklanir) {
