@@ -59,6 +59,11 @@ QStringList SayfaMetinleri(const report::PreparedReport& p) {
     return t;
 }
 
+struct TTaksitBilgileriOku {
+    Taksitlendirme::TTaksitBilgileri Bilgi;
+    bool Gorunur = false;
+};
+
 class FaturaOdemeKomutTest : public TBelgeTesti {
 protected:
     void SetUp() override {
@@ -484,6 +489,102 @@ TEST_F(FaturaOdemeKomutTest, DegisenKayitliBelgeYeniBelgedeSorulur) {
     f.FrameKontrol1->Yeni();
     EXPECT_EQ(Mesajlar(), "");
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+}
+
+// An e-archive invoice shows the integrator's PDF instead of a design and counts as printed; save
+// with setting 44 prints after the save, refused when the save stored nothing.
+TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
+    QStringList pdf;
+    FaturaEkrani::FaturaPDFIndirGoster = [&](const QString& UUID) {
+        pdf << UUID;
+        return true;
+    };
+    TScopeGuard geri([] { FaturaEkrani::FaturaPDFIndirGoster = nullptr; });
+    const int id = KayitliFatura(QStringLiteral("FOE-0001"));
+    Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET EFATURAPROFILI = 'EARSIV_KAGIT', UUID = "
+                                   "'0a1b2c3d-0000-4000-8000-000000000001' WHERE ISLEM_ID = %1")
+                        .arg(id)});
+    TFatura& f = Ekran();
+    f.Ac(id, false, QString());
+    ASSERT_TRUE(f.EArsivProfiliMi());
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(pdf, QStringList{QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001")});
+    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+
+    Ayarlar().Degerler[QStringLiteral("KAYDET_YAZDIR")] = true;
+    TFatura& y = Ekran();
+    int kaydet = 0;
+    y.FrameKontrol1->OnKaydet = [&](QObject*, bool& Farkli) {
+        EXPECT_FALSE(Farkli);
+        ++kaydet;
+    };
+    y.FrameKontrol1->Kayit();
+    EXPECT_EQ(kaydet, 1);
+    EXPECT_EQ(Mesajlar(), "DİKKAT ! | KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız.");
+}
+
+// The instalment command: nothing for a new document; for a saved one the wizard opens with the
+// account, the lines' grand totals and the document's number and date.
+TEST_F(FaturaOdemeKomutTest, TaksitKomutu) {
+    TFatura& f = Ekran();
+    f.FrameKontrol1->Taksit();
+    EXPECT_FALSE(Taksitlendir_SanalOrnegi()->isVisible());
+    const int id = KayitliFatura(QStringLiteral("FOK-0001"));
+    f.Ac(id, false, QString());
+    TTaksitBilgileriOku oku;
+    QTimer::singleShot(0, [&] {
+        TTaksitlendir_Sanal* t = Taksitlendir_SanalOrnegi();
+        oku.Bilgi = t->Bilgiler();
+        oku.Gorunur = t->isVisible();
+        t->btnKapat->click();
+    });
+    f.FrameKontrol1->Taksit();
+    EXPECT_TRUE(oku.Gorunur);
+    EXPECT_EQ(oku.Bilgi.aCariKodu, QStringLiteral("FOC1"));
+    EXPECT_EQ(oku.Bilgi.aBelgeTutari, Currency(118));
+    EXPECT_EQ(oku.Bilgi.aBelgeNo, QStringLiteral("FOK-0001"));
+    EXPECT_EQ(oku.Bilgi.Taksitlendirelen_IslemID, id);
+    EXPECT_EQ(double(oku.Bilgi.aBelgeTarihi), 45352.0);
+    EXPECT_EQ(double(oku.Bilgi.aIlkTaksitTarihi), 45382.0);
+    EXPECT_FALSE(Taksitlendir_SanalOrnegi()->isVisible());
+}
+
+// "&Senet Olarak Yazdır": one note per plan row with the payer from the account card and the
+// amount in words, shown on the design "Alınan Senet Yazdır".
+TEST_F(FaturaOdemeKomutTest, SenetOlarakYazdir) {
+    Calistir(Db(), {QStringLiteral("UPDATE CARI SET ADRES1 = 'Çarşı Cd.', ADRES2 = 'No 3', ADRES_ILILCE = "
+                                   "'Merkez/Çorum', IS_TELEFONU1 = '2121', CEP_TELEFONU1 = '5322', "
+                                   "VERGI_NO_TCNO = '1112223334' WHERE KODU = 'FOC1'")});
+    VeriTasarimi::TVeriTAsarimi tasarim;
+    tasarim.SetDefaultDatabase(&Db());
+    auto ortak = std::make_unique<OrtakIslemler::TOrtak>(&tasarim, nullptr);
+    OrtakIslemler::Ortak = ortak.get();
+    QStringList gosterilen;
+    OrtakIslemler::RaporGosterKancasi = [&](report::Report&) { gosterilen << QStringLiteral("gösterildi"); };
+    TScopeGuard birak([&] {
+        OrtakIslemler::RaporGosterKancasi = nullptr;
+        OrtakIslemler::Ortak = nullptr;
+        ortak.reset();
+        tasarim.SetDefaultDatabase(nullptr);
+    });
+    TTaksitlendir_Sanal* t = Taksitlendir_SanalOrnegi();
+    t->Hazirla(QStringLiteral("FOC1"), QString(), 1, 0, 0, Currency(1000), QStringLiteral("S-1"),
+               EncodeDate(2024, 3, 1), 5);
+    t->aTaksitSayisi->SetEditValue(2);
+    t->OtomatikTaksitBasildi();
+    t->SenetYazdirBasildi();
+    TMemData& m = ortak->RaporMemBelge;
+    ASSERT_EQ(m.RecordCount(), 2);
+    m.First();
+    EXPECT_EQ(m.FieldByName(QStringLiteral("SenetNo"))->AsString(), QStringLiteral("1"));
+    EXPECT_EQ(m.FieldByName(QStringLiteral("Tutar"))->AsCurrency(), Currency(500));
+    EXPECT_EQ(m.FieldByName(QStringLiteral("OdeyecekUnvan"))->AsString(), QStringLiteral("ODEME TİCARET"));
+    EXPECT_EQ(m.FieldByName(QStringLiteral("OdeyecekAdres"))->AsString(),
+              QStringLiteral("Çarşı Cd. No 3 Merkez/Çorum"));
+    EXPECT_EQ(m.FieldByName(QStringLiteral("OdeyecekTelefon"))->AsString(), QStringLiteral("2121 5322"));
+    EXPECT_TRUE(m.FieldByName(QStringLiteral("Yaziyla"))->AsString().startsWith(QStringLiteral("BeşYüz")))
+        << m.FieldByName(QStringLiteral("Yaziyla"))->AsString().toStdString();
+    EXPECT_EQ(gosterilen.size(), 1);
 }
 
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
