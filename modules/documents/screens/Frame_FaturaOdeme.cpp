@@ -111,7 +111,7 @@ void TFatura::aOdemeSekliPropertiesChange() {
     LYCOKLUODEME->SetVisible(sekil >= osBanka && sekil <= osCoklu);
     // The codes just set show their names (only these two: the account field's exit would start
     // over the document's currencies).
-    if (sekil >= osBanka && sekil <= osCoklu && !eski) {
+    if (sekil >= osBanka && sekil <= osCoklu && !eski && !EskiKayitAciliyor) {
         aKasaKoduExit();
         aBankaKoduExit();
     }
