@@ -371,6 +371,23 @@ TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
         yol == 0 ? f.FrameKontrol1->Cikar() : f.FrameKontrol1KomutCikar();
         reddedildi("Cikar");
     }
+    // The screen's own command objects: from their key and from the "Diğer İşlemler" menu.
+    bool secildi = false;
+    OrtakIslemler::DisaAktarmaDosyasiSec = [&](QWidget*) {
+        secildi = true;
+        return QString();
+    };
+    TScopeGuard geri([] { OrtakIslemler::DisaAktarmaDosyasiSec = nullptr; });
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grFatura->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    reddedildi("Excel (tuş)");
+    f.actExcelGonder->trigger();
+    reddedildi("Excel (menü)");
+    f.islem_Fiyatlari_GuncelleGerceklestir();
+    reddedildi("Fiyatları Güncelle");
+    EXPECT_FALSE(secildi);
     EXPECT_EQ(kaydet, 0);
     EXPECT_EQ(f.SatirSayisi(), 1);
     EXPECT_FALSE(Taksitlendir_SanalOrnegi()->isVisible());
@@ -585,6 +602,39 @@ TEST_F(FaturaOdemeKomutTest, SenetOlarakYazdir) {
     EXPECT_TRUE(m.FieldByName(QStringLiteral("Yaziyla"))->AsString().startsWith(QStringLiteral("BeşYüz")))
         << m.FieldByName(QStringLiteral("Yaziyla"))->AsString().toStdString();
     EXPECT_EQ(gosterilen.size(), 1);
+}
+
+// The command objects that open other wings' screens: the linked documents only of a saved
+// document, the statements with the document's account, the stock movements of the focused line.
+TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
+    QStringList acilan;
+    FaturaEkrani::BagliBelgeleriGoster = [&](int Id) { acilan << QStringLiteral("bağlı %1").arg(Id); };
+    FaturaEkrani::CariHareketleriGoster = [&](const QString& K) { acilan << QStringLiteral("cari ") + K; };
+    FaturaEkrani::CariDetayliHareketleriGoster = [&](const QString& K) {
+        acilan << QStringLiteral("detaylı ") + K;
+    };
+    FaturaEkrani::StokHareketleriGoster = [&](const QString& S, const QString& K) {
+        acilan << QStringLiteral("stok ") + S + u'/' + K;
+    };
+    TScopeGuard geri([] {
+        FaturaEkrani::BagliBelgeleriGoster = nullptr;
+        FaturaEkrani::CariHareketleriGoster = nullptr;
+        FaturaEkrani::CariDetayliHareketleriGoster = nullptr;
+        FaturaEkrani::StokHareketleriGoster = nullptr;
+    });
+    TFatura& f = Ekran();
+    f.actBagliBelgeleriGoster->trigger();
+    EXPECT_EQ(Mesajlar(), "DİKKAT ! | Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle "
+                          "kayıt işlemi yapınız.");
+    const int id = KayitliFatura(QStringLiteral("FOB-0001"));
+    f.Ac(id, false, QString());
+    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+    for (QAction* a : {f.actBagliBelgeleriGoster, f.actCariHareketler, f.actCariDetayliHareketler,
+                       f.actStok_Hareketleri_Cari, f.actStok_Hareketleri_Stok})
+        a->trigger();
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("bağlı %1").arg(id), QStringLiteral("cari FOC1"),
+                                   QStringLiteral("detaylı FOC1"), QStringLiteral("stok FKS18/FOC1"),
+                                   QStringLiteral("stok FKS18/")}));
 }
 
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
