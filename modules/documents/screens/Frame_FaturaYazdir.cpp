@@ -10,6 +10,8 @@
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
+#include "platform/data/MemData.h"
+#include "platform/report/DataSetAdapter.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxPreview.h"
 
@@ -49,6 +51,40 @@ void EskiToplamBantlariniDonustur(report::Report& Rapor) {
     if (report::ReportDataSet* ds = Rapor.dataSets().find(eski)) Rapor.dataSets().remove(ds);
 }
 
+// The screen's own report data: the VAT and ÖTV tabs as the print reads them ("KDV Dağılımı",
+// "ÖTV Dağılımı"); one per screen, made on its first print.
+class TFaturaRaporKumeleri : public QObject {
+public:
+    explicit TFaturaRaporKumeleri(QObject* Sahip) : QObject(Sahip) {
+        setObjectName(QStringLiteral("FaturaRaporKumeleri"));
+        for (const char* ad : {"Oran", "Matrah", "KDV", "Matrah_Doviz", "KDV_Doviz"})
+            rpKDVDagilimi.AddField(QString::fromLatin1(ad), ftCurrency);
+        rpOTVDagilimi.AddField(QStringLiteral("Kod"), ftString, 20);
+        for (const char* ad : {"Oran", "Matrah", "OTV", "Matrah_Doviz", "OTV_Doviz"})
+            rpOTVDagilimi.AddField(QString::fromLatin1(ad), ftCurrency);
+        KDV.setDataSet(&rpKDVDagilimi);
+        KDV.UserName = QStringLiteral("KDV Dağılımı");
+        OTV.setDataSet(&rpOTVDagilimi);
+        OTV.UserName = QStringLiteral("ÖTV Dağılımı");
+    }
+    TMemData rpKDVDagilimi, rpOTVDagilimi;
+    report::DataSetAdapter KDV, OTV;
+};
+
+TFaturaRaporKumeleri& RaporKumeleri(TFatura* Fatura) {
+    auto* k = Fatura->findChild<TFaturaRaporKumeleri*>(QStringLiteral("FaturaRaporKumeleri"),
+                                                       Qt::FindDirectChildrenOnly);
+    return k ? *k : *new TFaturaRaporKumeleri(Fatura);
+}
+
+void Doldur(TMemData& Tablo, const std::vector<QList<Variant>>& Satirlar) {
+    if (!Tablo.Active()) Tablo.Open();
+    Tablo.EmptyTable();
+    for (const QList<Variant>& s : Satirlar)
+        Tablo.AppendRecord(s);
+    Tablo.First();
+}
+
 } // namespace
 
 void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
@@ -72,6 +108,27 @@ void TFatura::FrameKontrol1RaporYazdir() {
     AltToplamlariGoster();
     if (!Ortak || id < 1) return;
     OrtakIslemler::BelgeSatirRaporVerileri(Ortak->DataSetOrtak, id, BelgeTuru().IslemTurKodu, false);
+    // The VAT and ÖTV breakdowns: the shared module's tables and the screen's tabs.
+    Hesap.KDVToplamlariHazirla();
+    Hesap.OTVToplamlariHazirla();
+    std::vector<QList<Variant>> kdv, otv, oranlar, kdvSekme, otvSekme;
+    for (const auto& r : Hesap.memKDVToplam)
+        kdv.push_back({r.Oran, r.Matrah, r.Tutar, r.MatrahDoviz, r.TutarDoviz});
+    for (const auto& r : Hesap.memOTVToplam)
+        otv.push_back({r.Oran, r.Matrah, r.Tutar, r.MatrahDoviz, r.TutarDoviz});
+    for (const auto& r : Hesap.memKDVOranDagilimi)
+        oranlar.push_back({r.Matrah1, r.Matrah8, r.Matrah18, r.KDV1, r.KDV8, r.KDV18, r.DovizMatrah1,
+                           r.DovizMatrah8, r.DovizMatrah18, r.DovizKDV1, r.DovizKDV8, r.DovizKDV18});
+    for (const auto& r : Hesap.memKDVDagilimi)
+        kdvSekme.push_back({r.Oran, r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
+    for (const auto& r : Hesap.memOTVDagilimi)
+        otvSekme.push_back({r.Kod, r.Oran, r.Matrah, r.OTV, r.Matrah_Doviz, r.OTV_Doviz});
+    Doldur(Ortak->memKDVToplam, kdv);
+    Doldur(Ortak->memOTVToplam, otv);
+    Doldur(Ortak->memKDVOranDagilimi, oranlar);
+    TFaturaRaporKumeleri& kumeler = RaporKumeleri(this);
+    Doldur(kumeler.rpKDVDagilimi, kdvSekme);
+    Doldur(kumeler.rpOTVDagilimi, otvSekme);
     const QString cari = aCariKodu_BH->EditText().trimmed();
     const QString teslim = aTeslimCariKodu->EditText().trimmed();
     const QString adres = aAdresKodu->EditText().trimmed();
@@ -136,6 +193,9 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
         if (report::ReportDataSet* stok = rapor->dataSets().find(QStringLiteral("Stok Bilgileri")))
             rapor->DataSetBagla(stok, FrxCxReport::MasterDataAdi);
     }
+    TFaturaRaporKumeleri& kumeler = RaporKumeleri(this);
+    rapor->DataSetBagla(&kumeler.KDV, FrxCxReport::MasterDataAdi);
+    rapor->DataSetBagla(&kumeler.OTV, FrxCxReport::MasterDataAdi);
 }
 
 void TFatura::FrameKontrol1KomutYazdirBitti() {

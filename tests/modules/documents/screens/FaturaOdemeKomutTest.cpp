@@ -314,6 +314,14 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("Satış Faturası: YüzOnSekiz TL")))
         << metinler.join(u'\n').toStdString();
     EXPECT_TRUE(metinler.contains(QStringLiteral("Eski: 118"))) << metinler.join(u'\n').toStdString();
+    // The VAT breakdown of the print: the shared table and the screen's own data set.
+    TMemData& kdv = ortak->memKDVToplam;
+    ASSERT_EQ(kdv.RecordCount(), 1);
+    EXPECT_EQ(kdv.FieldByName(QStringLiteral("Oran"))->AsCurrency(), Currency(18));
+    EXPECT_EQ(kdv.FieldByName(QStringLiteral("Matrah"))->AsCurrency(), Currency(100));
+    EXPECT_EQ(kdv.FieldByName(QStringLiteral("Tutar"))->AsCurrency(), Currency(18));
+    EXPECT_NE(onizleme->AktifRapor()->dataSets().find(QStringLiteral("KDV Dağılımı")), nullptr);
+    EXPECT_NE(onizleme->AktifRapor()->dataSets().find(QStringLiteral("Stok Bilgileri")), nullptr);
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("2"));
     EXPECT_EQ(
