@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -265,15 +266,28 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     });
     {
         report::Report r;
+        // One text per row of its band, each across the page.
+        auto metin = [](report::Band* Bant, const char* Ad, int Sira, const QString& Metin) {
+            auto* t = Bant->add<report::TextView>(QLatin1String(Ad));
+            t->Text = Metin;
+            t->setRect(QRectF(0, Sira * 7, 190, 6));
+        };
         report::Band* band =
             r.addPage()->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
-        band->add<report::TextView>(QStringLiteral("Memo1"))->Text = QStringLiteral(
-            "[RaporAdi]: [<Fatura_Toplamları_\"Yalniz_TL\">] / [<Fatura_Toplamları_\"Genel_Toplam_TL\">]");
+        band->Height = 16;
+        metin(band, "Memo1", 0,
+              QStringLiteral("[RaporAdi]: [<Fatura_Toplamları_\"Yalniz_TL\">] / "
+                             "[<Fatura_Toplamları_\"Genel_Toplam_TL\">]"));
+        metin(band, "Memo3", 1, QStringLiteral("[<Firma Bilgileri.\"UNVANI\">] / [<Cari Hesap.\"UNVANI\">]"));
+        report::Band* satirlar =
+            r.page(0)->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
+        satirlar->Height = 8;
+        metin(satirlar, "Memo4", 0, QStringLiteral("Satır: [<Stok Bilgileri.\"StokAdi\">]"));
         // A design of the old totals data set: its band and its field.
         report::Band* eski = r.page(0)->addBand(report::BandKind::MasterData, QStringLiteral("MasterData2"));
         eski->DataSetName = QStringLiteral("Fatura Toplamları");
-        eski->add<report::TextView>(QStringLiteral("Memo2"))->Text =
-            QStringLiteral("Eski: [Fatura Toplamları.\"Genel_Toplam_TL\"]");
+        eski->Height = 8;
+        metin(eski, "Memo2", 0, QStringLiteral("Eski: [Fatura Toplamları.\"Genel_Toplam_TL\"]"));
         QDir().mkpath(klasor.path() + QStringLiteral("/Raporlar"));
         QFile dosya(klasor.path() + QStringLiteral("/Raporlar/Satış Faturası.fr3"));
         ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
@@ -296,6 +310,11 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     });
     Ayarlar().Degerler[QStringLiteral("YAZDIRYENI")] = true;
 
+    Calistir(Db(),
+             {QStringLiteral("UPDATE OR INSERT INTO FIRMA (KODU, UNVANI) VALUES ('01', 'ÇINAR GIDA LTD. "
+                             "ŞTİ.') MATCHING (KODU)"),
+              QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FKS18', "
+                             "'Çay Bardağı', 'Adet') MATCHING (STOK_KODU)")});
     const int id = KayitliFatura(QStringLiteral("FOY-0001"));
     TFatura& f = Ekran();
     // Unsaved: refused with its message, nothing counted, the typed document stays.
@@ -314,6 +333,16 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("Satış Faturası: YüzOnSekiz TL")))
         << metinler.join(u'\n').toStdString();
     EXPECT_TRUE(metinler.contains(QStringLiteral("Eski: 118"))) << metinler.join(u'\n').toStdString();
+    // The pages as a PDF: the firm, the account, the lines and the totals in Turkish.
+    const QString pdf = klasor.filePath(QStringLiteral("fatura.pdf"));
+    ASSERT_TRUE(onizleme->DisaAktar(pdf, false));
+    QProcess metin;
+    metin.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(metin.waitForFinished(30000));
+    const QString pdfMetni = QString::fromUtf8(metin.readAllStandardOutput());
+    for (const char* parca :
+         {"ÇINAR GIDA LTD. ŞTİ.", "ODEME TİCARET", "Satır: Çay Bardağı", "YüzOnSekiz TL", "118"})
+        EXPECT_TRUE(pdfMetni.contains(QString::fromUtf8(parca))) << parca << "\n" << pdfMetni.toStdString();
     // The VAT breakdown of the print: the shared table and the screen's own data set.
     TMemData& kdv = ortak->memKDVToplam;
     ASSERT_EQ(kdv.RecordCount(), 1);
