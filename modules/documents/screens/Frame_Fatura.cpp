@@ -1889,6 +1889,7 @@ void TFatura::SatirlariYukle(int Islem_ID) {
 void TFatura::SatirlariTemizle() {
     Hesap.Satirlar.clear();
     grFaturaSatirID.clear();
+    grAktarilanMiktar.clear();
     grFaturaModel->Yenile();
 }
 

@@ -34,6 +34,7 @@ class TFatura;
 namespace FaturaEkrani {
 
 struct TFaturaEkrani; // what the save is given (FaturaEkrani.h)
+struct TSiparisKaydi; // an order line (Frame_FaturaKomutlari.h)
 
 // One column of the lines grid: its name, caption, whether it shows by default, whether the user
 // types in it, and which cell of the line it is.
@@ -328,6 +329,11 @@ public:
     void Islem_Stok_Hareketleri_StokGerceklestir();
     void Islem_ExcelAktarGerceklestir();
     void islem_Fiyatlari_GuncelleGerceklestir();
+    void Islem_SiparisSatirAktarGerceklestir();
+    void SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler);
+    // Per line, the quantity carried over from the order line it came from (0: none); may be
+    // shorter than the lines.
+    std::vector<double> grAktarilanMiktar;
     // The stock's price of the price kind (0 to 19) in local money, in the document's currency
     // when the document is kept in a foreign one.
     Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);

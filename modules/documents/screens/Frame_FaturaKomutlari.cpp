@@ -16,6 +16,7 @@
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
@@ -35,6 +36,8 @@ std::function<void(const QString&)> CariHareketleriGoster;
 std::function<void(const QString&)> CariDetayliHareketleriGoster;
 std::function<void(const QString&, const QString&)> StokHareketleriGoster;
 std::function<bool(const QString&)> FaturaPDFIndirGoster;
+std::function<bool(const QString&, int, const QList<int>&, std::vector<TSiparisKaydi>&)>
+    SiparisSatirlariniSec;
 
 } // namespace FaturaEkrani
 
@@ -93,6 +96,7 @@ void TFatura::KomutlariKur() {
     bagla(actStok_Hareketleri_Stok, &TFatura::Islem_Stok_Hareketleri_StokGerceklestir);
     bagla(actExcelGonder, &TFatura::Islem_ExcelAktarGerceklestir);
     bagla(actFiyatlariGuncelle, &TFatura::islem_Fiyatlari_GuncelleGerceklestir);
+    bagla(ActSiparistenAktar, &TFatura::Islem_SiparisSatirAktarGerceklestir);
 }
 
 void TFatura::FrameKontrol1KomutCikar() {
@@ -108,6 +112,7 @@ void TFatura::FrameKontrol1KomutCikar() {
     for (auto it = satirlar.rbegin(); it != satirlar.rend(); ++it) {
         Hesap.Satirlar.erase(Hesap.Satirlar.begin() + *it);
         if (*it < int(grFaturaSatirID.size())) grFaturaSatirID.erase(grFaturaSatirID.begin() + *it);
+        if (*it < int(grAktarilanMiktar.size())) grAktarilanMiktar.erase(grAktarilanMiktar.begin() + *it);
     }
     if (Hesap.Satirlar.empty()) SatirEkle();
     // The document's discount rates go to the remaining lines again.
@@ -331,6 +336,110 @@ void TFatura::islem_Fiyatlari_GuncelleGerceklestir() {
             Hesap.SatirHesapla(i, FaturaSatiri::grSatirDovizFiyati);
         }
     }
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::Islem_SiparisSatirAktarGerceklestir() {
+    // Purchase invoices and dispatch notes take given orders, the sales side received ones.
+    const int kod = BelgeTuru().IslemTurKodu;
+    const int tur = kod == 11 || kod == 21 || kod == 134 ? 18 : kod == 13 || kod == 22 || kod == 133 ? 17 : 0;
+    if (tur == 0) return;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    for (int i = SatirSayisi() - 1; i >= 0; --i) {
+        const auto& s = Hesap.Satirlar[size_t(i)];
+        if (s.grMiktar != 0 || s.grBirimFiyat != 0) continue;
+        Hesap.Satirlar.erase(Hesap.Satirlar.begin() + i);
+        if (i < int(grFaturaSatirID.size())) grFaturaSatirID.erase(grFaturaSatirID.begin() + i);
+        if (i < int(grAktarilanMiktar.size())) grAktarilanMiktar.erase(grAktarilanMiktar.begin() + i);
+    }
+    QList<int> onceden;
+    for (int id : grFaturaSatirID)
+        onceden << id;
+    const QString cari = aCariKodu_BH->EditText().trimmed();
+    std::vector<FaturaEkrani::TSiparisKaydi> secilen;
+    if (cari.isEmpty())
+        Bildir(QStringLiteral("Lütfen Önce Cari Hesap Seçimi Yapınız."), QStringLiteral("DİKKAT !"));
+    else if (FaturaEkrani::SiparisSatirlariniSec &&
+             FaturaEkrani::SiparisSatirlariniSec(cari, tur, onceden, secilen))
+        SecilenSiparisSatirlariniEkle(secilen);
+    if (Hesap.Satirlar.empty()) SatirEkle();
+    grFaturaModel->Yenile();
+    // The lines' prices follow the document's rate.
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler) {
+    bool ilk = true;
+    bool eklendi = false;
+    for (const FaturaEkrani::TSiparisKaydi& k : Secilenler) {
+        if (k.SatirID <= 0) continue;
+        if (ilk) {
+            ilk = false;
+            const Variant v = aVadeGunSayisi->EditValue();
+            const int gun = v.isNullOrEmpty() ? 0 : v.toInt();
+            if (gun != k.VadeGun &&
+                Sor(QStringLiteral(
+                        "Ekranda %1 gün vade değeri girilmiş olduğu halde, seçmiş olduğunuz siparişa ait "
+                        "vade %2 günlüktür.\r\rSeçimtiğiniz siparişin vadesini kullanmak ister misiniz ?")
+                        .arg(gun)
+                        .arg(k.VadeGun),
+                    QStringLiteral("DİKKAT"), Kitaplik::dgHayir) == Kitaplik::dgEvet)
+                aVadeGunSayisi->SetEditValue(k.VadeGun);
+        }
+        const int i = SatirEkle();
+        const Variant kurDegeri = aDovizKuru->EditValue();
+        double kur = kurDegeri.isNullOrEmpty() ? 0 : kurDegeri.toDouble();
+        if (kur == 0) {
+            aDovizKuru->SetEditValue(1.0);
+            kur = 1;
+        }
+        const bool belgeDovizli = aOrjinalDoviz->ItemIndex() >= 1;
+        double fiyat;
+        if (k.OrjinalDovizCinsi != 0) {
+            TDateTime tarih = aTarih->Date();
+            if (tarih.isEmpty()) tarih = aIrsaliyeTarihi->Date();
+            if (tarih.isEmpty()) tarih = MurvaExpress::SistemTarihi();
+            const auto siparisKuru = [&] {
+                return IslemBaslik::DovizKuruBul
+                           ? IslemBaslik::DovizKuruBul(DovizKoduMetni(k.SiparisDovizCinsi), CariKaydi, tarih)
+                                 .toDouble()
+                           : 0.0;
+            };
+            const Variant doviz = aDovizCinsi->EditValue();
+            if (!belgeDovizli)
+                fiyat = k.FiyatDoviz * siparisKuru();
+            else if (!doviz.isNullOrEmpty() && doviz.toInt() == k.SiparisDovizCinsi)
+                fiyat = k.FiyatDoviz;
+            else
+                fiyat = k.FiyatDoviz * siparisKuru() / kur;
+        } else {
+            fiyat = belgeDovizli ? k.FiyatTL / kur : k.FiyatTL;
+        }
+        Kitaplik::TStokKaydi stok;
+        if (Kitaplik::StokKaydiOku(k.StokKodu, 0, stok)) StokSatiriDoldur(i, stok);
+        auto& s = Hesap.Satirlar[size_t(i)];
+        s.grStokKodu = k.StokKodu;
+        s.grSatirDovizFiyati = k.SatirDovizFiyati;
+        s.grSatirDovizCinsi = k.SatirDovizCinsi;
+        s.grBirimFiyat = fiyat;
+        // The line keeps the order line's id: that links it to the order.
+        grFaturaSatirID[size_t(i)] = k.SatirID;
+        s.grMiktar = k.KalanMiktar;
+        if (grAktarilanMiktar.size() < size_t(i) + 1) grAktarilanMiktar.resize(size_t(i) + 1, 0);
+        grAktarilanMiktar[size_t(i)] = k.KalanMiktar;
+        s.grIskOran = k.IskOrani;
+        s.grAciklama = k.SatirAciklamasi;
+        if (s.grMiktar > 0)
+            Hesap.SatirHesapla(i, k.SatirDovizCinsi > 0 ? FaturaSatiri::grSatirDovizFiyati
+                                                        : FaturaSatiri::grBirimFiyat);
+        eklendi = true;
+    }
+    if (!eklendi) return;
+    for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
+        if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
+    Hesap.AltToplamlariHesapla();
     grFaturaModel->Yenile();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(true);

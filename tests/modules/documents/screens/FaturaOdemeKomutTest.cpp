@@ -674,6 +674,70 @@ TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
                                    QStringLiteral("stok FKS18/")}));
 }
 
+// "Sipariş'den Aktar": the picker is told the order lines already on the document; a chosen line
+// comes with its remaining quantity, price, discounts and row id; the order's due days are asked.
+TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
+    QList<QList<int>> onceden;
+    QList<int> turler;
+    std::vector<FaturaEkrani::TSiparisKaydi> secilecek;
+    FaturaEkrani::SiparisSatirlariniSec = [&](const QString& Cari, int Tur, const QList<int>& Onceden,
+                                              std::vector<FaturaEkrani::TSiparisKaydi>& Secilen) {
+        EXPECT_EQ(Cari, QStringLiteral("FOC1"));
+        turler << Tur;
+        onceden << Onceden;
+        Secilen = secilecek;
+        return true;
+    };
+    TScopeGuard geri([] { FaturaEkrani::SiparisSatirlariniSec = nullptr; });
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FOS1', "
+                                   "'Sipariş Malı', 'ADET') MATCHING (STOK_KODU)")});
+    // A received-order document takes no order lines; a sales invoice without an account is told.
+    Ekran(ftSiparisAlinan).Islem_SiparisSatirAktarGerceklestir();
+    EXPECT_TRUE(turler.isEmpty());
+    TFatura& f = Ekran();
+    f.ActSiparistenAktar->trigger();
+    EXPECT_EQ(Mesajlar(), "DİKKAT ! | Lütfen Önce Cari Hesap Seçimi Yapınız.");
+    EXPECT_TRUE(turler.isEmpty());
+
+    f.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
+    FaturaEkrani::TSiparisKaydi k;
+    k.SatirID = 555;
+    k.StokKodu = QStringLiteral("FOS1");
+    k.FiyatTL = 20;
+    k.KalanMiktar = 3;
+    k.IskOrani[0] = Currency(10);
+    k.SatirAciklamasi = QStringLiteral("ilk sevk");
+    k.VadeGun = 30;
+    FaturaEkrani::TSiparisKaydi bos; // no row id: passed over
+    FaturaEkrani::TSiparisKaydi sifir = k;
+    sifir.SatirID = 556;
+    sifir.KalanMiktar = 0;
+    secilecek = {bos, k, sifir};
+    fEkran.Cevap = Kitaplik::dgEvet;
+    f.ActSiparistenAktar->trigger();
+    EXPECT_EQ(Mesajlar(),
+              "DİKKAT | Ekranda 0 gün vade değeri girilmiş olduğu halde, seçmiş olduğunuz siparişa "
+              "ait vade 30 günlüktür.\r\rSeçimtiğiniz siparişin vadesini kullanmak ister misiniz ?");
+    EXPECT_EQ(f.aVadeGunSayisi->EditValue().toInt(), 30);
+    EXPECT_EQ(turler, QList<int>{17});
+    ASSERT_EQ(f.SatirSayisi(), 2) << "the empty line went, the two order lines came";
+    const auto& s = f.Hesap.Satirlar[0];
+    EXPECT_EQ(s.grStokAdi, QStringLiteral("Sipariş Malı"));
+    EXPECT_EQ(s.grMiktar, 3);
+    EXPECT_EQ(s.grBirimFiyat, 20);
+    EXPECT_EQ(s.grIskOran[0], Currency(10));
+    EXPECT_EQ(s.grAciklama, QStringLiteral("ilk sevk"));
+    EXPECT_EQ(s.grAraToplam, Currency(54));
+    EXPECT_EQ(f.grFaturaSatirID[0], 555);
+    EXPECT_EQ(f.grAktarilanMiktar[0], 3);
+    EXPECT_EQ(f.Hesap.Satirlar[1].grMiktar, 0);
+    EXPECT_EQ(f.Hesap.Satirlar[1].grAraToplam, Currency()) << "a line of nothing left is not calculated";
+    // Taken again: the picker hears of the lines already carried over.
+    secilecek.clear();
+    f.ActSiparistenAktar->trigger();
+    EXPECT_EQ(onceden.last(), (QList<int>{555, 556}));
+}
+
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
 // edit is booked as shown; a table that no longer adds up is refused.
 TEST_F(FaturaOdemeKomutTest, TaksitPlaniGosterilirVeBirKezSaklanir) {
