@@ -176,11 +176,22 @@ TTaksitlendir_Sanal::TTaksitlendir_Sanal(QWidget* parent) : TOlcekliForm(parent,
     btnKapat = dugme(QStringLiteral("&Kapat"));
     ana->addLayout(dugmeler);
 
-    connect(btnOtomatik, &QPushButton::clicked, this, [this] { OtomatikTaksitBasildi(); });
-    connect(btnSil, &QPushButton::clicked, this, [this] { MenuDugme1Basildi(); });
-    connect(btnSenetYazdir, &QPushButton::clicked, this, [this] { SenetYazdirBasildi(); });
-    connect(btnSenetTasarimi, &QPushButton::clicked, this, [this] { MenuDugme2Basildi(); });
-    connect(btnKaydet, &QPushButton::clicked, this, [this] { TamamBasildi(); });
+    // A button's failure is told; it never leaves the event loop.
+    auto bagla = [this](QPushButton* Dugme, auto Islem) {
+        connect(Dugme, &QPushButton::clicked, this, [this, Islem] {
+            try {
+                Islem();
+            } catch (const std::exception& e) {
+                Ekran().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA"),
+                                       Kitaplik::mrHata, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+            }
+        });
+    };
+    bagla(btnOtomatik, [this] { OtomatikTaksitBasildi(); });
+    bagla(btnSil, [this] { MenuDugme1Basildi(); });
+    bagla(btnSenetYazdir, [this] { SenetYazdirBasildi(); });
+    bagla(btnSenetTasarimi, [this] { MenuDugme2Basildi(); });
+    bagla(btnKaydet, [this] { TamamBasildi(); });
     connect(btnKapat, &QPushButton::clicked, this, [this] { iptalBasildi(); });
     connect(aTaksitPeryodu, &TcxCustomEdit::editValueChanged, this,
             [this] { aTaksitPeryoduPropertiesEditValueChanged(); });

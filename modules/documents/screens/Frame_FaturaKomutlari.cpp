@@ -86,8 +86,17 @@ void TFatura::KomutlariKur() {
         FrameKontrol1RaporDegiskenleriniDoldur();
     };
     FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { FrameKontrol1KomutYazdirBitti(); };
+    // An action's failure (the database, a file) is told; it never leaves the event loop.
     auto bagla = [this](QAction* a, void (TFatura::*Islem)()) {
-        connect(a, &QAction::triggered, this, [this, Islem] { (this->*Islem)(); });
+        connect(a, &QAction::triggered, this, [this, Islem] {
+            try {
+                (this->*Islem)();
+            } catch (const std::exception& e) {
+                Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())),
+                                                        QStringLiteral("HATA"), Kitaplik::mrHata,
+                                                        {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+            }
+        });
     };
     bagla(actBagliBelgeleriGoster, &TFatura::Islem_BagliBelgeleriGosterGerceklestir);
     bagla(actCariHareketler, &TFatura::Islem_CariHareketlerGerceklestir);
@@ -169,9 +178,17 @@ void TFatura::FrameKontrol1KomutSil() {
     if (!OrtakIslemler::SilmeOnayi()) return;
     fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
     OrtakIslemler::SiliniyorGoster();
-    SayacServisi::TSayacServisi sayac(&db);
-    OrtakIslemler::TBelgeZinciri zincir(db, sayac);
-    const bool silindi = zincir.BelgeyiSil(FrameKontrol1->IslemID, aAciklama->EditText());
+    bool silindi = false;
+    try {
+        SayacServisi::TSayacServisi sayac(&db);
+        OrtakIslemler::TBelgeZinciri zincir(db, sayac);
+        silindi = zincir.BelgeyiSil(FrameKontrol1->IslemID, aAciklama->EditText());
+    } catch (const std::exception& e) {
+        // Nothing was deleted (the chain rolls back); another workstation may hold the document.
+        OrtakIslemler::SilmeTamamlandi();
+        Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT SİLİNEMEZ !"));
+        return;
+    }
     OrtakIslemler::SilmeTamamlandi();
     if (!silindi) {
         Bildir(QStringLiteral("Belge bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir."),

@@ -672,6 +672,12 @@ TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
     EXPECT_EQ(acilan, (QStringList{QStringLiteral("bağlı %1").arg(id), QStringLiteral("cari FOC1"),
                                    QStringLiteral("detaylı FOC1"), QStringLiteral("stok FKS18/FOC1"),
                                    QStringLiteral("stok FKS18/")}));
+    // An opener's failure is told and goes no further.
+    FaturaEkrani::CariHareketleriGoster = [](const QString&) -> void {
+        throw std::runtime_error("Ekstre açılamadı.");
+    };
+    EXPECT_NO_THROW(f.actCariHareketler->trigger());
+    EXPECT_EQ(Mesajlar(), "HATA | Ekstre açılamadı.");
 }
 
 // "Sipariş'den Aktar": the picker is told the order lines already on the document; a chosen line
