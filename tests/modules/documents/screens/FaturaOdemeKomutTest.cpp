@@ -371,6 +371,30 @@ TEST_F(FaturaOdemeKomutTest, YazdirmaOnizlemeVeSayac) {
         QStringLiteral("2"));
 }
 
+// The totals' variables: a document of 200,00 with 20,00 of discount gives a discount rate of 10.
+TEST_F(FaturaOdemeKomutTest, IndirimOraniDegiskeni) {
+    auto onizleme = std::make_unique<FrxPreview::TBaskiOnIzleme>();
+    FrxPreview::BaskiOnIzleme = onizleme.get();
+    TScopeGuard birak([] { FrxPreview::BaskiOnIzleme = nullptr; });
+    TFatura& f = Ekran();
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("FKS18"), 2, 100, 18);
+    f.Hesap.Satirlar[0].grIskOran[0] = Currency(10);
+    f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
+    f.FrameKontrol1RaporDegiskenleriniDoldur();
+    auto deger = [&](const char* Ad) {
+        const report::Variable* v = onizleme->AktifRapor()->variables().find(
+            QStringLiteral("Fatura_Toplamları_\"%1\"").arg(QLatin1String(Ad)));
+        return v ? v->Value.toDouble() : -1.0;
+    };
+    EXPECT_EQ(deger("Toplam_Tutar_TL"), 200.0);
+    EXPECT_EQ(deger("Indirim_TL"), 20.0);
+    EXPECT_EQ(deger("Indirim_Oran"), 10.0);
+    EXPECT_EQ(deger("Genel_Toplam_TL"), 212.4);
+    const report::Variable* ad = onizleme->AktifRapor()->variables().find(QStringLiteral("RaporAdi"));
+    ASSERT_NE(ad, nullptr);
+    EXPECT_EQ(ad->Value.toString(), QStringLiteral("Satış Faturası"));
+}
+
 // Without its right every command is refused, from the command component (ribbon button, key and
 // menu all run it) and from a direct call (the invoice list's bulk delete).
 TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
