@@ -141,6 +141,7 @@ QString FrameBasligi(TFaturaFrameTipi Tip) {
 
 QString RaporAdi(TFaturaFrameTipi Tip) {
     if (Tip == ftAlistanIade) return QStringLiteral("Satış Faturası");
+    if (Tip == ftAlimIadeIrsaliyesi) return QStringLiteral("Satış İrsaliyesi");
     return QString::fromUtf16(satiri(Tip).Aciklama);
 }
 

@@ -518,6 +518,7 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     ana->addWidget(TabKontrol, 1);
     AltCubuguKur();
     AksiyonlariKur();
+    KomutlariKur();
 }
 
 TFatura::~TFatura() = default;
@@ -872,6 +873,7 @@ void TFatura::AltBolumuKur() {
     TabOdeme = sayfa(y);
     aOdemeSekli = Sirali({u"Açık Hesap", u"Banka/Kredi Kartı", u"Nakit Olarak", u"Çoklu Ödeme Şekli"});
     y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
+    OdemeSekmesiniKur(y);
     TabGenelIndirim = sayfa(y);
     auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);
     auto* g1 = gi->CreateGroup();
@@ -1256,7 +1258,7 @@ void TFatura::FrameKontrol1Create() {
 }
 
 void TFatura::FrameKontrol1KomutYeni() {
-    if (FrameKontrol1->GetModified() && FrameKontrol1->IslemID < 1 && !DonusumdenAcildi &&
+    if (FrameKontrol1->GetModified() && !DonusumdenAcildi &&
         Kitaplik::EkranArayuzu().MesajPenceresi(
             QStringLiteral("Ekrandaki bilgiyi kayıt etmediniz. Yinede devam etmek istiyormusunuz"),
             QStringLiteral("KAYIT EDİLMEMİŞ"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
@@ -1271,6 +1273,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     CariKaydi = {};
     TeslimCariKaydi = {};
     Depo = DepoCikis = DepoGiris = {};
+    KayitAlanlariniTemizle();
     StokKaydi = {};
     OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
     TabKontrol->setCurrentWidget(TabStokKalemleri);
@@ -1732,6 +1735,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
         aStokKod->SetEditText(k.KOD);
     else
         aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
+    OdemeBilgileriniOku(k);
     if (!Donusum || DonusumIslemTurKodu == 13 || DonusumIslemTurKodu == 11)
         aNotlar1_GY->SetEditValue(k.NOT1);
     else
@@ -1885,6 +1889,7 @@ void TFatura::SatirlariYukle(int Islem_ID) {
 void TFatura::SatirlariTemizle() {
     Hesap.Satirlar.clear();
     grFaturaSatirID.clear();
+    grAktarilanMiktar.clear();
     grFaturaModel->Yenile();
 }
 

@@ -33,6 +33,9 @@ class TFatura;
 
 namespace FaturaEkrani {
 
+struct TFaturaEkrani; // what the save is given (FaturaEkrani.h)
+struct TSiparisKaydi; // an order line (Frame_FaturaKomutlari.h)
+
 // One column of the lines grid: its name, caption, whether it shows by default, whether the user
 // types in it, and which cell of the line it is.
 struct TSutunTanimi {
@@ -290,6 +293,60 @@ public:
     TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
         *LSTOKCIKIS, *LURETIMMIKTARI;
 
+    // ---- payment tab (Frame_FaturaOdeme.cpp)
+    KodGirisi::TvxKodEdit *aBankaKodu = nullptr, *aKasaKodu = nullptr;
+    MurvaExpress::TvxLabel *aBankaAdi = nullptr, *aKasaAdi = nullptr;
+    MurvaExpress::TvxCurrencyEdit *aBankaTutar = nullptr, *aKasaTutar = nullptr;
+    TdxLayoutGroup *lyBankaGrup = nullptr, *lyKasaGrup = nullptr, *LYCOKLUODEME = nullptr;
+    TdxLayoutItem *LBANKATUTAR = nullptr, *LKASATUTAR = nullptr;
+    Kitaplik::TBankaKaydi BankaKaydi;
+    Kitaplik::TKasaKaydi KasaKaydi;
+    void OdemeSekmesiniKur(TdxLayoutControl* Sekme);
+    void aOdemeSekliPropertiesChange();
+    void aKasaKoduExit();
+    void aKasaKoduPropertiesButtonClick();
+    void aBankaKoduExit();
+    void aBankaKoduPropertiesButtonClick();
+    void aKasaTutarPropertiesChange();
+    void aBankaTutarPropertiesChange();
+    // The payment part of the save's input: the form, the codes, the amounts with the totals they
+    // make, and whether validation asks for them.
+    void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const;
+    // The stored header's payment into the tab (after the payment form is set).
+    void OdemeBilgileriniOku(const OrtakIslemler::TIslemListesiKaydi& k);
+
+    // ---- commands (Frame_FaturaKomutlari.cpp)
+    void KomutlariKur(); // the command component's handlers and the actions' handlers
+    void FrameKontrol1KomutCikar();
+    void FrameKontrol1KomutKayit();
+    void FrameKontrol1KomutFarkliKayit();
+    void FrameKontrol1KomutTaksit();
+    void FrameKontrol1KomutSil();
+    void Islem_BagliBelgeleriGosterGerceklestir();
+    void Islem_CariHareketlerGerceklestir();
+    void Islem_CariDetayliHareketlerGerceklestir();
+    void Islem_Stok_Hareketleri_CariGerceklestir();
+    void Islem_Stok_Hareketleri_StokGerceklestir();
+    void Islem_ExcelAktarGerceklestir();
+    void islem_Fiyatlari_GuncelleGerceklestir();
+    void Islem_SiparisSatirAktarGerceklestir();
+    void SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler);
+    // Per line, the quantity carried over from the order line it came from (0: none); may be
+    // shorter than the lines.
+    std::vector<double> grAktarilanMiktar;
+    // The stock's price of the price kind (0 to 19) in local money, in the document's currency
+    // when the document is kept in a foreign one.
+    Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);
+    void KayitAlanlariniTemizle();
+    // The user's right of the kind's screen, asked at run time; false with the notice when missing.
+    bool BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const;
+
+    // ---- printing (Frame_FaturaYazdir.cpp)
+    void FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme);
+    void FrameKontrol1RaporYazdir();
+    void FrameKontrol1RaporDegiskenleriniDoldur();
+    void FrameKontrol1KomutYazdirBitti();
+
 private:
     void BaslikKur();
     void SekmeleriKur();
@@ -302,6 +359,8 @@ private:
     void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);
 
     FaturaTurleri::TFaturaFrameTipi fFrameTipi = FaturaTurleri::ftSatis;
+    void OdemeTutarlariniAl(); // the amount editors into the calculation, the totals after
+    bool fYazdirildi = false;  // the print command reached the report (or the e-archive PDF)
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };

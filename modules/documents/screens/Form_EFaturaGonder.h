@@ -1,0 +1,62 @@
+#pragma once
+// The send dialog of a saved e-document: the invoice's UUID, its profile and the recipient's
+// e-mail address, sent to the integrator through the e-invoice side's sender while the dialog
+// waits. One window for the whole session.
+#include "einvoice/integration/EntegratorBaglantisi.h"
+#include "ui/framework/OlcekliForm.h"
+
+#include <QString>
+
+class QEventLoop;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace FaturaEkrani {
+struct TFaturaEkrani;
+}
+
+// What the dialog asks of the e-invoice side: the draft of the UUID sent (or queued) to the
+// integrator. Called on a worker thread; InvoiceID of the result is the number the integrator gave.
+class IEBelgeGonderici {
+public:
+    virtual ~IEBelgeGonderici() = default;
+    virtual EntegratorBaglantisi::TBasitSonuc Gonder(const QString& UUID, const QString& Eposta,
+                                                     const QString& Profil) = 0;
+};
+// Not owned; nullptr: none (nothing can be sent).
+void EBelgeGondericiAyarla(IEBelgeGonderici* Gonderici);
+IEBelgeGonderici* EBelgeGonderici();
+
+class TEFaturaGonder_Sanal : public TOlcekliForm {
+    Q_OBJECT
+public:
+    explicit TEFaturaGonder_Sanal(QWidget* parent = nullptr);
+    ~TEFaturaGonder_Sanal() override;
+
+    // Shows the dialog modally for the document; true when it was sent or queued. FaturaNo then
+    // holds the number the integrator gave (may be empty).
+    bool Excecute(const QString& UUID, const QString& Eposta, const QString& Profil);
+    // Excecute without showing.
+    void Hazirla(const QString& UUID, const QString& Eposta, const QString& Profil);
+    // "&Gönder": true when sent; a failure is told and the dialog stays.
+    bool GonderBasildi();
+
+    QString FaturaNo;
+    bool Gonderildi = false;
+    QLabel *aUUID, *aProfil, *aDurum;
+    QLineEdit* aEposta;
+    QPushButton *btnGonder, *btnKapat;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QEventLoop* fDongu = nullptr;
+};
+
+TEFaturaGonder_Sanal* EFaturaGonder_SanalOrnegi();
+
+// The send after a save, as the save engine's EBelgeGonder: the dialog for the document's UUID,
+// its account's e-mail address and its profile.
+bool EBelgeGonder(const FaturaEkrani::TFaturaEkrani& Belge, QString& FaturaNo);

@@ -1,0 +1,474 @@
+// The document screen's commands: removing lines, save and save as, the instalment plan, delete,
+// the command objects of "Diğer İşlemler", and the reset of the frame's records. Each command asks
+// the user's right on the kind's screen when it runs, so the ribbon, the menu and the keys are
+// refused alike.
+#include "modules/documents/screens/Frame_FaturaKomutlari.h"
+#include "modules/documents/screens/Frame_Fatura.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/DovizKurlari.h"
+#include "modules/documents/SatirDoldurma.h"
+#include "modules/documents/SonFiyatlar.h"
+#include "modules/documents/screens/Form_Taksitlendir.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "modules/documents/screens/RaporDosyalari.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/BelgeEkranYardimcilari.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <algorithm>
+#include <set>
+
+using namespace FaturaTurleri;
+
+namespace FaturaEkrani {
+
+std::function<void(int)> BagliBelgeleriGoster;
+std::function<void(const QString&)> CariHareketleriGoster;
+std::function<void(const QString&)> CariDetayliHareketleriGoster;
+std::function<void(const QString&, const QString&)> StokHareketleriGoster;
+std::function<bool(const QString&)> FaturaPDFIndirGoster;
+std::function<bool(const QString&, int, const QList<int>&, std::vector<TSiparisKaydi>&)>
+    SiparisSatirlariniSec;
+
+} // namespace FaturaEkrani
+
+namespace {
+
+Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajDugmesi Varsayilan) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(
+        Variant(Metin), Baslik, Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
+}
+
+void Bildir(const QString& Metin, const QString& Baslik) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+bool AyarEvet(uint8_t No) {
+    if (!ProgramAyarlari::AyarKaynagi() || !ProgramAyarlari::AyarKaynagi()->Acik()) return false;
+    Variant v;
+    ProgramAyarlari::AyarDegeriOku(No, v);
+    return v.toBool();
+}
+
+} // namespace
+
+bool TFatura::BelgeYetkisiVar(YetkiKontrol::TYetkiTuru Tur) const {
+    if (!YetkiKontrol::YetkilerYuklendi()) return true;
+    const QString ekran = HakEkranAdi(fFrameTipi);
+    // Changing the document is allowed by the right to save as well as by the right to edit.
+    if (Tur == YetkiKontrol::ytDuzelt &&
+        YetkiKontrol::EkranKomutYetkileri(ekran).contains(YetkiKontrol::ytKayit))
+        return true;
+    return !YetkiKontrol::KomutYetkisiKontrolEt(Tur, ekran, true);
+}
+
+void TFatura::KomutlariKur() {
+    FrameKontrol1->OnKomutCikar = [this](QObject*) { FrameKontrol1KomutCikar(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { FrameKontrol1KomutKayit(); };
+    FrameKontrol1->OnKomutFarkliKayit = [this](QObject*) { FrameKontrol1KomutFarkliKayit(); };
+    FrameKontrol1->OnKomutTaksit = [this](QObject*) { FrameKontrol1KomutTaksit(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { FrameKontrol1KomutSil(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        FrameKontrol1KomutYazdirBasladi(Dur);
+    };
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { FrameKontrol1RaporYazdir(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        FrameKontrol1RaporDegiskenleriniDoldur();
+    };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { FrameKontrol1KomutYazdirBitti(); };
+    // An action's failure (the database, a file) is told; it never leaves the event loop.
+    auto bagla = [this](QAction* a, void (TFatura::*Islem)()) {
+        connect(a, &QAction::triggered, this, [this, Islem] {
+            try {
+                (this->*Islem)();
+            } catch (const std::exception& e) {
+                Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())),
+                                                        QStringLiteral("HATA"), Kitaplik::mrHata,
+                                                        {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+            }
+        });
+    };
+    bagla(actBagliBelgeleriGoster, &TFatura::Islem_BagliBelgeleriGosterGerceklestir);
+    bagla(actCariHareketler, &TFatura::Islem_CariHareketlerGerceklestir);
+    bagla(actCariDetayliHareketler, &TFatura::Islem_CariDetayliHareketlerGerceklestir);
+    bagla(actStok_Hareketleri_Cari, &TFatura::Islem_Stok_Hareketleri_CariGerceklestir);
+    bagla(actStok_Hareketleri_Stok, &TFatura::Islem_Stok_Hareketleri_StokGerceklestir);
+    bagla(actExcelGonder, &TFatura::Islem_ExcelAktarGerceklestir);
+    bagla(actFiyatlariGuncelle, &TFatura::islem_Fiyatlari_GuncelleGerceklestir);
+    bagla(ActSiparistenAktar, &TFatura::Islem_SiparisSatirAktarGerceklestir);
+}
+
+void TFatura::FrameKontrol1KomutCikar() {
+    const QModelIndex odak = grFatura->currentIndex();
+    if (!odak.isValid() || odak.row() >= SatirSayisi()) return;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    if (Sor(QStringLiteral("Satır Silinecektir. onaylıyormusunuz"), QStringLiteral("SATIR SİLİNİYOR"),
+            Kitaplik::dgEvet) != Kitaplik::dgEvet)
+        return;
+    std::set<int> satirlar{odak.row()};
+    for (const QModelIndex& i : grFatura->selectionModel()->selectedIndexes())
+        if (i.row() < SatirSayisi()) satirlar.insert(i.row());
+    for (auto it = satirlar.rbegin(); it != satirlar.rend(); ++it) {
+        Hesap.Satirlar.erase(Hesap.Satirlar.begin() + *it);
+        if (*it < int(grFaturaSatirID.size())) grFaturaSatirID.erase(grFaturaSatirID.begin() + *it);
+        if (*it < int(grAktarilanMiktar.size())) grAktarilanMiktar.erase(grAktarilanMiktar.begin() + *it);
+    }
+    if (Hesap.Satirlar.empty()) SatirEkle();
+    // The document's discount rates go to the remaining lines again.
+    for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
+        if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
+    Hesap.AltToplamlariHesapla();
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::FrameKontrol1KomutKayit() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    FrameKontrol1->Kaydet(false);
+    // Setting 44 KAYDET_YAZDIR: the print follows whatever the save did; its start check refuses
+    // a document that is not saved or has changes.
+    if (AyarEvet(44)) FrameKontrol1->Yazdir();
+}
+
+void TFatura::FrameKontrol1KomutFarkliKayit() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytKayit)) return;
+    if (Sor(QStringLiteral("Ekrandaki bilgi farklı kaydedilcektir. Onaylıyormusunuz"),
+            QStringLiteral("DİKKAT !!"), Kitaplik::dgEvet) != Kitaplik::dgEvet)
+        return;
+    FrameKontrol1->Kaydet(true);
+}
+
+void TFatura::FrameKontrol1KomutTaksit() {
+    if (FrameKontrol1->IslemID < 0) return;
+    if (YetkiKontrol::YetkilerYuklendi() &&
+        !YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdTaksit, 0).contains(YetkiKontrol::ytErisim)) {
+        Bildir(QStringLiteral("Bu bölüm için erişim yetkiniz bulunmamaktadır."), QStringLiteral("YETKİ"));
+        return;
+    }
+    Currency tutar;
+    for (const auto& s : Hesap.Satirlar)
+        tutar += s.grGenelToplam;
+    const Variant doviz = aDovizCinsi->EditValue(), orj = aOrjinalDoviz->EditValue(),
+                  kur = aDovizKuru->EditValue();
+    try {
+        Taksitlendir_SanalOrnegi()->Execute(aCariKodu_BH->EditText().trimmed(), aCariUnvani->Caption(),
+                                            kur.isNullOrEmpty() ? 0 : kur.toDouble(),
+                                            doviz.isNullOrEmpty() ? 0 : doviz.toInt(),
+                                            orj.isNullOrEmpty() ? 0 : orj.toInt(), tutar,
+                                            aFaturaNo->EditText(), aTarih->Date(), FrameKontrol1->IslemID);
+    } catch (const std::exception&) {
+        // The dialog has told its own failures; nothing of it stops the document screen.
+    }
+}
+
+void TFatura::FrameKontrol1KomutSil() {
+    if (!BelgeEkranYardimcilari::SilmeKontrol(FrameKontrol1)) return;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytSil)) return;
+    if (!OrtakIslemler::SilmeOnayi()) return;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    OrtakIslemler::SiliniyorGoster();
+    bool silindi = false;
+    try {
+        SayacServisi::TSayacServisi sayac(&db);
+        OrtakIslemler::TBelgeZinciri zincir(db, sayac);
+        silindi = zincir.BelgeyiSil(FrameKontrol1->IslemID, aAciklama->EditText());
+    } catch (const std::exception& e) {
+        // Nothing was deleted (the chain rolls back); another workstation may hold the document.
+        OrtakIslemler::SilmeTamamlandi();
+        Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT SİLİNEMEZ !"));
+        return;
+    }
+    OrtakIslemler::SilmeTamamlandi();
+    if (!silindi) {
+        Bildir(QStringLiteral("Belge bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir."),
+               QStringLiteral("KAYIT SİLİNEMEZ !"));
+        return;
+    }
+    FrameKontrol1->SetModified(false);
+    FrameKontrol1KomutYeni();
+}
+
+void TFatura::Islem_BagliBelgeleriGosterGerceklestir() {
+    if (FrameKontrol1->IslemID < 1) {
+        Bildir(QStringLiteral("Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle kayıt "
+                              "işlemi yapınız."),
+               QStringLiteral("DİKKAT !"));
+        return;
+    }
+    if (FaturaEkrani::BagliBelgeleriGoster) FaturaEkrani::BagliBelgeleriGoster(FrameKontrol1->IslemID);
+}
+
+void TFatura::Islem_CariHareketlerGerceklestir() {
+    if (FaturaEkrani::CariHareketleriGoster)
+        FaturaEkrani::CariHareketleriGoster(aCariKodu_BH->EditText().trimmed());
+}
+
+void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
+    if (FaturaEkrani::CariDetayliHareketleriGoster)
+        FaturaEkrani::CariDetayliHareketleriGoster(aCariKodu_BH->EditText().trimmed());
+}
+
+void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
+    const int i = grFatura->currentIndex().row();
+    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
+    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu,
+                                        aCariKodu_BH->EditText().trimmed());
+}
+
+void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
+    const int i = grFatura->currentIndex().row();
+    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
+    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+}
+
+void TFatura::Islem_ExcelAktarGerceklestir() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytYazdir)) return;
+    // The lines as the grid shows them: its visible columns in their order, amounts as numbers.
+    TcxGridTableView gorunum;
+    QList<int> sutunlar;
+    const QHeaderView* baslik = grFatura->horizontalHeader();
+    for (int v = 0; v < baslik->count(); ++v) {
+        const int c = baslik->logicalIndex(v);
+        if (!grFatura->isColumnHidden(c)) sutunlar << c;
+    }
+    const auto metinMi = [this](int c) {
+        return grFaturaModel->data(grFaturaModel->index(0, c), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft;
+    };
+    for (int c : sutunlar) {
+        TcxGridColumn* s =
+            gorunum.CreateColumn(QString::fromLatin1(FaturaEkrani::SutunTanimlari()[size_t(c)].Ad));
+        s->SetCaption(grFaturaModel->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        s->SetValueType(metinMi(c) ? QStringLiteral("String") : QStringLiteral("Float"));
+    }
+    gorunum.BeginUpdate();
+    for (int r = 0; r < SatirSayisi(); ++r) {
+        const int k = gorunum.AppendRecord();
+        for (int i = 0; i < sutunlar.size(); ++i) {
+            const QModelIndex h = grFaturaModel->index(r, sutunlar[i]);
+            const QString metin = grFaturaModel->data(h, Qt::DisplayRole).toString();
+            const QVariant deger = grFaturaModel->data(h, Qt::EditRole);
+            const bool sayi = !metinMi(sutunlar[i]) && deger.canConvert<double>() &&
+                              deger.typeId() != QMetaType::QString &&
+                              std::none_of(metin.begin(), metin.end(), [](QChar c) { return c.isLetter(); });
+            gorunum.SetValue(k, i,
+                             metin.isEmpty() ? Variant::null()
+                             : sayi          ? Variant(deger.toDouble())
+                                             : Variant(metin));
+        }
+    }
+    gorunum.EndUpdate();
+    OrtakIslemler::DisaAktar(&gorunum, this);
+}
+
+Currency TFatura::FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru) {
+    using OrtakIslemler::TFiyatBilgisi;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    const TDateTime tarih = aTarih->Date();
+    TFiyatBilgisi f;
+    // Currency prices go by the rate, at the document date, of the currency of the card read last.
+    const auto kur = [&] {
+        if (StokKaydi.Doviz_Cinsi <= 0) return 1.0;
+        const Currency k = OrtakIslemler::DovizKuruVarsayilan(
+            db, DovizKoduMetni(StokKaydi.Doviz_Cinsi),
+            (tarih.isEmpty() ? MurvaExpress::SistemTarihi() : tarih).toQDate());
+        return k.raw() == 0 ? 1.0 : k.toDouble();
+    };
+    double fiyat = 0;
+    switch (FiyatTuru) {
+    case 0:
+        OrtakIslemler::ListeFiyati(db, StokKodu, f, tarih);
+        fiyat = f[TFiyatBilgisi::fbSatis];
+        break;
+    case 1:
+        OrtakIslemler::ListeDovizFiyati(db, StokKodu, f, tarih);
+        fiyat = f[TFiyatBilgisi::fbSatisDoviz] * kur();
+        break;
+    case 2:
+        OrtakIslemler::SonAlisFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbAlis];
+        break;
+    case 3:
+        OrtakIslemler::SonSatisFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbSatis];
+        break;
+    case 4:
+        OrtakIslemler::SonAlisDovizFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbAlisDoviz] * kur();
+        break;
+    case 5:
+        OrtakIslemler::SonSatisDovizFiyati(db, StokKodu, QString(), f);
+        fiyat = f[TFiyatBilgisi::fbSatisDoviz] * kur();
+        break;
+    default:
+        if (FiyatTuru < 6 || FiyatTuru > 19) break;
+        // The seven sale levels of the card's price summary: local ones, then those in currency.
+        OrtakIslemler::StokFiyatBilgisiDoldur(db, StokKodu, f);
+        fiyat = FiyatTuru <= 12 ? f[TFiyatBilgisi::fbPerakende + 2 * (FiyatTuru - 6)]
+                                : f[TFiyatBilgisi::fbPerakendeDoviz + 2 * (FiyatTuru - 13)] * kur();
+        break;
+    }
+    Currency r = Currency::fromDouble(fiyat);
+    if (aOrjinalDoviz->ItemIndex() != 0) {
+        const Variant v = aDovizKuru->EditValue();
+        const Currency k = v.isNullOrEmpty() ? Currency() : v.toCurrency();
+        if (k.raw() != 0) r = r / k;
+    }
+    return r;
+}
+
+void TFatura::islem_Fiyatlari_GuncelleGerceklestir() {
+    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    SatirDoldurma::TSatirDoldurucu doldurucu(db, Hesap);
+    doldurucu.fFrameTipi = fFrameTipi;
+    doldurucu.aCariKodu_BH = aCariKodu_BH->EditText().trimmed();
+    const TDateTime tarih = SatirDoldurma::FiyatTarihi(LTARIH->Visible(), aTarih->Date(),
+                                                       LIRSALIYEGRUP->Visible(), aIrsaliyeTarihi->Date());
+    {
+        FaturaToplamlari::TFaturaHesabi::TTopluDegisiklik toplu(Hesap);
+        for (int i = 0; i < SatirSayisi(); ++i) {
+            auto& s = Hesap.Satirlar[size_t(i)];
+            if (s.grStokKodu.trimmed().isEmpty()) continue;
+            if (s.grFiyatTipi == 1) {
+                SatirDoldurma::TFiyatBilgisi f;
+                doldurucu.StokFiyatiGetir(0, s.grStokKodu, f, tarih, s.grSatirDovizCinsi, Variant::null());
+                s.grSatirDovizFiyati = f.Fiyat;
+            } else if (s.grFiyatTipi == 2) {
+                s.grSatirDovizFiyati =
+                    FiyatTuruneGoreFiyat(s.grStokKodu, s.grSatirDovizCinsi < 1 ? 2 : 4).toDouble();
+            } else {
+                continue; // a price typed by hand stays
+            }
+            Hesap.SatirHesapla(i, FaturaSatiri::grSatirDovizFiyati);
+        }
+    }
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::Islem_SiparisSatirAktarGerceklestir() {
+    // Purchase invoices and dispatch notes take given orders, the sales side received ones.
+    const int kod = BelgeTuru().IslemTurKodu;
+    const int tur = kod == 11 || kod == 21 || kod == 134 ? 18 : kod == 13 || kod == 22 || kod == 133 ? 17 : 0;
+    if (tur == 0) return;
+    if (!BelgeYetkisiVar(YetkiKontrol::ytDuzelt)) return;
+    for (int i = SatirSayisi() - 1; i >= 0; --i) {
+        const auto& s = Hesap.Satirlar[size_t(i)];
+        if (s.grMiktar != 0 || s.grBirimFiyat != 0) continue;
+        Hesap.Satirlar.erase(Hesap.Satirlar.begin() + i);
+        if (i < int(grFaturaSatirID.size())) grFaturaSatirID.erase(grFaturaSatirID.begin() + i);
+        if (i < int(grAktarilanMiktar.size())) grAktarilanMiktar.erase(grAktarilanMiktar.begin() + i);
+    }
+    QList<int> onceden;
+    for (int id : grFaturaSatirID)
+        onceden << id;
+    const QString cari = aCariKodu_BH->EditText().trimmed();
+    std::vector<FaturaEkrani::TSiparisKaydi> secilen;
+    if (cari.isEmpty())
+        Bildir(QStringLiteral("Lütfen Önce Cari Hesap Seçimi Yapınız."), QStringLiteral("DİKKAT !"));
+    else if (FaturaEkrani::SiparisSatirlariniSec &&
+             FaturaEkrani::SiparisSatirlariniSec(cari, tur, onceden, secilen))
+        SecilenSiparisSatirlariniEkle(secilen);
+    if (Hesap.Satirlar.empty()) SatirEkle();
+    grFaturaModel->Yenile();
+    // The lines' prices follow the document's rate.
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler) {
+    bool ilk = true;
+    bool eklendi = false;
+    for (const FaturaEkrani::TSiparisKaydi& k : Secilenler) {
+        if (k.SatirID <= 0) continue;
+        if (ilk) {
+            ilk = false;
+            const Variant v = aVadeGunSayisi->EditValue();
+            const int gun = v.isNullOrEmpty() ? 0 : v.toInt();
+            if (gun != k.VadeGun &&
+                Sor(QStringLiteral(
+                        "Ekranda %1 gün vade değeri girilmiş olduğu halde, seçmiş olduğunuz siparişa ait "
+                        "vade %2 günlüktür.\r\rSeçimtiğiniz siparişin vadesini kullanmak ister misiniz ?")
+                        .arg(gun)
+                        .arg(k.VadeGun),
+                    QStringLiteral("DİKKAT"), Kitaplik::dgHayir) == Kitaplik::dgEvet)
+                aVadeGunSayisi->SetEditValue(k.VadeGun);
+        }
+        const int i = SatirEkle();
+        const Variant kurDegeri = aDovizKuru->EditValue();
+        double kur = kurDegeri.isNullOrEmpty() ? 0 : kurDegeri.toDouble();
+        if (kur == 0) {
+            aDovizKuru->SetEditValue(1.0);
+            kur = 1;
+        }
+        const bool belgeDovizli = aOrjinalDoviz->ItemIndex() >= 1;
+        double fiyat;
+        if (k.OrjinalDovizCinsi != 0) {
+            TDateTime tarih = aTarih->Date();
+            if (tarih.isEmpty()) tarih = aIrsaliyeTarihi->Date();
+            if (tarih.isEmpty()) tarih = MurvaExpress::SistemTarihi();
+            const auto siparisKuru = [&] {
+                return IslemBaslik::DovizKuruBul
+                           ? IslemBaslik::DovizKuruBul(DovizKoduMetni(k.SiparisDovizCinsi), CariKaydi, tarih)
+                                 .toDouble()
+                           : 0.0;
+            };
+            const Variant doviz = aDovizCinsi->EditValue();
+            if (!belgeDovizli)
+                fiyat = k.FiyatDoviz * siparisKuru();
+            else if (!doviz.isNullOrEmpty() && doviz.toInt() == k.SiparisDovizCinsi)
+                fiyat = k.FiyatDoviz;
+            else
+                fiyat = k.FiyatDoviz * siparisKuru() / kur;
+        } else {
+            fiyat = belgeDovizli ? k.FiyatTL / kur : k.FiyatTL;
+        }
+        Kitaplik::TStokKaydi stok;
+        if (Kitaplik::StokKaydiOku(k.StokKodu, 0, stok)) StokSatiriDoldur(i, stok);
+        auto& s = Hesap.Satirlar[size_t(i)];
+        s.grStokKodu = k.StokKodu;
+        s.grSatirDovizFiyati = k.SatirDovizFiyati;
+        s.grSatirDovizCinsi = k.SatirDovizCinsi;
+        s.grBirimFiyat = fiyat;
+        // The line keeps the order line's id: that links it to the order.
+        grFaturaSatirID[size_t(i)] = k.SatirID;
+        s.grMiktar = k.KalanMiktar;
+        if (grAktarilanMiktar.size() < size_t(i) + 1) grAktarilanMiktar.resize(size_t(i) + 1, 0);
+        grAktarilanMiktar[size_t(i)] = k.KalanMiktar;
+        s.grIskOran = k.IskOrani;
+        s.grAciklama = k.SatirAciklamasi;
+        if (s.grMiktar > 0)
+            Hesap.SatirHesapla(i, k.SatirDovizCinsi > 0 ? FaturaSatiri::grSatirDovizFiyati
+                                                        : FaturaSatiri::grBirimFiyat);
+        eklendi = true;
+    }
+    if (!eklendi) return;
+    for (int n = 0; n < int(Hesap.aIskOran.size()); ++n)
+        if (Hesap.aIskOran[size_t(n)]) Hesap.GenelIndirimOraniDegisti(n);
+    Hesap.AltToplamlariHesapla();
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::KayitAlanlariniTemizle() {
+    DepoCikis = DepoGiris = Depo = {};
+    StokKaydi = {};
+    CariKaydi = {};
+    TeslimCariKaydi = {};
+    BankaKaydi = {};
+    KasaKaydi = {};
+    Hesap.AltToplamlar = {};
+    OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
+}

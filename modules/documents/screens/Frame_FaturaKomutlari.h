@@ -1,0 +1,47 @@
+#pragma once
+// What the document screen's commands open in other wings: the linked documents, the account's
+// statements, the stock movements, the integrator's PDF of an e-archive invoice. Each wing sets its
+// opener at start; an opener that is not set does nothing.
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace FaturaEkrani {
+
+extern std::function<void(int IslemID)> BagliBelgeleriGoster;
+extern std::function<void(const QString& CariKodu)> CariHareketleriGoster;
+extern std::function<void(const QString& CariKodu)> CariDetayliHareketleriGoster;
+// An empty account code: the stock's movements with every account.
+extern std::function<void(const QString& StokKodu, const QString& CariKodu)> StokHareketleriGoster;
+// The outgoing invoice's PDF from the integrator by its UUID, shown; false when it could not be.
+extern std::function<bool(const QString& UUID)> FaturaPDFIndirGoster;
+
+// An order line as the order-line picker reads it (its prices, currencies, discounts and what is
+// still to deliver).
+struct TSiparisKaydi {
+    int SatirID = 0;
+    QString CariKodu;
+    TDateTime SiparisTarihi;
+    QString StokKodu, SiparisNo;
+    int SiparisDovizCinsi = 0, OrjinalDovizCinsi = 0;
+    double FiyatTL = 0, FiyatDoviz = 0, SatirDovizFiyati = 0;
+    int SatirDovizCinsi = 0;
+    std::array<Currency, 8> IskOrani{};
+    double ToplamMiktar = 0, Gerceklesen = 0, KalanMiktar = 0;
+    QString SatirAciklamasi;
+    TDateTime Vade;
+    int VadeGun = 0;
+};
+// The order-line picker: the account's open lines of the order kind (17 received, 18 given), the
+// lines already on the document (their row ids) marked as chosen; true with the chosen lines in
+// the order chosen.
+extern std::function<bool(const QString& CariKodu, int SiparisTuru, const QList<int>& OncedenSecilenler,
+                          std::vector<TSiparisKaydi>& Secilenler)>
+    SiparisSatirlariniSec;
+
+} // namespace FaturaEkrani
