@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QPair>
+#include <algorithm>
+#include <map>
 
 namespace CariEkstreSekmeleri {
 
@@ -128,21 +130,59 @@ TSekmeVerisi Siparisler(fb::Database& Db, fb::Transaction& Tr, const TSekmeFiltr
                 {QStringLiteral("TESLIMTARIH2"), Tarih(F.Vade2)}});
 }
 
+TKosullar OzetKosullari(const TSekmeFiltresi& F) {
+    TKosullar k = HesapKosulu(F);
+    // The row code is on every row of the account: its index would only widen the read.
+    k.Ekle(QStringLiteral("TABLO_KODU + 0 = :TABLO_KODU"), QStringLiteral("TABLO_KODU"),
+           Variant(QStringLiteral("1")));
+    k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TARIH"), F.Tarih1, F.Tarih2);
+    k.Tarihler(QStringLiteral("VADE"), QStringLiteral("VADE"), F.Vade1, F.Vade2);
+    return k;
+}
+
+const QString kOzetSecimi = QStringLiteral(
+    "SELECT CARI_KOD, ISLEM_KODU, COUNT(ID) AS ADET, SUM(BORC) AS TOPLABORC, SUM(ALACAK) AS TOPLAALACAK, "
+    "SUM(DOVIZLI_BORC) AS TOPLADOVIZLIBORC, SUM(DOVIZLI_ALACAK) AS TOPLADOVIZLIALACAK FROM ISLEMLER");
+
+// The summary from the movements already read, with the cancelled documents' line read apart.
+TSekmeVerisi HareketlerdenOzet(fb::Database& Db, fb::Transaction& Tr, const TSekmeFiltresi& F,
+                               const std::vector<CariEkstresi::TEkstreSatiri>& Hareketler) {
+    TKosullar k = OzetKosullari(F);
+    k.Ekle(QStringLiteral("ISLEM_KODU = :IPTAL"), QStringLiteral("IPTAL"), Variant(QStringLiteral("66")));
+    TSekmeVerisi v =
+        Oku(Db, Tr, kOzetSecimi + k.Where() + QStringLiteral(" GROUP BY CARI_KOD, ISLEM_KODU"), k);
+    struct TToplam {
+        int Adet = 0;
+        Currency B, A, BD, AD;
+    };
+    std::map<int, TToplam> turler;
+    for (const CariEkstresi::TEkstreSatiri& s : Hareketler) {
+        if (s.Devir) continue;
+        TToplam& t = turler[s.IslemTurKodu];
+        ++t.Adet;
+        t.B += s.Borc;
+        t.A += s.Alacak;
+        t.BD += s.BorcDoviz;
+        t.AD += s.AlacakDoviz;
+    }
+    const QString kod = F.CariKodu.trimmed();
+    for (const auto& [tur, t] : turler)
+        v.Satirlar.push_back({Variant(kod), Variant(tur), Variant(t.Adet), Variant(t.B), Variant(t.A),
+                              Variant(t.BD), Variant(t.AD)});
+    // In the kinds' order, as the grouped select gives them.
+    std::stable_sort(v.Satirlar.begin(), v.Satirlar.end(),
+                     [](const std::vector<Variant>& a, const std::vector<Variant>& b) {
+                         return a[1].toInt() < b[1].toInt();
+                     });
+    return v;
+}
+
 TSekmeVerisi Hazirla(fb::Database& Db, fb::Transaction& Tr, TSekme Sekme, const TSekmeFiltresi& F) {
     switch (Sekme) {
     case skOzet: {
-        TKosullar k = HesapKosulu(F);
-        k.Ekle(QStringLiteral("TABLO_KODU = :TABLO_KODU"), QStringLiteral("TABLO_KODU"),
-               Variant(QStringLiteral("1")));
-        k.Tarihler(QStringLiteral("TARIH"), QStringLiteral("TARIH"), F.Tarih1, F.Tarih2);
-        k.Tarihler(QStringLiteral("VADE"), QStringLiteral("VADE"), F.Vade1, F.Vade2);
+        TKosullar k = OzetKosullari(F);
         // Cancelled documents keep their rows and form their own line here.
-        return Oku(Db, Tr,
-                   QStringLiteral("SELECT CARI_KOD, ISLEM_KODU, COUNT(ID) AS ADET, SUM(BORC) AS TOPLABORC, "
-                                  "SUM(ALACAK) AS TOPLAALACAK, SUM(DOVIZLI_BORC) AS TOPLADOVIZLIBORC, "
-                                  "SUM(DOVIZLI_ALACAK) AS TOPLADOVIZLIALACAK FROM ISLEMLER") +
-                       k.Where() + QStringLiteral(" GROUP BY CARI_KOD, ISLEM_KODU"),
-                   k);
+        return Oku(Db, Tr, kOzetSecimi + k.Where() + QStringLiteral(" GROUP BY CARI_KOD, ISLEM_KODU"), k);
     }
     case skKambiyo: {
         TKosullar k = HesapKosulu(F);
@@ -183,13 +223,15 @@ TSekmeVerisi SekmeHazirla(fb::Database& Db, TSekme Sekme, const TSekmeFiltresi& 
     return v;
 }
 
-TSekmeler SekmeleriHazirla(fb::Database& Db, const TSekmeFiltresi& Filtre) {
+TSekmeler SekmeleriHazirla(fb::Database& Db, const TSekmeFiltresi& Filtre,
+                           const std::vector<CariEkstresi::TEkstreSatiri>* Hareketler) {
     TSekmeler s;
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
     for (int i = 0; i < SekmeSayisi; ++i)
-        s.Veri[i] = Hazirla(Db, tr, TSekme(i), Filtre);
+        s.Veri[i] = i == skOzet && Hareketler ? HareketlerdenOzet(Db, tr, Filtre, *Hareketler)
+                                              : Hazirla(Db, tr, TSekme(i), Filtre);
     tr.Commit();
     return s;
 }

@@ -4,6 +4,7 @@
 // fully delivered, its dispatch notes and its cancelled documents. Every value is a bound
 // parameter; a bound of the period or the maturity range that is not set is not applied, and the
 // statement's currency filters do not apply here.
+#include "modules/accounts/CariEkstresi.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
 
@@ -46,8 +47,12 @@ struct TSekmeler {
     TSekmeVerisi Veri[SekmeSayisi];
 };
 
-// Every side view in one read transaction.
-TSekmeler SekmeleriHazirla(fb::Database& Db, const TSekmeFiltresi& Filtre);
+// Every side view in one read transaction. Hareketler: the statement's movements just read with
+// the same account, period and maturity range and no currency filter (none: the summary is read
+// from the table); the summary is then made from them, only the cancelled documents' rows (which
+// the statement leaves out) being read for it.
+TSekmeler SekmeleriHazirla(fb::Database& Db, const TSekmeFiltresi& Filtre,
+                           const std::vector<CariEkstresi::TEkstreSatiri>* Hareketler = nullptr);
 TSekmeVerisi SekmeHazirla(fb::Database& Db, TSekme Sekme, const TSekmeFiltresi& Filtre);
 
 // Tab captions and level names, in the grid's order after the movements.

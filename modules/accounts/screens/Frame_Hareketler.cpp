@@ -493,12 +493,16 @@ void TCari_Hareketler::HazirlaIsi() {
     if (!MurvaDB::AnaVeritabani) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TEkstreFiltresi f = Filtre();
-    fEkstre = EkstreHazirla(*MurvaDB::AnaVeritabani, f, [] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The cancel request arrives through the event loop: it is let in every few hundred rows.
+    int sayac = 0;
+    fEkstre = EkstreHazirla(*MurvaDB::AnaVeritabani, f, [&sayac] {
+        if (++sayac % 512 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return IslemIptalIstendi;
     });
     TSekmeFiltresi sf{f.CariKodu, f.Tarih1, f.Tarih2, f.Vade1, f.Vade2};
-    fSekmeVerisi = SekmeleriHazirla(*MurvaDB::AnaVeritabani, sf);
+    // Without a currency filter the summary is made from the movements just read.
+    const bool hareketlerden = f.DovizCinsi < 0 && f.OrjinalDoviz < 0 && !fEkstre.Iptal;
+    fSekmeVerisi = SekmeleriHazirla(*MurvaDB::AnaVeritabani, sf, hareketlerden ? &fEkstre.Satirlar : nullptr);
     HareketleriYaz();
     for (int s = 0; s < SekmeSayisi; ++s)
         SekmeyiYaz(TSekme(s));
@@ -506,6 +510,10 @@ void TCari_Hareketler::HazirlaIsi() {
 }
 
 void TCari_Hareketler::HareketleriYaz() {
+    // The rows are new: an empty cell needs no write.
+    const auto yaz = [this](int k, int c, const Variant& v) {
+        if (!v.isNull()) fGrid->SetValue(k, c, v);
+    };
     fGrid->BeginUpdate();
     fGrid->SetRecordCount(0);
     fGrid->SetRecordCount(int(fEkstre.Satirlar.size()));
@@ -513,38 +521,38 @@ void TCari_Hareketler::HareketleriYaz() {
         const TEkstreSatiri& s = fEkstre.Satirlar[r];
         const int k = int(r);
         if (!s.Devir) {
-            fGrid->SetValue(k, sIslemID, Variant(s.IslemID));
-            fGrid->SetValue(k, sIslemTurKodu, Variant(s.IslemTurKodu));
-            fGrid->SetValue(k, sIslemTurAdi, Metin(s.IslemTurAdi));
-            fGrid->SetValue(k, sCariKod, Metin(s.CariKod));
-            fGrid->SetValue(k, sCARI_ADRES_KODU, Metin(s.CariAdresKodu));
-            fGrid->SetValue(k, sVadesi, Tarih(s.Vadesi));
-            fGrid->SetValue(k, sBelgeNo, Metin(s.BelgeNo));
-            if (s.DovizKuru != 0) fGrid->SetValue(k, sDovizKuru, Variant(s.DovizKuru));
-            fGrid->SetValue(k, sDovizCinsi, Variant(s.DovizCinsi));
-            fGrid->SetValue(k, sOrjinalBelge, Variant(s.OrjinalBelge));
+            yaz(k, sIslemID, Variant(s.IslemID));
+            yaz(k, sIslemTurKodu, Variant(s.IslemTurKodu));
+            yaz(k, sIslemTurAdi, Metin(s.IslemTurAdi));
+            yaz(k, sCariKod, Metin(s.CariKod));
+            yaz(k, sCARI_ADRES_KODU, Metin(s.CariAdresKodu));
+            yaz(k, sVadesi, Tarih(s.Vadesi));
+            yaz(k, sBelgeNo, Metin(s.BelgeNo));
+            if (s.DovizKuru != 0) yaz(k, sDovizKuru, Variant(s.DovizKuru));
+            yaz(k, sDovizCinsi, Variant(s.DovizCinsi));
+            yaz(k, sOrjinalBelge, Variant(s.OrjinalBelge));
             for (int i = 0; i < 4; ++i)
                 if (!s.OzelKod[i].isEmpty()) {
-                    fGrid->SetValue(k, sOzelKod1Kodu + 2 * i, Variant(s.OzelKod[i]));
-                    fGrid->SetValue(k, sOzelKod1 + 2 * i, Variant(s.OzelKod[i]));
+                    yaz(k, sOzelKod1Kodu + 2 * i, Variant(s.OzelKod[i]));
+                    yaz(k, sOzelKod1 + 2 * i, Variant(s.OzelKod[i]));
                 }
             for (int i = 4; i < 10; ++i)
-                if (!s.OzelKod[i].isEmpty()) fGrid->SetValue(k, sOzelKod5Kodu + i - 4, Variant(s.OzelKod[i]));
+                if (!s.OzelKod[i].isEmpty()) yaz(k, sOzelKod5Kodu + i - 4, Variant(s.OzelKod[i]));
             for (int i = 0; i < 3; ++i) {
-                if (!s.OzelTarih[i].isEmpty()) fGrid->SetValue(k, sOzelTarih1 + i, Variant(s.OzelTarih[i]));
-                if (s.OzelTutar[i] != 0) fGrid->SetValue(k, sOzelTutar1 + i, Variant(s.OzelTutar[i]));
+                if (!s.OzelTarih[i].isEmpty()) yaz(k, sOzelTarih1 + i, Variant(s.OzelTarih[i]));
+                if (s.OzelTutar[i] != 0) yaz(k, sOzelTutar1 + i, Variant(s.OzelTutar[i]));
             }
-            fGrid->SetValue(k, sISLEMTARIHI, Tarih(s.IslemTarihi));
-            fGrid->SetValue(k, sEntegre, Metin(s.Entegre));
+            yaz(k, sISLEMTARIHI, Tarih(s.IslemTarihi));
+            yaz(k, sEntegre, Metin(s.Entegre));
         } else {
-            fGrid->SetValue(k, sKoyu, Variant(true));
+            yaz(k, sKoyu, Variant(true));
         }
-        fGrid->SetValue(k, sTarih, Tarih(s.Tarih));
-        fGrid->SetValue(k, sAciklama, Metin(s.Aciklama));
-        fGrid->SetValue(k, sBorc, Para(s.Borc));
-        fGrid->SetValue(k, sAlacak, Para(s.Alacak));
-        fGrid->SetValue(k, sBorcDoviz, Para(s.BorcDoviz));
-        fGrid->SetValue(k, sAlacakDoviz, Para(s.AlacakDoviz));
+        yaz(k, sTarih, Tarih(s.Tarih));
+        yaz(k, sAciklama, Metin(s.Aciklama));
+        yaz(k, sBorc, Para(s.Borc));
+        yaz(k, sAlacak, Para(s.Alacak));
+        yaz(k, sBorcDoviz, Para(s.BorcDoviz));
+        yaz(k, sAlacakDoviz, Para(s.AlacakDoviz));
     }
     fGrid->EndUpdate();
 }
@@ -594,15 +602,21 @@ void TCari_Hareketler::BakiyeleriHesapla() {
     // Values depending on the order cannot be filtered on.
     fGrid->SetFilterRowText(fGrid->Columns(sBakiye), QString());
     fGrid->SetFilterRowText(fGrid->Columns(sBakiyeDoviz), QString());
+    // Only the cells whose balance changed are written.
+    const auto yaz = [this](int k, int c, Currency v) {
+        const Variant eski = fGrid->Value(k, c);
+        if (v == Currency() ? !eski.isNull() : (eski.isNull() || eski.toCurrency() != v))
+            fGrid->SetValue(k, c, Para(v));
+    };
     fGrid->BeginUpdate();
     for (size_t k = 0; k < fEkstre.Satirlar.size(); ++k) {
         const TEkstreSatiri& s = fEkstre.Satirlar[k];
-        fGrid->SetValue(int(k), sBorcBakiye, Para(s.BorcBakiye));
-        fGrid->SetValue(int(k), sAlacakBakiye, Para(s.AlacakBakiye));
-        fGrid->SetValue(int(k), sBakiye, Para(s.Bakiye));
-        fGrid->SetValue(int(k), sBorcBakiyeDoviz, Para(s.BorcBakiyeDoviz));
-        fGrid->SetValue(int(k), sAlacakBakiyeDoviz, Para(s.AlacakBakiyeDoviz));
-        fGrid->SetValue(int(k), sBakiyeDoviz, Para(s.BakiyeDoviz));
+        yaz(int(k), sBorcBakiye, s.BorcBakiye);
+        yaz(int(k), sAlacakBakiye, s.AlacakBakiye);
+        yaz(int(k), sBakiye, s.Bakiye);
+        yaz(int(k), sBorcBakiyeDoviz, s.BorcBakiyeDoviz);
+        yaz(int(k), sAlacakBakiyeDoviz, s.AlacakBakiyeDoviz);
+        yaz(int(k), sBakiyeDoviz, s.BakiyeDoviz);
     }
     fGrid->EndUpdate();
     const TEkstreAltToplamlari t = AltToplamlar(fEkstre.Satirlar, sira);
