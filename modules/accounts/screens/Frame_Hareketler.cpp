@@ -557,6 +557,13 @@ void TCari_Hareketler::HareketleriYaz() {
     fGrid->EndUpdate();
 }
 
+void TCari_Hareketler::EkstreyiGoster(CariEkstresi::TEkstre Ekstre) {
+    fEkstre = std::move(Ekstre);
+    HareketleriYaz();
+    BakiyeleriHesapla();
+    SekmeleriAyarla();
+}
+
 void TCari_Hareketler::SekmeyiYaz(TSekme Sekme) {
     TcxGridTableView* g = fSekmeGridleri[Sekme];
     const TSekmeVerisi& v = fSekmeVerisi.Veri[Sekme];

@@ -37,6 +37,8 @@ public:
     std::vector<CariEkstresi::TRaporSatiri> RaporTablosunuDoldur();
     QMap<QString, Variant> EkstreDegiskenleri();
     void DegerlemeKuruGetir();
+    // A statement already prepared, put on the screen with its balances (samples, other openers).
+    void EkstreyiGoster(CariEkstresi::TEkstre Ekstre);
 
     TFrameKontrol* FrameKontrol1() const { return fKontrol; }
     KodGirisi::TvxKodEdit* aCariKodu() const { return fCariKodu; }
