@@ -333,7 +333,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     TdxLayoutItem* vergiOge = genel->CreateItem(QStringLiteral("Vergi / Tc No"), fVergiNo);
     vergiOge->SetName(QStringLiteral("liVERGI_NO_TCNO"));
     vergiOge->MoveTo(genel, 0);
-    fSayfalar = genel->Parent() ? genel->Parent()->Tabs() : nullptr;
+    fSayfaGrubu = genel->Parent();
     // From the code straight to the title, and from the tax number to the tax office.
     QWidget::setTabOrder(fKodu, Editor(QStringLiteral("UNVANI")));
     QWidget::setTabOrder(fVergiNo, Editor(QStringLiteral("VERGI_DAIRESI")));
@@ -400,7 +400,8 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
             -1, CariHesapKarti::ikCariKarti, fKodu->EditText().trimmed(), TDateTime(), EkDosyaEtiketi);
     });
     auto* yazdir = dugme("btnYazdir", QStringLiteral("&Yazdır"), [this] {
-        if (fSayfalar && fSayfalar->tabText(fSayfalar->currentIndex()) == QString::fromUtf16(kRisk))
+        QTabWidget* t = Sayfalar();
+        if (t && t->tabText(t->currentIndex()) == QString::fromUtf16(kRisk))
             RiskAnaliziniHesapla(); // the print design is the report wing's; the figures are fresh
     });
     auto* kod = dugme("btnKodDegistir", QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
@@ -418,13 +419,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
         yazdir->setText(QStringLiteral("Risk &Yazdir"));
         yazdir->show();
     });
-    if (fSayfalar)
-        connect(fSayfalar, &QTabWidget::currentChanged, this, [this, yazdir](int i) {
-            if (fSayfalar->tabText(i) == QString::fromUtf16(kRisk))
-                RiskAnaliziniHesapla();
-            else if (i <= 4)
-                yazdir->hide();
-        });
+    fYazdir = yazdir;
 
     // The look-up fields check what was typed when they are left.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Eski, QWidget* Yeni) {
@@ -441,6 +436,22 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
         e->setProperty("faaliyet", true);
     resize(860, 700);
+}
+
+QTabWidget* TCari_HesapKarti::Sayfalar() const {
+    return fSayfaGrubu ? fSayfaGrubu->Tabs() : nullptr;
+}
+
+void TCari_HesapKarti::SekmeleriBagla() {
+    QTabWidget* t = Sayfalar();
+    if (!t || t == fBagliSekmeler) return;
+    fBagliSekmeler = t;
+    connect(t, &QTabWidget::currentChanged, this, [this, t](int i) {
+        if (t->tabText(i) == QString::fromUtf16(kRisk))
+            RiskAnaliziniHesapla();
+        else if (i <= 4)
+            fYazdir->hide();
+    });
 }
 
 QPushButton* TCari_HesapKarti::Dugme(const QString& Ad) const {
@@ -593,7 +604,8 @@ void TCari_HesapKarti::Goster() {
     }
     if (TdxLayoutGroup* g = Alanlar().Grup(QStringLiteral("İlişkili Cari Hesap")))
         g->SetVisible(!iliskili.isNullOrEmpty() && iliskili.toBool());
-    if (fSayfalar) fSayfalar->setCurrentIndex(0);
+    SekmeleriBagla();
+    if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
     if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
         if (MurvaDB::AnaVeritabani) {
             auto* c = new QCompleter(FaaliyetSektorleri(*MurvaDB::AnaVeritabani), e);
@@ -625,7 +637,7 @@ void TCari_HesapKarti::KaydetIsi(bool) {
     EditorleriOku();
     const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*MurvaDB::AnaVeritabani, fKart);
     if (engel.Var()) {
-        if (fSayfalar) fSayfalar->setCurrentIndex(0);
+        if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
         Bildir(engel.Mesaj, engel.Baslik, Kitaplik::mrProblem);
         if (TcxCustomEdit* e = Editor(engel.Alan)) GuvenliOdaklan(e);
         return;
@@ -652,6 +664,7 @@ void TCari_HesapKarti::FarkliKaydet() {
 
 void TCari_HesapKarti::KodDegistir() {
     if (TdxLayoutItem* o = Layout()->FindItem(fYeniKod)) o->SetVisible(true);
+    SekmeleriBagla(); // the layout built its tabs anew
     GuvenliOdaklan(fYeniKod);
 }
 

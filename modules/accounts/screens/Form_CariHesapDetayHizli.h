@@ -8,6 +8,7 @@
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "ui/framework/BazKartFormu.h"
 
+#include <QPointer>
 #include <functional>
 
 class QPushButton;
@@ -49,7 +50,8 @@ public:
     KodGirisi::TvxKodEdit* aCariKodu() const { return fKodu; }
     KodGirisi::TvxKodEdit* aVergiNo() const { return fVergiNo; }
     TcxCustomEdit* aYeniHesapKodu() const { return fYeniKod; }
-    QTabWidget* Sayfalar() const { return fSayfalar; }
+    // The tabs as the layout has built them now (it builds them anew when it changes).
+    QTabWidget* Sayfalar() const;
     TcxGridTableView* grAdresler() const { return fAdresler; }
     TcxGridTableView* grYetkililer() const { return fYetkililer; }
     TcxGridTableView* grTeminatlar() const { return fTeminatlar; }
@@ -82,7 +84,10 @@ private:
     CariRiskAnalizi::TRiskAnalizi fRisk;
     KodGirisi::TvxKodEdit *fKodu = nullptr, *fVergiNo = nullptr;
     TcxCustomEdit* fYeniKod = nullptr;
-    QTabWidget* fSayfalar = nullptr;
+    TdxLayoutGroup* fSayfaGrubu = nullptr;
+    QPointer<QTabWidget> fBagliSekmeler;
+    QPushButton* fYazdir = nullptr;
+    void SekmeleriBagla();
     TcxGridTableView *fAdresler = nullptr, *fYetkililer = nullptr, *fTeminatlar = nullptr;
     QMap<QString, TcxCustomEdit*> fRiskEditorleri;
     bool fYukleniyor2 = false;

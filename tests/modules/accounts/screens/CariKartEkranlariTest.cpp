@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "modules/accounts/screens/CariModulu.h"
+#include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
 #include "modules/accounts/screens/Form_CariHesapListeHizli.h"
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
@@ -14,6 +15,7 @@
 #include "tests/modules/accounts/CariOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
@@ -288,4 +290,104 @@ TEST_F(CariKartEkranlari, ThePickerReturnsTheChosenCodeToADocumentsAccountEditor
     baslik.CariSec();
     EXPECT_EQ(baslik.aCariKodu->EditText(), QStringLiteral("M8"));
     EXPECT_EQ(baslik.CariKaydi.Unvani, QStringLiteral("MAVİ KUŞ"));
+}
+
+TEST_F(CariKartEkranlari, TheCardQueriesTheTaxpayerFillsItsListsAndComputesTheRiskTab) {
+    Cari(QStringLiteral("R1"), QStringLiteral("RİSKLİ AŞ"));
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("DELETE FROM KAMBIYO"),
+                         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, "
+                                        "TUTAR, BELGE_NO) VALUES (1, 0, 0, '2099-01-01', 'R1', 150, 'Ç1')")});
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F1",
+            .Tarih = Gun(2024, 1, 10),
+            .CariKod = "R1",
+            .Borc = Currency(100)});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'R1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    // The e-Noter service answered by a local stand-in; the card fills through the engine.
+    QString sorulan;
+    kart->MukellefSorgusu = [&](const QString& No, ENoterServisleri::TTCKimlikBilgisi& b) {
+        sorulan = No;
+        b.Basarili = true;
+        b.Unvani = QStringLiteral("RİSKLİ ANONİM ŞİRKETİ");
+        b.Adi = QStringLiteral("AYŞE");
+        b.Soyadi = QStringLiteral("KAYA");
+        b.VergiDairesiAdi = QStringLiteral("KADIKÖY");
+        b.IsAdresi.MahalleSemt = QStringLiteral("MODA MAH.");
+        b.IsAdresi.KapiNo = QStringLiteral("5");
+        b.IsAdresi.DaireNo = QStringLiteral("3");
+        b.IsAdresi.Il = QStringLiteral("İSTANBUL");
+        b.IsAdresi.Ilce = QStringLiteral("KADIKÖY");
+        return true;
+    };
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_EQ(kart->aCariKodu()->EditText(), QStringLiteral("R1"));
+        EXPECT_FALSE(kart->aCariKodu()->isEnabled()); // an existing account keeps its code
+        kart->aVergiNo()->SetEditValue(Variant(QStringLiteral("1234567890")));
+        EXPECT_TRUE(kart->MukellefBilgileriniDoldur(kart->aVergiNo()->EditText()));
+        EXPECT_EQ(kart->Editor(QStringLiteral("VERGI_DAIRESI"))->EditText(), QStringLiteral("KADIKÖY"));
+        EXPECT_TRUE(kart->Editor(QStringLiteral("ADRES1"))->EditText().contains(QStringLiteral("NO:5/3")));
+        EXPECT_EQ(kart->Editor(QStringLiteral("ADRES_ILILCE"))->EditText(),
+                  QStringLiteral("KADIKÖY / İSTANBUL"));
+        // The risk tab: the limit as typed, not yet saved.
+        kart->Editor(QStringLiteral("RISK_LIMITI"))->SetEditValue(Variant(Currency(1000)));
+        for (int i = 0; i < kart->Sayfalar()->count(); ++i)
+            if (kart->Sayfalar()->tabText(i) == QStringLiteral("Risk / Analiz"))
+                kart->Sayfalar()->setCurrentIndex(i);
+        EXPECT_EQ(kart->Risk().ACIK_HESAP, Currency(100));
+        EXPECT_EQ(kart->Risk().AC_PORTFOYDE, Currency(150));
+        EXPECT_EQ(kart->Risk().TOPLAM_RISK, Currency(250));
+        EXPECT_EQ(kart->Risk().RISK_ORANI, Currency(25));
+        // An address through its dialog.
+        TCari_AdresGiris_Sanal* adres = Cari_AdresGiris_SanalOrnegi();
+        TestSupport::modalIcinde(adres, [&] {
+            ASSERT_TRUE(KartTest::Gorundu(adres));
+            adres->Editor(QStringLiteral("aAdresKodu"))->SetEditValue(Variant(QStringLiteral("ŞUBE")));
+            adres->Editor(QStringLiteral("aUnvani"))->SetEditValue(Variant(QStringLiteral("RİSKLİ ŞUBE")));
+            adres->findChild<QPushButton*>(QStringLiteral("btnKaydet"))->click();
+            if (adres->isVisible()) adres->reject();
+        });
+        kart->AdresEkle();
+        EXPECT_EQ(kart->grAdresler()->RecordCount(), 1);
+        kart->activateWindow();
+        KartTest::Gorundu(kart);
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        if (kart->isVisible()) {
+            ADD_FAILURE() << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    kart->setWindowTitle(QStringLiteral("RİSKLİ AŞ HESAP DETAYLARI"));
+    EXPECT_TRUE(kart->Ac(id));
+    kart->MukellefSorgusu = nullptr;
+    EXPECT_EQ(sorulan, QStringLiteral("1234567890"));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("KODU = 'R1' AND VERGI_NO_TCNO = '1234567890' AND "
+                                                         "KIMLIK_ADI = 'AYŞE' AND RISK_LIMITI = 1000")),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("CARI_ADRES"), QStringLiteral("CARI_KODU = 'R1' AND ADRES_KODU = 'ŞUBE'")),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("ISLEM_TIPI = 1 AND BELGENO = 'R1'")), 1);
+}
+
+TEST_F(CariKartEkranlari, SaveAsWithACodeAlreadyTakenIsRefusedAndTheCardStaysOpen) {
+    Cari(QStringLiteral("A1"), QStringLiteral("BİRİNCİ"));
+    Cari(QStringLiteral("A2"), QStringLiteral("İKİNCİ"));
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'A1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->FarkliKaydet();
+        EXPECT_TRUE(kart->aCariKodu()->isEnabled());
+        kart->aCariKodu()->SetEditValue(Variant(QStringLiteral("A2")));
+        KartTest::Tus(Qt::Key_F2);
+        EXPECT_TRUE(kart->isVisible());
+        EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(
+            QStringLiteral("KAYIT YAPILAMADI !|\"A2\" Kodu daha önceden kullanılmıştır.")));
+        kart->reject();
+    });
+    EXPECT_FALSE(kart->Ac(id));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), {}), 2);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), {}), 0);
 }
