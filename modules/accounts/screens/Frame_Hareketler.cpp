@@ -5,8 +5,11 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
+#include "modules/accounts/screens/CariEkstreRaporu.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -14,6 +17,7 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
@@ -187,6 +191,13 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
             if (auto* g = fSekmeler->currentWidget()->findChild<TcxGridTableView*>()) g->ShowFindPanel();
     };
     fKontrol->OnDonemDegisti = [this](QObject*) { fTarih->CalismaDoneminiGuncelle(); };
+    fRaporVerisi = new CariEkstreRaporu::TCariHareketlerVeriSeti(this);
+    auto* yazdir = new QAction(QStringLiteral("Cari Hesap Ekstresi"), this);
+    yazdir->setObjectName(QStringLiteral("ActCariHareketYazdir"));
+    yazdir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    yazdir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(yazdir, &QAction::triggered, this, [this] { EkstreYazdir(); });
+    addAction(yazdir);
 
     // ---- filters
     auto* filtre = new QGroupBox(this);
@@ -688,6 +699,22 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
     }();
     m.RaporAdi = RaporAdiGetir(aktif);
     return CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+}
+
+void TCari_Hareketler::EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+    CariEkstreRaporu::RaporuHazirla(Rapor, *fRaporVerisi, EkstreDegiskenleri());
+}
+
+void TCari_Hareketler::EkstreYazdir() {
+    if (!fKontrol->Durum[fkHazirla].Tamamlandi && fEkstre.Satirlar.empty()) Hazirla();
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxPreview::BaskiOnIzleme) EkstreRaporunuHazirla(*FrxPreview::BaskiOnIzleme->AktifRapor());
+        },
+        FrxPreview::rptProgram, CariEkstresi::EkstreTasarimi, CariEkstresi::EkstreBasligi, nullptr, nullptr,
+        fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
 }
 
 TCari_Hareketler* Cari_HareketlerOrnegi() {

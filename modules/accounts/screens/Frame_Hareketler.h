@@ -21,6 +21,13 @@ namespace MurvaExpress {
 class TvxTarihAraligi;
 }
 
+namespace FrxCxReport {
+class TfrxcxReport;
+}
+namespace CariEkstreRaporu {
+class TCariHareketlerVeriSeti;
+}
+
 class TCari_Hareketler : public TOlcekliFrame {
     Q_OBJECT
 public:
@@ -37,6 +44,10 @@ public:
     std::vector<CariEkstresi::TRaporSatiri> RaporTablosunuDoldur();
     QMap<QString, Variant> EkstreDegiskenleri();
     void DegerlemeKuruGetir();
+    // "Cari Hesap Ekstresi" (Alt+E): the rows as shown and the variables into the report, through
+    // the print preview; EkstreRaporunuHazirla fills a given report the same way.
+    void EkstreYazdir();
+    void EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor);
     // A statement already prepared, put on the screen with its balances (samples, other openers).
     void EkstreyiGoster(CariEkstresi::TEkstre Ekstre);
 
@@ -85,6 +96,7 @@ private:
     CariEkstresi::TEkstre fEkstre;
     CariEkstreSekmeleri::TSekmeler fSekmeVerisi;
     TDateTime fKurTarihi;
+    CariEkstreRaporu::TCariHareketlerVeriSeti* fRaporVerisi;
     int fSonDuzen = -1;
     bool fHesaplaniyor = false;
     bool fDolduruluyor = false;

@@ -14,6 +14,7 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/accounts/CariOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/FrxCxReport.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -390,4 +392,25 @@ TEST_F(CariKartEkranlari, SaveAsWithACodeAlreadyTakenIsRefusedAndTheCardStaysOpe
     EXPECT_FALSE(kart->Ac(id));
     EXPECT_EQ(Say(QStringLiteral("CARI"), {}), 2);
     EXPECT_EQ(Say(QStringLiteral("LOG"), {}), 0);
+}
+
+TEST_F(CariKartEkranlari, ThePrintedStatementHoldsTheCarryForwardEachMovementAndTheClosingBalance) {
+    EkstreHesabi();
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    FrxCxReport::TfrxcxReport rapor;
+    e->EkstreRaporunuHazirla(rapor);
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("ekstre.pdf"));
+    ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& parca :
+         {QStringLiteral("01.01.2024 Tarihli Devir Bakiyesi"), QStringLiteral("ÇINAR GIDA"),
+          QStringLiteral("F1"), QStringLiteral("T1"), QStringLiteral("F2"), QStringLiteral("100,00"),
+          QStringLiteral("50,25"), QStringLiteral("-200,00"), QStringLiteral("-79,75"),
+          QStringLiteral("Bakiye (TL):")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
 }
