@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -433,8 +434,17 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
             return;
         }
     });
-    if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
-        e->setProperty("faaliyet", true);
+    // The look-up fields open their pick list with Ctrl+Space, as the code editors' buttons do.
+    for (const TKurulanAlan& a : Alanlar().Liste()) {
+        const QString alan = QString::fromLatin1(a.Tanim->Alan);
+        if (!CariAramaAlanlari::AramaAlani(alan) && !alan.startsWith(QLatin1String("OZEL_KOD")) &&
+            alan != QLatin1String("PLASIYER"))
+            continue;
+        a.Editor->setProperty("cariArama", alan);
+        a.Editor->setToolTip(QStringLiteral("Listeden seçmek için Ctrl+Boşluk"));
+        for (QWidget* w : a.Editor->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
     resize(860, 700);
 }
 
@@ -452,6 +462,19 @@ void TCari_HesapKarti::SekmeleriBagla() {
         else if (i <= 4)
             fYazdir->hide();
     });
+}
+
+bool TCari_HesapKarti::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier))
+            for (QObject* p = o; p; p = p->parent())
+                if (const QVariant alan = p->property("cariArama"); alan.isValid()) {
+                    SecimAc(alan.toString());
+                    return true;
+                }
+    }
+    return TBazKartFormu::eventFilter(o, e);
 }
 
 QPushButton* TCari_HesapKarti::Dugme(const QString& Ad) const {

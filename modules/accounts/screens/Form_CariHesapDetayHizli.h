@@ -70,6 +70,7 @@ public:
 
 protected:
     void KaydetIsi(bool Kopya) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     int KayitID() const override { return fKart.ID > 0 ? fKart.ID : -1; }
 
 private:

@@ -4,6 +4,8 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -195,7 +198,20 @@ bool THesapAylikOzet::Ac(const QString& HesapKodu, const QString& HesapAdi, THes
                          int DovizCinsi) {
     Doldur(HesapKodu, HesapAdi, HesapTuru, DovizCinsi);
     fSekmeler->setCurrentIndex(0);
-    return exec() == 3;
+    if (exec() != 3) return false;
+    // The table as shown, with the account and the year.
+    const QString kod = fKod->text(), ad = fAd->text();
+    FrxPreview::RaporYazdir(
+        [kod, ad] {
+            if (!FrxPreview::BaskiOnIzleme) return;
+            FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+            r.Degisken(QStringLiteral("RaporAdi"), Variant(RaporAdi));
+            r.Degisken(QStringLiteral("HesapKodu"), Variant(kod));
+            r.Degisken(QStringLiteral("HesapAdi"), Variant(ad));
+            r.Degisken(QStringLiteral("RaporDonemi"), Variant(CalismaYili()));
+        },
+        FrxPreview::rptProgram, RaporTasarimi, RaporBasligi, fGrid->Site());
+    return true;
 }
 
 THesapAylikOzet* HesapAylikOzetOrnegi() {

@@ -192,6 +192,34 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     };
     fKontrol->OnDonemDegisti = [this](QObject*) { fTarih->CalismaDoneminiGuncelle(); };
     fRaporVerisi = new CariEkstreRaporu::TCariHareketlerVeriSeti(this);
+    // The preview of the movement list: only from the movements tab.
+    fKontrol->OnKomutOnIzleme = [this](QObject*) {
+        if (fSekmeler->currentIndex() != 0) return;
+        fGrid->setUpdatesEnabled(false);
+        fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+        fGrid->setUpdatesEnabled(true);
+        FrxPreview::RaporYazdir(
+            [this] {
+                if (!FrxPreview::BaskiOnIzleme) return;
+                FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+                CariEkstreRaporu::RaporuHazirla(r, *fRaporVerisi, {});
+            },
+            FrxPreview::rptProgram, CariEkstresi::OnizlemeTasarimi, CariEkstresi::OnizlemeBasligi);
+    };
+    // The generic print: the grid as shown, with the filters' texts.
+    fKontrol->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        fKontrol->RaporAdi = CariEkstresi::ListeRaporAdi;
+        if (auto* g = qobject_cast<TcxGridTableView*>(fSekmeler->currentWidget()))
+            fKontrol->YazdirmaAyarlari.cxControl = g->Site();
+    };
+    fKontrol->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (!FrxPreview::BaskiOnIzleme) return;
+        FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+        const QMap<QString, Variant> v = EkstreDegiskenleri();
+        for (const char* ad : {"Cari_Unvani", "TarihAraligi", "VadeAraligi", "RaporDovizAdi",
+                               "RaporDovizKuru", "DovizCinsi", "OrjinalBelge", "RaporAdi"})
+            r.Degisken(QString::fromLatin1(ad), v.value(QString::fromLatin1(ad)));
+    };
     auto* yazdir = new QAction(QStringLiteral("Cari Hesap Ekstresi"), this);
     yazdir->setObjectName(QStringLiteral("ActCariHareketYazdir"));
     yazdir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
