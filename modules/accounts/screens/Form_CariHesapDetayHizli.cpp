@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/CariAramaAlanlari.h"
+#include "modules/accounts/CariKoduDegisimi.h"
 #include "modules/accounts/CariMukellefSorgusu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariTeminatTanim.h"
@@ -664,6 +665,27 @@ void TCari_HesapKarti::KaydetIsi(bool) {
         Bildir(engel.Mesaj, engel.Baslik, Kitaplik::mrProblem);
         if (TcxCustomEdit* e = Editor(engel.Alan)) GuvenliOdaklan(e);
         return;
+    }
+    // "Yeni Hesap Kodu": the account and everything that names it take the new code first.
+    const QString yeniKod = Donusumler::BuyukHarfTR(Donusumler::VarMetin(fYeniKod->EditValue()).trimmed());
+    const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
+    if (!fKart.Yeni() && yeniOge && yeniOge->Visible() && !yeniKod.isEmpty() &&
+        yeniKod != fKart.AcilanCariKodu) {
+        using namespace CariKoduDegisimi;
+        const TSonuc s = HesapKoduDegistir(*MurvaDB::AnaVeritabani, fKart.AcilanCariKodu, yeniKod);
+        if (s == ksKodKullaniliyor) {
+            Bildir(u'"' + yeniKod +
+                       QStringLiteral(
+                           "\" Kodu daha önceden kullanılmıştır.\nLütfen gerekli değişikliği yapınız."),
+                   QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
+            GuvenliOdaklan(fYeniKod);
+            return;
+        }
+        if (s == ksDegisti) {
+            fKart.AcilanCariKodu = yeniKod;
+            fKart.Yaz(QStringLiteral("KODU"), Variant(yeniKod));
+            fKodu->SetEditValue(Variant(yeniKod));
+        }
     }
     try {
         KartiKaydet(*MurvaDB::AnaVeritabani, fKart);

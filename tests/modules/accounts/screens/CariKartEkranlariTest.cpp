@@ -414,3 +414,35 @@ TEST_F(CariKartEkranlari, ThePrintedStatementHoldsTheCarryForwardEachMovementAnd
           QStringLiteral("Bakiye (TL):")})
         EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
 }
+
+TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATakenOneIsRefused) {
+    Cari(QStringLiteral("K1"), QStringLiteral("ESKİ KOD"));
+    Cari(QStringLiteral("K2"), QStringLiteral("BAŞKASI"));
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F1",
+            .Tarih = Gun(2024, 1, 10),
+            .CariKod = "K1",
+            .Borc = Currency(100)});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'K1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->KodDegistir();
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->aYeniHesapKodu()->SetEditValue(Variant(QStringLiteral("k2")));
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        EXPECT_TRUE(kart->isVisible()); // K2 is taken
+        kart->aYeniHesapKodu()->SetEditValue(Variant(QStringLiteral("yeni1")));
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        if (kart->isVisible()) {
+            ADD_FAILURE() << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    EXPECT_TRUE(kart->Ac(id));
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(QStringLiteral("\"K2\" Kodu daha önceden")));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("ID = %1 AND KODU = 'YENİ1'").arg(id)), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'K1'")), 0);
+}
