@@ -382,12 +382,22 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
             }
     };
     fSekmeler->addTab(fGrid, HareketlerSekmesi);
+    const auto acilir = [this](TcxGridTableView* g) {
+        g->OnDblClick = [this](TcxGridTableView* s) { SatirAc(s); };
+        g->OnKeyDown = [this](TcxGridTableView* s, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
+            if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
+            SatirAc(s);
+            Islendi = true;
+        };
+    };
+    acilir(fGrid);
     for (int s = 0; s < SekmeSayisi; ++s) {
         const TSekme t = TSekme(s);
         fSekmeGridleri[s] =
             YanGrid(fSekmeler, QStringLiteral("gr") + SekmeSeviyesi(t).mid(2), YanSutunlar(t));
         fSekmeSayfalari[s] = fSekmeGridleri[s];
         fSekmeGridleri[s]->hide();
+        if (t != skKambiyo && t != skOzet) acilir(fSekmeGridleri[s]);
     }
     fGrid->Columns(sAciklama)->SetWidth(300);
     fGrid->Columns(sBakiye)->SetWidth(150);
@@ -727,6 +737,25 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
     }();
     m.RaporAdi = RaporAdiGetir(aktif);
     return CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+}
+
+void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
+    const int k = Gorunum->FocusedRecordIndex();
+    if (k < 0 || !SatirBelgesiniAc) return;
+    if (Gorunum == fGrid) {
+        if (k >= int(fEkstre.Satirlar.size()) || fEkstre.Satirlar[size_t(k)].Devir) return; // no document
+        const TEkstreSatiri& s = fEkstre.Satirlar[size_t(k)];
+        SatirBelgesiniAc(s.IslemID, s.IslemTurKodu, fGrid, 1);
+        return;
+    }
+    for (int s = 0; s < SekmeSayisi; ++s)
+        if (fSekmeGridleri[s] == Gorunum) {
+            const TSekmeVerisi& v = fSekmeVerisi.Veri[s];
+            const Variant id = v.Deger(size_t(k), QStringLiteral("ISLEM_ID")),
+                          tur = v.Deger(size_t(k), QStringLiteral("ISLEM_KODU"));
+            if (!id.isNullOrEmpty() && !tur.isNullOrEmpty())
+                SatirBelgesiniAc(id.toInt(), tur.toInt(), Gorunum, 0);
+        }
 }
 
 void TCari_Hareketler::EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {

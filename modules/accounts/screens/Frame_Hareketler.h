@@ -8,6 +8,8 @@
 #include "modules/accounts/CariEkstresi.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <functional>
+
 class QCheckBox;
 class QTabWidget;
 class TcxGridTableView;
@@ -50,6 +52,13 @@ public:
     void EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor);
     // A statement already prepared, put on the screen with its balances (samples, other openers).
     void EkstreyiGoster(CariEkstresi::TEkstre Ekstre);
+
+    // Opens the document behind a row (the documents wing's opener, installed by the program's
+    // start); Baglam 1 for the movements (an opening-balance row opens the account's opening slip).
+    static inline std::function<void(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int Baglam)>
+        SatirBelgesiniAc;
+    // Enter or a double click on the focused row of a view.
+    void SatirAc(TcxGridTableView* Gorunum);
 
     TFrameKontrol* FrameKontrol1() const { return fKontrol; }
     KodGirisi::TvxKodEdit* aCariKodu() const { return fCariKodu; }

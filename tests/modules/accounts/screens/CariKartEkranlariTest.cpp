@@ -446,3 +446,22 @@ TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATake
     EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
     EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'K1'")), 0);
 }
+
+TEST_F(CariKartEkranlari, EnterOnAMovementOpensItsDocumentAndTheCarriedForwardRowOpensNothing) {
+    EkstreHesabi();
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    QList<std::pair<int, int>> acilan;
+    TCari_Hareketler::SatirBelgesiniAc = [&](int IslemID, int IslemKodu, TcxGridTableView*, int Baglam) {
+        acilan << std::pair{IslemID, IslemKodu * 10 + Baglam};
+    };
+    e->grCariHareket()->SetFocusedRecordIndex(0);
+    e->SatirAc(e->grCariHareket());
+    EXPECT_TRUE(acilan.isEmpty());
+    e->grCariHareket()->SetFocusedRecordIndex(2); // T1, the cash collection
+    e->SatirAc(e->grCariHareket());
+    ASSERT_EQ(acilan.size(), 1);
+    EXPECT_EQ(acilan[0].first, e->Ekstre().Satirlar[2].IslemID);
+    EXPECT_EQ(acilan[0].second, 52 * 10 + 1);
+    TCari_Hareketler::SatirBelgesiniAc = nullptr;
+}
