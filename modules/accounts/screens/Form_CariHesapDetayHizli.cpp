@@ -4,6 +4,7 @@
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariKoduDegisimi.h"
@@ -15,9 +16,12 @@
 #include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -26,6 +30,7 @@
 
 #include <QApplication>
 #include <QCompleter>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -403,8 +408,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     });
     auto* yazdir = dugme("btnYazdir", QStringLiteral("&Yazdır"), [this] {
         QTabWidget* t = Sayfalar();
-        if (t && t->tabText(t->currentIndex()) == QString::fromUtf16(kRisk))
-            RiskAnaliziniHesapla(); // the print design is the report wing's; the figures are fresh
+        if (t && t->tabText(t->currentIndex()) == QString::fromUtf16(kRisk)) RiskAnaliziniYazdir();
     });
     auto* kod = dugme("btnKodDegistir", QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
@@ -729,6 +733,45 @@ void TCari_HesapKarti::RiskAnaliziniHesapla() {
                                                   TDateTime::fromQDate(QDate::currentDate()));
     QApplication::restoreOverrideCursor();
     RiskYaz();
+}
+
+void TCari_HesapKarti::RiskAnaliziniYazdir() {
+    // The print's one row "Risk Analizi": the report's own fields and every figure as shown.
+    EditorleriOku();
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    const auto satir = CariRiskAnalizi::RaporSatiri(
+        fRisk, yil > 0 ? yil : QDate::currentDate().year(), fKart.Metin(QStringLiteral("UNVANI")),
+        fKart.Deger(QStringLiteral("RISK_LIMITI")).isNullOrEmpty()
+            ? Currency()
+            : fKart.Deger(QStringLiteral("RISK_LIMITI")).toCurrency(),
+        fKart.Deger(QStringLiteral("LIMIT_UYARISI")).isNullOrEmpty()
+            ? 0
+            : fKart.Deger(QStringLiteral("LIMIT_UYARISI")).toInt(),
+        !fKart.Deger(QStringLiteral("SADECE_PESIN_CALISIR")).isNullOrEmpty() &&
+            fKart.Deger(QStringLiteral("SADECE_PESIN_CALISIR")).toBool());
+    if (!fRiskVerisi) {
+        fRiskVerisi = new report::UserDataSet(this);
+        fRiskVerisi->Name = QStringLiteral("memRiskAnaliz");
+        fRiskVerisi->UserName = CariRiskAnalizi::RaporVeriSetiAdi;
+        fRiskVerisi->OnCheckEOF = [this] { return fRiskVerisi->RecNo >= 1; };
+    }
+    fRiskVerisi->Fields.clear();
+    QMap<QString, QVariant> degerler;
+    for (const auto& [alan, deger] : satir) {
+        fRiskVerisi->Fields << alan;
+        degerler.insert(alan, deger.isFloat()     ? QVariant(deger.toDouble())
+                              : deger.isOrdinal() ? QVariant(deger.toInt())
+                                                  : QVariant(deger.toString()));
+    }
+    fRiskVerisi->OnGetValue = [degerler](const QString& Alan, int) { return degerler.value(Alan); };
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxPreview::BaskiOnIzleme)
+                FrxPreview::BaskiOnIzleme->AktifRapor()->DataSetBagla(fRiskVerisi, QString());
+        },
+        FrxPreview::rptProgram, CariRiskAnalizi::RaporDosyasi, CariRiskAnalizi::RaporBasligi, nullptr,
+        nullptr, fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
 }
 
 bool TCari_HesapKarti::MukellefBilgileriniDoldur(const QString& No) {

@@ -15,6 +15,9 @@ class QPushButton;
 class QTabWidget;
 class TcxGridTableView;
 class TcxCustomEdit;
+namespace report {
+class UserDataSet;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -41,6 +44,8 @@ public:
     void FarkliKaydet();
     void KodDegistir();
     void RiskAnaliziniHesapla();
+    // "&Yazdır" on the risk tab: "Risk Analiz Raporu" through the print preview.
+    void RiskAnaliziniYazdir();
     bool MukellefBilgileriniDoldur(const QString& No);
     // The taxpayer look-up; the e-Noter service unless a test puts its own.
     std::function<bool(const QString& No, ENoterServisleri::TTCKimlikBilgisi& Bilgi)> MukellefSorgusu;
@@ -92,6 +97,7 @@ private:
     TcxGridTableView *fAdresler = nullptr, *fYetkililer = nullptr, *fTeminatlar = nullptr;
     QMap<QString, TcxCustomEdit*> fRiskEditorleri;
     bool fYukleniyor2 = false;
+    report::UserDataSet* fRiskVerisi = nullptr;
 };
 
 TCari_HesapKarti* Cari_HesapKartiOrnegi();

@@ -465,3 +465,30 @@ TEST_F(CariKartEkranlari, EnterOnAMovementOpensItsDocumentAndTheCarriedForwardRo
     EXPECT_EQ(acilan[0].second, 52 * 10 + 1);
     TCari_Hareketler::SatirBelgesiniAc = nullptr;
 }
+
+TEST_F(CariKartEkranlari, AnUnknownGroupCodeLeftOrCtrlSpaceOpensTheGroupPickerOfItsKind) {
+    QList<std::pair<int, QString>> istekler;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [&](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        istekler << std::pair{Istek.AltTur, Istek.AramaMetni};
+        Kod = QStringLiteral("TOPTAN");
+        return true;
+    });
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        TcxCustomEdit* grup = kart->Editor(QStringLiteral("GRUP_KODU"));
+        MurvaExpress::GuvenliOdaklan(grup);
+        KartTest::Yaz(QStringLiteral("TOP"));
+        MurvaExpress::GuvenliOdaklan(kart->Editor(QStringLiteral("UNVANI")));
+        QTest::qWait(50);
+        EXPECT_EQ(grup->EditText(), QStringLiteral("TOPTAN"));
+        MurvaExpress::GuvenliOdaklan(kart->Editor(QStringLiteral("BOLGESI")));
+        KartTest::Tus(Qt::Key_Space, Qt::ControlModifier);
+        kart->reject();
+    });
+    kart->Ac(-1);
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, {});
+    ASSERT_GE(istekler.size(), 2);
+    EXPECT_EQ(istekler[0], (std::pair{1, QStringLiteral("TOP")}));
+    EXPECT_EQ(istekler.back().first, 5); // "Bölgesi": regions
+}
