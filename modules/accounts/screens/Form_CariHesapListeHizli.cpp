@@ -259,6 +259,17 @@ void TCari_ListeHizli_Sanal::Doldur() {
 
 void TCari_ListeHizli_Sanal::Ara(bool Sinirli, const QString& Metin) {
     if (!MurvaDB::AnaVeritabani) return;
+    // The firm's captions of the special fields (settings 27 to 34).
+    for (int i = 0; i < 8; ++i) {
+        Variant b;
+        try {
+            ProgramAyarlari::AyarDegeriOku(uint8_t(27 + i), b);
+        } catch (...) {
+            break;
+        }
+        const QString baslik = b.isNullOrEmpty() ? QString() : b.toString().trimmed();
+        if (!baslik.isEmpty()) fGrid->Columns(sOZEL_KOD1 + i)->SetCaption(baslik);
+    }
     const QString metin = Metin.trimmed();
     fAranan->setVisible(!metin.isEmpty());
     if (!metin.isEmpty()) fAranan->setText(ArananMetni(metin));

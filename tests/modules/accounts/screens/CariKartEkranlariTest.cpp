@@ -492,3 +492,29 @@ TEST_F(CariKartEkranlari, AnUnknownGroupCodeLeftOrCtrlSpaceOpensTheGroupPickerOf
     EXPECT_EQ(istekler[0], (std::pair{1, QStringLiteral("TOP")}));
     EXPECT_EQ(istekler.back().first, 5); // "Bölgesi": regions
 }
+
+TEST_F(CariKartEkranlari, ASearchThatFindsNothingOpensANewCardWithTheTextAsTitleAndListsItAfterwards) {
+    Cari(QStringLiteral("0000041"), QStringLiteral("VAR OLAN"));
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("YENİ CARİ HESAP"));
+        EXPECT_EQ(kart->aCariKodu()->EditText(), QStringLiteral("0000042"));
+        EXPECT_EQ(kart->Editor(QStringLiteral("UNVANI"))->EditText(), QStringLiteral("yeni müşteri"));
+        TestSupport::modalIcinde([&] {
+            ASSERT_TRUE(KartTest::Gorundu(liste));
+            EXPECT_EQ(liste->KayitSayisi, 1);
+            liste->grListe()->Site()->setFocus();
+            KartTest::Tus(Qt::Key_Return);
+            if (liste->isVisible()) liste->reject();
+        });
+        KartTest::Tus(Qt::Key_F2);
+        if (kart->isVisible()) kart->reject();
+    });
+    EXPECT_TRUE(liste->Execute(QStringLiteral("yeni müşteri")));
+    EXPECT_EQ(liste->CariKodu, QStringLiteral("0000042"));
+    EXPECT_EQ(liste->CariAdi, QStringLiteral("YENİ MÜŞTERİ"));
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(
+        QStringLiteral("KAYIT BULUNAMADI|İçinde 'yeni müşteri' kelimesi geçen kayıt bulunamadı.")));
+}
