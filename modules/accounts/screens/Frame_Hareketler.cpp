@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
+#include "core/lib/TarihAraliklari.h"
 #include "modules/accounts/screens/CariEkstreRaporu.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -526,16 +527,10 @@ void TCari_Hareketler::HazirlaBasladi(bool& Dur) {
         Dur = true;
         return;
     }
-    const auto ters = [](TvxTarihAraligi* t) {
-        return !t->GetBaslangic().isEmpty() && !t->GetBitis().isEmpty() &&
-               t->GetBaslangic().value > t->GetBitis().value;
-    };
-    if (ters(fTarih) || ters(fVade)) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz.")),
-            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+    // A period or maturity range whose start is after its end: the check says so itself.
+    if (!TarihAraliklari::TarihAraligiKontrol(fTarih->GetBaslangic(), fTarih->GetBitis()) ||
+        !TarihAraliklari::TarihAraligiKontrol(fVade->GetBaslangic(), fVade->GetBitis()))
         Dur = true;
-    }
 }
 
 void TCari_Hareketler::HazirlaIsi() {
