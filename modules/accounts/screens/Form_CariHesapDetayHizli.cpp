@@ -439,11 +439,29 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
             return;
         }
     });
+    // The names beside the special codes and the related account.
+    for (int i = 0; i < 5; ++i) {
+        const QString alan =
+            i < 4 ? QStringLiteral("OZEL_KOD%1").arg(i + 1) : QStringLiteral("ILISKILI_CARI_KODU");
+        TdxLayoutItem* oge = Alanlar().Oge(alan);
+        auto* etiket = new TcxLabel(Layout());
+        etiket->setObjectName(i < 4 ? QStringLiteral("aOzelKod%1Adi").arg(i + 1)
+                                    : QStringLiteral("aIlisUnvan"));
+        TdxLayoutGroup* grup = oge->Parent();
+        TdxLayoutGroup* satir = grup->CreateGroup(QString(), ldHorizontal);
+        satir->SetShowBorder(false);
+        satir->MoveTo(grup, oge->Index());
+        oge->MoveTo(satir, 0);
+        TdxLayoutItem* ad = satir->CreateItem(QString(), etiket);
+        ad->CaptionOptions.Visible = false;
+        ad->Update();
+        fAdEtiketleri[i] = etiket;
+    }
     // The look-up fields open their pick list with Ctrl+Space, as the code editors' buttons do.
     for (const TKurulanAlan& a : Alanlar().Liste()) {
         const QString alan = QString::fromLatin1(a.Tanim->Alan);
         if (!CariAramaAlanlari::AramaAlani(alan) && !alan.startsWith(QLatin1String("OZEL_KOD")) &&
-            alan != QLatin1String("PLASIYER"))
+            alan != QLatin1String("PLASIYER") && alan != QLatin1String("ILISKILI_CARI_KODU"))
             continue;
         a.Editor->setProperty("cariArama", alan);
         a.Editor->setToolTip(QStringLiteral("Listeden seçmek için Ctrl+Boşluk"));
@@ -501,6 +519,9 @@ void TCari_HesapKarti::EditorleriYaz() {
         e->LockChangeEvents(false, false);
     };
     yaz(fKodu, Variant(fKart.Metin(QStringLiteral("KODU"))));
+    for (int i = 0; i < 4; ++i)
+        fAdEtiketleri[i]->SetCaption(fKart.OzelKodAdi[i]);
+    fAdEtiketleri[4]->SetCaption(fKart.IlisUnvan);
     yaz(fVergiNo, Variant(fKart.Metin(QStringLiteral("VERGI_NO_TCNO"))));
     for (const TKurulanAlan& a : Alanlar().Liste()) {
         const QString alan = QString::fromLatin1(a.Tanim->Alan);
@@ -804,6 +825,14 @@ void TCari_HesapKarti::SecimAc(const QString& Alan) {
     if (ozel) {
         KodGirisi::TSecimIstegi istek{KodGirisi::slGrup, metin, 23 + Alan.right(1).toInt(), {}};
         secildi = KodGirisi::SecimListesiAc(istek, secilen);
+    } else if (Alan == QLatin1String("ILISKILI_CARI_KODU")) {
+        if (auto* k = qobject_cast<TcxCustomTextEdit*>(e)) {
+            Kitaplik::TCariKaydi kayit;
+            KodGirisi::CariKoduListedenSec(k, fAdEtiketleri[4], kayit);
+            fKart.IlisUnvan = fAdEtiketleri[4]->Caption();
+        }
+        GuvenliOdaklan(e);
+        return;
     } else if (t) {
         const QString arama = CariAramaAlanlari::AramaMetni(Alan, metin);
         switch (t->Secici) {
@@ -843,9 +872,17 @@ void TCari_HesapKarti::AlanTerkEdildi(const QString& Alan) {
         if (s.Bulundu) {
             if (!s.Kodu.isEmpty()) e->SetEditValue(Variant(s.Kodu));
             fKart.OzelKodAdi[Alan.right(1).toInt() - 1] = s.Adi;
-            e->setToolTip(s.Adi);
+            fAdEtiketleri[Alan.right(1).toInt() - 1]->SetCaption(s.Adi);
         } else {
             SecimAc(Alan);
+        }
+        return;
+    }
+    if (Alan == QLatin1String("ILISKILI_CARI_KODU")) {
+        if (auto* t = qobject_cast<TcxCustomTextEdit*>(e)) {
+            Kitaplik::TCariKaydi k;
+            KodGirisi::CariKoduKontrolEt(t, fAdEtiketleri[4], k);
+            fKart.IlisUnvan = fAdEtiketleri[4]->Caption();
         }
         return;
     }

@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 class TcxGridTableView;
 class TcxCustomEdit;
+class TcxLabel;
 namespace report {
 class UserDataSet;
 }
@@ -98,6 +99,8 @@ private:
     QMap<QString, TcxCustomEdit*> fRiskEditorleri;
     bool fYukleniyor2 = false;
     report::UserDataSet* fRiskVerisi = nullptr;
+    // The names of the special codes 1 to 4 and the related account's title.
+    TcxLabel* fAdEtiketleri[5] = {};
 };
 
 TCari_HesapKarti* Cari_HesapKartiOrnegi();

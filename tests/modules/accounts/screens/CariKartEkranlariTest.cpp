@@ -518,3 +518,26 @@ TEST_F(CariKartEkranlari, ASearchThatFindsNothingOpensANewCardWithTheTextAsTitle
     EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(
         QStringLiteral("KAYIT BULUNAMADI|İçinde 'yeni müşteri' kelimesi geçen kayıt bulunamadı.")));
 }
+
+TEST_F(CariKartEkranlari, TheCardShowsTheNamesOfItsSpecialCodesAndOfTheRelatedAccount) {
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM GRUPLAR"),
+         QStringLiteral("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (24, 'B', 'BAYİ')"),
+         QStringLiteral(
+             "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (25, 'B', 'BAŞKA TÜR')")});
+    Cari(QStringLiteral("K9"), QStringLiteral("ANA FİRMA"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, OZEL_KOD1, OZEL_KOD2, ILISKILI_CARI_KODU) "
+                              "VALUES ('Z1', 'ŞUBE FİRMA', 'B', 'X', 'K9')")});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'Z1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(id);
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod1Adi"))->Caption(), QStringLiteral("BAYİ"));
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod2Adi"))->Caption(), QString());
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aIlisUnvan"))->Caption(),
+              QStringLiteral("ANA FİRMA"));
+    kart->Yukle(-1); // a new card right after shows nothing of it
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod1Adi"))->Caption(), QString());
+    EXPECT_EQ(kart->Editor(QStringLiteral("OZEL_KOD1"))->EditText(), QString());
+}
