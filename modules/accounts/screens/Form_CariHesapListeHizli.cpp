@@ -129,6 +129,11 @@ TCari_ListeHizli_Sanal::TCari_ListeHizli_Sanal(QWidget* parent) : QDialog(parent
     fAranan = new QLabel(this);
     fAranan->setObjectName(QStringLiteral("aAranan"));
     fAranan->hide();
+    fSinir = new QLabel(this);
+    fSinir->setObjectName(QStringLiteral("dxKayitSayisi"));
+    fSinir->setCursor(Qt::PointingHandCursor);
+    fSinir->hide();
+    fSinir->installEventFilter(this);
 
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe"));
@@ -204,6 +209,7 @@ TCari_ListeHizli_Sanal::TCari_ListeHizli_Sanal(QWidget* parent) : QDialog(parent
     orta->addLayout(dugmeler);
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(fAranan);
+    ana->addWidget(fSinir);
     ana->addLayout(orta, 1);
 
     // The keys that move the focus refresh the details once released.
@@ -215,6 +221,10 @@ QPushButton* TCari_ListeHizli_Sanal::Dugme(const QString& Ad) const {
 }
 
 bool TCari_ListeHizli_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (o == fSinir && e->type() == QEvent::MouseButtonRelease) {
+        TumunuListele();
+        return true;
+    }
     if (e->type() == QEvent::KeyRelease) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Home || k == Qt::Key_End) DetayGoster();
@@ -274,8 +284,12 @@ void TCari_ListeHizli_Sanal::Ara(bool Sinirli, const QString& Metin) {
     fAranan->setVisible(!metin.isEmpty());
     if (!metin.isEmpty()) fAranan->setText(ArananMetni(metin));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fSatirlar = CariHizliListe::Ara(*MurvaDB::AnaVeritabani, metin, Sinirli ? ListeSiniri() : 0);
+    const int sinir = Sinirli ? ListeSiniri() : 0;
+    fSatirlar = CariHizliListe::Ara(*MurvaDB::AnaVeritabani, metin, sinir);
     QApplication::restoreOverrideCursor();
+    // The hint offers every account while the limit cut the list short.
+    fSinir->setText(OrtakBelgeIslemleri::KayitSiniriMetni(sinir));
+    fSinir->setVisible(sinir > 0 && int(fSatirlar.size()) >= sinir);
     Doldur();
 }
 
@@ -313,6 +327,14 @@ bool TCari_ListeHizli_Sanal::Execute(const QString& Aranan) {
     }
     fGrid->setFocus();
     return exec() == QDialog::Accepted && ID > 0;
+}
+
+void TCari_ListeHizli_Sanal::TumunuListele() {
+    if (!Sor(QStringLiteral("Tüm cari hesapları listelemek istiyormusunuz ? Bu işlem zaman alabilir."),
+             QStringLiteral("DİKKAT!!!"), Kitaplik::mrSoru, Kitaplik::dgHayir))
+        return;
+    Ara(false, QString());
+    fSinir->hide();
 }
 
 int TCari_ListeHizli_Sanal::OdakSatiri() const {

@@ -33,6 +33,9 @@ public:
 
     TcxGridTableView* grListe() const { return fGrid; }
     QLabel* aAranan() const { return fAranan; }
+    QLabel* dxKayitSayisi() const { return fSinir; }
+    // A click on the limit hint: every active account after the question.
+    void TumunuListele();
     QLabel* aBakiyesi() const { return fBakiye; }
     QLabel* aBakiyesiDoviz() const { return fBakiyeDoviz; }
     QPushButton* Dugme(const QString& Ad) const;
@@ -49,6 +52,7 @@ private:
     void KaydaGit(int CariID);
 
     TcxGridTableView* fGrid;
+    QLabel* fSinir;
     QLabel *fAranan, *fBakiye, *fBakiyeDoviz, *fUnvan, *fAdres, *fYetkili, *fMuhYetkili, *fIsTel, *fCepTel;
     QWidget* fDetay;
     QString fArananKelime;

@@ -541,3 +541,19 @@ TEST_F(CariKartEkranlari, TheCardShowsTheNamesOfItsSpecialCodesAndOfTheRelatedAc
     EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod1Adi"))->Caption(), QString());
     EXPECT_EQ(kart->Editor(QStringLiteral("OZEL_KOD1"))->EditText(), QString());
 }
+
+TEST_F(CariKartEkranlari, TheLimitedListOffersEveryAccountWhenTheLimitCutsItShort) {
+    Cari(QStringLiteral("L1"), QStringLiteral("BİR"));
+    Cari(QStringLiteral("L2"), QStringLiteral("İKİ"));
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("LISTEMAKSIMUMKAYIT")] = Variant(1);
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    liste->Ara(true, QString());
+    EXPECT_EQ(liste->KayitSayisi, 1);
+    EXPECT_FALSE(liste->dxKayitSayisi()->isHidden());
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet};
+    liste->TumunuListele();
+    EXPECT_EQ(liste->KayitSayisi, 2);
+    EXPECT_TRUE(liste->dxKayitSayisi()->isHidden());
+    liste->Ara(false, QStringLiteral("bir")); // a search has no limit, so no hint
+    EXPECT_TRUE(liste->dxKayitSayisi()->isHidden());
+}
