@@ -9,6 +9,7 @@
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QDate>
+#include <QTabWidget>
 
 namespace {
 
@@ -86,4 +87,14 @@ KAVLOR_SAMPLE("cari-hesap-ekstresi") {
     x.Satirlar.push_back(Hareket(5, 104, Gun(2024, 3, 14), 52, "Nakit Tahsilat", "T-0011", 0, 7000));
     e->EkstreyiGoster(std::move(x));
     return e;
+}
+
+KAVLOR_SAMPLE("cari-hesap-karti-risk") {
+    auto* k = new TCari_HesapKarti;
+    k->setWindowTitle(QStringLiteral("YENİ CARİ HESAP"));
+    k->Yukle(-1);
+    if (QTabWidget* t = k->Sayfalar())
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == QStringLiteral("Risk / Analiz")) t->setCurrentIndex(i);
+    return k;
 }
