@@ -3,6 +3,8 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "modules/accounts/screens/CariModulu.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "ui/framework/CerceveModulu.h"
@@ -22,6 +24,11 @@ void ModulleriKaydet() {
     CerceveModulunuKaydet();
     BelgelerModulunuKaydet();
     CariModulunuKaydet();
+    // The statement's rows open their documents through the documents wing.
+    TCari_Hareketler::SatirBelgesiniAc = [](int IslemID, int IslemKodu, TcxGridTableView* Gorunum,
+                                            int Baglam) {
+        BelgeAcici::SatirBelgesiniAc(IslemID, IslemKodu, Gorunum, Baglam);
+    };
     StokModulunuKaydet();
     AnaModulunuKaydet();
 }

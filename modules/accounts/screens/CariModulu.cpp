@@ -1,13 +1,16 @@
 #include "modules/accounts/screens/CariModulu.h"
 
+#include "modules/accounts/screens/Form_CariHesapListeHizli.h"
 #include "modules/accounts/screens/Form_Gruplar.h"
 #include "modules/accounts/screens/Form_HesapPlani.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
 
 using namespace ModulKaydi;
 using namespace YetkiKontrol;
@@ -21,8 +24,22 @@ constexpr TYetkiTanimi kYetkiler[] = {
 
 } // namespace
 
+void CariEkranlariniKaydet() {
+    // The statement opened by "Cari Hesap &Hareketleri" and by the screens that show an account's
+    // movements.
+    EkranSinifiEkle(FrameSinifi<TCari_Hareketler>());
+    // Every current-account code editor of the program picks from the quick list.
+    KodGirisi::SecimListesiAyarla(KodGirisi::slCari, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        TCari_ListeHizli_Sanal* l = Cari_ListeHizli_SanalOrnegi();
+        if (!l->Execute(Istek.AramaMetni)) return false;
+        Kod = l->CariKodu;
+        return true;
+    });
+}
+
 void CariModulunuKaydet() {
     YetkileriEkle(kYetkiler);
+    CariEkranlariniKaydet();
     // The group fields of every card and document pick from the wing's group list.
     KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         TGruplar_Sanal* l = Gruplar_SanalOrnegi();

@@ -4,3 +4,6 @@
 
 // Adds them to the module registry; called once at the program's start.
 void CariModulunuKaydet();
+// The wing's screen classes and the program-wide account pick list (part of the above; also for
+// tools that show the screens without the rights).
+void CariEkranlariniKaydet();

@@ -1,0 +1,986 @@
+#include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/CariAramaAlanlari.h"
+#include "modules/accounts/CariKoduDegisimi.h"
+#include "modules/accounts/CariMukellefSorgusu.h"
+#include "modules/accounts/screens/Form_CariAdresGiris.h"
+#include "modules/accounts/screens/Form_CariTeminatTanim.h"
+#include "modules/accounts/screens/Form_CariYetkililer.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
+#include "modules/accounts/screens/Form_VergiDairesi.h"
+#include "modules/accounts/screens/Form_ililce.h"
+#include "platform/report/DataSets.h"
+#include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QApplication>
+#include <QCompleter>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace MurvaExpress;
+using namespace CariHesapKarti;
+
+namespace {
+
+constexpr const char16_t* kGenel = u"&Genel";
+constexpr const char16_t* kDetaylar = u"&Detaylar";
+constexpr const char16_t* kDiger = u"&Diğer";
+constexpr const char16_t* kTeminatlar = u"&Teminatlar";
+constexpr const char16_t* kNotlar = u"&Notlar";
+constexpr const char16_t* kRisk = u"Risk / Analiz";
+constexpr const char16_t* kCrm = u"Müşteri Yönetimi (&CRM)";
+constexpr const char16_t* kKimlik = u"&Kimlik";
+constexpr const char16_t* kIhracat = u"İhracat Bilgileri";
+constexpr const char16_t* kHesap = u"Hesap Bilgileri";
+constexpr const char16_t* kTarih = u"dd/MM/yyyy";
+constexpr const char16_t* kOran = u",0.##";
+constexpr const char16_t* kTutar = u",0.00##";
+constexpr const char16_t* kTF = u"T=Evet;F=Hayır";
+constexpr const char16_t* kYetkili = u"Yetkili Kişişler";
+constexpr const char16_t* kAdres = u"Adres Bilgileri";
+constexpr const char16_t* kIletisim = u"İletişim Bilgileri";
+constexpr const char16_t* kFatura =
+    u"Fatura Adresi (Cari Hesap Bilgisinin Dışında Bir Yere Fatura Kesiliyorsa)";
+constexpr const char16_t* kCalisma = u"Çalışma Şekli (Varsayılan Değerler)";
+constexpr const char16_t* kOzel = u"Özel Tanımlı Alanlar (Ayarlar Bölümünden Tanımlama Yapabilirsiniz) ";
+constexpr const char16_t* kBanka = u"Cari Hesaba Ait Banka Hesap Bilgileri";
+constexpr const char16_t* kTuristB = u"TURİST Bilgileri (Yolcu Beraberinde)";
+constexpr const char16_t* kAraci = u"ARACI KURUMUN";
+
+// clang-format off
+constexpr TAlanTanimi kAlanlar[] = {
+    {.Alan = "UNVANI", .Grup = kHesap, .Baslik = u"Ünvanı", .Bayraklar = abBuyukHarf, .Uzunluk = 50},
+    {.Alan = "ADI_SOYADI", .Grup = kHesap, .Baslik = u"", .Uzunluk = 50},
+    {.Alan = "GRUP_KODU", .Grup = kHesap, .Baslik = u"Grup Kodu"},
+    {.Alan = "HESAP_TIPI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Hesap Tipi", .Secenekler = u"0=ALICI;1=SATICI;2=ALICI / SATICI;3=ORTAK;4=PERSONEL;6=POTANSİYEL;7=ESKİ MÜŞTERİ;5=DİĞER;8=ŞÜPHELİ ALACAK"},
+    {.Alan = "Pasif", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Durum", .Bayraklar = abYanina, .Secenekler = u"F=Aktif Hesap;T=Kullanılmıyor", .EditorAdi = "aPasif"},
+    {.Alan = "EFATURA_TABI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"E-Fatura Mükellefi", .Bayraklar = abYanina, .Secenekler = kTF},
+    {.Alan = "DOVIZ_CINSI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Döviz Cinsi"},
+    {.Alan = "ORJINAL_DOVIZ", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Orjinal Döviz", .Bayraklar = abYanina},
+    // Genel
+    {.Alan = "VERGI_DAIRESI", .Grup = u"", .Baslik = u"Vergi Dairesi", .Sayfa = kGenel},
+    {.Alan = "FIRMA_YETKILISI", .Grup = kYetkili, .Baslik = u"Firma Yet.", .Sayfa = kGenel},
+    {.Alan = "MUHASEBE_YETKILISI", .Grup = kYetkili, .Baslik = u"Muhasebe Yet.", .Bayraklar = abYanina, .Sayfa = kGenel},
+    {.Alan = "ILGILI_KISI1", .Grup = kYetkili, .Baslik = u"İlgili Kişi 1", .Sayfa = kGenel},
+    {.Alan = "ILGILI_KISI2", .Grup = kYetkili, .Baslik = u"İlgili Kişi 2", .Bayraklar = abYanina, .Sayfa = kGenel},
+    {.Alan = "ADRES1", .Grup = kAdres, .Baslik = u"Adres", .Sayfa = kGenel},
+    {.Alan = "ADRES2", .Grup = kAdres, .Baslik = u"", .Sayfa = kGenel},
+    {.Alan = "ADRES_ILILCE", .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
+    {.Alan = "ULKE", .Tur = aeTamSayi, .Grup = kAdres, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kGenel},
+    {.Alan = "BOLGESI", .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
+    {.Alan = "IS_TELEFONU1", .Grup = kIletisim, .Baslik = u"Telefon", .Uzunluk = 15, .EditorAdi = "aIS_TELEFONU1_TF", .Sayfa = kGenel},
+    {.Alan = "IS_TELEFONU2", .Grup = kIletisim, .Baslik = u"Telefon 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
+    {.Alan = "CEP_TELEFONU1", .Grup = kIletisim, .Baslik = u"Cep Telefonu", .Uzunluk = 15, .Sayfa = kGenel},
+    {.Alan = "CEP_TELEFONU2", .Grup = kIletisim, .Baslik = u"Cep Telefonu 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
+    {.Alan = "FAKS1", .Grup = kIletisim, .Baslik = u"Faks", .Uzunluk = 15, .Sayfa = kGenel},
+    {.Alan = "FAKS2", .Grup = kIletisim, .Baslik = u"Faks 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
+    {.Alan = "WEB", .Grup = kIletisim, .Baslik = u"Web Sayfası", .Sayfa = kGenel},
+    {.Alan = "EPOSTA", .Grup = kIletisim, .Baslik = u"E-Posta", .Bayraklar = abYanina, .Sayfa = kGenel},
+    {.Alan = "MUHASEBE_KODU", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Cari Hesap", .Sayfa = kGenel},
+    {.Alan = "KDV_TEVKIFAT", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Tevkifat Hesabı", .Bayraklar = abYanina, .Sayfa = kGenel},
+    {.Alan = "ILISKILI_CARI_KODU", .Grup = u"İlişkili Cari Hesap", .Baslik = u"Cari Kodu", .Bayraklar = abBuyukHarf, .Sayfa = kGenel},
+    // Detaylar
+    {.Alan = "FATURA_UNVANI", .Grup = kFatura, .Baslik = u"Fatura Unvanı", .Uzunluk = 50, .Sayfa = kDetaylar},
+    {.Alan = "FATURA_ADRESI1", .Grup = kFatura, .Baslik = u"Fatura Adresi", .Sayfa = kDetaylar},
+    {.Alan = "FATURA_ADRESI2", .Grup = kFatura, .Baslik = u"", .Sayfa = kDetaylar},
+    {.Alan = "FATURA_ADRESI_ILILCE", .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
+    {.Alan = "DOVIZ_KURU", .Tur = aeSecim, .Grup = kCalisma, .Baslik = u"Kullanılacak Döviz Kuru", .Secenekler = u"10=Genel Ayarlar;0=TCMB Döviz Alış;1=TCMB Döviz Satış;2=TCMB Efektif Alış;3=TCMB Efektif Satış;4=Özel Kur 1 Alış;5=Özel Kur 1 Satış;6=Özel Kur 2 Alış;7=Özel Kur 2 Satış;8=Özel Kur 3 Alış;9=Özel Kur 3 Satış", .Sayfa = kDetaylar},
+    {.Alan = "VADE_GUN_SAYISI", .Tur = aeTamSayi, .Grup = kCalisma, .Baslik = u"Kaç gün vadeli çalışılıyor", .Bayraklar = abYanina, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_2", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_3", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_4", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_5", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "PLASIYER", .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
+    {.Alan = "FIYAT_GRUBU", .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
+    // Diğer
+    {.Alan = "OZEL_KOD1", .Grup = kOzel, .Baslik = u"Özel Kod 1", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD2", .Grup = kOzel, .Baslik = u"Özel Kod 2", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD3", .Grup = kOzel, .Baslik = u"Özel Kod 3", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD4", .Grup = kOzel, .Baslik = u"Özel Kod 4", .Sayfa = kDiger},
+    {.Alan = "OZEL_TUTAR1", .Tur = aeTutar, .Grup = kOzel, .Baslik = u"Özel Tutar 1", .Bicim = kTutar, .Sayfa = kDiger},
+    {.Alan = "OZEL_TUTAR2", .Tur = aeTutar, .Grup = kOzel, .Baslik = u"Özel Tutar 2", .Bayraklar = abYanina, .Bicim = kTutar, .Sayfa = kDiger},
+    {.Alan = "OZEL_TARIH1", .Tur = aeTarih, .Grup = kOzel, .Baslik = u"Özel Tarih 1", .Bicim = kTarih, .Sayfa = kDiger},
+    {.Alan = "OZEL_TARIH2", .Tur = aeTarih, .Grup = kOzel, .Baslik = u"Özel Tarih 2", .Bayraklar = abYanina, .Bicim = kTarih, .Sayfa = kDiger},
+    {.Alan = "ACIKLAMA", .Tur = aeMemo, .Grup = u"Geniş Açıklamalar", .Baslik = u"", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI1", .Grup = kBanka, .Baslik = u"Banka Adı", .Sayfa = kDiger},
+    {.Alan = "BANKA_IBAN1", .Grup = kBanka, .Baslik = u"Banka Hesap No veya IBAN", .Bayraklar = abYanina, .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI2", .Grup = kBanka, .Baslik = u"Banka 2 :", .Sayfa = kDiger},
+    {.Alan = "BANKA_IBAN2", .Grup = kBanka, .Baslik = u"Hesap No IBAN :", .Bayraklar = abYanina, .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI3", .Grup = kBanka, .Baslik = u"Banka 3 :", .Sayfa = kDiger},
+    {.Alan = "BANKA_IBAN3", .Grup = kBanka, .Baslik = u"Hesap No IBAN :", .Bayraklar = abYanina, .Sayfa = kDiger},
+    {.Alan = "FAALIYET_SEKTORU", .Grup = u"", .Baslik = u"Faaliyet Sektörü", .Sayfa = kDiger},
+    {.Alan = "ENTEGRE", .Tur = aeSecim, .Grup = u"", .Baslik = u"Entegre", .Secenekler = kTF, .Sayfa = kDiger},
+    // Teminatlar, Notlar
+    {.Alan = "TEMINAT_BIL", .Tur = aeMemo, .Grup = u"", .Baslik = u"Teminatlarla ilgili notlar", .Sayfa = kTeminatlar},
+    {.Alan = "ISTIBARAT_BIL", .Tur = aeMemo, .Grup = u"", .Baslik = u"İstihbarat Bilgileri (Cari hakkında edindiğiniz İstihbarat Bilgilerini Giriniz)", .Sayfa = kTeminatlar},
+    {.Alan = "NOTLAR1", .Tur = aeMemo, .Grup = u"", .Baslik = u"Notlar 1", .Sayfa = kNotlar},
+    {.Alan = "NOTLAR2", .Tur = aeMemo, .Grup = u"", .Baslik = u"Notlar 2", .Sayfa = kNotlar},
+    {.Alan = "NOTLAR3", .Tur = aeMemo, .Grup = u"", .Baslik = u"Notlar 3", .Sayfa = kNotlar},
+    // Risk / Analiz
+    {.Alan = "RISK_LIMITI", .Tur = aeTutar, .Grup = u"", .Baslik = u"Risk Limiti", .Bicim = u",0.00", .Sayfa = kRisk},
+    {.Alan = "LIMIT_UYARISI", .Tur = aeSecim, .Grup = u"", .Baslik = u"İşleme İzin Verilmeyecek Yer", .Secenekler = u"0=Yok;1=Faturada;2=İrsaliyede;3=Teklifde;4=Siparişde;5=Tümünde", .Sayfa = kRisk},
+    {.Alan = "SADECE_PESIN_CALISIR", .Tur = aeOnay, .Grup = u"", .Baslik = u"Sadece Peşin Çalışır", .Sayfa = kRisk},
+    // CRM
+    {.Alan = "REFERANS", .Grup = u"", .Baslik = u"Referansı", .Sayfa = kCrm},
+    {.Alan = "MUSTERI_TEMSILCISI", .Grup = u"", .Baslik = u"Müşteri Temsilcisi", .Sayfa = kCrm},
+    {.Alan = "MUSTERI_KAYNAK", .Grup = u"", .Baslik = u"Ulaşılan Kaynağı", .Sayfa = kCrm},
+    // Kimlik
+    {.Alan = "KIMLIK_SERI", .Grup = u"", .Baslik = u"Seri No", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_SERI_NO", .Grup = u"", .Baslik = u"", .Bayraklar = abYanina, .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_ADI", .Grup = u"", .Baslik = u"Adı", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_SOYADI", .Grup = u"", .Baslik = u"Soyadı", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_ANA", .Grup = u"", .Baslik = u"Anne Adı", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_BABA", .Grup = u"", .Baslik = u"Baba Adı", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_DOGUMYERI", .Grup = u"", .Baslik = u"Doğum Yeri", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_DOGUMTARIHI", .Tur = aeTarih, .Grup = u"", .Baslik = u"Doğum Tarihi :", .Bicim = kTarih, .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_IL", .Grup = u"", .Baslik = u"N. K. İl", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_ILCE", .Grup = u"", .Baslik = u"N. K. İlçe", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_KOY", .Grup = u"", .Baslik = u"N. K. Mah.", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_CILT", .Grup = u"", .Baslik = u"Cilt No: ", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_ASIRA", .Grup = u"", .Baslik = u"Aile Sıra No", .Sayfa = kKimlik},
+    {.Alan = "KIMLIK_SIRA", .Grup = u"", .Baslik = u"Sıra No :", .Sayfa = kKimlik},
+    {.Alan = "IKAMETGAH", .Grup = u"Diğer Bilgiler", .Baslik = u"Ev Adresi", .Sayfa = kKimlik},
+    // İhracat Bilgileri
+    {.Alan = "TURIST_PASAPORT_NO", .Grup = kTuristB, .Baslik = u"Pasaport No", .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "TURIST_PASAPORT_TARIHI", .Tur = aeTarih, .Grup = kTuristB, .Baslik = u"Pasaport Tarihi", .Bayraklar = abYanina, .Bicim = kTarih, .Sayfa = kIhracat},
+    {.Alan = "TURIST_UYRUGU", .Grup = kTuristB, .Baslik = u"Uyruğu", .Sayfa = kIhracat},
+    {.Alan = "TURIST_BANKA_ADI", .Grup = kTuristB, .Baslik = u"Banka Adı", .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "TURIST_BANKA_SUBE", .Grup = kTuristB, .Baslik = u"Şube", .Bayraklar = abYanina, .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "TURIST_BANKA_HESAPNO", .Grup = kTuristB, .Baslik = u"Hesap No", .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "TURIST_BANKA_DOVIZ_CINSI", .Grup = kTuristB, .Baslik = u"Döviz Cinsi", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "TURIST_ODEME_NOTU", .Tur = aeMemo, .Grup = kTuristB, .Baslik = u"Ödeme Notu", .Sayfa = kIhracat},
+    {.Alan = "ARACI_KURUM_VKN", .Grup = kAraci, .Baslik = u"VKN", .Sayfa = kIhracat},
+    {.Alan = "ARACI_KURUM_UNVANI", .Grup = kAraci, .Baslik = u"Unvanı", .Bayraklar = abYanina, .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_NO", .Grup = kAraci, .Baslik = u"Adres No", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_MAHALLE", .Grup = kAraci, .Baslik = u"Mahalle", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_SEMT", .Grup = kAraci, .Baslik = u"Semt", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_CADDE", .Grup = kAraci, .Baslik = u"Cadde", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_SOKAK", .Grup = kAraci, .Baslik = u"Sokak", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_BINA", .Grup = kAraci, .Baslik = u"Site / Bina Adı", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_BLOK", .Grup = kAraci, .Baslik = u"Blok No", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_KAPI", .Grup = kAraci, .Baslik = u"Kapı No", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_DAIRE", .Grup = kAraci, .Baslik = u"Daire No", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_IL_ILCE", .Grup = kAraci, .Baslik = u"İl - İlçe", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_POSTAKODU", .Grup = kAraci, .Baslik = u"P.Kodu", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_ULKE", .Tur = aeTamSayi, .Grup = kAraci, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_URN", .Grup = kAraci, .Baslik = u"P.Kutusu (Urn)", .Sayfa = kIhracat},
+    {.Alan = "IHRACAT_RESMI_UNVAN", .Grup = u"İHRACAT", .Baslik = u"Resmi Unvan", .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "IHRACAT_VKN", .Grup = u"İHRACAT", .Baslik = u"Ülkesindeki VKN", .Bayraklar = abYanina, .Uzunluk = 200, .Sayfa = kIhracat},
+    {.Alan = "IHRACAT_GERCEK_KISI", .Tur = aeSecim, .Grup = u"İHRACAT", .Baslik = u"Mükellefiyet Tipi", .Secenekler = u"F=Kurum;T=Gerçek Kişi", .Sayfa = kIhracat},
+};
+// clang-format on
+
+// The risk tab's figures shown, by group.
+struct TRiskAlani {
+    const char16_t* Grup;
+    const char16_t* Baslik;
+    const char* Alan;
+};
+constexpr TRiskAlani kRiskAlanlari[] = {
+    {u"RİSK DAĞILIMI", u"Açık Hesap Bakiyesi", "ACIK_HESAP"},
+    {u"RİSK DAĞILIMI", u"Çek/Senet Riski", "CEK_SENET_RISK"},
+    {u"RİSK DAĞILIMI", u"İrsaliye+Sipariş", "IRSALIYE_SIPARIS_RISKI"},
+    {u"RİSK DAĞILIMI", u"Toplam Risk / Oran", "TOPLAM_RISK"},
+    {u"RİSK DAĞILIMI", u"Risk Oranı", "RISK_ORANI"},
+    {u"Satışlar", u"Satışlar Toplamı", "SA_SATIS_TOP"},
+    {u"Satışlar", u"Satış İrsaliyesi", "SA_IRSALIYE"},
+    {u"Satışlar", u"Alınan Siparişler", "SA_ALINAN_SIPARIS"},
+    {u"Satışlar", u"Satış İade Toplamı", "SA_SATIS_IDAE"},
+    {u"Satışlar", u"Net Satışlar Toplamı", "SA_NET_SATISLAR"},
+    {u"Satışlar", u"Satışların Maliyeti", "SA_SATIS_MALIYETI"},
+    {u"Satışlar", u"Elde Edilen Kar", "SA_KAR"},
+    {u"Satışlar", u"KDV Tutarı", "SA_KDV"},
+    {u"Satışlar", u"KDV+Satış Tutarı", "SA_KDVSATIS"},
+    {u"Alışlar", u"Alışlar Toplamı", "AA_ALIS_TOP"},
+    {u"Alışlar", u"Alış İrsaliyesi", "AA_IRSALIYE"},
+    {u"Alışlar", u"Verilen Siparişler", "AA_VERILEN_SIPARIS"},
+    {u"Alışlar", u"Alış İade Toplamı", "AA_ALIS_IADE"},
+    {u"Alışlar", u"Net Alışlar", "AA_NET_ALIS"},
+    {u"Alışlar", u"KDV Tutarı", "AA_KDV"},
+    {u"Alışlar", u"KDV+Alış Tutarı", "AA_KDVALIS"},
+};
+
+using namespace YetkiKontrol;
+
+TYetkiTurleri Yetkiler(const QString& Ekran) {
+    if (!YetkilerYuklendi()) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
+    return EkranYetkileri(Ekran);
+}
+
+void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+bool Sor(const QString& Metin) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("SİLİNECEKTİR"),
+                                                   Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+                                                   Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
+}
+
+Variant TarihDegeri(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+
+TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
+                             const std::vector<CariHesapKarti::TListeSutunu>& Sutunlar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(QString::fromLatin1(Ad));
+    for (const CariHesapKarti::TListeSutunu& s : Sutunlar) {
+        TcxGridColumn* c = g->CreateColumn(QString::fromLatin1(Ad) +
+                                           (s.Alan[0] ? QString::fromLatin1(s.Alan) : QStringLiteral("Sn")));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetVisible(s.Gorunur);
+        c->SetReadOnly(true);
+    }
+    g->SetEditing(false);
+    // The row number follows the row's place on the screen.
+    g->Columns(0)->OnGetDisplayText = [g](TcxGridColumn*, int Kayit, QString& Metin) {
+        for (int r = 0; r < g->RowCount(); ++r)
+            if (g->RowRecordIndex(r) == Kayit) {
+                Metin = QString::number(r + 1) + u'.';
+                return;
+            }
+        Metin.clear();
+    };
+    return g;
+}
+
+// A list with its toolbar, in a group of the page.
+void ListeKur(TdxLayoutGroup* Sayfa, const QString& Baslik, const QString& AracAdi, TcxGridTableView* Grid,
+              const std::array<QString, 3>& Basliklar, const std::array<std::function<void()>, 3>& Isler,
+              const QString& DugmeOnEki) {
+    auto* kap = new QWidget;
+    auto* v = new QVBoxLayout(kap);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* arac = new QHBoxLayout;
+    auto* etiket = new QLabel(AracAdi, kap);
+    arac->addWidget(etiket);
+    static const char* const kAdlar[3] = {"Ekle", "Duzenle", "Sil"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QToolButton(kap);
+        b->setText(Basliklar[size_t(i)]);
+        b->setObjectName(QStringLiteral("btn") + DugmeOnEki + QString::fromLatin1(kAdlar[i]));
+        QObject::connect(b, &QToolButton::clicked, kap, Isler[size_t(i)]);
+        arac->addWidget(b);
+    }
+    arac->addStretch();
+    v->addLayout(arac);
+    v->addWidget(Grid, 1);
+    TdxLayoutGroup* g = Sayfa->CreateGroup(Baslik);
+    TdxLayoutItem* o = g->CreateItem(QString(), kap);
+    o->CaptionOptions.Visible = false;
+    o->Update();
+}
+
+} // namespace
+
+TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
+    : TBazKartFormu(QStringLiteral("CARI"), QStringLiteral("ID"), parent) {
+    setObjectName(QStringLiteral("Cari_HesapKarti"));
+    setWindowTitle(QStringLiteral("CARİ HESAP KARTI"));
+    SetYetkiEkranAdi(QStringLiteral("TCari_HizliListesiDetay"));
+    AlanlariKur(kAlanlar, QStringLiteral("a"));
+
+    // The code: upper case, at most 15 characters; its button asks the e-Noter service.
+    TdxLayoutGroup* hesap = Alanlar().Grup(QString::fromUtf16(kHesap));
+    fKodu = new KodGirisi::TvxKodEdit(Layout());
+    fKodu->setObjectName(QStringLiteral("aKODU"));
+    fKodu->KarakterTipi = ktBuyuk;
+    fKodu->Properties()->MaxLength = 15;
+    fKodu->setToolTip(CariMukellefSorgusu::SorguIpucu);
+    fKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        MukellefBilgileriniDoldur(fKodu->EditText());
+    };
+    TdxLayoutItem* kodOge = hesap->CreateItem(QStringLiteral("Cari Kodu"), fKodu);
+    kodOge->SetName(QStringLiteral("liKODU"));
+    kodOge->MoveTo(hesap, 0);
+    fYeniKod = new TvxTextEdit(Layout());
+    fYeniKod->setObjectName(QStringLiteral("aYeniHesapKodu"));
+    static_cast<TvxTextEdit*>(fYeniKod)->KarakterTipi = ktBuyuk;
+    static_cast<TvxTextEdit*>(fYeniKod)->Properties()->MaxLength = 15;
+    TdxLayoutItem* yeniOge = hesap->CreateItem(QStringLiteral("Yeni Hesap Kodu"), fYeniKod);
+    yeniOge->SetName(QStringLiteral("liYeniHesapKodu"));
+    yeniOge->MoveTo(hesap, 1);
+
+    TdxLayoutGroup* genel = Alanlar().Oge(QStringLiteral("VERGI_DAIRESI"))->Parent();
+    fVergiNo = new KodGirisi::TvxKodEdit(Layout());
+    fVergiNo->setObjectName(QStringLiteral("aVERGI_NO_TCNO"));
+    fVergiNo->Properties()->MaxLength = 11;
+    fVergiNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        MukellefBilgileriniDoldur(fVergiNo->EditText());
+    };
+    TdxLayoutItem* vergiOge = genel->CreateItem(QStringLiteral("Vergi / Tc No"), fVergiNo);
+    vergiOge->SetName(QStringLiteral("liVERGI_NO_TCNO"));
+    vergiOge->MoveTo(genel, 0);
+    fSayfaGrubu = genel->Parent();
+    // From the code straight to the title, and from the tax number to the tax office.
+    QWidget::setTabOrder(fKodu, Editor(QStringLiteral("UNVANI")));
+    QWidget::setTabOrder(fVergiNo, Editor(QStringLiteral("VERGI_DAIRESI")));
+
+    if (auto* k = qobject_cast<TcxImageComboBox*>(Editor(QStringLiteral("DOVIZ_CINSI"))))
+        KavData::DovizCinsiKutusuDoldur(k, false);
+    if (auto* k = qobject_cast<TcxImageComboBox*>(Editor(QStringLiteral("ORJINAL_DOVIZ"))))
+        KavData::BelgeParaTuruKutusuDoldur(k);
+
+    // The lists.
+    fAdresler = ListeGridi(this, "grAdres", AdresSutunlari);
+    ListeKur(Alanlar().Oge(QStringLiteral("FATURA_UNVANI"))->Parent()->Parent(), AdresGridBasligi,
+             QStringLiteral("Adres Bilgileri"), fAdresler,
+             {QStringLiteral("Ekle"), QStringLiteral("&Düzenle"), QStringLiteral("&Sil")},
+             {[this] { AdresEkle(); }, [this] { AdresDuzenle(); }, [this] { AdresSil(); }},
+             QStringLiteral("Adres"));
+    fYetkililer = ListeGridi(this, "grYetkili", YetkiliSutunlari);
+    ListeKur(Alanlar().Oge(QStringLiteral("REFERANS"))->Parent(), YetkiliGridBasligi,
+             QStringLiteral("Yetkililer"), fYetkililer,
+             {QStringLiteral("Ekle"), QStringLiteral("Düzenle"), QStringLiteral("Sil")},
+             {[this] { YetkiliEkle(); }, [this] { YetkiliDuzenle(); }, [this] { YetkiliSil(); }},
+             QStringLiteral("Yetkili"));
+    fTeminatlar = ListeGridi(this, "grTeminat", TeminatSutunlari);
+    ListeKur(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
+             QStringLiteral("Teminatlar"), fTeminatlar,
+             {QStringLiteral("&Ekle"), QStringLiteral("&Düzenle"), QStringLiteral("&Sil")},
+             {[this] { TeminatEkle(); }, [this] { TeminatDuzenle(); }, [this] { TeminatSil(); }},
+             QStringLiteral("Teminat"));
+
+    // The risk figures, read-only.
+    TdxLayoutGroup* risk = Alanlar().Oge(QStringLiteral("RISK_LIMITI"))->Parent();
+    auto* hesapla = new QPushButton(QStringLiteral("Risk Dağılımını Hesapla"), this);
+    hesapla->setObjectName(QStringLiteral("btnRiskHesapla"));
+    hesapla->setAutoDefault(false);
+    risk->CreateItem(QString(), hesapla);
+    QMap<QString, TdxLayoutGroup*> gruplar;
+    for (const TRiskAlani& r : kRiskAlanlari) {
+        const QString g = QString::fromUtf16(r.Grup);
+        if (!gruplar.contains(g)) gruplar.insert(g, risk->CreateGroup(g));
+        auto* e = new TvxCurrencyEdit(Layout());
+        e->setObjectName(QStringLiteral("a") + QString::fromLatin1(r.Alan));
+        e->Properties()->DisplayFormat = QString::fromLatin1(r.Alan) == QLatin1String("RISK_ORANI")
+                                             ? QStringLiteral(",%00.00")
+                                             : QStringLiteral(",0.00");
+        e->SetReadOnly(true);
+        gruplar.value(g)->CreateItem(QString::fromUtf16(r.Baslik), e);
+        fRiskEditorleri.insert(QString::fromLatin1(r.Alan), e);
+    }
+
+    // Commands.
+    auto* farkli = KomutDugmesi(kkFarkliKayit, QStringLiteral("&Farklı Kaydet"));
+    farkli->setObjectName(QStringLiteral("btnFarkliKaydet"));
+    disconnect(farkli, nullptr, this, nullptr);
+    connect(farkli, &QPushButton::clicked, this, [this] { FarkliKaydet(); });
+    const auto dugme = [this](const char* Ad, const QString& Baslik, std::function<void()> Isi) {
+        auto* b = new QPushButton(Baslik, this);
+        b->setObjectName(QString::fromLatin1(Ad));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, std::move(Isi));
+        return b;
+    };
+    auto* ekler = dugme("btnEkler", QStringLiteral("&Ekler"), [this] {
+        Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(
+            -1, CariHesapKarti::ikCariKarti, fKodu->EditText().trimmed(), TDateTime(), EkDosyaEtiketi);
+    });
+    auto* yazdir = dugme("btnYazdir", QStringLiteral("&Yazdır"), [this] {
+        QTabWidget* t = Sayfalar();
+        if (t && t->tabText(t->currentIndex()) == QString::fromUtf16(kRisk)) RiskAnaliziniYazdir();
+    });
+    auto* kod = dugme("btnKodDegistir", QStringLiteral("&Kod Değiştir"), [this] { KodDegistir(); });
+    TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
+    TamamDugmesi()->setObjectName(QStringLiteral("btnKaydet"));
+    if (auto* h = qobject_cast<QHBoxLayout*>(farkli->parentWidget()->layout()->itemAt(1)->layout())) {
+        for (QPushButton* b : {ekler, yazdir, kod})
+            h->insertWidget(h->count() - 2, b);
+    } else {
+        for (QPushButton* b : {ekler, yazdir, kod})
+            layout()->addWidget(b);
+    }
+    yazdir->hide();
+    connect(hesapla, &QPushButton::clicked, this, [yazdir] {
+        yazdir->setText(QStringLiteral("Risk &Yazdir"));
+        yazdir->show();
+    });
+    fYazdir = yazdir;
+
+    // The look-up fields check what was typed when they are left.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Eski, QWidget* Yeni) {
+        if (fYukleniyor2 || !isVisible() || !Eski) return;
+        for (const TKurulanAlan& a : Alanlar().Liste()) {
+            if (!(a.Editor == Eski || a.Editor->isAncestorOf(Eski))) continue;
+            if (Yeni && (a.Editor == Yeni || a.Editor->isAncestorOf(Yeni))) return;
+            const QString alan = QString::fromLatin1(a.Tanim->Alan);
+            QMetaObject::invokeMethod(
+                this, [this, alan] { AlanTerkEdildi(alan); }, Qt::QueuedConnection);
+            return;
+        }
+    });
+    // The names beside the special codes and the related account.
+    for (int i = 0; i < 5; ++i) {
+        const QString alan =
+            i < 4 ? QStringLiteral("OZEL_KOD%1").arg(i + 1) : QStringLiteral("ILISKILI_CARI_KODU");
+        TdxLayoutItem* oge = Alanlar().Oge(alan);
+        auto* etiket = new TcxLabel(Layout());
+        etiket->setObjectName(i < 4 ? QStringLiteral("aOzelKod%1Adi").arg(i + 1)
+                                    : QStringLiteral("aIlisUnvan"));
+        TdxLayoutGroup* grup = oge->Parent();
+        TdxLayoutGroup* satir = grup->CreateGroup(QString(), ldHorizontal);
+        satir->SetShowBorder(false);
+        satir->MoveTo(grup, oge->Index());
+        oge->MoveTo(satir, 0);
+        TdxLayoutItem* ad = satir->CreateItem(QString(), etiket);
+        ad->CaptionOptions.Visible = false;
+        ad->Update();
+        fAdEtiketleri[i] = etiket;
+    }
+    // The look-up fields open their pick list with Ctrl+Space, as the code editors' buttons do.
+    for (const TKurulanAlan& a : Alanlar().Liste()) {
+        const QString alan = QString::fromLatin1(a.Tanim->Alan);
+        if (!CariAramaAlanlari::AramaAlani(alan) && !alan.startsWith(QLatin1String("OZEL_KOD")) &&
+            alan != QLatin1String("PLASIYER") && alan != QLatin1String("ILISKILI_CARI_KODU"))
+            continue;
+        a.Editor->setProperty("cariArama", alan);
+        a.Editor->setToolTip(QStringLiteral("Listeden seçmek için Ctrl+Boşluk"));
+        for (QWidget* w : a.Editor->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+    resize(860, 700);
+}
+
+QTabWidget* TCari_HesapKarti::Sayfalar() const {
+    return fSayfaGrubu ? fSayfaGrubu->Tabs() : nullptr;
+}
+
+void TCari_HesapKarti::SekmeleriBagla() {
+    QTabWidget* t = Sayfalar();
+    if (!t || t == fBagliSekmeler) return;
+    fBagliSekmeler = t;
+    connect(t, &QTabWidget::currentChanged, this, [this, t](int i) {
+        if (t->tabText(i) == QString::fromUtf16(kRisk))
+            RiskAnaliziniHesapla();
+        else if (i <= 4)
+            fYazdir->hide();
+    });
+}
+
+bool TCari_HesapKarti::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier))
+            for (QObject* p = o; p; p = p->parent())
+                if (const QVariant alan = p->property("cariArama"); alan.isValid()) {
+                    SecimAc(alan.toString());
+                    return true;
+                }
+    }
+    return TBazKartFormu::eventFilter(o, e);
+}
+
+QPushButton* TCari_HesapKarti::Dugme(const QString& Ad) const {
+    return findChild<QPushButton*>(Ad);
+}
+
+TcxCustomEdit* TCari_HesapKarti::Editor(const QString& Alan) const {
+    if (Alan == QLatin1String("KODU")) return fKodu;
+    if (Alan == QLatin1String("VERGI_NO_TCNO")) return fVergiNo;
+    return const_cast<TCari_HesapKarti*>(this)->Alanlar().Editor(Alan);
+}
+
+void TCari_HesapKarti::EditorleriYaz() {
+    fYukleniyor = true;
+    fYukleniyor2 = true;
+    const auto yaz = [](TcxCustomEdit* e, const Variant& v) {
+        e->LockChangeEvents(true);
+        e->SetEditValue(v);
+        e->LockChangeEvents(false, false);
+    };
+    yaz(fKodu, Variant(fKart.Metin(QStringLiteral("KODU"))));
+    for (int i = 0; i < 4; ++i)
+        fAdEtiketleri[i]->SetCaption(fKart.OzelKodAdi[i]);
+    fAdEtiketleri[4]->SetCaption(fKart.IlisUnvan);
+    yaz(fVergiNo, Variant(fKart.Metin(QStringLiteral("VERGI_NO_TCNO"))));
+    for (const TKurulanAlan& a : Alanlar().Liste()) {
+        const QString alan = QString::fromLatin1(a.Tanim->Alan);
+        const Variant v = fKart.Deger(alan);
+        switch (a.Tanim->Tur) {
+        case aeTarih:
+            yaz(a.Editor, v.isNullOrEmpty() ? Variant::null() : TarihDegeri(v.toDateTime()));
+            break;
+        case aeOnay:
+            yaz(a.Editor, Variant(!v.isNullOrEmpty() && v.toBool()));
+            break;
+        case aeSecim:
+            yaz(a.Editor, v.isNullOrEmpty() ? Variant::null() : v);
+            break;
+        case aeTutar:
+            yaz(a.Editor, v.isNullOrEmpty() ? Variant(Currency()) : v);
+            break;
+        case aeTamSayi:
+            yaz(a.Editor, Variant(v.isNullOrEmpty() ? 0 : v.toInt()));
+            break;
+        default:
+            yaz(a.Editor, v.isNullOrEmpty() ? Variant(QString()) : v);
+        }
+    }
+    fYukleniyor = false;
+    fYukleniyor2 = false;
+}
+
+void TCari_HesapKarti::EditorleriOku() {
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(fKodu), static_cast<TcxCustomEdit*>(fVergiNo)})
+        if (e->EditModified()) e->PostEditValue();
+    fKart.Yaz(QStringLiteral("KODU"), Variant(Donusumler::VarMetin(fKodu->EditValue())));
+    fKart.Yaz(QStringLiteral("VERGI_NO_TCNO"), Variant(Donusumler::VarMetin(fVergiNo->EditValue())));
+    for (const TKurulanAlan& a : Alanlar().Liste()) {
+        if (a.Editor->EditModified()) a.Editor->PostEditValue();
+        const QString alan = QString::fromLatin1(a.Tanim->Alan);
+        const Variant v = a.Editor->EditValue();
+        switch (a.Tanim->Tur) {
+        case aeTarih:
+            fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? TDateTime() : v.toDateTime()));
+            break;
+        case aeOnay:
+            fKart.Yaz(alan, Variant(!v.isNullOrEmpty() && v.toBool()));
+            break;
+        case aeTutar:
+            if (alan.startsWith(QLatin1String("ISKONTO_ORANI")))
+                fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? 0.0 : v.toDouble()));
+            else
+                fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? Currency() : v.toCurrency()));
+            break;
+        case aeTamSayi:
+            fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? 0 : v.toInt()));
+            break;
+        case aeSecim:
+            fKart.Yaz(alan, v);
+            break;
+        default:
+            fKart.Yaz(alan, Variant(Donusumler::VarMetin(v)));
+        }
+    }
+}
+
+void TCari_HesapKarti::ListeleriDoldur() {
+    const auto metin = [](const QString& s) { return Variant(s); };
+    fAdresler->BeginUpdate();
+    fAdresler->SetRecordCount(0);
+    for (const TCariAdresi& a : fKart.Adresler) {
+        const int r = fAdresler->AppendRecord();
+        int c = 1;
+        for (const QString& s : {a.ADRES_KODU, a.UNVAN, a.ADRES1, a.ADRES2, a.ADRES_ILILCE, a.VERGI_DAIRESI,
+                                 a.VERGITCNO, a.YETKILI1, a.YETKILI2, a.TELEFON, a.CEP_TELEFONU})
+            fAdresler->SetValue(r, c++, metin(s));
+    }
+    fAdresler->EndUpdate();
+    fYetkililer->BeginUpdate();
+    fYetkililer->SetRecordCount(0);
+    for (const TCariYetkilisi& y : fKart.Yetkililer) {
+        const int r = fYetkililer->AppendRecord();
+        int c = 1;
+        for (const QString& s : {y.ADI_SOYADI, y.GOREVI, y.TELEFON, y.DAHILI_NO, y.CEP_TEL, y.EPOSTA})
+            fYetkililer->SetValue(r, c++, metin(s));
+        fYetkililer->SetValue(
+            r, c, Variant(QString::fromUtf16(TopluSmsSecenekleri[y.TOPLU_SMS_GONDER == 1 ? 1 : 0])));
+    }
+    fYetkililer->EndUpdate();
+    fTeminatlar->BeginUpdate();
+    fTeminatlar->SetRecordCount(0);
+    for (const TCariTeminati& t : fKart.Teminatlar) {
+        const int r = fTeminatlar->AppendRecord();
+        fTeminatlar->SetValue(r, 1,
+                              Variant(QString::fromUtf16(TeminatIslemTipleri[t.ISLEM_TIPI == 1 ? 1 : 0])));
+        fTeminatlar->SetValue(r, 2, metin(t.TEMINAT_TURU));
+        fTeminatlar->SetValue(r, 3, metin(t.BELGE_NO));
+        fTeminatlar->SetValue(r, 4, Variant(t.TEMINAT_TUTARI));
+        fTeminatlar->SetValue(r, 5, TarihDegeri(t.ALIS_TARIHI));
+        fTeminatlar->SetValue(r, 6, TarihDegeri(t.VADE_TARIHI));
+        fTeminatlar->SetValue(r, 7, metin(t.DURUM));
+        fTeminatlar->SetValue(r, 8, metin(t.ACIKLAMALAR));
+        fTeminatlar->SetValue(r, 9, TarihDegeri(t.SONISLEMTARIHI));
+    }
+    fTeminatlar->Columns(4)->SetDisplayFormat(TeminatTutarBicimi);
+    fTeminatlar->EndUpdate();
+}
+
+void TCari_HesapKarti::Yukle(int Kayit_ID) {
+    fKart.Acilacak = Acilacak;
+    Acilacak.clear();
+    if (MurvaDB::AnaVeritabani)
+        KartiAc(*MurvaDB::AnaVeritabani, Kayit_ID, fKart);
+    else
+        KartiTemizle(fKart);
+    fRisk = {};
+    EditorleriYaz();
+    ListeleriDoldur();
+    Goster();
+    Yuklendi(fKart.Yeni());
+}
+
+void TCari_HesapKarti::Goster() {
+    const TYetkiTurleri y = Yetkiler(QStringLiteral("TCari_HizliListesiDetay"));
+    const bool duzelt = y.contains(ytDuzelt);
+    TamamDugmesi()->setVisible(duzelt);
+    if (TdxLayoutItem* o = Layout()->FindItem(fYeniKod)) o->SetVisible(false);
+    fYeniKod->SetEditValue(Variant(QString()));
+    Variant iliskili;
+    try {
+        ProgramAyarlari::AyarDegeriOku(21, iliskili);
+    } catch (...) {
+    }
+    if (TdxLayoutGroup* g = Alanlar().Grup(QStringLiteral("İlişkili Cari Hesap")))
+        g->SetVisible(!iliskili.isNullOrEmpty() && iliskili.toBool());
+    SekmeleriBagla();
+    if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
+    if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
+        if (MurvaDB::AnaVeritabani) {
+            auto* c = new QCompleter(FaaliyetSektorleri(*MurvaDB::AnaVeritabani), e);
+            c->setCaseSensitivity(Qt::CaseInsensitive);
+            if (QLineEdit* l = e->findChild<QLineEdit*>()) l->setCompleter(c);
+        }
+    const bool yeni = fKart.Yeni();
+    fKodu->setEnabled(yeni);
+    for (TcxEditButton& b : fKodu->Properties()->Buttons)
+        b.Visible = yeni;
+    fKodu->update();
+    Dugme(QStringLiteral("btnFarkliKaydet"))->setVisible(!yeni && (y.contains(ytKayit) || duzelt));
+    Dugme(QStringLiteral("btnKodDegistir"))->setVisible(!yeni && (y.contains(ytKayit) || duzelt));
+    Dugme(QStringLiteral("btnEkler"))->setVisible(!yeni);
+    Dugme(QStringLiteral("btnYazdir"))->hide();
+    IlkOdakAyarla(yeni ? static_cast<QWidget*>(fKodu)
+                       : static_cast<QWidget*>(Editor(QStringLiteral("UNVANI"))));
+}
+
+bool TCari_HesapKarti::Ac(int Kayit_ID) {
+    fKaydedildi = false;
+    Yukle(Kayit_ID);
+    exec();
+    return fKaydedildi;
+}
+
+void TCari_HesapKarti::KaydetIsi(bool) {
+    if (!MurvaDB::AnaVeritabani) return;
+    EditorleriOku();
+    const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*MurvaDB::AnaVeritabani, fKart);
+    if (engel.Var()) {
+        if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
+        Bildir(engel.Mesaj, engel.Baslik, Kitaplik::mrProblem);
+        if (TcxCustomEdit* e = Editor(engel.Alan)) GuvenliOdaklan(e);
+        return;
+    }
+    // "Yeni Hesap Kodu": the account and everything that names it take the new code first.
+    const QString yeniKod = Donusumler::BuyukHarfTR(Donusumler::VarMetin(fYeniKod->EditValue()).trimmed());
+    const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
+    if (!fKart.Yeni() && yeniOge && yeniOge->Visible() && !yeniKod.isEmpty() &&
+        yeniKod != fKart.AcilanCariKodu) {
+        using namespace CariKoduDegisimi;
+        const TSonuc s = HesapKoduDegistir(*MurvaDB::AnaVeritabani, fKart.AcilanCariKodu, yeniKod);
+        if (s == ksKodKullaniliyor) {
+            Bildir(u'"' + yeniKod +
+                       QStringLiteral(
+                           "\" Kodu daha önceden kullanılmıştır.\nLütfen gerekli değişikliği yapınız."),
+                   QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
+            GuvenliOdaklan(fYeniKod);
+            return;
+        }
+        if (s == ksDegisti) {
+            fKart.AcilanCariKodu = yeniKod;
+            fKart.Yaz(QStringLiteral("KODU"), Variant(yeniKod));
+            fKodu->SetEditValue(Variant(yeniKod));
+        }
+    }
+    try {
+        KartiKaydet(*MurvaDB::AnaVeritabani, fKart);
+    } catch (const ECariKayitHatasi& h) {
+        Bildir(h.message(), QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
+        GuvenliOdaklan(fKodu);
+        return;
+    }
+    fKaydedildi = true;
+}
+
+void TCari_HesapKarti::FarkliKaydet() {
+    if (YetkilerYuklendi() && YetkiKontrolEt(ytKayit, QStringLiteral("TCariListesi"), true)) return;
+    EditorleriOku();
+    if (MurvaDB::AnaVeritabani) FarkliKaydetHazirla(*MurvaDB::AnaVeritabani, fKart);
+    fKodu->setEnabled(true);
+    fKodu->SetEditValue(Variant(fKart.Metin(QStringLiteral("KODU"))));
+    GuvenliOdaklan(fKodu);
+    Bildir(FarkliKayitMesaji, FarkliKayitBasligi);
+}
+
+void TCari_HesapKarti::KodDegistir() {
+    if (TdxLayoutItem* o = Layout()->FindItem(fYeniKod)) o->SetVisible(true);
+    SekmeleriBagla(); // the layout built its tabs anew
+    GuvenliOdaklan(fYeniKod);
+}
+
+void TCari_HesapKarti::RiskYaz() {
+    for (const auto& [alan, deger] : CariRiskAnalizi::RaporAlanlari(fRisk))
+        if (TcxCustomEdit* e = fRiskEditorleri.value(alan)) e->SetEditValue(Variant(deger));
+}
+
+void TCari_HesapKarti::RiskAnaliziniHesapla() {
+    if (!MurvaDB::AnaVeritabani) return;
+    TcxCustomEdit* limit = Editor(QStringLiteral("RISK_LIMITI"));
+    if (limit->EditModified()) limit->PostEditValue();
+    const Variant l = limit->EditValue();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fRisk = CariRiskAnalizi::RiskAnaliziniHesapla(*MurvaDB::AnaVeritabani, fKodu->EditText().trimmed(),
+                                                  l.isNullOrEmpty() ? Currency() : l.toCurrency(),
+                                                  TDateTime::fromQDate(QDate::currentDate()));
+    QApplication::restoreOverrideCursor();
+    RiskYaz();
+}
+
+void TCari_HesapKarti::RiskAnaliziniYazdir() {
+    // The print's one row "Risk Analizi": the report's own fields and every figure as shown.
+    EditorleriOku();
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    const auto satir = CariRiskAnalizi::RaporSatiri(
+        fRisk, yil > 0 ? yil : QDate::currentDate().year(), fKart.Metin(QStringLiteral("UNVANI")),
+        fKart.Deger(QStringLiteral("RISK_LIMITI")).isNullOrEmpty()
+            ? Currency()
+            : fKart.Deger(QStringLiteral("RISK_LIMITI")).toCurrency(),
+        fKart.Deger(QStringLiteral("LIMIT_UYARISI")).isNullOrEmpty()
+            ? 0
+            : fKart.Deger(QStringLiteral("LIMIT_UYARISI")).toInt(),
+        !fKart.Deger(QStringLiteral("SADECE_PESIN_CALISIR")).isNullOrEmpty() &&
+            fKart.Deger(QStringLiteral("SADECE_PESIN_CALISIR")).toBool());
+    if (!fRiskVerisi) {
+        fRiskVerisi = new report::UserDataSet(this);
+        fRiskVerisi->Name = QStringLiteral("memRiskAnaliz");
+        fRiskVerisi->UserName = CariRiskAnalizi::RaporVeriSetiAdi;
+        fRiskVerisi->OnCheckEOF = [this] { return fRiskVerisi->RecNo >= 1; };
+    }
+    fRiskVerisi->Fields.clear();
+    QMap<QString, QVariant> degerler;
+    for (const auto& [alan, deger] : satir) {
+        fRiskVerisi->Fields << alan;
+        degerler.insert(alan, deger.isFloat()     ? QVariant(deger.toDouble())
+                              : deger.isOrdinal() ? QVariant(deger.toInt())
+                                                  : QVariant(deger.toString()));
+    }
+    fRiskVerisi->OnGetValue = [degerler](const QString& Alan, int) { return degerler.value(Alan); };
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxPreview::BaskiOnIzleme)
+                FrxPreview::BaskiOnIzleme->AktifRapor()->DataSetBagla(fRiskVerisi, QString());
+        },
+        FrxPreview::rptProgram, CariRiskAnalizi::RaporDosyasi, CariRiskAnalizi::RaporBasligi, nullptr,
+        nullptr, fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
+}
+
+bool TCari_HesapKarti::MukellefBilgileriniDoldur(const QString& No) {
+    ENoterServisleri::TTCKimlikBilgisi bilgi;
+    bool tamam = false;
+    if (MukellefSorgusu) {
+        tamam = MukellefSorgusu(No, bilgi);
+    } else {
+        ENoterServisleri::TENoter servis({}, [](const QString& m, const QString& b) { Bildir(m, b); });
+        tamam = CariMukellefSorgusu::MukellefBilgisiSorgula(
+            servis, CariMukellefSorgusu::ENoterAyarlariniOku(), No, bilgi);
+    }
+    if (!tamam) return false;
+    EditorleriOku();
+    if (!CariMukellefSorgusu::MukellefBilgileriniDoldur(bilgi, No, fKart)) return false;
+    const QString kod = Donusumler::VarMetin(fKodu->EditValue());
+    EditorleriYaz();
+    fKodu->SetEditValue(Variant(kod)); // the code keeps what was typed
+    return true;
+}
+
+void TCari_HesapKarti::SecimAc(const QString& Alan) {
+    TcxCustomEdit* e = Editor(Alan);
+    if (!e) return;
+    const CariAramaAlanlari::TAramaAlani* t = CariAramaAlanlari::AramaAlani(Alan);
+    const QString metin = Donusumler::VarMetin(e->EditValue()).trimmed();
+    QString secilen;
+    bool secildi = false;
+    const bool ozel = Alan.startsWith(QLatin1String("OZEL_KOD"));
+    if (ozel) {
+        KodGirisi::TSecimIstegi istek{KodGirisi::slGrup, metin, 23 + Alan.right(1).toInt(), {}};
+        secildi = KodGirisi::SecimListesiAc(istek, secilen);
+    } else if (Alan == QLatin1String("ILISKILI_CARI_KODU")) {
+        if (auto* k = qobject_cast<TcxCustomTextEdit*>(e)) {
+            Kitaplik::TCariKaydi kayit;
+            KodGirisi::CariKoduListedenSec(k, fAdEtiketleri[4], kayit);
+            fKart.IlisUnvan = fAdEtiketleri[4]->Caption();
+        }
+        GuvenliOdaklan(e);
+        return;
+    } else if (t) {
+        const QString arama = CariAramaAlanlari::AramaMetni(Alan, metin);
+        switch (t->Secici) {
+        case CariAramaAlanlari::scIlIlce:
+            if ((secildi = Genel_ililce_SanalOrnegi()->Execute(arama)))
+                secilen = Genel_ililce_SanalOrnegi()->ililceaktar;
+            break;
+        case CariAramaAlanlari::scVergiDairesi:
+            if ((secildi = Genel_VergiDairesi_SanalOrnegi()->Execute(arama)))
+                secilen = Genel_VergiDairesi_SanalOrnegi()->VergiDairesiAdi;
+            break;
+        case CariAramaAlanlari::scGrup:
+            secildi = KodGirisi::SecimListesiAc({KodGirisi::slGrup, arama, t->GrupTuru, {}}, secilen);
+            break;
+        case CariAramaAlanlari::scPlasiyer:
+            if ((secildi = Plasiyer_Listesi_SanalOrnegi()->Execute(arama)))
+                secilen = Plasiyer_Listesi_SanalOrnegi()->PlasiyerKodu;
+            break;
+        case CariAramaAlanlari::scBanka:
+            secildi = KodGirisi::SecimListesiAc({KodGirisi::slBanka, arama, 0, {}}, secilen);
+            break;
+        }
+    }
+    if (secildi) e->SetEditValue(Variant(secilen));
+    GuvenliOdaklan(e);
+}
+
+void TCari_HesapKarti::AlanTerkEdildi(const QString& Alan) {
+    if (!MurvaDB::AnaVeritabani || !isVisible()) return;
+    TcxCustomEdit* e = Editor(Alan);
+    if (!e) return;
+    if (e->EditModified()) e->PostEditValue();
+    const QString metin = Donusumler::VarMetin(e->EditValue());
+    if (Alan.startsWith(QLatin1String("OZEL_KOD"))) {
+        const auto s =
+            CariAramaAlanlari::OzelKodKontrol(*MurvaDB::AnaVeritabani, 23 + Alan.right(1).toInt(), metin);
+        if (s.Bulundu) {
+            if (!s.Kodu.isEmpty()) e->SetEditValue(Variant(s.Kodu));
+            fKart.OzelKodAdi[Alan.right(1).toInt() - 1] = s.Adi;
+            fAdEtiketleri[Alan.right(1).toInt() - 1]->SetCaption(s.Adi);
+        } else {
+            SecimAc(Alan);
+        }
+        return;
+    }
+    if (Alan == QLatin1String("ILISKILI_CARI_KODU")) {
+        if (auto* t = qobject_cast<TcxCustomTextEdit*>(e)) {
+            Kitaplik::TCariKaydi k;
+            KodGirisi::CariKoduKontrolEt(t, fAdEtiketleri[4], k);
+            fKart.IlisUnvan = fAdEtiketleri[4]->Caption();
+        }
+        return;
+    }
+    if (Alan == QLatin1String("PLASIYER")) {
+        if (!CariAramaAlanlari::PlasiyerGecerli(*MurvaDB::AnaVeritabani, metin)) SecimAc(Alan);
+        return;
+    }
+    if (!CariAramaAlanlari::AramaAlani(Alan)) return;
+    if (!CariAramaAlanlari::AlanGecerli(*MurvaDB::AnaVeritabani, Alan, metin)) SecimAc(Alan);
+}
+
+// ---- the lists ------------------------------------------------------------------------------------
+
+namespace {
+int Odak(TcxGridTableView* g) {
+    return g->FocusedRecordIndex();
+}
+} // namespace
+
+void TCari_HesapKarti::AdresEkle() {
+    TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
+    if (!d->Ac(true, fKodu->EditText().trimmed())) return;
+    fKart.Adresler.push_back(d->Adres());
+    ListeleriDoldur();
+}
+
+void TCari_HesapKarti::AdresDuzenle() {
+    const int r = Odak(fAdresler);
+    if (r < 0 || r >= int(fKart.Adresler.size())) return;
+    TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
+    d->AdresYaz(fKart.Adresler[size_t(r)]);
+    if (!d->Ac(false, fKodu->EditText().trimmed())) return;
+    fKart.Adresler[size_t(r)] = d->Adres();
+    ListeleriDoldur();
+    fAdresler->SetFocusedRecordIndex(r);
+}
+
+void TCari_HesapKarti::AdresSil() {
+    const int r = Odak(fAdresler);
+    if (r < 0 || r >= int(fKart.Adresler.size())) return;
+    if (!Sor(AdresSilmeSorusu(fKart.Adresler[size_t(r)]))) return;
+    fKart.Adresler.erase(fKart.Adresler.begin() + r);
+    ListeleriDoldur();
+}
+
+void TCari_HesapKarti::YetkiliEkle() {
+    TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
+    if (!d->Ac(true)) return;
+    fKart.Yetkililer.push_back(d->Yetkili());
+    ListeleriDoldur();
+}
+
+void TCari_HesapKarti::YetkiliDuzenle() {
+    const int r = Odak(fYetkililer);
+    if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
+    TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
+    d->YetkiliYaz(fKart.Yetkililer[size_t(r)]);
+    if (!d->Ac(false)) return;
+    fKart.Yetkililer[size_t(r)] = d->Yetkili();
+    ListeleriDoldur();
+    fYetkililer->SetFocusedRecordIndex(r);
+}
+
+void TCari_HesapKarti::YetkiliSil() {
+    const int r = Odak(fYetkililer);
+    if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
+    if (!Sor(YetkiliSilmeSorusu(fKart.Yetkililer[size_t(r)]))) return;
+    fKart.Yetkililer.erase(fKart.Yetkililer.begin() + r);
+    ListeleriDoldur();
+}
+
+void TCari_HesapKarti::TeminatEkle() {
+    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
+    if (!d->Ac(true)) return;
+    fKart.Teminatlar.push_back(d->Teminat());
+    ListeleriDoldur();
+}
+
+void TCari_HesapKarti::TeminatDuzenle() {
+    const int r = Odak(fTeminatlar);
+    if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
+    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
+    d->TeminatYaz(fKart.Teminatlar[size_t(r)]);
+    if (!d->Ac(false)) return;
+    fKart.Teminatlar[size_t(r)] = d->Teminat();
+    ListeleriDoldur();
+    fTeminatlar->SetFocusedRecordIndex(r);
+}
+
+void TCari_HesapKarti::TeminatSil() {
+    const int r = Odak(fTeminatlar);
+    if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
+    if (!Sor(TeminatSilmeSorusu(fKart.Teminatlar[size_t(r)]))) return;
+    fKart.Teminatlar.erase(fKart.Teminatlar.begin() + r);
+    ListeleriDoldur();
+}
+
+TCari_HesapKarti* Cari_HesapKartiOrnegi() {
+    static TCari_HesapKarti* kart = new TCari_HesapKarti;
+    return kart;
+}

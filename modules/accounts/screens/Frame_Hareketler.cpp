@@ -1,0 +1,774 @@
+#include "modules/accounts/screens/Frame_Hareketler.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/OrtakBelgeIslemleri.h"
+#include "core/lib/TarihAraliklari.h"
+#include "modules/accounts/screens/CariEkstreRaporu.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace CariEkstresi;
+using namespace CariEkstreSekmeleri;
+using namespace MurvaExpress;
+
+namespace {
+
+// The movements grid's columns, in the order of CariEkstresi::Sutunlar().
+enum TSutun {
+    sSIRANO,
+    sIslemID,
+    sTarih,
+    sIslemTurKodu,
+    sIslemTurAdi,
+    sCariKod,
+    sCARI_ADRES_KODU,
+    sVadesi,
+    sBelgeNo,
+    sAciklama,
+    sBorc,
+    sAlacak,
+    sBorcBakiye,
+    sAlacakBakiye,
+    sBakiye,
+    sDovizKuru,
+    sBorcDoviz,
+    sAlacakDoviz,
+    sBorcBakiyeDoviz,
+    sAlacakBakiyeDoviz,
+    sBakiyeDoviz,
+    sDovizCinsi,
+    sOrjinalBelge,
+    sOzelKod1Kodu,
+    sOzelKod1,
+    sOzelKod2Kodu,
+    sOzelKod2,
+    sOzelKod3Kodu,
+    sOzelKod3,
+    sOzelKod4Kodu,
+    sOzelKod4,
+    sOzelKod5Kodu,
+    sOzelTarih1 = sOzelKod5Kodu + 6,
+    sOzelTutar1 = sOzelTarih1 + 3,
+    sISLEMTARIHI = sOzelTutar1 + 3,
+    sEntegre,
+    sKoyu
+};
+
+Variant Tarih(TDateTime t) {
+    return t.isEmpty() ? Variant::null() : Variant(t);
+}
+Variant Para(Currency c) {
+    return c == Currency() ? Variant::null() : Variant(c);
+}
+Variant Metin(const QString& s) {
+    return s.isEmpty() ? Variant::null() : Variant(s);
+}
+
+TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad,
+                          const QList<std::pair<QString, QString>>& Sutunlar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    for (const auto& [alan, baslik] : Sutunlar) {
+        TcxGridColumn* c = g->CreateColumn(Ad + alan);
+        c->SetCaption(baslik);
+        c->SetReadOnly(true);
+    }
+    g->SetEditing(false);
+    g->SetShowFooter(true);
+    return g;
+}
+
+using TSutunlar = QList<std::pair<QString, QString>>;
+
+// The side views' visible columns: field, caption.
+TSutunlar YanSutunlar(TSekme s) {
+    switch (s) {
+    case skKambiyo:
+        return {{"ID", "Kayıt No"},
+                {"KAMBIYO_TURU", "Kambiyo Türü"},
+                {"SONDURUM", "Durum"},
+                {"BELGE_NO", "Kambiyo No"},
+                {"TARIH_SON_ISLEM", "Son İşlem Tarihi"},
+                {"VADESI", "Vadesi"},
+                {"KESIDECI", "Keşideci"},
+                {"BANKA", "Banka"},
+                {"SUBE", "Şube"},
+                {"TUTAR", "Tutar"}};
+    case skTeklifler:
+        return {{"SN", "S.N."},
+                {"TARIH", "Tarih"},
+                {"BELGE_NO", "Teklif No"},
+                {"ISLEM_KODU", "İşlem Türü"},
+                {"ACIKLAMA", "Açıklama"},
+                {"TUTAR", "Tutar"},
+                {"DURUM", "Durum"}};
+    case skIrsaliyeler:
+        return {{"SN", "S.N."},
+                {"TARIH", "İrsaliye Tarihi"},
+                {"BELGE_NO", "İrsaliye No"},
+                {"SAAT", "Saat"},
+                {"ISLEM_KODU", "İşlem Türü"},
+                {"ACIKLAMA", "Açıklama"},
+                {"TUTAR", "Tutar"},
+                {"DURUM", "Durum"}};
+    case skIptal:
+        return {{"SN", "S.N."},           {"TARIH", "Tarih"},
+                {"BELGE_NO", "Belge No"}, {"ISLEM_KODU2", "İşlem Türü"},
+                {"ACIKLAMA", "Açıklama"}, {"TUTAR", "Tutar"}};
+    case skOzet:
+        return {{"SN", "S.N."},
+                {"ISLEM_KODU", "İşlem Türü"},
+                {"ADET", "İşlem Sayısı"},
+                {"TOPLABORC", "Borç Toplamı"},
+                {"TOPLAALACAK", "Alacak Toplamı"},
+                {"TOPLADOVIZLIBORC", "Döviz Borç Toplamı"},
+                {"TOPLADOVIZLIALACAK", "Döviz Alacak Toplamı"}};
+    case skAlinanSiparisler:
+        return {{"BELGE_NO", "BELGE NO"},
+                {"TESLIM_TARIH", "TESLİM TARİHİ"},
+                {"TARIH", "TARIH"},
+                {"STOK_ADI", "STOK ADI"},
+                {"DOVIZ_CINSI", "DÖVİZ CİNSİ"},
+                {"BIRIM_FIYAT_DOVIZ", "DÖVİZ BİRİM FİYATI"},
+                {"DOVIZLI_ALACAK", "DÖVİZ TUTAR"},
+                {"TOPLAM_SIPARIS_MIKTARI", "SİPARİŞ MİKTARI"},
+                {"SEVKEDILENMIKTAR", "SEVK EDİLEN"},
+                {"KALAN_MIKTAR", "KALAN MİKTAR"}};
+    case skVerilenSiparisler:
+        return {{"BELGE_NO", "BELGE NO"},
+                {"TARIH", "TARİH"},
+                {"TESLIM_TARIH", "TESLİM TARİHİ"},
+                {"STOK_ADI", "STOK ADI"},
+                {"DOVIZ_CINSI", "DOVİZ CİNSİ"},
+                {"BIRIM_FIYAT_DOVIZ", "DOVİZ BİRİM FİYAT"},
+                {"DOVIZLI_BORC", "DOVİZ TUTAR"},
+                {"TOPLAM_SIPARIS_MIKTARI", "SİPARİŞ MİKTARI"},
+                {"SEVK_EDILEN_MIKTAR", "SEVK EDİLEN"},
+                {"KALAN_MIKTAR", "KALAN MİKTAR"}};
+    }
+    return {};
+}
+
+} // namespace
+
+TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
+    setObjectName(QStringLiteral("Cari_Hareketler"));
+    fKontrol = new TFrameKontrol(this);
+    fKontrol->setObjectName(QStringLiteral("FrameKontrol1"));
+    fKontrol->Baslik = QStringLiteral("Cari Hareketler");
+    fKontrol->Komutlar = {fkHazirla, fkYazdir, fkOnIzleme, fkBul};
+    fKontrol->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) { HazirlaBasladi(Dur); };
+    fKontrol->OnKomutHazirla = [this](QObject*) { HazirlaIsi(); };
+    fKontrol->OnKomutHazirlaBitti = [this](QObject*) { HazirlaBitti(); };
+    fKontrol->OnKomutBul = [this](QObject*) {
+        if (auto* g = qobject_cast<TcxGridTableView*>(fSekmeler->currentWidget()))
+            g->ShowFindPanel();
+        else if (fSekmeler->currentWidget())
+            if (auto* g = fSekmeler->currentWidget()->findChild<TcxGridTableView*>()) g->ShowFindPanel();
+    };
+    fKontrol->OnDonemDegisti = [this](QObject*) { fTarih->CalismaDoneminiGuncelle(); };
+    fRaporVerisi = new CariEkstreRaporu::TCariHareketlerVeriSeti(this);
+    // The preview of the movement list: only from the movements tab.
+    fKontrol->OnKomutOnIzleme = [this](QObject*) {
+        if (fSekmeler->currentIndex() != 0) return;
+        fGrid->setUpdatesEnabled(false);
+        fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+        fGrid->setUpdatesEnabled(true);
+        FrxPreview::RaporYazdir(
+            [this] {
+                if (!FrxPreview::BaskiOnIzleme) return;
+                FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+                CariEkstreRaporu::RaporuHazirla(r, *fRaporVerisi, {});
+            },
+            FrxPreview::rptProgram, CariEkstresi::OnizlemeTasarimi, CariEkstresi::OnizlemeBasligi);
+    };
+    // The generic print: the grid as shown, with the filters' texts.
+    fKontrol->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        fKontrol->RaporAdi = CariEkstresi::ListeRaporAdi;
+        if (auto* g = qobject_cast<TcxGridTableView*>(fSekmeler->currentWidget()))
+            fKontrol->YazdirmaAyarlari.cxControl = g->Site();
+    };
+    fKontrol->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (!FrxPreview::BaskiOnIzleme) return;
+        FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+        const QMap<QString, Variant> v = EkstreDegiskenleri();
+        for (const char* ad : {"Cari_Unvani", "TarihAraligi", "VadeAraligi", "RaporDovizAdi",
+                               "RaporDovizKuru", "DovizCinsi", "OrjinalBelge", "RaporAdi"})
+            r.Degisken(QString::fromLatin1(ad), v.value(QString::fromLatin1(ad)));
+    };
+    auto* yazdir = new QAction(QStringLiteral("Cari Hesap Ekstresi"), this);
+    yazdir->setObjectName(QStringLiteral("ActCariHareketYazdir"));
+    yazdir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    yazdir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(yazdir, &QAction::triggered, this, [this] { EkstreYazdir(); });
+    addAction(yazdir);
+
+    // ---- filters
+    auto* filtre = new QGroupBox(this);
+    filtre->setObjectName(QStringLiteral("lyFiltre"));
+    auto* f = new QGridLayout(filtre);
+    fCariKodu = new KodGirisi::TvxKodEdit(filtre);
+    fCariKodu->setObjectName(QStringLiteral("aCariKodu"));
+    fCariKodu->KarakterTipi = ktBuyuk;
+    fUnvan = new TcxLabel(filtre);
+    fUnvan->setObjectName(QStringLiteral("aUnvan"));
+    fCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(fCariKodu, fUnvan, CariKaydi);
+        CariKoduDegisti();
+    };
+    fCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::CariKoduListedenSec(fCariKodu, fUnvan, CariKaydi);
+        CariKoduDegisti();
+    };
+    f->addWidget(new QLabel(QStringLiteral("Cari Hesap"), filtre), 0, 0);
+    f->addWidget(fCariKodu, 0, 1);
+    f->addWidget(fUnvan, 0, 2, 1, 3);
+    fTarih = new TvxTarihAraligi(filtre);
+    fTarih->setObjectName(QStringLiteral("aTarihAraligi"));
+    fTarih->SetDonem(tadCalisilanYil);
+    fVade = new TvxTarihAraligi(filtre);
+    fVade->setObjectName(QStringLiteral("aVadeAraligi"));
+    fVade->SetDonem(tadTumKayitlar);
+    f->addWidget(new QLabel(QStringLiteral("Tarih Aralığı"), filtre), 1, 0);
+    f->addWidget(fTarih, 1, 1, 1, 2);
+    f->addWidget(new QLabel(QStringLiteral("Vade Tarihi"), filtre), 2, 0);
+    f->addWidget(fVade, 2, 1, 1, 2);
+
+    auto* doviz = new QGroupBox(QStringLiteral("DÖVİZ CİNSİ"), filtre);
+    auto* d = new QGridLayout(doviz);
+    fTumu = new QCheckBox(QStringLiteral("Tümü"), doviz);
+    fTumu->setObjectName(QStringLiteral("aDovizCinsiTumu"));
+    fTumu->setChecked(true);
+    fDovizGrubu = new QWidget(doviz);
+    fDovizGrubu->setObjectName(QStringLiteral("LYDOVIZSORGU"));
+    auto* dg = new QHBoxLayout(fDovizGrubu);
+    dg->setContentsMargins(0, 0, 0, 0);
+    fDoviz = new TvxImageComboBox(fDovizGrubu);
+    fDoviz->setObjectName(QStringLiteral("aDovizCinsi"));
+    KavData::DovizCinsiKutusuDoldur(fDoviz, false);
+    fOrjinal = new TvxImageComboBox(fDovizGrubu);
+    fOrjinal->setObjectName(QStringLiteral("aOrjinalDoviz"));
+    fOrjinal->Properties()->Add(QStringLiteral("Yerel Para"), Variant(0));
+    fOrjinal->Properties()->Add(QStringLiteral("Döviz"), Variant(1));
+    dg->addWidget(fDoviz);
+    dg->addWidget(new QLabel(QStringLiteral("Döviz"), fDovizGrubu));
+    dg->addWidget(fOrjinal);
+    fDovizGrubu->setEnabled(false);
+    d->addWidget(fTumu, 0, 0);
+    d->addWidget(fDovizGrubu, 0, 1);
+    fKurCinsi = new TvxImageComboBox(doviz);
+    fKurCinsi->setObjectName(QStringLiteral("aDovizKuruCinsi"));
+    for (int i = 0; i < 10; ++i)
+        fKurCinsi->Properties()->Add(QString::fromUtf16(DegerlemeKurTurleri[i]), Variant(i));
+    fKurCinsi->SetEditValue(Variant(0));
+    fKur = new TvxCurrencyEdit(doviz);
+    fKur->setObjectName(QStringLiteral("aDegerlemeKuru"));
+    fKur->Properties()->DisplayFormat = QStringLiteral(",0.########;-,0.########");
+    d->addWidget(new QLabel(QStringLiteral("Değerleme"), doviz), 1, 0);
+    d->addWidget(fKurCinsi, 1, 1);
+    d->addWidget(fKur, 1, 2);
+    f->addWidget(doviz, 1, 3, 2, 2);
+    f->setColumnStretch(4, 1);
+
+    connect(fTumu, &QCheckBox::toggled, this, [this](bool Tumu) {
+        fDovizGrubu->setEnabled(!Tumu);
+        if (Tumu) {
+            fDoviz->SetEditValue(Variant::null());
+            fOrjinal->SetEditValue(Variant::null());
+        }
+        GridleriTemizle();
+    });
+    const auto degisti = [this] {
+        if (fDolduruluyor) return;
+        GridleriTemizle();
+        DegerlemeKuruGetir();
+    };
+    fTarih->OnChange = [degisti](TvxTarihAraligi*) { degisti(); };
+    fVade->OnChange = [degisti](TvxTarihAraligi*) { degisti(); };
+    connect(fDoviz, &TcxCustomEdit::editValueChanged, this, degisti);
+    connect(fOrjinal, &TcxCustomEdit::editValueChanged, this, degisti);
+    connect(fKurCinsi, &TcxCustomEdit::editValueChanged, this, [this] { DegerlemeKuruGetir(); });
+
+    // ---- the grid and its tabs
+    fSekmeler = new QTabWidget(this);
+    fSekmeler->setObjectName(QStringLiteral("cxGrid1"));
+    fGrid = new TcxGridTableView(fSekmeler);
+    fGrid->setObjectName(QStringLiteral("grCariHareket"));
+    const QMap<QString, QString> ozel = [] {
+        try {
+            return OzelAlanBasliklari();
+        } catch (...) {
+            return QMap<QString, QString>();
+        }
+    }();
+    int i = 0;
+    for (const TEkstreSutunu& s : Sutunlar()) {
+        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(s.Ad));
+        const QString b = ozel.value(QString::fromLatin1(s.Ad)).trimmed();
+        c->SetCaption(b.isEmpty() || b == QLatin1String("Kodu") ? QString::fromUtf16(s.Baslik) : b);
+        c->SetVisible(s.Gorunur);
+        c->SetReadOnly(true);
+        if (i == sTarih || i == sVadesi || (i >= sOzelTarih1 && i < sOzelTarih1 + 3) || i == sISLEMTARIHI)
+            c->SetValueType(QStringLiteral("DateTime"));
+        else if ((i >= sBorc && i <= sBakiye) || (i >= sBorcDoviz && i <= sBakiyeDoviz)) {
+            c->SetValueType(QStringLiteral("Currency"));
+            c->SetDisplayFormat(CariEkstresi::ParaBicimi);
+        } else if (i >= sOzelTutar1 && i < sOzelTutar1 + 3) {
+            c->SetValueType(QStringLiteral("Float"));
+            c->SetDisplayFormat(OzelTutarBicimi);
+        } else if (i == sDovizKuru) {
+            c->SetValueType(QStringLiteral("Float"));
+            c->SetDisplayFormat(KurBicimi);
+        } else if (i == sIslemID || i == sIslemTurKodu || i == sDovizCinsi || i == sOrjinalBelge)
+            c->SetValueType(QStringLiteral("Integer"));
+        ++i;
+    }
+    fGrid->Columns(sSIRANO)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
+        Metin = Kayit >= 0 && Kayit < int(fEkstre.Satirlar.size())
+                    ? SatirNoMetni(fEkstre.Satirlar[size_t(Kayit)].SiraNo)
+                    : QString();
+    };
+    fGrid->Columns(sDovizCinsi)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        bool ok = false;
+        const int n = Metin.toInt(&ok);
+        if (ok) Metin = DovizKoduMetni(n);
+    };
+    fGrid->Columns(sOrjinalBelge)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        if (!Metin.isEmpty())
+            Metin = Metin == QLatin1String("1") ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para");
+    };
+    fGrid->Columns(sBakiye)->OnGetDisplayText = [](TcxGridColumn*, int, QString&) {};
+    fGrid->SetEditing(false);
+    fGrid->SetShowFilterRow(true);
+    fGrid->AddFooterSummary(fGrid->Columns(sSIRANO), skCount, QStringLiteral("#"));
+    for (int c : {int(sBorc), int(sAlacak), int(sBorcDoviz), int(sAlacakDoviz), int(sOzelTutar1),
+                  int(sOzelTutar1) + 1, int(sOzelTutar1) + 2})
+        fGrid->AddFooterSummary(fGrid->Columns(c), skSum, CariEkstresi::ParaBicimi);
+    for (int c : {int(sBakiye), int(sBakiyeDoviz), int(sBorcBakiyeDoviz), int(sAlacakBakiyeDoviz)})
+        fGrid->AddFooterSummary(fGrid->Columns(c), skNone, QString());
+    fGrid->SetShowFooter(true);
+    // The carried-forward row in bold.
+    fGrid->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (Hucre.RecordIndex >= 0 && Hucre.RecordIndex < int(fEkstre.Satirlar.size()) &&
+            fEkstre.Satirlar[size_t(Hucre.RecordIndex)].Devir)
+            if (Hucre.Canvas) {
+                QFont f = Hucre.Canvas->font();
+                f.setBold(true);
+                Hucre.Canvas->setFont(f);
+            }
+    };
+    fSekmeler->addTab(fGrid, HareketlerSekmesi);
+    const auto acilir = [this](TcxGridTableView* g) {
+        g->OnDblClick = [this](TcxGridTableView* s) { SatirAc(s); };
+        g->OnKeyDown = [this](TcxGridTableView* s, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
+            if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
+            SatirAc(s);
+            Islendi = true;
+        };
+    };
+    acilir(fGrid);
+    for (int s = 0; s < SekmeSayisi; ++s) {
+        const TSekme t = TSekme(s);
+        fSekmeGridleri[s] =
+            YanGrid(fSekmeler, QStringLiteral("gr") + SekmeSeviyesi(t).mid(2), YanSutunlar(t));
+        fSekmeSayfalari[s] = fSekmeGridleri[s];
+        fSekmeGridleri[s]->hide();
+        if (t != skKambiyo && t != skOzet) acilir(fSekmeGridleri[s]);
+    }
+    fGrid->Columns(sAciklama)->SetWidth(300);
+    fGrid->Columns(sBakiye)->SetWidth(150);
+    fGrid->Columns(sIslemTurAdi)->SetWidth(150);
+    fGrid->Columns(sTarih)->SetWidth(90);
+    for (int c : {int(sBorc), int(sAlacak)})
+        fGrid->Columns(c)->SetWidth(120);
+    SekmeleriAyarla();
+
+    // The balances follow every sort and filter of the rows.
+    connect(fGrid->Site()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { SiralamaDegisti(); }, Qt::QueuedConnection);
+    });
+    const auto duzenlendi = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!fHesaplaniyor && fGrid->ArrangeCount() != fSonDuzen) BakiyeleriHesapla();
+            },
+            Qt::QueuedConnection);
+    };
+    connect(fGrid->ViewModel(), &QAbstractItemModel::layoutChanged, this, duzenlendi);
+    connect(fGrid->ViewModel(), &QAbstractItemModel::modelReset, this, duzenlendi);
+
+    auto* ana = new QVBoxLayout(this);
+    ana->addWidget(filtre);
+    ana->addWidget(fSekmeler, 1);
+}
+
+CariEkstresi::TEkstreFiltresi TCari_Hareketler::Filtre() const {
+    TEkstreFiltresi f;
+    f.CariKodu = fCariKodu->EditText().trimmed();
+    f.Tarih1 = fTarih->GetBaslangic();
+    f.Tarih2 = fTarih->GetBitis();
+    f.Vade1 = fVade->GetBaslangic();
+    f.Vade2 = fVade->GetBitis();
+    if (!fTumu->isChecked()) {
+        const Variant d = fDoviz->EditValue(), o = fOrjinal->EditValue();
+        f.DovizCinsi = d.isNullOrEmpty() ? -1 : d.toInt();
+        f.OrjinalDoviz = o.isNullOrEmpty() ? -1 : o.toInt();
+    }
+    return f;
+}
+
+void TCari_Hareketler::CariKoduDegisti() {
+    const bool bulundu = !fCariKodu->EditText().trimmed().isEmpty() &&
+                         Kitaplik::CariKaydiOku(fCariKodu->EditText(), 0, CariKaydi);
+    fDolduruluyor = true;
+    if (bulundu) {
+        fKurCinsi->SetEditValue(
+            Variant(CariKaydi.DOVIZ_KURU < 0 || CariKaydi.DOVIZ_KURU > 9 ? 0 : CariKaydi.DOVIZ_KURU));
+        const TDovizSecimi s = HesapSecildi(&CariKaydi, DovizTumuAyari());
+        fTumu->setChecked(s.Tumu);
+        if (!s.Tumu) {
+            fDoviz->SetEditValue(Variant(s.DovizCinsi));
+            fOrjinal->SetEditValue(Variant(s.OrjinalDoviz));
+        }
+    } else {
+        CariKaydi = {};
+        fTumu->setChecked(true);
+    }
+    fDolduruluyor = false;
+    GridleriTemizle();
+    DegerlemeKuruGetir();
+    if (fGrid->RecordCount() == 0 && !fCariKodu->EditText().trimmed().isEmpty() && OtomatikHazirlaAyari())
+        Hazirla();
+}
+
+void TCari_Hareketler::DegerlemeKuruGetir() {
+    if (!MurvaDB::AnaVeritabani || CariKaydi.Kodu.isEmpty()) return;
+    const Variant k = fKurCinsi->EditValue();
+    try {
+        fKur->SetEditValue(Variant(CariEkstresi::DegerlemeKuruGetir(
+            *MurvaDB::AnaVeritabani, CariKaydi.DOVIZ_CINSI, k.isNullOrEmpty() ? 0 : k.toInt(),
+            fTarih->GetBitis(), TDateTime::fromQDate(QDate::currentDate()), &fKurTarihi)));
+    } catch (const std::exception&) {
+        fKur->SetEditValue(Variant(Currency())); // no rate reachable: the valuation keeps the TL balance
+    }
+}
+
+void TCari_Hareketler::GridleriTemizle() {
+    fEkstre = {};
+    fSekmeVerisi = {};
+    fGrid->SetRecordCount(0);
+    for (TcxGridTableView* g : fSekmeGridleri)
+        g->SetRecordCount(0);
+    SekmeleriAyarla();
+}
+
+void TCari_Hareketler::SekmeleriAyarla() {
+    // The movements stay first; a side view shows only while it has rows.
+    for (int s = 0; s < SekmeSayisi; ++s) {
+        const bool gorunsun = fSekmeGridleri[s]->RecordCount() > 0;
+        const int yer = fSekmeler->indexOf(fSekmeSayfalari[s]);
+        if (gorunsun && yer < 0)
+            fSekmeler->addTab(fSekmeSayfalari[s], SekmeBasligi(TSekme(s)));
+        else if (!gorunsun && yer >= 0) {
+            fSekmeler->removeTab(yer);
+            fSekmeSayfalari[s]->hide(); // a page taken off its tab must not show over the grid
+        }
+    }
+}
+
+void TCari_Hareketler::Hazirla() {
+    fKontrol->Hazirla();
+}
+
+void TCari_Hareketler::Ac(const QString& CariKodu) {
+    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TCari_Hareketler>(), true, true, false);
+    fCariKodu->SetEditValue(Variant(CariKodu));
+    KodGirisi::CariKoduKontrolEt(fCariKodu, fUnvan, CariKaydi);
+    CariKoduDegisti();
+    Hazirla();
+}
+
+void TCari_Hareketler::HazirlaBasladi(bool& Dur) {
+    CariHesapSecilmedi = false;
+    GridleriTemizle();
+    const QString engel = HazirlikEngeli(Filtre());
+    if (!engel.isEmpty()) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(engel), QStringLiteral("DİKKAT !"),
+                                                Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+                                                nullptr);
+        CariHesapSecilmedi = true;
+        Dur = true;
+        return;
+    }
+    // A period or maturity range whose start is after its end: the check says so itself.
+    if (!TarihAraliklari::TarihAraligiKontrol(fTarih->GetBaslangic(), fTarih->GetBitis()) ||
+        !TarihAraliklari::TarihAraligiKontrol(fVade->GetBaslangic(), fVade->GetBitis()))
+        Dur = true;
+}
+
+void TCari_Hareketler::HazirlaIsi() {
+    if (!MurvaDB::AnaVeritabani) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TEkstreFiltresi f = Filtre();
+    // The cancel request arrives through the event loop: it is let in every few hundred rows.
+    int sayac = 0;
+    fEkstre = EkstreHazirla(*MurvaDB::AnaVeritabani, f, [&sayac] {
+        if (++sayac % 512 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return IslemIptalIstendi;
+    });
+    TSekmeFiltresi sf{f.CariKodu, f.Tarih1, f.Tarih2, f.Vade1, f.Vade2};
+    // Without a currency filter the summary is made from the movements just read.
+    const bool hareketlerden = f.DovizCinsi < 0 && f.OrjinalDoviz < 0 && !fEkstre.Iptal;
+    fSekmeVerisi = SekmeleriHazirla(*MurvaDB::AnaVeritabani, sf, hareketlerden ? &fEkstre.Satirlar : nullptr);
+    HareketleriYaz();
+    for (int s = 0; s < SekmeSayisi; ++s)
+        SekmeyiYaz(TSekme(s));
+    QApplication::restoreOverrideCursor();
+}
+
+void TCari_Hareketler::HareketleriYaz() {
+    // The rows are new: an empty cell needs no write.
+    const auto yaz = [this](int k, int c, const Variant& v) {
+        if (!v.isNull()) fGrid->SetValue(k, c, v);
+    };
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    fGrid->SetRecordCount(int(fEkstre.Satirlar.size()));
+    for (size_t r = 0; r < fEkstre.Satirlar.size(); ++r) {
+        const TEkstreSatiri& s = fEkstre.Satirlar[r];
+        const int k = int(r);
+        if (!s.Devir) {
+            yaz(k, sIslemID, Variant(s.IslemID));
+            yaz(k, sIslemTurKodu, Variant(s.IslemTurKodu));
+            yaz(k, sIslemTurAdi, Metin(s.IslemTurAdi));
+            yaz(k, sCariKod, Metin(s.CariKod));
+            yaz(k, sCARI_ADRES_KODU, Metin(s.CariAdresKodu));
+            yaz(k, sVadesi, Tarih(s.Vadesi));
+            yaz(k, sBelgeNo, Metin(s.BelgeNo));
+            if (s.DovizKuru != 0) yaz(k, sDovizKuru, Variant(s.DovizKuru));
+            yaz(k, sDovizCinsi, Variant(s.DovizCinsi));
+            yaz(k, sOrjinalBelge, Variant(s.OrjinalBelge));
+            for (int i = 0; i < 4; ++i)
+                if (!s.OzelKod[i].isEmpty()) {
+                    yaz(k, sOzelKod1Kodu + 2 * i, Variant(s.OzelKod[i]));
+                    yaz(k, sOzelKod1 + 2 * i, Variant(s.OzelKod[i]));
+                }
+            for (int i = 4; i < 10; ++i)
+                if (!s.OzelKod[i].isEmpty()) yaz(k, sOzelKod5Kodu + i - 4, Variant(s.OzelKod[i]));
+            for (int i = 0; i < 3; ++i) {
+                if (!s.OzelTarih[i].isEmpty()) yaz(k, sOzelTarih1 + i, Variant(s.OzelTarih[i]));
+                if (s.OzelTutar[i] != 0) yaz(k, sOzelTutar1 + i, Variant(s.OzelTutar[i]));
+            }
+            yaz(k, sISLEMTARIHI, Tarih(s.IslemTarihi));
+            yaz(k, sEntegre, Metin(s.Entegre));
+        } else {
+            yaz(k, sKoyu, Variant(true));
+        }
+        yaz(k, sTarih, Tarih(s.Tarih));
+        yaz(k, sAciklama, Metin(s.Aciklama));
+        yaz(k, sBorc, Para(s.Borc));
+        yaz(k, sAlacak, Para(s.Alacak));
+        yaz(k, sBorcDoviz, Para(s.BorcDoviz));
+        yaz(k, sAlacakDoviz, Para(s.AlacakDoviz));
+    }
+    fGrid->EndUpdate();
+}
+
+void TCari_Hareketler::EkstreyiGoster(CariEkstresi::TEkstre Ekstre) {
+    fEkstre = std::move(Ekstre);
+    HareketleriYaz();
+    BakiyeleriHesapla();
+    SekmeleriAyarla();
+}
+
+void TCari_Hareketler::SekmeyiYaz(TSekme Sekme) {
+    TcxGridTableView* g = fSekmeGridleri[Sekme];
+    const TSekmeVerisi& v = fSekmeVerisi.Veri[Sekme];
+    const TSutunlar sutunlar = YanSutunlar(Sekme);
+    g->BeginUpdate();
+    g->SetRecordCount(0);
+    g->SetRecordCount(int(v.Satirlar.size()));
+    for (size_t r = 0; r < v.Satirlar.size(); ++r)
+        for (int c = 0; c < int(sutunlar.size()); ++c) {
+            const QString alan = sutunlar[c].first;
+            Variant d =
+                alan == QLatin1String("SN") ? Variant(QString::number(r + 1) + u'.') : v.Deger(r, alan);
+            if (!d.isNullOrEmpty()) {
+                if (alan == QLatin1String("ISLEM_KODU") || alan == QLatin1String("ISLEM_KODU2"))
+                    d = Variant(IslemKoduMetni(TIslemKodlari(d.toInt())));
+                else if (Sekme == skKambiyo && alan == QLatin1String("KAMBIYO_TURU"))
+                    d = Variant(CariEkstreSekmeleri::KambiyoTuruMetni(d.toInt()));
+                else if (Sekme == skKambiyo && alan == QLatin1String("SONDURUM"))
+                    d = Variant(CariEkstreSekmeleri::KambiyoDurumuMetni(d.toInt()));
+                else if (alan == QLatin1String("DOVIZ_CINSI"))
+                    d = Variant(DovizKoduMetni(d.toInt()));
+            }
+            g->SetValue(int(r), c, d);
+        }
+    g->EndUpdate();
+}
+
+std::vector<int> TCari_Hareketler::GorunenSira() const {
+    std::vector<int> sira;
+    sira.reserve(size_t(fGrid->RowCount()));
+    for (int r = 0; r < fGrid->RowCount(); ++r)
+        if (const int k = fGrid->RowRecordIndex(r); k >= 0 && k < int(fEkstre.Satirlar.size()))
+            sira.push_back(k);
+    return sira;
+}
+
+void TCari_Hareketler::BakiyeleriHesapla() {
+    if (fHesaplaniyor) return;
+    fHesaplaniyor = true;
+    if (fGrid->GroupedColumnCount() > 0) fGrid->FullExpand();
+    const std::vector<int> sira = GorunenSira();
+    CariEkstresi::BakiyeleriHesapla(fEkstre.Satirlar, sira);
+    // Values depending on the order cannot be filtered on.
+    fGrid->SetFilterRowText(fGrid->Columns(sBakiye), QString());
+    fGrid->SetFilterRowText(fGrid->Columns(sBakiyeDoviz), QString());
+    // Only the cells whose balance changed are written.
+    const auto yaz = [this](int k, int c, Currency v) {
+        const Variant eski = fGrid->Value(k, c);
+        if (v == Currency() ? !eski.isNull() : (eski.isNull() || eski.toCurrency() != v))
+            fGrid->SetValue(k, c, Para(v));
+    };
+    fGrid->BeginUpdate();
+    for (size_t k = 0; k < fEkstre.Satirlar.size(); ++k) {
+        const TEkstreSatiri& s = fEkstre.Satirlar[k];
+        yaz(int(k), sBorcBakiye, s.BorcBakiye);
+        yaz(int(k), sAlacakBakiye, s.AlacakBakiye);
+        yaz(int(k), sBakiye, s.Bakiye);
+        yaz(int(k), sBorcBakiyeDoviz, s.BorcBakiyeDoviz);
+        yaz(int(k), sAlacakBakiyeDoviz, s.AlacakBakiyeDoviz);
+        yaz(int(k), sBakiyeDoviz, s.BakiyeDoviz);
+    }
+    fGrid->EndUpdate();
+    const TEkstreAltToplamlari t = AltToplamlar(fEkstre.Satirlar, sira);
+    const auto altYaz = [this](int Sutun, const Variant& v) {
+        const auto& items = fGrid->FooterSummaryItems();
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].Column == fGrid->Columns(Sutun)) fGrid->SetFooterSummaryValue(i, v);
+    };
+    altYaz(sBakiye, Variant(OrtakBelgeIslemleri::BakiyeFormatla(t.Bakiye)));
+    altYaz(sBakiyeDoviz, Variant(OrtakBelgeIslemleri::BakiyeFormatla(t.BakiyeDoviz)));
+    altYaz(sBorcBakiyeDoviz, Para(t.BorcBakiyeDoviz));
+    altYaz(sAlacakBakiyeDoviz, Para(t.AlacakBakiyeDoviz));
+    fSonDuzen = fGrid->ArrangeCount();
+    fHesaplaniyor = false;
+}
+
+void TCari_Hareketler::SiralamaDegisti() {
+    // Rows of one date keep their document order, in the date's direction.
+    TcxGridColumn* tarih = fGrid->Columns(sTarih);
+    TcxGridColumn* id = fGrid->Columns(sIslemID);
+    if (tarih->SortOrder() != soNone && fGrid->SortedColumnCount() > 0) {
+        const TcxDataSortOrder yon = tarih->SortOrder();
+        if (id->SortOrder() != yon || id->SortIndex() != tarih->SortIndex() + 1) {
+            fHesaplaniyor = true;
+            id->SetSortOrder(soNone);
+            id->SetSortOrder(yon);
+            fHesaplaniyor = false;
+        }
+    }
+    BakiyeleriHesapla();
+}
+
+void TCari_Hareketler::HazirlaBitti() {
+    if (CariHesapSecilmedi) GuvenliOdaklan(fCariKodu);
+    BakiyeleriHesapla();
+    fSekmeler->setCurrentIndex(0);
+    SekmeleriAyarla();
+}
+
+std::vector<TRaporSatiri> TCari_Hareketler::RaporTablosunuDoldur() {
+    // The balances as the rows stand now, also when the grid was re-arranged a moment ago.
+    if (fGrid->ArrangeCount() != fSonDuzen) BakiyeleriHesapla();
+    return CariEkstresi::RaporTablosunuDoldur(fEkstre.Satirlar, GorunenSira());
+}
+
+QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
+    if (fGrid->ArrangeCount() != fSonDuzen) BakiyeleriHesapla();
+    const TEkstreAltToplamlari t = AltToplamlar(fEkstre.Satirlar, GorunenSira());
+    const Variant kur = fKur->EditValue();
+    const TDegerleme d =
+        Degerle(kur.isNullOrEmpty() ? Currency() : kur.toCurrency(), t.Bakiye, t.BakiyeDoviz);
+    TFiltreMetinleri m;
+    m.TarihAraligi = AralikMetni(fTarih->GetBaslangic(), fTarih->GetBitis());
+    m.VadeAraligi = AralikMetni(fVade->GetBaslangic(), fVade->GetBitis());
+    m.DovizCinsi = fDoviz->EditText().isEmpty() ? QStringLiteral("Tümü") : fDoviz->EditText();
+    m.OrjinalBelge = fOrjinal->EditText();
+    m.RaporDovizKuru = QStringLiteral("0");
+    const int aktif = fSekmeler->currentIndex() <= 0 ? -1 : [this] {
+        for (int s = 0; s < SekmeSayisi; ++s)
+            if (fSekmeler->currentWidget() == fSekmeSayfalari[s]) return s;
+        return -2;
+    }();
+    m.RaporAdi = RaporAdiGetir(aktif);
+    return CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+}
+
+void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
+    const int k = Gorunum->FocusedRecordIndex();
+    if (k < 0 || !SatirBelgesiniAc) return;
+    if (Gorunum == fGrid) {
+        if (k >= int(fEkstre.Satirlar.size()) || fEkstre.Satirlar[size_t(k)].Devir) return; // no document
+        const TEkstreSatiri& s = fEkstre.Satirlar[size_t(k)];
+        SatirBelgesiniAc(s.IslemID, s.IslemTurKodu, fGrid, 1);
+        return;
+    }
+    for (int s = 0; s < SekmeSayisi; ++s)
+        if (fSekmeGridleri[s] == Gorunum) {
+            const TSekmeVerisi& v = fSekmeVerisi.Veri[s];
+            const Variant id = v.Deger(size_t(k), QStringLiteral("ISLEM_ID")),
+                          tur = v.Deger(size_t(k), QStringLiteral("ISLEM_KODU"));
+            if (!id.isNullOrEmpty() && !tur.isNullOrEmpty())
+                SatirBelgesiniAc(id.toInt(), tur.toInt(), Gorunum, 0);
+        }
+}
+
+void TCari_Hareketler::EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+    CariEkstreRaporu::RaporuHazirla(Rapor, *fRaporVerisi, EkstreDegiskenleri());
+}
+
+void TCari_Hareketler::EkstreYazdir() {
+    if (!fKontrol->Durum[fkHazirla].Tamamlandi && fEkstre.Satirlar.empty()) Hazirla();
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxPreview::BaskiOnIzleme) EkstreRaporunuHazirla(*FrxPreview::BaskiOnIzleme->AktifRapor());
+        },
+        FrxPreview::rptProgram, CariEkstresi::EkstreTasarimi, CariEkstresi::EkstreBasligi, nullptr, nullptr,
+        fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
+}
+
+TCari_Hareketler* Cari_HareketlerOrnegi() {
+    return qobject_cast<TCari_Hareketler*>(FrameOrnegi(&FrameSinifi<TCari_Hareketler>()));
+}

@@ -1,0 +1,559 @@
+// The current-account card, quick list, statement and monthly summary shown for real on the
+// documents' firm-year database, with movements written by the document save chain and the card
+// typed with the keyboard only.
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/OrtakBelgeIslemleri.h"
+#include "modules/accounts/screens/CariModulu.h"
+#include "modules/accounts/screens/Form_CariAdresGiris.h"
+#include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
+#include "modules/accounts/screens/Form_CariHesapListeHizli.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/modules/accounts/CariOrtami.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using CariTest::Gun;
+
+namespace {
+
+class CariKartEkranlari : public CariTest::TCariTesti {
+protected:
+    void SetUp() override {
+        CariTest::TCariTesti::SetUp();
+        fOnceki = MurvaDB::AnaVeritabani;
+        MurvaDB::AnaVeritabani = &Db();
+        CariEkranlariniKaydet();
+        BelgeTest::Calistir(Db(),
+                            {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
+                             QStringLiteral("DELETE FROM CARI"), QStringLiteral("DELETE FROM LOG"),
+                             QStringLiteral("DELETE FROM CARI_ADRES")});
+        KartTest::Mesaj().Mesajlar.clear();
+        KartTest::Mesaj().Cevaplar.clear();
+        fYil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+        Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
+    }
+    void TearDown() override {
+        Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
+        MurvaDB::AnaVeritabani = fOnceki;
+        CariTest::TCariTesti::TearDown();
+    }
+    void Cari(const QString& Kod, const QString& Unvan, const QString& Yetkili = {}) {
+        BelgeTest::Calistir(
+            Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, FIRMA_YETKILISI, Pasif) VALUES ('%1', "
+                                  "'%2', '%3', 'F')")
+                       .arg(Kod, Unvan, Yetkili)});
+    }
+    int Say(const QString& Tablo, const QString& Kosul) { return TohumTest::SatirSayisi(Db(), Tablo, Kosul); }
+    // The fixture account: before 2024 a debit of 500 and a credit of 700, then three movements.
+    void EkstreHesabi() {
+        Cari(QStringLiteral("C1"), QStringLiteral("ÇINAR GIDA"));
+        Kaydet({.IslemKodu = 13,
+                .BelgeNo = "F0",
+                .Tarih = Gun(2023, 6, 1),
+                .CariKod = "C1",
+                .Borc = Currency(500)});
+        Kaydet({.IslemKodu = 52,
+                .BelgeNo = "T0",
+                .Tarih = Gun(2023, 7, 1),
+                .CariKod = "C1",
+                .Alacak = Currency(700)});
+        Kaydet({.IslemKodu = 13,
+                .BelgeNo = "F1",
+                .Tarih = Gun(2024, 1, 10),
+                .CariKod = "C1",
+                .Borc = Currency(100)});
+        Kaydet({.IslemKodu = 52,
+                .BelgeNo = "T1",
+                .Tarih = Gun(2024, 2, 5),
+                .CariKod = "C1",
+                .Alacak = Currency(30)});
+        Kaydet({.IslemKodu = 13,
+                .BelgeNo = "F2",
+                .Tarih = Gun(2024, 2, 29),
+                .CariKod = "C1",
+                .Borc = Currency::fromRaw(502500)});
+    }
+    fb::Database* fOnceki = nullptr;
+    int fYil = 0;
+};
+
+TCari_Hareketler* Ekstre2024() {
+    TCari_Hareketler* e = Cari_HareketlerOrnegi();
+    e->aTarihAraligi()->SetDonem(MurvaExpress::tadOzelTarih);
+    e->aTarihAraligi()->SetBaslangic(Gun(2024, 1, 1));
+    e->aTarihAraligi()->SetBitis(Gun(2024, 12, 31));
+    return e;
+}
+
+// The signed running balances in the order shown.
+QList<double> Bakiyeler(TCari_Hareketler* e) {
+    QList<double> r;
+    for (int k : e->GorunenSira())
+        r << e->Ekstre().Satirlar[size_t(k)].Bakiye.toDouble();
+    return r;
+}
+
+} // namespace
+
+TEST_F(CariKartEkranlari, ANewCardTypedByKeysIsSavedWithOneHistoryRowAndFoundByThePicker) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_EQ(kart->aCariKodu()->EditText(), QStringLiteral("0000001"));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return kart->aCariKodu()->isAncestorOf(QApplication::focusWidget()) ||
+                   QApplication::focusWidget() == kart->aCariKodu();
+        }));
+        kart->grab().save(QDir::tempPath() + QStringLiteral("/h74-cari-kart.png"));
+        KartTest::Tus(Qt::Key_Tab);
+        KartTest::Yaz(QStringLiteral("ışık ticaret"));
+        KartTest::Tus(Qt::Key_F2);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << "the card stayed open: " << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    kart->setWindowTitle(QStringLiteral("YENİ CARİ HESAP"));
+    EXPECT_TRUE(kart->Ac(-1));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("KODU = '0000001' AND UNVANI = 'IŞIK TİCARET'")), 1);
+    EXPECT_EQ(Say(QStringLiteral("LOG"),
+                  QStringLiteral("BELGE_TIPI = 97 AND BELGENO = '0000001' AND ISLEM_TIPI = 0")),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), {}), 1);
+
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(liste));
+        EXPECT_EQ(liste->KayitSayisi, 1);
+        liste->grListe()->Site()->setFocus();
+        KartTest::Tus(Qt::Key_Return);
+        if (liste->isVisible()) liste->reject();
+    });
+    // "ış" in Turkish lower case meets "IŞIK".
+    EXPECT_TRUE(liste->Execute(QStringLiteral("ış")));
+    EXPECT_EQ(liste->CariKodu, QStringLiteral("0000001"));
+}
+
+TEST_F(CariKartEkranlari, TheQuickListFindsByCodeTitleAndContactsInTurkishCase) {
+    Cari(QStringLiteral("ABC01"), QStringLiteral("KARA TİCARET"));
+    Cari(QStringLiteral("X2"), QStringLiteral("İSTANBUL ŞUBESİ"));
+    Cari(QStringLiteral("X3"), QStringLiteral("DENİZ AŞ"), QStringLiteral("Abc Yılmaz"));
+    Cari(QStringLiteral("X4"), QStringLiteral("IŞIK LTD"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, Pasif) VALUES ('X5', 'ABC PASİF', 'T')")});
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    struct TDurum {
+        const char* Aranan;
+        QStringList Kodlar;
+    };
+    for (const TDurum& d : {TDurum{"abc", {"X3", "ABC01"}}, TDurum{"ış", {"X4"}}, TDurum{"istanbul", {"X2"}},
+                            TDurum{"", {"X3", "X4", "X2", "ABC01"}}}) {
+        SCOPED_TRACE(d.Aranan);
+        liste->Ara(false, QString::fromUtf8(d.Aranan));
+        QStringList kodlar;
+        for (const auto& s : liste->Satirlar())
+            kodlar << s.KODU;
+        EXPECT_EQ(kodlar, d.Kodlar); // by title in Turkish order, the passive account never
+    }
+}
+
+TEST_F(CariKartEkranlari, AnAccountWithMovementsIsNotDeletedAndOneWithoutGoesWithItsRows) {
+    Cari(QStringLiteral("D1"), QStringLiteral("HAREKETLİ"));
+    Cari(QStringLiteral("D2"), QStringLiteral("HAREKETSİZ"));
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("INSERT INTO CARI_ADRES (CARI_KODU, ADRES_KODU, UNVAN) VALUES ('D2', 'A', 'X')")});
+    Kaydet(
+        {.IslemKodu = 13, .BelgeNo = "F9", .Tarih = Gun(2024, 1, 2), .CariKod = "D1", .Borc = Currency(10)});
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    liste->Ara(false, QStringLiteral("HAREKET"));
+    ASSERT_EQ(liste->KayitSayisi, 2);
+    liste->grListe()->SetFocusedRecordIndex(0); // HAREKETLİ
+    EXPECT_FALSE(liste->Sil());
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(
+        QStringLiteral("\"D1\" Kodlu Cari Hesap işlem görmüştür.")));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("KODU = 'D1'")), 1);
+    liste->grListe()->SetFocusedRecordIndex(1);
+    EXPECT_TRUE(liste->Sil());
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("KODU = 'D2'")), 0);
+    EXPECT_EQ(Say(QStringLiteral("CARI_ADRES"), QStringLiteral("CARI_KODU = 'D2'")), 0);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("ISLEM_TIPI = 2 AND BELGENO = 'D2'")), 1);
+}
+
+TEST_F(CariKartEkranlari, TheStatementCarriesForward200CreditAndBalancesFollowTheShownOrder) {
+    EkstreHesabi();
+    TCari_Hareketler* e = Ekstre2024();
+    e->resize(1200, 700);
+    e->Ac(QStringLiteral("C1"));
+    QApplication::processEvents();
+    EXPECT_EQ(e->aUnvan()->Caption(), QStringLiteral("ÇINAR GIDA"));
+    ASSERT_EQ(e->grCariHareket()->RecordCount(), 4);
+    const auto& devir = e->Ekstre().Satirlar[0];
+    EXPECT_TRUE(devir.Devir);
+    EXPECT_EQ(devir.Alacak, Currency(200));
+    EXPECT_EQ(devir.Aciklama, QStringLiteral("01.01.2024 Tarihli Devir Bakiyesi"));
+    EXPECT_EQ(Bakiyeler(e), (QList<double>{-200, -100, -130, -79.75}));
+    // The footer: debit minus credit of the shown rows, on its side.
+    const auto& alt = e->grCariHareket()->FooterSummaryItems();
+    QString bakiye;
+    for (int i = 0; i < int(alt.size()); ++i)
+        if (alt[size_t(i)].Column->Name() == QLatin1String("grCariHareketBakiye"))
+            bakiye = e->grCariHareket()->FooterSummaryValue(i).toString();
+    EXPECT_EQ(bakiye, OrtakBelgeIslemleri::BakiyeFormatla(Currency::fromRaw(-797500)));
+    EXPECT_TRUE(bakiye.contains(QStringLiteral("(A)")));
+    e->show();
+    QApplication::processEvents();
+    e->grab().save(QDir::tempPath() + QStringLiteral("/h74-cari-ekstre.png"));
+
+    // Sorted by date descending: the running balance starts with the newest row.
+    e->grCariHareket()->Columns(2)->SetSortOrder(soDescending);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Bakiyeler(e).value(0) == 50.25; }, 2000))
+        << Bakiyeler(e).value(0);
+    EXPECT_EQ(Bakiyeler(e), (QList<double>{50.25, 20.25, 120.25, -79.75}));
+    // Filtered to the invoices: the carried-forward row is hidden and counts no more.
+    e->grCariHareket()->Columns(2)->SetSortOrder(soNone);
+    e->grCariHareket()->SetFilterRowText(e->grCariHareket()->Columns(8), QStringLiteral("F"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Bakiyeler(e) == QList<double>{100, 150.25};
+        },
+        2000))
+        << Bakiyeler(e).size();
+    e->grCariHareket()->SetFilterRowText(e->grCariHareket()->Columns(8), QString());
+    e->hide();
+
+    // The print takes the rows as shown, with the balance in Turkish.
+    const auto satirlar = e->RaporTablosunuDoldur();
+    ASSERT_FALSE(satirlar.empty());
+    EXPECT_EQ(satirlar.front().Bakiye, QStringLiteral("-200,00"));
+    EXPECT_EQ(e->EkstreDegiskenleri().value(QStringLiteral("Cari_Kodu")).toString(), QStringLiteral("C1"));
+}
+
+TEST_F(CariKartEkranlari, TheStatementWithoutAnAccountIsRefusedAndSideTabsShowOnlyWithRows) {
+    EkstreHesabi();
+    TCari_Hareketler* e = Ekstre2024();
+    e->aCariKodu()->SetEditValue(Variant(QString()));
+    e->Hazirla();
+    EXPECT_TRUE(e->CariHesapSecilmedi);
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(CariEkstresi::CariSecilmediMesaji));
+    e->Ac(QStringLiteral("C1"));
+    QStringList sekmeler;
+    for (int i = 0; i < e->cxGrid1()->count(); ++i)
+        sekmeler << e->cxGrid1()->tabText(i);
+    // Movements always; the summary because there are movements; nothing else has rows.
+    EXPECT_EQ(sekmeler, (QStringList{QStringLiteral("&Hareketler"), QStringLiteral("&Özet")}));
+    EXPECT_EQ(e->SekmeGridi(CariEkstreSekmeleri::skOzet)->RecordCount(), 2); // invoices and collections
+}
+
+TEST_F(CariKartEkranlari, TheMonthlySummaryHas13RowsWithALeapFebruaryAndFootersEqualToTheSums) {
+    EkstreHesabi();
+    THesapAylikOzet* o = HesapAylikOzetOrnegi();
+    o->Doldur(QStringLiteral("C1"), QStringLiteral("ÇINAR GIDA"), HesapAylikOzet::htCari, 0);
+    ASSERT_EQ(o->grListe()->RecordCount(), 13);
+    EXPECT_EQ(o->grListe()->DisplayText(0, 0), QStringLiteral("DÖNEM BAŞI"));
+    EXPECT_EQ(o->grListe()->DisplayText(2, 0), QStringLiteral("ŞUBAT 2024"));
+    EXPECT_EQ(o->Ozet().Satirlar[2].Borc, Currency::fromRaw(502500)); // the 29th counts in February
+    EXPECT_EQ(o->Ozet().Satirlar[0].Alacak, Currency(200));
+    EXPECT_EQ(o->Ozet().KapanisAlacak, Currency::fromRaw(797500));
+    EXPECT_EQ(o->aHesapKodu()->text(), QStringLiteral("C1"));
+    EXPECT_FALSE(o->grListe()->Columns(5)->Visible()); // local money: no currency bands
+}
+
+TEST_F(CariKartEkranlari, ThePickerReturnsTheChosenCodeToADocumentsAccountEditor) {
+    Cari(QStringLiteral("M7"), QStringLiteral("MAVİ DENİZ"));
+    Cari(QStringLiteral("M8"), QStringLiteral("MAVİ KUŞ"));
+    // The account part of the document header, as the document screen holds it.
+    IslemBaslik::TFrameCariHesap baslik;
+    baslik.aCariKodu->SetEditValue(Variant(QStringLiteral("kuş")));
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(liste));
+        ASSERT_EQ(liste->KayitSayisi, 1);
+        liste->grListe()->Site()->setFocus();
+        KartTest::Tus(Qt::Key_Return);
+        if (liste->isVisible()) liste->reject();
+    });
+    baslik.CariSec();
+    EXPECT_EQ(baslik.aCariKodu->EditText(), QStringLiteral("M8"));
+    EXPECT_EQ(baslik.CariKaydi.Unvani, QStringLiteral("MAVİ KUŞ"));
+}
+
+TEST_F(CariKartEkranlari, TheCardQueriesTheTaxpayerFillsItsListsAndComputesTheRiskTab) {
+    Cari(QStringLiteral("R1"), QStringLiteral("RİSKLİ AŞ"));
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("DELETE FROM KAMBIYO"),
+                         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, "
+                                        "TUTAR, BELGE_NO) VALUES (1, 0, 0, '2099-01-01', 'R1', 150, 'Ç1')")});
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F1",
+            .Tarih = Gun(2024, 1, 10),
+            .CariKod = "R1",
+            .Borc = Currency(100)});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'R1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    // The e-Noter service answered by a local stand-in; the card fills through the engine.
+    QString sorulan;
+    kart->MukellefSorgusu = [&](const QString& No, ENoterServisleri::TTCKimlikBilgisi& b) {
+        sorulan = No;
+        b.Basarili = true;
+        b.Unvani = QStringLiteral("RİSKLİ ANONİM ŞİRKETİ");
+        b.Adi = QStringLiteral("AYŞE");
+        b.Soyadi = QStringLiteral("KAYA");
+        b.VergiDairesiAdi = QStringLiteral("KADIKÖY");
+        b.IsAdresi.MahalleSemt = QStringLiteral("MODA MAH.");
+        b.IsAdresi.KapiNo = QStringLiteral("5");
+        b.IsAdresi.DaireNo = QStringLiteral("3");
+        b.IsAdresi.Il = QStringLiteral("İSTANBUL");
+        b.IsAdresi.Ilce = QStringLiteral("KADIKÖY");
+        return true;
+    };
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_EQ(kart->aCariKodu()->EditText(), QStringLiteral("R1"));
+        EXPECT_FALSE(kart->aCariKodu()->isEnabled()); // an existing account keeps its code
+        kart->aVergiNo()->SetEditValue(Variant(QStringLiteral("1234567890")));
+        EXPECT_TRUE(kart->MukellefBilgileriniDoldur(kart->aVergiNo()->EditText()));
+        EXPECT_EQ(kart->Editor(QStringLiteral("VERGI_DAIRESI"))->EditText(), QStringLiteral("KADIKÖY"));
+        EXPECT_TRUE(kart->Editor(QStringLiteral("ADRES1"))->EditText().contains(QStringLiteral("NO:5/3")));
+        EXPECT_EQ(kart->Editor(QStringLiteral("ADRES_ILILCE"))->EditText(),
+                  QStringLiteral("KADIKÖY / İSTANBUL"));
+        // The risk tab: the limit as typed, not yet saved.
+        kart->Editor(QStringLiteral("RISK_LIMITI"))->SetEditValue(Variant(Currency(1000)));
+        for (int i = 0; i < kart->Sayfalar()->count(); ++i)
+            if (kart->Sayfalar()->tabText(i) == QStringLiteral("Risk / Analiz"))
+                kart->Sayfalar()->setCurrentIndex(i);
+        EXPECT_EQ(kart->Risk().ACIK_HESAP, Currency(100));
+        EXPECT_EQ(kart->Risk().AC_PORTFOYDE, Currency(150));
+        EXPECT_EQ(kart->Risk().TOPLAM_RISK, Currency(250));
+        EXPECT_EQ(kart->Risk().RISK_ORANI, Currency(25));
+        // An address through its dialog.
+        TCari_AdresGiris_Sanal* adres = Cari_AdresGiris_SanalOrnegi();
+        TestSupport::modalIcinde(adres, [&] {
+            ASSERT_TRUE(KartTest::Gorundu(adres));
+            adres->Editor(QStringLiteral("aAdresKodu"))->SetEditValue(Variant(QStringLiteral("ŞUBE")));
+            adres->Editor(QStringLiteral("aUnvani"))->SetEditValue(Variant(QStringLiteral("RİSKLİ ŞUBE")));
+            adres->findChild<QPushButton*>(QStringLiteral("btnKaydet"))->click();
+            if (adres->isVisible()) adres->reject();
+        });
+        kart->AdresEkle();
+        EXPECT_EQ(kart->grAdresler()->RecordCount(), 1);
+        kart->activateWindow();
+        KartTest::Gorundu(kart);
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        if (kart->isVisible()) {
+            ADD_FAILURE() << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    kart->setWindowTitle(QStringLiteral("RİSKLİ AŞ HESAP DETAYLARI"));
+    EXPECT_TRUE(kart->Ac(id));
+    kart->MukellefSorgusu = nullptr;
+    EXPECT_EQ(sorulan, QStringLiteral("1234567890"));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("KODU = 'R1' AND VERGI_NO_TCNO = '1234567890' AND "
+                                                         "KIMLIK_ADI = 'AYŞE' AND RISK_LIMITI = 1000")),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("CARI_ADRES"), QStringLiteral("CARI_KODU = 'R1' AND ADRES_KODU = 'ŞUBE'")),
+              1);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("ISLEM_TIPI = 1 AND BELGENO = 'R1'")), 1);
+}
+
+TEST_F(CariKartEkranlari, SaveAsWithACodeAlreadyTakenIsRefusedAndTheCardStaysOpen) {
+    Cari(QStringLiteral("A1"), QStringLiteral("BİRİNCİ"));
+    Cari(QStringLiteral("A2"), QStringLiteral("İKİNCİ"));
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'A1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->FarkliKaydet();
+        EXPECT_TRUE(kart->aCariKodu()->isEnabled());
+        kart->aCariKodu()->SetEditValue(Variant(QStringLiteral("A2")));
+        KartTest::Tus(Qt::Key_F2);
+        EXPECT_TRUE(kart->isVisible());
+        EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(
+            QStringLiteral("KAYIT YAPILAMADI !|\"A2\" Kodu daha önceden kullanılmıştır.")));
+        kart->reject();
+    });
+    EXPECT_FALSE(kart->Ac(id));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), {}), 2);
+    EXPECT_EQ(Say(QStringLiteral("LOG"), {}), 0);
+}
+
+TEST_F(CariKartEkranlari, ThePrintedStatementHoldsTheCarryForwardEachMovementAndTheClosingBalance) {
+    EkstreHesabi();
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    FrxCxReport::TfrxcxReport rapor;
+    e->EkstreRaporunuHazirla(rapor);
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("ekstre.pdf"));
+    ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& parca :
+         {QStringLiteral("01.01.2024 Tarihli Devir Bakiyesi"), QStringLiteral("ÇINAR GIDA"),
+          QStringLiteral("F1"), QStringLiteral("T1"), QStringLiteral("F2"), QStringLiteral("100,00"),
+          QStringLiteral("50,25"), QStringLiteral("-200,00"), QStringLiteral("-79,75"),
+          QStringLiteral("Bakiye (TL):")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+}
+
+TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATakenOneIsRefused) {
+    Cari(QStringLiteral("K1"), QStringLiteral("ESKİ KOD"));
+    Cari(QStringLiteral("K2"), QStringLiteral("BAŞKASI"));
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F1",
+            .Tarih = Gun(2024, 1, 10),
+            .CariKod = "K1",
+            .Borc = Currency(100)});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'K1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->KodDegistir();
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->aYeniHesapKodu()->SetEditValue(Variant(QStringLiteral("k2")));
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        EXPECT_TRUE(kart->isVisible()); // K2 is taken
+        kart->aYeniHesapKodu()->SetEditValue(Variant(QStringLiteral("yeni1")));
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        if (kart->isVisible()) {
+            ADD_FAILURE() << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    EXPECT_TRUE(kart->Ac(id));
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(QStringLiteral("\"K2\" Kodu daha önceden")));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("ID = %1 AND KODU = 'YENİ1'").arg(id)), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'K1'")), 0);
+}
+
+TEST_F(CariKartEkranlari, EnterOnAMovementOpensItsDocumentAndTheCarriedForwardRowOpensNothing) {
+    EkstreHesabi();
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    QList<std::pair<int, int>> acilan;
+    TCari_Hareketler::SatirBelgesiniAc = [&](int IslemID, int IslemKodu, TcxGridTableView*, int Baglam) {
+        acilan << std::pair{IslemID, IslemKodu * 10 + Baglam};
+    };
+    e->grCariHareket()->SetFocusedRecordIndex(0);
+    e->SatirAc(e->grCariHareket());
+    EXPECT_TRUE(acilan.isEmpty());
+    e->grCariHareket()->SetFocusedRecordIndex(2); // T1, the cash collection
+    e->SatirAc(e->grCariHareket());
+    ASSERT_EQ(acilan.size(), 1);
+    EXPECT_EQ(acilan[0].first, e->Ekstre().Satirlar[2].IslemID);
+    EXPECT_EQ(acilan[0].second, 52 * 10 + 1);
+    TCari_Hareketler::SatirBelgesiniAc = nullptr;
+}
+
+TEST_F(CariKartEkranlari, AnUnknownGroupCodeLeftOrCtrlSpaceOpensTheGroupPickerOfItsKind) {
+    QList<std::pair<int, QString>> istekler;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [&](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        istekler << std::pair{Istek.AltTur, Istek.AramaMetni};
+        Kod = QStringLiteral("TOPTAN");
+        return true;
+    });
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        TcxCustomEdit* grup = kart->Editor(QStringLiteral("GRUP_KODU"));
+        MurvaExpress::GuvenliOdaklan(grup);
+        KartTest::Yaz(QStringLiteral("TOP"));
+        MurvaExpress::GuvenliOdaklan(kart->Editor(QStringLiteral("UNVANI")));
+        QTest::qWait(50);
+        EXPECT_EQ(grup->EditText(), QStringLiteral("TOPTAN"));
+        MurvaExpress::GuvenliOdaklan(kart->Editor(QStringLiteral("BOLGESI")));
+        KartTest::Tus(Qt::Key_Space, Qt::ControlModifier);
+        kart->reject();
+    });
+    kart->Ac(-1);
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, {});
+    ASSERT_GE(istekler.size(), 2);
+    EXPECT_EQ(istekler[0], (std::pair{1, QStringLiteral("TOP")}));
+    EXPECT_EQ(istekler.back().first, 5); // "Bölgesi": regions
+}
+
+TEST_F(CariKartEkranlari, ASearchThatFindsNothingOpensANewCardWithTheTextAsTitleAndListsItAfterwards) {
+    Cari(QStringLiteral("0000041"), QStringLiteral("VAR OLAN"));
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_EQ(kart->windowTitle(), QStringLiteral("YENİ CARİ HESAP"));
+        EXPECT_EQ(kart->aCariKodu()->EditText(), QStringLiteral("0000042"));
+        EXPECT_EQ(kart->Editor(QStringLiteral("UNVANI"))->EditText(), QStringLiteral("yeni müşteri"));
+        TestSupport::modalIcinde([&] {
+            ASSERT_TRUE(KartTest::Gorundu(liste));
+            EXPECT_EQ(liste->KayitSayisi, 1);
+            liste->grListe()->Site()->setFocus();
+            KartTest::Tus(Qt::Key_Return);
+            if (liste->isVisible()) liste->reject();
+        });
+        KartTest::Tus(Qt::Key_F2);
+        if (kart->isVisible()) kart->reject();
+    });
+    EXPECT_TRUE(liste->Execute(QStringLiteral("yeni müşteri")));
+    EXPECT_EQ(liste->CariKodu, QStringLiteral("0000042"));
+    EXPECT_EQ(liste->CariAdi, QStringLiteral("YENİ MÜŞTERİ"));
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(
+        QStringLiteral("KAYIT BULUNAMADI|İçinde 'yeni müşteri' kelimesi geçen kayıt bulunamadı.")));
+}
+
+TEST_F(CariKartEkranlari, TheCardShowsTheNamesOfItsSpecialCodesAndOfTheRelatedAccount) {
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM GRUPLAR"),
+         QStringLiteral("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (24, 'B', 'BAYİ')"),
+         QStringLiteral(
+             "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (25, 'B', 'BAŞKA TÜR')")});
+    Cari(QStringLiteral("K9"), QStringLiteral("ANA FİRMA"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, OZEL_KOD1, OZEL_KOD2, ILISKILI_CARI_KODU) "
+                              "VALUES ('Z1', 'ŞUBE FİRMA', 'B', 'X', 'K9')")});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'Z1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(id);
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod1Adi"))->Caption(), QStringLiteral("BAYİ"));
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod2Adi"))->Caption(), QString());
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aIlisUnvan"))->Caption(),
+              QStringLiteral("ANA FİRMA"));
+    kart->Yukle(-1); // a new card right after shows nothing of it
+    EXPECT_EQ(kart->findChild<TcxLabel*>(QStringLiteral("aOzelKod1Adi"))->Caption(), QString());
+    EXPECT_EQ(kart->Editor(QStringLiteral("OZEL_KOD1"))->EditText(), QString());
+}
+
+TEST_F(CariKartEkranlari, TheLimitedListOffersEveryAccountWhenTheLimitCutsItShort) {
+    Cari(QStringLiteral("L1"), QStringLiteral("BİR"));
+    Cari(QStringLiteral("L2"), QStringLiteral("İKİ"));
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("LISTEMAKSIMUMKAYIT")] = Variant(1);
+    TCari_ListeHizli_Sanal* liste = Cari_ListeHizli_SanalOrnegi();
+    liste->Ara(true, QString());
+    EXPECT_EQ(liste->KayitSayisi, 1);
+    EXPECT_FALSE(liste->dxKayitSayisi()->isHidden());
+    KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet};
+    liste->TumunuListele();
+    EXPECT_EQ(liste->KayitSayisi, 2);
+    EXPECT_TRUE(liste->dxKayitSayisi()->isHidden());
+    liste->Ara(false, QStringLiteral("bir")); // a search has no limit, so no hint
+    EXPECT_TRUE(liste->dxKayitSayisi()->isHidden());
+}
