@@ -4,6 +4,7 @@
 #include "app/AnaSayfa.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
@@ -23,5 +24,6 @@ void ModulleriKaydet() {
     BelgelerModulunuKaydet();
     CariModulunuKaydet();
     StokModulunuKaydet();
+    MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
 }
