@@ -15,9 +15,11 @@ namespace {
 // The conditions both queries share: the opening kinds are left out, the account is the code or
 // one of its sub-accounts, and the integration choice.
 QStringList OrtakKosullar(const TMuavinSecenekleri& s) {
-    QStringList k{QStringLiteral("MUHFISI.ISLEM_TURU NOT IN (55, 69, 70, 71, 72)"),
-                  QStringLiteral("(MUHFISI.HESAP_KODU = :HESAPKODU OR MUHFISI.HESAP_KODU STARTING WITH "
-                                 ":HESAPALT)")};
+    // The account and its sub-accounts by the code index; the dates are tested on the rows found,
+    // since the date index would read half the table for a start date in the middle.
+    QStringList k{
+        QStringLiteral("(MUHFISI.HESAP_KODU = :HESAPKODU OR MUHFISI.HESAP_KODU STARTING WITH :HESAPALT)"),
+        QStringLiteral("MUHFISI.ISLEM_TURU NOT IN (55, 69, 70, 71, 72)")};
     if (s.EntegreTipi == ktEntegreli)
         k << QStringLiteral("COALESCE(MUHFISLISTE.KULLANICI_ONAYI, 'F') = 'T'");
     else if (s.EntegreTipi == ktEntegresiz)
@@ -32,16 +34,6 @@ const char* BaslikBirlesimi() {
 void KodParametreleri(fb::Statement& St, const QString& Kod) {
     St.ParamByName(QStringLiteral("HESAPKODU"))->SetAsString(Kod);
     St.ParamByName(QStringLiteral("HESAPALT"))->SetAsString(Kod + u' ');
-}
-
-QString Metin(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
-Currency Para(fb::Statement& St, const char* Ad) {
-    fb::Field* f = St.FieldByName(QString::fromLatin1(Ad));
-    return f && !f->IsNull() ? f->AsCurrency() : Currency();
 }
 
 } // namespace
@@ -67,8 +59,8 @@ Currency TMuavinDefteri::BakiyeToplami() const {
 
 QString SatirSorgusu(const TMuavinSecenekleri& s) {
     QStringList k = OrtakKosullar(s);
-    if (Donusumler::TarihDoluMu(s.Tarih1)) k << QStringLiteral("MUHFISI.TARIH >= :TARIH1");
-    if (Donusumler::TarihDoluMu(s.Tarih2)) k << QStringLiteral("MUHFISI.TARIH <= :TARIH2");
+    if (Donusumler::TarihDoluMu(s.Tarih1)) k << QStringLiteral("MUHFISI.TARIH + 0 >= :TARIH1");
+    if (Donusumler::TarihDoluMu(s.Tarih2)) k << QStringLiteral("MUHFISI.TARIH + 0 <= :TARIH2");
     return QStringLiteral("SELECT MUHFISI.BELGE_TARIHI, MUHFISI.HESAP_KODU, MUHFISI.ISLEM_TURU, "
                           "MUHFISI.BELGE_NO, MUHFISI.ACIKLAMA, MUHFISI.BORC, MUHFISI.ALACAK, "
                           "MUHFISI.ISLEM_ID, MUHFISLISTE.KULLANICI_ONAYI FROM MUHFISI\n") +
@@ -78,7 +70,7 @@ QString SatirSorgusu(const TMuavinSecenekleri& s) {
 
 QString DevirSorgusu(const TMuavinSecenekleri& s) {
     QStringList k = OrtakKosullar(s);
-    k << QStringLiteral("MUHFISI.TARIH < :TARIH1");
+    k << QStringLiteral("MUHFISI.TARIH + 0 < :TARIH1");
     return QStringLiteral("SELECT SUM(MUHFISI.BORC) - SUM(MUHFISI.ALACAK) AS BAKIYE FROM MUHFISI\n") +
            QLatin1String(BaslikBirlesimi()) + QStringLiteral("\nWHERE ") + k.join(QStringLiteral(" AND "));
 }
@@ -127,20 +119,23 @@ TMuavinDefteri Hazirla(fb::Database& Db, const TMuavinSecenekleri& Secenekler) {
     if (Donusumler::TarihDoluMu(Secenekler.Tarih2))
         q.ParamByName(QStringLiteral("TARIH2"))->SetAsDate(Secenekler.Tarih2);
     q.ExecQuery();
-    fb::Field* tarih = q.FieldByName(QStringLiteral("BELGE_TARIHI"));
-    fb::Field* tur = q.FieldByName(QStringLiteral("ISLEM_TURU"));
-    fb::Field* id = q.FieldByName(QStringLiteral("ISLEM_ID"));
+    // The columns in the select's order.
+    fb::Field* f[9];
+    for (int i = 0; i < 9; ++i)
+        f[i] = q.Fields(i);
+    const auto metin = [](fb::Field* a) { return a->IsNull() ? QString() : a->AsString(); };
+    const auto para = [](fb::Field* a) { return a->IsNull() ? Currency() : a->AsCurrency(); };
     for (; !q.Eof(); q.Next()) {
         TMuavinSatiri& s = d.Satirlar.emplace_back();
-        if (!tarih->IsNull()) s.Tarih = tarih->AsDateTime();
-        s.HesapKodu = Metin(q, "HESAP_KODU");
-        s.IslemTuru = tur->IsNull() ? 0 : tur->AsInteger();
-        s.BelgeNo = Metin(q, "BELGE_NO");
-        s.Aciklama = Metin(q, "ACIKLAMA");
-        s.KullaniciOnayi = Metin(q, "KULLANICI_ONAYI");
-        s.Borc = Para(q, "BORC");
-        s.Alacak = Para(q, "ALACAK");
-        s.IslemID = id->IsNull() ? 0 : id->AsInteger();
+        if (!f[0]->IsNull()) s.Tarih = f[0]->AsDateTime();
+        s.HesapKodu = metin(f[1]);
+        s.IslemTuru = f[2]->IsNull() ? 0 : f[2]->AsInteger();
+        s.BelgeNo = metin(f[3]);
+        s.Aciklama = metin(f[4]);
+        s.Borc = para(f[5]);
+        s.Alacak = para(f[6]);
+        s.IslemID = f[7]->IsNull() ? 0 : f[7]->AsInteger();
+        s.KullaniciOnayi = metin(f[8]);
     }
     q.Close();
     tr.Commit();

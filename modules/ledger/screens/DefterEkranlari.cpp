@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QPainter>
 
 using namespace Kitaplik;
 
@@ -100,6 +101,22 @@ void SecimTusu(TcxGridTableView* View, TcxGridColumn* Sec, int Key, bool& Handle
 QColor OrtaRenk(const QColor& A, const QColor& B) {
     return QColor((A.red() + B.red() + 1) / 2, (A.green() + B.green() + 1) / 2,
                   (A.blue() + B.blue() + 1) / 2);
+}
+
+void KalinYaz(TcxGridCellDrawInfo& Hucre, bool& Bitti, double Buyut) {
+    if (!Hucre.Canvas || !Hucre.Column) return;
+    QPainter& p = *Hucre.Canvas;
+    QFont f = p.font();
+    f.setBold(true);
+    if (Buyut != 0) f.setPointSizeF(f.pointSizeF() + Buyut);
+    p.save();
+    p.fillRect(Hucre.Bounds, Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white));
+    p.setFont(f);
+    p.setPen(Hucre.TextColor.isValid() ? Hucre.TextColor : QColor(Qt::black));
+    p.drawText(Hucre.Bounds.adjusted(3, 0, -3, 0), int(Hucre.Column->Alignment() | Qt::AlignVCenter),
+               Hucre.Text);
+    p.restore();
+    Bitti = true;
 }
 
 void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec) {

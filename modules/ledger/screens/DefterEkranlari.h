@@ -64,6 +64,8 @@ void SecimTusu(TcxGridTableView* View, TcxGridColumn* Sec, int Key, bool& Handle
 // A ticked row's cells are painted with their colour averaged with light green.
 void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec);
 QColor OrtaRenk(const QColor& A, const QColor& B);
+// Paints the cell itself with its colours in a bold font (Buyut points larger) and sets Bitti.
+void KalinYaz(TcxGridCellDrawInfo& Hucre, bool& Bitti, double Buyut = 0);
 
 // Opens the subsidiary ledger on the account, with the integration choice and the period (the
 // whole record set when TumKayitlar), and prepares it.

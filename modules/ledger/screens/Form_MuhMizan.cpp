@@ -93,10 +93,12 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
     aSistemHesaplari = new TvxCheckBox(secenek);
     aSistemHesaplari->setObjectName(QStringLiteral("aSistemHesaplari"));
     aSistemHesaplari->Properties()->Caption = QStringLiteral("Üst Seviye Hesaplar");
+    aSistemHesaplari->SetChecked(false);
     aSistemHesaplari->hide();
     aOlmayanKebirler = new TvxCheckBox(secenek);
     aOlmayanKebirler->setObjectName(QStringLiteral("aOlmayanKebirler"));
     aOlmayanKebirler->Properties()->Caption = QStringLiteral("Eksik Kebir Hesaplarını Ekle");
+    aOlmayanKebirler->SetChecked(false);
     sl->addWidget(aOlmayanKebirler);
     bant->addWidget(secenek);
     bant->addStretch();
@@ -138,7 +140,7 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
         v->AddFooterSummary(c, skNone, QString::fromUtf8(TutarBicimi));
     v->IncSearch = true;
     v->IncSearchItem = gaHesapKoduAdi;
-    v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& H, bool&) {
+    v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& H, bool& Bitti) {
         if (H.RecordIndex < 0 || H.RecordIndex == gvMizan->FocusedRecordIndex()) return;
         const int k = H.RecordIndex;
         if (H.Column == gaBorcBakiye || H.Column == gaAlacakBakiye) H.TextColor = QColor(255, 0, 0);
@@ -149,6 +151,7 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
         if (GridHucreMantiksal(gaTersBakiye, k) && (H.Column == gaBorcBakiye || H.Column == gaAlacakBakiye) &&
             GridHucrePara(H.Column, k) > Currency())
             H.BrushColor = OrtaRenk(H.BrushColor, QColor(255, 128, 128));
+        if (GridHucreTamsayi(gaSeviye, k) == 0) KalinYaz(H, Bitti);
     };
     v->OnDblClick = [this](TcxGridTableView*) { MuavinDefterAc(); };
     v->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {

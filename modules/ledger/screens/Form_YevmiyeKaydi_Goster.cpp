@@ -36,13 +36,13 @@ TYevmiyeKaydi_Goster_Sanal::TYevmiyeKaydi_Goster_Sanal(QWidget* parent)
     };
     gcID = Sutun(v, "grYevmiyeID", QString(), "Integer", false);
     gcIslemID = duzenlenir(Sutun(v, "grYevmiyeISLEM_ID", QStringLiteral("İşlem ID"), "Integer", false));
-    gcSatirNo = Sutun(v, "gcSatirNo", QStringLiteral("No"), "String", true, 40);
+    gcSatirNo = Sutun(v, "gcSatirNo", QStringLiteral("No"), "String", true, 30);
     gcSatirNo->OnGetDisplayText = [](TcxGridColumn* S, int Kayit, QString& Metin) {
         GridSiraNoMetni2(S, Kayit, Metin, true);
     };
-    gcHesapKodu = Sutun(v, "grYevmiyeHESAP_KODU", QStringLiteral("HESAP KODU"), "String", true, 100);
-    gcHesapAdi = duzenlenir(Sutun(v, "grYevmiyeADI", QStringLiteral("HESAP ADI"), "String", true, 160));
-    gcIslemTuru = Sutun(v, "grYevmiyeISLEM_TURU", QStringLiteral("İşlem Türü"), "Integer", true, 90);
+    gcHesapKodu = Sutun(v, "grYevmiyeHESAP_KODU", QStringLiteral("HESAP KODU"), "String", true, 105);
+    gcHesapAdi = duzenlenir(Sutun(v, "grYevmiyeADI", QStringLiteral("HESAP ADI"), "String", true, 130));
+    gcIslemTuru = Sutun(v, "grYevmiyeISLEM_TURU", QStringLiteral("İşlem Türü"), "Integer", true, 70);
     gcIslemTuru->SetAlignment(Qt::AlignLeft);
     gcIslemTuru->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
@@ -50,13 +50,13 @@ TYevmiyeKaydi_Goster_Sanal::TYevmiyeKaydi_Goster_Sanal(QWidget* parent)
         Metin = ok && t >= 0 && t <= 137 ? IslemKoduMetni(TIslemKodlari(t)) : QString();
     };
     gcTarih = Sutun(v, "grYevmiyeTARIH", QStringLiteral("Fiş Tarihi"), "DateTime", false, 80);
-    gcBelgeTarihi = Sutun(v, "grYevmiyeBELGE_TARIHI", QStringLiteral("Belge Tarihi"), "DateTime", true, 80);
-    gcBelgeNo = Sutun(v, "grYevmiyeBELGE_NO", QStringLiteral("Belge No"), "String", true, 80);
-    gcTCKimlik = Sutun(v, "grYevmiyeTCKIMLIK", QStringLiteral("TC VERGİ NO"), "String", true, 90);
+    gcBelgeTarihi = Sutun(v, "grYevmiyeBELGE_TARIHI", QStringLiteral("Belge Tarihi"), "DateTime", true, 75);
+    gcBelgeNo = Sutun(v, "grYevmiyeBELGE_NO", QStringLiteral("Belge No"), "String", true, 70);
+    gcTCKimlik = Sutun(v, "grYevmiyeTCKIMLIK", QStringLiteral("TC VERGİ NO"), "String", true, 85);
     gcAciklama = duzenlenir(Sutun(v, "grYevmiyeACIKLAMA", QStringLiteral("AÇIKLAMA"), "String", false, 200));
-    gcBorc = duzenlenir(Sutun(v, "grYevmiyeBORC", QStringLiteral("BORÇ"), "Currency", true, 90, TutarBicimi));
+    gcBorc = duzenlenir(Sutun(v, "grYevmiyeBORC", QStringLiteral("BORÇ"), "Currency", true, 78, TutarBicimi));
     gcAlacak =
-        duzenlenir(Sutun(v, "grYevmiyeALACAK", QStringLiteral("ALACAK"), "Currency", true, 90, TutarBicimi));
+        duzenlenir(Sutun(v, "grYevmiyeALACAK", QStringLiteral("ALACAK"), "Currency", true, 78, TutarBicimi));
     gcMiktar = duzenlenir(Sutun(v, "grYevmiyeMIKTAR", QStringLiteral("Miktar"), "Float", true, 60));
     gcMiktarBorc =
         duzenlenir(Sutun(v, "grYevmiyeMIKTAR_BORC", QStringLiteral("Borç Miktar"), "Float", false));

@@ -77,16 +77,8 @@ THesapPlaniKavlor::THesapPlaniKavlor(QWidget* parent) : TOlcekliFrame(parent) {
         const int tur = HesapSatirTuru(H.RecordIndex);
         if (tur == 2 || !H.Canvas) return;
         const QColor yazi = H.TextColor.isValid() ? H.TextColor : QColor(Qt::black);
-        QFont f = H.Canvas->font();
-        f.setBold(true);
-        if (tur == 0) f.setPointSizeF(f.pointSizeF() + 1);
-        H.Canvas->save();
-        H.Canvas->fillRect(H.Bounds, H.BrushColor);
-        H.Canvas->setFont(f);
-        H.Canvas->setPen(OrtaRenk(yazi, tur == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255)));
-        H.Canvas->drawText(H.Bounds.adjusted(3, 0, -3, 0), int(Qt::AlignLeft | Qt::AlignVCenter), H.Text);
-        H.Canvas->restore();
-        Bitti = true;
+        H.TextColor = OrtaRenk(yazi, tur == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        KalinYaz(H, Bitti, tur == 0 ? 1 : 0);
     };
     v->OnDblClick = [this](TcxGridTableView*) { FrameKontrol1->Duzenle(); };
     v->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {

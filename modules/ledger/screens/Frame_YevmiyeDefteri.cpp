@@ -86,18 +86,7 @@ TYevmiye_Defteri::TYevmiye_Defteri(QWidget* parent) : TOlcekliFrame(parent) {
             return;
         const QColor zemin = Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white);
         Hucre.BrushColor = OrtaRenk(zemin, QColor(0xC0, 0xC0, 0xC0));
-        if (Hucre.Canvas) {
-            QFont f = Hucre.Canvas->font();
-            f.setBold(true);
-            Hucre.Canvas->save();
-            Hucre.Canvas->fillRect(Hucre.Bounds, Hucre.BrushColor);
-            Hucre.Canvas->setFont(f);
-            Hucre.Canvas->setPen(Hucre.TextColor.isValid() ? Hucre.TextColor : QColor(Qt::black));
-            Hucre.Canvas->drawText(Hucre.Bounds.adjusted(3, 0, -3, 0),
-                                   int(Hucre.Column->Alignment() | Qt::AlignVCenter), Hucre.Text);
-            Hucre.Canvas->restore();
-            Bitti = true;
-        }
+        KalinYaz(Hucre, Bitti);
     };
     v->OnDblClick = [this](TcxGridTableView*) {
         const int k = grYevmiyeKaydi->FocusedRecordIndex();
