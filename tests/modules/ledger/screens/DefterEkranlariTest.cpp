@@ -17,6 +17,8 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/ledger/DefterEkranOrtami.h"
+#include "ui/framework/CerceveModulu.h"
+#include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -66,6 +68,7 @@ protected:
             return w;
         }();
         FrameEkraniAyarla(alan);
+        CerceveModulunuKaydet();
         MuhasebeModulunuKaydet();
     }
     void TearDown() override {
@@ -362,4 +365,62 @@ TEST_F(DefterEkranlariTest, HesapPlaniSilmeyiReddederAltHesapsiziSiler) {
     EXPECT_EQ(GridHucreMetni(h->grListeKod, v->FocusedRecordIndex()).toStdString(), "191 90");
     sil("191 90");
     EXPECT_EQ(v->RecordCount(), 2);
+}
+
+TEST_F(DefterEkranlariTest, MuavinDefterBosHesapVeYetkisizIsaret) {
+    Faturalar();
+    auto* m = Ekran<TMuavinDefter>();
+    m->aMuhasebeKoduA->SetEditText(QStringLiteral("  "));
+    m->FrameKontrol1->Hazirla();
+    EXPECT_TRUE(fMesaj.Mesajlar.contains(QStringLiteral("DİKKAT !|Lütfen hesap kodu seçiniz.")));
+    m->HesapAc(QStringLiteral("600"), 0, true, {}, {});
+    ASSERT_EQ(m->grMuavinDefter->RecordCount(), 4); // E-3 sells at two rates
+    // Space on the "Seç" column ticks the focused line.
+    TcxGridTableView* g = m->grMuavinDefter;
+    g->SetFocusedRecordIndex(0);
+    g->SetFocusedColumn(m->grMuavinDefterSec);
+    g->Site()->setFocus();
+    QTest::keyClick(g->Site(), Qt::Key_Space);
+    ASSERT_EQ(DefterEkranlari::IsaretliKayitlar(g, m->grMuavinDefterSec).size(), 1);
+    const int id = GridHucreTamsayi(m->grMuavinDefterIslemID, 0);
+    const QString onay =
+        QStringLiteral("SELECT KULLANICI_ONAYI FROM MUHFISLISTE WHERE ISLEM_ID = %1").arg(id);
+
+    // A user who may only look at the ledger cannot remove the mark.
+    ModulKaydi::YetkileriTanit();
+    YetkiKontrol::YetkiBilgisiEkle(YetkiKontrol::YetkiModulKodu(YetkiKontrol::mdYonetim), 1013, false, true,
+                                   false, false, true, false, Variant());
+    YetkiKontrol::YetkilerYuklendiAyarla(true);
+    TScopeGuard yetkiler([] {
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
+        YetkiKontrol::YetkiBilgileriniTemizle();
+    });
+    fMesaj.Mesajlar.clear();
+    m->actEntegreKaldir->trigger();
+    EXPECT_EQ(Deger(onay).toStdString(), "T");
+    ASSERT_EQ(fMesaj.Mesajlar.size(), 1);
+    EXPECT_TRUE(fMesaj.Mesajlar[0].contains(QStringLiteral("yetkiniz bulunmamaktadır")))
+        << fMesaj.Mesajlar[0].toStdString();
+    YetkiKontrol::YetkilerYuklendiAyarla(false);
+    m->actEntegreKaldir->trigger();
+    EXPECT_EQ(Deger(onay).toStdString(), "F");
+    // The prepare that follows every command clears the ticks.
+    EXPECT_TRUE(DefterEkranlari::IsaretliKayitlar(g, m->grMuavinDefterSec).isEmpty());
+
+    // The journal book flags and counts a line whose account the chart lacks.
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK, "
+                                        "ISLEM_TURU) VALUES (%1, DATE '2024-03-01', '999 99', 1, 0, 13)")
+                             .arg(fA)});
+    auto* y = Ekran<TYevmiye_Defteri>();
+    y->aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
+    y->aEntegreTipi->SetEditValue(Variant(QString()));
+    fMesaj.Mesajlar.clear();
+    y->FrameKontrol1->Hazirla();
+    EXPECT_TRUE(y->grYevmiyeKaydiDURUM->Visible());
+    EXPECT_TRUE(
+        fMesaj.Mesajlar.contains(QStringLiteral("HATALI KAYITLAR VAR|Yevmiye Kayıtlarında 1 Adet hatalı "
+                                                "satır tespit edildi. Lütfen gerekli düzeltmeleri "
+                                                "yaptıktan sonra entegre alınız.")))
+        << fMesaj.Mesajlar.join(u'\n').toStdString();
 }
