@@ -2,9 +2,11 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
+#include "modules/documents/Ortak.h"
 #include "modules/ledger/screens/Frame_MuavinDefter.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/FrxCxReport.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/cxGridUtils.h"
@@ -123,6 +125,14 @@ void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec) {
     if (Hucre.RecordIndex < 0 || !GridHucreMantiksal(Sec, Hucre.RecordIndex)) return;
     const QColor zemin = Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white);
     Hucre.BrushColor = OrtaRenk(zemin, QColor(128, 255, 128));
+}
+
+void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {
+    OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak;
+    if (!o) return;
+    o->RaporFirmaAc();
+    report::ReportDataSet* ds = o->Rapor.dataSets().find(QStringLiteral("Firma Bilgileri"));
+    if (ds && !Rapor.dataSets().find(ds->UserName)) Rapor.dataSets().add(ds);
 }
 
 void MuavinDefteriAc(const QString& HesapKodu, int EntegreTipi, bool TumKayitlar, TDateTime Baslangic,

@@ -19,6 +19,9 @@ struct TcxGridCellDrawInfo;
 namespace fb {
 class Database;
 }
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 
 namespace DefterEkranlari {
 
@@ -66,6 +69,9 @@ void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec);
 QColor OrtaRenk(const QColor& A, const QColor& B);
 // Paints the cell itself with its colours in a bold font (Buyut points larger) and sets Bitti.
 void KalinYaz(TcxGridCellDrawInfo& Hucre, bool& Bitti, double Buyut = 0);
+
+// The firm's data set ("Firma Bilgileri") opened and bound to the report beside those bound already.
+void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor);
 
 // Opens the subsidiary ledger on the account, with the integration choice and the period (the
 // whole record set when TumKayitlar), and prepares it.

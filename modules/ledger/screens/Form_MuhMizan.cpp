@@ -262,6 +262,7 @@ void TMuhMizan::MuavinDefterAc() {
 void TMuhMizan::FrameKontrol1RaporYazdir() {
     if (!FrxPreview::BaskiOnIzleme) return;
     FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+    FirmaVeriSetiniBagla(r);
     r.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MİZAN")));
     r.Degisken(QStringLiteral("Donem"),
                Variant(MuhMizan::DonemMetni(aTarih->GetDonem() == tadTumKayitlar, aTarih->GetBaslangic(),

@@ -282,6 +282,7 @@ void TMuavinDefter::grMuavinDefterCellDblClick() {
 void TMuavinDefter::FrameKontrol1RaporYazdir() {
     if (!FrxPreview::BaskiOnIzleme) return;
     FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+    FirmaVeriSetiniBagla(r);
     r.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MUAVİN DEFTER")));
     r.Degisken(QStringLiteral("HesapAdi"), Variant(aMuhasebeKoduA->EditText()));
     const bool tum = aTarihAraligi->GetDonem() == tadTumKayitlar;

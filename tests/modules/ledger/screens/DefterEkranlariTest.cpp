@@ -238,6 +238,22 @@ TEST_F(DefterEkranlariTest, FisListesiSilinenFisiOlusmamislardaGosterirVeOlustur
     EXPECT_FALSE(f->cxGrid1->isTabVisible(1));
     EXPECT_EQ(v->RecordCount(), 3);
 
+    // Enter on a voucher row shows its voucher ("Hızlı Erişim" 1).
+    TYevmiyeKaydi_Goster_Sanal* d = YevmiyeKaydi_Goster_SanalOrnegi();
+    int gosterilen = 0, satir = 0;
+    QTimer::singleShot(0, d, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([d] { return d->isVisible(); }, 2000));
+        gosterilen = d->IslemIDacilan;
+        satir = d->grYevmiye->RecordCount();
+        d->close();
+    });
+    v->SetFocusedRecordIndex(Kayit(v, f->grMuhasebeFisleriISLEM_ID, QString::number(fC)));
+    v->Site()->setFocus();
+    QTest::keyClick(v->Site(), Qt::Key_Return);
+    EXPECT_EQ(gosterilen, fC);
+    EXPECT_EQ(satir,
+              Deger(QStringLiteral("SELECT COUNT(*) FROM MUHFISI WHERE ISLEM_ID = %1").arg(fC)).toInt());
+
     // Marking through the list survives a rebuild.
     BelgeTest::Calistir(Db(), {QStringLiteral("UPDATE MUHFISLISTE SET KULLANICI_ONAYI = 'F'"),
                                QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_EDILSIN = 'H'")});
