@@ -2,6 +2,7 @@
 
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -36,6 +37,50 @@ int Deger(const TvxImageComboBox* c) {
     const int v = c->EditValue().toString().toInt(&ok);
     return ok ? v : 0;
 }
+
+// The print data of the grid, in record order: "Hesap_Adi", the four amounts (0 for an empty cell),
+// "Kebir" and "Muavin".
+class TMizanVeriSeti final : public report::ReportDataSet {
+public:
+    TMizanVeriSeti() {
+        UserName = QStringLiteral("tbMizan");
+        Name = QStringLiteral("tbMizan");
+        Fields = {QStringLiteral("Hesap_Adi"),   QStringLiteral("Borc"),          QStringLiteral("Alacak"),
+                  QStringLiteral("Borc_Bakiye"), QStringLiteral("Alacak_Bakiye"), QStringLiteral("Kebir"),
+                  QStringLiteral("Muavin")};
+    }
+    int RecordCount() override { return int(Satirlar.size()); }
+    QVariant GetValue(const QString& Alan) override {
+        if (RecNo < 0 || RecNo >= RecordCount()) return {};
+        const MuhMizan::TMizanYazdirmaSatiri& s = Satirlar[size_t(RecNo)];
+        const QString a = Alan.toLower();
+        if (a == u"hesap_adi") return s.Hesap_Adi;
+        if (a == u"borc") return s.Borc.toDouble();
+        if (a == u"alacak") return s.Alacak.toDouble();
+        if (a == u"borc_bakiye") return s.Borc_Bakiye.toDouble();
+        if (a == u"alacak_bakiye") return s.Alacak_Bakiye.toDouble();
+        if (a == u"kebir") return s.Kebir;
+        if (a == u"muavin") return s.Muavin;
+        return {};
+    }
+    QString GetDisplayText(const QString& Alan) override {
+        if (RecNo < 0 || RecNo >= RecordCount()) return {};
+        const MuhMizan::TMizanYazdirmaSatiri& s = Satirlar[size_t(RecNo)];
+        const QString a = Alan.toLower();
+        if (a == u"borc") return s.Borc.toString();
+        if (a == u"alacak") return s.Alacak.toString();
+        if (a == u"borc_bakiye") return s.Borc_Bakiye.toString();
+        if (a == u"alacak_bakiye") return s.Alacak_Bakiye.toString();
+        return report::ReportDataSet::GetDisplayText(Alan);
+    }
+    report::FieldType GetFieldType(const QString& Alan) override {
+        const QString a = Alan.toLower();
+        if (a == u"hesap_adi") return report::fftString;
+        if (a == u"kebir" || a == u"muavin") return report::fftBoolean;
+        return report::fftNumeric;
+    }
+    std::vector<MuhMizan::TMizanYazdirmaSatiri> Satirlar;
+};
 
 } // namespace
 
@@ -173,12 +218,28 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
         [this] { DisaAktar(); });
 
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Liste(); };
+    fMizan = std::make_unique<TMizanVeriSeti>();
     FrameKontrol1->OnKomutYazdir = [this](QObject*) {
         if (!Alindi) Liste();
+        auto& s = static_cast<TMizanVeriSeti&>(*fMizan).Satirlar;
+        s.clear();
+        for (int k = 0; k < gvMizan->RecordCount(); ++k) {
+            MuhMizan::TMizanYazdirmaSatiri& r = s.emplace_back();
+            r.Hesap_Adi = GridHucreMetni(gaHesapKoduAdi, k);
+            r.Borc = GridHucrePara(gaBorc, k);
+            r.Alacak = GridHucrePara(gaAlacak, k);
+            r.Borc_Bakiye = GridHucrePara(gaBorcBakiye, k);
+            r.Alacak_Bakiye = GridHucrePara(gaAlacakBakiye, k);
+            r.Kebir = GridHucreMantiksal(gaKebir, k);
+            r.Muavin = GridHucreMantiksal(gaMuavin, k);
+        }
+        fMizan->First();
     };
     FrameKontrol1->OnKomutBul = [this](QObject*) { gvMizan->ShowFindPanel(); };
     FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) { FrameKontrol1RaporYazdir(); };
 }
+
+TMuhMizan::~TMuhMizan() = default;
 
 MuhMizan::TMizanSecenekleri TMuhMizan::Secenekler() const {
     MuhMizan::TMizanSecenekleri s;
@@ -262,6 +323,7 @@ void TMuhMizan::MuavinDefterAc() {
 void TMuhMizan::FrameKontrol1RaporYazdir() {
     if (!FrxPreview::BaskiOnIzleme) return;
     FrxCxReport::TfrxcxReport& r = *FrxPreview::BaskiOnIzleme->AktifRapor();
+    if (!r.dataSets().find(fMizan->UserName)) r.dataSets().add(fMizan.get());
     FirmaVeriSetiniBagla(r);
     r.Degisken(QStringLiteral("RaporAdi"), Variant(QStringLiteral("MİZAN")));
     r.Degisken(QStringLiteral("Donem"),

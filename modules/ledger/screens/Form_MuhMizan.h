@@ -5,10 +5,15 @@
 #include "modules/ledger/MuhMizan.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <memory>
+
 class QAction;
 class TcxGrid;
 class TcxGridColumn;
 class TcxGridBandedTableView;
+namespace report {
+class ReportDataSet;
+}
 namespace MurvaExpress {
 class TvxImageComboBox;
 class TvxCheckBox;
@@ -20,6 +25,7 @@ class TMuhMizan : public TOlcekliFrame {
     Q_OBJECT
 public:
     explicit TMuhMizan(QWidget* parent = nullptr);
+    ~TMuhMizan() override;
 
     TFrameKontrol* FrameKontrol1;
     MurvaExpress::TvxTarihAraligi* aTarih;
@@ -41,7 +47,10 @@ public:
     void DisaAktar();
     void MuavinDefterAc();
     MuhMizan::TMizanSecenekleri Secenekler() const;
+    // The print data "tbMizan", filled from the grid by the print command.
+    report::ReportDataSet* tbMizan() const { return fMizan.get(); }
 
 private:
+    std::unique_ptr<report::ReportDataSet> fMizan;
     void FrameKontrol1RaporYazdir();
 };

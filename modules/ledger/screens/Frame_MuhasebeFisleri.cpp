@@ -6,8 +6,6 @@
 #include "modules/ledger/MuavinDefter.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
-#include "platform/firebird/Database.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -372,14 +370,9 @@ void TMuhasebe_Fisleri::MuhasebeFisiniSil() {
     if (!db) return;
     {
         TKumSaati k;
-        for (int kayit : IsaretliKayitlar(grMuhasebeFisleri, grMuhasebeFisleriSec)) {
-            fb::Transaction tr(db);
-            tr.TRParams = fb::Transaction::WriteParams();
-            tr.StartTransaction();
-            BelgeEntegrasyonu::BelgeEntegrasyonunuSil(*db, tr,
+        for (int kayit : IsaretliKayitlar(grMuhasebeFisleri, grMuhasebeFisleriSec))
+            BelgeEntegrasyonu::BelgeEntegrasyonunuSil(*db,
                                                       GridHucreTamsayi(grMuhasebeFisleriISLEM_ID, kayit));
-            tr.Commit();
-        }
     }
     FrameKontrol1->Hazirla();
 }

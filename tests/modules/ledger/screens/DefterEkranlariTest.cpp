@@ -14,6 +14,7 @@
 #include "modules/ledger/screens/Frame_MuhasebeFisleri.h"
 #include "modules/ledger/screens/Frame_YevmiyeDefteri.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
+#include "platform/report/DataSets.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/ledger/DefterEkranOrtami.h"
@@ -301,6 +302,16 @@ TEST_F(DefterEkranlariTest, MizanDipToplamlariYevmiyeDefteriniTutarVeAktarilir) 
     ASSERT_GE(satis, 0);
     const Currency satisAlacak = GridHucrePara(z->gaAlacak, satis);
     EXPECT_EQ(satisAlacak, Para("165.03"));
+
+    // The print data: every grid record, the posting rows summing to the footer.
+    z->FrameKontrol1->Yazdir();
+    report::ReportDataSet* tb = z->tbMizan();
+    ASSERT_EQ(tb->RecordCount(), zv->RecordCount());
+    double yazdirilan = 0;
+    for (tb->First(); !tb->Eof(); tb->Next())
+        if (tb->GetValue(QStringLiteral("Muavin")).toBool())
+            yazdirilan += tb->GetValue(QStringLiteral("Borc")).toDouble();
+    EXPECT_NEAR(yazdirilan, borc.toDouble(), 0.001);
 
     // The export from the side panel, in each of the four formats.
     QTemporaryDir klasor;
