@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/schema/FirmaTohumlari.h"
+#include "modules/documents/Ortak.h"
 #include "modules/ledger/HesapPlaniListesi.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "platform/firebird/Database.h"
@@ -225,6 +226,7 @@ bool THesapPlaniKavlor::HesapSil() {
         break;
     }
     Listele(onceki);
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->memHesapPlaniniTekrarDoldur();
     return true;
 }
 

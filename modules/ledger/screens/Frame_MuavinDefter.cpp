@@ -1,6 +1,7 @@
 #include "modules/ledger/screens/Frame_MuavinDefter.h"
 
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/Ortak.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/MuhMizan.h"
@@ -49,6 +50,10 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
     aMuhasebeKoduA->Properties()->HesapSecimTuru = hpstTumu;
     aMuhasebeKoduA->Properties()->CharCase = ecUpperCase;
     aMuhasebeKoduA->setMinimumWidth(160);
+    // Accounts added meanwhile appear in the list.
+    aMuhasebeKoduA->Properties()->OnInitPopup = [](TcxCustomEdit*) {
+        if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->memHesapPlaniniTekrarDoldur();
+    };
     hl->addWidget(aMuhasebeKoduA);
     hl->addWidget(new QLabel(QStringLiteral("Kayıt Tipi "), hesap));
     aEntegreTipi = new TvxImageComboBox(hesap);
