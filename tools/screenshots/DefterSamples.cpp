@@ -3,8 +3,10 @@
 #include "modules/ledger/MuhMizan.h"
 #include "modules/ledger/screens/Form_MuhMizan.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
+#include "modules/ledger/screens/Frame_MuavinDefter.h"
 #include "platform/ui/GridTableView.h"
 #include "tools/screenshots/Samples.h"
+#include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/cxGridUtils.h"
 
 namespace {
@@ -86,5 +88,47 @@ KAVLOR_SAMPLE("defter-mizan") {
     GridAltToplamAta(m->gaBorcBakiye, Variant(bb));
     GridAltToplamAta(m->gaAlacakBakiye, Variant(ab));
     m->resize(1100, 560);
+    return m;
+}
+
+KAVLOR_SAMPLE("defter-muavin") {
+    auto* m = new TMuavinDefter;
+    m->aMuhasebeKoduA->SetEditText(QStringLiteral("120"));
+    struct {
+        int Gun;
+        const char *Kod, *No, *Aciklama, *Borc, *Alacak;
+    } satirlar[] = {{0, "", "Devir", "Devir Bakiyesi", "1250.00", "0"},
+                    {3, "120 1234567890", "SF-0042", "Satış", "118.00", "0"},
+                    {9, "120 1234567890", "TF-0007", "Tahsilat", "0", "500.00"},
+                    {12, "120 9876543210", "SF-0043", "Satış", "2360.00", "0"}};
+    std::vector<MuavinDefter::TMuavinSatiri> s;
+    for (const auto& r : satirlar) {
+        MuavinDefter::TMuavinSatiri& x = s.emplace_back();
+        x.Tarih = DateTimeUtils::EncodeDate(2024, 3, 1) + r.Gun;
+        x.HesapKodu = QString::fromLatin1(r.Kod);
+        x.BelgeNo = QString::fromLatin1(r.No);
+        x.Aciklama = QString::fromUtf8(r.Aciklama);
+        x.Borc = Tl(r.Borc);
+        x.Alacak = Tl(r.Alacak);
+        x.IslemTuru = x.HesapKodu.isEmpty() ? -1 : 13;
+    }
+    MuavinDefter::BakiyeleriHesapla(s);
+    TcxGridTableView* v = m->grMuavinDefter;
+    for (const auto& x : s) {
+        const int k = v->AppendRecord();
+        GridHucreYaz(m->grMuavinDefterTarih, k, Variant(x.Tarih));
+        GridHucreYaz(m->grMuavinDefterHesap_Kodu, k, Variant(x.HesapKodu));
+        GridHucreYaz(m->grMuavinDefterIslemTuru, k, Variant(x.IslemTuru));
+        GridHucreYaz(m->grMuavinDefterBelgeNo, k, Variant(x.BelgeNo));
+        GridHucreYaz(m->grMuavinDefterAciklama, k, Variant(x.Aciklama));
+        GridHucreYaz(m->grMuavinDefterKullanici_Onayi, k, Variant(!x.HesapKodu.isEmpty()));
+        GridHucreParaYaz(m->grMuavinDefterBorc, k, true, false, x.Borc);
+        GridHucreParaYaz(m->grMuavinDefterAlacak, k, true, false, x.Alacak);
+        GridHucreYaz(m->grMuavinDefterBakiye, k, Variant(x.Bakiye));
+        GridHucreYaz(m->grMuavinDefterBorcAlacak, k, Variant(x.BorcAlacak));
+    }
+    GridHucreYaz(m->grMuavinDefterSec, 2, Variant(true));
+    GridAltToplamAta(m->grMuavinDefterBakiye, Variant(s.back().Bakiye));
+    m->resize(1150, 420);
     return m;
 }
