@@ -6,6 +6,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
@@ -30,5 +31,6 @@ void ModulleriKaydet() {
         BelgeAcici::SatirBelgesiniAc(IslemID, IslemKodu, Gorunum, Baglam);
     };
     StokModulunuKaydet();
+    MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
 }

@@ -382,8 +382,10 @@ void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID) 
     Komut(Db, Tr, QStringLiteral("DELETE FROM MUHFISI WHERE ISLEM_ID = :ISLEM_ID"), IslemID);
 }
 
-void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
-    // Saves, deletes and rebuilds of the document take turns; this one runs once its turn comes.
+namespace {
+
+// Runs Is on the document's rows in a transaction of its own, once the document's turn comes.
+template <class F> void Sirayla(fb::Database& Db, int IslemID, int BeklemeSuresiMs, F Is) {
     OrtakIslemler::TKayitSirasi sira(Db, BeklemeSuresiMs);
     sira.BelgeSirasiAl(IslemID);
     QElapsedTimer sure;
@@ -392,7 +394,7 @@ void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
         fb::Transaction tr(&Db);
         try {
             OrtakIslemler::KayitIslemiBaslat(tr, BeklemeSuresiMs);
-            BelgeEntegrasyonuYap(Db, tr, IslemID);
+            Is(tr);
             tr.Commit();
             sira.Birak();
             return;
@@ -406,6 +408,19 @@ void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
             throw;
         }
     }
+}
+
+} // namespace
+
+void BelgeEntegrasyonunuSil(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
+    Sirayla(Db, IslemID, BeklemeSuresiMs,
+            [&](fb::Transaction& Tr) { BelgeEntegrasyonunuSil(Db, Tr, IslemID); });
+}
+
+void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs) {
+    // Saves, deletes and rebuilds of the document take turns; this one runs once its turn comes.
+    Sirayla(Db, IslemID, BeklemeSuresiMs,
+            [&](fb::Transaction& Tr) { BelgeEntegrasyonuYap(Db, Tr, IslemID); });
 }
 
 void TYevmiyeServisi::BelgeEntegrasyonuYap(fb::Database& Db, fb::Transaction& Tr, int IslemID) {

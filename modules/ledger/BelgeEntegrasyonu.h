@@ -38,6 +38,8 @@ void BelgeEntegrasyonunuSil(fb::Database& Db, fb::Transaction& Tr, int IslemID);
 // document as a save does: a save or rebuild of another user goes first (each waited for up to
 // BeklemeSuresiMs, else EBelgeMesgul) and this one then runs on its rows.
 void BelgeEntegrasyonuYap(fb::Database& Db, int IslemID, int BeklemeSuresiMs = 30000);
+// A removal on request (the voucher list's delete), taking its turn at the document the same way.
+void BelgeEntegrasyonunuSil(fb::Database& Db, int IslemID, int BeklemeSuresiMs = 30000);
 
 // The ledger as the save chain sees it.
 class TYevmiyeServisi final : public OrtakIslemler::IYevmiyeServisi {

@@ -1,0 +1,157 @@
+#include "modules/ledger/screens/DefterEkranlari.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "modules/documents/Ortak.h"
+#include "modules/ledger/screens/Frame_MuavinDefter.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/cxGridUtils.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QPainter>
+
+using namespace Kitaplik;
+
+namespace DefterEkranlari {
+
+bool Onayla(const QString& Mesaj, const QString& Baslik, TMesajResmi Resim, TMesajDugmesi Varsayilan) {
+    return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {dgEvet, dgHayir}, Varsayilan,
+                                         nullptr) == dgEvet;
+}
+
+void Uyar(const QString& Mesaj, const QString& Baslik, TMesajResmi Resim) {
+    EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
+}
+
+TKumSaati::TKumSaati(const QString& Aciklama) {
+    EkranArayuzu().KumSaati(true, Aciklama, false);
+}
+
+TKumSaati::~TKumSaati() {
+    EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+fb::Database* Veritabani() {
+    if (!MurvaDB::AnaVeritabani) Uyar(AnaVeritabaniYokMetni(), QStringLiteral("DİKKAT"));
+    return MurvaDB::AnaVeritabani;
+}
+
+bool YetkiYok(YetkiKontrol::TYetkiTuru Tur, const char* Ekran) {
+    return YetkiKontrol::YetkilerYuklendi() &&
+           YetkiKontrol::KomutYetkisiKontrolEt(Tur, QString::fromLatin1(Ekran), true);
+}
+
+TcxGridColumn* Sutun(TcxGridTableView* View, const char* Ad, const QString& Baslik, const char* Tur,
+                     bool Gorunur, int Genislik, const char* Bicim) {
+    TcxGridColumn* c = View->CreateColumn(QString::fromLatin1(Ad));
+    c->SetCaption(Baslik);
+    c->SetValueType(QString::fromLatin1(Tur));
+    c->SetWidth(Genislik);
+    if (Bicim) c->SetDisplayFormat(QString::fromUtf8(Bicim));
+    c->SetReadOnly(true);
+    c->SetVisible(Gorunur);
+    return c;
+}
+
+QAction* ServisKomutu(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Ipucu,
+                      const QString& Kisayol, const QString& Kategori, std::function<bool()> Basla,
+                      std::function<void()> Gerceklestir) {
+    auto* islem = new MurvaExpress::TOzelIslem(Ekran);
+    islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem_")));
+    islem->SetForm(Ekran);
+    auto* a = new QAction(Baslik, Ekran);
+    a->setObjectName(QString::fromLatin1(Ad));
+    a->setToolTip(Ipucu);
+    a->setProperty("Category", Kategori);
+    if (!Kisayol.isEmpty()) {
+        a->setShortcut(QKeySequence(Kisayol));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    Ekran->addAction(a);
+    islem->SetAksiyon(a);
+    if (Basla)
+        islem->OnBasla = [Basla](bool& Onay) {
+            if (!Basla()) Onay = false;
+        };
+    islem->OnGerceklestir = std::move(Gerceklestir);
+    QObject::connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    return a;
+}
+
+QList<int> IsaretliKayitlar(TcxGridTableView* View, TcxGridColumn* Sec) {
+    GridDuzenlemeyiKaydet(View);
+    QList<int> r;
+    for (int i = 0; i < View->FilteredRecordCount(); ++i) {
+        const int k = View->FilteredRecordIndex(i);
+        if (GridHucreMantiksal(Sec, k)) r << k;
+    }
+    return r;
+}
+
+void SecimTusu(TcxGridTableView* View, TcxGridColumn* Sec, int Key, bool& Handled) {
+    const int k = View->FocusedRecordIndex();
+    if (Key != Qt::Key_Space || View->FocusedColumn() != Sec || k < 0) return;
+    GridHucreYaz(Sec, k, Variant(!GridHucreMantiksal(Sec, k)));
+    Handled = true;
+}
+
+QColor OrtaRenk(const QColor& A, const QColor& B) {
+    return QColor((A.red() + B.red() + 1) / 2, (A.green() + B.green() + 1) / 2,
+                  (A.blue() + B.blue() + 1) / 2);
+}
+
+void KalinYaz(TcxGridCellDrawInfo& Hucre, bool& Bitti, double Buyut) {
+    if (!Hucre.Canvas || !Hucre.Column) return;
+    QPainter& p = *Hucre.Canvas;
+    QFont f = p.font();
+    f.setBold(true);
+    if (Buyut != 0) f.setPointSizeF(f.pointSizeF() + Buyut);
+    p.save();
+    p.fillRect(Hucre.Bounds, Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white));
+    p.setFont(f);
+    p.setPen(Hucre.TextColor.isValid() ? Hucre.TextColor : QColor(Qt::black));
+    p.drawText(Hucre.Bounds.adjusted(3, 0, -3, 0), int(Hucre.Column->Alignment() | Qt::AlignVCenter),
+               Hucre.Text);
+    p.restore();
+    Bitti = true;
+}
+
+void IsaretliSatiriBoya(TcxGridCellDrawInfo& Hucre, TcxGridColumn* Sec) {
+    if (Hucre.RecordIndex < 0 || !GridHucreMantiksal(Sec, Hucre.RecordIndex)) return;
+    const QColor zemin = Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white);
+    Hucre.BrushColor = OrtaRenk(zemin, QColor(128, 255, 128));
+}
+
+void FirmaVeriSetiniBagla(FrxCxReport::TfrxcxReport& Rapor) {
+    OrtakIslemler::TOrtak* o = OrtakIslemler::Ortak;
+    if (!o) return;
+    o->RaporFirmaAc();
+    report::ReportDataSet* ds = o->Rapor.dataSets().find(QStringLiteral("Firma Bilgileri"));
+    if (ds && !Rapor.dataSets().find(ds->UserName)) Rapor.dataSets().add(ds);
+}
+
+void MuavinDefteriAc(const QString& HesapKodu, int EntegreTipi, bool TumKayitlar, TDateTime Baslangic,
+                     TDateTime Bitis) {
+    if (YetkiKontrol::YetkilerYuklendi() &&
+        !YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TMuavinDefter"))
+             .contains(YetkiKontrol::ytErisim)) {
+        Uyar(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."), QStringLiteral("YETKİNİZ YOK !"));
+        return;
+    }
+    const TFrameSinifi* sinif = &FrameSinifi<TMuavinDefter>();
+    auto* m = qobject_cast<TMuavinDefter*>(FrameOrnegi(sinif));
+    if (!m) return;
+    TFrameKontrol* k = m->FrameKontrol1;
+    if (TAnaPencereArayuzu* a = AnaPencere())
+        a->FrameGoster(k, true);
+    else
+        FrameEkranindaGoster(sinif, true, true, false);
+    m->HesapAc(HesapKodu, EntegreTipi, TumKayitlar, Baslangic, Bitis);
+}
+
+} // namespace DefterEkranlari

@@ -1,0 +1,328 @@
+#include "modules/ledger/screens/Frame_HesapPlaniKavlor.h"
+
+#include "core/db/KitaplikSorgu.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "modules/documents/Ortak.h"
+#include "modules/ledger/HesapPlaniListesi.h"
+#include "modules/ledger/screens/DefterEkranlari.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/cxGridUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace DefterEkranlari;
+
+namespace {
+
+constexpr const char* Ekran = "THesapPlaniKavlor";
+
+bool Var(fb::Database& Db, const QString& Sql, const QString& Deger) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(Sql);
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Deger);
+    q.ExecQuery();
+    const bool r = !q.Eof();
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+} // namespace
+
+THesapPlaniKavlor::THesapPlaniKavlor(QWidget* parent) : TOlcekliFrame(parent) {
+    setObjectName(QStringLiteral("HesapPlaniKavlor"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("HESAP PLANI");
+    FrameKontrol1->RaporAdi = QStringLiteral("Hesap Planı");
+    FrameKontrol1->Komutlar = {fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle};
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+
+    auto* ana = new QVBoxLayout(this);
+    cxGrid1 = new TcxGrid(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    grListe = cxGrid1->CreateView<TcxGridTableView>(QStringLiteral("grListe"));
+    TcxGridTableView* v = grListe;
+    grListeID = Sutun(v, "grListeID", QStringLiteral("ID"), "Integer", false);
+    grListeKod = Sutun(v, "grListeKod", QStringLiteral("KOD"), "String", false, 120);
+    grListeAdi = Sutun(v, "grListeAdi", QStringLiteral("ADI"), "String", false, 200);
+    gcKoduAdi = Sutun(v, "gcKoduAdi", QStringLiteral("Hesap Kodu - Hesap Adı"), "String", true, 600);
+    v->SetEditing(false);
+    v->SetShowFooter(true);
+    v->AddFooterSummary(gcKoduAdi, skCount, QStringLiteral("# Adet Hesap Listelendi"));
+    v->IncSearch = true;
+    v->IncSearchItem = gcKoduAdi;
+    v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& H, bool& Bitti) {
+        if (H.RecordIndex < 0) return;
+        const QColor zemin = H.BrushColor.isValid() ? H.BrushColor : QColor(Qt::white);
+        H.BrushColor = OrtaRenk(zemin, QColor(Qt::white));
+        const int tur = HesapSatirTuru(H.RecordIndex);
+        if (tur == 2 || !H.Canvas) return;
+        const QColor yazi = H.TextColor.isValid() ? H.TextColor : QColor(Qt::black);
+        H.TextColor = OrtaRenk(yazi, tur == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        KalinYaz(H, Bitti, tur == 0 ? 1 : 0);
+    };
+    v->OnDblClick = [this](TcxGridTableView*) { FrameKontrol1->Duzenle(); };
+    v->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            Handled = true;
+            FrameKontrol1->Duzenle();
+        }
+    };
+    ana->addWidget(cxGrid1, 1);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = v->Site();
+    FrameKontrol1->AktifKontrol = v->Site();
+
+    HesapPlaniMenusu = new QMenu(this);
+    HesapPlaniMenusu->setObjectName(QStringLiteral("HesapPlaniMenusu"));
+    SubesizOrnekHesapPlani = HesapPlaniMenusu->addAction(QStringLiteral("Şubesiz Örnek Hesap Planını Ekle"));
+    ubelirnekHesapPlannEkle1 = HesapPlaniMenusu->addAction(QStringLiteral("Şubeli Örnek Hesap Planını Ekle"));
+    KebirBazndaHesapPlanEkle1 = HesapPlaniMenusu->addAction(QStringLiteral("Kebir Bazında Hesap Planı Ekle"));
+    MaliMavirProgramndanHesapPLanEkle1 =
+        HesapPlaniMenusu->addAction(QStringLiteral("Mali Müşavir Programından Hesap Planı Ekle"));
+    connect(SubesizOrnekHesapPlani, &QAction::triggered, this, [this] { YerlesikHesapPlaniYaz(0); });
+    connect(ubelirnekHesapPlannEkle1, &QAction::triggered, this, [this] { YerlesikHesapPlaniYaz(1); });
+    connect(KebirBazndaHesapPlanEkle1, &QAction::triggered, this, [this] { YerlesikHesapPlaniYaz(2); });
+    connect(MaliMavirProgramndanHesapPLanEkle1, &QAction::triggered, this, [this] {
+        // The accountant chart import is the main window's dialog; it asks and replaces by itself.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = w->findChild<QAction*>(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"))) {
+                a->trigger();
+                Listele();
+                return;
+            }
+    });
+    v->Site()->addActions(HesapPlaniMenusu->actions());
+    v->Site()->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    actAktarimIslemleri = ServisKomutu(this, "actAktarimIslemleri", QStringLiteral("Aktarım İşlemleri"),
+                                       QString(), QStringLiteral("Alt+A"), QStringLiteral("Diğer"),
+                                       [this] {
+                                           HesapPlaniMenusu->popup(QCursor::pos());
+                                           return false;
+                                       },
+                                       {});
+    actMuavinDefter = ServisKomutu(this, "actMuavinDefter", QStringLiteral("Muavin Defter"), QString(),
+                                   QStringLiteral("Alt+M"), QStringLiteral("Diğer"), {}, [this] {
+                                       const int k = grListe->FocusedRecordIndex();
+                                       if (k < 0) return;
+                                       MuavinDefteriAc(GridHucreMetni(grListeKod, k), 0, true, {}, {});
+                                   });
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Listele(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        if (YetkiYok(YetkiKontrol::ytKayit, Ekran)) return;
+        QString kod;
+        if (YeniHesapSor ? YeniHesapSor(kod) : HesapDialogu(kod, true)) Listele(kod);
+    };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) {
+        const int k = grListe->FocusedRecordIndex();
+        if (k < 0 || YetkiYok(YetkiKontrol::ytKayit, Ekran)) return;
+        QString kod = GridHucreMetni(grListeKod, k);
+        if (HesapDuzeltSor ? HesapDuzeltSor(kod) : HesapDialogu(kod, false)) Listele(kod);
+    };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { HesapSil(); };
+    FrameKontrol1->OnKomutBul = [this](QObject*) { grListe->ShowFindPanel(); };
+    FrameKontrol1->OnRaporYazdir = [](QObject*, TFrameRaporYazdirmaTuru) {};
+}
+
+QString THesapPlaniKavlor::KoduAdiMetni(const QString& Kod, const QString& Adi) {
+    return HesapPlaniListesi::HesapAdiMetni(Kod, Adi, true);
+}
+
+int THesapPlaniKavlor::HesapSatirTuru(int Kayit) const {
+    const QString c = GridHucreMetni(grListeKod, Kayit).trimmed();
+    const QString n =
+        Kayit + 1 < grListe->RecordCount() ? GridHucreMetni(grListeKod, Kayit + 1).trimmed() : QString();
+    if (c.size() == 3) return 0;
+    const QString onek = c + u' ';
+    return n.size() > onek.size() && n.startsWith(onek) ? 1 : 2;
+}
+
+void THesapPlaniKavlor::Listele(const QString& Kod) {
+    fb::Database* db = Veritabani();
+    if (!db) return;
+    TKumSaati k(QStringLiteral("Hesap Planı Hazırlanıyor..."));
+    TcxGridTableView* v = grListe;
+    v->BeginUpdate();
+    v->SetRecordCount(0);
+    {
+        fb::Transaction tr(db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(db, &tr);
+        q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI ORDER BY KOD"));
+        q.ExecQuery();
+        for (; !q.Eof(); q.Next()) {
+            const int r = v->AppendRecord();
+            const QString kod = q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString();
+            const QString adi = q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString();
+            GridHucreYaz(grListeID, r, Variant(q.Fields(0)->AsInteger()));
+            GridHucreYaz(grListeKod, r, Variant(kod));
+            GridHucreYaz(grListeAdi, r, Variant(adi));
+            GridHucreYaz(gcKoduAdi, r, Variant(KoduAdiMetni(kod, adi)));
+        }
+        q.Close();
+        tr.Commit();
+    }
+    v->EndUpdate();
+    if (!Kod.isEmpty()) {
+        TGridAramaSonucu s;
+        GriddeAra(v, {grListeKod}, s, true, gaEsittir, false, 0, Kod.toLower());
+    }
+}
+
+bool THesapPlaniKavlor::HesapSil() {
+    const int k = grListe->FocusedRecordIndex();
+    if (k < 0) return false;
+    if (YetkiYok(YetkiKontrol::ytSil, Ekran)) return false;
+    fb::Database* db = Veritabani();
+    if (!db) return false;
+    const QString kod = GridHucreMetni(grListeKod, k);
+    const QString fisteKullanildi =
+        kod + QStringLiteral(" hesap kodu muhasebe fişlerinde kullanıldığı için silinemez.");
+    const QString altHesabiVar = kod + QStringLiteral(" hesap kodunun alt hesabı olduğu için silinemez.");
+    if (Var(*db, QStringLiteral("SELECT FIRST 1 ID FROM MUHFISI WHERE HESAP_KODU = :KOD"), kod)) {
+        Uyar(fisteKullanildi, QStringLiteral("DİKKAT !"));
+        return false;
+    }
+    if (Var(*db, QStringLiteral("SELECT FIRST 1 ID FROM HESAPPLANI WHERE KOD STARTING WITH :KOD"),
+            kod.trimmed() + u' ')) {
+        Uyar(altHesabiVar, QStringLiteral("DİKKAT !"));
+        return false;
+    }
+    if (!Onayla(kod + QStringLiteral(" hesap kodunu silmek istediğinize emin misiniz ?"),
+                QStringLiteral("HESAP SİL"), Kitaplik::mrSoru, Kitaplik::dgHayir))
+        return false;
+    const QString onceki = k > 0 ? GridHucreMetni(grListeKod, k - 1) : QString();
+    // The engine checks again in its own statements: a voucher line written meanwhile still wins.
+    switch (HesapPlaniListesi::HesapSil(*db, kod)) {
+    case HesapPlaniListesi::ssFisSatiriVar:
+        Uyar(fisteKullanildi, QStringLiteral("DİKKAT !"));
+        return false;
+    case HesapPlaniListesi::ssAltHesapVar:
+        Uyar(altHesabiVar, QStringLiteral("DİKKAT !"));
+        return false;
+    case HesapPlaniListesi::ssSilindi:
+        break;
+    }
+    Listele(onceki);
+    if (OrtakIslemler::Ortak) OrtakIslemler::Ortak->memHesapPlaniniTekrarDoldur();
+    return true;
+}
+
+bool THesapPlaniKavlor::HesapPlaniniSil() {
+    if (!Onayla(QStringLiteral("Mevcut Hesap Planı Tamamen Silinecektir. Onaylıyormusunuz"),
+                QStringLiteral("ONAY"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
+        return false;
+    if (!Onayla(
+            QStringLiteral("Hesap Planınız Sildiğinizde Hiçbir Şekilde Geri Alamazsınız. Yinede devam etmek "
+                           "istiyormusunuz."),
+            QStringLiteral("HESAP PLANI TAMAMEN SİLİNİYOR"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
+        return false;
+    fb::Database* db = Veritabani();
+    if (!db) return false;
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement q(db, &tr);
+    q.SetSQL(QStringLiteral("DELETE FROM HESAPPLANI"));
+    q.ExecQuery();
+    tr.Commit();
+    return true;
+}
+
+void THesapPlaniKavlor::YerlesikHesapPlaniYaz(int Tur) {
+    if (YetkiYok(YetkiKontrol::ytKayit, Ekran)) return;
+    fb::Database* db = Veritabani();
+    if (!db) return;
+    if (Onayla(QStringLiteral("Mevcut hesap planı tamamen silinerek Yeni Hesap Planı Oluşturulsunmu.?"),
+               QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet) &&
+        !HesapPlaniniSil())
+        return;
+    {
+        TKumSaati k;
+        if (Tur == 0)
+            FirmaTohumlari::HesapPlaniOlusturSubesiz(*db);
+        else if (Tur == 1)
+            FirmaTohumlari::HesapPlaniOlusturSubeli(*db);
+        else
+            FirmaTohumlari::HesapPlaniOlusturKebir(*db);
+    }
+    Listele();
+}
+
+bool THesapPlaniKavlor::HesapDialogu(QString& Kod, bool Yeni) {
+    fb::Database* db = Veritabani();
+    if (!db) return false;
+    QDialog d(this);
+    d.setObjectName(QStringLiteral("HesapDialogu"));
+    d.setWindowTitle(Yeni ? QStringLiteral("HESAP EKLE") : QStringLiteral("HESAP DÜZENLE"));
+    auto* f = new QFormLayout(&d);
+    auto* kod = new QLineEdit(Kod, &d);
+    kod->setObjectName(QStringLiteral("aKod"));
+    kod->setMaxLength(20);
+    kod->setEnabled(Yeni);
+    auto* adi = new QLineEdit(&d);
+    adi->setObjectName(QStringLiteral("aAdi"));
+    adi->setMaxLength(73);
+    if (!Yeni) {
+        const int k = grListe->FocusedRecordIndex();
+        if (k >= 0) adi->setText(GridHucreMetni(grListeAdi, k));
+    }
+    f->addRow(QStringLiteral("Hesap Kodu :"), kod);
+    f->addRow(QStringLiteral("Hesap Adı :"), adi);
+    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    b->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
+    b->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
+    f->addRow(b);
+    connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    connect(b, &QDialogButtonBox::accepted, &d, [&] {
+        const QString k = kod->text().toUpper().trimmed();
+        switch (HesapPlaniListesi::HesapDenetle(*db, QStringLiteral("HESAPPLANI"), Yeni, k, adi->text())) {
+        case HesapPlaniListesi::hhYok:
+            break;
+        case HesapPlaniListesi::hhKodBos:
+            Uyar(QStringLiteral("Lütfen hesap kodu yazınız."), QStringLiteral("DİKKAT !"));
+            return;
+        case HesapPlaniListesi::hhAdBos:
+            Uyar(QStringLiteral("Lütfen hesap adı yazınız."), QStringLiteral("DİKKAT !"));
+            return;
+        case HesapPlaniListesi::hhKodVar:
+            Uyar(HesapPlaniListesi::KodTanimliMetni(), QStringLiteral("DİKKAT !"));
+            return;
+        case HesapPlaniListesi::hhUstHesapYok:
+            Uyar(HesapPlaniListesi::UstHesapTanimsizMetni(), QStringLiteral("DİKKAT !"));
+            return;
+        }
+        const bool oldu = Yeni ? HesapPlaniListesi::HesapEkle(*db, k, adi->text())
+                               : HesapPlaniListesi::HesapAdiniDegistir(*db, k, adi->text());
+        if (!oldu) {
+            Uyar(Yeni ? HesapPlaniListesi::KodTanimliMetni() : HesapPlaniListesi::HesapMevcutMetni(k),
+                 QStringLiteral("DİKKAT !"));
+            return;
+        }
+        Kod = k;
+        d.accept();
+    });
+    return d.exec() == QDialog::Accepted;
+}

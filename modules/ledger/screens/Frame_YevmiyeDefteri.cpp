@@ -1,0 +1,137 @@
+#include "modules/ledger/screens/Frame_YevmiyeDefteri.h"
+
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "modules/ledger/screens/DefterEkranlari.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/VxTarihAraligi.h"
+#include "ui/framework/cxGridUtils.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace MurvaExpress;
+using namespace DefterEkranlari;
+
+TYevmiye_Defteri::TYevmiye_Defteri(QWidget* parent) : TOlcekliFrame(parent) {
+    setObjectName(QStringLiteral("Yevmiye_Defteri"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->Baslik = QStringLiteral("YEVMİYE DEFTERİ");
+    FrameKontrol1->RaporAdi = QStringLiteral("Yevmiye Defteri");
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir};
+    auto& y = FrameKontrol1->YazdirmaAyarlari;
+    y.OtomatikYazdir = y.OtomatikDirektYazdir = y.OtomatikGonder = y.OtomatikEPosta = true;
+
+    auto* ana = new QVBoxLayout(this);
+    auto* bant = new QHBoxLayout;
+    ana->addLayout(bant);
+    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
+    auto* tl = new QHBoxLayout(tarih);
+    aTarih = new TvxTarihAraligi(tarih);
+    aTarih->setObjectName(QStringLiteral("aTarih"));
+    aTarih->SetDonem(tadCalisilanYil);
+    tl->addWidget(aTarih);
+    bant->addWidget(tarih);
+    bant->addWidget(new QLabel(QStringLiteral("Kullancı Onayı"), this));
+    aEntegreTipi = new TvxImageComboBox(this);
+    aEntegreTipi->setObjectName(QStringLiteral("aEntegreTipi"));
+    aEntegreTipi->Properties()->Add(QStringLiteral("Tüm Kayıtlar"), Variant(QString()));
+    aEntegreTipi->Properties()->Add(QStringLiteral("Entegreli"), Variant(QStringLiteral("T")));
+    aEntegreTipi->Properties()->Add(QStringLiteral("Entegresiz"), Variant(QStringLiteral("F")));
+    aEntegreTipi->SetEditValue(Variant(QStringLiteral("T")));
+    aEntegreTipi->setMinimumWidth(120);
+    bant->addWidget(aEntegreTipi);
+    bant->addStretch();
+
+    cxGrid1 = new TcxGrid(this);
+    grYevmiyeKaydi = cxGrid1->CreateView<TcxGridTableView>(QStringLiteral("grYevmiyeKaydi"));
+    TcxGridTableView* v = grYevmiyeKaydi;
+    grYevmiyeKaydiHESAP_KODU =
+        Sutun(v, "grYevmiyeKaydiHESAP_KODU", QStringLiteral("HESAP KODU"), "String", true, 110);
+    grYevmiyeKaydiHESAP_ADI =
+        Sutun(v, "grYevmiyeKaydiHESAP_ADI", QStringLiteral("HESAP ADI"), "String", true, 220);
+    grYevmiyeKaydiACIKLAMA =
+        Sutun(v, "grYevmiyeKaydiACIKLAMA", QStringLiteral("ACIKLAMA"), "String", true, 320);
+    grYevmiyeKaydiBORC =
+        Sutun(v, "grYevmiyeKaydiBORC", QStringLiteral("BORC"), "Currency", true, 100, TutarBicimi);
+    grYevmiyeKaydiALACAK =
+        Sutun(v, "grYevmiyeKaydiALACAK", QStringLiteral("ALACAK"), "Currency", true, 100, TutarBicimi);
+    grYevmiyeKaydiDURUM =
+        Sutun(v, "grYevmiyeKaydiDURUM", QStringLiteral("HATA DURUMU"), "String", false, 130);
+    grYevmiyeKaydiISLEM_ID = Sutun(v, "grYevmiyeKaydiISLEM_ID", QStringLiteral("ISLEM_ID"), "Integer", false);
+    grYevmiyeKaydiSATIRCINSI =
+        Sutun(v, "grYevmiyeKaydiSATIRCINSI", QStringLiteral("SATIRCINSI"), "Integer", false);
+    grYevmiyeKaydiBASLIKSATIRI =
+        Sutun(v, "grYevmiyeKaydiBASLIKSATIRI", QStringLiteral("BASLIKSATIRI"), "Integer", false);
+    grYevmiyeKaydiISLEM_TURU =
+        Sutun(v, "grYevmiyeKaydiISLEM_TURU", QStringLiteral("ISLEM_TURU"), "Integer", false);
+    grYevmiyeKaydiISLEM_TURU->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+        bool ok = false;
+        const int t = Metin.toInt(&ok);
+        Metin = ok && t >= 0 && t <= 137 ? IslemKoduMetni(TIslemKodlari(t)) : QString();
+    };
+    v->SetEditing(false);
+    v->SetShowFooter(true);
+    v->AddFooterSummary(grYevmiyeKaydiHESAP_KODU, skCount);
+    v->AddFooterSummary(grYevmiyeKaydiBORC, skSum, QString::fromUtf8(TutarBicimi));
+    v->AddFooterSummary(grYevmiyeKaydiALACAK, skSum, QString::fromUtf8(TutarBicimi));
+    v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool& Bitti) {
+        if (Hucre.RecordIndex < 0 || GridHucreTamsayi(grYevmiyeKaydiBASLIKSATIRI, Hucre.RecordIndex) != 1)
+            return;
+        const QColor zemin = Hucre.BrushColor.isValid() ? Hucre.BrushColor : QColor(Qt::white);
+        Hucre.BrushColor = OrtaRenk(zemin, QColor(0xC0, 0xC0, 0xC0));
+        KalinYaz(Hucre, Bitti);
+    };
+    v->OnDblClick = [this](TcxGridTableView*) {
+        const int k = grYevmiyeKaydi->FocusedRecordIndex();
+        if (k < 0) return;
+        BelgeAcici::SatirBelgesiniAc(GridHucreTamsayi(grYevmiyeKaydiISLEM_ID, k),
+                                     GridHucreTamsayi(grYevmiyeKaydiISLEM_TURU, k), grYevmiyeKaydi);
+    };
+    ana->addWidget(cxGrid1, 1);
+    y.cxControl = v->Site();
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+}
+
+void TYevmiye_Defteri::FrameKontrol1KomutHazirla() {
+    if (!Veritabani()) return;
+    YevmiyeDefteri::TYevmiyeDefteriSecenekleri s;
+    s.Tarih1 = aTarih->GetBaslangic();
+    s.Tarih2 = aTarih->GetBitis();
+    s.KullaniciOnayi = aEntegreTipi->EditValue().toString();
+    {
+        TKumSaati k(QStringLiteral("Yevmiye Defteri Hazırlanıyor..."));
+        fDefter = YevmiyeDefteri::Hazirla(s);
+        TcxGridTableView* v = grYevmiyeKaydi;
+        v->BeginUpdate();
+        v->SetRecordCount(0);
+        for (const YevmiyeDefteri::TYevmiyeDefteriSatiri& r : fDefter.Satirlar) {
+            const int i = v->AppendRecord();
+            GridHucreYaz(grYevmiyeKaydiHESAP_KODU, i, Variant(r.HESAP_KODU));
+            GridHucreYaz(grYevmiyeKaydiHESAP_ADI, i, Variant(r.HESAP_ADI));
+            GridHucreYaz(grYevmiyeKaydiACIKLAMA, i, Variant(r.ACIKLAMA));
+            GridHucreYaz(grYevmiyeKaydiBORC, i, Variant(r.BORC));
+            GridHucreYaz(grYevmiyeKaydiALACAK, i, Variant(r.ALACAK));
+            GridHucreYaz(grYevmiyeKaydiDURUM, i, Variant(r.DURUM));
+            GridHucreYaz(grYevmiyeKaydiSATIRCINSI, i, Variant(r.SATIRCINSI));
+            GridHucreYaz(grYevmiyeKaydiBASLIKSATIRI, i, Variant(r.BASLIKSATIRI));
+            GridHucreYaz(grYevmiyeKaydiISLEM_TURU, i, Variant(r.ISLEM_TURU));
+            GridHucreYaz(grYevmiyeKaydiISLEM_ID, i, Variant(r.ISLEM_ID));
+        }
+        v->EndUpdate();
+        if (v->RecordCount() > 0) v->SetFocusedRecordIndex(0);
+    }
+    if (fDefter.HataliSatirSayisi == 0) {
+        grYevmiyeKaydiDURUM->SetVisible(false);
+    } else {
+        Uyar(fDefter.HataMesaji(), QStringLiteral("HATALI KAYITLAR VAR"), Kitaplik::mrTehlike);
+        grYevmiyeKaydiDURUM->SetVisible(true);
+    }
+}
