@@ -4,7 +4,9 @@
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
+#include "modules/documents/screens/Frame_HesapKoduDegistir.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/ModulKaydi.h"
 
 namespace {
 
@@ -48,4 +50,5 @@ void BelgelerModulunuKaydet() {
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
 }
