@@ -5,6 +5,7 @@
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
+#include "modules/documents/screens/Frame_TumIslemler.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -51,4 +52,5 @@ void BelgelerModulunuKaydet() {
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Tum_Islemler_Liste>());
 }
