@@ -25,6 +25,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -95,51 +96,6 @@ const TAyarSatiri* SatirTanimi(const QString& Alan) {
 
 QStringList Secenekler(const TAyarSatiri& s) {
     return s.Secenekler ? QString::fromUtf16(s.Secenekler).split(u'|') : QStringList();
-}
-
-// A code row's picker: a list of one table's codes and names, the typed text as the first filter.
-bool KodListesindenSec(QWidget* Sahip, fb::Database& Db, const QString& Baslik, const QString& Sql,
-                       QString& Kod) {
-    QDialog d(Sahip);
-    d.setWindowTitle(Baslik);
-    auto* lay = new QVBoxLayout(&d);
-    auto* ara = new QLineEdit(&d);
-    ara->setPlaceholderText(QStringLiteral("Ara"));
-    ara->setText(Kod);
-    auto* liste = new QListWidget(&d);
-    lay->addWidget(ara);
-    lay->addWidget(liste);
-    auto* dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
-    dugmeler->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
-    lay->addWidget(dugmeler);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        auto* o = new QListWidgetItem(q.Fields(0)->AsString().trimmed() + QStringLiteral(" - ") +
-                                          q.Fields(1)->AsString().trimmed(),
-                                      liste);
-        o->setData(Qt::UserRole, q.Fields(0)->AsString().trimmed());
-    }
-    q.Close();
-    tr.Commit();
-    auto suz = [liste](const QString& t) {
-        for (int i = 0; i < liste->count(); ++i)
-            liste->item(i)->setHidden(!t.isEmpty() &&
-                                      !liste->item(i)->text().contains(t, Qt::CaseInsensitive));
-    };
-    QObject::connect(ara, &QLineEdit::textChanged, &d, suz);
-    QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
-    QObject::connect(dugmeler, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(dugmeler, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    suz(Kod);
-    if (d.exec() != QDialog::Accepted || !liste->currentItem()) return false;
-    Kod = liste->currentItem()->data(Qt::UserRole).toString();
-    return true;
 }
 
 // The languages' combo box as the shared list filler sees it.
@@ -907,15 +863,18 @@ void TAyarlar_Sanal::HesapKoduSec(const QString& Alan) {
     bool secildi = false, bulundu = false;
     try {
         if (Alan == u"KASA_KOD") {
-            secildi = KodListesindenSec(
-                this, *fOrtam.Db, QStringLiteral("KASA LİSTESİ"),
-                QStringLiteral("SELECT KASA_KODU, KASA_ADI FROM KASA ORDER BY KASA_KODU"), kod);
+            KodGirisi::TSecimIstegi istek;
+            istek.Tur = KodGirisi::slKasa;
+            istek.AramaMetni = kod;
+            secildi = KodGirisi::SecimListesiAc(istek, kod);
             Kitaplik::TKasaKaydi k;
             bulundu = secildi && Kitaplik::KasaKaydiOku(Variant(kod), 0, k);
         } else if (Alan == u"BANKA_KOD") {
-            secildi =
-                KodListesindenSec(this, *fOrtam.Db, QStringLiteral("BANKA HESAPLARI"),
-                                  QStringLiteral("SELECT KODU, BANKA_ADI FROM BANKALAR ORDER BY KODU"), kod);
+            KodGirisi::TSecimIstegi istek;
+            istek.Tur = KodGirisi::slBanka;
+            istek.AramaMetni = kod;
+            istek.AltTur = int(bhtTumu); // every kind of bank account
+            secildi = KodGirisi::SecimListesiAc(istek, kod);
             Kitaplik::TBankaKaydi k;
             bulundu = secildi && Kitaplik::BankaKaydiOku(Variant(kod), 0, k);
         } else if (Alan == u"KUR_FARKI_GIDER_CEKSENET") {

@@ -19,6 +19,7 @@
 #include "platform/os/SettingsStore.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -380,6 +381,26 @@ TEST_F(AyarlarEkrani, ClearingTheCardsCodesAsksFirst) {
     EXPECT_TRUE(e.KartKodlariniSil(2));
     EXPECT_TRUE(e.KartKodlariniSil(3));
     Calistir(*fDb, {"DELETE FROM CARI WHERE KODU = 'AYR-1'"});
+}
+
+TEST_F(AyarlarEkrani, APickedCodeIsWrittenOnlyWhenItsRecordIsFound) {
+    TAyarlar_Sanal& e = Ekran();
+    QString secilecek = QStringLiteral("YOK");
+    KodGirisi::SecimListesiAyarla(KodGirisi::slKasa, [&](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        Kod = secilecek;
+        return true;
+    });
+    auto* kasa = e.Editor(QStringLiteral("KASA_KOD"));
+    kasa->findChild<QToolButton*>()->click();
+    EXPECT_EQ(e.EditorDegeri(QStringLiteral("KASA_KOD")).toString(), QStringLiteral("00"));
+    Calistir(*fDb, {"DELETE FROM KASA WHERE KASA_KODU = 'K2'",
+                    "INSERT INTO KASA (KASA_KODU, KASA_ADI, PARA_BIRIMI) VALUES ('K2', 'Şube Kasası', 0)"});
+    secilecek = QStringLiteral("K2");
+    kasa->findChild<QToolButton*>()->click();
+    EXPECT_EQ(e.EditorDegeri(QStringLiteral("KASA_KOD")).toString(), QStringLiteral("K2"));
+    EXPECT_TRUE(e.btnKaydet()->isEnabled());
+    KodGirisi::SecimListesiAyarla(KodGirisi::slKasa, {});
+    Calistir(*fDb, {"DELETE FROM KASA WHERE KASA_KODU = 'K2'"});
 }
 
 // ---- the e-signature tab ----
