@@ -3,6 +3,7 @@
 // row, and shown in the "Seçenekler" page of the application menu.
 #include "app/Ana.h"
 #include "app/Form_Ayarlar.h"
+#include "app/Frame_FiramBilgileri.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
@@ -66,6 +67,21 @@ void TAna::AyarlarEkraniniOlustur() {
     AyarlarKapat = [this] {
         if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
     };
+    // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
+    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
+        const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
+        if (!s || !EkranAc(s)) return;
+        if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
+            f->ProgramKlasoru = fOrtam.ProgramKlasoru;
+            f->FirmaBilgileriYenilendi = [this] {
+                try {
+                    FirmaBilgileriOku(fFirmaBilgileri);
+                } catch (const std::exception&) {
+                }
+            };
+            f->Yukle();
+        }
+    });
 }
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {

@@ -2,6 +2,7 @@
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/Frame_FiramBilgileri.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
@@ -13,6 +14,7 @@ void AnaModulunuKaydet() {
     // The welcome page is the screen the main window opens on and returns to.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<THosgeldin>());
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
 }
 
 void ModulleriKaydet() {
