@@ -3,6 +3,7 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/Frame_FiramBilgileri.h"
+#include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
@@ -15,6 +16,7 @@ void AnaModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<THosgeldin>());
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
 }
 
 void ModulleriKaydet() {
