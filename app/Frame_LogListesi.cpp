@@ -9,6 +9,8 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -20,6 +22,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,6 +67,20 @@ QString TLogListesi::IslemTipiMetni(int IslemTipi) {
                                            : QString::number(IslemTipi);
 }
 
+QColor TLogListesi::IslemTipiRengi(const Variant& IslemTipi) {
+    if (IslemTipi.isNullOrEmpty()) return {};
+    switch (IslemTipi.toInt()) {
+    case 0:
+        return QColor(Qt::darkGreen);
+    case 1:
+        return QColor(Qt::blue);
+    case 2:
+        return QColor(Qt::red);
+    default:
+        return {};
+    }
+}
+
 TLogListesi::TLogListesi() {
     setObjectName(QStringLiteral("LogListesi"));
     FrameKontrol1 = new TFrameKontrol(this);
@@ -71,6 +88,11 @@ TLogListesi::TLogListesi() {
     FrameKontrol1->RaporAdi = QStringLiteral("Kayıt Geçmişi");
     FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            for (const auto& [ad, deger] : RaporDegiskenleri())
+                r->Degisken(ad, Variant(deger));
+    };
 
     auto* lay = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
@@ -133,7 +155,14 @@ TLogListesi::TLogListesi() {
         const int k = t.toInt(&ok);
         if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
     };
+    // The row's text by its action: new green, changed blue, deleted red.
+    fGrid->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (Hucre.Selected || Hucre.RecordIndex < 0) return;
+        const QColor c = IslemTipiRengi(fGrid->Value(Hucre.RecordIndex, Sutun(QStringLiteral("ISLEM_TIPI"))));
+        if (c.isValid()) Hucre.TextColor = c;
+    };
     lay->addWidget(fGrid, 1);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
     connect(fTarih, &QComboBox::currentIndexChanged, this, [this] { TarihAraligiSecildi(); });
     // Setting 117: lists prepare themselves when opened.
     try {
@@ -147,6 +176,20 @@ TLogListesi::TLogListesi() {
 int TLogListesi::Sutun(const QString& Alan) const {
     TcxGridColumn* c = fGrid->ColumnByName(QStringLiteral("grListe") + Alan);
     return c ? c->Index() : -1;
+}
+
+QList<std::pair<QString, QString>> TLogListesi::RaporDegiskenleri() const {
+    const auto metin = [](const QDateEdit* d) {
+        return d->date() == d->minimumDate() ? QString() : d->date().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    const auto evet = [](const QCheckBox* c) {
+        return c->isChecked() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    };
+    return {{QStringLiteral("Tarih"), metin(fTarih1) + u' ' + metin(fTarih2)},
+            {QStringLiteral("YeniKayitlar"), evet(fDurumlar[0])},
+            {QStringLiteral("DegisenKayitlar"), evet(fDurumlar[1])},
+            {QStringLiteral("SilenenKayitlar"), evet(fDurumlar[2])},
+            {QStringLiteral("RaporAdi"), QStringLiteral("KAYIT GEÇMİŞİ LOG")}};
 }
 
 void TLogListesi::TarihAraligiSecildi() {

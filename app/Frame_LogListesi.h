@@ -2,7 +2,12 @@
 // "KAYIT GEÇMİŞİ (LOG)": the audit rows of LOG (who saved, changed, deleted, printed or copied
 // which document or card, and when), filtered by period, action and document id, newest first.
 #include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 #include "ui/framework/MurvaFrames.h"
+
+#include <QColor>
+#include <QList>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -27,8 +32,12 @@ public:
     void TarihAraligiSecildi();
     void Hazirla();
     int Sutun(const QString& Alan) const;
+    // The report variables of the print.
+    QList<std::pair<QString, QString>> RaporDegiskenleri() const;
     // The text an action is shown as; another value as stored.
     static QString IslemTipiMetni(int IslemTipi);
+    // The row's text colour of an action; invalid (the default) for the others.
+    static QColor IslemTipiRengi(const Variant& IslemTipi);
 
 private:
     TcxGridTableView* fGrid;

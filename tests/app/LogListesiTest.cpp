@@ -59,6 +59,9 @@ TEST_F(LogListesi, TickedActionsInTheRangeNewestFirstWithTheEndDaysWholeDay) {
     // An action outside the five is not one of the ticked ones.
     EXPECT_EQ(Liste(), QStringList({"A-1|Değiştirilidi", "A-1|Kayıt"}));
     EXPECT_EQ(TLogListesi::IslemTipiMetni(7), QStringLiteral("7"));
+    EXPECT_EQ(TLogListesi::IslemTipiRengi(Variant(0)), QColor(Qt::darkGreen));
+    EXPECT_EQ(TLogListesi::IslemTipiRengi(Variant(2)), QColor(Qt::red));
+    EXPECT_FALSE(TLogListesi::IslemTipiRengi(Variant(3)).isValid());
     fEkran.aTarih2()->setDate(QDate(2031, 3, 31));
     fEkran.Durum(0)->setChecked(false);
     fEkran.Hazirla();
@@ -67,6 +70,11 @@ TEST_F(LogListesi, TickedActionsInTheRangeNewestFirstWithTheEndDaysWholeDay) {
     fEkran.aIslemID()->setText(QStringLiteral("502"));
     fEkran.Hazirla();
     EXPECT_EQ(Liste(), QStringList({"B-1|Silindi"}));
+    const auto d = fEkran.RaporDegiskenleri();
+    EXPECT_EQ(d.value(0).second, QStringLiteral("01/03/2031 31/03/2031"));
+    EXPECT_EQ(d.value(1).second, QStringLiteral("Hayır"));
+    EXPECT_EQ(d.value(2).second, QStringLiteral("Evet"));
+    EXPECT_EQ(d.value(4).second, QStringLiteral("KAYIT GEÇMİŞİ LOG"));
     for (int i = 0; i < 5; ++i)
         fEkran.Durum(i)->setChecked(false);
     fEkran.Hazirla();

@@ -15,6 +15,8 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,6 +99,11 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     FrameKontrol1->RaporAdi = QStringLiteral("Tüm İşlemler");
     FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            for (const auto& [ad, deger] : RaporDegiskenleri())
+                r->Degisken(ad, Variant(deger));
+    };
 
     auto* lay = new QVBoxLayout(this);
     auto* filtre = new QGroupBox(this);
@@ -160,6 +168,7 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
         }
     };
     lay->addWidget(fGrid, 1);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
     fGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu m(this);
@@ -197,6 +206,22 @@ void TYonetim_Tum_Islemler_Liste::TarihAyarla(int Aralik, TDateTime Baslangic, T
         const TDateTime t = i ? Bitis : Baslangic;
         d->setDate(t.isEmpty() ? d->minimumDate() : t.toQDate());
     }
+}
+
+QList<std::pair<QString, QString>> TYonetim_Tum_Islemler_Liste::RaporDegiskenleri() const {
+    // Day, month and year without leading zeros; an open bound is empty.
+    const auto metin = [](const QDateEdit* d) {
+        const TDateTime t = Sinir(d);
+        return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("d/M/yyyy"));
+    };
+    const auto aralik = [&](int i) {
+        return metin(fTarihler[i][0]) + QStringLiteral("  ") + metin(fTarihler[i][1]);
+    };
+    return {{QStringLiteral("TarihAraligi"), aralik(0)},
+            {QStringLiteral("VadeAraligi"), aralik(1)},
+            {QStringLiteral("IslemTarihAraligi"), aralik(2)},
+            {QStringLiteral("CariUnvani"), fCariAdi->text()},
+            {QStringLiteral("RaporAdi"), QStringLiteral("TÜM İŞLEMLER RAPORU")}};
 }
 
 int TYonetim_Tum_Islemler_Liste::Sutun(const QString& Alan) const {

@@ -5,7 +5,9 @@
 #include "platform/types/DateTime.h"
 #include "ui/framework/MurvaFrames.h"
 
+#include <QList>
 #include <functional>
+#include <utility>
 
 class QDateEdit;
 class QLabel;
@@ -33,6 +35,9 @@ public:
     void IptalIslemindenVazgec();
     void SecilenKayitlariSil();
     void CariKoduCikis();
+
+    // The report variables of the print: the three ranges, the account and the report's name.
+    QList<std::pair<QString, QString>> RaporDegiskenleri() const;
 
     // Column of a field in the grid.
     int Sutun(const QString& Alan) const;

@@ -94,6 +94,11 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
     fEkran.TarihAyarla(0, TDateTime::fromQDate(QDate(2031, 5, 3)), TDateTime());
     fEkran.Hazirla();
     EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-2|2|"}));
+    const auto d = fEkran.RaporDegiskenleri();
+    EXPECT_EQ(d.value(0),
+              (std::pair<QString, QString>{QStringLiteral("TarihAraligi"), QStringLiteral("3/5/2031  ")}));
+    EXPECT_EQ(d.value(1).second, QStringLiteral("  "));
+    EXPECT_EQ(d.value(4).second, QStringLiteral("TÜM İŞLEMLER RAPORU"));
     // An opening-balance row without any code opens nothing; a document opens by its kind.
     Odakla(QStringLiteral("D-1"));
     EXPECT_FALSE(fEkran.BelgeyiAc());
