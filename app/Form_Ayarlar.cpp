@@ -1233,6 +1233,9 @@ void TAyarlar_Sanal::SatirlariGoster() {
     for (QWidget* w :
          {fPKCS11Satirlari.value(0), static_cast<QWidget*>(fOkuyucu), static_cast<QWidget*>(fPin)})
         if (form && w) form->setRowVisible(w, kart);
+    // A PKCS#12 file goes into the program's store; a card brings its own certificates.
+    if (auto* ekle = fEImza->findChild<QPushButton*>(QStringLiteral("btnSertifikaEkle")))
+        ekle->setVisible(!kart);
 }
 
 void TAyarlar_Sanal::SertifikalariListele() {

@@ -38,3 +38,14 @@ KAVLOR_SAMPLE("settings-theme") {
     a->resize(980, 560);
     return a;
 }
+
+KAVLOR_SAMPLE("settings-esignature") {
+    TAyarlarOrtami o;
+    o.SertifikaKlasoru = QStringLiteral("/nonexistent"); // an empty store: no certificate of the user's
+    auto* a = new TAyarlar_Sanal(o);
+    a->AyarlariYukle();
+    a->Sayfa()->setCurrentWidget(a->tsEImza());
+    a->cbSertifikaKaynagi()->setCurrentIndex(1);
+    a->resize(980, 560);
+    return a;
+}
