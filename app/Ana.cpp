@@ -467,6 +467,7 @@ void TAna::AnaFormuYukle() {
             fOrtak = std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fYonetim);
             OrtakIslemler::Ortak = fOrtak.get();
         });
+        olustur("TAyarlar_Sanal", [this] { AyarlarEkraniniOlustur(); });
         fGridServisleri = std::make_unique<TAnaGridServisleri>(fDb, fTaOrtak);
         MurvaExpress::GridServisleriAyarla(fGridServisleri.get());
         // Documents saved from here on get their journal voucher from the ledger.

@@ -41,6 +41,7 @@ class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
 class TAyar;
+class TAyarlar_Sanal;
 class TIslemMesaji;
 class TcxGridTableView;
 class TdxNavBar;
@@ -260,6 +261,10 @@ public:
     // The parts the settings and update forms put into their tabs (built by their subsystems).
     std::function<void(int)> AyarlarCalistir, GuncellemeCalistir;
     std::function<void()> AyarlarKapat;
+    // The settings screen, made once while the working screens are made (nullptr before).
+    TAyarlar_Sanal* AyarlarEkrani() const { return fAyarlarEkrani; }
+    // The stored files of a record: the file list of its owner.
+    void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override;
 
     // ---- theme ----
     void TemayiUygula();
@@ -355,6 +360,8 @@ private:
     std::unique_ptr<Envanter::TStok_Envanter> fStokEnvanter; // unit prices for document lines
     std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;
     TIslemMesaji* fIslemMesaji = nullptr;
+    TAyarlar_Sanal* fAyarlarEkrani = nullptr; // owned through the settings page of the application menu
+    void AyarlarEkraniniOlustur();
     QPointer<FrxPreview::TBaskiOnIzleme> fBaskiOnIzleme; // in the print tab of the application menu
     BelgeEntegrasyonu::TYevmiyeServisi fYevmiyeServisi;
     TAyar* fAyar1 = nullptr;

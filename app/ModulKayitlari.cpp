@@ -2,6 +2,8 @@
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/Frame_FiramBilgileri.h"
+#include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/screens/BelgeAcici.h"
@@ -16,6 +18,8 @@ void AnaModulunuKaydet() {
     // The welcome page is the screen the main window opens on and returns to.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<THosgeldin>());
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
 }
 
 void ModulleriKaydet() {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <mutex>
 
 #include <libp11.h>
@@ -654,6 +655,204 @@ quint8 XMLImzala(QStringList& satirlar, const QString& imzaNo,
     xmlBufferFree(buf);
     satirlar = imzali.split(u'\n');
     return ImzaTamam;
+}
+
+// ---- the certificates the settings screen lists ---------------------------------------------------
+
+namespace {
+
+QString AdParcasi(X509_NAME* ad, int nid) {
+    const int i = X509_NAME_get_index_by_NID(ad, nid, -1);
+    if (i < 0) return {};
+    unsigned char* utf8 = nullptr;
+    const int n = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(ad, i)));
+    if (n < 0) return {};
+    const QString r = QString::fromUtf8(reinterpret_cast<const char*>(utf8), n);
+    OPENSSL_free(utf8);
+    return r;
+}
+
+TSertifikaSatiri SatirYap(X509* x, bool ozelAnahtar) {
+    TSertifikaSatiri s;
+    s.SeriNo = SeriNo(x);
+    // The subject in the "/"-separated form the name reader takes.
+    X509_NAME* konu = X509_get_subject_name(x);
+    QString metin;
+    for (const auto& [nid, ad] : {std::pair{NID_countryName, "C"},
+                                  {NID_localityName, "L"},
+                                  {NID_organizationName, "O"},
+                                  {NID_serialNumber, "SN"},
+                                  {NID_commonName, "CN"}}) {
+        const QString d = AdParcasi(konu, nid);
+        if (!d.isEmpty()) metin += u'/' + QLatin1String(ad) + u'=' + QString(d).replace(u'/', u' ');
+    }
+    TSertifikaIsimBilgisi bilgi;
+    SertifikaIsmiCoz(metin, bilgi);
+    s.Sahibi = bilgi.DuzgunGorunumluIsim;
+    X509_NAME* ureten = X509_get_issuer_name(x);
+    s.Uretici = AdParcasi(ureten, NID_commonName);
+    if (s.Uretici.isEmpty()) s.Uretici = AdParcasi(ureten, NID_organizationName);
+    s.Baslangic = Zaman(X509_get0_notBefore(x));
+    s.Bitis = Zaman(X509_get0_notAfter(x));
+    s.OzelAnahtar = ozelAnahtar;
+    return s;
+}
+
+const QStringList kDepoDosyalari = {QStringLiteral("*.p12"), QStringLiteral("*.pfx"),
+                                    QStringLiteral("*.pem"), QStringLiteral("*.P12"),
+                                    QStringLiteral("*.PFX"), QStringLiteral("*.PEM")};
+
+} // namespace
+
+QList<TSertifikaSatiri> TSertifikaDeposu::Sertifikalar(const QString& parola) const {
+    QList<TSertifikaSatiri> r;
+    if (!KlasorGuvenli()) return r;
+    QByteArray p = parola.toUtf8();
+    for (const QString& ad : QDir(fKlasor).entryList(kDepoDosyalari, QDir::Files, QDir::Name)) {
+        X509* x = nullptr;
+        EVP_PKEY* k = nullptr;
+        if (DosyaOku(QDir(fKlasor).filePath(ad), p, x, k))
+            r << SatirYap(x, k && X509_check_private_key(x, k) == 1);
+        EVP_PKEY_free(k);
+        X509_free(x);
+    }
+    OPENSSL_cleanse(p.data(), size_t(p.size()));
+    return r;
+}
+
+bool TSertifikaDeposu::Ekle(const QString& dosya, const QString& parola, QString* seriNo,
+                            QString* mesaj) const {
+    auto bildir = [&](const QString& m) {
+        if (mesaj) *mesaj = m;
+        return false;
+    };
+    if (!KlasorGuvenli())
+        return bildir(QStringLiteral("Sertifika deposu klasörü yalnızca kullanıcıya açık değil: ") + fKlasor);
+    QFile f(dosya);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > AzamiSertifikaBoyutu)
+        return bildir(QStringLiteral("Sertifika dosyası okunamadı: ") + dosya);
+    const QByteArray veri = f.readAll();
+    f.close();
+    QByteArray p = parola.toUtf8();
+    X509* x = nullptr;
+    EVP_PKEY* k = nullptr;
+    {
+        TBio b(veri);
+        PKCS12* p12 = d2i_PKCS12_bio(b.b, nullptr);
+        if (p12) {
+            if (PKCS12_parse(p12, p.constData(), &k, &x, nullptr) != 1) x = nullptr;
+            PKCS12_free(p12);
+        }
+    }
+    OPENSSL_cleanse(p.data(), size_t(p.size()));
+    const bool uygun = x && k && X509_check_private_key(x, k) == 1;
+    const QString seri = x ? SeriNo(x) : QString();
+    EVP_PKEY_free(k);
+    X509_free(x);
+    if (!x)
+        return bildir(QStringLiteral("Sertifika dosyası açılamadı. Dosyanın PKCS#12 (.p12, .pfx) olduğunu ve "
+                                     "şifresini kontrol ediniz."));
+    if (!uygun)
+        return bildir(QStringLiteral("Sertifika dosyasında sertifikaya ait özel anahtar bulunamadı."));
+    // Written under a temporary name and renamed, so that a failed copy leaves no half file.
+    const QString hedef = QDir(fKlasor).filePath(seri + QStringLiteral(".p12"));
+    const QString gecici = hedef + QStringLiteral(".yeni");
+    QFile::remove(gecici);
+    QFile g(gecici);
+    if (!g.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !g.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || g.write(veri) != veri.size()) {
+        g.remove();
+        return bildir(QStringLiteral("Sertifika depoya yazılamadı: ") + hedef);
+    }
+    g.close();
+    QFile::remove(hedef);
+    if (!QFile::rename(gecici, hedef)) {
+        QFile::remove(gecici);
+        return bildir(QStringLiteral("Sertifika depoya yazılamadı: ") + hedef);
+    }
+    if (seriNo) *seriNo = seri;
+    return true;
+}
+
+namespace {
+
+// The module loaded with its slots; freed at the end of the caller's scope.
+struct TPKCS11Modulu {
+    PKCS11_CTX* Ctx = nullptr;
+    PKCS11_SLOT* Slotlar = nullptr;
+    unsigned int SlotSayisi = 0;
+    bool Yuklu = false;
+    QString Hata;
+    explicit TPKCS11Modulu(const QString& modul) {
+        const QString kitaplikHatasi =
+            QStringLiteral("Kart okuyucu kitaplığı açılırken şu hata oluştu: \r\n") + modul +
+            QStringLiteral("\r\n");
+        if (!QFileInfo(modul).isAbsolute()) {
+            Hata = kitaplikHatasi + QStringLiteral("Kitaplık tam yoluyla verilmelidir.");
+            return;
+        }
+        Ctx = PKCS11_CTX_new();
+        if (!Ctx || PKCS11_CTX_load(Ctx, QFile::encodeName(modul).constData()) != 0) {
+            Hata = kitaplikHatasi + QStringLiteral("Kitaplık yüklenemedi.");
+            return;
+        }
+        Yuklu = true;
+        if (PKCS11_enumerate_slots(Ctx, &Slotlar, &SlotSayisi) != 0) SlotSayisi = 0;
+    }
+    ~TPKCS11Modulu() {
+        if (Slotlar) PKCS11_release_all_slots(Ctx, Slotlar, SlotSayisi);
+        if (Yuklu) PKCS11_CTX_unload(Ctx);
+        if (Ctx) PKCS11_CTX_free(Ctx);
+    }
+};
+
+bool AyniKimlik(const unsigned char* a, size_t an, const unsigned char* b, size_t bn) {
+    return an > 0 && an == bn && std::equal(a, a + an, b);
+}
+
+} // namespace
+
+std::optional<QList<TKartOkuyucu>> PKCS11Okuyuculari(const QString& modul, QString* mesaj) {
+    TPKCS11Modulu m(modul);
+    if (!m.Yuklu) {
+        if (mesaj) *mesaj = m.Hata;
+        return std::nullopt;
+    }
+    QList<TKartOkuyucu> r;
+    for (unsigned int i = 0; i < m.SlotSayisi; ++i) {
+        const PKCS11_SLOT& s = m.Slotlar[i];
+        r << TKartOkuyucu{QString::fromUtf8(s.description ? s.description : "").trimmed(),
+                          s.token != nullptr && s.token->initialized};
+    }
+    return r;
+}
+
+QList<TSertifikaSatiri> PKCS11Sertifikalari(const QString& modul, int slot) {
+    QList<TSertifikaSatiri> r;
+    TPKCS11Modulu m(modul);
+    if (!m.Yuklu || slot < 0 || unsigned(slot) >= m.SlotSayisi) return r;
+    PKCS11_SLOT* s = &m.Slotlar[slot];
+    if (!s->token || !s->token->initialized || PKCS11_open_session(s, 0) != 0) return r;
+    PKCS11_CERT* sertifikalar = nullptr;
+    unsigned int n = 0;
+    if (PKCS11_enumerate_certs(s->token, &sertifikalar, &n) != 0) return r;
+    // Without the log-in a card shows its public keys (and keys it keeps public); a certificate
+    // whose id one of them bears has its key on the card.
+    PKCS11_KEY *ozel = nullptr, *acik = nullptr;
+    unsigned int on = 0, an = 0;
+    if (PKCS11_enumerate_keys(s->token, &ozel, &on) != 0) on = 0;
+    if (PKCS11_enumerate_public_keys(s->token, &acik, &an) != 0) an = 0;
+    for (unsigned int i = 0; i < n; ++i) {
+        X509* x = sertifikalar[i].x509;
+        if (!x) continue;
+        bool anahtar = false;
+        for (unsigned int j = 0; j < on && !anahtar; ++j)
+            anahtar = AyniKimlik(ozel[j].id, ozel[j].id_len, sertifikalar[i].id, sertifikalar[i].id_len);
+        for (unsigned int j = 0; j < an && !anahtar; ++j)
+            anahtar = AyniKimlik(acik[j].id, acik[j].id_len, sertifikalar[i].id, sertifikalar[i].id_len);
+        r << SatirYap(x, anahtar);
+    }
+    return r;
 }
 
 } // namespace DijitalImza

@@ -4,6 +4,7 @@
 // user's that only the user may read (mode 0700), found by the certificate's serial number.
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,6 +15,9 @@ struct _xmlNode;
 struct evp_pkey_st;
 
 namespace DijitalImza {
+
+struct TSertifikaSatiri;
+struct TKartOkuyucu;
 
 // The target of the signature in an invoice.
 extern const QString FaturaImzaYolu; // "Invoice\ext:UBLExtensions\ext:UBLExtension\ext:ExtensionContent"
@@ -57,6 +61,14 @@ public:
     // exactly; `parola` opens protected files.
     std::optional<TImzaSertifikasi> SertifikaBul(const QString& seriNo,
                                                  const QString& parola = QString()) const;
+    // Every certificate of the store (files in name order): a protected file is read with `parola`,
+    // and one that does not open with it is left out. Nothing when the folder is not private.
+    QList<TSertifikaSatiri> Sertifikalar(const QString& parola = QString()) const;
+    // Takes a PKCS#12 file into the store: it must open with `parola` and hold a certificate with
+    // its matching private key; it is copied as it stands (still protected by its password) under
+    // the certificate's serial number, readable by the user only. False with the reason in `mesaj`.
+    bool Ekle(const QString& dosya, const QString& parola, QString* seriNo = nullptr,
+              QString* mesaj = nullptr) const;
     const QString& Klasor() const { return fKlasor; }
 
 private:
@@ -74,6 +86,30 @@ std::optional<TImzaSertifikasi> AktifSertifika(QString* mesaj = nullptr);
 // index out of range gives none without a message; otherwise `mesaj` receives the reason.
 std::optional<TImzaSertifikasi> PKCS11SertifikaBul(const QString& modul, int slot, const QString& korunanPin,
                                                    const QString& seriNo, QString* mesaj = nullptr);
+
+// A certificate as the settings screen lists it.
+struct TSertifikaSatiri {
+    QString SeriNo;  // as TImzaSertifikasi::SeriNo
+    QString Sahibi;  // SertifikaIsmiCoz's display text of the subject
+    QString Uretici; // the issuer's common name, else its organisation
+    QDateTime Baslangic, Bitis;
+    bool OzelAnahtar = false;
+};
+
+// A reader slot of a PKCS#11 module.
+struct TKartOkuyucu {
+    QString Aciklama; // the slot's description
+    bool KartVar = false;
+};
+
+// The reader slots of the PKCS#11 module `modul` (an absolute path only); none with the reason in
+// `mesaj` when the module cannot be loaded.
+std::optional<QList<TKartOkuyucu>> PKCS11Okuyuculari(const QString& modul, QString* mesaj = nullptr);
+
+// The certificates on the card in slot `slot`, read without logging in (the PIN is not needed to
+// list them); a certificate has a private key when the card shows a key of the same id. Empty for
+// a slot without a card, one out of range, or a module that does not load.
+QList<TSertifikaSatiri> PKCS11Sertifikalari(const QString& modul, int slot);
 
 // The node a path names ("Invoice\ext:UBLExtensions\..."): pieces split at "\" and "/", each the
 // qualified name of the first direct child that bears it, from the document node; nullptr when a

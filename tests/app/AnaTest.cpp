@@ -8,6 +8,7 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
+#include "app/Form_Ayarlar.h"
 #include "app/ModulKayitlari.h"
 #include "app/start/ProgramBaslangici.h"
 #include "core/db/AnaVeritabani.h"
@@ -20,6 +21,7 @@
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/YonetimIslemleri.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
@@ -47,6 +49,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
@@ -1476,6 +1479,48 @@ TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
     EXPECT_TRUE(devam());
     IslemDevamEtsin = onceki;
     EXPECT_TRUE(a->findChild<TDovizKurlariPaneli*>(QStringLiteral("dockDovizKurlari")));
+}
+
+// ---- the settings page and the stored files of a document ----------------------------------------
+
+TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVoucherScreens) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    TAyarlar_Sanal* ayarlar = a->AyarlarEkrani();
+    ASSERT_TRUE(ayarlar);
+    a->UygulamaMenusu()->Show();
+    a->UygulamaMenusu()->SetActiveTab(a->bstabAyarlar());
+    EXPECT_EQ(ayarlar->parentWidget(), a->bstabAyarlar());
+    EXPECT_TRUE(ayarlar->isVisible());
+    EXPECT_EQ(ayarlar->Sayfa()->currentWidget(), ayarlar->tsGenel());
+    static_cast<QDoubleSpinBox*>(ayarlar->Editor(QStringLiteral("KDV_ORANI")))->setValue(10);
+    ayarlar->btnKaydetClick();
+    Variant kdv;
+    AyarDegeriOku(15, kdv);
+    EXPECT_EQ(kdv.toCurrency(), Currency::fromDouble(10))
+        << "the main window's settings source reads the save";
+    a->UygulamaMenusu()->Close();
+
+    // "Ekler" of a voucher asks the documents' screen interface: the file list of the document.
+    YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 1008, true, true, true, true, true, true, Variant::null());
+    TOrtam::Calistir(
+        a->Veritabani(),
+        QStringLiteral("INSERT INTO DOSYALAR (DOSYA_ADI, DOSYA_UZANTISI, ISLEM_ID, ISLEM_TURU, BELGE_NO) "
+                       "VALUES ('makbuz', '.pdf', 4321, 1, 'A-1')"));
+    bool goruldu = false;
+    TestSupport::modalIcinde([&] {
+        TDosya_Yonetimi_ListeHizli_Sanal* liste = Dosya_Yonetimi_ListeHizli_SanalOrnegi();
+        goruldu = liste->isVisible();
+        EXPECT_EQ(liste->Grid()->RecordCount(), 1);
+        liste->reject();
+    });
+    OrtakIslemler::BelgeEkranlari().DosyalariAc(4321, 1, QStringLiteral("A-1"),
+                                                TDateTime::fromQDate(QDate(2026, 5, 2)));
+    EXPECT_TRUE(goruldu);
 }
 
 #include "AnaTest.moc"

@@ -4,7 +4,10 @@
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
+#include "modules/documents/screens/Frame_HesapKoduDegistir.h"
+#include "modules/documents/screens/Frame_TumIslemler.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/ModulKaydi.h"
 
 namespace {
 
@@ -48,4 +51,6 @@ void BelgelerModulunuKaydet() {
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Tum_Islemler_Liste>());
 }

@@ -302,6 +302,7 @@ int KartHazirla(const QString& klasor, const TDeneme& d) {
         char etiket[] = "imza";
         if (PKCS11_open_session(s, 1) != 0 || PKCS11_login(s, 0, "1234") != 0 ||
             PKCS11_store_private_key(s->token, d.Anahtar, etiket, id, 1) != 0 ||
+            PKCS11_store_public_key(s->token, d.Anahtar, etiket, id, 1) != 0 ||
             PKCS11_store_certificate(s->token, d.Sertifika, etiket, id, 1, nullptr) != 0)
             indeks = -1;
     }
@@ -385,6 +386,80 @@ TEST(SertifikaIsmi, DisplayTextFromTheSubject) {
     EXPECT_EQ(b.Ulke, QStringLiteral("TR"));
     EXPECT_EQ(b.Il, QStringLiteral("ANKARA"));
     EXPECT_EQ(b.VergiNo, QStringLiteral("1"));
+}
+
+} // namespace
+
+// ---- the certificates the settings screen lists -------------------------------------------------
+
+namespace {
+
+TEST_F(DijitalImzaTest, PKCS12ImportsIntoTheStoreAndListsWithSerialAndValidity) {
+    TDeneme d(0x1A2B3C, 2, 30);
+    const QString dis = fKlasor + QStringLiteral("/gelen.p12");
+    d.P12Yaz(dis, "gizli");
+    TSertifikaDeposu depo(Depo());
+    QString seri, mesaj;
+    // A wrong password takes nothing in.
+    EXPECT_FALSE(depo.Ekle(dis, QStringLiteral("yanlış"), &seri, &mesaj));
+    EXPECT_TRUE(mesaj.startsWith(QStringLiteral("Sertifika dosyası açılamadı."))) << mesaj.toStdString();
+    EXPECT_TRUE(depo.Sertifikalar(QStringLiteral("gizli")).isEmpty());
+
+    ASSERT_TRUE(depo.Ekle(dis, QStringLiteral("gizli"), &seri, &mesaj)) << mesaj.toStdString();
+    EXPECT_EQ(seri, QStringLiteral("1A2B3C"));
+    const QString kopya = Depo() + QStringLiteral("/1A2B3C.p12");
+    ASSERT_TRUE(QFile::exists(kopya));
+    EXPECT_EQ(QFile::permissions(kopya) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const QList<TSertifikaSatiri> l = depo.Sertifikalar(QStringLiteral("gizli"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].SeriNo, QStringLiteral("1A2B3C"));
+    EXPECT_EQ(l[0].Sahibi, QStringLiteral("ÖRNEK A.Ş."));
+    EXPECT_EQ(l[0].Uretici, QStringLiteral("ÖRNEK A.Ş."));
+    EXPECT_TRUE(l[0].OzelAnahtar);
+    EXPECT_EQ(l[0].Baslangic.date(), QDateTime::currentDateTimeUtc().addDays(-2).date());
+    EXPECT_EQ(l[0].Bitis.date(), QDateTime::currentDateTimeUtc().addDays(28).date());
+    // Without its password the protected file is not listed.
+    EXPECT_TRUE(depo.Sertifikalar().isEmpty());
+    // The chosen serial finds it for signing.
+    const auto s = depo.SertifikaBul(seri, QStringLiteral("gizli"));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_TRUE(s->Kullanilabilir());
+
+    // A folder others may read is neither listed nor written to.
+    QFile::setPermissions(Depo(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    EXPECT_TRUE(depo.Sertifikalar(QStringLiteral("gizli")).isEmpty());
+    EXPECT_FALSE(depo.Ekle(dis, QStringLiteral("gizli"), &seri, &mesaj));
+}
+
+TEST_F(DijitalImzaTest, TokenReadersAndCertificatesAreListedWithoutThePin) {
+    TDeneme d(0x0BADCAFE, 1, 365);
+    const int slot = KartHazirla(fKlasor + QStringLiteral("/hsm"), d);
+    if (slot < 0) GTEST_SKIP() << "no SoftHSM2 (tools/setup)";
+    const QString modul = QString::fromLatin1(kSoftHSM);
+    QString mesaj;
+    const auto okuyucular = PKCS11Okuyuculari(modul, &mesaj);
+    ASSERT_TRUE(okuyucular.has_value()) << mesaj.toStdString();
+    ASSERT_GT(okuyucular->size(), slot);
+    EXPECT_TRUE(okuyucular->at(slot).KartVar);
+    // SoftHSM2 keeps a free slot without an initialised token after the last one.
+    EXPECT_FALSE(okuyucular->last().KartVar);
+
+    const QList<TSertifikaSatiri> l = PKCS11Sertifikalari(modul, slot);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].SeriNo, QStringLiteral("0BADCAFE"));
+    EXPECT_EQ(l[0].Sahibi, QStringLiteral("ÖRNEK A.Ş."));
+    EXPECT_TRUE(l[0].OzelAnahtar); // the card shows the key's public half under the same id
+    EXPECT_TRUE(PKCS11Sertifikalari(modul, int(okuyucular->size()) - 1).isEmpty()); // no card
+    EXPECT_TRUE(PKCS11Sertifikalari(modul, 1000).isEmpty());
+
+    // A module that does not load gives the library message and no readers.
+    mesaj.clear();
+    EXPECT_FALSE(PKCS11Okuyuculari(fKlasor + QStringLiteral("/yok.so"), &mesaj).has_value());
+    EXPECT_TRUE(mesaj.startsWith(QStringLiteral("Kart okuyucu kitaplığı açılırken şu hata oluştu: ")))
+        << mesaj.toStdString();
 }
 
 } // namespace

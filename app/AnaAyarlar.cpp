@@ -1,0 +1,89 @@
+// The main window's side of the settings screen and of the stored-files list: the screen is made
+// once with the firm-year's database, the workstation settings and the logged-in user's theme
+// row, and shown in the "Seçenekler" page of the application menu.
+#include "app/Ana.h"
+#include "app/Form_Ayarlar.h"
+#include "app/Frame_FiramBilgileri.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/ui/Backstage.h"
+
+void TAna::AyarlarEkraniniOlustur() {
+    if (fAyarlarEkrani) return;
+    TAyarlarOrtami o;
+    o.Db = &fDb;
+    o.Ayarlar = fOrtam.Ayarlar;
+    o.TemaOku = [this]() -> std::optional<std::pair<QString, int>> {
+        if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return std::nullopt;
+        const QList<Variant> k = KullaniciAlanlari({QStringLiteral("TEMA"), QStringLiteral("TEMA_STIL")});
+        return std::pair{k[0].isNullOrEmpty() ? QString() : k[0].toString().trimmed(),
+                         k[1].isNullOrEmpty() ? 0 : k[1].toInt()};
+    };
+    o.TemaYaz = [this](const QString& Tema, int TemaStil) {
+        if (!fYonetim || !fYonetim->Connected() || !MurvaDB::AktifKullanici) return;
+        fb::Transaction tr(fYonetim);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        try {
+            fb::Statement st(fYonetim, &tr);
+            st.SetSQL(
+                QStringLiteral("UPDATE KULLANICILAR SET TEMA = :TEMA, TEMA_STIL = :STIL WHERE ID = :ID"));
+            st.ParamByName(QStringLiteral("TEMA"))->SetAsString(Tema);
+            st.ParamByName(QStringLiteral("STIL"))->SetAsInteger(TemaStil);
+            st.ParamByName(QStringLiteral("ID"))->SetAsInteger(MurvaDB::AktifKullanici->KullaniciID);
+            st.ExecQuery();
+            tr.Commit();
+        } catch (...) {
+            if (tr.InTransaction()) tr.Rollback();
+            throw;
+        }
+        Kitaplik::Oturum().Kullanici.Tema = Tema;
+    };
+    o.AyarlarKaydedildi = [this](bool TemaDegisti) {
+        try {
+            Variant v;
+            AyarDegeriOku(23, v);
+            SistemKurCinsi = v.isNullOrEmpty() ? 0 : v.toInt();
+        } catch (const std::exception&) {
+        }
+        if (TemaDegisti) TemayiUygula();
+        AyarlardanTemaSecildi();
+    };
+    o.UygulamaMenusunuKapat = [this] {
+        if (fUygulamaMenusu->IsShowing()) fUygulamaMenusu->Close();
+    };
+    fAyarlarEkrani = new TAyarlar_Sanal(o, fBsAyarlar);
+    fAyarlarEkrani->hide();
+    AyarlarCalistir = [this](int UygulamaMenusunden) {
+        if (fAyarlarEkrani) fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
+    };
+    AyarlarKapat = [this] {
+        if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
+    };
+    // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
+    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
+        const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
+        if (!s || !EkranAc(s)) return;
+        if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
+            f->ProgramKlasoru = fOrtam.ProgramKlasoru;
+            f->FirmaBilgileriYenilendi = [this] {
+                try {
+                    FirmaBilgileriOku(fFirmaBilgileri);
+                } catch (const std::exception&) {
+                }
+            };
+            f->Yukle();
+        }
+    });
+}
+
+void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {
+    Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(IslemID, IslemKodu, QString(), Tarih, BelgeNo);
+}

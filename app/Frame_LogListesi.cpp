@@ -1,0 +1,271 @@
+#include "app/Frame_LogListesi.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/TarihAraliklari.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TSutun {
+    const char* Alan;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+
+const TSutun kSutunlar[] = {
+    {"ID", u"ID", "Integer", false},
+    {"ISLEM_TIPI", u"İşlem Tipi", "Integer", true},
+    {"BELGE_TIPI", u"İşlem Tipi", "Integer", true},
+    {"ZAMAN", u"Gerçekleşen Zaman", "DateTime", true},
+    {"KULLANICI_NO", u"Kullanıcı No", "Integer", false},
+    {"KULLANICI_ADI", u"İşlemi Yapan Kullanıcı", "String", true},
+    {"ISLEM_ID", u"İşlem ID", "Integer", false},
+    {"TARIH", u"Belge Tarihi", "DateTime", true},
+    {"BELGENO", u"Belge Kart No", "String", true},
+    {"ACIKLAMA", u"Açıklama", "String", true},
+    {"TUTAR", u"Tutar", "Currency", true},
+};
+
+QDateEdit* TarihAlani(QWidget* Ust) {
+    auto* d = new QDateEdit(Ust);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1899, 12, 30));
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(d->minimumDate());
+    return d;
+}
+
+} // namespace
+
+QString TLogListesi::IslemTipiMetni(int IslemTipi) {
+    static const char16_t* const adlar[] = {u"Kayıt", u"Değiştirilidi", u"Silindi", u"Yazdır",
+                                            u"Kayıt-Çoğalt"};
+    return IslemTipi >= 0 && IslemTipi < 5 ? QString::fromUtf16(adlar[IslemTipi])
+                                           : QString::number(IslemTipi);
+}
+
+QColor TLogListesi::IslemTipiRengi(const Variant& IslemTipi) {
+    if (IslemTipi.isNullOrEmpty()) return {};
+    switch (IslemTipi.toInt()) {
+    case 0:
+        return QColor(Qt::darkGreen);
+    case 1:
+        return QColor(Qt::blue);
+    case 2:
+        return QColor(Qt::red);
+    default:
+        return {};
+    }
+}
+
+TLogListesi::TLogListesi() {
+    setObjectName(QStringLiteral("LogListesi"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = QStringLiteral("KAYIT GEÇMİŞİ (LOG)");
+    FrameKontrol1->RaporAdi = QStringLiteral("Kayıt Geçmişi");
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            for (const auto& [ad, deger] : RaporDegiskenleri())
+                r->Degisken(ad, Variant(deger));
+    };
+
+    auto* lay = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
+    auto* th = new QHBoxLayout(tarih);
+    fTarih = new QComboBox(tarih);
+    fTarih->setObjectName(QStringLiteral("aTarih"));
+    fTarih->addItems(TarihAraliklari::TarihAraligiListesi());
+    fTarih->setCurrentIndex(-1);
+    fTarih1 = TarihAlani(tarih);
+    fTarih1->setObjectName(QStringLiteral("aTarih1"));
+    fTarih2 = TarihAlani(tarih);
+    fTarih2->setObjectName(QStringLiteral("aTarih2"));
+    th->addWidget(fTarih);
+    th->addWidget(fTarih1);
+    th->addWidget(fTarih2);
+    ust->addWidget(tarih);
+    auto* durum = new QGroupBox(QStringLiteral("Durum"), this);
+    auto* dh = new QHBoxLayout(durum);
+    const char16_t* durumlar[] = {u"Yeni Kayıtlar", u"Değiştirilen Kayıtlar", u"Silinen Kayıtlar",
+                                  u"Yazdırma", u"Yeni Kayıt (Çoğalt)"};
+    for (int i = 0; i < 5; ++i) {
+        fDurumlar[i] = new QCheckBox(QString::fromUtf16(durumlar[i]), durum);
+        fDurumlar[i]->setChecked(true);
+        dh->addWidget(fDurumlar[i]);
+    }
+    ust->addWidget(durum);
+    auto* diger = new QGroupBox(QStringLiteral("Diğer Seçenekler"), this);
+    auto* oh = new QHBoxLayout(diger);
+    oh->addWidget(new QLabel(QStringLiteral("İşlem No."), diger));
+    fIslemID = new QLineEdit(diger);
+    fIslemID->setObjectName(QStringLiteral("aIslemID"));
+    fIslemID->setValidator(new QIntValidator(fIslemID));
+    oh->addWidget(fIslemID);
+    ust->addWidget(diger);
+    lay->addLayout(ust);
+
+    fGrid = new TcxGridTableView(this);
+    fGrid->setObjectName(QStringLiteral("grListe"));
+    fGrid->SetShowGroupByBox(false);
+    fGrid->SetEditing(false);
+    for (const TSutun& s : kSutunlar) {
+        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe") + QLatin1String(s.Alan));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QLatin1String(s.Tur));
+        c->SetVisible(s.Gorunur);
+        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        c->SetWidth(QLatin1String(s.Alan) == QLatin1String("ACIKLAMA") ? 260 : 120);
+    }
+    fGrid->Columns(Sutun(QStringLiteral("ISLEM_TIPI")))->OnGetDisplayText = [](TcxGridColumn*, int,
+                                                                               QString& t) {
+        bool ok = false;
+        const int k = t.toInt(&ok);
+        if (ok) t = IslemTipiMetni(k);
+    };
+    fGrid->Columns(Sutun(QStringLiteral("BELGE_TIPI")))->OnGetDisplayText = [](TcxGridColumn*, int,
+                                                                               QString& t) {
+        bool ok = false;
+        const int k = t.toInt(&ok);
+        if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
+    };
+    // The row's text by its action: new green, changed blue, deleted red.
+    fGrid->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (Hucre.Selected || Hucre.RecordIndex < 0) return;
+        const QColor c = IslemTipiRengi(fGrid->Value(Hucre.RecordIndex, Sutun(QStringLiteral("ISLEM_TIPI"))));
+        if (c.isValid()) Hucre.TextColor = c;
+    };
+    lay->addWidget(fGrid, 1);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
+    connect(fTarih, &QComboBox::currentIndexChanged, this, [this] { TarihAraligiSecildi(); });
+    // Setting 117: lists prepare themselves when opened.
+    try {
+        Variant v;
+        AyarDegeriOku(117, v);
+        if (!v.isNullOrEmpty() && v.toBool()) Hazirla();
+    } catch (const std::exception&) {
+    }
+}
+
+int TLogListesi::Sutun(const QString& Alan) const {
+    TcxGridColumn* c = fGrid->ColumnByName(QStringLiteral("grListe") + Alan);
+    return c ? c->Index() : -1;
+}
+
+QList<std::pair<QString, QString>> TLogListesi::RaporDegiskenleri() const {
+    const auto metin = [](const QDateEdit* d) {
+        return d->date() == d->minimumDate() ? QString() : d->date().toString(QStringLiteral("dd/MM/yyyy"));
+    };
+    const auto evet = [](const QCheckBox* c) {
+        return c->isChecked() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    };
+    return {{QStringLiteral("Tarih"), metin(fTarih1) + u' ' + metin(fTarih2)},
+            {QStringLiteral("YeniKayitlar"), evet(fDurumlar[0])},
+            {QStringLiteral("DegisenKayitlar"), evet(fDurumlar[1])},
+            {QStringLiteral("SilenenKayitlar"), evet(fDurumlar[2])},
+            {QStringLiteral("RaporAdi"), QStringLiteral("KAYIT GEÇMİŞİ LOG")}};
+}
+
+void TLogListesi::TarihAraligiSecildi() {
+    TDateTime ilk, son;
+    if (!TarihAraliklari::TarihAraligiHesapla(fTarih->currentIndex(), MurvaExpress::CalisilanYil,
+                                              TDateTime::fromQDate(QDate::currentDate()), ilk, son))
+        return;
+    fTarih1->setDate(ilk.isEmpty() ? fTarih1->minimumDate() : ilk.toQDate());
+    fTarih2->setDate(son.isEmpty() ? fTarih2->minimumDate() : son.toQDate());
+}
+
+void TLogListesi::Hazirla() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db) return;
+    // 1. Without a start date the first period is taken.
+    if (fTarih1->date() == fTarih1->minimumDate()) {
+        for (int i = 0; i < fTarih->count(); ++i)
+            if (!fTarih->itemText(i).trimmed().isEmpty()) {
+                fTarih->setCurrentIndex(i);
+                break;
+            }
+        TarihAraligiSecildi();
+    }
+    // 2. The ticked actions; none ticked: an empty list, nothing read.
+    QList<int> islemler;
+    for (int i = 0; i < 5; ++i)
+        if (fDurumlar[i]->isChecked()) islemler << i;
+    MurvaExpress::KumSaatiAc(QStringLiteral("Hazırlanıyor..."));
+    struct TKapat {
+        ~TKapat() { MurvaExpress::KumSaatiKapat(); }
+    } kapat;
+    const int odak = fGrid->FocusedRecordIndex();
+    const Variant odakID = odak >= 0 ? fGrid->Value(odak, Sutun(QStringLiteral("ID"))) : Variant::null();
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    if (islemler.isEmpty()) {
+        fGrid->EndUpdate();
+        return;
+    }
+    // 3. Every value as a parameter; the end date's whole day is included.
+    QStringList alanlar, kosullar, yerler;
+    for (const TSutun& s : kSutunlar)
+        alanlar << QLatin1String(s.Alan);
+    const bool bas = fTarih1->date() != fTarih1->minimumDate(),
+               bit = fTarih2->date() != fTarih2->minimumDate();
+    if (bas) kosullar << QStringLiteral("ZAMAN >= :TARIH1");
+    if (bit) kosullar << QStringLiteral("ZAMAN < :TARIH2");
+    const QString islemNo = fIslemID->text().trimmed();
+    if (!islemNo.isEmpty()) kosullar << QStringLiteral("ISLEM_ID = :ISLEM_ID");
+    for (int i = 0; i < islemler.size(); ++i)
+        yerler << QStringLiteral(":T%1").arg(i);
+    kosullar << QStringLiteral("ISLEM_TIPI IN (%1)").arg(yerler.join(QStringLiteral(", ")));
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(db, &tr);
+    q.SetSQL(QStringLiteral("SELECT %1 FROM LOG WHERE %2 ORDER BY ZAMAN DESC")
+                 .arg(alanlar.join(QStringLiteral(", ")), kosullar.join(QStringLiteral(" AND "))));
+    if (bas) q.ParamByName(QStringLiteral("TARIH1"))->SetAsDateTime(TDateTime::fromQDate(fTarih1->date()));
+    if (bit)
+        q.ParamByName(QStringLiteral("TARIH2"))
+            ->SetAsDateTime(TDateTime::fromQDate(fTarih2->date().addDays(1)));
+    if (!islemNo.isEmpty()) q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(islemNo.toInt());
+    for (int i = 0; i < islemler.size(); ++i)
+        q.ParamByName(QStringLiteral("T%1").arg(i))->SetAsInteger(islemler[i]);
+    q.ExecQuery();
+    int yeniOdak = -1;
+    for (; !q.Eof(); q.Next()) {
+        const int r = fGrid->AppendRecord();
+        for (int i = 0; i < alanlar.size(); ++i)
+            fGrid->SetValue(r, i, q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+        if (!odakID.isNull() && fGrid->Value(r, 0) == odakID) yeniOdak = r;
+    }
+    q.Close();
+    tr.Commit();
+    fGrid->EndUpdate();
+    // 4. The row focused before.
+    if (yeniOdak >= 0) fGrid->SetFocusedRecordIndex(yeniOdak);
+}

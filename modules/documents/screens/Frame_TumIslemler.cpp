@@ -1,0 +1,412 @@
+#include "modules/documents/screens/Frame_TumIslemler.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/TumIslemler.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpress.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Kitaplik::EkranArayuzu;
+
+namespace {
+
+struct TSutun {
+    const char* Alan;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+};
+
+// The columns always read; the shown ones first.
+const TSutun kSutunlar[] = {
+    {"SEC", u"Seç", "Boolean", true},
+    {"TARIH", u"Tarih", "DateTime", true},
+    {"ISLEM_KODU", u"İşlem Türü", "Integer", true},
+    {"BELGE_NO", u"Belge No", "String", true},
+    {"ACIKLAMA", u"Açıklama", "String", true},
+    {"ORJINAL_DOVIZ_CINSI", u"Belge Döviz Cinsi", "Integer", true},
+    {"ORJINAL_BRUT_TUTAR", u"Brüt Tutar", "Currency", true},
+    {"ORJINAL_KDV_TUTAR", u"KDV", "Currency", true},
+    {"ORJINAL_GENEL_TOPLAM", u"Genel Toplam", "Currency", true},
+    {"ISLEM_KODU2", u"İşlem Türü 2", "Integer", false},
+    {"CARI_KOD", u"Cari Kod", "String", false},
+    {"KASA_KOD", u"Kasa Kod", "String", false},
+    {"GELIR_KOD", u"Gelir Kod", "String", false},
+    {"GELIR_GIDER_KOD", u"Gider Kod", "String", false},
+    {"BANKA_KOD", u"Banka Kod", "String", false},
+    {"KOD", u"Stok Kod", "String", false},
+    {"ID", u"ID", "Integer", false},
+    {"ISLEM_ID", u"İşlem ID", "Integer", false},
+    {"BAGLANTI_ID", u"Bağlantı ID", "Integer", false},
+    {"ENTEGRE_ID", u"Entegre ID", "Integer", false},
+};
+
+bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
+    return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+                                         Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
+}
+
+struct TKumSaati {
+    explicit TKumSaati(const QString& Aciklama) { MurvaExpress::KumSaatiAc(Aciklama); }
+    ~TKumSaati() { MurvaExpress::KumSaatiKapat(); }
+};
+
+QDateEdit* TarihAlani(QWidget* Ust) {
+    auto* d = new QDateEdit(Ust);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1899, 12, 30));
+    d->setSpecialValueText(QStringLiteral(" ")); // the open bound
+    d->setDate(d->minimumDate());
+    return d;
+}
+
+TDateTime Sinir(const QDateEdit* d) {
+    return d->date() == d->minimumDate() ? TDateTime() : TDateTime::fromQDate(d->date());
+}
+
+} // namespace
+
+TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
+    setObjectName(QStringLiteral("Yonetim_Tum_Islemler_Liste"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = QStringLiteral("TÜM İŞLEMLER");
+    FrameKontrol1->RaporAdi = QStringLiteral("Tüm İşlemler");
+    FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            for (const auto& [ad, deger] : RaporDegiskenleri())
+                r->Degisken(ad, Variant(deger));
+    };
+
+    auto* lay = new QVBoxLayout(this);
+    auto* filtre = new QGroupBox(this);
+    auto* g = new QGridLayout(filtre);
+    g->addWidget(new QLabel(QStringLiteral("Cari Hesap"), filtre), 0, 0);
+    fCari = new QLineEdit(filtre);
+    fCari->setObjectName(QStringLiteral("aCariKodu"));
+    auto* sec = new QToolButton(filtre);
+    sec->setText(QStringLiteral("…"));
+    fCariAdi = new QLabel(filtre);
+    auto* cari = new QHBoxLayout;
+    cari->addWidget(fCari);
+    cari->addWidget(sec);
+    cari->addWidget(fCariAdi, 1);
+    g->addLayout(cari, 0, 1, 1, 3);
+    const char16_t* araliklar[] = {u"Tarih", u"Vade Tarihi", u"İşlem Tarihi"};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(new QLabel(QString::fromUtf16(araliklar[i]), filtre), i + 1, 0);
+        fTarihler[i][0] = TarihAlani(filtre);
+        fTarihler[i][1] = TarihAlani(filtre);
+        g->addWidget(fTarihler[i][0], i + 1, 1);
+        g->addWidget(fTarihler[i][1], i + 1, 2);
+    }
+    g->setColumnStretch(3, 1);
+    lay->addWidget(filtre);
+    // "Tarih" starts on the last three months, the other two on all records.
+    const QDate bugun = QDate::currentDate();
+    TarihAyarla(0, TDateTime::fromQDate(bugun.addMonths(-3)), TDateTime::fromQDate(bugun));
+
+    fGrid = new TcxGridTableView(this);
+    fGrid->setObjectName(QStringLiteral("grListe1"));
+    fGrid->SetShowGroupByBox(false);
+    for (const TSutun& s : kSutunlar) {
+        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe1") + QLatin1String(s.Alan));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QLatin1String(s.Tur));
+        c->SetVisible(s.Gorunur);
+        c->SetReadOnly(QLatin1String(s.Alan) != QLatin1String("SEC"));
+        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+        c->SetWidth(QLatin1String(s.Alan) == QLatin1String("ACIKLAMA") ? 260 : 110);
+    }
+    // Kinds shown by their short names.
+    for (const char* a : {"ISLEM_KODU", "ISLEM_KODU2"})
+        fGrid->Columns(Sutun(QLatin1String(a)))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+            bool ok = false;
+            const int k = t.toInt(&ok);
+            if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
+        };
+    fGrid->Columns(Sutun(QStringLiteral("ORJINAL_DOVIZ_CINSI")))->OnGetDisplayText = [](TcxGridColumn*, int,
+                                                                                        QString& t) {
+        bool ok = false;
+        const int k = t.toInt(&ok);
+        if (ok) t = DovizKoduMetni(k);
+    };
+    fGrid->SetEditing(true);
+    fGrid->OnDblClick = [this](TcxGridTableView*) { BelgeyiAc(); };
+    fGrid->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            BelgeyiAc();
+            Handled = true;
+        }
+    };
+    lay->addWidget(fGrid, 1);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
+    fGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu m(this);
+        m.addSection(QStringLiteral("Diğer İşlemler"));
+        m.addAction(QStringLiteral("Belgeyi İptal Et"), this, [this] { BelgeyiIptalEt(); });
+        m.addAction(QStringLiteral("İptal İşleminden Vazgeç"), this, [this] { IptalIslemindenVazgec(); });
+        m.addSection(QStringLiteral("Silme"));
+        m.addAction(QStringLiteral("Seçilen Kayıtları Sil"), this, [this] { SecilenKayitlariSil(); });
+        m.exec(fGrid->mapToGlobal(p));
+    });
+    connect(fCari, &QLineEdit::editingFinished, this, [this] { CariKoduCikis(); });
+    connect(sec, &QToolButton::clicked, this, [this] {
+        KodGirisi::TSecimIstegi istek;
+        istek.Tur = KodGirisi::slCari;
+        istek.AramaMetni = fCari->text();
+        QString kod;
+        if (KodGirisi::SecimListesiAc(istek, kod)) {
+            fCari->setText(kod);
+            CariKoduCikis();
+        }
+        fCari->setFocus();
+    });
+    // Setting 117: lists prepare themselves when opened.
+    try {
+        Variant v;
+        AyarDegeriOku(117, v);
+        if (!v.isNullOrEmpty() && v.toBool()) Hazirla();
+    } catch (const std::exception&) {
+    }
+}
+
+void TYonetim_Tum_Islemler_Liste::TarihAyarla(int Aralik, TDateTime Baslangic, TDateTime Bitis) {
+    for (int i = 0; i < 2; ++i) {
+        QDateEdit* d = fTarihler[Aralik][i];
+        const TDateTime t = i ? Bitis : Baslangic;
+        d->setDate(t.isEmpty() ? d->minimumDate() : t.toQDate());
+    }
+}
+
+QList<std::pair<QString, QString>> TYonetim_Tum_Islemler_Liste::RaporDegiskenleri() const {
+    // Day, month and year without leading zeros; an open bound is empty.
+    const auto metin = [](const QDateEdit* d) {
+        const TDateTime t = Sinir(d);
+        return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("d/M/yyyy"));
+    };
+    const auto aralik = [&](int i) {
+        return metin(fTarihler[i][0]) + QStringLiteral("  ") + metin(fTarihler[i][1]);
+    };
+    return {{QStringLiteral("TarihAraligi"), aralik(0)},
+            {QStringLiteral("VadeAraligi"), aralik(1)},
+            {QStringLiteral("IslemTarihAraligi"), aralik(2)},
+            {QStringLiteral("CariUnvani"), fCariAdi->text()},
+            {QStringLiteral("RaporAdi"), QStringLiteral("TÜM İŞLEMLER RAPORU")}};
+}
+
+int TYonetim_Tum_Islemler_Liste::Sutun(const QString& Alan) const {
+    TcxGridColumn* c = fGrid->ColumnByName(QStringLiteral("grListe1") + Alan);
+    return c ? c->Index() : -1;
+}
+
+void TYonetim_Tum_Islemler_Liste::Sec(int Kayit, bool Secili) {
+    fGrid->SetValue(Kayit, Sutun(QStringLiteral("SEC")), Variant(Secili));
+}
+
+int TYonetim_Tum_Islemler_Liste::OdakKaydi() const {
+    return fGrid->FocusedRecordIndex();
+}
+
+void TYonetim_Tum_Islemler_Liste::CariKoduCikis() {
+    const QString kod = fCari->text().trimmed();
+    if (kod.isEmpty()) {
+        fCariAdi->clear();
+        return;
+    }
+    Kitaplik::TCariKaydi k;
+    if (Kitaplik::CariKaydiOku(kod, 0, k)) {
+        fCari->setText(k.Kodu);
+        fCariAdi->setText((k.Unvani + u' ' + k.Adi_Soyadi).trimmed());
+        return;
+    }
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = KodGirisi::slCari;
+    istek.AramaMetni = kod;
+    QString secilen;
+    if (KodGirisi::SecimListesiAc(istek, secilen) && Kitaplik::CariKaydiOku(secilen, 0, k)) {
+        fCari->setText(k.Kodu);
+        fCariAdi->setText((k.Unvani + u' ' + k.Adi_Soyadi).trimmed());
+    }
+}
+
+void TYonetim_Tum_Islemler_Liste::Hazirla() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db) return;
+    TKumSaati kum(QStringLiteral("Hazırlanıyor..."));
+    const int odak = OdakKaydi();
+    const Variant odakID =
+        odak >= 0 ? fGrid->Value(odak, Sutun(QStringLiteral("ISLEM_ID"))) : Variant::null();
+    QStringList alanlar;
+    for (const TSutun& s : kSutunlar)
+        if (QLatin1String(s.Alan) != QLatin1String("SEC")) alanlar << QLatin1String(s.Alan);
+    // Every bound is a parameter; a NULL one is open.
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1 FROM V_ISLEMLISTE WHERE (CAST(:CARIKODU AS VARCHAR(30)) IS NULL OR CARI_KOD = "
+            ":CARIKODU) AND (CAST(:TAR1 AS DATE) IS NULL OR TARIH >= :TAR1) AND (CAST(:TAR2 AS DATE) IS "
+            "NULL OR TARIH <= :TAR2) AND (CAST(:VADE1 AS DATE) IS NULL OR VADE >= :VADE1) AND "
+            "(CAST(:VADE2 AS DATE) IS NULL OR VADE <= :VADE2) AND (CAST(:ISLEMTAR1 AS DATE) IS NULL OR "
+            "TARIH_ISLEM >= :ISLEMTAR1) AND (CAST(:ISLEMTAR2 AS DATE) IS NULL OR TARIH_ISLEM <= "
+            ":ISLEMTAR2) ORDER BY TARIH DESC, BELGE_NO DESC")
+            .arg(alanlar.join(QStringLiteral(", ")));
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(db, &tr);
+    q.SetSQL(sql);
+    const QString cari = fCari->text().trimmed();
+    if (cari.isEmpty())
+        q.ParamByName(QStringLiteral("CARIKODU"))->SetAsVariant(Variant::null());
+    else
+        q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(cari);
+    const char* adlar[3][2] = {{"TAR1", "TAR2"}, {"VADE1", "VADE2"}, {"ISLEMTAR1", "ISLEMTAR2"}};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const TDateTime t = Sinir(fTarihler[i][j]);
+            fb::Param* p = q.ParamByName(QLatin1String(adlar[i][j]));
+            if (t.isEmpty())
+                p->SetAsVariant(Variant::null());
+            else
+                p->SetAsDate(t);
+        }
+    q.ExecQuery();
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    int yeniOdak = -1;
+    for (; !q.Eof(); q.Next()) {
+        const int r = fGrid->AppendRecord();
+        fGrid->SetValue(r, 0, Variant(false));
+        for (int i = 0; i < alanlar.size(); ++i)
+            fGrid->SetValue(r, i + 1, q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+        if (!odakID.isNull() && fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))) == odakID) yeniOdak = r;
+    }
+    q.Close();
+    tr.Commit();
+    fGrid->EndUpdate();
+    if (yeniOdak >= 0) fGrid->SetFocusedRecordIndex(yeniOdak);
+}
+
+bool TYonetim_Tum_Islemler_Liste::BelgeyiAc() {
+    const int r = OdakKaydi();
+    if (r < 0) return false;
+    auto metin = [&](const char* a) {
+        const Variant v = fGrid->Value(r, Sutun(QLatin1String(a)));
+        return v.isNullOrEmpty() ? QString() : v.toString();
+    };
+    auto sayi = [&](const char* a) {
+        const Variant v = fGrid->Value(r, Sutun(QLatin1String(a)));
+        return v.isNullOrEmpty() ? 0 : v.toInt();
+    };
+    const auto acilacak =
+        TumIslemler::AcilacakBelge(sayi("ISLEM_KODU"), sayi("ISLEM_KODU2"), metin("CARI_KOD"), metin("KOD"),
+                                   metin("BANKA_KOD"), metin("KASA_KOD"));
+    if (!acilacak) return false;
+    if (BelgeAc)
+        BelgeAc(sayi("ISLEM_ID"), acilacak->IslemKodu, acilacak->SatirKodu);
+    else
+        BelgeAcici::SatirBelgesiniAc(sayi("ISLEM_ID"), acilacak->IslemKodu, fGrid, acilacak->SatirKodu);
+    return true;
+}
+
+void TYonetim_Tum_Islemler_Liste::BelgeyiIptalEt() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    const int r = OdakKaydi();
+    if (!db || r < 0) return;
+    const Variant tur = fGrid->Value(r, Sutun(QStringLiteral("ISLEM_KODU")));
+    if (!tur.isNullOrEmpty() && tur.toInt() == TumIslemler::IptalIslemKodu) return;
+    const int id = fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))).toInt();
+    const Variant tarih = fGrid->Value(r, Sutun(QStringLiteral("TARIH")));
+    const Variant tutar = fGrid->Value(r, Sutun(QStringLiteral("ORJINAL_GENEL_TOPLAM")));
+    const QString soru =
+        (tarih.isNullOrEmpty() ? QString()
+                               : tarih.toDateTime().toQDate().toString(QStringLiteral("dd.MM.yyyy"))) +
+        QStringLiteral(" - ") + fGrid->Value(r, Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed() +
+        QStringLiteral(" Tarih ve Nolu ") +
+        SysUtils::FormatCurr(QStringLiteral(",0.00"),
+                             tutar.isNullOrEmpty() ? Currency() : tutar.toCurrency()) +
+        QStringLiteral(" Meblağlı Belge İPTAL edilecek onaylıyormusuzun");
+    if (!Sor(soru, QStringLiteral("BELGE İPTAL EDİLECEK"), Kitaplik::mrDikkat1)) return;
+    {
+        TKumSaati kum(QStringLiteral("Seçilen Belge İptal Ediliyor..."));
+        TumIslemler::BelgeyiIptalEt(*db, id);
+    }
+    if (!Sor(QStringLiteral("İptal ettiğiniz kaydın muhasebe fişi silinmeyecektir. onaylıyor musunuz?"),
+             QStringLiteral("MUHASEBE FİŞİ SİL"), Kitaplik::mrTehlike))
+        TumIslemler::BelgeninFisiniSil(*db, id);
+    Hazirla();
+}
+
+void TYonetim_Tum_Islemler_Liste::IptalIslemindenVazgec() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    const int r = OdakKaydi();
+    if (!db || r < 0) return;
+    const Variant tur = fGrid->Value(r, Sutun(QStringLiteral("ISLEM_KODU")));
+    if (tur.isNullOrEmpty() || tur.toInt() != TumIslemler::IptalIslemKodu) {
+        EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini "
+                                   "sadece İPTAL edilmiş kayıt seçili iken yapılır")),
+            QStringLiteral("UYARI"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    if (!Sor(QStringLiteral("SEÇİLİ İŞLEM GERİ ALINACAKTIR..."), QStringLiteral("İPTAL İŞLEMİNDEN VAZGEÇME"),
+             Kitaplik::mrDikkat1))
+        return;
+    {
+        TKumSaati kum(QStringLiteral("İşlem Geri Alınıyor..."));
+        TumIslemler::IptalIsleminiGeriAl(*db, fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))).toInt());
+    }
+    Hazirla();
+}
+
+void TYonetim_Tum_Islemler_Liste::SecilenKayitlariSil() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db) return;
+    if (!Sor(QStringLiteral(
+                 "Listeden işaretlenmiş olan kayıtlar toplu olarak silinecektir. Onaylıyor musunuz?"),
+             QStringLiteral("DİKKAT"), Kitaplik::mrDikkat1))
+        return;
+    QList<int> silinecek;
+    for (int r = 0; r < fGrid->RecordCount(); ++r) {
+        const Variant s = fGrid->Value(r, Sutun(QStringLiteral("SEC")));
+        if (!s.isNullOrEmpty() && s.toBool())
+            silinecek << fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))).toInt();
+    }
+    if (!silinecek.isEmpty()) {
+        // Each document goes with its lines, voucher and closing links, as a delete from its own screen.
+        SayacServisi::TSayacServisi sayac(db);
+        OrtakIslemler::TBelgeZinciri zincir(*db, sayac);
+        for (int id : silinecek)
+            zincir.BelgeyiSil(id);
+    }
+    Hazirla();
+}

@@ -1,0 +1,162 @@
+// The all-transactions list on a real firm-year: the account and date filters, opening a row, the
+// soft cancel with its two questions, undoing it, and the bulk delete of the ticked rows.
+#include "modules/documents/screens/Frame_TumIslemler.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/SahteYevmiye.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <deque>
+
+using namespace BelgeTest;
+
+namespace {
+
+struct TCevaplar final : Kitaplik::TEkranArayuzu {
+    TCevaplar() { Kitaplik::EkranArayuzunuAyarla(this); }
+    ~TCevaplar() override { Kitaplik::EkranArayuzunuAyarla(nullptr); }
+    QStringList Basliklar;
+    std::deque<Kitaplik::TMesajDugmesi> Cevap;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant&, const QString& b, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi v,
+                                           const QStringList*) override {
+        Basliklar << b;
+        if (Cevap.empty()) return Kitaplik::VarsayilanDugme(v, d);
+        const auto c = Cevap.front();
+        Cevap.pop_front();
+        return c;
+    }
+};
+
+class TumIslemlerEkrani : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        MurvaDB::AnaVeritabani = &Db();
+        OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
+        Calistir(Db(),
+                 {"DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 9800 AND 9899",
+                  "DELETE FROM ISLEMLISTE WHERE ISLEM_ID BETWEEN 9800 AND 9899",
+                  "DELETE FROM MUHFISI WHERE ISLEM_ID BETWEEN 9800 AND 9899",
+                  "DELETE FROM MUHFISLISTE WHERE ISLEM_ID BETWEEN 9800 AND 9899",
+                  "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, TUTAR) VALUES "
+                  "(9801, 1, 'TI-A', '2031-05-02', 'F-1', 118)",
+                  "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TARIH, BELGE_NO, TUTAR) VALUES "
+                  "(9802, 2, 'TI-B', '2031-05-03', 'F-2', 50)",
+                  "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO) VALUES "
+                  "(9803, 55, '2031-05-04', 'D-1')",
+                  "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, CARI_KOD, MUHASEBE_KODU, BORC) VALUES "
+                  "(9801, 1, 'TI-A', '120 01', 118)"});
+        fEkran.BelgeAc = [this](int id, int tur, int satir) {
+            Acilanlar << QStringLiteral("%1:%2:%3").arg(id).arg(tur).arg(satir);
+        };
+        fEkran.TarihAyarla(0, TDateTime::fromQDate(QDate(2031, 5, 1)),
+                           TDateTime::fromQDate(QDate(2031, 5, 31)));
+    }
+    void TearDown() override {
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+    QStringList Liste() {
+        QStringList r;
+        TcxGridTableView* g = fEkran.grListe1();
+        for (int i = 0; i < g->RecordCount(); ++i)
+            r << g->Value(i, fEkran.Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed() + u'|' +
+                     g->Value(i, fEkran.Sutun(QStringLiteral("ISLEM_KODU"))).toString() + u'|' +
+                     g->Value(i, fEkran.Sutun(QStringLiteral("ISLEM_KODU2"))).toString();
+        return r;
+    }
+    void Odakla(const QString& BelgeNo) {
+        TcxGridTableView* g = fEkran.grListe1();
+        for (int i = 0; i < g->RecordCount(); ++i)
+            if (g->Value(i, fEkran.Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed() == BelgeNo)
+                g->SetFocusedRecordIndex(i);
+    }
+    TCevaplar fCevaplar;
+    TSahteYevmiye fYevmiye;
+    TYonetim_Tum_Islemler_Liste fEkran;
+    QStringList Acilanlar;
+};
+
+TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
+    EXPECT_EQ(fEkran.FrameKontrol1->Baslik, QStringLiteral("TÜM İŞLEMLER"));
+    fEkran.Hazirla();
+    EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-2|2|", "F-1|1|"}));
+    fEkran.aCariKodu()->setText(QStringLiteral("TI-A"));
+    fEkran.Hazirla();
+    EXPECT_EQ(Liste(), QStringList({"F-1|1|"}));
+    fEkran.aCariKodu()->clear();
+    fEkran.TarihAyarla(0, TDateTime::fromQDate(QDate(2031, 5, 3)), TDateTime());
+    fEkran.Hazirla();
+    EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-2|2|"}));
+    const auto d = fEkran.RaporDegiskenleri();
+    EXPECT_EQ(d.value(0),
+              (std::pair<QString, QString>{QStringLiteral("TarihAraligi"), QStringLiteral("3/5/2031  ")}));
+    EXPECT_EQ(d.value(1).second, QStringLiteral("  "));
+    EXPECT_EQ(d.value(4).second, QStringLiteral("TÜM İŞLEMLER RAPORU"));
+    // An opening-balance row without any code opens nothing; a document opens by its kind.
+    Odakla(QStringLiteral("D-1"));
+    EXPECT_FALSE(fEkran.BelgeyiAc());
+    Odakla(QStringLiteral("F-2"));
+    EXPECT_TRUE(fEkran.BelgeyiAc());
+    EXPECT_EQ(Acilanlar, QStringList({"9802:2:0"}));
+}
+
+TEST_F(TumIslemlerEkrani, CancelKeepsOrRemovesTheVoucherAndUndoRestoresTheKind) {
+    fEkran.Hazirla();
+    Odakla(QStringLiteral("F-1"));
+    // Confirmed, and the voucher kept.
+    fCevaplar.Cevap = {Kitaplik::dgEvet, Kitaplik::dgEvet};
+    fEkran.BelgeyiIptalEt();
+    EXPECT_EQ(fCevaplar.Basliklar, QStringList({"BELGE İPTAL EDİLECEK", "MUHASEBE FİŞİ SİL"}));
+    EXPECT_EQ(fYevmiye.Silinen, 0);
+    EXPECT_TRUE(Liste().contains(QStringLiteral("F-1|66|1")));
+    EXPECT_EQ(Deger(Db(), "SELECT ISLEM_KODU || '|' || ISLEM_KODU2 FROM ISLEMLER WHERE ISLEM_ID = 9801"),
+              QStringLiteral("66|1"));
+    // A cancelled row opens its former kind; cancelling it again asks nothing.
+    Odakla(QStringLiteral("F-1"));
+    EXPECT_TRUE(fEkran.BelgeyiAc());
+    EXPECT_EQ(Acilanlar, QStringList({"9801:1:0"}));
+    fCevaplar.Basliklar.clear();
+    fEkran.BelgeyiIptalEt();
+    EXPECT_TRUE(fCevaplar.Basliklar.isEmpty());
+
+    // Undo: refused on a row that is not cancelled, then done on the cancelled one.
+    Odakla(QStringLiteral("F-2"));
+    fEkran.IptalIslemindenVazgec();
+    EXPECT_EQ(fCevaplar.Basliklar, QStringList({"UYARI"}));
+    Odakla(QStringLiteral("F-1"));
+    fCevaplar.Cevap = {Kitaplik::dgEvet};
+    fEkran.IptalIslemindenVazgec();
+    EXPECT_TRUE(Liste().contains(QStringLiteral("F-1|1|0")));
+    EXPECT_EQ(fYevmiye.Yapilan, 1);
+
+    // Cancelled again, this time the voucher goes.
+    Odakla(QStringLiteral("F-1"));
+    fCevaplar.Cevap = {Kitaplik::dgEvet, Kitaplik::dgHayir};
+    fEkran.BelgeyiIptalEt();
+    EXPECT_EQ(fYevmiye.Silinen, 1);
+}
+
+TEST_F(TumIslemlerEkrani, BulkDeleteRemovesOnlyTheTickedDocuments) {
+    fEkran.Hazirla();
+    fCevaplar.Cevap = {Kitaplik::dgEvet};
+    fEkran.SecilenKayitlariSil(); // none ticked: only a refresh
+    EXPECT_EQ(Liste().size(), 3);
+    Odakla(QStringLiteral("F-2"));
+    fEkran.Sec(fEkran.grListe1()->FocusedRecordIndex(), true);
+    fCevaplar.Cevap = {Kitaplik::dgHayir};
+    fEkran.SecilenKayitlariSil();
+    EXPECT_EQ(Liste().size(), 3);
+    fCevaplar.Cevap = {Kitaplik::dgEvet};
+    fEkran.SecilenKayitlariSil();
+    EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-1|1|"}));
+    EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = 9802"), QStringLiteral("0"));
+}
+
+} // namespace
