@@ -265,6 +265,7 @@ public:
     TAyarlar_Sanal* AyarlarEkrani() const { return fAyarlarEkrani; }
     // The stored files of a record: the file list of its owner.
     void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override;
+    void YevmiyeKaydiGoster(int IslemID) override;
 
     // ---- theme ----
     void TemayiUygula();

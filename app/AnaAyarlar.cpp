@@ -11,6 +11,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/ui/Backstage.h"
@@ -86,4 +87,8 @@ void TAna::AyarlarEkraniniOlustur() {
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {
     Dosya_Yonetimi_ListeHizli_SanalOrnegi()->Execute(IslemID, IslemKodu, QString(), Tarih, BelgeNo);
+}
+
+void TAna::YevmiyeKaydiGoster(int IslemID) {
+    YevmiyeKaydi_Goster_SanalOrnegi()->Execute(IslemID);
 }

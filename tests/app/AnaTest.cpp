@@ -26,6 +26,7 @@
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/ScopeGuard.h"
@@ -1521,6 +1522,17 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     OrtakIslemler::BelgeEkranlari().DosyalariAc(4321, 1, QStringLiteral("A-1"),
                                                 TDateTime::fromQDate(QDate(2026, 5, 2)));
     EXPECT_TRUE(goruldu);
+
+    // "Yevmiye Kaydı" of a document screen opens the ledger's voucher dialog on that document.
+    bool fisGoruldu = false;
+    TestSupport::modalIcinde([&] {
+        TYevmiyeKaydi_Goster_Sanal* fis = YevmiyeKaydi_Goster_SanalOrnegi();
+        fisGoruldu = fis->isVisible();
+        EXPECT_EQ(fis->IslemIDacilan, 4321);
+        fis->KapatBasildi();
+    });
+    OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(4321);
+    EXPECT_TRUE(fisGoruldu);
 }
 
 #include "AnaTest.moc"
