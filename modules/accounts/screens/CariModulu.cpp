@@ -1,10 +1,19 @@
 #include "modules/accounts/screens/CariModulu.h"
 
+#include "modules/accounts/screens/Form_Cari_Bazli_Satislar.h"
 #include "modules/accounts/screens/Form_Gruplar.h"
+#include "modules/accounts/screens/Frame_CariAcilisFisi.h"
+#include "modules/accounts/screens/Frame_CariGrupHareketleri.h"
+#include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
+#include "modules/accounts/screens/Frame_Cari_Degerleme.h"
+#include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
+#include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
+#include "modules/accounts/screens/Frame_Cari_Teminatlar.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
 
 using namespace ModulKaydi;
 using namespace YetkiKontrol;
@@ -20,6 +29,16 @@ constexpr TYetkiTanimi kYetkiler[] = {
 
 void CariModulunuKaydet() {
     YetkileriEkle(kYetkiler);
+    // The current-account slips and reports of the work area.
+    EkranSinifiEkle(FrameSinifi<TCari_HesapAcilisFisi>());
+    EkranSinifiEkle(FrameSinifi<TCari_Degerleme>());
+    EkranSinifiEkle(FrameSinifi<TCari_GrupHareketleri>());
+    EkranSinifiEkle(FrameSinifi<TCari_AlisOdemeRaporu>());
+    EkranSinifiEkle(FrameSinifi<TCari_Hareket_TCVKN>());
+    EkranSinifiEkle(FrameSinifi<TCari_HareketGormeyenCariler>());
+    EkranSinifiEkle(FrameSinifi<TCari_SonSatisTarihleri>());
+    EkranSinifiEkle(FrameSinifi<TCari_Teminatlar>());
+    EkranSinifiEkle(FrameSinifi<TFatura_Cari_Bazli_Satislar>());
     // The group fields of every card and document pick from the wing's group list.
     KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         TGruplar_Sanal* l = Gruplar_SanalOrnegi();

@@ -1,0 +1,111 @@
+// The current-account report screens and slips shown for real on the embedded firm-year: the
+// opening-balance grid edited and saved twice, and the purchases-sales-payments report prepared
+// through its command; the screens are registered under their class names.
+#include "modules/accounts/screens/CariModulu.h"
+#include "modules/accounts/screens/Frame_CariAcilisFisi.h"
+#include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
+#include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
+#include "modules/documents/screens/BelgelerModulu.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/VxDateEdit.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QCheckBox>
+
+using namespace KartTest;
+
+namespace {
+
+void TablolariHazirla() {
+    static bool hazir = false;
+    if (hazir) return;
+    QStringList eksik;
+    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA",
+                          "MUHFISI", "MUHFISLISTE", "AJANDA", "KAMBIYO"})
+        if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
+                                   QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
+            0)
+            eksik << QString::fromLatin1(t);
+    TohumTest::TablolariOlustur(Db(), eksik);
+    TohumTest::VeriKlasorunuAyarla();
+    hazir = true;
+}
+
+class CariRaporEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BelgelerModulunuKaydet();
+        TablolariHazirla();
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+    }
+};
+
+TEST_F(CariRaporEkranlari, OpeningBalancesEditedAndSavedTwiceStayOne) {
+    Calistir("INSERT INTO CARI (KODU, UNVANI, DOVIZ_CINSI) VALUES ('EKR-ACL', 'AÇILIŞ HESABI', 0)");
+    TCari_HesapAcilisFisi f;
+    f.aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate(2024, 1, 1)));
+    f.FrameKontrol1->Hazirla();
+    int satir = -1;
+    for (size_t i = 0; i < f.Satirlar().size(); ++i)
+        if (f.Satirlar()[i].CariKodu == "EKR-ACL") satir = int(i);
+    ASSERT_GE(satir, 0);
+    TcxGridTableView* g = f.Grid();
+    g->SetValue(satir, f.grListeACILISTUTARI->Index(), Variant(Currency(250)));
+    f.HucreDegisti(satir, f.grListeACILISTUTARI);
+    // No kind yet: the save is refused and nothing is written.
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().endsWith(CariAcilisFisi::BakiyeTipiEksik));
+    g->SetValue(satir, f.grListeBAKIYETIPI->Index(), Variant(QStringLiteral("Alacaklı")));
+    f.HucreDegisti(satir, f.grListeBAKIYETIPI);
+    EXPECT_TRUE(f.DegerGirildi);
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_FALSE(f.DegerGirildi);
+    g->SetValue(satir, f.grListeACILISTUTARI->Index(), Variant(Currency(300)));
+    f.HucreDegisti(satir, f.grListeACILISTUTARI);
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_EQ(Say("ISLEMLISTE", "ISLEM_KODU = 55 AND CARI_KOD = 'EKR-ACL'"), 1);
+    EXPECT_EQ(Say("ISLEMLER", "ISLEM_KODU = 55 AND CARI_KOD = 'EKR-ACL' AND TABLO_KODU = 1 AND ALACAK = 300"),
+              1);
+    EXPECT_EQ(f.Satirlar()[size_t(satir)].BakiyeTipi, CariAcilisFisi::btAlacakli);
+}
+
+TEST_F(CariRaporEkranlari, PurchasesSalesPaymentsPreparedThroughItsCommand) {
+    Calistir("INSERT INTO CARI (KODU, UNVANI) VALUES ('EKR-APR', 'RAPOR HESABI')");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, ALACAK) VALUES "
+             "(9001, "
+             "1, 13, '2024-03-01', 'EKR-APR', 120, 0)");
+    Calistir(
+        "INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, ALACAK, KDV_TUTAR) "
+        "VALUES (9001, 3, 13, '2024-03-01', 'EKR-APR', 0, 100, 20)");
+    TCari_AlisOdemeRaporu r;
+    r.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    r.FrameKontrol1->Hazirla();
+    TcxGridTableView* g = r.Grid();
+    int satir = -1;
+    for (int i = 0; i < g->RecordCount(); ++i)
+        if (g->Value(i, g->ColumnByName("KODU")->Index()).toString() == "EKR-APR") satir = i;
+    ASSERT_GE(satir, 0);
+    EXPECT_EQ(g->Value(satir, g->ColumnByName("SONUC_SATIS_TOPLAMI")->Index()).toCurrency(), Currency(120));
+    EXPECT_EQ(g->Value(satir, g->ColumnByName("GUNCEL_BAKIYE")->Index()).toCurrency(), Currency(120));
+    // Changing a balance choice empties the list.
+    r.aBorcBakiyesi->setChecked(false);
+    EXPECT_EQ(r.SatirSayisi(), 0);
+    r.FrameKontrol1->Hazirla();
+    for (int i = 0; i < g->RecordCount(); ++i)
+        EXPECT_NE(g->Value(i, g->ColumnByName("KODU")->Index()).toString(), "EKR-APR");
+}
+
+TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
+    CariModulunuKaydet();
+    for (const char* s : {"TCari_HesapAcilisFisi", "TCari_Degerleme", "TCari_GrupHareketleri",
+                          "TCari_AlisOdemeRaporu", "TCari_Hareket_TCVKN", "TCari_HareketGormeyenCariler",
+                          "TCari_SonSatisTarihleri", "TCari_Teminatlar", "TFatura_Cari_Bazli_Satislar"})
+        EXPECT_NE(ModulKaydi::EkranSinifiBul(QString::fromLatin1(s)), nullptr) << s;
+    TCari_HareketGormeyenCariler h;
+    h.FrameKontrol1->Hazirla();
+    EXPECT_GT(h.Grid()->RecordCount(), 0);
+}
+
+} // namespace
