@@ -44,14 +44,12 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
     QMap<QString, int> bantlar;
     for (const auto& s : CariRaporlari::AlisOdemeTutarSutunlari()) {
         const QString bant = QString::fromUtf16(s.Bant);
-        if (!bantlar.contains(bant)) {
-            bantlar.insert(bant, Grid()->AddBand(bant));
-            // The four detail bands are hidden at start.
-            Grid()->Bands(bantlar.value(bant)).Visible = bant == QStringLiteral("Sonuç");
-        }
-        TcxGridColumn* c =
-            Sutun(QString::fromLatin1(s.Alan), QString::fromUtf16(s.Baslik), QStringLiteral("Currency"),
-                  s.Gorunur, QStringLiteral(",0.00;-,0.00;''"), bantlar.value(bant));
+        if (!bantlar.contains(bant)) bantlar.insert(bant, Grid()->AddBand(bant));
+        // The four detail bands are hidden at start, and so are their columns until the user
+        // shows them.
+        TcxGridColumn* c = Sutun(QString::fromLatin1(s.Alan), QString::fromUtf16(s.Baslik),
+                                 QStringLiteral("Currency"), s.Gorunur && bant == QStringLiteral("Sonuç"),
+                                 QStringLiteral(",0.00;-,0.00;''"), bantlar.value(bant));
         AltToplam(c, skSum, QStringLiteral(",0.00;-,0.00;''"));
         fTutarlar.push_back(c);
     }
@@ -83,6 +81,7 @@ void TCari_AlisOdemeRaporu::FrameKontrol1KomutHazirla() {
             Yaz(r, fTutarlar[i], s.Tutarlar[i] == Currency() ? Variant::null() : Variant(s.Tutarlar[i]));
     }
     Grid()->EndUpdate();
+    Grid()->ApplyBestFit();
 }
 
 int TCari_AlisOdemeRaporu::SatirSayisi() const {

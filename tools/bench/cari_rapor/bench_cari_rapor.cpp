@@ -58,36 +58,30 @@ void Doldur(fb::Database& Db) {
             c.ExecQuery();
         }
     }
-    // (row code, kind, debit side) of the rows a year of trade leaves.
-    struct TSatir {
-        int Tablo, Islem;
-        bool Borc;
-    };
-    const TSatir turler[] = {{3, 13, false}, {1, 13, true},  {3, 11, true}, {1, 11, false}, {2, 52, true},
-                             {2, 51, false}, {5, 5, true},   {5, 6, false}, {13, 25, true}, {14, 34, false},
-                             {15, 37, true}, {1, 0, true},   {1, 1, false}, {6, 23, true},  {7, 24, false},
-                             {1, 2, true},   {3, 12, false}, {3, 14, true}, {1, 66, true},  {1, 25, false}};
-    constexpr int turSayisi = int(std::size(turler));
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(
-        QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, "
-                       "ALACAK, KDV_TUTAR, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "0, 0)"));
-    const double bas = Gun(2023, 1, 1).value, gun = Gun(2024, 12, 31).value - bas;
-    for (int i = 0; i < kHareket; ++i) {
-        const TSatir& s = turler[(i / 7 + i) % turSayisi];
-        const Currency tutar = Currency::fromRaw(1000000 + (i % 997) * 123);
-        q.Params(0)->SetAsInteger(i + 1);
-        q.Params(1)->SetAsInteger(i / 2 + 1);
-        q.Params(2)->SetAsInteger(s.Tablo);
-        q.Params(3)->SetAsInteger(s.Islem);
-        q.Params(4)->SetAsDate(TDateTime(bas + std::floor(gun * double(i) / kHareket)));
-        q.Params(5)->SetAsString(Kod((i * 7919) % kHesap));
-        q.Params(6)->SetAsCurrency(s.Borc ? tutar : Currency());
-        q.Params(7)->SetAsCurrency(s.Borc ? Currency() : tutar);
-        q.Params(8)->SetAsCurrency(s.Tablo == 3 ? Currency::fromRaw(tutar.raw() / 5) : Currency());
-        q.ExecQuery();
-    }
+    // The rows a year of trade leaves (row code, kind, debit side), made by the server in one block:
+    // a million round trips would measure the client, not the report.
+    Db.ExecuteImmediate(
+        QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE K INTEGER; DECLARE T INTEGER; DECLARE S "
+            "INTEGER; "
+            "DECLARE B SMALLINT; DECLARE U NUMERIC(18, 4); BEGIN WHILE (I < %1) DO BEGIN "
+            "K = MOD(I / 7 + I, 20); "
+            "T = DECODE(K, 0, 3, 1, 1, 2, 3, 3, 1, 4, 2, 5, 2, 6, 5, 7, 5, 8, 13, 9, 14, 10, 15, 11, 1, 12, "
+            "1, "
+            "13, 6, 14, 7, 15, 1, 16, 3, 17, 3, 18, 1, 1); "
+            "S = DECODE(K, 0, 13, 1, 13, 2, 11, 3, 11, 4, 52, 5, 51, 6, 5, 7, 6, 8, 25, 9, 34, 10, 37, 11, "
+            "0, "
+            "12, 1, 13, 23, 14, 24, 15, 2, 16, 12, 17, 14, 18, 66, 25); "
+            "B = DECODE(K, 0, 0, 3, 0, 5, 0, 7, 0, 9, 0, 12, 0, 14, 0, 16, 0, 19, 0, 1); "
+            "U = 100 + MOD(I, 997) * 0.0123; "
+            "INSERT INTO ISLEMLER (ID, ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, ALACAK, "
+            "KDV_TUTAR, DOVIZLI_BORC, DOVIZLI_ALACAK) VALUES (:I + 1, :I / 2 + 1, :T, :S, DATEADD(DAY, "
+            "(:I * 730) / %1, DATE '2023-01-01'), 'CR-' || LPAD(MOD(:I * 7919, %2), 5, '0'), "
+            "IIF(:B = 1, :U, 0), IIF(:B = 1, 0, :U), IIF(:T = 3, :U / 5, 0), 0, 0); "
+            "I = I + 1; END END")
+            .arg(kHareket)
+            .arg(kHesap),
+        &tr);
     tr.Commit();
     fb::Transaction ist(&Db);
     ist.TRParams = fb::Transaction::WriteParams();
