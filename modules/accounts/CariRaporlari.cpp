@@ -484,66 +484,173 @@ Currency TAlisOdemeSatiri::Tutar(const char* Alan) const {
     return i < 0 || size_t(i) >= Tutarlar.size() ? Currency() : Tutarlar[size_t(i)];
 }
 
+namespace {
+
+// The index of a measure in kOlculer.
+int Olcu(const char* Alan) {
+    for (int i = 0; i < OlcuSayisi; ++i)
+        if (qstrcmp(kOlculer[i].Alan, Alan) == 0) return i;
+    return -1;
+}
+
+// The columns of a row from its measures and balances.
+void TutarlariDoldur(const Currency* O, Currency Devir, Currency Guncel, std::vector<Currency>& T) {
+    static const int n = int(AlisOdemeTutarSutunlari().size());
+    T.assign(size_t(n), Currency());
+    static const auto sutun = [](const char* a) { return AlisOdemeSutunu(a); };
+    // The measures shown as they are.
+    static const std::vector<std::pair<int, int>> dogrudan = [] {
+        std::vector<std::pair<int, int>> r;
+        for (int i = 0; i < OlcuSayisi; ++i)
+            if (const int c = AlisOdemeSutunu(kOlculer[i].Alan); c >= 0) r.push_back({c, i});
+        return r;
+    }();
+    for (const auto& [c, i] : dogrudan)
+        T[size_t(c)] = O[i];
+    static const int iAT = Olcu("ALIS_TUTAR"), iGT = Olcu("GIDER_TUTAR"), iAI = Olcu("ALIS_IADE"),
+                     iAK = Olcu("ALIS_KDV"), iGK = Olcu("GIDER_KDV"), iAIK = Olcu("ALIS_IADE_KDV"),
+                     iST = Olcu("SATIS_TUTAR"), iLT = Olcu("GELIR_TUTAR"), iSI = Olcu("SATIS_IADE"),
+                     iSK = Olcu("SATIS_KDV"), iLK = Olcu("GELIR_KDV"), iSIK = Olcu("SATIS_IADE_KDV"),
+                     iAC = Olcu("ALINAN_CEK"), iACI = Olcu("ALINANCEK_IADE"),
+                     iACK = Olcu("ALINANCEK_IADE_KRSL"), iAS = Olcu("ALINAN_SENET"),
+                     iASI = Olcu("ALINANSENET_IADE"), iASP = Olcu("ALINANSENET_IADE_PRST"),
+                     iCC = Olcu("CEK_CIRO"), iCGL = Olcu("ALINANCEK_CIRO_KUR_GELIR"),
+                     iCGD = Olcu("ALINANCEK_CIRO_KUR_GIDER"), iCI = Olcu("ALINANCEK_CIRO_IADE"),
+                     iSC = Olcu("SENET_CIRO"), iSGL = Olcu("ALINANSENET_CIRO_KUR_GELIR"),
+                     iSGD = Olcu("ALINANSENET_CIRO_KUR_GIDER"), iSCI = Olcu("ALINANSENET_CIRO_IADE"),
+                     iVC = Olcu("VERILEN_CEK"), iVCI = Olcu("VERILENCEK_IADE"), iVS = Olcu("VERILEN_SENET"),
+                     iVSI = Olcu("VERILENSENET_IADE"), iNT = Olcu("NAKIT_TAHSILAT"),
+                     iBT = Olcu("BANKADAN_TAHSILAT"), iAD = Olcu("ALACAK_DEKONTU"),
+                     iVA = Olcu("VIRMAN_ALACAK"), iNO = Olcu("NAKIT_ODEME"), iBO = Olcu("BANKADAN_ODEME"),
+                     iBD = Olcu("BORC_DEKONTU"), iVB = Olcu("VIRMAN_BORC");
+    const Currency alisNet = O[iAT] + O[iGT] - O[iAI], alisKdv = O[iAK] + O[iGK] - O[iAIK];
+    const Currency satisNet = O[iST] + O[iLT] - O[iSI], satisKdv = O[iSK] + O[iLK] - O[iSIK];
+    const Currency cekNet = O[iAC] - (O[iACI] + O[iACK]), senetNet = O[iAS] - (O[iASI] + O[iASP]);
+    const Currency cekCiroNet = O[iCC] - O[iCI], senetCiroNet = O[iSC] - O[iSCI];
+    const Currency verilenCekNet = O[iVC] - O[iVCI], verilenSenetNet = O[iVS] - O[iVSI];
+    const std::pair<const char*, Currency> turetilen[] = {
+        {"ALIS_NET", alisNet},
+        {"ALIS_KDV_NET", alisKdv},
+        {"ALIS_KDV_DAHIL_NET", alisNet + alisKdv},
+        {"SATIS_NET", satisNet},
+        {"SATIS_KDV_NET", satisKdv},
+        {"SATIS_KDV_DAHIL_NET", satisNet + satisKdv},
+        {"ALINANCEK_NET", cekNet},
+        {"ALINANSENET_NET", senetNet},
+        {"ALINANCEK_CIRO", O[iCC] + O[iCGL] - O[iCGD]},
+        {"ALINANCEK_CIRO_NET", cekCiroNet},
+        {"ALINANSENET_CIRO", O[iSC] + O[iSGL] - O[iSGD]},
+        {"ALINANSENET_CIRO_NET", senetCiroNet},
+        {"VERILENCEK_NET", verilenCekNet},
+        {"VERILENSENET_NET", verilenSenetNet},
+        {"DEVIR_BAKIYE", Devir},
+        {"GUNCEL_BAKIYE", Guncel},
+        {"SONUC_ALIS_TOPLAMI", alisNet + alisKdv},
+        {"SONUC_SATIS_TOPLAMI", satisNet + satisKdv},
+        {"SONUC_TAHSILAT_TOPLAMI", O[iNT] + O[iBT] + O[iAD] + O[iVA] + cekNet + senetNet},
+        {"SONUC_ODEMELER_TOPLAMI",
+         O[iNO] + O[iBO] + O[iBD] + O[iVB] + cekCiroNet + senetCiroNet + verilenCekNet + verilenSenetNet},
+    };
+    for (const auto& [a, v] : turetilen)
+        T[size_t(sutun(a))] = v;
+}
+
+} // namespace
+
 std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdemeFiltresi& Filtre) {
-    // The rows of the period are grouped once per account, kind, row code and part of the period
-    // (0 before it, 1 in it, 2 after it); the measures are then picked from those few groups.
-    QString bolum = QStringLiteral("1");
-    if (!Filtre.Tarih1.isEmpty() || !Filtre.Tarih2.isEmpty()) {
-        bolum = QStringLiteral("CASE");
-        if (!Filtre.Tarih1.isEmpty()) bolum += QStringLiteral(" WHEN TARIH < :TAR1 THEN 0");
-        if (!Filtre.Tarih2.isEmpty()) bolum += QStringLiteral(" WHEN TARIH > :TAR2 THEN 2");
-        bolum += QStringLiteral(" ELSE 1 END");
-    }
-    QStringList olculer;
-    for (const TOlcu& o : kOlculer) {
-        QStringList k{QStringLiteral("BOLUM = 1")};
-        if (o.Tablo >= 0) k << QStringLiteral("TABLO_KODU = %1").arg(o.Tablo);
-        if (o.Islem >= 0) k << QStringLiteral("ISLEM_KODU = %1").arg(o.Islem);
-        olculer << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS %3")
-                       .arg(k.join(QStringLiteral(" AND ")),
-                            QLatin1String(o.Sutun == 'B'   ? "B"
-                                          : o.Sutun == 'A' ? "A"
-                                                           : "K"),
-                            QLatin1String(o.Alan));
-    }
-    const QString sql =
-        QStringLiteral(
-            "WITH K AS (SELECT CARI_KOD, ISLEM_KODU, TABLO_KODU, BOLUM, SUM(BORC) AS B, SUM(ALACAK) AS A, "
-            "SUM(KDV_TUTAR) AS K, SUM(DOVIZLI_BORC) AS BD, SUM(DOVIZLI_ALACAK) AS AD FROM (SELECT CARI_KOD, "
-            "ISLEM_KODU, TABLO_KODU, %1 AS BOLUM, BORC, ALACAK, KDV_TUTAR, DOVIZLI_BORC, DOVIZLI_ALACAK FROM "
-            "ISLEMLER WHERE ISLEM_KODU <> :SILINDI AND CARI_KOD <> '') GROUP BY CARI_KOD, ISLEM_KODU, "
-            "TABLO_KODU, BOLUM), "
-            "T AS (SELECT CARI_KOD, SUM(CASE WHEN TABLO_KODU = 1 AND BOLUM = 0 THEN COALESCE(B, 0) - "
-            "COALESCE(A, 0) END) AS DEVIR, SUM(CASE WHEN TABLO_KODU = 1 AND BOLUM = 0 THEN COALESCE(BD, 0) - "
-            "COALESCE(AD, 0) END) AS DEVIR_DOVIZ, SUM(CASE WHEN TABLO_KODU = 1 AND BOLUM < 2 THEN "
-            "COALESCE(B, "
-            "0) - COALESCE(A, 0) END) AS GUNCEL, SUM(CASE WHEN TABLO_KODU = 1 AND BOLUM < 2 THEN "
-            "COALESCE(BD, "
-            "0) - COALESCE(AD, 0) END) AS GUNCEL_DOVIZ, %2 FROM K GROUP BY CARI_KOD) "
-            "SELECT C.ID, C.KODU, C.UNVANI, C.GRUP_KODU, G.GRUP_ADI, C.DOVIZ_CINSI, C.OZEL_KOD1, "
-            "C.OZEL_KOD2, "
-            "C.OZEL_KOD3, C.OZEL_KOD4, G1.GRUP_ADI, G2.GRUP_ADI, G3.GRUP_ADI, G4.GRUP_ADI, C.OZEL_TARIH1, "
-            "C.OZEL_TARIH2, C.OZEL_TUTAR1, C.OZEL_TUTAR2, T.* FROM CARI C LEFT JOIN T ON T.CARI_KOD = C.KODU "
-            "LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 1 AND G.GRUP_KODU = C.GRUP_KODU "
-            "LEFT JOIN GRUPLAR G1 ON G1.GRUP_TURU = 24 AND G1.GRUP_KODU = C.OZEL_KOD1 "
-            "LEFT JOIN GRUPLAR G2 ON G2.GRUP_TURU = 25 AND G2.GRUP_KODU = C.OZEL_KOD2 "
-            "LEFT JOIN GRUPLAR G3 ON G3.GRUP_TURU = 26 AND G3.GRUP_KODU = C.OZEL_KOD3 "
-            "LEFT JOIN GRUPLAR G4 ON G4.GRUP_TURU = 27 AND G4.GRUP_KODU = C.OZEL_KOD4 ORDER BY C.KODU")
-            .arg(bolum, olculer.join(QStringLiteral(", ")));
+    // One pass grouped by account, kind and row code, as a hand-written summary would be: the
+    // period's debit, credit and VAT and the sums before the period; the measures, the
+    // carried-forward and the current balance (before plus in the period, so up to and including
+    // the end date) are picked from those groups, and every account is listed with them.
+    QStringList aralik;
+    if (!Filtre.Tarih1.isEmpty()) aralik << QStringLiteral("TARIH >= :TAR1");
+    if (!Filtre.Tarih2.isEmpty()) aralik << QStringLiteral("TARIH <= :TAR2");
+    const QString icinde = aralik.join(QStringLiteral(" AND "));
+    auto toplam = [&](const char* Sutun) {
+        return icinde.isEmpty()
+                   ? QStringLiteral("SUM(%1)").arg(QLatin1String(Sutun))
+                   : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(icinde, QLatin1String(Sutun));
+    };
+    const bool devirVar = !Filtre.Tarih1.isEmpty();
+    QString sql = QStringLiteral("SELECT CARI_KOD, ISLEM_KODU, TABLO_KODU, %1, %2, %3")
+                      .arg(toplam("BORC"), toplam("ALACAK"), toplam("KDV_TUTAR"));
+    if (devirVar)
+        sql +=
+            QStringLiteral(", SUM(CASE WHEN TARIH < :TAR1 THEN BORC END), SUM(CASE WHEN TARIH < :TAR1 THEN "
+                           "ALACAK END)");
+    sql += QStringLiteral(" FROM ISLEMLER WHERE ISLEM_KODU <> :SILINDI AND CARI_KOD <> '' GROUP BY CARI_KOD, "
+                          "ISLEM_KODU, TABLO_KODU");
+    struct TToplam {
+        Currency Olcu[OlcuSayisi];
+        Currency Devir, Guncel;
+        bool GuncelVar = false;
+    };
+    QHash<QString, TToplam> toplamlar;
     TOkuma o(Db);
+    {
+        fb::Statement q(&Db, &o.Tr);
+        q.SetSQL(sql);
+        q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
+        if (!Filtre.Tarih1.isEmpty()) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Filtre.Tarih1);
+        if (!Filtre.Tarih2.isEmpty()) q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Filtre.Tarih2);
+        q.ExecQuery();
+        QString onceki;
+        TToplam* t = nullptr;
+        for (; !q.Eof(); q.Next()) {
+            const QString kod = Metin(q.Fields(0));
+            if (!t || kod != onceki) {
+                t = &toplamlar[kod];
+                onceki = kod;
+            }
+            const int islem = Sayi(q.Fields(1)), tablo = Sayi(q.Fields(2));
+            const Currency borc = Para(q.Fields(3)), alacak = Para(q.Fields(4)), kdv = Para(q.Fields(5));
+            if (tablo == 1) {
+                const bool icindeVar = !q.Fields(3)->IsNull() || !q.Fields(4)->IsNull();
+                bool onceVar = false;
+                if (devirVar) {
+                    const Currency b0 = Para(q.Fields(6)), a0 = Para(q.Fields(7));
+                    onceVar = !q.Fields(6)->IsNull() || !q.Fields(7)->IsNull();
+                    t->Devir += b0 - a0;
+                    t->Guncel += b0 - a0;
+                }
+                t->Guncel += borc - alacak;
+                t->GuncelVar = t->GuncelVar || icindeVar || onceVar;
+            }
+            for (int i = 0; i < OlcuSayisi; ++i) {
+                const TOlcu& m = kOlculer[i];
+                if ((m.Tablo < 0 || m.Tablo == tablo) && (m.Islem < 0 || m.Islem == islem))
+                    t->Olcu[i] += m.Sutun == 'B' ? borc : m.Sutun == 'A' ? alacak : kdv;
+            }
+        }
+        q.Close();
+    }
     fb::Statement q(&Db, &o.Tr);
-    q.SetSQL(sql);
-    q.ParamByName(QStringLiteral("SILINDI"))->SetAsInteger(ikSilindi);
-    if (!Filtre.Tarih1.isEmpty()) q.ParamByName(QStringLiteral("TAR1"))->SetAsDate(Filtre.Tarih1);
-    if (!Filtre.Tarih2.isEmpty()) q.ParamByName(QStringLiteral("TAR2"))->SetAsDate(Filtre.Tarih2);
+    q.SetSQL(QStringLiteral(
+        "SELECT C.ID, C.KODU, C.UNVANI, C.GRUP_KODU, G.GRUP_ADI, C.DOVIZ_CINSI, C.OZEL_KOD1, C.OZEL_KOD2, "
+        "C.OZEL_KOD3, C.OZEL_KOD4, G1.GRUP_ADI, G2.GRUP_ADI, G3.GRUP_ADI, G4.GRUP_ADI, C.OZEL_TARIH1, "
+        "C.OZEL_TARIH2, C.OZEL_TUTAR1, C.OZEL_TUTAR2 FROM CARI C "
+        "LEFT JOIN GRUPLAR G ON G.GRUP_TURU = 1 AND G.GRUP_KODU = C.GRUP_KODU "
+        "LEFT JOIN GRUPLAR G1 ON G1.GRUP_TURU = 24 AND G1.GRUP_KODU = C.OZEL_KOD1 "
+        "LEFT JOIN GRUPLAR G2 ON G2.GRUP_TURU = 25 AND G2.GRUP_KODU = C.OZEL_KOD2 "
+        "LEFT JOIN GRUPLAR G3 ON G3.GRUP_TURU = 26 AND G3.GRUP_KODU = C.OZEL_KOD3 "
+        "LEFT JOIN GRUPLAR G4 ON G4.GRUP_TURU = 27 AND G4.GRUP_KODU = C.OZEL_KOD4 ORDER BY C.KODU"));
     q.ExecQuery();
-    const auto& sutunlar = AlisOdemeTutarSutunlari();
     std::vector<TAlisOdemeSatiri> satirlar;
-    constexpr int T0 = 18; // T.CARI_KOD
+    const TToplam bos;
     for (; !q.Eof(); q.Next()) {
         TAlisOdemeSatiri s;
         s.ID = Sayi(q.Fields(0));
         s.Kodu = Metin(q.Fields(1));
+        const auto bulunan = toplamlar.constFind(s.Kodu);
+        const TToplam& t = bulunan == toplamlar.constEnd() ? bos : *bulunan;
+        s.GuncelBakiyeVar = t.GuncelVar;
+        // The balance filter: an account without a current-account row up to the end stays.
+        if (s.GuncelBakiyeVar) {
+            const bool tut = (Filtre.BorcBakiyesi && t.Guncel > Currency()) ||
+                             (Filtre.AlacakBakiyesi && t.Guncel < Currency()) ||
+                             (Filtre.Bakiyesizler && t.Guncel == Currency());
+            if (!tut) continue;
+        }
         s.Unvani = Metin(q.Fields(2));
         s.GrupKodu = Metin(q.Fields(3));
         s.GrupAdi = Metin(q.Fields(4));
@@ -556,52 +663,8 @@ std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdeme
         s.OzelTarih2 = Gun(q.Fields(15));
         s.OzelTutar1 = Para(q.Fields(16));
         s.OzelTutar2 = Para(q.Fields(17));
-        const Currency devir = Para(q.Fields(T0 + 1));
-        s.DevirBakiyeDoviz = Para(q.Fields(T0 + 2));
-        s.GuncelBakiyeVar = !q.Fields(T0 + 3)->IsNull();
-        const Currency guncel = Para(q.Fields(T0 + 3));
-        s.GuncelBakiyeDoviz = Para(q.Fields(T0 + 4));
-        QHash<QString, Currency> m;
-        for (int i = 0; i < OlcuSayisi; ++i)
-            m.insert(QString::fromLatin1(kOlculer[i].Alan), Para(q.Fields(T0 + 5 + i)));
-        auto M = [&](const char* a) { return m.value(QString::fromLatin1(a)); };
-        auto Yaz = [&](const char* a, Currency v) { m.insert(QString::fromLatin1(a), v); };
-        Yaz("ALIS_NET", M("ALIS_TUTAR") + M("GIDER_TUTAR") - M("ALIS_IADE"));
-        Yaz("ALIS_KDV_NET", M("ALIS_KDV") + M("GIDER_KDV") - M("ALIS_IADE_KDV"));
-        Yaz("ALIS_KDV_DAHIL_NET", M("ALIS_NET") + M("ALIS_KDV_NET"));
-        Yaz("SATIS_NET", M("SATIS_TUTAR") + M("GELIR_TUTAR") - M("SATIS_IADE"));
-        Yaz("SATIS_KDV_NET", M("SATIS_KDV") + M("GELIR_KDV") - M("SATIS_IADE_KDV"));
-        Yaz("SATIS_KDV_DAHIL_NET", M("SATIS_NET") + M("SATIS_KDV_NET"));
-        Yaz("ALINANCEK_NET", M("ALINAN_CEK") - (M("ALINANCEK_IADE") + M("ALINANCEK_IADE_KRSL")));
-        Yaz("ALINANSENET_NET", M("ALINAN_SENET") - (M("ALINANSENET_IADE") + M("ALINANSENET_IADE_PRST")));
-        Yaz("ALINANCEK_CIRO", M("CEK_CIRO") + M("ALINANCEK_CIRO_KUR_GELIR") - M("ALINANCEK_CIRO_KUR_GIDER"));
-        Yaz("ALINANCEK_CIRO_NET", M("CEK_CIRO") - M("ALINANCEK_CIRO_IADE"));
-        Yaz("ALINANSENET_CIRO",
-            M("SENET_CIRO") + M("ALINANSENET_CIRO_KUR_GELIR") - M("ALINANSENET_CIRO_KUR_GIDER"));
-        Yaz("ALINANSENET_CIRO_NET", M("SENET_CIRO") - M("ALINANSENET_CIRO_IADE"));
-        Yaz("VERILENCEK_NET", M("VERILEN_CEK") - M("VERILENCEK_IADE"));
-        Yaz("VERILENSENET_NET", M("VERILEN_SENET") - M("VERILENSENET_IADE"));
-        Yaz("DEVIR_BAKIYE", devir);
-        Yaz("GUNCEL_BAKIYE", guncel);
-        Yaz("SONUC_ALIS_TOPLAMI", M("ALIS_KDV_DAHIL_NET"));
-        Yaz("SONUC_SATIS_TOPLAMI", M("SATIS_KDV_DAHIL_NET"));
-        Yaz("SONUC_TAHSILAT_TOPLAMI", M("NAKIT_TAHSILAT") + M("BANKADAN_TAHSILAT") + M("ALACAK_DEKONTU") +
-                                          M("VIRMAN_ALACAK") + M("ALINANCEK_NET") + M("ALINANSENET_NET"));
-        Yaz("SONUC_ODEMELER_TOPLAMI", M("NAKIT_ODEME") + M("BANKADAN_ODEME") + M("BORC_DEKONTU") +
-                                          M("VIRMAN_BORC") + M("ALINANCEK_CIRO_NET") +
-                                          M("ALINANSENET_CIRO_NET") + M("VERILENCEK_NET") +
-                                          M("VERILENSENET_NET"));
-        s.BakiyeFarki = guncel - devir;
-        // The balance filter: an account without a current-account row up to the end stays.
-        if (s.GuncelBakiyeVar) {
-            const bool tut = (Filtre.BorcBakiyesi && guncel > Currency()) ||
-                             (Filtre.AlacakBakiyesi && guncel < Currency()) ||
-                             (Filtre.Bakiyesizler && guncel == Currency());
-            if (!tut) continue;
-        }
-        s.Tutarlar.reserve(sutunlar.size());
-        for (const TAlisOdemeSutunu& c : sutunlar)
-            s.Tutarlar.push_back(M(c.Alan));
+        s.BakiyeFarki = t.Guncel - t.Devir;
+        TutarlariDoldur(t.Olcu, t.Devir, t.Guncel, s.Tutarlar);
         satirlar.push_back(std::move(s));
     }
     q.Close();

@@ -127,11 +127,11 @@ struct TAlisOdemeSatiri {
     Currency OzelTutar1, OzelTutar2;
     std::vector<Currency> Tutarlar; // by AlisOdemeTutarSutunlari
     bool GuncelBakiyeVar = false;   // the account has a current-account row up to the end
-    Currency DevirBakiyeDoviz, GuncelBakiyeDoviz, BakiyeFarki;
+    Currency BakiyeFarki;           // current minus carried-forward balance
     Currency Tutar(const char* Alan) const;
 };
 
-// One statement over the movement rows of the period with one pass; the current balance counts
+// One grouped pass over the movement rows and one read of the accounts; the current balance counts
 // every row up to and including the end date (all of them without one).
 std::vector<TAlisOdemeSatiri> AlisOdemeRaporu(fb::Database& Db, const TAlisOdemeFiltresi& Filtre);
 QMap<QString, Variant> AlisOdemeDegiskenleri(const TAlisOdemeFiltresi& Filtre);

@@ -4,3 +4,5 @@
 
 // Adds them to the module registry; called once at the program's start.
 void CariModulunuKaydet();
+// The slips and report screens of the wing (part of the routine above; a second call replaces them).
+void CariRaporEkranlariniKaydet();

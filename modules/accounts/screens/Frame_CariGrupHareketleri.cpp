@@ -89,7 +89,7 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
         v.insert(QStringLiteral("VadeAraligi"),
                  Variant(metin(aVade->GetBaslangic()) + QStringLiteral(" - ") + metin(aVade->GetBitis())));
         v.insert(QStringLiteral("GrupAdi"), Variant(aGrupKoduAciklama->Caption() + QStringLiteral(" (") +
-                                                    aGrupKodu->Text().trimmed() + QStringLiteral(")")));
+                                                    aGrupKodu->EditText().trimmed() + QStringLiteral(")")));
         v.insert(QStringLiteral("TLHesaplariBakiyeToplami"), b(fToplamlar.TLHesaplariBakiyeToplami));
         v.insert(QStringLiteral("DovizHesaplariBakiyeToplami"), b(fToplamlar.DovizHesaplariBakiyeToplami));
         v.insert(QStringLiteral("TLRaporDovizKarsiligi"), b(fToplamlar.TLHesaplariRaporKarsiligi));
@@ -101,8 +101,8 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
 }
 
 CariRaporlari::TGrupHareketFiltresi TCari_GrupHareketleri::Filtre() const {
-    return {aGrupKodu->Text().trimmed(), aTarih->GetBaslangic(), aTarih->GetBitis(), aVade->GetBaslangic(),
-            aVade->GetBitis()};
+    return {aGrupKodu->EditText().trimmed(), aTarih->GetBaslangic(), aTarih->GetBitis(),
+            aVade->GetBaslangic(), aVade->GetBitis()};
 }
 
 void TCari_GrupHareketleri::FrameKontrol1KomutHazirla() {

@@ -125,8 +125,8 @@ CariDegerleme::TDegerlemeBasligi TCari_Degerleme::Baslik() const {
     b.DovizCinsi = aDovizCinsi->currentData().toInt();
     b.DovizKuru = aDovizKuru->value();
     b.Entegre = aEntegre->currentIndex() == 0;
-    b.GiderKodu = aGiderKodu->Text().trimmed();
-    b.GelirKodu = aGelirKodu->Text().trimmed();
+    b.GiderKodu = aGiderKodu->EditText().trimmed();
+    b.GelirKodu = aGelirKodu->EditText().trimmed();
     return b;
 }
 

@@ -100,7 +100,7 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
 
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         Temizle();
-        if (aCariKodu->Text().trimmed().isEmpty()) {
+        if (aCariKodu->EditText().trimmed().isEmpty()) {
             Uyari(CariEkstresi::CariSecilmediMesaji);
             aCariKodu->setFocus();
             Dur = true;
@@ -134,7 +134,7 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
 
 void TCari_Hareket_TCVKN::VergiNoGoster() {
     Kitaplik::TCariKaydi k;
-    const QString kod = aCariKodu->Text().trimmed();
+    const QString kod = aCariKodu->EditText().trimmed();
     aVergiTCNo->SetCaption(!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k) ? k.Vergi_No_Tcno : QString());
     Temizle();
 }

@@ -65,7 +65,7 @@ TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ HESAP TEMİNATLAR LİSTESİ")));
         v.insert(QStringLiteral("Cari"),
-                 Variant((aCariKodu->Text() + QStringLiteral(" - ") + aUnvan->Caption()).trimmed()));
+                 Variant((aCariKodu->EditText() + QStringLiteral(" - ") + aUnvan->Caption()).trimmed()));
         v.insert(QStringLiteral("TarihAraligi"),
                  Variant((metin(aTarihAraligi->GetBaslangic()) + QStringLiteral("-") +
                           metin(aTarihAraligi->GetBitis()))
@@ -78,7 +78,7 @@ TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
 
 void TCari_Teminatlar::FrameKontrol1KomutHazirla() {
     CariRaporlari::TTeminatFiltresi f;
-    f.CariKodu = aCariKodu->Text().trimmed();
+    f.CariKodu = aCariKodu->EditText().trimmed();
     f.Tarih1 = aTarihAraligi->GetBaslangic();
     f.Tarih2 = aTarihAraligi->GetBitis();
     f.Durum = aSonDurum->currentIndex() == 0 ? QString() : aSonDurum->currentText();

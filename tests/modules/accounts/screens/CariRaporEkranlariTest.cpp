@@ -2,6 +2,8 @@
 // opening-balance grid edited and saved twice, and the purchases-sales-payments report prepared
 // through its command; the screens are registered under their class names.
 #include "modules/accounts/screens/CariModulu.h"
+#include "modules/accounts/screens/Form_HukukDosyalariListesi.h"
+#include "modules/accounts/screens/Form_HukukDosyasi.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
 #include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
@@ -11,7 +13,12 @@
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
+#include "ui/framework/KodGirisi.h"
+
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
 
 using namespace KartTest;
 
@@ -21,8 +28,9 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA",
-                          "MUHFISI", "MUHFISLISTE", "AJANDA", "KAMBIYO"})
+    for (const char* t :
+         {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA", "MUHFISI",
+          "MUHFISLISTE", "AJANDA", "KAMBIYO", "CARI_HUKUK_DOSYA", "CARI_HUKUK_OLAYLAR", "DOSYALAR"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -98,7 +106,7 @@ TEST_F(CariRaporEkranlari, PurchasesSalesPaymentsPreparedThroughItsCommand) {
 }
 
 TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
-    CariModulunuKaydet();
+    CariRaporEkranlariniKaydet();
     for (const char* s : {"TCari_HesapAcilisFisi", "TCari_Degerleme", "TCari_GrupHareketleri",
                           "TCari_AlisOdemeRaporu", "TCari_Hareket_TCVKN", "TCari_HareketGormeyenCariler",
                           "TCari_SonSatisTarihleri", "TCari_Teminatlar", "TFatura_Cari_Bazli_Satislar"})
@@ -106,6 +114,35 @@ TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
     TCari_HareketGormeyenCariler h;
     h.FrameKontrol1->Hazirla();
     EXPECT_GT(h.Grid()->RecordCount(), 0);
+}
+
+TEST_F(CariRaporEkranlari, LawFileSavedShowsItsTabsAndListsInTheList) {
+    Calistir("INSERT INTO CARI (KODU, UNVANI) VALUES ('EKR-HUK', 'DAVALI FİRMA')");
+    THukukDosyasi h;
+    EXPECT_FALSE(h.Sekmeler->isTabVisible(1));
+    // Without an account the save is refused.
+    EXPECT_FALSE(h.FrameKontrol1KomutKayit());
+    h.aCariKodu->SetEditText("EKR-HUK");
+    h.aEsasNoYil->setValue(2023);
+    h.aEsasNoNo->setText("145");
+    ASSERT_TRUE(h.FrameKontrol1KomutKayit());
+    EXPECT_TRUE(h.Sekmeler->isTabVisible(1));
+    EXPECT_TRUE(h.Sekmeler->isTabVisible(2));
+    const int islem = h.FrameKontrol1->IslemID;
+    EXPECT_GT(islem, 0);
+    ASSERT_TRUE(h.FrameKontrol1KomutKayit());
+    EXPECT_EQ(h.FrameKontrol1->IslemID, islem);
+    THukukDosyalariListesi l;
+    l.FrameKontrol1KomutHazirla();
+    bool bulundu = false;
+    for (int i = 0; i < l.Grid()->RecordCount(); ++i)
+        bulundu =
+            bulundu || l.Grid()->Value(i, l.Grid()->ColumnByName("ESASNO")->Index()).toString() == "2023/145";
+    EXPECT_TRUE(bulundu);
+    // Deleted after the question: the screen starts a new file.
+    h.FrameKontrol1KomutSil();
+    EXPECT_EQ(Say("CARI_HUKUK_DOSYA", "CARI_KODU = 'EKR-HUK'"), 0);
+    EXPECT_FALSE(h.Sekmeler->isTabVisible(1));
 }
 
 } // namespace
