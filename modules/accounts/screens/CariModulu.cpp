@@ -4,6 +4,7 @@
 #include "modules/accounts/screens/Form_Gruplar.h"
 #include "modules/accounts/screens/Form_HukukDosyalariListesi.h"
 #include "modules/accounts/screens/Form_HukukDosyasi.h"
+#include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
 #include "modules/accounts/screens/Frame_CariGrupHareketleri.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
@@ -44,6 +45,7 @@ void CariRaporEkranlariniKaydet() {
     EkranSinifiEkle(FrameSinifi<TDosya_Yonetimi_Listesi>());
     EkranSinifiEkle(FrameSinifi<THukukDosyasi>());
     EkranSinifiEkle(FrameSinifi<THukukDosyalariListesi>());
+    EkranSinifiEkle(FrameSinifi<TCRMMusteriYonetimi>());
     // A row of the law-file list opens its file on the law-file screen.
     THukukDosyalariListesi::DosyaAc = [](int ID) {
         const TFrameSinifi& sinif = FrameSinifi<THukukDosyasi>();

@@ -4,6 +4,7 @@
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Form_HukukDosyalariListesi.h"
 #include "modules/accounts/screens/Form_HukukDosyasi.h"
+#include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
 #include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/KodGirisi.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -28,9 +30,9 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t :
-         {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA", "MUHFISI",
-          "MUHFISLISTE", "AJANDA", "KAMBIYO", "CARI_HUKUK_DOSYA", "CARI_HUKUK_OLAYLAR", "DOSYALAR"})
+    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA",
+                          "MUHFISI", "MUHFISLISTE", "AJANDA", "KAMBIYO", "CARI_HUKUK_DOSYA",
+                          "CARI_HUKUK_OLAYLAR", "DOSYALAR", "CARI_YETKILILER", "STOK", "GELIR", "GIDER"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -143,6 +145,27 @@ TEST_F(CariRaporEkranlari, LawFileSavedShowsItsTabsAndListsInTheList) {
     h.FrameKontrol1KomutSil();
     EXPECT_EQ(Say("CARI_HUKUK_DOSYA", "CARI_KODU = 'EKR-HUK'"), 0);
     EXPECT_FALSE(h.Sekmeler->isTabVisible(1));
+}
+
+TEST_F(CariRaporEkranlari, CustomerViewShowsTheAccountsFiguresAndOnlySafeLinks) {
+    Calistir("INSERT INTO CARI (KODU, UNVANI, EPOSTA, WEB) VALUES ('EKR-CRM', 'MÜŞTERİ', 'a@b.com', "
+             "'javascript:alert(1)')");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, GENEL_TOPLAM, "
+             "CIKAN_MIKTAR, "
+             "ALACAK, STOK_KOD) VALUES (9101, 3, 13, CURRENT_DATE, 'EKR-CRM', 500, 2, 500, 'S1')");
+    TCRMMusteriYonetimi c;
+    c.aCariKodu->SetEditText("EKR-CRM");
+    c.CariIletisimBilgileriniGoster();
+    EXPECT_TRUE(c.fEposta->text().contains("mailto:a@b.com"));
+    EXPECT_FALSE(c.fWeb->text().contains("href")); // not an address the view opens
+    c.aTarih->SetDonem(MurvaExpress::tadTumKayitlar);
+    c.FrameKontrol1KomutHazirla();
+    ASSERT_EQ(c.grIstatistik->RecordCount(), 6);
+    EXPECT_EQ(c.grIstatistik->Value(0, 2).toCurrency(), Currency(500));
+    c.Sekmeler->setCurrentWidget(c.grSatilanUrunler);
+    c.FrameKontrol1KomutHazirla();
+    ASSERT_EQ(c.grSatilanUrunler->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(c.grSatilanUrunler->Value(0, 1).toDouble(), 2);
 }
 
 } // namespace
