@@ -31,6 +31,10 @@ bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
                                          VarsayilanEvet ? dgEvet : dgHayir, nullptr) == dgEvet;
 }
 
+bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran) {
+    return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, Ekran, true);
+}
+
 TCariRaporCercevesi::TCariRaporCercevesi(const QString& Baslik, const QString& RaporAdi,
                                          const TFrameKomutlari& Komutlar, QWidget* Parent)
     : TOlcekliFrame(Parent) {

@@ -6,6 +6,7 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QMap>
 #include <QString>
@@ -26,6 +27,9 @@ fb::Database& Veritabani();
 // The message box's warning ("DİKKAT !") and a yes/no question answering true for "Evet".
 void Uyari(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !"));
 bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet = false);
+// Whether the user holds the right on the screen; a missing right is told in the message box.
+// Actions of a screen that write outside its generic commands ask it when they run.
+bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
 
 class TCariRaporCercevesi : public TOlcekliFrame {
     Q_OBJECT

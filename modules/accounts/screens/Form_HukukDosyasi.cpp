@@ -455,6 +455,7 @@ void THukukDosyasi::OlaylariListele() {
 }
 
 void THukukDosyasi::OlayAc(bool Yeni) {
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("THukukDosyasi"))) return;
     THukukOlayEkle* d = HukukOlayEkleOrnegi();
     d->AcilanIslemID = fKayit.IslemID;
     d->AcilanKonuBasligi = KonuBasligi(CariUnvani(), fKayit);
@@ -471,6 +472,7 @@ void THukukDosyasi::OlayAc(bool Yeni) {
 }
 
 void THukukDosyasi::OlaySil() {
+    if (!Yetkili(YetkiKontrol::ytSil, QStringLiteral("THukukDosyasi"))) return;
     const int r = grListeOlaylar->FocusedRecordIndex();
     if (r < 0) return;
     HukukDosyalari::OlaySil(Veritabani(), grListeOlaylar->Value(r, 0).toInt(),
@@ -503,6 +505,7 @@ void THukukDosyasi::HukukEkleriniListele() {
 }
 
 void THukukDosyasi::EkEkle() {
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("THukukDosyasi"))) return;
     if (fKayit.IslemID < 1) {
         Uyari(EkIcinKayitMesaji);
         return;
@@ -520,6 +523,7 @@ void THukukDosyasi::EkEkle() {
 }
 
 void THukukDosyasi::EkDuzelt() {
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("THukukDosyasi"))) return;
     const int r = grListe->FocusedRecordIndex();
     if (r < 0 || grListe->Value(r, 0).toInt() < 1) {
         Uyari(QStringLiteral("Düzeltme yapmak istediğiniz kaydı listeden seçiniz.."));
@@ -532,6 +536,7 @@ void THukukDosyasi::EkDuzelt() {
 }
 
 void THukukDosyasi::EkSil() {
+    if (!Yetkili(YetkiKontrol::ytSil, QStringLiteral("THukukDosyasi"))) return;
     const int r = grListe->FocusedRecordIndex();
     const QString ad = r < 0 ? QString() : grListe->Value(r, 3).toString().trimmed();
     if (ad.isEmpty()) {

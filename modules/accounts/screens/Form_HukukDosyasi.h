@@ -79,14 +79,16 @@ public:
     QPlainTextEdit *aAciklamalar = nullptr, *aSonKararOzeti = nullptr;
     TcxGridTableView *grListeOlaylar = nullptr, *grListe = nullptr;
 
-private:
-    void Goster(const HukukDosyalari::THukukDosyasiKaydi& k);
+    // The event and attachment actions of the other tabs.
     void OlayAc(bool Yeni);
     void OlaySil();
     void EkEkle();
     void EkDuzelt();
     void EkSil();
     void EkAc();
+
+private:
+    void Goster(const HukukDosyalari::THukukDosyasiKaydi& k);
     QString CariUnvani() const;
     HukukDosyalari::THukukDosyasiKaydi fKayit;
 };

@@ -202,6 +202,7 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
     FrameKontrol1->OnKomutEkle = [this](QObject*) {
         const QString kod = aCariKodu->EditText().trimmed();
         if (kod.isEmpty() || Sekmeler->currentWidget() != grDosyalar) return;
+        if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TCRMMusteriYonetimi"))) return;
         TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
         DosyaYonetimi::TDosyaKaydi v;
         v.BelgeTarihi = DateTimeUtils::Date();
@@ -217,6 +218,7 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) {
         const int r = grDosyalar->FocusedRecordIndex();
         if (Sekmeler->currentWidget() != grDosyalar || r < 0) return;
+        if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TCRMMusteriYonetimi"))) return;
         TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
         kart->setWindowTitle(grDosyalar->Value(r, 3).toString() + QStringLiteral(" DETAYLARI"));
         if (kart->Ac(grDosyalar->Value(r, 0).toInt())) CariDosyalariniListele();

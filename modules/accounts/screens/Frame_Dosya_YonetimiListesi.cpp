@@ -96,6 +96,8 @@ void TDosya_Yonetimi_Listesi::FrameKontrol1KomutHazirla() {
 }
 
 void TDosya_Yonetimi_Listesi::FrameKontrol1KomutEkle() {
+    // The add and edit commands write a row: the right to save is asked here.
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TDosya_Yonetimi_Listesi"))) return;
     TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
     kart->Degiskenler = YeniGenelDosya(DateTimeUtils::Date());
     kart->setWindowTitle(QStringLiteral("YENİ DOSYA"));
@@ -104,6 +106,7 @@ void TDosya_Yonetimi_Listesi::FrameKontrol1KomutEkle() {
 }
 
 void TDosya_Yonetimi_Listesi::FrameKontrol1KomutDuzenle() {
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TDosya_Yonetimi_Listesi"))) return;
     const int id = Odaktaki(fID).toInt();
     if (OdaktakiSatir() < 0) return;
     TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();

@@ -141,6 +141,25 @@ TEST_F(CariRaporEkranlari, LawFileSavedShowsItsTabsAndListsInTheList) {
         bulundu =
             bulundu || l.Grid()->Value(i, l.Grid()->ColumnByName("ESASNO")->Index()).toString() == "2023/145";
     EXPECT_TRUE(bulundu);
+    // A user who may only see the file is refused the event and attachment actions.
+    {
+        using namespace YetkiKontrol;
+        YetkiEkraniEkle(ytEkran, mdFinans, 120006, QStringLiteral("THukukDosyasi"),
+                        QStringLiteral("Hukuk Dosyasi"), nullptr, Variant::null());
+        YetkiBilgisiEkle(YetkiModulKodu(mdFinans), 120006, false, true, false, false, false, false,
+                         Variant::null());
+        YetkilerYuklendiAyarla(true);
+        Mesaj().Mesajlar.clear();
+        h.OlayAc(true);
+        h.EkEkle();
+        h.EkSil();
+        YetkilerYuklendiAyarla(false);
+        YetkiEkranlariniTemizle();
+        YetkiBilgileriniTemizle();
+        ASSERT_EQ(Mesaj().Mesajlar.size(), 3);
+        EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("YETKİNİZ YOK !|")));
+        EXPECT_EQ(Say("CARI_HUKUK_OLAYLAR"), 0);
+    }
     // Deleted after the question: the screen starts a new file.
     h.FrameKontrol1KomutSil();
     EXPECT_EQ(Say("CARI_HUKUK_DOSYA", "CARI_KODU = 'EKR-HUK'"), 0);
