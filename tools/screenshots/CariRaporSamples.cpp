@@ -5,9 +5,11 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/VeriTasarimi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
+#include "modules/accounts/screens/Frame_CariAcilisFisi.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
+#include "ui/framework/VxDateEdit.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QCoreApplication>
@@ -93,4 +95,21 @@ KAVLOR_SAMPLE("cari-alis-odeme-raporu") {
     r->FrameKontrol1KomutHazirla();
     r->resize(1180, 520);
     return r;
+}
+
+KAVLOR_SAMPLE("cari-acilis-fisi") {
+    fb::Database* db = RaporVeritabani();
+    if (!db) return new QWidget;
+    MurvaDB::AnaVeritabani = db;
+    auto* f = new TCari_HesapAcilisFisi;
+    f->aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate(2024, 1, 1)));
+    f->AcilisDegerleriniYukle();
+    // One row as the user has just typed it: changed rows are tinted.
+    f->Grid()->SetValue(1, f->grListeACILISTUTARI->Index(), Variant(Currency(12500)));
+    f->HucreDegisti(1, f->grListeACILISTUTARI);
+    f->Grid()->SetValue(1, f->grListeBAKIYETIPI->Index(), Variant(QStringLiteral("Borçlu")));
+    f->HucreDegisti(1, f->grListeBAKIYETIPI);
+    f->Grid()->ApplyBestFit();
+    f->resize(1180, 400);
+    return f;
 }

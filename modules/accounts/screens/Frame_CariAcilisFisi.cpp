@@ -7,6 +7,7 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "platform/ui/InplaceEditor.h"
+#include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -80,6 +81,17 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     AltToplam(grListeACILISTUTARI);
     AltToplam(grListeACILISTUTARIDOVIZ, skSum, ParaBicimi);
     Grid()->SetEditing(true);
+    // Changed rows are drawn half in their own colour, half in a lightened green.
+    Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+        if (Hucre.Selected || Hucre.RecordIndex < 0 || size_t(Hucre.RecordIndex) >= fSatirlar.size() ||
+            !fSatirlar[size_t(Hucre.RecordIndex)].Degisti)
+            return;
+        const TColor yesil = MurvaExpress::RenkTonuDegistir(0x008000, 128);
+        const QColor z = Hucre.BrushColor;
+        const TColor zemin = TColor(z.red()) | TColor(z.green()) << 8 | TColor(z.blue()) << 16;
+        const TColor k = MurvaExpress::RenkKaristir(zemin, yesil);
+        Hucre.BrushColor = QColor(int(k & 0xFF), int(k >> 8 & 0xFF), int(k >> 16 & 0xFF));
+    };
     Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) {
         HucreDegisti(Grid()->FocusedRecordIndex(), c);
     };

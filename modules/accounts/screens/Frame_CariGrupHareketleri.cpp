@@ -95,6 +95,8 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
         v.insert(QStringLiteral("TLRaporDovizKarsiligi"), b(fToplamlar.TLHesaplariRaporKarsiligi));
         v.insert(QStringLiteral("DvizRaporDovizKarsiligi"), b(fToplamlar.DovizHesaplariRaporKarsiligi));
         v.insert(QStringLiteral("RaporDovizFarki"), b(fToplamlar.RaporDovizFarki));
+        v.insert(QStringLiteral("RaporDovizAdi"), Variant(fRaporDovizAdi));
+        v.insert(QStringLiteral("RaporDovizKuru"), Variant(QString::number(fRaporDovizKuru, 'f', 4)));
         v.insert(QStringLiteral("RaporAdi"), Variant(CariRaporlari::GrupHareketleriYaziBasligi));
         return v;
     };
@@ -117,6 +119,8 @@ void TCari_GrupHareketleri::FrameKontrol1KomutHazirla() {
         !f.Tarih2.isEmpty() ? f.Tarih2 : TDateTime::fromQDate(QDate(QDate::currentDate().year(), 12, 31));
     OrtakIslemler::TRaporDovizBilgisi rapor;
     OrtakIslemler::RaporDovizBilgisiAl(db, rapor, son.toQDate());
+    fRaporDovizAdi = rapor.DovizAdi;
+    fRaporDovizKuru = rapor.Kur.toDouble();
     fToplamlar = CariRaporlari::GrupHesaplariniHazirla(
         db, f,
         [&db](int Doviz, TDateTime Tarih) {

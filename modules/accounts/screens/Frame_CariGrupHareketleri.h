@@ -27,6 +27,8 @@ public:
 private:
     CariRaporlari::TGrupHareketFiltresi Filtre() const;
     CariRaporlari::TGrupToplamlari fToplamlar;
+    QString fRaporDovizAdi;
+    double fRaporDovizKuru = 0;
     CariRaporlari::TCariBakiyeOnbellegi fBakiyeler;
     TcxGridColumn *fHesapAdi, *fTarih, *fVade, *fBelgeNo, *fIslemTipi, *fIslemID, *fStok, *fAciklama,
         *fMiktar, *fFiyatDahil, *fBorc, *fAlacak, *fBakiye, *fDoviz, *fKur, *fTablo, *fIslemKodu;
