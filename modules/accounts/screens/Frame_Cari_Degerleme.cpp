@@ -1,11 +1,14 @@
 #include "modules/accounts/screens/Frame_Cari_Degerleme.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Numaralama.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -13,8 +16,10 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace CariRaporEkranlari;
 using namespace CariDegerleme;
@@ -55,6 +60,39 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     hesap->addRow(aGelirAdi);
     hesap->addRow(QStringLiteral("Açıklama"), aAciklama);
     hesap->addRow(aKayitBilgi);
+    // The document's files, voucher and history: each needs a stored document.
+    auto* dugmeler = new QHBoxLayout;
+    auto dugme = [&](const QString& Baslik, const QString& Mesaj_, std::function<void(int)> Isi) {
+        auto* b = new QPushButton(Baslik, this);
+        connect(b, &QPushButton::clicked, this, [this, Mesaj_, Isi] {
+            if (fIslemID < 0) {
+                using namespace Kitaplik;
+                EkranArayuzu().MesajPenceresi(Variant(Mesaj_), QStringLiteral("BELGE KAYITLI DEĞİL"),
+                                              mrTamam1, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
+                return;
+            }
+            Isi(fIslemID);
+        });
+        dugmeler->addWidget(b);
+    };
+    dugme(QStringLiteral("Ekler"),
+          QStringLiteral(
+              "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı olması "
+              "gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
+          [this](int ID) {
+              OrtakIslemler::BelgeEkranlari().DosyalariAc(ID, CariDegerleme::ikCariDegerleme,
+                                                          aBelgeNo->text(), aTarih->Date());
+          });
+    dugme(QStringLiteral("Yevmiye"),
+          QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
+                         "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır."),
+          [](int ID) { OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(ID); });
+    dugme(QStringLiteral("Kayıt Geçmişi"),
+          QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
+                         "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
+                         "olarak oluşmaktadır."),
+          [](int ID) { OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(ID); });
+    hesap->addRow(dugmeler);
     auto* not_ = new QLabel(OnemliAciklama, this);
     not_->setWordWrap(true);
     FiltreGrubu(QStringLiteral("ÖNEMLİ AÇIKLAMA"))->addRow(not_);
