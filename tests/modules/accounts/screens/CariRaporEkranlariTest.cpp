@@ -2,6 +2,7 @@
 // opening-balance grid edited and saved twice, and the purchases-sales-payments report prepared
 // through its command; the screens are registered under their class names.
 #include "modules/accounts/screens/CariModulu.h"
+#include "modules/accounts/screens/CariSecimYardimcilari.h"
 #include "modules/accounts/screens/Form_HukukDosyalariListesi.h"
 #include "modules/accounts/screens/Form_HukukDosyasi.h"
 #include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
@@ -185,6 +186,42 @@ TEST_F(CariRaporEkranlari, CustomerViewShowsTheAccountsFiguresAndOnlySafeLinks) 
     c.FrameKontrol1KomutHazirla();
     ASSERT_EQ(c.grSatilanUrunler->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(c.grSatilanUrunler->Value(0, 1).toDouble(), 2);
+}
+
+TEST_F(CariRaporEkranlari, AccountCodeCheckTakesATitleAndFallsBackToTheList) {
+    Calistir("INSERT INTO CARI (KODU, UNVANI) VALUES ('EKR-SEC', 'IŞIK İNŞAAT')");
+    QStringList aranan;
+    bool sec = false;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slCari, [&](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        aranan << Istek.AramaMetni;
+        if (sec) Kod = QStringLiteral("EKR-SEC");
+        return sec;
+    });
+    TcxLabel etiket;
+    Variant deger(QStringLiteral(" ışık inşaat "));
+    QString hata = QStringLiteral("x");
+    bool hatali = false;
+    CariSecimYardimcilari::CariKoduDogrula(deger, hata, hatali, &etiket);
+    EXPECT_EQ(deger.toString(), "EKR-SEC");
+    EXPECT_EQ(etiket.Caption(), "IŞIK İNŞAAT");
+    EXPECT_FALSE(hatali);
+    EXPECT_TRUE(aranan.isEmpty());
+    // Nothing matches: the list opens with the text; cancelled, the entry stays invalid.
+    deger = Variant(QStringLiteral("yok böyle"));
+    CariSecimYardimcilari::CariKoduDogrula(deger, hata, hatali, &etiket);
+    EXPECT_EQ(aranan, QStringList{"yok böyle"});
+    EXPECT_TRUE(hatali);
+    EXPECT_TRUE(hata.isEmpty());
+    sec = true;
+    hatali = false;
+    CariSecimYardimcilari::CariKoduDogrula(deger, hata, hatali, &etiket);
+    EXPECT_FALSE(hatali);
+    EXPECT_EQ(deger.toString(), "EKR-SEC");
+    // Empty is valid and clears the label.
+    deger = Variant::null();
+    CariSecimYardimcilari::CariKoduDogrula(deger, hata, hatali, &etiket);
+    EXPECT_TRUE(etiket.Caption().isEmpty());
+    KodGirisi::SecimListesiAyarla(KodGirisi::slCari, {});
 }
 
 } // namespace
