@@ -5,7 +5,9 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
+#include "ui/framework/cxGridUtils.h"
 
+#include <QAction>
 #include <QDate>
 #include <QFormLayout>
 
@@ -64,6 +66,10 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     AltToplam(fAlacak);
     AltToplam(fMiktar, skSum, QStringLiteral(",0.####;-,0.####"));
 
+    // "Excel Aktar" (Diğer İşlemler): the grid to a spreadsheet, text, HTML or XML file.
+    auto* aktar = new QAction(QStringLiteral("Excel Aktar"), this);
+    connect(aktar, &QAction::triggered, this, [this] { GridDisaAktar(Grid(), this); });
+    addAction(aktar);
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         Temizle();
         if (aTarih->GetBaslangic().value > aTarih->GetBitis().value && !aTarih->GetBitis().isEmpty()) {
