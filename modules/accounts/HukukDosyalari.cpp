@@ -322,6 +322,12 @@ std::vector<THukukOlayi> OlaylariListele(fb::Database& Db, int IslemID) {
 int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
                const QString& GelenAciklama_) {
     TYazma y(Db);
+    // An edited event that carried the file's reminder and no longer does hands it back.
+    bool hatirlatmaKalkti = false;
+    if (Olay.ID > 0 && !Olay.Hatirlatma) {
+        const std::vector<THukukOlayi> eski = Olaylar(Db, y.Tr, QStringLiteral("ID = :DEGER"), Olay.ID);
+        hatirlatmaKalkti = !eski.empty() && eski.front().Hatirlatma;
+    }
     fb::Statement q(&Db, &y.Tr);
     const QString alanlar =
         QStringLiteral("ISLEM_ID, OLAY_TURU, TARIH, ACIKLAMALAR, VADE_TARIHI, VADE_SAATI, "
@@ -361,6 +367,16 @@ int OlayKaydet(fb::Database& Db, THukukOlayi& Olay, const QString& KonuBasligi_,
     }
     q.Close();
     if (Olay.Hatirlatma && Olay.IslemID > 0) AjandaYaz(Db, y.Tr, Olay, KonuBasligi_, GelenAciklama_);
+    if (hatirlatmaKalkti && Olay.IslemID > 0) {
+        OrtakIslemler::AjandaKaydiniSil(Db, Olay.IslemID, OrtakIslemler::akHukuk, &y.Tr);
+        const std::vector<THukukOlayi> kalan =
+            Olaylar(Db, y.Tr, QStringLiteral("ISLEM_ID = :DEGER"), Olay.IslemID);
+        for (auto it = kalan.rbegin(); it != kalan.rend(); ++it)
+            if (it->Hatirlatma) {
+                AjandaYaz(Db, y.Tr, *it, KonuBasligi_, GelenAciklama_);
+                break;
+            }
+    }
     y.Bitir();
     Olay.ID = id;
     return id;

@@ -433,6 +433,14 @@ TEST_F(CariRapor, LawFileEventsComeAndGoWithTheAgenda) {
     EXPECT_EQ(
         Sayi(QString("SELECT REMINDERMINUTES FROM AJANDA WHERE ISLEM_ID = %1 AND KAYNAK = 3").arg(islem)),
         15);
+    // The latest edited without its reminder: the entry goes back to the earlier one.
+    o2.Hatirlatma = false;
+    HukukDosyalari::OlayKaydet(Db(), o2, baslik, metin);
+    EXPECT_EQ(
+        Sayi(QString("SELECT REMINDERMINUTES FROM AJANDA WHERE ISLEM_ID = %1 AND KAYNAK = 3").arg(islem)),
+        1440);
+    o2.Hatirlatma = true;
+    HukukDosyalari::OlayKaydet(Db(), o2, baslik, metin);
     // Deleting the latest falls back to the earlier reminder; deleting that leaves no entry.
     HukukDosyalari::OlaySil(Db(), o2.ID, baslik, metin);
     EXPECT_EQ(
