@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace CariRaporEkranlari;
@@ -192,6 +193,25 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
         DepolananDosyayiAc(g->Value(r, 0).toInt());
     };
     Sekmeler->addTab(grDosyalar, QStringLiteral("Dos&yalar"));
+    // The files and the bought and sold goods print their grid under the account's title; the
+    // other tabs print nothing.
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        QWidget* s = Sekmeler->currentWidget();
+        // The report's design is looked up by its name: the title may not lead out of its folder.
+        QString unvan = aUnvan->Caption();
+        unvan.replace(QLatin1Char('/'), QLatin1Char(' ')).replace(QLatin1Char('\\'), QLatin1Char(' '));
+        unvan.replace(QStringLiteral(".."), QStringLiteral(" "));
+        if (s == grDosyalar)
+            FrameKontrol1->RaporAdi = unvan + QStringLiteral(" CARİ HESAP DOSYA LİSTESİ");
+        else if (s == grAlinanUrunler)
+            FrameKontrol1->RaporAdi = unvan + QStringLiteral(" ALINAN ÜRÜNLER LİSTESİ");
+        else if (s == grSatilanUrunler)
+            FrameKontrol1->RaporAdi = unvan + QStringLiteral(" SATILAN ÜRÜNLER LİSTESİ");
+        else
+            Dur = true;
+        if (!Dur) FrameKontrol1->YazdirmaAyarlari.cxControl = static_cast<TcxGridTableView*>(s)->Site();
+    };
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
     connect(Sekmeler, &QTabWidget::currentChanged, this, [this](int) {
         if (Sekmeler->currentWidget() == grAlinanUrunler && !aCariKodu->EditText().trimmed().isEmpty())
             UrunleriListele(true);

@@ -186,6 +186,17 @@ TEST_F(CariRaporEkranlari, CustomerViewShowsTheAccountsFiguresAndOnlySafeLinks) 
     c.FrameKontrol1KomutHazirla();
     ASSERT_EQ(c.grSatilanUrunler->RecordCount(), 1);
     EXPECT_DOUBLE_EQ(c.grSatilanUrunler->Value(0, 1).toDouble(), 2);
+    // The printed tab's report name carries the title, never a way out of the designs' folder.
+    c.aUnvan->SetCaption(QStringLiteral("../../A/B\\C"));
+    bool dur = false;
+    c.FrameKontrol1->OnKomutYazdirBasladi(nullptr, dur);
+    EXPECT_FALSE(dur);
+    EXPECT_TRUE(c.FrameKontrol1->RaporAdi.endsWith(" SATILAN ÜRÜNLER LİSTESİ"));
+    EXPECT_FALSE(c.FrameKontrol1->RaporAdi.contains('/') || c.FrameKontrol1->RaporAdi.contains('\\') ||
+                 c.FrameKontrol1->RaporAdi.contains(".."));
+    c.Sekmeler->setCurrentIndex(0);
+    c.FrameKontrol1->OnKomutYazdirBasladi(nullptr, dur);
+    EXPECT_TRUE(dur); // the first tab prints nothing
 }
 
 TEST_F(CariRaporEkranlari, AccountCodeCheckTakesATitleAndFallsBackToTheList) {
