@@ -1,11 +1,23 @@
 #include "modules/accounts/screens/CariModulu.h"
 
 #include "modules/accounts/screens/Form_CariHesapListeHizli.h"
+#include "modules/accounts/screens/Form_Cari_Bazli_Satislar.h"
 #include "modules/accounts/screens/Form_Gruplar.h"
 #include "modules/accounts/screens/Form_HesapPlani.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/accounts/screens/Form_HukukDosyalariListesi.h"
+#include "modules/accounts/screens/Form_HukukDosyasi.h"
+#include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
+#include "modules/accounts/screens/Frame_CariAcilisFisi.h"
+#include "modules/accounts/screens/Frame_CariGrupHareketleri.h"
+#include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
+#include "modules/accounts/screens/Frame_Cari_Degerleme.h"
+#include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
+#include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
+#include "modules/accounts/screens/Frame_Cari_Teminatlar.h"
+#include "modules/accounts/screens/Frame_Dosya_YonetimiListesi.h"
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/KodGirisi.h"
@@ -37,9 +49,35 @@ void CariEkranlariniKaydet() {
     });
 }
 
+void CariRaporEkranlariniKaydet() {
+    // The current-account slips and reports of the work area.
+    EkranSinifiEkle(FrameSinifi<TCari_HesapAcilisFisi>());
+    EkranSinifiEkle(FrameSinifi<TCari_Degerleme>());
+    EkranSinifiEkle(FrameSinifi<TCari_GrupHareketleri>());
+    EkranSinifiEkle(FrameSinifi<TCari_AlisOdemeRaporu>());
+    EkranSinifiEkle(FrameSinifi<TCari_Hareket_TCVKN>());
+    EkranSinifiEkle(FrameSinifi<TCari_HareketGormeyenCariler>());
+    EkranSinifiEkle(FrameSinifi<TCari_SonSatisTarihleri>());
+    EkranSinifiEkle(FrameSinifi<TCari_Teminatlar>());
+    EkranSinifiEkle(FrameSinifi<TFatura_Cari_Bazli_Satislar>());
+    EkranSinifiEkle(FrameSinifi<TDosya_Yonetimi_Listesi>());
+    EkranSinifiEkle(FrameSinifi<THukukDosyasi>());
+    EkranSinifiEkle(FrameSinifi<THukukDosyalariListesi>());
+    EkranSinifiEkle(FrameSinifi<TCRMMusteriYonetimi>());
+    // A row of the law-file list opens its file on the law-file screen.
+    THukukDosyalariListesi::DosyaAc = [](int ID) {
+        const TFrameSinifi& sinif = FrameSinifi<THukukDosyasi>();
+        auto* ekran = qobject_cast<THukukDosyasi*>(FrameOrnegi(&sinif));
+        if (!ekran) return;
+        FrameEkranindaGoster(&sinif, true, true, false);
+        ekran->Ac(ID);
+    };
+}
+
 void CariModulunuKaydet() {
     YetkileriEkle(kYetkiler);
     CariEkranlariniKaydet();
+    CariRaporEkranlariniKaydet();
     // The group fields of every card and document pick from the wing's group list.
     KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
         TGruplar_Sanal* l = Gruplar_SanalOrnegi();

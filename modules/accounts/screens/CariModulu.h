@@ -7,3 +7,5 @@ void CariModulunuKaydet();
 // The wing's screen classes and the program-wide account pick list (part of the above; also for
 // tools that show the screens without the rights).
 void CariEkranlariniKaydet();
+// The slips and report screens of the wing (part of the routine above; a second call replaces them).
+void CariRaporEkranlariniKaydet();

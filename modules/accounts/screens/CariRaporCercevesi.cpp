@@ -1,0 +1,126 @@
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace CariRaporEkranlari {
+
+fb::Database& Veritabani() {
+    return *MurvaDB::AnaVeritabani;
+}
+
+void Uyari(const QString& Metin, const QString& Baslik) {
+    using namespace Kitaplik;
+    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, TMesajDugmeleri{dgTamam}, dgTamam,
+                                  nullptr);
+}
+
+bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
+    using namespace Kitaplik;
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrSoru, TMesajDugmeleri{dgEvet, dgHayir},
+                                         VarsayilanEvet ? dgEvet : dgHayir, nullptr) == dgEvet;
+}
+
+bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran) {
+    return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, Ekran, true);
+}
+
+TCariRaporCercevesi::TCariRaporCercevesi(const QString& Baslik, const QString& RaporAdi,
+                                         const TFrameKomutlari& Komutlar, QWidget* Parent)
+    : TOlcekliFrame(Parent) {
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = Baslik;
+    FrameKontrol1->RaporAdi = RaporAdi;
+    FrameKontrol1->Komutlar = Komutlar;
+    auto* dikey = new QVBoxLayout(this);
+    fFiltreler = new QHBoxLayout;
+    fFiltreler->addStretch(1);
+    dikey->addLayout(fFiltreler);
+    fGrid = new TcxGridBandedTableView(this);
+    fGrid->setObjectName(QStringLiteral("grListe"));
+    fGrid->SetShowFooter(true);
+    fGrid->SetEditing(false);
+    dikey->addWidget(fGrid, 1);
+    FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = true;
+    FrameKontrol1->OnRaporDegiskenleriniDoldur = [this](QObject*) {
+        FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor();
+        if (!r || !RaporDegiskenleri) return;
+        const QMap<QString, Variant> d = RaporDegiskenleri();
+        for (auto it = d.constBegin(); it != d.constEnd(); ++it)
+            r->Degisken(it.key(), it.value());
+    };
+    FrameKontrol1->OnKomutBul = [this](QObject*) { fGrid->ShowFindPanel(); };
+    fGrid->OnDblClick = [this](TcxGridTableView*) {
+        if (SatirAc && OdaktakiSatir() >= 0) SatirAc();
+    };
+    fGrid->Site()->installEventFilter(this);
+}
+
+bool TCariRaporCercevesi::eventFilter(QObject* Nesne, QEvent* Olay) {
+    if (Nesne == fGrid->Site() && Olay->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Olay);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && SatirAc && OdaktakiSatir() >= 0) {
+            SatirAc();
+            return true; // the key is consumed
+        }
+    }
+    return TOlcekliFrame::eventFilter(Nesne, Olay);
+}
+
+QFormLayout* TCariRaporCercevesi::FiltreGrubu(const QString& Baslik) {
+    auto* g = new QGroupBox(Baslik, this);
+    auto* f = new QFormLayout(g);
+    fFiltreler->insertWidget(fFiltreler->count() - 1, g);
+    return f;
+}
+
+TcxGridColumn* TCariRaporCercevesi::Sutun(const QString& Ad, const QString& Baslik, const QString& Tur,
+                                          bool Gorunur, const QString& Bicim, int Bant) {
+    TcxGridColumn* c = fGrid->CreateColumn(Ad);
+    c->SetCaption(Baslik);
+    c->SetValueType(Tur);
+    if (!Bicim.isEmpty()) c->SetDisplayFormat(Bicim);
+    c->SetVisible(Gorunur);
+    c->SetReadOnly(true);
+    if (Bant >= 0) c->SetBandIndex(Bant);
+    return c;
+}
+
+void TCariRaporCercevesi::AltToplam(TcxGridColumn* Sutun, TcxSummaryKind Tur, const QString& Bicim) {
+    fGrid->AddFooterSummary(Sutun, Tur, Bicim);
+}
+
+void TCariRaporCercevesi::Temizle() {
+    fGrid->SetRecordCount(0);
+}
+
+int TCariRaporCercevesi::SatirEkle() {
+    return fGrid->AppendRecord();
+}
+
+void TCariRaporCercevesi::Yaz(int Satir, TcxGridColumn* Sutun, const Variant& Deger) {
+    fGrid->SetValue(Satir, Sutun->Index(), Deger);
+}
+
+int TCariRaporCercevesi::OdaktakiSatir() const {
+    return fGrid->FocusedRecordIndex();
+}
+
+Variant TCariRaporCercevesi::Odaktaki(TcxGridColumn* Sutun) const {
+    const int r = OdaktakiSatir();
+    return r < 0 ? Variant::null() : fGrid->Value(r, Sutun->Index());
+}
+
+} // namespace CariRaporEkranlari

@@ -1,0 +1,72 @@
+#pragma once
+// The shape the current-account report screens share: a work-area screen with its command
+// component, a row of filter groups over a read-only grid filled from the engine's rows, the grid
+// printed by the command component with the screen's report variables, and a drill-down from a
+// row.
+#include "platform/types/Variant.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QMap>
+#include <QString>
+#include <functional>
+
+class QGroupBox;
+class QFormLayout;
+class QHBoxLayout;
+namespace fb {
+class Database;
+}
+
+namespace CariRaporEkranlari {
+
+// The open firm-year database.
+fb::Database& Veritabani();
+
+// The message box's warning ("DİKKAT !") and a yes/no question answering true for "Evet".
+void Uyari(const QString& Metin, const QString& Baslik = QStringLiteral("DİKKAT !"));
+bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet = false);
+// Whether the user holds the right on the screen; a missing right is told in the message box.
+// Actions of a screen that write outside its generic commands ask it when they run.
+bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
+
+class TCariRaporCercevesi : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    TCariRaporCercevesi(const QString& Baslik, const QString& RaporAdi, const TFrameKomutlari& Komutlar,
+                        QWidget* Parent = nullptr);
+
+    TFrameKontrol* FrameKontrol1 = nullptr;
+    TcxGridTableView* Grid() const { return fGrid; }
+
+    // A captioned group of filter editors in the row above the grid.
+    QFormLayout* FiltreGrubu(const QString& Baslik);
+    // A column; Tur is the value type ("String", "Currency", "Float", "Integer", "Date").
+    TcxGridColumn* Sutun(const QString& Ad, const QString& Baslik, const QString& Tur, bool Gorunur = true,
+                         const QString& Bicim = QString(), int Bant = -1);
+    void AltToplam(TcxGridColumn* Sutun, TcxSummaryKind Tur = skSum, const QString& Bicim = ParaBicimi);
+    // Empties the grid (a filter changed).
+    void Temizle();
+    int SatirEkle();
+    void Yaz(int Satir, TcxGridColumn* Sutun, const Variant& Deger);
+    // The focused record's value of the column; Null when there is none.
+    Variant Odaktaki(TcxGridColumn* Sutun) const;
+    int OdaktakiSatir() const;
+
+    // The report variables the print gets.
+    std::function<QMap<QString, Variant>()> RaporDegiskenleri;
+    // A double click or Enter on a row.
+    std::function<void()> SatirAc;
+
+    inline static const QString ParaBicimi = QStringLiteral(",0.00;-,0.00");
+
+protected:
+    bool eventFilter(QObject* Nesne, QEvent* Olay) override;
+
+private:
+    QHBoxLayout* fFiltreler = nullptr;
+    TcxGridTableView* fGrid = nullptr;
+};
+
+} // namespace CariRaporEkranlari

@@ -1,0 +1,359 @@
+#include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
+
+#include "core/db/KitaplikCari.h"
+#include "core/lib/DonusumlerAdres.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/accounts/CRMMusteriYonetimi.h"
+#include "modules/accounts/DosyaYonetimi.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+#include "modules/documents/DovizKurlari.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace CariRaporEkranlari;
+using namespace CRMMusteriYonetimi;
+
+namespace {
+
+TcxGridTableView* Grid(QWidget* Sahip, const QString& Ad, const QList<QPair<QString, QString>>& Sutunlar) {
+    auto* g = new TcxGridTableView(Sahip);
+    g->setObjectName(Ad);
+    g->SetEditing(false);
+    g->SetShowFooter(true);
+    for (const auto& [baslik, tur] : Sutunlar) {
+        TcxGridColumn* c = g->CreateColumn();
+        c->SetCaption(baslik);
+        c->SetValueType(tur);
+        c->SetReadOnly(true);
+    }
+    return g;
+}
+
+// A link shown only for an address the view may open (mailto: and http(s)).
+QString Baglanti(const QUrl& Adres, const QString& Metin) {
+    return Adres.isEmpty()
+               ? Metin.toHtmlEscaped()
+               : QStringLiteral("<a href=\"%1\">%2</a>")
+                     .arg(QString::fromUtf8(Adres.toEncoded()).toHtmlEscaped(), Metin.toHtmlEscaped());
+}
+
+} // namespace
+
+TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent) {
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = EkranBasligi;
+    FrameKontrol1->Komutlar = TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkEkle, fkDuzenle};
+    FrameKontrol1->AktifKontroluHatirla = true;
+    auto* d = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    d->addLayout(ust);
+    auto* hesap = new QGroupBox(QStringLiteral("Hesap"), this);
+    auto* hf = new QFormLayout(hesap);
+    aCariKodu = new KodGirisi::TvxKodEdit(hesap);
+    hf->addRow(aCariKodu);
+    ust->addWidget(hesap);
+    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
+    aTarih = new MurvaExpress::TvxTarihAraligi(tarih);
+    aTarih->SetDonem(MurvaExpress::tadCalisilanYil);
+    (new QFormLayout(tarih))->addRow(aTarih);
+    ust->addWidget(tarih);
+    auto* musteri = new QGroupBox(QStringLiteral("Müşteri"), this);
+    auto* mf = new QFormLayout(musteri);
+    aUnvan = new TcxLabel(musteri);
+    aDovizCinsi = new QComboBox(musteri);
+    for (int i = 0; i < DovizCinsiAdedi; ++i)
+        aDovizCinsi->addItem(DovizKoduMetni(i), i);
+    aDovizCinsi->setEnabled(false);
+    aDovizKuru = new QDoubleSpinBox(musteri);
+    aDovizKuru->setDecimals(8);
+    aDovizKuru->setRange(0, 1e9);
+    aDovizKuru->setValue(1);
+    aDovizKuru->setToolTip(QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
+    mf->addRow(aUnvan);
+    mf->addRow(QStringLiteral("Döviz Cinsi :"), aDovizCinsi);
+    mf->addRow(QStringLiteral("Kur"), aDovizKuru);
+    ust->addWidget(musteri, 1);
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
+        CariIletisimBilgileriniGoster();
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
+        CariIletisimBilgileriniGoster();
+    };
+
+    Sekmeler = new QTabWidget(this);
+    d->addWidget(Sekmeler, 1);
+    auto* genel = new QWidget;
+    auto* gl = new QGridLayout(genel);
+    auto* iletisim = new QGroupBox(QStringLiteral("İLETİŞİM BİLGİLERİ"), genel);
+    auto* il = new QFormLayout(iletisim);
+    fTelefonlar = new QLabel(iletisim);
+    fWeb = new QLabel(iletisim);
+    fEposta = new QLabel(iletisim);
+    for (QLabel* l : {fWeb, fEposta}) {
+        l->setTextFormat(Qt::RichText);
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        // Only the addresses the view built itself are opened, and only mailto and http(s).
+        connect(l, &QLabel::linkActivated, this, [](const QString& Adres) {
+            const QUrl u(Adres);
+            if (u.scheme() == QLatin1String("mailto") || u.scheme() == QLatin1String("http") ||
+                u.scheme() == QLatin1String("https"))
+                QDesktopServices::openUrl(u);
+        });
+    }
+    il->addRow(QStringLiteral("Telefonlar"), fTelefonlar);
+    il->addRow(QStringLiteral("Web Sayfası"), fWeb);
+    il->addRow(QStringLiteral("e-Posta Adresi"), fEposta);
+    gl->addWidget(iletisim, 0, 0);
+    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
+    grYetkililer = Grid(genel, QStringLiteral("grYetkililer"),
+                        {{QStringLiteral("Adı Soyadı"), m},
+                         {QStringLiteral("Görevi"), m},
+                         {QStringLiteral("Telefonu"), m},
+                         {QStringLiteral("Dahili"), m},
+                         {QStringLiteral("Cep Telefonu"), m},
+                         {QStringLiteral("E Posta Adresi"), m}});
+    grYetkililer->Columns(1)->SetVisible(false);
+    gl->addWidget(grYetkililer, 0, 1);
+    auto* ist = new QGroupBox(QStringLiteral("İSTATİSTİK BİLGİLERİ"), genel);
+    grIstatistik = Grid(ist, QStringLiteral("grIstatistik"),
+                        {{QStringLiteral("Açıklama"), m},
+                         {QStringLiteral("Genel"), p},
+                         {QStringLiteral("Cari"), p},
+                         {QStringLiteral("Oran"), QStringLiteral("Float")}});
+    grIstatistik->SetShowFooter(false);
+    grIstatistik->Columns(1)->SetDisplayFormat(QStringLiteral(",0.00 ₺;-,0.00 ₺;''"));
+    grIstatistik->Columns(2)->SetDisplayFormat(QStringLiteral(",0.00 ₺;-,0.00 ₺;''"));
+    grIstatistik->Columns(3)->SetDisplayFormat(QStringLiteral("%,0.000#;-,0.000#;''"));
+    (new QVBoxLayout(ist))->addWidget(grIstatistik);
+    gl->addWidget(ist, 1, 0);
+    auto* grup = new QGroupBox(QStringLiteral("HESABA AİT GRUP HESAPLAR DAHİL BAKİYE LİSTESİ"), genel);
+    grGrupHesaplar = Grid(grup, QStringLiteral("grGrupHesaplar"),
+                          {{QStringLiteral("Hesap Kodu"), m},
+                           {QStringLiteral("Hesap Adı"), m},
+                           {QStringLiteral("Bakiye"), p},
+                           {QStringLiteral("Döviz Cinsi"), m},
+                           {QStringLiteral("TL KARŞILIĞI"), p}});
+    grGrupHesaplar->Columns(0)->SetVisible(false);
+    grGrupHesaplar->AddFooterSummary(grGrupHesaplar->Columns(4), skSum, TCariRaporCercevesi::ParaBicimi);
+    (new QVBoxLayout(grup))->addWidget(grGrupHesaplar);
+    gl->addWidget(grup, 1, 1);
+    Sekmeler->addTab(genel, QStringLiteral("Genel &Bilgiler"));
+    for (const char16_t* s : {u"&Görüşmeler", u"&Ajanda", u"&Teklifler", u"&Siparişler",
+                              u"Satış / Gelir &Fat.", u"Alış / Gi&der Fat."})
+        Sekmeler->addTab(new QWidget, QString::fromUtf16(s));
+    const QList<QPair<QString, QString>> urun = {{QStringLiteral("Hizmet / Mal Açıklama"), m},
+                                                 {QStringLiteral("Miktar"), QStringLiteral("Float")},
+                                                 {QStringLiteral("Tutar"), p},
+                                                 {QStringLiteral("KDV Tutarı"), p},
+                                                 {QStringLiteral("Genel Toplam"), p}};
+    grAlinanUrunler = Grid(this, QStringLiteral("grAlinanUrunler"), urun);
+    grSatilanUrunler = Grid(this, QStringLiteral("grSatilanUrunler"), urun);
+    for (TcxGridTableView* g : {grAlinanUrunler, grSatilanUrunler}) {
+        g->AddFooterSummary(g->Columns(0), skCount, QStringLiteral("0"));
+        for (int i = 1; i < 5; ++i)
+            g->AddFooterSummary(g->Columns(i), skSum,
+                                i == 1 ? QStringLiteral(",0.####") : TCariRaporCercevesi::ParaBicimi);
+    }
+    Sekmeler->addTab(grAlinanUrunler, QStringLiteral("Alınan &Hizmet/Mal"));
+    Sekmeler->addTab(grSatilanUrunler, QStringLiteral("Satılan Hizmet/&Mal"));
+    Sekmeler->addTab(new QWidget, QStringLiteral("A&nketler"));
+    grDosyalar = Grid(this, QStringLiteral("grDosyalar"),
+                      {{QStringLiteral("ID"), QStringLiteral("Integer")},
+                       {QStringLiteral("Ekleme Tarihi"), QStringLiteral("Date")},
+                       {QStringLiteral("DOSYA TÜRÜ"), m},
+                       {QStringLiteral("DOSYA ADI"), m},
+                       {QStringLiteral("AÇIKLAMA"), m},
+                       {QStringLiteral("Boyut (KB)"), QStringLiteral("Float")}});
+    grDosyalar->Columns(0)->SetVisible(false);
+    grDosyalar->AddFooterSummary(grDosyalar->Columns(3), skCount, QStringLiteral("0"));
+    grDosyalar->AddFooterSummary(grDosyalar->Columns(5), skSum, TCariRaporCercevesi::ParaBicimi);
+    grDosyalar->OnDblClick = [this](TcxGridTableView* g) {
+        const int r = g->FocusedRecordIndex();
+        if (r < 0) {
+            Uyari(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz.."),
+                  QStringLiteral("DOSYA SEÇİLMEDİ"));
+            return;
+        }
+        DepolananDosyayiAc(g->Value(r, 0).toInt());
+    };
+    Sekmeler->addTab(grDosyalar, QStringLiteral("Dos&yalar"));
+    // The files and the bought and sold goods print their grid under the account's title; the
+    // other tabs print nothing.
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool& Dur) {
+        QWidget* s = Sekmeler->currentWidget();
+        // The report's design is looked up by its name: the title may not lead out of its folder.
+        QString unvan = aUnvan->Caption();
+        unvan.replace(QLatin1Char('/'), QLatin1Char(' ')).replace(QLatin1Char('\\'), QLatin1Char(' '));
+        unvan.replace(QStringLiteral(".."), QStringLiteral(" "));
+        if (s == grDosyalar)
+            FrameKontrol1->RaporAdi = unvan + QStringLiteral(" CARİ HESAP DOSYA LİSTESİ");
+        else if (s == grAlinanUrunler)
+            FrameKontrol1->RaporAdi = unvan + QStringLiteral(" ALINAN ÜRÜNLER LİSTESİ");
+        else if (s == grSatilanUrunler)
+            FrameKontrol1->RaporAdi = unvan + QStringLiteral(" SATILAN ÜRÜNLER LİSTESİ");
+        else
+            Dur = true;
+        if (!Dur) FrameKontrol1->YazdirmaAyarlari.cxControl = static_cast<TcxGridTableView*>(s)->Site();
+    };
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
+    connect(Sekmeler, &QTabWidget::currentChanged, this, [this](int) {
+        if (Sekmeler->currentWidget() == grAlinanUrunler && !aCariKodu->EditText().trimmed().isEmpty())
+            UrunleriListele(true);
+        if (Sekmeler->currentWidget() == grDosyalar) CariDosyalariniListele();
+    });
+
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) {
+        const QString kod = aCariKodu->EditText().trimmed();
+        if (kod.isEmpty() || Sekmeler->currentWidget() != grDosyalar) return;
+        if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TCRMMusteriYonetimi"))) return;
+        TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
+        DosyaYonetimi::TDosyaKaydi v;
+        v.BelgeTarihi = DateTimeUtils::Date();
+        v.BelgeNo = QStringLiteral("CARİ");
+        v.IslemTuru = CRMMusteriYonetimi::ikCariKarti;
+        v.IslemID = -1;
+        v.Kod = kod;
+        kart->Degiskenler = v;
+        kart->setWindowTitle(QStringLiteral("YENİ DOSYA"));
+        if (kart->Ac(-1)) CariDosyalariniListele();
+        grDosyalar->setFocus();
+    };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) {
+        const int r = grDosyalar->FocusedRecordIndex();
+        if (Sekmeler->currentWidget() != grDosyalar || r < 0) return;
+        if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TCRMMusteriYonetimi"))) return;
+        TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
+        kart->setWindowTitle(grDosyalar->Value(r, 3).toString() + QStringLiteral(" DETAYLARI"));
+        if (kart->Ac(grDosyalar->Value(r, 0).toInt())) CariDosyalariniListele();
+        grDosyalar->setFocus();
+    };
+    FrameKontrol1->OnKomutSil = [this](QObject*) {
+        const int r = grDosyalar->FocusedRecordIndex();
+        if (Sekmeler->currentWidget() != grDosyalar || r < 0) return;
+        if (!Soru(grDosyalar->Value(r, 3).toString() + QLatin1Char('\r') +
+                      QStringLiteral("İsimli dosya silinecektir. Onaylıyormusunuz. ?"),
+                  QStringLiteral("SİLME ONAYI")))
+            return;
+        DosyaYonetimi::DosyaSil(Veritabani(), grDosyalar->Value(r, 0).toInt());
+        grDosyalar->DeleteRecord(r);
+        grDosyalar->setFocus();
+    };
+}
+
+void TCRMMusteriYonetimi::CariIletisimBilgileriniGoster() {
+    Kitaplik::TCariKaydi k;
+    const QString kod = aCariKodu->EditText().trimmed();
+    const bool var = !kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k);
+    if (!var) k = {};
+    fGrupKodu = k.GrupKodu;
+    fDovizCinsi = k.DOVIZ_CINSI;
+    QStringList tel;
+    for (const QString& t :
+         {k.Is_Telefonu1, k.Is_Telefonu2, k.Cep_Telefonu1, k.Cep_Telefonu2, k.Faks1, k.Faks2})
+        if (!t.trimmed().isEmpty()) tel << Donusumler::TelefonBicimle(t);
+    fTelefonlar->setText(tel.join(QStringLiteral("  ")));
+    fWeb->setText(Baglanti(WebAdresi(k.Web), k.Web));
+    fEposta->setText(Baglanti(EpostaAdresi(k.Eposta), k.Eposta));
+    grGrupHesaplar->Columns(4)->SetCaption(DovizKoduMetni(fDovizCinsi) + QStringLiteral(" KARŞILIĞI"));
+    aDovizCinsi->setCurrentIndex(std::max(0, aDovizCinsi->findData(fDovizCinsi)));
+    aDovizKuru->setValue(
+        var && fDovizCinsi > 0
+            ? OrtakIslemler::CariDovizKuru(Veritabani(), DovizKoduMetni(fDovizCinsi), k, QDate::currentDate())
+                  .toDouble()
+            : 1.0);
+    grYetkililer->SetRecordCount(0);
+    if (!var) return;
+    for (const TYetkili& y : YetkilileriListele(Veritabani(), kod)) {
+        const int r = grYetkililer->AppendRecord();
+        const QString d[] = {y.AdiSoyadi, y.Gorevi, y.Telefon, y.DahiliNo, y.CepTel, y.Eposta};
+        for (int i = 0; i < 6; ++i)
+            grYetkililer->SetValue(r, i, Variant(d[i]));
+    }
+}
+
+void TCRMMusteriYonetimi::FrameKontrol1KomutHazirla() {
+    if (aCariKodu->EditText().trimmed().isEmpty()) {
+        Kitaplik::TCariKaydi k;
+        if (!KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k)) return;
+        CariIletisimBilgileriniGoster();
+    }
+    const QString kod = aCariKodu->EditText().trimmed();
+    grIstatistik->SetRecordCount(0);
+    for (const TIstatistikSatiri& s :
+         IstatistikleriHazirla(Veritabani(), kod, aTarih->GetBaslangic(), aTarih->GetBitis())) {
+        const int r = grIstatistik->AppendRecord();
+        grIstatistik->SetValue(r, 0, Variant(s.Aciklama));
+        grIstatistik->SetValue(r, 1, Variant(s.Genel));
+        grIstatistik->SetValue(r, 2, Variant(s.Cari));
+        grIstatistik->SetValue(r, 3, Variant(s.Oran));
+    }
+    grGrupHesaplar->SetRecordCount(0);
+    fb::Database& db = Veritabani();
+    Kitaplik::TCariKaydi bos;
+    for (const TGrupBakiyeSatiri& s : GrupBakiyeleriniHazirla(
+             db, fGrupKodu, aTarih->GetBitis(), fDovizCinsi, aDovizKuru->value(), [&db, &bos](int Doviz) {
+                 return OrtakIslemler::CariDovizKuru(db, DovizKoduMetni(Doviz), bos, QDate::currentDate())
+                     .toDouble();
+             })) {
+        const int r = grGrupHesaplar->AppendRecord();
+        grGrupHesaplar->SetValue(r, 0, Variant(s.HesapKodu));
+        grGrupHesaplar->SetValue(r, 1, Variant(s.HesapAdi));
+        grGrupHesaplar->SetValue(r, 2, Variant(s.Bakiye));
+        grGrupHesaplar->SetValue(r, 3, Variant(DovizKoduMetni(s.DovizCinsi)));
+        grGrupHesaplar->SetValue(r, 4, Variant(s.BakiyeKarsiligi));
+    }
+    if (Sekmeler->currentWidget() == grDosyalar) CariDosyalariniListele();
+    if (Sekmeler->currentWidget() == grAlinanUrunler) UrunleriListele(true);
+    if (Sekmeler->currentWidget() == grSatilanUrunler) UrunleriListele(false);
+}
+
+void TCRMMusteriYonetimi::UrunleriListele(bool Alinan) {
+    TcxGridTableView* g = Alinan ? grAlinanUrunler : grSatilanUrunler;
+    g->BeginUpdate();
+    g->SetRecordCount(0);
+    for (const TUrunSatiri& u : UrunleriHazirla(Veritabani(), Alinan, aCariKodu->EditText(),
+                                                aTarih->GetBaslangic(), aTarih->GetBitis())) {
+        const int r = g->AppendRecord();
+        g->SetValue(r, 0, Variant(u.Aciklama.isEmpty() ? u.StokKodu : u.Aciklama));
+        g->SetValue(r, 1, Variant(u.Miktar));
+        g->SetValue(r, 2, Variant(u.Tutar));
+        g->SetValue(r, 3, Variant(u.KdvTutari));
+        g->SetValue(r, 4, Variant(u.GenelToplam));
+    }
+    g->EndUpdate();
+}
+
+void TCRMMusteriYonetimi::CariDosyalariniListele() {
+    grDosyalar->SetRecordCount(0);
+    const QString kod = aCariKodu->EditText().trimmed();
+    if (kod.isEmpty()) return;
+    DosyaYonetimi::TDosyaSahibi sahip;
+    sahip.Kod = kod;
+    sahip.IslemTuru = CRMMusteriYonetimi::ikCariKarti;
+    for (const auto& d : DosyaYonetimi::DosyalariListele(Veritabani(), sahip)) {
+        const int r = grDosyalar->AppendRecord();
+        grDosyalar->SetValue(r, 0, Variant(d.ID));
+        if (!d.EklemeTarihi.isEmpty()) grDosyalar->SetValue(r, 1, Variant(d.EklemeTarihi));
+        grDosyalar->SetValue(r, 2, Variant(d.DosyaUzantisi));
+        grDosyalar->SetValue(r, 3, Variant(d.DosyaAdi));
+        grDosyalar->SetValue(r, 4, Variant(d.Aciklama));
+        grDosyalar->SetValue(r, 5, Variant(d.DosyaBoyutu));
+    }
+}

@@ -1,0 +1,89 @@
+#include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
+
+#include "modules/accounts/CariRaporlari.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+
+using namespace CariRaporEkranlari;
+using namespace MurvaExpress;
+
+TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
+    : TCariRaporCercevesi(CariRaporlari::AlisOdemeBasligi, QStringLiteral("Alış ve Ödeme Raporu"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    QFormLayout* tarih = FiltreGrubu(QStringLiteral("Tarih Aralığı"));
+    aTarihAraligi = new TvxTarihAraligi(this);
+    aTarihAraligi->SetDonemler({tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil,
+                                tadOzelTarih, tadAylar, tadCalismaDonemi});
+    aTarihAraligi->SetDonem(tadCalisilanYil);
+    tarih->addRow(aTarihAraligi);
+    QFormLayout* bakiye = FiltreGrubu(QStringLiteral("Bakiye Seçenekleri"));
+    aBorcBakiyesi = new QCheckBox(QStringLiteral("Borç Bakiyesi"), this);
+    aAlacakBakiyesi = new QCheckBox(QStringLiteral("Alacak Bakiyesi"), this);
+    aBakiyesizler = new QCheckBox(QStringLiteral("Bakiyesizler"), this);
+    for (QCheckBox* c : {aBorcBakiyesi, aAlacakBakiyesi, aBakiyesizler}) {
+        c->setChecked(true);
+        bakiye->addRow(c);
+    }
+    // A changed range or balance choice empties the list.
+    aTarihAraligi->OnChange = [this](TvxTarihAraligi*) { Temizle(); };
+    connect(aBorcBakiyesi, &QCheckBox::toggled, this, [this] { Temizle(); });
+    connect(aBakiyesizler, &QCheckBox::toggled, this, [this] { Temizle(); });
+
+    const int cari = Grid()->AddBand(QStringLiteral("CARİ HESAP"));
+    fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("Cari Hesap Kodu"), QStringLiteral("String"), true,
+                  {}, cari);
+    fUnvani = Sutun(QStringLiteral("UNVANI"), QStringLiteral("Firmanın Unvanı"), QStringLiteral("String"),
+                    true, {}, cari);
+    fHesapSutunlari = {Sutun(QStringLiteral("GRUP_KODU"), QStringLiteral("GRUP_KODU"),
+                             QStringLiteral("String"), false, {}, cari),
+                       Sutun(QStringLiteral("GRUP_ADI"), QStringLiteral("GRUP_ADI"), QStringLiteral("String"),
+                             false, {}, cari)};
+    AltToplam(fKodu, skCount, QStringLiteral("0"));
+    QMap<QString, int> bantlar;
+    for (const auto& s : CariRaporlari::AlisOdemeTutarSutunlari()) {
+        const QString bant = QString::fromUtf16(s.Bant);
+        if (!bantlar.contains(bant)) bantlar.insert(bant, Grid()->AddBand(bant));
+        // The four detail bands are hidden at start, and so are their columns until the user
+        // shows them.
+        TcxGridColumn* c = Sutun(QString::fromLatin1(s.Alan), QString::fromUtf16(s.Baslik),
+                                 QStringLiteral("Currency"), s.Gorunur && bant == QStringLiteral("Sonuç"),
+                                 QStringLiteral(",0.00;-,0.00;''"), bantlar.value(bant));
+        AltToplam(c, skSum, QStringLiteral(",0.00;-,0.00;''"));
+        fTutarlar.push_back(c);
+    }
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
+    RaporDegiskenleri = [this] {
+        CariRaporlari::TAlisOdemeFiltresi f{aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis(),
+                                            aBorcBakiyesi->isChecked(), aAlacakBakiyesi->isChecked(),
+                                            aBakiyesizler->isChecked()};
+        return CariRaporlari::AlisOdemeDegiskenleri(f);
+    };
+}
+
+void TCari_AlisOdemeRaporu::FrameKontrol1KomutHazirla() {
+    const CariRaporlari::TAlisOdemeFiltresi f{aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis(),
+                                              aBorcBakiyesi->isChecked(), aAlacakBakiyesi->isChecked(),
+                                              aBakiyesizler->isChecked()};
+    const std::vector<CariRaporlari::TAlisOdemeSatiri> satirlar =
+        CariRaporlari::AlisOdemeRaporu(Veritabani(), f);
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const auto& s : satirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fKodu, Variant(s.Kodu));
+        Yaz(r, fUnvani, Variant(s.Unvani));
+        Yaz(r, fHesapSutunlari[0], Variant(s.GrupKodu));
+        Yaz(r, fHesapSutunlari[1], Variant(s.GrupAdi));
+        for (size_t i = 0; i < fTutarlar.size() && i < s.Tutarlar.size(); ++i)
+            Yaz(r, fTutarlar[i], s.Tutarlar[i] == Currency() ? Variant::null() : Variant(s.Tutarlar[i]));
+    }
+    Grid()->EndUpdate();
+    Grid()->ApplyBestFit();
+}
+
+int TCari_AlisOdemeRaporu::SatirSayisi() const {
+    return Grid()->RecordCount();
+}

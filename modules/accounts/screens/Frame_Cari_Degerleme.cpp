@@ -1,0 +1,313 @@
+#include "modules/accounts/screens/Frame_Cari_Degerleme.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/DovizKurlari.h"
+#include "modules/documents/Numaralama.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxDateEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace CariRaporEkranlari;
+using namespace CariDegerleme;
+
+TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
+    : TCariRaporCercevesi(EkranBasligi, RaporBasligi,
+                          TFrameKomutlari{fkYeni, fkKayit, fkSil, fkYazdir, fkBul}, Parent) {
+    FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
+    FrameKontrol1->IslemKodu = CariDegerleme::ikCariDegerleme;
+    QFormLayout* bilgi = FiltreGrubu(QStringLiteral("Değerleme"));
+    aTarih = new MurvaExpress::TvxDateEdit(this);
+    aBelgeNo = new QLineEdit(this);
+    aBelgeNo->setMaxLength(15);
+    aDovizCinsi = new QComboBox(this);
+    for (int i = 0; i < DovizCinsiAdedi; ++i)
+        aDovizCinsi->addItem(DovizKoduMetni(i), i);
+    aDovizKuru = new QDoubleSpinBox(this);
+    aDovizKuru->setDecimals(8);
+    aDovizKuru->setRange(0, 1e9);
+    aDovizKuru->setToolTip(QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
+    aEntegre = new QComboBox(this);
+    aEntegre->addItems({QStringLiteral("Evet"), QStringLiteral("Hayır")});
+    bilgi->addRow(QStringLiteral("Tarih"), aTarih);
+    bilgi->addRow(QStringLiteral("Belge No"), aBelgeNo);
+    bilgi->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+    bilgi->addRow(QStringLiteral("Değerleme Kuru "), aDovizKuru);
+    bilgi->addRow(QStringLiteral("Entegre"), aEntegre);
+    QFormLayout* hesap = FiltreGrubu(QStringLiteral("Hesaplar"));
+    aGiderKodu = new KodGirisi::TvxKodEdit(this);
+    aGelirKodu = new KodGirisi::TvxKodEdit(this);
+    aGiderAdi = new TcxLabel(this);
+    aGelirAdi = new TcxLabel(this);
+    aAciklama = new QLineEdit(this);
+    aKayitBilgi = new TcxLabel(this);
+    hesap->addRow(QStringLiteral("Gider Hesabı"), aGiderKodu);
+    hesap->addRow(aGiderAdi);
+    hesap->addRow(QStringLiteral("Gelir Hesabı"), aGelirKodu);
+    hesap->addRow(aGelirAdi);
+    hesap->addRow(QStringLiteral("Açıklama"), aAciklama);
+    hesap->addRow(aKayitBilgi);
+    // The document's files, voucher and history: each needs a stored document.
+    auto* dugmeler = new QHBoxLayout;
+    auto dugme = [&](const QString& Baslik, const QString& Mesaj_, std::function<void(int)> Isi) {
+        auto* b = new QPushButton(Baslik, this);
+        connect(b, &QPushButton::clicked, this, [this, Mesaj_, Isi] {
+            if (fIslemID < 0) {
+                using namespace Kitaplik;
+                EkranArayuzu().MesajPenceresi(Variant(Mesaj_), QStringLiteral("BELGE KAYITLI DEĞİL"),
+                                              mrTamam1, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
+                return;
+            }
+            Isi(fIslemID);
+        });
+        dugmeler->addWidget(b);
+    };
+    dugme(QStringLiteral("Ekler"),
+          QStringLiteral(
+              "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı olması "
+              "gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
+          [this](int ID) {
+              OrtakIslemler::BelgeEkranlari().DosyalariAc(ID, CariDegerleme::ikCariDegerleme,
+                                                          aBelgeNo->text(), aTarih->Date());
+          });
+    dugme(QStringLiteral("Yevmiye"),
+          QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
+                         "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır."),
+          [](int ID) { OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(ID); });
+    dugme(QStringLiteral("Kayıt Geçmişi"),
+          QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
+                         "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "
+                         "olarak oluşmaktadır."),
+          [](int ID) { OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(ID); });
+    hesap->addRow(dugmeler);
+    auto* not_ = new QLabel(OnemliAciklama, this);
+    not_->setWordWrap(true);
+    FiltreGrubu(QStringLiteral("ÖNEMLİ AÇIKLAMA"))->addRow(not_);
+    aGelirKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GelirKoduKontrolEt(aGelirKodu, aGelirAdi, {}, 1);
+    };
+    aGelirKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GelirKoduListedenSec(aGelirKodu, aGelirAdi, {});
+    };
+    aGiderKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::GiderKoduKontrolEt(aGiderKodu, aGiderAdi, {});
+        if (aAciklama->text().isEmpty()) AciklamaDegisti();
+    };
+    aGiderKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, {});
+    };
+    connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] {
+        if (!EskiKayitAciliyor) KurOner();
+    });
+    aTarih->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) {
+        if (!EskiKayitAciliyor) KurOner();
+    };
+    connect(aDovizKuru, &QDoubleSpinBox::editingFinished, this, [this] {
+        if (EskiKayitAciliyor) return;
+        AciklamaDegisti();
+        if (EklemeYapildi) oiKurFarkiHesaplaGerceklestir();
+    });
+
+    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
+    fSira = Sutun(QStringLiteral("grSira"), QStringLiteral("Sıra"), m);
+    fKod = Sutun(QStringLiteral("grCariKodu"), QStringLiteral("Cari Kodu"), m);
+    fAd = Sutun(QStringLiteral("grCariAdi"), QStringLiteral("Cari Ünvanı"), m);
+    fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), m);
+    fBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), p, true, ParaBicimi);
+    fBakiyeDoviz =
+        Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"), p, true, ParaBicimi);
+    fGelir =
+        Sutun(QStringLiteral("grKurFarkiGeliri"), QStringLiteral("Kur Farkı Geliri"), p, true, ParaBicimi);
+    fGider =
+        Sutun(QStringLiteral("grKurFarkiGideri"), QStringLiteral("Kur Farkı Gideri"), p, true, ParaBicimi);
+    fGelir->SetReadOnly(false);
+    fGider->SetReadOnly(false);
+    Grid()->SetEditing(true);
+    Grid()->OnEditValueChanged = [this](TcxGridTableView*, TcxGridColumn* c) { GridDegisti(c); };
+    AltToplam(fSira, skCount, QStringLiteral("0"));
+    for (TcxGridColumn* c : {fBakiye, fBakiyeDoviz, fGelir, fGider})
+        AltToplam(c);
+
+    auto* hesapla = new QAction(QStringLiteral("Kur Farkı Hesapla"), this);
+    hesapla->setShortcut(QKeySequence(Qt::Key_F7));
+    connect(hesapla, &QAction::triggered, this, [this] { oiKurFarkiHesaplaGerceklestir(); });
+    addAction(hesapla);
+
+    FrameKontrol1->OnKomutYeni = [this](QObject*) { FrameKontrol1KomutYeni(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { FrameKontrol1KomutKayit(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { FrameKontrol1KomutSil(); };
+    FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID, true); };
+    RaporDegiskenleri = [this] { return CariDegerleme::RaporDegiskenleri(Baslik(), aDovizKuru->text()); };
+    FrameKontrol1KomutYeni();
+}
+
+CariDegerleme::TDegerlemeBasligi TCari_Degerleme::Baslik() const {
+    TDegerlemeBasligi b;
+    b.IslemID = fIslemID;
+    b.Tarih = aTarih->Date();
+    b.BelgeNo = aBelgeNo->text().trimmed();
+    b.Aciklama = aAciklama->text();
+    b.DovizCinsi = aDovizCinsi->currentData().toInt();
+    b.DovizKuru = aDovizKuru->value();
+    b.Entegre = aEntegre->currentIndex() == 0;
+    b.GiderKodu = aGiderKodu->EditText().trimmed();
+    b.GelirKodu = aGelirKodu->EditText().trimmed();
+    return b;
+}
+
+void TCari_Degerleme::AciklamaDegisti() {
+    aAciklama->setText(DegerlemeAciklamasi(aDovizCinsi->currentText(), aDovizKuru->text()));
+}
+
+void TCari_Degerleme::KurOner() {
+    // The firm's default rate kind: the valuation rate is one for all accounts of the currency.
+    const TDateTime t = aTarih->Date().isEmpty() ? DateTimeUtils::Date() : aTarih->Date();
+    const Currency kur =
+        aDovizCinsi->currentIndex() <= 0
+            ? Currency(1)
+            : OrtakIslemler::DovizKuruVarsayilan(Veritabani(), aDovizCinsi->currentText(), t.toQDate());
+    aDovizKuru->setValue(kur.toDouble());
+    AciklamaDegisti();
+}
+
+void TCari_Degerleme::ListeyiYaz() {
+    Grid()->BeginUpdate();
+    Temizle();
+    for (size_t i = 0; i < fSatirlar.size(); ++i) {
+        const TDegerlemeSatiri& s = fSatirlar[i];
+        const int r = SatirEkle();
+        Yaz(r, fSira, Variant(QString::number(r + 1) + QLatin1Char('.')));
+        Yaz(r, fKod, Variant(s.CariKodu));
+        Yaz(r, fAd, Variant(s.HesapBulunamadi ? QStringLiteral("(Hesap bulunamadı)") : s.CariAdi));
+        Yaz(r, fPara, Variant(DovizKoduMetni(s.ParaBirimi)));
+        Yaz(r, fBakiye, Variant(s.Bakiye));
+        Yaz(r, fBakiyeDoviz, Variant(s.BakiyeDoviz));
+        Yaz(r, fGelir, Variant(s.KurFarkiGeliri));
+        Yaz(r, fGider, Variant(s.KurFarkiGideri));
+    }
+    Grid()->EndUpdate();
+}
+
+void TCari_Degerleme::GridDegisti(TcxGridColumn* c) {
+    const int r = OdaktakiSatir();
+    if (r < 0 || size_t(r) >= fSatirlar.size()) return;
+    const Variant v = Grid()->Value(r, c->Index());
+    const Currency t = v.isNull() ? Currency() : v.toCurrency();
+    if (c == fGelir) fSatirlar[size_t(r)].KurFarkiGeliri = t;
+    if (c == fGider) fSatirlar[size_t(r)].KurFarkiGideri = t;
+}
+
+void TCari_Degerleme::oiKurFarkiHesaplaGerceklestir() {
+    if (EklemeYapildi && !Soru(YenidenHesaplamaSorusu, QStringLiteral("YENİDEN HESAPLAMA YAPILACAK"))) return;
+    const TDegerlemeBasligi b = Baslik();
+    const QString eksik = HesaplamaKontrol(b);
+    if (!eksik.isEmpty()) {
+        Uyari(eksik, QStringLiteral("EKSİK BİLGİ !"));
+        return;
+    }
+    fSatirlar = KurFarkiHesapla(Veritabani(), b);
+    ListeyiYaz();
+    EklemeYapildi = true;
+}
+
+void TCari_Degerleme::FrameKontrol1KomutYeni() {
+    fIslemID = -1;
+    FrameKontrol1->IslemID = -1;
+    EklemeYapildi = false;
+    fSatirlar.clear();
+    Temizle();
+    aEntegre->setCurrentIndex(0);
+    aGiderKodu->SetEditText(QString());
+    aGelirKodu->SetEditText(QString());
+    aGiderAdi->SetCaption(QString());
+    aGelirAdi->SetCaption(QString());
+    aKayitBilgi->SetCaption(QStringLiteral("Kayıt No: Yeni Kayıt"));
+    if (MurvaDB::AnaVeritabani) {
+        aBelgeNo->setText(OrtakIslemler::BelgeNoUretMetin(Veritabani(), CariDegerleme::ikCariDegerleme, 1));
+        EskiKayitAciliyor = true;
+        aTarih->SetDate(DateTimeUtils::Date());
+        aDovizCinsi->setCurrentIndex(1);
+        EskiKayitAciliyor = false;
+        KurOner();
+    }
+    aTarih->setFocus();
+}
+
+bool TCari_Degerleme::FrameKontrol1KomutKayit() {
+    TDegerlemeBasligi b = Baslik();
+    const QString eksik = KayitKontrol(b, fSatirlar);
+    if (!eksik.isEmpty()) {
+        Uyari(eksik, eksik == BosKayitMesaji ? QStringLiteral("DİKKAT !") : QStringLiteral("EKSİK BİLGİ !"));
+        return false;
+    }
+    OrtakIslemler::KayitEdiliyorGoster();
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(Veritabani(), sayac);
+    try {
+        fIslemID = DegerlemeKaydet(Veritabani(), zincir, b, fSatirlar);
+    } catch (const std::exception& e) {
+        Uyari(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMADI"));
+        return false;
+    }
+    FrameKontrol1->IslemID = fIslemID;
+    aKayitBilgi->SetCaption(QStringLiteral("Kayıt No: %1").arg(fIslemID));
+    OrtakIslemler::YevmiyeKontrol(Veritabani(), fIslemID);
+    OrtakIslemler::KayitTamamlandi(true);
+    return true;
+}
+
+void TCari_Degerleme::FrameKontrol1KomutSil() {
+    if (fIslemID < 1) {
+        Uyari(KayitsizSilmeMesaji, QStringLiteral("DİKKAT!!"));
+        return;
+    }
+    if (!OrtakIslemler::SilmeOnayi()) return;
+    OrtakIslemler::SiliniyorGoster();
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(Veritabani(), sayac);
+    zincir.BelgeyiSil(fIslemID);
+    FrameKontrol1KomutYeni();
+    OrtakIslemler::SilmeTamamlandi();
+}
+
+void TCari_Degerleme::Ac(int Islem_ID, bool) {
+    EskiKayitAciliyor = true;
+    if (Islem_ID < 0) {
+        EskiKayitAciliyor = false;
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    TDegerlemeBasligi b;
+    QStringList bulunamayan;
+    if (DegerlemeYukle(Veritabani(), Islem_ID, b, fSatirlar, &bulunamayan)) {
+        fIslemID = Islem_ID;
+        FrameKontrol1->IslemID = Islem_ID;
+        aTarih->SetDate(b.Tarih);
+        aBelgeNo->setText(b.BelgeNo);
+        aAciklama->setText(b.Aciklama);
+        aDovizCinsi->setCurrentIndex(std::max(0, aDovizCinsi->findData(b.DovizCinsi)));
+        aDovizKuru->setValue(b.DovizKuru);
+        aEntegre->setCurrentIndex(b.Entegre ? 0 : 1);
+        aGiderKodu->SetEditText(b.GiderKodu);
+        aGelirKodu->SetEditText(b.GelirKodu);
+        aKayitBilgi->SetCaption(QStringLiteral("Kayıt No: %1").arg(Islem_ID));
+        ListeyiYaz();
+        if (!bulunamayan.isEmpty())
+            Uyari(QStringLiteral("Şu cari hesaplar bulunamadı: ") + bulunamayan.join(QStringLiteral(", ")));
+    }
+    EskiKayitAciliyor = false;
+    aGiderKodu->setFocus();
+}

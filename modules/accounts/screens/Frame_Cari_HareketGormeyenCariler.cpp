@@ -1,0 +1,89 @@
+#include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
+
+#include "core/lib/SabitKodListeleri.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLocale>
+
+using namespace CariRaporEkranlari;
+
+TCari_SonTarihListesi::TCari_SonTarihListesi(bool Satis, QWidget* Parent)
+    : TCariRaporCercevesi(Satis ? CariRaporlari::SonSatisBasligi : CariRaporlari::HareketGormeyenBasligi,
+                          Satis ? QStringLiteral("Cari Son Satış Tarihleri")
+                                : QStringLiteral("Cari Hareket Görmeyen"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkDetaylar, fkBul}, Parent),
+      fSatis(Satis) {
+    aDurum = new QComboBox(this);
+    aDurum->addItem(QStringLiteral("Tümü"), QStringLiteral("H"));
+    aDurum->addItem(QStringLiteral("Aktif Hesaplar"), QStringLiteral("F"));
+    aDurum->addItem(QStringLiteral("Kullanılmayan Hesaplar"), QStringLiteral("T"));
+    aDurum->setCurrentIndex(1);
+    FiltreGrubu(QStringLiteral("HESAP DURUMU"))->addRow(QStringLiteral("Durum"), aDurum);
+    connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
+    const QString metin = QStringLiteral("String");
+    fSira = Sutun(QStringLiteral("SIRA_NO"), QStringLiteral("Sıra No"), metin);
+    if (Satis) {
+        fSonTarih =
+            Sutun(QStringLiteral("SON_TARIH"), QStringLiteral("Son Satış Tarihi"), QStringLiteral("Date"));
+        fFark =
+            Sutun(QStringLiteral("FARK"), QStringLiteral("Son Satış Gün Sayısı"), QStringLiteral("Integer"));
+        fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("KODU"), metin);
+    } else {
+        fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("KODU"), metin);
+        fFark = Sutun(QStringLiteral("FARK"), QStringLiteral("İşlem Görmediği Gün Sayısı"),
+                      QStringLiteral("Integer"));
+        fSonTarih = Sutun(QStringLiteral("SON_TARIH"), QStringLiteral("Son İşlem Gördüğü Tarihi"),
+                          QStringLiteral("Date"));
+    }
+    fUnvani = Sutun(QStringLiteral("UNVANI"), QStringLiteral("Unvanı (Adı Soyadı)"), metin);
+    fHesapTipi = Sutun(QStringLiteral("HESAP_TIPI"), QStringLiteral("Hesap Tipi"), metin);
+    fIsTel = Sutun(QStringLiteral("IS_TELEFONU1"), QStringLiteral("İş Telefonu"), metin);
+    fCepTel = Sutun(QStringLiteral("CEP_TELEFONU1"), QStringLiteral("Cep Telefonu"), metin);
+    fYil = Sutun(QStringLiteral("YIL"), QStringLiteral("Yıl"), QStringLiteral("Integer"), false);
+    fAy = Sutun(QStringLiteral("AY"), QStringLiteral("Ay"), metin, false);
+    AltToplam(fSira, skCount, QStringLiteral("0"));
+    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool&) { Temizle(); };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    RaporDegiskenleri = [this] {
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("Durum"), Variant(aDurum->currentText()));
+        v.insert(QStringLiteral("RaporAdi"),
+                 Variant(fSatis ? QStringLiteral("SON SATIŞ TARİHLERİ CARİ LİSTESİ")
+                                : QStringLiteral("HAREKET GÖRMEYENLER CARİ LİSTESİ")));
+        return v;
+    };
+}
+
+QString TCari_SonTarihListesi::Durum() const {
+    return aDurum->currentData().toString();
+}
+
+void TCari_SonTarihListesi::FrameKontrol1KomutHazirla() {
+    const TDateTime bugun = DateTimeUtils::Date();
+    const auto satirlar = fSatis ? CariRaporlari::SonSatisTarihleri(Veritabani(), Durum(), bugun)
+                                 : CariRaporlari::HareketGormeyenCariler(Veritabani(), Durum(), bugun);
+    Grid()->BeginUpdate();
+    Temizle();
+    int n = 0;
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    for (const auto& s : satirlar) {
+        const int r = SatirEkle();
+        Yaz(r, fSira, Variant(QString::number(++n) + QLatin1Char('.')));
+        Yaz(r, fKodu, Variant(s.Kodu));
+        if (!s.SonTarih.isEmpty()) {
+            Yaz(r, fSonTarih, Variant(s.SonTarih));
+            Yaz(r, fFark, Variant(s.Fark));
+            Yaz(r, fYil, Variant(s.Yil));
+            Yaz(r, fAy,
+                Variant(QStringLiteral("%1 %2").arg(s.Ay, 2, 10, QLatin1Char('0')).arg(tr.monthName(s.Ay))));
+        }
+        Yaz(r, fUnvani, Variant(s.Unvani));
+        QString tip;
+        SabitKodListeleri::HesapTipiMetni(s.HesapTipi, tip);
+        Yaz(r, fHesapTipi, Variant(tip));
+        Yaz(r, fIsTel, Variant(s.IsTelefonu1));
+        Yaz(r, fCepTel, Variant(s.CepTelefonu1));
+    }
+    Grid()->EndUpdate();
+}

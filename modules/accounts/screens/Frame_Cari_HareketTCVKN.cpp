@@ -1,0 +1,178 @@
+#include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
+
+#include "modules/accounts/CariRaporlari.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QFormLayout>
+
+using namespace CariRaporEkranlari;
+using namespace MurvaExpress;
+
+namespace {
+enum {
+    sSira,
+    sIslemID,
+    sTarih,
+    sTurKodu,
+    sTurAdi,
+    sCari,
+    sSube,
+    sVade,
+    sBelge,
+    sAciklama,
+    sBorc,
+    sAlacak,
+    sBorcB,
+    sAlacakB,
+    sBakiye,
+    sKur,
+    sBorcD,
+    sAlacakD,
+    sBorcBD,
+    sAlacakBD,
+    sBakiyeD,
+    sDoviz,
+    sKoyu
+};
+}
+
+TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
+    : TCariRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul}, Parent) {
+    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
+    aCariKodu = new KodGirisi::TvxKodEdit(this);
+    aUnvan = new TcxLabel(this);
+    aVergiTCNo = new TcxLabel(this);
+    cari->addRow(QStringLiteral("Kod"), aCariKodu);
+    cari->addRow(aUnvan);
+    cari->addRow(QStringLiteral("Vergi TC No"), aVergiTCNo);
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
+        VergiNoGoster();
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
+        VergiNoGoster();
+    };
+    aTarihAraligi = new TvxTarihAraligi(this);
+    aTarihAraligi->SetStil(tasDikey);
+    aTarihAraligi->SetDonem(tadCalisilanYil);
+    FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
+    aVadeAraligi = new TvxTarihAraligi(this);
+    aVadeAraligi->SetStil(tasDikey);
+    aVadeAraligi->SetDonem(tadTumKayitlar);
+    FiltreGrubu(QStringLiteral("Vade Aralığı"))->addRow(aVadeAraligi);
+
+    const QString para = QStringLiteral("Currency"), metin = QStringLiteral("String");
+    fSutunlar = {
+        Sutun("grCariHareketSIRANO", QStringLiteral("S.N."), metin),
+        Sutun("grCariHareketIslemID", QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false),
+        Sutun("grCariHareketTarih", QStringLiteral("Tarih"), QStringLiteral("Date")),
+        Sutun("grCariHareketIslemTurKodu", QStringLiteral("İşlem Tür Kodu"), QStringLiteral("Integer"),
+              false),
+        Sutun("grCariHareketIslemTurAdi", QStringLiteral("İşlem Tür Adı"), metin),
+        Sutun("grCariHareketCariKod", QStringLiteral("Cari Kodu"), metin),
+        Sutun("grCariHareketCARI_ADRES_KODU", QStringLiteral("Cari Şubesi"), metin, false),
+        Sutun("grCariHareketVadesi", QStringLiteral("Vadesi"), QStringLiteral("Date"), false),
+        Sutun("grCariHareketBelgeNo", QStringLiteral("Belge No"), metin),
+        Sutun("grCariHareketAciklama", QStringLiteral("Açıklama"), metin),
+        Sutun("grCariHareketBorc", QStringLiteral("Borç"), para, true, ParaBicimi),
+        Sutun("grCariHareketAlacak", QStringLiteral("Alacak"), para, true, ParaBicimi),
+        Sutun("grCariHareketBorcBakiye", QStringLiteral("Borç Bakiyesi"), para, false, ParaBicimi),
+        Sutun("grCariHareketAlacakBakiye", QStringLiteral("Alacak Bakiyesi"), para, false, ParaBicimi),
+        Sutun("grCariHareketBakiye", QStringLiteral("Bakiye"), para, true, ParaBicimi),
+        Sutun("grCariHareketDovizKuru", QStringLiteral("Döviz Kuru"), QStringLiteral("Float"), false),
+        Sutun("grCariHareketBorcDoviz", QStringLiteral("Döviz Borç"), para, false, ParaBicimi),
+        Sutun("grCariHareketAlacakDoviz", QStringLiteral("Döviz Alacak"), para, false, ParaBicimi),
+        Sutun("grCariHareketBorcBakiyeDoviz", QStringLiteral("Döviz Borç Bakiyesi"), para, false, ParaBicimi),
+        Sutun("grCariHareketAlacakBakiyeDoviz", QStringLiteral("Döviz Alacak Bakiyesi"), para, false,
+              ParaBicimi),
+        Sutun("grCariHareketBakiyeDoviz", QStringLiteral("Bakiye (Döviz)"), para, false, ParaBicimi),
+        Sutun("grCariHareketDovizCinsi", QStringLiteral("Döviz Cinsi"), metin, false),
+        Sutun("gdKoyu", QStringLiteral("Koyu"), QStringLiteral("Boolean"), false),
+    };
+    AltToplam(fSutunlar[sSira], skCount, QStringLiteral("0"));
+    for (int i : {sBorc, sAlacak, sBorcD, sAlacakD})
+        AltToplam(fSutunlar[size_t(i)]);
+
+    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
+        Temizle();
+        if (aCariKodu->EditText().trimmed().isEmpty()) {
+            Uyari(CariEkstresi::CariSecilmediMesaji);
+            aCariKodu->setFocus();
+            Dur = true;
+        } else if (aVergiTCNo->Caption().trimmed().isEmpty()) {
+            Uyari(CariRaporlari::VergiNoYokMesaji);
+            aCariKodu->setFocus();
+            Dur = true;
+        }
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    SatirAc = [this] {
+        const int id = Odaktaki(fSutunlar[sIslemID]).toInt();
+        if (id > 0) BelgeAcici::SatirBelgesiniAc(id, Odaktaki(fSutunlar[sTurKodu]).toInt(), Grid(), 1);
+    };
+    RaporDegiskenleri = [this] {
+        auto metin = [](TDateTime t) {
+            return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("Cari_Unvani"), Variant(aUnvan->Caption()));
+        v.insert(QStringLiteral("TarihAraligi"),
+                 Variant(metin(aTarihAraligi->GetBaslangic()) + QStringLiteral(" - ") +
+                         metin(aTarihAraligi->GetBitis())));
+        v.insert(QStringLiteral("VadeAraligi"),
+                 Variant(metin(aVadeAraligi->GetBaslangic()) + QStringLiteral(" - ") +
+                         metin(aVadeAraligi->GetBitis())));
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ HAREKETLER LİSTESİ (TCVKN)")));
+        return v;
+    };
+}
+
+void TCari_Hareket_TCVKN::VergiNoGoster() {
+    Kitaplik::TCariKaydi k;
+    const QString kod = aCariKodu->EditText().trimmed();
+    aVergiTCNo->SetCaption(!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k) ? k.Vergi_No_Tcno : QString());
+    Temizle();
+}
+
+void TCari_Hareket_TCVKN::FrameKontrol1KomutHazirla() {
+    const CariRaporlari::TTCVKNFiltresi f{aVergiTCNo->Caption(), aTarihAraligi->GetBaslangic(),
+                                          aTarihAraligi->GetBitis(), aVadeAraligi->GetBaslangic(),
+                                          aVadeAraligi->GetBitis()};
+    const CariEkstresi::TEkstre e = CariRaporlari::VergiNoHareketleri(Veritabani(), f);
+    Grid()->BeginUpdate();
+    Temizle();
+    auto para = [](Currency c) { return c == Currency() ? Variant::null() : Variant(c); };
+    for (const auto& s : e.Satirlar) {
+        const int r = SatirEkle();
+        auto yaz = [&](int i, const Variant& d) { Yaz(r, fSutunlar[size_t(i)], d); };
+        yaz(sSira, Variant(CariEkstresi::SatirNoMetni(s.SiraNo)));
+        yaz(sIslemID, Variant(s.IslemID));
+        yaz(sTarih, Variant(s.Tarih));
+        yaz(sTurKodu, Variant(s.IslemTurKodu));
+        yaz(sTurAdi, Variant(s.IslemTurAdi));
+        yaz(sCari, Variant(s.CariKod));
+        yaz(sSube, Variant(s.CariAdresKodu));
+        if (!s.Vadesi.isEmpty()) yaz(sVade, Variant(s.Vadesi));
+        yaz(sBelge, Variant(s.BelgeNo));
+        yaz(sAciklama, Variant(s.Aciklama));
+        yaz(sBorc, para(s.Borc));
+        yaz(sAlacak, para(s.Alacak));
+        yaz(sBorcB, para(s.BorcBakiye));
+        yaz(sAlacakB, para(s.AlacakBakiye));
+        yaz(sBakiye, Variant(s.Bakiye));
+        yaz(sKur, Variant(s.DovizKuru));
+        yaz(sBorcD, para(s.BorcDoviz));
+        yaz(sAlacakD, para(s.AlacakDoviz));
+        yaz(sBorcBD, para(s.BorcBakiyeDoviz));
+        yaz(sAlacakBD, para(s.AlacakBakiyeDoviz));
+        yaz(sBakiyeD, Variant(s.BakiyeDoviz));
+        yaz(sDoviz, Variant(DovizKoduMetni(s.DovizCinsi)));
+        yaz(sKoyu, Variant(s.Devir));
+    }
+    Grid()->EndUpdate();
+}

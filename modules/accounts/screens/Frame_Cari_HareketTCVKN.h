@@ -1,0 +1,28 @@
+#pragma once
+// The current-account movements of every account that carries the chosen account's tax or
+// identity number, in one list with a carried-forward row and running balances.
+#include "modules/accounts/screens/CariRaporCercevesi.h"
+
+class TcxLabel;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+namespace MurvaExpress {
+class TvxTarihAraligi;
+}
+
+class TCari_Hareket_TCVKN : public CariRaporEkranlari::TCariRaporCercevesi {
+    Q_OBJECT
+public:
+    explicit TCari_Hareket_TCVKN(QWidget* Parent = nullptr);
+
+    KodGirisi::TvxKodEdit* aCariKodu = nullptr;
+    TcxLabel *aUnvan = nullptr, *aVergiTCNo = nullptr;
+    MurvaExpress::TvxTarihAraligi *aTarihAraligi = nullptr, *aVadeAraligi = nullptr;
+
+    void FrameKontrol1KomutHazirla();
+
+private:
+    void VergiNoGoster();
+    std::vector<TcxGridColumn*> fSutunlar;
+};

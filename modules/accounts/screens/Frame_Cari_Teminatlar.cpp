@@ -1,0 +1,107 @@
+#include "modules/accounts/screens/Frame_Cari_Teminatlar.h"
+
+#include "modules/accounts/CariRaporlari.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+
+using namespace CariRaporEkranlari;
+using namespace MurvaExpress;
+
+TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
+    : TCariRaporCercevesi(QStringLiteral("CARİ HESAP TEMİNATLAR RAPORU"),
+                          QStringLiteral("Cari Hesap Teminatlar"),
+                          TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDigerIslemler}, Parent) {
+    QFormLayout* cari = FiltreGrubu(QStringLiteral("Cari Hesap"));
+    aCariKodu = new KodGirisi::TvxKodEdit(this);
+    aUnvan = new TcxLabel(this);
+    cari->addRow(QStringLiteral("Cari Hesap"), aCariKodu);
+    cari->addRow(aUnvan);
+    aCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        KodGirisi::CariKoduKontrolEt(aCariKodu, aUnvan, {});
+    };
+    aCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        Kitaplik::TCariKaydi k;
+        KodGirisi::CariKoduListedenSec(aCariKodu, aUnvan, k);
+    };
+    aCariKodu->Properties()->OnChange = [this](TcxCustomEdit*) { Temizle(); };
+    aTarihAraligi = new TvxTarihAraligi(this);
+    aTarihAraligi->SetDonem(tadTumKayitlar);
+    FiltreGrubu(QStringLiteral("Vade Tarih Aralığı"))->addRow(aTarihAraligi);
+    QFormLayout* durum = FiltreGrubu(QStringLiteral("Durum"));
+    aSonDurum = new QComboBox(this);
+    aSonDurum->addItems({QStringLiteral("Tümü"), QStringLiteral("Teminatta"),
+                         QStringLiteral("Nakde Çevrildi"), QStringLiteral("İade Edildi")});
+    aIslemTipi = new QComboBox(this);
+    aIslemTipi->addItem(QStringLiteral("Tümü"), -1);
+    aIslemTipi->addItem(QStringLiteral("Alınan"), 0);
+    aIslemTipi->addItem(QStringLiteral("Verilen"), 1);
+    durum->addRow(QStringLiteral("Son Durunmu"), aSonDurum);
+    durum->addRow(QStringLiteral("İşlem Tipi"), aIslemTipi);
+    const QString m = QStringLiteral("String");
+    fSutunlar = {Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false),
+                 Sutun(QStringLiteral("CARI_KODU"), QStringLiteral("CARİ KODU"), m),
+                 Sutun(QStringLiteral("UNVANI"), QStringLiteral("UNVANI"), m),
+                 Sutun(QStringLiteral("ISLEM_TIPI"), QStringLiteral("ISLEM TİPİ"), m),
+                 Sutun(QStringLiteral("TEMINAT_TURU"), QStringLiteral("TEMINAT TURU"), m),
+                 Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("BELGE NO"), m),
+                 Sutun(QStringLiteral("ALIS_TARIHI"), QStringLiteral("ALIS TARİHİ"), QStringLiteral("Date")),
+                 Sutun(QStringLiteral("VADE_TARIHI"), QStringLiteral("VADE TARİHİ"), QStringLiteral("Date")),
+                 Sutun(QStringLiteral("ACIKLAMALAR"), QStringLiteral("ACIKLAMALAR"), m, false),
+                 Sutun(QStringLiteral("SONISLEMTARIHI"), QStringLiteral("SON İŞLEM TARİHİ"),
+                       QStringLiteral("Date"), false),
+                 Sutun(QStringLiteral("DURUM"), QStringLiteral("DURUM"), m),
+                 Sutun(QStringLiteral("TEMINAT_TUTARI"), QStringLiteral("TEMINAT TUTARI"),
+                       QStringLiteral("Currency"), true, ParaBicimi)};
+    AltToplam(fSutunlar.back(), skSum, QStringLiteral(",0.00;-,0.00;''"));
+    Grid()->SetMultiSelect(true);
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    RaporDegiskenleri = [this] {
+        auto metin = [](TDateTime t) {
+            return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ HESAP TEMİNATLAR LİSTESİ")));
+        v.insert(QStringLiteral("Cari"),
+                 Variant((aCariKodu->EditText() + QStringLiteral(" - ") + aUnvan->Caption()).trimmed()));
+        v.insert(QStringLiteral("TarihAraligi"),
+                 Variant((metin(aTarihAraligi->GetBaslangic()) + QStringLiteral("-") +
+                          metin(aTarihAraligi->GetBitis()))
+                             .trimmed()));
+        v.insert(QStringLiteral("SonDurum"), Variant(aSonDurum->currentText()));
+        v.insert(QStringLiteral("IslemTipi"), Variant(aIslemTipi->currentText()));
+        return v;
+    };
+}
+
+void TCari_Teminatlar::FrameKontrol1KomutHazirla() {
+    CariRaporlari::TTeminatFiltresi f;
+    f.CariKodu = aCariKodu->EditText().trimmed();
+    f.Tarih1 = aTarihAraligi->GetBaslangic();
+    f.Tarih2 = aTarihAraligi->GetBitis();
+    f.Durum = aSonDurum->currentIndex() == 0 ? QString() : aSonDurum->currentText();
+    f.IslemTipi = aIslemTipi->currentData().toInt();
+    const auto satirlar = CariRaporlari::Teminatlar(Veritabani(), f);
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const auto& s : satirlar) {
+        const int r = SatirEkle();
+        const Variant d[] = {Variant(s.ID),
+                             Variant(s.CariKodu),
+                             Variant(s.Unvani),
+                             Variant(s.IslemTipi == 0 ? QStringLiteral("Alınan") : QStringLiteral("Verilen")),
+                             Variant(s.TeminatTuru),
+                             Variant(s.BelgeNo),
+                             s.AlisTarihi.isEmpty() ? Variant::null() : Variant(s.AlisTarihi),
+                             s.VadeTarihi.isEmpty() ? Variant::null() : Variant(s.VadeTarihi),
+                             Variant(s.Aciklamalar),
+                             s.SonIslemTarihi.isEmpty() ? Variant::null() : Variant(s.SonIslemTarihi),
+                             Variant(s.Durum),
+                             Variant(s.TeminatTutari)};
+        for (size_t i = 0; i < fSutunlar.size(); ++i)
+            Yaz(r, fSutunlar[i], d[i]);
+    }
+    Grid()->EndUpdate();
+}

@@ -1,0 +1,135 @@
+#include "modules/accounts/screens/Frame_Dosya_YonetimiListesi.h"
+
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/accounts/DosyaYonetimiListesi.h"
+#include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QFormLayout>
+
+using namespace CariRaporEkranlari;
+using namespace MurvaExpress;
+using namespace DosyaYonetimiListesi;
+
+TDosya_Yonetimi_Listesi::TDosya_Yonetimi_Listesi(QWidget* Parent)
+    : TCariRaporCercevesi(EkranBasligi, RaporAdi,
+                          TFrameKomutlari{fkHazirla, fkSil, fkYazdir, fkBul, fkEkle, fkDuzenle}, Parent) {
+    aTarih = new TvxTarihAraligi(this);
+    aTarih->SetDonem(tadCalisilanYil);
+    FiltreGrubu(QStringLiteral("EKLEME TARİH ARALIĞI"))->addRow(aTarih);
+    aBelgeTarih = new TvxTarihAraligi(this);
+    aBelgeTarih->SetDonem(tadTumKayitlar);
+    FiltreGrubu(QStringLiteral("BELGE TARİH ARALIĞI"))->addRow(aBelgeTarih);
+    const QString m = QStringLiteral("String"), t = QStringLiteral("Date");
+    fSn = Sutun(QStringLiteral("grSn"), QStringLiteral("Sn."), m);
+    fID = Sutun(QStringLiteral("grListeID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
+    fEkleme = Sutun(QStringLiteral("grListeEKLEME_TARIHI"), QStringLiteral("Ekleme Tarihi"), t);
+    fTur = Sutun(QStringLiteral("grListeISLEM_TURU"), QStringLiteral("İşlem Türü"), m);
+    fUzanti = Sutun(QStringLiteral("grListeDOSYA_UZANTISI"), QStringLiteral("DOSYA TÜRÜ"), m);
+    fAd = Sutun(QStringLiteral("grListeDOSYA_ADI"), QStringLiteral("DOSYA ADI"), m);
+    fAciklama = Sutun(QStringLiteral("grListeACIKLAMA"), QStringLiteral("AÇIKLAMA"), m);
+    fBelgeNo = Sutun(QStringLiteral("grListeBELGE_NO"), QStringLiteral("Belge No"), m);
+    fBelgeTarihi = Sutun(QStringLiteral("grListeBELGE_TARIHI"), QStringLiteral("Belge Tarihi"), t);
+    fBoyut = Sutun(QStringLiteral("grListeDOSYA_BOYUTU"), QStringLiteral("Boyut (KB)"),
+                   QStringLiteral("Float"), true, ParaBicimi);
+    fGrup = Sutun(QStringLiteral("grListeGRUP_KODU"), QStringLiteral("Grup Kodu"), m, false);
+    fOzel = Sutun(QStringLiteral("grListeOZEL_KOD"), QStringLiteral("Özel Kod"), m, false);
+    fIslemID = Sutun(QStringLiteral("grListeISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"),
+                     false);
+    AltToplam(fSn, skCount, QStringLiteral("0"));
+    AltToplam(fBoyut, skSum, ParaBicimi);
+    FrameKontrol1->AktifKontroluHatirla = true;
+    FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
+        if (!aTarih->GetBitis().isEmpty() && aTarih->GetBaslangic().value > aTarih->GetBitis().value) {
+            Uyari(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."));
+            Dur = true;
+        }
+    };
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { FrameKontrol1KomutEkle(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { FrameKontrol1KomutDuzenle(); };
+    FrameKontrol1->OnKomutSil = [this](QObject*) { FrameKontrol1KomutSil(); };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        aTarih->SetDonem(tadCalisilanYil);
+        aBelgeTarih->SetDonem(tadTumKayitlar);
+    };
+    SatirAc = [this] { DosyayiAc(); };
+    RaporDegiskenleri = [this] {
+        auto metin = [](TDateTime d) {
+            return d.isEmpty() ? QString() : d.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+        };
+        QMap<QString, Variant> v;
+        v.insert(QStringLiteral("Tarih"),
+                 Variant(metin(aTarih->GetBaslangic()) + QStringLiteral("-") + metin(aTarih->GetBitis())));
+        v.insert(QStringLiteral("BelgeTarih"), Variant(metin(aBelgeTarih->GetBaslangic()) +
+                                                       QStringLiteral("-") + metin(aBelgeTarih->GetBitis())));
+        v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("DOSYALAR LİSTESİ RAPORU")));
+        return v;
+    };
+}
+
+void TDosya_Yonetimi_Listesi::FrameKontrol1KomutHazirla() {
+    const int odak = Odaktaki(fID).toInt();
+    const TDosyaListeFiltresi f{aTarih->GetBaslangic(), aTarih->GetBitis(), aBelgeTarih->GetBaslangic(),
+                                aBelgeTarih->GetBitis()};
+    const auto dosyalar = DosyaListesi(Veritabani(), f);
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const auto& d : dosyalar) {
+        const int r = SatirEkle();
+        Yaz(r, fSn, Variant(QString::number(r + 1) + QLatin1Char('.')));
+        Yaz(r, fID, Variant(d.ID));
+        if (!d.EklemeTarihi.isEmpty()) Yaz(r, fEkleme, Variant(d.EklemeTarihi));
+        Yaz(r, fTur, Variant(d.IslemTuru >= 0 ? IslemKoduMetni(TIslemKodlari(d.IslemTuru)) : QString()));
+        Yaz(r, fUzanti, Variant(d.DosyaUzantisi));
+        Yaz(r, fAd, Variant(d.DosyaAdi));
+        Yaz(r, fAciklama, Variant(d.Aciklama));
+        Yaz(r, fBelgeNo, Variant(d.BelgeNo));
+        if (!d.BelgeTarihi.isEmpty()) Yaz(r, fBelgeTarihi, Variant(d.BelgeTarihi));
+        Yaz(r, fBoyut, Variant(d.DosyaBoyutu));
+        Yaz(r, fGrup, Variant(d.GrupKodu));
+        Yaz(r, fOzel, Variant(d.OzelKod));
+        Yaz(r, fIslemID, Variant(d.IslemID));
+        if (d.ID == odak) Grid()->SetFocusedRecordIndex(r);
+    }
+    Grid()->EndUpdate();
+}
+
+void TDosya_Yonetimi_Listesi::FrameKontrol1KomutEkle() {
+    // The add and edit commands write a row: the right to save is asked here.
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TDosya_Yonetimi_Listesi"))) return;
+    TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
+    kart->Degiskenler = YeniGenelDosya(DateTimeUtils::Date());
+    kart->setWindowTitle(QStringLiteral("YENİ DOSYA"));
+    if (kart->Ac(-1)) FrameKontrol1KomutHazirla();
+    Grid()->setFocus();
+}
+
+void TDosya_Yonetimi_Listesi::FrameKontrol1KomutDuzenle() {
+    if (!Yetkili(YetkiKontrol::ytKayit, QStringLiteral("TDosya_Yonetimi_Listesi"))) return;
+    const int id = Odaktaki(fID).toInt();
+    if (OdaktakiSatir() < 0) return;
+    TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
+    kart->setWindowTitle(Odaktaki(fAd).toString() + QStringLiteral(" DETAYLARI"));
+    if (kart->Ac(id)) FrameKontrol1KomutHazirla();
+    Grid()->setFocus();
+}
+
+void TDosya_Yonetimi_Listesi::FrameKontrol1KomutSil() {
+    const QString ad = OdaktakiSatir() >= 0 ? Odaktaki(fAd).toString().trimmed() : QString();
+    if (ad.isEmpty()) {
+        Uyari(SilmeSecimMesaji, QStringLiteral("SİLME"));
+        return;
+    }
+    if (!Soru(ad + QLatin1Char('\r') + SilmeSorusuSonu, QStringLiteral("SİLME ONAYI"))) return;
+    DosyaYonetimi::DosyaSil(Veritabani(), Odaktaki(fID).toInt());
+    Grid()->DeleteRecord(OdaktakiSatir());
+}
+
+void TDosya_Yonetimi_Listesi::DosyayiAc() {
+    if (OdaktakiSatir() < 0 || Odaktaki(fID).toInt() < 0) {
+        Uyari(AcmaSecimMesaji, QStringLiteral("DOSYA SEÇİLMEDİ"));
+        return;
+    }
+    DepolananDosyayiAc(Odaktaki(fID).toInt());
+}
