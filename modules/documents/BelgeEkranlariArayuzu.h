@@ -28,6 +28,9 @@ public:
                              TDateTime /*Tarih*/) {}
     // The identity number of the member card being printed; empty without one.
     virtual QString UyeKartiTCKimlikNo() { return {}; }
+    // The stock quick list opened with Arama (an unknown barcode of a document line): true and the
+    // chosen stock's code. The base has no list and chooses nothing.
+    virtual bool StokListesindenSec(const QString& /*Arama*/, QString& /*StokKodu*/) { return false; }
 };
 
 // Not owned; nullptr restores the base.

@@ -1,17 +1,24 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "modules/documents/screens/SatirKoduGirisi.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/DovizKurlari.h"
+#include "modules/documents/FaturaKaydi.h"
+#include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/Numaralama.h"
+#include "modules/documents/SatirDoldurma.h"
+#include "modules/documents/SonFiyatlar.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/LayoutControl.h"
@@ -40,11 +47,6 @@ namespace FS = FaturaSatiri;
 
 namespace FaturaEkrani {
 
-std::function<bool(TFatura&)> FaturaKaydetKancasi;
-std::function<void(TFatura&, int, const Kitaplik::TStokKaydi&)> StokSatiriDoldurKancasi;
-std::function<bool(const QString&, QString&)> StokListesindenSec;
-std::function<bool()> EntegratorSecili;
-
 namespace {
 
 // A setting reads as empty until the firm-year's settings are open (the main window makes its
@@ -67,8 +69,9 @@ bool AyarEvet(uint8_t No) {
     return v.toBool();
 }
 
+// An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator() {
-    return EntegratorSecili ? EntegratorSecili() : AyarTamsayi(125) != 0;
+    return AyarTamsayi(125) != 0;
 }
 
 QString Para(Currency c) {
@@ -351,6 +354,29 @@ protected:
                 fGrid->HucreyiAc(hedef, sutun);
                 return true;
             }
+            const bool menu = k->key() == Qt::Key_F12 ||
+                              (k->key() == Qt::Key_Space && k->modifiers() & Qt::ControlModifier);
+            if (menu && ad == u"grBirimFiyat") {
+                fFatura->FiyatMenusunuGoster(le);
+                return true;
+            }
+            if (menu && ad == u"grStokKodu") {
+                const QString kod = le->text();
+                emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                fFatura->StokKoduDugmesi(satir, kod);
+                return true;
+            }
+            if (fiyat && k->modifiers() == Qt::NoModifier &&
+                (k->key() == Qt::Key_F || k->key() == Qt::Key_S)) {
+                // "F": the account's prices; "S": the menu with the last prices.
+                if (k->key() == Qt::Key_S) {
+                    fFatura->FiyatMenusunuGoster(le);
+                } else {
+                    emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                    fFatura->FiyatListesiniAc(satir, true);
+                }
+                return true;
+            }
             if (fiyat && (k->key() == Qt::Key_N || k->key() == Qt::Key_B)) {
                 fFatura->FiyatKdvCevir(satir, sutun, SayiOku(le->text()), k->key() == Qt::Key_N);
                 le->setText(
@@ -385,6 +411,22 @@ void TFaturaGrid::HucreyiAc(int Satir, int Sutun) {
     const QModelIndex i = model()->index(Satir, Sutun);
     setCurrentIndex(i);
     edit(i);
+}
+
+void TFaturaGrid::DuzenlemeyiBitir() {
+    if (state() != EditingState) return;
+    if (QWidget* e = indexWidget(currentIndex())) {
+        commitData(e);
+        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+        return;
+    }
+    // The delegate's editor is no index widget: moving the current cell commits and closes it.
+    const QModelIndex i = currentIndex();
+    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
+        commitData(f);
+        QTableView::closeEditor(f, QAbstractItemDelegate::NoHint);
+    }
+    setCurrentIndex(i);
 }
 
 void TFaturaGrid::SonrakiHucre(int Satir, int Sutun) {
@@ -518,6 +560,24 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     ana->addWidget(TabKontrol, 1);
     AltCubuguKur();
     AksiyonlariKur();
+    // Validation names the field it refuses on.
+    for (const auto& [ad, e] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"aIrsaliyeNo", aIrsaliyeNo},
+             {"aIrsaliyeTarihi", aIrsaliyeTarihi},
+             {"aDepoCikis", aDepoCikis},
+             {"aDepoGiris", aDepoGiris},
+             {"aStokKod", aStokKod},
+             {"aStokGirisTuru", aStokGirisTuru},
+             {"aStokCikisTuru", aStokCikisTuru},
+             {"aOdemeSekli", aOdemeSekli},
+             {"aVadeGunSayisi", aVadeGunSayisi},
+             {"aFaturaProfili", aFaturaProfili},
+             {"aKDVIstisnaSebebi", aKDVIstisnaSebebi},
+             {"aEArsivOdemeTarihi", aEArsivOdemeTarihi},
+             {"aEArsivOdemeSekli", aEArsivOdemeSekli},
+             {"aEArsivOdemeSekliDigerAciklamasi", aEArsivOdemeSekliDigerAciklamasi},
+             {"aEArsivOdemeAracisiKodu", aEArsivOdemeAracisiKodu}})
+        e->setObjectName(QLatin1String(ad));
 }
 
 TFatura::~TFatura() = default;
@@ -997,8 +1057,11 @@ void TFatura::AksiyonlariKur() {
     actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
         "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
     PopFiyatBilgisi = new QMenu(this);
-    PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları"));
-    PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi"));
+    const auto odak = [this] { return grFatura->currentIndex().row(); };
+    connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered, this,
+            [this, odak] { FiyatListesiniAc(odak(), true); });
+    connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered, this,
+            [this, odak] { FiyatListesiniAc(odak(), false); });
     PopFiyatBilgisi->addSeparator();
     PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Alış Fiyatı"));
     PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Satış Fiyatı"));
@@ -1934,15 +1997,9 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
         return true;
     }
     if (ad == u"grStokKodu") {
-        Kitaplik::TStokKaydi k;
-        if (metin.trimmed().isEmpty()) {
-            s.grStokKodu.clear();
-        } else if (Kitaplik::StokKaydiOku(metin.trimmed(), 0, k)) {
-            StokSatiriDoldur(Satir, k);
-        } else {
-            s.grStokKodu = metin.trimmed();
-        }
-        grFaturaModel->SatirYenile(Satir);
+        QString giris = metin.trimmed();
+        if (!StokKoduDogrula(Satir, giris)) return false;
+        FrameKontrol1->SetModified(true);
         return true;
     }
     if (ad == u"grBirim") return BirimDegistir(Satir, metin);
@@ -2017,36 +2074,27 @@ bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
         return false;
     }
     Kitaplik::TStokKaydi k;
+    QString barkod = g;
     if (!Kitaplik::StokKaydiOku(g, 1, k)) {
         QString kod;
-        if (!StokListesindenSec || !StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
+        if (!OrtakIslemler::BelgeEkranlari().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
             return false;
+        barkod = Donusumler::BuyukHarfTR(k.Barkod);
     }
+    if (!MurvaDB::AnaVeritabani) return false;
     BarkodGirildi = true;
-    StokSatiriDoldur(Satir, k);
-    return true;
+    // A picked stock without a barcode fills by its code.
+    const bool r = Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
+                                                false, Satir);
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+    return r;
 }
 
 void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
-    if (StokSatiriDoldurKancasi) {
-        StokSatiriDoldurKancasi(*this, Satir, Stok);
-    } else {
-        TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
-        s.grStokKodu = Stok.Stok_Kodu;
-        s.grStokAdi = Stok.Stok_Adi;
-        s.grBarkod = Stok.Barkod;
-        s.grBirimAdi = {Stok.Birim, Stok.Birim2, Stok.Birim3, Stok.Birim4, Stok.Birim5};
-        s.grBirimCarpan = {Stok.Birim1_Kac_Birim2, Stok.Birim1_Kac_Birim3, Stok.Birim1_Kac_Birim4,
-                           Stok.Birim1_Kac_Birim5};
-        s.grBirim = Stok.Birim;
-        s.grBirimNo = 0;
-        const bool giris = BelgeTuru().KayitTipi == ktGiris;
-        s.grKdvOran = Currency::fromDouble(SayiOku(giris ? Stok.AlisKdvOran : Stok.SatisKdvOran));
-        s.grBirimFiyat = giris ? Stok.Tl_Alis_Fiyati : Stok.Tl_Par_Satis_Fiyati;
-        if (s.grMiktar == 0) s.grMiktar = 1;
-        BelgeDovizleriniAl();
-        Hesap.SatirHesapla(Satir, FS::grMiktar);
-    }
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return;
+    Doldurucu().StokSatiriDoldur(Stok.Stok_Kodu, false, false, Satir);
     grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
 }
@@ -2111,18 +2159,276 @@ void TFatura::AltToplamlariGoster() {
     }
 }
 
+// ---- line fills ----------------------------------------------------------------------------------------
+
+SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
+    if (!fDoldurucu) {
+        fDoldurucu = std::make_unique<SatirDoldurma::TSatirDoldurucu>(*MurvaDB::AnaVeritabani, Hesap);
+        fDoldurucu->OdakSatiri = [this] {
+            const int r = grFatura->currentIndex().row();
+            return r >= 0 ? r : SatirSayisi() - 1;
+        };
+        // A column the filled line uses is shown (never hidden again by a fill).
+        fDoldurucu->OnSutunGoster = [this](TSatirSutunu Sutun) {
+            const auto& s = SutunTanimlari();
+            for (size_t i = 0; i < s.size(); ++i)
+                if (s[i].Sutun == Sutun) grFatura->setColumnHidden(int(i), false);
+        };
+    }
+    // What the fills read of the header, as it stands now.
+    SatirDoldurma::TSatirDoldurucu& d = *fDoldurucu;
+    d.fFrameTipi = fFrameTipi;
+    d.aCariKodu_BH = aCariKodu_BH->EditText().trimmed();
+    d.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
+    const auto tarih = [](TvxDateEdit* e) {
+        return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
+    };
+    d.Tarih = SatirDoldurma::FiyatTarihi(LTARIH->Visible(), tarih(aTarih), LIRSALIYEGRUP->Visible(),
+                                         tarih(aIrsaliyeTarihi));
+    BelgeDovizleriniAl();
+    return d;
+}
+
+void TFatura::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
+    // Lines added from a multiple choice are new (row id 0); the line they replaced goes.
+    if (int(grFaturaSatirID.size()) != SatirSayisi()) {
+        const int eklenen = SatirSayisi() - OncekiSayi + (SilinenSatir >= 0 ? 1 : 0);
+        grFaturaSatirID.insert(grFaturaSatirID.end(), size_t(std::max(0, eklenen)), 0);
+        if (SilinenSatir >= 0 && SilinenSatir < int(grFaturaSatirID.size()))
+            grFaturaSatirID.erase(grFaturaSatirID.begin() + SilinenSatir);
+        grFaturaSatirID.resize(size_t(SatirSayisi()), 0);
+    }
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+}
+
+bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
+    if (Satir < 0 || Satir >= SatirSayisi()) return false;
+    if (!MurvaDB::AnaVeritabani) {
+        Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
+        return true;
+    }
+    const int once = SatirSayisi();
+    const bool r = SatirDoldurma::StokKoduDogrula(Doldurucu(), Satir, Giris,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
+    return r;
+}
+
+bool TFatura::StokKoduDugmesi(int Satir, const QString& Kod) {
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return false;
+    const int once = SatirSayisi();
+    const bool r = SatirDoldurma::StokKoduDugmesi(Doldurucu(), Satir, Kod,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
+    if (r) FrameKontrol1->SetModified(true);
+    return r;
+}
+
+void TFatura::FiyatMenusunuGoster(QWidget* Editor) {
+    QWidget* e = Editor ? Editor : grFatura->viewport();
+    const QPoint yer =
+        Editor
+            ? e->mapToGlobal(QPoint(0, e->height()))
+            : grFatura->viewport()->mapToGlobal(grFatura->visualRect(grFatura->currentIndex()).bottomLeft());
+    PopFiyatBilgisi->popup(yer);
+}
+
+bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return false;
+    const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(Doldurucu(), Satir)
+                             : SatirDoldurma::StokFiyatlarListesi(Doldurucu(), Satir);
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    if (r) FrameKontrol1->SetModified(true);
+    return r;
+}
+
+// ---- saving --------------------------------------------------------------------------------------------
+
+namespace {
+
+TDateTime TarihDegeri(const TvxDateEdit* e) {
+    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
+}
+
+QString Deger(const TcxCustomEdit* e) {
+    const Variant v = e->EditValue();
+    return v.isNullOrEmpty() ? QString() : v.toString();
+}
+
+// The item shown, or -1 while the editor's item is hidden (the kind does not ask for it).
+int GorunurSecim(const TvxImageComboBox* e, const TdxLayoutItem* Oge) {
+    return Oge && !Oge->Visible() ? -1 : e->ItemIndex();
+}
+
+} // namespace
+
+FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
+    grFatura->DuzenlemeyiBitir();
+    BelgeDovizleriniAl();
+    FaturaEkrani::TFaturaEkrani b;
+    b.Tip = fFrameTipi;
+    b.IslemID = FrameKontrol1->IslemID;
+    b.aCariKodu = aCariKodu_BH->EditText().trimmed();
+    b.aCariUnvani = CariKaydi.Unvani;
+    b.aFaturaNo = aFaturaNo->EditText().trimmed();
+    b.aIrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
+    b.aSaat = aSaat->EditText();
+    b.aTarih = TarihDegeri(aTarih);
+    b.aIrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
+    b.aVade = TarihDegeri(aVadesi);
+    b.aTeslimTarihi = TarihDegeri(aTeslimTarihi);
+    b.aIslemTarihi = TarihDegeri(aIslemTarihi);
+    b.aVadeGunSayisi = int(aVadeGunSayisi->Value().toDouble());
+    b.aAciklama = aAciklama->EditText();
+    b.aTakipKodu = aTakipNo->EditText();
+    b.aPlasiyerKodu = aPlasiyerKodu->EditText().trimmed();
+    b.aTeslimCariKodu = aTeslimCariKodu->EditText().trimmed();
+    b.aCariAdresKodu =
+        aAdresKodu->isHidden() || Deger(aAdresKodu) == u"Merkez" ? QString() : Deger(aAdresKodu);
+    b.aDepo = aDepo->EditText().trimmed();
+    b.aDepoGiris = aDepoGiris->EditText().trimmed();
+    b.aDepoCikis = aDepoCikis->EditText().trimmed();
+    b.aStokKod = aStokKod->EditText().trimmed();
+    b.aUretimMiktari = aUretimMiktari->EditText();
+    b.aStokGirisTuru = fFrameTipi == ftSairGiris ? aStokGirisTuru->ItemIndex() : -1;
+    b.aStokCikisTuru = fFrameTipi == ftSairCikis ? aStokCikisTuru->ItemIndex() : -1;
+    b.aIthalatDosya = aIthalatDosya->EditText().trimmed();
+    b.aIhracatDosya = aIhracatDosya->EditText().trimmed();
+    b.aGumrukBeyanNo = aGumrukBeyanNo->EditText().trimmed();
+    b.aNotlar1_GY = aNotlar1_GY->EditText();
+    b.aNotlar2_GY = aNotlar2_GY->EditText();
+    b.aNotlar3_GY = aNotlar3_GY->EditText();
+    b.aHatirlatma = aHatirlat->ItemIndex() == 1;
+    b.aHatirlatmaZamani = aHatirlatmaZamani->EditText();
+    b.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
+    b.aEntegre = aEntegre->ItemIndex();
+    b.aEntegreMetni = aEntegre->EditText();
+    b.aKurFarki = aKurFarki->Checked();
+    b.aOnayKontrol = std::max(0, aOnayKontrol->ItemIndex());
+    b.SiparisSevkiyatTuru = SiparisSevkiyatTuru;
+    b.SiparisOdemeSekli = SiparisOdemeSekli;
+    b.aOdemeKosulu = std::max(0, aOdemeKosulu->ItemIndex());
+    b.aGecerlilikGunu = aGecerlilikGunu->EditText();
+    b.aGenelSartlar = aGenelSartlar->EditText();
+    b.aOdemeSartlari = aOdemeSartlari->EditText();
+    b.aOzelBeyanlar = aOzelAciklamalar->EditText();
+    b.aSonDurum = Donusumler::VarTamsayi(aSonDurum->EditValue());
+    b.aTerminTarihi = TarihDegeri(aTerminTarihi);
+    b.aTeslimYeri = aTeslimYeri->EditText();
+    b.aSevkiyatTuru = aSevkiyatSekli->EditText().trimmed();
+    b.aKurumIciNot = aKurumIciNot->EditText().trimmed();
+    b.aOdemeSekli = TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme))
+                        ? GorunurSecim(aOdemeSekli, nullptr)
+                        : FaturaEkrani::osAcikHesap;
+    b.aFaturaProfili = ProfilDegeri(this);
+    b.aFaturaTuru = Deger(aFaturaTuru);
+    b.aEFaturaTipi = Deger(aEFaturaTipi);
+    b.aKDVIstisnaSebebi = Deger(aKDVIstisnaSebebi);
+    b.aOTVIstisnaSebebi = Deger(aOTVIstisnaSebebi);
+    b.aIhracKayitliSebebi = Deger(aIhracKayitliSebebi);
+    b.aUUID = aUUID->EditText().trimmed();
+    b.aDonemBaslangic = TarihDegeri(aFaturaDonem1);
+    b.aDonemBitis = TarihDegeri(aFaturaDonem2);
+    b.aSiparisTarihi = TarihDegeri(aSiparisTarihi);
+    b.aDonemAciklama = aDonemAciklama->EditText();
+    b.aSiparisNo = aSiparisNo->EditText();
+    b.aEArsivOdemeSekli = Deger(aEArsivOdemeSekli);
+    b.aEArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
+    b.aEArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
+    b.aEArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
+    b.aEArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
+    b.aEArsivTasiyiciVergiTc = aEArsivTasiyiciTCNo->EditText();
+    b.aEArsivTasiyiciUnvani = aEArsivTasiyisiciUnvani->EditText();
+    b.aEArsivIrsaliyeYerGecer = aEArsivIrsaliyeYerineGecer->Checked();
+    b.OdemeSekliniKontrolEt = OdemeSekliniKontrolEt;
+    b.CariHesapGirisiKontrolEt = CariHesapGirisiKontrolEt;
+    b.IptalEdilmis = IptalEdilmis;
+    // A stored document changed on the screen is confirmed before it is written over.
+    b.AktifEkranDegisti = b.IslemID > 0 && FrameKontrol1->GetModified();
+    b.EFaturaMukellefiUyarisi = !CerceveBaslik1->isHidden();
+    b.DonusturulecekIslemIDler.assign(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end());
+    b.CariKaydi.Okundu = !CariKaydi.Kodu.isEmpty() && CariKaydi.Kodu == b.aCariKodu;
+    b.CariKaydi.Kodu = CariKaydi.Kodu;
+    b.CariKaydi.Unvani = CariKaydi.Unvani;
+    b.CariKaydi.Vergi_No_Tcno = CariKaydi.Vergi_No_Tcno;
+    b.CariKaydi.Adres1 = CariKaydi.Adres1;
+    b.CariKaydi.Adres2 = CariKaydi.Adres2;
+    b.CariKaydi.Adres_Ililce = CariKaydi.Adres_Ililce;
+    b.CariKaydi.Eposta = CariKaydi.Eposta;
+    b.CariKaydi.Sadece_Pesin_Calisir = CariKaydi.Sadece_Pesin_Calisir;
+    b.CariKaydi.Risk_Limiti = CariKaydi.Risk_Limiti;
+    b.CariKaydi.Limit_Uyarisi = CariKaydi.Limit_Uyarisi;
+    b.Hesap = Hesap;
+    b.grFaturaSatirID.assign(grFaturaSatirID.begin(), grFaturaSatirID.end());
+    return b;
+}
+
+void TFatura::KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc) {
+    if (Sonuc.Sekme == u"tabeFatura")
+        TabKontrol->setCurrentWidget(tabeFatura);
+    else if (Sonuc.Sekme == u"tabGenel")
+        TabKontrol->setCurrentWidget(TabStokKalemleri);
+    if (Sonuc.OdakAlani == u"grid") {
+        TabKontrol->setCurrentWidget(TabStokKalemleri);
+        grFatura->setFocus();
+        const int sutun = SutunIndeksi(Sonuc.OdakSutunu);
+        if (Sonuc.OdakSatiri >= 0 && Sonuc.OdakSatiri < SatirSayisi())
+            grFatura->setCurrentIndex(grFaturaModel->index(Sonuc.OdakSatiri, std::max(0, sutun)));
+        return;
+    }
+    if (Sonuc.OdakAlani.isEmpty()) return;
+    QWidget* w = Sonuc.OdakAlani == u"aCariKodu" ? aCariKodu_BH : findChild<QWidget*>(Sonuc.OdakAlani);
+    if (!w) return;
+    // The field's tab page comes to the front first.
+    for (const auto& [sekmeler, sayfa] : fSekmeler)
+        if (sayfa.first->isAncestorOf(w)) sekmeler->setCurrentWidget(sayfa.first);
+    if (TabStokKalemleri->isAncestorOf(w)) TabKontrol->setCurrentWidget(TabStokKalemleri);
+    FrameKontrolunuOdakla(w);
+}
+
 bool TFatura::Kaydet() {
-    // The save engine stores the document; the screen only hands it over. Without one the user is
-    // told so, and what was typed stays on the screen, unsaved.
-    if (!FaturaKaydetKancasi) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            QStringLiteral(
-                "Bu ekrandan belge kaydı henüz yapılamıyor. Ekrandaki bilgileriniz korunmaktadır."),
-            QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
+    return Kaydet(false, true);
+}
+
+bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
+    if (!MurvaDB::AnaVeritabani) return false;
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
+    FaturaKontrolu::TVeritabaniKontrolOkuyucu okuyucu(db);
+    okuyucu.YetkiFonksiyonu = [](const QString& Ad) {
+        return Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(Ad));
+    };
+    okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
+    SayacServisi::TSayacServisi sayac(&db);
+    FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
+    FaturaKaydi::TKaydetSonucu sonuc;
+    // The result pop-up and a new document after it come once the stored document is on show.
+    if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {
+        // What was typed stays; validation's own completions (a number asked for, the delivery
+        // date) are kept with it.
+        fHesaplaniyor = true;
+        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty())
+            aFaturaNo->SetEditText(belge.aFaturaNo);
+        if (aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
+            aTeslimTarihi->SetDate(belge.aTeslimTarihi);
+        fHesaplaniyor = false;
+        KontrolOdagi(sonuc.Kontrol);
         return false;
     }
-    return FaturaKaydetKancasi(*this);
+    FaturaIslemID = sonuc.IslemID;
+    // The screen shows the document as it is stored: its number, its lines with their row ids.
+    FrameKontrol1->SetModified(false);
+    Ac(sonuc.IslemID, false, QString());
+    if (!belge.aFaturaNo.isEmpty() && aFaturaNo->EditText().trimmed().isEmpty()) {
+        fHesaplaniyor = true;
+        aFaturaNo->SetEditText(belge.aFaturaNo);
+        fHesaplaniyor = false;
+    }
+    FrameKontrol1->SetModified(false);
+    if (KayitMesaji) OrtakIslemler::KayitTamamlandi(true);
+    return true;
 }
 
 TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {

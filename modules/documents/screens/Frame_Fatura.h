@@ -8,6 +8,7 @@
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikStok.h"
 #include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/FaturaEkrani.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -30,6 +31,13 @@ class TdxLayoutControl;
 class TdxLayoutGroup;
 class TdxLayoutItem;
 class TFatura;
+
+namespace SatirDoldurma {
+class TSatirDoldurucu;
+}
+namespace FaturaKontrolu {
+struct TKontrolSonucu;
+}
 
 namespace FaturaEkrani {
 
@@ -76,6 +84,8 @@ public:
     // The next cell the user types in after Sutun on line Satir (a new line after the last).
     void SonrakiHucre(int Satir, int Sutun);
     void HucreyiAc(int Satir, int Sutun);
+    // The value being typed in a cell is stored and its editor closed.
+    void DuzenlemeyiBitir();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -86,17 +96,6 @@ protected:
 private:
     TFatura* fFatura;
 };
-
-// The save of the screen (the save engine sets it; without it nothing is stored).
-extern std::function<bool(TFatura& Fatura)> FaturaKaydetKancasi;
-// Fills a line from a stock card (the line-fill routine sets its own; by default the card's code,
-// name, barcode, units, VAT rate and price of the kind's side).
-extern std::function<void(TFatura& Fatura, int Satir, const Kitaplik::TStokKaydi& Stok)>
-    StokSatiriDoldurKancasi;
-// The stock quick list for an unknown barcode (the stock wing sets it): true and the chosen code.
-extern std::function<bool(const QString& Arama, QString& StokKodu)> StokListesindenSec;
-// Whether an integrator is selected (setting 125, read by the main window at its first show).
-extern std::function<bool()> EntegratorSecili;
 
 } // namespace FaturaEkrani
 
@@ -290,6 +289,21 @@ public:
     TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
         *LSTOKCIKIS, *LURETIMMIKTARI;
 
+    // ---- saving and filling lines
+    bool Kaydet(bool FarkliKaydet, bool KayitMesaji);
+    // The document on the screen as validation and the save read it.
+    FaturaEkrani::TFaturaEkrani EkranBelgesi();
+    // A refused validation: its tab to the front, its field or cell focused.
+    void KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc);
+    // The line fills, told the header values they read.
+    SatirDoldurma::TSatirDoldurucu& Doldurucu();
+    // Line Satir's code cell: its validation (Giris comes back as the cell's value) and its list.
+    bool StokKoduDogrula(int Satir, QString& Giris);
+    bool StokKoduDugmesi(int Satir, const QString& Kod);
+    // The price menu at the cell editor's lower left corner, and its entries.
+    void FiyatMenusunuGoster(QWidget* Editor = nullptr);
+    bool FiyatListesiniAc(int Satir, bool CariHesap);
+
 private:
     void BaslikKur();
     void SekmeleriKur();
@@ -303,6 +317,8 @@ private:
 
     FaturaTurleri::TFaturaFrameTipi fFrameTipi = FaturaTurleri::ftSatis;
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
+    std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
+    void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };
 

@@ -7,14 +7,23 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/documents/Bakiyeler.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include <QApplication>
 #include <QTableWidget>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 using namespace BelgeTest;
 using namespace FaturaTurleri;
@@ -26,6 +35,34 @@ namespace {
 int Sutun(const char* Ad) {
     return SutunIndeksi(QLatin1String(Ad));
 }
+
+// Ends the test program with a failure when the guarded steps do not come back in time: a screen
+// that loops must fail its test, not hang the suite.
+class TBekci {
+public:
+    explicit TBekci(const char* Ne, std::chrono::seconds Sure = std::chrono::seconds(60))
+        : fIs([this, Ne, Sure] {
+              std::unique_lock<std::mutex> l(fKilit);
+              if (!fKosul.wait_for(l, Sure, [this] { return fBitti; })) {
+                  std::fprintf(stderr, "zaman aşımı: %s\n", Ne);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~TBekci() {
+        {
+            std::lock_guard<std::mutex> l(fKilit);
+            fBitti = true;
+        }
+        fKosul.notify_all();
+        fIs.join();
+    }
+
+private:
+    std::mutex fKilit;
+    std::condition_variable fKosul;
+    bool fBitti = false;
+    std::thread fIs;
+};
 
 class FaturaEkraniTest : public TBelgeTesti {
 protected:
@@ -49,7 +86,14 @@ protected:
                      "'PAKET', 12, '8', 10)"),
                  QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, BIRIM, SATISKDVORAN, "
                                 "TL_PAR_SATIS_FIYATI) VALUES ('S2', 'ŞEKER', '86900002', 'ADET', '18', 150)"),
-                 QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M1', 'MÜŞTERİ AŞ')")});
+                 QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M1', 'MÜŞTERİ AŞ')"),
+                 // Line prices come from the stocks' price definitions.
+                 QStringLiteral(
+                     "INSERT INTO STOK_FIYATLAR (STOK_KODU, FIYAT_TIPI, DOVIZ_CINSI, FIYATI, AKTIF) "
+                     "VALUES ('S1', 1, 0, 10, 'T')"),
+                 QStringLiteral(
+                     "INSERT INTO STOK_FIYATLAR (STOK_KODU, FIYAT_TIPI, DOVIZ_CINSI, FIYATI, AKTIF) "
+                     "VALUES ('S2', 1, 0, 150, 'T')")});
         }
     }
     void TearDown() override {
@@ -145,6 +189,38 @@ TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
     // Enter left the last typed cell for the next one the user types in.
     // (the hidden discounts 3 to 8 are passed over).
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grIskTutar"));
+}
+
+// An account with two discount rates and only its third special code, chosen by keys: the screen
+// comes back with the account read, its codes shown and its discounts on the empty line; a
+// document discount typed afterwards goes to the next new line, and a special code cell takes
+// its text. Guarded: a loop here fails the test instead of hanging the suite.
+TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, ISKONTO_ORANI_1, ISKONTO_ORANI_2, OZEL_KOD3) "
+                             "VALUES ('M53', 'İNDİRİMLİ AŞ', 5, 3, 'K3')")});
+    TFatura& f = Ekran();
+    TBekci bekci("cari hesap seçimi", std::chrono::seconds(20));
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M53"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M53"));
+    EXPECT_EQ(f.aCariOzelKodlar->Caption(), QStringLiteral(" |  | K3 | "));
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[0], Currency(5));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[1], Currency(3));
+    // A document discount typed in the header goes to the next new line instead.
+    f.AltGirisSekmeleri->setCurrentWidget(f.TabGenelIndirim);
+    f.aIskOran[0]->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    const int yeni = f.SatirEkle();
+    EXPECT_EQ(f.Hesap.Satirlar[size_t(yeni)].grIskOran[0], Currency(10));
+    Yaz(yeni, "grOzelKod3", QStringLiteral("B1"));
 }
 
 TEST_F(FaturaEkraniTest, BarkodVeMiktarGirisi) {
@@ -257,25 +333,82 @@ TEST_F(FaturaEkraniTest, IptalEdilmisBelge) {
     EXPECT_EQ(f.SatirSayisi(), 1);
 }
 
-// Without a save engine Kaydet says so and keeps what was typed; nothing reports a save.
-TEST_F(FaturaEkraniTest, KayitMotoruYoksaKaydetSoyler) {
-    struct TMesajlar final : Kitaplik::TEkranArayuzu {
-        QStringList Basliklar;
-        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant&, const QString& b, Kitaplik::TMesajResmi,
-                                               const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                               const QStringList*) override {
-            Basliklar << b;
-            return Kitaplik::dgTamam;
-        }
-    } mesajlar;
+// A sales invoice typed by keys is stored whole: header, the account's row, the two lines and one
+// voucher; the screen then shows the stored document, and saving it again keeps its ids.
+TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    });
+    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M72', 'KAYIT TİCARET')")});
+    TFatura& f = Ekran();
+    TBekci bekci("faturanın kaydı");
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M72"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString no = f.aFaturaNo->EditText();
+    ASSERT_FALSE(no.isEmpty());
+    ASSERT_TRUE(f.FrameKontrol1->GetModified());
+    f.FrameKontrol1->Kaydet(false);
+    const int id = f.FrameKontrol1->IslemID;
+    ASSERT_GT(id, 0) << mesajlar.Kutular.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT ISLEM_KODU, BELGE_NO, CARI_KOD, TUTAR FROM ISLEMLISTE "
+                                            "WHERE ISLEM_ID = %1")
+                                 .arg(id)),
+              QStringList{QStringLiteral("13|%1|M72|187,8").arg(no)});
+    const QString satirlar = QStringLiteral(
+        "SELECT TABLO_KODU, STOK_KOD, BORC, ALACAK, SATIR_ID FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID");
+    const QStringList ilk = Satirlar(Db(), satirlar.arg(id));
+    ASSERT_EQ(ilk.size(), 3);
+    EXPECT_TRUE(ilk[0].startsWith(QStringLiteral("1||187,8|0|"))) << ilk.join(u' ').toStdString();
+    EXPECT_TRUE(ilk[1].startsWith(QStringLiteral("3|S1|0|10|"))) << ilk.join(u' ').toStdString();
+    EXPECT_TRUE(ilk[2].startsWith(QStringLiteral("3|S2|0|150|"))) << ilk.join(u' ').toStdString();
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_ID = %1").arg(id)).toInt(),
+        1);
+    OrtakIslemler::TDevirBakiyeBilgisi cari;
+    OrtakIslemler::CariDevirBakiyesi(Db(), QStringLiteral("M72"), -1, cari, TDateTime(), TDateTime());
+    EXPECT_EQ(cari.BorcToplami, Currency::fromDouble(187.8));
+    // The screen holds the stored document now.
+    EXPECT_EQ(f.aFaturaNo->EditText(), no);
+    EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.SatirSayisi(), 2);
+    EXPECT_FALSE(f.FrameKontrol1->GetModified());
+    // Saved again: the same document, the same row ids, still one voucher.
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_EQ(f.FrameKontrol1->IslemID, id);
+    EXPECT_EQ(Satirlar(Db(), satirlar.arg(id)), ilk);
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_ID = %1").arg(id)).toInt(),
+        1);
+}
+
+// A refused save shows its message, focuses the field and writes nothing; the lines stay.
+TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
+    TKayitliEkran mesajlar;
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
     TScopeGuard birak([] { Kitaplik::EkranArayuzunuAyarla(nullptr); });
-    const auto eski = FaturaKaydetKancasi;
-    FaturaKaydetKancasi = nullptr;
-    TScopeGuard geri([&] { FaturaKaydetKancasi = eski; });
     TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
     EXPECT_FALSE(f.Kaydet());
-    EXPECT_EQ(mesajlar.Basliklar, QStringList{QStringLiteral("KAYIT YAPILAMADI !")});
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("EKSİK BİLGİ !")))
+        << mesajlar.Kutular.first().toStdString();
+    QWidget* odak = QApplication::focusWidget();
+    EXPECT_TRUE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
+    EXPECT_TRUE(f.FrameKontrol1->GetModified());
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
