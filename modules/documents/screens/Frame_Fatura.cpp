@@ -484,6 +484,14 @@ using namespace FaturaEkrani;
 
 namespace {
 
+bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Arama, QString& Secilen) {
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = Tur;
+    istek.AltTur = AltTur;
+    istek.AramaMetni = Arama;
+    return KodGirisi::SecimListesiAc(istek, Secilen);
+}
+
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
     QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
 }
@@ -740,6 +748,14 @@ void TFatura::BaslikKur() {
     aCariKodu_BH->setMinimumWidth(140);
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
+    aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aPlasiyerKoduPropertiesButtonClick();
+    };
+    aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
+                                                     bool& Hata) {
+        Hata = !aPlasiyerKoduPropertiesValidate(Deger);
+        if (!Hata) Metin.clear();
+    };
     aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
     aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
     aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
@@ -967,8 +983,22 @@ void TFatura::AltBolumuKur() {
     aKurumIciNot = new KodGirisi::TvxKodEdit;
     aSevkiyatSekli = new KodGirisi::TvxKodEdit;
     aTeslimYeri = new TvxTextEdit;
-    y->Items()->CreateItem(QStringLiteral("Kurum İçi Takip "), aKurumIciNot);
-    y->Items()->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
+    aKurumIciNotAdi = new TvxLabel;
+    aSevkiyatSekliAdi = new TvxLabel;
+    auto* kn = y->Items()->CreateGroup(QString(), ldHorizontal);
+    kn->CreateItem(QStringLiteral("Kurum İçi Takip "), aKurumIciNot);
+    kn->CreateItem(QString(), aKurumIciNotAdi);
+    auto* ss = y->Items()->CreateGroup(QString(), ldHorizontal);
+    ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
+    ss->CreateItem(QString(), aSevkiyatSekliAdi);
+    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
+    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
+    aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+    };
+    aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+    };
     y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
     for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
              {TabOdeme, u"Ö&deme"},
@@ -1695,11 +1725,78 @@ void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
         grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
 }
 
+void TFatura::aKurumIciNotExit() {
+    KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+    KurumIciNot = {};
+    Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
+}
+
+void TFatura::aSevkiyatSekliExit() {
+    KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+    SevkiyatSekli = {};
+    Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
+}
+
+void TFatura::aPlasiyerKoduPropertiesButtonClick() {
+    QString kod;
+    if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
+        aPlasiyerKodu->SetEditText(kod);
+    FrameKontrolunuOdakla(aPlasiyerKodu);
+}
+
+bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
+    const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
+    if (kod.isEmpty() || !MurvaDB::AnaVeritabani) return true;
+    OrtakIslemler::TSorguKapsami q(*MurvaDB::AnaVeritabani, nullptr,
+                                   QStringLiteral("SELECT FIRST 1 KODU FROM PLASIYER WHERE KODU = :KOD"));
+    q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    q.Bitir();
+    if (var) return true;
+    // Refused; a representative chosen in the list takes its place.
+    QString secilen;
+    if (!ListedenSec(KodGirisi::slPlasiyer, 0, kod, secilen)) return false;
+    Deger = Variant(secilen);
+    return true;
+}
+
+void TFatura::KDVIstisnaListesiDoldur() {
+    // The exemption codes of the UBL-TR code list, in its order; the reasons' texts where the
+    // program has them.
+    static const char16_t* const kodlar[] = {
+        u"201", u"202", u"204", u"205", u"206", u"207", u"208", u"209", u"211", u"212", u"213",
+        u"214", u"215", u"216", u"217", u"218", u"219", u"220", u"221", u"223", u"225", u"226",
+        u"227", u"228", u"229", u"230", u"231", u"232", u"234", u"235", u"236", u"237", u"238",
+        u"239", u"240", u"250", u"301", u"302", u"303", u"304", u"305", u"306", u"307", u"308",
+        u"309", u"310", u"311", u"312", u"313", u"314", u"315", u"316", u"317", u"318", u"319",
+        u"320", u"321", u"322", u"323", u"324", u"325", u"326", u"327", u"350", u"501"};
+    static const std::pair<const char16_t*, const char16_t*> metinler[] = {
+        {u"201", u"201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"},
+        {u"250", u"250 - Kısmi İstisna Diğer"},
+        {u"301", u"301 - 11/1-a Mal ihracatı"},
+        {u"350", u"350 - İstisna Diğer"},
+        {u"501",
+         u"501 - Türkiye'de İkamet Etmeyenlere KDV Hesaplanarak Yapılan Satışlar (Yolcu Beraberi Eşya)"}};
+    const Variant secili = aKDVIstisnaSebebi->EditValue();
+    auto* p = aKDVIstisnaSebebi->Properties();
+    p->Items.clear();
+    p->Add(QString(), Variant(QString()));
+    for (const char16_t* k : kodlar) {
+        QString metin = QString::fromUtf16(k);
+        for (const auto& [kod, m] : metinler)
+            if (QString::fromUtf16(kod) == metin) metin = QString::fromUtf16(m);
+        p->Add(metin, Variant(QString::fromUtf16(k)));
+    }
+    aKDVIstisnaSebebi->SetEditValue(secili);
+}
+
 void TFatura::aEFaturaTipiPropertiesChange() {
     const QString t =
         aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : aEFaturaTipi->EditValue().toString();
     aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
     aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    if (t == u"ISTISNA") KDVIstisnaListesiDoldur();
     aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
     if (t == u"IHRACKAYITLI" && aIhracKayitliSebebi->Properties()->Items.isEmpty()) {
         auto* p = aIhracKayitliSebebi->Properties();
@@ -2003,14 +2100,22 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
         return true;
     }
     if (ad == u"grBirim") return BirimDegistir(Satir, metin);
+    if (ad == u"grDepo" || ad == u"grKDVTevOran" || ad.startsWith(u"grOzelKod")) {
+        if (!fHesaplaniyor && !KodHucresiDogrula(Satir, ad, metin)) return false;
+        if (fHesaplaniyor) {
+            if (QString* m = MetinHucresi(s, ad)) *m = metin.trimmed();
+            if (ad == u"grDepo") s.grDepo = metin.trimmed();
+            if (ad == u"grKDVTevOran") s.grKDVTevOran = metin.trimmed();
+        }
+        grFaturaModel->SatirYenile(Satir);
+        AltToplamlariGoster();
+        FrameKontrol1->SetModified(true);
+        return true;
+    }
     if (ad == u"grAciklama")
         s.grAciklama = metin;
     else if (ad == u"grGenisAciklama")
         s.grGenisAciklama = metin;
-    else if (ad == u"grDepo")
-        s.grDepo = metin.trimmed();
-    else if (ad == u"grKDVTevOran")
-        s.grKDVTevOran = metin.trimmed();
     else if (!ok)
         return false;
     else if (ad == u"grMiktar")
@@ -2057,6 +2162,76 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
     grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
     FrameKontrol1->SetModified(true);
+    return true;
+}
+
+namespace {
+
+// The group kind of a special-code column: grOzelKod1 .. grOzelKod10.
+TGrupTuru OzelKodGrubu(const QString& Sutun) {
+    static const TGrupTuru t[] = {gtOzelKod,  gtOzelKod2, gtOzelKod3, gtOzelKod4, gtOzelKod5,
+                                  gtOzelKod6, gtOzelKod7, gtOzelKod8, gtOzelKod9, gtOzelKod10};
+    const int n = Sutun.mid(9).toInt();
+    return t[std::clamp(n, 1, 10) - 1];
+}
+
+} // namespace
+
+bool TFatura::TevkifatKoduAta(int Satir, const QString& Kod) {
+    Kitaplik::TGrupKaydi g;
+    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::GrupKaydiOku(Variant(Kod), 1, gtKdvTevkifat, g))
+        return false;
+    Hesap.Satirlar[size_t(Satir)].grKDVTevOran = g.GrupKodu;
+    BelgeDovizleriniAl();
+    Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
+    return true;
+}
+
+bool TFatura::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
+    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
+    const QString g = Sutun == u"grKDVTevOran" ? Donusumler::BuyukHarfTR(Giris.trimmed()) : Giris.trimmed();
+    QString secilen;
+    if (Sutun == u"grDepo") {
+        // A warehouse that reads is taken; otherwise the list, its choice written in.
+        if (g.isEmpty()) {
+            s.grDepo.clear();
+            return true;
+        }
+        if (Kitaplik::DepoKaydiOku(Variant(g), 0, Depo)) {
+            s.grDepo = Depo.DepoKodu;
+            return true;
+        }
+        if (!ListedenSec(KodGirisi::slDepo, 0, g, secilen) ||
+            !Kitaplik::DepoKaydiOku(Variant(secilen), 0, Depo))
+            return false;
+        s.grDepo = Depo.DepoKodu;
+        return true;
+    }
+    if (Sutun == u"grKDVTevOran") {
+        if (g.isEmpty()) {
+            s.grKDVTevOran.clear();
+            BelgeDovizleriniAl();
+            Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
+            s.grKDVTevTutar = Currency();
+            return true;
+        }
+        if (TevkifatKoduAta(Satir, g)) return true;
+        return ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, QString(), secilen) &&
+               TevkifatKoduAta(Satir, secilen);
+    }
+    // A special code: a code of its group, any text where the code is kept as free text.
+    QString* hucre = MetinHucresi(s, Sutun);
+    if (!hucre) return false;
+    const TGrupTuru tur = OzelKodGrubu(Sutun);
+    Kitaplik::TGrupKaydi k;
+    if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) {
+        *hucre = g;
+        return true;
+    }
+    if (!ListedenSec(KodGirisi::slGrup, tur, g, secilen) ||
+        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, tur, k))
+        return false;
+    *hucre = k.GrupKodu;
     return true;
 }
 

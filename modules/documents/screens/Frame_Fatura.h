@@ -6,6 +6,7 @@
 // how it is captioned comes from the kind's table. A host screen of each kind holds one frame.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/FaturaEkrani.h"
@@ -268,6 +269,8 @@ public:
     MurvaExpress::TvxCurrencyEdit* aISKtutar;
     MurvaExpress::TvxTextEdit *aIthalatDosya, *aIhracatDosya, *aGumrukBeyanNo;
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
+    MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
+    Kitaplik::TGrupKaydi GrupKaydi, SevkiyatSekli, KurumIciNot, GrupKDVTevOrani;
     MurvaExpress::TvxTextEdit* aTeslimYeri;
 
     // ---- bottom bar
@@ -303,6 +306,19 @@ public:
     // The price menu at the cell editor's lower left corner, and its entries.
     void FiyatMenusunuGoster(QWidget* Editor = nullptr);
     bool FiyatListesiniAc(int Satir, bool CariHesap);
+    // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
+    // list's choice replaced it); false refuses it, without a message.
+    bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);
+    // The withholding group of the code on line Satir, the line recalculated; false: no such group.
+    bool TevkifatKoduAta(int Satir, const QString& Kod);
+    // Header look-ups: the internal note and the shipment kind (group codes with their names),
+    // the sales representative (a code of the representatives, else the list).
+    void aKurumIciNotExit();
+    void aSevkiyatSekliExit();
+    void aPlasiyerKoduPropertiesButtonClick();
+    bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
+    // The VAT exemption reasons of an exemption invoice.
+    void KDVIstisnaListesiDoldur();
 
 private:
     void BaslikKur();

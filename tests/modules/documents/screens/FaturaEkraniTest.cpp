@@ -75,6 +75,13 @@ protected:
                    : d == QStringLiteral("EUR") ? Currency(30)
                                                 : Currency(1);
         };
+        // A pick list waits for its user: here it answers at once, cancelled unless a test says.
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+            KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t),
+                                          [this](const KodGirisi::TSecimIstegi& i, QString&) {
+                                              fAcilanListeler << int(i.Tur);
+                                              return false;
+                                          });
         static bool hazir = false;
         if (!hazir) {
             hazir = true;
@@ -98,6 +105,8 @@ protected:
     }
     void TearDown() override {
         fFatura.reset();
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+            KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), nullptr);
         IslemBaslik::DovizKuruBul = nullptr;
         MurvaExpress::SistemZamaniKancasi = nullptr;
         MurvaDB::AnaVeritabani = nullptr;
@@ -175,6 +184,7 @@ protected:
 
     std::unique_ptr<QWidget> fHost;
     std::unique_ptr<TFatura> fFatura;
+    QList<int> fAcilanListeler; // the pick lists opened, by kind
 };
 
 TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
@@ -220,7 +230,10 @@ TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
     QApplication::processEvents();
     const int yeni = f.SatirEkle();
     EXPECT_EQ(f.Hesap.Satirlar[size_t(yeni)].grIskOran[0], Currency(10));
+    // An unknown special code opens its list; cancelled, the entry is refused.
     Yaz(yeni, "grOzelKod3", QStringLiteral("B1"));
+    EXPECT_EQ(fAcilanListeler, QList<int>{KodGirisi::slGrup});
+    EXPECT_TRUE(f.Hesap.Satirlar[size_t(yeni)].grOzelKod[2].isEmpty());
 }
 
 TEST_F(FaturaEkraniTest, BarkodVeMiktarGirisi) {
@@ -409,6 +422,96 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
     EXPECT_TRUE(f.FrameKontrol1->GetModified());
+}
+
+// The looked-up cells of a line: a code that reads is taken, an unknown one opens its list (of the
+// right group kind, with the entry as search text) whose choice replaces it; a cancelled list
+// refuses the entry.
+TEST_F(FaturaEkraniTest, DepoTevkifatVeOzelKodHucreleri) {
+    Calistir(Db(), {QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D72', 'ANA DEPO')"),
+                    QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) "
+                                   "VALUES (97201, 12, '5/10', 'Yarı', 5, 10)"),
+                    QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
+                                   "VALUES (97202, 14, 'B3', 'Bölge 3')")});
+    QList<std::pair<int, QString>> istenen;
+    QString cevap;
+    for (auto tur : {KodGirisi::slDepo, KodGirisi::slGrup})
+        KodGirisi::SecimListesiAyarla(tur, [&](const KodGirisi::TSecimIstegi& i, QString& Secilen) {
+            istenen.append({i.Tur == KodGirisi::slGrup ? i.AltTur : -1, i.AramaMetni});
+            Secilen = cevap;
+            return !cevap.isEmpty();
+        });
+    TScopeGuard geri([] {
+        KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, nullptr);
+        KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, nullptr);
+    });
+    TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002")); // 150 at 18 %
+    const int d = Sutun("grDepo"), t = Sutun("grKDVTevOran"), o = Sutun("grOzelKod3");
+    EXPECT_TRUE(f.HucreYaz(0, d, QStringLiteral("D72")));
+    EXPECT_FALSE(f.HucreYaz(0, d, QStringLiteral("YOK")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grDepo, QStringLiteral("D72"));
+    cevap = QStringLiteral("D72");
+    EXPECT_TRUE(f.HucreYaz(0, d, QStringLiteral("ANA")));
+    // The withholding code: its group's share of the VAT is withheld; empty, nothing is.
+    cevap.clear();
+    EXPECT_TRUE(f.HucreYaz(0, t, QStringLiteral("5/10")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevOran, QStringLiteral("5/10"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevTutar, Currency::fromDouble(13.5));
+    EXPECT_FALSE(f.HucreYaz(0, t, QStringLiteral("9/10")));
+    EXPECT_TRUE(f.HucreYaz(0, t, QString()));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevTutar, Currency());
+    // Special code 3 is a group of kind 14.
+    EXPECT_TRUE(f.HucreYaz(0, o, QStringLiteral("B3")));
+    EXPECT_FALSE(f.HucreYaz(0, o, QStringLiteral("X")));
+    cevap = QStringLiteral("B3");
+    EXPECT_TRUE(f.HucreYaz(0, o, QStringLiteral("Böl")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grOzelKod[2], QStringLiteral("B3"));
+    EXPECT_EQ(istenen, (QList<std::pair<int, QString>>{{-1, QStringLiteral("YOK")},
+                                                       {-1, QStringLiteral("ANA")},
+                                                       {12, QString()},
+                                                       {14, QStringLiteral("X")},
+                                                       {14, QStringLiteral("Böl")}}));
+}
+
+// F12 in the code cell opens the stock list and fills the line from the choice; the sales
+// representative must be one; an exemption invoice lists the VAT exemption reasons.
+TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
+    Calistir(Db(), {QStringLiteral("INSERT INTO PLASIYER (KODU, ADI_SOYADI) VALUES ('P72', 'Ayşe Satış')")});
+    QString cevap = QStringLiteral("S2");
+    for (auto tur : {KodGirisi::slStok, KodGirisi::slPlasiyer})
+        KodGirisi::SecimListesiAyarla(tur, [&](const KodGirisi::TSecimIstegi&, QString& Secilen) {
+            Secilen = cevap;
+            return !cevap.isEmpty();
+        });
+    TScopeGuard geri([] {
+        KodGirisi::SecimListesiAyarla(KodGirisi::slStok, nullptr);
+        KodGirisi::SecimListesiAyarla(KodGirisi::slPlasiyer, nullptr);
+    });
+    TFatura& f = Ekran();
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("150,00"));
+
+    Variant v(QStringLiteral("P72"));
+    EXPECT_TRUE(f.aPlasiyerKoduPropertiesValidate(v));
+    cevap.clear();
+    v = Variant(QStringLiteral("YOK"));
+    EXPECT_FALSE(f.aPlasiyerKoduPropertiesValidate(v));
+    cevap = QStringLiteral("P72");
+    EXPECT_TRUE(f.aPlasiyerKoduPropertiesValidate(v));
+    EXPECT_EQ(v.toString(), QStringLiteral("P72"));
+
+    f.aEFaturaTipi->SetEditValue(QStringLiteral("ISTISNA"));
+    const auto& ogeler = f.aKDVIstisnaSebebi->Properties()->Items;
+    ASSERT_EQ(ogeler.size(), 66);
+    EXPECT_EQ(ogeler[1].Description, QStringLiteral("201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"));
+    EXPECT_EQ(ogeler[2].Description, QStringLiteral("202"));
+    EXPECT_EQ(ogeler[65].Value.toString(), QStringLiteral("501"));
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
