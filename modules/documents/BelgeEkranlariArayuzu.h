@@ -9,6 +9,10 @@
 
 #include <QString>
 
+namespace EntegratorBaglantisi {
+struct TBasitSonuc;
+}
+
 namespace OrtakIslemler {
 
 class TBelgeEkranlariArayuzu {
@@ -31,6 +35,13 @@ public:
     // The stock quick list opened with Arama (an unknown barcode of a document line): true and the
     // chosen stock's code. The base has no list and chooses nothing.
     virtual bool StokListesindenSec(const QString& /*Arama*/, QString& /*StokKodu*/) { return false; }
+    // Asks the selected integrator whether the tax or identity number is a registered e-invoice
+    // user (connecting for the call); false, or Sonuc.Basarili false, when the query failed. The
+    // base has no integrator to ask.
+    virtual bool EFaturaMukellefiSorgula(const QString& /*VergiNo*/,
+                                         EntegratorBaglantisi::TBasitSonuc& /*Sonuc*/) {
+        return false;
+    }
 };
 
 // Not owned; nullptr restores the base.

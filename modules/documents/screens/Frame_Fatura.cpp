@@ -10,6 +10,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
@@ -20,6 +21,7 @@
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -36,6 +38,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -602,6 +605,10 @@ void TFatura::BaslikKur() {
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
     dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    // The taxpayer query's button beside the account code (its action is made with the others).
+    fMukellefDugmesi = new QToolButton;
+    fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
+    dsCariHesap->CreateItem(QString(), fMukellefDugmesi);
     CerceveBaslik1 = new TvxLabel;
     CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
     CerceveBaslik1->setVisible(false);
@@ -1086,6 +1093,8 @@ void TFatura::AksiyonlariKur() {
     actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
     actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
         "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
+    fMukellefDugmesi->setDefaultAction(actCariKodu_Mukellefmi);
+    connect(actCariKodu_Mukellefmi, &QAction::triggered, this, [this] { actCariKodu_MukellefmiExecute(); });
     PopFiyatBilgisi = new QMenu(this);
     const auto odak = [this] { return grFatura->currentIndex().row(); };
     connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered, this,
@@ -1326,7 +1335,11 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
 // ---- set-up and new document ----------------------------------------------------------------------------
 
 void TFatura::FrameKontrol1Create() {
-    actCariKodu_Mukellefmi->setVisible(Entegrator());
+    const bool eFatura =
+        !YetkiKontrol::YetkilerYuklendi() ||
+        YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdEFatura, 0).contains(YetkiKontrol::ytErisim);
+    actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
+    fMukellefDugmesi->setVisible(actCariKodu_Mukellefmi->isVisible());
     auto* otv = aOTVIstisnaSebebi->Properties();
     otv->Items.clear();
     otv->Add(QString(), Variant(QString()));
@@ -1789,6 +1802,50 @@ void TFatura::KDVIstisnaListesiDoldur() {
         p->Add(metin, Variant(QString::fromUtf16(k)));
     }
     aKDVIstisnaSebebi->SetEditValue(secili);
+}
+
+void TFatura::actCariKodu_MukellefmiExecute() {
+    const QString no = CariKaydi.Vergi_No_Tcno.trimmed();
+    EntegratorBaglantisi::TBasitSonuc sonuc;
+    if (!OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(no, sonuc) || !sonuc.Basarili) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("Sorgulama yapılamadı. Lütfen internet bağlantınızı kontrol edin ve entegratör "
+                           "ayarlarınızı gözden geçirin."),
+            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    const bool kayitli = Donusumler::VarMantiksal(sonuc.Sonuc);
+    if (kayitli) {
+        QApplication::beep();
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("Bu firma E-Fatura Mükellefidir.\r\nCari kartı ayarlarınız E-Fatura mükellefi "
+                           "olacak şekilde değiştirilmiştir."),
+            QStringLiteral("E-FATURA MÜKELLEFİ"), Kitaplik::mrDikkat2, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+    } else {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("%1 Vergi/TC kimlik numaralı firma E-Fatura mükellefi değildir.").arg(no),
+            QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+            Kitaplik::dgTamam, nullptr);
+    }
+    if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty()) {
+        fb::Transaction tr(MurvaDB::AnaVeritabani);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        {
+            OrtakIslemler::TSorguKapsami q(
+                *MurvaDB::AnaVeritabani, &tr,
+                QStringLiteral("UPDATE CARI SET EFATURA_TABI = :TABI WHERE KODU = :KODU"));
+            q.St()
+                .ParamByName(QStringLiteral("TABI"))
+                ->SetAsString(kayitli ? QStringLiteral("T") : QStringLiteral("F"));
+            q.St().ParamByName(QStringLiteral("KODU"))->SetAsString(CariKaydi.Kodu);
+            q.Calistir();
+        }
+        tr.Commit();
+        CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
+    }
+    CerceveBaslik1->setVisible(kayitli);
 }
 
 void TFatura::aEFaturaTipiPropertiesChange() {

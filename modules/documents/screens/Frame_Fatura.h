@@ -28,6 +28,7 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class TdxLayoutControl;
 class TdxLayoutGroup;
 class TdxLayoutItem;
@@ -319,6 +320,9 @@ public:
     bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
     // The VAT exemption reasons of an exemption invoice.
     void KDVIstisnaListesiDoldur();
+    // The taxpayer query of the account (the button next to its code): the answer shown, the
+    // account's e-invoice mark stored, the taxpayer band following it.
+    void actCariKodu_MukellefmiExecute();
 
 private:
     void BaslikKur();
@@ -334,6 +338,7 @@ private:
     FaturaTurleri::TFaturaFrameTipi fFrameTipi = FaturaTurleri::ftSatis;
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
+    QToolButton* fMukellefDugmesi = nullptr;
     void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };

@@ -7,7 +7,9 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/documents/Bakiyeler.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -512,6 +514,50 @@ TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
     EXPECT_EQ(ogeler[1].Description, QStringLiteral("201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"));
     EXPECT_EQ(ogeler[2].Description, QStringLiteral("202"));
     EXPECT_EQ(ogeler[65].Value.toString(), QStringLiteral("501"));
+}
+
+// The taxpayer query asks the integrator through the documents' screen interface: the answer is
+// shown, stored on the account and followed by the band; a failed query changes nothing.
+TEST_F(FaturaEkraniTest, MukellefSorgusu) {
+    struct TEntegrator final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QStringList Sorulan;
+        int Cevap = -1; // -1 the query fails, 0 not registered, 1 registered
+        bool EFaturaMukellefiSorgula(const QString& No, EntegratorBaglantisi::TBasitSonuc& S) override {
+            Sorulan << No;
+            S.Basarili = Cevap >= 0;
+            S.Sonuc = Variant(Cevap == 1);
+            return true;
+        }
+    } entegrator;
+    OrtakIslemler::BelgeEkranlariAyarla(&entegrator);
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] {
+        OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+    });
+    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, EFATURA_TABI) VALUES "
+                                   "('M73', 'SORGU AŞ', '1234567890', 'F')")});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditText(QStringLiteral("M73"));
+    f.aCariKodu_BHExit();
+    const QString tabi = QStringLiteral("SELECT EFATURA_TABI FROM CARI WHERE KODU = 'M73'");
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
+    entegrator.Cevap = 1;
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("T"));
+    EXPECT_FALSE(f.CerceveBaslik1->isHidden());
+    entegrator.Cevap = 0;
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
+    EXPECT_TRUE(f.CerceveBaslik1->isHidden());
+    EXPECT_EQ(entegrator.Sorulan, QStringList(3, QStringLiteral("1234567890")));
+    ASSERT_EQ(mesajlar.Kutular.size(), 3);
+    EXPECT_TRUE(mesajlar.Kutular[0].startsWith(QStringLiteral("DİKKAT ! | Sorgulama yapılamadı.")));
+    EXPECT_TRUE(mesajlar.Kutular[1].startsWith(QStringLiteral("E-FATURA MÜKELLEFİ | Bu firma")));
+    EXPECT_EQ(mesajlar.Kutular[2], QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL | 1234567890 Vergi/TC kimlik "
+                                                  "numaralı firma E-Fatura mükellefi değildir."));
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
