@@ -10,12 +10,14 @@
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/documents/Bakiyeler.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ModulKaydi.h"
 
 #include <QApplication>
 #include <QTableWidget>
@@ -558,6 +560,25 @@ TEST_F(FaturaEkraniTest, MukellefSorgusu) {
     EXPECT_TRUE(mesajlar.Kutular[1].startsWith(QStringLiteral("E-FATURA MÜKELLEFİ | Bu firma")));
     EXPECT_EQ(mesajlar.Kutular[2], QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL | 1234567890 Vergi/TC kimlik "
                                                   "numaralı firma E-Fatura mükellefi değildir."));
+}
+
+// Every special invoice and receipt with a screen of its own has a right of its own, so a user can
+// be given or refused it.
+TEST_F(FaturaEkraniTest, OzelTurlerinHaklari) {
+    BelgelerModulunuKaydet();
+    QSet<int> kodlar;
+    for (int t = ftSatisPerakende; t <= ftHalMakbuzu; ++t) {
+        if (t == ftAlisIhracKayitli) continue; // a voucher form of the vouchers' rights
+        SCOPED_TRACE(t);
+        const QString ekran = HakEkranAdi(TFaturaFrameTipi(t));
+        const ModulKaydi::TYetkiTanimi* tanim = nullptr;
+        for (const auto& y : ModulKaydi::Yetkiler())
+            if (ekran == QLatin1String(y.EkranAdi)) tanim = &y;
+        ASSERT_NE(tanim, nullptr) << ekran.toStdString();
+        EXPECT_EQ(tanim->Modul, YetkiKontrol::mdFatura);
+        kodlar.insert(tanim->Kod);
+    }
+    EXPECT_EQ(kodlar.size(), 18);
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
