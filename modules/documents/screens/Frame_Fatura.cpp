@@ -11,6 +11,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
+#include "einvoice/integration/UBLFaturaOlustur.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
@@ -2346,6 +2347,34 @@ void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahilden
                      : KdvDahildenHaric ? Deger / (1 + oran / 100)
                                         : Deger * (1 + oran / 100);
     HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
+}
+
+void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const {
+    Gruplar.clear();
+    for (const TSatirHucreleri& s : Hesap.Satirlar) {
+        const QString oran = s.grKDVTevOran.trimmed();
+        if (oran.isEmpty()) continue;
+        auto g =
+            std::find_if(Gruplar.begin(), Gruplar.end(), [&](const UBLFaturaOlustur::TKDVTevkifatBilgisi& b) {
+                return b.TevkifatKodu == s.grTEVKIFATVergiKodu && b.Oran == oran;
+            });
+        if (g == Gruplar.end()) {
+            Gruplar.emplace_back();
+            g = Gruplar.end() - 1;
+            g->TevkifatKodu = s.grTEVKIFATVergiKodu;
+            g->Oran = oran;
+        }
+        g->Matrah += s.grAraToplam;
+        g->KDV += s.grKdvTutar;
+        g->TevkifatTutari += s.grKDVTevTutar;
+    }
+    for (auto& g : Gruplar) {
+        Kitaplik::TGrupKaydi k;
+        Kitaplik::GrupKaydiOku(Variant(g.Oran), 1, gtKdvTevkifat, k);
+        g.Carpan = k.Carpan;
+        g.Bolen = k.Bolen;
+        g.GercekOran = double(g.Carpan) / double(g.Bolen == 0 ? 1 : g.Bolen) * 100;
+    }
 }
 
 void TFatura::SatirIDleriniSifirla() {

@@ -40,6 +40,9 @@ class TSatirDoldurucu;
 namespace FaturaKontrolu {
 struct TKontrolSonucu;
 }
+namespace UBLFaturaOlustur {
+struct TKDVTevkifatBilgisi;
+}
 
 namespace FaturaEkrani {
 
@@ -320,6 +323,9 @@ public:
     bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
     // The VAT exemption reasons of an exemption invoice.
     void KDVIstisnaListesiDoldur();
+    // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
+    // of their first line) with their base, VAT, withheld VAT and the rate's share.
+    void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;
     // The taxpayer query of the account (the button next to its code): the answer shown, the
     // account's e-invoice mark stored, the taxpayer band following it.
     void actCariKodu_MukellefmiExecute();

@@ -8,6 +8,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
+#include "einvoice/integration/UBLFaturaOlustur.h"
 #include "modules/documents/Bakiyeler.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
@@ -471,6 +472,26 @@ TEST_F(FaturaEkraniTest, DepoTevkifatVeOzelKodHucreleri) {
     cevap = QStringLiteral("B3");
     EXPECT_TRUE(f.HucreYaz(0, o, QStringLiteral("Böl")));
     EXPECT_EQ(f.Hesap.Satirlar[0].grOzelKod[2], QStringLiteral("B3"));
+    // Two lines of one code and rate and a third of another rate make two withholding groups.
+    f.Hesap.Satirlar[0].grTEVKIFATVergiKodu = QStringLiteral("601");
+    f.HucreYaz(0, t, QStringLiteral("5/10"));
+    for (const char* oran : {"5/10", "9/10"}) {
+        const int i = f.SatirEkle();
+        f.Hesap.Satirlar[size_t(i)] = f.Hesap.Satirlar[0];
+        f.Hesap.Satirlar[size_t(i)].grKDVTevOran = QLatin1String(oran);
+    }
+    f.SatirEkle(); // without a rate: no group
+    std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi> gruplar;
+    f.TevkifatGrupla(gruplar);
+    ASSERT_EQ(gruplar.size(), 2u);
+    EXPECT_EQ(gruplar[0].Oran, QStringLiteral("5/10"));
+    EXPECT_EQ(gruplar[0].TevkifatKodu, QStringLiteral("601"));
+    EXPECT_EQ(gruplar[0].Matrah, Currency(300));
+    EXPECT_EQ(gruplar[0].KDV, Currency(54));
+    EXPECT_EQ(gruplar[0].TevkifatTutari, Currency(27));
+    EXPECT_EQ(gruplar[0].GercekOran, 50);
+    EXPECT_EQ(gruplar[1].Oran, QStringLiteral("9/10"));
+    EXPECT_EQ(gruplar[1].GercekOran, 0); // no such group: nothing to divide
     EXPECT_EQ(istenen, (QList<std::pair<int, QString>>{{-1, QStringLiteral("YOK")},
                                                        {-1, QStringLiteral("ANA")},
                                                        {12, QString()},
