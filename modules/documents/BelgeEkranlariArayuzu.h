@@ -38,6 +38,9 @@ public:
     // Asks the selected integrator whether the tax or identity number is a registered e-invoice
     // user (connecting for the call); false, or Sonuc.Basarili false, when the query failed. The
     // base has no integrator to ask.
+    // Opens the barcode-label form for the stock lines of the saved document (the stock wing's);
+    // false when there is none to open.
+    virtual bool EtiketBasimiAc(int /*IslemID*/) { return false; }
     virtual bool EFaturaMukellefiSorgula(const QString& /*VergiNo*/,
                                          EntegratorBaglantisi::TBasitSonuc& /*Sonuc*/) {
         return false;

@@ -10,15 +10,20 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "einvoice/integration/DijitalImza.h"
+#include "einvoice/integration/EFaturaDosyasi.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
+#include "einvoice/ubl/XMLSemaKontrol.h"
 #include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/Numaralama.h"
+#include "modules/documents/Ortak.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/SonFiyatlar.h"
 #include "platform/firebird/Statement.h"
@@ -29,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -494,6 +500,15 @@ bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Ar
     istek.AltTur = AltTur;
     istek.AramaMetni = Arama;
     return KodGirisi::SecimListesiAc(istek, Secilen);
+}
+
+TDateTime TarihDegeri(const TvxDateEdit* e) {
+    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
+}
+
+QString Deger(const TcxCustomEdit* e) {
+    const Variant v = e->EditValue();
+    return v.isNullOrEmpty() ? QString() : v.toString();
 }
 
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
@@ -1091,6 +1106,11 @@ void TFatura::AksiyonlariKur() {
     actExcelGonder =
         aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
     actEtiketBasimi = aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
+    // The two commands of the e-invoice side; their keys work anywhere on the screen.
+    for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(actEFaturaOlustur, &QAction::triggered, this, [this] { OI_eFaturaOlusturGerceklestir(); });
+    connect(actEtiketBasimi, &QAction::triggered, this, [this] { OI_EtiketBasimiGerceklestir(); });
     actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
     actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
         "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
@@ -2377,6 +2397,193 @@ void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>&
     }
 }
 
+UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
+    using namespace UBLFaturaOlustur;
+    grFatura->DuzenlemeyiBitir();
+    BelgeDovizleriniAl();
+    const auto secim = [](const TvxImageComboBox* e) {
+        return TSecim{Deger(e), Deger(e).isEmpty() ? QString() : e->EditText()};
+    };
+    TFaturaBilgisi b;
+    b.Tarih = TarihDegeri(aTarih);
+    b.Saat = aSaat->EditText().trimmed();
+    b.UUID = aUUID->EditText().trimmed();
+    b.FaturaProfili = ProfilDegeri(this);
+    b.EFaturaTipi = Deger(aEFaturaTipi);
+    b.KDVIstisnaSebebi = secim(aKDVIstisnaSebebi);
+    b.OTVIstisnaSebebi = secim(aOTVIstisnaSebebi);
+    b.DovizCinsi = Hesap.Belge.aDovizCinsi;
+    b.OrjinalDoviz = Hesap.Belge.aOrjinalDoviz;
+    b.DovizKuru = Hesap.Belge.aDovizKuru.toDouble();
+    b.Notlar1 = aNotlar1_GY->EditText();
+    b.Notlar2 = aNotlar2_GY->EditText();
+    b.VadesiMetni = aVadesi->EditText();
+    b.Vadesi = TarihDegeri(aVadesi);
+    b.SiparisNo = aSiparisNo->EditText();
+    b.SiparisTarihi = TarihDegeri(aSiparisTarihi);
+    b.IrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
+    b.IrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
+    b.EArsivIrsaliyeYerineGecer = aEArsivIrsaliyeYerineGecer->Checked();
+    b.EArsivOdemeSekli = Deger(aEArsivOdemeSekli);
+    b.EArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
+    b.EArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
+    b.EArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
+    b.EArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
+    b.EArsivTasiyisiciUnvani = aEArsivTasiyisiciUnvani->EditText();
+    b.EArsivTasiyiciTCNo = aEArsivTasiyiciTCNo->EditText();
+    b.IslemID = FrameKontrol1->IslemID;
+    b.Entegrator = AyarTamsayi(125);
+
+    Kitaplik::TFirmaBilgileri firma;
+    if (MurvaDB::AnaVeritabani) Kitaplik::FirmaBilgileriOku(firma);
+    b.Firma = {firma.UNVANI,        firma.ADRES1,   firma.ADRES2,  firma.ADRES_ILILCE,
+               firma.VERGI_DAIRESI, firma.VERGI_NO, firma.TELEFON, firma.FAKS,
+               firma.EMAIL,         firma.WEB,      QString(),     QString()};
+    const Kitaplik::TCariKaydi& c = CariKaydi;
+    TCariKaydi& k = b.CariKaydi;
+    k.Unvani = c.Unvani;
+    k.Web = c.Web;
+    k.Is_Telefonu1 = c.Is_Telefonu1;
+    k.Faks1 = c.Faks1;
+    k.Eposta = c.Eposta;
+    k.Ihracat_GercekKisi = c.Ihracat_GercekKisi;
+    k.Ihracat_ResmiUnvan = c.Ihracat_ResmiUnvan;
+    k.Ihracat_VKN = c.Ihracat_VKN;
+    k.Turist_Pasaport_No = c.Turist_Pasaport_No;
+    k.Turist_Pasaport_Tarihi = c.Turist_Pasaport_Tarihi;
+    k.Turist_Uyrugu = c.Turist_Uyrugu;
+    k.Turist_BankaAdi = c.Turist_BankaAdi;
+    k.Turist_BankaSube = c.Turist_BankaSube;
+    k.Turist_BankaHesapNo = c.Turist_BankaHesapNo;
+    k.Turist_BankaDovizCinsi = c.Turist_BankaDovizCinsi;
+    k.Turist_OdemeNotu = c.Turist_OdemeNotu;
+    k.AraciKurum_VKN = c.AraciKurum_VKN;
+    k.AraciKurum_Unvani = c.AraciKurum_Unvani;
+    k.AraciKurum_Adres_Ulke = c.AraciKurum_Adres_Ulke;
+    k.AraciKurum_Adres_Il = c.AraciKurum_Adres_Il;
+    k.AraciKurum_Adres_Ilce = c.AraciKurum_Adres_Ilce;
+    k.AraciKurum_Adres_Mahalle = c.AraciKurum_Adres_Mahalle;
+    k.AraciKurum_Adres_Semt = c.AraciKurum_Adres_Semt;
+    k.AraciKurum_Adres_Cadde = c.AraciKurum_Adres_Cadde;
+    k.AraciKurum_Adres_Sokak = c.AraciKurum_Adres_Sokak;
+    k.AraciKurum_Adres_Blok = c.AraciKurum_Adres_Blok;
+    k.AraciKurum_Adres_Bina = c.AraciKurum_Adres_Bina;
+    k.AraciKurum_Adres_Kapi = c.AraciKurum_Adres_Kapi;
+    k.AraciKurum_Adres_Daire = c.AraciKurum_Adres_Daire;
+    k.AraciKurum_Adres_PostaKodu = c.AraciKurum_Adres_PostaKodu;
+    k.AraciKurum_Adres_Urn = c.AraciKurum_Adres_Urn;
+    if (MurvaDB::AnaVeritabani && !c.Kodu.isEmpty()) {
+        OrtakIslemler::TTeslimEdenBilgisi t;
+        OrtakIslemler::TeslimEdenBilgisiAl(c.Kodu, EkranBelgesi().aCariAdresKodu, t);
+        b.MusteriAdresi = {t.Unvani, t.Adresi, t.IlIlce, t.VergiDairesi, t.VergiTcNo};
+    }
+
+    for (const auto& r : Hesap.memAltToplamlar) {
+        const TAltToplam a{r.RaporDoviz, r.Doviz, r.TL};
+        if (r.Adi == u"Genel Toplam")
+            b.GenelToplam = a;
+        else if (r.Adi == u"Toplam Tutar")
+            b.ToplamTutar = a;
+        else if (r.Adi == u"Ara Toplam")
+            b.AraToplam = a;
+        else if (r.Adi == u"İndirim")
+            b.Indirim = a;
+        else if (r.Adi == u"K.D.V.")
+            b.KDV = a;
+        else if (r.Adi == u"ÖTV")
+            b.OTV = a;
+        else if (r.Adi == u"KDV Tevkifatı")
+            b.KDVTevkifati = a;
+    }
+    b.GenelToplamIngilizce =
+        OrtakIslemler::TOrtak::YaziylaIngilizce(KavData::DovizKodu(b.DovizCinsi), b.GenelToplam.Belge);
+    for (const auto& r : Hesap.memKDVDagilimi)
+        b.KDVDagilimi.push_back({r.Oran.toDouble(), r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
+    for (const auto& r : Hesap.memOTVDagilimi)
+        b.OTVDagilimi.push_back({TSecim{r.Kod, r.Kod}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
+    TevkifatGrupla(b.TevkifatGruplari);
+    for (const TSatirHucreleri& s : Hesap.Satirlar) {
+        if (s.grStokKodu.trimmed().isEmpty()) continue;
+        TSatirBilgisi l;
+        l.StokAdi = s.grStokAdi;
+        l.Aciklama = s.grAciklama;
+        l.Birim = s.grBirim;
+        l.Miktar = s.grMiktar;
+        l.BirimFiyat = s.grBirimFiyat;
+        l.AraToplamHucresi = s.grAraToplam;
+        l.OTVVergiTuru = {s.grOTVVergiTuru, s.grOTVVergiTuru};
+        l.FaturaSatirIslemTipi = s.grFaturaSatirIslemTipi;
+        l.Toplam = s.grToplam.toDouble();
+        l.Indirim = s.grIskTutar.toDouble();
+        l.IndirimOraniSatirOrtalama = l.Toplam > 0 ? l.Indirim / l.Toplam * 100 : 0;
+        l.AraToplam = s.grAraToplam.toDouble();
+        l.KDVOrani = s.grKdvOran.toDouble();
+        l.KDV = s.grKdvTutar.toDouble();
+        l.OTVOrani = s.grOTVoran.toDouble();
+        l.OTV = s.grOTVTutar.toDouble();
+        l.StopajOran = s.grStopajOran.toDouble();
+        l.Stopaj = s.grStopaj.toDouble();
+        l.KDVTevOran = s.grKDVTevOran;
+        l.KDVTevkifat = s.grKDVTevTutar.toDouble();
+        l.TEVKIFATVergiKodu = s.grTEVKIFATVergiKodu;
+        l.GTIP = s.grFaturaGTIP;
+        l.KABIN_MARKASI = s.grFaturaKABIN_MARKASI;
+        l.KABIN_CINSI = s.grFaturaKABIN_CINSI;
+        l.TESLIM_SEKLI = s.grFaturaTESLIM_SEKLI;
+        l.GUMRUK_TAKIP_NO = s.grFaturaGUMRUK_TAKIP_NO;
+        l.GONDERIM_SEKLI = s.grFaturaGONDERIM_SEKLI;
+        l.TESLIM_ODEME_ULKE = s.grFaturaTESLIM_ODEME_ULKE;
+        l.TESLIM_ODEME_SEHIR = s.grFaturaTESLIM_ODEME_SEHIR;
+        l.TESLIM_ODEME_ILCE = s.grFaturaTESLIM_ODEME_ILCE;
+        l.KABIN_ADEDI = s.grFaturaKABIN_ADEDI;
+        l.KABIN_NUMARASI = s.grFaturaKABIN_NUMARASI;
+        b.Satirlar.push_back(std::move(l));
+    }
+    return b;
+}
+
+void TFatura::OI_eFaturaOlusturGerceklestir() {
+    const QString no = aFaturaNo->EditText();
+    const UBLFaturaOlustur::TFaturaBilgisi belge = EFaturaBilgisi();
+    const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                          const QStringList* Ayrinti = nullptr) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, Ayrinti);
+    };
+    if (UBLFaturaOlustur::UBLXMLMetni(belge, no).isEmpty()) {
+        mesaj(QStringLiteral("XML Oluşturulamadı"), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        return;
+    }
+    const QString onerilen = EFaturaDosyasi::OnerilenDosyaAdi(belge.Tarih, no);
+    const QString dosya =
+        EFaturaDosyasiSor ? EFaturaDosyasiSor(onerilen)
+                          : QFileDialog::getSaveFileName(this, QStringLiteral("E-Fatura Kaydet"), onerilen,
+                                                         QStringLiteral("E-Fatura XML Dosyası (*.xml)"));
+    if (dosya.isEmpty()) return;
+    // The firm's signing certificate, when one is set up.
+    const EFaturaDosyasi::TImzalayici imzala = [](QStringList& Metin, const QString& BelgeNo) {
+        const auto sertifika = DijitalImza::AktifSertifika();
+        return sertifika && DijitalImza::XMLImzala(Metin, BelgeNo, sertifika) == DijitalImza::ImzaTamam;
+    };
+    const EFaturaDosyasi::TSonuc sonuc =
+        EFaturaDosyasi::EFaturaDosyasiOlustur(belge, no, dosya, imzala, XMLSemaKontrol::FaturaSemaDosyasi());
+    for (const EFaturaDosyasi::TMesaj& m : sonuc.Mesajlar) {
+        const Kitaplik::TMesajResmi resim =
+            m.Metin.contains(QStringLiteral("imzalanamadı")) ? Kitaplik::mrHata : Kitaplik::mrDikkat1;
+        mesaj(m.Metin, m.Baslik, resim, m.Ayrintilar.isEmpty() ? nullptr : &m.Ayrintilar);
+    }
+}
+
+void TFatura::OI_EtiketBasimiGerceklestir() {
+    if (FrameKontrol1->IslemID < 1) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Önce kayıt işlemi yapınız.")),
+                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    OrtakIslemler::BelgeEkranlari().EtiketBasimiAc(FrameKontrol1->IslemID);
+}
+
 void TFatura::SatirIDleriniSifirla() {
     std::fill(grFaturaSatirID.begin(), grFaturaSatirID.end(), 0);
 }
@@ -2508,15 +2715,6 @@ bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
 // ---- saving --------------------------------------------------------------------------------------------
 
 namespace {
-
-TDateTime TarihDegeri(const TvxDateEdit* e) {
-    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
-}
-
-QString Deger(const TcxCustomEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? QString() : v.toString();
-}
 
 // The item shown, or -1 while the editor's item is hidden (the kind does not ask for it).
 int GorunurSecim(const TvxImageComboBox* e, const TdxLayoutItem* Oge) {
@@ -2664,6 +2862,14 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
     SayacServisi::TSayacServisi sayac(&db);
     FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
+    // The e-document's draft carries the invoice as the screen shows it, with the UUID and number
+    // validation completed.
+    kaydedici.UBLXMLOlustur = [this](const FaturaEkrani::TFaturaEkrani& Belge, QString& Xml) {
+        UBLFaturaOlustur::TFaturaBilgisi b = EFaturaBilgisi();
+        b.UUID = Belge.aUUID;
+        Xml = UBLFaturaOlustur::UBLXMLMetni(b, Belge.aFaturaNo);
+        return !Xml.isEmpty();
+    };
     FaturaKaydi::TKaydetSonucu sonuc;
     // The result pop-up and a new document after it come once the stored document is on show.
     if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {

@@ -42,7 +42,8 @@ struct TKontrolSonucu;
 }
 namespace UBLFaturaOlustur {
 struct TKDVTevkifatBilgisi;
-}
+struct TFaturaBilgisi;
+} // namespace UBLFaturaOlustur
 
 namespace FaturaEkrani {
 
@@ -326,6 +327,15 @@ public:
     // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
     // of their first line) with their base, VAT, withheld VAT and the rate's share.
     void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;
+    // The document as the UBL-TR invoice is built from it.
+    UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi();
+    // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
+    // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
+    void OI_eFaturaOlusturGerceklestir();
+    void OI_EtiketBasimiGerceklestir();
+    // The file the e-invoice goes to, asked with the proposed name (empty: cancelled); unset, the
+    // save dialog "E-Fatura Kaydet" asks.
+    std::function<QString(const QString& OnerilenAd)> EFaturaDosyasiSor;
     // The taxpayer query of the account (the button next to its code): the answer shown, the
     // account's e-invoice mark stored, the taxpayer band following it.
     void actCariKodu_MukellefmiExecute();

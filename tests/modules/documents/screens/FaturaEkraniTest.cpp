@@ -21,7 +21,9 @@
 #include "ui/framework/ModulKaydi.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
@@ -600,6 +602,63 @@ TEST_F(FaturaEkraniTest, OzelTurlerinHaklari) {
         kodlar.insert(tanim->Kod);
     }
     EXPECT_EQ(kodlar.size(), 18);
+}
+
+// "Etiket Bastır" (Alt+B) asks for a save first and then opens the label form of the stored
+// document; "e-Fatura Oluştur" writes the invoice where the user chooses, proposing a name of the
+// date and the number without blanks, with its viewing copy.
+TEST_F(FaturaEkraniTest, EtiketVeEFaturaDosyasiKomutlari) {
+    struct TEtiketler final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QList<int> Acilan;
+        bool EtiketBasimiAc(int IslemID) override {
+            Acilan << IslemID;
+            return true;
+        }
+    } etiketler;
+    OrtakIslemler::BelgeEkranlariAyarla(&etiketler);
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] {
+        OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+    });
+    TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    f.grFatura->setFocus();
+    QTest::keyClick(f.grFatura, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(mesajlar.Kutular, QStringList{QStringLiteral("DİKKAT ! | Önce kayıt işlemi yapınız.")});
+    EXPECT_TRUE(etiketler.Acilan.isEmpty());
+    Belge(9401, 13, tkstok, {{94011, QStringLiteral("S1")}});
+    f.FrameKontrol1->SetModified(false);
+    f.Ac(9401, false, QString());
+    f.actEtiketBasimi->trigger();
+    EXPECT_EQ(etiketler.Acilan, QList<int>{9401});
+
+    TFatura& e = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    e.aFaturaNo->SetEditText(QStringLiteral("ABC 2024 000000007"));
+    e.aTarih->SetDate(EncodeDate(2024, 3, 5));
+    QTemporaryDir klasor;
+    QString onerilen;
+    e.EFaturaDosyasiSor = [&](const QString& Ad) {
+        onerilen = Ad;
+        return klasor.filePath(Ad);
+    };
+    mesajlar.Kutular.clear();
+    e.actEFaturaOlustur->trigger();
+    EXPECT_EQ(onerilen, QStringLiteral("E-Fatura_2024-03-05_ABC2024000000007.xml"));
+    EXPECT_TRUE(QFile::exists(klasor.filePath(onerilen))) << mesajlar.Kutular.join(u'\n').toStdString();
+    QFile gorunum(klasor.filePath(QStringLiteral("E-Fatura_2024-03-05_ABC2024000000007_Görüntüle.xml")));
+    ASSERT_TRUE(gorunum.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(gorunum.readLine()).contains(QStringLiteral("general.xslt")));
+    // No signing certificate here: the unsigned invoice is written and the user is told.
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_EQ(mesajlar.Kutular.first(), QStringLiteral("DİKKAT ! | E-Faturanız imzalanamadı"));
+    // Cancelled: nothing more is written.
+    QFile::remove(klasor.filePath(onerilen));
+    e.EFaturaDosyasiSor = [](const QString&) { return QString(); };
+    e.actEFaturaOlustur->trigger();
+    EXPECT_FALSE(QFile::exists(klasor.filePath(onerilen)));
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
