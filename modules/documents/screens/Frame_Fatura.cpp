@@ -511,6 +511,14 @@ QString Deger(const TcxCustomEdit* e) {
     return v.isNullOrEmpty() ? QString() : v.toString();
 }
 
+// The group kind of a special-code column: grOzelKod1 .. grOzelKod10.
+TGrupTuru OzelKodGrubu(const QString& Sutun) {
+    static const TGrupTuru t[] = {gtOzelKod,  gtOzelKod2, gtOzelKod3, gtOzelKod4, gtOzelKod5,
+                                  gtOzelKod6, gtOzelKod7, gtOzelKod8, gtOzelKod9, gtOzelKod10};
+    const int n = Sutun.mid(9).toInt();
+    return t[std::clamp(n, 1, 10) - 1];
+}
+
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
     QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
 }
@@ -995,6 +1003,42 @@ void TFatura::AltBolumuKur() {
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     y->Items()->CreateItem(QString(), not_);
     TabOzelAlanlar = sayfa(y);
+    {
+        auto* g = y->Items()->CreateGroup(QString(), ldHorizontal);
+        auto* kodlar = g->CreateGroup();
+        auto* digerleri = g->CreateGroup();
+        for (size_t n = 0; n < erOzelKod.size(); ++n) {
+            erOzelKod[n] = new KodGirisi::TvxKodEdit;
+            OzelAlanOgeleri[n] = kodlar->CreateItem(QStringLiteral("Özel Kod %1").arg(n + 1), erOzelKod[n]);
+            KodGirisi::TvxKodEdit* e = erOzelKod[n];
+            const TGrupTuru tur = OzelKodGrubu(QStringLiteral("grOzelKod%1").arg(n + 1));
+            e->Properties()->OnButtonClick = [e, tur](TcxCustomEdit*, int) {
+                QString kod;
+                if (ListedenSec(KodGirisi::slGrup, tur, e->EditText().trimmed(), kod)) e->SetEditText(kod);
+            };
+            // A code of the group (any text where the code is kept as free text), else the list.
+            e->OnExit = [e, tur](KodGirisi::TvxKodEdit*) {
+                const QString g = e->EditText().trimmed();
+                Kitaplik::TGrupKaydi k;
+                if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) return;
+                QString kod;
+                e->SetEditText(ListedenSec(KodGirisi::slGrup, tur, g, kod) &&
+                                       Kitaplik::GrupKaydiOku(Variant(kod), 1, tur, k)
+                                   ? k.GrupKodu
+                                   : QString());
+            };
+        }
+        for (size_t n = 0; n < 3; ++n) {
+            erOzelTarih[n] = TarihEditoru();
+            OzelAlanOgeleri[10 + n] =
+                digerleri->CreateItem(QStringLiteral("Özel Tarih %1").arg(n + 1), erOzelTarih[n]);
+        }
+        for (size_t n = 0; n < 3; ++n) {
+            erOzelTutar[n] = new TvxCurrencyEdit;
+            OzelAlanOgeleri[13 + n] =
+                digerleri->CreateItem(QStringLiteral("Özel Tutar %1").arg(n + 1), erOzelTutar[n]);
+        }
+    }
     TabIthalatIhracat = sayfa(y);
     aIthalatDosya = new TvxTextEdit;
     aIhracatDosya = new TvxTextEdit;
@@ -1214,7 +1258,7 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     SekmeGoster(AltGirisSekmeleri, TabOdeme, true);
     SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, true);
     SekmeGoster(AltGirisSekmeleri, TabGenelIndirim, true);
-    SekmeGoster(AltGirisSekmeleri, TabOzelAlanlar, false);
+    SekmeGoster(AltGirisSekmeleri, TabOzelAlanlar, OzelKodSatiriAyarla());
     LTESLIMTARIHI->SetVisible(false);
     LYTEKLIF2->SetVisible(false);
     LYSTOKGIRISCIKIS->SetVisible(false);
@@ -1351,6 +1395,52 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
         !YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdTaksit, 0).contains(YetkiKontrol::ytErisim))
         FrameKontrol1->Komutlar -= fkTaksit;
     Yerlesim->EndUpdate();
+}
+
+bool TFatura::OzelKodSatiriAyarla() {
+    // The caption setting and the free-text setting of each special code, and the grid column's.
+    static const uint8_t basliklar[] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    static const uint8_t turler[] = {35, 36, 37, 38, 83, 84, 85, 86, 87, 88};
+    const auto ayarMetni = [](uint8_t No) {
+        if (!AyarlarAcik()) return QString();
+        Variant v;
+        ProgramAyarlari::AyarDegeriOku(No, v);
+        return Donusumler::VarMetin(v).trimmed();
+    };
+    const auto alanMetni = [](const char* Alan) {
+        if (!AyarlarAcik()) return QString();
+        return Donusumler::VarMetin(ProgramAyarlari::AyarKaynagi()->AlanDegeri(QLatin1String(Alan)))
+            .trimmed();
+    };
+    bool gorunen = false;
+    for (size_t n = 0; n < erOzelKod.size(); ++n) {
+        // Shown when the firm named it (its column not blank); captioned by its setting.
+        const bool adli =
+            !alanMetni(QStringLiteral("OZEL_KOD%1").arg(n + 1).toLatin1().constData()).isEmpty();
+        const QString baslik = adli ? ayarMetni(basliklar[n]) : QString();
+        const bool metin = ayarMetni(turler[n]) == u"metin";
+        auto& dugmeler = erOzelKod[n]->Properties()->Buttons;
+        for (auto& d : dugmeler)
+            d.Visible = !metin;
+        erOzelKod[n]->UpdateButtons();
+        OzelAlanOgeleri[n]->SetCaption(baslik);
+        OzelAlanOgeleri[n]->SetVisible(!baslik.isEmpty());
+        gorunen = gorunen || !baslik.isEmpty();
+        const int sutun = SutunIndeksi(QStringLiteral("grOzelKod%1").arg(n + 1));
+        grFaturaModel->Basliklar[sutun] = ayarMetni(basliklar[n]).isEmpty()
+                                              ? QStringLiteral("Özel Kod %1").arg(n + 1)
+                                              : ayarMetni(basliklar[n]);
+    }
+    static const char* const alanlar[] = {"OZELTARIH1ACIKLAMA", "OZELTARIH2ACIKLAMA", "OZELTARIH3ACIKLAMA",
+                                          "OZELTUTAR1ACIKLAMA", "OZELTUTAR2ACIKLAMA", "OZELTUTAR3ACIKLAMA"};
+    for (size_t n = 0; n < 6; ++n) {
+        const QString baslik = alanMetni(alanlar[n]);
+        OzelAlanOgeleri[10 + n]->SetCaption(baslik);
+        OzelAlanOgeleri[10 + n]->SetVisible(!baslik.isEmpty());
+        gorunen = gorunen || !baslik.isEmpty();
+    }
+    grFaturaModel->BaslikYenile();
+    return gorunen;
 }
 
 // ---- set-up and new document ----------------------------------------------------------------------------
@@ -1958,6 +2048,20 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
             std::max(0, aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
         aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
     }
+    const std::array<QString, 10> ozelKodlar = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4,
+                                                k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
+                                                k.OZEL_KOD9, k.OZEL_KOD10};
+    for (size_t n = 0; n < erOzelKod.size(); ++n)
+        erOzelKod[n]->SetEditText(ozelKodlar[n]);
+    const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
+    const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
+    for (size_t n = 0; n < 3; ++n) {
+        if (tarihler[n].isEmpty())
+            erOzelTarih[n]->SetEditValue(Variant::null());
+        else
+            erOzelTarih[n]->SetDate(tarihler[n]);
+        erOzelTutar[n]->SetEditValue(tutarlar[n]);
+    }
     aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
     aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
     aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
@@ -2243,17 +2347,7 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
     return true;
 }
 
-namespace {
-
-// The group kind of a special-code column: grOzelKod1 .. grOzelKod10.
-TGrupTuru OzelKodGrubu(const QString& Sutun) {
-    static const TGrupTuru t[] = {gtOzelKod,  gtOzelKod2, gtOzelKod3, gtOzelKod4, gtOzelKod5,
-                                  gtOzelKod6, gtOzelKod7, gtOzelKod8, gtOzelKod9, gtOzelKod10};
-    const int n = Sutun.mid(9).toInt();
-    return t[std::clamp(n, 1, 10) - 1];
-}
-
-} // namespace
+namespace {} // namespace
 
 bool TFatura::TevkifatKoduAta(int Satir, const QString& Kod) {
     Kitaplik::TGrupKaydi g;
@@ -2756,6 +2850,12 @@ FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
     b.aIthalatDosya = aIthalatDosya->EditText().trimmed();
     b.aIhracatDosya = aIhracatDosya->EditText().trimmed();
     b.aGumrukBeyanNo = aGumrukBeyanNo->EditText().trimmed();
+    for (size_t n = 0; n < erOzelKod.size(); ++n)
+        b.erOzelKod[n] = erOzelKod[n]->EditText().trimmed();
+    for (size_t n = 0; n < 3; ++n) {
+        b.erOzelTarih[n] = TarihDegeri(erOzelTarih[n]);
+        b.erOzelTutar[n] = erOzelTutar[n]->Value();
+    }
     b.aNotlar1_GY = aNotlar1_GY->EditText();
     b.aNotlar2_GY = aNotlar2_GY->EditText();
     b.aNotlar3_GY = aNotlar3_GY->EditText();

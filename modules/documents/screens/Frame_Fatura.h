@@ -275,6 +275,14 @@ public:
     MurvaExpress::TvxTextEdit *aIthalatDosya, *aIhracatDosya, *aGumrukBeyanNo;
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
     MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
+    // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
+    std::array<KodGirisi::TvxKodEdit*, 10> erOzelKod{};
+    std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
+    std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};
+    std::array<TdxLayoutItem*, 16> OzelAlanOgeleri{}; // the rows above, in that order
+    // Each special-code row from the settings: its caption, shown only when it has one, a free
+    // text or a code of its group; the dates and amounts likewise. True when any row shows.
+    bool OzelKodSatiriAyarla();
     Kitaplik::TGrupKaydi GrupKaydi, SevkiyatSekli, KurumIciNot, GrupKDVTevOrani;
     MurvaExpress::TvxTextEdit* aTeslimYeri;
 

@@ -661,6 +661,37 @@ TEST_F(FaturaEkraniTest, EtiketVeEFaturaDosyasiKomutlari) {
     EXPECT_FALSE(QFile::exists(klasor.filePath(onerilen)));
 }
 
+// The special fields show the rows the settings name: only special code 3 here, kept as free
+// text, and one special date; the grid's column takes the caption, the document the values.
+TEST_F(FaturaEkraniTest, OzelAlanlarAyarlardan) {
+    auto& d = Ayarlar().Degerler;
+    const auto eski = d;
+    TScopeGuard geri([&] { Ayarlar().Degerler = eski; });
+    d[QStringLiteral("OZEL_KOD3")] = Variant(QStringLiteral("Bölge"));
+    d[QStringLiteral("OZEL_KOD_TURU3")] = Variant(QStringLiteral("metin"));
+    d[QStringLiteral("OZELTARIH2ACIKLAMA")] = Variant(QStringLiteral("Sevk Tarihi"));
+    TFatura& f = Ekran();
+    EXPECT_TRUE(f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOzelAlanlar)));
+    QList<int> gorunen;
+    for (int i = 0; i < 16; ++i)
+        if (f.OzelAlanOgeleri[size_t(i)]->Visible()) gorunen << i;
+    EXPECT_EQ(gorunen, (QList<int>{2, 11}));
+    EXPECT_EQ(f.OzelAlanOgeleri[2]->Caption(), QStringLiteral("Bölge"));
+    EXPECT_EQ(f.grFaturaModel->headerData(Sutun("grOzelKod3"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Bölge"));
+    f.erOzelKod[2]->SetEditText(QStringLiteral("Kuzey"));
+    f.erOzelKod[2]->OnExit(f.erOzelKod[2]); // free text: no list
+    EXPECT_TRUE(fAcilanListeler.isEmpty());
+    f.erOzelTarih[1]->SetDate(EncodeDate(2024, 3, 12));
+    const auto b = f.EkranBelgesi();
+    EXPECT_EQ(b.erOzelKod[2], QStringLiteral("Kuzey"));
+    EXPECT_EQ(double(b.erOzelTarih[1]), double(EncodeDate(2024, 3, 12)));
+    // Without any named row the tab stays hidden.
+    Ayarlar().Degerler = eski;
+    TFatura& g = Ekran();
+    EXPECT_FALSE(g.AltGirisSekmeleri->isTabVisible(g.AltGirisSekmeleri->indexOf(g.TabOzelAlanlar)));
+}
+
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
     const auto s = BelgeTuruBilgileri(ftSiparisAlinan);
     const int usd = KavData::DovizCinsiNo(QStringLiteral("USD"));
