@@ -519,6 +519,12 @@ TGrupTuru OzelKodGrubu(const QString& Sutun) {
     return t[std::clamp(n, 1, 10) - 1];
 }
 
+// A text put into an editor by the program: its value too, so that the text stays when the
+// editor had the focus and the user leaves it (the value is what leaving shows again).
+void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
+    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
+}
+
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
     QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
 }
@@ -1014,7 +1020,7 @@ void TFatura::AltBolumuKur() {
             const TGrupTuru tur = OzelKodGrubu(QStringLiteral("grOzelKod%1").arg(n + 1));
             e->Properties()->OnButtonClick = [e, tur](TcxCustomEdit*, int) {
                 QString kod;
-                if (ListedenSec(KodGirisi::slGrup, tur, e->EditText().trimmed(), kod)) e->SetEditText(kod);
+                if (ListedenSec(KodGirisi::slGrup, tur, e->EditText().trimmed(), kod)) MetinYaz(e, kod);
             };
             // A code of the group (any text where the code is kept as free text), else the list.
             e->OnExit = [e, tur](KodGirisi::TvxKodEdit*) {
@@ -1022,10 +1028,10 @@ void TFatura::AltBolumuKur() {
                 Kitaplik::TGrupKaydi k;
                 if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) return;
                 QString kod;
-                e->SetEditText(ListedenSec(KodGirisi::slGrup, tur, g, kod) &&
-                                       Kitaplik::GrupKaydiOku(Variant(kod), 1, tur, k)
-                                   ? k.GrupKodu
-                                   : QString());
+                MetinYaz(e, ListedenSec(KodGirisi::slGrup, tur, g, kod) &&
+                                    Kitaplik::GrupKaydiOku(Variant(kod), 1, tur, k)
+                                ? k.GrupKodu
+                                : QString());
             };
         }
         for (size_t n = 0; n < 3; ++n) {
@@ -1513,12 +1519,11 @@ void TFatura::FrameKontrol1KomutYeni() {
         const int kod = BelgeTuru().IslemTurKodu;
         switch (OnerilenNumaraAlani(fFrameTipi)) {
         case naIrsaliyeNo:
-            aIrsaliyeNo->SetEditText(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+            MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                aFaturaNo->SetEditText(
-                    OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+                MetinYaz(aFaturaNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
             break;
         case naYok:
             break;
@@ -1605,7 +1610,7 @@ void TFatura::aCariKodu_BHExit() {
     if (!metin.isEmpty()) {
         Kitaplik::TCariKaydi k;
         if (Kitaplik::CariKaydiOku(metin, 0, k)) {
-            aCariKodu_BH->SetEditText(k.Kodu);
+            MetinYaz(aCariKodu_BH, k.Kodu);
         } else {
             KodGirisi::TSecimIstegi istek;
             istek.Tur = KodGirisi::slCari;
@@ -1615,7 +1620,7 @@ void TFatura::aCariKodu_BHExit() {
                 FrameKontrolunuOdakla(aCariKodu_BH);
                 return;
             }
-            aCariKodu_BH->SetEditText(k.Kodu);
+            MetinYaz(aCariKodu_BH, k.Kodu);
         }
         CariKaydi = k;
         aCariUnvani->SetCaption(k.Unvani);
@@ -1627,7 +1632,7 @@ void TFatura::aCariKodu_BHExit() {
             aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
             aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
             aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
-            aPlasiyerKodu->SetEditText(k.PLASIYER);
+            MetinYaz(aPlasiyerKodu, k.PLASIYER);
             aEntegre->SetItemIndex(
                 k.Entegre == u"F" ? 1 : OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
             const bool mukellef = k.eFaturaTabi == u"T";
@@ -1660,7 +1665,7 @@ void TFatura::aCariKodu_BHExit() {
         aVadeGunSayisi->SetEditValue(Currency());
         aOrjinalDoviz->SetItemIndex(0);
         aDovizCinsi->SetItemIndex(0);
-        aPlasiyerKodu->SetEditText(QString());
+        MetinYaz(aPlasiyerKodu, QString());
         FrameKontrol1AciklamaDegisti();
         aCariUnvani->SetCaption(QString());
         aAdresi->SetCaption(QString());
@@ -1699,7 +1704,7 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
     const QString kod = e->EditText().trimmed();
     if (kod.isEmpty()) return;
     if (Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
-        e->SetEditText(Kayit.DepoKodu);
+        MetinYaz(e, Kayit.DepoKodu);
         if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
     }
 }
@@ -1810,8 +1815,8 @@ void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
 
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
-    aFaturaNo->SetEditText(
-        OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    MetinYaz(aFaturaNo,
+             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
 }
 
 void TFatura::aSatisTuruPropertiesEditValueChanged() {
@@ -1819,7 +1824,7 @@ void TFatura::aSatisTuruPropertiesEditValueChanged() {
     if (fFrameTipi != ftSatis && fFrameTipi != ftAlis && fFrameTipi != ftGelir) return;
     if (aSatisTuru->ItemIndex() == 1) {
         aOdemeSekli->SetItemIndex(2);
-        aCariKodu_BH->SetEditText(QString());
+        MetinYaz(aCariKodu_BH, QString());
         aCariKodu_BHExit();
         dsCariHesap->SetVisible(false);
     } else {
@@ -1833,7 +1838,7 @@ void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
     const QString p = ProfilDegeri(this);
     const bool otomatik = !p.isEmpty() && Entegrator();
     aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
-    if (otomatik) aFaturaNo->SetEditText(QString());
+    if (otomatik) MetinYaz(aFaturaNo, QString());
     aFaturaNo->setEnabled(!otomatik);
     const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
     aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
@@ -1864,7 +1869,7 @@ void TFatura::aSevkiyatSekliExit() {
 void TFatura::aPlasiyerKoduPropertiesButtonClick() {
     QString kod;
     if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
-        aPlasiyerKodu->SetEditText(kod);
+        MetinYaz(aPlasiyerKodu, kod);
     FrameKontrolunuOdakla(aPlasiyerKodu);
 }
 
@@ -2017,13 +2022,13 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     fHesaplaniyor = true;
     if (!Donusum) {
         if (!k.TARIH.isEmpty()) aTarih->SetDate(k.TARIH);
-        aFaturaNo->SetEditText(k.BELGE_NO);
+        MetinYaz(aFaturaNo, k.BELGE_NO);
     } else {
         aTarih->SetDate(SistemTarihi());
     }
     if (!k.IRSALIYE_TARIH.isEmpty()) aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
     aSaat->SetEditValue(k.SAAT);
-    aIrsaliyeNo->SetEditText(k.IRSALIYE_NO);
+    MetinYaz(aIrsaliyeNo, k.IRSALIYE_NO);
     if (!Donusum) {
         const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
         if (!k.VADE.isEmpty() && gun > 0) aVadeGunSayisi->SetEditValue(Currency(gun));
@@ -2037,7 +2042,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
         aVadeGunSayisi->SetEditValue(Currency(gun));
         aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
     }
-    aDepo->SetEditText(k.DEPO_KOD);
+    MetinYaz(aDepo, k.DEPO_KOD);
     if (!k.TESLIM_TARIHI.isEmpty()) aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
     if (!Donusum) aAciklama->SetEditValue(k.ACIKLAMA);
     if (!Donusum || IlkKaynak) {
@@ -2052,7 +2057,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
                                                 k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
                                                 k.OZEL_KOD9, k.OZEL_KOD10};
     for (size_t n = 0; n < erOzelKod.size(); ++n)
-        erOzelKod[n]->SetEditText(ozelKodlar[n]);
+        MetinYaz(erOzelKod[n], ozelKodlar[n]);
     const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
     const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
     for (size_t n = 0; n < 3; ++n) {
@@ -2071,7 +2076,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
         aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
     aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
     if (fFrameTipi == ftUretimRecetesi)
-        aStokKod->SetEditText(k.KOD);
+        MetinYaz(aStokKod, k.KOD);
     else
         aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
     if (!Donusum || DonusumIslemTurKodu == 13 || DonusumIslemTurKodu == 11)
@@ -2079,7 +2084,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     else
         aNotlar1_GY->SetEditValue(Variant::null());
     aTakipNo->SetEditValue(k.TAKIP_KODU);
-    aPlasiyerKodu->SetEditText(k.PLASIYER_KODU);
+    MetinYaz(aPlasiyerKodu, k.PLASIYER_KODU);
     if (!k.TARIH_ISLEM.isEmpty()) aIslemTarihi->SetDate(k.TARIH_ISLEM);
     aNotlar2_GY->SetEditValue(k.NOT2);
     aNotlar3_GY->SetEditValue(k.NOT3);
@@ -2098,8 +2103,8 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     if (fFrameTipi == ftSairGiris) aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
     if (fFrameTipi == ftSairCikis) aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
     if (!Donusum && fFrameTipi == ftDepoVirman) {
-        aDepoGiris->SetEditText(k.DEPO_KOD);
-        aDepoCikis->SetEditText(k.KOD);
+        MetinYaz(aDepoGiris, k.DEPO_KOD);
+        MetinYaz(aDepoCikis, k.KOD);
     }
     aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
     IptalEdilmis = k.ISLEM_KODU == 66;
@@ -2134,13 +2139,13 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
         FrameKontrol1->SetModified(false);
         FrameKontrol1KomutYeni();
         if (!CariKod.isEmpty()) {
-            aCariKodu_BH->SetEditText(CariKod);
+            MetinYaz(aCariKodu_BH, CariKod);
             aCariKodu_BHExit();
         }
     } else if (MurvaDB::AnaVeritabani) {
         OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
         OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, Islem_ID, KIslemListesi);
-        aCariKodu_BH->SetEditText(KIslemListesi.CARI_KOD);
+        MetinYaz(aCariKodu_BH, KIslemListesi.CARI_KOD);
         KayitliAdresKodu = KIslemListesi.CARI_ADRES_KODU;
         OncekiCariHesap.clear();
         aCariKodu_BHExit();
@@ -2192,7 +2197,7 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         OrtakIslemler::TIslemListesiKaydi k;
         OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, kaynaklar[size_t(i)], k);
         KIslemListesi = k;
-        aCariKodu_BH->SetEditText(k.CARI_KOD);
+        MetinYaz(aCariKodu_BH, k.CARI_KOD);
         aCariKodu_BHExit();
         BaslikOku(k, true, i == 0);
         SatirlariYukle(kaynaklar[size_t(i)]);
@@ -2200,8 +2205,8 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     }
     grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && MurvaDB::AnaVeritabani)
-        aFaturaNo->SetEditText(
-            OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+        MetinYaz(aFaturaNo,
+                 OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -2977,7 +2982,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         // date) are kept with it.
         fHesaplaniyor = true;
         if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty())
-            aFaturaNo->SetEditText(belge.aFaturaNo);
+            MetinYaz(aFaturaNo, belge.aFaturaNo);
         if (aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
             aTeslimTarihi->SetDate(belge.aTeslimTarihi);
         fHesaplaniyor = false;
@@ -2990,7 +2995,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     Ac(sonuc.IslemID, false, QString());
     if (!belge.aFaturaNo.isEmpty() && aFaturaNo->EditText().trimmed().isEmpty()) {
         fHesaplaniyor = true;
-        aFaturaNo->SetEditText(belge.aFaturaNo);
+        MetinYaz(aFaturaNo, belge.aFaturaNo);
         fHesaplaniyor = false;
     }
     FrameKontrol1->SetModified(false);

@@ -431,6 +431,56 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_TRUE(f.FrameKontrol1->GetModified());
 }
 
+// A save that fails inside its transaction (here the voucher) writes nothing and leaves the typed
+// document on the screen, still new and unsaved.
+TEST_F(FaturaEkraniTest, BasarisizKayitEkraniKorur) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TSahteYevmiye yevmiye;
+    yevmiye.Hata = true;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    });
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("BK-72"));
+    const QString no = f.aFaturaNo->EditText();
+    const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_TRUE(mesajlar.Kutular.last().startsWith(QStringLiteral("KAYIT YAPILAMADI !")))
+        << mesajlar.Kutular.join(u'\n').toStdString();
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+    EXPECT_EQ(f.aFaturaNo->EditText(), no);
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S1"));
+    EXPECT_TRUE(f.FrameKontrol1->GetModified());
+}
+
+// A stored document opened while the account field has the focus keeps its account, number and
+// warehouse when the user leaves the field: what the screen writes into its editors stays.
+TEST_F(FaturaEkraniTest, OdaktakiAlanaYazilanKalir) {
+    Belge(9501, 13, tkstok, {{95011, QStringLiteral("S1")}});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    f.FrameKontrol1->SetModified(false);
+    f.Ac(9501, false, QString());
+    f.grFatura->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+    EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M1"));
+    EXPECT_EQ(f.EkranBelgesi().aCariKodu, QStringLiteral("M1"));
+    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("B9501"));
+}
+
 // The looked-up cells of a line: a code that reads is taken, an unknown one opens its list (of the
 // right group kind, with the entry as search text) whose choice replaces it; a cancelled list
 // refuses the entry.
