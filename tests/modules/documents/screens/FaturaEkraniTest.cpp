@@ -429,6 +429,23 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
     EXPECT_TRUE(f.FrameKontrol1->GetModified());
+    // A line without a code: the grid's code cell of that line gets the focus.
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.aCariKodu_BHExit();
+    f.aFaturaNo->SetEditValue(QStringLiteral("RK-72"));
+    const int i = f.SatirEkle();
+    Yaz(i, "grMiktar", QStringLiteral("2"));
+    Yaz(i, "grBirimFiyat", QStringLiteral("5"));
+    f.TabKontrol->setCurrentWidget(f.tabeFatura);
+    mesajlar.Kutular.clear();
+    EXPECT_FALSE(f.Kaydet());
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("KAYIT YAPILAMADI | Stok/Gider kodu")))
+        << mesajlar.Kutular.first().toStdString();
+    EXPECT_EQ(f.TabKontrol->currentWidget(), f.TabStokKalemleri);
+    EXPECT_EQ(f.grFatura->currentIndex().row(), i);
+    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
 }
 
 // A save that fails inside its transaction (here the voucher) writes nothing and leaves the typed
