@@ -334,9 +334,12 @@ public:
         : QStyledItemDelegate(Grid), fFatura(Fatura), fGrid(Grid) {}
 
     QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        QWidget* e = QStyledItemDelegate::createEditor(p, o, i);
-        if (auto* le = qobject_cast<QLineEdit*>(e))
-            le->setProperty("satir", i.row()), le->setProperty("sutun", i.column());
+        // A price is typed as text: its eight decimals, and the letters of the price keys.
+        const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
+        QWidget* e = ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati"
+                         ? new QLineEdit(p)
+                         : QStyledItemDelegate::createEditor(p, o, i);
+        if (e) e->setProperty("satir", i.row()), e->setProperty("sutun", i.column());
         return e;
     }
 
@@ -425,17 +428,13 @@ void TFaturaGrid::HucreyiAc(int Satir, int Sutun) {
 
 void TFaturaGrid::DuzenlemeyiBitir() {
     if (state() != EditingState) return;
-    if (QWidget* e = indexWidget(currentIndex())) {
-        commitData(e);
-        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
-        return;
-    }
-    // The delegate's editor is no index widget: moving the current cell commits and closes it.
+    // The delegate's editors sit on the viewport, marked with their cell.
     const QModelIndex i = currentIndex();
-    if (QWidget* f = QApplication::focusWidget(); f && isAncestorOf(f)) {
-        commitData(f);
-        QTableView::closeEditor(f, QAbstractItemDelegate::NoHint);
-    }
+    for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (e->property("satir").isValid()) {
+            commitData(e);
+            QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+        }
     setCurrentIndex(i);
 }
 
@@ -621,7 +620,11 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
         e->setObjectName(QLatin1String(ad));
 }
 
-TFatura::~TFatura() = default;
+TFatura::~TFatura() {
+    // A cell still being typed in is stored now: later, while the widgets go, its editor would
+    // hand its text to a screen whose lines are gone.
+    grFatura->DuzenlemeyiBitir();
+}
 
 void TFatura::BaslikKur() {
     Yerlesim = new TdxLayoutControl(this);

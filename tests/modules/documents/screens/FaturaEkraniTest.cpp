@@ -12,6 +12,7 @@
 #include "modules/documents/Bakiyeler.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -22,9 +23,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -496,6 +499,54 @@ TEST_F(FaturaEkraniTest, OdaktakiAlanaYazilanKalir) {
     EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M1"));
     EXPECT_EQ(f.EkranBelgesi().aCariKodu, QStringLiteral("M1"));
     EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("B9501"));
+}
+
+// "F" in a price cell opens the stock's prices with the document's account; the price chosen
+// there (F2) becomes the line's currency price and the line is priced from it.
+TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
+    Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 150 WHERE STOK_KODU = 'S2'")});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.aCariKodu_BHExit();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 140 WHERE STOK_KODU = 'S2'")});
+    TBekci bekci("fiyat listesi");
+    TStok_FiyatBilgisi_Sorgula* d = Stok_FiyatBilgisi_SorgulaOrnegi();
+    bool acildi = false;
+    QString cari;
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
+    QApplication::processEvents();
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([d] { return d->isVisible(); }, 2000)) return;
+        acildi = true;
+        cari = d->aCariKodu->EditText();
+        d->Sayfalar->setCurrentIndex(0); // "Tarihsel Fiyatları"
+        d->grFiyatlar->setFocus();
+        d->grFiyatlar->SetFocusedRecordIndex(0);
+        QTest::keyClick(d, Qt::Key_F2);
+        if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 150 WHERE STOK_KODU = 'S2'")});
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(cari, QStringLiteral("M1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grSatirDovizFiyati, 140);
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("140,00"));
+    // "N" turns the typed VAT-inclusive price into the net one, "B" back (VAT 18 %).
+    f.activateWindow();
+    f.grFatura->setFocus();
+    QApplication::processEvents();
+    f.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
+    QApplication::processEvents();
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("118"));
+    QTest::keyClick(e, Qt::Key_N);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 100);
+    QTest::keyClick(e, Qt::Key_B);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 118);
 }
 
 // The looked-up cells of a line: a code that reads is taken, an unknown one opens its list (of the
