@@ -200,6 +200,8 @@ public:
     void IslemHatasi(const std::exception& e) override;
     // After a save with "save and new" on: the active screen's new-record command.
     void YeniKayitKomutu() override;
+    // The stock pick list until the stock wing has its quick list.
+    bool StokListesindenSec(const QString& Arama, QString& StokKodu) override;
     void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override {
         BaskiOnIzlemeSabitDegiskenler(&Rapor);
     }

@@ -24,6 +24,7 @@
 #include "ui/framework/Form_IslemMesaji.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/MurvaExpressKit.h"
@@ -98,6 +99,13 @@ bool TAna::HesapAcmaOnerisi(QWidget* Sahip, QString& Kod) {
 
 void TAna::YeniKayitKomutu() {
     if (TFrameKontrol* k = AktifFrameKontrol()) k->Yeni();
+}
+
+bool TAna::StokListesindenSec(const QString& Arama, QString& StokKodu) {
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = KodGirisi::slStok;
+    istek.AramaMetni = Arama;
+    return KodGirisi::SecimListesiAc(istek, StokKodu);
 }
 
 void TAna::IslemHatasi(const std::exception& e) {

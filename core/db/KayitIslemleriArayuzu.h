@@ -1,11 +1,18 @@
 #pragma once
 // What the record routines need of the screens beyond the library's screen interface
 // (KitaplikEkranArayuzu.h, which carries the message box, busy cursor, progress and result pop-up):
-// the form helpers. The screen framework installs its implementation at start-up
-// (KayitIslemleriArayuzunuAyarla); tests install fakes. Unset, the routines use a silent stand-in.
+// the form helpers and the print preview's mail recipients. The screen framework installs its implementation
+// at start-up (KayitIslemleriArayuzunuAyarla); tests install fakes. Unset, the routines use a silent
+// stand-in.
 #include "core/lib/KitaplikEkranArayuzu.h"
 
+#include <QList>
+
 class QObject;
+
+namespace Kitaplik {
+struct TPostaAlicisi;
+}
 
 namespace MurvaDB {
 
@@ -26,6 +33,9 @@ public:
     virtual void FormuModalGoster(QObject* Form) = 0;
     // Posts the value being typed in the focused date or money editor.
     virtual void AktifEditoruKaydet() = 0;
+    // The print preview, while it exists, takes these as its mail recipients (an empty list clears
+    // them); without a preview nothing happens.
+    virtual void OnizlemePostaAlicilariniAyarla(const QList<Kitaplik::TPostaAlicisi>& /*Alicilar*/) {}
 };
 
 // Not owned; nullptr restores the silent stand-in.

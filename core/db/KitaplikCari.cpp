@@ -1,11 +1,10 @@
 #include "core/db/KitaplikCari.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 
 namespace Kitaplik {
-
-std::function<void(const QList<TPostaAlicisi>&)> OnizlemePostaAlicilariniAyarla;
 
 namespace {
 
@@ -251,11 +250,10 @@ QString CariUnvaniOku(const QString& Kodu) {
 }
 
 void CariPostaAlicilariniAyarla(const TCariKaydi& Kayit) {
-    if (!OnizlemePostaAlicilariniAyarla) return;
     QList<TPostaAlicisi> alicilar;
     for (const TEPostaBilgisi& e : Kayit.EPosta_Tumu)
         alicilar.append({e.EPosta, e.AdiSoyadi, Kayit.Unvani});
-    OnizlemePostaAlicilariniAyarla(alicilar);
+    MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla(alicilar);
 }
 
 } // namespace Kitaplik

@@ -64,9 +64,8 @@ struct TPostaAlicisi {
     QString AdiSoyadi;
     QString FirmaUnvani;
 };
-// Set by the print preview while it exists: replaces its mail recipients with the list given.
-extern std::function<void(const QList<TPostaAlicisi>& Alicilar)> OnizlemePostaAlicilariniAyarla;
-// Hands the account's e-mail list to the print preview; without a preview it does nothing.
+// Hands the account's e-mail list to the print preview (through the record routines' screen
+// interface); without a preview it does nothing.
 void CariPostaAlicilariniAyarla(const TCariKaydi& Kayit);
 
 } // namespace Kitaplik

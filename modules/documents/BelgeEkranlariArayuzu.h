@@ -9,6 +9,10 @@
 
 #include <QString>
 
+namespace EntegratorBaglantisi {
+struct TBasitSonuc;
+}
+
 namespace OrtakIslemler {
 
 class TBelgeEkranlariArayuzu {
@@ -28,6 +32,19 @@ public:
                              TDateTime /*Tarih*/) {}
     // The identity number of the member card being printed; empty without one.
     virtual QString UyeKartiTCKimlikNo() { return {}; }
+    // The stock quick list opened with Arama (an unknown barcode of a document line): true and the
+    // chosen stock's code. The base has no list and chooses nothing.
+    virtual bool StokListesindenSec(const QString& /*Arama*/, QString& /*StokKodu*/) { return false; }
+    // Asks the selected integrator whether the tax or identity number is a registered e-invoice
+    // user (connecting for the call); false, or Sonuc.Basarili false, when the query failed. The
+    // base has no integrator to ask.
+    // Opens the barcode-label form for the stock lines of the saved document (the stock wing's);
+    // false when there is none to open.
+    virtual bool EtiketBasimiAc(int /*IslemID*/) { return false; }
+    virtual bool EFaturaMukellefiSorgula(const QString& /*VergiNo*/,
+                                         EntegratorBaglantisi::TBasitSonuc& /*Sonuc*/) {
+        return false;
+    }
 };
 
 // Not owned; nullptr restores the base.

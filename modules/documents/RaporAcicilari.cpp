@@ -1,5 +1,6 @@
 #include "modules/documents/RaporAcicilari.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/db/VeriKatmani.h"
@@ -46,7 +47,7 @@ void RaporCariAc(const QString& CariKodu) {
     Kitaplik::TCariKaydi kayit;
     const bool var = Kitaplik::CariKaydiOku(CariKodu, 0, kayit);
     // A report mailed from the preview goes to this account, and to no one else's.
-    if (Kitaplik::OnizlemePostaAlicilariniAyarla) Kitaplik::OnizlemePostaAlicilariniAyarla({});
+    MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
     if (var) Kitaplik::CariPostaAlicilariniAyarla(kayit);
 }
 

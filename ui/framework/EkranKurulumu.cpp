@@ -9,6 +9,7 @@
 #include "ui/framework/MurvaFrames.h"
 
 #include "core/db/KayitIslemleriArayuzu.h"
+#include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/VeriMesajlariArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
@@ -74,6 +75,11 @@ public:
             e->clear();
         for (QTextEdit* e : Form->findChildren<QTextEdit*>())
             if (!e->isReadOnly()) e->clear();
+    }
+    void OnizlemePostaAlicilariniAyarla(const QList<Kitaplik::TPostaAlicisi>& Alicilar) override {
+        FrxPreview::PostaAlicilariTemizle();
+        for (const Kitaplik::TPostaAlicisi& a : Alicilar)
+            FrxPreview::PostaAlicisiEkle(a.EPosta, a.AdiSoyadi, a.FirmaUnvani);
     }
     void FormuModalGoster(QObject* Form) override {
         if (auto* d = qobject_cast<QDialog*>(Form)) {

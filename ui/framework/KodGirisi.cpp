@@ -1,5 +1,6 @@
 #include "ui/framework/KodGirisi.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -372,7 +373,7 @@ QString CariAdresiSecim(const TCariKaydi& k) {
 }
 
 void OnizlemeAlicilari(const TCariKaydi* Kayit) {
-    if (Kitaplik::OnizlemePostaAlicilariniAyarla) Kitaplik::OnizlemePostaAlicilariniAyarla({});
+    MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
     if (Kayit) Kitaplik::CariPostaAlicilariniAyarla(*Kayit);
 }
 

@@ -45,9 +45,48 @@ public:
     }
 };
 
+using namespace YetkiKontrol;
+using ModulKaydi::Bos;
+
+// The special invoices and receipts, each its own screen right (codes of the documents' block).
+constexpr ModulKaydi::TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdFatura, 2101, "TFatura_SatisPerakende", u"Perakende Satis Faturasi",
+     "ActFaturaPerakendeSatis", Bos},
+    {ytEkran, mdFatura, 2102, "TFatura_SatisPerakendeIade", u"Perakende Satis Iade Faturasi",
+     "ActFaturaPerakendeSatisIade", Bos},
+    {ytEkran, mdFatura, 2103, "TFatura_SatisDonemsel", u"Donemsel Satis Faturasi", "ActFaturaDonemselSatis",
+     Bos},
+    {ytEkran, mdFatura, 2104, "TFatura_SatisIhracKayitli", u"Ihrac Kayitli Satis Faturasi",
+     "ActFaturaIhracKSatis", Bos},
+    {ytEkran, mdFatura, 2105, "TFatura_VerilenIskonto", u"Verilen Iskonto Faturasi",
+     "ActFaturaVerilenIskonto", Bos},
+    {ytEkran, mdFatura, 2106, "TFatura_VerilenFiyatFarki", u"Verilen Fiyat Farki Faturasi",
+     "ActFaturaVerilenFiyatFarki", Bos},
+    {ytEkran, mdFatura, 2107, "TFatura_VerilenVadeFarki", u"Verilen Vade Farki Faturasi",
+     "ActFaturaVerilenVadeFarki", Bos},
+    {ytEkran, mdFatura, 2108, "TFatura_VerilenKurFarki", u"Verilen Kur Farki Faturasi",
+     "ActFaturaVerilenKurFarki", Bos},
+    {ytEkran, mdFatura, 2109, "TFatura_KonsiyeCikis", u"Konsiye Mal Cikisi", "ActFaturaKonsiyeCikis", Bos},
+    {ytEkran, mdFatura, 2110, "TFatura_AlinanIskonto", u"Alinan Iskonto Faturasi", "ActFaturaAlinanIskonto",
+     Bos},
+    {ytEkran, mdFatura, 2111, "TFatura_AlinanFiyatFarki", u"Alinan Fiyat Farki Faturasi",
+     "ActFaturaAlinanFiyatFarki", Bos},
+    {ytEkran, mdFatura, 2112, "TFatura_AlinanVadeFarki", u"Alinan Vade Farki Faturasi",
+     "ActFaturaAlinanVadeFarki", Bos},
+    {ytEkran, mdFatura, 2113, "TFatura_AlinanKurFarki", u"Alinan Kur Farki Faturasi",
+     "ActFaturaAlinanKurFarki", Bos},
+    {ytEkran, mdFatura, 2114, "TFatura_KonsiyeGiris", u"Konsiye Mal Girisi", "ActFaturaKonsiyeGiris", Bos},
+    {ytEkran, mdFatura, 2115, "TFatura_MustahsilMakbuzu", u"Mustahsil Makbuzu", "ActFaturaMustahsil", Bos},
+    {ytEkran, mdFatura, 2116, "TFatura_GiderPusulasi", u"Gider Pusulasi", "ActFaturaGiderPusulasi", Bos},
+    {ytEkran, mdFatura, 2117, "TFatura_SerbestMeslekMakbuzu", u"Serbest Meslek Makbuzu", "ActFaturaSmMakbuzu",
+     Bos},
+    {ytEkran, mdFatura, 2118, "TFatura_HalMakbuzu", u"Hal Makbuzu", "ActFaturaHalMakbuzu", Bos},
+};
+
 } // namespace
 
 void BelgelerModulunuKaydet() {
+    ModulKaydi::YetkileriEkle(kYetkiler);
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();

@@ -1,24 +1,40 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "modules/documents/screens/SatirKoduGirisi.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/SayacServisi.h"
+#include "einvoice/integration/DijitalImza.h"
+#include "einvoice/integration/EFaturaDosyasi.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
+#include "einvoice/integration/UBLFaturaOlustur.h"
+#include "einvoice/ubl/XMLSemaKontrol.h"
 #include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/DovizKurlari.h"
+#include "modules/documents/FaturaKaydi.h"
+#include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/Numaralama.h"
+#include "modules/documents/Ortak.h"
+#include "modules/documents/SatirDoldurma.h"
+#include "modules/documents/SonFiyatlar.h"
 #include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,6 +45,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -39,11 +56,6 @@ using FaturaSatiri::TSatirSutunu;
 namespace FS = FaturaSatiri;
 
 namespace FaturaEkrani {
-
-std::function<bool(TFatura&)> FaturaKaydetKancasi;
-std::function<void(TFatura&, int, const Kitaplik::TStokKaydi&)> StokSatiriDoldurKancasi;
-std::function<bool(const QString&, QString&)> StokListesindenSec;
-std::function<bool()> EntegratorSecili;
 
 namespace {
 
@@ -67,8 +79,9 @@ bool AyarEvet(uint8_t No) {
     return v.toBool();
 }
 
+// An e-invoice integrator is selected (setting 125 ENTEGRATOR).
 bool Entegrator() {
-    return EntegratorSecili ? EntegratorSecili() : AyarTamsayi(125) != 0;
+    return AyarTamsayi(125) != 0;
 }
 
 QString Para(Currency c) {
@@ -321,9 +334,12 @@ public:
         : QStyledItemDelegate(Grid), fFatura(Fatura), fGrid(Grid) {}
 
     QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
-        QWidget* e = QStyledItemDelegate::createEditor(p, o, i);
-        if (auto* le = qobject_cast<QLineEdit*>(e))
-            le->setProperty("satir", i.row()), le->setProperty("sutun", i.column());
+        // A price is typed as text: its eight decimals, and the letters of the price keys.
+        const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
+        QWidget* e = ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati"
+                         ? new QLineEdit(p)
+                         : QStyledItemDelegate::createEditor(p, o, i);
+        if (e) e->setProperty("satir", i.row()), e->setProperty("sutun", i.column());
         return e;
     }
 
@@ -349,6 +365,29 @@ protected:
                 int hedef = satir;
                 if (barkod) hedef = fFatura->SatirEkle();
                 fGrid->HucreyiAc(hedef, sutun);
+                return true;
+            }
+            const bool menu = k->key() == Qt::Key_F12 ||
+                              (k->key() == Qt::Key_Space && k->modifiers() & Qt::ControlModifier);
+            if (menu && ad == u"grBirimFiyat") {
+                fFatura->FiyatMenusunuGoster(le);
+                return true;
+            }
+            if (menu && ad == u"grStokKodu") {
+                const QString kod = le->text();
+                emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                fFatura->StokKoduDugmesi(satir, kod);
+                return true;
+            }
+            if (fiyat && k->modifiers() == Qt::NoModifier &&
+                (k->key() == Qt::Key_F || k->key() == Qt::Key_S)) {
+                // "F": the account's prices; "S": the menu with the last prices.
+                if (k->key() == Qt::Key_S) {
+                    fFatura->FiyatMenusunuGoster(le);
+                } else {
+                    emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                    fFatura->FiyatListesiniAc(satir, true);
+                }
                 return true;
             }
             if (fiyat && (k->key() == Qt::Key_N || k->key() == Qt::Key_B)) {
@@ -385,6 +424,18 @@ void TFaturaGrid::HucreyiAc(int Satir, int Sutun) {
     const QModelIndex i = model()->index(Satir, Sutun);
     setCurrentIndex(i);
     edit(i);
+}
+
+void TFaturaGrid::DuzenlemeyiBitir() {
+    if (state() != EditingState) return;
+    // The delegate's editors sit on the viewport, marked with their cell.
+    const QModelIndex i = currentIndex();
+    for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (e->property("satir").isValid()) {
+            commitData(e);
+            QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+        }
+    setCurrentIndex(i);
 }
 
 void TFaturaGrid::SonrakiHucre(int Satir, int Sutun) {
@@ -441,6 +492,37 @@ void TFaturaGrid::focusOutEvent(QFocusEvent* e) {
 using namespace FaturaEkrani;
 
 namespace {
+
+bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Arama, QString& Secilen) {
+    KodGirisi::TSecimIstegi istek;
+    istek.Tur = Tur;
+    istek.AltTur = AltTur;
+    istek.AramaMetni = Arama;
+    return KodGirisi::SecimListesiAc(istek, Secilen);
+}
+
+TDateTime TarihDegeri(const TvxDateEdit* e) {
+    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
+}
+
+QString Deger(const TcxCustomEdit* e) {
+    const Variant v = e->EditValue();
+    return v.isNullOrEmpty() ? QString() : v.toString();
+}
+
+// The group kind of a special-code column: grOzelKod1 .. grOzelKod10.
+TGrupTuru OzelKodGrubu(const QString& Sutun) {
+    static const TGrupTuru t[] = {gtOzelKod,  gtOzelKod2, gtOzelKod3, gtOzelKod4, gtOzelKod5,
+                                  gtOzelKod6, gtOzelKod7, gtOzelKod8, gtOzelKod9, gtOzelKod10};
+    const int n = Sutun.mid(9).toInt();
+    return t[std::clamp(n, 1, 10) - 1];
+}
+
+// A text put into an editor by the program: its value too, so that the text stays when the
+// editor had the focus and the user leaves it (the value is what leaving shows again).
+void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
+    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
+}
 
 template <class F> void Degisince(TcxCustomEdit* e, QObject* Baglam, F f) {
     QObject::connect(e, &TcxCustomEdit::editValueChanged, Baglam, f);
@@ -502,7 +584,7 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
     FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { FrameKontrol1AciklamaDegisti(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id, true, QString()); };
-    FrameKontrol1->OnKaydet = [this](QObject*, bool&) { Kaydet(); };
+    FrameKontrol1->OnKaydet = [this](QObject*, bool& FarkliKaydet) { Kaydet(FarkliKaydet, true); };
     if (MurvaDB::AnaVeritabani)
         fOkuyucu =
             std::make_unique<FS::TVeritabaniSatirOkuyucu>(*MurvaDB::AnaVeritabani, &CariKaydi, TDateTime());
@@ -519,9 +601,31 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     AltCubuguKur();
     AksiyonlariKur();
     KomutlariKur();
+    // Validation names the field it refuses on.
+    for (const auto& [ad, e] : std::initializer_list<std::pair<const char*, QWidget*>>{
+             {"aIrsaliyeNo", aIrsaliyeNo},
+             {"aIrsaliyeTarihi", aIrsaliyeTarihi},
+             {"aDepoCikis", aDepoCikis},
+             {"aDepoGiris", aDepoGiris},
+             {"aStokKod", aStokKod},
+             {"aStokGirisTuru", aStokGirisTuru},
+             {"aStokCikisTuru", aStokCikisTuru},
+             {"aOdemeSekli", aOdemeSekli},
+             {"aVadeGunSayisi", aVadeGunSayisi},
+             {"aFaturaProfili", aFaturaProfili},
+             {"aKDVIstisnaSebebi", aKDVIstisnaSebebi},
+             {"aEArsivOdemeTarihi", aEArsivOdemeTarihi},
+             {"aEArsivOdemeSekli", aEArsivOdemeSekli},
+             {"aEArsivOdemeSekliDigerAciklamasi", aEArsivOdemeSekliDigerAciklamasi},
+             {"aEArsivOdemeAracisiKodu", aEArsivOdemeAracisiKodu}})
+        e->setObjectName(QLatin1String(ad));
 }
 
-TFatura::~TFatura() = default;
+TFatura::~TFatura() {
+    // A cell still being typed in is stored now: later, while the widgets go, its editor would
+    // hand its text to a screen whose lines are gone.
+    grFatura->DuzenlemeyiBitir();
+}
 
 void TFatura::BaslikKur() {
     Yerlesim = new TdxLayoutControl(this);
@@ -535,6 +639,10 @@ void TFatura::BaslikKur() {
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
     dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    // The taxpayer query's button beside the account code (its action is made with the others).
+    fMukellefDugmesi = new QToolButton;
+    fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
+    dsCariHesap->CreateItem(QString(), fMukellefDugmesi);
     CerceveBaslik1 = new TvxLabel;
     CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
     CerceveBaslik1->setVisible(false);
@@ -681,6 +789,14 @@ void TFatura::BaslikKur() {
     aCariKodu_BH->setMinimumWidth(140);
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
+    aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aPlasiyerKoduPropertiesButtonClick();
+    };
+    aPlasiyerKodu->Properties()->OnValidate = [this](TcxCustomEdit*, Variant& Deger, QString& Metin,
+                                                     bool& Hata) {
+        Hata = !aPlasiyerKoduPropertiesValidate(Deger);
+        if (!Hata) Metin.clear();
+    };
     aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
     aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
     aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
@@ -898,6 +1014,42 @@ void TFatura::AltBolumuKur() {
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     y->Items()->CreateItem(QString(), not_);
     TabOzelAlanlar = sayfa(y);
+    {
+        auto* g = y->Items()->CreateGroup(QString(), ldHorizontal);
+        auto* kodlar = g->CreateGroup();
+        auto* digerleri = g->CreateGroup();
+        for (size_t n = 0; n < erOzelKod.size(); ++n) {
+            erOzelKod[n] = new KodGirisi::TvxKodEdit;
+            OzelAlanOgeleri[n] = kodlar->CreateItem(QStringLiteral("Özel Kod %1").arg(n + 1), erOzelKod[n]);
+            KodGirisi::TvxKodEdit* e = erOzelKod[n];
+            const TGrupTuru tur = OzelKodGrubu(QStringLiteral("grOzelKod%1").arg(n + 1));
+            e->Properties()->OnButtonClick = [e, tur](TcxCustomEdit*, int) {
+                QString kod;
+                if (ListedenSec(KodGirisi::slGrup, tur, e->EditText().trimmed(), kod)) MetinYaz(e, kod);
+            };
+            // A code of the group (any text where the code is kept as free text), else the list.
+            e->OnExit = [e, tur](KodGirisi::TvxKodEdit*) {
+                const QString g = e->EditText().trimmed();
+                Kitaplik::TGrupKaydi k;
+                if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) return;
+                QString kod;
+                MetinYaz(e, ListedenSec(KodGirisi::slGrup, tur, g, kod) &&
+                                    Kitaplik::GrupKaydiOku(Variant(kod), 1, tur, k)
+                                ? k.GrupKodu
+                                : QString());
+            };
+        }
+        for (size_t n = 0; n < 3; ++n) {
+            erOzelTarih[n] = TarihEditoru();
+            OzelAlanOgeleri[10 + n] =
+                digerleri->CreateItem(QStringLiteral("Özel Tarih %1").arg(n + 1), erOzelTarih[n]);
+        }
+        for (size_t n = 0; n < 3; ++n) {
+            erOzelTutar[n] = new TvxCurrencyEdit;
+            OzelAlanOgeleri[13 + n] =
+                digerleri->CreateItem(QStringLiteral("Özel Tutar %1").arg(n + 1), erOzelTutar[n]);
+        }
+    }
     TabIthalatIhracat = sayfa(y);
     aIthalatDosya = new TvxTextEdit;
     aIhracatDosya = new TvxTextEdit;
@@ -909,8 +1061,22 @@ void TFatura::AltBolumuKur() {
     aKurumIciNot = new KodGirisi::TvxKodEdit;
     aSevkiyatSekli = new KodGirisi::TvxKodEdit;
     aTeslimYeri = new TvxTextEdit;
-    y->Items()->CreateItem(QStringLiteral("Kurum İçi Takip "), aKurumIciNot);
-    y->Items()->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
+    aKurumIciNotAdi = new TvxLabel;
+    aSevkiyatSekliAdi = new TvxLabel;
+    auto* kn = y->Items()->CreateGroup(QString(), ldHorizontal);
+    kn->CreateItem(QStringLiteral("Kurum İçi Takip "), aKurumIciNot);
+    kn->CreateItem(QString(), aKurumIciNotAdi);
+    auto* ss = y->Items()->CreateGroup(QString(), ldHorizontal);
+    ss->CreateItem(QStringLiteral("Sevkiyat Şekli "), aSevkiyatSekli);
+    ss->CreateItem(QString(), aSevkiyatSekliAdi);
+    aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
+    aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
+    aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+    };
+    aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+    };
     y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
     for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
              {TabOdeme, u"Ö&deme"},
@@ -995,12 +1161,22 @@ void TFatura::AksiyonlariKur() {
     actExcelGonder =
         aksiyon("actExcelGonder", QStringLiteral("Satırları Excel Aktar"), QStringLiteral("Alt+X"));
     actEtiketBasimi = aksiyon("actEtiketBasimi", QStringLiteral("Etiket &Bastır"), QStringLiteral("Alt+B"));
+    // The two commands of the e-invoice side; their keys work anywhere on the screen.
+    for (QAction* a : {actEFaturaOlustur, actEtiketBasimi})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(actEFaturaOlustur, &QAction::triggered, this, [this] { OI_eFaturaOlusturGerceklestir(); });
+    connect(actEtiketBasimi, &QAction::triggered, this, [this] { OI_EtiketBasimiGerceklestir(); });
     actCariKodu_Mukellefmi = aksiyon("actCariKodu_Mukellefmi", QStringLiteral("..."), QString());
     actCariKodu_Mukellefmi->setToolTip(QStringLiteral(
         "Seçtiğiniz cari hesabın E-Fatura mükellefi olup olmadığını entegratör portalından sorgular."));
+    fMukellefDugmesi->setDefaultAction(actCariKodu_Mukellefmi);
+    connect(actCariKodu_Mukellefmi, &QAction::triggered, this, [this] { actCariKodu_MukellefmiExecute(); });
     PopFiyatBilgisi = new QMenu(this);
-    PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları"));
-    PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi"));
+    const auto odak = [this] { return grFatura->currentIndex().row(); };
+    connect(PopFiyatBilgisi->addAction(QStringLiteral("Cari Hesap Fiyatları")), &QAction::triggered, this,
+            [this, odak] { FiyatListesiniAc(odak(), true); });
+    connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered, this,
+            [this, odak] { FiyatListesiniAc(odak(), false); });
     PopFiyatBilgisi->addSeparator();
     PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Alış Fiyatı"));
     PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Satış Fiyatı"));
@@ -1093,7 +1269,7 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     SekmeGoster(AltGirisSekmeleri, TabOdeme, true);
     SekmeGoster(AltGirisSekmeleri, TabIthalatIhracat, true);
     SekmeGoster(AltGirisSekmeleri, TabGenelIndirim, true);
-    SekmeGoster(AltGirisSekmeleri, TabOzelAlanlar, false);
+    SekmeGoster(AltGirisSekmeleri, TabOzelAlanlar, OzelKodSatiriAyarla());
     LTESLIMTARIHI->SetVisible(false);
     LYTEKLIF2->SetVisible(false);
     LYSTOKGIRISCIKIS->SetVisible(false);
@@ -1232,10 +1408,60 @@ void TFatura::FrameKontrol1EkranAyarlariDegisti() {
     Yerlesim->EndUpdate();
 }
 
+bool TFatura::OzelKodSatiriAyarla() {
+    // The caption setting and the free-text setting of each special code, and the grid column's.
+    static const uint8_t basliklar[] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    static const uint8_t turler[] = {35, 36, 37, 38, 83, 84, 85, 86, 87, 88};
+    const auto ayarMetni = [](uint8_t No) {
+        if (!AyarlarAcik()) return QString();
+        Variant v;
+        ProgramAyarlari::AyarDegeriOku(No, v);
+        return Donusumler::VarMetin(v).trimmed();
+    };
+    const auto alanMetni = [](const char* Alan) {
+        if (!AyarlarAcik()) return QString();
+        return Donusumler::VarMetin(ProgramAyarlari::AyarKaynagi()->AlanDegeri(QLatin1String(Alan)))
+            .trimmed();
+    };
+    bool gorunen = false;
+    for (size_t n = 0; n < erOzelKod.size(); ++n) {
+        // Shown when the firm named it (its column not blank); captioned by its setting.
+        const bool adli =
+            !alanMetni(QStringLiteral("OZEL_KOD%1").arg(n + 1).toLatin1().constData()).isEmpty();
+        const QString baslik = adli ? ayarMetni(basliklar[n]) : QString();
+        const bool metin = ayarMetni(turler[n]) == u"metin";
+        auto& dugmeler = erOzelKod[n]->Properties()->Buttons;
+        for (auto& d : dugmeler)
+            d.Visible = !metin;
+        erOzelKod[n]->UpdateButtons();
+        OzelAlanOgeleri[n]->SetCaption(baslik);
+        OzelAlanOgeleri[n]->SetVisible(!baslik.isEmpty());
+        gorunen = gorunen || !baslik.isEmpty();
+        const int sutun = SutunIndeksi(QStringLiteral("grOzelKod%1").arg(n + 1));
+        grFaturaModel->Basliklar[sutun] = ayarMetni(basliklar[n]).isEmpty()
+                                              ? QStringLiteral("Özel Kod %1").arg(n + 1)
+                                              : ayarMetni(basliklar[n]);
+    }
+    static const char* const alanlar[] = {"OZELTARIH1ACIKLAMA", "OZELTARIH2ACIKLAMA", "OZELTARIH3ACIKLAMA",
+                                          "OZELTUTAR1ACIKLAMA", "OZELTUTAR2ACIKLAMA", "OZELTUTAR3ACIKLAMA"};
+    for (size_t n = 0; n < 6; ++n) {
+        const QString baslik = alanMetni(alanlar[n]);
+        OzelAlanOgeleri[10 + n]->SetCaption(baslik);
+        OzelAlanOgeleri[10 + n]->SetVisible(!baslik.isEmpty());
+        gorunen = gorunen || !baslik.isEmpty();
+    }
+    grFaturaModel->BaslikYenile();
+    return gorunen;
+}
+
 // ---- set-up and new document ----------------------------------------------------------------------------
 
 void TFatura::FrameKontrol1Create() {
-    actCariKodu_Mukellefmi->setVisible(Entegrator());
+    const bool eFatura =
+        !YetkiKontrol::YetkilerYuklendi() ||
+        YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdEFatura, 0).contains(YetkiKontrol::ytErisim);
+    actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
+    fMukellefDugmesi->setVisible(actCariKodu_Mukellefmi->isVisible());
     auto* otv = aOTVIstisnaSebebi->Properties();
     otv->Items.clear();
     otv->Add(QString(), Variant(QString()));
@@ -1299,12 +1525,11 @@ void TFatura::FrameKontrol1KomutYeni() {
         const int kod = BelgeTuru().IslemTurKodu;
         switch (OnerilenNumaraAlani(fFrameTipi)) {
         case naIrsaliyeNo:
-            aIrsaliyeNo->SetEditText(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+            MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                aFaturaNo->SetEditText(
-                    OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+                MetinYaz(aFaturaNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
             break;
         case naYok:
             break;
@@ -1391,7 +1616,7 @@ void TFatura::aCariKodu_BHExit() {
     if (!metin.isEmpty()) {
         Kitaplik::TCariKaydi k;
         if (Kitaplik::CariKaydiOku(metin, 0, k)) {
-            aCariKodu_BH->SetEditText(k.Kodu);
+            MetinYaz(aCariKodu_BH, k.Kodu);
         } else {
             KodGirisi::TSecimIstegi istek;
             istek.Tur = KodGirisi::slCari;
@@ -1401,7 +1626,7 @@ void TFatura::aCariKodu_BHExit() {
                 FrameKontrolunuOdakla(aCariKodu_BH);
                 return;
             }
-            aCariKodu_BH->SetEditText(k.Kodu);
+            MetinYaz(aCariKodu_BH, k.Kodu);
         }
         CariKaydi = k;
         aCariUnvani->SetCaption(k.Unvani);
@@ -1413,7 +1638,7 @@ void TFatura::aCariKodu_BHExit() {
             aVadeGunSayisi->SetEditValue(Currency(k.KacGunVadeliCalisiliyor));
             aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
             aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
-            aPlasiyerKodu->SetEditText(k.PLASIYER);
+            MetinYaz(aPlasiyerKodu, k.PLASIYER);
             aEntegre->SetItemIndex(
                 k.Entegre == u"F" ? 1 : OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
             const bool mukellef = k.eFaturaTabi == u"T";
@@ -1446,7 +1671,7 @@ void TFatura::aCariKodu_BHExit() {
         aVadeGunSayisi->SetEditValue(Currency());
         aOrjinalDoviz->SetItemIndex(0);
         aDovizCinsi->SetItemIndex(0);
-        aPlasiyerKodu->SetEditText(QString());
+        MetinYaz(aPlasiyerKodu, QString());
         FrameKontrol1AciklamaDegisti();
         aCariUnvani->SetCaption(QString());
         aAdresi->SetCaption(QString());
@@ -1485,7 +1710,7 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
     const QString kod = e->EditText().trimmed();
     if (kod.isEmpty()) return;
     if (Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
-        e->SetEditText(Kayit.DepoKodu);
+        MetinYaz(e, Kayit.DepoKodu);
         if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
     }
 }
@@ -1596,8 +1821,8 @@ void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
 
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
-    aFaturaNo->SetEditText(
-        OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    MetinYaz(aFaturaNo,
+             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
 }
 
 void TFatura::aSatisTuruPropertiesEditValueChanged() {
@@ -1605,7 +1830,7 @@ void TFatura::aSatisTuruPropertiesEditValueChanged() {
     if (fFrameTipi != ftSatis && fFrameTipi != ftAlis && fFrameTipi != ftGelir) return;
     if (aSatisTuru->ItemIndex() == 1) {
         aOdemeSekli->SetItemIndex(2);
-        aCariKodu_BH->SetEditText(QString());
+        MetinYaz(aCariKodu_BH, QString());
         aCariKodu_BHExit();
         dsCariHesap->SetVisible(false);
     } else {
@@ -1619,7 +1844,7 @@ void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
     const QString p = ProfilDegeri(this);
     const bool otomatik = !p.isEmpty() && Entegrator();
     aFaturaNo->Properties()->Nullstring = otomatik ? QStringLiteral("Otomatik") : QString();
-    if (otomatik) aFaturaNo->SetEditText(QString());
+    if (otomatik) MetinYaz(aFaturaNo, QString());
     aFaturaNo->setEnabled(!otomatik);
     const bool istisna = p == u"IHRACAT" || p == u"YOLCUBERABERFATURA";
     aEFaturaTipi->SetEditValue(istisna ? QStringLiteral("ISTISNA") : QStringLiteral("SATIS"));
@@ -1635,11 +1860,122 @@ void TFatura::aFaturaProfiliPropertiesEditValueChanged() {
         grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), p != u"IHRACAT");
 }
 
+void TFatura::aKurumIciNotExit() {
+    KodGirisi::GrupKoduKontrolEt(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+    KurumIciNot = {};
+    Kitaplik::GrupKaydiOku(Variant(aKurumIciNot->EditText().trimmed()), 1, gtKurumIciNot, KurumIciNot);
+}
+
+void TFatura::aSevkiyatSekliExit() {
+    KodGirisi::GrupKoduKontrolEt(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+    SevkiyatSekli = {};
+    Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
+}
+
+void TFatura::aPlasiyerKoduPropertiesButtonClick() {
+    QString kod;
+    if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
+        MetinYaz(aPlasiyerKodu, kod);
+    FrameKontrolunuOdakla(aPlasiyerKodu);
+}
+
+bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
+    const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
+    if (kod.isEmpty() || !MurvaDB::AnaVeritabani) return true;
+    OrtakIslemler::TSorguKapsami q(*MurvaDB::AnaVeritabani, nullptr,
+                                   QStringLiteral("SELECT FIRST 1 KODU FROM PLASIYER WHERE KODU = :KOD"));
+    q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
+    q.Calistir();
+    const bool var = !q.St().Eof();
+    q.Bitir();
+    if (var) return true;
+    // Refused; a representative chosen in the list takes its place.
+    QString secilen;
+    if (!ListedenSec(KodGirisi::slPlasiyer, 0, kod, secilen)) return false;
+    Deger = Variant(secilen);
+    return true;
+}
+
+void TFatura::KDVIstisnaListesiDoldur() {
+    // The exemption codes of the UBL-TR code list, in its order; the reasons' texts where the
+    // program has them.
+    static const char16_t* const kodlar[] = {
+        u"201", u"202", u"204", u"205", u"206", u"207", u"208", u"209", u"211", u"212", u"213",
+        u"214", u"215", u"216", u"217", u"218", u"219", u"220", u"221", u"223", u"225", u"226",
+        u"227", u"228", u"229", u"230", u"231", u"232", u"234", u"235", u"236", u"237", u"238",
+        u"239", u"240", u"250", u"301", u"302", u"303", u"304", u"305", u"306", u"307", u"308",
+        u"309", u"310", u"311", u"312", u"313", u"314", u"315", u"316", u"317", u"318", u"319",
+        u"320", u"321", u"322", u"323", u"324", u"325", u"326", u"327", u"350", u"501"};
+    static const std::pair<const char16_t*, const char16_t*> metinler[] = {
+        {u"201", u"201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"},
+        {u"250", u"250 - Kısmi İstisna Diğer"},
+        {u"301", u"301 - 11/1-a Mal ihracatı"},
+        {u"350", u"350 - İstisna Diğer"},
+        {u"501",
+         u"501 - Türkiye'de İkamet Etmeyenlere KDV Hesaplanarak Yapılan Satışlar (Yolcu Beraberi Eşya)"}};
+    const Variant secili = aKDVIstisnaSebebi->EditValue();
+    auto* p = aKDVIstisnaSebebi->Properties();
+    p->Items.clear();
+    p->Add(QString(), Variant(QString()));
+    for (const char16_t* k : kodlar) {
+        QString metin = QString::fromUtf16(k);
+        for (const auto& [kod, m] : metinler)
+            if (QString::fromUtf16(kod) == metin) metin = QString::fromUtf16(m);
+        p->Add(metin, Variant(QString::fromUtf16(k)));
+    }
+    aKDVIstisnaSebebi->SetEditValue(secili);
+}
+
+void TFatura::actCariKodu_MukellefmiExecute() {
+    const QString no = CariKaydi.Vergi_No_Tcno.trimmed();
+    EntegratorBaglantisi::TBasitSonuc sonuc;
+    if (!OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(no, sonuc) || !sonuc.Basarili) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("Sorgulama yapılamadı. Lütfen internet bağlantınızı kontrol edin ve entegratör "
+                           "ayarlarınızı gözden geçirin."),
+            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    const bool kayitli = Donusumler::VarMantiksal(sonuc.Sonuc);
+    if (kayitli) {
+        QApplication::beep();
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("Bu firma E-Fatura Mükellefidir.\r\nCari kartı ayarlarınız E-Fatura mükellefi "
+                           "olacak şekilde değiştirilmiştir."),
+            QStringLiteral("E-FATURA MÜKELLEFİ"), Kitaplik::mrDikkat2, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+    } else {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            QStringLiteral("%1 Vergi/TC kimlik numaralı firma E-Fatura mükellefi değildir.").arg(no),
+            QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+            Kitaplik::dgTamam, nullptr);
+    }
+    if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty()) {
+        fb::Transaction tr(MurvaDB::AnaVeritabani);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        {
+            OrtakIslemler::TSorguKapsami q(
+                *MurvaDB::AnaVeritabani, &tr,
+                QStringLiteral("UPDATE CARI SET EFATURA_TABI = :TABI WHERE KODU = :KODU"));
+            q.St()
+                .ParamByName(QStringLiteral("TABI"))
+                ->SetAsString(kayitli ? QStringLiteral("T") : QStringLiteral("F"));
+            q.St().ParamByName(QStringLiteral("KODU"))->SetAsString(CariKaydi.Kodu);
+            q.Calistir();
+        }
+        tr.Commit();
+        CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
+    }
+    CerceveBaslik1->setVisible(kayitli);
+}
+
 void TFatura::aEFaturaTipiPropertiesChange() {
     const QString t =
         aEFaturaTipi->EditValue().isNullOrEmpty() ? QString() : aEFaturaTipi->EditValue().toString();
     aKDVIstisnaSebebi->setVisible(t == u"ISTISNA");
     aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
+    if (t == u"ISTISNA") KDVIstisnaListesiDoldur();
     aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
     if (t == u"IHRACKAYITLI" && aIhracKayitliSebebi->Properties()->Items.isEmpty()) {
         auto* p = aIhracKayitliSebebi->Properties();
@@ -1692,13 +2028,13 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     fHesaplaniyor = true;
     if (!Donusum) {
         if (!k.TARIH.isEmpty()) aTarih->SetDate(k.TARIH);
-        aFaturaNo->SetEditText(k.BELGE_NO);
+        MetinYaz(aFaturaNo, k.BELGE_NO);
     } else {
         aTarih->SetDate(SistemTarihi());
     }
     if (!k.IRSALIYE_TARIH.isEmpty()) aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
     aSaat->SetEditValue(k.SAAT);
-    aIrsaliyeNo->SetEditText(k.IRSALIYE_NO);
+    MetinYaz(aIrsaliyeNo, k.IRSALIYE_NO);
     if (!Donusum) {
         const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
         if (!k.VADE.isEmpty() && gun > 0) aVadeGunSayisi->SetEditValue(Currency(gun));
@@ -1712,7 +2048,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
         aVadeGunSayisi->SetEditValue(Currency(gun));
         aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
     }
-    aDepo->SetEditText(k.DEPO_KOD);
+    MetinYaz(aDepo, k.DEPO_KOD);
     if (!k.TESLIM_TARIHI.isEmpty()) aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
     if (!Donusum) aAciklama->SetEditValue(k.ACIKLAMA);
     if (!Donusum || IlkKaynak) {
@@ -1723,6 +2059,20 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
             std::max(0, aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
         aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
     }
+    const std::array<QString, 10> ozelKodlar = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4,
+                                                k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
+                                                k.OZEL_KOD9, k.OZEL_KOD10};
+    for (size_t n = 0; n < erOzelKod.size(); ++n)
+        MetinYaz(erOzelKod[n], ozelKodlar[n]);
+    const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
+    const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
+    for (size_t n = 0; n < 3; ++n) {
+        if (tarihler[n].isEmpty())
+            erOzelTarih[n]->SetEditValue(Variant::null());
+        else
+            erOzelTarih[n]->SetDate(tarihler[n]);
+        erOzelTutar[n]->SetEditValue(tutarlar[n]);
+    }
     aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
     aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
     aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
@@ -1732,7 +2082,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
         aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
     aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
     if (fFrameTipi == ftUretimRecetesi)
-        aStokKod->SetEditText(k.KOD);
+        MetinYaz(aStokKod, k.KOD);
     else
         aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
     OdemeBilgileriniOku(k);
@@ -1741,7 +2091,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     else
         aNotlar1_GY->SetEditValue(Variant::null());
     aTakipNo->SetEditValue(k.TAKIP_KODU);
-    aPlasiyerKodu->SetEditText(k.PLASIYER_KODU);
+    MetinYaz(aPlasiyerKodu, k.PLASIYER_KODU);
     if (!k.TARIH_ISLEM.isEmpty()) aIslemTarihi->SetDate(k.TARIH_ISLEM);
     aNotlar2_GY->SetEditValue(k.NOT2);
     aNotlar3_GY->SetEditValue(k.NOT3);
@@ -1760,8 +2110,8 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     if (fFrameTipi == ftSairGiris) aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
     if (fFrameTipi == ftSairCikis) aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
     if (!Donusum && fFrameTipi == ftDepoVirman) {
-        aDepoGiris->SetEditText(k.DEPO_KOD);
-        aDepoCikis->SetEditText(k.KOD);
+        MetinYaz(aDepoGiris, k.DEPO_KOD);
+        MetinYaz(aDepoCikis, k.KOD);
     }
     aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
     IptalEdilmis = k.ISLEM_KODU == 66;
@@ -1796,13 +2146,13 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
         FrameKontrol1->SetModified(false);
         FrameKontrol1KomutYeni();
         if (!CariKod.isEmpty()) {
-            aCariKodu_BH->SetEditText(CariKod);
+            MetinYaz(aCariKodu_BH, CariKod);
             aCariKodu_BHExit();
         }
     } else if (MurvaDB::AnaVeritabani) {
         OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
         OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, Islem_ID, KIslemListesi);
-        aCariKodu_BH->SetEditText(KIslemListesi.CARI_KOD);
+        MetinYaz(aCariKodu_BH, KIslemListesi.CARI_KOD);
         KayitliAdresKodu = KIslemListesi.CARI_ADRES_KODU;
         OncekiCariHesap.clear();
         aCariKodu_BHExit();
@@ -1854,7 +2204,7 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         OrtakIslemler::TIslemListesiKaydi k;
         OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, kaynaklar[size_t(i)], k);
         KIslemListesi = k;
-        aCariKodu_BH->SetEditText(k.CARI_KOD);
+        MetinYaz(aCariKodu_BH, k.CARI_KOD);
         aCariKodu_BHExit();
         BaslikOku(k, true, i == 0);
         SatirlariYukle(kaynaklar[size_t(i)]);
@@ -1862,8 +2212,8 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     }
     grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && MurvaDB::AnaVeritabani)
-        aFaturaNo->SetEditText(
-            OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+        MetinYaz(aFaturaNo,
+                 OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -1939,26 +2289,28 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
         return true;
     }
     if (ad == u"grStokKodu") {
-        Kitaplik::TStokKaydi k;
-        if (metin.trimmed().isEmpty()) {
-            s.grStokKodu.clear();
-        } else if (Kitaplik::StokKaydiOku(metin.trimmed(), 0, k)) {
-            StokSatiriDoldur(Satir, k);
-        } else {
-            s.grStokKodu = metin.trimmed();
-        }
-        grFaturaModel->SatirYenile(Satir);
+        QString giris = metin.trimmed();
+        if (!StokKoduDogrula(Satir, giris)) return false;
+        FrameKontrol1->SetModified(true);
         return true;
     }
     if (ad == u"grBirim") return BirimDegistir(Satir, metin);
+    if (ad == u"grDepo" || ad == u"grKDVTevOran" || ad.startsWith(u"grOzelKod")) {
+        if (!fHesaplaniyor && !KodHucresiDogrula(Satir, ad, metin)) return false;
+        if (fHesaplaniyor) {
+            if (QString* m = MetinHucresi(s, ad)) *m = metin.trimmed();
+            if (ad == u"grDepo") s.grDepo = metin.trimmed();
+            if (ad == u"grKDVTevOran") s.grKDVTevOran = metin.trimmed();
+        }
+        grFaturaModel->SatirYenile(Satir);
+        AltToplamlariGoster();
+        FrameKontrol1->SetModified(true);
+        return true;
+    }
     if (ad == u"grAciklama")
         s.grAciklama = metin;
     else if (ad == u"grGenisAciklama")
         s.grGenisAciklama = metin;
-    else if (ad == u"grDepo")
-        s.grDepo = metin.trimmed();
-    else if (ad == u"grKDVTevOran")
-        s.grKDVTevOran = metin.trimmed();
     else if (!ok)
         return false;
     else if (ad == u"grMiktar")
@@ -2008,6 +2360,66 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
     return true;
 }
 
+namespace {} // namespace
+
+bool TFatura::TevkifatKoduAta(int Satir, const QString& Kod) {
+    Kitaplik::TGrupKaydi g;
+    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::GrupKaydiOku(Variant(Kod), 1, gtKdvTevkifat, g))
+        return false;
+    Hesap.Satirlar[size_t(Satir)].grKDVTevOran = g.GrupKodu;
+    BelgeDovizleriniAl();
+    Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
+    return true;
+}
+
+bool TFatura::KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris) {
+    TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
+    const QString g = Sutun == u"grKDVTevOran" ? Donusumler::BuyukHarfTR(Giris.trimmed()) : Giris.trimmed();
+    QString secilen;
+    if (Sutun == u"grDepo") {
+        // A warehouse that reads is taken; otherwise the list, its choice written in.
+        if (g.isEmpty()) {
+            s.grDepo.clear();
+            return true;
+        }
+        if (Kitaplik::DepoKaydiOku(Variant(g), 0, Depo)) {
+            s.grDepo = Depo.DepoKodu;
+            return true;
+        }
+        if (!ListedenSec(KodGirisi::slDepo, 0, g, secilen) ||
+            !Kitaplik::DepoKaydiOku(Variant(secilen), 0, Depo))
+            return false;
+        s.grDepo = Depo.DepoKodu;
+        return true;
+    }
+    if (Sutun == u"grKDVTevOran") {
+        if (g.isEmpty()) {
+            s.grKDVTevOran.clear();
+            BelgeDovizleriniAl();
+            Hesap.SatirHesapla(Satir, FS::grKDVTevOran);
+            s.grKDVTevTutar = Currency();
+            return true;
+        }
+        if (TevkifatKoduAta(Satir, g)) return true;
+        return ListedenSec(KodGirisi::slGrup, gtKdvTevkifat, QString(), secilen) &&
+               TevkifatKoduAta(Satir, secilen);
+    }
+    // A special code: a code of its group, any text where the code is kept as free text.
+    QString* hucre = MetinHucresi(s, Sutun);
+    if (!hucre) return false;
+    const TGrupTuru tur = OzelKodGrubu(Sutun);
+    Kitaplik::TGrupKaydi k;
+    if (g.isEmpty() || Kitaplik::GrupKaydiOku(Variant(g), 1, tur, k)) {
+        *hucre = g;
+        return true;
+    }
+    if (!ListedenSec(KodGirisi::slGrup, tur, g, secilen) ||
+        !Kitaplik::GrupKaydiOku(Variant(secilen), 1, tur, k))
+        return false;
+    *hucre = k.GrupKodu;
+    return true;
+}
+
 bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
     if (fHesaplaniyor) return true;
     const QString g = Donusumler::BuyukHarfTR(Giris.trimmed());
@@ -2022,36 +2434,27 @@ bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
         return false;
     }
     Kitaplik::TStokKaydi k;
+    QString barkod = g;
     if (!Kitaplik::StokKaydiOku(g, 1, k)) {
         QString kod;
-        if (!StokListesindenSec || !StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
+        if (!OrtakIslemler::BelgeEkranlari().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
             return false;
+        barkod = Donusumler::BuyukHarfTR(k.Barkod);
     }
+    if (!MurvaDB::AnaVeritabani) return false;
     BarkodGirildi = true;
-    StokSatiriDoldur(Satir, k);
-    return true;
+    // A picked stock without a barcode fills by its code.
+    const bool r = Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
+                                                false, Satir);
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+    return r;
 }
 
 void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
-    if (StokSatiriDoldurKancasi) {
-        StokSatiriDoldurKancasi(*this, Satir, Stok);
-    } else {
-        TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
-        s.grStokKodu = Stok.Stok_Kodu;
-        s.grStokAdi = Stok.Stok_Adi;
-        s.grBarkod = Stok.Barkod;
-        s.grBirimAdi = {Stok.Birim, Stok.Birim2, Stok.Birim3, Stok.Birim4, Stok.Birim5};
-        s.grBirimCarpan = {Stok.Birim1_Kac_Birim2, Stok.Birim1_Kac_Birim3, Stok.Birim1_Kac_Birim4,
-                           Stok.Birim1_Kac_Birim5};
-        s.grBirim = Stok.Birim;
-        s.grBirimNo = 0;
-        const bool giris = BelgeTuru().KayitTipi == ktGiris;
-        s.grKdvOran = Currency::fromDouble(SayiOku(giris ? Stok.AlisKdvOran : Stok.SatisKdvOran));
-        s.grBirimFiyat = giris ? Stok.Tl_Alis_Fiyati : Stok.Tl_Par_Satis_Fiyati;
-        if (s.grMiktar == 0) s.grMiktar = 1;
-        BelgeDovizleriniAl();
-        Hesap.SatirHesapla(Satir, FS::grMiktar);
-    }
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return;
+    Doldurucu().StokSatiriDoldur(Stok.Stok_Kodu, false, false, Satir);
     grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
 }
@@ -2071,6 +2474,221 @@ void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahilden
                      : KdvDahildenHaric ? Deger / (1 + oran / 100)
                                         : Deger * (1 + oran / 100);
     HucreYaz(Satir, Sutun, Currency::fromDouble(x).toDouble());
+}
+
+void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const {
+    Gruplar.clear();
+    for (const TSatirHucreleri& s : Hesap.Satirlar) {
+        const QString oran = s.grKDVTevOran.trimmed();
+        if (oran.isEmpty()) continue;
+        auto g =
+            std::find_if(Gruplar.begin(), Gruplar.end(), [&](const UBLFaturaOlustur::TKDVTevkifatBilgisi& b) {
+                return b.TevkifatKodu == s.grTEVKIFATVergiKodu && b.Oran == oran;
+            });
+        if (g == Gruplar.end()) {
+            Gruplar.emplace_back();
+            g = Gruplar.end() - 1;
+            g->TevkifatKodu = s.grTEVKIFATVergiKodu;
+            g->Oran = oran;
+        }
+        g->Matrah += s.grAraToplam;
+        g->KDV += s.grKdvTutar;
+        g->TevkifatTutari += s.grKDVTevTutar;
+    }
+    for (auto& g : Gruplar) {
+        Kitaplik::TGrupKaydi k;
+        Kitaplik::GrupKaydiOku(Variant(g.Oran), 1, gtKdvTevkifat, k);
+        g.Carpan = k.Carpan;
+        g.Bolen = k.Bolen;
+        g.GercekOran = double(g.Carpan) / double(g.Bolen == 0 ? 1 : g.Bolen) * 100;
+    }
+}
+
+UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
+    using namespace UBLFaturaOlustur;
+    grFatura->DuzenlemeyiBitir();
+    BelgeDovizleriniAl();
+    const auto secim = [](const TvxImageComboBox* e) {
+        return TSecim{Deger(e), Deger(e).isEmpty() ? QString() : e->EditText()};
+    };
+    TFaturaBilgisi b;
+    b.Tarih = TarihDegeri(aTarih);
+    b.Saat = aSaat->EditText().trimmed();
+    b.UUID = aUUID->EditText().trimmed();
+    b.FaturaProfili = ProfilDegeri(this);
+    b.EFaturaTipi = Deger(aEFaturaTipi);
+    b.KDVIstisnaSebebi = secim(aKDVIstisnaSebebi);
+    b.OTVIstisnaSebebi = secim(aOTVIstisnaSebebi);
+    b.DovizCinsi = Hesap.Belge.aDovizCinsi;
+    b.OrjinalDoviz = Hesap.Belge.aOrjinalDoviz;
+    b.DovizKuru = Hesap.Belge.aDovizKuru.toDouble();
+    b.Notlar1 = aNotlar1_GY->EditText();
+    b.Notlar2 = aNotlar2_GY->EditText();
+    b.VadesiMetni = aVadesi->EditText();
+    b.Vadesi = TarihDegeri(aVadesi);
+    b.SiparisNo = aSiparisNo->EditText();
+    b.SiparisTarihi = TarihDegeri(aSiparisTarihi);
+    b.IrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
+    b.IrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
+    b.EArsivIrsaliyeYerineGecer = aEArsivIrsaliyeYerineGecer->Checked();
+    b.EArsivOdemeSekli = Deger(aEArsivOdemeSekli);
+    b.EArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
+    b.EArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
+    b.EArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
+    b.EArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
+    b.EArsivTasiyisiciUnvani = aEArsivTasiyisiciUnvani->EditText();
+    b.EArsivTasiyiciTCNo = aEArsivTasiyiciTCNo->EditText();
+    b.IslemID = FrameKontrol1->IslemID;
+    b.Entegrator = AyarTamsayi(125);
+
+    Kitaplik::TFirmaBilgileri firma;
+    if (MurvaDB::AnaVeritabani) Kitaplik::FirmaBilgileriOku(firma);
+    b.Firma = {firma.UNVANI,        firma.ADRES1,   firma.ADRES2,  firma.ADRES_ILILCE,
+               firma.VERGI_DAIRESI, firma.VERGI_NO, firma.TELEFON, firma.FAKS,
+               firma.EMAIL,         firma.WEB,      QString(),     QString()};
+    const Kitaplik::TCariKaydi& c = CariKaydi;
+    TCariKaydi& k = b.CariKaydi;
+    k.Unvani = c.Unvani;
+    k.Web = c.Web;
+    k.Is_Telefonu1 = c.Is_Telefonu1;
+    k.Faks1 = c.Faks1;
+    k.Eposta = c.Eposta;
+    k.Ihracat_GercekKisi = c.Ihracat_GercekKisi;
+    k.Ihracat_ResmiUnvan = c.Ihracat_ResmiUnvan;
+    k.Ihracat_VKN = c.Ihracat_VKN;
+    k.Turist_Pasaport_No = c.Turist_Pasaport_No;
+    k.Turist_Pasaport_Tarihi = c.Turist_Pasaport_Tarihi;
+    k.Turist_Uyrugu = c.Turist_Uyrugu;
+    k.Turist_BankaAdi = c.Turist_BankaAdi;
+    k.Turist_BankaSube = c.Turist_BankaSube;
+    k.Turist_BankaHesapNo = c.Turist_BankaHesapNo;
+    k.Turist_BankaDovizCinsi = c.Turist_BankaDovizCinsi;
+    k.Turist_OdemeNotu = c.Turist_OdemeNotu;
+    k.AraciKurum_VKN = c.AraciKurum_VKN;
+    k.AraciKurum_Unvani = c.AraciKurum_Unvani;
+    k.AraciKurum_Adres_Ulke = c.AraciKurum_Adres_Ulke;
+    k.AraciKurum_Adres_Il = c.AraciKurum_Adres_Il;
+    k.AraciKurum_Adres_Ilce = c.AraciKurum_Adres_Ilce;
+    k.AraciKurum_Adres_Mahalle = c.AraciKurum_Adres_Mahalle;
+    k.AraciKurum_Adres_Semt = c.AraciKurum_Adres_Semt;
+    k.AraciKurum_Adres_Cadde = c.AraciKurum_Adres_Cadde;
+    k.AraciKurum_Adres_Sokak = c.AraciKurum_Adres_Sokak;
+    k.AraciKurum_Adres_Blok = c.AraciKurum_Adres_Blok;
+    k.AraciKurum_Adres_Bina = c.AraciKurum_Adres_Bina;
+    k.AraciKurum_Adres_Kapi = c.AraciKurum_Adres_Kapi;
+    k.AraciKurum_Adres_Daire = c.AraciKurum_Adres_Daire;
+    k.AraciKurum_Adres_PostaKodu = c.AraciKurum_Adres_PostaKodu;
+    k.AraciKurum_Adres_Urn = c.AraciKurum_Adres_Urn;
+    if (MurvaDB::AnaVeritabani && !c.Kodu.isEmpty()) {
+        OrtakIslemler::TTeslimEdenBilgisi t;
+        OrtakIslemler::TeslimEdenBilgisiAl(c.Kodu, EkranBelgesi().aCariAdresKodu, t);
+        b.MusteriAdresi = {t.Unvani, t.Adresi, t.IlIlce, t.VergiDairesi, t.VergiTcNo};
+    }
+
+    for (const auto& r : Hesap.memAltToplamlar) {
+        const TAltToplam a{r.RaporDoviz, r.Doviz, r.TL};
+        if (r.Adi == u"Genel Toplam")
+            b.GenelToplam = a;
+        else if (r.Adi == u"Toplam Tutar")
+            b.ToplamTutar = a;
+        else if (r.Adi == u"Ara Toplam")
+            b.AraToplam = a;
+        else if (r.Adi == u"İndirim")
+            b.Indirim = a;
+        else if (r.Adi == u"K.D.V.")
+            b.KDV = a;
+        else if (r.Adi == u"ÖTV")
+            b.OTV = a;
+        else if (r.Adi == u"KDV Tevkifatı")
+            b.KDVTevkifati = a;
+    }
+    b.GenelToplamIngilizce =
+        OrtakIslemler::TOrtak::YaziylaIngilizce(KavData::DovizKodu(b.DovizCinsi), b.GenelToplam.Belge);
+    for (const auto& r : Hesap.memKDVDagilimi)
+        b.KDVDagilimi.push_back({r.Oran.toDouble(), r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
+    for (const auto& r : Hesap.memOTVDagilimi)
+        b.OTVDagilimi.push_back({TSecim{r.Kod, r.Kod}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
+    TevkifatGrupla(b.TevkifatGruplari);
+    for (const TSatirHucreleri& s : Hesap.Satirlar) {
+        if (s.grStokKodu.trimmed().isEmpty()) continue;
+        TSatirBilgisi l;
+        l.StokAdi = s.grStokAdi;
+        l.Aciklama = s.grAciklama;
+        l.Birim = s.grBirim;
+        l.Miktar = s.grMiktar;
+        l.BirimFiyat = s.grBirimFiyat;
+        l.AraToplamHucresi = s.grAraToplam;
+        l.OTVVergiTuru = {s.grOTVVergiTuru, s.grOTVVergiTuru};
+        l.FaturaSatirIslemTipi = s.grFaturaSatirIslemTipi;
+        l.Toplam = s.grToplam.toDouble();
+        l.Indirim = s.grIskTutar.toDouble();
+        l.IndirimOraniSatirOrtalama = l.Toplam > 0 ? l.Indirim / l.Toplam * 100 : 0;
+        l.AraToplam = s.grAraToplam.toDouble();
+        l.KDVOrani = s.grKdvOran.toDouble();
+        l.KDV = s.grKdvTutar.toDouble();
+        l.OTVOrani = s.grOTVoran.toDouble();
+        l.OTV = s.grOTVTutar.toDouble();
+        l.StopajOran = s.grStopajOran.toDouble();
+        l.Stopaj = s.grStopaj.toDouble();
+        l.KDVTevOran = s.grKDVTevOran;
+        l.KDVTevkifat = s.grKDVTevTutar.toDouble();
+        l.TEVKIFATVergiKodu = s.grTEVKIFATVergiKodu;
+        l.GTIP = s.grFaturaGTIP;
+        l.KABIN_MARKASI = s.grFaturaKABIN_MARKASI;
+        l.KABIN_CINSI = s.grFaturaKABIN_CINSI;
+        l.TESLIM_SEKLI = s.grFaturaTESLIM_SEKLI;
+        l.GUMRUK_TAKIP_NO = s.grFaturaGUMRUK_TAKIP_NO;
+        l.GONDERIM_SEKLI = s.grFaturaGONDERIM_SEKLI;
+        l.TESLIM_ODEME_ULKE = s.grFaturaTESLIM_ODEME_ULKE;
+        l.TESLIM_ODEME_SEHIR = s.grFaturaTESLIM_ODEME_SEHIR;
+        l.TESLIM_ODEME_ILCE = s.grFaturaTESLIM_ODEME_ILCE;
+        l.KABIN_ADEDI = s.grFaturaKABIN_ADEDI;
+        l.KABIN_NUMARASI = s.grFaturaKABIN_NUMARASI;
+        b.Satirlar.push_back(std::move(l));
+    }
+    return b;
+}
+
+void TFatura::OI_eFaturaOlusturGerceklestir() {
+    const QString no = aFaturaNo->EditText();
+    const UBLFaturaOlustur::TFaturaBilgisi belge = EFaturaBilgisi();
+    const auto mesaj = [](const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                          const QStringList* Ayrinti = nullptr) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
+                                                Kitaplik::dgTamam, Ayrinti);
+    };
+    if (UBLFaturaOlustur::UBLXMLMetni(belge, no).isEmpty()) {
+        mesaj(QStringLiteral("XML Oluşturulamadı"), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        return;
+    }
+    const QString onerilen = EFaturaDosyasi::OnerilenDosyaAdi(belge.Tarih, no);
+    const QString dosya =
+        EFaturaDosyasiSor ? EFaturaDosyasiSor(onerilen)
+                          : QFileDialog::getSaveFileName(this, QStringLiteral("E-Fatura Kaydet"), onerilen,
+                                                         QStringLiteral("E-Fatura XML Dosyası (*.xml)"));
+    if (dosya.isEmpty()) return;
+    // The firm's signing certificate, when one is set up.
+    const EFaturaDosyasi::TImzalayici imzala = [](QStringList& Metin, const QString& BelgeNo) {
+        const auto sertifika = DijitalImza::AktifSertifika();
+        return sertifika && DijitalImza::XMLImzala(Metin, BelgeNo, sertifika) == DijitalImza::ImzaTamam;
+    };
+    const EFaturaDosyasi::TSonuc sonuc =
+        EFaturaDosyasi::EFaturaDosyasiOlustur(belge, no, dosya, imzala, XMLSemaKontrol::FaturaSemaDosyasi());
+    for (const EFaturaDosyasi::TMesaj& m : sonuc.Mesajlar) {
+        const Kitaplik::TMesajResmi resim =
+            m.Metin.contains(QStringLiteral("imzalanamadı")) ? Kitaplik::mrHata : Kitaplik::mrDikkat1;
+        mesaj(m.Metin, m.Baslik, resim, m.Ayrintilar.isEmpty() ? nullptr : &m.Ayrintilar);
+    }
+}
+
+void TFatura::OI_EtiketBasimiGerceklestir() {
+    if (FrameKontrol1->IslemID < 1) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Önce kayıt işlemi yapınız.")),
+                                                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return;
+    }
+    OrtakIslemler::BelgeEkranlari().EtiketBasimiAc(FrameKontrol1->IslemID);
 }
 
 void TFatura::SatirIDleriniSifirla() {
@@ -2116,18 +2734,308 @@ void TFatura::AltToplamlariGoster() {
     }
 }
 
+// ---- line fills ----------------------------------------------------------------------------------------
+
+SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
+    if (!fDoldurucu) {
+        fDoldurucu = std::make_unique<SatirDoldurma::TSatirDoldurucu>(*MurvaDB::AnaVeritabani, Hesap);
+        fDoldurucu->OdakSatiri = [this] {
+            const int r = grFatura->currentIndex().row();
+            return r >= 0 ? r : SatirSayisi() - 1;
+        };
+        // A column the filled line uses is shown (never hidden again by a fill).
+        fDoldurucu->OnSutunGoster = [this](TSatirSutunu Sutun) {
+            const auto& s = SutunTanimlari();
+            for (size_t i = 0; i < s.size(); ++i)
+                if (s[i].Sutun == Sutun) grFatura->setColumnHidden(int(i), false);
+        };
+    }
+    // What the fills read of the header, as it stands now.
+    SatirDoldurma::TSatirDoldurucu& d = *fDoldurucu;
+    d.fFrameTipi = fFrameTipi;
+    d.aCariKodu_BH = aCariKodu_BH->EditText().trimmed();
+    d.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
+    const auto tarih = [](TvxDateEdit* e) {
+        return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
+    };
+    d.Tarih = SatirDoldurma::FiyatTarihi(LTARIH->Visible(), tarih(aTarih), LIRSALIYEGRUP->Visible(),
+                                         tarih(aIrsaliyeTarihi));
+    BelgeDovizleriniAl();
+    return d;
+}
+
+void TFatura::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
+    // Lines added from a multiple choice are new (row id 0); the line they replaced goes.
+    if (int(grFaturaSatirID.size()) != SatirSayisi()) {
+        const int eklenen = SatirSayisi() - OncekiSayi + (SilinenSatir >= 0 ? 1 : 0);
+        grFaturaSatirID.insert(grFaturaSatirID.end(), size_t(std::max(0, eklenen)), 0);
+        if (SilinenSatir >= 0 && SilinenSatir < int(grFaturaSatirID.size()))
+            grFaturaSatirID.erase(grFaturaSatirID.begin() + SilinenSatir);
+        grFaturaSatirID.resize(size_t(SatirSayisi()), 0);
+    }
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+}
+
+bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
+    if (Satir < 0 || Satir >= SatirSayisi()) return false;
+    if (!MurvaDB::AnaVeritabani) {
+        Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
+        return true;
+    }
+    const int once = SatirSayisi();
+    const bool r = SatirDoldurma::StokKoduDogrula(Doldurucu(), Satir, Giris,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
+    return r;
+}
+
+bool TFatura::StokKoduDugmesi(int Satir, const QString& Kod) {
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return false;
+    const int once = SatirSayisi();
+    const bool r = SatirDoldurma::StokKoduDugmesi(Doldurucu(), Satir, Kod,
+                                                  [this](int i) { VarsayilanIskontolariYaz(i, false); });
+    SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
+    if (r) FrameKontrol1->SetModified(true);
+    return r;
+}
+
+void TFatura::FiyatMenusunuGoster(QWidget* Editor) {
+    QWidget* e = Editor ? Editor : grFatura->viewport();
+    const QPoint yer =
+        Editor
+            ? e->mapToGlobal(QPoint(0, e->height()))
+            : grFatura->viewport()->mapToGlobal(grFatura->visualRect(grFatura->currentIndex()).bottomLeft());
+    PopFiyatBilgisi->popup(yer);
+}
+
+bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return false;
+    const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(Doldurucu(), Satir)
+                             : SatirDoldurma::StokFiyatlarListesi(Doldurucu(), Satir);
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    if (r) FrameKontrol1->SetModified(true);
+    return r;
+}
+
+// ---- saving --------------------------------------------------------------------------------------------
+
+namespace {
+
+// The item shown, or -1 while the editor's item is hidden (the kind does not ask for it).
+int GorunurSecim(const TvxImageComboBox* e, const TdxLayoutItem* Oge) {
+    return Oge && !Oge->Visible() ? -1 : e->ItemIndex();
+}
+
+} // namespace
+
+FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
+    grFatura->DuzenlemeyiBitir();
+    BelgeDovizleriniAl();
+    FaturaEkrani::TFaturaEkrani b;
+    b.Tip = fFrameTipi;
+    b.IslemID = FrameKontrol1->IslemID;
+    b.aCariKodu = aCariKodu_BH->EditText().trimmed();
+    b.aCariUnvani = CariKaydi.Unvani;
+    b.aFaturaNo = aFaturaNo->EditText().trimmed();
+    b.aIrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
+    b.aSaat = aSaat->EditText();
+    b.aTarih = TarihDegeri(aTarih);
+    b.aIrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
+    b.aVade = TarihDegeri(aVadesi);
+    b.aTeslimTarihi = TarihDegeri(aTeslimTarihi);
+    b.aIslemTarihi = TarihDegeri(aIslemTarihi);
+    b.aVadeGunSayisi = int(aVadeGunSayisi->Value().toDouble());
+    b.aAciklama = aAciklama->EditText();
+    b.aTakipKodu = aTakipNo->EditText();
+    b.aPlasiyerKodu = aPlasiyerKodu->EditText().trimmed();
+    b.aTeslimCariKodu = aTeslimCariKodu->EditText().trimmed();
+    b.aCariAdresKodu =
+        aAdresKodu->isHidden() || Deger(aAdresKodu) == u"Merkez" ? QString() : Deger(aAdresKodu);
+    b.aDepo = aDepo->EditText().trimmed();
+    b.aDepoGiris = aDepoGiris->EditText().trimmed();
+    b.aDepoCikis = aDepoCikis->EditText().trimmed();
+    b.aStokKod = aStokKod->EditText().trimmed();
+    b.aUretimMiktari = aUretimMiktari->EditText();
+    b.aStokGirisTuru = fFrameTipi == ftSairGiris ? aStokGirisTuru->ItemIndex() : -1;
+    b.aStokCikisTuru = fFrameTipi == ftSairCikis ? aStokCikisTuru->ItemIndex() : -1;
+    b.aIthalatDosya = aIthalatDosya->EditText().trimmed();
+    b.aIhracatDosya = aIhracatDosya->EditText().trimmed();
+    b.aGumrukBeyanNo = aGumrukBeyanNo->EditText().trimmed();
+    for (size_t n = 0; n < erOzelKod.size(); ++n)
+        b.erOzelKod[n] = erOzelKod[n]->EditText().trimmed();
+    for (size_t n = 0; n < 3; ++n) {
+        b.erOzelTarih[n] = TarihDegeri(erOzelTarih[n]);
+        b.erOzelTutar[n] = erOzelTutar[n]->Value();
+    }
+    b.aNotlar1_GY = aNotlar1_GY->EditText();
+    b.aNotlar2_GY = aNotlar2_GY->EditText();
+    b.aNotlar3_GY = aNotlar3_GY->EditText();
+    b.aHatirlatma = aHatirlat->ItemIndex() == 1;
+    b.aHatirlatmaZamani = aHatirlatmaZamani->EditText();
+    b.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
+    b.aEntegre = aEntegre->ItemIndex();
+    b.aEntegreMetni = aEntegre->EditText();
+    b.aKurFarki = aKurFarki->Checked();
+    b.aOnayKontrol = std::max(0, aOnayKontrol->ItemIndex());
+    b.SiparisSevkiyatTuru = SiparisSevkiyatTuru;
+    b.SiparisOdemeSekli = SiparisOdemeSekli;
+    b.aOdemeKosulu = std::max(0, aOdemeKosulu->ItemIndex());
+    b.aGecerlilikGunu = aGecerlilikGunu->EditText();
+    b.aGenelSartlar = aGenelSartlar->EditText();
+    b.aOdemeSartlari = aOdemeSartlari->EditText();
+    b.aOzelBeyanlar = aOzelAciklamalar->EditText();
+    b.aSonDurum = Donusumler::VarTamsayi(aSonDurum->EditValue());
+    b.aTerminTarihi = TarihDegeri(aTerminTarihi);
+    b.aTeslimYeri = aTeslimYeri->EditText();
+    b.aSevkiyatTuru = aSevkiyatSekli->EditText().trimmed();
+    b.aKurumIciNot = aKurumIciNot->EditText().trimmed();
+    b.aOdemeSekli = TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme))
+                        ? GorunurSecim(aOdemeSekli, nullptr)
+                        : FaturaEkrani::osAcikHesap;
+    b.aFaturaProfili = ProfilDegeri(this);
+    b.aFaturaTuru = Deger(aFaturaTuru);
+    b.aEFaturaTipi = Deger(aEFaturaTipi);
+    b.aKDVIstisnaSebebi = Deger(aKDVIstisnaSebebi);
+    b.aOTVIstisnaSebebi = Deger(aOTVIstisnaSebebi);
+    b.aIhracKayitliSebebi = Deger(aIhracKayitliSebebi);
+    b.aUUID = aUUID->EditText().trimmed();
+    b.aDonemBaslangic = TarihDegeri(aFaturaDonem1);
+    b.aDonemBitis = TarihDegeri(aFaturaDonem2);
+    b.aSiparisTarihi = TarihDegeri(aSiparisTarihi);
+    b.aDonemAciklama = aDonemAciklama->EditText();
+    b.aSiparisNo = aSiparisNo->EditText();
+    b.aEArsivOdemeSekli = Deger(aEArsivOdemeSekli);
+    b.aEArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
+    b.aEArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
+    b.aEArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
+    b.aEArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
+    b.aEArsivTasiyiciVergiTc = aEArsivTasiyiciTCNo->EditText();
+    b.aEArsivTasiyiciUnvani = aEArsivTasiyisiciUnvani->EditText();
+    b.aEArsivIrsaliyeYerGecer = aEArsivIrsaliyeYerineGecer->Checked();
+    b.OdemeSekliniKontrolEt = OdemeSekliniKontrolEt;
+    b.CariHesapGirisiKontrolEt = CariHesapGirisiKontrolEt;
+    b.IptalEdilmis = IptalEdilmis;
+    // A stored document changed on the screen is confirmed before it is written over.
+    b.AktifEkranDegisti = b.IslemID > 0 && FrameKontrol1->GetModified();
+    b.EFaturaMukellefiUyarisi = !CerceveBaslik1->isHidden();
+    b.DonusturulecekIslemIDler.assign(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end());
+    b.CariKaydi.Okundu = !CariKaydi.Kodu.isEmpty() && CariKaydi.Kodu == b.aCariKodu;
+    b.CariKaydi.Kodu = CariKaydi.Kodu;
+    b.CariKaydi.Unvani = CariKaydi.Unvani;
+    b.CariKaydi.Vergi_No_Tcno = CariKaydi.Vergi_No_Tcno;
+    b.CariKaydi.Adres1 = CariKaydi.Adres1;
+    b.CariKaydi.Adres2 = CariKaydi.Adres2;
+    b.CariKaydi.Adres_Ililce = CariKaydi.Adres_Ililce;
+    b.CariKaydi.Eposta = CariKaydi.Eposta;
+    b.CariKaydi.Sadece_Pesin_Calisir = CariKaydi.Sadece_Pesin_Calisir;
+    b.CariKaydi.Risk_Limiti = CariKaydi.Risk_Limiti;
+    b.CariKaydi.Limit_Uyarisi = CariKaydi.Limit_Uyarisi;
+    b.Hesap = Hesap;
+    b.grFaturaSatirID.assign(grFaturaSatirID.begin(), grFaturaSatirID.end());
+    b.grAktarilanMiktar = grAktarilanMiktar;
+    // The payment tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen
+    // for validation to ask for.
+    if (b.aOdemeSekli != FaturaEkrani::osAcikHesap ||
+        (TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme)))) {
+        const int sekil = b.aOdemeSekli;
+        OdemeBilgileriniDoldur(b);
+        b.aOdemeSekli = sekil;
+    }
+    return b;
+}
+
+void TFatura::KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc) {
+    if (Sonuc.Sekme == u"tabeFatura")
+        TabKontrol->setCurrentWidget(tabeFatura);
+    else if (Sonuc.Sekme == u"tabGenel")
+        TabKontrol->setCurrentWidget(TabStokKalemleri);
+    if (Sonuc.OdakAlani == u"grid") {
+        TabKontrol->setCurrentWidget(TabStokKalemleri);
+        grFatura->setFocus();
+        const int sutun = SutunIndeksi(Sonuc.OdakSutunu);
+        if (Sonuc.OdakSatiri >= 0 && Sonuc.OdakSatiri < SatirSayisi())
+            grFatura->setCurrentIndex(grFaturaModel->index(Sonuc.OdakSatiri, std::max(0, sutun)));
+        return;
+    }
+    if (Sonuc.OdakAlani.isEmpty()) return;
+    QWidget* w = Sonuc.OdakAlani == u"aCariKodu" ? aCariKodu_BH : findChild<QWidget*>(Sonuc.OdakAlani);
+    if (!w) return;
+    // The field's tab page comes to the front first.
+    for (const auto& [sekmeler, sayfa] : fSekmeler)
+        if (sayfa.first->isAncestorOf(w)) sekmeler->setCurrentWidget(sayfa.first);
+    if (TabStokKalemleri->isAncestorOf(w)) TabKontrol->setCurrentWidget(TabStokKalemleri);
+    FrameKontrolunuOdakla(w);
+}
+
 bool TFatura::Kaydet() {
-    // The save engine stores the document; the screen only hands it over. Without one the user is
-    // told so, and what was typed stays on the screen, unsaved.
-    if (!FaturaKaydetKancasi) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            QStringLiteral(
-                "Bu ekrandan belge kaydı henüz yapılamıyor. Ekrandaki bilgileriniz korunmaktadır."),
-            QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
+    return Kaydet(false, true);
+}
+
+bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
+    if (!MurvaDB::AnaVeritabani) return false;
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    grFatura->DuzenlemeyiBitir();
+    // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
+    // is the line on the screen.
+    bool silindi = false;
+    for (int i = SatirSayisi() - 1; i >= 0; --i)
+        if (Hesap.Satirlar[size_t(i)].grMiktar == 0 && Hesap.Satirlar[size_t(i)].grBirimFiyat == 0) {
+            Hesap.Satirlar.erase(Hesap.Satirlar.begin() + i);
+            grFaturaSatirID.erase(grFaturaSatirID.begin() + i);
+            silindi = true;
+        }
+    if (silindi) {
+        BelgeDovizleriniAl();
+        Hesap.AltToplamlariHesapla();
+        grFaturaModel->Yenile();
+        AltToplamlariGoster();
+    }
+    FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
+    // A copy is a new document: nothing stored is written over, so nothing to confirm.
+    if (FarkliKaydet) belge.AktifEkranDegisti = false;
+    FaturaKontrolu::TVeritabaniKontrolOkuyucu okuyucu(db);
+    okuyucu.YetkiFonksiyonu = [](const QString& Ad) {
+        return Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(Ad));
+    };
+    okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
+    SayacServisi::TSayacServisi sayac(&db);
+    FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
+    // The e-document's draft carries the invoice as the screen shows it, with the UUID and number
+    // validation completed.
+    kaydedici.UBLXMLOlustur = [this](const FaturaEkrani::TFaturaEkrani& Belge, QString& Xml) {
+        UBLFaturaOlustur::TFaturaBilgisi b = EFaturaBilgisi();
+        b.UUID = Belge.aUUID;
+        Xml = UBLFaturaOlustur::UBLXMLMetni(b, Belge.aFaturaNo);
+        return !Xml.isEmpty();
+    };
+    FaturaKaydi::TKaydetSonucu sonuc;
+    // The result pop-up and a new document after it come once the stored document is on show.
+    if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {
+        // What was typed stays; validation's own completions (a number asked for, the delivery
+        // date) are kept with it.
+        fHesaplaniyor = true;
+        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty())
+            MetinYaz(aFaturaNo, belge.aFaturaNo);
+        if (aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
+            aTeslimTarihi->SetDate(belge.aTeslimTarihi);
+        fHesaplaniyor = false;
+        KontrolOdagi(sonuc.Kontrol);
         return false;
     }
-    return FaturaKaydetKancasi(*this);
+    FaturaIslemID = sonuc.IslemID;
+    // The screen shows the document as it is stored: its number, its lines with their row ids.
+    FrameKontrol1->SetModified(false);
+    Ac(sonuc.IslemID, false, QString());
+    if (!belge.aFaturaNo.isEmpty() && aFaturaNo->EditText().trimmed().isEmpty()) {
+        fHesaplaniyor = true;
+        MetinYaz(aFaturaNo, belge.aFaturaNo);
+        fHesaplaniyor = false;
+    }
+    FrameKontrol1->SetModified(false);
+    if (KayitMesaji) OrtakIslemler::KayitTamamlandi(true);
+    return true;
 }
 
 TFatura* FaturaCerceveOlustur(QWidget* Host, TFaturaFrameTipi Tip) {

@@ -6,8 +6,10 @@
 // how it is captioned comes from the kind's table. A host screen of each kind holds one frame.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/FaturaEkrani.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -26,10 +28,22 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QTableWidget;
+class QToolButton;
 class TdxLayoutControl;
 class TdxLayoutGroup;
 class TdxLayoutItem;
 class TFatura;
+
+namespace SatirDoldurma {
+class TSatirDoldurucu;
+}
+namespace FaturaKontrolu {
+struct TKontrolSonucu;
+}
+namespace UBLFaturaOlustur {
+struct TKDVTevkifatBilgisi;
+struct TFaturaBilgisi;
+} // namespace UBLFaturaOlustur
 
 namespace FaturaEkrani {
 
@@ -79,6 +93,8 @@ public:
     // The next cell the user types in after Sutun on line Satir (a new line after the last).
     void SonrakiHucre(int Satir, int Sutun);
     void HucreyiAc(int Satir, int Sutun);
+    // The value being typed in a cell is stored and its editor closed.
+    void DuzenlemeyiBitir();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -89,17 +105,6 @@ protected:
 private:
     TFatura* fFatura;
 };
-
-// The save of the screen (the save engine sets it; without it nothing is stored).
-extern std::function<bool(TFatura& Fatura)> FaturaKaydetKancasi;
-// Fills a line from a stock card (the line-fill routine sets its own; by default the card's code,
-// name, barcode, units, VAT rate and price of the kind's side).
-extern std::function<void(TFatura& Fatura, int Satir, const Kitaplik::TStokKaydi& Stok)>
-    StokSatiriDoldurKancasi;
-// The stock quick list for an unknown barcode (the stock wing sets it): true and the chosen code.
-extern std::function<bool(const QString& Arama, QString& StokKodu)> StokListesindenSec;
-// Whether an integrator is selected (setting 125, read by the main window at its first show).
-extern std::function<bool()> EntegratorSecili;
 
 } // namespace FaturaEkrani
 
@@ -272,6 +277,16 @@ public:
     MurvaExpress::TvxCurrencyEdit* aISKtutar;
     MurvaExpress::TvxTextEdit *aIthalatDosya, *aIhracatDosya, *aGumrukBeyanNo;
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
+    MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
+    // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
+    std::array<KodGirisi::TvxKodEdit*, 10> erOzelKod{};
+    std::array<MurvaExpress::TvxDateEdit*, 3> erOzelTarih{};
+    std::array<MurvaExpress::TvxCurrencyEdit*, 3> erOzelTutar{};
+    std::array<TdxLayoutItem*, 16> OzelAlanOgeleri{}; // the rows above, in that order
+    // Each special-code row from the settings: its caption, shown only when it has one, a free
+    // text or a code of its group; the dates and amounts likewise. True when any row shows.
+    bool OzelKodSatiriAyarla();
+    Kitaplik::TGrupKaydi GrupKaydi, SevkiyatSekli, KurumIciNot, GrupKDVTevOrani;
     MurvaExpress::TvxTextEdit* aTeslimYeri;
 
     // ---- bottom bar
@@ -347,6 +362,49 @@ public:
     void FrameKontrol1RaporDegiskenleriniDoldur();
     void FrameKontrol1KomutYazdirBitti();
 
+    // ---- saving and filling lines
+    bool Kaydet(bool FarkliKaydet, bool KayitMesaji);
+    // The document on the screen as validation and the save read it.
+    FaturaEkrani::TFaturaEkrani EkranBelgesi();
+    // A refused validation: its tab to the front, its field or cell focused.
+    void KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc);
+    // The line fills, told the header values they read.
+    SatirDoldurma::TSatirDoldurucu& Doldurucu();
+    // Line Satir's code cell: its validation (Giris comes back as the cell's value) and its list.
+    bool StokKoduDogrula(int Satir, QString& Giris);
+    bool StokKoduDugmesi(int Satir, const QString& Kod);
+    // The price menu at the cell editor's lower left corner, and its entries.
+    void FiyatMenusunuGoster(QWidget* Editor = nullptr);
+    bool FiyatListesiniAc(int Satir, bool CariHesap);
+    // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
+    // list's choice replaced it); false refuses it, without a message.
+    bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);
+    // The withholding group of the code on line Satir, the line recalculated; false: no such group.
+    bool TevkifatKoduAta(int Satir, const QString& Kod);
+    // Header look-ups: the internal note and the shipment kind (group codes with their names),
+    // the sales representative (a code of the representatives, else the list).
+    void aKurumIciNotExit();
+    void aSevkiyatSekliExit();
+    void aPlasiyerKoduPropertiesButtonClick();
+    bool aPlasiyerKoduPropertiesValidate(Variant& Deger);
+    // The VAT exemption reasons of an exemption invoice.
+    void KDVIstisnaListesiDoldur();
+    // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
+    // of their first line) with their base, VAT, withheld VAT and the rate's share.
+    void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;
+    // The document as the UBL-TR invoice is built from it.
+    UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi();
+    // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
+    // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
+    void OI_eFaturaOlusturGerceklestir();
+    void OI_EtiketBasimiGerceklestir();
+    // The file the e-invoice goes to, asked with the proposed name (empty: cancelled); unset, the
+    // save dialog "E-Fatura Kaydet" asks.
+    std::function<QString(const QString& OnerilenAd)> EFaturaDosyasiSor;
+    // The taxpayer query of the account (the button next to its code): the answer shown, the
+    // account's e-invoice mark stored, the taxpayer band following it.
+    void actCariKodu_MukellefmiExecute();
+
 private:
     void BaslikKur();
     void SekmeleriKur();
@@ -362,6 +420,9 @@ private:
     void OdemeTutarlariniAl(); // the amount editors into the calculation, the totals after
     bool fYazdirildi = false;  // the print command reached the report (or the e-archive PDF)
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
+    std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
+    QToolButton* fMukellefDugmesi = nullptr;
+    void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };
 

@@ -1,6 +1,7 @@
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
@@ -471,7 +472,7 @@ void TFrameCariHesap::CariBilgileriniGoster(const TCariKaydi& Kayit) {
     aAdresi->SetCaption(Kayit.Adres1.trimmed() + u' ' + Kayit.Adres2.trimmed() + QStringLiteral("\r\n") +
                         Kayit.Adres_Ililce.trimmed() + QStringLiteral("  ") + Kayit.Vergi_Dairesi +
                         QStringLiteral("   ") + Kayit.Vergi_No_Tcno);
-    if (OnizlemePostaAlicilariniAyarla) OnizlemePostaAlicilariniAyarla({});
+    MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
     if (!Metin(aCariKodu).isEmpty()) CariPostaAlicilariniAyarla(Kayit);
     if (Kayit.Kodu != EskiCariKodu) {
         // Another account: its defaults, unless the user has set them for this one already.

@@ -1,4 +1,5 @@
 // Current-account and stock-card readers against a firm-year database.
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/KitaplikStok.h"
@@ -73,13 +74,19 @@ TEST_F(OkuyucuTest, CariKaydiAlanlariVeUcPostaAlicisi) {
     EXPECT_TRUE(k.EPosta_Tumu[2].EPosta.isEmpty()); // a contact without an address still counts
     EXPECT_EQ(k.EPosta_Tumu[2].AdiSoyadi, QStringLiteral("Şule Öz"));
 
-    QList<TPostaAlicisi> alicilar;
     CariPostaAlicilariniAyarla(k); // no preview: nothing happens
-    OnizlemePostaAlicilariniAyarla = [&](const QList<TPostaAlicisi>& a) { alicilar = a; };
+    struct TOnizleme final : MurvaDB::TKayitIslemleriArayuzu {
+        void FormuTemizle(QObject*) override {}
+        void FormuModalGoster(QObject*) override {}
+        void AktifEditoruKaydet() override {}
+        void OnizlemePostaAlicilariniAyarla(const QList<TPostaAlicisi>& a) override { Alicilar = a; }
+        QList<TPostaAlicisi> Alicilar;
+    } onizleme;
+    MurvaDB::KayitIslemleriArayuzunuAyarla(&onizleme);
     CariPostaAlicilariniAyarla(k);
-    OnizlemePostaAlicilariniAyarla = nullptr;
-    ASSERT_EQ(alicilar.size(), 3);
-    EXPECT_EQ(alicilar[1].FirmaUnvani, QStringLiteral("Yıldız Ticaret"));
+    MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
+    ASSERT_EQ(onizleme.Alicilar.size(), 3);
+    EXPECT_EQ(onizleme.Alicilar[1].FirmaUnvani, QStringLiteral("Yıldız Ticaret"));
 }
 
 TEST_F(OkuyucuTest, CariUnvani) {

@@ -1,6 +1,7 @@
 // The report data set openers and the member dues summaries on a firm-year database.
 #include "modules/documents/RaporAcicilari.h"
 #include "core/db/AnaVeritabani.h"
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Ortak.h"
@@ -19,17 +20,13 @@ protected:
         fTasarim.SetDefaultDatabase(&Db());
         fOrtak = std::make_unique<TOrtak>(&fTasarim, nullptr);
         Ortak = fOrtak.get();
-        Kitaplik::OnizlemePostaAlicilariniAyarla = [this](const QList<Kitaplik::TPostaAlicisi>& a) {
-            fAlicilar.clear();
-            for (const Kitaplik::TPostaAlicisi& p : a)
-                fAlicilar << p.EPosta;
-        };
+        MurvaDB::KayitIslemleriArayuzunuAyarla(&fOnizleme);
         Calistir(Db(), {QStringLiteral("DELETE FROM UYE WHERE ID BETWEEN 99001 AND 99010"),
                         QStringLiteral("DELETE FROM ISLEMLER WHERE ID BETWEEN 99001 AND 99010"),
                         QStringLiteral("DELETE FROM GRUPLAR WHERE ID BETWEEN 99001 AND 99010")});
     }
     void TearDown() override {
-        Kitaplik::OnizlemePostaAlicilariniAyarla = nullptr;
+        MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
         Ortak = nullptr;
         fOrtak.reset();
         fTasarim.SetDefaultDatabase(nullptr);
@@ -80,6 +77,19 @@ protected:
     VeriTasarimi::TVeriTAsarimi fTasarim;
     std::unique_ptr<TOrtak> fOrtak;
     QStringList fAlicilar{QStringLiteral("önceki@ornek.com.tr")};
+    // The print preview's mail list.
+    struct TOnizleme final : MurvaDB::TKayitIslemleriArayuzu {
+        explicit TOnizleme(QStringList& A) : Alicilar(A) {}
+        void FormuTemizle(QObject*) override {}
+        void FormuModalGoster(QObject*) override {}
+        void AktifEditoruKaydet() override {}
+        void OnizlemePostaAlicilariniAyarla(const QList<Kitaplik::TPostaAlicisi>& a) override {
+            Alicilar.clear();
+            for (const Kitaplik::TPostaAlicisi& p : a)
+                Alicilar << p.EPosta;
+        }
+        QStringList& Alicilar;
+    } fOnizleme{fAlicilar};
 };
 
 TEST_F(RaporAcicilari, AccountOpenerSetsTheMailRecipients) {

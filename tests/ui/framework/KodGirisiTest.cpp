@@ -31,10 +31,7 @@ protected:
         Calistir(QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Merkez Depo')"));
     }
 
-    void SetUp() override {
-        KitTest::TKitTesti::SetUp();
-        Kitaplik::OnizlemePostaAlicilariniAyarla = nullptr;
-    }
+    void SetUp() override { KitTest::TKitTesti::SetUp(); }
 
     TvxKodEdit Kod;
     TcxLabel Ad, Adres;

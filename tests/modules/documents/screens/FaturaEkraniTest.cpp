@@ -7,14 +7,33 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
+#include "einvoice/integration/UBLFaturaOlustur.h"
+#include "modules/documents/Bakiyeler.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ModulKaydi.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 using namespace BelgeTest;
 using namespace FaturaTurleri;
@@ -27,6 +46,34 @@ int Sutun(const char* Ad) {
     return SutunIndeksi(QLatin1String(Ad));
 }
 
+// Ends the test program with a failure when the guarded steps do not come back in time: a screen
+// that loops must fail its test, not hang the suite.
+class TBekci {
+public:
+    explicit TBekci(const char* Ne, std::chrono::seconds Sure = std::chrono::seconds(60))
+        : fIs([this, Ne, Sure] {
+              std::unique_lock<std::mutex> l(fKilit);
+              if (!fKosul.wait_for(l, Sure, [this] { return fBitti; })) {
+                  std::fprintf(stderr, "zaman aşımı: %s\n", Ne);
+                  std::_Exit(1);
+              }
+          }) {}
+    ~TBekci() {
+        {
+            std::lock_guard<std::mutex> l(fKilit);
+            fBitti = true;
+        }
+        fKosul.notify_all();
+        fIs.join();
+    }
+
+private:
+    std::mutex fKilit;
+    std::condition_variable fKosul;
+    bool fBitti = false;
+    std::thread fIs;
+};
+
 class FaturaEkraniTest : public TBelgeTesti {
 protected:
     void SetUp() override {
@@ -38,6 +85,13 @@ protected:
                    : d == QStringLiteral("EUR") ? Currency(30)
                                                 : Currency(1);
         };
+        // A pick list waits for its user: here it answers at once, cancelled unless a test says.
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+            KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t),
+                                          [this](const KodGirisi::TSecimIstegi& i, QString&) {
+                                              fAcilanListeler << int(i.Tur);
+                                              return false;
+                                          });
         static bool hazir = false;
         if (!hazir) {
             hazir = true;
@@ -49,11 +103,20 @@ protected:
                      "'PAKET', 12, '8', 10)"),
                  QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD, BIRIM, SATISKDVORAN, "
                                 "TL_PAR_SATIS_FIYATI) VALUES ('S2', 'ŞEKER', '86900002', 'ADET', '18', 150)"),
-                 QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M1', 'MÜŞTERİ AŞ')")});
+                 QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M1', 'MÜŞTERİ AŞ')"),
+                 // Line prices come from the stocks' price definitions.
+                 QStringLiteral(
+                     "INSERT INTO STOK_FIYATLAR (STOK_KODU, FIYAT_TIPI, DOVIZ_CINSI, FIYATI, AKTIF) "
+                     "VALUES ('S1', 1, 0, 10, 'T')"),
+                 QStringLiteral(
+                     "INSERT INTO STOK_FIYATLAR (STOK_KODU, FIYAT_TIPI, DOVIZ_CINSI, FIYATI, AKTIF) "
+                     "VALUES ('S2', 1, 0, 150, 'T')")});
         }
     }
     void TearDown() override {
         fFatura.reset();
+        for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
+            KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), nullptr);
         IslemBaslik::DovizKuruBul = nullptr;
         MurvaExpress::SistemZamaniKancasi = nullptr;
         MurvaDB::AnaVeritabani = nullptr;
@@ -131,6 +194,7 @@ protected:
 
     std::unique_ptr<QWidget> fHost;
     std::unique_ptr<TFatura> fFatura;
+    QList<int> fAcilanListeler; // the pick lists opened, by kind
 };
 
 TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
@@ -145,6 +209,41 @@ TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
     // Enter left the last typed cell for the next one the user types in.
     // (the hidden discounts 3 to 8 are passed over).
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grIskTutar"));
+}
+
+// An account with two discount rates and only its third special code, chosen by keys: the screen
+// comes back with the account read, its codes shown and its discounts on the empty line; a
+// document discount typed afterwards goes to the next new line, and a special code cell takes
+// its text. Guarded: a loop here fails the test instead of hanging the suite.
+TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, ISKONTO_ORANI_1, ISKONTO_ORANI_2, OZEL_KOD3) "
+                             "VALUES ('M53', 'İNDİRİMLİ AŞ', 5, 3, 'K3')")});
+    TFatura& f = Ekran();
+    TBekci bekci("cari hesap seçimi", std::chrono::seconds(20));
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M53"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M53"));
+    EXPECT_EQ(f.aCariOzelKodlar->Caption(), QStringLiteral(" |  | K3 | "));
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[0], Currency(5));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grIskOran[1], Currency(3));
+    // A document discount typed in the header goes to the next new line instead.
+    f.AltGirisSekmeleri->setCurrentWidget(f.TabGenelIndirim);
+    f.aIskOran[0]->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    const int yeni = f.SatirEkle();
+    EXPECT_EQ(f.Hesap.Satirlar[size_t(yeni)].grIskOran[0], Currency(10));
+    // An unknown special code opens its list; cancelled, the entry is refused.
+    Yaz(yeni, "grOzelKod3", QStringLiteral("B1"));
+    EXPECT_EQ(fAcilanListeler, QList<int>{KodGirisi::slGrup});
+    EXPECT_TRUE(f.Hesap.Satirlar[size_t(yeni)].grOzelKod[2].isEmpty());
 }
 
 TEST_F(FaturaEkraniTest, BarkodVeMiktarGirisi) {
@@ -257,25 +356,458 @@ TEST_F(FaturaEkraniTest, IptalEdilmisBelge) {
     EXPECT_EQ(f.SatirSayisi(), 1);
 }
 
-// Without a save engine Kaydet says so and keeps what was typed; nothing reports a save.
-TEST_F(FaturaEkraniTest, KayitMotoruYoksaKaydetSoyler) {
-    struct TMesajlar final : Kitaplik::TEkranArayuzu {
-        QStringList Basliklar;
-        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant&, const QString& b, Kitaplik::TMesajResmi,
-                                               const Kitaplik::TMesajDugmeleri&, Kitaplik::TMesajDugmesi,
-                                               const QStringList*) override {
-            Basliklar << b;
-            return Kitaplik::dgTamam;
-        }
-    } mesajlar;
+// A sales invoice typed by keys is stored whole: header, the account's row, the two lines and one
+// voucher; the screen then shows the stored document, and saving it again keeps its ids.
+TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    });
+    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M72', 'KAYIT TİCARET')")});
+    TFatura& f = Ekran();
+    TBekci bekci("faturanın kaydı");
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M72"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("86900002"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString no = f.aFaturaNo->EditText();
+    ASSERT_FALSE(no.isEmpty());
+    ASSERT_TRUE(f.FrameKontrol1->GetModified());
+    f.FrameKontrol1->Kaydet(false);
+    const int id = f.FrameKontrol1->IslemID;
+    ASSERT_GT(id, 0) << mesajlar.Kutular.join(u'\n').toStdString();
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT ISLEM_KODU, BELGE_NO, CARI_KOD, TUTAR FROM ISLEMLISTE "
+                                            "WHERE ISLEM_ID = %1")
+                                 .arg(id)),
+              QStringList{QStringLiteral("13|%1|M72|187,8").arg(no)});
+    const QString satirlar = QStringLiteral(
+        "SELECT TABLO_KODU, STOK_KOD, BORC, ALACAK, SATIR_ID FROM ISLEMLER WHERE ISLEM_ID = %1 ORDER BY ID");
+    const QStringList ilk = Satirlar(Db(), satirlar.arg(id));
+    ASSERT_EQ(ilk.size(), 3);
+    EXPECT_TRUE(ilk[0].startsWith(QStringLiteral("1||187,8|0|"))) << ilk.join(u' ').toStdString();
+    EXPECT_TRUE(ilk[1].startsWith(QStringLiteral("3|S1|0|10|"))) << ilk.join(u' ').toStdString();
+    EXPECT_TRUE(ilk[2].startsWith(QStringLiteral("3|S2|0|150|"))) << ilk.join(u' ').toStdString();
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_ID = %1").arg(id)).toInt(),
+        1);
+    OrtakIslemler::TDevirBakiyeBilgisi cari;
+    OrtakIslemler::CariDevirBakiyesi(Db(), QStringLiteral("M72"), -1, cari, TDateTime(), TDateTime());
+    EXPECT_EQ(cari.BorcToplami, Currency::fromDouble(187.8));
+    // The screen holds the stored document now.
+    EXPECT_EQ(f.aFaturaNo->EditText(), no);
+    EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.SatirSayisi(), 2);
+    EXPECT_FALSE(f.FrameKontrol1->GetModified());
+    // Saved again: the same document, the same row ids, still one voucher.
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_EQ(f.FrameKontrol1->IslemID, id);
+    EXPECT_EQ(Satirlar(Db(), satirlar.arg(id)), ilk);
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_ID = %1").arg(id)).toInt(),
+        1);
+}
+
+// A refused save shows its message, focuses the field and writes nothing; the lines stay.
+TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
+    TKayitliEkran mesajlar;
     Kitaplik::EkranArayuzunuAyarla(&mesajlar);
     TScopeGuard birak([] { Kitaplik::EkranArayuzunuAyarla(nullptr); });
-    const auto eski = FaturaKaydetKancasi;
-    FaturaKaydetKancasi = nullptr;
-    TScopeGuard geri([&] { FaturaKaydetKancasi = eski; });
     TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
     EXPECT_FALSE(f.Kaydet());
-    EXPECT_EQ(mesajlar.Basliklar, QStringList{QStringLiteral("KAYIT YAPILAMADI !")});
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("EKSİK BİLGİ !")))
+        << mesajlar.Kutular.first().toStdString();
+    QWidget* odak = QApplication::focusWidget();
+    EXPECT_TRUE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
+    EXPECT_TRUE(f.FrameKontrol1->GetModified());
+    // A line without a code: the grid's code cell of that line gets the focus.
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.aCariKodu_BHExit();
+    f.aFaturaNo->SetEditValue(QStringLiteral("RK-72"));
+    const int i = f.SatirEkle();
+    Yaz(i, "grMiktar", QStringLiteral("2"));
+    Yaz(i, "grBirimFiyat", QStringLiteral("5"));
+    f.TabKontrol->setCurrentWidget(f.tabeFatura);
+    mesajlar.Kutular.clear();
+    EXPECT_FALSE(f.Kaydet());
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_TRUE(mesajlar.Kutular.first().startsWith(QStringLiteral("KAYIT YAPILAMADI | Stok/Gider kodu")))
+        << mesajlar.Kutular.first().toStdString();
+    EXPECT_EQ(f.TabKontrol->currentWidget(), f.TabStokKalemleri);
+    EXPECT_EQ(f.grFatura->currentIndex().row(), i);
+    EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+}
+
+// A save that fails inside its transaction (here the voucher) writes nothing and leaves the typed
+// document on the screen, still new and unsaved.
+TEST_F(FaturaEkraniTest, BasarisizKayitEkraniKorur) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TSahteYevmiye yevmiye;
+    yevmiye.Hata = true;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    });
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("BK-72"));
+    const QString no = f.aFaturaNo->EditText();
+    const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_TRUE(mesajlar.Kutular.last().startsWith(QStringLiteral("KAYIT YAPILAMADI !")))
+        << mesajlar.Kutular.join(u'\n').toStdString();
+    EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+    EXPECT_EQ(f.aFaturaNo->EditText(), no);
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S1"));
+    EXPECT_TRUE(f.FrameKontrol1->GetModified());
+}
+
+// A stored document opened while the account field has the focus keeps its account, number and
+// warehouse when the user leaves the field: what the screen writes into its editors stays.
+TEST_F(FaturaEkraniTest, OdaktakiAlanaYazilanKalir) {
+    Belge(9501, 13, tkstok, {{95011, QStringLiteral("S1")}});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    f.FrameKontrol1->SetModified(false);
+    f.Ac(9501, false, QString());
+    f.grFatura->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("M1"));
+    EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("M1"));
+    EXPECT_EQ(f.EkranBelgesi().aCariKodu, QStringLiteral("M1"));
+    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("B9501"));
+}
+
+// "F" in a price cell opens the stock's prices with the document's account; the price chosen
+// there (F2) becomes the line's currency price and the line is priced from it.
+TEST_F(FaturaEkraniTest, FiyatHucresindeFHesapFiyatlari) {
+    Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 150 WHERE STOK_KODU = 'S2'")});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.aCariKodu_BHExit();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 140 WHERE STOK_KODU = 'S2'")});
+    TBekci bekci("fiyat listesi");
+    TStok_FiyatBilgisi_Sorgula* d = Stok_FiyatBilgisi_SorgulaOrnegi();
+    bool acildi = false;
+    QString cari;
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
+    QApplication::processEvents();
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([d] { return d->isVisible(); }, 2000)) return;
+        acildi = true;
+        cari = d->aCariKodu->EditText();
+        d->Sayfalar->setCurrentIndex(0); // "Tarihsel Fiyatları"
+        d->grFiyatlar->setFocus();
+        d->grFiyatlar->SetFocusedRecordIndex(0);
+        QTest::keyClick(d, Qt::Key_F2);
+        if (d->isVisible()) QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    Calistir(Db(), {QStringLiteral("UPDATE STOK_FIYATLAR SET FIYATI = 150 WHERE STOK_KODU = 'S2'")});
+    EXPECT_TRUE(acildi);
+    EXPECT_EQ(cari, QStringLiteral("M1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grSatirDovizFiyati, 140);
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("140,00"));
+    // "N" turns the typed VAT-inclusive price into the net one, "B" back (VAT 18 %).
+    f.activateWindow();
+    f.grFatura->setFocus();
+    QApplication::processEvents();
+    f.grFatura->HucreyiAc(0, Sutun("grBirimFiyat"));
+    QApplication::processEvents();
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("118"));
+    QTest::keyClick(e, Qt::Key_N);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 100);
+    QTest::keyClick(e, Qt::Key_B);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 118);
+}
+
+// The looked-up cells of a line: a code that reads is taken, an unknown one opens its list (of the
+// right group kind, with the entry as search text) whose choice replaces it; a cancelled list
+// refuses the entry.
+TEST_F(FaturaEkraniTest, DepoTevkifatVeOzelKodHucreleri) {
+    Calistir(Db(), {QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D72', 'ANA DEPO')"),
+                    QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) "
+                                   "VALUES (97201, 12, '5/10', 'Yarı', 5, 10)"),
+                    QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
+                                   "VALUES (97202, 14, 'B3', 'Bölge 3')")});
+    QList<std::pair<int, QString>> istenen;
+    QString cevap;
+    for (auto tur : {KodGirisi::slDepo, KodGirisi::slGrup})
+        KodGirisi::SecimListesiAyarla(tur, [&](const KodGirisi::TSecimIstegi& i, QString& Secilen) {
+            istenen.append({i.Tur == KodGirisi::slGrup ? i.AltTur : -1, i.AramaMetni});
+            Secilen = cevap;
+            return !cevap.isEmpty();
+        });
+    TScopeGuard geri([] {
+        KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, nullptr);
+        KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, nullptr);
+    });
+    TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002")); // 150 at 18 %
+    const int d = Sutun("grDepo"), t = Sutun("grKDVTevOran"), o = Sutun("grOzelKod3");
+    EXPECT_TRUE(f.HucreYaz(0, d, QStringLiteral("D72")));
+    EXPECT_FALSE(f.HucreYaz(0, d, QStringLiteral("YOK")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grDepo, QStringLiteral("D72"));
+    cevap = QStringLiteral("D72");
+    EXPECT_TRUE(f.HucreYaz(0, d, QStringLiteral("ANA")));
+    // The withholding code: its group's share of the VAT is withheld; empty, nothing is.
+    cevap.clear();
+    EXPECT_TRUE(f.HucreYaz(0, t, QStringLiteral("5/10")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevOran, QStringLiteral("5/10"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevTutar, Currency::fromDouble(13.5));
+    EXPECT_FALSE(f.HucreYaz(0, t, QStringLiteral("9/10")));
+    EXPECT_TRUE(f.HucreYaz(0, t, QString()));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevTutar, Currency());
+    // Special code 3 is a group of kind 14.
+    EXPECT_TRUE(f.HucreYaz(0, o, QStringLiteral("B3")));
+    EXPECT_FALSE(f.HucreYaz(0, o, QStringLiteral("X")));
+    cevap = QStringLiteral("B3");
+    EXPECT_TRUE(f.HucreYaz(0, o, QStringLiteral("Böl")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grOzelKod[2], QStringLiteral("B3"));
+    // Two lines of one code and rate and a third of another rate make two withholding groups.
+    f.Hesap.Satirlar[0].grTEVKIFATVergiKodu = QStringLiteral("601");
+    f.HucreYaz(0, t, QStringLiteral("5/10"));
+    for (const char* oran : {"5/10", "9/10"}) {
+        const int i = f.SatirEkle();
+        f.Hesap.Satirlar[size_t(i)] = f.Hesap.Satirlar[0];
+        f.Hesap.Satirlar[size_t(i)].grKDVTevOran = QLatin1String(oran);
+    }
+    f.SatirEkle(); // without a rate: no group
+    std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi> gruplar;
+    f.TevkifatGrupla(gruplar);
+    ASSERT_EQ(gruplar.size(), 2u);
+    EXPECT_EQ(gruplar[0].Oran, QStringLiteral("5/10"));
+    EXPECT_EQ(gruplar[0].TevkifatKodu, QStringLiteral("601"));
+    EXPECT_EQ(gruplar[0].Matrah, Currency(300));
+    EXPECT_EQ(gruplar[0].KDV, Currency(54));
+    EXPECT_EQ(gruplar[0].TevkifatTutari, Currency(27));
+    EXPECT_EQ(gruplar[0].GercekOran, 50);
+    EXPECT_EQ(gruplar[1].Oran, QStringLiteral("9/10"));
+    EXPECT_EQ(gruplar[1].GercekOran, 0); // no such group: nothing to divide
+    EXPECT_EQ(istenen, (QList<std::pair<int, QString>>{{-1, QStringLiteral("YOK")},
+                                                       {-1, QStringLiteral("ANA")},
+                                                       {12, QString()},
+                                                       {14, QStringLiteral("X")},
+                                                       {14, QStringLiteral("Böl")}}));
+}
+
+// F12 in the code cell opens the stock list and fills the line from the choice; the sales
+// representative must be one; an exemption invoice lists the VAT exemption reasons.
+TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
+    Calistir(Db(), {QStringLiteral("INSERT INTO PLASIYER (KODU, ADI_SOYADI) VALUES ('P72', 'Ayşe Satış')")});
+    QString cevap = QStringLiteral("S2");
+    for (auto tur : {KodGirisi::slStok, KodGirisi::slPlasiyer})
+        KodGirisi::SecimListesiAyarla(tur, [&](const KodGirisi::TSecimIstegi&, QString& Secilen) {
+            Secilen = cevap;
+            return !cevap.isEmpty();
+        });
+    TScopeGuard geri([] {
+        KodGirisi::SecimListesiAyarla(KodGirisi::slStok, nullptr);
+        KodGirisi::SecimListesiAyarla(KodGirisi::slPlasiyer, nullptr);
+    });
+    TFatura& f = Ekran();
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("150,00"));
+
+    Variant v(QStringLiteral("P72"));
+    EXPECT_TRUE(f.aPlasiyerKoduPropertiesValidate(v));
+    cevap.clear();
+    v = Variant(QStringLiteral("YOK"));
+    EXPECT_FALSE(f.aPlasiyerKoduPropertiesValidate(v));
+    cevap = QStringLiteral("P72");
+    EXPECT_TRUE(f.aPlasiyerKoduPropertiesValidate(v));
+    EXPECT_EQ(v.toString(), QStringLiteral("P72"));
+
+    f.aEFaturaTipi->SetEditValue(QStringLiteral("ISTISNA"));
+    const auto& ogeler = f.aKDVIstisnaSebebi->Properties()->Items;
+    ASSERT_EQ(ogeler.size(), 66);
+    EXPECT_EQ(ogeler[1].Description, QStringLiteral("201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"));
+    EXPECT_EQ(ogeler[2].Description, QStringLiteral("202"));
+    EXPECT_EQ(ogeler[65].Value.toString(), QStringLiteral("501"));
+}
+
+// The taxpayer query asks the integrator through the documents' screen interface: the answer is
+// shown, stored on the account and followed by the band; a failed query changes nothing.
+TEST_F(FaturaEkraniTest, MukellefSorgusu) {
+    struct TEntegrator final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QStringList Sorulan;
+        int Cevap = -1; // -1 the query fails, 0 not registered, 1 registered
+        bool EFaturaMukellefiSorgula(const QString& No, EntegratorBaglantisi::TBasitSonuc& S) override {
+            Sorulan << No;
+            S.Basarili = Cevap >= 0;
+            S.Sonuc = Variant(Cevap == 1);
+            return true;
+        }
+    } entegrator;
+    OrtakIslemler::BelgeEkranlariAyarla(&entegrator);
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] {
+        OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+    });
+    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO, EFATURA_TABI) VALUES "
+                                   "('M73', 'SORGU AŞ', '1234567890', 'F')")});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditText(QStringLiteral("M73"));
+    f.aCariKodu_BHExit();
+    const QString tabi = QStringLiteral("SELECT EFATURA_TABI FROM CARI WHERE KODU = 'M73'");
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
+    entegrator.Cevap = 1;
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("T"));
+    EXPECT_FALSE(f.CerceveBaslik1->isHidden());
+    entegrator.Cevap = 0;
+    f.actCariKodu_MukellefmiExecute();
+    EXPECT_EQ(Deger(Db(), tabi), QStringLiteral("F"));
+    EXPECT_TRUE(f.CerceveBaslik1->isHidden());
+    EXPECT_EQ(entegrator.Sorulan, QStringList(3, QStringLiteral("1234567890")));
+    ASSERT_EQ(mesajlar.Kutular.size(), 3);
+    EXPECT_TRUE(mesajlar.Kutular[0].startsWith(QStringLiteral("DİKKAT ! | Sorgulama yapılamadı.")));
+    EXPECT_TRUE(mesajlar.Kutular[1].startsWith(QStringLiteral("E-FATURA MÜKELLEFİ | Bu firma")));
+    EXPECT_EQ(mesajlar.Kutular[2], QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL | 1234567890 Vergi/TC kimlik "
+                                                  "numaralı firma E-Fatura mükellefi değildir."));
+}
+
+// Every special invoice and receipt with a screen of its own has a right of its own, so a user can
+// be given or refused it.
+TEST_F(FaturaEkraniTest, OzelTurlerinHaklari) {
+    BelgelerModulunuKaydet();
+    QSet<int> kodlar;
+    for (int t = ftSatisPerakende; t <= ftHalMakbuzu; ++t) {
+        if (t == ftAlisIhracKayitli) continue; // a voucher form of the vouchers' rights
+        SCOPED_TRACE(t);
+        const QString ekran = HakEkranAdi(TFaturaFrameTipi(t));
+        const ModulKaydi::TYetkiTanimi* tanim = nullptr;
+        for (const auto& y : ModulKaydi::Yetkiler())
+            if (ekran == QLatin1String(y.EkranAdi)) tanim = &y;
+        ASSERT_NE(tanim, nullptr) << ekran.toStdString();
+        EXPECT_EQ(tanim->Modul, YetkiKontrol::mdFatura);
+        kodlar.insert(tanim->Kod);
+    }
+    EXPECT_EQ(kodlar.size(), 18);
+}
+
+// "Etiket Bastır" (Alt+B) asks for a save first and then opens the label form of the stored
+// document; "e-Fatura Oluştur" writes the invoice where the user chooses, proposing a name of the
+// date and the number without blanks, with its viewing copy.
+TEST_F(FaturaEkraniTest, EtiketVeEFaturaDosyasiKomutlari) {
+    struct TEtiketler final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QList<int> Acilan;
+        bool EtiketBasimiAc(int IslemID) override {
+            Acilan << IslemID;
+            return true;
+        }
+    } etiketler;
+    OrtakIslemler::BelgeEkranlariAyarla(&etiketler);
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] {
+        OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+    });
+    TFatura& f = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    f.grFatura->setFocus();
+    QTest::keyClick(f.grFatura, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(mesajlar.Kutular, QStringList{QStringLiteral("DİKKAT ! | Önce kayıt işlemi yapınız.")});
+    EXPECT_TRUE(etiketler.Acilan.isEmpty());
+    Belge(9401, 13, tkstok, {{94011, QStringLiteral("S1")}});
+    f.FrameKontrol1->SetModified(false);
+    f.Ac(9401, false, QString());
+    f.actEtiketBasimi->trigger();
+    EXPECT_EQ(etiketler.Acilan, QList<int>{9401});
+
+    TFatura& e = Ekran();
+    Yaz(0, "grBarkod", QStringLiteral("86900002"));
+    e.aFaturaNo->SetEditText(QStringLiteral("ABC 2024 000000007"));
+    e.aTarih->SetDate(EncodeDate(2024, 3, 5));
+    QTemporaryDir klasor;
+    QString onerilen;
+    e.EFaturaDosyasiSor = [&](const QString& Ad) {
+        onerilen = Ad;
+        return klasor.filePath(Ad);
+    };
+    mesajlar.Kutular.clear();
+    e.actEFaturaOlustur->trigger();
+    EXPECT_EQ(onerilen, QStringLiteral("E-Fatura_2024-03-05_ABC2024000000007.xml"));
+    EXPECT_TRUE(QFile::exists(klasor.filePath(onerilen))) << mesajlar.Kutular.join(u'\n').toStdString();
+    QFile gorunum(klasor.filePath(QStringLiteral("E-Fatura_2024-03-05_ABC2024000000007_Görüntüle.xml")));
+    ASSERT_TRUE(gorunum.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(gorunum.readLine()).contains(QStringLiteral("general.xslt")));
+    // No signing certificate here: the unsigned invoice is written and the user is told.
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty());
+    EXPECT_EQ(mesajlar.Kutular.first(), QStringLiteral("DİKKAT ! | E-Faturanız imzalanamadı"));
+    // Cancelled: nothing more is written.
+    QFile::remove(klasor.filePath(onerilen));
+    e.EFaturaDosyasiSor = [](const QString&) { return QString(); };
+    e.actEFaturaOlustur->trigger();
+    EXPECT_FALSE(QFile::exists(klasor.filePath(onerilen)));
+}
+
+// The special fields show the rows the settings name: only special code 3 here, kept as free
+// text, and one special date; the grid's column takes the caption, the document the values.
+TEST_F(FaturaEkraniTest, OzelAlanlarAyarlardan) {
+    auto& d = Ayarlar().Degerler;
+    const auto eski = d;
+    TScopeGuard geri([&] { Ayarlar().Degerler = eski; });
+    d[QStringLiteral("OZEL_KOD3")] = Variant(QStringLiteral("Bölge"));
+    d[QStringLiteral("OZEL_KOD_TURU3")] = Variant(QStringLiteral("metin"));
+    d[QStringLiteral("OZELTARIH2ACIKLAMA")] = Variant(QStringLiteral("Sevk Tarihi"));
+    TFatura& f = Ekran();
+    EXPECT_TRUE(f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOzelAlanlar)));
+    QList<int> gorunen;
+    for (int i = 0; i < 16; ++i)
+        if (f.OzelAlanOgeleri[size_t(i)]->Visible()) gorunen << i;
+    EXPECT_EQ(gorunen, (QList<int>{2, 11}));
+    EXPECT_EQ(f.OzelAlanOgeleri[2]->Caption(), QStringLiteral("Bölge"));
+    EXPECT_EQ(f.grFaturaModel->headerData(Sutun("grOzelKod3"), Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Bölge"));
+    f.erOzelKod[2]->SetEditText(QStringLiteral("Kuzey"));
+    f.erOzelKod[2]->OnExit(f.erOzelKod[2]); // free text: no list
+    EXPECT_TRUE(fAcilanListeler.isEmpty());
+    f.erOzelTarih[1]->SetDate(EncodeDate(2024, 3, 12));
+    const auto b = f.EkranBelgesi();
+    EXPECT_EQ(b.erOzelKod[2], QStringLiteral("Kuzey"));
+    EXPECT_EQ(double(b.erOzelTarih[1]), double(EncodeDate(2024, 3, 12)));
+    // Without any named row the tab stays hidden.
+    Ayarlar().Degerler = eski;
+    TFatura& g = Ekran();
+    EXPECT_FALSE(g.AltGirisSekmeleri->isTabVisible(g.AltGirisSekmeleri->indexOf(g.TabOzelAlanlar)));
 }
 
 TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
