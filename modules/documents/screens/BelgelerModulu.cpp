@@ -2,6 +2,7 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "modules/documents/LogYazici.h"
+#include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "ui/framework/KartServisleri.h"
@@ -48,4 +49,5 @@ void BelgelerModulunuKaydet() {
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();
+    BelgeListeleriniKaydet();
 }
