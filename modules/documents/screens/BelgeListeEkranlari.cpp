@@ -147,8 +147,8 @@ TBazIslemListe::TBazIslemListe(QWidget* parent)
     fFiltre->addWidget(aAdresKodu);
     connect(aAdresKodu, &QComboBox::currentIndexChanged, this, [this] { GridTemizle(); });
     aTarihAraligi = TarihAraligiEkle(QStringLiteral("Belge"), tadSonUcAy);
-    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar);
-    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar);
+    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar, true);
+    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar, true);
     aRenkliGoster = SecenekEkle(QStringLiteral("aRenkliGoster"), QStringLiteral("Seriyi Renklendir"));
     aIptalleriGoster = SecenekEkle(QStringLiteral("aIptalleriGoster"), QStringLiteral("İptalleri Göster"));
     connect(aIptalleriGoster, &QCheckBox::toggled, this, [this] { GridTemizle(); });
@@ -169,6 +169,9 @@ TBazIslemListe::TBazIslemListe(QWidget* parent)
                     {"ORJINAL_KDV_TUTAR", u"KDV", "Currency"},
                     {"ORJINAL_GENEL_TOPLAM", u"Genel Toplam", "Currency"}},
                    IslemListesiSutunlari());
+    for (const char* d : {"ORJINAL_DOVIZ_CINSI", "DOVIZ_CINSI", "RAPOR_DOVIZ_CINSI"})
+        DovizSutunu(QString::fromLatin1(d));
+    if (TcxGridColumn* c = Grid()->ColumnByName(QStringLiteral("grListeCARI_KOD_UNVANI"))) c->SetWidth(240);
     if (TcxGridColumn* sn = Grid()->ColumnByName(QStringLiteral("grListeSn"))) sn->SetVisible(false);
     SiraNoSutunu(QStringLiteral("Sn"));
     Etiketle(kHerZamanListe, 1);
@@ -417,8 +420,8 @@ TBazIslemDetayli::TBazIslemDetayli(int Kod, int Tablo, const QString& Baslik, QW
     aAdresKodu->setVisible(false);
     fFiltre->addWidget(aAdresKodu);
     aTarihAraligi = TarihAraligiEkle(QStringLiteral("Belge"), tadSonUcAy);
-    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar);
-    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar);
+    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar, true);
+    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar, true);
     aIptalleriGoster = SecenekEkle(QStringLiteral("aIptalleriGoster"), QStringLiteral("İptalleri Göster"));
     connect(aIptalleriGoster, &QCheckBox::toggled, this, [this] { GridTemizle(); });
     BelgeSutunlari({{"Sn", u"Sn", "Integer", 3},

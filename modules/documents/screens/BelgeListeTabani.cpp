@@ -70,10 +70,19 @@ TBelgeListeFormu::TBelgeListeFormu(const QString& GridAdi, const QString& Baslik
     };
 }
 
-TvxTarihAraligi* TBelgeListeFormu::TarihAraligiEkle(const QString& Baslik, int Donem) {
+TvxTarihAraligi* TBelgeListeFormu::TarihAraligiEkle(const QString& Baslik, int Donem, bool Kisa) {
     auto* g = new QGroupBox(Baslik, this);
     auto* l = new QVBoxLayout(g);
     auto* t = new TvxTarihAraligi(g);
+    TvxTarihAraligiDonemleri d = {tadTumKayitlar,  tadCalisilanAyaKadar, tadBuguneKadar,
+                                  tadCalisilanYil, tadOzelTarih,         tadAylar,
+                                  tadCalismaDonemi};
+    if (!Kisa)
+        for (TvxTarihAraligiDonemi e :
+             {tadBugun, tadSon7Gun, tadSon15Gun, tadSon30Gun, tadSonUcAy, tadSonAltiAy})
+            d = d + TvxTarihAraligiDonemleri{e};
+    d = d + TvxTarihAraligiDonemleri{TvxTarihAraligiDonemi(Donem)};
+    t->SetDonemler(d);
     t->SetDonem(TvxTarihAraligiDonemi(Donem));
     l->addWidget(t);
     fFiltre->addWidget(g);
@@ -139,6 +148,16 @@ void TBelgeListeFormu::BelgeSutunlari(const std::vector<TBelgeSutunu>& Goster, c
 void TBelgeListeFormu::Etiketle(const QStringList& Alanlar, int Etiket) {
     for (const QString& a : Alanlar)
         if (TcxGridColumn* c = Grid()->ColumnByName(Grid()->objectName() + a)) c->Tag = Etiket;
+}
+
+void TBelgeListeFormu::DovizSutunu(const QString& Alan) {
+    if (TcxGridColumn* c = Grid()->ColumnByName(Grid()->objectName() + Alan)) {
+        c->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
+            bool ok = false;
+            const int k = Metin.toInt(&ok);
+            if (ok) Metin = DovizKoduMetni(k);
+        };
+    }
 }
 
 void TBelgeListeFormu::TurSutunu(const QString& Alan) {

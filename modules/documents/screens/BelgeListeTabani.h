@@ -42,8 +42,11 @@ public:
     KodGirisi::TvxKodEdit* aCariKodu = nullptr;
     MurvaExpress::TvxLabel* aCariUnvani = nullptr;
     Kitaplik::TCariKaydi CariKaydi;
-    // A date range in the band, with its caption and first period.
-    MurvaExpress::TvxTarihAraligi* TarihAraligiEkle(const QString& Baslik, int Donem);
+    // A date range in the band, with its caption and first period: the list presets, or (Kisa) the
+    // first seven of them.
+    MurvaExpress::TvxTarihAraligi* TarihAraligiEkle(const QString& Baslik, int Donem, bool Kisa = false);
+    // Currency columns show the currency's code.
+    void DovizSutunu(const QString& Alan);
     QCheckBox* SecenekEkle(const QString& Ad, const QString& Baslik);
     QComboBox* SecimEkle(const QString& Baslik, const QStringList& Ogeler, int Secili);
 
