@@ -197,6 +197,16 @@ TBazIslemListe::TBazIslemListe(QWidget* parent)
     vazgec->setVisible(duzelt);
     Dugme(QStringLiteral("actVideo"), QStringLiteral("Yardım Videosu"), [this] { Video(); });
     Sorgu = [this] { return IslemListesiSorgusu(Filtre()); };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
+            {QStringLiteral("IslemTarihAraligi"),
+             AralikMetni(aIslemTarihi->GetBaslangic(), aIslemTarihi->GetBitis())},
+            {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
+    };
     resize(1000, 600);
 }
 
@@ -462,6 +472,16 @@ TBazIslemDetayli::TBazIslemDetayli(int Kod, int Tablo, const QString& Baslik, QW
         f.CariAdresKodu = aAdresKodu->currentText();
         return IslemDetayliSorgusu(f, TabloKodu);
     };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
+            {QStringLiteral("IslemTarihAraligi"),
+             AralikMetni(aIslemTarihi->GetBaslangic(), aIslemTarihi->GetBitis())},
+            {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
+    };
     bool onay = true;
     IslemYap(bitAyarla, onay);
     IslemYap(bitYeni, onay);
@@ -606,6 +626,13 @@ TFaturaListe::TFaturaListe(QWidget* parent)
         if (aAyrintili->isChecked()) AyrintiliDoldur();
         grAyrintili->setVisible(aAyrintili->isChecked());
         return FaturaListesiSorgusu(fFrameTipi, Filtre());
+    };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"), AralikMetni(aTarih->GetBaslangic(), aTarih->GetBitis())},
+            {QStringLiteral("VadeAraligi"), AralikMetni(aVade->GetBaslangic(), aVade->GetBitis())},
+            {QStringLiteral("CariHesap"), CariKaydi.Unvani},
+            {QStringLiteral("RaporAdi"), QString::fromUtf16(FaturaListesiTuru(fFrameTipi).RaporBasligi)}};
     };
     SetFrameTipi(fAlisFatura);
     resize(1000, 650);

@@ -112,6 +112,15 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
         f.Durum = aSiparisDurumu->currentIndex();
         return SiparisListesiSorgusu(Alinan, f);
     };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aTeslimTarihi->GetBaslangic(), aTeslimTarihi->GetBitis())},
+            {QStringLiteral("RaporAdi"),
+             Alinan ? QStringLiteral("ALINAN SİPARİŞ LİSTESİ") : QStringLiteral("VERİLEN SİPARİŞ LİSTESİ")}};
+    };
     resize(1000, 600);
 }
 
@@ -216,6 +225,15 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
         f.Durum2 = b == 0 ? -1 : 500;
         return TeklifListesiSorgusu(Alinan, f);
     };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
+            {QStringLiteral("RaporAdi"), Alinan ? QStringLiteral("ALINAN TEKLİFLER LİSTESİ")
+                                                : QStringLiteral("VERİLEN TEKLİFLER LİSTESİ")}};
+    };
     resize(1000, 600);
 }
 
@@ -314,6 +332,16 @@ TIrsaliyeListesi::TIrsaliyeListesi(bool S, QWidget* parent)
         f.Vade1 = aVadeAraligi->GetBaslangic();
         f.Vade2 = aVadeAraligi->GetBitis();
         return IrsaliyeListesiSorgusu(Satis, f);
+    };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
+            {QStringLiteral("CariHesap"), CariKaydi.Unvani},
+            {QStringLiteral("RaporAdi"),
+             Satis ? QStringLiteral("SATIŞ İRSALİYE LİSTESİ") : QStringLiteral("ALIŞ İRSALİYE LİSTESİ")}};
     };
     resize(1000, 600);
 }
@@ -428,6 +456,14 @@ TSevkiyatListesiTabani::TSevkiyatListesiTabani(bool O, QWidget* parent)
         f.Tarih2 = aTarihAraligi->GetBitis();
         return SevkiyatSorgusu(Ozet, f);
     };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("Cari_Unvani"), aCariUnvani->Caption()},
+            {QStringLiteral("Tarih1"), AralikMetni(aTarihAraligi->GetBaslangic(), {}).trimmed()},
+            {QStringLiteral("Tarih2"), AralikMetni({}, aTarihAraligi->GetBitis()).trimmed()},
+            {QStringLiteral("RaporAdi"),
+             Ozet ? QStringLiteral("SEVKİYAT LİSTESİ ÖZET") : QStringLiteral("SEVKİYAT LİSTESİ DETAYLI")}};
+    };
     resize(1000, 600);
 }
 
@@ -482,6 +518,13 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
         f.TumunuGoster = aTumunuGoster->isChecked();
         return KalanSiparisSorgusu(Alinan, f);
     };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("RaporAdi"), Alinan ? QStringLiteral("ALINAN SİPARİŞLER DETAYLI LİSTESİ")
+                                                : QStringLiteral("VERİLEN SİPARİŞLER DETAYLI LİSTESİ")}};
+    };
     resize(1000, 600);
 }
 
@@ -516,6 +559,11 @@ TSiparisOzetListesi::TSiparisOzetListesi(bool A, QWidget* parent)
     SiraNoSutunu(QStringLiteral("Sn"));
     aCariKodu->parentWidget()->setVisible(false);
     Sorgu = [A] { return SiparisOzetSorgusu(A); };
+    RaporDegiskenleri = [A] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("RaporAdi"), A ? QStringLiteral("ALINAN SİPARİŞLER ÖZET LİSTESİ")
+                                           : QStringLiteral("VERİLEN SİPARİŞLER ÖZET LİSTESİ")}};
+    };
     resize(900, 600);
 }
 

@@ -6,6 +6,7 @@
 #include "modules/documents/FaturaTurleri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
+#include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -56,7 +57,7 @@ TBelgeListeFormu::TBelgeListeFormu(const QString& GridAdi, const QString& Baslik
     UstBolum()->addLayout(fFiltre, 1);
 
     Dugme(QStringLiteral("btnHazirla"), QStringLiteral("&Hazırla"), [this] { ListeyiHazirla(); });
-    Dugme(QStringLiteral("btnYazdir"), QStringLiteral("&Yazdır"), [this] { Yazdir(); });
+    Dugme(QStringLiteral("btnYazdir"), QStringLiteral("&Yazdır"), [this] { ListeyiYazdir(); });
     Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Bul(); });
 
     // Cancelled documents red with white text.
@@ -195,6 +196,39 @@ bool TBelgeListeFormu::ListeyiHazirla() {
     if (Grid()->RecordCount() == 0) aCariKodu->setFocus();
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     return sonuc;
+}
+
+QString TBelgeListeFormu::AralikMetni(TDateTime Bas, TDateTime Son) {
+    auto metin = [](TDateTime t) {
+        return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    return metin(Bas) + QStringLiteral("  ") + metin(Son);
+}
+
+std::unique_ptr<GridYazdir::TcxGridFrPrinter> TBelgeListeFormu::ListeyiYazdir(bool Onizle) {
+    auto yazici = std::make_unique<GridYazdir::TcxGridFrPrinter>();
+    yazici->fView = Grid();
+    yazici->fRaporBasligi = windowTitle();
+    yazici->fSecenekler = {GridYazdir::gysRaporBasligi, GridYazdir::gysSayfaNumarasi,
+                           GridYazdir::gysSistemTarihi};
+    yazici->Hazirla();
+    report::Variables& d = yazici->Report()->variables();
+    d.setValue(QStringLiteral("CariUnvani"), aCariUnvani->Caption());
+    d.setValue(QStringLiteral("RaporAdi"), windowTitle());
+    if (RaporDegiskenleri)
+        for (const auto& [ad, deger] : RaporDegiskenleri())
+            d.setValue(ad, deger);
+    yazici->Report()->prepare();
+    if (Onizle) {
+        QDialog onizleme(this);
+        onizleme.setWindowTitle(windowTitle());
+        auto* p = new report::PreviewWidget(&onizleme);
+        p->setReport(yazici->Report()->prepared());
+        (new QVBoxLayout(&onizleme))->addWidget(p);
+        onizleme.resize(900, 700);
+        onizleme.exec();
+    }
+    return yazici;
 }
 
 void TBelgeListeFormu::Bul() {

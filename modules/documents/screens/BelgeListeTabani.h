@@ -12,11 +12,15 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+namespace GridYazdir {
+class TcxGridFrPrinter;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -73,8 +77,13 @@ public:
     QList<Variant> SeciliDegerler(const QString& Alan) const;
     // Row code for opening the row's document (kind 55 by its first filled code column).
     int AcmaTabloKodu() const;
-    bool RenkliGoster = false;
-    bool SeriRengi = false;
+    // The grid printed with the list's report variables ("TarihAraligi", "CariUnvani", "RaporAdi" …),
+    // shown in the preview unless Onizle is false; the prepared printer is given back.
+    std::unique_ptr<GridYazdir::TcxGridFrPrinter> ListeyiYazdir(bool Onizle = true);
+    // The variables of a print: name and value.
+    std::function<QList<std::pair<QString, QString>>()> RaporDegiskenleri;
+    // Start date, two blanks, end date (an empty date as empty text).
+    static QString AralikMetni(TDateTime Bas, TDateTime Son);
 
 protected:
     void SatirAcildi() override;

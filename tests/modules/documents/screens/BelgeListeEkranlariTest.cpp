@@ -11,6 +11,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -96,6 +97,15 @@ TEST_F(BelgeListeEkranlari, SalesListOpensOnTheLastThreeMonthsAndCancelsEveryRow
     l.aCariKodu->SetEditText(QStringLiteral("EKR-C1"));
     ASSERT_TRUE(l.ListeyiHazirla());
     EXPECT_EQ(Nolar(l), QStringList{QStringLiteral("EKR-0001")});
+    // The print carries the periods and the title.
+    const auto yazici = l.ListeyiYazdir(false);
+    const report::Variables& d = yazici->Report()->variables();
+    ASSERT_TRUE(d.find(QStringLiteral("TarihAraligi")));
+    EXPECT_EQ(d.find(QStringLiteral("TarihAraligi"))->Value.toString(),
+              TBelgeListeFormu::AralikMetni(l.aTarihAraligi->GetBaslangic(), l.aTarihAraligi->GetBitis()));
+    EXPECT_EQ(d.find(QStringLiteral("VadeAraligi"))->Value.toString(), QStringLiteral("  "));
+    EXPECT_EQ(d.find(QStringLiteral("RaporAdi"))->Value.toString(),
+              QStringLiteral("SATIŞ FATURALARI LİSTESİ"));
 
     l.Grid()->SetFocusedRecordIndex(0);
     fEkran.Al();
