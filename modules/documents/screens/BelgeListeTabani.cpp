@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <deque>
 
 using namespace MurvaExpress;
 
@@ -126,9 +127,9 @@ void TBelgeListeFormu::BelgeSutunlari(const std::vector<TBelgeSutunu>& Goster, c
         adlar.push_back(d.toLatin1());
         basliklar << d;
     }
-    // Hidden columns show their own name; the captions outlive the call.
-    static std::vector<std::u16string> metinler;
-    metinler.reserve(metinler.size() + size_t(basliklar.size()));
+    // Hidden columns show their own name; the texts stay where they are while more are added.
+    static std::deque<std::u16string> metinler;
+    static std::deque<QByteArray> kalici;
     for (size_t i = 0; i < adlar.size(); ++i) {
         const QString& ad = basliklar[int(i)];
         const bool para = ad.contains(QStringLiteral("TUTAR")) || ad.contains(QStringLiteral("TOPLAM")) ||
@@ -136,7 +137,6 @@ void TBelgeListeFormu::BelgeSutunlari(const std::vector<TBelgeSutunu>& Goster, c
                           ad == QStringLiteral("ALACAK");
         const bool tarih = ad.contains(QStringLiteral("TARIH")) || ad == QStringLiteral("VADE");
         metinler.push_back(ad.toStdU16String());
-        static std::vector<QByteArray> kalici;
         kalici.push_back(adlar[i]);
         s.push_back({kalici.back().constData(), metinler.back().c_str(),
                      para ? "Currency" : (tarih ? "DateTime" : "String"), false});
