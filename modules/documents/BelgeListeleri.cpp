@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace BelgeListeleri {
 
@@ -206,15 +207,17 @@ void FaturaKosullari(TKurucu& k, const TFaturaListesiFiltresi& F, const QString&
 
 } // namespace
 
-TListeSorgusu FaturaListesiSorgusu(TFrameTipi Tip, const TFaturaListesiFiltresi& F) {
+TListeSorgusu FaturaListesiSorgusu(TFrameTipi Tip, const TFaturaListesiFiltresi& F, bool TeslimCari) {
     TKurucu k(
-        {QStringLiteral("SELECT TSCARI.UNVANI AS TESCARIUNVANI, CARI.UNVANI AS CARIUNVANI, ISLEMLISTE.*,"),
+        {QStringLiteral("SELECT %1CARI.UNVANI AS CARIUNVANI, ISLEMLISTE.*,")
+             .arg(TeslimCari ? QStringLiteral("TSCARI.UNVANI AS TESCARIUNVANI, ") : QString()),
          QStringLiteral(
              "  EXTRACT(YEAR FROM ISLEMLISTE.TARIH) AS YIL, EXTRACT(MONTH FROM ISLEMLISTE.TARIH) AS AY"),
          QStringLiteral("FROM ISLEMLISTE"),
-         QStringLiteral("LEFT JOIN CARI ON ISLEMLISTE.CARI_KOD = CARI.KODU"),
-         QStringLiteral("LEFT JOIN CARI TSCARI ON ISLEMLISTE.TESLIMCARI_KOD = TSCARI.KODU"),
-         QStringLiteral("WHERE 1 = 1")});
+         QStringLiteral("LEFT JOIN CARI ON ISLEMLISTE.CARI_KOD = CARI.KODU")});
+    if (TeslimCari)
+        k.Satir(QStringLiteral("LEFT JOIN CARI TSCARI ON ISLEMLISTE.TESLIMCARI_KOD = TSCARI.KODU"));
+    k.Satir(QStringLiteral("WHERE 1 = 1"));
     TurKosulu(k, FaturaListesiTuru(Tip), QStringLiteral("ISLEMLISTE."));
     FaturaKosullari(k, F, QStringLiteral("ISLEMLISTE."));
     k.Satir(QStringLiteral("ORDER BY ISLEMLISTE.TARIH DESC, ISLEMLISTE.ISLEM_ID DESC"));
@@ -582,19 +585,15 @@ const std::vector<TDonusumKaynagi>& DonusumKaynaklari() {
     return k;
 }
 
-TListeSorgusu DonusumAdaylariSorgusu(int Kaynak, const QString& CariKodu) {
+std::vector<TSatir> DonusumAdaylari(fb::Database& Db, int Kaynak, const QString& CariKodu) {
     const auto& kaynaklar = DonusumKaynaklari();
-    if (Kaynak < 0 || Kaynak >= int(kaynaklar.size()) || CariKodu.trimmed().isEmpty())
-        return {{QStringLiteral(
-                    "SELECT ISLEM_KODU, ISLEM_ID, BELGE_NO, TARIH, VADE, IRSALIYE_TARIH, IRSALIYE_NO, "
-                    "ACIKLAMA, TUTAR FROM ISLEMLISTE WHERE 1 = 0")},
-                {}};
+    if (Kaynak < 0 || Kaynak >= int(kaynaklar.size()) || CariKodu.trimmed().isEmpty()) return {};
     const int tur = kaynaklar[size_t(Kaynak)].BelgeTuru;
     if (Kaynak == 2 || Kaynak == 3) {
         TSiparisListesiFiltresi f;
         f.CariKodu = CariKodu;
         f.Durum = 3; // waiting, hidden ones left out
-        return SiparisListesiSorgusu(Kaynak == 2, f);
+        return SiparisListesi(Db, Kaynak == 2, f);
     }
     TKurucu k({});
     if (Kaynak <= 1) {
@@ -612,7 +611,7 @@ TListeSorgusu DonusumAdaylariSorgusu(int Kaynak, const QString& CariKodu) {
     }
     k.Deger_(QStringLiteral("ISLEMKODU"), tur);
     k.Deger_(QStringLiteral("CARIKODU"), CariKodu.trimmed());
-    return k.Al();
+    return Calistir(Db, k.Al());
 }
 
 QString DonusumNotu(const std::vector<std::pair<TDateTime, QString>>& Irsaliyeler) {
@@ -648,36 +647,26 @@ QString SiparisDurumMetni(int Deger) {
 
 namespace {
 
-// The status expression: by DURUM first, then by the quantities.
-QString DurumIfadesi(bool Alinan, const QString& Siparis, const QString& Sevk, const QString& Kalan) {
-    QString s = QStringLiteral("CASE");
-    for (int d = 0; d <= 13; ++d)
-        s += Alinan ? QStringLiteral(" WHEN H.DURUM = %1 THEN CAST('%2' AS VARCHAR(40))")
-                          .arg(d)
-                          .arg(SiparisDurumMetni(d + 1))
-                    : QStringLiteral(" WHEN H.DURUM = %1 THEN %2").arg(d).arg(d + 1);
-    const QString tamam = Alinan ? QStringLiteral("CAST('%1' AS VARCHAR(40))").arg(SiparisDurumMetni(15))
-                                 : QStringLiteral("15");
-    const QString kismi = Alinan ? QStringLiteral("CAST('%1' AS VARCHAR(40))").arg(SiparisDurumMetni(16))
-                                 : QStringLiteral("16");
-    const QString bekliyor = Alinan ? QStringLiteral("CAST('%1' AS VARCHAR(40))").arg(SiparisDurumMetni(17))
-                                    : QStringLiteral("17");
-    if (Alinan) {
-        s += QStringLiteral(" WHEN %1 <= %2 AND %3 = 0 THEN %4").arg(Siparis, Sevk, Kalan, tamam);
-        s += QStringLiteral(" WHEN %1 > %2 AND %2 > 0 THEN %3").arg(Siparis, Kalan, kismi);
-    } else {
-        s += QStringLiteral(" WHEN %1 <= %2 AND %3 = 0 THEN %4").arg(Siparis, Sevk, Kalan, tamam);
-        s += QStringLiteral(" WHEN %1 > %2 AND %2 > 0 THEN %3").arg(Siparis, Sevk, kismi);
-    }
-    return s + QStringLiteral(" ELSE %1 END").arg(bekliyor);
+// The delivered quantity of the order line aliased O: the delivering lines that share its identity
+// and were not carried on into a later document, read through the line-identity index.
+QString TeslimAltSorgusu(bool Alinan, const QString& O = QStringLiteral("O")) {
+    return QStringLiteral(
+               "IIF(%1.SATIR_ID > 0, (SELECT SUM(D.%2) FROM ISLEMLER D WHERE D.SATIR_ID = %1.SATIR_ID AND "
+               "D.ISLEM_KODU IN (%3) AND COALESCE(D.ENTEGRE_ID, 0) <= 0), 0)")
+        .arg(O, Alinan ? QStringLiteral("CIKAN_MIKTAR") : QStringLiteral("GIREN_MIKTAR"),
+             Alinan ? QStringLiteral("13, 22") : QStringLiteral("11, 21"));
+}
+
+// Differences of quantities as decimals with ten places.
+double On(double v) {
+    return double(std::llround(v * 1e10)) / 1e10;
 }
 
 } // namespace
 
-TListeSorgusu SiparisListesiSorgusu(bool Alinan, const TSiparisListesiFiltresi& F) {
+std::vector<TSatir> SiparisListesi(fb::Database& Db, bool Alinan, const TSiparisListesiFiltresi& F) {
     const int tur = Alinan ? 17 : 18;
     const QString miktar = Alinan ? QStringLiteral("CIKAN_MIKTAR") : QStringLiteral("GIREN_MIKTAR");
-    const QString teslimler = Alinan ? QStringLiteral("13, 22") : QStringLiteral("11, 21");
     QStringList secim = {QStringLiteral("H.ID"),
                          QStringLiteral("H.ISLEM_ID"),
                          QStringLiteral("H.ISLEM_KODU"),
@@ -700,90 +689,78 @@ TListeSorgusu SiparisListesiSorgusu(bool Alinan, const TSiparisListesiFiltresi& 
                          QStringLiteral("H.DOVIZ_TUTAR AS GENEL_TOPLAM_DOVIZ"),
                          QStringLiteral("H.DURUM"),
                          QStringLiteral("H.IRSALIYE_NO"),
-                         QStringLiteral("H.IRSALIYE_TARIH"),
-                         QStringLiteral("COALESCE(S.SIPARIS, 0) AS TOPLAMSIPARISMIKTARI")};
+                         QStringLiteral("H.IRSALIYE_TARIH")};
     if (Alinan) secim << QStringLiteral("COALESCE(H.GIZLI, 0) AS GIZLI");
     QStringList join;
     OzelKodlar(secim, join, QStringLiteral("H"), true);
-    // Per order line: ordered and shipped (the lines of the delivering kinds that share its
-    // identity and were not carried on into a later document).
-    const QString sevkler =
-        QStringLiteral("SELECT SATIR_ID, SUM(%1) AS SEVK FROM ISLEMLER WHERE ISLEM_KODU IN (%2) AND "
-                       "COALESCE(ENTEGRE_ID, 0) <= 0 AND SATIR_ID > 0 GROUP BY SATIR_ID")
-            .arg(miktar, teslimler);
-    QString siparisler;
-    if (Alinan) {
-        secim << QStringLiteral("CAST(COALESCE(S.KALAN, 0) AS DOUBLE PRECISION) AS TAMAMLANMAYAN_MIKTAR")
-              << QStringLiteral("COALESCE(S.SEVK, 0) AS SEVK_EDILEN_MIKTAR")
-              << QStringLiteral("CAST(COALESCE(S.FAZLA, 0) AS DOUBLE PRECISION) AS FAZLASEVKEDILENMIKTAR")
-              << DurumIfadesi(true, QStringLiteral("COALESCE(S.SIPARIS, 0)"),
-                              QStringLiteral("COALESCE(S.SEVK, 0)"), QStringLiteral("COALESCE(S.KALAN, 0)")) +
-                     QStringLiteral(" AS DURUM_ACIKLAMASI");
-        siparisler =
-            QStringLiteral("SELECT O.ISLEM_ID, SUM(O.%1) AS SIPARIS, SUM(COALESCE(D.SEVK, 0)) AS SEVK, "
-                           "SUM(CASE WHEN O.%1 > COALESCE(D.SEVK, 0) THEN CAST(O.%1 AS DECIMAL(18,10)) - "
-                           "CAST(COALESCE(D.SEVK, 0) AS DECIMAL(18,10)) ELSE 0 END) AS KALAN, "
-                           "SUM(CASE WHEN O.%1 < COALESCE(D.SEVK, 0) THEN CAST(O.%1 AS DECIMAL(18,10)) - "
-                           "CAST(D.SEVK AS DECIMAL(18,10)) ELSE 0 END) AS FAZLA "
-                           "FROM ISLEMLER O LEFT JOIN (%2) D ON O.SATIR_ID > 0 AND D.SATIR_ID = O.SATIR_ID "
-                           "WHERE O.ISLEM_KODU = %3 AND O.%1 > 0 GROUP BY O.ISLEM_ID")
-                .arg(miktar, sevkler)
-                .arg(tur);
-    } else {
-        const QString kalan = QStringLiteral("CASE WHEN COALESCE(S.SIPARIS, 0) > COALESCE(S.SEVK, 0) THEN "
-                                             "COALESCE(S.SIPARIS, 0) - COALESCE(S.SEVK, 0) ELSE 0 END");
-        secim << QStringLiteral("CAST(%1 AS DOUBLE PRECISION) AS KALAN_SEVK_EDILECEK_MIKTAR").arg(kalan)
-              << QStringLiteral("COALESCE(S.SEVK, 0) AS SEVKEDILENMIKTAR")
-              << DurumIfadesi(false, QStringLiteral("COALESCE(S.SIPARIS, 0)"),
-                              QStringLiteral("COALESCE(S.SEVK, 0)"), kalan) +
-                     QStringLiteral(" AS DURUM_ACIKLAMASI");
-        siparisler =
-            QStringLiteral("SELECT O.ISLEM_ID, SUM(O.%1) AS SIPARIS, SUM(COALESCE(D.SEVK, 0)) AS SEVK "
-                           "FROM ISLEMLER O LEFT JOIN (%2) D ON O.SATIR_ID > 0 AND D.SATIR_ID = O.SATIR_ID "
-                           "WHERE O.ISLEM_KODU = %3 AND O.%1 > 0 GROUP BY O.ISLEM_ID")
-                .arg(miktar, sevkler)
-                .arg(tur);
-    }
-    QStringList bas = {QStringLiteral("SELECT * FROM (SELECT ") + secim.join(QStringLiteral(", ")),
+    QStringList bas = {QStringLiteral("SELECT ") + secim.join(QStringLiteral(", ")),
                        QStringLiteral("FROM ISLEMLISTE H"),
-                       QStringLiteral("LEFT JOIN CARI C ON C.KODU = H.CARI_KOD"),
-                       QStringLiteral("LEFT JOIN (%1) S ON S.ISLEM_ID = H.ISLEM_ID").arg(siparisler)};
+                       QStringLiteral("LEFT JOIN CARI C ON C.KODU = H.CARI_KOD")};
     bas << join << QStringLiteral("WHERE H.ISLEM_KODU = %1").arg(tur);
     TKurucu k(bas);
     k.Kosul(QStringLiteral("H.TARIH >= :TARIH1"), QStringLiteral("TARIH1"), Tarih(F.Tarih1));
     k.Kosul(QStringLiteral("H.TARIH <= :TARIH2"), QStringLiteral("TARIH2"), Tarih(F.Tarih2));
-    const QString t1 = Alinan ? QStringLiteral("TESLIMTARIHI1") : QStringLiteral("TESLIMTARIH1");
-    const QString t2 = Alinan ? QStringLiteral("TESLIMTARIHI2") : QStringLiteral("TESLIMTARIH2");
-    k.Kosul(QStringLiteral("H.TESLIM_TARIH >= :") + t1, t1, Tarih(F.TeslimTarih1));
-    k.Kosul(QStringLiteral("H.TESLIM_TARIH <= :") + t2, t2, Tarih(F.TeslimTarih2));
+    k.Kosul(QStringLiteral("H.TESLIM_TARIH >= :TESLIMTARIH1"), QStringLiteral("TESLIMTARIH1"),
+            Tarih(F.TeslimTarih1));
+    k.Kosul(QStringLiteral("H.TESLIM_TARIH <= :TESLIMTARIH2"), QStringLiteral("TESLIMTARIH2"),
+            Tarih(F.TeslimTarih2));
     k.Kosul(QStringLiteral("H.CARI_KOD = :CARIKODU"), QStringLiteral("CARIKODU"), Metin(F.CariKodu));
-    // The status filter: "Tümü", "Bekleyenler", "Kısmi Sevk Edilenler", "Hiç Sevk Edilmeyenler".
-    Variant d1, d2;
-    switch (F.Durum) {
-    case 1:
-        d1 = Alinan ? Variant(SiparisDurumMetni(17)) : Variant(17),
-        d2 = Alinan ? Variant(SiparisDurumMetni(16)) : Variant(16);
-        break;
-    case 2:
-        d1 = d2 = Alinan ? Variant(SiparisDurumMetni(16)) : Variant(16);
-        break;
-    case 3:
-        d1 = d2 = Alinan ? Variant(SiparisDurumMetni(17)) : Variant(17);
-        break;
-    default:
-        break;
-    }
+    // The hidden orders stay out of every filter but "Tümü".
     if (Alinan && F.Durum >= 1 && F.Durum <= 3)
         k.Kosul(QStringLiteral("COALESCE(H.GIZLI, 0) <> :GIZLI"), QStringLiteral("GIZLI"), 1);
-    k.Satir(QStringLiteral(") WHERE 1 = 1"));
-    if (!d1.isNullOrEmpty()) {
-        k.Satir(QStringLiteral(
-            "  AND (DURUM_ACIKLAMASI = :DURUMACIKLAMA OR DURUM_ACIKLAMASI = :DURUMACIKLAMA2)"));
-        k.Deger_(QStringLiteral("DURUMACIKLAMA"), d1);
-        k.Deger_(QStringLiteral("DURUMACIKLAMA2"), d2);
+    k.Satir(QStringLiteral("ORDER BY H.TARIH, H.ID"));
+    std::vector<TSatir> basliklar = Calistir(Db, k.Al());
+    if (basliklar.empty()) return basliklar;
+
+    // The order lines with what was delivered of each.
+    TKurucu s({QStringLiteral(
+                   "SELECT O.ISLEM_ID, O.%1 AS MIKTAR, %2 AS SEVK FROM ISLEMLER O WHERE O.ISLEM_KODU = %3 "
+                   "AND O.%1 > 0")
+                   .arg(miktar, TeslimAltSorgusu(Alinan))
+                   .arg(tur)});
+    s.Kosul(QStringLiteral("O.CARI_KOD = :CARIKODU"), QStringLiteral("CARIKODU"), Metin(F.CariKodu));
+    struct TToplam {
+        double Siparis = 0, Sevk = 0, Kalan = 0, Fazla = 0;
+    };
+    QHash<int, TToplam> toplamlar;
+    for (const TSatir& r : Calistir(Db, s.Al())) {
+        TToplam& t = toplamlar[Int(r, "ISLEM_ID")];
+        const double m = Sayi(r, "MIKTAR"), d = Sayi(r, "SEVK");
+        t.Siparis += m;
+        t.Sevk += d;
+        if (m > d) t.Kalan += On(m - d);
+        if (m < d) t.Fazla += On(m - d);
     }
-    k.Satir(QStringLiteral("ORDER BY TARIH"));
-    return k.Al();
+    std::vector<TSatir> sonuc;
+    for (TSatir& h : basliklar) {
+        const TToplam t = toplamlar.value(Int(h, "ISLEM_ID"));
+        const Variant durumV = h.value(QStringLiteral("DURUM"));
+        const int durum = durumV.isNullOrEmpty() ? -1 : durumV.toInt();
+        const double kalan = Alinan ? On(t.Kalan) : std::max(On(t.Siparis - t.Sevk), 0.0);
+        int deger = 17;
+        if (durum >= 0 && durum <= 13)
+            deger = durum + 1;
+        else if (t.Siparis <= t.Sevk && kalan == 0)
+            deger = 15;
+        else if (Alinan ? (t.Siparis > kalan && kalan > 0) : (t.Siparis > t.Sevk && t.Sevk > 0))
+            deger = 16;
+        const bool al = F.Durum == 0 || (F.Durum == 1 && (deger == 17 || deger == 16)) ||
+                        (F.Durum == 2 && deger == 16) || (F.Durum == 3 && deger == 17);
+        if (!al) continue;
+        h.insert(QStringLiteral("TOPLAMSIPARISMIKTARI"), t.Siparis);
+        if (Alinan) {
+            h.insert(QStringLiteral("TAMAMLANMAYAN_MIKTAR"), kalan);
+            h.insert(QStringLiteral("SEVK_EDILEN_MIKTAR"), t.Sevk);
+            h.insert(QStringLiteral("FAZLASEVKEDILENMIKTAR"), On(t.Fazla));
+            h.insert(QStringLiteral("DURUM_ACIKLAMASI"), SiparisDurumMetni(deger));
+        } else {
+            h.insert(QStringLiteral("KALAN_SEVK_EDILECEK_MIKTAR"), kalan);
+            h.insert(QStringLiteral("SEVKEDILENMIKTAR"), t.Sevk);
+            h.insert(QStringLiteral("DURUM_ACIKLAMASI"), deger);
+        }
+        sonuc.push_back(std::move(h));
+    }
+    return sonuc;
 }
 
 bool SiparisGizliIsaretle(fb::Database& Db, int IslemID, bool Gizli) {
@@ -1063,11 +1040,10 @@ TListeSorgusu SevkiyatSorgusu(bool Ozet, const TSevkiyatFiltresi& F) {
     return k.Al();
 }
 
-TListeSorgusu KalanSiparisSorgusu(bool Alinan, const TKalanSiparisFiltresi& F) {
+std::vector<TSatir> KalanSiparisler(fb::Database& Db, bool Alinan, const TKalanSiparisFiltresi& F) {
     const int tur = Alinan ? 17 : 18;
     const QString miktar = Alinan ? QStringLiteral("CIKAN_MIKTAR") : QStringLiteral("GIREN_MIKTAR");
-    const QString teslimler = Alinan ? QStringLiteral("13, 22") : QStringLiteral("11, 21");
-    // The stock rows as far as the list's own filters reach.
+    // The stock rows as far as the list's own filters reach, one grouped pass.
     TKurucu stok(
         {QStringLiteral("SELECT STOK_KOD, SUM(CAST(COALESCE(GIREN_MIKTAR, 0) AS DECIMAL(18,8))) - "
                         "SUM(CAST(COALESCE(CIKAN_MIKTAR, 0) AS DECIMAL(18,8))) AS STOK FROM ISLEMLER"),
@@ -1082,67 +1058,59 @@ TListeSorgusu KalanSiparisSorgusu(bool Alinan, const TKalanSiparisFiltresi& F) {
     stok.Kosul(QStringLiteral("TESLIM_TARIH <= :TESLIMTARIH2"), QStringLiteral("TESLIMTARIH2"),
                Tarih(F.TeslimTarih2));
     stok.Satir(QStringLiteral("GROUP BY STOK_KOD"));
-    TListeSorgusu st = stok.Al();
+    QHash<QString, double> stoklar;
+    for (const TSatir& r : Calistir(Db, stok.Al()))
+        stoklar.insert(Yazi(r, "STOK_KOD"), Sayi(r, "STOK"));
 
-    const QString kalan =
-        QStringLiteral("CAST(CAST(O.%1 AS DECIMAL(18,10)) - CAST(COALESCE(D.SEVK, 0) AS DECIMAL(18,10)) "
-                       "AS DOUBLE PRECISION)")
-            .arg(miktar);
-    QStringList bas = {
-        QStringLiteral("SELECT * FROM (SELECT O.ID, O.SATIR_ID, O.ISLEM_ID, O.ISLEM_KODU, O.BELGE_NO, "
-                       "O.TARIH, O.STOK_KOD, "
-                       "O.CARI_KOD,"),
-        QStringLiteral("  TRIM(COALESCE(C.UNVANI, '') || ' ' || COALESCE(C.ADI_SOYADI, '')) AS CARI_UNVANI, "
-                       "S.STOK_ADI,"),
-        QStringLiteral("  S.STOK_KODU, O.BIRIM_FIYAT, O.%1, O.DOVIZ_CINSI, O.BIRIM_FIYAT_DOVIZ, O.%2,")
-            .arg(Alinan ? QStringLiteral("ALACAK") : QStringLiteral("BORC"),
-                 Alinan ? QStringLiteral("DOVIZLI_ALACAK") : QStringLiteral("DOVIZLI_BORC")),
-        QStringLiteral("  O.%1 AS TOPLAM_SIPARIS_MIKTARI, COALESCE(D.SEVK, 0) AS SEVK_EDILEN_MIKTAR,")
-            .arg(miktar),
-        QStringLiteral(
-            "  %1 AS KALAN_SEVK_EDILECEK_MIKTAR, CAST(COALESCE(ST.STOK, 0) AS DOUBLE PRECISION) AS "
-            "ELIMIZDEKI_GERCEK_STOK,")
-            .arg(kalan),
-        Alinan ? QStringLiteral("  MAXVALUE(%1 - CAST(COALESCE(ST.STOK, 0) AS DOUBLE PRECISION), 0) AS "
-                                "SEVKIYAT_ICIN_GEREKEN_MIKTAR,")
-                     .arg(kalan)
-               : QStringLiteral("  MAXVALUE(%1 + CAST(COALESCE(ST.STOK, 0) AS DOUBLE PRECISION), 0) AS "
-                                "SEVKIYAT_SONRASI_MIKTAR,")
-                     .arg(kalan),
-        QStringLiteral("  H.TESLIM_TARIH, H.NOTLAR, H.NOT1, H.NOT2, H.NOT3"),
-        QStringLiteral("FROM ISLEMLER O"),
-        QStringLiteral("LEFT JOIN ISLEMLISTE H ON H.ISLEM_ID = O.ISLEM_ID"),
-        QStringLiteral("LEFT JOIN CARI C ON C.KODU = O.CARI_KOD"),
-        QStringLiteral("LEFT JOIN STOK S ON S.STOK_KODU = O.STOK_KOD"),
-        QStringLiteral(
-            "LEFT JOIN (SELECT SATIR_ID, SUM(%1) AS SEVK FROM ISLEMLER WHERE ISLEM_KODU IN (%2) AND "
-            "COALESCE(ENTEGRE_ID, 0) <= 0 AND SATIR_ID > 0 GROUP BY SATIR_ID) D ON O.SATIR_ID > 0 AND "
-            "D.SATIR_ID = O.SATIR_ID")
-            .arg(miktar, teslimler),
-        QStringLiteral("LEFT JOIN (") + st.Metin() + QStringLiteral(") ST ON ST.STOK_KOD = O.STOK_KOD"),
-        QStringLiteral("WHERE O.ISLEM_KODU = %1 AND O.%2 > 0) WHERE KALAN_SEVK_EDILECEK_MIKTAR > :TUMU")
-            .arg(tur)
-            .arg(miktar)};
-    TKurucu k(bas);
-    for (const auto& [ad, d] : st.Parametreler)
-        k.Deger_(ad, d);
-    k.Deger_(QStringLiteral("TUMU"), F.TumunuGoster ? -1 : 0);
-    k.Kosul(QStringLiteral("CARI_KOD = :CARIKODU"), QStringLiteral("CARIKODU"), Metin(F.CariKodu));
-    k.Kosul(QStringLiteral("STOK_KOD = :STOKKOD"), QStringLiteral("STOKKOD"), Metin(F.StokKodu));
-    k.Kosul(QStringLiteral("TARIH >= :BASLANGIC"), QStringLiteral("BASLANGIC"), Tarih(F.Tarih1));
-    k.Kosul(QStringLiteral("TARIH <= :BITIS"), QStringLiteral("BITIS"), Tarih(F.Tarih2));
-    k.Kosul(QStringLiteral("TESLIM_TARIH >= :TESLIMTARIH1"), QStringLiteral("TESLIMTARIH1"),
+    TKurucu k(
+        {QStringLiteral("SELECT O.ID, O.SATIR_ID, O.ISLEM_ID, O.ISLEM_KODU, O.BELGE_NO, O.TARIH, O.STOK_KOD, "
+                        "O.CARI_KOD,"),
+         QStringLiteral(
+             "  TRIM(COALESCE(C.UNVANI, '') || ' ' || COALESCE(C.ADI_SOYADI, '')) AS CARI_UNVANI, "
+             "S.STOK_ADI, S.STOK_KODU, O.BIRIM_FIYAT, O.%1, O.DOVIZ_CINSI, O.BIRIM_FIYAT_DOVIZ, O.%2,")
+             .arg(Alinan ? QStringLiteral("ALACAK") : QStringLiteral("BORC"),
+                  Alinan ? QStringLiteral("DOVIZLI_ALACAK") : QStringLiteral("DOVIZLI_BORC")),
+         QStringLiteral("  O.%1 AS TOPLAM_SIPARIS_MIKTARI, %2 AS SEVK_EDILEN_MIKTAR,")
+             .arg(miktar, TeslimAltSorgusu(Alinan)),
+         QStringLiteral("  H.TESLIM_TARIH, H.NOTLAR, H.NOT1, H.NOT2, H.NOT3"),
+         QStringLiteral("FROM ISLEMLER O"),
+         QStringLiteral("LEFT JOIN ISLEMLISTE H ON H.ISLEM_ID = O.ISLEM_ID"),
+         QStringLiteral("LEFT JOIN CARI C ON C.KODU = O.CARI_KOD"),
+         QStringLiteral("LEFT JOIN STOK S ON S.STOK_KODU = O.STOK_KOD"),
+         QStringLiteral("WHERE O.ISLEM_KODU = %1 AND O.%2 > 0").arg(tur).arg(miktar)});
+    k.Kosul(QStringLiteral("O.CARI_KOD = :CARIKODU"), QStringLiteral("CARIKODU"), Metin(F.CariKodu));
+    k.Kosul(QStringLiteral("O.STOK_KOD = :STOKKOD"), QStringLiteral("STOKKOD"), Metin(F.StokKodu));
+    k.Kosul(QStringLiteral("O.TARIH >= :BASLANGIC"), QStringLiteral("BASLANGIC"), Tarih(F.Tarih1));
+    k.Kosul(QStringLiteral("O.TARIH <= :BITIS"), QStringLiteral("BITIS"), Tarih(F.Tarih2));
+    k.Kosul(QStringLiteral("H.TESLIM_TARIH >= :TESLIMTARIH1"), QStringLiteral("TESLIMTARIH1"),
             Tarih(F.TeslimTarih1));
-    k.Kosul(QStringLiteral("TESLIM_TARIH <= :TESLIMTARIH2"), QStringLiteral("TESLIMTARIH2"),
+    k.Kosul(QStringLiteral("H.TESLIM_TARIH <= :TESLIMTARIH2"), QStringLiteral("TESLIMTARIH2"),
             Tarih(F.TeslimTarih2));
-    k.Kosul(QStringLiteral("BELGE_NO = :BELGENO"), QStringLiteral("BELGENO"), Metin(F.SiparisNo));
-    k.Satir(QStringLiteral("ORDER BY TARIH"));
-    return k.Al();
+    k.Kosul(QStringLiteral("O.BELGE_NO = :BELGENO"), QStringLiteral("BELGENO"), Metin(F.SiparisNo));
+    k.Satir(QStringLiteral("ORDER BY O.TARIH, O.ID"));
+    const double tumu = F.TumunuGoster ? -1 : 0;
+    std::vector<TSatir> sonuc;
+    for (TSatir& r : Calistir(Db, k.Al())) {
+        const double sevk = Sayi(r, "SEVK_EDILEN_MIKTAR");
+        const double kalan = On(Sayi(r, "TOPLAM_SIPARIS_MIKTARI") - sevk);
+        if (!(kalan > tumu)) continue;
+        const double st = stoklar.value(Yazi(r, "STOK_KOD"), 0.0);
+        r.insert(QStringLiteral("SEVK_EDILEN_MIKTAR"), sevk);
+        r.insert(QStringLiteral("KALAN_SEVK_EDILECEK_MIKTAR"), kalan);
+        r.insert(QStringLiteral("ELIMIZDEKI_GERCEK_STOK"), st);
+        if (Alinan)
+            r.insert(QStringLiteral("SEVKIYAT_ICIN_GEREKEN_MIKTAR"), std::max(kalan - st, 0.0));
+        else
+            r.insert(QStringLiteral("SEVKIYAT_SONRASI_MIKTAR"), std::max(kalan + st, 0.0));
+        sonuc.push_back(std::move(r));
+    }
+    return sonuc;
 }
 
-TListeSorgusu SiparisOzetSorgusu(bool Alinan) {
-    TListeSorgusu s;
+std::vector<TSatir> SiparisOzeti(fb::Database& Db, bool Alinan) {
     if (Alinan) {
+        // One grouped pass over the order, delivery and stock rows, per account and item, then per item.
+        TListeSorgusu s;
         s.SQL
             << QStringLiteral("SELECT STOK_KOD, MAX(STOK_ADI) AS STOK_ADI, SUM(SIPARIS) AS TOPLAM_SIPARIS, "
                               "SUM(SEVK) AS SEVK_EDILEN,")
@@ -1180,34 +1148,53 @@ TListeSorgusu SiparisOzetSorgusu(bool Alinan) {
                    "COALESCE(L.ISLEM_KODU, 0) <> 66))) A")
             << QStringLiteral("  GROUP BY CARI_KOD, STOK_KOD HAVING SUM(SIPARIS) - SUM(SEVK) > 0) B")
             << QStringLiteral("GROUP BY STOK_KOD ORDER BY STOK_KOD");
-    } else {
-        s.SQL
-            << QStringLiteral(
-                   "SELECT STOK_KOD, MAX(STOK_ADI) AS STOK_ADI, SUM(SIPARIS) AS TOPLAM_SIPARIS, SUM(SEVK) AS "
-                   "SEVK_EDILEN, SUM(KALAN) AS SEVK_EDILECEK,")
-            << QStringLiteral("  STOK AS ELIMIZDEKI_STOK, MAXVALUE(STOK + SUM(KALAN), 0) AS "
-                              "SEVKIYAT_SONRASI_MIKTAR FROM (")
-            << QStringLiteral("  SELECT O.STOK_KOD, S.STOK_ADI, O.GIREN_MIKTAR AS SIPARIS, "
-                              "MAXVALUE(COALESCE(D.SEVK, 0), 0) "
-                              "AS SEVK,")
-            << QStringLiteral("    MAXVALUE(O.GIREN_MIKTAR - MAXVALUE(COALESCE(D.SEVK, 0), 0), 0) AS KALAN, "
-                              "CAST(COALESCE(ST.STOK, 0) AS DECIMAL(18,2)) AS STOK")
-            << QStringLiteral("  FROM ISLEMLER O LEFT JOIN STOK S ON S.STOK_KODU = O.STOK_KOD")
-            << QStringLiteral(
-                   "  LEFT JOIN (SELECT SATIR_ID, SUM(GIREN_MIKTAR) AS SEVK FROM ISLEMLER WHERE ISLEM_KODU "
-                   "IN "
-                   "(11, 21) AND COALESCE(ENTEGRE_ID, 0) <= 0 AND SATIR_ID > 0 GROUP BY SATIR_ID) D ON "
-                   "O.SATIR_ID > 0 AND D.SATIR_ID = O.SATIR_ID")
-            << QStringLiteral(
-                   "  LEFT JOIN (SELECT STOK_KOD, SUM(COALESCE(GIREN_MIKTAR, 0)) - "
-                   "SUM(COALESCE(CIKAN_MIKTAR, "
-                   "0)) AS STOK FROM ISLEMLER WHERE (TABLO_KODU = 3 OR (TABLO_KODU = 31 AND ENTEGRE_ID <= "
-                   "0)) "
-                   "AND COALESCE(ISLEM_KODU, 0) <> 66 GROUP BY STOK_KOD) ST ON ST.STOK_KOD = O.STOK_KOD")
-            << QStringLiteral("  WHERE O.ISLEM_KODU = 18 AND O.GIREN_MIKTAR > 0) A WHERE KALAN > 0")
-            << QStringLiteral("GROUP BY STOK_KOD, STOK ORDER BY STOK_KOD");
+        return Calistir(Db, s);
     }
-    return s;
+    // Given orders: per order line, its delivery looked up by its identity; the stock of all
+    // accounts in one grouped pass (two decimals); then per item.
+    QHash<QString, double> stoklar;
+    for (const TSatir& r : Calistir(
+             Db, {{QStringLiteral(
+                      "SELECT STOK_KOD, CAST(SUM(COALESCE(GIREN_MIKTAR, 0)) - SUM(COALESCE(CIKAN_MIKTAR, "
+                      "0)) AS DECIMAL(18,2)) AS STOK FROM ISLEMLER WHERE (TABLO_KODU = 3 OR "
+                      "(TABLO_KODU = 31 AND ENTEGRE_ID <= 0)) AND COALESCE(ISLEM_KODU, 0) <> 66 "
+                      "GROUP BY STOK_KOD")},
+                  {}}))
+        stoklar.insert(Yazi(r, "STOK_KOD"), Sayi(r, "STOK"));
+    struct TKalem {
+        QString Adi;
+        double Siparis = 0, Sevk = 0, Kalan = 0;
+    };
+    std::map<QString, TKalem> kalemler;
+    for (const TSatir& r :
+         Calistir(Db, {{QStringLiteral("SELECT O.STOK_KOD, S.STOK_ADI, O.GIREN_MIKTAR, %1 AS SEVK FROM "
+                                       "ISLEMLER O LEFT JOIN STOK S ON S.STOK_KODU = O.STOK_KOD WHERE "
+                                       "O.ISLEM_KODU = 18 AND O.GIREN_MIKTAR > 0")
+                            .arg(TeslimAltSorgusu(false))},
+                       {}})) {
+        const double m = Sayi(r, "GIREN_MIKTAR"), d = std::max(Sayi(r, "SEVK"), 0.0);
+        const double kalan = std::max(On(m - d), 0.0);
+        if (!(kalan > 0)) continue;
+        TKalem& k = kalemler[Yazi(r, "STOK_KOD")];
+        k.Adi = Yazi(r, "STOK_ADI");
+        k.Siparis += m;
+        k.Sevk += d;
+        k.Kalan += kalan;
+    }
+    std::vector<TSatir> sonuc;
+    for (const auto& [kod, k] : kalemler) {
+        TSatir r;
+        const double st = stoklar.value(kod, 0.0);
+        r.insert(QStringLiteral("STOK_KOD"), kod);
+        r.insert(QStringLiteral("STOK_ADI"), k.Adi);
+        r.insert(QStringLiteral("TOPLAM_SIPARIS"), k.Siparis);
+        r.insert(QStringLiteral("SEVK_EDILEN"), k.Sevk);
+        r.insert(QStringLiteral("SEVK_EDILECEK"), k.Kalan);
+        r.insert(QStringLiteral("ELIMIZDEKI_STOK"), st);
+        r.insert(QStringLiteral("SEVKIYAT_SONRASI_MIKTAR"), std::max(st + k.Kalan, 0.0));
+        sonuc.push_back(std::move(r));
+    }
+    return sonuc;
 }
 
 } // namespace BelgeListeleri

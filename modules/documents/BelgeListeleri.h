@@ -61,7 +61,8 @@ struct TFaturaListesiFiltresi {
     QString CariKodu;
     TDateTime Tarih1, Tarih2, Vade1, Vade2;
 };
-TListeSorgusu FaturaListesiSorgusu(TFrameTipi Tip, const TFaturaListesiFiltresi& F);
+// TeslimCari: the delivery account's title is wanted (TESCARIUNVANI); without it its join is left out.
+TListeSorgusu FaturaListesiSorgusu(TFrameTipi Tip, const TFaturaListesiFiltresi& F, bool TeslimCari = true);
 TListeSorgusu FaturaAyrintiliSorgusu(TFrameTipi Tip, const TFaturaListesiFiltresi& F);
 // The line view's fields, in order, and one row of them from a row of the line query.
 const QStringList& AyrintiliAlanlari();
@@ -103,7 +104,7 @@ struct TDonusumKaynagi {
 };
 const std::vector<TDonusumKaynagi>& DonusumKaynaklari();
 // The open documents of the account of the source (index of DonusumKaynaklari).
-TListeSorgusu DonusumAdaylariSorgusu(int Kaynak, const QString& CariKodu);
+std::vector<TSatir> DonusumAdaylari(fb::Database& Db, int Kaynak, const QString& CariKodu);
 // The note text of an invoice made from dispatch notes: "date - number " per note.
 QString DonusumNotu(const std::vector<std::pair<TDateTime, QString>>& Irsaliyeler);
 
@@ -114,8 +115,10 @@ struct TSiparisListesiFiltresi {
     TDateTime Tarih1, Tarih2, TeslimTarih1, TeslimTarih2;
     int Durum = 1; // 0 Tümü, 1 Bekleyenler, 2 Kısmi Sevk Edilenler, 3 Hiç Sevk Edilmeyenler
 };
-// Alinan: received orders (17, status as text); else given orders (18, status 1 .. 17).
-TListeSorgusu SiparisListesiSorgusu(bool Alinan, const TSiparisListesiFiltresi& F);
+// Alinan: received orders (17, status as text); else given orders (18, status 1 .. 17). The
+// quantities of each order line are looked up by its line identity (an index read per line), and
+// summed per order here: the list grows with the orders, not with their square.
+std::vector<TSatir> SiparisListesi(fb::Database& Db, bool Alinan, const TSiparisListesiFiltresi& F);
 // Toggles the hidden mark of an order; its new value.
 bool SiparisGizliIsaretle(fb::Database& Db, int IslemID, bool Gizli);
 
@@ -194,7 +197,9 @@ struct TKalanSiparisFiltresi {
     TDateTime Tarih1, Tarih2, TeslimTarih1, TeslimTarih2;
     bool TumunuGoster = false;
 };
-TListeSorgusu KalanSiparisSorgusu(bool Alinan, const TKalanSiparisFiltresi& F);
-TListeSorgusu SiparisOzetSorgusu(bool Alinan);
+// The order lines with their delivered quantity (looked up per line) and the stock of their item
+// (one grouped pass, within the list's filters), merged here.
+std::vector<TSatir> KalanSiparisler(fb::Database& Db, bool Alinan, const TKalanSiparisFiltresi& F);
+std::vector<TSatir> SiparisOzeti(fb::Database& Db, bool Alinan);
 
 } // namespace BelgeListeleri

@@ -263,8 +263,7 @@ void TBelgeDonusumleri_Sanal::KaynakDegisti() {
     aDonusmeTuru->setCurrentIndex(-1);
     if (!MurvaDB::AnaVeritabani) return;
     grBelgeDonusum->BeginUpdate();
-    for (const TSatir& r :
-         Calistir(*MurvaDB::AnaVeritabani, DonusumAdaylariSorgusu(k, aCariKodu->EditText()))) {
+    for (const TSatir& r : DonusumAdaylari(*MurvaDB::AnaVeritabani, k, aCariKodu->EditText())) {
         const int g = grBelgeDonusum->AppendRecord();
         for (const char* a : {"ISLEM_KODU", "ISLEM_ID", "BELGE_NO", "TARIH", "VADE", "IRSALIYE_TARIH",
                               "IRSALIYE_NO", "ACIKLAMA", "TUTAR"})

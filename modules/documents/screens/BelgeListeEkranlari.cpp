@@ -625,7 +625,9 @@ TFaturaListe::TFaturaListe(QWidget* parent)
     Sorgu = [this] {
         if (aAyrintili->isChecked()) AyrintiliDoldur();
         grAyrintili->setVisible(aAyrintili->isChecked());
-        return FaturaListesiSorgusu(fFrameTipi, Filtre());
+        TcxGridColumn* teslim = Grid()->ColumnByName(QStringLiteral("grFaturaListeTESCARIUNVANI"));
+        return FaturaListesiSorgusu(fFrameTipi, Filtre(),
+                                    teslim && (teslim->Visible() || teslim->GroupIndex() >= 0));
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{

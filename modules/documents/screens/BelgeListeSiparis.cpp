@@ -102,7 +102,7 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
         BagliBelgeleriGoster();
     })->setShortcut(Qt::Key_F11);
     if (A) Dugme(QStringLiteral("actGizle"), QStringLiteral("Gizle / Göster"), [this] { GizleGoster(); });
-    Sorgu = [this] {
+    Satirlar = [this] {
         TSiparisListesiFiltresi f;
         f.CariKodu = aCariKodu->EditText().trimmed();
         f.Tarih1 = aTarihAraligi->GetBaslangic();
@@ -110,7 +110,7 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
         f.TeslimTarih1 = aTeslimTarihi->GetBaslangic();
         f.TeslimTarih2 = aTeslimTarihi->GetBitis();
         f.Durum = aSiparisDurumu->currentIndex();
-        return SiparisListesiSorgusu(Alinan, f);
+        return SiparisListesi(*MurvaDB::AnaVeritabani, Alinan, f);
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
@@ -506,7 +506,7 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
     Etiketle(Adlar("ID SATIR_ID ISLEM_ID ISLEM_KODU BELGE_NO CARI_UNVANI"), 1);
     for (const char* a : {"TOPLAM_SIPARIS_MIKTARI", "SEVK_EDILEN_MIKTAR", "KALAN_SEVK_EDILECEK_MIKTAR"})
         AltToplam(QString::fromLatin1(a), skSum, QStringLiteral(",0.00#;-,0.00#"));
-    Sorgu = [this] {
+    Satirlar = [this] {
         TKalanSiparisFiltresi f;
         f.CariKodu = aCariKodu->EditText().trimmed();
         f.StokKodu = aStokKodu->text().trimmed();
@@ -516,7 +516,7 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
         f.TeslimTarih1 = aTeslimTarihi->GetBaslangic();
         f.TeslimTarih2 = aTeslimTarihi->GetBitis();
         f.TumunuGoster = aTumunuGoster->isChecked();
-        return KalanSiparisSorgusu(Alinan, f);
+        return KalanSiparisler(*MurvaDB::AnaVeritabani, Alinan, f);
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
@@ -558,7 +558,7 @@ TSiparisOzetListesi::TSiparisOzetListesi(bool A, QWidget* parent)
     BelgeSutunlari(g, {});
     SiraNoSutunu(QStringLiteral("Sn"));
     aCariKodu->parentWidget()->setVisible(false);
-    Sorgu = [A] { return SiparisOzetSorgusu(A); };
+    Satirlar = [A] { return SiparisOzeti(*MurvaDB::AnaVeritabani, A); };
     RaporDegiskenleri = [A] {
         return QList<std::pair<QString, QString>>{
             {QStringLiteral("RaporAdi"), A ? QStringLiteral("ALINAN SİPARİŞLER ÖZET LİSTESİ")

@@ -172,8 +172,37 @@ void TBelgeListeFormu::TurSutunu(const QString& Alan) {
 }
 
 bool TBelgeListeFormu::ListeyiHazirla() {
-    if (!Sorgu || !MurvaDB::AnaVeritabani) return false;
+    if ((!Sorgu && !Satirlar) || !MurvaDB::AnaVeritabani) return false;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    if (Satirlar) {
+        const int odak = OdakKaydi() >= 0 ? OdakDegeri(QStringLiteral("ISLEM_ID")).toInt() : 0;
+        std::vector<BelgeListeleri::TSatir> satirlar;
+        try {
+            satirlar = Satirlar();
+        } catch (const std::exception&) {
+            Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+            throw;
+        }
+        TcxGridTableView* g = Grid();
+        const QString on = g->objectName();
+        std::vector<std::pair<int, QString>> sutunlar;
+        for (int i = 0; i < g->ColumnCount(); ++i)
+            sutunlar.emplace_back(g->Columns(i)->Index(), g->Columns(i)->Name().mid(on.size()));
+        g->BeginUpdate();
+        g->SetRecordCount(0);
+        for (const auto& r : satirlar) {
+            const int k = g->AppendRecord();
+            for (const auto& [i, ad] : sutunlar) {
+                const auto it = r.constFind(ad);
+                if (it != r.constEnd()) g->SetValue(k, i, *it);
+            }
+        }
+        g->EndUpdate();
+        if (odak > 0) KaydaGit(odak);
+        if (g->RecordCount() == 0) aCariKodu->setFocus();
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        return true;
+    }
     const BelgeListeleri::TListeSorgusu s = Sorgu();
     QStringList sql = s.SQL;
     // Only the columns in use are fetched from the wide views.

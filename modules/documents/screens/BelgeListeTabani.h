@@ -66,8 +66,9 @@ public:
     bool ListeyiHazirla();
     void Bul();
     void GridTemizle();
-    // The statement of the current filters.
+    // The statement of the current filters, or (lists whose figures the engine merges) the rows.
     std::function<BelgeListeleri::TListeSorgusu()> Sorgu;
+    std::function<std::vector<BelgeListeleri::TSatir>()> Satirlar;
     // Whether the focused document may be changed by the command: the right of the screen that
     // edits the kind, checked when the command runs (the rights message when it is missing).
     static bool BelgeYetkisi(YetkiKontrol::TYetkiTuru Yetki, int IslemKodu);

@@ -82,9 +82,10 @@ public:
 
 protected:
     QStringList Sql(const QString& s) { return Satirlar(Db(), s); }
-    QStringList Sutun(const TListeSorgusu& q, const char* Ad) {
+    QStringList Sutun(const TListeSorgusu& q, const char* Ad) { return Sutun(Calistir(Db(), q), Ad); }
+    static QStringList Sutun(const std::vector<TSatir>& Satirlar, const char* Ad) {
         QStringList r;
-        for (const TSatir& s : Calistir(Db(), q))
+        for (const TSatir& s : Satirlar)
             r << s.value(QString::fromLatin1(Ad)).toString().trimmed();
         return r;
     }
@@ -159,10 +160,11 @@ TEST_F(BelgeListeleriTest, TwoConvertedDispatchNotesAreMarkedLeaveTheCandidatesA
     const int i1 = Kaydet(n1), i2 = Kaydet(n2);
     // A null mark counts as not invoiced.
     Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = NULL WHERE ISLEM_ID = %1").arg(i2)});
-    const TListeSorgusu adaylar = DonusumAdaylariSorgusu(5, QStringLiteral("BL-DON"));
-    EXPECT_EQ(Sutun(adaylar, "BELGE_NO"), (QStringList{QStringLiteral("BLD-I1"), QStringLiteral("BLD-I2")}));
+    auto adaylar = [&] { return DonusumAdaylari(Db(), 5, QStringLiteral("BL-DON")); };
+    EXPECT_EQ(Sutun(adaylar(), "BELGE_NO"),
+              (QStringList{QStringLiteral("BLD-I1"), QStringLiteral("BLD-I2")}));
     // The account is a parameter: a code with a quote finds nothing and breaks nothing.
-    EXPECT_TRUE(Calistir(Db(), DonusumAdaylariSorgusu(5, QStringLiteral("X' OR '1'='1"))).empty());
+    EXPECT_TRUE(DonusumAdaylari(Db(), 5, QStringLiteral("X' OR '1'='1")).empty());
 
     const int fatura =
         Donustur(FaturaTurleri::ftSatis, QStringLiteral("BLD-F1"), QStringLiteral("BL-DON"), {i1, i2}, 22);
@@ -173,7 +175,7 @@ TEST_F(BelgeListeleriTest, TwoConvertedDispatchNotesAreMarkedLeaveTheCandidatesA
         Sql(QStringLiteral("SELECT SUM(CIKAN_MIKTAR) FROM ISLEMLER WHERE ISLEM_ID = %1 AND TABLO_KODU = 3")
                 .arg(fatura)),
         QStringList{QStringLiteral("5")});
-    EXPECT_TRUE(Calistir(Db(), adaylar).empty());
+    EXPECT_TRUE(adaylar().empty());
 
     QStringList bagli;
     for (const TBagliBelge& b : BagliBelgeler(Db(), fatura))
@@ -288,7 +290,7 @@ TEST_F(BelgeListeleriTest, OrderStatusShippedAndRemainingFromDeliveringNotes) {
     f.CariKodu = c;
     f.Durum = 0;
     QStringList durumlar;
-    for (const TSatir& s : Calistir(Db(), SiparisListesiSorgusu(true, f)))
+    for (const TSatir& s : SiparisListesi(Db(), true, f))
         durumlar << s.value(QStringLiteral("BELGE_NO")).toString() + u'|' +
                         s.value(QStringLiteral("DURUM_ACIKLAMASI")).toString() + u'|' +
                         s.value(QStringLiteral("TAMAMLANMAYAN_MIKTAR")).toString() + u'|' +
@@ -298,29 +300,29 @@ TEST_F(BelgeListeleriTest, OrderStatusShippedAndRemainingFromDeliveringNotes) {
                                      QStringLiteral("BLS-C|Kısmi Sevk Edildi|6|0")}));
     // The given-order rule on the same quantities sums per order.
     f.Durum = 1;
-    EXPECT_EQ(Sutun(SiparisListesiSorgusu(true, f), "BELGE_NO"),
+    EXPECT_EQ(Sutun(SiparisListesi(Db(), true, f), "BELGE_NO"),
               (QStringList{QStringLiteral("BLS-A"), QStringLiteral("BLS-C")}));
     f.Durum = 3;
-    EXPECT_TRUE(Calistir(Db(), SiparisListesiSorgusu(true, f)).empty());
+    EXPECT_TRUE(SiparisListesi(Db(), true, f).empty());
     // A hidden order leaves every filter but "Tümü".
     SiparisGizliIsaretle(Db(), cc.IslemID, true);
     f.Durum = 1;
-    EXPECT_EQ(Sutun(SiparisListesiSorgusu(true, f), "BELGE_NO"), QStringList{QStringLiteral("BLS-A")});
+    EXPECT_EQ(Sutun(SiparisListesi(Db(), true, f), "BELGE_NO"), QStringList{QStringLiteral("BLS-A")});
     SiparisGizliIsaretle(Db(), cc.IslemID, false);
 
     // The remaining lines and the picker: 4 shipped, 6 remaining on C's line.
     TKalanSiparisFiltresi k;
     k.CariKodu = c;
     k.SiparisNo = QStringLiteral("BLS-C");
-    const std::vector<TSatir> kalan = Calistir(Db(), KalanSiparisSorgusu(true, k));
+    const std::vector<TSatir> kalan = KalanSiparisler(Db(), true, k);
     ASSERT_EQ(kalan.size(), 1u);
     EXPECT_EQ(kalan[0].value(QStringLiteral("SEVK_EDILEN_MIKTAR")).toDouble(), 4);
     EXPECT_EQ(kalan[0].value(QStringLiteral("KALAN_SEVK_EDILECEK_MIKTAR")).toDouble(), 6);
     k.SiparisNo.clear();
-    EXPECT_EQ(Sutun(KalanSiparisSorgusu(true, k), "BELGE_NO"),
+    EXPECT_EQ(Sutun(KalanSiparisler(Db(), true, k), "BELGE_NO"),
               (QStringList{QStringLiteral("BLS-A"), QStringLiteral("BLS-C")}));
     k.TumunuGoster = true;
-    EXPECT_EQ(Calistir(Db(), KalanSiparisSorgusu(true, k)).size(), 3u);
+    EXPECT_EQ(KalanSiparisler(Db(), true, k).size(), 3u);
     const std::vector<TSatir> secim = Calistir(Db(), SiparisSatirlariSorgusu(c, 17));
     QStringList picker;
     for (const TSatir& s : secim)
@@ -339,7 +341,7 @@ TEST_F(BelgeListeleriTest, OrderStatusShippedAndRemainingFromDeliveringNotes) {
     Donustur(FaturaTurleri::ftSatis, QStringLiteral("BLS-F"), c, {icId}, 22);
     k.TumunuGoster = false;
     k.SiparisNo = QStringLiteral("BLS-C");
-    const std::vector<TSatir> sonra = Calistir(Db(), KalanSiparisSorgusu(true, k));
+    const std::vector<TSatir> sonra = KalanSiparisler(Db(), true, k);
     ASSERT_EQ(sonra.size(), 1u);
     EXPECT_EQ(sonra[0].value(QStringLiteral("SEVK_EDILEN_MIKTAR")).toDouble(), 4);
     // The note has left the delivery plan.

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kBelge = 250000;
+int kBelge = 250000;      // a third argument: thousands of documents (a smaller trial)
 constexpr int kSatir = 8; // lines per document: 2 000 000
 
 double Ms(const QElapsedTimer& t) {
@@ -71,7 +71,15 @@ void Indeksler(fb::Database& Db, const char* Tablo, bool Etkin) {
 // Documents of 2026: seven in ten sales invoices, one in ten each sales dispatch note, received
 // order and purchase invoice; 1 000 accounts, 500 stock cards. Every order line of 10 is delivered
 // by 4 on a dispatch note that shares its line identity.
+void Adim(const char* Ad, QElapsedTimer& T) {
+    std::printf("  %s: %.1f s\n", Ad, Ms(T) / 1000.0);
+    std::fflush(stdout);
+    T.restart();
+}
+
 void Doldur(fb::Database& Db) {
+    QElapsedTimer t;
+    t.start();
     Calistir(Db, QStringLiteral(
                      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1000) DO BEGIN INSERT INTO "
                      "CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('C' || LPAD(:I, 5, '0'), 'HESAP ' || :I || "
@@ -82,6 +90,7 @@ void Doldur(fb::Database& Db) {
                      "'Adet'); I = I + 1; END END"));
     Indeksler(Db, "ISLEMLER", false);
     Indeksler(Db, "ISLEMLISTE", false);
+    Adim("kartlar", t);
     constexpr int kBlok = 25000;
     for (int bas = 1; bas <= kBelge; bas += kBlok)
         Calistir(
@@ -108,8 +117,10 @@ void Doldur(fb::Database& Db) {
                 .arg(bas)
                 .arg(std::min(bas + kBlok, kBelge + 1))
                 .arg(kSatir));
+    Adim("belgeler", t);
     Indeksler(Db, "ISLEMLISTE", true);
     Indeksler(Db, "ISLEMLER", true);
+    Adim("indeksler", t);
     Calistir(Db, QStringLiteral(
                      "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN FOR SELECT TRIM(RDB$INDEX_NAME) FROM "
                      "RDB$INDICES WHERE RDB$RELATION_NAME IN ('ISLEMLER', 'ISLEMLISTE') INTO :N DO EXECUTE "
@@ -154,6 +165,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int turlar = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    if (argc > 3) kBelge = std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) * 1000;
     QTemporaryDir gecici;
     const QString klasor = argc > 2 ? QString::fromLocal8Bit(argv[2]) : gecici.path();
     QDir().mkpath(klasor);
@@ -241,23 +253,22 @@ int main(int argc, char** argv) {
 
     // 3. The remaining order lines of every account.
     TSiparis_Alinan_Detayli_Liste kalan;
+    // By hand: each line's delivery read through the line-identity index, the stock of each item
+    // summed once and joined to the lines.
     const QString elleSorgu = QStringLiteral(
         "SELECT O.ID, O.SATIR_ID, O.ISLEM_ID, O.ISLEM_KODU, O.BELGE_NO, O.TARIH, O.STOK_KOD, O.CARI_KOD, "
         "C.UNVANI, "
-        "S.STOK_ADI, O.BIRIM_FIYAT, O.ALACAK, O.CIKAN_MIKTAR, D.SEVK, O.CIKAN_MIKTAR - COALESCE(D.SEVK, 0) "
-        "AS KALAN, "
-        "ST.STOK, H.TESLIM_TARIH FROM ISLEMLER O "
+        "S.STOK_ADI, O.BIRIM_FIYAT, O.ALACAK, O.CIKAN_MIKTAR, H.TESLIM_TARIH, ST.STOK, "
+        "(SELECT SUM(D.CIKAN_MIKTAR) FROM ISLEMLER D WHERE D.SATIR_ID = O.SATIR_ID AND D.ISLEM_KODU IN (13, "
+        "22) AND "
+        "D.ENTEGRE_ID <= 0) AS SEVK "
+        "FROM (SELECT STOK_KOD, SUM(GIREN_MIKTAR) - SUM(CIKAN_MIKTAR) AS STOK FROM ISLEMLER WHERE "
+        "(TABLO_KODU = 3 OR "
+        "(TABLO_KODU = 31 AND ENTEGRE_ID <= 0)) AND ISLEM_KODU <> 66 GROUP BY STOK_KOD) ST "
+        "JOIN ISLEMLER O ON O.STOK_KOD = ST.STOK_KOD "
         "LEFT JOIN ISLEMLISTE H ON H.ISLEM_ID = O.ISLEM_ID LEFT JOIN CARI C ON C.KODU = O.CARI_KOD "
         "LEFT JOIN STOK S ON S.STOK_KODU = O.STOK_KOD "
-        "LEFT JOIN (SELECT SATIR_ID, SUM(CIKAN_MIKTAR) AS SEVK FROM ISLEMLER WHERE ISLEM_KODU IN (13, 22) "
-        "AND "
-        "ENTEGRE_ID <= 0 AND SATIR_ID > 0 GROUP BY SATIR_ID) D ON D.SATIR_ID = O.SATIR_ID "
-        "LEFT JOIN (SELECT STOK_KOD, SUM(GIREN_MIKTAR) - SUM(CIKAN_MIKTAR) AS STOK FROM ISLEMLER WHERE "
-        "(TABLO_KODU = 3 OR (TABLO_KODU = 31 AND ENTEGRE_ID <= 0)) AND ISLEM_KODU <> 66 GROUP BY STOK_KOD) "
-        "ST ON "
-        "ST.STOK_KOD = O.STOK_KOD "
-        "WHERE O.ISLEM_KODU = 17 AND O.CIKAN_MIKTAR > 0 AND O.CIKAN_MIKTAR - COALESCE(D.SEVK, 0) > 0 ORDER "
-        "BY O.TARIH");
+        "WHERE O.ISLEM_KODU = 17 AND O.CIKAN_MIKTAR > 0 ORDER BY O.TARIH");
     TSonuc siparis;
     for (int i = 0; i < turlar; ++i) {
         QElapsedTimer t;
