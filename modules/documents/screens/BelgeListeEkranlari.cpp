@@ -637,7 +637,17 @@ TFaturaListe::TFaturaListe(QWidget* parent)
             {QStringLiteral("RaporAdi"), QString::fromUtf16(FaturaListesiTuru(fFrameTipi).RaporBasligi)}};
     };
     SetFrameTipi(fAlisFatura);
+    // A line opens its invoice (a cancelled line carries no former kind and opens nothing).
+    grAyrintili->OnDblClick = [this](TcxGridTableView* v) {
+        const int k = v->FocusedRecordIndex();
+        TcxGridColumn* id = v->ColumnByName(QStringLiteral("grAyrintiliIslemID"));
+        TcxGridColumn* tur = v->ColumnByName(QStringLiteral("grAyrintiliIslemTipi"));
+        if (k >= 0 && id && tur)
+            BelgeAcici::SatirBelgesiniAc(v->Value(k, id->Index()).toInt(), v->Value(k, tur->Index()).toInt(),
+                                         v, 0);
+    };
     resize(1000, 650);
+    OtomatikHazirla();
 }
 
 void TFaturaListe::SetFrameTipi(TFrameTipi Tip) {

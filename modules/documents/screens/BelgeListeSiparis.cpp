@@ -122,6 +122,7 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
              Alinan ? QStringLiteral("ALINAN SİPARİŞ LİSTESİ") : QStringLiteral("VERİLEN SİPARİŞ LİSTESİ")}};
     };
     resize(1000, 600);
+    OtomatikHazirla();
 }
 
 bool TSiparisListesi::Donustur() {
@@ -235,6 +236,7 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
                                                 : QStringLiteral("VERİLEN TEKLİFLER LİSTESİ")}};
     };
     resize(1000, 600);
+    OtomatikHazirla();
 }
 
 bool TTeklifListesi::Donustur() {

@@ -3,6 +3,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
@@ -258,6 +259,16 @@ std::unique_ptr<GridYazdir::TcxGridFrPrinter> TBelgeListeFormu::ListeyiYazdir(bo
         onizleme.exec();
     }
     return yazici;
+}
+
+void TBelgeListeFormu::OtomatikHazirla() {
+    Variant v;
+    try {
+        ProgramAyarlari::AyarDegeriOku(117, v);
+    } catch (const std::exception&) {
+        return; // no settings yet: nothing is prepared
+    }
+    if (!v.isNullOrEmpty() && v.toBool()) ListeyiHazirla();
 }
 
 void TBelgeListeFormu::Bul() {

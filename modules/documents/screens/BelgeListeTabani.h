@@ -66,6 +66,8 @@ public:
     bool ListeyiHazirla();
     void Bul();
     void GridTemizle();
+    // Program setting 117 (OTOMATIK_HAZIRLA): the list prepares itself when it is made.
+    void OtomatikHazirla();
     // The statement of the current filters, or (lists whose figures the engine merges) the rows.
     std::function<BelgeListeleri::TListeSorgusu()> Sorgu;
     std::function<std::vector<BelgeListeleri::TSatir>()> Satirlar;
