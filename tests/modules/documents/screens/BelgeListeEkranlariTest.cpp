@@ -164,6 +164,35 @@ TEST_F(BelgeListeEkranlari, BulkDeleteChecksTheDeleteRightOfTheInvoiceScreenWhen
     EXPECT_EQ(l.Grid()->RecordCount(), 0);
 }
 
+TEST_F(BelgeListeEkranlari, ProductListOfSelectedInvoicesSumsAStockCodeAndItsSecondUnit) {
+    Calistir(Db(), {QStringLiteral(
+                       "UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, BIRIM2, BIRIM1_KAC_BIRIM2) "
+                       "VALUES ('FKS18', 'Çay', 'Adet', 'Koli', 4) MATCHING (STOK_KODU)")});
+    for (const char* no : {"EKU-0001", "EKU-0002"}) {
+        Calistir(Db(),
+                 {QStringLiteral(
+                     "UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('EKU-C1', 'ÜRÜN', 0) "
+                     "MATCHING (KODU)")});
+        FaturaEkrani::TFaturaEkrani b = NakitSatis(QString::fromLatin1(no), QStringLiteral("EKU-C1"));
+        b.aTarih = b.aIslemTarihi = Bugun(-2);
+        b.Hesap.Satirlar[0].grMiktar = 5;
+        SatirlariHesapla(b);
+        ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+    }
+    TFaturaListe l;
+    l.SetFrameTipi(BelgeListeleri::fSatisFatura);
+    l.aCariKodu->SetEditText(QStringLiteral("EKU-C1"));
+    l.ListeyiHazirla();
+    ASSERT_EQ(l.Grid()->RecordCount(), 2);
+    l.Grid()->SelectAll();
+    l.UrunListesiYazdir();
+    ASSERT_EQ(l.Urunler.size(), 1u);
+    EXPECT_EQ(l.Urunler[0].Kodu, QStringLiteral("FKS18"));
+    EXPECT_EQ(l.Urunler[0].Miktar, 10.0);
+    EXPECT_EQ(l.Urunler[0].Miktar2, 2.5);
+    EXPECT_EQ(l.Urunler[0].Birim2, QStringLiteral("Koli"));
+}
+
 TEST_F(BelgeListeEkranlari, ConversionWizardOffersTheAccountsOpenNotesAndTicksThePassedOnes) {
     Calistir(Db(),
              {QStringLiteral(
