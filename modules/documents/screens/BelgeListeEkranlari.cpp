@@ -790,6 +790,11 @@ void TFaturaListe::UrunListesiYazdir() {
         }
     }
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    std::vector<std::vector<QVariant>> kayitlar;
+    for (const TUrun& u : Urunler)
+        kayitlar.push_back({u.Kodu, u.Adi, u.Birim, u.Birim2, u.Miktar, u.Miktar2});
+    TasarimYazdir(QStringLiteral("Fatura Urün Listesi.fr3"), QStringLiteral("FATURA ÜRÜN LİSTESİ"),
+                  Adlar("STOK_KODU STOK_ADI BIRIM BIRIM2 MIKTAR MIKTAR2"), std::move(kayitlar));
 }
 
 void TFaturaListe::IptalEt(bool FisiSil) {

@@ -2,6 +2,7 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/Frame_Fatura.h"
@@ -415,9 +416,20 @@ void TIrsaliyeListesi::PostaEtiketiYazdir() {
         return;
     }
     if (!MurvaDB::AnaVeritabani) return;
-    // The accounts once each, by title; the label design prints them.
+    // The accounts once each, by title, on the label design.
     const auto cariler = Calistir(*MurvaDB::AnaVeritabani, PostaEtiketiSorgusu(idler));
-    (void)cariler;
+    const QStringList alanlar =
+        Adlar("KODU UNVANI ADI_SOYADI ADRES1 ADRES2 ADRES_ILILCE POSTA_KOD IS_TELEFONU1 "
+              "CEP_TELEFONU1 FIRMA_YETKILISI VERGI_DAIRESI VERGI_NO_TCNO");
+    std::vector<std::vector<QVariant>> kayitlar;
+    for (const TSatir& c : cariler) {
+        std::vector<QVariant> k;
+        for (const QString& a : alanlar)
+            k.push_back(c.value(a).isNullOrEmpty() ? QVariant() : QVariant(c.value(a).toString().trimmed()));
+        kayitlar.push_back(std::move(k));
+    }
+    TasarimYazdir(QStringLiteral("Posta Etiket Satis İrsaliyesi.fr3"), QStringLiteral("CARİ POSTA"), alanlar,
+                  std::move(kayitlar));
 }
 
 // ---- the delivery plan ------------------------------------------------------------------------------------
@@ -449,7 +461,7 @@ TSevkiyatListesiTabani::TSevkiyatListesiTabani(bool O, QWidget* parent)
     BelgeSutunlari(g, diger);
     Etiketle(Adlar("ID ISLEM_ID ISLEM_KODU"), 1);
     Dugme(QStringLiteral("actDetayli"), QStringLiteral("Detaylı Sevkiyat Listesi"), [this] {
-        Yazdir();
+        SevkiyatYazdir();
     })->setShortcut(Qt::Key_F4);
     Sorgu = [this] {
         TSevkiyatFiltresi f;
@@ -467,6 +479,48 @@ TSevkiyatListesiTabani::TSevkiyatListesiTabani(bool O, QWidget* parent)
              Ozet ? QStringLiteral("SEVKİYAT LİSTESİ ÖZET") : QStringLiteral("SEVKİYAT LİSTESİ DETAYLI")}};
     };
     resize(1000, 600);
+}
+
+void TSevkiyatListesiTabani::SevkiyatYazdir() {
+    // The print table: every grid row in view order, by the columns of the same names.
+    QStringList alanlar =
+        Adlar("ID ISLEM_ID ISLEM_KODU TARIH BELGE_NO TESLIM_EDILECEK_FIRMA URUN_KODU URUN_ADI MIKTARI "
+              "BIRIMI BIRIM_FIYATI TUTAR TL_BIRIM_FIYATI TL_TUTAR ORJINAL_DOVIZ DOVIZ_CINSI DOVIZ_KURU "
+              "DOVIZ_BIRIM_FIYATI DOVIZ_TUTAR TESLIM_ADRESI ADRES_ILILCE IS_TELEFONU1 CEP_TELEFONU1 "
+              "FIRMA_YETKILISI MUHASEBE_YETKILISI");
+    for (int i = 1; i <= 10; ++i)
+        alanlar << QStringLiteral("OZELKODU%1").arg(i);
+    alanlar << QStringLiteral("OZEL_KOD");
+    for (int i = 2; i <= 10; ++i)
+        alanlar << QStringLiteral("OZEL_KOD%1").arg(i);
+    alanlar << QStringLiteral("PARA_BIRIMI");
+    TcxGridTableView* g = Grid();
+    std::vector<std::vector<QVariant>> kayitlar;
+    for (int r = 0; r < g->FilteredRecordCount(); ++r) {
+        const int k = g->FilteredRecordIndex(r);
+        std::vector<QVariant> satir;
+        for (const QString& a : alanlar) {
+            TcxGridColumn* c = g->ColumnByName(g->objectName() + a);
+            const Variant v = c ? g->Value(k, c->Index()) : Variant::null();
+            if (a == QStringLiteral("PARA_BIRIMI"))
+                satir.push_back(DovizKoduMetni(v.isNullOrEmpty() ? 0 : v.toInt()));
+            else if (v.isNullOrEmpty())
+                satir.push_back(QVariant());
+            else if (v.isDate())
+                satir.push_back(v.toDateTime().toQDate());
+            else if (v.isNumeric())
+                satir.push_back(v.toDouble());
+            else
+                satir.push_back(v.toString().trimmed());
+        }
+        kayitlar.push_back(std::move(satir));
+    }
+    TasarimYazdir(Ozet ? QStringLiteral("Sevkiyat Listesi Ozet") : QStringLiteral("Sevkiyat Listesi Detaylı"),
+                  Ozet ? QStringLiteral("SEVKİYAT LİSTESİ ÖZET") : QStringLiteral("SEVKİYAT LİSTESİ DETAYLI"),
+                  alanlar, std::move(kayitlar),
+                  {{QStringLiteral("Cari_Unvani"), aCariUnvani->Caption()},
+                   {QStringLiteral("Tarih1"), AralikMetni(aTarihAraligi->GetBaslangic(), {}).trimmed()},
+                   {QStringLiteral("Tarih2"), AralikMetni({}, aTarihAraligi->GetBitis()).trimmed()}});
 }
 
 // ---- remaining orders ----------------------------------------------------------------------------------

@@ -89,6 +89,8 @@ public:
     TSevkiyatListesiTabani(bool Ozet, QWidget* parent = nullptr);
     const bool Ozet;
     MurvaExpress::TvxTarihAraligi* aTarihAraligi;
+    // "Detaylı Sevkiyat Listesi" (F4): the screen's report design from the grid's rows.
+    void SevkiyatYazdir();
 };
 class TSevkiyat_Listesi : public TSevkiyatListesiTabani {
     Q_OBJECT

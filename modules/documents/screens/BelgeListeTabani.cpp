@@ -7,6 +7,9 @@
 #include "modules/documents/FaturaTurleri.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
+#include "platform/report/DataSets.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -259,6 +262,31 @@ std::unique_ptr<GridYazdir::TcxGridFrPrinter> TBelgeListeFormu::ListeyiYazdir(bo
         onizleme.exec();
     }
     return yazici;
+}
+
+void TBelgeListeFormu::TasarimYazdir(const QString& Tasarim, const QString& Baslik,
+                                     const QStringList& Alanlar, std::vector<std::vector<QVariant>> Kayitlar,
+                                     const QList<std::pair<QString, QString>>& Degiskenler) {
+    report::UserDataSet veri;
+    veri.Name = veri.UserName = QStringLiteral("frxVeri");
+    veri.Fields = Alanlar;
+    veri.RangeEnd = report::reCount;
+    veri.RangeEndCount = int(Kayitlar.size());
+    veri.OnGetValue = [&](const QString& Alan, int Kayit) {
+        const int i = int(Alanlar.indexOf(Alan));
+        return Kayit >= 0 && Kayit < int(Kayitlar.size()) && i >= 0 ? Kayitlar[size_t(Kayit)][size_t(i)]
+                                                                    : QVariant();
+    };
+    // The print is made before this returns; the rows live as long as it.
+    FrxPreview::RaporYazdir(
+        [&] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) {
+                r->DataSetBagla(&veri, QStringLiteral("MasterData1"));
+                for (const auto& [ad, deger] : Degiskenler)
+                    r->Degisken(ad, Variant(deger));
+            }
+        },
+        FrxPreview::rptProgram, Tasarim, Baslik);
 }
 
 void TBelgeListeFormu::OtomatikHazirla() {

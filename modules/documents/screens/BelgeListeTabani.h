@@ -11,6 +11,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -85,6 +86,11 @@ public:
     std::unique_ptr<GridYazdir::TcxGridFrPrinter> ListeyiYazdir(bool Onizle = true);
     // The variables of a print: name and value.
     std::function<QList<std::pair<QString, QString>>()> RaporDegiskenleri;
+    // Prints the rows on a report design of the program's (its master band "MasterData1"), with the
+    // variables; nothing without the main window's print form.
+    void TasarimYazdir(const QString& Tasarim, const QString& Baslik, const QStringList& Alanlar,
+                       std::vector<std::vector<QVariant>> Kayitlar,
+                       const QList<std::pair<QString, QString>>& Degiskenler = {});
     // Start date, two blanks, end date (an empty date as empty text).
     static QString AralikMetni(TDateTime Bas, TDateTime Son);
 
