@@ -875,12 +875,24 @@ TTopluFaturaSonucu TopluFaturalandir(fb::Database& Db, const std::vector<TTopluF
 
 // ---- order-line picker ----------------------------------------------------------------------------
 
-TListeSorgusu SiparisSatirlariSorgusu(const QString& CariKodu, int IslemKodu) {
+std::vector<TSatir> SiparisSatirlari(fb::Database& Db, const QString& CariKodu, int IslemKodu) {
     const bool alinan = IslemKodu != 18;
     const QString miktar = alinan ? QStringLiteral("CIKAN_MIKTAR") : QStringLiteral("GIREN_MIKTAR");
+    const QString cari = CariKodu.trimmed();
+    // The account's own stock per item, one grouped pass over its rows.
+    QHash<QString, double> stoklar;
+    for (const TSatir& r : Calistir(
+             Db,
+             {{QStringLiteral("SELECT STOK_KOD, SUM(CAST(COALESCE(GIREN_MIKTAR, 0) AS DECIMAL(18,8))) - "
+                              "SUM(CAST(COALESCE(CIKAN_MIKTAR, 0) AS DECIMAL(18,8))) AS STOK FROM ISLEMLER "
+                              "WHERE CARI_KOD = :CARIKODU AND COALESCE(GIZLI, 0) <> 1 AND (TABLO_KODU = 3 "
+                              "OR (TABLO_KODU = 31 AND ENTEGRE_ID <= 0)) AND COALESCE(ISLEM_KODU, 0) <> 66 "
+                              "GROUP BY STOK_KOD")},
+              {{QStringLiteral("CARIKODU"), cari}}}))
+        stoklar.insert(Yazi(r, "STOK_KOD"), Sayi(r, "STOK"));
+    // Each line's delivery by the account's own delivering lines of its identity (an index read).
     TKurucu k(
-        {QStringLiteral(
-             "SELECT * FROM (SELECT L.ID, L.SATIR_ID, L.ISLEM_ID, L.ISLEM_KODU, L.BELGE_NO, L.TARIH,"),
+        {QStringLiteral("SELECT L.ID, L.SATIR_ID, L.ISLEM_ID, L.ISLEM_KODU, L.BELGE_NO, L.TARIH,"),
          QStringLiteral("  '%1' AS SIPARIS_TURU, L.CARI_KOD,")
              .arg(alinan ? QStringLiteral("Alınan Sipariş") : QStringLiteral("Verilen Sipariş")),
          QStringLiteral(
@@ -890,35 +902,32 @@ TListeSorgusu SiparisSatirlariSorgusu(const QString& CariKodu, int IslemKodu) {
          QStringLiteral("  COALESCE(L.BORC, 0) + COALESCE(L.ALACAK, 0) AS TUTAR,"),
          QStringLiteral("  COALESCE(L.DOVIZLI_BORC, 0) + COALESCE(L.DOVIZLI_ALACAK, 0) AS DOVIZLI_TUTAR,"),
          QStringLiteral("  COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) AS TOPLAM_MIKTAR,"),
-         QStringLiteral("  COALESCE(D.SEVK, 0) AS SEVK_EDILEN_MIKTAR,"),
          QStringLiteral(
-             "  CAST(CAST(COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) AS DECIMAL(18,10)) - "
-             "CAST(COALESCE(D.SEVK, 0) AS DECIMAL(18,10)) AS DOUBLE PRECISION) AS KALAN_MIKTAR,"),
-         QStringLiteral("  COALESCE(ST.STOK, 0) AS GERCEK_STOK,"),
-         QStringLiteral(
-             "  MAXVALUE(COALESCE(ST.STOK, 0) - (COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) - "
-             "COALESCE(D.SEVK, 0)), 0) AS SEVKIYAT_SONRASI"),
+             "  IIF(L.SATIR_ID > 0, (SELECT SUM(D.%1) FROM ISLEMLER D WHERE D.SATIR_ID = L.SATIR_ID AND "
+             "D.CARI_KOD = :CARIKODU AND COALESCE(D.GIZLI, 0) <> 1 AND D.ISLEM_KODU IN (11, 21, 13, 22) "
+             "AND COALESCE(D.ENTEGRE_ID, 0) <= 0), 0) AS SEVK_EDILEN_MIKTAR")
+             .arg(miktar),
          QStringLiteral("FROM ISLEMLER L"), QStringLiteral("LEFT JOIN CARI C ON C.KODU = L.CARI_KOD"),
          QStringLiteral("LEFT JOIN STOK S ON S.STOK_KODU = L.STOK_KOD"),
          QStringLiteral(
-             "LEFT JOIN (SELECT SATIR_ID, SUM(%1) AS SEVK FROM ISLEMLER WHERE CARI_KOD = :CARIKODU AND "
-             "COALESCE(GIZLI, 0) <> 1 AND ISLEM_KODU IN (11, 21, 13, 22) AND COALESCE(ENTEGRE_ID, 0) <= 0 "
-             "AND SATIR_ID > 0 GROUP BY SATIR_ID) D ON L.SATIR_ID > 0 AND D.SATIR_ID = L.SATIR_ID")
-             .arg(miktar),
-         QStringLiteral(
-             "LEFT JOIN (SELECT STOK_KOD, SUM(CAST(COALESCE(GIREN_MIKTAR, 0) AS DECIMAL(18,8))) - "
-             "SUM(CAST(COALESCE(CIKAN_MIKTAR, 0) AS DECIMAL(18,8))) AS STOK FROM ISLEMLER WHERE CARI_KOD = "
-             ":CARIKODU AND COALESCE(GIZLI, 0) <> 1 AND (TABLO_KODU = 3 OR (TABLO_KODU = 31 AND "
-             "ENTEGRE_ID <= 0)) AND COALESCE(ISLEM_KODU, 0) <> 66 GROUP BY STOK_KOD) ST ON ST.STOK_KOD = "
-             "L.STOK_KOD"),
-         QStringLiteral(
              "WHERE L.CARI_KOD = :CARIKODU AND COALESCE(L.GIZLI, 0) <> 1 AND L.ISLEM_KODU = :ISLEMKODU "
-             "AND L.%1 > 0")
-             .arg(miktar),
-         QStringLiteral(") WHERE KALAN_MIKTAR > 0 ORDER BY TARIH")});
-    k.Deger_(QStringLiteral("CARIKODU"), CariKodu.trimmed());
+             "AND L.%1 > 0 ORDER BY L.TARIH, L.ID")
+             .arg(miktar)});
+    k.Deger_(QStringLiteral("CARIKODU"), cari);
     k.Deger_(QStringLiteral("ISLEMKODU"), alinan ? 17 : 18);
-    return k.Al();
+    std::vector<TSatir> sonuc;
+    for (TSatir& r : Calistir(Db, k.Al())) {
+        const double sevk = Sayi(r, "SEVK_EDILEN_MIKTAR");
+        const double kalan = On(Sayi(r, "TOPLAM_MIKTAR") - sevk);
+        if (!(kalan > 0)) continue;
+        const double st = stoklar.value(Yazi(r, "STOK_KOD"), 0.0);
+        r.insert(QStringLiteral("SEVK_EDILEN_MIKTAR"), sevk);
+        r.insert(QStringLiteral("KALAN_MIKTAR"), kalan);
+        r.insert(QStringLiteral("GERCEK_STOK"), st);
+        r.insert(QStringLiteral("SEVKIYAT_SONRASI"), std::max(st - kalan, 0.0));
+        sonuc.push_back(std::move(r));
+    }
+    return sonuc;
 }
 
 bool SiparisDurumu(fb::Database& Db, int SatirID, TSiparisKaydi& Kayit) {

@@ -168,7 +168,9 @@ TTopluFaturaSonucu TopluFaturalandir(fb::Database& Db, const std::vector<TTopluF
                                      ITopluFaturaHedefi& Hedef);
 
 // ---- order-line picker ----------------------------------------------------------------------------
-TListeSorgusu SiparisSatirlariSorgusu(const QString& CariKodu, int IslemKodu);
+// The account's open order lines of the kind (17 or 18): each with its delivery looked up by its
+// identity and the account's stock of its item.
+std::vector<TSatir> SiparisSatirlari(fb::Database& Db, const QString& CariKodu, int IslemKodu);
 struct TSiparisKaydi {
     int SatirID = 0;
     QString CariKodu;

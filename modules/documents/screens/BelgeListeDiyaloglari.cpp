@@ -434,8 +434,7 @@ bool TSiparisler_Secim_Listesi_Sanal::Execute(const QString& CariKodu, const QSt
         QSet<int> onceki;
         for (const QString& s : OncedenSecilenlerListesi)
             onceki.insert(s.trimmed().toInt());
-        for (const TSatir& r :
-             Calistir(*MurvaDB::AnaVeritabani, SiparisSatirlariSorgusu(CariKodu, IslemKodu))) {
+        for (const TSatir& r : SiparisSatirlari(*MurvaDB::AnaVeritabani, CariKodu, IslemKodu)) {
             // Lines already on the calling document are not offered again.
             if (onceki.contains(r.value(QStringLiteral("SATIR_ID")).toInt())) continue;
             const int k = grSiparisListesi->AppendRecord();

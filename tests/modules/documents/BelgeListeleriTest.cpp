@@ -323,7 +323,7 @@ TEST_F(BelgeListeleriTest, OrderStatusShippedAndRemainingFromDeliveringNotes) {
               (QStringList{QStringLiteral("BLS-A"), QStringLiteral("BLS-C")}));
     k.TumunuGoster = true;
     EXPECT_EQ(KalanSiparisler(Db(), true, k).size(), 3u);
-    const std::vector<TSatir> secim = Calistir(Db(), SiparisSatirlariSorgusu(c, 17));
+    const std::vector<TSatir> secim = SiparisSatirlari(Db(), c, 17);
     QStringList picker;
     for (const TSatir& s : secim)
         picker << s.value(QStringLiteral("BELGE_NO")).toString() + u'|' +

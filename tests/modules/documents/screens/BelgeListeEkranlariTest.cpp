@@ -228,6 +228,38 @@ TEST_F(BelgeListeEkranlari, ConversionWizardOffersTheAccountsOpenNotesAndTicksTh
     EXPECT_TRUE(d.lyGrup->isHidden());
 }
 
+TEST_F(BelgeListeEkranlari, OrderLinePickerOffersOpenLinesOnceAndWarnsOfMissingStock) {
+    Calistir(Db(), {QStringLiteral(
+                       "UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('EKP-C1', 'SEÇİM', 0) "
+                       "MATCHING (KODU)")});
+    FaturaEkrani::TFaturaEkrani s = NakitSatis(QStringLiteral("EKP-S1"), QStringLiteral("EKP-C1"));
+    s.Tip = FaturaTurleri::ftSiparisAlinan;
+    s.aOdemeSekli = FaturaEkrani::osAcikHesap;
+    s.aKasaKodu.clear();
+    s.Hesap.Satirlar[0].grMiktar = 10;
+    SatirlariHesapla(s);
+    ASSERT_TRUE(fKaydedici->Kaydet(s, false, false));
+    TSiparisler_Secim_Listesi_Sanal d;
+    d.Execute(QStringLiteral("EKP-C1"), QString(), 17, false);
+    ASSERT_EQ(d.grSiparisListesi->RecordCount(), 1);
+    fEkran.Al();
+    d.Aktar(true);
+    EXPECT_EQ(d.SecilenlerListesi, QStringList{QString::number(s.grFaturaSatirID[0])});
+    const QStringList kutular = fEkran.Al();
+    ASSERT_EQ(kutular.size(), 1);
+    EXPECT_TRUE(kutular[0].startsWith(QStringLiteral("YETERLİ MİKTAR YOK | ")) &&
+                kutular[0].endsWith(QStringLiteral("\nÜrünün sevkiyatı için yeterli miktar yoktur.")))
+        << kutular[0].toStdString();
+    // A line already on the calling document is not offered again.
+    d.OncedenSecilenlerListesi = {QString::number(s.grFaturaSatirID[0])};
+    d.Execute(QStringLiteral("EKP-C1"), QString(), 17, false);
+    EXPECT_EQ(d.grSiparisListesi->RecordCount(), 0);
+    BelgeListeleri::TSiparisKaydi k;
+    fEkran.Al();
+    EXPECT_FALSE(d.SiparisDurumu(0, k));
+    EXPECT_EQ(fEkran.Al(), QStringList{QStringLiteral("DİKKAT ! | Seçilen sipariş kaydı bulunamadı")});
+}
+
 TEST_F(BelgeListeEkranlari, QuickSaleCompletesAScanAfterAPauseAndTakesTheKeypadQuantity) {
     TFatura_HizliSatisEkrani_Sanal h;
     h.TusBasildi(u'1', 1000);
