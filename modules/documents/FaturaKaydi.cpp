@@ -729,6 +729,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         // 9. A changed document keeps what the writers do not set: read under its turn and lock,
         // inside the save (EskiBelge below).
         OrtakIslemler::TBelgeKaydi kayit;
+        // A new header starts cleared: DURUM -1 ("not converted"), not 0, which is "made into an offer".
+        OrtakIslemler::IslemListesiKaydiTemizle(kayit.Baslik);
         const int satirEntegreID = 0;
         std::vector<bool> baglantili; // the rows that carry the stored document's ENTEGRE_ID
         kayit.Baslik.ISLEM_ID = yeni ? 0 : b.IslemID;

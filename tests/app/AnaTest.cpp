@@ -860,6 +860,14 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
                     Variant::null());
     YetkiEkraniEkle(ytEkran, mdCari, 1515, QStringLiteral("TBazIslemListe_BorcDekontu"), QString(), nullptr,
                     Variant::null());
+    // The menu's other lists are the documents wing's screens, defined as the program defines them.
+    for (const auto& [kod, ekran] : {std::pair{1516, "TBazIslemListe_CariVirman"},
+                                     {1517, "TBazIslemListe_CariNakitOdeme"},
+                                     {1518, "TBazIslemListe_CariNakitTahsilat"},
+                                     {1519, "TBazIslemListe_CariHareket"},
+                                     {1520, "TBazIslemListe_CariDovizDegerleme"}})
+        YetkiEkraniEkle(ytEkran, mdCari, kod, QString::fromLatin1(ekran), QString(), nullptr,
+                        Variant::null());
     QMenu* menu = p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"));
     ASSERT_TRUE(menu);
     auto altMenu = [&](const QString& ad) -> QAction* {

@@ -2,6 +2,7 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "modules/documents/LogYazici.h"
+#include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
@@ -92,4 +93,5 @@ void BelgelerModulunuKaydet() {
     FaturaHostlariniKaydet();
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Tum_Islemler_Liste>());
+    BelgeListeleriniKaydet();
 }

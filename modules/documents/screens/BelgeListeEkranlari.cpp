@@ -1,0 +1,875 @@
+#include "modules/documents/screens/BelgeListeEkranlari.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeMaliyeti.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/FaturaTurleri.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaFrames.h"
+#include "ui/framework/VxTarihAraligi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace MurvaExpress;
+using namespace BelgeListeleri;
+
+namespace {
+
+QStringList Adlar(const char* Metin) {
+    return QString::fromLatin1(Metin).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The columns of the header view, group by group.
+const QStringList& IslemListesiSutunlari() {
+    static const QStringList s = [] {
+        QStringList l = Adlar(
+            "TARIH IRSALIYE_TARIH SAAT VADE TARIH_ISLEM TESLIM_TARIH TERMIN_TARIHI ORT_VADE ILK_OLUSTURMA "
+            "SON_OLUSTURMA YIL AY ISLEM_KODU BELGE_NO ACIKLAMA ORJINAL_DOVIZ DOVIZ_KURU ONAY_KONTROL "
+            "IRSALIYE_NO "
+            "FAIZ_ORANI HATIRLATMA FATURA_ICERIK HATIRLATMA_ZAMANI ORJINAL_DOVIZ_CINSI DURUM "
+            "CARI_MUSTERI_TEMSILCISI "
+            "CARI_ID CARI_KOD CARI_KOD_UNVANI CARI_ULASILAN_KAYNAK CARI_ADRES_KODU2 CARI_VERGI_DAIRESI "
+            "CARI_VERGITC_NO "
+            "CARI_CEPTEL1 CARI_CEPTEL2 CARI_ISTEL1 CARI_ISTEL2 CARI_FAKS1 CARI_FAKS2 CARI_FIRMA_YETKILISI "
+            "CARI_MUHASEBE_YETKILISI TESLIMCARI_KOD TESLIM_CARI_UNVANI KASA_KOD KASA_KOD_ADI GELIR_KOD "
+            "GELIR_KOD_ADI "
+            "GELIR_GIDER_KOD GIDER_KOD_ADI BANKA_KOD BANKA_KOD_ADI UYE_NO UYE_NO_ADI DEPO_KOD DEPO_ADI "
+            "KUR_FARKI_GELIR "
+            "KUR_FARKI_GIDER ORJINAL_BRUT_TUTAR ORJINAL_ISKONTO_TUTAR ORJINAL_ARA_TOPLAM ORJINAL_KDV_TUTAR "
+            "ORJINAL_KDV_TEVKIFAT ORJINAL_OTV ORJINAL_STOPAJ ORJINAL_OZEL_ILETISIM ORJINAL_GENEL_TOPLAM "
+            "KASA_TUTAR "
+            "BANKA_TUTAR BUGUNKU_DEGER ORJINAL_TUTAR TOPLAM ISKONTO_TUTAR BRUT_TUTAR KDV_TUTAR KDV_TEVKIFAT "
+            "OTV STOPAJ "
+            "OZEL_ILETISIM TUTAR BEDELSIZ_TOPLAM DOVIZ_CINSI DOVIZ_ADI DOVIZ_TOPLAM DOVIZ_ARA_TOPLAM "
+            "DOVIZ_ISKONTO_TUTAR "
+            "KDV_DOVIZ_TUTAR DOVIZ_KDV_TEVKIFAT DOVIZ_OTV DOVIZ_STOPAJ DOVIZ_OZEL_ILETISIM DOVIZ_TUTAR "
+            "RAPOR_DOVIZ_CINSI "
+            "RAPOR_DOVIZ_KURU RAPOR_DOVIZ_TOPLAM RAPOR_DOVIZ_ISKONTO RAPOR_DOVIZ_BRUT_TUTAR "
+            "RAPOR_DOVIZ_KDV_TUTAR "
+            "RAPOR_DOVIZ_KDV_TEV RAPOR_DOVIZ_OTV RAPOR_DOVIZ_STOPAJ RAPOR_DOVIZ_OZEL_ILETISIM "
+            "RAPOR_DOVIZ_TUTAR NOTLAR "
+            "NOT1 NOT2 NOT3 ISK_ORAN1 ISK_ORAN2 ISK_ORAN3 ISK_ORAN4 ISK_ORAN5 ISK_ORAN6 ISK_ORAN7 ISK_ORAN8 "
+            "ITHALATDOSYA IHRACATDOSYA GUMRUKBEYANNO SIPARIS_SON_DURUM SEVKIYAT_TURU ODEME_SEKLI "
+            "KURUM_ICI_NOT "
+            "TESLIM_YERI TOPLAM_MIKTAR TOPLAM_MALIYET KAR_ZARAR KAR_YUZDESI EFATURADIR EFATURAPROFILI "
+            "EFATURATIPI "
+            "DONEM_BASLANGIC DONEM_BITIS DONEM_ACIKLAMA EFATURA_OTVTURU SIPARIS_TARIHI SIPARIS_NO ID "
+            "ISLEM_ID "
+            "BAGLANTI_ID ILK_OLUSTURMA_KULNO SON_OLUSTURMA_KULNO ISLEM_KODU2 KUR_FARKIDIR ENTEGRE_ID "
+            "ENTEGRE_EDILSIN "
+            "ENTEGRE_EDILDI ENTEGRE_EDILECEK YAZDIRMA_SAYISI KOD KOD2 KOD3 KOD4 TUTAR2 TUTAR3 TUTAR4 "
+            "OZEL_KOD "
+            "OZEL_KOD01_ADI");
+        for (int i = 2; i <= 10; ++i)
+            l << QStringLiteral("OZEL_KOD%1").arg(i)
+              << QStringLiteral("OZEL_KOD%1_ADI").arg(i, 2, 10, QChar(u'0'));
+        l << Adlar("TAKIP_KODU OZELTARIH1 OZELTARIH2 OZELTARIH3 OZELTUTAR1 OZELTUTAR2 OZELTUTAR3");
+        return l;
+    }();
+    return s;
+}
+
+const QStringList kHerZamanListe =
+    Adlar("TARIH ISLEM_KODU BELGE_NO CARI_KOD KASA_KOD GELIR_KOD GELIR_GIDER_KOD "
+          "BANKA_KOD ORJINAL_GENEL_TOPLAM ID ISLEM_ID BAGLANTI_ID ISLEM_KODU2 ENTEGRE_ID KOD");
+
+bool Onayla(const QString& Soru, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Soru), Baslik, Resim,
+                                                   {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+                                                   nullptr) == Kitaplik::dgEvet;
+}
+void Uyar(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrTamam1) {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+QString TarihMetni(const Variant& v) {
+    return v.isNullOrEmpty() ? QString() : v.toDateTime().toQDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+QString TutarMetni(const Variant& v) {
+    return QLocale(QLocale::Turkish).toString(v.isNullOrEmpty() ? 0.0 : v.toDouble(), 'f', 2);
+}
+
+// The series colours by the first letter of the document number (Turkish upper case).
+QColor SeriRengiBul(const QString& BelgeNo) {
+    if (BelgeNo.isEmpty()) return {};
+    QChar c = BelgeNo.at(0);
+    if (c == u'i')
+        c = u'İ';
+    else if (c == u'ı')
+        c = u'I';
+    else
+        c = c.toUpper();
+    static const QHash<QChar, QRgb> k = {
+        {u'A', 0x008000}, {u'B', 0xFFFF00}, {u'C', 0xFFFBF0}, {u'D', 0x0000FF}, {u'E', 0x800080},
+        {u'F', 0x000000}, {u'G', 0x0000FF}, {u'Ğ', 0xFF0000}, {u'H', 0xFFFFFF}, {u'İ', 0xC0C0C0},
+        {u'Q', 0xFFD700}, {u'K', 0x3399FF}, {u'L', 0xF0F0F0}, {u'M', 0x000000}, {u'N', 0x808000},
+        {u'O', 0x008080}, {u'Ö', 0xC0DCC0}, {u'P', 0xFF00FF}, {u'R', 0x00FFFF}, {u'I', 0xFF0000},
+        {u'J', 0xF0F0F0}, {u'S', 0x00FF00}, {u'Ş', 0xA6CAF0}, {u'T', 0xA0A0A4}, {u'U', 0x8A2BE2},
+        {u'Ü', 0xFFDEAD}, {u'V', 0xF5F5DC}, {u'Y', 0x808000}, {u'Z', 0xADFF2F}, {u'W', 0xFFA500},
+        {u'X', 0xA0522D}};
+    const auto it = k.find(c);
+    if (it == k.end()) return {};
+    const QColor r(*it);
+    return QColor(std::min(255, r.red() + 128), std::min(255, r.green() + 128),
+                  std::min(255, r.blue() + 128));
+}
+
+void SeriRengiUygula(TcxGridTableView* v, TcxGridCellDrawInfo& c) {
+    TcxGridColumn* no = v->ColumnByName(v->objectName() + QStringLiteral("BELGE_NO"));
+    if (!no || c.RecordIndex < 0) return;
+    const QColor r = SeriRengiBul(v->Value(c.RecordIndex, no->Index()).toString().trimmed());
+    if (!r.isValid()) return;
+    const QColor a = c.BrushColor.isValid() ? c.BrushColor : QColor(Qt::white);
+    c.BrushColor = QColor((r.red() + a.red()) / 2, (r.green() + a.green()) / 2, (r.blue() + a.blue()) / 2);
+}
+
+} // namespace
+
+// ---- one row per document ---------------------------------------------------------------------------
+
+TBazIslemListe::TBazIslemListe(QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), QStringLiteral("İŞLEM LİSTELERİ"), parent) {
+    aAdresKodu = new QComboBox(this);
+    aAdresKodu->setObjectName(QStringLiteral("aAdresKodu"));
+    aAdresKodu->addItem(QStringLiteral("Tümü"));
+    aAdresKodu->setVisible(false);
+    fFiltre->addWidget(aAdresKodu);
+    connect(aAdresKodu, &QComboBox::currentIndexChanged, this, [this] { GridTemizle(); });
+    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Belge"), tadSonUcAy);
+    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar, true);
+    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar, true);
+    aRenkliGoster = SecenekEkle(QStringLiteral("aRenkliGoster"), QStringLiteral("Seriyi Renklendir"));
+    aIptalleriGoster = SecenekEkle(QStringLiteral("aIptalleriGoster"), QStringLiteral("İptalleri Göster"));
+    connect(aIptalleriGoster, &QCheckBox::toggled, this, [this] { GridTemizle(); });
+    connect(aRenkliGoster, &QCheckBox::toggled, this, [this] { Grid()->update(); });
+    auto onceki = aCariKodu->OnExit;
+    aCariKodu->OnExit = [this, onceki](KodGirisi::TvxKodEdit* e) {
+        onceki(e);
+        AdresleriYukle();
+    };
+
+    BelgeSutunlari({{"Sn", u"Sn", "Integer", 3},
+                    {"TARIH", u"Tarih", "DateTime"},
+                    {"ISLEM_KODU", u"İşlem Türü", "Integer"},
+                    {"BELGE_NO", u"Belge No"},
+                    {"ORJINAL_DOVIZ_CINSI", u"Döviz Cinsi", "Integer"},
+                    {"CARI_KOD_UNVANI", u"Cari Hesap"},
+                    {"ORJINAL_ARA_TOPLAM", u"Ara Toplam", "Currency"},
+                    {"ORJINAL_KDV_TUTAR", u"KDV", "Currency"},
+                    {"ORJINAL_GENEL_TOPLAM", u"Genel Toplam", "Currency"}},
+                   IslemListesiSutunlari());
+    for (const char* d : {"ORJINAL_DOVIZ_CINSI", "DOVIZ_CINSI", "RAPOR_DOVIZ_CINSI"})
+        DovizSutunu(QString::fromLatin1(d));
+    if (TcxGridColumn* c = Grid()->ColumnByName(QStringLiteral("grListeCARI_KOD_UNVANI"))) c->SetWidth(240);
+    if (TcxGridColumn* sn = Grid()->ColumnByName(QStringLiteral("grListeSn"))) sn->SetVisible(false);
+    SiraNoSutunu(QStringLiteral("Sn"));
+    Etiketle(kHerZamanListe, 1);
+    TurSutunu(QStringLiteral("ISLEM_KODU"));
+    TurSutunu(QStringLiteral("ISLEM_KODU2"));
+    AltToplam(QStringLiteral("TARIH"), skCount, QStringLiteral("0 Adet"));
+    for (const char* a : {"ORJINAL_ARA_TOPLAM", "ORJINAL_KDV_TUTAR", "ORJINAL_GENEL_TOPLAM"})
+        AltToplam(QString::fromLatin1(a), skSum, QStringLiteral(",0.00;-,0.00;''"));
+    auto kirmizi = Grid()->OnCustomDrawCell;
+    Grid()->OnCustomDrawCell = [this, kirmizi](TcxGridTableView* v, TcxGridCellDrawInfo& c, bool& d) {
+        if (aRenkliGoster->isChecked()) SeriRengiUygula(v, c);
+        kirmizi(v, c, d);
+    };
+
+    Yetkiler = YetkiKontrol::EkranYetkileri(QStringLiteral("TBazIslemListe"));
+    auto* iptal =
+        Dugme(QStringLiteral("actIptalEt"), QStringLiteral("Belgeyi İptal Et"), [this] { IptalEt(); });
+    auto* vazgec = Dugme(QStringLiteral("actIptalVazgec"), QStringLiteral("İptal İşleminden Vazgeç"),
+                         [this] { IptalVazgec(); });
+    const bool duzelt = !YetkiKontrol::YetkilerYuklendi() || Yetkiler.contains(YetkiKontrol::ytDuzelt) ||
+                        Yetkiler.contains(YetkiKontrol::ytTamYetki);
+    iptal->setVisible(duzelt);
+    vazgec->setVisible(duzelt);
+    Dugme(QStringLiteral("actVideo"), QStringLiteral("Yardım Videosu"), [this] { Video(); });
+    Sorgu = [this] { return IslemListesiSorgusu(Filtre()); };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
+            {QStringLiteral("IslemTarihAraligi"),
+             AralikMetni(aIslemTarihi->GetBaslangic(), aIslemTarihi->GetBitis())},
+            {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
+    };
+    resize(1000, 600);
+}
+
+void TBazIslemListe::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
+    Onay = true;
+    if (IslemTipi != bitYeni) return;
+    aAdresKodu->setVisible(false);
+    CariKaydi = Kitaplik::TCariKaydi();
+    aCariKodu->SetEditText(QString());
+    aCariUnvani->SetCaption(QString());
+    EskiCariKodu.clear();
+    aTarihAraligi->SetDonem(tadSonUcAy);
+    aVadeAraligi->SetDonem(tadTumKayitlar);
+    aIslemTarihi->SetDonem(tadTumKayitlar);
+}
+
+void TBazIslemListe::Ayarla(int Kod, const QString& PencereBasligi) {
+    IslemKodu = Kod;
+    setWindowTitle(PencereBasligi);
+}
+
+BelgeListeleri::TIslemListesiFiltresi TBazIslemListe::Filtre() const {
+    TIslemListesiFiltresi f;
+    f.IslemKodu = IslemKodu;
+    f.CariKodu = aCariKodu->EditText().trimmed();
+    f.Tarih1 = aTarihAraligi->GetBaslangic();
+    f.Tarih2 = aTarihAraligi->GetBitis();
+    f.Vade1 = aVadeAraligi->GetBaslangic();
+    f.Vade2 = aVadeAraligi->GetBitis();
+    f.IslemTarih1 = aIslemTarihi->GetBaslangic();
+    f.IslemTarih2 = aIslemTarihi->GetBitis();
+    f.IptalleriGoster = aIptalleriGoster->isChecked();
+    f.CariAdresKodu = aAdresKodu->currentText();
+    return f;
+}
+
+void TBazIslemListe::AdresleriYukle() {
+    const QString kod = CariKaydi.Kodu;
+    if (kod.isEmpty()) {
+        aAdresKodu->clear();
+        aAdresKodu->addItem(QStringLiteral("Tümü"));
+        aAdresKodu->setVisible(false);
+        EskiCariKodu.clear();
+        return;
+    }
+    if (kod == EskiCariKodu || !MurvaDB::AnaVeritabani) return;
+    TListeSorgusu s{{QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ID")},
+                    {{QStringLiteral("KOD"), kod}}};
+    const auto satirlar = Calistir(*MurvaDB::AnaVeritabani, s);
+    const QSignalBlocker b(aAdresKodu);
+    aAdresKodu->clear();
+    aAdresKodu->addItem(QStringLiteral("Tümü"));
+    if (!satirlar.empty()) {
+        aAdresKodu->addItem(QStringLiteral("MERKEZ"));
+        for (const TSatir& r : satirlar)
+            aAdresKodu->addItem(r.value(QStringLiteral("ADRES_KODU")).toString().trimmed());
+    }
+    aAdresKodu->setCurrentIndex(0);
+    aAdresKodu->setVisible(!satirlar.empty());
+    EskiCariKodu = kod;
+}
+
+void TBazIslemListe::IptalEt() {
+    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
+    const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
+    if (tur == 66) return;
+    // The right is checked when the command runs, not only by showing the button.
+    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
+    if (!Onayla(TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
+                    OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
+                    QStringLiteral(" Tarih ve Nolu ") +
+                    TutarMetni(OdakDegeri(QStringLiteral("ORJINAL_GENEL_TOPLAM"))) +
+                    QStringLiteral(" Meblağlı Belgeyi İPTAL edilecek onaylıyormusuzun"),
+                QStringLiteral("BELGE İPTAL EDİLECEK")))
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Seçilen Belge İptal Ediliyor..."), false);
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    const TIptalSonucu s = BelgeyiIptalEt(db, id, false, nullptr);
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    if (s == isYapildi &&
+        !Onayla(QStringLiteral("İptal ettiğiniz kaydın muhasebe fişi silinmeyecektir. onaylıyor musunuz?"),
+                QStringLiteral("MUHASEBE FİŞİ SİL"), Kitaplik::mrTehlike))
+        MuhasebeFisiniSil(db, id, OrtakIslemler::YevmiyeServisi());
+    ListeyiHazirla();
+}
+
+void TBazIslemListe::IptalVazgec() {
+    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
+    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
+        Uyar(QStringLiteral(
+                 "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
+                 "seçili iken yapılır"),
+             QStringLiteral("UYARI"));
+        return;
+    }
+    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
+    if (!Onayla(TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
+                    OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
+                    QStringLiteral(" Tarih ve Nolu ") +
+                    TutarMetni(OdakDegeri(QStringLiteral("ORJINAL_GENEL_TOPLAM"))) +
+                    QStringLiteral(" Meblağlı Belgenin İPTAL işleminden vazgeçilecektir. Onaylıyor musuzun"),
+                QStringLiteral("İPTALDEN VAZGEÇ")))
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
+    BelgeListeleri::IptalVazgec(*MurvaDB::AnaVeritabani, id, OrtakIslemler::YevmiyeServisi());
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    ListeyiHazirla();
+}
+
+namespace {
+
+struct TListeTanimi {
+    int Kod;
+    const char16_t* Baslik;
+};
+
+void Kur(TBazIslemListe& L, const TListeTanimi& T, TBazIslemTipi Tip, bool& Onay) {
+    Onay = true;
+    if (Tip == bitAyarla) L.Ayarla(T.Kod, QString::fromUtf16(T.Baslik));
+}
+
+template <class T> void Baslat(T* L) {
+    bool onay = true;
+    L->IslemYap(bitAyarla, onay);
+    onay = true;
+    L->IslemYap(bitYeni, onay);
+}
+
+} // namespace
+
+#define KV_LISTE(Sinif, Kod, Baslik)                                                                         \
+    Sinif::Sinif(QWidget* parent) : TBazIslemListe(parent) {                                                 \
+        Baslat(this);                                                                                        \
+    }                                                                                                        \
+    void Sinif::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {                                              \
+        TBazIslemListe::IslemYap(IslemTipi, Onay);                                                           \
+        Kur(*this, {Kod, Baslik}, IslemTipi, Onay);                                                          \
+    }
+
+KV_LISTE(TBazIslemListe_SatisFaturalari, 13, u"SATIŞ FATURALARI LİSTESİ")
+KV_LISTE(TBazIslemListe_AlisFaturasi, 11, u"ALIŞ FATURALARI LİSTESİ")
+KV_LISTE(TBazIslemListe_SatisIadeFaturalari, 14, u"SATIŞTAN İADE FATURALARI LİSTESİ")
+KV_LISTE(TBazIslemListe_AlisIadeleri, 12, u"ALIŞTAN İADE FATURALARI LİSTESİ")
+KV_LISTE(TBazIslemListe_AlacakDekontu, 0, u"ALACAK DEKONTLARI LİSTESİ")
+KV_LISTE(TBazIslemListe_BorcDekontu, 1, u"BORÇ DEKONTLARI LİSTESİ")
+KV_LISTE(TBazIslemListe_CariHareket, 129, u"CARİ HAREKET GİRİŞLERİ LİSTESİ")
+KV_LISTE(TBazIslemListe_CariVirman, 2, u"CARİ HESAP VİRMAN DEKONTLARI LİSTESİ")
+KV_LISTE(TBazIslemListe_CariNakitTahsilat, 52, u"CARİ NAKİT TAHSİLAT MAKBUZLARI LİSTESİ")
+KV_LISTE(TBazIslemListe_CariNakitOdeme, 51, u"CARİ NAKİT ÖDEME MAKBUZLARI LİSTESİ")
+KV_LISTE(TBazIslemListe_CariDovizDegerleme, 132, u"CARİ DÖVİZ DEĞERLEME FİŞLERİ LİSTESİ")
+KV_LISTE(TBazIslemListe_TaksitTahsilatlari, 62, u"TAKSİT TAHSİLATLARI LİSTESİ")
+#undef KV_LISTE
+
+void TBazIslemListe_SatisFaturalari::Ac(const QString& CariKodu, const TvxTarihAraligiDegeri& Donem) {
+    FrameEkranindaGoster(&FrameSinifi<TBazIslemListe_SatisFaturalari>(), true, true, false);
+    aCariKodu->SetEditText(CariKodu);
+    aTarihAraligi->SetTarihAraligi(Donem);
+    ListeyiHazirla();
+}
+
+TBazIslemListe_SatisFaturalari* BazIslemListe_SatisFaturalariOrnegi() {
+    return static_cast<TBazIslemListe_SatisFaturalari*>(
+        FrameOrnegi(&FrameSinifi<TBazIslemListe_SatisFaturalari>()));
+}
+TBazIslemListe_AlisFaturasi* BazIslemListe_AlisFaturasiOrnegi() {
+    return static_cast<TBazIslemListe_AlisFaturasi*>(
+        FrameOrnegi(&FrameSinifi<TBazIslemListe_AlisFaturasi>()));
+}
+
+// ---- one row per stock line ---------------------------------------------------------------------------
+
+namespace {
+
+const QStringList& IslemlerSutunlari() {
+    static const QStringList s = [] {
+        QStringList l = Adlar(
+            "TARIH VADE TARIH_ISLEM TESLIM_TARIH YIL AY ISLEM_KODU ISLEM_KODU2 BELGE_NO ACIKLAMA "
+            "ORJINAL_DOVIZ "
+            "ORJINAL_DOVIZ_CINSI DOVIZ_KURU CARI_KOD CARI_KOD_UNVANI CARI_ADRES_KODU2 "
+            "CARI_MUSTERI_TEMSILCISI "
+            "CARI_ULASILAN_KAYNAK CARI_OZELKOD1 CARI_OZELKOD1_ACIKLAMA CARI_OZELKOD2 CARI_OZELKOD2_ACIKLAMA "
+            "CARI_OZELKOD3 "
+            "CARI_OZELKOD3_ACIKLAMA CARI_OZELKOD4 CARI_OZELKOD4_ACIKLAMA VERGI_NO_TCNO KASA_KOD KASA_KOD_ADI "
+            "GELIR_KOD "
+            "GELIR_KOD_ADI GELIR_GIDER_KOD GIDER_KOD_ADI BANKA_KOD BANKA_KOD_ADI UYE_NO UYE_NO_ADI DEPO_KOD "
+            "DEPO_ADI "
+            "KUR_FARKI_GELIR KUR_FARKI_GIDER PLASIYER_KODU STOK_KOD STOK_ADI STOK_EK_ACIKLAMA GENIS_ACIKLAMA "
+            "STOK_ADI_2_DIL STOK_ADI_3_DIL STOK_ADI_4_DIL STOK_TURU STOK_GRUP_KODU STOK_BARKOD BIRIM "
+            "ALISKDVORAN "
+            "SATISKDVORAN MIKTAR GIREN_MIKTAR CIKAN_MIKTAR BIRIM_FIYAT2 BIRIM_FIYAT MIKTAR2 "
+            "ORJINAL_BIRIM_FIYAT "
+            "ORJINAL_BIRIM_FIYAT2 ORJINAL_KDV_DAHIL_FIYAT ORJINAL_NET_BRIM_FIYAT ORJINAL_BRUT_TUTAR "
+            "ORJINAL_ISKONTO_TUTAR "
+            "ORJINAL_ARA_TOPLAM ORJINAL_KDV_TUTAR ORJINAL_KDV_TEVKIFAT ORJINAL_OTV ORJINAL_STOPAJ "
+            "ORJINAL_OZEL_ILETISIM "
+            "ORJINAL_GENEL_TOPLAM TOPLAM ISKONTO_TUTAR KDV_TUTAR KDV_TEVKIFAT STOPAJ_TUTAR OTV_TUTAR BORC "
+            "ALACAK "
+            "GENEL_TOPLAM DOVIZ_CINSI BIRIM_FIYAT_DOVIZ DOVIZ_ISKONTO_TUTAR DOVIZ_KDV_TUTAR "
+            "DOVIZ_GENEL_TOPLAM "
+            "DOVIZ_TOPLAM RAPOR_DOVIZ_CINSI RAPOR_DOVIZ_KURU RAPOR_DOVIZ_GENEL_TOPLAM ISKONTO_ORAN KDV_ORAN "
+            "OTV_ORAN "
+            "ID KOD KOD2 ISLEM_ID TABLO_KODU BAGLANTI_ID ENTEGRE_ID ENTEGRE_EDILSIN SATIR_ID ISLEMLISTE_ID "
+            "BIRIM_NO "
+            "PARTI_SERI_NO GRUP_KODU OZEL_KOD OZEL_KOD01_ADI TAKIP_KODU OZELTARIH1 OZELTARIH2 OZELTARIH3 "
+            "OZELTUTAR1 "
+            "OZELTUTAR2 OZELTUTAR3 ITHALATDOSYA IHRACATDOSYA");
+        return l;
+    }();
+    return s;
+}
+
+} // namespace
+
+TBazIslemDetayli::TBazIslemDetayli(int Kod, int Tablo, const QString& Baslik, QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), Baslik, parent), TabloKodu(Tablo), fKod(Kod),
+      fBaslik(Baslik) {
+    aAdresKodu = new QComboBox(this);
+    aAdresKodu->addItem(QStringLiteral("Tümü"));
+    aAdresKodu->setVisible(false);
+    fFiltre->addWidget(aAdresKodu);
+    aTarihAraligi = TarihAraligiEkle(QStringLiteral("Belge"), tadSonUcAy);
+    aVadeAraligi = TarihAraligiEkle(QStringLiteral("Vade"), tadTumKayitlar, true);
+    aIslemTarihi = TarihAraligiEkle(QStringLiteral("İşlem"), tadTumKayitlar, true);
+    aIptalleriGoster = SecenekEkle(QStringLiteral("aIptalleriGoster"), QStringLiteral("İptalleri Göster"));
+    connect(aIptalleriGoster, &QCheckBox::toggled, this, [this] { GridTemizle(); });
+    BelgeSutunlari({{"Sn", u"Sn", "Integer", 3},
+                    {"TARIH", u"Tarih", "DateTime"},
+                    {"ISLEM_KODU", u"İşlem Türü", "Integer"},
+                    {"BELGE_NO", u"Belge No"},
+                    {"CARI_KOD_UNVANI", u"Cari Hesap"},
+                    {"STOK_ADI", u"Stok Adı"},
+                    {"MIKTAR", u"Miktar", "Float"},
+                    {"ORJINAL_NET_BRIM_FIYAT", u"Net Brim Fiyat", "Currency"},
+                    {"ORJINAL_ARA_TOPLAM", u"Ara Toplam", "Currency"},
+                    {"ORJINAL_KDV_TUTAR", u"KDV", "Currency"},
+                    {"ORJINAL_GENEL_TOPLAM", u"Genel Toplam", "Currency"}},
+                   IslemlerSutunlari());
+    SiraNoSutunu(QStringLiteral("Sn"));
+    Etiketle(
+        Adlar("TARIH ISLEM_KODU ISLEM_KODU2 BELGE_NO CARI_KOD KASA_KOD GELIR_KOD GELIR_GIDER_KOD BANKA_KOD "
+              "ORJINAL_GENEL_TOPLAM ID KOD ISLEM_ID BAGLANTI_ID ENTEGRE_ID"),
+        1);
+    TurSutunu(QStringLiteral("ISLEM_KODU"));
+    TurSutunu(QStringLiteral("ISLEM_KODU2"));
+    AltToplam(QStringLiteral("TARIH"), skCount, QStringLiteral("# Adet"));
+    for (const char* a : {"ORJINAL_ARA_TOPLAM", "ORJINAL_KDV_TUTAR", "ORJINAL_GENEL_TOPLAM"})
+        AltToplam(QString::fromLatin1(a), skSum, QStringLiteral(",0.00;-,0.00;''"));
+    // Enter does not open a line; a double click does.
+    Grid()->OnKeyDown = nullptr;
+    Sorgu = [this] {
+        TIslemListesiFiltresi f;
+        f.IslemKodu = IslemKodu;
+        f.CariKodu = aCariKodu->EditText().trimmed();
+        f.Tarih1 = aTarihAraligi->GetBaslangic();
+        f.Tarih2 = aTarihAraligi->GetBitis();
+        f.Vade1 = aVadeAraligi->GetBaslangic();
+        f.Vade2 = aVadeAraligi->GetBitis();
+        f.IslemTarih1 = aIslemTarihi->GetBaslangic();
+        f.IslemTarih2 = aIslemTarihi->GetBitis();
+        f.IptalleriGoster = aIptalleriGoster->isChecked();
+        f.CariAdresKodu = aAdresKodu->currentText();
+        return IslemDetayliSorgusu(f, TabloKodu);
+    };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"),
+             AralikMetni(aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis())},
+            {QStringLiteral("VadeAraligi"),
+             AralikMetni(aVadeAraligi->GetBaslangic(), aVadeAraligi->GetBitis())},
+            {QStringLiteral("IslemTarihAraligi"),
+             AralikMetni(aIslemTarihi->GetBaslangic(), aIslemTarihi->GetBitis())},
+            {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
+    };
+    bool onay = true;
+    IslemYap(bitAyarla, onay);
+    IslemYap(bitYeni, onay);
+    resize(1000, 600);
+}
+
+void TBazIslemDetayli::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
+    Onay = true;
+    if (IslemTipi == bitAyarla) {
+        Ayarla(fKod, fBaslik);
+        return;
+    }
+    CariKaydi = Kitaplik::TCariKaydi();
+    aCariKodu->SetEditText(QString());
+    aCariUnvani->SetCaption(QString());
+    aTarihAraligi->SetDonem(tadSonUcAy);
+    aVadeAraligi->SetDonem(tadTumKayitlar);
+    aIslemTarihi->SetDonem(tadTumKayitlar);
+}
+
+void TBazIslemDetayli::Ayarla(int Kod, const QString& PencereBasligi) {
+    IslemKodu = Kod;
+    setWindowTitle(PencereBasligi);
+}
+
+#define KV_DETAYLI(Sinif, Kod, Tablo, Baslik)                                                                \
+    Sinif::Sinif(QWidget* parent) : TBazIslemDetayli(Kod, Tablo, QStringLiteral(Baslik), parent) {}
+
+KV_DETAYLI(TBazIslemDetayli_AlisFaturasi, 11, 3, "ALIŞ FATURALARI LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemDetayli_SatisFaturalari, 13, 3, "SATIŞ FATURALARI LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemDetayli_SatisIadeFaturasi, 14, 3, "SATIŞTAN İADE FATURALARI LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemDetayli_AlisIadeleri, 12, 3, "ALIŞTAN İADE FATURALARI LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemDetayli_SatisIrsaliyeleri, 22, 31, "SATIŞ İRSALİYELERİ LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemdetayli_AlisIrsaliyeleri, 21, 31, "ALIŞ İRSALİYELERİ LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemDetayli_AlisIadeIrsaliyeleri, 133, 31, "ALIŞ İADE İRSALİYELERİ LİSTESİ (DETAYLI)")
+KV_DETAYLI(TBazIslemDetayli_SatistanIadeIrsaliyeleri, 134, 31, "SATIŞ İADE İRSALİYELERİ LİSTESİ (DETAYLI)")
+#undef KV_DETAYLI
+
+// ---- the invoice list of a family -------------------------------------------------------------------
+
+TFaturaListe::TFaturaListe(QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grFaturaListe"), QStringLiteral("FATURA LİSTESİ"), parent) {
+    aTarih = TarihAraligiEkle(QStringLiteral("Tarih Aralığı"), tadBuguneKadar);
+    aVade = TarihAraligiEkle(QStringLiteral("Vade Aralığı"), tadTumKayitlar);
+    aAyrintili = SecenekEkle(QStringLiteral("aAyrintili"), QStringLiteral("Ayrıntılı Hareketler"));
+    aRenkliGoster = SecenekEkle(QStringLiteral("aRenkliGoster"), QStringLiteral("Seriye Göre Renklendir"));
+    connect(aRenkliGoster, &QCheckBox::toggled, this, [this] { Grid()->update(); });
+    QStringList diger = IslemListesiSutunlari();
+    diger << QStringLiteral("CARIUNVANI") << QStringLiteral("TESCARIUNVANI");
+    BelgeSutunlari({{"Sn", u"Sn.", "Integer", 3},
+                    {"TARIH", u"Tarih", "DateTime"},
+                    {"ISLEM_KODU", u"İşlem Türü", "Integer"},
+                    {"BELGE_NO", u"Belge No"},
+                    {"CARIUNVANI", u"Cari Hesap"},
+                    {"BRUT_TUTAR", u"Ara Toplam", "Currency"},
+                    {"KDV_TUTAR", u"KDV", "Currency"},
+                    {"TUTAR", u"Genel Toplam", "Currency"},
+                    {"DOVIZ_CINSI", u"Döviz - Cinsi", "Integer"}},
+                   diger);
+    // Columns the header table does not have stay out of its statement.
+    for (const QString& yok :
+         Adlar("CARI_KOD_UNVANI CARI_ID CARI_ADRES_KODU2 CARI_VERGI_DAIRESI CARI_VERGITC_NO "
+               "CARI_CEPTEL1 CARI_CEPTEL2 CARI_ISTEL1 CARI_ISTEL2 CARI_FAKS1 CARI_FAKS2 "
+               "CARI_FIRMA_YETKILISI CARI_MUHASEBE_YETKILISI CARI_MUSTERI_TEMSILCISI "
+               "CARI_ULASILAN_KAYNAK ORJINAL_BRUT_TUTAR ORJINAL_ISKONTO_TUTAR ORJINAL_ARA_TOPLAM "
+               "ORJINAL_KDV_TUTAR ORJINAL_KDV_TEVKIFAT ORJINAL_OTV ORJINAL_STOPAJ "
+               "ORJINAL_OZEL_ILETISIM ORJINAL_GENEL_TOPLAM ORJINAL_DOVIZ_CINSI DOVIZ_ARA_TOPLAM "
+               "TESLIM_CARI_UNVANI KASA_KOD_ADI GELIR_KOD_ADI GIDER_KOD_ADI BANKA_KOD_ADI "
+               "UYE_NO_ADI DEPO_ADI OZEL_KOD01_ADI OZEL_KOD02_ADI OZEL_KOD03_ADI OZEL_KOD04_ADI "
+               "OZEL_KOD05_ADI OZEL_KOD06_ADI OZEL_KOD07_ADI OZEL_KOD08_ADI OZEL_KOD09_ADI "
+               "OZEL_KOD10_ADI"))
+        Etiketle({yok}, 3);
+    SiraNoSutunu(QStringLiteral("Sn"));
+    Etiketle(
+        Adlar(
+            "ISLEM_KODU2 ID ISLEM_ID BAGLANTI_ID ENTEGRE_ID DURUM TARIH ISLEM_KODU BELGE_NO TUTAR CARI_KOD"),
+        1);
+    TurSutunu(QStringLiteral("ISLEM_KODU"));
+    TurSutunu(QStringLiteral("ISLEM_KODU2"));
+    AltToplam(QStringLiteral("TARIH"), skCount, QStringLiteral("0 Adet"));
+    for (const char* a : {"BRUT_TUTAR", "KDV_TUTAR", "TUTAR"})
+        AltToplam(QString::fromLatin1(a), skSum, QStringLiteral("#,##0.00"));
+    Grid()->SetMultiSelect(true);
+    auto kirmizi = Grid()->OnCustomDrawCell;
+    Grid()->OnCustomDrawCell = [this, kirmizi](TcxGridTableView* v, TcxGridCellDrawInfo& c, bool& d) {
+        // Cancelled invoices have no colour of their own here; only the series.
+        if (aRenkliGoster->isChecked()) SeriRengiUygula(v, c);
+        (void)kirmizi;
+        (void)d;
+    };
+
+    grAyrintili = new TcxGridTableView(this);
+    grAyrintili->setObjectName(QStringLiteral("grAyrintili"));
+    grAyrintili->SetEditing(false);
+    for (const QString& a : AyrintiliAlanlari()) {
+        TcxGridColumn* c = grAyrintili->CreateColumn(QStringLiteral("grAyrintili") + a);
+        c->SetCaption(a);
+        c->SetVisible(false);
+    }
+    const std::pair<const char*, const char16_t*> gorunen[] = {
+        {"Tarih", u"Tarih"},      {"IslemTipi", u"İşlem Türü"},
+        {"BelgeNo", u"Belge No"}, {"CariKod", u"Cari Hesap"},
+        {"StokAdi", u"Stok Adı"}, {"Miktar", u"Miktar"},
+        {"Fiyat", u"Fiyat"},      {"UrunTutar", u"Ara Toplam"},
+        {"KDV", u"KDV"},          {"GenelToplam", u"Genel Toplam"}};
+    for (const auto& [a, b] : gorunen)
+        if (TcxGridColumn* c =
+                grAyrintili->ColumnByName(QStringLiteral("grAyrintili") + QString::fromLatin1(a))) {
+            c->SetCaption(QString::fromUtf16(b));
+            c->SetVisible(true);
+        }
+    grAyrintili->setVisible(false);
+    static_cast<QBoxLayout*>(layout())->addWidget(grAyrintili, 1);
+
+    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] {
+        for (int t = 0; t < FaturaTurleri::FaturaFrameTipiSayisi; ++t)
+            if (FaturaTurleri::BelgeTuruBilgileri(FaturaTurleri::TFaturaFrameTipi(t)).IslemTurKodu ==
+                AileKodu()) {
+                BelgeAcici::SatirBelgesiniAc(-1, AileKodu(), Grid(), 0);
+                break;
+            }
+    });
+    Dugme(QStringLiteral("mnYazdir"), QStringLiteral("Fatura Yazdır (Seçilenleri)"),
+          [this] { FaturaYazdir(); });
+    Dugme(QStringLiteral("mnSil"), QStringLiteral("Fatura Sil (Seçilenleri)"), [this] { FaturaSil(); });
+    Dugme(QStringLiteral("mnMaliyet"),
+          QStringLiteral("Son Alış Fiyatına Göre Maliyetini Hesapla (Seçilenlerin)"),
+          [this] { MaliyetHesapla(); });
+    Dugme(QStringLiteral("mnUrun"), QStringLiteral("Ürün Listesini Yazdır (Seçilenleri)"),
+          [this] { UrunListesiYazdir(); });
+    Dugme(QStringLiteral("mnIptal"), QStringLiteral("İPTAL Et"), [this] { IptalEt(true); });
+    Dugme(QStringLiteral("mnVazgec"), QStringLiteral("İPTAL İşleminden Vazgeç"), [this] { IptalVazgec(); });
+    Dugme(QStringLiteral("mnIptalSil"), QStringLiteral("İPTAL Edilmiş Belgeyi Sil"),
+          [this] { IptalEdilmisiSil(); });
+    Dugme(QStringLiteral("mnFissizIptal"), QStringLiteral("Muhasebe Fişini Silmeden İptal Et"),
+          [this] { IptalEt(false); });
+    actBagliBelgeleriGoster =
+        Dugme(QStringLiteral("actBagliBelgeleriGoster"), QStringLiteral("Bağlı Belgeleri Göster"),
+              [this] { BagliBelgeleriGoster(); });
+    actBagliBelgeleriGoster->setShortcut(Qt::Key_F11);
+    Sorgu = [this] {
+        if (aAyrintili->isChecked()) AyrintiliDoldur();
+        grAyrintili->setVisible(aAyrintili->isChecked());
+        TcxGridColumn* teslim = Grid()->ColumnByName(QStringLiteral("grFaturaListeTESCARIUNVANI"));
+        return FaturaListesiSorgusu(fFrameTipi, Filtre(),
+                                    teslim && (teslim->Visible() || teslim->GroupIndex() >= 0));
+    };
+    RaporDegiskenleri = [this] {
+        return QList<std::pair<QString, QString>>{
+            {QStringLiteral("TarihAraligi"), AralikMetni(aTarih->GetBaslangic(), aTarih->GetBitis())},
+            {QStringLiteral("VadeAraligi"), AralikMetni(aVade->GetBaslangic(), aVade->GetBitis())},
+            {QStringLiteral("CariHesap"), CariKaydi.Unvani},
+            {QStringLiteral("RaporAdi"), QString::fromUtf16(FaturaListesiTuru(fFrameTipi).RaporBasligi)}};
+    };
+    SetFrameTipi(fAlisFatura);
+    // A line opens its invoice (a cancelled line carries no former kind and opens nothing).
+    grAyrintili->OnDblClick = [this](TcxGridTableView* v) {
+        const int k = v->FocusedRecordIndex();
+        TcxGridColumn* id = v->ColumnByName(QStringLiteral("grAyrintiliIslemID"));
+        TcxGridColumn* tur = v->ColumnByName(QStringLiteral("grAyrintiliIslemTipi"));
+        if (k >= 0 && id && tur)
+            BelgeAcici::SatirBelgesiniAc(v->Value(k, id->Index()).toInt(), v->Value(k, tur->Index()).toInt(),
+                                         v, 0);
+    };
+    resize(1000, 650);
+    OtomatikHazirla();
+}
+
+void TFaturaListe::SetFrameTipi(TFrameTipi Tip) {
+    fFrameTipi = Tip;
+    setWindowTitle(QString::fromUtf16(FaturaListesiTuru(Tip).Baslik));
+    actBagliBelgeleriGoster->setVisible(FaturaListesiTuru(Tip).BagliBelgeler);
+}
+
+int TFaturaListe::AileKodu() const {
+    return FaturaListesiTuru(fFrameTipi).Kodlar[0];
+}
+
+TFaturaListesiFiltresi TFaturaListe::Filtre() const {
+    TFaturaListesiFiltresi f;
+    f.CariKodu = aCariKodu->EditText().trimmed();
+    f.Tarih1 = aTarih->GetBaslangic();
+    f.Tarih2 = aTarih->GetBitis();
+    f.Vade1 = aVade->GetBaslangic();
+    f.Vade2 = aVade->GetBitis();
+    return f;
+}
+
+void TFaturaListe::AyrintiliDoldur() {
+    grAyrintili->SetRecordCount(0);
+    if (!MurvaDB::AnaVeritabani) return;
+    grAyrintili->BeginUpdate();
+    for (const TSatir& s : Calistir(*MurvaDB::AnaVeritabani, FaturaAyrintiliSorgusu(fFrameTipi, Filtre()))) {
+        const std::vector<Variant> r = AyrintiliSatir(fFrameTipi, s);
+        const int k = grAyrintili->AppendRecord();
+        for (int i = 0; i < int(r.size()); ++i)
+            grAyrintili->SetValue(k, i, r[size_t(i)]);
+    }
+    grAyrintili->EndUpdate();
+}
+
+namespace {
+
+// The invoices of the selected rows, each read again: a row whose document is gone or changed its
+// id is skipped, so a command never acts on another document than the one selected.
+std::vector<std::pair<int, QString>> SeciliBelgeler(const TBelgeListeFormu& L) {
+    std::vector<std::pair<int, QString>> r;
+    const QList<Variant> idler = L.SeciliDegerler(QStringLiteral("ISLEM_ID"));
+    const QList<Variant> nolar = L.SeciliDegerler(QStringLiteral("BELGE_NO"));
+    if (!MurvaDB::AnaVeritabani) return r;
+    for (int i = 0; i < idler.size(); ++i) {
+        const int id = idler[i].toInt();
+        TListeSorgusu s{{QStringLiteral("SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
+                        {{QStringLiteral("ID"), id}}};
+        const auto v = Calistir(*MurvaDB::AnaVeritabani, s);
+        if (!v.empty() && v[0].value(QStringLiteral("ISLEM_ID")).toInt() == id && id > 0)
+            r.emplace_back(id, nolar.value(i).toString().trimmed());
+    }
+    return r;
+}
+
+} // namespace
+
+void TFaturaListe::FaturaYazdir() {
+    if (!BelgeYetkisi(YetkiKontrol::ytYazdir, AileKodu())) return;
+    Kitaplik::EkranArayuzu().KumSaati(
+        true, QStringLiteral("Toplu Fatura Yazdırma İşlemi Gerçekleştiriliyor .."), false);
+    for (const auto& [id, no] : SeciliBelgeler(*this)) {
+        Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" numaralı fatura yazdırılıyor"), false);
+        if (!YaziciServisi || !YaziciServisi(id)) break;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+bool TFaturaListe::FaturaSil() {
+    // Every selected invoice is deleted through the chain: the right is the family's screen's.
+    if (!BelgeYetkisi(YetkiKontrol::ytSil, AileKodu()) || !MurvaDB::AnaVeritabani) return false;
+    if (!Onayla(QStringLiteral("Seçtiğiniz Evraklar Toplu Olarak Silinecektir. Onaylıyormusunuz?"),
+                QStringLiteral("TOPLU SİLME"), Kitaplik::mrSoru))
+        return false;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Toplu Fatura Silme İşlemi Gerçekleştiriliyor .."),
+                                      false);
+    SayacServisi::TSayacServisi sayac(MurvaDB::AnaVeritabani);
+    OrtakIslemler::TBelgeZinciri zincir(*MurvaDB::AnaVeritabani, sayac);
+    bool hepsi = true;
+    try {
+        for (const auto& [id, no] : SeciliBelgeler(*this)) {
+            Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" numaralı fatura Siliniyor..."),
+                                              false);
+            zincir.BelgeyiSil(id);
+        }
+    } catch (const std::exception&) {
+        hepsi = false; // the walk ends; the invoices before stay deleted
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    ListeyiHazirla();
+    return hepsi;
+}
+
+void TFaturaListe::MaliyetHesapla() {
+    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, AileKodu())) return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Faturaların Maliyetleri Hesaplanıyor..."), false);
+    for (const auto& [id, no] : SeciliBelgeler(*this)) {
+        Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" nolu evrak okunuyor..."), false);
+        TListeSorgusu t{{QStringLiteral("SELECT TARIH FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
+                        {{QStringLiteral("ID"), id}}};
+        const auto r = Calistir(*MurvaDB::AnaVeritabani, t);
+        if (!r.empty())
+            OrtakIslemler::SatirMaliyetleriniHesapla(*MurvaDB::AnaVeritabani, id,
+                                                     r[0].value(QStringLiteral("TARIH")).toDateTime());
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    ListeyiHazirla();
+}
+
+void TFaturaListe::UrunListesiYazdir() {
+    Urunler.clear();
+    if (!MurvaDB::AnaVeritabani) return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Evrakların ürün listesi oluşturuluyor.."), false);
+    for (const auto& [id, no] : SeciliBelgeler(*this)) {
+        TListeSorgusu s{
+            {QStringLiteral("SELECT L.STOK_KOD, S.STOK_ADI, S.BIRIM, S.BIRIM2, S.BIRIM1_KAC_BIRIM2, "
+                            "COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) AS MIKTAR FROM "
+                            "ISLEMLER L LEFT JOIN STOK S ON S.STOK_KODU = L.STOK_KOD WHERE L.TABLO_KODU = 3 "
+                            "AND L.ISLEM_ID = :ID ORDER BY L.ID")},
+            {{QStringLiteral("ID"), id}}};
+        for (const TSatir& r : Calistir(*MurvaDB::AnaVeritabani, s)) {
+            const QString kod = r.value(QStringLiteral("STOK_KOD")).toString().trimmed();
+            const double m = r.value(QStringLiteral("MIKTAR")).toDouble();
+            const double kat = r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).isNullOrEmpty()
+                                   ? 0.0
+                                   : r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).toDouble();
+            const double m2 = kat != 0 ? m / kat : m;
+            auto it =
+                std::find_if(Urunler.begin(), Urunler.end(), [&](const TUrun& u) { return u.Kodu == kod; });
+            if (it != Urunler.end()) {
+                it->Miktar += m;
+                it->Miktar2 += m2;
+                continue;
+            }
+            const QString birim2 = r.value(QStringLiteral("BIRIM2")).toString().trimmed();
+            Urunler.push_back(
+                {kod, r.value(QStringLiteral("STOK_ADI")).toString().trimmed(),
+                 r.value(QStringLiteral("BIRIM")).toString().trimmed(),
+                 birim2.isEmpty() ? r.value(QStringLiteral("BIRIM")).toString().trimmed() : birim2, m, m2});
+        }
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    std::vector<std::vector<QVariant>> kayitlar;
+    for (const TUrun& u : Urunler)
+        kayitlar.push_back({u.Kodu, u.Adi, u.Birim, u.Birim2, u.Miktar, u.Miktar2});
+    TasarimYazdir(QStringLiteral("Fatura Urün Listesi.fr3"), QStringLiteral("FATURA ÜRÜN LİSTESİ"),
+                  Adlar("STOK_KODU STOK_ADI BIRIM BIRIM2 MIKTAR MIKTAR2"), std::move(kayitlar));
+}
+
+void TFaturaListe::IptalEt(bool FisiSil) {
+    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
+    if (tur == 66) return;
+    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
+    const QString bas = TarihMetni(OdakDegeri(QStringLiteral("TARIH"))) + QStringLiteral(" - ") +
+                        OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed() +
+                        QStringLiteral(" Tarih ve Nolu ") + TutarMetni(OdakDegeri(QStringLiteral("TUTAR")));
+    if (!Onayla(bas + (FisiSil
+                           ? QStringLiteral(" Meblağlı Belge İPTAL edilecek onaylıyormusuzun")
+                           : QStringLiteral(
+                                 " Meblağlı Belge muhasebe fişi silinmeden İPTAL edilecek onaylıyormusuzun")),
+                QStringLiteral("BELGE İPTAL EDİLECEK")))
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Seçilen Belge İptal Ediliyor..."), false);
+    BelgeyiIptalEt(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(), FisiSil,
+                   OrtakIslemler::YevmiyeServisi());
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    ListeyiHazirla();
+}
+
+void TFaturaListe::IptalVazgec() {
+    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
+        Uyar(QStringLiteral(
+                 "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
+                 "seçili iken yapılır"),
+             QStringLiteral("UYARI"));
+        return;
+    }
+    if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, OdakTuru())) return;
+    if (!Onayla(QStringLiteral("SEÇİLİ İŞLEM GERİ ALINACAKTIR..."),
+                QStringLiteral("İPTAL İŞLEMİNDEN VAZGEÇME")))
+        return;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
+    BelgeListeleri::IptalVazgec(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
+                                OrtakIslemler::YevmiyeServisi());
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    ListeyiHazirla();
+}
+
+bool TFaturaListe::IptalEdilmisiSil() {
+    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
+    if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
+        Uyar(QStringLiteral(
+                 "Bu Kayıt İPTAL kayıt değildir. İptal İşlemini Tamamen Silme Sadece İPTAL edilmiş kayıt "
+                 "seçili iken yapılır"),
+             QStringLiteral("UYARI"));
+        return false;
+    }
+    if (!BelgeYetkisi(YetkiKontrol::ytSil, OdakTuru())) return false;
+    const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
+    if (!OrtakIslemler::SilmeOnayi() || id <= 0) return false;
+    SayacServisi::TSayacServisi sayac(MurvaDB::AnaVeritabani);
+    OrtakIslemler::TBelgeZinciri(*MurvaDB::AnaVeritabani, sayac).BelgeyiSil(id);
+    ListeyiHazirla();
+    return true;
+}
+
+void TFaturaListe::BagliBelgeleriGoster() {
+    if (OdakKaydi() < 0) return;
+    Bagli_Belgeler_ListesiOrnegi()->Ac(OdakDegeri(QStringLiteral("ISLEM_ID")).toInt());
+}
+
+TFatura_GelirListe::TFatura_GelirListe(QWidget* parent) : TFaturaListe(parent) {
+    SetFrameTipi(fGelirFatura);
+}
+TFatura_GiderListe::TFatura_GiderListe(QWidget* parent) : TFaturaListe(parent) {
+    SetFrameTipi(fGiderFatura);
+}
+TFatura_GelirListe* Fatura_GelirListeOrnegi() {
+    return static_cast<TFatura_GelirListe*>(FrameOrnegi(&FrameSinifi<TFatura_GelirListe>()));
+}
+TFatura_GiderListe* Fatura_GiderListeOrnegi() {
+    return static_cast<TFatura_GiderListe*>(FrameOrnegi(&FrameSinifi<TFatura_GiderListe>()));
+}
