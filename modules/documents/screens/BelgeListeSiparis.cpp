@@ -283,7 +283,7 @@ public:
         f->aAciklama->SetEditValue(Variant(Aciklama));
         f->aTarih->SetEditValue(Variant(Tarih));
         f->aFaturaNo->SetEditText(No);
-        if (!f->Kaydet()) return false;
+        if (!f->Kaydet(false, false)) return false; // no pop-up per document of the run
         Id = f->FrameKontrol1->IslemID;
         return Id > 0;
     }
