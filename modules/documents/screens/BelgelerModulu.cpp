@@ -1,10 +1,15 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/LogYazici.h"
+#include "modules/documents/screens/EBelgeGondericisi.h"
+#include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "ui/framework/KartServisleri.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -48,4 +53,10 @@ void BelgelerModulunuKaydet() {
     static TBelgeKartServisleri servisler;
     MurvaExpress::KartServisleriAyarla(&servisler);
     FaturaHostlariniKaydet();
+    // A saved e-document offers the send dialog, which sends through the firm's integrator.
+    static TEntegratorGondericisi gonderici(
+        EntegratorBaglantisi::TEntegratorAdresleri(),
+        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
+    EBelgeGondericiAyarla(&gonderici);
+    FaturaKaydi::VarsayilanEBelgeGonderAyarla(EBelgeGonder);
 }

@@ -94,12 +94,14 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
         btnKapat->setEnabled(false);
         aDurum->setText(QStringLiteral("Gönderiliyor..."));
         const QString uuid = aUUID->text(), eposta = aEposta->text().trimmed(), profil = aProfil->text();
-        auto is = std::async(std::launch::async,
-                             [g, uuid, eposta, profil] { return g->Gonder(uuid, eposta, profil); });
-        while (is.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         try {
+            g->Hazirla(uuid);
+            auto is = std::async(std::launch::async,
+                                 [g, uuid, eposta, profil] { return g->Gonder(uuid, eposta, profil); });
+            while (is.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             sonuc = is.get();
+            if (sonuc.Basarili) g->Sonuclandir(uuid, sonuc);
         } catch (const std::exception& e) {
             sonuc.Basarili = false;
             sonuc.HataMesaji = QString::fromUtf8(e.what());
