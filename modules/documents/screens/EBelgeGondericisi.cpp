@@ -52,6 +52,13 @@ TBasitSonuc TEntegratorGondericisi::Gonder(const QString& UUID, const QString& /
         s.HataMesaji = QStringLiteral("%1 ETTN numaralı taslak fatura bulunamadı.").arg(UUID.trimmed());
         return s;
     }
+    // A draft stored without its document text has nothing the integrator could take.
+    if (fTaslak.Belge.join(QString()).trimmed().isEmpty()) {
+        s.HataMesaji =
+            fTaslak.FaturaNo +
+            QStringLiteral(" numaralı taslak faturanın UBL belgesi kayıtlı değil; fatura gönderilmedi.");
+        return s;
+    }
     s = OrtakIslemler::TaslakFaturaGonder(fEntegrasyon, fTaslak);
     if (!s.Basarili && !s.HataMesaji.isEmpty())
         s.HataMesaji = fTaslak.FaturaNo +

@@ -155,6 +155,15 @@ TEST_F(EBelgeGondericisi, ReddedilenVeImzaliTaslakDegismez) {
     EXPECT_FALSE(Gonder(U2));
     EXPECT_EQ(Sunucu.Istekler().size(), once) << "a signed row is not sent from here";
     EXPECT_EQ(Satir(U2), QStringLiteral("1|IMZALI-1"));
+
+    // A draft without its text is not sent.
+    Calistir(Db(),
+             {QStringLiteral("UPDATE EFATURA SET XML = NULL, FATURA_YAPISI = 0 WHERE UUID = '%1'").arg(U2)});
+    EXPECT_FALSE(Gonder(U2));
+    EXPECT_EQ(Sunucu.Istekler().size(), once);
+    EXPECT_EQ(Mesaj.Mesajlar.last(), QStringLiteral("GÖNDERİLEMEDİ !|IMZALI-1 numaralı taslak faturanın UBL "
+                                                    "belgesi kayıtlı değil; fatura gönderilmedi."));
+    EXPECT_EQ(Satir(U2), QStringLiteral("0|IMZALI-1"));
 }
 
 TEST_F(EBelgeGondericisi, KayitMotoruVarsayilanGonderimKancasiniAlir) {
