@@ -45,7 +45,7 @@ void TEntegratorGondericisi::Hazirla(const QString& UUID) {
     fTaslak = OrtakIslemler::TaslakFaturaOku(Db(), UUID);
 }
 
-TBasitSonuc TEntegratorGondericisi::Gonder(const QString& UUID, const QString& /*Eposta*/,
+TBasitSonuc TEntegratorGondericisi::Gonder(const QString& UUID, const QString& Eposta,
                                            const QString& /*Profil*/) {
     TBasitSonuc s;
     if (!fTaslak.Var || fTaslak.UUID != UUID.trimmed()) {
@@ -59,6 +59,8 @@ TBasitSonuc TEntegratorGondericisi::Gonder(const QString& UUID, const QString& /
             QStringLiteral(" numaralı taslak faturanın UBL belgesi kayıtlı değil; fatura gönderilmedi.");
         return s;
     }
+    // The address the dialog shows (the account's, as the user may have corrected it).
+    if (!Eposta.trimmed().isEmpty()) fTaslak.EArsiv.MailAdresi = Eposta.trimmed();
     s = OrtakIslemler::TaslakFaturaGonder(fEntegrasyon, fTaslak);
     if (!s.Basarili && !s.HataMesaji.isEmpty())
         s.HataMesaji = fTaslak.FaturaNo +

@@ -84,6 +84,17 @@ bool TEFaturaGonder_Sanal::Excecute(const QString& UUID, const QString& Eposta, 
 }
 
 bool TEFaturaGonder_Sanal::GonderBasildi() {
+    // An electronic e-archive invoice goes to the buyer's e-mail address: without one nothing is sent.
+    if (aProfil->text().contains(QLatin1String("MAIL")) && aEposta->text().trimmed().isEmpty()) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                "E-Posta adresi olmadığı için, E-Arşiv faturası elektronik ortamna iletilemez. "
+                "Lütfen cari karttan e-posta adresini tanımlayın veya fatura ekranından E-Arşiv "
+                "Kağıt fatura profiline döndürün.")),
+            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        close();
+        return false;
+    }
     IEBelgeGonderici* g = gGonderici;
     EntegratorBaglantisi::TBasitSonuc sonuc;
     if (!g) {

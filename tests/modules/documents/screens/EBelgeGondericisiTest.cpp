@@ -92,9 +92,10 @@ protected:
                      QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO FROM EFATURA WHERE UUID = '%1'")
                          .arg(UUID));
     }
-    bool Gonder(const QString& UUID) {
+    bool Gonder(const QString& UUID, const QString& Profil = QStringLiteral("TICARIFATURA"),
+                const QString& Eposta = QString()) {
         TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
-        d->Hazirla(UUID, QString(), QStringLiteral("TICARIFATURA"));
+        d->Hazirla(UUID, Eposta, Profil);
         return d->GonderBasildi();
     }
 
@@ -164,6 +165,33 @@ TEST_F(EBelgeGondericisi, ReddedilenVeImzaliTaslakDegismez) {
     EXPECT_EQ(Mesaj.Mesajlar.last(), QStringLiteral("GÖNDERİLEMEDİ !|IMZALI-1 numaralı taslak faturanın UBL "
                                                     "belgesi kayıtlı değil; fatura gönderilmedi."));
     EXPECT_EQ(Satir(U2), QStringLiteral("0|IMZALI-1"));
+}
+
+TEST_F(EBelgeGondericisi, EArsivTaslagiVeEpostasizElektronikProfil) {
+    Taslak(9801, U1, 0, "EAR-1");
+    Calistir(Db(), {QStringLiteral("UPDATE EFATURA SET FATURA_TURU = 1, FATURA_PROFILI = 'EARSIV_MAIL' WHERE "
+                                   "UUID = '%1'")
+                        .arg(U1),
+                    "UPDATE ISLEMLISTE SET EFATURAPROFILI = 'EARSIV_MAIL' WHERE ISLEM_ID = 9801"});
+    EXPECT_FALSE(Gonder(U1, QStringLiteral("EARSIV_MAIL")));
+    EXPECT_TRUE(Mesaj.Mesajlar.last().startsWith(QStringLiteral(
+        "DİKKAT !|E-Posta adresi olmadığı için, E-Arşiv faturası elektronik ortamna iletilemez.")));
+    EXPECT_TRUE(Sunucu.Istekler().empty()) << "nothing is sent without the buyer's address";
+
+    Sunucu.Yanit(
+        "SendEArchiveDataWithTemplateCode",
+        "<SendEArchiveDataWithTemplateCodeResponse xmlns=\"http://tempuri.org/\">"
+        "<SendEArchiveDataWithTemplateCodeResult><Invoices><InvoiceStateResult><ServiceResult>Successful"
+        "</ServiceResult><InvoiceId>EAR2024000000001</InvoiceId><StatusCode>0</StatusCode><ErrorCode>0"
+        "</ErrorCode></InvoiceStateResult></Invoices><ServiceResult>Successful</ServiceResult><ErrorCode>0"
+        "</ErrorCode></SendEArchiveDataWithTemplateCodeResult></SendEArchiveDataWithTemplateCodeResponse>");
+    ASSERT_TRUE(Gonder(U1, QStringLiteral("EARSIV_MAIL"), QStringLiteral("alici@example.com")))
+        << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satir(U1), QStringLiteral("2|EAR2024000000001"));
+    const auto istekler = Sunucu.Istekler();
+    ASSERT_EQ(istekler.size(), 2u);
+    EXPECT_TRUE(istekler[1].Body.contains("<ns1:TemplateCode>EARCHIVE</ns1:TemplateCode>"))
+        << istekler[1].Body.constData();
 }
 
 TEST_F(EBelgeGondericisi, KayitMotoruVarsayilanGonderimKancasiniAlir) {
