@@ -635,6 +635,21 @@ void DonusenBelgeleriIsaretle(fb::Database& Db, fb::Transaction& Tr, int IslemID
 
 // ---- the save ------------------------------------------------------------------------------------
 
+namespace {
+TEBelgeGonderKancasi& VarsayilanKanca() {
+    static TEBelgeGonderKancasi k;
+    return k;
+}
+} // namespace
+
+void VarsayilanEBelgeGonderAyarla(TEBelgeGonderKancasi Kanca) {
+    VarsayilanKanca() = std::move(Kanca);
+}
+
+const TEBelgeGonderKancasi& VarsayilanEBelgeGonder() {
+    return VarsayilanKanca();
+}
+
 TFaturaKaydedici::TFaturaKaydedici(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
                                    OrtakIslemler::IYevmiyeServisi* Yevmiye,
                                    FaturaKontrolu::IKontrolOkuyucu& Okuyucu)

@@ -79,6 +79,12 @@ struct TKaydetSonucu {
     QString Hata;                           // the save's failure, shown as "KAYIT YAPILAMADI !"
 };
 
+// The send hook every save engine starts with: the documents wing sets the send dialog when it
+// registers; unset before that (and in tests that set none).
+using TEBelgeGonderKancasi = std::function<bool(const TFaturaEkrani&, QString& FaturaNo)>;
+void VarsayilanEBelgeGonderAyarla(TEBelgeGonderKancasi Kanca);
+const TEBelgeGonderKancasi& VarsayilanEBelgeGonder();
+
 class TFaturaKaydedici {
 public:
     TFaturaKaydedici(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
@@ -98,7 +104,7 @@ public:
     std::function<bool(const TFaturaEkrani&, QString& Xml)> UBLXMLOlustur;
     // After the commit: the send dialog of an e-document when an integrator is configured (true
     // with the number the integrator gave, may be empty), and the costing of the lines.
-    std::function<bool(const TFaturaEkrani&, QString& FaturaNo)> EBelgeGonder;
+    std::function<bool(const TFaturaEkrani&, QString& FaturaNo)> EBelgeGonder = VarsayilanEBelgeGonder();
     std::function<void(int IslemID, TDateTime Tarih)> SatirMaliyetleriniHesapla;
     // The account's current risk; unset: its open balance.
     std::function<Currency(const QString& CariKodu)> CariRiskToplami;

@@ -6,17 +6,28 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/KitaplikOturumAyarlari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/Ajanda.h"
 #include "modules/documents/BelgeGezinme.h"
+#include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/LogYazici.h"
+#include "modules/documents/Ortak.h"
+#include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/Statement.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/VerticalGrid.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/MurvaExpressEditors.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -94,6 +105,26 @@ Variant TarihHucresi(TDateTime t) {
 
 } // namespace
 
+QString KullaniciAdiSoyadi(const QString& KullaniciKodu) {
+    fb::Database* db = Kitaplik::Oturum().YonetimVeritabani;
+    if (KullaniciKodu.isEmpty() || !db || !db->Connected()) return KullaniciKodu;
+    fb::Transaction tr(db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI_SOYADI FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
+    q.ExecQuery();
+    const QString ad = q.Eof() ? KullaniciKodu : q.Fields(0)->AsString().trimmed();
+    q.Close();
+    tr.Commit();
+    return ad.isEmpty() ? KullaniciKodu : ad;
+}
+
+QString YardimVideolariAnahtari() {
+    return Kitaplik::OturumAyarlariAnahtari() + QStringLiteral("\\Yardım Videoları");
+}
+
 TBazIslem::TBazIslem(QWidget* parent)
     : TBazKartFormu(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID"), parent) {
     // The voucher is more than one row: the chain stores it, not the card's link, and the form
@@ -123,6 +154,21 @@ TBazIslem::TBazIslem(QWidget* parent)
     });
     if (auto* bar = findChild<QWidget*>(QStringLiteral("pnlDurum")))
         if (auto* h = qobject_cast<QHBoxLayout*>(bar->layout())) h->insertWidget(2, yevmiye);
+
+    auto* video = new QAction(QStringLiteral("Yardım Videosu"), this);
+    video->setObjectName(QStringLiteral("actVideo"));
+    connect(video, &QAction::triggered, this, &TBazIslem::YardimVideosuAc);
+    addAction(video);
+    Menu()->addAction(video);
+
+    // The print's own data sets: the header through the view, and the lines.
+    fListe.SelectSQL = QStringLiteral("SELECT * FROM V_ISLEMLISTE WHERE ISLEM_ID = :ISLEMID");
+    fDetay.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEMID");
+    fRaporTr.TRParams = fb::Transaction::ReadParams();
+    fListeRaporu.setDataSet(&fListe);
+    fListeRaporu.UserName = QStringLiteral("Liste");
+    fDetayRaporu.setDataSet(&fDetay);
+    fDetayRaporu.UserName = QStringLiteral("Detay");
 }
 
 TBazIslem::~TBazIslem() = default;
@@ -314,11 +360,11 @@ void TBazIslem::BasliktanPaneleYaz(const TIslemListesiKaydi& b) {
     const int sayi = YazdirmaSayisiOku(Kitaplik::Ic::AnaVeritabaniGerekli(), b.ISLEM_ID);
     YazdirilanEtiketi()->setText(sayi < 1 ? QStringLiteral("Yazdırılmadı")
                                           : QStringLiteral("Yazdırılan : ") + QString::number(sayi));
-    // The name of the last saver when it is the user at the desk, else the code kept with the row.
+    // The name of the last saver: the user at the desk, or another user's from the users' table.
     const QString kod = b.SON_OLUSTURMA_KULNO.trimmed();
     const bool ben = MurvaDB::AktifKullanici && MurvaDB::AktifKullanici->KullaniciKodu == kod;
     KaydedenEtiketi()->setText(QStringLiteral("Kaydeden : ") +
-                               (ben ? MurvaDB::AktifKullanici->AdiSoyadi : kod));
+                               (ben ? MurvaDB::AktifKullanici->AdiSoyadi : KullaniciAdiSoyadi(kod)));
 }
 
 void TBazIslem::IslemlerSabitleriEkle(TIslemKaydi& s) {
@@ -384,6 +430,16 @@ bool TBazIslem::Kaydet(bool Farkli) {
     // A step that refuses stops the save before anything is written.
     if (!onay) return false;
     belge.LogAciklama = LogAciklamasi();
+    // The reminder goes with the voucher: its agenda entry written, or removed when "Hatırlat" is
+    // off, in the save's transaction. A voucher without a due date is reminded at its date.
+    belge.IcAdimlar = [&belge](fb::Transaction& Tr, int ID) {
+        fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+        if (!belge.Baslik.HATIRLATMA) return AjandaKaydiniSil(db, ID, akBelge, &Tr);
+        TIslemListesiKaydi b = belge.Baslik;
+        b.ISLEM_ID = ID;
+        if (b.VADE.isEmpty() || b.VADE.value == 0) b.VADE = b.TARIH;
+        BelgeAjandaKaydiYaz(db, b, &Tr);
+    };
     IslemID = Zincir().BelgeKaydet(belge);
     fKaydedildi = true;
     KayitNoEtiketi()->setText(QStringLiteral("Kayıt No: ") + QString::number(IslemID));
@@ -449,6 +505,8 @@ void TBazIslem::SilIsi() {
     SiliniyorGoster();
     // Header, lines, journal voucher and the history row go together, or nothing does.
     Zincir().BelgeyiSil(IslemID, LogAciklamasi());
+    // A deleted voucher reminds of nothing.
+    AjandaKaydiniSil(Kitaplik::Ic::AnaVeritabaniGerekli(), IslemID, akBelge);
     SilmeTamamlandi();
     bool onay = true;
     fHesaplaniyor = true;
@@ -475,6 +533,62 @@ void TBazIslem::YazdirIsi() {
     const int sayi = YazdirmaSayisiArttir(db, IslemID);
     YazdirilanEtiketi()->setText(QStringLiteral("Yazdırılan : ") + QString::number(sayi));
     if (AyarEvet("YAZDIRYENI")) YeniIsi();
+}
+
+void TBazIslem::RaporVerileriniAc() {
+    fb::Database& db = Kitaplik::Ic::AnaVeritabaniGerekli();
+    for (fb::FbDataSet* d : {&fListe, &fDetay})
+        if (d->Active()) d->Close();
+    if (fRaporTr.InTransaction()) fRaporTr.Commit();
+    for (fb::FbDataSet* d : {&fListe, &fDetay}) {
+        d->SetDatabase(&db);
+        d->SetTransaction(&fRaporTr);
+    }
+    fRaporTr.SetDefaultDatabase(&db);
+    fRaporTr.StartTransaction();
+    for (fb::FbDataSet* d : {&fListe, &fDetay}) {
+        d->ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
+        MurvaDB::SonSQLMetni = d->SelectSQL;
+        d->Open();
+    }
+    if (!Ortak) return;
+    RaporIslemListesiAc(IslemID);
+    Ortak->RaporFirmaAc();
+    RaporDegerleriDoldur(IslemID);
+}
+
+void TBazIslem::RaporDegiskenleriniDoldur() {
+    FrxCxReport::TfrxcxReport* rapor = FrxPreview::AktifRapor();
+    if (!rapor) return;
+    rapor->Degisken(QStringLiteral("RaporAdi"), Variant(windowTitle()));
+    QList<report::ReportDataSet*> kumeler;
+    if (Ortak) kumeler = Ortak->Rapor.dataSets().list();
+    kumeler << &fListeRaporu << &fDetayRaporu;
+    for (report::ReportDataSet* ds : kumeler)
+        if (!rapor->dataSets().find(ds->UserName)) rapor->dataSets().add(ds);
+}
+
+void TBazIslem::Yazdirma() {
+    RaporVerileriniAc();
+    FrxPreview::RaporYazdir([this] { RaporDegiskenleriniDoldur(); }, FrxPreview::rptProgram,
+                            RaporAdi + QStringLiteral(".fr3"), windowTitle());
+}
+
+QString TBazIslem::YardimVideosuAdresi() const {
+    const os::SettingsStore depo;
+    return depo.readString(YardimVideolariAnahtari(), windowTitle()).value_or(QString()).trimmed();
+}
+
+void TBazIslem::YardimVideosuAc() {
+    const QUrl adres(YardimVideosuAdresi());
+    // A setting names a web page; a file or program address is never started from here.
+    if (!adres.isValid() ||
+        (adres.scheme() != QLatin1String("https") && adres.scheme() != QLatin1String("http")))
+        return;
+    if (AdresAc)
+        AdresAc(adres);
+    else
+        QDesktopServices::openUrl(adres);
 }
 
 void TBazIslem::KomsuIsi(bool Sonraki) {

@@ -7,8 +7,13 @@
 // IslemYap.
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "platform/firebird/FbDataSet.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/report/DataSetAdapter.h"
 #include "ui/framework/BazKartFormu.h"
 
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class TcxVerticalGrid;
@@ -21,6 +26,14 @@ class TSayacServisi;
 namespace OrtakIslemler {
 
 enum TBazIslemTipi { bitAyarla, bitYeni, bitKayit, bitFarkliKayit, bitAc };
+
+// The full name of the user with that code, read from the users' table of the session's
+// management database; the code itself when there is no such user or no management database.
+QString KullaniciAdiSoyadi(const QString& KullaniciKodu);
+
+// The session settings' key of the help videos: one address per voucher, named by its window
+// title.
+QString YardimVideolariAnahtari();
 
 class TBazIslem : public MurvaExpress::TBazKartFormu {
     Q_OBJECT
@@ -56,6 +69,23 @@ public:
     // The chain the voucher is saved and deleted through (on the open firm-year).
     TBelgeZinciri& Zincir();
 
+    // The report data of a print: the voucher's header ("Liste", V_ISLEMLISTE) and lines
+    // ("Detay", ISLEMLER) read again on the id, and the shared data module's data sets of the
+    // document, the firm and the amounts when the module is there.
+    void RaporVerileriniAc();
+    // The report's variable "RaporAdi" and the data sets the design reads.
+    void RaporDegiskenleriniDoldur();
+    TDataSet& RaporListesi() { return fListe; }
+    TDataSet& RaporDetayi() { return fDetay; }
+
+    // "Yardım Videosu": opens the voucher's help video (YardimVideosuAdresi), nothing when it has
+    // none. Only web addresses are opened.
+    void YardimVideosuAc();
+    // The address of the session settings for this voucher (empty: none).
+    virtual QString YardimVideosuAdresi() const;
+    // How an address is opened; unset: the system's browser (tests set their own).
+    static inline std::function<void(const QUrl&)> AdresAc;
+
 protected:
     // One step of the voucher's life; Onay comes in true and a step sets it false to refuse. The
     // document record is given for saving and loading.
@@ -72,6 +102,7 @@ protected:
     void YazdirIsi() override;
     void KomsuIsi(bool Sonraki) override;
     void KayitGecmisiIsi() override;
+    void Yazdirma() override;
     void DurumCubugunuDoldur() override {}
     void resizeEvent(QResizeEvent* e) override;
 
@@ -87,6 +118,9 @@ private:
     std::unique_ptr<SayacServisi::TSayacServisi> fSayac;
     std::unique_ptr<TBelgeZinciri> fZincir;
     fb::Database* fZincirDb = nullptr;
+    fb::Transaction fRaporTr;
+    fb::FbDataSet fListe, fDetay;
+    report::DataSetAdapter fListeRaporu, fDetayRaporu;
 };
 
 } // namespace OrtakIslemler

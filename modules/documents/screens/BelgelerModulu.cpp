@@ -1,14 +1,19 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
+#include "modules/documents/screens/EBelgeGondericisi.h"
+#include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
 #include "modules/documents/screens/Frame_TumIslemler.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/ModulKaydi.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -94,4 +99,10 @@ void BelgelerModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Tum_Islemler_Liste>());
     BelgeListeleriniKaydet();
+    // A saved e-document offers the send dialog, which sends through the firm's integrator.
+    static TEntegratorGondericisi gonderici(
+        EntegratorBaglantisi::TEntegratorAdresleri(),
+        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
+    EBelgeGondericiAyarla(&gonderici);
+    FaturaKaydi::VarsayilanEBelgeGonderAyarla(EBelgeGonder);
 }

@@ -84,6 +84,17 @@ bool TEFaturaGonder_Sanal::Excecute(const QString& UUID, const QString& Eposta, 
 }
 
 bool TEFaturaGonder_Sanal::GonderBasildi() {
+    // An electronic e-archive invoice goes to the buyer's e-mail address: without one nothing is sent.
+    if (aProfil->text().contains(QLatin1String("MAIL")) && aEposta->text().trimmed().isEmpty()) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral(
+                "E-Posta adresi olmadığı için, E-Arşiv faturası elektronik ortamna iletilemez. "
+                "Lütfen cari karttan e-posta adresini tanımlayın veya fatura ekranından E-Arşiv "
+                "Kağıt fatura profiline döndürün.")),
+            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        close();
+        return false;
+    }
     IEBelgeGonderici* g = gGonderici;
     EntegratorBaglantisi::TBasitSonuc sonuc;
     if (!g) {
@@ -94,12 +105,14 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
         btnKapat->setEnabled(false);
         aDurum->setText(QStringLiteral("Gönderiliyor..."));
         const QString uuid = aUUID->text(), eposta = aEposta->text().trimmed(), profil = aProfil->text();
-        auto is = std::async(std::launch::async,
-                             [g, uuid, eposta, profil] { return g->Gonder(uuid, eposta, profil); });
-        while (is.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         try {
+            g->Hazirla(uuid);
+            auto is = std::async(std::launch::async,
+                                 [g, uuid, eposta, profil] { return g->Gonder(uuid, eposta, profil); });
+            while (is.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             sonuc = is.get();
+            if (sonuc.Basarili) g->Sonuclandir(uuid, sonuc);
         } catch (const std::exception& e) {
             sonuc.Basarili = false;
             sonuc.HataMesaji = QString::fromUtf8(e.what());

@@ -21,8 +21,13 @@ struct TFaturaEkrani;
 class IEBelgeGonderici {
 public:
     virtual ~IEBelgeGonderici() = default;
+    // On the user-interface thread, before Gonder: what the send needs of the database and the
+    // settings is read here.
+    virtual void Hazirla(const QString& /*UUID*/) {}
     virtual EntegratorBaglantisi::TBasitSonuc Gonder(const QString& UUID, const QString& Eposta,
                                                      const QString& Profil) = 0;
+    // On the user-interface thread, after a successful Gonder: the answer is stored here.
+    virtual void Sonuclandir(const QString& /*UUID*/, const EntegratorBaglantisi::TBasitSonuc& /*Sonuc*/) {}
 };
 // Not owned; nullptr: none (nothing can be sent).
 void EBelgeGondericiAyarla(IEBelgeGonderici* Gonderici);

@@ -4,13 +4,18 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
+#include "platform/data/DataSet.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/VerticalGrid.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QStandardPaths>
 
 using namespace OrtakIslemler;
 using namespace BelgeTest;
@@ -76,7 +81,8 @@ protected:
         TBelgeTesti::SetUp();
         Calistir(Db(),
                  {"DELETE FROM ISLEMLISTE WHERE ISLEM_KODU = 125",
-                  "DELETE FROM ISLEMLER WHERE ISLEM_KODU = 125", "DELETE FROM LOG WHERE BELGE_TIPI = 125"});
+                  "DELETE FROM ISLEMLER WHERE ISLEM_KODU = 125", "DELETE FROM LOG WHERE BELGE_TIPI = 125",
+                  "DELETE FROM AJANDA WHERE ISLEM_KODU = 125"});
         MurvaDB::AnaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         Fis = std::make_unique<TDenemeFisi>();
@@ -242,4 +248,96 @@ TEST_F(BazIslem, BasligiSilinmisFisKendiNumarasiylaYenidenYazilir) {
     EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID = 57 AND BELGE_NO = 'K-57'")), 1);
     Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 57", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 57",
                     "DELETE FROM LOG WHERE ISLEM_ID = 57"});
+}
+
+TEST_F(BazIslem, HatirlatmaAjandaSatiriFisinKaynagiyla) {
+    Fis->Doldur(DateTimeUtils::EncodeDate(2026, 3, 5), Currency(100), QStringLiteral("H-1"),
+                QStringLiteral("Kira"));
+    Fis->PanelSatiri(QStringLiteral("Hatirlat"))->SetValue(Variant(QStringLiteral("1 Saat Önce")));
+    Fis->KomutCalistir(kkKayit);
+    const int id = Fis->IslemID;
+    ASSERT_GT(id, 0) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    const QString kosul = QStringLiteral("ISLEM_ID = %1 AND KAYNAK = 1").arg(id);
+    const QString satir = QStringLiteral(
+        "SELECT REMINDERMINUTES || '|' || CAST(START1 AS DATE) || '|' || CAPTION FROM AJANDA WHERE %1");
+    // No due date: reminded at the voucher's date.
+    EXPECT_EQ(Deger(Db(), satir.arg(kosul)),
+              (QStringLiteral("60|2026-03-05|H-1 ") + IslemKoduUzunMetni(kKod)).trimmed());
+    Fis->PanelSatiri(QStringLiteral("Hatirlat"))->SetValue(Variant(QStringLiteral("2 Gün Önce")));
+    Fis->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("AJANDA"), kosul), 1) << "saved again: the same entry";
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT REMINDERMINUTES FROM AJANDA WHERE %1").arg(kosul)),
+              QStringLiteral("2880"));
+    Fis->PanelSatiri(QStringLiteral("Hatirlat"))->SetValue(Variant::null());
+    Fis->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("AJANDA"), kosul), 0) << "Hatırlat off removes it";
+
+    Fis->PanelSatiri(QStringLiteral("Hatirlat"))->SetValue(Variant(QStringLiteral("Zamanında")));
+    Fis->KomutCalistir(kkKayit);
+    ASSERT_EQ(Say(QStringLiteral("AJANDA"), kosul), 1);
+    Mesaj.Cevaplar = {Kitaplik::dgEvet};
+    Fis->KomutCalistir(kkSil);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_ID = %1").arg(id)), 0);
+    EXPECT_EQ(Say(QStringLiteral("AJANDA"), kosul), 0) << "a deleted voucher reminds of nothing";
+}
+
+TEST_F(BazIslem, RaporVerileriFisinBaslikVeSatirlari) {
+    const int id = Kaydet(DateTimeUtils::EncodeDate(2026, 1, 12), "P-1");
+    Kaydet(DateTimeUtils::EncodeDate(2026, 1, 13), "P-2");
+    ASSERT_TRUE(Fis->Ac(id, false));
+    Fis->RaporVerileriniAc();
+    TDataSet& liste = Fis->RaporListesi();
+    ASSERT_EQ(liste.RecordCount(), 1);
+    EXPECT_EQ(liste.FieldByName(QStringLiteral("BELGE_NO"))->AsString(), QStringLiteral("P-1"));
+    ASSERT_EQ(Fis->RaporDetayi().RecordCount(), 1);
+    EXPECT_EQ(Fis->RaporDetayi().FieldByName(QStringLiteral("ISLEM_ID"))->AsInteger(), id);
+    // Opened again for the next print: the rows of the voucher shown then.
+    Fis->KomutCalistir(kkYeni);
+    Fis->RaporVerileriniAc();
+    EXPECT_EQ(Fis->RaporListesi().RecordCount(), 0);
+}
+
+TEST_F(BazIslem, YardimVideosuAyarlananWebAdresiniAcar) {
+    QStandardPaths::setTestModeEnabled(true);
+    QList<QUrl> acilanlar;
+    TBazIslem::AdresAc = [&](const QUrl& u) { acilanlar << u; };
+    QAction* video = Fis->findChild<QAction*>(QStringLiteral("actVideo"));
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->text(), QStringLiteral("Yardım Videosu"));
+    const auto ayarla = [&](const QString& Adres) {
+        os::SettingsStore depo;
+        depo.writeString(YardimVideolariAnahtari(), Fis->windowTitle(), Adres);
+    };
+    ayarla(QString());
+    video->trigger();
+    EXPECT_TRUE(acilanlar.isEmpty()) << "no address, nothing opened";
+    ayarla(QStringLiteral("file:///bin/sh"));
+    video->trigger();
+    EXPECT_TRUE(acilanlar.isEmpty()) << "only web pages are opened";
+    ayarla(QStringLiteral("https://video.example.com/deneme-fisi"));
+    video->trigger();
+    EXPECT_EQ(acilanlar, QList<QUrl>{QUrl(QStringLiteral("https://video.example.com/deneme-fisi"))});
+    ayarla(QString());
+    TBazIslem::AdresAc = nullptr;
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST_F(BazIslem, BaskaKullanicininKaydettigiFisteAdiSoyadi) {
+    auto yonetim = TestSupport::createEmbeddedDatabase(QStringLiteral("bazislem_yonetim"));
+    Calistir(*yonetim, {"CREATE TABLE KULLANICILAR (ID INTEGER, KOD VARCHAR(20), ADI_SOYADI VARCHAR(60))"});
+    Calistir(*yonetim, {"INSERT INTO KULLANICILAR VALUES (1, '7', 'Ayşe Demir')"});
+    Kitaplik::Oturum().YonetimVeritabani = yonetim.get();
+    const int id = Kaydet(DateTimeUtils::EncodeDate(2026, 1, 10), "K-1");
+    const auto kaydeden = [&](const char* Kod) {
+        Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET SON_OLUSTURMA_KULNO = '%1' WHERE ISLEM_ID = %2")
+                            .arg(QLatin1String(Kod))
+                            .arg(id)});
+        Fis->Ac(id, false);
+        return Fis->KaydedenEtiketi()->text();
+    };
+    EXPECT_EQ(kaydeden("7"), QStringLiteral("Kaydeden : Ayşe Demir"));
+    EXPECT_EQ(kaydeden("9"), QStringLiteral("Kaydeden : 9")) << "a user no longer there: the code";
+    Kitaplik::Oturum().YonetimVeritabani = nullptr;
+    EXPECT_EQ(kaydeden("7"), QStringLiteral("Kaydeden : 7")) << "no management database: the code";
+    yonetim->DropDatabase();
 }

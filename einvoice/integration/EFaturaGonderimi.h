@@ -1,0 +1,60 @@
+#pragma once
+// Sending one e-invoice or e-archive invoice to the firm's integrator: the Uyumsoft envelope
+// (InvoiceInfo) zipped in memory for CompressedSendInvoice, the bare document for DigitalPlanet's
+// template sends, and the integrators' first identity as the result. Nothing is shown and no
+// database row is touched here; the caller stores the answer.
+#include "einvoice/integration/EntegratorBaglantisi.h"
+#include "platform/types/DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace EFaturaGonderimi {
+
+using EntegratorBaglantisi::TBasitSonuc;
+using EntegratorBaglantisi::TEntegrasyon;
+
+// What an e-archive envelope tells beside the document (the header's e-archive fields).
+struct TEArsivBilgisi {
+    QString FaturaProfili;  // EARSIV_KAGIT, EARSIV_MAIL, EARSIV_INT_KAGIT, EARSIV_INT_MAIL
+    TDateTime OdemeTarihi;  // payment date of an internet sale
+    QString OdemeAraciKodu; // payment intermediary
+    QString
+        OdemeBankaKodu; // payment means code: 48 card, 30 transfer, 10 on delivery, 1 intermediary, 97 other
+    QString OdemeKosullari;   // the text of "other"
+    TDateTime GonderimTarihi; // shipment date
+    QString TasiyiciVergiTC, TasiyiciUnvani;
+    QString MailAdresi; // delivery address of an electronic profile
+};
+
+// The text as an XML attribute value or element text: & < > and " escaped.
+QString XmlMetni(const QString& Metin);
+// The Uyumsoft envelope: declaration, <InvoiceInfo ...>, the document lines unchanged, the
+// target customer, the e-archive lines (EArsivZarfSatirlari, when given) and </InvoiceInfo>.
+QStringList UyumsoftZarfi(const QStringList& Belge, const QString& VknTckn, const QString& Unvan,
+                          const QStringList& EArsivSatirlari = {});
+// EArchiveInvoiceInfo with its internet-sale block, and the notification of an electronic profile.
+QStringList EArsivZarfSatirlari(const TEArsivBilgisi& Bilgi);
+// One deflated entry of that name in a zip archive held in memory (empty on failure).
+QByteArray ZipBaytlari(const QString& GirdiAdi, const QByteArray& Icerik, QString* Hata = nullptr);
+// UTF-8 with a byte-order mark, the lines joined by line feeds.
+QByteArray BOMluMetin(const QStringList& Satirlar);
+
+// ENTEGRATOR_EFATURA_SABLON when not blank, else "MANUAL".
+QString DigitalPlanetSablonKodu(const EntegratorBaglantisi::TEntegratorAyarlari& Ayarlar);
+// Internet sales: ENTEGRATOR_ETIC_SABLON or "ECOMMERCE"; other e-archive profiles:
+// ENTEGRATOR_EARSIV_SABLON or "EARCHIVE".
+QString DigitalPlanetEArsivSablonKodu(const EntegratorBaglantisi::TEntegratorAyarlari& Ayarlar,
+                                      const QString& Profil);
+
+// Sends the document (Belge: its lines; Uyumsoft adds its envelope lines around them). UUID and
+// InvoiceID of the result are the first identity the integrator returned. Without an integrator
+// nothing is sent.
+TBasitSonuc EFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
+                          const QString& VknTckn, const QString& Unvan, bool Baglan);
+TBasitSonuc EArsivFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
+                               const QString& VknTckn, const QString& Unvan, const TEArsivBilgisi& Bilgi,
+                               bool Baglan);
+
+} // namespace EFaturaGonderimi

@@ -1,0 +1,137 @@
+#include "modules/documents/TaslakGonderimi.h"
+
+#include "core/db/VeriKatmani.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+namespace OrtakIslemler {
+
+using EntegratorBaglantisi::TBasitSonuc;
+
+namespace {
+
+std::unique_ptr<fb::Statement> Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
+    auto st = std::make_unique<fb::Statement>(&Db, &Tr);
+    st->SetSQL(Sql);
+    MurvaDB::SonSQLMetni = Sql;
+    return st;
+}
+
+QString Metin(fb::Statement& q, const char* Ad) {
+    return q.FieldByName(QString::fromLatin1(Ad))->AsString().trimmed();
+}
+
+} // namespace
+
+TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
+    TTaslakFatura t;
+    t.UUID = UUID.trimmed();
+    if (t.UUID.isEmpty()) return t;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    {
+        auto q = Komut(
+            Db, tr,
+            QStringLiteral("SELECT FIRST 1 ID, FATURA_TURU, TC_VERGI_NO, UNVAN, FATURA_NO, FATURA_PROFILI, "
+                           "XML FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) = 0 "
+                           "ORDER BY ID"));
+        q->ParamByName(QStringLiteral("UUID"))->SetAsString(t.UUID);
+        q->ExecQuery();
+        if (!q->Eof()) {
+            t.Var = true;
+            t.ID = q->FieldByName(QStringLiteral("ID"))->AsInteger();
+            t.FaturaTuru = q->FieldByName(QStringLiteral("FATURA_TURU"))->AsInteger();
+            t.TcVergiNo = Metin(*q, "TC_VERGI_NO");
+            t.Unvan = Metin(*q, "UNVAN");
+            t.FaturaNo = Metin(*q, "FATURA_NO");
+            t.Profil = Metin(*q, "FATURA_PROFILI");
+            t.Belge = q->FieldByName(QStringLiteral("XML"))->AsString().split(u'\n');
+        }
+        q->Close();
+    }
+    if (t.Var && t.FaturaTuru == 1) {
+        auto q = Komut(
+            Db, tr,
+            QStringLiteral("SELECT FIRST 1 L.EFATURAPROFILI, L.ODEME_BANKA_KODU, L.ODEME_KOSULLARI, "
+                           "L.EARSIV_GONDERIM_TARIHI, L.EARSIV_TASIYICI_VERGITC, "
+                           "L.EARSIV_TASIYICI_UNVANI, L.EARSIV_ODEME_TARIHI, L.EARSIV_ODEME_ARACI_KODU, "
+                           "C.EPOSTA FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD "
+                           "WHERE L.UUID = :UUID AND L.ISLEM_KODU IN (12, 13, 24) ORDER BY L.ID"));
+        q->ParamByName(QStringLiteral("UUID"))->SetAsString(t.UUID.left(36));
+        q->ExecQuery();
+        if (!q->Eof()) {
+            EFaturaGonderimi::TEArsivBilgisi& e = t.EArsiv;
+            e.FaturaProfili = Metin(*q, "EFATURAPROFILI");
+            e.OdemeBankaKodu = Metin(*q, "ODEME_BANKA_KODU");
+            e.OdemeKosullari = Metin(*q, "ODEME_KOSULLARI");
+            e.GonderimTarihi = q->FieldByName(QStringLiteral("EARSIV_GONDERIM_TARIHI"))->AsDateTime();
+            e.TasiyiciVergiTC = Metin(*q, "EARSIV_TASIYICI_VERGITC");
+            e.TasiyiciUnvani = Metin(*q, "EARSIV_TASIYICI_UNVANI");
+            e.OdemeTarihi = q->FieldByName(QStringLiteral("EARSIV_ODEME_TARIHI"))->AsDateTime();
+            e.OdemeAraciKodu = Metin(*q, "EARSIV_ODEME_ARACI_KODU");
+            e.MailAdresi = Metin(*q, "EPOSTA");
+        }
+        q->Close();
+    }
+    tr.Commit();
+    return t;
+}
+
+TBasitSonuc TaslakFaturaGonder(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, TTaslakFatura& t) {
+    if (!t.Var) return {};
+    QStringList belge = t.Belge; // the integrator's envelope goes around a copy
+    switch (t.FaturaTuru) {
+    case 0:
+        return EFaturaGonderimi::EFaturaGonder(Entegrasyon, belge, t.UUID, t.TcVergiNo, t.Unvan, true);
+    case 1:
+        return EFaturaGonderimi::EArsivFaturaGonder(Entegrasyon, belge, t.UUID, t.TcVergiNo, t.Unvan,
+                                                    t.EArsiv, true);
+    default:
+        return {};
+    }
+}
+
+void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUID, const QString& FaturaNo) {
+    int islemID = 0;
+    {
+        auto q = Komut(
+            Db, Tr, QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
+        q->ParamByName(QStringLiteral("UUID"))->SetAsString(UUID.trimmed().left(36));
+        q->ExecQuery();
+        if (!q->Eof()) islemID = q->Fields(0)->AsInteger();
+        q->Close();
+    }
+    if (islemID == 0) return;
+    for (const char* tablo : {"ISLEMLISTE", "ISLEMLER"}) {
+        auto w = Komut(Db, Tr,
+                       QStringLiteral("UPDATE %1 SET BELGE_NO = :BELGE_NO WHERE ISLEM_ID = :ISLEM_ID")
+                           .arg(QLatin1String(tablo)));
+        w->ParamByName(QStringLiteral("BELGE_NO"))->SetAsString(FaturaNo);
+        w->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(islemID);
+        w->ExecQuery();
+    }
+    // The journal voucher carries the document's number too.
+    if (IYevmiyeServisi* y = YevmiyeServisi()) y->BelgeEntegrasyonuYap(Db, Tr, islemID);
+}
+
+void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& t, const TBasitSonuc& Sonuc) {
+    if (!t.Var || !Sonuc.Basarili) return;
+    const QString no = Sonuc.InvoiceID.trimmed().left(16);
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    auto w =
+        Komut(Db, tr,
+              QStringLiteral("UPDATE EFATURA SET FATURA_NO = :FATURA_NO, FATURA_YAPISI = 2 WHERE ID = :ID"));
+    w->ParamByName(QStringLiteral("FATURA_NO"))->SetAsString(no);
+    w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
+    w->ExecQuery();
+    if (!no.isEmpty()) FaturaNoIslemeYaz(Db, tr, t.UUID, no);
+    tr.Commit();
+}
+
+} // namespace OrtakIslemler

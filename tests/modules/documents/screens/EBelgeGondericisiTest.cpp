@@ -1,0 +1,214 @@
+// The send dialog on the integrator's sender: a stored draft sent to the local DigitalPlanet stand-in,
+// the row moved to the outbox with the given number and the number written into the document; a
+// refused send and a signed row change nothing. And the save engine's send hook.
+#include "modules/documents/screens/EBelgeGondericisi.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/FaturaKaydi.h"
+#include "tests/einvoice/integration/SahteSoapSunucusu.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/modules/documents/SahteYevmiye.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+
+#include <QLabel>
+
+using namespace BelgeTest;
+using namespace EntegratorBaglantisi;
+
+namespace {
+
+const QString U1 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-001122334455");
+const QString U2 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-001122334466");
+
+const QByteArray Bilet = "<GetFormsAuthenticationTicketResponse xmlns=\"http://tempuri.org/\">"
+                         "<GetFormsAuthenticationTicketResult>BILET-1</GetFormsAuthenticationTicketResult>"
+                         "</GetFormsAuthenticationTicketResponse>";
+
+QByteArray GonderimCevabi(const QByteArray& Sonuc, const QByteArray& Ic) {
+    return "<SendInvoiceDataWithTemplateCodeResponse xmlns=\"http://tempuri.org/\">"
+           "<SendInvoiceDataWithTemplateCodeResult>" +
+           Ic + "<ServiceResult>" + Sonuc +
+           "</ServiceResult><ErrorCode>0</ErrorCode></SendInvoiceDataWithTemplateCodeResult>"
+           "</SendInvoiceDataWithTemplateCodeResponse>";
+}
+
+class EBelgeGondericisi : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        Temizle();
+        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        TEntegratorAdresleri a;
+        a.DigitalPlanetUretim = QString::fromLatin1(Sunucu.Adres(""));
+        a.SertifikaDosyasi = Sunucu.SertifikaDosyasi();
+        Gonderici = std::make_unique<TEntegratorGondericisi>(a, false);
+        Gonderici->AyarlariOku = [] {
+            TEntegratorAyarlari s;
+            s.ENTEGRATOR = EntegratorDigitalPlanet;
+            s.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
+            s.ENTEGRATOR_SIFRE = QStringLiteral("parola");
+            s.ENTEGRATOR_FIRMA_KISA_KOD = QStringLiteral("FIRMA");
+            return s;
+        };
+        EBelgeGondericiAyarla(Gonderici.get());
+        Sunucu.Yanit("GetFormsAuthenticationTicket", Bilet);
+    }
+    void TearDown() override {
+        EBelgeGondericiAyarla(nullptr);
+        Gonderici.reset();
+        Temizle();
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+    void Temizle() {
+        Calistir(Db(), {"DELETE FROM EFATURA WHERE UUID STARTING WITH '7b1e2c3d'",
+                        "DELETE FROM ISLEMLISTE WHERE ISLEM_ID IN (9801, 9802)",
+                        "DELETE FROM ISLEMLER WHERE ISLEM_ID IN (9801, 9802)"});
+    }
+    // A saved e-invoice and its draft of that structure.
+    void Taslak(int ID, const QString& UUID, int Yapi, const char* No) {
+        Calistir(
+            Db(),
+            {QStringLiteral("INSERT INTO EFATURA (FATURA_YAPISI, FATURA_TURU, UUID, TC_VERGI_NO, UNVAN, "
+                            "FATURA_NO, FATURA_PROFILI, XML) VALUES (%1, 0, '%2', '1234567890', 'Alıcı AŞ', "
+                            "'%3', 'TICARIFATURA', '<Invoice>' || ASCII_CHAR(10) || '<ID>%3</ID>' || "
+                            "ASCII_CHAR(10) || '</Invoice>')")
+                 .arg(Yapi)
+                 .arg(UUID, QLatin1String(No)),
+             QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO, UUID) VALUES "
+                            "(%1, 13, '%2', '%3')")
+                 .arg(ID)
+                 .arg(QLatin1String(No), UUID),
+             QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (%1, 13, '%2')")
+                 .arg(ID)
+                 .arg(QLatin1String(No))});
+    }
+    QString Satir(const QString& UUID) {
+        return Deger(Db(),
+                     QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO FROM EFATURA WHERE UUID = '%1'")
+                         .arg(UUID));
+    }
+    bool Gonder(const QString& UUID, const QString& Profil = QStringLiteral("TICARIFATURA"),
+                const QString& Eposta = QString()) {
+        TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
+        d->Hazirla(UUID, Eposta, Profil);
+        return d->GonderBasildi();
+    }
+
+    SahteSoapSunucusu Sunucu;
+    KartTest::TSoruluMesajlar Mesaj;
+    std::unique_ptr<TEntegratorGondericisi> Gonderici;
+};
+
+} // namespace
+
+TEST_F(EBelgeGondericisi, TaslakGonderilirNumaraBelgeyeYazilir) {
+    Taslak(9801, U1, 0, "TASLAK-1");
+    Sunucu.Yanit(
+        "SendInvoiceDataWithTemplateCode",
+        GonderimCevabi("Successful", "<Invoices><InvoiceStateResult><ServiceResult>Successful</ServiceResult>"
+                                     "<UUID>" +
+                                         U1.toLatin1() +
+                                         "</UUID><InvoiceId>ABC2024000000123XYZ</InvoiceId><StatusCode>0"
+                                         "</StatusCode><ErrorCode>0</ErrorCode></InvoiceStateResult>"
+                                         "</Invoices>"));
+    ASSERT_TRUE(Gonder(U1)) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(EFaturaGonder_SanalOrnegi()->FaturaNo, QStringLiteral("ABC2024000000123XYZ"));
+    // Cut to what the number columns hold; the row is in the outbox with its text kept.
+    EXPECT_EQ(Satir(U1), QStringLiteral("2|ABC2024000000123"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT CHAR_LENGTH(XML) FROM EFATURA WHERE UUID = '%1'").arg(U1)),
+              QStringLiteral("38"));
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9801 UNION ALL "
+                                            "SELECT BELGE_NO FROM ISLEMLER WHERE ISLEM_ID = 9801")),
+              (QStringList{"ABC2024000000123", "ABC2024000000123"}));
+    const auto istekler = Sunucu.Istekler();
+    ASSERT_EQ(istekler.size(), 2u);
+    const QByteArray belge = "\xEF\xBB\xBF<Invoice>\n<ID>TASLAK-1</ID>\n</Invoice>";
+    EXPECT_TRUE(
+        istekler[1].Body.contains("<ns1:InvoiceRawData>" + belge.toBase64() + "</ns1:InvoiceRawData>"))
+        << istekler[1].Body.constData();
+    EXPECT_TRUE(istekler[1].Body.contains("<ns1:TemplateCode>MANUAL</ns1:TemplateCode>"));
+
+    // Sent once: no draft is left to send again.
+    EXPECT_FALSE(Gonder(U1));
+    EXPECT_EQ(Sunucu.Istekler().size(), 2u);
+}
+
+TEST_F(EBelgeGondericisi, ReddedilenVeImzaliTaslakDegismez) {
+    Taslak(9801, U1, 0, "TASLAK-2");
+    Sunucu.Yanit(
+        "SendInvoiceDataWithTemplateCode",
+        GonderimCevabi("Error", "<ServiceResultDescription>Alıcı bulunamadı</ServiceResultDescription>"));
+    EXPECT_FALSE(Gonder(U1));
+    EXPECT_EQ(Mesaj.Mesajlar.last(),
+              QStringLiteral("GÖNDERİLEMEDİ !|TASLAK-2 numaralı fatura aşağıdaki sebepten "
+                             "gönderilemedi.\nAlıcı bulunamadı"));
+    EXPECT_EQ(Satir(U1), QStringLiteral("0|TASLAK-2"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9801")),
+              QStringLiteral("TASLAK-2"));
+
+    Taslak(9802, U2, 1, "IMZALI-1");
+    const size_t once = Sunucu.Istekler().size();
+    EXPECT_FALSE(Gonder(U2));
+    EXPECT_EQ(Sunucu.Istekler().size(), once) << "a signed row is not sent from here";
+    EXPECT_EQ(Satir(U2), QStringLiteral("1|IMZALI-1"));
+
+    // A draft without its text is not sent.
+    Calistir(Db(),
+             {QStringLiteral("UPDATE EFATURA SET XML = NULL, FATURA_YAPISI = 0 WHERE UUID = '%1'").arg(U2)});
+    EXPECT_FALSE(Gonder(U2));
+    EXPECT_EQ(Sunucu.Istekler().size(), once);
+    EXPECT_EQ(Mesaj.Mesajlar.last(), QStringLiteral("GÖNDERİLEMEDİ !|IMZALI-1 numaralı taslak faturanın UBL "
+                                                    "belgesi kayıtlı değil; fatura gönderilmedi."));
+    EXPECT_EQ(Satir(U2), QStringLiteral("0|IMZALI-1"));
+}
+
+TEST_F(EBelgeGondericisi, EArsivTaslagiVeEpostasizElektronikProfil) {
+    Taslak(9801, U1, 0, "EAR-1");
+    Calistir(Db(), {QStringLiteral("UPDATE EFATURA SET FATURA_TURU = 1, FATURA_PROFILI = 'EARSIV_MAIL' WHERE "
+                                   "UUID = '%1'")
+                        .arg(U1),
+                    "UPDATE ISLEMLISTE SET EFATURAPROFILI = 'EARSIV_MAIL' WHERE ISLEM_ID = 9801"});
+    EXPECT_FALSE(Gonder(U1, QStringLiteral("EARSIV_MAIL")));
+    EXPECT_TRUE(Mesaj.Mesajlar.last().startsWith(QStringLiteral(
+        "DİKKAT !|E-Posta adresi olmadığı için, E-Arşiv faturası elektronik ortamna iletilemez.")));
+    EXPECT_TRUE(Sunucu.Istekler().empty()) << "nothing is sent without the buyer's address";
+
+    Sunucu.Yanit(
+        "SendEArchiveDataWithTemplateCode",
+        "<SendEArchiveDataWithTemplateCodeResponse xmlns=\"http://tempuri.org/\">"
+        "<SendEArchiveDataWithTemplateCodeResult><Invoices><InvoiceStateResult><ServiceResult>Successful"
+        "</ServiceResult><InvoiceId>EAR2024000000001</InvoiceId><StatusCode>0</StatusCode><ErrorCode>0"
+        "</ErrorCode></InvoiceStateResult></Invoices><ServiceResult>Successful</ServiceResult><ErrorCode>0"
+        "</ErrorCode></SendEArchiveDataWithTemplateCodeResult></SendEArchiveDataWithTemplateCodeResponse>");
+    ASSERT_TRUE(Gonder(U1, QStringLiteral("EARSIV_MAIL"), QStringLiteral("alici@example.com")))
+        << Mesaj.Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(Satir(U1), QStringLiteral("2|EAR2024000000001"));
+    const auto istekler = Sunucu.Istekler();
+    ASSERT_EQ(istekler.size(), 2u);
+    EXPECT_TRUE(istekler[1].Body.contains("<ns1:TemplateCode>EARCHIVE</ns1:TemplateCode>"))
+        << istekler[1].Body.constData();
+}
+
+TEST_F(EBelgeGondericisi, KayitMotoruVarsayilanGonderimKancasiniAlir) {
+    int cagri = 0;
+    FaturaKaydi::VarsayilanEBelgeGonderAyarla([&](const FaturaEkrani::TFaturaEkrani&, QString& No) {
+        ++cagri;
+        No = QStringLiteral("N-1");
+        return true;
+    });
+    SayacServisi::TSayacServisi sayac(&Db());
+    TTestKontrolOkuyucu okuyucu(Db());
+    TSahteYevmiye yevmiye;
+    FaturaKaydi::TFaturaKaydedici k(Db(), sayac, &yevmiye, okuyucu);
+    FaturaKaydi::VarsayilanEBelgeGonderAyarla(nullptr);
+    ASSERT_TRUE(k.EBelgeGonder);
+    QString no;
+    EXPECT_TRUE(k.EBelgeGonder(FaturaEkrani::TFaturaEkrani(), no));
+    EXPECT_EQ(no, QStringLiteral("N-1"));
+    EXPECT_EQ(cagri, 1);
+}
