@@ -2,6 +2,7 @@
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/AracModulu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
@@ -24,4 +25,5 @@ void ModulleriKaydet() {
     CariModulunuKaydet();
     StokModulunuKaydet();
     AnaModulunuKaydet();
+    AracModulunuKaydet();
 }
