@@ -120,6 +120,7 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fSistem = new QCheckBox(QStringLiteral("Sistem Tabloları Görünsün"));
     solDuzen->addWidget(fTablolar);
     solDuzen->addWidget(fSistem);
+    sol->setMaximumWidth(240);
     bolme->addWidget(sol);
     connect(fSistem, &QCheckBox::toggled, this, [this] { TabloListesiniDoldur(); });
     connect(fTablolar, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
