@@ -1,6 +1,7 @@
 #include "app/AracModulu.h"
 
 #include "app/Ana.h"
+#include "app/Form_Hesap.h"
 #include "app/Form_VeriYoneticisi.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -32,5 +33,9 @@ void AracModulunuKaydet() {
                 k->activateWindow();
             }
         };
+        Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
+            THesapMak_Sanal* h = HesapMak_SanalOrnegi();
+            if (!h->isVisible()) h->exec();
+        });
     });
 }
