@@ -75,8 +75,19 @@ TEST_F(YevmiyeOnarimiTest, DengesizFisYenidenKurulurYalnizcaGercekYetimlerSilini
     EXPECT_TRUE(Bul(l, 987654)->HataFisKayitlardaYok);
     EXPECT_TRUE(Bul(l, 987654)->HataAciklama.contains(QStringLiteral("Fiş Kayıtlarda Bulunamadı")));
 
-    EXPECT_EQ(ToplamHatalilariYenidenOlustur(Db(), l), 1);
-    EXPECT_EQ(SilinmisFisleriTemizle(Db(), l), 1);
+    // The suite's database holds the vouchers of other tests too: every one flagged must truly lack
+    // its document.
+    int dengesizler = 0, yetimler = 0;
+    for (const TFisDurumu& f : l) {
+        dengesizler += f.Fark != Currency();
+        if (!f.HataFisKayitlardaYok) continue;
+        ++yetimler;
+        EXPECT_EQ(
+            Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(f.IslemID)),
+            QStringLiteral("0"));
+    }
+    EXPECT_EQ(ToplamHatalilariYenidenOlustur(Db(), l), dengesizler);
+    EXPECT_EQ(SilinmisFisleriTemizle(Db(), l), yetimler);
     l = FisleriDenetle(Db(), bas, son);
     ASSERT_TRUE(Bul(l, dengesiz));
     EXPECT_FALSE(Bul(l, dengesiz)->HataToplam) << "rebuilt";
