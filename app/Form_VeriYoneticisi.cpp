@@ -2,6 +2,7 @@
 
 #include "core/db/TabloXml.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/MurvaSynSQL.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/Identifiers.h"
@@ -10,11 +11,14 @@
 #include "platform/firebird/Transaction.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -204,7 +209,69 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
         const QTextCursor c = fEditor->textCursor();
         fKursor->setText(QStringLiteral("%1 : %2").arg(c.positionInBlock() + 1).arg(c.blockNumber() + 1));
     });
+    fTamamlayici = new QCompleter(this);
+    fTamamlayici->setWidget(fEditor);
+    fTamamlayici->setCaseSensitivity(Qt::CaseInsensitive);
+    fTamamlayici->setModel(new QStringListModel(fTamamlayici));
+    connect(fTamamlayici, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& k) {
+        QTextCursor c = fEditor->textCursor();
+        c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                       int(fTamamlayici->completionPrefix().size()));
+        c.insertText(k);
+        fEditor->setTextCursor(c);
+    });
+    fEditor->installEventFilter(this);
     TabloListesiniDoldur();
+}
+
+bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (o == fEditor && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier)) {
+            TamamlamaGoster();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
+    const QTextCursor c = fEditor->textCursor();
+    const QString tablo =
+        MurvaSynSQL::TamamlamaTablosu(c.block().text(), c.positionInBlock(), fTabloIsimleri);
+    QStringList sonuc;
+    if (!tablo.isEmpty() && fDb && fDb->Connected()) {
+        fb::Transaction tr(fDb);
+        tr.TRParams = fb::Transaction::ReadParams();
+        fb::Statement s(fDb, &tr);
+        s.SetSQL(
+            QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"
+                           " ORDER BY RDB$FIELD_POSITION"));
+        s.ParamByName(QStringLiteral("T"))->SetAsString(tablo);
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            sonuc << s.Fields(0)->AsString();
+        return sonuc;
+    }
+    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
+    MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
+    for (const auto& o : ogeler)
+        sonuc << o.Ekle;
+    for (const QString& t : fTabloIsimleri)
+        if (!t.contains(QLatin1Char('$'))) sonuc << t;
+    for (const QString& t : fTabloIsimleri)
+        if (t.contains(QLatin1Char('$'))) sonuc << t;
+    return sonuc;
+}
+
+void TVeriYonetici_Sanal::TamamlamaGoster() {
+    static_cast<QStringListModel*>(fTamamlayici->model())->setStringList(TamamlamaListesi());
+    QTextCursor c = fEditor->textCursor();
+    c.select(QTextCursor::WordUnderCursor);
+    const QString kelime = c.selectedText();
+    fTamamlayici->setCompletionPrefix(kelime == QLatin1String(".") ? QString() : kelime);
+    QRect r = fEditor->cursorRect();
+    r.setWidth(400);
+    fTamamlayici->complete(r);
 }
 
 TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;

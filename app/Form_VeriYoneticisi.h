@@ -7,6 +7,7 @@
 #include <memory>
 
 class QCheckBox;
+class QCompleter;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -44,6 +45,10 @@ public:
     void VersiyonKucult();
     void TabloListesiniDoldur();
     void ParametreleriEsle();
+    // What Ctrl+Space offers at the caret: a table's columns after its name or "name.", else the
+    // fixed vocabulary and the table names.
+    QStringList TamamlamaListesi() const;
+    void TamamlamaGoster();
 
     QPlainTextEdit* Editor() const { return fEditor; }
     QTableWidget* Parametreler() const { return fParametreler; }
@@ -54,6 +59,9 @@ public:
     QCheckBox* SistemTablolari() const { return fSistem; }
     bool SonucDuzenlenebilir() const { return !fAnahtar.isEmpty(); }
     fb::Transaction* Islem() const { return fIslem.get(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void SonucHucresiDegisti(int Satir, int Sutun);
@@ -72,6 +80,7 @@ private:
     QCheckBox* fSistem;
     QCheckBox* fTumAlanlar;
     QTabWidget* fSekmeler;
+    QCompleter* fTamamlayici;
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;
     QString fSonucTablosu;
     bool fDolduruluyor = false;

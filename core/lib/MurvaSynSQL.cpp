@@ -469,6 +469,23 @@ void SqlAnahtarKelimeleri(QStringList& Liste) {
         Liste << QString::fromLatin1(k);
 }
 
+QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tablolar) {
+    static const QString sinir = QStringLiteral("\t ().[]");
+    if (Sutun <= 0 || Sutun > Satir.size()) return {};
+    int bas = Sutun;
+    while (bas > 0 && !sinir.contains(Satir[bas - 1]))
+        --bas;
+    const QString kelime = Satir.mid(bas, Sutun - bas).toUpper();
+    if (!kelime.isEmpty() && Tablolar.contains(kelime)) return kelime;
+    if (Satir[Sutun - 1] == QLatin1Char(' ')) return {};
+    if (bas == 0 || Satir[bas - 1] != QLatin1Char('.')) return {};
+    int once = bas - 1;
+    while (once > 0 && !sinir.contains(Satir[once - 1]))
+        --once;
+    const QString nitelik = Satir.mid(once, bas - 1 - once).toUpper();
+    return Tablolar.contains(nitelik) ? nitelik : QString();
+}
+
 qint64 SureOlcer() {
     static QElapsedTimer saat;
     if (!saat.isValid()) {

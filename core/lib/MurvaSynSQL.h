@@ -26,6 +26,11 @@ void TamamlamaSabitleriniEkle(QList<TTamamlamaOgesi>& Liste);
 // The 282 reserved words and keywords appended to the list.
 void SqlAnahtarKelimeleri(QStringList& Liste);
 
+// The table whose columns the completion offers at the caret: the word before the caret when it is
+// a table name, else the qualifier before a "." right in front of the caret word; empty for the
+// full list. Satir is the caret's line, Sutun the caret's 0-based place in it.
+QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tablolar);
+
 // Milliseconds since the previous call (one stopwatch for the program, started at the first).
 qint64 SureOlcer();
 

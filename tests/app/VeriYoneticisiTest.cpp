@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +146,17 @@ TEST_F(VeriYoneticisiTest, KendiIslemindeCalisirKaydetVeIptal) {
     ASSERT_TRUE(konsol->Calistir());
     EXPECT_FALSE(konsol->SonucDuzenlenebilir());
     EXPECT_FALSE(konsol->Sonuc()->rowCount() > 0 && konsol->Sonuc()->item(0, 0)->isEditable());
+}
+
+TEST_F(VeriYoneticisiTest, TamamlamaTablonunAlanlariniYaDaTumListeyiSunar) {
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT konsol."));
+    konsol->Editor()->moveCursor(QTextCursor::End);
+    EXPECT_EQ(konsol->TamamlamaListesi(), (QStringList{QStringLiteral("ID"), QStringLiteral("AD")}));
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT k."));
+    konsol->Editor()->moveCursor(QTextCursor::End);
+    const QStringList hepsi = konsol->TamamlamaListesi();
+    EXPECT_TRUE(hepsi.contains(QStringLiteral("SELECT")));
+    EXPECT_TRUE(hepsi.contains(QStringLiteral("SERBEST")));
 }
 
 } // namespace

@@ -43,4 +43,24 @@ TEST(MurvaSynSQLTest, SabitSozcukler) {
     EXPECT_EQ(KategoriBasligi(3), QStringLiteral("Sistem Tablosu"));
 }
 
+TEST(MurvaSynSQLTest, TamamlamaTablosu) {
+    const QStringList t{QStringLiteral("CARI"), QStringLiteral("STOK")};
+    struct Durum {
+        const char* Satir;
+        int Sutun;
+        const char* Tablo;
+    };
+    const Durum durumlar[] = {
+        {"SELECT * FROM cari", 18, "CARI"},
+        {"SELECT cari.", 12, "CARI"},
+        {"SELECT cari.KO", 14, "CARI"},
+        {"SELECT c.", 9, ""},
+        {"SELECT ", 7, ""},
+        {"cari", 0, ""},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(TamamlamaTablosu(QString::fromLatin1(d.Satir), d.Sutun, t), QString::fromLatin1(d.Tablo))
+            << d.Satir;
+}
+
 } // namespace
