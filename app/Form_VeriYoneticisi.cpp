@@ -13,9 +13,11 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -221,6 +223,17 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
         fEditor->setTextCursor(c);
     });
     fEditor->installEventFilter(this);
+    fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* menu = fEditor->createStandardContextMenu();
+        menu->addSeparator();
+        connect(menu->addAction(QStringLiteral("Planı Göster")), &QAction::triggered, this,
+                [this] { PlaniGoster(); });
+        connect(menu->addAction(QStringLiteral("Kod Oluştur")), &QAction::triggered, this,
+                [this] { KodOlustur(); });
+        menu->exec(fEditor->viewport()->mapToGlobal(p));
+        delete menu;
+    });
     TabloListesiniDoldur();
 }
 
@@ -536,6 +549,24 @@ void TVeriYonetici_Sanal::VersiyonKucult() {
     s.SetSQL(QStringLiteral("UPDATE DBVERSION SET VERSION = VERSION - 1"));
     s.ExecQuery();
     fIslem->CommitRetaining();
+}
+
+void TVeriYonetici_Sanal::PlaniGoster() {
+    try {
+        fb::Transaction tr(fDb);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement s(fDb, &tr);
+        s.SetSQL(fEditor->toPlainText().trimmed());
+        s.Prepare();
+        fMesaj->setPlainText(s.Plan().trimmed());
+    } catch (const std::exception& e) {
+        HataGoster(QString::fromUtf8(e.what()));
+    }
+}
+
+void TVeriYonetici_Sanal::KodOlustur() {
+    QGuiApplication::clipboard()->setText(SQLKonsolu::KodOlustur(fEditor->toPlainText()));
 }
 
 TVeriYonetici_Sanal* VeriYonetici_SanalOrnegi(fb::Database* Db) {

@@ -43,6 +43,8 @@ public:
     bool YedektenGeriYukle(const QString& Yol);
     void VerileriAktar(const QString& Yol, int Duzen);
     void VersiyonKucult();
+    void PlaniGoster(); // the statement's plan into the message memo
+    void KodOlustur();  // the editor text as program code on the clipboard
     void TabloListesiniDoldur();
     void ParametreleriEsle();
     // What Ctrl+Space offers at the caret: a table's columns after its name or "name.", else the

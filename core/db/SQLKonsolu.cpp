@@ -163,6 +163,17 @@ std::optional<HataYeri> HataKonumu(const QString& HataMetni) {
     return HataYeri{rakamlar(p.value(0)), rakamlar(p.value(1))};
 }
 
+QString KodOlustur(const QString& SQL) {
+    QStringList satirlar{QStringLiteral("     with Sql do begin"), QStringLiteral("          Clear;")};
+    QString t = SQL;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QString s : t.split(QLatin1Char('\n')))
+        satirlar << QStringLiteral("          Add('") + s.replace(QLatin1Char('\''), QStringLiteral("''")) +
+                        QStringLiteral("');");
+    satirlar << QStringLiteral("     end;");
+    return satirlar.join(QStringLiteral("\r\n"));
+}
+
 QString SorguTablosu(const QString& SQL) {
     const int i = int(SQL.indexOf(QLatin1String("FROM "), 0, Qt::CaseInsensitive));
     if (i < 0) return {};

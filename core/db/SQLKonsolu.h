@@ -45,6 +45,9 @@ struct HataYeri {
 // Line and column of an error text that names them (" line N, column M"); none otherwise.
 std::optional<HataYeri> HataKonumu(const QString& HataMetni);
 
+// The editor text as program code for the clipboard ("Kod Oluştur").
+QString KodOlustur(const QString& SQL);
+
 // The table after the first "FROM " of a statement; empty when there is none.
 QString SorguTablosu(const QString& SQL);
 // The columns of the table's primary key, else of its first unique constraint; empty when it has

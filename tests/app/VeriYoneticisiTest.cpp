@@ -159,4 +159,23 @@ TEST_F(VeriYoneticisiTest, TamamlamaTablonunAlanlariniYaDaTumListeyiSunar) {
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SERBEST")));
 }
 
+TEST_F(VeriYoneticisiTest, PlanKodVeVersiyonKucult) {
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT AD FROM KONSOL WHERE ID = 1"));
+    konsol->PlaniGoster();
+    EXPECT_TRUE(konsol->Mesaj()->toPlainText().contains(QStringLiteral("PLAN")))
+        << konsol->Mesaj()->toPlainText().toStdString();
+    EXPECT_EQ(
+        SQLKonsolu::KodOlustur(QStringLiteral("SELECT 'a'\nFROM X")),
+        QStringLiteral("     with Sql do begin\r\n          Clear;\r\n          Add('SELECT ''a''');\r\n"
+                       "          Add('FROM X');\r\n     end;"));
+    db->ExecuteImmediate(
+        QStringLiteral("CREATE TABLE DBVERSION (ID INTEGER, VERSION INTEGER, DURUM INTEGER)"));
+    db->DefaultUpdateTransaction()->Commit();
+    db->ExecuteImmediate(QStringLiteral("INSERT INTO DBVERSION VALUES (1, 240, 0)"));
+    db->DefaultUpdateTransaction()->Commit();
+    konsol->VersiyonKucult();
+    konsol->VersiyonKucult();
+    EXPECT_EQ(Disaridan(QStringLiteral("SELECT VERSION FROM DBVERSION")), QStringLiteral("238"));
+}
+
 } // namespace
