@@ -2,6 +2,7 @@
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
+#include "app/AracModulu.h"
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
@@ -37,4 +38,5 @@ void ModulleriKaydet() {
     StokModulunuKaydet();
     MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
+    AracModulunuKaydet();
 }

@@ -1,0 +1,579 @@
+#include "app/Form_VeriYoneticisi.h"
+
+#include "core/db/TabloXml.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/MurvaSynSQL.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/FbError.h"
+#include "platform/firebird/Identifiers.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCompleter>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+using namespace Kitaplik;
+
+namespace {
+
+QPushButton* Dugme(QLayout* l, const QString& Metin, const QString& Ipucu, const QString& Ad) {
+    auto* b = new QPushButton(Metin);
+    b->setToolTip(Ipucu);
+    b->setObjectName(Ad);
+    l->addWidget(b);
+    return b;
+}
+
+bool Onay(const QString& Metin) {
+    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin),
+                                                   QStringLiteral("DİKKAT !! ONAY BEKLENİYOR"), mrTehlike,
+                                                   {dgEvet, dgHayir}, dgHayir, nullptr) == dgEvet;
+}
+
+QString SureMetni(qint64 a, qint64 b, qint64 c) {
+    return QStringLiteral("Execute : %1 ms  /  Fetch : %2 ms  /  Grid Doldurma : %3 ms").arg(a).arg(b).arg(c);
+}
+
+} // namespace
+
+TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
+    : QWidget(parent, Qt::Window), fDb(Db), fIslem(std::make_unique<fb::Transaction>(Db)) {
+    setObjectName(QString::fromLatin1(EkranAdi));
+    setWindowTitle(QStringLiteral("VERİ YÖNETİCİSİ"));
+    resize(1024, 748);
+    fIslem->TRParams = fb::Transaction::WriteParams();
+
+    auto* ana = new QVBoxLayout(this);
+    auto* dugmeler = new QHBoxLayout;
+    ana->addLayout(dugmeler);
+    connect(Dugme(dugmeler, QStringLiteral("&Çalıştır"), QStringLiteral("Çalıştır"),
+                  QStringLiteral("btnCalistir")),
+            &QPushButton::clicked, this, [this] { Calistir(); });
+    connect(Dugme(dugmeler, QStringLiteral("&Yeni"), QStringLiteral("Yeni Sorgu"), QStringLiteral("btnYeni")),
+            &QPushButton::clicked, this, [this] { Yeni(); });
+    connect(Dugme(dugmeler, QStringLiteral("&Aç"), QStringLiteral("Sorgu Aç"), QStringLiteral("btnAc")),
+            &QPushButton::clicked, this, [this] {
+                const QString yol = QFileDialog::getOpenFileName(
+                    this, {}, {}, QStringLiteral("Sorgu Dosyası (*.Sql *.sql);;Tüm Dosyalar (*)"));
+                if (!yol.isEmpty()) SorguAc(yol);
+            });
+    connect(Dugme(dugmeler, QStringLiteral("&Kaydet"), QStringLiteral("Sorguyu Kaydet"),
+                  QStringLiteral("btnKaydet")),
+            &QPushButton::clicked, this, [this] {
+                QString yol = SorguDosyasiAdi;
+                if (yol.isEmpty())
+                    yol = QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("Sorgu Dosyası (*.sql)"));
+                if (!yol.isEmpty()) SorguKaydet(yol);
+            });
+    connect(Dugme(dugmeler, QStringLiteral("&F.Kaydet"), QStringLiteral("Sorguyu Farkıl Kaydet"),
+                  QStringLiteral("btnFarkliKaydet")),
+            &QPushButton::clicked, this, [this] {
+                const QString yol =
+                    QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("Sorgu Dosyası (*.sql)"));
+                if (!yol.isEmpty()) SorguKaydet(yol);
+            });
+    connect(Dugme(dugmeler, QStringLiteral("&Tüm Değişiklikleri Kaydet"), {}, QStringLiteral("btnCommit")),
+            &QPushButton::clicked, this, [this] {
+                if (Onay(QStringLiteral(
+                        "Yaptığınız Değişiklikleri Onaylıyormusunuz. Hiçbir şekilde geri dönüşü yoktur..")))
+                    TumDegisiklikleriKaydet();
+            });
+    connect(Dugme(dugmeler, QStringLiteral("Değişiklikleri İptal &Et"), {}, QStringLiteral("btnRollback")),
+            &QPushButton::clicked, this, [this] {
+                if (Onay(QStringLiteral("Yaptığınız Değişiklikleri İPTAL Edilecektir Onaylıyormusunuz.")))
+                    DegisiklikleriIptalEt();
+            });
+    connect(Dugme(dugmeler, QStringLiteral("Yedekten Geri Yükle"), {}, QStringLiteral("btnGeriYukle")),
+            &QPushButton::clicked, this, [this] {
+                const QString yol =
+                    QFileDialog::getOpenFileName(this, {}, {}, QStringLiteral("XML Dosya Biçimi (*.xml)"));
+                if (!yol.isEmpty()) YedektenGeriYukle(yol);
+            });
+    connect(Dugme(dugmeler, QStringLiteral("Versiyon Küçült"), {}, QStringLiteral("btnVersiyonKucult")),
+            &QPushButton::clicked, this, [this] { VersiyonKucult(); });
+    dugmeler->addStretch();
+
+    auto* bolme = new QSplitter;
+    ana->addWidget(bolme, 1);
+    auto* sol = new QWidget;
+    auto* solDuzen = new QVBoxLayout(sol);
+    solDuzen->setContentsMargins(0, 0, 0, 0);
+    fTablolar = new QListWidget;
+    fTablolar->setObjectName(QStringLiteral("lstTablolar"));
+    fSistem = new QCheckBox(QStringLiteral("Sistem Tabloları Görünsün"));
+    solDuzen->addWidget(fTablolar);
+    solDuzen->addWidget(fSistem);
+    sol->setMaximumWidth(240);
+    bolme->addWidget(sol);
+    connect(fSistem, &QCheckBox::toggled, this, [this] { TabloListesiniDoldur(); });
+    connect(fTablolar, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
+        Yeni();
+        SorguIcinSecilenTablo = i->text();
+        fEditor->setPlainText(QStringLiteral("SELECT * FROM ") + i->text());
+    });
+
+    fSekmeler = new QTabWidget;
+    bolme->addWidget(fSekmeler);
+    bolme->setStretchFactor(1, 1);
+    auto* sorgu = new QSplitter(Qt::Vertical);
+    fEditor = new QPlainTextEdit;
+    fEditor->setObjectName(QStringLiteral("SQLEditor"));
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    fEditor->setFont(f);
+    sorgu->addWidget(fEditor);
+    auto* alt = new QSplitter;
+    fParametreler = new QTableWidget(0, 1);
+    fParametreler->setObjectName(QStringLiteral("Parametreler"));
+    fParametreler->setHorizontalHeaderLabels({QStringLiteral("Parametreler")});
+    fParametreler->horizontalHeader()->setStretchLastSection(true);
+    fMesaj = new QPlainTextEdit;
+    fMesaj->setObjectName(QStringLiteral("Mesaj"));
+    fMesaj->setReadOnly(true);
+    alt->addWidget(fParametreler);
+    alt->addWidget(fMesaj);
+    sorgu->addWidget(alt);
+    fSekmeler->addTab(sorgu, QStringLiteral("SORGU"));
+    auto* veri = new QWidget;
+    auto* veriDuzen = new QVBoxLayout(veri);
+    fSonuc = new QStandardItemModel(this);
+    fSonucGrid = new QTableView;
+    fSonucGrid->setObjectName(QStringLiteral("grVeri"));
+    fSonucGrid->setModel(fSonuc);
+    fSonucGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    veriDuzen->addWidget(fSonucGrid);
+    auto* secenekler = new QHBoxLayout;
+    secenekler->addWidget(new QCheckBox(QStringLiteral("Hızlı Mod")));
+    fTumAlanlar = new QCheckBox(QStringLiteral("Tüm Alanları Göster"));
+    secenekler->addWidget(fTumAlanlar);
+    secenekler->addStretch();
+    veriDuzen->addLayout(secenekler);
+    fSekmeler->addTab(veri, QStringLiteral("VERİ"));
+    connect(fTumAlanlar, &QCheckBox::toggled, this, [this](bool hepsi) {
+        for (int i = 5; i < fSonuc->columnCount(); ++i)
+            fSonucGrid->setColumnHidden(i, !hepsi);
+    });
+    connect(fSonucGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu;
+        QMenu* aktar = menu.addMenu(QStringLiteral("Verileri Aktar"));
+        const QStringList adlar{QStringLiteral("XML Dosya"), QStringLiteral("XML Dosya (İndeksli)"),
+                                QStringLiteral("XML Dosya (Attribute)"),
+                                QStringLiteral("XML Dosy (İndeksli Attribute)")};
+        for (int i = 0; i < adlar.size(); ++i)
+            connect(aktar->addAction(adlar[i]), &QAction::triggered, this, [this, i] {
+                QString yol =
+                    QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("XML Dosya Biçimi (*.xml)"));
+                if (yol.isEmpty()) return;
+                if (!yol.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) yol += QStringLiteral(".xml");
+                VerileriAktar(yol, i);
+            });
+        menu.exec(fSonucGrid->viewport()->mapToGlobal(p));
+    });
+    connect(fSonuc, &QStandardItemModel::itemChanged, this, [this](QStandardItem* i) {
+        if (!fDolduruluyor) SonucHucresiDegisti(i->row(), i->column());
+    });
+
+    auto* durum = new QHBoxLayout;
+    fDurum = new QLabel(QStringLiteral("Henüz sorgu çalıştırılmadı"));
+    fDurum->setObjectName(QStringLiteral("lblSorguDurumu"));
+    fKursor = new QLabel(QStringLiteral("1:1"));
+    fKursor->setObjectName(QStringLiteral("lblKursorPozisyonu"));
+    durum->addWidget(fDurum, 1);
+    durum->addWidget(fKursor);
+    ana->addLayout(durum);
+
+    connect(fEditor, &QPlainTextEdit::textChanged, this, [this] { ParametreleriEsle(); });
+    connect(fEditor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        const QTextCursor c = fEditor->textCursor();
+        fKursor->setText(QStringLiteral("%1 : %2").arg(c.positionInBlock() + 1).arg(c.blockNumber() + 1));
+    });
+    fTamamlayici = new QCompleter(this);
+    fTamamlayici->setWidget(fEditor);
+    fTamamlayici->setCaseSensitivity(Qt::CaseInsensitive);
+    fTamamlayici->setModel(new QStringListModel(fTamamlayici));
+    connect(fTamamlayici, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& k) {
+        QTextCursor c = fEditor->textCursor();
+        c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                       int(fTamamlayici->completionPrefix().size()));
+        c.insertText(k);
+        fEditor->setTextCursor(c);
+    });
+    fEditor->installEventFilter(this);
+    fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* menu = fEditor->createStandardContextMenu();
+        menu->addSeparator();
+        connect(menu->addAction(QStringLiteral("Planı Göster")), &QAction::triggered, this,
+                [this] { PlaniGoster(); });
+        connect(menu->addAction(QStringLiteral("Kod Oluştur")), &QAction::triggered, this,
+                [this] { KodOlustur(); });
+        menu->exec(fEditor->viewport()->mapToGlobal(p));
+        delete menu;
+    });
+    TabloListesiniDoldur();
+}
+
+bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (o == fEditor && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier)) {
+            TamamlamaGoster();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
+    const QTextCursor c = fEditor->textCursor();
+    const QString tablo =
+        MurvaSynSQL::TamamlamaTablosu(c.block().text(), c.positionInBlock(), fTabloIsimleri);
+    QStringList sonuc;
+    if (!tablo.isEmpty() && fDb && fDb->Connected()) {
+        fb::Transaction tr(fDb);
+        tr.TRParams = fb::Transaction::ReadParams();
+        fb::Statement s(fDb, &tr);
+        s.SetSQL(
+            QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"
+                           " ORDER BY RDB$FIELD_POSITION"));
+        s.ParamByName(QStringLiteral("T"))->SetAsString(tablo);
+        for (s.ExecQuery(); !s.Eof(); s.Next())
+            sonuc << s.Fields(0)->AsString();
+        return sonuc;
+    }
+    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
+    MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
+    for (const auto& o : ogeler)
+        sonuc << o.Ekle;
+    for (const QString& t : fTabloIsimleri)
+        if (!t.contains(QLatin1Char('$'))) sonuc << t;
+    for (const QString& t : fTabloIsimleri)
+        if (t.contains(QLatin1Char('$'))) sonuc << t;
+    return sonuc;
+}
+
+void TVeriYonetici_Sanal::TamamlamaGoster() {
+    static_cast<QStringListModel*>(fTamamlayici->model())->setStringList(TamamlamaListesi());
+    QTextCursor c = fEditor->textCursor();
+    c.select(QTextCursor::WordUnderCursor);
+    const QString kelime = c.selectedText();
+    fTamamlayici->setCompletionPrefix(kelime == QLatin1String(".") ? QString() : kelime);
+    QRect r = fEditor->cursorRect();
+    r.setWidth(400);
+    fTamamlayici->complete(r);
+}
+
+TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;
+
+void TVeriYonetici_Sanal::TabloListesiniDoldur() {
+    fTablolar->clear();
+    fTabloIsimleri.clear();
+    if (!fDb || !fDb->Connected()) return;
+    fb::Transaction tr(fDb);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(fDb, &tr);
+    s.SetSQL(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS ORDER BY RDB$RELATION_NAME"));
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const QString ad = s.Fields(0)->AsString();
+        fTabloIsimleri << ad;
+        if (!ad.contains(QLatin1Char('$')) || fSistem->isChecked()) fTablolar->addItem(ad);
+    }
+}
+
+void TVeriYonetici_Sanal::ParametreleriEsle() {
+    QList<SQLKonsolu::Parametre> satirlar;
+    for (int i = 0; i < fParametreler->rowCount(); ++i) {
+        const QTableWidgetItem* v = fParametreler->item(i, 0);
+        satirlar << SQLKonsolu::Parametre(fParametreler->verticalHeaderItem(i)->text(),
+                                          v ? v->text() : QString());
+    }
+    const auto yeni =
+        SQLKonsolu::ParametreleriEsle(satirlar, SQLKonsolu::ParametreAdlari(fEditor->toPlainText()));
+    if (yeni == satirlar) return;
+    fParametreler->setRowCount(int(yeni.size()));
+    for (int i = 0; i < yeni.size(); ++i) {
+        fParametreler->setVerticalHeaderItem(i, new QTableWidgetItem(yeni[i].first));
+        fParametreler->setItem(i, 0, new QTableWidgetItem(yeni[i].second));
+    }
+}
+
+void TVeriYonetici_Sanal::Yeni() {
+    fEditor->clear();
+    SorguDosyasiAdi.clear();
+    ParametreleriEsle();
+    fSekmeler->setCurrentIndex(0);
+    fEditor->setFocus();
+}
+
+bool TVeriYonetici_Sanal::SorguAc(const QString& Yol) {
+    const auto d = SQLKonsolu::SorguDosyasiOku(Yol);
+    if (!d) return false;
+    fEditor->setPlainText(d->SQL);
+    fParametreler->setRowCount(int(d->Parametreler.size()));
+    for (int i = 0; i < d->Parametreler.size(); ++i) {
+        fParametreler->setVerticalHeaderItem(i, new QTableWidgetItem(d->Parametreler[i].first));
+        fParametreler->setItem(i, 0, new QTableWidgetItem(d->Parametreler[i].second));
+    }
+    ParametreleriEsle();
+    SorguDosyasiAdi = Yol;
+    fSekmeler->setCurrentIndex(0);
+    return true;
+}
+
+bool TVeriYonetici_Sanal::SorguKaydet(const QString& Yol) {
+    SQLKonsolu::SorguDosyasi d;
+    for (int i = 0; i < fParametreler->rowCount(); ++i) {
+        const QTableWidgetItem* v = fParametreler->item(i, 0);
+        d.Parametreler << SQLKonsolu::Parametre(fParametreler->verticalHeaderItem(i)->text(),
+                                                v ? v->text() : QString());
+    }
+    d.SQL = fEditor->toPlainText();
+    if (!SQLKonsolu::SorguDosyasiYaz(Yol, d)) return false;
+    SorguDosyasiAdi = Yol;
+    return true;
+}
+
+void TVeriYonetici_Sanal::HataGoster(const QString& Metin) {
+    fMesaj->setPlainText(Metin);
+    fDurum->setText(QStringLiteral("Sorgu Hatası !"));
+    if (const auto yer = SQLKonsolu::HataKonumu(Metin)) {
+        const QTextBlock b = fEditor->document()->findBlockByNumber(yer->Satir - 1);
+        if (b.isValid()) {
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
+                           std::min(yer->Sutun - 1, b.length() - 1));
+            fEditor->setTextCursor(c);
+        }
+    }
+    fEditor->setFocus();
+}
+
+bool TVeriYonetici_Sanal::Calistir() {
+    const QString metin = fEditor->toPlainText().trimmed();
+    if (metin.isEmpty()) {
+        fMesaj->setPlainText(QStringLiteral("Çalıştırmak için sorgu yazmanız gerekmektedir."));
+        fEditor->setFocus();
+        return false;
+    }
+    const QStringList parcalar = SQLKonsolu::BetikBol(metin);
+    fIslem->EnsureStarted();
+    if (parcalar.size() > 1) {
+        // A script: each part is kept as soon as it has run; a failing part ends the script there.
+        for (int i = 0; i < parcalar.size(); ++i) {
+            try {
+                fb::Statement s(fDb, fIslem.get());
+                s.SetSQL(parcalar[i]);
+                s.ExecQuery();
+                fIslem->CommitRetaining();
+            } catch (const std::exception& e) {
+                HataGoster(QString::fromUtf8(e.what()));
+                return false;
+            }
+        }
+        fEditor->clear();
+        return true;
+    }
+    const QString sql = parcalar.value(0, metin);
+    fDolduruluyor = true;
+    fSonuc->clear();
+    fAnahtar.clear();
+    QElapsedTimer saat;
+    saat.start();
+    qint64 calistirma = 0, cekme = 0;
+    int satir = 0;
+    try {
+        fb::Statement s(fDb, fIslem.get());
+        s.SetSQL(sql);
+        // Bodies of procedures and triggers hold ":NAME" words that are no parameters.
+        if (!sql.toLower().contains(QLatin1String("create "))) {
+            for (int i = 0; i < fParametreler->rowCount(); ++i) {
+                const QString ad = fParametreler->verticalHeaderItem(i)->text();
+                const QTableWidgetItem* v = fParametreler->item(i, 0);
+                if (fb::Param* p = s.ParamByName(ad)) {
+                    if (!v || v->text().isEmpty())
+                        p->Clear();
+                    else
+                        p->SetAsString(v->text());
+                }
+            }
+        }
+        s.GoToFirstRecordOnExecute = true;
+        s.ExecQuery();
+        calistirma = saat.restart();
+        QList<QList<QStandardItem*>> satirlar;
+        fKolonlar.clear();
+        if (s.Open()) {
+            for (int i = 0; i < s.FieldCount(); ++i) {
+                const fb::ColumnInfo& c = s.Fields(i)->Info();
+                fKolonlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
+            }
+            for (; !s.Eof(); s.Next()) {
+                QList<QStandardItem*> r;
+                for (int i = 0; i < s.FieldCount(); ++i) {
+                    auto* it = new QStandardItem(s.Fields(i)->IsNull() ? QString() : s.Fields(i)->AsString());
+                    it->setData(s.Fields(i)->IsNull(), Qt::UserRole);
+                    r << it;
+                }
+                satirlar << r;
+            }
+        }
+        cekme = saat.restart();
+        satir = int(satirlar.size());
+        fSonucTablosu = SQLKonsolu::SorguTablosu(sql);
+        try {
+            fAnahtar = SQLKonsolu::AnahtarAlanlari(fDb, fSonucTablosu);
+        } catch (const std::exception&) {
+            fAnahtar.clear(); // no key found: the result stays read-only
+        }
+        for (const QString& a : fAnahtar)
+            if (!fKolonlar.contains(a)) fAnahtar.clear();
+        fSonuc->setHorizontalHeaderLabels(fKolonlar);
+        for (auto& r : satirlar) {
+            for (QStandardItem* it : r)
+                it->setEditable(!fAnahtar.isEmpty());
+            fSonuc->appendRow(r);
+        }
+        for (int i = 0; i < fSonuc->columnCount(); ++i)
+            fSonucGrid->setColumnHidden(i, i >= 5 && !fTumAlanlar->isChecked());
+    } catch (const std::exception& e) {
+        fDolduruluyor = false;
+        HataGoster(QString::fromUtf8(e.what()));
+        return false;
+    }
+    fDolduruluyor = false;
+    const qint64 grid = saat.elapsed();
+    const QString sure = SureMetni(calistirma, cekme, grid);
+    fDurum->setText(sure);
+    fMesaj->setPlainText(
+        QStringLiteral("Sorgu başarılı bir şekilde sonuçlanmıştır.\n\n%1\n\nToplam %2 adet kayıt çekildi.")
+            .arg(sure)
+            .arg(satir));
+    fSekmeler->setCurrentIndex(1);
+    return true;
+}
+
+void TVeriYonetici_Sanal::SonucHucresiDegisti(int Satir, int Sutun) {
+    if (fAnahtar.isEmpty() || fSonucTablosu.isEmpty()) return;
+    // The column and key names come from the statement's own result, quoted; the table name is
+    // checked against the catalogue by the key look-up that found its key.
+    QStringList kosul;
+    for (int i = 0; i < fAnahtar.size(); ++i)
+        kosul << fb::QuotedName(fAnahtar[i]) + QStringLiteral(" = :K%1").arg(i);
+    const QString tablo =
+        fSonucTablosu.startsWith(QLatin1Char('"')) ? fSonucTablosu : fb::QuotedName(fSonucTablosu.toUpper());
+    fb::Statement s(fDb, fIslem.get());
+    s.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :DEGER WHERE %3")
+                 .arg(tablo, fb::QuotedName(fKolonlar[Sutun]), kosul.join(QStringLiteral(" AND "))));
+    const QString deger = fSonuc->item(Satir, Sutun)->text();
+    try {
+        if (deger.isEmpty())
+            s.ParamByName(QStringLiteral("DEGER"))->Clear();
+        else
+            s.ParamByName(QStringLiteral("DEGER"))->SetAsString(deger);
+        for (int i = 0; i < fAnahtar.size(); ++i)
+            s.ParamByName(QStringLiteral("K%1").arg(i))
+                ->SetAsString(fSonuc->item(Satir, int(fKolonlar.indexOf(fAnahtar[i])))->text());
+        fIslem->EnsureStarted();
+        s.ExecQuery();
+    } catch (const std::exception& e) {
+        fMesaj->setPlainText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TVeriYonetici_Sanal::TumDegisiklikleriKaydet() {
+    if (fIslem->InTransaction()) fIslem->CommitRetaining();
+    TabloListesiniDoldur();
+}
+
+void TVeriYonetici_Sanal::DegisiklikleriIptalEt() {
+    if (fIslem->InTransaction()) fIslem->RollbackRetaining();
+    TabloListesiniDoldur();
+}
+
+bool TVeriYonetici_Sanal::YedektenGeriYukle(const QString& Yol) {
+    try {
+        return TabloXml::XmldenTabloyaYukle(fDb, Yol);
+    } catch (const std::exception& e) {
+        EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA"), mrDikkat1,
+                                      {dgTamam}, dgTamam, nullptr);
+        return false;
+    }
+}
+
+void TVeriYonetici_Sanal::VerileriAktar(const QString& Yol, int Duzen) {
+    const QString sql = SQLKonsolu::BetikBol(fEditor->toPlainText()).value(0);
+    if (sql.isEmpty()) return;
+    fb::Transaction tr(fDb);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(fDb, &tr);
+    s.SetSQL(sql);
+    for (int i = 0; i < fParametreler->rowCount(); ++i)
+        if (fb::Param* p = s.ParamByName(fParametreler->verticalHeaderItem(i)->text())) {
+            const QTableWidgetItem* v = fParametreler->item(i, 0);
+            if (!v || v->text().isEmpty())
+                p->Clear();
+            else
+                p->SetAsString(v->text());
+        }
+    s.ExecQuery();
+    TabloXml::TabloyuXmlYaz(&s, SorguIcinSecilenTablo, Yol, Duzen);
+}
+
+void TVeriYonetici_Sanal::VersiyonKucult() {
+    fIslem->EnsureStarted();
+    fb::Statement s(fDb, fIslem.get());
+    s.SetSQL(QStringLiteral("UPDATE DBVERSION SET VERSION = VERSION - 1"));
+    s.ExecQuery();
+    fIslem->CommitRetaining();
+}
+
+void TVeriYonetici_Sanal::PlaniGoster() {
+    try {
+        fb::Transaction tr(fDb);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement s(fDb, &tr);
+        s.SetSQL(fEditor->toPlainText().trimmed());
+        s.Prepare();
+        fMesaj->setPlainText(s.Plan().trimmed());
+    } catch (const std::exception& e) {
+        HataGoster(QString::fromUtf8(e.what()));
+    }
+}
+
+void TVeriYonetici_Sanal::KodOlustur() {
+    QGuiApplication::clipboard()->setText(SQLKonsolu::KodOlustur(fEditor->toPlainText()));
+}
+
+TVeriYonetici_Sanal* VeriYonetici_SanalOrnegi(fb::Database* Db) {
+    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytErisim,
+                                            QString::fromLatin1(TVeriYonetici_Sanal::EkranAdi), true))
+        return nullptr;
+    static QPointer<TVeriYonetici_Sanal> ornek;
+    if (!ornek) ornek = new TVeriYonetici_Sanal(Db);
+    return ornek;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The SQL console "VERİ YÖNETİCİSİ": any SQL against the open firm-year database in a transaction
+// of its own, parameters, timings, query files, XML export and restore, and the data version reset.
+#include "core/db/SQLKonsolu.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QCompleter;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace fb {
+class Database;
+class Statement;
+class Transaction;
+} // namespace fb
+
+class TVeriYonetici_Sanal : public QWidget {
+public:
+    explicit TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent = nullptr);
+    ~TVeriYonetici_Sanal() override;
+
+    static constexpr const char* EkranAdi = "TVeriYonetici_Sanal";
+
+    QString SorguDosyasiAdi;
+    QString SorguIcinSecilenTablo = QStringLiteral("Tablo");
+
+    // Runs the editor text: a script part by part, or one statement with its parameters and
+    // timings into the result grid. False when nothing ran or the statement failed.
+    bool Calistir();
+    void Yeni();
+    bool SorguAc(const QString& Yol);
+    bool SorguKaydet(const QString& Yol);
+    void TumDegisiklikleriKaydet(); // commits the console's own transaction
+    void DegisiklikleriIptalEt();   // rolls it back
+    bool YedektenGeriYukle(const QString& Yol);
+    void VerileriAktar(const QString& Yol, int Duzen);
+    void VersiyonKucult();
+    void PlaniGoster(); // the statement's plan into the message memo
+    void KodOlustur();  // the editor text as program code on the clipboard
+    void TabloListesiniDoldur();
+    void ParametreleriEsle();
+    // What Ctrl+Space offers at the caret: a table's columns after its name or "name.", else the
+    // fixed vocabulary and the table names.
+    QStringList TamamlamaListesi() const;
+    void TamamlamaGoster();
+
+    QPlainTextEdit* Editor() const { return fEditor; }
+    QTableWidget* Parametreler() const { return fParametreler; }
+    QPlainTextEdit* Mesaj() const { return fMesaj; }
+    QLabel* lblSorguDurumu() const { return fDurum; }
+    QStandardItemModel* Sonuc() const { return fSonuc; }
+    QListWidget* TabloListesi() const { return fTablolar; }
+    QCheckBox* SistemTablolari() const { return fSistem; }
+    bool SonucDuzenlenebilir() const { return !fAnahtar.isEmpty(); }
+    fb::Transaction* Islem() const { return fIslem.get(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void SonucHucresiDegisti(int Satir, int Sutun);
+    void HataGoster(const QString& Metin);
+
+    fb::Database* fDb;
+    std::unique_ptr<fb::Transaction> fIslem;
+    QPlainTextEdit* fEditor;
+    QTableWidget* fParametreler;
+    QPlainTextEdit* fMesaj;
+    QLabel* fDurum;
+    QLabel* fKursor;
+    QStandardItemModel* fSonuc;
+    QTableView* fSonucGrid;
+    QListWidget* fTablolar;
+    QCheckBox* fSistem;
+    QCheckBox* fTumAlanlar;
+    QTabWidget* fSekmeler;
+    QCompleter* fTamamlayici;
+    QStringList fAnahtar, fKolonlar, fTabloIsimleri;
+    QString fSonucTablosu;
+    bool fDolduruluyor = false;
+};
+
+// The console's one instance, created on first use over the firm-year database; nullptr (and a
+// message) for a user without the right to the screen.
+TVeriYonetici_Sanal* VeriYonetici_SanalOrnegi(fb::Database* Db);

@@ -1,0 +1,210 @@
+#include "core/db/SQLKonsolu.h"
+
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace SQLKonsolu {
+
+namespace {
+
+// Walks the text and reports each character outside strings, quoted names and comments.
+template <typename F> void KodKarakterleri(const QString& t, F&& f) {
+    const int n = int(t.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n) {
+                if (t[j] == c) {
+                    if (j + 1 < n && t[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && t[i + 1] == QLatin1Char('-')) {
+            while (i < n && t[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && t[i + 1] == QLatin1Char('*')) {
+            const int son = int(t.indexOf(QLatin1String("*/"), i + 2));
+            i = son < 0 ? n : son + 1;
+        } else {
+            f(i);
+        }
+    }
+}
+
+bool SinirKarakteri(QChar c) {
+    static const QString sinirlar = QStringLiteral(" !()*+,-./;<=>[\\]|\t\r\n");
+    return sinirlar.contains(c);
+}
+
+} // namespace
+
+QStringList BetikBol(const QString& Metin) {
+    QStringList parcalar;
+    int bas = 0;
+    auto ekle = [&](int son) {
+        const QString p = Metin.mid(bas, son - bas).trimmed();
+        bool kod = false;
+        KodKarakterleri(p, [&](int i) { kod = kod || !p[i].isSpace(); });
+        if (kod) parcalar << p;
+    };
+    KodKarakterleri(Metin, [&](int i) {
+        if (Metin[i] == QLatin1Char(';')) {
+            ekle(i);
+            bas = i + 1;
+        }
+    });
+    ekle(int(Metin.size()));
+    return parcalar;
+}
+
+QStringList ParametreAdlari(const QString& Metin) {
+    QStringList adlar;
+    KodKarakterleri(Metin, [&](int i) {
+        if (Metin[i] != QLatin1Char(':')) return;
+        int j = i + 1;
+        while (j < Metin.size() && !SinirKarakteri(Metin[j]) && Metin[j] != QLatin1Char(':') &&
+               Metin[j] != QLatin1Char('\'') && Metin[j] != QLatin1Char('"'))
+            ++j;
+        const QString ad = Metin.mid(i + 1, j - i - 1).trimmed();
+        if (ad.isEmpty()) return;
+        for (const QString& a : adlar)
+            if (a.compare(ad, Qt::CaseInsensitive) == 0) return;
+        adlar << ad;
+    });
+    return adlar;
+}
+
+QList<Parametre> ParametreleriEsle(const QList<Parametre>& Satirlar, const QStringList& Adlar) {
+    QList<Parametre> sonuc;
+    for (const Parametre& p : Satirlar)
+        if (Adlar.contains(p.first, Qt::CaseInsensitive)) sonuc << p;
+    for (const QString& ad : Adlar) {
+        bool var = false;
+        for (const Parametre& p : sonuc)
+            var = var || p.first.compare(ad, Qt::CaseInsensitive) == 0;
+        if (!var) sonuc << Parametre(ad, QString());
+    }
+    return sonuc;
+}
+
+QString SorguDosyasiMetni(const SorguDosyasi& Dosya) {
+    QString t;
+    if (!Dosya.Parametreler.isEmpty()) {
+        t += QStringLiteral("/* PARAMETRELER\r\n");
+        for (const Parametre& p : Dosya.Parametreler)
+            t += p.first + QLatin1Char('=') + p.second + QStringLiteral("\r\n");
+        t += QStringLiteral("*/\r\n");
+    }
+    QString sql = Dosya.SQL;
+    sql.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t + sql;
+}
+
+SorguDosyasi SorguDosyasiCoz(const QString& Metin) {
+    QString t = Metin;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList satirlar = t.split(QLatin1Char('\n'));
+    SorguDosyasi d;
+    int bas = int(satirlar.indexOf(QStringLiteral("/* PARAMETRELER")));
+    if (bas < 0) {
+        d.SQL = t;
+        return d;
+    }
+    int i = bas + 1;
+    for (; i < satirlar.size() && satirlar[i] != QLatin1String("*/"); ++i) {
+        QStringList p = satirlar[i].split(QLatin1Char('='));
+        for (QString& s : p)
+            s = s.trimmed();
+        p.removeAll(QString());
+        if (!p.isEmpty()) d.Parametreler << Parametre(p[0], p.value(1));
+    }
+    // Without a closing line the whole file is the SQL text.
+    d.SQL = i < satirlar.size() ? satirlar.mid(i + 1).join(QLatin1Char('\n')) : t;
+    return d;
+}
+
+bool SorguDosyasiYaz(const QString& Yol, const SorguDosyasi& Dosya) {
+    QSaveFile f(Yol);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(SorguDosyasiMetni(Dosya).toUtf8());
+    return f.commit();
+}
+
+std::optional<SorguDosyasi> SorguDosyasiOku(const QString& Yol) {
+    QFile f(Yol);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return SorguDosyasiCoz(QString::fromUtf8(f.readAll()));
+}
+
+std::optional<HataYeri> HataKonumu(const QString& HataMetni) {
+    const QString t = HataMetni.toLower();
+    const int i = int(t.indexOf(QLatin1String(" line ")));
+    if (i < 0) return std::nullopt;
+    const QStringList p = t.mid(i + 6, 25).split(QLatin1Char(','));
+    auto rakamlar = [](const QString& s) {
+        QString r;
+        for (QChar c : s)
+            if (c.isDigit()) r += c;
+        return std::max(1, r.toInt());
+    };
+    return HataYeri{rakamlar(p.value(0)), rakamlar(p.value(1))};
+}
+
+QString KodOlustur(const QString& SQL) {
+    QStringList satirlar{QStringLiteral("     with Sql do begin"), QStringLiteral("          Clear;")};
+    QString t = SQL;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QString s : t.split(QLatin1Char('\n')))
+        satirlar << QStringLiteral("          Add('") + s.replace(QLatin1Char('\''), QStringLiteral("''")) +
+                        QStringLiteral("');");
+    satirlar << QStringLiteral("     end;");
+    return satirlar.join(QStringLiteral("\r\n"));
+}
+
+QString SorguTablosu(const QString& SQL) {
+    const int i = int(SQL.indexOf(QLatin1String("FROM "), 0, Qt::CaseInsensitive));
+    if (i < 0) return {};
+    QString t = SQL.mid(i + 5).trimmed();
+    const int son = int(t.indexOf(QRegularExpression(QStringLiteral("[\\r\\n (,;]"))));
+    return son < 0 ? t : t.left(son);
+}
+
+QStringList AnahtarAlanlari(fb::Database* Db, const QString& Tablo) {
+    if (Tablo.isEmpty()) return {};
+    fb::Transaction tr(Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement s(Db, &tr);
+    s.SetSQL(QStringLiteral(
+        "SELECT TRIM(RC.RDB$CONSTRAINT_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC"
+        " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME"
+        " WHERE RC.RDB$RELATION_NAME = :TABLO AND RC.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"
+        " ORDER BY CASE RC.RDB$CONSTRAINT_TYPE WHEN 'PRIMARY KEY' THEN 0 ELSE 1 END,"
+        " RC.RDB$CONSTRAINT_NAME, S.RDB$FIELD_POSITION"));
+    const QString ad = Tablo.startsWith(QLatin1Char('"')) ? Tablo.mid(1, Tablo.size() - 2) : Tablo.toUpper();
+    s.ParamByName(QStringLiteral("TABLO"))->SetAsString(ad);
+    QStringList alanlar;
+    QString kisit;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const QString k = s.Fields(0)->AsString();
+        if (!kisit.isEmpty() && k != kisit) break;
+        kisit = k;
+        alanlar << s.Fields(1)->AsString();
+    }
+    return alanlar;
+}
+
+} // namespace SQLKonsolu

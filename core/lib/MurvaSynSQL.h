@@ -1,0 +1,37 @@
+#pragma once
+// The SQL editor's vocabulary: statements, functions, data types, operators and keywords as
+// completion items in the completion list's markup, the category titles, and the stopwatch.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace MurvaSynSQL {
+
+struct TTamamlamaOgesi {
+    QString Ekle;    // the word put into the editor
+    QString Gorunum; // the list's display text (column break, bold, colour commands)
+    int Kategori = 6;
+};
+
+// 0 "Deyim", 1 "Operatör", 2 "Tablo", 3 "Sistem Tablosu", 4 "Fonksiyon", 5 "Veri Tipi", 7 "Alan";
+// any other none.
+QString KategoriBasligi(int Kategori);
+
+// One item; Renk "default" takes the category's colour. Returns false (nothing added) only for an
+// empty word.
+bool TamamlamaOgesiEkle(QList<TTamamlamaOgesi>& Liste, int Kategori, const QString& Parametre,
+                        const QString& Renk, const QString& Kelime);
+// The fixed vocabulary in its order; keywords only when no item has the same word (case ignored).
+void TamamlamaSabitleriniEkle(QList<TTamamlamaOgesi>& Liste);
+// The 282 reserved words and keywords appended to the list.
+void SqlAnahtarKelimeleri(QStringList& Liste);
+
+// The table whose columns the completion offers at the caret: the word before the caret when it is
+// a table name, else the qualifier before a "." right in front of the caret word; empty for the
+// full list. Satir is the caret's line, Sutun the caret's 0-based place in it.
+QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tablolar);
+
+// Milliseconds since the previous call (one stopwatch for the program, started at the first).
+qint64 SureOlcer();
+
+} // namespace MurvaSynSQL

@@ -1,0 +1,91 @@
+// The SQL console's text rules: scripts split outside strings and comments, parameter rows follow
+// the text, query files round-trip, error places, and the key of an editable result.
+#include "core/db/SQLKonsolu.h"
+#include "platform/firebird/Transaction.h"
+#include "tests/support/FbTestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace SQLKonsolu;
+
+namespace {
+
+TEST(SQLKonsoluTest, BetikNoktaliVirguldenYalnizcaKodIcindeBolunur) {
+    struct Durum {
+        const char* Metin;
+        QStringList Beklenen;
+    };
+    const Durum durumlar[] = {
+        {"SELECT 1 FROM RDB$DATABASE;", {QStringLiteral("SELECT 1 FROM RDB$DATABASE")}},
+        {"UPDATE T SET A = 'x;y'; DELETE FROM T",
+         {QStringLiteral("UPDATE T SET A = 'x;y'"), QStringLiteral("DELETE FROM T")}},
+        {"SELECT 'it''s;' FROM X", {QStringLiteral("SELECT 'it''s;' FROM X")}},
+        {"SELECT \"a;b\" FROM X; -- yorum; burada\nSELECT 2 FROM Y /* ; */ ;",
+         {QStringLiteral("SELECT \"a;b\" FROM X"),
+          QStringLiteral("-- yorum; burada\nSELECT 2 FROM Y /* ; */")}},
+        {" ; ;\n -- sadece yorum;\n", {}},
+    };
+    for (const Durum& d : durumlar)
+        EXPECT_EQ(BetikBol(QString::fromUtf8(d.Metin)), d.Beklenen) << d.Metin;
+}
+
+TEST(SQLKonsoluTest, ParametreSatirlariMetniIzler) {
+    EXPECT_EQ(
+        ParametreAdlari(QStringLiteral("SELECT * FROM T WHERE A=:Kod AND B=:kod OR C=':yok' AND D=:Tarih)")),
+        (QStringList{QStringLiteral("Kod"), QStringLiteral("Tarih")}));
+    QList<Parametre> satirlar{{QStringLiteral("KOD"), QStringLiteral("A1")},
+                              {QStringLiteral("ESKI"), QStringLiteral("5")}};
+    const QList<Parametre> yeni =
+        ParametreleriEsle(satirlar, {QStringLiteral("kod"), QStringLiteral("YENI")});
+    EXPECT_EQ(yeni, (QList<Parametre>{{QStringLiteral("KOD"), QStringLiteral("A1")},
+                                      {QStringLiteral("YENI"), QString()}}));
+}
+
+TEST(SQLKonsoluTest, SorguDosyasiGidipGelir) {
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("sorgu.sql"));
+    const SorguDosyasi d{{{QStringLiteral("KOD"), QStringLiteral("Ş1")}, {QStringLiteral("BOS"), QString()}},
+                         QStringLiteral("SELECT *\nFROM CARI\nWHERE KOD = :KOD")};
+    ASSERT_TRUE(SorguDosyasiYaz(yol, d));
+    const auto okunan = SorguDosyasiOku(yol);
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->Parametreler, d.Parametreler);
+    EXPECT_EQ(okunan->SQL, d.SQL);
+
+    EXPECT_FALSE(
+        SorguDosyasiMetni({{}, QStringLiteral("SELECT 1")}).contains(QStringLiteral("PARAMETRELER")));
+    const SorguDosyasi kapanmamis = SorguDosyasiCoz(QStringLiteral("/* PARAMETRELER\nA=1\nSELECT :A"));
+    EXPECT_EQ(kapanmamis.Parametreler.size(), 2);
+    EXPECT_EQ(kapanmamis.SQL, QStringLiteral("/* PARAMETRELER\nA=1\nSELECT :A"));
+}
+
+TEST(SQLKonsoluTest, HataYeriVeSorguTablosu) {
+    const auto yer =
+        HataKonumu(QStringLiteral("Dynamic SQL Error\n-Token unknown - line 3, column 14\n-FORM"));
+    ASSERT_TRUE(yer);
+    EXPECT_EQ(yer->Satir, 3);
+    EXPECT_EQ(yer->Sutun, 14);
+    EXPECT_FALSE(HataKonumu(QStringLiteral("lock conflict on no wait transaction")));
+    EXPECT_EQ(SorguTablosu(QStringLiteral("select a from CARI, STOK")), QStringLiteral("CARI"));
+    EXPECT_EQ(SorguTablosu(QStringLiteral("SELECT 1")), QString());
+}
+
+TEST(SQLKonsoluTest, DuzenlenebilirSonucBirincilYaDaTekilAnahtaraDayanir) {
+    auto db = TestSupport::createEmbeddedDatabase(QStringLiteral("konsolanahtar"));
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE BIRINCIL (YIL INTEGER NOT NULL, SIRA INTEGER NOT NULL,"
+                                        " AD VARCHAR(10), PRIMARY KEY (YIL, SIRA))"));
+    db->ExecuteImmediate(
+        QStringLiteral("CREATE TABLE TEKIL (KOD VARCHAR(10) NOT NULL UNIQUE, AD VARCHAR(10))"));
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE ANAHTARSIZ (AD VARCHAR(10))"));
+    db->ExecuteImmediate(QStringLiteral("CREATE INDEX ANAHTARSIZ_AD ON ANAHTARSIZ (AD)"));
+    db->DefaultUpdateTransaction()->Commit();
+    EXPECT_EQ(AnahtarAlanlari(db.get(), QStringLiteral("birincil")),
+              (QStringList{QStringLiteral("YIL"), QStringLiteral("SIRA")}));
+    EXPECT_EQ(AnahtarAlanlari(db.get(), QStringLiteral("TEKIL")), QStringList{QStringLiteral("KOD")});
+    EXPECT_TRUE(AnahtarAlanlari(db.get(), QStringLiteral("ANAHTARSIZ")).isEmpty())
+        << "a plain index is no key";
+    db->DropDatabase();
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+// Sample windows of the power tools: the SQL console.
+#include "Samples.h"
+
+#include "app/Form_VeriYoneticisi.h"
+#include "platform/firebird/Database.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableWidget>
+
+KAVLOR_SAMPLE("sql-console") {
+    static fb::Database db; // never opened: the sample fills the lists itself
+    auto* k = new TVeriYonetici_Sanal(&db);
+    for (const char* t : {"CARI", "ISLEMLER", "ISLEMLISTE", "MUHFISI", "MUHFISLISTE", "STOK"})
+        k->TabloListesi()->addItem(QString::fromLatin1(t));
+    k->Editor()->setPlainText(
+        QStringLiteral("SELECT KOD, ADI, BAKIYE\nFROM CARI\nWHERE KOD STARTING WITH :KOD"));
+    k->Parametreler()->item(0, 0)->setText(QStringLiteral("120"));
+    k->Mesaj()->setPlainText(
+        QStringLiteral("Sorgu başarılı bir şekilde sonuçlanmıştır.\n\nExecute : 3 ms  /  Fetch : 1 ms"
+                       "  /  Grid Doldurma : 2 ms\n\nToplam 2 adet kayıt çekildi."));
+    k->lblSorguDurumu()->setText(QStringLiteral("Execute : 3 ms  /  Fetch : 1 ms  /  Grid Doldurma : 2 ms"));
+    k->resize(1024, 748);
+    return k;
+}
