@@ -4,6 +4,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -208,6 +209,15 @@ bool DegerlemeYukle(fb::Database& Db, int IslemID, TDegerlemeBasligi& Baslik,
     }
     tr.Commit();
     return var;
+}
+
+void YazdirmaKaydiYaz(fb::Database& Db, const TDegerlemeBasligi& Baslik,
+                      const std::vector<TDegerlemeSatiri>& Satirlar) {
+    if (Baslik.IslemID < 1) return;
+    const TDegerlemeToplamlari t = Toplamlar(Satirlar);
+    OrtakIslemler::LogYaz(Db, OrtakIslemler::ltYazdirildi, ikCariDegerleme,
+                          DovizKoduMetni(Baslik.DovizCinsi) + QLatin1Char(' ') + Baslik.Aciklama,
+                          Baslik.IslemID, Baslik.Tarih, Baslik.BelgeNo, t.Gelir + t.Gider);
 }
 
 QMap<QString, Variant> RaporDegiskenleri(const TDegerlemeBasligi& Baslik, const QString& KurMetni) {

@@ -87,6 +87,11 @@ struct TDegerlemeToplamlari {
 };
 TDegerlemeToplamlari Toplamlar(const std::vector<TDegerlemeSatiri>& Satirlar);
 
+// The history row of a print of a stored valuation (nothing for an unsaved one): the description
+// and amount as its save writes them.
+void YazdirmaKaydiYaz(fb::Database& Db, const TDegerlemeBasligi& Baslik,
+                      const std::vector<TDegerlemeSatiri>& Satirlar);
+
 QMap<QString, Variant> RaporDegiskenleri(const TDegerlemeBasligi& Baslik, const QString& KurMetni);
 
 } // namespace CariDegerleme

@@ -49,7 +49,8 @@ struct TEkstreSatiri {
     Currency BorcDoviz, AlacakDoviz, BorcBakiyeDoviz, AlacakBakiyeDoviz, BakiyeDoviz;
     int DovizCinsi = 0;
     int OrjinalBelge = 0;
-    QString OzelKod[10]; // OZEL_KOD, OZEL_KOD2 .. OZEL_KOD10
+    QString OzelKod[10];    // OZEL_KOD, OZEL_KOD2 .. OZEL_KOD10
+    QString OzelKodAdi[10]; // their names, where a report reads them
     TDateTime OzelTarih[3];
     double OzelTutar[3] = {0, 0, 0};
     TDateTime IslemTarihi;

@@ -739,12 +739,25 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
         k.Ekle(QStringLiteral("VADE >= :VADE1"), QStringLiteral("VADE1"), Variant(Filtre.Vade1));
     if (!Filtre.Vade2.isEmpty())
         k.Ekle(QStringLiteral("VADE <= :VADE2"), QStringLiteral("VADE2"), Variant(Filtre.Vade2));
+    // The special codes of the row and their names, by the group kind of each code (one name a
+    // code, the first by ID should a kind hold a code twice).
+    static const int ozelKodTurleri[10] = {10, 13, 14, 15, 56, 57, 58, 59, 60, 61};
+    QString ozelKodlar;
+    for (int i = 0; i < 10; ++i) {
+        const QString alan = i == 0 ? QStringLiteral("OZEL_KOD") : QStringLiteral("OZEL_KOD%1").arg(i + 1);
+        ozelKodlar +=
+            QStringLiteral(", I.%1, (SELECT FIRST 1 G.GRUP_ADI FROM GRUPLAR G WHERE G.GRUP_TURU = %2 "
+                           "AND G.GRUP_KODU = I.%1 ORDER BY G.ID)")
+                .arg(alan)
+                .arg(ozelKodTurleri[i]);
+    }
     fb::Statement q(&Db, &o.Tr);
     q.SetSQL(
         QStringLiteral("SELECT ISLEM_ID, TARIH, ISLEM_KODU, CARI_KOD, CARI_ADRES_KODU, VADE, BELGE_NO, "
                        "ACIKLAMA, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, DOVIZ_CINSI, ORJINAL_DOVIZ, "
-                       "TARIH_ISLEM, ENTEGRE_EDILSIN FROM ISLEMLER") +
-        k.Where() + QStringLiteral(" ORDER BY TARIH, BELGE_NO"));
+                       "TARIH_ISLEM, ENTEGRE_EDILSIN") +
+        ozelKodlar + QStringLiteral(" FROM ISLEMLER I") + k.Where() +
+        QStringLiteral(" ORDER BY TARIH, BELGE_NO"));
     k.Yaz(q);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
@@ -767,6 +780,10 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
         s.OrjinalBelge = Sayi(q.Fields(13));
         s.IslemTarihi = Gun(q.Fields(14));
         s.Entegre = Metin(q.Fields(15));
+        for (int i = 0; i < 10; ++i) {
+            s.OzelKod[i] = Metin(q.Fields(16 + 2 * i));
+            s.OzelKodAdi[i] = Metin(q.Fields(17 + 2 * i));
+        }
         s.DovizKuru = s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
                                           : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());
         e.Satirlar.push_back(s);

@@ -2,9 +2,11 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -33,6 +35,16 @@ bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
 
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran) {
     return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, Ekran, true);
+}
+
+QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi) {
+    auto* a = new QAction(QStringLiteral("Yardım Videosu"), Ekran);
+    a->setObjectName(QStringLiteral("actVideo"));
+    QObject::connect(a, &QAction::triggered, Ekran, [EkranBasligi] {
+        OrtakIslemler::YardimVideosuAdresiniAc(OrtakIslemler::YardimVideosuAdresi(EkranBasligi));
+    });
+    Ekran->addAction(a);
+    return a;
 }
 
 TCariRaporCercevesi::TCariRaporCercevesi(const QString& Baslik, const QString& RaporAdi,

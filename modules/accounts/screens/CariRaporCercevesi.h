@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QGroupBox;
 class QFormLayout;
 class QHBoxLayout;
@@ -30,6 +31,9 @@ bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet = fal
 // Whether the user holds the right on the screen; a missing right is told in the message box.
 // Actions of a screen that write outside its generic commands ask it when they run.
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
+// The screen's "Yardım Videosu" action (actVideo): opens the help video the session settings give
+// for the screen's title, the way the vouchers read theirs.
+QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi);
 
 class TCariRaporCercevesi : public TOlcekliFrame {
     Q_OBJECT

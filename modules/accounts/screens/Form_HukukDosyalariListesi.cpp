@@ -52,6 +52,7 @@ THukukDosyalariListesi::THukukDosyalariListesi(QWidget* Parent)
         AltToplam(c);
     AltToplam(fDavaci, skCount, QStringLiteral("# Adet"));
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    YardimVideosuEylemi(this, ListeBasligi);
     SatirAc = [this] {
         if (DosyaAc) DosyaAc(Odaktaki(fID).toInt());
     };

@@ -1,5 +1,6 @@
 #include "modules/accounts/screens/Form_HukukDosyasi.h"
 
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/schema/SayacServisi.h"
@@ -171,6 +172,7 @@ THukukDosyasi::THukukDosyasi(QWidget* Parent) : TOlcekliFrame(Parent) {
     FrameKontrol1->Baslik = DosyaBasligi;
     FrameKontrol1->Komutlar = TFrameKomutlari{fkYeni, fkKayit, fkSil};
     FrameKontrol1->DegisiklikKontrolu = true;
+    YardimVideosuEylemi(this, DosyaBasligi);
     Sekmeler = new QTabWidget(this);
     auto* d = new QVBoxLayout(this);
     d->addWidget(Sekmeler);
@@ -236,10 +238,20 @@ THukukDosyasi::THukukDosyasi(QWidget* Parent) : TOlcekliFrame(Parent) {
     f->addRow(QStringLiteral("Sonuç"), aSonuc);
     f->addRow(QStringLiteral("Açıklamalar"), aAciklamalar);
     Sekmeler->addTab(bilgi, QStringLiteral("&Dosya Bilgisi"));
-    auto cariGoster = [](KodGirisi::TvxKodEdit* e, TcxLabel* l) {
+    auto cariGoster = [this](KodGirisi::TvxKodEdit* e, TcxLabel* l) {
         Kitaplik::TCariKaydi k;
         const QString kod = e->EditText().trimmed();
-        if (kod.isEmpty() || !Kitaplik::CariKaydiOku(kod, 0, k)) {
+        const bool var = !kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k);
+        if (e == aCariKodu) EskiCariKodu = var ? k.Kodu : QString();
+        // The account check hands the checked account's addresses to the print preview; the
+        // file's prints go to the case's account, never to the lawyer.
+        Kitaplik::TCariKaydi dava;
+        const QString davaKodu = aCariKodu->EditText().trimmed();
+        const bool davaVar =
+            e == aCariKodu ? var : !davaKodu.isEmpty() && Kitaplik::CariKaydiOku(davaKodu, 0, dava);
+        MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
+        if (davaVar) Kitaplik::CariPostaAlicilariniAyarla(e == aCariKodu ? k : dava);
+        if (!var) {
             l->SetCaption(QString());
             return;
         }

@@ -67,6 +67,7 @@ public:
     void HukukEkleriniListele();
     HukukDosyalari::THukukDosyasiKaydi Kayit() const;
 
+    QString EskiCariKodu; // the case's account last shown
     QTabWidget* Sekmeler = nullptr;
     KodGirisi::TvxKodEdit *aCariKodu = nullptr, *aAvukatimiz = nullptr;
     TcxLabel *aCariBilgi = nullptr, *aAvukatBilgi = nullptr;

@@ -9,6 +9,7 @@
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Numaralama.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -145,10 +146,12 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     hesapla->setShortcut(QKeySequence(Qt::Key_F7));
     connect(hesapla, &QAction::triggered, this, [this] { oiKurFarkiHesaplaGerceklestir(); });
     addAction(hesapla);
+    YardimVideosuEylemi(this, EkranBasligi);
 
     FrameKontrol1->OnKomutYeni = [this](QObject*) { FrameKontrol1KomutYeni(); };
     FrameKontrol1->OnKomutKayit = [this](QObject*) { FrameKontrol1KomutKayit(); };
     FrameKontrol1->OnKomutSil = [this](QObject*) { FrameKontrol1KomutSil(); };
+    FrameKontrol1->OnKomutYazdirBitti = [this](QObject*) { FrameKontrol1KomutYazdirBitti(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID, true); };
     RaporDegiskenleri = [this] { return CariDegerleme::RaporDegiskenleri(Baslik(), aDovizKuru->text()); };
     FrameKontrol1KomutYeni();
@@ -218,9 +221,20 @@ void TCari_Degerleme::oiKurFarkiHesaplaGerceklestir() {
         Uyari(eksik, QStringLiteral("EKSİK BİLGİ !"));
         return;
     }
+    if (!TarihKontrol()) return;
     fSatirlar = KurFarkiHesapla(Veritabani(), b);
     ListeyiYaz();
     EklemeYapildi = true;
+}
+
+bool TCari_Degerleme::TarihKontrol() {
+    bool tamam = true;
+    TarihGirisKontrol(aTarih, tamam);
+    return tamam;
+}
+
+void TCari_Degerleme::FrameKontrol1KomutYazdirBitti() {
+    if (fIslemID > 0) YazdirmaKaydiYaz(Veritabani(), Baslik(), fSatirlar);
 }
 
 void TCari_Degerleme::FrameKontrol1KomutYeni() {
@@ -253,6 +267,7 @@ bool TCari_Degerleme::FrameKontrol1KomutKayit() {
         Uyari(eksik, eksik == BosKayitMesaji ? QStringLiteral("DİKKAT !") : QStringLiteral("EKSİK BİLGİ !"));
         return false;
     }
+    if (!TarihKontrol()) return false;
     OrtakIslemler::KayitEdiliyorGoster();
     SayacServisi::TSayacServisi sayac(&Veritabani());
     OrtakIslemler::TBelgeZinciri zincir(Veritabani(), sayac);

@@ -34,6 +34,8 @@ public:
     bool FrameKontrol1KomutKayit();
     void FrameKontrol1KomutSil();
     void oiKurFarkiHesaplaGerceklestir();
+    // The history row of a print of the stored valuation.
+    void FrameKontrol1KomutYazdirBitti();
     void KurOner();
     CariDegerleme::TDegerlemeBasligi Baslik() const;
     const std::vector<CariDegerleme::TDegerlemeSatiri>& Satirlar() const { return fSatirlar; }
@@ -42,6 +44,8 @@ private:
     void ListeyiYaz();
     void GridDegisti(TcxGridColumn* Sutun);
     void AciklamaDegisti();
+    // The valuation date against the locked period, the working year and today.
+    bool TarihKontrol();
     int fIslemID = -1;
     std::vector<CariDegerleme::TDegerlemeSatiri> fSatirlar;
     TcxGridColumn *fSira, *fKod, *fAd, *fPara, *fBakiye, *fBakiyeDoviz, *fGelir, *fGider;

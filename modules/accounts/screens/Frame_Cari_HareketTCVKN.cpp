@@ -1,5 +1,6 @@
 #include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
 
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/CariRaporlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "ui/framework/KodGirisi.h"
@@ -34,9 +35,13 @@ enum {
     sAlacakBD,
     sBakiyeD,
     sDoviz,
-    sKoyu
+    sOzelKodKodu,                    // grCariHareketOzelKod1Kodu .. 10Kodu
+    sOzelKodAdi = sOzelKodKodu + 10, // grCariHareketOzelKod, OzelKod2 .. OzelKod10
+    sKoyu = sOzelKodAdi + 10
 };
-}
+// The settings that name the ten special codes.
+constexpr int OzelKodAyarlari[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+} // namespace
 
 TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
     : TCariRaporCercevesi(CariRaporlari::TCVKNBasligi, QStringLiteral("Cari Hareketler Listesi TCVKN"),
@@ -92,8 +97,17 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
               ParaBicimi),
         Sutun("grCariHareketBakiyeDoviz", QStringLiteral("Bakiye (Döviz)"), para, false, ParaBicimi),
         Sutun("grCariHareketDovizCinsi", QStringLiteral("Döviz Cinsi"), metin, false),
-        Sutun("gdKoyu", QStringLiteral("Koyu"), QStringLiteral("Boolean"), false),
     };
+    for (int i = 1; i <= 10; ++i)
+        fSutunlar.push_back(
+            Sutun(QStringLiteral("grCariHareketOzelKod%1Kodu").arg(i), QString(), metin, false));
+    for (int i = 1; i <= 10; ++i)
+        fSutunlar.push_back(Sutun(i == 1 ? QStringLiteral("grCariHareketOzelKod")
+                                         : QStringLiteral("grCariHareketOzelKod%1").arg(i),
+                                  QString(), metin, false));
+    fSutunlar.push_back(Sutun("gdKoyu", QStringLiteral("Koyu"), QStringLiteral("Boolean"), false));
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
+    FrameKontrol1EkranAyarlariDegisti();
     AltToplam(fSutunlar[sSira], skCount, QStringLiteral("0"));
     for (int i : {sBorc, sAlacak, sBorcD, sAlacakD})
         AltToplam(fSutunlar[size_t(i)]);
@@ -130,6 +144,16 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
         v.insert(QStringLiteral("RaporAdi"), Variant(QStringLiteral("CARİ HAREKETLER LİSTESİ (TCVKN)")));
         return v;
     };
+}
+
+void TCari_Hareket_TCVKN::FrameKontrol1EkranAyarlariDegisti() {
+    for (int i = 0; i < 10; ++i) {
+        Variant v;
+        ProgramAyarlari::AyarDegeriOku(uint8_t(OzelKodAyarlari[i]), v);
+        const QString b = v.isNullOrEmpty() ? QString() : v.toString();
+        fSutunlar[size_t(sOzelKodAdi + i)]->SetCaption(b);
+        fSutunlar[size_t(sOzelKodKodu + i)]->SetCaption(b + QStringLiteral(" Kodu"));
+    }
 }
 
 void TCari_Hareket_TCVKN::VergiNoGoster() {
@@ -172,6 +196,10 @@ void TCari_Hareket_TCVKN::FrameKontrol1KomutHazirla() {
         yaz(sAlacakBD, para(s.AlacakBakiyeDoviz));
         yaz(sBakiyeD, Variant(s.BakiyeDoviz));
         yaz(sDoviz, Variant(DovizKoduMetni(s.DovizCinsi)));
+        for (int i = 0; i < 10; ++i) {
+            yaz(sOzelKodKodu + i, Variant(s.OzelKod[i]));
+            yaz(sOzelKodAdi + i, Variant(s.OzelKodAdi[i]));
+        }
         yaz(sKoyu, Variant(s.Devir));
     }
     Grid()->EndUpdate();

@@ -21,6 +21,8 @@ public:
     MurvaExpress::TvxTarihAraligi *aTarihAraligi = nullptr, *aVadeAraligi = nullptr;
 
     void FrameKontrol1KomutHazirla();
+    // The special-code columns' captions from the settings that name the codes.
+    void FrameKontrol1EkranAyarlariDegisti();
 
 private:
     void VergiNoGoster();

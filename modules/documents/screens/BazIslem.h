@@ -31,9 +31,13 @@ enum TBazIslemTipi { bitAyarla, bitYeni, bitKayit, bitFarkliKayit, bitAc };
 // management database; the code itself when there is no such user or no management database.
 QString KullaniciAdiSoyadi(const QString& KullaniciKodu);
 
-// The session settings' key of the help videos: one address per voucher, named by its window
-// title.
+// The session settings' key of the help videos: one address per screen, named by its title.
 QString YardimVideolariAnahtari();
+// The help video's address of the screen of that title in the session settings (empty: none).
+QString YardimVideosuAdresi(const QString& EkranBasligi);
+// Opens the address in the system's browser (TBazIslem::AdresAc when set); only a web page
+// (http, https) is opened, anything else is left alone.
+void YardimVideosuAdresiniAc(const QString& Adres);
 
 class TBazIslem : public MurvaExpress::TBazKartFormu {
     Q_OBJECT

@@ -1,6 +1,9 @@
 // The current-account report screens and slips shown for real on the embedded firm-year: the
-// opening-balance grid edited and saved twice, and the purchases-sales-payments report prepared
-// through its command; the screens are registered under their class names.
+// opening-balance grid edited and saved twice, the currency valuation calculated, saved and
+// printed at the test's rates, and the purchases-sales-payments report prepared through its
+// command; the screens are registered under their class names.
+#include "core/db/KayitIslemleriArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/CariSecimYardimcilari.h"
 #include "modules/accounts/screens/Form_HukukDosyalariListesi.h"
@@ -8,8 +11,14 @@
 #include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
+#include "modules/accounts/screens/Frame_Cari_Degerleme.h"
 #include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
+#include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
+#include "modules/documents/DovizKurlari.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "platform/os/SettingsStore.h"
+#include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/VxDateEdit.h"
@@ -17,10 +26,14 @@
 
 #include "ui/framework/KodGirisi.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 using namespace KartTest;
@@ -31,9 +44,10 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t : {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA",
-                          "MUHFISI", "MUHFISLISTE", "AJANDA", "KAMBIYO", "CARI_HUKUK_DOSYA",
-                          "CARI_HUKUK_OLAYLAR", "DOSYALAR", "CARI_YETKILILER", "STOK", "GELIR", "GIDER"})
+    for (const char* t :
+         {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA", "MUHFISI",
+          "MUHFISLISTE", "AJANDA", "KAMBIYO", "CARI_HUKUK_DOSYA", "CARI_HUKUK_OLAYLAR", "DOSYALAR",
+          "CARI_YETKILILER", "STOK", "GELIR", "GIDER", "KURLAR"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -52,6 +66,22 @@ protected:
         Mesaj().Cevaplar.clear();
     }
 };
+
+// The settings a test gives (every other one Null) while it runs.
+struct TAyarlarKurulu {
+    TAyarlarKurulu() {
+        BelgeTest::Ayarlar().Degerler.clear();
+        ProgramAyarlari::AyarKaynagiAyarla(&BelgeTest::Ayarlar());
+    }
+    ~TAyarlarKurulu() {
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+        BelgeTest::Ayarlar().Degerler.clear();
+    }
+};
+
+TDateTime Gun(int Yil, int Ay, int G) {
+    return TDateTime::fromQDate(QDate(Yil, Ay, G));
+}
 
 TEST_F(CariRaporEkranlari, OpeningBalancesEditedAndSavedTwiceStayOne) {
     Calistir("INSERT INTO CARI (KODU, UNVANI, DOVIZ_CINSI) VALUES ('EKR-ACL', 'AÇILIŞ HESABI', 0)");
@@ -165,6 +195,181 @@ TEST_F(CariRaporEkranlari, LawFileSavedShowsItsTabsAndListsInTheList) {
     h.FrameKontrol1KomutSil();
     EXPECT_EQ(Say("CARI_HUKUK_DOSYA", "CARI_KODU = 'EKR-HUK'"), 0);
     EXPECT_FALSE(h.Sekmeler->isTabVisible(1));
+}
+
+TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory) {
+    TAyarlarKurulu ayarlar;
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
+    OrtakIslemler::SistemKurCinsiAyarla(0);
+    // Every date the screen proposes a rate for has the test's rates: nothing is downloaded.
+    for (const QString& t : {QDate::currentDate().toString(Qt::ISODate), QStringLiteral("2023-12-31"),
+                             QStringLiteral("2024-03-31")})
+        for (auto [kod, kur] : {std::pair{"USD", "30.5"}, {"EUR", t == "2024-03-31" ? "12.3456" : "33.25"}})
+            Calistir(QStringLiteral("INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS) VALUES "
+                                    "('%1', %2, '%3', %4)")
+                         .arg(t, t.left(4), QLatin1String(kod), QLatin1String(kur)));
+    Calistir("INSERT INTO CARI (KODU, UNVANI, DOVIZ_CINSI) VALUES ('EKR-DEG', 'EURO HESABI', 4)");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, DOVIZLI_BORC, "
+             "DOVIZ_CINSI) VALUES (9201, 1, 13, '2024-03-01', 'EKR-DEG', 1000, 100, 4)");
+    TCari_Degerleme f;
+    f.aDovizCinsi->setCurrentIndex(f.aDovizCinsi->findData(4));
+    EXPECT_DOUBLE_EQ(f.aDovizKuru->value(), 33.25) << "today's rate of the test";
+    auto satir = [&] {
+        for (const auto& s : f.Satirlar())
+            if (s.CariKodu == "EKR-DEG") return &s;
+        return static_cast<const CariDegerleme::TDegerlemeSatiri*>(nullptr);
+    };
+    // A date outside the working year: told, nothing calculated.
+    f.aTarih->SetDate(Gun(2023, 12, 31));
+    Mesaj().Mesajlar.clear();
+    f.oiKurFarkiHesaplaGerceklestir();
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("DİKKAT !|Lütfen çalışma yılı içerisinde bir tarih kullanınız.")});
+    EXPECT_FALSE(f.EklemeYapildi);
+    EXPECT_EQ(satir(), nullptr);
+
+    f.aTarih->SetDate(Gun(2024, 3, 31));
+    EXPECT_DOUBLE_EQ(f.aDovizKuru->value(), 12.3456);
+    f.oiKurFarkiHesaplaGerceklestir();
+    ASSERT_NE(satir(), nullptr);
+    EXPECT_EQ(satir()->KurFarkiGeliri, Currency::fromDouble(234.56));
+    f.aGiderKodu->SetEditText("656");
+    f.aGelirKodu->SetEditText("646");
+    // The save checks the date last: moved out of the year again, nothing is stored.
+    f.aTarih->SetDate(Gun(2023, 12, 31));
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(f.FrameKontrol1KomutKayit());
+    EXPECT_EQ(Mesaj().Mesajlar.value(0),
+              QStringLiteral("DİKKAT !|Lütfen çalışma yılı içerisinde bir tarih kullanınız."));
+    EXPECT_EQ(Say("ISLEMLISTE", "ISLEM_KODU = 132"), 0);
+    f.aTarih->SetDate(Gun(2024, 3, 31));
+    f.aDovizKuru->setValue(12.3456);
+    ASSERT_TRUE(f.FrameKontrol1KomutKayit());
+    const int id = f.FrameKontrol1->IslemID;
+    ASSERT_GT(id, 0);
+    const QString log = QStringLiteral("ISLEM_ID = %1 AND BELGE_TIPI = 132 AND ISLEM_TIPI = %2").arg(id);
+    EXPECT_EQ(Say("LOG", log.arg(0)), 1);
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(Say("LOG", log.arg(3) + " AND TUTAR = 234.56 AND BELGENO = '" + f.aBelgeNo->text() + "'"), 1);
+    // An unsaved valuation's print leaves no history.
+    f.FrameKontrol1KomutYeni();
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(Say("LOG", "BELGE_TIPI = 132 AND ISLEM_TIPI = 3"), 1);
+    OrtakIslemler::SistemKurCinsiAyarla(-1);
+    Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+}
+
+TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialCodesAndTheirNames) {
+    TAyarlarKurulu ayarlar;
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Satış Kanalı"));
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD5")] = Variant(QStringLiteral("Kampanya"));
+    Calistir("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO) VALUES ('EKR-VK1', 'ŞUBE BİR', '9876543210')");
+    Calistir("INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO) VALUES ('EKR-VK2', 'ŞUBE İKİ', '9876543210')");
+    // The name is the one of the code's own kind: kind 10 for the first code, 56 for the fifth.
+    Calistir("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (13, 'BAYI', 'Başka Tür')");
+    Calistir("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'BAYI', 'Bayi Satışı')");
+    Calistir("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (56, 'YAZ', 'Yaz İndirimi')");
+    Calistir(
+        "INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BELGE_NO, BORC, OZEL_KOD, "
+        "OZEL_KOD5) VALUES (9301, 1, 13, '2024-04-02', 'EKR-VK1', 'V-1', 300, 'BAYI', 'YAZ')");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BELGE_NO, ALACAK, "
+             "OZEL_KOD2) VALUES (9302, 1, 14, '2024-04-03', 'EKR-VK2', 'V-2', 100, 'TANIMSIZ')");
+    TCari_Hareket_TCVKN r;
+    TcxGridTableView* g = r.Grid();
+    EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod")->Caption(), "Satış Kanalı");
+    EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod1Kodu")->Caption(), "Satış Kanalı Kodu");
+    EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod5")->Caption(), "Kampanya");
+    EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod10Kodu")->Caption(), "İşlem Özel Kod (10) Kodu");
+    r.aCariKodu->SetEditText("EKR-VK1");
+    r.aVergiTCNo->SetCaption("9876543210");
+    r.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    r.FrameKontrol1KomutHazirla();
+    ASSERT_EQ(g->RecordCount(), 2);
+    auto deger = [&](int Satir, const char* Sutun) {
+        return g->Value(Satir, g->ColumnByName(QLatin1String(Sutun))->Index()).toString();
+    };
+    EXPECT_EQ(deger(0, "grCariHareketOzelKod1Kodu"), "BAYI");
+    EXPECT_EQ(deger(0, "grCariHareketOzelKod"), "Bayi Satışı");
+    EXPECT_EQ(deger(0, "grCariHareketOzelKod5Kodu"), "YAZ");
+    EXPECT_EQ(deger(0, "grCariHareketOzelKod5"), "Yaz İndirimi");
+    EXPECT_EQ(deger(1, "grCariHareketCariKod"), "EKR-VK2");
+    EXPECT_EQ(deger(1, "grCariHareketOzelKod2Kodu"), "TANIMSIZ");
+    EXPECT_EQ(deger(1, "grCariHareketOzelKod2"), "") << "a code without a definition has no name";
+    // A changed setting renames the columns.
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Kanal"));
+    r.FrameKontrol1->EkranAyarlariDegisti();
+    EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod")->Caption(), "Kanal");
+}
+
+TEST_F(CariRaporEkranlari, LawFileHandsTheCaseAccountsAddressesToThePrintPreview) {
+    Calistir(
+        "INSERT INTO CARI (KODU, UNVANI, EPOSTA) VALUES ('EKR-HKE', 'BORÇLU FİRMA', 'borclu@firma.com.tr')");
+    Calistir(
+        "INSERT INTO CARI (KODU, UNVANI, EPOSTA) VALUES ('EKR-AVK', 'AVUKATIMIZ', 'avukat@buro.com.tr')");
+    struct TOnizleme final : MurvaDB::TKayitIslemleriArayuzu {
+        void FormuTemizle(QObject*) override {}
+        void FormuModalGoster(QObject*) override {}
+        void AktifEditoruKaydet() override {}
+        void OnizlemePostaAlicilariniAyarla(const QList<Kitaplik::TPostaAlicisi>& a) override {
+            Alicilar.clear();
+            for (const Kitaplik::TPostaAlicisi& p : a)
+                Alicilar << p.EPosta;
+        }
+        QStringList Alicilar{QStringLiteral("önceki@ornek.com.tr")};
+    } onizleme;
+    MurvaDB::KayitIslemleriArayuzunuAyarla(&onizleme);
+    THukukDosyasi h;
+    onizleme.Alicilar = QStringList{QStringLiteral("önceki@ornek.com.tr")};
+    h.aCariKodu->SetEditText("EKR-HKE");
+    h.aCariKodu->OnExit(h.aCariKodu);
+    EXPECT_EQ(onizleme.Alicilar, QStringList{QStringLiteral("borclu@firma.com.tr")});
+    EXPECT_EQ(h.EskiCariKodu, "EKR-HKE");
+    // The lawyer is not whom the case's prints are mailed to.
+    h.aAvukatimiz->SetEditText("EKR-AVK");
+    h.aAvukatimiz->OnExit(h.aAvukatimiz);
+    EXPECT_EQ(onizleme.Alicilar, QStringList{QStringLiteral("borclu@firma.com.tr")});
+    // Cleared, the account leaves no recipient behind.
+    h.aCariKodu->SetEditText(QString());
+    h.aCariKodu->OnExit(h.aCariKodu);
+    EXPECT_TRUE(onizleme.Alicilar.isEmpty());
+    EXPECT_TRUE(h.EskiCariKodu.isEmpty());
+    MurvaDB::KayitIslemleriArayuzunuAyarla(nullptr);
+}
+
+TEST_F(CariRaporEkranlari, HelpVideosOpenTheSetWebAddressOfEachScreen) {
+    TAyarlarKurulu ayarlar;
+    QStandardPaths::setTestModeEnabled(true);
+    QList<QUrl> acilanlar;
+    OrtakIslemler::TBazIslem::AdresAc = [&](const QUrl& u) { acilanlar << u; };
+    const auto ayarla = [](const QString& Ekran, const QString& Adres) {
+        os::SettingsStore depo;
+        depo.writeString(OrtakIslemler::YardimVideolariAnahtari(), Ekran, Adres);
+    };
+    TCari_Degerleme d;
+    THukukDosyasi h;
+    THukukDosyalariListesi l;
+    const std::vector<std::pair<QWidget*, QString>> ekranlar = {{&d, CariDegerleme::EkranBasligi},
+                                                                {&h, HukukDosyalari::DosyaBasligi},
+                                                                {&l, HukukDosyalari::ListeBasligi}};
+    for (const auto& [ekran, baslik] : ekranlar) {
+        QAction* video = ekran->findChild<QAction*>(QStringLiteral("actVideo"));
+        ASSERT_TRUE(video) << baslik.toStdString();
+        EXPECT_EQ(video->text(), QStringLiteral("Yardım Videosu"));
+        acilanlar.clear();
+        video->trigger();
+        EXPECT_TRUE(acilanlar.isEmpty()) << "no address, nothing opened";
+        ayarla(baslik, QStringLiteral("file:///bin/sh"));
+        video->trigger();
+        EXPECT_TRUE(acilanlar.isEmpty()) << "only web pages are opened";
+        const QUrl adres(QStringLiteral("https://video.example.com/") + QString::number(qHash(baslik)));
+        ayarla(baslik, adres.toString());
+        video->trigger();
+        EXPECT_EQ(acilanlar, QList<QUrl>{adres}) << baslik.toStdString();
+        ayarla(baslik, QString());
+    }
+    OrtakIslemler::TBazIslem::AdresAc = nullptr;
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(CariRaporEkranlari, CustomerViewShowsTheAccountsFiguresAndOnlySafeLinks) {
