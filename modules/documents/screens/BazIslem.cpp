@@ -574,21 +574,31 @@ void TBazIslem::Yazdirma() {
                             RaporAdi + QStringLiteral(".fr3"), windowTitle());
 }
 
-QString TBazIslem::YardimVideosuAdresi() const {
+QString YardimVideosuAdresi(const QString& Ad) {
+    if (Ad.isEmpty()) return QString();
     const os::SettingsStore depo;
-    return depo.readString(YardimVideolariAnahtari(), windowTitle()).value_or(QString()).trimmed();
+    return depo.readString(YardimVideolariAnahtari(), Ad).value_or(QString()).trimmed();
 }
 
-void TBazIslem::YardimVideosuAc() {
-    const QUrl adres(YardimVideosuAdresi());
+bool YardimVideosuAdresiniAc(const QString& Adres) {
+    const QUrl adres(Adres);
     // A setting names a web page; a file or program address is never started from here.
     if (!adres.isValid() ||
         (adres.scheme() != QLatin1String("https") && adres.scheme() != QLatin1String("http")))
-        return;
-    if (AdresAc)
-        AdresAc(adres);
+        return false;
+    if (TBazIslem::AdresAc)
+        TBazIslem::AdresAc(adres);
     else
         QDesktopServices::openUrl(adres);
+    return true;
+}
+
+QString TBazIslem::YardimVideosuAdresi() const {
+    return OrtakIslemler::YardimVideosuAdresi(windowTitle());
+}
+
+void TBazIslem::YardimVideosuAc() {
+    YardimVideosuAdresiniAc(YardimVideosuAdresi());
 }
 
 void TBazIslem::KomsuIsi(bool Sonraki) {
