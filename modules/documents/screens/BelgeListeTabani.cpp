@@ -137,7 +137,7 @@ void OzelKodSutunBasliklari(TcxGridTableView* Gorunum) {
     try {
         OrtakIslemler::OzelKodSutunBasliklari(g);
     } catch (const std::exception&) {
-        return; // the settings cannot be read yet: the columns keep their names
+        return; // the settings cannot be read yet: the columns keep their captions
     }
     // Lists whose description columns are named after their code column.
     const QString ad = Gorunum->objectName();

@@ -312,6 +312,9 @@ TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhe
     EXPECT_EQ(Baslik(g, "OZELTARIH2"), QStringLiteral("Sevk Tarihi"));
     EXPECT_EQ(Baslik(g, "TAKIP_KODU"), QStringLiteral("Dosya No"));
     EXPECT_EQ(Baslik(g, "BELGE_NO"), QStringLiteral("Belge No"));
+    // A code the firm has not named reads as the settings' own name of it.
+    EXPECT_EQ(Baslik(g, "OZEL_KOD2"), QStringLiteral("İşlem Özel Kod (2)"));
+    EXPECT_EQ(Baslik(g, "OZEL_KOD02_ADI"), QStringLiteral("İşlem Özel Kod (2) Açıklama"));
     // The settings screen tells every open screen; the list takes the new names.
     Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
     for (TFrameKontrol* k : FrameListesi())
@@ -329,6 +332,7 @@ TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhe
     EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD"), QStringLiteral("Şube"));
     EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD_ACIKLAMA"), QStringLiteral("Şube Açıklama"));
     EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD6_ACIKLAMA"), QStringLiteral("Proje Açıklama"));
+    EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD2_ACIKLAMA"), QStringLiteral("İşlem Özel Kod (2) Açıklama"));
 }
 
 TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYear) {
