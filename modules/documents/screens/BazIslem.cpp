@@ -574,22 +574,23 @@ void TBazIslem::Yazdirma() {
                             RaporAdi + QStringLiteral(".fr3"), windowTitle());
 }
 
-QString YardimVideosuAdresi(const QString& EkranBasligi) {
-    if (EkranBasligi.isEmpty()) return QString();
+QString YardimVideosuAdresi(const QString& Ad) {
+    if (Ad.isEmpty()) return QString();
     const os::SettingsStore depo;
-    return depo.readString(YardimVideolariAnahtari(), EkranBasligi).value_or(QString()).trimmed();
+    return depo.readString(YardimVideolariAnahtari(), Ad).value_or(QString()).trimmed();
 }
 
-void YardimVideosuAdresiniAc(const QString& Adres) {
+bool YardimVideosuAdresiniAc(const QString& Adres) {
     const QUrl adres(Adres);
     // A setting names a web page; a file or program address is never started from here.
     if (!adres.isValid() ||
         (adres.scheme() != QLatin1String("https") && adres.scheme() != QLatin1String("http")))
-        return;
+        return false;
     if (TBazIslem::AdresAc)
         TBazIslem::AdresAc(adres);
     else
         QDesktopServices::openUrl(adres);
+    return true;
 }
 
 QString TBazIslem::YardimVideosuAdresi() const {

@@ -33,11 +33,12 @@ QString KullaniciAdiSoyadi(const QString& KullaniciKodu);
 
 // The session settings' key of the help videos: one address per screen, named by its title.
 QString YardimVideolariAnahtari();
-// The help video's address of the screen of that title in the session settings (empty: none).
-QString YardimVideosuAdresi(const QString& EkranBasligi);
-// Opens the address in the system's browser (TBazIslem::AdresAc when set); only a web page
-// (http, https) is opened, anything else is left alone.
-void YardimVideosuAdresiniAc(const QString& Adres);
+// The help-video address stored under that name (a voucher's window title, a list's page name);
+// empty when there is none.
+QString YardimVideosuAdresi(const QString& Ad);
+// Opens a help-video address in the system's browser (TBazIslem::AdresAc when set); only a web
+// address (http, https) is opened, a file or program address never. False when nothing opened.
+bool YardimVideosuAdresiniAc(const QString& Adres);
 
 class TBazIslem : public MurvaExpress::TBazKartFormu {
     Q_OBJECT

@@ -2,10 +2,12 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeMaliyeti.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/FaturaTurleri.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "ui/framework/KodGirisi.h"
@@ -223,6 +225,11 @@ void TBazIslemListe::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
     aIslemTarihi->SetDonem(tadTumKayitlar);
 }
 
+void TBazIslemListe::Video() {
+    if (!VideoSayfasi.isEmpty())
+        OrtakIslemler::YardimVideosuAdresiniAc(OrtakIslemler::YardimVideosuAdresi(VideoSayfasi));
+}
+
 void TBazIslemListe::Ayarla(int Kod, const QString& PencereBasligi) {
     IslemKodu = Kod;
     setWindowTitle(PencereBasligi);
@@ -323,11 +330,18 @@ namespace {
 struct TListeTanimi {
     int Kod;
     const char16_t* Baslik;
+    const char16_t* Video; // the help-video page's name, or none
 };
+
+// The help-video pages: one for the current-account voucher lists, one for the instalments.
+constexpr const char16_t* kCariFisleriVideosu = u"CARİ FİŞ LİSTELERİ";
+constexpr const char16_t* kTaksitVideosu = u"TAKSİT TAHSİLATLARI LİSTESİ";
 
 void Kur(TBazIslemListe& L, const TListeTanimi& T, TBazIslemTipi Tip, bool& Onay) {
     Onay = true;
-    if (Tip == bitAyarla) L.Ayarla(T.Kod, QString::fromUtf16(T.Baslik));
+    if (Tip != bitAyarla) return;
+    L.Ayarla(T.Kod, QString::fromUtf16(T.Baslik));
+    L.VideoSayfasi = T.Video ? QString::fromUtf16(T.Video) : QString();
 }
 
 template <class T> void Baslat(T* L) {
@@ -339,27 +353,27 @@ template <class T> void Baslat(T* L) {
 
 } // namespace
 
-#define KV_LISTE(Sinif, Kod, Baslik)                                                                         \
+#define KV_LISTE(Sinif, Kod, Baslik, Video)                                                                  \
     Sinif::Sinif(QWidget* parent) : TBazIslemListe(parent) {                                                 \
         Baslat(this);                                                                                        \
     }                                                                                                        \
     void Sinif::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {                                              \
         TBazIslemListe::IslemYap(IslemTipi, Onay);                                                           \
-        Kur(*this, {Kod, Baslik}, IslemTipi, Onay);                                                          \
+        Kur(*this, {Kod, Baslik, Video}, IslemTipi, Onay);                                                   \
     }
 
-KV_LISTE(TBazIslemListe_SatisFaturalari, 13, u"SATIŞ FATURALARI LİSTESİ")
-KV_LISTE(TBazIslemListe_AlisFaturasi, 11, u"ALIŞ FATURALARI LİSTESİ")
-KV_LISTE(TBazIslemListe_SatisIadeFaturalari, 14, u"SATIŞTAN İADE FATURALARI LİSTESİ")
-KV_LISTE(TBazIslemListe_AlisIadeleri, 12, u"ALIŞTAN İADE FATURALARI LİSTESİ")
-KV_LISTE(TBazIslemListe_AlacakDekontu, 0, u"ALACAK DEKONTLARI LİSTESİ")
-KV_LISTE(TBazIslemListe_BorcDekontu, 1, u"BORÇ DEKONTLARI LİSTESİ")
-KV_LISTE(TBazIslemListe_CariHareket, 129, u"CARİ HAREKET GİRİŞLERİ LİSTESİ")
-KV_LISTE(TBazIslemListe_CariVirman, 2, u"CARİ HESAP VİRMAN DEKONTLARI LİSTESİ")
-KV_LISTE(TBazIslemListe_CariNakitTahsilat, 52, u"CARİ NAKİT TAHSİLAT MAKBUZLARI LİSTESİ")
-KV_LISTE(TBazIslemListe_CariNakitOdeme, 51, u"CARİ NAKİT ÖDEME MAKBUZLARI LİSTESİ")
-KV_LISTE(TBazIslemListe_CariDovizDegerleme, 132, u"CARİ DÖVİZ DEĞERLEME FİŞLERİ LİSTESİ")
-KV_LISTE(TBazIslemListe_TaksitTahsilatlari, 62, u"TAKSİT TAHSİLATLARI LİSTESİ")
+KV_LISTE(TBazIslemListe_SatisFaturalari, 13, u"SATIŞ FATURALARI LİSTESİ", nullptr)
+KV_LISTE(TBazIslemListe_AlisFaturasi, 11, u"ALIŞ FATURALARI LİSTESİ", nullptr)
+KV_LISTE(TBazIslemListe_SatisIadeFaturalari, 14, u"SATIŞTAN İADE FATURALARI LİSTESİ", nullptr)
+KV_LISTE(TBazIslemListe_AlisIadeleri, 12, u"ALIŞTAN İADE FATURALARI LİSTESİ", nullptr)
+KV_LISTE(TBazIslemListe_AlacakDekontu, 0, u"ALACAK DEKONTLARI LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_BorcDekontu, 1, u"BORÇ DEKONTLARI LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_CariHareket, 129, u"CARİ HAREKET GİRİŞLERİ LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_CariVirman, 2, u"CARİ HESAP VİRMAN DEKONTLARI LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_CariNakitTahsilat, 52, u"CARİ NAKİT TAHSİLAT MAKBUZLARI LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_CariNakitOdeme, 51, u"CARİ NAKİT ÖDEME MAKBUZLARI LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_CariDovizDegerleme, 132, u"CARİ DÖVİZ DEĞERLEME FİŞLERİ LİSTESİ", kCariFisleriVideosu)
+KV_LISTE(TBazIslemListe_TaksitTahsilatlari, 62, u"TAKSİT TAHSİLATLARI LİSTESİ", kTaksitVideosu)
 #undef KV_LISTE
 
 void TBazIslemListe_SatisFaturalari::Ac(const QString& CariKodu, const TvxTarihAraligiDegeri& Donem) {
@@ -595,6 +609,7 @@ TFaturaListe::TFaturaListe(QWidget* parent)
         }
     grAyrintili->setVisible(false);
     static_cast<QBoxLayout*>(layout())->addWidget(grAyrintili, 1);
+    OzelKodSutunlariniAyarla();
 
     Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] {
         for (int t = 0; t < FaturaTurleri::FaturaFrameTipiSayisi; ++t)
@@ -854,6 +869,30 @@ bool TFaturaListe::IptalEdilmisiSil() {
     OrtakIslemler::TBelgeZinciri(*MurvaDB::AnaVeritabani, sayac).BelgeyiSil(id);
     ListeyiHazirla();
     return true;
+}
+
+void TFaturaListe::OzelKodSutunlariniAyarla() {
+    TBelgeListeFormu::OzelKodSutunlariniAyarla();
+    if (!grAyrintili || !ProgramAyarlari::AyarKaynagi()) return;
+    // The line view's special columns read as the invoice view's.
+    const auto kopyala = [this](const QString& Kaynak, const QString& Hedef) {
+        TcxGridColumn* k = Grid()->ColumnByName(Grid()->objectName() + Kaynak);
+        TcxGridColumn* h = grAyrintili->ColumnByName(grAyrintili->objectName() + Hedef);
+        if (k && h) h->SetCaption(k->Caption());
+    };
+    for (int i = 1; i <= 10; ++i)
+        kopyala(i == 1 ? QStringLiteral("OZEL_KOD") : QStringLiteral("OZEL_KOD%1").arg(i),
+                QStringLiteral("OzelKod%1").arg(i));
+    for (int i = 1; i <= 3; ++i) {
+        kopyala(QStringLiteral("OZELTARIH%1").arg(i), QStringLiteral("OzelTarih%1").arg(i));
+        kopyala(QStringLiteral("OZELTUTAR%1").arg(i), QStringLiteral("OzelTutar%1").arg(i));
+    }
+}
+
+void TFaturaListe::CalismaDoneminiUygula() {
+    // The document dates take the working year; the due dates stay.
+    aTarih->SetDonem(tadCalisilanYil);
+    aTarih->CalismaDoneminiGuncelle();
 }
 
 void TFaturaListe::BagliBelgeleriGoster() {

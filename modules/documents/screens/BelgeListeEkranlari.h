@@ -28,9 +28,12 @@ public:
     void IptalVazgec();
     BelgeListeleri::TIslemListesiFiltresi Filtre() const;
 
+    // The name the list's help-video address is stored under (empty: the list has none).
+    QString VideoSayfasi;
+    // "Yardım Videosu": the help-video page of the list in the browser; nothing without one.
+    virtual void Video();
+
 protected:
-    // The help-video page of the account voucher lists (setting of the program's own).
-    virtual void Video() {}
     void AdresleriYukle();
 };
 
@@ -193,6 +196,9 @@ public:
     void IptalVazgec();         // "İPTAL İşleminden Vazgeç"
     bool IptalEdilmisiSil();    // "İPTAL Edilmiş Belgeyi Sil"
     void BagliBelgeleriGoster();
+    // The line view's special columns too; the working period: "Çalışılan Yıl" for the dates.
+    void OzelKodSutunlariniAyarla() override;
+    void CalismaDoneminiUygula() override;
     // The product list of the selected invoices: code, name, unit, second unit, quantities.
     struct TUrun {
         QString Kodu, Adi, Birim, Birim2;

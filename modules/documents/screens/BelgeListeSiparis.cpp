@@ -314,6 +314,14 @@ TIrsaliyeListesi::TIrsaliyeListesi(bool S, QWidget* parent)
             if (Metin.trimmed().isEmpty() || Metin.toInt() == -1) Metin = QStringLiteral("Faturalanmamış");
         };
     Grid()->SetMultiSelect(S);
+    if (S) {
+        const auto siralandi = [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { SiralamaDegisti(); }, Qt::QueuedConnection);
+        };
+        connect(Grid()->ViewModel(), &QAbstractItemModel::layoutChanged, this, siralandi);
+        connect(Grid()->ViewModel(), &QAbstractItemModel::modelReset, this, siralandi);
+    }
     Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"),
           [this] { BelgeAcici::SatirBelgesiniAc(-1, Satis ? 22 : 21, Grid(), 0); });
     Dugme(QStringLiteral("btnDonustur"), QStringLiteral("Dönüştür"), [this] { Donustur(); });
@@ -393,6 +401,34 @@ void TIrsaliyeListesi::TopluFaturalandir() {
         else if (ekran.Son)
             ekran.Son->FrameKontrol1KomutYeni();
     }
+}
+
+void TIrsaliyeListesi::SiralamaDegisti() {
+    TcxGridColumn* tarih = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("TARIH"));
+    TcxGridColumn* no = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("BELGE_NO"));
+    if (!Satis || !tarih || !no || fSiralaniyor) return;
+    const TcxDataSortOrder yon = tarih->SortOrder();
+    if (int(yon) == fTarihSirasi) return; // only a change of the date's sort moves the number
+    fTarihSirasi = int(yon);
+    fSiralaniyor = true;
+    Grid()->BeginUpdate();
+    if (yon == soNone) {
+        no->SetSortOrder(soNone);
+    } else {
+        // The sort again in its order, with the number right after the date.
+        std::vector<std::pair<TcxGridColumn*, TcxDataSortOrder>> sira;
+        for (int i = 0; i < Grid()->SortedColumnCount(); ++i) {
+            TcxGridColumn* c = Grid()->SortedColumns(i);
+            if (c == no) continue;
+            sira.emplace_back(c, c->SortOrder());
+            if (c == tarih) sira.emplace_back(no, yon);
+        }
+        Grid()->ClearSorting();
+        for (const auto& [c, y] : sira)
+            c->SetSortOrder(y);
+    }
+    Grid()->EndUpdate();
+    fSiralaniyor = false;
 }
 
 void TIrsaliyeListesi::BagliBelgeyiAc() {

@@ -68,8 +68,16 @@ public:
     void TopluFaturalandir();
     void BagliBelgeyiAc();
     void PostaEtiketiYazdir();
+    // Sales list: a change of the date column's sort gives the document number the same sort,
+    // right after the date, so the notes of one day stay in number order (run after each
+    // re-arrangement of the grid).
+    void SiralamaDegisti();
     // The invoice screen the bulk invoicing fills and saves; unset: the sales-invoice host's.
     static inline std::function<BelgeListeleri::ITopluFaturaHedefi*()> TopluFaturaHedefi;
+
+private:
+    int fTarihSirasi = 0; // the date column's sort when last seen
+    bool fSiralaniyor = false;
 };
 class TIrsaliye_Liste_Satis : public TIrsaliyeListesi {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/FaturaTurleri.h"
+#include "modules/documents/ListeDolduruculari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/GridVeriYardimcilari.h"
 #include "platform/report/DataSets.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QCheckBox>
@@ -61,6 +63,11 @@ TBelgeListeFormu::TBelgeListeFormu(const QString& GridAdi, const QString& Baslik
     fFiltre = new QHBoxLayout;
     UstBolum()->addLayout(fFiltre, 1);
 
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunlariniAyarla(); };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { CalismaDoneminiUygula(); };
+
     Dugme(QStringLiteral("btnHazirla"), QStringLiteral("&Hazırla"), [this] { ListeyiHazirla(); });
     Dugme(QStringLiteral("btnYazdir"), QStringLiteral("&Yazdır"), [this] { ListeyiYazdir(); });
     Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Bul(); });
@@ -93,7 +100,53 @@ TvxTarihAraligi* TBelgeListeFormu::TarihAraligiEkle(const QString& Baslik, int D
     l->addWidget(t);
     fFiltre->addWidget(g);
     t->OnChange = [this](TvxTarihAraligi*) { GridTemizle(); };
+    fTarihAraliklari << t;
     return t;
+}
+
+void TBelgeListeFormu::CalismaDoneminiUygula() {
+    for (TvxTarihAraligi* t : fTarihAraliklari)
+        t->CalismaDoneminiGuncelle();
+}
+
+void TBelgeListeFormu::OzelKodSutunlariniAyarla() {
+    OzelKodSutunBasliklari(Grid());
+}
+
+namespace {
+
+class TGridBasliklari : public OrtakIslemler::ITabloGorunumu {
+public:
+    explicit TGridBasliklari(TcxGridTableView* G) : fGrid(G) {}
+    QString Ad() const override { return fGrid->objectName(); }
+    bool SutunBasligiAyarla(const QString& SutunAdi, const QString& Baslik) override {
+        TcxGridColumn* c = fGrid->ColumnByName(SutunAdi);
+        if (c) c->SetCaption(Baslik);
+        return c != nullptr;
+    }
+
+private:
+    TcxGridTableView* fGrid;
+};
+
+} // namespace
+
+void OzelKodSutunBasliklari(TcxGridTableView* Gorunum) {
+    if (!Gorunum || !ProgramAyarlari::AyarKaynagi()) return;
+    TGridBasliklari g(Gorunum);
+    try {
+        OrtakIslemler::OzelKodSutunBasliklari(g);
+    } catch (const std::exception&) {
+        return; // the settings cannot be read yet: the columns keep their captions
+    }
+    // Lists whose description columns are named after their code column.
+    const QString ad = Gorunum->objectName();
+    for (int i = 1; i <= 10; ++i) {
+        const QString kod = ad + (i == 1 ? QStringLiteral("OZEL_KOD") : QStringLiteral("OZEL_KOD%1").arg(i));
+        TcxGridColumn* k = Gorunum->ColumnByName(kod);
+        TcxGridColumn* a = Gorunum->ColumnByName(kod + QStringLiteral("_ACIKLAMA"));
+        if (k && a) a->SetCaption(k->Caption() + QStringLiteral(" Açıklama"));
+    }
 }
 
 QCheckBox* TBelgeListeFormu::SecenekEkle(const QString& Ad, const QString& Baslik) {
@@ -148,6 +201,7 @@ void TBelgeListeFormu::BelgeSutunlari(const std::vector<TBelgeSutunu>& Goster, c
     SutunlariKur(s);
     for (const TBelgeSutunu& g : Goster)
         if (g.Etiket) Etiketle({QString::fromLatin1(g.Alan)}, g.Etiket);
+    TBelgeListeFormu::OzelKodSutunlariniAyarla();
 }
 
 void TBelgeListeFormu::Etiketle(const QStringList& Alanlar, int Etiket) {

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class TFrameKontrol;
 namespace GridYazdir {
 class TcxGridFrPrinter;
 }
@@ -94,10 +95,26 @@ public:
     // Start date, two blanks, end date (an empty date as empty text).
     static QString AralikMetni(TDateTime Bas, TDateTime Son);
 
+    // The component the main window's notices reach the list through; it runs no command of its
+    // own (the list's buttons do). A change of the screen settings captions the special columns
+    // again, a change of the working period moves the date ranges.
+    TFrameKontrol* FrameKontrol1 = nullptr;
+    // The special-code columns (with their description columns), the tracking code and the
+    // special dates and amounts captioned by the firm's settings; done when the columns are made.
+    virtual void OzelKodSutunlariniAyarla();
+    // The date ranges re-apply the working period (the ranges of the working year move to it).
+    virtual void CalismaDoneminiUygula();
+
 protected:
     void SatirAcildi() override;
     QHBoxLayout* fFiltre;
+    QList<MurvaExpress::TvxTarihAraligi*> fTarihAraliklari;
 };
+
+// The special columns of a grid view captioned from the settings: the view's name followed by
+// OZEL_KOD … OZEL_KOD10, TAKIP_KODU, OZELTARIH1 …, OZELTUTAR1 …; a code's description column
+// (…OZEL_KOD01_ADI or the code's name followed by _ACIKLAMA) the code's caption and " Açıklama".
+void OzelKodSutunBasliklari(TcxGridTableView* Gorunum);
 
 // The lists register their screens and commands.
 void BelgeListeleriniKaydet();

@@ -1,24 +1,33 @@
 // The document list screens on documents written by real saves: the sales list's period and its
 // cancel command, the invoice list's bulk delete refused without the delete right of the invoice
-// screen (and done with it), the conversion wizard's candidates and ticks, and the quick-sale scan.
+// screen (and done with it), the conversion wizard's candidates and ticks, the quick-sale scan, the
+// special-code captions and the working period of the lists, the sales notes' joint sort and the
+// lists' help videos.
 #include "modules/documents/screens/BelgeListeEkranlari.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/documents/screens/BelgeListeSiparis.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
+#include "platform/os/SettingsStore.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaFrames.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 
 using namespace BelgeTest;
 
@@ -282,6 +291,160 @@ TEST_F(BelgeListeEkranlari, QuickSaleCompletesAScanAfterAPauseAndTakesTheKeypadQ
     // Enter with nothing typed adds an empty line of one.
     h.TusBasildi(u'\r', 3000);
     EXPECT_EQ(h.grFatura->RecordCount(), 3);
+}
+
+QString Baslik(TcxGridTableView* G, const char* Sutun) {
+    TcxGridColumn* c = G->ColumnByName(G->objectName() + QString::fromLatin1(Sutun));
+    return c ? c->Caption() : QStringLiteral("<yok>");
+}
+
+TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhenTheSettingsChange) {
+    Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Bölge"));
+    Ayarlar().Degerler[QStringLiteral("OZEL_KOD6")] = Variant(QStringLiteral("Proje"));
+    Ayarlar().Degerler[QStringLiteral("OZELTARIH2ACIKLAMA")] = Variant(QStringLiteral("Sevk Tarihi"));
+    Ayarlar().Degerler[QStringLiteral("TAKIPKODUACIKLAMA")] = Variant(QStringLiteral("Dosya No"));
+    TBazIslemListe_SatisFaturalari l;
+    TcxGridTableView* g = l.Grid();
+    EXPECT_EQ(Baslik(g, "OZEL_KOD"), QStringLiteral("Bölge"));
+    EXPECT_EQ(Baslik(g, "OZEL_KOD01_ADI"), QStringLiteral("Bölge Açıklama"));
+    EXPECT_EQ(Baslik(g, "OZEL_KOD6"), QStringLiteral("Proje"));
+    EXPECT_EQ(Baslik(g, "OZEL_KOD06_ADI"), QStringLiteral("Proje Açıklama"));
+    EXPECT_EQ(Baslik(g, "OZELTARIH2"), QStringLiteral("Sevk Tarihi"));
+    EXPECT_EQ(Baslik(g, "TAKIP_KODU"), QStringLiteral("Dosya No"));
+    EXPECT_EQ(Baslik(g, "BELGE_NO"), QStringLiteral("Belge No"));
+    // A code the firm has not named reads as the settings' own name of it.
+    EXPECT_EQ(Baslik(g, "OZEL_KOD2"), QStringLiteral("İşlem Özel Kod (2)"));
+    EXPECT_EQ(Baslik(g, "OZEL_KOD02_ADI"), QStringLiteral("İşlem Özel Kod (2) Açıklama"));
+    // The settings screen tells every open screen; the list takes the new names.
+    Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
+    for (TFrameKontrol* k : FrameListesi())
+        if (k) k->EkranAyarlariDegisti();
+    EXPECT_EQ(Baslik(g, "OZEL_KOD"), QStringLiteral("Şube"));
+    EXPECT_EQ(Baslik(g, "OZEL_KOD01_ADI"), QStringLiteral("Şube Açıklama"));
+    // The invoice list's line view reads as its invoice view.
+    TFatura_GelirListe f;
+    EXPECT_EQ(Baslik(f.Grid(), "OZEL_KOD6"), QStringLiteral("Proje"));
+    EXPECT_EQ(Baslik(f.grAyrintili, "OzelKod1"), QStringLiteral("Şube"));
+    EXPECT_EQ(Baslik(f.grAyrintili, "OzelKod6"), QStringLiteral("Proje"));
+    EXPECT_EQ(Baslik(f.grAyrintili, "OzelTarih2"), QStringLiteral("Sevk Tarihi"));
+    // The order lists name a code's description after the code.
+    TSiparis_Alinan_Liste s;
+    EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD"), QStringLiteral("Şube"));
+    EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD_ACIKLAMA"), QStringLiteral("Şube Açıklama"));
+    EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD6_ACIKLAMA"), QStringLiteral("Proje Açıklama"));
+    EXPECT_EQ(Baslik(s.Grid(), "OZEL_KOD2_ACIKLAMA"), QStringLiteral("İşlem Özel Kod (2) Açıklama"));
+}
+
+TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYear) {
+    using namespace MurvaExpress;
+    const uint16_t eski = CalisilanYil;
+    CalisilanYil = 2023;
+    const auto yil = [](TDateTime t) { return t.toQDate().year(); };
+    Fatura(QStringLiteral("EKD-0001"), QStringLiteral("EKD-C1"), Bugun());
+    TBazIslemListe_SatisFaturalari l;
+    l.aCariKodu->SetEditText(QStringLiteral("EKD-C1"));
+    l.aVadeAraligi->SetDonem(tadCalisilanYil);
+    EXPECT_EQ(l.aVadeAraligi->GetBaslangic().toQDate(), QDate(2023, 1, 1));
+    const TDateTime son = l.aTarihAraligi->GetBaslangic();
+    ASSERT_TRUE(l.ListeyiHazirla());
+    ASSERT_EQ(l.Grid()->RecordCount(), 0) << "no invoice falls due in 2023";
+    l.aVadeAraligi->SetDonem(tadTumKayitlar);
+    l.aIslemTarihi->SetDonem(tadCalisilanYil);
+    ASSERT_TRUE(l.ListeyiHazirla());
+    EXPECT_EQ(l.Grid()->RecordCount(), 0);
+    CalisilanYil = uint16_t(QDate::currentDate().year());
+    l.FrameKontrol1->DonemDegisti();
+    EXPECT_EQ(yil(l.aIslemTarihi->GetBaslangic()), QDate::currentDate().year());
+    EXPECT_EQ(l.aTarihAraligi->GetBaslangic(), son) << "the last three months do not follow the year";
+    ASSERT_TRUE(l.ListeyiHazirla());
+    EXPECT_EQ(Nolar(l), QStringList{QStringLiteral("EKD-0001")});
+
+    // The invoice list: the document dates become the working year, the due dates stay.
+    CalisilanYil = 2023;
+    TFatura_GelirListe f;
+    f.aVade->SetDonem(tadCalisilanYil);
+    f.FrameKontrol1->DonemDegisti();
+    EXPECT_EQ(f.aTarih->GetDonem(), tadCalisilanYil);
+    EXPECT_EQ(f.aTarih->GetBaslangic().toQDate(), QDate(2023, 1, 1));
+    EXPECT_EQ(f.aTarih->GetBitis().toQDate(), QDate(2023, 12, 31));
+    CalisilanYil = 2022;
+    f.FrameKontrol1->DonemDegisti();
+    EXPECT_EQ(f.aTarih->GetBitis().toQDate(), QDate(2022, 12, 31));
+    EXPECT_EQ(f.aVade->GetBaslangic().toQDate(), QDate(2023, 1, 1)) << "the due dates are not moved";
+    CalisilanYil = eski;
+}
+
+TEST_F(BelgeListeEkranlari, TheSalesNoteListSortsTheNumberWithTheDate) {
+    const auto sutun = [](TBelgeListeFormu& L, const char* Ad) {
+        return L.Grid()->ColumnByName(L.Grid()->objectName() + QString::fromLatin1(Ad));
+    };
+    TIrsaliye_Liste_Satis l;
+    TcxGridColumn *tarih = sutun(l, "TARIH"), *no = sutun(l, "BELGE_NO"), *tur = sutun(l, "ISLEM_KODU"),
+                  *cari = sutun(l, "CARI_KOD_UNVANI");
+    const auto sira = [&] {
+        QStringList r;
+        for (int i = 0; i < l.Grid()->SortedColumnCount(); ++i)
+            r << l.Grid()->SortedColumns(i)->Name().mid(7) +
+                     (l.Grid()->SortedColumns(i)->SortOrder() == soDescending ? u'-' : u'+');
+        return r;
+    };
+    tur->SetSortOrder(soAscending);
+    tarih->SetSortOrder(soAscending);
+    cari->SetSortOrder(soAscending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sira(), QStringList({"ISLEM_KODU+", "TARIH+", "BELGE_NO+", "CARI_KOD_UNVANI+"}));
+    tarih->SetSortOrder(soDescending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sira(), QStringList({"ISLEM_KODU+", "TARIH-", "BELGE_NO-", "CARI_KOD_UNVANI+"}));
+    tarih->SetSortOrder(soNone);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sira(), QStringList({"ISLEM_KODU+", "CARI_KOD_UNVANI+"}));
+    // The number sorted on its own is left as the user put it.
+    l.Grid()->ClearSorting();
+    no->SetSortOrder(soDescending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sira(), QStringList({"BELGE_NO-"}));
+    // The purchase list sorts its columns independently.
+    TIrsaliye_Liste_Alis a;
+    sutun(a, "TARIH")->SetSortOrder(soAscending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sutun(a, "BELGE_NO")->SortOrder(), soNone);
+}
+
+TEST_F(BelgeListeEkranlari, HelpVideoOfTheVoucherListsOpensTheirWebPageOnly) {
+    QStandardPaths::setTestModeEnabled(true);
+    QList<QUrl> acilanlar;
+    OrtakIslemler::TBazIslem::AdresAc = [&](const QUrl& u) { acilanlar << u; };
+    const auto ayarla = [](const QString& Ad, const QString& Adres) {
+        os::SettingsStore depo;
+        depo.writeString(OrtakIslemler::YardimVideolariAnahtari(), Ad, Adres);
+    };
+    const QString sayfaA = QStringLiteral("https://video.example.com/cari-fisleri");
+    const QString sayfaB = QStringLiteral("https://video.example.com/taksitler");
+    TBazIslemListe_AlacakDekontu alacak;
+    TBazIslemListe_CariNakitOdeme odeme;
+    TBazIslemListe_TaksitTahsilatlari taksit;
+    TBazIslemListe_SatisFaturalari satis;
+    ayarla(alacak.VideoSayfasi, sayfaA);
+    ayarla(taksit.VideoSayfasi, sayfaB);
+    ayarla(satis.windowTitle(), QStringLiteral("https://video.example.com/satis"));
+    EXPECT_EQ(alacak.VideoSayfasi, odeme.VideoSayfasi) << "one page for the voucher lists";
+    for (TBazIslemListe* l : std::initializer_list<TBazIslemListe*>{&alacak, &odeme, &taksit, &satis}) {
+        QPushButton* b = l->DugmeBul(QStringLiteral("actVideo"));
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->text(), QStringLiteral("Yardım Videosu"));
+        b->click();
+    }
+    EXPECT_EQ(acilanlar, QList<QUrl>({QUrl(sayfaA), QUrl(sayfaA), QUrl(sayfaB)}))
+        << "the invoice lists have no help video";
+    acilanlar.clear();
+    ayarla(alacak.VideoSayfasi, QStringLiteral("file:///bin/sh"));
+    alacak.DugmeBul(QStringLiteral("actVideo"))->click();
+    EXPECT_TRUE(acilanlar.isEmpty()) << "only web pages are opened";
+    for (const QString& a : {alacak.VideoSayfasi, taksit.VideoSayfasi, satis.windowTitle()})
+        ayarla(a, QString());
+    OrtakIslemler::TBazIslem::AdresAc = nullptr;
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 } // namespace
