@@ -7,10 +7,13 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
+#include "modules/documents/screens/Frame_Fatura.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -162,6 +165,49 @@ TEST_F(BelgeListeEkranlari, BulkDeleteChecksTheDeleteRightOfTheInvoiceScreenWhen
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE CARI_KOD = 'EKS-C1'")),
               QStringLiteral("0"));
     EXPECT_EQ(l.Grid()->RecordCount(), 0);
+}
+
+// The print the document screens hand to the print preview, recorded: the document and whether it
+// went out without the preview.
+struct TKayitliBaski final : TBaskiHizmetleriArayuzu {
+    QStringList Basilan;
+    TKayitliBaski() { BaskiHizmetleriAyarla(this); }
+    ~TKayitliBaski() override {
+        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
+    }
+    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru) override {
+        Basilan
+            << QStringLiteral("%1%2").arg(k->IslemID).arg(FrxPreview::DirekYazdirIstendi ? " direkt" : "");
+        FrxPreview::DirekYazdirIstendi = false;
+    }
+};
+
+// "Fatura Yazdır (Seçilenleri)": each selected invoice is opened on the sales invoice screen and
+// printed by it without the preview, in list order; the screen starts a new document afterwards.
+TEST_F(BelgeListeEkranlari, BatchPrintOpensEachInvoiceOnItsScreenAndPrintsItQuietly) {
+    const int a = Fatura(QStringLiteral("EKY-0001"), QStringLiteral("EKY-C1"), Bugun(-2));
+    const int b = Fatura(QStringLiteral("EKY-0002"), QStringLiteral("EKY-C1"), Bugun(-1));
+    TKayitliBaski baski;
+    TFaturaListe l;
+    l.SetFrameTipi(BelgeListeleri::fSatisFatura);
+    l.aCariKodu->SetEditText(QStringLiteral("EKY-C1"));
+    l.ListeyiHazirla();
+    ASSERT_EQ(l.Grid()->RecordCount(), 2);
+    l.Grid()->SelectAll();
+    std::vector<int> sira;
+    for (const Variant& v : l.SeciliDegerler(QStringLiteral("ISLEM_ID")))
+        sira.push_back(v.toInt());
+    ASSERT_EQ(sira.size(), 2u);
+    fEkran.Al();
+    l.FaturaYazdir();
+    EXPECT_EQ(baski.Basilan, (QStringList{QStringLiteral("%1 direkt").arg(sira[0]),
+                                          QStringLiteral("%1 direkt").arg(sira[1])}))
+        << fEkran.Al().join(u'\n').toStdString();
+    EXPECT_TRUE((sira == std::vector<int>{a, b}) || (sira == std::vector<int>{b, a}));
+    TFatura* f = HostFaturasi(13);
+    ASSERT_TRUE(f);
+    EXPECT_LT(f->FrameKontrol1->IslemID, 1) << "a new document after the walk";
+    EXPECT_FALSE(FrxPreview::DirekYazdirIstendi);
 }
 
 TEST_F(BelgeListeEkranlari, ProductListOfSelectedInvoicesSumsAStockCodeAndItsSecondUnit) {
