@@ -3,11 +3,14 @@
 // screen (and done with it), the conversion wizard's candidates and ticks, and the quick-sale scan.
 #include "modules/documents/screens/BelgeListeEkranlari.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/documents/screens/BelgeListeSiparis.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/screens/Frame_Fatura.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <algorithm>
 
 using namespace BelgeTest;
 
@@ -272,6 +276,55 @@ TEST_F(BelgeListeEkranlari, ConversionWizardOffersTheAccountsOpenNotesAndTicksTh
     d.Execute(QString(), 5, {}, 0, false);
     EXPECT_EQ(d.aDonusecekBelge->currentIndex(), -1);
     EXPECT_TRUE(d.lyGrup->isHidden());
+}
+
+// Bulk invoicing from the sales dispatch-note list: two notes give one invoice each, saved by the
+// sales invoice screen with consecutive numbers, without a pop-up per document; the notes are marked.
+TEST_F(BelgeListeEkranlari, BulkInvoicingFromTheDispatchNoteListSavesOneInvoicePerNote) {
+    OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
+    TScopeGuard birak([] { OrtakIslemler::YevmiyeServisiAyarla(nullptr); });
+    Calistir(Db(),
+             {QStringLiteral(
+                 "UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('EKT-C1', 'TOPLU FATURA', 0) "
+                 "MATCHING (KODU)")});
+    std::vector<int> notlar;
+    for (const char* no : {"EKT-I1", "EKT-I2"}) {
+        FaturaEkrani::TFaturaEkrani b = NakitSatis(QString::fromLatin1(no), QStringLiteral("EKT-C1"));
+        b.Tip = FaturaTurleri::ftSatisIrsaliyesi;
+        b.aOdemeSekli = FaturaEkrani::osAcikHesap;
+        b.aKasaKodu.clear();
+        b.aTarih = b.aIslemTarihi = b.aIrsaliyeTarihi = Bugun(-1);
+        b.aIrsaliyeNo = QString::fromLatin1(no);
+        ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+        notlar.push_back(b.IslemID);
+    }
+    TIrsaliye_Liste_Satis l;
+    if (l.aCariKodu) l.aCariKodu->SetEditText(QStringLiteral("EKT-C1"));
+    l.ListeyiHazirla();
+    l.Grid()->SelectAll();
+    std::vector<int> secili;
+    for (const Variant& v : l.SeciliDegerler(QStringLiteral("ISLEM_ID")))
+        secili.push_back(v.toInt());
+    std::sort(secili.begin(), secili.end());
+    ASSERT_EQ(secili, notlar) << "the list holds the two notes";
+    TestSupport::modalIcinde([&] {
+        TFatura_TopluFaturalandirma_Sanal* d = Fatura_TopluFaturalandirma_SanalOrnegi();
+        d->aFaturaNo->setText(QStringLiteral("EKTF001"));
+        d->Tamam();
+    });
+    fEkran.Al();
+    l.Donustur();
+    EXPECT_TRUE(fEkran.Al().isEmpty()) << "no pop-up per document";
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT BELGE_NO, CARI_KOD FROM ISLEMLISTE WHERE ISLEM_KODU = 13 AND "
+                                      "CARI_KOD = 'EKT-C1' ORDER BY BELGE_NO")),
+        (QStringList{QStringLiteral("EKTF001|EKT-C1"), QStringLiteral("EKTF002|EKT-C1")}));
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT COUNT(DISTINCT N.ENTEGRE_ID) FROM ISLEMLISTE N JOIN "
+                                            "ISLEMLISTE F ON F.ISLEM_ID = N.ENTEGRE_ID AND F.ISLEM_KODU = 13 "
+                                            "WHERE N.ISLEM_ID IN (%1, %2)")
+                                 .arg(notlar[0])
+                                 .arg(notlar[1])),
+              QStringList{QStringLiteral("2")});
 }
 
 TEST_F(BelgeListeEkranlari, OrderLinePickerOffersOpenLinesOnceAndWarnsOfMissingStock) {

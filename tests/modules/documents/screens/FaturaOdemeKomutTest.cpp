@@ -194,6 +194,72 @@ TEST_F(FaturaOdemeKomutTest, NakitOdemeKaydaUlasir) {
               "2|FOK1");
 }
 
+// The whole road of a cash invoice typed at the screen: "Nakit Olarak" with the cash code, saved by
+// the save command, stores the header, the account's debit and its settling credit and the cash
+// row; "Farklı Kaydet" then stores a second document and leaves the first as it was.
+TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] { OrtakIslemler::YevmiyeServisiAyarla(nullptr); });
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) "
+                                   "VALUES ('FKS18', 'Çay Bardağı', 'ADET', '18') MATCHING (STOK_KODU)")});
+    TFatura& f = Ekran();
+    Tuslar(f.aCariKodu_BH, QStringLiteral("FOC1"));
+    auto hucre = [&](int Satir, const char* Ad, const QString& Metin) {
+        const int c = SutunIndeksi(QLatin1String(Ad));
+        f.grFatura->setColumnHidden(c, false);
+        f.grFatura->setFocus();
+        f.grFatura->HucreyiAc(Satir, c);
+        QApplication::processEvents();
+        QWidget* e = QApplication::focusWidget();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, Metin);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    hucre(0, "grStokKodu", QStringLiteral("FKS18"));
+    hucre(0, "grMiktar", QStringLiteral("2"));
+    hucre(0, "grBirimFiyat", QStringLiteral("50"));
+    ASSERT_EQ(f.Hesap.GenelToplamTutari(), Currency(118));
+    Adim(f.aOdemeSekli, 2);
+    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
+    Tuslar(f.aKasaKodu, QStringLiteral("FOK1"));
+    const QString no = f.aFaturaNo->EditText();
+    ASSERT_FALSE(no.isEmpty());
+    fEkran.Al();
+    f.FrameKontrol1->Kayit();
+    const int id = f.FrameKontrol1->IslemID;
+    ASSERT_GT(id, 0) << Mesajlar();
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT ISLEM_KODU, BELGE_NO, CARI_KOD, KOD, KASA_KOD, TUTAR FROM ISLEMLISTE "
+                           "WHERE ISLEM_ID = %1")
+                .arg(id)),
+        QStringLiteral("13|%1|FOC1|2|FOK1|118").arg(no).toStdString());
+    const QString hareketler =
+        QStringLiteral("SELECT TABLO_KODU, BORC, ALACAK, KASA_KOD FROM ISLEMLER WHERE "
+                       "ISLEM_ID = %1 AND TABLO_KODU IN (1, 2) ORDER BY TABLO_KODU, BORC");
+    EXPECT_EQ(Sql(hareketler.arg(id)), "1|0|118|FOK1\n1|118|0|FOK1\n2|118|0|FOK1");
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR, ALACAK FROM ISLEMLER WHERE ISLEM_ID = %1 AND "
+                           "TABLO_KODU = 3")
+                .arg(id)),
+        "FKS18|2|100");
+
+    fEkran.Cevap = Kitaplik::dgEvet;
+    f.aFaturaNo->SetEditText(no + QStringLiteral("-2"));
+    f.FrameKontrol1->FarkliKayit();
+    const int ikinci = f.FrameKontrol1->IslemID;
+    ASSERT_GT(ikinci, 0) << Mesajlar();
+    EXPECT_NE(ikinci, id);
+    EXPECT_EQ(Sql(hareketler.arg(ikinci)), Sql(hareketler.arg(id)));
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID IN (%1, %2) ORDER BY ISLEM_ID")
+                .arg(id)
+                .arg(ikinci)),
+        (no + QStringLiteral("\n") + no + QStringLiteral("-2")).toStdString());
+}
+
 // The forms switch their fields: the multiple form shows both amounts and keeps them, the others
 // clear what they do not use.
 TEST_F(FaturaOdemeKomutTest, OdemeSekilleriAlanlari) {
