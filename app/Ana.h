@@ -267,6 +267,8 @@ public:
     TAyarlar_Sanal* AyarlarEkrani() const { return fAyarlarEkrani; }
     // The stored files of a record: the file list of its owner.
     void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override;
+    void CariHareketleriAc(const QString& CariKodu) override;
+    void CariDetayliHareketleriAc(const QString& CariKodu) override;
     void YevmiyeKaydiGoster(int IslemID) override;
 
     // ---- theme ----

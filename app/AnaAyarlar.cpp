@@ -11,6 +11,9 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -69,6 +72,9 @@ void TAna::AyarlarEkraniniOlustur() {
         if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
     };
     // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
+    // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
+    OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
+                    [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
     OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
         const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
         if (!s || !EkranAc(s)) return;
@@ -83,6 +89,14 @@ void TAna::AyarlarEkraniniOlustur() {
             f->Yukle();
         }
     });
+}
+
+void TAna::CariHareketleriAc(const QString& CariKodu) {
+    Cari_HareketlerOrnegi()->Ac(CariKodu);
+}
+
+void TAna::CariDetayliHareketleriAc(const QString& CariKodu) {
+    Cari_DetayliHareketlerOrnegi()->Ac(CariKodu);
 }
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {

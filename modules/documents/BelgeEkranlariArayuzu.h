@@ -27,6 +27,9 @@ public:
     virtual void AjandaEkraniYenile() {}
     // The logged-in user's default ledger choice of a new voucher: 0 "Evet", 1 "Hayır".
     virtual int VarsayilanEntegreAyari() { return 0; }
+    // The accounts wing's statement and detailed statement of the account, opened in the work area.
+    virtual void CariHareketleriAc(const QString& /*CariKodu*/) {}
+    virtual void CariDetayliHareketleriAc(const QString& /*CariKodu*/) {}
     // Opens the stored files of a record (the file management list of its owner).
     virtual void DosyalariAc(int /*IslemID*/, int /*IslemKodu*/, const QString& /*BelgeNo*/,
                              TDateTime /*Tarih*/) {}

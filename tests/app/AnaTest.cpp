@@ -22,9 +22,13 @@
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
+#include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
@@ -1541,6 +1545,40 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     });
     OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(4321);
     EXPECT_TRUE(fisGoruldu);
+}
+
+// The document screen's statements open the accounts wing's screens on the document's account, and
+// the ribbon's "Belge Dönüşüm Sihirbazı" opens the conversion dialog with nothing pre-set.
+TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDialog) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    TOrtam::Calistir(a->Veritabani(), QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES "
+                                                     "('EKS-C1', 'EKSTRE TİCARET') MATCHING (KODU)"));
+    std::unique_ptr<TFatura> f(FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis));
+    f->aCariKodu_BH->SetEditText(QStringLiteral("EKS-C1"));
+    f->actCariHareketler->trigger();
+    EXPECT_EQ(Cari_HareketlerOrnegi()->aCariKodu()->EditText().trimmed(), QStringLiteral("EKS-C1"));
+    f->actCariDetayliHareketler->trigger();
+    EXPECT_EQ(Cari_DetayliHareketlerOrnegi()->aCariKodu->EditText().trimmed(), QStringLiteral("EKS-C1"));
+    f.reset();
+
+    QAction* donusum = a->Aksiyon(QStringLiteral("ActGenel_BelgeDonusum"));
+    ASSERT_TRUE(donusum);
+    EXPECT_TRUE(donusum->isEnabled());
+    bool goruldu = false;
+    TestSupport::modalIcinde([&] {
+        TBelgeDonusumleri_Sanal* d = BelgeDonusumleri_SanalOrnegi();
+        goruldu = d->isVisible();
+        EXPECT_TRUE(d->aCariKodu->EditText().isEmpty());
+        EXPECT_EQ(d->aDonusecekBelge->currentIndex(), -1);
+        d->reject();
+    });
+    donusum->trigger();
+    EXPECT_TRUE(goruldu);
 }
 
 #include "AnaTest.moc"

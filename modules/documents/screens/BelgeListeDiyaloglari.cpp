@@ -69,6 +69,8 @@ QPushButton* Dugme(QWidget* Sahip, QLayout* Yer, const QString& Baslik, std::fun
     return d;
 }
 
+} // namespace
+
 TFatura* HostFaturasi(int IslemKodu) {
     switch (IslemKodu) {
     case 11:
@@ -91,8 +93,6 @@ TFatura* HostFaturasi(int IslemKodu) {
         return nullptr;
     }
 }
-
-} // namespace
 
 // ---- linked documents --------------------------------------------------------------------------------
 

@@ -25,6 +25,10 @@ namespace MurvaExpress {
 class TvxLabel;
 }
 
+// The document screen of a kind's host (invoices 11 to 14, orders 17 and 18, dispatch notes 21 and
+// 22); nullptr for any other kind.
+TFatura* HostFaturasi(int IslemKodu);
+
 // ---- linked documents --------------------------------------------------------------------------------
 class TBagli_Belgeler_Listesi : public QDialog {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/documents/screens/Frame_Fatura.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaFrames.h"
@@ -722,12 +724,26 @@ std::vector<std::pair<int, QString>> SeciliBelgeler(const TBelgeListeFormu& L) {
 
 void TFaturaListe::FaturaYazdir() {
     if (!BelgeYetkisi(YetkiKontrol::ytYazdir, AileKodu())) return;
+    TFatura* f = HostFaturasi(AileKodu());
+    if (!f) return;
     Kitaplik::EkranArayuzu().KumSaati(
         true, QStringLiteral("Toplu Fatura Yazdırma İşlemi Gerçekleştiriliyor .."), false);
-    for (const auto& [id, no] : SeciliBelgeler(*this)) {
-        Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" numaralı fatura yazdırılıyor"), false);
-        if (!YaziciServisi || !YaziciServisi(id)) break;
+    try {
+        for (const auto& [id, no] : SeciliBelgeler(*this)) {
+            Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" numaralı fatura yazdırılıyor"),
+                                              false);
+            if (f->DonusturulecekIslemIDler.size() > 1) f->DonusturulecekIslemIDler.resize(1);
+            f->Ac(id, false, QString());
+            // A declined unsaved-changes question leaves the screen's own document: it is not printed.
+            if (f->FrameKontrol1->IslemID != id) break;
+            FrxPreview::DirekYazdirIstendi = true; // the next print goes out without the preview
+            f->FrameKontrol1->Yazdir();
+            FrxPreview::DirekYazdirIstendi = false;
+        }
+    } catch (const std::exception&) {
+        FrxPreview::DirekYazdirIstendi = false; // an error ends the walk
     }
+    f->FrameKontrol1KomutYeni();
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 

@@ -205,8 +205,6 @@ public:
         double Miktar = 0, Miktar2 = 0;
     };
     std::vector<TUrun> Urunler;
-    // Prints one stored invoice quietly (the document screen's print; unset: nothing is printed).
-    static inline std::function<bool(int IslemID)> YaziciServisi;
 
 private:
     void AyrintiliDoldur();

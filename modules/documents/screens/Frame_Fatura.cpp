@@ -1178,10 +1178,13 @@ void TFatura::AksiyonlariKur() {
     connect(PopFiyatBilgisi->addAction(QStringLiteral("Stok Fiyatlar Listesi")), &QAction::triggered, this,
             [this, odak] { FiyatListesiniAc(odak(), false); });
     PopFiyatBilgisi->addSeparator();
-    PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Alış Fiyatı"));
-    PopFiyatBilgisi->addAction(QStringLiteral("TL - Son Satış Fiyatı"));
-    PopFiyatBilgisi->addAction(QStringLiteral("Döviz - Son Alış Fiyatı"));
-    PopFiyatBilgisi->addAction(QStringLiteral("Döviz - Son Satış Fiyatı"));
+    // The last prices: kinds 2 to 5 of the stock's price by kind, into the focused line's unit price.
+    const QString sonFiyatlar[] = {
+        QStringLiteral("TL - Son Alış Fiyatı"), QStringLiteral("TL - Son Satış Fiyatı"),
+        QStringLiteral("Döviz - Son Alış Fiyatı"), QStringLiteral("Döviz - Son Satış Fiyatı")};
+    for (int i = 0; i < 4; ++i)
+        connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
+                [this, odak, i] { SonFiyatiYaz(odak(), 2 + i); });
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------
@@ -2817,6 +2820,17 @@ bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
     AltToplamlariGoster();
     if (r) FrameKontrol1->SetModified(true);
     return r;
+}
+
+void TFatura::SonFiyatiYaz(int Satir, int FiyatTuru) {
+    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return;
+    auto& s = Hesap.Satirlar[size_t(Satir)];
+    if (s.grStokKodu.trimmed().isEmpty()) return;
+    s.grBirimFiyat = FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
+    Hesap.SatirHesapla(Satir, FaturaSatiri::grBirimFiyat);
+    grFaturaModel->SatirYenile(Satir);
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
 }
 
 // ---- saving --------------------------------------------------------------------------------------------

@@ -376,6 +376,8 @@ public:
     // The price menu at the cell editor's lower left corner, and its entries.
     void FiyatMenusunuGoster(QWidget* Editor = nullptr);
     bool FiyatListesiniAc(int Satir, bool CariHesap);
+    // "TL/Döviz - Son Alış/Satış Fiyatı": line Satir's unit price by price kind 2 to 5, recalculated.
+    void SonFiyatiYaz(int Satir, int FiyatTuru);
     // The warehouse, withholding-code and special-code cells: true when the entry stands (or the
     // list's choice replaced it); false refuses it, without a message.
     bool KodHucresiDogrula(int Satir, const QString& Sutun, const QString& Giris);

@@ -11,10 +11,13 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/BelgeListeleri.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/SonFiyatlar.h"
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/documents/screens/RaporDosyalari.h"
@@ -31,13 +34,8 @@ using namespace FaturaTurleri;
 
 namespace FaturaEkrani {
 
-std::function<void(int)> BagliBelgeleriGoster;
-std::function<void(const QString&)> CariHareketleriGoster;
-std::function<void(const QString&)> CariDetayliHareketleriGoster;
 std::function<void(const QString&, const QString&)> StokHareketleriGoster;
 std::function<bool(const QString&)> FaturaPDFIndirGoster;
-std::function<bool(const QString&, int, const QList<int>&, std::vector<TSiparisKaydi>&)>
-    SiparisSatirlariniSec;
 
 } // namespace FaturaEkrani
 
@@ -51,6 +49,44 @@ Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitapli
 void Bildir(const QString& Metin, const QString& Baslik) {
     Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
                                             Kitaplik::dgTamam, nullptr);
+}
+
+// The order-line picker on the account's open lines of the order kind, told the lines already on
+// the document; true with the state of each chosen line, in the order chosen.
+bool SiparisSatirlariniSec(const QString& CariKodu, int SiparisTuru, const QList<int>& Onceden,
+                           std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler) {
+    TSiparisler_Secim_Listesi_Sanal* d = Siparisler_Secim_Listesi_SanalOrnegi();
+    d->OncedenSecilenlerListesi.clear();
+    for (int id : Onceden)
+        d->OncedenSecilenlerListesi << QString::number(id);
+    if (!d->Execute(CariKodu, QString(), SiparisTuru)) return false;
+    for (const QString& s : d->SecilenlerListesi) {
+        BelgeListeleri::TSiparisKaydi k;
+        FaturaEkrani::TSiparisKaydi r;
+        if (d->SiparisDurumu(s.trimmed().toInt(), k)) {
+            r.SatirID = k.SatirID;
+            r.CariKodu = k.CariKodu;
+            r.SiparisTarihi = k.SiparisTarihi;
+            r.StokKodu = k.StokKodu;
+            r.SiparisNo = k.SiparisNo;
+            r.SiparisDovizCinsi = k.SiparisDovizCinsi;
+            r.OrjinalDovizCinsi = k.OrjinalDovizCinsi;
+            r.FiyatTL = k.FiyatTL.toDouble();
+            r.FiyatDoviz = k.FiyatDoviz.toDouble();
+            r.SatirDovizFiyati = k.SatirDovizFiyati.toDouble();
+            r.SatirDovizCinsi = k.SatirDovizCinsi;
+            for (size_t i = 0; i < r.IskOrani.size(); ++i)
+                r.IskOrani[i] = k.IskOrani[i];
+            r.ToplamMiktar = k.ToplamMiktar.toDouble();
+            r.Gerceklesen = k.Gerceklesen.toDouble();
+            r.KalanMiktar = k.KalanMiktar.toDouble();
+            r.SatirAciklamasi = k.SatirAciklamasi;
+            r.Vade = k.Vade;
+            r.VadeGun = k.VadeGun;
+        }
+        Secilenler.push_back(r); // a line not found has no row id and is passed over
+    }
+    return true;
 }
 
 bool AyarEvet(uint8_t No) {
@@ -206,17 +242,16 @@ void TFatura::Islem_BagliBelgeleriGosterGerceklestir() {
                QStringLiteral("DİKKAT !"));
         return;
     }
-    if (FaturaEkrani::BagliBelgeleriGoster) FaturaEkrani::BagliBelgeleriGoster(FrameKontrol1->IslemID);
+    Bagli_Belgeler_ListesiOrnegi()->Ac(FrameKontrol1->IslemID);
 }
 
+// The statements belong to the accounts wing, above this one: the main window opens them.
 void TFatura::Islem_CariHareketlerGerceklestir() {
-    if (FaturaEkrani::CariHareketleriGoster)
-        FaturaEkrani::CariHareketleriGoster(aCariKodu_BH->EditText().trimmed());
+    OrtakIslemler::BelgeEkranlari().CariHareketleriAc(aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
-    if (FaturaEkrani::CariDetayliHareketleriGoster)
-        FaturaEkrani::CariDetayliHareketleriGoster(aCariKodu_BH->EditText().trimmed());
+    OrtakIslemler::BelgeEkranlari().CariDetayliHareketleriAc(aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
@@ -378,8 +413,7 @@ void TFatura::Islem_SiparisSatirAktarGerceklestir() {
     std::vector<FaturaEkrani::TSiparisKaydi> secilen;
     if (cari.isEmpty())
         Bildir(QStringLiteral("Lütfen Önce Cari Hesap Seçimi Yapınız."), QStringLiteral("DİKKAT !"));
-    else if (FaturaEkrani::SiparisSatirlariniSec &&
-             FaturaEkrani::SiparisSatirlariniSec(cari, tur, onceden, secilen))
+    else if (SiparisSatirlariniSec(cari, tur, onceden, secilen))
         SecilenSiparisSatirlariniEkle(secilen);
     if (Hesap.Satirlar.empty()) SatirEkle();
     grFaturaModel->Yenile();

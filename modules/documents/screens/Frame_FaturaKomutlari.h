@@ -1,7 +1,7 @@
 #pragma once
-// What the document screen's commands open in other wings: the linked documents, the account's
-// statements, the stock movements, the integrator's PDF of an e-archive invoice. Each wing sets its
-// opener at start; an opener that is not set does nothing.
+// What the document screen's commands open in other wings: the stock movements, the integrator's
+// PDF of an e-archive invoice. Each wing sets its opener at start; an opener that is not set does
+// nothing. The order line as the document screen takes it from the order-line picker.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -13,9 +13,6 @@
 
 namespace FaturaEkrani {
 
-extern std::function<void(int IslemID)> BagliBelgeleriGoster;
-extern std::function<void(const QString& CariKodu)> CariHareketleriGoster;
-extern std::function<void(const QString& CariKodu)> CariDetayliHareketleriGoster;
 // An empty account code: the stock's movements with every account.
 extern std::function<void(const QString& StokKodu, const QString& CariKodu)> StokHareketleriGoster;
 // The outgoing invoice's PDF from the integrator by its UUID, shown; false when it could not be.
@@ -37,11 +34,5 @@ struct TSiparisKaydi {
     TDateTime Vade;
     int VadeGun = 0;
 };
-// The order-line picker: the account's open lines of the order kind (17 received, 18 given), the
-// lines already on the document (their row ids) marked as chosen; true with the chosen lines in
-// the order chosen.
-extern std::function<bool(const QString& CariKodu, int SiparisTuru, const QList<int>& OncedenSecilenler,
-                          std::vector<TSiparisKaydi>& Secilenler)>
-    SiparisSatirlariniSec;
 
 } // namespace FaturaEkrani

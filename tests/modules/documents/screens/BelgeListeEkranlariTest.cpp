@@ -10,12 +10,17 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/FaturaKaydi.h"
+#include "modules/documents/screens/Frame_Fatura.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/BaskiHizmetleriArayuzu.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -28,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <algorithm>
 
 using namespace BelgeTest;
 
@@ -173,6 +179,49 @@ TEST_F(BelgeListeEkranlari, BulkDeleteChecksTheDeleteRightOfTheInvoiceScreenWhen
     EXPECT_EQ(l.Grid()->RecordCount(), 0);
 }
 
+// The print the document screens hand to the print preview, recorded: the document and whether it
+// went out without the preview.
+struct TKayitliBaski final : TBaskiHizmetleriArayuzu {
+    QStringList Basilan;
+    TKayitliBaski() { BaskiHizmetleriAyarla(this); }
+    ~TKayitliBaski() override {
+        if (&BaskiHizmetleri() == this) BaskiHizmetleriAyarla(nullptr);
+    }
+    void FrameYazdir(TFrameKontrol* k, TFrameRaporYazdirmaTuru) override {
+        Basilan
+            << QStringLiteral("%1%2").arg(k->IslemID).arg(FrxPreview::DirekYazdirIstendi ? " direkt" : "");
+        FrxPreview::DirekYazdirIstendi = false;
+    }
+};
+
+// "Fatura Yazdır (Seçilenleri)": each selected invoice is opened on the sales invoice screen and
+// printed by it without the preview, in list order; the screen starts a new document afterwards.
+TEST_F(BelgeListeEkranlari, BatchPrintOpensEachInvoiceOnItsScreenAndPrintsItQuietly) {
+    const int a = Fatura(QStringLiteral("EKY-0001"), QStringLiteral("EKY-C1"), Bugun(-2));
+    const int b = Fatura(QStringLiteral("EKY-0002"), QStringLiteral("EKY-C1"), Bugun(-1));
+    TKayitliBaski baski;
+    TFaturaListe l;
+    l.SetFrameTipi(BelgeListeleri::fSatisFatura);
+    l.aCariKodu->SetEditText(QStringLiteral("EKY-C1"));
+    l.ListeyiHazirla();
+    ASSERT_EQ(l.Grid()->RecordCount(), 2);
+    l.Grid()->SelectAll();
+    std::vector<int> sira;
+    for (const Variant& v : l.SeciliDegerler(QStringLiteral("ISLEM_ID")))
+        sira.push_back(v.toInt());
+    ASSERT_EQ(sira.size(), 2u);
+    fEkran.Al();
+    l.FaturaYazdir();
+    EXPECT_EQ(baski.Basilan, (QStringList{QStringLiteral("%1 direkt").arg(sira[0]),
+                                          QStringLiteral("%1 direkt").arg(sira[1])}))
+        << fEkran.Al().join(u'\n').toStdString();
+    EXPECT_TRUE((sira == std::vector<int>{a, b}) || (sira == std::vector<int>{b, a}));
+    TFatura* f = HostFaturasi(13);
+    ASSERT_TRUE(f);
+    EXPECT_LT(f->FrameKontrol1->IslemID, 1) << "a new document after the walk";
+    EXPECT_FALSE(FrxPreview::DirekYazdirIstendi);
+}
+
 TEST_F(BelgeListeEkranlari, ProductListOfSelectedInvoicesSumsAStockCodeAndItsSecondUnit) {
     Calistir(Db(), {QStringLiteral(
                        "UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, BIRIM2, BIRIM1_KAC_BIRIM2) "
@@ -235,6 +284,55 @@ TEST_F(BelgeListeEkranlari, ConversionWizardOffersTheAccountsOpenNotesAndTicksTh
     d.Execute(QString(), 5, {}, 0, false);
     EXPECT_EQ(d.aDonusecekBelge->currentIndex(), -1);
     EXPECT_TRUE(d.lyGrup->isHidden());
+}
+
+// Bulk invoicing from the sales dispatch-note list: two notes give one invoice each, saved by the
+// sales invoice screen with consecutive numbers, without a pop-up per document; the notes are marked.
+TEST_F(BelgeListeEkranlari, BulkInvoicingFromTheDispatchNoteListSavesOneInvoicePerNote) {
+    OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
+    TScopeGuard birak([] { OrtakIslemler::YevmiyeServisiAyarla(nullptr); });
+    Calistir(Db(),
+             {QStringLiteral(
+                 "UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('EKT-C1', 'TOPLU FATURA', 0) "
+                 "MATCHING (KODU)")});
+    std::vector<int> notlar;
+    for (const char* no : {"EKT-I1", "EKT-I2"}) {
+        FaturaEkrani::TFaturaEkrani b = NakitSatis(QString::fromLatin1(no), QStringLiteral("EKT-C1"));
+        b.Tip = FaturaTurleri::ftSatisIrsaliyesi;
+        b.aOdemeSekli = FaturaEkrani::osAcikHesap;
+        b.aKasaKodu.clear();
+        b.aTarih = b.aIslemTarihi = b.aIrsaliyeTarihi = Bugun(-1);
+        b.aIrsaliyeNo = QString::fromLatin1(no);
+        ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+        notlar.push_back(b.IslemID);
+    }
+    TIrsaliye_Liste_Satis l;
+    if (l.aCariKodu) l.aCariKodu->SetEditText(QStringLiteral("EKT-C1"));
+    l.ListeyiHazirla();
+    l.Grid()->SelectAll();
+    std::vector<int> secili;
+    for (const Variant& v : l.SeciliDegerler(QStringLiteral("ISLEM_ID")))
+        secili.push_back(v.toInt());
+    std::sort(secili.begin(), secili.end());
+    ASSERT_EQ(secili, notlar) << "the list holds the two notes";
+    TestSupport::modalIcinde([&] {
+        TFatura_TopluFaturalandirma_Sanal* d = Fatura_TopluFaturalandirma_SanalOrnegi();
+        d->aFaturaNo->setText(QStringLiteral("EKTF001"));
+        d->Tamam();
+    });
+    fEkran.Al();
+    l.Donustur();
+    EXPECT_TRUE(fEkran.Al().isEmpty()) << "no pop-up per document";
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT BELGE_NO, CARI_KOD FROM ISLEMLISTE WHERE ISLEM_KODU = 13 AND "
+                                      "CARI_KOD = 'EKT-C1' ORDER BY BELGE_NO")),
+        (QStringList{QStringLiteral("EKTF001|EKT-C1"), QStringLiteral("EKTF002|EKT-C1")}));
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT COUNT(DISTINCT N.ENTEGRE_ID) FROM ISLEMLISTE N JOIN "
+                                            "ISLEMLISTE F ON F.ISLEM_ID = N.ENTEGRE_ID AND F.ISLEM_KODU = 13 "
+                                            "WHERE N.ISLEM_ID IN (%1, %2)")
+                                 .arg(notlar[0])
+                                 .arg(notlar[1])),
+              QStringList{QStringLiteral("2")});
 }
 
 TEST_F(BelgeListeEkranlari, OrderLinePickerOffersOpenLinesOnceAndWarnsOfMissingStock) {

@@ -3,6 +3,7 @@
 // save, the payment forms switching their fields, each command refused without its right, a
 // saved invoice printed through the preview with its amount in words and its counter, and an
 // instalment plan shown, edited and stored once.
+#include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
 #include "modules/documents/screens/Frame_Fatura.h"
@@ -12,10 +13,12 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/schema/SayacServisi.h"
 #include "import/XlsxOkuyucu.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/GridTableView.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -188,6 +192,72 @@ TEST_F(FaturaOdemeKomutTest, NakitOdemeKaydaUlasir) {
               "2|118|0|TAHSİLAT Satış|FOK1");
     EXPECT_EQ(Sql(QStringLiteral("SELECT KOD, KASA_KOD FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(b.IslemID)),
               "2|FOK1");
+}
+
+// The whole road of a cash invoice typed at the screen: "Nakit Olarak" with the cash code, saved by
+// the save command, stores the header, the account's debit and its settling credit and the cash
+// row; "Farklı Kaydet" then stores a second document and leaves the first as it was.
+TEST_F(FaturaOdemeKomutTest, NakitFaturaEkrandanKaydedilir) {
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] { OrtakIslemler::YevmiyeServisiAyarla(nullptr); });
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) "
+                                   "VALUES ('FKS18', 'Çay Bardağı', 'ADET', '18') MATCHING (STOK_KODU)")});
+    TFatura& f = Ekran();
+    Tuslar(f.aCariKodu_BH, QStringLiteral("FOC1"));
+    auto hucre = [&](int Satir, const char* Ad, const QString& Metin) {
+        const int c = SutunIndeksi(QLatin1String(Ad));
+        f.grFatura->setColumnHidden(c, false);
+        f.grFatura->setFocus();
+        f.grFatura->HucreyiAc(Satir, c);
+        QApplication::processEvents();
+        QWidget* e = QApplication::focusWidget();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, Metin);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    hucre(0, "grStokKodu", QStringLiteral("FKS18"));
+    hucre(0, "grMiktar", QStringLiteral("2"));
+    hucre(0, "grBirimFiyat", QStringLiteral("50"));
+    ASSERT_EQ(f.Hesap.GenelToplamTutari(), Currency(118));
+    Adim(f.aOdemeSekli, 2);
+    ASSERT_EQ(f.aOdemeSekli->ItemIndex(), int(osNakit));
+    Tuslar(f.aKasaKodu, QStringLiteral("FOK1"));
+    const QString no = f.aFaturaNo->EditText();
+    ASSERT_FALSE(no.isEmpty());
+    fEkran.Al();
+    f.FrameKontrol1->Kayit();
+    const int id = f.FrameKontrol1->IslemID;
+    ASSERT_GT(id, 0) << Mesajlar();
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT ISLEM_KODU, BELGE_NO, CARI_KOD, KOD, KASA_KOD, TUTAR FROM ISLEMLISTE "
+                           "WHERE ISLEM_ID = %1")
+                .arg(id)),
+        QStringLiteral("13|%1|FOC1|2|FOK1|118").arg(no).toStdString());
+    const QString hareketler =
+        QStringLiteral("SELECT TABLO_KODU, BORC, ALACAK, KASA_KOD FROM ISLEMLER WHERE "
+                       "ISLEM_ID = %1 AND TABLO_KODU IN (1, 2) ORDER BY TABLO_KODU, BORC");
+    EXPECT_EQ(Sql(hareketler.arg(id)), "1|0|118|FOK1\n1|118|0|FOK1\n2|118|0|FOK1");
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT STOK_KOD, CIKAN_MIKTAR, ALACAK FROM ISLEMLER WHERE ISLEM_ID = %1 AND "
+                           "TABLO_KODU = 3")
+                .arg(id)),
+        "FKS18|2|100");
+
+    fEkran.Cevap = Kitaplik::dgEvet;
+    f.aFaturaNo->SetEditText(no + QStringLiteral("-2"));
+    f.FrameKontrol1->FarkliKayit();
+    const int ikinci = f.FrameKontrol1->IslemID;
+    ASSERT_GT(ikinci, 0) << Mesajlar();
+    EXPECT_NE(ikinci, id);
+    EXPECT_EQ(Sql(hareketler.arg(ikinci)), Sql(hareketler.arg(id)));
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID IN (%1, %2) ORDER BY ISLEM_ID")
+                .arg(id)
+                .arg(ikinci)),
+        (no + QStringLiteral("\n") + no + QStringLiteral("-2")).toStdString());
 }
 
 // The forms switch their fields: the multiple form shows both amounts and keeps them, the others
@@ -665,41 +735,64 @@ TEST_F(FaturaOdemeKomutTest, SenetOlarakYazdir) {
     EXPECT_EQ(gosterilen.size(), 1);
 }
 
-// The command objects that open other wings' screens: the linked documents only of a saved
-// document, the statements with the document's account, the stock movements of the focused line.
+// The statements' opener as the main window answers it, recorded.
+struct TEkstreAcici final : OrtakIslemler::TBelgeEkranlariArayuzu {
+    QStringList& Acilan;
+    bool Hata = false;
+    explicit TEkstreAcici(QStringList& A) : Acilan(A) { OrtakIslemler::BelgeEkranlariAyarla(this); }
+    ~TEkstreAcici() override {
+        if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+    }
+    void CariHareketleriAc(const QString& K) override {
+        if (Hata) throw std::runtime_error("Ekstre açılamadı.");
+        Acilan << QStringLiteral("cari ") + K;
+    }
+    void CariDetayliHareketleriAc(const QString& K) override { Acilan << QStringLiteral("detaylı ") + K; }
+};
+
+// The command objects that open other screens: the linked documents only of a saved document
+// (the dialog itself), the statements with the document's account, the stock movements of the
+// focused line.
 TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
     QStringList acilan;
-    FaturaEkrani::BagliBelgeleriGoster = [&](int Id) { acilan << QStringLiteral("bağlı %1").arg(Id); };
-    FaturaEkrani::CariHareketleriGoster = [&](const QString& K) { acilan << QStringLiteral("cari ") + K; };
-    FaturaEkrani::CariDetayliHareketleriGoster = [&](const QString& K) {
-        acilan << QStringLiteral("detaylı ") + K;
-    };
+    TEkstreAcici ekstre(acilan);
     FaturaEkrani::StokHareketleriGoster = [&](const QString& S, const QString& K) {
         acilan << QStringLiteral("stok ") + S + u'/' + K;
     };
-    TScopeGuard geri([] {
-        FaturaEkrani::BagliBelgeleriGoster = nullptr;
-        FaturaEkrani::CariHareketleriGoster = nullptr;
-        FaturaEkrani::CariDetayliHareketleriGoster = nullptr;
-        FaturaEkrani::StokHareketleriGoster = nullptr;
-    });
+    TScopeGuard geri([] { FaturaEkrani::StokHareketleriGoster = nullptr; });
     TFatura& f = Ekran();
     f.actBagliBelgeleriGoster->trigger();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle "
                           "kayıt işlemi yapınız.");
+    // A dispatch note turned into the invoice: the invoice's linked documents list it.
     const int id = KayitliFatura(QStringLiteral("FOB-0001"));
+    Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO, ENTEGRE_ID, "
+                                   "TARIH) VALUES (987001, 22, 'FOB-I1', %1, "
+                                   "'2024-03-01')")
+                        .arg(id)});
     f.Ac(id, false, QString());
     f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
-    for (QAction* a : {f.actBagliBelgeleriGoster, f.actCariHareketler, f.actCariDetayliHareketler,
-                       f.actStok_Hareketleri_Cari, f.actStok_Hareketleri_Stok})
+    QStringList bagli;
+    bool goruldu = false;
+    TestSupport::modalIcinde([&] {
+        TBagli_Belgeler_Listesi* d = Bagli_Belgeler_ListesiOrnegi();
+        goruldu = d->isVisible();
+        TcxGridTableView* g = d->grBagliBelgeler;
+        TcxGridColumn* no = g->ColumnByName(g->objectName() + QStringLiteral("BELGE_NO"));
+        for (int i = 0; no && i < g->RecordCount(); ++i)
+            bagli << g->Value(i, no->Index()).toString().trimmed();
+        d->reject();
+    });
+    f.actBagliBelgeleriGoster->trigger();
+    EXPECT_TRUE(goruldu);
+    EXPECT_EQ(bagli, QStringList{QStringLiteral("FOB-I1")});
+    for (QAction* a : {f.actCariHareketler, f.actCariDetayliHareketler, f.actStok_Hareketleri_Cari,
+                       f.actStok_Hareketleri_Stok})
         a->trigger();
-    EXPECT_EQ(acilan, (QStringList{QStringLiteral("bağlı %1").arg(id), QStringLiteral("cari FOC1"),
-                                   QStringLiteral("detaylı FOC1"), QStringLiteral("stok FKS18/FOC1"),
-                                   QStringLiteral("stok FKS18/")}));
+    EXPECT_EQ(acilan, (QStringList{QStringLiteral("cari FOC1"), QStringLiteral("detaylı FOC1"),
+                                   QStringLiteral("stok FKS18/FOC1"), QStringLiteral("stok FKS18/")}));
     // An opener's failure is told and goes no further.
-    FaturaEkrani::CariHareketleriGoster = [](const QString&) -> void {
-        throw std::runtime_error("Ekstre açılamadı.");
-    };
+    ekstre.Hata = true;
     EXPECT_NO_THROW(f.actCariHareketler->trigger());
     EXPECT_EQ(Mesajlar(), "HATA | Ekstre açılamadı.");
 }
@@ -707,18 +800,17 @@ TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
 // "Sipariş'den Aktar": the picker is told the order lines already on the document; a chosen line
 // comes with its remaining quantity, price, discounts and row id; the order's due days are asked.
 TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
-    QList<QList<int>> onceden;
+    QList<QStringList> onceden;
     QList<int> turler;
-    std::vector<FaturaEkrani::TSiparisKaydi> secilecek;
-    FaturaEkrani::SiparisSatirlariniSec = [&](const QString& Cari, int Tur, const QList<int>& Onceden,
-                                              std::vector<FaturaEkrani::TSiparisKaydi>& Secilen) {
-        EXPECT_EQ(Cari, QStringLiteral("FOC1"));
-        turler << Tur;
-        onceden << Onceden;
-        Secilen = secilecek;
-        return true;
+    const auto secimiGor = [&] {
+        TestSupport::modalIcinde([&] {
+            TSiparisler_Secim_Listesi_Sanal* d = Siparisler_Secim_Listesi_SanalOrnegi();
+            EXPECT_EQ(d->AcilanCariKodu, QStringLiteral("FOC1"));
+            turler << d->AcilanIslemKod;
+            onceden << d->OncedenSecilenlerListesi;
+            d->reject();
+        });
     };
-    TScopeGuard geri([] { FaturaEkrani::SiparisSatirlariniSec = nullptr; });
     Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('FOS1', "
                                    "'Sipariş Malı', 'ADET') MATCHING (STOK_KODU)")});
     // A received-order document takes no order lines; a sales invoice without an account is told.
@@ -728,8 +820,11 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
     f.ActSiparistenAktar->trigger();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Lütfen Önce Cari Hesap Seçimi Yapınız.");
     EXPECT_TRUE(turler.isEmpty());
-
     f.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
+    secimiGor();
+    f.ActSiparistenAktar->trigger();
+    EXPECT_EQ(turler, QList<int>{17});
+
     FaturaEkrani::TSiparisKaydi k;
     k.SatirID = 555;
     k.StokKodu = QStringLiteral("FOS1");
@@ -742,15 +837,18 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
     FaturaEkrani::TSiparisKaydi sifir = k;
     sifir.SatirID = 556;
     sifir.KalanMiktar = 0;
-    secilecek = {bos, k, sifir};
+    const std::vector<FaturaEkrani::TSiparisKaydi> secilecek{bos, k, sifir};
     fEkran.Cevap = Kitaplik::dgEvet;
-    f.ActSiparistenAktar->trigger();
+    f.SecilenSiparisSatirlariniEkle(secilecek);
     EXPECT_EQ(Mesajlar(),
               "DİKKAT | Ekranda 0 gün vade değeri girilmiş olduğu halde, seçmiş olduğunuz siparişa "
               "ait vade 30 günlüktür.\r\rSeçimtiğiniz siparişin vadesini kullanmak ister misiniz ?");
     EXPECT_EQ(f.aVadeGunSayisi->EditValue().toInt(), 30);
-    EXPECT_EQ(turler, QList<int>{17});
-    ASSERT_EQ(f.SatirSayisi(), 2) << "the empty line went, the two order lines came";
+    ASSERT_EQ(f.SatirSayisi(), 3) << "the two order lines came after the empty line";
+    f.grFatura->setCurrentIndex(f.grFaturaModel->index(1, 0));
+    secimiGor();
+    f.ActSiparistenAktar->trigger(); // the empty line goes
+    ASSERT_EQ(f.SatirSayisi(), 2);
     const auto& s = f.Hesap.Satirlar[0];
     EXPECT_EQ(s.grStokAdi, QStringLiteral("Sipariş Malı"));
     EXPECT_EQ(s.grMiktar, 3);
@@ -763,9 +861,68 @@ TEST_F(FaturaOdemeKomutTest, SiparistenAktar) {
     EXPECT_EQ(f.Hesap.Satirlar[1].grMiktar, 0);
     EXPECT_EQ(f.Hesap.Satirlar[1].grAraToplam, Currency()) << "a line of nothing left is not calculated";
     // Taken again: the picker hears of the lines already carried over.
-    secilecek.clear();
+    secimiGor();
     f.ActSiparistenAktar->trigger();
-    EXPECT_EQ(onceden.last(), (QList<int>{555, 556}));
+    EXPECT_EQ(onceden.last(), (QStringList{QStringLiteral("555"), QStringLiteral("556")}));
+}
+
+// "Sipariş'den Aktar" through the picker on a received order written by a real save: "Tümünü
+// &Aktar" brings its open line with the order's row id and quantity.
+TEST_F(FaturaOdemeKomutTest, SiparistenAktarSeciciIle) {
+    TFaturaEkrani o = NakitSatis(QStringLiteral("FOS-0001"), QStringLiteral("FOC1"));
+    o.Tip = ftSiparisAlinan;
+    o.aOdemeSekli = osAcikHesap;
+    o.aKasaKodu.clear();
+    o.Hesap.Satirlar[0].grMiktar = 10;
+    SatirlariHesapla(o);
+    SayacServisi::TSayacServisi sayac(&Db());
+    TTestKontrolOkuyucu okuyucu(Db());
+    TSahteYevmiye yevmiye;
+    FaturaKaydi::TFaturaKaydedici k(Db(), sayac, &yevmiye, okuyucu);
+    ASSERT_TRUE(k.Kaydet(o, false, false));
+    const int siparisSatiri = o.grFaturaSatirID[0];
+    ASSERT_GT(siparisSatiri, 0);
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditText(QStringLiteral("FOC1"));
+    int sunulan = -1;
+    TestSupport::modalIcinde([&] {
+        TSiparisler_Secim_Listesi_Sanal* d = Siparisler_Secim_Listesi_SanalOrnegi();
+        sunulan = d->grSiparisListesi->RecordCount();
+        d->Aktar(true);
+    });
+    fEkran.Cevap = Kitaplik::dgHayir;
+    f.ActSiparistenAktar->trigger();
+    EXPECT_EQ(sunulan, 1);
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    EXPECT_EQ(f.grFaturaSatirID[0], siparisSatiri);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("FKS18"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 10);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 100);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grAraToplam, Currency(1000));
+}
+
+// The price menu's last prices: the last sale of the stock fills the focused line's unit price and
+// the line is recalculated; a stock never bought gets 0.
+TEST_F(FaturaOdemeKomutTest, SonFiyatMenusu) {
+    KayitliFatura(QStringLiteral("FOP-0001"));
+    TFatura& f = Ekran();
+    f.Hesap.Satirlar[0].grStokKodu = QStringLiteral("FKS18");
+    f.Hesap.Satirlar[0].grMiktar = 2;
+    f.Hesap.Satirlar[0].grBirimFiyat = 7;
+    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, 0));
+    auto menu = [&](const QString& Ad) {
+        for (QAction* a : f.PopFiyatBilgisi->actions())
+            if (a->text() == Ad) return a->trigger(), true;
+        return false;
+    };
+    ASSERT_TRUE(menu(QStringLiteral("TL - Son Satış Fiyatı")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 100);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grAraToplam, Currency(200));
+    ASSERT_TRUE(menu(QStringLiteral("TL - Son Alış Fiyatı")));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 0);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grAraToplam, Currency());
+    for (const char* ad : {"Döviz - Son Alış Fiyatı", "Döviz - Son Satış Fiyatı"})
+        EXPECT_TRUE(menu(QString::fromUtf8(ad)));
 }
 
 // The wizard: 1 000 in 3 shows 333,33 / 333,33 / 333,34, saving twice stores one plan; a hand
