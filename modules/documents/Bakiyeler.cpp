@@ -71,7 +71,9 @@ double BirseBol(double Pay, double Payda) {
 // Written so that the column's index is not used: nearly every row passes, and a bitmap of them
 // only slows the query that the account's (and date's) index carries.
 const QString EntegreDegil = QStringLiteral("COALESCE(I.ENTEGRE_ID, 0) <= 0");
-const QString Silinmemis = QStringLiteral("I.ISLEM_KODU <> :pSilindi");
+// The program's own kind and table codes are written into the statement: a parameter is read
+// again for every row the engine tests, a constant once when the statement is prepared.
+const QString Silinmemis = QStringLiteral("I.ISLEM_KODU <> %1").arg(int(ikSilindi));
 
 void TarihAraligi(TToplamSorgusu& S, const QString& Alan, TDateTime Tarih1, TDateTime Tarih2) {
     if (!Tarih1.isEmpty()) {
@@ -97,9 +99,7 @@ void DevirBakiyesi(fb::Database& Db, const TBakiyeTanimi& T, const QString& Kod,
     const auto filtre = [&](TToplamSorgusu& s) {
         s.Kosul(EntegreDegil);
         s.Kosul(Silinmemis);
-        s.Param(QStringLiteral("pSilindi"), ikSilindi);
-        s.Kosul(QStringLiteral("I.TABLO_KODU = :pTabloKodu1"));
-        s.Param(QStringLiteral("pTabloKodu1"), T.TabloKodu);
+        s.Kosul(QStringLiteral("I.TABLO_KODU = %1").arg(T.TabloKodu));
         if (!Kod.isEmpty()) {
             s.Kosul(QStringLiteral("I.%1 = :pKod").arg(QLatin1String(T.KodAlani)));
             s.Param(QStringLiteral("pKod"), Kod);
@@ -168,7 +168,6 @@ void StokEnvanterAnalizi(fb::Database& Db, const QString& StokKodu, uint8_t Devi
         s.Kosul(QStringLiteral("I.TABLO_KODU IN (3, 31)"));
         s.Kosul(EntegreDegil);
         s.Kosul(Silinmemis);
-        s.Param(QStringLiteral("pSilindi"), ikSilindi);
         if (!StokKodu.isEmpty()) {
             s.Kosul(QStringLiteral("I.STOK_KOD = :pStokKodu"));
             s.Param(QStringLiteral("pStokKodu"), StokKodu);
@@ -224,7 +223,6 @@ void StokEnvanterAnalizi(fb::Database& Db, const QString& StokKodu, uint8_t Devi
     // Prices: every row of the stock that is not deleted, integrated or not.
     const auto fiyatlar = [&](bool Alis, TToplamSorgusu& s) {
         s.Kosul(Silinmemis);
-        s.Param(QStringLiteral("pSilindi"), ikSilindi);
         s.Kosul(Alis ? QStringLiteral("I.GIREN_MIKTAR > 0") : QStringLiteral("I.CIKAN_MIKTAR > 0"));
         if (!StokKodu.isEmpty()) {
             s.Kosul(QStringLiteral("I.STOK_KOD = :pStokKodu"));
@@ -279,10 +277,8 @@ void GelirDonemToplami(fb::Database& Db, const QString& GelirKodu, TDonemToplami
     Sonuc = {};
     TToplamSorgusu s(QStringLiteral("SELECT SUM(I.ALACAK) AS DONEM_ICI_TUTAR FROM ISLEMLER I"));
     s.Kosul(Silinmemis);
-    s.Param(QStringLiteral("pSilindi"), ikSilindi);
     TarihAraligi(s, QStringLiteral("I.TARIH"), Tarih1, Tarih2);
-    s.Kosul(QStringLiteral("I.TABLO_KODU = :pTabloKodu"));
-    s.Param(QStringLiteral("pTabloKodu"), 7);
+    s.Kosul(QStringLiteral("I.TABLO_KODU = 7"));
     if (!GelirKodu.isEmpty()) {
         s.Kosul(QStringLiteral("I.GELIR_KOD = :pGelirKodu"));
         s.Param(QStringLiteral("pGelirKodu"), GelirKodu);
@@ -296,10 +292,8 @@ void GiderDonemToplami(fb::Database& Db, const QString& GiderKodu, TDonemToplami
     TToplamSorgusu s(QStringLiteral("SELECT SUM(I.BORC) AS DONEM_ICI_GIDERLER, SUM(I.DOVIZLI_BORC) AS "
                                     "DONEM_ICI_GIDERLER_DOVIZ FROM ISLEMLER I"));
     s.Kosul(Silinmemis);
-    s.Param(QStringLiteral("pSilindi"), ikSilindi);
     TarihAraligi(s, QStringLiteral("I.TARIH"), Tarih1, Tarih2);
-    s.Kosul(QStringLiteral("I.TABLO_KODU = :pTabloKodu"));
-    s.Param(QStringLiteral("pTabloKodu"), 6);
+    s.Kosul(QStringLiteral("I.TABLO_KODU = 6"));
     if (!GiderKodu.isEmpty()) {
         s.Kosul(QStringLiteral("I.GELIR_GIDER_KOD = :pGiderKodu"));
         s.Param(QStringLiteral("pGiderKodu"), GiderKodu);
@@ -315,7 +309,6 @@ void KdvDonemToplamlari(fb::Database& Db, TKdvDonemToplamlari& Sonuc, TDateTime 
     TToplamSorgusu s(QStringLiteral("SELECT I.ISLEM_KODU, SUM(I.KDV_TUTAR) FROM ISLEMLER I"));
     s.Kosul(EntegreDegil);
     s.Kosul(Silinmemis);
-    s.Param(QStringLiteral("pSilindi"), ikSilindi);
     s.Kosul(QStringLiteral("I.ISLEM_KODU IN (11, 13, 23, 24)"));
     TarihAraligi(s, QStringLiteral("I.TARIH"), Tarih1, Tarih2);
     s.Sonra(QStringLiteral("GROUP BY I.ISLEM_KODU"));
@@ -373,7 +366,6 @@ Currency CariRiskTutari(fb::Database& Db, int Tur, const QString& CariKodu, Curr
                            "FROM ISLEMLER I"));
         s->Kosul(QStringLiteral("I.TABLO_KODU = 1"));
         s->Kosul(Silinmemis);
-        s->Param(QStringLiteral("pSilindi"), ikSilindi);
     } else if (Tur >= 1 && Tur <= 4) {
         static const char* const Kinds[5] = {"", "22", "21, 134", "17", "18"};
         s.emplace(QStringLiteral("SELECT SUM(I.TUTAR) AS RISK_TUTARI FROM ISLEMLISTE I"));

@@ -24,9 +24,11 @@
 #include <QSet>
 #include <QThread>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,24 +38,67 @@ namespace {
 
 constexpr int KurKilitAlani = 3000; // the turn of storing rates
 
-// An element's text: read in place when it is one text node (as in every bulletin), gathered
-// otherwise.
-QString DugumMetni(xmlNode* n) {
-    if (!n->children) return QString();
-    if (!n->children->next && n->children->type == XML_TEXT_NODE && n->children->content)
-        return QString::fromUtf8(reinterpret_cast<const char*>(n->children->content));
-    xmlChar* m = xmlNodeGetContent(n);
-    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(m));
-    xmlFree(m);
-    return s;
-}
+// The bulletin as its elements come, read without a tree: the root's name and attributes, then
+// for each currency under it its attributes and the text of the first of each element it carries.
+class TBultenOlaylari : public xml::EventHandler {
+public:
+    enum { Isim, Unit, ForexBuying, ForexSelling, BanknoteBuying, BanknoteSelling, Adet };
+    struct TDoviz {
+        std::optional<QByteArray> Kod, CurrencyCode;
+        QByteArray Deger[Adet];
+        bool Bulundu[Adet] = {};
+    };
+    QByteArray KokAdi;
+    std::optional<QByteArray> Tarih, Date, BultenNo;
+    std::vector<TDoviz> Dovizler;
 
-QString Nitelik(xmlNode* n, const char* Ad) {
-    xmlChar* m = xmlGetProp(n, BAD_CAST Ad);
-    if (!m) return QString();
-    const QString s = QString::fromUtf8(reinterpret_cast<const char*>(m));
-    xmlFree(m);
-    return s;
+    void StartElement(const char* Ad, const Attribute* Nitelikler, int Sayi) override {
+        ++fDerinlik;
+        if (fDerinlik == 1) {
+            KokAdi = Ad;
+            Tarih = Nitelik(Nitelikler, Sayi, "Tarih");
+            Date = Nitelik(Nitelikler, Sayi, "Date");
+            BultenNo = Nitelik(Nitelikler, Sayi, "Bulten_No");
+        } else if (fDerinlik == 2) {
+            fDovizde = std::strcmp(Ad, "Currency") == 0;
+            if (fDovizde)
+                Dovizler.push_back(
+                    {Nitelik(Nitelikler, Sayi, "Kod"), Nitelik(Nitelikler, Sayi, "CurrencyCode"), {}, {}});
+        } else if (fDerinlik == 3 && fDovizde) {
+            static const char* const Adlar[Adet] = {"Isim",         "Unit",           "ForexBuying",
+                                                    "ForexSelling", "BanknoteBuying", "BanknoteSelling"};
+            TDoviz& d = Dovizler.back();
+            for (int i = 0; i < Adet; ++i) {
+                if (d.Bulundu[i] || std::strcmp(Ad, Adlar[i]) != 0) continue;
+                d.Bulundu[i] = true;
+                fToplanan = &d.Deger[i];
+                break;
+            }
+        }
+    }
+    void EndElement() override {
+        if (fDerinlik == 3) fToplanan = nullptr;
+        if (fDerinlik == 2) fDovizde = false;
+        --fDerinlik;
+    }
+    // Every text under the element, as its content reads.
+    void Characters(const char* Metin, int Uzunluk) override {
+        if (fToplanan) fToplanan->append(Metin, Uzunluk);
+    }
+
+private:
+    static std::optional<QByteArray> Nitelik(const Attribute* Nitelikler, int Sayi, const char* Ad) {
+        for (int i = 0; i < Sayi; ++i)
+            if (std::strcmp(Nitelikler[i].Name, Ad) == 0) return Nitelikler[i].Value();
+        return std::nullopt;
+    }
+    int fDerinlik = 0;
+    bool fDovizde = false;
+    QByteArray* fToplanan = nullptr;
+};
+
+QString NitelikMetni(const std::optional<QByteArray>& M) {
+    return M ? QString::fromUtf8(*M) : QString();
 }
 
 Currency KurMetni(const QString& Kod, const char* Alan, QString Metin) {
@@ -99,55 +144,40 @@ std::atomic<int> gSistemKurCinsi{-1};
 } // namespace
 
 TMerkezBankasiBulteni MerkezBankasiBulteniOku(const QByteArray& Metin) {
-    xml::DocPtr doc;
+    TBultenOlaylari olaylar;
     try {
-        doc = xml::ReadDocument(Metin, {.MaxBytes = 4 * 1024 * 1024});
+        xml::ReadEvents(Metin, olaylar, {.MaxBytes = 4 * 1024 * 1024});
     } catch (const xml::XmlError& e) {
         throw EKurBulteniHatali(
             QStringLiteral("Merkez Bankası kur dosyası okunamadı; kurlar kaydedilmedi: %1").arg(e.message()));
     }
-    xmlNode* kok = xmlDocGetRootElement(doc.get());
-    if (!kok || xmlStrcmp(kok->name, BAD_CAST "Tarih_Date") != 0)
+    if (olaylar.KokAdi != "Tarih_Date")
         throw EKurBulteniHatali(
             QStringLiteral("Gelen dosya Merkez Bankası kur dosyası değil; kurlar kaydedilmedi."));
     TMerkezBankasiBulteni b;
-    const QString sorguTarihi = Nitelik(kok, "Date");
-    b.Tarih = QDate::fromString(Nitelik(kok, "Tarih").trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QString sorguTarihi = NitelikMetni(olaylar.Date);
+    b.Tarih = QDate::fromString(NitelikMetni(olaylar.Tarih).trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!b.Tarih.isValid()) b.Tarih = QDate::fromString(sorguTarihi.trimmed(), QStringLiteral("MM/dd/yyyy"));
     if (!b.Tarih.isValid())
         throw EKurBulteniHatali(
             QStringLiteral("Merkez Bankası kur dosyasının tarihi okunamadı; kurlar kaydedilmedi."));
-    b.BultenNo = Nitelik(kok, "Bulten_No");
-    for (xmlNode* n = kok->children; n; n = n->next) {
-        if (n->type != XML_ELEMENT_NODE || xmlStrcmp(n->name, BAD_CAST "Currency") != 0) continue;
+    b.BultenNo = NitelikMetni(olaylar.BultenNo);
+    b.Dovizler.reserve(qsizetype(olaylar.Dovizler.size()));
+    for (const TBultenOlaylari::TDoviz& o : olaylar.Dovizler) {
         TMerkezBankasiDovizBilgisi d;
-        d.Kod = Nitelik(n, "Kod").trimmed();
+        d.Kod = NitelikMetni(o.Kod).trimmed();
         if (d.Kod.isEmpty()) continue; // a currency without a code has nowhere to go
         d.SorguTarihi = sorguTarihi;
-        // One pass over the currency's elements; the first of each name counts.
-        enum { Isim, Unit, ForexBuying, ForexSelling, BanknoteBuying, BanknoteSelling, Adet };
-        static const char* const Adlar[Adet] = {"Isim",         "Unit",           "ForexBuying",
-                                                "ForexSelling", "BanknoteBuying", "BanknoteSelling"};
-        QString deger[Adet];
-        bool bulundu[Adet] = {};
-        for (xmlNode* c = n->children; c; c = c->next) {
-            if (c->type != XML_ELEMENT_NODE) continue;
-            for (int i = 0; i < Adet; ++i) {
-                if (bulundu[i] || xmlStrcmp(c->name, BAD_CAST Adlar[i]) != 0) continue;
-                bulundu[i] = true;
-                deger[i] = DugumMetni(c);
-                break;
-            }
-        }
-        d.DovizAdi = deger[Isim].trimmed();
+        const auto deger = [&](int i) { return QString::fromUtf8(o.Deger[i]); };
+        d.DovizAdi = deger(TBultenOlaylari::Isim).trimmed();
         if (d.DovizAdi.isEmpty()) d.DovizAdi = d.Kod;
-        d.DovizAdi_Ingilizce = Nitelik(n, "CurrencyCode").trimmed();
+        d.DovizAdi_Ingilizce = NitelikMetni(o.CurrencyCode).trimmed();
         if (d.DovizAdi_Ingilizce.isEmpty()) d.DovizAdi_Ingilizce = d.Kod;
-        d.Birim = BirimMetni(deger[Unit]);
-        d.Alis = KurMetni(d.Kod, "ForexBuying", deger[ForexBuying]);
-        d.Satis = KurMetni(d.Kod, "ForexSelling", deger[ForexSelling]);
-        d.EfektifAlis = KurMetni(d.Kod, "BanknoteBuying", deger[BanknoteBuying]);
-        d.EfektifSatis = KurMetni(d.Kod, "BanknoteSelling", deger[BanknoteSelling]);
+        d.Birim = BirimMetni(deger(TBultenOlaylari::Unit));
+        d.Alis = KurMetni(d.Kod, "ForexBuying", deger(TBultenOlaylari::ForexBuying));
+        d.Satis = KurMetni(d.Kod, "ForexSelling", deger(TBultenOlaylari::ForexSelling));
+        d.EfektifAlis = KurMetni(d.Kod, "BanknoteBuying", deger(TBultenOlaylari::BanknoteBuying));
+        d.EfektifSatis = KurMetni(d.Kod, "BanknoteSelling", deger(TBultenOlaylari::BanknoteSelling));
         b.Dovizler << d;
     }
     return b;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <vector>
 
 namespace xml {
 
@@ -69,6 +70,7 @@ struct ParseState {
     int line = 0;
     int column = 0;
     QString message;
+    EventHandler* handler = nullptr;
 };
 
 ParseState* stateOf(void* ctx) {
@@ -98,7 +100,51 @@ void InitLibrary() {
     (void)ready;
 }
 
-DocPtr ReadDocument(const QByteArray& text, const ReadOptions& options) {
+namespace {
+
+// The event side of a read: libxml2's SAX2 callbacks handed to the handler.
+void startElementEvent(void* ctx, const xmlChar* localname, const xmlChar*, const xmlChar*, int,
+                       const xmlChar**, int nbAttributes, int, const xmlChar** attributes) {
+    auto* handler = static_cast<EventHandler*>(stateOf(ctx)->handler);
+    EventHandler::Attribute list[16];
+    std::vector<EventHandler::Attribute> more;
+    EventHandler::Attribute* a = list;
+    if (nbAttributes > 16) {
+        more.resize(size_t(nbAttributes));
+        a = more.data();
+    }
+    for (int i = 0; i < nbAttributes; ++i) {
+        const xmlChar* const* at = attributes + 5 * i;
+        a[i] = {reinterpret_cast<const char*>(at[0]), reinterpret_cast<const char*>(at[3]),
+                reinterpret_cast<const char*>(at[4])};
+    }
+    handler->StartElement(reinterpret_cast<const char*>(localname), a, nbAttributes);
+}
+
+} // namespace
+
+QByteArray EventHandler::Attribute::Value() const {
+    QByteArray value(Begin, int(End - Begin));
+    // Without entity replacement the parser keeps an ampersand as "&#38;" (every other reference
+    // comes resolved): that one is resolved here.
+    if (value.contains('&')) value.replace("&#38;", "&");
+    return value;
+}
+
+namespace {
+
+void endElementEvent(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*) {
+    static_cast<EventHandler*>(stateOf(ctx)->handler)->EndElement();
+}
+
+void charactersEvent(void* ctx, const xmlChar* text, int length) {
+    static_cast<EventHandler*>(stateOf(ctx)->handler)
+        ->Characters(reinterpret_cast<const char*>(text), length);
+}
+
+// One parse under the guards; a well-formed document without a DTD, or XmlError. The handler, when
+// given, takes the elements and texts instead of the tree.
+DocPtr parse(const QByteArray& text, const ReadOptions& options, EventHandler* handler) {
     if (options.MaxBytes > 0 && text.size() > options.MaxBytes) throw XmlError(tooLarge(options.MaxBytes));
     if (text.isEmpty()) throw XmlError(QStringLiteral("XML belgesi boş."));
     if (text.size() > INT_MAX) throw XmlError(tooLarge(INT_MAX));
@@ -106,9 +152,20 @@ DocPtr ReadDocument(const QByteArray& text, const ReadOptions& options) {
     std::unique_ptr<xmlParserCtxt, CtxtFree> ctx(xmlNewParserCtxt());
     if (!ctx || !ctx->sax) throw XmlError(QStringLiteral("XML ayrıştırıcısı oluşturulamadı."));
     ParseState state;
+    state.handler = handler;
     ctx->_private = &state;
     ctx->sax->internalSubset = refuseDoctype;
     ctx->sax->serror = keepFirstError;
+    if (handler) {
+        ctx->sax->startElementNs = startElementEvent;
+        ctx->sax->endElementNs = endElementEvent;
+        ctx->sax->characters = charactersEvent;
+        ctx->sax->cdataBlock = charactersEvent;
+        ctx->sax->ignorableWhitespace = charactersEvent;
+        ctx->sax->comment = nullptr;
+        ctx->sax->processingInstruction = nullptr;
+        ctx->sax->reference = nullptr;
+    }
     // Never XML_PARSE_NOENT, DTDLOAD, DTDATTR, XINCLUDE or HUGE; errors come back to us, not stderr.
     int flags = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     if (options.MergeCData) flags |= XML_PARSE_NOCDATA;
@@ -126,8 +183,19 @@ DocPtr ReadDocument(const QByteArray& text, const ReadOptions& options) {
     }
     if (doc->intSubset || doc->extSubset)
         throw XmlError(QStringLiteral("XML belgesinde DTD bildirimine izin verilmez."));
+    return doc;
+}
+
+} // namespace
+
+DocPtr ReadDocument(const QByteArray& text, const ReadOptions& options) {
+    DocPtr doc = parse(text, options, nullptr);
     if (!xmlDocGetRootElement(doc.get())) throw XmlError(QStringLiteral("XML belgesinde kök öğe yok."));
     return doc;
+}
+
+void ReadEvents(const QByteArray& text, EventHandler& handler, const ReadOptions& options) {
+    parse(text, options, &handler);
 }
 
 QByteArray ReadFile(const QString& path, qint64 maxBytes) {

@@ -42,6 +42,28 @@ void InitLibrary();
 
 // The parsed document; never null.
 DocPtr ReadDocument(const QByteArray& text, const ReadOptions& options = {});
+
+// What a read without a tree hands over, element by element. Names are local names; texts and
+// attribute values come with their character and entity references resolved. A handler never
+// throws: it keeps what it needs and judges it after the read.
+class EventHandler {
+public:
+    virtual ~EventHandler() = default;
+    // The attributes: count names with their values, valid during the call.
+    struct Attribute {
+        const char* Name;
+        const char* Begin; // the value as the parser holds it, up to End
+        const char* End;
+        QByteArray Value() const;
+    };
+    virtual void StartElement(const char* name, const Attribute* attributes, int count) = 0;
+    virtual void EndElement() = 0;
+    // A piece of an element's text (CDATA included); one text may come in several pieces.
+    virtual void Characters(const char* text, int length) = 0;
+};
+// Reads the text under the same guards and with the same errors as ReadDocument, but builds no
+// tree: for large or many documents read once from start to end.
+void ReadEvents(const QByteArray& text, EventHandler& handler, const ReadOptions& options = {});
 // The bytes of a file, refused above maxBytes (0: no limit).
 QByteArray ReadFile(const QString& path, qint64 maxBytes = DefaultMaxBytes);
 

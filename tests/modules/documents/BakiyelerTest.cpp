@@ -105,6 +105,23 @@ TEST_F(BakiyeTesti, CurrentAccountBalanceAcrossAYearChangeAndALeapFebruary) {
     EXPECT_EQ(b.DevirBakiye, Currency());
 }
 
+TEST_F(BakiyeTesti, ACashBalanceCountsOnlyItsOwnLiveRows) {
+    Satir(1, 40, 2, "2024-01-31", "KASA_KOD", "K1", "10", "NULL"); // carried forward
+    Satir(2, 40, 2, "2024-02-05", "KASA_KOD", "K1", "100", "25");
+    Satir(3, 66, 2, "2024-02-06", "KASA_KOD", "K1", "1000", "NULL");      // deleted
+    Satir(4, 66, 2, "2024-01-06", "KASA_KOD", "K1", "1000", "NULL");      // deleted, carried
+    Satir(5, 40, 2, "2024-02-07", "KASA_KOD", "K1", "2000", "NULL", "9"); // integrated
+    Satir(6, 40, 1, "2024-02-08", "KASA_KOD", "K1", "4000", "NULL");      // a current-account row
+    Satir(7, 40, 2, "2024-03-01", "KASA_KOD", "K1", "8000", "NULL");      // after the period
+    TDevirBakiyeBilgisi b;
+    KasaDevirBakiyesi(Db(), QStringLiteral("K1"), b, Gun(2024, 2, 1), Gun(2024, 2, 29));
+    EXPECT_EQ(b.DevirBakiye, TL("10"));
+    EXPECT_EQ(b.BorcToplami, TL("100"));
+    EXPECT_EQ(b.AlacakToplami, TL("25"));
+    EXPECT_EQ(b.Bakiye, TL("85"));
+    EXPECT_EQ(b.BakiyeDoviz, TL("85"));
+}
+
 TEST_F(BakiyeTesti, IncomeExpenseVatChequesAndRisk) {
     Satir(1, 24, 7, "2024-02-29", "GELIR_KOD", "G1", "NULL", "500");
     Satir(2, 24, 7, "2024-03-01", "GELIR_KOD", "G1", "NULL", "9");

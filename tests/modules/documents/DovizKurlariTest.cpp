@@ -86,6 +86,32 @@ TEST(MerkezBankasiBulteni, ReadsEveryCurrencyAsQuotedAndRefusesABadFileWhole) {
     }
 }
 
+TEST(MerkezBankasiBulteni, ReadsTextsAsTheirContentReads) {
+    // References, CDATA, comments and whitespace inside an element, a prefixed element, an element
+    // given twice (the first counts), a currency without a code and one that is not under the root.
+    const TMerkezBankasiBulteni b = MerkezBankasiBulteniOku(
+        "<Tarih_Date xmlns:t=\"u\" Tarih=\" 08.03.2024 \" Date=\"03/08/2024\" Bulten_No=\"2024/&#52;7\">"
+        "<Currency Kod=\" USD \" CurrencyCode=\"US &amp; DOLLAR\"><Isim> ABD <!-- x -->DOLARI&#x20;</Isim>"
+        "<Unit>\n 1 \n</Unit><t:ForexBuying>32.<![CDATA[1234]]></t:ForexBuying>"
+        "<ForexSelling>1,032.25</ForexSelling><ForexSelling>9</ForexSelling>"
+        "<BanknoteBuying><b>3</b>2.3</BanknoteBuying><BanknoteSelling/></Currency>"
+        "<Currency CurrencyCode=\"EUR\"><ForexBuying>1</ForexBuying></Currency>"
+        "<Liste><Currency Kod=\"JPY\"><ForexBuying>1</ForexBuying></Currency></Liste></Tarih_Date>");
+    EXPECT_EQ(b.Tarih, Cuma);
+    EXPECT_EQ(b.BultenNo, "2024/47");
+    ASSERT_EQ(b.Dovizler.size(), 1);
+    const TMerkezBankasiDovizBilgisi& usd = b.Dovizler[0];
+    EXPECT_EQ(usd.Kod, "USD");
+    EXPECT_EQ(usd.SorguTarihi, "03/08/2024");
+    EXPECT_EQ(usd.DovizAdi, "ABD DOLARI");
+    EXPECT_EQ(usd.DovizAdi_Ingilizce, "US & DOLLAR");
+    EXPECT_EQ(usd.Birim, 1);
+    EXPECT_EQ(usd.Alis, Currency::fromRaw(321234));
+    EXPECT_EQ(usd.Satis, Currency::fromRaw(10322500));
+    EXPECT_EQ(usd.EfektifAlis, Currency::fromRaw(323000));
+    EXPECT_EQ(usd.EfektifSatis, Currency());
+}
+
 TEST(MerkezBankasiDovizKurlari, StepsBackOverMissingDaysOnlyAndStopsAtOtherFailures) {
     TSahteKurSunucusu& s = Sunucu();
     s.Temizle();

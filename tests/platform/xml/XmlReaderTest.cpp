@@ -110,3 +110,71 @@ TEST(XmlReader, EncodingAndCData) {
     d = ReadDocument("<x><![CDATA[a<b]]></x>");
     EXPECT_EQ(xmlDocGetRootElement(d.get())->children->type, XML_CDATA_SECTION_NODE);
 }
+
+namespace {
+
+// The events of a read written out as a line: elements with their attributes, texts in quotes.
+struct Trace : EventHandler {
+    QByteArray out;
+    void StartElement(const char* name, const Attribute* attributes, int count) override {
+        out += '<' + QByteArray(name);
+        for (int i = 0; i < count; ++i)
+            out += ' ' + QByteArray(attributes[i].Name) + "=[" + attributes[i].Value() + ']';
+        out += '>';
+    }
+    void EndElement() override { out += "</>"; }
+    void Characters(const char* text, int length) override { out += '"' + QByteArray(text, length) + '"'; }
+};
+
+QString eventErrorOf(const QByteArray& text, const ReadOptions& options = {}) {
+    Trace t;
+    try {
+        ReadEvents(text, t, options);
+    } catch (const XmlError& e) {
+        return e.message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
+
+TEST(XmlReader, EventsCarryResolvedTextsAndAttributes) {
+    Trace t;
+    ReadEvents(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-9\"?><!-- c --><p:r xmlns:p=\"u\" a=\"x &amp; &#38;#38; "
+        "&lt;&#65;\" p:b='\xfe'><e>1 &amp;&#x32;<?pi x?><![CDATA[<3]]></e><f/></p:r>",
+        t);
+    EXPECT_EQ(t.out.toStdString(), "<r a=[x & &#38; <A] b=[\xc5\x9f]><e>\"1 \"\"&\"\"2\"\"<3\"</><f></></>");
+}
+
+TEST(XmlReader, EventsMeetTheSameGuardsAsTheTree) {
+    const QString secret = TestSupport::suiteTempDir() + QStringLiteral("/secret-events.txt");
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SECRET");
+    }
+    ReadOptions small;
+    small.MaxBytes = 16;
+    const struct {
+        QByteArray text;
+        ReadOptions options;
+    } cases[] = {
+        {"<x><y></x>", {}},
+        {"", {}},
+        {"   ", {}},
+        {"<x/><y/>", {}},
+        {"<!DOCTYPE x [<!ENTITY e SYSTEM \"file://" + secret.toUtf8() + "\">]><x>&e;</x>", {}},
+        {"<!DOCTYPE x [<!ENTITY a \"b\">]><x>&a;</x>", {}},
+        {"<x>&undeclared;</x>", {}},
+        {"<x>0123456789</x>", small},
+        {nested(300), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(40).toStdString());
+        const QString tree = errorOf(c.text, c.options);
+        EXPECT_NE(tree, QStringLiteral("(no error)"));
+        EXPECT_EQ(eventErrorOf(c.text, c.options).toStdString(), tree.toStdString());
+    }
+    EXPECT_EQ(eventErrorOf(nested(200)), QStringLiteral("(no error)"));
+}
