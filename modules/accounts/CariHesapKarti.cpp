@@ -3,6 +3,7 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
 #include "core/lib/KitaplikYardimcilari.h"
+#include "modules/accounts/CariKoduDegisimi.h"
 #include "modules/documents/KayitSirasi.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Numaralama.h"
@@ -476,7 +477,26 @@ TKayitEngeli KayitYapilabilir(fb::Database& Db, const TCariKarti& Kart) {
         if (var)
             return {QStringLiteral("KAYIT YAPILAMADI !"), KodKullanildiMesaji(kod), QStringLiteral("KODU")};
     }
+    if (const QString yeni = BekleyenKodDegisimi(Kart); !yeni.isEmpty()) {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        const bool var = KodKullaniliyor(Db, tr, yeni);
+        tr.Commit();
+        if (var) return {QStringLiteral("KAYIT YAPILAMADI !"), KodKullanildiMesaji(yeni), YeniKodAlani};
+    }
     return {};
+}
+
+QString BekleyenKodDegisimi(const TCariKarti& Kart) {
+    if (Kart.Yeni() || Kart.AcilanCariKodu.isEmpty()) return {};
+    const QString yeni = Donusumler::BuyukHarfTR(Kart.YeniCariKodu.trimmed());
+    return yeni == Kart.AcilanCariKodu ? QString() : yeni;
+}
+
+QString KodDegisimiSorusu(const QString& EskiKod, const QString& YeniKod) {
+    return u'"' + EskiKod + QStringLiteral("\" kodlu cari hesabın kodu ve bu koda bağlı tüm kayıtlar \"") +
+           YeniKod + QStringLiteral("\" olarak değiştirilecektir.\nOnaylıyormusunuz ?");
 }
 
 int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
@@ -487,7 +507,18 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
+    // A refused save leaves the card as the user sent it.
+    const QString acilanKod = Kart.AcilanCariKodu;
+    const Variant kodu = Kart.Deger(QStringLiteral("KODU"));
     try {
+        // "Yeni Hesap Kodu": the account and everything that names it take the new code in this
+        // transaction, so the change lasts only with the save.
+        if (const QString yeni = BekleyenKodDegisimi(Kart); !yeni.isEmpty()) {
+            const CariKoduDegisimi::TSonuc s = CariKoduDegisimi::HesapKoduDegistir(Db, tr, acilanKod, yeni);
+            if (s == CariKoduDegisimi::ksKodKullaniliyor) throw ECariKayitHatasi(KodKullanildiMesaji(yeni));
+            if (s == CariKoduDegisimi::ksDegisti) Kart.AcilanCariKodu = yeni;
+            Kart.Yaz(QStringLiteral("KODU"), Variant(yeni));
+        }
         const QString kod = KayitKodu(Kart);
         bool ekle = Kart.Yeni();
         if (!ekle) {
@@ -545,9 +576,12 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
         Kart.ID = id;
         Kart.AcilanCariKodu = kod;
         Kart.Yaz(QStringLiteral("KODU"), kod);
+        Kart.YeniCariKodu.clear();
         return id;
     } catch (...) {
         if (tr.InTransaction()) tr.Rollback();
+        Kart.AcilanCariKodu = acilanKod;
+        Kart.Yaz(QStringLiteral("KODU"), kodu);
         throw;
     }
 }

@@ -68,6 +68,8 @@ struct TCariKarti {
     QString AcilanCariKodu;
     // A caller's search text for a new card: a number text becomes the code, any other the title.
     QString Acilacak;
+    // "Yeni Hesap Kodu": the code an existing account takes with the next save (empty: none).
+    QString YeniCariKodu;
     // The stored ledger codes of the open row.
     QString MuhasebeKodu, MuhKdvTevKodu;
     // The CARI columns the card shows, by column name: texts as QString, integers as int, money as
@@ -116,6 +118,13 @@ struct TKayitEngeli {
 // The checks of "&Kaydet", in order: a code, a title, and for a card that will insert a row a code
 // no other account uses.
 TKayitEngeli KayitYapilabilir(fb::Database& Db, const TCariKarti& Kart);
+// The new code the next save gives an existing account (trimmed, Turkish upper case); empty when
+// the save keeps its code. The check above refuses one another account holds.
+QString BekleyenKodDegisimi(const TCariKarti& Kart);
+// The field a refusal of the new code names.
+inline const QString YeniKodAlani = QStringLiteral("YENI_HESAP_KODU");
+// The question before an account and everything that names it take a new code.
+QString KodDegisimiSorusu(const QString& EskiKod, const QString& YeniKod);
 
 // A save that the database refused for a reason the user can mend (the code is taken).
 class ECariKayitHatasi : public Exception {

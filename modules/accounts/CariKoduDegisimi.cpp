@@ -23,13 +23,12 @@ constexpr const char* kSutunlar[][2] = {
 
 } // namespace
 
-TSonuc HesapKoduDegistir(fb::Database& Db, const QString& EskiKod, const QString& YeniKod) {
+TSonuc HesapKoduDegistir(fb::Database& Db, fb::Transaction& Tr, const QString& EskiKod,
+                         const QString& YeniKod) {
     const QString yeni = Donusumler::BuyukHarfTR(YeniKod.trimmed());
     if (yeni.isEmpty()) return ksKodBos;
-    fb::Transaction tr(&Db);
-    tr.StartTransaction();
     const auto say = [&](const QString& Kod) {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &Tr);
         q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM CARI WHERE KODU = :KOD"));
         q.ParamByName(QStringLiteral("KOD"))->SetAsString(Kod);
         q.ExecQuery();
@@ -37,24 +36,33 @@ TSonuc HesapKoduDegistir(fb::Database& Db, const QString& EskiKod, const QString
         q.Close();
         return n;
     };
-    if (say(EskiKod) == 0) {
-        tr.Rollback();
-        return ksHesapYok;
-    }
-    if (yeni != EskiKod && say(yeni) > 0) {
-        tr.Rollback();
-        return ksKodKullaniliyor;
-    }
+    if (say(EskiKod) == 0) return ksHesapYok;
+    if (yeni != EskiKod && say(yeni) > 0) return ksKodKullaniliyor;
     for (const auto& [tablo, sutun] : kSutunlar) {
-        fb::Statement q(&Db, &tr);
+        fb::Statement q(&Db, &Tr);
         q.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :YENI WHERE %2 = :ESKI")
                      .arg(QLatin1String(tablo), QLatin1String(sutun)));
         q.ParamByName(QStringLiteral("YENI"))->SetAsString(yeni);
         q.ParamByName(QStringLiteral("ESKI"))->SetAsString(EskiKod);
         q.ExecQuery();
     }
-    tr.Commit();
     return ksDegisti;
+}
+
+TSonuc HesapKoduDegistir(fb::Database& Db, const QString& EskiKod, const QString& YeniKod) {
+    fb::Transaction tr(&Db);
+    tr.StartTransaction();
+    try {
+        const TSonuc s = HesapKoduDegistir(Db, tr, EskiKod, YeniKod);
+        if (s == ksDegisti)
+            tr.Commit();
+        else
+            tr.Rollback();
+        return s;
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
 }
 
 } // namespace CariKoduDegisimi

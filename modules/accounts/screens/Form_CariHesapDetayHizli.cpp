@@ -7,7 +7,6 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/CariAramaAlanlari.h"
-#include "modules/accounts/CariKoduDegisimi.h"
 #include "modules/accounts/CariMukellefSorgusu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariTeminatTanim.h"
@@ -684,41 +683,39 @@ bool TCari_HesapKarti::Ac(int Kayit_ID) {
 void TCari_HesapKarti::KaydetIsi(bool) {
     if (!MurvaDB::AnaVeritabani) return;
     EditorleriOku();
+    // "Yeni Hesap Kodu" counts while the editor is shown.
+    const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
+    fKart.YeniCariKodu =
+        yeniOge && yeniOge->Visible() ? Donusumler::VarMetin(fYeniKod->EditValue()).trimmed() : QString();
     const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*MurvaDB::AnaVeritabani, fKart);
     if (engel.Var()) {
         if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
         Bildir(engel.Mesaj, engel.Baslik, Kitaplik::mrProblem);
-        if (TcxCustomEdit* e = Editor(engel.Alan)) GuvenliOdaklan(e);
+        if (engel.Alan == YeniKodAlani)
+            GuvenliOdaklan(fYeniKod);
+        else if (TcxCustomEdit* e = Editor(engel.Alan))
+            GuvenliOdaklan(e);
         return;
     }
-    // "Yeni Hesap Kodu": the account and everything that names it take the new code first.
-    const QString yeniKod = Donusumler::BuyukHarfTR(Donusumler::VarMetin(fYeniKod->EditValue()).trimmed());
-    const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
-    if (!fKart.Yeni() && yeniOge && yeniOge->Visible() && !yeniKod.isEmpty() &&
-        yeniKod != fKart.AcilanCariKodu) {
-        using namespace CariKoduDegisimi;
-        const TSonuc s = HesapKoduDegistir(*MurvaDB::AnaVeritabani, fKart.AcilanCariKodu, yeniKod);
-        if (s == ksKodKullaniliyor) {
-            Bildir(u'"' + yeniKod +
-                       QStringLiteral(
-                           "\" Kodu daha önceden kullanılmıştır.\nLütfen gerekli değişikliği yapınız."),
-                   QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
-            GuvenliOdaklan(fYeniKod);
-            return;
-        }
-        if (s == ksDegisti) {
-            fKart.AcilanCariKodu = yeniKod;
-            fKart.Yaz(QStringLiteral("KODU"), Variant(yeniKod));
-            fKodu->SetEditValue(Variant(yeniKod));
-        }
+    // A new code moves the account and everything that names it: asked first, then stored with
+    // the card in one transaction.
+    const QString yeniKod = BekleyenKodDegisimi(fKart);
+    if (!yeniKod.isEmpty() &&
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(KodDegisimiSorusu(fKart.AcilanCariKodu, yeniKod)),
+                                                QStringLiteral("KOD DEĞİŞİKLİĞİ"), Kitaplik::mrSoru,
+                                                {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+                                                nullptr) != Kitaplik::dgEvet) {
+        GuvenliOdaklan(fYeniKod);
+        return;
     }
     try {
         KartiKaydet(*MurvaDB::AnaVeritabani, fKart);
     } catch (const ECariKayitHatasi& h) {
         Bildir(h.message(), QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
-        GuvenliOdaklan(fKodu);
+        GuvenliOdaklan(yeniKod.isEmpty() ? static_cast<QWidget*>(fKodu) : static_cast<QWidget*>(fYeniKod));
         return;
     }
+    if (!yeniKod.isEmpty()) fKodu->SetEditValue(Variant(fKart.AcilanCariKodu));
     fKaydedildi = true;
 }
 

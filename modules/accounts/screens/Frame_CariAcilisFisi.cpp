@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "platform/ui/InplaceEditor.h"
@@ -111,6 +112,22 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     FrameKontrol1->OnKomutKayit = [this](QObject*) { Kaydet(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& IslemID) { Ac(IslemID); };
     RaporDegiskenleri = [this] { return CariAcilisFisi::RaporDegiskenleri(aAcilisTarihi->Date()); };
+    // Only a double click opens the card: Enter belongs to the editing of the amounts.
+    Grid()->OnDblClick = [this](TcxGridTableView*) { HesapKartiniAc(); };
+}
+
+void TCari_HesapAcilisFisi::HesapKartiniAc() {
+    if (Grid()->RecordCount() == 0 || OdaktakiSatir() < 0) return;
+    const int id = Odaktaki(fID).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->setWindowTitle(Odaktaki(fAd).toString().trimmed());
+    if (!kart->Ac(id)) return;
+    FrameKontrol1->Hazirla();
+    for (int k = 0; k < Grid()->RecordCount(); ++k)
+        if (Grid()->Value(k, fID->Index()).toInt() == id) {
+            Grid()->SetFocusedRecordIndex(k);
+            break;
+        }
 }
 
 void TCari_HesapAcilisFisi::SatiriYaz(int r) {

@@ -25,6 +25,9 @@ public:
     bool Kaydet();
     void Islem_BakiyeleriSifirlaGerceklestir();
     void Islem_CariyeGoreKurBulGerceklestir();
+    // A double click on a row: the account card on the row's account; after a save the list is
+    // prepared again (asking first when values were entered) and the account focused.
+    void HesapKartiniAc();
     const std::vector<CariAcilisFisi::TAcilisSatiri>& Satirlar() const { return fSatirlar; }
     // Writes the editors' values of a row into the grid as an edit would.
     void HucreDegisti(int Satir, TcxGridColumn* Sutun);

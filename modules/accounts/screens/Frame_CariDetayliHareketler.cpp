@@ -527,7 +527,7 @@ void TCari_DetayliHareketler::SatirBelgesiniAc(int IslemID, int IslemTipi) {
 }
 
 void TCari_DetayliHareketler::Ac(const QString& CariKodu) {
-    FrameEkranindaGoster(&FrameSinifi<TCari_DetayliHareketler>(), true, true, false);
+    if (FrameEkrani()) FrameEkranindaGoster(&FrameSinifi<TCari_DetayliHareketler>(), true, true, false);
     aCariKodu->SetEditValue(Variant(CariKodu));
     if (aCariKodu->OnExit) aCariKodu->OnExit(aCariKodu);
     FrameKontrol1->Hazirla();

@@ -9,14 +9,18 @@
 #include "modules/accounts/CariEkstresi.h"
 #include "modules/accounts/CariHesapKarti.h"
 #include "modules/accounts/CariListeIslemleri.h"
+#include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -29,6 +33,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,12 +264,16 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     detayli->setObjectName(QStringLiteral("act_DetayliHareketler"));
     detayli->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     detayli->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(detayli, &QAction::triggered, this, [this] {
-        if (const TCariSatiri* s = Satir(grListe->FocusedRecordIndex()))
-            Cari_DetayliHareketlerOrnegi()->Ac(s->Kodu);
-    });
+    connect(detayli, &QAction::triggered, this, [this] { DetayliHareketler(); });
     addAction(detayli);
     PopupMenu1->addAction(detayli);
+    auto* ozet = new QAction(QStringLiteral("Hesap Özeti"), this);
+    ozet->setObjectName(QStringLiteral("Act_HesapOzeti"));
+    ozet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+    ozet->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(ozet, &QAction::triggered, this, [this] { HesapOzeti(); });
+    addAction(ozet);
+    PopupMenu1->addAction(ozet);
     auto* posta = new QAction(QStringLiteral("Posta Etiket Yazdır"), this);
     posta->setObjectName(QStringLiteral("act_PostaEtiketYazdir"));
     connect(posta, &QAction::triggered, this, [this] { PostaEtiketYazdir(); });
@@ -304,6 +313,14 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
         if (!Yetkili(YetkiKontrol::ytSil)) Dur = true;
     };
     FrameKontrol1->OnKomutSil = [this](QObject*) { Sil(); };
+    FrameKontrol1->OnKomutEkle = [this](QObject*) { Ekle(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzelt(); };
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) { Hareketler(); };
+    // A double click on a row or Enter (consumed) edits it.
+    grListe->OnDblClick = [this](TcxGridTableView*) {
+        if (Satir(grListe->FocusedRecordIndex())) Duzelt();
+    };
+    grListe->Site()->installEventFilter(this);
     FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
         FrameKontrol1->RaporAdi = RaporAdi;
         FrameKontrol1->YazdirmaAyarlari.cxControl = grListe->Site();
@@ -356,6 +373,13 @@ void TCari_Listesi::PostaEtiketYazdir() {
 }
 
 bool TCari_Listesi::eventFilter(QObject* o, QEvent* e) {
+    if (o == grListe->Site() && e->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(e)->key();
+        if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && Satir(grListe->FocusedRecordIndex())) {
+            Duzelt();
+            return true;
+        }
+    }
     if (e->type() == QEvent::MouseButtonPress && o->objectName() == QLatin1String("dxLayoutControl1Item19") &&
         fYenidenNumaralama)
         fYenidenNumaralama->setVisible(true);
@@ -593,6 +617,61 @@ void TCari_Listesi::Mutabakat() {
         return;
     }
     Mutabakatlar_SanalOrnegi()->Ac(s->Kodu, 0, s->DovizCinsi, s->OrjinalDoviz, s->Unvani);
+}
+
+bool TCari_Listesi::Ekle() {
+    if (!Yetkili(YetkiKontrol::ytKayit)) return false;
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->setWindowTitle(QStringLiteral("YENİ CARİ HESAP"));
+    const bool kaydedildi = kart->Ac(-1);
+    // The card stored the account; the list shows it with its balances and last movements.
+    if (kaydedildi) {
+        Hazirla();
+        KaydaGit(kart->Kart().ID);
+    }
+    MurvaExpress::GuvenliOdaklan(grListe);
+    return kaydedildi;
+}
+
+bool TCari_Listesi::Duzelt() {
+    const TCariSatiri* s = Satir(grListe->FocusedRecordIndex());
+    if (!s) return false;
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->setWindowTitle(s->Unvani + QStringLiteral(" HESAP DETAYLARI"));
+    const bool kaydedildi = kart->Ac(s->ID);
+    // After "Farklı Kaydet" the card's ID is the new account's.
+    if (kaydedildi) {
+        Hazirla();
+        KaydaGit(kart->Kart().ID);
+    }
+    MurvaExpress::GuvenliOdaklan(grListe);
+    return kaydedildi;
+}
+
+void TCari_Listesi::KaydaGit(int CariID) {
+    for (int i = 0; i < int(fSatirlar.size()); ++i)
+        if (fSatirlar[size_t(i)].ID == CariID) {
+            grListe->SetFocusedRecordIndex(i);
+            return;
+        }
+}
+
+void TCari_Listesi::HesapOzeti() {
+    const TCariSatiri* s = Satir(grListe->FocusedRecordIndex());
+    if (!s) {
+        Bildir(QStringLiteral("Listeden bir kayıt seçiniz."), QStringLiteral("DİKKAT !"));
+        return;
+    }
+    HesapAylikOzetOrnegi()->Ac(s->Kodu, s->Unvani, HesapAylikOzet::htCari, s->DovizCinsi);
+}
+
+void TCari_Listesi::Hareketler() {
+    if (const TCariSatiri* s = Satir(grListe->FocusedRecordIndex())) Cari_HareketlerOrnegi()->Ac(s->Kodu);
+}
+
+void TCari_Listesi::DetayliHareketler() {
+    if (const TCariSatiri* s = Satir(grListe->FocusedRecordIndex()))
+        Cari_DetayliHareketlerOrnegi()->Ac(s->Kodu);
 }
 
 TCari_Listesi* Cari_ListesiOrnegi() {

@@ -50,6 +50,18 @@ public:
     void HesapKodlariniYenidenOlustur();
     void OlmayanMuhasebeKodlariniOlustur();
     void Mutabakat();
+    // The account card on a new account / on the focused row ("YENİ CARİ HESAP", the title +
+    // " HESAP DETAYLARI"); after a save the list is read again and the stored account focused.
+    // True when the card saved.
+    bool Ekle();
+    bool Duzelt();
+    // The focused account's twelve-month summary ("Hesap Özeti"), statement (the details command)
+    // and detailed statement.
+    void HesapOzeti();
+    void Hareketler();
+    void DetayliHareketler();
+    // Focuses the row of the account with that ID (nothing when the list does not show it).
+    void KaydaGit(int CariID);
     // Postal labels of the selected accounts (nothing when none is selected).
     void PostaEtiketYazdir();
     // The label rows of the last print, as the design reads them ("CariPosta").

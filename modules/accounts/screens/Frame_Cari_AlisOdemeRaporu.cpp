@@ -1,8 +1,12 @@
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
 
 #include "modules/accounts/CariRaporlari.h"
+#include "modules/accounts/screens/Form_HesapAylikOzet.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "ui/framework/VxTarihAraligi.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 
@@ -40,6 +44,8 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
                              QStringLiteral("String"), false, {}, cari),
                        Sutun(QStringLiteral("GRUP_ADI"), QStringLiteral("GRUP_ADI"), QStringLiteral("String"),
                              false, {}, cari)};
+    fDovizCinsi = Sutun(QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
+                        QStringLiteral("Integer"), false, {}, cari);
     AltToplam(fKodu, skCount, QStringLiteral("0"));
     QMap<QString, int> bantlar;
     for (const auto& s : CariRaporlari::AlisOdemeTutarSutunlari()) {
@@ -54,6 +60,22 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
         fTutarlar.push_back(c);
     }
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    const auto islem = [this](const char* Ad, const QString& Baslik, const QKeySequence& Tus,
+                              void (TCari_AlisOdemeRaporu::*Isi)()) {
+        auto* a = new QAction(Baslik, this);
+        a->setObjectName(QString::fromLatin1(Ad));
+        a->setShortcut(Tus);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, Isi);
+        addAction(a);
+    };
+    islem("act_HesapOzeti", QStringLiteral("Hesap Özeti"), QKeySequence(Qt::ALT | Qt::Key_H),
+          &TCari_AlisOdemeRaporu::Islem_HesapOzetiGerceklestir);
+    islem("act_DetayliHareketler", QStringLiteral("Detaylı Hareketler"), QKeySequence(Qt::ALT | Qt::Key_D),
+          &TCari_AlisOdemeRaporu::Islem_DetayliHareketlerGerceklestir);
+    islem("act_Hareketler", QStringLiteral("Hareketler"), QKeySequence(Qt::Key_F6),
+          &TCari_AlisOdemeRaporu::Islem_HareketlerGerceklestir);
+    SatirAc = [this] { Islem_HareketlerGerceklestir(); };
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     RaporDegiskenleri = [this] {
         CariRaporlari::TAlisOdemeFiltresi f{aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis(),
@@ -77,6 +99,7 @@ void TCari_AlisOdemeRaporu::FrameKontrol1KomutHazirla() {
         Yaz(r, fUnvani, Variant(s.Unvani));
         Yaz(r, fHesapSutunlari[0], Variant(s.GrupKodu));
         Yaz(r, fHesapSutunlari[1], Variant(s.GrupAdi));
+        Yaz(r, fDovizCinsi, Variant(s.DovizCinsi));
         for (size_t i = 0; i < fTutarlar.size() && i < s.Tutarlar.size(); ++i)
             Yaz(r, fTutarlar[i], s.Tutarlar[i] == Currency() ? Variant::null() : Variant(s.Tutarlar[i]));
     }
@@ -86,4 +109,21 @@ void TCari_AlisOdemeRaporu::FrameKontrol1KomutHazirla() {
 
 int TCari_AlisOdemeRaporu::SatirSayisi() const {
     return Grid()->RecordCount();
+}
+
+void TCari_AlisOdemeRaporu::Islem_HareketlerGerceklestir() {
+    if (OdaktakiSatir() >= 0) Cari_HareketlerOrnegi()->Ac(Odaktaki(fKodu).toString().trimmed());
+}
+
+void TCari_AlisOdemeRaporu::Islem_DetayliHareketlerGerceklestir() {
+    if (OdaktakiSatir() >= 0) Cari_DetayliHareketlerOrnegi()->Ac(Odaktaki(fKodu).toString().trimmed());
+}
+
+void TCari_AlisOdemeRaporu::Islem_HesapOzetiGerceklestir() {
+    if (OdaktakiSatir() < 0) {
+        Uyari(QStringLiteral("Listeden bir kayıt seçiniz."));
+        return;
+    }
+    HesapAylikOzetOrnegi()->Ac(Odaktaki(fKodu).toString().trimmed(), Odaktaki(fUnvani).toString(),
+                               HesapAylikOzet::htCari, Odaktaki(fDovizCinsi).toInt());
 }

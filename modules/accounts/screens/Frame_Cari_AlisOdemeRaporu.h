@@ -19,8 +19,13 @@ public:
 
     void FrameKontrol1KomutHazirla();
     int SatirSayisi() const;
+    // The focused account's statement ("Hareketler", also a double click or Enter on a row),
+    // detailed statement and twelve-month summary ("Hesap Özeti").
+    void Islem_HareketlerGerceklestir();
+    void Islem_DetayliHareketlerGerceklestir();
+    void Islem_HesapOzetiGerceklestir();
 
 private:
-    TcxGridColumn *fKodu = nullptr, *fUnvani = nullptr;
+    TcxGridColumn *fKodu = nullptr, *fUnvani = nullptr, *fDovizCinsi = nullptr;
     std::vector<TcxGridColumn*> fHesapSutunlari, fTutarlar;
 };

@@ -1,6 +1,7 @@
 #include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
 
 #include "core/lib/SabitKodListeleri.h"
+#include "modules/accounts/screens/Frame_Hareketler.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -45,6 +46,10 @@ TCari_SonTarihListesi::TCari_SonTarihListesi(bool Satis, QWidget* Parent)
     AltToplam(fSira, skCount, QStringLiteral("0"));
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool&) { Temizle(); };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
+    // The details command: the focused account's statement.
+    FrameKontrol1->OnKomutDetaylar = [this](QObject*) {
+        if (OdaktakiSatir() >= 0) Cari_HareketlerOrnegi()->Ac(Odaktaki(fKodu).toString().trimmed());
+    };
     RaporDegiskenleri = [this] {
         QMap<QString, Variant> v;
         v.insert(QStringLiteral("Durum"), Variant(aDurum->currentText()));

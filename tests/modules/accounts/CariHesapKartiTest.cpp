@@ -164,6 +164,60 @@ TEST_F(CariKarti, AFailingHistoryRowLeavesNoAccountRow) {
     Calistir(Db(), {"DROP TRIGGER TEST_CARI_LOG", "DROP EXCEPTION TEST_LOG_HATASI"});
 }
 
+TEST_F(CariKarti, ANewCodeIsStoredWithTheCardInOneTransactionOrNotAtAll) {
+    TCariKarti k = YeniKart("KD1", "Kod");
+    const int id = KartiKaydet(Db(), k);
+    TCariKarti baska = YeniKart("KD2", "Başka");
+    KartiKaydet(Db(), baska);
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "KDF1",
+            .Tarih = CariTest::Gun(2024, 1, 10),
+            .CariKod = "KD1",
+            .Borc = Currency(100)});
+    const auto say = [&](const QString& Tablo, const QString& Kosul) {
+        return Deger(Db(), "SELECT COUNT(*) FROM " + Tablo + " WHERE " + Kosul).toInt();
+    };
+    TCariKarti a;
+    KartiAc(Db(), id, a);
+    EXPECT_TRUE(BekleyenKodDegisimi(a).isEmpty());
+    a.YeniCariKodu = " kd1 "; // its own code: no change
+    EXPECT_TRUE(BekleyenKodDegisimi(a).isEmpty());
+
+    // A code another account holds: refused by the check and by the save.
+    a.YeniCariKodu = "kd2";
+    const TKayitEngeli e = KayitYapilabilir(Db(), a);
+    EXPECT_EQ(e.Alan, YeniKodAlani);
+    EXPECT_EQ(e.Mesaj, "\"KD2\" Kodu daha önceden kullanılmıştır.\nLütfen gerekli değişikliği yapınız.");
+    EXPECT_THROW(KartiKaydet(Db(), a), ECariKayitHatasi);
+    EXPECT_EQ(say("ISLEMLER", "CARI_KOD = 'KD1'"), 1);
+
+    // The save fails after the code was changed inside it: the code stays, everywhere.
+    Calistir(Db(),
+             {"CREATE EXCEPTION TEST_KOD_HATASI 'kod hatası'",
+              "CREATE TRIGGER TEST_CARI_KOD FOR LOG BEFORE INSERT AS BEGIN IF (NEW.BELGENO = 'KODHATA') "
+              "THEN EXCEPTION TEST_KOD_HATASI; END"});
+    a.YeniCariKodu = "kodhata";
+    EXPECT_EQ(BekleyenKodDegisimi(a), "KODHATA");
+    EXPECT_ANY_THROW(KartiKaydet(Db(), a));
+    Calistir(Db(), {"DROP TRIGGER TEST_CARI_KOD", "DROP EXCEPTION TEST_KOD_HATASI"});
+    EXPECT_EQ(say("CARI", "KODU = 'KD1' AND ID = " + QString::number(id)), 1);
+    EXPECT_EQ(say("ISLEMLER", "CARI_KOD = 'KD1'"), 1);
+    EXPECT_EQ(say("ISLEMLER", "CARI_KOD = 'KODHATA'"), 0);
+    EXPECT_EQ(a.AcilanCariKodu, "KD1");
+    EXPECT_EQ(a.Metin("KODU"), "KD1");
+
+    // A free code: the account, its movements, the edited title and the history row together.
+    a.YeniCariKodu = "kd3";
+    a.Yaz("UNVANI", "yeni ad");
+    EXPECT_EQ(KartiKaydet(Db(), a), id);
+    EXPECT_EQ(say("CARI", "KODU = 'KD3' AND UNVANI = 'YENİ AD' AND ID = " + QString::number(id)), 1);
+    EXPECT_EQ(say("ISLEMLER", "CARI_KOD = 'KD3'"), 1);
+    EXPECT_EQ(say("ISLEMLISTE", "CARI_KOD = 'KD3'"), 1);
+    EXPECT_EQ(say("LOG", "BELGE_TIPI = 97 AND ISLEM_TIPI = 1 AND BELGENO = 'KD3'"), 1);
+    EXPECT_EQ(a.AcilanCariKodu, "KD3");
+    EXPECT_TRUE(a.YeniCariKodu.isEmpty());
+}
+
 TEST_F(CariKarti, ListsAreStoredWithTheCardAndCopiedBySaveAs) {
     Calistir(Db(),
              {"INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (24, 'OK1', 'Özel bir')",

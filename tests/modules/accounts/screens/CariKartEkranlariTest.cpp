@@ -433,6 +433,13 @@ TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATake
         kart->Dugme(QStringLiteral("btnKaydet"))->click();
         EXPECT_TRUE(kart->isVisible()); // K2 is taken
         kart->aYeniHesapKodu()->SetEditValue(Variant(QStringLiteral("yeni1")));
+        // Asked first: "Hayır" keeps the card open and changes nothing.
+        KartTest::Mesaj().Cevaplar = {Kitaplik::dgHayir};
+        kart->Dugme(QStringLiteral("btnKaydet"))->click();
+        EXPECT_TRUE(kart->isVisible());
+        EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'K1'")), 1);
+        EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("KODU = 'YENİ1'")), 0);
+        KartTest::Mesaj().Cevaplar = {Kitaplik::dgEvet};
         kart->Dugme(QStringLiteral("btnKaydet"))->click();
         if (kart->isVisible()) {
             ADD_FAILURE() << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
@@ -441,6 +448,7 @@ TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATake
     });
     EXPECT_TRUE(kart->Ac(id));
     EXPECT_TRUE(KartTest::Mesaj().Mesajlar.join(u'\n').contains(QStringLiteral("\"K2\" Kodu daha önceden")));
+    EXPECT_EQ(KartTest::Mesaj().Mesajlar.filter(QStringLiteral("KOD DEĞİŞİKLİĞİ|\"K1\" kodlu")).size(), 2);
     EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("ID = %1 AND KODU = 'YENİ1'").arg(id)), 1);
     EXPECT_EQ(Say(QStringLiteral("ISLEMLER"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
     EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("CARI_KOD = 'YENİ1'")), 1);
