@@ -76,6 +76,12 @@ TcxCustomEdit* EditorYap(const TAlanTanimi& t, const VeriTasarimi::TFirebirdFiel
     }
     case aeOnay:
         return new TvxCheckBox(Sahip);
+    case aeMaske: {
+        auto* e = new TvxMaskEdit(Sahip);
+        if (buyuk) e->KarakterTipi = ktBuyuk;
+        e->Properties()->MaxLength = uzunluk;
+        return e;
+    }
     }
     return new TvxTextEdit(Sahip);
 }

@@ -26,6 +26,7 @@ enum TAlanEditorTuru : uint8_t {
     aeSecim,   // a fixed list of values (Secenekler)
     aeResim,   // a picture kept in a blob
     aeOnay,    // a check box
+    aeMaske,   // a line of text through a mask editor (the mask set by the screen or the main window)
 };
 
 enum TAlanBayragi : unsigned {

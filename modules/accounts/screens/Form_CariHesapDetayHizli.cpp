@@ -90,7 +90,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ADRES_ILILCE", .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
     {.Alan = "ULKE", .Tur = aeTamSayi, .Grup = kAdres, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "BOLGESI", .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
-    {.Alan = "IS_TELEFONU1", .Grup = kIletisim, .Baslik = u"Telefon", .Uzunluk = 15, .EditorAdi = "aIS_TELEFONU1_TF", .Sayfa = kGenel},
+    {.Alan = "IS_TELEFONU1", .Tur = aeMaske, .Grup = kIletisim, .Baslik = u"Telefon", .Uzunluk = 15, .EditorAdi = "aIS_TELEFONU1_TF", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU2", .Grup = kIletisim, .Baslik = u"Telefon 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
     {.Alan = "CEP_TELEFONU1", .Grup = kIletisim, .Baslik = u"Cep Telefonu", .Uzunluk = 15, .Sayfa = kGenel},
     {.Alan = "CEP_TELEFONU2", .Grup = kIletisim, .Baslik = u"Cep Telefonu 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
@@ -307,6 +307,9 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     setWindowTitle(QStringLiteral("CARİ HESAP KARTI"));
     SetYetkiEkranAdi(QStringLiteral("TCari_HizliListesiDetay"));
     AlanlariKur(kAlanlar, QStringLiteral("a"));
+    // The activity sector gets the first letter of each word in upper case as it is typed.
+    if (auto* e = qobject_cast<TvxTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
+        e->KarakterTipi = ktIlkHarfBuyuk;
 
     // The code: upper case, at most 15 characters; its button asks the e-Noter service.
     TdxLayoutGroup* hesap = Alanlar().Grup(QString::fromUtf16(kHesap));

@@ -565,3 +565,58 @@ TEST_F(CariKartEkranlari, TheLimitedListOffersEveryAccountWhenTheLimitCutsItShor
     liste->Ara(false, QStringLiteral("bir")); // a search has no limit, so no hint
     EXPECT_TRUE(liste->dxKayitSayisi()->isHidden());
 }
+
+// "Telefon" is the mask editor the main window gives the telephone mask on focus, and its masked
+// text is stored.
+TEST_F(CariKartEkranlari, TheTelephoneIsTheMaskEditorOfTheTelephoneMaskAndItsTextIsStored) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        auto* tel = qobject_cast<TcxMaskEdit*>(kart->Editor(QStringLiteral("IS_TELEFONU1")));
+        ASSERT_TRUE(tel) << "the telephone is not a mask editor";
+        EXPECT_TRUE(tel->objectName().endsWith(QLatin1String("_TF")));
+        // What the main window does when the field takes the focus.
+        tel->Properties()->MaskKind = emkRegExprEx;
+        tel->Properties()->EditMask = QStringLiteral(R"(\d\d\d' '-' ' \d\d\d ' ' \d\d ' ' \d\d)");
+        tel->UpdateMask();
+        kart->Editor(QStringLiteral("UNVANI"))->setFocus();
+        KartTest::Yaz(QStringLiteral("ışık yapı"));
+        tel->LineEdit()->setFocus();
+        tel->LineEdit()->setCursorPosition(0);
+        KartTest::Yaz(QStringLiteral("2125550011"));
+        EXPECT_EQ(tel->LineEdit()->text(), QStringLiteral("212 - 555 00 11"));
+        KartTest::Tus(Qt::Key_F2);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << "the card stayed open: " << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    kart->setWindowTitle(QStringLiteral("YENİ CARİ HESAP"));
+    EXPECT_TRUE(kart->Ac(-1));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("IS_TELEFONU1 = '212 - 555 00 11'")), 1);
+}
+
+// "Faaliyet Sektörü" raises each word's first letter as it is typed (Turkish i too), after a blank,
+// a slash or a hyphen, and stores the text so.
+TEST_F(CariKartEkranlari, TheSectorIsTypedWithCapitalWordBeginnings) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        kart->Editor(QStringLiteral("UNVANI"))->setFocus();
+        KartTest::Yaz(QStringLiteral("ışık yapı"));
+        TcxCustomEdit* sektor = kart->Editor(QStringLiteral("FAALIYET_SEKTORU"));
+        kart->Sayfalar()->setCurrentIndex(2);
+        sektor->setFocus();
+        KartTest::Yaz(QStringLiteral("inşaat ve yapı/ısıtma-su"));
+        EXPECT_EQ(sektor->EditText(), QStringLiteral("İnşaat Ve Yapı/Isıtma-Su"));
+        KartTest::Tus(Qt::Key_F2);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << "the card stayed open: " << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    kart->setWindowTitle(QStringLiteral("YENİ CARİ HESAP"));
+    EXPECT_TRUE(kart->Ac(-1));
+    EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("FAALIYET_SEKTORU = 'İnşaat Ve Yapı/Isıtma-Su'")),
+              1);
+}
