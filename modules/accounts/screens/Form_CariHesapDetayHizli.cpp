@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/schema/KodListeleri.h"
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariMukellefSorgusu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
@@ -88,7 +89,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ADRES1", .Grup = kAdres, .Baslik = u"Adres", .Sayfa = kGenel},
     {.Alan = "ADRES2", .Grup = kAdres, .Baslik = u"", .Sayfa = kGenel},
     {.Alan = "ADRES_ILILCE", .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
-    {.Alan = "ULKE", .Tur = aeTamSayi, .Grup = kAdres, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kGenel},
+    {.Alan = "ULKE", .Tur = aeSecim, .Grup = kAdres, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "BOLGESI", .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU1", .Tur = aeMaske, .Grup = kIletisim, .Baslik = u"Telefon", .Uzunluk = 15, .EditorAdi = "aIS_TELEFONU1_TF", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU2", .Grup = kIletisim, .Baslik = u"Telefon 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
@@ -188,7 +189,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ARACI_ADRES_DAIRE", .Grup = kAraci, .Baslik = u"Daire No", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_IL_ILCE", .Grup = kAraci, .Baslik = u"İl - İlçe", .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_POSTAKODU", .Grup = kAraci, .Baslik = u"P.Kodu", .Bayraklar = abYanina, .Sayfa = kIhracat},
-    {.Alan = "ARACI_ADRES_ULKE", .Tur = aeTamSayi, .Grup = kAraci, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_ULKE", .Tur = aeSecim, .Grup = kAraci, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_URN", .Grup = kAraci, .Baslik = u"P.Kutusu (Urn)", .Sayfa = kIhracat},
     {.Alan = "IHRACAT_RESMI_UNVAN", .Grup = u"İHRACAT", .Baslik = u"Resmi Unvan", .Uzunluk = 200, .Sayfa = kIhracat},
     {.Alan = "IHRACAT_VKN", .Grup = u"İHRACAT", .Baslik = u"Ülkesindeki VKN", .Bayraklar = abYanina, .Uzunluk = 200, .Sayfa = kIhracat},
@@ -299,6 +300,21 @@ void ListeKur(TdxLayoutGroup* Sayfa, const QString& Baslik, const QString& AracA
     o->Update();
 }
 
+// The country list, read once; without its data file Türkiye alone, so that the code is kept.
+const QList<KodListeleri::TListeSatiri>& Ulkeler() {
+    static const QList<KodListeleri::TListeSatiri> liste = [] {
+        KodListeleri::TKodListeleri l;
+        try {
+            KodListeleri::YardimciAlanlarEkle(l);
+        } catch (const std::exception&) {
+        }
+        if (l.luUlkeKodlari.Satirlar.isEmpty())
+            l.luUlkeKodlari.ListeyeEkle(l.luUlkeKodlari.ListeTuru, UlkeTurkiye, QStringLiteral("TÜRKİYE"));
+        return l.luUlkeKodlari.Satirlar;
+    }();
+    return liste;
+}
+
 } // namespace
 
 TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
@@ -351,6 +367,11 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
         KavData::DovizCinsiKutusuDoldur(k, false);
     if (auto* k = qobject_cast<TcxImageComboBox*>(Editor(QStringLiteral("ORJINAL_DOVIZ"))))
         KavData::BelgeParaTuruKutusuDoldur(k);
+    // Both countries from the program's built-in country list, by code (52 "TÜRKİYE").
+    for (const char* ulke : {"ULKE", "ARACI_ADRES_ULKE"})
+        if (auto* k = qobject_cast<TcxImageComboBox*>(Editor(QString::fromLatin1(ulke))))
+            for (const KodListeleri::TListeSatiri& s : Ulkeler())
+                k->Properties()->Add(s.AlanAdi, s.AlanKodu);
 
     // The lists.
     fAdresler = ListeGridi(this, "grAdres", AdresSutunlari);

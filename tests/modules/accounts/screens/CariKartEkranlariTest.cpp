@@ -620,3 +620,35 @@ TEST_F(CariKartEkranlari, TheSectorIsTypedWithCapitalWordBeginnings) {
     EXPECT_EQ(Say(QStringLiteral("CARI"), QStringLiteral("FAALIYET_SEKTORU = 'İnşaat Ve Yapı/Isıtma-Su'")),
               1);
 }
+
+// Both "Ülke" fields are the country list by name: 52 "TÜRKİYE" on a new card and for a stored 0,
+// and a chosen country is stored by its code.
+TEST_F(CariKartEkranlari, TheCountriesAreChosenByNameFromTheCountryListAndStoredByCode) {
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, ULKE, ARACI_ADRES_ULKE) VALUES "
+                                        "('U1', 'DIŞ FİRMA', 0, 4)")});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'U1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(id);
+    EXPECT_EQ(kart->Editor(QStringLiteral("ULKE"))->EditText(), QStringLiteral("TÜRKİYE"));
+    EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_ADRES_ULKE"))->EditText(), QStringLiteral("ALMANYA"));
+
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        EXPECT_EQ(kart->Editor(QStringLiteral("ULKE"))->EditText(), QStringLiteral("TÜRKİYE"));
+        EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_ADRES_ULKE"))->EditText(), QStringLiteral("TÜRKİYE"));
+        kart->Editor(QStringLiteral("ARACI_ADRES_ULKE"))->SetEditValue(Variant(4));
+        kart->Editor(QStringLiteral("UNVANI"))->setFocus();
+        KartTest::Yaz(QStringLiteral("ihracat firması"));
+        KartTest::Tus(Qt::Key_F2);
+        if (kart->isVisible()) {
+            ADD_FAILURE() << "the card stayed open: " << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+            kart->reject();
+        }
+    });
+    kart->setWindowTitle(QStringLiteral("YENİ CARİ HESAP"));
+    EXPECT_TRUE(kart->Ac(-1));
+    EXPECT_EQ(
+        Say(QStringLiteral("CARI"), QStringLiteral("KODU <> 'U1' AND ULKE = 52 AND ARACI_ADRES_ULKE = 4")),
+        1);
+}
