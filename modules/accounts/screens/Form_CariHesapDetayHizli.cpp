@@ -680,9 +680,14 @@ void TCari_HesapKarti::Goster() {
     if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
     if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
         if (MurvaDB::AnaVeritabani) {
-            auto* c = new QCompleter(FaaliyetSektorleri(*MurvaDB::AnaVeritabani), e);
-            c->setCaseSensitivity(Qt::CaseInsensitive);
-            if (QLineEdit* l = e->findChild<QLineEdit*>()) l->setCompleter(c);
+            if (QLineEdit* l = e->findChild<QLineEdit*>()) {
+                // The list is read again at every show; the previous one goes with it.
+                QCompleter* eski = l->completer();
+                auto* c = new QCompleter(FaaliyetSektorleri(*MurvaDB::AnaVeritabani), e);
+                c->setCaseSensitivity(Qt::CaseInsensitive);
+                l->setCompleter(c);
+                if (eski) eski->deleteLater();
+            }
         }
     const bool yeni = fKart.Yeni();
     fKodu->setEnabled(yeni);
