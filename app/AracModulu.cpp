@@ -2,6 +2,7 @@
 
 #include "app/Ana.h"
 #include "app/Form_Hesap.h"
+#include "app/Form_SorguMonitoru.h"
 #include "app/Form_VeriYoneticisi.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -31,6 +32,14 @@ void AracModulunuKaydet() {
                 k->showMaximized();
                 k->raise();
                 k->activateWindow();
+            }
+        };
+        Ana.SQLMonitoruGoster = [ana] {
+            if (TSorguMonitoru_Sanal* m = SorguMonitoru_SanalOrnegi(&ana->Veritabani())) {
+                if (!m->isVisible()) m->move(ana->geometry().center() - m->rect().center());
+                m->show();
+                m->raise();
+                m->activateWindow();
             }
         };
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
