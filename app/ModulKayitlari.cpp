@@ -3,6 +3,7 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/AracModulu.h"
+#include "app/Frame_Bakim.h"
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
@@ -21,6 +22,7 @@ void AnaModulunuKaydet() {
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Yevmiye_Kayitlari>());
 }
 
 void ModulleriKaydet() {
