@@ -4,8 +4,13 @@
 #include "app/Form_Hesap.h"
 #include "app/Form_SorguMonitoru.h"
 #include "app/Form_VeriYoneticisi.h"
+#include "app/Form_YazilimGuncelleme.h"
+#include "app/start/VersiyonKontrolUnit.h"
+#include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 
+#include <QPointer>
+#include <QVBoxLayout>
 #include <array>
 
 namespace {
@@ -42,6 +47,34 @@ void AracModulunuKaydet() {
                 m->activateWindow();
             }
         };
+        // The update dialog: inside the application menu's update page, or as a modal dialog.
+        Ana.GuncellemeCalistir = [ana](int UygulamaMenusunden) {
+            static QPointer<TYazilimGuncelleme_Sanal> ornek;
+            const TGuncellemeAyarlari ayarlar =
+                ana->Ortam().Ayarlar ? GuncellemeAyarlariniOku(*ana->Ortam().Ayarlar) : TGuncellemeAyarlari();
+            if (UygulamaMenusunden && ana->bstabGuncelle()) {
+                QWidget* sayfa = ana->bstabGuncelle();
+                if (!ornek) {
+                    ornek = new TYazilimGuncelleme_Sanal(ayarlar, sayfa);
+                    ornek->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+                    auto* lay = qobject_cast<QVBoxLayout*>(sayfa->layout());
+                    if (!lay) lay = new QVBoxLayout(sayfa);
+                    lay->addWidget(ornek);
+                }
+                ornek->GuncellemeListesiniDoldur();
+                ornek->setVisible(true);
+                return;
+            }
+            // A free dialog reads the release notes again; a failure leaves what was read.
+            try {
+                VersiyonKontrolUnit::SonDegisiklikleriOku();
+            } catch (const std::exception&) {
+            }
+            TYazilimGuncelleme_Sanal d(ayarlar, ana);
+            d.exec();
+        };
+        Ana.OzelKomutAyarla(QStringLiteral("actGenel_YazilimGuncelleme"),
+                            [ana] { ana->GuncellemeCalistir(0); });
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
             THesapMak_Sanal* h = HesapMak_SanalOrnegi();
             if (!h->isVisible()) h->exec();
