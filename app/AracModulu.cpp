@@ -5,7 +5,7 @@
 #include "app/Form_SorguMonitoru.h"
 #include "app/Form_VeriYoneticisi.h"
 #include "app/Form_YazilimGuncelleme.h"
-#include "app/start/VersiyonKontrolUnit.h"
+#include "app/Frame_Internet_Sekmesi.h"
 #include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -32,6 +32,8 @@ void AracModulunuKaydet() {
     ModulKaydi::YetkileriEkle(AracYetkileri);
     TAna::EklentiEkle([](TAna& Ana) {
         TAna* ana = &Ana;
+        if (Ana.Ortam().Ayarlar)
+            TInternet_Sekmesi::VarsayilanAcilisAdresiAyarla(InternetAcilisAdresiOku(*Ana.Ortam().Ayarlar));
         Ana.SQLKonsoluGoster = [ana] {
             if (TVeriYonetici_Sanal* k = VeriYonetici_SanalOrnegi(&ana->Veritabani())) {
                 k->showMaximized();
@@ -65,13 +67,8 @@ void AracModulunuKaydet() {
                 ornek->setVisible(true);
                 return;
             }
-            // A free dialog reads the release notes again; a failure leaves what was read.
-            try {
-                VersiyonKontrolUnit::SonDegisiklikleriOku();
-            } catch (const std::exception&) {
-            }
             TYazilimGuncelleme_Sanal d(ayarlar, ana);
-            d.exec();
+            YazilimGuncellemeModalGoster(d);
         };
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_YazilimGuncelleme"),
                             [ana] { ana->GuncellemeCalistir(0); });

@@ -9,6 +9,7 @@
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
 #include "app/Form_Ayarlar.h"
+#include "app/Form_YazilimGuncelleme.h"
 #include "app/ModulKayitlari.h"
 #include "app/start/ProgramBaslangici.h"
 #include "core/db/AnaVeritabani.h"
@@ -597,7 +598,12 @@ TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
         VeriGocleri::SurumYaz(*db, yeni);
         db->Close();
     }
+    int guncelleme = 0;
+    const auto modal = YazilimGuncellemeModalGoster;
+    YazilimGuncellemeModalGoster = [&](TYazilimGuncelleme_Sanal&) { ++guncelleme; };
     b.Gir();
+    YazilimGuncellemeModalGoster = modal;
+    EXPECT_EQ(guncelleme, 1) << "the update dialog is offered";
     TAna* a = b.Ana();
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->ProgramKapatildi());
