@@ -132,6 +132,7 @@ public:
     // Components others place into the window once it is made (the welcome page, the clock
     // and notices, the grid layout menu); each runs once for every main window made.
     static void EklentiEkle(const std::function<void(TAna&)>& Eklenti);
+    const TAnaOrtami& Ortam() const { return fOrtam; }
 
     // ---- firm-year open and life cycle ----
     // The start window's hand-over after the log-in; false when the firm-year could not be opened.

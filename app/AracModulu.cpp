@@ -2,9 +2,15 @@
 
 #include "app/Ana.h"
 #include "app/Form_Hesap.h"
+#include "app/Form_SorguMonitoru.h"
 #include "app/Form_VeriYoneticisi.h"
+#include "app/Form_YazilimGuncelleme.h"
+#include "app/Frame_Internet_Sekmesi.h"
+#include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 
+#include <QPointer>
+#include <QVBoxLayout>
 #include <array>
 
 namespace {
@@ -26,6 +32,8 @@ void AracModulunuKaydet() {
     ModulKaydi::YetkileriEkle(AracYetkileri);
     TAna::EklentiEkle([](TAna& Ana) {
         TAna* ana = &Ana;
+        if (Ana.Ortam().Ayarlar)
+            TInternet_Sekmesi::VarsayilanAcilisAdresiAyarla(InternetAcilisAdresiOku(*Ana.Ortam().Ayarlar));
         Ana.SQLKonsoluGoster = [ana] {
             if (TVeriYonetici_Sanal* k = VeriYonetici_SanalOrnegi(&ana->Veritabani())) {
                 k->showMaximized();
@@ -33,6 +41,37 @@ void AracModulunuKaydet() {
                 k->activateWindow();
             }
         };
+        Ana.SQLMonitoruGoster = [ana] {
+            if (TSorguMonitoru_Sanal* m = SorguMonitoru_SanalOrnegi(&ana->Veritabani())) {
+                if (!m->isVisible()) m->move(ana->geometry().center() - m->rect().center());
+                m->show();
+                m->raise();
+                m->activateWindow();
+            }
+        };
+        // The update dialog: inside the application menu's update page, or as a modal dialog.
+        Ana.GuncellemeCalistir = [ana](int UygulamaMenusunden) {
+            static QPointer<TYazilimGuncelleme_Sanal> ornek;
+            const TGuncellemeAyarlari ayarlar =
+                ana->Ortam().Ayarlar ? GuncellemeAyarlariniOku(*ana->Ortam().Ayarlar) : TGuncellemeAyarlari();
+            if (UygulamaMenusunden && ana->bstabGuncelle()) {
+                QWidget* sayfa = ana->bstabGuncelle();
+                if (!ornek) {
+                    ornek = new TYazilimGuncelleme_Sanal(ayarlar, sayfa);
+                    ornek->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+                    auto* lay = qobject_cast<QVBoxLayout*>(sayfa->layout());
+                    if (!lay) lay = new QVBoxLayout(sayfa);
+                    lay->addWidget(ornek);
+                }
+                ornek->GuncellemeListesiniDoldur();
+                ornek->setVisible(true);
+                return;
+            }
+            TYazilimGuncelleme_Sanal d(ayarlar, ana);
+            YazilimGuncellemeModalGoster(d);
+        };
+        Ana.OzelKomutAyarla(QStringLiteral("actGenel_YazilimGuncelleme"),
+                            [ana] { ana->GuncellemeCalistir(0); });
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
             THesapMak_Sanal* h = HesapMak_SanalOrnegi();
             if (!h->isVisible()) h->exec();

@@ -1,4 +1,5 @@
 #include "app/Form_YazilimGuncelleme.h"
+#include "app/start/VersiyonKontrolUnit.h"
 
 #include "app/start/VersiyonKontrolUnit.h"
 
@@ -90,3 +91,14 @@ void TYazilimGuncelleme_Sanal::GuncellemeyiBaslat() {
     fDurum->setText(Guncelleyici.Durum);
     fBaslat->setEnabled(true);
 }
+
+std::function<void(TYazilimGuncelleme_Sanal&)> YazilimGuncellemeModalGoster =
+    [](TYazilimGuncelleme_Sanal& d) {
+        // A failure leaves the list as far as it was read.
+        try {
+            VersiyonKontrolUnit::SonDegisiklikleriOku();
+        } catch (const std::exception&) {
+        }
+        d.GuncellemeListesiniDoldur();
+        d.exec();
+    };

@@ -4,6 +4,7 @@
 #include "app/YazilimGuncelleme.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -31,3 +32,6 @@ private:
     QCheckBox* fYonetici;
     QPushButton* fBaslat;
 };
+
+// Shows the free dialog modally, after reading the release notes again (tests replace it).
+extern std::function<void(TYazilimGuncelleme_Sanal&)> YazilimGuncellemeModalGoster;

@@ -1,6 +1,8 @@
 #include "app/Frame_Internet_Sekmesi.h"
 
 #include "core/lib/InternetAdresleri.h"
+#include "core/lib/KitaplikOturumAyarlari.h"
+#include "platform/os/SettingsStore.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -8,9 +10,45 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TInternet_Sekmesi::TInternet_Sekmesi(QWidget* parent) : QWidget(parent) {
+namespace {
+
+const QUrl& UreticiSayfasi() {
+    static const QUrl u(QStringLiteral("https://www.kavlor.com.tr/"));
+    return u;
+}
+
+QUrl& Varsayilan() {
+    static QUrl u = UreticiSayfasi();
+    return u;
+}
+
+bool WebAdresi(const QUrl& u) {
+    return u.isValid() && !u.host().isEmpty() &&
+           (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"));
+}
+
+} // namespace
+
+QUrl InternetAcilisAdresiOku(const os::SettingsStore& Depo) {
+    const std::optional<QString> s =
+        Depo.readString(Kitaplik::OturumAyarlariAnahtari(), QStringLiteral("InternetAcilisAdresi"));
+    const QUrl u = s ? QUrl(s->trimmed()) : QUrl();
+    return WebAdresi(u) ? u : UreticiSayfasi();
+}
+
+QUrl TInternet_Sekmesi::VarsayilanAcilisAdresi() {
+    return Varsayilan();
+}
+
+void TInternet_Sekmesi::VarsayilanAcilisAdresiAyarla(const QUrl& Adres) {
+    Varsayilan() = WebAdresi(Adres) ? Adres : UreticiSayfasi();
+}
+
+TInternet_Sekmesi::TInternet_Sekmesi(QWidget* parent) : TOlcekliFrame(parent) {
     setObjectName(QStringLiteral("TInternet_Sekmesi"));
     setWindowTitle(QStringLiteral("İNTERNET"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = QStringLiteral("İNTERNET");
     auto* l = new QHBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Adres")));
     fAdres = new QLineEdit;

@@ -3,7 +3,9 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/AracModulu.h"
+#include "app/Frame_Bakim.h"
 #include "app/Frame_FiramBilgileri.h"
+#include "app/Frame_Internet_Sekmesi.h"
 #include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
@@ -21,6 +23,8 @@ void AnaModulunuKaydet() {
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Yevmiye_Kayitlari>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TInternet_Sekmesi>());
 }
 
 void ModulleriKaydet() {

@@ -1,6 +1,8 @@
 #include "app/YazilimGuncelleme.h"
 
+#include "core/lib/KitaplikOturumAyarlari.h"
 #include "platform/net/HttpClient.h"
+#include "platform/os/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,4 +107,16 @@ bool TYazilimGuncelleyici::GuncellemeyiIndir() {
     const bool basladi = Baslat ? Baslat(IndirilenExe) : QProcess::startDetached(IndirilenExe, {});
     if (!basladi) Durum = QStringLiteral("Kurulum başlatılamadı.");
     return basladi;
+}
+
+TGuncellemeAyarlari GuncellemeAyarlariniOku(const os::SettingsStore& Depo) {
+    const QString anahtar = Kitaplik::OturumAyarlariAnahtari();
+    const auto oku = [&](const char* Ad) {
+        return Depo.readString(anahtar, QString::fromLatin1(Ad)).value_or(QString()).trimmed();
+    };
+    TGuncellemeAyarlari a;
+    a.IndeksAdresi = oku("GuncellemeIndeksAdresi");
+    a.ImzaAnahtari = oku("GuncellemeImzaAnahtari").toUtf8();
+    a.CaDosyasi = oku("GuncellemeSertifikaDosyasi");
+    return a;
 }

@@ -6,6 +6,10 @@
 #include <functional>
 #include <optional>
 
+namespace os {
+class SettingsStore;
+} // namespace os
+
 struct TGuncellemeAyarlari {
     QString IndeksAdresi;                                         // https address of the update index
     QString DosyaAdiAnahtari = QStringLiteral("KURULUM_DOSYASI"); // the index line naming the setup file
@@ -16,6 +20,11 @@ struct TGuncellemeAyarlari {
     QString CaDosyasi;   // certificate bundle of the update server; empty: the system's
     QString HedefKlasor; // where the setup file is written; empty: the temporary folder
 };
+
+// The update's settings in the session settings: "GuncellemeIndeksAdresi", "GuncellemeImzaAnahtari"
+// (the maker's public key as PEM text) and "GuncellemeSertifikaDosyasi"; a missing value stays
+// empty.
+TGuncellemeAyarlari GuncellemeAyarlariniOku(const os::SettingsStore& Depo);
 
 struct TGuncellemeIndeksi {
     QString DosyaAdi, TemelAdres;
@@ -43,6 +52,7 @@ public:
 
     QString Durum;
     QString IndirilenExe;
+    const TGuncellemeAyarlari& Ayarlar() const { return fAyarlar; }
 
 private:
     TGuncellemeAyarlari fAyarlar;

@@ -9,6 +9,7 @@
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
 #include "app/Form_Ayarlar.h"
+#include "app/Form_YazilimGuncelleme.h"
 #include "app/ModulKayitlari.h"
 #include "app/start/ProgramBaslangici.h"
 #include "core/db/AnaVeritabani.h"
@@ -601,7 +602,12 @@ TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
         VeriGocleri::SurumYaz(*db, yeni);
         db->Close();
     }
+    int guncelleme = 0;
+    const auto modal = YazilimGuncellemeModalGoster;
+    YazilimGuncellemeModalGoster = [&](TYazilimGuncelleme_Sanal&) { ++guncelleme; };
     b.Gir();
+    YazilimGuncellemeModalGoster = modal;
+    EXPECT_EQ(guncelleme, 1) << "the update dialog is offered";
     TAna* a = b.Ana();
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->ProgramKapatildi());
@@ -1314,8 +1320,12 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
     TPencere p;
     YetkiEkraniEkle(ytEkran, mdYonetim, 9100, QStringLiteral("TVeriYonetici_Sanal"), QStringLiteral("SQL"),
                     nullptr, Variant::null());
+    YetkiEkraniEkle(ytEkran, mdYonetim, 9101, QStringLiteral("TSorguMonitoru_Sanal"),
+                    QStringLiteral("Monitör"), nullptr, Variant::null());
     int konsol = 0;
     p.Ana->SQLKonsoluGoster = [&] { ++konsol; };
+    int monitor = 0;
+    p.Ana->SQLMonitoruGoster = [&] { ++monitor; };
     MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM CARI");
     QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
     const auto kopyala = [&] {
@@ -1325,10 +1335,13 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
         p.Ana->ModulMenusu(QStringLiteral("btnModul_Stok"))->hide(); // Ctrl+S opens it as well
         p.Ana->aHizliErisim()->setFocus();
         QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_F12, Qt::ShiftModifier);
+        p.Ana->aHizliErisim()->setFocus();
+        QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_F12, Qt::AltModifier);
     };
     kopyala();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("önce"));
     EXPECT_EQ(konsol, 0);
+    EXPECT_EQ(monitor, 0);
     YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 9100, false, true, false, false, false, false,
                      Variant::null());
     kopyala();
@@ -1336,6 +1349,11 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
     ASSERT_FALSE(p.Mesajlar.Basliklar.isEmpty());
     EXPECT_EQ(p.Mesajlar.Basliklar.last(), QStringLiteral("Son SQL Sorgusu"));
     EXPECT_EQ(konsol, 1);
+    EXPECT_EQ(monitor, 0) << "the console's right does not open the monitor";
+    YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 9101, false, true, false, false, false, false,
+                     Variant::null());
+    kopyala();
+    EXPECT_EQ(monitor, 1);
 }
 
 // ---- quick access and screenshot ------------------------------------------------------------------------

@@ -1,0 +1,133 @@
+// The journal-repair screen on a real firm-year: the check lists the vouchers of the range and the
+// faulty ones with their reasons, the approval choice, and removing the vouchers whose document
+// is gone with the offered new check.
+#include "app/Frame_Bakim.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/ui/GridTableView.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace BelgeTest;
+
+namespace {
+
+class TKayitliEkran : public Kitaplik::TEkranArayuzu {
+public:
+    QStringList Basliklar, Metinler;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Metin, const QString& Baslik, Kitaplik::TMesajResmi,
+                                           const Kitaplik::TMesajDugmeleri& Dugmeler,
+                                           Kitaplik::TMesajDugmesi Aktif, const QStringList*) override {
+        Basliklar << Baslik;
+        Metinler << Metin.toString();
+        return Kitaplik::VarsayilanDugme(Aktif, Dugmeler);
+    }
+};
+
+class YevmiyeOnarmaEkrani : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Kitaplik::EkranArayuzunuAyarla(&fMesaj);
+        fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
+        fDb->Open();
+        MurvaDB::AnaVeritabani = fDb.get();
+        Temizle();
+        // 986001: no document and unbalanced; 986002: not approved, balanced, no document either.
+        Calistir(*fDb, {"INSERT INTO MUHFISLISTE (ISLEM_ID, TARIH, ISLEM_TURU, KULLANICI_ONAYI) VALUES "
+                        "(986001, '2032-05-10', 13, 'T')",
+                        "INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK) VALUES "
+                        "(986001, '2032-05-10', '100', 10, 0)",
+                        "INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK) VALUES "
+                        "(986001, '2032-05-10', '999.YOK', 0, 9)",
+                        "INSERT INTO MUHFISLISTE (ISLEM_ID, TARIH, ISLEM_TURU, KULLANICI_ONAYI) VALUES "
+                        "(986002, '2032-05-11', 13, 'F')",
+                        "INSERT INTO MUHFISI (ISLEM_ID, TARIH, HESAP_KODU, BORC, ALACAK) VALUES "
+                        "(986002, '2032-05-11', '100', 5, 5)"});
+        fEkran.aTarih1()->setDate(QDate(2032, 5, 1));
+        fEkran.aTarih2()->setDate(QDate(2032, 5, 31));
+    }
+    void TearDown() override {
+        Temizle();
+        MurvaDB::AnaVeritabani = nullptr;
+        fDb.reset();
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+    }
+    void Temizle() {
+        Calistir(*fDb, {"DELETE FROM MUHFISI WHERE ISLEM_ID IN (986001, 986002)",
+                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (986001, 986002)"});
+    }
+    QStringList Liste(TcxGridTableView* g) {
+        QStringList r;
+        for (int i = 0; i < g->RecordCount(); ++i)
+            r << g->Value(i, fEkran.Sutun(QStringLiteral("IslemID"))).toString();
+        return r;
+    }
+    int Satirlar(const char* Tablo, int IslemID) {
+        auto q = TestSupport::databaseFor(OrtakVeritabaniYolu());
+        q->Open();
+        fb::Transaction tr(q.get());
+        tr.TRParams = fb::Transaction::ReadParams();
+        fb::Statement s(q.get(), &tr);
+        s.SetSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ISLEM_ID = %2")
+                     .arg(QLatin1String(Tablo))
+                     .arg(IslemID));
+        s.ExecQuery();
+        return s.Fields(0)->AsInteger();
+    }
+
+    TKayitliEkran fMesaj;
+    std::unique_ptr<fb::Database> fDb;
+    TYonetim_Yevmiye_Kayitlari fEkran;
+};
+
+TEST_F(YevmiyeOnarmaEkrani, KontrolHataliFisleriNedenleriyleListeler) {
+    EXPECT_EQ(fEkran.FrameKontrol1->Baslik, QStringLiteral("YEVMİYE KAYITLARINI ONARMA"));
+    EXPECT_TRUE(fEkran.Onay(1)->isChecked()) << "approved only on creation";
+    fEkran.Hazirla();
+    EXPECT_EQ(Liste(fEkran.grFis()), QStringList({"986001"})) << "the unapproved voucher is left out";
+    ASSERT_EQ(Liste(fEkran.grHataliKayitlar()), QStringList({"986001"}));
+    const QString neden =
+        fEkran.grHataliKayitlar()->Value(0, fEkran.Sutun(QStringLiteral("HataAciklama"))).toString();
+    EXPECT_TRUE(neden.contains(QStringLiteral("Toplamlar Tutmuyor,"))) << neden.toStdString();
+    EXPECT_TRUE(neden.contains(QStringLiteral("999.YOK Hesap Planında Yok,")));
+    EXPECT_TRUE(neden.contains(QStringLiteral(" Fiş Kayıtlarda Bulunamadı")));
+    ASSERT_FALSE(fMesaj.Basliklar.isEmpty());
+    EXPECT_EQ(fMesaj.Basliklar.last(), QStringLiteral("YEVMİYE KAYIT KONTROLÜ"));
+    EXPECT_EQ(fMesaj.Metinler.last(), QStringLiteral("1 Adet Hatalı Fiş Olduğu Tespit edildi"));
+    EXPECT_EQ(fEkran.aIslemDurumu()->text(), QStringLiteral("Yevmiye Kayıtları Kontrol İşlemi Bitti."));
+    const QString gecmis = fEkran.aIslemGecmisi()->toPlainText();
+    EXPECT_TRUE(
+        gecmis.contains(QStringLiteral(" Yevmiye Maddeleri Hazırlanıyor Bitti 1 Adet Fiş Listelendi")));
+    EXPECT_TRUE(gecmis.contains(
+        QStringLiteral(" Borç - Alacak Toplamları Kontrol Ediliyor Bitti 1 Adet Fiş Tespit Edildi")));
+    EXPECT_TRUE(gecmis.endsWith(QStringLiteral("İşlem Tamamlandı.")));
+
+    fEkran.Onay(0)->setChecked(true);
+    fEkran.Hazirla();
+    EXPECT_EQ(Liste(fEkran.grFis()), QStringList({"986001", "986002"}));
+    EXPECT_EQ(Liste(fEkran.grHataliKayitlar()), QStringList({"986001", "986002"}));
+}
+
+TEST_F(YevmiyeOnarmaEkrani, SilinmisFislerTemizlenirVeYenidenKontrolEdilir) {
+    fEkran.SilinmisFisleriTemizle();
+    EXPECT_EQ(fMesaj.Basliklar, QStringList({"HATALI KAYIT YOK"})) << "nothing checked yet, nothing faulty";
+    EXPECT_EQ(Satirlar("MUHFISLISTE", 986001), 1);
+
+    fEkran.Hazirla();
+    fMesaj.Basliklar.clear();
+    fEkran.SilinmisFisleriTemizle();
+    EXPECT_EQ(Satirlar("MUHFISLISTE", 986001), 0);
+    EXPECT_EQ(Satirlar("MUHFISI", 986001), 0);
+    EXPECT_EQ(Satirlar("MUHFISLISTE", 986002), 1) << "not in the list: the approval choice left it out";
+    ASSERT_FALSE(fMesaj.Basliklar.isEmpty());
+    EXPECT_EQ(fMesaj.Basliklar.first(), QStringLiteral("İŞLEM TAMAM"));
+    EXPECT_TRUE(Liste(fEkran.grHataliKayitlar()).isEmpty()) << "the offered new check ran";
+}
+
+} // namespace
