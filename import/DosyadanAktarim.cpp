@@ -147,7 +147,7 @@ void DosyadanGrideAktar(const Kitaplik::TSablonKaydi& Sablon, const QString& Dos
     }
     const QStringList tanimlar = Sutunlar(Sablon);
     if (Sablon.DOSYA_TURU == dtExcel) {
-        // Every specification is resolved before the first row, so a wrong one stops the import
+        // Every column rule is resolved before the first row, so a wrong one stops the import
         // before anything reaches the grid.
         QList<int> sutunNo;
         for (int j = 1; j <= SablonSutunSayisi; ++j) {

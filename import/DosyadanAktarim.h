@@ -23,7 +23,7 @@ inline constexpr int SablonSutunSayisi = 50;
 inline constexpr qint64 EnFazlaMetinBoyutu = 256 * 1024 * 1024;
 
 // One row: a value per target column up to the last one filled; workbook values keep their
-// cell's kind, text values are strings, an empty specification leaves an Empty value.
+// cell's kind, text values are strings, an empty column rule leaves an Empty value.
 using TSatirIsleyici = std::function<void(const QList<Variant>& Degerler)>;
 
 // Reads the file (the template's DOSYA_KONUM when DosyaAdi is empty) and calls Isleyici after
@@ -37,8 +37,8 @@ void DosyadanGrideAktar(const Kitaplik::TSablonKaydi& Sablon, const QString& Dos
 // Turkish system code page). Raises on a file that cannot be read or is too large.
 QStringList MetinSatirlari(const QString& DosyaAdi);
 
-// The row of one text line by the file kind (1, 2 or 3) and the 50 specifications (index 1..50
-// of Sutunlar as in the template). Raises when a specification names a field the line lacks.
+// The row of one text line by the file kind (1, 2 or 3) and the 50 column rules (index 1..50
+// of Sutunlar as in the template). Raises when a column rule names a field the line lacks.
 QList<Variant> MetinSatiriDegerleri(int DosyaTuru, const QString& Satir, const QStringList& Sutunlar,
                                     int SatirNo = 0);
 

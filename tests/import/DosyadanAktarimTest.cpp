@@ -73,7 +73,7 @@ TEST(DosyadanAktarim, TextLinesGiveTheFieldsOrThePositionsTheTemplateNames) {
         {dtNoktaliVirgul, "A;B;C", {"3", "", "1"}, "C|-|A"},
         {dtNoktaliVirgul, "A;B;C", {"2"}, "B"},
         {dtNoktaliVirgul, "A;;C", {"2", "3"}, "|C"},
-        // Only as many specifications as the line has fields are looked at.
+        // Only as many column rules as the line has fields are looked at.
         {dtNoktaliVirgul, "A;B", {"1", "2", "9"}, "A|B"},
         {dtSekme, "x\ty;z\tw", {"2", "3"}, "y;z|w"},
         {dtSabitUzunluk, "STK001  Çay   12,50", {"1,8", "9,6", "15,5"}, "STK001|Çay|12,50"},
