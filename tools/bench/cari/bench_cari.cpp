@@ -13,6 +13,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -252,21 +253,9 @@ int main(int argc, char** argv) {
                              ? QStringLiteral("/dev/shm/kvbench-XXXXXX")
                              : QString());
     const QString yol = klasor.filePath(QStringLiteral("CARI.FDB"));
-    {
-        using namespace VeriTasarimi;
-        TVeriTAsarimi tasarim;
-        fb::Database db;
-        tasarim.SetDefaultDatabase(&db);
-        tasarim.Tablolar().LoadFromFile(QStringLiteral(KAVLOR_SOURCE_DIR "/data/tasarim/FirmaYili.xml"));
-        tasarim.KarakterSeti = QStringLiteral("WIN1254");
-        tasarim.Siralama = QStringLiteral("PXW_TURK");
-        tasarim.BooleanTipi = btString;
-        if (!tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                               bench::adminPassword())) {
-            std::fprintf(stderr, "firm-year database could not be created\n");
-            return 1;
-        }
-        tasarim.SetDefaultDatabase(nullptr);
+    if (!bench::FirmaYiliOlustur(yol)) {
+        std::fprintf(stderr, "firm-year database could not be created\n");
+        return 1;
     }
     TAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);

@@ -10,6 +10,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -152,20 +153,10 @@ int main(int argc, char** argv) {
         sakla ? QString::fromLocal8Bit(argv[2]) : klasor.filePath(QStringLiteral("CARILISTE.FDB"));
     const bool dolu = sakla && QFileInfo::exists(yol);
     if (!dolu) {
-        using namespace VeriTasarimi;
-        TVeriTAsarimi tasarim;
-        fb::Database db;
-        tasarim.SetDefaultDatabase(&db);
-        tasarim.Tablolar().LoadFromFile(QStringLiteral(KAVLOR_SOURCE_DIR "/data/tasarim/FirmaYili.xml"));
-        tasarim.KarakterSeti = QStringLiteral("WIN1254");
-        tasarim.Siralama = QStringLiteral("PXW_TURK");
-        tasarim.BooleanTipi = btString;
-        if (!tasarim.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
-                                               bench::adminPassword())) {
+        if (!bench::FirmaYiliOlustur(yol)) {
             std::fprintf(stderr, "firm-year database could not be created\n");
             return 1;
         }
-        tasarim.SetDefaultDatabase(nullptr);
     }
     TAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
