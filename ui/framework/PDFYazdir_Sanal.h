@@ -1,0 +1,34 @@
+#pragma once
+// Printing a finished PDF (an integrator's rendering of an e-invoice) through the print dialog:
+// each page drawn onto the chosen printer's page, A4 unless the dialog says otherwise, margins of
+// 4.242 mm, scaled to fit, centred, in the page's own orientation. One instance for the session.
+#include <QString>
+#include <functional>
+
+class QIODevice;
+class QPdfDocument;
+class QPrinter;
+
+class TPDFYazdir_Sanal {
+public:
+    TPDFYazdir_Sanal();
+
+    // The PDF read from the device, from its start; nothing for an absent device. True when printed.
+    bool Stream(QIODevice* Akis);
+    // The PDF in the file; nothing for a file that does not exist. True when printed.
+    bool Dosya(const QString& DosyaAdi);
+
+    // The printer's choice, given the printer set up with the page settings and the page count;
+    // false prints nothing. Unset: the print dialog.
+    std::function<bool(QPrinter& Yazici, int SayfaSayisi)> YaziciSec;
+
+    // Draws the document's pages (the printer's page range, else all) onto the printer.
+    static bool Yazdir(QPdfDocument& Belge, QPrinter& Yazici);
+    // The page settings of the print: A4 portrait, 4.242 mm on every side.
+    static void SayfaAyarla(QPrinter& Yazici);
+
+private:
+    bool Bas(QPdfDocument& Belge);
+};
+
+TPDFYazdir_Sanal* PDFYazdir_SanalOrnegi();
