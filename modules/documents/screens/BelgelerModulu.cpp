@@ -5,6 +5,7 @@
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
+#include "modules/documents/screens/EBelgeGorunumleri.h"
 #include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
@@ -105,4 +106,9 @@ void BelgelerModulunuKaydet() {
         EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
     EBelgeGondericiAyarla(&gonderici);
     FaturaKaydi::VarsayilanEBelgeGonderAyarla(EBelgeGonder);
+    // The e-archive print and the XML view go through the firm's integrator too.
+    static TEntegratorGorunumleri gorunumler(
+        EntegratorBaglantisi::TEntegratorAdresleri(),
+        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
+    EBelgeGorunumleriAyarla(&gorunumler);
 }

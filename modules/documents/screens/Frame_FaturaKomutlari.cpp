@@ -35,7 +35,6 @@ using namespace FaturaTurleri;
 namespace FaturaEkrani {
 
 std::function<void(const QString&, const QString&)> StokHareketleriGoster;
-std::function<bool(const QString&)> FaturaPDFIndirGoster;
 
 } // namespace FaturaEkrani
 

@@ -5,11 +5,13 @@
 #include "modules/documents/screens/Frame_FaturaKomutlari.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
+#include "modules/documents/screens/EBelgeGorunumleri.h"
 #include "platform/data/MemData.h"
 #include "platform/report/DataSetAdapter.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
@@ -94,9 +96,18 @@ void TFatura::FrameKontrol1KomutYazdirBasladi(bool& IslemeDevamEtme) {
         return;
     }
     if (EArsivProfiliMi()) {
-        // An e-archive invoice is never printed from a design: the integrator's PDF is shown.
+        // An e-archive invoice is never printed from a design: the integrator's PDF is printed, and
+        // counts only when it was.
         const QString uuid = aUUID->EditValue().isNullOrEmpty() ? QString() : aUUID->EditValue().toString();
-        fYazdirildi = FaturaEkrani::FaturaPDFIndirGoster && FaturaEkrani::FaturaPDFIndirGoster(uuid);
+        if (IEBelgeGorunumleri* g = EBelgeGorunumleri()) {
+            const EntegratorBaglantisi::TBasitSonuc s = g->FaturaPDFIndirGoster(uuid, true);
+            if (!s.Basarili)
+                Kitaplik::EkranArayuzu().MesajPenceresi(
+                    Variant(s.HataMesaji.isEmpty() ? EntegratorBaglantisi::BaglantiHatasi : s.HataMesaji),
+                    QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+                    nullptr);
+            fYazdirildi = s.Basarili && s.Sonuc.toBool();
+        }
         IslemeDevamEtme = true;
     }
 }

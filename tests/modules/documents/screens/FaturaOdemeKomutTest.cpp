@@ -4,6 +4,7 @@
 // saved invoice printed through the preview with its amount in words and its counter, and an
 // instalment plan shown, edited and stored once.
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/documents/screens/EBelgeGorunumleri.h"
 #include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
 #include "modules/documents/screens/Frame_Fatura.h"
@@ -20,17 +21,24 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/LayoutControl.h"
+#include "tests/einvoice/integration/SahteSoapSunucusu.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/PDFYazdir_Sanal.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -639,15 +647,60 @@ TEST_F(FaturaOdemeKomutTest, DegisenKayitliBelgeYeniBelgedeSorulur) {
     EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
 }
 
-// An e-archive invoice shows the integrator's PDF instead of a design and counts as printed; save
-// with setting 44 prints after the save, refused when the save stored nothing.
+// An e-archive invoice prints the integrator's PDF instead of a design (downloaded from the local
+// DigitalPlanet stand-in, printed to a PDF file) and counts as printed; a refused download is told
+// and prints and counts nothing. Save with setting 44 prints after the save, refused when the save
+// stored nothing.
 TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
-    QStringList pdf;
-    FaturaEkrani::FaturaPDFIndirGoster = [&](const QString& UUID) {
-        pdf << UUID;
+    SahteSoapSunucusu sunucu;
+    sunucu.Yanit(
+        "GetFormsAuthenticationTicket",
+        "<GetFormsAuthenticationTicketResponse xmlns=\"http://tempuri.org/\"><GetFormsAuthentication"
+        "TicketResult>BILET-1</GetFormsAuthenticationTicketResult></GetFormsAuthenticationTicketResponse>");
+    const auto cevap = [](const QByteArray& Ic) {
+        return "<GetEArchiveInvoiceResponse xmlns=\"http://tempuri.org/\"><GetEArchiveInvoiceResult>" + Ic +
+               "<StatusCode>0</StatusCode><ErrorCode>0</ErrorCode></GetEArchiveInvoiceResult>"
+               "</GetEArchiveInvoiceResponse>";
+    };
+    QByteArray pdf;
+    {
+        QBuffer b(&pdf);
+        b.open(QIODevice::WriteOnly);
+        QPdfWriter w(&b);
+        QPainter p(&w);
+        p.drawText(QPoint(100, 100), QStringLiteral("E-ARŞİV FATURA"));
+    }
+    sunucu.Yanit("GetEArchiveInvoice", cevap("<ServiceResult>Successful</ServiceResult><ReturnValue>" +
+                                             pdf.toBase64() + "</ReturnValue>"));
+    QTemporaryDir gecici;
+    const QByteArray eskiTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", gecici.path().toLocal8Bit());
+    const QString cikti = gecici.filePath(QStringLiteral("yazici.pdf"));
+    EntegratorBaglantisi::TEntegratorAdresleri a;
+    a.DigitalPlanetUretim = QString::fromLatin1(sunucu.Adres(""));
+    a.SertifikaDosyasi = sunucu.SertifikaDosyasi();
+    TEntegratorGorunumleri gorunumler(a, false);
+    gorunumler.AyarlariOku = [] {
+        EntegratorBaglantisi::TEntegratorAyarlari s;
+        s.ENTEGRATOR = EntegratorBaglantisi::EntegratorDigitalPlanet;
+        s.ENTEGRATOR_FIRMA_KISA_KOD = QStringLiteral("FIRMA");
+        return s;
+    };
+    TPDFYazdir_Sanal yazici;
+    yazici.YaziciSec = [&](QPrinter& Yazici, int) {
+        Yazici.setOutputFormat(QPrinter::PdfFormat);
+        Yazici.setOutputFileName(cikti);
         return true;
     };
-    TScopeGuard geri([] { FaturaEkrani::FaturaPDFIndirGoster = nullptr; });
+    gorunumler.Yazdir = [&](QIODevice& Akis) { return yazici.Stream(&Akis); };
+    EBelgeGorunumleriAyarla(&gorunumler);
+    TScopeGuard geri([&] {
+        EBelgeGorunumleriAyarla(nullptr);
+        if (eskiTmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", eskiTmp);
+    });
     const int id = KayitliFatura(QStringLiteral("FOE-0001"));
     Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET EFATURAPROFILI = 'EARSIV_KAGIT', UUID = "
                                    "'0a1b2c3d-0000-4000-8000-000000000001' WHERE ISLEM_ID = %1")
@@ -656,8 +709,23 @@ TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
     f.Ac(id, false, QString());
     ASSERT_TRUE(f.EArsivProfiliMi());
     f.FrameKontrol1->Yazdir();
-    EXPECT_EQ(pdf, QStringList{QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001")});
+    EXPECT_EQ(Mesajlar(), "");
+    ASSERT_EQ(sunucu.Istekler().size(), 2u);
+    EXPECT_TRUE(
+        sunucu.Istekler()[1].Body.contains("<ns1:Value>0a1b2c3d-0000-4000-8000-000000000001</ns1:Value>"));
+    QPdfDocument basilan;
+    ASSERT_EQ(basilan.load(cikti), QPdfDocument::Error::None);
+    EXPECT_EQ(basilan.pageCount(), 1);
+    EXPECT_NEAR(basilan.pagePointSize(0).width(), 595, 1) << "on A4";
     EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1"));
+
+    QFile::remove(cikti);
+    sunucu.Yanit("GetEArchiveInvoice", cevap("<ServiceResult>Error</ServiceResult><ServiceResultDescription>"
+                                             "Belge bulunamadı</ServiceResultDescription>"));
+    f.FrameKontrol1->Yazdir();
+    EXPECT_EQ(Mesajlar(), "DİKKAT ! | Belge bulunamadı");
+    EXPECT_FALSE(QFile::exists(cikti));
+    EXPECT_EQ(f.aYazdirmaSayisi->Caption(), QStringLiteral("1")) << "nothing printed, nothing counted";
 
     Ayarlar().Degerler[QStringLiteral("KAYDET_YAZDIR")] = true;
     TFatura& y = Ekran();

@@ -1,0 +1,78 @@
+#include "modules/documents/EFaturaGorunumu.h"
+
+#include "core/db/VeriKatmani.h"
+#include "einvoice/integration/EFaturaGorunumleri.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+#include "platform/os/TempFolder.h"
+#include "platform/types/Exception.h"
+
+#include <QFileInfo>
+
+namespace OrtakIslemler {
+
+namespace {
+
+std::unique_ptr<fb::Statement> Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
+    auto st = std::make_unique<fb::Statement>(&Db, &Tr);
+    st->SetSQL(Sql);
+    MurvaDB::SonSQLMetni = Sql;
+    return st;
+}
+
+QString GorunumKlasoru() {
+    try {
+        return os::privateTempFolder();
+    } catch (const std::runtime_error& e) {
+        throw Exception(QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace
+
+bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const TDosyaAc& Ac,
+                     const QString& Klasor) {
+    // The key form is upper case; a draft keeps the lower case the document screen gave it.
+    const QString anahtar = UUID.trimmed().left(36);
+    if (anahtar.isEmpty()) return false;
+    int id = 0;
+    QString metin;
+    {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        auto q = Komut(Db, tr,
+                       QStringLiteral("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID IN (:BUYUK, :KUCUK) "
+                                      "ORDER BY ID"));
+        q->ParamByName(QStringLiteral("BUYUK"))->SetAsString(anahtar.toUpper());
+        q->ParamByName(QStringLiteral("KUCUK"))->SetAsString(anahtar.toLower());
+        q->ExecQuery();
+        if (!q->Eof()) {
+            id = q->FieldByName(QStringLiteral("ID"))->AsInteger();
+            metin = q->FieldByName(QStringLiteral("XML"))->AsString();
+        }
+        q->Close();
+        tr.Commit();
+    }
+    if (id == 0 || metin.trimmed().isEmpty()) return false;
+    const QString dosya = EFaturaGorunumleri::FaturaXMLGorunumuYaz(
+        metin, id, Klasor.isEmpty() ? GorunumKlasoru() : Klasor, EArsiv);
+    if (!QFileInfo::exists(dosya)) return false;
+    {
+        // Only a new row becomes read: a row already transferred into the books keeps that mark.
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        auto w = Komut(
+            Db, tr,
+            QStringLiteral("UPDATE EFATURA SET FATURA_DURUMU = 0 WHERE ID = :ID AND FATURA_DURUMU = 1"));
+        w->ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
+        w->ExecQuery();
+        tr.Commit();
+    }
+    return Ac && Ac(dosya);
+}
+
+} // namespace OrtakIslemler
