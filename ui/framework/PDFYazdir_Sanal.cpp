@@ -46,7 +46,7 @@ bool Hazir(QPdfDocument& Belge) {
             if (s != QPdfDocument::Status::Loading) dongu.quit();
         });
         QTimer::singleShot(30000, &dongu, &QEventLoop::quit);
-        if (Belge.status() == QPdfDocument::Status::Loading) dongu.exec();
+        if (Belge.status() == QPdfDocument::Status::Loading) dongu.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return Belge.status() == QPdfDocument::Status::Ready && Belge.pageCount() > 0;
 }

@@ -19,6 +19,7 @@ public:
     // whether it was printed. The caller shows HataMesaji when Basarili is false.
     virtual EntegratorBaglantisi::TBasitSonuc FaturaPDFIndirGoster(const QString& UUID, bool EArsiv) = 0;
     // Opens the stored document of the UUID in the browser; false when there is nothing to show.
+    // Raises when the stored text is no invoice or a file of the view cannot be written.
     virtual bool FaturaXMLGoster(const QString& UUID, bool EArsiv) = 0;
 };
 // Not owned; nullptr: none (nothing is shown).
