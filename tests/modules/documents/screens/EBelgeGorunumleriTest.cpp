@@ -5,8 +5,10 @@
 
 #include "tests/modules/documents/BelgeOrtami.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <unistd.h>
 
 using namespace BelgeTest;
@@ -17,6 +19,18 @@ const QString U1 = QStringLiteral("6c2e3d4f-5a6b-4c7d-8e9f-00aa11bb22c1");
 const QString U2 = QStringLiteral("6C2E3D4F-5A6B-4C7D-8E9F-00AA11BB22C2");
 const QString U3 = QStringLiteral("6c2e3d4f-5a6b-4c7d-8e9f-00aa11bb22c3");
 const QString U4 = QStringLiteral("6c2e3d4f-5a6b-4c7d-8e9f-00aa11bb22c4");
+
+// Takes the files the desktop would open.
+class TDosyaAdresiAlici : public QObject {
+    Q_OBJECT
+public:
+    explicit TDosyaAdresiAlici(QStringList& Liste) : fListe(Liste) {}
+public slots:
+    void Ac(const QUrl& Adres) { fListe << Adres.toLocalFile(); }
+
+private:
+    QStringList& fListe;
+};
 
 class EBelgeGorunumuTest : public TBelgeTesti {
 protected:
@@ -109,12 +123,17 @@ TEST_F(EBelgeGorunumuTest, GorunumAcilirYeniSatirOkunurOlur) {
     // The installed view opens in the user's private temporary folder.
     Temizle();
     const int gelen = Satir(U1, 3, 1);
+    // Without an opener of its own it hands the file to the desktop's (a file-URL handler here).
     QTemporaryDir tmp;
     const QByteArray eskiTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
+    TDosyaAdresiAlici alici(Acilan);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &alici, "Ac");
+    Gorunumler.Ac = nullptr;
     EBelgeGorunumleriAyarla(&Gorunumler);
     EXPECT_TRUE(EBelgeGorunumleri()->FaturaXMLGoster(U1, false));
     EBelgeGorunumleriAyarla(nullptr);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     if (eskiTmp.isEmpty())
         qunsetenv("TMPDIR");
     else
@@ -124,3 +143,5 @@ TEST_F(EBelgeGorunumuTest, GorunumAcilirYeniSatirOkunurOlur) {
               tmp.path() + QStringLiteral("/KavlorSet-%1/EFATURA_ID%2.xml").arg(getuid()).arg(gelen));
     EXPECT_EQ(OkumaDurumu(gelen), QStringLiteral("0"));
 }
+
+#include "EBelgeGorunumleriTest.moc"
