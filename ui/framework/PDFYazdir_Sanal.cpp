@@ -54,6 +54,7 @@ bool Hazir(QPdfDocument& Belge) {
 } // namespace
 
 TPDFYazdir_Sanal::TPDFYazdir_Sanal() = default;
+TPDFYazdir_Sanal::~TPDFYazdir_Sanal() = default;
 
 void TPDFYazdir_Sanal::SayfaAyarla(QPrinter& Yazici) {
     Yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -79,9 +80,13 @@ bool TPDFYazdir_Sanal::Dosya(const QString& DosyaAdi) {
 bool TPDFYazdir_Sanal::Bas(QPdfDocument& Belge) {
     TCozunurlukKapsami cozunurluk;
     if (!Hazir(Belge)) return false;
-    QPrinter yazici(QPrinter::HighResolution);
-    SayfaAyarla(yazici);
+    if (!fYazici) {
+        fYazici = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        SayfaAyarla(*fYazici);
+    }
+    QPrinter& yazici = *fYazici;
     yazici.setPageOrientation(Yonu(Belge.pagePointSize(0)));
+    yazici.setPrintRange(QPrinter::AllPages);
     yazici.setFromTo(1, Belge.pageCount());
     yazici.setDocName(QStringLiteral("E-Fatura"));
     if (YaziciSec) {

@@ -4,6 +4,7 @@
 // 4.242 mm, scaled to fit, centred, in the page's own orientation. One instance for the session.
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 class QPdfDocument;
@@ -12,6 +13,7 @@ class QPrinter;
 class TPDFYazdir_Sanal {
 public:
     TPDFYazdir_Sanal();
+    ~TPDFYazdir_Sanal();
 
     // The PDF read from the device, from its start; nothing for an absent device. True when printed.
     bool Stream(QIODevice* Akis);
@@ -29,6 +31,8 @@ public:
 
 private:
     bool Bas(QPdfDocument& Belge);
+    // Kept for the session: the next print offers the printer and paper chosen last.
+    std::unique_ptr<QPrinter> fYazici;
 };
 
 TPDFYazdir_Sanal* PDFYazdir_SanalOrnegi();

@@ -56,6 +56,8 @@ protected:
             Sayfalar = SayfaSayisi;
             CozunurlukSecimde = Olcek::EkranCozunurlugu();
             Sayfa = Yazici.pageLayout();
+            OncekiCikti = Yazici.outputFileName();
+            Aralik = Yazici.printRange();
             Yazici.setOutputFormat(QPrinter::PdfFormat);
             Yazici.setOutputFileName(Cikti);
             return Kabul;
@@ -66,6 +68,8 @@ protected:
     bool Kabul = true;
     int Secim = 0, Sayfalar = 0, CozunurlukSecimde = 0;
     QPageLayout Sayfa;
+    QString OncekiCikti;
+    QPrinter::PrintRange Aralik = QPrinter::AllPages;
 
 private:
     QTemporaryDir fKlasor;
@@ -131,6 +135,9 @@ TEST_F(PDFYazdir, DosyaSayfaAraligiVeIptal) {
     Kabul = false;
     EXPECT_FALSE(Yazdirici.Dosya(dosya));
     EXPECT_EQ(Secim, 1);
+    // The dialog offers the printer chosen last, for every page again.
+    EXPECT_EQ(OncekiCikti, Cikti);
+    EXPECT_EQ(Aralik, QPrinter::AllPages);
     EXPECT_FALSE(QFile::exists(Cikti));
 }
 
