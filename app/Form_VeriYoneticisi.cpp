@@ -1,5 +1,7 @@
 #include "app/Form_VeriYoneticisi.h"
 
+#include "app/Form_VeriYoneticisiBul.h"
+
 #include "core/db/TabloXml.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaSynSQL.h"
@@ -12,6 +14,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCompleter>
@@ -145,7 +148,13 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     fEditor->setFont(f);
-    sorgu->addWidget(fEditor);
+    auto* editorAlani = new QWidget;
+    auto* editorDuzen = new QVBoxLayout(editorAlani);
+    editorDuzen->setContentsMargins(0, 0, 0, 0);
+    fBul = new TBulDegistirPaneli(fEditor);
+    editorDuzen->addWidget(fBul);
+    editorDuzen->addWidget(fEditor, 1);
+    sorgu->addWidget(editorAlani);
     auto* alt = new QSplitter;
     fParametreler = new QTableWidget(0, 1);
     fParametreler->setObjectName(QStringLiteral("Parametreler"));
@@ -225,22 +234,62 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fEditor->installEventFilter(this);
     fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu* menu = fEditor->createStandardContextMenu();
-        menu->addSeparator();
-        connect(menu->addAction(QStringLiteral("Planı Göster")), &QAction::triggered, this,
-                [this] { PlaniGoster(); });
-        connect(menu->addAction(QStringLiteral("Kod Oluştur")), &QAction::triggered, this,
-                [this] { KodOlustur(); });
+        QMenu* menu = EditorMenusu();
         menu->exec(fEditor->viewport()->mapToGlobal(p));
         delete menu;
     });
     TabloListesiniDoldur();
 }
 
+QMenu* TVeriYonetici_Sanal::EditorMenusu() {
+    auto* menu = new QMenu(fEditor);
+    auto ekle = [&](const QString& Metin, QKeySequence Tus, bool Etkin, auto Is) {
+        QAction* a = menu->addAction(Metin);
+        a->setShortcut(Tus); // shown only: the editor's key handling does the work
+        a->setEnabled(Etkin);
+        connect(a, &QAction::triggered, this, Is);
+    };
+    const bool secim = fEditor->textCursor().hasSelection();
+    ekle(QStringLiteral("Geri Al"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         fEditor->document()->isUndoAvailable(), [this] { fEditor->undo(); });
+    ekle(QStringLiteral("Yeniden Yaz"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+         fEditor->document()->isRedoAvailable(), [this] { fEditor->redo(); });
+    menu->addSeparator();
+    ekle(QStringLiteral("Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C), secim, [this] { fEditor->copy(); });
+    ekle(QStringLiteral("Kes"), QKeySequence(Qt::CTRL | Qt::Key_X), secim, [this] { fEditor->cut(); });
+    ekle(QStringLiteral("Yapıştır"), QKeySequence(Qt::CTRL | Qt::Key_V), fEditor->canPaste(),
+         [this] { fEditor->paste(); });
+    menu->addSeparator();
+    ekle(QStringLiteral("Bul"), QKeySequence(Qt::CTRL | Qt::Key_F), true, [this] { fBul->Goster(false); });
+    ekle(QStringLiteral("Değiştir"), QKeySequence(Qt::CTRL | Qt::Key_D), true,
+         [this] { fBul->Goster(true); });
+    menu->addSeparator();
+    ekle(QStringLiteral("Planı Göster"), QKeySequence(), true, [this] { PlaniGoster(); });
+    ekle(QStringLiteral("Kod Oluştur"), QKeySequence(), true, [this] { KodOlustur(); });
+    return menu;
+}
+
 bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
-    if (o == fEditor && e->type() == QEvent::KeyPress) {
+    if (o == fEditor && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier)) {
+        const bool ctrl = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+                          Qt::ControlModifier;
+        // Ctrl+D deletes a character in the text editor on this platform and Ctrl+Y may not redo:
+        // the console's own meanings of these keys come first.
+        if (ctrl && !(k->modifiers() & Qt::ShiftModifier) &&
+            (k->key() == Qt::Key_F || k->key() == Qt::Key_D || k->key() == Qt::Key_Y)) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            if (k->key() == Qt::Key_Y)
+                fEditor->redo();
+            else
+                fBul->Goster(k->key() == Qt::Key_D);
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Space &&
+            (k->modifiers() & Qt::ControlModifier)) {
             TamamlamaGoster();
             return true;
         }

@@ -10,11 +10,13 @@ class QCheckBox;
 class QCompleter;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class TBulDegistirPaneli;
 
 namespace fb {
 class Database;
@@ -59,6 +61,9 @@ public:
     QStandardItemModel* Sonuc() const { return fSonuc; }
     QListWidget* TabloListesi() const { return fTablolar; }
     QCheckBox* SistemTablolari() const { return fSistem; }
+    TBulDegistirPaneli* BulPaneli() const { return fBul; }
+    // The editor's pop-up menu: editing, find and replace, the plan and the code snippet.
+    QMenu* EditorMenusu();
     bool SonucDuzenlenebilir() const { return !fAnahtar.isEmpty(); }
     fb::Transaction* Islem() const { return fIslem.get(); }
 
@@ -83,6 +88,7 @@ private:
     QCheckBox* fTumAlanlar;
     QTabWidget* fSekmeler;
     QCompleter* fTamamlayici;
+    TBulDegistirPaneli* fBul;
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;
     QString fSonucTablosu;
     bool fDolduruluyor = false;

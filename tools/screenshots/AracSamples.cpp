@@ -2,6 +2,7 @@
 #include "Samples.h"
 
 #include "app/Form_VeriYoneticisi.h"
+#include "app/Form_VeriYoneticisiBul.h"
 #include "platform/firebird/Database.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@ KAVLOR_SAMPLE("sql-console") {
         QStringLiteral("Sorgu başarılı bir şekilde sonuçlanmıştır.\n\nExecute : 3 ms  /  Fetch : 1 ms"
                        "  /  Grid Doldurma : 2 ms\n\nToplam 2 adet kayıt çekildi."));
     k->lblSorguDurumu()->setText(QStringLiteral("Execute : 3 ms  /  Fetch : 1 ms  /  Grid Doldurma : 2 ms"));
+    k->BulPaneli()->Goster(true);
     k->resize(1024, 748);
     return k;
 }
