@@ -63,6 +63,57 @@ QString SureMetni(qint64 a, qint64 b, qint64 c) {
 
 } // namespace
 
+// The result rows of a run. Every row is fetched before the grid is filled; with "Hızlı Mod" the
+// grid is given the rows as its view reaches them, a batch at a time, instead of all at once.
+class TSonucModeli : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    static constexpr qsizetype HizliParti = 100;
+
+    void Temizle() {
+        clear();
+        fBekleyen.clear();
+        fSiradaki = 0;
+    }
+    // Rows with one value per column (null as an invalid variant).
+    void Doldur(QList<QList<QVariant>> Satirlar, bool Duzenlenebilir, bool Hizli) {
+        fBekleyen = std::move(Satirlar);
+        fSiradaki = 0;
+        fDuzenlenebilir = Duzenlenebilir;
+        if (!Hizli) Ekle(fBekleyen.size());
+    }
+    bool canFetchMore(const QModelIndex& Ust) const override {
+        return !Ust.isValid() && fSiradaki < fBekleyen.size();
+    }
+    void fetchMore(const QModelIndex& Ust) override {
+        if (!Ust.isValid()) Ekle(HizliParti);
+    }
+
+private:
+    void Ekle(qsizetype Adet) {
+        const qsizetype son = std::min(fBekleyen.size(), fSiradaki + Adet);
+        for (; fSiradaki < son; ++fSiradaki) {
+            QList<QStandardItem*> r;
+            for (const QVariant& v : std::as_const(fBekleyen[fSiradaki])) {
+                auto* it = new QStandardItem(v.toString());
+                it->setData(!v.isValid(), Qt::UserRole);
+                it->setEditable(fDuzenlenebilir);
+                r << it;
+            }
+            appendRow(r);
+        }
+        if (fSiradaki == fBekleyen.size()) {
+            fBekleyen.clear();
+            fSiradaki = 0;
+        }
+    }
+
+    QList<QList<QVariant>> fBekleyen;
+    qsizetype fSiradaki = 0;
+    bool fDuzenlenebilir = false;
+};
+
 TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     : QWidget(parent, Qt::Window), fDb(Db), fIslem(std::make_unique<fb::Transaction>(Db)) {
     setObjectName(QString::fromLatin1(EkranAdi));
@@ -169,14 +220,16 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fSekmeler->addTab(sorgu, QStringLiteral("SORGU"));
     auto* veri = new QWidget;
     auto* veriDuzen = new QVBoxLayout(veri);
-    fSonuc = new QStandardItemModel(this);
+    fSonuc = new TSonucModeli(this);
     fSonucGrid = new QTableView;
     fSonucGrid->setObjectName(QStringLiteral("grVeri"));
     fSonucGrid->setModel(fSonuc);
     fSonucGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     veriDuzen->addWidget(fSonucGrid);
     auto* secenekler = new QHBoxLayout;
-    secenekler->addWidget(new QCheckBox(QStringLiteral("Hızlı Mod")));
+    fHizliMod = new QCheckBox(QStringLiteral("Hızlı Mod"));
+    fHizliMod->setObjectName(QStringLiteral("chkHizliMod"));
+    secenekler->addWidget(fHizliMod);
     fTumAlanlar = new QCheckBox(QStringLiteral("Tüm Alanları Göster"));
     secenekler->addWidget(fTumAlanlar);
     secenekler->addStretch();
@@ -338,6 +391,10 @@ void TVeriYonetici_Sanal::TamamlamaGoster() {
 
 TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;
 
+QStandardItemModel* TVeriYonetici_Sanal::Sonuc() const {
+    return fSonuc;
+}
+
 void TVeriYonetici_Sanal::TabloListesiniDoldur() {
     fTablolar->clear();
     fTabloIsimleri.clear();
@@ -448,7 +505,7 @@ bool TVeriYonetici_Sanal::Calistir() {
     }
     const QString sql = parcalar.value(0, metin);
     fDolduruluyor = true;
-    fSonuc->clear();
+    fSonuc->Temizle();
     fAnahtar.clear();
     QElapsedTimer saat;
     saat.start();
@@ -473,7 +530,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         s.GoToFirstRecordOnExecute = true;
         s.ExecQuery();
         calistirma = saat.restart();
-        QList<QList<QStandardItem*>> satirlar;
+        QList<QList<QVariant>> satirlar;
         fKolonlar.clear();
         if (s.Open()) {
             for (int i = 0; i < s.FieldCount(); ++i) {
@@ -481,13 +538,11 @@ bool TVeriYonetici_Sanal::Calistir() {
                 fKolonlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
             }
             for (; !s.Eof(); s.Next()) {
-                QList<QStandardItem*> r;
-                for (int i = 0; i < s.FieldCount(); ++i) {
-                    auto* it = new QStandardItem(s.Fields(i)->IsNull() ? QString() : s.Fields(i)->AsString());
-                    it->setData(s.Fields(i)->IsNull(), Qt::UserRole);
-                    r << it;
-                }
-                satirlar << r;
+                QList<QVariant> r;
+                r.reserve(s.FieldCount());
+                for (int i = 0; i < s.FieldCount(); ++i)
+                    r << (s.Fields(i)->IsNull() ? QVariant() : QVariant(s.Fields(i)->AsString()));
+                satirlar << std::move(r);
             }
         }
         cekme = saat.restart();
@@ -501,11 +556,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         for (const QString& a : fAnahtar)
             if (!fKolonlar.contains(a)) fAnahtar.clear();
         fSonuc->setHorizontalHeaderLabels(fKolonlar);
-        for (auto& r : satirlar) {
-            for (QStandardItem* it : r)
-                it->setEditable(!fAnahtar.isEmpty());
-            fSonuc->appendRow(r);
-        }
+        fSonuc->Doldur(std::move(satirlar), !fAnahtar.isEmpty(), fHizliMod->isChecked());
         for (int i = 0; i < fSonuc->columnCount(); ++i)
             fSonucGrid->setColumnHidden(i, i >= 5 && !fTumAlanlar->isChecked());
     } catch (const std::exception& e) {

@@ -17,6 +17,7 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 class TBulDegistirPaneli;
+class TSonucModeli;
 
 namespace fb {
 class Database;
@@ -58,9 +59,12 @@ public:
     QTableWidget* Parametreler() const { return fParametreler; }
     QPlainTextEdit* Mesaj() const { return fMesaj; }
     QLabel* lblSorguDurumu() const { return fDurum; }
-    QStandardItemModel* Sonuc() const { return fSonuc; }
+    // The result rows the grid holds; with "Hızlı Mod" only those it has shown so far.
+    QStandardItemModel* Sonuc() const;
     QListWidget* TabloListesi() const { return fTablolar; }
     QCheckBox* SistemTablolari() const { return fSistem; }
+    QCheckBox* HizliMod() const { return fHizliMod; }
+    QTableView* SonucGrid() const { return fSonucGrid; }
     TBulDegistirPaneli* BulPaneli() const { return fBul; }
     // The editor's pop-up menu: editing, find and replace, the plan and the code snippet.
     QMenu* EditorMenusu();
@@ -81,11 +85,12 @@ private:
     QPlainTextEdit* fMesaj;
     QLabel* fDurum;
     QLabel* fKursor;
-    QStandardItemModel* fSonuc;
+    TSonucModeli* fSonuc;
     QTableView* fSonucGrid;
     QListWidget* fTablolar;
     QCheckBox* fSistem;
     QCheckBox* fTumAlanlar;
+    QCheckBox* fHizliMod;
     QTabWidget* fSekmeler;
     QCompleter* fTamamlayici;
     TBulDegistirPaneli* fBul;

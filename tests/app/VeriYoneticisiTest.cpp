@@ -19,7 +19,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -351,6 +353,46 @@ TEST_F(VeriYoneticisiTest, EditorMenusuKisayollariyla) {
     konsol->Editor()->undo();
     QTest::keyClick(konsol->Editor(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT 1")) << "Ctrl+Y redoes";
+}
+
+// "Hızlı Mod": every row is still fetched (and counted), but the grid is given only the rows its view
+// reaches; edits of rows given later still go to their own record.
+TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
+    db->ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 3; BEGIN "
+                                        "WHILE (I <= 1000) DO BEGIN INSERT INTO KONSOL VALUES (:I, 'x'); "
+                                        "I = I + 1; END END"));
+    db->DefaultUpdateTransaction()->Commit();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT ID, AD FROM KONSOL ORDER BY ID"));
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 1000) << "without the mode the grid holds every row";
+    EXPECT_FALSE(konsol->Sonuc()->canFetchMore({}));
+
+    konsol->HizliMod()->setChecked(true);
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_TRUE(konsol->Mesaj()->toPlainText().endsWith(QStringLiteral("Toplam 1000 adet kayıt çekildi.")));
+    EXPECT_LT(konsol->Sonuc()->rowCount(), 1000);
+    konsol->show();
+    QApplication::processEvents();
+    QTableView* grid = konsol->SonucGrid();
+    const int ilk = konsol->Sonuc()->rowCount();
+    EXPECT_GT(ilk, 0) << "the view asks for the rows it shows";
+    EXPECT_LT(ilk, 1000);
+    for (int i = 0; i < 50 && konsol->Sonuc()->canFetchMore({}); ++i) {
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 1000) << "scrolling down brings the rest";
+    EXPECT_EQ(konsol->Sonuc()->item(999, 0)->text(), QStringLiteral("1000"));
+    ASSERT_TRUE(konsol->Sonuc()->item(500, 1)->isEditable());
+    konsol->Sonuc()->item(500, 1)->setText(QStringLiteral("beşyüz"));
+    konsol->TumDegisiklikleriKaydet();
+    EXPECT_EQ(Disaridan(QStringLiteral("SELECT AD FROM KONSOL WHERE ID = 501")), QStringLiteral("beşyüz"));
+
+    // A script is not a result: its parts run as before.
+    konsol->Editor()->setPlainText(QStringLiteral("DELETE FROM KONSOL WHERE ID > 2; DELETE FROM SERBEST"));
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOL")), QStringLiteral("2"));
+    konsol->hide();
 }
 
 } // namespace
