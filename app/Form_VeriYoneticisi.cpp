@@ -199,6 +199,7 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     fEditor->setFont(f);
+    fRenklendirici = new MurvaSynSQL::TSQLRenklendirici(fEditor->document());
     auto* editorAlani = new QWidget;
     auto* editorDuzen = new QVBoxLayout(editorAlani);
     editorDuzen->setContentsMargins(0, 0, 0, 0);
@@ -398,7 +399,7 @@ QStandardItemModel* TVeriYonetici_Sanal::Sonuc() const {
 void TVeriYonetici_Sanal::TabloListesiniDoldur() {
     fTablolar->clear();
     fTabloIsimleri.clear();
-    if (!fDb || !fDb->Connected()) return;
+    if (!fDb || !fDb->Connected()) return fRenklendirici->TabloIsimleriniAyarla({});
     fb::Transaction tr(fDb);
     tr.TRParams = fb::Transaction::ReadParams();
     fb::Statement s(fDb, &tr);
@@ -408,6 +409,7 @@ void TVeriYonetici_Sanal::TabloListesiniDoldur() {
         fTabloIsimleri << ad;
         if (!ad.contains(QLatin1Char('$')) || fSistem->isChecked()) fTablolar->addItem(ad);
     }
+    fRenklendirici->TabloIsimleriniAyarla(fTabloIsimleri);
 }
 
 void TVeriYonetici_Sanal::ParametreleriEsle() {

@@ -19,6 +19,10 @@ class QTableWidget;
 class TBulDegistirPaneli;
 class TSonucModeli;
 
+namespace MurvaSynSQL {
+class TSQLRenklendirici;
+} // namespace MurvaSynSQL
+
 namespace fb {
 class Database;
 class Statement;
@@ -66,6 +70,7 @@ public:
     QCheckBox* HizliMod() const { return fHizliMod; }
     QTableView* SonucGrid() const { return fSonucGrid; }
     TBulDegistirPaneli* BulPaneli() const { return fBul; }
+    MurvaSynSQL::TSQLRenklendirici* Renklendirici() const { return fRenklendirici; }
     // The editor's pop-up menu: editing, find and replace, the plan and the code snippet.
     QMenu* EditorMenusu();
     bool SonucDuzenlenebilir() const { return !fAnahtar.isEmpty(); }
@@ -94,6 +99,7 @@ private:
     QTabWidget* fSekmeler;
     QCompleter* fTamamlayici;
     TBulDegistirPaneli* fBul;
+    MurvaSynSQL::TSQLRenklendirici* fRenklendirici;
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;
     QString fSonucTablosu;
     bool fDolduruluyor = false;

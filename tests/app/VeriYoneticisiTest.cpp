@@ -3,6 +3,7 @@
 #include "app/Form_VeriYoneticisi.h"
 #include "app/Form_VeriYoneticisiBul.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/MurvaSynSQL.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
@@ -25,7 +26,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -393,6 +396,22 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     ASSERT_TRUE(konsol->Calistir());
     EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOL")), QStringLiteral("2"));
     konsol->hide();
+}
+
+// The editor is coloured, with the database's tables as table names.
+TEST_F(VeriYoneticisiTest, EditorTabloAdlariylaRenklenir) {
+    using R = MurvaSynSQL::TSQLRenklendirici;
+    QApplication::processEvents();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT 'from' FROM konsol"));
+    auto renk = [&](int Yer) {
+        for (const QTextLayout::FormatRange& r :
+             konsol->Editor()->document()->firstBlock().layout()->formats())
+            if (Yer >= r.start && Yer < r.start + r.length) return r.format.foreground().color();
+        return QColor();
+    };
+    EXPECT_EQ(renk(0), R::Bicim(R::ogAnahtarKelime).foreground().color());
+    EXPECT_EQ(renk(8), R::Bicim(R::ogMetin).foreground().color());
+    EXPECT_EQ(renk(20), R::Bicim(R::ogTablo).foreground().color());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "app/Form_VeriYoneticisi.h"
 #include "app/Form_VeriYoneticisiBul.h"
+#include "core/lib/MurvaSynSQL.h"
 #include "platform/firebird/Database.h"
 
 #include <QLabel>
@@ -16,8 +17,11 @@ KAVLOR_SAMPLE("sql-console") {
     auto* k = new TVeriYonetici_Sanal(&db);
     for (const char* t : {"CARI", "ISLEMLER", "ISLEMLISTE", "MUHFISI", "MUHFISLISTE", "STOK"})
         k->TabloListesi()->addItem(QString::fromLatin1(t));
+    k->Renklendirici()->TabloIsimleriniAyarla({QStringLiteral("CARI"), QStringLiteral("STOK")});
     k->Editor()->setPlainText(
         QStringLiteral("SELECT KOD, ADI, BAKIYE\nFROM CARI\nWHERE KOD STARTING WITH :KOD"));
+    k->Editor()->appendPlainText(QStringLiteral("  AND BAKIYE > 1000.50 -- yalnız borçlular\n/* CAST(KOD AS "
+                                                "VARCHAR(10)) */ AND UPPER(ADI) <> 'SELECT'"));
     k->Parametreler()->item(0, 0)->setText(QStringLiteral("120"));
     k->Mesaj()->setPlainText(
         QStringLiteral("Sorgu başarılı bir şekilde sonuçlanmıştır.\n\nExecute : 3 ms  /  Fetch : 1 ms"
