@@ -110,9 +110,6 @@ void TBulDegistirPaneli::Goster(bool DegistirIle) {
     setTitle(DegistirIle ? QStringLiteral("Bul / Değiştir") : QStringLiteral("Bul"));
     fYeni->setEnabled(DegistirIle);
     fDegistirDugmesi->setEnabled(DegistirIle);
-    // A selection on one line is what the user wants to find.
-    const QString secili = fEditor->textCursor().selectedText();
-    if (!secili.isEmpty() && !secili.contains(QChar::ParagraphSeparator)) fAranan->setText(secili);
     show();
     fAranan->setFocus();
     fAranan->selectAll();
