@@ -1,5 +1,7 @@
 #include "app/Form_VeriYoneticisi.h"
 
+#include "app/Form_VeriYoneticisiBul.h"
+
 #include "core/db/TabloXml.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaSynSQL.h"
@@ -12,6 +14,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCompleter>
@@ -59,6 +62,57 @@ QString SureMetni(qint64 a, qint64 b, qint64 c) {
 }
 
 } // namespace
+
+// The result rows of a run. Every row is fetched before the grid is filled; with "Hızlı Mod" the
+// grid is given the rows as its view reaches them, a batch at a time, instead of all at once.
+class TSonucModeli : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    static constexpr qsizetype HizliParti = 100;
+
+    void Temizle() {
+        clear();
+        fBekleyen.clear();
+        fSiradaki = 0;
+    }
+    // Rows with one value per column (null as an invalid variant).
+    void Doldur(QList<QList<QVariant>> Satirlar, bool Duzenlenebilir, bool Hizli) {
+        fBekleyen = std::move(Satirlar);
+        fSiradaki = 0;
+        fDuzenlenebilir = Duzenlenebilir;
+        if (!Hizli) Ekle(fBekleyen.size());
+    }
+    bool canFetchMore(const QModelIndex& Ust) const override {
+        return !Ust.isValid() && fSiradaki < fBekleyen.size();
+    }
+    void fetchMore(const QModelIndex& Ust) override {
+        if (!Ust.isValid()) Ekle(HizliParti);
+    }
+
+private:
+    void Ekle(qsizetype Adet) {
+        const qsizetype son = std::min(fBekleyen.size(), fSiradaki + Adet);
+        for (; fSiradaki < son; ++fSiradaki) {
+            QList<QStandardItem*> r;
+            for (const QVariant& v : std::as_const(fBekleyen[fSiradaki])) {
+                auto* it = new QStandardItem(v.toString());
+                it->setData(!v.isValid(), Qt::UserRole);
+                it->setEditable(fDuzenlenebilir);
+                r << it;
+            }
+            appendRow(r);
+        }
+        if (fSiradaki == fBekleyen.size()) {
+            fBekleyen.clear();
+            fSiradaki = 0;
+        }
+    }
+
+    QList<QList<QVariant>> fBekleyen;
+    qsizetype fSiradaki = 0;
+    bool fDuzenlenebilir = false;
+};
 
 TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     : QWidget(parent, Qt::Window), fDb(Db), fIslem(std::make_unique<fb::Transaction>(Db)) {
@@ -145,7 +199,14 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     fEditor->setFont(f);
-    sorgu->addWidget(fEditor);
+    fRenklendirici = new MurvaSynSQL::TSQLRenklendirici(fEditor->document());
+    auto* editorAlani = new QWidget;
+    auto* editorDuzen = new QVBoxLayout(editorAlani);
+    editorDuzen->setContentsMargins(0, 0, 0, 0);
+    fBul = new TBulDegistirPaneli(fEditor);
+    editorDuzen->addWidget(fBul);
+    editorDuzen->addWidget(fEditor, 1);
+    sorgu->addWidget(editorAlani);
     auto* alt = new QSplitter;
     fParametreler = new QTableWidget(0, 1);
     fParametreler->setObjectName(QStringLiteral("Parametreler"));
@@ -160,14 +221,16 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fSekmeler->addTab(sorgu, QStringLiteral("SORGU"));
     auto* veri = new QWidget;
     auto* veriDuzen = new QVBoxLayout(veri);
-    fSonuc = new QStandardItemModel(this);
+    fSonuc = new TSonucModeli(this);
     fSonucGrid = new QTableView;
     fSonucGrid->setObjectName(QStringLiteral("grVeri"));
     fSonucGrid->setModel(fSonuc);
     fSonucGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     veriDuzen->addWidget(fSonucGrid);
     auto* secenekler = new QHBoxLayout;
-    secenekler->addWidget(new QCheckBox(QStringLiteral("Hızlı Mod")));
+    fHizliMod = new QCheckBox(QStringLiteral("Hızlı Mod"));
+    fHizliMod->setObjectName(QStringLiteral("chkHizliMod"));
+    secenekler->addWidget(fHizliMod);
     fTumAlanlar = new QCheckBox(QStringLiteral("Tüm Alanları Göster"));
     secenekler->addWidget(fTumAlanlar);
     secenekler->addStretch();
@@ -225,22 +288,62 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fEditor->installEventFilter(this);
     fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu* menu = fEditor->createStandardContextMenu();
-        menu->addSeparator();
-        connect(menu->addAction(QStringLiteral("Planı Göster")), &QAction::triggered, this,
-                [this] { PlaniGoster(); });
-        connect(menu->addAction(QStringLiteral("Kod Oluştur")), &QAction::triggered, this,
-                [this] { KodOlustur(); });
+        QMenu* menu = EditorMenusu();
         menu->exec(fEditor->viewport()->mapToGlobal(p));
         delete menu;
     });
     TabloListesiniDoldur();
 }
 
+QMenu* TVeriYonetici_Sanal::EditorMenusu() {
+    auto* menu = new QMenu(fEditor);
+    auto ekle = [&](const QString& Metin, QKeySequence Tus, bool Etkin, auto Is) {
+        QAction* a = menu->addAction(Metin);
+        a->setShortcut(Tus); // shown only: the editor's key handling does the work
+        a->setEnabled(Etkin);
+        connect(a, &QAction::triggered, this, Is);
+    };
+    const bool secim = fEditor->textCursor().hasSelection();
+    ekle(QStringLiteral("Geri Al"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+         fEditor->document()->isUndoAvailable(), [this] { fEditor->undo(); });
+    ekle(QStringLiteral("Yeniden Yaz"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+         fEditor->document()->isRedoAvailable(), [this] { fEditor->redo(); });
+    menu->addSeparator();
+    ekle(QStringLiteral("Kopyala"), QKeySequence(Qt::CTRL | Qt::Key_C), secim, [this] { fEditor->copy(); });
+    ekle(QStringLiteral("Kes"), QKeySequence(Qt::CTRL | Qt::Key_X), secim, [this] { fEditor->cut(); });
+    ekle(QStringLiteral("Yapıştır"), QKeySequence(Qt::CTRL | Qt::Key_V), fEditor->canPaste(),
+         [this] { fEditor->paste(); });
+    menu->addSeparator();
+    ekle(QStringLiteral("Bul"), QKeySequence(Qt::CTRL | Qt::Key_F), true, [this] { fBul->Goster(false); });
+    ekle(QStringLiteral("Değiştir"), QKeySequence(Qt::CTRL | Qt::Key_D), true,
+         [this] { fBul->Goster(true); });
+    menu->addSeparator();
+    ekle(QStringLiteral("Planı Göster"), QKeySequence(), true, [this] { PlaniGoster(); });
+    ekle(QStringLiteral("Kod Oluştur"), QKeySequence(), true, [this] { KodOlustur(); });
+    return menu;
+}
+
 bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
-    if (o == fEditor && e->type() == QEvent::KeyPress) {
+    if (o == fEditor && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier)) {
+        const bool ctrl = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
+                          Qt::ControlModifier;
+        // Ctrl+D deletes a character in the text editor on this platform and Ctrl+Y may not redo:
+        // the console's own meanings of these keys come first.
+        if (ctrl && !(k->modifiers() & Qt::ShiftModifier) &&
+            (k->key() == Qt::Key_F || k->key() == Qt::Key_D || k->key() == Qt::Key_Y)) {
+            if (e->type() == QEvent::ShortcutOverride) {
+                e->accept();
+                return true;
+            }
+            if (k->key() == Qt::Key_Y)
+                fEditor->redo();
+            else
+                fBul->Goster(k->key() == Qt::Key_D);
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Space &&
+            (k->modifiers() & Qt::ControlModifier)) {
             TamamlamaGoster();
             return true;
         }
@@ -289,10 +392,14 @@ void TVeriYonetici_Sanal::TamamlamaGoster() {
 
 TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;
 
+QStandardItemModel* TVeriYonetici_Sanal::Sonuc() const {
+    return fSonuc;
+}
+
 void TVeriYonetici_Sanal::TabloListesiniDoldur() {
     fTablolar->clear();
     fTabloIsimleri.clear();
-    if (!fDb || !fDb->Connected()) return;
+    if (!fDb || !fDb->Connected()) return fRenklendirici->TabloIsimleriniAyarla({});
     fb::Transaction tr(fDb);
     tr.TRParams = fb::Transaction::ReadParams();
     fb::Statement s(fDb, &tr);
@@ -302,6 +409,7 @@ void TVeriYonetici_Sanal::TabloListesiniDoldur() {
         fTabloIsimleri << ad;
         if (!ad.contains(QLatin1Char('$')) || fSistem->isChecked()) fTablolar->addItem(ad);
     }
+    fRenklendirici->TabloIsimleriniAyarla(fTabloIsimleri);
 }
 
 void TVeriYonetici_Sanal::ParametreleriEsle() {
@@ -399,7 +507,7 @@ bool TVeriYonetici_Sanal::Calistir() {
     }
     const QString sql = parcalar.value(0, metin);
     fDolduruluyor = true;
-    fSonuc->clear();
+    fSonuc->Temizle();
     fAnahtar.clear();
     QElapsedTimer saat;
     saat.start();
@@ -424,7 +532,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         s.GoToFirstRecordOnExecute = true;
         s.ExecQuery();
         calistirma = saat.restart();
-        QList<QList<QStandardItem*>> satirlar;
+        QList<QList<QVariant>> satirlar;
         fKolonlar.clear();
         if (s.Open()) {
             for (int i = 0; i < s.FieldCount(); ++i) {
@@ -432,13 +540,11 @@ bool TVeriYonetici_Sanal::Calistir() {
                 fKolonlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
             }
             for (; !s.Eof(); s.Next()) {
-                QList<QStandardItem*> r;
-                for (int i = 0; i < s.FieldCount(); ++i) {
-                    auto* it = new QStandardItem(s.Fields(i)->IsNull() ? QString() : s.Fields(i)->AsString());
-                    it->setData(s.Fields(i)->IsNull(), Qt::UserRole);
-                    r << it;
-                }
-                satirlar << r;
+                QList<QVariant> r;
+                r.reserve(s.FieldCount());
+                for (int i = 0; i < s.FieldCount(); ++i)
+                    r << (s.Fields(i)->IsNull() ? QVariant() : QVariant(s.Fields(i)->AsString()));
+                satirlar << std::move(r);
             }
         }
         cekme = saat.restart();
@@ -452,11 +558,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         for (const QString& a : fAnahtar)
             if (!fKolonlar.contains(a)) fAnahtar.clear();
         fSonuc->setHorizontalHeaderLabels(fKolonlar);
-        for (auto& r : satirlar) {
-            for (QStandardItem* it : r)
-                it->setEditable(!fAnahtar.isEmpty());
-            fSonuc->appendRow(r);
-        }
+        fSonuc->Doldur(std::move(satirlar), !fAnahtar.isEmpty(), fHizliMod->isChecked());
         for (int i = 0; i < fSonuc->columnCount(); ++i)
             fSonucGrid->setColumnHidden(i, i >= 5 && !fTumAlanlar->isChecked());
     } catch (const std::exception& e) {

@@ -10,11 +10,18 @@ class QCheckBox;
 class QCompleter;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class TBulDegistirPaneli;
+class TSonucModeli;
+
+namespace MurvaSynSQL {
+class TSQLRenklendirici;
+} // namespace MurvaSynSQL
 
 namespace fb {
 class Database;
@@ -56,9 +63,16 @@ public:
     QTableWidget* Parametreler() const { return fParametreler; }
     QPlainTextEdit* Mesaj() const { return fMesaj; }
     QLabel* lblSorguDurumu() const { return fDurum; }
-    QStandardItemModel* Sonuc() const { return fSonuc; }
+    // The result rows the grid holds; with "Hızlı Mod" only those it has shown so far.
+    QStandardItemModel* Sonuc() const;
     QListWidget* TabloListesi() const { return fTablolar; }
     QCheckBox* SistemTablolari() const { return fSistem; }
+    QCheckBox* HizliMod() const { return fHizliMod; }
+    QTableView* SonucGrid() const { return fSonucGrid; }
+    TBulDegistirPaneli* BulPaneli() const { return fBul; }
+    MurvaSynSQL::TSQLRenklendirici* Renklendirici() const { return fRenklendirici; }
+    // The editor's pop-up menu: editing, find and replace, the plan and the code snippet.
+    QMenu* EditorMenusu();
     bool SonucDuzenlenebilir() const { return !fAnahtar.isEmpty(); }
     fb::Transaction* Islem() const { return fIslem.get(); }
 
@@ -76,13 +90,16 @@ private:
     QPlainTextEdit* fMesaj;
     QLabel* fDurum;
     QLabel* fKursor;
-    QStandardItemModel* fSonuc;
+    TSonucModeli* fSonuc;
     QTableView* fSonucGrid;
     QListWidget* fTablolar;
     QCheckBox* fSistem;
     QCheckBox* fTumAlanlar;
+    QCheckBox* fHizliMod;
     QTabWidget* fSekmeler;
     QCompleter* fTamamlayici;
+    TBulDegistirPaneli* fBul;
+    MurvaSynSQL::TSQLRenklendirici* fRenklendirici;
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;
     QString fSonucTablosu;
     bool fDolduruluyor = false;

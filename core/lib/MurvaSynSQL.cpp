@@ -1,6 +1,9 @@
 #include "core/lib/MurvaSynSQL.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace MurvaSynSQL {
 
@@ -484,6 +487,191 @@ QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tab
         --once;
     const QString nitelik = Satir.mid(once, bas - 1 - once).toUpper();
     return Tablolar.contains(nitelik) ? nitelik : QString();
+}
+
+namespace {
+
+// Types before functions before keywords: "CHAR" and "AVG" are keywords too.
+const QHash<QString, TSQLRenklendirici::TOge>& Sozcukler() {
+    static const QHash<QString, TSQLRenklendirici::TOge> sozcukler = [] {
+        QHash<QString, TSQLRenklendirici::TOge> h;
+        auto ekle = [&h](const QString& Metin, TSQLRenklendirici::TOge Oge) {
+            static const QRegularExpression bosluk(QStringLiteral("[^A-Za-z0-9_$]+"));
+            for (const QString& k : Metin.split(bosluk, Qt::SkipEmptyParts))
+                if (!h.contains(k.toUpper())) h.insert(k.toUpper(), Oge);
+        };
+        for (const char* t : VeriTipleri)
+            ekle(QString::fromLatin1(t), TSQLRenklendirici::ogVeriTipi);
+        // "condition" in the list stands for a search condition, not a function of that name.
+        for (const char* f : {"AVG", "CAST", "COUNT", "GEN_ID", "MAX", "MIN", "SUM", "UPPER", "EXTRACT"})
+            ekle(QString::fromLatin1(f), TSQLRenklendirici::ogFonksiyon);
+        for (const char* d : Deyimler)
+            ekle(QString::fromLatin1(d), TSQLRenklendirici::ogAnahtarKelime);
+        for (const char* o : Operatorler)
+            ekle(QString::fromLatin1(o), TSQLRenklendirici::ogAnahtarKelime);
+        for (const char* k : AnahtarKelimeler)
+            ekle(QString::fromLatin1(k), TSQLRenklendirici::ogAnahtarKelime);
+        return h;
+    }();
+    return sozcukler;
+}
+
+// The state a line ends in, for the next one.
+enum TDurum { dzNormal = 0, dzAciklama, dzMetin, dzTirnakliAd };
+
+bool AdKarakteri(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+} // namespace
+
+TSQLRenklendirici::TSQLRenklendirici(QTextDocument* Belge) : QSyntaxHighlighter(Belge) {}
+
+void TSQLRenklendirici::TabloIsimleriniAyarla(const QStringList& Tablolar) {
+    QHash<QString, TOge> yeni;
+    for (const QString& t : Tablolar)
+        yeni.insert(t.toUpper(), ogTablo);
+    if (yeni == fTablolar) return;
+    fTablolar = std::move(yeni);
+    rehighlight();
+}
+
+TSQLRenklendirici::TOge TSQLRenklendirici::SozcukTuru(const QString& Sozcuk) const {
+    const QString k = Sozcuk.toUpper();
+    const auto it = Sozcukler().constFind(k);
+    if (it != Sozcukler().constEnd()) return *it;
+    return fTablolar.contains(k) ? ogTablo : ogTanimlayici;
+}
+
+QTextCharFormat TSQLRenklendirici::Bicim(TOge Oge) {
+    QTextCharFormat f;
+    switch (Oge) {
+    case ogAciklama:
+        f.setForeground(QColor(128, 128, 128));
+        break;
+    case ogVeriTipi:
+        f.setForeground(QColor(157, 79, 0));
+        break;
+    case ogFonksiyon:
+        f.setForeground(QColor(128, 0, 128));
+        break;
+    case ogTanimlayici:
+        f.setForeground(QColor(85, 115, 170));
+        break;
+    case ogAnahtarKelime:
+        f.setForeground(QColor(0, 0, 0));
+        f.setFontWeight(QFont::Bold);
+        break;
+    case ogSayi:
+        f.setForeground(QColor(0, 128, 0));
+        break;
+    case ogMetin:
+        f.setForeground(QColor(0, 0, 255));
+        break;
+    case ogSimge:
+        f.setForeground(QColor(255, 0, 0));
+        f.setFontWeight(QFont::Bold);
+        break;
+    case ogTablo:
+        f.setForeground(QColor(0, 128, 128));
+        break;
+    case ogDegisken:
+        f.setForeground(QColor(255, 0, 0));
+        break;
+    }
+    return f;
+}
+
+void TSQLRenklendirici::highlightBlock(const QString& Metin) {
+    static const QTextCharFormat bicimler[] = {
+        Bicim(ogAciklama),      Bicim(ogVeriTipi), Bicim(ogFonksiyon), Bicim(ogTanimlayici),
+        Bicim(ogAnahtarKelime), Bicim(ogSayi),     Bicim(ogMetin),     Bicim(ogSimge),
+        Bicim(ogTablo),         Bicim(ogDegisken)};
+    const int n = int(Metin.size());
+    int i = 0;
+    int durum = std::max(previousBlockState(), 0);
+    // From i to the closing quote (a doubled one is part of the text); false when the line ends first.
+    auto tirnakSonu = [&](QChar Tirnak) {
+        while (i < n) {
+            if (Metin[i] == Tirnak) {
+                if (i + 1 < n && Metin[i + 1] == Tirnak) {
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                return true;
+            }
+            ++i;
+        }
+        return false;
+    };
+    auto devam = [&](int Bas) {
+        switch (durum) {
+        case dzAciklama: {
+            const int son = int(Metin.indexOf(QLatin1String("*/"), i));
+            i = son < 0 ? n : son + 2;
+            setFormat(Bas, i - Bas, bicimler[ogAciklama]);
+            if (son >= 0) durum = dzNormal;
+            break;
+        }
+        case dzMetin:
+            if (tirnakSonu(u'\'')) durum = dzNormal;
+            setFormat(Bas, i - Bas, bicimler[ogMetin]);
+            break;
+        case dzTirnakliAd:
+            if (tirnakSonu(u'"')) durum = dzNormal;
+            setFormat(Bas, i - Bas, bicimler[ogTanimlayici]);
+            break;
+        default:
+            break;
+        }
+    };
+    if (durum != dzNormal) devam(0);
+    while (i < n) {
+        const QChar c = Metin[i];
+        const QChar sonraki = i + 1 < n ? Metin[i + 1] : QChar();
+        const int bas = i;
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == u'-' && sonraki == u'-') {
+            setFormat(i, n - i, bicimler[ogAciklama]);
+            i = n;
+        } else if (c == u'/' && sonraki == u'*') {
+            i += 2;
+            durum = dzAciklama;
+            devam(bas);
+        } else if (c == u'\'' || c == u'"') {
+            ++i;
+            durum = c == u'"' ? dzTirnakliAd : dzMetin;
+            devam(bas);
+        } else if (c.isDigit() || (c == u'.' && sonraki.isDigit())) {
+            while (i < n && (Metin[i].isDigit() || Metin[i] == u'.'))
+                ++i;
+            if (i < n && (Metin[i] == u'e' || Metin[i] == u'E')) {
+                int j = i + 1;
+                if (j < n && (Metin[j] == u'+' || Metin[j] == u'-')) ++j;
+                if (j < n && Metin[j].isDigit()) {
+                    i = j;
+                    while (i < n && Metin[i].isDigit())
+                        ++i;
+                }
+            }
+            setFormat(bas, i - bas, bicimler[ogSayi]);
+        } else if (c == u':' && (sonraki.isLetter() || sonraki == u'_')) {
+            ++i;
+            while (i < n && AdKarakteri(Metin[i]))
+                ++i;
+            setFormat(bas, i - bas, bicimler[ogDegisken]);
+        } else if (c.isLetter() || c == u'_') {
+            while (i < n && AdKarakteri(Metin[i]))
+                ++i;
+            setFormat(bas, i - bas, bicimler[SozcukTuru(Metin.mid(bas, i - bas))]);
+        } else {
+            ++i;
+            setFormat(bas, 1, bicimler[ogSimge]);
+        }
+    }
+    setCurrentBlockState(durum);
 }
 
 qint64 SureOlcer() {

@@ -1,9 +1,12 @@
 #pragma once
 // The SQL editor's vocabulary: statements, functions, data types, operators and keywords as
 // completion items in the completion list's markup, the category titles, and the stopwatch.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
 
 namespace MurvaSynSQL {
 
@@ -33,5 +36,41 @@ QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tab
 
 // Milliseconds since the previous call (one stopwatch for the program, started at the first).
 qint64 SureOlcer();
+
+// The SQL editor's colouring over the vocabulary above: keywords, functions, data types, the
+// database's table names, other names, strings, comments, numbers, symbols and ":NAME" parameters.
+// Each line is coloured from the state the line before left (inside a "/* */" comment, a string or
+// a quoted name), so an edit colours its own line again and the following ones only while their
+// starting state changes.
+class TSQLRenklendirici : public QSyntaxHighlighter {
+public:
+    enum TOge {
+        ogAciklama,
+        ogVeriTipi,
+        ogFonksiyon,
+        ogTanimlayici,
+        ogAnahtarKelime,
+        ogSayi,
+        ogMetin,
+        ogSimge,
+        ogTablo,
+        ogDegisken,
+    };
+
+    explicit TSQLRenklendirici(QTextDocument* Belge);
+
+    // The database's table names (any letter case); the text is coloured again when they change.
+    void TabloIsimleriniAyarla(const QStringList& Tablolar);
+    // What a bare word is: a data type, a function, a keyword, a table name or else a name.
+    TOge SozcukTuru(const QString& Sozcuk) const;
+    // The look of each kind (comments grey, strings blue, keywords black and bold, ...).
+    static QTextCharFormat Bicim(TOge Oge);
+
+protected:
+    void highlightBlock(const QString& Metin) override;
+
+private:
+    QHash<QString, TOge> fTablolar;
+};
 
 } // namespace MurvaSynSQL

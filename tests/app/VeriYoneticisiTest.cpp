@@ -1,18 +1,34 @@
 // The SQL console window on an embedded database: the right to open it, a parameterised query with
 // its timings, scripts, query files, an editable result on a key, and its own transaction.
 #include "app/Form_VeriYoneticisi.h"
+#include "app/Form_VeriYoneticisiBul.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/MurvaSynSQL.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
+#include "tests/support/TestSupport.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +192,226 @@ TEST_F(VeriYoneticisiTest, PlanKodVeVersiyonKucult) {
     konsol->VersiyonKucult();
     konsol->VersiyonKucult();
     EXPECT_EQ(Disaridan(QStringLiteral("SELECT VERSION FROM DBVERSION")), QStringLiteral("238"));
+}
+
+// The editor's find keys open the panel; its check boxes steer where the next match is looked for.
+TEST_F(VeriYoneticisiTest, BulPaneliSecenekleriyleArar) {
+    QPlainTextEdit* ed = konsol->Editor();
+    TBulDegistirPaneli* bul = konsol->BulPaneli();
+    const QString metin = QStringLiteral("SELECT ad FROM KONSOL\nWHERE AD = 'ad' AND DISTINCT İSTANBUL");
+    ed->setPlainText(metin);
+    ed->moveCursor(QTextCursor::Start);
+    EXPECT_TRUE(bul->isHidden());
+    QTest::keyClick(ed, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(ed->toPlainText(), metin) << "Ctrl+D is the replace panel, not a deleted character";
+    EXPECT_FALSE(bul->isHidden());
+    EXPECT_EQ(bul->title(), QStringLiteral("Bul / Değiştir"));
+    EXPECT_TRUE(bul->YeniMetin()->isEnabled());
+    ed->setFocus();
+    QTest::keyClick(ed, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(bul->title(), QStringLiteral("Bul"));
+    EXPECT_FALSE(bul->YeniMetin()->isEnabled());
+    EXPECT_FALSE(bul->DegistirDugmesi()->isEnabled());
+    EXPECT_EQ(konsol->focusWidget(), bul->Aranan());
+
+    // Each search from the state the previous one left: text, options, then the match (start) or -1.
+    struct Adim {
+        const char* Aranan;
+        bool Birebir, Bastan, Geriye;
+        int Beklenen;
+    };
+    const int ikinciAd = int(metin.indexOf(QLatin1String("AD =")));
+    const int tirnakAd = int(metin.indexOf(QLatin1String("'ad'"))) + 1;
+    const Adim adimlar[] = {
+        {"ad", false, false, false, 7},                                    // letter case ignored
+        {"ad", false, false, false, ikinciAd},                             // goes on after the match
+        {"ad", true, false, false, tirnakAd},                              // "AD" skipped
+        {"ad", true, false, false, -1},                                    // no more below
+        {"ad", true, true, false, 7},                                      // from the start again
+        {"ad", false, false, true, -1},                                    // nothing before the first
+        {"ad", false, true, true, tirnakAd},                               // from the end backwards
+        {"ad", false, false, true, ikinciAd},                              // and on backwards
+        {"distinct", false, true, false, int(metin.indexOf(u"DISTINCT"))}, // SQL's i in any case
+        {"istanbul", false, true, false, int(metin.indexOf(u"İSTANBUL"))}, // and the Turkish capital İ
+    };
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(testing::Message() << a.Aranan << " birebir " << a.Birebir << " bastan " << a.Bastan
+                                        << " geriye " << a.Geriye);
+        bul->Aranan()->setText(QString::fromUtf8(a.Aranan));
+        bul->BirebirEslesenler()->setChecked(a.Birebir);
+        bul->BastanBasla()->setChecked(a.Bastan);
+        bul->GeriyeDogru()->setChecked(a.Geriye);
+        const int once = ed->textCursor().position();
+        EXPECT_EQ(bul->Bul(), a.Beklenen >= 0);
+        EXPECT_FALSE(bul->BastanBasla()->isChecked()) << "unchecked after every search";
+        if (a.Beklenen >= 0) {
+            EXPECT_EQ(ed->textCursor().selectionStart(), a.Beklenen);
+            EXPECT_EQ(ed->textCursor().selectedText().size(), bul->Aranan()->text().size());
+        } else {
+            EXPECT_EQ(ed->textCursor().position(), once) << "a failed search moves nothing";
+        }
+    }
+
+    // Inside the selection: the matches of the first selection only, one after the other.
+    ed->setPlainText(QStringLiteral("ad ad ad ad"));
+    QTextCursor c(ed->document());
+    c.setPosition(2);
+    c.setPosition(9, QTextCursor::KeepAnchor);
+    ed->setTextCursor(c);
+    bul->Aranan()->setText(QStringLiteral("ad"));
+    bul->GeriyeDogru()->setChecked(false);
+    bul->SecimIcindeAra()->setChecked(true);
+    ASSERT_TRUE(bul->Bul());
+    EXPECT_EQ(ed->textCursor().selectionStart(), 3);
+    ASSERT_TRUE(bul->Bul());
+    EXPECT_EQ(ed->textCursor().selectionStart(), 6);
+    EXPECT_FALSE(bul->Bul()) << "the last match ends outside the selection";
+}
+
+// "Değiştir" asks before each match: Evet replaces it, Geç skips it, Tümü replaces the rest, İptal stops.
+TEST_F(VeriYoneticisiTest, DegistirHerEslesmedeSorar) {
+    QPlainTextEdit* ed = konsol->Editor();
+    TBulDegistirPaneli* bul = konsol->BulPaneli();
+    QStringList sorular;
+    std::function<void(QStringList)> cevapla = [&](QStringList Dugmeler) {
+        TestSupport::modalIcinde(konsol.get(), [&, Dugmeler]() mutable {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->windowTitle(), QStringLiteral("DEĞİŞTİR"));
+            ASSERT_EQ(m->text(), QStringLiteral("Bulunan metin yenisi ile değiştirilsin mi ?"));
+            ASSERT_EQ(m->defaultButton()->text(), QStringLiteral("Evet"));
+            sorular << QString::number(ed->textCursor().selectionStart());
+            const QString d = Dugmeler.takeFirst();
+            if (!Dugmeler.isEmpty()) cevapla(Dugmeler);
+            for (QAbstractButton* b : m->buttons())
+                if (b->text() == d) return b->click();
+            FAIL() << "no button " << d.toStdString();
+        });
+    };
+    bul->Goster(true);
+    bul->Aranan()->setText(QStringLiteral("x"));
+    bul->YeniMetin()->setText(QStringLiteral("yy"));
+
+    struct Durum {
+        QStringList Cevaplar;
+        bool Geriye;
+        const char* Sonuc;
+        const char* Sorulan; // the match start selected at each question
+        int Sayi;
+    };
+    const Durum durumlar[] = {
+        {{QStringLiteral("Evet"), QStringLiteral("Geç"), QStringLiteral("Tümü")},
+         false,
+         "yy x yy yy",
+         "0 3 5",
+         3},
+        {{QStringLiteral("Geç"), QStringLiteral("İptal")}, false, "x x x x", "0 2", 0},
+        {{QStringLiteral("Evet"), QStringLiteral("Evet"), QStringLiteral("İptal")},
+         true,
+         "x x yy yy",
+         "6 4 2",
+         2},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Sonuc);
+        ed->setPlainText(QStringLiteral("x x x x"));
+        ed->moveCursor(d.Geriye ? QTextCursor::End : QTextCursor::Start);
+        bul->GeriyeDogru()->setChecked(d.Geriye);
+        sorular.clear();
+        cevapla(d.Cevaplar);
+        EXPECT_EQ(bul->Degistir(), d.Sayi);
+        EXPECT_EQ(ed->toPlainText(), QString::fromUtf8(d.Sonuc));
+        EXPECT_EQ(sorular.join(QLatin1Char(' ')), QString::fromUtf8(d.Sorulan));
+    }
+    ed->undo();
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("x x x yy")) << "each answered replacement is one undo step";
+
+    // Only inside the selection, and "Tümü" is one undo step for all the rest.
+    ed->setPlainText(QStringLiteral("x x x x"));
+    QTextCursor c(ed->document());
+    c.setPosition(1);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    ed->setTextCursor(c);
+    bul->GeriyeDogru()->setChecked(false);
+    bul->SecimIcindeAra()->setChecked(true);
+    cevapla({QStringLiteral("Tümü")});
+    EXPECT_EQ(bul->Degistir(), 2);
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("x yy yy x"));
+    ed->undo();
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("x x x x"));
+}
+
+TEST_F(VeriYoneticisiTest, EditorMenusuKisayollariyla) {
+    std::unique_ptr<QMenu> menu(konsol->EditorMenusu());
+    QStringList ogeler;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            ogeler << a->text() + QLatin1Char(' ') + a->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_EQ(ogeler, (QStringList{QStringLiteral("Geri Al Ctrl+Z"), QStringLiteral("Yeniden Yaz Ctrl+Y"),
+                                   QStringLiteral("Kopyala Ctrl+C"), QStringLiteral("Kes Ctrl+X"),
+                                   QStringLiteral("Yapıştır Ctrl+V"), QStringLiteral("Bul Ctrl+F"),
+                                   QStringLiteral("Değiştir Ctrl+D"), QStringLiteral("Planı Göster "),
+                                   QStringLiteral("Kod Oluştur ")}));
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT 1"));
+    konsol->Editor()->undo();
+    QTest::keyClick(konsol->Editor(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT 1")) << "Ctrl+Y redoes";
+}
+
+// "Hızlı Mod": every row is still fetched (and counted), but the grid is given only the rows its view
+// reaches; edits of rows given later still go to their own record.
+TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
+    db->ExecuteImmediate(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 3; BEGIN "
+                                        "WHILE (I <= 1000) DO BEGIN INSERT INTO KONSOL VALUES (:I, 'x'); "
+                                        "I = I + 1; END END"));
+    db->DefaultUpdateTransaction()->Commit();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT ID, AD FROM KONSOL ORDER BY ID"));
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 1000) << "without the mode the grid holds every row";
+    EXPECT_FALSE(konsol->Sonuc()->canFetchMore({}));
+
+    konsol->HizliMod()->setChecked(true);
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_TRUE(konsol->Mesaj()->toPlainText().endsWith(QStringLiteral("Toplam 1000 adet kayıt çekildi.")));
+    EXPECT_LT(konsol->Sonuc()->rowCount(), 1000);
+    konsol->show();
+    QApplication::processEvents();
+    QTableView* grid = konsol->SonucGrid();
+    const int ilk = konsol->Sonuc()->rowCount();
+    EXPECT_GT(ilk, 0) << "the view asks for the rows it shows";
+    EXPECT_LT(ilk, 1000);
+    for (int i = 0; i < 50 && konsol->Sonuc()->canFetchMore({}); ++i) {
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 1000) << "scrolling down brings the rest";
+    EXPECT_EQ(konsol->Sonuc()->item(999, 0)->text(), QStringLiteral("1000"));
+    ASSERT_TRUE(konsol->Sonuc()->item(500, 1)->isEditable());
+    konsol->Sonuc()->item(500, 1)->setText(QStringLiteral("beşyüz"));
+    konsol->TumDegisiklikleriKaydet();
+    EXPECT_EQ(Disaridan(QStringLiteral("SELECT AD FROM KONSOL WHERE ID = 501")), QStringLiteral("beşyüz"));
+
+    // A script is not a result: its parts run as before.
+    konsol->Editor()->setPlainText(QStringLiteral("DELETE FROM KONSOL WHERE ID > 2; DELETE FROM SERBEST"));
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOL")), QStringLiteral("2"));
+    konsol->hide();
+}
+
+// The editor is coloured, with the database's tables as table names.
+TEST_F(VeriYoneticisiTest, EditorTabloAdlariylaRenklenir) {
+    using R = MurvaSynSQL::TSQLRenklendirici;
+    QApplication::processEvents();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT 'from' FROM konsol"));
+    auto renk = [&](int Yer) {
+        for (const QTextLayout::FormatRange& r :
+             konsol->Editor()->document()->firstBlock().layout()->formats())
+            if (Yer >= r.start && Yer < r.start + r.length) return r.format.foreground().color();
+        return QColor();
+    };
+    EXPECT_EQ(renk(0), R::Bicim(R::ogAnahtarKelime).foreground().color());
+    EXPECT_EQ(renk(8), R::Bicim(R::ogMetin).foreground().color());
+    EXPECT_EQ(renk(20), R::Bicim(R::ogTablo).foreground().color());
 }
 
 } // namespace

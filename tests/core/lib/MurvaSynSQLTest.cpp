@@ -1,7 +1,12 @@
 // The SQL editor's fixed vocabulary: its counts per category, the keyword de-duplication and the
-// display markup of a function's parameters.
+// display markup of a function's parameters; the editor's colouring line by line.
 #include "core/lib/MurvaSynSQL.h"
 
+#include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using namespace MurvaSynSQL;
@@ -61,6 +66,114 @@ TEST(MurvaSynSQLTest, TamamlamaTablosu) {
     for (const Durum& d : durumlar)
         EXPECT_EQ(TamamlamaTablosu(QString::fromLatin1(d.Satir), d.Sutun, t), QString::fromLatin1(d.Tablo))
             << d.Satir;
+}
+
+using TOge = TSQLRenklendirici::TOge;
+
+// The kind a character of the document is coloured as; -1 for none.
+int Renk(const QTextDocument& d, int Yer) {
+    const QTextBlock b = d.findBlock(Yer);
+    const int i = Yer - b.position();
+    for (const QTextLayout::FormatRange& r : b.layout()->formats())
+        if (i >= r.start && i < r.start + r.length)
+            for (int k = TSQLRenklendirici::ogAciklama; k <= TSQLRenklendirici::ogDegisken; ++k)
+                if (r.format.foreground() == TSQLRenklendirici::Bicim(TOge(k)).foreground() &&
+                    r.format.fontWeight() == TSQLRenklendirici::Bicim(TOge(k)).fontWeight())
+                    return k;
+    return -1;
+}
+
+// The kind of the n-th (0-based) occurrence of a piece of the text.
+int Renk(const QTextDocument& d, const QString& Parca, int n = 0) {
+    qsizetype yer = -1;
+    for (int i = 0; i <= n; ++i)
+        yer = d.toPlainText().indexOf(Parca, yer + 1);
+    EXPECT_GE(yer, 0) << Parca.toStdString();
+    return Renk(d, int(yer));
+}
+
+TEST(MurvaSynSQLTest, RenklendiriciSozcukleriAciklamaVeMetinAyirir) {
+    QTextDocument d;
+    d.documentLayout(); // as under an editor: changes are reported only to a laid-out document
+    TSQLRenklendirici r(&d);
+    QCoreApplication::processEvents(); // the highlighter's first pass over the (empty) document
+    d.setPlainText(QStringLiteral("SELECT 'select from', \"where\" FROM konsol k -- order by\n"
+                                  "/* group\nhaving */ WHERE CAST(x AS VARCHAR(10)) = 1.5e3 AND :P\n"
+                                  "AND count(*) > 'it''s\nunion' UNION DOUBLE PRECISION"));
+    struct Durum {
+        const char* Parca;
+        int Kacinci;
+        int Beklenen;
+    };
+    const Durum durumlar[] = {
+        {"SELECT", 0, TSQLRenklendirici::ogAnahtarKelime},
+        {"select", 0, TSQLRenklendirici::ogMetin}, // a keyword in a string
+        {"from'", 0, TSQLRenklendirici::ogMetin},
+        {"where", 0, TSQLRenklendirici::ogTanimlayici}, // a quoted name
+        {"FROM", 0, TSQLRenklendirici::ogAnahtarKelime},
+        {"konsol", 0, TSQLRenklendirici::ogTanimlayici}, // no table names yet
+        {"order", 0, TSQLRenklendirici::ogAciklama},     // a keyword in a line comment
+        {"group", 0, TSQLRenklendirici::ogAciklama},     // and in a block comment
+        {"having", 0, TSQLRenklendirici::ogAciklama},    // on its next line too
+        {"WHERE", 0, TSQLRenklendirici::ogAnahtarKelime},
+        {"CAST", 0, TSQLRenklendirici::ogFonksiyon},
+        {"(", 0, TSQLRenklendirici::ogSimge},
+        {"VARCHAR", 0, TSQLRenklendirici::ogVeriTipi},
+        {"10", 0, TSQLRenklendirici::ogSayi},
+        {"1.5e3", 0, TSQLRenklendirici::ogSayi},
+        {"e3", 0, TSQLRenklendirici::ogSayi},
+        {":P", 0, TSQLRenklendirici::ogDegisken},
+        {"count", 0, TSQLRenklendirici::ogFonksiyon},
+        {"s\n", 0, TSQLRenklendirici::ogMetin},    // a doubled quote stays in the string
+        {"union'", 0, TSQLRenklendirici::ogMetin}, // which goes on over the line end
+        {"UNION", 0, TSQLRenklendirici::ogAnahtarKelime},
+        {"DOUBLE", 0, TSQLRenklendirici::ogVeriTipi},
+        {"PRECISION", 0, TSQLRenklendirici::ogVeriTipi},
+    };
+    for (const Durum& c : durumlar)
+        EXPECT_EQ(Renk(d, QString::fromUtf8(c.Parca), c.Kacinci), c.Beklenen) << c.Parca;
+    EXPECT_EQ(Renk(d, QStringLiteral(" FROM")), -1) << "blanks are not coloured";
+
+    r.TabloIsimleriniAyarla({QStringLiteral("KONSOL")});
+    EXPECT_EQ(Renk(d, QStringLiteral("konsol")), TSQLRenklendirici::ogTablo);
+    EXPECT_EQ(Renk(d, QStringLiteral("k ")), TSQLRenklendirici::ogTanimlayici);
+
+    // Closing the block comment gives the lines after it their own colours again.
+    QTextCursor c(&d);
+    c.setPosition(int(d.toPlainText().indexOf(QLatin1String("group"))) + 5);
+    c.insertText(QStringLiteral(" */"));
+    EXPECT_EQ(Renk(d, QStringLiteral("having")), TSQLRenklendirici::ogAnahtarKelime);
+}
+
+// A keystroke colours its own line again, not the whole script.
+TEST(MurvaSynSQLTest, RenklendiriciSatirSatirCalisir) {
+    struct TSayan : TSQLRenklendirici {
+        using TSQLRenklendirici::TSQLRenklendirici;
+        int Satir = 0;
+        void highlightBlock(const QString& Metin) override {
+            ++Satir;
+            TSQLRenklendirici::highlightBlock(Metin);
+        }
+    };
+    QStringList satirlar;
+    for (int i = 0; i < 5000; ++i)
+        satirlar << QStringLiteral("INSERT INTO KONSOL VALUES (%1, 'satır %1'); -- %1").arg(i);
+    QTextDocument d;
+    d.documentLayout();
+    TSayan r(&d);
+    QCoreApplication::processEvents();
+    d.setPlainText(satirlar.join(QLatin1Char('\n')));
+    EXPECT_GE(r.Satir, 5000);
+    r.Satir = 0;
+    QTextCursor c(d.findBlockByNumber(2500));
+    c.insertText(QStringLiteral("SELECT 1; "));
+    EXPECT_LE(r.Satir, 2);
+    // An opened comment does run on to the end, and closing it again back.
+    c.insertText(QStringLiteral("/*"));
+    EXPECT_EQ(Renk(d, d.findBlockByNumber(4999).position()), TSQLRenklendirici::ogAciklama);
+    c.deletePreviousChar();
+    c.deletePreviousChar();
+    EXPECT_EQ(Renk(d, d.findBlockByNumber(4999).position()), TSQLRenklendirici::ogAnahtarKelime);
 }
 
 } // namespace
