@@ -9,6 +9,7 @@
 #include "core/schema/KodListeleri.h"
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariMukellefSorgusu.h"
+#include "modules/accounts/screens/CariRiskRaporu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariTeminatTanim.h"
 #include "modules/accounts/screens/Form_CariYetkililer.h"
@@ -74,23 +75,23 @@ constexpr const char16_t* kAraci = u"ARACI KURUMUN";
 constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "UNVANI", .Grup = kHesap, .Baslik = u"Ünvanı", .Bayraklar = abBuyukHarf, .Uzunluk = 50},
     {.Alan = "ADI_SOYADI", .Grup = kHesap, .Baslik = u"", .Uzunluk = 50},
-    {.Alan = "GRUP_KODU", .Grup = kHesap, .Baslik = u"Grup Kodu"},
+    {.Alan = "GRUP_KODU", .Tur = aeButon, .Grup = kHesap, .Baslik = u"Grup Kodu"},
     {.Alan = "HESAP_TIPI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Hesap Tipi", .Secenekler = u"0=ALICI;1=SATICI;2=ALICI / SATICI;3=ORTAK;4=PERSONEL;6=POTANSİYEL;7=ESKİ MÜŞTERİ;5=DİĞER;8=ŞÜPHELİ ALACAK"},
     {.Alan = "Pasif", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Durum", .Bayraklar = abYanina, .Secenekler = u"F=Aktif Hesap;T=Kullanılmıyor", .EditorAdi = "aPasif"},
     {.Alan = "EFATURA_TABI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"E-Fatura Mükellefi", .Bayraklar = abYanina, .Secenekler = kTF},
     {.Alan = "DOVIZ_CINSI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Döviz Cinsi"},
     {.Alan = "ORJINAL_DOVIZ", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Orjinal Döviz", .Bayraklar = abYanina},
     // Genel
-    {.Alan = "VERGI_DAIRESI", .Grup = u"", .Baslik = u"Vergi Dairesi", .Sayfa = kGenel},
+    {.Alan = "VERGI_DAIRESI", .Tur = aeButon, .Grup = u"", .Baslik = u"Vergi Dairesi", .Sayfa = kGenel},
     {.Alan = "FIRMA_YETKILISI", .Grup = kYetkili, .Baslik = u"Firma Yet.", .Sayfa = kGenel},
     {.Alan = "MUHASEBE_YETKILISI", .Grup = kYetkili, .Baslik = u"Muhasebe Yet.", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "ILGILI_KISI1", .Grup = kYetkili, .Baslik = u"İlgili Kişi 1", .Sayfa = kGenel},
     {.Alan = "ILGILI_KISI2", .Grup = kYetkili, .Baslik = u"İlgili Kişi 2", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "ADRES1", .Grup = kAdres, .Baslik = u"Adres", .Sayfa = kGenel},
     {.Alan = "ADRES2", .Grup = kAdres, .Baslik = u"", .Sayfa = kGenel},
-    {.Alan = "ADRES_ILILCE", .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
+    {.Alan = "ADRES_ILILCE", .Tur = aeButon, .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
     {.Alan = "ULKE", .Tur = aeSecim, .Grup = kAdres, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kGenel},
-    {.Alan = "BOLGESI", .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
+    {.Alan = "BOLGESI", .Tur = aeButon, .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU1", .Tur = aeMaske, .Grup = kIletisim, .Baslik = u"Telefon", .Uzunluk = 15, .EditorAdi = "aIS_TELEFONU1_TF", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU2", .Grup = kIletisim, .Baslik = u"Telefon 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
     {.Alan = "CEP_TELEFONU1", .Grup = kIletisim, .Baslik = u"Cep Telefonu", .Uzunluk = 15, .Sayfa = kGenel},
@@ -101,12 +102,12 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "EPOSTA", .Grup = kIletisim, .Baslik = u"E-Posta", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "MUHASEBE_KODU", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Cari Hesap", .Sayfa = kGenel},
     {.Alan = "KDV_TEVKIFAT", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Tevkifat Hesabı", .Bayraklar = abYanina, .Sayfa = kGenel},
-    {.Alan = "ILISKILI_CARI_KODU", .Grup = u"İlişkili Cari Hesap", .Baslik = u"Cari Kodu", .Bayraklar = abBuyukHarf, .Sayfa = kGenel},
+    {.Alan = "ILISKILI_CARI_KODU", .Tur = aeButon, .Grup = u"İlişkili Cari Hesap", .Baslik = u"Cari Kodu", .Bayraklar = abBuyukHarf, .Sayfa = kGenel},
     // Detaylar
     {.Alan = "FATURA_UNVANI", .Grup = kFatura, .Baslik = u"Fatura Unvanı", .Uzunluk = 50, .Sayfa = kDetaylar},
     {.Alan = "FATURA_ADRESI1", .Grup = kFatura, .Baslik = u"Fatura Adresi", .Sayfa = kDetaylar},
     {.Alan = "FATURA_ADRESI2", .Grup = kFatura, .Baslik = u"", .Sayfa = kDetaylar},
-    {.Alan = "FATURA_ADRESI_ILILCE", .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
+    {.Alan = "FATURA_ADRESI_ILILCE", .Tur = aeButon, .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
     {.Alan = "DOVIZ_KURU", .Tur = aeSecim, .Grup = kCalisma, .Baslik = u"Kullanılacak Döviz Kuru", .Secenekler = u"10=Genel Ayarlar;0=TCMB Döviz Alış;1=TCMB Döviz Satış;2=TCMB Efektif Alış;3=TCMB Efektif Satış;4=Özel Kur 1 Alış;5=Özel Kur 1 Satış;6=Özel Kur 2 Alış;7=Özel Kur 2 Satış;8=Özel Kur 3 Alış;9=Özel Kur 3 Satış", .Sayfa = kDetaylar},
     {.Alan = "VADE_GUN_SAYISI", .Tur = aeTamSayi, .Grup = kCalisma, .Baslik = u"Kaç gün vadeli çalışılıyor", .Bayraklar = abYanina, .Sayfa = kDetaylar},
     {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
@@ -117,23 +118,23 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
     {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
     {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "PLASIYER", .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
-    {.Alan = "FIYAT_GRUBU", .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
+    {.Alan = "PLASIYER", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
+    {.Alan = "FIYAT_GRUBU", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
     // Diğer
-    {.Alan = "OZEL_KOD1", .Grup = kOzel, .Baslik = u"Özel Kod 1", .Sayfa = kDiger},
-    {.Alan = "OZEL_KOD2", .Grup = kOzel, .Baslik = u"Özel Kod 2", .Sayfa = kDiger},
-    {.Alan = "OZEL_KOD3", .Grup = kOzel, .Baslik = u"Özel Kod 3", .Sayfa = kDiger},
-    {.Alan = "OZEL_KOD4", .Grup = kOzel, .Baslik = u"Özel Kod 4", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD1", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 1", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD2", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 2", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD3", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 3", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD4", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 4", .Sayfa = kDiger},
     {.Alan = "OZEL_TUTAR1", .Tur = aeTutar, .Grup = kOzel, .Baslik = u"Özel Tutar 1", .Bicim = kTutar, .Sayfa = kDiger},
     {.Alan = "OZEL_TUTAR2", .Tur = aeTutar, .Grup = kOzel, .Baslik = u"Özel Tutar 2", .Bayraklar = abYanina, .Bicim = kTutar, .Sayfa = kDiger},
     {.Alan = "OZEL_TARIH1", .Tur = aeTarih, .Grup = kOzel, .Baslik = u"Özel Tarih 1", .Bicim = kTarih, .Sayfa = kDiger},
     {.Alan = "OZEL_TARIH2", .Tur = aeTarih, .Grup = kOzel, .Baslik = u"Özel Tarih 2", .Bayraklar = abYanina, .Bicim = kTarih, .Sayfa = kDiger},
     {.Alan = "ACIKLAMA", .Tur = aeMemo, .Grup = u"Geniş Açıklamalar", .Baslik = u"", .Sayfa = kDiger},
-    {.Alan = "BANKA_ADI1", .Grup = kBanka, .Baslik = u"Banka Adı", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI1", .Tur = aeButon, .Grup = kBanka, .Baslik = u"Banka Adı", .Sayfa = kDiger},
     {.Alan = "BANKA_IBAN1", .Grup = kBanka, .Baslik = u"Banka Hesap No veya IBAN", .Bayraklar = abYanina, .Sayfa = kDiger},
-    {.Alan = "BANKA_ADI2", .Grup = kBanka, .Baslik = u"Banka 2 :", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI2", .Tur = aeButon, .Grup = kBanka, .Baslik = u"Banka 2 :", .Sayfa = kDiger},
     {.Alan = "BANKA_IBAN2", .Grup = kBanka, .Baslik = u"Hesap No IBAN :", .Bayraklar = abYanina, .Sayfa = kDiger},
-    {.Alan = "BANKA_ADI3", .Grup = kBanka, .Baslik = u"Banka 3 :", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI3", .Tur = aeButon, .Grup = kBanka, .Baslik = u"Banka 3 :", .Sayfa = kDiger},
     {.Alan = "BANKA_IBAN3", .Grup = kBanka, .Baslik = u"Hesap No IBAN :", .Bayraklar = abYanina, .Sayfa = kDiger},
     {.Alan = "FAALIYET_SEKTORU", .Grup = u"", .Baslik = u"Faaliyet Sektörü", .Sayfa = kDiger},
     {.Alan = "ENTEGRE", .Tur = aeSecim, .Grup = u"", .Baslik = u"Entegre", .Secenekler = kTF, .Sayfa = kDiger},
@@ -149,8 +150,8 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "SADECE_PESIN_CALISIR", .Tur = aeOnay, .Grup = u"", .Baslik = u"Sadece Peşin Çalışır", .Sayfa = kRisk},
     // CRM
     {.Alan = "REFERANS", .Grup = u"", .Baslik = u"Referansı", .Sayfa = kCrm},
-    {.Alan = "MUSTERI_TEMSILCISI", .Grup = u"", .Baslik = u"Müşteri Temsilcisi", .Sayfa = kCrm},
-    {.Alan = "MUSTERI_KAYNAK", .Grup = u"", .Baslik = u"Ulaşılan Kaynağı", .Sayfa = kCrm},
+    {.Alan = "MUSTERI_TEMSILCISI", .Tur = aeButon, .Grup = u"", .Baslik = u"Müşteri Temsilcisi", .Sayfa = kCrm},
+    {.Alan = "MUSTERI_KAYNAK", .Tur = aeButon, .Grup = u"", .Baslik = u"Ulaşılan Kaynağı", .Sayfa = kCrm},
     // Kimlik
     {.Alan = "KIMLIK_SERI", .Grup = u"", .Baslik = u"Seri No", .Sayfa = kKimlik},
     {.Alan = "KIMLIK_SERI_NO", .Grup = u"", .Baslik = u"", .Bayraklar = abYanina, .Sayfa = kKimlik},
@@ -187,7 +188,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ARACI_ADRES_BLOK", .Grup = kAraci, .Baslik = u"Blok No", .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_KAPI", .Grup = kAraci, .Baslik = u"Kapı No", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_DAIRE", .Grup = kAraci, .Baslik = u"Daire No", .Bayraklar = abYanina, .Sayfa = kIhracat},
-    {.Alan = "ARACI_ADRES_IL_ILCE", .Grup = kAraci, .Baslik = u"İl - İlçe", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_IL_ILCE", .Tur = aeButon, .Grup = kAraci, .Baslik = u"İl - İlçe", .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_POSTAKODU", .Grup = kAraci, .Baslik = u"P.Kodu", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_ULKE", .Tur = aeSecim, .Grup = kAraci, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_URN", .Grup = kAraci, .Baslik = u"P.Kutusu (Urn)", .Sayfa = kIhracat},
@@ -480,12 +481,14 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
         ad->Update();
         fAdEtiketleri[i] = etiket;
     }
-    // The look-up fields open their pick list with Ctrl+Space, as the code editors' buttons do.
+    // The look-up fields open their pick list from their button and with Ctrl+Space alike.
     for (const TKurulanAlan& a : Alanlar().Liste()) {
         const QString alan = QString::fromLatin1(a.Tanim->Alan);
         if (!CariAramaAlanlari::AramaAlani(alan) && !alan.startsWith(QLatin1String("OZEL_KOD")) &&
             alan != QLatin1String("PLASIYER") && alan != QLatin1String("ILISKILI_CARI_KODU"))
             continue;
+        if (auto* b = qobject_cast<TcxCustomTextEdit*>(a.Editor))
+            b->Properties()->OnButtonClick = [this, alan](TcxCustomEdit*, int) { SecimAc(alan); };
         a.Editor->setProperty("cariArama", alan);
         a.Editor->setToolTip(QStringLiteral("Listeden seçmek için Ctrl+Boşluk"));
         for (QWidget* w : a.Editor->findChildren<QWidget*>())
@@ -783,6 +786,16 @@ void TCari_HesapKarti::RiskAnaliziniHesapla() {
 }
 
 void TCari_HesapKarti::RiskAnaliziniYazdir() {
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxPreview::BaskiOnIzleme) RiskRaporunuHazirla(*FrxPreview::BaskiOnIzleme->AktifRapor());
+        },
+        FrxPreview::rptProgram, CariRiskAnalizi::RaporDosyasi, CariRiskAnalizi::RaporBasligi, nullptr,
+        nullptr, fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
+}
+
+void TCari_HesapKarti::RiskRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     // The print's one row "Risk Analizi": the report's own fields and every figure as shown.
     EditorleriOku();
     const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
@@ -811,14 +824,8 @@ void TCari_HesapKarti::RiskAnaliziniYazdir() {
                                                   : QVariant(deger.toString()));
     }
     fRiskVerisi->OnGetValue = [degerler](const QString& Alan, int) { return degerler.value(Alan); };
-    const Kitaplik::TOturum& o = Kitaplik::Oturum();
-    FrxPreview::RaporYazdir(
-        [this] {
-            if (FrxPreview::BaskiOnIzleme)
-                FrxPreview::BaskiOnIzleme->AktifRapor()->DataSetBagla(fRiskVerisi, QString());
-        },
-        FrxPreview::rptProgram, CariRiskAnalizi::RaporDosyasi, CariRiskAnalizi::RaporBasligi, nullptr,
-        nullptr, fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
+    CariRiskRaporu::VarsayilanTasarim(Rapor);
+    Rapor.DataSetBagla(fRiskVerisi, QString());
 }
 
 bool TCari_HesapKarti::MukellefBilgileriniDoldur(const QString& No) {
