@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/CariEkstreRaporu.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -463,7 +464,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
         fSekmeGridleri[s] = YanGrid(fSekmeler, t, YanGorunumAdi(t), YanSutunlar(t));
         fSekmeSayfalari[s] = fSekmeGridleri[s];
         fSekmeGridleri[s]->hide();
-        if (t != skKambiyo && t != skOzet) acilir(fSekmeGridleri[s]);
+        if (t != skOzet) acilir(fSekmeGridleri[s]);
     }
     fGrid->Columns(sAciklama)->SetWidth(300);
     fGrid->Columns(sBakiye)->SetWidth(150);
@@ -802,7 +803,18 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
 
 void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
     const int k = Gorunum->FocusedRecordIndex();
-    if (k < 0 || !SatirBelgesiniAc) return;
+    if (k < 0) return;
+    // A cheque or note shows the slips that moved it (the cheques wing's history).
+    if (Gorunum == fSekmeGridleri[skKambiyo]) {
+        const TSekmeVerisi& v = fSekmeVerisi.Veri[skKambiyo];
+        const Variant id = v.Deger(size_t(k), QStringLiteral("ID"));
+        const Variant tur = v.Deger(size_t(k), QStringLiteral("KAMBIYO_TURU"));
+        if (!id.isNullOrEmpty() && !tur.isNullOrEmpty())
+            CariIslemleri::CariEkranlari().KambiyoHareketleriniGoster(id.toInt(),
+                                                                      KambiyoSatirKodu(tur.toInt()));
+        return;
+    }
+    if (!SatirBelgesiniAc) return;
     if (Gorunum == fGrid) {
         if (k >= int(fEkstre.Satirlar.size()) || fEkstre.Satirlar[size_t(k)].Devir) return; // no document
         const TEkstreSatiri& s = fEkstre.Satirlar[size_t(k)];

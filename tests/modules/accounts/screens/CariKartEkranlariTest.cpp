@@ -3,6 +3,7 @@
 // typed with the keyboard only.
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
@@ -818,4 +819,51 @@ TEST_F(CariKartEkranlari, TheOrderTabsAreBandedViewsWithQuantitiesThatHideZeroAn
     EXPECT_EQ(toplam(verilen, QStringLiteral("KALAN_MIKTAR")), QStringLiteral("3,00"));
     // The other tabs are plain views.
     EXPECT_EQ(qobject_cast<TcxGridBandedTableView*>(e->SekmeGridi(CariEkstreSekmeleri::skOzet)), nullptr);
+}
+
+namespace {
+
+// The other wings' screens as the accounts screens reach them: what was asked, nothing opened.
+struct TSahteCariEkranlari : CariIslemleri::TCariEkranlariArayuzu {
+    QStringList Istekler;
+    void KambiyoHareketleriniGoster(int KambiyoID, int TabloKodu) override {
+        Istekler << QStringLiteral("kambiyo %1 %2").arg(KambiyoID).arg(TabloKodu);
+    }
+    void CariNakitTahsilatAc(const QString& K) override { Istekler << QStringLiteral("nakit tahsilat ") + K; }
+    void CariNakitOdemeAc(const QString& K) override { Istekler << QStringLiteral("nakit ödeme ") + K; }
+    void BankaGelenHavaleAc(const QString& K) override { Istekler << QStringLiteral("gelen havale ") + K; }
+    void BankaGidenHavaleAc(const QString& K) override { Istekler << QStringLiteral("giden havale ") + K; }
+    void AlinanCekGirisAc(const QString& K) override { Istekler << QStringLiteral("çek giriş ") + K; }
+    void AlinanCekCikisAc(const QString& K) override { Istekler << QStringLiteral("çek ciro ") + K; }
+    void VerilenCekCikisAc(const QString& K) override { Istekler << QStringLiteral("firma çeki ") + K; }
+    void AlinanSenetGirisAc(const QString& K) override { Istekler << QStringLiteral("senet giriş ") + K; }
+    void AlinanSenetCikisAc(const QString& K) override { Istekler << QStringLiteral("senet ciro ") + K; }
+    void VerilenSenetCikisAc(const QString& K) override { Istekler << QStringLiteral("firma seneti ") + K; }
+};
+
+} // namespace
+
+TEST_F(CariKartEkranlari, EnterOrADoubleClickOnAChequeOrNoteShowsItsHistoryWithTheRowCodeOfItsKind) {
+    EkstreHesabi();
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM KAMBIYO"),
+         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, TUTAR, BELGE_NO, "
+                        "TARIH) VALUES (8, 0, 0, '2024-05-01', 'C1', 150, 'Ç-1', '2024-01-01')"),
+         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, TUTAR, BELGE_NO, "
+                        "TARIH) VALUES (9, 2, 2, '2024-06-01', 'C1', 250, 'S-1', '2024-01-02')")});
+    TSahteCariEkranlari sahte;
+    CariIslemleri::CariEkranlariAyarla(&sahte);
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    TcxGridTableView* g = e->SekmeGridi(CariEkstreSekmeleri::skKambiyo);
+    ASSERT_EQ(g->RecordCount(), 2);
+    g->SetFocusedRecordIndex(1); // the received note
+    g->Site()->setFocus();
+    QTest::keyClick(g->Site(), Qt::Key_Return);
+    g->SetFocusedRecordIndex(0); // the received cheque
+    e->SatirAc(g);
+    CariIslemleri::CariEkranlariAyarla(nullptr);
+    EXPECT_EQ(sahte.Istekler, (QStringList{QStringLiteral("kambiyo 9 15"), QStringLiteral("kambiyo 8 13")}));
+    BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM KAMBIYO")});
 }
