@@ -20,6 +20,7 @@
 #include "platform/report/DataSets.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -28,6 +29,8 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
+#include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QCompleter>
@@ -40,6 +43,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
+#include <vector>
 
 using namespace MurvaExpress;
 using namespace CariHesapKarti;
@@ -274,6 +279,24 @@ TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
     return g;
 }
 
+// A column of stored numbers shown through the kit's image combo of its two entries (0 and 1).
+void SecenekSutunu(TcxGridColumn* Sutun, const char16_t* const (&Secenekler)[2]) {
+    auto* liste = new TcxImageComboBoxProperties;
+    for (int i = 0; i < 2; ++i)
+        liste->Add(QString::fromUtf16(Secenekler[i]), Variant(i));
+    // Lives as long as the card, which is made once for the run.
+    static std::vector<std::unique_ptr<TcxImageComboBoxProperties>> listeler;
+    listeler.emplace_back(liste);
+    Sutun->SetValueType(QStringLiteral("Integer"));
+    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Sutun->SetProperties(liste);
+    Sutun->OnGetDisplayText = [liste](TcxGridColumn*, int, QString& Metin) {
+        bool sayi = false;
+        const int n = Metin.toInt(&sayi);
+        if (sayi) Metin = liste->GetDisplayText(Variant(n));
+    };
+}
+
 // A list with its toolbar, in a group of the page.
 void ListeKur(TdxLayoutGroup* Sayfa, const QString& Baslik, const QString& AracAdi, TcxGridTableView* Grid,
               const std::array<QString, 3>& Basliklar, const std::array<std::function<void()>, 3>& Isler,
@@ -388,6 +411,10 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
              {[this] { YetkiliEkle(); }, [this] { YetkiliDuzenle(); }, [this] { YetkiliSil(); }},
              QStringLiteral("Yetkili"));
     fTeminatlar = ListeGridi(this, "grTeminat", TeminatSutunlari);
+    // The stored numbers in the grids, shown by their entries.
+    SecenekSutunu(fYetkililer->ColumnByName(QStringLiteral("grYetkiliTOPLU_SMS_GONDER")),
+                  TopluSmsSecenekleri);
+    SecenekSutunu(fTeminatlar->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI")), TeminatIslemTipleri);
     ListeKur(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
              QStringLiteral("Teminatlar"), fTeminatlar,
              {QStringLiteral("&Ekle"), QStringLiteral("&Düzenle"), QStringLiteral("&Sil")},
@@ -629,16 +656,14 @@ void TCari_HesapKarti::ListeleriDoldur() {
         int c = 1;
         for (const QString& s : {y.ADI_SOYADI, y.GOREVI, y.TELEFON, y.DAHILI_NO, y.CEP_TEL, y.EPOSTA})
             fYetkililer->SetValue(r, c++, metin(s));
-        fYetkililer->SetValue(
-            r, c, Variant(QString::fromUtf16(TopluSmsSecenekleri[y.TOPLU_SMS_GONDER == 1 ? 1 : 0])));
+        fYetkililer->SetValue(r, c, Variant(y.TOPLU_SMS_GONDER == 1 ? 1 : 0));
     }
     fYetkililer->EndUpdate();
     fTeminatlar->BeginUpdate();
     fTeminatlar->SetRecordCount(0);
     for (const TCariTeminati& t : fKart.Teminatlar) {
         const int r = fTeminatlar->AppendRecord();
-        fTeminatlar->SetValue(r, 1,
-                              Variant(QString::fromUtf16(TeminatIslemTipleri[t.ISLEM_TIPI == 1 ? 1 : 0])));
+        fTeminatlar->SetValue(r, 1, Variant(t.ISLEM_TIPI == 1 ? 1 : 0));
         fTeminatlar->SetValue(r, 2, metin(t.TEMINAT_TURU));
         fTeminatlar->SetValue(r, 3, metin(t.BELGE_NO));
         fTeminatlar->SetValue(r, 4, Variant(t.TEMINAT_TUTARI));

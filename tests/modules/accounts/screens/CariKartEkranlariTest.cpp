@@ -867,3 +867,35 @@ TEST_F(CariKartEkranlari, EnterOrADoubleClickOnAChequeOrNoteShowsItsHistoryWithT
     EXPECT_EQ(sahte.Istekler, (QStringList{QStringLiteral("kambiyo 9 15"), QStringLiteral("kambiyo 8 13")}));
     BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM KAMBIYO")});
 }
+
+TEST_F(CariKartEkranlari, TheContactAndGuaranteeGridsKeepTheStoredNumbersAndShowTheirEntries) {
+    Cari(QStringLiteral("G1"), QStringLiteral("TEMİNATLI AŞ"));
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM CARI_YETKILILER"), QStringLiteral("DELETE FROM CARI_TEMINAT"),
+         QStringLiteral("INSERT INTO CARI_YETKILILER (CARI_KODU, ADI_SOYADI, TOPLU_SMS_GONDER) VALUES "
+                        "('G1', 'AYŞE KAYA', 1)"),
+         QStringLiteral("INSERT INTO CARI_YETKILILER (CARI_KODU, ADI_SOYADI, TOPLU_SMS_GONDER) VALUES "
+                        "('G1', 'ALİ KAYA', 0)"),
+         QStringLiteral("INSERT INTO CARI_TEMINAT (CARI_KODU, ISLEM_TIPI, BELGE_NO, TEMINAT_TUTARI) VALUES "
+                        "('G1', 1, 'T-1', 500)")});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'G1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(id);
+    TcxGridTableView* y = kart->grYetkililer();
+    TcxGridTableView* t = kart->grTeminatlar();
+    const int sms = y->ColumnByName(QStringLiteral("grYetkiliTOPLU_SMS_GONDER"))->Index();
+    const int tip = t->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI"))->Index();
+    ASSERT_EQ(y->RecordCount(), 2);
+    QMap<QString, std::pair<int, QString>> smsler;
+    for (int r = 0; r < 2; ++r)
+        smsler.insert(y->Value(r, 1).toString(), {y->Value(r, sms).toInt(), y->DisplayText(r, sms)});
+    EXPECT_EQ(smsler.value(QStringLiteral("AYŞE KAYA")), (std::pair{1, QStringLiteral("Hayır")}));
+    EXPECT_EQ(smsler.value(QStringLiteral("ALİ KAYA")), (std::pair{0, QStringLiteral("Evet")}));
+    EXPECT_NE(dynamic_cast<TcxImageComboBoxProperties*>(y->Columns(sms)->Properties()), nullptr);
+    ASSERT_EQ(t->RecordCount(), 1);
+    EXPECT_EQ(t->Value(0, tip).toInt(), 1);
+    EXPECT_EQ(t->DisplayText(0, tip), QStringLiteral("VERİLEN"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("DELETE FROM CARI_YETKILILER"), QStringLiteral("DELETE FROM CARI_TEMINAT")});
+}
