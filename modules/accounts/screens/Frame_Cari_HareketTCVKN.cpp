@@ -143,6 +143,9 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
         AltToplam(fSutunlar[size_t(i)]);
     for (int i = 0; i < 3; ++i)
         AltToplam(fSutunlar[size_t(sOzelTutar + i)], skSum, CariEkstresi::OzelTutarBicimi);
+    // The balances' footers are written after each fill.
+    for (int i : {sBakiye, sBakiyeD, sBorcBD, sAlacakBD})
+        AltToplam(fSutunlar[size_t(i)], skNone);
 
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         Temizle();
@@ -251,4 +254,20 @@ void TCari_Hareket_TCVKN::FrameKontrol1KomutHazirla() {
         yaz(sKoyu, Variant(s.Devir));
     }
     Grid()->EndUpdate();
+    // The closing balances: debit less credit of the whole list, the currency one on its side.
+    const auto altYaz = [this](int Sutun, const Variant& Deger) {
+        const auto& items = Grid()->FooterSummaryItems();
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].Column == fSutunlar[size_t(Sutun)]) Grid()->SetFooterSummaryValue(i, Deger);
+    };
+    Currency bakiye, doviz;
+    for (const auto& s : e.Satirlar) {
+        bakiye += s.Borc - s.Alacak;
+        doviz += s.BorcDoviz - s.AlacakDoviz;
+    }
+    const bool tamam = !e.Iptal;
+    altYaz(sBakiye, tamam ? Variant(bakiye) : Variant::null());
+    altYaz(sBakiyeD, tamam ? Variant(doviz) : Variant::null());
+    altYaz(sBorcBD, tamam && doviz >= Currency() ? Variant(doviz) : Variant::null());
+    altYaz(sAlacakBD, tamam && doviz < Currency() ? Variant(Currency() - doviz) : Variant::null());
 }

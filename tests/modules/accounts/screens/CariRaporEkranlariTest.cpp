@@ -382,6 +382,16 @@ TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialDatesAmountsAndTheCurre
     for (int i = 0; i < int(items.size()); ++i)
         if (items[size_t(i)].Column == sutun("grCariHareketOzelTutar2")) navlun = g->FooterSummaryText(i);
     EXPECT_EQ(navlun, "12,75");
+    // The closing balances: 50 carried, 3,000 debit, 10 credit; 100 in the currency on the debit side.
+    const auto alt = [&](const char* Ad) {
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].Column == sutun(Ad)) return g->FooterSummaryText(i);
+        return QStringLiteral("yok");
+    };
+    EXPECT_EQ(alt("grCariHareketBakiye"), "3.040,00");
+    EXPECT_EQ(alt("grCariHareketBakiyeDoviz"), "100,00");
+    EXPECT_EQ(alt("grCariHareketBorcBakiyeDoviz"), "100,00");
+    EXPECT_EQ(alt("grCariHareketAlacakBakiyeDoviz"), "");
 }
 
 TEST_F(CariRaporEkranlari, LawFileHandsTheCaseAccountsAddressesToThePrintPreview) {
