@@ -46,9 +46,15 @@ TCekHareketleri_Sanal::TCekHareketleri_Sanal(QWidget* parent)
     setObjectName(QStringLiteral("CekHareketleri_Sanal"));
     setWindowTitle(QStringLiteral("KAMBİYO EVRAĞINA AİT HAREKETLER LİSTESİ"));
     SutunlariKur(kSutunlar);
-    SiraNoSutunu(QStringLiteral("Sira"));
     TcxGridTableView* g = Grid();
     const QString ad = g->objectName();
+    // The row's place on the screen, also after a sort (a document has a handful of slips).
+    g->ColumnByName(ad + QStringLiteral("Sira"))->OnGetDisplayText = [g](TcxGridColumn*, int Kayit,
+                                                                         QString& Metin) {
+        Metin.clear();
+        for (int r = 0; r < g->RowCount(); ++r)
+            if (g->RowRecordIndex(r) == Kayit) Metin = QString::number(r + 1) + u'.';
+    };
     TcxGridColumn* tur = g->ColumnByName(ad + QStringLiteral("ISLEM_KODU"));
     tur->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     tur->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {

@@ -125,6 +125,10 @@ TEST_F(KambiyoHareketleriTest, ThreeSlipsShowNewestFirstUnderTheHeaderAndADateKe
         QTest::qWait(50);
         // One click sorts the dates upwards, and the two slips of February with them.
         EXPECT_EQ(IslemNolari(l), (QList<int>{giris, ciro, iade}));
+        // The row numbers follow the rows as shown.
+        const int sira = g->ColumnByName(g->objectName() + QStringLiteral("Sira"))->Index();
+        EXPECT_EQ(g->DisplayText(g->RowRecordIndex(0), sira), QStringLiteral("1."));
+        EXPECT_EQ(g->DisplayText(g->RowRecordIndex(2), sira), QStringLiteral("3."));
         l->reject();
     });
     l->Execute(7, KambiyoHareketleri::tkAlinanCek);
