@@ -1,6 +1,7 @@
 // The main window's progress bar, the hooks it fills for the screen framework and the lower
 // layers, its services for screens and reports, and the user's colour theme.
 #include "app/Ana.h"
+#include "app/AnaCariEkranlari.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -51,6 +52,7 @@ void TAna::KancalariKur() {
     AnaPencereAyarla(this);
     OrtakIslemler::SQLIzleyicisiAyarla(&MurvaDB::SonSQLKaydi());
     OrtakIslemler::BelgeEkranlariAyarla(this);
+    CariIslemleri::CariEkranlariAyarla(&AnaCariEkranlari());
     HesapSeciciAyarla(this);
     IslemGunluguAyarla(this);
 }
@@ -60,6 +62,7 @@ void TAna::KancalariKaldir() {
     if (&OrtakIslemler::SQLIzleyicisi() == &MurvaDB::SonSQLKaydi())
         OrtakIslemler::SQLIzleyicisiAyarla(nullptr);
     if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+    if (&CariIslemleri::CariEkranlari() == &AnaCariEkranlari()) CariIslemleri::CariEkranlariAyarla(nullptr);
     if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
     if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {

@@ -9,6 +9,7 @@
 #include "app/Frame_LogListesi.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
@@ -40,6 +41,7 @@ void ModulleriKaydet() {
         BelgeAcici::SatirBelgesiniAc(IslemID, IslemKodu, Gorunum, Baglam);
     };
     StokModulunuKaydet();
+    KambiyoModulunuKaydet();
     MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
     AracModulunuKaydet();

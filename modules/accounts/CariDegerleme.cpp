@@ -168,9 +168,17 @@ int DegerlemeKaydet(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, TDeg
         karsi.push_back(k);
     }
     b.Satirlar.insert(b.Satirlar.end(), karsi.begin(), karsi.end());
-    b.LogAciklama = DovizKoduMetni(Baslik.DovizCinsi) + QLatin1Char(' ') + Baslik.Aciklama;
+    b.LogAciklama = LogAciklamasi(Baslik);
     Baslik.IslemID = Zincir.BelgeKaydet(b);
     return Baslik.IslemID;
+}
+
+QString LogAciklamasi(const TDegerlemeBasligi& Baslik) {
+    return DovizKoduMetni(Baslik.DovizCinsi) + QLatin1Char(' ') + Baslik.Aciklama;
+}
+
+bool DegerlemeSil(OrtakIslemler::TBelgeZinciri& Zincir, const TDegerlemeBasligi& Baslik) {
+    return Baslik.IslemID > 0 && Zincir.BelgeyiSil(Baslik.IslemID, LogAciklamasi(Baslik));
 }
 
 bool DegerlemeYukle(fb::Database& Db, int IslemID, TDegerlemeBasligi& Baslik,
@@ -215,8 +223,7 @@ void YazdirmaKaydiYaz(fb::Database& Db, const TDegerlemeBasligi& Baslik,
                       const std::vector<TDegerlemeSatiri>& Satirlar) {
     if (Baslik.IslemID < 1) return;
     const TDegerlemeToplamlari t = Toplamlar(Satirlar);
-    OrtakIslemler::LogYaz(Db, OrtakIslemler::ltYazdirildi, ikCariDegerleme,
-                          DovizKoduMetni(Baslik.DovizCinsi) + QLatin1Char(' ') + Baslik.Aciklama,
+    OrtakIslemler::LogYaz(Db, OrtakIslemler::ltYazdirildi, ikCariDegerleme, LogAciklamasi(Baslik),
                           Baslik.IslemID, Baslik.Tarih, Baslik.BelgeNo, t.Gelir + t.Gider);
 }
 

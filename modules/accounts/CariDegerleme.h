@@ -81,6 +81,13 @@ int DegerlemeKaydet(fb::Database& Db, OrtakIslemler::TBelgeZinciri& Zincir, TDeg
 bool DegerlemeYukle(fb::Database& Db, int IslemID, TDegerlemeBasligi& Baslik,
                     std::vector<TDegerlemeSatiri>& Satirlar, QStringList* Bulunamayanlar = nullptr);
 
+// Deletes a stored valuation with its voucher; its history row (kind 2) carries the description
+// its save writes (the currency, a blank, the description). False when there was no such document.
+bool DegerlemeSil(OrtakIslemler::TBelgeZinciri& Zincir, const TDegerlemeBasligi& Baslik);
+
+// The history rows' description of the valuation: the currency's code, a blank and the description.
+QString LogAciklamasi(const TDegerlemeBasligi& Baslik);
+
 struct TDegerlemeToplamlari {
     Currency Bakiye, BakiyeDoviz, Gelir, Gider;
     int Satir = 0;

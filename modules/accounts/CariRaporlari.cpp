@@ -756,8 +756,10 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
         QStringLiteral("SELECT ISLEM_ID, TARIH, ISLEM_KODU, CARI_KOD, CARI_ADRES_KODU, VADE, BELGE_NO, "
                        "ACIKLAMA, BORC, ALACAK, DOVIZLI_BORC, DOVIZLI_ALACAK, DOVIZ_CINSI, ORJINAL_DOVIZ, "
                        "TARIH_ISLEM, ENTEGRE_EDILSIN") +
-        ozelKodlar + QStringLiteral(" FROM ISLEMLER I") + k.Where() +
-        QStringLiteral(" ORDER BY TARIH, BELGE_NO"));
+        ozelKodlar +
+        QStringLiteral(
+            ", I.OZELTARIH1, I.OZELTARIH2, I.OZELTARIH3, I.OZELTUTAR1, I.OZELTUTAR2, I.OZELTUTAR3") +
+        QStringLiteral(" FROM ISLEMLER I") + k.Where() + QStringLiteral(" ORDER BY TARIH, BELGE_NO"));
     k.Yaz(q);
     q.ExecQuery();
     for (; !q.Eof(); q.Next()) {
@@ -783,6 +785,10 @@ CariEkstresi::TEkstre VergiNoHareketleri(fb::Database& Db, const TTCVKNFiltresi&
         for (int i = 0; i < 10; ++i) {
             s.OzelKod[i] = Metin(q.Fields(16 + 2 * i));
             s.OzelKodAdi[i] = Metin(q.Fields(17 + 2 * i));
+        }
+        for (int i = 0; i < 3; ++i) {
+            s.OzelTarih[i] = Gun(q.Fields(36 + i));
+            s.OzelTutar[i] = q.Fields(39 + i)->IsNull() ? 0.0 : q.Fields(39 + i)->AsDouble();
         }
         s.DovizKuru = s.Borc > Currency() ? s.Borc.toDouble() / SifirsaBir(s.BorcDoviz.toDouble())
                                           : s.Alacak.toDouble() / SifirsaBir(s.AlacakDoviz.toDouble());

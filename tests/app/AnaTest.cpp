@@ -22,9 +22,11 @@
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriGocleri.h"
 #include "core/schema/YonetimIslemleri.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
@@ -1597,6 +1599,44 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     });
     donusum->trigger();
     EXPECT_TRUE(goruldu);
+}
+
+// The accounts screens reach the cheques wing's history of a document through the main window;
+// the slips of the wings not built yet open nothing and say nothing.
+TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenNothing) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    TOrtam::Calistir(
+        a->Veritabani(),
+        QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, TUTAR, "
+                       "BELGE_NO) VALUES (31, 0, 0, '2026-06-30', 'C1', 75, 'ÇK-31')"));
+    TOrtam::Calistir(
+        a->Veritabani(),
+        QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, KAMBIYO_ID, "
+                       "BELGE_NO) VALUES (9001, 9001, 25, 13, '2026-01-05', 31, 'B1')"));
+    bool goruldu = false;
+    TestSupport::modalIcinde([&] {
+        TCekHareketleri_Sanal* l = CekHareketleri_SanalOrnegi();
+        goruldu = l->isVisible();
+        EXPECT_EQ(l->Grid()->RecordCount(), 1);
+        EXPECT_EQ(l->aBelgeNo()->Caption(), QStringLiteral("BELGE NO. : ÇK-31"));
+        l->reject();
+    });
+    CariIslemleri::CariEkranlari().KambiyoHareketleriniGoster(31, 13);
+    EXPECT_TRUE(goruldu);
+    const qsizetype mesajlar = b.O.Mesajlar.Metinler.size();
+    CariIslemleri::TCariEkranlariArayuzu& e = CariIslemleri::CariEkranlari();
+    for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::CariNakitTahsilatAc,
+                    &CariIslemleri::TCariEkranlariArayuzu::BankaGidenHavaleAc,
+                    &CariIslemleri::TCariEkranlariArayuzu::AlinanCekGirisAc,
+                    &CariIslemleri::TCariEkranlariArayuzu::VerilenSenetCikisAc})
+        (e.*ac)(QStringLiteral("C1"));
+    EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 #include "AnaTest.moc"

@@ -82,6 +82,12 @@ TcxCustomEdit* EditorYap(const TAlanTanimi& t, const VeriTasarimi::TFirebirdFiel
         e->Properties()->MaxLength = uzunluk;
         return e;
     }
+    case aeButon: {
+        auto* e = new TvxButtonEdit(Sahip);
+        if (buyuk) e->KarakterTipi = ktBuyuk;
+        if (uzunluk > 0) e->Properties()->MaxLength = uzunluk;
+        return e;
+    }
     }
     return new TvxTextEdit(Sahip);
 }

@@ -27,6 +27,7 @@ enum TAlanEditorTuru : uint8_t {
     aeResim,   // a picture kept in a blob
     aeOnay,    // a check box
     aeMaske,   // a line of text through a mask editor (the mask set by the screen or the main window)
+    aeButon,   // a line of text with a button on its right (what the button does is the screen's)
 };
 
 enum TAlanBayragi : unsigned {

@@ -3,8 +3,10 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/screens/BazIslem.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
 
 #include <QAction>
 #include <QEvent>
@@ -133,6 +135,38 @@ int TCariRaporCercevesi::OdaktakiSatir() const {
 Variant TCariRaporCercevesi::Odaktaki(TcxGridColumn* Sutun) const {
     const int r = OdaktakiSatir();
     return r < 0 ? Variant::null() : fGrid->Value(r, Sutun->Index());
+}
+
+namespace {
+
+void ListeSutunu(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
+    Sutun->SetProperties(&Liste);
+    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Sutun->OnGetDisplayText = [&Liste](TcxGridColumn*, int, QString& Metin) {
+        bool sayi = false;
+        const int n = Metin.toInt(&sayi);
+        if (sayi) Metin = Liste.GetDisplayText(Variant(n));
+    };
+}
+
+} // namespace
+
+void DovizCinsiSutunu(TcxGridColumn* Sutun) {
+    static TcxImageComboBoxProperties liste = [] {
+        TcxImageComboBoxProperties p;
+        KavData::DovizCinsiListesiDoldur(&p, false);
+        return p;
+    }();
+    ListeSutunu(Sutun, liste);
+}
+
+void BelgeParaSutunu(TcxGridColumn* Sutun) {
+    static TcxImageComboBoxProperties liste = [] {
+        TcxImageComboBoxProperties p;
+        KavData::BelgeParaTuruListesiDoldur(&p);
+        return p;
+    }();
+    ListeSutunu(Sutun, liste);
 }
 
 } // namespace CariRaporEkranlari

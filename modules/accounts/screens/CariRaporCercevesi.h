@@ -35,6 +35,11 @@ bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
 // for the screen's title, the way the vouchers read theirs.
 QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi);
 
+// Columns of numbers kept in the row and shown through the kit's image combo of their list: the
+// 20 currencies by code, and the document currency (0 "Yerel Para", 1 "Döviz").
+void DovizCinsiSutunu(TcxGridColumn* Sutun);
+void BelgeParaSutunu(TcxGridColumn* Sutun);
+
 class TCariRaporCercevesi : public TOlcekliFrame {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "core/schema/KodListeleri.h"
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariMukellefSorgusu.h"
+#include "modules/accounts/screens/CariRiskRaporu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariTeminatTanim.h"
 #include "modules/accounts/screens/Form_CariYetkililer.h"
@@ -19,6 +20,7 @@
 #include "platform/report/DataSets.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -27,6 +29,8 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
+#include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QCompleter>
@@ -39,6 +43,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
+#include <vector>
 
 using namespace MurvaExpress;
 using namespace CariHesapKarti;
@@ -74,23 +80,23 @@ constexpr const char16_t* kAraci = u"ARACI KURUMUN";
 constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "UNVANI", .Grup = kHesap, .Baslik = u"Ünvanı", .Bayraklar = abBuyukHarf, .Uzunluk = 50},
     {.Alan = "ADI_SOYADI", .Grup = kHesap, .Baslik = u"", .Uzunluk = 50},
-    {.Alan = "GRUP_KODU", .Grup = kHesap, .Baslik = u"Grup Kodu"},
+    {.Alan = "GRUP_KODU", .Tur = aeButon, .Grup = kHesap, .Baslik = u"Grup Kodu"},
     {.Alan = "HESAP_TIPI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Hesap Tipi", .Secenekler = u"0=ALICI;1=SATICI;2=ALICI / SATICI;3=ORTAK;4=PERSONEL;6=POTANSİYEL;7=ESKİ MÜŞTERİ;5=DİĞER;8=ŞÜPHELİ ALACAK"},
     {.Alan = "Pasif", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Durum", .Bayraklar = abYanina, .Secenekler = u"F=Aktif Hesap;T=Kullanılmıyor", .EditorAdi = "aPasif"},
     {.Alan = "EFATURA_TABI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"E-Fatura Mükellefi", .Bayraklar = abYanina, .Secenekler = kTF},
     {.Alan = "DOVIZ_CINSI", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Döviz Cinsi"},
     {.Alan = "ORJINAL_DOVIZ", .Tur = aeSecim, .Grup = kHesap, .Baslik = u"Orjinal Döviz", .Bayraklar = abYanina},
     // Genel
-    {.Alan = "VERGI_DAIRESI", .Grup = u"", .Baslik = u"Vergi Dairesi", .Sayfa = kGenel},
+    {.Alan = "VERGI_DAIRESI", .Tur = aeButon, .Grup = u"", .Baslik = u"Vergi Dairesi", .Sayfa = kGenel},
     {.Alan = "FIRMA_YETKILISI", .Grup = kYetkili, .Baslik = u"Firma Yet.", .Sayfa = kGenel},
     {.Alan = "MUHASEBE_YETKILISI", .Grup = kYetkili, .Baslik = u"Muhasebe Yet.", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "ILGILI_KISI1", .Grup = kYetkili, .Baslik = u"İlgili Kişi 1", .Sayfa = kGenel},
     {.Alan = "ILGILI_KISI2", .Grup = kYetkili, .Baslik = u"İlgili Kişi 2", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "ADRES1", .Grup = kAdres, .Baslik = u"Adres", .Sayfa = kGenel},
     {.Alan = "ADRES2", .Grup = kAdres, .Baslik = u"", .Sayfa = kGenel},
-    {.Alan = "ADRES_ILILCE", .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
+    {.Alan = "ADRES_ILILCE", .Tur = aeButon, .Grup = kAdres, .Baslik = u"İl - İlçe", .Uzunluk = 30, .Sayfa = kGenel},
     {.Alan = "ULKE", .Tur = aeSecim, .Grup = kAdres, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kGenel},
-    {.Alan = "BOLGESI", .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
+    {.Alan = "BOLGESI", .Tur = aeButon, .Grup = kAdres, .Baslik = u"Bölgesi", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU1", .Tur = aeMaske, .Grup = kIletisim, .Baslik = u"Telefon", .Uzunluk = 15, .EditorAdi = "aIS_TELEFONU1_TF", .Sayfa = kGenel},
     {.Alan = "IS_TELEFONU2", .Grup = kIletisim, .Baslik = u"Telefon 2", .Bayraklar = abYanina, .Uzunluk = 15, .Sayfa = kGenel},
     {.Alan = "CEP_TELEFONU1", .Grup = kIletisim, .Baslik = u"Cep Telefonu", .Uzunluk = 15, .Sayfa = kGenel},
@@ -101,12 +107,12 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "EPOSTA", .Grup = kIletisim, .Baslik = u"E-Posta", .Bayraklar = abYanina, .Sayfa = kGenel},
     {.Alan = "MUHASEBE_KODU", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Cari Hesap", .Sayfa = kGenel},
     {.Alan = "KDV_TEVKIFAT", .Grup = u"Muhasebe Hesap Kodları", .Baslik = u"Tevkifat Hesabı", .Bayraklar = abYanina, .Sayfa = kGenel},
-    {.Alan = "ILISKILI_CARI_KODU", .Grup = u"İlişkili Cari Hesap", .Baslik = u"Cari Kodu", .Bayraklar = abBuyukHarf, .Sayfa = kGenel},
+    {.Alan = "ILISKILI_CARI_KODU", .Tur = aeButon, .Grup = u"İlişkili Cari Hesap", .Baslik = u"Cari Kodu", .Bayraklar = abBuyukHarf, .Sayfa = kGenel},
     // Detaylar
     {.Alan = "FATURA_UNVANI", .Grup = kFatura, .Baslik = u"Fatura Unvanı", .Uzunluk = 50, .Sayfa = kDetaylar},
     {.Alan = "FATURA_ADRESI1", .Grup = kFatura, .Baslik = u"Fatura Adresi", .Sayfa = kDetaylar},
     {.Alan = "FATURA_ADRESI2", .Grup = kFatura, .Baslik = u"", .Sayfa = kDetaylar},
-    {.Alan = "FATURA_ADRESI_ILILCE", .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
+    {.Alan = "FATURA_ADRESI_ILILCE", .Tur = aeButon, .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
     {.Alan = "DOVIZ_KURU", .Tur = aeSecim, .Grup = kCalisma, .Baslik = u"Kullanılacak Döviz Kuru", .Secenekler = u"10=Genel Ayarlar;0=TCMB Döviz Alış;1=TCMB Döviz Satış;2=TCMB Efektif Alış;3=TCMB Efektif Satış;4=Özel Kur 1 Alış;5=Özel Kur 1 Satış;6=Özel Kur 2 Alış;7=Özel Kur 2 Satış;8=Özel Kur 3 Alış;9=Özel Kur 3 Satış", .Sayfa = kDetaylar},
     {.Alan = "VADE_GUN_SAYISI", .Tur = aeTamSayi, .Grup = kCalisma, .Baslik = u"Kaç gün vadeli çalışılıyor", .Bayraklar = abYanina, .Sayfa = kDetaylar},
     {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
@@ -117,23 +123,23 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
     {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
     {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "PLASIYER", .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
-    {.Alan = "FIYAT_GRUBU", .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
+    {.Alan = "PLASIYER", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
+    {.Alan = "FIYAT_GRUBU", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
     // Diğer
-    {.Alan = "OZEL_KOD1", .Grup = kOzel, .Baslik = u"Özel Kod 1", .Sayfa = kDiger},
-    {.Alan = "OZEL_KOD2", .Grup = kOzel, .Baslik = u"Özel Kod 2", .Sayfa = kDiger},
-    {.Alan = "OZEL_KOD3", .Grup = kOzel, .Baslik = u"Özel Kod 3", .Sayfa = kDiger},
-    {.Alan = "OZEL_KOD4", .Grup = kOzel, .Baslik = u"Özel Kod 4", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD1", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 1", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD2", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 2", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD3", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 3", .Sayfa = kDiger},
+    {.Alan = "OZEL_KOD4", .Tur = aeButon, .Grup = kOzel, .Baslik = u"Özel Kod 4", .Sayfa = kDiger},
     {.Alan = "OZEL_TUTAR1", .Tur = aeTutar, .Grup = kOzel, .Baslik = u"Özel Tutar 1", .Bicim = kTutar, .Sayfa = kDiger},
     {.Alan = "OZEL_TUTAR2", .Tur = aeTutar, .Grup = kOzel, .Baslik = u"Özel Tutar 2", .Bayraklar = abYanina, .Bicim = kTutar, .Sayfa = kDiger},
     {.Alan = "OZEL_TARIH1", .Tur = aeTarih, .Grup = kOzel, .Baslik = u"Özel Tarih 1", .Bicim = kTarih, .Sayfa = kDiger},
     {.Alan = "OZEL_TARIH2", .Tur = aeTarih, .Grup = kOzel, .Baslik = u"Özel Tarih 2", .Bayraklar = abYanina, .Bicim = kTarih, .Sayfa = kDiger},
     {.Alan = "ACIKLAMA", .Tur = aeMemo, .Grup = u"Geniş Açıklamalar", .Baslik = u"", .Sayfa = kDiger},
-    {.Alan = "BANKA_ADI1", .Grup = kBanka, .Baslik = u"Banka Adı", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI1", .Tur = aeButon, .Grup = kBanka, .Baslik = u"Banka Adı", .Sayfa = kDiger},
     {.Alan = "BANKA_IBAN1", .Grup = kBanka, .Baslik = u"Banka Hesap No veya IBAN", .Bayraklar = abYanina, .Sayfa = kDiger},
-    {.Alan = "BANKA_ADI2", .Grup = kBanka, .Baslik = u"Banka 2 :", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI2", .Tur = aeButon, .Grup = kBanka, .Baslik = u"Banka 2 :", .Sayfa = kDiger},
     {.Alan = "BANKA_IBAN2", .Grup = kBanka, .Baslik = u"Hesap No IBAN :", .Bayraklar = abYanina, .Sayfa = kDiger},
-    {.Alan = "BANKA_ADI3", .Grup = kBanka, .Baslik = u"Banka 3 :", .Sayfa = kDiger},
+    {.Alan = "BANKA_ADI3", .Tur = aeButon, .Grup = kBanka, .Baslik = u"Banka 3 :", .Sayfa = kDiger},
     {.Alan = "BANKA_IBAN3", .Grup = kBanka, .Baslik = u"Hesap No IBAN :", .Bayraklar = abYanina, .Sayfa = kDiger},
     {.Alan = "FAALIYET_SEKTORU", .Grup = u"", .Baslik = u"Faaliyet Sektörü", .Sayfa = kDiger},
     {.Alan = "ENTEGRE", .Tur = aeSecim, .Grup = u"", .Baslik = u"Entegre", .Secenekler = kTF, .Sayfa = kDiger},
@@ -149,8 +155,8 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "SADECE_PESIN_CALISIR", .Tur = aeOnay, .Grup = u"", .Baslik = u"Sadece Peşin Çalışır", .Sayfa = kRisk},
     // CRM
     {.Alan = "REFERANS", .Grup = u"", .Baslik = u"Referansı", .Sayfa = kCrm},
-    {.Alan = "MUSTERI_TEMSILCISI", .Grup = u"", .Baslik = u"Müşteri Temsilcisi", .Sayfa = kCrm},
-    {.Alan = "MUSTERI_KAYNAK", .Grup = u"", .Baslik = u"Ulaşılan Kaynağı", .Sayfa = kCrm},
+    {.Alan = "MUSTERI_TEMSILCISI", .Tur = aeButon, .Grup = u"", .Baslik = u"Müşteri Temsilcisi", .Sayfa = kCrm},
+    {.Alan = "MUSTERI_KAYNAK", .Tur = aeButon, .Grup = u"", .Baslik = u"Ulaşılan Kaynağı", .Sayfa = kCrm},
     // Kimlik
     {.Alan = "KIMLIK_SERI", .Grup = u"", .Baslik = u"Seri No", .Sayfa = kKimlik},
     {.Alan = "KIMLIK_SERI_NO", .Grup = u"", .Baslik = u"", .Bayraklar = abYanina, .Sayfa = kKimlik},
@@ -187,7 +193,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "ARACI_ADRES_BLOK", .Grup = kAraci, .Baslik = u"Blok No", .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_KAPI", .Grup = kAraci, .Baslik = u"Kapı No", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_DAIRE", .Grup = kAraci, .Baslik = u"Daire No", .Bayraklar = abYanina, .Sayfa = kIhracat},
-    {.Alan = "ARACI_ADRES_IL_ILCE", .Grup = kAraci, .Baslik = u"İl - İlçe", .Sayfa = kIhracat},
+    {.Alan = "ARACI_ADRES_IL_ILCE", .Tur = aeButon, .Grup = kAraci, .Baslik = u"İl - İlçe", .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_POSTAKODU", .Grup = kAraci, .Baslik = u"P.Kodu", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_ULKE", .Tur = aeSecim, .Grup = kAraci, .Baslik = u"Ülke", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_URN", .Grup = kAraci, .Baslik = u"P.Kutusu (Urn)", .Sayfa = kIhracat},
@@ -271,6 +277,24 @@ TcxGridTableView* ListeGridi(QWidget* Sahip, const char* Ad,
         Metin.clear();
     };
     return g;
+}
+
+// A column of stored numbers shown through the kit's image combo of its two entries (0 and 1).
+void SecenekSutunu(TcxGridColumn* Sutun, const char16_t* const (&Secenekler)[2]) {
+    auto* liste = new TcxImageComboBoxProperties;
+    for (int i = 0; i < 2; ++i)
+        liste->Add(QString::fromUtf16(Secenekler[i]), Variant(i));
+    // Lives as long as the card, which is made once for the run.
+    static std::vector<std::unique_ptr<TcxImageComboBoxProperties>> listeler;
+    listeler.emplace_back(liste);
+    Sutun->SetValueType(QStringLiteral("Integer"));
+    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Sutun->SetProperties(liste);
+    Sutun->OnGetDisplayText = [liste](TcxGridColumn*, int, QString& Metin) {
+        bool sayi = false;
+        const int n = Metin.toInt(&sayi);
+        if (sayi) Metin = liste->GetDisplayText(Variant(n));
+    };
 }
 
 // A list with its toolbar, in a group of the page.
@@ -387,6 +411,10 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
              {[this] { YetkiliEkle(); }, [this] { YetkiliDuzenle(); }, [this] { YetkiliSil(); }},
              QStringLiteral("Yetkili"));
     fTeminatlar = ListeGridi(this, "grTeminat", TeminatSutunlari);
+    // The stored numbers in the grids, shown by their entries.
+    SecenekSutunu(fYetkililer->ColumnByName(QStringLiteral("grYetkiliTOPLU_SMS_GONDER")),
+                  TopluSmsSecenekleri);
+    SecenekSutunu(fTeminatlar->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI")), TeminatIslemTipleri);
     ListeKur(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
              QStringLiteral("Teminatlar"), fTeminatlar,
              {QStringLiteral("&Ekle"), QStringLiteral("&Düzenle"), QStringLiteral("&Sil")},
@@ -480,12 +508,14 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
         ad->Update();
         fAdEtiketleri[i] = etiket;
     }
-    // The look-up fields open their pick list with Ctrl+Space, as the code editors' buttons do.
+    // The look-up fields open their pick list from their button and with Ctrl+Space alike.
     for (const TKurulanAlan& a : Alanlar().Liste()) {
         const QString alan = QString::fromLatin1(a.Tanim->Alan);
         if (!CariAramaAlanlari::AramaAlani(alan) && !alan.startsWith(QLatin1String("OZEL_KOD")) &&
             alan != QLatin1String("PLASIYER") && alan != QLatin1String("ILISKILI_CARI_KODU"))
             continue;
+        if (auto* b = qobject_cast<TcxCustomTextEdit*>(a.Editor))
+            b->Properties()->OnButtonClick = [this, alan](TcxCustomEdit*, int) { SecimAc(alan); };
         a.Editor->setProperty("cariArama", alan);
         a.Editor->setToolTip(QStringLiteral("Listeden seçmek için Ctrl+Boşluk"));
         for (QWidget* w : a.Editor->findChildren<QWidget*>())
@@ -626,16 +656,14 @@ void TCari_HesapKarti::ListeleriDoldur() {
         int c = 1;
         for (const QString& s : {y.ADI_SOYADI, y.GOREVI, y.TELEFON, y.DAHILI_NO, y.CEP_TEL, y.EPOSTA})
             fYetkililer->SetValue(r, c++, metin(s));
-        fYetkililer->SetValue(
-            r, c, Variant(QString::fromUtf16(TopluSmsSecenekleri[y.TOPLU_SMS_GONDER == 1 ? 1 : 0])));
+        fYetkililer->SetValue(r, c, Variant(y.TOPLU_SMS_GONDER == 1 ? 1 : 0));
     }
     fYetkililer->EndUpdate();
     fTeminatlar->BeginUpdate();
     fTeminatlar->SetRecordCount(0);
     for (const TCariTeminati& t : fKart.Teminatlar) {
         const int r = fTeminatlar->AppendRecord();
-        fTeminatlar->SetValue(r, 1,
-                              Variant(QString::fromUtf16(TeminatIslemTipleri[t.ISLEM_TIPI == 1 ? 1 : 0])));
+        fTeminatlar->SetValue(r, 1, Variant(t.ISLEM_TIPI == 1 ? 1 : 0));
         fTeminatlar->SetValue(r, 2, metin(t.TEMINAT_TURU));
         fTeminatlar->SetValue(r, 3, metin(t.BELGE_NO));
         fTeminatlar->SetValue(r, 4, Variant(t.TEMINAT_TUTARI));
@@ -783,6 +811,16 @@ void TCari_HesapKarti::RiskAnaliziniHesapla() {
 }
 
 void TCari_HesapKarti::RiskAnaliziniYazdir() {
+    const Kitaplik::TOturum& o = Kitaplik::Oturum();
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxPreview::BaskiOnIzleme) RiskRaporunuHazirla(*FrxPreview::BaskiOnIzleme->AktifRapor());
+        },
+        FrxPreview::rptProgram, CariRiskAnalizi::RaporDosyasi, CariRiskAnalizi::RaporBasligi, nullptr,
+        nullptr, fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
+}
+
+void TCari_HesapKarti::RiskRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     // The print's one row "Risk Analizi": the report's own fields and every figure as shown.
     EditorleriOku();
     const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
@@ -811,14 +849,8 @@ void TCari_HesapKarti::RiskAnaliziniYazdir() {
                                                   : QVariant(deger.toString()));
     }
     fRiskVerisi->OnGetValue = [degerler](const QString& Alan, int) { return degerler.value(Alan); };
-    const Kitaplik::TOturum& o = Kitaplik::Oturum();
-    FrxPreview::RaporYazdir(
-        [this] {
-            if (FrxPreview::BaskiOnIzleme)
-                FrxPreview::BaskiOnIzleme->AktifRapor()->DataSetBagla(fRiskVerisi, QString());
-        },
-        FrxPreview::rptProgram, CariRiskAnalizi::RaporDosyasi, CariRiskAnalizi::RaporBasligi, nullptr,
-        nullptr, fryYazdir, o.FirmaYili.FirmaKodu, o.Kullanici.Kod);
+    CariRiskRaporu::VarsayilanTasarim(Rapor);
+    Rapor.DataSetBagla(fRiskVerisi, QString());
 }
 
 bool TCari_HesapKarti::MukellefBilgileriniDoldur(const QString& No) {

@@ -19,6 +19,9 @@ class TcxLabel;
 namespace report {
 class UserDataSet;
 }
+namespace FrxCxReport {
+class TfrxcxReport;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -47,6 +50,8 @@ public:
     void RiskAnaliziniHesapla();
     // "&Yazdır" on the risk tab: "Risk Analiz Raporu" through the print preview.
     void RiskAnaliziniYazdir();
+    // The risk row and, while the firm has no design of its own, the built-in one into a report.
+    void RiskRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor);
     bool MukellefBilgileriniDoldur(const QString& No);
     // The taxpayer look-up; the e-Noter service unless a test puts its own.
     std::function<bool(const QString& No, ENoterServisleri::TTCKimlikBilgisi& Bilgi)> MukellefSorgusu;

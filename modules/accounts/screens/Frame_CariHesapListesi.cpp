@@ -6,6 +6,7 @@
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/CariEkstresi.h"
 #include "modules/accounts/CariHesapKarti.h"
 #include "modules/accounts/CariListeIslemleri.h"
@@ -225,8 +226,7 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(QStringLiteral("Tümünü Seç"), this, [this] { grListe->SelectAll(); });
-    // New documents for the focused account; the cash, bank, cheque and note slips belong to
-    // wings that have no screens here yet.
+    // New documents for the focused account.
     QMenu* islemler = PopupMenu1->addMenu(QStringLiteral("İŞLEMLER"));
     QMenu* fatura = islemler->addMenu(QStringLiteral("Fatura"));
     QMenu* irsaliye = islemler->addMenu(QStringLiteral("İrsaliye"));
@@ -246,6 +246,31 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
           []() -> TFaturaHostu* { return Irsaliye_SatisOrnegi(); });
     belge(irsaliye, "AlrsaliyesiDzenle1", u"Alış İrsaliyesi Düzenle",
           []() -> TFaturaHostu* { return Irsaliye_AlisOrnegi(); });
+    // The cash, bank, cheque and note slips belong to other wings, reached through the screens'
+    // interface; a wing not built opens nothing.
+    using TFis = void (CariIslemleri::TCariEkranlariArayuzu::*)(const QString&);
+    const auto fis = [this](QMenu* Menu, const char* Ad, const char16_t* Baslik, TFis Ac) {
+        QAction* a = Menu->addAction(QString::fromUtf16(Baslik), this, [this, Ac] {
+            if (const TCariSatiri* s = Satir(grListe->FocusedRecordIndex()))
+                (CariIslemleri::CariEkranlari().*Ac)(s->Kodu);
+        });
+        a->setObjectName(QString::fromLatin1(Ad));
+    };
+    using E = CariIslemleri::TCariEkranlariArayuzu;
+    QMenu* kasa = islemler->addMenu(QStringLiteral("Kasa"));
+    fis(kasa, "NakitTahsilat1", u"Nakit Tahsilat", &E::CariNakitTahsilatAc);
+    fis(kasa, "Nakitdeme1", u"Nakit Ödeme", &E::CariNakitOdemeAc);
+    QMenu* banka = islemler->addMenu(QStringLiteral("Banka"));
+    fis(banka, "GelenHavale1", u"Gelen Havale/EFT/Kredi Kartı Tahsilatı", &E::BankaGelenHavaleAc);
+    fis(banka, "GidenHavale1", u"Giden Havale/EFT/Kredi Kartı Ödeme", &E::BankaGidenHavaleAc);
+    QMenu* cek = islemler->addMenu(QStringLiteral("Çek"));
+    fis(cek, "ekGiriBordrosu1", u"Çek Giriş Bordrosu", &E::AlinanCekGirisAc);
+    fis(cek, "ekkCiro1", u"Çek Çıkışı (Ciro)", &E::AlinanCekCikisAc);
+    fis(cek, "ekkBordrosu1", u"Çek Çıkışı (Firma Çeki)", &E::VerilenCekCikisAc);
+    QMenu* senet = islemler->addMenu(QStringLiteral("Senet"));
+    fis(senet, "SenetGiriBordrosu1", u"Senet Giriş Bordrosu", &E::AlinanSenetGirisAc);
+    fis(senet, "SenetkCiro1", u"Senet Çıkışı (Ciro)", &E::AlinanSenetCikisAc);
+    fis(senet, "SenetkFirmaSeneti1", u"Senet Çıkışı (Firma Seneti)", &E::VerilenSenetCikisAc);
     QMenu* servis = PopupMenu1->addMenu(QStringLiteral("SERVİS"));
     servis->addAction(QStringLiteral("Olmayan Muhasebe Kodlarını Oluştur"), this,
                       [this] { OlmayanMuhasebeKodlariniOlustur(); });

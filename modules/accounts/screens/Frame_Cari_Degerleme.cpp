@@ -10,7 +10,9 @@
 #include "modules/documents/Numaralama.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "ui/framework/EkranYardimcilari.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QAction>
@@ -34,9 +36,9 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     aTarih = new MurvaExpress::TvxDateEdit(this);
     aBelgeNo = new QLineEdit(this);
     aBelgeNo->setMaxLength(15);
-    aDovizCinsi = new QComboBox(this);
-    for (int i = 0; i < DovizCinsiAdedi; ++i)
-        aDovizCinsi->addItem(DovizKoduMetni(i), i);
+    aDovizCinsi = new MurvaExpress::TvxImageComboBox(this);
+    aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+    KavData::DovizCinsiKutusuDoldur(aDovizCinsi, false);
     aDovizKuru = new QDoubleSpinBox(this);
     aDovizKuru->setDecimals(8);
     aDovizKuru->setRange(0, 1e9);
@@ -110,7 +112,7 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     aGiderKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         KodGirisi::GiderKoduListedenSec(aGiderKodu, aGiderAdi, {});
     };
-    connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] {
+    connect(aDovizCinsi, &TcxCustomEdit::editValueChanged, this, [this] {
         if (!EskiKayitAciliyor) KurOner();
     });
     aTarih->Properties()->OnEditValueChanged = [this](TcxCustomEdit*) {
@@ -126,7 +128,8 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     fSira = Sutun(QStringLiteral("grSira"), QStringLiteral("Sıra"), m);
     fKod = Sutun(QStringLiteral("grCariKodu"), QStringLiteral("Cari Kodu"), m);
     fAd = Sutun(QStringLiteral("grCariAdi"), QStringLiteral("Cari Ünvanı"), m);
-    fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), m);
+    fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), QStringLiteral("Integer"));
+    DovizCinsiSutunu(fPara);
     fBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), p, true, ParaBicimi);
     fBakiyeDoviz =
         Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"), p, true, ParaBicimi);
@@ -157,13 +160,18 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
     FrameKontrol1KomutYeni();
 }
 
+int TCari_Degerleme::DovizCinsi() const {
+    const Variant v = aDovizCinsi->EditValue();
+    return v.isNullOrEmpty() ? 0 : v.toInt();
+}
+
 CariDegerleme::TDegerlemeBasligi TCari_Degerleme::Baslik() const {
     TDegerlemeBasligi b;
     b.IslemID = fIslemID;
     b.Tarih = aTarih->Date();
     b.BelgeNo = aBelgeNo->text().trimmed();
     b.Aciklama = aAciklama->text();
-    b.DovizCinsi = aDovizCinsi->currentData().toInt();
+    b.DovizCinsi = DovizCinsi();
     b.DovizKuru = aDovizKuru->value();
     b.Entegre = aEntegre->currentIndex() == 0;
     b.GiderKodu = aGiderKodu->EditText().trimmed();
@@ -172,16 +180,16 @@ CariDegerleme::TDegerlemeBasligi TCari_Degerleme::Baslik() const {
 }
 
 void TCari_Degerleme::AciklamaDegisti() {
-    aAciklama->setText(DegerlemeAciklamasi(aDovizCinsi->currentText(), aDovizKuru->text()));
+    aAciklama->setText(DegerlemeAciklamasi(DovizKoduMetni(DovizCinsi()), aDovizKuru->text()));
 }
 
 void TCari_Degerleme::KurOner() {
     // The firm's default rate kind: the valuation rate is one for all accounts of the currency.
     const TDateTime t = aTarih->Date().isEmpty() ? DateTimeUtils::Date() : aTarih->Date();
     const Currency kur =
-        aDovizCinsi->currentIndex() <= 0
+        DovizCinsi() <= 0
             ? Currency(1)
-            : OrtakIslemler::DovizKuruVarsayilan(Veritabani(), aDovizCinsi->currentText(), t.toQDate());
+            : OrtakIslemler::DovizKuruVarsayilan(Veritabani(), DovizKoduMetni(DovizCinsi()), t.toQDate());
     aDovizKuru->setValue(kur.toDouble());
     AciklamaDegisti();
 }
@@ -195,7 +203,7 @@ void TCari_Degerleme::ListeyiYaz() {
         Yaz(r, fSira, Variant(QString::number(r + 1) + QLatin1Char('.')));
         Yaz(r, fKod, Variant(s.CariKodu));
         Yaz(r, fAd, Variant(s.HesapBulunamadi ? QStringLiteral("(Hesap bulunamadı)") : s.CariAdi));
-        Yaz(r, fPara, Variant(DovizKoduMetni(s.ParaBirimi)));
+        Yaz(r, fPara, Variant(s.ParaBirimi));
         Yaz(r, fBakiye, Variant(s.Bakiye));
         Yaz(r, fBakiyeDoviz, Variant(s.BakiyeDoviz));
         Yaz(r, fGelir, Variant(s.KurFarkiGeliri));
@@ -253,7 +261,7 @@ void TCari_Degerleme::FrameKontrol1KomutYeni() {
         aBelgeNo->setText(OrtakIslemler::BelgeNoUretMetin(Veritabani(), CariDegerleme::ikCariDegerleme, 1));
         EskiKayitAciliyor = true;
         aTarih->SetDate(DateTimeUtils::Date());
-        aDovizCinsi->setCurrentIndex(1);
+        aDovizCinsi->SetItemIndex(1);
         EskiKayitAciliyor = false;
         KurOner();
     }
@@ -293,7 +301,7 @@ void TCari_Degerleme::FrameKontrol1KomutSil() {
     OrtakIslemler::SiliniyorGoster();
     SayacServisi::TSayacServisi sayac(&Veritabani());
     OrtakIslemler::TBelgeZinciri zincir(Veritabani(), sayac);
-    zincir.BelgeyiSil(fIslemID);
+    DegerlemeSil(zincir, Baslik());
     FrameKontrol1KomutYeni();
     OrtakIslemler::SilmeTamamlandi();
 }
@@ -313,7 +321,7 @@ void TCari_Degerleme::Ac(int Islem_ID, bool) {
         aTarih->SetDate(b.Tarih);
         aBelgeNo->setText(b.BelgeNo);
         aAciklama->setText(b.Aciklama);
-        aDovizCinsi->setCurrentIndex(std::max(0, aDovizCinsi->findData(b.DovizCinsi)));
+        aDovizCinsi->SetEditValue(Variant(b.DovizCinsi));
         aDovizKuru->setValue(b.DovizKuru);
         aEntegre->setCurrentIndex(b.Entegre ? 0 : 1);
         aGiderKodu->SetEditText(b.GiderKodu);

@@ -7,6 +7,8 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class TcxImageComboBox;
+class TcxImageComboBoxProperties;
 class QLineEdit;
 class TcxLabel;
 namespace KodGirisi {
@@ -23,7 +25,9 @@ public:
 
     MurvaExpress::TvxDateEdit* aTarih = nullptr;
     QLineEdit *aBelgeNo = nullptr, *aAciklama = nullptr;
-    QComboBox *aDovizCinsi = nullptr, *aEntegre = nullptr;
+    // The 20 currencies, by number.
+    TcxImageComboBox* aDovizCinsi = nullptr;
+    QComboBox* aEntegre = nullptr;
     QDoubleSpinBox* aDovizKuru = nullptr;
     KodGirisi::TvxKodEdit *aGiderKodu = nullptr, *aGelirKodu = nullptr;
     TcxLabel *aGiderAdi = nullptr, *aGelirAdi = nullptr, *aKayitBilgi = nullptr;
@@ -38,6 +42,8 @@ public:
     void FrameKontrol1KomutYazdirBitti();
     void KurOner();
     CariDegerleme::TDegerlemeBasligi Baslik() const;
+    // The chosen currency's number; 0 when none.
+    int DovizCinsi() const;
     const std::vector<CariDegerleme::TDegerlemeSatiri>& Satirlar() const { return fSatirlar; }
 
 private:

@@ -1,6 +1,7 @@
 #include "modules/accounts/screens/Frame_Cari_HareketTCVKN.h"
 
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/accounts/CariEkstresi.h"
 #include "modules/accounts/CariRaporlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "ui/framework/KodGirisi.h"
@@ -35,12 +36,22 @@ enum {
     sAlacakBD,
     sBakiyeD,
     sDoviz,
+    sOrjinal,
     sOzelKodKodu,                    // grCariHareketOzelKod1Kodu .. 10Kodu
     sOzelKodAdi = sOzelKodKodu + 10, // grCariHareketOzelKod, OzelKod2 .. OzelKod10
-    sKoyu = sOzelKodAdi + 10
+    sOzelTarih = sOzelKodAdi + 10,   // grCariHareketOzelTarih1 .. 3
+    sOzelTutar = sOzelTarih + 3,     // grCariHareketOzelTutar1 .. 3
+    sIslemTarihi = sOzelTutar + 3,
+    sEntegre,
+    sKapama,
+    sAcikTutar,
+    sAcikTutarDoviz,
+    sKoyu
 };
-// The settings that name the ten special codes.
+// The settings that name the ten special codes, the three special dates and amounts.
 constexpr int OzelKodAyarlari[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+constexpr int OzelTarihAyarlari[3] = {101, 102, 111};
+constexpr int OzelTutarAyarlari[3] = {103, 104, 112};
 } // namespace
 
 TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
@@ -96,8 +107,11 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
         Sutun("grCariHareketAlacakBakiyeDoviz", QStringLiteral("Döviz Alacak Bakiyesi"), para, false,
               ParaBicimi),
         Sutun("grCariHareketBakiyeDoviz", QStringLiteral("Bakiye (Döviz)"), para, false, ParaBicimi),
-        Sutun("grCariHareketDovizCinsi", QStringLiteral("Döviz Cinsi"), metin, false),
+        Sutun("grCariHareketDovizCinsi", QStringLiteral("Döviz Cinsi"), QStringLiteral("Integer"), false),
+        Sutun("grCariHareketOrjinalBelge", QStringLiteral("Orjinal Belge"), QStringLiteral("Integer"), false),
     };
+    DovizCinsiSutunu(fSutunlar[sDoviz]);
+    BelgeParaSutunu(fSutunlar[sOrjinal]);
     for (int i = 1; i <= 10; ++i)
         fSutunlar.push_back(
             Sutun(QStringLiteral("grCariHareketOzelKod%1Kodu").arg(i), QString(), metin, false));
@@ -105,12 +119,33 @@ TCari_Hareket_TCVKN::TCari_Hareket_TCVKN(QWidget* Parent)
         fSutunlar.push_back(Sutun(i == 1 ? QStringLiteral("grCariHareketOzelKod")
                                          : QStringLiteral("grCariHareketOzelKod%1").arg(i),
                                   QString(), metin, false));
+    for (int i = 1; i <= 3; ++i)
+        fSutunlar.push_back(Sutun(QStringLiteral("grCariHareketOzelTarih%1").arg(i), QString(),
+                                  QStringLiteral("Date"), false));
+    for (int i = 1; i <= 3; ++i)
+        fSutunlar.push_back(Sutun(QStringLiteral("grCariHareketOzelTutar%1").arg(i), QString(),
+                                  QStringLiteral("Float"), false, CariEkstresi::OzelTutarBicimi));
+    fSutunlar.push_back(
+        Sutun("grCariHareketISLEMTARIHI", QStringLiteral("İşlem Tarihi"), QStringLiteral("Date"), false));
+    fSutunlar.push_back(Sutun("grCariHareketEntegre", QStringLiteral("Entegre"), metin, false));
+    // Kept for the layout of the other statements; this report does not fill them.
+    fSutunlar.push_back(
+        Sutun("grCariHareketKAPAMA_DURUMU", QStringLiteral("Kapama Durumu"), para, false, ParaBicimi));
+    fSutunlar.push_back(
+        Sutun("grCariHareketACIK_TUTAR", QStringLiteral("Açık Tutar"), para, false, ParaBicimi));
+    fSutunlar.push_back(
+        Sutun("grCariHareketACIK_TUTAR_DOVIZ", QStringLiteral("Açık Tutar Doviz"), para, false, ParaBicimi));
     fSutunlar.push_back(Sutun("gdKoyu", QStringLiteral("Koyu"), QStringLiteral("Boolean"), false));
     FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
     FrameKontrol1EkranAyarlariDegisti();
     AltToplam(fSutunlar[sSira], skCount, QStringLiteral("0"));
     for (int i : {sBorc, sAlacak, sBorcD, sAlacakD})
         AltToplam(fSutunlar[size_t(i)]);
+    for (int i = 0; i < 3; ++i)
+        AltToplam(fSutunlar[size_t(sOzelTutar + i)], skSum, CariEkstresi::OzelTutarBicimi);
+    // The balances' footers are written after each fill.
+    for (int i : {sBakiye, sBakiyeD, sBorcBD, sAlacakBD})
+        AltToplam(fSutunlar[size_t(i)], skNone);
 
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         Temizle();
@@ -154,6 +189,13 @@ void TCari_Hareket_TCVKN::FrameKontrol1EkranAyarlariDegisti() {
         fSutunlar[size_t(sOzelKodAdi + i)]->SetCaption(b);
         fSutunlar[size_t(sOzelKodKodu + i)]->SetCaption(b + QStringLiteral(" Kodu"));
     }
+    for (int i = 0; i < 3; ++i) {
+        Variant t, a;
+        ProgramAyarlari::AyarDegeriOku(uint8_t(OzelTarihAyarlari[i]), t);
+        ProgramAyarlari::AyarDegeriOku(uint8_t(OzelTutarAyarlari[i]), a);
+        fSutunlar[size_t(sOzelTarih + i)]->SetCaption(t.isNullOrEmpty() ? QString() : t.toString());
+        fSutunlar[size_t(sOzelTutar + i)]->SetCaption(a.isNullOrEmpty() ? QString() : a.toString());
+    }
 }
 
 void TCari_Hareket_TCVKN::VergiNoGoster() {
@@ -195,12 +237,37 @@ void TCari_Hareket_TCVKN::FrameKontrol1KomutHazirla() {
         yaz(sBorcBD, para(s.BorcBakiyeDoviz));
         yaz(sAlacakBD, para(s.AlacakBakiyeDoviz));
         yaz(sBakiyeD, Variant(s.BakiyeDoviz));
-        yaz(sDoviz, Variant(DovizKoduMetni(s.DovizCinsi)));
+        if (!s.Devir) {
+            yaz(sDoviz, Variant(s.DovizCinsi));
+            yaz(sOrjinal, Variant(s.OrjinalBelge));
+        }
         for (int i = 0; i < 10; ++i) {
             yaz(sOzelKodKodu + i, Variant(s.OzelKod[i]));
             yaz(sOzelKodAdi + i, Variant(s.OzelKodAdi[i]));
         }
+        for (int i = 0; i < 3; ++i) {
+            if (!s.OzelTarih[i].isEmpty()) yaz(sOzelTarih + i, Variant(s.OzelTarih[i]));
+            if (s.OzelTutar[i] != 0) yaz(sOzelTutar + i, Variant(s.OzelTutar[i]));
+        }
+        if (!s.IslemTarihi.isEmpty()) yaz(sIslemTarihi, Variant(s.IslemTarihi));
+        if (!s.Entegre.isEmpty()) yaz(sEntegre, Variant(s.Entegre));
         yaz(sKoyu, Variant(s.Devir));
     }
     Grid()->EndUpdate();
+    // The closing balances: debit less credit of the whole list, the currency one on its side.
+    const auto altYaz = [this](int Sutun, const Variant& Deger) {
+        const auto& items = Grid()->FooterSummaryItems();
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].Column == fSutunlar[size_t(Sutun)]) Grid()->SetFooterSummaryValue(i, Deger);
+    };
+    Currency bakiye, doviz;
+    for (const auto& s : e.Satirlar) {
+        bakiye += s.Borc - s.Alacak;
+        doviz += s.BorcDoviz - s.AlacakDoviz;
+    }
+    const bool tamam = !e.Iptal;
+    altYaz(sBakiye, tamam ? Variant(bakiye) : Variant::null());
+    altYaz(sBakiyeD, tamam ? Variant(doviz) : Variant::null());
+    altYaz(sBorcBD, tamam && doviz >= Currency() ? Variant(doviz) : Variant::null());
+    altYaz(sAlacakBD, tamam && doviz < Currency() ? Variant(Currency() - doviz) : Variant::null());
 }

@@ -6,6 +6,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/CariEkstreRaporu.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -89,21 +90,87 @@ Variant Metin(const QString& s) {
     return s.isEmpty() ? Variant::null() : Variant(s);
 }
 
-TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad,
-                          const QList<std::pair<QString, QString>>& Sutunlar) {
-    auto* g = new TcxGridTableView(Sahip);
+using TSutunlar = QList<std::pair<QString, QString>>;
+
+QString YanGorunumAdi(TSekme s) {
+    switch (s) {
+    case skKambiyo:
+        return QStringLiteral("grKambiyo");
+    case skTeklifler:
+        return QStringLiteral("grCariTeklifler");
+    case skAlinanSiparisler:
+        return QStringLiteral("grAlinanSiparisler");
+    case skVerilenSiparisler:
+        return QStringLiteral("grVerilenSiparisler");
+    case skIrsaliyeler:
+        return QStringLiteral("grCariIrsaliyeler");
+    case skIptal:
+        return QStringLiteral("grIptalEvraklar");
+    case skOzet:
+        return QStringLiteral("grCariOzet");
+    }
+    return {};
+}
+
+// The side views' number formats: quantities show nothing for zero.
+const QString kMiktarBicimi = QStringLiteral(",0.00######;-,0.00######;''");
+const QString kKambiyoTutarBicimi = QStringLiteral("#,##0.00 TL");
+const QString kOzetBicimi = QStringLiteral(",0.00 TL;-,0.00 TL");
+
+// A side view's columns that hold amounts or quantities: their format, all summed in the footer.
+QList<std::pair<QString, QString>> YanToplamlar(TSekme s) {
+    switch (s) {
+    case skKambiyo:
+        return {{"TUTAR", kKambiyoTutarBicimi}};
+    case skTeklifler:
+    case skIrsaliyeler:
+    case skIptal:
+        return {{"TUTAR", CariEkstresi::ParaBicimi}};
+    case skOzet:
+        return {{"TOPLABORC", kOzetBicimi},
+                {"TOPLAALACAK", kOzetBicimi},
+                {"TOPLADOVIZLIBORC", kOzetBicimi},
+                {"TOPLADOVIZLIALACAK", kOzetBicimi}};
+    case skAlinanSiparisler:
+        return {{"DOVIZLI_ALACAK", CariEkstresi::ParaBicimi},
+                {"TOPLAM_SIPARIS_MIKTARI", kMiktarBicimi},
+                {"SEVKEDILENMIKTAR", kMiktarBicimi},
+                {"KALAN_MIKTAR", kMiktarBicimi}};
+    case skVerilenSiparisler:
+        return {{"TOPLAM_SIPARIS_MIKTARI", kMiktarBicimi},
+                {"SEVK_EDILEN_MIKTAR", kMiktarBicimi},
+                {"KALAN_MIKTAR", kMiktarBicimi}};
+    }
+    return {};
+}
+
+// The two order views are banded, their columns in one band under the tab's caption.
+TcxGridTableView* YanGrid(QWidget* Sahip, TSekme Sekme, const QString& Ad, const TSutunlar& Sutunlar) {
+    const bool bantli = Sekme == skAlinanSiparisler || Sekme == skVerilenSiparisler;
+    TcxGridTableView* g = bantli ? new TcxGridBandedTableView(Sahip) : new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
+    const int bant = bantli ? g->AddBand(SekmeBasligi(Sekme)) : -1;
+    const auto toplamlar = YanToplamlar(Sekme);
     for (const auto& [alan, baslik] : Sutunlar) {
         TcxGridColumn* c = g->CreateColumn(Ad + alan);
         c->SetCaption(baslik);
         c->SetReadOnly(true);
+        if (bantli) c->SetBandIndex(bant);
+        for (const auto& [toplanan, bicim] : toplamlar)
+            if (toplanan == alan) {
+                const bool para = bicim != kMiktarBicimi;
+                c->SetValueType(para ? QStringLiteral("Currency") : QStringLiteral("Float"));
+                c->SetDisplayFormat(bicim);
+            }
+        if (alan.contains(QLatin1String("TARIH")) || alan == QLatin1String("VADESI"))
+            c->SetValueType(QStringLiteral("DateTime"));
     }
+    for (const auto& [alan, bicim] : toplamlar)
+        if (TcxGridColumn* c = g->ColumnByName(Ad + alan)) g->AddFooterSummary(c, skSum, bicim);
     g->SetEditing(false);
     g->SetShowFooter(true);
     return g;
 }
-
-using TSutunlar = QList<std::pair<QString, QString>>;
 
 // The side views' visible columns: field, caption.
 TSutunlar YanSutunlar(TSekme s) {
@@ -394,11 +461,10 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     acilir(fGrid);
     for (int s = 0; s < SekmeSayisi; ++s) {
         const TSekme t = TSekme(s);
-        fSekmeGridleri[s] =
-            YanGrid(fSekmeler, QStringLiteral("gr") + SekmeSeviyesi(t).mid(2), YanSutunlar(t));
+        fSekmeGridleri[s] = YanGrid(fSekmeler, t, YanGorunumAdi(t), YanSutunlar(t));
         fSekmeSayfalari[s] = fSekmeGridleri[s];
         fSekmeGridleri[s]->hide();
-        if (t != skKambiyo && t != skOzet) acilir(fSekmeGridleri[s]);
+        if (t != skOzet) acilir(fSekmeGridleri[s]);
     }
     fGrid->Columns(sAciklama)->SetWidth(300);
     fGrid->Columns(sBakiye)->SetWidth(150);
@@ -633,6 +699,7 @@ void TCari_Hareketler::SekmeyiYaz(TSekme Sekme) {
             g->SetValue(int(r), c, d);
         }
     g->EndUpdate();
+    if (!v.Satirlar.empty()) g->ApplyBestFit();
 }
 
 std::vector<int> TCari_Hareketler::GorunenSira() const {
@@ -736,7 +803,18 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
 
 void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
     const int k = Gorunum->FocusedRecordIndex();
-    if (k < 0 || !SatirBelgesiniAc) return;
+    if (k < 0) return;
+    // A cheque or note shows the slips that moved it (the cheques wing's history).
+    if (Gorunum == fSekmeGridleri[skKambiyo]) {
+        const TSekmeVerisi& v = fSekmeVerisi.Veri[skKambiyo];
+        const Variant id = v.Deger(size_t(k), QStringLiteral("ID"));
+        const Variant tur = v.Deger(size_t(k), QStringLiteral("KAMBIYO_TURU"));
+        if (!id.isNullOrEmpty() && !tur.isNullOrEmpty())
+            CariIslemleri::CariEkranlari().KambiyoHareketleriniGoster(id.toInt(),
+                                                                      KambiyoSatirKodu(tur.toInt()));
+        return;
+    }
+    if (!SatirBelgesiniAc) return;
     if (Gorunum == fGrid) {
         if (k >= int(fEkstre.Satirlar.size()) || fEkstre.Satirlar[size_t(k)].Devir) return; // no document
         const TEkstreSatiri& s = fEkstre.Satirlar[size_t(k)];

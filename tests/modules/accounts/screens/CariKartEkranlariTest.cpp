@@ -3,6 +3,7 @@
 // typed with the keyboard only.
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
@@ -651,4 +652,250 @@ TEST_F(CariKartEkranlari, TheCountriesAreChosenByNameFromTheCountryListAndStored
     EXPECT_EQ(
         Say(QStringLiteral("CARI"), QStringLiteral("KODU <> 'U1' AND ULKE = 52 AND ARACI_ADRES_ULKE = 4")),
         1);
+}
+
+TEST_F(CariKartEkranlari, TheLookUpFieldsAreButtonEditorsWhoseButtonOpensTheListOfCtrlSpace) {
+    QList<std::pair<int, QString>> istekler;
+    const auto secici = [&](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
+        istekler << std::pair{Istek.AltTur, Istek.AramaMetni};
+        Kod = QStringLiteral("SECILEN");
+        return true;
+    };
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, secici);
+    KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, secici);
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(-1);
+    for (const char* alan :
+         {"ADRES_ILILCE", "FATURA_ADRESI_ILILCE", "ARACI_ADRES_IL_ILCE", "VERGI_DAIRESI", "BANKA_ADI1",
+          "BANKA_ADI2", "BANKA_ADI3", "GRUP_KODU", "BOLGESI", "FIYAT_GRUBU", "MUSTERI_TEMSILCISI",
+          "MUSTERI_KAYNAK", "PLASIYER", "OZEL_KOD1", "OZEL_KOD4", "ILISKILI_CARI_KODU"}) {
+        auto* e = qobject_cast<TcxButtonEdit*>(kart->Editor(QString::fromLatin1(alan)));
+        ASSERT_NE(e, nullptr) << alan;
+        ASSERT_EQ(e->Properties()->Buttons.size(), 1) << alan;
+        EXPECT_NE(e->ButtonAction(0), nullptr) << alan;
+    }
+    // A plain field keeps its plain editor.
+    EXPECT_EQ(qobject_cast<TcxButtonEdit*>(kart->Editor(QStringLiteral("UNVANI"))), nullptr);
+    const auto bas = [&](const char* Alan, const QString& Metin) {
+        auto* e = qobject_cast<TcxButtonEdit*>(kart->Editor(QString::fromLatin1(Alan)));
+        e->SetEditValue(Variant(Metin));
+        e->ClickButton(0);
+        return e->EditText();
+    };
+    EXPECT_EQ(bas("BOLGESI", QStringLiteral("EGE")), QStringLiteral("SECILEN"));
+    EXPECT_EQ(bas("FIYAT_GRUBU", QStringLiteral("F")), QStringLiteral("SECILEN"));
+    EXPECT_EQ(bas("BANKA_ADI2", QStringLiteral("ZİR")), QStringLiteral("SECILEN"));
+    bas("OZEL_KOD3", QStringLiteral("K"));
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, {});
+    KodGirisi::SecimListesiAyarla(KodGirisi::slBanka, {});
+    ASSERT_EQ(istekler.size(), 4);
+    EXPECT_EQ(istekler[0], (std::pair{5, QStringLiteral("EGE")}));
+    EXPECT_EQ(istekler[1].first, 69);
+    EXPECT_EQ(istekler[2].second, QStringLiteral("ZİR"));
+    EXPECT_EQ(istekler[3], (std::pair{26, QStringLiteral("K")}));
+}
+
+TEST_F(CariKartEkranlari, TheRiskPrintWithoutAStoredDesignHoldsTheAccountAndEveryFigure) {
+    Cari(QStringLiteral("R2"), QStringLiteral("RİSK PRINT LTD"));
+    BelgeTest::Calistir(Db(),
+                        {QStringLiteral("DELETE FROM KAMBIYO"),
+                         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, "
+                                        "TUTAR, BELGE_NO) VALUES (1, 0, 0, '2099-01-01', 'R2', 150, 'Ç1')")});
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F1",
+            .Tarih = Gun(2024, 1, 10),
+            .CariKod = "R2",
+            .Borc = Currency(100)});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'R2'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(id);
+    kart->Editor(QStringLiteral("RISK_LIMITI"))->SetEditValue(Variant(Currency(1000)));
+    kart->RiskAnaliziniHesapla();
+    FrxCxReport::TfrxcxReport rapor;
+    kart->RiskRaporunuHazirla(rapor);
+    ASSERT_GT(rapor.pageCount(), 0);
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("risk.pdf"));
+    ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& parca :
+         {QStringLiteral("RİSK ANALİZ RAPORU"), QStringLiteral("RİSK PRINT LTD"), QStringLiteral("2024"),
+          QStringLiteral("Risk Limiti"), QStringLiteral("1.000,00"), QStringLiteral("Portföydeki"),
+          QStringLiteral("150,00"), QStringLiteral("Açık Hesap Bakiyesi"), QStringLiteral("100,00"),
+          QStringLiteral("250,00"), QStringLiteral("Risk Oranı"), QStringLiteral("25,00"),
+          QStringLiteral("Ödemelerin Dağılımı"), QStringLiteral("Senet Cirosu")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+    // A design of the firm's own is not replaced.
+    FrxCxReport::TfrxcxReport kendi;
+    kendi.addPage(QStringLiteral("Kendi"));
+    kart->RiskRaporunuHazirla(kendi);
+    EXPECT_EQ(kendi.pageCount(), 1);
+    EXPECT_EQ(kendi.findBand(QStringLiteral("MasterData1")), nullptr);
+}
+
+namespace {
+
+// An order or invoice of stock lines saved through the document chain: each line quantity (out
+// for kinds 13 and 17, in for 18) with its currency amount, carrying an order line's id when given.
+int SiparisKaydet(OrtakIslemler::TBelgeZinciri& Zincir, int IslemKodu, const QString& BelgeNo,
+                  const QList<std::tuple<double, Currency, int>>& Satirlar) {
+    using namespace OrtakIslemler;
+    TBelgeKaydi b;
+    IslemListesiKaydiTemizle(b.Baslik);
+    b.Baslik.ISLEM_KODU = IslemKodu;
+    b.Baslik.BELGE_NO = BelgeNo;
+    b.Baslik.TARIH = Gun(2024, 3, 1);
+    b.Baslik.CARI_KOD = QStringLiteral("C1");
+    for (const auto& [miktar, doviz, satirId] : Satirlar) {
+        TIslemKaydi s;
+        IslemKaydiTemizle(s);
+        s.ISLEM_KODU = IslemKodu;
+        s.TARIH = b.Baslik.TARIH;
+        s.TESLIM_TARIHI = Gun(2024, 3, 15);
+        s.BELGE_NO = BelgeNo;
+        s.TABLO_KODU = 3;
+        s.CARI_KOD = QStringLiteral("C1");
+        s.STOK_KOD = QStringLiteral("ST1");
+        s.SATIR_ID = satirId;
+        (IslemKodu == 18 ? s.GIREN_MIKTAR : s.CIKAN_MIKTAR) = miktar;
+        s.DOVIZ_CINSI = 1;
+        (IslemKodu == 18 ? s.DOVIZLI_BORC : s.DOVIZLI_ALACAK) = doviz;
+        b.Satirlar.push_back(s);
+    }
+    return Zincir.BelgeKaydet(b);
+}
+
+} // namespace
+
+TEST_F(CariKartEkranlari, TheOrderTabsAreBandedViewsWithQuantitiesThatHideZeroAndFooterSums) {
+    EkstreHesabi();
+    // Each order line carries its own line id, as the document screen gives it.
+    ASSERT_GT(SiparisKaydet(*fZincir, 17, QStringLiteral("AS-1"),
+                            {{10, Currency(100), 701}, {5, Currency(50), 702}}),
+              0);
+    ASSERT_GT(SiparisKaydet(*fZincir, 13, QStringLiteral("SF-1"), {{4, Currency(40), 701}}), 0);
+    ASSERT_GT(SiparisKaydet(*fZincir, 18, QStringLiteral("VS-1"), {{3, Currency(30), 0}}), 0);
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    QStringList sekmeler;
+    for (int i = 0; i < e->cxGrid1()->count(); ++i)
+        sekmeler << e->cxGrid1()->tabText(i);
+    EXPECT_TRUE(sekmeler.contains(QStringLiteral("Alınan Siparisler"))) << sekmeler.join(u',').toStdString();
+    EXPECT_TRUE(sekmeler.contains(QStringLiteral("Verilen Siparişler")));
+
+    const auto toplam = [](TcxGridTableView* g, const QString& Alan) {
+        const auto& items = g->FooterSummaryItems();
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].Column == g->ColumnByName(g->objectName() + Alan))
+                return g->FooterSummaryText(i);
+        return QStringLiteral("yok");
+    };
+    auto* alinan =
+        qobject_cast<TcxGridBandedTableView*>(e->SekmeGridi(CariEkstreSekmeleri::skAlinanSiparisler));
+    ASSERT_NE(alinan, nullptr);
+    EXPECT_EQ(alinan->objectName(), QStringLiteral("grAlinanSiparisler"));
+    ASSERT_EQ(alinan->BandCount(), 1);
+    EXPECT_EQ(alinan->Bands(0).Caption, QStringLiteral("Alınan Siparisler"));
+    for (int c = 0; c < alinan->ColumnCount(); ++c)
+        EXPECT_EQ(alinan->Columns(c)->BandIndex(), 0);
+    ASSERT_EQ(alinan->RecordCount(), 2); // 6 of the first left, all 5 of the second
+    EXPECT_EQ(toplam(alinan, QStringLiteral("TOPLAM_SIPARIS_MIKTARI")), QStringLiteral("15,00"));
+    EXPECT_EQ(toplam(alinan, QStringLiteral("SEVKEDILENMIKTAR")), QStringLiteral("4,00"));
+    EXPECT_EQ(toplam(alinan, QStringLiteral("KALAN_MIKTAR")), QStringLiteral("11,00"));
+    EXPECT_EQ(toplam(alinan, QStringLiteral("DOVIZLI_ALACAK")), QStringLiteral("150,00"));
+
+    auto* verilen =
+        qobject_cast<TcxGridBandedTableView*>(e->SekmeGridi(CariEkstreSekmeleri::skVerilenSiparisler));
+    ASSERT_NE(verilen, nullptr);
+    ASSERT_EQ(verilen->RecordCount(), 1);
+    const int sevk = verilen->ColumnByName(QStringLiteral("grVerilenSiparislerSEVK_EDILEN_MIKTAR"))->Index();
+    const int kalan = verilen->ColumnByName(QStringLiteral("grVerilenSiparislerKALAN_MIKTAR"))->Index();
+    EXPECT_EQ(verilen->DisplayText(0, sevk), QString()); // nothing shipped: 0 shows empty
+    EXPECT_EQ(verilen->DisplayText(0, kalan), QStringLiteral("3,00"));
+    EXPECT_EQ(toplam(verilen, QStringLiteral("KALAN_MIKTAR")), QStringLiteral("3,00"));
+    // The other tabs are plain views.
+    EXPECT_EQ(qobject_cast<TcxGridBandedTableView*>(e->SekmeGridi(CariEkstreSekmeleri::skOzet)), nullptr);
+}
+
+namespace {
+
+// The other wings' screens as the accounts screens reach them: what was asked, nothing opened.
+struct TSahteCariEkranlari : CariIslemleri::TCariEkranlariArayuzu {
+    QStringList Istekler;
+    void KambiyoHareketleriniGoster(int KambiyoID, int TabloKodu) override {
+        Istekler << QStringLiteral("kambiyo %1 %2").arg(KambiyoID).arg(TabloKodu);
+    }
+    void CariNakitTahsilatAc(const QString& K) override { Istekler << QStringLiteral("nakit tahsilat ") + K; }
+    void CariNakitOdemeAc(const QString& K) override { Istekler << QStringLiteral("nakit ödeme ") + K; }
+    void BankaGelenHavaleAc(const QString& K) override { Istekler << QStringLiteral("gelen havale ") + K; }
+    void BankaGidenHavaleAc(const QString& K) override { Istekler << QStringLiteral("giden havale ") + K; }
+    void AlinanCekGirisAc(const QString& K) override { Istekler << QStringLiteral("çek giriş ") + K; }
+    void AlinanCekCikisAc(const QString& K) override { Istekler << QStringLiteral("çek ciro ") + K; }
+    void VerilenCekCikisAc(const QString& K) override { Istekler << QStringLiteral("firma çeki ") + K; }
+    void AlinanSenetGirisAc(const QString& K) override { Istekler << QStringLiteral("senet giriş ") + K; }
+    void AlinanSenetCikisAc(const QString& K) override { Istekler << QStringLiteral("senet ciro ") + K; }
+    void VerilenSenetCikisAc(const QString& K) override { Istekler << QStringLiteral("firma seneti ") + K; }
+};
+
+} // namespace
+
+TEST_F(CariKartEkranlari, EnterOrADoubleClickOnAChequeOrNoteShowsItsHistoryWithTheRowCodeOfItsKind) {
+    EkstreHesabi();
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM KAMBIYO"),
+         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, TUTAR, BELGE_NO, "
+                        "TARIH) VALUES (8, 0, 0, '2024-05-01', 'C1', 150, 'Ç-1', '2024-01-01')"),
+         QStringLiteral("INSERT INTO KAMBIYO (ID, KAMBIYO_TURU, SONDURUM, VADESI, CARI_KOD, TUTAR, BELGE_NO, "
+                        "TARIH) VALUES (9, 2, 2, '2024-06-01', 'C1', 250, 'S-1', '2024-01-02')")});
+    TSahteCariEkranlari sahte;
+    CariIslemleri::CariEkranlariAyarla(&sahte);
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C1"));
+    TcxGridTableView* g = e->SekmeGridi(CariEkstreSekmeleri::skKambiyo);
+    ASSERT_EQ(g->RecordCount(), 2);
+    g->SetFocusedRecordIndex(1); // the received note
+    g->Site()->setFocus();
+    QTest::keyClick(g->Site(), Qt::Key_Return);
+    g->SetFocusedRecordIndex(0); // the received cheque
+    e->SatirAc(g);
+    CariIslemleri::CariEkranlariAyarla(nullptr);
+    EXPECT_EQ(sahte.Istekler, (QStringList{QStringLiteral("kambiyo 9 15"), QStringLiteral("kambiyo 8 13")}));
+    BelgeTest::Calistir(Db(), {QStringLiteral("DELETE FROM KAMBIYO")});
+}
+
+TEST_F(CariKartEkranlari, TheContactAndGuaranteeGridsKeepTheStoredNumbersAndShowTheirEntries) {
+    Cari(QStringLiteral("G1"), QStringLiteral("TEMİNATLI AŞ"));
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM CARI_YETKILILER"), QStringLiteral("DELETE FROM CARI_TEMINAT"),
+         QStringLiteral("INSERT INTO CARI_YETKILILER (CARI_KODU, ADI_SOYADI, TOPLU_SMS_GONDER) VALUES "
+                        "('G1', 'AYŞE KAYA', 1)"),
+         QStringLiteral("INSERT INTO CARI_YETKILILER (CARI_KODU, ADI_SOYADI, TOPLU_SMS_GONDER) VALUES "
+                        "('G1', 'ALİ KAYA', 0)"),
+         QStringLiteral("INSERT INTO CARI_TEMINAT (CARI_KODU, ISLEM_TIPI, BELGE_NO, TEMINAT_TUTARI) VALUES "
+                        "('G1', 1, 'T-1', 500)")});
+    const int id = TohumTest::Deger(Db(), QStringLiteral("SELECT ID FROM CARI WHERE KODU = 'G1'")).toInt();
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    kart->Yukle(id);
+    TcxGridTableView* y = kart->grYetkililer();
+    TcxGridTableView* t = kart->grTeminatlar();
+    const int sms = y->ColumnByName(QStringLiteral("grYetkiliTOPLU_SMS_GONDER"))->Index();
+    const int tip = t->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI"))->Index();
+    ASSERT_EQ(y->RecordCount(), 2);
+    QMap<QString, std::pair<int, QString>> smsler;
+    for (int r = 0; r < 2; ++r)
+        smsler.insert(y->Value(r, 1).toString(), {y->Value(r, sms).toInt(), y->DisplayText(r, sms)});
+    EXPECT_EQ(smsler.value(QStringLiteral("AYŞE KAYA")), (std::pair{1, QStringLiteral("Hayır")}));
+    EXPECT_EQ(smsler.value(QStringLiteral("ALİ KAYA")), (std::pair{0, QStringLiteral("Evet")}));
+    EXPECT_NE(dynamic_cast<TcxImageComboBoxProperties*>(y->Columns(sms)->Properties()), nullptr);
+    ASSERT_EQ(t->RecordCount(), 1);
+    EXPECT_EQ(t->Value(0, tip).toInt(), 1);
+    EXPECT_EQ(t->DisplayText(0, tip), QStringLiteral("VERİLEN"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("DELETE FROM CARI_YETKILILER"), QStringLiteral("DELETE FROM CARI_TEMINAT")});
 }

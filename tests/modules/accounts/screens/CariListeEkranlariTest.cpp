@@ -1,6 +1,7 @@
 // The chart-of-accounts picker, the current-account list and the reconciliation dialog shown for
 // real on the embedded firm-year.
 #include "core/lib/KitaplikOturum.h"
+#include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/Form_HesapPlani.h"
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -380,4 +382,76 @@ TEST_F(CariListeEkranlari, HesapBilgisiPenceresiKoduVeAdiKisaltirVeDenetler) {
     // Execute writes nothing.
     EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("HESAPPLANI"), QStringLiteral("KOD = '100 02'")),
               0);
+}
+
+namespace {
+
+// The cash and bank wing and the cheques wing as the list reaches them: which slip for which account.
+struct TFisEkranlari : CariIslemleri::TCariEkranlariArayuzu {
+    QStringList Acilan;
+    void CariNakitTahsilatAc(const QString& K) override { Acilan << QStringLiteral("NakitTahsilat:") + K; }
+    void CariNakitOdemeAc(const QString& K) override { Acilan << QStringLiteral("NakitOdeme:") + K; }
+    void BankaGelenHavaleAc(const QString& K) override { Acilan << QStringLiteral("GelenHavale:") + K; }
+    void BankaGidenHavaleAc(const QString& K) override { Acilan << QStringLiteral("GidenHavale:") + K; }
+    void AlinanCekGirisAc(const QString& K) override { Acilan << QStringLiteral("AlinanCekGiris:") + K; }
+    void AlinanCekCikisAc(const QString& K) override { Acilan << QStringLiteral("AlinanCekCikis:") + K; }
+    void VerilenCekCikisAc(const QString& K) override { Acilan << QStringLiteral("VerilenCekCikis:") + K; }
+    void AlinanSenetGirisAc(const QString& K) override { Acilan << QStringLiteral("AlinanSenetGiris:") + K; }
+    void AlinanSenetCikisAc(const QString& K) override { Acilan << QStringLiteral("AlinanSenetCikis:") + K; }
+    void VerilenSenetCikisAc(const QString& K) override {
+        Acilan << QStringLiteral("VerilenSenetCikis:") + K;
+    }
+};
+
+} // namespace
+
+TEST_F(CariListeEkranlari, TheSlipItemsOpenTheirSlipForTheFocusedAccountAndTheBaseOpensNothing) {
+    Calistir(
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF, DOVIZ_CINSI) VALUES (1, 'A1', "
+                       "'Alıcı Ahmet', 0, 'F', 0)"));
+    Calistir(
+        QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI, HESAP_TIPI, PASIF, DOVIZ_CINSI) VALUES (2, 'B2', "
+                       "'Bora Bakkal', 0, 'F', 0)"));
+    TCari_Listesi l;
+    l.Hazirla();
+    TcxGridTableView* g = l.grListe;
+    ASSERT_EQ(g->RecordCount(), 2);
+    const int b2 = KayitBul(g, 2, QStringLiteral("B2"));
+    ASSERT_GE(b2, 0);
+    g->SetFocusedRecordIndex(b2);
+    // Each item under "İŞLEMLER" in its sub-menu, in the list's order.
+    const QList<std::pair<const char*, const char*>> ogeler = {
+        {"Kasa", "NakitTahsilat1"},     {"Kasa", "Nakitdeme1"},          {"Banka", "GelenHavale1"},
+        {"Banka", "GidenHavale1"},      {"Çek", "ekGiriBordrosu1"},      {"Çek", "ekkCiro1"},
+        {"Çek", "ekkBordrosu1"},        {"Senet", "SenetGiriBordrosu1"}, {"Senet", "SenetkCiro1"},
+        {"Senet", "SenetkFirmaSeneti1"}};
+    QMenu* islemler = nullptr;
+    for (QAction* a : l.PopupMenu1->actions())
+        if (a->menu() && a->text() == QStringLiteral("İŞLEMLER")) islemler = a->menu();
+    ASSERT_TRUE(islemler);
+    QList<QAction*> bulunan;
+    for (const auto& [menu, ad] : ogeler) {
+        QAction* oge = nullptr;
+        for (QAction* m : islemler->actions())
+            if (m->menu() && m->text() == QString::fromUtf8(menu))
+                for (QAction* a : m->menu()->actions())
+                    if (a->objectName() == QLatin1String(ad)) oge = a;
+        ASSERT_TRUE(oge) << ad;
+        bulunan << oge;
+    }
+    // Without a wing to answer, nothing opens and nothing is said.
+    for (QAction* a : bulunan)
+        a->trigger();
+    EXPECT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    TFisEkranlari fis;
+    CariIslemleri::CariEkranlariAyarla(&fis);
+    for (QAction* a : bulunan)
+        a->trigger();
+    CariIslemleri::CariEkranlariAyarla(nullptr);
+    EXPECT_EQ(fis.Acilan,
+              (QStringList{QStringLiteral("NakitTahsilat:B2"), QStringLiteral("NakitOdeme:B2"),
+                           QStringLiteral("GelenHavale:B2"), QStringLiteral("GidenHavale:B2"),
+                           QStringLiteral("AlinanCekGiris:B2"), QStringLiteral("AlinanCekCikis:B2"),
+                           QStringLiteral("VerilenCekCikis:B2"), QStringLiteral("AlinanSenetGiris:B2"),
+                           QStringLiteral("AlinanSenetCikis:B2"), QStringLiteral("VerilenSenetCikis:B2")}));
 }

@@ -18,6 +18,7 @@
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/ui/Editors.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/ModulKaydi.h"
@@ -44,10 +45,26 @@ void TablolariHazirla() {
     static bool hazir = false;
     if (hazir) return;
     QStringList eksik;
-    for (const char* t :
-         {"GRUPLAR", "CARI", "LOG", "ISLEMLER", "ISLEMLISTE", "SAYAC", "CARI_KAPATMA", "MUHFISI",
-          "MUHFISLISTE", "AJANDA", "KAMBIYO", "CARI_HUKUK_DOSYA", "CARI_HUKUK_OLAYLAR", "DOSYALAR",
-          "CARI_YETKILILER", "STOK", "GELIR", "GIDER", "KURLAR"})
+    for (const char* t : {"GRUPLAR",
+                          "CARI",
+                          "LOG",
+                          "ISLEMLER",
+                          "ISLEMLISTE",
+                          "SAYAC",
+                          "CARI_KAPATMA",
+                          "MUHFISI",
+                          "MUHFISLISTE",
+                          "AJANDA",
+                          "KAMBIYO",
+                          "CARI_HUKUK_DOSYA",
+                          "CARI_HUKUK_OLAYLAR",
+                          "DOSYALAR",
+                          "CARI_YETKILILER",
+                          "STOK",
+                          "GELIR",
+                          "GIDER",
+                          "KURLAR",
+                          "GNL_NUMARALAR"})
         if (TohumTest::SatirSayisi(Db(), QStringLiteral("RDB$RELATIONS"),
                                    QStringLiteral("RDB$RELATION_NAME = '%1'").arg(QString::fromLatin1(t))) ==
             0)
@@ -213,7 +230,7 @@ TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory)
     Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, DOVIZLI_BORC, "
              "DOVIZ_CINSI) VALUES (9201, 1, 13, '2024-03-01', 'EKR-DEG', 1000, 100, 4)");
     TCari_Degerleme f;
-    f.aDovizCinsi->setCurrentIndex(f.aDovizCinsi->findData(4));
+    f.aDovizCinsi->SetEditValue(Variant(4));
     EXPECT_DOUBLE_EQ(f.aDovizKuru->value(), 33.25) << "today's rate of the test";
     auto satir = [&] {
         for (const auto& s : f.Satirlar())
@@ -252,6 +269,12 @@ TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory)
     EXPECT_EQ(Say("LOG", log.arg(0)), 1);
     f.FrameKontrol1->Yazdir();
     EXPECT_EQ(Say("LOG", log.arg(3) + " AND TUTAR = 234.56 AND BELGENO = '" + f.aBelgeNo->text() + "'"), 1);
+    // Deleted, its history row carries the description its save wrote: the currency and the text.
+    const QString aciklama = QStringLiteral("EUR ") + f.aAciklama->text();
+    EXPECT_EQ(Say("LOG", log.arg(0) + " AND ACIKLAMA = '" + aciklama + "'"), 1);
+    f.FrameKontrol1KomutSil();
+    EXPECT_EQ(Say("ISLEMLISTE", QStringLiteral("ISLEM_ID = %1").arg(id)), 0);
+    EXPECT_EQ(Say("LOG", log.arg(2) + " AND ACIKLAMA = '" + aciklama + "'"), 1);
     // An unsaved valuation's print leaves no history.
     f.FrameKontrol1KomutYeni();
     f.FrameKontrol1->Yazdir();
@@ -300,6 +323,75 @@ TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialCodesAndTheirNames) {
     BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Kanal"));
     r.FrameKontrol1->EkranAyarlariDegisti();
     EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod")->Caption(), "Kanal");
+}
+
+TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialDatesAmountsAndTheCurrencyListsByName) {
+    TAyarlarKurulu ayarlar;
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZELTARIH1ACIKLAMA")] =
+        Variant(QStringLiteral("Sevk Tarihi"));
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZELTUTAR2ACIKLAMA")] = Variant(QStringLiteral("Navlun"));
+    Calistir(
+        "INSERT INTO CARI (KODU, UNVANI, VERGI_NO_TCNO) VALUES ('EKR-VK3', 'ÖZEL ALANLI', '5556667770')");
+    Calistir(
+        "INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BELGE_NO, BORC) VALUES "
+        "(9311, 1, 13, '2023-12-20', 'EKR-VK3', 'V-0', 50)");
+    Calistir(
+        "INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BELGE_NO, BORC, "
+        "DOVIZLI_BORC, DOVIZ_CINSI, ORJINAL_DOVIZ, OZELTARIH1, OZELTUTAR2, TARIH_ISLEM, ENTEGRE_EDILSIN) "
+        "VALUES (9312, 1, 13, '2024-05-02', 'EKR-VK3', 'V-3', 3000, 100, 1, 1, '2024-05-10', 12.5, "
+        "'2024-05-01', 'E')");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BELGE_NO, ALACAK, "
+             "OZELTUTAR2) VALUES (9313, 1, 52, '2024-05-03', 'EKR-VK3', 'V-4', 10, 0.25)");
+    TCari_Hareket_TCVKN r;
+    TcxGridTableView* g = r.Grid();
+    const auto sutun = [&](const char* Ad) { return g->ColumnByName(QLatin1String(Ad)); };
+    EXPECT_EQ(sutun("grCariHareketOzelTarih1")->Caption(), "Sevk Tarihi");
+    EXPECT_EQ(sutun("grCariHareketOzelTutar2")->Caption(), "Navlun");
+    for (const char* c : {"grCariHareketOzelTarih3", "grCariHareketOzelTutar3", "grCariHareketISLEMTARIHI",
+                          "grCariHareketEntegre", "grCariHareketOrjinalBelge", "grCariHareketKAPAMA_DURUMU",
+                          "grCariHareketACIK_TUTAR", "grCariHareketACIK_TUTAR_DOVIZ"})
+        ASSERT_TRUE(sutun(c)) << c;
+    EXPECT_EQ(sutun("grCariHareketISLEMTARIHI")->Caption(), "İşlem Tarihi");
+    r.aCariKodu->SetEditText("EKR-VK3");
+    r.aVergiTCNo->SetCaption("5556667770");
+    r.aTarihAraligi->SetDonem(MurvaExpress::tadOzelTarih);
+    r.aTarihAraligi->SetBaslangic(Gun(2024, 1, 1));
+    r.aTarihAraligi->SetBitis(Gun(2024, 12, 31));
+    r.FrameKontrol1KomutHazirla();
+    ASSERT_EQ(g->RecordCount(), 3); // the carried-forward row and two movements
+    const auto metin = [&](int Satir, const char* Ad) { return g->DisplayText(Satir, sutun(Ad)->Index()); };
+    EXPECT_EQ(metin(1, "grCariHareketOzelTarih1"), "10.05.2024");
+    EXPECT_EQ(metin(1, "grCariHareketOzelTutar2"), "12,50");
+    EXPECT_EQ(metin(2, "grCariHareketOzelTutar2"), "0,25");
+    EXPECT_EQ(metin(2, "grCariHareketOzelTarih1"), "");
+    EXPECT_EQ(metin(1, "grCariHareketISLEMTARIHI"), "01.05.2024");
+    EXPECT_EQ(metin(1, "grCariHareketEntegre"), "E");
+    // The lists through the kit's image combo: the number kept, the name shown.
+    EXPECT_NE(dynamic_cast<TcxImageComboBoxProperties*>(sutun("grCariHareketDovizCinsi")->Properties()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<TcxImageComboBoxProperties*>(sutun("grCariHareketOrjinalBelge")->Properties()),
+              nullptr);
+    EXPECT_EQ(g->Value(1, sutun("grCariHareketDovizCinsi")->Index()).toInt(), 1);
+    EXPECT_EQ(metin(1, "grCariHareketDovizCinsi"), "USD");
+    EXPECT_EQ(metin(1, "grCariHareketOrjinalBelge"), "Döviz");
+    EXPECT_EQ(metin(2, "grCariHareketOrjinalBelge"), "Yerel Para");
+    EXPECT_EQ(metin(0, "grCariHareketDovizCinsi"), "") << "the carried-forward row has no currency";
+    // The special amounts are summed in the footer.
+    const auto& items = g->FooterSummaryItems();
+    QString navlun;
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)].Column == sutun("grCariHareketOzelTutar2")) navlun = g->FooterSummaryText(i);
+    EXPECT_EQ(navlun, "12,75");
+    // The closing balances: 50 carried, 3,000 debit, 10 credit; 100 in the currency on the debit side.
+    const auto alt = [&](const char* Ad) {
+        for (int i = 0; i < int(items.size()); ++i)
+            if (items[size_t(i)].Column == sutun(Ad)) return g->FooterSummaryText(i);
+        return QStringLiteral("yok");
+    };
+    EXPECT_EQ(alt("grCariHareketBakiye"), "3.040,00");
+    EXPECT_EQ(alt("grCariHareketBakiyeDoviz"), "100,00");
+    EXPECT_EQ(alt("grCariHareketBorcBakiyeDoviz"), "100,00");
+    EXPECT_EQ(alt("grCariHareketAlacakBakiyeDoviz"), "");
 }
 
 TEST_F(CariRaporEkranlari, LawFileHandsTheCaseAccountsAddressesToThePrintPreview) {

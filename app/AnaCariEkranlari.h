@@ -1,0 +1,13 @@
+#pragma once
+// The main window's answer to what the accounts wing's screens ask of the other wings: the
+// cheques wing's movement history of a document. The cash, bank, cheque and note slips are not
+// built yet: their entries keep the base's answer and open nothing.
+#include "modules/accounts/CariEkranlariArayuzu.h"
+
+class TAnaCariEkranlari final : public CariIslemleri::TCariEkranlariArayuzu {
+public:
+    void KambiyoHareketleriniGoster(int KambiyoID, int TabloKodu) override;
+};
+
+// The one the main window installs while it runs.
+TAnaCariEkranlari& AnaCariEkranlari();

@@ -1,0 +1,3 @@
+#include "modules/cheques/screens/KambiyoModulu.h"
+
+void KambiyoModulunuKaydet() {}
