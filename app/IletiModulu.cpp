@@ -3,7 +3,9 @@
 #include "app/Ana.h"
 #include "app/Bildirimler.h"
 #include "app/Form_IletiDetay.h"
+#include "app/Frame_Belgelerim.h"
 #include "app/Frame_Iletiler.h"
+#include "app/Frame_Yazicilar.h"
 #include "core/db/AnaVeritabani.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -28,6 +30,8 @@ void IletilerEkraninaBildir() {
 
 void IletiModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TIletiler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TBelgelerim>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYazicilar>());
     TAna::EklentiEkle([](TAna& Ana) {
         TAna* ana = &Ana;
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_IletiGonder"),
