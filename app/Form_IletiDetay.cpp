@@ -237,6 +237,7 @@ void TIletiDetay_Sanal::IletiyiGoster(int IletiID) {
     try {
         var = fDb && Iletiler::IletiOku(*fDb, IletiID, i);
     } catch (const std::exception&) {
+        // an unreadable row shows as none
     }
     if (!var) {
         setWindowTitle(QStringLiteral("İleti"));
@@ -246,7 +247,11 @@ void TIletiDetay_Sanal::IletiyiGoster(int IletiID) {
     fOrjinalMesajID = i.OrjinalIletiID > 0 ? i.OrjinalIletiID : i.ID;
     fKonu->setText(i.Konu);
     setWindowTitle(QStringLiteral("İleti - ") + i.Konu.left(60));
-    Iletiler::OkunduIsaretle(*fDb, fMesajID, Kullanici.Kod);
+    try {
+        Iletiler::OkunduIsaretle(*fDb, fMesajID, Kullanici.Kod);
+    } catch (const std::exception&) {
+        // stays unread; the next opening marks it
+    }
     GecmisiYukle();
 }
 

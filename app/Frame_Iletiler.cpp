@@ -182,8 +182,9 @@ TIletiler::TIletiler() {
     fOku = komut("actOku", QStringLiteral("Oku"), [this] { Oku(); });
     fOku->setVisible(false);
 
-    connect(fKutu, &QTabBar::currentChanged, this, [this] { Hazirla(); });
-    connect(fDonem, &QComboBox::currentIndexChanged, this, [this] { Hazirla(); });
+    // Through the command component, which tells a failed reading in the message box.
+    connect(fKutu, &QTabBar::currentChanged, this, [this] { FrameKontrol1->Hazirla(); });
+    connect(fDonem, &QComboBox::currentIndexChanged, this, [this] { FrameKontrol1->Hazirla(); });
 }
 
 int TIletiler::Sutun(const QString& Alan) const {
@@ -222,7 +223,7 @@ void TIletiler::OkuGorunurlugu() {
 
 void TIletiler::showEvent(QShowEvent* e) {
     TOlcekliFrame::showEvent(e);
-    Hazirla();
+    FrameKontrol1->Hazirla();
 }
 
 void TIletiler::Hazirla() {
