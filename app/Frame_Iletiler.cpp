@@ -1,5 +1,6 @@
 #include "app/Frame_Iletiler.h"
 
+#include "app/Ana.h"
 #include "app/Form_IletiDetay.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
@@ -218,7 +219,12 @@ bool TIletiler::GelenKutusuKalin() const {
 }
 
 void TIletiler::OkuGorunurlugu() {
-    fOku->setVisible(fGrid->FocusedRecordIndex() >= 0);
+    const bool gorunur = fGrid->FocusedRecordIndex() >= 0;
+    if (gorunur == fOku->isVisible()) return;
+    fOku->setVisible(gorunur);
+    // The side list takes the screen's visible commands when it is built; one shown later joins it.
+    if (gorunur && AktifFrameKontrol() == FrameKontrol1)
+        if (TAna* a = TAna::Ana()) a->KomutlariAyarla(FrameKontrol1);
 }
 
 void TIletiler::showEvent(QShowEvent* e) {

@@ -9,6 +9,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/GridTableView.h"
+#include "platform/ui/NavBar.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -292,6 +293,24 @@ TEST_F(IletiEkranlari, TheMainWindowsCommandsAndAlertLeadToTheScreens) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(AktifFrameKontrol(), s->FrameKontrol1);
         EXPECT_EQ(s->grListe()->RecordCount(), 1);
+        // "Oku" joins the side list once a row is focused, even after the screen was opened empty.
+        auto yanListede = [&](QAction* a) {
+            for (TdxNavBarItem* i : ana.NavBar()->Items())
+                if (i->Action() == a) return true;
+            return false;
+        };
+        EXPECT_TRUE(yanListede(s->actYeniIleti()));
+        s->grListe()->SetFocusedRecordIndex(-1);
+        Calistir(*fDb, {"DELETE FROM ILETILER"});
+        s->FrameKontrol1->Hazirla();
+        ana.KomutlariAyarla(s->FrameKontrol1);
+        EXPECT_FALSE(s->actOku()->isVisible());
+        EXPECT_FALSE(yanListede(s->actOku()));
+        Ileti(1, "AHMET", "AYSE", "Sipariş", 1, 0);
+        s->YeniIletiKontrol();
+        s->grListe()->SetFocusedRecordIndex(0);
+        EXPECT_TRUE(s->actOku()->isVisible());
+        EXPECT_TRUE(yanListede(s->actOku()));
 
         const int once = int(TIletiDetay_Sanal::AcikPencereler().size());
         gonder->trigger();
