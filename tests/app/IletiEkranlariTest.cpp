@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,10 @@ TEST_F(IletiEkranlari, ANewThreadItsChecksAReplyToEveryoneAndAnInvitation) {
     EXPECT_EQ(w.cbKime()->findText(QStringLiteral("Ayşe Demir")), -1);
     EXPECT_TRUE(IletiKullaniciEslesir(QStringLiteral("Ahmet Şahin"), QStringLiteral("şah AHM")));
     EXPECT_FALSE(IletiKullaniciEslesir(QStringLiteral("Ahmet Şahin"), QStringLiteral("ahmet öz")));
+    QTest::keyClicks(w.cbKime()->lineEdit(), QStringLiteral("AHM"));
+    ASSERT_TRUE(w.cbKime()->completer());
+    EXPECT_EQ(w.cbKime()->completer()->model()->rowCount(), 1);
+    w.cbKime()->clearEditText();
 
     // The checks, in order; nothing is written.
     w.Gonder();
