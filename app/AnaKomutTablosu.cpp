@@ -313,7 +313,7 @@ const TRibbonKomutTanimi kKomutlar[] = {
     {"actGenel_Internet", u"İnternet", u"", u"Genel", "TInternet_Sekmesi", "", ktEkran},
     {"actGenel_YazicilariYonet", u"Yazıcıları Yönet", u"", u"Genel", "TYazicilar", "", ktEkran},
     {"actGenel_HesapMakinesi", u"Hesap Makinesi", u"", u"Genel", "THesapMak_Sanal", "", ktModal},
-    {"actGenel_IletiGonder", u"İleti Gönder", u"", u"Genel", "", "", ktEkran},
+    {"actGenel_IletiGonder", u"İleti Gönder", u"", u"Genel", "", "", ktOzel},
 };
 
 const TModulMenusuTanimi kModuller[] = {

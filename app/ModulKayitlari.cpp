@@ -7,6 +7,7 @@
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_Internet_Sekmesi.h"
 #include "app/Frame_LogListesi.h"
+#include "app/IletiModulu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
@@ -45,4 +46,5 @@ void ModulleriKaydet() {
     MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
     AracModulunuKaydet();
+    IletiModulunuKaydet();
 }

@@ -117,4 +117,86 @@ QString GelenKutusuBasligi(int Okunmamis) {
                           : QStringLiteral("%1 (%2)").arg(QStringLiteral("Gelen Kutusu")).arg(Okunmamis);
 }
 
+namespace {
+
+const char* const kIletiAlanlari =
+    "ID, ORJINAL_ILETI_ID, DURUM, BAYRAK, ISLEM_TURU, ISLEM_ID, ZAMAN, GONDERICI_KODU, "
+    "GONDERICI_ADI_SOYADI, ALICI_KODU, ALICI_ADI_SOYADI, KONU, MESAJ";
+
+TIleti IletiAl(fb::Statement& s) {
+    TIleti i;
+    auto tam = [&](int n, int Bos) { return s.Fields(n)->IsNull() ? Bos : s.Fields(n)->AsInteger(); };
+    i.ID = tam(0, -1);
+    i.OrjinalIletiID = tam(1, -1);
+    i.Durum = tam(2, 1);
+    i.Bayrak = tam(3, 0);
+    i.IslemVar = !s.Fields(4)->IsNull() || !s.Fields(5)->IsNull();
+    i.IslemTuru = tam(4, 0);
+    i.IslemID = tam(5, 0);
+    if (!s.Fields(6)->IsNull()) i.Zaman = s.Fields(6)->AsDateTime();
+    i.Gonderen = {s.Fields(7)->AsString(), s.Fields(8)->AsString()};
+    i.Alici = {s.Fields(9)->AsString(), s.Fields(10)->AsString()};
+    i.Konu = s.Fields(11)->AsString();
+    i.Mesaj = s.Fields(12)->AsString();
+    return i;
+}
+
+} // namespace
+
+QList<TIleti> Kutu(fb::Database& Db, const QString& KullaniciKodu, bool GelenKutusu, int Gun) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(&Db, &tr);
+    s.SetSQL(QStringLiteral("SELECT %1 FROM ILETILER WHERE %2 = :KOD%3 ORDER BY ZAMAN DESC, ID DESC")
+                 .arg(QLatin1String(kIletiAlanlari),
+                      GelenKutusu ? QStringLiteral("ALICI_KODU") : QStringLiteral("GONDERICI_KODU"),
+                      Gun > 0 ? QStringLiteral(" AND ZAMAN >= :ZAMAN") : QString()));
+    s.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
+    if (Gun > 0)
+        s.ParamByName(QStringLiteral("ZAMAN"))
+            ->SetAsDateTime(TDateTime::fromQDateTime(QDateTime::currentDateTime().addDays(-Gun)));
+    QList<TIleti> r;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        r << IletiAl(s);
+    return r;
+}
+
+bool IletiOku(fb::Database& Db, int IletiID, TIleti& Ileti) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(&Db, &tr);
+    s.SetSQL(QStringLiteral("SELECT %1 FROM ILETILER WHERE ID = :ID").arg(QLatin1String(kIletiAlanlari)));
+    s.ParamByName(QStringLiteral("ID"))->SetAsInteger(IletiID);
+    s.ExecQuery();
+    if (s.Eof()) return false;
+    Ileti = IletiAl(s);
+    return true;
+}
+
+QList<TIleti> KonuGecmisi(fb::Database& Db, int OrjinalIletiID) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(&Db, &tr);
+    s.SetSQL(QStringLiteral("SELECT %1 FROM ILETILER WHERE ORJINAL_ILETI_ID = :ORJ ORDER BY ZAMAN, ID")
+                 .arg(QLatin1String(kIletiAlanlari)));
+    s.ParamByName(QStringLiteral("ORJ"))->SetAsInteger(OrjinalIletiID);
+    QList<TIleti> r;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        r << IletiAl(s);
+    return r;
+}
+
+QList<TKullanici> Kullanicilar(fb::Database& Yonetim, const QString& HaricKod) {
+    fb::Transaction tr(&Yonetim);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(&Yonetim, &tr);
+    s.SetSQL(QStringLiteral("SELECT KOD, ADI_SOYADI FROM KULLANICILAR ORDER BY ADI_SOYADI"));
+    QList<TKullanici> r;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        const QString kod = s.Fields(0)->AsString().trimmed();
+        if (!kod.isEmpty() && kod != HaricKod) r << TKullanici{kod, s.Fields(1)->AsString()};
+    }
+    return r;
+}
+
 } // namespace Iletiler

@@ -118,6 +118,7 @@ void TDosyaAra::Basla() {
     if (fDosyaTuru.join(QString()).trimmed().isEmpty()) fDosyaTuru = {QStringLiteral("*.*")};
     if (BaslamaYeri.trimmed().isEmpty()) BaslamaYeri = QDir::homePath();
     BaslamaYeri = KlasorSonunaBoluEkle(BaslamaYeri);
+    fBaslamaGercek = KlasorSonunaBoluEkle(QFileInfo(BaslamaYeri).canonicalFilePath());
     KlasorTara(BaslamaYeri);
     fBitisMs = fSaat.elapsed();
     if (Bitti) Bitti(this);
@@ -136,6 +137,7 @@ void TDosyaAra::KlasorTara(const QString& KlasorAdi) {
     // A folder reached again through a link (a link to a parent makes a loop) is not walked again.
     const QString gercek = QFileInfo(k).canonicalFilePath();
     if (gercek.isEmpty() || fGezilen.contains(gercek)) return;
+    if (BaslamaYeriIcinde && !KlasorSonunaBoluEkle(gercek).startsWith(fBaslamaGercek)) return;
     fGezilen.insert(gercek);
     if (Klasor) Klasor(this, k);
     if (AltKlasorler) {

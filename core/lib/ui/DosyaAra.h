@@ -59,6 +59,8 @@ public:
     bool Bekle = false;  // true: the application's events are not handled during the search
     bool Ariyor() const { return fAriyor; }
     bool AltKlasorler = false;
+    // Subfolders that are links to places outside the start folder are not walked.
+    bool BaslamaYeriIcinde = false;
     QString IcindeAranacak;
     int32_t BoyutEnAz = 0; // 0 or less: no limit
     int32_t BoyutEnFazla = 0;
@@ -89,6 +91,7 @@ private:
     QElapsedTimer fSaat;
     int64_t fBitisMs = -1;
     QSet<QString> fGezilen; // canonical paths of the folders walked
+    QString fBaslamaGercek; // the canonical start folder, with the separator
 };
 
 // Helpers of the mask matching.

@@ -138,3 +138,19 @@ TEST(DosyaAra, KopyalaSurukleImleciHazirdir) {
     EXPECT_FALSE(c.pixmap().isNull());
     EXPECT_EQ(Kitaplik::Imlec(12345).shape(), Qt::ArrowCursor) << "an unknown number gives the arrow";
 }
+
+TEST_F(DosyaAraTest, KeptInsideTheStartFolderNoLinkLeadsOut) {
+    QTemporaryDir disari;
+    ASSERT_TRUE(disari.isValid());
+    QFile f(disari.filePath(QStringLiteral("dis.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile::link(disari.path(), Kok.filePath(QStringLiteral("alt/kacis")));
+    TDosyaAra a;
+    a.AltKlasorler = true;
+    a.SetDosyaTuru({QStringLiteral("*.txt")});
+    EXPECT_TRUE(Bul(a).contains(QStringLiteral("alt/kacis/dis.txt"))) << "links are walked by default";
+    a.BaslamaYeriIcinde = true;
+    EXPECT_EQ(Bul(a), QStringList({QStringLiteral("a.txt"), QStringLiteral("abc1.txt"),
+                                   QStringLiteral("alt/B.TXT")}));
+}

@@ -1,0 +1,288 @@
+#include "app/Frame_Iletiler.h"
+
+#include "app/Ana.h"
+#include "app/Form_IletiDetay.h"
+#include "core/db/AnaVeritabani.h"
+#include "core/db/Iletiler.h"
+#include "core/db/VeriKatmani.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressIslem.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TSutun {
+    const char* Alan;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Gorunur;
+    int Genislik;
+};
+
+// The status is a number shown as its word, so it reads as text.
+const TSutun kSutunlar[] = {
+    {"ID", u"ID", "Integer", false, 60},
+    {"ZAMAN", u"Zaman", "DateTime", true, 130},
+    {"DURUM", u"Durum", "String", true, 80},
+    {"BAYRAK", u"Bayrak", "Integer", false, 60},
+    {"GONDERICI_KODU", u"Gönderen Kullanıcı Kodu", "String", true, 110},
+    {"GONDERICI_ADI_SOYADI", u"Gönderen", "String", true, 150},
+    {"ALICI_ADI_SOYADI", u"Alıcı", "String", false, 150},
+    {"ALICI_KODU", u"Alıcı Kodu", "String", true, 90},
+    {"ISLEM_TURU", u"İşlem Türü", "Integer", true, 70},
+    {"ISLEM_ID", u"İşlem ID", "Integer", true, 70},
+    {"KONU", u"Konu", "String", true, 260},
+};
+
+struct TDonem {
+    const char16_t* Ad;
+    int Gun;
+};
+const TDonem kDonemler[] = {{u"Son Bir Hafta", 7},
+                            {u"Son 15 Gün", 15},
+                            {u"Son Bir Ay", 30},
+                            {u"Son Üç Ay", 90},
+                            {u"Tüm İletiler", 0}};
+
+QString DurumMetni(int Durum) {
+    switch (Durum) {
+    case 0:
+        return QStringLiteral("Okundu");
+    case 1:
+        return QStringLiteral("Okunmadı");
+    case 2:
+        return QStringLiteral("Silindi");
+    default:
+        return QString::number(Durum);
+    }
+}
+
+} // namespace
+
+// The mailbox tabs: the inbox's caption in bold while messages wait.
+class TKutuSekmeleri : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    bool Kalin = false;
+
+protected:
+    QSize tabSizeHint(int Sekme) const override {
+        QSize s = QTabBar::tabSizeHint(Sekme);
+        QFont f = font();
+        f.setBold(true);
+        const int fark = QFontMetrics(f).horizontalAdvance(tabText(Sekme)) -
+                         fontMetrics().horizontalAdvance(tabText(Sekme));
+        return s + QSize(std::max(0, fark), 0);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab o;
+            initStyleOption(&o, i);
+            p.drawControl(QStyle::CE_TabBarTabShape, o);
+            QFont f = font();
+            f.setBold(i == 0 && Kalin);
+            p.setFont(f);
+            p.drawControl(QStyle::CE_TabBarTabLabel, o);
+        }
+    }
+};
+
+TIletiler::TIletiler() {
+    setObjectName(QStringLiteral("Iletiler"));
+    setWindowTitle(QStringLiteral("İLETİLER"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = QStringLiteral("İLETİLER");
+    FrameKontrol1->Komutlar = {fkHazirla};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+
+    auto* lay = new QVBoxLayout(this);
+    auto* ust = new QHBoxLayout;
+    fKutu = new TKutuSekmeleri(this);
+    fKutu->setObjectName(QStringLiteral("tabKutu"));
+    fKutu->addTab(QStringLiteral("Gelen Kutusu"));
+    fKutu->addTab(QStringLiteral("Giden Kutusu"));
+    fKutu->setUsesScrollButtons(false);
+    fKutu->setExpanding(false);
+    fKutu->setElideMode(Qt::ElideNone);
+    ust->addWidget(fKutu);
+    ust->addStretch();
+    ust->addWidget(new QLabel(QStringLiteral("Dönem"), this));
+    fDonem = new QComboBox(this);
+    fDonem->setObjectName(QStringLiteral("cbDonem"));
+    for (const TDonem& d : kDonemler)
+        fDonem->addItem(QString::fromUtf16(d.Ad), d.Gun);
+    fDonem->setCurrentIndex(0);
+    ust->addWidget(fDonem);
+    lay->addLayout(ust);
+
+    fGrid = new TcxGridTableView(this);
+    fGrid->setObjectName(QStringLiteral("grListe"));
+    fGrid->SetShowGroupByBox(false);
+    fGrid->SetEditing(false);
+    for (const TSutun& s : kSutunlar) {
+        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe") + QLatin1String(s.Alan));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QLatin1String(s.Tur));
+        c->SetVisible(s.Gorunur);
+        c->SetWidth(s.Genislik);
+    }
+    fGrid->Columns(Sutun(QStringLiteral("DURUM")))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+        bool ok = false;
+        const int d = t.toInt(&ok);
+        if (ok) t = DurumMetni(d);
+    };
+    // Unread rows in bold.
+    fGrid->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool& Bitti) {
+        if (!KalinMi(Hucre.RecordIndex) || !Hucre.Canvas) return;
+        QPainter& p = *Hucre.Canvas;
+        if (Hucre.BrushColor.isValid()) p.fillRect(Hucre.Bounds, Hucre.BrushColor);
+        QFont f = p.font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Hucre.TextColor.isValid() ? Hucre.TextColor : palette().color(QPalette::Text));
+        const bool sayi = Hucre.Column && Hucre.Column->ValueType() == QLatin1String("Integer");
+        p.drawText(Hucre.Bounds.adjusted(4, 0, -4, 0),
+                   Qt::AlignVCenter | (sayi ? Qt::AlignRight : Qt::AlignLeft),
+                   p.fontMetrics().elidedText(Hucre.Text, Qt::ElideRight, Hucre.Bounds.width() - 8));
+        Bitti = true;
+    };
+    fGrid->OnDblClick = [this](TcxGridTableView*) { Oku(); };
+    fGrid->OnFocusedRecordChanged = [this](TcxGridTableView*, int, int) { OkuGorunurlugu(); };
+    lay->addWidget(fGrid, 1);
+
+    // The screen's commands, each through its command object.
+    auto komut = [this](const char* Ad, const QString& Baslik, std::function<void()> Is) {
+        auto* islem = new MurvaExpress::TOzelIslem(this);
+        islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem_")));
+        islem->SetForm(this);
+        auto* a = new QAction(Baslik, this);
+        a->setObjectName(QString::fromLatin1(Ad));
+        a->setProperty("Category", QStringLiteral("İletiler"));
+        addAction(a);
+        islem->SetAksiyon(a);
+        islem->OnGerceklestir = std::move(Is);
+        connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+        return a;
+    };
+    YeniIletiFormuAc = [this] { ::YeniIletiFormuAc(Veritabani ? Veritabani : MurvaDB::AnaVeritabani); };
+    IletiFormuAc = [this](int ID) { ::IletiFormuAc(ID, Veritabani ? Veritabani : MurvaDB::AnaVeritabani); };
+    fYeni = komut("actYeniIleti", QStringLiteral("Yeni İleti Oluştur"), [this] {
+        if (YeniIletiFormuAc) YeniIletiFormuAc();
+    });
+    fOku = komut("actOku", QStringLiteral("Oku"), [this] { Oku(); });
+    fOku->setVisible(false);
+
+    // Through the command component, which tells a failed reading in the message box.
+    connect(fKutu, &QTabBar::currentChanged, this, [this] { FrameKontrol1->Hazirla(); });
+    connect(fDonem, &QComboBox::currentIndexChanged, this, [this] { FrameKontrol1->Hazirla(); });
+}
+
+int TIletiler::Sutun(const QString& Alan) const {
+    TcxGridColumn* c = fGrid->ColumnByName(QStringLiteral("grListe") + Alan);
+    return c ? c->Index() : -1;
+}
+
+bool TIletiler::GelenKutusu() const {
+    return fKutu->currentIndex() == 0;
+}
+
+bool TIletiler::KalinMi(int Kayit) const {
+    return Kayit >= 0 && Kayit < fGrid->RecordCount() &&
+           fGrid->Value(Kayit, Sutun(QStringLiteral("DURUM"))).toInt() == 1;
+}
+
+QString TIletiler::Kullanici() const {
+    if (!KullaniciKodu.isEmpty()) return KullaniciKodu;
+    return MurvaDB::AktifKullanici ? MurvaDB::AktifKullanici->KullaniciKodu : QString();
+}
+
+void TIletiler::SekmeBasligi() {
+    const QString b = Iletiler::GelenKutusuBasligi(fOkunmayanMesajSayisi);
+    static_cast<TKutuSekmeleri*>(fKutu)->Kalin = b != QLatin1String("Gelen Kutusu");
+    fKutu->setTabText(0, b);
+    fKutu->update();
+}
+
+bool TIletiler::GelenKutusuKalin() const {
+    return static_cast<const TKutuSekmeleri*>(fKutu)->Kalin;
+}
+
+void TIletiler::OkuGorunurlugu() {
+    const bool gorunur = fGrid->FocusedRecordIndex() >= 0;
+    if (gorunur == fOku->isVisible()) return;
+    fOku->setVisible(gorunur);
+    // The side list takes the screen's visible commands when it is built; one shown later joins it.
+    if (gorunur && AktifFrameKontrol() == FrameKontrol1)
+        if (TAna* a = TAna::Ana()) a->KomutlariAyarla(FrameKontrol1);
+}
+
+void TIletiler::showEvent(QShowEvent* e) {
+    TOlcekliFrame::showEvent(e);
+    FrameKontrol1->Hazirla();
+}
+
+void TIletiler::Hazirla() {
+    fb::Database* db = Veritabani ? Veritabani : MurvaDB::AnaVeritabani;
+    const QString kod = Kullanici();
+    if (!db || kod.isEmpty()) return;
+    MurvaExpress::KumSaatiAc(QStringLiteral("Mesajlar yükleniyor.."));
+    struct TKapat {
+        ~TKapat() { MurvaExpress::KumSaatiKapat(); }
+    } kapat;
+    const bool gelen = GelenKutusu();
+    const QList<Iletiler::TIleti> l = Iletiler::Kutu(*db, kod, gelen, fDonem->currentData().toInt());
+    fOkunmayanMesajSayisi = Iletiler::OkunmamisSayisi(*db, kod);
+    fGrid->Columns(Sutun(QStringLiteral("GONDERICI_ADI_SOYADI")))->SetVisible(gelen);
+    fGrid->Columns(Sutun(QStringLiteral("ALICI_ADI_SOYADI")))->SetVisible(!gelen);
+    fGrid->BeginUpdate();
+    fGrid->SetRecordCount(0);
+    for (const Iletiler::TIleti& i : l) {
+        const int r = fGrid->AppendRecord();
+        const Variant islemTuru = i.IslemVar ? Variant(i.IslemTuru) : Variant::null(),
+                      islemID = i.IslemVar ? Variant(i.IslemID) : Variant::null();
+        const Variant degerler[] = {Variant(i.ID),
+                                    Variant(i.Zaman),
+                                    Variant(i.Durum),
+                                    Variant(i.Bayrak),
+                                    Variant(i.Gonderen.Kod),
+                                    Variant(i.Gonderen.AdiSoyadi),
+                                    Variant(i.Alici.AdiSoyadi),
+                                    Variant(i.Alici.Kod),
+                                    islemTuru,
+                                    islemID,
+                                    Variant(i.Konu)};
+        for (int c = 0; c < int(std::size(degerler)); ++c)
+            fGrid->SetValue(r, c, degerler[c]);
+    }
+    fGrid->EndUpdate();
+    SekmeBasligi();
+    OkuGorunurlugu();
+}
+
+void TIletiler::YeniIletiKontrol() {
+    if (AktifFrameKontrol() == FrameKontrol1) FrameKontrol1->Hazirla();
+}
+
+void TIletiler::Oku() {
+    const int r = fGrid->FocusedRecordIndex();
+    if (r < 0) return;
+    const int id = fGrid->Value(r, Sutun(QStringLiteral("ID"))).toInt();
+    if (GelenKutusu() && KalinMi(r)) {
+        // Shown read at once; the next preparation counts again.
+        fGrid->SetValue(r, Sutun(QStringLiteral("DURUM")), Variant(0));
+        fOkunmayanMesajSayisi = std::max(0, fOkunmayanMesajSayisi - 1);
+        SekmeBasligi();
+    }
+    if (IletiFormuAc) IletiFormuAc(id);
+}
