@@ -15,6 +15,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
+#include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/ui/Backstage.h"
@@ -97,6 +98,10 @@ void TAna::CariHareketleriAc(const QString& CariKodu) {
 
 void TAna::CariDetayliHareketleriAc(const QString& CariKodu) {
     Cari_DetayliHareketlerOrnegi()->Ac(CariKodu);
+}
+
+void TAna::StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) {
+    Stok_HareketlerOrnegi()->Ac(CariKodu, StokKodu);
 }
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {

@@ -34,7 +34,6 @@ using namespace FaturaTurleri;
 
 namespace FaturaEkrani {
 
-std::function<void(const QString&, const QString&)> StokHareketleriGoster;
 std::function<bool(const QString&)> FaturaPDFIndirGoster;
 
 } // namespace FaturaEkrani
@@ -256,15 +255,15 @@ void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
 
 void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
     const int i = grFatura->currentIndex().row();
-    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
-    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu,
-                                        aCariKodu_BH->EditText().trimmed());
+    if (i < 0 || i >= SatirSayisi()) return;
+    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu,
+                                                      aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
     const int i = grFatura->currentIndex().row();
-    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
-    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+    if (i < 0 || i >= SatirSayisi()) return;
+    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
 }
 
 void TFatura::Islem_ExcelAktarGerceklestir() {

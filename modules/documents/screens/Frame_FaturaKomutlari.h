@@ -1,7 +1,8 @@
 #pragma once
-// What the document screen's commands open in other wings: the stock movements, the integrator's
-// PDF of an e-archive invoice. Each wing sets its opener at start; an opener that is not set does
-// nothing. The order line as the document screen takes it from the order-line picker.
+// What the document screen's commands open in other wings: the integrator's PDF of an e-archive
+// invoice (the stock movements go through the documents' screen interface). Each wing sets its
+// opener at start; an opener that is not set does nothing. The order line as the document screen
+// takes it from the order-line picker.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -13,8 +14,6 @@
 
 namespace FaturaEkrani {
 
-// An empty account code: the stock's movements with every account.
-extern std::function<void(const QString& StokKodu, const QString& CariKodu)> StokHareketleriGoster;
 // The outgoing invoice's PDF from the integrator by its UUID, shown; false when it could not be.
 extern std::function<bool(const QString& UUID)> FaturaPDFIndirGoster;
 

@@ -34,6 +34,7 @@ class TStokTesti : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
+        fOncekiVeritabani = MurvaDB::AnaVeritabani;
         MurvaDB::AnaVeritabani = &Db();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fYevmiye);
@@ -44,7 +45,7 @@ protected:
     void TearDown() override {
         fZincir.reset();
         fSayac.reset();
-        MurvaDB::AnaVeritabani = nullptr;
+        MurvaDB::AnaVeritabani = fOncekiVeritabani;
         TBelgeTesti::TearDown();
     }
 
@@ -94,6 +95,7 @@ protected:
         return fZincir->BelgeKaydet(b);
     }
 
+    fb::Database* fOncekiVeritabani = nullptr; // a test program's own database stays its default
     TSahteYevmiye fYevmiye;
     std::unique_ptr<SayacServisi::TSayacServisi> fSayac;
     std::unique_ptr<OrtakIslemler::TBelgeZinciri> fZincir;
