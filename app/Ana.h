@@ -271,6 +271,7 @@ public:
     void CariHareketleriAc(const QString& CariKodu) override;
     void CariDetayliHareketleriAc(const QString& CariKodu) override;
     void StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) override;
+    bool EtiketBasimiAc(int IslemID) override;
     void YevmiyeKaydiGoster(int IslemID) override;
 
     // ---- theme ----
