@@ -1,6 +1,7 @@
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
@@ -12,10 +13,12 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -403,6 +406,11 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     grHareketler->AddFooterSummary(grHareketler->Columns(sGirenMiktar), skSum, kMiktarBicimi);
     grHareketler->AddFooterSummary(grHareketler->Columns(sCikanMiktar), skSum, kMiktarBicimi);
     grHareketler->AddFooterSummary(grHareketler->Columns(sKalanMiktar), skNone, kMiktarBicimi);
+    // A grouped view sums each group's quantities and totals.
+    grHareketler->AddGroupSummary(grHareketler->Columns(sGirenMiktar), skSum, kMiktarBicimi);
+    grHareketler->AddGroupSummary(grHareketler->Columns(sCikanMiktar), skSum, kMiktarBicimi);
+    grHareketler->AddGroupSummary(grHareketler->Columns(sBorcToplami), skSum, kParaBicimi);
+    grHareketler->AddGroupSummary(grHareketler->Columns(sAlacakToplami), skSum, kParaBicimi);
     grHareketler->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
         if (Hucre.Selected || Hucre.RecordIndex < 0) return;
         Hucre.BrushColor = SatirRengi(Hucre.RecordIndex, Hucre.BrushColor);
@@ -513,6 +521,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
             if (!t->Date().isEmpty()) t->SetDate(Kitaplik::TarihiYilaTasi(yil, t->Date()));
     };
     FrameKontrol1->AktifKontrol = aStokKod;
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { AyarBasliklariniUygula(); };
     AyarBasliklariniUygula();
 
     auto* ana = new QVBoxLayout(this);
@@ -521,6 +530,19 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
 }
 
 TStok_Hareketler::~TStok_Hareketler() = default;
+
+void TStok_Hareketler::showEvent(QShowEvent* e) {
+    // The user's grid layout and the shell's grid menu, once.
+    if (!fTasarimYuklendi) {
+        fTasarimYuklendi = true;
+        if (IGridServisleri* s = GridServisleri()) {
+            s->GridTasarimYukle(grHareketler);
+            if (Donusumler::VarMantiksalDef(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki"))))
+                s->GridPopupBagla(grHareketler);
+        }
+    }
+    TOlcekliFrame::showEvent(e);
+}
 
 void TStok_Hareketler::AyarBasliklariniUygula() {
     const auto baslik = [this](int Sutun, uint8_t Ayar, const QString& On = QString()) {

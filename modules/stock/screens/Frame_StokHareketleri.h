@@ -65,6 +65,9 @@ public:
     // neither).
     QColor SatirRengi(int Kayit, const QColor& Zemin) const;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void HazirlaBasladi(bool& Dur);
     void HazirlaIsi();
@@ -81,6 +84,7 @@ private:
     std::vector<int> fSiraNo; // per row its shown position from 1; 0 when not shown
     int fSonDuzen = -1;
     bool fHesaplaniyor = false;
+    bool fTasarimYuklendi = false;
 };
 
 TStok_Hareketler* Stok_HareketlerOrnegi();

@@ -9,6 +9,9 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
 
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
@@ -164,6 +167,14 @@ TEST_F(StokHareketleriEkrani, YanSekmelerOndeykenDolar) {
     f->cxGrid1->setCurrentIndex(TStok_Hareketler::skOzet);
     f->Hazirla();
     EXPECT_EQ(f->grOzet->RecordCount(), 13);
+    // The chart: a category per summary row, "DB" first, the amounts in and out.
+    ASSERT_NE(f->grGrafik->chart(), nullptr);
+    const auto eksenler = f->grGrafik->chart()->axes(Qt::Horizontal);
+    ASSERT_EQ(eksenler.size(), 1);
+    const QStringList kategoriler = qobject_cast<QBarCategoryAxis*>(eksenler.first())->categories();
+    EXPECT_EQ(kategoriler.size(), 13);
+    EXPECT_EQ(kategoriler.first(), QStringLiteral("DB"));
+    EXPECT_EQ(kategoriler.at(1), QStringLiteral("Ock"));
     f->cxGrid1->setCurrentIndex(TStok_Hareketler::skAnaliz);
     f->Hazirla();
     EXPECT_EQ(f->grAnaliz->RecordCount(), 13);
