@@ -547,8 +547,10 @@ void TStok_Hareketler::showEvent(QShowEvent* e) {
 void TStok_Hareketler::AyarBasliklariniUygula() {
     const auto baslik = [this](int Sutun, uint8_t Ayar, const QString& On = QString()) {
         const QString m = AyarMetni(Ayar);
-        grHareketler->Columns(Sutun)->SetCaption(m.isEmpty() ? QString::fromUtf16(kSutunlar[Sutun].Baslik)
-                                                             : On + m);
+        // A caption that names the account already ("Cari Özel Kod (1)") takes no second prefix.
+        grHareketler->Columns(Sutun)->SetCaption(m.isEmpty()
+                                                     ? QString::fromUtf16(kSutunlar[Sutun].Baslik)
+                                                     : (m.startsWith(On, Qt::CaseInsensitive) ? m : On + m));
     };
     if (!ProgramAyarlari::AyarKaynagi()) return;
     baslik(sTakipKodu, 99);

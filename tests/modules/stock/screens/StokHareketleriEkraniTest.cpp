@@ -181,4 +181,23 @@ TEST_F(StokHareketleriEkrani, YanSekmelerOndeykenDolar) {
     EXPECT_EQ(f->grHareketler->RecordCount(), 4) << "the movements are always rebuilt";
 }
 
+TEST_F(StokHareketleriEkrani, AyarlardanGelenBasliklar) {
+    Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Satış Kanalı"));
+    Ayarlar().Degerler[QStringLiteral("OZEL_KOD5")] = Variant(QStringLiteral("Kampanya"));
+    Ayarlar().Degerler[QStringLiteral("TAKIPKODUACIKLAMA")] = Variant(QStringLiteral("Sevk Takip"));
+    Ayarlar().Degerler[QStringLiteral("OZELTUTAR3ACIKLAMA")] = Variant(QStringLiteral("Prim"));
+    Ayarlar().Degerler[QStringLiteral("CARI_OZEL_KOD1")] = Variant(QStringLiteral("Bölge"));
+    f->FrameKontrol1->EkranAyarlariDegisti();
+    QStringList basliklar;
+    for (int c = 0; c < f->grHareketler->ColumnCount(); ++c)
+        basliklar << f->grHareketler->Columns(c)->Caption();
+    for (const char* b :
+         {"Satış Kanalı", "Kampanya", "Sevk Takip", "Prim", "Cari Bölge", "Cari Özel Kod (2)"})
+        EXPECT_TRUE(basliklar.contains(QString::fromUtf8(b))) << b << "\n"
+                                                              << basliklar.join(u'|').toStdString();
+    EXPECT_FALSE(basliklar.contains(QStringLiteral("Cari Cari Özel Kod (2)")));
+    Ayarlar().Degerler.clear();
+    f->FrameKontrol1->EkranAyarlariDegisti();
+}
+
 } // namespace
