@@ -391,7 +391,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     grHareketler->Columns(sSiraNo)->SetWidth(45);
     grHareketler->Columns(sTarih)->SetWidth(90);
     grHareketler->Columns(sIslemTuru)->SetWidth(110);
-    grHareketler->Columns(sBelgeNo)->SetWidth(100);
+    grHareketler->Columns(sBelgeNo)->SetWidth(125);
+    grHareketler->Columns(sCariKodu)->SetWidth(90);
     for (int c : {int(sGirenMiktar), int(sCikanMiktar), int(sKalanMiktar), int(sBirimFiyat), int(sBorc),
                   int(sAlacak)})
         grHareketler->Columns(c)->SetWidth(105);
@@ -699,6 +700,13 @@ void TStok_Hareketler::HareketleriYaz() {
         yaz(k, sIslemNo, Variant(s.IslemID));
     }
     grHareketler->EndUpdate();
+}
+
+void TStok_Hareketler::HareketleriGoster(std::vector<THareketSatiri> Satirlar) {
+    GridleriTemizle();
+    fSatirlar = std::move(Satirlar);
+    HareketleriYaz();
+    KalanlariHesapla();
 }
 
 std::vector<int> TStok_Hareketler::GorunenSira() const {

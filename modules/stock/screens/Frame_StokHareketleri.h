@@ -33,6 +33,8 @@ public:
     void Hazirla();
     // The running remaining quantity and the footers over the rows as shown.
     void KalanlariHesapla();
+    // Rows already read, put on the screen with their running quantity (samples, other openers).
+    void HareketleriGoster(std::vector<StokHareketleri::THareketSatiri> Satirlar);
     // The captions the numbered settings give the tracking, special-code and account columns.
     void AyarBasliklariniUygula();
     StokHareketleri::TFiltre Filtre() const;
