@@ -396,8 +396,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     for (int c : {int(sGirenMiktar), int(sCikanMiktar), int(sKalanMiktar), int(sBirimFiyat), int(sBorc),
                   int(sAlacak)})
         grHareketler->Columns(c)->SetWidth(105);
-    grHareketler->Columns(sAciklama)->SetWidth(240);
-    grHareketler->Columns(sCariUnvani)->SetWidth(200);
+    grHareketler->Columns(sAciklama)->SetWidth(215);
+    grHareketler->Columns(sCariUnvani)->SetWidth(170);
     grHareketler->SetEditing(false);
     grHareketler->SetShowFilterRow(true);
     grHareketler->SetShowFooter(true);
