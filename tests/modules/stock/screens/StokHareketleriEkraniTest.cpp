@@ -2,6 +2,7 @@
 // the save chain: opened for a stock and an account, the running quantity after a re-sort, the
 // footers, the question without a stock, the refused date range, the side tabs, the colouring and
 // the print's report name and variables.
+#include "core/lib/KitaplikOturum.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -179,6 +180,24 @@ TEST_F(StokHareketleriEkrani, YanSekmelerOndeykenDolar) {
     f->Hazirla();
     EXPECT_EQ(f->grAnaliz->RecordCount(), 13);
     EXPECT_EQ(f->grHareketler->RecordCount(), 4) << "the movements are always rebuilt";
+}
+
+// Another working year: preset 1 and both dates in the new year; the monthly summary is of it.
+TEST_F(StokHareketleriEkrani, CalismaYiliDegisince) {
+    const int yil = Kitaplik::Oturum().FirmaYili.CalismaYili;
+    Kitaplik::Oturum().FirmaYili.CalismaYili = 2024;
+    f->FrameKontrol1->OnDonemDegisti(f->FrameKontrol1);
+    EXPECT_EQ(f->aTarih->ItemIndex(), 1);
+    EXPECT_EQ(f->aTarih1->Date().toQDate().year(), 2024);
+    EXPECT_EQ(f->aTarih2->Date().toQDate().year(), 2024);
+    f->aStokKod->SetEditValue(Variant(QStringLiteral("ÇAY")));
+    f->cxGrid1->setCurrentIndex(TStok_Hareketler::skOzet);
+    f->Hazirla();
+    ASSERT_EQ(f->grOzet->RecordCount(), 13);
+    EXPECT_EQ(f->grOzet->DisplayText(1, 0), QStringLiteral("Ocak 2024"));
+    EXPECT_EQ(f->grOzet->DisplayText(1, 1), QStringLiteral("10")); // January's purchase
+    EXPECT_EQ(f->grOzet->DisplayText(12, 3), QStringLiteral("8"));
+    Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
 }
 
 TEST_F(StokHareketleriEkrani, AyarlardanGelenBasliklar) {
