@@ -3,12 +3,15 @@
 // footers, the question without a stock, the refused date range, the side tabs, the colouring and
 // the print's report name and variables.
 #include "core/lib/KitaplikOturum.h"
+#include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ModulKaydi.h"
+#include "ui/framework/MurvaFrames.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -180,6 +183,57 @@ TEST_F(StokHareketleriEkrani, YanSekmelerOndeykenDolar) {
     f->Hazirla();
     EXPECT_EQ(f->grAnaliz->RecordCount(), 13);
     EXPECT_EQ(f->grHareketler->RecordCount(), 4) << "the movements are always rebuilt";
+}
+
+// A document screen as the documents wing registers it for its kind: it records what it opens.
+struct TSahteBelgeEkrani : QWidget {
+    TSahteBelgeEkrani() : Kontrol(new TFrameKontrol(this)) {
+        Kontrol->OnAc = [](QObject*, int32_t& Id) { Acilanlar() << Id; };
+    }
+    static QList<int>& Acilanlar() {
+        static QList<int> l;
+        return l;
+    }
+    TFrameKontrol* Kontrol;
+};
+
+// Enter on a movement opens its document (row code 3), on a dispatch-note line its note (31); the
+// carried-forward row has none.
+TEST_F(StokHareketleriEkrani, SatirBelgesiniAcar) {
+    static const TFrameSinifi alis{QStringLiteral("TFatura_Alis"), [] { return new TSahteBelgeEkrani; }};
+    static const TFrameSinifi irsaliye{QStringLiteral("TIrsaliye_Satis"),
+                                       [] { return new TSahteBelgeEkrani; }};
+    ModulKaydi::EkranSinifiEkle(alis);
+    ModulKaydi::EkranSinifiEkle(irsaliye);
+    TSahteBelgeEkrani::Acilanlar().clear();
+    // A work area for the documents; it outlives the test program's screens.
+    static QWidget* calismaAlani = new QWidget;
+    FrameEkraniAyarla(calismaAlani);
+    const QString alisId = Deger(Db(), "SELECT ISLEM_ID FROM ISLEMLISTE WHERE BELGE_NO = 'A-2'");
+    const QString irsaliyeId = Deger(Db(), "SELECT ISLEM_ID FROM ISLEMLISTE WHERE BELGE_NO = 'I-1'");
+    f->aTarih1->SetDate(Gun("2024-02-01"));
+    f->Ac(QString(), QStringLiteral("ÇAY"));
+    TcxGridTableView* g = f->grHareketler;
+    const auto enter = [](TcxGridTableView* v) {
+        bool islendi = false;
+        v->OnKeyDown(v, Qt::Key_Return, Qt::NoModifier, islendi);
+        return islendi;
+    };
+    g->SetFocusedRecordIndex(0); // the carried-forward row
+    EXPECT_TRUE(enter(g));
+    EXPECT_TRUE(TSahteBelgeEkrani::Acilanlar().isEmpty());
+    g->SetFocusedRecordIndex(2);
+    enter(g);
+    EXPECT_EQ(TSahteBelgeEkrani::Acilanlar(), QList<int>{alisId.toInt()});
+    f->cxGrid1->setCurrentIndex(TStok_Hareketler::skIrsaliyeler);
+    f->Hazirla();
+    ASSERT_EQ(f->grIrsaliyeler->RecordCount(), 1);
+    f->grIrsaliyeler->SetFocusedRecordIndex(0);
+    enter(f->grIrsaliyeler);
+    EXPECT_EQ(TSahteBelgeEkrani::Acilanlar(), (QList<int>{alisId.toInt(), irsaliyeId.toInt()}));
+    FrameEkraniAyarla(nullptr);
+    f->setParent(nullptr);    // a window of its own again for the other tests
+    BelgelerModulunuKaydet(); // the wing's own screens again
 }
 
 // Another working year: preset 1 and both dates in the new year; the monthly summary is of it.
