@@ -270,6 +270,8 @@ public:
     void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override;
     void CariHareketleriAc(const QString& CariKodu) override;
     void CariDetayliHareketleriAc(const QString& CariKodu) override;
+    void StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) override;
+    bool EtiketBasimiAc(int IslemID) override;
     void YevmiyeKaydiGoster(int IslemID) override;
 
     // ---- theme ----

@@ -15,6 +15,8 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
+#include "modules/stock/screens/Form_EtiketBasimi.h"
+#include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/ui/Backstage.h"
@@ -97,6 +99,17 @@ void TAna::CariHareketleriAc(const QString& CariKodu) {
 
 void TAna::CariDetayliHareketleriAc(const QString& CariKodu) {
     Cari_DetayliHareketlerOrnegi()->Ac(CariKodu);
+}
+
+void TAna::StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) {
+    Stok_HareketlerOrnegi()->Ac(CariKodu, StokKodu);
+}
+
+bool TAna::EtiketBasimiAc(int IslemID) {
+    TEtiketBasimi_Sanal* d = EtiketBasimi_SanalOrnegi();
+    d->StokKodlari.clear(); // the document's lines, not a list's codes
+    d->Ac(IslemID);
+    return true;
 }
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {

@@ -30,6 +30,8 @@ public:
     // The accounts wing's statement and detailed statement of the account, opened in the work area.
     virtual void CariHareketleriAc(const QString& /*CariKodu*/) {}
     virtual void CariDetayliHareketleriAc(const QString& /*CariKodu*/) {}
+    // The stock wing's movement statement of the stock, limited to the account unless it is empty.
+    virtual void StokHareketleriAc(const QString& /*StokKodu*/, const QString& /*CariKodu*/) {}
     // Opens the stored files of a record (the file management list of its owner).
     virtual void DosyalariAc(int /*IslemID*/, int /*IslemKodu*/, const QString& /*BelgeNo*/,
                              TDateTime /*Tarih*/) {}

@@ -35,6 +35,8 @@
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
+#include "modules/stock/screens/Form_EtiketBasimi.h"
+#include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "platform/report/ReportObjects.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
@@ -1637,6 +1639,45 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
         (e.*ac)(QStringLiteral("C1"));
     EXPECT_EQ(b.O.Mesajlar.Metinler.size(), mesajlar);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The document screen's stock movements and labels reach the stock wing through the main window:
+// the statement on the line's stock and the document's account, the labels of the saved lines.
+TEST(AnaPencere, DocumentScreenReachesTheStockMovementsAndTheLabels) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    TOrtam::Calistir(a->Veritabani(), QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES "
+                                                     "('EKS-C1', 'EKSTRE TİCARET') MATCHING (KODU)"));
+    TOrtam::Calistir(a->Veritabani(),
+                     QStringLiteral("UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BARKOD) "
+                                    "VALUES ('EKS-S1', 'Demlik', '869') MATCHING (STOK_KODU)"));
+    TOrtam::Calistir(
+        a->Veritabani(),
+        QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, TARIH, CARI_KOD, "
+                       "STOK_KOD, GIREN_MIKTAR, BORC) VALUES (98765, 11, 3, '2026-03-02', 'EKS-C1', "
+                       "'EKS-S1', 3, 30)"));
+    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(QStringLiteral("EKS-S1"), QStringLiteral("EKS-C1"));
+    TStok_Hareketler* h = Stok_HareketlerOrnegi();
+    EXPECT_EQ(h->aStokKod->EditText().trimmed(), QStringLiteral("EKS-S1"));
+    EXPECT_EQ(h->aCariKodu->EditText().trimmed(), QStringLiteral("EKS-C1"));
+    EXPECT_EQ(h->aStokAdi->Caption(), QStringLiteral("Demlik"));
+    EXPECT_EQ(h->grHareketler->RecordCount(), 2) << "the carried-forward row of the period and the line";
+
+    int satir = -1;
+    QString adet;
+    TestSupport::modalIcinde([&] {
+        TEtiketBasimi_Sanal* d = EtiketBasimi_SanalOrnegi();
+        satir = d->isVisible() ? d->grListe->RecordCount() : -1;
+        if (satir > 0) adet = d->grListe->DisplayText(0, 8);
+        d->btnKapat->click();
+    });
+    EXPECT_TRUE(OrtakIslemler::BelgeEkranlari().EtiketBasimiAc(98765));
+    EXPECT_EQ(satir, 1);
+    EXPECT_EQ(adet, QStringLiteral("3,00"));
 }
 
 #include "AnaTest.moc"

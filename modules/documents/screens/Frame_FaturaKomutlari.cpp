@@ -32,12 +32,6 @@
 
 using namespace FaturaTurleri;
 
-namespace FaturaEkrani {
-
-std::function<void(const QString&, const QString&)> StokHareketleriGoster;
-
-} // namespace FaturaEkrani
-
 namespace {
 
 Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajDugmesi Varsayilan) {
@@ -255,15 +249,15 @@ void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
 
 void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
     const int i = grFatura->currentIndex().row();
-    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
-    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu,
-                                        aCariKodu_BH->EditText().trimmed());
+    if (i < 0 || i >= SatirSayisi()) return;
+    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu,
+                                                      aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
     const int i = grFatura->currentIndex().row();
-    if (i < 0 || i >= SatirSayisi() || !FaturaEkrani::StokHareketleriGoster) return;
-    FaturaEkrani::StokHareketleriGoster(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+    if (i < 0 || i >= SatirSayisi()) return;
+    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
 }
 
 void TFatura::Islem_ExcelAktarGerceklestir() {

@@ -1,7 +1,5 @@
 #pragma once
-// What the document screen's commands open in other wings: the stock movements. Each wing sets its
-// opener at start; an opener that is not set does nothing. The order line as the document screen
-// takes it from the order-line picker.
+// The order line as the document screen takes it from the order-line picker.
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 
@@ -12,9 +10,6 @@
 #include <vector>
 
 namespace FaturaEkrani {
-
-// An empty account code: the stock's movements with every account.
-extern std::function<void(const QString& StokKodu, const QString& CariKodu)> StokHareketleriGoster;
 
 // An order line as the order-line picker reads it (its prices, currencies, discounts and what is
 // still to deliver).

@@ -816,6 +816,9 @@ struct TEkstreAcici final : OrtakIslemler::TBelgeEkranlariArayuzu {
         Acilan << QStringLiteral("cari ") + K;
     }
     void CariDetayliHareketleriAc(const QString& K) override { Acilan << QStringLiteral("detaylı ") + K; }
+    void StokHareketleriAc(const QString& S, const QString& K) override {
+        Acilan << QStringLiteral("stok ") + S + u'/' + K;
+    }
 };
 
 // The command objects that open other screens: the linked documents only of a saved document
@@ -824,10 +827,6 @@ struct TEkstreAcici final : OrtakIslemler::TBelgeEkranlariArayuzu {
 TEST_F(FaturaOdemeKomutTest, DigerIslemlerAcicilari) {
     QStringList acilan;
     TEkstreAcici ekstre(acilan);
-    FaturaEkrani::StokHareketleriGoster = [&](const QString& S, const QString& K) {
-        acilan << QStringLiteral("stok ") + S + u'/' + K;
-    };
-    TScopeGuard geri([] { FaturaEkrani::StokHareketleriGoster = nullptr; });
     TFatura& f = Ekran();
     f.actBagliBelgeleriGoster->trigger();
     EXPECT_EQ(Mesajlar(), "DİKKAT ! | Sadece kayıtlı işlemlerde bağlı belgeler görüntülenebilir. Öncelikle "

@@ -1,0 +1,205 @@
+#include "modules/stock/screens/Form_EtiketBasimi.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
+#include "platform/report/DataSetAdapter.h"
+#include "platform/report/ReportObjects.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace EtiketBasimi;
+
+namespace {
+
+enum TSutun { sUrunKodu, sUrunAdi, sBarkod, sSezonYili, sModel, sSeriNo, sFiyat, sDovizCinsi, sEtiketSayisi };
+
+struct TSutunTanimi {
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tur;
+    bool Duzenlenir;
+};
+const TSutunTanimi kSutunlar[] = {
+    {"URUNKODU", u"ÜRÜN KODU", "String", false},
+    {"URUNADI", u"ÜRÜN ADI", "String", false},
+    {"BARKOD", u"BARKOD", "String", false},
+    {"SEZONYIL", u"SEZON YILI", "String", false},
+    {"MODEL", u"MODEL", "String", false},
+    {"SERINO", u"SERİ NO", "String", false},
+    {"FIYAT", u"FİYAT", "Currency", true},
+    {"DOVIZ_CINSI", u"DOVİZ CİNSİ", "String", true},
+    {"ETIKET_SAYISI", u"BASILACAK ETİKET SAYISI", "Float", true},
+};
+
+Variant Metin(const QString& s) {
+    return s.isEmpty() ? Variant::null() : Variant(s);
+}
+
+report::TextView* Yazi(report::Band* Bant, const QString& Ad, const QString& Metin_, double Sol, double Ust,
+                       double Genislik, bool Kalin = false) {
+    auto* t = Bant->add<report::TextView>(Ad);
+    t->Text = Metin_;
+    t->Left = Sol;
+    t->Top = Ust;
+    t->Width = Genislik;
+    t->Height = 5;
+    t->WordWrap = false;
+    if (Kalin) t->Font.setBold(true);
+    return t;
+}
+
+} // namespace
+
+namespace EtiketBasimi {
+
+void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
+    report::ReportPage* p = Rapor.addPage(QStringLiteral("Page1"));
+    const auto alan = [](const char* Ad) {
+        return u'[' + VeriSetiAdi + QStringLiteral(".\"") + QLatin1String(Ad) + QStringLiteral("\"]");
+    };
+    report::Band* etiket = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
+    etiket->DataSetName = VeriSetiAdi;
+    etiket->Height = 34;
+    Yazi(etiket, QStringLiteral("mKod"), alan("URUNKODU"), 0, 1, 60);
+    Yazi(etiket, QStringLiteral("mAd"), alan("URUNADI"), 0, 6, 90, true);
+    auto* fiyat = Yazi(etiket, QStringLiteral("mFiyat"), alan("FIYAT"), 0, 11, 30, true);
+    fiyat->Format.Kind = report::FormatKind::Numeric;
+    fiyat->Format.FormatStr = QStringLiteral("#,##0.00");
+    Yazi(etiket, QStringLiteral("mDoviz"), alan("DOVIZ_CINSI"), 31, 11, 15, true);
+    auto* barkod = etiket->add<report::BarcodeView>(QStringLiteral("bBarkod"));
+    barkod->Text = alan("BARKOD");
+    barkod->Left = 0;
+    barkod->Top = 17;
+    barkod->Width = 60;
+    barkod->Height = 15;
+}
+
+} // namespace EtiketBasimi
+
+TEtiketBasimi_Sanal::TEtiketBasimi_Sanal(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("EtiketBasimi_Sanal"));
+    setWindowTitle(QStringLiteral("ETİKET BASIMI"));
+    resize(1060, 420);
+    auto* ana = new QVBoxLayout(this);
+    grListe = new TcxGridTableView(this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    for (const TSutunTanimi& s : kSutunlar) {
+        TcxGridColumn* c = grListe->CreateColumn(QStringLiteral("grListe") + QString::fromLatin1(s.Ad));
+        c->SetCaption(QString::fromUtf16(s.Baslik));
+        c->SetValueType(QString::fromLatin1(s.Tur));
+        c->SetReadOnly(!s.Duzenlenir);
+        if (QLatin1String(s.Tur) != QLatin1String("String"))
+            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    }
+    grListe->Columns(sUrunKodu)->SetWidth(100);
+    grListe->Columns(sUrunAdi)->SetWidth(200);
+    grListe->Columns(sBarkod)->SetWidth(120);
+    grListe->Columns(sSezonYili)->SetWidth(85);
+    grListe->Columns(sDovizCinsi)->SetWidth(95);
+    grListe->Columns(sEtiketSayisi)->SetWidth(170);
+    grListe->SetEditing(true);
+    ana->addWidget(grListe, 1);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch();
+    btnYazdir = new QPushButton(QStringLiteral("&Yazdır"), this);
+    btnYazdir->setObjectName(QStringLiteral("btnYazdir"));
+    btnKapat = new QPushButton(QStringLiteral("&Kapat"), this);
+    btnKapat->setObjectName(QStringLiteral("btnKapat"));
+    alt->addWidget(btnYazdir);
+    alt->addWidget(btnKapat);
+    ana->addLayout(alt);
+    connect(btnYazdir, &QPushButton::clicked, this, [this] { YazdirBasildi(); });
+    connect(btnKapat, &QPushButton::clicked, this, [this] {
+        Yazdirildi = false;
+        reject();
+    });
+    BarkodTablosunuTanimla(memBarkod);
+}
+
+TEtiketBasimi_Sanal::~TEtiketBasimi_Sanal() = default;
+
+void TEtiketBasimi_Sanal::Doldur(int IslemID) {
+    fFiyatTarihi = TDateTime::fromQDateTime(QDateTime::currentDateTime());
+    grListe->SetRecordCount(0);
+    if (!MurvaDB::AnaVeritabani) return;
+    const std::vector<TEtiketSatiri> satirlar =
+        EtiketSatirlari(*MurvaDB::AnaVeritabani, IslemID, StokKodlari, fFiyatTarihi);
+    grListe->BeginUpdate();
+    grListe->SetRecordCount(int(satirlar.size()));
+    for (size_t r = 0; r < satirlar.size(); ++r) {
+        const TEtiketSatiri& s = satirlar[r];
+        const int k = int(r);
+        grListe->SetValue(k, sUrunKodu, Metin(s.UrunKodu));
+        grListe->SetValue(k, sUrunAdi, Metin(s.UrunAdi));
+        grListe->SetValue(k, sBarkod, Metin(s.Barkod));
+        grListe->SetValue(k, sSezonYili, Metin(s.SezonYili));
+        grListe->SetValue(k, sModel, Metin(s.Model));
+        grListe->SetValue(k, sSeriNo, Metin(s.SeriNo));
+        grListe->SetValue(k, sFiyat, Variant(s.Fiyat));
+        grListe->SetValue(k, sDovizCinsi, Metin(s.DovizCinsi));
+        grListe->SetValue(k, sEtiketSayisi, s.EtiketSayisi);
+    }
+    grListe->EndUpdate();
+}
+
+std::vector<TEtiketSatiri> TEtiketBasimi_Sanal::Satirlar() const {
+    std::vector<TEtiketSatiri> r;
+    for (int k = 0; k < grListe->RecordCount(); ++k) {
+        TEtiketSatiri s;
+        s.UrunKodu = grListe->Value(k, sUrunKodu).toString();
+        s.UrunAdi = grListe->Value(k, sUrunAdi).toString();
+        s.Barkod = grListe->Value(k, sBarkod).toString();
+        const Variant fiyat = grListe->Value(k, sFiyat);
+        s.Fiyat = fiyat.isNullOrEmpty() ? Currency() : fiyat.toCurrency();
+        s.DovizCinsi = grListe->Value(k, sDovizCinsi).toString();
+        s.EtiketSayisi = grListe->Value(k, sEtiketSayisi);
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
+void TEtiketBasimi_Sanal::YazdirBasildi() {
+    // A cell being typed in is taken as it stands.
+    QTableView* v = grListe->Site();
+    if (QWidget* e = QApplication::focusWidget(); e && v->isAncestorOf(e) && e != v) v->setFocus();
+    Yazdirildi = true;
+    accept();
+}
+
+void TEtiketBasimi_Sanal::EtiketRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
+    BarkodTablosunuDoldur(memBarkod, Satirlar());
+    if (Rapor.pageCount() == 0) VarsayilanTasarim(Rapor);
+    if (!fVeriSeti) fVeriSeti = std::make_unique<report::DataSetAdapter>();
+    fVeriSeti->setDataSet(&memBarkod);
+    fVeriSeti->Name = VeriSetiAdi;
+    fVeriSeti->UserName = VeriSetiAdi;
+    Rapor.DataSetBagla(fVeriSeti.get(), QStringLiteral("MasterData1"));
+    Rapor.Degisken(QStringLiteral("RaporAdi"), Variant(EtiketBasimi::RaporAdi));
+    Rapor.Degisken(QStringLiteral("RaporDonemi"), Variant(Kitaplik::Oturum().FirmaYili.CalismaYili));
+}
+
+bool TEtiketBasimi_Sanal::Ac(int IslemID) {
+    Yazdirildi = false;
+    Doldur(IslemID);
+    exec();
+    if (!Yazdirildi) return false;
+    FrxPreview::RaporYazdir(
+        [this] {
+            if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor()) EtiketRaporunuHazirla(*r);
+        },
+        FrxPreview::rptProgram, TasarimDosyasi, RaporBasligi);
+    return true;
+}
+
+TEtiketBasimi_Sanal* EtiketBasimi_SanalOrnegi() {
+    static TEtiketBasimi_Sanal* d = new TEtiketBasimi_Sanal;
+    return d;
+}
