@@ -1212,8 +1212,7 @@ void TFatura::SetFrameTipi(TFaturaFrameTipi Tip) {
 }
 
 bool TFatura::FaturaMi() const {
-    const int t = fFrameTipi;
-    return t <= 5 || (t >= 16 && t <= 23) || (t >= 25 && t <= 29);
+    return FaturaTurleri::FaturaMi(fFrameTipi);
 }
 bool TFatura::IrsaliyeMi() const {
     return FaturaTurleri::IrsaliyeMi(fFrameTipi);
