@@ -151,6 +151,9 @@ public:
     void aCariKodu_BHExit();
     void AdresKodlariniDoldur();
     void aDepoExit();
+    // The product of a production recipe: a stock card by its code, else the stock list.
+    void aStokKodExit();
+    void aStokKodPropertiesButtonClick();
     void aDepoCikisExit();
     void aDepoGirisExit();
     void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
@@ -255,6 +258,15 @@ public:
         *tabeFatura;
     MurvaExpress::TvxMemo *aNotlar1_GY, *aNotlar2_GY, *aNotlar3_GY;
     MurvaExpress::TvxMemo *aGenelSartlar, *aOdemeSartlari, *aOzelAciklamalar;
+    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
+    KodGirisi::TvxKodEdit *aGenelSartlarSablonu, *aOdemeSartlariSablonu, *aOzelAciklamaSablon;
+    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi, *aOdemeSartlariSablonuAdi, *aOzelAciklamaSablonAdi;
+    void aGenelSartlarSablonuExit();
+    void aOdemeSartlariSablonuExit();
+    void aOzelAciklamaSablonExit();
+    void aGenelSartlarSablonuPropertiesButtonClick();
+    void aOdemeSartlariSablonuPropertiesButtonClick();
+    void aOzelAciklamaSablonPropertiesButtonClick();
 
     // ---- e-document fields
     MurvaExpress::TvxImageComboBox *aFaturaTuru, *aEFaturaTipi, *aKDVIstisnaSebebi, *aOTVIstisnaSebebi,
@@ -409,6 +421,13 @@ public:
 
 private:
     void BaslikKur();
+    // The three template fields alike: leaving the code, its list button, the group put in.
+    void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                         TGrupTuru Tur);
+    void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
+                           MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
+    void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                      TGrupTuru Tur);
     void SekmeleriKur();
     void AltBolumuKur();
     void AltCubuguKur();
