@@ -1081,9 +1081,19 @@ void TFatura::AltBolumuKur() {
         }
     }
     TabIthalatIhracat = sayfa(y);
-    aIthalatDosya = new TvxTextEdit;
-    aIhracatDosya = new TvxTextEdit;
+    aIthalatDosya = new KodGirisi::TvxKodEdit;
+    aIthalatDosya->setObjectName(QStringLiteral("aIthalatDosya"));
+    aIhracatDosya = new KodGirisi::TvxKodEdit;
+    aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
     aGumrukBeyanNo = new TvxTextEdit;
+    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIthalatDosyaExit(); };
+    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIhracatDosyaExit(); };
+    aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIthalatDosyaPropertiesButtonClick();
+    };
+    aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIhracatDosyaPropertiesButtonClick();
+    };
     y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
     y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
     y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), aGumrukBeyanNo);
@@ -1952,6 +1962,50 @@ void TFatura::aOdemeSartlariSablonuPropertiesButtonClick() {
 }
 void TFatura::aOzelAciklamaSablonPropertiesButtonClick() {
     SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
+}
+
+void TFatura::DosyaAlaniCikis(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
+    const QString no = e->EditText().trimmed();
+    if (no.isEmpty()) {
+        kayit = {};
+        return;
+    }
+    if (!Kitaplik::IthalatIhracatKaydiOku(no, Tip, kayit)) {
+        DosyaListedenSec(Tip);
+        return;
+    }
+    MetinYaz(e, kayit.DOSYA_NO);
+    // The other kind's file goes.
+    MetinYaz(Tip == 0 ? aIhracatDosya : aIthalatDosya, QString());
+    (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
+}
+
+void TFatura::DosyaListedenSec(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    QString no;
+    Kitaplik::TIthalatIhracatKaydi k;
+    // Only a file that reads is written in, so leaving the field again cannot open the list again.
+    if (ListedenSec(KodGirisi::slIthalatIhracat, Tip, e->EditText().trimmed(), no) &&
+        Kitaplik::IthalatIhracatKaydiOku(no, Tip, k)) {
+        MetinYaz(e, k.DOSYA_NO);
+        DosyaAlaniCikis(Tip);
+    }
+    FrameKontrolunuOdakla(e);
+}
+
+void TFatura::aIthalatDosyaExit() {
+    DosyaAlaniCikis(0);
+}
+void TFatura::aIhracatDosyaExit() {
+    DosyaAlaniCikis(1);
+}
+void TFatura::aIthalatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(0);
+}
+void TFatura::aIhracatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(1);
 }
 
 void TFatura::aStokKodExit() {

@@ -287,7 +287,14 @@ public:
     MurvaExpress::TvxImageComboBox* aOdemeSekli;
     std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran; // aIskOran, aIskOran2 .. aIskOran8
     MurvaExpress::TvxCurrencyEdit* aISKtutar;
-    MurvaExpress::TvxTextEdit *aIthalatDosya, *aIhracatDosya, *aGumrukBeyanNo;
+    // A document carries an import file or an export file (by its number), not both.
+    KodGirisi::TvxKodEdit *aIthalatDosya, *aIhracatDosya;
+    MurvaExpress::TvxTextEdit* aGumrukBeyanNo;
+    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
+    void aIthalatDosyaExit();
+    void aIhracatDosyaExit();
+    void aIthalatDosyaPropertiesButtonClick();
+    void aIhracatDosyaPropertiesButtonClick();
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
     MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
     // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
@@ -426,6 +433,9 @@ private:
                          TGrupTuru Tur);
     void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
                            MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
+    // The two file fields alike, by kind: 0 import, 1 export.
+    void DosyaAlaniCikis(int Tip);
+    void DosyaListedenSec(int Tip);
     void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
                       TGrupTuru Tur);
     void SekmeleriKur();

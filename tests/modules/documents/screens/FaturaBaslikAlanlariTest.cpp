@@ -1,7 +1,9 @@
-// The document screen's offer templates and the production recipe's product, on a firm-year
-// database and typed at from the keyboard: a template code puts its text into its tab, an unknown
-// one opens the list of its own group kind, an empty one clears only the name; the recipe's
-// product reads by its code or comes from the stock list; both are saved and read back.
+// The document screen's offer templates, import and export files and the production recipe's
+// product, on a firm-year database and typed at from the keyboard: a template code puts its text
+// into its tab, an unknown one opens the list of its own group kind, an empty one clears only the
+// name; a file number reads as a file of its field's kind or comes from the file list, and one
+// file clears the other; the recipe's product reads by its code or comes from the stock list; all
+// are saved and read back.
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 
@@ -60,7 +62,13 @@ protected:
                                 "VALUES (93102, 52, 'OS1', 'Peşin', 'Sipariş ile birlikte peşin "
                                 "ödenir.')"),
                  QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
-                                "VALUES (93103, 53, 'OA1', 'Garanti', 'İki yıl garantilidir.')")});
+                                "VALUES (93103, 53, 'OA1', 'Garanti', 'İki yıl garantilidir.')"),
+                 QStringLiteral(
+                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM) "
+                     "VALUES (93201, 0, 'ITH-1', '2024-03-01', 'BA1', 'T')"),
+                 QStringLiteral(
+                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM) "
+                     "VALUES (93202, 1, 'IHR-1', '2024-03-01', 'BA1', 'T')")});
         }
     }
     void TearDown() override {
@@ -164,6 +172,79 @@ TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
     EXPECT_EQ(f.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
     EXPECT_EQ(f.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
     EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+}
+
+// The file fields: a number of the field's kind is taken and clears the other field; another
+// text opens the file list of that kind with it (a choice is taken, a cancel keeps the text and
+// the focus); the header and every line carry the file when the invoice is saved.
+TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
+    QStringList istenen;
+    QString cevap;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat,
+                                  [&](const KodGirisi::TSecimIstegi& i, QString& Kod) {
+                                      istenen << QStringLiteral("%1:%2").arg(i.AltTur).arg(i.AramaMetni);
+                                      Kod = cevap;
+                                      return !cevap.isEmpty();
+                                  });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat, nullptr); });
+    TFatura& f = Ekran(ftSatis);
+    f.AltGirisSekmeleri->setCurrentWidget(f.TabIthalatIhracat);
+    Yaz(f.aIthalatDosya, QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.IthalatKaydi.ID, 93201);
+    Yaz(f.aIhracatDosya, QStringLiteral("IHR-1"));
+    EXPECT_EQ(f.IhracatKaydi.ID, 93202);
+    EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.IthalatKaydi.ID, 0);
+    EXPECT_TRUE(istenen.isEmpty());
+
+    // An export file's number is no import file: the import list opens with it; cancelled, the
+    // text stays and the field keeps the focus; the export file stays too.
+    Yaz(f.aIthalatDosya, QStringLiteral("IHR-1"));
+    EXPECT_EQ(istenen, QStringList{QStringLiteral("0:IHR-1")});
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("IHR-1"));
+    EXPECT_TRUE(Odakta(f.aIthalatDosya));
+    EXPECT_EQ(f.aIhracatDosya->EditText(), QStringLiteral("IHR-1"));
+    cevap = QStringLiteral("ITH-1");
+    Yaz(f.aIthalatDosya, QStringLiteral("ITH"));
+    EXPECT_EQ(istenen.last(), QStringLiteral("0:ITH"));
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_TRUE(f.aIhracatDosya->EditText().isEmpty());
+    EXPECT_TRUE(Odakta(f.aIthalatDosya));
+    // The export field's list button (Ctrl+Space) asks for export files.
+    cevap.clear();
+    f.aIhracatDosya->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(istenen.last(), QStringLiteral("1:"));
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+
+    Yaz(f.aGumrukBeyanNo, QStringLiteral("GB-93"));
+    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("ID-93"));
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 1, 100, 18);
+    f.SatirEkle();
+    f.Hesap.Satirlar[1] = OrnekSatir(QStringLiteral("HAM1"), 2, 10, 18);
+    f.Hesap.Satirlar[1].grIthalatDosyaNo = QStringLiteral("ESKİ");
+    for (int i = 0; i < 2; ++i)
+        f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT ITHALATDOSYA, IHRACATDOSYA, GUMRUKBEYANNO FROM ISLEMLISTE "
+                                      "WHERE ISLEM_ID = %1")
+                           .arg(id)),
+        QStringList{QStringLiteral("ITH-1||GB-93")});
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT STOK_KOD, ITHALATDOSYA, IHRACATDOSYA FROM ISLEMLER WHERE "
+                                            "ISLEM_ID = %1 AND TABLO_KODU = 3 ORDER BY ID")
+                                 .arg(id)),
+              (QStringList{QStringLiteral("URUN1|ITH-1|"), QStringLiteral("HAM1|ITH-1|")}));
+    f.FrameKontrol1KomutYeni();
+    EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.IthalatKaydi.ID, 0);
+    f.Ac(id, false, QString());
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.aGumrukBeyanNo->EditText(), QStringLiteral("GB-93"));
 }
 
 // The recipe's product: a code reads with its name and the description; an unknown one opens the
