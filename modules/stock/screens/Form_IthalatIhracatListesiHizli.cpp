@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/stock/IthalatIhracatDosyalari.h"
+#include "modules/stock/screens/Form_IthalatIhracatDetay.h"
 
 using namespace MurvaExpress;
 
@@ -35,6 +36,8 @@ TIthalatIhracatListesiHizli_Sanal::TIthalatIhracatListesiHizli_Sanal(QWidget* pa
     SecimListesi = true;
     Dugme(QStringLiteral("iptal"), QStringLiteral("&İptal"), [this] { reject(); });
     Dugme(QStringLiteral("Tamam"), QStringLiteral("&Tamam"), [this] { Tamam(); });
+    Dugme(QStringLiteral("Duzelt"), QStringLiteral("&Düzelt"), [this] { DosyaDuzelt(); });
+    Dugme(QStringLiteral("Ekle"), QStringLiteral("&Ekle"), [this] { DosyaEkle(); });
     Dugme(QStringLiteral("sil"), QStringLiteral("&Sil"), [this] { Sil(); });
     resize(640, 420);
 }
@@ -65,16 +68,55 @@ void TIthalatIhracatListesiHizli_Sanal::Doldur(const QString& Aranan) {
         throw;
     }
     KayitSayisi = Grid()->RecordCount();
+    fAranan = aranan;
     if (odak > 0) KaydaGit(odak);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+bool TIthalatIhracatListesiHizli_Sanal::DosyaEkle() {
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    kart->setWindowTitle(AcilanTip == 0 ? QStringLiteral("YENİ İTHALAT DOSYASI")
+                                        : QStringLiteral("YENİ İHRACAT DOSYASI"));
+    const bool sonuc = kart->Ac(AcilanTip, -1);
+    if (sonuc) {
+        Doldur(fAranan);
+        KaydaGit(kart->KayitID());
+    }
+    Grid()->setFocus();
+    return sonuc;
+}
+
+bool TIthalatIhracatListesiHizli_Sanal::DosyaDuzelt() {
+    if (OdakKaydi() < 0) return false;
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    kart->setWindowTitle(OdakDegeri(QStringLiteral("DOSYA_NO")).toString() +
+                         (AcilanTip == 0 ? QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI")
+                                         : QStringLiteral(" NOLU İHRACAT DOSYASI DETAYLARI")));
+    const int id = OdakDegeri(QStringLiteral("ID")).toInt();
+    const bool sonuc = kart->Ac(AcilanTip, id);
+    if (sonuc) {
+        Doldur(fAranan);
+        KaydaGit(kart->KayitID());
+    }
+    Grid()->setFocus();
+    return sonuc;
 }
 
 bool TIthalatIhracatListesiHizli_Sanal::Execute(int tip, const QString& Aranan) {
     DosyaNo.clear();
     AcilanTip = tip;
     Doldur(Aranan);
-    // A new file is made on the file card, which this list does not open: nothing to choose.
-    if (!Aranan.trimmed().isEmpty() && KayitSayisi == 0) return false;
+    if (!Aranan.trimmed().isEmpty() && KayitSayisi == 0) {
+        if (Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(
+                    QStringLiteral("İçinde '") + Aranan.trimmed() +
+                    QStringLiteral("' kelimesi geçen kayıt bulunamadı. Yeni kayıt oluşturmak istermesiniz.")),
+                QStringLiteral("KAYIT BULUNAMADI"), Kitaplik::mrProblem,
+                {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgEvet, nullptr) != Kitaplik::dgEvet)
+            return false;
+        DosyaEkle();
+        Doldur(Aranan);
+    }
     return Goster();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The import and export file picker "İthalat İhracat Dosyaları Listesi": the open files of one
 // kind, narrowed by a text in their number or description, newest first. The document screens and
-// the stock screens choose a file here; a file no document line carries can be deleted.
+// the stock screens choose a file here, and add and change files through the file card; a file no
+// document line carries can be deleted.
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/BazListeFormu.h"
 
@@ -10,10 +11,14 @@ class TIthalatIhracatListesiHizli_Sanal : public MurvaExpress::TBazListeFormu {
 public:
     explicit TIthalatIhracatListesiHizli_Sanal(QWidget* parent = nullptr);
     // The open files of kind tip (0 import, 1 export) containing Aranan, shown modally; true when
-    // one was chosen, its number in DosyaNo. A search that finds no file shows no list.
+    // one was chosen, its number in DosyaNo. A search that finds no file offers to make one.
     bool Execute(int tip, const QString& Aranan);
     // Reads the list again for the kind shown: every open file, or those containing Aranan.
     void Doldur(const QString& Aranan);
+    // The file card on a new file of the kind shown / on the focused one; true when it saved (the
+    // list is read again, the file focused).
+    bool DosyaEkle();
+    bool DosyaDuzelt();
     // The focused file, unless a document line carries it, after the user confirmed.
     bool Sil() override;
 
@@ -28,6 +33,7 @@ protected:
 
 private:
     void Tamam();
+    QString fAranan; // the search text of the last fill
 };
 
 TIthalatIhracatListesiHizli_Sanal* IthalatIhracatListesiHizli_SanalOrnegi();
