@@ -670,6 +670,7 @@ void TFatura::BaslikKur() {
     LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
+    aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
     aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { aStokKodExit(); };
     aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aStokKodPropertiesButtonClick(); };
     LYSTOKGIRISCIKIS = dxgStok->CreateGroup();

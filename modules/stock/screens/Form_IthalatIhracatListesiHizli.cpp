@@ -39,7 +39,7 @@ TIthalatIhracatListesiHizli_Sanal::TIthalatIhracatListesiHizli_Sanal(QWidget* pa
     Dugme(QStringLiteral("Duzelt"), QStringLiteral("&Düzelt"), [this] { DosyaDuzelt(); });
     Dugme(QStringLiteral("Ekle"), QStringLiteral("&Ekle"), [this] { DosyaEkle(); });
     Dugme(QStringLiteral("sil"), QStringLiteral("&Sil"), [this] { Sil(); });
-    resize(640, 420);
+    resize(780, 420);
 }
 
 void TIthalatIhracatListesiHizli_Sanal::Doldur(const QString& Aranan) {
