@@ -64,11 +64,13 @@ protected:
                  QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
                                 "VALUES (93103, 53, 'OA1', 'Garanti', 'İki yıl garantilidir.')"),
                  QStringLiteral(
-                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM) "
-                     "VALUES (93201, 0, 'ITH-1', '2024-03-01', 'BA1', 'T')"),
+                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                     "ACIKLAMA) "
+                     "VALUES (93201, 0, 'ITH-1', '2024-03-01', 'BA1', 'T', 'Çin kumaşı')"),
                  QStringLiteral(
-                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM) "
-                     "VALUES (93202, 1, 'IHR-1', '2024-03-01', 'BA1', 'T')")});
+                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                     "ACIKLAMA) "
+                     "VALUES (93202, 1, 'IHR-1', '2024-03-01', 'BA1', 'T', 'İhracat')")});
         }
     }
     void TearDown() override {
@@ -191,6 +193,7 @@ TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
     f.AltGirisSekmeleri->setCurrentWidget(f.TabIthalatIhracat);
     Yaz(f.aIthalatDosya, QStringLiteral("ITH-1"));
     EXPECT_EQ(f.IthalatKaydi.ID, 93201);
+    EXPECT_EQ(f.IthalatKaydi.ACIKLAMA, QStringLiteral("Çin kumaşı"));
     Yaz(f.aIhracatDosya, QStringLiteral("IHR-1"));
     EXPECT_EQ(f.IhracatKaydi.ID, 93202);
     EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
