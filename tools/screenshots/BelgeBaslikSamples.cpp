@@ -85,6 +85,7 @@ KAVLOR_SAMPLE("ithalat-ihracat-detay") {
     k->Editor("DOSYA_NO")->SetEditValue(QStringLiteral("İHR-2024-006"));
     k->Editor("DURUM")->SetEditValue(QStringLiteral("T"));
     k->Editor("CARI_KOD")->SetEditValue(QStringLiteral("120.02.0011"));
+    k->aCariUnvani->SetCaption(QStringLiteral("HAMBURG MODA GMBH"));
     k->Editor("ACIKLAMA")->SetEditValue(QStringLiteral("Hazır giyim ihracatı, Hamburg"));
     k->Editor("IADE_ISLEM_TURU")->SetEditValue(QStringLiteral("301"));
     k->Editor("DOVIZ_CINSI")->SetEditValue(2);

@@ -7,8 +7,13 @@
 #include "modules/stock/IthalatIhracatDosyalari.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace MurvaExpress;
 
@@ -128,7 +133,42 @@ TIthalatIhracatDetay_Sanal::TIthalatIhracatDetay_Sanal(QWidget* parent)
     tur->Properties()->DropDownRows = 15;
     KavData::DovizCinsiKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("DOVIZ_CINSI")), false);
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
-    resize(560, 560);
+    auto* unvan = new TvxLabel;
+    unvan->setObjectName(QStringLiteral("aCariUnvani"));
+    aCariUnvani = unvan;
+    if (TdxLayoutItem* cari = Alanlar().Oge(QStringLiteral("CARI_KOD"))) {
+        TdxLayoutItem* oge = cari->Parent()->CreateItem(QString(), unvan);
+        oge->MoveTo(cari->Parent(), cari->Index() + 1);
+    }
+    if (auto* l = Editor("CARI_KOD")->findChild<QLineEdit*>()) l->installEventFilter(this);
+    resize(560, 580);
+}
+
+bool TIthalatIhracatDetay_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        // After the editor has posted what was typed.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) aCariKodExit();
+        });
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space && (k->modifiers() & Qt::ControlModifier)) {
+            aCariKodPropertiesButtonClick();
+            return true;
+        }
+    }
+    return TBazKartFormu::eventFilter(o, e);
+}
+
+void TIthalatIhracatDetay_Sanal::aCariKodExit() {
+    auto* e = static_cast<TcxCustomTextEdit*>(Editor("CARI_KOD"));
+    KodGirisi::CariKoduKontrolEt(e, aCariUnvani, CariKaydi);
+    Kitaplik::CariKaydiOku(Metin(e).trimmed(), 0, CariKaydi);
+}
+
+void TIthalatIhracatDetay_Sanal::aCariKodPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(static_cast<TcxCustomTextEdit*>(Editor("CARI_KOD")), aCariUnvani,
+                                   CariKaydi);
 }
 
 bool TIthalatIhracatDetay_Sanal::Ac(int tip, int Kayit_ID) {
@@ -142,6 +182,10 @@ void TIthalatIhracatDetay_Sanal::KayitAcildi(bool Yeni) {
         Editor("DURUM")->SetEditValue(QStringLiteral("T"));
         Editor("DOVIZ_CINSI")->SetEditValue(0);
     }
+    CariKaydi = {};
+    const QString cari = Metin(Editor("CARI_KOD")).trimmed();
+    aCariUnvani->SetCaption(!cari.isEmpty() && Kitaplik::CariKaydiOku(cari, 0, CariKaydi) ? CariKaydi.Unvani
+                                                                                          : QString());
     // A file's number stays once it is saved.
     Editor("DOSYA_NO")->setEnabled(Yeni);
     IlkOdakAyarla(Yeni ? Editor("DOSYA_NO") : Editor("TARIH_ACILIS"));

@@ -2,7 +2,10 @@
 // The import and export file card "İthalat İhracat Detay": a file's number, state, account and
 // dates, and its customs declaration with the invoice, currency, amounts and expenses. The card
 // checks and stores what it shows; its callers set its caption and read the list again.
+#include "core/db/KitaplikCari.h"
 #include "ui/framework/BazKartFormu.h"
+
+class TcxLabel;
 
 class TIthalatIhracatDetay_Sanal : public MurvaExpress::TBazKartFormu {
     Q_OBJECT
@@ -13,10 +16,17 @@ public:
     bool Ac(int tip, int Kayit_ID);
     int AcilanTip = 0;
     TcxCustomEdit* Editor(const char* Alan) { return Alanlar().Editor(QLatin1String(Alan)); }
+    // The account: leaving its code checks it (code, title or tax number, else the account list)
+    // and shows its title beside it; Ctrl+Space opens the list.
+    TcxLabel* aCariUnvani = nullptr;
+    Kitaplik::TCariKaydi CariKaydi;
+    void aCariKodExit();
+    void aCariKodPropertiesButtonClick();
 
 protected:
     void KayitAcildi(bool Yeni) override;
     void KaydetIsi(bool Kopya) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     // The checks of a save, the first failure only (its editor focused): false refuses it.

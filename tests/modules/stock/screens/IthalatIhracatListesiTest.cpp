@@ -21,16 +21,20 @@ namespace {
 class IthalatIhracatListesi : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The suite's database is made with the warehouse screens' tables; the files are added.
-        if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = 'ITHALAT_IHRACAT'")) ==
-            0)
-            TohumTest::TablolariOlustur(Db(), {QStringLiteral("ITHALAT_IHRACAT")});
+        // The suite's database is made with the warehouse screens' tables; the files and the
+        // accounts are added.
+        for (const QString& t :
+             {QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("CARI"), QStringLiteral("CARI_YETKILILER")})
+            if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
+                TohumTest::TablolariOlustur(Db(), {t});
     }
     void SetUp() override {
         BelgelerModulunuKaydet(); // history rows
         Calistir(QStringLiteral("DELETE FROM LOG"));
         Calistir(QStringLiteral("DELETE FROM ITHALAT_IHRACAT"));
         Calistir(QStringLiteral("DELETE FROM ISLEMLER"));
+        Calistir(QStringLiteral("DELETE FROM CARI"));
+        Calistir(QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('120 03', 'HAMBURG MODA GMBH')"));
         for (const char* s : {"(901, 0, 'ITH-A', '2024-01-10', '120 01', 'Cin kumas', 'T')",
                               "(902, 0, 'ITH-B', '2024-03-01', '120 01', 'Kapanmis kumas', 'F')",
                               "(903, 0, 'ITH-C', '2024-02-01', '120 02', 'Makine', NULL)",
@@ -127,6 +131,14 @@ TEST_F(IthalatIhracatListesi, BulunamayanDosyaKartlaAcilir) {
     QString baslik;
     bool turGorunur = true;
     std::function<void()> listede;
+    QString cari, unvan;
+    QStringList arananCari;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slCari, [&](const KodGirisi::TSecimIstegi& i, QString& Kod) {
+        arananCari << i.AramaMetni;
+        Kod = QStringLiteral("120 03");
+        return true;
+    });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slCari, nullptr); });
     TestSupport::modalIcinde([&] {
         ASSERT_TRUE(Gorundu(kart));
         baslik = kart->windowTitle();
@@ -136,6 +148,15 @@ TEST_F(IthalatIhracatListesi, BulunamayanDosyaKartlaAcilir) {
         Yaz(QStringLiteral("ITH-YENI"));
         Tus(Qt::Key_Return);
         kart->Editor("DURUM")->SetEditValue(QStringLiteral("F"));
+        // An account code that is none opens the account list with it; the choice is shown with
+        // its title.
+        kart->Editor("CARI_KOD")->setFocus();
+        QApplication::processEvents();
+        Yaz(QStringLiteral("HAMBURG"));
+        kart->Editor("ACIKLAMA")->setFocus();
+        QTest::qWait(20);
+        cari = kart->Editor("CARI_KOD")->EditValue().toString();
+        unvan = kart->aCariUnvani->Caption();
         kart->Editor("CARI_KOD")->SetEditValue(QStringLiteral("120 09"));
         static_cast<TcxDateEdit*>(kart->Editor("TARIH_ACILIS"))
             ->SetDate(DateTimeUtils::EncodeDate(2024, 4, 1));
@@ -165,6 +186,9 @@ TEST_F(IthalatIhracatListesi, BulunamayanDosyaKartlaAcilir) {
     EXPECT_EQ(Liste->DosyaNo, QStringLiteral("ITH-YENI"));
     EXPECT_EQ(baslik, QStringLiteral("YENİ İTHALAT DOSYASI"));
     EXPECT_FALSE(turGorunur) << "the refund type is for export files";
+    EXPECT_EQ(arananCari, QStringList{"HAMBURG"});
+    EXPECT_EQ(cari, QStringLiteral("120 03"));
+    EXPECT_EQ(unvan, QStringLiteral("HAMBURG MODA GMBH"));
     EXPECT_EQ(
         Say(QStringLiteral("ITHALAT_IHRACAT"),
             QStringLiteral("DOSYA_NO = 'ITH-YENI' AND TIP = 0 AND DURUM = 'T' AND CARI_KOD = '120 09' AND "
@@ -208,10 +232,12 @@ TEST_F(IthalatIhracatListesi, KartKontrolleriVeDegisiklik) {
     Odakla(QStringLiteral("IHR-A"));
     QString baslik;
     bool noAcik = true, turGorunur = false;
+    QString unvan;
     TestSupport::modalIcinde([&] {
         ASSERT_TRUE(Gorundu(kart));
         baslik = kart->windowTitle();
         noAcik = kart->Editor("DOSYA_NO")->isEnabled();
+        unvan = kart->aCariUnvani->Caption();
         turGorunur = kart->Alanlar().Oge(QStringLiteral("IADE_ISLEM_TURU"))->Visible();
         EXPECT_EQ(kart->Editor("IADE_ISLEM_TURU")->EditValue().toString(), QStringLiteral("301"));
         kart->Editor("IADE_ISLEM_TURU")->SetEditValue(Variant::null());
@@ -222,6 +248,7 @@ TEST_F(IthalatIhracatListesi, KartKontrolleriVeDegisiklik) {
     EXPECT_EQ(baslik, QStringLiteral("IHR-A NOLU İHRACAT DOSYASI DETAYLARI"));
     EXPECT_FALSE(noAcik);
     EXPECT_TRUE(turGorunur);
+    EXPECT_EQ(unvan, QStringLiteral("HAMBURG MODA GMBH"));
     EXPECT_EQ(
         Say(QStringLiteral("ITHALAT_IHRACAT"),
             QStringLiteral("ID = 904 AND DOSYA_NO = 'IHR-A' AND TIP = 1 AND IADE_ISLEM_TURU = '301' AND "
