@@ -171,7 +171,10 @@ TNumaraAlani OnerilenNumaraAlani(TFaturaFrameTipi Tip) {
 }
 
 bool FaturaMi(TFaturaFrameTipi Tip) {
-    return Tip <= ftGelir;
+    // The invoices of the first family and the special invoices, without the consignment
+    // dispatch (24) and the receipts (30 and up).
+    return Tip <= ftGelir || (Tip >= ftSatisPerakende && Tip <= ftVerilenKurFarki) ||
+           (Tip >= ftAlisIhracKayitli && Tip <= ftAlinanKurFarki);
 }
 bool IrsaliyeMi(TFaturaFrameTipi Tip) {
     return Tip == ftAlisIrsaliyesi || Tip == ftSatisIrsaliyesi || Tip == ftAlimIadeIrsaliyesi ||

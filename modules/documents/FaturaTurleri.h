@@ -136,7 +136,7 @@ enum TNumaraAlani : uint8_t { naYok, naBelgeNo, naIrsaliyeNo };
 TNumaraAlani OnerilenNumaraAlani(TFaturaFrameTipi Tip);
 
 // ---- kind groups -----------------------------------------------------------------------------
-bool FaturaMi(TFaturaFrameTipi Tip);            // the first family of invoices, 0 to 5
+bool FaturaMi(TFaturaFrameTipi Tip);            // invoices: 0 to 5, 16 to 23, 25 to 29
 bool IrsaliyeMi(TFaturaFrameTipi Tip);          // dispatch notes: 6, 7, 36, 37
 bool SiparisMi(TFaturaFrameTipi Tip);           // orders: 8, 9
 bool TeklifMi(TFaturaFrameTipi Tip);            // offers: 10, 11

@@ -38,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -669,6 +670,9 @@ void TFatura::BaslikKur() {
     LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
+    aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
+    aStokKod->OnExit = [this](KodGirisi::TvxKodEdit*) { aStokKodExit(); };
+    aStokKod->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aStokKodPropertiesButtonClick(); };
     LYSTOKGIRISCIKIS = dxgStok->CreateGroup();
     aStokGirisTuru = Sirali({u"Mal Sayım Fazlası", u"Hibe Olarak Alınan", u"Diğer Sebebler"});
     aStokCikisTuru =
@@ -863,16 +867,43 @@ void TFatura::SekmeleriKur() {
     aNotlar3_GY = memo();
     for (TvxMemo* m : {aNotlar1_GY, aNotlar2_GY, aNotlar3_GY})
         dl->addWidget(m);
-    auto sablon = [&](TvxMemo*& m) {
+    // Each offer tab: the template's code and name above the text.
+    auto sablon = [&](KodGirisi::TvxKodEdit*& Kod, TvxLabel*& Ad, TvxMemo*& m, const char* KodAdi) {
         auto* w = new QWidget;
         auto* wl = new QVBoxLayout(w);
+        auto* ust = new QHBoxLayout;
+        Kod = new KodGirisi::TvxKodEdit;
+        Kod->setObjectName(QLatin1String(KodAdi));
+        Kod->setMinimumWidth(160);
+        Ad = new TvxLabel;
+        auto* baslik = new QLabel(QStringLiteral("Şablon Kodu "));
+        baslik->setBuddy(Kod);
+        ust->addWidget(baslik);
+        ust->addWidget(Kod);
+        ust->addWidget(Ad, 1);
+        wl->addLayout(ust);
         m = memo();
         wl->addWidget(m);
         return w;
     };
-    TabGenelSartlar = sablon(aGenelSartlar);
-    TabOdemeSartlari = sablon(aOdemeSartlari);
-    TabOzelAciklamalar = sablon(aOzelAciklamalar);
+    TabGenelSartlar =
+        sablon(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, "aGenelSartlarSablonu");
+    TabOdemeSartlari =
+        sablon(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, "aOdemeSartlariSablonu");
+    TabOzelAciklamalar =
+        sablon(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, "aOzelAciklamaSablon");
+    aGenelSartlarSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aGenelSartlarSablonuExit(); };
+    aOdemeSartlariSablonu->OnExit = [this](KodGirisi::TvxKodEdit*) { aOdemeSartlariSablonuExit(); };
+    aOzelAciklamaSablon->OnExit = [this](KodGirisi::TvxKodEdit*) { aOzelAciklamaSablonExit(); };
+    aGenelSartlarSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aGenelSartlarSablonuPropertiesButtonClick();
+    };
+    aOdemeSartlariSablonu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aOdemeSartlariSablonuPropertiesButtonClick();
+    };
+    aOzelAciklamaSablon->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aOzelAciklamaSablonPropertiesButtonClick();
+    };
 
     tabeFatura = new QWidget;
     auto* el = new QHBoxLayout(tabeFatura);
@@ -1051,9 +1082,19 @@ void TFatura::AltBolumuKur() {
         }
     }
     TabIthalatIhracat = sayfa(y);
-    aIthalatDosya = new TvxTextEdit;
-    aIhracatDosya = new TvxTextEdit;
+    aIthalatDosya = new KodGirisi::TvxKodEdit;
+    aIthalatDosya->setObjectName(QStringLiteral("aIthalatDosya"));
+    aIhracatDosya = new KodGirisi::TvxKodEdit;
+    aIhracatDosya->setObjectName(QStringLiteral("aIhracatDosya"));
     aGumrukBeyanNo = new TvxTextEdit;
+    aIthalatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIthalatDosyaExit(); };
+    aIhracatDosya->OnExit = [this](KodGirisi::TvxKodEdit*) { aIhracatDosyaExit(); };
+    aIthalatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIthalatDosyaPropertiesButtonClick();
+    };
+    aIhracatDosya->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIhracatDosyaPropertiesButtonClick();
+    };
     y->Items()->CreateItem(QStringLiteral("İthalat Dosya"), aIthalatDosya);
     y->Items()->CreateItem(QStringLiteral("İhracat Dosya"), aIhracatDosya);
     y->Items()->CreateItem(QStringLiteral("Gümrük B.No "), aGumrukBeyanNo);
@@ -1212,8 +1253,7 @@ void TFatura::SetFrameTipi(TFaturaFrameTipi Tip) {
 }
 
 bool TFatura::FaturaMi() const {
-    const int t = fFrameTipi;
-    return t <= 5 || (t >= 16 && t <= 23) || (t >= 25 && t <= 29);
+    return FaturaTurleri::FaturaMi(fFrameTipi);
 }
 bool TFatura::IrsaliyeMi() const {
     return FaturaTurleri::IrsaliyeMi(fFrameTipi);
@@ -1875,6 +1915,128 @@ void TFatura::aSevkiyatSekliExit() {
     Kitaplik::GrupKaydiOku(Variant(aSevkiyatSekli->EditText().trimmed()), 1, gtSevkiyatSekli, SevkiyatSekli);
 }
 
+void TFatura::SablonUygula(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
+    GrupKaydi = {};
+    if (!Kitaplik::GrupKaydiOku(Variant(Kod->EditText().trimmed()), 1, Tur, GrupKaydi)) {
+        Ad->SetCaption(QString());
+        return;
+    }
+    Metin->SetEditValue(Variant::null());
+    Ad->SetCaption(GrupKaydi.GrupAdi);
+    Metin->SetEditValue(GrupKaydi.GENIS_ACIKLAMA.isEmpty() ? Variant::null()
+                                                           : Variant(GrupKaydi.GENIS_ACIKLAMA));
+}
+
+void TFatura::SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
+    const QString kod = Kod->EditText().trimmed();
+    Kitaplik::TGrupKaydi k;
+    if (!kod.isEmpty() && !Kitaplik::GrupKaydiOku(Variant(kod), 1, Tur, k)) {
+        FrameKontrolunuOdakla(Kod);
+        SablonListedenSec(Kod, Ad, Metin, Tur);
+        return;
+    }
+    // An empty code clears only the name: the text typed in the tab stays.
+    SablonUygula(Kod, Ad, Metin, Tur);
+}
+
+void TFatura::SablonListedenSec(KodGirisi::TvxKodEdit* Kod, TvxLabel* Ad, TvxMemo* Metin, TGrupTuru Tur) {
+    QString secilen;
+    if (!ListedenSec(KodGirisi::slGrup, Tur, Kod->EditText().trimmed(), secilen)) return;
+    MetinYaz(Kod, secilen);
+    SablonUygula(Kod, Ad, Metin, Tur);
+}
+
+void TFatura::aGenelSartlarSablonuExit() {
+    SablonKoduCikis(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
+}
+void TFatura::aOdemeSartlariSablonuExit() {
+    SablonKoduCikis(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
+}
+void TFatura::aOzelAciklamaSablonExit() {
+    SablonKoduCikis(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
+}
+void TFatura::aGenelSartlarSablonuPropertiesButtonClick() {
+    SablonListedenSec(aGenelSartlarSablonu, aGenelSartlarSablonuAdi, aGenelSartlar, gtSablonGenelSartlar);
+}
+void TFatura::aOdemeSartlariSablonuPropertiesButtonClick() {
+    SablonListedenSec(aOdemeSartlariSablonu, aOdemeSartlariSablonuAdi, aOdemeSartlari, gtSablonOdemeSartlari);
+}
+void TFatura::aOzelAciklamaSablonPropertiesButtonClick() {
+    SablonListedenSec(aOzelAciklamaSablon, aOzelAciklamaSablonAdi, aOzelAciklamalar, gtSablonOzelAciklamalar);
+}
+
+void TFatura::DosyaAlaniCikis(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    Kitaplik::TIthalatIhracatKaydi& kayit = Tip == 0 ? IthalatKaydi : IhracatKaydi;
+    const QString no = e->EditText().trimmed();
+    if (no.isEmpty()) {
+        kayit = {};
+        return;
+    }
+    if (!Kitaplik::IthalatIhracatKaydiOku(no, Tip, kayit)) {
+        DosyaListedenSec(Tip);
+        return;
+    }
+    MetinYaz(e, kayit.DOSYA_NO);
+    // The other kind's file goes.
+    MetinYaz(Tip == 0 ? aIhracatDosya : aIthalatDosya, QString());
+    (Tip == 0 ? IhracatKaydi : IthalatKaydi) = {};
+}
+
+void TFatura::DosyaListedenSec(int Tip) {
+    KodGirisi::TvxKodEdit* e = Tip == 0 ? aIthalatDosya : aIhracatDosya;
+    QString no;
+    Kitaplik::TIthalatIhracatKaydi k;
+    // Only a file that reads is written in, so leaving the field again cannot open the list again.
+    if (ListedenSec(KodGirisi::slIthalatIhracat, Tip, e->EditText().trimmed(), no) &&
+        Kitaplik::IthalatIhracatKaydiOku(no, Tip, k)) {
+        MetinYaz(e, k.DOSYA_NO);
+        DosyaAlaniCikis(Tip);
+    }
+    FrameKontrolunuOdakla(e);
+}
+
+void TFatura::aIthalatDosyaExit() {
+    DosyaAlaniCikis(0);
+}
+void TFatura::aIhracatDosyaExit() {
+    DosyaAlaniCikis(1);
+}
+void TFatura::aIthalatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(0);
+}
+void TFatura::aIhracatDosyaPropertiesButtonClick() {
+    DosyaListedenSec(1);
+}
+
+void TFatura::aStokKodExit() {
+    const QString kod = aStokKod->EditText().trimmed();
+    if (kod.isEmpty()) {
+        StokKaydi = {};
+        aStokAdi->SetCaption(QString());
+        return;
+    }
+    if (!Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
+        aStokKodPropertiesButtonClick();
+        return;
+    }
+    MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
+    aStokAdi->SetCaption(StokKaydi.Stok_Adi);
+    if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
+}
+
+void TFatura::aStokKodPropertiesButtonClick() {
+    QString kod;
+    if (!OrtakIslemler::BelgeEkranlari().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
+        !Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
+        FrameKontrolunuOdakla(aStokKod);
+        return;
+    }
+    MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
+    aStokAdi->SetCaption(StokKaydi.Stok_Adi);
+    if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
+}
+
 void TFatura::aPlasiyerKoduPropertiesButtonClick() {
     QString kod;
     if (ListedenSec(KodGirisi::slPlasiyer, 0, aPlasiyerKodu->EditText().trimmed(), kod))
@@ -2084,9 +2246,14 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     for (size_t n = 0; n < 8; ++n)
         aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
     aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
-    if (fFrameTipi == ftUretimRecetesi)
+    if (fFrameTipi == ftUretimRecetesi) {
+        // The product with its name, and the quantity the recipe makes.
         MetinYaz(aStokKod, k.KOD);
-    else
+        StokKaydi = {};
+        aStokAdi->SetCaption(Kitaplik::StokKaydiOku(k.KOD, 0, StokKaydi) ? StokKaydi.Stok_Adi : QString());
+        const double miktar = Donusumler::VarDoubleDef(Variant(k.KOD2));
+        aUretimMiktari->SetEditValue(k.KOD2.trimmed().isEmpty() ? Variant::null() : Variant(miktar));
+    } else
         aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
     OdemeBilgileriniOku(k);
     if (!Donusum || DonusumIslemTurKodu == 13 || DonusumIslemTurKodu == 11)

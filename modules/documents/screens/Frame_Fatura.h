@@ -151,6 +151,9 @@ public:
     void aCariKodu_BHExit();
     void AdresKodlariniDoldur();
     void aDepoExit();
+    // The product of a production recipe: a stock card by its code, else the stock list.
+    void aStokKodExit();
+    void aStokKodPropertiesButtonClick();
     void aDepoCikisExit();
     void aDepoGirisExit();
     void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
@@ -255,6 +258,15 @@ public:
         *tabeFatura;
     MurvaExpress::TvxMemo *aNotlar1_GY, *aNotlar2_GY, *aNotlar3_GY;
     MurvaExpress::TvxMemo *aGenelSartlar, *aOdemeSartlari, *aOzelAciklamalar;
+    // The offer tabs' templates: a code of its group kind, its name, and its text put into the tab.
+    KodGirisi::TvxKodEdit *aGenelSartlarSablonu, *aOdemeSartlariSablonu, *aOzelAciklamaSablon;
+    MurvaExpress::TvxLabel *aGenelSartlarSablonuAdi, *aOdemeSartlariSablonuAdi, *aOzelAciklamaSablonAdi;
+    void aGenelSartlarSablonuExit();
+    void aOdemeSartlariSablonuExit();
+    void aOzelAciklamaSablonExit();
+    void aGenelSartlarSablonuPropertiesButtonClick();
+    void aOdemeSartlariSablonuPropertiesButtonClick();
+    void aOzelAciklamaSablonPropertiesButtonClick();
 
     // ---- e-document fields
     MurvaExpress::TvxImageComboBox *aFaturaTuru, *aEFaturaTipi, *aKDVIstisnaSebebi, *aOTVIstisnaSebebi,
@@ -275,7 +287,14 @@ public:
     MurvaExpress::TvxImageComboBox* aOdemeSekli;
     std::array<MurvaExpress::TvxCurrencyEdit*, 8> aIskOran; // aIskOran, aIskOran2 .. aIskOran8
     MurvaExpress::TvxCurrencyEdit* aISKtutar;
-    MurvaExpress::TvxTextEdit *aIthalatDosya, *aIhracatDosya, *aGumrukBeyanNo;
+    // A document carries an import file or an export file (by its number), not both.
+    KodGirisi::TvxKodEdit *aIthalatDosya, *aIhracatDosya;
+    MurvaExpress::TvxTextEdit* aGumrukBeyanNo;
+    Kitaplik::TIthalatIhracatKaydi IthalatKaydi, IhracatKaydi;
+    void aIthalatDosyaExit();
+    void aIhracatDosyaExit();
+    void aIthalatDosyaPropertiesButtonClick();
+    void aIhracatDosyaPropertiesButtonClick();
     KodGirisi::TvxKodEdit *aKurumIciNot, *aSevkiyatSekli;
     MurvaExpress::TvxLabel *aKurumIciNotAdi = nullptr, *aSevkiyatSekliAdi = nullptr;
     // The special fields: ten special codes, three dates, three amounts (tab "Özel Alanlar").
@@ -409,6 +428,16 @@ public:
 
 private:
     void BaslikKur();
+    // The three template fields alike: leaving the code, its list button, the group put in.
+    void SablonKoduCikis(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                         TGrupTuru Tur);
+    void SablonListedenSec(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad,
+                           MurvaExpress::TvxMemo* Metin, TGrupTuru Tur);
+    // The two file fields alike, by kind: 0 import, 1 export.
+    void DosyaAlaniCikis(int Tip);
+    void DosyaListedenSec(int Tip);
+    void SablonUygula(KodGirisi::TvxKodEdit* Kod, MurvaExpress::TvxLabel* Ad, MurvaExpress::TvxMemo* Metin,
+                      TGrupTuru Tur);
     void SekmeleriKur();
     void AltBolumuKur();
     void AltCubuguKur();

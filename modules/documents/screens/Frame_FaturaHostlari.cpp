@@ -177,6 +177,10 @@ TIrsaliye_Satis_Iade* Irsaliye_Satis_IadeOrnegi() {
     return static_cast<TIrsaliye_Satis_Iade*>(FrameOrnegi(&FrameSinifi<TIrsaliye_Satis_Iade>()));
 }
 
+TUretimRecetesi* UretimRecetesiOrnegi() {
+    return static_cast<TUretimRecetesi*>(FrameOrnegi(&FrameSinifi<TUretimRecetesi>()));
+}
+
 void FaturaHostlariniKaydet() {
     FrameSinifiKaydet(FrameSinifi<TFatura_Satis>());
     FrameSinifiKaydet(FrameSinifi<TFatura_Alis>());
@@ -213,4 +217,5 @@ void FaturaHostlariniKaydet() {
     FrameSinifiKaydet(FrameSinifi<TFatura_HalMakbuzu>());
     FrameSinifiKaydet(FrameSinifi<TIrsaliye_Alim_Iade>());
     FrameSinifiKaydet(FrameSinifi<TIrsaliye_Satis_Iade>());
+    FrameSinifiKaydet(FrameSinifi<TUretimRecetesi>());
 }

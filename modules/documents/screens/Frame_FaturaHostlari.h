@@ -299,5 +299,15 @@ public:
 };
 TIrsaliye_Satis_Iade* Irsaliye_Satis_IadeOrnegi();
 
+// The production recipe: its document screen in the recipe kind (the production slip has a screen
+// of its own).
+class TUretimRecetesi : public TFaturaHostu {
+    Q_OBJECT
+public:
+    explicit TUretimRecetesi(QWidget* parent = nullptr)
+        : TFaturaHostu(FaturaTurleri::ftUretimRecetesi, false, parent) {}
+};
+TUretimRecetesi* UretimRecetesiOrnegi();
+
 // Registers every host class with the screen registry.
 void FaturaHostlariniKaydet();

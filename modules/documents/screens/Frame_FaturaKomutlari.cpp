@@ -492,6 +492,7 @@ void TFatura::SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSip
 void TFatura::KayitAlanlariniTemizle() {
     DepoCikis = DepoGiris = Depo = {};
     StokKaydi = {};
+    IthalatKaydi = IhracatKaydi = {};
     CariKaydi = {};
     TeslimCariKaydi = {};
     BankaKaydi = {};

@@ -311,6 +311,39 @@ TEST_F(FaturaKaydiTest, ValidationFocusAndQuestions) {
     fEkran.Al();
 }
 
+// A stock whose card warns on invoices warns on the special invoices too (a retail sale), not on
+// a dispatch note.
+TEST_F(FaturaKaydiTest, MinimumStockWarningOfInvoicesCoversTheSpecialInvoices) {
+    struct TUyaranOkuyucu final : TTestKontrolOkuyucu {
+        using TTestKontrolOkuyucu::TTestKontrolOkuyucu;
+        bool StokDurumu(const QString&, FaturaKontrolu::TStokDurumu& d) override {
+            d.Adi = QStringLiteral("ÇAY");
+            d.StokUyari = 2;
+            d.Asgari_Stok = 5;
+            return true;
+        }
+    } okuyucu(Db());
+    struct TDurum {
+        FaturaTurleri::TFaturaFrameTipi Tip;
+        bool Uyarir;
+    };
+    for (const TDurum& d : {TDurum{ftSatis, true}, TDurum{FaturaTurleri::ftSatisPerakende, true},
+                            TDurum{FaturaTurleri::ftVerilenFiyatFarki, true},
+                            TDurum{FaturaTurleri::ftSatisIrsaliyesi, false}}) {
+        SCOPED_TRACE(int(d.Tip));
+        TFaturaEkrani b = NakitSatis(QStringLiteral("FKA-%1").arg(int(d.Tip)));
+        b.Tip = d.Tip;
+        b.aIrsaliyeNo = QStringLiteral("IA-%1").arg(int(d.Tip));
+        b.aIrsaliyeTarihi = b.aTarih;
+        fEkran.Cevap = Kitaplik::dgEvet;
+        FaturaKontrolu::KayitOncesiKontrol(b, okuyucu, false);
+        bool soruldu = false;
+        for (const QString& k : fEkran.Al())
+            soruldu = soruldu || k.contains(QStringLiteral("ASGARİ MİKTARIN ALTINA DÜŞÜYOR"));
+        EXPECT_EQ(soruldu, d.Uyarir);
+    }
+}
+
 // An e-archive document has one draft per UUID, updated by every save; turned into a paper
 // invoice its draft goes and its UUID is cleared, in the save's transaction.
 TEST_F(FaturaKaydiTest, EArchiveDocumentKeepsOneDraftPerUuid) {

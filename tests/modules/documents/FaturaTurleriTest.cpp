@@ -151,7 +151,8 @@ TEST(FaturaTurleri, KindGroups) {
     EXPECT_EQ(siparistenAktarilir, (std::set<int>{0, 1, 6, 7, 36, 37}));
     EXPECT_EQ(satisTuru, (std::set<int>{0, 3, 5}));
     EXPECT_EQ(eBelge, (std::set<int>{0, 3, 5}));
-    EXPECT_EQ(faturalar, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(faturalar,
+              (std::set<int>{0, 1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 29}));
     EXPECT_EQ(irsaliyeler, (std::set<int>{6, 7, 36, 37}));
     EXPECT_EQ(ozel.size(), 19u);
     EXPECT_TRUE(SiparisMi(ftSiparisVerilen) && TeklifMi(ftTeklifAlinan) && SairStokFisiMi(ftDepoVirman));

@@ -1,0 +1,172 @@
+#include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/stock/IthalatIhracatDosyalari.h"
+#include "modules/stock/screens/Form_IthalatIhracatDetay.h"
+
+using namespace MurvaExpress;
+
+namespace {
+
+constexpr TListeSutunu kSutunlar[] = {
+    {"ID", u"ID", "Integer", false},
+    {"TIP", u"Dosya Tipi", "Integer", false},
+    {"DOSYA_NO", u"Dosya No", "String", true, false, 140},
+    {"TARIH_ACILIS", u"Açılış Tarihi", "DateTime"},
+    {"TARIH_KAPANIS", u"Kapanış Tarihi", "DateTime", false},
+    {"CARI_KOD", u"Cari Hesap"},
+    {"ACIKLAMA", u"Açıklamalar", "String", true, false, 240},
+    {"DURUM", u"Durum", "String", false},
+};
+
+QString TurAdi(int Tip) {
+    return Tip == 0 ? QStringLiteral("İthalat") : QStringLiteral("İhracat");
+}
+
+} // namespace
+
+TIthalatIhracatListesiHizli_Sanal::TIthalatIhracatListesiHizli_Sanal(QWidget* parent)
+    : TBazListeFormu(QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("grListe"), parent) {
+    setObjectName(QStringLiteral("IthalatIhracatListesiHizli_Sanal"));
+    setWindowTitle(QStringLiteral("İthalat İhracat Dosyaları Listesi"));
+    SutunlariKur(kSutunlar);
+    AltToplam(QStringLiteral("DOSYA_NO"), skCount, QStringLiteral("# Adet"));
+    SecimListesi = true;
+    Dugme(QStringLiteral("iptal"), QStringLiteral("&İptal"), [this] { reject(); });
+    Dugme(QStringLiteral("Tamam"), QStringLiteral("&Tamam"), [this] { Tamam(); });
+    Dugme(QStringLiteral("Duzelt"), QStringLiteral("&Düzelt"), [this] { DosyaDuzelt(); });
+    Dugme(QStringLiteral("Ekle"), QStringLiteral("&Ekle"), [this] { DosyaEkle(); });
+    Dugme(QStringLiteral("sil"), QStringLiteral("&Sil"), [this] { Sil(); });
+    resize(780, 420);
+}
+
+void TIthalatIhracatListesiHizli_Sanal::Doldur(const QString& Aranan) {
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
+    const int odak = OdakKaydi() >= 0 ? OdakDegeri(QStringLiteral("ID")).toInt() : 0;
+    const QString aranan = Aranan.trimmed();
+    // Closed files are never offered; the search text reaches the statement only as a value.
+    QStringList sql = {QStringLiteral("SELECT ID, TIP, DOSYA_NO, TARIH_ACILIS, TARIH_KAPANIS, CARI_KOD, "
+                                      "ACIKLAMA, DURUM FROM ITHALAT_IHRACAT"),
+                       QStringLiteral("WHERE (DURUM <> 'F' OR DURUM IS NULL) AND TIP = :TIP")};
+    if (!aranan.isEmpty())
+        sql << QStringLiteral("AND (DOSYA_NO CONTAINING CAST(:ARANAN AS VARCHAR(200)) OR "
+                              "ACIKLAMA CONTAINING CAST(:ARANAN AS VARCHAR(200)))");
+    sql << QStringLiteral("ORDER BY TARIH_ACILIS DESC");
+    TvxVeriBaglantisi* b = Baglanti();
+    b->AciksaKapat();
+    b->SetSerbestSQL(true);
+    b->AnahtarAlan = QStringLiteral("ID");
+    b->SetSQL(sql);
+    b->Parametre(QStringLiteral("TIP"))->SetAsVariant(Variant(AcilanTip));
+    if (!aranan.isEmpty()) b->Parametre(QStringLiteral("ARANAN"))->SetAsVariant(Variant(aranan));
+    try {
+        Hazirla();
+    } catch (...) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        throw;
+    }
+    KayitSayisi = Grid()->RecordCount();
+    fAranan = aranan;
+    if (odak > 0) KaydaGit(odak);
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+}
+
+bool TIthalatIhracatListesiHizli_Sanal::DosyaEkle() {
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    kart->setWindowTitle(AcilanTip == 0 ? QStringLiteral("YENİ İTHALAT DOSYASI")
+                                        : QStringLiteral("YENİ İHRACAT DOSYASI"));
+    const bool sonuc = kart->Ac(AcilanTip, -1);
+    if (sonuc) {
+        Doldur(fAranan);
+        KaydaGit(kart->KayitID());
+    }
+    Grid()->setFocus();
+    return sonuc;
+}
+
+bool TIthalatIhracatListesiHizli_Sanal::DosyaDuzelt() {
+    if (OdakKaydi() < 0) return false;
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    kart->setWindowTitle(OdakDegeri(QStringLiteral("DOSYA_NO")).toString() +
+                         (AcilanTip == 0 ? QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI")
+                                         : QStringLiteral(" NOLU İHRACAT DOSYASI DETAYLARI")));
+    const int id = OdakDegeri(QStringLiteral("ID")).toInt();
+    const bool sonuc = kart->Ac(AcilanTip, id);
+    if (sonuc) {
+        Doldur(fAranan);
+        KaydaGit(kart->KayitID());
+    }
+    Grid()->setFocus();
+    return sonuc;
+}
+
+bool TIthalatIhracatListesiHizli_Sanal::Execute(int tip, const QString& Aranan) {
+    DosyaNo.clear();
+    AcilanTip = tip;
+    Doldur(Aranan);
+    if (!Aranan.trimmed().isEmpty() && KayitSayisi == 0) {
+        if (Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(
+                    QStringLiteral("İçinde '") + Aranan.trimmed() +
+                    QStringLiteral("' kelimesi geçen kayıt bulunamadı. Yeni kayıt oluşturmak istermesiniz.")),
+                QStringLiteral("KAYIT BULUNAMADI"), Kitaplik::mrProblem,
+                {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgEvet, nullptr) != Kitaplik::dgEvet)
+            return false;
+        DosyaEkle();
+        Doldur(Aranan);
+    }
+    return Goster();
+}
+
+void TIthalatIhracatListesiHizli_Sanal::Tamam() {
+    if (OdakKaydi() >= 0)
+        Sec();
+    else
+        reject();
+}
+
+void TIthalatIhracatListesiHizli_Sanal::SatirAcildi() {
+    Tamam();
+}
+
+void TIthalatIhracatListesiHizli_Sanal::Secildi(int Kayit) {
+    DosyaNo = Kayit >= 0 ? OdakDegeri(QStringLiteral("DOSYA_NO")).toString() : QString();
+}
+
+bool TIthalatIhracatListesiHizli_Sanal::Sil() {
+    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
+    fb::Database& db = *MurvaDB::AnaVeritabani;
+    SecilenDosyaNo = OdakDegeri(QStringLiteral("DOSYA_NO")).toString();
+    const QString tur = TurAdi(AcilanTip);
+    const QString kullanimda =
+        u'"' + SecilenDosyaNo + QStringLiteral("\" nolu ") + tur +
+        QStringLiteral(" dosyası işlem görmüştür.\nÖncelikle bu dosyaya ait işlemleri siliniz.");
+    if (Kitaplik::KayitSilinemezUyarisi(
+            IthalatIhracatDosyalari::DosyaKullaniliyor(db, SecilenDosyaNo, AcilanTip), kullanimda, Grid()))
+        return false;
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(SecilenDosyaNo + QStringLiteral(" Nolu ") + tur +
+                    QStringLiteral(" dosyası silinecektir. Onaylıyormusunuz. ?")),
+            QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return false;
+    // Checked again while deleting: a line saved meanwhile still keeps its file.
+    switch (IthalatIhracatDosyalari::DosyaSil(db, SecilenDosyaNo, AcilanTip)) {
+    case IthalatIhracatDosyalari::dsKullaniliyor:
+        Kitaplik::KayitSilinemezUyarisi(true, kullanimda, Grid());
+        return false;
+    case IthalatIhracatDosyalari::dsBulunamadi:
+    case IthalatIhracatDosyalari::dsSilindi:
+        break;
+    }
+    Grid()->DeleteRecord(OdakKaydi());
+    KayitSayisi = Grid()->RecordCount();
+    return true;
+}
+
+TIthalatIhracatListesiHizli_Sanal* IthalatIhracatListesiHizli_SanalOrnegi() {
+    static TIthalatIhracatListesiHizli_Sanal* liste = new TIthalatIhracatListesiHizli_Sanal;
+    return liste;
+}

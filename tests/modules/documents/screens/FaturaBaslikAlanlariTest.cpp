@@ -1,0 +1,317 @@
+// The document screen's offer templates, import and export files and the production recipe's
+// product, on a firm-year database and typed at from the keyboard: a template code puts its text
+// into its tab, an unknown one opens the list of its own group kind, an empty one clears only the
+// name; a file number reads as a file of its field's kind or comes from the file list, and one
+// file clears the other; the recipe's product reads by its code or comes from the stock list; all
+// are saved and read back.
+#include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_FaturaHostlari.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "platform/types/ScopeGuard.h"
+#include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
+#include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/ModulKaydi.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace BelgeTest;
+using namespace FaturaTurleri;
+using DateTimeUtils::EncodeDate;
+
+namespace {
+
+class FaturaBaslikAlanlariTest : public TBelgeTesti {
+protected:
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        MurvaDB::AnaVeritabani = fDb.get();
+        MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
+        IslemBaslik::DovizKuruBul = [](const QString&, const Kitaplik::TCariKaydi&, TDateTime) {
+            return Currency(1);
+        };
+        Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
+        OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
+        // Every group list answers here: what it was asked, and the code a test gives.
+        KodGirisi::SecimListesiAyarla(KodGirisi::slGrup,
+                                      [this](const KodGirisi::TSecimIstegi& i, QString& Kod) {
+                                          fIstenen << QStringLiteral("%1:%2").arg(i.AltTur).arg(i.AramaMetni);
+                                          Kod = fCevap;
+                                          return !fCevap.isEmpty();
+                                      });
+        static bool hazir = false;
+        if (!hazir) {
+            hazir = true;
+            Calistir(
+                Db(),
+                {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('BA1', 'TEKLİF MÜŞTERİSİ')"),
+                 QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
+                                "('URUN1', 'MASA', 'ADET', '18')"),
+                 QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
+                                "('HAM1', 'KERESTE', 'ADET', '18')"),
+                 QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
+                                "VALUES (93101, 51, 'GS1', 'Standart şartlar', 'Teslim fabrika "
+                                "çıkışlıdır.')"),
+                 QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
+                                "VALUES (93102, 52, 'OS1', 'Peşin', 'Sipariş ile birlikte peşin "
+                                "ödenir.')"),
+                 QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
+                                "VALUES (93103, 53, 'OA1', 'Garanti', 'İki yıl garantilidir.')"),
+                 QStringLiteral(
+                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                     "ACIKLAMA) "
+                     "VALUES (93201, 0, 'ITH-1', '2024-03-01', 'BA1', 'T', 'Çin kumaşı')"),
+                 QStringLiteral(
+                     "INSERT INTO ITHALAT_IHRACAT (ID, TIP, DOSYA_NO, TARIH_ACILIS, CARI_KOD, DURUM, "
+                     "ACIKLAMA) "
+                     "VALUES (93202, 1, 'IHR-1', '2024-03-01', 'BA1', 'T', 'İhracat')")});
+        }
+    }
+    void TearDown() override {
+        fFatura.reset();
+        KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        IslemBaslik::DovizKuruBul = nullptr;
+        MurvaExpress::SistemZamaniKancasi = nullptr;
+        MurvaDB::AnaVeritabani = nullptr;
+        TBelgeTesti::TearDown();
+    }
+
+    TFatura& Ekran(TFaturaFrameTipi Tip) {
+        fFatura.reset(FaturaCerceveOlustur(nullptr, Tip));
+        fFatura->resize(1400, 900);
+        fFatura->show();
+        fFatura->activateWindow();
+        QApplication::processEvents();
+        return *fFatura;
+    }
+    // Types Metin into the editor and leaves it with Tab, as the user does.
+    static void Yaz(QWidget* Editor, const QString& Metin) {
+        Editor->setFocus();
+        QApplication::processEvents();
+        QWidget* e = QApplication::focusWidget();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        if (Metin.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, Metin);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static bool Odakta(QWidget* Editor) {
+        QWidget* o = QApplication::focusWidget();
+        return o && (o == Editor || Editor->isAncestorOf(o));
+    }
+
+    std::unique_ptr<TFatura> fFatura;
+    TKayitliEkran fMesajlar;
+    TSahteYevmiye fYevmiye;
+    QStringList fIstenen; // the group lists opened: "kind:search text"
+    QString fCevap;       // the code the group list chooses; empty: cancelled
+};
+
+// Each offer tab's template: by its code, by its list, unknown, or emptied; the texts go with the
+// saved offer and come back when it is opened.
+TEST_F(FaturaBaslikAlanlariTest, TeklifSablonlari) {
+    TFatura& f = Ekran(ftTeklifVerilen);
+    ASSERT_TRUE(f.TabKontrol->isTabVisible(f.TabKontrol->indexOf(f.TabGenelSartlar)));
+    f.TabKontrol->setCurrentWidget(f.TabGenelSartlar);
+    Yaz(f.aGenelSartlarSablonu, QStringLiteral("GS1"));
+    EXPECT_EQ(f.aGenelSartlarSablonuAdi->Caption(), QStringLiteral("Standart şartlar"));
+    EXPECT_EQ(f.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
+    EXPECT_TRUE(fIstenen.isEmpty());
+
+    // A code of another template kind is unknown here: the list of this kind opens, focused on
+    // the field; cancelled, the name goes and the text stays.
+    f.TabKontrol->setCurrentWidget(f.TabOdemeSartlari);
+    Yaz(f.aOdemeSartlariSablonu, QStringLiteral("GS1"));
+    EXPECT_EQ(fIstenen, QStringList{QStringLiteral("52:GS1")});
+    EXPECT_TRUE(Odakta(f.aOdemeSartlariSablonu));
+    EXPECT_TRUE(f.aOdemeSartlari->EditText().isEmpty());
+    // Chosen in the list: the chosen template is put in.
+    fCevap = QStringLiteral("OS1");
+    Yaz(f.aOdemeSartlariSablonu, QStringLiteral("PES"));
+    EXPECT_EQ(f.aOdemeSartlariSablonu->EditText(), QStringLiteral("OS1"));
+    EXPECT_EQ(f.aOdemeSartlariSablonuAdi->Caption(), QStringLiteral("Peşin"));
+    EXPECT_EQ(f.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
+
+    // The list button (Ctrl+Space) of the special notes, then the code emptied: only the name goes.
+    f.TabKontrol->setCurrentWidget(f.TabOzelAciklamalar);
+    fCevap = QStringLiteral("OA1");
+    f.aOzelAciklamaSablon->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(fIstenen.last(), QStringLiteral("53:"));
+    EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    Yaz(f.aOzelAciklamaSablon, QString());
+    EXPECT_TRUE(f.aOzelAciklamaSablonAdi->Caption().isEmpty());
+    EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+    fCevap.clear();
+
+    // Saved with the offer and read back when it is opened.
+    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 1, 100, 18);
+    f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT NOT1, NOT2, NOT3 FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringList{QStringLiteral(
+            "Teslim fabrika çıkışlıdır.|Sipariş ile birlikte peşin ödenir.|İki yıl garantilidir.")});
+    f.FrameKontrol1KomutYeni();
+    EXPECT_TRUE(f.aGenelSartlar->EditText().isEmpty());
+    EXPECT_TRUE(f.aGenelSartlarSablonuAdi->Caption().isEmpty());
+    f.Ac(id, false, QString());
+    EXPECT_EQ(f.aGenelSartlar->EditText(), QStringLiteral("Teslim fabrika çıkışlıdır."));
+    EXPECT_EQ(f.aOdemeSartlari->EditText(), QStringLiteral("Sipariş ile birlikte peşin ödenir."));
+    EXPECT_EQ(f.aOzelAciklamalar->EditText(), QStringLiteral("İki yıl garantilidir."));
+}
+
+// The file fields: a number of the field's kind is taken and clears the other field; another
+// text opens the file list of that kind with it (a choice is taken, a cancel keeps the text and
+// the focus); the header and every line carry the file when the invoice is saved.
+TEST_F(FaturaBaslikAlanlariTest, IthalatVeIhracatDosyalari) {
+    QStringList istenen;
+    QString cevap;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat,
+                                  [&](const KodGirisi::TSecimIstegi& i, QString& Kod) {
+                                      istenen << QStringLiteral("%1:%2").arg(i.AltTur).arg(i.AramaMetni);
+                                      Kod = cevap;
+                                      return !cevap.isEmpty();
+                                  });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slIthalatIhracat, nullptr); });
+    TFatura& f = Ekran(ftSatis);
+    f.AltGirisSekmeleri->setCurrentWidget(f.TabIthalatIhracat);
+    Yaz(f.aIthalatDosya, QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.IthalatKaydi.ID, 93201);
+    EXPECT_EQ(f.IthalatKaydi.ACIKLAMA, QStringLiteral("Çin kumaşı"));
+    Yaz(f.aIhracatDosya, QStringLiteral("IHR-1"));
+    EXPECT_EQ(f.IhracatKaydi.ID, 93202);
+    EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.IthalatKaydi.ID, 0);
+    EXPECT_TRUE(istenen.isEmpty());
+
+    // An export file's number is no import file: the import list opens with it; cancelled, the
+    // text stays and the field keeps the focus; the export file stays too.
+    Yaz(f.aIthalatDosya, QStringLiteral("IHR-1"));
+    EXPECT_EQ(istenen, QStringList{QStringLiteral("0:IHR-1")});
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("IHR-1"));
+    EXPECT_TRUE(Odakta(f.aIthalatDosya));
+    EXPECT_EQ(f.aIhracatDosya->EditText(), QStringLiteral("IHR-1"));
+    cevap = QStringLiteral("ITH-1");
+    Yaz(f.aIthalatDosya, QStringLiteral("ITH"));
+    EXPECT_EQ(istenen.last(), QStringLiteral("0:ITH"));
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_TRUE(f.aIhracatDosya->EditText().isEmpty());
+    EXPECT_TRUE(Odakta(f.aIthalatDosya));
+    // The export field's list button (Ctrl+Space) asks for export files.
+    cevap.clear();
+    f.aIhracatDosya->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(istenen.last(), QStringLiteral("1:"));
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+
+    Yaz(f.aGumrukBeyanNo, QStringLiteral("GB-93"));
+    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("ID-93"));
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 1, 100, 18);
+    f.SatirEkle();
+    f.Hesap.Satirlar[1] = OrnekSatir(QStringLiteral("HAM1"), 2, 10, 18);
+    f.Hesap.Satirlar[1].grIthalatDosyaNo = QStringLiteral("ESKİ");
+    for (int i = 0; i < 2; ++i)
+        f.Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(
+        Satirlar(Db(), QStringLiteral("SELECT ITHALATDOSYA, IHRACATDOSYA, GUMRUKBEYANNO FROM ISLEMLISTE "
+                                      "WHERE ISLEM_ID = %1")
+                           .arg(id)),
+        QStringList{QStringLiteral("ITH-1||GB-93")});
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT STOK_KOD, ITHALATDOSYA, IHRACATDOSYA FROM ISLEMLER WHERE "
+                                            "ISLEM_ID = %1 AND TABLO_KODU = 3 ORDER BY ID")
+                                 .arg(id)),
+              (QStringList{QStringLiteral("URUN1|ITH-1|"), QStringLiteral("HAM1|ITH-1|")}));
+    f.FrameKontrol1KomutYeni();
+    EXPECT_TRUE(f.aIthalatDosya->EditText().isEmpty());
+    EXPECT_EQ(f.IthalatKaydi.ID, 0);
+    f.Ac(id, false, QString());
+    EXPECT_EQ(f.aIthalatDosya->EditText(), QStringLiteral("ITH-1"));
+    EXPECT_EQ(f.aGumrukBeyanNo->EditText(), QStringLiteral("GB-93"));
+}
+
+// The recipe's product: a code reads with its name and the description; an unknown one opens the
+// stock list (a choice is taken, a cancel returns to the field); saved as the header's KOD with the
+// quantity in KOD2, and opened again in the recipe's own host.
+TEST_F(FaturaBaslikAlanlariTest, UretimRecetesiUrunu) {
+    struct TStokListesi final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QStringList Aranan;
+        QString Cevap;
+        bool StokListesindenSec(const QString& Arama, QString& Kod) override {
+            Aranan << Arama;
+            Kod = Cevap;
+            return !Cevap.isEmpty();
+        }
+    } liste;
+    OrtakIslemler::BelgeEkranlariAyarla(&liste);
+    TScopeGuard birak([] { OrtakIslemler::BelgeEkranlariAyarla(nullptr); });
+
+    TFatura& f = Ekran(ftUretimRecetesi);
+    EXPECT_TRUE(Odakta(f.aStokKod) || f.FrameKontrol1->AktifKontrol == f.aStokKod);
+    f.aAciklama->SetEditValue(Variant::null());
+    Yaz(f.aStokKod, QStringLiteral("URUN1"));
+    EXPECT_EQ(f.aStokAdi->Caption(), QStringLiteral("MASA"));
+    EXPECT_EQ(f.StokKaydi.Stok_Kodu, QStringLiteral("URUN1"));
+    EXPECT_FALSE(f.aAciklama->EditText().isEmpty());
+    EXPECT_TRUE(liste.Aranan.isEmpty());
+
+    Yaz(f.aStokKod, QStringLiteral("KERES"));
+    EXPECT_EQ(liste.Aranan, QStringList{QStringLiteral("KERES")});
+    EXPECT_TRUE(Odakta(f.aStokKod));
+    liste.Cevap = QStringLiteral("URUN1");
+    Yaz(f.aStokKod, QStringLiteral("MAS"));
+    EXPECT_EQ(f.aStokKod->EditText(), QStringLiteral("URUN1"));
+    EXPECT_EQ(f.aStokAdi->Caption(), QStringLiteral("MASA"));
+    Yaz(f.aStokKod, QString());
+    EXPECT_TRUE(f.aStokAdi->Caption().isEmpty());
+    liste.Cevap.clear();
+
+    Yaz(f.aStokKod, QStringLiteral("URUN1"));
+    Yaz(f.aUretimMiktari, QStringLiteral("12"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("RC-93"));
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("HAM1"), 3, 20, 18);
+    f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(
+        Satirlar(Db(),
+                 QStringLiteral("SELECT ISLEM_KODU, KOD, KOD2 FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+        QStringList{QStringLiteral("63|URUN1|12")});
+
+    // The recipe's host opens it with its product, name and quantity.
+    FaturaHostlariniKaydet();
+    TUretimRecetesi* h = UretimRecetesiOrnegi();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(UretimRecetesiOrnegi(), h);
+    ASSERT_NE(h->Fatura, nullptr);
+    EXPECT_EQ(h->Fatura->FrameTipi(), ftUretimRecetesi);
+    h->Fatura->Ac(id, false, QString());
+    EXPECT_EQ(h->Fatura->aStokKod->EditText(), QStringLiteral("URUN1"));
+    EXPECT_EQ(h->Fatura->aStokAdi->Caption(), QStringLiteral("MASA"));
+    EXPECT_EQ(h->Fatura->aUretimMiktari->EditText(), QStringLiteral("12"));
+    EXPECT_EQ(h->Fatura->SatirSayisi(), 1);
+    FrameleriSerbestBirak();
+}
+
+} // namespace
