@@ -1,14 +1,19 @@
 #include "app/Form_SorguMonitoru.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "platform/types/Exception.h"
+#include "platform/ui/GridTableView.h"
 #include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/cxGridUtils.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -163,9 +168,13 @@ TSorguMonitoru_Sanal::TSorguMonitoru_Sanal(fb::Database* Db, QWidget* parent)
     fDurdur->setEnabled(false);
     auto* temizle = new QPushButton(QStringLiteral("Temizle"));
     temizle->setObjectName(QStringLiteral("btnTemizle"));
+    auto* excel = new QPushButton(QStringLiteral("Excel'e Gönder"));
+    excel->setObjectName(QStringLiteral("btnExcel"));
     ust->addWidget(fBaslat);
     ust->addWidget(fDurdur);
     ust->addWidget(temizle);
+    ust->addWidget(excel);
+    connect(excel, &QPushButton::clicked, this, [this] { ExcelGonder(); });
     connect(fBaslat, &QPushButton::clicked, this, [this] { Baslat(); });
     connect(fDurdur, &QPushButton::clicked, this, [this] { Durdur(); });
     connect(temizle, &QPushButton::clicked, this, [this] { Temizle(); });
@@ -347,6 +356,48 @@ void TSorguMonitoru_Sanal::AltBilgiyiYaz() {
 void TSorguMonitoru_Sanal::SatirVerisiniKopyala() {
     const QModelIndex i = fGrid->currentIndex();
     if (i.isValid()) QGuiApplication::clipboard()->setText(fListe->item(i.row(), sTam)->text());
+}
+
+bool TSorguMonitoru_Sanal::DisaAktar(const QString& DosyaAdi) {
+    // The rows go through the grids' export: the same formats, the same file handling.
+    TcxGridTableView v;
+    v.setObjectName(QStringLiteral("grSorguMonitoru"));
+    v.setWindowTitle(windowTitle());
+    for (int c = 0; c < sSutunSayisi; ++c) {
+        TcxGridColumn* s = v.CreateColumn();
+        s->SetCaption(fListe->headerData(c, Qt::Horizontal).toString());
+        s->SetValueType(c == sSure ? QStringLiteral("Integer") : QStringLiteral("String"));
+    }
+    // The duration stays a number of milliseconds in a sheet and reads as a time in a text.
+    v.Columns(sSure)->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+        bool ok = false;
+        const qint64 ms = t.toLongLong(&ok);
+        if (ok) t = SureMetni(ms);
+    };
+    v.SetRecordCount(fListe->rowCount());
+    for (int r = 0; r < fListe->rowCount(); ++r)
+        for (int c = 0; c < sSutunSayisi; ++c)
+            v.SetValue(r, c,
+                       c == sSure ? Variant(fListe->item(r, c)->data(Qt::UserRole).toLongLong())
+                                  : Variant(fListe->item(r, c)->text()));
+    return GridDosyayaAktar(&v, DosyaAdi);
+}
+
+void TSorguMonitoru_Sanal::ExcelGonder() {
+    QFileDialog d(this, QStringLiteral("Dışa Veri Aktarma"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setNameFilters({QStringLiteral("Excel (*.xlsx *.xls)"), QStringLiteral("Metin Dosyası (*.txt)"),
+                      QStringLiteral("HTML (*.html)"), QStringLiteral("XML (*.xml)")});
+    d.setDefaultSuffix(QStringLiteral("xlsx"));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    try {
+        DisaAktar(d.selectedFiles().first());
+    } catch (const Exception& e) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(e.message()), QStringLiteral("HATA"),
+                                                Kitaplik::mrTehlike, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+                                                nullptr);
+    }
 }
 
 void TSorguMonitoru_Sanal::Yenile() {

@@ -62,6 +62,11 @@ public:
     int IzlemeKumesi() const { return fIzleme; }
     void IzlemeKumesiniKur();
     void SatirVerisiniKopyala();
+    // "Excel'e Gönder": the list's rows into the file the user picks.
+    void ExcelGonder();
+    // The list's rows into the file, in the format its extension names (xlsx/xls, txt, html, xml);
+    // any other extension is told and writes nothing.
+    bool DisaAktar(const QString& DosyaAdi);
 
     QStandardItemModel* Liste() const { return fListe; }
     QTableView* Grid() const { return fGrid; }

@@ -2,23 +2,33 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/Numaralandirmalar.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/documents/screens/BelgeAcici.h"
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
+#include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
+#include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/cxGridUtils.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +56,62 @@ const TSutunTanimi kSutunlar[] = {
     {"AlacakToplami", u"Alacak Toplamı", "Currency", true},
     {"Fark", u"Toplam Hatası (Fark Tutarı)", "Currency", true},
     {"HataAciklama", u"Hata Açıklaması", "String", true},
+    {"HataVar", u"Hata Var", "Boolean", false},
+    {"Silindi", u"Silindi", "Boolean", false},
+    {"Degisti", u"Değişti", "Boolean", false},
+    {"Entegre", u"Entegre", "Boolean", false},
+    {"KullaniciOnayi", u"Kullanıcı Onayı", "Boolean", false},
 };
+
+const TSutunTanimi kSatirSutunlari[] = {
+    {"Sn", u"Sn.", "String", true},
+    {"ID", u"ID", "Integer", false},
+    {"ISLEM_ID", u"Madde", "Integer", true},
+    {"HESAP_KODU", u"Hesap Kodu", "String", true},
+    {"HESAP_ADI", u"Hesap Adı", "String", true},
+    {"TARIH", u"Tarih", "DateTime", true},
+    {"ISLEM_TURU", u"İşlem Türü", "Integer", true},
+    {"BELGE_NO", u"Belge No", "String", true},
+    {"TCKIMLIK", u"TC Kimlik No", "String", true},
+    {"ACIKLAMA", u"Açıklama", "String", true},
+    {"BORC", u"Borç", "Currency", true},
+    {"ALACAK", u"Alacak", "Currency", true},
+};
+
+const TSutunTanimi kEntegreSutunlari[] = {
+    {"ISLEM_ID", u"İşlem No", "Integer", true},
+    {"ISLEM_KODU", u"İşlem Türü", "Integer", true},
+    {"TARIH", u"Tarih", "DateTime", true},
+    {"BELGE_NO", u"Belge No", "String", true},
+    {"ENTEGRE_EDILSIN", u"Entegre İzni", "String", true},
+    {"ACIKLAMA", u"Açıklama", "String", true},
+    {"TUTAR", u"Tutar", "Currency", true},
+};
+
+const QString kEkranAdi = QStringLiteral("TYonetim_Yevmiye_Kayitlari");
+
+// The user's right on this screen, checked whatever route reached the command; told when missing.
+bool Yetkili(YetkiKontrol::TYetkiTuru Tur) {
+    return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, kEkranAdi, true);
+}
+
+bool Soru(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim, bool VarsayilanEvet) {
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgEvet, dgHayir},
+                                         VarsayilanEvet ? dgEvet : dgHayir, nullptr) == dgEvet;
+}
+
+void Bilgi(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
+    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
+}
+
+// A kind number shown as the kind's short name.
+void TurAdi(TcxGridColumn* c) {
+    c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+        bool ok = false;
+        const int k = t.toInt(&ok);
+        if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
+    };
+}
 
 QDateEdit* TarihAlani(QWidget* Ust) {
     auto* d = new QDateEdit(Ust);
@@ -62,20 +127,38 @@ QDate Tarih(const QDateEdit* d) {
     return d->date() == d->minimumDate() ? QDate() : d->date();
 }
 
-TcxGridTableView* FisGridi(QWidget* Ust, const QString& Ad) {
+template <size_t N>
+TcxGridTableView* Grid(QWidget* Ust, const QString& Ad, const TSutunTanimi (&Sutunlar)[N],
+                       const char* ParaBicimi) {
     auto* g = new TcxGridTableView(Ust);
     g->setObjectName(Ad);
     g->SetShowGroupByBox(false);
     g->SetEditing(false);
-    for (const TSutunTanimi& s : kSutunlar) {
+    g->SetShowFilterRow(true);
+    g->SetShowFooter(true);
+    for (const TSutunTanimi& s : Sutunlar) {
         TcxGridColumn* c = g->CreateColumn(Ad + QLatin1String(s.Alan));
         c->SetCaption(QString::fromUtf16(s.Baslik));
         c->SetValueType(QLatin1String(s.Tur));
         c->SetVisible(s.Gorunur);
         if (QLatin1String(s.Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        c->SetWidth(QLatin1String(s.Alan) == QLatin1String("HataAciklama") ? 260 : 110);
+            c->SetDisplayFormat(QString::fromLatin1(ParaBicimi));
+        const QLatin1String alan(s.Alan);
+        c->SetWidth(alan == QLatin1String("HataAciklama") || alan == QLatin1String("ACIKLAMA") ||
+                            alan == QLatin1String("HESAP_ADI")
+                        ? 260
+                    : alan == QLatin1String("Sn") ? 50
+                                                  : 110);
     }
+    return g;
+}
+
+TcxGridTableView* FisGridi(QWidget* Ust, const QString& Ad) {
+    TcxGridTableView* g = Grid(Ust, Ad, kSutunlar, ",0.00;-,0.00");
+    TurAdi(g->Columns(2));
+    for (const char* alan : {"BorcToplami", "AlacakToplami", "Fark"})
+        g->AddFooterSummary(g->ColumnByName(Ad + QLatin1String(alan)), skSum);
+    g->AddFooterSummary(g->ColumnByName(Ad + QStringLiteral("Tarih")), skCount);
     return g;
 }
 
@@ -90,8 +173,19 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     setObjectName(QStringLiteral("Yonetim_Yevmiye_Kayitlari"));
     FrameKontrol1 = new TFrameKontrol(this);
     FrameKontrol1->Baslik = QStringLiteral("YEVMİYE KAYITLARINI ONARMA");
-    FrameKontrol1->Komutlar = {fkHazirla};
+    FrameKontrol1->Komutlar = {fkHazirla, fkKayit, fkYazdir, fkBul};
+    FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutKayit = [this](QObject*) { IlkYevmiyeKayitlariniHazirla(); };
+    FrameKontrol1->OnKomutYazdirBasladi = [this](QObject*, bool&) {
+        const int sekme = fSekmeler->currentIndex();
+        FrameKontrol1->RaporAdi = sekme == sHataliFisler ? QStringLiteral("Hatalı Yevmiye Fişleri")
+                                  : sekme == sKayitOlusmamis
+                                      ? QStringLiteral("Yevmiye Fişi Oluşmamış Kayıtlar")
+                                      : QStringLiteral("Yevmiye Fişleri");
+        FrameKontrol1->YazdirmaAyarlari.cxControl = AktifGrid()->Site();
+    };
+    FrameKontrol1->OnKomutBul = [this](QObject*) { AktifGrid()->ShowFindPanel(); };
 
     auto* lay = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
@@ -124,12 +218,27 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fIslemler->setText(QStringLiteral("&İşlemler"));
     fIslemler->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(fIslemler);
+    menu->setObjectName(QStringLiteral("pmIslemler"));
+    menu->addAction(QStringLiteral("Yevmiye Kaydını Göster"), this, [this] { YevmiyeKaydiniGoster(); });
+    menu->addAction(QStringLiteral("İşlemi Aç"), this, [this] { IslemiAc(); });
+    menu->addAction(QStringLiteral("Kayıt Geçmişini Göster"), this, [this] { KayitGecmisiniGoster(); });
+    menu->addSeparator();
     menu->addAction(QStringLiteral("Hatalı Fişlerdeki Toplam Hatalı Olanları Yeniden Oluştur"), this,
                     [this] { ToplamHatalilariYenidenOlustur(); });
     menu->addAction(QStringLiteral("Hatalı Fişler Yeniden Oluştur"), this,
                     [this] { HataliFisleriYenidenOlustur(); });
     menu->addAction(QStringLiteral("Hatalı Fişler Listesinde Silinmiş Fişleri Temizle"), this,
                     [this] { SilinmisFisleriTemizle(); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Tüm Kayıtları Yeniden Oluştur (Tarih Aralığına Göre)"), this,
+                    [this] { IlkYevmiyeKayitlariniHazirla(); });
+    menu->addAction(QStringLiteral("Yevmiye Kayıtları Listesinde  Filtrelenmiş Kayıtları Yeniden Oluştur"),
+                    this, [this] { FiltrelenmisKayitlariYenidenOlustur(); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Fiş Listesindeki Filtrelenmiş  Kayıtlara Kullanıcı Onayı Ekle"), this,
+                    [this] { KullaniciOnayiEkle(); });
+    menu->addAction(QStringLiteral("Fiş Listesindeki Filtrelenmiş Kayıtlardan Kullanıcı Onayı Kaldır"), this,
+                    [this] { KullaniciOnayiKaldir(); });
     fIslemler->setMenu(menu);
     ust->addWidget(fIslemler);
     ust->addStretch();
@@ -141,8 +250,43 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fSekmeler = new QTabWidget(this);
     fFis = FisGridi(fSekmeler, QStringLiteral("grFis"));
     fHatali = FisGridi(fSekmeler, QStringLiteral("grHataliKayitlar"));
+    fMuhFisi = Grid(fSekmeler, QStringLiteral("grMuhFisi"), kSatirSutunlari, "#,##0.00");
+    fEntegre = Grid(fSekmeler, QStringLiteral("grEntegreListesi"), kEntegreSutunlari, ",0.00;-,0.00");
+    // The journal lines voucher by voucher, numbered, with each voucher's sums and the range's.
+    fMuhFisi->Columns(SatirSutunu(QStringLiteral("ISLEM_ID")))->SetGroupIndex(0);
+    fMuhFisi->Columns(SatirSutunu(QStringLiteral("Sn")))->OnGetDisplayText =
+        [](TcxGridColumn* c, int Kayit, QString& t) { GridSiraNoMetni2(c, Kayit, t, false); };
+    TurAdi(fMuhFisi->Columns(SatirSutunu(QStringLiteral("ISLEM_TURU"))));
+    for (const char* alan : {"BORC", "ALACAK"}) {
+        TcxGridColumn* c = fMuhFisi->Columns(SatirSutunu(QLatin1String(alan)));
+        fMuhFisi->AddGroupSummary(c, skSum);
+        fMuhFisi->AddFooterSummary(c, skSum);
+    }
+    fMuhFisi->AddFooterSummary(fMuhFisi->Columns(SatirSutunu(QStringLiteral("HESAP_KODU"))), skCount);
+    TurAdi(fEntegre->Columns(EntegreSutunu(QStringLiteral("ISLEM_KODU"))));
+    fEntegre->AddFooterSummary(fEntegre->Columns(EntegreSutunu(QStringLiteral("TUTAR"))), skSum);
+    fEntegre->AddFooterSummary(fEntegre->Columns(EntegreSutunu(QStringLiteral("TARIH"))), skCount);
     fSekmeler->addTab(fFis, QStringLiteral("Tüm Fişler"));
     fSekmeler->addTab(fHatali, QStringLiteral("Hatalı Fişler"));
+    fSekmeler->addTab(fMuhFisi, QStringLiteral("Yevmiye Katıları"));
+    fSekmeler->addTab(fEntegre, QStringLiteral("Kayıt Oluşmamış"));
+    for (TcxGridTableView* g : {fFis, fHatali, fMuhFisi, fEntegre}) {
+        g->OnDblClick = [this](TcxGridTableView*) { IslemiAc(); };
+        g->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g->Site(), &QWidget::customContextMenuRequested, this,
+                [menu, g](const QPoint& p) { menu->exec(g->Site()->viewport()->mapToGlobal(p)); });
+    }
+    for (TcxGridTableView* g : {fFis, fHatali})
+        g->OnCustomDrawCell = [this, g](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
+            if (Hucre.Selected || Hucre.RecordIndex < 0) return;
+            const auto bayrak = [&](const char* Alan) {
+                const Variant v = g->Value(Hucre.RecordIndex, Sutun(QLatin1String(Alan)));
+                return !v.isNullOrEmpty() && v.toBool();
+            };
+            const QColor c = SatirRengi(bayrak("HataVar"), bayrak("Silindi"), bayrak("Degisti"),
+                                        bayrak("Entegre"), Hucre.BrushColor);
+            if (c.isValid()) Hucre.BrushColor = c;
+        };
     lay->addWidget(fSekmeler, 1);
     fGecmis = new QPlainTextEdit(this);
     fGecmis->setObjectName(QStringLiteral("aIslemGecmisi"));
@@ -151,6 +295,51 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fGecmis->setMaximumHeight(140);
     lay->addWidget(fGecmis);
     connect(fTarih, &QComboBox::currentIndexChanged, this, [this] { TarihAraligiSecildi(); });
+    connect(fSekmeler, &QTabWidget::currentChanged, this, [this](int Sekme) {
+        if (Sekme == sKayitOlusmamis && fEntegre->RecordCount() == 0) Hazirla();
+    });
+}
+
+TcxGridTableView* TYonetim_Yevmiye_Kayitlari::AktifGrid() const {
+    switch (fSekmeler->currentIndex()) {
+    case sHataliFisler:
+        return fHatali;
+    case sYevmiyeKatilari:
+        return fMuhFisi;
+    case sKayitOlusmamis:
+        return fEntegre;
+    default:
+        return fFis;
+    }
+}
+
+int TYonetim_Yevmiye_Kayitlari::SatirSutunu(const QString& Alan) const {
+    TcxGridColumn* c = fMuhFisi->ColumnByName(QStringLiteral("grMuhFisi") + Alan);
+    return c ? c->Index() : -1;
+}
+
+int TYonetim_Yevmiye_Kayitlari::EntegreSutunu(const QString& Alan) const {
+    TcxGridColumn* c = fEntegre->ColumnByName(QStringLiteral("grEntegreListesi") + Alan);
+    return c ? c->Index() : -1;
+}
+
+QColor TYonetim_Yevmiye_Kayitlari::SatirRengi(bool HataVar, bool Silindi, bool Degisti, bool Entegre,
+                                              const QColor& Zemin) {
+    QColor renk;
+    if (HataVar)
+        renk = QColor(255, 0, 0);
+    else if (Silindi)
+        renk = QColor(192, 192, 192);
+    else if (Degisti)
+        renk = QApplication::palette().color(QPalette::ToolTipText);
+    else if (Entegre)
+        renk = QColor(0, 128, 0);
+    else
+        return {};
+    const QColor z = Zemin.isValid() ? Zemin : QColor(Qt::white);
+    const auto karisim = [](int Zemin, int Renk) { return (Zemin + std::min(255, Renk + 128)) / 2; };
+    return QColor(karisim(z.red(), renk.red()), karisim(z.green(), renk.green()),
+                  karisim(z.blue(), renk.blue()));
 }
 
 int TYonetim_Yevmiye_Kayitlari::Sutun(const QString& Alan) const {
@@ -193,7 +382,12 @@ void TYonetim_Yevmiye_Kayitlari::Doldur(TcxGridTableView* Grid, const QList<TFis
                                     Variant(f.BorcToplami),
                                     Variant(f.AlacakToplami),
                                     Variant(f.Fark),
-                                    Variant(f.HataAciklama)};
+                                    Variant(f.HataAciklama),
+                                    Variant(f.HataVar),
+                                    Variant(f.Silindi),
+                                    Variant(f.Degisti),
+                                    Variant(f.Entegre),
+                                    Variant(f.KullaniciOnayi)};
         for (int k = 0; k < int(std::size(degerler)); ++k)
             Grid->SetValue(i, k, degerler[k]);
     }
@@ -207,6 +401,44 @@ QList<TFisDurumu> TYonetim_Yevmiye_Kayitlari::Hatalilar() const {
     return r;
 }
 
+YevmiyeOnarimi::TOnayFiltresi TYonetim_Yevmiye_Kayitlari::OnayFiltresi() const {
+    return fOnay[0]->isChecked()   ? YevmiyeOnarimi::TumFisler
+           : fOnay[1]->isChecked() ? YevmiyeOnarimi::KullaniciOnayiOlanlar
+                                   : YevmiyeOnarimi::KullaniciOnayiOlmayanlar;
+}
+
+void TYonetim_Yevmiye_Kayitlari::Ilerleme(const QString& Metin, int Sira, int Toplam) {
+    fDurum->setText(Metin + QStringLiteral("%1/%2").arg(Sira).arg(Toplam));
+    // The counter is seen move; the user's input waits for the end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TYonetim_Yevmiye_Kayitlari::SatirlariDoldur(const QList<YevmiyeOnarimi::TYevmiyeSatiri>& Satirlar) {
+    fMuhFisi->BeginUpdate();
+    fMuhFisi->SetRecordCount(0);
+    fMuhFisi->SetRecordCount(int(Satirlar.size()));
+    for (int i = 0; i < Satirlar.size(); ++i) {
+        const YevmiyeOnarimi::TYevmiyeSatiri& y = Satirlar.at(i);
+        const Variant degerler[] = {
+            Variant::null(),
+            Variant(y.ID),
+            Variant(y.IslemID),
+            Variant(y.HesapKodu),
+            Variant(y.HesapAdi),
+            y.Tarih.isValid() ? Variant(TDateTime::fromQDate(y.Tarih)) : Variant::null(),
+            Variant(y.IslemTuru),
+            Variant(y.BelgeNo),
+            Variant(y.TCKimlik),
+            Variant(y.Aciklama),
+            Variant(y.Borc),
+            Variant(y.Alacak)};
+        for (int k = 0; k < int(std::size(degerler)); ++k)
+            fMuhFisi->SetValue(i, k, degerler[k]);
+    }
+    fMuhFisi->EndUpdate();
+    fMuhFisi->FullExpand();
+}
+
 void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     fb::Database* db = MurvaDB::AnaVeritabani;
     if (!db) return;
@@ -217,13 +449,19 @@ void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     TKumSaati kum(QStringLiteral("Yevmiye Maddeleri Hazırlanıyor..."));
     fIslemler->setEnabled(false);
     struct TAc {
-        QToolButton* b;
-        ~TAc() { b->setEnabled(true); }
-    } ac{fIslemler};
-    const YevmiyeOnarimi::TOnayFiltresi onay = fOnay[0]->isChecked() ? YevmiyeOnarimi::TumFisler
-                                               : fOnay[1]->isChecked()
-                                                   ? YevmiyeOnarimi::KullaniciOnayiOlanlar
-                                                   : YevmiyeOnarimi::KullaniciOnayiOlmayanlar;
+        TYonetim_Yevmiye_Kayitlari* e;
+        ~TAc() {
+            e->fIslemler->setEnabled(true);
+            e->fDurum->setText(QStringLiteral("Yevmiye Kayıtları Kontrol İşlemi Bitti."));
+            e->fGecmis->appendPlainText(QStringLiteral("İşlem Tamamlandı."));
+            e->fGecmis->verticalScrollBar()->setValue(e->fGecmis->verticalScrollBar()->maximum());
+        }
+    } ac{this};
+    if (fSekmeler->currentIndex() == sKayitOlusmamis) {
+        KayitOlusmamislariHazirla();
+        return;
+    }
+    const YevmiyeOnarimi::TOnayFiltresi onay = OnayFiltresi();
     fDurum->setText(QStringLiteral("Yevmiye Maddeleri Hazırlanıyor..."));
     Gecmis(QStringLiteral(" Yevmiye Maddeleri Hazırlanıyor..."));
     fFisler = YevmiyeOnarimi::FisleriDenetle(*db, Tarih(fTarih1), Tarih(fTarih2), onay);
@@ -245,6 +483,10 @@ void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     Gecmis(QStringLiteral(" Entegre Kodları Hesap Planında Varmı Diye Kontrol Ediliyor..."));
     GecmisSonu(QStringLiteral(" Entegre Kodları Hesap Planında Varmı Diye Kontrol Ediliyor Bitti "), planda,
                QStringLiteral(" Adet Fiş Tespit Edildi."));
+    Gecmis(QStringLiteral(" Yevmiye Defteri Çekiliyor..."));
+    SatirlariDoldur(YevmiyeOnarimi::YevmiyeSatirlari(*db, Tarih(fTarih1), Tarih(fTarih2), onay));
+    fDurum->setText(QStringLiteral("Yevmiye Fişleri ve Kayıtları Listelendi."));
+    Gecmis(QStringLiteral(" Yevmiye Defteri Çekiliyor Bitti."));
     Gecmis(QStringLiteral(" Fiş Listesinde Mevcut Kayıtlardan Silinmiş Fişler Tespit Ediliyor..."));
     GecmisSonu(QStringLiteral(" Fiş Listesinde Mevcut Kayıtlardan Silinmiş Fişler Tespit Ediliyor Bitti "),
                belgesiz, QStringLiteral(" Adet Fiş Tespit Edildi."));
@@ -252,12 +494,43 @@ void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     const QList<TFisDurumu> hatali = Hatalilar();
     Doldur(fHatali, hatali);
     if (!hatali.isEmpty())
-        EkranArayuzu().MesajPenceresi(
-            Variant(QString::number(hatali.size()) + QStringLiteral(" Adet Hatalı Fiş Olduğu Tespit edildi")),
-            QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike, {dgTamam}, dgTamam, nullptr);
-    fDurum->setText(QStringLiteral("Yevmiye Kayıtları Kontrol İşlemi Bitti."));
-    fGecmis->appendPlainText(QStringLiteral("İşlem Tamamlandı."));
-    fGecmis->verticalScrollBar()->setValue(fGecmis->verticalScrollBar()->maximum());
+        Bilgi(QString::number(hatali.size()) + QStringLiteral(" Adet Hatalı Fiş Olduğu Tespit edildi"),
+              QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike);
+}
+
+void TYonetim_Yevmiye_Kayitlari::KayitOlusmamislariHazirla() {
+    if (!Soru(QStringLiteral("Yevmiye kaydı oluşmamış kayıtlar listelenecektir. İşlemin Hazırlanması Seçilen "
+                             "Tarih Aralığına Göre Uzun Sürebilir. Devam etmek istiyormusunuz."),
+              QStringLiteral("OLUŞMAMIŞ YEVMİYE MADDELERİ"), mrSoru, true))
+        return;
+    Gecmis(QStringLiteral(" Yevmiye Maddesi Oluşturulmamış Kayıtlar Tespit Ediliyor..."));
+    const QList<YevmiyeOnarimi::TKaydiOlmayan> liste =
+        YevmiyeOnarimi::KaydiOlmayanlar(*MurvaDB::AnaVeritabani, Tarih(fTarih1), Tarih(fTarih2));
+    fEntegre->BeginUpdate();
+    fEntegre->SetRecordCount(0);
+    fEntegre->SetRecordCount(int(liste.size()));
+    for (int i = 0; i < liste.size(); ++i) {
+        const YevmiyeOnarimi::TKaydiOlmayan& k = liste.at(i);
+        const Variant degerler[] = {Variant(k.IslemID),
+                                    Variant(k.IslemKodu),
+                                    k.Tarih.isValid() ? Variant(TDateTime::fromQDate(k.Tarih))
+                                                      : Variant::null(),
+                                    Variant(k.BelgeNo),
+                                    Variant(k.EntegreEdilsin),
+                                    Variant(k.Aciklama),
+                                    Variant(k.Tutar)};
+        for (int c = 0; c < int(std::size(degerler)); ++c)
+            fEntegre->SetValue(i, c, degerler[c]);
+    }
+    fEntegre->EndUpdate();
+    if (!liste.isEmpty()) Ilerleme(QStringLiteral("İlerleme Durumu "), int(liste.size()), int(liste.size()));
+    GecmisSonu(QStringLiteral(" Yevmiye Maddesi Oluşturulmamış Kayıtlar Tespit Ediliyor Bitti."),
+               int(liste.size()), QStringLiteral(" Adet Fiş Tespit Edildi."));
+    fDurum->setText(QStringLiteral("Oluşmayan Yevmiye Kayıtları Kontrol Edildi."));
+    if (!liste.isEmpty())
+        Bilgi(QString::number(liste.size()) +
+                  QStringLiteral(" Adet Kayıtın Yevmiye Maddesi Oluşturulmadığı Tespit edildi"),
+              QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike);
 }
 
 bool TYonetim_Yevmiye_Kayitlari::YenidenHazirlansinMi(const QString& Soru) {
@@ -269,15 +542,184 @@ bool TYonetim_Yevmiye_Kayitlari::YenidenHazirlansinMi(const QString& Soru) {
 
 bool TYonetim_Yevmiye_Kayitlari::HataliKayitVar() {
     if (!Hatalilar().isEmpty()) return true;
-    EkranArayuzu().MesajPenceresi(
-        Variant(QStringLiteral("Seçilen Tarih aralığında hatalı kayıt bulunamadı.")),
-        QStringLiteral("HATALI KAYIT YOK"), mrDikkat1, {dgTamam}, dgTamam, nullptr);
+    Bilgi(QStringLiteral("Seçilen Tarih aralığında hatalı kayıt bulunamadı."),
+          QStringLiteral("HATALI KAYIT YOK"), mrDikkat1);
     return false;
+}
+
+bool TYonetim_Yevmiye_Kayitlari::OdakliBelge(int& IslemID, int& IslemTuru) const {
+    TcxGridTableView* g = AktifGrid();
+    const int k = g->FocusedRecordIndex();
+    if (k < 0) return false;
+    const auto deger = [&](int Sutun) {
+        const Variant v = g->Value(k, Sutun);
+        return v.isNullOrEmpty() ? 0 : v.toInt();
+    };
+    switch (fSekmeler->currentIndex()) {
+    case sYevmiyeKatilari:
+        IslemID = deger(SatirSutunu(QStringLiteral("ISLEM_ID")));
+        IslemTuru = deger(SatirSutunu(QStringLiteral("ISLEM_TURU")));
+        break;
+    case sKayitOlusmamis:
+        IslemID = deger(EntegreSutunu(QStringLiteral("ISLEM_ID")));
+        IslemTuru = deger(EntegreSutunu(QStringLiteral("ISLEM_KODU")));
+        break;
+    default:
+        IslemID = deger(Sutun(QStringLiteral("IslemID")));
+        IslemTuru = deger(Sutun(QStringLiteral("IslemTuru")));
+        break;
+    }
+    return true;
+}
+
+void TYonetim_Yevmiye_Kayitlari::YevmiyeKaydiniGoster() {
+    const int sekme = fSekmeler->currentIndex();
+    int id = 0, tur = 0;
+    if ((sekme != sTumFisler && sekme != sHataliFisler) || !OdakliBelge(id, tur)) return;
+    if (!Yetkili(YetkiKontrol::ytErisim)) return;
+    YevmiyeKaydi_Goster_SanalOrnegi()->Execute(id);
+}
+
+void TYonetim_Yevmiye_Kayitlari::IslemiAc() {
+    int id = 0, tur = 0;
+    if (!OdakliBelge(id, tur) || !Yetkili(YetkiKontrol::ytErisim)) return;
+    BelgeAcici::SatirBelgesiniAc(id, tur, AktifGrid());
+}
+
+void TYonetim_Yevmiye_Kayitlari::KayitGecmisiniGoster() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db || !Yetkili(YetkiKontrol::ytErisim)) return;
+    const int sekme = fSekmeler->currentIndex();
+    int id = 0, tur = 0;
+    if ((sekme != sTumFisler && sekme != sHataliFisler) || !OdakliBelge(id, tur)) id = 0;
+    OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*db, id);
+}
+
+void TYonetim_Yevmiye_Kayitlari::IlkYevmiyeKayitlariniHazirla() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
+    if (fTarih->currentIndex() < 0) {
+        const QSignalBlocker b(fTarih);
+        fTarih->setCurrentIndex(0);
+    }
+    if (!Soru(QStringLiteral(
+                  "Yevmiye kayıtlarını onarma işlemi seçtiğiniz tarih aralığına göre uzun sürebilir. "
+                  "Tarih aralığını ay kesirleri olarak seçmenizi öneririz.. LÜTFEN İŞLEME "
+                  "BAŞLADIKTAN SONRA SONUNA KADAR KESİNLİKLE BEKLEYİNİZ"),
+              QStringLiteral("UYARI"), mrDikkat1, true))
+        return;
+    QElapsedTimer sure;
+    sure.start();
+    if (fSekmeler->currentIndex() != sKayitOlusmamis) {
+        TKumSaati kum(QStringLiteral("Tarih Aralığına Göre Tüm Yevmiye Kayıtları Yeniden Oluşturuluyor..."));
+        const QList<int> idler = YevmiyeOnarimi::YenidenOlusturulacaklar(*db, Tarih(fTarih1), Tarih(fTarih2));
+        const double dakika = idler.size() * 0.5 / 60;
+        const QString tahmin = dakika > 60
+                                   ? QLocale().toString(dakika / 60, 'f', 2) + QStringLiteral(" SAATTİR")
+                                   : QLocale().toString(dakika, 'f', 2) + QStringLiteral(" Dakikadır.");
+        // Every voucher of the range is made again: the default answer is no.
+        if (!Soru(QStringLiteral(
+                      "Yeniden Yevmiyesi Oluşturulacak Kayıt Sayısı: %1 Adet, Kayıt Sayısına Göre İşlem "
+                      "Uzun Zaman Alabilir Devam Etmek İstediğinizden Eminmiziniz ?\r\nTahmini Bekleme "
+                      "Süreniz: %2")
+                      .arg(idler.size())
+                      .arg(tahmin),
+                  QStringLiteral("DİKKAT!"), mrSoru, false))
+            return;
+        YevmiyeOnarimi::TopluYenidenOlustur(*db, idler, [this](int Sira, int Toplam) {
+            Ilerleme(QStringLiteral("İlerleme Durumu "), Sira, Toplam);
+        });
+        const auto metin = [](const QDateEdit* d) {
+            return Tarih(d).isValid() ? d->date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        };
+        const QString sonuc = QStringLiteral("%1 Adet Yevmiye Kaydı Tekrar Oluşturuldu  Oluşturma Süresi: %2 "
+                                             "saniyedir. Son Oluşturulan Tarih Aralığı: %3-%4")
+                                  .arg(idler.size())
+                                  .arg(qRound64(double(sure.elapsed()) / 1000))
+                                  .arg(metin(fTarih1), metin(fTarih2));
+        fDurum->setText(sonuc);
+        Gecmis(u' ' + sonuc);
+    } else {
+        TKumSaati kum(QStringLiteral("Yevmiye Kaydı Oluşmamış Kayıtlar Oluşturuluyor..."));
+        const int n = fEntegre->RecordCount();
+        for (int i = 0; i < n; ++i) {
+            const Variant id = fEntegre->Value(i, EntegreSutunu(QStringLiteral("ISLEM_ID")));
+            if (!id.isNullOrEmpty()) BelgeEntegrasyonu::BelgeEntegrasyonuYap(*db, id.toInt());
+            Ilerleme(QStringLiteral("İlerleme Durumu "), i + 1, n);
+        }
+    }
+    Hazirla();
+}
+
+QList<int> TYonetim_Yevmiye_Kayitlari::FiltrelenmisIDler(TcxGridTableView* Grid, int IDSutunu) {
+    QList<int> idler;
+    if (!Grid->FilterCaption().isEmpty())
+        for (int i = 0; i < Grid->FilteredRecordCount(); ++i) {
+            const Variant v = Grid->Value(Grid->FilteredRecordIndex(i), IDSutunu);
+            if (!v.isNullOrEmpty() && !idler.contains(v.toInt())) idler << v.toInt();
+        }
+    if (idler.isEmpty())
+        Bilgi(QStringLiteral("Yevmiye Kayıtlarında Filtrelenmiş kayıt bulunamadı"),
+              QStringLiteral("DİKKAT !"), mrDikkat1);
+    return idler;
+}
+
+void TYonetim_Yevmiye_Kayitlari::FiltrelenmisKayitlariYenidenOlustur() {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
+    // One rebuild per voucher: its lines all come from the same document.
+    const QList<int> idler = FiltrelenmisIDler(fMuhFisi, SatirSutunu(QStringLiteral("ISLEM_ID")));
+    if (idler.isEmpty()) return;
+    {
+        TKumSaati kum(QStringLiteral("Yevmiye Kayıtları Yeniden Oluşturuluyor..."));
+        for (int i = 0; i < idler.size(); ++i) {
+            Ilerleme(QStringLiteral("Filtreli Kayıtlar Yeniden Oluşturuluyor "), i + 1, int(idler.size()));
+            BelgeEntegrasyonu::BelgeEntegrasyonuYap(*db, idler.at(i));
+        }
+    }
+    YenidenHazirlansinMi(
+        QStringLiteral("Filtrelenmiş Kayıtlar Yeniden Oluşturuldu. Kayıtlar Yendine Hazırlansınmı?"));
+}
+
+void TYonetim_Yevmiye_Kayitlari::OnayYaz(const QString& Harf) {
+    fb::Database* db = MurvaDB::AnaVeritabani;
+    if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
+    const bool ekle = Harf == QLatin1String("E");
+    const QList<int> idler = FiltrelenmisIDler(fFis, Sutun(QStringLiteral("IslemID")));
+    if (idler.isEmpty()) return;
+    // The approval decides which documents the ledger takes: asked first, the default answer no.
+    if (!Soru(ekle
+                  ? QStringLiteral("Fiş listesindeki filtrelenmiş %1 kayda kullanıcı onayı eklenecektir. "
+                                   "Devam etmek istiyormusunuz?")
+                        .arg(idler.size())
+                  : QStringLiteral("Fiş listesindeki filtrelenmiş %1 kaydın kullanıcı onayı kaldırılacaktır. "
+                                   "Devam etmek istiyormusunuz?")
+                        .arg(idler.size()),
+              QStringLiteral("DİKKAT!"), mrSoru, false))
+        return;
+    {
+        TKumSaati kum(QStringLiteral("Yevmiye Kayıtları Yeniden Oluşturuluyor..."));
+        YevmiyeOnarimi::OnayDurumuYaz(*db, Harf, idler);
+        fDurum->setText((ekle ? QStringLiteral("Filtreli Kayıtlar Kullanıcı Onayı Ekleniyor.") : QString()) +
+                        QStringLiteral("%1/%1").arg(idler.size()));
+    }
+    YenidenHazirlansinMi(
+        ekle ? QStringLiteral("Filtrelenmiş Kayıtlara Kullancı Onayı Eklendi Yeniden Hazırlansınmı?")
+             : QStringLiteral("Filtrelenmiş Kayıtlara Kullancı Onayı Kaldırıldı Yeniden "
+                              "Hazırlansınmı?"));
+}
+
+void TYonetim_Yevmiye_Kayitlari::KullaniciOnayiEkle() {
+    OnayYaz(QStringLiteral("E"));
+}
+
+void TYonetim_Yevmiye_Kayitlari::KullaniciOnayiKaldir() {
+    OnayYaz(QStringLiteral("H"));
 }
 
 void TYonetim_Yevmiye_Kayitlari::ToplamHatalilariYenidenOlustur() {
     fb::Database* db = MurvaDB::AnaVeritabani;
-    if (!db) return;
+    if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
     {
         TKumSaati kum(QStringLiteral("Toplam hatalı kayıtlar yeniden oluşturuluyor..."));
         if (!HataliKayitVar()) return;
@@ -292,7 +734,7 @@ void TYonetim_Yevmiye_Kayitlari::ToplamHatalilariYenidenOlustur() {
 void TYonetim_Yevmiye_Kayitlari::HataliFisleriYenidenOlustur() {
     fb::Database* db = MurvaDB::AnaVeritabani;
     const QList<TFisDurumu> hatali = Hatalilar();
-    if (!db || hatali.isEmpty()) return;
+    if (!db || hatali.isEmpty() || !Yetkili(YetkiKontrol::ytKayit)) return;
     {
         TKumSaati kum(QStringLiteral("Hatalı Kayıtlar Yeniden Oluşturuluyor..."));
         for (int i = 0; i < hatali.size(); ++i) {
@@ -308,7 +750,7 @@ void TYonetim_Yevmiye_Kayitlari::HataliFisleriYenidenOlustur() {
 
 void TYonetim_Yevmiye_Kayitlari::SilinmisFisleriTemizle() {
     fb::Database* db = MurvaDB::AnaVeritabani;
-    if (!db) return;
+    if (!db || !Yetkili(YetkiKontrol::ytSil)) return;
     {
         TKumSaati kum(QStringLiteral("Kayıtlardan Silinmiş Fişler Temizleniyor..."));
         if (!HataliKayitVar()) return;

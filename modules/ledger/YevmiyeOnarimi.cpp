@@ -1,5 +1,6 @@
 #include "modules/ledger/YevmiyeOnarimi.h"
 
+#include "modules/documents/BelgeZinciri.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -8,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <stdexcept>
 
 namespace YevmiyeOnarimi {
 
@@ -29,6 +31,19 @@ void Tarihler(fb::Statement& s, const QDate& Tarih1, const QDate& Tarih2) {
 bool Evet(fb::Field* f) {
     return !f->IsNull() && f->AsString().trimmed().toUpper() == QLatin1String("T");
 }
+
+QDate Tarih(fb::Field* f) {
+    return f->IsNull() ? QDate() : f->AsDateTime().toQDate();
+}
+
+int Tamsayi(fb::Field* f) {
+    return f->IsNull() ? 0 : f->AsInteger();
+}
+
+// Kinds that never carry a voucher.
+const char* const kFissizTurler = "55, 17, 15, 21, 57, 20, 19, 22, 59, 64, 63, 18, 16";
+// The deleted documents: their vouchers are removed by a rebuild, they never lack one.
+constexpr int kSilinmisBelge = 66;
 
 void Hata(TFisDurumu& f, bool TFisDurumu::*Bayrak, const QString& Metin) {
     f.*Bayrak = true;
@@ -136,6 +151,139 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
                 Hata(f, &TFisDurumu::HataFisKayitlardaYok, QStringLiteral(" Fiş Kayıtlarda Bulunamadı"));
     }
     return fisler;
+}
+
+QList<TYevmiyeSatiri> YevmiyeSatirlari(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2,
+                                       TOnayFiltresi Onay) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement s(&Db, &tr);
+    QString sql = QStringLiteral(
+        "SELECT F.ID, F.ISLEM_ID, F.ISLEM_TURU, F.HESAP_KODU,"
+        " (SELECT FIRST 1 H.ADI FROM HESAPPLANI H WHERE H.KOD = F.HESAP_KODU), F.TARIH, F.BELGE_NO,"
+        " F.TCKIMLIK, F.ACIKLAMA, F.BORC, F.ALACAK FROM MUHFISI F"
+        " WHERE EXISTS (SELECT 1 FROM MUHFISLISTE L WHERE L.ISLEM_ID = F.ISLEM_ID");
+    if (Onay != TumFisler) sql += QStringLiteral(" AND UPPER(COALESCE(L.KULLANICI_ONAYI, 'F')) = :KULONAY");
+    sql += u')';
+    if (Tarih1.isValid()) sql += QStringLiteral(" AND (F.TARIH IS NULL OR F.TARIH >= :pTarih1)");
+    if (Tarih2.isValid()) sql += QStringLiteral(" AND (F.TARIH IS NULL OR F.TARIH <= :pTarih2)");
+    s.SetSQL(sql + QStringLiteral(" ORDER BY F.ISLEM_ID, F.ID"));
+    if (Onay != TumFisler)
+        s.ParamByName(QStringLiteral("KULONAY"))
+            ->SetAsString(Onay == KullaniciOnayiOlanlar ? QStringLiteral("T") : QStringLiteral("F"));
+    Tarihler(s, Tarih1, Tarih2);
+    QList<TYevmiyeSatiri> r;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        TYevmiyeSatiri y;
+        y.ID = Tamsayi(s.Fields(0));
+        y.IslemID = Tamsayi(s.Fields(1));
+        y.IslemTuru = Tamsayi(s.Fields(2));
+        y.HesapKodu = s.Fields(3)->AsString();
+        y.HesapAdi = s.Fields(4)->AsString();
+        y.Tarih = Tarih(s.Fields(5));
+        y.BelgeNo = s.Fields(6)->AsString();
+        y.TCKimlik = s.Fields(7)->AsString();
+        y.Aciklama = s.Fields(8)->AsString();
+        y.Borc = s.Fields(9)->AsCurrency();
+        y.Alacak = s.Fields(10)->AsCurrency();
+        r << y;
+    }
+    return r;
+}
+
+QList<TKaydiOlmayan> KaydiOlmayanlar(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement s(&Db, &tr);
+    // A document without KOD is no opening record.
+    s.SetSQL(QStringLiteral("SELECT I.ISLEM_ID, I.ISLEM_KODU, I.TARIH, I.BELGE_NO, I.ENTEGRE_EDILSIN,"
+                            " I.ACIKLAMA, I.TUTAR FROM ISLEMLISTE I WHERE I.ISLEM_ID IS NOT NULL"
+                            " AND I.ISLEM_KODU NOT IN (%1, %2) AND COALESCE(I.KOD, '') <> :pAcilis"
+                            " AND NOT EXISTS (SELECT 1 FROM MUHFISI F WHERE F.ISLEM_ID = I.ISLEM_ID)")
+                 .arg(kSilinmisBelge)
+                 .arg(QLatin1String(kFissizTurler)) +
+             TarihKosulu(Tarih1, Tarih2, QStringLiteral("I.TARIH")) +
+             QStringLiteral(" ORDER BY I.TARIH, I.ISLEM_ID"));
+    s.ParamByName(QStringLiteral("pAcilis"))->SetAsString(QStringLiteral("Açılış"));
+    Tarihler(s, Tarih1, Tarih2);
+    QList<TKaydiOlmayan> r;
+    for (s.ExecQuery(); !s.Eof(); s.Next()) {
+        TKaydiOlmayan k;
+        k.IslemID = Tamsayi(s.Fields(0));
+        k.IslemKodu = Tamsayi(s.Fields(1));
+        k.Tarih = Tarih(s.Fields(2));
+        k.BelgeNo = s.Fields(3)->AsString();
+        k.EntegreEdilsin = s.Fields(4)->AsString();
+        k.Aciklama = s.Fields(5)->AsString();
+        k.Tutar = s.Fields(6)->AsCurrency();
+        r << k;
+    }
+    return r;
+}
+
+QList<int> YenidenOlusturulacaklar(fb::Database& Db, const QDate& Tarih1, const QDate& Tarih2) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement s(&Db, &tr);
+    s.SetSQL(QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID IS NOT NULL"
+                            " AND ISLEM_KODU NOT IN (%1)")
+                 .arg(QLatin1String(kFissizTurler)) +
+             TarihKosulu(Tarih1, Tarih2) + QStringLiteral(" ORDER BY ISLEM_ID"));
+    Tarihler(s, Tarih1, Tarih2);
+    QList<int> r;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        r << s.Fields(0)->AsInteger();
+    return r;
+}
+
+void TopluYenidenOlustur(fb::Database& Db, const QList<int>& IslemIDler,
+                         const std::function<void(int, int)>& Ilerleme) {
+    fb::Transaction tr(&Db);
+    OrtakIslemler::KayitIslemiBaslat(tr, 30000);
+    try {
+        for (int i = 0; i < IslemIDler.size(); ++i) {
+            BelgeEntegrasyonu::BelgeEntegrasyonuYap(Db, tr, IslemIDler.at(i));
+            if (Ilerleme) Ilerleme(i + 1, int(IslemIDler.size()));
+        }
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+}
+
+void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& IslemIDler) {
+    if (Harf != QLatin1String("E") && Harf != QLatin1String("H"))
+        throw std::invalid_argument("approval letter must be E or H");
+    fb::Transaction tr(&Db);
+    OrtakIslemler::KayitIslemiBaslat(tr, 30000);
+    try {
+        fb::Statement satirlar(&Db, &tr), baslik(&Db, &tr), fis(&Db, &tr);
+        satirlar.SetSQL(
+            QStringLiteral("UPDATE ISLEMLER SET ENTEGRE_EDILSIN = :HARF WHERE ISLEM_ID = :ISLEM_ID"));
+        baslik.SetSQL(
+            QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_EDILSIN = :HARF WHERE ISLEM_ID = :ISLEM_ID"));
+        fis.SetSQL(
+            QStringLiteral("UPDATE MUHFISLISTE SET KULLANICI_ONAYI = :ONAY WHERE ISLEM_ID = :ISLEM_ID"));
+        const QString onay = Harf == QLatin1String("E") ? QStringLiteral("T") : QStringLiteral("F");
+        for (const int id : IslemIDler) {
+            for (fb::Statement* s : {&satirlar, &baslik}) {
+                s->ParamByName(QStringLiteral("HARF"))->SetAsString(Harf);
+                s->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
+                s->ExecQuery();
+            }
+            fis.ParamByName(QStringLiteral("ONAY"))->SetAsString(onay);
+            fis.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
+            fis.ExecQuery();
+        }
+        tr.Commit();
+    } catch (...) {
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
 }
 
 int ToplamHatalilariYenidenOlustur(fb::Database& Db, const QList<TFisDurumu>& Fisler) {

@@ -3,6 +3,7 @@
 // connection's work.
 #include "app/Form_SorguMonitoru.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "import/XlsxOkuyucu.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
@@ -10,19 +11,22 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 class TSessizEkran : public Kitaplik::TEkranArayuzu {
 public:
-    QStringList Basliklar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant&, const QString& Baslik, Kitaplik::TMesajResmi,
+    QStringList Basliklar, Metinler;
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Metin, const QString& Baslik, Kitaplik::TMesajResmi,
                                            const Kitaplik::TMesajDugmeleri& Dugmeler,
                                            Kitaplik::TMesajDugmesi Aktif, const QStringList*) override {
         Basliklar << Baslik;
+        Metinler << Metin.toString();
         return Kitaplik::VarsayilanDugme(Aktif, Dugmeler);
     }
 };
@@ -184,6 +188,62 @@ TEST_F(SorguMonitoruTest, BaskaBaglantininIsleriIzlenir) {
         bitti = bitti || Hucre(i, 3) == QLatin1String("End transaction");
     EXPECT_TRUE(bitti);
     monitor->Durdur();
+}
+
+// "Excel'e Gönder": the shown rows as a sheet (the duration a number of milliseconds), as a text
+// (the duration as shown), and any other extension told without a file.
+TEST_F(SorguMonitoruTest, SatirlarDosyayaAktarilir) {
+    const QDateTime zaman(QDate(2026, 3, 1), QTime(10, 0));
+    monitor->RaporIsle(QStringLiteral("[Application: Kavlor]\n: [Execute] UPDATE STOK SET AD = 'ğüşiöç'\n"
+                                      "execute tick count 15"),
+                       zaman);
+    monitor->RaporIsle(QStringLiteral(": [Execute] SELECT * FROM RDB$RELATIONS"), zaman); // dropped
+    monitor->RaporIsle(QStringLiteral(": [Commit] 5"), zaman);
+    ASSERT_EQ(monitor->Liste()->rowCount(), 2);
+    QTemporaryDir klasor;
+    ASSERT_TRUE(klasor.isValid());
+
+    const QString xlsx = klasor.filePath(QStringLiteral("monitor.xlsx"));
+    ASSERT_TRUE(monitor->DisaAktar(xlsx));
+    const XlsxOkuyucu::TCalismaSayfasi sayfa = XlsxOkuyucu::IlkSayfayiOku(xlsx);
+    ASSERT_EQ(sayfa.SatirSayisi(), 3) << "the header and the two shown rows";
+    ASSERT_EQ(sayfa.SutunSayisi(), 9);
+    const QStringList basliklar = {"Sıra No.",
+                                   "Zaman",
+                                   "Uygulama",
+                                   "İşlem",
+                                   "Sorgu Tipi",
+                                   "Tablo Adı",
+                                   "İşlem Süresi (Milisaniye)",
+                                   "Veri / Sonuç",
+                                   "Tam Açıklama"};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(sayfa.Hucre(1, c + 1).toString(), basliklar.at(c));
+    EXPECT_EQ(sayfa.Hucre(2, 1).toString(), QStringLiteral("1."));
+    EXPECT_EQ(sayfa.Hucre(2, 2).toString(), QStringLiteral("01.03.2026 10:00:00"));
+    EXPECT_EQ(sayfa.Hucre(2, 3).toString(), QStringLiteral("Kavlor"));
+    EXPECT_EQ(sayfa.Hucre(2, 5).toString(), QStringLiteral("UPDATE"));
+    EXPECT_EQ(sayfa.Hucre(2, 6).toString(), QStringLiteral("STOK"));
+    EXPECT_EQ(sayfa.Hucre(2, 7).toDouble(), 15.0);
+    EXPECT_EQ(sayfa.Hucre(2, 8).toString(), QStringLiteral("UPDATE STOK SET AD = 'ğüşiöç'"));
+    EXPECT_EQ(sayfa.Hucre(3, 4).toString(), QStringLiteral("Commit"));
+    EXPECT_EQ(sayfa.Hucre(3, 7).toDouble(), 0.0);
+
+    const QString metin = klasor.filePath(QStringLiteral("monitor.txt"));
+    ASSERT_TRUE(monitor->DisaAktar(metin));
+    QFile f(metin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList satirlar =
+        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar.at(1).split(u'\t').value(6), QStringLiteral("00:00:00.015"));
+
+    ekran.Metinler.clear();
+    const QString doc = klasor.filePath(QStringLiteral("monitor.doc"));
+    EXPECT_FALSE(monitor->DisaAktar(doc));
+    EXPECT_FALSE(QFile::exists(doc));
+    ASSERT_EQ(ekran.Metinler.size(), 1);
+    EXPECT_EQ(ekran.Metinler.last(), QStringLiteral("Belirtiğiniz formatta aktarma yapılamamaktadır."));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -34,6 +35,9 @@ class YevmiyeOnarmaEkrani : public ::testing::Test {
 protected:
     void SetUp() override {
         Kitaplik::EkranArayuzunuAyarla(&fMesaj);
+        // The screen checks the user's rights; rights another suite left loaded are not this one's.
+        fYetkilerYuklu = YetkiKontrol::YetkilerYuklendi();
+        YetkiKontrol::YetkilerYuklendiAyarla(false);
         fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
         fDb->Open();
         MurvaDB::AnaVeritabani = fDb.get();
@@ -57,6 +61,7 @@ protected:
         MurvaDB::AnaVeritabani = nullptr;
         fDb.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
+        YetkiKontrol::YetkilerYuklendiAyarla(fYetkilerYuklu);
     }
     void Temizle() {
         Calistir(*fDb, {"DELETE FROM MUHFISI WHERE ISLEM_ID IN (986001, 986002)",
@@ -82,6 +87,7 @@ protected:
     }
 
     TKayitliEkran fMesaj;
+    bool fYetkilerYuklu = false;
     std::unique_ptr<fb::Database> fDb;
     TYonetim_Yevmiye_Kayitlari fEkran;
 };
