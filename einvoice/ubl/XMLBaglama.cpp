@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -843,6 +844,33 @@ int IXMLNodeCollection::Remove(const IXMLNode& dugum) {
     return -1;
 }
 
+// Memory of a document's node objects: bump allocation from large blocks, freed with the document.
+// A node object is freed with its document and not before, so its memory is never given back
+// one object at a time.
+class TDugumHavuzu {
+public:
+    void* Ayir(std::size_t boyut) {
+        boyut = (boyut + 15) & ~std::size_t(15);
+        if (fKalan < boyut) {
+            // Small documents take little: blocks grow from 4 KB to 256 KB.
+            const std::size_t blok =
+                std::max(boyut, std::size_t(4096) << std::min<std::size_t>(fBloklar.size(), 6));
+            fBloklar.emplace_back(new std::byte[blok]);
+            fUc = fBloklar.back().get();
+            fKalan = blok;
+        }
+        void* p = fUc;
+        fUc += boyut;
+        fKalan -= boyut;
+        return p;
+    }
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> fBloklar;
+    std::byte* fUc = nullptr;
+    std::size_t fKalan = 0;
+};
+
 // ---------------------------------------------------------------- TXMLDocument
 
 TXMLDocument::TXMLDocument() = default;
@@ -860,6 +888,11 @@ void TXMLDocument::Bosalt() {
     fYeniDugum = nullptr;
     fSarmalar.clear();
     fEmekliler.clear();
+    // The large blocks (the lists of node objects, the pool) go before the tree's many small ones:
+    // freeing a large block merges every small free block the allocator holds at that moment.
+    std::vector<std::unique_ptr<IXMLNode>>().swap(fSarmalar);
+    std::vector<std::unique_ptr<IXMLNode>>().swap(fEmekliler);
+    fHavuz.reset(); // no node object of the pool is left
     // Detached nodes use the document's dictionary: free them before the document.
     for (xmlNode* n : fKopuklar)
         xmlFreeNode(n);
@@ -890,6 +923,8 @@ void TXMLDocument::AzamiBoyutAyarla(qint64 bayt) {
 void TXMLDocument::SetActive(bool aktif) {
     if (aktif && !fDoc) {
         fDoc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+        // Names in a dictionary of the document, as a parsed document has them: one copy of each.
+        fDoc->dict = xmlDictCreate();
     } else if (!aktif && fDoc) {
         EskiAgaciBirak();
     }
@@ -1036,33 +1071,6 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     fYeniDugum = nullptr;
     return k ? k->Sinif : &GenelDugumSinifi;
 }
-
-// Memory of a document's node objects: bump allocation from large blocks, freed with the document.
-// A node object is freed with its document and not before, so its memory is never given back
-// one object at a time.
-class TDugumHavuzu {
-public:
-    void* Ayir(std::size_t boyut) {
-        boyut = (boyut + 15) & ~std::size_t(15);
-        if (fKalan < boyut) {
-            // Small documents take little: blocks grow from 4 KB to 256 KB.
-            const std::size_t blok =
-                std::max(boyut, std::size_t(4096) << std::min<std::size_t>(fBloklar.size(), 6));
-            fBloklar.emplace_back(new std::byte[blok]);
-            fUc = fBloklar.back().get();
-            fKalan = blok;
-        }
-        void* p = fUc;
-        fUc += boyut;
-        fKalan -= boyut;
-        return p;
-    }
-
-private:
-    std::vector<std::unique_ptr<std::byte[]>> fBloklar;
-    std::byte* fUc = nullptr;
-    std::size_t fKalan = 0;
-};
 
 namespace {
 thread_local TDugumHavuzu* gHavuz = nullptr; // while a document makes a node object
