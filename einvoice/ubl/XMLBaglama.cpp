@@ -229,6 +229,15 @@ void TXMLKanca::CocukAdiU8(const IXMLNode& dugum, const QString& ad, QByteArray&
     isimAlani = ns.toUtf8();
 }
 
+bool TXMLKanca::KayitliCocukBul(const IXMLNode&, const TCocukKaydi&, _xmlNode*&) {
+    return false;
+}
+
+bool TXMLKanca::KayitliCocukAdiU8(const IXMLNode&, const TCocukKaydi&, const QByteArray*&, const QByteArray*&,
+                                  const QByteArray*&) {
+    return false;
+}
+
 void KancaAyarla(TXMLKanca* kanca) {
     gKanca = kanca;
     ++gKancaSurumu;
@@ -361,7 +370,33 @@ void IXMLNode::RegisterChildNode(const QString& etiket, const TXMLNodeClass& sin
         ns = gKanca->KayitIsimAlani(*this, sinif);
         if (ns.isNull()) ns = NamespaceURI();
     }
-    fKayitlar->push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
+    TCocukKaydi k{etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()};
+    k.IlkAdli = !etiket.contains(QLatin1Char(':'));
+    for (const TCocukKaydi& onceki : *fKayitlar)
+        if (k.IlkAdli && (onceki.Etiket == etiket || onceki.Etiket.endsWith(QLatin1Char(':') + etiket)))
+            k.IlkAdli = false;
+    fKayitlar->push_back(std::move(k));
+}
+
+const TCocukKaydi* IXMLNode::KayitAt(const QString& ad, int kayit) const {
+    if (!fKayitlar || kayit < 0 || size_t(kayit) >= fKayitlar->size()) return nullptr;
+    const TCocukKaydi& k = (*fKayitlar)[size_t(kayit)];
+    const bool ayni =
+        (k.Etiket.constData() == ad.constData() && k.Etiket.size() == ad.size()) || k.Etiket == ad;
+    return (ayni && k.IlkAdli) ? &k : nullptr;
+}
+
+IXMLNode* IXMLNode::KayitliCocuk(const QString& ad, int kayit) {
+    const TCocukKaydi* k = elemanMi(fDugum) ? KayitAt(ad, kayit) : nullptr;
+    xmlNode* c = nullptr;
+    const bool cevap = k && gKanca && gKanca->KayitliCocukBul(*this, *k, c);
+    if (!cevap || (!c && !gKanca->CocukBulKesin())) c = CocukAra(ad);
+    if (!c) {
+        if (!(fBelge->Options() & doNodeAutoCreate) || fSaltOkunur)
+            throw EXMLDugumBulunamadi(QStringLiteral("\"%1\" düğümü bulunamadı.").arg(ad));
+        c = CocukOlustur(ad, -1, true, k, kayit);
+    }
+    return fBelge->Sarmala(c);
 }
 
 const TCocukKaydi* IXMLNode::KayitBul(const QString& yerel) const {
@@ -409,12 +444,17 @@ _xmlNode* IXMLNode::CocukAt(int indeks) const {
     return (indeks >= 0 && indeks < int(v.size())) ? v[size_t(indeks)] : nullptr;
 }
 
-_xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi) {
+_xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi, const TCocukKaydi* kayit,
+                                 int kayitSira) {
     if (!elemanMi(fDugum))
         throw EXMLHata(QStringLiteral("\"%1\" düğümü eleman olmayan bir düğüme eklenemez.").arg(ad));
     QByteArray onek, yerel, ns;
+    const QByteArray *onekP = &onek, *yerelP = &yerel, *nsP = &ns;
     if (gKanca) {
-        gKanca->CocukAdiU8(*this, ad, onek, yerel, ns);
+        if (!kayit || !gKanca->KayitliCocukAdiU8(*this, *kayit, onekP, yerelP, nsP)) {
+            onekP = &onek, yerelP = &yerel, nsP = &ns;
+            gKanca->CocukAdiU8(*this, ad, onek, yerel, ns);
+        }
     } else {
         QString o, y;
         adiAyir(ad, o, y);
@@ -423,7 +463,7 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         const TCocukKaydi* k = KayitBul(y);
         ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlaniU8 : NamespaceURI().toUtf8();
     }
-    xmlNode* e = yeniEleman(fDugum->doc, fDugum, onek, yerel, ns);
+    xmlNode* e = yeniEleman(fDugum->doc, fDugum, *onekP, *yerelP, *nsP);
 
     xmlNode* once = nullptr; // the node the new element goes before; none: appended
     if (indeks >= 0) {
@@ -434,7 +474,9 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         // order. Scanning from the end keeps writing in order cheap.
         int yeniSira = -1;
         const std::vector<TCocukKaydi>& kayitlar = ChildRegistrations();
-        const bool kayitli = kayitEsle(kayitlar, e, &yeniSira) != nullptr;
+        // A known registration is the one the element's name matches: it was named after it.
+        const bool kayitli =
+            kayit ? (yeniSira = kayitSira, true) : kayitEsle(kayitlar, e, &yeniSira) != nullptr;
         fBelge->fYeniDugum = e;
         fBelge->fYeniKayitlar = &kayitlar;
         fBelge->fYeniKayitSayisi = kayitlar.size();
@@ -809,7 +851,8 @@ std::shared_ptr<IXMLNode> IXMLNodeCollection::Nodes(int indeks) const {
 
 std::shared_ptr<IXMLNode> IXMLNodeCollection::AddItem() {
     if (fOgeAdi.isEmpty()) throw EXMLOgeAdiYok(QStringLiteral("Listenin öğe adı tanımlı değil."));
-    IXMLNode* w = fSahip->fBelge->Sarmala(fSahip->CocukOlustur(fOgeAdi, -1, true));
+    const TCocukKaydi* k = fSahip->KayitAt(fOgeAdi, fOgeKaydi);
+    IXMLNode* w = fSahip->fBelge->Sarmala(fSahip->CocukOlustur(fOgeAdi, -1, true, k, fOgeKaydi));
     w->fKoleksiyon = this;
     return w->Ref();
 }
