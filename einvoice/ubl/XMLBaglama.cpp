@@ -189,12 +189,11 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return yeniEleman(doc, ebeveyn, onek, yerel, ns.toUtf8());
 }
 
-// Writes the markup of `n` and gives its UTF-8 text to `al` (a pointer and a length).
+// Writes the markup of `n` and gives its UTF-8 text to `al` (a pointer and a length). The tree is UTF-8,
+// so the text is written straight into the buffer, without an encoder's second copy.
 template <class F> void serilestir(xmlNode* n, bool girinti, F al) {
     xmlBuffer* buf = xmlBufferCreate();
-    xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
-    xmlSaveTree(ctx, n);
-    xmlSaveClose(ctx);
+    xmlNodeDump(buf, n->doc, n, 0, girinti ? 1 : 0);
     al(reinterpret_cast<const char*>(xmlBufferContent(buf)), qsizetype(xmlBufferLength(buf)));
     xmlBufferFree(buf);
 }
