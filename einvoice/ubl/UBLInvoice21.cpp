@@ -605,422 +605,428 @@ const XMLBaglama::TXMLNodeClass TXMLValueQualifierType_cbcList::Sinif{"TXMLValue
                                                                       &yeni<TXMLValueQualifierType_cbcList>};
 
 std::shared_ptr<IXMLAddressType_cac> IXMLAddressType_cacList::Add() {
-    return TypedItem<IXMLAddressType_cac>(AddItem());
+    return TypedItem<IXMLAddressType_cac, TXMLAddressType_cac>(AddItem());
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLAddressType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLAddressType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLAddressType_cac, TXMLAddressType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLAddressType_cacList::Item(int indeks) {
-    return TypedItem<IXMLAddressType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLAddressType_cac, TXMLAddressType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLAllowanceChargeType_cac> IXMLAllowanceChargeType_cacList::Add() {
-    return TypedItem<IXMLAllowanceChargeType_cac>(AddItem());
+    return TypedItem<IXMLAllowanceChargeType_cac, TXMLAllowanceChargeType_cac>(AddItem());
 }
 std::shared_ptr<IXMLAllowanceChargeType_cac> IXMLAllowanceChargeType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLAllowanceChargeType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLAllowanceChargeType_cac, TXMLAllowanceChargeType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLAllowanceChargeType_cac> IXMLAllowanceChargeType_cacList::Item(int indeks) {
-    return TypedItem<IXMLAllowanceChargeType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLAllowanceChargeType_cac, TXMLAllowanceChargeType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLBillingReferenceLineType_cac> IXMLBillingReferenceLineType_cacList::Add() {
-    return TypedItem<IXMLBillingReferenceLineType_cac>(AddItem());
+    return TypedItem<IXMLBillingReferenceLineType_cac, TXMLBillingReferenceLineType_cac>(AddItem());
 }
 std::shared_ptr<IXMLBillingReferenceLineType_cac> IXMLBillingReferenceLineType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLBillingReferenceLineType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLBillingReferenceLineType_cac, TXMLBillingReferenceLineType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLBillingReferenceLineType_cac> IXMLBillingReferenceLineType_cacList::Item(int indeks) {
-    return TypedItem<IXMLBillingReferenceLineType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLBillingReferenceLineType_cac, TXMLBillingReferenceLineType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLBillingReferenceType_cac> IXMLBillingReferenceType_cacList::Add() {
-    return TypedItem<IXMLBillingReferenceType_cac>(AddItem());
+    return TypedItem<IXMLBillingReferenceType_cac, TXMLBillingReferenceType_cac>(AddItem());
 }
 std::shared_ptr<IXMLBillingReferenceType_cac> IXMLBillingReferenceType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLBillingReferenceType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLBillingReferenceType_cac, TXMLBillingReferenceType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLBillingReferenceType_cac> IXMLBillingReferenceType_cacList::Item(int indeks) {
-    return TypedItem<IXMLBillingReferenceType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLBillingReferenceType_cac, TXMLBillingReferenceType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLCommodityClassificationType_cac> IXMLCommodityClassificationType_cacList::Add() {
-    return TypedItem<IXMLCommodityClassificationType_cac>(AddItem());
+    return TypedItem<IXMLCommodityClassificationType_cac, TXMLCommodityClassificationType_cac>(AddItem());
 }
 std::shared_ptr<IXMLCommodityClassificationType_cac>
 IXMLCommodityClassificationType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLCommodityClassificationType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLCommodityClassificationType_cac, TXMLCommodityClassificationType_cac>(
+        InsertItem(indeks));
 }
 std::shared_ptr<IXMLCommodityClassificationType_cac>
 IXMLCommodityClassificationType_cacList::Item(int indeks) {
-    return TypedItem<IXMLCommodityClassificationType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLCommodityClassificationType_cac, TXMLCommodityClassificationType_cac>(
+        ItemNode(indeks));
 }
 std::shared_ptr<IXMLCommunicationType_cac> IXMLCommunicationType_cacList::Add() {
-    return TypedItem<IXMLCommunicationType_cac>(AddItem());
+    return TypedItem<IXMLCommunicationType_cac, TXMLCommunicationType_cac>(AddItem());
 }
 std::shared_ptr<IXMLCommunicationType_cac> IXMLCommunicationType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLCommunicationType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLCommunicationType_cac, TXMLCommunicationType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLCommunicationType_cac> IXMLCommunicationType_cacList::Item(int indeks) {
-    return TypedItem<IXMLCommunicationType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLCommunicationType_cac, TXMLCommunicationType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLCustomsDeclarationType_cac> IXMLCustomsDeclarationType_cacList::Add() {
-    return TypedItem<IXMLCustomsDeclarationType_cac>(AddItem());
+    return TypedItem<IXMLCustomsDeclarationType_cac, TXMLCustomsDeclarationType_cac>(AddItem());
 }
 std::shared_ptr<IXMLCustomsDeclarationType_cac> IXMLCustomsDeclarationType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLCustomsDeclarationType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLCustomsDeclarationType_cac, TXMLCustomsDeclarationType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLCustomsDeclarationType_cac> IXMLCustomsDeclarationType_cacList::Item(int indeks) {
-    return TypedItem<IXMLCustomsDeclarationType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLCustomsDeclarationType_cac, TXMLCustomsDeclarationType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDamageRemarksType_cbc> IXMLDamageRemarksType_cbcList::Add() {
-    return TypedItem<IXMLDamageRemarksType_cbc>(AddItem());
+    return TypedItem<IXMLDamageRemarksType_cbc, TXMLDamageRemarksType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLDamageRemarksType_cbc> IXMLDamageRemarksType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLDamageRemarksType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLDamageRemarksType_cbc, TXMLDamageRemarksType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDamageRemarksType_cbc> IXMLDamageRemarksType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLDamageRemarksType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLDamageRemarksType_cbc, TXMLDamageRemarksType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDeliveryTermsType_cac> IXMLDeliveryTermsType_cacList::Add() {
-    return TypedItem<IXMLDeliveryTermsType_cac>(AddItem());
+    return TypedItem<IXMLDeliveryTermsType_cac, TXMLDeliveryTermsType_cac>(AddItem());
 }
 std::shared_ptr<IXMLDeliveryTermsType_cac> IXMLDeliveryTermsType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLDeliveryTermsType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLDeliveryTermsType_cac, TXMLDeliveryTermsType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDeliveryTermsType_cac> IXMLDeliveryTermsType_cacList::Item(int indeks) {
-    return TypedItem<IXMLDeliveryTermsType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLDeliveryTermsType_cac, TXMLDeliveryTermsType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDeliveryType_cac> IXMLDeliveryType_cacList::Add() {
-    return TypedItem<IXMLDeliveryType_cac>(AddItem());
+    return TypedItem<IXMLDeliveryType_cac, TXMLDeliveryType_cac>(AddItem());
 }
 std::shared_ptr<IXMLDeliveryType_cac> IXMLDeliveryType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLDeliveryType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLDeliveryType_cac, TXMLDeliveryType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDeliveryType_cac> IXMLDeliveryType_cacList::Item(int indeks) {
-    return TypedItem<IXMLDeliveryType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLDeliveryType_cac, TXMLDeliveryType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDescriptionType_cbc> IXMLDescriptionType_cbcList::Add() {
-    return TypedItem<IXMLDescriptionType_cbc>(AddItem());
+    return TypedItem<IXMLDescriptionType_cbc, TXMLDescriptionType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLDescriptionType_cbc> IXMLDescriptionType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLDescriptionType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLDescriptionType_cbc, TXMLDescriptionType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDescriptionType_cbc> IXMLDescriptionType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLDescriptionType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLDescriptionType_cbc, TXMLDescriptionType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLDimensionType_cacList::Add() {
-    return TypedItem<IXMLDimensionType_cac>(AddItem());
+    return TypedItem<IXMLDimensionType_cac, TXMLDimensionType_cac>(AddItem());
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLDimensionType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLDimensionType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLDimensionType_cac, TXMLDimensionType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLDimensionType_cacList::Item(int indeks) {
-    return TypedItem<IXMLDimensionType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLDimensionType_cac, TXMLDimensionType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDocumentDescriptionType_cbc> IXMLDocumentDescriptionType_cbcList::Add() {
-    return TypedItem<IXMLDocumentDescriptionType_cbc>(AddItem());
+    return TypedItem<IXMLDocumentDescriptionType_cbc, TXMLDocumentDescriptionType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLDocumentDescriptionType_cbc> IXMLDocumentDescriptionType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLDocumentDescriptionType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLDocumentDescriptionType_cbc, TXMLDocumentDescriptionType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDocumentDescriptionType_cbc> IXMLDocumentDescriptionType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLDocumentDescriptionType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLDocumentDescriptionType_cbc, TXMLDocumentDescriptionType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLDocumentReferenceType_cacList::Add() {
-    return TypedItem<IXMLDocumentReferenceType_cac>(AddItem());
+    return TypedItem<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(AddItem());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLDocumentReferenceType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLDocumentReferenceType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLDocumentReferenceType_cacList::Item(int indeks) {
-    return TypedItem<IXMLDocumentReferenceType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLGoodsItemType_cac> IXMLGoodsItemType_cacList::Add() {
-    return TypedItem<IXMLGoodsItemType_cac>(AddItem());
+    return TypedItem<IXMLGoodsItemType_cac, TXMLGoodsItemType_cac>(AddItem());
 }
 std::shared_ptr<IXMLGoodsItemType_cac> IXMLGoodsItemType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLGoodsItemType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLGoodsItemType_cac, TXMLGoodsItemType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLGoodsItemType_cac> IXMLGoodsItemType_cacList::Item(int indeks) {
-    return TypedItem<IXMLGoodsItemType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLGoodsItemType_cac, TXMLGoodsItemType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLHazardousGoodsTransitType_cac> IXMLHazardousGoodsTransitType_cacList::Add() {
-    return TypedItem<IXMLHazardousGoodsTransitType_cac>(AddItem());
+    return TypedItem<IXMLHazardousGoodsTransitType_cac, TXMLHazardousGoodsTransitType_cac>(AddItem());
 }
 std::shared_ptr<IXMLHazardousGoodsTransitType_cac> IXMLHazardousGoodsTransitType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLHazardousGoodsTransitType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLHazardousGoodsTransitType_cac, TXMLHazardousGoodsTransitType_cac>(
+        InsertItem(indeks));
 }
 std::shared_ptr<IXMLHazardousGoodsTransitType_cac> IXMLHazardousGoodsTransitType_cacList::Item(int indeks) {
-    return TypedItem<IXMLHazardousGoodsTransitType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLHazardousGoodsTransitType_cac, TXMLHazardousGoodsTransitType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLInstructionsType_cbc> IXMLInstructionsType_cbcList::Add() {
-    return TypedItem<IXMLInstructionsType_cbc>(AddItem());
+    return TypedItem<IXMLInstructionsType_cbc, TXMLInstructionsType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLInstructionsType_cbc> IXMLInstructionsType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLInstructionsType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLInstructionsType_cbc, TXMLInstructionsType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLInstructionsType_cbc> IXMLInstructionsType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLInstructionsType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLInstructionsType_cbc, TXMLInstructionsType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLInvoiceLineType_cac> IXMLInvoiceLineType_cacList::Add() {
-    return TypedItem<IXMLInvoiceLineType_cac>(AddItem());
+    return TypedItem<IXMLInvoiceLineType_cac, TXMLInvoiceLineType_cac>(AddItem());
 }
 std::shared_ptr<IXMLInvoiceLineType_cac> IXMLInvoiceLineType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLInvoiceLineType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLInvoiceLineType_cac, TXMLInvoiceLineType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLInvoiceLineType_cac> IXMLInvoiceLineType_cacList::Item(int indeks) {
-    return TypedItem<IXMLInvoiceLineType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLInvoiceLineType_cac, TXMLInvoiceLineType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemIdentificationType_cacList::Add() {
-    return TypedItem<IXMLItemIdentificationType_cac>(AddItem());
+    return TypedItem<IXMLItemIdentificationType_cac, TXMLItemIdentificationType_cac>(AddItem());
 }
 std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemIdentificationType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLItemIdentificationType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLItemIdentificationType_cac, TXMLItemIdentificationType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemIdentificationType_cacList::Item(int indeks) {
-    return TypedItem<IXMLItemIdentificationType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLItemIdentificationType_cac, TXMLItemIdentificationType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLItemInstanceType_cac> IXMLItemInstanceType_cacList::Add() {
-    return TypedItem<IXMLItemInstanceType_cac>(AddItem());
+    return TypedItem<IXMLItemInstanceType_cac, TXMLItemInstanceType_cac>(AddItem());
 }
 std::shared_ptr<IXMLItemInstanceType_cac> IXMLItemInstanceType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLItemInstanceType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLItemInstanceType_cac, TXMLItemInstanceType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLItemInstanceType_cac> IXMLItemInstanceType_cacList::Item(int indeks) {
-    return TypedItem<IXMLItemInstanceType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLItemInstanceType_cac, TXMLItemInstanceType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLItemPropertyGroupType_cac> IXMLItemPropertyGroupType_cacList::Add() {
-    return TypedItem<IXMLItemPropertyGroupType_cac>(AddItem());
+    return TypedItem<IXMLItemPropertyGroupType_cac, TXMLItemPropertyGroupType_cac>(AddItem());
 }
 std::shared_ptr<IXMLItemPropertyGroupType_cac> IXMLItemPropertyGroupType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLItemPropertyGroupType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLItemPropertyGroupType_cac, TXMLItemPropertyGroupType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLItemPropertyGroupType_cac> IXMLItemPropertyGroupType_cacList::Item(int indeks) {
-    return TypedItem<IXMLItemPropertyGroupType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLItemPropertyGroupType_cac, TXMLItemPropertyGroupType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLItemPropertyType_cac> IXMLItemPropertyType_cacList::Add() {
-    return TypedItem<IXMLItemPropertyType_cac>(AddItem());
+    return TypedItem<IXMLItemPropertyType_cac, TXMLItemPropertyType_cac>(AddItem());
 }
 std::shared_ptr<IXMLItemPropertyType_cac> IXMLItemPropertyType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLItemPropertyType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLItemPropertyType_cac, TXMLItemPropertyType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLItemPropertyType_cac> IXMLItemPropertyType_cacList::Item(int indeks) {
-    return TypedItem<IXMLItemPropertyType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLItemPropertyType_cac, TXMLItemPropertyType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLItemType_cac> IXMLItemType_cacList::Add() {
-    return TypedItem<IXMLItemType_cac>(AddItem());
+    return TypedItem<IXMLItemType_cac, TXMLItemType_cac>(AddItem());
 }
 std::shared_ptr<IXMLItemType_cac> IXMLItemType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLItemType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLItemType_cac, TXMLItemType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLItemType_cac> IXMLItemType_cacList::Item(int indeks) {
-    return TypedItem<IXMLItemType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLItemType_cac, TXMLItemType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLLineReferenceType_cac> IXMLLineReferenceType_cacList::Add() {
-    return TypedItem<IXMLLineReferenceType_cac>(AddItem());
+    return TypedItem<IXMLLineReferenceType_cac, TXMLLineReferenceType_cac>(AddItem());
 }
 std::shared_ptr<IXMLLineReferenceType_cac> IXMLLineReferenceType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLLineReferenceType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLLineReferenceType_cac, TXMLLineReferenceType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLLineReferenceType_cac> IXMLLineReferenceType_cacList::Item(int indeks) {
-    return TypedItem<IXMLLineReferenceType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLLineReferenceType_cac, TXMLLineReferenceType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLListValueType_cbc> IXMLListValueType_cbcList::Add() {
-    return TypedItem<IXMLListValueType_cbc>(AddItem());
+    return TypedItem<IXMLListValueType_cbc, TXMLListValueType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLListValueType_cbc> IXMLListValueType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLListValueType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLListValueType_cbc, TXMLListValueType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLListValueType_cbc> IXMLListValueType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLListValueType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLListValueType_cbc, TXMLListValueType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLLocationType_cbc> IXMLLocationType_cbcList::Add() {
-    return TypedItem<IXMLLocationType_cbc>(AddItem());
+    return TypedItem<IXMLLocationType_cbc, TXMLLocationType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLLocationType_cbc> IXMLLocationType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLLocationType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLLocationType_cbc, TXMLLocationType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLLocationType_cbc> IXMLLocationType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLLocationType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLLocationType_cbc, TXMLLocationType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLNoteType_cbc> IXMLNoteType_cbcList::Add() {
-    return TypedItem<IXMLNoteType_cbc>(AddItem());
+    return TypedItem<IXMLNoteType_cbc, TXMLNoteType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLNoteType_cbc> IXMLNoteType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLNoteType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLNoteType_cbc, TXMLNoteType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLNoteType_cbc> IXMLNoteType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLNoteType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLNoteType_cbc, TXMLNoteType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLOrderLineReferenceType_cac> IXMLOrderLineReferenceType_cacList::Add() {
-    return TypedItem<IXMLOrderLineReferenceType_cac>(AddItem());
+    return TypedItem<IXMLOrderLineReferenceType_cac, TXMLOrderLineReferenceType_cac>(AddItem());
 }
 std::shared_ptr<IXMLOrderLineReferenceType_cac> IXMLOrderLineReferenceType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLOrderLineReferenceType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLOrderLineReferenceType_cac, TXMLOrderLineReferenceType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLOrderLineReferenceType_cac> IXMLOrderLineReferenceType_cacList::Item(int indeks) {
-    return TypedItem<IXMLOrderLineReferenceType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLOrderLineReferenceType_cac, TXMLOrderLineReferenceType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLPackageType_cac> IXMLPackageType_cacList::Add() {
-    return TypedItem<IXMLPackageType_cac>(AddItem());
+    return TypedItem<IXMLPackageType_cac, TXMLPackageType_cac>(AddItem());
 }
 std::shared_ptr<IXMLPackageType_cac> IXMLPackageType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLPackageType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLPackageType_cac, TXMLPackageType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLPackageType_cac> IXMLPackageType_cacList::Item(int indeks) {
-    return TypedItem<IXMLPackageType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLPackageType_cac, TXMLPackageType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLPackingMaterialType_cbc> IXMLPackingMaterialType_cbcList::Add() {
-    return TypedItem<IXMLPackingMaterialType_cbc>(AddItem());
+    return TypedItem<IXMLPackingMaterialType_cbc, TXMLPackingMaterialType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLPackingMaterialType_cbc> IXMLPackingMaterialType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLPackingMaterialType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLPackingMaterialType_cbc, TXMLPackingMaterialType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLPackingMaterialType_cbc> IXMLPackingMaterialType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLPackingMaterialType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLPackingMaterialType_cbc, TXMLPackingMaterialType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLPartyIdentificationType_cac> IXMLPartyIdentificationType_cacList::Add() {
-    return TypedItem<IXMLPartyIdentificationType_cac>(AddItem());
+    return TypedItem<IXMLPartyIdentificationType_cac, TXMLPartyIdentificationType_cac>(AddItem());
 }
 std::shared_ptr<IXMLPartyIdentificationType_cac> IXMLPartyIdentificationType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLPartyIdentificationType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLPartyIdentificationType_cac, TXMLPartyIdentificationType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLPartyIdentificationType_cac> IXMLPartyIdentificationType_cacList::Item(int indeks) {
-    return TypedItem<IXMLPartyIdentificationType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLPartyIdentificationType_cac, TXMLPartyIdentificationType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLPartyLegalEntityType_cac> IXMLPartyLegalEntityType_cacList::Add() {
-    return TypedItem<IXMLPartyLegalEntityType_cac>(AddItem());
+    return TypedItem<IXMLPartyLegalEntityType_cac, TXMLPartyLegalEntityType_cac>(AddItem());
 }
 std::shared_ptr<IXMLPartyLegalEntityType_cac> IXMLPartyLegalEntityType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLPartyLegalEntityType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLPartyLegalEntityType_cac, TXMLPartyLegalEntityType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLPartyLegalEntityType_cac> IXMLPartyLegalEntityType_cacList::Item(int indeks) {
-    return TypedItem<IXMLPartyLegalEntityType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLPartyLegalEntityType_cac, TXMLPartyLegalEntityType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLPaymentMeansType_cac> IXMLPaymentMeansType_cacList::Add() {
-    return TypedItem<IXMLPaymentMeansType_cac>(AddItem());
+    return TypedItem<IXMLPaymentMeansType_cac, TXMLPaymentMeansType_cac>(AddItem());
 }
 std::shared_ptr<IXMLPaymentMeansType_cac> IXMLPaymentMeansType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLPaymentMeansType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLPaymentMeansType_cac, TXMLPaymentMeansType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLPaymentMeansType_cac> IXMLPaymentMeansType_cacList::Item(int indeks) {
-    return TypedItem<IXMLPaymentMeansType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLPaymentMeansType_cac, TXMLPaymentMeansType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLPersonType_cac> IXMLPersonType_cacList::Add() {
-    return TypedItem<IXMLPersonType_cac>(AddItem());
+    return TypedItem<IXMLPersonType_cac, TXMLPersonType_cac>(AddItem());
 }
 std::shared_ptr<IXMLPersonType_cac> IXMLPersonType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLPersonType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLPersonType_cac, TXMLPersonType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLPersonType_cac> IXMLPersonType_cacList::Item(int indeks) {
-    return TypedItem<IXMLPersonType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLPersonType_cac, TXMLPersonType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLRegistrationNationalityType_cbc> IXMLRegistrationNationalityType_cbcList::Add() {
-    return TypedItem<IXMLRegistrationNationalityType_cbc>(AddItem());
+    return TypedItem<IXMLRegistrationNationalityType_cbc, TXMLRegistrationNationalityType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLRegistrationNationalityType_cbc>
 IXMLRegistrationNationalityType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLRegistrationNationalityType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLRegistrationNationalityType_cbc, TXMLRegistrationNationalityType_cbc>(
+        InsertItem(indeks));
 }
 std::shared_ptr<IXMLRegistrationNationalityType_cbc>
 IXMLRegistrationNationalityType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLRegistrationNationalityType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLRegistrationNationalityType_cbc, TXMLRegistrationNationalityType_cbc>(
+        ItemNode(indeks));
 }
 std::shared_ptr<IXMLShipmentStageType_cac> IXMLShipmentStageType_cacList::Add() {
-    return TypedItem<IXMLShipmentStageType_cac>(AddItem());
+    return TypedItem<IXMLShipmentStageType_cac, TXMLShipmentStageType_cac>(AddItem());
 }
 std::shared_ptr<IXMLShipmentStageType_cac> IXMLShipmentStageType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLShipmentStageType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLShipmentStageType_cac, TXMLShipmentStageType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLShipmentStageType_cac> IXMLShipmentStageType_cacList::Item(int indeks) {
-    return TypedItem<IXMLShipmentStageType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLShipmentStageType_cac, TXMLShipmentStageType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLShipsRequirementsType_cbc> IXMLShipsRequirementsType_cbcList::Add() {
-    return TypedItem<IXMLShipsRequirementsType_cbc>(AddItem());
+    return TypedItem<IXMLShipsRequirementsType_cbc, TXMLShipsRequirementsType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLShipsRequirementsType_cbc> IXMLShipsRequirementsType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLShipsRequirementsType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLShipsRequirementsType_cbc, TXMLShipsRequirementsType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLShipsRequirementsType_cbc> IXMLShipsRequirementsType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLShipsRequirementsType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLShipsRequirementsType_cbc, TXMLShipsRequirementsType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLSignatureType_cac> IXMLSignatureType_cacList::Add() {
-    return TypedItem<IXMLSignatureType_cac>(AddItem());
+    return TypedItem<IXMLSignatureType_cac, TXMLSignatureType_cac>(AddItem());
 }
 std::shared_ptr<IXMLSignatureType_cac> IXMLSignatureType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLSignatureType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLSignatureType_cac, TXMLSignatureType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLSignatureType_cac> IXMLSignatureType_cacList::Item(int indeks) {
-    return TypedItem<IXMLSignatureType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLSignatureType_cac, TXMLSignatureType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLSpecialInstructionsType_cbc> IXMLSpecialInstructionsType_cbcList::Add() {
-    return TypedItem<IXMLSpecialInstructionsType_cbc>(AddItem());
+    return TypedItem<IXMLSpecialInstructionsType_cbc, TXMLSpecialInstructionsType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLSpecialInstructionsType_cbc> IXMLSpecialInstructionsType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLSpecialInstructionsType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLSpecialInstructionsType_cbc, TXMLSpecialInstructionsType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLSpecialInstructionsType_cbc> IXMLSpecialInstructionsType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLSpecialInstructionsType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLSpecialInstructionsType_cbc, TXMLSpecialInstructionsType_cbc>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLTaxSubtotalType_cac> IXMLTaxSubtotalType_cacList::Add() {
-    return TypedItem<IXMLTaxSubtotalType_cac>(AddItem());
+    return TypedItem<IXMLTaxSubtotalType_cac, TXMLTaxSubtotalType_cac>(AddItem());
 }
 std::shared_ptr<IXMLTaxSubtotalType_cac> IXMLTaxSubtotalType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLTaxSubtotalType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLTaxSubtotalType_cac, TXMLTaxSubtotalType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLTaxSubtotalType_cac> IXMLTaxSubtotalType_cacList::Item(int indeks) {
-    return TypedItem<IXMLTaxSubtotalType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLTaxSubtotalType_cac, TXMLTaxSubtotalType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLTaxTotalType_cac> IXMLTaxTotalType_cacList::Add() {
-    return TypedItem<IXMLTaxTotalType_cac>(AddItem());
+    return TypedItem<IXMLTaxTotalType_cac, TXMLTaxTotalType_cac>(AddItem());
 }
 std::shared_ptr<IXMLTaxTotalType_cac> IXMLTaxTotalType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLTaxTotalType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLTaxTotalType_cac, TXMLTaxTotalType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLTaxTotalType_cac> IXMLTaxTotalType_cacList::Item(int indeks) {
-    return TypedItem<IXMLTaxTotalType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLTaxTotalType_cac, TXMLTaxTotalType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLTemperatureType_cacList::Add() {
-    return TypedItem<IXMLTemperatureType_cac>(AddItem());
+    return TypedItem<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(AddItem());
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLTemperatureType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLTemperatureType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLTemperatureType_cacList::Item(int indeks) {
-    return TypedItem<IXMLTemperatureType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLTransportEquipmentType_cac> IXMLTransportEquipmentType_cacList::Add() {
-    return TypedItem<IXMLTransportEquipmentType_cac>(AddItem());
+    return TypedItem<IXMLTransportEquipmentType_cac, TXMLTransportEquipmentType_cac>(AddItem());
 }
 std::shared_ptr<IXMLTransportEquipmentType_cac> IXMLTransportEquipmentType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLTransportEquipmentType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLTransportEquipmentType_cac, TXMLTransportEquipmentType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLTransportEquipmentType_cac> IXMLTransportEquipmentType_cacList::Item(int indeks) {
-    return TypedItem<IXMLTransportEquipmentType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLTransportEquipmentType_cac, TXMLTransportEquipmentType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLTransportHandlingUnitType_cac> IXMLTransportHandlingUnitType_cacList::Add() {
-    return TypedItem<IXMLTransportHandlingUnitType_cac>(AddItem());
+    return TypedItem<IXMLTransportHandlingUnitType_cac, TXMLTransportHandlingUnitType_cac>(AddItem());
 }
 std::shared_ptr<IXMLTransportHandlingUnitType_cac> IXMLTransportHandlingUnitType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLTransportHandlingUnitType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLTransportHandlingUnitType_cac, TXMLTransportHandlingUnitType_cac>(
+        InsertItem(indeks));
 }
 std::shared_ptr<IXMLTransportHandlingUnitType_cac> IXMLTransportHandlingUnitType_cacList::Item(int indeks) {
-    return TypedItem<IXMLTransportHandlingUnitType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLTransportHandlingUnitType_cac, TXMLTransportHandlingUnitType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLTransportMeansType_cac> IXMLTransportMeansType_cacList::Add() {
-    return TypedItem<IXMLTransportMeansType_cac>(AddItem());
+    return TypedItem<IXMLTransportMeansType_cac, TXMLTransportMeansType_cac>(AddItem());
 }
 std::shared_ptr<IXMLTransportMeansType_cac> IXMLTransportMeansType_cacList::Insert(int indeks) {
-    return TypedItem<IXMLTransportMeansType_cac>(InsertItem(indeks));
+    return TypedItem<IXMLTransportMeansType_cac, TXMLTransportMeansType_cac>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLTransportMeansType_cac> IXMLTransportMeansType_cacList::Item(int indeks) {
-    return TypedItem<IXMLTransportMeansType_cac>(ItemNode(indeks));
+    return TypedItem<IXMLTransportMeansType_cac, TXMLTransportMeansType_cac>(ItemNode(indeks));
 }
 std::shared_ptr<IXMLValueQualifierType_cbc> IXMLValueQualifierType_cbcList::Add() {
-    return TypedItem<IXMLValueQualifierType_cbc>(AddItem());
+    return TypedItem<IXMLValueQualifierType_cbc, TXMLValueQualifierType_cbc>(AddItem());
 }
 std::shared_ptr<IXMLValueQualifierType_cbc> IXMLValueQualifierType_cbcList::Insert(int indeks) {
-    return TypedItem<IXMLValueQualifierType_cbc>(InsertItem(indeks));
+    return TypedItem<IXMLValueQualifierType_cbc, TXMLValueQualifierType_cbc>(InsertItem(indeks));
 }
 std::shared_ptr<IXMLValueQualifierType_cbc> IXMLValueQualifierType_cbcList::Item(int indeks) {
-    return TypedItem<IXMLValueQualifierType_cbc>(ItemNode(indeks));
+    return TypedItem<IXMLValueQualifierType_cbc, TXMLValueQualifierType_cbc>(ItemNode(indeks));
 }
 
 std::shared_ptr<IXMLUBLExtensionType_ext> IXMLUBLExtensionsType_ext::Item(int indeks) {
@@ -1039,7 +1045,8 @@ void TXMLUBLExtensionsType_ext::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLExtensionContentType> IXMLUBLExtensionType_ext::ExtensionContent() {
-    return TypedChild<IXMLExtensionContentType>(QStringLiteral("ExtensionContent"));
+    return TypedChild<IXMLExtensionContentType, TXMLExtensionContentType>(QStringLiteral("ExtensionContent"),
+                                                                          0);
 }
 void TXMLUBLExtensionType_ext::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ExtensionContent"), TXMLExtensionContentType::Sinif);
@@ -1047,22 +1054,23 @@ void TXMLUBLExtensionType_ext::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLStartDateType_cbc> IXMLPeriodType_cac::StartDate() {
-    return TypedChild<IXMLStartDateType_cbc>(QStringLiteral("StartDate"));
+    return TypedChild<IXMLStartDateType_cbc, TXMLStartDateType_cbc>(QStringLiteral("StartDate"), 0);
 }
 std::shared_ptr<IXMLStartTimeType_cbc> IXMLPeriodType_cac::StartTime() {
-    return TypedChild<IXMLStartTimeType_cbc>(QStringLiteral("StartTime"));
+    return TypedChild<IXMLStartTimeType_cbc, TXMLStartTimeType_cbc>(QStringLiteral("StartTime"), 1);
 }
 std::shared_ptr<IXMLEndDateType_cbc> IXMLPeriodType_cac::EndDate() {
-    return TypedChild<IXMLEndDateType_cbc>(QStringLiteral("EndDate"));
+    return TypedChild<IXMLEndDateType_cbc, TXMLEndDateType_cbc>(QStringLiteral("EndDate"), 2);
 }
 std::shared_ptr<IXMLEndTimeType_cbc> IXMLPeriodType_cac::EndTime() {
-    return TypedChild<IXMLEndTimeType_cbc>(QStringLiteral("EndTime"));
+    return TypedChild<IXMLEndTimeType_cbc, TXMLEndTimeType_cbc>(QStringLiteral("EndTime"), 3);
 }
 std::shared_ptr<IXMLDurationMeasureType_cbc> IXMLPeriodType_cac::DurationMeasure() {
-    return TypedChild<IXMLDurationMeasureType_cbc>(QStringLiteral("DurationMeasure"));
+    return TypedChild<IXMLDurationMeasureType_cbc, TXMLDurationMeasureType_cbc>(
+        QStringLiteral("DurationMeasure"), 4);
 }
 std::shared_ptr<IXMLDescriptionType_cbc> IXMLPeriodType_cac::Description() {
-    return TypedChild<IXMLDescriptionType_cbc>(QStringLiteral("Description"));
+    return TypedChild<IXMLDescriptionType_cbc, TXMLDescriptionType_cbc>(QStringLiteral("Description"), 5);
 }
 void TXMLPeriodType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("StartDate"), TXMLStartDateType_cbc::Sinif);
@@ -1075,19 +1083,21 @@ void TXMLPeriodType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLOrderReferenceType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLSalesOrderIDType_cbc> IXMLOrderReferenceType_cac::SalesOrderID() {
-    return TypedChild<IXMLSalesOrderIDType_cbc>(QStringLiteral("SalesOrderID"));
+    return TypedChild<IXMLSalesOrderIDType_cbc, TXMLSalesOrderIDType_cbc>(QStringLiteral("SalesOrderID"), 1);
 }
 std::shared_ptr<IXMLIssueDateType_cbc> IXMLOrderReferenceType_cac::IssueDate() {
-    return TypedChild<IXMLIssueDateType_cbc>(QStringLiteral("IssueDate"));
+    return TypedChild<IXMLIssueDateType_cbc, TXMLIssueDateType_cbc>(QStringLiteral("IssueDate"), 2);
 }
 std::shared_ptr<IXMLOrderTypeCodeType_cbc> IXMLOrderReferenceType_cac::OrderTypeCode() {
-    return TypedChild<IXMLOrderTypeCodeType_cbc>(QStringLiteral("OrderTypeCode"));
+    return TypedChild<IXMLOrderTypeCodeType_cbc, TXMLOrderTypeCodeType_cbc>(QStringLiteral("OrderTypeCode"),
+                                                                            3);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLOrderReferenceType_cac::DocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("DocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("DocumentReference"), 4);
 }
 void TXMLOrderReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1099,32 +1109,33 @@ void TXMLOrderReferenceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLDocumentReferenceType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLIssueDateType_cbc> IXMLDocumentReferenceType_cac::IssueDate() {
-    return TypedChild<IXMLIssueDateType_cbc>(QStringLiteral("IssueDate"));
+    return TypedChild<IXMLIssueDateType_cbc, TXMLIssueDateType_cbc>(QStringLiteral("IssueDate"), 1);
 }
 std::shared_ptr<IXMLDocumentTypeCodeType_cbc> IXMLDocumentReferenceType_cac::DocumentTypeCode() {
-    return TypedChild<IXMLDocumentTypeCodeType_cbc>(QStringLiteral("DocumentTypeCode"));
+    return TypedChild<IXMLDocumentTypeCodeType_cbc, TXMLDocumentTypeCodeType_cbc>(
+        QStringLiteral("DocumentTypeCode"), 2);
 }
 std::shared_ptr<IXMLDocumentTypeType_cbc> IXMLDocumentReferenceType_cac::DocumentType() {
-    return TypedChild<IXMLDocumentTypeType_cbc>(QStringLiteral("DocumentType"));
+    return TypedChild<IXMLDocumentTypeType_cbc, TXMLDocumentTypeType_cbc>(QStringLiteral("DocumentType"), 3);
 }
 std::shared_ptr<IXMLDocumentDescriptionType_cbcList> IXMLDocumentReferenceType_cac::DocumentDescription() {
     auto& liste = static_cast<TXMLDocumentReferenceType_cac*>(this)->FDocumentDescription;
     if (!liste)
         liste = CreateCollection<TXMLDocumentDescriptionType_cbcList>(
-            TXMLDocumentDescriptionType_cbcList::Sinif, QStringLiteral("DocumentDescription"));
+            TXMLDocumentDescriptionType_cbcList::Sinif, QStringLiteral("DocumentDescription"), 4);
     return Ref<IXMLDocumentDescriptionType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLAttachmentType_cac> IXMLDocumentReferenceType_cac::Attachment() {
-    return TypedChild<IXMLAttachmentType_cac>(QStringLiteral("Attachment"));
+    return TypedChild<IXMLAttachmentType_cac, TXMLAttachmentType_cac>(QStringLiteral("Attachment"), 5);
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLDocumentReferenceType_cac::ValidityPeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("ValidityPeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("ValidityPeriod"), 6);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLDocumentReferenceType_cac::IssuerParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("IssuerParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("IssuerParty"), 7);
 }
 void TXMLDocumentReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1140,11 +1151,12 @@ void TXMLDocumentReferenceType_cac::AfterConstruction() {
 
 std::shared_ptr<IXMLEmbeddedDocumentBinaryObjectType_cbc>
 IXMLAttachmentType_cac::EmbeddedDocumentBinaryObject() {
-    return TypedChild<IXMLEmbeddedDocumentBinaryObjectType_cbc>(
-        QStringLiteral("EmbeddedDocumentBinaryObject"));
+    return TypedChild<IXMLEmbeddedDocumentBinaryObjectType_cbc, TXMLEmbeddedDocumentBinaryObjectType_cbc>(
+        QStringLiteral("EmbeddedDocumentBinaryObject"), 0);
 }
 std::shared_ptr<IXMLExternalReferenceType_cac> IXMLAttachmentType_cac::ExternalReference() {
-    return TypedChild<IXMLExternalReferenceType_cac>(QStringLiteral("ExternalReference"));
+    return TypedChild<IXMLExternalReferenceType_cac, TXMLExternalReferenceType_cac>(
+        QStringLiteral("ExternalReference"), 1);
 }
 void TXMLAttachmentType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("EmbeddedDocumentBinaryObject"),
@@ -1154,7 +1166,7 @@ void TXMLAttachmentType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLURIType_cbc> IXMLExternalReferenceType_cac::URI() {
-    return TypedChild<IXMLURIType_cbc>(QStringLiteral("URI"));
+    return TypedChild<IXMLURIType_cbc, TXMLURIType_cbc>(QStringLiteral("URI"), 0);
 }
 void TXMLExternalReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("URI"), TXMLURIType_cbc::Sinif);
@@ -1162,48 +1174,50 @@ void TXMLExternalReferenceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLWebsiteURIType_cbc> IXMLPartyType_cac::WebsiteURI() {
-    return TypedChild<IXMLWebsiteURIType_cbc>(QStringLiteral("WebsiteURI"));
+    return TypedChild<IXMLWebsiteURIType_cbc, TXMLWebsiteURIType_cbc>(QStringLiteral("WebsiteURI"), 0);
 }
 std::shared_ptr<IXMLEndpointIDType_cbc> IXMLPartyType_cac::EndpointID() {
-    return TypedChild<IXMLEndpointIDType_cbc>(QStringLiteral("EndpointID"));
+    return TypedChild<IXMLEndpointIDType_cbc, TXMLEndpointIDType_cbc>(QStringLiteral("EndpointID"), 1);
 }
 std::shared_ptr<IXMLIndustryClassificationCodeType_cbc> IXMLPartyType_cac::IndustryClassificationCode() {
-    return TypedChild<IXMLIndustryClassificationCodeType_cbc>(QStringLiteral("IndustryClassificationCode"));
+    return TypedChild<IXMLIndustryClassificationCodeType_cbc, TXMLIndustryClassificationCodeType_cbc>(
+        QStringLiteral("IndustryClassificationCode"), 2);
 }
 std::shared_ptr<IXMLPartyIdentificationType_cacList> IXMLPartyType_cac::PartyIdentification() {
     auto& liste = static_cast<TXMLPartyType_cac*>(this)->FPartyIdentification;
     if (!liste)
         liste = CreateCollection<TXMLPartyIdentificationType_cacList>(
-            TXMLPartyIdentificationType_cacList::Sinif, QStringLiteral("PartyIdentification"));
+            TXMLPartyIdentificationType_cacList::Sinif, QStringLiteral("PartyIdentification"), 3);
     return Ref<IXMLPartyIdentificationType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLPartyNameType_cac> IXMLPartyType_cac::PartyName() {
-    return TypedChild<IXMLPartyNameType_cac>(QStringLiteral("PartyName"));
+    return TypedChild<IXMLPartyNameType_cac, TXMLPartyNameType_cac>(QStringLiteral("PartyName"), 4);
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLPartyType_cac::PostalAddress() {
-    return TypedChild<IXMLAddressType_cac>(QStringLiteral("PostalAddress"));
+    return TypedChild<IXMLAddressType_cac, TXMLAddressType_cac>(QStringLiteral("PostalAddress"), 5);
 }
 std::shared_ptr<IXMLLocationType_cac> IXMLPartyType_cac::PhysicalLocation() {
-    return TypedChild<IXMLLocationType_cac>(QStringLiteral("PhysicalLocation"));
+    return TypedChild<IXMLLocationType_cac, TXMLLocationType_cac>(QStringLiteral("PhysicalLocation"), 6);
 }
 std::shared_ptr<IXMLPartyTaxSchemeType_cac> IXMLPartyType_cac::PartyTaxScheme() {
-    return TypedChild<IXMLPartyTaxSchemeType_cac>(QStringLiteral("PartyTaxScheme"));
+    return TypedChild<IXMLPartyTaxSchemeType_cac, TXMLPartyTaxSchemeType_cac>(
+        QStringLiteral("PartyTaxScheme"), 7);
 }
 std::shared_ptr<IXMLPartyLegalEntityType_cacList> IXMLPartyType_cac::PartyLegalEntity() {
     auto& liste = static_cast<TXMLPartyType_cac*>(this)->FPartyLegalEntity;
     if (!liste)
         liste = CreateCollection<TXMLPartyLegalEntityType_cacList>(TXMLPartyLegalEntityType_cacList::Sinif,
-                                                                   QStringLiteral("PartyLegalEntity"));
+                                                                   QStringLiteral("PartyLegalEntity"), 8);
     return Ref<IXMLPartyLegalEntityType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLContactType_cac> IXMLPartyType_cac::Contact() {
-    return TypedChild<IXMLContactType_cac>(QStringLiteral("Contact"));
+    return TypedChild<IXMLContactType_cac, TXMLContactType_cac>(QStringLiteral("Contact"), 9);
 }
 std::shared_ptr<IXMLPersonType_cac> IXMLPartyType_cac::Person() {
-    return TypedChild<IXMLPersonType_cac>(QStringLiteral("Person"));
+    return TypedChild<IXMLPersonType_cac, TXMLPersonType_cac>(QStringLiteral("Person"), 10);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLPartyType_cac::AgentParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("AgentParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("AgentParty"), 11);
 }
 void TXMLPartyType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("WebsiteURI"), TXMLWebsiteURIType_cbc::Sinif);
@@ -1223,7 +1237,7 @@ void TXMLPartyType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLPartyIdentificationType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 void TXMLPartyIdentificationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1231,7 +1245,7 @@ void TXMLPartyIdentificationType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLNameType_cbc> IXMLPartyNameType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 0);
 }
 void TXMLPartyNameType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Name"), TXMLNameType_cbc::Sinif);
@@ -1239,43 +1253,45 @@ void TXMLPartyNameType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLAddressType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLPostboxType_cbc> IXMLAddressType_cac::Postbox() {
-    return TypedChild<IXMLPostboxType_cbc>(QStringLiteral("Postbox"));
+    return TypedChild<IXMLPostboxType_cbc, TXMLPostboxType_cbc>(QStringLiteral("Postbox"), 1);
 }
 std::shared_ptr<IXMLRoomType_cbc> IXMLAddressType_cac::Room() {
-    return TypedChild<IXMLRoomType_cbc>(QStringLiteral("Room"));
+    return TypedChild<IXMLRoomType_cbc, TXMLRoomType_cbc>(QStringLiteral("Room"), 2);
 }
 std::shared_ptr<IXMLStreetNameType_cbc> IXMLAddressType_cac::StreetName() {
-    return TypedChild<IXMLStreetNameType_cbc>(QStringLiteral("StreetName"));
+    return TypedChild<IXMLStreetNameType_cbc, TXMLStreetNameType_cbc>(QStringLiteral("StreetName"), 3);
 }
 std::shared_ptr<IXMLBlockNameType_cbc> IXMLAddressType_cac::BlockName() {
-    return TypedChild<IXMLBlockNameType_cbc>(QStringLiteral("BlockName"));
+    return TypedChild<IXMLBlockNameType_cbc, TXMLBlockNameType_cbc>(QStringLiteral("BlockName"), 4);
 }
 std::shared_ptr<IXMLBuildingNameType_cbc> IXMLAddressType_cac::BuildingName() {
-    return TypedChild<IXMLBuildingNameType_cbc>(QStringLiteral("BuildingName"));
+    return TypedChild<IXMLBuildingNameType_cbc, TXMLBuildingNameType_cbc>(QStringLiteral("BuildingName"), 5);
 }
 std::shared_ptr<IXMLBuildingNumberType_cbc> IXMLAddressType_cac::BuildingNumber() {
-    return TypedChild<IXMLBuildingNumberType_cbc>(QStringLiteral("BuildingNumber"));
+    return TypedChild<IXMLBuildingNumberType_cbc, TXMLBuildingNumberType_cbc>(
+        QStringLiteral("BuildingNumber"), 6);
 }
 std::shared_ptr<IXMLCitySubdivisionNameType_cbc> IXMLAddressType_cac::CitySubdivisionName() {
-    return TypedChild<IXMLCitySubdivisionNameType_cbc>(QStringLiteral("CitySubdivisionName"));
+    return TypedChild<IXMLCitySubdivisionNameType_cbc, TXMLCitySubdivisionNameType_cbc>(
+        QStringLiteral("CitySubdivisionName"), 7);
 }
 std::shared_ptr<IXMLCityNameType_cbc> IXMLAddressType_cac::CityName() {
-    return TypedChild<IXMLCityNameType_cbc>(QStringLiteral("CityName"));
+    return TypedChild<IXMLCityNameType_cbc, TXMLCityNameType_cbc>(QStringLiteral("CityName"), 8);
 }
 std::shared_ptr<IXMLPostalZoneType_cbc> IXMLAddressType_cac::PostalZone() {
-    return TypedChild<IXMLPostalZoneType_cbc>(QStringLiteral("PostalZone"));
+    return TypedChild<IXMLPostalZoneType_cbc, TXMLPostalZoneType_cbc>(QStringLiteral("PostalZone"), 9);
 }
 std::shared_ptr<IXMLRegionType_cbc> IXMLAddressType_cac::Region() {
-    return TypedChild<IXMLRegionType_cbc>(QStringLiteral("Region"));
+    return TypedChild<IXMLRegionType_cbc, TXMLRegionType_cbc>(QStringLiteral("Region"), 10);
 }
 std::shared_ptr<IXMLDistrictType_cbc> IXMLAddressType_cac::District() {
-    return TypedChild<IXMLDistrictType_cbc>(QStringLiteral("District"));
+    return TypedChild<IXMLDistrictType_cbc, TXMLDistrictType_cbc>(QStringLiteral("District"), 11);
 }
 std::shared_ptr<IXMLCountryType_cac> IXMLAddressType_cac::Country() {
-    return TypedChild<IXMLCountryType_cac>(QStringLiteral("Country"));
+    return TypedChild<IXMLCountryType_cac, TXMLCountryType_cac>(QStringLiteral("Country"), 12);
 }
 void TXMLAddressType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1295,10 +1311,11 @@ void TXMLAddressType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIdentificationCodeType_cbc> IXMLCountryType_cac::IdentificationCode() {
-    return TypedChild<IXMLIdentificationCodeType_cbc>(QStringLiteral("IdentificationCode"));
+    return TypedChild<IXMLIdentificationCodeType_cbc, TXMLIdentificationCodeType_cbc>(
+        QStringLiteral("IdentificationCode"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLCountryType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 void TXMLCountryType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("IdentificationCode"), TXMLIdentificationCodeType_cbc::Sinif);
@@ -1307,10 +1324,10 @@ void TXMLCountryType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLLocationType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLLocationType_cac::Address() {
-    return TypedChild<IXMLAddressType_cac>(QStringLiteral("Address"));
+    return TypedChild<IXMLAddressType_cac, TXMLAddressType_cac>(QStringLiteral("Address"), 1);
 }
 void TXMLLocationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1319,13 +1336,14 @@ void TXMLLocationType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLRegistrationNameType_cbc> IXMLPartyTaxSchemeType_cac::RegistrationName() {
-    return TypedChild<IXMLRegistrationNameType_cbc>(QStringLiteral("RegistrationName"));
+    return TypedChild<IXMLRegistrationNameType_cbc, TXMLRegistrationNameType_cbc>(
+        QStringLiteral("RegistrationName"), 0);
 }
 std::shared_ptr<IXMLCompanyIDType_cbc> IXMLPartyTaxSchemeType_cac::CompanyID() {
-    return TypedChild<IXMLCompanyIDType_cbc>(QStringLiteral("CompanyID"));
+    return TypedChild<IXMLCompanyIDType_cbc, TXMLCompanyIDType_cbc>(QStringLiteral("CompanyID"), 1);
 }
 std::shared_ptr<IXMLTaxSchemeType_cac> IXMLPartyTaxSchemeType_cac::TaxScheme() {
-    return TypedChild<IXMLTaxSchemeType_cac>(QStringLiteral("TaxScheme"));
+    return TypedChild<IXMLTaxSchemeType_cac, TXMLTaxSchemeType_cac>(QStringLiteral("TaxScheme"), 2);
 }
 void TXMLPartyTaxSchemeType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("RegistrationName"), TXMLRegistrationNameType_cbc::Sinif);
@@ -1335,13 +1353,13 @@ void TXMLPartyTaxSchemeType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLTaxSchemeType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLTaxSchemeType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 std::shared_ptr<IXMLTaxTypeCodeType_cbc> IXMLTaxSchemeType_cac::TaxTypeCode() {
-    return TypedChild<IXMLTaxTypeCodeType_cbc>(QStringLiteral("TaxTypeCode"));
+    return TypedChild<IXMLTaxTypeCodeType_cbc, TXMLTaxTypeCodeType_cbc>(QStringLiteral("TaxTypeCode"), 2);
 }
 void TXMLTaxSchemeType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1351,31 +1369,37 @@ void TXMLTaxSchemeType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLRegistrationNameType_cbc> IXMLPartyLegalEntityType_cac::RegistrationName() {
-    return TypedChild<IXMLRegistrationNameType_cbc>(QStringLiteral("RegistrationName"));
+    return TypedChild<IXMLRegistrationNameType_cbc, TXMLRegistrationNameType_cbc>(
+        QStringLiteral("RegistrationName"), 0);
 }
 std::shared_ptr<IXMLCompanyIDType_cbc> IXMLPartyLegalEntityType_cac::CompanyID() {
-    return TypedChild<IXMLCompanyIDType_cbc>(QStringLiteral("CompanyID"));
+    return TypedChild<IXMLCompanyIDType_cbc, TXMLCompanyIDType_cbc>(QStringLiteral("CompanyID"), 1);
 }
 std::shared_ptr<IXMLRegistrationDateType_cbc> IXMLPartyLegalEntityType_cac::RegistrationDate() {
-    return TypedChild<IXMLRegistrationDateType_cbc>(QStringLiteral("RegistrationDate"));
+    return TypedChild<IXMLRegistrationDateType_cbc, TXMLRegistrationDateType_cbc>(
+        QStringLiteral("RegistrationDate"), 2);
 }
 std::shared_ptr<IXMLSoleProprietorshipIndicatorType_cbc>
 IXMLPartyLegalEntityType_cac::SoleProprietorshipIndicator() {
-    return TypedChild<IXMLSoleProprietorshipIndicatorType_cbc>(QStringLiteral("SoleProprietorshipIndicator"));
+    return TypedChild<IXMLSoleProprietorshipIndicatorType_cbc, TXMLSoleProprietorshipIndicatorType_cbc>(
+        QStringLiteral("SoleProprietorshipIndicator"), 3);
 }
 std::shared_ptr<IXMLCorporateStockAmountType_cbc> IXMLPartyLegalEntityType_cac::CorporateStockAmount() {
-    return TypedChild<IXMLCorporateStockAmountType_cbc>(QStringLiteral("CorporateStockAmount"));
+    return TypedChild<IXMLCorporateStockAmountType_cbc, TXMLCorporateStockAmountType_cbc>(
+        QStringLiteral("CorporateStockAmount"), 4);
 }
 std::shared_ptr<IXMLFullyPaidSharesIndicatorType_cbc>
 IXMLPartyLegalEntityType_cac::FullyPaidSharesIndicator() {
-    return TypedChild<IXMLFullyPaidSharesIndicatorType_cbc>(QStringLiteral("FullyPaidSharesIndicator"));
+    return TypedChild<IXMLFullyPaidSharesIndicatorType_cbc, TXMLFullyPaidSharesIndicatorType_cbc>(
+        QStringLiteral("FullyPaidSharesIndicator"), 5);
 }
 std::shared_ptr<IXMLCorporateRegistrationSchemeType_cac>
 IXMLPartyLegalEntityType_cac::CorporateRegistrationScheme() {
-    return TypedChild<IXMLCorporateRegistrationSchemeType_cac>(QStringLiteral("CorporateRegistrationScheme"));
+    return TypedChild<IXMLCorporateRegistrationSchemeType_cac, TXMLCorporateRegistrationSchemeType_cac>(
+        QStringLiteral("CorporateRegistrationScheme"), 6);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLPartyLegalEntityType_cac::HeadOfficeParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("HeadOfficeParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("HeadOfficeParty"), 7);
 }
 void TXMLPartyLegalEntityType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("RegistrationName"), TXMLRegistrationNameType_cbc::Sinif);
@@ -1393,22 +1417,22 @@ void TXMLPartyLegalEntityType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLCorporateRegistrationSchemeType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLCorporateRegistrationSchemeType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 std::shared_ptr<IXMLCorporateRegistrationTypeCodeType_cbc>
 IXMLCorporateRegistrationSchemeType_cac::CorporateRegistrationTypeCode() {
-    return TypedChild<IXMLCorporateRegistrationTypeCodeType_cbc>(
-        QStringLiteral("CorporateRegistrationTypeCode"));
+    return TypedChild<IXMLCorporateRegistrationTypeCodeType_cbc, TXMLCorporateRegistrationTypeCodeType_cbc>(
+        QStringLiteral("CorporateRegistrationTypeCode"), 2);
 }
 std::shared_ptr<IXMLAddressType_cacList>
 IXMLCorporateRegistrationSchemeType_cac::JurisdictionRegionAddress() {
     auto& liste = static_cast<TXMLCorporateRegistrationSchemeType_cac*>(this)->FJurisdictionRegionAddress;
     if (!liste)
         liste = CreateCollection<TXMLAddressType_cacList>(TXMLAddressType_cacList::Sinif,
-                                                          QStringLiteral("JurisdictionRegionAddress"));
+                                                          QStringLiteral("JurisdictionRegionAddress"), 3);
     return Ref<IXMLAddressType_cacList>(liste.get());
 }
 void TXMLCorporateRegistrationSchemeType_cac::AfterConstruction() {
@@ -1421,28 +1445,29 @@ void TXMLCorporateRegistrationSchemeType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLContactType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLContactType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 std::shared_ptr<IXMLTelephoneType_cbc> IXMLContactType_cac::Telephone() {
-    return TypedChild<IXMLTelephoneType_cbc>(QStringLiteral("Telephone"));
+    return TypedChild<IXMLTelephoneType_cbc, TXMLTelephoneType_cbc>(QStringLiteral("Telephone"), 2);
 }
 std::shared_ptr<IXMLTelefaxType_cbc> IXMLContactType_cac::Telefax() {
-    return TypedChild<IXMLTelefaxType_cbc>(QStringLiteral("Telefax"));
+    return TypedChild<IXMLTelefaxType_cbc, TXMLTelefaxType_cbc>(QStringLiteral("Telefax"), 3);
 }
 std::shared_ptr<IXMLElectronicMailType_cbc> IXMLContactType_cac::ElectronicMail() {
-    return TypedChild<IXMLElectronicMailType_cbc>(QStringLiteral("ElectronicMail"));
+    return TypedChild<IXMLElectronicMailType_cbc, TXMLElectronicMailType_cbc>(
+        QStringLiteral("ElectronicMail"), 4);
 }
 std::shared_ptr<IXMLNoteType_cbc> IXMLContactType_cac::Note() {
-    return TypedChild<IXMLNoteType_cbc>(QStringLiteral("Note"));
+    return TypedChild<IXMLNoteType_cbc, TXMLNoteType_cbc>(QStringLiteral("Note"), 5);
 }
 std::shared_ptr<IXMLCommunicationType_cacList> IXMLContactType_cac::OtherCommunication() {
     auto& liste = static_cast<TXMLContactType_cac*>(this)->FOtherCommunication;
     if (!liste)
         liste = CreateCollection<TXMLCommunicationType_cacList>(TXMLCommunicationType_cacList::Sinif,
-                                                                QStringLiteral("OtherCommunication"));
+                                                                QStringLiteral("OtherCommunication"), 6);
     return Ref<IXMLCommunicationType_cacList>(liste.get());
 }
 void TXMLContactType_cac::AfterConstruction() {
@@ -1457,13 +1482,13 @@ void TXMLContactType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLChannelCodeType_cbc> IXMLCommunicationType_cac::ChannelCode() {
-    return TypedChild<IXMLChannelCodeType_cbc>(QStringLiteral("ChannelCode"));
+    return TypedChild<IXMLChannelCodeType_cbc, TXMLChannelCodeType_cbc>(QStringLiteral("ChannelCode"), 0);
 }
 std::shared_ptr<IXMLChannelType_cbc> IXMLCommunicationType_cac::Channel() {
-    return TypedChild<IXMLChannelType_cbc>(QStringLiteral("Channel"));
+    return TypedChild<IXMLChannelType_cbc, TXMLChannelType_cbc>(QStringLiteral("Channel"), 1);
 }
 std::shared_ptr<IXMLValueType_cbc> IXMLCommunicationType_cac::Value() {
-    return TypedChild<IXMLValueType_cbc>(QStringLiteral("Value"));
+    return TypedChild<IXMLValueType_cbc, TXMLValueType_cbc>(QStringLiteral("Value"), 2);
 }
 void TXMLCommunicationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ChannelCode"), TXMLChannelCodeType_cbc::Sinif);
@@ -1473,28 +1498,31 @@ void TXMLCommunicationType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLFirstNameType_cbc> IXMLPersonType_cac::FirstName() {
-    return TypedChild<IXMLFirstNameType_cbc>(QStringLiteral("FirstName"));
+    return TypedChild<IXMLFirstNameType_cbc, TXMLFirstNameType_cbc>(QStringLiteral("FirstName"), 0);
 }
 std::shared_ptr<IXMLFamilyNameType_cbc> IXMLPersonType_cac::FamilyName() {
-    return TypedChild<IXMLFamilyNameType_cbc>(QStringLiteral("FamilyName"));
+    return TypedChild<IXMLFamilyNameType_cbc, TXMLFamilyNameType_cbc>(QStringLiteral("FamilyName"), 1);
 }
 std::shared_ptr<IXMLTitleType_cbc> IXMLPersonType_cac::Title() {
-    return TypedChild<IXMLTitleType_cbc>(QStringLiteral("Title"));
+    return TypedChild<IXMLTitleType_cbc, TXMLTitleType_cbc>(QStringLiteral("Title"), 2);
 }
 std::shared_ptr<IXMLMiddleNameType_cbc> IXMLPersonType_cac::MiddleName() {
-    return TypedChild<IXMLMiddleNameType_cbc>(QStringLiteral("MiddleName"));
+    return TypedChild<IXMLMiddleNameType_cbc, TXMLMiddleNameType_cbc>(QStringLiteral("MiddleName"), 3);
 }
 std::shared_ptr<IXMLNameSuffixType_cbc> IXMLPersonType_cac::NameSuffix() {
-    return TypedChild<IXMLNameSuffixType_cbc>(QStringLiteral("NameSuffix"));
+    return TypedChild<IXMLNameSuffixType_cbc, TXMLNameSuffixType_cbc>(QStringLiteral("NameSuffix"), 4);
 }
 std::shared_ptr<IXMLNationalityIDType_cbc> IXMLPersonType_cac::NationalityID() {
-    return TypedChild<IXMLNationalityIDType_cbc>(QStringLiteral("NationalityID"));
+    return TypedChild<IXMLNationalityIDType_cbc, TXMLNationalityIDType_cbc>(QStringLiteral("NationalityID"),
+                                                                            5);
 }
 std::shared_ptr<IXMLFinancialAccountType_cac> IXMLPersonType_cac::FinancialAccount() {
-    return TypedChild<IXMLFinancialAccountType_cac>(QStringLiteral("FinancialAccount"));
+    return TypedChild<IXMLFinancialAccountType_cac, TXMLFinancialAccountType_cac>(
+        QStringLiteral("FinancialAccount"), 6);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLPersonType_cac::IdentityDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("IdentityDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("IdentityDocumentReference"), 7);
 }
 void TXMLPersonType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("FirstName"), TXMLFirstNameType_cbc::Sinif);
@@ -1509,16 +1537,17 @@ void TXMLPersonType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLFinancialAccountType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLCurrencyCodeType_cbc> IXMLFinancialAccountType_cac::CurrencyCode() {
-    return TypedChild<IXMLCurrencyCodeType_cbc>(QStringLiteral("CurrencyCode"));
+    return TypedChild<IXMLCurrencyCodeType_cbc, TXMLCurrencyCodeType_cbc>(QStringLiteral("CurrencyCode"), 1);
 }
 std::shared_ptr<IXMLPaymentNoteType_cbc> IXMLFinancialAccountType_cac::PaymentNote() {
-    return TypedChild<IXMLPaymentNoteType_cbc>(QStringLiteral("PaymentNote"));
+    return TypedChild<IXMLPaymentNoteType_cbc, TXMLPaymentNoteType_cbc>(QStringLiteral("PaymentNote"), 2);
 }
 std::shared_ptr<IXMLBranchType_cac> IXMLFinancialAccountType_cac::FinancialInstitutionBranch() {
-    return TypedChild<IXMLBranchType_cac>(QStringLiteral("FinancialInstitutionBranch"));
+    return TypedChild<IXMLBranchType_cac, TXMLBranchType_cac>(QStringLiteral("FinancialInstitutionBranch"),
+                                                              3);
 }
 void TXMLFinancialAccountType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1529,10 +1558,11 @@ void TXMLFinancialAccountType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLNameType_cbc> IXMLBranchType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 0);
 }
 std::shared_ptr<IXMLFinancialInstitutionType_cac> IXMLBranchType_cac::FinancialInstitution() {
-    return TypedChild<IXMLFinancialInstitutionType_cac>(QStringLiteral("FinancialInstitution"));
+    return TypedChild<IXMLFinancialInstitutionType_cac, TXMLFinancialInstitutionType_cac>(
+        QStringLiteral("FinancialInstitution"), 1);
 }
 void TXMLBranchType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Name"), TXMLNameType_cbc::Sinif);
@@ -1541,7 +1571,7 @@ void TXMLBranchType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLNameType_cbc> IXMLFinancialInstitutionType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 0);
 }
 void TXMLFinancialInstitutionType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Name"), TXMLNameType_cbc::Sinif);
@@ -1549,33 +1579,40 @@ void TXMLFinancialInstitutionType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLBillingReferenceType_cac::InvoiceDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("InvoiceDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("InvoiceDocumentReference"), 0);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac>
 IXMLBillingReferenceType_cac::SelfBilledInvoiceDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("SelfBilledInvoiceDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("SelfBilledInvoiceDocumentReference"), 1);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLBillingReferenceType_cac::CreditNoteDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("CreditNoteDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("CreditNoteDocumentReference"), 2);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac>
 IXMLBillingReferenceType_cac::SelfBilledCreditNoteDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("SelfBilledCreditNoteDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("SelfBilledCreditNoteDocumentReference"), 3);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLBillingReferenceType_cac::DebitNoteDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("DebitNoteDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("DebitNoteDocumentReference"), 4);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLBillingReferenceType_cac::ReminderDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("ReminderDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("ReminderDocumentReference"), 5);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLBillingReferenceType_cac::AdditionalDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("AdditionalDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("AdditionalDocumentReference"), 6);
 }
 std::shared_ptr<IXMLBillingReferenceLineType_cacList> IXMLBillingReferenceType_cac::BillingReferenceLine() {
     auto& liste = static_cast<TXMLBillingReferenceType_cac*>(this)->FBillingReferenceLine;
     if (!liste)
         liste = CreateCollection<TXMLBillingReferenceLineType_cacList>(
-            TXMLBillingReferenceLineType_cacList::Sinif, QStringLiteral("BillingReferenceLine"));
+            TXMLBillingReferenceLineType_cacList::Sinif, QStringLiteral("BillingReferenceLine"), 7);
     return Ref<IXMLBillingReferenceLineType_cacList>(liste.get());
 }
 void TXMLBillingReferenceType_cac::AfterConstruction() {
@@ -1593,16 +1630,16 @@ void TXMLBillingReferenceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLBillingReferenceLineType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLAmountType_cbc> IXMLBillingReferenceLineType_cac::Amount() {
-    return TypedChild<IXMLAmountType_cbc>(QStringLiteral("Amount"));
+    return TypedChild<IXMLAmountType_cbc, TXMLAmountType_cbc>(QStringLiteral("Amount"), 1);
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLBillingReferenceLineType_cac::AllowanceCharge() {
     auto& liste = static_cast<TXMLBillingReferenceLineType_cac*>(this)->FAllowanceCharge;
     if (!liste)
         liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
-                                                                  QStringLiteral("AllowanceCharge"));
+                                                                  QStringLiteral("AllowanceCharge"), 2);
     return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 void TXMLBillingReferenceLineType_cac::AfterConstruction() {
@@ -1613,25 +1650,30 @@ void TXMLBillingReferenceLineType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLChargeIndicatorType_cbc> IXMLAllowanceChargeType_cac::ChargeIndicator() {
-    return TypedChild<IXMLChargeIndicatorType_cbc>(QStringLiteral("ChargeIndicator"));
+    return TypedChild<IXMLChargeIndicatorType_cbc, TXMLChargeIndicatorType_cbc>(
+        QStringLiteral("ChargeIndicator"), 0);
 }
 std::shared_ptr<IXMLAllowanceChargeReasonType_cbc> IXMLAllowanceChargeType_cac::AllowanceChargeReason() {
-    return TypedChild<IXMLAllowanceChargeReasonType_cbc>(QStringLiteral("AllowanceChargeReason"));
+    return TypedChild<IXMLAllowanceChargeReasonType_cbc, TXMLAllowanceChargeReasonType_cbc>(
+        QStringLiteral("AllowanceChargeReason"), 1);
 }
 std::shared_ptr<IXMLMultiplierFactorNumericType_cbc> IXMLAllowanceChargeType_cac::MultiplierFactorNumeric() {
-    return TypedChild<IXMLMultiplierFactorNumericType_cbc>(QStringLiteral("MultiplierFactorNumeric"));
+    return TypedChild<IXMLMultiplierFactorNumericType_cbc, TXMLMultiplierFactorNumericType_cbc>(
+        QStringLiteral("MultiplierFactorNumeric"), 2);
 }
 std::shared_ptr<IXMLSequenceNumericType_cbc> IXMLAllowanceChargeType_cac::SequenceNumeric() {
-    return TypedChild<IXMLSequenceNumericType_cbc>(QStringLiteral("SequenceNumeric"));
+    return TypedChild<IXMLSequenceNumericType_cbc, TXMLSequenceNumericType_cbc>(
+        QStringLiteral("SequenceNumeric"), 3);
 }
 std::shared_ptr<IXMLAmountType_cbc> IXMLAllowanceChargeType_cac::Amount() {
-    return TypedChild<IXMLAmountType_cbc>(QStringLiteral("Amount"));
+    return TypedChild<IXMLAmountType_cbc, TXMLAmountType_cbc>(QStringLiteral("Amount"), 4);
 }
 std::shared_ptr<IXMLBaseAmountType_cbc> IXMLAllowanceChargeType_cac::BaseAmount() {
-    return TypedChild<IXMLBaseAmountType_cbc>(QStringLiteral("BaseAmount"));
+    return TypedChild<IXMLBaseAmountType_cbc, TXMLBaseAmountType_cbc>(QStringLiteral("BaseAmount"), 5);
 }
 std::shared_ptr<IXMLPerUnitAmountType_cbc> IXMLAllowanceChargeType_cac::PerUnitAmount() {
-    return TypedChild<IXMLPerUnitAmountType_cbc>(QStringLiteral("PerUnitAmount"));
+    return TypedChild<IXMLPerUnitAmountType_cbc, TXMLPerUnitAmountType_cbc>(QStringLiteral("PerUnitAmount"),
+                                                                            6);
 }
 void TXMLAllowanceChargeType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ChargeIndicator"), TXMLChargeIndicatorType_cbc::Sinif);
@@ -1645,13 +1687,14 @@ void TXMLAllowanceChargeType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLSignatureType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLSignatureType_cac::SignatoryParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("SignatoryParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("SignatoryParty"), 1);
 }
 std::shared_ptr<IXMLAttachmentType_cac> IXMLSignatureType_cac::DigitalSignatureAttachment() {
-    return TypedChild<IXMLAttachmentType_cac>(QStringLiteral("DigitalSignatureAttachment"));
+    return TypedChild<IXMLAttachmentType_cac, TXMLAttachmentType_cac>(
+        QStringLiteral("DigitalSignatureAttachment"), 2);
 }
 void TXMLSignatureType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1661,10 +1704,10 @@ void TXMLSignatureType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLPartyType_cac> IXMLSupplierPartyType_cac::Party() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("Party"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("Party"), 0);
 }
 std::shared_ptr<IXMLContactType_cac> IXMLSupplierPartyType_cac::DespatchContact() {
-    return TypedChild<IXMLContactType_cac>(QStringLiteral("DespatchContact"));
+    return TypedChild<IXMLContactType_cac, TXMLContactType_cac>(QStringLiteral("DespatchContact"), 1);
 }
 void TXMLSupplierPartyType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Party"), TXMLPartyType_cac::Sinif);
@@ -1673,10 +1716,10 @@ void TXMLSupplierPartyType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLPartyType_cac> IXMLCustomerPartyType_cac::Party() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("Party"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("Party"), 0);
 }
 std::shared_ptr<IXMLContactType_cac> IXMLCustomerPartyType_cac::DeliveryContact() {
-    return TypedChild<IXMLContactType_cac>(QStringLiteral("DeliveryContact"));
+    return TypedChild<IXMLContactType_cac, TXMLContactType_cac>(QStringLiteral("DeliveryContact"), 1);
 }
 void TXMLCustomerPartyType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Party"), TXMLPartyType_cac::Sinif);
@@ -1685,53 +1728,58 @@ void TXMLCustomerPartyType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLDeliveryType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLQuantityType_cbc> IXMLDeliveryType_cac::Quantity() {
-    return TypedChild<IXMLQuantityType_cbc>(QStringLiteral("Quantity"));
+    return TypedChild<IXMLQuantityType_cbc, TXMLQuantityType_cbc>(QStringLiteral("Quantity"), 1);
 }
 std::shared_ptr<IXMLActualDeliveryDateType_cbc> IXMLDeliveryType_cac::ActualDeliveryDate() {
-    return TypedChild<IXMLActualDeliveryDateType_cbc>(QStringLiteral("ActualDeliveryDate"));
+    return TypedChild<IXMLActualDeliveryDateType_cbc, TXMLActualDeliveryDateType_cbc>(
+        QStringLiteral("ActualDeliveryDate"), 2);
 }
 std::shared_ptr<IXMLActualDeliveryTimeType_cbc> IXMLDeliveryType_cac::ActualDeliveryTime() {
-    return TypedChild<IXMLActualDeliveryTimeType_cbc>(QStringLiteral("ActualDeliveryTime"));
+    return TypedChild<IXMLActualDeliveryTimeType_cbc, TXMLActualDeliveryTimeType_cbc>(
+        QStringLiteral("ActualDeliveryTime"), 3);
 }
 std::shared_ptr<IXMLLatestDeliveryDateType_cbc> IXMLDeliveryType_cac::LatestDeliveryDate() {
-    return TypedChild<IXMLLatestDeliveryDateType_cbc>(QStringLiteral("LatestDeliveryDate"));
+    return TypedChild<IXMLLatestDeliveryDateType_cbc, TXMLLatestDeliveryDateType_cbc>(
+        QStringLiteral("LatestDeliveryDate"), 4);
 }
 std::shared_ptr<IXMLLatestDeliveryTimeType_cbc> IXMLDeliveryType_cac::LatestDeliveryTime() {
-    return TypedChild<IXMLLatestDeliveryTimeType_cbc>(QStringLiteral("LatestDeliveryTime"));
+    return TypedChild<IXMLLatestDeliveryTimeType_cbc, TXMLLatestDeliveryTimeType_cbc>(
+        QStringLiteral("LatestDeliveryTime"), 5);
 }
 std::shared_ptr<IXMLTrackingIDType_cbc> IXMLDeliveryType_cac::TrackingID() {
-    return TypedChild<IXMLTrackingIDType_cbc>(QStringLiteral("TrackingID"));
+    return TypedChild<IXMLTrackingIDType_cbc, TXMLTrackingIDType_cbc>(QStringLiteral("TrackingID"), 6);
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLDeliveryType_cac::DeliveryAddress() {
-    return TypedChild<IXMLAddressType_cac>(QStringLiteral("DeliveryAddress"));
+    return TypedChild<IXMLAddressType_cac, TXMLAddressType_cac>(QStringLiteral("DeliveryAddress"), 7);
 }
 std::shared_ptr<IXMLLocationType_cac> IXMLDeliveryType_cac::AlternativeDeliveryLocation() {
-    return TypedChild<IXMLLocationType_cac>(QStringLiteral("AlternativeDeliveryLocation"));
+    return TypedChild<IXMLLocationType_cac, TXMLLocationType_cac>(
+        QStringLiteral("AlternativeDeliveryLocation"), 8);
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLDeliveryType_cac::EstimatedDeliveryPeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("EstimatedDeliveryPeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("EstimatedDeliveryPeriod"), 9);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLDeliveryType_cac::CarrierParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("CarrierParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("CarrierParty"), 10);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLDeliveryType_cac::DeliveryParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("DeliveryParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("DeliveryParty"), 11);
 }
 std::shared_ptr<IXMLDespatchType_cac> IXMLDeliveryType_cac::Despatch() {
-    return TypedChild<IXMLDespatchType_cac>(QStringLiteral("Despatch"));
+    return TypedChild<IXMLDespatchType_cac, TXMLDespatchType_cac>(QStringLiteral("Despatch"), 12);
 }
 std::shared_ptr<IXMLDeliveryTermsType_cacList> IXMLDeliveryType_cac::DeliveryTerms() {
     auto& liste = static_cast<TXMLDeliveryType_cac*>(this)->FDeliveryTerms;
     if (!liste)
         liste = CreateCollection<TXMLDeliveryTermsType_cacList>(TXMLDeliveryTermsType_cacList::Sinif,
-                                                                QStringLiteral("DeliveryTerms"));
+                                                                QStringLiteral("DeliveryTerms"), 13);
     return Ref<IXMLDeliveryTermsType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLShipmentType_cac> IXMLDeliveryType_cac::Shipment() {
-    return TypedChild<IXMLShipmentType_cac>(QStringLiteral("Shipment"));
+    return TypedChild<IXMLShipmentType_cac, TXMLShipmentType_cac>(QStringLiteral("Shipment"), 14);
 }
 void TXMLDeliveryType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1753,28 +1801,30 @@ void TXMLDeliveryType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLDespatchType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLActualDespatchDateType_cbc> IXMLDespatchType_cac::ActualDespatchDate() {
-    return TypedChild<IXMLActualDespatchDateType_cbc>(QStringLiteral("ActualDespatchDate"));
+    return TypedChild<IXMLActualDespatchDateType_cbc, TXMLActualDespatchDateType_cbc>(
+        QStringLiteral("ActualDespatchDate"), 1);
 }
 std::shared_ptr<IXMLActualDespatchTimeType_cbc> IXMLDespatchType_cac::ActualDespatchTime() {
-    return TypedChild<IXMLActualDespatchTimeType_cbc>(QStringLiteral("ActualDespatchTime"));
+    return TypedChild<IXMLActualDespatchTimeType_cbc, TXMLActualDespatchTimeType_cbc>(
+        QStringLiteral("ActualDespatchTime"), 2);
 }
 std::shared_ptr<IXMLInstructionsType_cbc> IXMLDespatchType_cac::Instructions() {
-    return TypedChild<IXMLInstructionsType_cbc>(QStringLiteral("Instructions"));
+    return TypedChild<IXMLInstructionsType_cbc, TXMLInstructionsType_cbc>(QStringLiteral("Instructions"), 3);
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLDespatchType_cac::DespatchAddress() {
-    return TypedChild<IXMLAddressType_cac>(QStringLiteral("DespatchAddress"));
+    return TypedChild<IXMLAddressType_cac, TXMLAddressType_cac>(QStringLiteral("DespatchAddress"), 4);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLDespatchType_cac::DespatchParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("DespatchParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("DespatchParty"), 5);
 }
 std::shared_ptr<IXMLContactType_cac> IXMLDespatchType_cac::Contact() {
-    return TypedChild<IXMLContactType_cac>(QStringLiteral("Contact"));
+    return TypedChild<IXMLContactType_cac, TXMLContactType_cac>(QStringLiteral("Contact"), 6);
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLDespatchType_cac::EstimatedDespatchPeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("EstimatedDespatchPeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("EstimatedDespatchPeriod"), 7);
 }
 void TXMLDespatchType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1789,13 +1839,13 @@ void TXMLDespatchType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLDeliveryTermsType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLSpecialTermsType_cbc> IXMLDeliveryTermsType_cac::SpecialTerms() {
-    return TypedChild<IXMLSpecialTermsType_cbc>(QStringLiteral("SpecialTerms"));
+    return TypedChild<IXMLSpecialTermsType_cbc, TXMLSpecialTermsType_cbc>(QStringLiteral("SpecialTerms"), 1);
 }
 std::shared_ptr<IXMLAmountType_cbc> IXMLDeliveryTermsType_cac::Amount() {
-    return TypedChild<IXMLAmountType_cbc>(QStringLiteral("Amount"));
+    return TypedChild<IXMLAmountType_cbc, TXMLAmountType_cbc>(QStringLiteral("Amount"), 2);
 }
 void TXMLDeliveryTermsType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -1805,76 +1855,79 @@ void TXMLDeliveryTermsType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLInvoiceLineType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLNoteType_cbcList> IXMLInvoiceLineType_cac::Note() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FNote;
     if (!liste)
-        liste = CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"));
+        liste =
+            CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"), 1);
     return Ref<IXMLNoteType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLInvoicedQuantityType_cbc> IXMLInvoiceLineType_cac::InvoicedQuantity() {
-    return TypedChild<IXMLInvoicedQuantityType_cbc>(QStringLiteral("InvoicedQuantity"));
+    return TypedChild<IXMLInvoicedQuantityType_cbc, TXMLInvoicedQuantityType_cbc>(
+        QStringLiteral("InvoicedQuantity"), 2);
 }
 std::shared_ptr<IXMLLineExtensionAmountType_cbc> IXMLInvoiceLineType_cac::LineExtensionAmount() {
-    return TypedChild<IXMLLineExtensionAmountType_cbc>(QStringLiteral("LineExtensionAmount"));
+    return TypedChild<IXMLLineExtensionAmountType_cbc, TXMLLineExtensionAmountType_cbc>(
+        QStringLiteral("LineExtensionAmount"), 3);
 }
 std::shared_ptr<IXMLOrderLineReferenceType_cacList> IXMLInvoiceLineType_cac::OrderLineReference() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FOrderLineReference;
     if (!liste)
         liste = CreateCollection<TXMLOrderLineReferenceType_cacList>(
-            TXMLOrderLineReferenceType_cacList::Sinif, QStringLiteral("OrderLineReference"));
+            TXMLOrderLineReferenceType_cacList::Sinif, QStringLiteral("OrderLineReference"), 4);
     return Ref<IXMLOrderLineReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLLineReferenceType_cacList> IXMLInvoiceLineType_cac::DespatchLineReference() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FDespatchLineReference;
     if (!liste)
         liste = CreateCollection<TXMLLineReferenceType_cacList>(TXMLLineReferenceType_cacList::Sinif,
-                                                                QStringLiteral("DespatchLineReference"));
+                                                                QStringLiteral("DespatchLineReference"), 5);
     return Ref<IXMLLineReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLLineReferenceType_cacList> IXMLInvoiceLineType_cac::ReceiptLineReference() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FReceiptLineReference;
     if (!liste)
         liste = CreateCollection<TXMLLineReferenceType_cacList>(TXMLLineReferenceType_cacList::Sinif,
-                                                                QStringLiteral("ReceiptLineReference"));
+                                                                QStringLiteral("ReceiptLineReference"), 6);
     return Ref<IXMLLineReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDeliveryType_cacList> IXMLInvoiceLineType_cac::Delivery() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FDelivery;
     if (!liste)
         liste = CreateCollection<TXMLDeliveryType_cacList>(TXMLDeliveryType_cacList::Sinif,
-                                                           QStringLiteral("Delivery"));
+                                                           QStringLiteral("Delivery"), 7);
     return Ref<IXMLDeliveryType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLInvoiceLineType_cac::AllowanceCharge() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FAllowanceCharge;
     if (!liste)
         liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
-                                                                  QStringLiteral("AllowanceCharge"));
+                                                                  QStringLiteral("AllowanceCharge"), 8);
     return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTaxTotalType_cac> IXMLInvoiceLineType_cac::TaxTotal() {
-    return TypedChild<IXMLTaxTotalType_cac>(QStringLiteral("TaxTotal"));
+    return TypedChild<IXMLTaxTotalType_cac, TXMLTaxTotalType_cac>(QStringLiteral("TaxTotal"), 9);
 }
 std::shared_ptr<IXMLTaxTotalType_cacList> IXMLInvoiceLineType_cac::WithholdingTaxTotal() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FWithholdingTaxTotal;
     if (!liste)
         liste = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
-                                                           QStringLiteral("WithholdingTaxTotal"));
+                                                           QStringLiteral("WithholdingTaxTotal"), 10);
     return Ref<IXMLTaxTotalType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLItemType_cac> IXMLInvoiceLineType_cac::Item() {
-    return TypedChild<IXMLItemType_cac>(QStringLiteral("Item"));
+    return TypedChild<IXMLItemType_cac, TXMLItemType_cac>(QStringLiteral("Item"), 11);
 }
 std::shared_ptr<IXMLPriceType_cac> IXMLInvoiceLineType_cac::Price() {
-    return TypedChild<IXMLPriceType_cac>(QStringLiteral("Price"));
+    return TypedChild<IXMLPriceType_cac, TXMLPriceType_cac>(QStringLiteral("Price"), 12);
 }
 std::shared_ptr<IXMLInvoiceLineType_cacList> IXMLInvoiceLineType_cac::SubInvoiceLine() {
     auto& liste = static_cast<TXMLInvoiceLineType_cac*>(this)->FSubInvoiceLine;
     if (!liste)
         liste = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
-                                                              QStringLiteral("SubInvoiceLine"));
+                                                              QStringLiteral("SubInvoiceLine"), 13);
     return Ref<IXMLInvoiceLineType_cacList>(liste.get());
 }
 void TXMLInvoiceLineType_cac::AfterConstruction() {
@@ -1896,19 +1949,22 @@ void TXMLInvoiceLineType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLLineIDType_cbc> IXMLOrderLineReferenceType_cac::LineID() {
-    return TypedChild<IXMLLineIDType_cbc>(QStringLiteral("LineID"));
+    return TypedChild<IXMLLineIDType_cbc, TXMLLineIDType_cbc>(QStringLiteral("LineID"), 0);
 }
 std::shared_ptr<IXMLSalesOrderLineIDType_cbc> IXMLOrderLineReferenceType_cac::SalesOrderLineID() {
-    return TypedChild<IXMLSalesOrderLineIDType_cbc>(QStringLiteral("SalesOrderLineID"));
+    return TypedChild<IXMLSalesOrderLineIDType_cbc, TXMLSalesOrderLineIDType_cbc>(
+        QStringLiteral("SalesOrderLineID"), 1);
 }
 std::shared_ptr<IXMLUUIDType_cbc> IXMLOrderLineReferenceType_cac::UUID() {
-    return TypedChild<IXMLUUIDType_cbc>(QStringLiteral("UUID"));
+    return TypedChild<IXMLUUIDType_cbc, TXMLUUIDType_cbc>(QStringLiteral("UUID"), 2);
 }
 std::shared_ptr<IXMLLineStatusCodeType_cbc> IXMLOrderLineReferenceType_cac::LineStatusCode() {
-    return TypedChild<IXMLLineStatusCodeType_cbc>(QStringLiteral("LineStatusCode"));
+    return TypedChild<IXMLLineStatusCodeType_cbc, TXMLLineStatusCodeType_cbc>(
+        QStringLiteral("LineStatusCode"), 3);
 }
 std::shared_ptr<IXMLOrderReferenceType_cac> IXMLOrderLineReferenceType_cac::OrderReference() {
-    return TypedChild<IXMLOrderReferenceType_cac>(QStringLiteral("OrderReference"));
+    return TypedChild<IXMLOrderReferenceType_cac, TXMLOrderReferenceType_cac>(
+        QStringLiteral("OrderReference"), 4);
 }
 void TXMLOrderLineReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("LineID"), TXMLLineIDType_cbc::Sinif);
@@ -1920,13 +1976,15 @@ void TXMLOrderLineReferenceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLLineIDType_cbc> IXMLLineReferenceType_cac::LineID() {
-    return TypedChild<IXMLLineIDType_cbc>(QStringLiteral("LineID"));
+    return TypedChild<IXMLLineIDType_cbc, TXMLLineIDType_cbc>(QStringLiteral("LineID"), 0);
 }
 std::shared_ptr<IXMLLineStatusCodeType_cbc> IXMLLineReferenceType_cac::LineStatusCode() {
-    return TypedChild<IXMLLineStatusCodeType_cbc>(QStringLiteral("LineStatusCode"));
+    return TypedChild<IXMLLineStatusCodeType_cbc, TXMLLineStatusCodeType_cbc>(
+        QStringLiteral("LineStatusCode"), 1);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac> IXMLLineReferenceType_cac::DocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("DocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("DocumentReference"), 2);
 }
 void TXMLLineReferenceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("LineID"), TXMLLineIDType_cbc::Sinif);
@@ -1936,51 +1994,54 @@ void TXMLLineReferenceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLDescriptionType_cbc> IXMLItemType_cac::Description() {
-    return TypedChild<IXMLDescriptionType_cbc>(QStringLiteral("Description"));
+    return TypedChild<IXMLDescriptionType_cbc, TXMLDescriptionType_cbc>(QStringLiteral("Description"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLItemType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 std::shared_ptr<IXMLKeywordType_cbc> IXMLItemType_cac::Keyword() {
-    return TypedChild<IXMLKeywordType_cbc>(QStringLiteral("Keyword"));
+    return TypedChild<IXMLKeywordType_cbc, TXMLKeywordType_cbc>(QStringLiteral("Keyword"), 2);
 }
 std::shared_ptr<IXMLBrandNameType_cbc> IXMLItemType_cac::BrandName() {
-    return TypedChild<IXMLBrandNameType_cbc>(QStringLiteral("BrandName"));
+    return TypedChild<IXMLBrandNameType_cbc, TXMLBrandNameType_cbc>(QStringLiteral("BrandName"), 3);
 }
 std::shared_ptr<IXMLModelNameType_cbc> IXMLItemType_cac::ModelName() {
-    return TypedChild<IXMLModelNameType_cbc>(QStringLiteral("ModelName"));
+    return TypedChild<IXMLModelNameType_cbc, TXMLModelNameType_cbc>(QStringLiteral("ModelName"), 4);
 }
 std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemType_cac::BuyersItemIdentification() {
-    return TypedChild<IXMLItemIdentificationType_cac>(QStringLiteral("BuyersItemIdentification"));
+    return TypedChild<IXMLItemIdentificationType_cac, TXMLItemIdentificationType_cac>(
+        QStringLiteral("BuyersItemIdentification"), 5);
 }
 std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemType_cac::SellersItemIdentification() {
-    return TypedChild<IXMLItemIdentificationType_cac>(QStringLiteral("SellersItemIdentification"));
+    return TypedChild<IXMLItemIdentificationType_cac, TXMLItemIdentificationType_cac>(
+        QStringLiteral("SellersItemIdentification"), 6);
 }
 std::shared_ptr<IXMLItemIdentificationType_cac> IXMLItemType_cac::ManufacturersItemIdentification() {
-    return TypedChild<IXMLItemIdentificationType_cac>(QStringLiteral("ManufacturersItemIdentification"));
+    return TypedChild<IXMLItemIdentificationType_cac, TXMLItemIdentificationType_cac>(
+        QStringLiteral("ManufacturersItemIdentification"), 7);
 }
 std::shared_ptr<IXMLItemIdentificationType_cacList> IXMLItemType_cac::AdditionalItemIdentification() {
     auto& liste = static_cast<TXMLItemType_cac*>(this)->FAdditionalItemIdentification;
     if (!liste)
         liste = CreateCollection<TXMLItemIdentificationType_cacList>(
-            TXMLItemIdentificationType_cacList::Sinif, QStringLiteral("AdditionalItemIdentification"));
+            TXMLItemIdentificationType_cacList::Sinif, QStringLiteral("AdditionalItemIdentification"), 8);
     return Ref<IXMLItemIdentificationType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLCountryType_cac> IXMLItemType_cac::OriginCountry() {
-    return TypedChild<IXMLCountryType_cac>(QStringLiteral("OriginCountry"));
+    return TypedChild<IXMLCountryType_cac, TXMLCountryType_cac>(QStringLiteral("OriginCountry"), 9);
 }
 std::shared_ptr<IXMLCommodityClassificationType_cacList> IXMLItemType_cac::CommodityClassification() {
     auto& liste = static_cast<TXMLItemType_cac*>(this)->FCommodityClassification;
     if (!liste)
         liste = CreateCollection<TXMLCommodityClassificationType_cacList>(
-            TXMLCommodityClassificationType_cacList::Sinif, QStringLiteral("CommodityClassification"));
+            TXMLCommodityClassificationType_cacList::Sinif, QStringLiteral("CommodityClassification"), 10);
     return Ref<IXMLCommodityClassificationType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLItemInstanceType_cacList> IXMLItemType_cac::ItemInstance() {
     auto& liste = static_cast<TXMLItemType_cac*>(this)->FItemInstance;
     if (!liste)
         liste = CreateCollection<TXMLItemInstanceType_cacList>(TXMLItemInstanceType_cacList::Sinif,
-                                                               QStringLiteral("ItemInstance"));
+                                                               QStringLiteral("ItemInstance"), 11);
     return Ref<IXMLItemInstanceType_cacList>(liste.get());
 }
 void TXMLItemType_cac::AfterConstruction() {
@@ -2001,7 +2062,7 @@ void TXMLItemType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLItemIdentificationType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 void TXMLItemIdentificationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2010,7 +2071,8 @@ void TXMLItemIdentificationType_cac::AfterConstruction() {
 
 std::shared_ptr<IXMLItemClassificationCodeType_cbc>
 IXMLCommodityClassificationType_cac::ItemClassificationCode() {
-    return TypedChild<IXMLItemClassificationCodeType_cbc>(QStringLiteral("ItemClassificationCode"));
+    return TypedChild<IXMLItemClassificationCodeType_cbc, TXMLItemClassificationCodeType_cbc>(
+        QStringLiteral("ItemClassificationCode"), 0);
 }
 void TXMLCommodityClassificationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ItemClassificationCode"), TXMLItemClassificationCodeType_cbc::Sinif);
@@ -2018,32 +2080,38 @@ void TXMLCommodityClassificationType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLProductTraceIDType_cbc> IXMLItemInstanceType_cac::ProductTraceID() {
-    return TypedChild<IXMLProductTraceIDType_cbc>(QStringLiteral("ProductTraceID"));
+    return TypedChild<IXMLProductTraceIDType_cbc, TXMLProductTraceIDType_cbc>(
+        QStringLiteral("ProductTraceID"), 0);
 }
 std::shared_ptr<IXMLManufactureDateType_cbc> IXMLItemInstanceType_cac::ManufactureDate() {
-    return TypedChild<IXMLManufactureDateType_cbc>(QStringLiteral("ManufactureDate"));
+    return TypedChild<IXMLManufactureDateType_cbc, TXMLManufactureDateType_cbc>(
+        QStringLiteral("ManufactureDate"), 1);
 }
 std::shared_ptr<IXMLManufactureTimeType_cbc> IXMLItemInstanceType_cac::ManufactureTime() {
-    return TypedChild<IXMLManufactureTimeType_cbc>(QStringLiteral("ManufactureTime"));
+    return TypedChild<IXMLManufactureTimeType_cbc, TXMLManufactureTimeType_cbc>(
+        QStringLiteral("ManufactureTime"), 2);
 }
 std::shared_ptr<IXMLBestBeforeDateType_cbc> IXMLItemInstanceType_cac::BestBeforeDate() {
-    return TypedChild<IXMLBestBeforeDateType_cbc>(QStringLiteral("BestBeforeDate"));
+    return TypedChild<IXMLBestBeforeDateType_cbc, TXMLBestBeforeDateType_cbc>(
+        QStringLiteral("BestBeforeDate"), 3);
 }
 std::shared_ptr<IXMLRegistrationIDType_cbc> IXMLItemInstanceType_cac::RegistrationID() {
-    return TypedChild<IXMLRegistrationIDType_cbc>(QStringLiteral("RegistrationID"));
+    return TypedChild<IXMLRegistrationIDType_cbc, TXMLRegistrationIDType_cbc>(
+        QStringLiteral("RegistrationID"), 4);
 }
 std::shared_ptr<IXMLSerialIDType_cbc> IXMLItemInstanceType_cac::SerialID() {
-    return TypedChild<IXMLSerialIDType_cbc>(QStringLiteral("SerialID"));
+    return TypedChild<IXMLSerialIDType_cbc, TXMLSerialIDType_cbc>(QStringLiteral("SerialID"), 5);
 }
 std::shared_ptr<IXMLItemPropertyType_cacList> IXMLItemInstanceType_cac::AdditionalItemProperty() {
     auto& liste = static_cast<TXMLItemInstanceType_cac*>(this)->FAdditionalItemProperty;
     if (!liste)
         liste = CreateCollection<TXMLItemPropertyType_cacList>(TXMLItemPropertyType_cacList::Sinif,
-                                                               QStringLiteral("AdditionalItemProperty"));
+                                                               QStringLiteral("AdditionalItemProperty"), 6);
     return Ref<IXMLItemPropertyType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLLotIdentificationType_cac> IXMLItemInstanceType_cac::LotIdentification() {
-    return TypedChild<IXMLLotIdentificationType_cac>(QStringLiteral("LotIdentification"));
+    return TypedChild<IXMLLotIdentificationType_cac, TXMLLotIdentificationType_cac>(
+        QStringLiteral("LotIdentification"), 7);
 }
 void TXMLItemInstanceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ProductTraceID"), TXMLProductTraceIDType_cbc::Sinif);
@@ -2058,16 +2126,16 @@ void TXMLItemInstanceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLLotNumberIDType_cbc> IXMLLotIdentificationType_cac::LotNumberID() {
-    return TypedChild<IXMLLotNumberIDType_cbc>(QStringLiteral("LotNumberID"));
+    return TypedChild<IXMLLotNumberIDType_cbc, TXMLLotNumberIDType_cbc>(QStringLiteral("LotNumberID"), 0);
 }
 std::shared_ptr<IXMLExpiryDateType_cbc> IXMLLotIdentificationType_cac::ExpiryDate() {
-    return TypedChild<IXMLExpiryDateType_cbc>(QStringLiteral("ExpiryDate"));
+    return TypedChild<IXMLExpiryDateType_cbc, TXMLExpiryDateType_cbc>(QStringLiteral("ExpiryDate"), 1);
 }
 std::shared_ptr<IXMLItemPropertyType_cacList> IXMLLotIdentificationType_cac::AdditionalItemProperty() {
     auto& liste = static_cast<TXMLLotIdentificationType_cac*>(this)->FAdditionalItemProperty;
     if (!liste)
         liste = CreateCollection<TXMLItemPropertyType_cacList>(TXMLItemPropertyType_cacList::Sinif,
-                                                               QStringLiteral("AdditionalItemProperty"));
+                                                               QStringLiteral("AdditionalItemProperty"), 2);
     return Ref<IXMLItemPropertyType_cacList>(liste.get());
 }
 void TXMLLotIdentificationType_cac::AfterConstruction() {
@@ -2078,55 +2146,58 @@ void TXMLLotIdentificationType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLItemPropertyType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLItemPropertyType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 std::shared_ptr<IXMLNameCodeType_cbc> IXMLItemPropertyType_cac::NameCode() {
-    return TypedChild<IXMLNameCodeType_cbc>(QStringLiteral("NameCode"));
+    return TypedChild<IXMLNameCodeType_cbc, TXMLNameCodeType_cbc>(QStringLiteral("NameCode"), 2);
 }
 std::shared_ptr<IXMLTestMethodType_cbc> IXMLItemPropertyType_cac::TestMethod() {
-    return TypedChild<IXMLTestMethodType_cbc>(QStringLiteral("TestMethod"));
+    return TypedChild<IXMLTestMethodType_cbc, TXMLTestMethodType_cbc>(QStringLiteral("TestMethod"), 3);
 }
 std::shared_ptr<IXMLValueType_cbc> IXMLItemPropertyType_cac::Value() {
-    return TypedChild<IXMLValueType_cbc>(QStringLiteral("Value"));
+    return TypedChild<IXMLValueType_cbc, TXMLValueType_cbc>(QStringLiteral("Value"), 4);
 }
 std::shared_ptr<IXMLValueQuantityType_cbc> IXMLItemPropertyType_cac::ValueQuantity() {
-    return TypedChild<IXMLValueQuantityType_cbc>(QStringLiteral("ValueQuantity"));
+    return TypedChild<IXMLValueQuantityType_cbc, TXMLValueQuantityType_cbc>(QStringLiteral("ValueQuantity"),
+                                                                            5);
 }
 std::shared_ptr<IXMLValueQualifierType_cbcList> IXMLItemPropertyType_cac::ValueQualifier() {
     auto& liste = static_cast<TXMLItemPropertyType_cac*>(this)->FValueQualifier;
     if (!liste)
         liste = CreateCollection<TXMLValueQualifierType_cbcList>(TXMLValueQualifierType_cbcList::Sinif,
-                                                                 QStringLiteral("ValueQualifier"));
+                                                                 QStringLiteral("ValueQualifier"), 6);
     return Ref<IXMLValueQualifierType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLImportanceCodeType_cbc> IXMLItemPropertyType_cac::ImportanceCode() {
-    return TypedChild<IXMLImportanceCodeType_cbc>(QStringLiteral("ImportanceCode"));
+    return TypedChild<IXMLImportanceCodeType_cbc, TXMLImportanceCodeType_cbc>(
+        QStringLiteral("ImportanceCode"), 7);
 }
 std::shared_ptr<IXMLListValueType_cbcList> IXMLItemPropertyType_cac::ListValue() {
     auto& liste = static_cast<TXMLItemPropertyType_cac*>(this)->FListValue;
     if (!liste)
         liste = CreateCollection<TXMLListValueType_cbcList>(TXMLListValueType_cbcList::Sinif,
-                                                            QStringLiteral("ListValue"));
+                                                            QStringLiteral("ListValue"), 8);
     return Ref<IXMLListValueType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLItemPropertyType_cac::UsabilityPeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("UsabilityPeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("UsabilityPeriod"), 9);
 }
 std::shared_ptr<IXMLItemPropertyGroupType_cacList> IXMLItemPropertyType_cac::ItemPropertyGroup() {
     auto& liste = static_cast<TXMLItemPropertyType_cac*>(this)->FItemPropertyGroup;
     if (!liste)
         liste = CreateCollection<TXMLItemPropertyGroupType_cacList>(TXMLItemPropertyGroupType_cacList::Sinif,
-                                                                    QStringLiteral("ItemPropertyGroup"));
+                                                                    QStringLiteral("ItemPropertyGroup"), 10);
     return Ref<IXMLItemPropertyGroupType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLItemPropertyType_cac::RangeDimension() {
-    return TypedChild<IXMLDimensionType_cac>(QStringLiteral("RangeDimension"));
+    return TypedChild<IXMLDimensionType_cac, TXMLDimensionType_cac>(QStringLiteral("RangeDimension"), 11);
 }
 std::shared_ptr<IXMLItemPropertyRangeType_cac> IXMLItemPropertyType_cac::ItemPropertyRange() {
-    return TypedChild<IXMLItemPropertyRangeType_cac>(QStringLiteral("ItemPropertyRange"));
+    return TypedChild<IXMLItemPropertyRangeType_cac, TXMLItemPropertyRangeType_cac>(
+        QStringLiteral("ItemPropertyRange"), 12);
 }
 void TXMLItemPropertyType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2146,13 +2217,14 @@ void TXMLItemPropertyType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLItemPropertyGroupType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLNameType_cbc> IXMLItemPropertyGroupType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 1);
 }
 std::shared_ptr<IXMLImportanceCodeType_cbc> IXMLItemPropertyGroupType_cac::ImportanceCode() {
-    return TypedChild<IXMLImportanceCodeType_cbc>(QStringLiteral("ImportanceCode"));
+    return TypedChild<IXMLImportanceCodeType_cbc, TXMLImportanceCodeType_cbc>(
+        QStringLiteral("ImportanceCode"), 2);
 }
 void TXMLItemPropertyGroupType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2162,10 +2234,10 @@ void TXMLItemPropertyGroupType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLMinimumValueType_cbc> IXMLItemPropertyRangeType_cac::MinimumValue() {
-    return TypedChild<IXMLMinimumValueType_cbc>(QStringLiteral("MinimumValue"));
+    return TypedChild<IXMLMinimumValueType_cbc, TXMLMinimumValueType_cbc>(QStringLiteral("MinimumValue"), 0);
 }
 std::shared_ptr<IXMLMaximumValueType_cbc> IXMLItemPropertyRangeType_cac::MaximumValue() {
-    return TypedChild<IXMLMaximumValueType_cbc>(QStringLiteral("MaximumValue"));
+    return TypedChild<IXMLMaximumValueType_cbc, TXMLMaximumValueType_cbc>(QStringLiteral("MaximumValue"), 1);
 }
 void TXMLItemPropertyRangeType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("MinimumValue"), TXMLMinimumValueType_cbc::Sinif);
@@ -2174,23 +2246,25 @@ void TXMLItemPropertyRangeType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLAttributeIDType_cbc> IXMLDimensionType_cac::AttributeID() {
-    return TypedChild<IXMLAttributeIDType_cbc>(QStringLiteral("AttributeID"));
+    return TypedChild<IXMLAttributeIDType_cbc, TXMLAttributeIDType_cbc>(QStringLiteral("AttributeID"), 0);
 }
 std::shared_ptr<IXMLMeasureType_cbc> IXMLDimensionType_cac::Measure() {
-    return TypedChild<IXMLMeasureType_cbc>(QStringLiteral("Measure"));
+    return TypedChild<IXMLMeasureType_cbc, TXMLMeasureType_cbc>(QStringLiteral("Measure"), 1);
 }
 std::shared_ptr<IXMLDescriptionType_cbcList> IXMLDimensionType_cac::Description() {
     auto& liste = static_cast<TXMLDimensionType_cac*>(this)->FDescription;
     if (!liste)
         liste = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
-                                                              QStringLiteral("Description"));
+                                                              QStringLiteral("Description"), 2);
     return Ref<IXMLDescriptionType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLMinimumMeasureType_cbc> IXMLDimensionType_cac::MinimumMeasure() {
-    return TypedChild<IXMLMinimumMeasureType_cbc>(QStringLiteral("MinimumMeasure"));
+    return TypedChild<IXMLMinimumMeasureType_cbc, TXMLMinimumMeasureType_cbc>(
+        QStringLiteral("MinimumMeasure"), 3);
 }
 std::shared_ptr<IXMLMaximumMeasureType_cbc> IXMLDimensionType_cac::MaximumMeasure() {
-    return TypedChild<IXMLMaximumMeasureType_cbc>(QStringLiteral("MaximumMeasure"));
+    return TypedChild<IXMLMaximumMeasureType_cbc, TXMLMaximumMeasureType_cbc>(
+        QStringLiteral("MaximumMeasure"), 4);
 }
 void TXMLDimensionType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("AttributeID"), TXMLAttributeIDType_cbc::Sinif);
@@ -2202,13 +2276,13 @@ void TXMLDimensionType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLTaxAmountType_cbc> IXMLTaxTotalType_cac::TaxAmount() {
-    return TypedChild<IXMLTaxAmountType_cbc>(QStringLiteral("TaxAmount"));
+    return TypedChild<IXMLTaxAmountType_cbc, TXMLTaxAmountType_cbc>(QStringLiteral("TaxAmount"), 0);
 }
 std::shared_ptr<IXMLTaxSubtotalType_cacList> IXMLTaxTotalType_cac::TaxSubtotal() {
     auto& liste = static_cast<TXMLTaxTotalType_cac*>(this)->FTaxSubtotal;
     if (!liste)
         liste = CreateCollection<TXMLTaxSubtotalType_cacList>(TXMLTaxSubtotalType_cacList::Sinif,
-                                                              QStringLiteral("TaxSubtotal"));
+                                                              QStringLiteral("TaxSubtotal"), 1);
     return Ref<IXMLTaxSubtotalType_cacList>(liste.get());
 }
 void TXMLTaxTotalType_cac::AfterConstruction() {
@@ -2218,31 +2292,35 @@ void TXMLTaxTotalType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLTaxableAmountType_cbc> IXMLTaxSubtotalType_cac::TaxableAmount() {
-    return TypedChild<IXMLTaxableAmountType_cbc>(QStringLiteral("TaxableAmount"));
+    return TypedChild<IXMLTaxableAmountType_cbc, TXMLTaxableAmountType_cbc>(QStringLiteral("TaxableAmount"),
+                                                                            0);
 }
 std::shared_ptr<IXMLTaxAmountType_cbc> IXMLTaxSubtotalType_cac::TaxAmount() {
-    return TypedChild<IXMLTaxAmountType_cbc>(QStringLiteral("TaxAmount"));
+    return TypedChild<IXMLTaxAmountType_cbc, TXMLTaxAmountType_cbc>(QStringLiteral("TaxAmount"), 1);
 }
 std::shared_ptr<IXMLCalculationSequenceNumericType_cbc>
 IXMLTaxSubtotalType_cac::CalculationSequenceNumeric() {
-    return TypedChild<IXMLCalculationSequenceNumericType_cbc>(QStringLiteral("CalculationSequenceNumeric"));
+    return TypedChild<IXMLCalculationSequenceNumericType_cbc, TXMLCalculationSequenceNumericType_cbc>(
+        QStringLiteral("CalculationSequenceNumeric"), 2);
 }
 std::shared_ptr<IXMLTransactionCurrencyTaxAmountType_cbc>
 IXMLTaxSubtotalType_cac::TransactionCurrencyTaxAmount() {
-    return TypedChild<IXMLTransactionCurrencyTaxAmountType_cbc>(
-        QStringLiteral("TransactionCurrencyTaxAmount"));
+    return TypedChild<IXMLTransactionCurrencyTaxAmountType_cbc, TXMLTransactionCurrencyTaxAmountType_cbc>(
+        QStringLiteral("TransactionCurrencyTaxAmount"), 3);
 }
 std::shared_ptr<IXMLPercentType_cbc> IXMLTaxSubtotalType_cac::Percent() {
-    return TypedChild<IXMLPercentType_cbc>(QStringLiteral("Percent"));
+    return TypedChild<IXMLPercentType_cbc, TXMLPercentType_cbc>(QStringLiteral("Percent"), 4);
 }
 std::shared_ptr<IXMLBaseUnitMeasureType_cbc> IXMLTaxSubtotalType_cac::BaseUnitMeasure() {
-    return TypedChild<IXMLBaseUnitMeasureType_cbc>(QStringLiteral("BaseUnitMeasure"));
+    return TypedChild<IXMLBaseUnitMeasureType_cbc, TXMLBaseUnitMeasureType_cbc>(
+        QStringLiteral("BaseUnitMeasure"), 5);
 }
 std::shared_ptr<IXMLPerUnitAmountType_cbc> IXMLTaxSubtotalType_cac::PerUnitAmount() {
-    return TypedChild<IXMLPerUnitAmountType_cbc>(QStringLiteral("PerUnitAmount"));
+    return TypedChild<IXMLPerUnitAmountType_cbc, TXMLPerUnitAmountType_cbc>(QStringLiteral("PerUnitAmount"),
+                                                                            6);
 }
 std::shared_ptr<IXMLTaxCategoryType_cac> IXMLTaxSubtotalType_cac::TaxCategory() {
-    return TypedChild<IXMLTaxCategoryType_cac>(QStringLiteral("TaxCategory"));
+    return TypedChild<IXMLTaxCategoryType_cac, TXMLTaxCategoryType_cac>(QStringLiteral("TaxCategory"), 7);
 }
 void TXMLTaxSubtotalType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("TaxableAmount"), TXMLTaxableAmountType_cbc::Sinif);
@@ -2259,16 +2337,18 @@ void TXMLTaxSubtotalType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLNameType_cbc> IXMLTaxCategoryType_cac::Name() {
-    return TypedChild<IXMLNameType_cbc>(QStringLiteral("Name"));
+    return TypedChild<IXMLNameType_cbc, TXMLNameType_cbc>(QStringLiteral("Name"), 0);
 }
 std::shared_ptr<IXMLTaxExemptionReasonCodeType_cbc> IXMLTaxCategoryType_cac::TaxExemptionReasonCode() {
-    return TypedChild<IXMLTaxExemptionReasonCodeType_cbc>(QStringLiteral("TaxExemptionReasonCode"));
+    return TypedChild<IXMLTaxExemptionReasonCodeType_cbc, TXMLTaxExemptionReasonCodeType_cbc>(
+        QStringLiteral("TaxExemptionReasonCode"), 1);
 }
 std::shared_ptr<IXMLTaxExemptionReasonType_cbc> IXMLTaxCategoryType_cac::TaxExemptionReason() {
-    return TypedChild<IXMLTaxExemptionReasonType_cbc>(QStringLiteral("TaxExemptionReason"));
+    return TypedChild<IXMLTaxExemptionReasonType_cbc, TXMLTaxExemptionReasonType_cbc>(
+        QStringLiteral("TaxExemptionReason"), 2);
 }
 std::shared_ptr<IXMLTaxSchemeType_cac> IXMLTaxCategoryType_cac::TaxScheme() {
-    return TypedChild<IXMLTaxSchemeType_cac>(QStringLiteral("TaxScheme"));
+    return TypedChild<IXMLTaxSchemeType_cac, TXMLTaxSchemeType_cac>(QStringLiteral("TaxScheme"), 3);
 }
 void TXMLTaxCategoryType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Name"), TXMLNameType_cbc::Sinif);
@@ -2279,7 +2359,7 @@ void TXMLTaxCategoryType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLPriceAmountType_cbc> IXMLPriceType_cac::PriceAmount() {
-    return TypedChild<IXMLPriceAmountType_cbc>(QStringLiteral("PriceAmount"));
+    return TypedChild<IXMLPriceAmountType_cbc, TXMLPriceAmountType_cbc>(QStringLiteral("PriceAmount"), 0);
 }
 void TXMLPriceType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("PriceAmount"), TXMLPriceAmountType_cbc::Sinif);
@@ -2287,22 +2367,28 @@ void TXMLPriceType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLPaymentMeansCodeType_cbc> IXMLPaymentMeansType_cac::PaymentMeansCode() {
-    return TypedChild<IXMLPaymentMeansCodeType_cbc>(QStringLiteral("PaymentMeansCode"));
+    return TypedChild<IXMLPaymentMeansCodeType_cbc, TXMLPaymentMeansCodeType_cbc>(
+        QStringLiteral("PaymentMeansCode"), 0);
 }
 std::shared_ptr<IXMLPaymentDueDateType_cbc> IXMLPaymentMeansType_cac::PaymentDueDate() {
-    return TypedChild<IXMLPaymentDueDateType_cbc>(QStringLiteral("PaymentDueDate"));
+    return TypedChild<IXMLPaymentDueDateType_cbc, TXMLPaymentDueDateType_cbc>(
+        QStringLiteral("PaymentDueDate"), 1);
 }
 std::shared_ptr<IXMLPaymentChannelCodeType_cbc> IXMLPaymentMeansType_cac::PaymentChannelCode() {
-    return TypedChild<IXMLPaymentChannelCodeType_cbc>(QStringLiteral("PaymentChannelCode"));
+    return TypedChild<IXMLPaymentChannelCodeType_cbc, TXMLPaymentChannelCodeType_cbc>(
+        QStringLiteral("PaymentChannelCode"), 2);
 }
 std::shared_ptr<IXMLInstructionNoteType_cbc> IXMLPaymentMeansType_cac::InstructionNote() {
-    return TypedChild<IXMLInstructionNoteType_cbc>(QStringLiteral("InstructionNote"));
+    return TypedChild<IXMLInstructionNoteType_cbc, TXMLInstructionNoteType_cbc>(
+        QStringLiteral("InstructionNote"), 3);
 }
 std::shared_ptr<IXMLFinancialAccountType_cac> IXMLPaymentMeansType_cac::PayerFinancialAccount() {
-    return TypedChild<IXMLFinancialAccountType_cac>(QStringLiteral("PayerFinancialAccount"));
+    return TypedChild<IXMLFinancialAccountType_cac, TXMLFinancialAccountType_cac>(
+        QStringLiteral("PayerFinancialAccount"), 4);
 }
 std::shared_ptr<IXMLFinancialAccountType_cac> IXMLPaymentMeansType_cac::PayeeFinancialAccount() {
-    return TypedChild<IXMLFinancialAccountType_cac>(QStringLiteral("PayeeFinancialAccount"));
+    return TypedChild<IXMLFinancialAccountType_cac, TXMLFinancialAccountType_cac>(
+        QStringLiteral("PayeeFinancialAccount"), 5);
 }
 void TXMLPaymentMeansType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("PaymentMeansCode"), TXMLPaymentMeansCodeType_cbc::Sinif);
@@ -2315,22 +2401,25 @@ void TXMLPaymentMeansType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLNoteType_cbc> IXMLPaymentTermsType_cac::Note() {
-    return TypedChild<IXMLNoteType_cbc>(QStringLiteral("Note"));
+    return TypedChild<IXMLNoteType_cbc, TXMLNoteType_cbc>(QStringLiteral("Note"), 0);
 }
 std::shared_ptr<IXMLPenaltySurchargePercentType_cbc> IXMLPaymentTermsType_cac::PenaltySurchargePercent() {
-    return TypedChild<IXMLPenaltySurchargePercentType_cbc>(QStringLiteral("PenaltySurchargePercent"));
+    return TypedChild<IXMLPenaltySurchargePercentType_cbc, TXMLPenaltySurchargePercentType_cbc>(
+        QStringLiteral("PenaltySurchargePercent"), 1);
 }
 std::shared_ptr<IXMLAmountType_cbc> IXMLPaymentTermsType_cac::Amount() {
-    return TypedChild<IXMLAmountType_cbc>(QStringLiteral("Amount"));
+    return TypedChild<IXMLAmountType_cbc, TXMLAmountType_cbc>(QStringLiteral("Amount"), 2);
 }
 std::shared_ptr<IXMLPenaltyAmountType_cbc> IXMLPaymentTermsType_cac::PenaltyAmount() {
-    return TypedChild<IXMLPenaltyAmountType_cbc>(QStringLiteral("PenaltyAmount"));
+    return TypedChild<IXMLPenaltyAmountType_cbc, TXMLPenaltyAmountType_cbc>(QStringLiteral("PenaltyAmount"),
+                                                                            3);
 }
 std::shared_ptr<IXMLPaymentDueDateType_cbc> IXMLPaymentTermsType_cac::PaymentDueDate() {
-    return TypedChild<IXMLPaymentDueDateType_cbc>(QStringLiteral("PaymentDueDate"));
+    return TypedChild<IXMLPaymentDueDateType_cbc, TXMLPaymentDueDateType_cbc>(
+        QStringLiteral("PaymentDueDate"), 4);
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLPaymentTermsType_cac::SettlementPeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("SettlementPeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("SettlementPeriod"), 5);
 }
 void TXMLPaymentTermsType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("Note"), TXMLNoteType_cbc::Sinif);
@@ -2343,16 +2432,19 @@ void TXMLPaymentTermsType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLSourceCurrencyCodeType_cbc> IXMLExchangeRateType_cac::SourceCurrencyCode() {
-    return TypedChild<IXMLSourceCurrencyCodeType_cbc>(QStringLiteral("SourceCurrencyCode"));
+    return TypedChild<IXMLSourceCurrencyCodeType_cbc, TXMLSourceCurrencyCodeType_cbc>(
+        QStringLiteral("SourceCurrencyCode"), 0);
 }
 std::shared_ptr<IXMLTargetCurrencyCodeType_cbc> IXMLExchangeRateType_cac::TargetCurrencyCode() {
-    return TypedChild<IXMLTargetCurrencyCodeType_cbc>(QStringLiteral("TargetCurrencyCode"));
+    return TypedChild<IXMLTargetCurrencyCodeType_cbc, TXMLTargetCurrencyCodeType_cbc>(
+        QStringLiteral("TargetCurrencyCode"), 1);
 }
 std::shared_ptr<IXMLCalculationRateType_cbc> IXMLExchangeRateType_cac::CalculationRate() {
-    return TypedChild<IXMLCalculationRateType_cbc>(QStringLiteral("CalculationRate"));
+    return TypedChild<IXMLCalculationRateType_cbc, TXMLCalculationRateType_cbc>(
+        QStringLiteral("CalculationRate"), 2);
 }
 std::shared_ptr<IXMLDateType_cbc> IXMLExchangeRateType_cac::Date() {
-    return TypedChild<IXMLDateType_cbc>(QStringLiteral("Date"));
+    return TypedChild<IXMLDateType_cbc, TXMLDateType_cbc>(QStringLiteral("Date"), 3);
 }
 void TXMLExchangeRateType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("SourceCurrencyCode"), TXMLSourceCurrencyCodeType_cbc::Sinif);
@@ -2363,25 +2455,32 @@ void TXMLExchangeRateType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLLineExtensionAmountType_cbc> IXMLMonetaryTotalType_cac::LineExtensionAmount() {
-    return TypedChild<IXMLLineExtensionAmountType_cbc>(QStringLiteral("LineExtensionAmount"));
+    return TypedChild<IXMLLineExtensionAmountType_cbc, TXMLLineExtensionAmountType_cbc>(
+        QStringLiteral("LineExtensionAmount"), 0);
 }
 std::shared_ptr<IXMLTaxExclusiveAmountType_cbc> IXMLMonetaryTotalType_cac::TaxExclusiveAmount() {
-    return TypedChild<IXMLTaxExclusiveAmountType_cbc>(QStringLiteral("TaxExclusiveAmount"));
+    return TypedChild<IXMLTaxExclusiveAmountType_cbc, TXMLTaxExclusiveAmountType_cbc>(
+        QStringLiteral("TaxExclusiveAmount"), 1);
 }
 std::shared_ptr<IXMLTaxInclusiveAmountType_cbc> IXMLMonetaryTotalType_cac::TaxInclusiveAmount() {
-    return TypedChild<IXMLTaxInclusiveAmountType_cbc>(QStringLiteral("TaxInclusiveAmount"));
+    return TypedChild<IXMLTaxInclusiveAmountType_cbc, TXMLTaxInclusiveAmountType_cbc>(
+        QStringLiteral("TaxInclusiveAmount"), 2);
 }
 std::shared_ptr<IXMLAllowanceTotalAmountType_cbc> IXMLMonetaryTotalType_cac::AllowanceTotalAmount() {
-    return TypedChild<IXMLAllowanceTotalAmountType_cbc>(QStringLiteral("AllowanceTotalAmount"));
+    return TypedChild<IXMLAllowanceTotalAmountType_cbc, TXMLAllowanceTotalAmountType_cbc>(
+        QStringLiteral("AllowanceTotalAmount"), 3);
 }
 std::shared_ptr<IXMLChargeTotalAmountType_cbc> IXMLMonetaryTotalType_cac::ChargeTotalAmount() {
-    return TypedChild<IXMLChargeTotalAmountType_cbc>(QStringLiteral("ChargeTotalAmount"));
+    return TypedChild<IXMLChargeTotalAmountType_cbc, TXMLChargeTotalAmountType_cbc>(
+        QStringLiteral("ChargeTotalAmount"), 4);
 }
 std::shared_ptr<IXMLPayableRoundingAmountType_cbc> IXMLMonetaryTotalType_cac::PayableRoundingAmount() {
-    return TypedChild<IXMLPayableRoundingAmountType_cbc>(QStringLiteral("PayableRoundingAmount"));
+    return TypedChild<IXMLPayableRoundingAmountType_cbc, TXMLPayableRoundingAmountType_cbc>(
+        QStringLiteral("PayableRoundingAmount"), 5);
 }
 std::shared_ptr<IXMLPayableAmountType_cbc> IXMLMonetaryTotalType_cac::PayableAmount() {
-    return TypedChild<IXMLPayableAmountType_cbc>(QStringLiteral("PayableAmount"));
+    return TypedChild<IXMLPayableAmountType_cbc, TXMLPayableAmountType_cbc>(QStringLiteral("PayableAmount"),
+                                                                            6);
 }
 void TXMLMonetaryTotalType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("LineExtensionAmount"), TXMLLineExtensionAmountType_cbc::Sinif);
@@ -2395,92 +2494,103 @@ void TXMLMonetaryTotalType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLShipmentType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLHandlingCodeType_cbc> IXMLShipmentType_cac::HandlingCode() {
-    return TypedChild<IXMLHandlingCodeType_cbc>(QStringLiteral("HandlingCode"));
+    return TypedChild<IXMLHandlingCodeType_cbc, TXMLHandlingCodeType_cbc>(QStringLiteral("HandlingCode"), 1);
 }
 std::shared_ptr<IXMLHandlingInstructionsType_cbc> IXMLShipmentType_cac::HandlingInstructions() {
-    return TypedChild<IXMLHandlingInstructionsType_cbc>(QStringLiteral("HandlingInstructions"));
+    return TypedChild<IXMLHandlingInstructionsType_cbc, TXMLHandlingInstructionsType_cbc>(
+        QStringLiteral("HandlingInstructions"), 2);
 }
 std::shared_ptr<IXMLGrossWeightMeasureType_cbc> IXMLShipmentType_cac::GrossWeightMeasure() {
-    return TypedChild<IXMLGrossWeightMeasureType_cbc>(QStringLiteral("GrossWeightMeasure"));
+    return TypedChild<IXMLGrossWeightMeasureType_cbc, TXMLGrossWeightMeasureType_cbc>(
+        QStringLiteral("GrossWeightMeasure"), 3);
 }
 std::shared_ptr<IXMLNetWeightMeasureType_cbc> IXMLShipmentType_cac::NetWeightMeasure() {
-    return TypedChild<IXMLNetWeightMeasureType_cbc>(QStringLiteral("NetWeightMeasure"));
+    return TypedChild<IXMLNetWeightMeasureType_cbc, TXMLNetWeightMeasureType_cbc>(
+        QStringLiteral("NetWeightMeasure"), 4);
 }
 std::shared_ptr<IXMLGrossVolumeMeasureType_cbc> IXMLShipmentType_cac::GrossVolumeMeasure() {
-    return TypedChild<IXMLGrossVolumeMeasureType_cbc>(QStringLiteral("GrossVolumeMeasure"));
+    return TypedChild<IXMLGrossVolumeMeasureType_cbc, TXMLGrossVolumeMeasureType_cbc>(
+        QStringLiteral("GrossVolumeMeasure"), 5);
 }
 std::shared_ptr<IXMLNetVolumeMeasureType_cbc> IXMLShipmentType_cac::NetVolumeMeasure() {
-    return TypedChild<IXMLNetVolumeMeasureType_cbc>(QStringLiteral("NetVolumeMeasure"));
+    return TypedChild<IXMLNetVolumeMeasureType_cbc, TXMLNetVolumeMeasureType_cbc>(
+        QStringLiteral("NetVolumeMeasure"), 6);
 }
 std::shared_ptr<IXMLTotalGoodsItemQuantityType_cbc> IXMLShipmentType_cac::TotalGoodsItemQuantity() {
-    return TypedChild<IXMLTotalGoodsItemQuantityType_cbc>(QStringLiteral("TotalGoodsItemQuantity"));
+    return TypedChild<IXMLTotalGoodsItemQuantityType_cbc, TXMLTotalGoodsItemQuantityType_cbc>(
+        QStringLiteral("TotalGoodsItemQuantity"), 7);
 }
 std::shared_ptr<IXMLTotalTransportHandlingUnitQuantityType_cbc>
 IXMLShipmentType_cac::TotalTransportHandlingUnitQuantity() {
-    return TypedChild<IXMLTotalTransportHandlingUnitQuantityType_cbc>(
-        QStringLiteral("TotalTransportHandlingUnitQuantity"));
+    return TypedChild<IXMLTotalTransportHandlingUnitQuantityType_cbc,
+                      TXMLTotalTransportHandlingUnitQuantityType_cbc>(
+        QStringLiteral("TotalTransportHandlingUnitQuantity"), 8);
 }
 std::shared_ptr<IXMLInsuranceValueAmountType_cbc> IXMLShipmentType_cac::InsuranceValueAmount() {
-    return TypedChild<IXMLInsuranceValueAmountType_cbc>(QStringLiteral("InsuranceValueAmount"));
+    return TypedChild<IXMLInsuranceValueAmountType_cbc, TXMLInsuranceValueAmountType_cbc>(
+        QStringLiteral("InsuranceValueAmount"), 9);
 }
 std::shared_ptr<IXMLDeclaredCustomsValueAmountType_cbc> IXMLShipmentType_cac::DeclaredCustomsValueAmount() {
-    return TypedChild<IXMLDeclaredCustomsValueAmountType_cbc>(QStringLiteral("DeclaredCustomsValueAmount"));
+    return TypedChild<IXMLDeclaredCustomsValueAmountType_cbc, TXMLDeclaredCustomsValueAmountType_cbc>(
+        QStringLiteral("DeclaredCustomsValueAmount"), 10);
 }
 std::shared_ptr<IXMLDeclaredForCarriageValueAmountType_cbc>
 IXMLShipmentType_cac::DeclaredForCarriageValueAmount() {
-    return TypedChild<IXMLDeclaredForCarriageValueAmountType_cbc>(
-        QStringLiteral("DeclaredForCarriageValueAmount"));
+    return TypedChild<IXMLDeclaredForCarriageValueAmountType_cbc, TXMLDeclaredForCarriageValueAmountType_cbc>(
+        QStringLiteral("DeclaredForCarriageValueAmount"), 11);
 }
 std::shared_ptr<IXMLDeclaredStatisticsValueAmountType_cbc>
 IXMLShipmentType_cac::DeclaredStatisticsValueAmount() {
-    return TypedChild<IXMLDeclaredStatisticsValueAmountType_cbc>(
-        QStringLiteral("DeclaredStatisticsValueAmount"));
+    return TypedChild<IXMLDeclaredStatisticsValueAmountType_cbc, TXMLDeclaredStatisticsValueAmountType_cbc>(
+        QStringLiteral("DeclaredStatisticsValueAmount"), 12);
 }
 std::shared_ptr<IXMLFreeOnBoardValueAmountType_cbc> IXMLShipmentType_cac::FreeOnBoardValueAmount() {
-    return TypedChild<IXMLFreeOnBoardValueAmountType_cbc>(QStringLiteral("FreeOnBoardValueAmount"));
+    return TypedChild<IXMLFreeOnBoardValueAmountType_cbc, TXMLFreeOnBoardValueAmountType_cbc>(
+        QStringLiteral("FreeOnBoardValueAmount"), 13);
 }
 std::shared_ptr<IXMLSpecialInstructionsType_cbcList> IXMLShipmentType_cac::SpecialInstructions() {
     auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FSpecialInstructions;
     if (!liste)
         liste = CreateCollection<TXMLSpecialInstructionsType_cbcList>(
-            TXMLSpecialInstructionsType_cbcList::Sinif, QStringLiteral("SpecialInstructions"));
+            TXMLSpecialInstructionsType_cbcList::Sinif, QStringLiteral("SpecialInstructions"), 14);
     return Ref<IXMLSpecialInstructionsType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLGoodsItemType_cacList> IXMLShipmentType_cac::GoodsItem() {
     auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FGoodsItem;
     if (!liste)
         liste = CreateCollection<TXMLGoodsItemType_cacList>(TXMLGoodsItemType_cacList::Sinif,
-                                                            QStringLiteral("GoodsItem"));
+                                                            QStringLiteral("GoodsItem"), 15);
     return Ref<IXMLGoodsItemType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLShipmentStageType_cacList> IXMLShipmentType_cac::ShipmentStage() {
     auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FShipmentStage;
     if (!liste)
         liste = CreateCollection<TXMLShipmentStageType_cacList>(TXMLShipmentStageType_cacList::Sinif,
-                                                                QStringLiteral("ShipmentStage"));
+                                                                QStringLiteral("ShipmentStage"), 16);
     return Ref<IXMLShipmentStageType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDeliveryType_cac> IXMLShipmentType_cac::Delivery() {
-    return TypedChild<IXMLDeliveryType_cac>(QStringLiteral("Delivery"));
+    return TypedChild<IXMLDeliveryType_cac, TXMLDeliveryType_cac>(QStringLiteral("Delivery"), 17);
 }
 std::shared_ptr<IXMLTransportHandlingUnitType_cacList> IXMLShipmentType_cac::TransportHandlingUnit() {
     auto& liste = static_cast<TXMLShipmentType_cac*>(this)->FTransportHandlingUnit;
     if (!liste)
         liste = CreateCollection<TXMLTransportHandlingUnitType_cacList>(
-            TXMLTransportHandlingUnitType_cacList::Sinif, QStringLiteral("TransportHandlingUnit"));
+            TXMLTransportHandlingUnitType_cacList::Sinif, QStringLiteral("TransportHandlingUnit"), 18);
     return Ref<IXMLTransportHandlingUnitType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLShipmentType_cac::ReturnAddress() {
-    return TypedChild<IXMLAddressType_cac>(QStringLiteral("ReturnAddress"));
+    return TypedChild<IXMLAddressType_cac, TXMLAddressType_cac>(QStringLiteral("ReturnAddress"), 19);
 }
 std::shared_ptr<IXMLLocationType_cac> IXMLShipmentType_cac::FirstArrivalPortLocation() {
-    return TypedChild<IXMLLocationType_cac>(QStringLiteral("FirstArrivalPortLocation"));
+    return TypedChild<IXMLLocationType_cac, TXMLLocationType_cac>(QStringLiteral("FirstArrivalPortLocation"),
+                                                                  20);
 }
 std::shared_ptr<IXMLLocationType_cac> IXMLShipmentType_cac::LastExitPortLocation() {
-    return TypedChild<IXMLLocationType_cac>(QStringLiteral("LastExitPortLocation"));
+    return TypedChild<IXMLLocationType_cac, TXMLLocationType_cac>(QStringLiteral("LastExitPortLocation"), 21);
 }
 void TXMLShipmentType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -2513,116 +2623,132 @@ void TXMLShipmentType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLGoodsItemType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLDescriptionType_cbcList> IXMLGoodsItemType_cac::Description() {
     auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FDescription;
     if (!liste)
         liste = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
-                                                              QStringLiteral("Description"));
+                                                              QStringLiteral("Description"), 1);
     return Ref<IXMLDescriptionType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLHazardousRiskIndicatorType_cbc> IXMLGoodsItemType_cac::HazardousRiskIndicator() {
-    return TypedChild<IXMLHazardousRiskIndicatorType_cbc>(QStringLiteral("HazardousRiskIndicator"));
+    return TypedChild<IXMLHazardousRiskIndicatorType_cbc, TXMLHazardousRiskIndicatorType_cbc>(
+        QStringLiteral("HazardousRiskIndicator"), 2);
 }
 std::shared_ptr<IXMLDeclaredCustomsValueAmountType_cbc> IXMLGoodsItemType_cac::DeclaredCustomsValueAmount() {
-    return TypedChild<IXMLDeclaredCustomsValueAmountType_cbc>(QStringLiteral("DeclaredCustomsValueAmount"));
+    return TypedChild<IXMLDeclaredCustomsValueAmountType_cbc, TXMLDeclaredCustomsValueAmountType_cbc>(
+        QStringLiteral("DeclaredCustomsValueAmount"), 3);
 }
 std::shared_ptr<IXMLDeclaredForCarriageValueAmountType_cbc>
 IXMLGoodsItemType_cac::DeclaredForCarriageValueAmount() {
-    return TypedChild<IXMLDeclaredForCarriageValueAmountType_cbc>(
-        QStringLiteral("DeclaredForCarriageValueAmount"));
+    return TypedChild<IXMLDeclaredForCarriageValueAmountType_cbc, TXMLDeclaredForCarriageValueAmountType_cbc>(
+        QStringLiteral("DeclaredForCarriageValueAmount"), 4);
 }
 std::shared_ptr<IXMLDeclaredStatisticsValueAmountType_cbc>
 IXMLGoodsItemType_cac::DeclaredStatisticsValueAmount() {
-    return TypedChild<IXMLDeclaredStatisticsValueAmountType_cbc>(
-        QStringLiteral("DeclaredStatisticsValueAmount"));
+    return TypedChild<IXMLDeclaredStatisticsValueAmountType_cbc, TXMLDeclaredStatisticsValueAmountType_cbc>(
+        QStringLiteral("DeclaredStatisticsValueAmount"), 5);
 }
 std::shared_ptr<IXMLFreeOnBoardValueAmountType_cbc> IXMLGoodsItemType_cac::FreeOnBoardValueAmount() {
-    return TypedChild<IXMLFreeOnBoardValueAmountType_cbc>(QStringLiteral("FreeOnBoardValueAmount"));
+    return TypedChild<IXMLFreeOnBoardValueAmountType_cbc, TXMLFreeOnBoardValueAmountType_cbc>(
+        QStringLiteral("FreeOnBoardValueAmount"), 6);
 }
 std::shared_ptr<IXMLInsuranceValueAmountType_cbc> IXMLGoodsItemType_cac::InsuranceValueAmount() {
-    return TypedChild<IXMLInsuranceValueAmountType_cbc>(QStringLiteral("InsuranceValueAmount"));
+    return TypedChild<IXMLInsuranceValueAmountType_cbc, TXMLInsuranceValueAmountType_cbc>(
+        QStringLiteral("InsuranceValueAmount"), 7);
 }
 std::shared_ptr<IXMLValueAmountType_cbc> IXMLGoodsItemType_cac::ValueAmount() {
-    return TypedChild<IXMLValueAmountType_cbc>(QStringLiteral("ValueAmount"));
+    return TypedChild<IXMLValueAmountType_cbc, TXMLValueAmountType_cbc>(QStringLiteral("ValueAmount"), 8);
 }
 std::shared_ptr<IXMLGrossWeightMeasureType_cbc> IXMLGoodsItemType_cac::GrossWeightMeasure() {
-    return TypedChild<IXMLGrossWeightMeasureType_cbc>(QStringLiteral("GrossWeightMeasure"));
+    return TypedChild<IXMLGrossWeightMeasureType_cbc, TXMLGrossWeightMeasureType_cbc>(
+        QStringLiteral("GrossWeightMeasure"), 9);
 }
 std::shared_ptr<IXMLNetWeightMeasureType_cbc> IXMLGoodsItemType_cac::NetWeightMeasure() {
-    return TypedChild<IXMLNetWeightMeasureType_cbc>(QStringLiteral("NetWeightMeasure"));
+    return TypedChild<IXMLNetWeightMeasureType_cbc, TXMLNetWeightMeasureType_cbc>(
+        QStringLiteral("NetWeightMeasure"), 10);
 }
 std::shared_ptr<IXMLChargeableWeightMeasureType_cbc> IXMLGoodsItemType_cac::ChargeableWeightMeasure() {
-    return TypedChild<IXMLChargeableWeightMeasureType_cbc>(QStringLiteral("ChargeableWeightMeasure"));
+    return TypedChild<IXMLChargeableWeightMeasureType_cbc, TXMLChargeableWeightMeasureType_cbc>(
+        QStringLiteral("ChargeableWeightMeasure"), 11);
 }
 std::shared_ptr<IXMLGrossVolumeMeasureType_cbc> IXMLGoodsItemType_cac::GrossVolumeMeasure() {
-    return TypedChild<IXMLGrossVolumeMeasureType_cbc>(QStringLiteral("GrossVolumeMeasure"));
+    return TypedChild<IXMLGrossVolumeMeasureType_cbc, TXMLGrossVolumeMeasureType_cbc>(
+        QStringLiteral("GrossVolumeMeasure"), 12);
 }
 std::shared_ptr<IXMLNetVolumeMeasureType_cbc> IXMLGoodsItemType_cac::NetVolumeMeasure() {
-    return TypedChild<IXMLNetVolumeMeasureType_cbc>(QStringLiteral("NetVolumeMeasure"));
+    return TypedChild<IXMLNetVolumeMeasureType_cbc, TXMLNetVolumeMeasureType_cbc>(
+        QStringLiteral("NetVolumeMeasure"), 13);
 }
 std::shared_ptr<IXMLQuantityType_cbc> IXMLGoodsItemType_cac::Quantity() {
-    return TypedChild<IXMLQuantityType_cbc>(QStringLiteral("Quantity"));
+    return TypedChild<IXMLQuantityType_cbc, TXMLQuantityType_cbc>(QStringLiteral("Quantity"), 14);
 }
 std::shared_ptr<IXMLRequiredCustomsIDType_cbc> IXMLGoodsItemType_cac::RequiredCustomsID() {
-    return TypedChild<IXMLRequiredCustomsIDType_cbc>(QStringLiteral("RequiredCustomsID"));
+    return TypedChild<IXMLRequiredCustomsIDType_cbc, TXMLRequiredCustomsIDType_cbc>(
+        QStringLiteral("RequiredCustomsID"), 15);
 }
 std::shared_ptr<IXMLCustomsStatusCodeType_cbc> IXMLGoodsItemType_cac::CustomsStatusCode() {
-    return TypedChild<IXMLCustomsStatusCodeType_cbc>(QStringLiteral("CustomsStatusCode"));
+    return TypedChild<IXMLCustomsStatusCodeType_cbc, TXMLCustomsStatusCodeType_cbc>(
+        QStringLiteral("CustomsStatusCode"), 16);
 }
 std::shared_ptr<IXMLCustomsTariffQuantityType_cbc> IXMLGoodsItemType_cac::CustomsTariffQuantity() {
-    return TypedChild<IXMLCustomsTariffQuantityType_cbc>(QStringLiteral("CustomsTariffQuantity"));
+    return TypedChild<IXMLCustomsTariffQuantityType_cbc, TXMLCustomsTariffQuantityType_cbc>(
+        QStringLiteral("CustomsTariffQuantity"), 17);
 }
 std::shared_ptr<IXMLCustomsImportClassifiedIndicatorType_cbc>
 IXMLGoodsItemType_cac::CustomsImportClassifiedIndicator() {
-    return TypedChild<IXMLCustomsImportClassifiedIndicatorType_cbc>(
-        QStringLiteral("CustomsImportClassifiedIndicator"));
+    return TypedChild<IXMLCustomsImportClassifiedIndicatorType_cbc,
+                      TXMLCustomsImportClassifiedIndicatorType_cbc>(
+        QStringLiteral("CustomsImportClassifiedIndicator"), 18);
 }
 std::shared_ptr<IXMLChargeableQuantityType_cbc> IXMLGoodsItemType_cac::ChargeableQuantity() {
-    return TypedChild<IXMLChargeableQuantityType_cbc>(QStringLiteral("ChargeableQuantity"));
+    return TypedChild<IXMLChargeableQuantityType_cbc, TXMLChargeableQuantityType_cbc>(
+        QStringLiteral("ChargeableQuantity"), 19);
 }
 std::shared_ptr<IXMLReturnableQuantityType_cbc> IXMLGoodsItemType_cac::ReturnableQuantity() {
-    return TypedChild<IXMLReturnableQuantityType_cbc>(QStringLiteral("ReturnableQuantity"));
+    return TypedChild<IXMLReturnableQuantityType_cbc, TXMLReturnableQuantityType_cbc>(
+        QStringLiteral("ReturnableQuantity"), 20);
 }
 std::shared_ptr<IXMLTraceIDType_cbc> IXMLGoodsItemType_cac::TraceID() {
-    return TypedChild<IXMLTraceIDType_cbc>(QStringLiteral("TraceID"));
+    return TypedChild<IXMLTraceIDType_cbc, TXMLTraceIDType_cbc>(QStringLiteral("TraceID"), 21);
 }
 std::shared_ptr<IXMLItemType_cacList> IXMLGoodsItemType_cac::Item() {
     auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FItem;
     if (!liste)
-        liste = CreateCollection<TXMLItemType_cacList>(TXMLItemType_cacList::Sinif, QStringLiteral("Item"));
+        liste =
+            CreateCollection<TXMLItemType_cacList>(TXMLItemType_cacList::Sinif, QStringLiteral("Item"), 22);
     return Ref<IXMLItemType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLGoodsItemType_cac::FreightAllowanceCharge() {
     auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FFreightAllowanceCharge;
     if (!liste)
-        liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
-                                                                  QStringLiteral("FreightAllowanceCharge"));
+        liste = CreateCollection<TXMLAllowanceChargeType_cacList>(
+            TXMLAllowanceChargeType_cacList::Sinif, QStringLiteral("FreightAllowanceCharge"), 23);
     return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLInvoiceLineType_cacList> IXMLGoodsItemType_cac::InvoiceLine() {
     auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FInvoiceLine;
     if (!liste)
         liste = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
-                                                              QStringLiteral("InvoiceLine"));
+                                                              QStringLiteral("InvoiceLine"), 24);
     return Ref<IXMLInvoiceLineType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTemperatureType_cacList> IXMLGoodsItemType_cac::Temperature() {
     auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FTemperature;
     if (!liste)
         liste = CreateCollection<TXMLTemperatureType_cacList>(TXMLTemperatureType_cacList::Sinif,
-                                                              QStringLiteral("Temperature"));
+                                                              QStringLiteral("Temperature"), 25);
     return Ref<IXMLTemperatureType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLAddressType_cac> IXMLGoodsItemType_cac::OriginAddress() {
-    return TypedChild<IXMLAddressType_cac>(QStringLiteral("OriginAddress"));
+    return TypedChild<IXMLAddressType_cac, TXMLAddressType_cac>(QStringLiteral("OriginAddress"), 26);
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLGoodsItemType_cac::MeasurementDimension() {
     auto& liste = static_cast<TXMLGoodsItemType_cac*>(this)->FMeasurementDimension;
     if (!liste)
         liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
-                                                            QStringLiteral("MeasurementDimension"));
+                                                            QStringLiteral("MeasurementDimension"), 27);
     return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLGoodsItemType_cac::AfterConstruction() {
@@ -2662,16 +2788,16 @@ void TXMLGoodsItemType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLAttributeIDType_cbc> IXMLTemperatureType_cac::AttributeID() {
-    return TypedChild<IXMLAttributeIDType_cbc>(QStringLiteral("AttributeID"));
+    return TypedChild<IXMLAttributeIDType_cbc, TXMLAttributeIDType_cbc>(QStringLiteral("AttributeID"), 0);
 }
 std::shared_ptr<IXMLMeasureType_cbc> IXMLTemperatureType_cac::Measure() {
-    return TypedChild<IXMLMeasureType_cbc>(QStringLiteral("Measure"));
+    return TypedChild<IXMLMeasureType_cbc, TXMLMeasureType_cbc>(QStringLiteral("Measure"), 1);
 }
 std::shared_ptr<IXMLDescriptionType_cbcList> IXMLTemperatureType_cac::Description() {
     auto& liste = static_cast<TXMLTemperatureType_cac*>(this)->FDescription;
     if (!liste)
         liste = CreateCollection<TXMLDescriptionType_cbcList>(TXMLDescriptionType_cbcList::Sinif,
-                                                              QStringLiteral("Description"));
+                                                              QStringLiteral("Description"), 2);
     return Ref<IXMLDescriptionType_cbcList>(liste.get());
 }
 void TXMLTemperatureType_cac::AfterConstruction() {
@@ -2682,35 +2808,39 @@ void TXMLTemperatureType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLShipmentStageType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLTransportModeCodeType_cbc> IXMLShipmentStageType_cac::TransportModeCode() {
-    return TypedChild<IXMLTransportModeCodeType_cbc>(QStringLiteral("TransportModeCode"));
+    return TypedChild<IXMLTransportModeCodeType_cbc, TXMLTransportModeCodeType_cbc>(
+        QStringLiteral("TransportModeCode"), 1);
 }
 std::shared_ptr<IXMLTransportMeansTypeCodeType_cbc> IXMLShipmentStageType_cac::TransportMeansTypeCode() {
-    return TypedChild<IXMLTransportMeansTypeCodeType_cbc>(QStringLiteral("TransportMeansTypeCode"));
+    return TypedChild<IXMLTransportMeansTypeCodeType_cbc, TXMLTransportMeansTypeCodeType_cbc>(
+        QStringLiteral("TransportMeansTypeCode"), 2);
 }
 std::shared_ptr<IXMLTransitDirectionCodeType_cbc> IXMLShipmentStageType_cac::TransitDirectionCode() {
-    return TypedChild<IXMLTransitDirectionCodeType_cbc>(QStringLiteral("TransitDirectionCode"));
+    return TypedChild<IXMLTransitDirectionCodeType_cbc, TXMLTransitDirectionCodeType_cbc>(
+        QStringLiteral("TransitDirectionCode"), 3);
 }
 std::shared_ptr<IXMLInstructionsType_cbcList> IXMLShipmentStageType_cac::Instructions() {
     auto& liste = static_cast<TXMLShipmentStageType_cac*>(this)->FInstructions;
     if (!liste)
         liste = CreateCollection<TXMLInstructionsType_cbcList>(TXMLInstructionsType_cbcList::Sinif,
-                                                               QStringLiteral("Instructions"));
+                                                               QStringLiteral("Instructions"), 4);
     return Ref<IXMLInstructionsType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLShipmentStageType_cac::TransitPeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("TransitPeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("TransitPeriod"), 5);
 }
 std::shared_ptr<IXMLTransportMeansType_cac> IXMLShipmentStageType_cac::TransportMeans() {
-    return TypedChild<IXMLTransportMeansType_cac>(QStringLiteral("TransportMeans"));
+    return TypedChild<IXMLTransportMeansType_cac, TXMLTransportMeansType_cac>(
+        QStringLiteral("TransportMeans"), 6);
 }
 std::shared_ptr<IXMLPersonType_cacList> IXMLShipmentStageType_cac::DriverPerson() {
     auto& liste = static_cast<TXMLShipmentStageType_cac*>(this)->FDriverPerson;
     if (!liste)
         liste = CreateCollection<TXMLPersonType_cacList>(TXMLPersonType_cacList::Sinif,
-                                                         QStringLiteral("DriverPerson"));
+                                                         QStringLiteral("DriverPerson"), 7);
     return Ref<IXMLPersonType_cacList>(liste.get());
 }
 void TXMLShipmentStageType_cac::AfterConstruction() {
@@ -2726,52 +2856,59 @@ void TXMLShipmentStageType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLJourneyIDType_cbc> IXMLTransportMeansType_cac::JourneyID() {
-    return TypedChild<IXMLJourneyIDType_cbc>(QStringLiteral("JourneyID"));
+    return TypedChild<IXMLJourneyIDType_cbc, TXMLJourneyIDType_cbc>(QStringLiteral("JourneyID"), 0);
 }
 std::shared_ptr<IXMLRegistrationNationalityIDType_cbc>
 IXMLTransportMeansType_cac::RegistrationNationalityID() {
-    return TypedChild<IXMLRegistrationNationalityIDType_cbc>(QStringLiteral("RegistrationNationalityID"));
+    return TypedChild<IXMLRegistrationNationalityIDType_cbc, TXMLRegistrationNationalityIDType_cbc>(
+        QStringLiteral("RegistrationNationalityID"), 1);
 }
 std::shared_ptr<IXMLRegistrationNationalityType_cbcList>
 IXMLTransportMeansType_cac::RegistrationNationality() {
     auto& liste = static_cast<TXMLTransportMeansType_cac*>(this)->FRegistrationNationality;
     if (!liste)
         liste = CreateCollection<TXMLRegistrationNationalityType_cbcList>(
-            TXMLRegistrationNationalityType_cbcList::Sinif, QStringLiteral("RegistrationNationality"));
+            TXMLRegistrationNationalityType_cbcList::Sinif, QStringLiteral("RegistrationNationality"), 2);
     return Ref<IXMLRegistrationNationalityType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLDirectionCodeType_cbc> IXMLTransportMeansType_cac::DirectionCode() {
-    return TypedChild<IXMLDirectionCodeType_cbc>(QStringLiteral("DirectionCode"));
+    return TypedChild<IXMLDirectionCodeType_cbc, TXMLDirectionCodeType_cbc>(QStringLiteral("DirectionCode"),
+                                                                            3);
 }
 std::shared_ptr<IXMLTransportMeansTypeCodeType_cbc> IXMLTransportMeansType_cac::TransportMeansTypeCode() {
-    return TypedChild<IXMLTransportMeansTypeCodeType_cbc>(QStringLiteral("TransportMeansTypeCode"));
+    return TypedChild<IXMLTransportMeansTypeCodeType_cbc, TXMLTransportMeansTypeCodeType_cbc>(
+        QStringLiteral("TransportMeansTypeCode"), 4);
 }
 std::shared_ptr<IXMLTradeServiceCodeType_cbc> IXMLTransportMeansType_cac::TradeServiceCode() {
-    return TypedChild<IXMLTradeServiceCodeType_cbc>(QStringLiteral("TradeServiceCode"));
+    return TypedChild<IXMLTradeServiceCodeType_cbc, TXMLTradeServiceCodeType_cbc>(
+        QStringLiteral("TradeServiceCode"), 5);
 }
 std::shared_ptr<IXMLStowageType_cac> IXMLTransportMeansType_cac::Stowage() {
-    return TypedChild<IXMLStowageType_cac>(QStringLiteral("Stowage"));
+    return TypedChild<IXMLStowageType_cac, TXMLStowageType_cac>(QStringLiteral("Stowage"), 6);
 }
 std::shared_ptr<IXMLAirTransportType_cac> IXMLTransportMeansType_cac::AirTransport() {
-    return TypedChild<IXMLAirTransportType_cac>(QStringLiteral("AirTransport"));
+    return TypedChild<IXMLAirTransportType_cac, TXMLAirTransportType_cac>(QStringLiteral("AirTransport"), 7);
 }
 std::shared_ptr<IXMLRoadTransportType_cac> IXMLTransportMeansType_cac::RoadTransport() {
-    return TypedChild<IXMLRoadTransportType_cac>(QStringLiteral("RoadTransport"));
+    return TypedChild<IXMLRoadTransportType_cac, TXMLRoadTransportType_cac>(QStringLiteral("RoadTransport"),
+                                                                            8);
 }
 std::shared_ptr<IXMLRailTransportType_cac> IXMLTransportMeansType_cac::RailTransport() {
-    return TypedChild<IXMLRailTransportType_cac>(QStringLiteral("RailTransport"));
+    return TypedChild<IXMLRailTransportType_cac, TXMLRailTransportType_cac>(QStringLiteral("RailTransport"),
+                                                                            9);
 }
 std::shared_ptr<IXMLMaritimeTransportType_cac> IXMLTransportMeansType_cac::MaritimeTransport() {
-    return TypedChild<IXMLMaritimeTransportType_cac>(QStringLiteral("MaritimeTransport"));
+    return TypedChild<IXMLMaritimeTransportType_cac, TXMLMaritimeTransportType_cac>(
+        QStringLiteral("MaritimeTransport"), 10);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLTransportMeansType_cac::OwnerParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("OwnerParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("OwnerParty"), 11);
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLTransportMeansType_cac::MeasurementDimension() {
     auto& liste = static_cast<TXMLTransportMeansType_cac*>(this)->FMeasurementDimension;
     if (!liste)
         liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
-                                                            QStringLiteral("MeasurementDimension"));
+                                                            QStringLiteral("MeasurementDimension"), 12);
     return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLTransportMeansType_cac::AfterConstruction() {
@@ -2793,20 +2930,20 @@ void TXMLTransportMeansType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLLocationIDType_cbc> IXMLStowageType_cac::LocationID() {
-    return TypedChild<IXMLLocationIDType_cbc>(QStringLiteral("LocationID"));
+    return TypedChild<IXMLLocationIDType_cbc, TXMLLocationIDType_cbc>(QStringLiteral("LocationID"), 0);
 }
 std::shared_ptr<IXMLLocationType_cbcList> IXMLStowageType_cac::Location() {
     auto& liste = static_cast<TXMLStowageType_cac*>(this)->FLocation;
     if (!liste)
         liste = CreateCollection<TXMLLocationType_cbcList>(TXMLLocationType_cbcList::Sinif,
-                                                           QStringLiteral("Location"));
+                                                           QStringLiteral("Location"), 1);
     return Ref<IXMLLocationType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLStowageType_cac::MeasurementDimension() {
     auto& liste = static_cast<TXMLStowageType_cac*>(this)->FMeasurementDimension;
     if (!liste)
         liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
-                                                            QStringLiteral("MeasurementDimension"));
+                                                            QStringLiteral("MeasurementDimension"), 2);
     return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLStowageType_cac::AfterConstruction() {
@@ -2817,7 +2954,7 @@ void TXMLStowageType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLAircraftIDType_cbc> IXMLAirTransportType_cac::AircraftID() {
-    return TypedChild<IXMLAircraftIDType_cbc>(QStringLiteral("AircraftID"));
+    return TypedChild<IXMLAircraftIDType_cbc, TXMLAircraftIDType_cbc>(QStringLiteral("AircraftID"), 0);
 }
 void TXMLAirTransportType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("AircraftID"), TXMLAircraftIDType_cbc::Sinif);
@@ -2825,7 +2962,8 @@ void TXMLAirTransportType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLLicensePlateIDType_cbc> IXMLRoadTransportType_cac::LicensePlateID() {
-    return TypedChild<IXMLLicensePlateIDType_cbc>(QStringLiteral("LicensePlateID"));
+    return TypedChild<IXMLLicensePlateIDType_cbc, TXMLLicensePlateIDType_cbc>(
+        QStringLiteral("LicensePlateID"), 0);
 }
 void TXMLRoadTransportType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("LicensePlateID"), TXMLLicensePlateIDType_cbc::Sinif);
@@ -2833,10 +2971,10 @@ void TXMLRoadTransportType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLTrainIDType_cbc> IXMLRailTransportType_cac::TrainID() {
-    return TypedChild<IXMLTrainIDType_cbc>(QStringLiteral("TrainID"));
+    return TypedChild<IXMLTrainIDType_cbc, TXMLTrainIDType_cbc>(QStringLiteral("TrainID"), 0);
 }
 std::shared_ptr<IXMLRailCarIDType_cbc> IXMLRailTransportType_cac::RailCarID() {
-    return TypedChild<IXMLRailCarIDType_cbc>(QStringLiteral("RailCarID"));
+    return TypedChild<IXMLRailCarIDType_cbc, TXMLRailCarIDType_cbc>(QStringLiteral("RailCarID"), 1);
 }
 void TXMLRailTransportType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("TrainID"), TXMLTrainIDType_cbc::Sinif);
@@ -2845,33 +2983,37 @@ void TXMLRailTransportType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLVesselIDType_cbc> IXMLMaritimeTransportType_cac::VesselID() {
-    return TypedChild<IXMLVesselIDType_cbc>(QStringLiteral("VesselID"));
+    return TypedChild<IXMLVesselIDType_cbc, TXMLVesselIDType_cbc>(QStringLiteral("VesselID"), 0);
 }
 std::shared_ptr<IXMLVesselNameType_cbc> IXMLMaritimeTransportType_cac::VesselName() {
-    return TypedChild<IXMLVesselNameType_cbc>(QStringLiteral("VesselName"));
+    return TypedChild<IXMLVesselNameType_cbc, TXMLVesselNameType_cbc>(QStringLiteral("VesselName"), 1);
 }
 std::shared_ptr<IXMLRadioCallSignIDType_cbc> IXMLMaritimeTransportType_cac::RadioCallSignID() {
-    return TypedChild<IXMLRadioCallSignIDType_cbc>(QStringLiteral("RadioCallSignID"));
+    return TypedChild<IXMLRadioCallSignIDType_cbc, TXMLRadioCallSignIDType_cbc>(
+        QStringLiteral("RadioCallSignID"), 2);
 }
 std::shared_ptr<IXMLShipsRequirementsType_cbcList> IXMLMaritimeTransportType_cac::ShipsRequirements() {
     auto& liste = static_cast<TXMLMaritimeTransportType_cac*>(this)->FShipsRequirements;
     if (!liste)
         liste = CreateCollection<TXMLShipsRequirementsType_cbcList>(TXMLShipsRequirementsType_cbcList::Sinif,
-                                                                    QStringLiteral("ShipsRequirements"));
+                                                                    QStringLiteral("ShipsRequirements"), 3);
     return Ref<IXMLShipsRequirementsType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLGrossTonnageMeasureType_cbc> IXMLMaritimeTransportType_cac::GrossTonnageMeasure() {
-    return TypedChild<IXMLGrossTonnageMeasureType_cbc>(QStringLiteral("GrossTonnageMeasure"));
+    return TypedChild<IXMLGrossTonnageMeasureType_cbc, TXMLGrossTonnageMeasureType_cbc>(
+        QStringLiteral("GrossTonnageMeasure"), 4);
 }
 std::shared_ptr<IXMLNetTonnageMeasureType_cbc> IXMLMaritimeTransportType_cac::NetTonnageMeasure() {
-    return TypedChild<IXMLNetTonnageMeasureType_cbc>(QStringLiteral("NetTonnageMeasure"));
+    return TypedChild<IXMLNetTonnageMeasureType_cbc, TXMLNetTonnageMeasureType_cbc>(
+        QStringLiteral("NetTonnageMeasure"), 5);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cac>
 IXMLMaritimeTransportType_cac::RegistryCertificateDocumentReference() {
-    return TypedChild<IXMLDocumentReferenceType_cac>(QStringLiteral("RegistryCertificateDocumentReference"));
+    return TypedChild<IXMLDocumentReferenceType_cac, TXMLDocumentReferenceType_cac>(
+        QStringLiteral("RegistryCertificateDocumentReference"), 6);
 }
 std::shared_ptr<IXMLLocationType_cac> IXMLMaritimeTransportType_cac::RegistryPortLocation() {
-    return TypedChild<IXMLLocationType_cac>(QStringLiteral("RegistryPortLocation"));
+    return TypedChild<IXMLLocationType_cac, TXMLLocationType_cac>(QStringLiteral("RegistryPortLocation"), 7);
 }
 void TXMLMaritimeTransportType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("VesselID"), TXMLVesselIDType_cbc::Sinif);
@@ -2887,59 +3029,63 @@ void TXMLMaritimeTransportType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLTransportHandlingUnitType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLTransportHandlingUnitTypeCodeType_cbc>
 IXMLTransportHandlingUnitType_cac::TransportHandlingUnitTypeCode() {
-    return TypedChild<IXMLTransportHandlingUnitTypeCodeType_cbc>(
-        QStringLiteral("TransportHandlingUnitTypeCode"));
+    return TypedChild<IXMLTransportHandlingUnitTypeCodeType_cbc, TXMLTransportHandlingUnitTypeCodeType_cbc>(
+        QStringLiteral("TransportHandlingUnitTypeCode"), 1);
 }
 std::shared_ptr<IXMLHandlingCodeType_cbc> IXMLTransportHandlingUnitType_cac::HandlingCode() {
-    return TypedChild<IXMLHandlingCodeType_cbc>(QStringLiteral("HandlingCode"));
+    return TypedChild<IXMLHandlingCodeType_cbc, TXMLHandlingCodeType_cbc>(QStringLiteral("HandlingCode"), 2);
 }
 std::shared_ptr<IXMLHandlingInstructionsType_cbc> IXMLTransportHandlingUnitType_cac::HandlingInstructions() {
-    return TypedChild<IXMLHandlingInstructionsType_cbc>(QStringLiteral("HandlingInstructions"));
+    return TypedChild<IXMLHandlingInstructionsType_cbc, TXMLHandlingInstructionsType_cbc>(
+        QStringLiteral("HandlingInstructions"), 3);
 }
 std::shared_ptr<IXMLHazardousRiskIndicatorType_cbc>
 IXMLTransportHandlingUnitType_cac::HazardousRiskIndicator() {
-    return TypedChild<IXMLHazardousRiskIndicatorType_cbc>(QStringLiteral("HazardousRiskIndicator"));
+    return TypedChild<IXMLHazardousRiskIndicatorType_cbc, TXMLHazardousRiskIndicatorType_cbc>(
+        QStringLiteral("HazardousRiskIndicator"), 4);
 }
 std::shared_ptr<IXMLTotalGoodsItemQuantityType_cbc>
 IXMLTransportHandlingUnitType_cac::TotalGoodsItemQuantity() {
-    return TypedChild<IXMLTotalGoodsItemQuantityType_cbc>(QStringLiteral("TotalGoodsItemQuantity"));
+    return TypedChild<IXMLTotalGoodsItemQuantityType_cbc, TXMLTotalGoodsItemQuantityType_cbc>(
+        QStringLiteral("TotalGoodsItemQuantity"), 5);
 }
 std::shared_ptr<IXMLTotalPackageQuantityType_cbc> IXMLTransportHandlingUnitType_cac::TotalPackageQuantity() {
-    return TypedChild<IXMLTotalPackageQuantityType_cbc>(QStringLiteral("TotalPackageQuantity"));
+    return TypedChild<IXMLTotalPackageQuantityType_cbc, TXMLTotalPackageQuantityType_cbc>(
+        QStringLiteral("TotalPackageQuantity"), 6);
 }
 std::shared_ptr<IXMLDamageRemarksType_cbcList> IXMLTransportHandlingUnitType_cac::DamageRemarks() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FDamageRemarks;
     if (!liste)
         liste = CreateCollection<TXMLDamageRemarksType_cbcList>(TXMLDamageRemarksType_cbcList::Sinif,
-                                                                QStringLiteral("DamageRemarks"));
+                                                                QStringLiteral("DamageRemarks"), 7);
     return Ref<IXMLDamageRemarksType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLTraceIDType_cbc> IXMLTransportHandlingUnitType_cac::TraceID() {
-    return TypedChild<IXMLTraceIDType_cbc>(QStringLiteral("TraceID"));
+    return TypedChild<IXMLTraceIDType_cbc, TXMLTraceIDType_cbc>(QStringLiteral("TraceID"), 8);
 }
 std::shared_ptr<IXMLPackageType_cacList> IXMLTransportHandlingUnitType_cac::ActualPackage() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FActualPackage;
     if (!liste)
         liste = CreateCollection<TXMLPackageType_cacList>(TXMLPackageType_cacList::Sinif,
-                                                          QStringLiteral("ActualPackage"));
+                                                          QStringLiteral("ActualPackage"), 9);
     return Ref<IXMLPackageType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTransportEquipmentType_cacList> IXMLTransportHandlingUnitType_cac::TransportEquipment() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FTransportEquipment;
     if (!liste)
         liste = CreateCollection<TXMLTransportEquipmentType_cacList>(
-            TXMLTransportEquipmentType_cacList::Sinif, QStringLiteral("TransportEquipment"));
+            TXMLTransportEquipmentType_cacList::Sinif, QStringLiteral("TransportEquipment"), 10);
     return Ref<IXMLTransportEquipmentType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTransportMeansType_cacList> IXMLTransportHandlingUnitType_cac::TransportMeans() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FTransportMeans;
     if (!liste)
         liste = CreateCollection<TXMLTransportMeansType_cacList>(TXMLTransportMeansType_cacList::Sinif,
-                                                                 QStringLiteral("TransportMeans"));
+                                                                 QStringLiteral("TransportMeans"), 11);
     return Ref<IXMLTransportMeansType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLHazardousGoodsTransitType_cacList>
@@ -2947,41 +3093,45 @@ IXMLTransportHandlingUnitType_cac::HazardousGoodsTransit() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FHazardousGoodsTransit;
     if (!liste)
         liste = CreateCollection<TXMLHazardousGoodsTransitType_cacList>(
-            TXMLHazardousGoodsTransitType_cacList::Sinif, QStringLiteral("HazardousGoodsTransit"));
+            TXMLHazardousGoodsTransitType_cacList::Sinif, QStringLiteral("HazardousGoodsTransit"), 12);
     return Ref<IXMLHazardousGoodsTransitType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLTransportHandlingUnitType_cac::MeasurementDimension() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FMeasurementDimension;
     if (!liste)
         liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
-                                                            QStringLiteral("MeasurementDimension"));
+                                                            QStringLiteral("MeasurementDimension"), 13);
     return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLTransportHandlingUnitType_cac::MinimumTemperature() {
-    return TypedChild<IXMLTemperatureType_cac>(QStringLiteral("MinimumTemperature"));
+    return TypedChild<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(QStringLiteral("MinimumTemperature"),
+                                                                        14);
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLTransportHandlingUnitType_cac::MaximumTemperature() {
-    return TypedChild<IXMLTemperatureType_cac>(QStringLiteral("MaximumTemperature"));
+    return TypedChild<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(QStringLiteral("MaximumTemperature"),
+                                                                        15);
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLTransportHandlingUnitType_cac::FloorSpaceMeasurementDimension() {
-    return TypedChild<IXMLDimensionType_cac>(QStringLiteral("FloorSpaceMeasurementDimension"));
+    return TypedChild<IXMLDimensionType_cac, TXMLDimensionType_cac>(
+        QStringLiteral("FloorSpaceMeasurementDimension"), 16);
 }
 std::shared_ptr<IXMLDimensionType_cac> IXMLTransportHandlingUnitType_cac::PalletSpaceMeasurementDimension() {
-    return TypedChild<IXMLDimensionType_cac>(QStringLiteral("PalletSpaceMeasurementDimension"));
+    return TypedChild<IXMLDimensionType_cac, TXMLDimensionType_cac>(
+        QStringLiteral("PalletSpaceMeasurementDimension"), 17);
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList>
 IXMLTransportHandlingUnitType_cac::ShipmentDocumentReference() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FShipmentDocumentReference;
     if (!liste)
         liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
-            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ShipmentDocumentReference"));
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ShipmentDocumentReference"), 18);
     return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLCustomsDeclarationType_cacList> IXMLTransportHandlingUnitType_cac::CustomsDeclaration() {
     auto& liste = static_cast<TXMLTransportHandlingUnitType_cac*>(this)->FCustomsDeclaration;
     if (!liste)
         liste = CreateCollection<TXMLCustomsDeclarationType_cacList>(
-            TXMLCustomsDeclarationType_cacList::Sinif, QStringLiteral("CustomsDeclaration"));
+            TXMLCustomsDeclarationType_cacList::Sinif, QStringLiteral("CustomsDeclaration"), 19);
     return Ref<IXMLCustomsDeclarationType_cacList>(liste.get());
 }
 void TXMLTransportHandlingUnitType_cac::AfterConstruction() {
@@ -3010,46 +3160,49 @@ void TXMLTransportHandlingUnitType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLPackageType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLQuantityType_cbc> IXMLPackageType_cac::Quantity() {
-    return TypedChild<IXMLQuantityType_cbc>(QStringLiteral("Quantity"));
+    return TypedChild<IXMLQuantityType_cbc, TXMLQuantityType_cbc>(QStringLiteral("Quantity"), 1);
 }
 std::shared_ptr<IXMLReturnableMaterialIndicatorType_cbc> IXMLPackageType_cac::ReturnableMaterialIndicator() {
-    return TypedChild<IXMLReturnableMaterialIndicatorType_cbc>(QStringLiteral("ReturnableMaterialIndicator"));
+    return TypedChild<IXMLReturnableMaterialIndicatorType_cbc, TXMLReturnableMaterialIndicatorType_cbc>(
+        QStringLiteral("ReturnableMaterialIndicator"), 2);
 }
 std::shared_ptr<IXMLPackageLevelCodeType_cbc> IXMLPackageType_cac::PackageLevelCode() {
-    return TypedChild<IXMLPackageLevelCodeType_cbc>(QStringLiteral("PackageLevelCode"));
+    return TypedChild<IXMLPackageLevelCodeType_cbc, TXMLPackageLevelCodeType_cbc>(
+        QStringLiteral("PackageLevelCode"), 3);
 }
 std::shared_ptr<IXMLPackagingTypeCodeType_cbc> IXMLPackageType_cac::PackagingTypeCode() {
-    return TypedChild<IXMLPackagingTypeCodeType_cbc>(QStringLiteral("PackagingTypeCode"));
+    return TypedChild<IXMLPackagingTypeCodeType_cbc, TXMLPackagingTypeCodeType_cbc>(
+        QStringLiteral("PackagingTypeCode"), 4);
 }
 std::shared_ptr<IXMLPackingMaterialType_cbcList> IXMLPackageType_cac::PackingMaterial() {
     auto& liste = static_cast<TXMLPackageType_cac*>(this)->FPackingMaterial;
     if (!liste)
         liste = CreateCollection<TXMLPackingMaterialType_cbcList>(TXMLPackingMaterialType_cbcList::Sinif,
-                                                                  QStringLiteral("PackingMaterial"));
+                                                                  QStringLiteral("PackingMaterial"), 5);
     return Ref<IXMLPackingMaterialType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLPackageType_cacList> IXMLPackageType_cac::ContainedPackage() {
     auto& liste = static_cast<TXMLPackageType_cac*>(this)->FContainedPackage;
     if (!liste)
         liste = CreateCollection<TXMLPackageType_cacList>(TXMLPackageType_cacList::Sinif,
-                                                          QStringLiteral("ContainedPackage"));
+                                                          QStringLiteral("ContainedPackage"), 6);
     return Ref<IXMLPackageType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLGoodsItemType_cacList> IXMLPackageType_cac::GoodsItem() {
     auto& liste = static_cast<TXMLPackageType_cac*>(this)->FGoodsItem;
     if (!liste)
         liste = CreateCollection<TXMLGoodsItemType_cacList>(TXMLGoodsItemType_cacList::Sinif,
-                                                            QStringLiteral("GoodsItem"));
+                                                            QStringLiteral("GoodsItem"), 7);
     return Ref<IXMLGoodsItemType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDimensionType_cacList> IXMLPackageType_cac::MeasurementDimension() {
     auto& liste = static_cast<TXMLPackageType_cac*>(this)->FMeasurementDimension;
     if (!liste)
         liste = CreateCollection<TXMLDimensionType_cacList>(TXMLDimensionType_cacList::Sinif,
-                                                            QStringLiteral("MeasurementDimension"));
+                                                            QStringLiteral("MeasurementDimension"), 8);
     return Ref<IXMLDimensionType_cacList>(liste.get());
 }
 void TXMLPackageType_cac::AfterConstruction() {
@@ -3067,14 +3220,15 @@ void TXMLPackageType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLTransportEquipmentType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLTransportEquipmentTypeCodeType_cbc>
 IXMLTransportEquipmentType_cac::TransportEquipmentTypeCode() {
-    return TypedChild<IXMLTransportEquipmentTypeCodeType_cbc>(QStringLiteral("TransportEquipmentTypeCode"));
+    return TypedChild<IXMLTransportEquipmentTypeCodeType_cbc, TXMLTransportEquipmentTypeCodeType_cbc>(
+        QStringLiteral("TransportEquipmentTypeCode"), 1);
 }
 std::shared_ptr<IXMLDescriptionType_cbc> IXMLTransportEquipmentType_cac::Description() {
-    return TypedChild<IXMLDescriptionType_cbc>(QStringLiteral("Description"));
+    return TypedChild<IXMLDescriptionType_cbc, TXMLDescriptionType_cbc>(QStringLiteral("Description"), 2);
 }
 void TXMLTransportEquipmentType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -3086,28 +3240,35 @@ void TXMLTransportEquipmentType_cac::AfterConstruction() {
 
 std::shared_ptr<IXMLTransportEmergencyCardCodeType_cbc>
 IXMLHazardousGoodsTransitType_cac::TransportEmergencyCardCode() {
-    return TypedChild<IXMLTransportEmergencyCardCodeType_cbc>(QStringLiteral("TransportEmergencyCardCode"));
+    return TypedChild<IXMLTransportEmergencyCardCodeType_cbc, TXMLTransportEmergencyCardCodeType_cbc>(
+        QStringLiteral("TransportEmergencyCardCode"), 0);
 }
 std::shared_ptr<IXMLPackingCriteriaCodeType_cbc> IXMLHazardousGoodsTransitType_cac::PackingCriteriaCode() {
-    return TypedChild<IXMLPackingCriteriaCodeType_cbc>(QStringLiteral("PackingCriteriaCode"));
+    return TypedChild<IXMLPackingCriteriaCodeType_cbc, TXMLPackingCriteriaCodeType_cbc>(
+        QStringLiteral("PackingCriteriaCode"), 1);
 }
 std::shared_ptr<IXMLHazardousRegulationCodeType_cbc>
 IXMLHazardousGoodsTransitType_cac::HazardousRegulationCode() {
-    return TypedChild<IXMLHazardousRegulationCodeType_cbc>(QStringLiteral("HazardousRegulationCode"));
+    return TypedChild<IXMLHazardousRegulationCodeType_cbc, TXMLHazardousRegulationCodeType_cbc>(
+        QStringLiteral("HazardousRegulationCode"), 2);
 }
 std::shared_ptr<IXMLInhalationToxicityZoneCodeType_cbc>
 IXMLHazardousGoodsTransitType_cac::InhalationToxicityZoneCode() {
-    return TypedChild<IXMLInhalationToxicityZoneCodeType_cbc>(QStringLiteral("InhalationToxicityZoneCode"));
+    return TypedChild<IXMLInhalationToxicityZoneCodeType_cbc, TXMLInhalationToxicityZoneCodeType_cbc>(
+        QStringLiteral("InhalationToxicityZoneCode"), 3);
 }
 std::shared_ptr<IXMLTransportAuthorizationCodeType_cbc>
 IXMLHazardousGoodsTransitType_cac::TransportAuthorizationCode() {
-    return TypedChild<IXMLTransportAuthorizationCodeType_cbc>(QStringLiteral("TransportAuthorizationCode"));
+    return TypedChild<IXMLTransportAuthorizationCodeType_cbc, TXMLTransportAuthorizationCodeType_cbc>(
+        QStringLiteral("TransportAuthorizationCode"), 4);
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLHazardousGoodsTransitType_cac::MaximumTemperature() {
-    return TypedChild<IXMLTemperatureType_cac>(QStringLiteral("MaximumTemperature"));
+    return TypedChild<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(QStringLiteral("MaximumTemperature"),
+                                                                        5);
 }
 std::shared_ptr<IXMLTemperatureType_cac> IXMLHazardousGoodsTransitType_cac::MinimumTemperature() {
-    return TypedChild<IXMLTemperatureType_cac>(QStringLiteral("MinimumTemperature"));
+    return TypedChild<IXMLTemperatureType_cac, TXMLTemperatureType_cac>(QStringLiteral("MinimumTemperature"),
+                                                                        6);
 }
 void TXMLHazardousGoodsTransitType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("TransportEmergencyCardCode"),
@@ -3124,10 +3285,10 @@ void TXMLHazardousGoodsTransitType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLIDType_cbc> IXMLCustomsDeclarationType_cac::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 0);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLCustomsDeclarationType_cac::IssuerParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("IssuerParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("IssuerParty"), 1);
 }
 void TXMLCustomsDeclarationType_cac::AfterConstruction() {
     RegisterChildNode(QStringLiteral("ID"), TXMLIDType_cbc::Sinif);
@@ -3136,192 +3297,213 @@ void TXMLCustomsDeclarationType_cac::AfterConstruction() {
 }
 
 std::shared_ptr<IXMLUBLExtensionsType_ext> IXMLInvoiceType::UBLExtensions() {
-    return TypedChild<IXMLUBLExtensionsType_ext>(QStringLiteral("UBLExtensions"));
+    return TypedChild<IXMLUBLExtensionsType_ext, TXMLUBLExtensionsType_ext>(QStringLiteral("UBLExtensions"),
+                                                                            0);
 }
 std::shared_ptr<IXMLUBLVersionIDType_cbc> IXMLInvoiceType::UBLVersionID() {
-    return TypedChild<IXMLUBLVersionIDType_cbc>(QStringLiteral("UBLVersionID"));
+    return TypedChild<IXMLUBLVersionIDType_cbc, TXMLUBLVersionIDType_cbc>(QStringLiteral("UBLVersionID"), 1);
 }
 std::shared_ptr<IXMLCustomizationIDType_cbc> IXMLInvoiceType::CustomizationID() {
-    return TypedChild<IXMLCustomizationIDType_cbc>(QStringLiteral("CustomizationID"));
+    return TypedChild<IXMLCustomizationIDType_cbc, TXMLCustomizationIDType_cbc>(
+        QStringLiteral("CustomizationID"), 2);
 }
 std::shared_ptr<IXMLProfileIDType_cbc> IXMLInvoiceType::ProfileID() {
-    return TypedChild<IXMLProfileIDType_cbc>(QStringLiteral("ProfileID"));
+    return TypedChild<IXMLProfileIDType_cbc, TXMLProfileIDType_cbc>(QStringLiteral("ProfileID"), 3);
 }
 std::shared_ptr<IXMLIDType_cbc> IXMLInvoiceType::ID() {
-    return TypedChild<IXMLIDType_cbc>(QStringLiteral("ID"));
+    return TypedChild<IXMLIDType_cbc, TXMLIDType_cbc>(QStringLiteral("ID"), 4);
 }
 std::shared_ptr<IXMLCopyIndicatorType_cbc> IXMLInvoiceType::CopyIndicator() {
-    return TypedChild<IXMLCopyIndicatorType_cbc>(QStringLiteral("CopyIndicator"));
+    return TypedChild<IXMLCopyIndicatorType_cbc, TXMLCopyIndicatorType_cbc>(QStringLiteral("CopyIndicator"),
+                                                                            5);
 }
 std::shared_ptr<IXMLUUIDType_cbc> IXMLInvoiceType::UUID() {
-    return TypedChild<IXMLUUIDType_cbc>(QStringLiteral("UUID"));
+    return TypedChild<IXMLUUIDType_cbc, TXMLUUIDType_cbc>(QStringLiteral("UUID"), 6);
 }
 std::shared_ptr<IXMLIssueDateType_cbc> IXMLInvoiceType::IssueDate() {
-    return TypedChild<IXMLIssueDateType_cbc>(QStringLiteral("IssueDate"));
+    return TypedChild<IXMLIssueDateType_cbc, TXMLIssueDateType_cbc>(QStringLiteral("IssueDate"), 7);
 }
 std::shared_ptr<IXMLIssueTimeType_cbc> IXMLInvoiceType::IssueTime() {
-    return TypedChild<IXMLIssueTimeType_cbc>(QStringLiteral("IssueTime"));
+    return TypedChild<IXMLIssueTimeType_cbc, TXMLIssueTimeType_cbc>(QStringLiteral("IssueTime"), 8);
 }
 std::shared_ptr<IXMLInvoiceTypeCodeType_cbc> IXMLInvoiceType::InvoiceTypeCode() {
-    return TypedChild<IXMLInvoiceTypeCodeType_cbc>(QStringLiteral("InvoiceTypeCode"));
+    return TypedChild<IXMLInvoiceTypeCodeType_cbc, TXMLInvoiceTypeCodeType_cbc>(
+        QStringLiteral("InvoiceTypeCode"), 9);
 }
 std::shared_ptr<IXMLNoteType_cbcList> IXMLInvoiceType::Note() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FNote;
     if (!liste)
-        liste = CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"));
+        liste =
+            CreateCollection<TXMLNoteType_cbcList>(TXMLNoteType_cbcList::Sinif, QStringLiteral("Note"), 10);
     return Ref<IXMLNoteType_cbcList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentCurrencyCodeType_cbc> IXMLInvoiceType::DocumentCurrencyCode() {
-    return TypedChild<IXMLDocumentCurrencyCodeType_cbc>(QStringLiteral("DocumentCurrencyCode"));
+    return TypedChild<IXMLDocumentCurrencyCodeType_cbc, TXMLDocumentCurrencyCodeType_cbc>(
+        QStringLiteral("DocumentCurrencyCode"), 11);
 }
 std::shared_ptr<IXMLTaxCurrencyCodeType_cbc> IXMLInvoiceType::TaxCurrencyCode() {
-    return TypedChild<IXMLTaxCurrencyCodeType_cbc>(QStringLiteral("TaxCurrencyCode"));
+    return TypedChild<IXMLTaxCurrencyCodeType_cbc, TXMLTaxCurrencyCodeType_cbc>(
+        QStringLiteral("TaxCurrencyCode"), 12);
 }
 std::shared_ptr<IXMLPricingCurrencyCodeType_cbc> IXMLInvoiceType::PricingCurrencyCode() {
-    return TypedChild<IXMLPricingCurrencyCodeType_cbc>(QStringLiteral("PricingCurrencyCode"));
+    return TypedChild<IXMLPricingCurrencyCodeType_cbc, TXMLPricingCurrencyCodeType_cbc>(
+        QStringLiteral("PricingCurrencyCode"), 13);
 }
 std::shared_ptr<IXMLPaymentCurrencyCodeType_cbc> IXMLInvoiceType::PaymentCurrencyCode() {
-    return TypedChild<IXMLPaymentCurrencyCodeType_cbc>(QStringLiteral("PaymentCurrencyCode"));
+    return TypedChild<IXMLPaymentCurrencyCodeType_cbc, TXMLPaymentCurrencyCodeType_cbc>(
+        QStringLiteral("PaymentCurrencyCode"), 14);
 }
 std::shared_ptr<IXMLPaymentAlternativeCurrencyCodeType_cbc>
 IXMLInvoiceType::PaymentAlternativeCurrencyCode() {
-    return TypedChild<IXMLPaymentAlternativeCurrencyCodeType_cbc>(
-        QStringLiteral("PaymentAlternativeCurrencyCode"));
+    return TypedChild<IXMLPaymentAlternativeCurrencyCodeType_cbc, TXMLPaymentAlternativeCurrencyCodeType_cbc>(
+        QStringLiteral("PaymentAlternativeCurrencyCode"), 15);
 }
 std::shared_ptr<IXMLAccountingCostType_cbc> IXMLInvoiceType::AccountingCost() {
-    return TypedChild<IXMLAccountingCostType_cbc>(QStringLiteral("AccountingCost"));
+    return TypedChild<IXMLAccountingCostType_cbc, TXMLAccountingCostType_cbc>(
+        QStringLiteral("AccountingCost"), 16);
 }
 std::shared_ptr<IXMLLineCountNumericType_cbc> IXMLInvoiceType::LineCountNumeric() {
-    return TypedChild<IXMLLineCountNumericType_cbc>(QStringLiteral("LineCountNumeric"));
+    return TypedChild<IXMLLineCountNumericType_cbc, TXMLLineCountNumericType_cbc>(
+        QStringLiteral("LineCountNumeric"), 17);
 }
 std::shared_ptr<IXMLPeriodType_cac> IXMLInvoiceType::InvoicePeriod() {
-    return TypedChild<IXMLPeriodType_cac>(QStringLiteral("InvoicePeriod"));
+    return TypedChild<IXMLPeriodType_cac, TXMLPeriodType_cac>(QStringLiteral("InvoicePeriod"), 18);
 }
 std::shared_ptr<IXMLOrderReferenceType_cac> IXMLInvoiceType::OrderReference() {
-    return TypedChild<IXMLOrderReferenceType_cac>(QStringLiteral("OrderReference"));
+    return TypedChild<IXMLOrderReferenceType_cac, TXMLOrderReferenceType_cac>(
+        QStringLiteral("OrderReference"), 19);
 }
 std::shared_ptr<IXMLBillingReferenceType_cacList> IXMLInvoiceType::BillingReference() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FBillingReference;
     if (!liste)
         liste = CreateCollection<TXMLBillingReferenceType_cacList>(TXMLBillingReferenceType_cacList::Sinif,
-                                                                   QStringLiteral("BillingReference"));
+                                                                   QStringLiteral("BillingReference"), 20);
     return Ref<IXMLBillingReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::DespatchDocumentReference() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FDespatchDocumentReference;
     if (!liste)
         liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
-            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("DespatchDocumentReference"));
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("DespatchDocumentReference"), 21);
     return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::ReceiptDocumentReference() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FReceiptDocumentReference;
     if (!liste)
         liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
-            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ReceiptDocumentReference"));
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ReceiptDocumentReference"), 22);
     return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::OriginatorDocumentReference() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FOriginatorDocumentReference;
     if (!liste)
         liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
-            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("OriginatorDocumentReference"));
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("OriginatorDocumentReference"), 23);
     return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::ContractDocumentReference() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FContractDocumentReference;
     if (!liste)
         liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
-            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ContractDocumentReference"));
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("ContractDocumentReference"), 24);
     return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLDocumentReferenceType_cacList> IXMLInvoiceType::AdditionalDocumentReference() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FAdditionalDocumentReference;
     if (!liste)
         liste = CreateCollection<TXMLDocumentReferenceType_cacList>(
-            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("AdditionalDocumentReference"));
+            TXMLDocumentReferenceType_cacList::Sinif, QStringLiteral("AdditionalDocumentReference"), 25);
     return Ref<IXMLDocumentReferenceType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLSignatureType_cacList> IXMLInvoiceType::Signature() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FSignature;
     if (!liste)
         liste = CreateCollection<TXMLSignatureType_cacList>(TXMLSignatureType_cacList::Sinif,
-                                                            QStringLiteral("Signature"));
+                                                            QStringLiteral("Signature"), 26);
     return Ref<IXMLSignatureType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLSupplierPartyType_cac> IXMLInvoiceType::AccountingSupplierParty() {
-    return TypedChild<IXMLSupplierPartyType_cac>(QStringLiteral("AccountingSupplierParty"));
+    return TypedChild<IXMLSupplierPartyType_cac, TXMLSupplierPartyType_cac>(
+        QStringLiteral("AccountingSupplierParty"), 27);
 }
 std::shared_ptr<IXMLCustomerPartyType_cac> IXMLInvoiceType::AccountingCustomerParty() {
-    return TypedChild<IXMLCustomerPartyType_cac>(QStringLiteral("AccountingCustomerParty"));
+    return TypedChild<IXMLCustomerPartyType_cac, TXMLCustomerPartyType_cac>(
+        QStringLiteral("AccountingCustomerParty"), 28);
 }
 std::shared_ptr<IXMLCustomerPartyType_cac> IXMLInvoiceType::BuyerCustomerParty() {
-    return TypedChild<IXMLCustomerPartyType_cac>(QStringLiteral("BuyerCustomerParty"));
+    return TypedChild<IXMLCustomerPartyType_cac, TXMLCustomerPartyType_cac>(
+        QStringLiteral("BuyerCustomerParty"), 29);
 }
 std::shared_ptr<IXMLSupplierPartyType_cac> IXMLInvoiceType::SellerSupplierParty() {
-    return TypedChild<IXMLSupplierPartyType_cac>(QStringLiteral("SellerSupplierParty"));
+    return TypedChild<IXMLSupplierPartyType_cac, TXMLSupplierPartyType_cac>(
+        QStringLiteral("SellerSupplierParty"), 30);
 }
 std::shared_ptr<IXMLPartyType_cac> IXMLInvoiceType::TaxRepresentativeParty() {
-    return TypedChild<IXMLPartyType_cac>(QStringLiteral("TaxRepresentativeParty"));
+    return TypedChild<IXMLPartyType_cac, TXMLPartyType_cac>(QStringLiteral("TaxRepresentativeParty"), 31);
 }
 std::shared_ptr<IXMLDeliveryType_cacList> IXMLInvoiceType::Delivery() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FDelivery;
     if (!liste)
         liste = CreateCollection<TXMLDeliveryType_cacList>(TXMLDeliveryType_cacList::Sinif,
-                                                           QStringLiteral("Delivery"));
+                                                           QStringLiteral("Delivery"), 32);
     return Ref<IXMLDeliveryType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLPaymentMeansType_cacList> IXMLInvoiceType::PaymentMeans() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FPaymentMeans;
     if (!liste)
         liste = CreateCollection<TXMLPaymentMeansType_cacList>(TXMLPaymentMeansType_cacList::Sinif,
-                                                               QStringLiteral("PaymentMeans"));
+                                                               QStringLiteral("PaymentMeans"), 33);
     return Ref<IXMLPaymentMeansType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLPaymentTermsType_cac> IXMLInvoiceType::PaymentTerms() {
-    return TypedChild<IXMLPaymentTermsType_cac>(QStringLiteral("PaymentTerms"));
+    return TypedChild<IXMLPaymentTermsType_cac, TXMLPaymentTermsType_cac>(QStringLiteral("PaymentTerms"), 34);
 }
 std::shared_ptr<IXMLAllowanceChargeType_cacList> IXMLInvoiceType::AllowanceCharge() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FAllowanceCharge;
     if (!liste)
         liste = CreateCollection<TXMLAllowanceChargeType_cacList>(TXMLAllowanceChargeType_cacList::Sinif,
-                                                                  QStringLiteral("AllowanceCharge"));
+                                                                  QStringLiteral("AllowanceCharge"), 35);
     return Ref<IXMLAllowanceChargeType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLExchangeRateType_cac> IXMLInvoiceType::TaxExchangeRate() {
-    return TypedChild<IXMLExchangeRateType_cac>(QStringLiteral("TaxExchangeRate"));
+    return TypedChild<IXMLExchangeRateType_cac, TXMLExchangeRateType_cac>(QStringLiteral("TaxExchangeRate"),
+                                                                          36);
 }
 std::shared_ptr<IXMLExchangeRateType_cac> IXMLInvoiceType::PricingExchangeRate() {
-    return TypedChild<IXMLExchangeRateType_cac>(QStringLiteral("PricingExchangeRate"));
+    return TypedChild<IXMLExchangeRateType_cac, TXMLExchangeRateType_cac>(
+        QStringLiteral("PricingExchangeRate"), 37);
 }
 std::shared_ptr<IXMLExchangeRateType_cac> IXMLInvoiceType::PaymentExchangeRate() {
-    return TypedChild<IXMLExchangeRateType_cac>(QStringLiteral("PaymentExchangeRate"));
+    return TypedChild<IXMLExchangeRateType_cac, TXMLExchangeRateType_cac>(
+        QStringLiteral("PaymentExchangeRate"), 38);
 }
 std::shared_ptr<IXMLExchangeRateType_cac> IXMLInvoiceType::PaymentAlternativeExchangeRate() {
-    return TypedChild<IXMLExchangeRateType_cac>(QStringLiteral("PaymentAlternativeExchangeRate"));
+    return TypedChild<IXMLExchangeRateType_cac, TXMLExchangeRateType_cac>(
+        QStringLiteral("PaymentAlternativeExchangeRate"), 39);
 }
 std::shared_ptr<IXMLTaxTotalType_cacList> IXMLInvoiceType::TaxTotal() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FTaxTotal;
     if (!liste)
         liste = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
-                                                           QStringLiteral("TaxTotal"));
+                                                           QStringLiteral("TaxTotal"), 40);
     return Ref<IXMLTaxTotalType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLTaxTotalType_cacList> IXMLInvoiceType::WithholdingTaxTotal() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FWithholdingTaxTotal;
     if (!liste)
         liste = CreateCollection<TXMLTaxTotalType_cacList>(TXMLTaxTotalType_cacList::Sinif,
-                                                           QStringLiteral("WithholdingTaxTotal"));
+                                                           QStringLiteral("WithholdingTaxTotal"), 41);
     return Ref<IXMLTaxTotalType_cacList>(liste.get());
 }
 std::shared_ptr<IXMLMonetaryTotalType_cac> IXMLInvoiceType::LegalMonetaryTotal() {
-    return TypedChild<IXMLMonetaryTotalType_cac>(QStringLiteral("LegalMonetaryTotal"));
+    return TypedChild<IXMLMonetaryTotalType_cac, TXMLMonetaryTotalType_cac>(
+        QStringLiteral("LegalMonetaryTotal"), 42);
 }
 std::shared_ptr<IXMLInvoiceLineType_cacList> IXMLInvoiceType::InvoiceLine() {
     auto& liste = static_cast<TXMLInvoiceType*>(this)->FInvoiceLine;
     if (!liste)
         liste = CreateCollection<TXMLInvoiceLineType_cacList>(TXMLInvoiceLineType_cacList::Sinif,
-                                                              QStringLiteral("InvoiceLine"));
+                                                              QStringLiteral("InvoiceLine"), 43);
     return Ref<IXMLInvoiceLineType_cacList>(liste.get());
 }
 void TXMLInvoiceType::AfterConstruction() {

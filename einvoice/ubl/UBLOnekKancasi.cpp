@@ -73,6 +73,60 @@ void kayitVeOnek(const XMLBaglama::IXMLNode& dugum, const QString& ad, const XML
     s = {&dugum, ad, tablo.data(), tablo.size(), k, o, gOnekSurumu, XMLBaglama::NesneDonemi()};
 }
 
+// The index of the prefix of a registration's namespace (-1: none), kept on the registration while the
+// prefixes stay.
+int kayitOneki(const XMLBaglama::TCocukKaydi& k) {
+    if (k.KancaSurumu != gOnekSurumu) {
+        k.KancaSirasi = onekSirasi(k.IsimAlani);
+        k.KancaSurumu = gOnekSurumu;
+    }
+    return k.KancaSirasi;
+}
+
+// Whether a child of a registration with prefix `o` is named with it (and the texts for it in UTF-8).
+bool onekliAd(const XMLBaglama::TCocukKaydi* k, int o) {
+    return k && o >= 0 && !gOneklerU8[size_t(o)].isEmpty() && !gOneklerU8[size_t(o)].contains(':') &&
+           k->IsimAlani != kXmlDsig;
+}
+
+// The child of `dugum` that the look-up of the registration `k` (-1 prefix: `o`) finds by the name `ad`
+// (`onekli`: the name has a prefix of its own); `k` may be null.
+xmlNode* cocukBul(const XMLBaglama::IXMLNode& dugum, const QString& ad, bool onekli,
+                  const XMLBaglama::TCocukKaydi* k, int o) {
+    const xmlNode* e = dugum.DOMNode();
+    // Our prefix and the plain name (a name that has a prefix of its own never takes ours). The
+    // texts in UTF-8 come from the registration and the prefix table: looking up builds nothing.
+    if (o >= 0 && !onekli && !gOnekler[size_t(o)].first.isEmpty()) {
+        const char* onekX = gOneklerU8[size_t(o)].constData();
+        const char* adX = k->EtiketU8.constData();
+        if (!k->EtiketU8.contains(':')) {
+            // A plain registered name: both tries below ask for children of this local name, so
+            // one pass answers them, ours first, else the first of another prefix.
+            xmlNode* baska = nullptr;
+            for (xmlNode* c = e->children; c; c = c->next) {
+                if (c->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(c->name), adX))
+                    continue;
+                if (c->ns && c->ns->prefix &&
+                    std::strcmp(reinterpret_cast<const char*>(c->ns->prefix), onekX) == 0)
+                    return c;
+                if (!baska) baska = c;
+            }
+            return baska;
+        }
+        for (xmlNode* c = e->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && c->ns && c->ns->prefix &&
+                xmlStrEqual(c->ns->prefix, X(onekX)) && xmlStrEqual(c->name, X(adX)))
+                return c;
+    }
+    // By plain name in any namespace: received documents may use other prefixes.
+    const QByteArray adB = (k && !onekli) ? k->EtiketU8 : ad.toUtf8();
+    for (xmlNode* c = e->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE &&
+            (XMLBaglama::NitelikliAdEsit(c, adB) || XMLBaglama::YerelAdEsit(c, adB)))
+            return c;
+    return nullptr;
+}
+
 class TUBLKanca final : public XMLBaglama::TXMLKanca {
 public:
     QString KayitIsimAlani(const XMLBaglama::IXMLNode&, const XMLBaglama::TXMLNodeClass& sinif) override {
@@ -106,8 +160,7 @@ public:
             const XMLBaglama::TCocukKaydi* k;
             int o;
             kayitVeOnek(dugum, ad, k, o);
-            if (o >= 0 && !gOneklerU8[size_t(o)].isEmpty() && !gOneklerU8[size_t(o)].contains(':') &&
-                k->IsimAlani != kXmlDsig) {
+            if (onekliAd(k, o)) {
                 onek = gOneklerU8[size_t(o)];
                 yerel = k->EtiketU8;
                 isimAlani = k->IsimAlaniU8;
@@ -130,39 +183,26 @@ public:
         } else {
             kayitVeOnek(dugum, ad, k, o);
         }
-        const xmlNode* e = dugum.DOMNode();
-        // Our prefix and the plain name (a name that has a prefix of its own never takes ours). The
-        // texts in UTF-8 come from the registration and the prefix table: looking up builds nothing.
-        if (o >= 0 && !onekli && !gOnekler[size_t(o)].first.isEmpty()) {
-            const char* onekX = gOneklerU8[size_t(o)].constData();
-            const char* adX = k->EtiketU8.constData();
-            if (!k->EtiketU8.contains(':')) {
-                // A plain registered name: both tries below ask for children of this local name, so
-                // one pass answers them, ours first, else the first of another prefix.
-                xmlNode* baska = nullptr;
-                for (xmlNode* c = e->children; c; c = c->next) {
-                    if (c->type != XML_ELEMENT_NODE ||
-                        std::strcmp(reinterpret_cast<const char*>(c->name), adX))
-                        continue;
-                    if (c->ns && c->ns->prefix &&
-                        std::strcmp(reinterpret_cast<const char*>(c->ns->prefix), onekX) == 0)
-                        return c;
-                    if (!baska) baska = c;
-                }
-                return baska;
-            }
-            for (xmlNode* c = e->children; c; c = c->next)
-                if (c->type == XML_ELEMENT_NODE && c->ns && c->ns->prefix &&
-                    xmlStrEqual(c->ns->prefix, X(onekX)) && xmlStrEqual(c->name, X(adX)))
-                    return c;
-        }
-        // By plain name in any namespace: received documents may use other prefixes.
-        const QByteArray adB = (k && !onekli) ? k->EtiketU8 : ad.toUtf8();
-        for (xmlNode* c = e->children; c; c = c->next)
-            if (c->type == XML_ELEMENT_NODE &&
-                (XMLBaglama::NitelikliAdEsit(c, adB) || XMLBaglama::YerelAdEsit(c, adB)))
-                return c;
-        return nullptr;
+        return cocukBul(dugum, ad, onekli, k, o);
+    }
+
+    // A registered plain name (the binding reaches a registration by its index): the same answers
+    // from the registration, whose prefix is kept on it.
+    bool KayitliCocukBul(const XMLBaglama::IXMLNode& dugum, const XMLBaglama::TCocukKaydi& k,
+                         _xmlNode*& bulunan) override {
+        bulunan = cocukBul(dugum, k.Etiket, false, &k, kayitOneki(k));
+        return true;
+    }
+
+    bool KayitliCocukAdiU8(const XMLBaglama::IXMLNode&, const XMLBaglama::TCocukKaydi& k,
+                           const QByteArray*& onek, const QByteArray*& yerel,
+                           const QByteArray*& isimAlani) override {
+        const int o = kayitOneki(k);
+        if (!onekliAd(&k, o)) return false;
+        onek = &gOneklerU8[size_t(o)];
+        yerel = &k.EtiketU8;
+        isimAlani = &k.IsimAlaniU8;
+        return true;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -188,12 +189,11 @@ xmlNode* yeniEleman(xmlDoc* doc, xmlNode* ebeveyn, const QString& nitelikli, con
     return yeniEleman(doc, ebeveyn, onek, yerel, ns.toUtf8());
 }
 
-// Writes the markup of `n` and gives its UTF-8 text to `al` (a pointer and a length).
+// Writes the markup of `n` and gives its UTF-8 text to `al` (a pointer and a length). The tree is UTF-8,
+// so the text is written straight into the buffer, without an encoder's second copy.
 template <class F> void serilestir(xmlNode* n, bool girinti, F al) {
     xmlBuffer* buf = xmlBufferCreate();
-    xmlSaveCtxt* ctx = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL | (girinti ? XML_SAVE_FORMAT : 0));
-    xmlSaveTree(ctx, n);
-    xmlSaveClose(ctx);
+    xmlNodeDump(buf, n->doc, n, 0, girinti ? 1 : 0);
     al(reinterpret_cast<const char*>(xmlBufferContent(buf)), qsizetype(xmlBufferLength(buf)));
     xmlBufferFree(buf);
 }
@@ -226,6 +226,15 @@ void TXMLKanca::CocukAdiU8(const IXMLNode& dugum, const QString& ad, QByteArray&
     CocukAdi(dugum, ad, nitelikli, ns);
     adiAyirU8(nitelikli, onek, yerel);
     isimAlani = ns.toUtf8();
+}
+
+bool TXMLKanca::KayitliCocukBul(const IXMLNode&, const TCocukKaydi&, _xmlNode*&) {
+    return false;
+}
+
+bool TXMLKanca::KayitliCocukAdiU8(const IXMLNode&, const TCocukKaydi&, const QByteArray*&, const QByteArray*&,
+                                  const QByteArray*&) {
+    return false;
 }
 
 void KancaAyarla(TXMLKanca* kanca) {
@@ -360,7 +369,33 @@ void IXMLNode::RegisterChildNode(const QString& etiket, const TXMLNodeClass& sin
         ns = gKanca->KayitIsimAlani(*this, sinif);
         if (ns.isNull()) ns = NamespaceURI();
     }
-    fKayitlar->push_back({etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()});
+    TCocukKaydi k{etiket, &sinif, ns, etiket.toUtf8(), ns.toUtf8()};
+    k.IlkAdli = !etiket.contains(QLatin1Char(':'));
+    for (const TCocukKaydi& onceki : *fKayitlar)
+        if (k.IlkAdli && (onceki.Etiket == etiket || onceki.Etiket.endsWith(QLatin1Char(':') + etiket)))
+            k.IlkAdli = false;
+    fKayitlar->push_back(std::move(k));
+}
+
+const TCocukKaydi* IXMLNode::KayitAt(const QString& ad, int kayit) const {
+    if (!fKayitlar || kayit < 0 || size_t(kayit) >= fKayitlar->size()) return nullptr;
+    const TCocukKaydi& k = (*fKayitlar)[size_t(kayit)];
+    const bool ayni =
+        (k.Etiket.constData() == ad.constData() && k.Etiket.size() == ad.size()) || k.Etiket == ad;
+    return (ayni && k.IlkAdli) ? &k : nullptr;
+}
+
+IXMLNode* IXMLNode::KayitliCocuk(const QString& ad, int kayit) {
+    const TCocukKaydi* k = elemanMi(fDugum) ? KayitAt(ad, kayit) : nullptr;
+    xmlNode* c = nullptr;
+    const bool cevap = k && gKanca && gKanca->KayitliCocukBul(*this, *k, c);
+    if (!cevap || (!c && !gKanca->CocukBulKesin())) c = CocukAra(ad);
+    if (!c) {
+        if (!(fBelge->Options() & doNodeAutoCreate) || fSaltOkunur)
+            throw EXMLDugumBulunamadi(QStringLiteral("\"%1\" düğümü bulunamadı.").arg(ad));
+        c = CocukOlustur(ad, -1, true, k, kayit);
+    }
+    return fBelge->Sarmala(c);
 }
 
 const TCocukKaydi* IXMLNode::KayitBul(const QString& yerel) const {
@@ -408,12 +443,17 @@ _xmlNode* IXMLNode::CocukAt(int indeks) const {
     return (indeks >= 0 && indeks < int(v.size())) ? v[size_t(indeks)] : nullptr;
 }
 
-_xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi) {
+_xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi, const TCocukKaydi* kayit,
+                                 int kayitSira) {
     if (!elemanMi(fDugum))
         throw EXMLHata(QStringLiteral("\"%1\" düğümü eleman olmayan bir düğüme eklenemez.").arg(ad));
     QByteArray onek, yerel, ns;
+    const QByteArray *onekP = &onek, *yerelP = &yerel, *nsP = &ns;
     if (gKanca) {
-        gKanca->CocukAdiU8(*this, ad, onek, yerel, ns);
+        if (!kayit || !gKanca->KayitliCocukAdiU8(*this, *kayit, onekP, yerelP, nsP)) {
+            onekP = &onek, yerelP = &yerel, nsP = &ns;
+            gKanca->CocukAdiU8(*this, ad, onek, yerel, ns);
+        }
     } else {
         QString o, y;
         adiAyir(ad, o, y);
@@ -422,7 +462,7 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         const TCocukKaydi* k = KayitBul(y);
         ns = (k && !k->IsimAlani.isEmpty()) ? k->IsimAlaniU8 : NamespaceURI().toUtf8();
     }
-    xmlNode* e = yeniEleman(fDugum->doc, fDugum, onek, yerel, ns);
+    xmlNode* e = yeniEleman(fDugum->doc, fDugum, *onekP, *yerelP, *nsP);
 
     xmlNode* once = nullptr; // the node the new element goes before; none: appended
     if (indeks >= 0) {
@@ -433,7 +473,9 @@ _xmlNode* IXMLNode::CocukOlustur(const QString& ad, int indeks, bool kayitSirasi
         // order. Scanning from the end keeps writing in order cheap.
         int yeniSira = -1;
         const std::vector<TCocukKaydi>& kayitlar = ChildRegistrations();
-        const bool kayitli = kayitEsle(kayitlar, e, &yeniSira) != nullptr;
+        // A known registration is the one the element's name matches: it was named after it.
+        const bool kayitli =
+            kayit ? (yeniSira = kayitSira, true) : kayitEsle(kayitlar, e, &yeniSira) != nullptr;
         fBelge->fYeniDugum = e;
         fBelge->fYeniKayitlar = &kayitlar;
         fBelge->fYeniKayitSayisi = kayitlar.size();
@@ -808,7 +850,8 @@ std::shared_ptr<IXMLNode> IXMLNodeCollection::Nodes(int indeks) const {
 
 std::shared_ptr<IXMLNode> IXMLNodeCollection::AddItem() {
     if (fOgeAdi.isEmpty()) throw EXMLOgeAdiYok(QStringLiteral("Listenin öğe adı tanımlı değil."));
-    IXMLNode* w = fSahip->fBelge->Sarmala(fSahip->CocukOlustur(fOgeAdi, -1, true));
+    const TCocukKaydi* k = fSahip->KayitAt(fOgeAdi, fOgeKaydi);
+    IXMLNode* w = fSahip->fBelge->Sarmala(fSahip->CocukOlustur(fOgeAdi, -1, true, k, fOgeKaydi));
     w->fKoleksiyon = this;
     return w->Ref();
 }
@@ -843,6 +886,33 @@ int IXMLNodeCollection::Remove(const IXMLNode& dugum) {
     return -1;
 }
 
+// Memory of a document's node objects: bump allocation from large blocks, freed with the document.
+// A node object is freed with its document and not before, so its memory is never given back
+// one object at a time.
+class TDugumHavuzu {
+public:
+    void* Ayir(std::size_t boyut) {
+        boyut = (boyut + 15) & ~std::size_t(15);
+        if (fKalan < boyut) {
+            // Small documents take little: blocks grow from 4 KB to 256 KB.
+            const std::size_t blok =
+                std::max(boyut, std::size_t(4096) << std::min<std::size_t>(fBloklar.size(), 6));
+            fBloklar.emplace_back(new std::byte[blok]);
+            fUc = fBloklar.back().get();
+            fKalan = blok;
+        }
+        void* p = fUc;
+        fUc += boyut;
+        fKalan -= boyut;
+        return p;
+    }
+
+private:
+    std::vector<std::unique_ptr<std::byte[]>> fBloklar;
+    std::byte* fUc = nullptr;
+    std::size_t fKalan = 0;
+};
+
 // ---------------------------------------------------------------- TXMLDocument
 
 TXMLDocument::TXMLDocument() = default;
@@ -860,6 +930,11 @@ void TXMLDocument::Bosalt() {
     fYeniDugum = nullptr;
     fSarmalar.clear();
     fEmekliler.clear();
+    // The large blocks (the lists of node objects, the pool) go before the tree's many small ones:
+    // freeing a large block merges every small free block the allocator holds at that moment.
+    std::vector<std::unique_ptr<IXMLNode>>().swap(fSarmalar);
+    std::vector<std::unique_ptr<IXMLNode>>().swap(fEmekliler);
+    fHavuz.reset(); // no node object of the pool is left
     // Detached nodes use the document's dictionary: free them before the document.
     for (xmlNode* n : fKopuklar)
         xmlFreeNode(n);
@@ -890,6 +965,8 @@ void TXMLDocument::AzamiBoyutAyarla(qint64 bayt) {
 void TXMLDocument::SetActive(bool aktif) {
     if (aktif && !fDoc) {
         fDoc = xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0"));
+        // Names in a dictionary of the document, as a parsed document has them: one copy of each.
+        fDoc->dict = xmlDictCreate();
     } else if (!aktif && fDoc) {
         EskiAgaciBirak();
     }
@@ -1036,33 +1113,6 @@ const TXMLNodeClass* TXMLDocument::SinifBul(_xmlNode* dugum) {
     fYeniDugum = nullptr;
     return k ? k->Sinif : &GenelDugumSinifi;
 }
-
-// Memory of a document's node objects: bump allocation from large blocks, freed with the document.
-// A node object is freed with its document and not before, so its memory is never given back
-// one object at a time.
-class TDugumHavuzu {
-public:
-    void* Ayir(std::size_t boyut) {
-        boyut = (boyut + 15) & ~std::size_t(15);
-        if (fKalan < boyut) {
-            // Small documents take little: blocks grow from 4 KB to 256 KB.
-            const std::size_t blok =
-                std::max(boyut, std::size_t(4096) << std::min<std::size_t>(fBloklar.size(), 6));
-            fBloklar.emplace_back(new std::byte[blok]);
-            fUc = fBloklar.back().get();
-            fKalan = blok;
-        }
-        void* p = fUc;
-        fUc += boyut;
-        fKalan -= boyut;
-        return p;
-    }
-
-private:
-    std::vector<std::unique_ptr<std::byte[]>> fBloklar;
-    std::byte* fUc = nullptr;
-    std::size_t fKalan = 0;
-};
 
 namespace {
 thread_local TDugumHavuzu* gHavuz = nullptr; // while a document makes a node object

@@ -81,6 +81,13 @@ struct TCocukKaydi {
     QString IsimAlani;
     QByteArray EtiketU8; // the same texts in UTF-8, for comparing with the tree
     QByteArray IsimAlaniU8;
+    // No earlier registration of its table names the same element (plainly or with a prefix), and its
+    // own name has no prefix: the look-up of its name finds this one, so it can be reached by its index.
+    bool IlkAdli = false;
+    // Room for the hook to keep its answer about this registration (its prefix), with the state of
+    // the hook it holds for; 0: nothing kept.
+    mutable int KancaSirasi = -1;
+    mutable quint64 KancaSurumu = 0;
 };
 
 // Name tests on tree nodes without building texts: the qualified name (prefix:local) or the local name.
@@ -106,6 +113,12 @@ public:
     virtual _xmlNode* CocukBul(const IXMLNode& dugum, const QString& ad) = 0;
     // True when CocukBul has already tried every name the binding would try: its nullptr is final.
     virtual bool CocukBulKesin() const { return false; }
+    // The same answers for the child of a known registration `k` of `dugum` (its name is k's Etiket):
+    // true when the hook answers from the registration alone (the texts are the hook's or the
+    // registration's and stay while they do), false to be asked by name.
+    virtual bool KayitliCocukBul(const IXMLNode& dugum, const TCocukKaydi& k, _xmlNode*& bulunan);
+    virtual bool KayitliCocukAdiU8(const IXMLNode& dugum, const TCocukKaydi& k, const QByteArray*& onek,
+                                   const QByteArray*& yerel, const QByteArray*& isimAlani);
 };
 void KancaAyarla(TXMLKanca* kanca);
 TXMLKanca* Kanca();
@@ -212,12 +225,24 @@ protected:
     void RegisterChildNode(const QString& etiket, const TXMLNodeClass& sinif,
                            const QString& isimAlani = QString());
     template <class T> std::unique_ptr<T> CreateCollection(const TXMLNodeClass& sinif, const QString& ogeAdi);
+    // The same with the index of the items' registration (see TypedChild).
+    template <class T>
+    std::unique_ptr<T> CreateCollection(const TXMLNodeClass& sinif, const QString& ogeAdi, int kayit);
 
     template <class T> std::shared_ptr<T> Ref(T* p) const;
     template <class T> std::shared_ptr<T> TypedChild(const QString& ad);
+    // The child of the registration at `kayit` (its index among this class's registrations) named
+    // `ad`, of the interface T that the class S implements: found or made as ChildNodes().Node(ad)
+    // does, without matching the name against the registrations when the index holds that name.
+    template <class T, class S> std::shared_ptr<T> TypedChild(const QString& ad, int kayit);
+    IXMLNode* KayitliCocuk(const QString& ad, int kayit);
+    // The registration at `kayit` when it is the one the look-up of `ad` finds; nullptr otherwise.
+    const TCocukKaydi* KayitAt(const QString& ad, int kayit) const;
 
-    // Creates a child element under the naming rules, at its registered place or at `indeks`.
-    _xmlNode* CocukOlustur(const QString& ad, int indeks, bool kayitSirasi);
+    // Creates a child element under the naming rules, at its registered place or at `indeks`;
+    // `kayit`, when known, is the registration that the look-up of `ad` finds, at index `kayitSira`.
+    _xmlNode* CocukOlustur(const QString& ad, int indeks, bool kayitSirasi,
+                           const TCocukKaydi* kayit = nullptr, int kayitSira = -1);
     // The named look-up of the binding (hook first), without creating.
     _xmlNode* CocukAra(const QString& ad) const;
     // The child node at `indeks` (any kind); nullptr when out of range.
@@ -281,6 +306,8 @@ protected:
     std::shared_ptr<IXMLNode> InsertItem(int indeks);
     std::shared_ptr<IXMLNode> ItemNode(int indeks) const;
     template <class T> std::shared_ptr<T> TypedItem(std::shared_ptr<IXMLNode>&& n) const;
+    // The same for items of the class S (which implements T): a node bound to S is not cast again.
+    template <class T, class S> std::shared_ptr<T> TypedItem(std::shared_ptr<IXMLNode>&& n) const;
 
 private:
     friend class IXMLNode;
@@ -288,6 +315,7 @@ private:
     const std::vector<_xmlNode*>& Ogeler() const;
     IXMLNode* fSahip = this;
     QString fOgeAdi;
+    int fOgeKaydi = -1; // index of the items' registration on the host; -1: looked up by name
     mutable std::vector<_xmlNode*> fOgeIndeksi;
     mutable quint64 fOgeIndeksiSurumu = 0;
     mutable quint64 fOgeIndeksiDonemi = 0; // 0: never made
@@ -398,6 +426,13 @@ template <class T> std::shared_ptr<T> IXMLNode::TypedChild(const QString& ad) {
     return XMLCast<T>(ChildNodes().Node(ad));
 }
 
+template <class T, class S> std::shared_ptr<T> IXMLNode::TypedChild(const QString& ad, int kayit) {
+    IXMLNode* w = KayitliCocuk(ad, kayit);
+    // A node bound to S was made as an S (its class reference is S's own).
+    if (&w->Sinif() == &S::Sinif) return std::shared_ptr<T>(fBelge->shared_from_this(), static_cast<S*>(w));
+    return XMLCast<T>(w->Ref());
+}
+
 template <class T>
 std::unique_ptr<T> IXMLNode::CreateCollection(const TXMLNodeClass& sinif, const QString& ogeAdi) {
     auto k = std::make_unique<T>();
@@ -405,7 +440,23 @@ std::unique_ptr<T> IXMLNode::CreateCollection(const TXMLNodeClass& sinif, const 
     return k;
 }
 
+template <class T>
+std::unique_ptr<T> IXMLNode::CreateCollection(const TXMLNodeClass& sinif, const QString& ogeAdi, int kayit) {
+    auto k = CreateCollection<T>(sinif, ogeAdi);
+    static_cast<IXMLNodeCollection*>(k.get())->fOgeKaydi = kayit;
+    return k;
+}
+
 template <class T> std::shared_ptr<T> IXMLNodeCollection::TypedItem(std::shared_ptr<IXMLNode>&& n) const {
+    return XMLCast<T>(std::move(n));
+}
+
+template <class T, class S>
+std::shared_ptr<T> IXMLNodeCollection::TypedItem(std::shared_ptr<IXMLNode>&& n) const {
+    if (n && &n->Sinif() == &S::Sinif) {
+        S* s = static_cast<S*>(n.get());
+        return std::shared_ptr<T>(std::move(n), s);
+    }
     return XMLCast<T>(std::move(n));
 }
 

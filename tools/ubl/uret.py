@@ -236,15 +236,15 @@ def main():
         L = l + 'List'
         w('std::shared_ptr<%s> %s::Add()' % (I(l), I(L)))
         w('{')
-        w('    return TypedItem<%s>(AddItem());' % I(l))
+        w('    return TypedItem<%s, %s>(AddItem());' % (I(l), T(l)))
         w('}')
         w('std::shared_ptr<%s> %s::Insert(int indeks)' % (I(l), I(L)))
         w('{')
-        w('    return TypedItem<%s>(InsertItem(indeks));' % I(l))
+        w('    return TypedItem<%s, %s>(InsertItem(indeks));' % (I(l), T(l)))
         w('}')
         w('std::shared_ptr<%s> %s::Item(int indeks)' % (I(l), I(L)))
         w('{')
-        w('    return TypedItem<%s>(ItemNode(indeks));' % I(l))
+        w('    return TypedItem<%s, %s>(ItemNode(indeks));' % (I(l), T(l)))
         w('}')
     w('')
     w('std::shared_ptr<%s> %s::Item(int indeks)' % (I(EXT_ELEMENT), I(EXT_COLLECTION)))
@@ -268,20 +268,21 @@ def main():
     w('')
     for t in [EXT_ELEMENT] + aggregates + [ROOT_TYPE]:
         mems = types[t]
-        for name, is_list, typ in mems:
+        # A member reaches its registration by its index in AfterConstruction (the members' order).
+        for kayit, (name, is_list, typ) in enumerate(mems):
             if is_list:
                 w('std::shared_ptr<%s> %s::%s()' % (I(typ + 'List'), I(t), name))
                 w('{')
                 # Made on first use: most list members of a node are never read.
                 w('    auto& liste = static_cast<%s*>(this)->F%s;' % (T(t), name))
                 w('    if (!liste)')
-                w('        liste = CreateCollection<%s>(%s::Sinif, QStringLiteral("%s"));' % (T(typ + 'List'), T(typ + 'List'), name))
+                w('        liste = CreateCollection<%s>(%s::Sinif, QStringLiteral("%s"), %d);' % (T(typ + 'List'), T(typ + 'List'), name, kayit))
                 w('    return Ref<%s>(liste.get());' % I(typ + 'List'))
                 w('}')
             else:
                 w('std::shared_ptr<%s> %s::%s()' % (I(typ), I(t), name))
                 w('{')
-                w('    return TypedChild<%s>(QStringLiteral("%s"));' % (I(typ), name))
+                w('    return TypedChild<%s, %s>(QStringLiteral("%s"), %d);' % (I(typ), T(typ), name, kayit))
                 w('}')
         w('void %s::AfterConstruction()' % T(t))
         w('{')

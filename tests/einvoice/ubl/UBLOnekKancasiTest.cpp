@@ -80,3 +80,23 @@ TEST(UBLOnekKancasi, ALookUpBeforeAChangeOfThePrefixesIsNotReusedToCreate) {
     EXPECT_EQ(fatura->ChildNodes().FindNode(QStringLiteral("UBLVersionID"))->DOMNode(), surum->DOMNode());
     UBLYardimcilari::UBLIsimAlanlariniKaldir();
 }
+
+// The prefix a registration's child is named with is kept on the registration while the prefixes stay.
+TEST(UBLOnekKancasi, APrefixKeptForARegistrationFollowsAChangeOfThePrefixes) {
+    const QString cbc =
+        QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2");
+    UBLYardimcilari::UBLIsimAlanlariniEkle();
+    auto fatura = NewInvoice();
+    EXPECT_EQ(fatura->UBLVersionID()->Prefix(), QStringLiteral("cbc"));
+    UBLOnekKancasiKur(); // the node keeps its registrations: cbc's namespace now has another prefix
+    UBLOnekEkle(QStringLiteral("b"), cbc);
+    auto no = fatura->ID();
+    EXPECT_EQ(no->Prefix(), QStringLiteral("b"));
+    EXPECT_EQ(no->NamespaceURI(), cbc);
+    EXPECT_EQ(fatura->ID()->DOMNode(), no->DOMNode());
+    EXPECT_EQ(fatura->UBLVersionID()->Prefix(), QStringLiteral("cbc")); // found by its plain name
+    UBLOnekKancasiKur();
+    EXPECT_EQ(fatura->CopyIndicator()->Prefix(), QString());
+    EXPECT_EQ(fatura->CopyIndicator()->NamespaceURI(), cbc);
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}

@@ -20,7 +20,66 @@ std::shared_ptr<TXMLDocument> yukle(const QByteArray& metin) {
     return belge;
 }
 
+// A binding class whose children are reached by their registration's index, as the generated members are.
+class TSiraliCocuk final : public IXMLNode {
+public:
+    static const TXMLNodeClass Sinif;
+};
+const TXMLNodeClass TSiraliCocuk::Sinif{"TSiraliCocuk",
+                                        [] { return static_cast<IXMLNode*>(new TSiraliCocuk); }};
+
+class TSiraliKok final : public IXMLNode {
+public:
+    static const TXMLNodeClass Sinif;
+    std::shared_ptr<IXMLNode> Cocuk(const QString& ad, int kayit) {
+        return TypedChild<IXMLNode, TSiraliCocuk>(ad, kayit);
+    }
+
+protected:
+    void AfterConstruction() override {
+        RegisterChildNode(QStringLiteral("A"), TSiraliCocuk::Sinif);
+        RegisterChildNode(QStringLiteral("B"), TSiraliCocuk::Sinif);
+        RegisterChildNode(QStringLiteral("A"), GenelDugumSinifi); // a second registration of a name
+        RegisterChildNode(QStringLiteral("C"), GenelDugumSinifi);
+    }
+};
+const TXMLNodeClass TSiraliKok::Sinif{"TSiraliKok", [] { return static_cast<IXMLNode*>(new TSiraliKok); }};
+
 } // namespace
+
+// A child reached by its registration's index is the one its name finds, made at its registered place;
+// an index that does not hold that name's first registration is answered by the name.
+TEST(XMLBaglama, ChildrenReachedByIndexAreThoseTheirNamesFind) {
+    for (const bool kanca : {false, true}) {
+        SCOPED_TRACE(kanca ? "with the UBL prefix rules" : "without a hook");
+        if (kanca)
+            UBLYardimcilari::UBLIsimAlanlariniEkle();
+        else
+            UBLYardimcilari::UBLIsimAlanlariniKaldir();
+        auto belge = TXMLDocument::Olustur();
+        belge->RegisterDocBinding(QStringLiteral("Kok"), TSiraliKok::Sinif, QStringLiteral("urn:t"));
+        auto kok =
+            XMLCast<TSiraliKok>(belge->CreateDocumentElement(QStringLiteral("Kok"), QStringLiteral("urn:t")));
+        kok->Cocuk(QStringLiteral("C"), 3)->SetText(QStringLiteral("3"));
+        auto b = kok->Cocuk(QStringLiteral("B"), 1);
+        auto a = kok->Cocuk(QStringLiteral("A"), 2); // not the first "A": by name
+        EXPECT_EQ(&a->Sinif(), &TSiraliCocuk::Sinif);
+        EXPECT_EQ(kok->Cocuk(QStringLiteral("A"), 0)->DOMNode(), a->DOMNode());
+        EXPECT_EQ(kok->Cocuk(QStringLiteral("A"), 1)->DOMNode(), a->DOMNode()); // the index holds "B"
+        EXPECT_EQ(kok->Cocuk(QStringLiteral("A"), 9)->DOMNode(), a->DOMNode());
+        EXPECT_EQ(kok->Cocuk(QStringLiteral("B"), 1)->DOMNode(), b->DOMNode());
+        EXPECT_NE(std::dynamic_pointer_cast<TSiraliCocuk>(b), nullptr);
+        EXPECT_EQ(kok->XML(), QStringLiteral("<Kok xmlns=\"urn:t\"><A/><B/><C>3</C></Kok>"));
+
+        // A read document creates nothing: a missing child is reported.
+        belge->LoadFromXML(QByteArray("<Kok xmlns=\"urn:t\"><B>b</B></Kok>"));
+        belge->RegisterDocBinding(QStringLiteral("Kok"), TSiraliKok::Sinif, QStringLiteral("urn:t"));
+        auto okunan = XMLCast<TSiraliKok>(belge->DocumentElement());
+        EXPECT_EQ(okunan->Cocuk(QStringLiteral("B"), 1)->Text(), QStringLiteral("b"));
+        EXPECT_THROW(okunan->Cocuk(QStringLiteral("A"), 0), EXMLDugumBulunamadi);
+    }
+    UBLYardimcilari::UBLIsimAlanlariniKaldir();
+}
 
 // Received text is outside input: no DTD (so no entities, internal or external), no network, a size limit.
 TEST(XMLBaglama, OutsideTextIsReadSafely) {
