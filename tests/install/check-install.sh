@@ -103,7 +103,7 @@ deb)
   closure=$(depends_closure "$depends")
   for lib in libcurl.so.4 libzint.so.2.11 libqrencode.so.4 libxlsxwriter.so.4 libzip.so.4 libxmlsec1.so.1 \
     libxmlsec1-openssl.so.1 libp11.so.3; do
-    path=$(ldconfig -p | awk -v l="$lib" '$1 == l {print $NF; exit}')
+    path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !p {print $NF; p = 1}')
     pkg=$(package_of "$path")
     [ -n "$pkg" ] && grep -qxF "$pkg" <<<"$closure" || fail "Depends does not pull in $lib (${pkg:-no package})"
   done
