@@ -93,3 +93,18 @@ function(kv_widget_free)
     endwhile()
   endforeach()
 endfunction()
+
+# kv_headers_of(<target> <imported targets>...): <target> compiles with the headers and flags of
+# the libraries but does not link them; they are loaded at their first call (platform/os/LateLibrary.h),
+# not at the program's start.
+function(kv_headers_of target)
+  foreach(lib ${ARGN})
+    foreach(kind INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      get_target_property(value ${lib} INTERFACE_${kind})
+      if(value)
+        string(TOLOWER ${kind} call)
+        cmake_language(CALL target_${call} ${target} PUBLIC ${value})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHostInfo>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <resolv.h>
 
 namespace SistemBilgisi {
 
@@ -70,18 +75,36 @@ QString HafizaBilgisi(const QString& KokKlasor) {
     return HafizaMetni(toplam / 1024, 100 - yuk);
 }
 
+// From the system's own calls rather than Qt Network's classes, which would bring Qt Network and the
+// Kerberos libraries it needs into the program's start.
 QString YerelIPAdresi() {
-    for (const QNetworkInterface& a : QNetworkInterface::allInterfaces()) {
-        if (!(a.flags() & QNetworkInterface::IsUp) || (a.flags() & QNetworkInterface::IsLoopBack)) continue;
-        for (const QNetworkAddressEntry& e : a.addressEntries())
-            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol) return e.ip().toString();
+    // The first IPv4 address of the first interface that is up and is not the loopback.
+    ifaddrs* liste = nullptr;
+    QString adres;
+    if (getifaddrs(&liste) == 0) {
+        for (const ifaddrs* a = liste; a && adres.isEmpty(); a = a->ifa_next) {
+            if (!(a->ifa_flags & IFF_UP) || (a->ifa_flags & IFF_LOOPBACK)) continue;
+            if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET) continue;
+            char metin[INET_ADDRSTRLEN] = {};
+            const auto* ip = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+            if (inet_ntop(AF_INET, &ip->sin_addr, metin, sizeof metin)) adres = QString::fromLatin1(metin);
+        }
+        freeifaddrs(liste);
     }
-    return QStringLiteral("Tespit edilemedi");
+    return adres.isEmpty() ? QStringLiteral("Tespit edilemedi") : adres;
 }
 
 QString AgBilgisi(int Tur) {
-    if (Tur == 0) return QHostInfo::localHostName();
-    if (Tur == 1) return QHostInfo::localDomainName();
+    if (Tur == 0) return QSysInfo::machineHostName();
+    if (Tur == 1) {
+        // The resolver's domain: its "domain" line, else the first of its search list.
+        struct __res_state durum = {};
+        if (res_ninit(&durum) != 0) return QString();
+        QString alan = QUrl::fromAce(QByteArray(durum.defdname));
+        if (alan.isEmpty() && durum.dnsrch[0]) alan = QUrl::fromAce(QByteArray(durum.dnsrch[0]));
+        res_nclose(&durum);
+        return alan;
+    }
     return QString();
 }
 

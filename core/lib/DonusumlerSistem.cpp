@@ -1,9 +1,13 @@
 #include "core/lib/DonusumlerSistem.h"
 
+#include "platform/os/LateLibrary.h"
+#include "platform/types/Exception.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QNetworkInformation>
+#include <QVariant>
 #include <algorithm>
 
 namespace Donusumler {
@@ -54,12 +58,25 @@ bool InternetVarMi() {
     // The system's answer needs the application's event loop; without one, or without a
     // back-end that knows, the answer is "unknown", which counts as connected.
     if (!QCoreApplication::instance()) return true;
-    if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    // Qt Network, with the Kerberos libraries it needs, is loaded at the first question, not at the
+    // program's start: its two static functions are taken by their (stable) C++ names, the answer is
+    // read through the object's property.
+    static os::LateLibrary ag("libQt6Network.so.6");
+    using TOrnek = QNetworkInformation* (*)();
+    using TYukle = bool (*)(QNetworkInformation::Features);
+    TOrnek ornek = nullptr;
+    TYukle yukle = nullptr;
+    try {
+        ornek = reinterpret_cast<TOrnek>(ag.function("_ZN19QNetworkInformation8instanceEv"));
+        yukle = reinterpret_cast<TYukle>(
+            ag.function("_ZN19QNetworkInformation21loadBackendByFeaturesE6QFlagsINS_7FeatureEE"));
+    } catch (const Exception&) {
         return true;
-    const QNetworkInformation* bilgi = QNetworkInformation::instance();
+    }
+    if (!ornek() && !yukle(QNetworkInformation::Feature::Reachability)) return true;
+    const QNetworkInformation* bilgi = ornek();
     if (!bilgi) return true;
-    return bilgi->reachability() != QNetworkInformation::Reachability::Disconnected;
+    return bilgi->property("reachability").toInt() != int(QNetworkInformation::Reachability::Disconnected);
 }
 
 bool ResimVarMi(const QImage& Resim) {

@@ -99,6 +99,14 @@ deb)
   dpkg-deb -x "$deb" "$tmp/root"
   starts_with_its_data "$tmp/root/usr"
   libraries_covered "$tmp/root/usr/bin/kavlor" "$depends" || fail "the package misses dependencies"
+  # The libraries loaded at their first use, which ldd does not show.
+  closure=$(depends_closure "$depends")
+  for lib in libcurl.so.4 libzint.so.2.11 libqrencode.so.4 libxlsxwriter.so.4 libzip.so.4 libxmlsec1.so.1 \
+    libxmlsec1-openssl.so.1 libp11.so.3; do
+    path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !p {print $NF; p = 1}')
+    pkg=$(package_of "$path")
+    [ -n "$pkg" ] && grep -qxF "$pkg" <<<"$closure" || fail "Depends does not pull in $lib (${pkg:-no package})"
+  done
   # The check itself: a Depends without the package of a linked library must fail it.
   without_charts=$(sed 's/libqt6charts6[^,]*,\? *//' <<<"$depends")
   if libraries_covered "$tmp/root/usr/bin/kavlor" "$without_charts" 2>/dev/null; then

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QImage>
+#include <QNetworkInformation>
 #include <QUrl>
 
 namespace {
@@ -104,6 +105,21 @@ TEST(SistemYardimcilari, ResimVeInternet) {
     EXPECT_TRUE(Donusumler::ResimVarMi(QImage(1, 1, QImage::Format_RGB32)));
     // Whatever the machine's network, the answer comes back without an error.
     EXPECT_NO_THROW(Donusumler::InternetVarMi());
+}
+
+// Qt Network is loaded at the first question: the answer is the one its own call gives, and where the
+// machine has a back-end, the question has loaded it.
+TEST(SistemYardimcilari, InternetAsQtNetworkTellsIt) {
+    const bool bizim = Donusumler::InternetVarMi();
+    if (!QNetworkInformation::availableBackends().isEmpty()) {
+        EXPECT_NE(QNetworkInformation::instance(), nullptr);
+    }
+    bool beklenen = true;
+    if (QNetworkInformation::instance() ||
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+        if (const QNetworkInformation* b = QNetworkInformation::instance())
+            beklenen = b->reachability() != QNetworkInformation::Reachability::Disconnected;
+    EXPECT_EQ(bizim, beklenen);
 }
 
 namespace {
