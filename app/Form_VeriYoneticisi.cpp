@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +63,89 @@ QString SureMetni(qint64 a, qint64 b, qint64 c) {
 }
 
 } // namespace
+
+namespace {
+
+// The gutter beside the editor; the editor knows where its lines are and paints it.
+class TSatirNumaralari : public QWidget {
+public:
+    explicit TSatirNumaralari(TSQLEditoru* Editor) : QWidget(Editor), fEditor(Editor) {
+        setObjectName(QStringLiteral("SatirNumaralari"));
+    }
+    QSize sizeHint() const override { return {fEditor->SatirNumarasiGenisligi(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override { fEditor->SatirNumaralariniCiz(e); }
+
+private:
+    TSQLEditoru* fEditor;
+};
+
+} // namespace
+
+TSQLEditoru::TSQLEditoru(QWidget* parent)
+    : QPlainTextEdit(parent), fSatirNumaralari(new TSatirNumaralari(this)) {
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { GenislikGuncelle(); });
+    // Scrolling moves the numbers with the text; any other repaint of the text repaints them.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
+        if (dy)
+            fSatirNumaralari->scroll(0, dy);
+        else
+            fSatirNumaralari->update(0, r.y(), fSatirNumaralari->width(), r.height());
+        if (r.contains(viewport()->rect())) GenislikGuncelle();
+    });
+    GenislikGuncelle();
+}
+
+int TSQLEditoru::SatirNumarasiGenisligi() const {
+    int basamak = 1;
+    for (int n = std::max(1, blockCount()); n >= 10; n /= 10)
+        ++basamak;
+    return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(3, basamak);
+}
+
+void TSQLEditoru::GenislikGuncelle() {
+    if (viewportMargins().left() != SatirNumarasiGenisligi())
+        setViewportMargins(SatirNumarasiGenisligi(), 0, 0, 0);
+    const QRect r = contentsRect();
+    fSatirNumaralari->setGeometry(r.left(), r.top(), SatirNumarasiGenisligi(), r.height());
+}
+
+QList<QPair<int, int>> TSQLEditoru::GorunenSatirlar() const {
+    QList<QPair<int, int>> satirlar;
+    QTextBlock b = firstVisibleBlock();
+    qreal ust = blockBoundingGeometry(b).translated(contentOffset()).top();
+    const int alt = viewport()->height();
+    for (; b.isValid() && ust <= alt; b = b.next()) {
+        if (b.isVisible()) satirlar << qMakePair(b.blockNumber() + 1, qRound(ust));
+        ust += blockBoundingRect(b).height();
+    }
+    return satirlar;
+}
+
+void TSQLEditoru::SatirNumaralariniCiz(QPaintEvent* e) {
+    QPainter p(fSatirNumaralari);
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::Mid));
+    const int sag = fSatirNumaralari->width() - 1;
+    p.drawLine(sag, e->rect().top(), sag, e->rect().bottom());
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const int yukseklik = fontMetrics().height();
+    for (const auto& [no, ust] : GorunenSatirlar())
+        if (ust + yukseklik >= e->rect().top() && ust <= e->rect().bottom())
+            p.drawText(0, ust, sag - 4, yukseklik, Qt::AlignRight | Qt::AlignVCenter, QString::number(no));
+}
+
+void TSQLEditoru::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    GenislikGuncelle();
+}
+
+void TSQLEditoru::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) GenislikGuncelle();
+}
 
 // The result rows of a run. Every row is fetched before the grid is filled; with "Hızlı Mod" the
 // grid is given the rows as its view reaches them, a batch at a time, instead of all at once.
@@ -194,7 +278,7 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     bolme->addWidget(fSekmeler);
     bolme->setStretchFactor(1, 1);
     auto* sorgu = new QSplitter(Qt::Vertical);
-    fEditor = new QPlainTextEdit;
+    fEditor = new TSQLEditoru;
     fEditor->setObjectName(QStringLiteral("SQLEditor"));
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);

@@ -3,6 +3,7 @@
 // of its own, parameters, timings, query files, XML export and restore, and the data version reset.
 #include "core/db/SQLKonsolu.h"
 
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <memory>
 
@@ -11,7 +12,6 @@ class QCompleter;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
@@ -28,6 +28,28 @@ class Database;
 class Statement;
 class Transaction;
 } // namespace fb
+
+// The console's SQL editor: a plain text editor with the line numbers in a gutter on its left.
+class TSQLEditoru : public QPlainTextEdit {
+public:
+    explicit TSQLEditoru(QWidget* parent = nullptr);
+
+    QWidget* SatirNumaralari() const { return fSatirNumaralari; }
+    // Wide enough for the largest line number of the text, and never for fewer than three digits.
+    int SatirNumarasiGenisligi() const;
+    // The line numbers the gutter shows (1-based) with the top of each in gutter coordinates.
+    QList<QPair<int, int>> GorunenSatirlar() const;
+    void SatirNumaralariniCiz(QPaintEvent* e);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void GenislikGuncelle();
+
+    QWidget* fSatirNumaralari;
+};
 
 class TVeriYonetici_Sanal : public QWidget {
 public:
@@ -59,7 +81,7 @@ public:
     QStringList TamamlamaListesi() const;
     void TamamlamaGoster();
 
-    QPlainTextEdit* Editor() const { return fEditor; }
+    TSQLEditoru* Editor() const { return fEditor; }
     QTableWidget* Parametreler() const { return fParametreler; }
     QPlainTextEdit* Mesaj() const { return fMesaj; }
     QLabel* lblSorguDurumu() const { return fDurum; }
@@ -85,7 +107,7 @@ private:
 
     fb::Database* fDb;
     std::unique_ptr<fb::Transaction> fIslem;
-    QPlainTextEdit* fEditor;
+    TSQLEditoru* fEditor;
     QTableWidget* fParametreler;
     QPlainTextEdit* fMesaj;
     QLabel* fDurum;

@@ -398,6 +398,53 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     konsol->hide();
 }
 
+// The gutter holds the number of every line in view, beside its line, and grows with the text.
+TEST_F(VeriYoneticisiTest, SatirNumaralariKaydirmayiIzler) {
+    TSQLEditoru* ed = konsol->Editor();
+    QWidget* oluk = ed->SatirNumaralari();
+    konsol->resize(1024, 748);
+    konsol->show();
+    QStringList satirlar;
+    for (int i = 1; i <= 999; ++i)
+        satirlar << QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(i);
+    ed->setPlainText(satirlar.join(QLatin1Char('\n')));
+    QApplication::processEvents();
+    const int ucBasamak = oluk->width();
+    EXPECT_EQ(ed->viewport()->geometry().left(), oluk->geometry().right() + 1)
+        << "the text starts right of the gutter";
+    EXPECT_GE(ucBasamak, ed->fontMetrics().horizontalAdvance(QStringLiteral("999")));
+    ed->appendPlainText(QStringLiteral("SELECT 1000 FROM RDB$DATABASE"));
+    QApplication::processEvents();
+    EXPECT_GT(oluk->width(), ucBasamak) << "room for a fourth digit";
+    EXPECT_GE(oluk->width(), ed->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    EXPECT_EQ(ed->viewport()->geometry().left(), oluk->geometry().right() + 1);
+
+    auto satirYeri = [&](int No) {
+        return ed->cursorRect(QTextCursor(ed->document()->findBlockByNumber(No - 1))).top();
+    };
+    for (const int ust : {0, 500, 980}) {
+        SCOPED_TRACE(ust);
+        ed->verticalScrollBar()->setValue(ust);
+        QApplication::processEvents();
+        const auto gorunen = ed->GorunenSatirlar();
+        ASSERT_GT(gorunen.size(), 5);
+        EXPECT_EQ(gorunen.first().first, ed->cursorForPosition(QPoint(1, 1)).blockNumber() + 1);
+        for (int i = 0; i < gorunen.size(); ++i) {
+            EXPECT_EQ(gorunen[i].first, gorunen.first().first + i) << "one number per line, in order";
+            EXPECT_NEAR(gorunen[i].second, satirYeri(gorunen[i].first), 1) << "beside its own line";
+        }
+        EXPECT_LE(gorunen.last().second, ed->viewport()->height());
+    }
+    // Painted: dark digits on the gutter's light face.
+    const QImage resim = oluk->grab().toImage();
+    int koyu = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            koyu += qGray(resim.pixel(x, y)) < 100;
+    EXPECT_GT(koyu, 50);
+    konsol->hide();
+}
+
 // The editor is coloured, with the database's tables as table names.
 TEST_F(VeriYoneticisiTest, EditorTabloAdlariylaRenklenir) {
     using R = MurvaSynSQL::TSQLRenklendirici;
