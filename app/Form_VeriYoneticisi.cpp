@@ -355,6 +355,7 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
 
     connect(fEditor, &QPlainTextEdit::textChanged, this, [this] { ParametreleriEsle(); });
     connect(fEditor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        HataIsaretiniKaldir();
         const QTextCursor c = fEditor->textCursor();
         fKursor->setText(QStringLiteral("%1 : %2").arg(c.positionInBlock() + 1).arg(c.blockNumber() + 1));
     });
@@ -549,23 +550,36 @@ bool TVeriYonetici_Sanal::SorguKaydet(const QString& Yol) {
     return true;
 }
 
-void TVeriYonetici_Sanal::HataGoster(const QString& Metin) {
+void TVeriYonetici_Sanal::HataGoster(const QString& Metin, const QString& SQL, int Bas) {
     fMesaj->setPlainText(Metin);
     fDurum->setText(QStringLiteral("Sorgu Hatası !"));
-    if (const auto yer = SQLKonsolu::HataKonumu(Metin)) {
-        const QTextBlock b = fEditor->document()->findBlockByNumber(yer->Satir - 1);
-        if (b.isValid()) {
-            QTextCursor c(b);
-            c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
-                           std::min(yer->Sutun - 1, b.length() - 1));
-            fEditor->setTextCursor(c);
+    if (const auto a = SQLKonsolu::HataAraligiBul(SQL, Metin)) {
+        QTextCursor c(fEditor->document());
+        c.setPosition(Bas + a->Bas);
+        c.setPosition(Bas + a->Son, QTextCursor::KeepAnchor);
+        fEditor->setTextCursor(c);
+        if (a->Son - a->Bas > 1) {
+            fEditorPaleti = fEditor->palette();
+            QPalette p = fEditorPaleti;
+            p.setColor(QPalette::Highlight, Qt::red);
+            p.setColor(QPalette::HighlightedText, Qt::white);
+            fEditor->setPalette(p);
+            fHataIsaretli = true;
         }
     }
     fEditor->setFocus();
 }
 
+void TVeriYonetici_Sanal::HataIsaretiniKaldir() {
+    if (!fHataIsaretli) return;
+    fHataIsaretli = false;
+    fEditor->setPalette(fEditorPaleti);
+}
+
 bool TVeriYonetici_Sanal::Calistir() {
-    const QString metin = fEditor->toPlainText().trimmed();
+    HataIsaretiniKaldir();
+    const QString tumu = fEditor->toPlainText();
+    const QString metin = tumu.trimmed();
     if (metin.isEmpty()) {
         fMesaj->setPlainText(QStringLiteral("Çalıştırmak için sorgu yazmanız gerekmektedir."));
         fEditor->setFocus();
@@ -575,16 +589,19 @@ bool TVeriYonetici_Sanal::Calistir() {
     fIslem->EnsureStarted();
     if (parcalar.size() > 1) {
         // A script: each part is kept as soon as it has run; a failing part ends the script there.
+        int bas = 0;
         for (int i = 0; i < parcalar.size(); ++i) {
+            bas = std::max(0, int(tumu.indexOf(parcalar[i], bas)));
             try {
                 fb::Statement s(fDb, fIslem.get());
                 s.SetSQL(parcalar[i]);
                 s.ExecQuery();
                 fIslem->CommitRetaining();
             } catch (const std::exception& e) {
-                HataGoster(QString::fromUtf8(e.what()));
+                HataGoster(QString::fromUtf8(e.what()), parcalar[i], bas);
                 return false;
             }
+            bas += int(parcalar[i].size());
         }
         fEditor->clear();
         return true;
@@ -647,7 +664,7 @@ bool TVeriYonetici_Sanal::Calistir() {
             fSonucGrid->setColumnHidden(i, i >= 5 && !fTumAlanlar->isChecked());
     } catch (const std::exception& e) {
         fDolduruluyor = false;
-        HataGoster(QString::fromUtf8(e.what()));
+        HataGoster(QString::fromUtf8(e.what()), sql, std::max(0, int(tumu.indexOf(sql))));
         return false;
     }
     fDolduruluyor = false;
@@ -738,16 +755,19 @@ void TVeriYonetici_Sanal::VersiyonKucult() {
 }
 
 void TVeriYonetici_Sanal::PlaniGoster() {
+    HataIsaretiniKaldir();
+    const QString tumu = fEditor->toPlainText();
+    const QString sql = tumu.trimmed();
     try {
         fb::Transaction tr(fDb);
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
         fb::Statement s(fDb, &tr);
-        s.SetSQL(fEditor->toPlainText().trimmed());
+        s.SetSQL(sql);
         s.Prepare();
         fMesaj->setPlainText(s.Plan().trimmed());
     } catch (const std::exception& e) {
-        HataGoster(QString::fromUtf8(e.what()));
+        HataGoster(QString::fromUtf8(e.what()), sql, std::max(0, int(tumu.indexOf(sql))));
     }
 }
 

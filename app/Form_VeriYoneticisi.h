@@ -103,7 +103,10 @@ protected:
 
 private:
     void SonucHucresiDegisti(int Satir, int Sutun);
-    void HataGoster(const QString& Metin);
+    // The error in the message memo and the status label; the faulty word of the statement SQL
+    // selected in the editor, white on red until the caret moves.
+    void HataGoster(const QString& Metin, const QString& SQL, int Bas);
+    void HataIsaretiniKaldir();
 
     fb::Database* fDb;
     std::unique_ptr<fb::Transaction> fIslem;
@@ -125,6 +128,8 @@ private:
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;
     QString fSonucTablosu;
     bool fDolduruluyor = false;
+    bool fHataIsaretli = false;
+    QPalette fEditorPaleti;
 };
 
 // The console's one instance, created on first use over the firm-year database; nullptr (and a

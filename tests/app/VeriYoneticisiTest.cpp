@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -396,6 +397,64 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     ASSERT_TRUE(konsol->Calistir());
     EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOL")), QStringLiteral("2"));
     konsol->hide();
+}
+
+// A failing statement puts the caret on the word the server names, shown white on red until the
+// caret moves; the server's lines and columns count from the statement, not from the editor.
+TEST_F(VeriYoneticisiTest, HataliKelimeKirmiziyaBoyanir) {
+    TSQLEditoru* ed = konsol->Editor();
+    const QPalette olagan = ed->palette();
+    auto isaretli = [&] {
+        return ed->palette().color(QPalette::Highlight) == QColor(Qt::red) &&
+               ed->palette().color(QPalette::Inactive, QPalette::Highlight) == QColor(Qt::red) &&
+               ed->palette().color(QPalette::HighlightedText) == QColor(Qt::white);
+    };
+    struct Durum {
+        const char* Metin;
+        const char* Secilen;
+        int Satir; // 0-based editor line of the selection
+        bool Kirmizi;
+    };
+    const Durum durumlar[] = {
+        {"SELEC * FROM KONSOL", "SELEC", 0, true},
+        {"\n\n  SELECT ID,\n  ADX FROM KONSOL;\n", "ADX", 3, true},
+        {"SELECT AD FROM KONSOL WHERE AD = 'Çağrı Işık' OR ADX = 1", "ADX", 0, true},
+        {"SELECT ID FROM KONSOL WHERE ID = )", "", 0, false},  // the caret before ")": no word
+        {"SELECT ID FROM KONSOL WHERE ID = x", "x", 0, false}, // one character: the usual colours
+        {"SELECT 1 FROM RDB$DATABASE;\nSELECT 2 FROM RDB$DATABASE;\nSELECT * FROM KONSOL K WHERE K.ADX = 1",
+         "K.ADX", 2, true}, // the failing part of a script
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Metin);
+        ed->setPlainText(QString::fromUtf8(d.Metin));
+        EXPECT_FALSE(konsol->Calistir());
+        EXPECT_EQ(ed->textCursor().selectedText(), QString::fromUtf8(d.Secilen));
+        EXPECT_EQ(ed->textCursor().block().blockNumber(), d.Satir);
+        EXPECT_EQ(isaretli(), d.Kirmizi);
+    }
+    ed->setPlainText(QStringLiteral("SELECT ID,\n  ADX FROM KONSOL"));
+    EXPECT_FALSE(konsol->Calistir());
+    ASSERT_TRUE(isaretli());
+    ed->moveCursor(QTextCursor::Start);
+    EXPECT_FALSE(isaretli()) << "a caret move restores the colours";
+    EXPECT_EQ(ed->palette().color(QPalette::Highlight), olagan.color(QPalette::Highlight));
+    EXPECT_FALSE(konsol->Calistir());
+    ASSERT_TRUE(isaretli());
+    QTest::keyClicks(ed, QStringLiteral("AD"));
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("SELECT ID,\n  AD FROM KONSOL"))
+        << "typing replaces the word";
+    EXPECT_FALSE(isaretli());
+    EXPECT_TRUE(konsol->Calistir());
+
+    // An error that names no place leaves the caret where it was.
+    ed->setPlainText(QStringLiteral("SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE"));
+    QTextCursor c = ed->textCursor();
+    c.setPosition(9);
+    ed->setTextCursor(c);
+    EXPECT_FALSE(konsol->Calistir());
+    EXPECT_EQ(konsol->lblSorguDurumu()->text(), QStringLiteral("Sorgu Hatası !"));
+    EXPECT_EQ(ed->textCursor().position(), 9);
+    EXPECT_FALSE(ed->textCursor().hasSelection());
 }
 
 // The gutter holds the number of every line in view, beside its line, and grows with the text.
