@@ -58,6 +58,15 @@ bool Onay(const QString& Metin) {
                                                    {dgEvet, dgHayir}, dgHayir, nullptr) == dgEvet;
 }
 
+// The wait cursor for as long as the object lives, however the work it covers ends.
+class TMesgulImlec {
+public:
+    TMesgulImlec() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TMesgulImlec() { QGuiApplication::restoreOverrideCursor(); }
+    TMesgulImlec(const TMesgulImlec&) = delete;
+    TMesgulImlec& operator=(const TMesgulImlec&) = delete;
+};
+
 QString SureMetni(qint64 a, qint64 b, qint64 c) {
     return QStringLiteral("Execute : %1 ms  /  Fetch : %2 ms  /  Grid Doldurma : %3 ms").arg(a).arg(b).arg(c);
 }
@@ -585,6 +594,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         fEditor->setFocus();
         return false;
     }
+    const TMesgulImlec mesgul;
     const QStringList parcalar = SQLKonsolu::BetikBol(metin);
     fIslem->EnsureStarted();
     if (parcalar.size() > 1) {

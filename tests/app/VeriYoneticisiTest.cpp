@@ -457,6 +457,36 @@ TEST_F(VeriYoneticisiTest, HataliKelimeKirmiziyaBoyanir) {
     EXPECT_FALSE(ed->textCursor().hasSelection());
 }
 
+// The wait cursor is shown while a statement runs and is gone after every kind of ending.
+TEST_F(VeriYoneticisiTest, CalisirkenBekleImleci) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QList<int> calisirken;
+    QObject::connect(konsol->Sonuc(), &QAbstractItemModel::modelReset, konsol.get(), [&] {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        calisirken << (c ? int(c->shape()) : -1);
+    });
+    const char* metinler[] = {
+        "SELECT * FROM KONSOL",                          // a result
+        "SELECT * FROM YOKTABLO",                        // a statement the server refuses
+        "SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE", // an error while fetching
+        "DELETE FROM SERBEST; SELEC 1",                  // a script that fails
+        "   ",                                           // nothing to run
+    };
+    for (const char* m : metinler) {
+        SCOPED_TRACE(m);
+        calisirken.clear();
+        konsol->Editor()->setPlainText(QString::fromUtf8(m));
+        konsol->Calistir();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        for (int sekil : calisirken)
+            EXPECT_EQ(sekil, int(Qt::WaitCursor));
+    }
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT * FROM KONSOL"));
+    calisirken.clear();
+    konsol->Calistir();
+    EXPECT_FALSE(calisirken.isEmpty());
+}
+
 // The gutter holds the number of every line in view, beside its line, and grows with the text.
 TEST_F(VeriYoneticisiTest, SatirNumaralariKaydirmayiIzler) {
     TSQLEditoru* ed = konsol->Editor();
