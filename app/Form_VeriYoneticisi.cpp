@@ -38,6 +38,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Kitaplik;
@@ -438,7 +439,10 @@ bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
         }
         if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Space &&
             (k->modifiers() & Qt::ControlModifier)) {
-            TamamlamaGoster();
+            if (k->modifiers() & Qt::ShiftModifier)
+                ParametreIpucuGoster(QStringLiteral("EXTRACT"));
+            else
+                TamamlamaGoster();
             return true;
         }
     }
@@ -482,6 +486,23 @@ void TVeriYonetici_Sanal::TamamlamaGoster() {
     QRect r = fEditor->cursorRect();
     r.setWidth(400);
     fTamamlayici->complete(r);
+}
+
+QString TVeriYonetici_Sanal::ParametreIpucu(const QString& Kelime) {
+    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
+    MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
+    for (const auto& o : ogeler)
+        if (o.Ekle.compare(Kelime, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+                .arg(MurvaSynSQL::GorunumHtml(o.Gorunum, 1));
+    return {};
+}
+
+void TVeriYonetici_Sanal::ParametreIpucuGoster(const QString& Kelime) {
+    const QString ipucu = ParametreIpucu(Kelime);
+    if (ipucu.isEmpty()) return;
+    const QRect r = fEditor->cursorRect();
+    QToolTip::showText(fEditor->viewport()->mapToGlobal(r.bottomLeft()), ipucu, fEditor->viewport());
 }
 
 TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;

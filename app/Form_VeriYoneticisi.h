@@ -80,6 +80,9 @@ public:
     // fixed vocabulary and the table names.
     QStringList TamamlamaListesi() const;
     void TamamlamaGoster();
+    // Ctrl+Shift+Space: the parameters of a function of the vocabulary as a hint at the caret.
+    static QString ParametreIpucu(const QString& Kelime);
+    void ParametreIpucuGoster(const QString& Kelime);
 
     TSQLEditoru* Editor() const { return fEditor; }
     QTableWidget* Parametreler() const { return fParametreler; }

@@ -1,6 +1,7 @@
 #pragma once
 // The SQL editor's vocabulary: statements, functions, data types, operators and keywords as
 // completion items in the completion list's markup, the category titles, and the stopwatch.
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -28,6 +29,13 @@ bool TamamlamaOgesiEkle(QList<TTamamlamaOgesi>& Liste, int Kategori, const QStri
 void TamamlamaSabitleriniEkle(QList<TTamamlamaOgesi>& Liste);
 // The 282 reserved words and keywords appended to the list.
 void SqlAnahtarKelimeleri(QStringList& Liste);
+
+// A colour name of the item markup: the platform's standard names ("clBlack", letter case ignored)
+// or "$" and eight hexadecimal digits 00, blue, green, red; black for any other.
+QColor RenkAdi(const QString& Ad);
+// One column of an item's display markup as rich text, bold and colours applied: 0 is the
+// category title, 1 the word with its parameter text.
+QString GorunumHtml(const QString& Gorunum, int Sutun);
 
 // The table whose columns the completion offers at the caret: the word before the caret when it is
 // a table name, else the qualifier before a "." right in front of the caret word; empty for the

@@ -30,6 +30,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +175,25 @@ TEST_F(VeriYoneticisiTest, TamamlamaTablonunAlanlariniYaDaTumListeyiSunar) {
     const QStringList hepsi = konsol->TamamlamaListesi();
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SELECT")));
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SERBEST")));
+}
+
+// Ctrl+Shift+Space gives the parameter hint of EXTRACT at the caret; Ctrl+Space the list.
+TEST_F(VeriYoneticisiTest, CtrlShiftBoslukExtractIpucunuGosterir) {
+    konsol->show();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT  FROM KONSOL"));
+    QTextCursor c = konsol->Editor()->textCursor();
+    c.setPosition(7);
+    konsol->Editor()->setTextCursor(c);
+    QTest::keyClick(konsol->Editor(), Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), TVeriYonetici_Sanal::ParametreIpucu(QStringLiteral("EXTRACT")));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;Tarih_Bölümü&gt;")));
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT  FROM KONSOL")) << "no blank typed";
+    QToolTip::hideText();
+    EXPECT_EQ(TVeriYonetici_Sanal::ParametreIpucu(QStringLiteral("SELECT")),
+              QStringLiteral("<p style=\"white-space:pre\"><span style=\"color:#000000;font-weight:bold\">"
+                             "SELECT</span></p>"));
+    konsol->hide();
 }
 
 TEST_F(VeriYoneticisiTest, PlanKodVeVersiyonKucult) {

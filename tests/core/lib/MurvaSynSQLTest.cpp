@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace MurvaSynSQL;
@@ -46,6 +47,60 @@ TEST(MurvaSynSQLTest, SabitSozcukler) {
         }
     EXPECT_EQ(KategoriBasligi(6), QString());
     EXPECT_EQ(KategoriBasligi(3), QStringLiteral("Sistem Tablosu"));
+}
+
+// The markup as rich text: each character in the colour and weight it was written in.
+TEST(MurvaSynSQLTest, GorunumRenkVeKalinlikla) {
+    struct Renk {
+        const char* Ad;
+        QColor Beklenen;
+    };
+    const Renk renkler[] = {
+        {"clBlack", QColor(0, 0, 0)},        {"clblack", QColor(0, 0, 0)},
+        {"clMaroon", QColor(128, 0, 0)},     {"clRed", QColor(255, 0, 0)},
+        {"clOlive", QColor(128, 128, 0)},    {"clPurple", QColor(128, 0, 128)},
+        {"clTeal", QColor(0, 128, 128)},     {"$00004F9D", QColor(157, 79, 0)},
+        {"$00AA7355", QColor(85, 115, 170)}, {"yok", QColor(0, 0, 0)},
+        {"$00GG0000", QColor(0, 0, 0)},
+    };
+    for (const Renk& r : renkler)
+        EXPECT_EQ(RenkAdi(QString::fromLatin1(r.Ad)), r.Beklenen) << r.Ad;
+
+    QList<TTamamlamaOgesi> l;
+    TamamlamaSabitleriniEkle(l);
+    const auto extract = std::find_if(
+        l.cbegin(), l.cend(), [](const TTamamlamaOgesi& o) { return o.Ekle == QLatin1String("EXTRACT"); });
+    ASSERT_NE(extract, l.cend());
+    QTextDocument baslik;
+    baslik.setHtml(GorunumHtml(extract->Gorunum, 0));
+    EXPECT_EQ(baslik.toPlainText(), QStringLiteral("Fonksiyon"));
+    QTextDocument d;
+    d.setHtml(GorunumHtml(extract->Gorunum, 1));
+    const QString metin = d.toPlainText();
+    ASSERT_EQ(metin, QStringLiteral("EXTRACT (<Tarih_Bölümü> FROM <Tarih_Saat>)"));
+    auto bicim = [&](int i) {
+        QTextCursor c(&d);
+        c.setPosition(i + 1);
+        return c.charFormat();
+    };
+    struct Yer {
+        int Bas;
+        QColor Renk;
+        bool Kalin;
+    };
+    const Yer yerler[] = {
+        {0, QColor(128, 0, 128), true},                       // the word in the function colour
+        {int(metin.indexOf(u'(')), QColor(255, 0, 0), true},  // parentheses bold red
+        {int(metin.indexOf(u'<')), QColor(0, 0, 0), false},   // placeholders plain
+        {int(metin.indexOf(u"FROM")), QColor(0, 0, 0), true}, // FROM bold
+        {int(metin.lastIndexOf(u'<')), QColor(0, 0, 0), false},
+        {int(metin.size() - 1), QColor(255, 0, 0), true},
+    };
+    for (const Yer& y : yerler) {
+        SCOPED_TRACE(y.Bas);
+        EXPECT_EQ(bicim(y.Bas).foreground().color(), y.Renk);
+        EXPECT_EQ(bicim(y.Bas).fontWeight() >= QFont::Bold, y.Kalin);
+    }
 }
 
 TEST(MurvaSynSQLTest, TamamlamaTablosu) {
