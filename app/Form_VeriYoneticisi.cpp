@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStringListModel>
@@ -506,6 +508,23 @@ void TVeriYonetici_Sanal::ParametreIpucuGoster(const QString& Kelime) {
 }
 
 TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;
+
+void TVeriYonetici_Sanal::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return; // a window restored from the task bar keeps its state
+    TabloListesiniDoldur();
+    fSekmeler->setCurrentIndex(0);
+    fEditor->setFocus();
+}
+
+void TVeriYonetici_Sanal::closeEvent(QCloseEvent* e) {
+    fDolduruluyor = true;
+    fSonuc->Temizle();
+    fDolduruluyor = false;
+    fAnahtar.clear();
+    fKolonlar.clear();
+    QWidget::closeEvent(e);
+}
 
 QStandardItemModel* TVeriYonetici_Sanal::Sonuc() const {
     return fSonuc;

@@ -103,6 +103,10 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // On show the table list is read again and the editor of the "SORGU" tab gets the focus; on
+    // close the result and its columns go.
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void SonucHucresiDegisti(int Satir, int Sutun);

@@ -17,12 +17,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -175,6 +177,31 @@ TEST_F(VeriYoneticisiTest, TamamlamaTablonunAlanlariniYaDaTumListeyiSunar) {
     const QStringList hepsi = konsol->TamamlamaListesi();
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SELECT")));
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SERBEST")));
+}
+
+// Shown again, the window lists the tables as they are now, on the "SORGU" tab with the editor
+// focused; closed, it lets its result go.
+TEST_F(VeriYoneticisiTest, GosterilinceTablolarOkunurKapaninceSonucGider) {
+    auto* sekmeler = konsol->findChild<QTabWidget*>();
+    ASSERT_NE(sekmeler, nullptr);
+    konsol->show();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT * FROM KONSOL"));
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_EQ(sekmeler->currentIndex(), 1);
+    ASSERT_EQ(konsol->Sonuc()->rowCount(), 2);
+    konsol->close();
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 0);
+    EXPECT_EQ(konsol->Sonuc()->columnCount(), 0);
+    EXPECT_FALSE(konsol->SonucDuzenlenebilir());
+
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE SONRADAN (AD VARCHAR(5))"));
+    db->DefaultUpdateTransaction()->Commit();
+    konsol->show();
+    EXPECT_EQ(konsol->TabloListesi()->findItems(QStringLiteral("SONRADAN"), Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(sekmeler->currentIndex(), 0);
+    EXPECT_EQ(konsol->focusWidget(), konsol->Editor());
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM KONSOL")) << "the query stays";
+    konsol->hide();
 }
 
 // Ctrl+Shift+Space gives the parameter hint of EXTRACT at the caret; Ctrl+Space the list.
