@@ -14,6 +14,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,12 +36,15 @@
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStandardItemModel>
-#include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Kitaplik;
@@ -68,6 +72,39 @@ public:
     ~TMesgulImlec() { QGuiApplication::restoreOverrideCursor(); }
     TMesgulImlec(const TMesgulImlec&) = delete;
     TMesgulImlec& operator=(const TMesgulImlec&) = delete;
+};
+
+// The completion list's roles: the word to insert, and each column's look as rich text.
+constexpr int TamamlamaKelimesi = Qt::UserRole + 1;
+constexpr int TamamlamaGorunumu = Qt::UserRole + 2;
+// Characters that end a word for the completion.
+const QString KelimeSonu = QStringLiteral("()[]. ");
+constexpr int NoktaGecikmesi = 300; // ms after a "." before the list opens by itself
+
+// Draws a completion row in the colours and weights of its markup; a chosen row in the
+// selection's own colours, so it stays readable.
+class TTamamlamaCizici : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& Secenek, const QModelIndex& i) const override {
+        QStyleOptionViewItem o = Secenek;
+        initStyleOption(&o, i);
+        const bool secili = o.state & QStyle::State_Selected;
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        QTextDocument d;
+        d.setDocumentMargin(1);
+        d.setDefaultFont(o.font);
+        d.setHtml(i.data(TamamlamaGorunumu).toString());
+        if (secili) d.setPlainText(d.toPlainText());
+        p->save();
+        p->translate(o.rect.topLeft());
+        p->setClipRect(QRect(QPoint(), o.rect.size()));
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        if (secili) ctx.palette.setColor(QPalette::Text, o.palette.color(QPalette::HighlightedText));
+        d.documentLayout()->draw(p, ctx);
+        p->restore();
+    }
 };
 
 QString SureMetni(qint64 a, qint64 b, qint64 c) {
@@ -147,6 +184,21 @@ void TSQLEditoru::SatirNumaralariniCiz(QPaintEvent* e) {
     for (const auto& [no, ust] : GorunenSatirlar())
         if (ust + yukseklik >= e->rect().top() && ust <= e->rect().bottom())
             p.drawText(0, ust, sag - 4, yukseklik, Qt::AlignRight | Qt::AlignVCenter, QString::number(no));
+}
+
+void TSQLEditoru::keyPressEvent(QKeyEvent* e) {
+    if (TamamlamaListesi && TamamlamaListesi->isVisible()) switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            e->ignore();
+            return;
+        default:
+            break;
+        }
+    QPlainTextEdit::keyPressEvent(e);
 }
 
 void TSQLEditoru::resizeEvent(QResizeEvent* e) {
@@ -374,7 +426,19 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fTamamlayici = new QCompleter(this);
     fTamamlayici->setWidget(fEditor);
     fTamamlayici->setCaseSensitivity(Qt::CaseInsensitive);
-    fTamamlayici->setModel(new QStringListModel(fTamamlayici));
+    fTamamlayici->setModel(new QStandardItemModel(0, 2, fTamamlayici));
+    fTamamlayici->setCompletionColumn(1);
+    fTamamlayici->setCompletionRole(TamamlamaKelimesi);
+    auto* liste = new QTreeView;
+    liste->setWindowTitle(QStringLiteral("Otomatik Tamamla"));
+    liste->setHeaderHidden(true);
+    liste->setRootIsDecorated(false);
+    liste->setUniformRowHeights(true);
+    liste->setFont(QFont(QStringLiteral("Tahoma")));
+    fTamamlayici->setPopup(liste);
+    liste->setItemDelegate(new TTamamlamaCizici(liste)); // after: the completer puts in its own
+    liste->installEventFilter(this);
+    fEditor->TamamlamaListesi = liste;
     connect(fTamamlayici, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& k) {
         QTextCursor c = fEditor->textCursor();
         c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
@@ -382,6 +446,17 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
         c.insertText(k);
         fEditor->setTextCursor(c);
     });
+    // While the list is open it follows the word being typed.
+    connect(fEditor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!fTamamlayici->popup()->isVisible()) return;
+        fTamamlayici->setCompletionPrefix(KelimeBasi());
+        if (fTamamlayici->completionCount() == 0) return fTamamlayici->popup()->hide();
+        fTamamlayici->popup()->setCurrentIndex(fTamamlayici->completionModel()->index(0, 1));
+    });
+    fNoktaZamanlayici = new QTimer(this);
+    fNoktaZamanlayici->setSingleShot(true);
+    fNoktaZamanlayici->setInterval(NoktaGecikmesi);
+    connect(fNoktaZamanlayici, &QTimer::timeout, this, [this] { TamamlamaGoster(); });
     fEditor->installEventFilter(this);
     fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -420,7 +495,24 @@ QMenu* TVeriYonetici_Sanal::EditorMenusu() {
     return menu;
 }
 
+void TVeriYonetici_Sanal::TamamlamaTusu(const QKeyEvent* k) {
+    fNoktaZamanlayici->stop();
+    // A character that ends a word takes the chosen item first, then is typed itself.
+    if (fTamamlayici->popup()->isVisible() && k->text().size() == 1 && KelimeSonu.contains(k->text()[0]) &&
+        !(k->modifiers() & Qt::ControlModifier)) {
+        const QModelIndex i = fTamamlayici->popup()->currentIndex();
+        fTamamlayici->popup()->hide();
+        if (i.isValid()) Q_EMIT fTamamlayici->activated(i.data(TamamlamaKelimesi).toString());
+    }
+    if (k->text() == QLatin1String(".")) fNoktaZamanlayici->start();
+}
+
 bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
+    // The open list has the keys; what it does not use it hands to the editor past its filters.
+    if (o == fTamamlayici->popup() && e->type() == QEvent::KeyPress) {
+        TamamlamaTusu(static_cast<QKeyEvent*>(e));
+        return false;
+    }
     if (o == fEditor && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool ctrl = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
@@ -439,6 +531,7 @@ bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
                 fBul->Goster(k->key() == Qt::Key_D);
             return true;
         }
+        if (e->type() == QEvent::KeyPress) TamamlamaTusu(k);
         if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Space &&
             (k->modifiers() & Qt::ControlModifier)) {
             if (k->modifiers() & Qt::ShiftModifier)
@@ -451,11 +544,12 @@ bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
+QList<MurvaSynSQL::TTamamlamaOgesi> TVeriYonetici_Sanal::TamamlamaOgeleri() const {
     const QTextCursor c = fEditor->textCursor();
     const QString tablo =
         MurvaSynSQL::TamamlamaTablosu(c.block().text(), c.positionInBlock(), fTabloIsimleri);
-    QStringList sonuc;
+    const QString varsayilan = QStringLiteral("default");
+    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
     if (!tablo.isEmpty() && fDb && fDb->Connected()) {
         fb::Transaction tr(fDb);
         tr.TRParams = fb::Transaction::ReadParams();
@@ -465,29 +559,54 @@ QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
                            " ORDER BY RDB$FIELD_POSITION"));
         s.ParamByName(QStringLiteral("T"))->SetAsString(tablo);
         for (s.ExecQuery(); !s.Eof(); s.Next())
-            sonuc << s.Fields(0)->AsString();
-        return sonuc;
+            MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 7, {}, varsayilan, s.Fields(0)->AsString());
+        return ogeler;
     }
-    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
     MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
-    for (const auto& o : ogeler)
+    for (const QString& t : fTabloIsimleri)
+        if (!t.contains(QLatin1Char('$'))) MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 2, {}, varsayilan, t);
+    for (const QString& t : fTabloIsimleri)
+        if (t.contains(QLatin1Char('$'))) MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 3, {}, varsayilan, t);
+    return ogeler;
+}
+
+QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
+    QStringList sonuc;
+    for (const auto& o : TamamlamaOgeleri())
         sonuc << o.Ekle;
-    for (const QString& t : fTabloIsimleri)
-        if (!t.contains(QLatin1Char('$'))) sonuc << t;
-    for (const QString& t : fTabloIsimleri)
-        if (t.contains(QLatin1Char('$'))) sonuc << t;
     return sonuc;
 }
 
+QString TVeriYonetici_Sanal::KelimeBasi() const {
+    const QTextCursor c = fEditor->textCursor();
+    const QString satir = c.block().text();
+    int bas = c.positionInBlock();
+    while (bas > 0 && !KelimeSonu.contains(satir[bas - 1]) && satir[bas - 1] != QLatin1Char('\t'))
+        --bas;
+    return satir.mid(bas, c.positionInBlock() - bas);
+}
+
 void TVeriYonetici_Sanal::TamamlamaGoster() {
-    static_cast<QStringListModel*>(fTamamlayici->model())->setStringList(TamamlamaListesi());
-    QTextCursor c = fEditor->textCursor();
-    c.select(QTextCursor::WordUnderCursor);
-    const QString kelime = c.selectedText();
-    fTamamlayici->setCompletionPrefix(kelime == QLatin1String(".") ? QString() : kelime);
+    {
+        const TMesgulImlec mesgul;
+        auto* model = static_cast<QStandardItemModel*>(fTamamlayici->model());
+        model->removeRows(0, model->rowCount());
+        for (const auto& o : TamamlamaOgeleri()) {
+            auto* baslik = new QStandardItem(MurvaSynSQL::KategoriBasligi(o.Kategori));
+            baslik->setData(MurvaSynSQL::GorunumHtml(o.Gorunum, 0), TamamlamaGorunumu);
+            auto* kelime = new QStandardItem(o.Ekle);
+            kelime->setData(o.Ekle, TamamlamaKelimesi);
+            kelime->setData(MurvaSynSQL::GorunumHtml(o.Gorunum, 1), TamamlamaGorunumu);
+            model->appendRow({baslik, kelime});
+        }
+    }
+    fTamamlayici->setCompletionPrefix(KelimeBasi());
+    auto* liste = static_cast<QTreeView*>(fTamamlayici->popup());
+    liste->setColumnWidth(0, 100);
     QRect r = fEditor->cursorRect();
     r.setWidth(400);
     fTamamlayici->complete(r);
+    liste->setCurrentIndex(fTamamlayici->completionModel()->index(0, 1));
 }
 
 QString TVeriYonetici_Sanal::ParametreIpucu(const QString& Kelime) {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QCompleter;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -16,11 +17,13 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class QTimer;
 class TBulDegistirPaneli;
 class TSonucModeli;
 
 namespace MurvaSynSQL {
 class TSQLRenklendirici;
+struct TTamamlamaOgesi;
 } // namespace MurvaSynSQL
 
 namespace fb {
@@ -41,7 +44,12 @@ public:
     QList<QPair<int, int>> GorunenSatirlar() const;
     void SatirNumaralariniCiz(QPaintEvent* e);
 
+    // The completion list over this editor: while it is open, the keys that choose from it or
+    // close it are its own.
+    QWidget* TamamlamaListesi = nullptr;
+
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -78,7 +86,9 @@ public:
     void ParametreleriEsle();
     // What Ctrl+Space offers at the caret: a table's columns after its name or "name.", else the
     // fixed vocabulary and the table names.
-    QStringList TamamlamaListesi() const;
+    QList<MurvaSynSQL::TTamamlamaOgesi> TamamlamaOgeleri() const;
+    QStringList TamamlamaListesi() const; // the words of the above
+    QCompleter* Tamamlayici() const { return fTamamlayici; }
     void TamamlamaGoster();
     // Ctrl+Shift+Space: the parameters of a function of the vocabulary as a hint at the caret.
     static QString ParametreIpucu(const QString& Kelime);
@@ -114,6 +124,9 @@ private:
     // selected in the editor, white on red until the caret moves.
     void HataGoster(const QString& Metin, const QString& SQL, int Bas);
     void HataIsaretiniKaldir();
+    // The typed part of the word before the caret, back to the previous word end or tab.
+    QString KelimeBasi() const;
+    void TamamlamaTusu(const QKeyEvent* k);
 
     fb::Database* fDb;
     std::unique_ptr<fb::Transaction> fIslem;
@@ -130,6 +143,7 @@ private:
     QCheckBox* fHizliMod;
     QTabWidget* fSekmeler;
     QCompleter* fTamamlayici;
+    QTimer* fNoktaZamanlayici;
     TBulDegistirPaneli* fBul;
     MurvaSynSQL::TSQLRenklendirici* fRenklendirici;
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -33,6 +35,7 @@
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -220,6 +223,89 @@ TEST_F(VeriYoneticisiTest, CtrlShiftBoslukExtractIpucunuGosterir) {
     EXPECT_EQ(TVeriYonetici_Sanal::ParametreIpucu(QStringLiteral("SELECT")),
               QStringLiteral("<p style=\"white-space:pre\"><span style=\"color:#000000;font-weight:bold\">"
                              "SELECT</span></p>"));
+    konsol->hide();
+}
+
+// The completion list: category titles beside the words, narrowed while typing, completed by Tab,
+// Enter or a character that ends a word, and opened by itself a moment after a ".".
+TEST_F(VeriYoneticisiTest, TamamlamaListesiYazdikcaDaralir) {
+    konsol->show();
+    TSQLEditoru* ed = konsol->Editor();
+    QCompleter* t = konsol->Tamamlayici();
+    auto* liste = qobject_cast<QTreeView*>(t->popup());
+    ASSERT_NE(liste, nullptr);
+    QList<int> imlecler;
+    QObject::connect(t->model(), &QAbstractItemModel::rowsInserted, konsol.get(), [&] {
+        imlecler << (QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape())
+                                                       : -1);
+    });
+    auto yaz = [&](const QString& Metin) {
+        ed->setPlainText(Metin);
+        ed->moveCursor(QTextCursor::End);
+    };
+    konsol->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(konsol.get()));
+    ed->setFocus();
+    ASSERT_TRUE(ed->hasFocus()) << "the list closes when the editor loses the focus";
+    auto secili = [&] { return liste->currentIndex().data(Qt::DisplayRole).toString(); };
+    auto baslik = [&] { return liste->currentIndex().siblingAtColumn(0).data(Qt::DisplayRole).toString(); };
+
+    yaz(QStringLiteral("SELECT * FROM KONSOL WHERE CO"));
+    QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("Otomatik Tamamla"));
+    EXPECT_EQ(liste->width(), 400);
+    EXPECT_EQ(liste->columnWidth(0), 100);
+    EXPECT_EQ(liste->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_NE(qobject_cast<QStyledItemDelegate*>(liste->itemDelegate()), nullptr)
+        << "rows drawn in their markup's colours, not by the completer's plain delegate";
+    EXPECT_EQ(t->completionPrefix(), QStringLiteral("CO"));
+    EXPECT_EQ(secili(), QStringLiteral("COMMIT"));
+    EXPECT_EQ(baslik(), QStringLiteral("Deyim"));
+    ASSERT_FALSE(imlecler.isEmpty());
+    for (int i : imlecler)
+        EXPECT_EQ(i, int(Qt::WaitCursor)) << "the hourglass while the list is built";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QTest::keyClick(liste, Qt::Key_U);
+    EXPECT_EQ(t->completionPrefix(), QStringLiteral("COu"));
+    EXPECT_EQ(secili(), QStringLiteral("COUNT"));
+    EXPECT_EQ(baslik(), QStringLiteral("Fonksiyon"));
+    QTest::keyClick(liste, Qt::Key_ParenLeft, Qt::NoModifier);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("SELECT * FROM KONSOL WHERE COUNT("));
+
+    struct Durum {
+        const char* Metin;
+        const char* Harfler;
+        Qt::Key Tus;
+        const char* Sonuc;
+    };
+    const Durum durumlar[] = {
+        {"SELECT A", "V", Qt::Key_Tab, "SELECT AVG"},
+        {"SELECT kon", "", Qt::Key_Return, "SELECT KONSOL"},
+        {"SELECT * FROM KONSOL WHERE ID IS", " ", Qt::Key_unknown, "SELECT * FROM KONSOL WHERE ID IS NULL "},
+        {"SELECT cur", "rent_d", Qt::Key_Space, "SELECT CURRENT_DATE "},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Metin);
+        yaz(QString::fromUtf8(d.Metin));
+        QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_TRUE(liste->isVisible());
+        QTest::keyClicks(liste, QString::fromUtf8(d.Harfler));
+        if (d.Tus != Qt::Key_unknown) QTest::keyClick(liste, d.Tus);
+        EXPECT_FALSE(liste->isVisible());
+        EXPECT_EQ(ed->toPlainText(), QString::fromUtf8(d.Sonuc));
+    }
+
+    // A "." after a table's name brings its columns by itself.
+    yaz(QStringLiteral("SELECT * FROM KONSOL WHERE KONSOL"));
+    QTest::keyClicks(ed, QStringLiteral("."));
+    EXPECT_FALSE(liste->isVisible()) << "not at once";
+    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    EXPECT_EQ(t->completionCount(), 2);
+    EXPECT_EQ(secili(), QStringLiteral("ID"));
+    EXPECT_EQ(baslik(), QStringLiteral("Alan"));
+    QTest::keyClick(liste, Qt::Key_Escape);
     konsol->hide();
 }
 
