@@ -1,5 +1,7 @@
 #include "core/lib/MurvaSynSQL.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -730,13 +732,18 @@ void TSQLRenklendirici::highlightBlock(const QString& Metin) {
     setCurrentBlockState(durum);
 }
 
-qint64 SureOlcer() {
+qint64 SureOlcer(const QString& Metin) {
     static QElapsedTimer saat;
-    if (!saat.isValid()) {
+    qint64 ms = 0;
+    if (saat.isValid())
+        ms = saat.restart();
+    else
         saat.start();
-        return 0;
-    }
-    return saat.restart();
+    if (!Metin.isEmpty())
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin + QStringLiteral(": ") + QString::number(ms)),
+                                                QStringLiteral("Süre Ölçer"), Kitaplik::mrTamam1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+    return ms;
 }
 
 } // namespace MurvaSynSQL

@@ -42,8 +42,9 @@ QString GorunumHtml(const QString& Gorunum, int Sutun);
 // full list. Satir is the caret's line, Sutun the caret's 0-based place in it.
 QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tablolar);
 
-// Milliseconds since the previous call (one stopwatch for the program, started at the first).
-qint64 SureOlcer();
+// Milliseconds since the previous call (one stopwatch for the program, started at the first);
+// with a text, also a message box "Süre Ölçer" with the text, ": " and the milliseconds.
+qint64 SureOlcer(const QString& Metin = {});
 
 // The SQL editor's colouring over the vocabulary above: keywords, functions, data types, the
 // database's table names, other names, strings, comments, numbers, symbols and ":NAME" parameters.

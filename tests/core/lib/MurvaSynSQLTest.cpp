@@ -2,11 +2,14 @@
 // display markup of a function's parameters; the editor's colouring line by line.
 #include "core/lib/MurvaSynSQL.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
+
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -101,6 +104,31 @@ TEST(MurvaSynSQLTest, GorunumRenkVeKalinlikla) {
         EXPECT_EQ(bicim(y.Bas).foreground().color(), y.Renk);
         EXPECT_EQ(bicim(y.Bas).fontWeight() >= QFont::Bold, y.Kalin);
     }
+}
+
+// One stopwatch for the program: each call gives the time since the one before; a text shows it.
+TEST(MurvaSynSQLTest, SureOlcerOncekiCagridanBeriOlcer) {
+    struct TKayitliEkran : Kitaplik::TEkranArayuzu {
+        QStringList Mesajlar;
+        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik,
+                                               Kitaplik::TMesajResmi, const Kitaplik::TMesajDugmeleri&,
+                                               Kitaplik::TMesajDugmesi Aktif, const QStringList*) override {
+            Mesajlar << Baslik + QLatin1Char('|') + Mesaj.toString();
+            return Aktif;
+        }
+    } ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
+    SureOlcer();
+    QThread::msleep(30);
+    const qint64 ilk = SureOlcer();
+    EXPECT_GE(ilk, 30);
+    EXPECT_LT(SureOlcer(), ilk) << "measured from the previous call, not from the start";
+    EXPECT_TRUE(ekran.Mesajlar.isEmpty()) << "no text, no message";
+    QThread::msleep(20);
+    const qint64 ms = SureOlcer(QStringLiteral("Fiş"));
+    ASSERT_EQ(ekran.Mesajlar.size(), 1);
+    EXPECT_EQ(ekran.Mesajlar[0], QStringLiteral("Süre Ölçer|Fiş: %1").arg(ms));
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
 }
 
 TEST(MurvaSynSQLTest, TamamlamaTablosu) {
