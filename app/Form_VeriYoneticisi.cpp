@@ -231,6 +231,8 @@ public:
         fDuzenlenebilir = Duzenlenebilir;
         if (!Hizli) Ekle(fBekleyen.size());
     }
+    // Every fetched row, also those the grid has not been given yet.
+    int KayitSayisi() const { return fBekleyen.isEmpty() ? rowCount() : int(fBekleyen.size()); }
     bool canFetchMore(const QModelIndex& Ust) const override {
         return !Ust.isValid() && fSiradaki < fBekleyen.size();
     }
@@ -382,7 +384,20 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fTumAlanlar = new QCheckBox(QStringLiteral("Tüm Alanları Göster"));
     secenekler->addWidget(fTumAlanlar);
     secenekler->addStretch();
+    fKayitKonumu = new QLabel;
+    fKayitKonumu->setObjectName(QStringLiteral("lblKayitKonumu"));
+    secenekler->addWidget(fKayitKonumu);
     veriDuzen->addLayout(secenekler);
+    connect(fSonucGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { KayitKonumunuGoster(); });
+    connect(fSonuc, &QAbstractItemModel::modelReset, this, [this] { KayitKonumunuGoster(); });
+    // Rows given later ("Hızlı Mod"): the first of them becomes the current record.
+    connect(fSonuc, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (fDolduruluyor) return;
+        if (!fSonucGrid->currentIndex().isValid()) fSonucGrid->setCurrentIndex(fSonuc->index(0, 0));
+        KayitKonumunuGoster();
+    });
+    KayitKonumunuGoster();
     fSekmeler->addTab(veri, QStringLiteral("VERİ"));
     connect(fTumAlanlar, &QCheckBox::toggled, this, [this](bool hepsi) {
         for (int i = 5; i < fSonuc->columnCount(); ++i)
@@ -829,6 +844,8 @@ bool TVeriYonetici_Sanal::Calistir() {
             if (!fKolonlar.contains(a)) fAnahtar.clear();
         fSonuc->setHorizontalHeaderLabels(fKolonlar);
         fSonuc->Doldur(std::move(satirlar), !fAnahtar.isEmpty(), fHizliMod->isChecked());
+        if (fSonuc->rowCount() > 0) fSonucGrid->setCurrentIndex(fSonuc->index(0, 0));
+        KayitKonumunuGoster();
         for (int i = 0; i < fSonuc->columnCount(); ++i)
             fSonucGrid->setColumnHidden(i, i >= 5 && !fTumAlanlar->isChecked());
     } catch (const std::exception& e) {
@@ -846,6 +863,12 @@ bool TVeriYonetici_Sanal::Calistir() {
             .arg(satir));
     fSekmeler->setCurrentIndex(1);
     return true;
+}
+
+void TVeriYonetici_Sanal::KayitKonumunuGoster() {
+    const QModelIndex i = fSonucGrid->currentIndex();
+    fKayitKonumu->setText(
+        QStringLiteral("%1 / %2").arg(i.isValid() ? i.row() + 1 : 0).arg(fSonuc->KayitSayisi()));
 }
 
 void TVeriYonetici_Sanal::SonucHucresiDegisti(int Satir, int Sutun) {

@@ -104,6 +104,7 @@ public:
     QCheckBox* SistemTablolari() const { return fSistem; }
     QCheckBox* HizliMod() const { return fHizliMod; }
     QTableView* SonucGrid() const { return fSonucGrid; }
+    QLabel* KayitKonumu() const { return fKayitKonumu; }
     TBulDegistirPaneli* BulPaneli() const { return fBul; }
     MurvaSynSQL::TSQLRenklendirici* Renklendirici() const { return fRenklendirici; }
     // The editor's pop-up menu: editing, find and replace, the plan and the code snippet.
@@ -120,6 +121,8 @@ protected:
 
 private:
     void SonucHucresiDegisti(int Satir, int Sutun);
+    // The navigator's "[RecordIndex] / [RecordCount]" under the result grid.
+    void KayitKonumunuGoster();
     // The error in the message memo and the status label; the faulty word of the statement SQL
     // selected in the editor, white on red until the caret moves.
     void HataGoster(const QString& Metin, const QString& SQL, int Bas);
@@ -135,6 +138,7 @@ private:
     QPlainTextEdit* fMesaj;
     QLabel* fDurum;
     QLabel* fKursor;
+    QLabel* fKayitKonumu;
     TSonucModeli* fSonuc;
     QTableView* fSonucGrid;
     QListWidget* fTablolar;

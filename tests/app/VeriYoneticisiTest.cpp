@@ -194,6 +194,7 @@ TEST_F(VeriYoneticisiTest, GosterilinceTablolarOkunurKapaninceSonucGider) {
     ASSERT_EQ(konsol->Sonuc()->rowCount(), 2);
     konsol->close();
     EXPECT_EQ(konsol->Sonuc()->rowCount(), 0);
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("0 / 0"));
     EXPECT_EQ(konsol->Sonuc()->columnCount(), 0);
     EXPECT_FALSE(konsol->SonucDuzenlenebilir());
 
@@ -503,6 +504,10 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     ASSERT_TRUE(konsol->Calistir());
     EXPECT_EQ(konsol->Sonuc()->rowCount(), 1000) << "without the mode the grid holds every row";
     EXPECT_FALSE(konsol->Sonuc()->canFetchMore({}));
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("1 / 1000"))
+        << "the navigator on the first record";
+    konsol->SonucGrid()->setCurrentIndex(konsol->Sonuc()->index(499, 1));
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("500 / 1000"));
 
     konsol->HizliMod()->setChecked(true);
     ASSERT_TRUE(konsol->Calistir());
@@ -510,6 +515,7 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     EXPECT_LT(konsol->Sonuc()->rowCount(), 1000);
     konsol->show();
     QApplication::processEvents();
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("1 / 1000")) << "counts the rows not yet given";
     QTableView* grid = konsol->SonucGrid();
     const int ilk = konsol->Sonuc()->rowCount();
     EXPECT_GT(ilk, 0) << "the view asks for the rows it shows";
