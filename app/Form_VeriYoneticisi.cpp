@@ -334,11 +334,10 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     sol->setMaximumWidth(240);
     bolme->addWidget(sol);
     connect(fSistem, &QCheckBox::toggled, this, [this] { TabloListesiniDoldur(); });
-    connect(fTablolar, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
-        Yeni();
-        SorguIcinSecilenTablo = i->text();
-        fEditor->setPlainText(QStringLiteral("SELECT * FROM ") + i->text());
-    });
+    // A double click or Enter only: where the desktop activates items on a single click, a click
+    // would otherwise throw the query in the editor away.
+    connect(fTablolar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { TabloSec(i); });
+    fTablolar->installEventFilter(this);
 
     fSekmeler = new QTabWidget;
     bolme->addWidget(fSekmeler);
@@ -523,6 +522,13 @@ void TVeriYonetici_Sanal::TamamlamaTusu(const QKeyEvent* k) {
 }
 
 bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (o == fTablolar && e->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(e)->key();
+        if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && fTablolar->currentItem()) {
+            TabloSec(fTablolar->currentItem());
+            return true;
+        }
+    }
     // The open list has the keys; what it does not use it hands to the editor past its filters.
     if (o == fTamamlayici->popup() && e->type() == QEvent::KeyPress) {
         TamamlamaTusu(static_cast<QKeyEvent*>(e));
@@ -695,6 +701,12 @@ void TVeriYonetici_Sanal::ParametreleriEsle() {
         fParametreler->setVerticalHeaderItem(i, new QTableWidgetItem(yeni[i].first));
         fParametreler->setItem(i, 0, new QTableWidgetItem(yeni[i].second));
     }
+}
+
+void TVeriYonetici_Sanal::TabloSec(QListWidgetItem* Oge) {
+    Yeni();
+    SorguIcinSecilenTablo = Oge->text();
+    fEditor->setPlainText(QStringLiteral("SELECT * FROM ") + Oge->text());
 }
 
 void TVeriYonetici_Sanal::Yeni() {

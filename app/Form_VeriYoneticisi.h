@@ -12,6 +12,7 @@ class QCompleter;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QStandardItemModel;
 class QTabWidget;
@@ -73,6 +74,8 @@ public:
     // timings into the result grid. False when nothing ran or the statement failed.
     bool Calistir();
     void Yeni();
+    // A table picked from the list: a new query "SELECT * FROM" it, not run.
+    void TabloSec(QListWidgetItem* Oge);
     bool SorguAc(const QString& Yol);
     bool SorguKaydet(const QString& Yol);
     void TumDegisiklikleriKaydet(); // commits the console's own transaction

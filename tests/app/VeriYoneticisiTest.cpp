@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -206,6 +207,43 @@ TEST_F(VeriYoneticisiTest, GosterilinceTablolarOkunurKapaninceSonucGider) {
     EXPECT_EQ(konsol->focusWidget(), konsol->Editor());
     EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM KONSOL")) << "the query stays";
     konsol->hide();
+}
+
+// A table of the list comes into a new query by a double click or Enter, even where the desktop
+// activates items on a single click: a click alone keeps the query being written.
+TEST_F(VeriYoneticisiTest, TabloListesiCiftTiklaVeyaEnterIleSorguyaGelir) {
+    struct TTekTikStili : QProxyStyle {
+        int styleHint(StyleHint Ipucu, const QStyleOption* o, const QWidget* w,
+                      QStyleHintReturn* r) const override {
+            return Ipucu == SH_ItemView_ActivateItemOnSingleClick ? 1
+                                                                  : QProxyStyle::styleHint(Ipucu, o, w, r);
+        }
+    };
+    TTekTikStili stil;
+    QListWidget* liste = konsol->TabloListesi();
+    liste->setStyle(&stil);
+    konsol->show();
+    auto* sekmeler = konsol->findChild<QTabWidget*>();
+    const QString yazilan = QStringLiteral("SELECT ID FROM KONSOL WHERE ID = :N");
+    konsol->Editor()->setPlainText(yazilan);
+    sekmeler->setCurrentIndex(1);
+    const QList<QListWidgetItem*> serbest = liste->findItems(QStringLiteral("SERBEST"), Qt::MatchExactly);
+    ASSERT_EQ(serbest.size(), 1);
+    const QPoint yer = liste->visualItemRect(serbest[0]).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, yer);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), yazilan) << "a single click picks nothing";
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, yer);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM SERBEST"));
+    EXPECT_EQ(konsol->SorguIcinSecilenTablo, QStringLiteral("SERBEST"));
+    EXPECT_EQ(konsol->Parametreler()->rowCount(), 0);
+    EXPECT_EQ(sekmeler->currentIndex(), 0);
+    liste->setCurrentItem(liste->findItems(QStringLiteral("KONSOL"), Qt::MatchExactly).value(0));
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM KONSOL"));
+    EXPECT_EQ(konsol->SorguIcinSecilenTablo, QStringLiteral("KONSOL"));
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 0) << "picked, not run";
+    konsol->hide();
+    liste->setStyle(nullptr);
 }
 
 // Ctrl+Shift+Space gives the parameter hint of EXTRACT at the caret; Ctrl+Space the list.
