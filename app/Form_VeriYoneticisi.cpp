@@ -470,7 +470,9 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fNoktaZamanlayici = new QTimer(this);
     fNoktaZamanlayici->setSingleShot(true);
     fNoktaZamanlayici->setInterval(NoktaGecikmesi);
-    connect(fNoktaZamanlayici, &QTimer::timeout, this, [this] { TamamlamaGoster(); });
+    connect(fNoktaZamanlayici, &QTimer::timeout, this, [this] {
+        if (fEditor->hasFocus()) TamamlamaGoster();
+    });
     fEditor->installEventFilter(this);
     fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(fEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
