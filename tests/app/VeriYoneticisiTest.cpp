@@ -55,6 +55,9 @@ public:
 class VeriYoneticisiTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The wait cursor is checked here: one left over by an earlier suite must not count.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
         Kitaplik::EkranArayuzunuAyarla(&ekran);
         db = TestSupport::createEmbeddedDatabase(QStringLiteral("konsol"));
         db->ExecuteImmediate(
