@@ -9,9 +9,7 @@
 #include "app/Frame_LogListesi.h"
 #include "app/IletiModulu.h"
 #include "modules/accounts/screens/CariModulu.h"
-#include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
-#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/stock/screens/StokModulu.h"
@@ -36,11 +34,6 @@ void ModulleriKaydet() {
     CerceveModulunuKaydet();
     BelgelerModulunuKaydet();
     CariModulunuKaydet();
-    // The statement's rows open their documents through the documents wing.
-    TCari_Hareketler::SatirBelgesiniAc = [](int IslemID, int IslemKodu, TcxGridTableView* Gorunum,
-                                            int Baglam) {
-        BelgeAcici::SatirBelgesiniAc(IslemID, IslemKodu, Gorunum, Baglam);
-    };
     StokModulunuKaydet();
     KambiyoModulunuKaydet();
     MuhasebeModulunuKaydet();

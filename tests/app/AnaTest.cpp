@@ -1603,8 +1603,8 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     EXPECT_TRUE(goruldu);
 }
 
-// The accounts screens reach the cheques wing's history of a document through the main window;
-// the slips of the wings not built yet open nothing and say nothing.
+// The accounts screens reach the documents of statement rows and the cheques wing's history of a
+// document through the main window; the slips of the wings not built yet open nothing and say nothing.
 TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenNothing) {
     TOrtam o;
     TBaslangic b(o);
@@ -1630,6 +1630,11 @@ TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenN
     });
     CariIslemleri::CariEkranlari().KambiyoHareketleriniGoster(31, 13);
     EXPECT_TRUE(goruldu);
+    // A statement's opening row opens the account's opening slip in the work area.
+    CariIslemleri::CariEkranlari().SatirBelgesiniAc(9001, 55, 1);
+    QWidget* fis = FrameBul(FrameSinifiBul(QStringLiteral("TCari_HesapAcilisFisi")));
+    ASSERT_TRUE(fis);
+    EXPECT_TRUE(fis->isVisible());
     const qsizetype mesajlar = b.O.Mesajlar.Metinler.size();
     CariIslemleri::TCariEkranlariArayuzu& e = CariIslemleri::CariEkranlari();
     for (auto ac : {&CariIslemleri::TCariEkranlariArayuzu::CariNakitTahsilatAc,

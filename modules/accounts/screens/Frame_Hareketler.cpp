@@ -814,11 +814,10 @@ void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
                                                                       KambiyoSatirKodu(tur.toInt()));
         return;
     }
-    if (!SatirBelgesiniAc) return;
     if (Gorunum == fGrid) {
         if (k >= int(fEkstre.Satirlar.size()) || fEkstre.Satirlar[size_t(k)].Devir) return; // no document
         const TEkstreSatiri& s = fEkstre.Satirlar[size_t(k)];
-        SatirBelgesiniAc(s.IslemID, s.IslemTurKodu, fGrid, 1);
+        CariIslemleri::CariEkranlari().SatirBelgesiniAc(s.IslemID, s.IslemTurKodu, 1);
         return;
     }
     for (int s = 0; s < SekmeSayisi; ++s)
@@ -827,7 +826,7 @@ void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
             const Variant id = v.Deger(size_t(k), QStringLiteral("ISLEM_ID")),
                           tur = v.Deger(size_t(k), QStringLiteral("ISLEM_KODU"));
             if (!id.isNullOrEmpty() && !tur.isNullOrEmpty())
-                SatirBelgesiniAc(id.toInt(), tur.toInt(), Gorunum, 0);
+                CariIslemleri::CariEkranlari().SatirBelgesiniAc(id.toInt(), tur.toInt(), 0);
         }
 }
 

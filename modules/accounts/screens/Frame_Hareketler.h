@@ -8,8 +8,6 @@
 #include "modules/accounts/CariEkstresi.h"
 #include "ui/framework/MurvaFrames.h"
 
-#include <functional>
-
 class QCheckBox;
 class QTabWidget;
 class TcxGridTableView;
@@ -53,11 +51,8 @@ public:
     // A statement already prepared, put on the screen with its balances (samples, other openers).
     void EkstreyiGoster(CariEkstresi::TEkstre Ekstre);
 
-    // Opens the document behind a row (the documents wing's opener, installed by the program's
-    // start); Baglam 1 for the movements (an opening-balance row opens the account's opening slip).
-    static inline std::function<void(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int Baglam)>
-        SatirBelgesiniAc;
-    // Enter or a double click on the focused row of a view.
+    // Enter or a double click on the focused row of a view: the row's document (through the other
+    // wings' screens, CariEkranlari), a cheque's or note's history on the bills tab.
     void SatirAc(TcxGridTableView* Gorunum);
 
     TFrameKontrol* FrameKontrol1() const { return fKontrol; }

@@ -28,7 +28,11 @@ void EkraniAc(const QString& SinifAdi, int IslemID) {
 } // namespace
 
 void SatirBelgesiniAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int TabloKodu) {
-    if (IslemID < 1 || !OdakliSatirVar(Gorunum) || IslemKodu > 134 || !MurvaDB::AnaVeritabani) return;
+    if (OdakliSatirVar(Gorunum)) BelgeyiAc(IslemID, IslemKodu, TabloKodu);
+}
+
+void BelgeyiAc(int IslemID, int IslemKodu, int TabloKodu) {
+    if (IslemID < 1 || IslemKodu > 134 || !MurvaDB::AnaVeritabani) return;
     const OrtakIslemler::TBelgeEkrani e =
         OrtakIslemler::BelgeEkrani(*MurvaDB::AnaVeritabani, IslemID, IslemKodu, TabloKodu);
     if (e.BilgiMesaji) {

@@ -9,6 +9,8 @@ namespace BelgeAcici {
 // Nothing for an id below 1, a view without a focused row, a kind above 134 or without a screen,
 // or a screen class no wing has registered. TabloKodu matters for opening-value rows only.
 void SatirBelgesiniAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int TabloKodu = 0);
+// The same for a caller that has checked its focused row itself.
+void BelgeyiAc(int IslemID, int IslemKodu, int TabloKodu = 0);
 // A telephone order (kind 17) of the focused row opens in the telemarketing desk's order screen.
 void TeleMarketSiparisiAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum);
 

@@ -460,19 +460,23 @@ TEST_F(CariKartEkranlari, EnterOnAMovementOpensItsDocumentAndTheCarriedForwardRo
     EkstreHesabi();
     TCari_Hareketler* e = Ekstre2024();
     e->Ac(QStringLiteral("C1"));
-    QList<std::pair<int, int>> acilan;
-    TCari_Hareketler::SatirBelgesiniAc = [&](int IslemID, int IslemKodu, TcxGridTableView*, int Baglam) {
-        acilan << std::pair{IslemID, IslemKodu * 10 + Baglam};
-    };
+    // The documents wing's screens as the statement reaches them: what was asked.
+    struct TBelgeler : CariIslemleri::TCariEkranlariArayuzu {
+        QList<std::pair<int, int>> Acilan;
+        void SatirBelgesiniAc(int IslemID, int IslemKodu, int Baglam) override {
+            Acilan << std::pair{IslemID, IslemKodu * 10 + Baglam};
+        }
+    } belgeler;
+    CariIslemleri::CariEkranlariAyarla(&belgeler);
     e->grCariHareket()->SetFocusedRecordIndex(0);
     e->SatirAc(e->grCariHareket());
-    EXPECT_TRUE(acilan.isEmpty());
+    EXPECT_TRUE(belgeler.Acilan.isEmpty());
     e->grCariHareket()->SetFocusedRecordIndex(2); // T1, the cash collection
     e->SatirAc(e->grCariHareket());
-    ASSERT_EQ(acilan.size(), 1);
-    EXPECT_EQ(acilan[0].first, e->Ekstre().Satirlar[2].IslemID);
-    EXPECT_EQ(acilan[0].second, 52 * 10 + 1);
-    TCari_Hareketler::SatirBelgesiniAc = nullptr;
+    CariIslemleri::CariEkranlariAyarla(nullptr);
+    ASSERT_EQ(belgeler.Acilan.size(), 1);
+    EXPECT_EQ(belgeler.Acilan[0].first, e->Ekstre().Satirlar[2].IslemID);
+    EXPECT_EQ(belgeler.Acilan[0].second, 52 * 10 + 1);
 }
 
 TEST_F(CariKartEkranlari, AnUnknownGroupCodeLeftOrCtrlSpaceOpensTheGroupPickerOfItsKind) {

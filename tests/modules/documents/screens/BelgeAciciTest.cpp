@@ -74,6 +74,9 @@ TEST_F(BelgeAciciTest, TurunEkraniTekOrnekleAcilir) {
     EXPECT_EQ(ekran->Acilanlar.size(), 2);
     EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
 
+    BelgeAcici::BelgeyiAc(8, 53); // a caller that checked its focused row itself
+    EXPECT_EQ(ekran->Acilanlar.last(), 8);
+
     BelgeAcici::SatirBelgesiniAc(7, 55, &Gorunum, 5);
     EXPECT_EQ(Mesaj.Mesajlar,
               (QStringList{QStringLiteral("BİLGİ|Açılış değerlerine Ulaşmak için ilgili bölüme gidiniz.")}));
