@@ -458,6 +458,7 @@ TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATake
 
 TEST_F(CariKartEkranlari, EnterOnAMovementOpensItsDocumentAndTheCarriedForwardRowOpensNothing) {
     EkstreHesabi();
+    const int teklif = Kaydet({.IslemKodu = 15, .BelgeNo = "TK1", .Tarih = Gun(2024, 3, 1), .CariKod = "C1"});
     TCari_Hareketler* e = Ekstre2024();
     e->Ac(QStringLiteral("C1"));
     // The documents wing's screens as the statement reaches them: what was asked.
@@ -473,10 +474,16 @@ TEST_F(CariKartEkranlari, EnterOnAMovementOpensItsDocumentAndTheCarriedForwardRo
     EXPECT_TRUE(belgeler.Acilan.isEmpty());
     e->grCariHareket()->SetFocusedRecordIndex(2); // T1, the cash collection
     e->SatirAc(e->grCariHareket());
+    // A side tab's row opens with no row code of its own.
+    TcxGridTableView* teklifler = e->SekmeGridi(CariEkstreSekmeleri::skTeklifler);
+    ASSERT_EQ(teklifler->RecordCount(), 1);
+    teklifler->SetFocusedRecordIndex(0);
+    e->SatirAc(teklifler);
     CariIslemleri::CariEkranlariAyarla(nullptr);
-    ASSERT_EQ(belgeler.Acilan.size(), 1);
+    ASSERT_EQ(belgeler.Acilan.size(), 2);
     EXPECT_EQ(belgeler.Acilan[0].first, e->Ekstre().Satirlar[2].IslemID);
     EXPECT_EQ(belgeler.Acilan[0].second, 52 * 10 + 1);
+    EXPECT_EQ(belgeler.Acilan[1], std::pair(teklif, 15 * 10));
 }
 
 TEST_F(CariKartEkranlari, AnUnknownGroupCodeLeftOrCtrlSpaceOpensTheGroupPickerOfItsKind) {
