@@ -10,6 +10,7 @@
 #include "ui/framework/MurvaExpress.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
@@ -515,4 +516,16 @@ void GridGecersizAlanMesaji(TcxGridColumn* Sutun, int Kayit, bool Odakla, const 
     const QString baslik = Baslik.isEmpty() ? QStringLiteral("TABLODA HATALI SÜTUN !") : Baslik;
     EkranArayuzu().MesajPenceresi(metin, baslik, mrProblem, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
     if (Odakla) GridHucreOdakla(Kayit, Sutun, true, true);
+}
+
+void GridDuzeniniIzle(TcxGridTableView* View, QObject* Sahip, std::function<void()> Siralandi,
+                      std::function<void()> Duzenlendi) {
+    QObject::connect(
+        View->Site()->horizontalHeader(), &QHeaderView::sectionClicked, Sahip,
+        [Sahip, Siralandi] { QMetaObject::invokeMethod(Sahip, Siralandi, Qt::QueuedConnection); });
+    const auto duzenlendi = [Sahip, Duzenlendi] {
+        QMetaObject::invokeMethod(Sahip, Duzenlendi, Qt::QueuedConnection);
+    };
+    QObject::connect(View->ViewModel(), &QAbstractItemModel::layoutChanged, Sahip, duzenlendi);
+    QObject::connect(View->ViewModel(), &QAbstractItemModel::modelReset, Sahip, duzenlendi);
 }

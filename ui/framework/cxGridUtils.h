@@ -10,9 +10,11 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class TcxGridColumn;
 class TcxGridTableView;
+class QObject;
 class QWidget;
 
 // ---- cell readers: a missing column or a null value gives the reader's empty value ----------
@@ -132,3 +134,10 @@ TGridAktarmaBicimi GridAktarmaBicimi(const QString& DosyaAdi);
 bool GridDosyayaAktar(TcxGridTableView* View, const QString& DosyaAdi);
 // Asks for the file and exports to it; false when cancelled or refused.
 bool GridDisaAktar(TcxGridTableView* View, QWidget* Sahip = nullptr);
+
+// Follows the order the view's rows are shown in, for figures that run down the shown rows (a
+// running balance): after a click on a column header calls Siralandi, after the rows were arranged
+// anew (a sort, a filter, a grouping) calls Duzenlendi; each once the event that caused it is done.
+// The connections live as long as Sahip.
+void GridDuzeniniIzle(TcxGridTableView* View, QObject* Sahip, std::function<void()> Siralandi,
+                      std::function<void()> Duzenlendi);

@@ -17,6 +17,7 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxTarihAraligi.h"
+#include "ui/framework/cxGridUtils.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -475,20 +476,11 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     SekmeleriAyarla();
 
     // The balances follow every sort and filter of the rows.
-    connect(fGrid->Site()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { SiralamaDegisti(); }, Qt::QueuedConnection);
-    });
-    const auto duzenlendi = [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!fHesaplaniyor && fGrid->ArrangeCount() != fSonDuzen) BakiyeleriHesapla();
-            },
-            Qt::QueuedConnection);
-    };
-    connect(fGrid->ViewModel(), &QAbstractItemModel::layoutChanged, this, duzenlendi);
-    connect(fGrid->ViewModel(), &QAbstractItemModel::modelReset, this, duzenlendi);
+    GridDuzeniniIzle(
+        fGrid, this, [this] { SiralamaDegisti(); },
+        [this] {
+            if (!fHesaplaniyor && fGrid->ArrangeCount() != fSonDuzen) BakiyeleriHesapla();
+        });
 
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(filtre);

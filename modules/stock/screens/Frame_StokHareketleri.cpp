@@ -19,6 +19,7 @@
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/YetkiKontrol.h"
+#include "ui/framework/cxGridUtils.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -492,20 +493,11 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     acilir(grIrsaliyeler);
 
     // The running quantity follows every sort and filter of the rows.
-    connect(grHareketler->Site()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { KalanlariHesapla(); }, Qt::QueuedConnection);
-    });
-    const auto duzenlendi = [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!fHesaplaniyor && grHareketler->ArrangeCount() != fSonDuzen) KalanlariHesapla();
-            },
-            Qt::QueuedConnection);
-    };
-    connect(grHareketler->ViewModel(), &QAbstractItemModel::layoutChanged, this, duzenlendi);
-    connect(grHareketler->ViewModel(), &QAbstractItemModel::modelReset, this, duzenlendi);
+    GridDuzeniniIzle(
+        grHareketler, this, [this] { KalanlariHesapla(); },
+        [this] {
+            if (!fHesaplaniyor && grHareketler->ArrangeCount() != fSonDuzen) KalanlariHesapla();
+        });
 
     TarihAraligiListesi::TarihAraligiListesiDoldur({aTarih});
     connect(aTarih, &TcxCustomEdit::editValueChanged, this,
