@@ -14,9 +14,11 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractItemView>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -27,16 +29,22 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStandardItemModel>
-#include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Kitaplik;
@@ -57,11 +65,151 @@ bool Onay(const QString& Metin) {
                                                    {dgEvet, dgHayir}, dgHayir, nullptr) == dgEvet;
 }
 
+// The wait cursor for as long as the object lives, however the work it covers ends.
+class TMesgulImlec {
+public:
+    TMesgulImlec() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TMesgulImlec() { QGuiApplication::restoreOverrideCursor(); }
+    TMesgulImlec(const TMesgulImlec&) = delete;
+    TMesgulImlec& operator=(const TMesgulImlec&) = delete;
+};
+
+// The completion list's roles: the word to insert, and each column's look as rich text.
+constexpr int TamamlamaKelimesi = Qt::UserRole + 1;
+constexpr int TamamlamaGorunumu = Qt::UserRole + 2;
+// Characters that end a word for the completion.
+const QString KelimeSonu = QStringLiteral("()[]. ");
+constexpr int NoktaGecikmesi = 300; // ms after a "." before the list opens by itself
+
+// Draws a completion row in the colours and weights of its markup; a chosen row in the
+// selection's own colours, so it stays readable.
+class TTamamlamaCizici : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& Secenek, const QModelIndex& i) const override {
+        QStyleOptionViewItem o = Secenek;
+        initStyleOption(&o, i);
+        const bool secili = o.state & QStyle::State_Selected;
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        QTextDocument d;
+        d.setDocumentMargin(1);
+        d.setDefaultFont(o.font);
+        d.setHtml(i.data(TamamlamaGorunumu).toString());
+        if (secili) d.setPlainText(d.toPlainText());
+        p->save();
+        p->translate(o.rect.topLeft());
+        p->setClipRect(QRect(QPoint(), o.rect.size()));
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        if (secili) ctx.palette.setColor(QPalette::Text, o.palette.color(QPalette::HighlightedText));
+        d.documentLayout()->draw(p, ctx);
+        p->restore();
+    }
+};
+
 QString SureMetni(qint64 a, qint64 b, qint64 c) {
     return QStringLiteral("Execute : %1 ms  /  Fetch : %2 ms  /  Grid Doldurma : %3 ms").arg(a).arg(b).arg(c);
 }
 
 } // namespace
+
+namespace {
+
+// The gutter beside the editor; the editor knows where its lines are and paints it.
+class TSatirNumaralari : public QWidget {
+public:
+    explicit TSatirNumaralari(TSQLEditoru* Editor) : QWidget(Editor), fEditor(Editor) {
+        setObjectName(QStringLiteral("SatirNumaralari"));
+    }
+    QSize sizeHint() const override { return {fEditor->SatirNumarasiGenisligi(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override { fEditor->SatirNumaralariniCiz(e); }
+
+private:
+    TSQLEditoru* fEditor;
+};
+
+} // namespace
+
+TSQLEditoru::TSQLEditoru(QWidget* parent)
+    : QPlainTextEdit(parent), fSatirNumaralari(new TSatirNumaralari(this)) {
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { GenislikGuncelle(); });
+    // Scrolling moves the numbers with the text; any other repaint of the text repaints them.
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& r, int dy) {
+        if (dy)
+            fSatirNumaralari->scroll(0, dy);
+        else
+            fSatirNumaralari->update(0, r.y(), fSatirNumaralari->width(), r.height());
+        if (r.contains(viewport()->rect())) GenislikGuncelle();
+    });
+    GenislikGuncelle();
+}
+
+int TSQLEditoru::SatirNumarasiGenisligi() const {
+    int basamak = 1;
+    for (int n = std::max(1, blockCount()); n >= 10; n /= 10)
+        ++basamak;
+    return 10 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(3, basamak);
+}
+
+void TSQLEditoru::GenislikGuncelle() {
+    if (viewportMargins().left() != SatirNumarasiGenisligi())
+        setViewportMargins(SatirNumarasiGenisligi(), 0, 0, 0);
+    const QRect r = contentsRect();
+    fSatirNumaralari->setGeometry(r.left(), r.top(), SatirNumarasiGenisligi(), r.height());
+}
+
+QList<QPair<int, int>> TSQLEditoru::GorunenSatirlar() const {
+    QList<QPair<int, int>> satirlar;
+    QTextBlock b = firstVisibleBlock();
+    qreal ust = blockBoundingGeometry(b).translated(contentOffset()).top();
+    const int alt = viewport()->height();
+    for (; b.isValid() && ust <= alt; b = b.next()) {
+        if (b.isVisible()) satirlar << qMakePair(b.blockNumber() + 1, qRound(ust));
+        ust += blockBoundingRect(b).height();
+    }
+    return satirlar;
+}
+
+void TSQLEditoru::SatirNumaralariniCiz(QPaintEvent* e) {
+    QPainter p(fSatirNumaralari);
+    p.fillRect(e->rect(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::Mid));
+    const int sag = fSatirNumaralari->width() - 1;
+    p.drawLine(sag, e->rect().top(), sag, e->rect().bottom());
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    const int yukseklik = fontMetrics().height();
+    for (const auto& [no, ust] : GorunenSatirlar())
+        if (ust + yukseklik >= e->rect().top() && ust <= e->rect().bottom())
+            p.drawText(0, ust, sag - 4, yukseklik, Qt::AlignRight | Qt::AlignVCenter, QString::number(no));
+}
+
+void TSQLEditoru::keyPressEvent(QKeyEvent* e) {
+    if (TamamlamaListesi && TamamlamaListesi->isVisible()) switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Escape:
+            e->ignore();
+            return;
+        default:
+            break;
+        }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TSQLEditoru::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    GenislikGuncelle();
+}
+
+void TSQLEditoru::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange) GenislikGuncelle();
+}
 
 // The result rows of a run. Every row is fetched before the grid is filled; with "Hızlı Mod" the
 // grid is given the rows as its view reaches them, a batch at a time, instead of all at once.
@@ -83,6 +231,8 @@ public:
         fDuzenlenebilir = Duzenlenebilir;
         if (!Hizli) Ekle(fBekleyen.size());
     }
+    // Every fetched row, also those the grid has not been given yet.
+    int KayitSayisi() const { return fBekleyen.isEmpty() ? rowCount() : int(fBekleyen.size()); }
     bool canFetchMore(const QModelIndex& Ust) const override {
         return !Ust.isValid() && fSiradaki < fBekleyen.size();
     }
@@ -184,17 +334,16 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     sol->setMaximumWidth(240);
     bolme->addWidget(sol);
     connect(fSistem, &QCheckBox::toggled, this, [this] { TabloListesiniDoldur(); });
-    connect(fTablolar, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
-        Yeni();
-        SorguIcinSecilenTablo = i->text();
-        fEditor->setPlainText(QStringLiteral("SELECT * FROM ") + i->text());
-    });
+    // A double click or Enter only: where the desktop activates items on a single click, a click
+    // would otherwise throw the query in the editor away.
+    connect(fTablolar, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { TabloSec(i); });
+    fTablolar->installEventFilter(this);
 
     fSekmeler = new QTabWidget;
     bolme->addWidget(fSekmeler);
     bolme->setStretchFactor(1, 1);
     auto* sorgu = new QSplitter(Qt::Vertical);
-    fEditor = new QPlainTextEdit;
+    fEditor = new TSQLEditoru;
     fEditor->setObjectName(QStringLiteral("SQLEditor"));
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
@@ -234,7 +383,20 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
     fTumAlanlar = new QCheckBox(QStringLiteral("Tüm Alanları Göster"));
     secenekler->addWidget(fTumAlanlar);
     secenekler->addStretch();
+    fKayitKonumu = new QLabel;
+    fKayitKonumu->setObjectName(QStringLiteral("lblKayitKonumu"));
+    secenekler->addWidget(fKayitKonumu);
     veriDuzen->addLayout(secenekler);
+    connect(fSonucGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { KayitKonumunuGoster(); });
+    connect(fSonuc, &QAbstractItemModel::modelReset, this, [this] { KayitKonumunuGoster(); });
+    // Rows given later ("Hızlı Mod"): the first of them becomes the current record.
+    connect(fSonuc, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (fDolduruluyor) return;
+        if (!fSonucGrid->currentIndex().isValid()) fSonucGrid->setCurrentIndex(fSonuc->index(0, 0));
+        KayitKonumunuGoster();
+    });
+    KayitKonumunuGoster();
     fSekmeler->addTab(veri, QStringLiteral("VERİ"));
     connect(fTumAlanlar, &QCheckBox::toggled, this, [this](bool hepsi) {
         for (int i = 5; i < fSonuc->columnCount(); ++i)
@@ -271,19 +433,45 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
 
     connect(fEditor, &QPlainTextEdit::textChanged, this, [this] { ParametreleriEsle(); });
     connect(fEditor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        HataIsaretiniKaldir();
         const QTextCursor c = fEditor->textCursor();
         fKursor->setText(QStringLiteral("%1 : %2").arg(c.positionInBlock() + 1).arg(c.blockNumber() + 1));
     });
     fTamamlayici = new QCompleter(this);
     fTamamlayici->setWidget(fEditor);
     fTamamlayici->setCaseSensitivity(Qt::CaseInsensitive);
-    fTamamlayici->setModel(new QStringListModel(fTamamlayici));
+    fTamamlayici->setModel(new QStandardItemModel(0, 2, fTamamlayici));
+    fTamamlayici->setCompletionColumn(1);
+    fTamamlayici->setCompletionRole(TamamlamaKelimesi);
+    auto* liste = new QTreeView;
+    liste->setWindowTitle(QStringLiteral("Otomatik Tamamla"));
+    liste->setHeaderHidden(true);
+    liste->setRootIsDecorated(false);
+    liste->setUniformRowHeights(true);
+    liste->setFont(QFont(QStringLiteral("Tahoma")));
+    fTamamlayici->setPopup(liste);
+    liste->setItemDelegate(new TTamamlamaCizici(liste)); // after: the completer puts in its own
+    liste->installEventFilter(this);
+    fEditor->TamamlamaListesi = liste;
     connect(fTamamlayici, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& k) {
         QTextCursor c = fEditor->textCursor();
         c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
                        int(fTamamlayici->completionPrefix().size()));
         c.insertText(k);
         fEditor->setTextCursor(c);
+    });
+    // While the list is open it follows the word being typed.
+    connect(fEditor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!fTamamlayici->popup()->isVisible()) return;
+        fTamamlayici->setCompletionPrefix(KelimeBasi());
+        if (fTamamlayici->completionCount() == 0) return fTamamlayici->popup()->hide();
+        fTamamlayici->popup()->setCurrentIndex(fTamamlayici->completionModel()->index(0, 1));
+    });
+    fNoktaZamanlayici = new QTimer(this);
+    fNoktaZamanlayici->setSingleShot(true);
+    fNoktaZamanlayici->setInterval(NoktaGecikmesi);
+    connect(fNoktaZamanlayici, &QTimer::timeout, this, [this] {
+        if (fEditor->hasFocus()) TamamlamaGoster();
     });
     fEditor->installEventFilter(this);
     fEditor->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -323,7 +511,31 @@ QMenu* TVeriYonetici_Sanal::EditorMenusu() {
     return menu;
 }
 
+void TVeriYonetici_Sanal::TamamlamaTusu(const QKeyEvent* k) {
+    fNoktaZamanlayici->stop();
+    // A character that ends a word takes the chosen item first, then is typed itself.
+    if (fTamamlayici->popup()->isVisible() && k->text().size() == 1 && KelimeSonu.contains(k->text()[0]) &&
+        !(k->modifiers() & Qt::ControlModifier)) {
+        const QModelIndex i = fTamamlayici->popup()->currentIndex();
+        fTamamlayici->popup()->hide();
+        if (i.isValid()) Q_EMIT fTamamlayici->activated(i.data(TamamlamaKelimesi).toString());
+    }
+    if (k->text() == QLatin1String(".")) fNoktaZamanlayici->start();
+}
+
 bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
+    if (o == fTablolar && e->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(e)->key();
+        if ((tus == Qt::Key_Return || tus == Qt::Key_Enter) && fTablolar->currentItem()) {
+            TabloSec(fTablolar->currentItem());
+            return true;
+        }
+    }
+    // The open list has the keys; what it does not use it hands to the editor past its filters.
+    if (o == fTamamlayici->popup() && e->type() == QEvent::KeyPress) {
+        TamamlamaTusu(static_cast<QKeyEvent*>(e));
+        return false;
+    }
     if (o == fEditor && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool ctrl = (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
@@ -342,20 +554,25 @@ bool TVeriYonetici_Sanal::eventFilter(QObject* o, QEvent* e) {
                 fBul->Goster(k->key() == Qt::Key_D);
             return true;
         }
+        if (e->type() == QEvent::KeyPress) TamamlamaTusu(k);
         if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_Space &&
             (k->modifiers() & Qt::ControlModifier)) {
-            TamamlamaGoster();
+            if (k->modifiers() & Qt::ShiftModifier)
+                ParametreIpucuGoster(QStringLiteral("EXTRACT"));
+            else
+                TamamlamaGoster();
             return true;
         }
     }
     return QWidget::eventFilter(o, e);
 }
 
-QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
+QList<MurvaSynSQL::TTamamlamaOgesi> TVeriYonetici_Sanal::TamamlamaOgeleri() const {
     const QTextCursor c = fEditor->textCursor();
     const QString tablo =
         MurvaSynSQL::TamamlamaTablosu(c.block().text(), c.positionInBlock(), fTabloIsimleri);
-    QStringList sonuc;
+    const QString varsayilan = QStringLiteral("default");
+    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
     if (!tablo.isEmpty() && fDb && fDb->Connected()) {
         fb::Transaction tr(fDb);
         tr.TRParams = fb::Transaction::ReadParams();
@@ -365,32 +582,91 @@ QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
                            " ORDER BY RDB$FIELD_POSITION"));
         s.ParamByName(QStringLiteral("T"))->SetAsString(tablo);
         for (s.ExecQuery(); !s.Eof(); s.Next())
-            sonuc << s.Fields(0)->AsString();
-        return sonuc;
+            MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 7, {}, varsayilan, s.Fields(0)->AsString());
+        return ogeler;
     }
-    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
     MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
-    for (const auto& o : ogeler)
+    for (const QString& t : fTabloIsimleri)
+        if (!t.contains(QLatin1Char('$'))) MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 2, {}, varsayilan, t);
+    for (const QString& t : fTabloIsimleri)
+        if (t.contains(QLatin1Char('$'))) MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 3, {}, varsayilan, t);
+    return ogeler;
+}
+
+QStringList TVeriYonetici_Sanal::TamamlamaListesi() const {
+    QStringList sonuc;
+    for (const auto& o : TamamlamaOgeleri())
         sonuc << o.Ekle;
-    for (const QString& t : fTabloIsimleri)
-        if (!t.contains(QLatin1Char('$'))) sonuc << t;
-    for (const QString& t : fTabloIsimleri)
-        if (t.contains(QLatin1Char('$'))) sonuc << t;
     return sonuc;
 }
 
+QString TVeriYonetici_Sanal::KelimeBasi() const {
+    const QTextCursor c = fEditor->textCursor();
+    const QString satir = c.block().text();
+    int bas = c.positionInBlock();
+    while (bas > 0 && !KelimeSonu.contains(satir[bas - 1]) && satir[bas - 1] != QLatin1Char('\t'))
+        --bas;
+    return satir.mid(bas, c.positionInBlock() - bas);
+}
+
 void TVeriYonetici_Sanal::TamamlamaGoster() {
-    static_cast<QStringListModel*>(fTamamlayici->model())->setStringList(TamamlamaListesi());
-    QTextCursor c = fEditor->textCursor();
-    c.select(QTextCursor::WordUnderCursor);
-    const QString kelime = c.selectedText();
-    fTamamlayici->setCompletionPrefix(kelime == QLatin1String(".") ? QString() : kelime);
+    {
+        const TMesgulImlec mesgul;
+        auto* model = static_cast<QStandardItemModel*>(fTamamlayici->model());
+        model->removeRows(0, model->rowCount());
+        for (const auto& o : TamamlamaOgeleri()) {
+            auto* baslik = new QStandardItem(MurvaSynSQL::KategoriBasligi(o.Kategori));
+            baslik->setData(MurvaSynSQL::GorunumHtml(o.Gorunum, 0), TamamlamaGorunumu);
+            auto* kelime = new QStandardItem(o.Ekle);
+            kelime->setData(o.Ekle, TamamlamaKelimesi);
+            kelime->setData(MurvaSynSQL::GorunumHtml(o.Gorunum, 1), TamamlamaGorunumu);
+            model->appendRow({baslik, kelime});
+        }
+    }
+    fTamamlayici->setCompletionPrefix(KelimeBasi());
+    auto* liste = static_cast<QTreeView*>(fTamamlayici->popup());
+    liste->setColumnWidth(0, 100);
     QRect r = fEditor->cursorRect();
     r.setWidth(400);
     fTamamlayici->complete(r);
+    liste->setCurrentIndex(fTamamlayici->completionModel()->index(0, 1));
+}
+
+QString TVeriYonetici_Sanal::ParametreIpucu(const QString& Kelime) {
+    QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
+    MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
+    for (const auto& o : ogeler)
+        if (o.Ekle.compare(Kelime, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+                .arg(MurvaSynSQL::GorunumHtml(o.Gorunum, 1));
+    return {};
+}
+
+void TVeriYonetici_Sanal::ParametreIpucuGoster(const QString& Kelime) {
+    const QString ipucu = ParametreIpucu(Kelime);
+    if (ipucu.isEmpty()) return;
+    const QRect r = fEditor->cursorRect();
+    QToolTip::showText(fEditor->viewport()->mapToGlobal(r.bottomLeft()), ipucu, fEditor->viewport());
 }
 
 TVeriYonetici_Sanal::~TVeriYonetici_Sanal() = default;
+
+void TVeriYonetici_Sanal::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return; // a window restored from the task bar keeps its state
+    TabloListesiniDoldur();
+    fSekmeler->setCurrentIndex(0);
+    fEditor->setFocus();
+}
+
+void TVeriYonetici_Sanal::closeEvent(QCloseEvent* e) {
+    fDolduruluyor = true;
+    fSonuc->Temizle();
+    fDolduruluyor = false;
+    fAnahtar.clear();
+    fKolonlar.clear();
+    QWidget::closeEvent(e);
+}
 
 QStandardItemModel* TVeriYonetici_Sanal::Sonuc() const {
     return fSonuc;
@@ -429,6 +705,12 @@ void TVeriYonetici_Sanal::ParametreleriEsle() {
     }
 }
 
+void TVeriYonetici_Sanal::TabloSec(QListWidgetItem* Oge) {
+    Yeni();
+    SorguIcinSecilenTablo = Oge->text();
+    fEditor->setPlainText(QStringLiteral("SELECT * FROM ") + Oge->text());
+}
+
 void TVeriYonetici_Sanal::Yeni() {
     fEditor->clear();
     SorguDosyasiAdi.clear();
@@ -465,42 +747,59 @@ bool TVeriYonetici_Sanal::SorguKaydet(const QString& Yol) {
     return true;
 }
 
-void TVeriYonetici_Sanal::HataGoster(const QString& Metin) {
+void TVeriYonetici_Sanal::HataGoster(const QString& Metin, const QString& SQL, int Bas) {
     fMesaj->setPlainText(Metin);
     fDurum->setText(QStringLiteral("Sorgu Hatası !"));
-    if (const auto yer = SQLKonsolu::HataKonumu(Metin)) {
-        const QTextBlock b = fEditor->document()->findBlockByNumber(yer->Satir - 1);
-        if (b.isValid()) {
-            QTextCursor c(b);
-            c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
-                           std::min(yer->Sutun - 1, b.length() - 1));
-            fEditor->setTextCursor(c);
+    if (const auto a = SQLKonsolu::HataAraligiBul(SQL, Metin)) {
+        QTextCursor c(fEditor->document());
+        c.setPosition(Bas + a->Bas);
+        c.setPosition(Bas + a->Son, QTextCursor::KeepAnchor);
+        fEditor->setTextCursor(c);
+        if (a->Son - a->Bas > 1) {
+            fEditorPaleti = fEditor->palette();
+            QPalette p = fEditorPaleti;
+            p.setColor(QPalette::Highlight, Qt::red);
+            p.setColor(QPalette::HighlightedText, Qt::white);
+            fEditor->setPalette(p);
+            fHataIsaretli = true;
         }
     }
     fEditor->setFocus();
 }
 
+void TVeriYonetici_Sanal::HataIsaretiniKaldir() {
+    if (!fHataIsaretli) return;
+    fHataIsaretli = false;
+    fEditor->setPalette(fEditorPaleti);
+}
+
 bool TVeriYonetici_Sanal::Calistir() {
-    const QString metin = fEditor->toPlainText().trimmed();
+    HataIsaretiniKaldir();
+    const QString tumu = fEditor->toPlainText();
+    const QString metin = tumu.trimmed();
     if (metin.isEmpty()) {
         fMesaj->setPlainText(QStringLiteral("Çalıştırmak için sorgu yazmanız gerekmektedir."));
         fEditor->setFocus();
         return false;
     }
+    const TMesgulImlec mesgul;
     const QStringList parcalar = SQLKonsolu::BetikBol(metin);
     fIslem->EnsureStarted();
     if (parcalar.size() > 1) {
         // A script: each part is kept as soon as it has run; a failing part ends the script there.
+        int bas = 0;
         for (int i = 0; i < parcalar.size(); ++i) {
+            bas = std::max(0, int(tumu.indexOf(parcalar[i], bas)));
             try {
                 fb::Statement s(fDb, fIslem.get());
                 s.SetSQL(parcalar[i]);
                 s.ExecQuery();
                 fIslem->CommitRetaining();
             } catch (const std::exception& e) {
-                HataGoster(QString::fromUtf8(e.what()));
+                HataGoster(QString::fromUtf8(e.what()), parcalar[i], bas);
                 return false;
             }
+            bas += int(parcalar[i].size());
         }
         fEditor->clear();
         return true;
@@ -559,11 +858,13 @@ bool TVeriYonetici_Sanal::Calistir() {
             if (!fKolonlar.contains(a)) fAnahtar.clear();
         fSonuc->setHorizontalHeaderLabels(fKolonlar);
         fSonuc->Doldur(std::move(satirlar), !fAnahtar.isEmpty(), fHizliMod->isChecked());
+        if (fSonuc->rowCount() > 0) fSonucGrid->setCurrentIndex(fSonuc->index(0, 0));
+        KayitKonumunuGoster();
         for (int i = 0; i < fSonuc->columnCount(); ++i)
             fSonucGrid->setColumnHidden(i, i >= 5 && !fTumAlanlar->isChecked());
     } catch (const std::exception& e) {
         fDolduruluyor = false;
-        HataGoster(QString::fromUtf8(e.what()));
+        HataGoster(QString::fromUtf8(e.what()), sql, std::max(0, int(tumu.indexOf(sql))));
         return false;
     }
     fDolduruluyor = false;
@@ -576,6 +877,12 @@ bool TVeriYonetici_Sanal::Calistir() {
             .arg(satir));
     fSekmeler->setCurrentIndex(1);
     return true;
+}
+
+void TVeriYonetici_Sanal::KayitKonumunuGoster() {
+    const QModelIndex i = fSonucGrid->currentIndex();
+    fKayitKonumu->setText(
+        QStringLiteral("%1 / %2").arg(i.isValid() ? i.row() + 1 : 0).arg(fSonuc->KayitSayisi()));
 }
 
 void TVeriYonetici_Sanal::SonucHucresiDegisti(int Satir, int Sutun) {
@@ -654,16 +961,19 @@ void TVeriYonetici_Sanal::VersiyonKucult() {
 }
 
 void TVeriYonetici_Sanal::PlaniGoster() {
+    HataIsaretiniKaldir();
+    const QString tumu = fEditor->toPlainText();
+    const QString sql = tumu.trimmed();
     try {
         fb::Transaction tr(fDb);
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
         fb::Statement s(fDb, &tr);
-        s.SetSQL(fEditor->toPlainText().trimmed());
+        s.SetSQL(sql);
         s.Prepare();
         fMesaj->setPlainText(s.Plan().trimmed());
     } catch (const std::exception& e) {
-        HataGoster(QString::fromUtf8(e.what()));
+        HataGoster(QString::fromUtf8(e.what()), sql, std::max(0, int(tumu.indexOf(sql))));
     }
 }
 

@@ -163,6 +163,39 @@ std::optional<HataYeri> HataKonumu(const QString& HataMetni) {
     return HataYeri{rakamlar(p.value(0)), rakamlar(p.value(1))};
 }
 
+std::optional<HataAraligi> HataAraligiBul(const QString& SQL, const QString& HataMetni) {
+    const auto yer = HataKonumu(HataMetni);
+    if (!yer) return std::nullopt;
+    int satirBasi = 0;
+    for (int i = 1; i < yer->Satir; ++i) {
+        const int son = int(SQL.indexOf(QLatin1Char('\n'), satirBasi));
+        if (son < 0) break;
+        satirBasi = son + 1;
+    }
+    int satirSonu = int(SQL.indexOf(QLatin1Char('\n'), satirBasi));
+    if (satirSonu < 0) satirSonu = int(SQL.size());
+    int k = satirBasi;
+    for (int bayt = 1; k < satirSonu && bayt < yer->Sutun;) {
+        const int n = SQL[k].isHighSurrogate() && k + 1 < satirSonu ? 2 : 1;
+        bayt += int(QStringView(SQL).mid(k, n).toUtf8().size());
+        k += n;
+    }
+    // A column's name may be qualified by its table or alias ("K.AD").
+    const bool alan = HataMetni.contains(QLatin1String("column unknown"), Qt::CaseInsensitive);
+    auto kelimede = [&](int i) {
+        return i >= satirBasi && i < satirSonu &&
+               (!SinirKarakteri(SQL[i]) || (alan && SQL[i] == QLatin1Char('.')));
+    };
+    int son = k;
+    while (kelimede(son))
+        ++son;
+    if (son > k || !alan) return HataAraligi{k, son};
+    int bas = k;
+    while (kelimede(bas - 1))
+        --bas;
+    return HataAraligi{bas, k};
+}
+
 QString KodOlustur(const QString& SQL) {
     QStringList satirlar{QStringLiteral("     with Sql do begin"), QStringLiteral("          Clear;")};
     QString t = SQL;

@@ -45,6 +45,16 @@ struct HataYeri {
 // Line and column of an error text that names them (" line N, column M"); none otherwise.
 std::optional<HataYeri> HataKonumu(const QString& HataMetni);
 
+struct HataAraligi {
+    int Bas = 0; // characters from the start of the statement
+    int Son = 0; // one past the last character to select; Bas when nothing is selected
+};
+// Where the error of a statement lies in its text: the server counts lines from the statement's
+// start and columns in UTF-8 bytes. From the column the text up to the next delimiter is taken; an
+// unknown column is the (possibly qualified) name there, or the name that ends just before it.
+// None when the error text names no line.
+std::optional<HataAraligi> HataAraligiBul(const QString& SQL, const QString& HataMetni);
+
 // The editor text as program code for the clipboard ("Kod Oluştur").
 QString KodOlustur(const QString& SQL);
 

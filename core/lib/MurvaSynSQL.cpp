@@ -1,5 +1,7 @@
 #include "core/lib/MurvaSynSQL.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -472,6 +474,62 @@ void SqlAnahtarKelimeleri(QStringList& Liste) {
         Liste << QString::fromLatin1(k);
 }
 
+QColor RenkAdi(const QString& Ad) {
+    static const QHash<QString, QRgb> adlar{
+        {QStringLiteral("clblack"), 0x000000},  {QStringLiteral("clmaroon"), 0x800000},
+        {QStringLiteral("clgreen"), 0x008000},  {QStringLiteral("clolive"), 0x808000},
+        {QStringLiteral("clnavy"), 0x000080},   {QStringLiteral("clpurple"), 0x800080},
+        {QStringLiteral("clteal"), 0x008080},   {QStringLiteral("clgray"), 0x808080},
+        {QStringLiteral("clsilver"), 0xC0C0C0}, {QStringLiteral("clred"), 0xFF0000},
+        {QStringLiteral("cllime"), 0x00FF00},   {QStringLiteral("clyellow"), 0xFFFF00},
+        {QStringLiteral("clblue"), 0x0000FF},   {QStringLiteral("clfuchsia"), 0xFF00FF},
+        {QStringLiteral("claqua"), 0x00FFFF},   {QStringLiteral("clwhite"), 0xFFFFFF}};
+    if (Ad.size() == 9 && Ad.startsWith(QLatin1Char('$'))) {
+        bool tamam = false;
+        const uint bgr = Ad.mid(1).toUInt(&tamam, 16);
+        if (tamam) return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    }
+    return QColor(QRgb(adlar.value(Ad.toLower(), 0x000000)));
+}
+
+QString GorunumHtml(const QString& Gorunum, int Sutun) {
+    QString html, parca;
+    int sutun = 0;
+    bool kalin = false;
+    QColor renk(Qt::black);
+    // Each run of text in the look it was written in.
+    auto yaz = [&] {
+        if (parca.isEmpty()) return;
+        if (sutun == Sutun)
+            html += QStringLiteral("<span style=\"color:%1;font-weight:%2\">%3</span>")
+                        .arg(renk.name(), kalin ? QStringLiteral("bold") : QStringLiteral("normal"),
+                             parca.toHtmlEscaped());
+        parca.clear();
+    };
+    for (int i = 0; i < Gorunum.size(); ++i) {
+        if (Gorunum[i] == QLatin1Char('\\')) {
+            const int ac = int(Gorunum.indexOf(QLatin1Char('{'), i));
+            const int kapa = ac < 0 ? -1 : int(Gorunum.indexOf(QLatin1Char('}'), ac));
+            if (kapa > 0) {
+                const QString komut = Gorunum.mid(i + 1, ac - i - 1);
+                const QString deger = Gorunum.mid(ac + 1, kapa - ac - 1);
+                yaz();
+                if (komut == QLatin1String("column"))
+                    ++sutun;
+                else if (komut == QLatin1String("style"))
+                    kalin = deger.contains(QLatin1String("+B"));
+                else if (komut == QLatin1String("color"))
+                    renk = RenkAdi(deger);
+                i = kapa;
+                continue;
+            }
+        }
+        parca += Gorunum[i];
+    }
+    yaz();
+    return html;
+}
+
 QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tablolar) {
     static const QString sinir = QStringLiteral("\t ().[]");
     if (Sutun <= 0 || Sutun > Satir.size()) return {};
@@ -674,13 +732,18 @@ void TSQLRenklendirici::highlightBlock(const QString& Metin) {
     setCurrentBlockState(durum);
 }
 
-qint64 SureOlcer() {
+qint64 SureOlcer(const QString& Metin) {
     static QElapsedTimer saat;
-    if (!saat.isValid()) {
+    qint64 ms = 0;
+    if (saat.isValid())
+        ms = saat.restart();
+    else
         saat.start();
-        return 0;
-    }
-    return saat.restart();
+    if (!Metin.isEmpty())
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin + QStringLiteral(": ") + QString::number(ms)),
+                                                QStringLiteral("Süre Ölçer"), Kitaplik::mrTamam1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+    return ms;
 }
 
 } // namespace MurvaSynSQL

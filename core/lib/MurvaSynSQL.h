@@ -1,6 +1,7 @@
 #pragma once
 // The SQL editor's vocabulary: statements, functions, data types, operators and keywords as
 // completion items in the completion list's markup, the category titles, and the stopwatch.
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -29,13 +30,21 @@ void TamamlamaSabitleriniEkle(QList<TTamamlamaOgesi>& Liste);
 // The 282 reserved words and keywords appended to the list.
 void SqlAnahtarKelimeleri(QStringList& Liste);
 
+// A colour name of the item markup: the platform's standard names ("clBlack", letter case ignored)
+// or "$" and eight hexadecimal digits 00, blue, green, red; black for any other.
+QColor RenkAdi(const QString& Ad);
+// One column of an item's display markup as rich text, bold and colours applied: 0 is the
+// category title, 1 the word with its parameter text.
+QString GorunumHtml(const QString& Gorunum, int Sutun);
+
 // The table whose columns the completion offers at the caret: the word before the caret when it is
 // a table name, else the qualifier before a "." right in front of the caret word; empty for the
 // full list. Satir is the caret's line, Sutun the caret's 0-based place in it.
 QString TamamlamaTablosu(const QString& Satir, int Sutun, const QStringList& Tablolar);
 
-// Milliseconds since the previous call (one stopwatch for the program, started at the first).
-qint64 SureOlcer();
+// Milliseconds since the previous call (one stopwatch for the program, started at the first);
+// with a text, also a message box "Süre Ölçer" with the text, ": " and the milliseconds.
+qint64 SureOlcer(const QString& Metin = {});
 
 // The SQL editor's colouring over the vocabulary above: keywords, functions, data types, the
 // database's table names, other names, strings, comments, numbers, symbols and ":NAME" parameters.

@@ -14,14 +14,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +35,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QToolTip>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +55,9 @@ public:
 class VeriYoneticisiTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The wait cursor is checked here: one left over by an earlier suite must not count.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
         Kitaplik::EkranArayuzunuAyarla(&ekran);
         db = TestSupport::createEmbeddedDatabase(QStringLiteral("konsol"));
         db->ExecuteImmediate(
@@ -173,6 +184,171 @@ TEST_F(VeriYoneticisiTest, TamamlamaTablonunAlanlariniYaDaTumListeyiSunar) {
     const QStringList hepsi = konsol->TamamlamaListesi();
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SELECT")));
     EXPECT_TRUE(hepsi.contains(QStringLiteral("SERBEST")));
+}
+
+// Shown again, the window lists the tables as they are now, on the "SORGU" tab with the editor
+// focused; closed, it lets its result go.
+TEST_F(VeriYoneticisiTest, GosterilinceTablolarOkunurKapaninceSonucGider) {
+    auto* sekmeler = konsol->findChild<QTabWidget*>();
+    ASSERT_NE(sekmeler, nullptr);
+    konsol->show();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT * FROM KONSOL"));
+    ASSERT_TRUE(konsol->Calistir());
+    EXPECT_EQ(sekmeler->currentIndex(), 1);
+    ASSERT_EQ(konsol->Sonuc()->rowCount(), 2);
+    konsol->close();
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 0);
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("0 / 0"));
+    EXPECT_EQ(konsol->Sonuc()->columnCount(), 0);
+    EXPECT_FALSE(konsol->SonucDuzenlenebilir());
+
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE SONRADAN (AD VARCHAR(5))"));
+    db->DefaultUpdateTransaction()->Commit();
+    konsol->show();
+    EXPECT_EQ(konsol->TabloListesi()->findItems(QStringLiteral("SONRADAN"), Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(sekmeler->currentIndex(), 0);
+    EXPECT_EQ(konsol->focusWidget(), konsol->Editor());
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM KONSOL")) << "the query stays";
+    konsol->hide();
+}
+
+// A table of the list comes into a new query by a double click or Enter, even where the desktop
+// activates items on a single click: a click alone keeps the query being written.
+TEST_F(VeriYoneticisiTest, TabloListesiCiftTiklaVeyaEnterIleSorguyaGelir) {
+    struct TTekTikStili : QProxyStyle {
+        int styleHint(StyleHint Ipucu, const QStyleOption* o, const QWidget* w,
+                      QStyleHintReturn* r) const override {
+            return Ipucu == SH_ItemView_ActivateItemOnSingleClick ? 1
+                                                                  : QProxyStyle::styleHint(Ipucu, o, w, r);
+        }
+    };
+    TTekTikStili stil;
+    QListWidget* liste = konsol->TabloListesi();
+    liste->setStyle(&stil);
+    konsol->show();
+    auto* sekmeler = konsol->findChild<QTabWidget*>();
+    const QString yazilan = QStringLiteral("SELECT ID FROM KONSOL WHERE ID = :N");
+    konsol->Editor()->setPlainText(yazilan);
+    sekmeler->setCurrentIndex(1);
+    const QList<QListWidgetItem*> serbest = liste->findItems(QStringLiteral("SERBEST"), Qt::MatchExactly);
+    ASSERT_EQ(serbest.size(), 1);
+    const QPoint yer = liste->visualItemRect(serbest[0]).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, yer);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), yazilan) << "a single click picks nothing";
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, yer);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM SERBEST"));
+    EXPECT_EQ(konsol->SorguIcinSecilenTablo, QStringLiteral("SERBEST"));
+    EXPECT_EQ(konsol->Parametreler()->rowCount(), 0);
+    EXPECT_EQ(sekmeler->currentIndex(), 0);
+    liste->setCurrentItem(liste->findItems(QStringLiteral("KONSOL"), Qt::MatchExactly).value(0));
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT * FROM KONSOL"));
+    EXPECT_EQ(konsol->SorguIcinSecilenTablo, QStringLiteral("KONSOL"));
+    EXPECT_EQ(konsol->Sonuc()->rowCount(), 0) << "picked, not run";
+    konsol->hide();
+    liste->setStyle(nullptr);
+}
+
+// Ctrl+Shift+Space gives the parameter hint of EXTRACT at the caret; Ctrl+Space the list.
+TEST_F(VeriYoneticisiTest, CtrlShiftBoslukExtractIpucunuGosterir) {
+    konsol->show();
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT  FROM KONSOL"));
+    QTextCursor c = konsol->Editor()->textCursor();
+    c.setPosition(7);
+    konsol->Editor()->setTextCursor(c);
+    QTest::keyClick(konsol->Editor(), Qt::Key_Space, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), TVeriYonetici_Sanal::ParametreIpucu(QStringLiteral("EXTRACT")));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("&lt;Tarih_Bölümü&gt;")));
+    EXPECT_EQ(konsol->Editor()->toPlainText(), QStringLiteral("SELECT  FROM KONSOL")) << "no blank typed";
+    QToolTip::hideText();
+    EXPECT_EQ(TVeriYonetici_Sanal::ParametreIpucu(QStringLiteral("SELECT")),
+              QStringLiteral("<p style=\"white-space:pre\"><span style=\"color:#000000;font-weight:bold\">"
+                             "SELECT</span></p>"));
+    konsol->hide();
+}
+
+// The completion list: category titles beside the words, narrowed while typing, completed by Tab,
+// Enter or a character that ends a word, and opened by itself a moment after a ".".
+TEST_F(VeriYoneticisiTest, TamamlamaListesiYazdikcaDaralir) {
+    konsol->show();
+    TSQLEditoru* ed = konsol->Editor();
+    QCompleter* t = konsol->Tamamlayici();
+    auto* liste = qobject_cast<QTreeView*>(t->popup());
+    ASSERT_NE(liste, nullptr);
+    QList<int> imlecler;
+    QObject::connect(t->model(), &QAbstractItemModel::rowsInserted, konsol.get(), [&] {
+        imlecler << (QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape())
+                                                       : -1);
+    });
+    auto yaz = [&](const QString& Metin) {
+        ed->setPlainText(Metin);
+        ed->moveCursor(QTextCursor::End);
+    };
+    konsol->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(konsol.get()));
+    ed->setFocus();
+    ASSERT_TRUE(ed->hasFocus()) << "the list closes when the editor loses the focus";
+    auto secili = [&] { return liste->currentIndex().data(Qt::DisplayRole).toString(); };
+    auto baslik = [&] { return liste->currentIndex().siblingAtColumn(0).data(Qt::DisplayRole).toString(); };
+
+    yaz(QStringLiteral("SELECT * FROM KONSOL WHERE CO"));
+    QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_EQ(liste->windowTitle(), QStringLiteral("Otomatik Tamamla"));
+    EXPECT_EQ(liste->width(), 400);
+    EXPECT_EQ(liste->columnWidth(0), 100);
+    EXPECT_EQ(liste->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_NE(qobject_cast<QStyledItemDelegate*>(liste->itemDelegate()), nullptr)
+        << "rows drawn in their markup's colours, not by the completer's plain delegate";
+    EXPECT_EQ(t->completionPrefix(), QStringLiteral("CO"));
+    EXPECT_EQ(secili(), QStringLiteral("COMMIT"));
+    EXPECT_EQ(baslik(), QStringLiteral("Deyim"));
+    ASSERT_FALSE(imlecler.isEmpty());
+    for (int i : imlecler)
+        EXPECT_EQ(i, int(Qt::WaitCursor)) << "the hourglass while the list is built";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QTest::keyClick(liste, Qt::Key_U);
+    EXPECT_EQ(t->completionPrefix(), QStringLiteral("COu"));
+    EXPECT_EQ(secili(), QStringLiteral("COUNT"));
+    EXPECT_EQ(baslik(), QStringLiteral("Fonksiyon"));
+    QTest::keyClick(liste, Qt::Key_ParenLeft, Qt::NoModifier);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("SELECT * FROM KONSOL WHERE COUNT("));
+
+    struct Durum {
+        const char* Metin;
+        const char* Harfler;
+        Qt::Key Tus;
+        const char* Sonuc;
+    };
+    const Durum durumlar[] = {
+        {"SELECT A", "V", Qt::Key_Tab, "SELECT AVG"},
+        {"SELECT kon", "", Qt::Key_Return, "SELECT KONSOL"},
+        {"SELECT * FROM KONSOL WHERE ID IS", " ", Qt::Key_unknown, "SELECT * FROM KONSOL WHERE ID IS NULL "},
+        {"SELECT cur", "rent_d", Qt::Key_Space, "SELECT CURRENT_DATE "},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Metin);
+        yaz(QString::fromUtf8(d.Metin));
+        QTest::keyClick(ed, Qt::Key_Space, Qt::ControlModifier);
+        ASSERT_TRUE(liste->isVisible());
+        QTest::keyClicks(liste, QString::fromUtf8(d.Harfler));
+        if (d.Tus != Qt::Key_unknown) QTest::keyClick(liste, d.Tus);
+        EXPECT_FALSE(liste->isVisible());
+        EXPECT_EQ(ed->toPlainText(), QString::fromUtf8(d.Sonuc));
+    }
+
+    // A "." after a table's name brings its columns by itself.
+    yaz(QStringLiteral("SELECT * FROM KONSOL WHERE KONSOL"));
+    QTest::keyClicks(ed, QStringLiteral("."));
+    EXPECT_FALSE(liste->isVisible()) << "not at once";
+    QTRY_VERIFY_WITH_TIMEOUT(liste->isVisible(), 2000);
+    EXPECT_EQ(t->completionCount(), 2);
+    EXPECT_EQ(secili(), QStringLiteral("ID"));
+    EXPECT_EQ(baslik(), QStringLiteral("Alan"));
+    QTest::keyClick(liste, Qt::Key_Escape);
+    konsol->hide();
 }
 
 TEST_F(VeriYoneticisiTest, PlanKodVeVersiyonKucult) {
@@ -369,6 +545,10 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     ASSERT_TRUE(konsol->Calistir());
     EXPECT_EQ(konsol->Sonuc()->rowCount(), 1000) << "without the mode the grid holds every row";
     EXPECT_FALSE(konsol->Sonuc()->canFetchMore({}));
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("1 / 1000"))
+        << "the navigator on the first record";
+    konsol->SonucGrid()->setCurrentIndex(konsol->Sonuc()->index(499, 1));
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("500 / 1000"));
 
     konsol->HizliMod()->setChecked(true);
     ASSERT_TRUE(konsol->Calistir());
@@ -376,6 +556,7 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     EXPECT_LT(konsol->Sonuc()->rowCount(), 1000);
     konsol->show();
     QApplication::processEvents();
+    EXPECT_EQ(konsol->KayitKonumu()->text(), QStringLiteral("1 / 1000")) << "counts the rows not yet given";
     QTableView* grid = konsol->SonucGrid();
     const int ilk = konsol->Sonuc()->rowCount();
     EXPECT_GT(ilk, 0) << "the view asks for the rows it shows";
@@ -395,6 +576,141 @@ TEST_F(VeriYoneticisiTest, HizliModGrideGorunenSatirlariVerir) {
     konsol->Editor()->setPlainText(QStringLiteral("DELETE FROM KONSOL WHERE ID > 2; DELETE FROM SERBEST"));
     ASSERT_TRUE(konsol->Calistir());
     EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOL")), QStringLiteral("2"));
+    konsol->hide();
+}
+
+// A failing statement puts the caret on the word the server names, shown white on red until the
+// caret moves; the server's lines and columns count from the statement, not from the editor.
+TEST_F(VeriYoneticisiTest, HataliKelimeKirmiziyaBoyanir) {
+    TSQLEditoru* ed = konsol->Editor();
+    const QPalette olagan = ed->palette();
+    auto isaretli = [&] {
+        return ed->palette().color(QPalette::Highlight) == QColor(Qt::red) &&
+               ed->palette().color(QPalette::Inactive, QPalette::Highlight) == QColor(Qt::red) &&
+               ed->palette().color(QPalette::HighlightedText) == QColor(Qt::white);
+    };
+    struct Durum {
+        const char* Metin;
+        const char* Secilen;
+        int Satir; // 0-based editor line of the selection
+        bool Kirmizi;
+    };
+    const Durum durumlar[] = {
+        {"SELEC * FROM KONSOL", "SELEC", 0, true},
+        {"\n\n  SELECT ID,\n  ADX FROM KONSOL;\n", "ADX", 3, true},
+        {"SELECT AD FROM KONSOL WHERE AD = 'Çağrı Işık' OR ADX = 1", "ADX", 0, true},
+        {"SELECT ID FROM KONSOL WHERE ID = )", "", 0, false},  // the caret before ")": no word
+        {"SELECT ID FROM KONSOL WHERE ID = x", "x", 0, false}, // one character: the usual colours
+        {"SELECT 1 FROM RDB$DATABASE;\nSELECT 2 FROM RDB$DATABASE;\nSELECT * FROM KONSOL K WHERE K.ADX = 1",
+         "K.ADX", 2, true}, // the failing part of a script
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.Metin);
+        ed->setPlainText(QString::fromUtf8(d.Metin));
+        EXPECT_FALSE(konsol->Calistir());
+        EXPECT_EQ(ed->textCursor().selectedText(), QString::fromUtf8(d.Secilen));
+        EXPECT_EQ(ed->textCursor().block().blockNumber(), d.Satir);
+        EXPECT_EQ(isaretli(), d.Kirmizi);
+    }
+    ed->setPlainText(QStringLiteral("SELECT ID,\n  ADX FROM KONSOL"));
+    EXPECT_FALSE(konsol->Calistir());
+    ASSERT_TRUE(isaretli());
+    ed->moveCursor(QTextCursor::Start);
+    EXPECT_FALSE(isaretli()) << "a caret move restores the colours";
+    EXPECT_EQ(ed->palette().color(QPalette::Highlight), olagan.color(QPalette::Highlight));
+    EXPECT_FALSE(konsol->Calistir());
+    ASSERT_TRUE(isaretli());
+    QTest::keyClicks(ed, QStringLiteral("AD"));
+    EXPECT_EQ(ed->toPlainText(), QStringLiteral("SELECT ID,\n  AD FROM KONSOL"))
+        << "typing replaces the word";
+    EXPECT_FALSE(isaretli());
+    EXPECT_TRUE(konsol->Calistir());
+
+    // An error that names no place leaves the caret where it was.
+    ed->setPlainText(QStringLiteral("SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE"));
+    QTextCursor c = ed->textCursor();
+    c.setPosition(9);
+    ed->setTextCursor(c);
+    EXPECT_FALSE(konsol->Calistir());
+    EXPECT_EQ(konsol->lblSorguDurumu()->text(), QStringLiteral("Sorgu Hatası !"));
+    EXPECT_EQ(ed->textCursor().position(), 9);
+    EXPECT_FALSE(ed->textCursor().hasSelection());
+}
+
+// The wait cursor is shown while a statement runs and is gone after every kind of ending.
+TEST_F(VeriYoneticisiTest, CalisirkenBekleImleci) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QList<int> calisirken;
+    QObject::connect(konsol->Sonuc(), &QAbstractItemModel::modelReset, konsol.get(), [&] {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        calisirken << (c ? int(c->shape()) : -1);
+    });
+    const char* metinler[] = {
+        "SELECT * FROM KONSOL",                          // a result
+        "SELECT * FROM YOKTABLO",                        // a statement the server refuses
+        "SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE", // an error while fetching
+        "DELETE FROM SERBEST; SELEC 1",                  // a script that fails
+        "   ",                                           // nothing to run
+    };
+    for (const char* m : metinler) {
+        SCOPED_TRACE(m);
+        calisirken.clear();
+        konsol->Editor()->setPlainText(QString::fromUtf8(m));
+        konsol->Calistir();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        for (int sekil : calisirken)
+            EXPECT_EQ(sekil, int(Qt::WaitCursor));
+    }
+    konsol->Editor()->setPlainText(QStringLiteral("SELECT * FROM KONSOL"));
+    calisirken.clear();
+    konsol->Calistir();
+    EXPECT_FALSE(calisirken.isEmpty());
+}
+
+// The gutter holds the number of every line in view, beside its line, and grows with the text.
+TEST_F(VeriYoneticisiTest, SatirNumaralariKaydirmayiIzler) {
+    TSQLEditoru* ed = konsol->Editor();
+    QWidget* oluk = ed->SatirNumaralari();
+    konsol->resize(1024, 748);
+    konsol->show();
+    QStringList satirlar;
+    for (int i = 1; i <= 999; ++i)
+        satirlar << QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(i);
+    ed->setPlainText(satirlar.join(QLatin1Char('\n')));
+    QApplication::processEvents();
+    const int ucBasamak = oluk->width();
+    EXPECT_EQ(ed->viewport()->geometry().left(), oluk->geometry().right() + 1)
+        << "the text starts right of the gutter";
+    EXPECT_GE(ucBasamak, ed->fontMetrics().horizontalAdvance(QStringLiteral("999")));
+    ed->appendPlainText(QStringLiteral("SELECT 1000 FROM RDB$DATABASE"));
+    QApplication::processEvents();
+    EXPECT_GT(oluk->width(), ucBasamak) << "room for a fourth digit";
+    EXPECT_GE(oluk->width(), ed->fontMetrics().horizontalAdvance(QStringLiteral("1000")));
+    EXPECT_EQ(ed->viewport()->geometry().left(), oluk->geometry().right() + 1);
+
+    auto satirYeri = [&](int No) {
+        return ed->cursorRect(QTextCursor(ed->document()->findBlockByNumber(No - 1))).top();
+    };
+    for (const int ust : {0, 500, 980}) {
+        SCOPED_TRACE(ust);
+        ed->verticalScrollBar()->setValue(ust);
+        QApplication::processEvents();
+        const auto gorunen = ed->GorunenSatirlar();
+        ASSERT_GT(gorunen.size(), 5);
+        EXPECT_EQ(gorunen.first().first, ed->cursorForPosition(QPoint(1, 1)).blockNumber() + 1);
+        for (int i = 0; i < gorunen.size(); ++i) {
+            EXPECT_EQ(gorunen[i].first, gorunen.first().first + i) << "one number per line, in order";
+            EXPECT_NEAR(gorunen[i].second, satirYeri(gorunen[i].first), 1) << "beside its own line";
+        }
+        EXPECT_LE(gorunen.last().second, ed->viewport()->height());
+    }
+    // Painted: dark digits on the gutter's light face.
+    const QImage resim = oluk->grab().toImage();
+    int koyu = 0;
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x)
+            koyu += qGray(resim.pixel(x, y)) < 100;
+    EXPECT_GT(koyu, 50);
     konsol->hide();
 }
 

@@ -5,17 +5,20 @@
 #include "modules/documents/screens/Frame_FaturaKomutlari.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/RaporAcicilari.h"
+#include "modules/documents/screens/BelgeBaskiTasarimi.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"
 #include "platform/data/MemData.h"
 #include "platform/report/DataSetAdapter.h"
 #include "ui/framework/BelgeEkranYardimcilari.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KavDataListeleri.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -160,6 +163,22 @@ void TFatura::FrameKontrol1RaporDegiskenleriniDoldur() {
     FrxCxReport::TfrxcxReport* rapor = FrxPreview::AktifRapor();
     if (!rapor) return;
     EskiToplamBantlariniDonustur(*rapor);
+    // No design of the kind's name stored yet: the built-in one, with the totals this document has.
+    BelgeBaskiTasarimi::TBaskiDuzeni duzen;
+    duzen.Aile = BelgeBaskiTasarimi::BelgeAilesi(FrameTipi());
+    duzen.Toplamlar = BelgeBaskiTasarimi::ToplamSatirlari([this](const QString& Ad) {
+        static const QMap<QString, QString> satirlar = {
+            {QStringLiteral("OTV"), QStringLiteral("ÖTV")},
+            {QStringLiteral("OIV"), QStringLiteral("Özel İletişim")},
+            {QStringLiteral("KDV_Tevkifati"), QStringLiteral("KDV Tevkifatı")},
+            {QStringLiteral("Stopaj"), QStringLiteral("Stopaj")}};
+        Currency r, d, tl;
+        Hesap.AltToplamOku(satirlar.value(Ad, Ad), r, d, tl);
+        return tl.raw() == 0 && d.raw() == 0;
+    });
+    duzen.Doviz = aOrjinalDoviz->ItemIndex() == 1;
+    duzen.DovizAdi = KavData::DovizKodu(Donusumler::VarTamsayi(aDovizCinsi->EditValue()));
+    BelgeBaskiTasarimi::VarsayilanTasarim(*rapor, duzen);
     const QString on = QStringLiteral("Fatura_Toplamları_\"%1\"");
     auto degisken = [&](const char* Ad, const Variant& Deger) {
         rapor->Degisken(on.arg(QLatin1String(Ad)), Deger);

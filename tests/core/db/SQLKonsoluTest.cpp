@@ -1,6 +1,7 @@
 // The SQL console's text rules: scripts split outside strings and comments, parameter rows follow
 // the text, query files round-trip, error places, and the key of an editable result.
 #include "core/db/SQLKonsolu.h"
+#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 
@@ -69,6 +70,59 @@ TEST(SQLKonsoluTest, HataYeriVeSorguTablosu) {
     EXPECT_FALSE(HataKonumu(QStringLiteral("lock conflict on no wait transaction")));
     EXPECT_EQ(SorguTablosu(QStringLiteral("select a from CARI, STOK")), QStringLiteral("CARI"));
     EXPECT_EQ(SorguTablosu(QStringLiteral("SELECT 1")), QString());
+}
+
+// The faulty word of each statement as the server's own error text places it; the server counts
+// columns in bytes, so Turkish letters before the error must not shift the selection.
+TEST(SQLKonsoluTest, HataAraligiSunucununHataMetnindenBulunur) {
+    auto db = TestSupport::createEmbeddedDatabase(QStringLiteral("konsolhata"));
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE KONSOL (ID INTEGER, AD VARCHAR(20))"));
+    db->DefaultUpdateTransaction()->Commit();
+    struct Durum {
+        const char* SQL;
+        const char* Secilen;
+    };
+    const Durum durumlar[] = {
+        {"SELEC * FROM KONSOL", "SELEC"},
+        {"SELECT * FORM KONSOL", "FORM"},
+        {"SELECT ID, ADX FROM KONSOL", "ADX"},
+        {"SELECT ID,\n  K.ADX FROM KONSOL K", "K.ADX"},
+        {"SELECT * FROM KONSOLX", "KONSOLX"},
+        {"SELECT 'Çağrı Şükrü ğüşiöç', ADX FROM KONSOL", "ADX"},
+        {"SELECT '😀', ID\nFROM KONSOL WHERE AD = 'İĞ' AND ADX = 1", "ADX"},
+        {"SELECT\t\tADX FROM KONSOL", "ADX"},
+    };
+    fb::Transaction tr(db.get());
+    tr.StartTransaction();
+    for (const Durum& d : durumlar) {
+        const QString sql = QString::fromUtf8(d.SQL);
+        SCOPED_TRACE(sql.toStdString());
+        QString hata;
+        try {
+            fb::Statement s(db.get(), &tr);
+            s.SetSQL(sql);
+            s.Prepare();
+        } catch (const std::exception& e) {
+            hata = QString::fromUtf8(e.what());
+        }
+        ASSERT_FALSE(hata.isEmpty());
+        const auto a = HataAraligiBul(sql, hata);
+        ASSERT_TRUE(a) << hata.toStdString();
+        EXPECT_EQ(sql.mid(a->Bas, a->Son - a->Bas), QString::fromUtf8(d.Secilen)) << hata.toStdString();
+    }
+    tr.Rollback();
+    db->DropDatabase();
+
+    // A server that places an unknown column just after its name; a column past the line's end.
+    const QString t = QStringLiteral("SELECT ADX, ID FROM T");
+    const auto sonra = HataAraligiBul(t, QStringLiteral("Column unknown\n-ADX\n-At line 1, column 11"));
+    ASSERT_TRUE(sonra);
+    EXPECT_EQ(t.mid(sonra->Bas, sonra->Son - sonra->Bas), QStringLiteral("ADX"));
+    const auto disarida = HataAraligiBul(t, QStringLiteral("Token unknown - line 1, column 99"));
+    ASSERT_TRUE(disarida);
+    EXPECT_EQ(disarida->Bas, t.size());
+    EXPECT_EQ(disarida->Son, t.size());
+    EXPECT_FALSE(HataAraligiBul(t, QStringLiteral("lock conflict on no wait transaction")));
 }
 
 TEST(SQLKonsoluTest, DuzenlenebilirSonucBirincilYaDaTekilAnahtaraDayanir) {

@@ -2,11 +2,15 @@
 // display markup of a function's parameters; the editor's colouring line by line.
 #include "core/lib/MurvaSynSQL.h"
 
+#include "core/lib/KitaplikEkranArayuzu.h"
+
 #include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace MurvaSynSQL;
@@ -46,6 +50,85 @@ TEST(MurvaSynSQLTest, SabitSozcukler) {
         }
     EXPECT_EQ(KategoriBasligi(6), QString());
     EXPECT_EQ(KategoriBasligi(3), QStringLiteral("Sistem Tablosu"));
+}
+
+// The markup as rich text: each character in the colour and weight it was written in.
+TEST(MurvaSynSQLTest, GorunumRenkVeKalinlikla) {
+    struct Renk {
+        const char* Ad;
+        QColor Beklenen;
+    };
+    const Renk renkler[] = {
+        {"clBlack", QColor(0, 0, 0)},        {"clblack", QColor(0, 0, 0)},
+        {"clMaroon", QColor(128, 0, 0)},     {"clRed", QColor(255, 0, 0)},
+        {"clOlive", QColor(128, 128, 0)},    {"clPurple", QColor(128, 0, 128)},
+        {"clTeal", QColor(0, 128, 128)},     {"$00004F9D", QColor(157, 79, 0)},
+        {"$00AA7355", QColor(85, 115, 170)}, {"yok", QColor(0, 0, 0)},
+        {"$00GG0000", QColor(0, 0, 0)},
+    };
+    for (const Renk& r : renkler)
+        EXPECT_EQ(RenkAdi(QString::fromLatin1(r.Ad)), r.Beklenen) << r.Ad;
+
+    QList<TTamamlamaOgesi> l;
+    TamamlamaSabitleriniEkle(l);
+    const auto extract = std::find_if(
+        l.cbegin(), l.cend(), [](const TTamamlamaOgesi& o) { return o.Ekle == QLatin1String("EXTRACT"); });
+    ASSERT_NE(extract, l.cend());
+    QTextDocument baslik;
+    baslik.setHtml(GorunumHtml(extract->Gorunum, 0));
+    EXPECT_EQ(baslik.toPlainText(), QStringLiteral("Fonksiyon"));
+    QTextDocument d;
+    d.setHtml(GorunumHtml(extract->Gorunum, 1));
+    const QString metin = d.toPlainText();
+    ASSERT_EQ(metin, QStringLiteral("EXTRACT (<Tarih_Bölümü> FROM <Tarih_Saat>)"));
+    auto bicim = [&](int i) {
+        QTextCursor c(&d);
+        c.setPosition(i + 1);
+        return c.charFormat();
+    };
+    struct Yer {
+        int Bas;
+        QColor Renk;
+        bool Kalin;
+    };
+    const Yer yerler[] = {
+        {0, QColor(128, 0, 128), true},                       // the word in the function colour
+        {int(metin.indexOf(u'(')), QColor(255, 0, 0), true},  // parentheses bold red
+        {int(metin.indexOf(u'<')), QColor(0, 0, 0), false},   // placeholders plain
+        {int(metin.indexOf(u"FROM")), QColor(0, 0, 0), true}, // FROM bold
+        {int(metin.lastIndexOf(u'<')), QColor(0, 0, 0), false},
+        {int(metin.size() - 1), QColor(255, 0, 0), true},
+    };
+    for (const Yer& y : yerler) {
+        SCOPED_TRACE(y.Bas);
+        EXPECT_EQ(bicim(y.Bas).foreground().color(), y.Renk);
+        EXPECT_EQ(bicim(y.Bas).fontWeight() >= QFont::Bold, y.Kalin);
+    }
+}
+
+// One stopwatch for the program: each call gives the time since the one before; a text shows it.
+TEST(MurvaSynSQLTest, SureOlcerOncekiCagridanBeriOlcer) {
+    struct TKayitliEkran : Kitaplik::TEkranArayuzu {
+        QStringList Mesajlar;
+        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& Mesaj, const QString& Baslik,
+                                               Kitaplik::TMesajResmi, const Kitaplik::TMesajDugmeleri&,
+                                               Kitaplik::TMesajDugmesi Aktif, const QStringList*) override {
+            Mesajlar << Baslik + QLatin1Char('|') + Mesaj.toString();
+            return Aktif;
+        }
+    } ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
+    SureOlcer();
+    QThread::msleep(30);
+    const qint64 ilk = SureOlcer();
+    EXPECT_GE(ilk, 30);
+    EXPECT_LT(SureOlcer(), ilk) << "measured from the previous call, not from the start";
+    EXPECT_TRUE(ekran.Mesajlar.isEmpty()) << "no text, no message";
+    QThread::msleep(20);
+    const qint64 ms = SureOlcer(QStringLiteral("Fiş"));
+    ASSERT_EQ(ekran.Mesajlar.size(), 1);
+    EXPECT_EQ(ekran.Mesajlar[0], QStringLiteral("Süre Ölçer|Fiş: %1").arg(ms));
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
 }
 
 TEST(MurvaSynSQLTest, TamamlamaTablosu) {
