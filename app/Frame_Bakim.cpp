@@ -255,6 +255,8 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fHatali = FisGridi(fSekmeler, QStringLiteral("grHataliKayitlar"));
     fMuhFisi = Grid(fSekmeler, QStringLiteral("grMuhFisi"), kSatirSutunlari, "#,##0.00");
     fEntegre = Grid(fSekmeler, QStringLiteral("grEntegreListesi"), kEntegreSutunlari, ",0.00;-,0.00");
+    // The vouchers by their state.
+    fFis->ColumnByName(QStringLiteral("grFisSonDurum"))->SetGroupIndex(0);
     // The journal lines voucher by voucher, numbered, with each voucher's sums and the range's.
     fMuhFisi->Columns(SatirSutunu(QStringLiteral("ISLEM_ID")))->SetGroupIndex(0);
     fMuhFisi->Columns(SatirSutunu(QStringLiteral("Sn")))->OnGetDisplayText =
@@ -528,6 +530,7 @@ void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     GecmisSonu(QStringLiteral(" Fiş Listesinde Mevcut Kayıtlardan Silinmiş Fişler Tespit Ediliyor Bitti "),
                belgesiz, QStringLiteral(" Adet Fiş Tespit Edildi."));
     Doldur(fFis, fFisler);
+    fFis->FullExpand();
     const QList<TFisDurumu> hatali = Hatalilar();
     Doldur(fHatali, hatali);
     if (!hatali.isEmpty())

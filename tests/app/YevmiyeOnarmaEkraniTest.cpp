@@ -168,6 +168,8 @@ TEST(YevmiyeOnarmaEkraniGridleri, TheShellsGridMenuWithTheGridNumbersEnterAndThe
                                               {ekran.grHataliKayitlar()->objectName(), 5},
                                               {ekran.grMuhFisi()->objectName(), 0},
                                               {ekran.grEntegreListesi()->objectName(), 3}}));
+        EXPECT_EQ(ekran.grFis()->ColumnByName(QStringLiteral("grFisSonDurum"))->GroupIndex(), 0)
+            << "the vouchers by their state";
         // The repair menu joins the shell's menu as it opens.
         ekran.FrameKontrol1->Popup();
         QStringList ogeler;
