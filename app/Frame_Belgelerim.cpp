@@ -273,6 +273,10 @@ TBelgelerim::TBelgelerim() : fArama(std::make_unique<TDosyaAra>()) {
         if (i == 1) KlasorDegistir(YerelBelgelerimKlasoru());
     });
     connect(fKonum, &TKonumCubugu::KonumSecildi, this, [this](const QString& Yol) {
+        // A typed name without a leading "/" is below the folder on show.
+        if (!fGecerli.isEmpty() && !Yol.isEmpty() && QDir::isRelativePath(Yol) &&
+            KonumaGit(QDir(fGecerli).filePath(Yol)))
+            return;
         if (KonumaGit(Yol)) return;
         fKonum->SetKonum(fGecerli);
         if (!Yol.isEmpty())

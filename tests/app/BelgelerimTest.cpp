@@ -179,6 +179,14 @@ TEST_F(Belgelerim, TheLocationBarAndTheListMenu) {
     QTest::keyClick(konum->Yazi(), Qt::Key_Return);
     EXPECT_FALSE(konum->YaziModunda());
     EXPECT_EQ(b.GecerliKlasor(), fOrtak + QStringLiteral("/alt/derin"));
+    // A name alone is below the folder on show; ".." leads up, but not out of the folder.
+    for (const auto& [yazilan, gecerli] :
+         {std::pair{"..", "/alt"}, std::pair{"derin", "/alt/derin"}, std::pair{"../../..", "/alt/derin"}}) {
+        konum->YaziModu(true);
+        konum->Yazi()->setText(QString::fromLatin1(yazilan));
+        QTest::keyClick(konum->Yazi(), Qt::Key_Return);
+        EXPECT_EQ(b.GecerliKlasor(), fOrtak + QString::fromLatin1(gecerli)) << yazilan;
+    }
     konum->YaziModu(true);
     konum->Yazi()->setText(QStringLiteral("/etc"));
     QTest::keyClick(konum->Yazi(), Qt::Key_Return);
