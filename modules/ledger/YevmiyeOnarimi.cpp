@@ -109,6 +109,7 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
             f.BorcToplami = s.Fields(1)->AsCurrency();
             f.AlacakToplami = s.Fields(2)->AsCurrency();
             f.Fark = f.BorcToplami - f.AlacakToplami;
+            f.ToplamVar = true;
             if (f.Fark != Currency()) Hata(f, &TFisDurumu::HataToplam, QStringLiteral("Toplamlar Tutmuyor,"));
         }
     }

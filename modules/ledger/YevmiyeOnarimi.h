@@ -23,6 +23,7 @@ struct TFisDurumu {
     QString Aciklama, BelgeNo;
     bool Entegre = false, Silindi = false, Degisti = false, Kilitli = false, KullaniciOnayi = false;
     Currency BorcToplami, AlacakToplami, Fark;
+    bool ToplamVar = false; // the totals are known (the voucher has lines in the range)
     bool HataVar = false, HataToplam = false, HataEntegreKodu = false, HataHesapPlanindaYok = false,
          HataFisKayitlardaYok = false;
     QString HataAciklama, SonDurum;

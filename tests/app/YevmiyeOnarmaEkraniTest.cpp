@@ -72,8 +72,8 @@ protected:
         YetkiKontrol::YetkilerYuklendiAyarla(fYetkilerYuklu);
     }
     void Temizle() {
-        Calistir(*fDb, {"DELETE FROM MUHFISI WHERE ISLEM_ID IN (986001, 986002)",
-                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (986001, 986002)"});
+        Calistir(*fDb, {"DELETE FROM MUHFISI WHERE ISLEM_ID IN (986001, 986002, 986003)",
+                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (986001, 986002, 986003)"});
     }
     QStringList Liste(TcxGridTableView* g) {
         QStringList r;
@@ -122,10 +122,15 @@ TEST_F(YevmiyeOnarmaEkrani, KontrolHataliFisleriNedenleriyleListeler) {
         QStringLiteral(" Borç - Alacak Toplamları Kontrol Ediliyor Bitti 1 Adet Fiş Tespit Edildi")));
     EXPECT_TRUE(gecmis.endsWith(QStringLiteral("İşlem Tamamlandı.")));
 
+    // 986003 has no lines: its totals stay blank, not zero.
+    Calistir(*fDb, {"INSERT INTO MUHFISLISTE (ISLEM_ID, TARIH, ISLEM_TURU, KULLANICI_ONAYI) VALUES "
+                    "(986003, '2032-05-12', 13, 'T')"});
     fEkran.Onay(0)->setChecked(true);
     fEkran.Hazirla();
-    EXPECT_EQ(Liste(fEkran.grFis()), QStringList({"986001", "986002"}));
-    EXPECT_EQ(Liste(fEkran.grHataliKayitlar()), QStringList({"986001", "986002"}));
+    EXPECT_EQ(Liste(fEkran.grFis()), QStringList({"986001", "986002", "986003"}));
+    EXPECT_EQ(Liste(fEkran.grHataliKayitlar()), QStringList({"986001", "986002", "986003"}));
+    EXPECT_TRUE(fEkran.grFis()->Value(2, fEkran.Sutun(QStringLiteral("Fark"))).isNull());
+    EXPECT_EQ(fEkran.grFis()->Value(1, fEkran.Sutun(QStringLiteral("Fark"))).toString(), QStringLiteral("0"));
 }
 
 TEST_F(YevmiyeOnarmaEkrani, SilinmisFislerTemizlenirVeYenidenKontrolEdilir) {
