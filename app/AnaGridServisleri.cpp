@@ -24,3 +24,13 @@ void TAnaGridServisleri::GridTasarimYukle(TcxGridTableView* View) {
 void TAnaGridServisleri::GridPopupBagla(TcxGridTableView* View) {
     GridTasarim::GridPopupYetki(View, fPopup->GridPopup());
 }
+
+void TAnaGridServisleri::GridPopupNumarayla(TcxGridTableView* View, int GirisNo) {
+    if (!View) return;
+    View->setProperty("GridPopupGirisi", GirisNo);
+    GridPopupBagla(View);
+}
+
+QMenu* TAnaGridServisleri::GridPopupMenusu() {
+    return fPopup->GridPopup();
+}

@@ -21,6 +21,8 @@ public:
 
     void GridTasarimYukle(TcxGridTableView* View) override;
     void GridPopupBagla(TcxGridTableView* View) override;
+    void GridPopupNumarayla(TcxGridTableView* View, int GirisNo) override;
+    QMenu* GridPopupMenusu() override;
 
     GridTasarim::TGridPopup& Popup() { return *fPopup; }
 

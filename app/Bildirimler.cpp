@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // ---- alert windows ----------------------------------------------------------------------------
 
@@ -243,7 +244,8 @@ void TBildirimler::YeniIletiUyarisi() {
             u.SetSQL(QStringLiteral("UPDATE ILETILER SET DURUM = 0, BALON_GOSTERILDI = 1 WHERE ID = :ID"));
             u.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
             u.ExecQuery();
-        } else {
+        } else if (id > SonIletiID) {
+            // A message already alerted (or older than it) is not alerted again at every event.
             TIkazPenceresi* ikaz =
                 MesajIkazlari->Goster(gonderen, mesaj.trimmed().isEmpty() ? konu : mesaj, 16);
             ikaz->Tag = id;
@@ -253,7 +255,7 @@ void TBildirimler::YeniIletiUyarisi() {
             }
         }
         tr.Commit();
-        SonIletiID = id;
+        SonIletiID = std::max(SonIletiID, id);
     } catch (const std::exception&) {
         // a failed check shows nothing; the next event tries again
     }

@@ -91,7 +91,8 @@ public:
     // The newest message of the current user not yet shown in an alert; errors are swallowed.
     void YeniIletiUyarisi();
     TIkazYoneticisi* MesajIkazlari;
-    int SonIletiID = 0; // the id of the last message shown in an alert
+    // The id of the last message shown in an alert; it and older ones are not alerted again.
+    int SonIletiID = 0;
     // The open message window of the message or its thread: found (and reloaded) or not.
     std::function<bool(int ID, int OrjinalIletiID)> IletiPenceresiYenile;
     // The messages screen's own check, when that screen has been made.

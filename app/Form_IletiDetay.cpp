@@ -295,7 +295,7 @@ void TIletiDetay_Sanal::GecmisiYukle() {
 
 bool TIletiDetay_Sanal::Uyar(bool Kosul, const QString& Metin, const QString& Baslik, QWidget* Odak) {
     if (!Kosul) return false;
-    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrDikkat1, {dgTamam}, dgTamam, nullptr);
+    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, mrProblem, {dgTamam}, dgTamam, nullptr);
     if (Odak) Odak->setFocus();
     return true;
 }

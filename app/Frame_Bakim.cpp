@@ -1,7 +1,9 @@
 #include "app/Frame_Bakim.h"
 
+#include "app/GridTasarim.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
@@ -9,6 +11,7 @@
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -252,6 +255,8 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fHatali = FisGridi(fSekmeler, QStringLiteral("grHataliKayitlar"));
     fMuhFisi = Grid(fSekmeler, QStringLiteral("grMuhFisi"), kSatirSutunlari, "#,##0.00");
     fEntegre = Grid(fSekmeler, QStringLiteral("grEntegreListesi"), kEntegreSutunlari, ",0.00;-,0.00");
+    // The vouchers by their state.
+    fFis->ColumnByName(QStringLiteral("grFisSonDurum"))->SetGroupIndex(0);
     // The journal lines voucher by voucher, numbered, with each voucher's sums and the range's.
     fMuhFisi->Columns(SatirSutunu(QStringLiteral("ISLEM_ID")))->SetGroupIndex(0);
     fMuhFisi->Columns(SatirSutunu(QStringLiteral("Sn")))->OnGetDisplayText =
@@ -270,12 +275,34 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fSekmeler->addTab(fHatali, QStringLiteral("Hatalı Fişler"));
     fSekmeler->addTab(fMuhFisi, QStringLiteral("Yevmiye Katıları"));
     fSekmeler->addTab(fEntegre, QStringLiteral("Kayıt Oluşmamış"));
-    for (TcxGridTableView* g : {fFis, fHatali, fMuhFisi, fEntegre}) {
+    for (TcxGridTableView* g : {fFis, fHatali, fMuhFisi, fEntegre})
         g->OnDblClick = [this](TcxGridTableView*) { IslemiAc(); };
-        g->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(g->Site(), &QWidget::customContextMenuRequested, this,
-                [menu, g](const QPoint& p) { menu->exec(g->Site()->viewport()->mapToGlobal(p)); });
+    if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) {
+        // The shell's grid menu (export, layouts) under the grid right, each grid with its number;
+        // the repair menu joins it as it opens.
+        const std::pair<TcxGridTableView*, int> numaralar[] = {
+            {fFis, 4}, {fHatali, 5}, {fMuhFisi, 0}, {fEntegre, 3}};
+        for (const auto& [g, no] : numaralar)
+            s->GridPopupNumarayla(g, no);
+        FrameKontrol1->OnPopup = [menu](QObject*) {
+            if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri())
+                if (QMenu* m = s->GridPopupMenusu()) GridTasarim::PopupMenuDonustur(m, menu);
+        };
+    } else {
+        for (TcxGridTableView* g : {fFis, fHatali, fMuhFisi, fEntegre}) {
+            g->Site()->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(g->Site(), &QWidget::customContextMenuRequested, this,
+                    [menu, g](const QPoint& p) { menu->exec(g->Site()->viewport()->mapToGlobal(p)); });
+        }
     }
+    // Enter on a journal line runs the details command.
+    fMuhFisi->OnKeyDown = [this](TcxGridTableView*, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
+        if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
+        Islendi = true;
+        FrameKontrol1->KomutCalistir(fkDetaylar);
+    };
+    // Another working year: the period "Çalışılan Yıl", the dates moved into that year.
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { CalismaYiliDegisti(); };
     for (TcxGridTableView* g : {fFis, fHatali})
         g->OnCustomDrawCell = [this, g](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
             if (Hucre.Selected || Hucre.RecordIndex < 0) return;
@@ -347,6 +374,18 @@ int TYonetim_Yevmiye_Kayitlari::Sutun(const QString& Alan) const {
     return c ? c->Index() : -1;
 }
 
+void TYonetim_Yevmiye_Kayitlari::CalismaYiliDegisti() {
+    if (fTarih->currentIndex() == 1)
+        TarihAraligiSecildi();
+    else
+        fTarih->setCurrentIndex(1);
+    const int yil = MurvaExpress::CalisilanYil;
+    if (yil <= 0) return;
+    for (QDateEdit* t : {fTarih1, fTarih2})
+        if (t->date() != t->minimumDate())
+            t->setDate(Kitaplik::TarihiYilaTasi(yil, TDateTime::fromQDate(t->date())).toQDate());
+}
+
 void TYonetim_Yevmiye_Kayitlari::TarihAraligiSecildi() {
     TDateTime ilk, son;
     if (!TarihAraliklari::TarihAraligiHesapla(fTarih->currentIndex(), MurvaExpress::CalisilanYil,
@@ -379,9 +418,9 @@ void TYonetim_Yevmiye_Kayitlari::Doldur(TcxGridTableView* Grid, const QList<TFis
                                     Variant(f.BelgeNo),
                                     Variant(f.Aciklama),
                                     Variant(f.SonDurum),
-                                    Variant(f.BorcToplami),
-                                    Variant(f.AlacakToplami),
-                                    Variant(f.Fark),
+                                    f.ToplamVar ? Variant(f.BorcToplami) : Variant::null(),
+                                    f.ToplamVar ? Variant(f.AlacakToplami) : Variant::null(),
+                                    f.ToplamVar ? Variant(f.Fark) : Variant::null(),
                                     Variant(f.HataAciklama),
                                     Variant(f.HataVar),
                                     Variant(f.Silindi),
@@ -491,6 +530,7 @@ void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     GecmisSonu(QStringLiteral(" Fiş Listesinde Mevcut Kayıtlardan Silinmiş Fişler Tespit Ediliyor Bitti "),
                belgesiz, QStringLiteral(" Adet Fiş Tespit Edildi."));
     Doldur(fFis, fFisler);
+    fFis->FullExpand();
     const QList<TFisDurumu> hatali = Hatalilar();
     Doldur(fHatali, hatali);
     if (!hatali.isEmpty())
@@ -699,9 +739,10 @@ void TYonetim_Yevmiye_Kayitlari::OnayYaz(const QString& Harf) {
         return;
     {
         TKumSaati kum(QStringLiteral("Yevmiye Kayıtları Yeniden Oluşturuluyor..."));
-        YevmiyeOnarimi::OnayDurumuYaz(*db, Harf, idler);
-        fDurum->setText((ekle ? QStringLiteral("Filtreli Kayıtlar Kullanıcı Onayı Ekleniyor.") : QString()) +
-                        QStringLiteral("%1/%1").arg(idler.size()));
+        const QString metin =
+            ekle ? QStringLiteral("Filtreli Kayıtlar Kullanıcı Onayı Ekleniyor.") : QString();
+        YevmiyeOnarimi::OnayDurumuYaz(*db, Harf, idler,
+                                      [&](int Sira, int Toplam) { Ilerleme(metin, Sira, Toplam); });
     }
     YenidenHazirlansinMi(
         ekle ? QStringLiteral("Filtrelenmiş Kayıtlara Kullancı Onayı Eklendi Yeniden Hazırlansınmı?")
@@ -738,8 +779,7 @@ void TYonetim_Yevmiye_Kayitlari::HataliFisleriYenidenOlustur() {
     {
         TKumSaati kum(QStringLiteral("Hatalı Kayıtlar Yeniden Oluşturuluyor..."));
         for (int i = 0; i < hatali.size(); ++i) {
-            fDurum->setText(
-                QStringLiteral("Hatalı Kayıtlar Yeniden Oluşturuluyor %1/%2").arg(i).arg(hatali.size()));
+            Ilerleme(QStringLiteral("Hatalı Kayıtlar Yeniden Oluşturuluyor "), i, int(hatali.size()));
             BelgeEntegrasyonu::BelgeEntegrasyonuYap(*db, hatali.at(i).IslemID);
         }
         fDurum->setText(QStringLiteral("Hatalı Kayıtlar Yeniden Oluşturudu."));
@@ -754,8 +794,9 @@ void TYonetim_Yevmiye_Kayitlari::SilinmisFisleriTemizle() {
     {
         TKumSaati kum(QStringLiteral("Kayıtlardan Silinmiş Fişler Temizleniyor..."));
         if (!HataliKayitVar()) return;
-        fDurum->setText(QStringLiteral("Kayıtlardan silinmiş Fişler Temizleniyor "));
-        YevmiyeOnarimi::SilinmisFisleriTemizle(*db, Hatalilar());
+        YevmiyeOnarimi::SilinmisFisleriTemizle(*db, Hatalilar(), [this](int Sira, int Toplam) {
+            Ilerleme(QStringLiteral("Kayıtlardan silinmiş Fişler Temizleniyor "), Sira, Toplam);
+        });
         fDurum->setText(QStringLiteral("Kayıtlardan Silinmiş Fişler Temizlendi."));
     }
     YenidenHazirlansinMi(

@@ -45,6 +45,8 @@ public:
     const QList<YevmiyeOnarimi::TFisDurumu>& Fisler() const { return fFisler; }
 
     void TarihAraligiSecildi();
+    // The working year changed: the period "Çalışılan Yıl", both dates moved into the year.
+    void CalismaYiliDegisti();
     void Hazirla(); // the check of the active tab
     // The repair menu, in its order.
     void YevmiyeKaydiniGoster();

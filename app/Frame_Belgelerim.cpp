@@ -2,6 +2,7 @@
 
 #include "app/KabukListesi.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/ui/DosyaAra.h"
 #include "platform/types/FormatSettings.h"
@@ -44,6 +45,26 @@ QComboBox* Secici(QWidget* Ust, const char* Ad, std::initializer_list<const char
     c->setCurrentIndex(Ilk);
     return c;
 }
+
+// The folder's files with the column titles, sizes and dates in the program's own words, as the
+// results list shows them.
+class TBelgeDosyalari : public QFileSystemModel {
+public:
+    using QFileSystemModel::QFileSystemModel;
+    QVariant headerData(int Bolum, Qt::Orientation Yon, int Rol) const override {
+        static const char16_t* basliklar[] = {u"Ad", u"Boyut", u"Tür", u"Değiştirme Tarihi"};
+        if (Yon == Qt::Horizontal && Rol == Qt::DisplayRole && Bolum >= 0 && Bolum < 4)
+            return QString::fromUtf16(basliklar[Bolum]);
+        return QFileSystemModel::headerData(Bolum, Yon, Rol);
+    }
+    QVariant data(const QModelIndex& i, int Rol) const override {
+        if (Rol == Qt::DisplayRole && i.column() == 1)
+            return isDir(i) ? QString() : TBelgelerim::BoyutMetni(size(i));
+        if (Rol == Qt::DisplayRole && i.column() == 3)
+            return SysUtils::DateTimeToStr(TDateTime::fromQDateTime(lastModified(i)));
+        return QFileSystemModel::data(i, Rol);
+    }
+};
 
 } // namespace
 
@@ -120,7 +141,7 @@ TBelgelerim::TBelgelerim() : fArama(std::make_unique<TDosyaAra>()) {
     auto* lay = new QVBoxLayout(this);
     auto* satir = new QHBoxLayout;
     satir->addWidget(new QLabel(QStringLiteral("Konum "), this));
-    fKonum = new QLineEdit(this);
+    fKonum = new TKonumCubugu(this);
     fKonum->setObjectName(QStringLiteral("eKonum"));
     satir->addWidget(fKonum, 2);
     satir->addWidget(new QLabel(QStringLiteral("Ara "), this));
@@ -136,7 +157,7 @@ TBelgelerim::TBelgelerim() : fArama(std::make_unique<TDosyaAra>()) {
     satir->addWidget(fBulIptal);
     lay->addLayout(satir);
 
-    fDosyalar = new QFileSystemModel(this);
+    fDosyalar = new TBelgeDosyalari(this);
     fDosyalar->setFilter(QDir::AllEntries | QDir::NoDotAndDotDot);
     fDosyalar->setReadOnly(true);
     fListe = new TKabukListesi(this);
@@ -166,9 +187,24 @@ TBelgelerim::TBelgelerim() : fArama(std::make_unique<TDosyaAra>()) {
                                  static_cast<QAbstractItemView*>(fSonuclar->Detaylar())}) {
         v->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(v, &QWidget::customContextMenuRequested, menu,
-                [menu, v](const QPoint& p) { menu->popup(v->mapToGlobal(p)); });
+                [menu, v](const QPoint& p) { menu->popup(v->viewport()->mapToGlobal(p)); });
     }
     connect(fSonuclar, &TKabukListesi::Etkinlestirildi, this, [this] { A1Click(); });
+    // The browse list's menu stands in for the desktop's menu of the folder on show.
+    fListeMenusu = new QMenu(this);
+    fListeMenusu->setObjectName(QStringLiteral("pmListe"));
+    QAction* ac = fListeMenusu->addAction(QStringLiteral("Aç"), this, [this] { SecilenleriAc(); });
+    fListeMenusu->addSeparator();
+    fListeMenusu->addAction(QStringLiteral("Klasöre Git"), this, [this] {
+        if (!fGecerli.isEmpty() && DosyaAc) DosyaAc(fGecerli);
+    });
+    connect(fListeMenusu, &QMenu::aboutToShow, this, [this, ac] { ac->setEnabled(!Secilenler().isEmpty()); });
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(fListe->Simgeler()),
+                                 static_cast<QAbstractItemView*>(fListe->Detaylar())}) {
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(v, &QWidget::customContextMenuRequested, fListeMenusu,
+                [this, v](const QPoint& p) { fListeMenusu->popup(v->viewport()->mapToGlobal(p)); });
+    }
     // A folder of the list opens in the list; a file with its program.
     connect(fListe, &TKabukListesi::Etkinlestirildi, this, [this](const QModelIndex& i) {
         const QString yol = fDosyalar->filePath(i);
@@ -236,8 +272,18 @@ TBelgelerim::TBelgelerim() : fArama(std::make_unique<TDosyaAra>()) {
         if (i == 0) KlasorDegistir(OrtakBelgelerimKlasoru());
         if (i == 1) KlasorDegistir(YerelBelgelerimKlasoru());
     });
-    connect(fKonum, &QLineEdit::returnPressed, this, [this] {
-        if (!KonumaGit(fKonum->text())) fKonum->setText(fGecerli);
+    connect(fKonum, &TKonumCubugu::KonumSecildi, this, [this](const QString& Yol) {
+        // A typed name without a leading "/" is below the folder on show.
+        if (!fGecerli.isEmpty() && !Yol.isEmpty() && QDir::isRelativePath(Yol) &&
+            KonumaGit(QDir(fGecerli).filePath(Yol)))
+            return;
+        if (KonumaGit(Yol)) return;
+        fKonum->SetKonum(fGecerli);
+        if (!Yol.isEmpty())
+            Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(QStringLiteral("\"%1\" konumu bulunamadı ya da belge klasörünün dışında.").arg(Yol)),
+                QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+                nullptr);
     });
     connect(fBul, &QPushButton::clicked, this, [this] { btnBulClick(); });
     connect(fBulIptal, &QPushButton::clicked, this, [this] { btnBulIptalClick(); });
@@ -261,6 +307,7 @@ void TBelgelerim::KlasorDegistir(const QString& Klasor) {
     fKok = k;
     // The shared or personal folder is made on first use.
     if (!fKok.isEmpty()) QDir().mkpath(fKok);
+    fKonum->SetKok(fKok);
     Goster(fKok);
 }
 
@@ -273,7 +320,7 @@ bool TBelgelerim::KonumaGit(const QString& Yol) {
 
 void TBelgelerim::Goster(const QString& Klasor) {
     fGecerli = Klasor;
-    fKonum->setText(Klasor);
+    fKonum->SetKonum(Klasor);
     if (Klasor.isEmpty()) {
         // No folder: an empty list, not the whole file system.
         fListe->SetModel(nullptr);
@@ -350,4 +397,26 @@ void TBelgelerim::KlasreGit1Click() {
     const QString konum = SeciliKonum();
     if (konum.isEmpty()) return;
     if (KlasorIcinde(fKok, konum) && DosyaAc) DosyaAc(konum);
+}
+
+QStringList TBelgelerim::Secilenler() const {
+    QStringList r;
+    if (fGecerli.isEmpty() || !fListe->Aktif()->selectionModel()) return r;
+    for (const QModelIndex& i : fListe->Aktif()->selectionModel()->selectedIndexes())
+        if (i.column() == 0) r << fDosyalar->filePath(i);
+    return r;
+}
+
+void TBelgelerim::SecilenleriAc() {
+    QString klasor;
+    for (const QString& yol : Secilenler()) {
+        if (!KlasorIcinde(fKok, yol)) continue;
+        if (QFileInfo(yol).isDir()) {
+            if (klasor.isEmpty()) klasor = yol;
+        } else if (DosyaAc) {
+            DosyaAc(yol);
+        }
+    }
+    // A chosen folder opens in the list, as a double click does.
+    if (!klasor.isEmpty()) KonumaGit(klasor);
 }

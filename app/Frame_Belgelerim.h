@@ -13,10 +13,12 @@ class QAction;
 class QComboBox;
 class QFileSystemModel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStandardItemModel;
 class TDosyaAra;
 class TKabukListesi;
+class TKonumCubugu;
 
 class TBelgelerim : public TOlcekliFrame {
     Q_OBJECT
@@ -50,12 +52,17 @@ public:
     void btnBulIptalClick();
     void A1Click();         // "Aç"
     void KlasreGit1Click(); // "Klasöre Git"
+    // The browse list's menu: "Aç" the selected items (files with the desktop's program, a folder
+    // in the list), "Klasöre Git" the folder on show in the desktop's file manager.
+    QMenu* pmListe() const { return fListeMenusu; }
+    QStringList Secilenler() const;
+    void SecilenleriAc();
     bool AramaSonuclariAcik() const;
     bool Ariyor() const;
 
     QComboBox* cbGorunum() const { return fGorunumSecici; }
     QComboBox* cbKlasor() const { return fKlasorSecici; }
-    QLineEdit* eKonum() const { return fKonum; }
+    TKonumCubugu* eKonum() const { return fKonum; }
     QLineEdit* eAra() const { return fAra; }
     QPushButton* btnBul() const { return fBul; }
     QPushButton* btnBulIptal() const { return fBulIptal; }
@@ -77,10 +84,12 @@ private:
     bool fKapaniyor = false;
     std::unique_ptr<TDosyaAra> fArama;
     QComboBox *fGorunumSecici, *fKlasorSecici;
-    QLineEdit *fKonum, *fAra;
+    TKonumCubugu* fKonum;
+    QLineEdit* fAra;
     QPushButton *fBul, *fBulIptal;
     TKabukListesi *fListe, *fSonuclar;
     QFileSystemModel* fDosyalar;
     QStandardItemModel* fSonucModeli;
     QAction *fWord, *fExcel, *fPowerpoint;
+    QMenu* fListeMenusu;
 };

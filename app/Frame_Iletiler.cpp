@@ -5,6 +5,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
 #include "core/db/VeriKatmani.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -29,11 +31,11 @@ struct TSutun {
     int Genislik;
 };
 
-// The status is a number shown as its word, so it reads as text.
+// The status shows as its picture; its word is the cell's text for searching, export and print.
 const TSutun kSutunlar[] = {
     {"ID", u"ID", "Integer", false, 60},
     {"ZAMAN", u"Zaman", "DateTime", true, 130},
-    {"DURUM", u"Durum", "String", true, 80},
+    {"DURUM", u"Durum", "Integer", true, 50},
     {"BAYRAK", u"Bayrak", "Integer", false, 60},
     {"GONDERICI_KODU", u"Gönderen Kullanıcı Kodu", "String", true, 110},
     {"GONDERICI_ADI_SOYADI", u"Gönderen", "String", true, 150},
@@ -65,6 +67,35 @@ QString DurumMetni(int Durum) {
     default:
         return QString::number(Durum);
     }
+}
+
+// The status pictures: a closed envelope for an unread message, an open one for a read message,
+// a crossed one for a deleted message.
+QIcon DurumResmi(int Durum) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF zarf(3, 9, 26, 18);
+    const QColor kenar(60, 60, 60);
+    p.setPen(QPen(kenar, 2));
+    if (Durum == 0) {
+        // Open: the flap folded up above the envelope.
+        p.setBrush(QColor(200, 215, 235));
+        p.drawPolygon(QPolygonF({QPointF(3, 12), QPointF(16, 2), QPointF(29, 12)}));
+        p.drawRect(zarf.adjusted(0, 3, 0, 0));
+        p.drawPolyline(QPolygonF({QPointF(3, 12), QPointF(16, 21), QPointF(29, 12)}));
+    } else {
+        p.setBrush(Durum == 1 ? QColor(250, 190, 40) : QColor(210, 210, 210));
+        p.drawRect(zarf);
+        p.drawPolyline(QPolygonF({zarf.topLeft(), QPointF(16, 19), zarf.topRight()}));
+        if (Durum == 2) {
+            p.setPen(QPen(QColor(200, 20, 20), 3));
+            p.drawLine(QPointF(6, 6), QPointF(26, 30));
+            p.drawLine(QPointF(26, 6), QPointF(6, 30));
+        }
+    }
+    return QIcon(pm);
 }
 
 } // namespace
@@ -137,15 +168,38 @@ TIletiler::TIletiler() {
         c->SetVisible(s.Gorunur);
         c->SetWidth(s.Genislik);
     }
-    fGrid->Columns(Sutun(QStringLiteral("DURUM")))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+    // The status column is an image combo: a picture per status, its word kept as the text.
+    fDurumResimleri = std::make_unique<TcxImageComboBoxProperties>();
+    fDurumResimleri->ShowDescriptions = false;
+    fDurumResimleri->Alignment = Qt::AlignCenter;
+    for (int d = 0; d <= 2; ++d) {
+        fDurumResimleri->Images << DurumResmi(d);
+        fDurumResimleri->Add(DurumMetni(d), Variant(d), d);
+    }
+    TcxGridColumn* durum = fGrid->Columns(Sutun(QStringLiteral("DURUM")));
+    durum->SetProperties(fDurumResimleri.get());
+    durum->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
         bool ok = false;
         const int d = t.toInt(&ok);
         if (ok) t = DurumMetni(d);
     };
-    // Unread rows in bold.
+    // The status as its picture; unread rows in bold.
     fGrid->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool& Bitti) {
-        if (!KalinMi(Hucre.RecordIndex) || !Hucre.Canvas) return;
+        if (!Hucre.Canvas) return;
         QPainter& p = *Hucre.Canvas;
+        if (Hucre.Column && Hucre.Column->Index() == Sutun(QStringLiteral("DURUM")) &&
+            Hucre.RecordIndex >= 0) {
+            if (Hucre.BrushColor.isValid()) p.fillRect(Hucre.Bounds, Hucre.BrushColor);
+            // The picture centred in the cell.
+            const int s = std::min(16, Hucre.Bounds.height() - 2);
+            const QRect r(Hucre.Bounds.center().x() - s / 2 - 2, Hucre.Bounds.top(), s + 4,
+                          Hucre.Bounds.height());
+            fDurumResimleri->PaintValue(&p, r, palette(),
+                                        fGrid->Value(Hucre.RecordIndex, Hucre.Column->Index()));
+            Bitti = true;
+            return;
+        }
+        if (!KalinMi(Hucre.RecordIndex)) return;
         if (Hucre.BrushColor.isValid()) p.fillRect(Hucre.Bounds, Hucre.BrushColor);
         QFont f = p.font();
         f.setBold(true);
@@ -186,6 +240,12 @@ TIletiler::TIletiler() {
     // Through the command component, which tells a failed reading in the message box.
     connect(fKutu, &QTabBar::currentChanged, this, [this] { FrameKontrol1->Hazirla(); });
     connect(fDonem, &QComboBox::currentIndexChanged, this, [this] { FrameKontrol1->Hazirla(); });
+}
+
+TIletiler::~TIletiler() {
+    // The grid outlives the pictures by a moment; it must not reach them.
+    fGrid->Columns(Sutun(QStringLiteral("DURUM")))->SetProperties(nullptr);
+    fGrid->OnCustomDrawCell = nullptr;
 }
 
 int TIletiler::Sutun(const QString& Alan) const {

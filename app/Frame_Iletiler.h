@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
 class QTabBar;
 class TcxGridTableView;
+class TcxImageComboBoxProperties;
 
 namespace fb {
 class Database;
@@ -19,6 +21,7 @@ class TIletiler : public TOlcekliFrame {
     Q_OBJECT
 public:
     TIletiler();
+    ~TIletiler() override;
 
     TFrameKontrol* FrameKontrol1;
     // The firm-year database (the program's when none) and the user the lists are for (the
@@ -44,6 +47,8 @@ public:
     int Sutun(const QString& Alan) const;
     bool GelenKutusu() const;
     bool GelenKutusuKalin() const;
+    // The status column's pictures and words (0 read, 1 unread, 2 deleted).
+    const TcxImageComboBoxProperties* DurumResimleri() const { return fDurumResimleri.get(); }
     // Whether the row is drawn in bold (unread).
     bool KalinMi(int Kayit) const;
 
@@ -56,6 +61,7 @@ private:
     void OkuGorunurlugu();
 
     int fOkunmayanMesajSayisi = 0;
+    std::unique_ptr<TcxImageComboBoxProperties> fDurumResimleri;
     QTabBar* fKutu;
     QComboBox* fDonem;
     TcxGridTableView* fGrid;

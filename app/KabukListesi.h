@@ -3,8 +3,12 @@
 // icons, a list and details (with columns). One model feeds an icon view and a detail view, and
 // the chosen view is the one on show.
 #include <QStackedWidget>
+#include <QString>
 
 class QAbstractItemModel;
+class QHBoxLayout;
+class QLineEdit;
+class QToolButton;
 class QAbstractItemView;
 class QListView;
 class QModelIndex;
@@ -35,4 +39,37 @@ private:
     QListView* fSimgeler;
     QTreeView* fDetaylar;
     int fGorunum = gListe;
+};
+
+// The location bar over such a list: a button per folder from a root down to the folder on show,
+// and a click on one goes there. A click beside the buttons turns the bar into a text field for a
+// typed location: Enter asks to go there, Esc or leaving the field turns it back into buttons.
+class TKonumCubugu : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit TKonumCubugu(QWidget* parent = nullptr);
+
+    // The root (the first button) and the folder on show below it; both clean absolute paths.
+    void SetKok(const QString& Kok);
+    QString Kok() const { return fKok; }
+    void SetKonum(const QString& Konum);
+    QString Konum() const { return fKonum; }
+    // The folder buttons, root first; each holds its path in the property "Yol".
+    QList<QToolButton*> Dugmeler() const;
+    QLineEdit* Yazi() const { return fYazi; }
+    bool YaziModunda() const;
+    void YaziModu(bool Acik);
+
+signals:
+    void KonumSecildi(const QString& Yol); // a button pressed, or a typed location confirmed
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Dugmele();
+    QString fKok, fKonum;
+    QWidget* fKirintilar;
+    QHBoxLayout* fDizi;
+    QLineEdit* fYazi;
 };

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace YevmiyeOnarimi {
@@ -108,6 +109,7 @@ QList<TFisDurumu> FisleriDenetle(fb::Database& Db, const QDate& Tarih1, const QD
             f.BorcToplami = s.Fields(1)->AsCurrency();
             f.AlacakToplami = s.Fields(2)->AsCurrency();
             f.Fark = f.BorcToplami - f.AlacakToplami;
+            f.ToplamVar = true;
             if (f.Fark != Currency()) Hata(f, &TFisDurumu::HataToplam, QStringLiteral("Toplamlar Tutmuyor,"));
         }
     }
@@ -255,7 +257,8 @@ void TopluYenidenOlustur(fb::Database& Db, const QList<int>& IslemIDler,
     }
 }
 
-void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& IslemIDler) {
+void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& IslemIDler,
+                   const std::function<void(int, int)>& Ilerleme) {
     if (Harf != QLatin1String("E") && Harf != QLatin1String("H"))
         throw std::invalid_argument("approval letter must be E or H");
     fb::Transaction tr(&Db);
@@ -269,7 +272,8 @@ void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& Isle
         fis.SetSQL(
             QStringLiteral("UPDATE MUHFISLISTE SET KULLANICI_ONAYI = :ONAY WHERE ISLEM_ID = :ISLEM_ID"));
         const QString onay = Harf == QLatin1String("E") ? QStringLiteral("T") : QStringLiteral("F");
-        for (const int id : IslemIDler) {
+        for (int i = 0; i < IslemIDler.size(); ++i) {
+            const int id = IslemIDler.at(i);
             for (fb::Statement* s : {&satirlar, &baslik}) {
                 s->ParamByName(QStringLiteral("HARF"))->SetAsString(Harf);
                 s->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
@@ -278,6 +282,7 @@ void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& Isle
             fis.ParamByName(QStringLiteral("ONAY"))->SetAsString(onay);
             fis.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(id);
             fis.ExecQuery();
+            if (Ilerleme) Ilerleme(i + 1, int(IslemIDler.size()));
         }
         tr.Commit();
     } catch (...) {
@@ -296,13 +301,17 @@ int ToplamHatalilariYenidenOlustur(fb::Database& Db, const QList<TFisDurumu>& Fi
     return n;
 }
 
-int SilinmisFisleriTemizle(fb::Database& Db, const QList<TFisDurumu>& Fisler) {
+int SilinmisFisleriTemizle(fb::Database& Db, const QList<TFisDurumu>& Fisler,
+                           const std::function<void(int, int)>& Ilerleme) {
+    const int toplam = int(std::count_if(Fisler.begin(), Fisler.end(),
+                                         [](const TFisDurumu& f) { return f.HataFisKayitlardaYok; }));
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
     int n = 0;
     for (const TFisDurumu& f : Fisler)
         if (f.HataFisKayitlardaYok) {
+            if (Ilerleme) Ilerleme(n, toplam);
             BelgeEntegrasyonu::BelgeEntegrasyonunuSil(Db, tr, f.IslemID);
             ++n;
         }

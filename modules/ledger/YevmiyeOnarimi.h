@@ -23,6 +23,7 @@ struct TFisDurumu {
     QString Aciklama, BelgeNo;
     bool Entegre = false, Silindi = false, Degisti = false, Kilitli = false, KullaniciOnayi = false;
     Currency BorcToplami, AlacakToplami, Fark;
+    bool ToplamVar = false; // the totals are known (the voucher has lines in the range)
     bool HataVar = false, HataToplam = false, HataEntegreKodu = false, HataHesapPlanindaYok = false,
          HataFisKayitlardaYok = false;
     QString HataAciklama, SonDurum;
@@ -69,12 +70,16 @@ void TopluYenidenOlustur(fb::Database& Db, const QList<int>& IslemIDler,
 
 // Writes the user's approval of the documents ("E" adds it, "H" removes it): the document's lines
 // and header may be posted, and its voucher is marked approved, or neither. All the documents
-// change in one transaction, or none does. Any other letter is refused.
-void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& IslemIDler);
+// change in one transaction, or none does. Any other letter is refused. Ilerleme is told the
+// position (from 1) and the total after each document.
+void OnayDurumuYaz(fb::Database& Db, const QString& Harf, const QList<int>& IslemIDler,
+                   const std::function<void(int, int)>& Ilerleme = {});
 
 // Rebuilds every listed voucher whose totals differ; the number rebuilt.
 int ToplamHatalilariYenidenOlustur(fb::Database& Db, const QList<TFisDurumu>& Fisler);
 // Removes every listed voucher without document, in one transaction; the number removed.
-int SilinmisFisleriTemizle(fb::Database& Db, const QList<TFisDurumu>& Fisler);
+// Ilerleme is told the position (from 0) and the number of vouchers to remove before each.
+int SilinmisFisleriTemizle(fb::Database& Db, const QList<TFisDurumu>& Fisler,
+                           const std::function<void(int, int)>& Ilerleme = {});
 
 } // namespace YevmiyeOnarimi

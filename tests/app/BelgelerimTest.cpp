@@ -6,17 +6,23 @@
 #include "app/KabukListesi.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -136,6 +142,94 @@ TEST_F(Belgelerim, SearchBelowTheFolderStopCloseAndOpen) {
     EXPECT_EQ(b.Sonuclar()->rowCount(), 1);
     EXPECT_TRUE(b.AramaSonuclariAcik());
     EXPECT_FALSE(b.Ariyor());
+    // Pressed again it closes; a new search then runs to its end.
+    b.btnBulIptalClick();
+    EXPECT_FALSE(b.AramaSonuclariAcik());
+    QObject::disconnect(b.Sonuclar(), &QStandardItemModel::rowsInserted, &b, nullptr);
+    b.eAra()->setText(QStringLiteral("pdf"));
+    b.btnBulClick();
+    EXPECT_EQ(Satirlar(b), QStringList({"Fatura-1.pdf| KB", "teklif.pdf|1 KB"}));
+}
+
+TEST_F(Belgelerim, TheLocationBarAndTheListMenu) {
+    TBelgelerim b;
+    QStringList acilan;
+    b.DosyaAc = [&](const QString& Yol) { acilan << Yol; };
+    TKonumCubugu* konum = b.eKonum();
+    const auto dugmeler = [&] {
+        QStringList r;
+        for (QToolButton* d : konum->Dugmeler())
+            r << d->text();
+        return r;
+    };
+    EXPECT_EQ(konum->Kok(), fOrtak);
+    EXPECT_EQ(dugmeler(), QStringList({"ortak"}));
+    ASSERT_TRUE(b.KonumaGit(fOrtak + QStringLiteral("/alt/derin")));
+    EXPECT_EQ(dugmeler(), QStringList({"ortak", "alt", "derin"}));
+    // A folder's button goes back up to it.
+    konum->Dugmeler().at(1)->click();
+    EXPECT_EQ(b.GecerliKlasor(), fOrtak + QStringLiteral("/alt"));
+    EXPECT_EQ(dugmeler(), QStringList({"ortak", "alt"}));
+
+    // A typed location: inside the folder it is shown, elsewhere the bar stays where it was.
+    konum->YaziModu(true);
+    ASSERT_TRUE(konum->YaziModunda());
+    EXPECT_EQ(konum->Yazi()->text(), fOrtak + QStringLiteral("/alt"));
+    konum->Yazi()->setText(fOrtak + QStringLiteral("/alt/derin"));
+    QTest::keyClick(konum->Yazi(), Qt::Key_Return);
+    EXPECT_FALSE(konum->YaziModunda());
+    EXPECT_EQ(b.GecerliKlasor(), fOrtak + QStringLiteral("/alt/derin"));
+    // A name alone is below the folder on show; ".." leads up, but not out of the folder.
+    for (const auto& [yazilan, gecerli] :
+         {std::pair{"..", "/alt"}, std::pair{"derin", "/alt/derin"}, std::pair{"../../..", "/alt/derin"}}) {
+        konum->YaziModu(true);
+        konum->Yazi()->setText(QString::fromLatin1(yazilan));
+        QTest::keyClick(konum->Yazi(), Qt::Key_Return);
+        EXPECT_EQ(b.GecerliKlasor(), fOrtak + QString::fromLatin1(gecerli)) << yazilan;
+    }
+    konum->YaziModu(true);
+    konum->Yazi()->setText(QStringLiteral("/etc"));
+    QTest::keyClick(konum->Yazi(), Qt::Key_Return);
+    EXPECT_EQ(b.GecerliKlasor(), fOrtak + QStringLiteral("/alt/derin"));
+    EXPECT_EQ(konum->Konum(), fOrtak + QStringLiteral("/alt/derin"));
+    konum->YaziModu(true);
+    QTest::keyClick(konum->Yazi(), Qt::Key_Escape);
+    EXPECT_FALSE(konum->YaziModunda());
+
+    // The list's menu: nothing to open without a selection, the folder on show in the desktop's
+    // file manager; selected files open, a selected folder opens in the list.
+    ASSERT_TRUE(b.KonumaGit(fOrtak));
+    const auto ogeler = [&] {
+        QStringList r;
+        for (QAction* a : b.pmListe()->actions())
+            if (!a->isSeparator()) r << a->text();
+        return r;
+    };
+    EXPECT_EQ(ogeler(), QStringList({"Aç", "Klasöre Git"}));
+    b.SecilenleriAc();
+    EXPECT_TRUE(acilan.isEmpty());
+    b.pmListe()->actions().last()->trigger();
+    EXPECT_EQ(acilan, QStringList({fOrtak}));
+    QAbstractItemView* liste = b.ShellListView1()->Aktif();
+    auto* model = qobject_cast<QFileSystemModel*>(liste->model());
+    ASSERT_NE(model, nullptr);
+    for (const char* ad : {"Fatura-1.pdf", "alt"}) {
+        QModelIndex i = model->index(fOrtak + u'/' + QLatin1String(ad));
+        ASSERT_TRUE(i.isValid()) << ad;
+        liste->selectionModel()->select(i, QItemSelectionModel::Select);
+    }
+    b.SecilenleriAc();
+    EXPECT_EQ(acilan, QStringList({fOrtak, fOrtak + QStringLiteral("/Fatura-1.pdf")}));
+    EXPECT_EQ(b.GecerliKlasor(), fOrtak + QStringLiteral("/alt"));
+    // During a search the bar is closed to changes.
+    b.eAra()->setText(QStringLiteral("teklif"));
+    int bulunan = 0;
+    QObject::connect(b.Sonuclar(), &QStandardItemModel::rowsInserted, &b, [&] {
+        ++bulunan;
+        EXPECT_FALSE(konum->isEnabled());
+    });
+    b.btnBulClick();
+    EXPECT_EQ(bulunan, 1);
 }
 
 TEST_F(Belgelerim, LocationsStayInsideTheFolder) {

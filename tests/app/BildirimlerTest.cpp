@@ -95,6 +95,12 @@ TEST_F(BildirimTesti, OnlyTheNewestUnshownMessageOfTheUserRaisesAnAlert) {
     // Other events are not this one's.
     fB->FibEvent_DataEventAlert(QStringLiteral("AJANDA_DEGISTI"), 1);
     EXPECT_EQ(Ikazlar().size(), 1);
+    // Another message's event (to another user, or one the check already saw) alerts nothing anew.
+    Ileti(6, "AYSE", "Ahmet Yılmaz", "Başka", "Yine başkasına");
+    fB->FibEvent_DataEventAlert(QStringLiteral("YENI_ILETI"), 1);
+    fB->YeniIletiUyarisi();
+    EXPECT_EQ(Ikazlar().size(), 1);
+    EXPECT_EQ(fB->SonIletiID, 2);
     // A message with an empty body shows its subject.
     Ileti(5, "AHMET", "Mehmet Kaya", "Toplantı saat 14:00", "   ");
     fB->YeniIletiUyarisi();

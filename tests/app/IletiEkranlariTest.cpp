@@ -8,6 +8,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -337,3 +339,42 @@ TEST_F(IletiEkranlari, TheMainWindowsCommandsAndAlertLeadToTheScreens) {
 }
 
 } // namespace
+
+// The status column shows a picture per status, not its word: the cells of an unread and a read
+// row differ in their pictures and carry no text, while the word stays the cell's text.
+TEST_F(IletiEkranlari, TheStatusColumnShowsItsPicture) {
+    Ileti(1, "AHMET", "AYSE", "Yeni", 1, 0);
+    Ileti(2, "CAN", "AYSE", "Okunan", 0, 1);
+    TIletiler s;
+    s.resize(900, 400);
+    s.Hazirla();
+    const int durum = s.Sutun(QStringLiteral("DURUM"));
+    ASSERT_EQ(s.grListe()->Columns(durum)->Properties(), s.DurumResimleri());
+    ASSERT_EQ(s.DurumResimleri()->Items.size(), 3);
+    ASSERT_EQ(s.DurumResimleri()->Images.size(), 3);
+    for (int d = 0; d < 3; ++d)
+        EXPECT_EQ(s.DurumResimleri()->Items[d].ImageIndex, d);
+    EXPECT_FALSE(s.DurumResimleri()->ShowDescriptions);
+    EXPECT_EQ(s.grListe()->DisplayText(0, durum), QStringLiteral("Okunmadı"));
+    EXPECT_EQ(s.grListe()->DisplayText(1, durum), QStringLiteral("Okundu"));
+
+    s.show();
+    QTest::qWait(20);
+    QTableView* t = s.grListe()->Site();
+    const QImage resim = t->viewport()->grab().toImage();
+    auto hucre = [&](int Satir) { return resim.copy(t->visualRect(t->model()->index(Satir, durum))); };
+    const QImage okunmamis = hucre(0), okunmus = hucre(1);
+    // The unread envelope is drawn in its own amber; the read one has none of it.
+    auto amber = [](const QImage& I) {
+        int n = 0;
+        for (int y = 0; y < I.height(); ++y)
+            for (int x = 0; x < I.width(); ++x) {
+                const QColor c = I.pixelColor(x, y);
+                if (c.red() > 220 && c.green() > 150 && c.green() < 215 && c.blue() < 90) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(amber(okunmamis), 10);
+    EXPECT_EQ(amber(okunmus), 0);
+    EXPECT_NE(okunmamis, okunmus);
+}

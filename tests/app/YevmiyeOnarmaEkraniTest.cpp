@@ -7,12 +7,20 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/KartServisleri.h"
+#include "ui/framework/MurvaExpress.h"
+#include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace BelgeTest;
@@ -64,8 +72,8 @@ protected:
         YetkiKontrol::YetkilerYuklendiAyarla(fYetkilerYuklu);
     }
     void Temizle() {
-        Calistir(*fDb, {"DELETE FROM MUHFISI WHERE ISLEM_ID IN (986001, 986002)",
-                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (986001, 986002)"});
+        Calistir(*fDb, {"DELETE FROM MUHFISI WHERE ISLEM_ID IN (986001, 986002, 986003)",
+                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (986001, 986002, 986003)"});
     }
     QStringList Liste(TcxGridTableView* g) {
         QStringList r;
@@ -114,10 +122,15 @@ TEST_F(YevmiyeOnarmaEkrani, KontrolHataliFisleriNedenleriyleListeler) {
         QStringLiteral(" Borç - Alacak Toplamları Kontrol Ediliyor Bitti 1 Adet Fiş Tespit Edildi")));
     EXPECT_TRUE(gecmis.endsWith(QStringLiteral("İşlem Tamamlandı.")));
 
+    // 986003 has no lines: its totals stay blank, not zero.
+    Calistir(*fDb, {"INSERT INTO MUHFISLISTE (ISLEM_ID, TARIH, ISLEM_TURU, KULLANICI_ONAYI) VALUES "
+                    "(986003, '2032-05-12', 13, 'T')"});
     fEkran.Onay(0)->setChecked(true);
     fEkran.Hazirla();
-    EXPECT_EQ(Liste(fEkran.grFis()), QStringList({"986001", "986002"}));
-    EXPECT_EQ(Liste(fEkran.grHataliKayitlar()), QStringList({"986001", "986002"}));
+    EXPECT_EQ(Liste(fEkran.grFis()), QStringList({"986001", "986002", "986003"}));
+    EXPECT_EQ(Liste(fEkran.grHataliKayitlar()), QStringList({"986001", "986002", "986003"}));
+    EXPECT_TRUE(fEkran.grFis()->Value(2, fEkran.Sutun(QStringLiteral("Fark"))).isNull());
+    EXPECT_EQ(fEkran.grFis()->Value(1, fEkran.Sutun(QStringLiteral("Fark"))).toString(), QStringLiteral("0"));
 }
 
 TEST_F(YevmiyeOnarmaEkrani, SilinmisFislerTemizlenirVeYenidenKontrolEdilir) {
@@ -134,6 +147,64 @@ TEST_F(YevmiyeOnarmaEkrani, SilinmisFislerTemizlenirVeYenidenKontrolEdilir) {
     ASSERT_FALSE(fMesaj.Basliklar.isEmpty());
     EXPECT_EQ(fMesaj.Basliklar.first(), QStringLiteral("İŞLEM TAMAM"));
     EXPECT_TRUE(Liste(fEkran.grHataliKayitlar()).isEmpty()) << "the offered new check ran";
+}
+
+// The shell's grid services as the screen sees them: which grid was bound with which number.
+class TKayitliGridServisleri : public MurvaExpress::IGridServisleri {
+public:
+    QList<QPair<QString, int>> Baglananlar;
+    QMenu Menu;
+    void GridTasarimYukle(TcxGridTableView*) override {}
+    void GridPopupBagla(TcxGridTableView* View) override { Baglananlar << qMakePair(View->objectName(), -1); }
+    void GridPopupNumarayla(TcxGridTableView* View, int GirisNo) override {
+        Baglananlar << qMakePair(View->objectName(), GirisNo);
+    }
+    QMenu* GridPopupMenusu() override { return &Menu; }
+};
+
+TEST(YevmiyeOnarmaEkraniGridleri, TheShellsGridMenuWithTheGridNumbersEnterAndTheWorkingYear) {
+    TKayitliGridServisleri servisler;
+    MurvaExpress::GridServisleriAyarla(&servisler);
+    const uint16_t yil = MurvaExpress::CalisilanYil;
+    {
+        TYonetim_Yevmiye_Kayitlari ekran;
+        EXPECT_EQ(servisler.Baglananlar,
+                  (QList<QPair<QString, int>>{{ekran.grFis()->objectName(), 4},
+                                              {ekran.grHataliKayitlar()->objectName(), 5},
+                                              {ekran.grMuhFisi()->objectName(), 0},
+                                              {ekran.grEntegreListesi()->objectName(), 3}}));
+        EXPECT_EQ(ekran.grFis()->ColumnByName(QStringLiteral("grFisSonDurum"))->GroupIndex(), 0)
+            << "the vouchers by their state";
+        // The repair menu joins the shell's menu as it opens.
+        ekran.FrameKontrol1->Popup();
+        QStringList ogeler;
+        for (QAction* a : servisler.Menu.actions())
+            if (!a->isSeparator()) ogeler << a->text();
+        ASSERT_EQ(ogeler.size(), 10);
+        EXPECT_EQ(ogeler.first(), QStringLiteral("Yevmiye Kaydını Göster"));
+
+        // Enter on the journal lines runs the details command; on the other grids it does not.
+        int detay = 0;
+        ekran.FrameKontrol1->OnKomutDetaylar = [&](QObject*) { ++detay; };
+        QTest::keyClick(ekran.grMuhFisi()->Site(), Qt::Key_Return);
+        EXPECT_EQ(detay, 1);
+        QTest::keyClick(ekran.grFis()->Site(), Qt::Key_Return);
+        EXPECT_EQ(detay, 1);
+
+        // Another working year: "Çalışılan Yıl" chosen and the dates in the new year.
+        MurvaExpress::CalisilanYil = 2031;
+        ekran.aTarih()->setCurrentIndex(-1);
+        ekran.aTarih1()->setDate(QDate(2030, 3, 5));
+        ekran.aTarih2()->setDate(QDate(2030, 4, 20));
+        ekran.FrameKontrol1->DonemDegisti();
+        EXPECT_EQ(ekran.aTarih()->currentIndex(), 1);
+        EXPECT_EQ(ekran.aTarih1()->date().year(), 2031);
+        EXPECT_EQ(ekran.aTarih2()->date().year(), 2031);
+        EXPECT_EQ(ekran.aTarih1()->date(), QDate(2031, 1, 1));
+        EXPECT_EQ(ekran.aTarih2()->date(), QDate(2031, 12, 31));
+    }
+    MurvaExpress::CalisilanYil = yil;
+    MurvaExpress::GridServisleriAyarla(nullptr);
 }
 
 } // namespace

@@ -1,16 +1,23 @@
-// Sample windows of the power tools: the SQL console.
+// Sample windows of the power tools: the SQL console and the document browser.
 #include "Samples.h"
 
 #include "app/Form_VeriYoneticisi.h"
 #include "app/Form_VeriYoneticisiBul.h"
+#include "app/Frame_Belgelerim.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/MurvaSynSQL.h"
 #include "platform/firebird/Database.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 KAVLOR_SAMPLE("sql-console") {
     static fb::Database db; // never opened: the sample fills the lists itself
@@ -30,4 +37,23 @@ KAVLOR_SAMPLE("sql-console") {
     k->BulPaneli()->Goster(true);
     k->resize(1024, 748);
     return k;
+}
+
+KAVLOR_SAMPLE("documents-browser") {
+    // A shared folder of a few documents, two folders deep, with the list in details.
+    static QTemporaryDir klasor;
+    const QString ortak = klasor.path() + QStringLiteral("/Ortak Belgeler");
+    for (const char* ad : {"Faturalar/2026/Ocak/Fatura-0012.pdf", "Faturalar/2026/Ocak/Fatura-0013.pdf",
+                           "Faturalar/2026/Ocak/Ekstre.xlsx", "Faturalar/2026/Ocak/Teklifler/not.txt"}) {
+        const QString yol = ortak + u'/' + QString::fromLatin1(ad);
+        QDir().mkpath(QFileInfo(yol).absolutePath());
+        QFile f(yol);
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray(3000, 'x'));
+    }
+    Kitaplik::CalismaDegerleri().OrtakBelgelerKlasoru = ortak;
+    auto* b = new TBelgelerim;
+    b->KonumaGit(ortak + QStringLiteral("/Faturalar/2026/Ocak"));
+    b->cbGorunum()->setCurrentIndex(3);
+    b->resize(900, 420);
+    return b;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 
+class QMenu;
 class TcxGridTableView;
 
 namespace MurvaExpress {
@@ -37,6 +38,14 @@ public:
     virtual ~IGridServisleri() = default;
     virtual void GridTasarimYukle(TcxGridTableView* View) = 0;
     virtual void GridPopupBagla(TcxGridTableView* View) = 0;
+    // The same for a grid a screen gives the number of its entry in the shell's grid menu (the
+    // grid permission number); the view keeps the number.
+    virtual void GridPopupNumarayla(TcxGridTableView* View, int GirisNo) {
+        (void)GirisNo;
+        GridPopupBagla(View);
+    }
+    // The shell's grid menu, into which a screen copies its own items as it opens; nullptr for none.
+    virtual QMenu* GridPopupMenusu() { return nullptr; }
 };
 
 // Not owned; nullptr when none is installed.
