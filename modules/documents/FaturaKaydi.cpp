@@ -749,6 +749,9 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         const int satirEntegreID = 0;
         std::vector<bool> baglantili; // the rows that carry the stored document's ENTEGRE_ID
         kayit.Baslik.ISLEM_ID = yeni ? 0 : b.IslemID;
+        // A stored document is written only over the save the screen read; the stamp the save
+        // leaves comes back for the next one.
+        kayit.OkunanSonKayit = yeni ? std::optional<TDateTime>(TDateTime()) : b.OkunanSonKayit;
         kayit.Kopya = FarkliKaydet && b.IslemID > 0;
         if (FarkliKaydet) std::fill(b.grFaturaSatirID.begin(), b.grFaturaSatirID.end(), 0);
         // 11.
@@ -858,6 +861,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         Belge.grFaturaSatirID = satirIDleri;
         Belge.AktifEkranDegisti = false;
         Belge.DonusturulecekIslemIDler.clear();
+        Belge.OkunanSonKayit = kayit.OkunanSonKayit;
         sonuc.Kaydedildi = true;
         sonuc.IslemID = id;
         FaturaIslemID = id;
@@ -865,7 +869,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
         sonuc.Hata = QString::fromUtf8(e.what());
         if (!dynamic_cast<const OrtakIslemler::EBelgeMesgul*>(&e) &&
-            !dynamic_cast<const OrtakIslemler::EBelgeNoKullanilmis*>(&e))
+            !dynamic_cast<const OrtakIslemler::EBelgeNoKullanilmis*>(&e) &&
+            !dynamic_cast<const OrtakIslemler::EBelgeDegistirilmis*>(&e))
             sonuc.Hata =
                 QStringLiteral("Belge kayıt edilemedi, yapılan işlemlerin tümü geri alındı.\r") + sonuc.Hata;
         Kitaplik::EkranArayuzu().MesajPenceresi(Variant(sonuc.Hata), QStringLiteral("KAYIT YAPILAMADI !"),

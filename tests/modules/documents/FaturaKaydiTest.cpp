@@ -156,6 +156,58 @@ TEST_F(FaturaKaydiTest, FailureAtEveryStepRollsBackAndKeepsTheInput) {
     fYevmiye.Hata = false;
 }
 
+// Two workstations hold the same stored document: the first to save wins; the second, holding the
+// document as it was before, is refused with its message and keeps what it typed, and the first's
+// save stays. Deleted meanwhile, it is not brought back by a save either. The screen that saved
+// saves again.
+TEST_F(FaturaKaydiTest, AStaleCopyOfTheDocumentDoesNotWriteOverALaterSave) {
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FKY-0001"), QStringLiteral("FKC-IKI"));
+    ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+    ASSERT_TRUE(b.OkunanSonKayit.has_value());
+    TFaturaEkrani birinci = b, ikinci = b;
+    birinci.aAciklama = QStringLiteral("Birinci");
+    ikinci.aAciklama = QStringLiteral("İkinci");
+    ikinci.Hesap.Satirlar[0].grMiktar = 3;
+    SatirlariHesapla(ikinci);
+    ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    fEkran.Al();
+    const auto durum = [&] {
+        return Sql(QStringLiteral("SELECT ACIKLAMA, TUTAR FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                       .arg(b.IslemID)) +
+               "\n" + Hareketler(b.IslemID) + "\n" +
+               Sql(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1").arg(b.IslemID));
+    };
+    const std::string once = durum();
+    const TFaturaEkrani girdi = ikinci;
+    TKaydetSonucu sonuc;
+    EXPECT_FALSE(fKaydedici->Kaydet(ikinci, false, true, &sonuc));
+    EXPECT_EQ(sonuc.Hata, OrtakIslemler::BelgeDegistirilmisMesaji());
+    EXPECT_EQ(fEkran.Al().join(u'\n').toStdString(),
+              "KAYIT YAPILAMADI ! | " + OrtakIslemler::BelgeDegistirilmisMesaji().toStdString());
+    EXPECT_EQ(durum(), once);
+    EXPECT_EQ(once.substr(0, once.find('\n')), "Birinci|118");
+    EXPECT_EQ(ikinci.aAciklama, girdi.aAciklama);
+    EXPECT_EQ(ikinci.Hesap.AltToplamlar.YGenelToplam, girdi.Hesap.AltToplamlar.YGenelToplam);
+    EXPECT_EQ(ikinci.OkunanSonKayit, girdi.OkunanSonKayit);
+    // Kept as a copy (of a number of its own), the second's work is stored beside the first's.
+    ikinci.aFaturaNo = QStringLiteral("FKY-0002");
+    ASSERT_TRUE(fKaydedici->Kaydet(ikinci, true, false));
+    EXPECT_NE(ikinci.IslemID, b.IslemID);
+    EXPECT_EQ(durum(), once);
+    // The winner saves again and again.
+    birinci.aAciklama = QStringLiteral("Birinci 2");
+    ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    // Deleted on another workstation: the screen's copy is refused, nothing comes back.
+    OrtakIslemler::TBelgeZinciri zincir(Db(), *fSayac, &fYevmiye);
+    ASSERT_TRUE(zincir.BelgeyiSil(b.IslemID));
+    fEkran.Al();
+    EXPECT_FALSE(fKaydedici->Kaydet(birinci, false, false, &sonuc));
+    EXPECT_EQ(sonuc.Hata, OrtakIslemler::BelgeDegistirilmisMesaji());
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(b.IslemID)), 0);
+    fEkran.Al();
+}
+
 // The refusals of the table: each with its exact message and caption, nothing written.
 TEST_F(FaturaKaydiTest, RefusalsShowTheirMessageAndWriteNothing) {
     TFaturaEkrani ilk = NakitSatis(QStringLiteral("FKR-0001"), QStringLiteral("FKC-RED"));
