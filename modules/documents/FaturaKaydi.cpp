@@ -465,6 +465,7 @@ bool AyniSatir(const TSatirHucreleri& a, const TSatirHucreleri& b) {
 
 void FaturaSatirBirlestir(TFaturaEkrani& b, FaturaSatiri::TSatirHesapOkuyucu* Okuyucu) {
     auto& satirlar = b.Hesap.Satirlar;
+    std::vector<bool> birlesen(satirlar.size(), false);
     bool degisti = false;
     for (int i = int(satirlar.size()) - 1; i > 0; --i) {
         int ilk = -1;
@@ -475,7 +476,11 @@ void FaturaSatirBirlestir(TFaturaEkrani& b, FaturaSatiri::TSatirHesapOkuyucu* Ok
             }
         if (ilk < 0) continue;
         satirlar[size_t(ilk)].grMiktar += satirlar[size_t(i)].grMiktar;
+        // The special communications tax is an amount typed on the line, not made from a rate.
+        satirlar[size_t(ilk)].grOzelIslem += satirlar[size_t(i)].grOzelIslem;
+        birlesen[size_t(ilk)] = true;
         satirlar.erase(satirlar.begin() + i);
+        birlesen.erase(birlesen.begin() + i);
         if (size_t(i) < b.grFaturaSatirID.size()) b.grFaturaSatirID.erase(b.grFaturaSatirID.begin() + i);
         if (size_t(i) < b.grAktarilanMiktar.size()) {
             if (size_t(ilk) < b.grAktarilanMiktar.size())
@@ -485,9 +490,11 @@ void FaturaSatirBirlestir(TFaturaEkrani& b, FaturaSatiri::TSatirHesapOkuyucu* Ok
         degisti = true;
     }
     if (!degisti) return;
-    // The merged lines are calculated again from their quantity: their taxes follow.
-    for (auto& s : satirlar)
-        FaturaSatiri::SatirHesapla(s, FaturaSatiri::grMiktar, b.Hesap.Belge, Okuyucu);
+    // The merged lines are calculated again from their quantity, their taxes following; the other
+    // lines keep their amounts as entered (a VAT amount corrected by hand among them).
+    for (size_t i = 0; i < satirlar.size(); ++i)
+        if (birlesen[i])
+            FaturaSatiri::SatirHesapla(satirlar[i], FaturaSatiri::grMiktar, b.Hesap.Belge, Okuyucu);
     b.Hesap.AltToplamlariHesapla();
 }
 

@@ -539,15 +539,25 @@ TEST(FaturaYazicilari, DuplicateLinesMergeOnlyWhenTheirTaxesAgree) {
     iskontolu.grIskOran[1] = Currency(5);
     b.Hesap.Satirlar.push_back(iskontolu);
     b.grFaturaSatirID = {11, 12, 13, 14};
+    // The special communications tax is typed on each line; the discounted line's VAT was
+    // corrected by hand by a kuruş.
+    b.Hesap.Satirlar[0].grOzelIslem = Currency(5);
+    b.Hesap.Satirlar[1].grOzelIslem = Currency(5);
     SatirlariHesapla(b);
+    b.Hesap.Satirlar[3].grKdvTutar += Currency::fromRaw(100);
+    b.Hesap.SatirHesapla(3, FaturaSatiri::grKdvTutar);
+    b.Hesap.AltToplamlariHesapla();
     const Currency genel = b.Hesap.AltToplamlar.YGenelToplam;
+    const Currency elleKdv = b.Hesap.Satirlar[3].grKdvTutar;
     FaturaSatirBirlestir(b, &OrnekSatirOkuyucu());
     ASSERT_EQ(b.Hesap.Satirlar.size(), 3u);
     EXPECT_EQ(b.grFaturaSatirID, (std::vector<int>{11, 13, 14}));
     EXPECT_EQ(b.Hesap.Satirlar[0].grMiktar, 3);
     EXPECT_EQ(b.Hesap.Satirlar[0].grKdvTutar, Currency(54));
-    EXPECT_EQ(b.Hesap.Satirlar[0].grGenelToplam, Currency(354));
+    EXPECT_EQ(b.Hesap.Satirlar[0].grOzelIslem, Currency(10));
+    EXPECT_EQ(b.Hesap.Satirlar[0].grGenelToplam, Currency(364));
     EXPECT_EQ(b.Hesap.Satirlar[1].grOTVTutar, Currency(10));
+    EXPECT_EQ(b.Hesap.Satirlar[2].grKdvTutar, elleKdv);
     EXPECT_EQ(b.Hesap.AltToplamlar.YGenelToplam, genel);
 }
 
