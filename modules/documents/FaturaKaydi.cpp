@@ -810,7 +810,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             kayit.EskiBelge = [&](fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
                                   std::vector<TIslemKaydi>& Satirlar) {
                 TIslemListesiKaydi eski;
-                if (OrtakIslemler::IslemListesiKaydiniOku(fDb, &Tr, IslemID, eski)) {
+                const bool okundu = OrtakIslemler::IslemListesiKaydiniOku(fDb, &Tr, IslemID, eski);
+                // Cancelled from a list while it stood on the screen: a save would bring it back.
+                if (okundu && eski.ISLEM_KODU == 66)
+                    throw OrtakIslemler::EBelgeDegistirilmis(
+                        QStringLiteral("İPTAL Edilmiş Kayıtlar Tekrar Kayıt Edilemez"));
+                if (okundu) {
                     BaslikKaydiYaz(b, eski);
                     Baslik = eski;
                 }

@@ -5,6 +5,7 @@
 #include "modules/documents/FaturaKaydi.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/Bakiyeler.h"
+#include "modules/documents/BelgeListeleri.h"
 #include "modules/documents/Taksitlendirme.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -198,6 +199,14 @@ TEST_F(FaturaKaydiTest, AStaleCopyOfTheDocumentDoesNotWriteOverALaterSave) {
     birinci.aAciklama = QStringLiteral("Birinci 2");
     ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
     ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    // Cancelled from a list meanwhile: the save does not bring it back.
+    ASSERT_EQ(BelgeListeleri::BelgeyiIptalEt(Db(), b.IslemID, false, &fYevmiye), BelgeListeleri::isYapildi);
+    EXPECT_FALSE(fKaydedici->Kaydet(birinci, false, false, &sonuc));
+    EXPECT_EQ(sonuc.Hata.toStdString(), "İPTAL Edilmiş Kayıtlar Tekrar Kayıt Edilemez");
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT DISTINCT ISLEM_KODU FROM ISLEMLER WHERE ISLEM_ID = %1").arg(b.IslemID)),
+        "66");
+    ASSERT_EQ(BelgeListeleri::IptalVazgec(Db(), b.IslemID, &fYevmiye), BelgeListeleri::isYapildi);
     // Deleted on another workstation: the screen's copy is refused, nothing comes back.
     OrtakIslemler::TBelgeZinciri zincir(Db(), *fSayac, &fYevmiye);
     ASSERT_TRUE(zincir.BelgeyiSil(b.IslemID));
