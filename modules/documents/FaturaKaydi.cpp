@@ -720,6 +720,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (silindi) Belge.Hesap.AltToplamlariHesapla();
     }
     // 2. Validation.
+    // The UUID validation gives or clears is the screen's only once the document is stored.
+    const QString eskiUUID = Belge.aUUID;
     sonuc.Kontrol = FaturaKontrolu::KayitOncesiKontrol(Belge, fOkuyucu, FarkliKaydet);
     if (!sonuc.Kontrol.Tamam) return false;
 
@@ -738,7 +740,10 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             risk = CariRiskToplami(b.aCariKodu);
         else
             OrtakIslemler::CariRiskTutari(fDb, 0, b.aCariKodu, risk);
-        if (!FaturaKontrolu::RiskKontrolu(b, risk, sonuc.Kontrol)) return false;
+        if (!FaturaKontrolu::RiskKontrolu(b, risk, sonuc.Kontrol)) {
+            Belge.aUUID = eskiUUID;
+            return false;
+        }
     }
     // 6.
     OrtakIslemler::KayitEdiliyorGoster();
@@ -878,6 +883,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         sonuc.IslemID = id;
         FaturaIslemID = id;
     } catch (const std::exception& e) {
+        Belge.aUUID = eskiUUID;
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
         sonuc.Hata = QString::fromUtf8(e.what());
         if (!dynamic_cast<const OrtakIslemler::EBelgeMesgul*>(&e) &&

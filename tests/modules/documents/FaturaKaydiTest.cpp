@@ -455,7 +455,21 @@ TEST_F(FaturaKaydiTest, EArchiveDocumentKeepsOneDraftPerUuid) {
     TFaturaEkrani y = b;
     EXPECT_FALSE(fKaydedici->Kaydet(y, false, false));
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM EFATURA WHERE UUID = '%1'").arg(uuid)), 1);
+    EXPECT_EQ(y.aUUID, uuid);
+    // A new e-archive invoice failing to be written, or refused by the account's risk, is left
+    // without a UUID.
+    TFaturaEkrani z = NakitSatis(QStringLiteral("FKE-0002"), QStringLiteral("FKC-EARSIV"));
+    z.aFaturaProfili = QStringLiteral("EARSIV_KAGIT");
+    EXPECT_FALSE(fKaydedici->Kaydet(z, false, false));
+    EXPECT_TRUE(z.aUUID.isEmpty());
     fKaydedici->AdimOncesi = nullptr;
+    z.aOdemeSekli = osAcikHesap;
+    z.CariKaydi.Limit_Uyarisi = 1;
+    z.CariKaydi.Risk_Limiti = Currency(100);
+    fEkran.Al();
+    EXPECT_FALSE(fKaydedici->Kaydet(z, false, false));
+    EXPECT_TRUE(fEkran.Al().join(u'\n').startsWith(QStringLiteral("RİSK LİMİT AŞILMAKTADIR")));
+    EXPECT_TRUE(z.aUUID.isEmpty());
     ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
     EXPECT_TRUE(b.aUUID.isEmpty());
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM EFATURA WHERE UUID = '%1'").arg(uuid)), 0);
