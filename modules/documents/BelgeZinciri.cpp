@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace OrtakIslemler {
 
@@ -40,7 +41,33 @@ void TekKomut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, int Isl
 // for was deleted by the transaction that held it (another save of the same document).
 constexpr long GenelHata = 335544382;
 
+// The header's SON_OLUSTURMA as it is stored now; nullopt without a header.
+std::optional<TDateTime> SonKayitOku(fb::Database& Db, fb::Transaction& Tr, int IslemID) {
+    TSorguKapsami q(Db, &Tr,
+                    QStringLiteral("SELECT SON_OLUSTURMA FROM ISLEMLISTE WHERE ISLEM_ID = :ISLEM_ID"));
+    q.St().ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(IslemID);
+    q.Calistir();
+    std::optional<TDateTime> r;
+    if (!q.St().Eof()) r = q.St().Fields(0)->IsNull() ? TDateTime() : q.St().Fields(0)->AsDateTime();
+    q.Bitir();
+    return r;
+}
+
+// Two stamps are the same save: the server keeps a tenth of a millisecond, far above the noise of
+// converting one to a day number and back.
+bool AyniKayit(TDateTime a, TDateTime b) {
+    return std::abs(double(a) - double(b)) < 0.5 / 86400000.0;
+}
+
 } // namespace
+
+QString BelgeDegistirilmisMesaji() {
+    return QStringLiteral(
+        "Bu belge siz ekrana aldıktan sonra başka bir iş istasyonunda değiştirilmiş veya silinmiştir. "
+        "Yaptığınız değişiklikler onun üzerine kayıt edilmedi; ekrandaki bilgileriniz korunmaktadır. "
+        "Belgenin son halini görmek için yeniden açınız veya ekrandakini Farklı Kaydet ile yeni bir "
+        "belge olarak saklayınız.");
+}
 
 bool KayitCakismasi(const fb::FbError& e) {
     return e.HasCode(fb::gds::UpdateConflict) || e.HasCode(fb::gds::Deadlock) ||
@@ -186,6 +213,11 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             TKayitOlusturmaBilgisi olusturma = Belge.Olusturma;
             if (!yeni) {
                 BaslikKilitle(tr, id);
+                if (Belge.OkunanSonKayit) {
+                    const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id);
+                    if (!kayitli || !AyniKayit(*kayitli, *Belge.OkunanSonKayit))
+                        throw EBelgeDegistirilmis(BelgeDegistirilmisMesaji());
+                }
                 if (olusturma.KullaniciKodu.isEmpty() && olusturma.Zaman.isEmpty())
                     olusturma = KayitOlusturmaBilgisiAl(fDb, id, &tr);
                 if (Belge.EskiBelge) Belge.EskiBelge(tr, id, baslik, satirlar);
@@ -218,6 +250,10 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
             TBelgeYazici& yazici = *fYazici;
             yazici.YeniKayit(tr);
             yazici.IslemListesiKaydiniYaz(baslik);
+            // The stamp as the server keeps it: what the next save of this document compares.
+            if (Belge.OkunanSonKayit)
+                if (const std::optional<TDateTime> kayitli = SonKayitOku(fDb, tr, id))
+                    baslik.SON_OLUSTURMA = *kayitli;
             for (TIslemKaydi satir : satirlar) {
                 satir.ISLEM_ID = id; // a document's lines carry its id, whatever the screen left in them
                 yazici.IslemKaydiniYaz(satir);
@@ -252,6 +288,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
         s.ISLEM_ID = id;
     Belge.Olusturma = {baslik.ILK_OLUSTURMA_KULNO, baslik.ILK_OLUSTURMA};
     Belge.Kopya = false;
+    if (Belge.OkunanSonKayit) Belge.OkunanSonKayit = baslik.SON_OLUSTURMA;
     return id;
 }
 

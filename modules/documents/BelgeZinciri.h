@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fb {
@@ -76,6 +77,11 @@ struct TBelgeKaydi {
     // row and the voucher (an e-document's draft, the marks on converted documents). Run again
     // when the save is retried; they must not commit.
     std::function<void(fb::Transaction& Tr, int IslemID)> IcAdimlar;
+    // The stored header's SON_OLUSTURMA as the screen read it with the document. Given for a stored
+    // document, a save that finds another value there (another workstation saved it meanwhile) or
+    // no header (deleted meanwhile) writes nothing and raises EBelgeDegistirilmis: the later of two
+    // saves never writes over the earlier one unseen. After a save it holds the stored value.
+    std::optional<TDateTime> OkunanSonKayit;
     // For a stored document, once its turn and header lock are held and before its rows go: the
     // caller may carry what the stored rows hold over into the header and lines to be written.
     std::function<void(fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
@@ -88,6 +94,13 @@ class EBelgeNoKullanilmis : public Exception {
 public:
     using Exception::Exception;
 };
+
+// The stored document was saved or deleted elsewhere after the screen read it.
+class EBelgeDegistirilmis : public Exception {
+public:
+    using Exception::Exception;
+};
+QString BelgeDegistirilmisMesaji();
 
 class TBelgeYazici;
 

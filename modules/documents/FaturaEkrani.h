@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace FaturaEkrani {
@@ -81,6 +82,9 @@ struct TFaturaEkrani {
     bool CariHesapGirisiKontrolEt = true;
     bool IptalEdilmis = false;
     bool AktifEkranDegisti = false;
+    // The stored header's SON_OLUSTURMA as the screen read it: a stored document saved elsewhere
+    // since then is not written over (the save refuses it). Unknown: not compared.
+    std::optional<TDateTime> OkunanSonKayit;
     // The taxpayer band "E-FATURA MÜKELLEFİ" is shown (the account is a registered e-invoice taxpayer).
     bool EFaturaMukellefiUyarisi = false;
     // The ISLEM_IDs of the documents this one was made from.

@@ -465,6 +465,7 @@ bool AyniSatir(const TSatirHucreleri& a, const TSatirHucreleri& b) {
 
 void FaturaSatirBirlestir(TFaturaEkrani& b, FaturaSatiri::TSatirHesapOkuyucu* Okuyucu) {
     auto& satirlar = b.Hesap.Satirlar;
+    std::vector<bool> birlesen(satirlar.size(), false);
     bool degisti = false;
     for (int i = int(satirlar.size()) - 1; i > 0; --i) {
         int ilk = -1;
@@ -475,7 +476,11 @@ void FaturaSatirBirlestir(TFaturaEkrani& b, FaturaSatiri::TSatirHesapOkuyucu* Ok
             }
         if (ilk < 0) continue;
         satirlar[size_t(ilk)].grMiktar += satirlar[size_t(i)].grMiktar;
+        // The special communications tax is an amount typed on the line, not made from a rate.
+        satirlar[size_t(ilk)].grOzelIslem += satirlar[size_t(i)].grOzelIslem;
+        birlesen[size_t(ilk)] = true;
         satirlar.erase(satirlar.begin() + i);
+        birlesen.erase(birlesen.begin() + i);
         if (size_t(i) < b.grFaturaSatirID.size()) b.grFaturaSatirID.erase(b.grFaturaSatirID.begin() + i);
         if (size_t(i) < b.grAktarilanMiktar.size()) {
             if (size_t(ilk) < b.grAktarilanMiktar.size())
@@ -485,9 +490,11 @@ void FaturaSatirBirlestir(TFaturaEkrani& b, FaturaSatiri::TSatirHesapOkuyucu* Ok
         degisti = true;
     }
     if (!degisti) return;
-    // The merged lines are calculated again from their quantity: their taxes follow.
-    for (auto& s : satirlar)
-        FaturaSatiri::SatirHesapla(s, FaturaSatiri::grMiktar, b.Hesap.Belge, Okuyucu);
+    // The merged lines are calculated again from their quantity, their taxes following; the other
+    // lines keep their amounts as entered (a VAT amount corrected by hand among them).
+    for (size_t i = 0; i < satirlar.size(); ++i)
+        if (birlesen[i])
+            FaturaSatiri::SatirHesapla(satirlar[i], FaturaSatiri::grMiktar, b.Hesap.Belge, Okuyucu);
     b.Hesap.AltToplamlariHesapla();
 }
 
@@ -713,6 +720,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (silindi) Belge.Hesap.AltToplamlariHesapla();
     }
     // 2. Validation.
+    // The UUID validation gives or clears is the screen's only once the document is stored.
+    const QString eskiUUID = Belge.aUUID;
     sonuc.Kontrol = FaturaKontrolu::KayitOncesiKontrol(Belge, fOkuyucu, FarkliKaydet);
     if (!sonuc.Kontrol.Tamam) return false;
 
@@ -731,7 +740,10 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             risk = CariRiskToplami(b.aCariKodu);
         else
             OrtakIslemler::CariRiskTutari(fDb, 0, b.aCariKodu, risk);
-        if (!FaturaKontrolu::RiskKontrolu(b, risk, sonuc.Kontrol)) return false;
+        if (!FaturaKontrolu::RiskKontrolu(b, risk, sonuc.Kontrol)) {
+            Belge.aUUID = eskiUUID;
+            return false;
+        }
     }
     // 6.
     OrtakIslemler::KayitEdiliyorGoster();
@@ -749,6 +761,9 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         const int satirEntegreID = 0;
         std::vector<bool> baglantili; // the rows that carry the stored document's ENTEGRE_ID
         kayit.Baslik.ISLEM_ID = yeni ? 0 : b.IslemID;
+        // A stored document is written only over the save the screen read; the stamp the save
+        // leaves comes back for the next one.
+        kayit.OkunanSonKayit = yeni ? std::optional<TDateTime>(TDateTime()) : b.OkunanSonKayit;
         kayit.Kopya = FarkliKaydet && b.IslemID > 0;
         if (FarkliKaydet) std::fill(b.grFaturaSatirID.begin(), b.grFaturaSatirID.end(), 0);
         // 11.
@@ -800,7 +815,12 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
             kayit.EskiBelge = [&](fb::Transaction& Tr, int IslemID, TIslemListesiKaydi& Baslik,
                                   std::vector<TIslemKaydi>& Satirlar) {
                 TIslemListesiKaydi eski;
-                if (OrtakIslemler::IslemListesiKaydiniOku(fDb, &Tr, IslemID, eski)) {
+                const bool okundu = OrtakIslemler::IslemListesiKaydiniOku(fDb, &Tr, IslemID, eski);
+                // Cancelled from a list while it stood on the screen: a save would bring it back.
+                if (okundu && eski.ISLEM_KODU == 66)
+                    throw OrtakIslemler::EBelgeDegistirilmis(
+                        QStringLiteral("İPTAL Edilmiş Kayıtlar Tekrar Kayıt Edilemez"));
+                if (okundu) {
                     BaslikKaydiYaz(b, eski);
                     Baslik = eski;
                 }
@@ -858,14 +878,17 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         Belge.grFaturaSatirID = satirIDleri;
         Belge.AktifEkranDegisti = false;
         Belge.DonusturulecekIslemIDler.clear();
+        Belge.OkunanSonKayit = kayit.OkunanSonKayit;
         sonuc.Kaydedildi = true;
         sonuc.IslemID = id;
         FaturaIslemID = id;
     } catch (const std::exception& e) {
+        Belge.aUUID = eskiUUID;
         Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
         sonuc.Hata = QString::fromUtf8(e.what());
         if (!dynamic_cast<const OrtakIslemler::EBelgeMesgul*>(&e) &&
-            !dynamic_cast<const OrtakIslemler::EBelgeNoKullanilmis*>(&e))
+            !dynamic_cast<const OrtakIslemler::EBelgeNoKullanilmis*>(&e) &&
+            !dynamic_cast<const OrtakIslemler::EBelgeDegistirilmis*>(&e))
             sonuc.Hata =
                 QStringLiteral("Belge kayıt edilemedi, yapılan işlemlerin tümü geri alındı.\r") + sonuc.Hata;
         Kitaplik::EkranArayuzu().MesajPenceresi(Variant(sonuc.Hata), QStringLiteral("KAYIT YAPILAMADI !"),

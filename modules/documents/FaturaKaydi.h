@@ -52,7 +52,8 @@ std::vector<TIslemKaydi> SatirlariYaz(const TFaturaEkrani& Belge, int IslemID, b
 // Merges duplicate lines into the earliest one, from the last line upwards. Duplicates agree in
 // everything that makes a line's amounts: code, name, description, warehouse, unit, unit price, the
 // eight discounts, VAT, the line's currency, ÖTV, withholding and stoppage rates and codes, import
-// and export files. The merged line is recalculated from its summed quantity. The row-id and
+// and export files. The merged line is recalculated from its summed quantity (its typed special
+// communications tax summed too); the other lines keep their amounts as entered. The row-id and
 // carried-quantity lists follow the lines.
 void FaturaSatirBirlestir(TFaturaEkrani& Belge, FaturaSatiri::TSatirHesapOkuyucu* Okuyucu);
 

@@ -2287,6 +2287,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
     IptalEdilmis = k.ISLEM_KODU == 66;
     if (!Donusum) {
         aYazdirmaSayisi->SetCaption(QString::number(k.YAZDIRMA_SAYISI));
+        aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(k.SON_OLUSTURMA_KULNO));
         aKurFarki->SetChecked(k.KUR_FARKIDIR);
         aOnayKontrol->SetItemIndex(k.ONAY_KONTROL);
         aFaturaProfili->SetEditValue(k.EFATURAPROFILI);
@@ -3017,6 +3018,8 @@ FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
     FaturaEkrani::TFaturaEkrani b;
     b.Tip = fFrameTipi;
     b.IslemID = FrameKontrol1->IslemID;
+    // The save the screen read: another workstation's later save is not written over.
+    if (b.IslemID > 0 && KIslemListesi.ISLEM_ID == b.IslemID) b.OkunanSonKayit = KIslemListesi.SON_OLUSTURMA;
     b.aCariKodu = aCariKodu_BH->EditText().trimmed();
     b.aCariUnvani = CariKaydi.Unvani;
     b.aFaturaNo = aFaturaNo->EditText().trimmed();

@@ -756,13 +756,17 @@ void TFrameAltPanel::Kaydet(TIslemListesiKaydi& IslemListesi, TIslemKaydi& Islem
     IslemListesi.ENTEGRE_EDILSIN = Islemler.ENTEGRE_EDILSIN = EntegreDegeri();
 }
 
-void TFrameAltPanel::Ac(const TIslemListesiKaydi& IslemListesi) {
-    aEntegre->SetItemIndex(IslemListesi.ENTEGRE_EDILSIN == QStringLiteral("H") ? 1 : 0);
-    QString ad = IslemListesi.SON_OLUSTURMA_KULNO;
+QString SonKayitEdenMetni(const QString& KullaniciKodu) {
+    QString ad = KullaniciKodu;
     if (MurvaDB::AktifKullanici && MurvaDB::AktifKullanici->KullaniciKodu == ad &&
         !MurvaDB::AktifKullanici->AdiSoyadi.isEmpty())
         ad = MurvaDB::AktifKullanici->AdiSoyadi;
-    aSonKayitEden->SetCaption(QStringLiteral("Son Kayıt Eden: ") + ad);
+    return QStringLiteral("Son Kayıt Eden: ") + ad;
+}
+
+void TFrameAltPanel::Ac(const TIslemListesiKaydi& IslemListesi) {
+    aEntegre->SetItemIndex(IslemListesi.ENTEGRE_EDILSIN == QStringLiteral("H") ? 1 : 0);
+    aSonKayitEden->SetCaption(SonKayitEdenMetni(IslemListesi.SON_OLUSTURMA_KULNO));
     if (IslemListesi.ISLEM_ID > 0)
         aKayitBilgi->SetCaption(QStringLiteral("Kayıt No: ") + QString::number(IslemListesi.ISLEM_ID));
 }

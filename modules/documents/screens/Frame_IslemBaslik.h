@@ -263,6 +263,10 @@ void KayitOlusturmaBilgisiDoldur(TFrameKontrol* FrameKontrol, TIslemListesiKaydi
 bool KayitsizDevamOnayi(TFrameKontrol* FrameKontrol);
 void SilmeLogYaz(TFrameBelge* Belge, TFrameKontrol* FrameKontrol, Currency Tutar);
 
+// The last saver as the bottom bar shows it: "Son Kayıt Eden: " and the user's full name when it
+// is the current user, else the stored user code.
+QString SonKayitEdenMetni(const QString& KullaniciKodu);
+
 // The texts of the reminder times, in list order.
 const QStringList& HatirlatmaZamanlari();
 

@@ -5,6 +5,7 @@
 #include "modules/documents/FaturaKaydi.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/Bakiyeler.h"
+#include "modules/documents/BelgeListeleri.h"
 #include "modules/documents/Taksitlendirme.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -154,6 +155,66 @@ TEST_F(FaturaKaydiTest, FailureAtEveryStepRollsBackAndKeepsTheInput) {
     }
     fKaydedici->AdimOncesi = nullptr;
     fYevmiye.Hata = false;
+}
+
+// Two workstations hold the same stored document: the first to save wins; the second, holding the
+// document as it was before, is refused with its message and keeps what it typed, and the first's
+// save stays. Deleted meanwhile, it is not brought back by a save either. The screen that saved
+// saves again.
+TEST_F(FaturaKaydiTest, AStaleCopyOfTheDocumentDoesNotWriteOverALaterSave) {
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FKY-0001"), QStringLiteral("FKC-IKI"));
+    ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+    ASSERT_TRUE(b.OkunanSonKayit.has_value());
+    TFaturaEkrani birinci = b, ikinci = b;
+    birinci.aAciklama = QStringLiteral("Birinci");
+    ikinci.aAciklama = QStringLiteral("İkinci");
+    ikinci.Hesap.Satirlar[0].grMiktar = 3;
+    SatirlariHesapla(ikinci);
+    ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    fEkran.Al();
+    const auto durum = [&] {
+        return Sql(QStringLiteral("SELECT ACIKLAMA, TUTAR FROM ISLEMLISTE WHERE ISLEM_ID = %1")
+                       .arg(b.IslemID)) +
+               "\n" + Hareketler(b.IslemID) + "\n" +
+               Sql(QStringLiteral("SELECT COUNT(*) FROM LOG WHERE ISLEM_ID = %1").arg(b.IslemID));
+    };
+    const std::string once = durum();
+    const TFaturaEkrani girdi = ikinci;
+    TKaydetSonucu sonuc;
+    EXPECT_FALSE(fKaydedici->Kaydet(ikinci, false, true, &sonuc));
+    EXPECT_EQ(sonuc.Hata, OrtakIslemler::BelgeDegistirilmisMesaji());
+    EXPECT_EQ(fEkran.Al().join(u'\n').toStdString(),
+              "KAYIT YAPILAMADI ! | " + OrtakIslemler::BelgeDegistirilmisMesaji().toStdString());
+    EXPECT_EQ(durum(), once);
+    EXPECT_EQ(once.substr(0, once.find('\n')), "Birinci|118");
+    EXPECT_EQ(ikinci.aAciklama, girdi.aAciklama);
+    EXPECT_EQ(ikinci.Hesap.AltToplamlar.YGenelToplam, girdi.Hesap.AltToplamlar.YGenelToplam);
+    EXPECT_EQ(ikinci.OkunanSonKayit, girdi.OkunanSonKayit);
+    // Kept as a copy (of a number of its own), the second's work is stored beside the first's.
+    ikinci.aFaturaNo = QStringLiteral("FKY-0002");
+    ASSERT_TRUE(fKaydedici->Kaydet(ikinci, true, false));
+    EXPECT_NE(ikinci.IslemID, b.IslemID);
+    EXPECT_EQ(durum(), once);
+    // The winner saves again and again.
+    birinci.aAciklama = QStringLiteral("Birinci 2");
+    ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    ASSERT_TRUE(fKaydedici->Kaydet(birinci, false, false));
+    // Cancelled from a list meanwhile: the save does not bring it back.
+    ASSERT_EQ(BelgeListeleri::BelgeyiIptalEt(Db(), b.IslemID, false, &fYevmiye), BelgeListeleri::isYapildi);
+    EXPECT_FALSE(fKaydedici->Kaydet(birinci, false, false, &sonuc));
+    EXPECT_EQ(sonuc.Hata.toStdString(), "İPTAL Edilmiş Kayıtlar Tekrar Kayıt Edilemez");
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT DISTINCT ISLEM_KODU FROM ISLEMLER WHERE ISLEM_ID = %1").arg(b.IslemID)),
+        "66");
+    ASSERT_EQ(BelgeListeleri::IptalVazgec(Db(), b.IslemID, &fYevmiye), BelgeListeleri::isYapildi);
+    // Deleted on another workstation: the screen's copy is refused, nothing comes back.
+    OrtakIslemler::TBelgeZinciri zincir(Db(), *fSayac, &fYevmiye);
+    ASSERT_TRUE(zincir.BelgeyiSil(b.IslemID));
+    fEkran.Al();
+    EXPECT_FALSE(fKaydedici->Kaydet(birinci, false, false, &sonuc));
+    EXPECT_EQ(sonuc.Hata, OrtakIslemler::BelgeDegistirilmisMesaji());
+    EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLER WHERE ISLEM_ID = %1").arg(b.IslemID)), 0);
+    fEkran.Al();
 }
 
 // The refusals of the table: each with its exact message and caption, nothing written.
@@ -394,7 +455,21 @@ TEST_F(FaturaKaydiTest, EArchiveDocumentKeepsOneDraftPerUuid) {
     TFaturaEkrani y = b;
     EXPECT_FALSE(fKaydedici->Kaydet(y, false, false));
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM EFATURA WHERE UUID = '%1'").arg(uuid)), 1);
+    EXPECT_EQ(y.aUUID, uuid);
+    // A new e-archive invoice failing to be written, or refused by the account's risk, is left
+    // without a UUID.
+    TFaturaEkrani z = NakitSatis(QStringLiteral("FKE-0002"), QStringLiteral("FKC-EARSIV"));
+    z.aFaturaProfili = QStringLiteral("EARSIV_KAGIT");
+    EXPECT_FALSE(fKaydedici->Kaydet(z, false, false));
+    EXPECT_TRUE(z.aUUID.isEmpty());
     fKaydedici->AdimOncesi = nullptr;
+    z.aOdemeSekli = osAcikHesap;
+    z.CariKaydi.Limit_Uyarisi = 1;
+    z.CariKaydi.Risk_Limiti = Currency(100);
+    fEkran.Al();
+    EXPECT_FALSE(fKaydedici->Kaydet(z, false, false));
+    EXPECT_TRUE(fEkran.Al().join(u'\n').startsWith(QStringLiteral("RİSK LİMİT AŞILMAKTADIR")));
+    EXPECT_TRUE(z.aUUID.isEmpty());
     ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
     EXPECT_TRUE(b.aUUID.isEmpty());
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM EFATURA WHERE UUID = '%1'").arg(uuid)), 0);
@@ -487,15 +562,25 @@ TEST(FaturaYazicilari, DuplicateLinesMergeOnlyWhenTheirTaxesAgree) {
     iskontolu.grIskOran[1] = Currency(5);
     b.Hesap.Satirlar.push_back(iskontolu);
     b.grFaturaSatirID = {11, 12, 13, 14};
+    // The special communications tax is typed on each line; the discounted line's VAT was
+    // corrected by hand by a kuruş.
+    b.Hesap.Satirlar[0].grOzelIslem = Currency(5);
+    b.Hesap.Satirlar[1].grOzelIslem = Currency(5);
     SatirlariHesapla(b);
+    b.Hesap.Satirlar[3].grKdvTutar += Currency::fromRaw(100);
+    b.Hesap.SatirHesapla(3, FaturaSatiri::grKdvTutar);
+    b.Hesap.AltToplamlariHesapla();
     const Currency genel = b.Hesap.AltToplamlar.YGenelToplam;
+    const Currency elleKdv = b.Hesap.Satirlar[3].grKdvTutar;
     FaturaSatirBirlestir(b, &OrnekSatirOkuyucu());
     ASSERT_EQ(b.Hesap.Satirlar.size(), 3u);
     EXPECT_EQ(b.grFaturaSatirID, (std::vector<int>{11, 13, 14}));
     EXPECT_EQ(b.Hesap.Satirlar[0].grMiktar, 3);
     EXPECT_EQ(b.Hesap.Satirlar[0].grKdvTutar, Currency(54));
-    EXPECT_EQ(b.Hesap.Satirlar[0].grGenelToplam, Currency(354));
+    EXPECT_EQ(b.Hesap.Satirlar[0].grOzelIslem, Currency(10));
+    EXPECT_EQ(b.Hesap.Satirlar[0].grGenelToplam, Currency(364));
     EXPECT_EQ(b.Hesap.Satirlar[1].grOTVTutar, Currency(10));
+    EXPECT_EQ(b.Hesap.Satirlar[2].grKdvTutar, elleKdv);
     EXPECT_EQ(b.Hesap.AltToplamlar.YGenelToplam, genel);
 }
 

@@ -182,6 +182,35 @@ TEST_F(FaturaSunucuTest, TwoWorkstationsSavingAtOnce) {
         "Birinci");
     a.Kaydedici->AdimOncesi = nullptr;
 
+    // Both hold the stored document, the first done well within the second's wait: the second
+    // waits its turn, finds the first's save and is told, keeping what it typed.
+    icerde = false;
+    a.Kaydedici->AdimOncesi = [&](const char* Adim) {
+        if (qstrcmp(Adim, "Yevmiye") == 0) {
+            icerde = true;
+            QThread::msleep(500);
+        }
+    };
+    b.Kaydedici->Zincir().BeklemeSuresiMs = 30000;
+    TFaturaEkrani ucuncu = ilk, dorduncu = ilk;
+    ucuncu.aAciklama = QStringLiteral("Üçüncü");
+    dorduncu.aAciklama = QStringLiteral("Dördüncü");
+    std::thread t3([&] { ilkSonuc = a.Kaydedici->Kaydet(ucuncu, false, false); });
+    while (!icerde)
+        QThread::msleep(10);
+    TKaydetSonucu sonuc3;
+    const bool dorduncuSonuc = b.Kaydedici->Kaydet(dorduncu, false, false, &sonuc3);
+    t3.join();
+    EXPECT_TRUE(ilkSonuc);
+    EXPECT_FALSE(dorduncuSonuc);
+    EXPECT_EQ(sonuc3.Hata, OrtakIslemler::BelgeDegistirilmisMesaji());
+    EXPECT_EQ(dorduncu.aAciklama, QStringLiteral("Dördüncü"));
+    EXPECT_EQ(
+        Deger(*fDb, QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(belge.IslemID))
+            .toStdString(),
+        "Üçüncü");
+    a.Kaydedici->AdimOncesi = nullptr;
+
     // Two new invoices of one number: the second waits for the first and is refused, nothing
     // stored twice.
     icerde = false;

@@ -624,6 +624,59 @@ TEST_F(FaturaOdemeKomutTest, FiyatlariGuncelle) {
     EXPECT_EQ(f.Hesap.Satirlar[1].grBirimFiyat, 7);
 }
 
+// The document on the screen was saved meanwhile on another workstation: the screen's save is
+// refused with its message and keeps what was typed; opened again it shows the other save and
+// saves as usual.
+TEST_F(FaturaOdemeKomutTest, BaskaIstasyondaKaydedilenBelgeninUzerineYazilmaz) {
+    const int id = KayitliFatura(QStringLiteral("FOI-0001"));
+    TFatura& f = Ekran();
+    f.Ac(id, false, QString());
+    {
+        // The other workstation: the same document read, changed and saved.
+        OrtakIslemler::TIslemListesiKaydi baslik;
+        std::vector<OrtakIslemler::TIslemKaydi> satirlar;
+        ASSERT_TRUE(OrtakIslemler::BelgeyiYukle(Db(), id, baslik, satirlar));
+        TFaturaEkrani b = NakitSatis(QStringLiteral("FOI-0001"), QStringLiteral("FOC1"));
+        b.aOdemeSekli = osAcikHesap;
+        b.aKasaKodu.clear();
+        b.IslemID = id;
+        b.OkunanSonKayit = baslik.SON_OLUSTURMA;
+        b.aAciklama = QStringLiteral("öteki istasyon");
+        SayacServisi::TSayacServisi sayac(&Db());
+        TTestKontrolOkuyucu okuyucu(Db());
+        TSahteYevmiye yevmiye;
+        FaturaKaydi::TFaturaKaydedici k(Db(), sayac, &yevmiye, okuyucu);
+        FaturaKaydi::TKaydetSonucu sonuc;
+        ASSERT_TRUE(k.Kaydet(b, false, false, &sonuc)) << sonuc.Hata.toStdString();
+        fEkran.Al();
+    }
+    f.aAciklama->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" bu ekran"));
+    const QString yazilan = f.aAciklama->EditText();
+    fEkran.Cevap = Kitaplik::dgEvet; // "ESKİ KAYIT DEĞİŞTİRİLİYOR"
+    EXPECT_FALSE(f.Kaydet(false, true));
+    const QStringList m = fEkran.Al();
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.last(), QStringLiteral("KAYIT YAPILAMADI ! | ") + OrtakIslemler::BelgeDegistirilmisMesaji());
+    EXPECT_EQ(f.aAciklama->EditText(), yazilan);
+    EXPECT_EQ(f.FrameKontrol1->IslemID, id);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("öteki istasyon"));
+    f.FrameKontrol1->SetModified(false);
+    f.Ac(id, false, QString());
+    EXPECT_EQ(f.aAciklama->EditText(), QStringLiteral("öteki istasyon"));
+    f.aAciklama->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" 2"));
+    EXPECT_TRUE(f.Kaydet(false, false));
+    EXPECT_TRUE(f.Kaydet(false, false)); // and again, over its own save
+    EXPECT_EQ(f.aSonKayitEden->Caption(), QStringLiteral("Son Kayıt Eden: Ahmet Yılmaz"));
+    EXPECT_TRUE(f.aSonKayitEden->isVisible());
+    fEkran.Cevap = Kitaplik::dgTanimsiz;
+    fEkran.Al();
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              QStringLiteral("öteki istasyon 2"));
+}
+
 // A new document over a saved one changed on the screen asks first, as over a new one; an unchanged
 // one is left without a question.
 TEST_F(FaturaOdemeKomutTest, DegisenKayitliBelgeYeniBelgedeSorulur) {
