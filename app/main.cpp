@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
             QCoreApplication denetim(argc, argv);
             return VeriKlasoruDenetimi::Calistir();
         }
+    ProgramBaslangici::TYaziTipiHazirligi yaziTipleri;
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     } semaIlerlemesi;
     VeriTasarimi::SemaIlerlemeAyarla(&semaIlerlemesi);
 
+    yaziTipleri.Bekle();
     TSplash splash(ortam);
     splash.show();
     splash.YuklemeBitti();

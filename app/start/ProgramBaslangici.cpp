@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <fontconfig/fontconfig.h>
 
 namespace ProgramBaslangici {
 
@@ -85,6 +86,16 @@ QTranslator* QtCevirileriniYukle() {
     }
     QCoreApplication::installTranslator(t);
     return t;
+}
+
+TYaziTipiHazirligi::TYaziTipiHazirligi() : fIs([] { FcInit(); }) {}
+
+TYaziTipiHazirligi::~TYaziTipiHazirligi() {
+    Bekle();
+}
+
+void TYaziTipiHazirligi::Bekle() {
+    if (fIs.joinable()) fIs.join();
 }
 
 void SinyalleKapanisiKur() {

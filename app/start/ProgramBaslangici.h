@@ -3,6 +3,7 @@
 // settings and the application title from the program's version.
 #include <QString>
 #include <functional>
+#include <thread>
 
 class QTranslator;
 class QWidget;
@@ -39,6 +40,22 @@ void OlceklemeAyarla(const os::SettingsStore& Depo);
 // installed translations, once at start; the translator belongs to the application. None when
 // they are not installed (the texts then stay English).
 QTranslator* QtCevirileriniYukle();
+
+// The system's font configuration (fontconfig's files, read by the first text laid out) is read on a
+// thread of its own from the program's start, while the application and the modules are made; the
+// start window's first text then finds it read. Bekle() before the first text: a text laid out while
+// it is still reading would read the configuration a second time.
+class TYaziTipiHazirligi {
+public:
+    TYaziTipiHazirligi();
+    ~TYaziTipiHazirligi();
+    TYaziTipiHazirligi(const TYaziTipiHazirligi&) = delete;
+    TYaziTipiHazirligi& operator=(const TYaziTipiHazirligi&) = delete;
+    void Bekle();
+
+private:
+    std::thread fIs;
+};
 
 // SIGTERM and SIGINT end the run as a close does, at the start window and in the main window alike,
 // and the program exits with 0; the embedded engine is kept running until the connections are let

@@ -1,5 +1,7 @@
 #include "ui/framework/PDFYazdir_Sanal.h"
 
+#include "platform/os/LateLibrary.h"
+#include "platform/types/Exception.h"
 #include "ui/framework/Olcek.h"
 
 #include <QApplication>
@@ -38,17 +40,80 @@ QPageLayout::Orientation Yonu(const QSizeF& Sayfa) {
     return Sayfa.width() > Sayfa.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Qt PDF, with Qt Network and the libraries it brings, is loaded at the first PDF printed, not at the
+// program's start. The program is not linked against it: the document's members it calls are taken
+// by their (stable) C++ names, each called with the document first, as a member is.
+class TQtPdf {
+public:
+    static const TQtPdf& Kitaplik() {
+        static const TQtPdf k;
+        return k;
+    }
+
+    // Deleted through QObject's virtual destructor, which the document's class overrides.
+    struct TSil {
+        void operator()(QPdfDocument* Belge) const { delete static_cast<QObject*>(Belge); }
+    };
+    using TBelge = std::unique_ptr<QPdfDocument, TSil>;
+
+    // A new document; throws Exception when Qt PDF cannot be loaded.
+    TBelge Belge() const {
+        void* yer = ::operator new(sizeof(QPdfDocument));
+        try {
+            fYap(yer, nullptr);
+        } catch (...) {
+            ::operator delete(yer);
+            throw;
+        }
+        return TBelge(static_cast<QPdfDocument*>(yer));
+    }
+    QPdfDocument::Error Yukle(QPdfDocument& Belge, const QString& DosyaAdi) const {
+        return fDosyadanYukle(&Belge, DosyaAdi);
+    }
+    void Yukle(QPdfDocument& Belge, QIODevice* Akis) const { fAkistanYukle(&Belge, Akis); }
+    QPdfDocument::Status Durum(const QPdfDocument& Belge) const { return fDurum(&Belge); }
+    int SayfaSayisi(const QPdfDocument& Belge) const { return fSayfaSayisi(&Belge); }
+    QSizeF SayfaBoyu(const QPdfDocument& Belge, int Sayfa) const { return fSayfaBoyu(&Belge, Sayfa); }
+    QImage Ciz(QPdfDocument& Belge, int Sayfa, QSize Boyut, QPdfDocumentRenderOptions Secenekler) const {
+        return fCiz(&Belge, Sayfa, Boyut, Secenekler);
+    }
+
+private:
+    TQtPdf() {
+        static os::LateLibrary pdf("libQt6Pdf.so.6");
+        al(pdf, fYap, "_ZN12QPdfDocumentC1EP7QObject");
+        al(pdf, fDosyadanYukle, "_ZN12QPdfDocument4loadERK7QString");
+        al(pdf, fAkistanYukle, "_ZN12QPdfDocument4loadEP9QIODevice");
+        al(pdf, fDurum, "_ZNK12QPdfDocument6statusEv");
+        al(pdf, fSayfaSayisi, "_ZNK12QPdfDocument9pageCountEv");
+        al(pdf, fSayfaBoyu, "_ZNK12QPdfDocument13pagePointSizeEi");
+        al(pdf, fCiz, "_ZN12QPdfDocument6renderEi5QSize25QPdfDocumentRenderOptions");
+    }
+    template <typename F> static void al(os::LateLibrary& Kitaplik, F& Islev, const char* Ad) {
+        Islev = reinterpret_cast<F>(Kitaplik.function(Ad));
+    }
+
+    void (*fYap)(void*, QObject*) = nullptr;
+    QPdfDocument::Error (*fDosyadanYukle)(QPdfDocument*, const QString&) = nullptr;
+    void (*fAkistanYukle)(QPdfDocument*, QIODevice*) = nullptr;
+    QPdfDocument::Status (*fDurum)(const QPdfDocument*) = nullptr;
+    int (*fSayfaSayisi)(const QPdfDocument*) = nullptr;
+    QSizeF (*fSayfaBoyu)(const QPdfDocument*, int) = nullptr;
+    QImage (*fCiz)(QPdfDocument*, int, QSize, QPdfDocumentRenderOptions) = nullptr;
+};
+
 // A document loaded from a device may still be loading; it is waited for (a bounded time).
 bool Hazir(QPdfDocument& Belge) {
-    if (Belge.status() == QPdfDocument::Status::Loading) {
+    const TQtPdf& pdf = TQtPdf::Kitaplik();
+    if (pdf.Durum(Belge) == QPdfDocument::Status::Loading) {
         QEventLoop dongu;
-        QObject::connect(&Belge, &QPdfDocument::statusChanged, &dongu, [&](QPdfDocument::Status s) {
-            if (s != QPdfDocument::Status::Loading) dongu.quit();
-        });
+        QObject::connect(&Belge, SIGNAL(statusChanged(QPdfDocument::Status)), &dongu, SLOT(quit()));
+        QDeadlineTimer sure(30000);
         QTimer::singleShot(30000, &dongu, &QEventLoop::quit);
-        if (Belge.status() == QPdfDocument::Status::Loading) dongu.exec(QEventLoop::ExcludeUserInputEvents);
+        while (pdf.Durum(Belge) == QPdfDocument::Status::Loading && !sure.hasExpired())
+            dongu.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return Belge.status() == QPdfDocument::Status::Ready && Belge.pageCount() > 0;
+    return pdf.Durum(Belge) == QPdfDocument::Status::Ready && pdf.SayfaSayisi(Belge) > 0;
 }
 
 } // namespace
@@ -65,35 +130,37 @@ bool TPDFYazdir_Sanal::Stream(QIODevice* Akis) {
     if (!Akis) return false;
     if (!Akis->isOpen() && !Akis->open(QIODevice::ReadOnly)) return false;
     Akis->seek(0);
-    QPdfDocument belge;
-    belge.load(Akis);
-    return Bas(belge);
+    const TQtPdf::TBelge belge = TQtPdf::Kitaplik().Belge();
+    TQtPdf::Kitaplik().Yukle(*belge, Akis);
+    return Bas(*belge);
 }
 
 bool TPDFYazdir_Sanal::Dosya(const QString& DosyaAdi) {
     if (DosyaAdi.isEmpty() || !QFileInfo(DosyaAdi).isFile()) return false;
-    QPdfDocument belge;
-    if (belge.load(DosyaAdi) != QPdfDocument::Error::None) return false;
-    return Bas(belge);
+    const TQtPdf::TBelge belge = TQtPdf::Kitaplik().Belge();
+    if (TQtPdf::Kitaplik().Yukle(*belge, DosyaAdi) != QPdfDocument::Error::None) return false;
+    return Bas(*belge);
 }
 
 bool TPDFYazdir_Sanal::Bas(QPdfDocument& Belge) {
     TCozunurlukKapsami cozunurluk;
     if (!Hazir(Belge)) return false;
+    const TQtPdf& pdf = TQtPdf::Kitaplik();
+    const int sayfaSayisi = pdf.SayfaSayisi(Belge);
     if (!fYazici) {
         fYazici = std::make_unique<QPrinter>(QPrinter::HighResolution);
         SayfaAyarla(*fYazici);
     }
     QPrinter& yazici = *fYazici;
-    yazici.setPageOrientation(Yonu(Belge.pagePointSize(0)));
+    yazici.setPageOrientation(Yonu(pdf.SayfaBoyu(Belge, 0)));
     yazici.setPrintRange(QPrinter::AllPages);
-    yazici.setFromTo(1, Belge.pageCount());
+    yazici.setFromTo(1, sayfaSayisi);
     yazici.setDocName(QStringLiteral("E-Fatura"));
     if (YaziciSec) {
-        if (!YaziciSec(yazici, Belge.pageCount())) return false;
+        if (!YaziciSec(yazici, sayfaSayisi)) return false;
     } else {
         QPrintDialog d(&yazici, QApplication::activeWindow());
-        d.setMinMax(1, Belge.pageCount());
+        d.setMinMax(1, sayfaSayisi);
         d.setOption(QAbstractPrintDialog::PrintPageRange, true);
         if (d.exec() != QDialog::Accepted) return false;
     }
@@ -101,20 +168,21 @@ bool TPDFYazdir_Sanal::Bas(QPdfDocument& Belge) {
 }
 
 bool TPDFYazdir_Sanal::Yazdir(QPdfDocument& Belge, QPrinter& Yazici) {
-    const int sayi = Belge.pageCount();
+    const TQtPdf& pdf = TQtPdf::Kitaplik();
+    const int sayi = pdf.SayfaSayisi(Belge);
     if (sayi <= 0) return false;
     int ilk = 0, son = sayi - 1;
     if (Yazici.printRange() == QPrinter::PageRange && Yazici.fromPage() > 0) {
         ilk = std::clamp(Yazici.fromPage() - 1, 0, sayi - 1);
         son = std::clamp(Yazici.toPage() > 0 ? Yazici.toPage() - 1 : sayi - 1, ilk, sayi - 1);
     }
-    Yazici.setPageOrientation(Yonu(Belge.pagePointSize(ilk)));
+    Yazici.setPageOrientation(Yonu(pdf.SayfaBoyu(Belge, ilk)));
     QPainter p;
     if (!p.begin(&Yazici)) return false;
     QPdfDocumentRenderOptions secenekler;
     secenekler.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
     for (int i = ilk; i <= son; ++i) {
-        const QSizeF nokta = Belge.pagePointSize(i);
+        const QSizeF nokta = pdf.SayfaBoyu(Belge, i);
         if (i != ilk) {
             // Each page in its own orientation, where the printer lets the layout change.
             if (Yazici.pageLayout().orientation() != Yonu(nokta)) Yazici.setPageOrientation(Yonu(nokta));
@@ -130,7 +198,7 @@ bool TPDFYazdir_Sanal::Yazdir(QPdfDocument& Belge, QPrinter& Yazici) {
             QPointF((alan.width() - hedef.width()) / 2.0, (alan.height() - hedef.height()) / 2.0), hedef);
         const double resim = std::min(1.0, double(AzamiCozunurluk) / dpi);
         const QSize boyut = (hedef * resim).toSize().expandedTo(QSize(1, 1));
-        QImage sayfaResmi = Belge.render(i, boyut, secenekler);
+        QImage sayfaResmi = pdf.Ciz(Belge, i, boyut, secenekler);
         if (sayfaResmi.isNull()) continue;
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(yer, sayfaResmi);
