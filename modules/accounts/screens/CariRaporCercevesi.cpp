@@ -39,6 +39,10 @@ bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran) {
     return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, Ekran, true);
 }
 
+QColor OrtaRenk(const QColor& A, const QColor& B) {
+    return QColor((A.red() + B.red()) / 2, (A.green() + B.green()) / 2, (A.blue() + B.blue()) / 2);
+}
+
 QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi) {
     auto* a = new QAction(QStringLiteral("Yardım Videosu"), Ekran);
     a->setObjectName(QStringLiteral("actVideo"));

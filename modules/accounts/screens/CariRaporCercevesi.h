@@ -8,6 +8,7 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QColor>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -34,6 +35,9 @@ bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
 // The screen's "Yardım Videosu" action (actVideo): opens the help video the session settings give
 // for the screen's title, the way the vouchers read theirs.
 QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi);
+
+// A colour halfway between two (upper accounts of the charts are drawn halfway to red or blue).
+QColor OrtaRenk(const QColor& A, const QColor& B);
 
 // Columns of numbers kept in the row and shown through the kit's image combo of their list: the
 // 20 currencies by code, and the document currency (0 "Yerel Para", 1 "Döviz").

@@ -16,6 +16,7 @@
 
 #include "platform/os/TempFolder.h"
 
+#include <QAction>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -313,6 +314,21 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     liste->Tamam();
     EXPECT_EQ(liste->GiderKodu(), QStringLiteral("760 1 01"));
     EXPECT_EQ(Say(QStringLiteral("GIDER")), 4);
+
+    // A search that lists "770" without its sub-account draws it as one, and the table refuses it.
+    Calistir(QStringLiteral("INSERT INTO GIDER (KOD, ADI) VALUES ('770', 'Kira')"));
+    Calistir(QStringLiteral("INSERT INTO GIDER (KOD, ADI) VALUES ('770 01', 'Ofis')"));
+    liste->Ara(QStringLiteral("kira"));
+    ASSERT_EQ(liste->Grid()->RecordCount(), 1);
+    EXPECT_FALSE(liste->UstHesap(0));
+    Mesaj().Mesajlar.clear();
+    liste->Grid()->SetFocusedRecordIndex(0);
+    liste->Tamam();
+    EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("Geçersiz Hesap|Seçtiğiniz Hesabın Alt Hesabı "
+                                                           "Mevcuttur. Lütfen muavin hesap seçiniz.")});
+    liste->Ara({});
+    EXPECT_TRUE(liste->UstHesap(0)); // "760" above "760 1"
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-gider-ust.png"));
     liste->hide();
 
     // A new sub-account under a missing upper account is refused.
@@ -340,4 +356,12 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     EXPECT_EQ(
         Say(QStringLiteral("GIDER"), QStringLiteral("KOD = '760 1 02' AND ADI = 'Kira' AND PASIF = 'F'")), 1);
     EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("BELGE_TIPI = 109 AND BELGENO = '760 1 02'")), 1);
+
+    // The pop-up writes the built-in accounts and leaves the ones there.
+    QAction* olustur = liste->findChild<QAction*>(QStringLiteral("HesaplariOlustur"));
+    ASSERT_NE(olustur, nullptr);
+    EXPECT_EQ(olustur->text(), QStringLiteral("Gider Hesaplarını Oluştur"));
+    olustur->trigger();
+    EXPECT_GT(Say(QStringLiteral("GIDER")), 7);
+    EXPECT_EQ(Say(QStringLiteral("GIDER"), QStringLiteral("KOD = '760 1 02'")), 1);
 }
