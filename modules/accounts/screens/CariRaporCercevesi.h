@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class TcxImageComboBoxProperties;
 class QGroupBox;
 class QFormLayout;
 class QHBoxLayout;
@@ -43,6 +44,11 @@ QColor OrtaRenk(const QColor& A, const QColor& B);
 // 20 currencies by code, and the document currency (0 "Yerel Para", 1 "Döviz").
 void DovizCinsiSutunu(TcxGridColumn* Sutun);
 void BelgeParaSutunu(TcxGridColumn* Sutun);
+
+// The stored files' "DOSYA TÜRÜ" column: one item per extension in its cells (".pdf"), shown
+// with the desktop's icon and type name for a plain file of that type, or the extension itself
+// when the desktop names none. Liste belongs to the screen and is refilled on every call.
+void DosyaTurleriniDoldur(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste);
 
 class TCariRaporCercevesi : public TOlcekliFrame {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include "platform/os/TempFolder.h"
@@ -252,9 +253,26 @@ TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotR
                                                        "DOSYA_UZANTISI = '.sh'")),
         1);
     ASSERT_EQ(liste->Grid()->RecordCount(), 1);
+    // The type column shows one item per extension, named by the desktop or by the extension.
+    Calistir(
+        QStringLiteral("INSERT INTO DOSYALAR (DOSYA_ADI, DOSYA_UZANTISI, KOD, ISLEM_TURU, ISLEM_ID) VALUES "
+                       "('a.zzq', '.zzq', 'C1', 97, -1)"));
+    Calistir(
+        QStringLiteral("INSERT INTO DOSYALAR (DOSYA_ADI, DOSYA_UZANTISI, KOD, ISLEM_TURU, ISLEM_ID) VALUES "
+                       "('b.zzq', '.zzq', 'C1', 97, -1)"));
+    liste->DosyalariListele(-1, 97, QStringLiteral("C1"), TDateTime(), QStringLiteral("CARİ"));
+    ASSERT_EQ(liste->Grid()->RecordCount(), 3);
+    TcxGridColumn* tur = liste->Grid()->ColumnByName(QStringLiteral("grDosyalarDOSYA_UZANTISI"));
+    ASSERT_NE(tur, nullptr);
+    auto* turler = dynamic_cast<TcxImageComboBoxProperties*>(tur->Properties());
+    ASSERT_NE(turler, nullptr);
+    EXPECT_EQ(turler->Items.size(), 2);
+    EXPECT_EQ(turler->GetDisplayText(Variant(QStringLiteral(".zzq"))), QStringLiteral(".zzq"));
+    EXPECT_FALSE(turler->GetDisplayText(Variant(QStringLiteral(".sh"))).isEmpty());
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-dosyalar.png"));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-dosyalar.png"));
+    Calistir(QStringLiteral("DELETE FROM DOSYALAR WHERE DOSYA_UZANTISI = '.zzq'"));
     liste->hide();
 
     // Stored under "../x.sh": written into the private folder, not run while the user says Hayır.
