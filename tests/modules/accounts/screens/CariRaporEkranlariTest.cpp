@@ -10,6 +10,7 @@
 #include "modules/accounts/screens/Form_HukukDosyasi.h"
 #include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariGrupHareketleri.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
 #include "modules/accounts/screens/Frame_Cari_Degerleme.h"
@@ -498,9 +499,15 @@ TEST_F(CariRaporEkranlari, HelpVideosOpenTheSetWebAddressOfEachScreen) {
     TCari_Degerleme d;
     THukukDosyasi h;
     THukukDosyalariListesi l;
-    const std::vector<std::pair<QWidget*, QString>> ekranlar = {{&d, CariDegerleme::EkranBasligi},
-                                                                {&h, HukukDosyalari::DosyaBasligi},
-                                                                {&l, HukukDosyalari::ListeBasligi}};
+    TCari_HesapAcilisFisi a;
+    TCari_GrupHareketleri g;
+    TCari_AlisOdemeRaporu o;
+    TCari_DetayliHareketler dh;
+    const std::vector<std::pair<QWidget*, QString>> ekranlar = {
+        {&d, CariDegerleme::EkranBasligi},           {&h, HukukDosyalari::DosyaBasligi},
+        {&l, HukukDosyalari::ListeBasligi},          {&a, CariAcilisFisi::EkranBasligi},
+        {&g, CariRaporlari::GrupHareketleriBasligi}, {&o, CariRaporlari::AlisOdemeBasligi},
+        {&dh, CariDetayliHareketler::EkranBasligi}};
     for (const auto& [ekran, baslik] : ekranlar) {
         QAction* video = ekran->findChild<QAction*>(QStringLiteral("actVideo"));
         ASSERT_TRUE(video) << baslik.toStdString();
