@@ -381,6 +381,18 @@ TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialCodesAndTheirNames) {
     BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Kanal"));
     r.FrameKontrol1->EkranAyarlariDegisti();
     EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod")->Caption(), "Kanal");
+
+    // Setting 117: leaving the code editor with another account lists it at once, the same one
+    // again only empties the list.
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OTOMATIK_HAZIRLA")] = Variant(QStringLiteral("Evet"));
+    TCari_Hareket_TCVKN o;
+    o.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    o.aCariKodu->SetEditText("EKR-VK2");
+    o.aCariKodu->OnExit(o.aCariKodu);
+    EXPECT_EQ(o.aVergiTCNo->Caption(), "9876543210");
+    EXPECT_EQ(o.Grid()->RecordCount(), 2);
+    o.aCariKodu->OnExit(o.aCariKodu);
+    EXPECT_EQ(o.Grid()->RecordCount(), 0);
 }
 
 TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialDatesAmountsAndTheCurrencyListsByName) {
