@@ -51,6 +51,7 @@ bool CariKoduAra(fb::Database& Db, const QString& Metin, QString& Kodu, QString&
 inline const QString GrupHareketleriBasligi = QStringLiteral("CARİ HESAP GRUP HAREKETLERİ");
 inline const QString GrupHareketleriRaporAdi = QStringLiteral("Cari Grup Hareketler");
 inline const QString GrupHareketleriYaziBasligi = QStringLiteral("CARİ GRUP HESAP HAREKETLERİ");
+inline const QString GrupHareketleriVeriSeti = QStringLiteral("CariHareketGrup");
 inline const QString GrupSecilmediMesaji = QStringLiteral("Önce grup hesap seçiniz.");
 inline const QString PesinMetni = QStringLiteral("PEŞİN");
 constexpr int ikDevir = 130;

@@ -221,6 +221,8 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o != Qt::Horizontal || section < 0 || section >= fView->ColumnCount()) return {};
         if (role == Qt::DisplayRole) return fView->Columns(section)->Caption();
+        if (role == Qt::ToolTipRole && !fView->Columns(section)->HeaderHint.isEmpty())
+            return fView->Columns(section)->HeaderHint;
         return {};
     }
     bool canFetchMore(const QModelIndex& p) const override {
@@ -534,9 +536,13 @@ public:
         const QColor brush = c.BrushColor, text = c.TextColor;
         bool done = false;
         p->save();
+        const QFont font = p->font();
         fView->OnCustomDrawCell(fView, c, done);
+        const QFont yeni = p->font();
         p->restore();
         if (done) return true;
+        // A font the hook set on the canvas (bold rows) is the cell's font.
+        if (yeni != font) styled.font = yeni;
         if (sel) {
             if (c.BrushColor != brush) styled.palette.setColor(QPalette::Highlight, c.BrushColor);
             if (c.TextColor != text) styled.palette.setColor(QPalette::HighlightedText, c.TextColor);

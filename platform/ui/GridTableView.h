@@ -42,6 +42,8 @@ public:
 
     QString Caption() const { return fCaption; }
     void SetCaption(const QString& v);
+    // The tip shown while the pointer rests on the column's header.
+    QString HeaderHint;
     int Width() const { return fWidth; }
     void SetWidth(int v); // never below MinWidth
     // The narrowest the column may become, by the user, a fit or the view's automatic widths.

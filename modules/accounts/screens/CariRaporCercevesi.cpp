@@ -13,7 +13,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QMimeDatabase>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -37,6 +39,10 @@ bool Soru(const QString& Metin, const QString& Baslik, bool VarsayilanEvet) {
 
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran) {
     return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, Ekran, true);
+}
+
+QColor OrtaRenk(const QColor& A, const QColor& B) {
+    return QColor((A.red() + B.red()) / 2, (A.green() + B.green()) / 2, (A.blue() + B.blue()) / 2);
 }
 
 QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi) {
@@ -167,6 +173,35 @@ void BelgeParaSutunu(TcxGridColumn* Sutun) {
         return p;
     }();
     ListeSutunu(Sutun, liste);
+}
+
+void DosyaTurleriniDoldur(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
+    Liste.Items.clear();
+    Liste.Images.clear();
+    TcxGridTableView* g = Sutun->GridView();
+    const QMimeDatabase mime;
+    QStringList uzantilar;
+    for (int k = 0; k < g->RecordCount(); ++k) {
+        const QString u = g->Value(k, Sutun->Index()).toString().trimmed();
+        if (u.isEmpty() || uzantilar.contains(u, Qt::CaseInsensitive)) continue;
+        uzantilar << u;
+        // By the name alone, as a plain file: the bytes are never looked at here.
+        const QMimeType tur =
+            mime.mimeTypeForFile(QStringLiteral("dosya") + u, QMimeDatabase::MatchExtension);
+        QIcon simge;
+        if (!tur.isDefault())
+            simge = QIcon::fromTheme(tur.iconName(), QIcon::fromTheme(tur.genericIconName()));
+        int resim = -1;
+        if (!simge.isNull()) {
+            resim = int(Liste.Images.size());
+            Liste.Images << simge;
+        }
+        Liste.Add(tur.isDefault() || tur.comment().isEmpty() ? u : tur.comment(), Variant(u), resim);
+    }
+    Liste.DefaultDescription.clear();
+    Sutun->SetProperties(&Liste);
+    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    g->update();
 }
 
 } // namespace CariRaporEkranlari

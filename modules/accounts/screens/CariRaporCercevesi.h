@@ -8,11 +8,13 @@
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QColor>
 #include <QMap>
 #include <QString>
 #include <functional>
 
 class QAction;
+class TcxImageComboBoxProperties;
 class QGroupBox;
 class QFormLayout;
 class QHBoxLayout;
@@ -35,10 +37,18 @@ bool Yetkili(YetkiKontrol::TYetkiTuru Tur, const QString& Ekran);
 // for the screen's title, the way the vouchers read theirs.
 QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi);
 
+// A colour halfway between two (upper accounts of the charts are drawn halfway to red or blue).
+QColor OrtaRenk(const QColor& A, const QColor& B);
+
 // Columns of numbers kept in the row and shown through the kit's image combo of their list: the
 // 20 currencies by code, and the document currency (0 "Yerel Para", 1 "Döviz").
 void DovizCinsiSutunu(TcxGridColumn* Sutun);
 void BelgeParaSutunu(TcxGridColumn* Sutun);
+
+// The stored files' "DOSYA TÜRÜ" column: one item per extension in its cells (".pdf"), shown
+// with the desktop's icon and type name for a plain file of that type, or the extension itself
+// when the desktop names none. Liste belongs to the screen and is refilled on every call.
+void DosyaTurleriniDoldur(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste);
 
 class TCariRaporCercevesi : public TOlcekliFrame {
     Q_OBJECT

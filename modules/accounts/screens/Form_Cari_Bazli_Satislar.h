@@ -13,6 +13,8 @@ public:
 
     MurvaExpress::TvxTarihAraligi* aTarihAraligi = nullptr;
     void FrameKontrol1KomutHazirla();
+    // The sales-invoice list of the focused account and the same period.
+    void FaturaListesi();
 
 private:
     std::vector<TcxGridColumn*> fSutunlar;

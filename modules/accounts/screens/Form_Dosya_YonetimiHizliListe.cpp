@@ -2,6 +2,7 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -51,6 +52,9 @@ TDosya_Yonetimi_ListeHizli_Sanal::TDosya_Yonetimi_ListeHizli_Sanal(QWidget* pare
     SiraNoSutunu(QStringLiteral("Sn"));
     AltToplam(QStringLiteral("Sn"), skCount, QString());
     AltToplam(QStringLiteral("DOSYA_BOYUTU"), skSum, QStringLiteral(",0.00;-,0.00"));
+    Grid()
+        ->ColumnByName(Grid()->objectName() + QStringLiteral("DOSYA_BOYUTU"))
+        ->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
     // The owner's criteria, each in force only while its flag is set; the file itself stays out.
     KriterEkle(QStringLiteral("ISLEM_ID"), MurvaDB::kkEsit, QStringLiteral("ISLEM_ID"),
                QStringLiteral("ISLEM_ID_ONAY"));
@@ -75,6 +79,8 @@ void TDosya_Yonetimi_ListeHizli_Sanal::Listele() {
     Baglanti()->Parametre(QStringLiteral("ISLEM_TURU"))->SetAsInteger(fSahip.IslemTuru);
     Baglanti()->Parametre(QStringLiteral("ISLEM_TURU_ONAY"))->SetAsBoolean(fSahip.IslemTuru >= 0);
     Hazirla();
+    if (TcxGridColumn* tur = Grid()->ColumnByName(Grid()->objectName() + QStringLiteral("DOSYA_UZANTISI")))
+        CariRaporEkranlari::DosyaTurleriniDoldur(tur, fDosyaTurleri);
     Grid()->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // The list "DOSYALAR LİSTESİ" of one owner's stored files (a card or a document): adds, edits,
 // deletes and opens them.
 #include "modules/accounts/DosyaYonetimi.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/BazListeFormu.h"
 
 class TDosya_Yonetimi_ListeHizli_Sanal : public MurvaExpress::TBazListeFormu {
@@ -22,6 +23,7 @@ public:
 
 private:
     void Listele();
+    TcxImageComboBoxProperties fDosyaTurleri;
     DosyaYonetimi::TDosyaKaydi fSahip;
 };
 

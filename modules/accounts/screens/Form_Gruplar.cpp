@@ -41,7 +41,7 @@ TGruplar_Sanal::TGruplar_Sanal(QWidget* parent)
     Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { GrupEkle(); });
     Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] { GrupDuzelt(); });
     Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { GrupSil(); });
-    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->setFocus(); });
+    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->ShowFindPanel(); });
     Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
     auto* olustur = new QAction(QStringLiteral("Grupları Oluştur"), this);
     olustur->setObjectName(QStringLiteral("gruplariolustur"));

@@ -3,6 +3,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "platform/ui/GridTableView.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 bool GirisYapildi() {
     return Kitaplik::Oturum().Kullanici.GirisYapildi;
-}
-
-// A colour halfway between two.
-QColor OrtaRenk(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
 } // namespace
@@ -49,12 +45,12 @@ TGenel_HesapPlani_Sanal::TGenel_HesapPlani_Sanal(QWidget* parent) : QDialog(pare
         if (c.RecordIndex < 0 || c.Selected) return;
         const THesapSatirTuru t = Tur(c.RecordIndex);
         if (t == hsAnaHesap) {
-            c.TextColor = OrtaRenk(c.TextColor, Qt::red);
+            c.TextColor = CariRaporEkranlari::OrtaRenk(c.TextColor, Qt::red);
             QFont f = c.Canvas->font();
             f.setBold(true);
             c.Canvas->setFont(f);
         } else if (t == hsUstHesap) {
-            c.TextColor = OrtaRenk(c.TextColor, Qt::blue);
+            c.TextColor = CariRaporEkranlari::OrtaRenk(c.TextColor, Qt::blue);
         }
     };
     fGrid->OnDblClick = [this](TcxGridTableView*) { Tamam(); };

@@ -307,7 +307,8 @@ THukukDosyasi::THukukDosyasi(QWidget* Parent) : TOlcekliFrame(Parent) {
     grListe->setObjectName(QStringLiteral("grListe"));
     Sutun(grListe, QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
     Sutun(grListe, QStringLiteral("DOSYA_UZANTISI"), QStringLiteral("DOSYA TÜRÜ"), QStringLiteral("String"));
-    Sutun(grListe, QStringLiteral("DOSYA_BOYUTU"), QStringLiteral("Boyut (KB)"), QStringLiteral("Float"));
+    Sutun(grListe, QStringLiteral("DOSYA_BOYUTU"), QStringLiteral("Boyut (KB)"), QStringLiteral("Float"))
+        ->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
     Sutun(grListe, QStringLiteral("DOSYA_ADI"), QStringLiteral("DOSYA ADI"), QStringLiteral("String"));
     Sutun(grListe, QStringLiteral("EKLEME_TARIHI"), QStringLiteral("Ekleme Tarihi"), QStringLiteral("Date"));
     Sutun(grListe, QStringLiteral("ACIKLAMA"), QStringLiteral("AÇIKLAMA"), QStringLiteral("String"));
@@ -513,6 +514,7 @@ void THukukDosyasi::HukukEkleriniListele() {
         for (int i = 0; i < 8; ++i)
             grListe->SetValue(r, i, d[i]);
     }
+    DosyaTurleriniDoldur(grListe->Columns(1), fDosyaTurleri);
     grListe->EndUpdate();
 }
 

@@ -3,6 +3,7 @@
 // agenda reminders and the attached documents on the others (shown once the file is saved), and
 // the modal dialog of one event.
 #include "modules/accounts/HukukDosyalari.h"
+#include "platform/ui/Editors.h"
 #include "ui/framework/MurvaFrames.h"
 
 #include <QDialog>
@@ -89,6 +90,7 @@ public:
     void EkAc();
 
 private:
+    TcxImageComboBoxProperties fDosyaTurleri;
     void Goster(const HukukDosyalari::THukukDosyasiKaydi& k);
     QString CariUnvani() const;
     HukukDosyalari::THukukDosyasiKaydi fKayit;

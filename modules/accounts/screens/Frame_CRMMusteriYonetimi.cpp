@@ -356,4 +356,5 @@ void TCRMMusteriYonetimi::CariDosyalariniListele() {
         grDosyalar->SetValue(r, 4, Variant(d.Aciklama));
         grDosyalar->SetValue(r, 5, Variant(d.DosyaBoyutu));
     }
+    CariRaporEkranlari::DosyaTurleriniDoldur(grDosyalar->Columns(2), fDosyaTurleri);
 }

@@ -2,6 +2,7 @@
 // The customer-relations view of one current account: its contact data and persons, its share in
 // the firm's sales and purchases, the balances of its group in its currency, the goods bought and
 // sold, and the files of its card.
+#include "platform/ui/Editors.h"
 #include "ui/framework/MurvaFrames.h"
 
 class QComboBox;
@@ -37,6 +38,7 @@ public:
     void CariIletisimBilgileriniGoster();
 
 private:
+    TcxImageComboBoxProperties fDosyaTurleri;
     void UrunleriListele(bool Alinan);
     void CariDosyalariniListele();
     QString fGrupKodu;

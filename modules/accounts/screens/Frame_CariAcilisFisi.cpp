@@ -104,6 +104,7 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     kur->setShortcut(QKeySequence(Qt::Key_F8));
     connect(kur, &QAction::triggered, this, [this] { Islem_CariyeGoreKurBulGerceklestir(); });
     addActions({sifirla, kur});
+    YardimVideosuEylemi(this, EkranBasligi);
 
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         Dur = DegerGirildi && !Soru(YenidenYuklemeSorusu, QStringLiteral("ONAY"));
@@ -249,4 +250,8 @@ bool TCari_HesapAcilisFisi::Kaydet() {
     if (degisen > 0) OrtakIslemler::KayitTamamlandi(true);
     AcilisDegerleriniYukle();
     return true;
+}
+
+TCari_HesapAcilisFisi* Cari_HesapAcilisFisiOrnegi() {
+    return qobject_cast<TCari_HesapAcilisFisi*>(FrameOrnegi(&FrameSinifi<TCari_HesapAcilisFisi>()));
 }

@@ -40,3 +40,6 @@ private:
     TcxGridColumn *fSNo, *fIslemID, *fID, *fDegisti, *fKod, *fAd, *fDoviz;
     bool fHesaplaniyor = false;
 };
+
+// The screen's single instance, created hidden on first use.
+TCari_HesapAcilisFisi* Cari_HesapAcilisFisiOrnegi();

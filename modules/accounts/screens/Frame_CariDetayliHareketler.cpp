@@ -8,6 +8,7 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/TarihAraliklari.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
@@ -120,6 +121,7 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
     setObjectName(QStringLiteral("Cari_DetayliHareketler"));
     FrameKontrol1->setObjectName(QStringLiteral("FrameKontrol1"));
     FrameKontrol1->Baslik = EkranBasligi;
+    CariRaporEkranlari::YardimVideosuEylemi(this, EkranBasligi);
     FrameKontrol1->Komutlar = {fkHazirla, fkYazdir, fkBul};
     FrameKontrol1->YazdirmaAyarlari.OtomatikYazdir = true;
 

@@ -1,8 +1,15 @@
 #include "modules/accounts/screens/Frame_CariGrupHareketleri.h"
 
+#include "core/db/KitaplikFinans.h"
 #include "core/db/RaporFonksiyonlari.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
+#include "core/lib/TarihAraliklari.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "platform/report/DataSets.h"
+#include "ui/framework/FrxCxReport.h"
+#include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
@@ -10,6 +17,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFormLayout>
+#include <QHash>
 
 using namespace CariRaporEkranlari;
 using namespace MurvaExpress;
@@ -36,6 +44,10 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     aVade->SetDonem(tadTumKayitlar);
     FiltreGrubu(QStringLiteral("Vade Aralığı"))->addRow(aVade);
 
+    fHesapKodu =
+        Sutun(QStringLiteral("HesapKodu"), QStringLiteral("Hesap Kodu"), QStringLiteral("String"), false);
+    fTablo =
+        Sutun(QStringLiteral("TabloKodu"), QStringLiteral("Tablo Kodu"), QStringLiteral("Integer"), false);
     fHesapAdi = Sutun(QStringLiteral("HesapAdi"), QStringLiteral("HESAP ADI"), QStringLiteral("String"));
     fHesapAdi->SetGroupIndex(0);
     fTarih = Sutun(QStringLiteral("Tarih"), QStringLiteral("TARİH"), QStringLiteral("Date"));
@@ -45,37 +57,59 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     fIslemID = Sutun(QStringLiteral("IslemID"), QStringLiteral("Işlem ID"), QStringLiteral("Integer"), false);
     fIslemKodu =
         Sutun(QStringLiteral("IslemKodu"), QStringLiteral("İşlem Kodu"), QStringLiteral("Integer"), false);
-    fTablo =
-        Sutun(QStringLiteral("TabloKodu"), QStringLiteral("Tablo Kodu"), QStringLiteral("Integer"), false);
     fStok = Sutun(QStringLiteral("StokKodu"), QStringLiteral("STOK ADI"), QStringLiteral("String"));
     fAciklama = Sutun(QStringLiteral("Aciklama"), QStringLiteral("AÇIKLAMA"), QStringLiteral("String"));
     fMiktar = Sutun(QStringLiteral("Miktar"), QStringLiteral("MİKTAR"), QStringLiteral("Float"), true,
                     QStringLiteral(",0.####;-,0.####"));
+    fFiyat = Sutun(QStringLiteral("Fiyat"), QStringLiteral("FİYAT"), QStringLiteral("Float"), false,
+                   QStringLiteral(",0.00##;-,0.00##"));
     fFiyatDahil = Sutun(QStringLiteral("FiyatDahil"), QStringLiteral("KDV DAHİL FİYAT"),
-                        QStringLiteral("Float"), false);
+                        QStringLiteral("Float"), false, QStringLiteral(",0.00##;-,0.00##"));
+    fKdv = Sutun(QStringLiteral("KDV"), QStringLiteral("KDV"), QStringLiteral("Currency"), false, ParaBicimi);
+    fTutar = Sutun(QStringLiteral("Tutar"), QStringLiteral("TUTAR"), QStringLiteral("Currency"), false,
+                   ParaBicimi);
     fBorc = Sutun(QStringLiteral("Borc"), QStringLiteral("BORÇ (İşlem Dövizi)"), QStringLiteral("Currency"),
                   true, ParaBicimi);
     fAlacak = Sutun(QStringLiteral("Alacak"), QStringLiteral("ALACAK (İşlem Dövizi)"),
                     QStringLiteral("Currency"), true, ParaBicimi);
     fBakiye =
         Sutun(QStringLiteral("Bakiye"), QStringLiteral("BAKİYE (İşlem Dövizi)"), QStringLiteral("String"));
-    fDoviz = Sutun(QStringLiteral("DovizCinsi"), QStringLiteral("DÖVİZ CİNSİ"), QStringLiteral("String"));
+    fDoviz = Sutun(QStringLiteral("DovizCinsi"), QStringLiteral("DÖVİZ CİNSİ"), QStringLiteral("Integer"));
+    DovizCinsiSutunu(fDoviz);
     fKur = Sutun(QStringLiteral("DovizKuru"), QStringLiteral("DÖVİZ KURU"), QStringLiteral("Float"), false,
                  QStringLiteral(",0.00000000"));
+    for (int i = 0; i < 10; ++i)
+        fOzelKod[i] =
+            Sutun(QStringLiteral("OzelKod%1").arg(i + 1), QString(), QStringLiteral("String"), false);
+    for (int i = 0; i < 4; ++i)
+        fCariOzelKod[i] =
+            Sutun(QStringLiteral("CariOzelKod%1").arg(i + 1), QStringLiteral("Cari Özel Kod %1").arg(i + 1),
+                  QStringLiteral("String"), false);
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { FrameKontrol1EkranAyarlariDegisti(); };
+    FrameKontrol1EkranAyarlariDegisti();
     AltToplam(fBorc);
     AltToplam(fAlacak);
     AltToplam(fMiktar, skSum, QStringLiteral(",0.####;-,0.####"));
 
     // "Excel Aktar" (Diğer İşlemler): the grid to a spreadsheet, text, HTML or XML file.
     auto* aktar = new QAction(QStringLiteral("Excel Aktar"), this);
+    aktar->setObjectName(QStringLiteral("Islem_ExcelAktar"));
     connect(aktar, &QAction::triggered, this, [this] { GridDisaAktar(Grid(), this); });
     addAction(aktar);
+    YardimVideosuEylemi(this, CariRaporlari::GrupHareketleriBasligi);
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         Temizle();
-        if (aTarih->GetBaslangic().value > aTarih->GetBitis().value && !aTarih->GetBitis().isEmpty()) {
-            Uyari(QStringLiteral("Başlangıç tarihi bitiş tarihinden büyük olamaz."));
+        fSatirlar.clear();
+        // Both ranges through the program's own check, which tells the user.
+        if (!TarihAraliklari::TarihAraligiKontrol(aTarih->GetBaslangic(), aTarih->GetBitis()) ||
+            !TarihAraliklari::TarihAraligiKontrol(aVade->GetBaslangic(), aVade->GetBitis()))
             Dur = true;
-        }
+    };
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarih->CalismaDoneminiGuncelle(); };
+    // The printout's rows: the dataset "CariHareketGrup" beside the variables.
+    FrameKontrol1->OnRaporYazdir = [this](QObject*, TFrameRaporYazdirmaTuru) {
+        if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
+            r->DataSetBagla(RaporVerisi(), QString());
     };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
     SatirAc = [this] {
@@ -134,29 +168,117 @@ void TCari_GrupHareketleri::FrameKontrol1KomutHazirla() {
                                                Tarih.toQDate());
         },
         rapor.Kur.toDouble(), fBakiyeler);
-    const auto satirlar = CariRaporlari::GrupHareketleriniDoldur(db, f);
+    fSatirlar = CariRaporlari::GrupHareketleriniDoldur(db, f);
+    QHash<QString, QString> adlar[4];
+    const auto ozelKodAdi = [&adlar](int i, const QString& Kod) {
+        if (Kod.trimmed().isEmpty()) return QString();
+        auto it = adlar[i].find(Kod);
+        if (it == adlar[i].end()) {
+            Kitaplik::TGrupKaydi g;
+            it = adlar[i].insert(
+                Kod, Kitaplik::GrupKaydiOku(Variant(Kod), 1, TGrupTuru(int(gtCariOzelKod1) + i), g)
+                         ? g.GrupAdi
+                         : QString());
+        }
+        return *it;
+    };
     Grid()->BeginUpdate();
     Temizle();
-    for (const auto& s : satirlar) {
+    for (const auto& s : fSatirlar) {
         const int r = SatirEkle();
+        Yaz(r, fHesapKodu, Variant(s.HesapKodu));
+        Yaz(r, fTablo, Variant(s.TabloKodu));
         Yaz(r, fHesapAdi, Variant(s.HesapAdi));
         Yaz(r, fTarih, Variant(s.Tarih));
         Yaz(r, fVade, Variant(s.Vade));
         Yaz(r, fBelgeNo, Variant(s.BelgeNo));
         Yaz(r, fIslemTipi, Variant(IslemKoduMetni(TIslemKodlari(s.IslemTipi))));
         Yaz(r, fIslemID, Variant(s.IslemID));
-        Yaz(r, fTablo, Variant(s.TabloKodu));
         Yaz(r, fIslemKodu, Variant(s.IslemTipi));
         Yaz(r, fStok, Variant(s.StokKodu));
         Yaz(r, fAciklama, Variant(s.Aciklama));
         if (s.Miktar != 0) Yaz(r, fMiktar, Variant(s.Miktar));
+        if (s.Fiyat != 0) Yaz(r, fFiyat, Variant(s.Fiyat));
         if (s.FiyatDahil != 0) Yaz(r, fFiyatDahil, Variant(s.FiyatDahil));
+        if (s.KDV != Currency()) Yaz(r, fKdv, Variant(s.KDV));
+        if (s.Tutar != Currency()) Yaz(r, fTutar, Variant(s.Tutar));
         if (s.Borc != Currency()) Yaz(r, fBorc, Variant(s.Borc));
         if (s.Alacak != Currency()) Yaz(r, fAlacak, Variant(s.Alacak));
         Yaz(r, fBakiye, Variant(s.Bakiye));
-        Yaz(r, fDoviz, Variant(s.DovizCinsi > 0 ? DovizKoduMetni(s.DovizCinsi) : QStringLiteral("TL")));
+        Yaz(r, fDoviz, Variant(s.DovizCinsi));
         Yaz(r, fKur, Variant(s.DovizKuru));
+        for (int i = 0; i < 10; ++i)
+            Yaz(r, fOzelKod[i], Variant(s.OzelKod[i]));
+        // The account's special codes shown by their group's name.
+        for (int i = 0; i < 4; ++i)
+            Yaz(r, fCariOzelKod[i], Variant(ozelKodAdi(i, s.CariOzelKod[i])));
     }
     Grid()->EndUpdate();
     Grid()->FullExpand();
+    Grid()->ApplyBestFit();
 }
+
+void TCari_GrupHareketleri::FrameKontrol1EkranAyarlariDegisti() {
+    // Settings 1-4 and 89-94 name the ten special codes of the movements.
+    static constexpr int kAyarlar[10] = {1, 2, 3, 4, 89, 90, 91, 92, 93, 94};
+    for (int i = 0; i < 10; ++i) {
+        Variant v;
+        ProgramAyarlari::AyarDegeriOku(uint8_t(kAyarlar[i]), v);
+        fOzelKod[i]->SetCaption(v.isNullOrEmpty() ? QStringLiteral("İşlem Özel Kod (%1)").arg(i + 1)
+                                                  : v.toString());
+    }
+}
+
+report::UserDataSet* TCari_GrupHareketleri::RaporVerisi() {
+    static const QStringList kAlanlar = {
+        QStringLiteral("RecId"),     QStringLiteral("HesapAdi"), QStringLiteral("Tarih"),
+        QStringLiteral("Vade"),      QStringLiteral("BelgeNo"),  QStringLiteral("IslemTipi"),
+        QStringLiteral("IslemID"),   QStringLiteral("StokKodu"), QStringLiteral("Aciklama"),
+        QStringLiteral("Miktar"),    QStringLiteral("Fiyat"),    QStringLiteral("FiyatDahil"),
+        QStringLiteral("KDV"),       QStringLiteral("Tutar"),    QStringLiteral("Borc"),
+        QStringLiteral("Alacak"),    QStringLiteral("Bakiye"),   QStringLiteral("DovizCinsi"),
+        QStringLiteral("DovizKuru"), QStringLiteral("OzelKod1"), QStringLiteral("OzelKod2"),
+        QStringLiteral("OzelKod3"),  QStringLiteral("OzelKod4"), QStringLiteral("OzelKod5"),
+        QStringLiteral("OzelKod6"),  QStringLiteral("OzelKod7"), QStringLiteral("OzelKod8"),
+        QStringLiteral("OzelKod9"),  QStringLiteral("OzelKod10")};
+    if (!fRaporVerisi) {
+        fRaporVerisi = std::make_unique<report::UserDataSet>();
+        fRaporVerisi->Name = fRaporVerisi->UserName = CariRaporlari::GrupHareketleriVeriSeti;
+        fRaporVerisi->Fields = kAlanlar;
+        fRaporVerisi->RangeEnd = report::reCount;
+        fRaporVerisi->OnGetValue = [this](const QString& Alan, int No) -> QVariant {
+            if (No < 0 || No >= int(fSatirlar.size())) return {};
+            const CariRaporlari::TGrupHareketSatiri& s = fSatirlar[size_t(No)];
+            auto para = [](Currency c) { return c == Currency() ? QVariant() : QVariant(c.toDouble()); };
+            auto sayi = [](double d) { return d == 0 ? QVariant() : QVariant(d); };
+            if (Alan == QLatin1String("RecId")) return No + 1;
+            if (Alan == QLatin1String("HesapAdi")) return s.HesapAdi;
+            if (Alan == QLatin1String("Tarih")) return s.Tarih.isEmpty() ? QVariant() : s.Tarih.toQDateTime();
+            if (Alan == QLatin1String("Vade")) return s.Vade;
+            if (Alan == QLatin1String("BelgeNo")) return s.BelgeNo;
+            if (Alan == QLatin1String("IslemTipi")) return s.IslemTipi;
+            if (Alan == QLatin1String("IslemID")) return s.IslemID;
+            if (Alan == QLatin1String("StokKodu")) return s.StokKodu;
+            if (Alan == QLatin1String("Aciklama")) return s.Aciklama;
+            if (Alan == QLatin1String("Miktar")) return sayi(s.Miktar);
+            if (Alan == QLatin1String("Fiyat")) return sayi(s.Fiyat);
+            if (Alan == QLatin1String("FiyatDahil")) return sayi(s.FiyatDahil);
+            if (Alan == QLatin1String("KDV")) return para(s.KDV);
+            if (Alan == QLatin1String("Tutar")) return para(s.Tutar);
+            if (Alan == QLatin1String("Borc")) return para(s.Borc);
+            if (Alan == QLatin1String("Alacak")) return para(s.Alacak);
+            if (Alan == QLatin1String("Bakiye")) return s.Bakiye;
+            if (Alan == QLatin1String("DovizCinsi")) return s.DovizCinsi;
+            if (Alan == QLatin1String("DovizKuru")) return s.DovizKuru;
+            if (Alan.startsWith(QLatin1String("OzelKod"))) {
+                const int i = Alan.mid(7).toInt() - 1;
+                return i >= 0 && i < 10 ? QVariant(s.OzelKod[i]) : QVariant();
+            }
+            return {};
+        };
+    }
+    fRaporVerisi->RangeEndCount = int(fSatirlar.size());
+    return fRaporVerisi.get();
+}
+
+TCari_GrupHareketleri::~TCari_GrupHareketleri() = default;

@@ -5,7 +5,13 @@
 #include "modules/accounts/CariRaporlari.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 
+#include <memory>
+#include <vector>
+
 class TcxLabel;
+namespace report {
+class UserDataSet;
+}
 namespace KodGirisi {
 class TvxKodEdit;
 }
@@ -22,7 +28,13 @@ public:
     TcxLabel* aGrupKoduAciklama = nullptr;
     MurvaExpress::TvxTarihAraligi *aTarih = nullptr, *aVade = nullptr;
 
+    ~TCari_GrupHareketleri() override;
+
     void FrameKontrol1KomutHazirla();
+    // Captions of the ten special-code columns from the firm's settings.
+    void FrameKontrol1EkranAyarlariDegisti();
+    // The printout's dataset "CariHareketGrup" over the rows of the last preparation.
+    report::UserDataSet* RaporVerisi();
 
 private:
     CariRaporlari::TGrupHareketFiltresi Filtre() const;
@@ -30,6 +42,11 @@ private:
     QString fRaporDovizAdi;
     double fRaporDovizKuru = 0;
     CariRaporlari::TCariBakiyeOnbellegi fBakiyeler;
-    TcxGridColumn *fHesapAdi, *fTarih, *fVade, *fBelgeNo, *fIslemTipi, *fIslemID, *fStok, *fAciklama,
-        *fMiktar, *fFiyatDahil, *fBorc, *fAlacak, *fBakiye, *fDoviz, *fKur, *fTablo, *fIslemKodu;
+    std::vector<CariRaporlari::TGrupHareketSatiri> fSatirlar;
+    std::unique_ptr<report::UserDataSet> fRaporVerisi;
+    TcxGridColumn *fHesapKodu, *fHesapAdi, *fTarih, *fVade, *fBelgeNo, *fIslemTipi, *fIslemID, *fStok,
+        *fAciklama, *fMiktar, *fFiyat, *fFiyatDahil, *fKdv, *fTutar, *fBorc, *fAlacak, *fBakiye, *fDoviz,
+        *fKur, *fTablo, *fIslemKodu;
+    TcxGridColumn* fOzelKod[10] = {};
+    TcxGridColumn* fCariOzelKod[4] = {};
 };

@@ -15,6 +15,7 @@
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
@@ -205,6 +206,9 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
         if (QString::fromLatin1(s.Tur) == QLatin1String("Currency"))
             c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
     }
+    grListe->ColumnByName(QStringLiteral("gcBakiyeOrjinal"))->HeaderHint =
+        QStringLiteral("Kırmızı zemine boyanmış kayıtlar Hesap Tipine göre ters bakiye veriyor anlamına "
+                       "gelmektedir.");
     grListe->SetMultiSelect(true);
     grListe->SetShowFilterRow(true);
     grListe->SetFilterRowInfoText(QStringLiteral("Arama Yapmak İçin Tıklayınız"));
@@ -311,6 +315,16 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     connect(mutabakat, &QAction::triggered, this, [this] { Mutabakat(); });
     addAction(mutabakat);
     PopupMenu1->addAction(mutabakat);
+    // The two help videos, each under its own name in the session settings.
+    for (const auto& [ad, baslik] : {std::pair{"actVideo", u"Yardım Videosu (Cari Kart)"},
+                                     std::pair{"actVideoListe", u"Yardım Videosu (Cari Liste)"}}) {
+        auto* video = new QAction(QString::fromUtf16(baslik), this);
+        video->setObjectName(QString::fromLatin1(ad));
+        connect(video, &QAction::triggered, this, [b = video->text()] {
+            OrtakIslemler::YardimVideosuAdresiniAc(OrtakIslemler::YardimVideosuAdresi(b));
+        });
+        addAction(video);
+    }
     grListe->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grListe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(grListe->mapToGlobal(p)); });

@@ -76,6 +76,7 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
     islem("act_Hareketler", QStringLiteral("Hareketler"), QKeySequence(Qt::Key_F6),
           &TCari_AlisOdemeRaporu::Islem_HareketlerGerceklestir);
     SatirAc = [this] { Islem_HareketlerGerceklestir(); };
+    YardimVideosuEylemi(this, CariRaporlari::AlisOdemeBasligi);
     FrameKontrol1->OnDonemDegisti = [this](QObject*) { aTarihAraligi->CalismaDoneminiGuncelle(); };
     RaporDegiskenleri = [this] {
         CariRaporlari::TAlisOdemeFiltresi f{aTarihAraligi->GetBaslangic(), aTarihAraligi->GetBitis(),

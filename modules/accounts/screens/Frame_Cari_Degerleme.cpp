@@ -334,3 +334,7 @@ void TCari_Degerleme::Ac(int Islem_ID, bool) {
     EskiKayitAciliyor = false;
     aGiderKodu->setFocus();
 }
+
+TCari_Degerleme* Cari_DegerlemeOrnegi() {
+    return qobject_cast<TCari_Degerleme*>(FrameOrnegi(&FrameSinifi<TCari_Degerleme>()));
+}

@@ -56,3 +56,6 @@ private:
     std::vector<CariDegerleme::TDegerlemeSatiri> fSatirlar;
     TcxGridColumn *fSira, *fKod, *fAd, *fPara, *fBakiye, *fBakiyeDoviz, *fGelir, *fGider;
 };
+
+// The screen's single instance, created hidden on first use.
+TCari_Degerleme* Cari_DegerlemeOrnegi();

@@ -203,6 +203,11 @@ void TCari_Hareket_TCVKN::VergiNoGoster() {
     const QString kod = aCariKodu->EditText().trimmed();
     aVergiTCNo->SetCaption(!kod.isEmpty() && Kitaplik::CariKaydiOku(kod, 0, k) ? k.Vergi_No_Tcno : QString());
     Temizle();
+    // Setting 117: a newly chosen account is listed at once.
+    const bool yeni = kod != fSonKod;
+    fSonKod = kod;
+    if (yeni && !kod.isEmpty() && ProgramAyarlari::AyarKaynagi() && CariEkstresi::OtomatikHazirlaAyari())
+        FrameKontrol1->Hazirla();
 }
 
 void TCari_Hareket_TCVKN::FrameKontrol1KomutHazirla() {

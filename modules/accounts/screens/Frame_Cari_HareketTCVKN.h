@@ -26,5 +26,6 @@ public:
 
 private:
     void VergiNoGoster();
+    QString fSonKod; // the account last shown
     std::vector<TcxGridColumn*> fSutunlar;
 };

@@ -92,6 +92,7 @@ void TDosya_Yonetimi_Listesi::FrameKontrol1KomutHazirla() {
         Yaz(r, fIslemID, Variant(d.IslemID));
         if (d.ID == odak) Grid()->SetFocusedRecordIndex(r);
     }
+    DosyaTurleriniDoldur(fUzanti, fDosyaTurleri);
     Grid()->EndUpdate();
 }
 

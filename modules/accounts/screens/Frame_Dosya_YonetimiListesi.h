@@ -2,6 +2,7 @@
 // Every stored file of the firm-year, filtered by the date it was added and the date of its
 // owning document, where files are added, edited, deleted and opened.
 #include "modules/accounts/screens/CariRaporCercevesi.h"
+#include "platform/ui/Editors.h"
 
 namespace MurvaExpress {
 class TvxTarihAraligi;
@@ -21,6 +22,7 @@ public:
     void DosyayiAc();
 
 private:
+    TcxImageComboBoxProperties fDosyaTurleri;
     TcxGridColumn *fSn, *fID, *fEkleme, *fTur, *fUzanti, *fAd, *fAciklama, *fBelgeNo, *fBelgeTarihi, *fBoyut,
         *fGrup, *fOzel, *fIslemID;
 };

@@ -7,14 +7,18 @@
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "core/schema/FirmaTohumlari.h"
+#include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/documents/Numaralama.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QDate>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace MurvaExpress;
@@ -281,9 +285,24 @@ TGelirGiderListesi::TGelirGiderListesi(THesapTablosu Tablo, TGelirGiderKarti* Ka
         if (Yetkili(YetkiKontrol::ytDuzelt) && Duzelt()) Ara(QString());
     });
     Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { HesapSil(); });
-    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->setFocus(); });
+    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->ShowFindPanel(); });
     Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
     connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this] { BakiyeGoster(); });
+    // Upper accounts in bold, halfway to red; they cannot be picked.
+    Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& c, bool&) {
+        if (c.RecordIndex < 0 || c.Selected || !UstHesap(c.RecordIndex)) return;
+        c.TextColor = CariRaporEkranlari::OrtaRenk(c.TextColor, Qt::red);
+        QFont f = c.Canvas->font();
+        f.setBold(true);
+        c.Canvas->setFont(f);
+    };
+    auto* olustur = new QAction(gelir ? QStringLiteral("Gelir Hesaplarını Oluştur")
+                                      : QStringLiteral("Gider Hesaplarını Oluştur"),
+                                this);
+    olustur->setObjectName(QStringLiteral("HesaplariOlustur"));
+    connect(olustur, &QAction::triggered, this, [this] { HesaplariOlustur(); });
+    Grid()->addAction(olustur);
+    Grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
     resize(640, 480);
 }
 
@@ -345,13 +364,33 @@ void TGelirGiderListesi::BakiyeGoster() {
     fDovizBakiye->setText(OrtakBelgeIslemleri::BakiyeFormatla(b.DovizBakiye()));
 }
 
+bool TGelirGiderListesi::UstHesap(int Kayit) const {
+    TcxGridTableView* g = Grid();
+    if (Kayit < 0 || Kayit + 1 >= g->RecordCount()) return false;
+    const int kod = g->ColumnByName(Sutun(g, "KOD"))->Index();
+    return UstHesapMi(g->Value(Kayit, kod).toString(), g->Value(Kayit + 1, kod).toString());
+}
+
+void TGelirGiderListesi::HesaplariOlustur() {
+    if (!MurvaDB::AnaVeritabani) return;
+    if (fTablo == htGelir)
+        FirmaTohumlari::GelirHesaplariniOlustur(*MurvaDB::AnaVeritabani);
+    else
+        FirmaTohumlari::GiderHesaplariniOlustur(*MurvaDB::AnaVeritabani);
+}
+
 void TGelirGiderListesi::Tamam() {
     if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
     const QString kod = OdakDegeri(QStringLiteral("KOD")).toString().trimmed();
-    // An account with sub-accounts is an upper account, however the rows are ordered on screen.
-    if (AltHesabiVar(*MurvaDB::AnaVeritabani, fTablo, kod)) {
+    if (UstHesap(OdakKaydi())) {
         Kutu(QStringLiteral("Lütfen muavin hesap seçiniz."), QStringLiteral("Geçersiz Hesap"),
              Kitaplik::mrProblem);
+        return;
+    }
+    // A search may list an upper account without its sub-accounts: the table decides.
+    if (AltHesabiVar(*MurvaDB::AnaVeritabani, fTablo, kod)) {
+        Kutu(QStringLiteral("Seçtiğiniz Hesabın Alt Hesabı Mevcuttur. Lütfen muavin hesap seçiniz."),
+             QStringLiteral("Geçersiz Hesap"), Kitaplik::mrProblem);
         return;
     }
     SecilenKod = kod;

@@ -42,6 +42,10 @@ public:
     void Ara(const QString& Aranan);
     // "&Tamam": only an account without sub-accounts is taken.
     void Tamam();
+    // Whether the record is an upper account, by the code of the record after it.
+    bool UstHesap(int Kayit) const;
+    // The pop-up's "Gelir/Gider Hesaplarını Oluştur": the built-in accounts; the list stays.
+    void HesaplariOlustur();
     bool HesapSil();
     // The year balance of the focused row into the labels.
     void BakiyeGoster();

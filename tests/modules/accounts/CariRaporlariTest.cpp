@@ -291,6 +291,15 @@ TEST_F(CariRapor, GroupMovementsAndPurchasesSalesPaymentsAgreeWithTheBalances) {
     EXPECT_EQ(t.TLHesaplariRaporKarsiligi * 2, t.TLHesaplariBakiyeToplami);
     EXPECT_TRUE(CariRaporlari::GrupHareketleriniDoldur(Db(), {"GRUP' OR '1'='1", {}, {}, {}, {}}).empty());
 
+    // Sales per account of the same period: the one sales invoice of GRP1 at its total.
+    const auto satislar = CariRaporlari::CariBazliSatislar(Db(), t1, t2);
+    const auto s1 =
+        std::find_if(satislar.begin(), satislar.end(), [](auto& s) { return s.CariKod == "GRP1"; });
+    ASSERT_NE(s1, satislar.end());
+    EXPECT_EQ(s1->Adet, 1);
+    EXPECT_EQ(s1->GenelToplam, Currency(1200));
+    EXPECT_TRUE(std::none_of(satislar.begin(), satislar.end(), [](auto& s) { return s.CariKod == "GRP2"; }));
+
     // Purchases, sales and payments of the same period.
     CariRaporlari::TAlisOdemeFiltresi a{t1, t2};
     auto r = CariRaporlari::AlisOdemeRaporu(Db(), a);

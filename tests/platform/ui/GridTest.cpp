@@ -978,3 +978,27 @@ TEST_F(UnboundGrid, CustomDrawCellRecoloursOrPaintsTheCell) {
     EXPECT_TRUE(
         std::any_of(seen.begin(), seen.end(), [](const TSeen& s) { return s.row == 0 && s.selected; }));
 }
+
+TEST_F(UnboundGrid, ACanvasFontSetByTheHookIsTheCellsFontAndAHeaderHintItsTip) {
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto hucre = [&] {
+        QApplication::processEvents();
+        const QImage img = view.Site()->viewport()->grab().toImage();
+        return img.copy(view.Site()->visualRect(view.Site()->model()->index(1, unvan->Index())));
+    };
+    const QImage duz = hucre();
+    view.OnCustomDrawCell = [&](TcxGridTableView*, TcxGridCellDrawInfo& c, bool&) {
+        if (c.Column != unvan) return;
+        QFont f = c.Canvas->font();
+        f.setBold(true);
+        c.Canvas->setFont(f);
+    };
+    view.Site()->viewport()->update();
+    EXPECT_NE(hucre(), duz) << "the text is drawn in the bold font";
+
+    EXPECT_FALSE(view.Site()->model()->headerData(unvan->Index(), Qt::Horizontal, Qt::ToolTipRole).isValid());
+    unvan->HeaderHint = QStringLiteral("İpucu");
+    EXPECT_EQ(view.Site()->model()->headerData(unvan->Index(), Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("İpucu"));
+}

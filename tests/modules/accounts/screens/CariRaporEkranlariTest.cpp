@@ -10,6 +10,8 @@
 #include "modules/accounts/screens/Form_HukukDosyasi.h"
 #include "modules/accounts/screens/Frame_CRMMusteriYonetimi.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
+#include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
+#include "modules/accounts/screens/Frame_CariGrupHareketleri.h"
 #include "modules/accounts/screens/Frame_Cari_AlisOdemeRaporu.h"
 #include "modules/accounts/screens/Frame_Cari_Degerleme.h"
 #include "modules/accounts/screens/Frame_Cari_HareketGormeyenCariler.h"
@@ -18,6 +20,7 @@
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/os/SettingsStore.h"
+#include "platform/report/DataSets.h"
 #include "platform/ui/Editors.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
@@ -153,6 +156,61 @@ TEST_F(CariRaporEkranlari, PurchasesSalesPaymentsPreparedThroughItsCommand) {
     r.FrameKontrol1->Hazirla();
     for (int i = 0; i < g->RecordCount(); ++i)
         EXPECT_NE(g->Value(i, g->ColumnByName("KODU")->Index()).toString(), "EKR-APR");
+}
+
+TEST_F(CariRaporEkranlari, GroupMovementsShowTheHiddenColumnsAndHandTheirRowsToThePrintout) {
+    TAyarlarKurulu ayarlar;
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD5")] = Variant(QStringLiteral("Proje"));
+    Calistir("DELETE FROM GRUPLAR WHERE GRUP_TURU IN (1, 24)");
+    Calistir("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (1, 'EKR-GRP', 'TOPTANCILAR')");
+    Calistir("INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (24, 'BLG', 'EGE BÖLGESİ')");
+    Calistir("INSERT INTO CARI (KODU, UNVANI, GRUP_KODU, OZEL_KOD1) VALUES ('EKR-G1', 'GRUP ÜYESİ', "
+             "'EKR-GRP', 'BLG')");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, ALACAK) VALUES "
+             "(9101, 1, 0, '2024-02-01', 'EKR-G1', 500, 0)");
+    Calistir("INSERT INTO ISLEMLER (ISLEM_ID, TABLO_KODU, ISLEM_KODU, TARIH, CARI_KOD, BORC, ALACAK, "
+             "OZEL_KOD5) VALUES (9102, 1, 0, '2024-03-05', 'EKR-G1', 0, 200, 'P-7')");
+    TCari_GrupHareketleri r;
+    r.aGrupKodu->SetEditValue(Variant(QStringLiteral("EKR-GRP")));
+    r.aVade->SetDonem(MurvaExpress::tadTumKayitlar);
+    // A reversed range is refused through the program's check.
+    r.aTarih->SetTarihAraligi({MurvaExpress::TvxTarihAraligi::DonemDegeri(MurvaExpress::tadOzelTarih),
+                               Gun(2024, 4, 1), Gun(2024, 3, 1)});
+    r.FrameKontrol1->Hazirla();
+    EXPECT_EQ(r.Grid()->RecordCount(), 0);
+    ASSERT_EQ(Mesaj().Mesajlar.size(), 1);
+    EXPECT_TRUE(Mesaj().Mesajlar[0].startsWith(QStringLiteral("TARİH ARALIĞI|Girilen Tarih kriterlerinde")));
+
+    r.aTarih->SetTarihAraligi({MurvaExpress::TvxTarihAraligi::DonemDegeri(MurvaExpress::tadOzelTarih),
+                               Gun(2024, 3, 1), Gun(2024, 3, 31)});
+    r.FrameKontrol1->Hazirla();
+    TcxGridTableView* g = r.Grid();
+    ASSERT_EQ(g->RecordCount(), 2); // the carried-forward row and the movement
+    const auto deger = [&](int k, const char* Sutun) { return g->Value(k, g->ColumnByName(Sutun)->Index()); };
+    int hareket = deger(0, "IslemID").toInt() == 9102 ? 0 : 1;
+    EXPECT_EQ(deger(hareket, "HesapKodu").toString(), "EKR-G1");
+    EXPECT_EQ(deger(hareket, "OzelKod5").toString(), "P-7");
+    EXPECT_EQ(g->ColumnByName("OzelKod5")->Caption(), "Proje");
+    EXPECT_EQ(g->ColumnByName("OzelKod6")->Caption(), "İşlem Özel Kod (6)");
+    EXPECT_EQ(deger(hareket, "CariOzelKod1").toString(), "EGE BÖLGESİ");
+    EXPECT_EQ(deger(hareket, "DovizCinsi").toInt(), 0);
+    for (const char* gizli : {"HesapKodu", "Fiyat", "KDV", "Tutar", "OzelKod1", "CariOzelKod1"})
+        EXPECT_FALSE(g->ColumnByName(gizli)->Visible()) << gizli;
+
+    // The printout's dataset holds the same rows, the carried-forward one first.
+    report::UserDataSet* veri = r.RaporVerisi();
+    EXPECT_EQ(veri->UserName, "CariHareketGrup");
+    EXPECT_EQ(veri->RecordCount(), 2);
+    veri->First();
+    EXPECT_EQ(veri->GetValue("RecId").toInt(), 1);
+    EXPECT_DOUBLE_EQ(veri->GetValue("Borc").toDouble(), 500);
+    veri->Next();
+    EXPECT_EQ(veri->GetValue("OzelKod5").toString(), "P-7");
+    EXPECT_DOUBLE_EQ(veri->GetValue("Alacak").toDouble(), 200);
+    r.resize(1100, 420);
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    r.grab().save(QDir::tempPath() + QStringLiteral("/h104-grup-hareketleri.png"));
 }
 
 TEST_F(CariRaporEkranlari, ScreensAreRegisteredUnderTheirClassNames) {
@@ -323,6 +381,18 @@ TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialCodesAndTheirNames) {
     BelgeTest::Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Kanal"));
     r.FrameKontrol1->EkranAyarlariDegisti();
     EXPECT_EQ(g->ColumnByName("grCariHareketOzelKod")->Caption(), "Kanal");
+
+    // Setting 117: leaving the code editor with another account lists it at once, the same one
+    // again only empties the list.
+    BelgeTest::Ayarlar().Degerler[QStringLiteral("OTOMATIK_HAZIRLA")] = Variant(QStringLiteral("Evet"));
+    TCari_Hareket_TCVKN o;
+    o.aTarihAraligi->SetDonem(MurvaExpress::tadTumKayitlar);
+    o.aCariKodu->SetEditText("EKR-VK2");
+    o.aCariKodu->OnExit(o.aCariKodu);
+    EXPECT_EQ(o.aVergiTCNo->Caption(), "9876543210");
+    EXPECT_EQ(o.Grid()->RecordCount(), 2);
+    o.aCariKodu->OnExit(o.aCariKodu);
+    EXPECT_EQ(o.Grid()->RecordCount(), 0);
 }
 
 TEST_F(CariRaporEkranlari, TaxNumberReportShowsTheSpecialDatesAmountsAndTheCurrencyListsByName) {
@@ -441,9 +511,15 @@ TEST_F(CariRaporEkranlari, HelpVideosOpenTheSetWebAddressOfEachScreen) {
     TCari_Degerleme d;
     THukukDosyasi h;
     THukukDosyalariListesi l;
-    const std::vector<std::pair<QWidget*, QString>> ekranlar = {{&d, CariDegerleme::EkranBasligi},
-                                                                {&h, HukukDosyalari::DosyaBasligi},
-                                                                {&l, HukukDosyalari::ListeBasligi}};
+    TCari_HesapAcilisFisi a;
+    TCari_GrupHareketleri g;
+    TCari_AlisOdemeRaporu o;
+    TCari_DetayliHareketler dh;
+    const std::vector<std::pair<QWidget*, QString>> ekranlar = {
+        {&d, CariDegerleme::EkranBasligi},           {&h, HukukDosyalari::DosyaBasligi},
+        {&l, HukukDosyalari::ListeBasligi},          {&a, CariAcilisFisi::EkranBasligi},
+        {&g, CariRaporlari::GrupHareketleriBasligi}, {&o, CariRaporlari::AlisOdemeBasligi},
+        {&dh, CariDetayliHareketler::EkranBasligi}};
     for (const auto& [ekran, baslik] : ekranlar) {
         QAction* video = ekran->findChild<QAction*>(QStringLiteral("actVideo"));
         ASSERT_TRUE(video) << baslik.toStdString();

@@ -12,10 +12,12 @@
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "platform/ui/EditBase.h"
+#include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 
 #include "platform/os/TempFolder.h"
 
+#include <QAction>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -251,9 +253,26 @@ TEST_F(TanimEkranlari, AnAccountsStoredFileIsAddedThroughItsCardAndAScriptIsNotR
                                                        "DOSYA_UZANTISI = '.sh'")),
         1);
     ASSERT_EQ(liste->Grid()->RecordCount(), 1);
+    // The type column shows one item per extension, named by the desktop or by the extension.
+    Calistir(
+        QStringLiteral("INSERT INTO DOSYALAR (DOSYA_ADI, DOSYA_UZANTISI, KOD, ISLEM_TURU, ISLEM_ID) VALUES "
+                       "('a.zzq', '.zzq', 'C1', 97, -1)"));
+    Calistir(
+        QStringLiteral("INSERT INTO DOSYALAR (DOSYA_ADI, DOSYA_UZANTISI, KOD, ISLEM_TURU, ISLEM_ID) VALUES "
+                       "('b.zzq', '.zzq', 'C1', 97, -1)"));
+    liste->DosyalariListele(-1, 97, QStringLiteral("C1"), TDateTime(), QStringLiteral("CARİ"));
+    ASSERT_EQ(liste->Grid()->RecordCount(), 3);
+    TcxGridColumn* tur = liste->Grid()->ColumnByName(QStringLiteral("grDosyalarDOSYA_UZANTISI"));
+    ASSERT_NE(tur, nullptr);
+    auto* turler = dynamic_cast<TcxImageComboBoxProperties*>(tur->Properties());
+    ASSERT_NE(turler, nullptr);
+    EXPECT_EQ(turler->Items.size(), 2);
+    EXPECT_EQ(turler->GetDisplayText(Variant(QStringLiteral(".zzq"))), QStringLiteral(".zzq"));
+    EXPECT_FALSE(turler->GetDisplayText(Variant(QStringLiteral(".sh"))).isEmpty());
     liste->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(liste));
-    liste->grab().save(QDir::tempPath() + QStringLiteral("/h68-dosyalar.png"));
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-dosyalar.png"));
+    Calistir(QStringLiteral("DELETE FROM DOSYALAR WHERE DOSYA_UZANTISI = '.zzq'"));
     liste->hide();
 
     // Stored under "../x.sh": written into the private folder, not run while the user says Hayır.
@@ -313,6 +332,21 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     liste->Tamam();
     EXPECT_EQ(liste->GiderKodu(), QStringLiteral("760 1 01"));
     EXPECT_EQ(Say(QStringLiteral("GIDER")), 4);
+
+    // A search that lists "770" without its sub-account draws it as one, and the table refuses it.
+    Calistir(QStringLiteral("INSERT INTO GIDER (KOD, ADI) VALUES ('770', 'Kira')"));
+    Calistir(QStringLiteral("INSERT INTO GIDER (KOD, ADI) VALUES ('770 01', 'Ofis')"));
+    liste->Ara(QStringLiteral("kira"));
+    ASSERT_EQ(liste->Grid()->RecordCount(), 1);
+    EXPECT_FALSE(liste->UstHesap(0));
+    Mesaj().Mesajlar.clear();
+    liste->Grid()->SetFocusedRecordIndex(0);
+    liste->Tamam();
+    EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("Geçersiz Hesap|Seçtiğiniz Hesabın Alt Hesabı "
+                                                           "Mevcuttur. Lütfen muavin hesap seçiniz.")});
+    liste->Ara({});
+    EXPECT_TRUE(liste->UstHesap(0)); // "760" above "760 1"
+    liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-gider-ust.png"));
     liste->hide();
 
     // A new sub-account under a missing upper account is refused.
@@ -340,4 +374,12 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     EXPECT_EQ(
         Say(QStringLiteral("GIDER"), QStringLiteral("KOD = '760 1 02' AND ADI = 'Kira' AND PASIF = 'F'")), 1);
     EXPECT_EQ(Say(QStringLiteral("LOG"), QStringLiteral("BELGE_TIPI = 109 AND BELGENO = '760 1 02'")), 1);
+
+    // The pop-up writes the built-in accounts and leaves the ones there.
+    QAction* olustur = liste->findChild<QAction*>(QStringLiteral("HesaplariOlustur"));
+    ASSERT_NE(olustur, nullptr);
+    EXPECT_EQ(olustur->text(), QStringLiteral("Gider Hesaplarını Oluştur"));
+    olustur->trigger();
+    EXPECT_GT(Say(QStringLiteral("GIDER")), 7);
+    EXPECT_EQ(Say(QStringLiteral("GIDER"), QStringLiteral("KOD = '760 1 02'")), 1);
 }
