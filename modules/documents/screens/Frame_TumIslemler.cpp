@@ -1,6 +1,7 @@
 #include "modules/documents/screens/Frame_TumIslemler.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -17,10 +18,11 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/VxTarihAraligi.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,7 +66,12 @@ const TSutun kSutunlar[] = {
     {"ISLEM_ID", u"İşlem ID", "Integer", false},
     {"BAGLANTI_ID", u"Bağlantı ID", "Integer", false},
     {"ENTEGRE_ID", u"Entegre ID", "Integer", false},
+    {"SN", u"Sn", "String", false}, // the row's position, not read
 };
+
+bool OkunanAlan(const TSutun& s) {
+    return QLatin1String(s.Alan) != QLatin1String("SEC") && QLatin1String(s.Alan) != QLatin1String("SN");
+}
 
 bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
     return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir},
@@ -76,18 +83,9 @@ struct TKumSaati {
     ~TKumSaati() { MurvaExpress::KumSaatiKapat(); }
 };
 
-QDateEdit* TarihAlani(QWidget* Ust) {
-    auto* d = new QDateEdit(Ust);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1899, 12, 30));
-    d->setSpecialValueText(QStringLiteral(" ")); // the open bound
-    d->setDate(d->minimumDate());
-    return d;
-}
-
-TDateTime Sinir(const QDateEdit* d) {
-    return d->date() == d->minimumDate() ? TDateTime() : TDateTime::fromQDate(d->date());
+// The range's bound; 0 (an open bound) for the all-records period or an empty editor.
+TDateTime Sinir(const MurvaExpress::TvxTarihAraligi* t, bool Bitis) {
+    return Bitis ? t->GetBitis() : t->GetBaslangic();
 }
 
 } // namespace
@@ -103,6 +101,11 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
         if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
             for (const auto& [ad, deger] : RaporDegiskenleri())
                 r->Degisken(ad, Variant(deger));
+        // The preview's e-mail goes to the listed account, or to nobody chosen beforehand.
+        MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
+        Kitaplik::TCariKaydi k;
+        if (!fCari->text().trimmed().isEmpty() && Kitaplik::CariKaydiOku(fCari->text().trimmed(), 0, k))
+            Kitaplik::CariPostaAlicilariniAyarla(k);
     };
 
     auto* lay = new QVBoxLayout(this);
@@ -119,19 +122,34 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     cari->addWidget(sec);
     cari->addWidget(fCariAdi, 1);
     g->addLayout(cari, 0, 1, 1, 3);
-    const char16_t* araliklar[] = {u"Tarih", u"Vade Tarihi", u"İşlem Tarihi"};
+    // "Tarih" starts on the last three months, the other two on all records.
+    using namespace MurvaExpress;
+    const struct {
+        const char16_t* Baslik;
+        const char* Ad;
+        TvxTarihAraligiDonemi Donem;
+    } araliklar[] = {{u"Tarih", "aTarihAraligi", tadSonUcAy},
+                     {u"Vade Tarihi", "aVadeAraligi", tadTumKayitlar},
+                     {u"İşlem Tarihi", "aIslemTarihi", tadTumKayitlar}};
+    const TvxTarihAraligiDonemleri donemler = {
+        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih,
+        tadAylar,       tadCalismaDonemi,     tadBugun,       tadSon7Gun,      tadSon15Gun,
+        tadSon30Gun,    tadSonUcAy,           tadSonAltiAy};
     for (int i = 0; i < 3; ++i) {
-        g->addWidget(new QLabel(QString::fromUtf16(araliklar[i]), filtre), i + 1, 0);
-        fTarihler[i][0] = TarihAlani(filtre);
-        fTarihler[i][1] = TarihAlani(filtre);
-        g->addWidget(fTarihler[i][0], i + 1, 1);
-        g->addWidget(fTarihler[i][1], i + 1, 2);
+        g->addWidget(new QLabel(QString::fromUtf16(araliklar[i].Baslik), filtre), i + 1, 0);
+        fTarihler[i] = new TvxTarihAraligi(filtre);
+        fTarihler[i]->setObjectName(QLatin1String(araliklar[i].Ad));
+        fTarihler[i]->SetDonemler(donemler);
+        fTarihler[i]->SetDonem(araliklar[i].Donem);
+        g->addWidget(fTarihler[i], i + 1, 1, 1, 2);
     }
     g->setColumnStretch(3, 1);
     lay->addWidget(filtre);
-    // "Tarih" starts on the last three months, the other two on all records.
-    const QDate bugun = QDate::currentDate();
-    TarihAyarla(0, TDateTime::fromQDate(bugun.addMonths(-3)), TDateTime::fromQDate(bugun));
+    // Another working period: the ranges follow it.
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        for (TvxTarihAraligi* t : fTarihler)
+            t->CalismaDoneminiGuncelle();
+    };
 
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe1"));
@@ -159,6 +177,8 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
         const int k = t.toInt(&ok);
         if (ok) t = DovizKoduMetni(k);
     };
+    fGrid->Columns(Sutun(QStringLiteral("SN")))->OnGetDisplayText =
+        [](TcxGridColumn*, int Kayit, QString& t) { t = QString::number(Kayit + 1) + u'.'; };
     fGrid->SetEditing(true);
     fGrid->OnDblClick = [this](TcxGridTableView*) { BelgeyiAc(); };
     fGrid->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
@@ -200,22 +220,29 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     }
 }
 
-void TYonetim_Tum_Islemler_Liste::TarihAyarla(int Aralik, TDateTime Baslangic, TDateTime Bitis) {
-    for (int i = 0; i < 2; ++i) {
-        QDateEdit* d = fTarihler[Aralik][i];
-        const TDateTime t = i ? Bitis : Baslangic;
-        d->setDate(t.isEmpty() ? d->minimumDate() : t.toQDate());
+void TYonetim_Tum_Islemler_Liste::showEvent(QShowEvent* e) {
+    // The user's saved grid layout, once.
+    if (!fTasarimYuklendi) {
+        fTasarimYuklendi = true;
+        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) s->GridTasarimYukle(fGrid);
     }
+    TOlcekliFrame::showEvent(e);
+}
+
+void TYonetim_Tum_Islemler_Liste::TarihAyarla(int Aralik, TDateTime Baslangic, TDateTime Bitis) {
+    MurvaExpress::TvxTarihAraligi* t = fTarihler[Aralik];
+    t->SetDonem(MurvaExpress::tadOzelTarih);
+    t->SetBaslangic(Baslangic);
+    t->SetBitis(Bitis);
 }
 
 QList<std::pair<QString, QString>> TYonetim_Tum_Islemler_Liste::RaporDegiskenleri() const {
     // Day, month and year without leading zeros; an open bound is empty.
-    const auto metin = [](const QDateEdit* d) {
-        const TDateTime t = Sinir(d);
+    const auto metin = [](const TDateTime& t) {
         return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("d/M/yyyy"));
     };
     const auto aralik = [&](int i) {
-        return metin(fTarihler[i][0]) + QStringLiteral("  ") + metin(fTarihler[i][1]);
+        return metin(Sinir(fTarihler[i], false)) + QStringLiteral("  ") + metin(Sinir(fTarihler[i], true));
     };
     return {{QStringLiteral("TarihAraligi"), aralik(0)},
             {QStringLiteral("VadeAraligi"), aralik(1)},
@@ -268,7 +295,7 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
         odak >= 0 ? fGrid->Value(odak, Sutun(QStringLiteral("ISLEM_ID"))) : Variant::null();
     QStringList alanlar;
     for (const TSutun& s : kSutunlar)
-        if (QLatin1String(s.Alan) != QLatin1String("SEC")) alanlar << QLatin1String(s.Alan);
+        if (OkunanAlan(s)) alanlar << QLatin1String(s.Alan);
     // Every bound is a parameter; a NULL one is open.
     const QString sql =
         QStringLiteral(
@@ -292,7 +319,7 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
     const char* adlar[3][2] = {{"TAR1", "TAR2"}, {"VADE1", "VADE2"}, {"ISLEMTAR1", "ISLEMTAR2"}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j) {
-            const TDateTime t = Sinir(fTarihler[i][j]);
+            const TDateTime t = Sinir(fTarihler[i], j == 1);
             fb::Param* p = q.ParamByName(QLatin1String(adlar[i][j]));
             if (t.isEmpty())
                 p->SetAsVariant(Variant::null());

@@ -7,8 +7,8 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/VxTarihAraligi.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <deque>
 
@@ -99,6 +99,18 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
               (std::pair<QString, QString>{QStringLiteral("TarihAraligi"), QStringLiteral("3/5/2031  ")}));
     EXPECT_EQ(d.value(1).second, QStringLiteral("  "));
     EXPECT_EQ(d.value(4).second, QStringLiteral("TÜM İŞLEMLER RAPORU"));
+    // A new screen: "Tarih" on the last three months, the other two ranges open.
+    {
+        TYonetim_Tum_Islemler_Liste yeni;
+        EXPECT_EQ(yeni.TarihAraligi(0)->GetDonem(), MurvaExpress::tadSonUcAy);
+        EXPECT_FALSE(yeni.TarihAraligi(0)->GetBaslangic().isEmpty());
+        EXPECT_LT(yeni.TarihAraligi(0)->GetBaslangic().toQDate(), yeni.TarihAraligi(0)->GetBitis().toQDate());
+        for (int i : {1, 2}) {
+            EXPECT_EQ(yeni.TarihAraligi(i)->GetDonem(), MurvaExpress::tadTumKayitlar);
+            EXPECT_TRUE(yeni.TarihAraligi(i)->GetBaslangic().isEmpty());
+            EXPECT_TRUE(yeni.TarihAraligi(i)->GetBitis().isEmpty());
+        }
+    }
     // An opening-balance row without any code opens nothing; a document opens by its kind.
     Odakla(QStringLiteral("D-1"));
     EXPECT_FALSE(fEkran.BelgeyiAc());
