@@ -7,6 +7,7 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -98,6 +99,21 @@ TEST_F(LogListesi, WithoutAStartDateTheFirstPeriodIsTaken) {
 } // namespace
 
 namespace {
+
+TEST_F(LogListesi, TheSavedLayoutAndTheGridMenuComeOnTheFirstShowing) {
+    struct TServisler final : MurvaExpress::IGridServisleri {
+        QList<TcxGridTableView*> Yuklenen, Baglanan;
+        void GridTasarimYukle(TcxGridTableView* v) override { Yuklenen << v; }
+        void GridPopupBagla(TcxGridTableView* v) override { Baglanan << v; }
+    } servisler;
+    MurvaExpress::GridServisleriAyarla(&servisler);
+    fEkran.show();
+    fEkran.hide();
+    fEkran.show();
+    MurvaExpress::GridServisleriAyarla(nullptr);
+    EXPECT_EQ(servisler.Yuklenen, QList<TcxGridTableView*>({fEkran.grListe()}));
+    EXPECT_EQ(servisler.Baglanan, QList<TcxGridTableView*>({fEkran.grListe()}));
+}
 
 // The layout name dialog: the all-users question can keep it open with the tick set, a blank name
 // is refused, and each showing starts empty.
