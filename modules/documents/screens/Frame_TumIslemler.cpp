@@ -8,6 +8,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/TumIslemler.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "platform/firebird/Database.h"
@@ -71,6 +72,34 @@ const TSutun kSutunlar[] = {
 
 bool OkunanAlan(const TSutun& s) {
     return QLatin1String(s.Alan) != QLatin1String("SEC") && QLatin1String(s.Alan) != QLatin1String("SN");
+}
+
+// The columns of V_ISLEMLISTE in their order, with the grid's value type of each.
+QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
+    QList<std::pair<QString, const char*>> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
+        "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'V_ISLEMLISTE' "
+        "ORDER BY RF.RDB$FIELD_POSITION"));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const int tur = q.Fields(1)->AsInteger(), olcek = q.Fields(2)->AsInteger();
+        const char* t = "String";
+        if (tur == 7 || tur == 8 || tur == 16)
+            t = olcek < 0 ? "Currency" : "Integer";
+        else if (tur == 10 || tur == 27)
+            t = "Float";
+        else if (tur == 12 || tur == 35)
+            t = "DateTime";
+        r.append({q.Fields(0)->AsString().trimmed(), t});
+    }
+    q.Close();
+    tr.Commit();
+    return r;
 }
 
 bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
@@ -164,6 +193,26 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
         c->SetWidth(QLatin1String(s.Alan) == QLatin1String("ACIKLAMA") ? 260 : 110);
     }
+    // Every other column of the view, hidden until the user shows it (and only then read).
+    if (fb::Database* db = MurvaDB::AnaVeritabani; db && db->Connected()) {
+        try {
+            for (const auto& [ad, tur] : GorunumSutunlari(*db)) {
+                if (Sutun(ad) >= 0) continue;
+                TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe1") + ad);
+                c->SetCaption(ad);
+                c->SetValueType(QLatin1String(tur));
+                c->SetVisible(false);
+                c->SetReadOnly(true);
+                if (QLatin1String(tur) == QLatin1String("Currency"))
+                    c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+            }
+        } catch (const std::exception&) {
+            // the list goes on with its own columns
+        }
+    }
+    for (const TSutun& s : kSutunlar)
+        fGrid->Columns(Sutun(QLatin1String(s.Alan)))->Tag =
+            OkunanAlan(s) ? GridBakiyeleri::HerZamanGetir : GridBakiyeleri::HicGetirme;
     // Kinds shown by their short names.
     for (const char* a : {"ISLEM_KODU", "ISLEM_KODU2"})
         fGrid->Columns(Sutun(QLatin1String(a)))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
@@ -293,9 +342,16 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
     const int odak = OdakKaydi();
     const Variant odakID =
         odak >= 0 ? fGrid->Value(odak, Sutun(QStringLiteral("ISLEM_ID"))) : Variant::null();
+    // The columns always read, and the others while shown or grouped.
     QStringList alanlar;
-    for (const TSutun& s : kSutunlar)
-        if (OkunanAlan(s)) alanlar << QLatin1String(s.Alan);
+    QList<int> sutunlar;
+    for (int i = 0; i < fGrid->ColumnCount(); ++i) {
+        TcxGridColumn* c = fGrid->Columns(i);
+        if (c->Tag == GridBakiyeleri::HicGetirme) continue;
+        if (c->Tag != GridBakiyeleri::HerZamanGetir && !c->Visible() && c->GroupIndex() < 0) continue;
+        alanlar << GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
+        sutunlar << i;
+    }
     // Every bound is a parameter; a NULL one is open.
     const QString sql =
         QStringLiteral(
@@ -334,7 +390,8 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
         const int r = fGrid->AppendRecord();
         fGrid->SetValue(r, 0, Variant(false));
         for (int i = 0; i < alanlar.size(); ++i)
-            fGrid->SetValue(r, i + 1, q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+            fGrid->SetValue(r, sutunlar[i],
+                            q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
         if (!odakID.isNull() && fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))) == odakID) yeniOdak = r;
     }
     q.Close();

@@ -110,6 +110,21 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
             EXPECT_TRUE(yeni.TarihAraligi(i)->GetBaslangic().isEmpty());
             EXPECT_TRUE(yeni.TarihAraligi(i)->GetBitis().isEmpty());
         }
+        // The view's other columns are there hidden, and read only once shown.
+        TcxGridTableView* g = yeni.grListe1();
+        const int tutar = yeni.Sutun(QStringLiteral("TUTAR"));
+        ASSERT_GE(tutar, 0);
+        EXPECT_FALSE(g->Columns(tutar)->Visible());
+        yeni.TarihAyarla(0, TDateTime::fromQDate(QDate(2031, 5, 1)),
+                         TDateTime::fromQDate(QDate(2031, 5, 31)));
+        yeni.Hazirla();
+        ASSERT_EQ(g->RecordCount(), 3);
+        EXPECT_TRUE(g->Value(2, tutar).isNullOrEmpty());
+        g->Columns(tutar)->SetVisible(true);
+        yeni.Hazirla();
+        EXPECT_EQ(g->Value(2, yeni.Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed(),
+                  QStringLiteral("F-1"));
+        EXPECT_EQ(g->Value(2, tutar).toCurrency(), Currency::fromDouble(118));
     }
     // An opening-balance row without any code opens nothing; a document opens by its kind.
     Odakla(QStringLiteral("D-1"));
