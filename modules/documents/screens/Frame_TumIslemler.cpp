@@ -11,6 +11,7 @@
 #include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/TumIslemler.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/documents/screens/BelgeListeTabani.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -213,6 +214,9 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     for (const TSutun& s : kSutunlar)
         fGrid->Columns(Sutun(QLatin1String(s.Alan)))->Tag =
             OkunanAlan(s) ? GridBakiyeleri::HerZamanGetir : GridBakiyeleri::HicGetirme;
+    // The special columns carry the captions the settings give them, again after every change.
+    OzelKodSutunBasliklari(fGrid);
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunBasliklari(fGrid); };
     // Kinds shown by their short names.
     for (const char* a : {"ISLEM_KODU", "ISLEM_KODU2"})
         fGrid->Columns(Sutun(QLatin1String(a)))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {

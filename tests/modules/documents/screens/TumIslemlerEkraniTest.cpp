@@ -101,7 +101,18 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
     EXPECT_EQ(d.value(4).second, QStringLiteral("TÜM İŞLEMLER RAPORU"));
     // A new screen: "Tarih" on the last three months, the other two ranges open.
     {
+        Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Bölge"));
         TYonetim_Tum_Islemler_Liste yeni;
+        // The special columns are named by the settings, again after a change.
+        const auto baslik = [&](const char* Alan) {
+            const int i = yeni.Sutun(QLatin1String(Alan));
+            return i < 0 ? QString() : yeni.grListe1()->Columns(i)->Caption();
+        };
+        EXPECT_EQ(baslik("OZEL_KOD"), QStringLiteral("Bölge"));
+        EXPECT_EQ(baslik("OZEL_KOD01_ADI"), QStringLiteral("Bölge Açıklama"));
+        Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
+        yeni.FrameKontrol1->EkranAyarlariDegisti();
+        EXPECT_EQ(baslik("OZEL_KOD"), QStringLiteral("Şube"));
         EXPECT_EQ(yeni.TarihAraligi(0)->GetDonem(), MurvaExpress::tadSonUcAy);
         EXPECT_FALSE(yeni.TarihAraligi(0)->GetBaslangic().isEmpty());
         EXPECT_LT(yeni.TarihAraligi(0)->GetBaslangic().toQDate(), yeni.TarihAraligi(0)->GetBitis().toQDate());
