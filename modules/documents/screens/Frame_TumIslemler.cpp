@@ -21,6 +21,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -224,12 +225,21 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             const int k = t.toInt(&ok);
             if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
         };
-    fGrid->Columns(Sutun(QStringLiteral("ORJINAL_DOVIZ_CINSI")))->OnGetDisplayText = [](TcxGridColumn*, int,
-                                                                                        QString& t) {
-        bool ok = false;
-        const int k = t.toInt(&ok);
-        if (ok) t = DovizKoduMetni(k);
-    };
+    // Currencies by their codes, the document's currency kind by its name.
+    for (int i = 0; i < fGrid->ColumnCount(); ++i) {
+        TcxGridColumn* c = fGrid->Columns(i);
+        const QString alan = GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
+        if (alan.endsWith(QLatin1String("DOVIZ_CINSI")))
+            c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+                bool ok = false;
+                const int k = t.toInt(&ok);
+                if (ok) t = DovizKoduMetni(k);
+            };
+        else if (alan == QLatin1String("ORJINAL_DOVIZ"))
+            c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+                if (!t.isEmpty()) t = KavData::BelgeParaTuruMetni(t.toInt());
+            };
+    }
     fGrid->Columns(Sutun(QStringLiteral("SN")))->OnGetDisplayText =
         [](TcxGridColumn*, int Kayit, QString& t) { t = QString::number(Kayit + 1) + u'.'; };
     fGrid->SetEditing(true);

@@ -136,6 +136,17 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
         EXPECT_EQ(g->Value(2, yeni.Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed(),
                   QStringLiteral("F-1"));
         EXPECT_EQ(g->Value(2, tutar).toCurrency(), Currency::fromDouble(118));
+        // Currencies show their codes, the document's currency kind its name.
+        const auto goster = [&](const char* Alan, const char* Deger) {
+            TcxGridColumn* c = g->Columns(yeni.Sutun(QLatin1String(Alan)));
+            QString t = QString::fromLatin1(Deger);
+            if (c->OnGetDisplayText) c->OnGetDisplayText(c, 0, t);
+            return t;
+        };
+        EXPECT_EQ(goster("DOVIZ_CINSI", "4"), QStringLiteral("EUR"));
+        EXPECT_EQ(goster("ORJINAL_DOVIZ_CINSI", "0"), QStringLiteral("TL"));
+        EXPECT_EQ(goster("ORJINAL_DOVIZ", "1"), QStringLiteral("Döviz"));
+        EXPECT_EQ(goster("ORJINAL_DOVIZ", "0"), QStringLiteral("Yerel Para"));
     }
     // An opening-balance row without any code opens nothing; a document opens by its kind.
     Odakla(QStringLiteral("D-1"));
