@@ -52,6 +52,12 @@ void AracModulunuKaydet() {
         // The update dialog: inside the application menu's update page, or as a modal dialog.
         Ana.GuncellemeCalistir = [ana](int UygulamaMenusunden) {
             static QPointer<TYazilimGuncelleme_Sanal> ornek;
+            if (!TYazilimGuncelleme_Sanal::InternetErisimiVar()) return;
+            // The setup runs on its own: the program gives way to it.
+            const auto sonlandir = [ana] {
+                ana->hide();
+                ana->ProgramiKapat();
+            };
             const TGuncellemeAyarlari ayarlar =
                 ana->Ortam().Ayarlar ? GuncellemeAyarlariniOku(*ana->Ortam().Ayarlar) : TGuncellemeAyarlari();
             if (UygulamaMenusunden && ana->bstabGuncelle()) {
@@ -59,6 +65,11 @@ void AracModulunuKaydet() {
                 if (!ornek) {
                     ornek = new TYazilimGuncelleme_Sanal(ayarlar, sayfa);
                     ornek->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+                    ornek->ProgramiSonlandir = sonlandir;
+                    ornek->UygulamaMenusunuKapat = [ana] {
+                        if (ana->UygulamaMenusu() && ana->UygulamaMenusu()->IsShowing())
+                            ana->UygulamaMenusu()->Close();
+                    };
                     auto* lay = qobject_cast<QVBoxLayout*>(sayfa->layout());
                     if (!lay) lay = new QVBoxLayout(sayfa);
                     lay->addWidget(ornek);
@@ -68,6 +79,7 @@ void AracModulunuKaydet() {
                 return;
             }
             TYazilimGuncelleme_Sanal d(ayarlar, ana);
+            d.ProgramiSonlandir = sonlandir;
             YazilimGuncellemeModalGoster(d);
         };
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_YazilimGuncelleme"),

@@ -1,18 +1,51 @@
 #include "app/Form_YazilimGuncelleme.h"
-#include "app/start/VersiyonKontrolUnit.h"
 
 #include "app/start/VersiyonKontrolUnit.h"
+#include "core/lib/DonusumlerSistem.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace VersiyonKontrolUnit;
+
+std::function<bool()> GuncellemeInternetKontrolu = [] { return Donusumler::InternetVarMi(); };
+
+QString IndirmeDurumMetni(int64_t Alinan, int64_t Toplam, int64_t GecenMs) {
+    // Whole kilobytes in groups of three digits parted by blanks.
+    const auto kb = [](int64_t Bayt) {
+        QString r = QString::number(Bayt / 1024);
+        for (int i = int(r.size()) - 3; i > 0; i -= 3)
+            r.insert(i, u' ');
+        return r + QStringLiteral(" Kb");
+    };
+    const double yuzde = Toplam > 0 ? 100.0 * double(Alinan) / double(Toplam) : 0.0;
+    const double hiz = GecenMs > 0 ? (double(Alinan) / 1024.0) / (double(GecenMs) / 1000.0) : 0.0;
+    const int64_t sn = GecenMs / 1000;
+    return QStringLiteral("İndirilen: ") + kb(Alinan) + QStringLiteral(" / ") + kb(Toplam) +
+           QStringLiteral("   %: ") + QString::asprintf("%3.0f", yuzde) + QStringLiteral("   Hız: ") +
+           QString::asprintf("%6.2f", hiz) + QStringLiteral("Kbps") + QStringLiteral("  Geçen Süre: ") +
+           QString::asprintf("%02d:%02d:%02d", int(sn / 3600), int(sn / 60 % 60), int(sn % 60));
+}
+
+bool TYazilimGuncelleme_Sanal::InternetErisimiVar() {
+    if (!GuncellemeInternetKontrolu || GuncellemeInternetKontrolu()) return true;
+    Kitaplik::EkranArayuzu().MesajPenceresi(
+        Variant(QStringLiteral("İnternet bağlantısı kurulamıyor. Lütfen internet bağlantınızı kontrol edip, "
+                               "antivirüs yazılımı ve güvenlik duvarlarınızın bu uygulamayı "
+                               "kısıtlamadığına emin olunuz.")),
+        QStringLiteral("İNTERNET ERİŞİMİ YOK"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+        nullptr);
+    return false;
+}
 
 TYazilimGuncelleme_Sanal::TYazilimGuncelleme_Sanal(TGuncellemeAyarlari Ayarlar, QWidget* parent)
     : QDialog(parent), Guncelleyici(std::move(Ayarlar)) {
@@ -31,6 +64,14 @@ TYazilimGuncelleme_Sanal::TYazilimGuncelleme_Sanal(TGuncellemeAyarlari Ayarlar, 
     ana->addWidget(fBilgi);
     fDurumGrubu = new QGroupBox(QStringLiteral("Güncelleme Durumu :"));
     auto* durum = new QVBoxLayout(fDurumGrubu);
+    fIndirmeSatiri = new QWidget;
+    auto* indirme = new QFormLayout(fIndirmeSatiri);
+    indirme->setContentsMargins(0, 0, 0, 0);
+    fIndirme = new QProgressBar;
+    fIndirme->setObjectName(QStringLiteral("IndirmeDurumu"));
+    fIndirme->setTextVisible(false);
+    indirme->addRow(QStringLiteral("İndirme Durumu :"), fIndirme);
+    durum->addWidget(fIndirmeSatiri);
     fDurum = new QLabel(QStringLiteral("Lütfen bekleyin bağlantı kuruluyor..."));
     fDurum->setWordWrap(true);
     durum->addWidget(fDurum);
@@ -39,6 +80,10 @@ TYazilimGuncelleme_Sanal::TYazilimGuncelleme_Sanal(TGuncellemeAyarlari Ayarlar, 
     auto* s = new QVBoxLayout(secenek);
     fYonetici =
         new QCheckBox(QStringLiteral("Yönetici olarak güncelle (Standart hesap sahibi kullanıcılar için)"));
+    // Running the setup under another account with a stored password is a Windows matter; here the
+    // setup program asks for the rights it needs itself.
+    fYonetici->setEnabled(false);
+    fYonetici->setToolTip(QStringLiteral("Kurulum programı gereken yetkiyi kendisi ister."));
     s->addWidget(fYonetici);
     ana->addWidget(secenek);
     auto* dugmeler = new QHBoxLayout;
@@ -49,7 +94,8 @@ TYazilimGuncelleme_Sanal::TYazilimGuncelleme_Sanal(TGuncellemeAyarlari Ayarlar, 
     dugmeler->addWidget(kapat);
     ana->addLayout(dugmeler);
     connect(fBaslat, &QPushButton::clicked, this, [this] { GuncellemeyiBaslat(); });
-    connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+    connect(kapat, &QPushButton::clicked, this, [this] { Kapat(); });
+    Guncelleyici.Ilerleme = [this](int64_t Alinan, int64_t Toplam) { IlerlemeGoster(Alinan, Toplam); };
     GuncellemeListesiniDoldur();
 }
 
@@ -82,14 +128,45 @@ void TYazilimGuncelleme_Sanal::GuncellemeyiBaslat() {
     if (SonDegisiklikListesi().Count() == 0) return;
     fBilgi->hide();
     fDurumGrubu->show();
-    // The administrator route of the original system (a stored run-as password) is not offered:
-    // the setup program asks for elevation itself.
+    fIndirmeSatiri->show();
+    fIndirme->setRange(0, 0);
+    fIndirme->setValue(0);
+    fSure.start();
+    fSonGosterim = -1;
     if (Guncelleyici.GuncellemeyiIndir()) {
-        accept();
+        hide();
+        if (ProgramiSonlandir) ProgramiSonlandir();
         return;
     }
+    fIndirmeSatiri->hide();
     fDurum->setText(Guncelleyici.Durum);
     fBaslat->setEnabled(true);
+    if (Guncelleyici.DosyaDurumu != 0 && Guncelleyici.DosyaDurumu != 200 && !Guncelleyici.Iptal)
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Güncelleme işlemi tamamlanamadı.")),
+                                                QStringLiteral("HATA"), Kitaplik::mrDikkat1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+}
+
+void TYazilimGuncelleme_Sanal::IlerlemeGoster(int64_t Alinan, int64_t Toplam) {
+    // A few times a second is enough for the eye; the events keep the window and "&Kapat" alive.
+    const int64_t gecen = fSure.isValid() ? fSure.elapsed() : 0;
+    if (fSonGosterim >= 0 && gecen - fSonGosterim < 200 && (Toplam <= 0 || Alinan < Toplam)) return;
+    fSonGosterim = gecen;
+    if (Toplam > 0) {
+        // Kilobytes keep the bar's range inside an int.
+        fIndirme->setRange(0, int(std::max<int64_t>(1, Toplam / 1024)));
+        fIndirme->setValue(int(Alinan / 1024));
+    }
+    fDurum->setText(IndirmeDurumMetni(Alinan, Toplam, gecen));
+    QCoreApplication::processEvents();
+}
+
+void TYazilimGuncelleme_Sanal::Kapat() {
+    Guncelleyici.Iptal = true;
+    if (!isWindow() && UygulamaMenusunuKapat)
+        UygulamaMenusunuKapat();
+    else
+        reject();
 }
 
 std::function<void(TYazilimGuncelleme_Sanal&)> YazilimGuncellemeModalGoster =

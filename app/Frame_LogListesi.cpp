@@ -11,6 +11,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -268,4 +269,16 @@ void TLogListesi::Hazirla() {
     fGrid->EndUpdate();
     // 4. The row focused before.
     if (yeniOdak >= 0) fGrid->SetFocusedRecordIndex(yeniOdak);
+}
+
+void TLogListesi::showEvent(QShowEvent* e) {
+    // The user's saved grid layout and the shell's grid menu, once.
+    if (!fTasarimYuklendi) {
+        fTasarimYuklendi = true;
+        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) {
+            s->GridTasarimYukle(fGrid);
+            s->GridPopupBagla(fGrid);
+        }
+    }
+    TOlcekliFrame::showEvent(e);
 }

@@ -39,10 +39,14 @@ public:
     // The row's text colour of an action; invalid (the default) for the others.
     static QColor IslemTipiRengi(const Variant& IslemTipi);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     TcxGridTableView* fGrid;
     QComboBox* fTarih;
     QDateEdit *fTarih1, *fTarih2;
     QLineEdit* fIslemID;
     QCheckBox* fDurumlar[5];
+    bool fTasarimYuklendi = false;
 };

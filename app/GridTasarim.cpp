@@ -1,9 +1,10 @@
 #include "app/GridTasarim.h"
 
+#include "app/Form_TabloTasariminiKaydet.h"
+
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/ui/KitaplikUyarilar.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -16,11 +17,6 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -325,37 +321,10 @@ QList<QPair<QString, bool>> TGridTasarimlari::Tasarimlar(const TcxGridTableView*
 // ---- the layout name dialog ---------------------------------------------------------------------
 
 bool TabloTasariminiKaydetSor(QString& TasarimAdi, bool& GenelTasarim) {
-    QDialog d(QApplication::activeWindow());
-    d.setWindowTitle(QStringLiteral("Tablo Tasarımını Kaydet"));
-    auto* form = new QFormLayout(&d);
-    auto* ad = new QLineEdit(&d);
-    ad->setObjectName(QStringLiteral("aTasarimAdi"));
-    auto* genel = new QCheckBox(QStringLiteral("Tüm Kullanıcılar İçin Kaydet"), &d);
-    genel->setObjectName(QStringLiteral("aGenelTasarim"));
-    form->addRow(QStringLiteral("Tasarım Adı"), ad);
-    form->addRow(QString(), genel);
-    auto* dugmeler = new QDialogButtonBox(&d);
-    dugmeler->addButton(QStringLiteral("&Tamam"), QDialogButtonBox::AcceptRole);
-    dugmeler->addButton(QStringLiteral("&İptal"), QDialogButtonBox::RejectRole);
-    form->addRow(dugmeler);
-    QObject::connect(dugmeler, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    QObject::connect(dugmeler, &QDialogButtonBox::accepted, &d, [&] {
-        if (genel->isChecked() &&
-            EkranArayuzu().MesajPenceresi(
-                Variant(QStringLiteral("Sistemde kayıtlı tüm kullanıcılar için geçerli "
-                                       "olacak bir tasarım kayıt ediyorsunuz. Eminmisiniz")),
-                QStringLiteral("DİKKAT"), mrDikkat1, {dgEvet, dgHayir}, dgEvet, nullptr) == dgHayir)
-            return;
-        if (ad->text().trimmed().isEmpty()) {
-            bool tamam = true;
-            EksikBilgiUyarisi(QStringLiteral("Tasarım Adı"), ad, tamam);
-            return;
-        }
-        d.accept();
-    });
-    if (d.exec() != QDialog::Accepted) return false;
-    TasarimAdi = ad->text();
-    GenelTasarim = genel->isChecked();
+    TTabloTasariminiKaydet_Sanal* d = TabloTasariminiKaydet_SanalOrnegi();
+    if (!d->Execute()) return false;
+    TasarimAdi = d->TasarimAdi;
+    GenelTasarim = d->GenelTasarim;
     return true;
 }
 

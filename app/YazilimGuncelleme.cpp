@@ -52,8 +52,12 @@ bool ImzaDogrula(const QByteArray& Veri, const QByteArray& Imza, const QByteArra
 
 namespace {
 
-net::HttpReply Getir(const QString& Adres, const TGuncellemeAyarlari& Ayarlar) {
+net::HttpReply Getir(const QString& Adres, const TGuncellemeAyarlari& Ayarlar,
+                     const std::atomic<bool>* Iptal = nullptr,
+                     std::function<void(int64_t, int64_t)> Ilerleme = {}) {
     net::HttpRequest q;
+    q.Cancel = Iptal;
+    q.Progress = std::move(Ilerleme);
     q.Url = QUrl(Adres).toEncoded();
     q.HttpsOnly = true; // the index, the file and its signature never travel in the clear
     q.CaFile = Ayarlar.CaDosyasi;
@@ -65,6 +69,8 @@ net::HttpReply Getir(const QString& Adres, const TGuncellemeAyarlari& Ayarlar) {
 
 bool TYazilimGuncelleyici::GuncellemeyiIndir() {
     Durum = QStringLiteral("Lütfen bekleyin bağlantı kuruluyor...");
+    DosyaDurumu = 0;
+    Iptal = false;
     std::optional<TGuncellemeIndeksi> indeks;
     try {
         const net::HttpReply r = Getir(fAyarlar.IndeksAdresi, fAyarlar);
@@ -81,10 +87,13 @@ bool TYazilimGuncelleyici::GuncellemeyiIndir() {
     IndirilenExe = QDir(klasor).filePath(ad);
     net::HttpReply dosya, imza;
     try {
-        dosya = Getir(indeks->Adres(), fAyarlar);
-        if (dosya.Status == 200) imza = Getir(indeks->Adres() + QStringLiteral(".sig"), fAyarlar);
+        dosya = Getir(indeks->Adres(), fAyarlar, &Iptal, Ilerleme);
+        DosyaDurumu = dosya.Status;
+        if (dosya.Status == 200) imza = Getir(indeks->Adres() + QStringLiteral(".sig"), fAyarlar, &Iptal);
     } catch (const net::HttpError& e) {
-        Durum = QStringLiteral("İndirme işlemi başlatılamadı. \r\nHttpError:") + e.message();
+        Durum = e.failure() == net::HttpFailure::Cancelled
+                    ? QStringLiteral("İndirme işlemi iptal edildi.")
+                    : QStringLiteral("İndirme işlemi başlatılamadı. \r\nHttpError:") + e.message();
         return false;
     }
     if (dosya.Status != 200) {

@@ -3,6 +3,8 @@
 // and the signature check of the setup file before anything runs.
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -45,6 +47,10 @@ public:
 
     // Starts the checked setup file (tests replace it); true when it started.
     std::function<bool(const QString& Dosya)> Baslat;
+    // While the setup file arrives: bytes received and expected (0 while unknown); it may pump
+    // events, and raising Iptal there stops the download.
+    std::function<void(int64_t Alinan, int64_t Toplam)> Ilerleme;
+    std::atomic<bool> Iptal{false};
 
     // Reads the index, downloads the setup file and its signature (the file's address plus
     // ".sig"), checks it and, only when it holds, starts it. The status line's text is in Durum.
@@ -52,6 +58,8 @@ public:
 
     QString Durum;
     QString IndirilenExe;
+    // The server's answer to the setup file's request (0 when it was not asked).
+    long DosyaDurumu = 0;
     const TGuncellemeAyarlari& Ayarlar() const { return fAyarlar; }
 
 private:

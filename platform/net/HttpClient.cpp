@@ -58,9 +58,10 @@ bool tlsFailure(CURLcode rc) {
     }
 }
 
-int checkCancel(void* ud, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* cancel = static_cast<const std::atomic<bool>*>(ud);
-    return cancel->load() ? 1 : 0;
+int checkCancel(void* ud, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+    const auto* r = static_cast<const HttpRequest*>(ud);
+    if (r->Progress) r->Progress(int64_t(received), int64_t(total));
+    return r->Cancel && r->Cancel->load() ? 1 : 0;
 }
 
 [[noreturn]] void fail(CURLcode rc, const QString& detail, const HttpRequest& r, bool overflow) {
@@ -152,10 +153,10 @@ HttpReply Send(const HttpRequest& r) {
         api.easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
     if (h.headers) api.easy_setopt(c, CURLOPT_HTTPHEADER, h.headers);
-    if (r.Cancel) {
+    if (r.Cancel || r.Progress) {
         api.easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
         api.easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancel);
-        api.easy_setopt(c, CURLOPT_XFERINFODATA, r.Cancel);
+        api.easy_setopt(c, CURLOPT_XFERINFODATA, &r);
     }
 
     const CURLcode rc = api.easy_perform(c);

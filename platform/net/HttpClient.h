@@ -10,6 +10,7 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace net {
 
@@ -48,6 +49,9 @@ struct HttpRequest {
     QString CaFile;                                     // certificate bundle; empty: the system's
     bool HttpsOnly = false;                             // refuse a plain http address before anything is sent
     const std::atomic<bool>* Cancel = nullptr;          // raised by another thread: the transfer stops soon
+    // Called on the sending thread while the reply arrives: bytes received, bytes expected (0 while
+    // unknown). It may pump events; raising Cancel there stops the transfer.
+    std::function<void(int64_t Received, int64_t Total)> Progress;
 };
 
 struct HttpReply {

@@ -609,8 +609,11 @@ TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
     int guncelleme = 0;
     const auto modal = YazilimGuncellemeModalGoster;
     YazilimGuncellemeModalGoster = [&](TYazilimGuncelleme_Sanal&) { ++guncelleme; };
+    const auto internet = GuncellemeInternetKontrolu;
+    GuncellemeInternetKontrolu = [] { return true; };
     b.Gir();
     YazilimGuncellemeModalGoster = modal;
+    GuncellemeInternetKontrolu = internet;
     EXPECT_EQ(guncelleme, 1) << "the update dialog is offered";
     TAna* a = b.Ana();
     ASSERT_TRUE(a);

@@ -1,11 +1,13 @@
 // The update's settings: the index address, the maker's public key and the certificate bundle are
-// read from the session settings, and the main window's update page shows the dialog with them.
+// read from the session settings, and the main window's update page shows the dialog with them
+// (only with an internet connection).
 #include "app/Ana.h"
 #include "app/Form_YazilimGuncelleme.h"
 #include "app/YazilimGuncelleme.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Backstage.h"
+#include "tests/app/SplashOrtami.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -53,7 +55,15 @@ TEST(GuncellemeAyarlari, UygulamaMenusununSayfasindaAcilir) {
     o.Ayarlar = &d;
     TAna ana(o);
     ASSERT_TRUE(ana.GuncellemeCalistir);
+    SplashOrtami::TMesajlar mesajlar;
+    const auto internet = GuncellemeInternetKontrolu;
+    GuncellemeInternetKontrolu = [] { return false; };
     ana.GuncellemeCalistir(1);
+    EXPECT_EQ(mesajlar.Basliklar, QStringList({QStringLiteral("İNTERNET ERİŞİMİ YOK")}));
+    EXPECT_EQ(ana.bstabGuncelle()->findChild<TYazilimGuncelleme_Sanal*>(), nullptr) << "nothing more happens";
+    GuncellemeInternetKontrolu = [] { return true; };
+    ana.GuncellemeCalistir(1);
+    GuncellemeInternetKontrolu = internet;
     auto* dlg = ana.bstabGuncelle()->findChild<TYazilimGuncelleme_Sanal*>();
     ASSERT_NE(dlg, nullptr) << "embedded in the update page";
     EXPECT_FALSE(dlg->isWindow());

@@ -1,16 +1,21 @@
 // The audit log list on a real firm-year: the actions ticked, the document id, the end date's
-// whole day, newest first, the actions' texts.
+// whole day, newest first, the actions' texts; and the layout name dialog.
+#include "app/Form_TabloTasariminiKaydet.h"
 #include "app/Frame_LogListesi.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace BelgeTest;
@@ -89,6 +94,66 @@ TEST_F(LogListesi, WithoutAStartDateTheFirstPeriodIsTaken) {
     MurvaExpress::CalisilanYil = yil;
     EXPECT_GE(fEkran.aTarih()->currentIndex(), 0);
     EXPECT_NE(fEkran.aTarih1()->date(), fEkran.aTarih1()->minimumDate());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LogListesi, TheSavedLayoutAndTheGridMenuComeOnTheFirstShowing) {
+    struct TServisler final : MurvaExpress::IGridServisleri {
+        QList<TcxGridTableView*> Yuklenen, Baglanan;
+        void GridTasarimYukle(TcxGridTableView* v) override { Yuklenen << v; }
+        void GridPopupBagla(TcxGridTableView* v) override { Baglanan << v; }
+    } servisler;
+    MurvaExpress::GridServisleriAyarla(&servisler);
+    fEkran.show();
+    fEkran.hide();
+    fEkran.show();
+    MurvaExpress::GridServisleriAyarla(nullptr);
+    EXPECT_EQ(servisler.Yuklenen, QList<TcxGridTableView*>({fEkran.grListe()}));
+    EXPECT_EQ(servisler.Baglanan, QList<TcxGridTableView*>({fEkran.grListe()}));
+}
+
+// The layout name dialog: the all-users question can keep it open with the tick set, a blank name
+// is refused, and each showing starts empty.
+TEST(TabloTasariminiKaydet, AllUsersAskFirstABlankNameIsRefusedAndEachShowingStartsEmpty) {
+    SplashOrtami::TMesajlar mesajlar;
+    TTabloTasariminiKaydet_Sanal* d = TabloTasariminiKaydet_SanalOrnegi();
+    ASSERT_EQ(d, TabloTasariminiKaydet_SanalOrnegi()) << "one instance";
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Tablo Tasarımını Kaydet"));
+    d->show();
+    d->aTasarimAdi->setText(QStringLiteral("Aylık Özet"));
+    d->aGenelTasarim->setChecked(true);
+    mesajlar.Cevaplar = {Kitaplik::dgHayir};
+    d->TamamBasildi();
+    EXPECT_TRUE(d->isVisible()) << "answering no keeps the dialog open";
+    EXPECT_TRUE(d->aGenelTasarim->isChecked());
+    EXPECT_EQ(mesajlar.Basliklar, QStringList({QStringLiteral("DİKKAT")}));
+
+    d->aGenelTasarim->setChecked(false);
+    d->aTasarimAdi->setText(QStringLiteral("   "));
+    d->TamamBasildi();
+    EXPECT_TRUE(d->isVisible()) << "a name of blanks only is refused";
+    EXPECT_EQ(mesajlar.Basliklar.size(), 2) << "the missing-field warning";
+
+    d->aTasarimAdi->setText(QStringLiteral(" Aylık Özet"));
+    d->aGenelTasarim->setChecked(true);
+    mesajlar.Cevaplar = {Kitaplik::dgEvet};
+    d->TamamBasildi();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->TasarimAdi, QStringLiteral(" Aylık Özet")) << "the name as typed";
+    EXPECT_TRUE(d->GenelTasarim);
+
+    // A second showing starts empty; cancelling gives no layout.
+    QTimer::singleShot(0, d, [d] {
+        EXPECT_TRUE(d->aTasarimAdi->text().isEmpty());
+        EXPECT_FALSE(d->aGenelTasarim->isChecked());
+        d->iptal->click();
+    });
+    EXPECT_FALSE(d->Execute());
+    EXPECT_TRUE(d->TasarimAdi.isEmpty());
 }
 
 } // namespace

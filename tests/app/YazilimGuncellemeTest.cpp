@@ -1,9 +1,16 @@
 // The software update against a local HTTPS server: the index, the download and the signature
-// check; a tampered or unsigned file is deleted and nothing starts.
+// check; a tampered or unsigned file is deleted and nothing starts. The dialog shows the download's
+// progress, ends the program only after a checked setup started, and reports a refused download.
 #include "app/YazilimGuncelleme.h"
+#include "app/Form_YazilimGuncelleme.h"
+#include "app/start/VersiyonKontrolUnit.h"
+#include "tests/app/SplashOrtami.h"
 #include "tests/platform/net/TestServers.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -49,6 +56,7 @@ public:
             r.set_content(indeks.toStdString(), "text/plain");
         });
         sunucu->server.Get("/dosyalar/kurulum.bin", [this](const httplib::Request&, httplib::Response& r) {
+            r.status = dosyaDurumu;
             r.set_content(dosya.toStdString(), "application/octet-stream");
         });
         sunucu->server.Get("/dosyalar/kurulum.bin.sig",
@@ -74,6 +82,7 @@ public:
     QTemporaryDir dir;
     std::unique_ptr<LocalServer<httplib::SSLServer>> sunucu;
     QByteArray indeks, dosya = "kurulum programı", imza;
+    int dosyaDurumu = 200;
 };
 
 TEST_F(YazilimGuncellemeTest, ImzasiTutanDosyaBaslar) {
@@ -113,6 +122,75 @@ TEST_F(YazilimGuncellemeTest, DegistirilmisYaDaImzasizDosyaSilinirHicbirSeyBasla
         EXPECT_EQ(baslayan, 0) << d.Ad;
         EXPECT_FALSE(QFile::exists(g.IndirilenExe)) << d.Ad;
     }
+}
+
+TEST_F(YazilimGuncellemeTest, PencereIlerlemeyiGosterirProgramYalnizcaDogrulanmisKurulumlaBiter) {
+    using namespace VersiyonKontrolUnit;
+    TSonDegisiklikListesi& notlar = SonDegisiklikListesi();
+    const TSonDegisiklikListesi eski = notlar;
+    notlar.Clear();
+    notlar.Add() = {QStringLiteral("9.0.0"), TDateTime::fromQDate(QDate(2026, 12, 1)), {}};
+    SplashOrtami::TMesajlar mesajlar;
+    dosya = QByteArray(3 * 1024 * 1024, 'k');
+
+    struct Sonuc {
+        int Baslayan = 0, Sonlanan = 0;
+        QStringList Durumlar;
+    };
+    const auto dene = [&](TYazilimGuncelleme_Sanal& d) {
+        Sonuc s;
+        d.Guncelleyici.Baslat = [&](const QString&) { return ++s.Baslayan > 0; };
+        d.ProgramiSonlandir = [&] { ++s.Sonlanan; };
+        auto ilerleme = d.Guncelleyici.Ilerleme;
+        d.Guncelleyici.Ilerleme = [&, ilerleme](int64_t a, int64_t t) {
+            ilerleme(a, t);
+            if (t > 0 && a == t) s.Durumlar << d.lblDurum()->text();
+        };
+        d.show();
+        d.GuncellemeyiBaslat();
+        return s;
+    };
+    {
+        imza = anahtar.Imzala(dosya);
+        TYazilimGuncelleme_Sanal d(Ayarlar());
+        const Sonuc s = dene(d);
+        EXPECT_EQ(s.Baslayan, 1);
+        EXPECT_EQ(s.Sonlanan, 1) << "the program gives way to the started setup";
+        EXPECT_FALSE(d.isVisible());
+        ASSERT_FALSE(s.Durumlar.isEmpty());
+        EXPECT_TRUE(s.Durumlar.last().startsWith(QStringLiteral("İndirilen: 3 072 Kb / 3 072 Kb   %: 100")))
+            << s.Durumlar.last().toStdString();
+        EXPECT_EQ(d.IndirmeDurumu()->value(), d.IndirmeDurumu()->maximum());
+    }
+    {
+        imza = anahtar.Imzala(dosya + "?"); // the file is not what was signed
+        TYazilimGuncelleme_Sanal d(Ayarlar());
+        const Sonuc s = dene(d);
+        EXPECT_EQ(s.Baslayan, 0);
+        EXPECT_EQ(s.Sonlanan, 0) << "the program keeps running";
+        EXPECT_FALSE(QFile::exists(d.Guncelleyici.IndirilenExe));
+        EXPECT_TRUE(d.lblDurum()->text().contains(QStringLiteral("dosya silindi")));
+        EXPECT_TRUE(d.btnBaslat()->isEnabled()) << "the user can try again";
+        EXPECT_TRUE(mesajlar.Basliklar.isEmpty());
+    }
+    {
+        dosyaDurumu = 404;
+        TYazilimGuncelleme_Sanal d(Ayarlar());
+        const Sonuc s = dene(d);
+        EXPECT_EQ(s.Baslayan + s.Sonlanan, 0);
+        EXPECT_EQ(mesajlar.Basliklar, QStringList({QStringLiteral("HATA")}));
+        EXPECT_EQ(mesajlar.Metinler, QStringList({QStringLiteral("Güncelleme işlemi tamamlanamadı.")}));
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays";
+    }
+    notlar = eski;
+}
+
+TEST(YazilimGuncellemeDurumu, IndirmeSatiri) {
+    EXPECT_EQ(
+        IndirmeDurumMetni(1536 * 1024, 6144 * 1024, 3723000),
+        QStringLiteral("İndirilen: 1 536 Kb / 6 144 Kb   %:  25   Hız:   0.41Kbps  Geçen Süre: 01:02:03"));
+    EXPECT_EQ(IndirmeDurumMetni(512, 0, 0),
+              QStringLiteral("İndirilen: 0 Kb / 0 Kb   %:   0   Hız:   0.00Kbps  Geçen Süre: 00:00:00"));
 }
 
 TEST_F(YazilimGuncellemeTest, IndeksVeAdres) {

@@ -1,10 +1,15 @@
-// Sample windows of the settings screen (without a database: the editors show their empty values).
+// Sample windows of the settings screen (without a database: the editors show their empty values),
+// the software update and the layout name dialog.
 #include "Samples.h"
 
 #include "app/Form_Ayarlar.h"
+#include "app/Form_TabloTasariminiKaydet.h"
+#include "app/Form_YazilimGuncelleme.h"
+#include "app/start/VersiyonKontrolUnit.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -48,4 +53,28 @@ KAVLOR_SAMPLE("settings-esignature") {
     a->cbSertifikaKaynagi()->setCurrentIndex(1);
     a->resize(980, 560);
     return a;
+}
+
+KAVLOR_SAMPLE("software-update") {
+    using namespace VersiyonKontrolUnit;
+    TSonDegisiklikListesi& l = SonDegisiklikListesi();
+    if (l.Count() == 0) {
+        l.Add() = {QStringLiteral("3.2.1"),
+                   TDateTime::fromQDate(QDate(2026, 12, 1)),
+                   {QStringLiteral("Tüm işlemler listesinde iptal geri alma"),
+                    QStringLiteral("E-imza sertifika listesi")}};
+        l.Add() = {QStringLiteral("3.2.0"),
+                   TDateTime::fromQDate(QDate(2026, 11, 2)),
+                   {QStringLiteral("Hesap transferi")}};
+    }
+    auto* d = new TYazilimGuncelleme_Sanal(TGuncellemeAyarlari{});
+    d->resize(640, 520);
+    return d;
+}
+
+KAVLOR_SAMPLE("layout-name") {
+    auto* d = new TTabloTasariminiKaydet_Sanal;
+    d->aTasarimAdi->setText(QStringLiteral("Aylık Özet"));
+    d->resize(360, 120);
+    return d;
 }

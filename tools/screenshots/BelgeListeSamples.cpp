@@ -1,6 +1,7 @@
 // Sample window of the document lists: the sales-invoice list with a month of invoices, one of them
-// cancelled (drawn red), as the bookkeeper sees it after "Hazırla".
+// cancelled (drawn red), as the bookkeeper sees it after "Hazırla"; and the all-transactions list.
 #include "modules/documents/screens/BelgeListeEkranlari.h"
+#include "modules/documents/screens/Frame_TumIslemler.h"
 #include "platform/ui/GridTableView.h"
 #include "tools/screenshots/Samples.h"
 #include "ui/framework/KodGirisi.h"
@@ -39,5 +40,26 @@ KAVLOR_SAMPLE("belge-listesi-satis-faturalari") {
         yaz(k, "ORJINAL_GENEL_TOPLAM", Currency::fromDouble(s.Ara * 1.2));
     }
     l->resize(1280, 640);
+    return l;
+}
+
+KAVLOR_SAMPLE("tum-islemler") {
+    auto* l = new TYonetim_Tum_Islemler_Liste;
+    TcxGridTableView* g = l->grListe1();
+    const struct {
+        int Tur;
+        const char* No;
+        double Tutar;
+    } satirlar[] = {{1, "SF-000124", 1180}, {66, "AF-000031", 590}, {55, "DEVİR", 2500}};
+    for (const auto& s : satirlar) {
+        const int k = g->AppendRecord();
+        g->SetValue(k, l->Sutun(QStringLiteral("SEC")), Variant(false));
+        g->SetValue(k, l->Sutun(QStringLiteral("TARIH")), Variant(TDateTime::fromQDate(QDate(2026, 12, 20))));
+        g->SetValue(k, l->Sutun(QStringLiteral("ISLEM_KODU")), Variant(s.Tur));
+        g->SetValue(k, l->Sutun(QStringLiteral("BELGE_NO")), Variant(QString::fromUtf8(s.No)));
+        g->SetValue(k, l->Sutun(QStringLiteral("ORJINAL_GENEL_TOPLAM")),
+                    Variant(Currency::fromDouble(s.Tutar)));
+    }
+    l->resize(1100, 520);
     return l;
 }

@@ -1,14 +1,17 @@
 #include "modules/documents/screens/Frame_TumIslemler.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/GridBakiyeleri.h"
 #include "modules/documents/TumIslemler.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "modules/documents/screens/BelgeListeTabani.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -17,10 +20,12 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/KartServisleri.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/VxTarihAraligi.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,7 +69,40 @@ const TSutun kSutunlar[] = {
     {"ISLEM_ID", u"İşlem ID", "Integer", false},
     {"BAGLANTI_ID", u"Bağlantı ID", "Integer", false},
     {"ENTEGRE_ID", u"Entegre ID", "Integer", false},
+    {"SN", u"Sn", "String", false}, // the row's position, not read
 };
+
+bool OkunanAlan(const TSutun& s) {
+    return QLatin1String(s.Alan) != QLatin1String("SEC") && QLatin1String(s.Alan) != QLatin1String("SN");
+}
+
+// The columns of V_ISLEMLISTE in their order, with the grid's value type of each.
+QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
+    QList<std::pair<QString, const char*>> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
+        "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'V_ISLEMLISTE' "
+        "ORDER BY RF.RDB$FIELD_POSITION"));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const int tur = q.Fields(1)->AsInteger(), olcek = q.Fields(2)->AsInteger();
+        const char* t = "String";
+        if (tur == 7 || tur == 8 || tur == 16)
+            t = olcek < 0 ? "Currency" : "Integer";
+        else if (tur == 10 || tur == 27)
+            t = "Float";
+        else if (tur == 12 || tur == 35)
+            t = "DateTime";
+        r.append({q.Fields(0)->AsString().trimmed(), t});
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
 
 bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
     return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir},
@@ -76,18 +114,9 @@ struct TKumSaati {
     ~TKumSaati() { MurvaExpress::KumSaatiKapat(); }
 };
 
-QDateEdit* TarihAlani(QWidget* Ust) {
-    auto* d = new QDateEdit(Ust);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1899, 12, 30));
-    d->setSpecialValueText(QStringLiteral(" ")); // the open bound
-    d->setDate(d->minimumDate());
-    return d;
-}
-
-TDateTime Sinir(const QDateEdit* d) {
-    return d->date() == d->minimumDate() ? TDateTime() : TDateTime::fromQDate(d->date());
+// The range's bound; 0 (an open bound) for the all-records period or an empty editor.
+TDateTime Sinir(const MurvaExpress::TvxTarihAraligi* t, bool Bitis) {
+    return Bitis ? t->GetBitis() : t->GetBaslangic();
 }
 
 } // namespace
@@ -103,6 +132,11 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
         if (FrxCxReport::TfrxcxReport* r = FrxPreview::AktifRapor())
             for (const auto& [ad, deger] : RaporDegiskenleri())
                 r->Degisken(ad, Variant(deger));
+        // The preview's e-mail goes to the listed account, or to nobody chosen beforehand.
+        MurvaDB::KayitIslemleriArayuzu().OnizlemePostaAlicilariniAyarla({});
+        Kitaplik::TCariKaydi k;
+        if (!fCari->text().trimmed().isEmpty() && Kitaplik::CariKaydiOku(fCari->text().trimmed(), 0, k))
+            Kitaplik::CariPostaAlicilariniAyarla(k);
     };
 
     auto* lay = new QVBoxLayout(this);
@@ -119,19 +153,34 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     cari->addWidget(sec);
     cari->addWidget(fCariAdi, 1);
     g->addLayout(cari, 0, 1, 1, 3);
-    const char16_t* araliklar[] = {u"Tarih", u"Vade Tarihi", u"İşlem Tarihi"};
+    // "Tarih" starts on the last three months, the other two on all records.
+    using namespace MurvaExpress;
+    const struct {
+        const char16_t* Baslik;
+        const char* Ad;
+        TvxTarihAraligiDonemi Donem;
+    } araliklar[] = {{u"Tarih", "aTarihAraligi", tadSonUcAy},
+                     {u"Vade Tarihi", "aVadeAraligi", tadTumKayitlar},
+                     {u"İşlem Tarihi", "aIslemTarihi", tadTumKayitlar}};
+    const TvxTarihAraligiDonemleri donemler = {
+        tadTumKayitlar, tadCalisilanAyaKadar, tadBuguneKadar, tadCalisilanYil, tadOzelTarih,
+        tadAylar,       tadCalismaDonemi,     tadBugun,       tadSon7Gun,      tadSon15Gun,
+        tadSon30Gun,    tadSonUcAy,           tadSonAltiAy};
     for (int i = 0; i < 3; ++i) {
-        g->addWidget(new QLabel(QString::fromUtf16(araliklar[i]), filtre), i + 1, 0);
-        fTarihler[i][0] = TarihAlani(filtre);
-        fTarihler[i][1] = TarihAlani(filtre);
-        g->addWidget(fTarihler[i][0], i + 1, 1);
-        g->addWidget(fTarihler[i][1], i + 1, 2);
+        g->addWidget(new QLabel(QString::fromUtf16(araliklar[i].Baslik), filtre), i + 1, 0);
+        fTarihler[i] = new TvxTarihAraligi(filtre);
+        fTarihler[i]->setObjectName(QLatin1String(araliklar[i].Ad));
+        fTarihler[i]->SetDonemler(donemler);
+        fTarihler[i]->SetDonem(araliklar[i].Donem);
+        g->addWidget(fTarihler[i], i + 1, 1, 1, 2);
     }
     g->setColumnStretch(3, 1);
     lay->addWidget(filtre);
-    // "Tarih" starts on the last three months, the other two on all records.
-    const QDate bugun = QDate::currentDate();
-    TarihAyarla(0, TDateTime::fromQDate(bugun.addMonths(-3)), TDateTime::fromQDate(bugun));
+    // Another working period: the ranges follow it.
+    FrameKontrol1->OnDonemDegisti = [this](QObject*) {
+        for (TvxTarihAraligi* t : fTarihler)
+            t->CalismaDoneminiGuncelle();
+    };
 
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe1"));
@@ -146,6 +195,29 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
         c->SetWidth(QLatin1String(s.Alan) == QLatin1String("ACIKLAMA") ? 260 : 110);
     }
+    // Every other column of the view, hidden until the user shows it (and only then read).
+    if (fb::Database* db = MurvaDB::AnaVeritabani; db && db->Connected()) {
+        try {
+            for (const auto& [ad, tur] : GorunumSutunlari(*db)) {
+                if (Sutun(ad) >= 0) continue;
+                TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe1") + ad);
+                c->SetCaption(ad);
+                c->SetValueType(QLatin1String(tur));
+                c->SetVisible(false);
+                c->SetReadOnly(true);
+                if (QLatin1String(tur) == QLatin1String("Currency"))
+                    c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+            }
+        } catch (const std::exception&) {
+            // the list goes on with its own columns
+        }
+    }
+    for (const TSutun& s : kSutunlar)
+        fGrid->Columns(Sutun(QLatin1String(s.Alan)))->Tag =
+            OkunanAlan(s) ? GridBakiyeleri::HerZamanGetir : GridBakiyeleri::HicGetirme;
+    // The special columns carry the captions the settings give them, again after every change.
+    OzelKodSutunBasliklari(fGrid);
+    FrameKontrol1->OnEkranAyarlariDegisti = [this](QObject*) { OzelKodSutunBasliklari(fGrid); };
     // Kinds shown by their short names.
     for (const char* a : {"ISLEM_KODU", "ISLEM_KODU2"})
         fGrid->Columns(Sutun(QLatin1String(a)))->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
@@ -153,12 +225,23 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             const int k = t.toInt(&ok);
             if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
         };
-    fGrid->Columns(Sutun(QStringLiteral("ORJINAL_DOVIZ_CINSI")))->OnGetDisplayText = [](TcxGridColumn*, int,
-                                                                                        QString& t) {
-        bool ok = false;
-        const int k = t.toInt(&ok);
-        if (ok) t = DovizKoduMetni(k);
-    };
+    // Currencies by their codes, the document's currency kind by its name.
+    for (int i = 0; i < fGrid->ColumnCount(); ++i) {
+        TcxGridColumn* c = fGrid->Columns(i);
+        const QString alan = GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
+        if (alan.endsWith(QLatin1String("DOVIZ_CINSI")))
+            c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+                bool ok = false;
+                const int k = t.toInt(&ok);
+                if (ok) t = DovizKoduMetni(k);
+            };
+        else if (alan == QLatin1String("ORJINAL_DOVIZ"))
+            c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
+                if (!t.isEmpty()) t = KavData::BelgeParaTuruMetni(t.toInt());
+            };
+    }
+    fGrid->Columns(Sutun(QStringLiteral("SN")))->OnGetDisplayText =
+        [](TcxGridColumn*, int Kayit, QString& t) { t = QString::number(Kayit + 1) + u'.'; };
     fGrid->SetEditing(true);
     fGrid->OnDblClick = [this](TcxGridTableView*) { BelgeyiAc(); };
     fGrid->OnKeyDown = [this](TcxGridTableView*, int Key, Qt::KeyboardModifiers, bool& Handled) {
@@ -200,22 +283,29 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     }
 }
 
-void TYonetim_Tum_Islemler_Liste::TarihAyarla(int Aralik, TDateTime Baslangic, TDateTime Bitis) {
-    for (int i = 0; i < 2; ++i) {
-        QDateEdit* d = fTarihler[Aralik][i];
-        const TDateTime t = i ? Bitis : Baslangic;
-        d->setDate(t.isEmpty() ? d->minimumDate() : t.toQDate());
+void TYonetim_Tum_Islemler_Liste::showEvent(QShowEvent* e) {
+    // The user's saved grid layout, once.
+    if (!fTasarimYuklendi) {
+        fTasarimYuklendi = true;
+        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) s->GridTasarimYukle(fGrid);
     }
+    TOlcekliFrame::showEvent(e);
+}
+
+void TYonetim_Tum_Islemler_Liste::TarihAyarla(int Aralik, TDateTime Baslangic, TDateTime Bitis) {
+    MurvaExpress::TvxTarihAraligi* t = fTarihler[Aralik];
+    t->SetDonem(MurvaExpress::tadOzelTarih);
+    t->SetBaslangic(Baslangic);
+    t->SetBitis(Bitis);
 }
 
 QList<std::pair<QString, QString>> TYonetim_Tum_Islemler_Liste::RaporDegiskenleri() const {
     // Day, month and year without leading zeros; an open bound is empty.
-    const auto metin = [](const QDateEdit* d) {
-        const TDateTime t = Sinir(d);
+    const auto metin = [](const TDateTime& t) {
         return t.isEmpty() ? QString() : t.toQDate().toString(QStringLiteral("d/M/yyyy"));
     };
     const auto aralik = [&](int i) {
-        return metin(fTarihler[i][0]) + QStringLiteral("  ") + metin(fTarihler[i][1]);
+        return metin(Sinir(fTarihler[i], false)) + QStringLiteral("  ") + metin(Sinir(fTarihler[i], true));
     };
     return {{QStringLiteral("TarihAraligi"), aralik(0)},
             {QStringLiteral("VadeAraligi"), aralik(1)},
@@ -266,9 +356,16 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
     const int odak = OdakKaydi();
     const Variant odakID =
         odak >= 0 ? fGrid->Value(odak, Sutun(QStringLiteral("ISLEM_ID"))) : Variant::null();
+    // The columns always read, and the others while shown or grouped.
     QStringList alanlar;
-    for (const TSutun& s : kSutunlar)
-        if (QLatin1String(s.Alan) != QLatin1String("SEC")) alanlar << QLatin1String(s.Alan);
+    QList<int> sutunlar;
+    for (int i = 0; i < fGrid->ColumnCount(); ++i) {
+        TcxGridColumn* c = fGrid->Columns(i);
+        if (c->Tag == GridBakiyeleri::HicGetirme) continue;
+        if (c->Tag != GridBakiyeleri::HerZamanGetir && !c->Visible() && c->GroupIndex() < 0) continue;
+        alanlar << GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
+        sutunlar << i;
+    }
     // Every bound is a parameter; a NULL one is open.
     const QString sql =
         QStringLiteral(
@@ -292,7 +389,7 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
     const char* adlar[3][2] = {{"TAR1", "TAR2"}, {"VADE1", "VADE2"}, {"ISLEMTAR1", "ISLEMTAR2"}};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 2; ++j) {
-            const TDateTime t = Sinir(fTarihler[i][j]);
+            const TDateTime t = Sinir(fTarihler[i], j == 1);
             fb::Param* p = q.ParamByName(QLatin1String(adlar[i][j]));
             if (t.isEmpty())
                 p->SetAsVariant(Variant::null());
@@ -307,7 +404,8 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
         const int r = fGrid->AppendRecord();
         fGrid->SetValue(r, 0, Variant(false));
         for (int i = 0; i < alanlar.size(); ++i)
-            fGrid->SetValue(r, i + 1, q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+            fGrid->SetValue(r, sutunlar[i],
+                            q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
         if (!odakID.isNull() && fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))) == odakID) yeniOdak = r;
     }
     q.Close();

@@ -9,10 +9,12 @@
 #include <functional>
 #include <utility>
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class TcxGridTableView;
+namespace MurvaExpress {
+class TvxTarihAraligi;
+}
 
 class TYonetim_Tum_Islemler_Liste : public TOlcekliFrame {
     Q_OBJECT
@@ -23,8 +25,10 @@ public:
     TcxGridTableView* grListe1() const { return fGrid; }
     QLineEdit* aCariKodu() const { return fCari; }
     QLabel* aCariAdi() const { return fCariAdi; }
-    // The bounds of "Tarih", "Vade Tarihi" and "İşlem Tarihi"; the empty date is an open bound.
-    QDateEdit* Tarih(int Aralik, bool Bitis) const { return fTarihler[Aralik][Bitis ? 1 : 0]; }
+    // "Tarih" (aTarihAraligi, 0), "Vade Tarihi" (aVadeAraligi, 1) and "İşlem Tarihi" (aIslemTarihi,
+    // 2); the empty date is an open bound.
+    MurvaExpress::TvxTarihAraligi* TarihAraligi(int Aralik) const { return fTarihler[Aralik]; }
+    // Puts the range on its custom period with the two bounds.
     void TarihAyarla(int Aralik, TDateTime Baslangic, TDateTime Bitis);
 
     void Hazirla();
@@ -47,10 +51,14 @@ public:
     // Opens a document by id, kind and row code (tests replace it).
     std::function<void(int IslemID, int IslemKodu, int SatirKodu)> BelgeAc;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     int OdakKaydi() const;
     TcxGridTableView* fGrid;
     QLineEdit* fCari;
     QLabel* fCariAdi;
-    QDateEdit* fTarihler[3][2];
+    MurvaExpress::TvxTarihAraligi* fTarihler[3];
+    bool fTasarimYuklendi = false;
 };

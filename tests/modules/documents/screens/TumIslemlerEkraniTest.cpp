@@ -7,8 +7,8 @@
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/VxTarihAraligi.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <deque>
 
@@ -99,6 +99,55 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
               (std::pair<QString, QString>{QStringLiteral("TarihAraligi"), QStringLiteral("3/5/2031  ")}));
     EXPECT_EQ(d.value(1).second, QStringLiteral("  "));
     EXPECT_EQ(d.value(4).second, QStringLiteral("TÜM İŞLEMLER RAPORU"));
+    // A new screen: "Tarih" on the last three months, the other two ranges open.
+    {
+        Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Bölge"));
+        TYonetim_Tum_Islemler_Liste yeni;
+        // The special columns are named by the settings, again after a change.
+        const auto baslik = [&](const char* Alan) {
+            const int i = yeni.Sutun(QLatin1String(Alan));
+            return i < 0 ? QString() : yeni.grListe1()->Columns(i)->Caption();
+        };
+        EXPECT_EQ(baslik("OZEL_KOD"), QStringLiteral("Bölge"));
+        EXPECT_EQ(baslik("OZEL_KOD01_ADI"), QStringLiteral("Bölge Açıklama"));
+        Ayarlar().Degerler[QStringLiteral("OZEL_KOD1")] = Variant(QStringLiteral("Şube"));
+        yeni.FrameKontrol1->EkranAyarlariDegisti();
+        EXPECT_EQ(baslik("OZEL_KOD"), QStringLiteral("Şube"));
+        EXPECT_EQ(yeni.TarihAraligi(0)->GetDonem(), MurvaExpress::tadSonUcAy);
+        EXPECT_FALSE(yeni.TarihAraligi(0)->GetBaslangic().isEmpty());
+        EXPECT_LT(yeni.TarihAraligi(0)->GetBaslangic().toQDate(), yeni.TarihAraligi(0)->GetBitis().toQDate());
+        for (int i : {1, 2}) {
+            EXPECT_EQ(yeni.TarihAraligi(i)->GetDonem(), MurvaExpress::tadTumKayitlar);
+            EXPECT_TRUE(yeni.TarihAraligi(i)->GetBaslangic().isEmpty());
+            EXPECT_TRUE(yeni.TarihAraligi(i)->GetBitis().isEmpty());
+        }
+        // The view's other columns are there hidden, and read only once shown.
+        TcxGridTableView* g = yeni.grListe1();
+        const int tutar = yeni.Sutun(QStringLiteral("TUTAR"));
+        ASSERT_GE(tutar, 0);
+        EXPECT_FALSE(g->Columns(tutar)->Visible());
+        yeni.TarihAyarla(0, TDateTime::fromQDate(QDate(2031, 5, 1)),
+                         TDateTime::fromQDate(QDate(2031, 5, 31)));
+        yeni.Hazirla();
+        ASSERT_EQ(g->RecordCount(), 3);
+        EXPECT_TRUE(g->Value(2, tutar).isNullOrEmpty());
+        g->Columns(tutar)->SetVisible(true);
+        yeni.Hazirla();
+        EXPECT_EQ(g->Value(2, yeni.Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed(),
+                  QStringLiteral("F-1"));
+        EXPECT_EQ(g->Value(2, tutar).toCurrency(), Currency::fromDouble(118));
+        // Currencies show their codes, the document's currency kind its name.
+        const auto goster = [&](const char* Alan, const char* Deger) {
+            TcxGridColumn* c = g->Columns(yeni.Sutun(QLatin1String(Alan)));
+            QString t = QString::fromLatin1(Deger);
+            if (c->OnGetDisplayText) c->OnGetDisplayText(c, 0, t);
+            return t;
+        };
+        EXPECT_EQ(goster("DOVIZ_CINSI", "4"), QStringLiteral("EUR"));
+        EXPECT_EQ(goster("ORJINAL_DOVIZ_CINSI", "0"), QStringLiteral("TL"));
+        EXPECT_EQ(goster("ORJINAL_DOVIZ", "1"), QStringLiteral("Döviz"));
+        EXPECT_EQ(goster("ORJINAL_DOVIZ", "0"), QStringLiteral("Yerel Para"));
+    }
     // An opening-balance row without any code opens nothing; a document opens by its kind.
     Odakla(QStringLiteral("D-1"));
     EXPECT_FALSE(fEkran.BelgeyiAc());
