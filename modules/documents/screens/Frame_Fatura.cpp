@@ -639,7 +639,8 @@ void TFatura::BaslikKur() {
     dsCariHesap = satir->CreateGroup(QStringLiteral("Cari Hesap"));
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
-    dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    dxAnaItem26 = dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem26CaptionClick(); };
     // The taxpayer query's button beside the account code (its action is made with the others).
     fMukellefDugmesi = new QToolButton;
     fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
@@ -667,7 +668,8 @@ void TFatura::BaslikKur() {
     aStokKod = new KodGirisi::TvxKodEdit;
     aStokAdi = new TvxLabel;
     aUretimMiktari = new TvxSpinEdit;
-    LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
+    dxAnaItem2 = LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
+    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem2CaptionClick(); };
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
     aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
@@ -804,6 +806,13 @@ void TFatura::BaslikKur() {
     aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
     aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
     aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDepoPropertiesButtonClick(); };
+    aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDepoCikisPropertiesButtonClick();
+    };
+    aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDepoGirisPropertiesButtonClick();
+    };
     aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aFaturaNoPropertiesButtonClick();
     };
@@ -1748,6 +1757,18 @@ void TFatura::AdresKodlariniDoldur() {
 }
 
 namespace {
+// The warehouse list; a chosen warehouse is read by its code and shown, a cancel (or a code that
+// no longer reads) returns to the field.
+void DepoListedenSec(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit) {
+    QString kod;
+    if (!ListedenSec(KodGirisi::slDepo, 0, QString(), kod) || !Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
+        FrameKontrolunuOdakla(e);
+        return;
+    }
+    MetinYaz(e, Kayit.DepoKodu);
+    if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
+}
+
 void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit) {
     if (Etiket) Etiket->SetCaption(QString());
     const QString kod = e->EditText().trimmed();
@@ -1755,10 +1776,21 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
     if (Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
         MetinYaz(e, Kayit.DepoKodu);
         if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
+        return;
     }
+    DepoListedenSec(e, Etiket, Kayit);
 }
 } // namespace
 
+void TFatura::aDepoPropertiesButtonClick() {
+    DepoListedenSec(aDepo, nullptr, Depo);
+}
+void TFatura::aDepoCikisPropertiesButtonClick() {
+    DepoListedenSec(aDepoCikis, aDepoCikisAdi, DepoCikis);
+}
+void TFatura::aDepoGirisPropertiesButtonClick() {
+    DepoListedenSec(aDepoGiris, aDepoGirisAdi, DepoGiris);
+}
 void TFatura::aDepoExit() {
     DepoOku(aDepo, nullptr, Depo);
 }
@@ -2035,6 +2067,20 @@ void TFatura::aStokKodPropertiesButtonClick() {
     MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
     aStokAdi->SetCaption(StokKaydi.Stok_Adi);
     if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
+}
+
+void TFatura::dxAnaItem26CaptionClick() {
+    KodGirisi::CariKoduIpucu(aCariKodu_BH);
+}
+
+void TFatura::dxAnaItem2CaptionClick() {
+    KodGirisi::IpucuBalonuGoster(
+        aStokKod,
+        QStringLiteral(
+            "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
+            "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
+            "hesabında giriş yapılırken Tablo içine yazılacak olan hesaplardan çıkış yapılacaktır. "),
+        QStringLiteral("STOK KODU"), 250);
 }
 
 void TFatura::aPlasiyerKoduPropertiesButtonClick() {

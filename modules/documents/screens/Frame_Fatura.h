@@ -154,8 +154,15 @@ public:
     // The product of a production recipe: a stock card by its code, else the stock list.
     void aStokKodExit();
     void aStokKodPropertiesButtonClick();
+    // Caption clicks: the help balloons of the account code and of the recipe's product.
+    void dxAnaItem26CaptionClick();
+    void dxAnaItem2CaptionClick();
     void aDepoCikisExit();
     void aDepoGirisExit();
+    // The warehouse list: a chosen warehouse is read and shown, a cancel returns to the field.
+    void aDepoPropertiesButtonClick();
+    void aDepoCikisPropertiesButtonClick();
+    void aDepoGirisPropertiesButtonClick();
     void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
     void aDovizCinsiPropertiesEditValueChanged();
     void aDovizCinsiRaporPropertiesEditValueChanged();
@@ -324,6 +331,8 @@ public:
     TdxLayoutControl* Yerlesim;
     TdxLayoutGroup *dsCariHesap, *dxgStok, *dxgFatura, *LIRSALIYEGRUP, *LVADE, *LYTEKLIF2, *LDOVIZGRUP,
         *DXGRAPORDOVIZ, *lgOzelKodlar0, *LYTESLIMCARI, *LYURETIM, *LYSTOKGIRISCIKIS, *LYVIRMAN;
+    TdxLayoutItem *dxAnaItem26 = nullptr,
+                  *dxAnaItem2 = nullptr; // the captions of the account code and the recipe's product
     TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
         *LSTOKCIKIS, *LURETIMMIKTARI;
 

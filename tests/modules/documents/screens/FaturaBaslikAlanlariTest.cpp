@@ -12,12 +12,14 @@
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/ModulKaydi.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -55,6 +57,8 @@ protected:
                                 "('URUN1', 'MASA', 'ADET', '18')"),
                  QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
                                 "('HAM1', 'KERESTE', 'ADET', '18')"),
+                 QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Merkez Depo')"),
+                 QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D2', 'Şube Depo')"),
                  QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
                                 "VALUES (93101, 51, 'GS1', 'Standart şartlar', 'Teslim fabrika "
                                 "çıkışlıdır.')"),
@@ -312,6 +316,100 @@ TEST_F(FaturaBaslikAlanlariTest, UretimRecetesiUrunu) {
     EXPECT_EQ(h->Fatura->aUretimMiktari->EditText(), QStringLiteral("12"));
     EXPECT_EQ(h->Fatura->SatirSayisi(), 1);
     FrameleriSerbestBirak();
+}
+
+// A click on the caption of the account code, or of the recipe's product, shows that field's help
+// balloon beside it.
+TEST_F(FaturaBaslikAlanlariTest, BaslikBalonlari) {
+    QWidget* kontrol = nullptr;
+    QString metin, baslik;
+    int genislik = 0;
+    KodGirisi::IpucuBalonuKancasi = [&](QWidget* k, const QString& m, const QString& b, int g) {
+        kontrol = k;
+        metin = m;
+        baslik = b;
+        genislik = g;
+    };
+    TScopeGuard geri([] { KodGirisi::IpucuBalonuKancasi = nullptr; });
+
+    TFatura& f = Ekran(ftSatis);
+    ASSERT_NE(f.dxAnaItem26, nullptr);
+    EXPECT_EQ(f.dxAnaItem26->CaptionLabel()->text(), QStringLiteral("Cari Hesap "));
+    QTest::mouseClick(f.dxAnaItem26->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(kontrol, f.aCariKodu_BH);
+    EXPECT_EQ(baslik, QStringLiteral("CARİ HESAP KODU"));
+    EXPECT_EQ(metin, KodGirisi::CariKoduIpucuMetni());
+    EXPECT_EQ(genislik, 500);
+
+    TFatura& r = Ekran(ftUretimRecetesi);
+    ASSERT_TRUE(r.dxAnaItem2->CaptionLabel()->isVisible());
+    QTest::mouseClick(r.dxAnaItem2->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(kontrol, r.aStokKod);
+    EXPECT_EQ(baslik, QStringLiteral("STOK KODU"));
+    EXPECT_EQ(metin,
+              QStringLiteral("Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok "
+                             "hesabının adı içinde geçen bir kaç kelime yazmanız seçim yapmanızı "
+                             "kolaylaştıracaktır. Seçilecek stok hesabında giriş yapılırken Tablo içine "
+                             "yazılacak olan hesaplardan çıkış yapılacaktır. "));
+    EXPECT_EQ(genislik, 250);
+}
+
+// The warehouses: a code reads with its name; an unknown one opens the warehouse list, whose
+// choice is read and shown and whose cancel returns to the field with the text left as typed; the
+// list button does the same; the transfer's target and source follow into the record.
+TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
+    int acilan = 0;
+    QString cevap;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, [&](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        ++acilan;
+        Kod = cevap;
+        return !cevap.isEmpty();
+    });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, nullptr); });
+
+    TFatura& f = Ekran(ftDepoVirman);
+    Yaz(f.aDepoCikis, QStringLiteral("D1"));
+    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D1"));
+    EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Merkez Depo"));
+    EXPECT_EQ(f.DepoCikis.DepoKodu, QStringLiteral("D1"));
+    EXPECT_EQ(acilan, 0);
+
+    Yaz(f.aDepoGiris, QStringLiteral("D9"));
+    EXPECT_EQ(acilan, 1);
+    EXPECT_TRUE(Odakta(f.aDepoGiris));
+    EXPECT_EQ(f.aDepoGiris->EditText(), QStringLiteral("D9"));
+    EXPECT_TRUE(f.aDepoGirisAdi->Caption().isEmpty());
+    cevap = QStringLiteral("D2");
+    Yaz(f.aDepoGiris, QStringLiteral("SUBE"));
+    EXPECT_EQ(acilan, 2);
+    EXPECT_EQ(f.aDepoGiris->EditText(), QStringLiteral("D2"));
+    EXPECT_EQ(f.aDepoGirisAdi->Caption(), QStringLiteral("Şube Depo"));
+    EXPECT_EQ(f.DepoGiris.DepoKodu, QStringLiteral("D2"));
+
+    // The source's list button (Ctrl+Space): the chosen warehouse replaces the one there.
+    f.aDepoCikis->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(acilan, 3);
+    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
+    EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Şube Depo"));
+    EXPECT_EQ(f.DepoCikis.DepoKodu, QStringLiteral("D2"));
+    EXPECT_TRUE(Odakta(f.aDepoCikis));
+    // Cancelled from the button: the field keeps its warehouse and the focus.
+    cevap.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(acilan, 4);
+    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
+    EXPECT_TRUE(Odakta(f.aDepoCikis));
+
+    // The document's own warehouse on an invoice.
+    TFatura& s = Ekran(ftSatis);
+    ASSERT_TRUE(s.LDEPO->ActuallyVisible());
+    cevap = QStringLiteral("D1");
+    Yaz(s.aDepo, QStringLiteral("YOK"));
+    EXPECT_EQ(acilan, 5);
+    EXPECT_EQ(s.aDepo->EditText(), QStringLiteral("D1"));
+    EXPECT_EQ(s.Depo.DepoKodu, QStringLiteral("D1"));
 }
 
 } // namespace
