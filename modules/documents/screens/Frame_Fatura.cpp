@@ -753,6 +753,9 @@ void TFatura::BaslikKur() {
     for (TvxSpinEdit* k : {aDovizKuru, aDovizKuruRapor}) {
         k->Properties()->ValueType = vtFloat;
         k->Properties()->DisplayFormat = QStringLiteral(",0.0000;-,0.0000");
+        // The rate looked up again for the date and the account.
+        k->Properties()->Buttons << TcxEditButton{};
+        k->UpdateButtons();
     }
     LDOVIZGRUP->CreateItem(QStringLiteral("Orjinal Belge "), aOrjinalDoviz);
     auto* dk = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
@@ -795,6 +798,14 @@ void TFatura::BaslikKur() {
     aCariKodu_BH->setMinimumWidth(140);
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
+    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aCariKodu_BHPropertiesButtonClick();
+    };
+    Degisince(aCariKodu_BH, this, [this] { aCariKodu_BHPropertiesEditValueChanged(); });
+    aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { aTeslimCariKoduExit(); };
+    aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aTeslimCariKoduPropertiesButtonClick();
+    };
     aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aPlasiyerKoduPropertiesButtonClick();
     };
@@ -816,10 +827,22 @@ void TFatura::BaslikKur() {
     aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aFaturaNoPropertiesButtonClick();
     };
+    Degisince(aFaturaNo, this, [this] { aFaturaNoPropertiesEditValueChanged(); });
+    aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIrsaliyeNoPropertiesButtonClick();
+    };
+    Degisince(aIrsaliyeNo, this, [this] { aIrsaliyeNoPropertiesEditValueChanged(); });
+    Degisince(aVadeGunSayisi, this, [this] { aVadeGunSayisiExit(); });
     Degisince(aDovizCinsi, this, [this] { aDovizCinsiPropertiesEditValueChanged(); });
     Degisince(aDovizCinsiRapor, this, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
     Degisince(aOrjinalDoviz, this, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
     Degisince(aDovizKuru, this, [this] { aDovizKuruPropertiesEditValueChanged(); });
+    aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDovizKuruPropertiesButtonClick();
+    };
+    aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDovizKuruRaporPropertiesButtonClick();
+    };
     Degisince(aDovizKuruRapor, this, [this] {
         if (!fHesaplaniyor) {
             BelgeDovizleriniAl();
@@ -1736,6 +1759,28 @@ void TFatura::aCariKodu_BHExit() {
     BelgeDovizleriniAl();
 }
 
+void TFatura::aCariKodu_BHPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
+}
+
+void TFatura::aCariKodu_BHPropertiesEditValueChanged() {
+    if (aCariKodu_BH->EditText().trimmed().isEmpty()) actCariKodu_Mukellefmi->setEnabled(false);
+}
+
+// The delivery account: checked as the account is (code, title or tax number, else its list), then
+// read by the code the field ends with.
+void TFatura::aTeslimCariKoduExit() {
+    KodGirisi::CariKoduKontrolEt(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
+    if (!Kitaplik::CariKaydiOku(aTeslimCariKodu->EditText().trimmed(), 0, TeslimCariKaydi)) {
+        TeslimCariKaydi = {};
+        if (aTeslimCariKodu->EditText().trimmed().isEmpty()) aTeslimCariAdi->SetCaption(QString());
+    }
+}
+
+void TFatura::aTeslimCariKoduPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
+}
+
 void TFatura::AdresKodlariniDoldur() {
     QStringList kodlar;
     if (MurvaDB::AnaVeritabani) {
@@ -1843,6 +1888,22 @@ void TFatura::aOrjinalDovizPropertiesEditValueChanged() {
     SutunBasliklariniAyarla();
 }
 
+// The rate buttons: the account's rate of the currency on the document date (the program's rate
+// kind without an account), with the lines re-priced or the totals recomputed after it.
+void TFatura::aDovizKuruPropertiesButtonClick() {
+    if (EskiKayitAciliyor) return;
+    KurlariGuncelle(true, false);
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::aDovizKuruRaporPropertiesButtonClick() {
+    if (EskiKayitAciliyor) return;
+    KurlariGuncelle(false, true);
+    BelgeDovizleriniAl();
+    Hesap.AltToplamlariHesapla();
+    AltToplamlariGoster();
+}
+
 void TFatura::aDovizKuruPropertiesEditValueChanged() {
     if (EskiKayitAciliyor || fHesaplaniyor) return;
     KurDegisinceFiyatlariGuncelle();
@@ -1898,6 +1959,56 @@ void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
     MetinYaz(aFaturaNo,
              OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+}
+
+namespace {
+// A short text without digits, typed where a number goes: a series prefix, not a number.
+bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
+    return !Metin.isEmpty() && Metin.size() <= EnFazla &&
+           std::none_of(Metin.begin(), Metin.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
+
+void TFatura::aFaturaNoPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor || !MurvaDB::AnaVeritabani) return;
+    const QString seri = aFaturaNo->EditText().trimmed();
+    if (!SeriOnEkiMi(seri, 3)) return;
+    if (fFrameTipi == ftAlis || fFrameTipi == ftSatistanIade || fFrameTipi == ftAlisIrsaliyesi ||
+        fFrameTipi == ftSatisIadeIrsaliyesi || (EBelgeProfiliMi() && Entegrator()))
+        return;
+    fHesaplaniyor = true;
+    MetinYaz(aFaturaNo,
+             OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+    fHesaplaniyor = false;
+}
+
+void TFatura::aIrsaliyeNoPropertiesButtonClick() {
+    if (!MurvaDB::AnaVeritabani) return;
+    // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
+    const int kod = BelgeTuru().IslemTurKodu;
+    const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
+                     : kod == ikSatisFaturasi                                ? int(ikSatisIrsaliyesi)
+                                                                             : 0;
+    if (seri == 0) return;
+    fHesaplaniyor = true;
+    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), seri, 1));
+    fHesaplaniyor = false;
+}
+
+void TFatura::aIrsaliyeNoPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor || !MurvaDB::AnaVeritabani) return;
+    if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
+    fHesaplaniyor = true;
+    MetinYaz(aIrsaliyeNo,
+             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    fHesaplaniyor = false;
+}
+
+void TFatura::aVadeGunSayisiExit() {
+    if (fHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
+    fHesaplaniyor = true;
+    VadeHesapla();
+    fHesaplaniyor = false;
 }
 
 void TFatura::aSatisTuruPropertiesEditValueChanged() {

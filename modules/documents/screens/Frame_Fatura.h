@@ -149,6 +149,10 @@ public:
 
     // ---- header handlers
     void aCariKodu_BHExit();
+    void aCariKodu_BHPropertiesButtonClick();
+    void aCariKodu_BHPropertiesEditValueChanged();
+    void aTeslimCariKoduExit();
+    void aTeslimCariKoduPropertiesButtonClick();
     void AdresKodlariniDoldur();
     void aDepoExit();
     // The product of a production recipe: a stock card by its code, else the stock list.
@@ -168,12 +172,20 @@ public:
     void aDovizCinsiRaporPropertiesEditValueChanged();
     void aOrjinalDovizPropertiesEditValueChanged();
     void aDovizKuruPropertiesEditValueChanged();
+    void aDovizKuruPropertiesButtonClick();
+    void aDovizKuruRaporPropertiesButtonClick();
     void KurDegisinceFiyatlariGuncelle();
     void VadeHesapla();
     void aTarihPropertiesEditValueChanged();
     void aVadesiPropertiesEditValueChanged();
     void aIrsaliyeTarihiPropertiesEditValueChanged();
     void aFaturaNoPropertiesButtonClick();
+    // A short series typed into the number (up to three letters) becomes that series' next number.
+    void aFaturaNoPropertiesEditValueChanged();
+    // The dispatch-note number: its series' next number from the button, or for up to two letters.
+    void aIrsaliyeNoPropertiesButtonClick();
+    void aIrsaliyeNoPropertiesEditValueChanged();
+    void aVadeGunSayisiExit();
     void aSatisTuruPropertiesEditValueChanged();
     void aFaturaProfiliPropertiesEditValueChanged();
     void aEFaturaTipiPropertiesChange();

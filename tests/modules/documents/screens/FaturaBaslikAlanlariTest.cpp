@@ -10,6 +10,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/Numaralama.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/LayoutControl.h"
@@ -410,6 +411,95 @@ TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
     EXPECT_EQ(acilan, 5);
     EXPECT_EQ(s.aDepo->EditText(), QStringLiteral("D1"));
     EXPECT_EQ(s.Depo.DepoKodu, QStringLiteral("D1"));
+}
+
+// The number fields: up to three letters in the number hand the series to its numbering (not on a
+// purchase invoice, and a text with a digit or of four letters stays as typed); the dispatch-note
+// number's button gives the sales dispatch notes' next number on a sales invoice, and up to two
+// letters there are replaced by the kind's next number.
+TEST_F(FaturaBaslikAlanlariTest, NumaraAlanlari) {
+    TFatura& f = Ekran(ftSatis);
+    Yaz(f.aFaturaNo, QStringLiteral("ABCD"));
+    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("ABCD"));
+    Yaz(f.aFaturaNo, QStringLiteral("A1"));
+    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("A1"));
+    Yaz(f.aFaturaNo, QStringLiteral("k"));
+    EXPECT_EQ(f.aFaturaNo->EditText(),
+              OrtakIslemler::OnEkliBelgeNoUret(Db(), QStringLiteral("k"), ikSatisFaturasi));
+    EXPECT_TRUE(f.aFaturaNo->EditText().startsWith(u'K'));
+
+    f.aIrsaliyeNo->ClickButton(0);
+    EXPECT_EQ(f.aIrsaliyeNo->EditText(), OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
+    EXPECT_FALSE(f.aIrsaliyeNo->EditText().isEmpty());
+
+    TFatura& a = Ekran(ftAlis);
+    Yaz(a.aFaturaNo, QStringLiteral("K"));
+    EXPECT_EQ(a.aFaturaNo->EditText(), QStringLiteral("K"));
+
+    TFatura& i = Ekran(ftSatisIrsaliyesi);
+    Yaz(i.aIrsaliyeNo, QStringLiteral("IR"));
+    EXPECT_EQ(i.aIrsaliyeNo->EditText(), OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
+    Yaz(i.aIrsaliyeNo, QStringLiteral("IRS"));
+    EXPECT_EQ(i.aIrsaliyeNo->EditText(), QStringLiteral("IRS"));
+}
+
+// The account's list button, the delivery account, the due days and the rate buttons.
+TEST_F(FaturaBaslikAlanlariTest, CariVadeVeKurAlanlari) {
+    int acilan = 0;
+    QString cevap;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slCari, [&](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        ++acilan;
+        Kod = cevap;
+        return !cevap.isEmpty();
+    });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slCari, nullptr); });
+    TFatura& f = Ekran(ftSatis);
+
+    // The account's button (Ctrl+Space): the chosen account is read as leaving the field reads it.
+    cevap = QStringLiteral("BA1");
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(acilan, 1);
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("BA1"));
+    EXPECT_EQ(f.aCariUnvani->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
+    EXPECT_EQ(f.OncekiCariHesap, QStringLiteral("BA1"));
+    EXPECT_TRUE(f.aAciklama->EditText().endsWith(QStringLiteral("TEKLİF MÜŞTERİSİ")));
+
+    // The delivery account: by its code, else its list; a cancel leaves no delivery account.
+    f.aTeslimCariKodu->SetEditValue(QStringLiteral("BA1"));
+    f.aTeslimCariKoduExit();
+    EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("BA1"));
+    EXPECT_EQ(f.aTeslimCariAdi->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
+    cevap.clear();
+    f.aTeslimCariKodu->SetEditValue(QStringLiteral("YOK"));
+    f.aTeslimCariKoduExit();
+    EXPECT_EQ(acilan, 2);
+    EXPECT_TRUE(f.TeslimCariKaydi.Kodu.isEmpty());
+    EXPECT_TRUE(f.aTeslimCariAdi->Caption().isEmpty());
+    cevap = QStringLiteral("BA1");
+    f.aTeslimCariKoduPropertiesButtonClick();
+    EXPECT_EQ(f.aTeslimCariKodu->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("BA1"));
+
+    // Due days typed: the due date follows from the document date.
+    f.aTarih->SetDate(EncodeDate(2024, 3, 1));
+    Yaz(f.aVadeGunSayisi, QStringLiteral("30"));
+    EXPECT_EQ(double(f.aVadesi->Date()), double(EncodeDate(2024, 3, 31)));
+
+    // The rate buttons look the rate up again (a rate typed over it is replaced).
+    IslemBaslik::DovizKuruBul = [](const QString& Doviz, const Kitaplik::TCariKaydi&, TDateTime) {
+        return Doviz == u"TL" ? Currency(1) : Currency::fromDouble(32.5);
+    };
+    f.aDovizCinsi->SetItemIndex(1);
+    f.aDovizKuru->SetEditValue(30.0);
+    f.aDovizKuru->ClickButton(0);
+    EXPECT_DOUBLE_EQ(f.aDovizKuru->EditValue().toDouble(), 32.5);
+    f.aDovizCinsiRapor->SetItemIndex(1);
+    f.aDovizKuruRapor->SetEditValue(1.0);
+    f.aDovizKuruRapor->ClickButton(0);
+    EXPECT_DOUBLE_EQ(f.aDovizKuruRapor->EditValue().toDouble(), 32.5);
 }
 
 } // namespace
