@@ -1,6 +1,7 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/documents/screens/SatirKoduGirisi.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -1200,7 +1202,44 @@ void TFatura::AltCubuguKur() {
             [this] { aOncekiKayitClick(); });
     connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, this,
             [this] { aSonrakiKayitClick(); });
+    connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, this,
+            [this] { aKayitGecmisiGosterClick(); });
+    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this, [this] { aDosyalarClick(); });
+    // The journal link opens the document's journal voucher.
+    aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
+    aYevmiyeKaydi->Label()->installEventFilter(this);
     layout()->addWidget(cubuk);
+}
+
+bool TFatura::eventFilter(QObject* o, QEvent* e) {
+    if (o == aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        aYevmiyeKaydiClick();
+    return TOlcekliFrame::eventFilter(o, e);
+}
+
+void TFatura::aKayitGecmisiGosterClick() {
+    if (MurvaDB::AnaVeritabani)
+        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*MurvaDB::AnaVeritabani,
+                                                               FrameKontrol1->IslemID);
+}
+
+void TFatura::aYevmiyeKaydiClick() {
+    OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
+}
+
+void TFatura::aDosyalarClick() {
+    if (FrameKontrol1->IslemID < 0) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
+                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
+                                   "açınız")),
+            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+        return;
+    }
+    OrtakIslemler::BelgeEkranlari().DosyalariAc(FrameKontrol1->IslemID, BelgeTuru().IslemTurKodu,
+                                                aFaturaNo->EditText(), TarihDegeri(aTarih));
 }
 
 void TFatura::AksiyonlariKur() {

@@ -192,6 +192,10 @@ public:
     void aEArsivOdemeSekliPropertiesEditValueChanged();
     void aOncekiKayitClick();
     void aSonrakiKayitClick();
+    // The bottom bar: the document's record history, its journal voucher, its stored files.
+    void aKayitGecmisiGosterClick();
+    void aYevmiyeKaydiClick();
+    void aDosyalarClick();
 
     // ---- lines
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
@@ -446,6 +450,9 @@ public:
     // The taxpayer query of the account (the button next to its code): the answer shown, the
     // account's e-invoice mark stored, the taxpayer band following it.
     void actCariKodu_MukellefmiExecute();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void BaslikKur();

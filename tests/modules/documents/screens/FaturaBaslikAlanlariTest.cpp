@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -500,6 +501,42 @@ TEST_F(FaturaBaslikAlanlariTest, CariVadeVeKurAlanlari) {
     f.aDovizKuruRapor->SetEditValue(1.0);
     f.aDovizKuruRapor->ClickButton(0);
     EXPECT_DOUBLE_EQ(f.aDovizKuruRapor->EditValue().toDouble(), 32.5);
+}
+
+// The bottom bar: the files of an unsaved document are refused with the notice; a stored one opens
+// its files with its id, kind, number and date, and the journal link its journal voucher.
+TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
+    struct TBelgeEkranlari final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QStringList Acilan;
+        void YevmiyeKaydiGoster(int IslemID) override { Acilan << QStringLiteral("yevmiye %1").arg(IslemID); }
+        void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override {
+            Acilan << QStringLiteral("dosyalar %1 %2 %3 %4")
+                          .arg(IslemID)
+                          .arg(IslemKodu)
+                          .arg(BelgeNo, Tarih.toQDate().toString(Qt::ISODate));
+        }
+    } ekranlar;
+    OrtakIslemler::BelgeEkranlariAyarla(&ekranlar);
+    TScopeGuard birak([] { OrtakIslemler::BelgeEkranlariAyarla(nullptr); });
+
+    TFatura& f = Ekran(ftSatis);
+    fMesajlar.Al();
+    static_cast<QPushButton*>(f.aDosyalar)->click();
+    EXPECT_EQ(fMesajlar.Al(),
+              QStringList{
+                  QStringLiteral("BELGE KAYITLI DEĞİL | Belgeye ait dosyaları görüntülemek veya eklemek için "
+                                 "öncelikle belgenin kayıtlı olması gerekmektedir. Kayıt işleminden sonra "
+                                 "dosya yönetimini açınız")});
+    EXPECT_TRUE(ekranlar.Acilan.isEmpty());
+
+    f.FrameKontrol1->IslemID = 77;
+    f.aFaturaNo->SetEditValue(QStringLiteral("SF-77"));
+    f.aTarih->SetDate(EncodeDate(2024, 3, 8));
+    static_cast<QPushButton*>(f.aDosyalar)->click();
+    QTest::mouseClick(f.aYevmiyeKaydi->Label(), Qt::LeftButton);
+    EXPECT_EQ(ekranlar.Acilan,
+              (QStringList{QStringLiteral("dosyalar 77 13 SF-77 2024-03-08"), QStringLiteral("yevmiye 77")}));
+    EXPECT_TRUE(fMesajlar.Al().isEmpty());
 }
 
 } // namespace
