@@ -1297,6 +1297,27 @@ void TFatura::AksiyonlariKur() {
     for (int i = 0; i < 4; ++i)
         connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
                 [this, odak, i] { SonFiyatiYaz(odak(), 2 + i); });
+    // The number fields' menu: the document of the typed number opened in place of this one.
+    popBelgeCagir = new QMenu(this);
+    connect(popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
+            &QAction::triggered, this, [this] { BuBelgeyiarEkrandakifaturakapatllr1Click(); });
+    for (TvxButtonEdit* e : {aFaturaNo, aIrsaliyeNo}) {
+        QLineEdit* l = e->LineEdit();
+        l->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(l, &QWidget::customContextMenuRequested, this, [this, e, l](const QPoint& p) {
+            fBelgeCagiranAlan = e;
+            popBelgeCagir->exec(l->mapToGlobal(p));
+        });
+    }
+}
+
+void TFatura::BuBelgeyiarEkrandakifaturakapatllr1Click() {
+    const TcxCustomEdit* alan = fBelgeCagiranAlan ? fBelgeCagiranAlan : aFaturaNo;
+    const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), BelgeTuru().IslemTurKodu);
+    if (id <= 0) return;
+    Ac(id, true, QString());
+    FrameKontrol1->IslemID = id;
+    aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------

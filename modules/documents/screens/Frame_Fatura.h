@@ -342,6 +342,9 @@ public:
         *actCariDetayliHareketler, *actEFaturaOlustur, *actFiyatlariGuncelle, *actBagliBelgeleriGoster,
         *actExcelGonder, *actEtiketBasimi, *actCariKodu_Mukellefmi;
     QMenu* PopFiyatBilgisi;
+    // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
+    QMenu* popBelgeCagir = nullptr;
+    void BuBelgeyiarEkrandakifaturakapatllr1Click();
 
     // Layout items the per-kind layout shows and hides.
     TdxLayoutControl* Yerlesim;
@@ -481,6 +484,7 @@ private:
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
     QToolButton* fMukellefDugmesi = nullptr;
+    TcxCustomEdit* fBelgeCagiranAlan = nullptr;             // the number field that opened popBelgeCagir
     void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };

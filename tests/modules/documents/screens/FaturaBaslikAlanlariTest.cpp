@@ -19,8 +19,10 @@
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/ModulKaydi.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -537,6 +539,35 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     EXPECT_EQ(ekranlar.Acilan,
               (QStringList{QStringLiteral("dosyalar 77 13 SF-77 2024-03-08"), QStringLiteral("yevmiye 77")}));
     EXPECT_TRUE(fMesajlar.Al().isEmpty());
+}
+
+// "Bu Belgeyi Çağır" on the number field: the stored document of the typed number and kind is
+// opened in place of the one on the screen; a number not stored changes nothing.
+TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
+    TFatura& f = Ekran(ftSatis);
+    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 2, 50, 18);
+    f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    f.FrameKontrol1KomutYeni();
+    ASSERT_LT(f.FrameKontrol1->IslemID, 0);
+    ASSERT_EQ(f.popBelgeCagir->actions().size(), 1);
+    QAction* cagir = f.popBelgeCagir->actions()[0];
+    EXPECT_EQ(cagir->text(), QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)"));
+
+    f.aFaturaNo->SetEditValue(QStringLiteral("YOK-1"));
+    cagir->trigger();
+    EXPECT_LT(f.FrameKontrol1->IslemID, 0);
+    f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    cagir->trigger();
+    EXPECT_EQ(f.FrameKontrol1->IslemID, id);
+    EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("URUN1"));
 }
 
 } // namespace
