@@ -649,6 +649,7 @@ void TFatura::BaslikKur() {
     dsCariHesap->CreateItem(QString(), fMukellefDugmesi);
     CerceveBaslik1 = new TvxLabel;
     CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
+    CerceveBaslik1->setProperty("SabitMetin", true);
     CerceveBaslik1->setVisible(false);
     dsCariHesap->CreateItem(QString(), CerceveBaslik1);
     aAdresKodu = new TvxComboBox;
@@ -1077,6 +1078,8 @@ void TFatura::AltBolumuKur() {
     y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
+    not_->setProperty("SabitMetin", true);
+    not_->setObjectName(QStringLiteral("GenelIndirimNotu"));
     y->Items()->CreateItem(QString(), not_);
     TabOzelAlanlar = sayfa(y);
     {
@@ -1176,6 +1179,7 @@ void TFatura::AltCubuguKur() {
     };
     aYevmiyeKaydi = new TvxLabel;
     aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
+    aYevmiyeKaydi->setProperty("SabitMetin", true);
     l->addWidget(aYevmiyeKaydi);
     aKayitBilgi = new TvxLabel;
     aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
@@ -1628,8 +1632,10 @@ void TFatura::FrameKontrol1KomutYeni() {
     IptalEdilmis = false;
     fHesaplaniyor = true;
     if (!DonusumdenAcildi) DonusturulecekIslemIDler.clear();
+    // Labels of fixed text (the journal link, the notes) are no document data.
     for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        if (e != aOrjinalDoviz && e != aDovizCinsi && e != aDovizCinsiRapor && e != aHatirlatmaZamani)
+        if (e != aOrjinalDoviz && e != aDovizCinsi && e != aDovizCinsiRapor && e != aHatirlatmaZamani &&
+            !e->property("SabitMetin").toBool())
             e->SetEditValue(Variant::null());
     CariKaydi = {};
     TeslimCariKaydi = {};

@@ -506,7 +506,8 @@ TEST_F(FaturaBaslikAlanlariTest, CariVadeVeKurAlanlari) {
 }
 
 // The bottom bar: the files of an unsaved document are refused with the notice; a stored one opens
-// its files with its id, kind, number and date, and the journal link its journal voucher.
+// its files with its id, kind, number and date, and the journal link its journal voucher. A new
+// document keeps the screen's fixed texts (the journal link, the taxpayer band, the discount note).
 TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     struct TBelgeEkranlari final : OrtakIslemler::TBelgeEkranlariArayuzu {
         QStringList Acilan;
@@ -522,6 +523,14 @@ TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
     TScopeGuard birak([] { OrtakIslemler::BelgeEkranlariAyarla(nullptr); });
 
     TFatura& f = Ekran(ftSatis);
+    // A new document clears the document's fields, not the fixed texts of the screen.
+    f.FrameKontrol1KomutYeni();
+    EXPECT_EQ(f.aYevmiyeKaydi->Caption(), QStringLiteral("Yevmiye"));
+    EXPECT_EQ(f.CerceveBaslik1->Caption(), QStringLiteral("E-FATURA MÜKELLEFİ"));
+    auto* not_ = f.findChild<MurvaExpress::TvxLabel*>(QStringLiteral("GenelIndirimNotu"));
+    ASSERT_NE(not_, nullptr);
+    EXPECT_EQ(not_->Caption(),
+              QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
     fMesajlar.Al();
     static_cast<QPushButton*>(f.aDosyalar)->click();
     EXPECT_EQ(fMesajlar.Al(),
