@@ -121,6 +121,16 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grSira", u"No", true, false, FS::grDiger},
     {"grBarkod", u"Barkod", false, true, FS::grDiger},
     {"grStokKodu", u"Stok Kodu", true, true, FS::grStokKodu},
+    {"gr1Birim", u"1.Birim", false, false, FS::grDiger},
+    {"gr2Birim", u"2.Birim", false, false, FS::grDiger},
+    {"gr2BirimCarpan", u"2.Birim Çarpanı", false, false, FS::grDiger},
+    {"grStokKoduFirma1", u"Firma Stok Kodu 1", false, false, FS::grDiger},
+    {"gr3Birim", u"3.Birim", false, false, FS::grDiger},
+    {"gr4Birim", u"4.Birim", false, false, FS::grDiger},
+    {"gr5Birim", u"5.Birim", false, false, FS::grDiger},
+    {"gr3BirimCarpan", u"3.Birim Çarpanı", false, false, FS::grDiger},
+    {"gr4BirimCarpan", u"4.Birim Çarpanı", false, false, FS::grDiger},
+    {"gr5BirimCarpan", u"5.Birim Çarpanı", false, false, FS::grDiger},
     {"grBirim", u"Birim", true, true, FS::grBirim},
     {"grStokAdi", u"Stok Adı", true, false, FS::grDiger},
     {"grAciklama", u"Açıklama", false, true, FS::grDiger},
@@ -139,6 +149,7 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grIskOran8", u"İnd Oran8", false, true, FS::grIskOran8},
     {"grIskTutar", u"İndirim Tutarı", true, true, FS::grIskTutar},
     {"grAraToplam", u"Ara Toplam", true, true, FS::grAraToplam},
+    {"grOTVVergiTuru", u"ÖTV Vergi Türü", false, false, FS::grDiger},
     {"grOTVoran", u"ÖTV Oran", false, true, FS::grOTVoran},
     {"grOTVBirimFiyati", u"ÖTV Birim Fiyatı", false, true, FS::grOTVBirimFiyati},
     {"grOTVTutar", u"ÖTV Tutar", false, true, FS::grOTVTutar},
@@ -152,8 +163,12 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grGenelToplam", u"Genel Toplam", true, true, FS::grGenelToplam},
     {"grGenisAciklama", u"Geniş Açıklama", false, true, FS::grDiger},
     {"grDepo", u"Depo Kodu", false, true, FS::grDiger},
+    {"grIthalatDosyaNo", u"İthalat Dosya No", false, true, FS::grDiger},
+    {"grIhracatDosyaNo", u"İhracat Dosya No", false, true, FS::grDiger},
+    {"grBirimNo", u"BirimNo", false, false, FS::grDiger},
     {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil", false, false, FS::grDiger},
     {"grFaturaSatirID", u"Satır ID", false, false, FS::grDiger},
+    {"grAktarilanMiktar", u"Aktarılan Miktar", false, false, FS::grDiger},
     {"grOzelKod1", u"Özel Kod 1", false, true, FS::grDiger},
     {"grOzelKod2", u"Özel Kod 2", false, true, FS::grDiger},
     {"grOzelKod3", u"Özel Kod 3", false, true, FS::grDiger},
@@ -164,7 +179,12 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grOzelKod8", u"Özel Kod 8", false, true, FS::grDiger},
     {"grOzelKod9", u"Özel Kod 9", false, true, FS::grDiger},
     {"grOzelKod10", u"Özel Kod 10", false, true, FS::grDiger},
+    {"grSTOPAJVergiTuru", u"Stopaj Vergi Kodu", false, false, FS::grDiger},
+    {"grOZELILETISIMVergiKodu", u"Özel İletişim Vergi Kodu", false, false, FS::grDiger},
+    {"grTEVKIFATVergiKodu", u"Tevkifat Vergi Kodu", false, true, FS::grDiger},
+    {"grOzelMatrahNedeni", u"Özel Matrah Nedeni", false, false, FS::grDiger},
     {"grFiyatTipi", u"Fiyat Tipi", false, true, FS::grDiger},
+    {"grFaturaTESLIMTARIHI", u"Teslim Tarihi", false, false, FS::grDiger},
     {"grFaturaSatirIslemTipi", u"İşlem Tipi", false, true, FS::grDiger},
     {"grFaturaGTIP", u"G.T.İ.P.", false, true, FS::grDiger},
     {"grFaturaKABIN_MARKASI", u"Kabın Markası", false, true, FS::grDiger},
@@ -183,6 +203,16 @@ const std::vector<TSutunTanimi> kSutunlar = {
 QString* MetinHucresi(G& s, const QString& ad) {
     for (int n = 0; n < 10; ++n)
         if (ad == QStringLiteral("grOzelKod%1").arg(n + 1)) return &s.grOzelKod[size_t(n)];
+    for (int n = 0; n < 5; ++n)
+        if (ad == QStringLiteral("gr%1Birim").arg(n + 1)) return &s.grBirimAdi[size_t(n)];
+    if (ad == u"grStokKoduFirma1") return &s.grStokKoduFirma1;
+    if (ad == u"grIthalatDosyaNo") return &s.grIthalatDosyaNo;
+    if (ad == u"grIhracatDosyaNo") return &s.grIhracatDosyaNo;
+    if (ad == u"grOTVVergiTuru") return &s.grOTVVergiTuru;
+    if (ad == u"grSTOPAJVergiTuru") return &s.grSTOPAJVergiTuru;
+    if (ad == u"grOZELILETISIMVergiKodu") return &s.grOZELILETISIMVergiKodu;
+    if (ad == u"grTEVKIFATVergiKodu") return &s.grTEVKIFATVergiKodu;
+    if (ad == u"grOzelMatrahNedeni") return &s.grOzelMatrahNedeni;
     if (ad == u"grFaturaGTIP") return &s.grFaturaGTIP;
     if (ad == u"grFaturaKABIN_MARKASI") return &s.grFaturaKABIN_MARKASI;
     if (ad == u"grFaturaKABIN_CINSI") return &s.grFaturaKABIN_CINSI;
@@ -197,6 +227,7 @@ QString* MetinHucresi(G& s, const QString& ad) {
 // The whole-number cells.
 int32_t* TamsayiHucresi(G& s, const QString& ad) {
     if (ad == u"grFiyatTipi") return &s.grFiyatTipi;
+    if (ad == u"grBirimNo") return &s.grBirimNo;
     if (ad == u"grFaturaSatirIslemTipi") return &s.grFaturaSatirIslemTipi;
     if (ad == u"grFaturaKABIN_ADEDI") return &s.grFaturaKABIN_ADEDI;
     if (ad == u"grFaturaKABIN_NUMARASI") return &s.grFaturaKABIN_NUMARASI;
@@ -289,6 +320,22 @@ QVariant TFaturaSatirModeli::data(const QModelIndex& i, int Rol) const {
     if (ad == u"grDepo") return s.grDepo;
     if (ad == u"grBirimFiyatKDVDahil") return para(s.grBirimFiyatKDVDahil);
     if (ad == u"grFaturaSatirID") return fFatura->grFaturaSatirID[size_t(i.row())];
+    for (int n = 2; n <= 5; ++n)
+        if (ad == QStringLiteral("gr%1BirimCarpan").arg(n)) {
+            const double c = s.grBirimCarpan[size_t(n - 2)];
+            return duzen ? QVariant(c)
+                         : QVariant(c ? SysUtils::FormatFloat(QStringLiteral(",0.00;-,0.00"), c) : QString());
+        }
+    if (ad == u"grAktarilanMiktar") {
+        const double m = size_t(i.row()) < fFatura->grAktarilanMiktar.size()
+                             ? fFatura->grAktarilanMiktar[size_t(i.row())]
+                             : 0.0;
+        return duzen ? QVariant(m) : QVariant(m ? Sayi8(m) : QString());
+    }
+    if (ad == u"grFaturaTESLIMTARIHI")
+        return s.grFaturaTESLIMTARIHI.isEmpty()
+                   ? QVariant()
+                   : QVariant(s.grFaturaTESLIMTARIHI.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
     G& d = const_cast<G&>(s);
     if (const QString* m = MetinHucresi(d, ad)) return *m;
     if (const int32_t* n = TamsayiHucresi(d, ad)) return *n;

@@ -579,4 +579,39 @@ TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("URUN1"));
 }
 
+// The line's hidden columns show what the line carries from its card: units and factors, the
+// firm's stock code, the tax codes, the files, the unit's index, the delivery date.
+TEST_F(FaturaBaslikAlanlariTest, SatirinGizliSutunlari) {
+    TFatura& f = Ekran(ftSatis);
+    FaturaSatiri::TSatirHucreleri& s = f.Hesap.Satirlar[0];
+    s.grBirimAdi = {QStringLiteral("ADET"), QStringLiteral("KOLİ"), QString(), QString(), QString()};
+    s.grBirimCarpan = {12, 0, 0, 0};
+    s.grBirimNo = 1;
+    s.grStokKoduFirma1 = QStringLiteral("TDR-9");
+    s.grTEVKIFATVergiKodu = QStringLiteral("601");
+    s.grIthalatDosyaNo = QStringLiteral("ITH-1");
+    s.grFaturaTESLIMTARIHI = EncodeDate(2024, 3, 15);
+    f.grFaturaModel->Yenile();
+    const auto hucre = [&](const char* Ad) {
+        const int c = FaturaEkrani::SutunIndeksi(QLatin1String(Ad));
+        EXPECT_GE(c, 0) << Ad;
+        EXPECT_TRUE(f.grFatura->isColumnHidden(c)) << Ad;
+        return f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(hucre("gr1Birim"), QStringLiteral("ADET"));
+    EXPECT_EQ(hucre("gr2Birim"), QStringLiteral("KOLİ"));
+    EXPECT_EQ(hucre("gr2BirimCarpan"), QStringLiteral("12,00"));
+    EXPECT_EQ(hucre("gr3BirimCarpan"), QString());
+    EXPECT_EQ(hucre("grBirimNo"), QStringLiteral("1"));
+    EXPECT_EQ(hucre("grStokKoduFirma1"), QStringLiteral("TDR-9"));
+    EXPECT_EQ(hucre("grTEVKIFATVergiKodu"), QStringLiteral("601"));
+    EXPECT_EQ(hucre("grIthalatDosyaNo"), QStringLiteral("ITH-1"));
+    EXPECT_EQ(hucre("grFaturaTESLIMTARIHI"), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(f.grFaturaModel
+                  ->headerData(FaturaEkrani::SutunIndeksi(QStringLiteral("grOZELILETISIMVergiKodu")),
+                               Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
+              QStringLiteral("Özel İletişim Vergi Kodu"));
+}
+
 } // namespace
