@@ -30,6 +30,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/KavDataListeleri.h"
 
@@ -2576,6 +2577,8 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
         return;
     (void)FrameGoster;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Belge Açılıyor..."), false);
+    const TScopeGuard kumSaati([] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); });
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = true;
     DonusturulecekIslemIDler.clear();
     grFatura->setUpdatesEnabled(false);

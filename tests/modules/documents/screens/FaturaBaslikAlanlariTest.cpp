@@ -571,7 +571,17 @@ TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
     cagir->trigger();
     EXPECT_LT(f.FrameKontrol1->IslemID, 0);
     f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    // Opening shows the busy cursor with its text, and takes it down at the end.
+    struct TKumSaatleri final : TKayitliEkran {
+        QStringList Kayit;
+        void KumSaati(bool Ac, const QString& Metin, bool) override {
+            Kayit << (Ac ? Metin : QStringLiteral("kapandı"));
+        }
+    } kum;
+    Kitaplik::EkranArayuzunuAyarla(&kum);
     cagir->trigger();
+    Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
+    EXPECT_EQ(kum.Kayit, (QStringList{QStringLiteral("Belge Açılıyor..."), QStringLiteral("kapandı")}));
     EXPECT_EQ(f.FrameKontrol1->IslemID, id);
     EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
     EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
