@@ -55,6 +55,10 @@ void TAna::KancalariKur() {
     CariIslemleri::CariEkranlariAyarla(&AnaCariEkranlari());
     HesapSeciciAyarla(this);
     IslemGunluguAyarla(this);
+    KodGirisi::IpucuBalonuKancasi = [this](QWidget* Kontrol, const QString& Ipucu, const QString& Baslik,
+                                           int Genislik) {
+        IpucuBalonuGoster(Kontrol, Ipucu, Baslik, Genislik);
+    };
 }
 
 void TAna::KancalariKaldir() {
@@ -65,6 +69,7 @@ void TAna::KancalariKaldir() {
     if (&CariIslemleri::CariEkranlari() == &AnaCariEkranlari()) CariIslemleri::CariEkranlariAyarla(nullptr);
     if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
     if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
+    KodGirisi::IpucuBalonuKancasi = nullptr;
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {
         Kitaplik::IslemMesaji = nullptr;
         if (fOrtam.EkranArayuzleriniKur) EkranArayuzleriniKur(nullptr);

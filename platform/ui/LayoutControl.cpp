@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -82,6 +83,16 @@ void TdxCustomLayoutItem::Changed(bool structure) {
 TdxLayoutItem::TdxLayoutItem(TdxLayoutControl* container)
     : TdxCustomLayoutItem(container), fLabel(new QLabel(container)) {
     fLabel->hide();
+    fLabel->installEventFilter(this);
+}
+
+bool TdxLayoutItem::eventFilter(QObject* o, QEvent* e) {
+    if (o == fLabel && e->type() == QEvent::MouseButtonRelease && OnCaptionClick) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && fLabel->rect().contains(m->position().toPoint()))
+            OnCaptionClick(this);
+    }
+    return TdxCustomLayoutItem::eventFilter(o, e);
 }
 
 void TdxLayoutItem::SetControl(QWidget* w) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QGridLayout;
@@ -77,6 +78,8 @@ public:
     TdxLayoutAlignHorz AlignHorz = ahClient;
     int ControlWidth = 0;            // fixed width when AlignHorz is not ahClient (0: the control's own)
     void Update() { Changed(true); } // after changing the options above
+    // A left click on the caption (a help balloon beside the field, for instance).
+    std::function<void(TdxLayoutItem* Sender)> OnCaptionClick;
 
 protected:
     friend class TdxLayoutGroup;
@@ -84,6 +87,7 @@ protected:
     void ApplyState() override;
     void Place(QGridLayout* grid, int row, bool horizontal, int& col) override;
     QWidget* PageWidget() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QPointer<QWidget> fControl;

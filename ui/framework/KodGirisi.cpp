@@ -820,17 +820,20 @@ QString CariKoduIpucuMetni() {
 }
 
 void CariKoduIpucu(QWidget* Editor) {
-    if (!Editor) return;
-    const QString baslik = QStringLiteral("CARİ HESAP KODU");
+    IpucuBalonuGoster(Editor, CariKoduIpucuMetni(), QStringLiteral("CARİ HESAP KODU"), 500);
+}
+
+void IpucuBalonuGoster(QWidget* Kontrol, const QString& Ipucu, const QString& Baslik, int Genislik) {
+    if (!Kontrol) return;
     if (IpucuBalonuKancasi) {
-        IpucuBalonuKancasi(Editor, CariKoduIpucuMetni(), baslik, 500);
+        IpucuBalonuKancasi(Kontrol, Ipucu, Baslik, Genislik);
         return;
     }
-    QToolTip::showText(Editor->mapToGlobal(QPoint(Editor->width(), 0)),
+    QToolTip::showText(Kontrol->mapToGlobal(QPoint(Kontrol->width(), 0)),
                        QStringLiteral("<b>%1</b><br>%2")
-                           .arg(baslik, CariKoduIpucuMetni().toHtmlEscaped().replace(QStringLiteral("\r\n"),
-                                                                                     QStringLiteral("<br>"))),
-                       Editor);
+                           .arg(Baslik.toHtmlEscaped(), Ipucu.toHtmlEscaped().replace(
+                                                            QStringLiteral("\r\n"), QStringLiteral("<br>"))),
+                       Kontrol);
 }
 
 } // namespace KodGirisi

@@ -193,6 +193,8 @@ QString CariKoduIpucuMetni();
 extern std::function<void(QWidget* Kontrol, const QString& Ipucu, const QString& Baslik, int Genislik)>
     IpucuBalonuKancasi;
 void CariKoduIpucu(QWidget* Editor);
+// Any help balloon beside a control, through the same hook (a tool tip without one).
+void IpucuBalonuGoster(QWidget* Kontrol, const QString& Ipucu, const QString& Baslik, int Genislik);
 
 // GRUP_ADI of the group of that kind and code; empty when there is none.
 QString GrupAdiOku(TGrupTuru GrupTuru, const QString& GrupKodu);

@@ -1,6 +1,7 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
+#include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/documents/screens/SatirKoduGirisi.h"
@@ -29,6 +30,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/KavDataListeleri.h"
 
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -119,6 +122,16 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grSira", u"No", true, false, FS::grDiger},
     {"grBarkod", u"Barkod", false, true, FS::grDiger},
     {"grStokKodu", u"Stok Kodu", true, true, FS::grStokKodu},
+    {"gr1Birim", u"1.Birim", false, false, FS::grDiger},
+    {"gr2Birim", u"2.Birim", false, false, FS::grDiger},
+    {"gr2BirimCarpan", u"2.Birim Çarpanı", false, false, FS::grDiger},
+    {"grStokKoduFirma1", u"Firma Stok Kodu 1", false, false, FS::grDiger},
+    {"gr3Birim", u"3.Birim", false, false, FS::grDiger},
+    {"gr4Birim", u"4.Birim", false, false, FS::grDiger},
+    {"gr5Birim", u"5.Birim", false, false, FS::grDiger},
+    {"gr3BirimCarpan", u"3.Birim Çarpanı", false, false, FS::grDiger},
+    {"gr4BirimCarpan", u"4.Birim Çarpanı", false, false, FS::grDiger},
+    {"gr5BirimCarpan", u"5.Birim Çarpanı", false, false, FS::grDiger},
     {"grBirim", u"Birim", true, true, FS::grBirim},
     {"grStokAdi", u"Stok Adı", true, false, FS::grDiger},
     {"grAciklama", u"Açıklama", false, true, FS::grDiger},
@@ -137,6 +150,7 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grIskOran8", u"İnd Oran8", false, true, FS::grIskOran8},
     {"grIskTutar", u"İndirim Tutarı", true, true, FS::grIskTutar},
     {"grAraToplam", u"Ara Toplam", true, true, FS::grAraToplam},
+    {"grOTVVergiTuru", u"ÖTV Vergi Türü", false, false, FS::grDiger},
     {"grOTVoran", u"ÖTV Oran", false, true, FS::grOTVoran},
     {"grOTVBirimFiyati", u"ÖTV Birim Fiyatı", false, true, FS::grOTVBirimFiyati},
     {"grOTVTutar", u"ÖTV Tutar", false, true, FS::grOTVTutar},
@@ -150,8 +164,12 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grGenelToplam", u"Genel Toplam", true, true, FS::grGenelToplam},
     {"grGenisAciklama", u"Geniş Açıklama", false, true, FS::grDiger},
     {"grDepo", u"Depo Kodu", false, true, FS::grDiger},
+    {"grIthalatDosyaNo", u"İthalat Dosya No", false, true, FS::grDiger},
+    {"grIhracatDosyaNo", u"İhracat Dosya No", false, true, FS::grDiger},
+    {"grBirimNo", u"BirimNo", false, false, FS::grDiger},
     {"grBirimFiyatKDVDahil", u"Fiyat KDV Dahil", false, false, FS::grDiger},
     {"grFaturaSatirID", u"Satır ID", false, false, FS::grDiger},
+    {"grAktarilanMiktar", u"Aktarılan Miktar", false, false, FS::grDiger},
     {"grOzelKod1", u"Özel Kod 1", false, true, FS::grDiger},
     {"grOzelKod2", u"Özel Kod 2", false, true, FS::grDiger},
     {"grOzelKod3", u"Özel Kod 3", false, true, FS::grDiger},
@@ -162,7 +180,12 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grOzelKod8", u"Özel Kod 8", false, true, FS::grDiger},
     {"grOzelKod9", u"Özel Kod 9", false, true, FS::grDiger},
     {"grOzelKod10", u"Özel Kod 10", false, true, FS::grDiger},
+    {"grSTOPAJVergiTuru", u"Stopaj Vergi Kodu", false, false, FS::grDiger},
+    {"grOZELILETISIMVergiKodu", u"Özel İletişim Vergi Kodu", false, false, FS::grDiger},
+    {"grTEVKIFATVergiKodu", u"Tevkifat Vergi Kodu", false, true, FS::grDiger},
+    {"grOzelMatrahNedeni", u"Özel Matrah Nedeni", false, false, FS::grDiger},
     {"grFiyatTipi", u"Fiyat Tipi", false, true, FS::grDiger},
+    {"grFaturaTESLIMTARIHI", u"Teslim Tarihi", false, false, FS::grDiger},
     {"grFaturaSatirIslemTipi", u"İşlem Tipi", false, true, FS::grDiger},
     {"grFaturaGTIP", u"G.T.İ.P.", false, true, FS::grDiger},
     {"grFaturaKABIN_MARKASI", u"Kabın Markası", false, true, FS::grDiger},
@@ -181,6 +204,16 @@ const std::vector<TSutunTanimi> kSutunlar = {
 QString* MetinHucresi(G& s, const QString& ad) {
     for (int n = 0; n < 10; ++n)
         if (ad == QStringLiteral("grOzelKod%1").arg(n + 1)) return &s.grOzelKod[size_t(n)];
+    for (int n = 0; n < 5; ++n)
+        if (ad == QStringLiteral("gr%1Birim").arg(n + 1)) return &s.grBirimAdi[size_t(n)];
+    if (ad == u"grStokKoduFirma1") return &s.grStokKoduFirma1;
+    if (ad == u"grIthalatDosyaNo") return &s.grIthalatDosyaNo;
+    if (ad == u"grIhracatDosyaNo") return &s.grIhracatDosyaNo;
+    if (ad == u"grOTVVergiTuru") return &s.grOTVVergiTuru;
+    if (ad == u"grSTOPAJVergiTuru") return &s.grSTOPAJVergiTuru;
+    if (ad == u"grOZELILETISIMVergiKodu") return &s.grOZELILETISIMVergiKodu;
+    if (ad == u"grTEVKIFATVergiKodu") return &s.grTEVKIFATVergiKodu;
+    if (ad == u"grOzelMatrahNedeni") return &s.grOzelMatrahNedeni;
     if (ad == u"grFaturaGTIP") return &s.grFaturaGTIP;
     if (ad == u"grFaturaKABIN_MARKASI") return &s.grFaturaKABIN_MARKASI;
     if (ad == u"grFaturaKABIN_CINSI") return &s.grFaturaKABIN_CINSI;
@@ -195,6 +228,7 @@ QString* MetinHucresi(G& s, const QString& ad) {
 // The whole-number cells.
 int32_t* TamsayiHucresi(G& s, const QString& ad) {
     if (ad == u"grFiyatTipi") return &s.grFiyatTipi;
+    if (ad == u"grBirimNo") return &s.grBirimNo;
     if (ad == u"grFaturaSatirIslemTipi") return &s.grFaturaSatirIslemTipi;
     if (ad == u"grFaturaKABIN_ADEDI") return &s.grFaturaKABIN_ADEDI;
     if (ad == u"grFaturaKABIN_NUMARASI") return &s.grFaturaKABIN_NUMARASI;
@@ -287,6 +321,22 @@ QVariant TFaturaSatirModeli::data(const QModelIndex& i, int Rol) const {
     if (ad == u"grDepo") return s.grDepo;
     if (ad == u"grBirimFiyatKDVDahil") return para(s.grBirimFiyatKDVDahil);
     if (ad == u"grFaturaSatirID") return fFatura->grFaturaSatirID[size_t(i.row())];
+    for (int n = 2; n <= 5; ++n)
+        if (ad == QStringLiteral("gr%1BirimCarpan").arg(n)) {
+            const double c = s.grBirimCarpan[size_t(n - 2)];
+            return duzen ? QVariant(c)
+                         : QVariant(c ? SysUtils::FormatFloat(QStringLiteral(",0.00;-,0.00"), c) : QString());
+        }
+    if (ad == u"grAktarilanMiktar") {
+        const double m = size_t(i.row()) < fFatura->grAktarilanMiktar.size()
+                             ? fFatura->grAktarilanMiktar[size_t(i.row())]
+                             : 0.0;
+        return duzen ? QVariant(m) : QVariant(m ? Sayi8(m) : QString());
+    }
+    if (ad == u"grFaturaTESLIMTARIHI")
+        return s.grFaturaTESLIMTARIHI.isEmpty()
+                   ? QVariant()
+                   : QVariant(s.grFaturaTESLIMTARIHI.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
     G& d = const_cast<G&>(s);
     if (const QString* m = MetinHucresi(d, ad)) return *m;
     if (const int32_t* n = TamsayiHucresi(d, ad)) return *n;
@@ -639,13 +689,15 @@ void TFatura::BaslikKur() {
     dsCariHesap = satir->CreateGroup(QStringLiteral("Cari Hesap"));
     aCariKodu_BH = new KodGirisi::TvxKodEdit;
     aCariKodu_BH->setObjectName(QStringLiteral("aCariKodu_BH"));
-    dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    dxAnaItem26 = dsCariHesap->CreateItem(QStringLiteral("Cari Hesap "), aCariKodu_BH);
+    dxAnaItem26->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem26CaptionClick(); };
     // The taxpayer query's button beside the account code (its action is made with the others).
     fMukellefDugmesi = new QToolButton;
     fMukellefDugmesi->setFocusPolicy(Qt::NoFocus);
     dsCariHesap->CreateItem(QString(), fMukellefDugmesi);
     CerceveBaslik1 = new TvxLabel;
     CerceveBaslik1->SetCaption(QStringLiteral("E-FATURA MÜKELLEFİ"));
+    CerceveBaslik1->setProperty("SabitMetin", true);
     CerceveBaslik1->setVisible(false);
     dsCariHesap->CreateItem(QString(), CerceveBaslik1);
     aAdresKodu = new TvxComboBox;
@@ -667,7 +719,8 @@ void TFatura::BaslikKur() {
     aStokKod = new KodGirisi::TvxKodEdit;
     aStokAdi = new TvxLabel;
     aUretimMiktari = new TvxSpinEdit;
-    LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
+    dxAnaItem2 = LYURETIM->CreateItem(QStringLiteral("Stok Kodu "), aStokKod);
+    dxAnaItem2->OnCaptionClick = [this](TdxLayoutItem*) { dxAnaItem2CaptionClick(); };
     LYURETIM->CreateItem(QString(), aStokAdi);
     LURETIMMIKTARI = LYURETIM->CreateItem(QStringLiteral("Ürt. Miktar "), aUretimMiktari);
     aStokKod->setMinimumWidth(160); // a stock code is read whole, not scrolled
@@ -751,6 +804,9 @@ void TFatura::BaslikKur() {
     for (TvxSpinEdit* k : {aDovizKuru, aDovizKuruRapor}) {
         k->Properties()->ValueType = vtFloat;
         k->Properties()->DisplayFormat = QStringLiteral(",0.0000;-,0.0000");
+        // The rate looked up again for the date and the account.
+        k->Properties()->Buttons << TcxEditButton{};
+        k->UpdateButtons();
     }
     LDOVIZGRUP->CreateItem(QStringLiteral("Orjinal Belge "), aOrjinalDoviz);
     auto* dk = LDOVIZGRUP->CreateGroup(QString(), ldHorizontal);
@@ -793,6 +849,14 @@ void TFatura::BaslikKur() {
     aCariKodu_BH->setMinimumWidth(140);
 
     aCariKodu_BH->OnExit = [this](KodGirisi::TvxKodEdit*) { aCariKodu_BHExit(); };
+    aCariKodu_BH->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aCariKodu_BHPropertiesButtonClick();
+    };
+    Degisince(aCariKodu_BH, this, [this] { aCariKodu_BHPropertiesEditValueChanged(); });
+    aTeslimCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) { aTeslimCariKoduExit(); };
+    aTeslimCariKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aTeslimCariKoduPropertiesButtonClick();
+    };
     aPlasiyerKodu->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aPlasiyerKoduPropertiesButtonClick();
     };
@@ -804,13 +868,32 @@ void TFatura::BaslikKur() {
     aDepo->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoExit(); };
     aDepoCikis->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoCikisExit(); };
     aDepoGiris->OnExit = [this](KodGirisi::TvxKodEdit*) { aDepoGirisExit(); };
+    aDepo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDepoPropertiesButtonClick(); };
+    aDepoCikis->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDepoCikisPropertiesButtonClick();
+    };
+    aDepoGiris->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDepoGirisPropertiesButtonClick();
+    };
     aFaturaNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
         aFaturaNoPropertiesButtonClick();
     };
+    Degisince(aFaturaNo, this, [this] { aFaturaNoPropertiesEditValueChanged(); });
+    aIrsaliyeNo->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aIrsaliyeNoPropertiesButtonClick();
+    };
+    Degisince(aIrsaliyeNo, this, [this] { aIrsaliyeNoPropertiesEditValueChanged(); });
+    Degisince(aVadeGunSayisi, this, [this] { aVadeGunSayisiExit(); });
     Degisince(aDovizCinsi, this, [this] { aDovizCinsiPropertiesEditValueChanged(); });
     Degisince(aDovizCinsiRapor, this, [this] { aDovizCinsiRaporPropertiesEditValueChanged(); });
     Degisince(aOrjinalDoviz, this, [this] { aOrjinalDovizPropertiesEditValueChanged(); });
     Degisince(aDovizKuru, this, [this] { aDovizKuruPropertiesEditValueChanged(); });
+    aDovizKuru->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDovizKuruPropertiesButtonClick();
+    };
+    aDovizKuruRapor->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
+        aDovizKuruRaporPropertiesButtonClick();
+    };
     Degisince(aDovizKuruRapor, this, [this] {
         if (!fHesaplaniyor) {
             BelgeDovizleriniAl();
@@ -1043,6 +1126,8 @@ void TFatura::AltBolumuKur() {
     y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
+    not_->setProperty("SabitMetin", true);
+    not_->setObjectName(QStringLiteral("GenelIndirimNotu"));
     y->Items()->CreateItem(QString(), not_);
     TabOzelAlanlar = sayfa(y);
     {
@@ -1142,6 +1227,7 @@ void TFatura::AltCubuguKur() {
     };
     aYevmiyeKaydi = new TvxLabel;
     aYevmiyeKaydi->SetCaption(QStringLiteral("Yevmiye"));
+    aYevmiyeKaydi->setProperty("SabitMetin", true);
     l->addWidget(aYevmiyeKaydi);
     aKayitBilgi = new TvxLabel;
     aKayitBilgi->SetCaption(QStringLiteral("ID: Yeni Kayıt"));
@@ -1168,7 +1254,44 @@ void TFatura::AltCubuguKur() {
             [this] { aOncekiKayitClick(); });
     connect(static_cast<QPushButton*>(aSonrakiKayit), &QPushButton::clicked, this,
             [this] { aSonrakiKayitClick(); });
+    connect(static_cast<QPushButton*>(aKayitGecmisi), &QPushButton::clicked, this,
+            [this] { aKayitGecmisiGosterClick(); });
+    connect(static_cast<QPushButton*>(aDosyalar), &QPushButton::clicked, this, [this] { aDosyalarClick(); });
+    // The journal link opens the document's journal voucher.
+    aYevmiyeKaydi->Label()->setCursor(Qt::PointingHandCursor);
+    aYevmiyeKaydi->Label()->installEventFilter(this);
     layout()->addWidget(cubuk);
+}
+
+bool TFatura::eventFilter(QObject* o, QEvent* e) {
+    if (o == aYevmiyeKaydi->Label() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        aYevmiyeKaydiClick();
+    return TOlcekliFrame::eventFilter(o, e);
+}
+
+void TFatura::aKayitGecmisiGosterClick() {
+    if (MurvaDB::AnaVeritabani)
+        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*MurvaDB::AnaVeritabani,
+                                                               FrameKontrol1->IslemID);
+}
+
+void TFatura::aYevmiyeKaydiClick() {
+    OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
+}
+
+void TFatura::aDosyalarClick() {
+    if (FrameKontrol1->IslemID < 0) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin "
+                                   "kayıtlı olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini "
+                                   "açınız")),
+            QStringLiteral("BELGE KAYITLI DEĞİL"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+        return;
+    }
+    OrtakIslemler::BelgeEkranlari().DosyalariAc(FrameKontrol1->IslemID, BelgeTuru().IslemTurKodu,
+                                                aFaturaNo->EditText(), TarihDegeri(aTarih));
 }
 
 void TFatura::AksiyonlariKur() {
@@ -1226,6 +1349,27 @@ void TFatura::AksiyonlariKur() {
     for (int i = 0; i < 4; ++i)
         connect(PopFiyatBilgisi->addAction(sonFiyatlar[i]), &QAction::triggered, this,
                 [this, odak, i] { SonFiyatiYaz(odak(), 2 + i); });
+    // The number fields' menu: the document of the typed number opened in place of this one.
+    popBelgeCagir = new QMenu(this);
+    connect(popBelgeCagir->addAction(QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)")),
+            &QAction::triggered, this, [this] { BuBelgeyiarEkrandakifaturakapatllr1Click(); });
+    for (TvxButtonEdit* e : {aFaturaNo, aIrsaliyeNo}) {
+        QLineEdit* l = e->LineEdit();
+        l->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(l, &QWidget::customContextMenuRequested, this, [this, e, l](const QPoint& p) {
+            fBelgeCagiranAlan = e;
+            popBelgeCagir->exec(l->mapToGlobal(p));
+        });
+    }
+}
+
+void TFatura::BuBelgeyiarEkrandakifaturakapatllr1Click() {
+    const TcxCustomEdit* alan = fBelgeCagiranAlan ? fBelgeCagiranAlan : aFaturaNo;
+    const int id = Kitaplik::BelgeIslemIDBul(alan->EditText().trimmed(), BelgeTuru().IslemTurKodu);
+    if (id <= 0) return;
+    Ac(id, true, QString());
+    FrameKontrol1->IslemID = id;
+    aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(id));
 }
 
 // ---- kind ----------------------------------------------------------------------------------------------
@@ -1536,8 +1680,10 @@ void TFatura::FrameKontrol1KomutYeni() {
     IptalEdilmis = false;
     fHesaplaniyor = true;
     if (!DonusumdenAcildi) DonusturulecekIslemIDler.clear();
+    // Labels of fixed text (the journal link, the notes) are no document data.
     for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
-        if (e != aOrjinalDoviz && e != aDovizCinsi && e != aDovizCinsiRapor && e != aHatirlatmaZamani)
+        if (e != aOrjinalDoviz && e != aDovizCinsi && e != aDovizCinsiRapor && e != aHatirlatmaZamani &&
+            !e->property("SabitMetin").toBool())
             e->SetEditValue(Variant::null());
     CariKaydi = {};
     TeslimCariKaydi = {};
@@ -1727,6 +1873,28 @@ void TFatura::aCariKodu_BHExit() {
     BelgeDovizleriniAl();
 }
 
+void TFatura::aCariKodu_BHPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(aCariKodu_BH, aCariUnvani, CariKaydi, aAdresi);
+}
+
+void TFatura::aCariKodu_BHPropertiesEditValueChanged() {
+    if (aCariKodu_BH->EditText().trimmed().isEmpty()) actCariKodu_Mukellefmi->setEnabled(false);
+}
+
+// The delivery account: checked as the account is (code, title or tax number, else its list), then
+// read by the code the field ends with.
+void TFatura::aTeslimCariKoduExit() {
+    KodGirisi::CariKoduKontrolEt(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
+    if (!Kitaplik::CariKaydiOku(aTeslimCariKodu->EditText().trimmed(), 0, TeslimCariKaydi)) {
+        TeslimCariKaydi = {};
+        if (aTeslimCariKodu->EditText().trimmed().isEmpty()) aTeslimCariAdi->SetCaption(QString());
+    }
+}
+
+void TFatura::aTeslimCariKoduPropertiesButtonClick() {
+    KodGirisi::CariKoduListedenSec(aTeslimCariKodu, aTeslimCariAdi, TeslimCariKaydi);
+}
+
 void TFatura::AdresKodlariniDoldur() {
     QStringList kodlar;
     if (MurvaDB::AnaVeritabani) {
@@ -1748,6 +1916,18 @@ void TFatura::AdresKodlariniDoldur() {
 }
 
 namespace {
+// The warehouse list; a chosen warehouse is read by its code and shown, a cancel (or a code that
+// no longer reads) returns to the field.
+void DepoListedenSec(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit) {
+    QString kod;
+    if (!ListedenSec(KodGirisi::slDepo, 0, QString(), kod) || !Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
+        FrameKontrolunuOdakla(e);
+        return;
+    }
+    MetinYaz(e, Kayit.DepoKodu);
+    if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
+}
+
 void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& Kayit) {
     if (Etiket) Etiket->SetCaption(QString());
     const QString kod = e->EditText().trimmed();
@@ -1755,10 +1935,21 @@ void DepoOku(KodGirisi::TvxKodEdit* e, TvxLabel* Etiket, Kitaplik::TDepoKaydi& K
     if (Kitaplik::DepoKaydiOku(kod, 0, Kayit)) {
         MetinYaz(e, Kayit.DepoKodu);
         if (Etiket) Etiket->SetCaption(Kayit.DepoAdi);
+        return;
     }
+    DepoListedenSec(e, Etiket, Kayit);
 }
 } // namespace
 
+void TFatura::aDepoPropertiesButtonClick() {
+    DepoListedenSec(aDepo, nullptr, Depo);
+}
+void TFatura::aDepoCikisPropertiesButtonClick() {
+    DepoListedenSec(aDepoCikis, aDepoCikisAdi, DepoCikis);
+}
+void TFatura::aDepoGirisPropertiesButtonClick() {
+    DepoListedenSec(aDepoGiris, aDepoGirisAdi, DepoGiris);
+}
 void TFatura::aDepoExit() {
     DepoOku(aDepo, nullptr, Depo);
 }
@@ -1809,6 +2000,22 @@ void TFatura::aDovizCinsiRaporPropertiesEditValueChanged() {
 void TFatura::aOrjinalDovizPropertiesEditValueChanged() {
     if (fHesaplaniyor) return;
     SutunBasliklariniAyarla();
+}
+
+// The rate buttons: the account's rate of the currency on the document date (the program's rate
+// kind without an account), with the lines re-priced or the totals recomputed after it.
+void TFatura::aDovizKuruPropertiesButtonClick() {
+    if (EskiKayitAciliyor) return;
+    KurlariGuncelle(true, false);
+    KurDegisinceFiyatlariGuncelle();
+}
+
+void TFatura::aDovizKuruRaporPropertiesButtonClick() {
+    if (EskiKayitAciliyor) return;
+    KurlariGuncelle(false, true);
+    BelgeDovizleriniAl();
+    Hesap.AltToplamlariHesapla();
+    AltToplamlariGoster();
 }
 
 void TFatura::aDovizKuruPropertiesEditValueChanged() {
@@ -1866,6 +2073,56 @@ void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
     MetinYaz(aFaturaNo,
              OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+}
+
+namespace {
+// A short text without digits, typed where a number goes: a series prefix, not a number.
+bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
+    return !Metin.isEmpty() && Metin.size() <= EnFazla &&
+           std::none_of(Metin.begin(), Metin.end(), [](QChar c) { return c.isDigit(); });
+}
+} // namespace
+
+void TFatura::aFaturaNoPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor || !MurvaDB::AnaVeritabani) return;
+    const QString seri = aFaturaNo->EditText().trimmed();
+    if (!SeriOnEkiMi(seri, 3)) return;
+    if (fFrameTipi == ftAlis || fFrameTipi == ftSatistanIade || fFrameTipi == ftAlisIrsaliyesi ||
+        fFrameTipi == ftSatisIadeIrsaliyesi || (EBelgeProfiliMi() && Entegrator()))
+        return;
+    fHesaplaniyor = true;
+    MetinYaz(aFaturaNo,
+             OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+    fHesaplaniyor = false;
+}
+
+void TFatura::aIrsaliyeNoPropertiesButtonClick() {
+    if (!MurvaDB::AnaVeritabani) return;
+    // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
+    const int kod = BelgeTuru().IslemTurKodu;
+    const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
+                     : kod == ikSatisFaturasi                                ? int(ikSatisIrsaliyesi)
+                                                                             : 0;
+    if (seri == 0) return;
+    fHesaplaniyor = true;
+    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), seri, 1));
+    fHesaplaniyor = false;
+}
+
+void TFatura::aIrsaliyeNoPropertiesEditValueChanged() {
+    if (fHesaplaniyor || EskiKayitAciliyor || !MurvaDB::AnaVeritabani) return;
+    if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
+    fHesaplaniyor = true;
+    MetinYaz(aIrsaliyeNo,
+             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    fHesaplaniyor = false;
+}
+
+void TFatura::aVadeGunSayisiExit() {
+    if (fHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
+    fHesaplaniyor = true;
+    VadeHesapla();
+    fHesaplaniyor = false;
 }
 
 void TFatura::aSatisTuruPropertiesEditValueChanged() {
@@ -2035,6 +2292,20 @@ void TFatura::aStokKodPropertiesButtonClick() {
     MetinYaz(aStokKod, StokKaydi.Stok_Kodu);
     aStokAdi->SetCaption(StokKaydi.Stok_Adi);
     if (aAciklama->EditText().trimmed().isEmpty()) FrameKontrol1AciklamaDegisti();
+}
+
+void TFatura::dxAnaItem26CaptionClick() {
+    KodGirisi::CariKoduIpucu(aCariKodu_BH);
+}
+
+void TFatura::dxAnaItem2CaptionClick() {
+    KodGirisi::IpucuBalonuGoster(
+        aStokKod,
+        QStringLiteral(
+            "Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok hesabının adı "
+            "içinde geçen bir kaç kelime yazmanız seçim yapmanızı kolaylaştıracaktır. Seçilecek stok "
+            "hesabında giriş yapılırken Tablo içine yazılacak olan hesaplardan çıkış yapılacaktır. "),
+        QStringLiteral("STOK KODU"), 250);
 }
 
 void TFatura::aPlasiyerKoduPropertiesButtonClick() {
@@ -2307,6 +2578,8 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
         return;
     (void)FrameGoster;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Belge Açılıyor..."), false);
+    const TScopeGuard kumSaati([] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); });
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = true;
     DonusturulecekIslemIDler.clear();
     grFatura->setUpdatesEnabled(false);

@@ -149,30 +149,53 @@ public:
 
     // ---- header handlers
     void aCariKodu_BHExit();
+    void aCariKodu_BHPropertiesButtonClick();
+    void aCariKodu_BHPropertiesEditValueChanged();
+    void aTeslimCariKoduExit();
+    void aTeslimCariKoduPropertiesButtonClick();
     void AdresKodlariniDoldur();
     void aDepoExit();
     // The product of a production recipe: a stock card by its code, else the stock list.
     void aStokKodExit();
     void aStokKodPropertiesButtonClick();
+    // Caption clicks: the help balloons of the account code and of the recipe's product.
+    void dxAnaItem26CaptionClick();
+    void dxAnaItem2CaptionClick();
     void aDepoCikisExit();
     void aDepoGirisExit();
+    // The warehouse list: a chosen warehouse is read and shown, a cancel returns to the field.
+    void aDepoPropertiesButtonClick();
+    void aDepoCikisPropertiesButtonClick();
+    void aDepoGirisPropertiesButtonClick();
     void KurlariGuncelle(bool DokumanKuru, bool RaporKuru);
     void aDovizCinsiPropertiesEditValueChanged();
     void aDovizCinsiRaporPropertiesEditValueChanged();
     void aOrjinalDovizPropertiesEditValueChanged();
     void aDovizKuruPropertiesEditValueChanged();
+    void aDovizKuruPropertiesButtonClick();
+    void aDovizKuruRaporPropertiesButtonClick();
     void KurDegisinceFiyatlariGuncelle();
     void VadeHesapla();
     void aTarihPropertiesEditValueChanged();
     void aVadesiPropertiesEditValueChanged();
     void aIrsaliyeTarihiPropertiesEditValueChanged();
     void aFaturaNoPropertiesButtonClick();
+    // A short series typed into the number (up to three letters) becomes that series' next number.
+    void aFaturaNoPropertiesEditValueChanged();
+    // The dispatch-note number: its series' next number from the button, or for up to two letters.
+    void aIrsaliyeNoPropertiesButtonClick();
+    void aIrsaliyeNoPropertiesEditValueChanged();
+    void aVadeGunSayisiExit();
     void aSatisTuruPropertiesEditValueChanged();
     void aFaturaProfiliPropertiesEditValueChanged();
     void aEFaturaTipiPropertiesChange();
     void aEArsivOdemeSekliPropertiesEditValueChanged();
     void aOncekiKayitClick();
     void aSonrakiKayitClick();
+    // The bottom bar: the document's record history, its journal voucher, its stored files.
+    void aKayitGecmisiGosterClick();
+    void aYevmiyeKaydiClick();
+    void aDosyalarClick();
 
     // ---- lines
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }
@@ -319,11 +342,16 @@ public:
         *actCariDetayliHareketler, *actEFaturaOlustur, *actFiyatlariGuncelle, *actBagliBelgeleriGoster,
         *actExcelGonder, *actEtiketBasimi, *actCariKodu_Mukellefmi;
     QMenu* PopFiyatBilgisi;
+    // The number fields' menu: "Bu Belgeyi Çağır", the document of the typed number of this kind.
+    QMenu* popBelgeCagir = nullptr;
+    void BuBelgeyiarEkrandakifaturakapatllr1Click();
 
     // Layout items the per-kind layout shows and hides.
     TdxLayoutControl* Yerlesim;
     TdxLayoutGroup *dsCariHesap, *dxgStok, *dxgFatura, *LIRSALIYEGRUP, *LVADE, *LYTEKLIF2, *LDOVIZGRUP,
         *DXGRAPORDOVIZ, *lgOzelKodlar0, *LYTESLIMCARI, *LYURETIM, *LYSTOKGIRISCIKIS, *LYVIRMAN;
+    TdxLayoutItem *dxAnaItem26 = nullptr,
+                  *dxAnaItem2 = nullptr; // the captions of the account code and the recipe's product
     TdxLayoutItem *LDEPO, *LTESLIMTARIHI, *LSATISTURU, *LPROFIL, *LTARIH, *LFATURANO, *LSTOKGIRIS,
         *LSTOKCIKIS, *LURETIMMIKTARI;
 
@@ -426,6 +454,9 @@ public:
     // account's e-invoice mark stored, the taxpayer band following it.
     void actCariKodu_MukellefmiExecute();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     void BaslikKur();
     // The three template fields alike: leaving the code, its list button, the group put in.
@@ -453,6 +484,7 @@ private:
     std::unique_ptr<FaturaSatiri::TVeritabaniSatirOkuyucu> fOkuyucu;
     std::unique_ptr<SatirDoldurma::TSatirDoldurucu> fDoldurucu;
     QToolButton* fMukellefDugmesi = nullptr;
+    TcxCustomEdit* fBelgeCagiranAlan = nullptr;             // the number field that opened popBelgeCagir
     void SatirlarDegisti(int OncekiSayi, int SilinenSatir); // row ids follow lines added or removed
     std::vector<std::pair<QTabWidget*, std::pair<QWidget*, QString>>> fSekmeler; // every page, its caption
 };

@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/documents/DovizKurlari.h"
 #include "modules/stock/IthalatIhracatDosyalari.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -48,26 +49,32 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-// The refund transaction types of the VAT return's refund annex. The titles are given where they
-// are known here; the others show their code.
+// The refund transaction types of the VAT return's refund annex: the full exemptions by their
+// article and title; the other refund rights show their code where no title is kept here.
 constexpr std::pair<const char*, const char16_t*> kIadeTurleri[] = {
     {"301", u"301 - 11/1-a - Mal ihracatı"},
     {"302", u"302 - 11/1-a - Hizmet İhracatı"},
-    {"303", nullptr},
-    {"304", nullptr},
-    {"305", nullptr},
-    {"306", nullptr},
-    {"307", nullptr},
+    {"303", u"303 - 11/1-a - Roaming hizmetleri"},
+    {"304",
+     u"304 - 13/a - Deniz, hava ve demiryolu taşıma araçlarının teslimi ve inşası, tadili, bakım ve onarımı"},
+    {"305", u"305 - 13/b - Deniz ve hava taşıma araçları için liman ve hava meydanlarında yapılan hizmetler"},
+    {"306", u"306 - 13/c - Petrol aramaları ve petrol boru hatlarının inşa ve modernizasyonuna ilişkin "
+            u"yapılan teslim ve hizmetler"},
+    {"307", u"307 - 13/c - Maden arama, altın, gümüş ve platin madenleri için işletme, zenginleştirme ve "
+            u"rafinaj faaliyetlerine ilişkin teslim ve hizmetler"},
     {"308", u"308 - 13/d - Teşvikli yatırım mallarının teslimi"},
-    {"309", nullptr},
-    {"310", nullptr},
-    {"311", nullptr},
-    {"312", nullptr},
-    {"313", nullptr},
-    {"314", nullptr},
-    {"315", nullptr},
-    {"316", nullptr},
-    {"317", nullptr},
+    {"309", u"309 - 13/e - Liman ve hava meydanlarının inşası, yenilenmesi ve genişletilmesi"},
+    {"310", u"310 - 13/f - Ulusal güvenlik amaçlı teslim ve hizmetler"},
+    {"311", u"311 - 14/1 - Uluslararası taşımacılık"},
+    {"312", u"312 - 15/a - Diplomatik organ ve misyonlara yapılan teslim ve hizmetler"},
+    {"313", u"313 - 15/b - Uluslararası kuruluşlara yapılan teslim ve hizmetler"},
+    {"314", u"314 - 19/2 - Usulüne göre yürürlüğe girmiş uluslararası anlaşmalar kapsamındaki istisnalar "
+            u"(iade hakkı tanınan)"},
+    {"315", u"315 - 14/3 - İhraç konusu eşyayı taşıyan kamyon, çekici ve yarı romorklara yapılan motorin "
+            u"teslimleri"},
+    {"316", u"316 - 11/1-ğ - Serbest bölgelerdeki müşteriler için yapılan fason hizmetler"},
+    {"317", u"317 - 17/4-s - Engellilerin eğitimleri, meslekleri ve günlük yaşamlarına ilişkin araç-gereç ve "
+            u"bilgisayar programları"},
     {"350", u"350 -  - Diğerleri"},
     {"401", u"401 - 8/1 - Fazla ve yersiz ödenen vergiler"},
     {"403", nullptr},
@@ -132,6 +139,12 @@ TIthalatIhracatDetay_Sanal::TIthalatIhracatDetay_Sanal(QWidget* parent)
                                Variant(QLatin1String(kod)));
     tur->Properties()->DropDownRows = 15;
     KavData::DovizCinsiKutusuDoldur(static_cast<TcxImageComboBox*>(Editor("DOVIZ_CINSI")), false);
+    auto* kur = static_cast<TcxCustomTextEdit*>(Editor("DOVIZ_KURU"));
+    TcxEditButton kurDugmesi;
+    kurDugmesi.Hint = QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller.");
+    kur->Properties()->Buttons << kurDugmesi;
+    kur->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { aDovizKuruPropertiesButtonClick(); };
+    kur->UpdateButtons();
     TamamIptalDugmeleri(QStringLiteral("&Kaydet"));
     auto* unvan = new TvxLabel;
     unvan->setObjectName(QStringLiteral("aCariUnvani"));
@@ -169,6 +182,25 @@ void TIthalatIhracatDetay_Sanal::aCariKodExit() {
 void TIthalatIhracatDetay_Sanal::aCariKodPropertiesButtonClick() {
     KodGirisi::CariKoduListedenSec(static_cast<TcxCustomTextEdit*>(Editor("CARI_KOD")), aCariUnvani,
                                    CariKaydi);
+}
+
+void TIthalatIhracatDetay_Sanal::aDovizKuruPropertiesButtonClick() {
+    TcxCustomEdit* cikis = Editor("TARIH_KAPANIS");
+    const TDateTime tarih = Tarih(cikis);
+    if (tarih.isEmpty()) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Döviz kuru çekmek için çıkış tarihini giriniz.")),
+            QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        cikis->setFocus();
+        return;
+    }
+    if (!MurvaDB::AnaVeritabani) return;
+    const Variant doviz = Editor("DOVIZ_CINSI")->EditValue();
+    // The Central Bank's forex buying rate of the exit date.
+    Editor("DOVIZ_KURU")
+        ->SetEditValue(Variant(OrtakIslemler::DovizKuruTureGore(
+            *MurvaDB::AnaVeritabani, KavData::DovizKodu(doviz.isNullOrEmpty() ? 0 : doviz.toInt()), 0,
+            tarih.toQDate())));
 }
 
 bool TIthalatIhracatDetay_Sanal::Ac(int tip, int Kayit_ID) {

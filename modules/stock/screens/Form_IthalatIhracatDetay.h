@@ -22,6 +22,8 @@ public:
     Kitaplik::TCariKaydi CariKaydi;
     void aCariKodExit();
     void aCariKodPropertiesButtonClick();
+    // The rate button: the Central Bank's rate of the currency on the exit date, which it needs.
+    void aDovizKuruPropertiesButtonClick();
 
 protected:
     void KayitAcildi(bool Yeni) override;

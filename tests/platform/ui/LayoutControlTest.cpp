@@ -102,4 +102,22 @@ TEST_F(LayoutFixture, GroupsHideDisableAndTabbedPagesFollowTheirGroups) {
     EXPECT_EQ(cari->Count(), 2);
 }
 
+// A left click on an item's caption reaches its handler; a right click, a press dragged off the
+// caption and a click on the control do not.
+TEST_F(LayoutFixture, CaptionClick) {
+    QStringList tiklanan;
+    daireItem->OnCaptionClick = [&](TdxLayoutItem* i) { tiklanan << i->Caption(); };
+    QLabel* caption = daireItem->CaptionLabel();
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(tiklanan, QStringList{u"Vergi Dairesi"_qs});
+    QTest::mouseClick(caption, Qt::RightButton);
+    QTest::mousePress(caption, Qt::LeftButton);
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(caption->width() + 20, caption->height() / 2));
+    QTest::mouseClick(vergiDairesi, Qt::LeftButton);
+    EXPECT_EQ(tiklanan.size(), 1);
+    // An item without a handler takes the click as any label does.
+    QTest::mouseClick(static_cast<TdxLayoutItem*>(cari->Items(0))->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(tiklanan.size(), 1);
+}
+
 } // namespace

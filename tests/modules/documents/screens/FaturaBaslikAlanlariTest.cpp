@@ -10,14 +10,20 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/Numaralama.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "ui/framework/ModulKaydi.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -55,6 +61,8 @@ protected:
                                 "('URUN1', 'MASA', 'ADET', '18')"),
                  QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
                                 "('HAM1', 'KERESTE', 'ADET', '18')"),
+                 QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D1', 'Merkez Depo')"),
+                 QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D2', 'Şube Depo')"),
                  QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, GENIS_ACIKLAMA) "
                                 "VALUES (93101, 51, 'GS1', 'Standart şartlar', 'Teslim fabrika "
                                 "çıkışlıdır.')"),
@@ -312,6 +320,308 @@ TEST_F(FaturaBaslikAlanlariTest, UretimRecetesiUrunu) {
     EXPECT_EQ(h->Fatura->aUretimMiktari->EditText(), QStringLiteral("12"));
     EXPECT_EQ(h->Fatura->SatirSayisi(), 1);
     FrameleriSerbestBirak();
+}
+
+// A click on the caption of the account code, or of the recipe's product, shows that field's help
+// balloon beside it.
+TEST_F(FaturaBaslikAlanlariTest, BaslikBalonlari) {
+    QWidget* kontrol = nullptr;
+    QString metin, baslik;
+    int genislik = 0;
+    KodGirisi::IpucuBalonuKancasi = [&](QWidget* k, const QString& m, const QString& b, int g) {
+        kontrol = k;
+        metin = m;
+        baslik = b;
+        genislik = g;
+    };
+    TScopeGuard geri([] { KodGirisi::IpucuBalonuKancasi = nullptr; });
+
+    TFatura& f = Ekran(ftSatis);
+    ASSERT_NE(f.dxAnaItem26, nullptr);
+    EXPECT_EQ(f.dxAnaItem26->CaptionLabel()->text(), QStringLiteral("Cari Hesap "));
+    QTest::mouseClick(f.dxAnaItem26->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(kontrol, f.aCariKodu_BH);
+    EXPECT_EQ(baslik, QStringLiteral("CARİ HESAP KODU"));
+    EXPECT_EQ(metin, KodGirisi::CariKoduIpucuMetni());
+    EXPECT_EQ(genislik, 500);
+
+    TFatura& r = Ekran(ftUretimRecetesi);
+    ASSERT_TRUE(r.dxAnaItem2->CaptionLabel()->isVisible());
+    QTest::mouseClick(r.dxAnaItem2->CaptionLabel(), Qt::LeftButton);
+    EXPECT_EQ(kontrol, r.aStokKod);
+    EXPECT_EQ(baslik, QStringLiteral("STOK KODU"));
+    EXPECT_EQ(metin,
+              QStringLiteral("Üretimi yapılacak stok hesabını bu kutucuğa yazarak arayabilirsiniz. Stok "
+                             "hesabının adı içinde geçen bir kaç kelime yazmanız seçim yapmanızı "
+                             "kolaylaştıracaktır. Seçilecek stok hesabında giriş yapılırken Tablo içine "
+                             "yazılacak olan hesaplardan çıkış yapılacaktır. "));
+    EXPECT_EQ(genislik, 250);
+}
+
+// The warehouses: a code reads with its name; an unknown one opens the warehouse list, whose
+// choice is read and shown and whose cancel returns to the field with the text left as typed; the
+// list button does the same; the transfer's target and source follow into the record.
+TEST_F(FaturaBaslikAlanlariTest, DepoAlanlari) {
+    int acilan = 0;
+    QString cevap;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, [&](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        ++acilan;
+        Kod = cevap;
+        return !cevap.isEmpty();
+    });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slDepo, nullptr); });
+
+    TFatura& f = Ekran(ftDepoVirman);
+    Yaz(f.aDepoCikis, QStringLiteral("D1"));
+    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D1"));
+    EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Merkez Depo"));
+    EXPECT_EQ(f.DepoCikis.DepoKodu, QStringLiteral("D1"));
+    EXPECT_EQ(acilan, 0);
+
+    Yaz(f.aDepoGiris, QStringLiteral("D9"));
+    EXPECT_EQ(acilan, 1);
+    EXPECT_TRUE(Odakta(f.aDepoGiris));
+    EXPECT_EQ(f.aDepoGiris->EditText(), QStringLiteral("D9"));
+    EXPECT_TRUE(f.aDepoGirisAdi->Caption().isEmpty());
+    cevap = QStringLiteral("D2");
+    Yaz(f.aDepoGiris, QStringLiteral("SUBE"));
+    EXPECT_EQ(acilan, 2);
+    EXPECT_EQ(f.aDepoGiris->EditText(), QStringLiteral("D2"));
+    EXPECT_EQ(f.aDepoGirisAdi->Caption(), QStringLiteral("Şube Depo"));
+    EXPECT_EQ(f.DepoGiris.DepoKodu, QStringLiteral("D2"));
+
+    // The source's list button (Ctrl+Space): the chosen warehouse replaces the one there.
+    f.aDepoCikis->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(acilan, 3);
+    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
+    EXPECT_EQ(f.aDepoCikisAdi->Caption(), QStringLiteral("Şube Depo"));
+    EXPECT_EQ(f.DepoCikis.DepoKodu, QStringLiteral("D2"));
+    EXPECT_TRUE(Odakta(f.aDepoCikis));
+    // Cancelled from the button: the field keeps its warehouse and the focus.
+    cevap.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(acilan, 4);
+    EXPECT_EQ(f.aDepoCikis->EditText(), QStringLiteral("D2"));
+    EXPECT_TRUE(Odakta(f.aDepoCikis));
+
+    // The document's own warehouse on an invoice.
+    TFatura& s = Ekran(ftSatis);
+    ASSERT_TRUE(s.LDEPO->ActuallyVisible());
+    cevap = QStringLiteral("D1");
+    Yaz(s.aDepo, QStringLiteral("YOK"));
+    EXPECT_EQ(acilan, 5);
+    EXPECT_EQ(s.aDepo->EditText(), QStringLiteral("D1"));
+    EXPECT_EQ(s.Depo.DepoKodu, QStringLiteral("D1"));
+}
+
+// The number fields: up to three letters in the number hand the series to its numbering (not on a
+// purchase invoice, and a text with a digit or of four letters stays as typed); the dispatch-note
+// number's button gives the sales dispatch notes' next number on a sales invoice, and up to two
+// letters there are replaced by the kind's next number.
+TEST_F(FaturaBaslikAlanlariTest, NumaraAlanlari) {
+    TFatura& f = Ekran(ftSatis);
+    Yaz(f.aFaturaNo, QStringLiteral("ABCD"));
+    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("ABCD"));
+    Yaz(f.aFaturaNo, QStringLiteral("A1"));
+    EXPECT_EQ(f.aFaturaNo->EditText(), QStringLiteral("A1"));
+    Yaz(f.aFaturaNo, QStringLiteral("k"));
+    EXPECT_EQ(f.aFaturaNo->EditText(),
+              OrtakIslemler::OnEkliBelgeNoUret(Db(), QStringLiteral("k"), ikSatisFaturasi));
+    EXPECT_TRUE(f.aFaturaNo->EditText().startsWith(u'K'));
+
+    f.aIrsaliyeNo->ClickButton(0);
+    EXPECT_EQ(f.aIrsaliyeNo->EditText(), OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
+    EXPECT_FALSE(f.aIrsaliyeNo->EditText().isEmpty());
+
+    TFatura& a = Ekran(ftAlis);
+    Yaz(a.aFaturaNo, QStringLiteral("K"));
+    EXPECT_EQ(a.aFaturaNo->EditText(), QStringLiteral("K"));
+
+    TFatura& i = Ekran(ftSatisIrsaliyesi);
+    Yaz(i.aIrsaliyeNo, QStringLiteral("IR"));
+    EXPECT_EQ(i.aIrsaliyeNo->EditText(), OrtakIslemler::BelgeNoUret(Db(), QString(), ikSatisIrsaliyesi, 1));
+    Yaz(i.aIrsaliyeNo, QStringLiteral("IRS"));
+    EXPECT_EQ(i.aIrsaliyeNo->EditText(), QStringLiteral("IRS"));
+}
+
+// The account's list button, the delivery account, the due days and the rate buttons.
+TEST_F(FaturaBaslikAlanlariTest, CariVadeVeKurAlanlari) {
+    int acilan = 0;
+    QString cevap;
+    KodGirisi::SecimListesiAyarla(KodGirisi::slCari, [&](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        ++acilan;
+        Kod = cevap;
+        return !cevap.isEmpty();
+    });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slCari, nullptr); });
+    TFatura& f = Ekran(ftSatis);
+
+    // The account's button (Ctrl+Space): the chosen account is read as leaving the field reads it.
+    cevap = QStringLiteral("BA1");
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(acilan, 1);
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.CariKaydi.Kodu, QStringLiteral("BA1"));
+    EXPECT_EQ(f.aCariUnvani->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
+    EXPECT_EQ(f.OncekiCariHesap, QStringLiteral("BA1"));
+    EXPECT_TRUE(f.aAciklama->EditText().endsWith(QStringLiteral("TEKLİF MÜŞTERİSİ")));
+
+    // The delivery account: by its code, else its list; a cancel leaves no delivery account.
+    f.aTeslimCariKodu->SetEditValue(QStringLiteral("BA1"));
+    f.aTeslimCariKoduExit();
+    EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("BA1"));
+    EXPECT_EQ(f.aTeslimCariAdi->Caption(), QStringLiteral("TEKLİF MÜŞTERİSİ"));
+    cevap.clear();
+    f.aTeslimCariKodu->SetEditValue(QStringLiteral("YOK"));
+    f.aTeslimCariKoduExit();
+    EXPECT_EQ(acilan, 2);
+    EXPECT_TRUE(f.TeslimCariKaydi.Kodu.isEmpty());
+    EXPECT_TRUE(f.aTeslimCariAdi->Caption().isEmpty());
+    cevap = QStringLiteral("BA1");
+    f.aTeslimCariKoduPropertiesButtonClick();
+    EXPECT_EQ(f.aTeslimCariKodu->EditText(), QStringLiteral("BA1"));
+    EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("BA1"));
+
+    // Due days typed: the due date follows from the document date.
+    f.aTarih->SetDate(EncodeDate(2024, 3, 1));
+    Yaz(f.aVadeGunSayisi, QStringLiteral("30"));
+    EXPECT_EQ(double(f.aVadesi->Date()), double(EncodeDate(2024, 3, 31)));
+
+    // The rate buttons look the rate up again (a rate typed over it is replaced).
+    IslemBaslik::DovizKuruBul = [](const QString& Doviz, const Kitaplik::TCariKaydi&, TDateTime) {
+        return Doviz == u"TL" ? Currency(1) : Currency::fromDouble(32.5);
+    };
+    f.aDovizCinsi->SetItemIndex(1);
+    f.aDovizKuru->SetEditValue(30.0);
+    f.aDovizKuru->ClickButton(0);
+    EXPECT_DOUBLE_EQ(f.aDovizKuru->EditValue().toDouble(), 32.5);
+    f.aDovizCinsiRapor->SetItemIndex(1);
+    f.aDovizKuruRapor->SetEditValue(1.0);
+    f.aDovizKuruRapor->ClickButton(0);
+    EXPECT_DOUBLE_EQ(f.aDovizKuruRapor->EditValue().toDouble(), 32.5);
+}
+
+// The bottom bar: the files of an unsaved document are refused with the notice; a stored one opens
+// its files with its id, kind, number and date, and the journal link its journal voucher. A new
+// document keeps the screen's fixed texts (the journal link, the taxpayer band, the discount note).
+TEST_F(FaturaBaslikAlanlariTest, AltCubuk) {
+    struct TBelgeEkranlari final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QStringList Acilan;
+        void YevmiyeKaydiGoster(int IslemID) override { Acilan << QStringLiteral("yevmiye %1").arg(IslemID); }
+        void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override {
+            Acilan << QStringLiteral("dosyalar %1 %2 %3 %4")
+                          .arg(IslemID)
+                          .arg(IslemKodu)
+                          .arg(BelgeNo, Tarih.toQDate().toString(Qt::ISODate));
+        }
+    } ekranlar;
+    OrtakIslemler::BelgeEkranlariAyarla(&ekranlar);
+    TScopeGuard birak([] { OrtakIslemler::BelgeEkranlariAyarla(nullptr); });
+
+    TFatura& f = Ekran(ftSatis);
+    // A new document clears the document's fields, not the fixed texts of the screen.
+    f.FrameKontrol1KomutYeni();
+    EXPECT_EQ(f.aYevmiyeKaydi->Caption(), QStringLiteral("Yevmiye"));
+    EXPECT_EQ(f.CerceveBaslik1->Caption(), QStringLiteral("E-FATURA MÜKELLEFİ"));
+    auto* not_ = f.findChild<MurvaExpress::TvxLabel*>(QStringLiteral("GenelIndirimNotu"));
+    ASSERT_NE(not_, nullptr);
+    EXPECT_EQ(not_->Caption(),
+              QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
+    fMesajlar.Al();
+    static_cast<QPushButton*>(f.aDosyalar)->click();
+    EXPECT_EQ(fMesajlar.Al(),
+              QStringList{
+                  QStringLiteral("BELGE KAYITLI DEĞİL | Belgeye ait dosyaları görüntülemek veya eklemek için "
+                                 "öncelikle belgenin kayıtlı olması gerekmektedir. Kayıt işleminden sonra "
+                                 "dosya yönetimini açınız")});
+    EXPECT_TRUE(ekranlar.Acilan.isEmpty());
+
+    f.FrameKontrol1->IslemID = 77;
+    f.aFaturaNo->SetEditValue(QStringLiteral("SF-77"));
+    f.aTarih->SetDate(EncodeDate(2024, 3, 8));
+    static_cast<QPushButton*>(f.aDosyalar)->click();
+    QTest::mouseClick(f.aYevmiyeKaydi->Label(), Qt::LeftButton);
+    EXPECT_EQ(ekranlar.Acilan,
+              (QStringList{QStringLiteral("dosyalar 77 13 SF-77 2024-03-08"), QStringLiteral("yevmiye 77")}));
+    EXPECT_TRUE(fMesajlar.Al().isEmpty());
+}
+
+// "Bu Belgeyi Çağır" on the number field: the stored document of the typed number and kind is
+// opened in place of the one on the screen; a number not stored changes nothing.
+TEST_F(FaturaBaslikAlanlariTest, BelgeyiNumarasindanCagir) {
+    TFatura& f = Ekran(ftSatis);
+    Yaz(f.aCariKodu_BH, QStringLiteral("BA1"));
+    f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    f.Hesap.Satirlar[0] = OrnekSatir(QStringLiteral("URUN1"), 2, 50, 18);
+    f.Hesap.SatirHesapla(0, FaturaSatiri::grMiktar);
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    f.FrameKontrol1KomutYeni();
+    ASSERT_LT(f.FrameKontrol1->IslemID, 0);
+    ASSERT_EQ(f.popBelgeCagir->actions().size(), 1);
+    QAction* cagir = f.popBelgeCagir->actions()[0];
+    EXPECT_EQ(cagir->text(), QStringLiteral("Bu Belgeyi Çağır (Ekrandaki fatura kapatılılır)"));
+
+    f.aFaturaNo->SetEditValue(QStringLiteral("YOK-1"));
+    cagir->trigger();
+    EXPECT_LT(f.FrameKontrol1->IslemID, 0);
+    f.aFaturaNo->SetEditValue(QStringLiteral("CAGIR-1"));
+    // Opening shows the busy cursor with its text, and takes it down at the end.
+    struct TKumSaatleri final : TKayitliEkran {
+        QStringList Kayit;
+        void KumSaati(bool Ac, const QString& Metin, bool) override {
+            Kayit << (Ac ? Metin : QStringLiteral("kapandı"));
+        }
+    } kum;
+    Kitaplik::EkranArayuzunuAyarla(&kum);
+    cagir->trigger();
+    Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
+    EXPECT_EQ(kum.Kayit, (QStringList{QStringLiteral("Belge Açılıyor..."), QStringLiteral("kapandı")}));
+    EXPECT_EQ(f.FrameKontrol1->IslemID, id);
+    EXPECT_EQ(f.aKayitBilgi->Caption(), QStringLiteral("ID: %1").arg(id));
+    EXPECT_EQ(f.aCariKodu_BH->EditText(), QStringLiteral("BA1"));
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("URUN1"));
+}
+
+// The line's hidden columns show what the line carries from its card: units and factors, the
+// firm's stock code, the tax codes, the files, the unit's index, the delivery date.
+TEST_F(FaturaBaslikAlanlariTest, SatirinGizliSutunlari) {
+    TFatura& f = Ekran(ftSatis);
+    FaturaSatiri::TSatirHucreleri& s = f.Hesap.Satirlar[0];
+    s.grBirimAdi = {QStringLiteral("ADET"), QStringLiteral("KOLİ"), QString(), QString(), QString()};
+    s.grBirimCarpan = {12, 0, 0, 0};
+    s.grBirimNo = 1;
+    s.grStokKoduFirma1 = QStringLiteral("TDR-9");
+    s.grTEVKIFATVergiKodu = QStringLiteral("601");
+    s.grIthalatDosyaNo = QStringLiteral("ITH-1");
+    s.grFaturaTESLIMTARIHI = EncodeDate(2024, 3, 15);
+    f.grFaturaModel->Yenile();
+    const auto hucre = [&](const char* Ad) {
+        const int c = FaturaEkrani::SutunIndeksi(QLatin1String(Ad));
+        EXPECT_GE(c, 0) << Ad;
+        EXPECT_TRUE(f.grFatura->isColumnHidden(c)) << Ad;
+        return f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(hucre("gr1Birim"), QStringLiteral("ADET"));
+    EXPECT_EQ(hucre("gr2Birim"), QStringLiteral("KOLİ"));
+    EXPECT_EQ(hucre("gr2BirimCarpan"), QStringLiteral("12,00"));
+    EXPECT_EQ(hucre("gr3BirimCarpan"), QString());
+    EXPECT_EQ(hucre("grBirimNo"), QStringLiteral("1"));
+    EXPECT_EQ(hucre("grStokKoduFirma1"), QStringLiteral("TDR-9"));
+    EXPECT_EQ(hucre("grTEVKIFATVergiKodu"), QStringLiteral("601"));
+    EXPECT_EQ(hucre("grIthalatDosyaNo"), QStringLiteral("ITH-1"));
+    EXPECT_EQ(hucre("grFaturaTESLIMTARIHI"), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(f.grFaturaModel
+                  ->headerData(FaturaEkrani::SutunIndeksi(QStringLiteral("grOZELILETISIMVergiKodu")),
+                               Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
+              QStringLiteral("Özel İletişim Vergi Kodu"));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ protected:
     static void SetUpTestSuite() {
         // The suite's database is made with the warehouse screens' tables; the files and the
         // accounts are added.
-        for (const QString& t :
-             {QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("CARI"), QStringLiteral("CARI_YETKILILER")})
+        for (const QString& t : {QStringLiteral("ITHALAT_IHRACAT"), QStringLiteral("CARI"),
+                                 QStringLiteral("CARI_YETKILILER"), QStringLiteral("KURLAR")})
             if (Say(QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = '%1'").arg(t)) == 0)
                 TohumTest::TablolariOlustur(Db(), {t});
     }
@@ -259,6 +259,38 @@ TEST_F(IthalatIhracatListesi, KartKontrolleriVeDegisiklik) {
                                  "ACIKLAMA = 'IHR-A'")),
               1);
     EXPECT_EQ(Liste->OdakDegeri(QStringLiteral("ACIKLAMA")).toString(), QStringLiteral("Kumas ihraci 2"));
+}
+
+// The card's rate button: without an exit date it asks for one; with it, the currency's Central Bank
+// buying rate of that date replaces the rate; the refund types carry their titles.
+TEST_F(IthalatIhracatListesi, KartKurDugmesi) {
+    Calistir(QStringLiteral("DELETE FROM KURLAR"));
+    Calistir(QStringLiteral("INSERT INTO KURLAR (TARIH, YIL, DOVIZ_CINSI, TCMB_DOVIZ_ALIS, TCMB_DOVIZ_SATIS) "
+                            "VALUES ('2024-04-05', 2024, 'USD', 32.1234, 32.5)"));
+    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
+    kart->AcilanTip = 1;
+    kart->KaydiYukle(-1);
+    auto* kur = static_cast<TcxCustomTextEdit*>(kart->Editor("DOVIZ_KURU"));
+    ASSERT_EQ(kur->Properties()->Buttons.size(), 1);
+    EXPECT_EQ(kur->Properties()->Buttons[0].Hint,
+              QStringLiteral("Döviz Kurunu, kur tablosundaki kayıtlara göre günceller."));
+    kart->Editor("DOVIZ_CINSI")->SetEditValue(1);
+    kur->SetEditValue(Variant(Currency(30)));
+    kur->ClickButton(0);
+    EXPECT_EQ(Mesaj().Mesajlar,
+              QStringList{QStringLiteral("DİKKAT !|Döviz kuru çekmek için çıkış tarihini giriniz.")});
+    EXPECT_EQ(kur->EditValue().toCurrency(), Currency(30));
+
+    static_cast<TcxDateEdit*>(kart->Editor("TARIH_KAPANIS"))->SetDate(DateTimeUtils::EncodeDate(2024, 4, 5));
+    kur->ClickButton(0);
+    EXPECT_EQ(kur->EditValue().toCurrency(), Currency::fromDouble(32.1234));
+    EXPECT_EQ(Mesaj().Mesajlar.size(), 1);
+
+    auto* tur = static_cast<TcxImageComboBox*>(kart->Editor("IADE_ISLEM_TURU"));
+    const auto& ogeler = tur->Properties()->Items;
+    ASSERT_EQ(ogeler.size(), 47);
+    EXPECT_EQ(ogeler[1].Description, QStringLiteral("302 - 11/1-a - Hizmet İhracatı"));
+    EXPECT_EQ(ogeler[10].Description, QStringLiteral("311 - 14/1 - Uluslararası taşımacılık"));
 }
 
 TEST_F(IthalatIhracatListesi, IslemGormusDosyaSilinmez) {
