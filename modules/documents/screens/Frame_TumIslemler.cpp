@@ -121,23 +121,7 @@ TDateTime Sinir(const MurvaExpress::TvxTarihAraligi* t, bool Bitis) {
     return Bitis ? t->GetBitis() : t->GetBaslangic();
 }
 
-// The lists of the coded columns, filled once.
-TcxImageComboBoxProperties& DovizCinsleri() {
-    static TcxImageComboBoxProperties p = [] {
-        TcxImageComboBoxProperties r;
-        KavData::DovizCinsiListesiDoldur(&r, false);
-        return r;
-    }();
-    return p;
-}
-TcxImageComboBoxProperties& BelgeParaTurleri() {
-    static TcxImageComboBoxProperties p = [] {
-        TcxImageComboBoxProperties r;
-        KavData::BelgeParaTuruListesiDoldur(&r);
-        return r;
-    }();
-    return p;
-}
+// The document's state: "Bekliyor", then the kinds it was carried into.
 TcxImageComboBoxProperties& Durumlar() {
     static TcxImageComboBoxProperties p = [] {
         TcxImageComboBoxProperties r;
@@ -145,17 +129,6 @@ TcxImageComboBoxProperties& Durumlar() {
         return r;
     }();
     return p;
-}
-
-// A coded column shows its list's item for the stored number.
-void ListeSutunu(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
-    Sutun->SetProperties(&Liste);
-    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Sutun->OnGetDisplayText = [&Liste](TcxGridColumn*, int, QString& Metin) {
-        bool sayi = false;
-        const int n = Metin.toInt(&sayi);
-        if (sayi) Metin = Liste.GetDisplayText(Variant(n));
-    };
 }
 
 } // namespace
@@ -269,11 +242,11 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
         TcxGridColumn* c = fGrid->Columns(i);
         const QString alan = GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
         if (alan.endsWith(QLatin1String("DOVIZ_CINSI")))
-            ListeSutunu(c, DovizCinsleri());
+            KavData::DovizCinsiSutunu(c);
         else if (alan == QLatin1String("ORJINAL_DOVIZ"))
-            ListeSutunu(c, BelgeParaTurleri());
+            KavData::BelgeParaSutunu(c);
         else if (alan == QLatin1String("DURUM"))
-            ListeSutunu(c, Durumlar());
+            KavData::ListeSutunu(c, Durumlar());
     }
     fGrid->Columns(Sutun(QStringLiteral("SN")))->OnGetDisplayText =
         [](TcxGridColumn*, int Kayit, QString& t) { t = QString::number(Kayit + 1) + u'.'; };
