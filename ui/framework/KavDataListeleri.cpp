@@ -136,6 +136,34 @@ double GridAltToplamOku(TcxGridColumn* Sutun) {
     return 0;
 }
 
+void ListeSutunu(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
+    Sutun->SetProperties(&Liste);
+    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Sutun->OnGetDisplayText = [&Liste](TcxGridColumn*, int, QString& Metin) {
+        bool sayi = false;
+        const int n = Metin.toInt(&sayi);
+        if (sayi) Metin = Liste.GetDisplayText(Variant(n));
+    };
+}
+
+void DovizCinsiSutunu(TcxGridColumn* Sutun) {
+    static TcxImageComboBoxProperties liste = [] {
+        TcxImageComboBoxProperties p;
+        DovizCinsiListesiDoldur(&p, false);
+        return p;
+    }();
+    ListeSutunu(Sutun, liste);
+}
+
+void BelgeParaSutunu(TcxGridColumn* Sutun) {
+    static TcxImageComboBoxProperties liste = [] {
+        TcxImageComboBoxProperties p;
+        BelgeParaTuruListesiDoldur(&p);
+        return p;
+    }();
+    ListeSutunu(Sutun, liste);
+}
+
 void GridAltToplamYaz(TcxGridColumn* Sutun, const Variant& Deger) {
     if (!Sutun || !Sutun->GridView()) return;
     const auto& items = Sutun->GridView()->FooterSummaryItems();

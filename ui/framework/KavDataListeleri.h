@@ -48,6 +48,14 @@ void BelgeParaTuruKutusuDoldur(TcxImageComboBox* Kutu);
 // One item per bank logo; the value is the bank's short name.
 void BankaListesiDoldur(TcxImageComboBoxProperties* P);
 
+// A grid column of numbers kept in the row and shown through the kit's image combo of a list (the
+// list outlives the column): the properties are the list's and each cell shows its item's text.
+void ListeSutunu(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste);
+// The same with the program's lists: the 20 currencies by code, and the document currency
+// (0 "Yerel Para", 1 "Döviz").
+void DovizCinsiSutunu(TcxGridColumn* Sutun);
+void BelgeParaSutunu(TcxGridColumn* Sutun);
+
 // The footer total of the column as a number; a positive one rounded to two decimals.
 double GridAltToplamOku(TcxGridColumn* Sutun);
 // Stores the value, as a number (Null gives 0), as the column's footer total.

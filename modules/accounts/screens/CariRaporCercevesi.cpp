@@ -143,38 +143,6 @@ Variant TCariRaporCercevesi::Odaktaki(TcxGridColumn* Sutun) const {
     return r < 0 ? Variant::null() : fGrid->Value(r, Sutun->Index());
 }
 
-namespace {
-
-void ListeSutunu(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
-    Sutun->SetProperties(&Liste);
-    Sutun->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Sutun->OnGetDisplayText = [&Liste](TcxGridColumn*, int, QString& Metin) {
-        bool sayi = false;
-        const int n = Metin.toInt(&sayi);
-        if (sayi) Metin = Liste.GetDisplayText(Variant(n));
-    };
-}
-
-} // namespace
-
-void DovizCinsiSutunu(TcxGridColumn* Sutun) {
-    static TcxImageComboBoxProperties liste = [] {
-        TcxImageComboBoxProperties p;
-        KavData::DovizCinsiListesiDoldur(&p, false);
-        return p;
-    }();
-    ListeSutunu(Sutun, liste);
-}
-
-void BelgeParaSutunu(TcxGridColumn* Sutun) {
-    static TcxImageComboBoxProperties liste = [] {
-        TcxImageComboBoxProperties p;
-        KavData::BelgeParaTuruListesiDoldur(&p);
-        return p;
-    }();
-    ListeSutunu(Sutun, liste);
-}
-
 void DosyaTurleriniDoldur(TcxGridColumn* Sutun, TcxImageComboBoxProperties& Liste) {
     Liste.Items.clear();
     Liste.Images.clear();

@@ -5,6 +5,7 @@
 // row.
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -40,10 +41,9 @@ QAction* YardimVideosuEylemi(QWidget* Ekran, const QString& EkranBasligi);
 // A colour halfway between two (upper accounts of the charts are drawn halfway to red or blue).
 QColor OrtaRenk(const QColor& A, const QColor& B);
 
-// Columns of numbers kept in the row and shown through the kit's image combo of their list: the
-// 20 currencies by code, and the document currency (0 "Yerel Para", 1 "Döviz").
-void DovizCinsiSutunu(TcxGridColumn* Sutun);
-void BelgeParaSutunu(TcxGridColumn* Sutun);
+// The currency and document-currency columns of the kit's lists.
+using KavData::BelgeParaSutunu;
+using KavData::DovizCinsiSutunu;
 
 // The stored files' "DOSYA TÜRÜ" column: one item per extension in its cells (".pdf"), shown
 // with the desktop's icon and type name for a plain file of that type, or the extension itself

@@ -17,6 +17,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -24,14 +25,15 @@
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxTarihAraligi.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -117,6 +119,16 @@ struct TKumSaati {
 // The range's bound; 0 (an open bound) for the all-records period or an empty editor.
 TDateTime Sinir(const MurvaExpress::TvxTarihAraligi* t, bool Bitis) {
     return Bitis ? t->GetBitis() : t->GetBaslangic();
+}
+
+// The document's state: "Bekliyor", then the kinds it was carried into.
+TcxImageComboBoxProperties& Durumlar() {
+    static TcxImageComboBoxProperties p = [] {
+        TcxImageComboBoxProperties r;
+        KavData::BelgeTuruListesiDoldur(&r, QStringLiteral("Bekliyor"));
+        return r;
+    }();
+    return p;
 }
 
 } // namespace
@@ -225,20 +237,16 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             const int k = t.toInt(&ok);
             if (ok && k >= 0 && k < 256) t = IslemKoduMetni(TIslemKodlari(k));
         };
-    // Currencies by their codes, the document's currency kind by its name.
+    // The currencies, the document's currency kind and the state as the kit's image lists.
     for (int i = 0; i < fGrid->ColumnCount(); ++i) {
         TcxGridColumn* c = fGrid->Columns(i);
         const QString alan = GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
         if (alan.endsWith(QLatin1String("DOVIZ_CINSI")))
-            c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
-                bool ok = false;
-                const int k = t.toInt(&ok);
-                if (ok) t = DovizKoduMetni(k);
-            };
+            KavData::DovizCinsiSutunu(c);
         else if (alan == QLatin1String("ORJINAL_DOVIZ"))
-            c->OnGetDisplayText = [](TcxGridColumn*, int, QString& t) {
-                if (!t.isEmpty()) t = KavData::BelgeParaTuruMetni(t.toInt());
-            };
+            KavData::BelgeParaSutunu(c);
+        else if (alan == QLatin1String("DURUM"))
+            KavData::ListeSutunu(c, Durumlar());
     }
     fGrid->Columns(Sutun(QStringLiteral("SN")))->OnGetDisplayText =
         [](TcxGridColumn*, int Kayit, QString& t) { t = QString::number(Kayit + 1) + u'.'; };
@@ -252,16 +260,26 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     };
     lay->addWidget(fGrid, 1);
     FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
-    fGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(fGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu m(this);
-        m.addSection(QStringLiteral("Diğer İşlemler"));
-        m.addAction(QStringLiteral("Belgeyi İptal Et"), this, [this] { BelgeyiIptalEt(); });
-        m.addAction(QStringLiteral("İptal İşleminden Vazgeç"), this, [this] { IptalIslemindenVazgec(); });
-        m.addSection(QStringLiteral("Silme"));
-        m.addAction(QStringLiteral("Seçilen Kayıtları Sil"), this, [this] { SecilenKayitlariSil(); });
-        m.exec(fGrid->mapToGlobal(p));
-    });
+    // The screen's commands, each through its command object; the grid's menu is the shell's.
+    auto komut = [this](const char* Ad, const QString& Baslik, const QString& Kategori,
+                        void (TYonetim_Tum_Islemler_Liste::*Is)()) {
+        auto* islem = new MurvaExpress::TOzelIslem(this);
+        islem->setObjectName(QString::fromLatin1(Ad).replace(QLatin1String("act"), QLatin1String("Islem_")));
+        islem->SetForm(this);
+        auto* a = new QAction(Baslik, this);
+        a->setObjectName(QString::fromLatin1(Ad));
+        a->setProperty("Category", Kategori);
+        addAction(a);
+        islem->SetAksiyon(a);
+        islem->OnGerceklestir = [this, Is] { (this->*Is)(); };
+        connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
+    };
+    komut("actBelgeyiIptalEt", QStringLiteral("Belgeyi İptal Et"), QStringLiteral("Diğer İşlemler"),
+          &TYonetim_Tum_Islemler_Liste::BelgeyiIptalEt);
+    komut("actIptalIslemindenVazgec", QStringLiteral("İptal İşleminden Vazgeç"),
+          QStringLiteral("Diğer İşlemler"), &TYonetim_Tum_Islemler_Liste::IptalIslemindenVazgec);
+    komut("actSecilenKayitlariSil", QStringLiteral("Seçilen Kayıtları Sil"), QStringLiteral("Silme"),
+          &TYonetim_Tum_Islemler_Liste::SecilenKayitlariSil);
     connect(fCari, &QLineEdit::editingFinished, this, [this] { CariKoduCikis(); });
     connect(sec, &QToolButton::clicked, this, [this] {
         KodGirisi::TSecimIstegi istek;
@@ -284,10 +302,13 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
 }
 
 void TYonetim_Tum_Islemler_Liste::showEvent(QShowEvent* e) {
-    // The user's saved grid layout, once.
+    // The user's saved grid layout and the shell's grid menu, once.
     if (!fTasarimYuklendi) {
         fTasarimYuklendi = true;
-        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) s->GridTasarimYukle(fGrid);
+        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) {
+            s->GridTasarimYukle(fGrid);
+            s->GridPopupBagla(fGrid);
+        }
     }
     TOlcekliFrame::showEvent(e);
 }

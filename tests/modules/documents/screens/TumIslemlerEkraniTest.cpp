@@ -1,14 +1,19 @@
-// The all-transactions list on a real firm-year: the account and date filters, opening a row, the
-// soft cancel with its two questions, undoing it, and the bulk delete of the ticked rows.
+// The all-transactions list on a real firm-year: the account and date filters, the coded columns,
+// opening a row, the soft cancel with its two questions, undoing it, the bulk delete of the ticked
+// rows, and the screen's commands beside the shell's grid menu.
 #include "modules/documents/screens/Frame_TumIslemler.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "ui/framework/KartServisleri.h"
+#include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxTarihAraligi.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <deque>
 
@@ -136,7 +141,19 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
         EXPECT_EQ(g->Value(2, yeni.Sutun(QStringLiteral("BELGE_NO"))).toString().trimmed(),
                   QStringLiteral("F-1"));
         EXPECT_EQ(g->Value(2, tutar).toCurrency(), Currency::fromDouble(118));
-        // Currencies show their codes, the document's currency kind its name.
+        // Currencies, the document's currency kind and the state are the kit's image lists.
+        const auto liste = [&](const char* Alan) {
+            return dynamic_cast<TcxImageComboBoxProperties*>(
+                g->Columns(yeni.Sutun(QLatin1String(Alan)))->Properties());
+        };
+        for (const char* alan : {"DOVIZ_CINSI", "ORJINAL_DOVIZ_CINSI"}) {
+            ASSERT_TRUE(liste(alan)) << alan;
+            EXPECT_EQ(liste(alan)->Items.size(), 20) << alan;
+        }
+        ASSERT_TRUE(liste("ORJINAL_DOVIZ"));
+        EXPECT_EQ(liste("ORJINAL_DOVIZ")->Items.size(), 2);
+        ASSERT_TRUE(liste("DURUM"));
+        EXPECT_EQ(liste("DURUM")->Items.value(0).Description, QStringLiteral("Bekliyor"));
         const auto goster = [&](const char* Alan, const char* Deger) {
             TcxGridColumn* c = g->Columns(yeni.Sutun(QLatin1String(Alan)));
             QString t = QString::fromLatin1(Deger);
@@ -147,6 +164,8 @@ TEST_F(TumIslemlerEkrani, FiltersByAccountAndDatesNewestFirst) {
         EXPECT_EQ(goster("ORJINAL_DOVIZ_CINSI", "0"), QStringLiteral("TL"));
         EXPECT_EQ(goster("ORJINAL_DOVIZ", "1"), QStringLiteral("Döviz"));
         EXPECT_EQ(goster("ORJINAL_DOVIZ", "0"), QStringLiteral("Yerel Para"));
+        EXPECT_EQ(goster("DURUM", "-1"), QStringLiteral("Bekliyor"));
+        EXPECT_EQ(goster("DURUM", "0"), QStringLiteral("Teklif"));
     }
     // An opening-balance row without any code opens nothing; a document opens by its kind.
     Odakla(QStringLiteral("D-1"));
@@ -206,6 +225,52 @@ TEST_F(TumIslemlerEkrani, BulkDeleteRemovesOnlyTheTickedDocuments) {
     fEkran.SecilenKayitlariSil();
     EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-1|1|"}));
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = 9802"), QStringLiteral("0"));
+}
+
+// The three actions are the screen's commands, with their categories and questions; the grid's
+// menu is the shell's (its layouts), bound on the first showing.
+TEST_F(TumIslemlerEkrani, ActionsAreScreenCommandsAndTheGridTakesTheShellsMenu) {
+    struct TServisler final : MurvaExpress::IGridServisleri {
+        QList<TcxGridTableView*> Yuklenen, Baglanan;
+        void GridTasarimYukle(TcxGridTableView* v) override { Yuklenen << v; }
+        void GridPopupBagla(TcxGridTableView* v) override { Baglanan << v; }
+    } servisler;
+    MurvaExpress::GridServisleriAyarla(&servisler);
+    fEkran.show();
+    fEkran.hide();
+    fEkran.show();
+    MurvaExpress::GridServisleriAyarla(nullptr);
+    EXPECT_EQ(servisler.Yuklenen, QList<TcxGridTableView*>({fEkran.grListe1()}));
+    EXPECT_EQ(servisler.Baglanan, QList<TcxGridTableView*>({fEkran.grListe1()}));
+    EXPECT_NE(fEkran.grListe1()->contextMenuPolicy(), Qt::CustomContextMenu) << "no menu of its own";
+
+    QStringList komutlar;
+    for (auto* i : fEkran.findChildren<MurvaExpress::TOzelIslem*>(Qt::FindDirectChildrenOnly))
+        if (QAction* a = i->Aksiyon()) komutlar << a->text() + u'|' + a->property("Category").toString();
+    EXPECT_EQ(komutlar,
+              QStringList({"Belgeyi İptal Et|Diğer İşlemler", "İptal İşleminden Vazgeç|Diğer İşlemler",
+                           "Seçilen Kayıtları Sil|Silme"}));
+
+    // Each command still asks first; a refusal changes nothing.
+    fEkran.Hazirla();
+    Odakla(QStringLiteral("F-1"));
+    fEkran.Sec(fEkran.grListe1()->FocusedRecordIndex(), true);
+    const auto calistir = [&](const char* Ad) {
+        QAction* a = fEkran.findChild<QAction*>(QLatin1String(Ad));
+        ASSERT_TRUE(a) << Ad;
+        a->trigger();
+    };
+    fCevaplar.Cevap = {Kitaplik::dgHayir};
+    calistir("actBelgeyiIptalEt");
+    calistir("actIptalIslemindenVazgec");
+    fCevaplar.Cevap = {Kitaplik::dgHayir};
+    calistir("actSecilenKayitlariSil");
+    EXPECT_EQ(fCevaplar.Basliklar, QStringList({"BELGE İPTAL EDİLECEK", "UYARI", "DİKKAT"}));
+    EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-2|2|", "F-1|1|"}));
+    // Confirmed from its command, the ticked document goes.
+    fCevaplar.Cevap = {Kitaplik::dgEvet};
+    calistir("actSecilenKayitlariSil");
+    EXPECT_EQ(Liste(), QStringList({"D-1|55|", "F-2|2|"}));
 }
 
 } // namespace
