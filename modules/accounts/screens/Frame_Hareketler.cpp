@@ -421,15 +421,8 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
                     ? SatirNoMetni(fEkstre.Satirlar[size_t(Kayit)].SiraNo)
                     : QString();
     };
-    fGrid->Columns(sDovizCinsi)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        bool ok = false;
-        const int n = Metin.toInt(&ok);
-        if (ok) Metin = DovizKoduMetni(n);
-    };
-    fGrid->Columns(sOrjinalBelge)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        if (!Metin.isEmpty())
-            Metin = Metin == QLatin1String("1") ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para");
-    };
+    KavData::DovizCinsiSutunu(fGrid->Columns(sDovizCinsi));
+    KavData::BelgeParaSutunu(fGrid->Columns(sOrjinalBelge));
     fGrid->Columns(sBakiye)->OnGetDisplayText = [](TcxGridColumn*, int, QString&) {};
     fGrid->SetEditing(false);
     fGrid->SetShowFilterRow(true);

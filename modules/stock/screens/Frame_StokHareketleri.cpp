@@ -14,6 +14,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -380,15 +381,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
                     ? QString::number(fSiraNo[size_t(Kayit)]) + u'.'
                     : QString();
     };
-    grHareketler->Columns(sDovizCinsi)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        bool ok = false;
-        const int n = Metin.toInt(&ok);
-        if (ok) Metin = DovizKoduMetni(n);
-    };
-    grHareketler->Columns(sOrjinalBelge)->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
-        if (!Metin.isEmpty())
-            Metin = Metin == QLatin1String("1") ? QStringLiteral("Döviz") : QStringLiteral("Yerel Para");
-    };
+    KavData::DovizCinsiSutunu(grHareketler->Columns(sDovizCinsi));
+    KavData::BelgeParaSutunu(grHareketler->Columns(sOrjinalBelge));
     grHareketler->Columns(sSiraNo)->SetWidth(45);
     grHareketler->Columns(sTarih)->SetWidth(90);
     grHareketler->Columns(sIslemTuru)->SetWidth(110);
