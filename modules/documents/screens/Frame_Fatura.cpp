@@ -305,8 +305,7 @@ bool TarihSutunu(const QString& ad) {
 }
 // The list columns whose values are texts (the others hold numbers).
 bool MetinListesi(const QString& ad) {
-    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI" ||
-           ad == u"grBirim";
+    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI";
 }
 // A cell's edit value as the kit's editors hold it, and back.
 Variant EditorDegeri(const QString& ad, const QVariant& q) {
@@ -491,27 +490,17 @@ public:
         // A price is typed as text: its eight decimals, and the letters of the price keys.
         const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
         QWidget* e = nullptr;
-        if (const TcxCustomEditProperties* k = SutunEditoru(i.column())) {
+        if (const TcxCustomEditProperties* k = SutunEditoru(i.column()))
             e = KitEditoru(k, p);
-        } else if (ad == u"grBirim") {
-            // The unit: a list of the line's own unit names, in their order.
-            TcxComboBoxProperties b;
-            for (const QString& n : fFatura->Hesap.Satirlar[size_t(i.row())].grBirimAdi)
-                if (!n.trimmed().isEmpty()) b.Items << n;
-            b.ImmediatePost = true;
-            e = KitEditoru(&b, p);
-        } else if (ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati")
+        else if (ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati")
             e = new QLineEdit(p);
         else
             e = QStyledItemDelegate::createEditor(p, o, i);
         if (e) e->setProperty("satir", i.row()), e->setProperty("sutun", i.column());
         return e;
     }
-    static bool KitSutunu(int Sutun) {
-        return SutunEditoru(Sutun) || QLatin1String(kSutunlar[size_t(Sutun)].Ad) == u"grBirim";
-    }
     void setEditorData(QWidget* e, const QModelIndex& i) const override {
-        if (KitSutunu(i.column())) {
+        if (SutunEditoru(i.column())) {
             if (auto* w = qobject_cast<TcxCustomEdit*>(e))
                 w->SetEditValue(
                     EditorDegeri(QLatin1String(kSutunlar[size_t(i.column())].Ad), i.data(Qt::EditRole)));
@@ -520,7 +509,7 @@ public:
         QStyledItemDelegate::setEditorData(e, i);
     }
     void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override {
-        if (KitSutunu(i.column())) {
+        if (SutunEditoru(i.column())) {
             auto* w = qobject_cast<TcxCustomEdit*>(e);
             // A text the editor refuses keeps the cell as it was.
             if (!w || !w->PostEditValue()) return;

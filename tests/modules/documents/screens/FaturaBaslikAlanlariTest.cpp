@@ -776,30 +776,4 @@ TEST_F(FaturaBaslikAlanlariTest, YeniSatirVeCiftTiklama) {
     EXPECT_EQ(duzenle, 1);
 }
 
-// The unit cell lists the line's own units; a choice converts the price by the units' factors.
-TEST_F(FaturaBaslikAlanlariTest, SatirinBirimListesi) {
-    TFatura& f = Ekran(ftSatis);
-    FaturaSatiri::TSatirHucreleri& s = f.Hesap.Satirlar[0];
-    s.grBirimAdi = {QStringLiteral("ADET"), QString(), QStringLiteral("KOLİ"), QString(), QString()};
-    s.grBirimCarpan = {0, 12, 0, 0};
-    s.grBirim = QStringLiteral("ADET");
-    s.grMiktar = 2;
-    s.grBirimFiyat = 5;
-    f.grFaturaModel->Yenile();
-    f.grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grBirim")));
-    QApplication::processEvents();
-    QWidget* o = QApplication::focusWidget();
-    auto* e = o ? qobject_cast<TcxComboBox*>(o->parentWidget()) : nullptr;
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->Properties()->Items, QStringList({"ADET", "KOLİ"}));
-    e->SetItemIndex(1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
-    const FaturaSatiri::TSatirHucreleri& l = f.Hesap.Satirlar[0];
-    EXPECT_EQ(l.grBirim, QStringLiteral("KOLİ"));
-    EXPECT_EQ(l.grBirimNo, 2);
-    EXPECT_DOUBLE_EQ(l.grBirimFiyat, 60);
-    EXPECT_DOUBLE_EQ(l.grMiktar, 2);
-}
-
 } // namespace
