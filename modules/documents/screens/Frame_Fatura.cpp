@@ -31,6 +31,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/KavDataListeleri.h"
 
@@ -185,7 +186,7 @@ const std::vector<TSutunTanimi> kSutunlar = {
     {"grTEVKIFATVergiKodu", u"Tevkifat Vergi Kodu", false, true, FS::grDiger},
     {"grOzelMatrahNedeni", u"Özel Matrah Nedeni", false, false, FS::grDiger},
     {"grFiyatTipi", u"Fiyat Tipi", false, true, FS::grDiger},
-    {"grFaturaTESLIMTARIHI", u"Teslim Tarihi", false, false, FS::grDiger},
+    {"grFaturaTESLIMTARIHI", u"Teslim Tarihi", false, true, FS::grDiger},
     {"grFaturaSatirIslemTipi", u"İşlem Tipi", false, true, FS::grDiger},
     {"grFaturaGTIP", u"G.T.İ.P.", false, true, FS::grDiger},
     {"grFaturaKABIN_MARKASI", u"Kabın Markası", false, true, FS::grDiger},
@@ -236,7 +237,99 @@ int32_t* TamsayiHucresi(G& s, const QString& ad) {
 }
 // clang-format on
 
+// The editors of the columns that choose from a list or take a date, by column name.
+std::unique_ptr<TcxCustomEditProperties> SutunEditoruOlustur(const QString& ad) {
+    using TOge = std::pair<Variant, const char16_t*>;
+    auto liste = [](std::initializer_list<TOge> Ogeler) {
+        auto p = std::make_unique<TcxImageComboBoxProperties>();
+        for (const TOge& o : Ogeler)
+            p->Add(QString::fromUtf16(o.second), o.first);
+        p->ImmediatePost = true;
+        return p;
+    };
+    if (ad == u"grSatirDovizCinsi") {
+        auto p = liste({});
+        KavData::DovizCinsiListesiDoldur(p.get(), false);
+        return p;
+    }
+    if (ad == u"grFiyatTipi") return liste({{0, u"Satır Değeri"}, {1, u"Stok Kartı"}, {2, u"Son Alış"}});
+    if (ad == u"grFaturaSatirIslemTipi")
+        return liste({{0, u"Normal"},
+                      {1, u"Promosyon"},
+                      {5, u"Mal Fazlası"},
+                      {2, u"Eşantiyon"},
+                      {3, u"Numune"},
+                      {4, u"Çekiliş Hediyesi"}});
+    if (ad == u"grFaturaKABIN_CINSI")
+        return liste({{QString(), u""},
+                      {"4B", u"4B - Alüminyum Kutu"},
+                      {"PK", u"PK - Paket"},
+                      {"PX", u"PX - Palet"},
+                      {"RO", u"RO - Rulo"}});
+    if (ad == u"grFaturaTESLIM_SEKLI")
+        return liste({{QString(), u""},
+                      {"CFR", u"CFR - COST AND FREIGHT (Maliyet ve Navlun)"},
+                      {"CIF", u"CIF - COST, INSURANCE AND FREIGHT (Maliyet, Sigorta ve Navlun)"},
+                      {"CIP", u"CIP - CARRIAGE AND INSURANCE PAID (Taşıma ve Sigorta Ücreti)"},
+                      {"CPT", u"CPT - CARRIAGE PAID (Ödenen Taşıma Ücreti)"},
+                      {"DAF", u"DAF - DELIVERED AT FRONTIER (Sıradan Teslim)"},
+                      {"DDP", u"DDP - DELIVERED DUTY PAID (Ödenen Gümrük Ücreti)"},
+                      {"DDU", u"DDU - DELIVERED DUTY UNPAID (Ödenmeyen Gümrük Ücreti)"},
+                      {"DEQ", u"DEQ - DELIVERED EX QUAY (Rıhtımda Teslim)"},
+                      {"DES", u"DES - DELIVERED EX SHIP (Gemide Teslim)"},
+                      {"EXW", u"EXW - EX WORKS (Fabrikada Teslim)"},
+                      {"FAS", u"FAS - FREE ALONG SHIP (Gemide Ücretsiz)"},
+                      {"FCA", u"FCA - FREE CARRIER (Ücretsiz Taşıma)"},
+                      {"FOB", u"FOB - FREE ON BOARD (Güvertede Teslim)"}});
+    if (ad == u"grFaturaGONDERIM_SEKLI")
+        return liste({{"0", u""},
+                      {"1", u"1 - Deniz Yolu"},
+                      {"2", u"2 - Demir Yolu"},
+                      {"3", u"3 - Kara Yolu"},
+                      {"4", u"4 - Hava Yolu"},
+                      {"5", u"5 - Mail-Posta"},
+                      {"6", u"6 - Kombine Taşımacılık"},
+                      {"7", u"7 - Sabit Nakliyat"},
+                      {"8", u"8 - Ülke İçi Su Taşımacılığı"},
+                      {"9", u"9 - Uygun Olmayan Taşıma Şekli"}});
+    if (ad == u"grFaturaTESLIMTARIHI") {
+        auto p = std::make_unique<TcxDateEditProperties>();
+        p->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+        return p;
+    }
+    return nullptr;
+}
+
+bool TarihSutunu(const QString& ad) {
+    return ad == u"grFaturaTESLIMTARIHI";
+}
+// The list columns whose values are texts (the others hold numbers).
+bool MetinListesi(const QString& ad) {
+    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI";
+}
+// A cell's edit value as the kit's editors hold it, and back.
+Variant EditorDegeri(const QString& ad, const QVariant& q) {
+    if (TarihSutunu(ad)) return q.isNull() ? Variant::null() : Variant(TDateTime(q.toDouble()));
+    if (MetinListesi(ad)) return Variant(q.toString());
+    return Variant(q.toInt());
+}
+QVariant HucreDegeri(const QString& ad, const Variant& v) {
+    if (TarihSutunu(ad)) return v.isNullOrEmpty() ? QVariant() : QVariant(double(v.toDateTime()));
+    if (MetinListesi(ad)) return v.toString();
+    return v.isNullOrEmpty() ? 0 : v.toInt();
+}
+
 } // namespace
+
+const TcxCustomEditProperties* SutunEditoru(int Sutun) {
+    static const auto editorler = [] {
+        std::vector<std::unique_ptr<TcxCustomEditProperties>> r;
+        for (const auto& t : kSutunlar)
+            r.push_back(SutunEditoruOlustur(QLatin1String(t.Ad)));
+        return r;
+    }();
+    return Sutun >= 0 && size_t(Sutun) < editorler.size() ? editorler[size_t(Sutun)].get() : nullptr;
+}
 
 const std::vector<TSutunTanimi>& SutunTanimlari() {
     return kSutunlar;
@@ -333,14 +426,23 @@ QVariant TFaturaSatirModeli::data(const QModelIndex& i, int Rol) const {
                              : 0.0;
         return duzen ? QVariant(m) : QVariant(m ? Sayi8(m) : QString());
     }
-    if (ad == u"grFaturaTESLIMTARIHI")
-        return s.grFaturaTESLIMTARIHI.isEmpty()
-                   ? QVariant()
-                   : QVariant(s.grFaturaTESLIMTARIHI.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
+    if (ad == u"grFaturaTESLIMTARIHI") {
+        if (s.grFaturaTESLIMTARIHI.isEmpty()) return {};
+        return duzen ? QVariant(s.grFaturaTESLIMTARIHI.value)
+                     : QVariant(s.grFaturaTESLIMTARIHI.toQDate().toString(QStringLiteral("dd.MM.yyyy")));
+    }
     G& d = const_cast<G&>(s);
-    if (const QString* m = MetinHucresi(d, ad)) return *m;
-    if (const int32_t* n = TamsayiHucresi(d, ad)) return *n;
-    return {};
+    QVariant v;
+    if (const QString* m = MetinHucresi(d, ad))
+        v = *m;
+    else if (const int32_t* n = TamsayiHucresi(d, ad))
+        v = *n;
+    else
+        return {};
+    // A list column shows the text of its item.
+    if (const TcxCustomEditProperties* p = SutunEditoru(i.column()); p && !duzen)
+        return p->GetDisplayText(EditorDegeri(ad, v));
+    return v;
 }
 
 bool TFaturaSatirModeli::setData(const QModelIndex& i, const QVariant& v, int Rol) {
@@ -387,11 +489,35 @@ public:
     QWidget* createEditor(QWidget* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         // A price is typed as text: its eight decimals, and the letters of the price keys.
         const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
-        QWidget* e = ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati"
-                         ? new QLineEdit(p)
-                         : QStyledItemDelegate::createEditor(p, o, i);
+        QWidget* e = nullptr;
+        if (const TcxCustomEditProperties* k = SutunEditoru(i.column()))
+            e = KitEditoru(k, p);
+        else if (ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati")
+            e = new QLineEdit(p);
+        else
+            e = QStyledItemDelegate::createEditor(p, o, i);
         if (e) e->setProperty("satir", i.row()), e->setProperty("sutun", i.column());
         return e;
+    }
+    void setEditorData(QWidget* e, const QModelIndex& i) const override {
+        if (SutunEditoru(i.column())) {
+            if (auto* w = qobject_cast<TcxCustomEdit*>(e))
+                w->SetEditValue(
+                    EditorDegeri(QLatin1String(kSutunlar[size_t(i.column())].Ad), i.data(Qt::EditRole)));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(e, i);
+    }
+    void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override {
+        if (SutunEditoru(i.column())) {
+            auto* w = qobject_cast<TcxCustomEdit*>(e);
+            // A text the editor refuses keeps the cell as it was.
+            if (!w || !w->PostEditValue()) return;
+            m->setData(i, HucreDegeri(QLatin1String(kSutunlar[size_t(i.column())].Ad), w->EditValue()),
+                       Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(e, m, i);
     }
 
 protected:
@@ -453,6 +579,37 @@ protected:
     }
 
 private:
+    // The kit's editor in the cell: it posts its value itself and says how the user left it.
+    TcxCustomEdit* KitEditoru(const TcxCustomEditProperties* k, QWidget* p) const {
+        TcxCustomEdit* e = k->CreateEdit(p, true);
+        e->setAutoFillBackground(true);
+        auto* self = const_cast<TSatirDelegesi*>(this);
+        auto bir = std::make_shared<QMetaObject::Connection>();
+        *bir =
+            QObject::connect(e, &TcxCustomEdit::inPlaceFinished, self, [self, e, bir](TcxInPlaceEnd nasil) {
+                QObject::disconnect(*bir); // one end per edit
+                if (nasil != TcxInPlaceEnd::Escape) emit self->commitData(e);
+                switch (nasil) {
+                case TcxInPlaceEnd::Escape:
+                    emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);
+                    return;
+                case TcxInPlaceEnd::Tab:
+                    emit self->closeEditor(e, QAbstractItemDelegate::EditNextItem);
+                    return;
+                case TcxInPlaceEnd::BackTab:
+                    emit self->closeEditor(e, QAbstractItemDelegate::EditPreviousItem);
+                    return;
+                case TcxInPlaceEnd::FocusOut:
+                    emit self->closeEditor(e, QAbstractItemDelegate::NoHint);
+                    return;
+                case TcxInPlaceEnd::Enter: // on to the next cell, as every cell does
+                    emit self->closeEditor(e, QAbstractItemDelegate::SubmitModelCache);
+                    return;
+                }
+            });
+        return e;
+    }
+
     TFatura* fFatura;
     TFaturaGrid* fGrid;
 };
@@ -461,6 +618,15 @@ private:
 
 TFaturaGrid::TFaturaGrid(TFatura* Fatura) : QTableView(Fatura), fFatura(Fatura) {
     setObjectName(QStringLiteral("grFatura"));
+    fYeniSatir = new QPushButton(QStringLiteral("Yeni Satır Eklemek İçin Buraya Tıklayınız"), this);
+    fYeniSatir->setObjectName(QStringLiteral("YeniSatir"));
+    fYeniSatir->setFlat(true);
+    fYeniSatir->setFocusPolicy(Qt::NoFocus);
+    fYeniSatir->setCursor(Qt::PointingHandCursor);
+    fYeniSatir->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding-left: 6px; color: palette(mid); "
+                       "border: none; border-bottom: 1px solid palette(midlight); }"));
+    connect(fYeniSatir, &QPushButton::clicked, this, [this] { YeniSatirEkle(); });
     setItemDelegate(new TSatirDelegesi(Fatura, this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
@@ -471,9 +637,36 @@ TFaturaGrid::TFaturaGrid(TFatura* Fatura) : QTableView(Fatura), fFatura(Fatura) 
     horizontalHeader()->setHighlightSections(false);
 }
 
+void TFaturaGrid::YeniSatirEkle() {
+    DuzenlemeyiBitir();
+    const int satir = fFatura->SatirEkle();
+    setFocus();
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c) && kSutunlar[size_t(c)].Duzenlenir) {
+            HucreyiAc(satir, c);
+            return;
+        }
+}
+
+void TFaturaGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    // The new-item row sits between the headers and the lines: the lines start below it.
+    QHeaderView* h = horizontalHeader();
+    const int yukseklik = verticalHeader()->defaultSectionSize();
+    const int baslik = h->isHidden() ? 0 : h->height();
+    const QMargins m = viewportMargins();
+    if (m.top() != baslik + yukseklik)
+        setViewportMargins(m.left(), baslik + yukseklik, m.right(), m.bottom());
+    const QRect v = viewport()->geometry();
+    if (!h->isHidden()) h->setGeometry(v.left(), v.top() - yukseklik - baslik, v.width(), baslik);
+    fYeniSatir->setGeometry(v.left(), v.top() - yukseklik, v.width(), yukseklik);
+    fYeniSatir->raise();
+}
+
 void TFaturaGrid::HucreyiAc(int Satir, int Sutun) {
     const QModelIndex i = model()->index(Satir, Sutun);
     setCurrentIndex(i);
+    scrollTo(i); // an editor outside the visible part would be closed at once
     edit(i);
 }
 
@@ -482,7 +675,7 @@ void TFaturaGrid::DuzenlemeyiBitir() {
     // The delegate's editors sit on the viewport, marked with their cell.
     const QModelIndex i = currentIndex();
     for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (e->property("satir").isValid()) {
+        if (e->property("satir").isValid() && e->isVisible()) { // a closed one waits to be deleted
             commitData(e);
             QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
         }
@@ -928,6 +1121,7 @@ void TFatura::SekmeleriKur() {
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grBirim")), 60);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grMiktar")), 70);
     grFatura->setColumnWidth(SutunIndeksi(QStringLiteral("grStokAdi")), 190);
+    connect(grFatura, &QAbstractItemView::doubleClicked, this, [this] { grFaturaCellDblClick(); });
     auto* bolucu = new QSplitter(Qt::Vertical);
     bolucu->addWidget(grFatura);
     AltBolumuKur();
@@ -2697,6 +2891,10 @@ int TFatura::SatirEkle() {
     return i;
 }
 
+void TFatura::grFaturaCellDblClick() {
+    FrameKontrol1->Duzenle();
+}
+
 void TFatura::VarsayilanIskontolariYaz(int Satir, bool BossaSifir) {
     if (Satir < 0 || Satir >= SatirSayisi()) return;
     TSatirHucreleri& s = Hesap.Satirlar[size_t(Satir)];
@@ -2751,12 +2949,28 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
         FrameKontrol1->SetModified(true);
         return true;
     }
-    if (ad == u"grAciklama")
+    if (ad == u"grFaturaTESLIMTARIHI") {
+        // The date editor gives a day number; a typed text is read as a date.
+        TDateTime t;
+        if (Deger.typeId() == QMetaType::QString && !metin.trimmed().isEmpty()) {
+            Variant v;
+            QString hata;
+            if (!SutunEditoru(Sutun)->ParseText(metin, v, hata)) return false;
+            t = v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
+        } else if (!Deger.isNull() && !metin.trimmed().isEmpty()) {
+            t = TDateTime(Deger.toDouble());
+        }
+        s.grFaturaTESLIMTARIHI = t;
+    } else if (ad == u"grAciklama")
         s.grAciklama = metin;
     else if (ad == u"grGenisAciklama")
         s.grGenisAciklama = metin;
+    else if (QString* m = MetinHucresi(s, ad))
+        *m = metin;
     else if (!ok)
         return false;
+    else if (int32_t* n = TamsayiHucresi(s, ad))
+        *n = int32_t(std::lround(d));
     else if (ad == u"grMiktar")
         s.grMiktar = d;
     else if (ad == u"grSatirDovizFiyati")

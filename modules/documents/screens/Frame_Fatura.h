@@ -28,7 +28,9 @@ class QAction;
 class QMenu;
 class QTabWidget;
 class QTableWidget;
+class QPushButton;
 class QToolButton;
+class TcxCustomEditProperties;
 class TdxLayoutControl;
 class TdxLayoutGroup;
 class TdxLayoutItem;
@@ -61,6 +63,10 @@ struct TSutunTanimi {
 };
 const std::vector<TSutunTanimi>& SutunTanimlari();
 int SutunIndeksi(const QString& Ad); // -1 for an unknown name
+// The kit's editor of a column that chooses from fixed items (line currency, price kind, line
+// kind, package kind, delivery terms, transport mode) or takes a date (delivery date); the cells
+// show its texts. nullptr for the columns typed as text.
+const TcxCustomEditProperties* SutunEditoru(int Sutun);
 
 // The lines of the document as the grid's model; the cells are the calculation's own lines.
 class TFaturaSatirModeli : public QAbstractTableModel {
@@ -95,15 +101,20 @@ public:
     void HucreyiAc(int Satir, int Sutun);
     // The value being typed in a cell is stored and its editor closed.
     void DuzenlemeyiBitir();
+    // The new-item row under the column headers: a click appends a line and opens its first cell.
+    QPushButton* YeniSatirSatiri() const { return fYeniSatir; }
+    void YeniSatirEkle();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void updateGeometries() override;
     void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Ipucu) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
     TFatura* fFatura;
+    QPushButton* fYeniSatir;
 };
 
 } // namespace FaturaEkrani
@@ -212,6 +223,8 @@ public:
     void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);
     void AltToplamlariGoster();
     void SatirIDleriniSifirla();
+    // A double click on a cell: the screen's edit command.
+    void grFaturaCellDblClick();
 
     // ---- state (names as the program keeps them)
     YetkiKontrol::TYetkiTurleri Yetkiler;

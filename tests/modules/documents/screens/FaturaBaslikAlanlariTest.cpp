@@ -13,6 +13,7 @@
 #include "modules/documents/Numaralama.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -21,7 +22,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -622,6 +625,155 @@ TEST_F(FaturaBaslikAlanlariTest, SatirinGizliSutunlari) {
                                Qt::Horizontal, Qt::DisplayRole)
                   .toString(),
               QStringLiteral("Özel İletişim Vergi Kodu"));
+}
+
+// The lines grid's list columns: the kit's image combos with their items, the cells showing the
+// item's text and a choice in the cell's editor stored in the line; the text and number cells
+// beside them keep what was typed.
+TEST_F(FaturaBaslikAlanlariTest, SatirinListeSutunlari) {
+    TFatura& f = Ekran(ftSatis);
+    const auto sutun = [](const char* Ad) { return FaturaEkrani::SutunIndeksi(QLatin1String(Ad)); };
+    const auto liste = [&](const char* Ad) {
+        auto* p = dynamic_cast<const TcxImageComboBoxProperties*>(FaturaEkrani::SutunEditoru(sutun(Ad)));
+        EXPECT_NE(p, nullptr) << Ad;
+        QStringList r;
+        if (p)
+            for (const auto& o : p->Items)
+                r << o.Value.toString() + QStringLiteral("=") + o.Description;
+        return r;
+    };
+    EXPECT_EQ(liste("grFaturaSatirIslemTipi"),
+              QStringList({"0=Normal", "1=Promosyon", "5=Mal Fazlası", "2=Eşantiyon", "3=Numune",
+                           "4=Çekiliş Hediyesi"}));
+    EXPECT_EQ(liste("grFiyatTipi"), QStringList({"0=Satır Değeri", "1=Stok Kartı", "2=Son Alış"}));
+    EXPECT_EQ(liste("grFaturaKABIN_CINSI"),
+              QStringList({"=", "4B=4B - Alüminyum Kutu", "PK=PK - Paket", "PX=PX - Palet", "RO=RO - Rulo"}));
+    const QStringList teslim = liste("grFaturaTESLIM_SEKLI");
+    ASSERT_EQ(teslim.size(), 14);
+    EXPECT_EQ(teslim.first(), QStringLiteral("="));
+    EXPECT_EQ(teslim[1], QStringLiteral("CFR=CFR - COST AND FREIGHT (Maliyet ve Navlun)"));
+    EXPECT_EQ(teslim.last(), QStringLiteral("FOB=FOB - FREE ON BOARD (Güvertede Teslim)"));
+    const QStringList gonderim = liste("grFaturaGONDERIM_SEKLI");
+    ASSERT_EQ(gonderim.size(), 10);
+    EXPECT_EQ(gonderim.first(), QStringLiteral("0="));
+    EXPECT_EQ(gonderim[8], QStringLiteral("8=8 - Ülke İçi Su Taşımacılığı"));
+    EXPECT_EQ(liste("grSatirDovizCinsi").value(1), QStringLiteral("1=USD"));
+    EXPECT_EQ(FaturaEkrani::SutunEditoru(sutun("grAciklama")), nullptr);
+
+    FaturaSatiri::TSatirHucreleri& s = f.Hesap.Satirlar[0];
+    s.grFaturaTESLIM_SEKLI = QStringLiteral("FOB");
+    s.grFaturaGONDERIM_SEKLI = QStringLiteral("3");
+    s.grFaturaSatirIslemTipi = 5;
+    f.grFaturaModel->Yenile();
+    const auto goster = [&](const char* Ad) {
+        return f.grFaturaModel->data(f.grFaturaModel->index(0, sutun(Ad)), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(goster("grFaturaTESLIM_SEKLI"), QStringLiteral("FOB - FREE ON BOARD (Güvertede Teslim)"));
+    EXPECT_EQ(goster("grFaturaGONDERIM_SEKLI"), QStringLiteral("3 - Kara Yolu"));
+    EXPECT_EQ(goster("grFaturaSatirIslemTipi"), QStringLiteral("Mal Fazlası"));
+    EXPECT_EQ(goster("grFaturaKABIN_CINSI"), QString());
+
+    // Chosen in the cell's editor and left with Enter: the value goes into the line. (The export
+    // columns show only on an export invoice.)
+    const struct {
+        const char* Ad;
+        int Oge;
+    } secimler[] = {{"grFaturaSatirIslemTipi", 3}, {"grFiyatTipi", 1}, {"grSatirDovizCinsi", 2}};
+    for (const auto& c : secimler) {
+        SCOPED_TRACE(c.Ad);
+        f.grFatura->setColumnHidden(sutun(c.Ad), false);
+        QApplication::processEvents(); // the column laid out before its cell opens
+        f.grFatura->HucreyiAc(0, sutun(c.Ad));
+        QApplication::processEvents();
+        QWidget* o = QApplication::focusWidget();
+        auto* e = o ? qobject_cast<TcxImageComboBox*>(o->parentWidget()) : nullptr;
+        ASSERT_NE(e, nullptr) << c.Ad;
+        e->SetItemIndex(c.Oge);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(e->isVisible()) << "the editor is closed";
+    }
+    // (Enter on the last cell of the line moves on to a new line.)
+    const FaturaSatiri::TSatirHucreleri& ilk = f.Hesap.Satirlar[0];
+    EXPECT_EQ(ilk.grFaturaSatirIslemTipi, 2);
+    EXPECT_EQ(ilk.grFiyatTipi, 1);
+    EXPECT_EQ(ilk.grSatirDovizCinsi, 2);
+    // A list of texts takes its item's value through the model as the editor hands it over.
+    EXPECT_TRUE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_CINSI")),
+                                         QStringLiteral("PK"), Qt::EditRole));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grFaturaKABIN_CINSI, QStringLiteral("PK"));
+
+    // The text and number cells of the export columns keep what was typed.
+    EXPECT_TRUE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_MARKASI")),
+                                         QStringLiteral("ACME-1"), Qt::EditRole));
+    EXPECT_TRUE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_ADEDI")),
+                                         QStringLiteral("3"), Qt::EditRole));
+    EXPECT_FALSE(f.grFaturaModel->setData(f.grFaturaModel->index(0, sutun("grFaturaKABIN_ADEDI")),
+                                          QStringLiteral("üç"), Qt::EditRole));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grFaturaKABIN_MARKASI, QStringLiteral("ACME-1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grFaturaKABIN_ADEDI, 3);
+}
+
+// The delivery date is typed in its cell's date editor; emptied, the line has no date.
+TEST_F(FaturaBaslikAlanlariTest, SatirinTeslimTarihi) {
+    TFatura& f = Ekran(ftSatis);
+    const int c = FaturaEkrani::SutunIndeksi(QStringLiteral("grFaturaTESLIMTARIHI"));
+    EXPECT_TRUE(f.grFaturaModel->flags(f.grFaturaModel->index(0, c)) & Qt::ItemIsEditable);
+    f.grFatura->setColumnHidden(c, false);
+    QApplication::processEvents();
+    const auto yaz = [&](const QString& Metin) {
+        f.grFatura->HucreyiAc(0, c);
+        QApplication::processEvents();
+        ASSERT_NE(f.grFatura->viewport()->findChild<TcxDateEdit*>(), nullptr);
+        QWidget* e = QApplication::focusWidget();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        if (Metin.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, Metin);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    yaz(QStringLiteral("20.03.2024"));
+    EXPECT_EQ(double(f.Hesap.Satirlar[0].grFaturaTESLIMTARIHI), double(EncodeDate(2024, 3, 20)));
+    EXPECT_EQ(f.grFaturaModel->data(f.grFaturaModel->index(0, c), Qt::DisplayRole).toString(),
+              QStringLiteral("20.03.2024"));
+    yaz(QString());
+    EXPECT_TRUE(f.Hesap.Satirlar[0].grFaturaTESLIMTARIHI.isEmpty());
+}
+
+// The new-item row under the headers appends a line and opens its first cell; a double click on
+// a cell runs the screen's edit command.
+TEST_F(FaturaBaslikAlanlariTest, YeniSatirVeCiftTiklama) {
+    TFatura& f = Ekran(ftSatis);
+    QPushButton* yeni = f.grFatura->YeniSatirSatiri();
+    ASSERT_NE(yeni, nullptr);
+    EXPECT_EQ(yeni->text(), QStringLiteral("Yeni Satır Eklemek İçin Buraya Tıklayınız"));
+    EXPECT_TRUE(yeni->isVisible());
+    const QHeaderView* baslik = f.grFatura->horizontalHeader();
+    EXPECT_EQ(yeni->geometry().top(), baslik->geometry().bottom() + 1);
+    EXPECT_EQ(f.grFatura->viewport()->geometry().top(), yeni->geometry().bottom() + 1);
+    if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty())
+        f.grFatura->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirGridi.png"));
+
+    const int once = f.SatirSayisi();
+    QTest::mouseClick(yeni, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f.SatirSayisi(), once + 1);
+    EXPECT_EQ(f.grFatura->currentIndex().row(), once);
+    EXPECT_EQ(f.grFatura->currentIndex().column(), FaturaEkrani::SutunIndeksi(QStringLiteral("grStokKodu")));
+    EXPECT_NE(f.grFatura->viewport()->findChild<QLineEdit*>(), nullptr) << "the code cell is open";
+    f.grFatura->DuzenlemeyiBitir();
+
+    int duzenle = 0;
+    f.FrameKontrol1->OnKomutDuzenle = [&](QObject*) { ++duzenle; };
+    const QModelIndex i = f.grFaturaModel->index(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grStokAdi")));
+    // As the user's double click arrives: a click, then the double click.
+    const QPoint yer = f.grFatura->visualRect(i).center();
+    QTest::mouseClick(f.grFatura->viewport(), Qt::LeftButton, {}, yer);
+    QTest::mouseDClick(f.grFatura->viewport(), Qt::LeftButton, {}, yer);
+    QApplication::processEvents();
+    EXPECT_EQ(duzenle, 1);
 }
 
 } // namespace
