@@ -47,7 +47,40 @@ QString Kod(int i) {
     return QStringLiteral("C%1").arg(i, 6, 10, QLatin1Char('0'));
 }
 
+// The indexes of the two tables that no constraint uses: these are switched off while the rows go in
+// and built again after them, which is much quicker than keeping them up to date row by row.
+QStringList SerbestIndeksler(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME) FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME IN "
+                            "('ISLEMLER', 'CARI') AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS R "
+                            "WHERE R.RDB$INDEX_NAME = I.RDB$INDEX_NAME)"));
+    q.ExecQuery();
+    QStringList adlar;
+    for (; !q.Eof(); q.Next())
+        adlar << q.Fields(0)->AsString();
+    q.Close();
+    tr.Commit();
+    return adlar;
+}
+
+void IndeksleriAyarla(fb::Database& Db, const QStringList& Adlar, bool Etkin) {
+    for (const QString& ad : Adlar) {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        Db.ExecuteImmediate(QStringLiteral("ALTER INDEX \"%1\" %2")
+                                .arg(ad, Etkin ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")),
+                            &tr);
+        tr.Commit();
+    }
+}
+
 void Doldur(fb::Database& Db) {
+    const QStringList serbest = SerbestIndeksler(Db);
+    IndeksleriAyarla(Db, serbest, false);
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::WriteParams();
     tr.StartTransaction();
@@ -88,6 +121,7 @@ void Doldur(fb::Database& Db) {
         q.ExecQuery();
     }
     tr.Commit();
+    IndeksleriAyarla(Db, serbest, true);
     fb::Transaction ist(&Db);
     ist.TRParams = fb::Transaction::WriteParams();
     ist.StartTransaction();
@@ -155,9 +189,10 @@ TOzet Ozet(const std::vector<CariRaporlari::TSonTarihSatiri>& Satirlar) {
     return o;
 }
 
-// The hand-written forms of the last-date lists: 0 a derived table grouped by the code, 1 the same
-// grouped by the code as an expression (a scan of the rows and a sort instead of a walk of the code
-// index), 2 a correlated MAX per account through the code index.
+// The hand-written forms of the last-date lists: 0 a derived table grouped by the code (the join's
+// code reaches the grouping, so each account's rows are a range of the code index), 1 a correlated MAX
+// per account through the code index. Grouping by the code as an expression (a scan and a sort) is
+// no form here: the nested join evaluates that derived table again for every account.
 QString SonTarihSorgusu(bool Satis, int Bicim) {
     const QString kosul =
         Satis ? QStringLiteral("I.ISLEM_KODU IN (13, 22, 24) AND COALESCE(I.ENTEGRE_ID, 0) <= 0")
@@ -168,7 +203,7 @@ QString SonTarihSorgusu(bool Satis, int Bicim) {
     const QString birlesim = Satis ? QStringLiteral(" JOIN ") : QStringLiteral(" LEFT JOIN ");
     const QString durum = QStringLiteral("COALESCE(NULLIF(C.PASIF, ''), 'F') = 'F'");
     const QString satisTarihi = Satis ? QStringLiteral(" AND S.SON_TARIH <= ?") : QString();
-    if (Bicim == 2) {
+    if (Bicim == 1) {
         return QStringLiteral("SELECT * FROM (") + sutunlar +
                QStringLiteral("(SELECT MAX(I.TARIH) FROM ISLEMLER I WHERE I.CARI_KOD = C.KODU AND ") + kosul +
                QStringLiteral(") AS SON_TARIH FROM CARI C WHERE ") + durum + QStringLiteral(") S") +
@@ -176,8 +211,7 @@ QString SonTarihSorgusu(bool Satis, int Bicim) {
                QStringLiteral(" ORDER BY S.SON_TARIH NULLS FIRST, S.KODU");
     }
     return sutunlar + QStringLiteral("S.SON_TARIH FROM CARI C") + birlesim +
-           QStringLiteral("(SELECT I.CARI_KOD%1 AS KOD, MAX(I.TARIH) AS SON_TARIH FROM ISLEMLER I WHERE ")
-               .arg(Bicim == 1 ? QStringLiteral(" || ''") : QString()) +
+           QStringLiteral("(SELECT I.CARI_KOD AS KOD, MAX(I.TARIH) AS SON_TARIH FROM ISLEMLER I WHERE ") +
            kosul + QStringLiteral(" GROUP BY 1) S ON S.KOD = C.KODU WHERE ") + durum + satisTarihi +
            QStringLiteral(" ORDER BY S.SON_TARIH NULLS FIRST, C.KODU");
 }
@@ -304,35 +338,35 @@ int main(int argc, char** argv) {
                          : CariRaporlari::HareketGormeyenCariler(db, QStringLiteral("F"), bugun);
         };
         std::printf("%s\n", satis ? "last sale dates:" : "accounts without movement:");
-        for (int b = 0; b < 3; ++b)
+        for (int b = 0; b < 2; ++b)
             SonTarihElIle(db, satis, b, bugun, true);
         const TOzet beklenen = Ozet(motor());
         bool ayni = true;
-        for (int b = 0; b < 3; ++b) {
+        for (int b = 0; b < 2; ++b) {
             const TOzet o = SonTarihElIle(db, satis, b, bugun);
             if (o.Adet != beklenen.Adet || o.Iz != beklenen.Iz) {
                 std::printf("  form %d: %zu rows, the list %zu: ROWS DIFFER\n", b, o.Adet, beklenen.Adet);
                 ayni = false;
             }
         }
-        double m = 1e300, e[3] = {1e300, 1e300, 1e300};
+        double m = 1e300, e[2] = {1e300, 1e300};
         for (int i = 0; i <= turlar; ++i) {
             const double a = Olc([&] { (void)motor(); });
-            double t[3];
-            for (int b = 0; b < 3; ++b)
+            double t[2];
+            for (int b = 0; b < 2; ++b)
                 t[b] = Olc([&] { (void)SonTarihElIle(db, satis, b, bugun); });
-            std::printf("  round %d: list %.1f ms, forms %.1f / %.1f / %.1f ms\n", i, a, t[0], t[1], t[2]);
+            std::printf("  round %d: list %.1f ms, forms %.1f / %.1f ms\n", i, a, t[0], t[1]);
             std::fflush(stdout);
             if (i == 0) continue; // warm-up
             m = std::min(m, a);
-            for (int b = 0; b < 3; ++b)
+            for (int b = 0; b < 2; ++b)
                 e[b] = std::min(e[b], t[b]);
         }
-        const double enIyi = std::min({e[0], e[1], e[2]});
+        const double enIyi = std::min(e[0], e[1]);
         std::printf(
-            "  %zu rows; list %.1f ms; by hand: grouped by the code %.1f ms, by the code as an "
-            "expression %.1f ms, a MAX per account %.1f ms; ratio to the fastest %.2f (target <= 1.5)\n",
-            beklenen.Adet, m, e[0], e[1], e[2], m / enIyi);
+            "  %zu rows; list %.1f ms; by hand: grouped by the code %.1f ms, a MAX per account %.1f ms; "
+            "ratio to the faster %.2f (target <= 1.5)\n",
+            beklenen.Adet, m, e[0], e[1], m / enIyi);
         tamam = tamam && ayni && m / enIyi <= 1.5;
     }
     return tamam ? 0 : 1;
