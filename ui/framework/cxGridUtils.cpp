@@ -529,3 +529,12 @@ void GridDuzeniniIzle(TcxGridTableView* View, QObject* Sahip, std::function<void
     QObject::connect(View->ViewModel(), &QAbstractItemModel::layoutChanged, Sahip, duzenlendi);
     QObject::connect(View->ViewModel(), &QAbstractItemModel::modelReset, Sahip, duzenlendi);
 }
+
+void GridSatiriAcilir(TcxGridTableView* View, std::function<void(TcxGridTableView*)> Ac) {
+    View->OnDblClick = Ac;
+    View->OnKeyDown = [Ac](TcxGridTableView* s, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
+        if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
+        Ac(s);
+        Islendi = true;
+    };
+}

@@ -141,3 +141,5 @@ bool GridDisaAktar(TcxGridTableView* View, QWidget* Sahip = nullptr);
 // The connections live as long as Sahip.
 void GridDuzeniniIzle(TcxGridTableView* View, QObject* Sahip, std::function<void()> Siralandi,
                       std::function<void()> Duzenlendi);
+// A row of the view opens by a double click or Enter: Ac is called with the view.
+void GridSatiriAcilir(TcxGridTableView* View, std::function<void(TcxGridTableView*)> Ac);

@@ -445,12 +445,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     };
     fSekmeler->addTab(fGrid, HareketlerSekmesi);
     const auto acilir = [this](TcxGridTableView* g) {
-        g->OnDblClick = [this](TcxGridTableView* s) { SatirAc(s); };
-        g->OnKeyDown = [this](TcxGridTableView* s, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
-            if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
-            SatirAc(s);
-            Islendi = true;
-        };
+        GridSatiriAcilir(g, [this](TcxGridTableView* s) { SatirAc(s); });
     };
     acilir(fGrid);
     for (int s = 0; s < SekmeSayisi; ++s) {

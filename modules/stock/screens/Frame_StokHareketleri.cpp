@@ -476,12 +476,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     cxGrid1->addTab(grIrsaliyeler, QStringLiteral("İrsaliyeler"));
 
     const auto acilir = [this](TcxGridTableView* g) {
-        g->OnDblClick = [this](TcxGridTableView* s) { SatirAc(s); };
-        g->OnKeyDown = [this](TcxGridTableView* s, int Tus, Qt::KeyboardModifiers, bool& Islendi) {
-            if (Tus != Qt::Key_Return && Tus != Qt::Key_Enter) return;
-            SatirAc(s);
-            Islendi = true;
-        };
+        GridSatiriAcilir(g, [this](TcxGridTableView* s) { SatirAc(s); });
     };
     acilir(grHareketler);
     acilir(grIrsaliyeler);
