@@ -23,6 +23,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/openssl/evp.h>
@@ -278,7 +279,12 @@ void IdleriKaydet(xmlDocPtr doc, xmlNodePtr n) {
 // that is handed on.
 const QByteArray& GeciciAnahtar() {
     static const QByteArray pem = [] {
-        EVP_PKEY* k = EVP_RSA_gen(2048);
+        // Not EVP_RSA_gen: its variadic function cannot be called through the late libcrypto.
+        EVP_PKEY* k = nullptr;
+        EVP_PKEY_CTX* c = EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr);
+        if (c && EVP_PKEY_keygen_init(c) == 1 && EVP_PKEY_CTX_set_rsa_keygen_bits(c, 2048) == 1)
+            EVP_PKEY_generate(c, &k);
+        EVP_PKEY_CTX_free(c);
         TBio b;
         PEM_write_bio_PKCS8PrivateKey(b.b, k, nullptr, nullptr, 0, nullptr, nullptr);
         EVP_PKEY_free(k);

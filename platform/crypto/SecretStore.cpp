@@ -148,7 +148,10 @@ QString SecretStore::keyFilePath() const {
     return QDir(fFolder).filePath(QLatin1String(KeyFileName));
 }
 
+// Without a loaded key there is nothing to wipe (every failed load wipes what it read), and a store
+// that was never used does not load libcrypto at its end.
 void SecretStore::forgetKey() {
+    if (!fKeyLoaded) return;
     OPENSSL_cleanse(fKey.data(), fKey.size());
     fKeyLoaded = false;
 }
@@ -194,6 +197,7 @@ const unsigned char* SecretStore::key(bool create) const {
         if (tfd.get() < 0) fail(QStringLiteral("Anahtar dosyası oluşturulamadı: %1"), path, errno);
         const auto dropTemp = [&] { ::unlink(temp.constData()); };
         if (RAND_bytes(fKey.data(), KeySize) != 1) {
+            OPENSSL_cleanse(fKey.data(), fKey.size());
             dropTemp();
             throw CryptoError(QStringLiteral("Rastgele sayı üretilemedi."));
         }
