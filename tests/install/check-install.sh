@@ -32,14 +32,15 @@ depends_names() {
   tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$' | sort -u
 }
 
-# <prefix>: the chart module where the installed program's RUNPATH leads, with every library it needs.
+# <prefix>: the chart module where the installed program's RUNPATH leads, with every library and
+# symbol it needs (ldd -r binds them all as the program's first chart does).
 has_its_modules() {
   local runpath module
   runpath=$(readelf -d "$1/bin/kavlor" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
   [ -n "$runpath" ] || fail "the program has no RUNPATH to its modules"
   module="${runpath//\$ORIGIN/$1/bin}/libkavlor-grafik.so"
   [ -f "$module" ] || fail "the chart module is not at $module"
-  ! ldd "$module" | grep 'not found' || fail "the chart module misses libraries"
+  ! ldd -r "$module" 2>&1 | grep -E 'not found|undefined symbol' || fail "the chart module cannot be loaded"
 }
 
 # <Depends field>: the installed packages that field pulls in, through their own dependencies.
