@@ -10,6 +10,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatDateTime.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TileControl.h"
 #include "platform/ui/TreeList.h"
@@ -18,17 +19,10 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QCursor>
 #include <QDate>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -37,9 +31,7 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 
 using namespace Kitaplik;
@@ -71,98 +63,49 @@ QStringList AyEtiketleri() {
     return r;
 }
 
-QChartView* YeniGrafik(QWidget* Ust) {
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* v = new QChartView(chart, Ust);
-    v->setRenderHint(QPainter::Antialiasing);
+TdxChartControl* YeniGrafik(QWidget* Ust) {
+    auto* v = new TdxChartControl(Ust);
     v->setMinimumHeight(180);
     return v;
 }
 
-// Labels of the category axis turned when they do not fit side by side (the month names at
-// 1024 pixels), level again when they do.
-void EtiketleriYerlestir(QChart* Grafik, QBarCategoryAxis* Eksen) {
-    const QStringList k = Eksen->categories();
-    if (k.isEmpty()) return;
-    const QFontMetrics fm(Eksen->labelsFont());
-    int enGenis = 0;
-    for (const QString& e : k)
-        enGenis = std::max(enGenis, fm.horizontalAdvance(e));
-    const double yer = Grafik->plotArea().width() / k.size();
-    const int aci = enGenis + fm.averageCharWidth() > yer ? -45 : 0;
-    if (Eksen->labelsAngle() != aci) Eksen->setLabelsAngle(aci);
-}
-
 // Replaces the chart's content by bar series over the categories. A bar under the mouse tells its
 // category in full (Adlar, when given, else the category) and its amount.
-void GrafikDoldur(QChart* Grafik, const QString& Baslik, const QStringList& Kategoriler,
+void GrafikDoldur(TdxChartControl* Grafik, const QString& Baslik, const QStringList& Kategoriler,
                   const QList<QPair<QString, QList<Currency>>>& Seriler, bool Yatay = false,
                   const QStringList& Adlar = {}) {
-    Grafik->removeAllSeries();
-    // The chart gives up a removed axis: it is freed here, as the removed series are.
-    for (QAbstractAxis* a : Grafik->axes()) {
-        Grafik->removeAxis(a);
-        delete a;
-    }
-    Grafik->setTitle(Baslik);
-    QAbstractBarSeries* seri = Yatay ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
-                                     : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    TChartContent c;
+    c.Title = Baslik;
+    c.Categories = Kategoriler;
+    c.Horizontal = Yatay;
+    c.Legend = Seriler.size() > 1;
+    c.LegendAlignment = Qt::AlignBottom;
+    c.Margins = QMargins(4, 4, 4, 4);
     double enBuyuk = 0, enKucuk = 0;
-    const QStringList tamAdlar = Adlar.size() == Kategoriler.size() ? Adlar : Kategoriler;
     for (const auto& [ad, degerler] : Seriler) {
-        auto* kume = new QBarSet(ad);
-        // Horizontal bars are drawn from the bottom: the first slot goes on top.
-        QList<Currency> sirali = degerler;
-        if (Yatay) std::reverse(sirali.begin(), sirali.end());
-        for (const Currency& d : sirali) {
-            *kume << d.toDouble();
+        TChartSeries s{ad, {}};
+        for (const Currency& d : degerler) {
+            s.Values << d.toDouble();
             enBuyuk = std::max(enBuyuk, d.toDouble());
             enKucuk = std::min(enKucuk, d.toDouble());
         }
-        QObject::connect(kume, &QBarSet::hovered, kume, [kume, tamAdlar, Yatay](bool Ustunde, int Sira) {
-            if (!Ustunde) {
-                QToolTip::hideText();
-                return;
-            }
-            const int i = Yatay ? int(tamAdlar.size()) - 1 - Sira : Sira;
-            const QString tutar = QLocale(QLocale::Turkish, QLocale::Turkey).toString(kume->at(Sira), 'f', 2);
-            QToolTip::showText(QCursor::pos(), tamAdlar.value(i).trimmed() + u'\n' + kume->label() +
-                                                   QStringLiteral(": ") + tutar);
-        });
-        seri->append(kume);
+        c.Series << s;
     }
-    Grafik->addSeries(seri);
-    auto* x = new QBarCategoryAxis;
-    QStringList kategoriler = Kategoriler;
-    if (Yatay) std::reverse(kategoriler.begin(), kategoriler.end());
-    x->append(kategoriler);
-    x->setTruncateLabels(false);
-    QFont yazi = x->labelsFont();
-    yazi.setPointSizeF(yazi.pointSizeF() * 0.8);
-    x->setLabelsFont(yazi);
-    Grafik->addAxis(x, Yatay ? Qt::AlignLeft : Qt::AlignBottom);
-    seri->attachAxis(x);
-    if (!Yatay) {
-        QObject::connect(Grafik, &QChart::plotAreaChanged, x,
-                         [Grafik, x] { EtiketleriYerlestir(Grafik, x); });
-        EtiketleriYerlestir(Grafik, x);
-    }
-    auto* y = new QValueAxis;
-    y->setRange(enKucuk, enBuyuk > enKucuk ? enBuyuk : enKucuk + 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    y->applyNiceNumbers();
-    // Whole-number labels must not repeat ("1 1 1 0 0 0" with no data): a small range gets one
-    // tick per unit.
-    if ((y->max() - y->min()) / std::max(1, y->tickCount() - 1) < 1) {
-        const double alt = std::floor(y->min()), ust = std::max(std::ceil(y->max()), alt + 1);
-        y->setRange(alt, ust);
-        y->setTickCount(int(ust - alt) + 1);
-    }
-    Grafik->addAxis(y, Yatay ? Qt::AlignBottom : Qt::AlignLeft);
-    seri->attachAxis(y);
-    Grafik->legend()->setVisible(Seriler.size() > 1);
+    c.Min = enKucuk;
+    c.Max = enBuyuk > enKucuk ? enBuyuk : enKucuk + 1;
+    c.LabelFormat = QStringLiteral("%.0f");
+    c.NiceNumbers = true;
+    c.CategoryFontScale = 0.8;
+    c.TruncateLabels = false;
+    c.TurnLabels = true;
+    Grafik->SetContent(c);
+    const QStringList tamAdlar = Adlar.size() == Kategoriler.size() ? Adlar : Kategoriler;
+    Grafik->ToolTip = [tamAdlar, seriler = c.Series](int Seri, int Sira) {
+        const TChartSeries& s = seriler.value(Seri);
+        const QString tutar =
+            QLocale(QLocale::Turkish, QLocale::Turkey).toString(s.Values.value(Sira), 'f', 2);
+        return tamAdlar.value(Sira).trimmed() + u'\n' + s.Name + QStringLiteral(": ") + tutar;
+    };
 }
 
 QList<Currency> Liste(const HosgeldinVerileri::TAylikTutarlar& t) {
@@ -472,8 +415,8 @@ QWidget* THosgeldin::KlavuzSayfasi() {
     return s;
 }
 
-QChart* THosgeldin::Grafik(TGrafik Grafik) const {
-    return fGrafikler[Grafik]->chart();
+TdxChartControl* THosgeldin::Grafik(TGrafik Grafik) const {
+    return fGrafikler[Grafik];
 }
 
 THosgeldin::TSayfa THosgeldin::AktifSayfa() const {
@@ -520,14 +463,8 @@ void THosgeldin::SayfaDugmesi(TSayfa Sayfa) {
 }
 
 void THosgeldin::GrafikleriTemizle() {
-    for (TGrafik g : {grSatislar, grAlislar, grGiderler, grGiderDagilimi}) {
-        QChart* c = Grafik(g);
-        c->removeAllSeries();
-        for (QAbstractAxis* a : c->axes()) {
-            c->removeAxis(a);
-            delete a; // the chart gives up a removed axis
-        }
-    }
+    for (TGrafik g : {grSatislar, grAlislar, grGiderler, grGiderDagilimi})
+        Grafik(g)->Clear();
 }
 
 void THosgeldin::Hazirla() {

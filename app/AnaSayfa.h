@@ -13,12 +13,11 @@
 #include <QUrl>
 #include <functional>
 
-class QChart;
-class QChartView;
 class QLabel;
 class QStackedWidget;
 class QPushButton;
 class TcxGridTableView;
+class TdxChartControl;
 class TcxTreeList;
 class TdxTileControl;
 class TdxTileControlItem;
@@ -92,7 +91,7 @@ public:
     TcxGridTableView* AylarTablosu() const { return fAylar; }
     TcxGridTableView* OzetTablosu() const { return fOzet; }
     TcxGridTableView* KambiyoTablosu() const { return fKambiyo; }
-    QChart* Grafik(TGrafik Grafik) const;
+    TdxChartControl* Grafik(TGrafik Grafik) const;
     QLabel* BaslikEtiketi() const { return fBaslik; }
     QList<QPushButton*> KlavuzDugmeleri() const { return fKlavuzDugmeleri; }
 
@@ -119,7 +118,7 @@ private:
     TcxGridTableView* fAylar = nullptr;
     TcxGridTableView* fOzet = nullptr;
     TcxGridTableView* fKambiyo = nullptr;
-    QChartView* fGrafikler[6] = {};
+    TdxChartControl* fGrafikler[6] = {};
     QList<QPushButton*> fKlavuzDugmeleri;
     bool fGuncel = false; // prepared, and the user has not left the page since
 };

@@ -5,6 +5,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "platform/types/DateTime.h"
+#include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TileControl.h"
 #include "platform/ui/TreeList.h"
@@ -13,17 +14,12 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
-#include <QAbstractBarSeries>
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
-#include <QValueAxis>
 #include <gtest/gtest.h>
 
 using namespace HosgeldinVerileri;
@@ -37,33 +33,15 @@ QString P(Currency c) {
 }
 
 // The values of every bar set of a chart, joined: "a,b,c|d,e,f".
-QString Cubuklar(QChart* c) {
+QString Cubuklar(TdxChartControl* c) {
     QStringList kumeler;
-    for (QAbstractSeries* s : c->series())
-        for (QBarSet* k : static_cast<QAbstractBarSeries*>(s)->barSets()) {
-            QStringList d;
-            for (int i = 0; i < k->count(); ++i)
-                d << QString::number(k->at(i), 'f', 2);
-            kumeler << d.join(u',');
-        }
+    for (const QList<double>& k : c->Values()) {
+        QStringList d;
+        for (double v : k)
+            d << QString::number(v, 'f', 2);
+        kumeler << d.join(u',');
+    }
     return kumeler.join(u'|');
-}
-
-QStringList Kategoriler(QChart* c) {
-    const auto eksenler = c->axes(Qt::Horizontal);
-    return eksenler.isEmpty() ? QStringList()
-                              : static_cast<QBarCategoryAxis*>(eksenler.first())->categories();
-}
-
-// The labels of a chart's amount axis, from the bottom.
-QStringList DegerEtiketleri(QChart* c) {
-    QStringList r;
-    for (QAbstractAxis* a : c->axes())
-        if (auto* v = qobject_cast<QValueAxis*>(a))
-            for (int i = 0; i < v->tickCount(); ++i)
-                r << QString::asprintf(v->labelFormat().toLatin1().constData(),
-                                       v->min() + i * (v->max() - v->min()) / (v->tickCount() - 1));
-    return r;
 }
 
 class HosgeldinTesti : public ::testing::Test {
@@ -242,15 +220,14 @@ TEST_F(HosgeldinTesti, EmptyFirmShowsItsFiguresOnEveryPage) {
     EXPECT_EQ(h->BaslikEtiketi()->text(), QStringLiteral("ANA SAYFA - GRAFİK"));
     for (auto g : {THosgeldin::grSatislar, THosgeldin::grAlislar, THosgeldin::grGiderler}) {
         EXPECT_EQ(Cubuklar(h->Grafik(g)), sifirlar) << g;
-        const QStringList aylar = Kategoriler(h->Grafik(g));
+        const QStringList aylar = h->Grafik(g)->Categories();
         ASSERT_EQ(aylar.size(), 12) << g;
         EXPECT_EQ(aylar.first(), QStringLiteral("Ocak"));
         EXPECT_EQ(aylar.last(), QStringLiteral("Aralık"));
         // With nothing to show the amount axis still reads upwards without repeating a number.
-        EXPECT_EQ(DegerEtiketleri(h->Grafik(g)), (QStringList{QStringLiteral("0"), QStringLiteral("1")}))
-            << g;
+        EXPECT_EQ(h->Grafik(g)->ValueLabels(), (QStringList{QStringLiteral("0"), QStringLiteral("1")})) << g;
     }
-    EXPECT_EQ(h->Grafik(THosgeldin::grSatislar)->title(), QStringLiteral("2025 SATIŞLAR"));
+    EXPECT_EQ(h->Grafik(THosgeldin::grSatislar)->Title(), QStringLiteral("2025 SATIŞLAR"));
     EXPECT_EQ(Cubuklar(h->Grafik(THosgeldin::grGiderDagilimi)),
               QStringList(11, QStringLiteral("0.00")).join(u','));
 
@@ -550,21 +527,20 @@ TEST_F(HosgeldinTesti, ChartsReadAtTheNarrowestScreenAndTellLongNames) {
                                                      : THosgeldin::spKarsilastirmali);
             QApplication::processEvents();
         }
-        QChart* c = h->Grafik(g);
-        auto* x = static_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).first());
-        const QFontMetrics fm(x->labelsFont());
+        TdxChartControl* c = h->Grafik(g);
+        const QFontMetrics fm(c->CategoryLabelFont());
         int enGenis = 0;
-        for (const QString& ay : x->categories())
+        for (const QString& ay : c->Categories())
             enGenis = std::max(enGenis, fm.horizontalAdvance(ay));
-        const bool sigar = enGenis < c->plotArea().width() / 12;
-        EXPECT_TRUE(sigar || x->labelsAngle() != 0)
-            << g << ": " << enGenis << " px names in " << c->plotArea().width() / 12 << " px slots";
+        ASSERT_EQ(c->Categories().size(), 12) << g;
+        const bool sigar = enGenis < c->CategorySlotWidth();
+        EXPECT_TRUE(sigar || c->CategoryLabelAngle() != 0)
+            << g << ": " << enGenis << " px names in " << c->CategorySlotWidth() << " px slots";
     }
     // A bar under the mouse tells its account's whole name and its amount.
     h->SayfaDugmesi(THosgeldin::spGrafik);
-    QChart* dagilim = h->Grafik(THosgeldin::grGiderDagilimi);
-    QBarSet* kume = static_cast<QAbstractBarSeries*>(dagilim->series().first())->barSets().first();
-    emit kume->hovered(true, kume->count() - 2); // the second slot: bars go from the bottom
+    TdxChartControl* dagilim = h->Grafik(THosgeldin::grGiderDagilimi);
+    dagilim->BarHovered(0, 1, true); // the second slot, drawn second from the top
     EXPECT_EQ(QToolTip::text(), QStringLiteral("02 Elektrik Su ve Doğalgaz Giderleri Hesabı\nGider: 80,00"));
-    emit kume->hovered(false, kume->count() - 2);
+    dagilim->BarHovered(0, 1, false);
 }

@@ -3,15 +3,11 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
+#include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +16,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <cmath>
 
 using namespace HesapAylikOzet;
@@ -110,12 +105,9 @@ THesapAylikOzet::THesapAylikOzet(QWidget* parent) : QDialog(parent) {
     fGrid->SetShowFooter(true);
     fSekmeler->addTab(fGrid, TabloSekmesi);
 
-    fGrafik = new QChart;
+    fGrafik = new TdxChartControl(fSekmeler);
     fGrafik->setObjectName(QStringLiteral("grChart"));
-    fGrafik->legend()->setAlignment(Qt::AlignBottom);
-    auto* gorunum = new QChartView(fGrafik, fSekmeler);
-    gorunum->setRenderHint(QPainter::Antialiasing);
-    fSekmeler->addTab(gorunum, GrafikSekmesi);
+    fSekmeler->addTab(fGrafik, GrafikSekmesi);
 
     auto* dugmeler = new QHBoxLayout;
     dugmeler->addStretch();
@@ -167,31 +159,16 @@ void THesapAylikOzet::Doldur(const QString& HesapKodu, const QString& HesapAdi, 
     altYaz(sAlacakBakiyeDoviz, Tutar(fOzet.KapanisAlacakDoviz));
 
     // The chart plots the local amounts whatever the currency mode.
-    fGrafik->removeAllSeries();
-    for (QAbstractAxis* a : fGrafik->axes())
-        fGrafik->removeAxis(a);
-    auto* borc = new QBarSet(BorcSerisi);
-    borc->setObjectName(QStringLiteral("Seri_Borc"));
-    auto* alacak = new QBarSet(AlacakSerisi);
-    alacak->setObjectName(QStringLiteral("Seri_Alacak"));
-    QStringList etiketler;
+    TChartContent c;
+    c.LegendAlignment = Qt::AlignBottom;
+    c.LabelFormat = QStringLiteral("%.0f");
+    c.Series = {{BorcSerisi, {}}, {AlacakSerisi, {}}};
     for (const TAylikOzetSatiri& s : fOzet.Satirlar) {
-        *borc << s.Borc.toDouble();
-        *alacak << s.Alacak.toDouble();
-        etiketler << GrafikEtiketi(s.Ay);
+        c.Series[0].Values << s.Borc.toDouble();
+        c.Series[1].Values << s.Alacak.toDouble();
+        c.Categories << GrafikEtiketi(s.Ay);
     }
-    auto* seri = new QBarSeries;
-    seri->append(borc);
-    seri->append(alacak);
-    fGrafik->addSeries(seri);
-    auto* x = new QBarCategoryAxis;
-    x->append(etiketler);
-    fGrafik->addAxis(x, Qt::AlignBottom);
-    seri->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    fGrafik->addAxis(y, Qt::AlignLeft);
-    seri->attachAxis(y);
+    fGrafik->SetContent(c);
 }
 
 bool THesapAylikOzet::Ac(const QString& HesapKodu, const QString& HesapAdi, THesapTuru HesapTuru,

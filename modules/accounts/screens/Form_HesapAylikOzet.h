@@ -5,10 +5,10 @@
 
 #include <QDialog>
 
-class QChart;
 class QLabel;
 class QTabWidget;
 class TcxGridTableView;
+class TdxChartControl;
 
 class THesapAylikOzet : public QDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
                 int DovizCinsi);
 
     TcxGridTableView* grListe() const { return fGrid; }
-    QChart* grChart() const { return fGrafik; }
+    TdxChartControl* grChart() const { return fGrafik; }
     QTabWidget* cxGrid1() const { return fSekmeler; }
     const HesapAylikOzet::TAylikOzet& Ozet() const { return fOzet; }
     QLabel* aHesapKodu() const { return fKod; }
@@ -30,7 +30,7 @@ public:
 
 private:
     TcxGridTableView* fGrid;
-    QChart* fGrafik;
+    TdxChartControl* fGrafik;
     QTabWidget* fSekmeler;
     QLabel *fKod, *fAd;
     HesapAylikOzet::TAylikOzet fOzet;

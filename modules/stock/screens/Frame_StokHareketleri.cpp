@@ -9,6 +9,7 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "modules/documents/screens/BelgeAcici.h"
+#include "platform/ui/ChartControl.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
@@ -24,21 +25,16 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <span>
 
 using namespace StokHareketleri;
@@ -450,9 +446,8 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
                                  c <= 3 ? kMiktarBicimi : kParaBicimi);
     cxGrid1->addTab(grOzet, QStringLiteral("Hesap &Özeti"));
 
-    grGrafik = new QChartView(cxGrid1);
+    grGrafik = new TdxChartControl(cxGrid1);
     grGrafik->setObjectName(QStringLiteral("grGrafik"));
-    grGrafik->setRenderHint(QPainter::Antialiasing);
     cxGrid1->addTab(grGrafik, QStringLiteral("Hesap &Grafiği"));
 
     grAnaliz = new TcxGridTableView(cxGrid1);
@@ -827,32 +822,18 @@ void TStok_Hareketler::OzetYaz() {
             grOzet->SetFooterSummaryValue(i, Variant(girenTutar - cikanTutar));
     }
     // The chart: one category per row, the amounts in and out.
-    auto* girenSet = new QBarSet(QStringLiteral("Giren"));
-    auto* cikanSet = new QBarSet(QStringLiteral("Çıkan"));
-    QStringList kategoriler;
+    TChartContent c;
+    c.Series = {{QStringLiteral("Giren"), {}}, {QStringLiteral("Çıkan"), {}}};
     double enBuyuk = 0;
     for (size_t r = 0; r < fOzet.size(); ++r) {
-        *girenSet << fOzet[r].GirenTutar.toDouble();
-        *cikanSet << fOzet[r].CikanTutar.toDouble();
+        c.Series[0].Values << fOzet[r].GirenTutar.toDouble();
+        c.Series[1].Values << fOzet[r].CikanTutar.toDouble();
         enBuyuk = std::max({enBuyuk, fOzet[r].GirenTutar.toDouble(), fOzet[r].CikanTutar.toDouble()});
-        kategoriler << GrafikEtiketi(int(r));
+        c.Categories << GrafikEtiketi(int(r));
     }
-    auto* seri = new QBarSeries;
-    seri->append(girenSet);
-    seri->append(cikanSet);
-    auto* grafik = new QChart;
-    grafik->addSeries(seri);
-    auto* x = new QBarCategoryAxis;
-    x->append(kategoriler);
-    grafik->addAxis(x, Qt::AlignBottom);
-    seri->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setRange(0, enBuyuk > 0 ? enBuyuk * 1.1 : 1);
-    grafik->addAxis(y, Qt::AlignLeft);
-    seri->attachAxis(y);
-    QChart* eski = grGrafik->chart();
-    grGrafik->setChart(grafik);
-    delete eski;
+    c.Min = 0;
+    c.Max = enBuyuk > 0 ? enBuyuk * 1.1 : 1;
+    grGrafik->SetContent(c);
 }
 
 void TStok_Hareketler::AnalizYaz() {

@@ -18,7 +18,7 @@ class TcxLabel;
 namespace KodGirisi {
 class TvxKodEdit;
 }
-class QChartView;
+class TdxChartControl;
 
 class TStok_Hareketler : public TOlcekliFrame {
     Q_OBJECT
@@ -54,7 +54,7 @@ public:
     QTabWidget* cxGrid1;
     TcxGridTableView* grHareketler;
     TcxGridTableView *grDepo, *grAlinanSiparisler, *grVerilenSiparisler, *grOzet, *grAnaliz, *grIrsaliyeler;
-    QChartView* grGrafik;
+    TdxChartControl* grGrafik;
     Kitaplik::TCariKaydi CariKaydi;
     Kitaplik::TStokKaydi StokKaydi;
 

@@ -5,6 +5,7 @@
 #include "core/lib/KitaplikOturum.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "platform/ui/ChartControl.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/stock/StokOrtami.h"
@@ -13,9 +14,6 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QTabWidget>
@@ -172,10 +170,7 @@ TEST_F(StokHareketleriEkrani, YanSekmelerOndeykenDolar) {
     f->Hazirla();
     EXPECT_EQ(f->grOzet->RecordCount(), 13);
     // The chart: a category per summary row, "DB" first, the amounts in and out.
-    ASSERT_NE(f->grGrafik->chart(), nullptr);
-    const auto eksenler = f->grGrafik->chart()->axes(Qt::Horizontal);
-    ASSERT_EQ(eksenler.size(), 1);
-    const QStringList kategoriler = qobject_cast<QBarCategoryAxis*>(eksenler.first())->categories();
+    const QStringList kategoriler = f->grGrafik->Categories();
     EXPECT_EQ(kategoriler.size(), 13);
     EXPECT_EQ(kategoriler.first(), QStringLiteral("DB"));
     EXPECT_EQ(kategoriler.at(1), QStringLiteral("Ock"));
