@@ -2015,6 +2015,10 @@ void TFatura::aCariKodu_BHExit() {
                 if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
             }
             CerceveBaslik1->setVisible(mukellef);
+            // An account whose VAT is withheld shows the withholding columns.
+            if (!k.KDV_TEVKIFAT.trimmed().isEmpty())
+                for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
+                    grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), false);
             const QStringList kodlar = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
             bool dolu = false;
             for (const QString& o : kodlar)
@@ -2038,10 +2042,12 @@ void TFatura::aCariKodu_BHExit() {
         aOrjinalDoviz->SetItemIndex(0);
         aDovizCinsi->SetItemIndex(0);
         MetinYaz(aPlasiyerKodu, QString());
+        aEntegre->SetItemIndex(OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
         FrameKontrol1AciklamaDegisti();
         aCariUnvani->SetCaption(QString());
         aAdresi->SetCaption(QString());
         aCariOzelKodlar->SetCaption(QString());
+        aCariOzelKodlar->setToolTip(QString());
         aCariOzelKodlar->setVisible(false);
     }
     // The account's discounts go to the header while no line holds anything, and into the only
@@ -2784,6 +2790,11 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = false;
     SutunBasliklariniAyarla();
+    QWidget* odak = aCariKodu_BH;
+    if (fFrameTipi == ftUretimRecetesi) odak = aStokKod;
+    if (fFrameTipi == ftSairGiris) odak = aStokGirisTuru;
+    if (fFrameTipi == ftSairCikis) odak = aStokCikisTuru;
+    FrameKontrolunuOdakla(odak);
     aSonKayitEden->setVisible(Islem_ID >= 0);
     aYazdirmaSayisi->setVisible(Islem_ID >= 0);
     if (Islem_ID >= 0) aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
@@ -3358,7 +3369,7 @@ void TFatura::AltToplamlariGoster() {
     grOTVDagilimi->setRowCount(int(Hesap.memOTVDagilimi.size()));
     for (size_t i = 0; i < Hesap.memOTVDagilimi.size(); ++i) {
         const auto& r = Hesap.memOTVDagilimi[i];
-        Hucre(grOTVDagilimi, int(i), 0, r.Kod, false);
+        Hucre(grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
         Hucre(grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
         Hucre(grOTVDagilimi, int(i), 2, Para(r.Matrah));
         Hucre(grOTVDagilimi, int(i), 3, Para(r.OTV));

@@ -67,6 +67,9 @@ int SutunIndeksi(const QString& Ad); // -1 for an unknown name
 // kind, package kind, delivery terms, transport mode) or takes a date (delivery date); the cells
 // show its texts. nullptr for the columns typed as text.
 const TcxCustomEditProperties* SutunEditoru(int Sutun);
+// The text of an ÖTV tax type code as the ÖTV tab shows it ("ÖTV 1. LİSTE"); an unknown code as
+// it is.
+QString OTVDagilimiKodMetni(const QString& Kod);
 
 // The lines of the document as the grid's model; the cells are the calculation's own lines.
 class TFaturaSatirModeli : public QAbstractTableModel {

@@ -5,6 +5,7 @@
 // its document data.
 #include "modules/documents/screens/Frame_Fatura.h"
 
+#include "core/lib/SabitKodListeleri.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 
@@ -57,6 +58,12 @@ void SebepListesiDoldur(TvxImageComboBox* Kutu,
 }
 
 } // namespace
+
+QString FaturaEkrani::OTVDagilimiKodMetni(const QString& Kod) {
+    for (const auto& o : SabitKodListeleri::OtvListeleri())
+        if (o.Deger == Kod.trimmed()) return o.Aciklama;
+    return Kod;
+}
 
 // ---- the account's discounts ------------------------------------------------------------------------
 

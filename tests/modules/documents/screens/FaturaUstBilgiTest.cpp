@@ -63,6 +63,8 @@ protected:
                                      "ISKONTO_ORANI_3) VALUES ('UB1', 'ÜST BİLGİ TİCARET', '4440001111', 5, "
                                      "2.5)"),
                       QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('UB2', 'TESLİM ALAN AŞ')"),
+                      QStringLiteral("INSERT INTO CARI (KODU, UNVANI, KDV_TEVKIFAT, ENTEGRE) VALUES ('UB3', "
+                                     "'TEVKİFATLI AŞ', '601', 'F')"),
                       QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
                                      "('UBS1', 'KALEM', 'ADET', '18')"),
                       QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES "
@@ -238,14 +240,32 @@ TEST_F(FaturaUstBilgiTest, CariHesapVeIskontolari) {
     Yaz(f.aCariKodu_BH, QStringLiteral("UB1"));
     EXPECT_TRUE(f.aIskOran[0]->EditValue().isNullOrEmpty());
     EXPECT_EQ(SatirOranlari(0), QStringLiteral("0 0"));
+
+    // An account whose VAT is withheld shows the withholding columns; one kept out of the ledger
+    // turns the posting off, and emptying the field gives the default back.
+    EXPECT_TRUE(f.grFatura->isColumnHidden(Sutun("grKDVTevOran")));
+    Yaz(f.aCariKodu_BH, QStringLiteral("UB3"));
+    for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
+        EXPECT_FALSE(f.grFatura->isColumnHidden(Sutun(ad))) << ad;
+    EXPECT_EQ(f.aEntegre->ItemIndex(), 1);
+    Yaz(f.aCariKodu_BH, QString());
+    EXPECT_EQ(f.aEntegre->ItemIndex(), 0);
+    EXPECT_TRUE(f.CariKaydi.Kodu.isEmpty());
 }
 
 // The totals grids are read only: no row takes the focus or a selection; the totals grid's
-// columns are captioned by currency.
+// columns are captioned by currency; the ÖTV tab names the ÖTV lists.
 TEST_F(FaturaUstBilgiTest, ToplamGridleri) {
     TFatura& f = Ekran();
     IkiSatir();
+    f.Hesap.Satirlar[1].grOTVVergiTuru = QStringLiteral("0071");
+    f.Hesap.AltToplamlariHesapla();
     f.AltToplamlariGoster();
+    // The ÖTV tab names a line's ÖTV list by its text; a line without one has the empty code.
+    QStringList kodlar;
+    for (int i = 0; i < f.grOTVDagilimi->rowCount(); ++i)
+        kodlar << f.grOTVDagilimi->item(i, 0)->text();
+    EXPECT_EQ(kodlar, (QStringList{QString(), QStringLiteral("ÖTV 1. LİSTE")}));
     QStringList basliklar;
     for (int c = 0; c < f.cxGrid2->columnCount(); ++c)
         basliklar << f.cxGrid2->horizontalHeaderItem(c)->text();
