@@ -1884,6 +1884,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     Hesap.aIskOran.fill(std::nullopt);
     Hesap.aISKtutar.reset();
+    KayitliAdresKodu.clear(); // a new document has no stored address to choose
     aHatirlat->SetItemIndex(0);
     actCariKodu_Mukellefmi->setEnabled(false);
     aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
@@ -2832,6 +2833,7 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, kaynaklar[size_t(i)], k);
         KIslemListesi = k;
         MetinYaz(aCariKodu_BH, k.CARI_KOD);
+        KayitliAdresKodu = k.CARI_ADRES_KODU;
         aCariKodu_BHExit();
         BaslikOku(k, true, i == 0);
         SatirlariYukle(kaynaklar[size_t(i)]);

@@ -65,6 +65,8 @@ protected:
                       QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('UB2', 'TESLİM ALAN AŞ')"),
                       QStringLiteral("INSERT INTO CARI (KODU, UNVANI, KDV_TEVKIFAT, ENTEGRE) VALUES ('UB3', "
                                      "'TEVKİFATLI AŞ', '601', 'F')"),
+                      QStringLiteral("INSERT INTO CARI_ADRES (ADRES_KODU, CARI_KODU) VALUES ('Depo', 'UB1')"),
+                      QStringLiteral("INSERT INTO CARI_ADRES (ADRES_KODU, CARI_KODU) VALUES ('Şube', 'UB1')"),
                       QStringLiteral("INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, SATISKDVORAN) VALUES "
                                      "('UBS1', 'KALEM', 'ADET', '18')"),
                       QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES "
@@ -346,6 +348,25 @@ TEST_F(FaturaUstBilgiTest, KayittanEkAlanlar) {
               QStringList{QStringLiteral("UB2|97|350|HIZLI KARGO")});
 
     fMesajlar.Cevap = Kitaplik::dgTanimsiz;
+
+    // The address stored with a document is chosen when it is opened, not on the next new one.
+    f.FrameKontrol1KomutYeni();
+    MetinYaz(f.aCariKodu_BH, QStringLiteral("UB1"));
+    f.aCariKodu_BHExit();
+    IkiSatir();
+    ASSERT_FALSE(f.aAdresKodu->isHidden());
+    f.aAdresKodu->SetEditValue(QStringLiteral("Şube"));
+    MetinYaz(f.aFaturaNo, QStringLiteral("UBK2"));
+    f.FrameKontrol1->SetModified(true);
+    ASSERT_TRUE(f.Kaydet()) << fMesajlar.Kutular.join(u'\n').toStdString();
+    const int adresli = f.FrameKontrol1->IslemID;
+    f.Ac(adresli, false, QString());
+    EXPECT_EQ(f.aAdresKodu->EditText(), QStringLiteral("Şube"));
+    f.FrameKontrol1KomutYeni();
+    MetinYaz(f.aCariKodu_BH, QStringLiteral("UB1"));
+    f.aCariKodu_BHExit();
+    EXPECT_EQ(f.aAdresKodu->EditText(), QStringLiteral("Merkez"));
+
     // An offer: its internal note and shipment kind, with their names.
     TFatura& t = Ekran(ftTeklifVerilen);
     MetinYaz(t.aCariKodu_BH, QStringLiteral("UB2"));
