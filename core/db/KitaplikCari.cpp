@@ -3,6 +3,7 @@
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
+#include "platform/types/Exception.h"
 
 namespace Kitaplik {
 
@@ -127,7 +128,12 @@ bool CariKaydiOku(const QString& Anahtar, uint8_t AnahtarTuru, TCariKaydi& Kayit
                                      Ic::TSutunluSql([] { return CariSQL(sutunlar[1]); }),
                                      Ic::TSutunluSql([] { return CariSQL(sutunlar[2]); }),
                                      Ic::TSutunluSql([] { return CariSQL(sutunlar[3]); })};
-    auto q = AnaSorguCalistir(sql[AnahtarTuru].Metin(), {{"ANAHTAR", anahtar}});
+    std::unique_ptr<TAnaSorgu> q;
+    try {
+        q = AnaSorguCalistir(sql[AnahtarTuru].Metin(), {{"ANAHTAR", anahtar}});
+    } catch (const EConvertError&) {
+        return false; // longer than the column: no account has it
+    }
     if (!q->SatirVar()) return false;
     const TAnaSorgu& s = *q;
     TCariKaydi& k = Kayit;

@@ -108,6 +108,8 @@ struct TSatirHucreleri {
     QString grFaturaGTIP, grFaturaKABIN_MARKASI, grFaturaKABIN_CINSI, grFaturaTESLIM_SEKLI,
         grFaturaGUMRUK_TAKIP_NO, grFaturaGONDERIM_SEKLI, grFaturaTESLIM_ODEME_ULKE,
         grFaturaTESLIM_ODEME_SEHIR, grFaturaTESLIM_ODEME_ILCE;
+
+    bool operator==(const TSatirHucreleri&) const = default;
 };
 
 // What the line calculation reads of the header. Rates are real values (1 USD = 32,5 TL is

@@ -94,3 +94,28 @@ KAVLOR_SAMPLE("ithalat-ihracat-detay") {
     k->Editor("GUMRUK_MUDURLUGU")->SetEditValue(QStringLiteral("Halkalı Gümrük Müdürlüğü"));
     return k;
 }
+
+KAVLOR_SAMPLE("fatura-genel-indirim") {
+    TFatura* f = Belge(FaturaTurleri::ftSatis);
+    f->aCariKodu_BH->SetEditValue(QStringLiteral("120.01.0007"));
+    f->aCariUnvani->SetCaption(QStringLiteral("ÇAĞLAYAN GIDA TİCARET LTD. ŞTİ."));
+    f->aFaturaNo->SetEditText(QStringLiteral("A2024000112"));
+    f->SatirlariTemizle();
+    for (const auto& [kod, ad, miktar, fiyat] :
+         std::initializer_list<std::tuple<const char*, const char16_t*, double, double>>{
+             {"ST-0012", u"ÇAY 1 KG", 4, 125}, {"ST-0031", u"TOZ ŞEKER 5 KG", 2, 250}}) {
+        const int i = f->SatirEkle();
+        auto& s = f->Hesap.Satirlar[size_t(i)];
+        s.grStokKodu = QLatin1String(kod);
+        s.grStokAdi = QString::fromUtf16(ad);
+        s.grBirim = QStringLiteral("Adet");
+        s.grMiktar = miktar;
+        s.grBirimFiyat = fiyat;
+        s.grKdvOran = Currency(10);
+        f->Hesap.SatirHesapla(i, FaturaSatiri::grMiktar);
+    }
+    f->grFaturaModel->Yenile();
+    f->AltGirisSekmeleri->setCurrentWidget(f->TabGenelIndirim);
+    f->aISKtutar->SetEditValue(Currency(50));
+    return f;
+}

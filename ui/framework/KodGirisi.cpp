@@ -461,6 +461,12 @@ QString GrupAdiOku(TGrupTuru GrupTuru, const QString& GrupKodu) {
 
 // ---- current accounts --------------------------------------------------------------------------
 
+int CariKaydiBul(const QString& Metin, TCariKaydi& Kayit) {
+    for (const uint8_t tur : {uint8_t(0), uint8_t(1), uint8_t(3)})
+        if (Kitaplik::CariKaydiOku(Metin, tur, Kayit)) return tur;
+    return -1;
+}
+
 bool CariKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi Kayit,
                        TcxLabel* AdresEtiketi) {
     const QString metin = EditorMetni(Editor).trimmed();
@@ -469,7 +475,7 @@ bool CariKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi K
         EtiketYaz(AdresEtiketi, QString());
         return false;
     }
-    if (!Kitaplik::CariKaydiOku(EditorMetni(Editor), 0, Kayit)) {
+    if (CariKaydiBul(EditorMetni(Editor), Kayit) < 0) {
         ListeDugmesiBas(Editor, [&] { CariKoduListedenSec(Editor, Etiket, Kayit, AdresEtiketi); });
         return false;
     }

@@ -133,6 +133,9 @@ bool AramaUyar(const QString& AramaMetni, const QStringList& Sutunlar);
 bool GrupKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TGrupTuru GrupTuru, TGrupKaydi Kayit);
 void GrupKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TGrupTuru GrupTuru, TGrupKaydi Kayit);
 
+// The account a typed text names: by its code, else its title, else its tax or identity number.
+// The key kind that matched (0 code, 1 title, 3 tax or identity number), -1 for none.
+int CariKaydiBul(const QString& Metin, TCariKaydi& Kayit);
 bool CariKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi Kayit,
                        TcxLabel* AdresEtiketi = nullptr);
 bool CariKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi& Kayit,

@@ -798,6 +798,9 @@ QTableWidget* Tablo(const QStringList& Basliklar) {
     t->setHorizontalHeaderLabels(Basliklar);
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Totals are read, not worked in: no row takes the focus or a selection.
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     return t;
@@ -1099,10 +1102,7 @@ void TFatura::BaslikKur() {
     Degisince(aIrsaliyeTarihi, this, [this] { aIrsaliyeTarihiPropertiesEditValueChanged(); });
     Degisince(aSatisTuru, this, [this] { aSatisTuruPropertiesEditValueChanged(); });
     Degisince(aFaturaProfili, this, [this] { aFaturaProfiliPropertiesEditValueChanged(); });
-    Degisince(aHatirlat, this, [this] {
-        if (aHatirlat->ItemIndex() == 1 && aHatirlatmaZamani->EditText().isEmpty())
-            aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
-    });
+    Degisince(aHatirlat, this, [this] { aHatirlatPropertiesEditValueChanged(); });
 }
 
 void TFatura::SekmeleriKur() {
@@ -1269,8 +1269,9 @@ void TFatura::SekmeleriKur() {
 void TFatura::AltBolumuKur() {
     ToplamSekmeleri = new QTabWidget;
     ToplamSekmeleri->setObjectName(QStringLiteral("ToplamSekmeleri"));
-    cxGrid2 = Tablo({QStringLiteral("Adı"), QStringLiteral("Rapor Döviz"), QStringLiteral("Döviz"),
-                     QStringLiteral("TL")});
+    cxGrid2 = Tablo(
+        {QString(), QStringLiteral("RAP. DÖVİZ"), QStringLiteral("DÖVİZ"), QStringLiteral("YEREL PARA")});
+    cxGrid2->setObjectName(QStringLiteral("grAltToplamlar"));
     cxGrid2->setMinimumHeight(87);
     grKDVDagilimi = Tablo({QStringLiteral("Oran"), QStringLiteral("Matrah"), QStringLiteral("KDV"),
                            QStringLiteral("Döviz Matrah"), QStringLiteral("Döviz KDV")});
@@ -1305,18 +1306,11 @@ void TFatura::AltBolumuKur() {
     for (int n = 0; n < 8; ++n) {
         aIskOran[size_t(n)] = new TvxCurrencyEdit;
         (n < 4 ? g1 : g2)->CreateItem(QStringLiteral("İndirim Oranı %1").arg(n + 1), aIskOran[size_t(n)]);
-        Degisince(aIskOran[size_t(n)], this, [this, n] {
-            if (fHesaplaniyor || Hesap.fIskontoHesaplaniyor) return;
-            const Variant v = aIskOran[size_t(n)]->EditValue();
-            Hesap.aIskOran[size_t(n)] =
-                v.isNullOrEmpty() ? std::nullopt : std::optional<Currency>(v.toCurrency());
-            DipIskontoGirildi = Hesap.DipIskontoGirildi = true;
-            Hesap.GenelIndirimOraniDegisti(n);
-            grFaturaModel->Yenile();
-            AltToplamlariGoster();
-        });
+        Degisince(aIskOran[size_t(n)], this, [this, n] { aIskOranPropertiesEditValueChanged(n); });
     }
     aISKtutar = new TvxCurrencyEdit;
+    aISKtutar->Properties()->DisplayFormat = QStringLiteral(",0.00;-,0.00");
+    Degisince(aISKtutar, this, [this] { aISKtutarPropertiesEditValueChanged(); });
     y->Items()->CreateItem(QStringLiteral("Toplam İndirim Tutarı"), aISKtutar);
     auto* not_ = new TvxLabel;
     not_->SetCaption(QStringLiteral("Bu bölüme gireceğiniz bilgiler tüm stok kalemlerine uygulanacaktır"));
@@ -1392,10 +1386,10 @@ void TFatura::AltBolumuKur() {
     aKurumIciNot->OnExit = [this](KodGirisi::TvxKodEdit*) { aKurumIciNotExit(); };
     aSevkiyatSekli->OnExit = [this](KodGirisi::TvxKodEdit*) { aSevkiyatSekliExit(); };
     aKurumIciNot->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+        aKurumIciNotPropertiesButtonClick();
     };
     aSevkiyatSekli->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) {
-        KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+        aSevkiyatSekliPropertiesButtonClick();
     };
     y->Items()->CreateItem(QStringLiteral("Teslim Yeri "), aTeslimYeri);
     for (auto [s, baslik] : std::initializer_list<std::pair<QWidget*, const char16_t*>>{
@@ -1843,19 +1837,7 @@ void TFatura::FrameKontrol1Create() {
         YetkiKontrol::ModulEkranYetkileri(YetkiKontrol::mdEFatura, 0).contains(YetkiKontrol::ytErisim);
     actCariKodu_Mukellefmi->setVisible(eFatura && Entegrator());
     fMukellefDugmesi->setVisible(actCariKodu_Mukellefmi->isVisible());
-    auto* otv = aOTVIstisnaSebebi->Properties();
-    otv->Items.clear();
-    otv->Add(QString(), Variant(QString()));
-    for (const auto& [kod, metin] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
-             {u"101", u"101 - İhracat İstisnası"},
-             {u"102", u"102 - Diplomatik İstisna"},
-             {u"103", u"103 - Askeri Amaçlı İstisna"},
-             {u"104", u"104 - Petrol Arama Faaliyetlerinde Bulunanlara Yapılan Teslimler"},
-             {u"105", u"105 - Uluslararası Anlaşmadan Doğan İstisna"},
-             {u"106", u"106 - Diğer İstisnalar"},
-             {u"107", u"107 - 7/a Maddesi Kapsamında Yapılan Teslimler"},
-             {u"108", u"108 - Geçici 5. Madde Kapsamında Yapılan Teslimler"}})
-        otv->Add(QString::fromUtf16(metin), Variant(QString::fromUtf16(kod)));
+    OTVIstisnaListesiDoldur();
     ToplamSekmeleri->setCurrentIndex(0);
     DipIskontoGirildi = false;
     Hesap.AltToplamlariHesapla();
@@ -1901,6 +1883,8 @@ void TFatura::FrameKontrol1KomutYeni() {
     aAdresKodu->setVisible(false);
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     Hesap.aIskOran.fill(std::nullopt);
+    Hesap.aISKtutar.reset();
+    KayitliAdresKodu.clear(); // a new document has no stored address to choose
     aHatirlat->SetItemIndex(0);
     actCariKodu_Mukellefmi->setEnabled(false);
     aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
@@ -1998,7 +1982,7 @@ void TFatura::aCariKodu_BHExit() {
     const QString metin = aCariKodu_BH->EditText().trimmed();
     if (!metin.isEmpty()) {
         Kitaplik::TCariKaydi k;
-        if (Kitaplik::CariKaydiOku(metin, 0, k)) {
+        if (KodGirisi::CariKaydiBul(metin, k) >= 0) {
             MetinYaz(aCariKodu_BH, k.Kodu);
         } else {
             KodGirisi::TSecimIstegi istek;
@@ -2032,6 +2016,10 @@ void TFatura::aCariKodu_BHExit() {
                 if (mukellef && FrameKontrol1->IslemID < 1) aFaturaNoPropertiesButtonClick();
             }
             CerceveBaslik1->setVisible(mukellef);
+            // An account whose VAT is withheld shows the withholding columns.
+            if (!k.KDV_TEVKIFAT.trimmed().isEmpty())
+                for (const char* ad : {"grKDVTevOran", "grKDVTevTutar", "grTEVKIFATVergiKodu"})
+                    grFatura->setColumnHidden(SutunIndeksi(QLatin1String(ad)), false);
             const QStringList kodlar = {k.OZEL_KOD1, k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4};
             bool dolu = false;
             for (const QString& o : kodlar)
@@ -2055,15 +2043,20 @@ void TFatura::aCariKodu_BHExit() {
         aOrjinalDoviz->SetItemIndex(0);
         aDovizCinsi->SetItemIndex(0);
         MetinYaz(aPlasiyerKodu, QString());
+        aEntegre->SetItemIndex(OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
         FrameKontrol1AciklamaDegisti();
         aCariUnvani->SetCaption(QString());
         aAdresi->SetCaption(QString());
         aCariOzelKodlar->SetCaption(QString());
+        aCariOzelKodlar->setToolTip(QString());
         aCariOzelKodlar->setVisible(false);
     }
-    // The account's discounts go to a document whose only line is still empty.
-    if (SatirSayisi() == 1 && Hesap.Satirlar[0].grStokKodu.isEmpty() && Hesap.Satirlar[0].grMiktar == 0)
-        VarsayilanIskontolariYaz(0, true);
+    // The account's discounts go to the header while no line holds anything, and into the only
+    // line when it is still empty.
+    if (SatirlarBos()) {
+        IskontoAlaniYaz();
+        if (SatirSayisi() == 1) VarsayilanIskontolariYaz(0, true);
+    }
     BelgeDovizleriniAl();
 }
 
@@ -2607,16 +2600,7 @@ void TFatura::aEFaturaTipiPropertiesChange() {
     aOTVIstisnaSebebi->setVisible(t == u"ISTISNA");
     if (t == u"ISTISNA") KDVIstisnaListesiDoldur();
     aIhracKayitliSebebi->setVisible(t == u"IHRACKAYITLI");
-    if (t == u"IHRACKAYITLI" && aIhracKayitliSebebi->Properties()->Items.isEmpty()) {
-        auto* p = aIhracKayitliSebebi->Properties();
-        p->Add(QString(), Variant(QString()));
-        p->Add(QStringLiteral("701 - 3065 s. KDV Kanununun 11/1-c md. Kapsamındaki İhraç Kayıtlı Satış"),
-               Variant(QStringLiteral("701")));
-        p->Add(QStringLiteral("702 - DİİB ve Geçici Kabul Rejimi Kapsamındaki Satışlar"),
-               Variant(QStringLiteral("702")));
-        p->Add(QStringLiteral("703 - 4760 s. ÖTV Kanununun 8/2 Md. Kapsamındaki İhraç Kayıtlı Satış"),
-               Variant(QStringLiteral("703")));
-    }
+    if (t == u"IHRACKAYITLI") IhracKayitliSebepListesiDoldur();
 }
 
 void TFatura::aEArsivOdemeSekliPropertiesEditValueChanged() {
@@ -2759,6 +2743,7 @@ void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum
         aEFaturaTipi->SetEditValue(k.EFATURATIPI.isEmpty() ? QStringLiteral("SATIS") : k.EFATURATIPI);
         aUUID->SetEditValue(k.UUID);
     }
+    EkBaslikAlanlariniOku(k, Donusum);
     fHesaplaniyor = eski;
 }
 
@@ -2806,12 +2791,17 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = false;
     SutunBasliklariniAyarla();
+    QWidget* odak = aCariKodu_BH;
+    if (fFrameTipi == ftUretimRecetesi) odak = aStokKod;
+    if (fFrameTipi == ftSairGiris) odak = aStokGirisTuru;
+    if (fFrameTipi == ftSairCikis) odak = aStokCikisTuru;
+    FrameKontrolunuOdakla(odak);
     aSonKayitEden->setVisible(Islem_ID >= 0);
     aYazdirmaSayisi->setVisible(Islem_ID >= 0);
     if (Islem_ID >= 0) aKayitBilgi->SetCaption(QStringLiteral("ID: ") + QString::number(Islem_ID));
     BelgeDovizleriniAl();
     Hesap.AltToplamlariHesapla();
-    Hesap.GenelIndirimOranlariniGuncelle();
+    GenelIndirimOranlariniGuncelle();
     AltToplamlariGoster();
     FrameKontrol1->SetModified(false);
 }
@@ -2843,6 +2833,7 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, kaynaklar[size_t(i)], k);
         KIslemListesi = k;
         MetinYaz(aCariKodu_BH, k.CARI_KOD);
+        KayitliAdresKodu = k.CARI_ADRES_KODU;
         aCariKodu_BHExit();
         BaslikOku(k, true, i == 0);
         SatirlariYukle(kaynaklar[size_t(i)]);
@@ -3005,8 +2996,10 @@ bool TFatura::HucreYaz(int Satir, int Sutun, const QVariant& Deger) {
             s.grGenelToplam = c;
         else
             for (int n = 0; n < 8; ++n)
-                if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1)))
+                if (ad == (n == 0 ? QStringLiteral("grIskOran") : QStringLiteral("grIskOran%1").arg(n + 1))) {
                     s.grIskOran[size_t(n)] = c;
+                    grIskOranPropertiesEditValueChanged(n);
+                }
     }
     if (!fHesaplaniyor && t.Sutun != FS::grDiger) {
         BelgeDovizleriniAl();
@@ -3378,7 +3371,7 @@ void TFatura::AltToplamlariGoster() {
     grOTVDagilimi->setRowCount(int(Hesap.memOTVDagilimi.size()));
     for (size_t i = 0; i < Hesap.memOTVDagilimi.size(); ++i) {
         const auto& r = Hesap.memOTVDagilimi[i];
-        Hucre(grOTVDagilimi, int(i), 0, r.Kod, false);
+        Hucre(grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
         Hucre(grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
         Hucre(grOTVDagilimi, int(i), 2, Para(r.Matrah));
         Hucre(grOTVDagilimi, int(i), 3, Para(r.OTV));

@@ -67,6 +67,9 @@ int SutunIndeksi(const QString& Ad); // -1 for an unknown name
 // kind, package kind, delivery terms, transport mode) or takes a date (delivery date); the cells
 // show its texts. nullptr for the columns typed as text.
 const TcxCustomEditProperties* SutunEditoru(int Sutun);
+// The text of an ÖTV tax type code as the ÖTV tab shows it ("ÖTV 1. LİSTE"); an unknown code as
+// it is.
+QString OTVDagilimiKodMetni(const QString& Kod);
 
 // The lines of the document as the grid's model; the cells are the calculation's own lines.
 class TFaturaSatirModeli : public QAbstractTableModel {
@@ -207,6 +210,30 @@ public:
     void aKayitGecmisiGosterClick();
     void aYevmiyeKaydiClick();
     void aDosyalarClick();
+
+    // ---- header side (Frame_FaturaUstBilgi.cpp)
+    // The account's eight discount rates into the header's discount editors, without spreading
+    // them (an empty value for 0).
+    void IskontoAlaniYaz();
+    // Whether the lines hold nothing but their currency prices and discount rates.
+    bool SatirlarBos() const;
+    // Document discount: header rate editor n (0..7) or the amount editor changed; a line's
+    // discount column n changed.
+    void aIskOranPropertiesEditValueChanged(int n);
+    void aISKtutarPropertiesEditValueChanged();
+    void grIskOranPropertiesEditValueChanged(int n);
+    // Header rate editor n (or all eight) shows the average of the lines' non-zero rates n.
+    void GenelIndirimOraniGuncelle(int n);
+    void GenelIndirimOranlariniGuncelle();
+    void aHatirlatPropertiesEditValueChanged();
+    void aKurumIciNotPropertiesButtonClick();
+    void aSevkiyatSekliPropertiesButtonClick();
+    // The exemption reason lists of the e-document tab, each rebuilt from nothing.
+    void OTVIstisnaListesiDoldur();
+    void IhracKayitliSebepListesiDoldur();
+    // What a stored header carries beyond the document data: the reminder, the delivery account,
+    // the offer's internal note and shipment kind, and the e-document fields.
+    void EkBaslikAlanlariniOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum);
 
     // ---- lines
     int SatirSayisi() const { return int(Hesap.Satirlar.size()); }

@@ -35,10 +35,16 @@ TEST_F(OkuyucuTest, CariKaydiHerAnahtarTuruyle) {
         uint8_t Tur;
         bool Bulunur;
     } durumlar[] = {
-        {QStringLiteral("  120 01 "), 0, true},    {QStringLiteral("Yıldız Ticaret"), 1, true},
-        {QStringLiteral("Ayşe Işık"), 2, true},    {QStringLiteral("1234567890"), 3, true},
-        {QStringLiteral("120 01"), 4, false},      {QStringLiteral("120 99"), 0, false},
-        {QStringLiteral("' OR 1=1 --"), 0, false}, {QString(), 0, false},
+        {QStringLiteral("  120 01 "), 0, true},
+        {QStringLiteral("Yıldız Ticaret"), 1, true},
+        {QStringLiteral("Ayşe Işık"), 2, true},
+        {QStringLiteral("1234567890"), 3, true},
+        {QStringLiteral("120 01"), 4, false},
+        {QStringLiteral("120 99"), 0, false},
+        {QStringLiteral("' OR 1=1 --"), 0, false},
+        {QString(), 0, false},
+        // A title typed where a code goes: longer than any code, so no account.
+        {QStringLiteral("Yıldız Ticaret Anonim Şirketi"), 0, false},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.Anahtar.toStdString() + " / " + std::to_string(d.Tur));

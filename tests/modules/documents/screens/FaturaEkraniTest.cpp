@@ -235,6 +235,8 @@ TEST_F(FaturaEkraniTest, IskontoluVeOzelKodluCariSecilir) {
     f.AltGirisSekmeleri->setCurrentWidget(f.TabGenelIndirim);
     f.aIskOran[0]->setFocus();
     QApplication::processEvents();
+    // (the header shows the account's first discount: typed over)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();

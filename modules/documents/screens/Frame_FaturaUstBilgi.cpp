@@ -1,0 +1,217 @@
+// The document screen's header side: the document discount of the tab "Genel İndirim" (rates and
+// amount spread over the lines, the lines' rates shown back in the header), the account's
+// discounts put into the header, the reminder and the offer's group look-ups, the exemption
+// reason lists of the e-document tab, and the header fields a stored document brings back beyond
+// its document data.
+#include "modules/documents/screens/Frame_Fatura.h"
+
+#include "core/lib/SabitKodListeleri.h"
+#include "platform/types/ScopeGuard.h"
+#include "platform/ui/Editors.h"
+
+#include <QTableView>
+
+using namespace FaturaTurleri;
+using namespace MurvaExpress;
+using FaturaSatiri::TSatirHucreleri;
+
+namespace {
+
+// A value the program puts into an editor without its change handler running.
+void KilitliYaz(TcxCustomEdit* e, const Variant& Deger) {
+    e->LockChangeEvents(true);
+    e->SetEditValue(Deger);
+    e->LockChangeEvents(false, false);
+}
+
+Variant OranDegeri(const std::optional<Currency>& Oran) {
+    return Oran && Oran->raw() != 0 ? Variant(*Oran) : Variant::null();
+}
+
+std::optional<Currency> EditorOrani(const TcxCustomEdit* e) {
+    const Variant v = e->EditValue();
+    if (v.isNullOrEmpty()) return std::nullopt;
+    return v.toCurrency();
+}
+
+void TarihYaz(TvxDateEdit* e, const TDateTime& t) {
+    if (t.isEmpty())
+        e->SetEditValue(Variant::null());
+    else
+        e->SetDate(t);
+}
+
+void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
+    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
+}
+
+// An item list filled from nothing: the empty item first, then value and text of each reason.
+void SebepListesiDoldur(TvxImageComboBox* Kutu,
+                        std::initializer_list<std::pair<const char16_t*, const char16_t*>> Sebepler) {
+    const Variant secili = Kutu->EditValue();
+    auto* p = Kutu->Properties();
+    p->Items.clear();
+    p->Add(QString(), Variant(QString()));
+    for (const auto& [kod, metin] : Sebepler)
+        p->Add(QString::fromUtf16(metin), Variant(QString::fromUtf16(kod)));
+    KilitliYaz(Kutu, secili);
+}
+
+} // namespace
+
+QString FaturaEkrani::OTVDagilimiKodMetni(const QString& Kod) {
+    for (const auto& o : SabitKodListeleri::OtvListeleri())
+        if (o.Deger == Kod.trimmed()) return o.Aciklama;
+    return Kod;
+}
+
+// ---- the account's discounts ------------------------------------------------------------------------
+
+bool TFatura::SatirlarBos() const {
+    for (const TSatirHucreleri& s : Hesap.Satirlar) {
+        TSatirHucreleri bos;
+        bos.grSatirDovizFiyati = s.grSatirDovizFiyati;
+        bos.grIskOran = s.grIskOran;
+        if (!(s == bos)) return false;
+    }
+    return true;
+}
+
+void TFatura::IskontoAlaniYaz() {
+    const std::array<Currency, 8> r = {CariKaydi.Iskonto_Orani1, CariKaydi.Iskonto_Orani2,
+                                       CariKaydi.Iskonto_Orani3, CariKaydi.Iskonto_Orani4,
+                                       CariKaydi.Iskonto_Orani5, CariKaydi.Iskonto_Orani6,
+                                       CariKaydi.Iskonto_Orani7, CariKaydi.Iskonto_Orani8};
+    for (size_t n = 0; n < 8; ++n) {
+        KilitliYaz(aIskOran[n], OranDegeri(r[n]));
+        Hesap.aIskOran[n] = EditorOrani(aIskOran[n]);
+    }
+}
+
+// ---- document discount ------------------------------------------------------------------------------
+
+void TFatura::aIskOranPropertiesEditValueChanged(int n) {
+    if (n < 0 || n > 7) return;
+    // The save reads the header's rates as they stand, spread or not.
+    Hesap.aIskOran[size_t(n)] = EditorOrani(aIskOran[size_t(n)]);
+    if (fHesaplaniyor || Hesap.fIskontoHesaplaniyor || EskiKayitAciliyor || DonusumdenAcildi) return;
+    {
+        Hesap.fIskontoHesaplaniyor = true;
+        const TScopeGuard bitir([this] { Hesap.fIskontoHesaplaniyor = false; });
+        aISKtutar->SetEditValue(Variant::null());
+    }
+    BelgeDovizleriniAl();
+    Hesap.GenelIndirimOraniDegisti(n);
+    DipIskontoGirildi = Hesap.DipIskontoGirildi;
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::aISKtutarPropertiesEditValueChanged() {
+    Hesap.aISKtutar = EditorOrani(aISKtutar);
+    if (fHesaplaniyor || Hesap.fIskontoHesaplaniyor || EskiKayitAciliyor) return;
+    BelgeDovizleriniAl();
+    Hesap.GenelIndirimTutariDegisti();
+    {
+        // The rates the amount came to, shown without spreading them again.
+        Hesap.fIskontoHesaplaniyor = true;
+        const TScopeGuard bitir([this] { Hesap.fIskontoHesaplaniyor = false; });
+        for (size_t n = 0; n < 8; ++n)
+            KilitliYaz(aIskOran[n], OranDegeri(Hesap.aIskOran[n]));
+    }
+    grFaturaModel->Yenile();
+    AltToplamlariGoster();
+    FrameKontrol1->SetModified(true);
+}
+
+void TFatura::grIskOranPropertiesEditValueChanged(int n) {
+    if (Hesap.fIskontoHesaplaniyor) return;
+    GenelIndirimOraniGuncelle(n);
+}
+
+void TFatura::GenelIndirimOraniGuncelle(int n) {
+    if (n < 0 || n > 7) return;
+    Hesap.GenelIndirimOraniGuncelle(n);
+    KilitliYaz(aIskOran[size_t(n)], OranDegeri(Hesap.aIskOran[size_t(n)]));
+}
+
+void TFatura::GenelIndirimOranlariniGuncelle() {
+    for (int n = 0; n < 8; ++n)
+        GenelIndirimOraniGuncelle(n);
+}
+
+// ---- reminder, internal note, shipment kind ---------------------------------------------------------------
+
+void TFatura::aHatirlatPropertiesEditValueChanged() {
+    if (aHatirlat->ItemIndex() == 1 && aHatirlatmaZamani->EditText().isEmpty())
+        aHatirlatmaZamani->SetEditValue(QStringLiteral("Zamanında"));
+}
+
+void TFatura::aKurumIciNotPropertiesButtonClick() {
+    KodGirisi::GrupKoduListedenSec(aKurumIciNot, aKurumIciNotAdi, gtKurumIciNot, KurumIciNot);
+}
+
+void TFatura::aSevkiyatSekliPropertiesButtonClick() {
+    KodGirisi::GrupKoduListedenSec(aSevkiyatSekli, aSevkiyatSekliAdi, gtSevkiyatSekli, SevkiyatSekli);
+}
+
+// ---- exemption reasons ------------------------------------------------------------------------------------
+
+void TFatura::OTVIstisnaListesiDoldur() {
+    SebepListesiDoldur(aOTVIstisnaSebebi,
+                       {{u"101", u"101 - İhracat İstisnası"},
+                        {u"102", u"102 - Diplomatik İstisna"},
+                        {u"103", u"103 - Askeri Amaçlı İstisna"},
+                        {u"104", u"104 - Petrol Arama Faaliyetlerinde Bulunanlara Yapılan Teslimler"},
+                        {u"105", u"105 - Uluslararası Anlaşmadan Doğan İstisna"},
+                        {u"106", u"106 - Diğer İstisnalar"},
+                        {u"107", u"107 - 7/a Maddesi Kapsamında Yapılan Teslimler"},
+                        {u"108", u"108 - Geçici 5. Madde Kapsamında Yapılan Teslimler"}});
+}
+
+void TFatura::IhracKayitliSebepListesiDoldur() {
+    SebepListesiDoldur(aIhracKayitliSebebi,
+                       {{u"701", u"701 - 3065 s. KDV Kanununun 11/1-c md. Kapsamındaki İhraç Kayıtlı Satış"},
+                        {u"702", u"702 - DİİB ve Geçici Kabul Rejimi Kapsamındaki Satışlar"},
+                        {u"703", u"703 - 4760 s. ÖTV Kanununun 8/2 Md. Kapsamındaki İhraç Kayıtlı Satış"}});
+}
+
+// ---- opening
+// ------------------------------------------------------------------------------------------------
+
+void TFatura::EkBaslikAlanlariniOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum) {
+    aHatirlat->SetItemIndex(k.HATIRLATMA ? 1 : 0);
+    aHatirlatmaZamani->SetEditValue(k.HATIRLATMA_ZAMANI.isEmpty() ? Variant::null()
+                                                                  : Variant(k.HATIRLATMA_ZAMANI));
+    MetinYaz(aTeslimCariKodu, k.TESLIMCARI_KOD);
+    aTeslimCariKoduExit();
+    if (TeklifMi()) {
+        MetinYaz(aKurumIciNot, k.KURUM_ICI_NOT);
+        MetinYaz(aSevkiyatSekli, k.SEVKIYAT_TURU);
+        aKurumIciNotExit();
+        aSevkiyatSekliExit();
+    }
+    // A conversion starts its e-document anew.
+    if (Donusum) return;
+    aFaturaTuru->SetEditValue(k.EFATURATURU.isEmpty() ? Variant::null() : Variant(k.EFATURATURU));
+    TarihYaz(aFaturaDonem1, k.DONEM_BASLANGIC);
+    TarihYaz(aFaturaDonem2, k.DONEM_BITIS);
+    MetinYaz(aDonemAciklama, k.DONEM_ACIKLAMA);
+    TarihYaz(aSiparisTarihi, k.SIPARIS_TARIHI);
+    MetinYaz(aSiparisNo, k.SIPARIS_NO);
+    // The form first: a form other than "Diğer" clears the text that goes with it.
+    aEArsivOdemeSekli->SetEditValue(k.ODEME_BANKA_KODU.isEmpty() ? Variant::null()
+                                                                 : Variant(k.ODEME_BANKA_KODU));
+    MetinYaz(aEArsivOdemeSekliDigerAciklamasi, k.ODEME_KOSULLARI);
+    aOTVIstisnaSebebi->SetEditValue(k.OTV_ISTISNA_SEBEBI);
+    aKDVIstisnaSebebi->SetEditValue(k.KDV_ISTISNA_SEBEBI);
+    aIhracKayitliSebebi->SetEditValue(k.IHRAC_KAYITLI_SEBEBI);
+    TarihYaz(aEArsivGonderimTarihi, k.EARSIV_GONDERIM_TARIHI);
+    MetinYaz(aEArsivTasiyiciTCNo, k.EARSIV_TASIYICI_VERGITC);
+    MetinYaz(aEArsivTasiyisiciUnvani, k.EARSIV_TASIYICI_UNVANI);
+    TarihYaz(aEArsivOdemeTarihi, k.EARSIV_ODEME_TARIHI);
+    aEArsivOdemeAracisiKodu->SetEditValue(
+        k.EARSIV_ODEME_ARACI_KODU.isEmpty() ? Variant::null() : Variant(k.EARSIV_ODEME_ARACI_KODU));
+    aEArsivIrsaliyeYerineGecer->SetChecked(k.EARSIV_IRSALIYE_YER_GECER);
+}
