@@ -2836,6 +2836,11 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         KayitliAdresKodu = k.CARI_ADRES_KODU;
         aCariKodu_BHExit();
         BaslikOku(k, true, i == 0);
+        // A sale abroad stays one; the sales kind's handler then sets the payment form.
+        aSatisTuru->LockChangeEvents(true);
+        aSatisTuru->SetItemIndex(k.KOD3 == u"1" ? 2 : 0);
+        aSatisTuru->LockChangeEvents(false, false);
+        aSatisTuruPropertiesEditValueChanged();
         SatirlariYukle(kaynaklar[size_t(i)]);
         OncekiCariHesap = aCariKodu_BH->EditText();
     }

@@ -9,8 +9,6 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 
-#include <QTableView>
-
 using namespace FaturaTurleri;
 using namespace MurvaExpress;
 using FaturaSatiri::TSatirHucreleri;

@@ -388,4 +388,30 @@ TEST_F(FaturaUstBilgiTest, KayittanEkAlanlar) {
     EXPECT_TRUE(fAcilanListeler.isEmpty());
 }
 
+// A received order converted into a sales invoice: a sale abroad stays one, the order's address
+// is chosen and its delivery account comes along; its e-document fields do not.
+TEST_F(FaturaUstBilgiTest, DonusumBaslikAlanlari) {
+    const auto siparis = BelgeTuruBilgileri(ftSiparisAlinan);
+    Calistir(
+        Db(),
+        {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD, KOD3, "
+                        "CARI_ADRES_KODU, TESLIMCARI_KOD, SIPARIS_NO, DOVIZ_KURU, VADE) VALUES (110901, "
+                        "%1, '2024-03-01', 'UBS-1', 'UB1', '1', 'Şube', 'UB2', 'PO-9', 1, '2024-03-01')")
+             .arg(siparis.IslemTurKodu),
+         QStringLiteral("INSERT INTO ISLEMLER (ID, ISLEM_ID, ISLEM_KODU, TABLO_KODU, STOK_KOD, CIKAN_MIKTAR, "
+                        "BIRIM_FIYAT, ALACAK, TOPLAM, KDV_ORAN) VALUES (1109011, 110901, %1, %2, 'UBS1', 2, "
+                        "10, 20, 20, 18)")
+             .arg(siparis.IslemTurKodu)
+             .arg(siparis.TabloKodu)});
+    TFatura& f = Ekran(ftSatis);
+    f.DonusturulecekIslemIDler = {110901};
+    ASSERT_EQ(f.DonusturAc(siparis.IslemTurKodu, tkSiparis), 1);
+    EXPECT_EQ(f.aSatisTuru->ItemIndex(), 2);
+    EXPECT_EQ(f.aAdresKodu->EditText(), QStringLiteral("Şube"));
+    EXPECT_EQ(f.TeslimCariKaydi.Kodu, QStringLiteral("UB2"));
+    EXPECT_TRUE(f.aSiparisNo->EditText().isEmpty());
+    ASSERT_EQ(f.SatirSayisi(), 1);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("UBS1"));
+}
+
 } // namespace
