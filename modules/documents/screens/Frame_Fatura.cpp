@@ -305,7 +305,8 @@ bool TarihSutunu(const QString& ad) {
 }
 // The list columns whose values are texts (the others hold numbers).
 bool MetinListesi(const QString& ad) {
-    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI";
+    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI" ||
+           ad == u"grBirim";
 }
 // A cell's edit value as the kit's editors hold it, and back.
 Variant EditorDegeri(const QString& ad, const QVariant& q) {
@@ -492,6 +493,8 @@ public:
         QWidget* e = nullptr;
         if (const TcxCustomEditProperties* k = SutunEditoru(i.column()))
             e = KitEditoru(k, p);
+        else if (ad == u"grBirim")
+            e = KitEditoru(fFatura->grBirimGetPropertiesForEdit(i.row()), p);
         else if (ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati")
             e = new QLineEdit(p);
         else
@@ -499,17 +502,24 @@ public:
         if (e) e->setProperty("satir", i.row()), e->setProperty("sutun", i.column());
         return e;
     }
+    // The columns edited in the kit's editors.
+    static bool KitSutunu(int Sutun) {
+        return SutunEditoru(Sutun) || QLatin1String(kSutunlar[size_t(Sutun)].Ad) == u"grBirim";
+    }
     void setEditorData(QWidget* e, const QModelIndex& i) const override {
-        if (SutunEditoru(i.column())) {
-            if (auto* w = qobject_cast<TcxCustomEdit*>(e))
-                w->SetEditValue(
-                    EditorDegeri(QLatin1String(kSutunlar[size_t(i.column())].Ad), i.data(Qt::EditRole)));
+        if (KitSutunu(i.column())) {
+            const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
+            if (auto* w = qobject_cast<TcxCustomEdit*>(e)) {
+                w->SetEditValue(EditorDegeri(ad, i.data(Qt::EditRole)));
+                // The unit is typed over: its text stays selected when the editor takes the focus.
+                if (ad == u"grBirim") w->SetModified(true);
+            }
             return;
         }
         QStyledItemDelegate::setEditorData(e, i);
     }
     void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override {
-        if (SutunEditoru(i.column())) {
+        if (KitSutunu(i.column())) {
             auto* w = qobject_cast<TcxCustomEdit*>(e);
             // A text the editor refuses keeps the cell as it was.
             if (!w || !w->PostEditValue()) return;

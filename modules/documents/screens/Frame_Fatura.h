@@ -30,6 +30,7 @@ class QTabWidget;
 class QTableWidget;
 class QPushButton;
 class QToolButton;
+class TcxComboBoxProperties;
 class TcxCustomEditProperties;
 class TdxLayoutControl;
 class TdxLayoutGroup;
@@ -218,6 +219,10 @@ public:
     // Barcode cell: true when the entry was accepted (a barcode that filled the line).
     bool BarkodDogrula(int Satir, const QString& Giris);
     bool BirimDegistir(int Satir, const QString& Ad);
+    // The unit cell's editor (Frame_FaturaSatirlari.cpp): the combo BirimCombosu with the non-empty
+    // unit names of line Satir, 1 to 5 in that order; a choice posts at once.
+    TcxComboBoxProperties* grBirimGetPropertiesForEdit(int Satir);
+    std::unique_ptr<TcxComboBoxProperties> BirimCombosu;
     // "N"/"B" in a price cell: the price without or with the line's VAT.
     void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
     void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);

@@ -15,6 +15,7 @@
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/Editors.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
@@ -288,6 +289,24 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
     EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 1);
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("120,00"));
+    // The cell's combo offers the line's own units; the first one chosen there takes the price back.
+    f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+    QApplication::processEvents();
+    QWidget* o = QApplication::focusWidget();
+    auto* combo = o ? qobject_cast<TcxComboBox*>(o->parentWidget()) : nullptr;
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Properties()->Items, (QStringList{QStringLiteral("ADET"), QStringLiteral("PAKET")}));
+    combo->SetItemIndex(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
+    // A unit the line does not have: its first unit, the price as it was.
+    Yaz(0, "grBirim", QStringLiteral("PAKET"));
+    Yaz(0, "grBirim", QStringLiteral("KUTU"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimNo, 0);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
 }
 
 TEST_F(FaturaEkraniTest, DovizliBelgeYerelVeRaporToplami) {
