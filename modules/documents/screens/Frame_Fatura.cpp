@@ -645,6 +645,12 @@ TFaturaGrid::TFaturaGrid(TFatura* Fatura) : QTableView(Fatura), fFatura(Fatura) 
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* m = BaslikMenusu(horizontalHeader()->logicalIndexAt(p));
+        m->exec(horizontalHeader()->mapToGlobal(p));
+        m->deleteLater();
+    });
 }
 
 void TFaturaGrid::YeniSatirEkle() {

@@ -19,6 +19,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -105,6 +106,12 @@ public:
     // The new-item row under the column headers: a click appends a line and opens its first cell.
     QPushButton* YeniSatirSatiri() const { return fYeniSatir; }
     void YeniSatirEkle();
+    // The user's choice of columns (Frame_FaturaSatirlari.cpp): the kit's column chooser and the
+    // header's menu ("Bu Sütunu Gizle", "Sütun Seçici") over the columns offered for it.
+    static bool OzellestirmeyeAcik(int Sutun);
+    QWidget* ShowColumnChooser();
+    QWidget* ColumnChooser() const { return fSutunSecici; }
+    QMenu* BaslikMenusu(int Sutun);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -116,6 +123,7 @@ protected:
 private:
     TFatura* fFatura;
     QPushButton* fYeniSatir;
+    QPointer<QWidget> fSutunSecici;
 };
 
 } // namespace FaturaEkrani

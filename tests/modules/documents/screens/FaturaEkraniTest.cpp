@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,6 +309,18 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimNo, 0);
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
+    if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty()) {
+        f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+        QApplication::processEvents();
+        auto* e = qobject_cast<TcxComboBox*>(QApplication::focusWidget()->parentWidget());
+        ASSERT_NE(e, nullptr);
+        e->DropDown();
+        QApplication::processEvents();
+        const QString yer = QString::fromLocal8Bit(klasor);
+        f.grFatura->grab().save(yer + QStringLiteral("/SatirBirimCombosu.png"));
+        if (e->PopupWindow()) e->PopupWindow()->grab().save(yer + QStringLiteral("/SatirBirimListesi.png"));
+        e->CloseUp(false);
+    }
 }
 
 TEST_F(FaturaEkraniTest, DovizliBelgeYerelVeRaporToplami) {
@@ -929,3 +943,44 @@ TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
 }
 
 } // namespace
+
+// The user picks the lines' columns in the kit's chooser, the program's own columns left out.
+TEST_F(FaturaEkraniTest, SutunSecici) {
+    TFatura& f = Ekran();
+    TFaturaGrid* g = f.grFatura;
+    QWidget* secici = g->ShowColumnChooser();
+    ASSERT_NE(secici, nullptr);
+    auto* liste = secici->findChild<QListWidget*>();
+    ASSERT_NE(liste, nullptr);
+    QStringList adlar;
+    QListWidgetItem* depo = nullptr;
+    for (int i = 0; i < liste->count(); ++i) {
+        adlar << liste->item(i)->text();
+        if (liste->item(i)->text() == QStringLiteral("Depo Kodu")) depo = liste->item(i);
+    }
+    for (const char* yok : {"1.Birim", "2.Birim Çarpanı", "Aktarılan Miktar", "G.T.İ.P.", "Teslim Şekli"})
+        EXPECT_FALSE(adlar.contains(QString::fromUtf8(yok))) << yok;
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Stok Kodu")));
+    ASSERT_NE(depo, nullptr);
+    EXPECT_EQ(depo->checkState(), Qt::Unchecked);
+    if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty())
+        secici->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirSutunSecici.png"));
+    depo->setCheckState(Qt::Checked);
+    EXPECT_FALSE(g->isColumnHidden(Sutun("grDepo")));
+    // The header's menu hides an offered column; a column of the program's own has no such item.
+    // Runs the menu's item Secilen when it is there and enabled; the enabled items.
+    auto menu = [&](int c, const QString& Secilen = {}) {
+        std::unique_ptr<QMenu> m(g->BaslikMenusu(c));
+        QStringList r;
+        for (QAction* a : m->actions())
+            if (a->isEnabled()) r << a->text();
+        for (QAction* a : m->actions())
+            if (a->isEnabled() && a->text() == Secilen) a->trigger();
+        return r;
+    };
+    EXPECT_EQ(menu(Sutun("grDepo"), QStringLiteral("Bu Sütunu Gizle")),
+              (QStringList{QStringLiteral("Bu Sütunu Gizle"), QStringLiteral("Sütun Seçici")}));
+    EXPECT_TRUE(g->isColumnHidden(Sutun("grDepo")));
+    EXPECT_EQ(menu(Sutun("gr2Birim")), QStringList{QStringLiteral("Sütun Seçici")});
+    secici->close();
+}
