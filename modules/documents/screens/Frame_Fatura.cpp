@@ -494,7 +494,7 @@ public:
         if (const TcxCustomEditProperties* k = SutunEditoru(i.column()))
             e = KitEditoru(k, p);
         else if (ad == u"grBirim")
-            e = KitEditoru(fFatura->grBirimGetPropertiesForEdit(i.row()), p);
+            e = BirimEditoru(p, i.row());
         else if (TFatura::DugmeliSutun(ad))
             e = DugmeliEditor(p, i.row(), i.column());
         else if (ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati")
@@ -616,6 +616,14 @@ private:
         le->setProperty("sutun", Sutun);
         le->setProperty("icEditor", true);
         le->installEventFilter(self);
+        return e;
+    }
+    // The unit cell: the combo of the line's units; a unit chosen in its list goes into the line
+    // at once.
+    QWidget* BirimEditoru(QWidget* p, int Satir) const {
+        TcxCustomEdit* e = KitEditoru(fFatura->grBirimGetPropertiesForEdit(Satir), p);
+        auto* self = const_cast<TSatirDelegesi*>(this);
+        QObject::connect(e, &TcxCustomEdit::editValueChanged, self, [self, e] { emit self->commitData(e); });
         return e;
     }
     // The kit's editor in the cell: it posts its value itself and says how the user left it.

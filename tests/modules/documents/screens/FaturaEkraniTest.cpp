@@ -299,6 +299,8 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->Properties()->Items, (QStringList{QStringLiteral("ADET"), QStringLiteral("PAKET")}));
     combo->SetItemIndex(0);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET")) << "a choice posts at once";
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
