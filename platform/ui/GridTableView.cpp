@@ -2242,10 +2242,11 @@ QWidget* TcxGridTableView::ColumnChooser() const {
     return d->Chooser;
 }
 
-QWidget* TcxGridTableView::ShowColumnChooser() {
-    if (!fQuickCustomization) return nullptr;
-    if (!d->Chooser) {
-        auto* w = new QWidget(this, Qt::Tool);
+QWidget* ShowColumnChooserWindow(QWidget* Owner, QPointer<QWidget>& Window,
+                                 const std::vector<TcxColumnChooserItem>& Items,
+                                 const TcxColumnChooserColumns& Columns) {
+    if (!Window) {
+        auto* w = new QWidget(Owner, Qt::Tool);
         w->setObjectName(QStringLiteral("SutunSecici"));
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->setWindowTitle(QStringLiteral("Sütun Seçici"));
@@ -2254,35 +2255,48 @@ QWidget* TcxGridTableView::ShowColumnChooser() {
         auto* list = new QListWidget(w);
         list->setObjectName(QStringLiteral("SutunSeciciListesi"));
         lay->addWidget(list);
-        connect(list, &QListWidget::itemChanged, this, [this, list](QListWidgetItem* it) {
-            const int ci = it->data(Qt::UserRole).toInt();
-            if (ci < 0 || ci >= ColumnCount()) return;
-            TcxGridColumn* c = Columns(ci);
-            const bool on = it->checkState() == Qt::Checked;
-            if (!on && c->Visible() && VisibleColumnCount() <= 1) {
-                // one column at least stays: the view would show nothing to choose from
-                const QSignalBlocker b(list);
-                it->setCheckState(Qt::Checked);
-                return;
-            }
-            c->SetVisible(on);
-        });
-        d->Chooser = w;
+        Window = w;
         w->resize(180, 240);
     }
-    auto* list = d->Chooser->findChild<QListWidget*>(QStringLiteral("SutunSeciciListesi"));
+    auto* list = Window->findChild<QListWidget*>(QStringLiteral("SutunSeciciListesi"));
+    QObject::disconnect(list, &QListWidget::itemChanged, nullptr, nullptr);
+    QObject::connect(list, &QListWidget::itemChanged, list, [list, Columns](QListWidgetItem* it) {
+        const int ci = it->data(Qt::UserRole).toInt();
+        const bool on = it->checkState() == Qt::Checked;
+        if (!on && Columns.Visible(ci) && Columns.VisibleCount() <= 1) {
+            // one column at least stays: the view would show nothing to choose from
+            const QSignalBlocker b(list);
+            it->setCheckState(Qt::Checked);
+            return;
+        }
+        Columns.SetVisible(ci, on);
+    });
     const QSignalBlocker b(list);
     list->clear();
-    // In the view's order, hidden columns where they were.
-    for (TcxGridColumn* c : d->Order) {
-        auto* it = new QListWidgetItem(c->Caption().isEmpty() ? c->Name() : c->Caption(), list);
-        it->setData(Qt::UserRole, c->Index());
+    for (const TcxColumnChooserItem& c : Items) {
+        auto* it = new QListWidgetItem(c.Caption, list);
+        it->setData(Qt::UserRole, c.Column);
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        it->setCheckState(c->Visible() ? Qt::Checked : Qt::Unchecked);
+        it->setCheckState(Columns.Visible(c.Column) ? Qt::Checked : Qt::Unchecked);
     }
-    d->Chooser->show();
-    d->Chooser->raise();
-    return d->Chooser;
+    Window->show();
+    Window->raise();
+    return Window;
+}
+
+QWidget* TcxGridTableView::ShowColumnChooser() {
+    if (!fQuickCustomization) return nullptr;
+    // In the view's order, hidden columns where they were.
+    std::vector<TcxColumnChooserItem> items;
+    for (TcxGridColumn* c : d->Order)
+        items.push_back({c->Caption().isEmpty() ? c->Name() : c->Caption(), c->Index()});
+    const auto valid = [this](int ci) { return ci >= 0 && ci < ColumnCount(); };
+    return ShowColumnChooserWindow(this, d->Chooser, items,
+                                   {[this, valid](int ci) { return valid(ci) && Columns(ci)->Visible(); },
+                                    [this, valid](int ci, bool v) {
+                                        if (valid(ci)) Columns(ci)->SetVisible(v);
+                                    },
+                                    [this] { return VisibleColumnCount(); }});
 }
 
 // ---- mouse and keys ----------------------------------------------------------------------------------

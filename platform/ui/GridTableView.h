@@ -9,6 +9,7 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/InplaceEditor.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -158,6 +159,24 @@ struct TcxGridCellDrawInfo {
     QColor TextColor;
     QString Text; // as shown
 };
+
+// The column chooser window ("Sütun Seçici") of a view: one tick per offered column, in the given
+// order, for its visibility; the last visible column cannot be unticked. The window is made once
+// beside its owner (kept in Window) and filled again at every showing. Table views offer all their
+// columns through ShowColumnChooser; a view of the program's own offers the ones it lets the user
+// customise.
+struct TcxColumnChooserItem {
+    QString Caption;
+    int Column = -1; // the view's index of the column
+};
+struct TcxColumnChooserColumns {
+    std::function<bool(int Column)> Visible;
+    std::function<void(int Column, bool Visible)> SetVisible;
+    std::function<int()> VisibleCount;
+};
+QWidget* ShowColumnChooserWindow(QWidget* Owner, QPointer<QWidget>& Window,
+                                 const std::vector<TcxColumnChooserItem>& Items,
+                                 const TcxColumnChooserColumns& Columns);
 
 struct TcxGridBand {
     QString Caption;

@@ -305,7 +305,8 @@ bool TarihSutunu(const QString& ad) {
 }
 // The list columns whose values are texts (the others hold numbers).
 bool MetinListesi(const QString& ad) {
-    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI";
+    return ad == u"grFaturaKABIN_CINSI" || ad == u"grFaturaTESLIM_SEKLI" || ad == u"grFaturaGONDERIM_SEKLI" ||
+           ad == u"grBirim" || TFatura::DugmeliSutun(ad);
 }
 // A cell's edit value as the kit's editors hold it, and back.
 Variant EditorDegeri(const QString& ad, const QVariant& q) {
@@ -492,6 +493,10 @@ public:
         QWidget* e = nullptr;
         if (const TcxCustomEditProperties* k = SutunEditoru(i.column()))
             e = KitEditoru(k, p);
+        else if (ad == u"grBirim")
+            e = BirimEditoru(p, i.row());
+        else if (TFatura::DugmeliSutun(ad))
+            e = DugmeliEditor(p, i.row(), i.column());
         else if (ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati")
             e = new QLineEdit(p);
         else
@@ -499,17 +504,26 @@ public:
         if (e) e->setProperty("satir", i.row()), e->setProperty("sutun", i.column());
         return e;
     }
+    // The columns edited in the kit's editors.
+    static bool KitSutunu(int Sutun) {
+        const QString ad = QLatin1String(kSutunlar[size_t(Sutun)].Ad);
+        return SutunEditoru(Sutun) || ad == u"grBirim" || TFatura::DugmeliSutun(ad);
+    }
     void setEditorData(QWidget* e, const QModelIndex& i) const override {
-        if (SutunEditoru(i.column())) {
-            if (auto* w = qobject_cast<TcxCustomEdit*>(e))
-                w->SetEditValue(
-                    EditorDegeri(QLatin1String(kSutunlar[size_t(i.column())].Ad), i.data(Qt::EditRole)));
+        if (KitSutunu(i.column())) {
+            const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
+            if (auto* w = qobject_cast<TcxCustomEdit*>(e)) {
+                w->SetEditValue(EditorDegeri(ad, i.data(Qt::EditRole)));
+                // A unit or a code is typed over: its text stays selected when the editor takes
+                // the focus.
+                if (MetinListesi(ad) && !SutunEditoru(i.column())) w->SetModified(true);
+            }
             return;
         }
         QStyledItemDelegate::setEditorData(e, i);
     }
     void setModelData(QWidget* e, QAbstractItemModel* m, const QModelIndex& i) const override {
-        if (SutunEditoru(i.column())) {
+        if (KitSutunu(i.column())) {
             auto* w = qobject_cast<TcxCustomEdit*>(e);
             // A text the editor refuses keeps the cell as it was.
             if (!w || !w->PostEditValue()) return;
@@ -529,6 +543,11 @@ protected:
             const int sutun = le->property("sutun").toInt();
             const QString ad = QLatin1String(kSutunlar[size_t(sutun)].Ad);
             const bool fiyat = ad == u"grBirimFiyat" || ad == u"grSatirDovizFiyati";
+            // The cell's editor: the line edit itself, or the kit's editor around it.
+            QWidget* editor = le;
+            if (le->property("icEditor").toBool())
+                for (QWidget* w = le->parentWidget(); w && editor == le; w = w->parentWidget())
+                    if (qobject_cast<TcxCustomEdit*>(w)) editor = w;
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && ad == u"grBarkod") {
                 const QString giris = le->text();
                 const bool kabul = fFatura->BarkodDogrula(satir, giris);
@@ -537,7 +556,7 @@ protected:
                     return true;
                 }
                 const bool barkod = fFatura->BarkodGirildi;
-                emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 fFatura->Hesap.Satirlar[size_t(satir)].grBarkod.clear();
                 int hedef = satir;
                 if (barkod) hedef = fFatura->SatirEkle();
@@ -552,7 +571,7 @@ protected:
             }
             if (menu && ad == u"grStokKodu") {
                 const QString kod = le->text();
-                emit closeEditor(le, QAbstractItemDelegate::NoHint);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
                 fFatura->StokKoduDugmesi(satir, kod);
                 return true;
             }
@@ -574,11 +593,39 @@ protected:
                         .toString());
                 return true;
             }
+            // The rest is the kit editor's own.
+            if (editor != le) return false;
         }
         return QStyledItemDelegate::eventFilter(o, e);
     }
 
 private:
+    // A code cell: the kit's button edit; its button closes the cell and opens the cell's list
+    // with the typed text. Its line edit takes the cell's keys (Enter in the barcode, F12).
+    QWidget* DugmeliEditor(QWidget* p, int Satir, int Sutun) const {
+        TcxButtonEditProperties b;
+        auto* e = static_cast<TcxCustomTextEdit*>(KitEditoru(&b, p));
+        auto* self = const_cast<TSatirDelegesi*>(this);
+        e->Properties()->OnButtonClick = [self, e, Satir, Sutun](TcxCustomEdit*, int) {
+            const QString metin = e->EditText();
+            emit self->closeEditor(e, QAbstractItemDelegate::RevertModelCache);
+            self->fFatura->HucreDugmesi(Satir, Sutun, metin);
+        };
+        QLineEdit* le = e->LineEdit();
+        le->setProperty("satir", Satir);
+        le->setProperty("sutun", Sutun);
+        le->setProperty("icEditor", true);
+        le->installEventFilter(self);
+        return e;
+    }
+    // The unit cell: the combo of the line's units; a unit chosen in its list goes into the line
+    // at once.
+    QWidget* BirimEditoru(QWidget* p, int Satir) const {
+        TcxCustomEdit* e = KitEditoru(fFatura->grBirimGetPropertiesForEdit(Satir), p);
+        auto* self = const_cast<TSatirDelegesi*>(this);
+        QObject::connect(e, &TcxCustomEdit::editValueChanged, self, [self, e] { emit self->commitData(e); });
+        return e;
+    }
     // The kit's editor in the cell: it posts its value itself and says how the user left it.
     TcxCustomEdit* KitEditoru(const TcxCustomEditProperties* k, QWidget* p) const {
         TcxCustomEdit* e = k->CreateEdit(p, true);
@@ -635,6 +682,12 @@ TFaturaGrid::TFaturaGrid(TFatura* Fatura) : QTableView(Fatura), fFatura(Fatura) 
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu* m = BaslikMenusu(horizontalHeader()->logicalIndexAt(p));
+        m->exec(horizontalHeader()->mapToGlobal(p));
+        m->deleteLater();
+    });
 }
 
 void TFaturaGrid::YeniSatirEkle() {
@@ -737,14 +790,6 @@ using namespace FaturaEkrani;
 
 namespace {
 
-bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Arama, QString& Secilen) {
-    KodGirisi::TSecimIstegi istek;
-    istek.Tur = Tur;
-    istek.AltTur = AltTur;
-    istek.AramaMetni = Arama;
-    return KodGirisi::SecimListesiAc(istek, Secilen);
-}
-
 TDateTime TarihDegeri(const TvxDateEdit* e) {
     return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
 }
@@ -752,14 +797,6 @@ TDateTime TarihDegeri(const TvxDateEdit* e) {
 QString Deger(const TcxCustomEdit* e) {
     const Variant v = e->EditValue();
     return v.isNullOrEmpty() ? QString() : v.toString();
-}
-
-// The group kind of a special-code column: grOzelKod1 .. grOzelKod10.
-TGrupTuru OzelKodGrubu(const QString& Sutun) {
-    static const TGrupTuru t[] = {gtOzelKod,  gtOzelKod2, gtOzelKod3, gtOzelKod4, gtOzelKod5,
-                                  gtOzelKod6, gtOzelKod7, gtOzelKod8, gtOzelKod9, gtOzelKod10};
-    const int n = Sutun.mid(9).toInt();
-    return t[std::clamp(n, 1, 10) - 1];
 }
 
 // A text put into an editor by the program: its value too, so that the text stays when the

@@ -19,6 +19,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class QTabWidget;
 class QTableWidget;
 class QPushButton;
 class QToolButton;
+class TcxComboBoxProperties;
 class TcxCustomEditProperties;
 class TdxLayoutControl;
 class TdxLayoutGroup;
@@ -63,6 +65,10 @@ struct TSutunTanimi {
 };
 const std::vector<TSutunTanimi>& SutunTanimlari();
 int SutunIndeksi(const QString& Ad); // -1 for an unknown name
+// The group kind of a special-code column: grOzelKod1 .. grOzelKod10.
+TGrupTuru OzelKodGrubu(const QString& Sutun);
+// The pick list of a kind (AltTur: the group kind of slGrup) opened with Arama; true with a choice.
+bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Arama, QString& Secilen);
 // The kit's editor of a column that chooses from fixed items (line currency, price kind, line
 // kind, package kind, delivery terms, transport mode) or takes a date (delivery date); the cells
 // show its texts. nullptr for the columns typed as text.
@@ -107,6 +113,12 @@ public:
     // The new-item row under the column headers: a click appends a line and opens its first cell.
     QPushButton* YeniSatirSatiri() const { return fYeniSatir; }
     void YeniSatirEkle();
+    // The user's choice of columns (Frame_FaturaSatirlari.cpp): the kit's column chooser and the
+    // header's menu ("Bu Sütunu Gizle", "Sütun Seçici") over the columns offered for it.
+    static bool OzellestirmeyeAcik(int Sutun);
+    QWidget* ShowColumnChooser();
+    QWidget* ColumnChooser() const { return fSutunSecici; }
+    QMenu* BaslikMenusu(int Sutun);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -118,6 +130,7 @@ protected:
 private:
     TFatura* fFatura;
     QPushButton* fYeniSatir;
+    QPointer<QWidget> fSutunSecici;
 };
 
 } // namespace FaturaEkrani
@@ -245,6 +258,20 @@ public:
     // Barcode cell: true when the entry was accepted (a barcode that filled the line).
     bool BarkodDogrula(int Satir, const QString& Giris);
     bool BirimDegistir(int Satir, const QString& Ad);
+    // The unit cell's editor (Frame_FaturaSatirlari.cpp): the combo BirimCombosu with the non-empty
+    // unit names of line Satir, 1 to 5 in that order; a choice posts at once.
+    TcxComboBoxProperties* grBirimGetPropertiesForEdit(int Satir);
+    std::unique_ptr<TcxComboBoxProperties> BirimCombosu;
+    // The code cells with a list button (Frame_FaturaSatirlari.cpp): the button of column Sutun on
+    // line Satir, Metin being what the cell's editor held. The stock code's and barcode's stock
+    // list, the warehouse list, the withholding groups and the special codes' groups; a choice
+    // goes into the line.
+    static bool DugmeliSutun(const QString& Sutun);
+    void HucreDugmesi(int Satir, int Sutun, const QString& Metin);
+    void grBarkodPropertiesButtonClick(int Satir, const QString& Metin);
+    void grDepoPropertiesButtonClick(int Satir);
+    void grKDVTevOranPropertiesButtonClick(int Satir, const QString& Metin);
+    void OzelKodSec(TGrupTuru Tur, const QString& Sutun, int Satir, const QString& Metin);
     // "N"/"B" in a price cell: the price without or with the line's VAT.
     void FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahildenHaric);
     void StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok);

@@ -15,6 +15,7 @@
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/Editors.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
@@ -24,6 +25,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,6 +293,38 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
     EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
     EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 1);
     EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("120,00"));
+    // The cell's combo offers the line's own units; the first one chosen there takes the price back.
+    f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+    QApplication::processEvents();
+    QWidget* o = QApplication::focusWidget();
+    auto* combo = o ? qobject_cast<TcxComboBox*>(o->parentWidget()) : nullptr;
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Properties()->Items, (QStringList{QStringLiteral("ADET"), QStringLiteral("PAKET")}));
+    combo->SetItemIndex(0);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET")) << "a choice posts at once";
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
+    // A unit the line does not have: its first unit, the price as it was.
+    Yaz(0, "grBirim", QStringLiteral("PAKET"));
+    Yaz(0, "grBirim", QStringLiteral("KUTU"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirim, QStringLiteral("ADET"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimNo, 0);
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 120);
+    if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty()) {
+        f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+        QApplication::processEvents();
+        auto* e = qobject_cast<TcxComboBox*>(QApplication::focusWidget()->parentWidget());
+        ASSERT_NE(e, nullptr);
+        e->DropDown();
+        QApplication::processEvents();
+        const QString yer = QString::fromLocal8Bit(klasor);
+        f.grFatura->grab().save(yer + QStringLiteral("/SatirBirimCombosu.png"));
+        if (e->PopupWindow()) e->PopupWindow()->grab().save(yer + QStringLiteral("/SatirBirimListesi.png"));
+        e->CloseUp(false);
+    }
 }
 
 TEST_F(FaturaEkraniTest, DovizliBelgeYerelVeRaporToplami) {
@@ -621,6 +656,91 @@ TEST_F(FaturaEkraniTest, DepoTevkifatVeOzelKodHucreleri) {
                                                        {14, QStringLiteral("Böl")}}));
 }
 
+// The code cells' list buttons: the list opens with what the cell's editor holds, a choice goes
+// into the line (a warehouse no longer found leaves the cell empty), a cancel leaves it as it was.
+TEST_F(FaturaEkraniTest, KodHucrelerininDugmeleri) {
+    Calistir(Db(), {QStringLiteral("INSERT INTO DEPO (DEPO_KODU, DEPO_ADI) VALUES ('D73', 'YAN DEPO')"),
+                    QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI, CARPAN, BOLEN) "
+                                   "VALUES (97301, 12, '7/10', 'Yedi', 7, 10)"),
+                    QStringLiteral("INSERT INTO GRUPLAR (ID, GRUP_TURU, GRUP_KODU, GRUP_ADI) "
+                                   "VALUES (97302, 61, 'K10', 'Kod 10')")});
+    QList<std::pair<int, QString>> istenen;
+    QString cevap;
+    for (auto tur : {KodGirisi::slDepo, KodGirisi::slGrup, KodGirisi::slStok})
+        KodGirisi::SecimListesiAyarla(tur, [&](const KodGirisi::TSecimIstegi& i, QString& Secilen) {
+            istenen.append({i.Tur == KodGirisi::slGrup ? i.AltTur : -int(i.Tur), i.AramaMetni});
+            Secilen = cevap;
+            return !cevap.isEmpty();
+        });
+    struct TStokListesi final : OrtakIslemler::TBelgeEkranlariArayuzu {
+        QStringList Aranan;
+        bool StokListesindenSec(const QString& Arama, QString& Kod) override {
+            Aranan << Arama;
+            Kod = QStringLiteral("S1");
+            return true;
+        }
+    } stoklar;
+    OrtakIslemler::BelgeEkranlariAyarla(&stoklar);
+    TScopeGuard geri([] {
+        for (auto tur : {KodGirisi::slDepo, KodGirisi::slGrup, KodGirisi::slStok})
+            KodGirisi::SecimListesiAyarla(tur, nullptr);
+        OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+    });
+    TFatura& f = Ekran();
+    // Types Metin into the cell and presses its button.
+    auto dugme = [&](int Satir, const char* Ad, const QString& Metin) {
+        f.grFatura->setColumnHidden(Sutun(Ad), false);
+        f.grFatura->setFocus();
+        f.grFatura->HucreyiAc(Satir, Sutun(Ad));
+        QApplication::processEvents();
+        QWidget* o = QApplication::focusWidget();
+        auto* e = o ? qobject_cast<TcxButtonEdit*>(o->parentWidget()) : nullptr;
+        ASSERT_NE(e, nullptr) << Ad;
+        QTest::keyClicks(o, Metin);
+        if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty())
+            f.grFatura->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirKodDugmesi_") +
+                                    QLatin1String(Ad) + QStringLiteral(".png"));
+        ASSERT_NE(e->ButtonAction(0), nullptr);
+        e->ButtonAction(0)->trigger();
+        QApplication::processEvents();
+    };
+    // The stock code's list fills the line; the barcode's list fills it from the chosen stock.
+    cevap = QStringLiteral("S2");
+    dugme(0, "grStokKodu", QStringLiteral("SE"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S2"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 150);
+    const int b = f.SatirEkle();
+    dugme(b, "grBarkod", QStringLiteral("cay"));
+    EXPECT_EQ(stoklar.Aranan, QStringList{QStringLiteral("CAY")});
+    EXPECT_EQ(f.Hesap.Satirlar[size_t(b)].grStokKodu, QStringLiteral("S1"));
+    EXPECT_EQ(f.Hesap.Satirlar[size_t(b)].grBarkod, QStringLiteral("86900001"));
+    // The warehouse list: a warehouse that reads, then one that does not.
+    cevap = QStringLiteral("D73");
+    dugme(0, "grDepo", QStringLiteral("Y"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grDepo, QStringLiteral("D73"));
+    cevap = QStringLiteral("SILINMIS");
+    dugme(0, "grDepo", QString());
+    EXPECT_TRUE(f.Hesap.Satirlar[0].grDepo.isEmpty());
+    // The withholding groups: the chosen group's share of the VAT is withheld (150 at 18 %).
+    cevap = QStringLiteral("7/10");
+    dugme(0, "grKDVTevOran", QStringLiteral("7"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevOran, QStringLiteral("7/10"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKDVTevTutar, Currency::fromDouble(18.9));
+    // Special code 10 is a group of kind 61; a cancelled list keeps the cell.
+    cevap = QStringLiteral("K10");
+    dugme(0, "grOzelKod10", QStringLiteral("K"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grOzelKod[9], QStringLiteral("K10"));
+    cevap.clear();
+    dugme(0, "grOzelKod10", QStringLiteral("Z"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grOzelKod[9], QStringLiteral("K10"));
+    EXPECT_EQ(istenen, (QList<std::pair<int, QString>>{{-int(KodGirisi::slStok), QStringLiteral("SE")},
+                                                       {-int(KodGirisi::slDepo), QString()},
+                                                       {-int(KodGirisi::slDepo), QString()},
+                                                       {12, QStringLiteral("7")},
+                                                       {61, QStringLiteral("K")},
+                                                       {61, QStringLiteral("Z")}}));
+}
+
 // F12 in the code cell opens the stock list and fills the line from the choice; the sales
 // representative must be one; an exemption invoice lists the VAT exemption reasons.
 TEST_F(FaturaEkraniTest, KodListesiPlasiyerVeIstisnaSebepleri) {
@@ -912,3 +1032,44 @@ TEST_F(FaturaEkraniTest, ProfilVeEBelgeAlanlari) {
 }
 
 } // namespace
+
+// The user picks the lines' columns in the kit's chooser, the program's own columns left out.
+TEST_F(FaturaEkraniTest, SutunSecici) {
+    TFatura& f = Ekran();
+    TFaturaGrid* g = f.grFatura;
+    QWidget* secici = g->ShowColumnChooser();
+    ASSERT_NE(secici, nullptr);
+    auto* liste = secici->findChild<QListWidget*>();
+    ASSERT_NE(liste, nullptr);
+    QStringList adlar;
+    QListWidgetItem* depo = nullptr;
+    for (int i = 0; i < liste->count(); ++i) {
+        adlar << liste->item(i)->text();
+        if (liste->item(i)->text() == QStringLiteral("Depo Kodu")) depo = liste->item(i);
+    }
+    for (const char* yok : {"1.Birim", "2.Birim Çarpanı", "Aktarılan Miktar", "G.T.İ.P.", "Teslim Şekli"})
+        EXPECT_FALSE(adlar.contains(QString::fromUtf8(yok))) << yok;
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Stok Kodu")));
+    ASSERT_NE(depo, nullptr);
+    EXPECT_EQ(depo->checkState(), Qt::Unchecked);
+    if (const QByteArray klasor = qgetenv("KAVLOR_EKRAN_KLASORU"); !klasor.isEmpty())
+        secici->grab().save(QString::fromLocal8Bit(klasor) + QStringLiteral("/SatirSutunSecici.png"));
+    depo->setCheckState(Qt::Checked);
+    EXPECT_FALSE(g->isColumnHidden(Sutun("grDepo")));
+    // The header's menu hides an offered column; a column of the program's own has no such item.
+    // Runs the menu's item Secilen when it is there and enabled; the enabled items.
+    auto menu = [&](int c, const QString& Secilen = {}) {
+        std::unique_ptr<QMenu> m(g->BaslikMenusu(c));
+        QStringList r;
+        for (QAction* a : m->actions())
+            if (a->isEnabled()) r << a->text();
+        for (QAction* a : m->actions())
+            if (a->isEnabled() && a->text() == Secilen) a->trigger();
+        return r;
+    };
+    EXPECT_EQ(menu(Sutun("grDepo"), QStringLiteral("Bu Sütunu Gizle")),
+              (QStringList{QStringLiteral("Bu Sütunu Gizle"), QStringLiteral("Sütun Seçici")}));
+    EXPECT_TRUE(g->isColumnHidden(Sutun("grDepo")));
+    EXPECT_EQ(menu(Sutun("gr2Birim")), QStringList{QStringLiteral("Sütun Seçici")});
+    secici->close();
+}
