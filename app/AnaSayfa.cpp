@@ -32,7 +32,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
+#include <algorithm>
 
 using namespace Kitaplik;
 

@@ -1,13 +1,13 @@
 #include "app/Frame_Yazicilar.h"
 
 #include "app/KabukListesi.h"
+#include "platform/report/ui/Printer.h"
 #include "ui/framework/MurvaExpressIslem.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -70,12 +70,13 @@ void TYazicilar::showEvent(QShowEvent* e) {
 void TYazicilar::Yenile() {
     fModel->removeRows(0, fModel->rowCount());
     const QIcon simge = QIcon::fromTheme(QStringLiteral("printer"));
-    const QString varsayilan = QPrinterInfo::defaultPrinterName();
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) {
-        QList<QStandardItem*> satir{new QStandardItem(simge, p.printerName()),
-                                    new QStandardItem(p.description()), new QStandardItem(p.location()),
-                                    new QStandardItem(p.makeAndModel())};
-        if (p.printerName() == varsayilan) {
+    report::PrintSystem* sistem = report::printing();
+    if (!sistem) return;
+    const QString varsayilan = sistem->defaultPrinterName();
+    for (const report::PrinterInfo& p : sistem->printers()) {
+        QList<QStandardItem*> satir{new QStandardItem(simge, p.name), new QStandardItem(p.description),
+                                    new QStandardItem(p.location), new QStandardItem(p.makeAndModel)};
+        if (p.name == varsayilan) {
             QFont f = satir.first()->font();
             f.setBold(true);
             satir.first()->setFont(f);

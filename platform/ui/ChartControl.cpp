@@ -8,11 +8,9 @@
 #include <QVBoxLayout>
 #include <exception>
 
-const char* const TdxChartControl::ModuleName = "libkavlor-grafik.so";
-
 namespace {
 
-os::LateLibrary GrafikModulu(TdxChartControl::ModuleName);
+os::LateLibrary GrafikModulu("libkavlor-grafik.so");
 
 TChartBackend* ModuldenYap(QWidget* Parent, TChartHover Hover) {
     return OS_LATE_FUNCTION(GrafikModulu, KavlorChartMake)(Parent, std::move(Hover));

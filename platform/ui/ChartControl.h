@@ -97,8 +97,6 @@ public:
 
     // Makes the module's chart (tests replace it); throws Exception with the reason.
     static inline std::function<TChartBackend*(QWidget* Parent, TChartHover Hover)> Make;
-    // The run-time name of the chart module.
-    static const char* const ModuleName;
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -10,6 +10,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/YaziciAyar.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,9 +29,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -451,20 +449,19 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     });
     connect(btnYaziciOzellikleri, &QToolButton::clicked, this, [this] {
         // The system's dialog of the chosen printer; what it settles comes back to the boxes.
-        QPrinter yazici(QPrinter::HighResolution);
-        if (!aYaziciListesi->currentText().isEmpty()) yazici.setPrinterName(aYaziciListesi->currentText());
-        yazici.setCopyCount(aKopyaSayisi->value());
-        yazici.setCollateCopies(aHarmanla->currentIndex() == 0);
-        QPrintDialog dialog(&yazici, this);
-        dialog.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
-        if (dialog.exec() != QDialog::Accepted) return;
-        const int i = aYaziciListesi->findText(yazici.printerName());
+        const std::unique_ptr<report::Printer> yazici = YaziciAyar::AyarlanacakYazici();
+        if (!yazici) return;
+        if (!aYaziciListesi->currentText().isEmpty()) yazici->setPrinterName(aYaziciListesi->currentText());
+        yazici->setCopyCount(aKopyaSayisi->value());
+        yazici->setCollateCopies(aHarmanla->currentIndex() == 0);
+        if (!yazici->choose(this, QStringLiteral("Yazıcı Ayarları"))) return;
+        const int i = aYaziciListesi->findText(yazici->printerName());
         if (i >= 0) aYaziciListesi->setCurrentIndex(i);
-        aKopyaSayisi->setValue(std::max(1, yazici.copyCount()));
-        aHarmanla->setCurrentIndex(yazici.collateCopies() ? 0 : 1);
-        aDuplex->setCurrentIndex(yazici.duplex() == QPrinter::DuplexLongSide    ? 1
-                                 : yazici.duplex() == QPrinter::DuplexShortSide ? 2
-                                                                                : 0);
+        aKopyaSayisi->setValue(std::max(1, yazici->copyCount()));
+        aHarmanla->setCurrentIndex(yazici->collateCopies() ? 0 : 1);
+        aDuplex->setCurrentIndex(yazici->duplex() == report::PrinterDuplex::LongSide    ? 1
+                                 : yazici->duplex() == report::PrinterDuplex::ShortSide ? 2
+                                                                                        : 0);
     });
     connect(aDosyaKaydet, &QPushButton::clicked, this, [this] { DosyaKaydet(); });
     connect(ePostaGonder, &QPushButton::clicked, this, [this] { EPostaGonder(); });
@@ -510,8 +507,8 @@ TBaskiOnIzleme::~TBaskiOnIzleme() = default;
 
 void TBaskiOnIzleme::YaziciListesiniDoldur() {
     aYaziciListesi->clear();
-    aYaziciListesi->addItems(QPrinterInfo::availablePrinterNames());
-    const int i = aYaziciListesi->findText(QPrinterInfo::defaultPrinterName());
+    aYaziciListesi->addItems(report::printerNames());
+    const int i = aYaziciListesi->findText(report::defaultPrinterName());
     aYaziciListesi->setCurrentIndex(i >= 0 ? i : (aYaziciListesi->count() > 0 ? 0 : -1));
 }
 
@@ -583,7 +580,7 @@ void TBaskiOnIzleme::BaskiAyarlariniUygula() {
     const QString bolum = AyarBolumu();
     const QString yazici = ini.readString(bolum, QStringLiteral("Yazıcı")).value_or(QString());
     int i = yazici.isEmpty() ? -1 : aYaziciListesi->findText(yazici);
-    if (i < 0) i = aYaziciListesi->findText(QPrinterInfo::defaultPrinterName());
+    if (i < 0) i = aYaziciListesi->findText(report::defaultPrinterName());
     if (i < 0 && aYaziciListesi->count() > 0) i = 0;
     aYaziciListesi->setCurrentIndex(i);
     aKopyaSayisi->setValue(std::max(1, ini.readInteger(bolum, QStringLiteral("Kopya")).value_or(1)));

@@ -3,6 +3,7 @@
 #include "platform/os/LateLibrary.h"
 #include "platform/types/Exception.h"
 #include "ui/framework/Olcek.h"
+#include "ui/framework/YaziciAyar.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -11,8 +12,6 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QPdfDocument>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <algorithm>
 
@@ -121,7 +120,7 @@ bool Hazir(QPdfDocument& Belge) {
 TPDFYazdir_Sanal::TPDFYazdir_Sanal() = default;
 TPDFYazdir_Sanal::~TPDFYazdir_Sanal() = default;
 
-void TPDFYazdir_Sanal::SayfaAyarla(QPrinter& Yazici) {
+void TPDFYazdir_Sanal::SayfaAyarla(report::Printer& Yazici) {
     Yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(KenarMm, KenarMm, KenarMm, KenarMm), QPageLayout::Millimeter));
 }
@@ -148,37 +147,34 @@ bool TPDFYazdir_Sanal::Bas(QPdfDocument& Belge) {
     const TQtPdf& pdf = TQtPdf::Kitaplik();
     const int sayfaSayisi = pdf.SayfaSayisi(Belge);
     if (!fYazici) {
-        fYazici = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        fYazici = YaziciAyar::AyarlanacakYazici();
+        if (!fYazici) return false;
         SayfaAyarla(*fYazici);
     }
-    QPrinter& yazici = *fYazici;
+    report::Printer& yazici = *fYazici;
     yazici.setPageOrientation(Yonu(pdf.SayfaBoyu(Belge, 0)));
-    yazici.setPrintRange(QPrinter::AllPages);
-    yazici.setFromTo(1, sayfaSayisi);
+    yazici.setAllPages();
     yazici.setDocName(QStringLiteral("E-Fatura"));
     if (YaziciSec) {
         if (!YaziciSec(yazici, sayfaSayisi)) return false;
-    } else {
-        QPrintDialog d(&yazici, QApplication::activeWindow());
-        d.setMinMax(1, sayfaSayisi);
-        d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        if (d.exec() != QDialog::Accepted) return false;
+    } else if (!yazici.choose(QApplication::activeWindow(), QString(), 1, sayfaSayisi)) {
+        return false;
     }
     return Yazdir(Belge, yazici);
 }
 
-bool TPDFYazdir_Sanal::Yazdir(QPdfDocument& Belge, QPrinter& Yazici) {
+bool TPDFYazdir_Sanal::Yazdir(QPdfDocument& Belge, report::Printer& Yazici) {
     const TQtPdf& pdf = TQtPdf::Kitaplik();
     const int sayi = pdf.SayfaSayisi(Belge);
     if (sayi <= 0) return false;
     int ilk = 0, son = sayi - 1;
-    if (Yazici.printRange() == QPrinter::PageRange && Yazici.fromPage() > 0) {
+    if (!Yazici.allPages() && Yazici.fromPage() > 0) {
         ilk = std::clamp(Yazici.fromPage() - 1, 0, sayi - 1);
         son = std::clamp(Yazici.toPage() > 0 ? Yazici.toPage() - 1 : sayi - 1, ilk, sayi - 1);
     }
     Yazici.setPageOrientation(Yonu(pdf.SayfaBoyu(Belge, ilk)));
     QPainter p;
-    if (!p.begin(&Yazici)) return false;
+    if (!p.begin(Yazici.device())) return false;
     QPdfDocumentRenderOptions secenekler;
     secenekler.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
     for (int i = ilk; i <= son; ++i) {
@@ -207,6 +203,8 @@ bool TPDFYazdir_Sanal::Yazdir(QPdfDocument& Belge, QPrinter& Yazici) {
 }
 
 TPDFYazdir_Sanal* PDFYazdir_SanalOrnegi() {
-    static TPDFYazdir_Sanal ornek;
-    return &ornek;
+    // Never freed: its printer belongs to the print module, whose own objects are gone by the time the
+    // program's static objects are destroyed at exit.
+    static TPDFYazdir_Sanal* const ornek = new TPDFYazdir_Sanal;
+    return ornek;
 }

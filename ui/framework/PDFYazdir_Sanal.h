@@ -8,7 +8,9 @@
 
 class QIODevice;
 class QPdfDocument;
-class QPrinter;
+namespace report {
+class Printer;
+}
 
 class TPDFYazdir_Sanal {
 public:
@@ -22,17 +24,17 @@ public:
 
     // The printer's choice, given the printer set up with the page settings and the page count;
     // false prints nothing. Unset: the print dialog.
-    std::function<bool(QPrinter& Yazici, int SayfaSayisi)> YaziciSec;
+    std::function<bool(report::Printer& Yazici, int SayfaSayisi)> YaziciSec;
 
     // Draws the document's pages (the printer's page range, else all) onto the printer.
-    static bool Yazdir(QPdfDocument& Belge, QPrinter& Yazici);
+    static bool Yazdir(QPdfDocument& Belge, report::Printer& Yazici);
     // The page settings of the print: A4 portrait, 4.242 mm on every side.
-    static void SayfaAyarla(QPrinter& Yazici);
+    static void SayfaAyarla(report::Printer& Yazici);
 
 private:
     bool Bas(QPdfDocument& Belge);
     // Kept for the session: the next print offers the printer and paper chosen last.
-    std::unique_ptr<QPrinter> fYazici;
+    std::unique_ptr<report::Printer> fYazici;
 };
 
 TPDFYazdir_Sanal* PDFYazdir_SanalOrnegi();

@@ -1,6 +1,7 @@
 #include "ui/framework/YaziciAyar.h"
 
 #include "core/lib/Cevirmeler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/os/TempFolder.h"
@@ -22,9 +23,6 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -351,8 +349,8 @@ TfrxYazdir_Sanal::TfrxYazdir_Sanal(QWidget* Parent) : TOlcekliForm(Parent, Qt::D
     dugmeler->addWidget(MenuDugme4);
     ana->addLayout(dugmeler);
 
-    PrintersCB->addItems(QPrinterInfo::availablePrinterNames());
-    const int i = PrintersCB->findText(QPrinterInfo::defaultPrinterName());
+    PrintersCB->addItems(report::printerNames());
+    const int i = PrintersCB->findText(report::defaultPrinterName());
     PrintersCB->setCurrentIndex(i >= 0 ? i : (PrintersCB->count() ? 0 : -1));
     OldIndex = PrintersCB->currentIndex();
     YaziciDegisti();
@@ -376,17 +374,16 @@ TfrxYazdir_Sanal::TfrxYazdir_Sanal(QWidget* Parent) : TOlcekliForm(Parent, Qt::D
         close();
     });
     connect(MenuDugme1, &QPushButton::clicked, this, [this] {
-        QPrinter yazici(QPrinter::HighResolution);
-        if (!PrintersCB->currentText().isEmpty()) yazici.setPrinterName(PrintersCB->currentText());
-        yazici.setCopyCount(CopiesE->value());
-        yazici.setCollateCopies(CollateCB->isChecked());
-        QPrintDialog dialog(&yazici, this);
-        dialog.setWindowTitle(QStringLiteral("Yazıcı Ayarları"));
-        if (dialog.exec() != QDialog::Accepted) return;
-        const int i = PrintersCB->findText(yazici.printerName());
+        const std::unique_ptr<report::Printer> yazici = AyarlanacakYazici();
+        if (!yazici) return;
+        if (!PrintersCB->currentText().isEmpty()) yazici->setPrinterName(PrintersCB->currentText());
+        yazici->setCopyCount(CopiesE->value());
+        yazici->setCollateCopies(CollateCB->isChecked());
+        if (!yazici->choose(this, QStringLiteral("Yazıcı Ayarları"))) return;
+        const int i = PrintersCB->findText(yazici->printerName());
         if (i >= 0) PrintersCB->setCurrentIndex(i);
-        CopiesE->setValue(std::max(1, yazici.copyCount()));
-        CollateCB->setChecked(yazici.collateCopies());
+        CopiesE->setValue(std::max(1, yazici->copyCount()));
+        CollateCB->setChecked(yazici->collateCopies());
     });
     connect(MenuDugme4, &QPushButton::clicked, this, [this] {
         setProperty("Tag", 0);
@@ -408,15 +405,26 @@ void TfrxYazdir_Sanal::YaziciDegisti() {
     const QString onceki = PagPageSizeCB->currentIndex() > 0 ? PagPageSizeCB->currentText() : QString();
     PagPageSizeCB->clear();
     PagPageSizeCB->addItem(QStringLiteral("Varsayılan"), -1);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(PrintersCB->currentText());
-    const QList<QPageSize> boyutlar =
-        info.isNull() ? QList<QPageSize>{QPageSize(QPageSize::A4), QPageSize(QPageSize::A5),
-                                         QPageSize(QPageSize::Letter)}
-                      : info.supportedPageSizes();
+    report::PrintSystem* sistem = report::printing();
+    QList<QPageSize> boyutlar = sistem ? sistem->pageSizes(PrintersCB->currentText()) : QList<QPageSize>();
+    if (boyutlar.isEmpty())
+        boyutlar = {QPageSize(QPageSize::A4), QPageSize(QPageSize::A5), QPageSize(QPageSize::Letter)};
     for (const QPageSize& b : boyutlar)
         if (b.id() != QPageSize::Custom) PagPageSizeCB->addItem(b.name(), int(b.id()));
     const int i = onceki.isEmpty() ? 0 : PagPageSizeCB->findText(onceki);
     PagPageSizeCB->setCurrentIndex(i >= 0 ? i : 0);
+}
+
+std::unique_ptr<report::Printer> AyarlanacakYazici() {
+    QString hata;
+    report::PrintSystem* sistem = report::printing(&hata);
+    if (!sistem) {
+        using namespace Kitaplik;
+        EkranArayuzu().MesajPenceresi(Variant(hata), QStringLiteral("YAZICI AYARLARI"), mrDikkat1,
+                                      TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
+        return nullptr;
+    }
+    return sistem->printer();
 }
 
 QString TfrxYazdir_Sanal::IniDosyasi() {
@@ -452,7 +460,7 @@ void TfrxYazdir_Sanal::AyarlariOku() {
     int bulunan = -1;
     for (int i = 0; i < PrintersCB->count() && bulunan < 0; ++i)
         if (Cevirmeler::KucukHarfTR(PrintersCB->itemText(i)) == yazici) bulunan = i;
-    if (bulunan < 0) bulunan = PrintersCB->findText(QPrinterInfo::defaultPrinterName());
+    if (bulunan < 0) bulunan = PrintersCB->findText(report::defaultPrinterName());
     if (bulunan >= 0) PrintersCB->setCurrentIndex(bulunan);
     CopiesE->setValue(std::max(1, ini.readInteger(b, QStringLiteral("Kopya Sayısı")).value_or(1)));
     CollateCB->setChecked(ini.readBool(b, QStringLiteral("Harmanla")).value_or(true));

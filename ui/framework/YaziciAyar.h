@@ -6,6 +6,7 @@
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/PreviewWidget.h"
+#include "platform/report/ui/Printer.h"
 #include "ui/framework/OlcekliForm.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -49,6 +51,10 @@ QByteArray KodSayfasinaCevir(const QString& Metin, bool Oem);
 // Sends printer bytes raw to the print system: `lp -d <printer> -o raw -n <copies> <file>`,
 // through an argument list (no shell). False with a Turkish reason.
 extern QString LpProgrami; // "lp"
+// A printer for the system's print dialog; without the print module its reason is told and null
+// returned.
+std::unique_ptr<report::Printer> AyarlanacakYazici();
+
 bool HamYazdir(const QByteArray& Veri, const QString& Yazici, int Kopya, const QString& IsAdi, QString* Hata);
 
 // ---- the dialog

@@ -1,12 +1,11 @@
 #include "platform/report/ui/PrintJob.h"
 
 #include "platform/report/PageRange.h"
+#include "platform/report/ui/Printer.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -197,7 +196,7 @@ bool printSheets(const PreparedReport& prepared, const PrintOptions& options, QL
     return true;
 }
 
-bool printReport(const PreparedReport& prepared, QPrinter& printer, const PrintOptions& options,
+bool printReport(const PreparedReport& prepared, Printer& printer, const PrintOptions& options,
                  QString* error) {
     QList<PrintSheet> sheets;
     if (!printSheets(prepared, options, &sheets, error)) return false;
@@ -206,7 +205,7 @@ bool printReport(const PreparedReport& prepared, QPrinter& printer, const PrintO
     printer.setFullPage(true);
     printer.setPageLayout(layoutOf(sheets.first().sizeMm));
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(printer.device())) {
         setError(error, QStringLiteral("Yazıcı başlatılamadı: %1")
                             .arg(printer.printerName().isEmpty() ? printer.outputFileName()
                                                                  : printer.printerName()));
@@ -239,30 +238,30 @@ bool printReport(const PreparedReport& prepared, QPrinter& printer, const PrintO
 }
 
 bool printReport(const PreparedReport& prepared, const PrintOptions& options, QString* error) {
-    QPrinter printer(QPrinter::HighResolution);
+    PrintSystem* system = printing(error);
+    if (!system) return false;
+    const std::unique_ptr<Printer> printer = system->printer();
     if (!options.outputFileName.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(options.outputFileName);
-    } else if (!options.printerName.isEmpty() &&
-               QPrinterInfo::availablePrinterNames().contains(options.printerName)) {
-        printer.setPrinterName(options.printerName);
+        printer->setPdfFile(options.outputFileName);
+    } else if (!options.printerName.isEmpty() && system->printerNames().contains(options.printerName)) {
+        printer->setPrinterName(options.printerName);
     }
-    // An unknown printer name falls back to the default printer that QPrinter starts with.
-    if (!options.jobName.isEmpty()) printer.setDocName(options.jobName);
+    // An unknown printer name falls back to the default printer that the printer starts with.
+    if (!options.jobName.isEmpty()) printer->setDocName(options.jobName);
     switch (options.duplex) {
     case PrintDuplex::PrinterDefault:
         break;
     case PrintDuplex::Simplex:
-        printer.setDuplex(QPrinter::DuplexNone);
+        printer->setDuplex(PrinterDuplex::None);
         break;
     case PrintDuplex::LongEdge:
-        printer.setDuplex(QPrinter::DuplexLongSide);
+        printer->setDuplex(PrinterDuplex::LongSide);
         break;
     case PrintDuplex::ShortEdge:
-        printer.setDuplex(QPrinter::DuplexShortSide);
+        printer->setDuplex(PrinterDuplex::ShortSide);
         break;
     }
-    return printReport(prepared, printer, options, error);
+    return printReport(prepared, *printer, options, error);
 }
 
 } // namespace report

@@ -1,5 +1,5 @@
 #pragma once
-// Printing of prepared pages through QPrinter: printer, copies, collation, duplex, page ranges
+// Printing of prepared pages onto a printer (Printer.h): printer, copies, collation, duplex, page ranges
 // ("1,3,5-12"), odd or even pages, and the print modes that put pages on sheets of another paper.
 #include "platform/report/PageRange.h"
 #include "platform/report/PreparedReport.h"
@@ -9,9 +9,9 @@
 #include <QSizeF>
 #include <QString>
 
-class QPrinter;
-
 namespace report {
+
+class Printer;
 
 enum class PrintPages { All, Odd, Even };
 
@@ -68,7 +68,7 @@ bool printSequence(const PrintOptions& options, int pageCount, QList<int>* seque
 
 // Prints onto a printer the caller has set up; copies are painted by us, so that every output
 // (a PDF file too) gets them.
-bool printReport(const PreparedReport& prepared, QPrinter& printer, const PrintOptions& options,
+bool printReport(const PreparedReport& prepared, Printer& printer, const PrintOptions& options,
                  QString* error = nullptr);
 
 // Sets up a printer from the options (name, output file, duplex, job name) and prints.

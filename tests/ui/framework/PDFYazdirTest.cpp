@@ -3,6 +3,7 @@
 // cancelled dialog; and the screen resolution at 96 during the print, restored after it.
 #include "ui/framework/PDFYazdir_Sanal.h"
 
+#include "platform/report/ui/Printer.h"
 #include "ui/framework/Olcek.h"
 
 #include <QBuffer>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,15 +51,14 @@ class PDFYazdir : public ::testing::Test {
 protected:
     void SetUp() override {
         Cikti = fKlasor.filePath(QStringLiteral("cikti.pdf"));
-        Yazdirici.YaziciSec = [this](QPrinter& Yazici, int SayfaSayisi) {
+        Yazdirici.YaziciSec = [this](report::Printer& Yazici, int SayfaSayisi) {
             ++Secim;
             Sayfalar = SayfaSayisi;
             CozunurlukSecimde = Olcek::EkranCozunurlugu();
             Sayfa = Yazici.pageLayout();
             OncekiCikti = Yazici.outputFileName();
-            Aralik = Yazici.printRange();
-            Yazici.setOutputFormat(QPrinter::PdfFormat);
-            Yazici.setOutputFileName(Cikti);
+            TumSayfalar = Yazici.allPages();
+            Yazici.setPdfFile(Cikti);
             return Kabul;
         };
     }
@@ -69,7 +68,7 @@ protected:
     int Secim = 0, Sayfalar = 0, CozunurlukSecimde = 0;
     QPageLayout Sayfa;
     QString OncekiCikti;
-    QPrinter::PrintRange Aralik = QPrinter::AllPages;
+    bool TumSayfalar = true;
 
 private:
     QTemporaryDir fKlasor;
@@ -112,10 +111,9 @@ TEST_F(PDFYazdir, DosyaSayfaAraligiVeIptal) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(OrnekPdf());
     f.close();
-    Yazdirici.YaziciSec = [this, inner = Yazdirici.YaziciSec](QPrinter& Yazici, int SayfaSayisi) {
+    Yazdirici.YaziciSec = [this, inner = Yazdirici.YaziciSec](report::Printer& Yazici, int SayfaSayisi) {
         const bool r = inner(Yazici, SayfaSayisi);
-        Yazici.setPrintRange(QPrinter::PageRange);
-        Yazici.setFromTo(2, 2);
+        Yazici.setPageRange(2, 2);
         return r;
     };
     ASSERT_TRUE(Yazdirici.Dosya(dosya));
@@ -137,7 +135,7 @@ TEST_F(PDFYazdir, DosyaSayfaAraligiVeIptal) {
     EXPECT_EQ(Secim, 1);
     // The dialog offers the printer chosen last, for every page again.
     EXPECT_EQ(OncekiCikti, Cikti);
-    EXPECT_EQ(Aralik, QPrinter::AllPages);
+    EXPECT_TRUE(TumSayfalar);
     EXPECT_FALSE(QFile::exists(Cikti));
 }
 

@@ -18,6 +18,7 @@
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/RaporDosyalari.h"
+#include "platform/report/ui/Printer.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/LayoutControl.h"
@@ -38,7 +39,6 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -740,9 +740,8 @@ TEST_F(FaturaOdemeKomutTest, EArsivPdfVeKaydetYazdir) {
         return s;
     };
     TPDFYazdir_Sanal yazici;
-    yazici.YaziciSec = [&](QPrinter& Yazici, int) {
-        Yazici.setOutputFormat(QPrinter::PdfFormat);
-        Yazici.setOutputFileName(cikti);
+    yazici.YaziciSec = [&](report::Printer& Yazici, int) {
+        Yazici.setPdfFile(cikti);
         return true;
     };
     gorunumler.Yazdir = [&](QIODevice& Akis) { return yazici.Stream(&Akis); };
