@@ -144,6 +144,8 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     fSurum->setContentsMargins(8, 2, 8, 2);
     kok->addWidget(fSurum);
 
+    // The first text is laid out next (the login page's line edits).
+    if (fOrtam.IlkMetinOncesi) fOrtam.IlkMetinOncesi();
     // The login page is built with the window, and the settings page, the largest, whose size is
     // the window's least; every other page the first time it is shown, an empty widget keeping its
     // place in the stack until then.
