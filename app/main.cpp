@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
     } semaIlerlemesi;
     VeriTasarimi::SemaIlerlemeAyarla(&semaIlerlemesi);
 
-    yaziTipleri.Bekle();
+    // The window's parts without text are made while the font configuration is still being read.
+    ortam.IlkMetinOncesi = [&yaziTipleri] { yaziTipleri.Bekle(); };
     TSplash splash(ortam);
     splash.show();
     splash.YuklemeBitti();

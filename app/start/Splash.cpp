@@ -107,6 +107,9 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     Oturum().YonetimVeritabani = &fDbYonetim;
     ProgramBaslangici::IlkBoyamadaBitir(this);
     setWindowTitle(QStringLiteral("Belvoran Kavlor"));
+    // Scaled before any child is made, and every child that lays its text out when made (the line
+    // edits) is made in its place: each text is laid out once, at its scaled size.
+    YaziyiOnceOlcekle();
     // A plain window: the ribbon's form is the main window's, not loaded for the first paint.
     auto* dis = new QVBoxLayout(this);
     dis->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +128,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     auto* kok = new QVBoxLayout(IstemciAlani());
     kok->setContentsMargins(0, 0, 0, 0);
     kok->setSpacing(0);
-    auto* baslik = new QLabel(QStringLiteral("Belvoran Kavlor Set"));
+    auto* baslik = new QLabel(QStringLiteral("Belvoran Kavlor Set"), IstemciAlani());
     QFont bf = baslik->font();
     bf.setPointSizeF(bf.pointSizeF() * 1.8);
     bf.setBold(true);
@@ -136,24 +139,26 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     baslik->setBackgroundRole(QPalette::Highlight);
     baslik->setForegroundRole(QPalette::HighlightedText);
     kok->addWidget(baslik);
-    fSurum = new QLabel(ProgramBaslangici::SurumMetni());
+    fSurum = new QLabel(ProgramBaslangici::SurumMetni(), IstemciAlani());
     fSurum->setAlignment(Qt::AlignRight);
     fSurum->setContentsMargins(8, 2, 8, 2);
     kok->addWidget(fSurum);
 
+    // The first text is laid out next (the login page's line edits).
+    if (fOrtam.IlkMetinOncesi) fOrtam.IlkMetinOncesi();
     // The login page is built with the window, and the settings page, the largest, whose size is
     // the window's least; every other page the first time it is shown, an empty widget keeping its
     // place in the stack until then.
-    fSayfalar = new QStackedWidget;
-    fOturum = new TSplashOturumSayfasi;
+    fSayfalar = new QStackedWidget(IstemciAlani());
+    fOturum = new TSplashOturumSayfasi(fSayfalar);
     fSayfalar->addWidget(fOturum);
     for (int i = spFirmaListesi; i <= spAyarlar; ++i)
-        fSayfalar->addWidget(new QWidget);
+        fSayfalar->addWidget(new QWidget(fSayfalar));
     OturumSayfasiniBagla();
     AyarlarSayfasi();
     kok->addWidget(fSayfalar, 1);
 
-    fAltCubuk = new QWidget;
+    fAltCubuk = new QWidget(IstemciAlani());
     auto* alt = new QHBoxLayout(fAltCubuk);
     alt->setContentsMargins(6, 4, 6, 6);
     const std::pair<const char16_t*, std::function<void()>> altDugmeler[] = {
@@ -164,7 +169,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
         {u"Yönetim", [this] { YonetimEkraniniAc(); }},
     };
     for (const auto& [metin, is] : altDugmeler) {
-        auto* d = SplashDugmesi(QString::fromUtf16(metin));
+        auto* d = SplashDugmesi(QString::fromUtf16(metin), fAltCubuk);
         d->setObjectName(QStringLiteral("alt_") + QString::fromUtf16(metin));
         connect(d, &QPushButton::clicked, this, is);
         alt->addWidget(d);
@@ -252,14 +257,14 @@ TSplashYedeklemeSayfasi& TSplash::YedekSayfasi() {
 
 TSplashIlerlemeSayfasi& TSplash::Ilerleme() {
     if (fIlerlemeSayfasi) return *fIlerlemeSayfasi;
-    fIlerlemeSayfasi = new TSplashIlerlemeSayfasi;
+    fIlerlemeSayfasi = new TSplashIlerlemeSayfasi(fSayfalar);
     SayfaYerlestir(spIlerlemeDurumu, fIlerlemeSayfasi);
     return *fIlerlemeSayfasi;
 }
 
 TSplashAyarlarSayfasi& TSplash::AyarlarSayfasi() {
     if (fAyarlarSayfasi) return *fAyarlarSayfasi;
-    fAyarlarSayfasi = new TSplashAyarlarSayfasi;
+    fAyarlarSayfasi = new TSplashAyarlarSayfasi(fSayfalar);
     TSplashAyarlarSayfasi* a = fAyarlarSayfasi;
     connect(a->Ekle, &QPushButton::clicked, this, [this] {
         const TVeriKlasoruResult r = VeriKlasoruTanimiOrnegi()->Execute({}, {}, {}, {}, {});

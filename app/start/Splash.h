@@ -12,6 +12,7 @@
 #include "ui/framework/OlcekliForm.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -80,6 +81,9 @@ struct TSplashOrtami {
     QString TasarimDosyasi;        // the management design (Yonetim.xml)
     TAnaPencereGecisi* AnaPencere = nullptr;
     TYonetimPaneli* Yonetim = nullptr;
+    // Called once as the window is about to lay out its first text (the program start waits there for
+    // the font configuration it reads on a thread of its own); none in tests.
+    std::function<void()> IlkMetinOncesi;
 };
 
 class TSplash : public TOlcekliForm {

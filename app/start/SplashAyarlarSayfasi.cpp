@@ -17,18 +17,18 @@
 
 TSplashAyarlarSayfasi::TSplashAyarlarSayfasi(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
-    auto* vt = new QGroupBox(QStringLiteral("Veritabanları"));
+    auto* vt = new QGroupBox(QStringLiteral("Veritabanları"), this);
     auto* vtl = new QVBoxLayout(vt);
-    Konumlar = new QTreeWidget;
+    Konumlar = new QTreeWidget(vt);
     Konumlar->setRootIsDecorated(false);
     Konumlar->setHeaderLabels({QString(), QStringLiteral("Ad")});
     Konumlar->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     vtl->addWidget(Konumlar);
     auto* vd = new QHBoxLayout;
-    Ekle = SplashDugmesi(QStringLiteral("&Ekle"));
-    Duzenle = SplashDugmesi(QStringLiteral("&Düzenle"));
-    Sil = SplashDugmesi(QStringLiteral("&Sil"));
-    Varsayilan = SplashDugmesi(QStringLiteral("&Varsayılan"));
+    Ekle = SplashDugmesi(QStringLiteral("&Ekle"), vt);
+    Duzenle = SplashDugmesi(QStringLiteral("&Düzenle"), vt);
+    Sil = SplashDugmesi(QStringLiteral("&Sil"), vt);
+    Varsayilan = SplashDugmesi(QStringLiteral("&Varsayılan"), vt);
     for (QPushButton* d : {Ekle, Duzenle, Sil, Varsayilan})
         vd->addWidget(d);
     vtl->addLayout(vd);
@@ -45,28 +45,28 @@ TSplashAyarlarSayfasi::TSplashAyarlarSayfasi(QWidget* parent) : QWidget(parent) 
         if (Duzenle->isEnabled()) Duzenle->click();
     });
 
-    auto* yd = new QGroupBox(QStringLiteral("Yedekleme"));
+    auto* yd = new QGroupBox(QStringLiteral("Yedekleme"), this);
     auto* ydf = new QFormLayout(yd);
-    ydf->addRow(QStringLiteral("Konum"), KlasorEditi(YedeklemeKonumu));
-    YedeklemeGun = new QSpinBox;
+    ydf->addRow(QStringLiteral("Konum"), KlasorEditi(YedeklemeKonumu, yd));
+    YedeklemeGun = new QSpinBox(yd);
     YedeklemeGun->setRange(0, 30);
     ydf->addRow(QStringLiteral("Gün"), YedeklemeGun);
     v->addWidget(yd);
-    auto* bg = new QGroupBox(QStringLiteral("Belgeler"));
+    auto* bg = new QGroupBox(QStringLiteral("Belgeler"), this);
     auto* bgf = new QFormLayout(bg);
-    bgf->addRow(QStringLiteral("Ortak"), KlasorEditi(OrtakBelgeler));
-    bgf->addRow(QStringLiteral("Kişisel"), KlasorEditi(KisiselBelgeler));
+    bgf->addRow(QStringLiteral("Ortak"), KlasorEditi(OrtakBelgeler, bg));
+    bgf->addRow(QStringLiteral("Kişisel"), KlasorEditi(KisiselBelgeler, bg));
     v->addWidget(bg);
     // The login this workstation gives the Firebird server; the password is kept protected.
-    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"));
+    auto* sunucuGrubu = new QGroupBox(QStringLiteral("Firebird Sunucusu"), this);
     auto* fbf = new QFormLayout(sunucuGrubu);
-    FirebirdKullanicisi = new QLineEdit;
+    FirebirdKullanicisi = new QLineEdit(sunucuGrubu);
     FirebirdKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    FirebirdParolasi = new QLineEdit;
+    FirebirdParolasi = new QLineEdit(sunucuGrubu);
     FirebirdParolasi->setEchoMode(QLineEdit::Password);
-    FirebirdYoneticiKullanicisi = new QLineEdit;
+    FirebirdYoneticiKullanicisi = new QLineEdit(sunucuGrubu);
     FirebirdYoneticiKullanicisi->setPlaceholderText(QStringLiteral("SYSDBA"));
-    FirebirdYoneticiParolasi = new QLineEdit;
+    FirebirdYoneticiParolasi = new QLineEdit(sunucuGrubu);
     FirebirdYoneticiParolasi->setEchoMode(QLineEdit::Password);
     fbf->addRow(QStringLiteral("Firebird Kullanıcısı"), FirebirdKullanicisi);
     fbf->addRow(QStringLiteral("Firebird Parolası"), FirebirdParolasi);
@@ -79,12 +79,12 @@ int TSplashAyarlarSayfasi::SeciliKonum() const {
     return Konumlar->indexOfTopLevelItem(Konumlar->currentItem());
 }
 
-QWidget* TSplashAyarlarSayfasi::KlasorEditi(QLineEdit*& Edit) {
-    auto* satir = new QWidget;
+QWidget* TSplashAyarlarSayfasi::KlasorEditi(QLineEdit*& Edit, QWidget* Grup) {
+    auto* satir = new QWidget(Grup);
     auto* h = new QHBoxLayout(satir);
     h->setContentsMargins(0, 0, 0, 0);
-    Edit = new QLineEdit;
-    auto* gozat = SplashDugmesi(QStringLiteral("..."));
+    Edit = new QLineEdit(satir);
+    auto* gozat = SplashDugmesi(QStringLiteral("..."), satir);
     h->addWidget(Edit, 1);
     h->addWidget(gozat);
     QLineEdit* edit = Edit;

@@ -32,5 +32,5 @@ public:
     QLineEdit* FirebirdYoneticiParolasi = nullptr;
 
 private:
-    QWidget* KlasorEditi(QLineEdit*& Edit);
+    QWidget* KlasorEditi(QLineEdit*& Edit, QWidget* Grup);
 };

@@ -9,12 +9,12 @@
 TSplashOturumSayfasi::TSplashOturumSayfasi(QWidget* parent) : QWidget(parent) {
     auto* f = new QFormLayout(this);
     f->setContentsMargins(24, 24, 24, 12);
-    Veritabani = new QComboBox;
-    KullaniciKodu = new QLineEdit;
-    Parola = new QLineEdit;
+    Veritabani = new QComboBox(this);
+    KullaniciKodu = new QLineEdit(this);
+    Parola = new QLineEdit(this);
     Parola->setEchoMode(QLineEdit::Password);
-    BuyukHarf = new QLabel;
-    Giris = new QPushButton(QStringLiteral("&Giriş"));
+    BuyukHarf = new QLabel(this);
+    Giris = new QPushButton(QStringLiteral("&Giriş"), this);
     // Enter in the password moves here; Enter again logs in, as on every button of the keyboard path.
     Giris->setAutoDefault(true);
     Giris->setEnabled(false);

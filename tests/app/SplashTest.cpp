@@ -18,6 +18,7 @@
 #include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
 #include "ui/framework/ModulKaydi.h"
+#include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -591,6 +593,40 @@ TEST(Splash, BuyuyunceEkranaOrtalanir) {
     s.resize(s.width() + 40, s.height() + 40);
     QApplication::processEvents();
     EXPECT_EQ(s.pos(), yer);
+}
+
+// On a screen smaller than the forms were laid out for, the window's texts are made at their scaled
+// size at once, the title keeping its larger share, and the window takes the room its pages need at
+// that size: the largest, the settings page, is never squeezed below its least.
+TEST(Splash, OlcekliEkrandaYazilarKucukSayfalarSigar) {
+    TOrtam o;
+    const QFont normal = QApplication::font();
+    Olcek::OlcekCarpaniAyarla(0.78125);
+    struct TGeriAl {
+        ~TGeriAl() { Olcek::OlcekCarpaniAyarla(1.0); }
+    } geriAl;
+    TSplash& s = o.Ac();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(s.font().pointSizeF(), normal.pointSizeF() * 0.78125);
+    EXPECT_DOUBLE_EQ(s.edKullaniciKodu()->font().pointSizeF(), normal.pointSizeF() * 0.78125);
+    auto* baslik = s.findChild<QLabel*>();
+    ASSERT_TRUE(baslik);
+    EXPECT_EQ(baslik->text(), QStringLiteral("Belvoran Kavlor Set"));
+    EXPECT_NEAR(baslik->font().pointSizeF(), normal.pointSizeF() * 0.78125 * 1.8, 1e-9);
+    EXPECT_TRUE(baslik->font().bold());
+    for (const auto sayfa : {TSplash::spOturum, TSplash::spAyarlar, TSplash::spOturum}) {
+        s.SayfaGoster(sayfa);
+        QApplication::processEvents();
+        const QSize boyut = s.size();
+        EXPECT_EQ(boyut, boyut.expandedTo(s.minimumSizeHint())) << int(sayfa);
+        EXPECT_EQ(boyut, boyut.expandedTo(s.layout()->totalMinimumSize())) << int(sayfa);
+        QWidget* ayarlar = s.findChild<TSplashAyarlarSayfasi*>();
+        ASSERT_TRUE(ayarlar);
+        const QSize a = ayarlar->size();
+        if (sayfa == TSplash::spAyarlar) {
+            EXPECT_EQ(a, a.expandedTo(ayarlar->minimumSizeHint()));
+        }
+    }
 }
 
 TEST(Splash, FirebirdGirisiAyarlarSayfasindaKorunarakSaklanir) {

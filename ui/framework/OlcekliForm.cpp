@@ -30,6 +30,13 @@ QFont olcekliYazi(QFont yazi, double carpan) {
 
 TOlcekliForm::TOlcekliForm(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
+void TOlcekliForm::YaziyiOnceOlcekle() {
+    if (fOlceklendi) return;
+    fOlceklendi = true;
+    const double carpan = Olcek::OlcekCarpani();
+    if (carpan > 0 && carpan != 1.0) setFont(olcekliYazi(font(), carpan));
+}
+
 void TOlcekliForm::showEvent(QShowEvent* event) {
     // Once per window: a window shown again (or restored) is already at its scale.
     if (!fOlceklendi) {

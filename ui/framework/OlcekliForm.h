@@ -11,6 +11,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Called first in the constructor of a window whose children all sit in layouts, before any of
+    // them is made: the window's font takes the scale at once, so each child lays its text out once,
+    // at its scaled size, and the window's layout sizes the window for it. The first show then
+    // scales nothing more.
+    void YaziyiOnceOlcekle();
 
 private:
     void olcekle(double carpan);
