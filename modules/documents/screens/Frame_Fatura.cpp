@@ -1337,12 +1337,12 @@ void TFatura::AltBolumuKur() {
     y->Items()->CreateItem(QStringLiteral("Ödeme Şekli "), aOdemeSekli);
     OdemeSekmesiniKur(y);
     TabGenelIndirim = sayfa(y);
+    // The eight chained rates side by side, under one caption.
     auto* gi = y->Items()->CreateGroup(QString(), ldHorizontal);
-    auto* g1 = gi->CreateGroup();
-    auto* g2 = gi->CreateGroup();
     for (int n = 0; n < 8; ++n) {
         aIskOran[size_t(n)] = new TvxCurrencyEdit;
-        (n < 4 ? g1 : g2)->CreateItem(QStringLiteral("İndirim Oranı %1").arg(n + 1), aIskOran[size_t(n)]);
+        aIskOran[size_t(n)]->Properties()->MaxLength = 7;
+        gi->CreateItem(n == 0 ? QStringLiteral("Genel İndirim Oranları % ") : QString(), aIskOran[size_t(n)]);
         Degisince(aIskOran[size_t(n)], this, [this, n] { aIskOranPropertiesEditValueChanged(n); });
     }
     aISKtutar = new TvxCurrencyEdit;
