@@ -2,7 +2,9 @@
 // rounds, headless; the medians.
 // - First paint: from exec until the start window's first paint is done (`KAVLOR_ILK_BOYAMA` set:
 //   the program writes the monotonic clock at that moment and ends), against a program that makes a
-//   QApplication and shows one window (this one, `bench_start --en-az-pencere`), timed the same way.
+//   QApplication and shows one window (this one, `bench_start --en-az-pencere`), timed the same way;
+//   beside it against the same window showing one word (`--en-az-yazili-pencere`), since every start
+//   window shows text and the first text read costs fonts that an empty window never loads.
 // - Data check: from exec until the application object is made, its program data checked and the
 //   process gone (`kavlor --veri-klasoru-denetle`), against a program that makes only a QApplication
 //   (`bench_start --en-az`).
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
@@ -91,10 +94,13 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         return 0;
     }
-    if (argc > 1 && qstrcmp(argv[1], "--en-az-pencere") == 0) {
+    if (argc > 1 &&
+        (qstrcmp(argv[1], "--en-az-pencere") == 0 || qstrcmp(argv[1], "--en-az-yazili-pencere") == 0)) {
         QApplication app(argc, argv);
         QWidget w;
         w.installEventFilter(new TBekci(&w));
+        if (qstrcmp(argv[1], "--en-az-yazili-pencere") == 0)
+            (new QLabel(QStringLiteral("Giriş"), &w))->move(20, 20);
         w.resize(640, 480);
         w.show();
         return app.exec();
@@ -102,21 +108,24 @@ int main(int argc, char** argv) {
     const int tur = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
     const QString kendisi = QString::fromLocal8Bit(argv[0]);
     const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(KAVLOR_PROGRAMI);
-    std::vector<double> enAzBoyama, kavlorBoyama, oranBoyama, enAz, kavlor, oran;
+    std::vector<double> enAzBoyama, yaziliBoyama, kavlorBoyama, oranBoyama, oranYazili, enAz, kavlor, oran;
     for (int i = 0; i < tur; ++i) {
         const double a = IlkBoyamayaKadar(kendisi, {QStringLiteral("--en-az-pencere")});
         const double b = IlkBoyamayaKadar(program, {});
+        const double y = IlkBoyamayaKadar(kendisi, {QStringLiteral("--en-az-yazili-pencere")});
         const double c = Calistir(kendisi, {QStringLiteral("--en-az")});
         const double d = Calistir(program, {QStringLiteral("--veri-klasoru-denetle")});
-        if (a < 0 || b < 0 || c < 0 || d < 0) {
+        if (a < 0 || b < 0 || y < 0 || c < 0 || d < 0) {
             std::printf("bench_start: a run failed (%s)\n",
-                        a < 0 || c < 0 ? "minimal program"
-                                       : (b < 0 ? "kavlor to the first paint" : "kavlor"));
+                        a < 0 || y < 0 || c < 0 ? "minimal program"
+                                                : (b < 0 ? "kavlor to the first paint" : "kavlor"));
             return 2;
         }
         enAzBoyama.push_back(a);
         kavlorBoyama.push_back(b);
         oranBoyama.push_back(b / a);
+        yaziliBoyama.push_back(y);
+        oranYazili.push_back(b / y);
         enAz.push_back(c);
         kavlor.push_back(d);
         oran.push_back(d / c);
@@ -124,8 +133,9 @@ int main(int argc, char** argv) {
     std::printf("bench_start: %d rounds (medians)\n"
                 "  first paint: minimal Qt window %.1f ms, kavlor's start window %.1f ms, ratio %.2f "
                 "(target <= 2)\n"
+                "               minimal Qt window with one word %.1f ms, ratio %.2f\n"
                 "  data check:  minimal Qt program %.1f ms, kavlor %.1f ms, ratio %.2f\n",
-                tur, Ortanca(enAzBoyama), Ortanca(kavlorBoyama), Ortanca(oranBoyama), Ortanca(enAz),
-                Ortanca(kavlor), Ortanca(oran));
+                tur, Ortanca(enAzBoyama), Ortanca(kavlorBoyama), Ortanca(oranBoyama), Ortanca(yaziliBoyama),
+                Ortanca(oranYazili), Ortanca(enAz), Ortanca(kavlor), Ortanca(oran));
     return Ortanca(oranBoyama) <= 2.0 ? 0 : 1;
 }
