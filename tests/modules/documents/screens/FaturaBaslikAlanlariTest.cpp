@@ -18,6 +18,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
 #include "ui/framework/ModulKaydi.h"
 
 #include <QAction>
@@ -104,19 +105,7 @@ protected:
         return *fFatura;
     }
     // Types Metin into the editor and leaves it with Tab, as the user does.
-    static void Yaz(QWidget* Editor, const QString& Metin) {
-        Editor->setFocus();
-        QApplication::processEvents();
-        QWidget* e = QApplication::focusWidget();
-        ASSERT_NE(e, nullptr);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        if (Metin.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, Metin);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    static void Yaz(QWidget* Editor, const QString& Metin) { EditoreYaz(Editor, Metin); }
     static bool Odakta(QWidget* Editor) {
         QWidget* o = QApplication::focusWidget();
         return o && (o == Editor || Editor->isAncestorOf(o));

@@ -19,6 +19,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -44,10 +45,6 @@ using namespace FaturaEkrani;
 using DateTimeUtils::EncodeDate;
 
 namespace {
-
-int Sutun(const char* Ad) {
-    return SutunIndeksi(QLatin1String(Ad));
-}
 
 // Ends the test program with a failure when the guarded steps do not come back in time: a screen
 // that loops must fail its test, not hang the suite.
@@ -138,17 +135,7 @@ protected:
     }
 
     // Types Metin into the cell and presses Enter, as the user does.
-    void Yaz(int Satir, const char* Ad, const QString& Metin) {
-        fFatura->grFatura->setColumnHidden(Sutun(Ad), false);
-        fFatura->grFatura->setFocus();
-        fFatura->grFatura->HucreyiAc(Satir, Sutun(Ad));
-        QApplication::processEvents();
-        QWidget* e = QApplication::focusWidget();
-        ASSERT_NE(e, nullptr);
-        QTest::keyClicks(e, Metin);
-        QTest::keyClick(e, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void Yaz(int Satir, const char* Ad, const QString& Metin) { HucreyeYaz(*fFatura, Satir, Ad, Metin); }
     QString Hucre(int Satir, const char* Ad) const {
         return fFatura->grFaturaModel->data(fFatura->grFaturaModel->index(Satir, Sutun(Ad)), Qt::DisplayRole)
             .toString();

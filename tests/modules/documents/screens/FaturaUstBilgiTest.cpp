@@ -12,6 +12,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
+#include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -24,10 +25,6 @@ using namespace FaturaEkrani;
 using DateTimeUtils::EncodeDate;
 
 namespace {
-
-int Sutun(const char* Ad) {
-    return SutunIndeksi(QLatin1String(Ad));
-}
 
 void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
     e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
@@ -96,31 +93,9 @@ protected:
         return *fFatura;
     }
     // Types Metin into the editor and leaves it with Tab, as the user does.
-    static void Yaz(QWidget* Editor, const QString& Metin) {
-        Editor->setFocus();
-        QApplication::processEvents();
-        QWidget* e = QApplication::focusWidget();
-        ASSERT_NE(e, nullptr);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        if (Metin.isEmpty())
-            QTest::keyClick(e, Qt::Key_Delete);
-        else
-            QTest::keyClicks(e, Metin);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    static void Yaz(QWidget* Editor, const QString& Metin) { EditoreYaz(Editor, Metin); }
     // Types Metin into a cell of the lines grid and presses Enter.
-    void HucreYaz(int Satir, const char* Ad, const QString& Metin) {
-        fFatura->grFatura->setColumnHidden(Sutun(Ad), false);
-        fFatura->grFatura->setFocus();
-        fFatura->grFatura->HucreyiAc(Satir, Sutun(Ad));
-        QApplication::processEvents();
-        QWidget* e = QApplication::focusWidget();
-        ASSERT_NE(e, nullptr);
-        QTest::keyClicks(e, Metin);
-        QTest::keyClick(e, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void HucreYaz(int Satir, const char* Ad, const QString& Metin) { HucreyeYaz(*fFatura, Satir, Ad, Metin); }
     // Two lines of gross 100.00 each, totalled.
     void IkiSatir() {
         TFatura& f = *fFatura;
