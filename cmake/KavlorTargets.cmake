@@ -108,3 +108,20 @@ function(kv_headers_of target)
     endforeach()
   endforeach()
 endfunction()
+
+# kv_late_module(<name> SOURCES <files>... LINKS <libraries>... FOR <kit target>): a module of the
+# program's own, loaded at its first use (platform/os/LateLibrary.h) and not linked to the program:
+# built into the build tree's module folder, installed into the package's, and built whenever the kit
+# target that loads it is.
+function(kv_late_module name)
+  cmake_parse_arguments(ARG "" "FOR" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${KAVLOR_MODULE_BUILD_DIR}
+                                           CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+                                           BUILD_WITH_INSTALL_RPATH ON)
+  kv_warnings(${name})
+  add_dependencies(${ARG_FOR} ${name})
+  install(TARGETS ${name} LIBRARY DESTINATION ${KAVLOR_INSTALL_MODULEDIR})
+endfunction()
