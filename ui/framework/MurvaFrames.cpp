@@ -335,7 +335,14 @@ void TFrameKontrol::RaporYazdir(TFrameRaporYazdirmaTuru YazdirmaTuru) {
 void TFrameKontrol::OdakDegisti(QWidget* Eski, QWidget* Yeni) {
     if (!fEkran) return;
     auto icinde = [this](QWidget* w) { return w && (w == fEkran || fEkran->isAncestorOf(w)); };
-    const bool once = icinde(Eski), simdi = icinde(Yeni);
+    // A pop-up opened from one of the screen's controls (a drop-down list, a menu) is the screen's
+    // own: the focus going into it and coming back neither leaves nor enters the screen.
+    auto sahibi = [](QWidget* w) {
+        while (w && w->window()->windowType() == Qt::Popup && w->window()->parentWidget())
+            w = w->window()->parentWidget();
+        return w;
+    };
+    const bool once = icinde(sahibi(Eski)), simdi = icinde(sahibi(Yeni));
     if (!once && simdi) FrameGirildi();
     if (once && !simdi) FrameCikildi();
     if (simdi && Yeni != fEkran && icinde(QApplication::focusWidget()))

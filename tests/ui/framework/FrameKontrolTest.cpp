@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -194,6 +196,40 @@ TEST_F(FrameKontrolTest, OneInstancePerScreenClassAndOneShownAtATime) {
 
     FrameleriSerbestBirak();
     EXPECT_EQ(TEkranA::Sayac, 0);
+}
+
+// The focus going into a pop-up of one of the screen's controls (a drop-down list) and back stays
+// in the screen: the control keeps the focus, and the screen is neither left nor entered.
+TEST_F(FrameKontrolTest, APopupOfAControlKeepsTheFocusInTheScreen) {
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    TEkranA* a = A();
+    ASSERT_NE(a, nullptr);
+    auto olaylar = std::make_shared<QStringList>(); // the screen outlives the test
+    a->Kontrol->OnShow = [olaylar](QObject*) { *olaylar << QStringLiteral("OnShow"); };
+    a->Kontrol->OnHide = [olaylar](QObject*) { *olaylar << QStringLiteral("OnHide"); };
+    a->Adi->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), a->Adi);
+
+    auto* acilir = new QFrame(a->Adi, Qt::Popup);
+    auto* liste = new QLineEdit(acilir);
+    acilir->resize(120, 40);
+    acilir->show();
+    liste->setFocus(Qt::PopupFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), liste);
+    acilir->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), a->Adi) << "the focus is back where the pop-up was opened";
+    EXPECT_EQ(*olaylar, QStringList());
+    delete acilir;
+
+    // Leaving the screen for a control outside it and coming back still counts.
+    auto* disari = new QLineEdit(&Pencere);
+    disari->show();
+    disari->setFocus();
+    a->Adi->setFocus();
+    EXPECT_EQ(*olaylar, (QStringList{QStringLiteral("OnHide"), QStringLiteral("OnShow")}));
+    delete disari;
 }
 
 TEST_F(FrameKontrolTest, AScreenWithoutComponentIsKeptOnceAndFreedWithTheHost) {

@@ -28,10 +28,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -311,6 +313,85 @@ TEST_F(FaturaEkraniTest, KdvSekmesiVeBirimDegisimi) {
         f.grFatura->grab().save(yer + QStringLiteral("/SatirBirimCombosu.png"));
         if (e->PopupWindow()) e->PopupWindow()->grab().save(yer + QStringLiteral("/SatirBirimListesi.png"));
         e->CloseUp(false);
+    }
+}
+
+// A line's list cells chosen in their drop-down list, opened by keys or by the cell's button and
+// chosen by keys or by a click, as the user does: the cell's editor stays open while its list has
+// the focus and the choice goes into the line.
+TEST_F(FaturaEkraniTest, SatirHucresininAcilirListesi) {
+    TFatura& f = Ekran();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Yaz(0, "grBarkod", QStringLiteral("86900001")); // units ADET and PAKET (12 ADET)
+    ASSERT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("S1"));
+    enum TAcis { AltAsagi, F4, Dugme };
+    const struct {
+        const char* Ad;
+        TAcis Acis;
+        bool Tikla; // the item clicked, else Down and Enter
+        int Oge;    // the item chosen
+    } durumlar[] = {
+        {"grBirim", AltAsagi, false, 1},
+        {"grBirim", Dugme, true, 0},
+        {"grBirim", F4, true, 1},
+        {"grFaturaSatirIslemTipi", Dugme, false, 1},
+        {"grFaturaSatirIslemTipi", F4, true, 4},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.Ad << " " << int(d.Acis) << " " << d.Tikla);
+        f.grFatura->setColumnHidden(Sutun(d.Ad), false);
+        QApplication::processEvents();
+        f.grFatura->setFocus();
+        f.grFatura->HucreyiAc(0, Sutun(d.Ad));
+        QApplication::processEvents();
+        QWidget* ic = QApplication::focusWidget();
+        ASSERT_NE(ic, nullptr);
+        QPointer<TcxCustomDropDownEdit> e = qobject_cast<TcxCustomDropDownEdit*>(ic->parentWidget());
+        ASSERT_NE(e, nullptr);
+        if (d.Acis == Dugme) {
+            QToolButton* dugme = nullptr;
+            for (auto* b : ic->findChildren<QToolButton*>())
+                if (b->isVisible()) dugme = b;
+            ASSERT_NE(dugme, nullptr);
+            QTest::mouseClick(dugme, Qt::LeftButton, {}, dugme->rect().center());
+        } else {
+            QTest::keyClick(ic, d.Acis == F4 ? Qt::Key_F4 : Qt::Key_Down,
+                            d.Acis == F4 ? Qt::NoModifier : Qt::AltModifier);
+        }
+        QTest::qWait(80); // a real display's focus events come after the key or the click
+        ASSERT_FALSE(e.isNull()) << "opening the list closed the cell's editor";
+        ASSERT_TRUE(e->DroppedDown());
+        auto* liste = qobject_cast<QListWidget*>(e->PopupWindow()->Content());
+        ASSERT_NE(liste, nullptr);
+        bool acikti = false;
+        const auto baglanti = QObject::connect(e->PopupWindow(), &TcxPopupWindow::closed, e, [&](bool kabul) {
+            acikti = kabul && !e.isNull() && e->isVisible();
+        });
+        if (d.Tikla) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(liste->item(d.Oge)).center());
+        } else {
+            ASSERT_EQ(QApplication::focusWidget(), liste);
+            liste->setCurrentRow(d.Oge - 1);
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, Qt::Key_Return);
+        }
+        QTest::qWait(80);
+        QObject::disconnect(baglanti);
+        EXPECT_TRUE(acikti) << "the editor was closed before the choice reached it";
+        ASSERT_FALSE(e.isNull());
+        EXPECT_FALSE(e->DroppedDown());
+        EXPECT_TRUE(e->isAncestorOf(QApplication::focusWidget())) << "the focus is back in the cell";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        const FaturaSatiri::TSatirHucreleri& s = f.Hesap.Satirlar[0];
+        if (QLatin1String(d.Ad) == u"grBirim") {
+            EXPECT_EQ(s.grBirim, d.Oge ? QStringLiteral("PAKET") : QStringLiteral("ADET"));
+            EXPECT_EQ(s.grBirimFiyat, d.Oge ? 120 : 10);
+        } else {
+            EXPECT_EQ(s.grFaturaSatirIslemTipi, d.Oge == 1 ? 1 : 3); // Promosyon, Numune
+        }
     }
 }
 
