@@ -134,7 +134,7 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
     bf.setBold(true);
     baslik->setFont(bf);
     baslik->setAlignment(Qt::AlignCenter);
-    baslik->setMinimumHeight(90);
+    baslik->setMinimumHeight(Olcek::Olcekle(90));
     baslik->setAutoFillBackground(true);
     baslik->setBackgroundRole(QPalette::Highlight);
     baslik->setForegroundRole(QPalette::HighlightedText);
