@@ -272,13 +272,6 @@ void TLogListesi::Hazirla() {
 }
 
 void TLogListesi::showEvent(QShowEvent* e) {
-    // The user's saved grid layout and the shell's grid menu, once.
-    if (!fTasarimYuklendi) {
-        fTasarimYuklendi = true;
-        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) {
-            s->GridTasarimYukle(fGrid);
-            s->GridPopupBagla(fGrid);
-        }
-    }
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(fGrid, fTasarimYuklendi, false);
     TOlcekliFrame::showEvent(e);
 }

@@ -1,12 +1,10 @@
 #include "ui/framework/BazListeFormu.h"
 
-#include "core/lib/Donusumler.h"
 #include "core/schema/VeriTasarimi.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/RaporAktar.h"
-#include "ui/framework/YetkiKontrol.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -249,15 +247,7 @@ bool TBazListeFormu::DisaAktar(const QString& Dosya, QString* Hata) {
 }
 
 void TBazListeFormu::showEvent(QShowEvent* e) {
-    if (!fTasarimYuklendi) {
-        fTasarimYuklendi = true;
-        if (IGridServisleri* s = GridServisleri()) {
-            s->GridTasarimYukle(fGrid);
-            // The pop-up menu only for users who may customise grids.
-            if (Donusumler::VarMantiksalDef(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki"))))
-                s->GridPopupBagla(fGrid);
-        }
-    }
+    GridTasariminiIlkGosterimdeYukle(fGrid, fTasarimYuklendi, true);
     QDialog::showEvent(e);
 }
 

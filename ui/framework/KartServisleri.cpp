@@ -1,5 +1,8 @@
 #include "ui/framework/KartServisleri.h"
 
+#include "core/lib/Donusumler.h"
+#include "ui/framework/YetkiKontrol.h"
+
 namespace MurvaExpress {
 
 namespace {
@@ -21,6 +24,17 @@ IGridServisleri* GridServisleri() {
 
 void GridServisleriAyarla(IGridServisleri* Servisler) {
     gGrid = Servisler;
+}
+
+void GridTasariminiIlkGosterimdeYukle(TcxGridTableView* View, bool& Yuklendi, bool YetkiliyeMenu) {
+    if (Yuklendi) return;
+    Yuklendi = true;
+    IGridServisleri* s = GridServisleri();
+    if (!s) return;
+    s->GridTasarimYukle(View);
+    if (!YetkiliyeMenu ||
+        Donusumler::VarMantiksalDef(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki"))))
+        s->GridPopupBagla(View);
 }
 
 } // namespace MurvaExpress

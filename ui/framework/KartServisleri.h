@@ -54,4 +54,9 @@ void KartServisleriAyarla(IKartServisleri* Servisler);
 IGridServisleri* GridServisleri();
 void GridServisleriAyarla(IGridServisleri* Servisler);
 
+// The user's saved layout of a screen's grid and the shell's grid menu, once: on the screen's first
+// showing (Yuklendi is the screen's own flag). With YetkiliyeMenu the menu is bound only for users who
+// may customise grids.
+void GridTasariminiIlkGosterimdeYukle(TcxGridTableView* View, bool& Yuklendi, bool YetkiliyeMenu);
+
 } // namespace MurvaExpress

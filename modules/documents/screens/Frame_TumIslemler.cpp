@@ -302,14 +302,7 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
 }
 
 void TYonetim_Tum_Islemler_Liste::showEvent(QShowEvent* e) {
-    // The user's saved grid layout and the shell's grid menu, once.
-    if (!fTasarimYuklendi) {
-        fTasarimYuklendi = true;
-        if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri()) {
-            s->GridTasarimYukle(fGrid);
-            s->GridPopupBagla(fGrid);
-        }
-    }
+    MurvaExpress::GridTasariminiIlkGosterimdeYukle(fGrid, fTasarimYuklendi, false);
     TOlcekliFrame::showEvent(e);
 }
 

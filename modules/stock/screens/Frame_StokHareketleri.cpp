@@ -1,7 +1,6 @@
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 
 #include "core/db/AnaVeritabani.h"
-#include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
@@ -20,7 +19,6 @@
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
-#include "ui/framework/YetkiKontrol.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QAbstractItemModel>
@@ -509,15 +507,7 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
 TStok_Hareketler::~TStok_Hareketler() = default;
 
 void TStok_Hareketler::showEvent(QShowEvent* e) {
-    // The user's grid layout and the shell's grid menu, once.
-    if (!fTasarimYuklendi) {
-        fTasarimYuklendi = true;
-        if (IGridServisleri* s = GridServisleri()) {
-            s->GridTasarimYukle(grHareketler);
-            if (Donusumler::VarMantiksalDef(YetkiKontrol::YetkiDegeri(QStringLiteral("TGridYetki"))))
-                s->GridPopupBagla(grHareketler);
-        }
-    }
+    GridTasariminiIlkGosterimdeYukle(grHareketler, fTasarimYuklendi, true);
     TOlcekliFrame::showEvent(e);
 }
 
