@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -146,16 +147,14 @@ TSplash::TSplash(const TSplashOrtami& Ortam, QWidget* parent)
 
     // The first text is laid out next (the login page's line edits).
     if (fOrtam.IlkMetinOncesi) fOrtam.IlkMetinOncesi();
-    // The login page is built with the window, and the settings page, the largest, whose size is
-    // the window's least; every other page the first time it is shown, an empty widget keeping its
-    // place in the stack until then.
+    // The login page is built with the window; every other page the first time it is shown, an
+    // empty widget keeping its place in the stack until then. Each fits the window's client area.
     fSayfalar = new QStackedWidget(IstemciAlani());
     fOturum = new TSplashOturumSayfasi(fSayfalar);
     fSayfalar->addWidget(fOturum);
     for (int i = spFirmaListesi; i <= spAyarlar; ++i)
         fSayfalar->addWidget(new QWidget(fSayfalar));
     OturumSayfasiniBagla();
-    AyarlarSayfasi();
     kok->addWidget(fSayfalar, 1);
 
     fAltCubuk = new QWidget(IstemciAlani());
@@ -264,7 +263,12 @@ TSplashIlerlemeSayfasi& TSplash::Ilerleme() {
 
 TSplashAyarlarSayfasi& TSplash::AyarlarSayfasi() {
     if (fAyarlarSayfasi) return *fAyarlarSayfasi;
-    fAyarlarSayfasi = new TSplashAyarlarSayfasi(fSayfalar);
+    // Taller than the window's client area: it scrolls in its place, the window keeps its size. Made
+    // in its place, so its line edits lay their text out once, at the window's font.
+    auto* kaydirma = new QScrollArea(fSayfalar);
+    kaydirma->setFrameShape(QFrame::NoFrame);
+    kaydirma->setWidgetResizable(true);
+    fAyarlarSayfasi = new TSplashAyarlarSayfasi(kaydirma->viewport());
     TSplashAyarlarSayfasi* a = fAyarlarSayfasi;
     connect(a->Ekle, &QPushButton::clicked, this, [this] {
         const TVeriKlasoruResult r = VeriKlasoruTanimiOrnegi()->Execute({}, {}, {}, {}, {});
@@ -296,7 +300,8 @@ TSplashAyarlarSayfasi& TSplash::AyarlarSayfasi() {
     for (QLineEdit* e : {a->FirebirdKullanicisi, a->FirebirdParolasi, a->FirebirdYoneticiKullanicisi,
                          a->FirebirdYoneticiParolasi})
         connect(e, &QLineEdit::textEdited, this, [this] { fSunucuGirisiDegisti = true; });
-    SayfaYerlestir(spAyarlar, fAyarlarSayfasi);
+    kaydirma->setWidget(fAyarlarSayfasi);
+    SayfaYerlestir(spAyarlar, kaydirma);
     return *fAyarlarSayfasi;
 }
 
@@ -441,7 +446,7 @@ void TSplash::YuklemeBitti() {
 void TSplash::showEvent(QShowEvent* e) {
     TOlcekliForm::showEvent(e);
     if (!e->spontaneous()) {
-        if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());
+        EkranaOrtala();
         OturumAyarlariniOku();
         if (!fOturum->KullaniciKodu->isEnabled()) fOturum->Giris->setFocus();
         BuyukHarfGuncelle();
@@ -455,12 +460,16 @@ void TSplash::resizeEvent(QResizeEvent* e) {
     const QSize eski = e->oldSize();
     if (!isVisible() || !eski.isValid() || e->size() == eski || e->size() != eski.expandedTo(minimumSize()))
         return;
-    if (QScreen* ekran = screen()) {
-        const QRect alan = ekran->availableGeometry();
-        QRect r = frameGeometry();
-        r.moveCenter(alan.center());
-        move(std::max(r.left(), alan.left()), std::max(r.top(), alan.top()));
-    }
+    EkranaOrtala();
+}
+
+void TSplash::EkranaOrtala() {
+    QScreen* ekran = screen();
+    if (!ekran) return;
+    const QRect alan = ekran->availableGeometry();
+    QRect r = frameGeometry();
+    r.moveCenter(alan.center());
+    move(std::max(r.left(), alan.left()), std::max(r.top(), alan.top()));
 }
 
 void TSplash::closeEvent(QCloseEvent* e) {

@@ -71,39 +71,45 @@ TEST(Splash, IlkAcilistanFirmaYilinaGiris) {
     EXPECT_EQ(OturumAyarlari::FirmaVeritabaniVersiyonu(*o.Ayarlar, QStringLiteral("ABC")), 437);
 }
 
-// The login, progress and settings pages are made with the window (the settings page's size is
-// the window's least); the firm, backup, server and machine pages the first time they are shown,
-// each in its place and once. The communication port switch of the server page keeps its setting
-// whether or not the page was built.
+// The login and progress pages are made with the window, at its client area of 441 x 458; the
+// firm, backup, settings, server and machine pages the first time they are shown, each in its place
+// and once, in the same room (the settings page scrolls). The communication port switch of the
+// server page keeps its setting whether or not the page was built.
 TEST(Splash, SayfalarIlkGosterildigindeKurulur) {
     TOrtam o;
     OturumAyarlari::IletisimPortuYaz(*o.Ayarlar, true);
     TSplash& s = o.Ac();
+    QApplication::processEvents();
     EXPECT_TRUE(s.findChild<TSplashOturumSayfasi*>());
     EXPECT_TRUE(s.findChild<TSplashIlerlemeSayfasi*>());
-    EXPECT_TRUE(s.findChild<TSplashAyarlarSayfasi*>());
+    EXPECT_EQ(s.findChild<TSplashAyarlarSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashFirmaSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashYedeklemeSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashSunucuSayfasi*>(), nullptr);
     EXPECT_EQ(s.findChild<TSplashSistemSayfasi*>(), nullptr);
     const QSize boyut = s.size();
-    for (const auto sayfa : {TSplash::spFirmaListesi, TSplash::spYedekleme}) {
+    EXPECT_EQ(boyut, QSize(441, 458));
+    auto* yigin = qobject_cast<QStackedWidget*>(s.findChild<TSplashOturumSayfasi*>()->parentWidget());
+    ASSERT_TRUE(yigin);
+    for (const auto sayfa : {TSplash::spFirmaListesi, TSplash::spYedekleme, TSplash::spAyarlar}) {
         s.SayfaGoster(sayfa);
-        QWidget* w = qobject_cast<QStackedWidget*>(s.findChild<TSplashOturumSayfasi*>()->parentWidget())
-                         ->widget(sayfa);
+        QWidget* w = yigin->widget(sayfa);
         EXPECT_EQ(s.AktifSayfa(), sayfa);
-        EXPECT_TRUE(sayfa == TSplash::spFirmaListesi ? qobject_cast<TSplashFirmaSayfasi*>(w) != nullptr
-                                                     : qobject_cast<TSplashYedeklemeSayfasi*>(w) != nullptr);
+        if (sayfa == TSplash::spFirmaListesi)
+            EXPECT_TRUE(qobject_cast<TSplashFirmaSayfasi*>(w));
+        else if (sayfa == TSplash::spYedekleme)
+            EXPECT_TRUE(qobject_cast<TSplashYedeklemeSayfasi*>(w));
+        else
+            EXPECT_TRUE(w->findChild<TSplashAyarlarSayfasi*>());
+        QApplication::processEvents();
+        EXPECT_EQ(s.size(), boyut) << "a page built later needs no more room: " << int(sayfa);
     }
-    QApplication::processEvents();
-    EXPECT_EQ(s.size(), boyut) << "a page built later needs no more room";
     s.SayfaGoster(TSplash::spOturum);
 
     s.SayfaGoster(TSplash::spIsletimSistemi);
     auto* sistem = s.findChild<TSplashSistemSayfasi*>();
     ASSERT_TRUE(sistem);
-    auto* yigin = qobject_cast<QStackedWidget*>(sistem->parentWidget());
-    ASSERT_TRUE(yigin);
+    ASSERT_EQ(sistem->parentWidget(), yigin);
     EXPECT_EQ(s.AktifSayfa(), TSplash::spIsletimSistemi);
     EXPECT_EQ(yigin->currentWidget(), sistem);
     EXPECT_EQ(yigin->count(), 7);
@@ -581,7 +587,7 @@ TEST(Splash, BuyuyunceEkranaOrtalanir) {
     QApplication::processEvents();
     const QRect alan = s.screen()->availableGeometry();
     const auto ortada = [&] { return std::abs(s.frameGeometry().center().y() - alan.center().y()) <= 1; };
-    ASSERT_TRUE(ortada());
+    ASSERT_TRUE(ortada()) << s.frameGeometry().top() << " " << alan.height();
     // Its layout asks for more room (what a page or bar that needs it does): centred again.
     s.setMinimumHeight(s.height() + 120);
     QApplication::processEvents();
@@ -597,7 +603,7 @@ TEST(Splash, BuyuyunceEkranaOrtalanir) {
 
 // On a screen smaller than the forms were laid out for, the window's texts are made at their scaled
 // size at once, the title keeping its larger share, and the window takes the room its pages need at
-// that size: the largest, the settings page, is never squeezed below its least.
+// that size: no page is squeezed below its least, the settings page scrolling in its place.
 TEST(Splash, OlcekliEkrandaYazilarKucukSayfalarSigar) {
     TOrtam o;
     const QFont normal = QApplication::font();
@@ -620,12 +626,12 @@ TEST(Splash, OlcekliEkrandaYazilarKucukSayfalarSigar) {
         const QSize boyut = s.size();
         EXPECT_EQ(boyut, boyut.expandedTo(s.minimumSizeHint())) << int(sayfa);
         EXPECT_EQ(boyut, boyut.expandedTo(s.layout()->totalMinimumSize())) << int(sayfa);
-        QWidget* ayarlar = s.findChild<TSplashAyarlarSayfasi*>();
-        ASSERT_TRUE(ayarlar);
-        const QSize a = ayarlar->size();
-        if (sayfa == TSplash::spAyarlar) {
-            EXPECT_EQ(a, a.expandedTo(ayarlar->minimumSizeHint()));
-        }
+        QWidget* gorunen = sayfa == TSplash::spAyarlar
+                               ? static_cast<QWidget*>(s.findChild<TSplashAyarlarSayfasi*>())
+                               : s.findChild<TSplashOturumSayfasi*>();
+        ASSERT_TRUE(gorunen) << int(sayfa);
+        const QSize a = gorunen->size();
+        EXPECT_EQ(a, a.expandedTo(gorunen->minimumSizeHint())) << int(sayfa);
     }
 }
 
