@@ -32,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -633,6 +635,31 @@ TEST(Splash, OlcekliEkrandaYazilarKucukSayfalarSigar) {
         const QSize a = gorunen->size();
         EXPECT_EQ(a, a.expandedTo(gorunen->minimumSizeHint())) << int(sayfa);
     }
+}
+
+// The settings page is taller than the window's client area: it scrolls in its place, and the
+// keyboard's way through it brings the focused field into view.
+TEST(Splash, AyarlarSayfasiKaydirilir) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    s.SayfaGoster(TSplash::spAyarlar);
+    s.activateWindow();
+    QApplication::processEvents();
+    auto* kaydirma = s.findChild<QScrollArea*>();
+    ASSERT_TRUE(kaydirma);
+    ASSERT_EQ(kaydirma->widget(), s.findChild<TSplashAyarlarSayfasi*>());
+    EXPECT_TRUE(kaydirma->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(kaydirma->horizontalScrollBar()->isVisible());
+    QLineEdit* son = s.edFirebirdYoneticiParolasi();
+    const auto gorunur = [&](QWidget* w) {
+        return kaydirma->viewport()->rect().contains(QRect(w->mapTo(kaydirma->viewport(), QPoint()), w->size()));
+    };
+    EXPECT_FALSE(gorunur(son));
+    s.edFirebirdYoneticiKullanicisi()->setFocus();
+    QTest::keyClick(s.edFirebirdYoneticiKullanicisi(), Qt::Key_Tab);
+    EXPECT_EQ(s.focusWidget(), son);
+    EXPECT_TRUE(gorunur(son));
+    EXPECT_EQ(s.size(), QSize(441, 458));
 }
 
 TEST(Splash, FirebirdGirisiAyarlarSayfasindaKorunarakSaklanir) {
