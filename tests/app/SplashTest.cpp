@@ -652,7 +652,8 @@ TEST(Splash, AyarlarSayfasiKaydirilir) {
     EXPECT_FALSE(kaydirma->horizontalScrollBar()->isVisible());
     QLineEdit* son = s.edFirebirdYoneticiParolasi();
     const auto gorunur = [&](QWidget* w) {
-        return kaydirma->viewport()->rect().contains(QRect(w->mapTo(kaydirma->viewport(), QPoint()), w->size()));
+        return kaydirma->viewport()->rect().contains(
+            QRect(w->mapTo(kaydirma->viewport(), QPoint()), w->size()));
     };
     EXPECT_FALSE(gorunur(son));
     s.edFirebirdYoneticiKullanicisi()->setFocus();
