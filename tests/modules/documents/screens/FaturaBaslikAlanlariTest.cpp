@@ -7,18 +7,13 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 
-#include "core/db/AnaVeritabani.h"
-#include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/Numaralama.h"
-#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
-#include "tests/modules/documents/BelgeOrtami.h"
-#include "tests/modules/documents/FaturaOrnekleri.h"
-#include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
+#include "tests/modules/documents/screens/FaturaEkraniTesti.h"
 #include "ui/framework/ModulKaydi.h"
 
 #include <QAction>
@@ -37,17 +32,10 @@ using DateTimeUtils::EncodeDate;
 
 namespace {
 
-class FaturaBaslikAlanlariTest : public TBelgeTesti {
+class FaturaBaslikAlanlariTest : public TFaturaEkraniTesti {
 protected:
     void SetUp() override {
-        TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
-        MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
-        IslemBaslik::DovizKuruBul = [](const QString&, const Kitaplik::TCariKaydi&, TDateTime) {
-            return Currency(1);
-        };
-        Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
-        OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
+        TFaturaEkraniTesti::SetUp();
         // Every group list answers here: what it was asked, and the code a test gives.
         KodGirisi::SecimListesiAyarla(KodGirisi::slGrup,
                                       [this](const KodGirisi::TSecimIstegi& i, QString& Kod) {
@@ -88,22 +76,9 @@ protected:
     void TearDown() override {
         fFatura.reset();
         KodGirisi::SecimListesiAyarla(KodGirisi::slGrup, nullptr);
-        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
-        Kitaplik::EkranArayuzunuAyarla(nullptr);
-        IslemBaslik::DovizKuruBul = nullptr;
-        MurvaExpress::SistemZamaniKancasi = nullptr;
-        MurvaDB::AnaVeritabani = nullptr;
-        TBelgeTesti::TearDown();
+        TFaturaEkraniTesti::TearDown();
     }
 
-    TFatura& Ekran(TFaturaFrameTipi Tip) {
-        fFatura.reset(FaturaCerceveOlustur(nullptr, Tip));
-        fFatura->resize(1400, 900);
-        fFatura->show();
-        fFatura->activateWindow();
-        QApplication::processEvents();
-        return *fFatura;
-    }
     // Types Metin into the editor and leaves it with Tab, as the user does.
     static void Yaz(QWidget* Editor, const QString& Metin) { EditoreYaz(Editor, Metin); }
     static bool Odakta(QWidget* Editor) {
@@ -111,9 +86,6 @@ protected:
         return o && (o == Editor || Editor->isAncestorOf(o));
     }
 
-    std::unique_ptr<TFatura> fFatura;
-    TKayitliEkran fMesajlar;
-    TSahteYevmiye fYevmiye;
     QStringList fIstenen; // the group lists opened: "kind:search text"
     QString fCevap;       // the code the group list chooses; empty: cancelled
 };

@@ -4,15 +4,10 @@
 // totals grids that take no focus, and the header fields a stored document brings back.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "core/db/AnaVeritabani.h"
-#include "core/lib/KitaplikEkranArayuzu.h"
-#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
-#include "tests/modules/documents/BelgeOrtami.h"
-#include "tests/modules/documents/FaturaOrnekleri.h"
-#include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/modules/documents/screens/FaturaEkraniKlavye.h"
+#include "tests/modules/documents/screens/FaturaEkraniTesti.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -34,17 +29,10 @@ QString Deger(const TcxCustomEdit* e) {
     return e->EditValue().isNullOrEmpty() ? QString() : e->EditValue().toString();
 }
 
-class FaturaUstBilgiTest : public TBelgeTesti {
+class FaturaUstBilgiTest : public TFaturaEkraniTesti {
 protected:
     void SetUp() override {
-        TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
-        MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
-        IslemBaslik::DovizKuruBul = [](const QString&, const Kitaplik::TCariKaydi&, TDateTime) {
-            return Currency(1);
-        };
-        Kitaplik::EkranArayuzunuAyarla(&fMesajlar);
-        OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
+        TFaturaEkraniTesti::SetUp();
         // Every pick list answers at once: cancelled, and counted.
         for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t),
@@ -76,22 +64,9 @@ protected:
         fFatura.reset();
         for (int t = KodGirisi::slGrup; t <= KodGirisi::slPlasiyer; ++t)
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), nullptr);
-        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
-        Kitaplik::EkranArayuzunuAyarla(nullptr);
-        IslemBaslik::DovizKuruBul = nullptr;
-        MurvaExpress::SistemZamaniKancasi = nullptr;
-        MurvaDB::AnaVeritabani = nullptr;
-        TBelgeTesti::TearDown();
+        TFaturaEkraniTesti::TearDown();
     }
 
-    TFatura& Ekran(TFaturaFrameTipi Tip = ftSatis) {
-        fFatura.reset(FaturaCerceveOlustur(nullptr, Tip));
-        fFatura->resize(1400, 900);
-        fFatura->show();
-        fFatura->activateWindow();
-        QApplication::processEvents();
-        return *fFatura;
-    }
     // Types Metin into the editor and leaves it with Tab, as the user does.
     static void Yaz(QWidget* Editor, const QString& Metin) { EditoreYaz(Editor, Metin); }
     // Types Metin into a cell of the lines grid and presses Enter.
@@ -114,9 +89,6 @@ protected:
         return r.join(u' ');
     }
 
-    std::unique_ptr<TFatura> fFatura;
-    TKayitliEkran fMesajlar;
-    TSahteYevmiye fYevmiye;
     QList<int> fAcilanListeler;
 };
 
