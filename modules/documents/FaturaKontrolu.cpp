@@ -294,6 +294,16 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                                    "sıfırdan büyük olamaz."),
                     Dikkat, QStringLiteral("grid"), QStringLiteral("tabGenel"));
         }
+        // A person (an identity number, a traveller) is written by first and family name, which a
+        // one-word title cannot give.
+        const QString no = b.CariKaydi.Vergi_No_Tcno.trimmed();
+        if (ok && profil != u"IHRACAT" && (no.size() == 11 || profil == u"YOLCUBERABERFATURA") &&
+            !b.CariKaydi.Kodu.trimmed().isEmpty() && !b.CariKaydi.Unvani.trimmed().contains(u' '))
+            k.Reddet(
+                5,
+                QStringLiteral("E-Belgede kişinin adı ve soyadı ayrı yazılır. Cari hesabın unvanına adını "
+                               "ve soyadını birlikte (örneğin \"Ali Yılmaz\") giriniz."),
+                Dikkat, QStringLiteral("aCariKodu"));
     }
     // 6: cancelled.
     if (ok && b.IptalEdilmis)

@@ -267,6 +267,16 @@ TEST_F(FaturaKaydiTest, RefusalsShowTheirMessageAndWriteNothing) {
          29,
          "DİKKAT ! | FK TİCARET LTD Unvanlı firmanın risk tanımlarında \"Sadece Peşin Çalışır\" diye "
          "işaretlenmiştir. Vadeli satış yapılamaz. Vade gün sayısı:30 gün girilmiştir."},
+        {"e-invoice to a person of a one-word name",
+         [](TFaturaEkrani& b) {
+             b.aFaturaNo = QStringLiteral("FKR-0007");
+             b.aFaturaProfili = QStringLiteral("TEMELFATURA");
+             b.CariKaydi.Unvani = QStringLiteral("Cher");
+             b.CariKaydi.Vergi_No_Tcno = QStringLiteral("12345678901");
+         },
+         5,
+         "DİKKAT ! | E-Belgede kişinin adı ve soyadı ayrı yazılır. Cari hesabın unvanına adını ve soyadını "
+         "birlikte (örneğin \"Ali Yılmaz\") giriniz."},
     };
     fKaydedici->CariRiskToplami = [](const QString&) { return Currency(900); };
     const int once = Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE"));
