@@ -112,6 +112,11 @@ TDateTime TVeritabaniKontrolOkuyucu::Bugun() {
     return DateTimeUtils::Date();
 }
 
+QString TVeritabaniKontrolOkuyucu::EBelgeNoUret(const QString& FaturaProfili, TDateTime Tarih) {
+    return EBelgeNumarasi::EBelgeNoUret(FaturaProfili, Tarih.toQDate(),
+                                        OrtakIslemler::EFaturaSiraNoUret(fDb, &Tr()));
+}
+
 QString TVeritabaniKontrolOkuyucu::UUIDUret() {
     return EBelgeNumarasi::UUIDUret();
 }
@@ -363,9 +368,13 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
     if (ok && b.aFaturaNo.trimmed().isEmpty()) {
         if (k.Sor(QStringLiteral(
                       "\"Belge No.\" bölümünü boş bıraktınız. Otomatik sıradaki numara verilsinmi ?"),
-                  QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet))
-            b.aFaturaNo = o.BelgeNoUret(b.aFaturaNo, tur.IslemTurKodu);
-        else
+                  QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet)) {
+            // An e-document numbered here (no integrator) takes the e-document scheme's number.
+            const QString e = eBelgeTuru && eBelgeProfili && !o.EntegratorVar()
+                                  ? o.EBelgeNoUret(profil, b.aTarih)
+                                  : QString();
+            b.aFaturaNo = e.isEmpty() ? o.BelgeNoUret(b.aFaturaNo, tur.IslemTurKodu) : e;
+        } else
             k.Kaydet(10, QString(), QString(), QStringLiteral("aFaturaNo"), QString());
     }
     // 11 to 13: the payment.
