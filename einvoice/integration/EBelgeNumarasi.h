@@ -3,10 +3,11 @@
 // (series, year, nine-digit sequence) and the UUID, with the one form in which UUIDs are written
 // and compared.
 //
-// The sequence is not drawn here: a proposal shown on the screen takes the read-only
-// OrtakIslemler::EFaturaSiraNoUret, and the save draws the whole number under the sequence's lock
-// in its own transaction (OrtakIslemler::EFaturaNoCek with the series of EBelgeSerisi), so two
-// workstations never store the same number.
+// The sequence is not drawn here: the document screen's proposal (its number button, a typed
+// series, the save's question for an empty number) takes the read-only
+// OrtakIslemler::EFaturaSiraNoUret, and the save refuses a number another document already holds
+// (checked again under the series' turn), so two workstations never store the same number. A save
+// that draws the number itself uses OrtakIslemler::EFaturaNoCek with the series of EBelgeSerisi.
 #include <QDate>
 #include <QString>
 

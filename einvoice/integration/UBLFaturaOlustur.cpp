@@ -101,7 +101,8 @@ bool MetinIcerirMi(const QString& metin, std::initializer_list<const char*> list
     return false;
 }
 
-void UBLAdresiniYaz(const std::shared_ptr<IXMLAddressType_cac>& e, const TPostaAdresi& a) {
+void UBLAdresiniYaz(const std::shared_ptr<IXMLAddressType_cac>& e, const TPostaAdresi& a,
+                    const QString& ulke = QString()) {
     if (!e) return;
     QString mahalle = a.Mahalle, cadde = a.Cadde, sokak = a.Sokak;
     if (!mahalle.isEmpty() &&
@@ -120,7 +121,17 @@ void UBLAdresiniYaz(const std::shared_ptr<IXMLAddressType_cac>& e, const TPostaA
     e->CitySubdivisionName()->SetText(a.Ilce);
     e->CityName()->SetText(a.Il);
     if (!a.PostaKodu.isEmpty()) e->PostalZone()->SetText(a.PostaKodu);
-    e->Country()->Name()->SetText(QStringLiteral("TÜRKİYE"));
+    e->Country()->Name()->SetText(ulke.trimmed().isEmpty() ? QStringLiteral("TÜRKİYE") : ulke.trimmed());
+}
+
+// The discount's factor with the decimals it needs to be exact (0.1, 0.125, 0.2125), at most 12.
+QString CarpanMetni(Extended oran) {
+    for (int ondalik = 2; ondalik < 12; ++ondalik) {
+        const Extended ust = std::pow(Extended(10), ondalik);
+        const Extended yuvarlak = std::round(oran * ust) / ust;
+        if (std::fabs(oran - yuvarlak) < 1e-12L) return SayiMetni(yuvarlak, ondalik);
+    }
+    return SayiMetni(oran, 12);
 }
 
 void TYazici::Yaz(IXMLInvoiceType& f) {
@@ -139,6 +150,9 @@ void TYazici::Yaz(IXMLInvoiceType& f) {
                                   MusteriAdresi);
         MusteriAdi = Donusumler::AdSoyadAyir(B.MusteriAdresi.Unvani);
         FirmaAdi = Donusumler::AdSoyadAyir(B.Firma.UNVANI);
+        // The split keeps the blank before the family name; the invoice's first name does not.
+        MusteriAdi.Adi = MusteriAdi.Adi.trimmed();
+        FirmaAdi.Adi = FirmaAdi.Adi.trimmed();
     }
 
     static const std::pair<const char*, const char*> kOnekler[] = {
@@ -218,6 +232,14 @@ void TYazici::Referanslar(IXMLInvoiceType& f) {
     if (!B.SiparisNo.isEmpty()) Metin(f.OrderReference()->ID(), B.SiparisNo);
     if (Donusumler::TarihDoluMu(B.SiparisTarihi))
         Metin(f.OrderReference()->IssueDate(), Tarih(B.SiparisTarihi));
+
+    // A return names the invoices it returns; receivers refuse a return without them.
+    if (B.EFaturaTipi == u"IADE")
+        for (const TBelgeReferansi& r : B.IadeEdilenFaturalar) {
+            auto d = f.BillingReference()->Add()->InvoiceDocumentReference();
+            Metin(d->ID(), r.BelgeNo);
+            Metin(d->IssueDate(), Tarih(r.Tarih));
+        }
 
     Araclar_IrsaliyeAyristir::TIrsaliyeler irsaliyeler;
     Araclar_IrsaliyeAyristir::IrsaliyeReferansAyikla(B.Notlar1, irsaliyeler);
@@ -343,7 +365,7 @@ void TYazici::Taraflar(IXMLInvoiceType& f) {
         auto b = f.BuyerCustomerParty()->Party();
         Kimlik(b->PartyIdentification()->Add()->ID(), QStringLiteral("PARTYTYPE"), QStringLiteral("EXPORT"));
         if (!C.Ihracat_GercekKisi) Metin(b->PartyName()->Name(), C.Unvani);
-        UBLAdresiniYaz(b->PostalAddress(), MusteriAdresi);
+        UBLAdresiniYaz(b->PostalAddress(), MusteriAdresi, C.Ulke);
         auto tuzel = b->PartyLegalEntity()->Add();
         Metin(tuzel->RegistrationName(), C.Ihracat_ResmiUnvan);
         Metin(tuzel->CompanyID(), C.Ihracat_VKN);
@@ -487,7 +509,8 @@ void TYazici::Toplamlar(IXMLInvoiceType& f) {
     auto t = f.LegalMonetaryTotal();
     Tutar(t->LineExtensionAmount(), Sec(B.ToplamTutar));
     Tutar(t->TaxExclusiveAmount(), Sec(B.AraToplam));
-    Tutar(t->TaxInclusiveAmount(), Sec(B.GenelToplam));
+    // With the whole VAT: the withheld part is left out of the payable amount only.
+    Tutar(t->TaxInclusiveAmount(), Sec(B.GenelToplam) + Sec(B.KDVTevkifati));
     if (Sec(B.Indirim) != Currency(0)) Tutar(t->AllowanceTotalAmount(), Sec(B.Indirim));
     Tutar(t->PayableAmount(), Sec(B.GenelToplam));
 }
@@ -522,7 +545,7 @@ void TYazici::Satir(IXMLInvoiceType& f, int k, const TSatirBilgisi& s) {
     if (s.IndirimOraniSatirOrtalama > 0) {
         auto a = l->AllowanceCharge()->Add();
         Metin(a->ChargeIndicator(), QStringLiteral("false"));
-        Metin(a->MultiplierFactorNumeric(), Yuzde(Extended(s.IndirimOraniSatirOrtalama)));
+        Metin(a->MultiplierFactorNumeric(), CarpanMetni(Extended(s.IndirimOraniSatirOrtalama)));
         Tutar(a->Amount(), Extended(s.Indirim));
         Tutar(a->BaseAmount(), Extended(s.Toplam));
     }
@@ -543,7 +566,8 @@ void TYazici::Satir(IXMLInvoiceType& f, int k, const TSatirBilgisi& s) {
     if (s.KDV != 0 || s.KDVOrani != 0 || KDVIstisna) {
         if (s.KDV > 0 || (s.KDV == 0 && KDVIstisna)) {
             auto a = altToplam(Extended(s.KDV));
-            if (!KDVIstisna) Tutar(a->TaxableAmount(), Extended(s.AraToplam));
+            // The VAT is computed on the amount with its ÖTV.
+            if (!KDVIstisna) Tutar(a->TaxableAmount(), Extended(s.AraToplam) + Extended(s.OTV));
             Tutar(a->TaxAmount(), Extended(s.KDV));
             Metin(a->CalculationSequenceNumeric(), QStringLiteral("1"));
             Metin(a->Percent(), Yuzde(Extended(s.KDVOrani)));
@@ -722,6 +746,10 @@ QString SayiMetni(long double x, int ondalik, bool sifirlar) {
     }
     if (out[0] == '.') return u'0' + QString::fromLatin1(out, m);
     return QString::fromLatin1(out, m);
+}
+
+double SatirIndirimOrani(double Toplam, double Indirim) {
+    return Indirim / (Toplam == 0 ? 1 : Toplam);
 }
 
 QString UBLXMLMetni(const TFaturaBilgisi& belge, const QString& belgeNo) {

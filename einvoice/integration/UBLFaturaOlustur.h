@@ -32,6 +32,7 @@ struct TCariAdresBilgisi {
 // The document's account record, the fields the invoice reads.
 struct TCariKaydi {
     QString Unvani, Web, Is_Telefonu1, Faks1, Eposta;
+    QString Ulke; // the country's name (the export buyer's address); empty: TÜRKİYE
     bool Ihracat_GercekKisi = false;
     QString Ihracat_ResmiUnvan, Ihracat_VKN;
     QString Turist_Pasaport_No;
@@ -49,7 +50,8 @@ struct TAltToplam {
     Currency Rapor, Belge, TL;
 };
 
-// One record of the VAT distribution grid (one per rate).
+// One record of the VAT distribution grid (one per rate). The base is what the VAT was computed
+// on: the lines' amounts with their ÖTV.
 struct TKDVDagilimi {
     double Oran = 0;
     Currency MatrahTL, KDVTL, Matrah_Doviz, KDV_Doviz;
@@ -71,6 +73,12 @@ struct TKDVTevkifatBilgisi {
     QString TevkifatKoduMetni; // TevkifatKodlariMetni of the code
 };
 
+// An invoice this document refers to (the invoice a return returns).
+struct TBelgeReferansi {
+    QString BelgeNo;
+    TDateTime Tarih;
+};
+
 // One line of the lines grid: its cells and what SatirBilgisiOku reads of it.
 struct TSatirBilgisi {
     // cells
@@ -80,7 +88,8 @@ struct TSatirBilgisi {
     TSecim OTVVergiTuru;
     int FaturaSatirIslemTipi = 0;
     // SatirBilgisiOku (amounts rounded to the program's decimal count)
-    double Toplam = 0, Indirim = 0, IndirimOraniSatirOrtalama = 0, AraToplam = 0;
+    double Toplam = 0, Indirim = 0, AraToplam = 0;
+    double IndirimOraniSatirOrtalama = 0; // the discount as a fraction of Toplam (SatirIndirimOrani)
     double KDVOrani = 0, KDV = 0, OTVOrani = 0, OTV = 0, StopajOran = 0, Stopaj = 0;
     QString KDVTevOran;
     double KDVTevkifat = 0;
@@ -130,7 +139,13 @@ struct TFaturaBilgisi {
     std::vector<TOTVDagilimi> OTVDagilimi;
     std::vector<TKDVTevkifatBilgisi> TevkifatGruplari;
     std::vector<TSatirBilgisi> Satirlar;
+    // IADE: the invoices returned, written as billing references.
+    std::vector<TBelgeReferansi> IadeEdilenFaturalar;
 };
+
+// The discount of a line as a fraction of its gross amount (0.125 for 12.5 %); a gross amount of 0
+// counts as 1.
+double SatirIndirimOrani(double Toplam, double Indirim);
 
 // The message when the XML document cannot be made.
 extern const QString XMLBileseniEksikMesaji;

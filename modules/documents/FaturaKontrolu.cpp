@@ -112,6 +112,11 @@ TDateTime TVeritabaniKontrolOkuyucu::Bugun() {
     return DateTimeUtils::Date();
 }
 
+QString TVeritabaniKontrolOkuyucu::EBelgeNoUret(const QString& FaturaProfili, TDateTime Tarih) {
+    return EBelgeNumarasi::EBelgeNoUret(FaturaProfili, Tarih.toQDate(),
+                                        OrtakIslemler::EFaturaSiraNoUret(fDb, &Tr()));
+}
+
 QString TVeritabaniKontrolOkuyucu::UUIDUret() {
     return EBelgeNumarasi::UUIDUret();
 }
@@ -294,6 +299,16 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
                                    "sıfırdan büyük olamaz."),
                     Dikkat, QStringLiteral("grid"), QStringLiteral("tabGenel"));
         }
+        // A person (an identity number, a traveller) is written by first and family name, which a
+        // one-word title cannot give.
+        const QString no = b.CariKaydi.Vergi_No_Tcno.trimmed();
+        if (ok && profil != u"IHRACAT" && (no.size() == 11 || profil == u"YOLCUBERABERFATURA") &&
+            !b.CariKaydi.Kodu.trimmed().isEmpty() && !b.CariKaydi.Unvani.trimmed().contains(u' '))
+            k.Reddet(
+                5,
+                QStringLiteral("E-Belgede kişinin adı ve soyadı ayrı yazılır. Cari hesabın unvanına adını "
+                               "ve soyadını birlikte (örneğin \"Ali Yılmaz\") giriniz."),
+                Dikkat, QStringLiteral("aCariKodu"));
     }
     // 6: cancelled.
     if (ok && b.IptalEdilmis)
@@ -353,9 +368,13 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
     if (ok && b.aFaturaNo.trimmed().isEmpty()) {
         if (k.Sor(QStringLiteral(
                       "\"Belge No.\" bölümünü boş bıraktınız. Otomatik sıradaki numara verilsinmi ?"),
-                  QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet))
-            b.aFaturaNo = o.BelgeNoUret(b.aFaturaNo, tur.IslemTurKodu);
-        else
+                  QStringLiteral("EKSİK BİLGİ"), Kitaplik::dgEvet)) {
+            // An e-document numbered here (no integrator) takes the e-document scheme's number.
+            const QString e = eBelgeTuru && eBelgeProfili && !o.EntegratorVar()
+                                  ? o.EBelgeNoUret(profil, b.aTarih)
+                                  : QString();
+            b.aFaturaNo = e.isEmpty() ? o.BelgeNoUret(b.aFaturaNo, tur.IslemTurKodu) : e;
+        } else
             k.Kaydet(10, QString(), QString(), QStringLiteral("aFaturaNo"), QString());
     }
     // 11 to 13: the payment.

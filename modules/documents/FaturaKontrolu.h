@@ -38,6 +38,12 @@ public:
     virtual bool BelgeNoVarMi(const QString& BelgeNo, int IslemKodu) = 0;
     virtual bool CariBelgeNoVarMi(const QString& BelgeNo, int IslemKodu, const QString& CariKodu) = 0;
     virtual QString BelgeNoUret(const QString& EditorMetni, int IslemKodu) = 0;
+    // The next e-document number of the profile for the date; empty: none to give.
+    virtual QString EBelgeNoUret(const QString& FaturaProfili, TDateTime Tarih) {
+        (void)FaturaProfili;
+        (void)Tarih;
+        return QString();
+    }
     // An e-invoice integrator is configured.
     virtual bool EntegratorVar() = 0;
     // Setting 121 ZARARINA_SATIS_UYARISI.
@@ -67,6 +73,7 @@ public:
     bool BelgeNoVarMi(const QString& BelgeNo, int IslemKodu) override;
     bool CariBelgeNoVarMi(const QString& BelgeNo, int IslemKodu, const QString& CariKodu) override;
     QString BelgeNoUret(const QString& EditorMetni, int IslemKodu) override;
+    QString EBelgeNoUret(const QString& FaturaProfili, TDateTime Tarih) override;
     bool EntegratorVar() override { return EntegratorFonksiyonu ? EntegratorFonksiyonu() : false; }
     bool ZararinaSatisUyarisi() override;
     Currency SonAlisFiyati(const QString& StokKodu, int OrjinalDoviz, int DovizCinsi,

@@ -10,8 +10,10 @@
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "core/lib/SabitKodListeleri.h"
 #include "core/schema/SayacServisi.h"
 #include "einvoice/integration/DijitalImza.h"
+#include "einvoice/integration/EBelgeNumarasi.h"
 #include "einvoice/integration/EFaturaDosyasi.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
@@ -21,6 +23,7 @@
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/DovizKurlari.h"
+#include "modules/documents/EFaturaKaynaklari.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/Numaralama.h"
@@ -53,6 +56,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <map>
 
 using namespace FaturaTurleri;
 using namespace MurvaExpress;
@@ -2295,8 +2299,18 @@ void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
 
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
+    if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()) {
+        MetinYaz(aFaturaNo, EBelgeNoOner());
+        return;
+    }
     MetinYaz(aFaturaNo,
              OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+}
+
+QString TFatura::EBelgeNoOner() {
+    // Series of the profile, the document's year and the sequence that runs on over every e-document.
+    return EBelgeNumarasi::EBelgeNoUret(ProfilDegeri(this), TarihDegeri(aTarih).toQDate(),
+                                        OrtakIslemler::EFaturaSiraNoUret(*MurvaDB::AnaVeritabani));
 }
 
 namespace {
@@ -2315,8 +2329,11 @@ void TFatura::aFaturaNoPropertiesEditValueChanged() {
         fFrameTipi == ftSatisIadeIrsaliyesi || (EBelgeProfiliMi() && Entegrator()))
         return;
     fHesaplaniyor = true;
+    // An e-document is numbered in its own scheme, whatever series was typed.
     MetinYaz(aFaturaNo,
-             OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+             EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()
+                 ? EBelgeNoOner()
+                 : OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
     fHesaplaniyor = false;
 }
 
@@ -3188,6 +3205,8 @@ void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>&
         g->KDV += s.grKdvTutar;
         g->TevkifatTutari += s.grKDVTevTutar;
     }
+    for (auto& g : Gruplar)
+        g.TevkifatKoduMetni = SabitKodListeleri::TevkifatKodlariMetni(g.TevkifatKodu);
     for (auto& g : Gruplar) {
         Kitaplik::TGrupKaydi k;
         Kitaplik::GrupKaydiOku(Variant(g.Oran), 1, gtKdvTevkifat, k);
@@ -3259,7 +3278,14 @@ UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
     k.Turist_OdemeNotu = c.Turist_OdemeNotu;
     k.AraciKurum_VKN = c.AraciKurum_VKN;
     k.AraciKurum_Unvani = c.AraciKurum_Unvani;
-    k.AraciKurum_Adres_Ulke = c.AraciKurum_Adres_Ulke;
+    // The card keeps countries as codes of the country list; the invoice names them.
+    {
+        bool sayi = false;
+        const int kod = c.AraciKurum_Adres_Ulke.trimmed().toInt(&sayi);
+        k.AraciKurum_Adres_Ulke = sayi ? EFaturaKaynaklari::UlkeAdi(kod) : c.AraciKurum_Adres_Ulke;
+    }
+    if (MurvaDB::AnaVeritabani && b.FaturaProfili == u"IHRACAT")
+        k.Ulke = EFaturaKaynaklari::CariUlkeAdi(*MurvaDB::AnaVeritabani, c.Kodu);
     k.AraciKurum_Adres_Il = c.AraciKurum_Adres_Il;
     k.AraciKurum_Adres_Ilce = c.AraciKurum_Adres_Ilce;
     k.AraciKurum_Adres_Mahalle = c.AraciKurum_Adres_Mahalle;
@@ -3297,10 +3323,31 @@ UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
     }
     b.GenelToplamIngilizce =
         OrtakIslemler::TOrtak::YaziylaIngilizce(KavData::DovizKodu(b.DovizCinsi), b.GenelToplam.Belge);
-    for (const auto& r : Hesap.memKDVDagilimi)
-        b.KDVDagilimi.push_back({r.Oran.toDouble(), r.Matrah, r.KDV, r.Matrah_Doviz, r.KDV_Doviz});
+    // The VAT of a line is computed on its amount with its ÖTV: the invoice's VAT base holds it too.
+    std::map<qint64, std::pair<Currency, Currency>> otvler;
+    for (const TSatirHucreleri& s : Hesap.Satirlar) {
+        FaturaSatiri::TSatirBilgisi t;
+        FaturaSatiri::SatirTutarlariOku(s, Hesap.Belge, t);
+        auto& o = otvler[t.KDVOrani.raw()];
+        o.first += FaturaSatiri::Kurus(t.YOTV);
+        o.second += FaturaSatiri::Kurus(t.DOTV);
+    }
+    for (const auto& r : Hesap.memKDVDagilimi) {
+        const auto o = otvler.find(r.Oran.raw());
+        const Currency tl = o == otvler.end() ? Currency() : o->second.first;
+        const Currency doviz = o == otvler.end() ? Currency() : o->second.second;
+        b.KDVDagilimi.push_back(
+            {r.Oran.toDouble(), r.Matrah + tl, r.KDV, r.Matrah_Doviz + doviz, r.KDV_Doviz});
+    }
     for (const auto& r : Hesap.memOTVDagilimi)
-        b.OTVDagilimi.push_back({TSecim{r.Kod, r.Kod}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
+        b.OTVDagilimi.push_back(
+            {TSecim{r.Kod, FaturaEkrani::OTVDagilimiKodMetni(r.Kod)}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
+    if (MurvaDB::AnaVeritabani && b.EFaturaTipi == u"IADE")
+        for (const auto& f : EFaturaKaynaklari::IadeEdilenFaturalar(
+                 *MurvaDB::AnaVeritabani,
+                 std::vector<int>(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end()),
+                 FrameKontrol1->IslemID))
+            b.IadeEdilenFaturalar.push_back({f.BelgeNo, f.Tarih});
     TevkifatGrupla(b.TevkifatGruplari);
     for (const TSatirHucreleri& s : Hesap.Satirlar) {
         if (s.grStokKodu.trimmed().isEmpty()) continue;
@@ -3311,11 +3358,11 @@ UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
         l.Miktar = s.grMiktar;
         l.BirimFiyat = s.grBirimFiyat;
         l.AraToplamHucresi = s.grAraToplam;
-        l.OTVVergiTuru = {s.grOTVVergiTuru, s.grOTVVergiTuru};
+        l.OTVVergiTuru = {s.grOTVVergiTuru, FaturaEkrani::OTVDagilimiKodMetni(s.grOTVVergiTuru)};
         l.FaturaSatirIslemTipi = s.grFaturaSatirIslemTipi;
         l.Toplam = s.grToplam.toDouble();
         l.Indirim = s.grIskTutar.toDouble();
-        l.IndirimOraniSatirOrtalama = l.Toplam > 0 ? l.Indirim / l.Toplam * 100 : 0;
+        l.IndirimOraniSatirOrtalama = UBLFaturaOlustur::SatirIndirimOrani(l.Toplam, l.Indirim);
         l.AraToplam = s.grAraToplam.toDouble();
         l.KDVOrani = s.grKdvOran.toDouble();
         l.KDV = s.grKdvTutar.toDouble();

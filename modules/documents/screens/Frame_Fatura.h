@@ -207,6 +207,8 @@ public:
     void aVadesiPropertiesEditValueChanged();
     void aIrsaliyeTarihiPropertiesEditValueChanged();
     void aFaturaNoPropertiesButtonClick();
+    // The next e-document number of the profile and date (series, year, running sequence).
+    QString EBelgeNoOner();
     // A short series typed into the number (up to three letters) becomes that series' next number.
     void aFaturaNoPropertiesEditValueChanged();
     // The dispatch-note number: its series' next number from the button, or for up to two letters.

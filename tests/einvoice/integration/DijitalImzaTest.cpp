@@ -81,19 +81,22 @@ protected:
         fFatura = l;
     }
     QString Depo() const { return fKlasor + QStringLiteral("/depo"); }
-    // xmlsec1 --verify of the text against the certificate.
-    bool Dogrula(const QStringList& metin, const TDeneme& d, QString* cikti = nullptr) {
+    // xmlsec1 --verify of the text by the certificate it carries, whose chain must end in the trusted
+    // certificate (the signer's own unless another is given): the key is taken from the X.509 data
+    // alone, so a key value beside an untrusted certificate cannot pass.
+    bool Dogrula(const QStringList& metin, const TDeneme& d, QString* cikti = nullptr,
+                 const TDeneme* guvenilen = nullptr) {
         const QString xml = fKlasor + QStringLiteral("/imzali.xml"),
                       pem = fKlasor + QStringLiteral("/sertifika.pem");
         QFile f(xml);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(metin.join(u'\n').toUtf8());
         f.close();
-        d.SertifikaPemYaz(pem);
+        (guvenilen ? *guvenilen : d).SertifikaPemYaz(pem);
         QProcess p;
         p.start(QStringLiteral("xmlsec1"),
-                {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), pem,
-                 QStringLiteral("--id-attr:Id"),
+                {QStringLiteral("--verify"), QStringLiteral("--enabled-key-data"), QStringLiteral("x509"),
+                 QStringLiteral("--trusted-pem"), pem, QStringLiteral("--id-attr:Id"),
                  QStringLiteral("http://uri.etsi.org/01903/v1.3.2#:SignedProperties"), xml});
         p.waitForFinished(60000);
         if (cikti) *cikti = QString::fromUtf8(p.readAllStandardError());
@@ -140,6 +143,9 @@ TEST_F(DijitalImzaTest, SignedInvoiceVerifiesAndATamperedOneDoesNot) {
     EXPECT_FALSE(imzali.contains(QStringLiteral("<?xml")));
     QString cikti;
     EXPECT_TRUE(Dogrula(metin, d, &cikti)) << cikti.toStdString();
+    // Trusting another certificate only, the signer's chain does not verify.
+    TDeneme baska(0x0B0B, 1, 365);
+    EXPECT_FALSE(Dogrula(metin, d, &cikti, &baska)) << cikti.toStdString();
 
     QString degisik = imzali;
     degisik.replace(QStringLiteral("<cbc:PayableAmount currencyID=\"TRY\">276.16</cbc:PayableAmount>"),

@@ -290,7 +290,7 @@ TEST(UBLFaturaOlustur, PartiesByTaxNumber) {
         EXPECT_EQ(y("/cac:PartyIdentification/cbc:ID"), d.kimlik) << d.vergiNo;
         EXPECT_EQ(y("/cac:PartyName/cbc:Name"), d.ad ? "Mehmet Ali Kaya" : "") << d.vergiNo;
         EXPECT_EQ(y("/cac:Person/cbc:FirstName") + "/" + y("/cac:Person/cbc:FamilyName"),
-                  d.kisi ? "Mehmet Ali /Kaya" : "/")
+                  d.kisi ? "Mehmet Ali/Kaya" : "/")
             << d.vergiNo;
     }
 
@@ -455,6 +455,103 @@ TEST(UBLFaturaOlustur, Lines) {
               "90");
     EXPECT_EQ(qw("/inv:Invoice/cac:InvoiceLine[1]/cac:WithholdingTaxTotal/cac:TaxSubtotal/cbc:TaxableAmount"),
               "200");
+}
+
+// The discount's factor is a fraction with the decimals it needs to be exact; a line's VAT is
+// computed on its amount with its ÖTV, and the subtotal's base says so.
+TEST(UBLFaturaOlustur, DiscountFactorAndVATBase) {
+    const struct {
+        double toplam, indirim;
+        const char* carpan;
+    } durumlar[] = {
+        {37.5, 3.75, "0.1"},          {80, 10, "0.125"}, {100, 21.25, "0.2125"},
+        {300, 100, "0.333333333333"}, {7, 0.07, "0.01"}, {1000, 0.5, "0.0005"},
+    };
+    for (const auto& d : durumlar) {
+        TFaturaBilgisi b = TemelBelge();
+        TSatirBilgisi s = SatirOlustur("Mal", 1, "ADET", d.toplam, 0, 20);
+        s.Indirim = d.indirim;
+        s.IndirimOraniSatirOrtalama = SatirIndirimOrani(s.Toplam, s.Indirim);
+        b.Satirlar.push_back(s);
+        EXPECT_EQ(TSorgu(Olustur(b))("//cac:InvoiceLine/cac:AllowanceCharge/cbc:MultiplierFactorNumeric"),
+                  d.carpan)
+            << d.toplam << " " << d.indirim;
+    }
+    EXPECT_DOUBLE_EQ(SatirIndirimOrani(0, 5), 5);
+
+    TFaturaBilgisi b = TemelBelge();
+    TSatirBilgisi s = SatirOlustur("Akaryakıt", 10, "LT", 40, 0, 20);
+    s.OTV = 50;
+    s.OTVOrani = 12.5;
+    s.KDV = 90; // 20 % of 400 + 50
+    s.OTVVergiTuru = {QStringLiteral("0071"), QStringLiteral("ÖTV 1. LİSTE")};
+    b.Satirlar.push_back(s);
+    TSorgu q(Olustur(b));
+    EXPECT_EQ(q("//cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cbc:TaxableAmount"), "450");
+    EXPECT_EQ(q("//cac:InvoiceLine/cac:TaxTotal/cac:TaxSubtotal/cac:TaxCategory/cac:TaxScheme/cbc:Name"),
+              "Katma Değer Vergisi|ÖTV 1. LİSTE");
+}
+
+// A withholding invoice is inclusive of the whole VAT; only the payable amount leaves the withheld
+// part out.
+TEST(UBLFaturaOlustur, WithholdingInvoiceTotals) {
+    TFaturaBilgisi b = TemelBelge();
+    b.EFaturaTipi = QStringLiteral("TEVKIFAT");
+    TSatirBilgisi s = SatirOlustur("Temizlik hizmeti", 1, "ADET", 2000, 0, 18);
+    s.KDVTevOran = QStringLiteral("9/10");
+    s.TEVKIFATVergiKodu = QStringLiteral("613");
+    s.KDVTevkifat = 324;
+    b.Satirlar.push_back(s);
+    Toplamla(b);
+    TSorgu q(Olustur(b));
+    EXPECT_EQ(q("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxExclusiveAmount"), "2000");
+    EXPECT_EQ(q("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount"), "2360");
+    EXPECT_EQ(q("/inv:Invoice/cac:LegalMonetaryTotal/cbc:PayableAmount"), "2036");
+    // Without withholding both are the grand total.
+    TSorgu t(Olustur(TLFatura()));
+    EXPECT_EQ(t("/inv:Invoice/cac:LegalMonetaryTotal/cbc:TaxInclusiveAmount"),
+              t("/inv:Invoice/cac:LegalMonetaryTotal/cbc:PayableAmount"));
+}
+
+// A return names the invoices it returns, between the order and the dispatch references; other
+// invoice types write none of them.
+TEST(UBLFaturaOlustur, ReturnInvoiceReferences) {
+    TFaturaBilgisi b = TemelBelge();
+    b.FaturaProfili = QStringLiteral("TEMELFATURA");
+    b.EFaturaTipi = QStringLiteral("IADE");
+    b.SiparisNo = QStringLiteral("S-1");
+    b.IrsaliyeNo = QStringLiteral("A-5");
+    b.IrsaliyeTarihi = Gun(2024, 3, 4);
+    b.IadeEdilenFaturalar = {{QStringLiteral("XYZ2024000000012"), Gun(2024, 2, 20)},
+                             {QStringLiteral("XYZ2024000000015"), Gun(2024, 2, 27)}};
+    TSorgu q(Olustur(b));
+    const char* r = "/inv:Invoice/cac:BillingReference/cac:InvoiceDocumentReference/";
+    EXPECT_EQ(q((std::string(r) + "cbc:ID").c_str()), "XYZ2024000000012|XYZ2024000000015");
+    EXPECT_EQ(q((std::string(r) + "cbc:IssueDate").c_str()), "2024-02-20|2024-02-27");
+    EXPECT_EQ(q("count(/inv:Invoice/cac:BillingReference[1]/preceding-sibling::cac:OrderReference)"), "1");
+    EXPECT_EQ(
+        q("count(/inv:Invoice/cac:BillingReference[2]/following-sibling::cac:DespatchDocumentReference)"),
+        "1");
+    b.EFaturaTipi = QStringLiteral("SATIS");
+    EXPECT_EQ(TSorgu(Olustur(b))("count(//cac:BillingReference)"), "0");
+}
+
+// The export buyer's address is in the account's country; the customs authority and the seller stay
+// in Türkiye.
+TEST(UBLFaturaOlustur, ExportBuyerCountry) {
+    TFaturaBilgisi b = IhracatFaturasi();
+    b.CariKaydi.Ulke = QStringLiteral("ALMANYA");
+    TSorgu q(Olustur(b));
+    EXPECT_EQ(q("/inv:Invoice/cac:BuyerCustomerParty/cac:Party/cac:PostalAddress/cac:Country/cbc:Name"),
+              "ALMANYA");
+    EXPECT_EQ(q("/inv:Invoice/cac:AccountingCustomerParty/cac:Party/cac:PostalAddress/cac:Country/cbc:Name"),
+              "Türkiye");
+    EXPECT_EQ(q("/inv:Invoice/cac:AccountingSupplierParty/cac:Party/cac:PostalAddress/cac:Country/cbc:Name"),
+              "TÜRKİYE");
+    b.CariKaydi.Ulke.clear();
+    EXPECT_EQ(TSorgu(Olustur(b))(
+                  "/inv:Invoice/cac:BuyerCustomerParty/cac:Party/cac:PostalAddress/cac:Country/cbc:Name"),
+              "TÜRKİYE");
 }
 
 } // namespace

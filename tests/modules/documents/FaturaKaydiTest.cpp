@@ -12,6 +12,8 @@
 #include "tests/modules/documents/SahteBelgeEkranlari.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 
+#include <QRegularExpression>
+
 using namespace BelgeTest;
 using namespace FaturaEkrani;
 using namespace FaturaKaydi;
@@ -267,6 +269,16 @@ TEST_F(FaturaKaydiTest, RefusalsShowTheirMessageAndWriteNothing) {
          29,
          "DİKKAT ! | FK TİCARET LTD Unvanlı firmanın risk tanımlarında \"Sadece Peşin Çalışır\" diye "
          "işaretlenmiştir. Vadeli satış yapılamaz. Vade gün sayısı:30 gün girilmiştir."},
+        {"e-invoice to a person of a one-word name",
+         [](TFaturaEkrani& b) {
+             b.aFaturaNo = QStringLiteral("FKR-0007");
+             b.aFaturaProfili = QStringLiteral("TEMELFATURA");
+             b.CariKaydi.Unvani = QStringLiteral("Cher");
+             b.CariKaydi.Vergi_No_Tcno = QStringLiteral("12345678901");
+         },
+         5,
+         "DİKKAT ! | E-Belgede kişinin adı ve soyadı ayrı yazılır. Cari hesabın unvanına adını ve soyadını "
+         "birlikte (örneğin \"Ali Yılmaz\") giriniz."},
     };
     fKaydedici->CariRiskToplami = [](const QString&) { return Currency(900); };
     const int once = Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE"));
@@ -369,6 +381,18 @@ TEST_F(FaturaKaydiTest, ValidationFocusAndQuestions) {
     s = FaturaKontrolu::KayitOncesiKontrol(b, *fOkuyucu, false);
     EXPECT_TRUE(s.Tamam);
     EXPECT_EQ(b.aUUID.size(), 36); // an e-document gets its UUID once every check passed
+    fEkran.Al();
+    // Its number left empty, the e-document gets the series of its profile, its year and the
+    // running sequence.
+    Ayarlar().Degerler[QStringLiteral("EFATURA_SERI_UCHANE")] = Variant(QStringLiteral("FKE"));
+    b.aFaturaNo.clear();
+    s = FaturaKontrolu::KayitOncesiKontrol(b, *fOkuyucu, false);
+    Ayarlar().Degerler.remove(QStringLiteral("EFATURA_SERI_UCHANE"));
+    EXPECT_TRUE(s.Tamam);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^FKE%1\\d{9}$").arg(b.aTarih.toQDate().year()))
+                    .match(b.aFaturaNo)
+                    .hasMatch())
+        << b.aFaturaNo.toStdString();
     fEkran.Al();
 }
 
