@@ -338,6 +338,7 @@ private:
     void FiltreyiCoz();
     void FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bool kok);
     void KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString& metin);
+    void SabitleriHazirla(TKarsilastirmaBilgisi& k);
     QByteArray AlanMetni(int alanIndeksi, const char* kayit) const;
     bool FiltreUygunMu(const TKarsilastirmaBilgisi& k, const char* kayit) const;
     bool KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char* kayit) const;

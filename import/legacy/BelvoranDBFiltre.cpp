@@ -183,7 +183,15 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
     };
     taraf(sol, k.AlanNo1, k.Deger1);
     taraf(sagMetin, k.AlanNo2, k.Deger2);
-    // A constant against a numeric field is read as a number once, here.
+}
+
+// A constant against a numeric field is read as a number once, before the scan; only leaves
+// count (a node with children takes its value from them alone).
+void TMurvaDataSet::SabitleriHazirla(TKarsilastirmaBilgisi& k) {
+    for (TKarsilastirmaBilgisi& c : k.Kosullar)
+        SabitleriHazirla(c);
+    if (!k.Kosullar.empty() || k.Islem == opYok)
+        return;
     if (k.AlanNo1 >= 0 && k.AlanNo2 < 0 && SayiAlani(FieldDefs[k.AlanNo1].Tip))
         k.Sayi2 = SabitSayi(k.Deger2, FieldDefs[k.AlanNo1]);
     if (k.AlanNo2 >= 0 && k.AlanNo1 < 0 && SayiAlani(FieldDefs[k.AlanNo2].Tip))
@@ -254,8 +262,10 @@ void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bo
 
 void TMurvaDataSet::FiltreyiCoz() {
     fKarsilastirmaBilgisi = TKarsilastirmaBilgisi();
-    if (!Filter.trimmed().isEmpty())
+    if (!Filter.trimmed().isEmpty()) {
         FiltreCoz(Filter, fKarsilastirmaBilgisi, true);
+        SabitleriHazirla(fKarsilastirmaBilgisi);
+    }
 }
 
 QByteArray TMurvaDataSet::AlanMetni(int alanIndeksi, const char* kayit) const {
