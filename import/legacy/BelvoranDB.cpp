@@ -436,7 +436,8 @@ void TMurvaDataSet::Close() {
     fFields.clear();
     fIndexArray.clear();
     fHavuz.clear();
-    fHavuz.shrink_to_fit();
+    fAnahtarlar.clear();
+    fAnahtarlar.shrink_to_fit();
     fCur = -1;
     fEof = fBof = true;
     fRecSize = 0;
@@ -548,12 +549,22 @@ void TMurvaDataSet::IndeksAlanlariniHazirla() {
     }
 }
 
+void THavuz::reserve(size_t n) {
+    if (n <= fKapasite)
+        return;
+    std::unique_ptr<char[]> yeni(new char[n]);
+    if (fBoy)
+        std::memcpy(yeni.get(), fVeri.get(), fBoy);
+    fVeri = std::move(yeni);
+    fKapasite = n;
+}
+
 ZIZBuffer TMurvaDataSet::GirdiYap(int32_t fizikselNo, const char* kayit) {
     ZIZBuffer e;
     e.Index = fizikselNo;
     if (fDataMemory) {
         e.DataOfs = int64_t(fHavuz.size());
-        fHavuz.insert(fHavuz.end(), kayit, kayit + fRecSize);
+        std::memcpy(fHavuz.ekle(size_t(fRecSize)), kayit, size_t(fRecSize));
     } else if (!fIndexFieldList.empty()) {
         AnahtarOlustur(e, kayit);
     }
@@ -575,28 +586,46 @@ void TMurvaDataSet::IndeksDizisiniKur() {
     IndeksAlanlariniHazirla();
     fIndexArray.clear();
     fHavuz.clear();
+    fAnahtarlar.clear();
     const int64_t boyut = fStream.Boyut();
-    const int64_t kayitlar = fRecSize > 0 ? (boyut - fDataStartOffset) / fRecSize : 0;
-    if (fDataMemory && kayitlar > 0)
-        fHavuz.reserve(size_t(kayitlar) * size_t(fRecSize));
-    fIndexArray.reserve(size_t(std::max<int64_t>(0, kayitlar)));
+    const int64_t kayitlar = fRecSize > 0 ? std::max<int64_t>(0, (boyut - fDataStartOffset) / fRecSize) : 0;
     const int k = std::max(1, kTaramaParcasi / std::max(1, fRecSize));
-    QByteArray parca(k * fRecSize, Qt::Uninitialized);
+    const int64_t parcaBoyu = int64_t(k) * fRecSize;
+    if (fDataMemory)
+        fHavuz.reserve(size_t(kayitlar) * size_t(fRecSize) + size_t(parcaBoyu));
+    fIndexArray.reserve(size_t(kayitlar));
+    QByteArray parca(fDataMemory ? 0 : int(parcaBoyu), Qt::Uninitialized);
+    const bool silinenler = CalismaTuru == ctSilinmisKayitlar;
     int32_t no = 0;
     for (int64_t konum = fDataStartOffset; konum < boyut && fRecSize > 0;) {
-        const int64_t okunan = DosyadanOku(konum, parca.data(), parca.size());
-        if (okunan <= 0)
-            break;
-        const int tam = int(okunan / fRecSize);
+        // Memory mode reads straight into the pool and keeps the visible records where they are.
+        const size_t havuzBasi = fHavuz.size();
+        char* hedef = fDataMemory ? fHavuz.ekle(size_t(parcaBoyu)) : parca.data();
+        const int64_t okunan = DosyadanOku(konum, hedef, parcaBoyu);
+        const int tam = okunan > 0 ? int(okunan / fRecSize) : 0;
+        size_t yaz = havuzBasi;
         for (int i = 0; i < tam; ++i, ++no) {
-            const char* kayit = parca.constData() + i * fRecSize;
+            const char* kayit = hedef + int64_t(i) * fRecSize;
             const bool silinmis = (uint8_t(kayit[0]) & rsDeleted) != 0;
-            if (silinmis != (CalismaTuru == ctSilinmisKayitlar))
+            if (silinmis != silinenler)
                 continue;
             if (Filtered && !RecordFilter(kayit))
                 continue;
-            fIndexArray.push_back(GirdiYap(no, kayit));
+            if (fDataMemory) {
+                char* p = fHavuz.data() + yaz;
+                if (p != kayit)
+                    std::memmove(p, kayit, size_t(fRecSize));
+                ZIZBuffer e;
+                e.Index = no;
+                e.DataOfs = int64_t(yaz);
+                fIndexArray.push_back(e);
+                yaz += size_t(fRecSize);
+            } else {
+                fIndexArray.push_back(GirdiYap(no, kayit));
+            }
         }
+        if (fDataMemory)
+            fHavuz.resize(yaz);
         if (tam == 0)
             break;
         konum += int64_t(tam) * fRecSize;
@@ -677,7 +706,7 @@ int TMurvaDataSet::KayitKarsilastir(const char* a, const char* b, int32_t na, in
     return (na > nb) - (na < nb);
 }
 
-void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) const {
+void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) {
     QByteArray k;
     const bool cokAlan = fIndexFieldList.size() > 1;
     for (int alan : fIndexFieldList) {
@@ -738,13 +767,19 @@ void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) const {
     }
     if (!(uint8_t(kayit[0]) & rsAlwaysTop))
         k.append('1');
-    e.sData = k;
+    if (e.sData < 0) {
+        e.sData = int32_t(fAnahtarlar.size());
+        fAnahtarlar.push_back(k);
+    } else {
+        fAnahtarlar[size_t(e.sData)] = k;
+    }
 }
 
 int TMurvaDataSet::AnahtarKarsilastir(const ZIZBuffer& a, const ZIZBuffer& b) const {
     int r;
-    const QByteArray& x = a.sData;
-    const QByteArray& y = b.sData;
+    static const QByteArray bos;
+    const QByteArray& x = a.sData < 0 ? bos : fAnahtarlar[size_t(a.sData)];
+    const QByteArray& y = b.sData < 0 ? bos : fAnahtarlar[size_t(b.sData)];
     if (x.size() == 10 && y.size() == 10 && x[2] == '/' && x[5] == '/')
         r = TarihMetniKarsilastir(x.constData(), y.constData());
     else
@@ -763,10 +798,8 @@ void TMurvaDataSet::KayitYukle() {
         return;
     }
     const ZIZBuffer& e = fIndexArray[size_t(fCur)];
-    if (fDataMemory) {
-        fKayit = QByteArray(GirdiVerisi(e), fRecSize);
-        return;
-    }
+    if (fDataMemory)
+        return; // read in place from the pool
     fKayit.resize(fRecSize);
     const int64_t n = DosyadanOku(fDataStartOffset + int64_t(e.Index) * fRecSize, fKayit.data(), fRecSize);
     if (n != fRecSize)
@@ -852,7 +885,7 @@ const char* TMurvaDataSet::AktifTampon() const {
     if (fDurum == dsEdit || fDurum == dsInsert)
         return fKayit.constData();
     if (fCur >= 0 && fCur < int64_t(fIndexArray.size()))
-        return fKayit.constData();
+        return fDataMemory ? GirdiVerisi(fIndexArray[size_t(fCur)]) : fKayit.constData();
     return nullptr;
 }
 
@@ -900,6 +933,8 @@ void TMurvaDataSet::Edit() {
         return;
     }
     fInsertRec = RecNo();
+    if (fDataMemory)
+        fKayit = QByteArray(GirdiVerisi(fIndexArray[size_t(fCur)]), fRecSize);
     fEskiKayit = fKayit;
     fDurum = dsEdit;
 }

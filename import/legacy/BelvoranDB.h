@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -200,12 +201,39 @@ private:
     QString fYanlisMetni = QStringLiteral("False");
 };
 
-// An entry of the ordered list: physical record number, and its bytes (memory mode, in one
-// shared pool) or its key text (key mode).
+// An entry of the ordered list: physical record number, and where its bytes (memory mode, in one
+// shared pool) or its key text (key mode, in the data set's key list) are.
 struct ZIZBuffer {
     int32_t Index = 0;
+    int32_t sData = -1;
     int64_t DataOfs = -1;
-    QByteArray sData;
+};
+
+// The record bytes of the memory mode in one block, grown as records come.
+class THavuz {
+public:
+    char* data() { return fVeri.get(); }
+    const char* data() const { return fVeri.get(); }
+    size_t size() const { return fBoy; }
+    void clear() {
+        fVeri.reset();
+        fBoy = fKapasite = 0;
+    }
+    void reserve(size_t n);
+    // Room for n more bytes at the end; the caller fills them (or gives part back with resize).
+    char* ekle(size_t n) {
+        if (fBoy + n > fKapasite)
+            reserve(std::max(fBoy + n, fKapasite * 2));
+        char* p = fVeri.get() + fBoy;
+        fBoy += n;
+        return p;
+    }
+    void resize(size_t n) { fBoy = std::min(n, fKapasite); }
+
+private:
+    std::unique_ptr<char[]> fVeri;
+    size_t fBoy = 0;
+    size_t fKapasite = 0;
 };
 
 class TMurvaDataSet {
@@ -328,7 +356,7 @@ private:
     void AlanlariKur();
     void IndeksAlanlariniHazirla();
     void IndeksDizisiniKur();
-    void AnahtarOlustur(ZIZBuffer& e, const char* kayit) const;
+    void AnahtarOlustur(ZIZBuffer& e, const char* kayit);
     int KayitKarsilastir(const char* a, const char* b, int32_t na, int32_t nb) const;
     int AnahtarKarsilastir(const ZIZBuffer& a, const ZIZBuffer& b) const;
     ZIZBuffer GirdiYap(int32_t fizikselNo, const char* kayit);
@@ -369,7 +397,8 @@ private:
     std::vector<std::unique_ptr<TTMField>> fFields;
     std::vector<int> fIndexFieldList;
     std::vector<ZIZBuffer> fIndexArray;
-    std::vector<char> fHavuz;
+    THavuz fHavuz;
+    std::vector<QByteArray> fAnahtarlar;
     TKarsilastirmaBilgisi fKarsilastirmaBilgisi;
     int64_t fCur = -1;
     bool fEof = true;
