@@ -196,6 +196,26 @@ void TMurvaDataSet::SetParola(const QString& p) {
     fParola = Karistir(p);
 }
 
+namespace {
+int64_t Tik() {
+    static QElapsedTimer saat = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return saat.elapsed();
+}
+} // namespace
+
+void TMurvaDataSet::BeginStats() {
+    Stats = ZIZStats();
+    fStartTime = Tik();
+}
+
+void TMurvaDataSet::EndStats() {
+    Stats.TotalTime = int32_t(Tik() - fStartTime);
+}
+
 void TMurvaDataSet::SetUseDataMemory(bool v) {
     if (!fAcik)
         fDataMemory = v;

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -180,6 +181,14 @@ public:
     QByteArray AsBytes() const;
     void SetAsBytes(const QByteArray& b);
     int BlobSize() const;
+    // A memo as lines (each written with a CR LF after it) and a picture with its 8-byte header
+    // (for graphic fields while GraphicHeader is set, and typed binary ones).
+    QStringList AsStrings() const;
+    void SetAsStrings(const QStringList& satirlar);
+    void SetAsGrafik(const QByteArray& veri);
+    QByteArray GrafikVerisi() const;
+    bool JpegMi() const; // "JFIF" at bytes 6 to 9 of the picture
+    bool GraphicHeader = true;
 
     QString DisplayFormat;
     // Money range (on when either is not 0) and the Boolean texts "true;false".
@@ -283,6 +292,9 @@ public:
     int32_t Yazilabilen = 0;
     EskiDosya::TBeklemeAyari Bekleme;
     ZIZStats Stats;
+
+    void BeginStats();
+    void EndStats();
 
     bool CreateTable(int32_t versionMajor, int32_t versionMinor);
     void Open();
@@ -409,6 +421,7 @@ private:
     // Locks this handle holds for its callers, taken again after a write of its own over them.
     int64_t fLockRecPos = -1;
     int64_t fLockBas = -1, fLockUzunluk = 0;
+    int64_t fStartTime = 0;
 };
 
 // The same cursor under the name the older callers use.

@@ -519,6 +519,49 @@ void TTMField::SetAsBytes(const QByteArray& b) {
     fDs->BlobYaz(*this, b);
 }
 
+QStringList TTMField::AsStrings() const {
+    QString metin = AnsiCoz(AsBytes());
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (metin.endsWith(u'\n'))
+        metin.chop(1);
+    return metin.isEmpty() ? QStringList() : metin.split(u'\n');
+}
+
+void TTMField::SetAsStrings(const QStringList& satirlar) {
+    QByteArray b;
+    for (const QString& s : satirlar)
+        b.append(AnsiKodla(s)).append("\r\n");
+    SetAsBytes(b);
+}
+
+namespace {
+bool BaslikliMi(const QByteArray& b) {
+    return b.size() >= 8 && Al<uint16_t>(b.constData()) == 1 && Al<uint16_t>(b.constData() + 2) == 0x0100 &&
+           Al<uint32_t>(b.constData() + 4) == uint32_t(b.size() - 8);
+}
+} // namespace
+
+void TTMField::SetAsGrafik(const QByteArray& veri) {
+    if ((DataType() == ftGraphic && GraphicHeader) || DataType() == ftTypedBinary) {
+        QByteArray b(8, '\0');
+        Koy<uint16_t>(b.data(), 1);
+        Koy<uint16_t>(b.data() + 2, 0x0100);
+        Koy<uint32_t>(b.data() + 4, uint32_t(veri.size()));
+        SetAsBytes(b + veri);
+        return;
+    }
+    SetAsBytes(veri);
+}
+
+QByteArray TTMField::GrafikVerisi() const {
+    const QByteArray b = AsBytes();
+    return BaslikliMi(b) ? b.mid(8) : b;
+}
+
+bool TTMField::JpegMi() const {
+    return GrafikVerisi().mid(6, 4) == "JFIF";
+}
+
 int TTMField::BlobSize() const {
     const char* p = Oku();
     return p && IsBlob() ? int(Al<uint32_t>(p + 8)) : 0;

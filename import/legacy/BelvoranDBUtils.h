@@ -18,8 +18,30 @@ inline QString AnsiCoz(const QByteArray& b) {
 // Characters outside the code page become "?".
 QByteArray AnsiKodla(const QString& metin);
 
-// The table language of a table file (its header's language byte); 115 codes, Turkish 112.
-enum ZIZLanguage : uint8_t { lgTableDefault = 0, lgUserDefault = 1, lgSystemDefault = 2, lgTurkish = 112 };
+// The table language of a table file (its header's language byte). Whatever the code, texts are
+// handled by the Turkish tables below.
+enum ZIZLanguage : uint8_t {
+    lgTableDefault = 0, lgUserDefault, lgSystemDefault, lgAfrikaans, lgAlbanian, lgArabic,
+    lgArabic_SaudiArabia, lgArabic_Iraq, lgArabic_Egypt, lgArabic_Libya, lgArabic_Algeria, lgArabic_Morocco,
+    lgArabic_Tunisia, lgArabic_Oman, lgArabic_Yemen, lgArabic_Syria, lgArabic_Jordan, lgArabic_Lebanon,
+    lgArabic_Kuwait, lgArabic_UAE, lgArabic_Bahrain, lgArabic_Qatar, lgBasque, lgBelarusian, lgBulgarian,
+    lgCatalan, lgChinese, lgChinese_Taiwan, lgChinese_PRChina, lgChinese_HongKong, lgChinese_Singapore,
+    lgCroatian, lgCzech, lgDanish, lgDutch, lgDutch_Belgian, lgEnglish, lgEnglish_USA, lgEnglish_UK,
+    lgEnglish_Australian, lgEnglish_Canadian, lgEnglish_NewZelland, lgEnglish_Irish, lgEnglish_SouthAfrica,
+    lgEnglish_Jamaica, lgEnglish_Caribbean, lgEnglish_Belize, lgEnglish_Trinidad, lgEstonian, lgFaeroese,
+    lgFarsi, lgFinnish, lgFrench, lgFrench_Belgian, lgFrench_Canadian, lgFrench_Swiss, lgFrench_Luxembourg,
+    lgGerman, lgGerman_Swiss, lgGerman_Austrian, lgGerman_Luxembourg, lgGerman_Liechtenstein, lgGreek,
+    lgHebrew, lgHungarian, lgIcelandic, lgIndonesian, lgItalian, lgItalian_Swiss, lgJapanese, lgKorean,
+    lgKorean_ExtendedWansung, lgKorean_Johab, lgLatvian, lgLithuanian, lgNorwegian, lgNorwegian_Bokmal,
+    lgNorwegian_Nynorsk, lgPolish, lgPortuguese, lgPortuguese_Brazilian, lgRomanian, lgRussian, lgSerbian,
+    lgSerbian_Latin, lgSerbian_Cyrillic, lgSlovak, lgSlovenian, lgSpanish, lgSpanish_Castilian,
+    lgSpanish_Mexican, lgSpanish_Modern, lgSpanish_Guatemala, lgSpanish_CostaRica, lgSpanish_Panama,
+    lgSpanish_DominicanRepublic, lgSpanish_Venezuela, lgSpanish_Colombia, lgSpanish_Peru,
+    lgSpanish_Argentina, lgSpanish_Ecuador, lgSpanish_Chile, lgSpanish_Uruguay, lgSpanish_Paraguay,
+    lgSpanish_Bolivia, lgSpanish_ElSalvador, lgSpanish_Honduras, lgSpanish_Nicaragua, lgSpanish_PuertoRico,
+    lgSwedish, lgSwedish_Finland, lgThai, lgTurkish, lgUkrainian, lgVietnamese,
+};
+static_assert(lgTurkish == 112 && lgVietnamese == 114);
 
 uint8_t TurkceKucukHarf(uint8_t b);
 QByteArray TurkceKucukHarf(const QByteArray& metin);

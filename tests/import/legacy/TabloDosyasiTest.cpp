@@ -80,17 +80,18 @@ TEST_F(TabloDosyasi, YeniTablonunBaytlariVeDegerleri) {
         TMurvaTable t;
         t.SetTableName(yol);
         t.FieldDefs = {Alan("KODU", ftString, 10), Alan("TUTAR", ftCurrency), Alan("TARIH", ftDate),
-                       Alan("NOT", ftMemo)};
+                       Alan("NOT", ftMemo), Alan("RESIM", ftGraphic)};
         t.TabloAciklamasi = QStringLiteral("Cariler");
         t.IcVersion_Major = 1;
         ASSERT_TRUE(t.CreateTable(5, 0));
         EXPECT_EQ(t.TableName(), yol + QStringLiteral(".kxb"));
-        EXPECT_EQ(t.RecordSize(), 4 + 11 + 8 + 8 + 16);
+        EXPECT_EQ(t.RecordSize(), 4 + 11 + 8 + 8 + 16 + 16);
         t.Append();
         t.FieldByName(QStringLiteral("KODU")).SetAsString(QStringLiteral("120 ŞİŞLİ"));
         t.FieldByName(QStringLiteral("TUTAR")).SetAsCurrency(Currency::fromRaw(1234567));
         t.FieldByName(QStringLiteral("TARIH")).SetAsDateTime(EncodeDate(2024, 2, 29));
-        t.FieldByName(QStringLiteral("NOT")).SetAsString(QStringLiteral("Uzun açıklama ğüşiöç"));
+        t.FieldByName(QStringLiteral("NOT")).SetAsStrings({QStringLiteral("Uzun açıklama"), QStringLiteral("ğüşiöç")});
+        t.FieldByName(QStringLiteral("RESIM")).SetAsGrafik(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
         t.Post();
     }
 
@@ -109,13 +110,13 @@ TEST_F(TabloDosyasi, YeniTablonunBaytlariVeDegerleri) {
     Metin(beklenen, Karisik("Cariler"));
     Metin(beklenen, {});
     Metin(beklenen, {});
-    Ekle<uint16_t>(beklenen, 4);
-    Ekle<uint16_t>(beklenen, 11 + 8 + 8 + 16);
+    Ekle<uint16_t>(beklenen, 5);
+    Ekle<uint16_t>(beklenen, 11 + 8 + 8 + 16 + 16);
     const struct {
         const char* ad;
         uint8_t tip;
         int32_t boyut;
-    } alanlar[] = {{"KODU", 1, 10}, {"TUTAR", 7, 0}, {"TARIH", 9, 0}, {"NOT", 16, 0}};
+    } alanlar[] = {{"KODU", 1, 10}, {"TUTAR", 7, 0}, {"TARIH", 9, 0}, {"NOT", 16, 0}, {"RESIM", 17, 0}};
     for (const auto& a : alanlar) {
         Metin(beklenen, Karisik(a.ad));
         beklenen.append(char(a.tip));
@@ -124,9 +125,9 @@ TEST_F(TabloDosyasi, YeniTablonunBaytlariVeDegerleri) {
         Ekle<int32_t>(beklenen, 0);
     }
     Ekle<uint16_t>(beklenen, 0);
-    beklenen.append(QByteArray(4 * 8, '\0'));
+    beklenen.append(QByteArray(5 * 8, '\0'));
     EXPECT_EQ(dosya.left(beklenen.size()).toHex(' '), beklenen.toHex(' '));
-    EXPECT_EQ(dosya.size(), beklenen.size() + 47);
+    EXPECT_EQ(dosya.size(), beklenen.size() + 63);
     EXPECT_EQ(QByteArray(dosya.constData() + beklenen.size() + 4, 10), QByteArray("120 \xDE\xDD\xDEL\xDD\0", 10));
 
     TMurvaTable t;
@@ -138,7 +139,16 @@ TEST_F(TabloDosyasi, YeniTablonunBaytlariVeDegerleri) {
     EXPECT_EQ(t.FieldByName(QStringLiteral("kodu")).AsString(), QStringLiteral("120 ŞİŞLİ"));
     EXPECT_EQ(t.FieldByName(QStringLiteral("TUTAR")).AsCurrency().raw(), 1234567);
     EXPECT_EQ(t.FieldByName(QStringLiteral("TARIH")).AsDateTime().value, EncodeDate(2024, 2, 29).value);
-    EXPECT_EQ(t.FieldByName(QStringLiteral("NOT")).AsString(), QStringLiteral("Uzun açıklama ğüşiöç"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NOT")).AsString(), QStringLiteral("Uzun açıklama\r\nğüşiöç\r\n"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NOT")).AsStrings(),
+              (QStringList{QStringLiteral("Uzun açıklama"), QStringLiteral("ğüşiöç")}));
+    TTMField& resim = t.FieldByName(QStringLiteral("RESIM"));
+    EXPECT_EQ(resim.BlobSize(), 8 + 11);
+    EXPECT_EQ(resim.AsBytes().left(8), QByteArray("\x01\x00\x00\x01\x0B\x00\x00\x00", 8));
+    EXPECT_EQ(resim.GrafikVerisi(), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
+    const QByteArray yigin = DosyaBaytlari(yol + QStringLiteral(".kxm"));
+    EXPECT_EQ(yigin.size(), 23 + 19);
+    EXPECT_TRUE(resim.JpegMi());
 }
 
 TEST_F(TabloDosyasi, ImzasiBozukDosyaReddedilir) {
