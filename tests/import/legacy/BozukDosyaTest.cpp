@@ -15,6 +15,12 @@ using namespace BelvoranDB;
 
 namespace {
 
+// Rounds of random damage; KAVLOR_BOZUK_DOSYA_TURU asks for a longer run by hand.
+int Tur(int varsayilan) {
+    const int n = qEnvironmentVariableIntValue("KAVLOR_BOZUK_DOSYA_TURU");
+    return n > 0 ? n : varsayilan;
+}
+
 QByteArray Oku(const QString& yol) {
     QFile f(yol);
     f.open(QIODevice::ReadOnly);
@@ -105,7 +111,7 @@ TEST(BozukDosyalar, TabloDosyasi) {
         TabloyuOku(yol);
     }
     std::mt19937 rnd(TestSupport::testTohumu());
-    for (int tur = 0; tur < 400; ++tur) {
+    for (int tur = 0, son = Tur(400); tur < son; ++tur) {
         QByteArray b = saglam;
         const int adet = 1 + int(rnd() % 8);
         for (int i = 0; i < adet; ++i)
@@ -156,7 +162,7 @@ TEST(BozukDosyalar, KayitDosyasi) {
         KayitDosyasiniOku(yol);
     }
     std::mt19937 rnd(TestSupport::testTohumu());
-    for (int tur = 0; tur < 300; ++tur) {
+    for (int tur = 0, son = Tur(300); tur < son; ++tur) {
         QByteArray b = saglam;
         const int adet = 1 + int(rnd() % 6);
         for (int i = 0; i < adet; ++i) {

@@ -2,6 +2,7 @@
 #include "import/legacy/Dosya2Kavlor.h"
 #include "tests/import/legacy/EskiDosyaOrtak.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -405,6 +406,19 @@ TEST_F(KayitDosyasi, KayitDosyasiTablosuIslemleri) {
     EXPECT_EQ(kodlar, (QStringList{"120.1", "120.3", "120.4", "120.6"}));
     t.Bosalt();
     EXPECT_EQ(t.KayitSayisi(), 0);
+}
+
+TEST_F(KayitDosyasi, BasarisizDonusumTabloBirakmaz) {
+    const QString kxd = Yol("YARIM.kxd");
+    Olustur(kxd, {{"A", "01/01/2020", 1}});
+    ASSERT_TRUE(QDir(fKlasor.path()).mkdir(QStringLiteral("YARIM.kxb.tmp"))); // the work file cannot be made
+    Dosya2Kavlor::TDosya2Kavlor t;
+    t.Ac2(1, kxd, 66);
+    EXPECT_FALSE(t.Acik());
+    EXPECT_FALSE(QFile::exists(Yol("YARIM.kxb")));
+    ASSERT_EQ(fMesajlar.Mesajlar.size(), 1);
+    EXPECT_TRUE(fMesajlar.Mesajlar[0].contains(QStringLiteral("dönüştürülemedi")));
+    EXPECT_FALSE(QFile::exists(Yol("YARIM.Net")));
 }
 
 TEST_F(KayitDosyasi, AcilamayanTabloBildirilir) {
