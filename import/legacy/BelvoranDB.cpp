@@ -54,8 +54,7 @@ QByteArray SayiAnahtari(int64_t v) {
     return QByteArray(b, n);
 }
 QByteArray GercekAnahtari(double d) {
-    if (d == 0)
-        d = 0; // −0 as 0
+    if (d == 0) d = 0; // −0 as 0
     uint64_t u;
     std::memcpy(&u, &d, sizeof u);
     u = (u & 0x8000000000000000ull) ? ~u : (u | 0x8000000000000000ull);
@@ -69,8 +68,7 @@ public:
     TMetaOkuyucu(const QByteArray& b, int64_t bas) : fB(b), fKonum(bas) {}
     bool Yeter(int64_t n) const { return fKonum + n <= fB.size(); }
     const char* Al(int64_t n) {
-        if (!Yeter(n))
-            throw 0;
+        if (!Yeter(n)) throw 0;
         const char* p = fB.constData() + fKonum;
         fKonum += n;
         return p;
@@ -164,8 +162,7 @@ TMurvaDataSet::TMurvaDataSet(QString ad) : fAd(std::move(ad)) {}
 
 TMurvaDataSet::~TMurvaDataSet() {
     Close();
-    if (fNetDosya)
-        UnlockFile();
+    if (fNetDosya) UnlockFile();
 }
 
 void TMurvaDataSet::Hata(const QString& mesaj) const {
@@ -217,21 +214,18 @@ void TMurvaDataSet::EndStats() {
 }
 
 void TMurvaDataSet::SetUseDataMemory(bool v) {
-    if (!fAcik)
-        fDataMemory = v;
+    if (!fAcik) fDataMemory = v;
 }
 
 void TMurvaDataSet::SetReadOnly(bool v) {
-    if (!fAcik)
-        fReadOnly = v;
+    if (!fAcik) fReadOnly = v;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Creating and opening
 
 bool TMurvaDataSet::CreateTable(int32_t versionMajor, int32_t versionMinor) {
-    if (fTableName.isEmpty())
-        Hata(QStringLiteral("%1 için tablo adı tanımlanmamış").arg(fAd));
+    if (fTableName.isEmpty()) Hata(QStringLiteral("%1 için tablo adı tanımlanmamış").arg(fAd));
     Close();
     const auto olusturulamadi = [&](const QString& neden) {
         Hata(QStringLiteral("%1 tarafından %2 isimli tablo oluşturulamadı.%3")
@@ -254,8 +248,7 @@ bool TMurvaDataSet::CreateTable(int32_t versionMajor, int32_t versionMinor) {
     fHeader.Version_Minor = IcVersion_Minor;
     fHeader.KodSayfasi = CodePage;
     for (const TAlanTanimi& t : FieldDefs)
-        if (UzunDeger(t.Tip))
-            fHeader.YiginDosyasi = 1;
+        if (UzunDeger(t.Tip)) fHeader.YiginDosyasi = 1;
     Ekle<int32_t>(b, fHeader.Version_Major);
     Ekle<int32_t>(b, fHeader.Version_Minor);
     b.append(char(fHeader.KodSayfasi));
@@ -270,11 +263,9 @@ bool TMurvaDataSet::CreateTable(int32_t versionMajor, int32_t versionMinor) {
         uint32_t genislik = 0;
         QByteArray alanlar;
         for (TAlanTanimi t : FieldDefs) {
-            if (t.Tip == ftBytes && t.Boyut == 0)
-                t.Boyut = 1;
+            if (t.Tip == ftBytes && t.Boyut == 0) t.Boyut = 1;
             const int w = AlanTanimVeriBoyu(t);
-            if (w < 0)
-                olusturulamadi(QStringLiteral("\"%1\" alanının türü desteklenmiyor.").arg(t.Ad));
+            if (w < 0) olusturulamadi(QStringLiteral("\"%1\" alanının türü desteklenmiyor.").arg(t.Ad));
             genislik += uint32_t(w);
             MetinYaz(alanlar, Karistir(t.Ad));
             alanlar.append(char(t.Tip));
@@ -284,14 +275,14 @@ bool TMurvaDataSet::CreateTable(int32_t versionMajor, int32_t versionMinor) {
             alanlar.append(char(t.Nitelikler));
             Ekle<int32_t>(alanlar, t.Hassasiyet);
         }
-        if (genislik + 4 > 65535)
-            olusturulamadi(QStringLiteral("Kayıt uzunluğu 65 531 baytı geçemez."));
+        if (genislik + 4 > 65535) olusturulamadi(QStringLiteral("Kayıt uzunluğu 65 531 baytı geçemez."));
         Ekle<uint16_t>(b, uint16_t(FieldDefs.size()));
         Ekle<uint16_t>(b, uint16_t(genislik));
         b.append(alanlar);
         Ekle<uint16_t>(b, uint16_t(IndexDefs.size()));
         for (const TIndeksTanimi& x : IndexDefs) {
-            for (const QString* s : {&x.Ad, &x.HarfDuyarsizAlanlar, &x.AzalanAlanlar, &x.Ifade, &x.Alanlar, &x.Kaynak})
+            for (const QString* s :
+                 {&x.Ad, &x.HarfDuyarsizAlanlar, &x.AzalanAlanlar, &x.Ifade, &x.Alanlar, &x.Kaynak})
                 MetinYaz(b, Karistir(*s));
             Ekle<int32_t>(b, x.GruplamaSeviyesi);
             b.append(char(x.Secenekler));
@@ -302,8 +293,7 @@ bool TMurvaDataSet::CreateTable(int32_t versionMajor, int32_t versionMinor) {
     }
 
     EskiDosya::TPaylasimliDosya d;
-    if (!d.Ac(fTableName, true))
-        olusturulamadi(d.Hata());
+    if (!d.Ac(fTableName, true)) olusturulamadi(d.Hata());
     if (d.Yaz(0, b.constData(), b.size()) != b.size()) {
         const QString neden = d.Hata();
         d.Kapat();
@@ -319,11 +309,9 @@ void TMurvaDataSet::TanimlariOku() {
     const int64_t boyut = fStream.Boyut();
     // The definitions lie before the first record; read them once, at most as the file holds.
     QByteArray b(int(std::min<int64_t>(boyut, 16 << 20)), Qt::Uninitialized);
-    if (DosyadanOku(0, b.data(), b.size()) != b.size())
-        Hata(gecersiz);
+    if (DosyadanOku(0, b.data(), b.size()) != b.size()) Hata(gecersiz);
     const QByteArray tanim = TanimlamaBilgisi();
-    if (b.size() < kImzaBoyu + 4 + 12 || b.left(kTanimBoyu) != tanim)
-        Hata(gecersiz);
+    if (b.size() < kImzaBoyu + 4 + 12 || b.left(kTanimBoyu) != tanim) Hata(gecersiz);
 
     try {
         TMetaOkuyucu r(b, kBaslikKonumu);
@@ -357,12 +345,10 @@ void TMurvaDataSet::TanimlariOku() {
             t.Nitelikler = r.Sayi<uint8_t>();
             t.Hassasiyet = r.Sayi<int32_t>();
             const int w = AlanTanimVeriBoyu(t);
-            if (w < 0 || t.Boyut < 0 || ofs + w > fRecSize)
-                Hata(gecersiz);
+            if (w < 0 || t.Boyut < 0 || ofs + w > fRecSize) Hata(gecersiz);
             fFieldOffsets.push_back(ofs);
             ofs += w;
-            if (t.Tip == ftAutoInc)
-                fAutoIncFields.push_back(i + 1);
+            if (t.Tip == ftAutoInc) fAutoIncFields.push_back(i + 1);
             FieldDefs.append(t);
         }
         const int indeksAdedi = r.Sayi<uint16_t>();
@@ -377,8 +363,7 @@ void TMurvaDataSet::TanimlariOku() {
             x.Kaynak = Coz(r.Metin());
             x.GruplamaSeviyesi = r.Sayi<int32_t>();
             x.Secenekler = r.Sayi<uint8_t>();
-            if (indeksAdedi <= kEnCokIndeks)
-                IndexDefs.append(x);
+            if (indeksAdedi <= kEnCokIndeks) IndexDefs.append(x);
         }
         fAutoIncOffsets.clear();
         for (int i = 0; i < adet; ++i) {
@@ -392,13 +377,11 @@ void TMurvaDataSet::TanimlariOku() {
 }
 
 void TMurvaDataSet::Open() {
-    if (fAcik)
-        return;
+    if (fAcik) return;
     QElapsedTimer saat;
     saat.start();
     fCur = -1;
-    if (fTableName.isEmpty())
-        Hata(QStringLiteral("%1 için tablo adı tanımlanmamış").arg(fAd));
+    if (fTableName.isEmpty()) Hata(QStringLiteral("%1 için tablo adı tanımlanmamış").arg(fAd));
     if (!fStream.Ac(fTableName))
         Hata(QStringLiteral("%1 tarafından %2 isimli tablo açılamadı.").arg(fAd, Tirnakli()));
     try {
@@ -415,8 +398,7 @@ void TMurvaDataSet::Open() {
         fKullaniciNo = sayac;
 
         TanimlariOku();
-        if (CodePage == lgTableDefault)
-            CodePage = ZIZLanguage(fHeader.KodSayfasi);
+        if (CodePage == lgTableDefault) CodePage = ZIZLanguage(fHeader.KodSayfasi);
         AlanlariKur();
         fYiginVar = fHeader.YiginDosyasi == 1;
         if (fYiginVar) {
@@ -430,8 +412,7 @@ void TMurvaDataSet::Open() {
         }
         fAcik = true;
         fDurum = dsBrowse;
-        if (!OnlyScheme)
-            IndeksDizisiniKur();
+        if (!OnlyScheme) IndeksDizisiniKur();
         OnlyScheme = false;
         First();
     } catch (...) {
@@ -447,10 +428,8 @@ void TMurvaDataSet::Open() {
 }
 
 void TMurvaDataSet::Close() {
-    if (!fAcik && !fStream.Acik())
-        return;
-    if (fLockRecPos >= 0)
-        UnLockRecord();
+    if (!fAcik && !fStream.Acik()) return;
+    if (fLockRecPos >= 0) UnLockRecord();
     fStream.Kapat();
     fBlobStream.Kapat();
     fFields.clear();
@@ -484,8 +463,7 @@ int64_t TMurvaDataSet::DosyadanOku(int64_t konum, char* p, int64_t adet) {
 
 int64_t TMurvaDataSet::KilitliYaz(EskiDosya::TPaylasimliDosya& d, int64_t konum, const char* p, int64_t adet,
                                   bool sonaEkle) {
-    if (adet <= 0)
-        return 0;
+    if (adet <= 0) return 0;
     EskiDosya::TBekleyici bekleyici(Bekleme, QStringLiteral("%1 tablosundaki kilit").arg(Tirnakli()));
     for (;;) {
         const int64_t yer = sonaEkle ? d.Boyut() : konum;
@@ -501,14 +479,12 @@ int64_t TMurvaDataSet::KilitliYaz(EskiDosya::TPaylasimliDosya& d, int64_t konum,
         }
         const int64_t yazilan = d.Yaz(yer, p, adet);
         d.KilitBirak(yer, adet);
-        if (&d == &fStream)
-            KilitleriYenile();
+        if (&d == &fStream) KilitleriYenile();
         if (yazilan != adet) {
             ++Yazilamayan;
             Hata(QStringLiteral("%1 tablosuna yazılamadı: %2").arg(Tirnakli(), d.Hata()));
         }
-        if (sonaEkle)
-            fSonEkKonumu = yer; // where the bytes landed, for the caller
+        if (sonaEkle) fSonEkKonumu = yer; // where the bytes landed, for the caller
         return yazilan;
     }
 }
@@ -516,10 +492,8 @@ int64_t TMurvaDataSet::KilitliYaz(EskiDosya::TPaylasimliDosya& d, int64_t konum,
 void TMurvaDataSet::KilitleriYenile() {
     // A write of our own released our locks over the bytes it wrote; take them back. Nobody
     // else can hold them meanwhile but for a moment, so a refusal is not waited for.
-    if (fLockRecPos >= 0)
-        fStream.KilitDene(fLockRecPos, 1);
-    if (fLockBas >= 0)
-        fStream.KilitDene(fLockBas, fLockUzunluk);
+    if (fLockRecPos >= 0) fStream.KilitDene(fLockRecPos, 1);
+    if (fLockBas >= 0) fStream.KilitDene(fLockBas, fLockUzunluk);
 }
 
 int64_t TMurvaDataSet::SayacOku(int alanIndeksi) {
@@ -533,7 +507,8 @@ int64_t TMurvaDataSet::SayacOku(int alanIndeksi) {
 void TMurvaDataSet::SayacYaz(int alanIndeksi, int64_t deger) {
     if (alanIndeksi < 0 || size_t(alanIndeksi) >= fAutoIncOffsets.size() || !fStream.Acik())
         Hata(Tirnakli() + QStringLiteral(" tablosunda Otomatik Arttırma yığını oluşturulmamış."));
-    KilitliYaz(fStream, fAutoIncOffsets[size_t(alanIndeksi)], reinterpret_cast<const char*>(&deger), 8, false);
+    KilitliYaz(fStream, fAutoIncOffsets[size_t(alanIndeksi)], reinterpret_cast<const char*>(&deger), 8,
+               false);
 }
 
 void TMurvaDataSet::SetAutoIncStart(int fieldNo, int64_t start) {
@@ -545,19 +520,15 @@ void TMurvaDataSet::SetAutoIncStart(int fieldNo, int64_t start) {
 
 void TMurvaDataSet::IndeksAlanlariniHazirla() {
     fIndexFieldList.clear();
-    if (IndexFieldNames == QLatin1String("Don't Use Primary Index"))
-        return;
+    if (IndexFieldNames == QLatin1String("Don't Use Primary Index")) return;
     QString adlar = IndexFieldNames;
     adlar.replace(u';', u',');
     for (const QString& ad : MetniBol(adlar, QStringLiteral(", "))) {
-        if (TTMField* f = FindField(ad))
-            fIndexFieldList.push_back(f->FieldNo() - 1);
+        if (TTMField* f = FindField(ad)) fIndexFieldList.push_back(f->FieldNo() - 1);
     }
-    if (!IndexFieldNames.trimmed().isEmpty())
-        return;
+    if (!IndexFieldNames.trimmed().isEmpty()) return;
     for (const TIndeksTanimi& x : IndexDefs) {
-        if (!(x.Secenekler & ixPrimary) && x.Ad != QLatin1String("Sirali_Alanlar"))
-            continue;
+        if (!(x.Secenekler & ixPrimary) && x.Ad != QLatin1String("Sirali_Alanlar")) continue;
         for (const QString& ad : MetniBol(x.Alanlar, QStringLiteral(", "))) {
             for (int i = 0; i < FieldDefs.size(); ++i)
                 if (FieldDefs[i].Ad == ad) {
@@ -570,11 +541,9 @@ void TMurvaDataSet::IndeksAlanlariniHazirla() {
 }
 
 void THavuz::reserve(size_t n) {
-    if (n <= fKapasite)
-        return;
+    if (n <= fKapasite) return;
     std::unique_ptr<char[]> yeni(new char[n]);
-    if (fBoy)
-        std::memcpy(yeni.get(), fVeri.get(), fBoy);
+    if (fBoy) std::memcpy(yeni.get(), fVeri.get(), fBoy);
     fVeri = std::move(yeni);
     fKapasite = n;
 }
@@ -601,8 +570,7 @@ void TMurvaDataSet::GirdiVerisiniYaz(ZIZBuffer& e, const char* kayit) {
 void TMurvaDataSet::IndeksDizisiniKur() {
     QElapsedTimer saat;
     saat.start();
-    if (Filtered)
-        FiltreyiCoz();
+    if (Filtered) FiltreyiCoz();
     IndeksAlanlariniHazirla();
     fIndexArray.clear();
     fHavuz.clear();
@@ -611,8 +579,7 @@ void TMurvaDataSet::IndeksDizisiniKur() {
     const int64_t kayitlar = fRecSize > 0 ? std::max<int64_t>(0, (boyut - fDataStartOffset) / fRecSize) : 0;
     const int k = std::max(1, kTaramaParcasi / std::max(1, fRecSize));
     const int64_t parcaBoyu = int64_t(k) * fRecSize;
-    if (fDataMemory)
-        fHavuz.reserve(size_t(kayitlar) * size_t(fRecSize) + size_t(parcaBoyu));
+    if (fDataMemory) fHavuz.reserve(size_t(kayitlar) * size_t(fRecSize) + size_t(parcaBoyu));
     fIndexArray.reserve(size_t(kayitlar));
     QByteArray parca(fDataMemory ? 0 : int(parcaBoyu), Qt::Uninitialized);
     const bool silinenler = CalismaTuru == ctSilinmisKayitlar;
@@ -627,14 +594,11 @@ void TMurvaDataSet::IndeksDizisiniKur() {
         for (int i = 0; i < tam; ++i, ++no) {
             const char* kayit = hedef + int64_t(i) * fRecSize;
             const bool silinmis = (uint8_t(kayit[0]) & rsDeleted) != 0;
-            if (silinmis != silinenler)
-                continue;
-            if (Filtered && !RecordFilter(kayit))
-                continue;
+            if (silinmis != silinenler) continue;
+            if (Filtered && !RecordFilter(kayit)) continue;
             if (fDataMemory) {
                 char* p = fHavuz.data() + yaz;
-                if (p != kayit)
-                    std::memmove(p, kayit, size_t(fRecSize));
+                if (p != kayit) std::memmove(p, kayit, size_t(fRecSize));
                 ZIZBuffer e;
                 e.Index = no;
                 e.DataOfs = int64_t(yaz);
@@ -644,10 +608,8 @@ void TMurvaDataSet::IndeksDizisiniKur() {
                 fIndexArray.push_back(GirdiYap(no, kayit));
             }
         }
-        if (fDataMemory)
-            fHavuz.resize(yaz);
-        if (tam == 0)
-            break;
+        if (fDataMemory) fHavuz.resize(yaz);
+        if (tam == 0) break;
         konum += int64_t(tam) * fRecSize;
     }
     fLastIndexPos = boyut;
@@ -659,8 +621,9 @@ void TMurvaDataSet::IndeksDizisiniKur() {
                 return KayitKarsilastir(GirdiVerisi(a), GirdiVerisi(b), a.Index, b.Index) < 0;
             });
         else
-            std::sort(fIndexArray.begin(), fIndexArray.end(),
-                      [this](const ZIZBuffer& a, const ZIZBuffer& b) { return AnahtarKarsilastir(a, b) < 0; });
+            std::sort(fIndexArray.begin(), fIndexArray.end(), [this](const ZIZBuffer& a, const ZIZBuffer& b) {
+                return AnahtarKarsilastir(a, b) < 0;
+            });
         Stats.Sort += int32_t(s.elapsed());
     }
     Stats.CreateIndex += int32_t(saat.elapsed());
@@ -716,13 +679,11 @@ int TMurvaDataSet::KayitKarsilastir(const char* a, const char* b, int32_t na, in
         default:
             break;
         }
-        if (r != 0)
-            return r;
+        if (r != 0) return r;
     }
     const bool ustA = uint8_t(a[0]) & rsAlwaysTop;
     const bool ustB = uint8_t(b[0]) & rsAlwaysTop;
-    if (ustA != ustB)
-        return ustA ? -1 : 1;
+    if (ustA != ustB) return ustA ? -1 : 1;
     return (na > nb) - (na < nb);
 }
 
@@ -740,8 +701,7 @@ void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) {
                 k.append(x + 6, 4).append(x + 3, 2).append(x, 2);
             } else {
                 QByteArray p(x, l);
-                if (cokAlan && p.size() < t.Boyut)
-                    p.append(QByteArray(t.Boyut - p.size(), ' '));
+                if (cokAlan && p.size() < t.Boyut) p.append(QByteArray(t.Boyut - p.size(), ' '));
                 k.append(p);
             }
             break;
@@ -776,8 +736,7 @@ void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) {
         case ftFixedChar:
         case ftWideString: {
             QByteArray p(x, int(qstrnlen(x, size_t(w))));
-            if (cokAlan && p.size() < w - 1)
-                p.append(QByteArray(w - 1 - p.size(), ' '));
+            if (cokAlan && p.size() < w - 1) p.append(QByteArray(w - 1 - p.size(), ' '));
             k.append(p);
             break;
         }
@@ -785,8 +744,7 @@ void TMurvaDataSet::AnahtarOlustur(ZIZBuffer& e, const char* kayit) {
             break;
         }
     }
-    if (!(uint8_t(kayit[0]) & rsAlwaysTop))
-        k.append('1');
+    if (!(uint8_t(kayit[0]) & rsAlwaysTop)) k.append('1');
     if (e.sData < 0) {
         e.sData = int32_t(fAnahtarlar.size());
         fAnahtarlar.push_back(k);
@@ -804,8 +762,7 @@ int TMurvaDataSet::AnahtarKarsilastir(const ZIZBuffer& a, const ZIZBuffer& b) co
         r = TarihMetniKarsilastir(x.constData(), y.constData());
     else
         r = TurkceKarsilastir(x, y);
-    if (r != 0)
-        return r;
+    if (r != 0) return r;
     return (a.Index > b.Index) - (a.Index < b.Index);
 }
 
@@ -818,37 +775,29 @@ void TMurvaDataSet::KayitYukle() {
         return;
     }
     const ZIZBuffer& e = fIndexArray[size_t(fCur)];
-    if (fDataMemory)
-        return; // read in place from the pool
+    if (fDataMemory) return; // read in place from the pool
     fKayit.resize(fRecSize);
     const int64_t n = DosyadanOku(fDataStartOffset + int64_t(e.Index) * fRecSize, fKayit.data(), fRecSize);
-    if (n != fRecSize)
-        Hata(QStringLiteral("Kayıt bulunamadı."));
+    if (n != fRecSize) Hata(QStringLiteral("Kayıt bulunamadı."));
 }
 
 int TMurvaDataSet::RecNo() const {
-    if (!fAcik || fCur < 0 || fCur >= int64_t(fIndexArray.size()))
-        return 0;
+    if (!fAcik || fCur < 0 || fCur >= int64_t(fIndexArray.size())) return 0;
     return int(fCur + 1);
 }
 
 void TMurvaDataSet::SetRecNo(int n) {
-    if (!fAcik)
-        return;
-    if (fDurum != dsBrowse)
-        Post();
-    if (n < 1 || n > RecordCount() || n == RecNo())
-        return;
+    if (!fAcik) return;
+    if (fDurum != dsBrowse) Post();
+    if (n < 1 || n > RecordCount() || n == RecNo()) return;
     fCur = n - 1;
     fEof = fBof = false;
     KayitYukle();
 }
 
 void TMurvaDataSet::First() {
-    if (!fAcik)
-        return;
-    if (fDurum != dsBrowse)
-        Post();
+    if (!fAcik) return;
+    if (fDurum != dsBrowse) Post();
     fCur = fIndexArray.empty() ? -1 : 0;
     fBof = true;
     fEof = fIndexArray.empty();
@@ -856,10 +805,8 @@ void TMurvaDataSet::First() {
 }
 
 void TMurvaDataSet::Last() {
-    if (!fAcik)
-        return;
-    if (fDurum != dsBrowse)
-        Post();
+    if (!fAcik) return;
+    if (fDurum != dsBrowse) Post();
     fCur = int64_t(fIndexArray.size()) - 1;
     fEof = true;
     fBof = fIndexArray.empty();
@@ -867,10 +814,8 @@ void TMurvaDataSet::Last() {
 }
 
 void TMurvaDataSet::Next() {
-    if (!fAcik)
-        return;
-    if (fDurum != dsBrowse)
-        Post();
+    if (!fAcik) return;
+    if (fDurum != dsBrowse) Post();
     if (fCur + 1 < int64_t(fIndexArray.size())) {
         ++fCur;
         fBof = false;
@@ -881,10 +826,8 @@ void TMurvaDataSet::Next() {
 }
 
 void TMurvaDataSet::Prior() {
-    if (!fAcik)
-        return;
-    if (fDurum != dsBrowse)
-        Post();
+    if (!fAcik) return;
+    if (fDurum != dsBrowse) Post();
     if (fCur > 0) {
         --fCur;
         fEof = false;
@@ -898,70 +841,57 @@ void TMurvaDataSet::Prior() {
 // Editing
 
 const char* TMurvaDataSet::AktifTampon() const {
-    if (fFiltreTampon)
-        return fFiltreTampon;
-    if (!fAcik)
-        return nullptr;
-    if (fDurum == dsEdit || fDurum == dsInsert)
-        return fKayit.constData();
+    if (fFiltreTampon) return fFiltreTampon;
+    if (!fAcik) return nullptr;
+    if (fDurum == dsEdit || fDurum == dsInsert) return fKayit.constData();
     if (fCur >= 0 && fCur < int64_t(fIndexArray.size()))
         return fDataMemory ? GirdiVerisi(fIndexArray[size_t(fCur)]) : fKayit.constData();
     return nullptr;
 }
 
 char* TMurvaDataSet::YazilacakTampon() {
-    if (fDurum != dsEdit && fDurum != dsInsert)
-        Hata(QStringLiteral("Dataset not in edit or insert mode"));
+    if (fDurum != dsEdit && fDurum != dsInsert) Hata(QStringLiteral("Dataset not in edit or insert mode"));
     return fKayit.data();
 }
 
 static void SaltOkunur(const TMurvaDataSet& ds) {
-    if (!ds.CanModify())
-        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    if (!ds.CanModify()) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
 }
 
 void TMurvaDataSet::Append() {
-    if (!fAcik)
-        Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!fAcik) Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
     SaltOkunur(*this);
-    if (fDurum != dsBrowse)
-        Post();
+    if (fDurum != dsBrowse) Post();
     fInsertRec = -1; // to the end
     fKayit.fill('\0', fRecSize);
     fDurum = dsInsert;
 }
 
 void TMurvaDataSet::Insert() {
-    if (!fAcik)
-        Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!fAcik) Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
     SaltOkunur(*this);
-    if (fDurum != dsBrowse)
-        Post();
+    if (fDurum != dsBrowse) Post();
     fInsertRec = RecNo();
     fKayit.fill('\0', fRecSize);
     fDurum = dsInsert;
 }
 
 void TMurvaDataSet::Edit() {
-    if (!fAcik)
-        Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!fAcik) Hata(QStringLiteral("Cannot perform this operation on a closed dataset"));
     SaltOkunur(*this);
-    if (fDurum == dsEdit || fDurum == dsInsert)
-        return;
+    if (fDurum == dsEdit || fDurum == dsInsert) return;
     if (RecNo() == 0) {
         Append();
         return;
     }
     fInsertRec = RecNo();
-    if (fDataMemory)
-        fKayit = QByteArray(GirdiVerisi(fIndexArray[size_t(fCur)]), fRecSize);
+    if (fDataMemory) fKayit = QByteArray(GirdiVerisi(fIndexArray[size_t(fCur)]), fRecSize);
     fEskiKayit = fKayit;
     fDurum = dsEdit;
 }
 
 void TMurvaDataSet::Cancel() {
-    if (fDurum != dsEdit && fDurum != dsInsert)
-        return;
+    if (fDurum != dsEdit && fDurum != dsInsert) return;
     fDurum = dsBrowse;
     KayitYukle();
 }
@@ -971,19 +901,18 @@ void TMurvaDataSet::Post() {
         if (fCur < 0 || fCur >= int64_t(fIndexArray.size()))
             Hata(Tirnakli() + QStringLiteral(" tablosunda geçersiz kayıt numarası."));
         ZIZBuffer& e = fIndexArray[size_t(fCur)];
-        KilitliYaz(fStream, fDataStartOffset + int64_t(e.Index) * fRecSize, fKayit.constData(), fRecSize, false);
+        KilitliYaz(fStream, fDataStartOffset + int64_t(e.Index) * fRecSize, fKayit.constData(), fRecSize,
+                   false);
         GirdiVerisiniYaz(e, fKayit.constData());
         fDurum = dsBrowse;
         return;
     }
-    if (fDurum != dsInsert)
-        return;
+    if (fDurum != dsInsert) return;
     for (int no : fAutoIncFields) {
         TTMField& f = *fFields[size_t(no - 1)];
         const int64_t sayac = SayacOku(no - 1);
         if (AutoIncKullanma) {
-            if (sayac < f.AsLargeInt())
-                SayacYaz(no - 1, f.AsLargeInt());
+            if (sayac < f.AsLargeInt()) SayacYaz(no - 1, f.AsLargeInt());
         } else {
             SayacYaz(no - 1, sayac + 1);
             Koy<int64_t>(fKayit.data() + f.Offset(), sayac + 1);
@@ -1013,16 +942,14 @@ void TMurvaDataSet::Post() {
 }
 
 void TMurvaDataSet::Delete() {
-    if (!fAcik)
-        return;
+    if (!fAcik) return;
     SaltOkunur(*this);
     if (fDurum == dsInsert) {
         Cancel();
         return;
     }
     fDurum = dsBrowse;
-    if (fCur < 0 || fCur >= int64_t(fIndexArray.size()))
-        return;
+    if (fCur < 0 || fCur >= int64_t(fIndexArray.size())) return;
     const ZIZBuffer& e = fIndexArray[size_t(fCur)];
     const int64_t yer = fDataStartOffset + int64_t(e.Index) * fRecSize;
     char durum[4] = {};
@@ -1034,17 +961,14 @@ void TMurvaDataSet::Delete() {
         durum[0] = char(uint8_t(durum[0]) & ~rsDeleted);
     KilitliYaz(fStream, yer, durum, 4, false);
     fIndexArray.erase(fIndexArray.begin() + fCur);
-    if (fCur >= int64_t(fIndexArray.size()))
-        fCur = int64_t(fIndexArray.size()) - 1;
+    if (fCur >= int64_t(fIndexArray.size())) fCur = int64_t(fIndexArray.size()) - 1;
     fEof = fBof = fIndexArray.empty();
     KayitYukle();
 }
 
 void TMurvaDataSet::Refresh() {
-    if (!fAcik)
-        return;
-    if (fDurum != dsBrowse)
-        Post();
+    if (!fAcik) return;
+    if (fDurum != dsBrowse) Post();
     const int64_t eski = fCur;
     IndeksDizisiniKur();
     fCur = std::min<int64_t>(std::max<int64_t>(eski, fIndexArray.empty() ? -1 : 0),
@@ -1054,8 +978,7 @@ void TMurvaDataSet::Refresh() {
 }
 
 void TMurvaDataSet::DeleteAllData() {
-    if (!fAcik)
-        return;
+    if (!fAcik) return;
     SaltOkunur(*this);
     if (!fStream.BoyutAyarla(fDataStartOffset))
         Hata(QStringLiteral("%1 tablosuna yazılamadı: %2").arg(Tirnakli(), fStream.Hata()));
@@ -1080,10 +1003,8 @@ TRecordState TMurvaDataSet::GetRecordState() const {
 
 bool TMurvaDataSet::Locate(const QString& keyFields, const Variant& keyValues, bool partialKey,
                            bool caseInsensitive) {
-    if (!fAcik)
-        return false;
-    if (fDurum != dsBrowse)
-        Post();
+    if (!fAcik) return false;
+    if (fDurum != dsBrowse) Post();
     const QStringList adlar = MetniBol(keyFields, QStringLiteral(";,"));
     std::vector<int> alanlar;
     std::vector<QByteArray> arananlar;
@@ -1098,8 +1019,7 @@ bool TMurvaDataSet::Locate(const QString& keyFields, const Variant& keyValues, b
         alanlar.push_back(no);
         const Variant& v = adlar.size() == 1 ? keyValues : keyValues[i];
         QByteArray metin = AnsiKodla(v.toString());
-        if (caseInsensitive)
-            metin = TurkceKucukHarf(metin);
+        if (caseInsensitive) metin = TurkceKucukHarf(metin);
         arananlar.push_back(metin);
     }
     const int64_t eski = fCur;
@@ -1108,15 +1028,11 @@ bool TMurvaDataSet::Locate(const QString& keyFields, const Variant& keyValues, b
         KayitYukle();
         size_t tutan = 0;
         for (size_t k = 0; k < alanlar.size(); ++k) {
-            if (alanlar[k] < 0)
-                continue;
+            if (alanlar[k] < 0) continue;
             QByteArray metin = AnsiKodla(fFields[size_t(alanlar[k])]->AsString());
-            if (caseInsensitive)
-                metin = TurkceKucukHarf(metin);
-            if (partialKey)
-                metin = metin.left(arananlar[k].size());
-            if (metin == arananlar[k])
-                ++tutan;
+            if (caseInsensitive) metin = TurkceKucukHarf(metin);
+            if (partialKey) metin = metin.left(arananlar[k].size());
+            if (metin == arananlar[k]) ++tutan;
         }
         if (!alanlar.empty() && tutan == alanlar.size()) {
             fEof = fBof = false;
@@ -1132,8 +1048,7 @@ bool TMurvaDataSet::Locate(const QString& keyFields, const Variant& keyValues, b
 // Locks offered to callers
 
 bool TMurvaDataSet::LockRecord() {
-    if (!fAcik || fCur < 0 || fCur >= int64_t(fIndexArray.size()))
-        return false;
+    if (!fAcik || fCur < 0 || fCur >= int64_t(fIndexArray.size())) return false;
     const int64_t yer = fDataStartOffset + int64_t(fIndexArray[size_t(fCur)].Index) * fRecSize;
     try {
         fStream.KilitAl(yer, 1, Bekleme);
@@ -1145,8 +1060,7 @@ bool TMurvaDataSet::LockRecord() {
 }
 
 bool TMurvaDataSet::UnLockRecord() {
-    if (fLockRecPos < 0)
-        return false;
+    if (fLockRecPos < 0) return false;
     const int64_t yer = fLockRecPos;
     fLockRecPos = -1;
     fStream.KilitBirak(yer, 1);
@@ -1155,12 +1069,13 @@ bool TMurvaDataSet::UnLockRecord() {
 }
 
 bool TMurvaDataSet::Lock(int recNo, int recCount) {
-    if (!fAcik)
-        return false;
+    if (!fAcik) return false;
     int64_t bas, uzunluk;
     if (recNo > 0) {
-        const int64_t cur = fCur < 0 || fIndexArray.empty() ? 0 : std::min<int64_t>(fCur, int64_t(fIndexArray.size()) - 1);
-        bas = fDataStartOffset + (fIndexArray.empty() ? 0 : int64_t(fIndexArray[size_t(cur)].Index) * fRecSize);
+        const int64_t cur =
+            fCur < 0 || fIndexArray.empty() ? 0 : std::min<int64_t>(fCur, int64_t(fIndexArray.size()) - 1);
+        bas =
+            fDataStartOffset + (fIndexArray.empty() ? 0 : int64_t(fIndexArray[size_t(cur)].Index) * fRecSize);
         uzunluk = std::max<int64_t>(fRecSize, int64_t(recCount) * fRecSize);
     } else {
         bas = 0;
@@ -1177,8 +1092,7 @@ bool TMurvaDataSet::Lock(int recNo, int recCount) {
 }
 
 bool TMurvaDataSet::Unlock(int, int) {
-    if (fLockBas < 0)
-        return false;
+    if (fLockBas < 0) return false;
     fStream.KilitBirak(fLockBas, fLockUzunluk);
     fLockBas = -1;
     fLockUzunluk = 0;
@@ -1187,24 +1101,22 @@ bool TMurvaDataSet::Unlock(int, int) {
 }
 
 bool TMurvaDataSet::LockFile() {
-    if (fNetFile.isEmpty())
-        return false;
+    if (fNetFile.isEmpty()) return false;
     const QByteArray ad = QFile::encodeName(fNetFile);
-    EskiDosya::TBekleyici bekleyici(Bekleme, QStringLiteral("%1 tablosunun kullanım işareti").arg(Tirnakli()));
+    EskiDosya::TBekleyici bekleyici(Bekleme,
+                                    QStringLiteral("%1 tablosunun kullanım işareti").arg(Tirnakli()));
     for (;;) {
         const int fd = ::open(ad.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             const int32_t no = fKullaniciNo;
             const bool tamam = ::write(fd, &no, 4) == 4;
             ::close(fd);
-            if (!tamam)
-                return false;
+            if (!tamam) return false;
             fNetDosya = std::make_unique<EskiDosya::TPaylasimliDosya>();
             fNetDosya->Ac(fNetFile);
             return true;
         }
-        if (errno != EEXIST)
-            return false;
+        if (errno != EEXIST) return false;
         try {
             bekleyici.BirDahaBekle();
         } catch (const Exception&) {
@@ -1219,8 +1131,7 @@ bool TMurvaDataSet::UnlockFile() {
         fNetDosya.reset();
         vardi = true;
     }
-    if (!fNetFile.isEmpty() && QFile::remove(fNetFile))
-        vardi = true;
+    if (!fNetFile.isEmpty() && QFile::remove(fNetFile)) vardi = true;
     return vardi;
 }
 
@@ -1229,8 +1140,7 @@ bool TMurvaDataSet::UnlockFile() {
 
 TTMField* TMurvaDataSet::FindField(const QString& ad) {
     for (auto& f : fFields)
-        if (AlanAdiEsit(f->FieldName(), ad))
-            return f.get();
+        if (AlanAdiEsit(f->FieldName(), ad)) return f.get();
     return nullptr;
 }
 
@@ -1239,26 +1149,22 @@ TTMField* TMurvaDataSet::FindFieldByNumber(int n) {
 }
 
 TTMField& TMurvaDataSet::FieldByName(const QString& ad) {
-    if (TTMField* f = FindField(ad))
-        return *f;
+    if (TTMField* f = FindField(ad)) return *f;
     Hata(QStringLiteral("%1 tablosunda \"%2\" isimli alan mevcut değildir.").arg(Tirnakli(), ad));
 }
 
 TTMField& TMurvaDataSet::FieldByNumber(int n) {
-    if (TTMField* f = FindFieldByNumber(n))
-        return *f;
+    if (TTMField* f = FindFieldByNumber(n)) return *f;
     Hata(QStringLiteral("%1 tablosunda \"%2\" numaralı alan mevcut değildir.").arg(Tirnakli()).arg(n));
 }
 
 QByteArray TMurvaDataSet::BlobOku(const TTMField& f) const {
     const char* p = AktifTampon();
-    if (!p || !fBlobStream.Acik())
-        return {};
+    if (!p || !fBlobStream.Acik()) return {};
     const char* d = p + f.Offset();
     const uint32_t konum = Al<uint32_t>(d);
     const uint32_t uzunluk = Al<uint32_t>(d + 8);
-    if (uzunluk == 0)
-        return {};
+    if (uzunluk == 0) return {};
     if (int64_t(konum) + uzunluk > fBlobStream.Boyut())
         Hata(QStringLiteral("%1 tablosunun \"%2\" alanındaki değer yığın dosyasında bulunamadı.")
                  .arg(Tirnakli(), f.FieldName()));
@@ -1271,9 +1177,9 @@ QByteArray TMurvaDataSet::BlobOku(const TTMField& f) const {
 void TMurvaDataSet::BlobYaz(TTMField& f, const QByteArray& veri) {
     char* d = YazilacakTampon() + f.Offset();
     if (!fBlobStream.Acik())
-        Hata(QStringLiteral("%1 tarafından %2 isimli tabloya ait yığın dosyası açılamadı.").arg(fAd, Tirnakli()));
-    if (veri.size() > int64_t(UINT32_MAX))
-        Hata(QStringLiteral("Değer yığın dosyası için fazla büyük."));
+        Hata(QStringLiteral("%1 tarafından %2 isimli tabloya ait yığın dosyası açılamadı.")
+                 .arg(fAd, Tirnakli()));
+    if (veri.size() > int64_t(UINT32_MAX)) Hata(QStringLiteral("Değer yığın dosyası için fazla büyük."));
     uint32_t konum = Al<uint32_t>(d);
     uint32_t ayrilan = Al<uint32_t>(d + 4);
     uint32_t uzunluk = Al<uint32_t>(d + 8);

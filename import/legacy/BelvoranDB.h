@@ -231,8 +231,7 @@ public:
     void reserve(size_t n);
     // Room for n more bytes at the end; the caller fills them (or gives part back with resize).
     char* ekle(size_t n) {
-        if (fBoy + n > fKapasite)
-            reserve(std::max(fBoy + n, fKapasite * 2));
+        if (fBoy + n > fKapasite) reserve(std::max(fBoy + n, fKapasite * 2));
         char* p = fVeri.get() + fBoy;
         fBoy += n;
         return p;
@@ -415,7 +414,7 @@ private:
     int64_t fCur = -1;
     bool fEof = true;
     bool fBof = true;
-    QByteArray fKayit;   // the current record's bytes
+    QByteArray fKayit;     // the current record's bytes
     QByteArray fEskiKayit; // as before an edit
     int fInsertRec = 0;
     // Locks this handle holds for its callers, taken again after a write of its own over them.

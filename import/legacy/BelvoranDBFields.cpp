@@ -52,8 +52,7 @@ void TTMField::Degisti() {}
 
 int64_t TTMField::AsLargeInt() const {
     const char* p = Oku();
-    if (!p)
-        return 0;
+    if (!p) return 0;
     switch (DataType()) {
     case ftSmallint:
         return fBoyut == 1 ? uint8_t(*p) : Al<int16_t>(p);
@@ -74,8 +73,7 @@ int64_t TTMField::AsLargeInt() const {
             m += 10000;
             --q;
         }
-        if (m > 5000 || (m == 5000 && (q & 1)))
-            ++q;
+        if (m > 5000 || (m == 5000 && (q & 1))) ++q;
         return q;
     }
     case ftFloat:
@@ -93,8 +91,7 @@ int64_t TTMField::AsLargeInt() const {
 
 double TTMField::AsFloat() const {
     const char* p = Oku();
-    if (!p)
-        return 0;
+    if (!p) return 0;
     switch (DataType()) {
     case ftFloat:
     case ftDate:
@@ -115,10 +112,8 @@ double TTMField::AsFloat() const {
 
 Currency TTMField::AsCurrency() const {
     const char* p = Oku();
-    if (!p)
-        return Currency();
-    if (DataType() == ftCurrency)
-        return Currency::fromRaw(Al<int64_t>(p));
+    if (!p) return Currency();
+    if (DataType() == ftCurrency) return Currency::fromRaw(Al<int64_t>(p));
     if (DataType() == ftString) {
         Currency c;
         SysUtils::TryStrToCurr(AsString(), c);
@@ -130,17 +125,14 @@ Currency TTMField::AsCurrency() const {
 }
 
 bool TTMField::AsBoolean() const {
-    if (DataType() == ftString)
-        return AsString().compare(fDogruMetni, Qt::CaseInsensitive) == 0;
-    if (DataType() == ftCurrency)
-        return AsCurrency().raw() != 0;
+    if (DataType() == ftString) return AsString().compare(fDogruMetni, Qt::CaseInsensitive) == 0;
+    if (DataType() == ftCurrency) return AsCurrency().raw() != 0;
     return AsLargeInt() != 0;
 }
 
 QString TTMField::AsString() const {
     const char* p = Oku();
-    if (!p)
-        return {};
+    if (!p) return {};
     switch (DataType()) {
     case ftString:
     case ftFixedChar:
@@ -192,13 +184,11 @@ QString TTMField::DisplayText() const {
                       t == ftLargeint || t == ftAutoInc || t == ftBCD || t == ftDate || t == ftTime ||
                       t == ftDateTime;
     if (sayi && DisplayFormat.isEmpty()) {
-        if (t == ftCurrency ? AsCurrency().raw() == 0 : AsFloat() == 0)
-            return {};
+        if (t == ftCurrency ? AsCurrency().raw() == 0 : AsFloat() == 0) return {};
     }
     switch (t) {
     case ftCurrency:
-        if (!DisplayFormat.isEmpty())
-            return FormatCurr(DisplayFormat, AsCurrency());
+        if (!DisplayFormat.isEmpty()) return FormatCurr(DisplayFormat, AsCurrency());
         return FormatCurr(QStringLiteral(",0.00"), AsCurrency());
     case ftFloat:
         return DisplayFormat.isEmpty() ? AsString() : FormatFloat(DisplayFormat, AsFloat());
@@ -234,8 +224,7 @@ void TTMField::SetDisplayValues(const QString& v) {
 }
 
 void TTMField::Clear() {
-    if (DataType() == ftAutoInc && fDs->State() != dsInsert && !fDs->AutoIncKullanma)
-        return;
+    if (DataType() == ftAutoInc && fDs->State() != dsInsert && !fDs->AutoIncKullanma) return;
     std::memset(Yaz(), 0, size_t(fBoyut));
 }
 
@@ -256,8 +245,7 @@ void TTMField::SetAsLargeInt(int64_t v) {
         SetAsString(QString::number(v));
         return;
     case ftAutoInc:
-        if (fDs->State() != dsInsert && !fDs->AutoIncKullanma)
-            return;
+        if (fDs->State() != dsInsert && !fDs->AutoIncKullanma) return;
         break;
     default:
         break;
@@ -312,16 +300,18 @@ void TTMField::SetAsCurrency(Currency v) {
     if (DataType() != ftCurrency) {
         if (DataType() == ftString || DataType() == ftFixedChar)
             SetAsString(SysUtils::CurrToStr(v));
-        else if (DataType() == ftFloat || DataType() == ftDate || DataType() == ftTime || DataType() == ftDateTime)
+        else if (DataType() == ftFloat || DataType() == ftDate || DataType() == ftTime ||
+                 DataType() == ftDateTime)
             SetAsFloat(v.toDouble());
         else
             SetAsLargeInt(v.raw() / 10000);
         return;
     }
     if ((MinValue.raw() != 0 || MaxValue.raw() != 0) && (v < MinValue || v > MaxValue))
-        throw EDatabaseError(QStringLiteral("%1 değeri '%2' alanı için geçersiz; izin verilen aralık %3 - %4.")
-                                 .arg(SysUtils::CurrToStr(v), FieldName(), SysUtils::CurrToStr(MinValue),
-                                      SysUtils::CurrToStr(MaxValue)));
+        throw EDatabaseError(
+            QStringLiteral("%1 değeri '%2' alanı için geçersiz; izin verilen aralık %3 - %4.")
+                .arg(SysUtils::CurrToStr(v), FieldName(), SysUtils::CurrToStr(MinValue),
+                     SysUtils::CurrToStr(MaxValue)));
     Koy<int64_t>(Yaz(), v.raw());
 }
 
@@ -385,22 +375,23 @@ void TTMField::SetAsString(const QString& s) {
         else if (fDogruMetni.left(s.size()).compare(s, Qt::CaseInsensitive) == 0)
             SetAsBoolean(true);
         else
-            throw EConvertError(QStringLiteral("'%1' is not a valid boolean value for field '%2'").arg(s, FieldName()));
+            throw EConvertError(
+                QStringLiteral("'%1' is not a valid boolean value for field '%2'").arg(s, FieldName()));
         return;
     }
     case ftCurrency: {
         Currency c;
         if (!SysUtils::TryStrToCurr(s, c))
-            throw EConvertError(
-                QStringLiteral("'%1' is not a valid floating point value for field '%2'").arg(s, FieldName()));
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                                    .arg(s, FieldName()));
         SetAsCurrency(c);
         return;
     }
     case ftFloat: {
         double d = 0;
         if (!SysUtils::TryStrToFloat(s, d))
-            throw EConvertError(
-                QStringLiteral("'%1' is not a valid floating point value for field '%2'").arg(s, FieldName()));
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                                    .arg(s, FieldName()));
         SetAsFloat(d);
         return;
     }
@@ -416,7 +407,8 @@ void TTMField::SetAsString(const QString& s) {
     default: {
         int64_t v = 0;
         if (!SysUtils::TryStrToInt64(s.trimmed(), v))
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(s, FieldName()));
+            throw EConvertError(
+                QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(s, FieldName()));
         SetAsLargeInt(v);
     }
     }
@@ -522,8 +514,7 @@ void TTMField::SetAsBytes(const QByteArray& b) {
 QStringList TTMField::AsStrings() const {
     QString metin = AnsiCoz(AsBytes());
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    if (metin.endsWith(u'\n'))
-        metin.chop(1);
+    if (metin.endsWith(u'\n')) metin.chop(1);
     return metin.isEmpty() ? QStringList() : metin.split(u'\n');
 }
 

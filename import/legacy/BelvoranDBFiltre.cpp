@@ -21,8 +21,7 @@ bool Harf(const QString& s, int i, char16_t c) {
     return i >= 0 && i < s.size() && s.at(i).toUpper() == QChar(c);
 }
 bool Ayirac(const QString& s, int i, bool acan) {
-    if (i < 0 || i >= s.size())
-        return false;
+    if (i < 0 || i >= s.size()) return false;
     const QChar c = s.at(i);
     return c == u' ' || c == (acan ? u'(' : u')');
 }
@@ -32,15 +31,14 @@ bool SonOlabilir(const QString& s, int i) {
 
 // OR at i: "OR" followed by a blank or "(", or a blank or ")" followed by "OR" and a word end.
 bool VeyaMi(const QString& s, int i) {
-    if (s.size() < i + 4)
-        return false;
-    if (Harf(s, i, u'O') && Harf(s, i + 1, u'R') && Ayirac(s, i + 2, true) && (i == 0 || !s.at(i - 1).isLetterOrNumber()))
+    if (s.size() < i + 4) return false;
+    if (Harf(s, i, u'O') && Harf(s, i + 1, u'R') && Ayirac(s, i + 2, true) &&
+        (i == 0 || !s.at(i - 1).isLetterOrNumber()))
         return true;
     return Ayirac(s, i, false) && Harf(s, i + 1, u'O') && Harf(s, i + 2, u'R') && SonOlabilir(s, i + 3);
 }
 bool VeMi(const QString& s, int i) {
-    if (s.size() < i + 5)
-        return false;
+    if (s.size() < i + 5) return false;
     if (Harf(s, i, u'A') && Harf(s, i + 1, u'N') && Harf(s, i + 2, u'D') && Ayirac(s, i + 3, true) &&
         (i == 0 || !s.at(i - 1).isLetterOrNumber()))
         return true;
@@ -103,21 +101,17 @@ double SayiDegeri(const TAlanTanimi& t, int w, const char* x) {
 double SabitSayi(const QByteArray& sabit, const TAlanTanimi& t) {
     const QString s = AnsiCoz(sabit).trimmed();
     double d = 0;
-    if (SysUtils::TryStrToFloat(s, d))
-        return d;
+    if (SysUtils::TryStrToFloat(s, d)) return d;
     TFormatSettings nokta = FormatSettings();
     nokta.DecimalSeparator = u'.';
-    if (SysUtils::TryStrToFloat(s, d, nokta))
-        return d;
+    if (SysUtils::TryStrToFloat(s, d, nokta)) return d;
     if (t.Tip == ftBoolean) {
         bool b = false;
-        if (SysUtils::TryStrToBool(s, b))
-            return b ? 1 : 0;
+        if (SysUtils::TryStrToBool(s, b)) return b ? 1 : 0;
     }
     if (t.Tip == ftDate || t.Tip == ftTime || t.Tip == ftDateTime) {
         TDateTime dt;
-        if (SysUtils::TryStrToDateTime(s, dt) || SysUtils::TryStrToDate(s, dt))
-            return dt.value;
+        if (SysUtils::TryStrToDateTime(s, dt) || SysUtils::TryStrToDate(s, dt)) return dt.value;
     }
     throw EConvertError(QStringLiteral("'%1' geçerli bir sayı değil ('%2' alanı).").arg(s, t.Ad));
 }
@@ -138,8 +132,7 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
     int sag = 0;
     for (int i = 0; i < metin.size() && yer < 0; ++i) {
         const QChar c = metin.at(i);
-        if (!OperatorKarakteri(c))
-            continue;
+        if (!OperatorKarakteri(c)) continue;
         const QChar d = i + 1 < metin.size() ? metin.at(i + 1) : QChar();
         if (c == u'=' && d == u'=') {
             k.Islem = opEsit; // "==" means equal
@@ -165,8 +158,7 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
         yer = i;
         sag = OperatorKarakteri(d) ? i + 2 : i + 1;
     }
-    if (yer < 0)
-        return;
+    if (yer < 0) return;
     const QString sol = metin.left(yer).trimmed();
     const QString sagMetin = metin.mid(sag).trimmed();
     const auto taraf = [&](const QString& s, int32_t& alanNo, QByteArray& deger) {
@@ -175,8 +167,7 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
             return;
         }
         QByteArray b = AnsiKodla(s);
-        if (FiltreHarfDuyarsiz)
-            b = TurkceKucukHarf(b);
+        if (FiltreHarfDuyarsiz) b = TurkceKucukHarf(b);
         if (b.size() >= 2 && (b.front() == '\'' || b.front() == '"') && b.back() == b.front())
             b = b.mid(1, b.size() - 2);
         deger = b;
@@ -190,8 +181,7 @@ void TMurvaDataSet::KarsilastirmaDoldur(TKarsilastirmaBilgisi& k, const QString&
 void TMurvaDataSet::SabitleriHazirla(TKarsilastirmaBilgisi& k) {
     for (TKarsilastirmaBilgisi& c : k.Kosullar)
         SabitleriHazirla(c);
-    if (!k.Kosullar.empty() || k.Islem == opYok)
-        return;
+    if (!k.Kosullar.empty() || k.Islem == opYok) return;
     if (k.AlanNo1 >= 0 && k.AlanNo2 < 0 && SayiAlani(FieldDefs[k.AlanNo1].Tip))
         k.Sayi2 = SabitSayi(k.Deger2, FieldDefs[k.AlanNo1]);
     if (k.AlanNo2 >= 0 && k.AlanNo1 < 0 && SayiAlani(FieldDefs[k.AlanNo2].Tip))
@@ -210,8 +200,7 @@ void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bo
         TKarsilastirmaBilgisi c;
         c.Op = j;
         KarsilastirmaDoldur(c, parca);
-        if (coz)
-            FiltreCoz(parca, c, false);
+        if (coz) FiltreCoz(parca, c, false);
         k.Kosullar.push_back(std::move(c));
     };
     for (int i = 0; i < metin.size();) {
@@ -231,20 +220,17 @@ void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bo
                 continue;
             }
             const QString ic = metin.mid(i + 1, m - i - 1).trimmed();
-            if (!ic.isEmpty())
-                cocukEkle(ic, true);
+            if (!ic.isEmpty()) cocukEkle(ic, true);
             i = m;
             s = m + 1;
             kesildi = true;
-            if (!VeyaMi(metin, i) && !VeMi(metin, i))
-                ++i;
+            if (!VeyaMi(metin, i) && !VeMi(metin, i)) ++i;
             continue;
         }
         if (VeyaMi(metin, i) || VeMi(metin, i)) {
             const bool veya = VeyaMi(metin, i);
             const QString parca = metin.mid(s, i - s).trimmed();
-            if (!parca.isEmpty())
-                cocukEkle(parca, false);
+            if (!parca.isEmpty()) cocukEkle(parca, false);
             j = veya ? kopOr : kopAnd;
             s = i + (veya ? 3 : 4);
             i += veya ? 2 : 3;
@@ -255,8 +241,7 @@ void TMurvaDataSet::FiltreCoz(const QString& metin, TKarsilastirmaBilgisi& k, bo
     }
     if (kesildi && s < metin.size()) {
         const QString parca = metin.mid(s).trimmed();
-        if (!parca.isEmpty())
-            cocukEkle(parca, false);
+        if (!parca.isEmpty()) cocukEkle(parca, false);
     }
 }
 
@@ -275,8 +260,7 @@ QByteArray TMurvaDataSet::AlanMetni(int alanIndeksi, const char* kayit) const {
     if (t.Tip == ftMemo || t.Tip == ftFmtMemo) {
         const uint32_t konum = Al<uint32_t>(x);
         const uint32_t uzunluk = Al<uint32_t>(x + 8);
-        if (uzunluk == 0 || !fBlobStream.Acik() || int64_t(konum) + uzunluk > fBlobStream.Boyut())
-            return {};
+        if (uzunluk == 0 || !fBlobStream.Acik() || int64_t(konum) + uzunluk > fBlobStream.Boyut()) return {};
         QByteArray b(int(uzunluk), Qt::Uninitialized);
         fBlobStream.Oku(konum, b.data(), uzunluk);
         return b;
@@ -285,21 +269,20 @@ QByteArray TMurvaDataSet::AlanMetni(int alanIndeksi, const char* kayit) const {
 }
 
 bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char* kayit) const {
-    if (k.Islem == opYok)
-        return true;
+    if (k.Islem == opYok) return true;
     int r;
     const bool sayi1 = k.AlanNo1 >= 0 && SayiAlani(FieldDefs[k.AlanNo1].Tip);
     const bool sayi2 = k.AlanNo2 >= 0 && SayiAlani(FieldDefs[k.AlanNo2].Tip);
     if (sayi1 || sayi2) {
         const auto deger = [&](int32_t no, double sabit) {
-            if (no < 0)
-                return sabit;
+            if (no < 0) return sabit;
             const TAlanTanimi& t = FieldDefs[no];
             if (!SayiAlani(t.Tip)) {
                 const QString s = AnsiCoz(AlanMetni(no, kayit));
                 double d = 0;
                 if (!SysUtils::TryStrToFloat(s, d))
-                    throw EConvertError(QStringLiteral("'%1' geçerli bir sayı değil ('%2' alanı).").arg(s, t.Ad));
+                    throw EConvertError(
+                        QStringLiteral("'%1' geçerli bir sayı değil ('%2' alanı).").arg(s, t.Ad));
                 return d;
             }
             return SayiDegeri(t, AlanTanimVeriBoyu(t), kayit + fFieldOffsets[size_t(no)]);
@@ -311,8 +294,7 @@ bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char*
         const bool kucuk = FiltreHarfDuyarsiz;
         const auto duzMetin = [&](int32_t no, const char*& p, int& n) {
             const TAlanTanimi& t = FieldDefs[no];
-            if (t.Tip != ftString)
-                return false;
+            if (t.Tip != ftString) return false;
             p = kayit + fFieldOffsets[size_t(no)];
             n = int(qstrnlen(p, size_t(t.Boyut + 1)));
             return true;
@@ -332,10 +314,8 @@ bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char*
             QByteArray a = k.AlanNo1 >= 0 ? AlanMetni(k.AlanNo1, kayit) : k.Deger1;
             QByteArray b = k.AlanNo2 >= 0 ? AlanMetni(k.AlanNo2, kayit) : k.Deger2;
             if (kucuk) {
-                if (k.AlanNo1 >= 0)
-                    a = TurkceKucukHarf(a);
-                if (k.AlanNo2 >= 0)
-                    b = TurkceKucukHarf(b);
+                if (k.AlanNo1 >= 0) a = TurkceKucukHarf(a);
+                if (k.AlanNo2 >= 0) b = TurkceKucukHarf(b);
             }
             r = TurkceKarsilastir(a, b);
         }
@@ -359,8 +339,7 @@ bool TMurvaDataSet::KosulDegerlendir(const TKarsilastirmaBilgisi& k, const char*
 }
 
 bool TMurvaDataSet::FiltreUygunMu(const TKarsilastirmaBilgisi& k, const char* kayit) const {
-    if (k.Kosullar.empty())
-        return KosulDegerlendir(k, kayit);
+    if (k.Kosullar.empty()) return KosulDegerlendir(k, kayit);
     bool sonuc = FiltreUygunMu(k.Kosullar.front(), kayit);
     for (size_t i = 1; i < k.Kosullar.size(); ++i) {
         const TKarsilastirmaBilgisi& c = k.Kosullar[i];
@@ -374,8 +353,7 @@ bool TMurvaDataSet::FiltreUygunMu(const TKarsilastirmaBilgisi& k, const char* ka
 
 bool TMurvaDataSet::RecordFilter(const char* kayit) {
     bool sonuc = true;
-    if (Filtered)
-        sonuc = FiltreUygunMu(fKarsilastirmaBilgisi, kayit);
+    if (Filtered) sonuc = FiltreUygunMu(fKarsilastirmaBilgisi, kayit);
     if (sonuc && OnFilterRecord) {
         fFiltreTampon = kayit;
         try {

@@ -24,8 +24,7 @@ struct TKodSayfasi {
     TKodSayfasi() {
         for (int b = 0; b < 256; ++b) {
             char16_t c = char16_t(b);
-            if (b >= 0x80 && b < 0xA0 && kUst80[b - 0x80] != 0)
-                c = kUst80[b - 0x80];
+            if (b >= 0x80 && b < 0xA0 && kUst80[b - 0x80] != 0) c = kUst80[b - 0x80];
             karakter[b] = c;
         }
         karakter[0xD0] = u'Ğ';
@@ -87,18 +86,14 @@ const TKodSayfasi& KodSayfasi() {
 
 template <typename Agirlik>
 int Karsilastir(const uint8_t* a, int na, const uint8_t* b, int nb, const Agirlik& w) {
-    if (na == 0 && nb == 0)
-        return 0;
-    if (nb == 0)
-        return 1;
-    if (na == 0)
-        return -1;
+    if (na == 0 && nb == 0) return 0;
+    if (nb == 0) return 1;
+    if (na == 0) return -1;
     const int n = std::min(na, nb);
     for (int i = 0; i < n; ++i) {
         const uint16_t x = w[a[i]];
         const uint16_t y = w[b[i]];
-        if (x != y)
-            return x > y ? 1 : -1;
+        if (x != y) return x > y ? 1 : -1;
     }
     return na == nb ? 0 : (na > nb ? 1 : -1);
 }
@@ -156,18 +151,14 @@ int TurkceKarsilastir(const char* a, int na, const char* b, int nb) {
 
 int TurkceKucukKarsilastir(const char* a, int na, const char* b, int nb) {
     const auto& k = KodSayfasi();
-    if (na == 0 && nb == 0)
-        return 0;
-    if (nb == 0)
-        return 1;
-    if (na == 0)
-        return -1;
+    if (na == 0 && nb == 0) return 0;
+    if (nb == 0) return 1;
+    if (na == 0) return -1;
     const int n = std::min(na, nb);
     for (int i = 0; i < n; ++i) {
         const uint16_t x = k.kucukAgirlik[uint8_t(a[i])];
         const uint16_t y = k.agirlik[uint8_t(b[i])];
-        if (x != y)
-            return x > y ? 1 : -1;
+        if (x != y) return x > y ? 1 : -1;
     }
     return na == nb ? 0 : (na > nb ? 1 : -1);
 }
@@ -188,21 +179,16 @@ bool TarihMetniGibi(const char* p, int uzunluk) {
 int TarihMetniKarsilastir(const char* a, const char* b) {
     const int na = int(qstrlen(a));
     const int nb = int(qstrlen(b));
-    if (na == 0 && nb == 0)
-        return 0;
-    if (nb == 0)
-        return 1;
-    if (na == 0)
-        return -1;
-    if (na <= 9 || nb <= 9)
-        return 0;
+    if (na == 0 && nb == 0) return 0;
+    if (nb == 0) return 1;
+    if (na == 0) return -1;
+    if (na <= 9 || nb <= 9) return 0;
     const auto& w = KodSayfasi().agirlik;
     static constexpr int kSira[] = {6, 7, 8, 9, 3, 4, 0, 1};
     for (int i : kSira) {
         const uint16_t x = w[uint8_t(a[i])];
         const uint16_t y = w[uint8_t(b[i])];
-        if (x != y)
-            return x > y ? 1 : -1;
+        if (x != y) return x > y ? 1 : -1;
     }
     return 0;
 }
@@ -211,17 +197,14 @@ QStringList MetniBol(const QString& metin, const QString& ayiraclar, bool bosBir
     QStringList parcalar;
     int bas = 0;
     for (int i = 0; i <= metin.size(); ++i) {
-        if (i < metin.size() && !ayiraclar.contains(metin.at(i)))
-            continue;
+        if (i < metin.size() && !ayiraclar.contains(metin.at(i))) continue;
         const QString parca = metin.mid(bas, i - bas).trimmed();
         if (!bosBirak || !parca.isEmpty() || i == metin.size()) {
-            if (!(i == metin.size() && parca.isEmpty()))
-                parcalar << parca;
+            if (!(i == metin.size() && parca.isEmpty())) parcalar << parca;
         }
         bas = i + 1;
     }
-    if (parcalar.isEmpty() && !metin.isEmpty() && !metin.trimmed().isEmpty())
-        parcalar << metin.trimmed();
+    if (parcalar.isEmpty() && !metin.isEmpty() && !metin.trimmed().isEmpty()) parcalar << metin.trimmed();
     return parcalar;
 }
 

@@ -67,8 +67,7 @@ int TDosya2Alanlar::AlanUzunlugu(int no) const {
     return no >= 1 && no <= AlanSayisi() ? fSahip->Tablo().Fields().Fields(no - 1)->Size() : 0;
 }
 TVeriTipi TDosya2Alanlar::AlanTipi(int no) const {
-    if (no < 1 || no > AlanSayisi())
-        return vtTanimsiz;
+    if (no < 1 || no > AlanSayisi()) return vtTanimsiz;
     const TField* f = fSahip->Tablo().Fields().Fields(no - 1);
     switch (f->DataType()) {
     case ftString:
@@ -107,7 +106,7 @@ TFirebirdKXB::~TFirebirdKXB() {
 
 void TFirebirdKXB::Mesaj(const QString& metin, const QString& baslik) const {
     Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), baslik, Kitaplik::mrHata, {Kitaplik::dgTamam},
-                                           Kitaplik::dgTamam, nullptr);
+                                            Kitaplik::dgTamam, nullptr);
 }
 
 bool TFirebirdKXB::Acik() const {
@@ -115,8 +114,7 @@ bool TFirebirdKXB::Acik() const {
 }
 
 void TFirebirdKXB::Kapat() {
-    if (fDBTablo->Active())
-        fDBTablo->Close();
+    if (fDBTablo->Active()) fDBTablo->Close();
 }
 
 void TFirebirdKXB::Ac2(int32_t, const QString& dosyaAdi, int32_t) {
@@ -126,22 +124,22 @@ void TFirebirdKXB::Ac2(int32_t, const QString& dosyaAdi, int32_t) {
 
 void TFirebirdKXB::Open() {
     const QFileInfo fi(fTableName);
-    fTableName = (fi.suffix().isEmpty() ? fTableName : fTableName.left(fTableName.size() - fi.suffix().size() - 1)) +
-                 QStringLiteral(".kxb");
-    if (TabloBilgisiAl)
-        fTabloBilgisi = TabloBilgisiAl(fTableName);
+    fTableName =
+        (fi.suffix().isEmpty() ? fTableName : fTableName.left(fTableName.size() - fi.suffix().size() - 1)) +
+        QStringLiteral(".kxb");
+    if (TabloBilgisiAl) fTabloBilgisi = TabloBilgisiAl(fTableName);
     if (fTabloBilgisi.TabloAdi.isEmpty())
         throw Exception(QFileInfo(fTableName).fileName() + QStringLiteral(" isimli dosya açılamadı."));
     const QString tablo = fTabloBilgisi.TabloAdi;
     fAlanAdiIndeksi = TFDBAlanIndeksi();
-    if (AlanIndeksiAl)
-        AlanIndeksiAl(tablo, fAlanAdiIndeksi);
+    if (AlanIndeksiAl) AlanIndeksiAl(tablo, fAlanAdiIndeksi);
 
     MurvaDB::TKriterArray kriterler;
     if (fTabloBilgisi.Yil > 0)
         kriterler.push_back(MurvaDB::TabloKriteriEkle(QStringLiteral("YIL"), Variant(fTabloBilgisi.Yil)));
     if (!fTabloBilgisi.FirmaKodu.isEmpty())
-        kriterler.push_back(MurvaDB::TabloKriteriEkle(QStringLiteral("FIRMA_KODU"), Variant(fTabloBilgisi.FirmaKodu)));
+        kriterler.push_back(
+            MurvaDB::TabloKriteriEkle(QStringLiteral("FIRMA_KODU"), Variant(fTabloBilgisi.FirmaKodu)));
     if (fTabloBilgisi.Donem > 0 && tablo == QLatin1String("MUS_MUH_FIS"))
         kriterler.push_back(MurvaDB::TabloKriteriEkle(QStringLiteral("EXTRACT(MONTH FROM TARIH)"),
                                                       Variant(fTabloBilgisi.Donem), MurvaDB::kkEsit,
@@ -152,8 +150,7 @@ void TFirebirdKXB::Open() {
     // The ordering: the caller's columns, each checked against the table's design and quoted.
     TStringList& ilave = fDBTablo->IlaveSQL();
     // The order line of an earlier open is made again; the caller's own lines stay.
-    if (const int i = fSiraSatiri.isEmpty() ? -1 : ilave.IndexOf(fSiraSatiri); i >= 0)
-        ilave.Delete(i);
+    if (const int i = fSiraSatiri.isEmpty() ? -1 : ilave.IndexOf(fSiraSatiri); i >= 0) ilave.Delete(i);
     fSiraSatiri.clear();
     if (!IndexFieldNames.trimmed().isEmpty()) {
         QString adlar = IndexFieldNames;
@@ -163,7 +160,8 @@ void TFirebirdKXB::Open() {
             const QString s = ad.trimmed().toUpper();
             VeriTasarimi::TVeriTAsarimi* tasarim = fDBTablo->GecerliTasarim();
             if (!tasarim || !tasarim->AlanBul(tablo, s))
-                throw Exception(QStringLiteral("\"%1\" sıralama alanı %2 tablosunda yok.").arg(ad.trimmed(), tablo));
+                throw Exception(
+                    QStringLiteral("\"%1\" sıralama alanı %2 tablosunda yok.").arg(ad.trimmed(), tablo));
             sutunlar << u'"' + s + u'"';
         }
         fSiraSatiri = QStringLiteral("ORDER BY ") + sutunlar.join(u',');
@@ -192,8 +190,7 @@ int TFirebirdKXB::KayitNo() const {
 }
 
 void TFirebirdKXB::SetKayitNo(int n) {
-    if (fDBTablo->Active())
-        fDBTablo->SetRecNo(n);
+    if (fDBTablo->Active()) fDBTablo->SetRecNo(n);
     if (NesneKontrolu) {
         Olay(1);
         if (n > 0 && n <= KayitSayisi()) {
@@ -204,10 +201,8 @@ void TFirebirdKXB::SetKayitNo(int n) {
 }
 
 void TFirebirdKXB::Oku() {
-    if (!fDBTablo->Active())
-        return;
-    if (fDBTablo->State() == dsEdit || fDBTablo->State() == dsInsert)
-        fDBTablo->Cancel();
+    if (!fDBTablo->Active()) return;
+    if (fDBTablo->State() == dsEdit || fDBTablo->State() == dsInsert) fDBTablo->Cancel();
     Olay(2);
 }
 
@@ -223,20 +218,16 @@ int TFirebirdKXB::Ekle() {
 }
 
 QString TFirebirdKXB::Sutun(int alanNo) const {
-    if (alanNo < 1 || alanNo > 255)
-        return {};
+    if (alanNo < 1 || alanNo > 255) return {};
     const QString& ad = fAlanAdiIndeksi[size_t(alanNo)].AlanAdi;
-    if (ad.isEmpty() || !fDBTablo->FindField(ad))
-        return {};
+    if (ad.isEmpty() || !fDBTablo->FindField(ad)) return {};
     return ad;
 }
 
 Variant TFirebirdKXB::VeriAl(const QString&, int alanNo) {
-    if (alanNo < 1)
-        return Variant::null();
+    if (alanNo < 1) return Variant::null();
     const QString s = Sutun(alanNo);
-    if (s.isEmpty())
-        return Variant();
+    if (s.isEmpty()) return Variant();
     TField* f = fDBTablo->FieldByName(s);
     switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
     case vtMetin:
@@ -259,11 +250,9 @@ Variant TFirebirdKXB::VeriAl(const QString&, int alanNo) {
 }
 
 void TFirebirdKXB::VeriKoy(const QString&, int alanNo, const Variant& value) {
-    if (fDBTablo->State() != dsEdit && fDBTablo->State() != dsInsert)
-        fDBTablo->Edit();
+    if (fDBTablo->State() != dsEdit && fDBTablo->State() != dsInsert) fDBTablo->Edit();
     const QString s = Sutun(alanNo);
-    if (s.isEmpty())
-        return;
+    if (s.isEmpty()) return;
     TField* f = fDBTablo->FieldByName(s);
     switch (fAlanAdiIndeksi[size_t(alanNo)].Dosya2AlanTipi) {
     case vtTarih: {
@@ -291,46 +280,38 @@ void TFirebirdKXB::VeriKoy(const QString&, int alanNo, const Variant& value) {
 
 void TFirebirdKXB::Post() {
     const auto koy = [&](const char* ad, const Variant& v) {
-        if (TField* f = fDBTablo->FindField(QLatin1String(ad)))
-            f->SetValue(v);
+        if (TField* f = fDBTablo->FindField(QLatin1String(ad))) f->SetValue(v);
     };
-    if (fTabloBilgisi.Yil > 0)
-        koy("YIL", Variant(fTabloBilgisi.Yil));
-    if (fTabloBilgisi.Donem > 0)
-        koy("DONEM", Variant(fTabloBilgisi.Donem));
-    if (!fTabloBilgisi.FirmaKodu.isEmpty())
-        koy("FIRMA_KODU", Variant(fTabloBilgisi.FirmaKodu));
+    if (fTabloBilgisi.Yil > 0) koy("YIL", Variant(fTabloBilgisi.Yil));
+    if (fTabloBilgisi.Donem > 0) koy("DONEM", Variant(fTabloBilgisi.Donem));
+    if (!fTabloBilgisi.FirmaKodu.isEmpty()) koy("FIRMA_KODU", Variant(fTabloBilgisi.FirmaKodu));
     fDBTablo->Post();
 }
 
 int TFirebirdKXB::Kaydet() {
-    if (!fDBTablo->Active())
-        return 0;
+    if (!fDBTablo->Active()) return 0;
     try {
         Olay(5);
         Post();
         return fDBTablo->RecNo();
     } catch (const Exception&) {
         Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QStringLiteral("Kayıt Yapılamadı :") + fTableName),
-                                               QStringLiteral("Hata"), Kitaplik::mrTamam1, {Kitaplik::dgTamam},
-                                               Kitaplik::dgTamam, nullptr);
+                                                QStringLiteral("Hata"), Kitaplik::mrTamam1,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         return 0;
     }
 }
 
 void TFirebirdKXB::Sil() {
-    if (fDBTablo->Active())
-        fDBTablo->Delete();
+    if (fDBTablo->Active()) fDBTablo->Delete();
 }
 
 void TFirebirdKXB::TopluSil() {
-    if (!fDBTablo->Active())
-        return;
+    if (!fDBTablo->Active()) return;
     for (int i = int(SilList.size()) - 1; i >= 0; --i) {
         bool tamam = false;
         const int n = SilList[i].trimmed().toInt(&tamam);
-        if (!tamam || n < 1 || n > KayitSayisi())
-            continue;
+        if (!tamam || n < 1 || n > KayitSayisi()) continue;
         fDBTablo->SetRecNo(n);
         fDBTablo->Delete();
     }
@@ -386,18 +367,15 @@ int TFirebirdKXB::KayitBul(const QList<int>& alanNumaralari, const QList<Variant
                 hepsi = false;
             }
         }
-        if (hepsi)
-            return n;
+        if (hepsi) return n;
     }
     return 0;
 }
 
 bool TFirebirdKXB::Git(int alanNo, const Variant& arananDeger) {
-    if (alanNo == -1)
-        alanNo = SiraliAlanlar();
+    if (alanNo == -1) alanNo = SiraliAlanlar();
     const QString s = Sutun(alanNo);
-    if (alanNo <= 0 || s.isEmpty())
-        return false;
+    if (alanNo <= 0 || s.isEmpty()) return false;
     return fDBTablo->Locate(s, arananDeger, {});
 }
 
@@ -405,8 +383,7 @@ QString TFirebirdKXB::IndeksMetni(const QList<int>& alanNumaralari, bool tarihDu
     QString metin;
     for (int no : alanNumaralari) {
         const QString s = Sutun(no);
-        if (s.isEmpty())
-            continue;
+        if (s.isEmpty()) continue;
         TField* f = fDBTablo->FieldByName(s);
         switch (f->DataType()) {
         case ftString: {
@@ -431,8 +408,7 @@ QString TFirebirdKXB::IndeksMetni(const QList<int>& alanNumaralari, bool tarihDu
 }
 
 void TFirebirdKXB::IndekseEkle(int32_t kayitNo, const QList<int>& alanNumaralari, bool tekrarOku) {
-    if (tekrarOku)
-        SetKayitNo(kayitNo);
+    if (tekrarOku) SetKayitNo(kayitNo);
     fIndex.append({IndeksMetni(alanNumaralari, false), kayitNo});
 }
 
@@ -453,8 +429,7 @@ int32_t TFirebirdKXB::IndekstenBul(const QList<Variant>& alanDegerleri) const {
     while (aranan.endsWith(u' '))
         aranan.chop(1);
     for (const auto& e : fIndex)
-        if (e.first == aranan)
-            return e.second;
+        if (e.first == aranan) return e.second;
     return -1;
 }
 
@@ -465,10 +440,8 @@ double TFirebirdKXB::GetPara(int index) {
 
 void TFirebirdKXB::SetPara(int index, double value) {
     const QString s = Sutun(index);
-    if (s.isEmpty())
-        return;
-    if (fDBTablo->State() != dsEdit && fDBTablo->State() != dsInsert)
-        fDBTablo->Edit();
+    if (s.isEmpty()) return;
+    if (fDBTablo->State() != dsEdit && fDBTablo->State() != dsInsert) fDBTablo->Edit();
     fDBTablo->FieldByName(s)->SetAsCurrency(Currency::fromDouble(value));
 }
 

@@ -107,8 +107,7 @@ public:
 private:
     QString Sutun(int alanNo) const; // the mapped column that the table has, or empty
     void Olay(int kod) {
-        if (NesneKontrolu && OnNesneKontrol)
-            OnNesneKontrol(kod);
+        if (NesneKontrolu && OnNesneKontrol) OnNesneKontrol(kod);
     }
     void Mesaj(const QString& metin, const QString& baslik) const;
     QString IndeksMetni(const QList<int>& alanNumaralari, bool tarihDuzelt);

@@ -47,8 +47,7 @@ QString Rakamla(int64_t v, int genislik) {
     return QString::asprintf("%020llu", static_cast<unsigned long long>(uint64_t(v) ^ 0x8000000000000000ull));
 }
 QString GercekRakamla(double d) {
-    if (d == 0)
-        d = 0;
+    if (d == 0) d = 0;
     uint64_t u;
     std::memcpy(&u, &d, sizeof u);
     u = (u & 0x8000000000000000ull) ? ~u : (u | 0x8000000000000000ull);
@@ -183,19 +182,44 @@ QString SiralamaAnahtari(const QString& metin) {
     r.reserve(metin.size() * 2);
     for (QChar c : metin) {
         switch (c.unicode()) {
-        case u'Ğ': r += u"G\u00FF"; break;
-        case u'ğ': r += u"g\u00FF"; break;
-        case u'İ': r += u"I\u00FF"; break;
-        case u'Ü': r += u"U\u00FF"; break;
-        case u'ü': r += u"u\u00FF"; break;
-        case u'Ş': r += u"S\u00FF"; break;
-        case u'ş': r += u"s\u00FF"; break;
-        case u'Ö': r += u"O\u00FF"; break;
-        case u'ö': r += u"o\u00FF"; break;
-        case u'Ç': r += u"C\u00FF"; break;
-        case u'ç': r += u"c\u00FF"; break;
-        case u'ı': r += u"i\u00FE"; break;
-        default: r += c;
+        case u'Ğ':
+            r += u"G\u00FF";
+            break;
+        case u'ğ':
+            r += u"g\u00FF";
+            break;
+        case u'İ':
+            r += u"I\u00FF";
+            break;
+        case u'Ü':
+            r += u"U\u00FF";
+            break;
+        case u'ü':
+            r += u"u\u00FF";
+            break;
+        case u'Ş':
+            r += u"S\u00FF";
+            break;
+        case u'ş':
+            r += u"s\u00FF";
+            break;
+        case u'Ö':
+            r += u"O\u00FF";
+            break;
+        case u'ö':
+            r += u"o\u00FF";
+            break;
+        case u'Ç':
+            r += u"C\u00FF";
+            break;
+        case u'ç':
+            r += u"c\u00FF";
+            break;
+        case u'ı':
+            r += u"i\u00FE";
+            break;
+        default:
+            r += c;
         }
     }
     return r;
@@ -206,22 +230,19 @@ QString SiralamaAnahtari(const QString& metin) {
 TDosya2Eski::TDosya2Eski() = default;
 
 TDosya2Eski::~TDosya2Eski() {
-    if (fDosya.Acik())
-        Kapat();
+    if (fDosya.Acik()) Kapat();
 }
 
 void TDosya2Eski::Mesaj(const QString& metin, const QString& baslik) const {
     Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), baslik, Kitaplik::mrHata, {Kitaplik::dgTamam},
-                                           Kitaplik::dgTamam, nullptr);
+                                            Kitaplik::dgTamam, nullptr);
 }
 
 int32_t TDosya2Eski::KullanimdakiTerminal() const {
     QFile f(fIsaretDosya);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
+    if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray b = f.read(4);
-    if (b.size() < 4)
-        return -1;
+    if (b.size() < 4) return -1;
     const int32_t no = Al<int32_t>(b.constData());
     return no == TerminalNo ? -1 : no;
 }
@@ -245,21 +266,19 @@ void TDosya2Eski::Ac(int32_t terminalNo) {
         try {
             while (tutan != -1) {
                 if (OnKullanimda)
-                    OnKullanimda(QStringLiteral("Dosya %1 numaralı bilgisayar tarafından kullanılıyor.").arg(tutan));
+                    OnKullanimda(
+                        QStringLiteral("Dosya %1 numaralı bilgisayar tarafından kullanılıyor.").arg(tutan));
                 bekleyici.BirDahaBekle();
                 tutan = KullanimdakiTerminal();
             }
         } catch (const EskiDosya::EBeklemeBitti& e) {
-            if (OnKullanimda)
-                OnKullanimda(QString());
-            if (!e.Iptal)
-                Mesaj(e.message(), QStringLiteral("Hata"));
+            if (OnKullanimda) OnKullanimda(QString());
+            if (!e.Iptal) Mesaj(e.message(), QStringLiteral("Hata"));
             fHata = hataKullanimda;
             fAcik = false;
             return;
         }
-        if (OnKullanimda)
-            OnKullanimda(QString());
+        if (OnKullanimda) OnKullanimda(QString());
     }
     if (DosyaAdi.trimmed().isEmpty()) {
         Mesaj(QStringLiteral("İsimsiz Dosya açılamaz."), QStringLiteral("Hata"));
@@ -285,8 +304,7 @@ void TDosya2Eski::Ac(int32_t terminalNo) {
 }
 
 bool TDosya2Eski::DosyayiAc() {
-    if (!fDosya.Ac(DosyaAdi))
-        return false;
+    if (!fDosya.Ac(DosyaAdi)) return false;
     char b[kBaslikBoyu] = {};
     if (fDosya.Oku(0, b, kBaslikBoyu) != kBaslikBoyu) {
         fDosya.Kapat();
@@ -307,7 +325,8 @@ bool TDosya2Eski::DosyayiAc() {
     }
     if (!gecerli) {
         fDosya.Kapat();
-        Mesaj(QStringLiteral("\"%1\" geçerli bir kayıt dosyası değil.").arg(DosyaAdi), QStringLiteral("Hata"));
+        Mesaj(QStringLiteral("\"%1\" geçerli bir kayıt dosyası değil.").arg(DosyaAdi),
+              QStringLiteral("Hata"));
         return false;
     }
     VeriStream = QByteArray(blok, '\0');
@@ -318,8 +337,7 @@ bool TDosya2Eski::DosyayiAc() {
             fStokVeriIceriyor = true;
             fStokVar[size_t(i)] = true;
         }
-        if (fAlanlar.AlanUzunlugu[size_t(i)] > 254)
-            Hata256Var = true;
+        if (fAlanlar.AlanUzunlugu[size_t(i)] > 254) Hata256Var = true;
     }
     if (fStokVeriIceriyor) {
         if (!QFile::exists(fStokDosyasiAdi)) {
@@ -327,8 +345,7 @@ bool TDosya2Eski::DosyayiAc() {
             f.open(QIODevice::WriteOnly);
         }
         fStokDosyasi = std::make_unique<EskiDosya::TPaylasimliDosya>();
-        if (!fStokDosyasi->Ac(fStokDosyasiAdi))
-            fStokDosyasi.reset();
+        if (!fStokDosyasi->Ac(fStokDosyasiAdi)) fStokDosyasi.reset();
     }
     fSiraliAlanlar = fDosyaBasligi.SiraliAlanlar;
     filk = fDosyaBasligi.VeriBaslangici;
@@ -338,15 +355,12 @@ bool TDosya2Eski::DosyayiAc() {
 
 void TDosya2Eski::IsaretiKaldir() {
     // Only our own marker: another workstation's number stays where it is.
-    if (!fIsaretBizde)
-        return;
+    if (!fIsaretBizde) return;
     fIsaretBizde = false;
     QFile f(fIsaretDosya);
-    if (!f.open(QIODevice::ReadWrite))
-        return;
+    if (!f.open(QIODevice::ReadWrite)) return;
     const QByteArray b = f.read(4);
-    if (b.size() == 4 && Al<int32_t>(b.constData()) != TerminalNo)
-        return;
+    if (b.size() == 4 && Al<int32_t>(b.constData()) != TerminalNo) return;
     f.seek(0);
     const int32_t bos = -1;
     f.write(reinterpret_cast<const char*>(&bos), 4);
@@ -379,8 +393,7 @@ int TDosya2Eski::Versiyon() const {
 
 int32_t TDosya2Eski::KayitSayisi() const {
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
-    if (blok <= 0 || !fDosya.Acik())
-        return 0;
+    if (blok <= 0 || !fDosya.Acik()) return 0;
     // Whole records only: a half record past the end is not a record.
     const int64_t n = (fDosya.Boyut() - filk) / blok;
     return n < 0 ? 0 : int32_t(n);
@@ -393,20 +406,16 @@ void TDosya2Eski::SetKayitNo(int32_t v) {
     } else {
         fKayitNo = v - 1;
     }
-    if (KayitNoDegisti)
-        KayitNoDegisti(v);
-    if (NesneKontrolu && v > 0 && v <= KayitSayisi())
-        Oku();
+    if (KayitNoDegisti) KayitNoDegisti(v);
+    if (NesneKontrolu && v > 0 && v <= KayitSayisi()) Oku();
     fEkle = false;
 }
 
 void TDosya2Eski::Ilk() {
-    if (KayitSayisi() > 0)
-        SetKayitNo(1);
+    if (KayitSayisi() > 0) SetKayitNo(1);
 }
 void TDosya2Eski::Son() {
-    if (KayitSayisi() > 0)
-        SetKayitNo(KayitSayisi());
+    if (KayitSayisi() > 0) SetKayitNo(KayitSayisi());
 }
 void TDosya2Eski::Onceki() {
     fKayitNo = std::max(0, fKayitNo - 1);
@@ -428,8 +437,7 @@ void TDosya2Eski::KaydiCoz(const char* p, int uzunluk, int bas, int bit, std::ar
         switch (tip) {
         case vtMetin: {
             int kap = uz - 1;
-            if (Hata256Var && uz >= 255)
-                kap = 253;
+            if (Hata256Var && uz >= 255) kap = 253;
             if (kap >= 0 && var(1)) {
                 const int n = std::min({int(uint8_t(p[ofs])), kap, uzunluk - ofs - 1});
                 c.Deger = Variant(AnsiCoz(p + ofs + 1, std::max(0, n)));
@@ -494,8 +502,7 @@ void TDosya2Eski::Oku() {
     VeriStream.fill('\0', blok);
     fDosya.Oku(KayitKonumu(fKayitNo), VeriStream.data(), blok);
     KaydiCoz(VeriStream.constData(), int(VeriStream.size()), 1, fAlanlar.AlanSayisi, Veri);
-    if (Okundu)
-        Okundu(fKayitNo + 1);
+    if (Okundu) Okundu(fKayitNo + 1);
 }
 
 void TDosya2Eski::HizliOku(int baslangic, int bitis) {
@@ -505,8 +512,7 @@ void TDosya2Eski::HizliOku(int baslangic, int bitis) {
 }
 
 void TDosya2Eski::FarkliOku(int32_t kayit, int baslangic, int bitis) {
-    if (baslangic < 1 || baslangic > fAlanlar.AlanSayisi || kayit < 0)
-        return;
+    if (baslangic < 1 || baslangic > fAlanlar.AlanSayisi || kayit < 0) return;
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
     const int32_t bas = fAlanlar.Baslangic[size_t(baslangic)];
     QByteArray b(blok - bas, '\0');
@@ -523,11 +529,9 @@ Variant TDosya2Eski::HucreDegeri(const std::array<THucre, 257>& h, const QString
                 no = i;
                 break;
             }
-        if (no == 0)
-            return Variant();
+        if (no == 0) return Variant();
     }
-    if (no < 1 || no > fAlanlar.AlanSayisi)
-        return Variant();
+    if (no < 1 || no > fAlanlar.AlanSayisi) return Variant();
     return h[size_t(no)].Deger;
 }
 
@@ -540,10 +544,10 @@ Variant TDosya2Eski::FarkliVeriAl(const QString& alanAdi, int alanNo) const {
 }
 
 bool TDosya2Eski::Git(int alanNo, const Variant& arananDeger) {
-    if (alanNo == -1)
-        alanNo = fSiraliAlanlar;
+    if (alanNo == -1) alanNo = fSiraliAlanlar;
     if (!fAcik) {
-        Mesaj(QStringLiteral("Dosya2Eski:Git komutunun uygulanabilmesi için dosya açık olmalı"), QStringLiteral("HATA"));
+        Mesaj(QStringLiteral("Dosya2Eski:Git komutunun uygulanabilmesi için dosya açık olmalı"),
+              QStringLiteral("HATA"));
         return false;
     }
     const int32_t eski = fKayitNo;
@@ -557,8 +561,7 @@ bool TDosya2Eski::Git(int alanNo, const Variant& arananDeger) {
         }
     }
     fKayitNo = eski;
-    if (eski >= 0 && eski < KayitSayisi())
-        Oku();
+    if (eski >= 0 && eski < KayitSayisi()) Oku();
     return false;
 }
 
@@ -599,17 +602,16 @@ int32_t TDosya2Eski::KayitBul(const QList<int>& alanNumaralari, const QList<Vari
                 hepsi = Esit(v, alanDegerleri[k]);
             }
         }
-        if (hepsi)
-            return n;
+        if (hepsi) return n;
     }
     return 0;
 }
 
 double TDosya2Eski::OtomatikIDCounter(int alanNo) {
-    if (alanNo == -1)
-        alanNo = fSiraliAlanlar;
+    if (alanNo == -1) alanNo = fSiraliAlanlar;
     if (!fAcik) {
-        Mesaj(QStringLiteral("Dosya2Eski:Otomatik Kayit Numarası için dosya açık olmalı"), QStringLiteral("HATA"));
+        Mesaj(QStringLiteral("Dosya2Eski:Otomatik Kayit Numarası için dosya açık olmalı"),
+              QStringLiteral("HATA"));
         return -1;
     }
     double enBuyuk = 0;
@@ -635,8 +637,8 @@ QString TDosya2Eski::IndeksAnahtari(int f) const {
         const QDate d = dt.date();
         const QTime t = dt.time();
         const uint32_t dos = (uint32_t((d.year() - 1980) & 0x7F) << 25) | (uint32_t(d.month()) << 21) |
-                             (uint32_t(d.day()) << 16) | (uint32_t(t.hour()) << 11) | (uint32_t(t.minute()) << 5) |
-                             uint32_t(t.second() / 2);
+                             (uint32_t(d.day()) << 16) | (uint32_t(t.hour()) << 11) |
+                             (uint32_t(t.minute()) << 5) | uint32_t(t.second() / 2);
         return QString::number(dos);
     }
     case vtIsaret:
@@ -663,8 +665,7 @@ void TDosya2Eski::IndekseEkle(int32_t kayitNo, const QList<int>& alanNumaralari,
     }
     QString metin;
     for (int f : alanNumaralari)
-        if (f >= 1 && f <= fAlanlar.AlanSayisi)
-            metin += IndeksAnahtari(f) + u' ';
+        if (f >= 1 && f <= fAlanlar.AlanSayisi) metin += IndeksAnahtari(f) + u' ';
     while (metin.endsWith(u' '))
         metin.chop(1);
     fIndex.append({metin, kayitNo});
@@ -685,17 +686,14 @@ int32_t TDosya2Eski::IndekstenBul(const QList<Variant>& alanDegerleri) const {
     while (aranan.endsWith(u' '))
         aranan.chop(1);
     for (const auto& e : fIndex)
-        if (e.first == aranan)
-            return e.second;
+        if (e.first == aranan) return e.second;
     return -1;
 }
 
 QString TDosya2Eski::StokOku_Metin(int alanNo) {
-    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)] || !fStokDosyasi)
-        return {};
+    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)] || !fStokDosyasi) return {};
     const TStokReferansi& r = Veri[size_t(alanNo)].Stok;
-    if (r.Konum < 0 || r.Uzunluk <= 0 || int64_t(r.Konum) + r.Uzunluk > fStokDosyasi->Boyut())
-        return {};
+    if (r.Konum < 0 || r.Uzunluk <= 0 || int64_t(r.Konum) + r.Uzunluk > fStokDosyasi->Boyut()) return {};
     QByteArray b(r.Uzunluk, Qt::Uninitialized);
     fStokDosyasi->Oku(r.Konum, b.data(), r.Uzunluk);
     fStoklar[size_t(alanNo)] = b;
@@ -703,8 +701,7 @@ QString TDosya2Eski::StokOku_Metin(int alanNo) {
 }
 
 double TDosya2Eski::GetPara(int alanNo) const {
-    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi)
-        return 0;
+    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi) return 0;
     const Variant& v = Veri[size_t(alanNo)].Deger;
     try {
         switch (fAlanlar.AlanTipi[size_t(alanNo)]) {
@@ -751,11 +748,11 @@ void TDosya2Eski::YeniDosya() {
 void TDosya2Eski::AlanEkle(const QString& alanAdi, TVeriTipi alanTipi, int32_t alanUzunlugu) {
     // Fields past the kept part of the field table could not be read back.
     if (fAlanlar.AlanSayisi >= kEnCokAlan) {
-        Mesaj(QStringLiteral("Bir kayıt dosyasında en çok %1 alan olabilir.").arg(kEnCokAlan), QStringLiteral("Hata"));
+        Mesaj(QStringLiteral("Bir kayıt dosyasında en çok %1 alan olabilir.").arg(kEnCokAlan),
+              QStringLiteral("Hata"));
         return;
     }
-    if (alanTipi == vtMetin && alanUzunlugu > 254)
-        alanUzunlugu = 254;
+    if (alanTipi == vtMetin && alanUzunlugu > 254) alanUzunlugu = 254;
     const int i = ++fAlanlar.AlanSayisi;
     fAlanlar.AlanAdi[size_t(i)] = AnsiKodla(alanAdi).left(25);
     fAlanlar.AlanTipi[size_t(i)] = alanTipi;
@@ -807,8 +804,7 @@ void TDosya2Eski::Yarat(int version) {
 }
 
 void TDosya2Eski::VeriKoy(const QString& alanAdi, int alanNo, const Variant& value) {
-    if (alanNo > fAlanlar.AlanSayisi)
-        return;
+    if (alanNo > fAlanlar.AlanSayisi) return;
     if (alanNo < 1) {
         if (alanAdi.isEmpty()) {
             Mesaj(QStringLiteral("Alan numarası 1'den küçük olamaz."), QStringLiteral("Dosya 2.0"));
@@ -827,8 +823,7 @@ void TDosya2Eski::VeriKoy(const QString& alanAdi, int alanNo, const Variant& val
         }
     }
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
-    if (VeriStream.size() < blok)
-        VeriStream.resize(blok);
+    if (VeriStream.size() < blok) VeriStream.resize(blok);
     char* p = VeriStream.data() + fAlanlar.Baslangic[size_t(alanNo)];
     const int32_t uz = fAlanlar.AlanUzunlugu[size_t(alanNo)];
     THucre& c = Veri[size_t(alanNo)];
@@ -874,8 +869,7 @@ void TDosya2Eski::VeriKoy(const QString& alanAdi, int alanNo, const Variant& val
 }
 
 void TDosya2Eski::Setpara(int alanNo, double deger) {
-    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi)
-        return;
+    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi) return;
     switch (fAlanlar.AlanTipi[size_t(alanNo)]) {
     case vtMetin:
         VeriKoy(QString(), alanNo, Variant(SysUtils::FloatToStr(deger)));
@@ -901,12 +895,9 @@ void TDosya2Eski::Setpara(int alanNo, double deger) {
 
 void TDosya2Eski::Yeni() {
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
-    if (VeriStream.size() < blok)
-        VeriStream.resize(blok);
-    if (Temizle)
-        VeriStream.fill('\0');
-    if (YeniKayit)
-        YeniKayit(fEkle);
+    if (VeriStream.size() < blok) VeriStream.resize(blok);
+    if (Temizle) VeriStream.fill('\0');
+    if (YeniKayit) YeniKayit(fEkle);
 }
 
 int32_t TDosya2Eski::Ekle() {
@@ -968,8 +959,7 @@ int32_t TDosya2Eski::Kaydet() {
     KaydiYaz(hedef);
     fEkle = false;
     fKayitNo = NesneKontrolu ? hedef - 1 : hedef;
-    if (KayitYapildi)
-        KayitYapildi(fKayitNo + 1);
+    if (KayitYapildi) KayitYapildi(fKayitNo + 1);
     return fKayitNo;
 }
 
@@ -1004,8 +994,7 @@ void TDosya2Eski::AraKayitEkle(int32_t p, int32_t c) {
     const auto kopyala = [&](int64_t bas, int64_t son) {
         for (int64_t k = bas; k < son && tamam;) {
             const int64_t n = fDosya.Oku(k, tampon.data(), std::min<int64_t>(kParca, son - k));
-            if (n <= 0)
-                break;
+            if (n <= 0) break;
             tamam = is.Yaz(yaz, tampon.constData(), n) == n;
             yaz += n;
             k += n;
@@ -1027,8 +1016,7 @@ void TDosya2Eski::AraKayitEkle(int32_t p, int32_t c) {
 
 void TDosya2Eski::Sil() {
     const int32_t sayi = KayitSayisi();
-    if (sayi == 0)
-        return;
+    if (sayi == 0) return;
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
     QByteArray tampon(blok, Qt::Uninitialized);
     for (int32_t n = fKayitNo + 1; n < sayi; ++n) {
@@ -1038,17 +1026,14 @@ void TDosya2Eski::Sil() {
     fDosya.BoyutAyarla(std::max<int64_t>(filk, fDosya.Boyut() - blok));
     if (NesneKontrolu) {
         fKayitNo = std::clamp(fKayitNo, 0, std::max(0, KayitSayisi() - 1));
-        if (KayitSayisi() > 0)
-            Oku();
+        if (KayitSayisi() > 0) Oku();
     }
-    if (Silindi)
-        Silindi(fKayitNo + 1);
+    if (Silindi) Silindi(fKayitNo + 1);
 }
 
 void TDosya2Eski::HizliSil() {
     const int32_t sayi = KayitSayisi();
-    if (sayi == 0 || fKayitNo < 0 || fKayitNo >= sayi)
-        return;
+    if (sayi == 0 || fKayitNo < 0 || fKayitNo >= sayi) return;
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
     QByteArray tampon(blok, Qt::Uninitialized);
     fDosya.Oku(KayitKonumu(sayi - 1), tampon.data(), blok);
@@ -1057,22 +1042,19 @@ void TDosya2Eski::HizliSil() {
 }
 
 void TDosya2Eski::TopluSil() {
-    if (SilList.isEmpty())
-        return;
+    if (SilList.isEmpty()) return;
     QSet<int32_t> silinecek;
     for (const QString& s : SilList) {
         bool tamam = false;
         const int n = s.trimmed().toInt(&tamam);
-        if (tamam)
-            silinecek.insert(n); // entries that are no number name no record
+        if (tamam) silinecek.insert(n); // entries that are no number name no record
     }
     const int32_t sayi = KayitSayisi();
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
     QByteArray tampon(blok, Qt::Uninitialized);
     int32_t yer = 0;
     for (int32_t n = 0; n < sayi; ++n) {
-        if (silinecek.contains(n + 1))
-            continue;
+        if (silinecek.contains(n + 1)) continue;
         if (yer != n) {
             fDosya.Oku(KayitKonumu(n), tampon.data(), blok);
             fDosya.Yaz(KayitKonumu(yer), tampon.constData(), blok);
@@ -1085,8 +1067,7 @@ void TDosya2Eski::TopluSil() {
 
 void TDosya2Eski::Bosalt() {
     fDosya.BoyutAyarla(filk);
-    if (fStokDosyasi)
-        fStokDosyasi->BoyutAyarla(0);
+    if (fStokDosyasi) fStokDosyasi->BoyutAyarla(0);
     fKayitNo = 0;
 }
 
@@ -1097,8 +1078,7 @@ void TDosya2Eski::Kes(int64_t pozisyon) {
 int32_t TDosya2Eski::TopluEkle(const Variant& deger, int32_t kayitAdedi) {
     const int s = fSiraliAlanlar;
     const int32_t onceki = KayitSayisi();
-    if (s > 0)
-        fKayitNo = KayitSayisi() + 1;
+    if (s > 0) fKayitNo = KayitSayisi() + 1;
     if (s >= 1 && s <= fAlanlar.AlanSayisi && onceki > 0) {
         Variant anahtar;
         switch (fAlanlar.AlanTipi[size_t(s)]) {
@@ -1158,25 +1138,23 @@ QString TDosya2Eski::SiralamaMetni(int f) const {
 }
 
 void TDosya2Eski::Sirala(int alanNo) {
-    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi)
-        return;
+    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi) return;
     QSet<int32_t> silinecek;
     for (const QString& s : SilList)
         silinecek.insert(s.trimmed().toInt());
     QList<QPair<QString, int32_t>> liste;
     for (int32_t n = 0; n < KayitSayisi(); ++n) {
-        if (silinecek.contains(n + 1))
-            continue;
+        if (silinecek.contains(n + 1)) continue;
         fKayitNo = n;
         HizliOku(alanNo, alanNo);
         liste.append({SiralamaMetni(alanNo), n});
     }
-    std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
     QFile::remove(fGecisDosyasi);
     EskiDosya::TPaylasimliDosya is;
-    if (!is.Ac(fGecisDosyasi, true))
-        return;
+    if (!is.Ac(fGecisDosyasi, true)) return;
     QByteArray bas(int(filk), '\0');
     fDosya.Oku(0, bas.data(), filk);
     bool tamam = is.Yaz(0, bas.constData(), bas.size()) == bas.size();
@@ -1184,8 +1162,7 @@ void TDosya2Eski::Sirala(int alanNo) {
     QByteArray tampon(blok, Qt::Uninitialized);
     int64_t yer = filk;
     for (const auto& e : liste) {
-        if (!tamam)
-            break;
+        if (!tamam) break;
         fDosya.Oku(KayitKonumu(e.second), tampon.data(), blok);
         tamam = is.Yaz(yer, tampon.constData(), blok) == blok;
         yer += blok;
@@ -1200,12 +1177,10 @@ void TDosya2Eski::Sirala(int alanNo) {
 }
 
 void TDosya2Eski::CiftKayitlariTemizle(int alanNo) {
-    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi)
-        return;
+    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi) return;
     QFile::remove(fGecisDosyasi);
     EskiDosya::TPaylasimliDosya is;
-    if (!is.Ac(fGecisDosyasi, true))
-        return;
+    if (!is.Ac(fGecisDosyasi, true)) return;
     QByteArray bas(int(filk), '\0');
     fDosya.Oku(0, bas.data(), filk);
     bool tamam = is.Yaz(0, bas.constData(), bas.size()) == bas.size();
@@ -1217,8 +1192,7 @@ void TDosya2Eski::CiftKayitlariTemizle(int alanNo) {
         fKayitNo = n;
         HizliOku(alanNo, alanNo);
         const QString metin = Veri[size_t(alanNo)].Deger.toString();
-        if (gorulen.contains(metin))
-            continue;
+        if (gorulen.contains(metin)) continue;
         gorulen.insert(metin);
         fDosya.Oku(KayitKonumu(n), tampon.data(), blok);
         tamam = is.Yaz(yer, tampon.constData(), blok) == blok;
@@ -1233,8 +1207,7 @@ void TDosya2Eski::CiftKayitlariTemizle(int alanNo) {
 }
 
 void TDosya2Eski::StokYaz(int alanNo) {
-    if (!fStokDosyasi)
-        return;
+    if (!fStokDosyasi) return;
     const QByteArray& b = fStoklar[size_t(alanNo)];
     TStokReferansi& r = Veri[size_t(alanNo)].Stok;
     const int32_t s = int32_t(b.size());
@@ -1254,15 +1227,13 @@ void TDosya2Eski::StokYaz(int alanNo) {
 }
 
 void TDosya2Eski::StokKoy_Metin(int alanNo, const QString& metin) {
-    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)])
-        return;
+    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)]) return;
     fStoklar[size_t(alanNo)] = AnsiKodla(metin);
     StokYaz(alanNo);
 }
 
 QString TDosya2Eski::StokHizliOku_Metin(int alanNo) const {
-    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)])
-        return {};
+    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)]) return {};
     return AnsiCoz(fStoklar[size_t(alanNo)]);
 }
 

@@ -15,20 +15,47 @@ QString AlanAdiDuzelt(const QString& ad) {
     QString r = ad;
     for (QChar& c : r) {
         switch (c.unicode()) {
-        case u' ': c = u'_'; break;
-        case u'Ç': c = u'C'; break;
-        case u'Ö': c = u'O'; break;
-        case u'Ü': c = u'U'; break;
-        case u'ç': c = u'c'; break;
-        case u'ö': c = u'o'; break;
-        case u'ü': c = u'u'; break;
-        case u'Ğ': c = u'G'; break;
-        case u'ğ': c = u'g'; break;
-        case u'İ': c = u'I'; break;
-        case u'ı': c = u'i'; break;
-        case u'Ş': c = u'S'; break;
-        case u'ş': c = u's'; break;
-        default: break;
+        case u' ':
+            c = u'_';
+            break;
+        case u'Ç':
+            c = u'C';
+            break;
+        case u'Ö':
+            c = u'O';
+            break;
+        case u'Ü':
+            c = u'U';
+            break;
+        case u'ç':
+            c = u'c';
+            break;
+        case u'ö':
+            c = u'o';
+            break;
+        case u'ü':
+            c = u'u';
+            break;
+        case u'Ğ':
+            c = u'G';
+            break;
+        case u'ğ':
+            c = u'g';
+            break;
+        case u'İ':
+            c = u'I';
+            break;
+        case u'ı':
+            c = u'i';
+            break;
+        case u'Ş':
+            c = u'S';
+            break;
+        case u'ş':
+            c = u's';
+            break;
+        default:
+            break;
         }
     }
     return r;
@@ -91,8 +118,7 @@ int TDosya2Alanlar::AlanUzunlugu(int no) const {
     return no >= 1 && no <= AlanSayisi() ? fSahip->FieldDefs[no - 1].Boyut : 0;
 }
 TVeriTipi TDosya2Alanlar::AlanTipi(int no) const {
-    if (no < 1 || no > AlanSayisi())
-        return vtTanimsiz;
+    if (no < 1 || no > AlanSayisi()) return vtTanimsiz;
     const TAlanTanimi& t = fSahip->FieldDefs[no - 1];
     switch (t.Tip) {
     case ftString:
@@ -129,7 +155,7 @@ TDosya2Idi::~TDosya2Idi() {
 
 void TDosya2Idi::Mesaj(const QString& metin, const QString& baslik) const {
     Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), baslik, Kitaplik::mrHata, {Kitaplik::dgTamam},
-                                           Kitaplik::dgTamam, nullptr);
+                                            Kitaplik::dgTamam, nullptr);
 }
 
 void TDosya2Idi::SetAktif(bool v) {
@@ -140,18 +166,15 @@ void TDosya2Idi::SetAktif(bool v) {
 }
 
 int TDosya2Idi::SiraliAlanlar() const {
-    if (IndexDefs.isEmpty())
-        return 0;
+    if (IndexDefs.isEmpty()) return 0;
     const QString ad = BelvoranDBUtils::MetniBol(IndexDefs.front().Alanlar, QStringLiteral(";,")).value(0);
     for (int i = 0; i < FieldDefs.size(); ++i)
-        if (FieldDefs[i].Ad == ad)
-            return i + 1;
+        if (FieldDefs[i].Ad == ad) return i + 1;
     return 0;
 }
 
 void TDosya2Idi::SetSiraliAlanlar(int v) {
-    if (v < 1 || v > FieldDefs.size())
-        return;
+    if (v < 1 || v > FieldDefs.size()) return;
     IndexDefs.clear();
     TIndeksTanimi x;
     x.Ad = QStringLiteral("Sirali_Alanlar");
@@ -172,15 +195,13 @@ void TDosya2Idi::YeniDosya() {
 bool TDosya2Idi::AdEkle(TAlanTanimi t, const QString& ad) {
     const auto var = [&](const QString& aday) {
         for (const TAlanTanimi& f : FieldDefs)
-            if (BelvoranDBUtils::AlanAdiEsit(f.Ad, aday))
-                return true;
+            if (BelvoranDBUtils::AlanAdiEsit(f.Ad, aday)) return true;
         return false;
     };
     t.Ad = ad;
     for (int ek = 2; var(t.Ad) && ek <= 50; ++ek)
         t.Ad = ad + QString::number(ek);
-    if (var(t.Ad))
-        t.Ad.clear();
+    if (var(t.Ad)) t.Ad.clear();
     FieldDefs.append(t);
     return true;
 }
@@ -209,8 +230,7 @@ bool TDosya2Idi::Donustur(const QString& kxd, const QString& hedef, int32_t term
     eski.Bekleme = Bekleme;
     eski.OnKullanimda = OnKullanimda;
     eski.Ac2(terminalNo, kxd, 66);
-    if (!eski.Acik())
-        return false;
+    if (!eski.Acik()) return false;
     const Dosya2Eski::TAlanTipi& a = eski.Alanlar();
     FieldDefs.clear();
     IndexDefs.clear();
@@ -297,8 +317,7 @@ bool TDosya2Idi::Donustur(const QString& kxd, const QString& hedef, int32_t term
         const QByteArray x = QFile::encodeName(is), y = QFile::encodeName(hedef);
         tamam = ::rename(x.constData(), y.constData()) == 0;
     }
-    if (!tamam)
-        QFile::remove(is);
+    if (!tamam) QFile::remove(is);
     SetTableName(hedef);
     return tamam;
 }
@@ -318,12 +337,10 @@ void TDosya2Idi::Ac(int32_t terminalNo) {
             eskiDosya = b.size() >= 12 && uint8_t(b[0]) >= 11 && b.mid(1, 11) == "MURVA Dosya";
         }
         f.close();
-        if (eskiDosya && !QFile::exists(hedef))
-            Donustur(ad, hedef, terminalNo);
+        if (eskiDosya && !QFile::exists(hedef)) Donustur(ad, hedef, terminalNo);
         SetTableName(hedef);
     }
-    if (!QFile::exists(TableName()))
-        return;
+    if (!QFile::exists(TableName())) return;
     try {
         Open();
     } catch (const Exception& e) {
@@ -339,10 +356,8 @@ void TDosya2Idi::Ac2(int32_t terminalNo, const QString& dosyaAdi, int32_t) {
 }
 
 bool TDosya2Idi::Git(int alanNo, const Variant& arananDeger) {
-    if (alanNo == -1)
-        alanNo = SiraliAlanlar();
-    if (alanNo < 1 || alanNo > FieldCount())
-        return false;
+    if (alanNo == -1) alanNo = SiraliAlanlar();
+    if (alanNo < 1 || alanNo > FieldCount()) return false;
     return Locate(FieldByNumber(alanNo).FieldName(), arananDeger);
 }
 
@@ -356,8 +371,7 @@ int TDosya2Idi::Ekle() {
 }
 
 int TDosya2Idi::Kaydet() {
-    if (!Active())
-        return 0;
+    if (!Active()) return 0;
     try {
         Post();
     } catch (const Exception&) {
@@ -371,37 +385,29 @@ void TDosya2Idi::TopluSil() {
     for (int i = int(SilList.size()) - 1; i >= 0; --i) {
         bool tamam = false;
         const int n = SilList[i].trimmed().toInt(&tamam);
-        if (!tamam || n < 1 || n > RecordCount())
-            continue; // names no record
+        if (!tamam || n < 1 || n > RecordCount()) continue; // names no record
         SetRecNo(n);
-        if (RecNo() == n)
-            Delete();
+        if (RecNo() == n) Delete();
     }
     SilList.clear();
 }
 
 void TDosya2Idi::Oku() {
-    if (Active())
-        Cancel();
+    if (Active()) Cancel();
 }
 
 void TDosya2Idi::VeriKoy(const QString&, int alanNo, const Variant& value) {
-    if (!Active())
-        return;
-    if (State() != dsEdit && State() != dsInsert)
-        Edit();
+    if (!Active()) return;
+    if (State() != dsEdit && State() != dsInsert) Edit();
     if (alanNo >= 1 && alanNo <= FieldDefs.size()) {
         TTMField& f = FieldByNumber(alanNo);
-        if (f.DataType() != kYerTutucuTip)
-            f.SetValue(value);
+        if (f.DataType() != kYerTutucuTip) f.SetValue(value);
     }
 }
 
 Variant TDosya2Idi::VeriAl(const QString&, int alanNo) {
-    if (alanNo < 1)
-        return Variant::null();
-    if (TTMField* f = FindFieldByNumber(alanNo))
-        return f->Value();
+    if (alanNo < 1) return Variant::null();
+    if (TTMField* f = FindFieldByNumber(alanNo)) return f->Value();
     return Variant();
 }
 
@@ -435,8 +441,7 @@ int TDosya2Idi::KayitBul(const QList<int>& alanNumaralari, const QList<Variant>&
                 hepsi = false;
             }
         }
-        if (hepsi)
-            return n;
+        if (hepsi) return n;
     }
     return 0;
 }
@@ -445,8 +450,7 @@ QString TDosya2Idi::IndeksMetni(const QList<int>& alanNumaralari, bool tarihDuze
     QString metin;
     for (int no : alanNumaralari) {
         TTMField* f = FindFieldByNumber(no);
-        if (!f)
-            continue;
+        if (!f) continue;
         const QString s = f->AsString();
         if (f->DataType() == ftString) {
             if (tarihDuzelt && s.size() == 10 && s.at(2) == u'/' && s.at(5) == u'/')
@@ -464,8 +468,7 @@ QString TDosya2Idi::IndeksMetni(const QList<int>& alanNumaralari, bool tarihDuze
 }
 
 void TDosya2Idi::IndekseEkle(int32_t kayitNo, const QList<int>& alanNumaralari, bool tekrarOku) {
-    if (tekrarOku)
-        SetRecNo(kayitNo);
+    if (tekrarOku) SetRecNo(kayitNo);
     fIndex.append({IndeksMetni(alanNumaralari, false), kayitNo});
 }
 
@@ -490,8 +493,7 @@ int32_t TDosya2Idi::IndekstenBul(const QList<Variant>& alanDegerleri) const {
     while (aranan.endsWith(u' '))
         aranan.chop(1);
     for (const auto& e : fIndex)
-        if (e.first == aranan)
-            return e.second;
+        if (e.first == aranan) return e.second;
     return -1;
 }
 
@@ -502,10 +504,8 @@ double TDosya2Idi::GetPara(int index) {
 
 void TDosya2Idi::SetPara(int index, double value) {
     TTMField* f = FindFieldByNumber(index);
-    if (!f)
-        return;
-    if (State() != dsEdit && State() != dsInsert)
-        Edit();
+    if (!f) return;
+    if (State() != dsEdit && State() != dsInsert) Edit();
     f->SetAsCurrency(Currency::fromDouble(value));
 }
 

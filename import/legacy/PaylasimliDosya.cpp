@@ -48,8 +48,7 @@ bool TPaylasimliDosya::Ac(const QString& yol, bool olustur) {
     Kapat();
     const QByteArray ad = QFile::encodeName(yol);
     int bayrak = O_RDWR | O_CLOEXEC;
-    if (olustur)
-        bayrak |= O_CREAT | O_TRUNC;
+    if (olustur) bayrak |= O_CREAT | O_TRUNC;
     const int fd = ::open(ad.constData(), bayrak, 0666);
     if (fd < 0) {
         fHata = SistemHatasi(errno);
@@ -62,15 +61,13 @@ bool TPaylasimliDosya::Ac(const QString& yol, bool olustur) {
 }
 
 void TPaylasimliDosya::Kapat() {
-    if (fFd >= 0)
-        ::close(fFd);
+    if (fFd >= 0) ::close(fFd);
     fFd = -1;
 }
 
 int64_t TPaylasimliDosya::Boyut() const {
     struct stat st {};
-    if (fFd < 0 || ::fstat(fFd, &st) != 0)
-        return 0;
+    if (fFd < 0 || ::fstat(fFd, &st) != 0) return 0;
     return st.st_size;
 }
 
@@ -79,39 +76,33 @@ bool TPaylasimliDosya::BoyutAyarla(int64_t boyut) {
 }
 
 int64_t TPaylasimliDosya::Oku(int64_t konum, void* hedef, int64_t adet) const {
-    if (fFd < 0 || konum < 0)
-        return -1;
+    if (fFd < 0 || konum < 0) return -1;
     int64_t toplam = 0;
     auto* p = static_cast<char*>(hedef);
     while (toplam < adet) {
         const ssize_t n = ::pread(fFd, p + toplam, size_t(adet - toplam), konum + toplam);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return toplam > 0 ? toplam : -1;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         toplam += n;
     }
     return toplam;
 }
 
 int64_t TPaylasimliDosya::Yaz(int64_t konum, const void* kaynak, int64_t adet) {
-    if (fFd < 0 || konum < 0)
-        return -1;
+    if (fFd < 0 || konum < 0) return -1;
     int64_t toplam = 0;
     const auto* p = static_cast<const char*>(kaynak);
     while (toplam < adet) {
         const ssize_t n = ::pwrite(fFd, p + toplam, size_t(adet - toplam), konum + toplam);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             fHata = SistemHatasi(errno);
             return toplam > 0 ? toplam : -1;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         toplam += n;
     }
     return toplam;
@@ -132,35 +123,28 @@ struct flock Aralik(short tur, int64_t konum, int64_t adet) {
 } // namespace
 
 bool TPaylasimliDosya::KilitDene(int64_t konum, int64_t adet) {
-    if (adet <= 0)
-        return true;
+    if (adet <= 0) return true;
     struct flock f = Aralik(F_WRLCK, konum, adet);
-    if (::fcntl(fFd, F_OFD_SETLK, &f) == 0)
-        return true;
-    if (errno == EAGAIN || errno == EACCES)
-        return false;
+    if (::fcntl(fFd, F_OFD_SETLK, &f) == 0) return true;
+    if (errno == EAGAIN || errno == EACCES) return false;
     throw Exception(QStringLiteral("\"%1\" dosyası kilitlenemedi: %2").arg(fYol, SistemHatasi(errno)));
 }
 
 void TPaylasimliDosya::KilitBirak(int64_t konum, int64_t adet) {
-    if (adet <= 0 || fFd < 0)
-        return;
+    if (adet <= 0 || fFd < 0) return;
     struct flock f = Aralik(F_UNLCK, konum, adet);
     ::fcntl(fFd, F_OFD_SETLK, &f);
 }
 
 bool TPaylasimliDosya::BaskasiKilitli(int64_t konum, int64_t adet) const {
-    if (adet <= 0 || fFd < 0)
-        return false;
+    if (adet <= 0 || fFd < 0) return false;
     struct flock f = Aralik(F_RDLCK, konum, adet);
-    if (::fcntl(fFd, F_OFD_GETLK, &f) != 0)
-        return false;
+    if (::fcntl(fFd, F_OFD_GETLK, &f) != 0) return false;
     return f.l_type != F_UNLCK;
 }
 
 void TPaylasimliDosya::KilitAl(int64_t konum, int64_t adet, const TBeklemeAyari& ayar) {
-    if (KilitDene(konum, adet))
-        return;
+    if (KilitDene(konum, adet)) return;
     TBekleyici bekleyici(ayar, QStringLiteral("\"%1\" dosyasındaki kilit").arg(fYol));
     do
         bekleyici.BirDahaBekle();

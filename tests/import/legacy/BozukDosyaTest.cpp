@@ -66,8 +66,7 @@ void KayitDosyasiniOku(const QString& yol) {
     Dosya2Eski::TDosya2Eski d;
     d.Bekleme.ZamanAsimiMs = 0;
     d.Ac2(1, yol, 66);
-    if (!d.Acik())
-        return;
+    if (!d.Acik()) return;
     for (int n = 1; n <= std::min(d.KayitSayisi(), 50); ++n) {
         d.SetKayitNo(n);
         d.Oku();
@@ -118,8 +117,7 @@ TEST(BozukDosyalar, TabloDosyasi) {
             b[int(rnd() % b.size())] = char(rnd());
         Yaz(yol, b);
         QByteArray y = yigin;
-        if (tur % 3 == 0)
-            y.truncate(int(rnd() % (y.size() + 1)));
+        if (tur % 3 == 0) y.truncate(int(rnd() % (y.size() + 1)));
         Yaz(klasor.filePath(QStringLiteral("t.kxm")), y);
         TabloyuOku(yol);
     }
@@ -127,8 +125,7 @@ TEST(BozukDosyalar, TabloDosyasi) {
         QByteArray b(int(rnd() % 2000), '\0');
         for (char& c : b)
             c = char(rnd());
-        if (tur % 2 == 0 && b.size() > 26)
-            std::memcpy(b.data(), saglam.constData(), 26);
+        if (tur % 2 == 0 && b.size() > 26) std::memcpy(b.data(), saglam.constData(), 26);
         Yaz(yol, b);
         TabloyuOku(yol);
     }

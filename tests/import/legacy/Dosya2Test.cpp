@@ -1,7 +1,7 @@
 // The record-file interface on a table of an embedded database, through the mapping hooks.
+#include "import/legacy/Dosya2.h"
 #include "core/db/VeriKatmani.h"
 #include "core/db/ZIZTablo.h"
-#include "import/legacy/Dosya2.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
@@ -16,8 +16,7 @@ namespace {
 
 QByteArray AlanXml(const char* ad, const char* tip, int boy = 0) {
     QByteArray s = QByteArray("<Field><Name>") + ad + "</Name><Type>" + tip + "</Type>";
-    if (boy)
-        s += "<Size>" + QByteArray::number(boy) + "</Size>";
+    if (boy) s += "<Size>" + QByteArray::number(boy) + "</Size>";
     return s + "</Field>";
 }
 
@@ -42,16 +41,23 @@ protected:
     static void SetUpTestSuite() {
         MurvaDB::VeriKatmaniniBaslat();
         Db = TestSupport::createEmbeddedDatabase(QStringLiteral("dosya2"));
-        Yurut(*Db, "CREATE TABLE MUS_CARILER (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), UNVANI VARCHAR(40),"
-                   " YIL INTEGER, FIRMA_KODU VARCHAR(10), DONEM INTEGER, BAKIYE NUMERIC(18,4), AKTIF INTEGER,"
-                   " TARIH DATE)");
+        Yurut(
+            *Db,
+            "CREATE TABLE MUS_CARILER (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), UNVANI VARCHAR(40),"
+            " YIL INTEGER, FIRMA_KODU VARCHAR(10), DONEM INTEGER, BAKIYE NUMERIC(18,4), AKTIF INTEGER,"
+            " TARIH DATE)");
         Yurut(*Db, "CREATE GENERATOR MUS_CARILER_ID_AI");
         Yurut(*Db, "SET GENERATOR MUS_CARILER_ID_AI TO 10");
-        Yurut(*Db, "INSERT INTO MUS_CARILER VALUES (1, 'C1', 'Zeytin Ltd', 2024, '01', 0, 12.5, 2, '2024-03-05')");
-        Yurut(*Db, "INSERT INTO MUS_CARILER VALUES (2, 'C2', 'Armut AŞ', 2024, '01', 0, -3, 0, '2024-01-31')");
-        Yurut(*Db, "INSERT INTO MUS_CARILER VALUES (3, 'C3', 'Başka Yıl', 2023, '01', 0, 1, 1, '2023-01-01')");
-        Yurut(*Db, "INSERT INTO MUS_CARILER VALUES (4, 'C4', 'Başka Firma', 2024, '02', 0, 1, 1, '2024-01-01')");
-        Yurut(*Db, "CREATE TABLE MUS_MUH_FIS (ID INTEGER NOT NULL PRIMARY KEY, TARIH DATE, ACIKLAMA VARCHAR(40))");
+        Yurut(*Db,
+              "INSERT INTO MUS_CARILER VALUES (1, 'C1', 'Zeytin Ltd', 2024, '01', 0, 12.5, 2, '2024-03-05')");
+        Yurut(*Db,
+              "INSERT INTO MUS_CARILER VALUES (2, 'C2', 'Armut AŞ', 2024, '01', 0, -3, 0, '2024-01-31')");
+        Yurut(*Db,
+              "INSERT INTO MUS_CARILER VALUES (3, 'C3', 'Başka Yıl', 2023, '01', 0, 1, 1, '2023-01-01')");
+        Yurut(*Db,
+              "INSERT INTO MUS_CARILER VALUES (4, 'C4', 'Başka Firma', 2024, '02', 0, 1, 1, '2024-01-01')");
+        Yurut(*Db,
+              "CREATE TABLE MUS_MUH_FIS (ID INTEGER NOT NULL PRIMARY KEY, TARIH DATE, ACIKLAMA VARCHAR(40))");
         Yurut(*Db, "INSERT INTO MUS_MUH_FIS VALUES (1, '2024-03-01', 'Mart')");
         Yurut(*Db, "INSERT INTO MUS_MUH_FIS VALUES (2, '2024-04-01', 'Nisan')");
         Yurut(*Db, "INSERT INTO MUS_MUH_FIS VALUES (3, '2024-03-31', 'Mart sonu')");

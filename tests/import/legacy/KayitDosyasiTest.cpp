@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 
 using namespace Dosya2Eski;
 
@@ -73,9 +73,12 @@ TEST_F(KayitDosyasi, DuzenVeGeriOkuma) {
     QByteArray b = DosyaBaytlari(yol);
     ASSERT_EQ(b.size(), 9033);
     EXPECT_EQ(b.left(19), QByteArray("\x10MURVA Dosya v4\x1A\x1B\0\0", 19));
-    EXPECT_EQ(b.mid(19, 2), QByteArray("\x01" "1"));
-    EXPECT_EQ(b.mid(26, 6), QByteArray("\x05" "00000"));
-    EXPECT_EQ(b.mid(32, 2), QByteArray("\x01" "4"));
+    EXPECT_EQ(b.mid(19, 2), QByteArray("\x01"
+                                       "1"));
+    EXPECT_EQ(b.mid(26, 6), QByteArray("\x05"
+                                       "00000"));
+    EXPECT_EQ(b.mid(32, 2), QByteArray("\x01"
+                                       "4"));
     EXPECT_EQ(Al<int32_t>(b, 44), 32);
     EXPECT_EQ(b.mid(48, 12), QByteArray("/\0 \0\x03TL.,\0\0\0", 12));
     EXPECT_EQ(Al<int32_t>(b, 64), 9033);
@@ -236,7 +239,8 @@ TEST_F(KayitDosyasi, SiraliDosyayaEkleme) {
     TDosya2Eski d;
     d.Ac2(1, yol, 66);
     ASSERT_EQ(d.SiraliAlanlar(), 1);
-    for (auto [kod, tutar, ust] : {std::tuple{"B", 3.0, false}, std::tuple{"C", 4.0, false}, std::tuple{"C", 5.0, true}}) {
+    for (auto [kod, tutar, ust] :
+         {std::tuple{"B", 3.0, false}, std::tuple{"C", 4.0, false}, std::tuple{"C", 5.0, true}}) {
         d.UsteEkle = ust;
         d.Ekle();
         d.VeriKoy(QString(), 1, Variant(QString::fromLatin1(kod)));

@@ -112,8 +112,7 @@ TEST(TabloKilitleri, KilitliKaydiOkuyanBekler) {
     EXPECT_EQ(soruldu, 3);
 
     okuyan.Bekleme.Bekle = [&](int gecen) {
-        if (gecen > 20)
-            tutan.UnLockRecord();
+        if (gecen > 20) tutan.UnLockRecord();
         return true;
     };
     okuyan.Open();

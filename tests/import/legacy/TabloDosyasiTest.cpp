@@ -90,8 +90,10 @@ TEST_F(TabloDosyasi, YeniTablonunBaytlariVeDegerleri) {
         t.FieldByName(QStringLiteral("KODU")).SetAsString(QStringLiteral("120 ŞİŞLİ"));
         t.FieldByName(QStringLiteral("TUTAR")).SetAsCurrency(Currency::fromRaw(1234567));
         t.FieldByName(QStringLiteral("TARIH")).SetAsDateTime(EncodeDate(2024, 2, 29));
-        t.FieldByName(QStringLiteral("NOT")).SetAsStrings({QStringLiteral("Uzun açıklama"), QStringLiteral("ğüşiöç")});
-        t.FieldByName(QStringLiteral("RESIM")).SetAsGrafik(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
+        t.FieldByName(QStringLiteral("NOT"))
+            .SetAsStrings({QStringLiteral("Uzun açıklama"), QStringLiteral("ğüşiöç")});
+        t.FieldByName(QStringLiteral("RESIM"))
+            .SetAsGrafik(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
         t.Post();
     }
 
@@ -128,7 +130,8 @@ TEST_F(TabloDosyasi, YeniTablonunBaytlariVeDegerleri) {
     beklenen.append(QByteArray(5 * 8, '\0'));
     EXPECT_EQ(dosya.left(beklenen.size()).toHex(' '), beklenen.toHex(' '));
     EXPECT_EQ(dosya.size(), beklenen.size() + 63);
-    EXPECT_EQ(QByteArray(dosya.constData() + beklenen.size() + 4, 10), QByteArray("120 \xDE\xDD\xDEL\xDD\0", 10));
+    EXPECT_EQ(QByteArray(dosya.constData() + beklenen.size() + 4, 10),
+              QByteArray("120 \xDE\xDD\xDEL\xDD\0", 10));
 
     TMurvaTable t;
     t.SetTableName(yol);
@@ -279,15 +282,24 @@ TEST_P(TabloSiralama, FiltreVeTurkceSira) {
     {
         TMurvaTable t;
         KisilerTablosu(t, yol,
-                       {{"Veli", 20}, {"Ali", 40}, {"T", 1}, {"ŞEKER", 5}, {"Ali", 25}, {"SU", 7}, {"ılık", 3},
-                        {"iyi", 2}, {"SÜT", 9}, {"Ayşe", 31}});
+                       {{"Veli", 20},
+                        {"Ali", 40},
+                        {"T", 1},
+                        {"ŞEKER", 5},
+                        {"Ali", 25},
+                        {"SU", 7},
+                        {"ılık", 3},
+                        {"iyi", 2},
+                        {"SÜT", 9},
+                        {"Ayşe", 31}});
     }
     TMurvaTable t;
     t.SetUseDataMemory(GetParam());
     t.SetTableName(yol);
     t.IndexFieldNames = QStringLiteral("ADI");
     t.Open();
-    EXPECT_EQ(Adlar(t), (QStringList{"Ali", "Ali", "Ayşe", "SU", "SÜT", "ŞEKER", "T", "Veli", "ılık", "iyi"}));
+    EXPECT_EQ(Adlar(t),
+              (QStringList{"Ali", "Ali", "Ayşe", "SU", "SÜT", "ŞEKER", "T", "Veli", "ılık", "iyi"}));
     // Equal values keep file order.
     t.First();
     EXPECT_EQ(t.FieldByName(QStringLiteral("YAS")).AsInteger(), 40);
@@ -355,8 +367,7 @@ TEST_P(TabloSiralama, TarihMetinleriVeUsteEklenen) {
             t.Append();
             t.Fields(0).SetAsString(QString::fromLatin1(tarih));
             t.Fields(1).SetAsInteger(++no);
-            if (no == 3)
-                t.AlwaysTop = true;
+            if (no == 3) t.AlwaysTop = true;
             t.Post();
         }
     }
@@ -435,7 +446,8 @@ TEST_F(TabloDosyasi, GezinmeAramaVeDuzenleme) {
         t.FieldByName(QStringLiteral("SOYADI"));
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.message().endsWith(QStringLiteral("tablosunda \"SOYADI\" isimli alan mevcut değildir.")));
+        EXPECT_TRUE(
+            e.message().endsWith(QStringLiteral("tablosunda \"SOYADI\" isimli alan mevcut değildir.")));
     }
 
     // An edit of an ordering field does not move the record before a refresh.

@@ -21,7 +21,8 @@ using namespace BelvoranDB;
 
 namespace {
 
-const char* const kAdlar[] = {"ŞEKER", "şeker", "Ali", "Veli", "İSTANBUL", "Çağla", "Ömer", "Ilgaz", "ılık", "su"};
+const char* const kAdlar[] = {"ŞEKER", "şeker", "Ali",   "Veli", "İSTANBUL",
+                              "Çağla", "Ömer",  "Ilgaz", "ılık", "su"};
 
 double Ortanca(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -48,7 +49,8 @@ void TabloYap(const QString& yol, int adet) {
     std::vector<char> kayitlar(size_t(adet) * size_t(boy), '\0');
     for (int i = 0; i < adet; ++i) {
         char* k = kayitlar.data() + size_t(i) * size_t(boy);
-        const QByteArray a = BelvoranDBUtils::AnsiKodla(QString::fromUtf8(kAdlar[i % 10]) + QString::number(i % 7));
+        const QByteArray a =
+            BelvoranDBUtils::AnsiKodla(QString::fromUtf8(kAdlar[i % 10]) + QString::number(i % 7));
         std::memcpy(k + 4, a.constData(), size_t(a.size()));
         const int64_t para = int64_t(i) * 125 - 50000;
         std::memcpy(k + 4 + 21, &para, 8);
@@ -83,8 +85,7 @@ int64_t DuzOku(const QString& yol, int64_t bas, int boy, int& adet) {
     std::unique_ptr<char[]> blok(new char[size_t(boyut)]);
     for (int64_t k = 0; k < boyut;) {
         const ssize_t n = ::pread(fd, blok.get() + k, size_t(std::min<int64_t>(32768, boyut - k)), bas + k);
-        if (n <= 0)
-            break;
+        if (n <= 0) break;
         k += n;
     }
     ::close(fd);
@@ -153,13 +154,16 @@ int main(int argc, char** argv) {
         suzgecli.push_back(double(s.nsecsElapsed()) / 1e6);
     }
     if (n1 != adet || n2 != adet || t1 != t2) {
-        std::printf("HATA: okunan kayıtlar tutmuyor (%d, %d; %lld, %lld)\n", n1, n2, (long long)t1, (long long)t2);
+        std::printf("HATA: okunan kayıtlar tutmuyor (%d, %d; %lld, %lld)\n", n1, n2, (long long)t1,
+                    (long long)t2);
         return 2;
     }
     const double r1 = Ortanca(imlec) / Ortanca(duz);
     const double r2 = Ortanca(suzgecli) / Ortanca(plain);
-    std::printf("okuma: imleç %.1f ms, düz geçiş %.1f ms, oran %.2f (hedef ≤ 2)\n", Ortanca(imlec), Ortanca(duz), r1);
-    std::printf("süzgeç: Türkçe harf duyarsız %.1f ms (%d kayıt), düz açılış %.1f ms, oran %.2f (hedef ≤ 3)\n",
-                Ortanca(suzgecli), bulunan, Ortanca(plain), r2);
+    std::printf("okuma: imleç %.1f ms, düz geçiş %.1f ms, oran %.2f (hedef ≤ 2)\n", Ortanca(imlec),
+                Ortanca(duz), r1);
+    std::printf(
+        "süzgeç: Türkçe harf duyarsız %.1f ms (%d kayıt), düz açılış %.1f ms, oran %.2f (hedef ≤ 3)\n",
+        Ortanca(suzgecli), bulunan, Ortanca(plain), r2);
     return r1 <= 2.0 && r2 <= 3.0 ? 0 : 1;
 }
