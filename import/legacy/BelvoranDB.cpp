@@ -382,6 +382,9 @@ void TMurvaDataSet::Open() {
     saat.start();
     fCur = -1;
     if (fTableName.isEmpty()) Hata(QStringLiteral("%1 için tablo adı tanımlanmamış").arg(fAd));
+    fTableName = EskiDosya::DosyaBul(fTableName);
+    fBlobFileName = EskiDosya::DosyaBul(fBlobFileName);
+    fNetFile = EskiDosya::DosyaBul(fNetFile);
     if (!fStream.Ac(fTableName))
         Hata(QStringLiteral("%1 tarafından %2 isimli tablo açılamadı.").arg(fAd, Tirnakli()));
     try {
@@ -1102,6 +1105,7 @@ bool TMurvaDataSet::Unlock(int, int) {
 
 bool TMurvaDataSet::LockFile() {
     if (fNetFile.isEmpty()) return false;
+    fNetFile = EskiDosya::DosyaBul(fNetFile);
     const QByteArray ad = QFile::encodeName(fNetFile);
     EskiDosya::TBekleyici bekleyici(Bekleme,
                                     QStringLiteral("%1 tablosunun kullanım işareti").arg(Tirnakli()));

@@ -255,9 +255,10 @@ void TDosya2Eski::Ac2(int32_t terminalNo, const QString& dosyaAdi, int32_t dosya
 
 void TDosya2Eski::Ac(int32_t terminalNo) {
     TerminalNo = terminalNo;
+    DosyaAdi = EskiDosya::DosyaBul(DosyaAdi);
     const QString govde = DosyaAdi.left(DosyaAdi.size() - 3);
-    fIsaretDosya = govde + QStringLiteral("Net");
-    fStokDosyasiAdi = govde + QStringLiteral("Kxs");
+    fIsaretDosya = EskiDosya::DosyaBul(govde + QStringLiteral("Net"));
+    fStokDosyasiAdi = EskiDosya::DosyaBul(govde + QStringLiteral("Kxs"));
     fHata = hataYok;
 
     int32_t tutan = KullanimdakiTerminal();
@@ -947,7 +948,8 @@ int32_t TDosya2Eski::Kaydet() {
                 FarkliOku(n, s, s);
                 const int r = VariantKarsilastir(SiraAnahtari(s, FarkliVeri), yeni);
                 if (r > 0 || (UsteEkle && r == 0)) {
-                    AraKayitEkle(n, 1);
+                    // Without the gap the record would land on the one that is there.
+                    if (!AraKayitEkle(n, 1)) return 0;
                     hedef = n + 1;
                     break;
                 }
@@ -978,12 +980,12 @@ bool TDosya2Eski::CalismaDosyasiniKoy(EskiDosya::TPaylasimliDosya& is, const QSt
     return tamam;
 }
 
-void TDosya2Eski::AraKayitEkle(int32_t p, int32_t c) {
+bool TDosya2Eski::AraKayitEkle(int32_t p, int32_t c) {
     QFile::remove(fGecisDosyasi);
     EskiDosya::TPaylasimliDosya is;
     if (!is.Ac(fGecisDosyasi, true)) {
         Mesaj(QStringLiteral("Kayıt ekleme hatası. (1)"), QStringLiteral("HATA"));
-        return;
+        return false;
     }
     const int32_t blok = fDosyaBasligi.BlokUzunlugu;
     const int64_t bolme = KayitKonumu(p);
@@ -1009,9 +1011,9 @@ void TDosya2Eski::AraKayitEkle(int32_t p, int32_t c) {
         is.Kapat();
         QFile::remove(fGecisDosyasi);
         Mesaj(QStringLiteral("Kayıt ekleme hatası. (1)"), QStringLiteral("HATA"));
-        return;
+        return false;
     }
-    CalismaDosyasiniKoy(is, QStringLiteral("Kayıt ekleme hatası. (2)"));
+    return CalismaDosyasiniKoy(is, QStringLiteral("Kayıt ekleme hatası. (2)"));
 }
 
 void TDosya2Eski::Sil() {
@@ -1100,7 +1102,7 @@ int32_t TDosya2Eski::TopluEkle(const Variant& deger, int32_t kayitAdedi) {
             if (fAlanlar.AlanTipi[size_t(s)] == vtTarih)
                 mevcut = Variant(TarihAnahtari(FarkliVeri[size_t(s)].Deger.toString()));
             if (VariantKarsilastir(mevcut, anahtar) > 0) {
-                AraKayitEkle(n, kayitAdedi);
+                if (!AraKayitEkle(n, kayitAdedi)) return 0;
                 fKayitNo = n + 1;
                 return n + 1;
             }

@@ -183,7 +183,7 @@ private:
     Variant SiraAnahtari(int alan, const std::array<THucre, 257>& h) const;
     QString SiralamaMetni(int alan) const;
     void KaydiYaz(int32_t kayitNo);
-    void AraKayitEkle(int32_t p, int32_t c);
+    bool AraKayitEkle(int32_t p, int32_t c);
     bool CalismaDosyasiniKoy(EskiDosya::TPaylasimliDosya& is, const QString& hataMetni);
     void StokYaz(int alanNo);
     int64_t KayitKonumu(int64_t konum0) const { return filk + konum0 * fDosyaBasligi.BlokUzunlugu; }

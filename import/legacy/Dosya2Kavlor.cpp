@@ -327,9 +327,9 @@ void TDosya2Idi::Ac(int32_t terminalNo) {
         Mesaj(QStringLiteral("İsimsiz Dosya açılamaz."), QStringLiteral("Hata"));
         return;
     }
-    QString ad = TableName();
+    QString ad = EskiDosya::DosyaBul(TableName());
     if (QFileInfo(ad).suffix().toLower() == QLatin1String("kxd")) {
-        const QString hedef = ad.left(ad.size() - 3) + QStringLiteral("kxb");
+        const QString hedef = EskiDosya::DosyaBul(ad.left(ad.size() - 3) + QStringLiteral("kxb"));
         bool eskiDosya = false;
         QFile f(ad);
         if (f.open(QIODevice::ReadOnly)) {
@@ -340,6 +340,7 @@ void TDosya2Idi::Ac(int32_t terminalNo) {
         if (eskiDosya && !QFile::exists(hedef)) Donustur(ad, hedef, terminalNo);
         SetTableName(hedef);
     }
+    SetTableName(EskiDosya::DosyaBul(TableName()));
     if (!QFile::exists(TableName())) return;
     try {
         Open();

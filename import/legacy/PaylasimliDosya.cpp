@@ -1,7 +1,9 @@
 #include "import/legacy/PaylasimliDosya.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -42,6 +44,16 @@ void TBekleyici::BirDahaBekle() {
                                 .arg((fAyar.ZamanAsimiMs + 999) / 1000),
                             false);
     QThread::msleep(std::max(1, fAyar.AraMs));
+}
+
+QString DosyaBul(const QString& yol) {
+    if (yol.isEmpty() || QFileInfo::exists(yol)) return yol;
+    const QFileInfo fi(yol);
+    QDir klasor = fi.dir();
+    const QStringList adlar = klasor.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& ad : adlar)
+        if (ad.compare(fi.fileName(), Qt::CaseInsensitive) == 0) return klasor.filePath(ad);
+    return yol;
 }
 
 bool TPaylasimliDosya::Ac(const QString& yol, bool olustur) {

@@ -26,6 +26,11 @@ public:
     bool Iptal;
 };
 
+// The path of an existing file whose name differs from the one given only in letter case (files
+// copied from the older edition's shared folders come in any case), or the given path when there
+// is none or when it exists as given.
+QString DosyaBul(const QString& yol);
+
 class TPaylasimliDosya {
 public:
     TPaylasimliDosya() = default;

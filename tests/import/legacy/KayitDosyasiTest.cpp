@@ -412,6 +412,40 @@ TEST_F(KayitDosyasi, KayitDosyasiTablosuIslemleri) {
     EXPECT_EQ(t.KayitSayisi(), 0);
 }
 
+TEST_F(KayitDosyasi, YardimciDosyalarHarfBuyuklugundenBagimsizBulunur) {
+    {
+        TDosya2Eski d;
+        d.DosyaAdi = Yol("BLOB.kxd");
+        d.YeniDosya();
+        d.AlanEkle(QStringLiteral("NOT"), vtStok, 0);
+        d.Yarat(1);
+        d.Ekle();
+        d.StokKoy_Metin(1, QStringLiteral("uzun not"));
+        d.Kaydet();
+        d.Kapat();
+    }
+    ASSERT_TRUE(QFile::rename(Yol("BLOB.kxd"), Yol("blob.KXD")));
+    ASSERT_TRUE(QFile::rename(Yol("BLOB.Kxs"), Yol("blob.KXS")));
+    TDosya2Eski d;
+    d.Ac2(1, Yol("BLOB.kxd"), 66);
+    ASSERT_TRUE(d.Acik());
+    d.SetKayitNo(1);
+    d.Oku();
+    EXPECT_EQ(d.StokOku_Metin(1), QStringLiteral("uzun not"));
+    d.Kapat();
+    EXPECT_FALSE(QFile::exists(Yol("BLOB.Kxs")));
+
+    Dosya2Kavlor::TDosya2Kavlor t;
+    t.Ac2(1, Yol("BLOB.KXD"), 66);
+    ASSERT_TRUE(t.Acik());
+    EXPECT_EQ(t.KayitSayisi(), 1);
+    t.Kapat();
+    ASSERT_TRUE(QFile::rename(t.DosyaAdi(), Yol("blob.KXB")));
+    t.Ac2(1, Yol("BLOB.kxb"), 66);
+    EXPECT_TRUE(t.Acik());
+    EXPECT_EQ(t.DosyaAdi(), Yol("blob.KXB"));
+}
+
 TEST_F(KayitDosyasi, BasarisizDonusumTabloBirakmaz) {
     const QString kxd = Yol("YARIM.kxd");
     Olustur(kxd, {{"A", "01/01/2020", 1}});
