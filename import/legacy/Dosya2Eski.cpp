@@ -691,14 +691,18 @@ int32_t TDosya2Eski::IndekstenBul(const QList<Variant>& alanDegerleri) const {
     return -1;
 }
 
-QString TDosya2Eski::StokOku_Metin(int alanNo) {
+QByteArray TDosya2Eski::StokOku_Grafik(int alanNo) {
     if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)] || !fStokDosyasi) return {};
     const TStokReferansi& r = Veri[size_t(alanNo)].Stok;
     if (r.Konum < 0 || r.Uzunluk <= 0 || int64_t(r.Konum) + r.Uzunluk > fStokDosyasi->Boyut()) return {};
     QByteArray b(r.Uzunluk, Qt::Uninitialized);
     fStokDosyasi->Oku(r.Konum, b.data(), r.Uzunluk);
     fStoklar[size_t(alanNo)] = b;
-    return AnsiCoz(b);
+    return b;
+}
+
+QString TDosya2Eski::StokOku_Metin(int alanNo) {
+    return AnsiCoz(StokOku_Grafik(alanNo));
 }
 
 double TDosya2Eski::GetPara(int alanNo) const {
@@ -1232,6 +1236,17 @@ void TDosya2Eski::StokKoy_Metin(int alanNo, const QString& metin) {
     if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)]) return;
     fStoklar[size_t(alanNo)] = AnsiKodla(metin);
     StokYaz(alanNo);
+}
+
+void TDosya2Eski::StokKoy_Grafik(int alanNo, const QByteArray& grafik) {
+    if (alanNo < 1 || alanNo > fAlanlar.AlanSayisi || alanNo > 255 || !fStokVar[size_t(alanNo)]) return;
+    fStoklar[size_t(alanNo)] = grafik;
+    StokYaz(alanNo);
+}
+
+QByteArray TDosya2Eski::StokHizliOku_Grafik(int alanNo) const {
+    if (alanNo < 1 || alanNo > 255 || !fStokVar[size_t(alanNo)]) return {};
+    return fStoklar[size_t(alanNo)];
 }
 
 QString TDosya2Eski::StokHizliOku_Metin(int alanNo) const {

@@ -167,6 +167,10 @@ public:
     void CiftKayitlariTemizle(int alanNo);
     void StokKoy_Metin(int alanNo, const QString& metin);
     QString StokHizliOku_Metin(int alanNo) const;
+    // Pictures travel in their stream form (the bytes of the image file).
+    void StokKoy_Grafik(int alanNo, const QByteArray& grafik);
+    QByteArray StokOku_Grafik(int alanNo);
+    QByteArray StokHizliOku_Grafik(int alanNo) const;
 
 private:
     struct THucre {

@@ -432,6 +432,17 @@ TEST_F(KayitDosyasi, YardimciDosyalarHarfBuyuklugundenBagimsizBulunur) {
     d.SetKayitNo(1);
     d.Oku();
     EXPECT_EQ(d.StokOku_Metin(1), QStringLiteral("uzun not"));
+    // Shorter in place, longer at the end of the companion.
+    d.StokKoy_Grafik(1, QByteArray("kisa"));
+    d.Kaydet();
+    d.SetKayitNo(1);
+    d.StokKoy_Grafik(1, QByteArray(20, 'g'));
+    d.Kaydet();
+    d.SetKayitNo(1);
+    d.Oku();
+    EXPECT_EQ(d.StokOku_Grafik(1), QByteArray(20, 'g'));
+    EXPECT_EQ(QFile(Yol("blob.KXS")).size(), 8 + 20);
+    EXPECT_EQ(DosyaBaytlari(Yol("blob.KXS")).left(8), QByteArray("kisa not"));
     d.Kapat();
     EXPECT_FALSE(QFile::exists(Yol("BLOB.Kxs")));
 
