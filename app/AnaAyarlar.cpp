@@ -77,6 +77,9 @@ void TAna::AyarlarEkraniniOlustur() {
     // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
     OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
                     [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
+    // "Hızlı Satış Ekranı": the quick-sale window, modal, for the user of the session.
+    OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"),
+                    [] { Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod); });
     OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
         const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
         if (!s || !EkranAc(s)) return;

@@ -1604,6 +1604,19 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     });
     donusum->trigger();
     EXPECT_TRUE(goruldu);
+
+    // "Hızlı Satış Ekranı" opens the quick-sale window.
+    QAction* hizli = a->Aksiyon(QStringLiteral("actFaturaHizliSatisEkrani"));
+    ASSERT_TRUE(hizli);
+    EXPECT_TRUE(hizli->isEnabled());
+    goruldu = false;
+    TestSupport::modalIcinde([&] {
+        TFatura_HizliSatisEkrani_Sanal* h = Fatura_HizliSatisEkrani_SanalOrnegi();
+        goruldu = h->isVisible();
+        h->reject();
+    });
+    hizli->trigger();
+    EXPECT_TRUE(goruldu);
 }
 
 // The accounts screens reach the documents of statement rows and the cheques wing's history of a
