@@ -1584,6 +1584,14 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     TOrtam::Calistir(a->Veritabani(), QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES "
                                                      "('EKS-C1', 'EKSTRE TİCARET') MATCHING (KODU)"));
     std::unique_ptr<TFatura> f(FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis));
+    // A new document takes the user's own "Entegre" choice read at the login.
+    EXPECT_EQ(f->aEntegre->ItemIndex(), a->DefaultEntegerAyari);
+    a->DefaultEntegerAyari = 1;
+    f->FrameKontrol1KomutYeni();
+    EXPECT_EQ(f->aEntegre->ItemIndex(), 1);
+    a->DefaultEntegerAyari = 0;
+    f->FrameKontrol1KomutYeni();
+    EXPECT_EQ(f->aEntegre->ItemIndex(), 0);
     f->aCariKodu_BH->SetEditText(QStringLiteral("EKS-C1"));
     f->actCariHareketler->trigger();
     EXPECT_EQ(Cari_HareketlerOrnegi()->aCariKodu()->EditText().trimmed(), QStringLiteral("EKS-C1"));
