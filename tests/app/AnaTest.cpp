@@ -29,6 +29,7 @@
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
+#include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/documents/screens/Frame_Fatura.h"
@@ -370,6 +371,35 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0007'")),
                   QStringLiteral("Çağlar Ticaret Ltd. Şti."));
+
+        // The editors' new and edit buttons: the chart's account dialog writes the account, the
+        // editor takes its code.
+        MurvaExpress::TvxFilterHesapKodu hesap;
+        hesap.Properties()->CalisilanDefterTuruDegisti();
+        hesap.Properties()->SetHesapAcmaOtomatik(true);
+        const int dugme = hesap.Properties()->ButtonIndexByTag(MurvaExpress::HesapAcmaDugmesiEtiketi);
+        ASSERT_GE(dugme, 0);
+        const auto dialogda = [](const QString& Ad) {
+            TestSupport::modalIcinde([Ad] {
+                auto* d = qobject_cast<THesapPlaniEkle_Sanal*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(d);
+                d->aHesapAdi()->LineEdit()->setText(Ad);
+                d->TamamBasildi();
+                if (d->isVisible()) d->reject();
+            });
+        };
+        hesap.SetEditValue(Variant(QStringLiteral("120 01 0008")));
+        dialogda(QStringLiteral("Yeni Müşteri"));
+        a->HesapKoduDugmesi(&hesap, dugme);
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0008'")),
+                  QStringLiteral("Yeni Müşteri"));
+        EXPECT_EQ(hesap.Text(), QStringLiteral("120 01 0008"));
+        dialogda(QStringLiteral("Yeni Müşteri A.Ş."));
+        a->HesapKoduDugmesi(&hesap, dugme);
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0008'")),
+                  QStringLiteral("Yeni Müşteri A.Ş."));
 
         // The favourites are the user's own and come back at the next start.
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
