@@ -85,7 +85,8 @@ void AracModulunuKaydet() {
         };
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_YazilimGuncelleme"),
                             [ana] { ana->GuncellemeCalistir(0); });
-        Ana.OzelKomutAyarla(QStringLiteral("actGenel_Hakkinda"), [ana] { VersiyonKontrolUnit::HakkindaGoster(ana); });
+        Ana.OzelKomutAyarla(QStringLiteral("actGenel_Hakkinda"),
+                            [ana] { VersiyonKontrolUnit::HakkindaGoster(ana); });
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
             THesapMak_Sanal* h = HesapMak_SanalOrnegi();
             if (!h->isVisible()) h->exec();

@@ -229,7 +229,8 @@ public:
         fSiradaki = 0;
     }
     // Rows with one value per column (null as an invalid variant), and their export texts.
-    void Doldur(QList<QList<QVariant>> Satirlar, QList<QStringList> Aktarim, bool Duzenlenebilir, bool Hizli) {
+    void Doldur(QList<QList<QVariant>> Satirlar, QList<QStringList> Aktarim, bool Duzenlenebilir,
+                bool Hizli) {
         fBekleyen = std::move(Satirlar);
         fBekleyenAktarim = std::move(Aktarim);
         fSiradaki = 0;

@@ -159,9 +159,9 @@ void TabloyuXmlYaz(fb::Statement* Sorgu, const QString& TabloAdi, const QString&
 
 namespace {
 
-const QString BicimHatasi =
-    QStringLiteral("Bu dosya geri yüklenemez: tabloya yalnız \"XML Dosya\" biçiminde aktarılmış kayıtlar geri "
-                   "yüklenir.");
+const QString BicimHatasi = QStringLiteral(
+    "Bu dosya geri yüklenemez: tabloya yalnız \"XML Dosya\" biçiminde aktarılmış kayıtlar geri "
+    "yüklenir.");
 
 struct Sutun {
     QString Ad;
@@ -256,7 +256,8 @@ bool XmldenTabloyaYukle(fb::Database* Db, const QString& DosyaAdi, const SatirGe
         // The indexed and attribute layouts carry nothing restore can map: refused whole, rather
         // than filling the table with empty rows.
         for (xmlNodePtr c = ust->children; c; c = c->next)
-            if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "alanlar")) throw Exception(BicimHatasi);
+            if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "alanlar"))
+                throw Exception(BicimHatasi);
         for (xmlNodePtr kayit = kayitlar->children; kayit; kayit = kayit->next)
             if (kayit->type == XML_ELEMENT_NODE && kayit->properties) throw Exception(BicimHatasi);
         const QHash<QString, Sutun> sutunlar = KatalogSutunlari(tr, Db, tablo);

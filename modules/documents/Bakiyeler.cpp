@@ -8,8 +8,8 @@
 
 #include <QDate>
 #include <QStringList>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <variant>
 

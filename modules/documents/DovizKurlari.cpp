@@ -20,8 +20,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QHash>
+#include <QMutex>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -567,7 +567,8 @@ void MerkezBankasiKurlariniAl(fb::Database& Db, const QDate& Tarih) {
         TKurAlimi& a = AlinanTarihler()[anahtar];
         const auto simdi = std::chrono::steady_clock::now();
         if (a.Alindi || a.Basarisiz >= KurDenemeSiniri) return;
-        if (a.Basarisiz > 0 && simdi - a.SonDeneme < std::chrono::milliseconds(gYenidenDenemeAraligiMs.load()))
+        if (a.Basarisiz > 0 &&
+            simdi - a.SonDeneme < std::chrono::milliseconds(gYenidenDenemeAraligiMs.load()))
             return;
         a.Alindi = true; // meanwhile nobody else fetches it
         a.SonDeneme = simdi;

@@ -189,8 +189,8 @@ bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri&
     auto tevkifat = [&] {
         // A negative line (a return among the lines) keeps its share of the withholding.
         if (s.grKdvTutar.raw() != 0)
-            s.grKDVTevTutar = Currency::fromRaw(
-                yakin(__int128(s.grKdvTutar.raw()) * carpan, bolenT <= 0 ? 1 : bolenT));
+            s.grKDVTevTutar =
+                Currency::fromRaw(yakin(__int128(s.grKdvTutar.raw()) * carpan, bolenT <= 0 ? 1 : bolenT));
         else
             s.grKDVTevTutar = Currency();
     };

@@ -182,7 +182,8 @@ TEST_F(VeriYoneticisiTest, VerileriAktarGridiYazarGeriYuklenir) {
                                         "PRIMARY KEY, AD VARCHAR(20), TUTAR NUMERIC(18,4))"));
     db->DefaultUpdateTransaction()->Commit();
     for (int i = 0; i < 150; ++i)
-        db->ExecuteImmediate(QStringLiteral("INSERT INTO KONSOLXML (AD, TUTAR) VALUES ('s%1', %1.25)").arg(i));
+        db->ExecuteImmediate(
+            QStringLiteral("INSERT INTO KONSOLXML (AD, TUTAR) VALUES ('s%1', %1.25)").arg(i));
     db->DefaultUpdateTransaction()->Commit();
     konsol->HizliMod()->setChecked(true);
     // The table picked in the list is not the one the query reads.
@@ -214,8 +215,9 @@ TEST_F(VeriYoneticisiTest, VerileriAktarGridiYazarGeriYuklenir) {
     db->DefaultUpdateTransaction()->Commit();
     ASSERT_TRUE(konsol->YedektenGeriYukle(yol));
     EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOLXML")), QStringLiteral("150"));
-    EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOLXML WHERE AD = 'düzeltildi' || ASCII_CHAR(2)")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOLXML WHERE AD = 'düzeltildi' || ASCII_CHAR(2)")),
+        QStringLiteral("1"));
     EXPECT_EQ(Disaridan(QStringLiteral("SELECT COUNT(*) FROM KONSOLXML WHERE AD = 's1' AND TUTAR = 7.5")),
               QStringLiteral("1"));
 }

@@ -1,6 +1,6 @@
 // The release history, the release-notes page and its fetch from a local web server.
-#include "app/start/VersiyonKontrolUnit.h"
 #include "app/Ana.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "platform/net/HttpClient.h"
 #include "tests/app/YonetimOrtami.h"
 #include "tests/support/TestSupport.h"

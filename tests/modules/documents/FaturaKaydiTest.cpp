@@ -142,8 +142,9 @@ TEST_F(FaturaKaydiTest, RiskCountsPapersDispatchNotesAndOrders) {
         return b;
     };
     // An uninvoiced sales dispatch note of 950: 950 + 118 is past the limit.
-    Calistir(Db(), {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) "
-                                   "VALUES (990001, 22, 'FKC-RSK', 950, 0)")});
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) "
+                             "VALUES (990001, 22, 'FKC-RSK', 950, 0)")});
     TFaturaEkrani b = fatura("FKRS-1");
     TKaydetSonucu sonuc;
     EXPECT_FALSE(fKaydedici->Kaydet(b, false, false, &sonuc));

@@ -359,7 +359,8 @@ TEST_F(CariKartEkranlari, TheCardQueriesTheTaxpayerFillsItsListsAndComputesTheRi
         EXPECT_EQ(araciSorgu, 1);
         EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_KURUM_UNVANI"))->EditText(),
                   QStringLiteral("ARACI DIŞ TİCARET AŞ"));
-        EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_ADRES_URN"))->EditText(), QStringLiteral("urn:mail:yolcu@araci"));
+        EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_ADRES_URN"))->EditText(),
+                  QStringLiteral("urn:mail:yolcu@araci"));
         EXPECT_EQ(kart->Editor(QStringLiteral("VERGI_DAIRESI"))->EditText(), QStringLiteral("KADIKÖY"));
         kart->AraciKurumSorgusu = nullptr;
         // The risk tab: the limit as typed, not yet saved.

@@ -485,8 +485,9 @@ TEST_F(BelgeListeEkranlari, OfferListsShowTheStateAndLeadToTheConvertedDocument)
         FrameEkraniAyarla(nullptr);
     });
     const auto teklif = [&](const char* No) {
-        Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('TKL-C1', "
-                                       "'TEKLİF TİCARET', 0) MATCHING (KODU)")});
+        Calistir(Db(),
+                 {QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('TKL-C1', "
+                                 "'TEKLİF TİCARET', 0) MATCHING (KODU)")});
         FaturaEkrani::TFaturaEkrani b = NakitSatis(QString::fromLatin1(No), QStringLiteral("TKL-C1"));
         b.Tip = FaturaTurleri::ftTeklifVerilen;
         b.aOdemeSekli = FaturaEkrani::osAcikHesap;
@@ -522,13 +523,15 @@ TEST_F(BelgeListeEkranlari, OfferListsShowTheStateAndLeadToTheConvertedDocument)
     odakla("TKL-2");
     fEkran.Al();
     EXPECT_FALSE(l.Donustur());
-    EXPECT_EQ(fEkran.Al(), QStringList{QStringLiteral(
-                               "DİKKAT ! | Seçtiğiniz belge daha önceden dönüştürülmüştür. Dönüştürme yapılmaz.")});
+    EXPECT_EQ(fEkran.Al(),
+              QStringList{QStringLiteral(
+                  "DİKKAT ! | Seçtiğiniz belge daha önceden dönüştürülmüştür. Dönüştürme yapılmaz.")});
     l.BagliBelgeyiAc();
     EXPECT_EQ(Siparis_AlinanOrnegi()->Fatura->FrameKontrol1->IslemID, siparis.IslemID);
     odakla("TKL-1");
     l.BagliBelgeyiAc();
-    EXPECT_EQ(fEkran.Al(), QStringList{QStringLiteral("DİKKAT ! | Listeden dönüşüm yapılmış bir belge seçiniz.")});
+    EXPECT_EQ(fEkran.Al(),
+              QStringList{QStringLiteral("DİKKAT ! | Listeden dönüşüm yapılmış bir belge seçiniz.")});
 }
 
 TEST_F(BelgeListeEkranlari, TheSalesNoteListSortsTheNumberWithTheDate) {
