@@ -243,7 +243,8 @@ public:
     void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi) override {
         HesapKoduDugmesi(Editor, DugmeIndeksi, 0);
     }
-    // The ledger's new-account and edit-account dialogs (set by the ledger screens).
+    // The account-code editors' new-account and edit-account dialogs (the chart's account dialog,
+    // set with the working screens); true when the account was written, Kod the new one's code.
     std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
 
     // ---- services for screens and reports ----
@@ -273,6 +274,8 @@ public:
     void StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) override;
     bool EtiketBasimiAc(int IslemID) override;
     void YevmiyeKaydiGoster(int IslemID) override;
+    // New documents and vouchers start with the user's own "Entegre" choice.
+    int VarsayilanEntegreAyari() override { return DefaultEntegerAyari; }
 
     // ---- theme ----
     void TemayiUygula();

@@ -11,8 +11,10 @@
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
+#include "modules/documents/Ortak.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
@@ -77,6 +79,24 @@ void TAna::AyarlarEkraniniOlustur() {
     // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
     OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
                     [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
+    // The account-code editors' new and edit buttons: the chart's account dialog, which writes the
+    // account itself; the chart list the editors look up is read again after it.
+    YeniHesapSor = [this](QString& Kod) {
+        const THesapKoduSonucu r = ::YeniHesapSor(Kod);
+        if (!r.Basarili) return false;
+        Kod = r.HesapKodu;
+        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
+        return true;
+    };
+    HesapDuzeltSor = [this](QString& Kod) {
+        const THesapKoduSonucu r = ::HesapDuzeltSor(Kod);
+        if (!r.Basarili) return false;
+        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
+        return true;
+    };
+    // "Hızlı Satış Ekranı": the quick-sale window, modal, for the user of the session.
+    OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"),
+                    [] { Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod); });
     OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
         const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
         if (!s || !EkranAc(s)) return;

@@ -6,6 +6,7 @@
 #include "app/Form_VeriYoneticisi.h"
 #include "app/Form_YazilimGuncelleme.h"
 #include "app/Frame_Internet_Sekmesi.h"
+#include "app/start/VersiyonKontrolUnit.h"
 #include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -84,6 +85,8 @@ void AracModulunuKaydet() {
         };
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_YazilimGuncelleme"),
                             [ana] { ana->GuncellemeCalistir(0); });
+        Ana.OzelKomutAyarla(QStringLiteral("actGenel_Hakkinda"),
+                            [ana] { VersiyonKontrolUnit::HakkindaGoster(ana); });
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_HesapMakinesi"), [] {
             THesapMak_Sanal* h = HesapMak_SanalOrnegi();
             if (!h->isVisible()) h->exec();

@@ -219,17 +219,37 @@ public:
 
     static constexpr qsizetype HizliParti = 100;
 
+    // Each cell keeps, besides what it shows, its text as an export writes it.
+    static constexpr int AktarimRolu = Qt::UserRole + 1;
+
     void Temizle() {
         clear();
         fBekleyen.clear();
+        fBekleyenAktarim.clear();
         fSiradaki = 0;
     }
-    // Rows with one value per column (null as an invalid variant).
-    void Doldur(QList<QList<QVariant>> Satirlar, bool Duzenlenebilir, bool Hizli) {
+    // Rows with one value per column (null as an invalid variant), and their export texts.
+    void Doldur(QList<QList<QVariant>> Satirlar, QList<QStringList> Aktarim, bool Duzenlenebilir,
+                bool Hizli) {
         fBekleyen = std::move(Satirlar);
+        fBekleyenAktarim = std::move(Aktarim);
         fSiradaki = 0;
         fDuzenlenebilir = Duzenlenebilir;
         if (!Hizli) Ekle(fBekleyen.size());
+    }
+    // The whole result as the grid holds it, with its edits, also the rows not given to it yet.
+    TabloXml::TSonucTablosu AktarimTablosu(const QStringList& Sutunlar) const {
+        TabloXml::TSonucTablosu t;
+        t.Sutunlar = Sutunlar;
+        for (int r = 0; r < rowCount(); ++r) {
+            QStringList satir;
+            for (int c = 0; c < columnCount(); ++c)
+                satir << (item(r, c) ? item(r, c)->data(AktarimRolu).toString() : QString());
+            t.Satirlar << std::move(satir);
+        }
+        for (qsizetype r = fSiradaki; r < fBekleyenAktarim.size(); ++r)
+            t.Satirlar << fBekleyenAktarim[r];
+        return t;
     }
     // Every fetched row, also those the grid has not been given yet.
     int KayitSayisi() const { return fBekleyen.isEmpty() ? rowCount() : int(fBekleyen.size()); }
@@ -245,9 +265,11 @@ private:
         const qsizetype son = std::min(fBekleyen.size(), fSiradaki + Adet);
         for (; fSiradaki < son; ++fSiradaki) {
             QList<QStandardItem*> r;
+            const QStringList aktarim = fBekleyenAktarim.value(fSiradaki);
             for (const QVariant& v : std::as_const(fBekleyen[fSiradaki])) {
                 auto* it = new QStandardItem(v.toString());
                 it->setData(!v.isValid(), Qt::UserRole);
+                it->setData(aktarim.value(r.size()), AktarimRolu);
                 it->setEditable(fDuzenlenebilir);
                 r << it;
             }
@@ -255,11 +277,13 @@ private:
         }
         if (fSiradaki == fBekleyen.size()) {
             fBekleyen.clear();
+            fBekleyenAktarim.clear();
             fSiradaki = 0;
         }
     }
 
     QList<QList<QVariant>> fBekleyen;
+    QList<QStringList> fBekleyenAktarim;
     qsizetype fSiradaki = 0;
     bool fDuzenlenebilir = false;
 };
@@ -419,7 +443,12 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
         menu.exec(fSonucGrid->viewport()->mapToGlobal(p));
     });
     connect(fSonuc, &QStandardItemModel::itemChanged, this, [this](QStandardItem* i) {
-        if (!fDolduruluyor) SonucHucresiDegisti(i->row(), i->column());
+        if (fDolduruluyor) return;
+        // An edit is what an export of the grid writes from now on.
+        fDolduruluyor = true;
+        i->setData(TabloXml::YazilanMetin(i->text(), fSayisal.value(i->column())), TSonucModeli::AktarimRolu);
+        fDolduruluyor = false;
+        SonucHucresiDegisti(i->row(), i->column());
     });
 
     auto* durum = new QHBoxLayout;
@@ -832,18 +861,26 @@ bool TVeriYonetici_Sanal::Calistir() {
         s.ExecQuery();
         calistirma = saat.restart();
         QList<QList<QVariant>> satirlar;
+        QList<QStringList> aktarim;
         fKolonlar.clear();
+        fSayisal.clear();
         if (s.Open()) {
             for (int i = 0; i < s.FieldCount(); ++i) {
                 const fb::ColumnInfo& c = s.Fields(i)->Info();
                 fKolonlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
+                fSayisal << (c.Kind == fb::FieldKind::Numeric || c.Kind == fb::FieldKind::Float ||
+                             c.Kind == fb::FieldKind::Double || c.Scale < 0);
             }
             for (; !s.Eof(); s.Next()) {
                 QList<QVariant> r;
+                QStringList a;
                 r.reserve(s.FieldCount());
-                for (int i = 0; i < s.FieldCount(); ++i)
+                for (int i = 0; i < s.FieldCount(); ++i) {
                     r << (s.Fields(i)->IsNull() ? QVariant() : QVariant(s.Fields(i)->AsString()));
+                    a << TabloXml::DegerMetni(s, i);
+                }
                 satirlar << std::move(r);
+                aktarim << std::move(a);
             }
         }
         cekme = saat.restart();
@@ -857,7 +894,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         for (const QString& a : fAnahtar)
             if (!fKolonlar.contains(a)) fAnahtar.clear();
         fSonuc->setHorizontalHeaderLabels(fKolonlar);
-        fSonuc->Doldur(std::move(satirlar), !fAnahtar.isEmpty(), fHizliMod->isChecked());
+        fSonuc->Doldur(std::move(satirlar), std::move(aktarim), !fAnahtar.isEmpty(), fHizliMod->isChecked());
         if (fSonuc->rowCount() > 0) fSonucGrid->setCurrentIndex(fSonuc->index(0, 0));
         KayitKonumunuGoster();
         for (int i = 0; i < fSonuc->columnCount(); ++i)
@@ -934,22 +971,20 @@ bool TVeriYonetici_Sanal::YedektenGeriYukle(const QString& Yol) {
 }
 
 void TVeriYonetici_Sanal::VerileriAktar(const QString& Yol, int Duzen) {
-    const QString sql = SQLKonsolu::BetikBol(fEditor->toPlainText()).value(0);
-    if (sql.isEmpty()) return;
-    fb::Transaction tr(fDb);
-    tr.TRParams = fb::Transaction::ReadParams();
-    fb::Statement s(fDb, &tr);
-    s.SetSQL(sql);
-    for (int i = 0; i < fParametreler->rowCount(); ++i)
-        if (fb::Param* p = s.ParamByName(fParametreler->verticalHeaderItem(i)->text())) {
-            const QTableWidgetItem* v = fParametreler->item(i, 0);
-            if (!v || v->text().isEmpty())
-                p->Clear();
-            else
-                p->SetAsString(v->text());
-        }
-    s.ExecQuery();
-    TabloXml::TabloyuXmlYaz(&s, SorguIcinSecilenTablo, Yol, Duzen);
+    // What the grid shows, edits included, under the name of the table it came from (the table
+    // picked in the list when the result has none of its own), so that a restore goes back there.
+    QString tablo = fSonucTablosu;
+    if (tablo.startsWith(QLatin1Char('"')) && tablo.endsWith(QLatin1Char('"')) && tablo.size() > 1)
+        tablo = tablo.mid(1, tablo.size() - 2);
+    else
+        tablo = tablo.toUpper();
+    if (tablo.isEmpty()) tablo = SorguIcinSecilenTablo;
+    try {
+        TabloXml::TabloyuXmlYaz(fSonuc->AktarimTablosu(fKolonlar), tablo, Yol, Duzen);
+    } catch (const std::exception& e) {
+        EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())), QStringLiteral("HATA"), mrDikkat1,
+                                      {dgTamam}, dgTamam, nullptr);
+    }
 }
 
 void TVeriYonetici_Sanal::VersiyonKucult() {

@@ -154,6 +154,7 @@ private:
     TBulDegistirPaneli* fBul;
     MurvaSynSQL::TSQLRenklendirici* fRenklendirici;
     QStringList fAnahtar, fKolonlar, fTabloIsimleri;
+    QList<bool> fSayisal; // per result column: a number
     QString fSonucTablosu;
     bool fDolduruluyor = false;
     bool fHataIsaretli = false;

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <libxml/tree.h>
 
@@ -81,8 +82,25 @@ QString DegerMetni(fb::Statement& Sorgu, int Sutun) {
     }
 }
 
-void TabloyuXmlYaz(fb::Statement* Sorgu, const QString& TabloAdi, const QString& DosyaAdi, int Duzen) {
-    if (!Sorgu) return;
+namespace {
+
+// Characters an XML 1.0 document cannot carry, not even as a reference.
+bool XmlDisi(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+}
+bool XmlUygun(const QString& s) {
+    return std::none_of(s.begin(), s.end(), XmlDisi);
+}
+
+} // namespace
+
+QString YazilanMetin(const QString& Metin, bool Sayisal) {
+    if (!Sayisal || Metin.trimmed().isEmpty()) return Metin;
+    return SayiSadelestir(Metin);
+}
+
+void TabloyuXmlYaz(const TSonucTablosu& Sonuc, const QString& TabloAdi, const QString& DosyaAdi, int Duzen) {
     xml::InitLibrary();
     xml::DocPtr doc(xmlNewDoc(BAD_CAST "1.0"));
     const QByteArray kok = TabloAdi.toUtf8();
@@ -90,42 +108,60 @@ void TabloyuXmlYaz(fb::Statement* Sorgu, const QString& TabloAdi, const QString&
     xmlDocSetRootElement(doc.get(), root);
     const bool indeksli = Duzen == IndeksliEleman || Duzen == IndeksliNitelik;
     const bool nitelik = Duzen == Nitelik || Duzen == IndeksliNitelik;
-    const int n = Sorgu->FieldCount();
+    const qsizetype n = Sonuc.Sutunlar.size();
     QList<QByteArray> adlar;
-    for (int i = 0; i < n; ++i) {
-        const fb::ColumnInfo& c = Sorgu->Fields(i)->Info();
-        const QString ad = c.Alias.isEmpty() ? c.Name : c.Alias;
-        adlar << (indeksli ? QByteArray("a") + QByteArray::number(i + 1) : ad.toUtf8());
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        adlar << (indeksli ? QByteArray("a") + QByteArray::number(i + 1) : Sonuc.Sutunlar[i].toUtf8());
     if (indeksli) {
         xmlNodePtr alanlar = xmlNewChild(root, nullptr, BAD_CAST "alanlar", nullptr);
-        for (int i = 0; i < n; ++i) {
-            const fb::ColumnInfo& c = Sorgu->Fields(i)->Info();
-            const QByteArray ad = (c.Alias.isEmpty() ? c.Name : c.Alias).toUtf8();
-            xmlNewTextChild(alanlar, nullptr, X(adlar[i]), X(ad));
-        }
+        for (qsizetype i = 0; i < n; ++i)
+            xmlNewTextChild(alanlar, nullptr, X(adlar[i]), X(Sonuc.Sutunlar[i].toUtf8()));
     }
     xmlNodePtr kayitlar = xmlNewChild(root, nullptr, BAD_CAST "kayitlar", nullptr);
-    if (Sorgu->Open()) {
-        while (!Sorgu->Eof()) {
-            xmlNodePtr kayit = xmlNewChild(kayitlar, nullptr, BAD_CAST "kayit", nullptr);
-            for (int i = 0; i < n; ++i) {
-                const QString v = DegerMetni(*Sorgu, i);
-                if (v.isEmpty()) continue;
-                const QByteArray b = v.toUtf8();
-                if (nitelik)
-                    xmlNewProp(kayit, X(adlar[i]), X(b));
-                else
-                    xmlNewTextChild(kayit, nullptr, X(adlar[i]), X(b));
+    for (const QStringList& satir : Sonuc.Satirlar) {
+        xmlNodePtr kayit = xmlNewChild(kayitlar, nullptr, BAD_CAST "kayit", nullptr);
+        for (qsizetype i = 0; i < n && i < satir.size(); ++i) {
+            QString v = satir[i];
+            if (v.isEmpty()) continue;
+            const bool uygun = XmlUygun(v);
+            if (nitelik) {
+                if (!uygun) std::replace_if(v.begin(), v.end(), XmlDisi, QChar(0xFFFD));
+                xmlNewProp(kayit, X(adlar[i]), X(v.toUtf8()));
+            } else if (uygun) {
+                xmlNewTextChild(kayit, nullptr, X(adlar[i]), X(v.toUtf8()));
+            } else {
+                xmlNodePtr e = xmlNewTextChild(kayit, nullptr, X(adlar[i]), X(v.toUtf8().toBase64()));
+                xmlNewProp(e, BAD_CAST "kodlama", BAD_CAST "base64");
             }
-            Sorgu->Next();
         }
     }
     if (xmlSaveFormatFileEnc(QFile::encodeName(DosyaAdi).constData(), doc.get(), "ISO-8859-9", 1) < 0)
         throw Exception(QStringLiteral("XML dosyası yazılamadı: %1").arg(DosyaAdi));
 }
 
+void TabloyuXmlYaz(fb::Statement* Sorgu, const QString& TabloAdi, const QString& DosyaAdi, int Duzen) {
+    if (!Sorgu) return;
+    TSonucTablosu sonuc;
+    const int n = Sorgu->FieldCount();
+    for (int i = 0; i < n; ++i) {
+        const fb::ColumnInfo& c = Sorgu->Fields(i)->Info();
+        sonuc.Sutunlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
+    }
+    if (Sorgu->Open())
+        for (; !Sorgu->Eof(); Sorgu->Next()) {
+            QStringList satir;
+            for (int i = 0; i < n; ++i)
+                satir << DegerMetni(*Sorgu, i);
+            sonuc.Satirlar << std::move(satir);
+        }
+    TabloyuXmlYaz(sonuc, TabloAdi, DosyaAdi, Duzen);
+}
+
 namespace {
+
+const QString BicimHatasi = QStringLiteral(
+    "Bu dosya geri yüklenemez: tabloya yalnız \"XML Dosya\" biçiminde aktarılmış kayıtlar geri "
+    "yüklenir.");
 
 struct Sutun {
     QString Ad;
@@ -217,6 +253,13 @@ bool XmldenTabloyaYukle(fb::Database* Db, const QString& DosyaAdi, const SatirGe
         if (tablo.isEmpty())
             throw Exception(
                 QStringLiteral("Veritabanında %1 isimli tablo bulunamadı.").arg(Metin(ust->name)));
+        // The indexed and attribute layouts carry nothing restore can map: refused whole, rather
+        // than filling the table with empty rows.
+        for (xmlNodePtr c = ust->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && xmlStrEqual(c->name, BAD_CAST "alanlar"))
+                throw Exception(BicimHatasi);
+        for (xmlNodePtr kayit = kayitlar->children; kayit; kayit = kayit->next)
+            if (kayit->type == XML_ELEMENT_NODE && kayit->properties) throw Exception(BicimHatasi);
         const QHash<QString, Sutun> sutunlar = KatalogSutunlari(tr, Db, tablo);
         for (xmlNodePtr kayit = kayitlar->children; kayit; kayit = kayit->next) {
             if (kayit->type != XML_ELEMENT_NODE) continue;
@@ -228,12 +271,17 @@ bool XmldenTabloyaYukle(fb::Database* Db, const QString& DosyaAdi, const SatirGe
                 const QString ad = Metin(e->name);
                 if (ad == QLatin1String("ID") || !sutunlar.contains(ad) || adlar.contains(ad)) continue;
                 xmlChar* icerik = xmlNodeGetContent(e);
-                const QString v = Metin(icerik);
+                QString v = Metin(icerik);
                 xmlFree(icerik);
+                xmlChar* kodlama = xmlGetProp(e, BAD_CAST "kodlama");
+                if (kodlama && xmlStrEqual(kodlama, BAD_CAST "base64"))
+                    v = QString::fromUtf8(QByteArray::fromBase64(v.trimmed().toLatin1()));
+                xmlFree(kodlama);
                 adlar << ad;
                 degerler << qMakePair(sutunlar.value(ad), v);
                 boslar << (e->children == nullptr);
             }
+            if (adlar.isEmpty()) continue; // a row that sets nothing is not a row of the table
             QStringList kolonlar, yerler;
             for (int i = 0; i < adlar.size(); ++i) {
                 kolonlar << fb::QuotedName(adlar[i]);
@@ -243,11 +291,9 @@ bool XmldenTabloyaYukle(fb::Database* Db, const QString& DosyaAdi, const SatirGe
                               .arg(i);
             }
             fb::Statement ins(Db, &tr);
-            ins.SetSQL(kolonlar.isEmpty()
-                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(fb::QuotedName(tablo))
-                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                 .arg(fb::QuotedName(tablo), kolonlar.join(QLatin1Char(',')),
-                                      yerler.join(QLatin1Char(','))));
+            ins.SetSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(fb::QuotedName(tablo), kolonlar.join(QLatin1Char(',')),
+                                yerler.join(QLatin1Char(','))));
             for (int i = 0; i < adlar.size(); ++i)
                 DegerAta(ins.ParamByName(QStringLiteral("P%1").arg(i)), degerler[i].first, degerler[i].second,
                          boslar[i]);

@@ -396,27 +396,27 @@ Currency TutarYuvarlaCurrency(Currency x) {
 }
 
 namespace {
-Currency birKurus(bool negatif) {
-    const Currency kurus = Currency::fromRaw(Currency::Scale / OnunKuvveti(ParaHassasiyeti));
-    return negatif ? -kurus : kurus;
+// The floor is one kuruş, also for a negative amount that vanishes.
+Currency birKurus() {
+    return Currency::fromRaw(Currency::Scale / OnunKuvveti(ParaHassasiyeti));
 }
 } // namespace
 
 Currency TutarYuvarlaEnAzKurus(Extended tutar, double miktar) {
     const Currency r = extendedParaya(Extended(TutarYuvarla(double(tutar))));
-    if (miktar > 0 && tutar != 0 && r.raw() == 0) return birKurus(tutar < 0);
+    if (miktar > 0 && tutar != 0 && r.raw() == 0) return birKurus();
     return r;
 }
 
 Currency TutarYuvarlaEnAzKurus(Currency tutar, double miktar) {
     const Currency r = TutarYuvarlaCurrency(tutar);
-    if (miktar > 0 && tutar.raw() != 0 && r.raw() == 0) return birKurus(tutar.raw() < 0);
+    if (miktar > 0 && tutar.raw() != 0 && r.raw() == 0) return birKurus();
     return r;
 }
 
 Currency EnAzKurus(Extended tutar, double miktar) {
     const Currency r = extendedParaya(tutar);
-    if (miktar > 0 && tutar != 0 && r.raw() == 0) return birKurus(tutar < 0);
+    if (miktar > 0 && tutar != 0 && r.raw() == 0) return birKurus();
     return r;
 }
 

@@ -94,7 +94,7 @@ double HassasYuvarla(double x); // 8 decimals
 Currency TutarYuvarlaCurrency(Extended x);
 Currency TutarYuvarlaCurrency(Currency x);
 // With a positive quantity an amount that is not 0 never rounds away: it becomes one kuruş
-// with its own sign (0.003 gives 0.01, -0.001 gives -0.01).
+// (0.003 gives 0.01; a negative one too, -0.001 gives +0.01).
 Currency TutarYuvarlaEnAzKurus(Extended tutar, double miktar);
 Currency TutarYuvarlaEnAzKurus(Currency tutar, double miktar);
 // The same on the amount taken to money as it is (four places), so only amounts that vanish at

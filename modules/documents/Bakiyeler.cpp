@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -378,6 +379,35 @@ Currency CariRiskTutari(fb::Database& Db, int Tur, const QString& CariKodu, Curr
     s->Param(QStringLiteral("pCariKodu"), CariKodu);
     s->Calistir(Db, [&](fb::Statement& q) { Sonuc += Para(q, 0); });
     return Sonuc;
+}
+
+Currency CariToplamRiski(fb::Database& Db, const QString& CariKodu, TDateTime Bugun) {
+    const QString kod = CariKodu.trimmed();
+    if (kod.isEmpty()) return Currency();
+    const TDateTime bugun(std::floor(Bugun.value)), dun(bugun.value - 1), yok;
+    Currency toplam;
+    // Received cheques (kind 0) and notes (kind 2): bounced or protested and at the lawyer whatever
+    // their due date; at the bank, as guarantee, in the portfolio and endorsed while not yet due;
+    // the overdue ones still at the bank, as guarantee or in the portfolio.
+    for (const int tur : {0, 2}) {
+        const auto kambiyo = [&](int Durum, TDateTime Vade1, TDateTime Vade2) {
+            Currency s;
+            KambiyoToplami(Db, kod, QString(), QString(), QString(), tur, Durum, Vade1, Vade2, s);
+            toplam += s;
+        };
+        kambiyo(tur == 0 ? 4 : 13, yok, yok);
+        kambiyo(5, yok, yok);
+        for (const int durum : {2, 3, 0, 1})
+            kambiyo(durum, bugun, yok);
+        for (const int durum : {0, 2, 3})
+            kambiyo(durum, yok, dun);
+    }
+    for (const int tur : {0, 1, 3}) {
+        Currency s;
+        CariRiskTutari(Db, tur, kod, s);
+        toplam += s;
+    }
+    return toplam;
 }
 
 void CariAlisSatisToplamlari(fb::Database& Db, int Tur, const QString& CariKodu, TAlisSatisToplami& Sonuc) {

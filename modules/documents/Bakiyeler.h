@@ -75,6 +75,12 @@ Currency KambiyoToplami(fb::Database& Db, const QString& CariKodu, const QString
 // notes, 3 open received orders, 4 open given orders; any other kind 0.
 Currency CariRiskTutari(fb::Database& Db, int Tur, const QString& CariKodu, Currency& Sonuc);
 
+// The account's whole risk as its card's risk tab counts it on Bugun: the open balance, the
+// received cheques and notes still at risk (in the portfolio, at the bank, as guarantee, endorsed
+// and not yet due, bounced or protested, at the lawyer) and the sales dispatch notes and received
+// orders not yet invoiced.
+Currency CariToplamRiski(fb::Database& Db, const QString& CariKodu, TDateTime Bugun);
+
 // The working year's figure of the account by kind 0-14 (14: cost of goods sold to it at each
 // stock's last purchase price).
 void CariAlisSatisToplamlari(fb::Database& Db, int Tur, const QString& CariKodu, TAlisSatisToplami& Sonuc);

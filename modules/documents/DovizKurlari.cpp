@@ -20,9 +20,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
-#include <QSet>
 #include <QThread>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <future>
@@ -131,10 +132,18 @@ QMutex& AlinanlarKilidi() {
     static QMutex m;
     return m;
 }
-QSet<QString>& AlinanTarihler() {
-    static QSet<QString> s;
+// What this run did about a date's rates: stored them, or failed so many times, the last at that
+// moment.
+struct TKurAlimi {
+    bool Alindi = false;
+    int Basarisiz = 0;
+    std::chrono::steady_clock::time_point SonDeneme;
+};
+QHash<QString, TKurAlimi>& AlinanTarihler() {
+    static QHash<QString, TKurAlimi> s;
     return s;
 }
+std::atomic<int> gYenidenDenemeAraligiMs{5 * 60 * 1000};
 QString TarihAnahtari(fb::Database& Db, const QDate& Tarih) {
     return QString::number(quintptr(&Db)) + u'|' + Tarih.toString(Qt::ISODate);
 }
@@ -544,17 +553,43 @@ void AlinanKurTarihleriniUnut() {
     AlinanTarihler().clear();
 }
 
+void KurYenidenDenemeAraligiAyarla(int Ms) {
+    gYenidenDenemeAraligiMs = std::max(0, Ms);
+}
+
 void MerkezBankasiKurlariniAl(fb::Database& Db, const QDate& Tarih) {
     if (!Tarih.isValid() || Tarih > QDate::currentDate()) return;
     const QString anahtar = TarihAnahtari(Db, Tarih);
     {
+        // Stored once, a date is not fetched again; a failed fetch is tried again after a while,
+        // a few times in a run, so that a short outage does not leave the run without rates.
         QMutexLocker l(&AlinanlarKilidi());
-        if (AlinanTarihler().contains(anahtar)) return;
-        AlinanTarihler().insert(anahtar);
+        TKurAlimi& a = AlinanTarihler()[anahtar];
+        const auto simdi = std::chrono::steady_clock::now();
+        if (a.Alindi || a.Basarisiz >= KurDenemeSiniri) return;
+        if (a.Basarisiz > 0 &&
+            simdi - a.SonDeneme < std::chrono::milliseconds(gYenidenDenemeAraligiMs.load()))
+            return;
+        a.Alindi = true; // meanwhile nobody else fetches it
+        a.SonDeneme = simdi;
     }
+    bool alindi = false;
+    struct TSonuc {
+        const QString& Anahtar;
+        const bool& Alindi;
+        ~TSonuc() {
+            if (Alindi) return;
+            QMutexLocker l(&AlinanlarKilidi());
+            TKurAlimi& a = AlinanTarihler()[Anahtar];
+            a.Alindi = false;
+            ++a.Basarisiz;
+            a.SonDeneme = std::chrono::steady_clock::now();
+        }
+    } sonuc{anahtar, alindi};
     TMerkezBankasiDovizKurlari okuyucu;
     if (KurlariArkaPlandaAl(okuyucu, Tarih, 20) != dssBasarili) return;
     KurlariKaydet(Db, Tarih, okuyucu.Bulten(), true);
+    alindi = true;
 }
 
 namespace {
@@ -663,7 +698,7 @@ void KurlariYoksaIndirKaydet(fb::Database& Db, const QDate& Tarih) {
         // Another workstation may have stored the date meanwhile; the rows then are only updated.
         KurlariKaydet(Db, Tarih, okuyucu.Bulten(), false);
         QMutexLocker l(&AlinanlarKilidi());
-        AlinanTarihler().insert(TarihAnahtari(Db, Tarih));
+        AlinanTarihler()[TarihAnahtari(Db, Tarih)].Alindi = true;
     } catch (const std::exception&) {
         // the start goes on without the day's rates
     }

@@ -127,9 +127,13 @@ int SistemKurCinsi();
 bool KurVarMi(fb::Database& Db, const QDate& Tarih);
 Currency DovizKuruBul(fb::Database& Db, const QString& DovizKodu, int KurTuru, const QDate& Tarih);
 // Fetches and stores the rates of Tarih (nothing for a date after today, nothing on failure). A
-// date fetched once in this run is not fetched again, so a rate nobody filled in does not cost a
-// download at every look-up.
+// date stored once in this run is not fetched again, so a rate nobody filled in does not cost a
+// download at every look-up; a failed fetch is tried again at the next look-up once the retry
+// interval has passed, up to KurDenemeSiniri tries of the date in a run.
 void MerkezBankasiKurlariniAl(fb::Database& Db, const QDate& Tarih);
+constexpr int KurDenemeSiniri = 3;
+// The wait before a failed date is tried again; five minutes unless set (tests).
+void KurYenidenDenemeAraligiAyarla(int Ms);
 int CariKurTuru(const Kitaplik::TCariKaydi& Cari);
 Currency CariDovizKuru(fb::Database& Db, const QString& DovizKodu, const Kitaplik::TCariKaydi& Cari,
                        const QDate& Tarih);

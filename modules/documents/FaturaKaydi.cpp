@@ -7,6 +7,7 @@
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/Ajanda.h"
 #include "modules/documents/Bakiyeler.h"
+#include "modules/documents/BelgeMaliyeti.h"
 #include "modules/documents/BelgeYazici.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -248,9 +249,9 @@ TIslemKaydi CariHareketiYaz(const TFaturaEkrani& b, int IslemID, int EntegreID) 
 void OdemeTutarlariniAyarla(FaturaToplamlari::TFaturaHesabi& h) {
     const Currency S = Donusumler::TutarYuvarlaCurrency(h.aKasaTutar + h.aBankaTutar);
     if (Donusumler::TutarYuvarlaCurrency(h.GenelToplamTutari()) != S) return;
-    Currency r, d, G;
-    h.AltToplamOku(QStringLiteral("Genel Toplam"), r, d, G);
+    // The local grand total the account row carries: the payment rows settle exactly that.
     auto& t = h.AltToplamlar;
+    const Currency G = t.YGenelToplam;
     if (t.YKasaTutar.raw() == 0)
         t.YBankaTutar = G;
     else if (t.YBankaTutar.raw() == 0)
@@ -739,7 +740,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         if (CariRiskToplami)
             risk = CariRiskToplami(b.aCariKodu);
         else
-            OrtakIslemler::CariRiskTutari(fDb, 0, b.aCariKodu, risk);
+            risk = OrtakIslemler::CariToplamRiski(fDb, b.aCariKodu, DateTimeUtils::Now());
         if (!FaturaKontrolu::RiskKontrolu(b, risk, sonuc.Kontrol)) {
             Belge.aUUID = eskiUUID;
             return false;
@@ -764,7 +765,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         // A stored document is written only over the save the screen read; the stamp the save
         // leaves comes back for the next one.
         kayit.OkunanSonKayit = yeni ? std::optional<TDateTime>(TDateTime()) : b.OkunanSonKayit;
-        kayit.Kopya = FarkliKaydet && b.IslemID > 0;
+        // A copy is a new document to the history too (kind 0), the one it was copied from untouched.
+        kayit.Kopya = false;
         if (FarkliKaydet) std::fill(b.grFaturaSatirID.begin(), b.grFaturaSatirID.end(), 0);
         // 11.
         if (b.aVade.isEmpty()) b.aVade = b.aTarih;
@@ -904,7 +906,16 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         QString no;
         if (EBelgeGonder(Belge, no) && !no.isEmpty()) Belge.aFaturaNo = no;
     }
-    if (SatirMaliyetleriniHesapla) SatirMaliyetleriniHesapla(sonuc.IslemID, Belge.aTarih);
+    if (SatirMaliyetleriniHesapla) {
+        SatirMaliyetleriniHesapla(sonuc.IslemID, Belge.aTarih);
+    } else {
+        // The document is stored whatever becomes of its figures; the invoice list works them out
+        // again.
+        try {
+            OrtakIslemler::SatirMaliyetleriniHesapla(fDb, sonuc.IslemID, Belge.aTarih);
+        } catch (const std::exception&) {
+        }
+    }
     // Without the message (bulk saves) only the busy indication ends: no new document is started.
     if (KayitMesaji)
         OrtakIslemler::KayitTamamlandi(true);

@@ -106,8 +106,9 @@ public:
     // After the commit: the send dialog of an e-document when an integrator is configured (true
     // with the number the integrator gave, may be empty), and the costing of the lines.
     std::function<bool(const TFaturaEkrani&, QString& FaturaNo)> EBelgeGonder = VarsayilanEBelgeGonder();
+    // Unset: the lines' cost is worked out from the last purchases and written into the header.
     std::function<void(int IslemID, TDateTime Tarih)> SatirMaliyetleriniHesapla;
-    // The account's current risk; unset: its open balance.
+    // The account's current risk; unset: as the card's risk tab counts it today.
     std::function<Currency(const QString& CariKodu)> CariRiskToplami;
     // Setting 26 STOK_GRUPLAMA; unset: read from the settings.
     std::function<bool()> StokGruplama;

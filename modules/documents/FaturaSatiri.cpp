@@ -19,20 +19,21 @@ __int128 tabanBol(__int128 a, __int128 b) {
     return q;
 }
 
-// Pay / Payda to the nearest integer, halves to even; in 64 bits when both fit well inside.
-int64_t yarimCifte(__int128 Pay, __int128 Payda) {
-    constexpr __int128 sinir = __int128(1) << 61;
+// Pay / Payda to the nearest integer, halves toward plus infinity: the program's one rounding rule
+// (Donusumler::OndalikYuvarla), here on exact quotients; in 64 bits when both fit well inside.
+int64_t yakin(__int128 Pay, __int128 Payda) {
+    if (Payda < 0) {
+        Pay = -Pay;
+        Payda = -Payda;
+    }
+    constexpr __int128 sinir = __int128(1) << 60;
     if (Pay < sinir && Pay > -sinir && Payda < sinir && Payda > 0) {
-        const int64_t a = int64_t(Pay), b = int64_t(Payda);
+        const int64_t a = int64_t(2 * Pay + Payda), b = int64_t(2 * Payda);
         int64_t q = a / b;
-        const int64_t r = a % b;
-        if (r != 0) {
-            const int64_t iki = (r < 0 ? -r : r) * 2;
-            if (iki > b || (iki == b && q % 2 != 0)) q += a < 0 ? -1 : 1;
-        }
+        if (a % b != 0 && a < 0) q -= 1;
         return q;
     }
-    return roundDivHalfEven(Pay, Payda);
+    return int64_t(tabanBol(2 * Pay + Payda, 2 * Payda));
 }
 
 // The exact value Pay / Payda (in ten-thousandths) to the kuruş, halves up.
@@ -61,15 +62,15 @@ Currency paraya(long double x) {
     return Currency::fromRaw(int64_t(std::nearbyintl(olcekli)));
 }
 
-// Tutar x Oran / 100 at four places, halves to even.
+// Tutar x Oran / 100 at four places.
 Currency yuzdesi(Currency Tutar, Currency Oran) {
-    return Currency::fromRaw(yarimCifte(__int128(Tutar.raw()) * Oran.raw(), __int128(100) * S));
+    return Currency::fromRaw(yakin(__int128(Tutar.raw()) * Oran.raw(), __int128(100) * S));
 }
 
 // Pay / Payda x 100 at four places (a zero divisor counts as 1).
 Currency oranBul(Currency Pay, Currency Payda) {
     const __int128 bolen = Payda.raw() == 0 ? S : Payda.raw();
-    return Currency::fromRaw(yarimCifte(__int128(Pay.raw()) * 100 * S, bolen));
+    return Currency::fromRaw(yakin(__int128(Pay.raw()) * 100 * S, bolen));
 }
 
 double kur(Currency k) {
@@ -178,17 +179,18 @@ bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri&
         if (s.grOTVBirimFiyati > 0) s.grOTVTutar = paraya((long double)s.grMiktar * s.grOTVBirimFiyati);
     };
     auto kdv = [&] {
-        // At least one kuruş of VAT on a taxed amount that would vanish at four places.
+        // At least one kuruş of VAT on a taxed amount that would vanish at four places (the
+        // library's floor: +0.01 whatever the sign).
         const __int128 pay = __int128(s.grKdvOran.raw()) * (s.grAraToplam + s.grOTVTutar).raw();
-        Currency k = Currency::fromRaw(yarimCifte(pay, __int128(100) * S));
-        if (s.grKdvOran > Currency() && pay != 0 && k.raw() == 0) k = Currency::fromRaw(pay < 0 ? -100 : 100);
+        Currency k = Currency::fromRaw(yakin(pay, __int128(100) * S));
+        if (s.grKdvOran > Currency() && pay != 0 && k.raw() == 0) k = Currency::fromRaw(100);
         s.grKdvTutar = k;
     };
     auto tevkifat = [&] {
         // A negative line (a return among the lines) keeps its share of the withholding.
         if (s.grKdvTutar.raw() != 0)
-            s.grKDVTevTutar = Currency::fromRaw(
-                yarimCifte(__int128(s.grKdvTutar.raw()) * carpan, bolenT <= 0 ? 1 : bolenT));
+            s.grKDVTevTutar =
+                Currency::fromRaw(yakin(__int128(s.grKdvTutar.raw()) * carpan, bolenT <= 0 ? 1 : bolenT));
         else
             s.grKDVTevTutar = Currency();
     };
@@ -327,13 +329,11 @@ bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri&
         break;
     }
 
-    // Settle the amounts to the kuruş; a typed amount stays as it was typed.
-    Currency* tutarlar[] = {&s.grToplam,      &s.grIskTutar, &s.grAraToplam, &s.grOTVTutar,
-                            &s.grKDVTevTutar, &s.grStopaj,   &s.grKdvTutar,  &s.grOzelIslem};
-    const TSatirSutunu sutunlari[] = {grToplam, grIskTutar, grAraToplam, grOTVTutar,
-                                      grDiger,  grStopaj,   grKdvTutar,  grOzelIslem};
-    for (int i = 0; i < 8; ++i)
-        if (sutunlari[i] != Sutun || Sutun == grDiger) *tutarlar[i] = Kurus(*tutarlar[i]);
+    // Settle the amounts to the kuruş, a typed one too: a typed discount of 0,003 must not leave
+    // a net of 299,997 behind it.
+    for (Currency* t : {&s.grToplam, &s.grIskTutar, &s.grAraToplam, &s.grOTVTutar, &s.grKDVTevTutar,
+                        &s.grStopaj, &s.grKdvTutar, &s.grOzelIslem})
+        *t = Kurus(*t);
     // Rounding each part on its own could leave net and grand total a kuruş off the parts shown
     // beside them; they are taken from the settled parts instead.
     s.grAraToplam = s.grToplam - s.grIskTutar;

@@ -24,6 +24,7 @@
 #include "core/schema/YonetimIslemleri.h"
 #include "modules/accounts/CariEkranlariArayuzu.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
+#include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
@@ -370,6 +371,35 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0007'")),
                   QStringLiteral("Çağlar Ticaret Ltd. Şti."));
+
+        // The editors' new and edit buttons: the chart's account dialog writes the account, the
+        // editor takes its code.
+        MurvaExpress::TvxFilterHesapKodu hesap;
+        hesap.Properties()->CalisilanDefterTuruDegisti();
+        hesap.Properties()->SetHesapAcmaOtomatik(true);
+        const int dugme = hesap.Properties()->ButtonIndexByTag(MurvaExpress::HesapAcmaDugmesiEtiketi);
+        ASSERT_GE(dugme, 0);
+        const auto dialogda = [](const QString& Ad) {
+            TestSupport::modalIcinde([Ad] {
+                auto* d = qobject_cast<THesapPlaniEkle_Sanal*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(d);
+                d->aHesapAdi()->LineEdit()->setText(Ad);
+                d->TamamBasildi();
+                if (d->isVisible()) d->reject();
+            });
+        };
+        hesap.SetEditValue(Variant(QStringLiteral("120 01 0008")));
+        dialogda(QStringLiteral("Yeni Müşteri"));
+        a->HesapKoduDugmesi(&hesap, dugme);
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0008'")),
+                  QStringLiteral("Yeni Müşteri"));
+        EXPECT_EQ(hesap.Text(), QStringLiteral("120 01 0008"));
+        dialogda(QStringLiteral("Yeni Müşteri A.Ş."));
+        a->HesapKoduDugmesi(&hesap, dugme);
+        EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
+                                QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '120 01 0008'")),
+                  QStringLiteral("Yeni Müşteri A.Ş."));
 
         // The favourites are the user's own and come back at the next start.
         TdxRibbonGroup* fav = a->Ribbon()->FindGroup(QStringLiteral("dxBarSikKullanilanlar"));
@@ -1584,6 +1614,14 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     TOrtam::Calistir(a->Veritabani(), QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI) VALUES "
                                                      "('EKS-C1', 'EKSTRE TİCARET') MATCHING (KODU)"));
     std::unique_ptr<TFatura> f(FaturaCerceveOlustur(nullptr, FaturaTurleri::ftSatis));
+    // A new document takes the user's own "Entegre" choice read at the login.
+    EXPECT_EQ(f->aEntegre->ItemIndex(), a->DefaultEntegerAyari);
+    a->DefaultEntegerAyari = 1;
+    f->FrameKontrol1KomutYeni();
+    EXPECT_EQ(f->aEntegre->ItemIndex(), 1);
+    a->DefaultEntegerAyari = 0;
+    f->FrameKontrol1KomutYeni();
+    EXPECT_EQ(f->aEntegre->ItemIndex(), 0);
     f->aCariKodu_BH->SetEditText(QStringLiteral("EKS-C1"));
     f->actCariHareketler->trigger();
     EXPECT_EQ(Cari_HareketlerOrnegi()->aCariKodu()->EditText().trimmed(), QStringLiteral("EKS-C1"));
@@ -1603,6 +1641,19 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
         d->reject();
     });
     donusum->trigger();
+    EXPECT_TRUE(goruldu);
+
+    // "Hızlı Satış Ekranı" opens the quick-sale window.
+    QAction* hizli = a->Aksiyon(QStringLiteral("actFaturaHizliSatisEkrani"));
+    ASSERT_TRUE(hizli);
+    EXPECT_TRUE(hizli->isEnabled());
+    goruldu = false;
+    TestSupport::modalIcinde([&] {
+        TFatura_HizliSatisEkrani_Sanal* h = Fatura_HizliSatisEkrani_SanalOrnegi();
+        goruldu = h->isVisible();
+        h->reject();
+    });
+    hizli->trigger();
     EXPECT_TRUE(goruldu);
 }
 

@@ -1,4 +1,5 @@
 // The release history, the release-notes page and its fetch from a local web server.
+#include "app/Ana.h"
 #include "app/start/VersiyonKontrolUnit.h"
 #include "platform/net/HttpClient.h"
 #include "tests/app/YonetimOrtami.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QTest>
@@ -182,4 +184,19 @@ TEST(Hakkinda, ShowsTheVersionAndTheMakersLinksAndClosesWithEscape) {
     EXPECT_TRUE(metinler.join(u'\n').contains(QStringLiteral("href=\"https://www.example.com.tr\"")));
     WebSitesi.clear();
     EPostaAdresi.clear();
+}
+
+// The main window's "Hakkında" command opens the same box.
+TEST(Hakkinda, OpensFromTheMainWindowsCommand) {
+    TAnaOrtami o;
+    o.EkranArayuzleriniKur = false;
+    TAna ana(o);
+    QAction* komut = ana.Aksiyon(QStringLiteral("actGenel_Hakkinda"));
+    ASSERT_NE(komut, nullptr);
+    EXPECT_TRUE(komut->isEnabled());
+    bool goruldu = false;
+    YonetimTest::PencereAcilinca(
+        QStringLiteral("THakkinda"), [&](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); }, &goruldu);
+    komut->trigger();
+    EXPECT_TRUE(goruldu);
 }

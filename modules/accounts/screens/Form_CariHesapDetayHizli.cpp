@@ -17,6 +17,7 @@
 #include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
+#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "platform/report/DataSets.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
@@ -182,7 +183,7 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "TURIST_BANKA_HESAPNO", .Grup = kTuristB, .Baslik = u"Hesap No", .Uzunluk = 200, .Sayfa = kIhracat},
     {.Alan = "TURIST_BANKA_DOVIZ_CINSI", .Grup = kTuristB, .Baslik = u"Döviz Cinsi", .Bayraklar = abYanina, .Sayfa = kIhracat},
     {.Alan = "TURIST_ODEME_NOTU", .Tur = aeMemo, .Grup = kTuristB, .Baslik = u"Ödeme Notu", .Sayfa = kIhracat},
-    {.Alan = "ARACI_KURUM_VKN", .Grup = kAraci, .Baslik = u"VKN", .Sayfa = kIhracat},
+    {.Alan = "ARACI_KURUM_VKN", .Tur = aeButon, .Grup = kAraci, .Baslik = u"VKN", .Sayfa = kIhracat},
     {.Alan = "ARACI_KURUM_UNVANI", .Grup = kAraci, .Baslik = u"Unvanı", .Bayraklar = abYanina, .Uzunluk = 200, .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_NO", .Grup = kAraci, .Baslik = u"Adres No", .Sayfa = kIhracat},
     {.Alan = "ARACI_ADRES_MAHALLE", .Grup = kAraci, .Baslik = u"Mahalle", .Bayraklar = abYanina, .Sayfa = kIhracat},
@@ -507,6 +508,11 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
         ad->CaptionOptions.Visible = false;
         ad->Update();
         fAdEtiketleri[i] = etiket;
+    }
+    // The intermediary's number: its button asks the integrator whether it is an e-invoice user.
+    if (auto* b = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("ARACI_KURUM_VKN")))) {
+        b->setToolTip(QStringLiteral("E-Fatura Mükellef Sorgulama"));
+        b->Properties()->OnButtonClick = [this](TcxCustomEdit*, int) { AraciKurumuSorgula(); };
     }
     // The look-up fields open their pick list from their button and with Ctrl+Space alike.
     for (const TKurulanAlan& a : Alanlar().Liste()) {
@@ -869,6 +875,25 @@ bool TCari_HesapKarti::MukellefBilgileriniDoldur(const QString& No) {
     const QString kod = Donusumler::VarMetin(fKodu->EditValue());
     EditorleriYaz();
     fKodu->SetEditValue(Variant(kod)); // the code keeps what was typed
+    return true;
+}
+
+bool TCari_HesapKarti::AraciKurumuSorgula() {
+    TcxCustomEdit* vkn = Editor(QStringLiteral("ARACI_KURUM_VKN"));
+    if (!vkn) return false;
+    const CariMukellefSorgusu::TMukellefSorgusu sorgula = [this](const QString& No) {
+        if (AraciKurumSorgusu) return AraciKurumSorgusu(No);
+        EntegratorBaglantisi::TBasitSonuc s;
+        if (!OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(No, s)) s.Basarili = false;
+        return s;
+    };
+    EditorleriOku();
+    const QString uyari = CariMukellefSorgusu::AraciKurumSorgula(vkn->EditText(), sorgula, fKart);
+    if (!uyari.isEmpty()) {
+        Bildir(uyari, QStringLiteral("DİKKAT !"));
+        return false;
+    }
+    EditorleriYaz();
     return true;
 }
 

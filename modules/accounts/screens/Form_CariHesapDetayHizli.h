@@ -4,6 +4,7 @@
 // card checks what was typed and stores the account, its lists and one history row in one
 // transaction when the user saves.
 #include "einvoice/integration/ENoterServisleri.h"
+#include "einvoice/integration/EntegratorBaglantisi.h"
 #include "modules/accounts/CariHesapKarti.h"
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "ui/framework/BazKartFormu.h"
@@ -55,6 +56,11 @@ public:
     bool MukellefBilgileriniDoldur(const QString& No);
     // The taxpayer look-up; the e-Noter service unless a test puts its own.
     std::function<bool(const QString& No, ENoterServisleri::TTCKimlikBilgisi& Bilgi)> MukellefSorgusu;
+    // The intermediary's "VKN" button: the e-invoice user query of the typed number, the title and
+    // mailbox alias of a registered user taken; false with its warning shown when refused.
+    bool AraciKurumuSorgula();
+    // The integrator's answer; the documents wing's query unless a test puts its own.
+    std::function<EntegratorBaglantisi::TBasitSonuc(const QString& Vkn)> AraciKurumSorgusu;
     const CariRiskAnalizi::TRiskAnalizi& Risk() const { return fRisk; }
 
     TcxCustomEdit* Editor(const QString& Alan) const;

@@ -1,8 +1,11 @@
 #include "modules/accounts/screens/Frame_Cari_Degerleme.h"
 
+#include "core/lib/ui/KitaplikUyarilar.h"
+
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -226,13 +229,27 @@ void TCari_Degerleme::oiKurFarkiHesaplaGerceklestir() {
     const TDegerlemeBasligi b = Baslik();
     const QString eksik = HesaplamaKontrol(b);
     if (!eksik.isEmpty()) {
-        Uyari(eksik, QStringLiteral("EKSİK BİLGİ !"));
+        EksikBilgi(eksik);
         return;
     }
     if (!TarihKontrol()) return;
     fSatirlar = KurFarkiHesapla(Veritabani(), b);
     ListeyiYaz();
     EklemeYapildi = true;
+}
+
+void TCari_Degerleme::EksikBilgi(const QString& AlanBasligi) {
+    QWidget* alan = aDovizKuru;
+    if (AlanBasligi == QLatin1String("Degerlemeye Tabi Döviz Cinsi"))
+        alan = aDovizCinsi;
+    else if (AlanBasligi == QLatin1String("Degerleme Tarihi"))
+        alan = aTarih;
+    else if (AlanBasligi == QLatin1String("Kur Farkı Gider Hesabı"))
+        alan = aGiderKodu;
+    else if (AlanBasligi == QLatin1String("Kur Farkı Gelir Hesabı"))
+        alan = aGelirKodu;
+    bool tamam = true;
+    Kitaplik::EksikBilgiUyarisi(AlanBasligi, alan, tamam);
 }
 
 bool TCari_Degerleme::TarihKontrol() {
@@ -271,8 +288,13 @@ void TCari_Degerleme::FrameKontrol1KomutYeni() {
 bool TCari_Degerleme::FrameKontrol1KomutKayit() {
     TDegerlemeBasligi b = Baslik();
     const QString eksik = KayitKontrol(b, fSatirlar);
+    if (eksik == BosKayitMesaji) {
+        Uyari(eksik, QStringLiteral("DİKKAT !"));
+        Kitaplik::OdakVer(aGiderKodu);
+        return false;
+    }
     if (!eksik.isEmpty()) {
-        Uyari(eksik, eksik == BosKayitMesaji ? QStringLiteral("DİKKAT !") : QStringLiteral("EKSİK BİLGİ !"));
+        EksikBilgi(eksik);
         return false;
     }
     if (!TarihKontrol()) return false;

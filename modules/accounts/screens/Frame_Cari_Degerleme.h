@@ -52,6 +52,8 @@ private:
     void AciklamaDegisti();
     // The valuation date against the locked period, the working year and today.
     bool TarihKontrol();
+    // The library's missing-information warning for the caption, the focus on its editor.
+    void EksikBilgi(const QString& AlanBasligi);
     int fIslemID = -1;
     std::vector<CariDegerleme::TDegerlemeSatiri> fSatirlar;
     TcxGridColumn *fSira, *fKod, *fAd, *fPara, *fBakiye, *fBakiyeDoviz, *fGelir, *fGider;

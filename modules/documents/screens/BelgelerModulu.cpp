@@ -88,6 +88,8 @@ constexpr ModulKaydi::TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFatura, 2117, "TFatura_SerbestMeslekMakbuzu", u"Serbest Meslek Makbuzu", "ActFaturaSmMakbuzu",
      Bos},
     {ytEkran, mdFatura, 2118, "TFatura_HalMakbuzu", u"Hal Makbuzu", "ActFaturaHalMakbuzu", Bos},
+    {ytEkran, mdFatura, 2119, "TFatura_AlisIhracKayitli", u"Ihrac Kayitli Alis Faturasi",
+     "ActFaturaIhracKAlis", Bos},
 };
 
 } // namespace

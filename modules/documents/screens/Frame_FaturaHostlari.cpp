@@ -112,6 +112,10 @@ TFatura_SatisIhracKayitli* Fatura_SatisIhracKayitliOrnegi() {
     return static_cast<TFatura_SatisIhracKayitli*>(FrameOrnegi(&FrameSinifi<TFatura_SatisIhracKayitli>()));
 }
 
+TFatura_AlisIhracKayitli* Fatura_AlisIhracKayitliOrnegi() {
+    return static_cast<TFatura_AlisIhracKayitli*>(FrameOrnegi(&FrameSinifi<TFatura_AlisIhracKayitli>()));
+}
+
 TFatura_VerilenIskonto* Fatura_VerilenIskontoOrnegi() {
     return static_cast<TFatura_VerilenIskonto*>(FrameOrnegi(&FrameSinifi<TFatura_VerilenIskonto>()));
 }
@@ -206,6 +210,7 @@ void FaturaHostlariniKaydet() {
     FrameSinifiKaydet(FrameSinifi<TFatura_VerilenVadeFarki>());
     FrameSinifiKaydet(FrameSinifi<TFatura_VerilenKurFarki>());
     FrameSinifiKaydet(FrameSinifi<TFatura_KonsiyeCikis>());
+    FrameSinifiKaydet(FrameSinifi<TFatura_AlisIhracKayitli>());
     FrameSinifiKaydet(FrameSinifi<TFatura_AlinanIskonto>());
     FrameSinifiKaydet(FrameSinifi<TFatura_AlinanFiyatFarki>());
     FrameSinifiKaydet(FrameSinifi<TFatura_AlinanVadeFarki>());

@@ -171,6 +171,15 @@ public:
 };
 TFatura_SatisIhracKayitli* Fatura_SatisIhracKayitliOrnegi();
 
+// The export-registered purchase: the document screen of its kind, like the other special invoices.
+class TFatura_AlisIhracKayitli : public TFaturaHostu {
+    Q_OBJECT
+public:
+    explicit TFatura_AlisIhracKayitli(QWidget* parent = nullptr)
+        : TFaturaHostu(FaturaTurleri::ftAlisIhracKayitli, true, parent) {}
+};
+TFatura_AlisIhracKayitli* Fatura_AlisIhracKayitliOrnegi();
+
 class TFatura_VerilenIskonto : public TFaturaHostu {
     Q_OBJECT
 public:

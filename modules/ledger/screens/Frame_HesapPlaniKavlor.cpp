@@ -132,13 +132,13 @@ THesapPlaniKavlor::THesapPlaniKavlor(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->OnKomutEkle = [this](QObject*) {
         if (YetkiYok(YetkiKontrol::ytKayit, Ekran)) return;
         QString kod;
-        if (YeniHesapSor ? YeniHesapSor(kod) : HesapDialogu(kod, true)) Listele(kod);
+        if (HesapDialogu(kod, true)) Listele(kod);
     };
     FrameKontrol1->OnKomutDuzenle = [this](QObject*) {
         const int k = grListe->FocusedRecordIndex();
         if (k < 0 || YetkiYok(YetkiKontrol::ytKayit, Ekran)) return;
         QString kod = GridHucreMetni(grListeKod, k);
-        if (HesapDuzeltSor ? HesapDuzeltSor(kod) : HesapDialogu(kod, false)) Listele(kod);
+        if (HesapDialogu(kod, false)) Listele(kod);
     };
     FrameKontrol1->OnKomutSil = [this](QObject*) { HesapSil(); };
     FrameKontrol1->OnKomutBul = [this](QObject*) { grListe->ShowFindPanel(); };

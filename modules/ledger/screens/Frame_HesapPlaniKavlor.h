@@ -33,9 +33,6 @@ public:
     int HesapSatirTuru(int Kayit) const;
     // Deletes the focused account after the guard and the question; true when it did.
     bool HesapSil();
-    // The add and edit dialogs; nullptr: the screen's own. They answer whether they wrote, with
-    // the account's code.
-    std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
 
 private:
     void YerlesikHesapPlaniYaz(int Tur);

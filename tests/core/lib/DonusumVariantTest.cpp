@@ -236,7 +236,8 @@ TEST(DonusumYuvarlama, ParaOndalikDegerindenYuvarlanir) {
     EXPECT_EQ(OndalikYuvarla(4, para("1.2345")), para("1.2345"));
 }
 
-TEST(DonusumYuvarlama, EnAzKurusIsaretiniKorur) {
+// The floor is +0.01 whatever the sign of the vanishing amount.
+TEST(DonusumYuvarlama, EnAzKurusBirKurusVerir) {
     struct Durum {
         Extended tutar;
         double miktar;
@@ -244,15 +245,15 @@ TEST(DonusumYuvarlama, EnAzKurusIsaretiniKorur) {
         const char* enAz;
     };
     const Durum durumlar[] = {
-        {0.003L, 1, "0.01", "0.003"},    {0.003L, 0, "0", "0.003"},        {-0.001L, 1, "-0.01", "-0.001"},
-        {0.00003L, 2, "0.01", "0.01"},   {-0.00003L, 2, "-0.01", "-0.01"}, {0, 5, "0", "0"},
+        {0.003L, 1, "0.01", "0.003"},    {0.003L, 0, "0", "0.003"},      {-0.001L, 1, "0.01", "-0.001"},
+        {0.00003L, 2, "0.01", "0.01"},   {-0.00003L, 2, "0.01", "0.01"}, {0, 5, "0", "0"},
         {12.345L, 1, "12.35", "12.345"}, {0.00003L, -1, "0", "0"},
     };
     for (const Durum& d : durumlar) {
         EXPECT_EQ(TutarYuvarlaEnAzKurus(d.tutar, d.miktar), para(d.yuvarlanmis)) << double(d.tutar);
         EXPECT_EQ(EnAzKurus(d.tutar, d.miktar), para(d.enAz)) << double(d.tutar);
     }
-    EXPECT_EQ(TutarYuvarlaEnAzKurus(para("-0.001"), 1), para("-0.01"));
+    EXPECT_EQ(TutarYuvarlaEnAzKurus(para("-0.001"), 1), para("0.01"));
     EXPECT_EQ(TutarYuvarlaEnAzKurus(para("0.004"), 1), para("0.01"));
     EXPECT_EQ(TutarYuvarlaEnAzKurus(para("0.004"), 0), para("0"));
 }

@@ -6,6 +6,7 @@
 #include "modules/accounts/CariAramaAlanlari.h"
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "modules/accounts/HesapAylikOzet.h"
+#include "modules/documents/Bakiyeler.h"
 #include "tests/modules/accounts/CariOrtami.h"
 
 using namespace CariTest;
@@ -89,6 +90,8 @@ TEST_F(CariRisk, FiguresOfAFixture) {
     EXPECT_EQ(r.AA_VERILEN_SIPARIS, Currency(9));
     EXPECT_EQ(r.IRSALIYE_SIPARIS_RISKI, Currency(100));
     EXPECT_EQ(r.TOPLAM_RISK, r.ACIK_HESAP + Currency(250));
+    // A document's save checks the limit against the same total.
+    EXPECT_EQ(OrtakIslemler::CariToplamRiski(Db(), k, bugun + 0.75), r.TOPLAM_RISK);
     EXPECT_EQ(r.RISK_ORANI, r.TOPLAM_RISK * Currency(100) / Currency(1000));
     EXPECT_EQ(r.SA_SATIS_TOP, Currency(200));
     EXPECT_EQ(r.SA_SATIS_IDAE, Currency(20));

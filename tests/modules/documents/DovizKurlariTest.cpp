@@ -35,6 +35,7 @@ protected:
     void TearDown() override {
         KurSunucusu() = TKurSunucusu();
         SistemKurCinsiAyarla(-1);
+        KurYenidenDenemeAraligiAyarla(5 * 60 * 1000);
         TBelgeTesti::TearDown();
     }
 };
@@ -292,6 +293,32 @@ TEST_F(KurTesti, AFetchAgainKeepsSpecialRatesAndABadBulletinChangesNothing) {
     const int once = Sunucu().Istekler;
     EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, QDate::currentDate().addDays(2)), Currency());
     EXPECT_EQ(Sunucu().Istekler, once);
+}
+
+// A failed download is tried again at a later look-up once the retry interval has passed, a
+// bounded number of times in the run; a stored date never again.
+TEST_F(KurTesti, AFailedDownloadIsTriedAgainLaterAFewTimes) {
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma), TSahteKurSunucusu::SunucuHatasi);
+    KurYenidenDenemeAraligiAyarla(60 * 60 * 1000);
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, Cumartesi), Currency());
+    Sunucu().Koy(Cuma, OlaganBulten(Cuma));
+    const int ilk = Sunucu().Istekler;
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, Cumartesi), Currency()); // too soon
+    EXPECT_EQ(Sunucu().Istekler, ilk);
+    KurYenidenDenemeAraligiAyarla(0);
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, Cumartesi), Currency::fromRaw(321234));
+    const int sonra = Sunucu().Istekler;
+    EXPECT_GT(sonra, ilk);
+    EXPECT_EQ(DovizKuruTureGore(Db(), QStringLiteral("GBP"), 0, Cumartesi), Currency());
+    EXPECT_EQ(Sunucu().Istekler, sonra);
+
+    // A server that keeps failing is asked KurDenemeSiniri times, then no more in this run.
+    const QDate pazar = Pazartesi.addDays(-1);
+    Sunucu().Koy(pazar.addDays(-1), OlaganBulten(Cuma), TSahteKurSunucusu::SunucuHatasi);
+    const int once = Sunucu().Istekler;
+    for (int i = 0; i < KurDenemeSiniri + 2; ++i)
+        EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 0, pazar), Currency());
+    EXPECT_EQ(Sunucu().Istekler, once + KurDenemeSiniri);
 }
 
 TEST_F(KurTesti, TheAccountsRateKindChoosesTheColumn) {

@@ -106,6 +106,83 @@ TEST_F(FaturaKaydiTest, CashSalesInvoiceWritesItsRowsAndResaveKeepsTheId) {
     EXPECT_EQ(Say(QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)), 1);
 }
 
+// A copy is a new document to the history; every save leaves the lines' cost in the header.
+TEST_F(FaturaKaydiTest, SaveAsIsANewDocumentAndEverySaveCostsItsLines) {
+    TFaturaEkrani alis = NakitSatis(QStringLiteral("FKM-A1"), QStringLiteral("FKC-MAL"));
+    alis.Tip = FaturaTurleri::ftAlis;
+    alis.Hesap.Satirlar[0].grBirimFiyat = 60;
+    SatirlariHesapla(alis);
+    ASSERT_TRUE(fKaydedici->Kaydet(alis, false, false));
+    TFaturaEkrani b = NakitSatis(QStringLiteral("FKM-0001"), QStringLiteral("FKC-MAL"));
+    ASSERT_TRUE(fKaydedici->Kaydet(b, false, false));
+    const int ilk = b.IslemID;
+    const QString maliyet = QStringLiteral(
+        "SELECT TOPLAM_MIKTAR, TOPLAM_MALIYET, KAR_ZARAR, KAR_YUZDESI FROM ISLEMLISTE WHERE ISLEM_ID = %1");
+    EXPECT_EQ(Sql(maliyet.arg(ilk)), "1|60|40|66,6667");
+
+    b.aFaturaNo = QStringLiteral("FKM-0002");
+    TKaydetSonucu sonuc;
+    ASSERT_TRUE(fKaydedici->Kaydet(b, true, false, &sonuc)) << sonuc.Hata.toStdString();
+    ASSERT_NE(b.IslemID, ilk);
+    EXPECT_EQ(Sql(QStringLiteral("SELECT ISLEM_TIPI FROM LOG WHERE ISLEM_ID = %1").arg(b.IslemID)), "0");
+    EXPECT_EQ(Sql(QStringLiteral("SELECT ISLEM_TIPI FROM LOG WHERE ISLEM_ID = %1").arg(ilk)), "0");
+    EXPECT_EQ(Sql(maliyet.arg(b.IslemID)), "1|60|40|66,6667");
+}
+
+// Open-account documents are refused past the limit by the account's whole risk: its balance,
+// the received papers still at risk and what it was sent or ordered and not yet invoiced.
+TEST_F(FaturaKaydiTest, RiskCountsPapersDispatchNotesAndOrders) {
+    Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('FKC-RSK', "
+                                   "'FK RİSK LTD', 0) MATCHING (KODU)")});
+    const auto fatura = [&](const char* No) {
+        TFaturaEkrani b = NakitSatis(QString::fromLatin1(No), QStringLiteral("FKC-RSK"));
+        b.aCariUnvani = b.CariKaydi.Unvani = QStringLiteral("FK RİSK LTD");
+        b.aOdemeSekli = osAcikHesap;
+        b.aKasaKodu.clear();
+        b.CariKaydi.Limit_Uyarisi = 1;
+        b.CariKaydi.Risk_Limiti = Currency(1000);
+        return b;
+    };
+    // An uninvoiced sales dispatch note of 950: 950 + 118 is past the limit.
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) "
+                             "VALUES (990001, 22, 'FKC-RSK', 950, 0)")});
+    TFaturaEkrani b = fatura("FKRS-1");
+    TKaydetSonucu sonuc;
+    EXPECT_FALSE(fKaydedici->Kaydet(b, false, false, &sonuc));
+    ASSERT_FALSE(fEkran.Kutular.isEmpty());
+    EXPECT_EQ(fEkran.Al().first().toStdString(),
+              "RİSK LİMİT AŞILMAKTADIR | FK RİSK LTD Cari Hesabına Tanımlanmış Olan 1 000,00 TL RİSK Tutarı "
+              "aşılmaktadır. Bu işlem ile birlikte toplam risk 1 068,00 TL'sına Ulaşacaktır. İşleme devam "
+              "edemezsiniz Yöneticinize başvurunuz... ");
+    // Invoiced, the note no longer counts; a received order, a cheque in the portfolio and a bounced
+    // note do, an issued cheque and a cheque already collected do not.
+    Calistir(Db(), {QStringLiteral("UPDATE ISLEMLISTE SET ENTEGRE_ID = 5 WHERE ISLEM_ID = 990001")});
+    EXPECT_TRUE(fKaydedici->Kaydet(b, false, false, &sonuc)) << sonuc.Hata.toStdString();
+    fEkran.Al();
+    Calistir(Db(),
+             {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, CARI_KOD, TUTAR, ENTEGRE_ID) "
+                             "VALUES (990002, 17, 'FKC-RSK', 300, 0)"),
+              QStringLiteral("INSERT INTO KAMBIYO (ID, CARI_KOD, KAMBIYO_TURU, SONDURUM, VADESI, TUTAR) "
+                             "VALUES (990003, 'FKC-RSK', 0, 0, '2100-01-01', 200)"),
+              QStringLiteral("INSERT INTO KAMBIYO (ID, CARI_KOD, KAMBIYO_TURU, SONDURUM, VADESI, TUTAR) "
+                             "VALUES (990004, 'FKC-RSK', 2, 13, '2000-01-01', 100)"),
+              QStringLiteral("INSERT INTO KAMBIYO (ID, CARI_KOD, KAMBIYO_TURU, SONDURUM, VADESI, TUTAR) "
+                             "VALUES (990005, 'FKC-RSK', 1, 10, '2100-01-01', 5000)"),
+              QStringLiteral("INSERT INTO KAMBIYO (ID, CARI_KOD, KAMBIYO_TURU, SONDURUM, VADESI, TUTAR) "
+                             "VALUES (990006, 'FKC-RSK', 0, 6, '2100-01-01', 5000)")});
+    EXPECT_EQ(OrtakIslemler::CariToplamRiski(Db(), QStringLiteral("FKC-RSK"), DateTimeUtils::Now()),
+              Currency(118 + 300 + 200 + 100));
+    TFaturaEkrani ikinci = fatura("FKRS-2");
+    ikinci.Hesap.Satirlar[0].grBirimFiyat = 250; // 295 more: 1 013
+    SatirlariHesapla(ikinci);
+    EXPECT_FALSE(fKaydedici->Kaydet(ikinci, false, false, &sonuc));
+    EXPECT_EQ(fEkran.Al().size(), 1);
+    ikinci.Hesap.Satirlar[0].grBirimFiyat = 200; // 236 more: 954
+    SatirlariHesapla(ikinci);
+    EXPECT_TRUE(fKaydedici->Kaydet(ikinci, false, false, &sonuc)) << sonuc.Hata.toStdString();
+}
+
 // A failure at any step of the writing leaves the stored document and the screen's record as they
 // were, and tells the user in Turkish.
 TEST_F(FaturaKaydiTest, FailureAtEveryStepRollsBackAndKeepsTheInput) {
@@ -630,6 +707,35 @@ TEST(FaturaYazicilari, PaymentRowsByForm) {
     EXPECT_EQ(r[0].ALACAK, Currency(50));
     EXPECT_EQ(r[1].TABLO_KODU, int(tkKasa));
     EXPECT_EQ(r[1].BORC, Currency(50));
+    // A foreign-currency document paid in full by several forms settles the account to the kuruş:
+    // its payment rows add up to the local figure of its account row, which the lines' local parts
+    // make (at 32,1237 a kuruş off the converted grand total for some prices).
+    bool ayri = false;
+    for (int kurus = 50; kurus < 500 && !ayri; ++kurus) {
+        b = NakitSatis(QStringLiteral("A-4"));
+        b.Hesap.Belge.aOrjinalDoviz = 1;
+        b.Hesap.Belge.aDovizCinsi = 1;
+        b.Hesap.Belge.aDovizKuru = P("32.1237");
+        b.Hesap.Satirlar[0].grBirimFiyat = kurus / 100.0;
+        SatirlariHesapla(b);
+        Currency rapor, doviz, tl;
+        b.Hesap.AltToplamOku(QStringLiteral("Genel Toplam"), rapor, doviz, tl);
+        if (tl == b.Hesap.AltToplamlar.YGenelToplam) continue;
+        ayri = true;
+        SCOPED_TRACE(kurus);
+        b.aOdemeSekli = osCoklu;
+        b.aBankaKodu = QStringLiteral("B1");
+        b.Hesap.aKasaTutar = doviz - P("0.50");
+        b.Hesap.aBankaTutar = P("0.50");
+        b.Hesap.AltToplamlariHesapla();
+        OdemeTutarlariniAyarla(b.Hesap);
+        const TIslemKaydi cari = CariHareketiYaz(b, 1);
+        r = CokluOdemeHareketleriYaz(b, 1);
+        ASSERT_EQ(r.size(), 3u);
+        EXPECT_EQ(r[0].ALACAK, cari.BORC);
+        EXPECT_EQ(r[1].BORC + r[2].BORC, cari.BORC);
+    }
+    EXPECT_TRUE(ayri);
     // A retail receipt without an account: only the cash row, with the plain description.
     b = NakitSatis(QStringLiteral("A-3"));
     b.aCariKodu.clear();

@@ -50,10 +50,15 @@ TEST_F(FaturaSatiriTest, ChainedDiscountsTakeEachRateFromWhatIsLeft) {
     EXPECT_EQ(s.grAraToplam, P("29.70"));
 }
 
-TEST_F(FaturaSatiriTest, DiscountPartsAreKeptToFourPlacesHalfToEven) {
+// Each part is kept to four places with the program's one rounding rule: halves up, as the
+// kuruş of the line's amounts.
+TEST_F(FaturaSatiriTest, DiscountPartsAreKeptToFourPlacesHalfUp) {
     struct {
         const char *Toplam, *Oran, *Iskonto;
-    } const durumlar[] = {{"0.0125", "10", "0.0012"}, {"0.0125", "30", "0.0038"}, {"200", "7.5", "15"}};
+    } const durumlar[] = {{"0.0125", "10", "0.0013"},
+                          {"0.0125", "30", "0.0038"},
+                          {"200", "7.5", "15"},
+                          {"-0.0125", "10", "-0.0012"}};
     for (const auto& d : durumlar) {
         TSatirHucreleri s;
         s.grToplam = P(d.Toplam);
@@ -173,9 +178,9 @@ TEST_F(FaturaSatiriTest, ANegativeQuantityKeepsTheSignOfItsTaxes) {
     EXPECT_EQ(s.grKDVTevTutar, P("-1.80"));
     EXPECT_EQ(s.grGenelToplam, P("-21.80"));
 
-    TSatirHucreleri k = Satir(-1, 0.004, "1"); // the kuruş floor keeps the sign
+    TSatirHucreleri k = Satir(-1, 0.004, "1"); // the kuruş floor is the library's: +0.01
     Hesapla(k, grMiktar);
-    EXPECT_EQ(k.grKdvTutar, P("-0.01"));
+    EXPECT_EQ(k.grKdvTutar, P("0.01"));
 }
 
 TEST_F(FaturaSatiriTest, ReverseCalculationFromAGrandTotal) {
@@ -224,6 +229,42 @@ TEST_F(FaturaSatiriTest, AmountBranchesDeriveThePrice) {
     EXPECT_DOUBLE_EQ(s.grBirimFiyat, 15);
     EXPECT_EQ(s.grSatirDovizFiyati, 7); // not touched by the amount branches
     EXPECT_EQ(s.grAraToplam, P("54"));
+}
+
+// A typed amount is settled to the kuruş like every other: net and grand total never end below it.
+TEST_F(FaturaSatiriTest, TypedAmountsEndInKurus) {
+    struct {
+        TSatirSutunu Sutun;
+        const char *Yazilan, *Toplam, *Iskonto, *Net, *Genel;
+    } const durumlar[] = {
+        {grIskTutar, "0.003", "300", "0", "300", "354"},
+        {grIskTutar, "10.005", "300", "10.01", "289.99", "342.19"},
+        {grToplam, "299.997", "300", "0", "300", "354"},
+        {grAraToplam, "99.996", "100", "0", "100", "118"},
+    };
+    for (const auto& d : durumlar) {
+        TSatirHucreleri s = Satir(1, 300, "18");
+        Hesapla(s, grBirimFiyat);
+        switch (d.Sutun) {
+        case grIskTutar:
+            s.grIskTutar = P(d.Yazilan);
+            break;
+        case grToplam:
+            s.grToplam = P(d.Yazilan);
+            break;
+        default:
+            s.grAraToplam = P(d.Yazilan);
+            break;
+        }
+        Hesapla(s, d.Sutun);
+        SCOPED_TRACE(d.Yazilan);
+        EXPECT_EQ(s.grToplam, P(d.Toplam));
+        EXPECT_EQ(s.grIskTutar, P(d.Iskonto));
+        EXPECT_EQ(s.grAraToplam, P(d.Net));
+        EXPECT_EQ(s.grGenelToplam, P(d.Genel));
+        for (const Currency c : {s.grToplam, s.grIskTutar, s.grAraToplam, s.grKdvTutar, s.grGenelToplam})
+            EXPECT_EQ(c.raw() % 100, 0) << c.toDouble();
+    }
 }
 
 TEST_F(FaturaSatiriTest, StockCodeAndUnitStartNoCalculation) {

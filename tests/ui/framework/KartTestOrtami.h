@@ -26,11 +26,13 @@ namespace KartTest {
 
 struct TSoruluMesajlar final : Kitaplik::TEkranArayuzu {
     QStringList Mesajlar;
+    QList<Kitaplik::TMesajResmi> Resimler; // the picture of each message
     std::deque<Kitaplik::TMesajDugmesi> Cevaplar;
-    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi,
+    Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi r,
                                            const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi,
                                            const QStringList*) override {
         Mesajlar << b + u'|' + m.toString();
+        Resimler << r;
         if (!d.contains(Kitaplik::dgEvet)) return Kitaplik::dgTamam;
         if (Cevaplar.empty()) return Kitaplik::dgEvet;
         const Kitaplik::TMesajDugmesi c = Cevaplar.front();

@@ -334,6 +334,35 @@ TEST_F(CariKartEkranlari, TheCardQueriesTheTaxpayerFillsItsListsAndComputesTheRi
         EXPECT_TRUE(kart->Editor(QStringLiteral("ADRES1"))->EditText().contains(QStringLiteral("NO:5/3")));
         EXPECT_EQ(kart->Editor(QStringLiteral("ADRES_ILILCE"))->EditText(),
                   QStringLiteral("KADIKÖY / İSTANBUL"));
+        // The intermediary's "VKN" button asks the integrator and takes the registered user's
+        // title and alias; a short number is refused before any query.
+        int araciSorgu = 0;
+        kart->AraciKurumSorgusu = [&](const QString& No) {
+            ++araciSorgu;
+            EntegratorBaglantisi::TBasitSonuc c;
+            c.Basarili = true;
+            c.Sonuc = Variant(No == QLatin1String("9876543210"));
+            c.Unvan = QStringLiteral("ARACI DIŞ TİCARET AŞ");
+            c.GelenPostaKutusuYolcuBeraberiURN = QStringLiteral("urn:mail:yolcu@araci");
+            return c;
+        };
+        auto* vkn = qobject_cast<TcxCustomTextEdit*>(kart->Editor(QStringLiteral("ARACI_KURUM_VKN")));
+        ASSERT_TRUE(vkn && vkn->Properties()->OnButtonClick);
+        vkn->SetEditValue(Variant(QStringLiteral("987654321")));
+        KartTest::Mesaj().Mesajlar.clear();
+        vkn->Properties()->OnButtonClick(vkn, 0);
+        EXPECT_EQ(KartTest::Mesaj().Mesajlar,
+                  QStringList{QStringLiteral("DİKKAT !|Girdiğiniz değer en az 10 hane olmalıdır.")});
+        EXPECT_EQ(araciSorgu, 0);
+        vkn->SetEditValue(Variant(QStringLiteral("9876543210")));
+        vkn->Properties()->OnButtonClick(vkn, 0);
+        EXPECT_EQ(araciSorgu, 1);
+        EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_KURUM_UNVANI"))->EditText(),
+                  QStringLiteral("ARACI DIŞ TİCARET AŞ"));
+        EXPECT_EQ(kart->Editor(QStringLiteral("ARACI_ADRES_URN"))->EditText(),
+                  QStringLiteral("urn:mail:yolcu@araci"));
+        EXPECT_EQ(kart->Editor(QStringLiteral("VERGI_DAIRESI"))->EditText(), QStringLiteral("KADIKÖY"));
+        kart->AraciKurumSorgusu = nullptr;
         // The risk tab: the limit as typed, not yet saved.
         kart->Editor(QStringLiteral("RISK_LIMITI"))->SetEditValue(Variant(Currency(1000)));
         for (int i = 0; i < kart->Sayfalar()->count(); ++i)

@@ -306,6 +306,24 @@ TEST_F(CariRaporEkranlari, ValuationScreenChecksTheDateAndWritesItsPrintHistory)
 
     f.aTarih->SetDate(Gun(2024, 3, 31));
     EXPECT_DOUBLE_EQ(f.aDovizKuru->value(), 12.3456);
+    // No rate: the missing-information warning with its picture, the focus on the rate.
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.aDovizKuru->setValue(0);
+        f.aTarih->setFocus();
+        Mesaj().Mesajlar.clear();
+        Mesaj().Resimler.clear();
+        f.oiKurFarkiHesaplaGerceklestir();
+        EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral(
+                                        "EKSİK BİLGİ !|Lütfen \"Degerleme Kuru\" bölümünü doldurunuz.")});
+        EXPECT_EQ(Mesaj().Resimler, QList<Kitaplik::TMesajResmi>{Kitaplik::mrProblem});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.aDovizKuru; }));
+        EXPECT_EQ(satir(), nullptr);
+        f.hide();
+        f.aDovizKuru->setValue(12.3456);
+    }
     f.oiKurFarkiHesaplaGerceklestir();
     ASSERT_NE(satir(), nullptr);
     EXPECT_EQ(satir()->KurFarkiGeliri, Currency::fromDouble(234.56));

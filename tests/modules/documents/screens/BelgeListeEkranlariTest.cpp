@@ -13,6 +13,7 @@
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
@@ -470,6 +471,67 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
     EXPECT_EQ(f.aTarih->GetBitis().toQDate(), QDate(2022, 12, 31));
     EXPECT_EQ(f.aVade->GetBaslangic().toQDate(), QDate(2023, 1, 1)) << "the due dates are not moved";
     CalisilanYil = eski;
+}
+
+// The given-offer list on offers written by real saves, one of them made into a received order:
+// the document state chooses the open, the converted or all offers; the converted one is not
+// converted again and leads to its order; an open one has no linked document to open.
+TEST_F(BelgeListeEkranlari, OfferListsShowTheStateAndLeadToTheConvertedDocument) {
+    FaturaHostlariniKaydet();
+    QWidget calismaAlani;
+    FrameEkraniAyarla(&calismaAlani);
+    TScopeGuard alan([] {
+        FrameleriSerbestBirak();
+        FrameEkraniAyarla(nullptr);
+    });
+    const auto teklif = [&](const char* No) {
+        Calistir(Db(),
+                 {QStringLiteral("UPDATE OR INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('TKL-C1', "
+                                 "'TEKLİF TİCARET', 0) MATCHING (KODU)")});
+        FaturaEkrani::TFaturaEkrani b = NakitSatis(QString::fromLatin1(No), QStringLiteral("TKL-C1"));
+        b.Tip = FaturaTurleri::ftTeklifVerilen;
+        b.aOdemeSekli = FaturaEkrani::osAcikHesap;
+        b.aKasaKodu.clear();
+        b.aTarih = b.aIslemTarihi = Bugun(-2);
+        return b;
+    };
+    FaturaKaydi::TKaydetSonucu s;
+    FaturaEkrani::TFaturaEkrani acik = teklif("TKL-1"), donusen = teklif("TKL-2");
+    ASSERT_TRUE(fKaydedici->Kaydet(acik, false, false, &s)) << s.Hata.toStdString();
+    ASSERT_TRUE(fKaydedici->Kaydet(donusen, false, false, &s)) << s.Hata.toStdString();
+    // The second offer made into a received order by its save.
+    FaturaEkrani::TFaturaEkrani siparis = teklif("TKL-S1");
+    siparis.Tip = FaturaTurleri::ftSiparisAlinan;
+    siparis.DonusturulecekIslemIDler = {donusen.IslemID};
+    ASSERT_TRUE(fKaydedici->Kaydet(siparis, false, false, &s)) << s.Hata.toStdString();
+
+    TTeklif_Verilen_Liste l;
+    const auto hazirla = [&](int BelgeDurumu) {
+        l.aBelgeDurumu->setCurrentIndex(BelgeDurumu);
+        EXPECT_TRUE(l.ListeyiHazirla());
+        QStringList r = Nolar(l);
+        r.sort();
+        return r;
+    };
+    EXPECT_EQ(hazirla(0), QStringList{QStringLiteral("TKL-1")}) << "by default only the open ones";
+    EXPECT_EQ(hazirla(2), QStringList{QStringLiteral("TKL-2")});
+    EXPECT_EQ(hazirla(1), QStringList({QStringLiteral("TKL-1"), QStringLiteral("TKL-2")}));
+    const auto odakla = [&](const char* No) {
+        const QStringList n = Nolar(l);
+        l.Grid()->SetFocusedRecordIndex(int(n.indexOf(QString::fromLatin1(No))));
+    };
+    odakla("TKL-2");
+    fEkran.Al();
+    EXPECT_FALSE(l.Donustur());
+    EXPECT_EQ(fEkran.Al(),
+              QStringList{QStringLiteral(
+                  "DİKKAT ! | Seçtiğiniz belge daha önceden dönüştürülmüştür. Dönüştürme yapılmaz.")});
+    l.BagliBelgeyiAc();
+    EXPECT_EQ(Siparis_AlinanOrnegi()->Fatura->FrameKontrol1->IslemID, siparis.IslemID);
+    odakla("TKL-1");
+    l.BagliBelgeyiAc();
+    EXPECT_EQ(fEkran.Al(),
+              QStringList{QStringLiteral("DİKKAT ! | Listeden dönüşüm yapılmış bir belge seçiniz.")});
 }
 
 TEST_F(BelgeListeEkranlari, TheSalesNoteListSortsTheNumberWithTheDate) {

@@ -899,7 +899,6 @@ TEST_F(FaturaEkraniTest, OzelTurlerinHaklari) {
     BelgelerModulunuKaydet();
     QSet<int> kodlar;
     for (int t = ftSatisPerakende; t <= ftHalMakbuzu; ++t) {
-        if (t == ftAlisIhracKayitli) continue; // a voucher form of the vouchers' rights
         SCOPED_TRACE(t);
         const QString ekran = HakEkranAdi(TFaturaFrameTipi(t));
         const ModulKaydi::TYetkiTanimi* tanim = nullptr;
@@ -909,7 +908,7 @@ TEST_F(FaturaEkraniTest, OzelTurlerinHaklari) {
         EXPECT_EQ(tanim->Modul, YetkiKontrol::mdFatura);
         kodlar.insert(tanim->Kod);
     }
-    EXPECT_EQ(kodlar.size(), 18);
+    EXPECT_EQ(kodlar.size(), 19);
 }
 
 // "Etiket Bastır" (Alt+B) asks for a save first and then opens the label form of the stored
@@ -1033,6 +1032,13 @@ TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
     TFatura_SatisPerakende* p = Fatura_SatisPerakendeOrnegi();
     EXPECT_EQ(p->Fatura->FrameTipi(), ftSatisPerakende);
     EXPECT_EQ(p->Fatura->FrameKontrol1->IslemKodu, BelgeTuruBilgileri(ftSatisPerakende).IslemTurKodu);
+    // The export-registered purchase is a document screen of its kind too, under its class name.
+    ASSERT_NE(FrameSinifiBul(QStringLiteral("TFatura_AlisIhracKayitli")), nullptr);
+    TFatura_AlisIhracKayitli* ik = Fatura_AlisIhracKayitliOrnegi();
+    ASSERT_NE(ik, nullptr);
+    EXPECT_EQ(ik->Fatura->FrameTipi(), ftAlisIhracKayitli);
+    EXPECT_EQ(ik->Fatura->FrameKontrol1->Baslik, QStringLiteral("İHRAÇ KAYITLI ALIŞ FATURASI"));
+    EXPECT_EQ(ik->Fatura->FrameKontrol1->IslemKodu, 82);
     FrameleriSerbestBirak();
 
     // The order transfer is offered only where lines come from orders; a transfer hides the account.
