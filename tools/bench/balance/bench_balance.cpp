@@ -2,6 +2,7 @@
 // and period sums, deleted documents and integrated rows left out) against one SUM, through the
 // account's index, of the rows it counts (and, beside it, of all the account's rows), on a firm-year
 // database made by the program.
+#include "tools/bench/common/Hedefler.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Bakiyeler.h"
 #include "platform/firebird/Database.h"
@@ -172,8 +173,8 @@ int main(int argc, char** argv) {
     // The balance counts only the rows of documents neither deleted nor integrated: the SUM of those
     // same rows is the fair measure; the SUM of all the account's rows is shown beside it.
     std::printf(
-        "bench_balance: median ratio %.2f against the SUM of the same rows (target <= 1.2), %.2f against "
-        "the SUM of all the account's rows\n",
-        ob / oa, ob / os);
-    return 0;
+        "bench_balance: median ratio %.2f against the SUM of all the account's rows\n", ob / os);
+    bench::Targets targets;
+    targets.atMost("balance / SUM of the same rows (medians)", ob / oa, 1.20);
+    return targets.exitCode();
 }

@@ -3,6 +3,7 @@
 // taken, one transaction per day, each currency's row updated or added), against the same rows
 // inserted raw with one prepared statement, one transaction per day. Each side writes into its own
 // firm-year database made by the program; the rounds take the years one after another.
+#include "tools/bench/common/Hedefler.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/DovizKurlari.h"
 #include "platform/firebird/Database.h"
@@ -169,8 +170,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the two sides hold different rows: %d against %d\n", Satir(kayit), Satir(ham));
         return 1;
     }
-    std::sort(oranlar.begin(), oranlar.end());
-    std::printf("bench_rates: median ratio %.2f (target <= 1.5), %d rows each\n", oranlar[oranlar.size() / 2],
-                Satir(ham));
-    return 0;
+    std::printf("bench_rates: %d rows each\n", Satir(ham));
+    bench::Targets targets;
+    targets.atMost("read and stored / raw inserts, median of the rounds' ratios", bench::median(oranlar), 1.5);
+    return targets.exitCode();
 }
