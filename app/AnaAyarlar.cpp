@@ -7,6 +7,7 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
@@ -22,6 +23,44 @@
 #include "platform/ui/Backstage.h"
 
 void TAna::AyarlarEkraniniOlustur() {
+    // The screen itself is made when the settings page is first shown: building its trees of
+    // settings and templates was a third of the login.
+    AyarlarCalistir = [this](int UygulamaMenusunden) {
+        try {
+            AyarlarEkraniniYap();
+        } catch (const std::exception&) {
+            Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(QStringLiteral("Form Oluşturma Hatası : TAyarlar_Sanal")), QStringLiteral("HATA"),
+                Kitaplik::mrTehlike, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+            return;
+        }
+        fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
+    };
+    AyarlarKapat = [this] {
+        if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
+    };
+
+    // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
+    // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
+    OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
+                    [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
+    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
+        const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
+        if (!s || !EkranAc(s)) return;
+        if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
+            f->ProgramKlasoru = fOrtam.ProgramKlasoru;
+            f->FirmaBilgileriYenilendi = [this] {
+                try {
+                    FirmaBilgileriOku(fFirmaBilgileri);
+                } catch (const std::exception&) {
+                }
+            };
+            f->Yukle();
+        }
+    });
+}
+
+void TAna::AyarlarEkraniniYap() {
     if (fAyarlarEkrani) return;
     TAyarlarOrtami o;
     o.Db = &fDb;
@@ -67,30 +106,6 @@ void TAna::AyarlarEkraniniOlustur() {
     };
     fAyarlarEkrani = new TAyarlar_Sanal(o, fBsAyarlar);
     fAyarlarEkrani->hide();
-    AyarlarCalistir = [this](int UygulamaMenusunden) {
-        if (fAyarlarEkrani) fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
-    };
-    AyarlarKapat = [this] {
-        if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
-    };
-    // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
-    // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
-    OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
-                    [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
-    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
-        const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
-        if (!s || !EkranAc(s)) return;
-        if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
-            f->ProgramKlasoru = fOrtam.ProgramKlasoru;
-            f->FirmaBilgileriYenilendi = [this] {
-                try {
-                    FirmaBilgileriOku(fFirmaBilgileri);
-                } catch (const std::exception&) {
-                }
-            };
-            f->Yukle();
-        }
-    });
 }
 
 void TAna::CariHareketleriAc(const QString& CariKodu) {

@@ -2,13 +2,13 @@
 // and period sums, deleted documents and integrated rows left out) against one SUM, through the
 // account's index, of the rows it counts (and, beside it, of all the account's rows), on a firm-year
 // database made by the program.
-#include "tools/bench/common/Hedefler.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Bakiyeler.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -172,8 +172,7 @@ int main(int argc, char** argv) {
         qPrintable(b.Bakiye.toString()), os, oa);
     // The balance counts only the rows of documents neither deleted nor integrated: the SUM of those
     // same rows is the fair measure; the SUM of all the account's rows is shown beside it.
-    std::printf(
-        "bench_balance: median ratio %.2f against the SUM of all the account's rows\n", ob / os);
+    std::printf("bench_balance: median ratio %.2f against the SUM of all the account's rows\n", ob / os);
     bench::Targets targets;
     targets.atMost("balance / SUM of the same rows (medians)", ob / oa, 1.20);
     return targets.exitCode();

@@ -3,7 +3,6 @@
 // layer alone (a fresh data set or statement with the written text). The runner reads the
 // table's columns and key from the system tables once per attachment, so the ratio shows its
 // own cost only.
-#include "tools/bench/common/Hedefler.h"
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/SorguCalistir.h"
 #include "core/db/VeriKatmani.h"
@@ -12,6 +11,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
     const double pv = bench::median(pvs), sv = bench::median(svs), pq = bench::median(pqs),
                  sq = bench::median(sqs);
     const int metaSorgu = MetaVeriOnbellegi::SorguSayisi() - sorguOnce;
-    std::printf("%d single-row parameterised SELECTs, fresh object per query (medians of 5 rounds)\n", kSorgu);
+    std::printf("%d single-row parameterised SELECTs, fresh object per query (medians of 5 rounds)\n",
+                kSorgu);
     std::printf("data set : FbDataSet %.0f ms, TSorguCalistir(dtDataSet) %.0f ms\n", pv, sv);
     std::printf("statement: fb::Statement %.0f ms, TSorguCalistir(dtQuery) %.0f ms\n", pq, sq);
     std::printf("system-table queries of the runner during the runs: %d\n", metaSorgu);

@@ -5,7 +5,6 @@
 //  3. the remaining-orders list (prepare of the screen) against one hand-written query of the same
 //     figures.
 // Targets: 1 and 3 at most 1.5, 2 at most 2 (medians of the rounds). Argument: rounds (default 5), folder.
-#include "tools/bench/common/Hedefler.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -17,6 +16,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TurkishCollation.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/VxTarihAraligi.h"
 

@@ -3,7 +3,6 @@
 // row and the real ledger's journal voucher, one commit), against the save chain alone storing the
 // same rows (the header and lines the writers made, the same voucher). Both on one firm-year
 // database, measured in alternating rounds. Target: at most 1.3x.
-#include "tools/bench/common/Hedefler.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -17,6 +16,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -187,9 +187,10 @@ int main(int argc, char** argv) {
         zs.push_back(yalniz(kBelge / 5));
     }
     const double e = bench::median(es), z = bench::median(zs);
-    std::printf("%d saves of a 10-line invoice with its voucher, 5 alternating rounds of %d: from the screen's "
-                "record %.0f ms a round, the chain alone %.0f ms a round (medians)\n",
-                kBelge, kBelge / 5, e, z);
+    std::printf(
+        "%d saves of a 10-line invoice with its voucher, 5 alternating rounds of %d: from the screen's "
+        "record %.0f ms a round, the chain alone %.0f ms a round (medians)\n",
+        kBelge, kBelge / 5, e, z);
     MurvaDB::AnaVeritabani = nullptr;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     bench::Targets targets;

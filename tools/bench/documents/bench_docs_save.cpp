@@ -3,7 +3,6 @@
 // Firebird layer alone. Both write to the same firm-year database. Two cases: a stand-in ledger that
 // copies one voucher row per line, and the real ledger (accounts by role, VAT lines, merging, the
 // chart of accounts looked up).
-#include "tools/bench/common/Hedefler.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -18,6 +17,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -329,9 +329,10 @@ int main(int argc, char** argv) {
             hamlar.push_back(HamEkleme(db, ornek, d.Fis, kBelge / 5));
         }
         const double zincir = bench::median(zincirler), ham = bench::median(hamlar);
-        std::printf("  %d saves of a 10-line invoice, 5 alternating rounds of %d: chain %.0f ms, raw prepared "
-                    "inserts %.0f ms a round (medians)\n",
-                    kBelge, kBelge / 5, zincir, ham);
+        std::printf(
+            "  %d saves of a 10-line invoice, 5 alternating rounds of %d: chain %.0f ms, raw prepared "
+            "inserts %.0f ms a round (medians)\n",
+            kBelge, kBelge / 5, zincir, ham);
         targets.atMost(std::string(d.Ad) + ", chain / raw prepared inserts", zincir / ham, 2.00);
     }
     MurvaDB::AnaVeritabani = nullptr;

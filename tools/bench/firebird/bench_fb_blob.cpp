@@ -2,8 +2,8 @@
 // rows selected without the blob column: the Firebird data set keeps only the blob ids until a
 // value is needed, so the ratio is the cost of carrying them. Target: at most 1.2.
 #include "BenchCommon.h"
-#include "tools/bench/common/Hedefler.h"
 #include "platform/firebird/FbDataSet.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <algorithm>

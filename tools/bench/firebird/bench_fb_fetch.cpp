@@ -1,9 +1,9 @@
 // Fetching 1 000 000 rows of a six-column table: the Firebird data set (fetch-all) against a plain
 // OO API cursor loop that reads every value, and the data set's peak memory against the raw data.
 #include "BenchCommon.h"
-#include "tools/bench/common/Hedefler.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <QFile>

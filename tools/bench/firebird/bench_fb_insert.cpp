@@ -1,9 +1,9 @@
 // 100 000 inserts in one transaction: a prepared, parameterised fb::Statement against the same
 // insert through the plain OO API.
 #include "BenchCommon.h"
-#include "tools/bench/common/Hedefler.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/DateTime.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <cstring>

@@ -2,11 +2,11 @@
 // four columns and a footer total, laid out, prepared and written to PDF, against a hand-made
 // report of the same rows and columns (header, framed cells, running totals, page footer) read
 // from the same view. Prints both times and their ratio (target: at most 1.3).
-#include "tools/bench/common/Hedefler.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
 #include "platform/types/Currency.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Hedefler.h"
 #include "ui/framework/GridYazdir.h"
 
 #include <QApplication>

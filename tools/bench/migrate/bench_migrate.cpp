@@ -3,7 +3,6 @@
 // the ratio of the two. A step that grows linearly with the rows it touches shows a ratio near 4
 // (the pass mark is 4.4); a quadratic one near 16.
 // Usage: bench_migrate [lines] [rounds]   (default 200000 and 3; the base run has a quarter of them)
-#include "tools/bench/common/Hedefler.h"
 #include "core/schema/SemaDDL.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeriGocleri.h"
@@ -11,6 +10,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,7 +173,8 @@ int main(int argc, char** argv) {
                 satir, satir / 4, turlar);
     std::map<int, std::vector<double>> tabanDuvar, tabanCpu, buyukDuvar, buyukCpu;
     for (int tur = 0; tur < turlar; ++tur) {
-        for (const auto& [esik, sure] : Olc(dir.filePath(QStringLiteral("taban%1.fdb").arg(tur)), satir / 4)) {
+        for (const auto& [esik, sure] :
+             Olc(dir.filePath(QStringLiteral("taban%1.fdb").arg(tur)), satir / 4)) {
             tabanDuvar[esik].push_back(sure.Duvar);
             tabanCpu[esik].push_back(sure.Islemci);
         }
@@ -184,7 +185,9 @@ int main(int argc, char** argv) {
         }
         QFile::remove(dir.filePath(QStringLiteral("buyuk%1.fdb").arg(tur)));
     }
-    const auto ortanca = [](std::map<int, std::vector<double>>& m, int esik) { return bench::median(m[esik]); };
+    const auto ortanca = [](std::map<int, std::vector<double>>& m, int esik) {
+        return bench::median(m[esik]);
+    };
     std::printf("%-8s %10s %10s %10s %10s %8s\n", "step", "base wall", "full wall", "base cpu", "full cpu",
                 "ratio");
     double enKotu = 0;
@@ -198,11 +201,12 @@ int main(int argc, char** argv) {
             enKotuAdim = esik;
         }
         std::printf("< %-6d %10.3f %10.3f %10.3f %10.3f %8s\n", esik, ortanca(tabanDuvar, esik),
-                    ortanca(buyukDuvar, esik), ac, bc, olcu ? QByteArray::number(oran, 'f', 2).constData() : "-");
+                    ortanca(buyukDuvar, esik), ac, bc,
+                    olcu ? QByteArray::number(oran, 'f', 2).constData() : "-");
     }
     const double ac = ortanca(tabanCpu, 0), bc = ortanca(buyukCpu, 0);
-    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f\n", "all", ortanca(tabanDuvar, 0), ortanca(buyukDuvar, 0),
-                ac, bc, bc / ac);
+    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f\n", "all", ortanca(tabanDuvar, 0),
+                ortanca(buyukDuvar, 0), ac, bc, bc / ac);
     std::printf("worst step: < %d\n", enKotuAdim);
     bench::Targets targets;
     targets.atMost("worst step, cpu time at 4x the lines / base", enKotu, 4.4);

@@ -3,13 +3,13 @@
 // taken, one transaction per day, each currency's row updated or added), against the same rows
 // inserted raw with one prepared statement, one transaction per day. Each side writes into its own
 // firm-year database made by the program; the rounds take the years one after another.
-#include "tools/bench/common/Hedefler.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/DovizKurlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
     }
     std::printf("bench_rates: %d rows each\n", Satir(ham));
     bench::Targets targets;
-    targets.atMost("read and stored / raw inserts, median of the rounds' ratios", bench::median(oranlar), 1.5);
+    targets.atMost("read and stored / raw inserts, median of the rounds' ratios", bench::median(oranlar),
+                   1.5);
     return targets.exitCode();
 }

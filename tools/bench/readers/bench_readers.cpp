@@ -3,7 +3,6 @@
 // of CariKaydiOku (with its contact persons) and of StokKaydiOku with its balance figures, against
 // the same selects by hand with statements prepared once, each read in its own transaction;
 // alternating rounds. Also prints the plans, which must use an index.
-#include "tools/bench/common/Hedefler.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikSorgu.h"
@@ -13,6 +12,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -256,7 +256,8 @@ int main(int argc, char** argv) {
                 ortanca(oranCariTek), t1, t2);
     std::printf("StokKaydiOku / elle aynı iki sorgu          : turlar %.2f–%.2f\n", s1, s2);
     bench::Targets targets;
-    targets.atMost("CariKaydiOku / elle hesap + yetkili sorgusu (turların ortancası)", ortanca(oranCari), 1.3);
+    targets.atMost("CariKaydiOku / elle hesap + yetkili sorgusu (turların ortancası)", ortanca(oranCari),
+                   1.3);
     targets.atMost("StokKaydiOku / elle aynı iki sorgu (turların ortancası)", ortanca(oranStok), 1.3);
     targets.holds("her okuma kaydını buldu", bulunan == 2 * kOkuma * kTur);
 

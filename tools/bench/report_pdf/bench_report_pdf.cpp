@@ -1,9 +1,9 @@
 // Report engine against plain painting: a 10 000-row list (about 250 pages) prepared and written
 // to PDF, against the same texts painted straight into a QPdfWriter. Prints the time ratio and
 // the memory the prepared pages take per page, at two report sizes.
-#include "tools/bench/common/Hedefler.h"
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
     std::printf("rows %d, pages: engine %d, direct %d (medians of 5 alternating rounds)\n", rows, last.pages,
                 directPages);
     std::printf("direct QPainter to PDF: %.1f ms\n", direct);
-    std::printf("engine: %.1f ms (last round: prepare %.1f ms, two passes, + PDF %.1f ms, %lld bytes)\n", engine,
-                last.prepareMs, last.pdfMs, static_cast<long long>(last.bytes));
+    std::printf("engine: %.1f ms (last round: prepare %.1f ms, two passes, + PDF %.1f ms, %lld bytes)\n",
+                engine, last.prepareMs, last.pdfMs, static_cast<long long>(last.bytes));
     bench::Targets targets;
     targets.atMost("engine / direct", engine / direct, 2.00);
 

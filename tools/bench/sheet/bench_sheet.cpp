@@ -5,8 +5,8 @@
 // Number columns are measured against two baselines: the column's texts sorted by their values
 // (the same keys and comparison as the grid's), and the values read beforehand (the target: the
 // grid's reading of the texts and reordering of its rows count against it).
-#include "tools/bench/common/Hedefler.h"
 #include "platform/ui/TurkishCollation.h"
+#include "tools/bench/common/Hedefler.h"
 #include "ui/controls/grid/XGrid.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Reading a 1 000-invoice outbox list answer of the Uyumsoft service through the SOAP client's
 // hardened reader and type table against a plain libxml2 parse and walk of the same text that
 // hands on the same values as texts. Target: at most 2 (processor time of the thread).
-#include "tools/bench/common/Hedefler.h"
 #include "einvoice/integration/Entegrator_eFatura_Uyumsoft.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -108,9 +108,10 @@ int main() {
         istemciler.push_back(IslemciMs() - t);
     }
     const double duz = bench::median(duzler), istemci = bench::median(istemciler);
-    std::printf("plain libxml2 walk: %.2f ms\nSOAP client read:   %.2f ms (medians of %d alternating rounds)  "
-                "[%zu %zu]\n",
-                duz, istemci, kTekrar, a, b);
+    std::printf(
+        "plain libxml2 walk: %.2f ms\nSOAP client read:   %.2f ms (medians of %d alternating rounds)  "
+        "[%zu %zu]\n",
+        duz, istemci, kTekrar, a, b);
     bench::Targets targets;
     targets.atMost("SOAP client / plain libxml2", istemci / duz, 2.00);
     return targets.exitCode();

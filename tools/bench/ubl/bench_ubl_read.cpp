@@ -2,9 +2,9 @@
 // of the same text. Both sides parse the text and hand on the same values of each line as texts
 // (identifier, quantity and its unit, line amount, tax amount, item name, price); the ratio is the
 // model's own cost. Target: at most 2. The walks after the parse are timed apart as well.
-#include "tools/bench/common/Hedefler.h"
 #include "einvoice/ubl/UBLInvoice21.h"
 #include "einvoice/ubl/UBLYardimcilari.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QString>
 #include <algorithm>
