@@ -279,15 +279,15 @@ bool CariKaydiOku(const QString& Anahtar, uint8_t AnahtarTuru, TCariKaydi& Kayit
     k.Ihracat_VKN = s.Metin("IHRACAT_VKN");
     k.Ihracat_GercekKisi = Donusumler::VarMantiksal(Variant(s.Metin("IHRACAT_GERCEK_KISI")));
     k.Sadece_Pesin_Calisir = Donusumler::VarMantiksal(Variant(s.Metin("SADECE_PESIN_CALISIR")));
-    AnaSorguSerbest(q);
 
     k.EPosta_Tumu.append({k.Eposta, k.Unvani});
-    auto y =
-        AnaSorguCalistir(QStringLiteral("SELECT ADI_SOYADI, EPOSTA FROM CARI_YETKILILER WHERE CARI_KODU = "
-                                        ":KODU ORDER BY ID"),
-                         {{"KODU", k.Kodu}});
-    for (bool var = y->SatirVar(); var; var = y->Sonraki())
-        k.EPosta_Tumu.append({y->Metin("EPOSTA"), y->Metin("ADI_SOYADI")});
+    TAnaSorgu y(
+        QStringLiteral("SELECT ADI_SOYADI, EPOSTA FROM CARI_YETKILILER WHERE CARI_KODU = :KODU ORDER BY ID"),
+        *q);
+    y.ParametreVer("KODU", Variant(k.Kodu));
+    y.Calistir();
+    for (bool var = y.SatirVar(); var; var = y.Sonraki())
+        k.EPosta_Tumu.append({y.Metin("EPOSTA"), y.Metin("ADI_SOYADI")});
     return true;
 }
 
