@@ -372,7 +372,8 @@ private:
     std::unique_ptr<TcxGridTableViewStyleSheet> fGridStili, fGridStiliBanded;
     TIslemMesaji* fIslemMesaji = nullptr;
     TAyarlar_Sanal* fAyarlarEkrani = nullptr; // owned through the settings page of the application menu
-    void AyarlarEkraniniOlustur();
+    void AyarlarEkraniniOlustur();            // the settings page's hooks and the firm commands, at login
+    void AyarlarEkraniniYap();                // the settings screen itself, when its page is first shown
     QPointer<FrxPreview::TBaskiOnIzleme> fBaskiOnIzleme; // in the print tab of the application menu
     BelgeEntegrasyonu::TYevmiyeServisi fYevmiyeServisi;
     TAyar* fAyar1 = nullptr;

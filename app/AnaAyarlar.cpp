@@ -7,6 +7,7 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
@@ -24,6 +25,62 @@
 #include "platform/ui/Backstage.h"
 
 void TAna::AyarlarEkraniniOlustur() {
+    // The screen itself is made when the settings page is first shown: building its trees of
+    // settings and templates was a third of the login.
+    AyarlarCalistir = [this](int UygulamaMenusunden) {
+        try {
+            AyarlarEkraniniYap();
+        } catch (const std::exception&) {
+            Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(QStringLiteral("Form Oluşturma Hatası : TAyarlar_Sanal")), QStringLiteral("HATA"),
+                Kitaplik::mrTehlike, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+            return;
+        }
+        fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
+    };
+    AyarlarKapat = [this] {
+        if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
+    };
+
+    // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
+    // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
+    OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
+                    [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
+    // The account-code editors' new and edit buttons: the chart's account dialog, which writes the
+    // account itself; the chart list the editors look up is read again after it.
+    YeniHesapSor = [this](QString& Kod) {
+        const THesapKoduSonucu r = ::YeniHesapSor(Kod);
+        if (!r.Basarili) return false;
+        Kod = r.HesapKodu;
+        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
+        return true;
+    };
+    HesapDuzeltSor = [this](QString& Kod) {
+        const THesapKoduSonucu r = ::HesapDuzeltSor(Kod);
+        if (!r.Basarili) return false;
+        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
+        return true;
+    };
+    // "Hızlı Satış Ekranı": the quick-sale window, modal, for the user of the session.
+    OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"),
+                    [] { Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod); });
+    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
+        const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
+        if (!s || !EkranAc(s)) return;
+        if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
+            f->ProgramKlasoru = fOrtam.ProgramKlasoru;
+            f->FirmaBilgileriYenilendi = [this] {
+                try {
+                    FirmaBilgileriOku(fFirmaBilgileri);
+                } catch (const std::exception&) {
+                }
+            };
+            f->Yukle();
+        }
+    });
+}
+
+void TAna::AyarlarEkraniniYap() {
     if (fAyarlarEkrani) return;
     TAyarlarOrtami o;
     o.Db = &fDb;
@@ -69,48 +126,6 @@ void TAna::AyarlarEkraniniOlustur() {
     };
     fAyarlarEkrani = new TAyarlar_Sanal(o, fBsAyarlar);
     fAyarlarEkrani->hide();
-    AyarlarCalistir = [this](int UygulamaMenusunden) {
-        if (fAyarlarEkrani) fAyarlarEkrani->Execute(UygulamaMenusunden != 0, fBsAyarlar);
-    };
-    AyarlarKapat = [this] {
-        if (fAyarlarEkrani) fAyarlarEkrani->Kapat();
-    };
-    // "Firma Bilgileri": the firm's card, filled from its row each time it is opened.
-    // "Belge Dönüşüm Sihirbazı": the conversion dialog with nothing pre-set.
-    OzelKomutAyarla(QStringLiteral("ActGenel_BelgeDonusum"),
-                    [] { BelgeDonusumleri_SanalOrnegi()->Execute(QString(), -1, {}, -1); });
-    // The account-code editors' new and edit buttons: the chart's account dialog, which writes the
-    // account itself; the chart list the editors look up is read again after it.
-    YeniHesapSor = [this](QString& Kod) {
-        const THesapKoduSonucu r = ::YeniHesapSor(Kod);
-        if (!r.Basarili) return false;
-        Kod = r.HesapKodu;
-        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
-        return true;
-    };
-    HesapDuzeltSor = [this](QString& Kod) {
-        const THesapKoduSonucu r = ::HesapDuzeltSor(Kod);
-        if (!r.Basarili) return false;
-        if (fOrtak) fOrtak->memHesapPlaniniTekrarDoldur();
-        return true;
-    };
-    // "Hızlı Satış Ekranı": the quick-sale window, modal, for the user of the session.
-    OzelKomutAyarla(QStringLiteral("actFaturaHizliSatisEkrani"),
-                    [] { Fatura_HizliSatisEkrani_SanalOrnegi()->Ac(Kitaplik::Oturum().Kullanici.Kod); });
-    OzelKomutAyarla(QStringLiteral("ActGenel_FirmaBilgileri"), [this] {
-        const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TYonetim_Firma_Bilgileri"));
-        if (!s || !EkranAc(s)) return;
-        if (auto* f = qobject_cast<TYonetim_Firma_Bilgileri*>(FrameBul(s))) {
-            f->ProgramKlasoru = fOrtam.ProgramKlasoru;
-            f->FirmaBilgileriYenilendi = [this] {
-                try {
-                    FirmaBilgileriOku(fFirmaBilgileri);
-                } catch (const std::exception&) {
-                }
-            };
-            f->Yukle();
-        }
-    });
 }
 
 void TAna::CariHareketleriAc(const QString& CariKodu) {

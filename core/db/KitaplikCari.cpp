@@ -3,7 +3,11 @@
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
 #include "platform/types/Exception.h"
+
+#include <unordered_map>
 
 namespace Kitaplik {
 
@@ -110,6 +114,47 @@ const std::initializer_list<const char*> kCariSutunlari = {
     "SADECE_PESIN_CALISIR",
 };
 
+// The record's columns by their place in the kept statement: looking each of about a hundred columns
+// up by name made and upper-cased two texts a column on every read. A place is checked against the
+// column's name before it is used, and found again by name when the statement's columns changed.
+class TYerliOkuma {
+public:
+    explicit TYerliOkuma(fb::Statement& Komut) : fKomut(Komut) {}
+    fb::Field* Alan(const char* Ad) const {
+        static thread_local std::unordered_map<const char*, int> yerler;
+        const auto it = yerler.find(Ad);
+        if (it != yerler.end() && it->second >= 0 && it->second < fKomut.FieldCount()) {
+            fb::Field* f = fKomut.Fields(it->second);
+            if (f->Name() == QLatin1String(Ad)) return f;
+        }
+        fb::Field* f = fKomut.FieldByName(QString::fromLatin1(Ad));
+        yerler[Ad] = f ? f->Index() : -1;
+        return f;
+    }
+    Variant Deger(const char* Ad) const {
+        const fb::Field* f = Alan(Ad);
+        return !f || f->IsNull() ? Variant::null() : f->AsVariant();
+    }
+    QString Metin(const char* Ad) const {
+        const fb::Field* f = Alan(Ad);
+        return !f || f->IsNull() ? QString() : f->AsString();
+    }
+    int32_t Tamsayi(const char* Ad) const { return Donusumler::VarTamsayiDef(Deger(Ad)); }
+    Currency Para(const char* Ad) const { return Donusumler::VarParaDef(Deger(Ad)); }
+    TDateTime Tarih(const char* Ad) const {
+        const fb::Field* f = Alan(Ad);
+        if (!f || f->IsNull()) return TDateTime();
+        try {
+            return f->AsDateTime();
+        } catch (const Exception&) {
+            return TDateTime();
+        }
+    }
+
+private:
+    fb::Statement& fKomut;
+};
+
 QString CariSQL(const char* Sutun) {
     const QString sutunlar = Ic::VarOlanSutunlar(QStringLiteral("CARI"), kCariSutunlari);
     return QStringLiteral("SELECT FIRST 1 %1 FROM CARI WHERE %2 = :ANAHTAR")
@@ -135,7 +180,7 @@ bool CariKaydiOku(const QString& Anahtar, uint8_t AnahtarTuru, TCariKaydi& Kayit
         return false; // longer than the column: no account has it
     }
     if (!q->SatirVar()) return false;
-    const TAnaSorgu& s = *q;
+    const TYerliOkuma s(q->Komut());
     TCariKaydi& k = Kayit;
     k.id = s.Tamsayi("ID");
     k.GrupKodu = s.Metin("GRUP_KODU");
@@ -234,15 +279,15 @@ bool CariKaydiOku(const QString& Anahtar, uint8_t AnahtarTuru, TCariKaydi& Kayit
     k.Ihracat_VKN = s.Metin("IHRACAT_VKN");
     k.Ihracat_GercekKisi = Donusumler::VarMantiksal(Variant(s.Metin("IHRACAT_GERCEK_KISI")));
     k.Sadece_Pesin_Calisir = Donusumler::VarMantiksal(Variant(s.Metin("SADECE_PESIN_CALISIR")));
-    AnaSorguSerbest(q);
 
     k.EPosta_Tumu.append({k.Eposta, k.Unvani});
-    auto y =
-        AnaSorguCalistir(QStringLiteral("SELECT ADI_SOYADI, EPOSTA FROM CARI_YETKILILER WHERE CARI_KODU = "
-                                        ":KODU ORDER BY ID"),
-                         {{"KODU", k.Kodu}});
-    for (bool var = y->SatirVar(); var; var = y->Sonraki())
-        k.EPosta_Tumu.append({y->Metin("EPOSTA"), y->Metin("ADI_SOYADI")});
+    TAnaSorgu y(
+        QStringLiteral("SELECT ADI_SOYADI, EPOSTA FROM CARI_YETKILILER WHERE CARI_KODU = :KODU ORDER BY ID"),
+        *q);
+    y.ParametreVer("KODU", Variant(k.Kodu));
+    y.Calistir();
+    for (bool var = y.SatirVar(); var; var = y.Sonraki())
+        k.EPosta_Tumu.append({y.Metin("EPOSTA"), y.Metin("ADI_SOYADI")});
     return true;
 }
 

@@ -118,8 +118,15 @@ TAnaSorgu::TAnaSorgu(const QString& Sql, bool Yazma) : fYazma(Yazma) {
     }
     fIslem = std::make_unique<fb::Transaction>(db);
     fIslem->TRParams = Yazma ? fb::Transaction::WriteParams() : fb::Transaction::ReadParams();
+    fKullanilan = fIslem.get();
     fKomut = HazirKomutlar().Al(db, Sql);
-    fKomut->SetTransaction(fIslem.get());
+    fKomut->SetTransaction(fKullanilan);
+}
+
+TAnaSorgu::TAnaSorgu(const QString& Sql, TAnaSorgu& Onceki)
+    : fKullanilan(Onceki.fKullanilan), fYazma(Onceki.fYazma) {
+    fKomut = HazirKomutlar().Al(Onceki.fKomut->GetDatabase(), Sql);
+    fKomut->SetTransaction(fKullanilan);
 }
 
 TAnaSorgu::~TAnaSorgu() {
@@ -148,7 +155,7 @@ void TAnaSorgu::ParametreVer(const char* Ad, const Variant& Deger) {
 
 void TAnaSorgu::Calistir() {
     MurvaDB::SonSQLMetni = fKomut->SQL();
-    fIslem->EnsureStarted();
+    fKullanilan->EnsureStarted();
     fKomut->ExecQuery();
 }
 
@@ -161,7 +168,7 @@ bool TAnaSorgu::Sonraki() {
 }
 
 void TAnaSorgu::Onayla() {
-    if (fIslem->InTransaction()) fIslem->Commit();
+    if (fKullanilan->InTransaction()) fKullanilan->Commit();
 }
 
 fb::Field* TAnaSorgu::Alan(const char* Ad) const {

@@ -42,6 +42,9 @@ using TSorguParametreleri = std::initializer_list<std::pair<const char*, Variant
 class TAnaSorgu {
 public:
     TAnaSorgu(const QString& Sql, bool Yazma);
+    // In the transaction of Onceki, which must outlive it: a reader's second select sees what its
+    // first saw and costs no transaction of its own.
+    TAnaSorgu(const QString& Sql, TAnaSorgu& Onceki);
     ~TAnaSorgu();
     TAnaSorgu(const TAnaSorgu&) = delete;
     TAnaSorgu& operator=(const TAnaSorgu&) = delete;
@@ -64,7 +67,8 @@ public:
     fb::Field* Alan(const char* Alan) const; // nullptr when the statement has no such column
 
 private:
-    std::unique_ptr<fb::Transaction> fIslem;
+    std::unique_ptr<fb::Transaction> fIslem; // its own; none when it runs in another's
+    fb::Transaction* fKullanilan = nullptr;  // the one it runs in
     std::unique_ptr<fb::Statement> fKomut;
     bool fYazma;
 };

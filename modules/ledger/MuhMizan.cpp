@@ -156,6 +156,37 @@ TMizan Liste(const TMizanSecenekleri& s, TMuhasebeHesapPlani& Plan) {
         y.Alacak = h.Alacak;
     }
 
+    // The drop of the balance choice by an account's own totals alone.
+    const auto bakiyeyeGoreDuser = [&s](Currency d, Currency c) {
+        switch (s.Secenek) {
+        case msCalisanHesaplar:
+            return d == Currency() && c == Currency();
+        case msBakiyeliHesaplar:
+            return d == c;
+        case msBorcBakiyeli:
+            return d <= c;
+        case msAlacakBakiyeli:
+            return c <= d;
+        case msBakiyesizHesaplar:
+            return d != c || d + c == Currency();
+        default:
+            return false;
+        }
+    };
+    // Under "Muavin Hesaplar" the upper accounts are not listed, but what they posted on their own
+    // code belongs in the debit and credit totals as at every other level.
+    if (muavinSeviye) {
+        for (int i = 0; i < Plan.Count(); ++i) {
+            const TMuhasebeHesapKodu& h = Plan.GetItem(i);
+            if (h.HesapTuru.contains(hptMuavin) || (!bas.isEmpty() && h.HesapKodu < bas) || h.HesapKodu > son)
+                continue;
+            if (bakiyeyeGoreDuser(h.Borc, h.Alacak)) continue;
+            const auto o = kendi.value(h.HesapKodu);
+            m.ToplamBorc += o.first;
+            m.ToplamAlacak += o.second;
+        }
+    }
+
     const int seviyeSiniri = s.Seviye == mvKebirHesaplari ? 0
                              : s.Seviye >= mvSeviye2      ? int(s.Seviye) - int(mvSeviye2) + 1
                                                           : -1;
@@ -163,26 +194,9 @@ TMizan Liste(const TMizanSecenekleri& s, TMuhasebeHesapPlani& Plan) {
         const TMuhasebeHesapKodu* h = Plan.HesapBul(r[size_t(i)].HesapKodu);
         if (!h) continue;
         const Currency d = h->Borc, c = h->Alacak;
-        bool at = false;
-        switch (s.Secenek) {
-        case msCalisanHesaplar:
-            at = d == Currency() && c == Currency();
-            break;
-        case msBakiyeliHesaplar:
-            at = d == c;
-            break;
-        case msBorcBakiyeli:
-            at = d <= c || UstHesapAlacakBakiye(r, i);
-            break;
-        case msAlacakBakiyeli:
-            at = c <= d || UstHesapBorcBakiye(r, i);
-            break;
-        case msBakiyesizHesaplar:
-            at = d != c || d + c == Currency();
-            break;
-        default:
-            break;
-        }
+        bool at = bakiyeyeGoreDuser(d, c);
+        if (!at && s.Secenek == msBorcBakiyeli) at = UstHesapAlacakBakiye(r, i);
+        if (!at && s.Secenek == msAlacakBakiyeli) at = UstHesapBorcBakiye(r, i);
         if (!at && seviyeSiniri >= 0 && r[size_t(i)].Seviye > seviyeSiniri) at = true;
         if (at) {
             r.erase(r.begin() + i);
@@ -225,15 +239,18 @@ TMizan Liste(const TMizanSecenekleri& s, TMuhasebeHesapPlani& Plan) {
         TMuhasebeHesapKodu* h = Plan.HesapBul(y.HesapKodu);
         if (!h) continue;
         const QString onek = y.HesapKodu + u' ';
-        bool ilk = true;
+        // The rows summed are the nearest ones left below this row: its sub-accounts, and the
+        // sub-accounts of a middle account the choices dropped, which already hold their own sums.
+        QString altOnek;
         for (int j = i + 1; j < int(r.size()) && r[size_t(j)].HesapKodu.startsWith(onek); ++j) {
-            if (ilk) {
+            if (altOnek.isEmpty()) {
                 const auto o = kendi.value(y.HesapKodu);
                 h->Borc = o.first;
                 h->Alacak = o.second;
-                ilk = false;
+            } else if (r[size_t(j)].HesapKodu.startsWith(altOnek)) {
+                continue;
             }
-            if (r[size_t(j)].Seviye != y.Seviye + 1) continue;
+            altOnek = r[size_t(j)].HesapKodu + u' ';
             if (const TMuhasebeHesapKodu* alt = Plan.HesapBul(r[size_t(j)].HesapKodu)) {
                 h->Borc += alt->Borc;
                 h->Alacak += alt->Alacak;

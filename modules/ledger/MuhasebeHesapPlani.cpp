@@ -339,10 +339,12 @@ void TMuhasebeHesapPlani::HesaplariOku() {
 
 QString BakiyeSorgusu(const TMuhStdHesapPlaniSecenekleri& s) {
     // Grouped by an expression, so that the optimizer scans and sorts the lines instead of walking
-    // the code index (several times slower on a year of lines). The approval filter asks the voucher
-    // header without joining it, so a line counts once whatever the headers are.
-    QStringList l{QStringLiteral("SELECT HESAP_KODU || '' AS HESAP_KODU, SUM(BORC) AS BORC, SUM(ALACAK) AS "
-                                 "ALACAK FROM MUHFISI"),
+    // the code index (several times slower on a year of lines), and in the character set's binary
+    // order: codes are digits and blanks, the chart orders them itself, and sorting by the Turkish
+    // collation's keys cost a third more. The approval filter asks the voucher header without
+    // joining it, so a line counts once whatever the headers are.
+    QStringList l{QStringLiteral("SELECT HESAP_KODU COLLATE WIN1254 AS HESAP_KODU, SUM(BORC) AS BORC, "
+                                 "SUM(ALACAK) AS ALACAK FROM MUHFISI"),
                   QStringLiteral("WHERE"), QStringLiteral("MUHFISI.ISLEM_TURU NOT IN (55,69,70,71,72)")};
     if (Donusumler::TarihDoluMu(s.BaslangicTarihi)) l << QStringLiteral("AND MUHFISI.TARIH>=:TARIH1");
     if (Donusumler::TarihDoluMu(s.BitisTarihi)) l << QStringLiteral("AND MUHFISI.TARIH<=:TARIH2");

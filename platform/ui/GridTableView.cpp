@@ -2179,7 +2179,7 @@ void TcxGridTableView::arrange() {
 
 QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent) {
     auto* m = new QMenu(parent);
-    if (column) {
+    if (column && AllowSorting) {
         m->addAction(QStringLiteral("Artan Sırala"), this, [this, column] {
             BeginUpdate();
             for (TcxGridColumn* o : std::vector<TcxGridColumn*>(d->SortCols))
@@ -2198,6 +2198,8 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
              column->SetSortOrder(soNone);
          })->setEnabled(column->SortOrder() != soNone);
         m->addSeparator();
+    }
+    if (column && AllowGrouping) {
         if (column->GroupIndex() < 0)
             m->addAction(QStringLiteral("Bu Sütuna Göre Grupla"), this,
                          [this, column] { column->SetGroupIndex(GroupedColumnCount()); });
@@ -2208,6 +2210,8 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
          })->setCheckable(true);
         m->actions().last()->setChecked(fShowGroupByBox);
         m->addSeparator();
+    }
+    if (column) {
         m->addAction(QStringLiteral("En Uygun Genişlik"), this, [column] { column->ApplyBestFit(); });
         if (fQuickCustomization)
             m->addAction(QStringLiteral("Bu Sütunu Gizle"), this, [column] {
@@ -2219,10 +2223,12 @@ QMenu* TcxGridTableView::CreateHeaderMenu(TcxGridColumn* column, QWidget* parent
     m->addAction(QStringLiteral("En Uygun Genişlik (Tüm Sütunlar)"), this, [this] { ApplyBestFit(); });
     m->addSeparator();
     m->addAction(QStringLiteral("Bul Paneli"), this, [this] { ShowFindPanel(); });
-    QAction* filter =
-        m->addAction(QStringLiteral("Filtre Satırı"), this, [this] { SetShowFilterRow(!ShowFilterRow()); });
-    filter->setCheckable(true);
-    filter->setChecked(ShowFilterRow());
+    if (AllowFiltering) {
+        QAction* filter = m->addAction(QStringLiteral("Filtre Satırı"), this,
+                                       [this] { SetShowFilterRow(!ShowFilterRow()); });
+        filter->setCheckable(true);
+        filter->setChecked(ShowFilterRow());
+    }
     QAction* footer =
         m->addAction(QStringLiteral("Alt Bilgi"), this, [this] { SetShowFooter(!fShowFooter); });
     footer->setCheckable(true);
@@ -2302,7 +2308,7 @@ QWidget* TcxGridTableView::ShowColumnChooser() {
 // ---- mouse and keys ----------------------------------------------------------------------------------
 
 void TcxGridTableView::handleSectionClicked(int section) {
-    if (section < 0 || section >= ColumnCount()) return;
+    if (!AllowSorting || section < 0 || section >= ColumnCount()) return;
     TcxGridColumn* c = Columns(section);
     const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
     BeginUpdate();

@@ -292,6 +292,12 @@ public:
     // customisation is off. The last visible column cannot be unticked.
     QWidget* ShowColumnChooser();
     QWidget* ColumnChooser() const; // the open one, nullptr when none
+    // What the user may change through the headers and their menu: the sort (header clicks), the
+    // grouping with its group box, and the filter row. Off, the program still sets them in code;
+    // for a view whose rows stand in an order of their own (a tree laid out in rows).
+    bool AllowSorting = true;
+    bool AllowGrouping = true;
+    bool AllowFiltering = true;
     bool Editing() const { return fEditing; }
     void SetEditing(bool v);
     // Enter moves to the next cell (and from the last cell of a row to the next row).

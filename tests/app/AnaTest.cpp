@@ -1558,10 +1558,12 @@ TEST(AnaPencere, SettingsLiveInTheOptionsPageAndADocumentsFilesOpenFromTheVouche
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
-    TAyarlar_Sanal* ayarlar = a->AyarlarEkrani();
-    ASSERT_TRUE(ayarlar);
+    // Made when its page is first shown, not at login.
+    EXPECT_FALSE(a->AyarlarEkrani());
     a->UygulamaMenusu()->Show();
     a->UygulamaMenusu()->SetActiveTab(a->bstabAyarlar());
+    TAyarlar_Sanal* ayarlar = a->AyarlarEkrani();
+    ASSERT_TRUE(ayarlar);
     EXPECT_EQ(ayarlar->parentWidget(), a->bstabAyarlar());
     EXPECT_TRUE(ayarlar->isVisible());
     EXPECT_EQ(ayarlar->Sayfa()->currentWidget(), ayarlar->tsGenel());

@@ -8,6 +8,7 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/schema/SemaDDL.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/NavBar.h"
@@ -70,6 +71,11 @@ protected:
                         "INSERT INTO KULLANICILAR VALUES (2, 'AHMET', 'Ahmet Şahin')",
                         "INSERT INTO KULLANICILAR VALUES (3, 'CAN', 'Can Öz')",
                         "INSERT INTO KULLANICILAR VALUES (4, 'BOZUK', 'Bozuk Kayıt')"});
+        // The messages the tests type in take the numbers from 1; the program's own start above them,
+        // whichever tests ran before in this database.
+        Calistir(*fDb, {QStringLiteral("SET GENERATOR %1 TO 100")
+                            .arg(VeriTasarimi::OtomatikArtanUreteci(QStringLiteral("ILETILER"),
+                                                                    QStringLiteral("ID")))});
     }
     void TearDown() override {
         Kitaplik::EkranArayuzunuAyarla(nullptr);

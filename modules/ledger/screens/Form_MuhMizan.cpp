@@ -179,6 +179,8 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
     gaKebir = bantli(Sutun(v, "gaKebir", QStringLiteral("Kebir"), "Boolean", false), bSistem);
     v->SetEditing(false);
     v->SetColumnsQuickCustomization(false);
+    // The rows are the chart's tree in its order: sorting, grouping or filtering would break it.
+    v->AllowSorting = v->AllowGrouping = v->AllowFiltering = false;
     v->SetShowFooter(true);
     v->AddFooterSummary(gaHesapKoduAdi, skNone);
     for (TcxGridColumn* c : {gaBorc, gaAlacak, gaBorcBakiye, gaAlacakBakiye})

@@ -426,6 +426,41 @@ TEST_F(DefterRaporTest, MizanSecenekleri) {
     }
 }
 
+// A middle account the balance choice drops hands its sub-accounts to its parent, and the parent's
+// own postings count at every level.
+TEST_F(DefterRaporTest, MizanAraHesapDusunceUstHesapToplamlari) {
+    Hesaplar({"191", "191 01", "191 01 001", "191 01 002", "600"});
+    Fis(1, 0, "T", {{"191", 0, 50}, {"191 01 001", 100, 0}, {"191 01 002", 0, 100}, {"600", 50, 0}});
+    MuhMizan::TMizanSecenekleri s;
+    s.Secenek = MuhMizan::msBakiyeliHesaplar;
+    MuhMizan::TMizan m = MuhMizan::Liste(s);
+    EXPECT_EQ(Satirlar(m), "191 100/150,191 01 001 100/0,191 01 002 0/100,600 50/0");
+    EXPECT_EQ(m.Satirlar[0].AlacakBakiye, Currency(50));
+
+    const struct {
+        MuhMizan::TMizanSecenegi Secenek;
+        MuhMizan::TMizanSeviyesi Seviye;
+        int Borc, Alacak;
+    } toplamlar[] = {
+        {MuhMizan::msTumHesaplar, MuhMizan::mvTumSeviyeler, 150, 150},
+        {MuhMizan::msTumHesaplar, MuhMizan::mvKebirHesaplari, 150, 150},
+        {MuhMizan::msTumHesaplar, MuhMizan::mvSeviye2, 150, 150},
+        {MuhMizan::msTumHesaplar, MuhMizan::mvMuavinHesaplar, 150, 150},
+        {MuhMizan::msBakiyeliHesaplar, MuhMizan::mvTumSeviyeler, 150, 150},
+        {MuhMizan::msBakiyeliHesaplar, MuhMizan::mvMuavinHesaplar, 150, 150},
+        // Credit balances only: 191 stays with its own 50, 191 01 001 and 600 go.
+        {MuhMizan::msAlacakBakiyeli, MuhMizan::mvTumSeviyeler, 0, 150},
+        {MuhMizan::msAlacakBakiyeli, MuhMizan::mvMuavinHesaplar, 0, 150},
+    };
+    for (const auto& t : toplamlar) {
+        s.Secenek = t.Secenek;
+        s.Seviye = t.Seviye;
+        m = MuhMizan::Liste(s);
+        EXPECT_EQ(m.ToplamBorc, Currency(t.Borc)) << int(t.Secenek) << "/" << int(t.Seviye);
+        EXPECT_EQ(m.ToplamAlacak, Currency(t.Alacak)) << int(t.Secenek) << "/" << int(t.Seviye);
+    }
+}
+
 // ---- Books on real documents ----------------------------------------------------------------
 
 class DefterBelgeTest : public DefterRaporTest {

@@ -8,6 +8,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -171,9 +172,8 @@ int main(int argc, char** argv) {
         qPrintable(b.Bakiye.toString()), os, oa);
     // The balance counts only the rows of documents neither deleted nor integrated: the SUM of those
     // same rows is the fair measure; the SUM of all the account's rows is shown beside it.
-    std::printf(
-        "bench_balance: median ratio %.2f against the SUM of the same rows (target <= 1.2), %.2f against "
-        "the SUM of all the account's rows\n",
-        ob / oa, ob / os);
-    return 0;
+    std::printf("bench_balance: median ratio %.2f against the SUM of all the account's rows\n", ob / os);
+    bench::Targets targets;
+    targets.atMost("balance / SUM of the same rows (medians)", ob / oa, 1.20);
+    return targets.exitCode();
 }

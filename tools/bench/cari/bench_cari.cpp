@@ -1,7 +1,7 @@
 // The statement of an account with 100 000 movements over ten years (2015-2024, among as many rows
 // of other accounts), shown from 2020 with its carried-forward row and running balances, against
 // one indexed select of the same rows with the balance summed in the client; and the card's risk
-// figures against the same sums, one hand-written query each. Alternating rounds, best of each.
+// figures against the same sums, one hand-written query each. Alternating rounds, medians of each.
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -14,6 +14,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -122,12 +124,27 @@ void Doldur(fb::Database& Db) {
     ist.Commit();
 }
 
-// The baseline of the statement: the same rows and columns in one indexed select, the balance run
-// in the client; HepsiniOku reads every column of each row as a grid showing them must.
+// The baseline of the statement: the carried-forward sum of the rows before the start in one query,
+// then the same rows and columns in one indexed select, the balance run in the client, so that it
+// ends on the statement's closing balance; HepsiniOku reads every column of each row as a grid
+// showing them must.
 double ElIleEkstre(fb::Database& Db, TDateTime Bas, int* Adet, bool HepsiniOku = false) {
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
     tr.StartTransaction();
+    Currency bakiye;
+    {
+        fb::Statement d(&Db, &tr);
+        d.SetSQL(QStringLiteral("SELECT SUM(BORC), SUM(ALACAK) FROM ISLEMLER WHERE TABLO_KODU = 1 AND "
+                                "ISLEM_KODU <> 66 AND CARI_KOD = ? AND TARIH < ?"));
+        d.Params(0)->SetAsString(kKod);
+        d.Params(1)->SetAsDate(Bas);
+        d.ExecQuery();
+        if (!d.Eof())
+            bakiye = (d.Fields(0)->IsNull() ? Currency() : d.Fields(0)->AsCurrency()) -
+                     (d.Fields(1)->IsNull() ? Currency() : d.Fields(1)->AsCurrency());
+        d.Close();
+    }
     fb::Statement q(&Db, &tr);
     q.SetSQL(QStringLiteral(
         "SELECT ISLEM_ID, TARIH, ISLEM_KODU, CARI_KOD, CARI_ADRES_KODU, VADE, BELGE_NO, ACIKLAMA, "
@@ -140,7 +157,6 @@ double ElIleEkstre(fb::Database& Db, TDateTime Bas, int* Adet, bool HepsiniOku =
     q.Params(1)->SetAsDate(Bas);
     if (Adet && *Adet == -1) std::printf("  plan of the select: %s\n", qPrintable(q.Plan()));
     q.ExecQuery();
-    Currency bakiye;
     int n = 0;
     while (!q.Eof()) {
         bakiye += (q.Fields(8)->IsNull() ? Currency() : q.Fields(8)->AsCurrency()) -
@@ -284,7 +300,7 @@ int main(int argc, char** argv) {
         tr.Commit();
     }
     const int turlar = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    int status = 0;
+    bench::Targets targets;
     // The statement from 2020: about half the rows carried forward, half shown.
     {
         CariEkstresi::TEkstreFiltresi f;
@@ -292,7 +308,8 @@ int main(int argc, char** argv) {
         f.Tarih1 = Gun(2020, 1, 1);
         size_t satir = 0;
         int adet = 0;
-        double bizim = 1e300, el = 1e300, b1 = 0, b2 = 0;
+        std::vector<double> bizimler, eller;
+        double b1 = 0, b2 = 0;
         for (int i = 0; i <= turlar; ++i) {
             const double a = Olc([&] {
                 const CariEkstresi::TEkstre e = CariEkstresi::EkstreHazirla(db, f);
@@ -301,9 +318,10 @@ int main(int argc, char** argv) {
             });
             const double b = Olc([&] { b2 = ElIleEkstre(db, f.Tarih1, &adet, true); });
             if (i == 0) continue; // warm-up
-            bizim = std::min(bizim, a);
-            el = std::min(el, b);
+            bizimler.push_back(a);
+            eller.push_back(b);
         }
+        const double bizim = bench::median(bizimler), el = bench::median(eller);
         // What the parts cost: the carried-forward sums alone, and the select reading the amounts only.
         double devir = 1e300, okuma = 1e300;
         for (int i = 0; i < turlar; ++i) {
@@ -317,35 +335,31 @@ int main(int argc, char** argv) {
                     "amounts %.1f ms "
                     "(ratio against it %.2f)\n",
                     devir, okuma, bizim / okuma);
-        const double oran = bizim / el;
-        std::printf("statement: %zu rows (carried-forward row + %d) in %.1f ms; one select of the same rows "
-                    "and columns, "
-                    "every column read and the balance summed by hand %.1f ms; "
-                    "ratio %.2f (target <= 1.30)%s\n",
-                    satir, adet, bizim, el, oran, oran <= 1.3 ? "" : "  MISSED");
-        std::printf("  closing balance %.2f (the select alone, without the rows before 2020: %.2f)\n", b1,
-                    b2);
-        if (oran > 1.3) status = 1;
+        std::printf("statement: %zu rows (carried-forward row + %d) in %.1f ms; the carried-forward sum and "
+                    "one select of the same rows and columns, every column read and the balance summed by "
+                    "hand %.1f ms (medians of %d alternating rounds)\n",
+                    satir, adet, bizim, el, turlar);
+        std::printf("  closing balance %.2f, by hand %.2f\n", b1, b2);
+        targets.holds("statement and hand-written side end on the same balance", std::abs(b1 - b2) < 0.005);
+        targets.atMost("statement / carried-forward sum and select by hand", bizim / el, 1.30);
     }
     // The risk figures.
     {
         const TDateTime bugun = Gun(2024, 6, 15);
-        double bizim = 1e300, el = 1e300;
+        std::vector<double> bizimler, eller;
         for (int i = 0; i <= turlar; ++i) {
             const double a =
                 Olc([&] { CariRiskAnalizi::RiskAnaliziniHesapla(db, kKod, Currency(100000), bugun); });
             const double b = Olc([&] { ElIleRisk(db, bugun); });
             if (i == 0) continue;
-            bizim = std::min(bizim, a);
-            el = std::min(el, b);
+            bizimler.push_back(a);
+            eller.push_back(b);
         }
-        const double oran = bizim / el;
-        std::printf(
-            "risk figures: %.2f ms; the same sums hand-written, one query each %.2f ms; ratio %.2f (target "
-            "<= 1.50)%s\n",
-            bizim, el, oran, oran <= 1.5 ? "" : "  MISSED");
-        if (oran > 1.5) status = 1;
+        const double bizim = bench::median(bizimler), el = bench::median(eller);
+        std::printf("risk figures: %.2f ms; the same sums hand-written, one query each %.2f ms (medians)\n",
+                    bizim, el);
+        targets.atMost("risk figures / hand-written sums", bizim / el, 1.50);
     }
     db.Close();
-    return status;
+    return targets.exitCode();
 }

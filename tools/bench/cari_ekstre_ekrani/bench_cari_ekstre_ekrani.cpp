@@ -17,6 +17,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     f.Tarih2 = Gun(2024, 12, 31);
 
     const int turlar = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    double enIyiMotor = 1e18, enIyiEkran = 1e18;
+    std::vector<double> motorlar, ekranlar;
     size_t satir = 0;
     int gosterilen = 0;
     for (int tur = 0; tur <= turlar; ++tur) {
@@ -163,15 +164,17 @@ int main(int argc, char** argv) {
             gosterilen = ekran.grCariHareket()->RowCount();
         });
         if (tur == 0) continue; // warm-up
-        enIyiMotor = std::min(enIyiMotor, m);
-        enIyiEkran = std::min(enIyiEkran, e);
+        motorlar.push_back(m);
+        ekranlar.push_back(e);
     }
+    // Medians of the alternating rounds.
+    const double enIyiMotor = bench::median(motorlar), enIyiEkran = bench::median(ekranlar);
     {
         CariEkstreSekmeleri::TSekmeFiltresi sf{kKod, f.Tarih1, f.Tarih2, TDateTime(), TDateTime()};
-        double enIyi = 1e18;
+        std::vector<double> yanlar;
         for (int i = 0; i < 3; ++i)
-            enIyi = std::min(enIyi, Olc([&] { CariEkstreSekmeleri::SekmeleriHazirla(db, sf); }));
-        std::printf("  of which the side views' queries   %8.1f ms\n", enIyi);
+            yanlar.push_back(Olc([&] { CariEkstreSekmeleri::SekmeleriHazirla(db, sf); }));
+        std::printf("  of which the side views' queries   %8.1f ms\n", bench::median(yanlar));
         if (qEnvironmentVariableIsSet("KV_BENCH_AYRINTI"))
             for (int s = 0; s < CariEkstreSekmeleri::SekmeSayisi; ++s)
                 std::printf(

@@ -17,6 +17,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QApplication>
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
     liste.show();
 
     const int turlar = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    double enIyiDuz = 1e18, enIyiListe = 1e18;
+    std::vector<double> duzler, listeler;
     int duz = 0, gosterilen = 0;
     for (int tur = 0; tur <= turlar; ++tur) {
         const double d = Olc([&] { duz = DuzGecis(db, kAranan); });
@@ -172,9 +173,11 @@ int main(int argc, char** argv) {
             gosterilen = liste.grListe()->RowCount();
         });
         if (tur == 0) continue; // warm-up
-        enIyiDuz = std::min(enIyiDuz, d);
-        enIyiListe = std::min(enIyiListe, l);
+        duzler.push_back(d);
+        listeler.push_back(l);
     }
+    // Medians of the alternating rounds.
+    const double enIyiDuz = bench::median(duzler), enIyiListe = bench::median(listeler);
     const double oran = enIyiListe / enIyiDuz;
     std::printf("search \"%s\" over %d accounts: %d rows by hand, %d shown by the list\n",
                 qPrintable(kAranan), kHesap, duz, gosterilen);

@@ -15,6 +15,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -297,7 +298,8 @@ int main(int argc, char** argv) {
     CariListesi::TListeSecenekleri s;
     s.BakiyeTarihi = tarih;
     size_t satir = 0;
-    double bizim = 1e300, el = 1e300, elIfade = 1e300, t1 = 0, t2 = 0;
+    std::vector<double> bizimler, eller, elIfadeler;
+    double t1 = 0, t2 = 0;
     for (int i = 0; i <= turlar; ++i) {
         const double a = Olc([&] {
             const auto l = CariListesi::ListeHazirla(db, s);
@@ -309,10 +311,13 @@ int main(int argc, char** argv) {
         const double b = Olc([&] { t2 = ElIle(db, tarih, &adet); });
         const double c = Olc([&] { ElIle(db, tarih, &adet, false, true); });
         if (i == 0) continue; // warm-up
-        bizim = std::min(bizim, a);
-        el = std::min(el, b);
-        elIfade = std::min(elIfade, c);
+        bizimler.push_back(a);
+        eller.push_back(b);
+        elIfadeler.push_back(c);
     }
+    // Medians of the alternating rounds.
+    const double bizim = bench::median(bizimler), el = bench::median(eller),
+                 elIfade = bench::median(elIfadeler);
     const double oran = bizim / el, oranIfade = bizim / elIfade;
     // The list's total must be the baseline's over the listed (active) accounts.
     {
@@ -349,7 +354,7 @@ int main(int argc, char** argv) {
                 ayni = false;
             }
         }
-        double m = 1e300, e[2] = {1e300, 1e300};
+        std::vector<double> ms, es[2];
         for (int i = 0; i <= turlar; ++i) {
             const double a = Olc([&] { (void)motor(); });
             double t[2];
@@ -358,10 +363,12 @@ int main(int argc, char** argv) {
             std::printf("  round %d: list %.1f ms, forms %.1f / %.1f ms\n", i, a, t[0], t[1]);
             std::fflush(stdout);
             if (i == 0) continue; // warm-up
-            m = std::min(m, a);
+            ms.push_back(a);
             for (int b = 0; b < 2; ++b)
-                e[b] = std::min(e[b], t[b]);
+                es[b].push_back(t[b]);
         }
+        // Medians of the rounds; the faster of the two hand-written forms.
+        const double m = bench::median(ms), e[2] = {bench::median(es[0]), bench::median(es[1])};
         const double enIyi = std::min(e[0], e[1]);
         std::printf(
             "  %zu rows; list %.1f ms; by hand: grouped by the code %.1f ms, a MAX per account %.1f ms; "

@@ -13,6 +13,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -154,17 +155,18 @@ int main(int argc, char** argv) {
     Doldur(db);
 
     const CariRaporlari::TAlisOdemeFiltresi filtre{Gun(2024, 1, 1), Gun(2024, 12, 31)};
-    double enIyiRapor = 1e300, enIyiEl = 1e300;
+    std::vector<double> raporlar, eller;
     size_t satir = 0;
     int grup = 0;
     // A warm-up round of each, then alternating rounds.
     CariRaporlari::AlisOdemeRaporu(db, filtre);
     ElIleGruplu(db, &grup);
-    for (int tur = 0; tur < 3; ++tur) {
-        enIyiRapor =
-            std::min(enIyiRapor, Olc([&] { satir = CariRaporlari::AlisOdemeRaporu(db, filtre).size(); }));
-        enIyiEl = std::min(enIyiEl, Olc([&] { ElIleGruplu(db, &grup); }));
+    for (int tur = 0; tur < 5; ++tur) {
+        raporlar.push_back(Olc([&] { satir = CariRaporlari::AlisOdemeRaporu(db, filtre).size(); }));
+        eller.push_back(Olc([&] { ElIleGruplu(db, &grup); }));
     }
+    // Medians of the alternating rounds.
+    const double enIyiRapor = bench::median(raporlar), enIyiEl = bench::median(eller);
     const double oran = enIyiRapor / enIyiEl;
     std::printf("purchases, sales and payments report: %zu accounts in %.1f ms\n", satir, enIyiRapor);
     std::printf("hand-written grouped query:           %d groups in %.1f ms\n", grup, enIyiEl);

@@ -11,6 +11,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -127,26 +128,28 @@ int main(int argc, char** argv) {
     VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
 
     int64_t k1 = 0, k2 = 0, k3 = 0, k4 = 0;
-    // Warm-up, then the best of two rounds each.
+    // Warm-up, then five alternating rounds of the four, compared by their medians.
     PlatformVeriKumesi(db, k1);
-    double pv = 1e18, sv = 1e18, pq = 1e18, sq = 1e18;
+    std::vector<double> pvs, svs, pqs, sqs;
     const int sorguOnce = MetaVeriOnbellegi::SorguSayisi();
-    for (int tur = 0; tur < 2; ++tur) {
-        pv = std::min(pv, PlatformVeriKumesi(db, k1));
-        sv = std::min(sv, SorguVeriKumesi(k2));
-        pq = std::min(pq, PlatformSorgu(db, k3));
-        sq = std::min(sq, SorguSorgu(k4));
+    for (int tur = 0; tur < 5; ++tur) {
+        pvs.push_back(PlatformVeriKumesi(db, k1));
+        svs.push_back(SorguVeriKumesi(k2));
+        pqs.push_back(PlatformSorgu(db, k3));
+        sqs.push_back(SorguSorgu(k4));
     }
+    const double pv = bench::median(pvs), sv = bench::median(svs), pq = bench::median(pqs),
+                 sq = bench::median(sqs);
     const int metaSorgu = MetaVeriOnbellegi::SorguSayisi() - sorguOnce;
-    std::printf("%d single-row parameterised SELECTs, fresh object per query\n", kSorgu);
-    std::printf("data set : FbDataSet %.0f ms, TSorguCalistir(dtDataSet) %.0f ms, ratio %.2fx\n", pv, sv,
-                sv / pv);
-    std::printf("statement: fb::Statement %.0f ms, TSorguCalistir(dtQuery) %.0f ms, ratio %.2fx\n", pq, sq,
-                sq / pq);
+    std::printf("%d single-row parameterised SELECTs, fresh object per query (medians of 5 rounds)\n",
+                kSorgu);
+    std::printf("data set : FbDataSet %.0f ms, TSorguCalistir(dtDataSet) %.0f ms\n", pv, sv);
+    std::printf("statement: fb::Statement %.0f ms, TSorguCalistir(dtQuery) %.0f ms\n", pq, sq);
     std::printf("system-table queries of the runner during the runs: %d\n", metaSorgu);
-    if (k1 / 3 != k2 / 2 || k3 != k4 * 1)
-        std::printf("(check sums differ: %lld %lld %lld %lld)\n", (long long)k1, (long long)k2, (long long)k3,
-                    (long long)k4);
+    bench::Targets targets;
+    targets.atMost("data set, TSorguCalistir / FbDataSet", sv / pv, 1.30);
+    targets.atMost("statement, TSorguCalistir / fb::Statement", sq / pq, 1.30);
+    targets.holds("the same rows on every side", k1 / 6 == k2 / 5 && k3 == k4);
     db.DropDatabase();
-    return 0;
+    return targets.exitCode();
 }

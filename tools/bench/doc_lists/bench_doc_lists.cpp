@@ -4,7 +4,7 @@
 //  2. one filter-row keystroke over the loaded list against one plain pass of the same match;
 //  3. the remaining-orders list (prepare of the screen) against one hand-written query of the same
 //     figures.
-// Targets: 1 and 3 at most 1.5, 2 at most 2 (best rounds). Argument: rounds (default 5), folder.
+// Targets: 1 and 3 at most 1.5, 2 at most 2 (medians of the rounds). Argument: rounds (default 5), folder.
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -16,6 +16,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/TurkishCollation.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/VxTarihAraligi.h"
 
@@ -141,12 +142,12 @@ double Fetch(fb::Database& Db, const QString& Sql, int& Satir) {
 }
 
 struct TSonuc {
-    double Liste = 1e18, Taban = 1e18;
+    std::vector<double> Liste, Taban;
     void Ekle(double L, double T) {
-        Liste = std::min(Liste, L);
-        Taban = std::min(Taban, T);
+        Liste.push_back(L);
+        Taban.push_back(T);
     }
-    double Oran() const { return Liste / Taban; }
+    double Oran() const { return bench::median(Liste) / bench::median(Taban); }
 };
 
 class TSessizEkran : public Kitaplik::TEkranArayuzu {
@@ -282,12 +283,13 @@ int main(int argc, char** argv) {
         siparis.Ekle(l, b);
     }
 
-    std::printf("fatura listesi / düz seçim: %.2f (hedef ≤ 1.5)\n", ilk.Oran());
-    std::printf("filtre satırı / düz geçiş: %.2f (hedef ≤ 2)\n", filtre.Oran());
-    std::printf("kalan siparişler / elle sorgu: %.2f (hedef ≤ 1.5)\n", siparis.Oran());
+    bench::Targets targets;
+    targets.atMost("fatura listesi / düz seçim", ilk.Oran(), 1.5);
+    targets.atMost("filtre satırı / düz geçiş", filtre.Oran(), 2.0);
+    targets.atMost("kalan siparişler / elle sorgu", siparis.Oran(), 1.5);
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
     MurvaDB::AnaVeritabani = nullptr;
     tasarim.SetDefaultDatabase(nullptr);
-    return 0;
+    return targets.exitCode();
 }

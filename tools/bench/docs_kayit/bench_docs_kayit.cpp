@@ -16,6 +16,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -180,15 +181,19 @@ int main(int argc, char** argv) {
     };
     ekran(kBelge / 8);
     yalniz(kBelge / 8);
-    double e = 0, z = 0;
-    for (int tur = 0; tur < 4; ++tur) {
-        e += ekran(kBelge / 4);
-        z += yalniz(kBelge / 4);
+    std::vector<double> es, zs;
+    for (int tur = 0; tur < 5; ++tur) {
+        es.push_back(ekran(kBelge / 5));
+        zs.push_back(yalniz(kBelge / 5));
     }
-    std::printf("%d saves of a 10-line invoice with its voucher: from the screen's record %.0f ms, the chain "
-                "alone %.0f ms, ratio %.2f (target <= 1.30)\n",
-                kBelge, e, z, e / z);
+    const double e = bench::median(es), z = bench::median(zs);
+    std::printf(
+        "%d saves of a 10-line invoice with its voucher, 5 alternating rounds of %d: from the screen's "
+        "record %.0f ms a round, the chain alone %.0f ms a round (medians)\n",
+        kBelge, kBelge / 5, e, z);
     MurvaDB::AnaVeritabani = nullptr;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-    return 0;
+    bench::Targets targets;
+    targets.atMost("from the screen's record / the chain alone", e / z, 1.30);
+    return targets.exitCode();
 }

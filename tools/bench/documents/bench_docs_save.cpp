@@ -17,6 +17,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -314,6 +315,7 @@ int main(int argc, char** argv) {
               "TCKIMLIK, ISLEM_TURU, MIKTAR, MIKTAR_BORC, MIKTAR_ALACAK, DOVIZ_KODU, DOVIZ_MIKTAR, "
               "DOVIZ_MIKTAR_BORC, DOVIZ_MIKTAR_ALACAK, VADE_TARIHI, KAMBIYO_NO, STOK_KODU")}},
     };
+    bench::Targets targets;
     for (const TDurum& d : durumlar) {
         std::printf("%s (chart of %d accounts):\n", d.Ad, kHesap);
         // Once each to warm the caches, then measured in alternating rounds, so that a change in
@@ -321,17 +323,19 @@ int main(int argc, char** argv) {
         int ornek = 0;
         Zincir(db, d.Yevmiye, kBelge / 4, &ornek);
         HamEkleme(db, ornek, d.Fis, kBelge / 4, true);
-        double zincir = 0, ham = 0;
-        for (int tur = 0; tur < 4; ++tur) {
-            zincir += Zincir(db, d.Yevmiye, kBelge / 4);
-            ham += HamEkleme(db, ornek, d.Fis, kBelge / 4);
+        std::vector<double> zincirler, hamlar;
+        for (int tur = 0; tur < 5; ++tur) {
+            zincirler.push_back(Zincir(db, d.Yevmiye, kBelge / 5));
+            hamlar.push_back(HamEkleme(db, ornek, d.Fis, kBelge / 5));
         }
+        const double zincir = bench::median(zincirler), ham = bench::median(hamlar);
         std::printf(
-            "  %d saves of a 10-line invoice: chain %.0f ms, raw prepared inserts %.0f ms, ratio %.2f "
-            "(target <= 2)\n",
-            kBelge, zincir, ham, zincir / ham);
+            "  %d saves of a 10-line invoice, 5 alternating rounds of %d: chain %.0f ms, raw prepared "
+            "inserts %.0f ms a round (medians)\n",
+            kBelge, kBelge / 5, zincir, ham);
+        targets.atMost(std::string(d.Ad) + ", chain / raw prepared inserts", zincir / ham, 2.00);
     }
     MurvaDB::AnaVeritabani = nullptr;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-    return 0;
+    return targets.exitCode();
 }

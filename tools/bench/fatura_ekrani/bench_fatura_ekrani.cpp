@@ -12,6 +12,7 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QApplication>
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
     f.show();
     QApplication::processEvents();
 
-    double veri = 1e300, ekran = 1e300;
+    std::vector<double> veriler, ekranlar;
     size_t satirV = 0;
     for (int tur = 1; tur <= kTur; ++tur) {
         QElapsedTimer t;
@@ -118,9 +119,11 @@ int main(int argc, char** argv) {
         std::printf(
             "round %d: rows through the data layer %.1f ms, the screen opening the document %.1f ms\n", tur,
             v, e);
-        veri = std::min(veri, v);
-        ekran = std::min(ekran, e);
+        veriler.push_back(v);
+        ekranlar.push_back(e);
     }
+    // Medians of the alternating rounds.
+    const double veri = bench::median(veriler), ekran = bench::median(ekranlar);
     const bool tamam = int(satirV) == kSatir && f.SatirSayisi() == kSatir;
     std::printf("bench_fatura_ekrani: %d lines opened on the screen in %.1f ms against %.1f ms through the "
                 "data layer, ratio %.3f (target <= 1.5)%s\n",

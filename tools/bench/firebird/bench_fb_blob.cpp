@@ -3,6 +3,7 @@
 // value is needed, so the ratio is the cost of carrying them. Target: at most 1.2.
 #include "BenchCommon.h"
 #include "platform/firebird/FbDataSet.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -71,18 +72,21 @@ int main(int argc, char** argv) {
     std::printf("filled %d rows with a %d-byte blob in %.1f s\n", kRows, kBlobBytes, bench::ms(fill) / 1000);
 
     openAndFetch(name, kColumns + QStringLiteral(", ICERIK")); // warms the page cache for both
-    Run plain{1e18}, withBlob{1e18};
+    Run plain, withBlob;
+    std::vector<double> plainMs, blobMs;
     for (int round = 0; round < 5; ++round) {
-        const Run p = openAndFetch(name, kColumns);
-        if (p.ms < plain.ms) plain = p;
-        const Run b = openAndFetch(name, kColumns + QStringLiteral(", ICERIK"));
-        if (b.ms < withBlob.ms) withBlob = b;
+        plain = openAndFetch(name, kColumns);
+        plainMs.push_back(plain.ms);
+        withBlob = openAndFetch(name, kColumns + QStringLiteral(", ICERIK"));
+        blobMs.push_back(withBlob.ms);
     }
-    std::printf("rows: %d / %d\n", plain.rows, withBlob.rows);
-    std::printf("open + fetch-all without the blob column: %.1f ms (buffer %.1f MB)\n", plain.ms,
+    const double p = bench::median(plainMs), b = bench::median(blobMs);
+    std::printf("rows: %d / %d (medians of 5 alternating rounds)\n", plain.rows, withBlob.rows);
+    std::printf("open + fetch-all without the blob column: %.1f ms (buffer %.1f MB)\n", p,
                 double(plain.bufferBytes) / 1048576.0);
-    std::printf("open + fetch-all with the unread blob column: %.1f ms (buffer %.1f MB)\n", withBlob.ms,
+    std::printf("open + fetch-all with the unread blob column: %.1f ms (buffer %.1f MB)\n", b,
                 double(withBlob.bufferBytes) / 1048576.0);
-    std::printf("ratio (with / without): %.2f (target <= 1.20)\n", withBlob.ms / plain.ms);
-    return 0;
+    bench::Targets targets;
+    targets.atMost("fetch, with the blob / without", b / p, 1.20);
+    return targets.exitCode();
 }

@@ -3,6 +3,7 @@
 #include "BenchCommon.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -143,26 +144,27 @@ int main(int argc, char** argv) {
     db->Close();
 
     plainLoop(name); // warms the page cache for both
-    Baseline best{1e18};
-    Ours ours{1e18};
-    for (int round = 0; round < 3; ++round) {
-        const Baseline b = plainLoop(name);
-        if (b.ms < best.ms) best = b;
+    std::vector<double> plainMs, oursMs;
+    Baseline last;
+    Ours ours;
+    for (int round = 0; round < 5; ++round) {
+        last = plainLoop(name);
+        plainMs.push_back(last.ms);
         const Ours o = dataSet(name);
-        if (o.ms < ours.ms) {
-            const long peak = std::max(ours.peakKb, o.peakKb);
-            ours = o;
-            ours.peakKb = peak;
-        } else
-            ours.peakKb = std::max(ours.peakKb, o.peakKb);
+        oursMs.push_back(o.ms);
+        const long peak = std::max(ours.peakKb, o.peakKb);
+        ours = o;
+        ours.peakKb = peak;
     }
-    const double rawMb = double(best.rawBytes) / 1048576.0;
-    std::printf("rows: %d\n", ours.rows);
-    std::printf("plain OO API cursor loop: %.1f ms\n", best.ms);
-    std::printf("FbDataSet open + fetch-all: %.1f ms\n", ours.ms);
-    std::printf("ratio fetch (data set / plain): %.2f (target <= 1.30)\n", ours.ms / best.ms);
+    const double plain = bench::median(plainMs), mine = bench::median(oursMs);
+    const double rawMb = double(last.rawBytes) / 1048576.0;
+    std::printf("rows: %d (medians of 5 alternating rounds)\n", ours.rows);
+    std::printf("plain OO API cursor loop: %.1f ms\n", plain);
+    std::printf("FbDataSet open + fetch-all: %.1f ms\n", mine);
     std::printf("raw data: %.1f MB; data set buffer: %.1f MB; peak memory of the fetch-all: %.1f MB\n", rawMb,
                 double(ours.bufferBytes) / 1048576.0, double(ours.peakKb) / 1024.0);
-    std::printf("ratio memory (peak / raw): %.2f (target <= 2.00)\n", double(ours.peakKb) / 1024.0 / rawMb);
-    return 0;
+    bench::Targets targets;
+    targets.atMost("fetch, data set / plain", mine / plain, 1.30);
+    targets.atMost("memory, peak / raw", double(ours.peakKb) / 1024.0 / rawMb, 2.00);
+    return targets.exitCode();
 }

@@ -3,6 +3,7 @@
 #include "BenchCommon.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/DateTime.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <cstring>
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     auto db = bench::createDatabase(dir, QStringLiteral("insert"));
-    const int rounds = 3;
+    const int rounds = 5;
     for (int r = 0; r < rounds; ++r)
         for (const char* kind : {"P", "O"})
             db->ExecuteImmediate(QStringLiteral("CREATE TABLE %1%2 ").arg(QLatin1String(kind)).arg(r) +
@@ -111,14 +112,16 @@ int main(int argc, char** argv) {
     const QString dbName = db->DBName;
     db->Close();
 
-    double bestPlain = 1e18, bestOurs = 1e18;
+    std::vector<double> plainMs, oursMs;
     for (int r = 0; r < rounds; ++r) {
-        bestPlain = std::min(bestPlain, plain(dbName, QStringLiteral("P%1").arg(r)));
-        bestOurs = std::min(bestOurs, ours(dbName, QStringLiteral("O%1").arg(r)));
+        plainMs.push_back(plain(dbName, QStringLiteral("P%1").arg(r)));
+        oursMs.push_back(ours(dbName, QStringLiteral("O%1").arg(r)));
     }
-    std::printf("rows: %d per run, best of %d\n", kRows, rounds);
-    std::printf("plain OO API prepared insert: %.1f ms\n", bestPlain);
-    std::printf("fb::Statement prepared insert: %.1f ms\n", bestOurs);
-    std::printf("ratio insert (Statement / plain): %.2f (target <= 1.20)\n", bestOurs / bestPlain);
-    return 0;
+    const double p = bench::median(plainMs), o = bench::median(oursMs);
+    std::printf("rows: %d per run, medians of %d alternating rounds\n", kRows, rounds);
+    std::printf("plain OO API prepared insert: %.1f ms\n", p);
+    std::printf("fb::Statement prepared insert: %.1f ms\n", o);
+    bench::Targets targets;
+    targets.atMost("insert, Statement / plain", o / p, 1.20);
+    return targets.exitCode();
 }

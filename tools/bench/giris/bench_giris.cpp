@@ -16,6 +16,7 @@
 #include "platform/crypto/SecretStore.h"
 #include "platform/os/SettingsStore.h"
 #include "tools/bench/common/BuyukFirmaYili.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -251,7 +252,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    qint64 gosterildi = INT64_MAX, hazir = INT64_MAX, kontrol = INT64_MAX;
+    // Alternating rounds: a login, then three up-to-date checks; the medians of each side compared.
+    std::vector<double> gosterildiler, hazirlar, kontroller;
     for (int i = 0; i < tur; ++i) {
         const TAcilis a = GiristenAnaPencereye(istasyon, mesajlar);
         if (a.Gosterildi < 0 || a.Hazir < 0) {
@@ -259,24 +261,25 @@ int main(int argc, char** argv) {
                         qPrintable(mesajlar.Metinler.join(QStringLiteral("\n  "))));
             return 2;
         }
-        gosterildi = std::min(gosterildi, a.Gosterildi);
-        hazir = std::min(hazir, a.Hazir);
-        qint64 k1 = INT64_MAX;
+        gosterildiler.push_back(double(a.Gosterildi) / 1e6);
+        hazirlar.push_back(double(a.Hazir) / 1e6);
+        std::vector<double> bu;
         for (int k = 0; k < 3; ++k)
-            k1 = std::min(k1, GuncelKontrolu(dosya, guncel));
-        kontrol = std::min(kontrol, k1);
+            bu.push_back(double(GuncelKontrolu(dosya, guncel)) / 1e6);
+        kontroller.insert(kontroller.end(), bu.begin(), bu.end());
         std::printf("tur %d: ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır %.1f ms, "
                     "güncellik denetimi %.1f ms, yerleşik bellek %.1f MB, yığında kullanılan %.2f MB\n",
-                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, double(k1) / 1e6, YerlesikMB(),
+                    i + 1, double(a.Gosterildi) / 1e6, double(a.Hazir) / 1e6, bench::median(bu), YerlesikMB(),
                     YiginMB());
     }
     // The window is shown when the hand-over returns; the welcome page's figures follow from its
     // timer right after (their own benchmark is bench_welcome).
-    const double oran = double(gosterildi) / double(kontrol);
-    std::printf("Giriş -> ana pencere gösterildi: %.1f ms, karşılama sayfasının rakamları hazır: %.1f ms\n",
-                double(gosterildi) / 1e6, double(hazir) / 1e6);
-    std::printf("şemanın güncellik denetimi: %.1f ms\n", double(kontrol) / 1e6);
-    std::printf("oran (gösterildi / denetim) %.2f (<= 5), rakamlar hazır / denetim %.1f\n", oran,
-                double(hazir) / double(kontrol));
-    return oran <= 5.0 ? 0 : 1;
+    const double gosterildi = bench::median(gosterildiler), hazir = bench::median(hazirlar),
+                 kontrol = bench::median(kontroller);
+    std::printf("ortancalar: Giriş -> ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır "
+                "%.1f ms, şemanın güncellik denetimi %.1f ms (rakamlar hazır / denetim %.1f)\n",
+                gosterildi, hazir, kontrol, hazir / kontrol);
+    bench::Targets targets;
+    targets.atMost("Giriş -> ana pencere gösterildi / güncellik denetimi", gosterildi / kontrol, 5.0);
+    return targets.exitCode();
 }

@@ -16,6 +16,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/FindPanel.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QApplication>
@@ -168,21 +169,23 @@ int main(int argc, char** argv) {
     int failures = 0;
 
     // ---- 1. open, first paint, scroll to the end
-    double plain = 1e300, grid = 1e300;
+    std::vector<double> plains, grids;
     for (int round = 0; round < 3; ++round) {
-        plain = std::min(plain, openPaintScroll(db, [](TDataSet* ds) {
-                             auto* v = new QTableView;
-                             v->setModel(new TDataSetModel(ds, v));
-                             v->verticalHeader()->hide();
-                             return std::pair<QWidget*, QTableView*>(v, v);
-                         }));
-        grid = std::min(grid, openPaintScroll(db, [](TDataSet* ds) {
-                            auto* v = new TcxGridDBTableView;
-                            v->SetDataSet(ds);
-                            v->CreateAllColumns();
-                            return std::pair<QWidget*, QTableView*>(v, v->Site());
-                        }));
+        plains.push_back(openPaintScroll(db, [](TDataSet* ds) {
+            auto* v = new QTableView;
+            v->setModel(new TDataSetModel(ds, v));
+            v->verticalHeader()->hide();
+            return std::pair<QWidget*, QTableView*>(v, v);
+        }));
+        grids.push_back(openPaintScroll(db, [](TDataSet* ds) {
+            auto* v = new TcxGridDBTableView;
+            v->SetDataSet(ds);
+            v->CreateAllColumns();
+            return std::pair<QWidget*, QTableView*>(v, v->Site());
+        }));
     }
+    // Medians of the alternating rounds.
+    const double plain = bench::median(plains), grid = bench::median(grids);
     std::printf(
         "bench_grid open+paint+scroll: %d rows, QTableView %.0f ms, grid %.0f ms, ratio %.3f (target <= "
         "1.2)\n",
@@ -207,20 +210,21 @@ int main(int argc, char** argv) {
         (void)view.grab();
         const QString keys[] = {QStringLiteral("şubesi 12"), QStringLiteral("şubesi 123"),
                                 QStringLiteral("izmir +şubesi -99"), QStringLiteral("ANKARA 7")};
-        double base = 1e300, find = 1e300;
+        std::vector<double> bases, finds;
         bool same = true;
         for (int round = 0; round < 3; ++round)
             for (const QString& k : keys) {
                 int found = 0;
-                base = std::min(base, plainFind(model, TFindPanelQuery(k, true), found));
+                bases.push_back(plainFind(model, TFindPanelQuery(k, true), found));
                 QElapsedTimer t;
                 t.start();
                 view.SetFindText(k);
                 (void)view.grab();
-                find = std::min(find, ms(t));
+                finds.push_back(ms(t));
                 same = same && found == view.FilteredRecordCount();
                 view.SetFindText(QString());
             }
+        const double base = bench::median(bases), find = bench::median(finds);
         // Sorting and grouping the same rows, for the record (no baseline).
         QElapsedTimer t;
         t.start();

@@ -6,6 +6,7 @@
 #include "platform/report/Report.h"
 #include "platform/types/Currency.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Hedefler.h"
 #include "ui/framework/GridYazdir.h"
 
 #include <QApplication>
@@ -134,14 +135,16 @@ int main(int argc, char** argv) {
     // One warm-up of each, then the measured runs alternating.
     direct(view, &pd);
     gridPrinter(view, &pg);
-    double td = 0, tg = 0;
-    for (int i = 0; i < 2; ++i) {
-        td += direct(view, &pd);
-        tg += gridPrinter(view, &pg);
+    std::vector<double> tds, tgs;
+    for (int i = 0; i < 3; ++i) {
+        tds.push_back(direct(view, &pd));
+        tgs.push_back(gridPrinter(view, &pg));
     }
-    std::printf(
-        "grid printer, %d rows to PDF: %d pages in %.2f s; engine report by hand: %d pages in %.2f s\n",
-        kRows, pg, tg / 2, pd, td / 2);
-    std::printf("ratio grid printer / direct: %.2f (target <= 1.3)\n", tg / td);
-    return 0;
+    const double td = bench::median(tds), tg = bench::median(tgs);
+    std::printf("grid printer, %d rows to PDF: %d pages in %.2f s; engine report by hand: %d pages in %.2f s "
+                "(medians of 3 alternating rounds)\n",
+                kRows, pg, tg, pd, td);
+    bench::Targets targets;
+    targets.atMost("grid printer / direct", tg / td, 1.30);
+    return targets.exitCode();
 }

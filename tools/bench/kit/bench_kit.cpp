@@ -17,6 +17,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QApplication>
@@ -76,7 +77,8 @@ double KitListesi(TPlasiyer_Listesi_Sanal& l, int& Satir) {
     return ms;
 }
 
-// A hand-written open: the row by its key, each value into its editor by name.
+// A hand-written open: the row by its key, each value into its editor by name; the statement is
+// prepared once for all the opens, as the kit keeps its own.
 double ElleKart(fb::Database& Db, TPlasiyer_Karti_Sanal& k, const std::vector<int>& IDler) {
     QStringList alanlar;
     std::vector<TcxCustomEdit*> editorler;
@@ -87,12 +89,13 @@ double ElleKart(fb::Database& Db, TPlasiyer_Karti_Sanal& k, const std::vector<in
     const QString sql = QStringLiteral("SELECT %1 FROM PLASIYER WHERE ID = :ID").arg(alanlar.join(u','));
     QElapsedTimer t;
     t.start();
+    fb::Statement q(&Db);
+    q.SetSQL(sql);
     for (int id : IDler) {
         fb::Transaction tr(&Db);
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
-        fb::Statement q(&Db, &tr);
-        q.SetSQL(sql);
+        q.SetTransaction(&tr);
         q.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
         q.ExecQuery();
         for (size_t i = 0; i < editorler.size(); ++i)
@@ -100,6 +103,7 @@ double ElleKart(fb::Database& Db, TPlasiyer_Karti_Sanal& k, const std::vector<in
                                                                   : q.Fields(int(i))->AsVariant());
         q.Close();
         tr.Commit();
+        q.SetTransaction(nullptr);
     }
     return Ms(t);
 }
@@ -158,7 +162,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kKartAcilisi; ++i)
         idler.push_back(1 + (i * 7919) % kSatir);
 
-    double ciplak = 1e300, kit = 1e300, elle = 1e300, kitKart = 1e300;
+    std::vector<double> ciplak, kit, elle, kitKart;
     int satirC = 0, satirK = 0;
     for (int tur = 1; tur <= kTur; ++tur) {
         const double c = CiplakListe(db, satirC);
@@ -169,23 +173,26 @@ int main(int argc, char** argv) {
             "round %d: bare select and fetch %.0f ms, list on the kit %.0f ms; %d opens by hand %.1f ms, "
             "on the kit %.1f ms\n",
             tur, c, k, kKartAcilisi, e, kk);
-        ciplak = std::min(ciplak, c);
-        kit = std::min(kit, k);
-        elle = std::min(elle, e);
-        kitKart = std::min(kitKart, kk);
+        ciplak.push_back(c);
+        kit.push_back(k);
+        elle.push_back(e);
+        kitKart.push_back(kk);
     }
     // The card did read its records: the last one opened is on the screen.
     const bool kartDolu =
         kart.KayitID() == idler.back() &&
         kart.Alanlar().Editor(QStringLiteral("KODU"))->EditValue().toString().startsWith(u'P');
-    const bool satirlar = satirC == kSatir && satirK == kSatir && kartDolu;
+    const double c = bench::median(ciplak), k = bench::median(kit), e = bench::median(elle),
+                 kk = bench::median(kitKart);
     std::printf(
-        "bench_kit: list of %d rows, first page shown %.0f ms against the bare select and fetch %.0f ms, "
-        "ratio %.3f (target <= 1.3)%s\n",
-        kSatir, kit, ciplak, kit / ciplak, satirlar ? "" : " ROW COUNT MISMATCH");
-    std::printf("bench_kit: card open %.3f ms against by hand %.3f ms, ratio %.3f (target <= 1.5)\n",
-                kitKart / kKartAcilisi, elle / kKartAcilisi, kitKart / elle);
+        "bench_kit (medians of %d alternating rounds): list of %d rows, first page shown %.0f ms against "
+        "the bare select and fetch %.0f ms; card open %.3f ms against by hand %.3f ms\n",
+        kTur, kSatir, k, c, kk / kKartAcilisi, e / kKartAcilisi);
     MurvaDB::AnaVeritabani = nullptr;
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
-    return kit / ciplak <= 1.3 && kitKart / elle <= 1.5 && satirlar ? 0 : 1;
+    bench::Targets targets;
+    targets.holds("every row listed and the card filled", satirC == kSatir && satirK == kSatir && kartDolu);
+    targets.atMost("list, first page shown / bare select and fetch", k / c, 1.3);
+    targets.atMost("card open / by hand with the statement prepared once", kk / e, 1.5);
+    return targets.exitCode();
 }

@@ -8,6 +8,7 @@
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 #include "ui/framework/VeriBaglantisi.h"
 
@@ -94,22 +95,26 @@ int main(int argc, char** argv) {
     v.show();
 
     constexpr int kTur = 12;
-    double g = 1e300, h = 1e300, ilk = 0, son = 0;
+    std::vector<double> gs, hs;
+    double ilk = 0, son = 0;
     int satir = 0;
     for (int tur = 1; tur <= kTur; ++tur) {
         const double getir = Getir(db);
         const double doldur = Doldur(v, tasarim, satir);
         std::printf("round %2d: data set fetch %.0f ms, Hazirla into the grid %.0f ms\n", tur, getir, doldur);
-        g = std::min(g, getir);
-        h = std::min(h, doldur);
+        gs.push_back(getir);
+        hs.push_back(doldur);
         if (tur == 1) ilk = doldur;
         son = doldur;
     }
-    std::printf("bench_link_fill: %d rows, data set fetch %.0f ms, Hazirla into the grid %.0f ms, ratio %.3f "
-                "(target <= 1.5)%s\n",
-                kSatir, g, h, h / g, satir == kSatir ? "" : " ROW COUNT MISMATCH");
-    std::printf("bench_link_fill: refill %d %.0f ms against the first %.0f ms, ratio %.3f (target <= 1.1)\n",
-                kTur, son, ilk, son / ilk);
+    const double g = bench::median(gs), h = bench::median(hs);
+    std::printf("bench_link_fill: %d rows, medians of %d alternating rounds: data set fetch %.0f ms, Hazirla "
+                "into the grid %.0f ms; refill %d %.0f ms against the first %.0f ms\n",
+                kSatir, kTur, g, h, kTur, son, ilk);
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
-    return h / g <= 1.5 && son / ilk <= 1.1 && satir == kSatir ? 0 : 1;
+    bench::Targets targets;
+    targets.holds("every row in the grid", satir == kSatir);
+    targets.atMost("Hazirla into the grid / data set fetch", h / g, 1.5);
+    targets.atMost("last refill / first", son / ilk, 1.1);
+    return targets.exitCode();
 }

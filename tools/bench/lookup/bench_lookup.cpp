@@ -5,6 +5,7 @@
 #include "core/lib/VeriKumesiHarfKurali.h"
 #include "platform/data/MemData.h"
 #include "platform/ui/FindPanel.h"
+#include "tools/bench/common/Hedefler.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxFilterLookup.h"
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
 
     // Keystrokes that narrow the list step by step: "k", "ka", "kas", "kasa".
     const QString yazilacak = QStringLiteral("kasa");
-    double base = 0, lookup = 0;
+    std::vector<double> bases, lookups;
     bool same = true;
     for (int tur = 0; tur < 5; ++tur) {
         e->SelectAll();
@@ -94,12 +95,16 @@ int main(int argc, char** argv) {
             same = same && n == e->GosterilenSatirSayisi();
         }
         if (tur == 0) continue; // warm-up
-        base = base == 0 ? b : std::min(base, b);
-        lookup = lookup == 0 ? l : std::min(lookup, l);
+        bases.push_back(b);
+        lookups.push_back(l);
     }
-    std::printf("bench_lookup keystroke: %d accounts, plain pass %.1f ms, filter lookup %.1f ms, ratio %.3f "
-                "(target <= 2)%s\n",
-                kHesap, base / yazilacak.size(), lookup / yazilacak.size(), lookup / base,
-                same ? "" : " MATCH COUNT MISMATCH");
-    return lookup / base <= 2 && same ? 0 : 1;
+    const double base = bench::median(bases), lookup = bench::median(lookups);
+    std::printf(
+        "bench_lookup keystroke: %d accounts, medians of 4 alternating rounds: plain pass %.1f ms, filter "
+        "lookup %.1f ms\n",
+        kHesap, base / yazilacak.size(), lookup / yazilacak.size());
+    bench::Targets targets;
+    targets.holds("the lookup shows the rows the plain pass finds", same);
+    targets.atMost("filter lookup / plain pass", lookup / base, 2.0);
+    return targets.exitCode();
 }

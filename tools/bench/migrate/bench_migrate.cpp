@@ -1,7 +1,8 @@
 // Migrates a firm-year database at data version -1 through every step, at a base size and at
-// four times as many document lines, and prints each step's time and the ratio of the two. A step
-// that grows linearly with the rows it touches shows a ratio near 4; a quadratic one near 16.
-// Usage: bench_migrate [lines]   (default 200000; the base run has a quarter of them)
+// four times as many document lines, in alternating rounds, and prints each step's median time and
+// the ratio of the two. A step that grows linearly with the rows it touches shows a ratio near 4
+// (the pass mark is 4.4); a quadratic one near 16.
+// Usage: bench_migrate [lines] [rounds]   (default 200000 and 3; the base run has a quarter of them)
 #include "core/schema/SemaDDL.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeriGocleri.h"
@@ -9,10 +10,12 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -164,25 +167,49 @@ int main(int argc, char** argv) {
     QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                           ? QStringLiteral("/dev/shm/bench_migrate-XXXXXX")
                           : QDir::tempPath() + QStringLiteral("/bench_migrate-XXXXXX"));
-    std::printf("migrate: %d document lines against a base of %d (linear growth: ratio ~4)\n", satir,
-                satir / 4);
-    const auto taban = Olc(dir.filePath(QStringLiteral("taban.fdb")), satir / 4);
-    const auto buyuk = Olc(dir.filePath(QStringLiteral("buyuk.fdb")), satir);
+    const int turlar = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 3;
+    std::printf("migrate: %d document lines against a base of %d (linear growth: ratio ~4), medians of %d "
+                "alternating rounds\n",
+                satir, satir / 4, turlar);
+    std::map<int, std::vector<double>> tabanDuvar, tabanCpu, buyukDuvar, buyukCpu;
+    for (int tur = 0; tur < turlar; ++tur) {
+        for (const auto& [esik, sure] :
+             Olc(dir.filePath(QStringLiteral("taban%1.fdb").arg(tur)), satir / 4)) {
+            tabanDuvar[esik].push_back(sure.Duvar);
+            tabanCpu[esik].push_back(sure.Islemci);
+        }
+        QFile::remove(dir.filePath(QStringLiteral("taban%1.fdb").arg(tur)));
+        for (const auto& [esik, sure] : Olc(dir.filePath(QStringLiteral("buyuk%1.fdb").arg(tur)), satir)) {
+            buyukDuvar[esik].push_back(sure.Duvar);
+            buyukCpu[esik].push_back(sure.Islemci);
+        }
+        QFile::remove(dir.filePath(QStringLiteral("buyuk%1.fdb").arg(tur)));
+    }
+    const auto ortanca = [](std::map<int, std::vector<double>>& m, int esik) {
+        return bench::median(m[esik]);
+    };
     std::printf("%-8s %10s %10s %10s %10s %8s\n", "step", "base wall", "full wall", "base cpu", "full cpu",
                 "ratio");
     double enKotu = 0;
+    int enKotuAdim = 0;
     for (int esik : VeriGocleri::GocEsikleri()) {
-        const Sure a = taban.at(esik), b = buyuk.at(esik);
-        const bool olcu = a.Islemci > 0.05; // steps that take no time say nothing
-        const double oran = olcu ? b.Islemci / a.Islemci : 0;
-        if (olcu) enKotu = std::max(enKotu, oran);
-        std::printf("< %-6d %10.3f %10.3f %10.3f %10.3f %8s\n", esik, a.Duvar, b.Duvar, a.Islemci, b.Islemci,
+        const double ac = ortanca(tabanCpu, esik), bc = ortanca(buyukCpu, esik);
+        const bool olcu = ac > 0.05; // steps that take no time say nothing
+        const double oran = olcu ? bc / ac : 0;
+        if (olcu && oran > enKotu) {
+            enKotu = oran;
+            enKotuAdim = esik;
+        }
+        std::printf("< %-6d %10.3f %10.3f %10.3f %10.3f %8s\n", esik, ortanca(tabanDuvar, esik),
+                    ortanca(buyukDuvar, esik), ac, bc,
                     olcu ? QByteArray::number(oran, 'f', 2).constData() : "-");
     }
-    const Sure a = taban.at(0), b = buyuk.at(0);
-    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f\n", "all", a.Duvar, b.Duvar, a.Islemci, b.Islemci,
-                b.Islemci / a.Islemci);
-    std::printf("worst step ratio of cpu time %.2f (%s)\n", enKotu,
-                enKotu < 8 ? "no step worse than linear" : "a step grows faster than linear");
-    return 0;
+    const double ac = ortanca(tabanCpu, 0), bc = ortanca(buyukCpu, 0);
+    std::printf("%-8s %10.3f %10.3f %10.3f %10.3f %8.2f\n", "all", ortanca(tabanDuvar, 0),
+                ortanca(buyukDuvar, 0), ac, bc, bc / ac);
+    std::printf("worst step: < %d\n", enKotuAdim);
+    bench::Targets targets;
+    targets.atMost("worst step, cpu time at 4x the lines / base", enKotu, 4.4);
+    targets.atMost("all steps, cpu time at 4x the lines / base", bc / ac, 4.4);
+    return targets.exitCode();
 }

@@ -1,12 +1,13 @@
 // The trial balance over 1 000 000 journal lines (500 000 two-line vouchers over ten years, a
-// three-level chart of 2 040 accounts) against one grouped sum of the same lines by hand, fetched
-// completely. The trial balance prepares the chart model (built-in chart, the firm's chart, the
-// balances) and lists every level; the baseline is the faster of two hand-written forms of the
-// grouped select, whose plans are printed. Alternating rounds, the best of each. Target: ≤ 1.3.
-// Beside them, when `ledger` and `hledger` are installed (tools/bench/mizan/kur installs Debian's),
-// the same postings written as a plain-text journal and the time of `ledger bal` and
-// `hledger bal --tree` on it, for orientation.
-// `bench_mizan [rounds] [folder]`: a folder keeps the filled database for the next run.
+// three-level chart of 2 040 accounts) against one GROUP BY of the same lines on a narrow table (the
+// account code, the debit and the credit of each line the trial balance counts, the code in the
+// character set's own binary order), fetched completely; and against `ledger bal` and
+// `hledger bal --tree` on the same postings written as a plain-text journal (tools/bench/mizan/kur
+// installs Debian's two). Every side runs as a process of its own, in alternating rounds; the
+// medians of their wall times and their peak memory are compared. Targets: the trial balance at most
+// 1.2 times the GROUP BY, at least 5 times faster than ledger and 20 times faster than hledger.
+// `bench_mizan [rounds] [folder]`: a folder keeps the filled database and the journal for the next run.
+// `bench_mizan --tek mizan|dar <folder>` runs one side once (what the rounds start).
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/schema/TohumVerisi.h"
@@ -17,6 +18,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -31,6 +33,10 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -197,27 +203,81 @@ void DefterYaz(fb::Database& db, const QString& dosya) {
     tr.Commit();
 }
 
-// Wall time of one run of the program on the journal; -1 when it is not installed or fails.
-double Dis(const QString& program, const QStringList& args) {
-    const QString exe = QStandardPaths::findExecutable(program);
-    if (exe.isEmpty()) return -1;
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
+// The narrow table of the baseline: what the trial balance sums of each line, nothing more.
+void DarTabloyuKur(fb::Database& db) {
+    fb::Transaction tr(&db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&db, &tr);
+    q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'MIZAN_DAR'"));
+    q.ExecQuery();
+    const bool var = q.Fields(0)->AsInteger() > 0;
+    q.Close();
+    tr.Commit();
+    if (var) return;
+    Calistir(db, QStringLiteral("CREATE TABLE MIZAN_DAR (HESAP_KODU VARCHAR(20) CHARACTER SET WIN1254, "
+                                "BORC NUMERIC(18,4), ALACAK NUMERIC(18,4))"));
+    Calistir(db, QStringLiteral("INSERT INTO MIZAN_DAR SELECT HESAP_KODU, BORC, ALACAK FROM MUHFISI WHERE "
+                                "ISLEM_TURU NOT IN (55,69,70,71,72)"));
+}
+
+const QString kDar =
+    QStringLiteral("SELECT HESAP_KODU, SUM(BORC), SUM(ALACAK) FROM MIZAN_DAR GROUP BY HESAP_KODU");
+
+// One run of a program to its end: its wall time and its peak resident memory.
+struct TSurec {
+    double Ms = -1;
+    double TepeMB = 0;
+    QByteArray Cikti;
+};
+
+TSurec Surec(const QString& Program, const QStringList& Args, bool CiktiAl) {
+    TSurec r;
+    const QByteArray exe = QFile::encodeName(Program);
+    std::vector<QByteArray> a{exe};
+    for (const QString& x : Args)
+        a.push_back(x.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& x : a)
+        argv.push_back(x.data());
+    argv.push_back(nullptr);
+    int boru[2];
+    if (pipe(boru) != 0) return r;
     QElapsedTimer t;
     t.start();
-    p.start(exe, args);
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
-    return Ms(t);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int bos = open("/dev/null", O_WRONLY);
+        dup2(CiktiAl ? boru[1] : bos, 1);
+        dup2(bos, 2);
+        close(boru[0]);
+        execv(exe.constData(), argv.data());
+        _exit(127);
+    }
+    close(boru[1]);
+    char tampon[4096];
+    for (ssize_t n; (n = read(boru[0], tampon, sizeof tampon)) > 0;)
+        r.Cikti.append(tampon, int(n));
+    close(boru[0]);
+    int durum = 0;
+    rusage ru{};
+    if (pid < 0 || wait4(pid, &durum, 0, &ru) != pid || !WIFEXITED(durum) || WEXITSTATUS(durum) != 0)
+        return r;
+    r.Ms = Ms(t);
+    r.TepeMB = double(ru.ru_maxrss) / 1024.0;
+    return r;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int turlar = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
+    const bool tek = argc > 3 && QByteArray(argv[1]) == "--tek";
+    const int turlar = !tek && argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 6;
     QTemporaryDir gecici;
-    const QString klasor = argc > 2 ? QString::fromLocal8Bit(argv[2]) : gecici.path();
+    const QString klasor = tek        ? QString::fromLocal8Bit(argv[3])
+                           : argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                      : gecici.path();
     QDir().mkpath(klasor);
     const QString yol = klasor + QStringLiteral("/bench_mizan.fdb");
     TohumVerisi::VeriKlasoruAyarla(QStringLiteral(KAVLOR_KAYNAK_KLASORU "/data/kaynak"));
@@ -230,65 +290,121 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = bench::adminPassword();
     db.Open();
+    MurvaDB::AnaVeritabani = &db;
+    if (tek) {
+        // One side once: its own time of the work, the rows and the totals, for the rounds' process.
+        double ms = 0;
+        int satir = 0;
+        TToplam t;
+        if (QByteArray(argv[2]) == "mizan")
+            t = Mizan(ms, satir);
+        else {
+            t = Elle(db, kDar, ms);
+            satir = t.Satir;
+        }
+        std::printf("%.3f %d %s %s\n", ms, satir, qPrintable(t.Borc.toString()),
+                    qPrintable(t.Alacak.toString()));
+        MurvaDB::AnaVeritabani = nullptr;
+        db.Close();
+        return 0;
+    }
     if (yeni) {
         QElapsedTimer t;
         t.start();
         Doldur(db);
         std::printf("dolduruldu: %.1f s\n", Ms(t) / 1000.0);
     }
-    MurvaDB::AnaVeritabani = &db;
-
-    const QString duz = QStringLiteral("SELECT HESAP_KODU, SUM(BORC), SUM(ALACAK) FROM MUHFISI WHERE "
-                                       "ISLEM_TURU NOT IN (55,69,70,71,72) GROUP BY HESAP_KODU");
+    DarTabloyuKur(db);
     MuhasebeHesapPlani::TMuhStdHesapPlaniSecenekleri ps;
-    const QString modelin = MuhasebeHesapPlani::BakiyeSorgusu(ps);
     double ms = 0;
-    QString planDuz, planModel;
-    Elle(db, duz, ms, &planDuz);
-    Elle(db, modelin, ms, &planModel);
-    std::printf("plan, GROUP BY HESAP_KODU:%s\nplan, the model's balance query:%s\n", qPrintable(planDuz),
-                qPrintable(planModel));
-
-    double enDuz = 1e300, enIfade = 1e300, enMizan = 1e300;
-    TToplam elle, mizan;
-    int satir = 0;
-    for (int tur = 0; tur < turlar; ++tur) {
-        double a = 0, b = 0, c = 0;
-        elle = Elle(db, duz, a);
-        Elle(db, modelin, b);
-        mizan = Mizan(c, satir);
-        enDuz = std::min(enDuz, a);
-        enIfade = std::min(enIfade, b);
-        enMizan = std::min(enMizan, c);
-        std::printf(
-            "round %d: GROUP BY HESAP_KODU %.0f ms, GROUP BY expression %.0f ms, trial balance %.0f ms\n",
-            tur + 1, a, b, c);
-        std::fflush(stdout);
-    }
-    const double taban = std::min(enDuz, enIfade);
-    const bool ayni = elle.Borc == mizan.Borc && elle.Alacak == mizan.Alacak && mizan.Borc == mizan.Alacak;
-    std::printf(
-        "bench_mizan: %d journal lines, %d accounts grouped, trial balance of %d rows %.0f ms; grouped "
-        "sum by hand %.0f ms (GROUP BY HESAP_KODU %.0f ms, by expression %.0f ms); ratio %.3f (target <= "
-        "1.3); totals %s %s%s\n",
-        2 * kFis, elle.Satir, satir, enMizan, taban, enDuz, enIfade, enMizan / taban,
-        qPrintable(mizan.Borc.toString()), qPrintable(mizan.Alacak.toString()),
-        ayni ? "" : " TOTALS MISMATCH");
-
+    QString planDar, planModel;
+    Elle(db, kDar, ms, &planDar);
+    Elle(db, MuhasebeHesapPlani::BakiyeSorgusu(ps), ms, &planModel);
+    std::printf("plan, GROUP BY on the narrow table:%s\nplan, the model's balance query:%s\n",
+                qPrintable(planDar), qPrintable(planModel));
     const QString defter = klasor + QStringLiteral("/bench_mizan.journal");
-    if (!QStandardPaths::findExecutable(QStringLiteral("ledger")).isEmpty() ||
-        !QStandardPaths::findExecutable(QStringLiteral("hledger")).isEmpty()) {
-        if (!QFileInfo::exists(defter)) DefterYaz(db, defter);
-        const double l = Dis(QStringLiteral("ledger"), {QStringLiteral("-f"), defter, QStringLiteral("bal")});
-        const double h = Dis(QStringLiteral("hledger"),
-                             {QStringLiteral("-f"), defter, QStringLiteral("bal"), QStringLiteral("--tree")});
-        std::printf("same postings as a plain-text journal: ledger bal %.0f ms, hledger bal --tree %.0f ms "
-                    "(-1: not installed or failed; tools/bench/mizan/kur installs them)\n",
-                    l, h);
-    } else {
-        std::printf("ledger and hledger are not installed (tools/bench/mizan/kur installs them)\n");
-    }
+    const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
+    const QString hledger = QStandardPaths::findExecutable(QStringLiteral("hledger"));
+    if ((!ledger.isEmpty() || !hledger.isEmpty()) && !QFileInfo::exists(defter)) DefterYaz(db, defter);
     MurvaDB::AnaVeritabani = nullptr;
     db.Close();
-    return enMizan / taban <= 1.3 && ayni ? 0 : 1;
+
+    const QString ben = QCoreApplication::applicationFilePath();
+    struct TTaraf {
+        const char* Ad;
+        QString Program;
+        QStringList Args;
+        std::vector<double> Ms, Ic, TepeMB;
+        QByteArray Son;
+    };
+    TTaraf taraflar[] = {
+        {"GROUP BY on the narrow table",
+         ben,
+         {QStringLiteral("--tek"), QStringLiteral("dar"), klasor},
+         {},
+         {},
+         {},
+         {}},
+        {"trial balance", ben, {QStringLiteral("--tek"), QStringLiteral("mizan"), klasor}, {}, {}, {}, {}},
+        {"ledger bal", ledger, {QStringLiteral("-f"), defter, QStringLiteral("bal")}, {}, {}, {}, {}},
+        {"hledger bal --tree",
+         hledger,
+         {QStringLiteral("-f"), defter, QStringLiteral("bal"), QStringLiteral("--tree")},
+         {},
+         {},
+         {},
+         {}},
+    };
+    bench::Targets targets;
+    for (int tur = 0; tur <= turlar; ++tur) {
+        std::printf("round %d:", tur);
+        for (TTaraf& t : taraflar) {
+            if (t.Program.isEmpty()) continue;
+            const TSurec r = Surec(t.Program, t.Args, t.Program == ben);
+            std::printf("  %s %.0f ms %.0f MB", t.Ad, r.Ms, r.TepeMB);
+            if (r.Ms < 0) {
+                targets.holds(std::string(t.Ad) + " ran to its end", false);
+                t.Program.clear();
+                continue;
+            }
+            if (tur == 0) continue; // warms the page cache and the files
+            t.Ms.push_back(r.Ms);
+            t.TepeMB.push_back(r.TepeMB);
+            if (t.Program == ben) {
+                t.Ic.push_back(r.Cikti.split(' ').value(0).toDouble());
+                t.Son = r.Cikti.trimmed();
+            }
+        }
+        std::printf("%s\n", tur == 0 ? "  (warm-up)" : "");
+        std::fflush(stdout);
+    }
+    std::printf("medians of %d alternating rounds, each side a process of its own:\n", turlar);
+    for (const TTaraf& t : taraflar)
+        if (!t.Ms.empty())
+            std::printf(
+                "  %-30s %8.0f ms  peak %6.0f MB%s\n", t.Ad, bench::median(t.Ms),
+                *std::max_element(t.TepeMB.begin(), t.TepeMB.end()),
+                t.Ic.empty()
+                    ? ""
+                    : qPrintable(
+                          QStringLiteral("  (its own work %1 ms)").arg(bench::median(t.Ic), 0, 'f', 0)));
+    // Both give the same grand totals, and the trial balance's debit equals its credit.
+    const QList<QByteArray> dar = taraflar[0].Son.split(' '), miz = taraflar[1].Son.split(' ');
+    std::printf("  totals: narrow table %s / %s, trial balance %s / %s (%s rows)\n", dar.value(2).constData(),
+                dar.value(3).constData(), miz.value(2).constData(), miz.value(3).constData(),
+                miz.value(1).constData());
+    targets.holds("the trial balance's totals are the lines' totals",
+                  dar.size() >= 4 && miz.size() >= 4 && dar[2] == miz[2] && dar[3] == miz[3] &&
+                      miz[2] == miz[3]);
+    const double m = bench::median(taraflar[1].Ms);
+    targets.atMost("trial balance / GROUP BY on the narrow table", m / bench::median(taraflar[0].Ms), 1.2);
+    if (!taraflar[2].Ms.empty())
+        targets.atLeast("ledger bal / trial balance", bench::median(taraflar[2].Ms) / m, 5.0);
+    else
+        std::printf("ledger is not installed (tools/bench/mizan/kur installs it)\n");
+    if (!taraflar[3].Ms.empty())
+        targets.atLeast("hledger bal --tree / trial balance", bench::median(taraflar[3].Ms) / m, 20.0);
+    else
+        std::printf("hledger is not installed (tools/bench/mizan/kur installs it)\n");
+    return targets.exitCode();
 }

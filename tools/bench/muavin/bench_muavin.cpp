@@ -13,6 +13,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -151,6 +152,59 @@ TSonuc Elle(fb::Database& db, double& ms, QString* plan = nullptr, const QString
     return r;
 }
 
+// The ledger from a date by hand: one carried-forward sum of the account's lines before the date,
+// then its lines from the date as above, the running balance starting from that sum.
+TSonuc ElleTarihten(fb::Database& db, TDateTime Baslangic, double& ms) {
+    QElapsedTimer t;
+    t.start();
+    fb::Transaction tr(&db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    TSonuc r;
+    Currency b;
+    {
+        fb::Statement d(&db, &tr);
+        d.SetSQL(QStringLiteral("SELECT SUM(BORC), SUM(ALACAK) FROM MUHFISI WHERE HESAP_KODU STARTING WITH "
+                                ":HESAPKODU AND TARIH < :TARIH"));
+        d.ParamByName(QStringLiteral("HESAPKODU"))->SetAsString(kHesap);
+        d.ParamByName(QStringLiteral("TARIH"))->SetAsDate(Baslangic);
+        d.ExecQuery();
+        if (!d.Eof()) {
+            b = (d.Fields(0)->IsNull() ? Currency() : d.Fields(0)->AsCurrency()) -
+                (d.Fields(1)->IsNull() ? Currency() : d.Fields(1)->AsCurrency());
+            ++r.Satir;
+        }
+        d.Close();
+    }
+    fb::Statement q(&db, &tr);
+    QString sql = kElle;
+    sql.replace(QStringLiteral(" ORDER BY"), QStringLiteral(" AND MUHFISI.TARIH >= :TARIH ORDER BY"));
+    q.SetSQL(sql);
+    q.ParamByName(QStringLiteral("HESAPKODU"))->SetAsString(kHesap);
+    q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(Baslangic);
+    q.ExecQuery();
+    while (!q.Eof()) {
+        ++r.Satir;
+        (void)q.Fields(0)->AsDateTime();
+        (void)q.Fields(1)->AsString();
+        (void)q.Fields(2)->AsInteger();
+        (void)q.Fields(3)->AsString();
+        (void)q.Fields(4)->AsString();
+        const Currency borc = q.Fields(5)->AsCurrency(), alacak = q.Fields(6)->AsCurrency();
+        (void)q.Fields(7)->AsInteger();
+        (void)q.Fields(8)->AsString();
+        r.Borc += borc;
+        r.Alacak += alacak;
+        b += borc - alacak;
+        q.Next();
+    }
+    r.Bakiye = b;
+    q.Close();
+    tr.Commit();
+    ms = Ms(t);
+    return r;
+}
+
 TSonuc Muavin(fb::Database& db, TDateTime Baslangic, double& ms) {
     QElapsedTimer t;
     t.start();
@@ -217,34 +271,44 @@ int main(int argc, char** argv) {
                 qPrintable(planElle), qPrintable(Plan(db, MuavinDefter::SatirSorgusu(s), true)),
                 qPrintable(Plan(db, MuavinDefter::DevirSorgusu(s), true)));
 
-    double enElle = 1e300, enTum = 1e300, enDevirli = 1e300, enSorgu = 1e300;
+    std::vector<double> elleler, tumler, elleTarihtenler, devirliler;
     const QString sorgu = MuavinDefter::SatirSorgusu({kHesap, {}, {}, 0, true});
-    TSonuc elle, tum, devirli;
+    TSonuc elle, tum, elleTarihten, devirli;
     for (int tur = 0; tur < turlar; ++tur) {
-        double a = 0, b = 0, c = 0, d = 0;
+        double a = 0, b = 0, c = 0, d = 0, e = 0;
         elle = Elle(db, a);
         Elle(db, d, nullptr, sorgu);
-        enSorgu = std::min(enSorgu, d);
         tum = Muavin(db, TDateTime(), b);
+        elleTarihten = ElleTarihten(db, s.Tarih1, e);
         devirli = Muavin(db, s.Tarih1, c);
-        enElle = std::min(enElle, a);
-        enTum = std::min(enTum, b);
-        enDevirli = std::min(enDevirli, c);
+        elleler.push_back(a);
+        tumler.push_back(b);
+        elleTarihtenler.push_back(e);
+        devirliler.push_back(c);
         std::printf(
-            "round %d: by hand %.1f ms, the ledger's query read by hand %.1f ms, ledger %.1f ms, ledger from "
-            "2021 with carried-forward row %.1f ms\n",
-            tur + 1, a, d, b, c);
+            "round %d: by hand %.1f ms, the ledger's query read by hand %.1f ms, ledger %.1f ms; from 2021 "
+            "by "
+            "hand (carried-forward sum and the rows) %.1f ms, ledger from 2021 with carried-forward row %.1f "
+            "ms\n",
+            tur + 1, a, d, b, e, c);
         std::fflush(stdout);
     }
-    const bool ayni = elle.Satir == tum.Satir && elle.Borc == tum.Borc && elle.Alacak == tum.Alacak &&
-                      elle.Bakiye == tum.Bakiye && devirli.Bakiye == tum.Bakiye;
+    const double mElle = bench::median(elleler), mTum = bench::median(tumler),
+                 mElleTarihten = bench::median(elleTarihtenler), mDevirli = bench::median(devirliler);
     std::printf(
-        "bench_muavin: account \"%s\", %d of %d journal lines; by hand %.1f ms; ledger %.1f ms, ratio "
-        "%.3f; from 2021 (%d rows with the carried-forward one) %.1f ms, ratio %.3f (target <= 1.3); "
-        "balance %s%s\n",
-        qPrintable(kHesap), elle.Satir, 2 * kFis + 2 * kHesapFisi, enElle, enTum, enTum / enElle,
-        devirli.Satir, enDevirli, enDevirli / enElle, qPrintable(tum.Bakiye.toString()),
-        ayni ? "" : " MISMATCH");
+        "bench_muavin: account \"%s\", %d of %d journal lines, medians of %d alternating rounds; all "
+        "dates: by hand %.1f ms, ledger %.1f ms; from 2021 (%d rows with the carried-forward one): by "
+        "hand %.1f ms, ledger %.1f ms; balance %s\n",
+        qPrintable(kHesap), elle.Satir, 2 * kFis + 2 * kHesapFisi, turlar, mElle, mTum, devirli.Satir,
+        mElleTarihten, mDevirli, qPrintable(tum.Bakiye.toString()));
     db.Close();
-    return enTum / enElle <= 1.3 && enDevirli / enElle <= 1.3 && ayni ? 0 : 1;
+    bench::Targets targets;
+    targets.holds("the ledger and the hand-written sides give the same lines and balances",
+                  elle.Satir == tum.Satir && elle.Borc == tum.Borc && elle.Alacak == tum.Alacak &&
+                      elle.Bakiye == tum.Bakiye && devirli.Bakiye == tum.Bakiye &&
+                      elleTarihten.Bakiye == tum.Bakiye && elleTarihten.Satir == devirli.Satir);
+    targets.atMost("ledger, all dates / by hand", mTum / mElle, 1.3);
+    targets.atMost("ledger from a date / carried-forward sum and the rows from it by hand",
+                   mDevirli / mElleTarihten, 1.3);
+    return targets.exitCode();
 }

@@ -9,6 +9,7 @@
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -169,8 +170,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the two sides hold different rows: %d against %d\n", Satir(kayit), Satir(ham));
         return 1;
     }
-    std::sort(oranlar.begin(), oranlar.end());
-    std::printf("bench_rates: median ratio %.2f (target <= 1.5), %d rows each\n", oranlar[oranlar.size() / 2],
-                Satir(ham));
-    return 0;
+    std::printf("bench_rates: %d rows each\n", Satir(ham));
+    bench::Targets targets;
+    targets.atMost("read and stored / raw inserts, median of the rounds' ratios", bench::median(oranlar),
+                   1.5);
+    return targets.exitCode();
 }

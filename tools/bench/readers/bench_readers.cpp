@@ -12,6 +12,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -250,12 +251,15 @@ int main(int argc, char** argv) {
     const auto [c1, c2] = aralik(oranCari);
     const auto [t1, t2] = aralik(oranCariTek);
     const auto [s1, s2] = aralik(oranStok);
-    std::printf("CariKaydiOku / elle hesap + yetkili sorgusu : ortanca %.2f (%.2f–%.2f; hedef ≤ 1.3)\n",
-                ortanca(oranCari), c1, c2);
+    std::printf("CariKaydiOku / elle hesap + yetkili sorgusu : turlar %.2f–%.2f\n", c1, c2);
     std::printf("CariKaydiOku / elle yalnız hesap sorgusu    : ortanca %.2f (%.2f–%.2f)\n",
                 ortanca(oranCariTek), t1, t2);
-    std::printf("StokKaydiOku / elle aynı iki sorgu          : ortanca %.2f (%.2f–%.2f; hedef ≤ 1.3)\n",
-                ortanca(oranStok), s1, s2);
+    std::printf("StokKaydiOku / elle aynı iki sorgu          : turlar %.2f–%.2f\n", s1, s2);
+    bench::Targets targets;
+    targets.atMost("CariKaydiOku / elle hesap + yetkili sorgusu (turların ortancası)", ortanca(oranCari),
+                   1.3);
+    targets.atMost("StokKaydiOku / elle aynı iki sorgu (turların ortancası)", ortanca(oranStok), 1.3);
+    targets.holds("her okuma kaydını buldu", bulunan == 2 * kOkuma * kTur);
 
     const QString planCari = Plan(db, QStringLiteral("SELECT FIRST 1 * FROM CARI WHERE KODU = ?"));
     const QString planBakiye = Plan(
@@ -264,9 +268,9 @@ int main(int argc, char** argv) {
     std::printf("plan cari  : %s\nplan bakiye: %s\n", qPrintable(planCari), qPrintable(planBakiye));
     const bool indeksli =
         planCari.contains(QStringLiteral("INDEX")) && planBakiye.contains(QStringLiteral("INDEX"));
-    std::printf("bakiye ve kod okuması indeksle: %s\n", indeksli ? "evet" : "HAYIR");
+    targets.holds("bakiye ve kod okuması indeksle", indeksli);
     Kitaplik::HazirSorgulariBirak();
     MurvaDB::AnaVeritabani = nullptr;
     db.DropDatabase();
-    return indeksli ? 0 : 1;
+    return targets.exitCode();
 }

@@ -3,6 +3,7 @@
 // the memory the prepared pages take per page, at two report sizes.
 #include "platform/report/PdfExport.h"
 #include "platform/report/Report.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -194,27 +195,27 @@ int main(int argc, char** argv) {
         paintDirect(200, &warm);
         runEngine(200);
     }
-    double bestDirect = 1e300, bestEngine = 1e300;
-    EngineRun best;
+    std::vector<double> directMs, engineMs;
+    EngineRun last;
     int directPages = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 5; ++round) {
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
         QElapsedTimer t;
         t.start();
         directPages = paintDirect(rows, &buf);
-        bestDirect = std::min(bestDirect, double(t.nsecsElapsed()) / 1e6);
-        const EngineRun e = runEngine(rows);
-        if (e.prepareMs + e.pdfMs < bestEngine) {
-            bestEngine = e.prepareMs + e.pdfMs;
-            best = e;
-        }
+        directMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        last = runEngine(rows);
+        engineMs.push_back(last.prepareMs + last.pdfMs);
     }
-    std::printf("rows %d, pages: engine %d, direct %d\n", rows, best.pages, directPages);
-    std::printf("direct QPainter to PDF: %.1f ms\n", bestDirect);
-    std::printf("engine: prepare %.1f ms (two passes) + PDF %.1f ms = %.1f ms, %lld bytes\n", best.prepareMs,
-                best.pdfMs, bestEngine, static_cast<long long>(best.bytes));
-    std::printf("ratio engine/direct: %.2fx (target <= 2x)\n", bestEngine / bestDirect);
+    const double direct = bench::median(directMs), engine = bench::median(engineMs);
+    std::printf("rows %d, pages: engine %d, direct %d (medians of 5 alternating rounds)\n", rows, last.pages,
+                directPages);
+    std::printf("direct QPainter to PDF: %.1f ms\n", direct);
+    std::printf("engine: %.1f ms (last round: prepare %.1f ms, two passes, + PDF %.1f ms, %lld bytes)\n",
+                engine, last.prepareMs, last.pdfMs, static_cast<long long>(last.bytes));
+    bench::Targets targets;
+    targets.atMost("engine / direct", engine / direct, 2.00);
 
     // Memory of the prepared pages: the growth per page stays the same as the report grows.
     const EngineRun quarter = runEngine(rows / 4);
@@ -222,5 +223,5 @@ int main(int argc, char** argv) {
     std::printf("memory growth per page: %.1f KB at %d pages, %.1f KB at %d pages\n",
                 double(quarter.growthKb) / std::max(1, quarter.pages), quarter.pages,
                 double(full.growthKb) / std::max(1, full.pages), full.pages);
-    return 0;
+    return targets.exitCode();
 }

@@ -5,6 +5,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
 
     // Alternating rounds: the baseline and the check side by side, each round timed over `tur` opens.
     constexpr int kTur = 5;
-    double taban = 1e300, guncel = 1e300;
+    std::vector<double> tabanlar, guncellar;
     int satir = 0;
     std::printf("round  attach+version+detach  CreateDataBase  ratio\n");
     for (int r = 1; r <= kTur; ++r) {
@@ -106,13 +107,16 @@ int main(int argc, char** argv) {
                                               bench::adminPassword());
         const double g = double(t.nsecsElapsed()) / 1e6 / tur;
         std::printf("%5d  %18.2f ms  %11.2f ms  %5.2f\n", r, b, g, g / b);
-        taban = std::min(taban, b);
-        guncel = std::min(guncel, g);
+        tabanlar.push_back(b);
+        guncellar.push_back(g);
     }
+    const double taban = bench::median(tabanlar), guncel = bench::median(guncellar);
 
+    std::printf("medians of %d alternating rounds:\n", kTur);
     std::printf("baseline: attach + read the version row (%d row) + detach: %.2f ms\n", satir, taban);
     std::printf("CreateDataBase, version equal: %.2f ms\n", guncel);
-    std::printf("ratio: %.2fx (target <= 1.3x)\n", guncel / taban);
     tasarim.SetDefaultDatabase(nullptr);
-    return guncel / taban <= 1.3 ? 0 : 2;
+    bench::Targets targets;
+    targets.atMost("up-to-date check / attach + version row + detach", guncel / taban, 1.3);
+    return targets.exitCode();
 }

@@ -6,6 +6,7 @@
 // (the same keys and comparison as the grid's), and the values read beforehand (the target: the
 // grid's reading of the texts and reordering of its rows count against it).
 #include "platform/ui/TurkishCollation.h"
+#include "tools/bench/common/Hedefler.h"
 #include "ui/controls/grid/XGrid.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+bench::Targets Hedefler;
 
 constexpr int kRows = 100000;
 constexpr int kTur = 21;
@@ -91,8 +94,9 @@ void Olc(const char* ad, TSiralamaTipi tip, const std::function<QString(int)>& d
         std::printf("%-26s grid %7.1f ms   std::sort of the texts by value %7.1f ms   ratio %.2f\n", ad,
                     izgara, metinTaban, izgara / metinTaban);
     }
-    std::printf("%-26s grid %7.1f ms   std::sort of the %s %7.1f ms   ratio %.2f (target <= 2)\n", ad, izgara,
-                tip == stSayi ? "values read beforehand" : "texts, same comparison", taban, izgara / taban);
+    std::printf("%-26s grid %7.1f ms   std::sort of the %s %7.1f ms\n", ad, izgara,
+                tip == stSayi ? "values read beforehand" : "texts, same comparison", taban);
+    Hedefler.atMost(std::string(ad) + ", grid / std::sort (medians)", izgara / taban, 2.00);
     std::vector<double> oranlar;
     for (size_t i = 0; i < izgaraSure.size(); ++i)
         oranlar.push_back(izgaraSure[i] / tabanSure[i]);
@@ -115,5 +119,5 @@ int main(int argc, char** argv) {
     Olc("names, Turkish order", stMetin, [&](int) {
         return QString::fromUtf8(kAdlar[rnd.bounded(10)]) + u' ' + QString::number(rnd.bounded(100000));
     });
-    return 0;
+    return Hedefler.exitCode();
 }

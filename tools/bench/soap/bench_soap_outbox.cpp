@@ -2,6 +2,7 @@
 // hardened reader and type table against a plain libxml2 parse and walk of the same text that
 // hands on the same values as texts. Target: at most 2 (processor time of the thread).
 #include "einvoice/integration/Entegrator_eFatura_Uyumsoft.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,18 +97,22 @@ int main() {
     Entegrator_eFatura_Uyumsoft::IBasicIntegration servis(QStringLiteral("http://tempuri.org/"), e, {});
     const QByteArray text = Yanit();
     std::printf("answer: %d invoices, %.1f MB\n", kFatura, double(text.size()) / 1e6);
-    double duz = 1e18, istemci = 1e18;
+    std::vector<double> duzler, istemciler;
     size_t a = 0, b = 0;
     for (int r = 0; r < kTekrar; ++r) {
         double t = IslemciMs();
         a += DuzYurume(text);
-        duz = std::min(duz, IslemciMs() - t);
+        duzler.push_back(IslemciMs() - t);
         t = IslemciMs();
         b += Istemci(servis, text);
-        istemci = std::min(istemci, IslemciMs() - t);
+        istemciler.push_back(IslemciMs() - t);
     }
+    const double duz = bench::median(duzler), istemci = bench::median(istemciler);
     std::printf(
-        "plain libxml2 walk: %.2f ms\nSOAP client read:   %.2f ms\nratio: %.2f (target <= 2)  [%zu %zu]\n",
-        duz, istemci, istemci / duz, a, b);
-    return 0;
+        "plain libxml2 walk: %.2f ms\nSOAP client read:   %.2f ms (medians of %d alternating rounds)  "
+        "[%zu %zu]\n",
+        duz, istemci, kTekrar, a, b);
+    bench::Targets targets;
+    targets.atMost("SOAP client / plain libxml2", istemci / duz, 2.00);
+    return targets.exitCode();
 }

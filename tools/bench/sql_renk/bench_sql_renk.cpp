@@ -4,6 +4,7 @@
 // cost of a keystroke does not grow with the script); beside it the keystroke without colouring.
 // Alternating rounds, the best of each.
 #include "core/lib/MurvaSynSQL.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,10 +89,15 @@ Olcum Olc(const QString& Metin, bool Renkli) {
     return o;
 }
 
-void EnIyi(Olcum& e, const Olcum& o) {
-    e.Yukleme = std::min(e.Yukleme, o.Yukleme);
-    e.Tus = std::min(e.Tus, o.Tus);
-}
+struct Olcumler {
+    std::vector<double> Yukleme, Tus;
+    void Ekle(const Olcum& o) {
+        Yukleme.push_back(o.Yukleme);
+        Tus.push_back(o.Tus);
+    }
+    // Medians of the alternating rounds.
+    Olcum Ortanca() const { return {bench::median(Yukleme), bench::median(Tus)}; }
+};
 
 } // namespace
 
@@ -99,16 +105,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString buyuk = Betik(kBuyuk), kucuk = Betik(kKucuk);
-    Olcum duz, renkli, renkliKucuk;
+    Olcumler duzler, renkliler, renkliKucukler;
     for (int tur = 0; tur < 4; ++tur) {
         const Olcum d = Olc(buyuk, false);
         const Olcum r = Olc(buyuk, true);
         const Olcum k = Olc(kucuk, true);
         if (tur == 0) continue; // warm-up
-        EnIyi(duz, d);
-        EnIyi(renkli, r);
-        EnIyi(renkliKucuk, k);
+        duzler.Ekle(d);
+        renkliler.Ekle(r);
+        renkliKucukler.Ekle(k);
     }
+    const Olcum duz = duzler.Ortanca(), renkli = renkliler.Ortanca(), renkliKucuk = renkliKucukler.Ortanca();
     const double yukleme = renkli.Yukleme / duz.Yukleme, tus = renkli.Tus / renkliKucuk.Tus;
     std::printf(
         "bench_sql_renk load: %d lines, plain editor %.0f ms, coloured %.0f ms, ratio %.2f (target <= 4)\n",

@@ -10,6 +10,7 @@
 //   (`bench_start --en-az`).
 // The dynamic loader's share is what the libraries loaded at start decide.
 //   bench_start [rounds] [program instead of the build's kavlor]
+#include "tools/bench/common/Hedefler.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -131,11 +132,13 @@ int main(int argc, char** argv) {
         oran.push_back(d / c);
     }
     std::printf("bench_start: %d rounds (medians)\n"
-                "  first paint: minimal Qt window %.1f ms, kavlor's start window %.1f ms, ratio %.2f "
-                "(target <= 2)\n"
+                "  first paint: minimal Qt window %.1f ms, kavlor's start window %.1f ms, ratio %.2f\n"
                 "               minimal Qt window with one word %.1f ms, ratio %.2f\n"
                 "  data check:  minimal Qt program %.1f ms, kavlor %.1f ms, ratio %.2f\n",
                 tur, Ortanca(enAzBoyama), Ortanca(kavlorBoyama), Ortanca(oranBoyama), Ortanca(yaziliBoyama),
                 Ortanca(oranYazili), Ortanca(enAz), Ortanca(kavlor), Ortanca(oran));
-    return Ortanca(oranBoyama) <= 2.0 ? 0 : 1;
+    bench::Targets targets;
+    targets.atMost("first paint, kavlor / minimal Qt window (median of the rounds' ratios)",
+                   Ortanca(oranBoyama), 2.0);
+    return targets.exitCode();
 }

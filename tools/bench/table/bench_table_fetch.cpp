@@ -8,6 +8,7 @@
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Transaction.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -99,16 +100,21 @@ int main(int argc, char** argv) {
     VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
 
     int64_t k1 = 0, k2 = 0, k3 = 0;
-    double p = 1e300, z = 1e300, v = 1e300;
-    for (int tur = 0; tur < 3; ++tur) {
-        p = std::min(p, Platform(db, k1));
-        z = std::min(z, Tablo(k2, false));
-        v = std::min(v, Tablo(k3, true));
+    std::vector<double> ps, zs, vs;
+    for (int tur = 0; tur < 5; ++tur) {
+        ps.push_back(Platform(db, k1));
+        zs.push_back(Tablo(k2, false));
+        vs.push_back(Tablo(k3, true));
     }
+    const double p = bench::median(ps), z = bench::median(zs), v = bench::median(vs);
     const bool ayni = k1 == k2 && k1 == k3;
-    std::printf("bench_table_fetch: %d rows, platform data set %.0f ms, ZIZTablo %.0f ms, ratio %.3f (target "
-                "<= 1.2); ZIZTablo as TDataSet %.0f ms, ratio %.3f (target <= 1.1)%s\n",
-                kSatir, p, z, z / p, v, v / p, ayni ? "" : " CHECKSUM MISMATCH");
+    std::printf("bench_table_fetch: %d rows, medians of 5 alternating rounds: platform data set %.0f ms, "
+                "ZIZTablo %.0f ms, ZIZTablo as TDataSet %.0f ms\n",
+                kSatir, p, z, v);
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
-    return z / p <= 1.2 && v / p <= 1.1 && ayni ? 0 : 1;
+    bench::Targets targets;
+    targets.holds("the same values on every side", ayni);
+    targets.atMost("ZIZTablo / platform data set", z / p, 1.2);
+    targets.atMost("ZIZTablo as TDataSet / platform data set", v / p, 1.1);
+    return targets.exitCode();
 }

@@ -4,6 +4,7 @@
 // model's own cost. Target: at most 2. The walks after the parse are timed apart as well.
 #include "einvoice/ubl/UBLInvoice21.h"
 #include "einvoice/ubl/UBLYardimcilari.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QString>
 #include <algorithm>
@@ -142,16 +143,22 @@ Okunan Duz(const QByteArray& metin) {
     return o;
 }
 
-// Best of the runs of `f`; `hazirla` (untimed) makes what each run reads.
-template <class H, class F> double EnIyi(H hazirla, F f, Okunan& o) {
-    double enIyi = 1e300;
+// The two sides in alternating rounds, compared by the medians of their runs; `hazirla` (untimed)
+// makes what each run reads.
+template <class H1, class F1, class H2, class F2>
+std::pair<double, double> Sirayla(H1 hazirla1, F1 f1, Okunan& o1, H2 hazirla2, F2 f2, Okunan& o2) {
+    std::vector<double> t1, t2;
     for (int i = 0; i < kTekrar; ++i) {
-        auto girdi = hazirla();
-        const double bas = IslemciMs();
-        o = f(girdi);
-        enIyi = std::min(enIyi, IslemciMs() - bas);
+        auto g1 = hazirla1();
+        double bas = IslemciMs();
+        o1 = f1(g1);
+        t1.push_back(IslemciMs() - bas);
+        auto g2 = hazirla2();
+        bas = IslemciMs();
+        o2 = f2(g2);
+        t2.push_back(IslemciMs() - bas);
     }
-    return enIyi;
+    return {bench::median(t1), bench::median(t2)};
 }
 
 } // namespace
@@ -161,31 +168,30 @@ int main() {
     const QByteArray metin = Fatura();
     Okunan model, duz, modelGez, duzGez;
     const auto metni = [&] { return metin; };
-    const double tDuz = EnIyi(metni, Duz, duz);
-    const double tModel = EnIyi(metni, Model, model);
+    const auto [tDuz, tModel] = Sirayla(metni, Duz, duz, metni, Model, model);
     const auto ayristir = [&] {
         return std::unique_ptr<xmlDoc, void (*)(xmlDoc*)>(Ayristir(metin), xmlFreeDoc);
     };
-    const double tDuzGez = EnIyi(
-        ayristir, [](const auto& d) { return DuzGez(d.get()); }, duzGez);
     const auto yukle = [&] {
         auto belge = XMLBaglama::TXMLDocument::Olustur();
         belge->LoadFromXML(metin);
         return belge;
     };
-    const double tModelGez = EnIyi(yukle, ModelGez, modelGez);
+    const auto [tDuzGez, tModelGez] = Sirayla(
+        ayristir, [](const auto& d) { return DuzGez(d.get()); }, duzGez, yukle, ModelGez, modelGez);
     if (model.Satir != kSatir || duz.Satir != kSatir || model.Uzunluk != duz.Uzunluk ||
         modelGez.Uzunluk != duz.Uzunluk || duzGez.Uzunluk != duz.Uzunluk) {
         std::fprintf(stderr, "bench_ubl_read: the two sides read different values (%lld/%lld lines)\n",
                      static_cast<long long>(model.Satir), static_cast<long long>(duz.Satir));
         return 1;
     }
-    const double oran = tModel / tDuz;
-    std::printf("bench_ubl_read: %d lines (%.1f MB), libxml2 walk %.1f ms, model %.1f ms, ratio %.2f "
-                "(target <= 2) %s\n",
-                kSatir, double(metin.size()) / 1e6, tDuz, tModel, oran, oran <= 2.0 ? "ok" : "OVER");
+    std::printf("bench_ubl_read: %d lines (%.1f MB), medians of %d alternating rounds: libxml2 walk %.1f ms, "
+                "model %.1f ms\n",
+                kSatir, double(metin.size()) / 1e6, kTekrar, tDuz, tModel);
     std::printf("bench_ubl_read: after the parse: libxml2 walk %.1f ms, model %.1f ms, ratio %.2f\n", tDuzGez,
                 tModelGez, tModelGez / tDuzGez);
     UBLYardimcilari::UBLIsimAlanlariniKaldir();
-    return 0;
+    bench::Targets targets;
+    targets.atMost("model / libxml2 walk", tModel / tDuz, 2.00);
+    return targets.exitCode();
 }

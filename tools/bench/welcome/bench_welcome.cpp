@@ -8,6 +8,7 @@
 #include "platform/firebird/Transaction.h"
 #include "platform/types/DateTime.h"
 #include "tools/bench/common/BuyukFirmaYili.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
     std::printf("kurulum: %.1f s\n", Saniye(kur));
 
     using namespace HosgeldinVerileri;
-    double sayfa = 1e9, elle = 1e9;
+    std::vector<double> sayfalar, eller;
     Currency kontrol;
     int64_t satir = 0;
     for (int tekrar = 0; tekrar < kTekrar; ++tekrar) {
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
             const TOzet o = OzetTablosu(db, tr, kYil);
             const auto k = VadesiGelenKambiyolar(db, tr, DateTimeUtils::EncodeDate(kYil, 12, 31));
             tr.Commit();
-            sayfa = std::min(sayfa, Saniye(t));
+            sayfalar.push_back(Saniye(t));
             kontrol = a[5].NET_SATISLAR() + b.Satislar[3] + g[0].Tutar + o[6].Mevcut.Tutar +
                       Currency(int(k.size()));
         }
@@ -162,11 +163,14 @@ int main(int argc, char** argv) {
             for (const QString& sql : ElleYazilmis())
                 satir += Oku(db, tr, sql);
             tr.Commit();
-            elle = std::min(elle, Saniye(t));
+            eller.push_back(Saniye(t));
         }
     }
     std::printf("kontrol: %s, %lld değer\n", qPrintable(kontrol.toString()), static_cast<long long>(satir));
-    std::printf("sayfa rakamları: %.3f s, elle yazılmış sorgular: %.3f s, oran %.2f (<= 1.5)\n", sayfa, elle,
-                sayfa / elle);
-    return sayfa / elle <= 1.5 ? 0 : 1;
+    const double sayfa = bench::median(sayfalar), elle = bench::median(eller);
+    std::printf("sayfa rakamları: %.3f s, elle yazılmış sorgular: %.3f s (%d dönüşümlü turun ortancaları)\n",
+                sayfa, elle, kTekrar);
+    bench::Targets targets;
+    targets.atMost("sayfa rakamları / elle yazılmış sorgular", sayfa / elle, 1.5);
+    return targets.exitCode();
 }

@@ -28,7 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -302,6 +304,22 @@ TEST_F(DefterEkranlariTest, MizanDipToplamlariYevmiyeDefteriniTutarVeAktarilir) 
     ASSERT_GE(satis, 0);
     const Currency satisAlacak = GridHucrePara(z->gaAlacak, satis);
     EXPECT_EQ(satisAlacak, Para("165.03"));
+    // The rows are the chart's tree: a header click does not sort them, and the header's menu
+    // offers no sorting, grouping or filter row.
+    for (QHeaderView* h : zv->findChildren<QHeaderView*>())
+        if (h->orientation() == Qt::Horizontal) emit h->sectionClicked(z->gaBorc->Index());
+    EXPECT_EQ(zv->SortedColumnCount(), 0);
+    for (int r = 0; r < zv->RowCount(); ++r)
+        ASSERT_EQ(zv->RowRecordIndex(r), r);
+    {
+        std::unique_ptr<QMenu> menu(zv->CreateHeaderMenu(z->gaBorc));
+        QStringList secenekler;
+        for (QAction* a : menu->actions())
+            secenekler << a->text();
+        for (const char* yok : {"Artan Sırala", "Bu Sütuna Göre Grupla", "Gruplama Kutusu", "Filtre Satırı"})
+            EXPECT_FALSE(secenekler.contains(QString::fromUtf8(yok))) << yok;
+        EXPECT_TRUE(secenekler.contains(QStringLiteral("Bul Paneli")));
+    }
 
     // The print data: every grid record, the posting rows summing to the footer.
     z->FrameKontrol1->Yazdir();
