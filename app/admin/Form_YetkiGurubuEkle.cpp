@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +58,14 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
     }
     YetkiListesi->setMinimumSize(900, 460);
     dikey->addWidget(YetkiListesi, 1);
+    // A module row's box ticks or clears the same box of the module's screens.
+    connect(YetkiListesi, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int sutun) {
+        if (sutun < sTam || sutun > sYazdir || !i->parent() || i->parent()->parent()) return;
+        const QSignalBlocker engel(YetkiListesi);
+        for (int c = 0; c < i->childCount(); ++c)
+            i->child(c)->setCheckState(sutun, i->checkState(sutun));
+        YetkiListesi->viewport()->update();
+    });
     grDigerYetkiler = new QTreeWidget(this);
     grDigerYetkiler->setHeaderLabels({QStringLiteral("YETKİ"), QStringLiteral("DEĞER")});
     grDigerYetkiler->hide();
@@ -64,6 +73,7 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
 }
 
 void TYetkiGurubuEkle::AgaciDoldur() {
+    const QSignalBlocker engel(YetkiListesi);
     YetkiListesi->clear();
     grDigerYetkiler->clear();
     auto dugum = [](QTreeWidgetItem* i, const QString& ad, int modul, int ekran) {
@@ -100,6 +110,7 @@ void TYetkiGurubuEkle::AgaciDoldur() {
 }
 
 void TYetkiGurubuEkle::Yukle(int YetkiID) {
+    const QSignalBlocker engel(YetkiListesi); // stored rows stand as they were saved
     QList<QTreeWidgetItem*> sira; // tree order
     for (QTreeWidgetItemIterator it(YetkiListesi); *it; ++it)
         sira << *it;

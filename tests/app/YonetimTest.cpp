@@ -190,6 +190,42 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
     EXPECT_EQ(odak, -1);
 }
 
+// Ticking a module row ticks that box on the module's screens, and clearing it clears them; the
+// program-wide row stays as it is. The screens are listed under their Turkish titles.
+TEST(YetkiGrubuPenceresi, AModuleRowTicksItsScreens) {
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    ModulKaydi::YetkileriTanit();
+    TYetkiGurubuEkle d;
+    d.Yeni = true;
+    d.AgaciDoldur();
+    QTreeWidgetItem* kok = d.YetkiListesi->topLevelItem(0);
+    QTreeWidgetItem* cari = nullptr;
+    for (int i = 0; i < kok->childCount(); ++i)
+        if (kok->child(i)->text(TYetkiGurubuEkle::sAd) == QStringLiteral("CARİ HESAPLAR")) cari = kok->child(i);
+    ASSERT_NE(cari, nullptr);
+    ASSERT_GT(cari->childCount(), 1);
+    cari->setCheckState(TYetkiGurubuEkle::sErisim, Qt::Checked);
+    for (int i = 0; i < cari->childCount(); ++i) {
+        EXPECT_EQ(cari->child(i)->checkState(TYetkiGurubuEkle::sErisim), Qt::Checked) << i;
+        EXPECT_EQ(cari->child(i)->checkState(TYetkiGurubuEkle::sSil), Qt::Unchecked) << i;
+    }
+    int satirlar = 0;
+    for (const TYetkiDetayi& r : d.Detaylar())
+        if (r.ModulKodu == 10) {
+            ++satirlar;
+            EXPECT_TRUE(r.Erisim && !r.TamYetki && !r.Sil);
+        }
+    EXPECT_EQ(satirlar, cari->childCount() + 1);
+    EXPECT_EQ(kok->checkState(TYetkiGurubuEkle::sErisim), Qt::Unchecked);
+    cari->setCheckState(TYetkiGurubuEkle::sErisim, Qt::Unchecked);
+    EXPECT_EQ(cari->child(0)->checkState(TYetkiGurubuEkle::sErisim), Qt::Unchecked);
+    // a screen's own box leaves its module row alone
+    cari->child(0)->setCheckState(TYetkiGurubuEkle::sYazdir, Qt::Checked);
+    EXPECT_EQ(cari->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
+    EXPECT_EQ(cari->child(1)->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
+    YetkiKontrol::YetkiEkranlariniTemizle();
+}
+
 // Enter confirms: in the gate's password field it logs in, in the user dialog it saves (the
 // dialog's default button is "&Tamam", not the picture button that comes first). A blank user code
 // is refused with a message and the dialog stays.
