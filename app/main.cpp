@@ -17,6 +17,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/firebird/ClientLocale.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
 #include "ui/framework/EkranKurulumu.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         }
     ProgramBaslangici::TYaziTipiHazirligi yaziTipleri;
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
+    fb::useNeutralCharacterLocale(); // the application took the desktop's locale for the C library
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     ProgramBaslangici::QtCevirileriniYukle();

@@ -23,8 +23,9 @@ endfunction()
 # kv_test(<name> [SERVER] [DEPS <targets>...]): one GoogleTest executable per test folder,
 # registered as one CTest test. SERVER: the suite also talks to the test Firebird server on
 # 127.0.0.1, which the fbserver fixture starts before and stops after the suites that need it.
+# TURKISH: the suite runs a second time as <name>_tr under a Turkish desktop locale (tr_TR.UTF-8).
 function(kv_test name)
-  cmake_parse_arguments(ARG "SERVER" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERVER;TURKISH" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -42,6 +43,14 @@ function(kv_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1200)
   if(ARG_SERVER)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED fbserver)
+  endif()
+  if(ARG_TURKISH)
+    add_test(NAME ${name}_tr COMMAND ${name})
+    set_tests_properties(${name}_tr PROPERTIES ENVIRONMENT "${env};LANG=tr_TR.UTF-8;LC_ALL=tr_TR.UTF-8"
+                                               TIMEOUT 1200)
+    if(ARG_SERVER)
+      set_tests_properties(${name}_tr PROPERTIES FIXTURES_REQUIRED fbserver)
+    endif()
   endif()
 endfunction()
 
