@@ -311,7 +311,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(a->findChild<QComboBox*>(QStringLiteral("aCalismaYili"))->currentText(),
                   QStringLiteral("2026"));
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(),
-                  18);
+                  20);
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT COUNT(*) FROM KASA WHERE KASA_KODU = '00'")),
                   QStringLiteral("1"));
@@ -589,7 +589,7 @@ TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(dosya));
     EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
-    EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+    EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
 }
 
 TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
@@ -806,7 +806,7 @@ TEST(AnaPencere, SonlandirmaSinyaliyleDuzenliBiter) {
                       QStringLiteral("<null>"));
             auto firma = TestSupport::databaseFor(satirlar[1]);
             ASSERT_NO_THROW(firma->Open());
-            EXPECT_EQ(TOrtam::Deger(*firma, QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+            EXPECT_EQ(TOrtam::Deger(*firma, QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
         }
     }
 }
