@@ -407,7 +407,7 @@ void TYonetim::BitBtn1Click() {
         Mesaj(QStringLiteral(
                   "Yönetici parolanız geçerli olmadığından, bu bölüme giriş izniniz bulunmamaktadır."),
               QStringLiteral("YETKİSİZ GİRİŞ"), mrDikkat1);
-        reject();
+        aParola->setFocus(); // the gate stays for another try
         return;
     }
     pcSayfalar->setCurrentWidget(tsGiris);

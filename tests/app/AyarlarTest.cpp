@@ -246,10 +246,10 @@ TEST_F(AyarlarEkrani, ResetRestoresTheGeneralTabAndKeepsTheTemplates) {
     Mesajlar.Cevaplar = {Kitaplik::dgEvet};
     e.btnVarsayilanaDonClick();
     EXPECT_EQ(Mesajlar.Basliklar.last(), QStringLiteral("UYARI"));
-    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 18);
+    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 20);
     EXPECT_EQ(Sutun("VADE"), QStringLiteral("Evet"));
     EXPECT_EQ(Sutun("HK_CARI_ALICI"), QStringLiteral("120 @V"));
-    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(18));
+    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(20));
     // The button belongs to the general tab only.
     e.Sayfa()->setCurrentWidget(e.tsTema());
     EXPECT_FALSE(e.btnVarsayilanaDon()->isVisible());

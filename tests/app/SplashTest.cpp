@@ -180,6 +180,29 @@ TEST(Splash, ParolaBicimleri) {
               QStringLiteral("<null>"));
 }
 
+// Keyboard only: Enter in the user code moves to the password, Enter there logs in; a wrong
+// password is refused and the login page stays.
+TEST(Splash, ParoladaEnterGirisYapar) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("HASH"), QStringLiteral("Hash"),
+                          YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("h")));
+    s.edKullaniciKodu()->setFocus();
+    for (const char* parola : {"yanlış", "h"}) {
+        o.Mesajlar.Basliklar.clear();
+        s.edKullaniciKodu()->setText(QStringLiteral("HASH"));
+        QTest::keyClick(s.edKullaniciKodu(), Qt::Key_Return);
+        s.edParola()->setText(QString::fromUtf8(parola));
+        QTest::keyClick(s.edParola(), Qt::Key_Return);
+        if (parola[0] == 'h') break;
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("OTURUM AÇILAMADI")});
+        EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
+    }
+    EXPECT_TRUE(o.Mesajlar.Basliklar.isEmpty()) << o.Mesajlar.Basliklar.join(u'|').toStdString();
+    EXPECT_NE(s.AktifSayfa(), TSplash::spOturum);
+}
+
 TEST(Splash, SabitGirisVeFirmaYiliListeyiAtlar) {
     TOrtam o;
     {
