@@ -20,6 +20,7 @@
 #include "platform/firebird/ClientLocale.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     Tanimlar::Firma();
     Tanimlar::SonCalisilanBilgisi();
     EkranArayuzleriniKur(nullptr);
+    DiyalogYerlesimi::Kur();
     // Every module's screens, commands and rights, before any window is made.
     ModulleriKaydet();
     ProgramBaslangici::SinyalleKapanisiKur();

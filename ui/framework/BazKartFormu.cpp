@@ -1,4 +1,5 @@
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -57,7 +59,8 @@ TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidg
     fFormKontrol->EkranDegisiklikKontrolu = true;
 
     fAna = new QVBoxLayout(this);
-    fAna->addWidget(fLayout, 1);
+    // The fields scroll where the screen is smaller than the card; the buttons stay below them.
+    fAna->addWidget(DiyalogYerlesimi::KaydirilanIcerik(fLayout, this), 1);
     fDugmeler = new QHBoxLayout;
     fDugmeler->addStretch();
     fAna->addLayout(fDugmeler);
