@@ -111,7 +111,7 @@ void TYetkiGurubuEkle::AgaciDoldur() {
 
 void TYetkiGurubuEkle::Yukle(int YetkiID) {
     const QSignalBlocker engel(YetkiListesi); // stored rows stand as they were saved
-    QList<QTreeWidgetItem*> sira; // tree order
+    QList<QTreeWidgetItem*> sira;             // tree order
     for (QTreeWidgetItemIterator it(YetkiListesi); *it; ++it)
         sira << *it;
     for (const YonetimIslemleri::TYetkiDetayi& d : YonetimIslemleri::YetkiDetaylari(*fYonetim, YetkiID)) {

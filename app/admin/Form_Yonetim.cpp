@@ -274,7 +274,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         aYeniParolaTekrar = ParolaAlani(grup);
         form->addRow(QStringLiteral("Yeni Parola :"), aYeniParola);
         form->addRow(QStringLiteral("Yeni Parola (Tekrar) :"), aYeniParolaTekrar);
-        auto* degistir = new QPushButton(QStringLiteral("&Değitir"), grup);
+        auto* degistir = new QPushButton(QStringLiteral("Değiş&tir"), grup);
         connect(degistir, &QPushButton::clicked, this, &TYonetim::cxButton1Click);
         form->addRow(QString(), degistir);
         l->addWidget(grup);

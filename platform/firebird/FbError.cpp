@@ -1,6 +1,6 @@
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/FbApi.h"
 #include "platform/firebird/ClientLocale.h"
+#include "platform/firebird/FbApi.h"
 
 #include <optional>
 

@@ -2,6 +2,7 @@
 // the version refusal, the command table under rights, the screen opener and view-only mode,
 // progress, theme, keys and quick access.
 #include "tests/app/SplashOrtami.h"
+#include "tests/support/Mnemonikler.h"
 
 #include "app/Ana.h"
 #include "app/AnaGridServisleri.h"
@@ -906,6 +907,19 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
     // The command opens its screen.
     p.Ana->Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->trigger();
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TBazIslemListe_BorcDekontu"));
+}
+
+// Alt+letter reaches one command on each tab of the ribbon.
+TEST(AnaPencere, SeritSekmelerindeKisayolHarfleriAyri) {
+    TPencere p;
+    TdxRibbon* serit = p.Ana->Ribbon();
+    QStringList cakisanlar;
+    for (TdxRibbonTab* t : serit->Tabs()) {
+        if (!serit->SetActiveTab(t)) continue;
+        for (const QString& c : TestSupport::CakisanMnemonikler(p.Ana.get()))
+            cakisanlar << t->objectName() + QStringLiteral(" → ") + c;
+    }
+    EXPECT_EQ(cakisanlar.join(u'\n').toStdString(), "");
 }
 
 TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {

@@ -17,6 +17,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
+#include "tests/support/Mnemonikler.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -201,6 +202,19 @@ TEST(Splash, ParoladaEnterGirisYapar) {
     }
     EXPECT_TRUE(o.Mesajlar.Basliklar.isEmpty()) << o.Mesajlar.Basliklar.join(u'|').toStdString();
     EXPECT_NE(s.AktifSayfa(), TSplash::spOturum);
+}
+
+// Alt+letter reaches one item on every page of the start window.
+TEST(Splash, HerSayfadaKisayolHarfleriAyri) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    QStringList cakisanlar;
+    for (int sayfa = TSplash::spOturum; sayfa <= TSplash::spAyarlar; ++sayfa) {
+        s.SayfaGoster(TSplash::TSayfa(sayfa));
+        for (const QString& c : TestSupport::CakisanMnemonikler(&s))
+            cakisanlar << QString::number(sayfa) + QStringLiteral(" → ") + c;
+    }
+    EXPECT_EQ(cakisanlar.join(u'\n').toStdString(), "");
 }
 
 TEST(Splash, SabitGirisVeFirmaYiliListeyiAtlar) {

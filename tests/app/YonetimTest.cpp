@@ -7,6 +7,7 @@
 #include "app/admin/Form_Yonetim.h"
 #include "core/schema/TohumVerisi.h"
 #include "tests/app/YonetimOrtami.h"
+#include "tests/support/Mnemonikler.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -201,7 +202,8 @@ TEST(YetkiGrubuPenceresi, AModuleRowTicksItsScreens) {
     QTreeWidgetItem* kok = d.YetkiListesi->topLevelItem(0);
     QTreeWidgetItem* cari = nullptr;
     for (int i = 0; i < kok->childCount(); ++i)
-        if (kok->child(i)->text(TYetkiGurubuEkle::sAd) == QStringLiteral("CARİ HESAPLAR")) cari = kok->child(i);
+        if (kok->child(i)->text(TYetkiGurubuEkle::sAd) == QStringLiteral("CARİ HESAPLAR"))
+            cari = kok->child(i);
     ASSERT_NE(cari, nullptr);
     ASSERT_GT(cari->childCount(), 1);
     cari->setCheckState(TYetkiGurubuEkle::sErisim, Qt::Checked);
@@ -224,6 +226,44 @@ TEST(YetkiGrubuPenceresi, AModuleRowTicksItsScreens) {
     EXPECT_EQ(cari->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
     EXPECT_EQ(cari->child(1)->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
     YetkiKontrol::YetkiEkranlariniTemizle();
+}
+
+// Alt+letter reaches one item on each page of the panel and in each of its dialogs.
+TEST(YonetimPaneli, EachPageHasDistinctMnemonics) {
+    TOrtam o;
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    ModulKaydi::YetkileriTanit();
+    TYonetim panel(*o.Yonetim, o.Ortam);
+    QStringList cakisanlar;
+    auto denetle = [&](QWidget* w, const QString& yer) {
+        for (const QString& c : TestSupport::CakisanMnemonikler(w))
+            cakisanlar << yer + QStringLiteral(" → ") + c;
+    };
+    PencereAcilinca(QStringLiteral("TYonetim"), [&](QWidget&) {
+        for (int s = 0; s < panel.pcSayfalar->count(); ++s) {
+            panel.pcSayfalar->setCurrentIndex(s);
+            if (panel.pcSayfalar->currentWidget() != panel.tsGiris) {
+                denetle(&panel, QString::number(s));
+                continue;
+            }
+            for (int t = 0; t < panel.pcTanimlar->count(); ++t) {
+                panel.pcTanimlar->setCurrentIndex(t);
+                denetle(&panel, panel.pcTanimlar->tabText(t));
+            }
+        }
+        panel.reject();
+    });
+    panel.Goster();
+    TKullaniciEkle kullanici;
+    TYeniFirmaEkle firma;
+    TYetkiEkle yetki;
+    TYetkiGurubuEkle grup;
+    for (QDialog* d : std::initializer_list<QDialog*>{&kullanici, &firma, &yetki, &grup}) {
+        d->show();
+        denetle(d, d->objectName());
+        d->hide();
+    }
+    EXPECT_EQ(cakisanlar.join(u'\n').toStdString(), "");
 }
 
 // Enter confirms: in the gate's password field it logs in, in the user dialog it saves (the

@@ -46,7 +46,8 @@ QWidget* Dayanak(const QDialog* d) {
 } // namespace
 
 QRect Yerlesim(QSize Boyut, QSize EnKucuk, QMargins Kenar, const QRect& Alan, const QRect& Merkez) {
-    const QSize sigan(Alan.width() - Kenar.left() - Kenar.right(), Alan.height() - Kenar.top() - Kenar.bottom());
+    const QSize sigan(Alan.width() - Kenar.left() - Kenar.right(),
+                      Alan.height() - Kenar.top() - Kenar.bottom());
     const QSize istemci = Boyut.boundedTo(sigan).expandedTo(EnKucuk);
     const QSize cerceve = istemci.grownBy(Kenar);
     const QPoint orta = (Merkez.isValid() ? Merkez : Alan).center();

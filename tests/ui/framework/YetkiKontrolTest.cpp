@@ -53,18 +53,16 @@ protected:
         tr.StartTransaction();
         // ID order decides between the two rows of module 10, screen 57. A value right's row keeps
         // no module, as the right-group dialog writes it; one under its module's code is no record.
-        const char* satirlar[] = {"(5, 7, 10, 57, 0, 1, 1, 0, 0, 1, NULL)",
-                                  "(3, 7, 10, 57, 0, 1, 0, 0, 0, 0, NULL)",
-                                  "(8, 7, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'True')",
-                                  "(9, 7, 14, 8, 1, 0, 0, 0, 0, 0, NULL)",
-                                  "(10, 8, 10, 57, 1, 0, 0, 0, 0, 0, NULL)",
-                                  "(11, 7, 34, 1012, 0, 0, 0, 0, 0, 0, 'True')",
-                                  // a full-right group as the group dialog saves it
-                                  "(20, 12, 0, 0, 1, 0, 0, 0, 0, 0, NULL)",
-                                  "(21, 12, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'False')",
-                                  // module access for the current accounts plus deleting one screen
-                                  "(22, 13, 10, 0, 0, 1, 0, 0, 0, 0, NULL)",
-                                  "(23, 13, 10, 57, 0, 0, 0, 0, 1, 0, NULL)"};
+        const char* satirlar[] = {
+            "(5, 7, 10, 57, 0, 1, 1, 0, 0, 1, NULL)", "(3, 7, 10, 57, 0, 1, 0, 0, 0, 0, NULL)",
+            "(8, 7, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'True')",
+            "(9, 7, 14, 8, 1, 0, 0, 0, 0, 0, NULL)", "(10, 8, 10, 57, 1, 0, 0, 0, 0, 0, NULL)",
+            "(11, 7, 34, 1012, 0, 0, 0, 0, 0, 0, 'True')",
+            // a full-right group as the group dialog saves it
+            "(20, 12, 0, 0, 1, 0, 0, 0, 0, 0, NULL)",
+            "(21, 12, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'False')",
+            // module access for the current accounts plus deleting one screen
+            "(22, 13, 10, 0, 0, 1, 0, 0, 0, 0, NULL)", "(23, 13, 10, 57, 0, 0, 0, 0, 1, 0, NULL)"};
         for (const char* s : satirlar)
             db->ExecuteImmediate(
                 QStringLiteral("INSERT INTO YETKI_DETAY (ID, YETKI_ID, MODUL_KODU, EKRAN_KODU, "

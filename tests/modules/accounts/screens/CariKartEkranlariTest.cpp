@@ -14,6 +14,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/accounts/CariOrtami.h"
+#include "tests/support/Mnemonikler.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/FrxCxReport.h"
@@ -942,4 +943,20 @@ TEST_F(CariKartEkranlari, TheCardFitsSmallScreensWithItsButtonsInView) {
         });
         kart->Ac(-1);
     }
+}
+
+// Alt+letter reaches one item on every page of the card.
+TEST_F(CariKartEkranlari, EveryPageOfTheCardHasDistinctMnemonics) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        for (QTabWidget* t : kart->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                EXPECT_EQ(TestSupport::CakisanMnemonikler(kart).join(u'|').toStdString(), "")
+                    << t->tabText(i).toStdString();
+            }
+        kart->reject();
+    });
+    kart->Ac(-1);
 }
