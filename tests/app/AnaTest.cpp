@@ -2,7 +2,7 @@
 // the version refusal, the command table under rights, the screen opener and view-only mode,
 // progress, theme, keys and quick access.
 #include "tests/app/SplashOrtami.h"
-#include "tests/support/Mnemonikler.h"
+#include "tests/support/PencereDenetimi.h"
 
 #include "app/Ana.h"
 #include "app/AnaGridServisleri.h"

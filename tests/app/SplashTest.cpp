@@ -17,7 +17,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
-#include "tests/support/Mnemonikler.h"
+#include "tests/support/PencereDenetimi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"

@@ -7,7 +7,7 @@
 #include "app/admin/Form_Yonetim.h"
 #include "core/schema/TohumVerisi.h"
 #include "tests/app/YonetimOrtami.h"
-#include "tests/support/Mnemonikler.h"
+#include "tests/support/PencereDenetimi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/accounts/CariOrtami.h"
-#include "tests/support/Mnemonikler.h"
+#include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/FrxCxReport.h"
