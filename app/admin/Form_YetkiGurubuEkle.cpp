@@ -1,4 +1,5 @@
 #include "app/admin/Form_YetkiGurubuEkle.h"
+#include "core/lib/TurkceYazim.h"
 
 #include "app/admin/YonetimEkranOrtak.h"
 #include "core/lib/Donusumler.h"
@@ -95,7 +96,8 @@ void TYetkiGurubuEkle::AgaciDoldur() {
             const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
             if (!t || t->Modul != m) continue;
             if (t->YetkiTipi == ytEkran) {
-                dugum(new QTreeWidgetItem(modul), t->Aciklama, YetkiModulKodu(m), t->Kod);
+                dugum(new QTreeWidgetItem(modul), TurkceYazim::HarfleriDuzelt(t->Aciklama), YetkiModulKodu(m),
+                      t->Kod);
             } else {
                 auto* oge = new QTreeWidgetItem(
                     kategori,

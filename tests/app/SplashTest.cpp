@@ -17,6 +17,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
+#include "platform/ui/TurkishText.h"
 #include "tests/support/PencereDenetimi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
@@ -443,6 +444,9 @@ TEST(Splash, GecersizFirmaKoduylaGirilmez) {
     TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("../x"), 1);
     Giris(s, QStringLiteral("1"), QString());
     ASSERT_EQ(s.tlFirmalar()->topLevelItemCount(), 1);
+    // The row has room for the dots of "Ö" and "İ" above the capitals.
+    EXPECT_GE(s.tlFirmalar()->visualItemRect(s.tlFirmalar()->topLevelItem(0)).height(),
+              TurkishText::LineHeight(s.tlFirmalar()->fontMetrics()));
     QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
     for (QPushButton* d : s.findChildren<QPushButton*>())
         if (d->text() == QStringLiteral("Seçilen Firmayı &Yedekle")) QTest::mouseClick(d, Qt::LeftButton);

@@ -225,6 +225,13 @@ TEST(YetkiGrubuPenceresi, AModuleRowTicksItsScreens) {
     cari->child(0)->setCheckState(TYetkiGurubuEkle::sYazdir, Qt::Checked);
     EXPECT_EQ(cari->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
     EXPECT_EQ(cari->child(1)->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
+    // the screens under their titles in Turkish letters
+    QStringList adlar;
+    for (QTreeWidgetItemIterator it(d.YetkiListesi); *it; ++it)
+        adlar << (*it)->text(TYetkiGurubuEkle::sAd);
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Banka Hızlı Listesi")));
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Alınan Çek Çıkış Avukat")));
+    EXPECT_FALSE(adlar.contains(QStringLiteral("Banka Hizli Listesi")));
     YetkiKontrol::YetkiEkranlariniTemizle();
 }
 

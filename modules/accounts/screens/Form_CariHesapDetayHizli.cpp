@@ -65,7 +65,7 @@ constexpr const char16_t* kTarih = u"dd/MM/yyyy";
 constexpr const char16_t* kOran = u",0.##";
 constexpr const char16_t* kTutar = u",0.00##";
 constexpr const char16_t* kTF = u"T=Evet;F=Hayır";
-constexpr const char16_t* kYetkili = u"Yetkili Kişişler";
+constexpr const char16_t* kYetkili = u"Yetkili Kişiler";
 constexpr const char16_t* kAdres = u"Adres Bilgileri";
 constexpr const char16_t* kIletisim = u"İletişim Bilgileri";
 constexpr const char16_t* kFatura =
@@ -473,7 +473,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     }
     yazdir->hide();
     connect(hesapla, &QPushButton::clicked, this, [yazdir] {
-        yazdir->setText(QStringLiteral("Risk &Yazdir"));
+        yazdir->setText(QStringLiteral("Risk &Yazdır"));
         yazdir->show();
     });
     fYazdir = yazdir;
