@@ -606,6 +606,12 @@ TEST(Splash, VeriKlasoruBaskaKopyadaAcik) {
         o.Splash.reset();
     }
     QProcess diger; // holds the management database open while it waits for its input
+    // The Firebird tool reads its own configuration with the C library's case rules: under a
+    // Turkish locale it cannot ("illegal line"), as the client could not before the program's
+    // neutral character type.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    diger.setProcessEnvironment(ortam);
     diger.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), TestSupport::adminUser(),
                        QStringLiteral("-password"), TestSupport::adminPassword(), Yonetim(o)});
     ASSERT_TRUE(diger.waitForStarted(10000));

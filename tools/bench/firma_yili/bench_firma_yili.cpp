@@ -5,6 +5,7 @@
 //   bench_firma_yili [rounds]
 #include "app/start/ProgramBaslangici.h"
 #include "core/schema/VeriTasarimi.h"
+#include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/Database.h"
