@@ -2,7 +2,7 @@
 // its starting lists written, its FIRMALAR row), against restoring the same database from a backup
 // of it with the Firebird services: the least a new empty firm-year could cost. Alternating rounds,
 // the best of each; target <= 2x.
-//   bench_firma_yili [rounds]
+//   bench_firma_yili [rounds] [-v]
 #include "app/start/ProgramBaslangici.h"
 #include "core/schema/VeriTasarimi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -23,6 +23,8 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int turlar = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    // A second argument "-v" prints the time of each step of the creation.
+    const bool ayrinti = argc > 2 && qstrcmp(argv[2], "-v") == 0;
     const QString kaynak = QStringLiteral(KAVLOR_SOURCE_DIR "/data/");
     const QString parola = bench::adminPassword();
     VeriTasarimi::VeritabaniYoneticiSifresi = parola;
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
         t.SetDefaultDatabase(&yonetim);
         YonetimVeritabani::TasarimiYukle(t, kaynak + QString::fromLatin1(YonetimVeritabani::TasarimDosyasi));
         const QString yol = QDir(veri).filePath(QStringLiteral("YONETIM.FDB"));
-        if (!t.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"), parola)) {
+        if (!t.Tablolar().CreateDataBase(yol, true, 1, true, false, false, QStringLiteral("SYSDBA"),
+                                         parola)) {
             std::printf("the management database could not be made\n");
             return 1;
         }
@@ -64,9 +67,11 @@ int main(int argc, char** argv) {
         const int yil = 2001 + tur;
         t.start();
         try {
-            YonetimIslemleri::FirmaYiliAc(yonetim, firma, veri, yil, QStringLiteral("BNC"),
-                                          QStringLiteral("Ölçüm Ticaret"), surum, QStringLiteral("SYSDBA"),
-                                          parola, {});
+            YonetimIslemleri::FirmaYiliAc(
+                yonetim, firma, veri, yil, QStringLiteral("BNC"), QStringLiteral("Ölçüm Ticaret"), surum,
+                QStringLiteral("SYSDBA"), parola, [&](const QString& adim) {
+                    if (ayrinti) std::printf("    %6lld ms  %s\n", (long long)t.elapsed(), qPrintable(adim));
+                });
         } catch (const std::exception& e) {
             std::printf("the firm-year could not be made: %s\n", e.what());
             return 1;
@@ -76,14 +81,16 @@ int main(int argc, char** argv) {
         if (tur == 0) {
             // The first round warms the engine and the design; its database is the one restored.
             servis.Backup(dosya, yedek);
-            std::printf("warm-up: create %.0f ms; backup %.1f KB\n", olusturma, double(QFile(yedek).size()) / 1024);
+            std::printf("warm-up: create %.0f ms; backup %.1f KB\n", olusturma,
+                        double(QFile(yedek).size()) / 1024);
             continue;
         }
         const QString hedef = QDir(veri).filePath(QStringLiteral("GERI%1.FDB").arg(tur));
         t.restart();
         servis.Restore(yedek, hedef, true);
         const double geriYukleme = double(t.nsecsElapsed()) / 1e6;
-        std::printf("%5d  %12.0f ms  %15.0f ms  %5.2f\n", tur, olusturma, geriYukleme, olusturma / geriYukleme);
+        std::printf("%5d  %12.0f ms  %15.0f ms  %5.2f\n", tur, olusturma, geriYukleme,
+                    olusturma / geriYukleme);
         enIyiOlusturma = std::min(enIyiOlusturma, olusturma);
         enIyiGeriYukleme = std::min(enIyiGeriYukleme, geriYukleme);
     }
