@@ -266,6 +266,15 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         yatay->addLayout(sol, 1);
         yatay->addLayout(sag, 2);
     }
+    // Entering a tab of lists puts the keyboard on its first list, where F1, F6 and F3 act.
+    connect(pcTanimlar, &QTabWidget::currentChanged, this, [this] {
+        QWidget* s = pcTanimlar->currentWidget();
+        QWidget* liste = s == tabKullanicilar    ? static_cast<QWidget*>(grKullanicilar)
+                         : s == tabFirmalar      ? static_cast<QWidget*>(grListe)
+                         : s == TabYetkilendirme ? static_cast<QWidget*>(grYetkiGruplari)
+                                                 : nullptr;
+        if (liste) liste->setFocus();
+    });
     {
         auto* l = new QVBoxLayout(sekme(tabGuvenlik, "tabGuvenlik", QStringLiteral("&Güvenlik")));
         auto* grup = new QGroupBox(QStringLiteral(" YÖNETİCİ PAROLASINI DEĞİŞTİR "), tabGuvenlik);
@@ -644,7 +653,7 @@ void TYonetim::keyPressEvent(QKeyEvent* e) {
                            &TYonetim::SilYetkiBasildi};
         const Komut g[] = {&TYonetim::EkleYetkiGrupBasildi, &TYonetim::DuzeltYetkiGrupBasildi,
                            &TYonetim::SilYetkiGrupBasildi};
-        (this->*(grYetkiListe->hasFocus() ? a : g)[hangi])();
+        (this->*(focusWidget() == grYetkiListe ? a : g)[hangi])();
     }
     e->accept();
 }

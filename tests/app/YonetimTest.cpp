@@ -107,8 +107,10 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
         Tikla(*panel.tabFirmalar, QStringLiteral("Ekle"));
         EXPECT_EQ(Agac(panel.grListe), QStringList({"2024", "  2024|ABC|Çağlar Ticaret Ltd. Şti."}));
 
-        // A right group saved unchanged, then the assignment of AYSE to it on ABC.
+        // A right group saved unchanged, then the assignment of AYSE to it on ABC. Entering the tab
+        // puts the keyboard on the group list.
         panel.pcTanimlar->setCurrentWidget(panel.TabYetkilendirme);
+        EXPECT_EQ(panel.focusWidget(), panel.grYetkiGruplari);
         PencereAcilinca(QStringLiteral("TYetkiGurubuEkle"), [&](QWidget& w) {
             auto& d = static_cast<TYetkiGurubuEkle&>(w);
             Yaz(d.aGurupAdi, QStringLiteral("Muhasebe"));
