@@ -81,27 +81,8 @@ void TdxCustomLayoutItem::Changed(bool structure) {
 
 // --- item with a control ---
 
-namespace {
-
-// A caption beside a short control (an empty label, a check box) is as tall as the control; it asks
-// for room for the dots of "Ü", "Ö", "İ" too, which many fonts draw above their ascent.
-class TCaptionLabel final : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override { return Taller(QLabel::sizeHint()); }
-    QSize minimumSizeHint() const override { return Taller(QLabel::minimumSizeHint()); }
-
-private:
-    QSize Taller(QSize s) const {
-        s.setHeight(qMax(s.height(), TurkishText::CenteredLineHeight(fontMetrics())));
-        return s;
-    }
-};
-
-} // namespace
-
 TdxLayoutItem::TdxLayoutItem(TdxLayoutControl* container)
-    : TdxCustomLayoutItem(container), fLabel(new TCaptionLabel(container)) {
+    : TdxCustomLayoutItem(container), fLabel(new TurkishText::Label(container)) {
     fLabel->hide();
     fLabel->installEventFilter(this);
 }
