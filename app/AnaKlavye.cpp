@@ -4,6 +4,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/TurkceYazim.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/EditBase.h"
@@ -493,7 +494,7 @@ void TAna::HizliErisimListesiniDoldur() {
         const int s = fHizliListe->AppendRecord();
         fHizliListe->SetValue(s, 0, Variant(0));
         fHizliListe->SetValue(s, 1, Variant(297));
-        fHizliListe->SetValue(s, 2, Variant(t->Aciklama));
+        fHizliListe->SetValue(s, 2, Variant(TurkceYazim::HarfleriDuzelt(t->Aciklama)));
         fHizliListe->SetValue(s, 3, Variant(t->EkranAdi));
         fHizliListe->SetValue(s, 4, Variant(a->objectName()));
     }

@@ -17,8 +17,10 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/crypto/SecretStore.h"
+#include "platform/firebird/ClientLocale.h"
 #include "platform/os/ProgramData.h"
 #include "platform/os/SettingsStore.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/EkranKurulumu.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         }
     ProgramBaslangici::TYaziTipiHazirligi yaziTipleri;
     Form_HataMesaji::THataYakalayanUygulama app(argc, argv);
+    fb::useNeutralCharacterLocale(); // the application took the desktop's locale for the C library
     QApplication::setApplicationName(QStringLiteral("Kavlor Set"));
     QApplication::setOrganizationName(QStringLiteral("Belvoran"));
     ProgramBaslangici::QtCevirileriniYukle();
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     Tanimlar::Firma();
     Tanimlar::SonCalisilanBilgisi();
     EkranArayuzleriniKur(nullptr);
+    DiyalogYerlesimi::Kur();
     // Every module's screens, commands and rights, before any window is made.
     ModulleriKaydet();
     ProgramBaslangici::SinyalleKapanisiKur();

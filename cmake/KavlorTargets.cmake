@@ -20,13 +20,14 @@ function(kv_library target)
   endif()
 endfunction()
 
-# kv_test(<name> [SERVER] [SHARDS <n>] [DEPS <targets>...]): one GoogleTest executable per test folder,
-# registered as one CTest test. SERVER: the suite also talks to the test Firebird server on
+# kv_test(<name> [SERVER] [TURKISH] [SHARDS <n>] [DEPS <targets>...]): one GoogleTest executable per
+# test folder, registered as one CTest test. SERVER: the suite also talks to the test Firebird server on
 # 127.0.0.1, which the fbserver fixture starts before and stops after the suites that need it.
+# TURKISH: the suite runs a second time as <name>_tr under a Turkish desktop locale (tr_TR.UTF-8).
 # SHARDS: a long program is registered as n tests that run side by side, <name>_<i>of<n>, each
 # running every n-th test of the program (GoogleTest's sharding); together they run every test once.
 function(kv_test name)
-  cmake_parse_arguments(ARG "SERVER" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERVER;TURKISH" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -40,22 +41,35 @@ function(kv_test name)
   kv_warnings(${name})
   set(env "QT_QPA_PLATFORM=offscreen" "KAVLOR_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
           "KAVLOR_TEST_SERVER=${KAVLOR_TEST_SERVER}" "KAVLOR_TEST_SERVER_FILE=${KAVLOR_TEST_SERVER_FILE}")
-  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
-    set(tests ${name})
-  else()
-    set(tests "")
-    math(EXPR last "${ARG_SHARDS} - 1")
-    foreach(i RANGE ${last})
-      math(EXPR n "${i} + 1")
-      set(test ${name}_${n}of${ARG_SHARDS})
-      add_test(NAME ${test} COMMAND ${name})
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT
-                           "${env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
-      list(APPEND tests ${test})
-    endforeach()
+  set(suffixes "-")
+  if(ARG_TURKISH)
+    list(APPEND suffixes "_tr")
   endif()
+  set(tests "")
+  foreach(suffix ${suffixes})
+    if(suffix STREQUAL "-")
+      set(entry ${name})
+      set(entry_env ${env})
+    else()
+      set(entry ${name}${suffix})
+      set(entry_env ${env} "LANG=tr_TR.UTF-8" "LC_ALL=tr_TR.UTF-8")
+    endif()
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+      add_test(NAME ${entry} COMMAND ${name})
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_env}")
+      list(APPEND tests ${entry})
+    else()
+      math(EXPR last "${ARG_SHARDS} - 1")
+      foreach(i RANGE ${last})
+        math(EXPR n "${i} + 1")
+        set(test ${entry}_${n}of${ARG_SHARDS})
+        add_test(NAME ${test} COMMAND ${name})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT
+                             "${entry_env};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+        list(APPEND tests ${test})
+      endforeach()
+    endif()
+  endforeach()
   set_tests_properties(${tests} PROPERTIES TIMEOUT 1200)
   if(ARG_SERVER)
     set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED fbserver)

@@ -1,4 +1,5 @@
 #include "app/admin/Form_YetkiGurubuEkle.h"
+#include "core/lib/TurkceYazim.h"
 
 #include "app/admin/YonetimEkranOrtak.h"
 #include "core/lib/Donusumler.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +59,14 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
     }
     YetkiListesi->setMinimumSize(900, 460);
     dikey->addWidget(YetkiListesi, 1);
+    // A module row's box ticks or clears the same box of the module's screens.
+    connect(YetkiListesi, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int sutun) {
+        if (sutun < sTam || sutun > sYazdir || !i->parent() || i->parent()->parent()) return;
+        const QSignalBlocker engel(YetkiListesi);
+        for (int c = 0; c < i->childCount(); ++c)
+            i->child(c)->setCheckState(sutun, i->checkState(sutun));
+        YetkiListesi->viewport()->update();
+    });
     grDigerYetkiler = new QTreeWidget(this);
     grDigerYetkiler->setHeaderLabels({QStringLiteral("YETKİ"), QStringLiteral("DEĞER")});
     grDigerYetkiler->hide();
@@ -64,6 +74,7 @@ TYetkiGurubuEkle::TYetkiGurubuEkle(QWidget* parent) : QDialog(parent) {
 }
 
 void TYetkiGurubuEkle::AgaciDoldur() {
+    const QSignalBlocker engel(YetkiListesi);
     YetkiListesi->clear();
     grDigerYetkiler->clear();
     auto dugum = [](QTreeWidgetItem* i, const QString& ad, int modul, int ekran) {
@@ -85,7 +96,8 @@ void TYetkiGurubuEkle::AgaciDoldur() {
             const TYetkiEkranTanimi* t = YetkiEkranTanimi(i);
             if (!t || t->Modul != m) continue;
             if (t->YetkiTipi == ytEkran) {
-                dugum(new QTreeWidgetItem(modul), t->Aciklama, YetkiModulKodu(m), t->Kod);
+                dugum(new QTreeWidgetItem(modul), TurkceYazim::HarfleriDuzelt(t->Aciklama), YetkiModulKodu(m),
+                      t->Kod);
             } else {
                 auto* oge = new QTreeWidgetItem(
                     kategori,
@@ -100,7 +112,8 @@ void TYetkiGurubuEkle::AgaciDoldur() {
 }
 
 void TYetkiGurubuEkle::Yukle(int YetkiID) {
-    QList<QTreeWidgetItem*> sira; // tree order
+    const QSignalBlocker engel(YetkiListesi); // stored rows stand as they were saved
+    QList<QTreeWidgetItem*> sira;             // tree order
     for (QTreeWidgetItemIterator it(YetkiListesi); *it; ++it)
         sira << *it;
     for (const YonetimIslemleri::TYetkiDetayi& d : YonetimIslemleri::YetkiDetaylari(*fYonetim, YetkiID)) {

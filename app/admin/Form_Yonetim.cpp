@@ -266,6 +266,15 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         yatay->addLayout(sol, 1);
         yatay->addLayout(sag, 2);
     }
+    // Entering a tab of lists puts the keyboard on its first list, where F1, F6 and F3 act.
+    connect(pcTanimlar, &QTabWidget::currentChanged, this, [this] {
+        QWidget* s = pcTanimlar->currentWidget();
+        QWidget* liste = s == tabKullanicilar    ? static_cast<QWidget*>(grKullanicilar)
+                         : s == tabFirmalar      ? static_cast<QWidget*>(grListe)
+                         : s == TabYetkilendirme ? static_cast<QWidget*>(grYetkiGruplari)
+                                                 : nullptr;
+        if (liste) liste->setFocus();
+    });
     {
         auto* l = new QVBoxLayout(sekme(tabGuvenlik, "tabGuvenlik", QStringLiteral("&Güvenlik")));
         auto* grup = new QGroupBox(QStringLiteral(" YÖNETİCİ PAROLASINI DEĞİŞTİR "), tabGuvenlik);
@@ -274,7 +283,7 @@ TYonetim::TYonetim(fb::Database& Yonetim, const YonetimIslemleri::TFirmaYiliOrta
         aYeniParolaTekrar = ParolaAlani(grup);
         form->addRow(QStringLiteral("Yeni Parola :"), aYeniParola);
         form->addRow(QStringLiteral("Yeni Parola (Tekrar) :"), aYeniParolaTekrar);
-        auto* degistir = new QPushButton(QStringLiteral("&Değitir"), grup);
+        auto* degistir = new QPushButton(QStringLiteral("Değiş&tir"), grup);
         connect(degistir, &QPushButton::clicked, this, &TYonetim::cxButton1Click);
         form->addRow(QString(), degistir);
         l->addWidget(grup);
@@ -407,7 +416,7 @@ void TYonetim::BitBtn1Click() {
         Mesaj(QStringLiteral(
                   "Yönetici parolanız geçerli olmadığından, bu bölüme giriş izniniz bulunmamaktadır."),
               QStringLiteral("YETKİSİZ GİRİŞ"), mrDikkat1);
-        reject();
+        aParola->setFocus(); // the gate stays for another try
         return;
     }
     pcSayfalar->setCurrentWidget(tsGiris);
@@ -644,7 +653,7 @@ void TYonetim::keyPressEvent(QKeyEvent* e) {
                            &TYonetim::SilYetkiBasildi};
         const Komut g[] = {&TYonetim::EkleYetkiGrupBasildi, &TYonetim::DuzeltYetkiGrupBasildi,
                            &TYonetim::SilYetkiGrupBasildi};
-        (this->*(grYetkiListe->hasFocus() ? a : g)[hangi])();
+        (this->*(focusWidget() == grYetkiListe ? a : g)[hangi])();
     }
     e->accept();
 }

@@ -37,7 +37,7 @@ public:
     int Goster();
 
     void BitBtn1Click();    // "&Giriş" of the gate page
-    void cxButton1Click();  // "&Değitir": administrator password
+    void cxButton1Click();  // "Değiş&tir": administrator password
     void IlkParolaKaydet(); // first start
     void EkleKullaniciBasildi();
     void DuzeltKullaniciBasildi();

@@ -76,8 +76,30 @@ void OlceklemeAyarla(const os::SettingsStore& Depo) {
     Olcek::OlcekCarpaniAyarla(ppi / 96.0);
 }
 
+namespace {
+
+// Qt's Turkish file also lacks the file-type texts of the file dialog's list ("Folder", "Drive", "%1
+// File"): those are given here, the rest comes from Qt's file.
+class TQtCevirisi final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* Baglam, const char* Kaynak, const char* Aciklama, int Sayi) const override {
+        QString r = QTranslator::translate(Baglam, Kaynak, Aciklama, Sayi);
+        if (!r.isEmpty() || qstrcmp(Baglam, "QAbstractFileIconProvider") != 0) return r;
+        static const std::pair<const char*, const char16_t*> eksikler[] = {
+            {"Folder", u"Klasör"},      {"Drive", u"Sürücü"},     {"File", u"Dosya"},
+            {"%1 File", u"%1 Dosyası"}, {"Shortcut", u"Kısayol"}, {"Alias", u"Kısayol"},
+            {"Unknown", u"Bilinmiyor"}};
+        for (const auto& [kaynak, ceviri] : eksikler)
+            if (qstrcmp(Kaynak, kaynak) == 0) return QString::fromUtf16(ceviri);
+        return r;
+    }
+};
+
+} // namespace
+
 QTranslator* QtCevirileriniYukle() {
-    auto* t = new QTranslator(QCoreApplication::instance());
+    auto* t = new TQtCevirisi(QCoreApplication::instance());
     // "qtbase" holds the widgets' texts; the program uses no other Qt module with texts of its own.
     if (!t->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -1,6 +1,7 @@
 #include "app/start/SplashFirmaSayfasi.h"
 
 #include "app/start/SplashSayfasi.h"
+#include "platform/ui/TurkishText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +13,7 @@ TSplashFirmaSayfasi::TSplashFirmaSayfasi(QWidget* parent) : QWidget(parent) {
     auto* v = new QVBoxLayout(this);
     Firmalar = new QTreeWidget;
     Firmalar->setRootIsDecorated(false);
+    Firmalar->setItemDelegate(new TurkishText::Delegate(Firmalar)); // rows tall enough for "Ö", "İ"
     Firmalar->setHeaderLabels({QStringLiteral("YIL"), QStringLiteral("FİRMA KODU"),
                                QStringLiteral("FİRMA ADI"), QStringLiteral("YETKİ")});
     Firmalar->setColumnHidden(3, true);

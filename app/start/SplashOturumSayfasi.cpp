@@ -15,7 +15,7 @@ TSplashOturumSayfasi::TSplashOturumSayfasi(QWidget* parent) : QWidget(parent) {
     Parola->setEchoMode(QLineEdit::Password);
     BuyukHarf = new QLabel(this);
     Giris = new QPushButton(QStringLiteral("&Giriş"), this);
-    // Enter in the password moves here; Enter again logs in, as on every button of the keyboard path.
+    // Enter in the password logs in; Enter on the button too, as on every button of the keyboard path.
     Giris->setAutoDefault(true);
     Giris->setEnabled(false);
     f->addRow(QStringLiteral("Veritabanı"), Veritabani);
@@ -24,5 +24,8 @@ TSplashOturumSayfasi::TSplashOturumSayfasi(QWidget* parent) : QWidget(parent) {
     f->addRow(QString(), BuyukHarf);
     f->addRow(QString(), Giris);
     connect(KullaniciKodu, &QLineEdit::returnPressed, this, [this] { Parola->setFocus(); });
-    connect(Parola, &QLineEdit::returnPressed, this, [this] { Giris->setFocus(); });
+    connect(Parola, &QLineEdit::returnPressed, this, [this] {
+        Giris->setFocus();
+        if (Giris->isEnabled()) Giris->click();
+    });
 }

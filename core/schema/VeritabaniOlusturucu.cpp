@@ -2,6 +2,7 @@
 // procedures, triggers, views and the data version under the upgrade mark.
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "platform/types/ScopeGuard.h"
 
 #include "core/schema/SemaDDL.h"
 #include "core/schema/SemaIlerlemeArayuzu.h"
@@ -705,9 +706,22 @@ bool VeritabaniOlustur(const QString& DatabaseName, const QString& KullaniciAdi,
     db.DefaultCharSet = KarakterSeti.trimmed().isEmpty() ? QStringLiteral("WIN1254") : KarakterSeti;
     db.SQLDialect = Dialect < 1 ? 1 : Dialect;
     db.PageSize = PageSize;
+    // The schema is built by hundreds of committed statements: without a flush to the disk at each
+    // one, as a restore builds it; writing through is switched on when the build ends.
+    db.ForcedWrites = 0;
     db.CreateDatabase();
     db.Close();
     return true;
+}
+
+void ZorunluYazmayiAc(const QString& DatabaseName, const QString& KullaniciAdi, const QString& Sifre) {
+    fb::Database db;
+    db.DBName = DatabaseName;
+    db.UserName = KullaniciAdi;
+    db.Password = Sifre;
+    db.ForcedWrites = 1;
+    db.Open();
+    db.Close();
 }
 
 } // namespace
@@ -736,6 +750,17 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
     Ilerleme(TGuncellemeAsamasi::Baglanti, 1, 1, DatabaseName);
     // The probe's connection is kept for the version check.
     bool bagli = Baglan(DatabaseName, 3, kullanici, sifre, true);
+    bool yeniDosya = false;
+    // A database made here writes through to the disk from the end of its build, whatever way the
+    // build ends.
+    TScopeGuard zorunluYazma([&] {
+        if (!yeniDosya) return;
+        try {
+            ZorunluYazmayiAc(DatabaseName, kullanici, sifre);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << QStringLiteral("Veritabanında zorunlu yazma açılamadı:") << HataMetni(e);
+        }
+    });
     if (!bagli) {
         bool olustu = false;
         QString neden;
@@ -750,6 +775,7 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
             if (!neden.isEmpty()) DDLHatalari.push_back({DatabaseName, QString(), neden});
             return false;
         }
+        yeniDosya = true;
     }
     if (!(AgUzerindenGuncellemeyeZorla && version != 0)) {
         if (!(sonuc && BaglantiyiAcikBirak)) BaglantiyiKapat();

@@ -186,6 +186,7 @@ static void fillDpb(const Database& db, api::Xpb& dpb) {
     if (!db.RoleName.isEmpty()) dpb.str(isc_dpb_sql_role_name, db.RoleName.toUtf8());
     if (!db.ConnectCharSet.isEmpty()) dpb.str(isc_dpb_lc_ctype, db.ConnectCharSet.toUtf8());
     dpb.integer(isc_dpb_sql_dialect, db.SQLDialect);
+    if (db.ForcedWrites >= 0) dpb.integer(isc_dpb_force_write, db.ForcedWrites ? 1 : 0);
     // A text naming a server goes to that server only: never to the embedded engine as a file
     // name, and a refusal is the server's own.
     if (!Database::IsLocalPath(db.DBName)) dpb.str(isc_dpb_config, QByteArrayLiteral("Providers=Remote"));

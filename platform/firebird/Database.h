@@ -50,6 +50,9 @@ public:
     // Settings of a new database file.
     int PageSize = 4096;
     QString DefaultCharSet = QStringLiteral("WIN1254");
+    // -1: the database's own setting. 1 or 0: Open and CreateDatabase set the engine to write each
+    // page through to the disk (forced writes) or to leave that to the system, for the database.
+    int ForcedWrites = -1;
 
     void Open();
     void Close(); // ends (rolls back) open transactions, frees statements, detaches

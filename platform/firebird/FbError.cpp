@@ -1,4 +1,5 @@
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/ClientLocale.h"
 #include "platform/firebird/FbApi.h"
 
 #include <optional>
@@ -42,7 +43,10 @@ namespace api {
 using namespace Firebird;
 
 IMaster* master() {
-    static IMaster* m = fb_get_master_interface();
+    static IMaster* m = [] {
+        useNeutralCharacterLocale(); // before the client reads its configuration
+        return fb_get_master_interface();
+    }();
     return m;
 }
 

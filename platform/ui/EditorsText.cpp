@@ -1,5 +1,6 @@
 // Text editors with buttons, the mask and hyperlink editors, and the editors without a line edit.
 #include "platform/ui/Editors.h"
+#include "platform/ui/TurkishText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -686,7 +687,7 @@ TcxCustomEdit* TcxLabelProperties::CreateEdit(QWidget* parent, bool inPlace) con
 TcxLabel::TcxLabel(QWidget* parent, bool inPlace)
     : TcxLabel(std::make_unique<TcxLabelProperties>(), parent, inPlace) {}
 TcxLabel::TcxLabel(std::unique_ptr<TcxLabelProperties> p, QWidget* parent, bool inPlace)
-    : TcxCustomEdit(std::move(p), parent, inPlace), fLabel(new QLabel(this)) {
+    : TcxCustomEdit(std::move(p), parent, inPlace), fLabel(new TurkishText::Label(this)) {
     SetInnerWidget(fLabel);
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(nullptr);

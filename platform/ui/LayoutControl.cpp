@@ -1,4 +1,5 @@
 #include "platform/ui/LayoutControl.h"
+#include "platform/ui/TurkishText.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -81,7 +82,7 @@ void TdxCustomLayoutItem::Changed(bool structure) {
 // --- item with a control ---
 
 TdxLayoutItem::TdxLayoutItem(TdxLayoutControl* container)
-    : TdxCustomLayoutItem(container), fLabel(new QLabel(container)) {
+    : TdxCustomLayoutItem(container), fLabel(new TurkishText::Label(container)) {
     fLabel->hide();
     fLabel->installEventFilter(this);
 }

@@ -39,4 +39,16 @@ QSize Delegate::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) co
     return s;
 }
 
+QSize Label::sizeHint() const {
+    QSize s = QLabel::sizeHint();
+    s.setHeight(qMax(s.height(), CenteredLineHeight(fontMetrics())));
+    return s;
+}
+
+QSize Label::minimumSizeHint() const {
+    QSize s = QLabel::minimumSizeHint();
+    s.setHeight(qMax(s.height(), CenteredLineHeight(fontMetrics())));
+    return s;
+}
+
 } // namespace TurkishText

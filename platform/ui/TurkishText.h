@@ -3,6 +3,7 @@
 // (Ö, Ü, İ, Ğ, Ş, Ç) above their ascent and the cedilla below their descent, so a row or label
 // sized by the font's line height cuts them off ("YÖNETİM" reads "YONETİM"). These heights come
 // from the real extents of those letters in the font.
+#include <QLabel>
 #include <QStyledItemDelegate>
 
 class QFontMetrics;
@@ -25,6 +26,15 @@ class Delegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+};
+
+// A label with room for those letters: at least CenteredLineHeight tall, also where a layout gives
+// it no more than a short control beside it.
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 };
 
 } // namespace TurkishText

@@ -2,6 +2,7 @@
 // the version refusal, the command table under rights, the screen opener and view-only mode,
 // progress, theme, keys and quick access.
 #include "tests/app/SplashOrtami.h"
+#include "tests/support/PencereDenetimi.h"
 
 #include "app/Ana.h"
 #include "app/AnaGridServisleri.h"
@@ -312,7 +313,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(a->findChild<QComboBox*>(QStringLiteral("aCalismaYili"))->currentText(),
                   QStringLiteral("2026"));
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(),
-                  18);
+                  20);
         EXPECT_EQ(TOrtam::Deger(a->Veritabani(),
                                 QStringLiteral("SELECT COUNT(*) FROM KASA WHERE KASA_KODU = '00'")),
                   QStringLiteral("1"));
@@ -619,7 +620,7 @@ TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(dosya));
     EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
-    EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+    EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
 }
 
 TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
@@ -836,7 +837,7 @@ TEST(AnaPencere, SonlandirmaSinyaliyleDuzenliBiter) {
                       QStringLiteral("<null>"));
             auto firma = TestSupport::databaseFor(satirlar[1]);
             ASSERT_NO_THROW(firma->Open());
-            EXPECT_EQ(TOrtam::Deger(*firma, QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 18);
+            EXPECT_EQ(TOrtam::Deger(*firma, QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
         }
     }
 }
@@ -936,6 +937,19 @@ TEST(AnaPencere, ModulMenusuYetkiyeGore) {
     // The command opens its screen.
     p.Ana->Aksiyon(QStringLiteral("actCari_BorcDekontlariListesi"))->trigger();
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TBazIslemListe_BorcDekontu"));
+}
+
+// Alt+letter reaches one command on each tab of the ribbon.
+TEST(AnaPencere, SeritSekmelerindeKisayolHarfleriAyri) {
+    TPencere p;
+    TdxRibbon* serit = p.Ana->Ribbon();
+    QStringList cakisanlar;
+    for (TdxRibbonTab* t : serit->Tabs()) {
+        if (!serit->SetActiveTab(t)) continue;
+        for (const QString& c : TestSupport::CakisanMnemonikler(p.Ana.get()))
+            cakisanlar << t->objectName() + QStringLiteral(" → ") + c;
+    }
+    EXPECT_EQ(cakisanlar.join(u'\n').toStdString(), "");
 }
 
 TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {

@@ -161,11 +161,11 @@ TEST_F(AyarlarEkrani, SavingStoresTheRowAndEveryCachedCopyReadsTheNewValues) {
     TAyarlar_Sanal& e = Ekran();
     EXPECT_EQ(e.windowTitle(), QStringLiteral("AYARLAR / PARAMETRELER"));
     EXPECT_FALSE(e.btnKaydet()->isEnabled());
-    EXPECT_EQ(e.EditorDegeri(QStringLiteral("KDV_ORANI")).toCurrency(), Currency::fromDouble(18));
-    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(18));
+    EXPECT_EQ(e.EditorDegeri(QStringLiteral("KDV_ORANI")).toCurrency(), Currency::fromDouble(20));
+    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(20));
     HesapKoduSablonlari::HesapKodlariniYukle();
 
-    DegerAyarla(e.Editor(QStringLiteral("KDV_ORANI")), 20);
+    DegerAyarla(e.Editor(QStringLiteral("KDV_ORANI")), 10);
     EXPECT_TRUE(e.btnKaydet()->isEnabled());
     e.EditorDegeriAyarla(QStringLiteral("YEREL_PARA_BIRIMI"), Variant(QStringLiteral("EUR")));
     e.EditorDegeriAyarla(QStringLiteral("TARIH_KILITLEME"),
@@ -176,10 +176,10 @@ TEST_F(AyarlarEkrani, SavingStoresTheRowAndEveryCachedCopyReadsTheNewValues) {
 
     EXPECT_FALSE(e.btnKaydet()->isEnabled());
     EXPECT_EQ(e.Tag, 1);
-    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 20);
+    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 10);
     EXPECT_EQ(Sutun("VADE"), QStringLiteral("Hayır"));
     // The readers of the settings, the start-up values and the ledger's templates see the save.
-    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(20));
+    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(10));
     EXPECT_EQ(Kitaplik::CalismaDegerleri().YerelParaBirimi, QStringLiteral("EUR"));
     EXPECT_EQ(Kitaplik::CalismaDegerleri().KilitTarihi.toQDate(), QDate(2026, 3, 31));
     EXPECT_EQ(HesapKoduSablonlari::Sablon(HesapKoduSablonlari::HK_CARI_ALICI), QStringLiteral("120 @G @K"));
@@ -246,10 +246,10 @@ TEST_F(AyarlarEkrani, ResetRestoresTheGeneralTabAndKeepsTheTemplates) {
     Mesajlar.Cevaplar = {Kitaplik::dgEvet};
     e.btnVarsayilanaDonClick();
     EXPECT_EQ(Mesajlar.Basliklar.last(), QStringLiteral("UYARI"));
-    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 18);
+    EXPECT_EQ(Sutun("KDV_ORANI").toDouble(), 20);
     EXPECT_EQ(Sutun("VADE"), QStringLiteral("Evet"));
     EXPECT_EQ(Sutun("HK_CARI_ALICI"), QStringLiteral("120 @V"));
-    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(18));
+    EXPECT_EQ(Ayar(15).toCurrency(), Currency::fromDouble(20));
     // The button belongs to the general tab only.
     e.Sayfa()->setCurrentWidget(e.tsTema());
     EXPECT_FALSE(e.btnVarsayilanaDon()->isVisible());

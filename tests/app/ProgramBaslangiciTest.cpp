@@ -114,6 +114,10 @@ TEST(ProgramBaslangici, QtDialogsSpeakTurkish) {
     const QList<QLabel*> etiketler = dosya.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(etiketler.begin(), etiketler.end(),
                             [](QLabel* l) { return l->text().contains(QStringLiteral("Dosya")); }));
+    // The texts Qt's own file leaves out: the type column of the file list.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), QStringLiteral("Klasör"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "%1 File"),
+              QStringLiteral("%1 Dosyası"));
     QCoreApplication::removeTranslator(ceviri.get()); // the other tests read Qt's texts as they are
 }
 

@@ -17,6 +17,8 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "platform/firebird/FbError.h"
+#include "platform/ui/TurkishText.h"
+#include "tests/support/PencereDenetimi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/Olcek.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -178,6 +180,42 @@ TEST(Splash, ParolaBicimleri) {
     EXPECT_EQ(TOrtam::Deger(s.dbYonetim(), QStringLiteral("SELECT PAROLA FROM KULLANICILAR WHERE KOD = ?"),
                             {Variant(QStringLiteral("BOS"))}),
               QStringLiteral("<null>"));
+}
+
+// Keyboard only: Enter in the user code moves to the password, Enter there logs in; a wrong
+// password is refused and the login page stays.
+TEST(Splash, ParoladaEnterGirisYapar) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false));
+    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("HASH"), QStringLiteral("Hash"),
+                          YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("h")));
+    s.edKullaniciKodu()->setFocus();
+    for (const char* parola : {"yanlış", "h"}) {
+        o.Mesajlar.Basliklar.clear();
+        s.edKullaniciKodu()->setText(QStringLiteral("HASH"));
+        QTest::keyClick(s.edKullaniciKodu(), Qt::Key_Return);
+        s.edParola()->setText(QString::fromUtf8(parola));
+        QTest::keyClick(s.edParola(), Qt::Key_Return);
+        if (parola[0] == 'h') break;
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("OTURUM AÇILAMADI")});
+        EXPECT_EQ(s.AktifSayfa(), TSplash::spOturum);
+    }
+    EXPECT_TRUE(o.Mesajlar.Basliklar.isEmpty()) << o.Mesajlar.Basliklar.join(u'|').toStdString();
+    EXPECT_NE(s.AktifSayfa(), TSplash::spOturum);
+}
+
+// Alt+letter reaches one item on every page of the start window.
+TEST(Splash, HerSayfadaKisayolHarfleriAyri) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    QStringList cakisanlar;
+    for (int sayfa = TSplash::spOturum; sayfa <= TSplash::spAyarlar; ++sayfa) {
+        s.SayfaGoster(TSplash::TSayfa(sayfa));
+        for (const QString& c : TestSupport::CakisanMnemonikler(&s))
+            cakisanlar << QString::number(sayfa) + QStringLiteral(" → ") + c;
+    }
+    EXPECT_EQ(cakisanlar.join(u'\n').toStdString(), "");
 }
 
 TEST(Splash, SabitGirisVeFirmaYiliListeyiAtlar) {
@@ -406,6 +444,9 @@ TEST(Splash, GecersizFirmaKoduylaGirilmez) {
     TOrtam::YetkiEkle(s.dbYonetim(), QStringLiteral("1"), QStringLiteral("../x"), 1);
     Giris(s, QStringLiteral("1"), QString());
     ASSERT_EQ(s.tlFirmalar()->topLevelItemCount(), 1);
+    // The row has room for the dots of "Ö" and "İ" above the capitals.
+    EXPECT_GE(s.tlFirmalar()->visualItemRect(s.tlFirmalar()->topLevelItem(0)).height(),
+              TurkishText::LineHeight(s.tlFirmalar()->fontMetrics()));
     QTest::mouseClick(s.btnFirmaGiris(), Qt::LeftButton);
     for (QPushButton* d : s.findChildren<QPushButton*>())
         if (d->text() == QStringLiteral("Seçilen Firmayı &Yedekle")) QTest::mouseClick(d, Qt::LeftButton);
@@ -565,6 +606,12 @@ TEST(Splash, VeriKlasoruBaskaKopyadaAcik) {
         o.Splash.reset();
     }
     QProcess diger; // holds the management database open while it waits for its input
+    // The Firebird tool reads its own configuration with the C library's case rules: under a
+    // Turkish locale it cannot ("illegal line"), as the client could not before the program's
+    // neutral character type.
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    diger.setProcessEnvironment(ortam);
     diger.start(isql, {QStringLiteral("-q"), QStringLiteral("-user"), TestSupport::adminUser(),
                        QStringLiteral("-password"), TestSupport::adminPassword(), Yonetim(o)});
     ASSERT_TRUE(diger.waitForStarted(10000));

@@ -125,38 +125,39 @@ TEST(YonetimPaneli, AdministratorGate) {
     EXPECT_TRUE(YoneticiParolaDogrula(*o.Yonetim, QStringLiteral("acik")));
     EXPECT_TRUE(KorumaliParolaMi(TOrtam::Deger(*o.Yonetim, "SELECT YONETICI_SIFRE FROM YONETICI")));
 
-    struct Durum {
-        const char* Parola;
-        bool Girdi;
-    } const durumlar[] = {{"yanlış", false}, {"acik", true}};
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.Parola);
+    // A wrong password is refused with a message and the gate stays open for another try.
+    {
         TYonetim panel(*o.Yonetim, o.Ortam);
         bool girdi = false;
         o.Ekran.Mesajlar.clear();
         PencereAcilinca(QStringLiteral("TYonetim"), [&](QWidget&) {
             ASSERT_EQ(panel.pcSayfalar->currentWidget(), panel.tsOturumAc);
-            panel.aParola->setText(QString::fromUtf8(d.Parola));
-            for (QPushButton* b : panel.tsOturumAc->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("&Giriş")) QTest::mouseClick(b, Qt::LeftButton);
+            auto gir = [&](const char* parola) {
+                panel.aParola->setText(QString::fromUtf8(parola));
+                for (QPushButton* b : panel.tsOturumAc->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("&Giriş")) QTest::mouseClick(b, Qt::LeftButton);
+            };
+            gir("yanlış");
+            EXPECT_EQ(o.Ekran.Mesajlar,
+                      QStringList{"YETKİSİZ GİRİŞ: Yönetici parolanız geçerli olmadığından, bu bölüme "
+                                  "giriş izniniz bulunmamaktadır."});
+            ASSERT_TRUE(panel.isVisible());
+            EXPECT_EQ(panel.pcSayfalar->currentWidget(), panel.tsOturumAc);
+            EXPECT_TRUE(panel.aParola->text().isEmpty());
+            o.Ekran.Mesajlar.clear();
+            gir("acik");
             girdi = panel.isVisible() && panel.pcSayfalar->currentWidget() == panel.tsGiris;
             if (girdi) {
                 // An empty new password is asked about first; "Hayır" changes nothing.
                 panel.aYeniParola->clear();
                 panel.aYeniParolaTekrar->clear();
                 panel.cxButton1Click();
-                panel.reject();
             }
+            panel.reject();
         });
         panel.Goster();
-        EXPECT_EQ(girdi, d.Girdi);
-        if (d.Girdi)
-            EXPECT_EQ(o.Ekran.Mesajlar,
-                      QStringList{"DİKKAT: Boş parola kullanmak istediğinize emin misiniz ?"});
-        else
-            EXPECT_EQ(o.Ekran.Mesajlar,
-                      QStringList{"YETKİSİZ GİRİŞ: Yönetici parolanız geçerli olmadığından, bu bölüme "
-                                  "giriş izniniz bulunmamaktadır."});
+        EXPECT_TRUE(girdi);
+        EXPECT_EQ(o.Ekran.Mesajlar, QStringList{"DİKKAT: Boş parola kullanmak istediğinize emin misiniz ?"});
     }
     EXPECT_TRUE(YoneticiParolaDogrula(*o.Yonetim, QStringLiteral("acik")));
     // Confirmed, the empty password opens the gate.

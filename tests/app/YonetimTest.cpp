@@ -7,6 +7,7 @@
 #include "app/admin/Form_Yonetim.h"
 #include "core/schema/TohumVerisi.h"
 #include "tests/app/YonetimOrtami.h"
+#include "tests/support/PencereDenetimi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -106,8 +107,10 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
         Tikla(*panel.tabFirmalar, QStringLiteral("Ekle"));
         EXPECT_EQ(Agac(panel.grListe), QStringList({"2024", "  2024|ABC|Çağlar Ticaret Ltd. Şti."}));
 
-        // A right group saved unchanged, then the assignment of AYSE to it on ABC.
+        // A right group saved unchanged, then the assignment of AYSE to it on ABC. Entering the tab
+        // puts the keyboard on the group list.
         panel.pcTanimlar->setCurrentWidget(panel.TabYetkilendirme);
+        EXPECT_EQ(panel.focusWidget(), panel.grYetkiGruplari);
         PencereAcilinca(QStringLiteral("TYetkiGurubuEkle"), [&](QWidget& w) {
             auto& d = static_cast<TYetkiGurubuEkle&>(w);
             Yaz(d.aGurupAdi, QStringLiteral("Muhasebe"));
@@ -188,6 +191,88 @@ TEST(YonetimPaneli, FirstStartThroughThePanelsWindows) {
     EXPECT_EQ(odak, 0);
     EXPECT_FALSE(FirmaListesiniDoldur(*o.Yonetim, QStringLiteral("YOK"), QString(), liste, &odak));
     EXPECT_EQ(odak, -1);
+}
+
+// Ticking a module row ticks that box on the module's screens, and clearing it clears them; the
+// program-wide row stays as it is. The screens are listed under their Turkish titles.
+TEST(YetkiGrubuPenceresi, AModuleRowTicksItsScreens) {
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    ModulKaydi::YetkileriTanit();
+    TYetkiGurubuEkle d;
+    d.Yeni = true;
+    d.AgaciDoldur();
+    QTreeWidgetItem* kok = d.YetkiListesi->topLevelItem(0);
+    QTreeWidgetItem* cari = nullptr;
+    for (int i = 0; i < kok->childCount(); ++i)
+        if (kok->child(i)->text(TYetkiGurubuEkle::sAd) == QStringLiteral("CARİ HESAPLAR"))
+            cari = kok->child(i);
+    ASSERT_NE(cari, nullptr);
+    ASSERT_GT(cari->childCount(), 1);
+    cari->setCheckState(TYetkiGurubuEkle::sErisim, Qt::Checked);
+    for (int i = 0; i < cari->childCount(); ++i) {
+        EXPECT_EQ(cari->child(i)->checkState(TYetkiGurubuEkle::sErisim), Qt::Checked) << i;
+        EXPECT_EQ(cari->child(i)->checkState(TYetkiGurubuEkle::sSil), Qt::Unchecked) << i;
+    }
+    int satirlar = 0;
+    for (const TYetkiDetayi& r : d.Detaylar())
+        if (r.ModulKodu == 10) {
+            ++satirlar;
+            EXPECT_TRUE(r.Erisim && !r.TamYetki && !r.Sil);
+        }
+    EXPECT_EQ(satirlar, cari->childCount() + 1);
+    EXPECT_EQ(kok->checkState(TYetkiGurubuEkle::sErisim), Qt::Unchecked);
+    cari->setCheckState(TYetkiGurubuEkle::sErisim, Qt::Unchecked);
+    EXPECT_EQ(cari->child(0)->checkState(TYetkiGurubuEkle::sErisim), Qt::Unchecked);
+    // a screen's own box leaves its module row alone
+    cari->child(0)->setCheckState(TYetkiGurubuEkle::sYazdir, Qt::Checked);
+    EXPECT_EQ(cari->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
+    EXPECT_EQ(cari->child(1)->checkState(TYetkiGurubuEkle::sYazdir), Qt::Unchecked);
+    // the screens under their titles in Turkish letters
+    QStringList adlar;
+    for (QTreeWidgetItemIterator it(d.YetkiListesi); *it; ++it)
+        adlar << (*it)->text(TYetkiGurubuEkle::sAd);
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Banka Hızlı Listesi")));
+    EXPECT_TRUE(adlar.contains(QStringLiteral("Alınan Çek Çıkış Avukat")));
+    EXPECT_FALSE(adlar.contains(QStringLiteral("Banka Hizli Listesi")));
+    YetkiKontrol::YetkiEkranlariniTemizle();
+}
+
+// Alt+letter reaches one item on each page of the panel and in each of its dialogs.
+TEST(YonetimPaneli, EachPageHasDistinctMnemonics) {
+    TOrtam o;
+    YetkiKontrol::YetkiEkranlariniTemizle();
+    ModulKaydi::YetkileriTanit();
+    TYonetim panel(*o.Yonetim, o.Ortam);
+    QStringList cakisanlar;
+    auto denetle = [&](QWidget* w, const QString& yer) {
+        for (const QString& c : TestSupport::CakisanMnemonikler(w))
+            cakisanlar << yer + QStringLiteral(" → ") + c;
+    };
+    PencereAcilinca(QStringLiteral("TYonetim"), [&](QWidget&) {
+        for (int s = 0; s < panel.pcSayfalar->count(); ++s) {
+            panel.pcSayfalar->setCurrentIndex(s);
+            if (panel.pcSayfalar->currentWidget() != panel.tsGiris) {
+                denetle(&panel, QString::number(s));
+                continue;
+            }
+            for (int t = 0; t < panel.pcTanimlar->count(); ++t) {
+                panel.pcTanimlar->setCurrentIndex(t);
+                denetle(&panel, panel.pcTanimlar->tabText(t));
+            }
+        }
+        panel.reject();
+    });
+    panel.Goster();
+    TKullaniciEkle kullanici;
+    TYeniFirmaEkle firma;
+    TYetkiEkle yetki;
+    TYetkiGurubuEkle grup;
+    for (QDialog* d : std::initializer_list<QDialog*>{&kullanici, &firma, &yetki, &grup}) {
+        d->show();
+        denetle(d, d->objectName());
+        d->hide();
+    }
+    EXPECT_EQ(cakisanlar.join(u'\n').toStdString(), "");
 }
 
 // Enter confirms: in the gate's password field it logs in, in the user dialog it saves (the

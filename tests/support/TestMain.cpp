@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/firebird/ClientLocale.h"
+
 #include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
     // Files the program writes for the user land in the suite's own folder, not the real home.
     qputenv("XDG_DATA_HOME", QFile::encodeName(TestSupport::suiteTempDir() + QStringLiteral("/kullanici")));
     QApplication app(argc, argv);
+    fb::useNeutralCharacterLocale(); // as the program does
     if (const std::optional<int> cikis = TestSupport::cocukCalistir()) return *cikis;
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,5 @@
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace MurvaExpress {
@@ -57,7 +59,8 @@ TBazKartFormu::TBazKartFormu(const QString& Tablo, const QString& Anahtar, QWidg
     fFormKontrol->EkranDegisiklikKontrolu = true;
 
     fAna = new QVBoxLayout(this);
-    fAna->addWidget(fLayout, 1);
+    // The fields scroll where the screen is smaller than the card; the buttons stay below them.
+    fAna->addWidget(DiyalogYerlesimi::KaydirilanIcerik(fLayout, this), 1);
     fDugmeler = new QHBoxLayout;
     fDugmeler->addStretch();
     fAna->addLayout(fDugmeler);

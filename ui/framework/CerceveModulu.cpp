@@ -46,7 +46,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdFinans, 1503, "TFinans_AcikEvraklar", u"Finans Acik Evraklar", "", Bos},
     {ytEkran, mdFinans, 1502, "TFinans_BakiyeYaslandirma", u"Finans Bakiye Yaslandirma", "", Bos},
     {ytEkran, mdFinans, 116, "TFinans_BakiyeRiskAnalizi", u"Finans Bakiye Risk Analizi", "", Bos},
-    {ytEkran, mdFinans, 120003, "TFinnas_BakiyeMutabakatMektubu", u"Finnas Bakiye Mutabakat Mektubu", "", Bos},
+    {ytEkran, mdFinans, 120003, "TFinnas_BakiyeMutabakatMektubu", u"Finans Bakiye Mutabakat Mektubu", "", Bos},
     {ytEkran, mdFinans, 1009, "TFinans_FinasmanRaporu", u"Finans Finasman Raporu", "", Bos},
     {ytEkran, mdFinans, 120004, "TFinans_DurumRaporu", u"Finans Durum Raporu", "", Bos},
     {ytEkran, mdFinans, 1001, "TFinans_Genel_Durum_Raporu", u"Finans Genel Durum Raporu", "", Bos},

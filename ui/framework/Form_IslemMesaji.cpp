@@ -146,7 +146,7 @@ TIslemMesaji::TIslemMesaji(QWidget* parent)
     : TOlcekliForm(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       Image1(nullptr), Shape1(nullptr), Label1(nullptr), Timer1(new QTimer(this)) {
     setObjectName(QStringLiteral("IslemMesaji"));
-    setWindowTitle(QStringLiteral("IslemMesaji"));
+    setWindowTitle(QStringLiteral("İşlem Mesajı"));
     // A message must not take the focus from the screen the user is working in.
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The shape covers the whole window, so nothing else needs erasing underneath.

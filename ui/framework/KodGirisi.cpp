@@ -1,4 +1,5 @@
 #include "ui/framework/KodGirisi.h"
+#include "core/lib/TurkceYazim.h"
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
@@ -172,7 +173,8 @@ QList<QStringList> TKodSecimListesi::SatirlariOku(const TSecimIstegi& Istek, QSt
     for (int i = 0; i < sutun; ++i)
         Basliklar << (i == 0   ? QString::fromUtf16(t.Kod)
                       : i == 1 ? QString::fromUtf16(t.Ad)
-                               : Ust(q->Komut().Fields(i)->Name()).replace(u'_', u' '));
+                               : TurkceYazim::HarfleriDuzelt(
+                                     Ust(q->Komut().Fields(i)->Name()).replace(u'_', u' ')));
     for (bool var = q->SatirVar(); var; var = q->Sonraki()) {
         QStringList s;
         for (int i = 0; i < sutun; ++i)

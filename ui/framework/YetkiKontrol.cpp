@@ -73,6 +73,16 @@ const TYetkiBilgisi* TanimBilgisi(const TYetkiEkranTanimi& t) {
     return nullptr;
 }
 
+// The rows above a screen: the program-wide row (module 0, screen 0) and its module's row (screen 0)
+// give their rights to every screen under them.
+TYetkiTurleri UstYetkiler(int32_t ModulKodu) {
+    TYetkiTurleri s;
+    if (const TYetkiBilgisi* b = YetkiBilgisiBul(0, 0)) s += b->Yetkiler();
+    if (ModulKodu > 0)
+        if (const TYetkiBilgisi* b = YetkiBilgisiBul(ModulKodu, 0)) s += b->Yetkiler();
+    return s;
+}
+
 } // namespace
 
 TYetkiTurleri TYetkiBilgisi::Yetkiler() const {
@@ -222,7 +232,9 @@ TYetkiTurleri EkranYetkileri(const QString& EkranAdi) {
     const TYetkiEkranTanimi* t = TanimBul(EkranAdi);
     if (!t) return {};
     const TYetkiBilgisi* b = TanimBilgisi(*t);
-    return b ? b->Yetkiler() : TYetkiTurleri{};
+    TYetkiTurleri s = b ? b->Yetkiler() : TYetkiTurleri{};
+    if (t->YetkiTipi == ytEkran) s += UstYetkiler(YetkiModulKodu(t->Modul));
+    return s;
 }
 
 TYetkiTurleri ModulEkranYetkileri(TYetkiModul Modul, int32_t EkranKodu) {
@@ -230,7 +242,7 @@ TYetkiTurleri ModulEkranYetkileri(TYetkiModul Modul, int32_t EkranKodu) {
     if (!b)
         if (const TYetkiEkranTanimi* t = YetkiEkranTanimiBul(EkranKodu); t && t->Modul == Modul)
             b = TanimBilgisi(*t);
-    return b ? b->Yetkiler() : TYetkiTurleri{};
+    return (b ? b->Yetkiler() : TYetkiTurleri{}) + UstYetkiler(YetkiModulKodu(Modul));
 }
 
 Variant YetkiDegeri(const QString& EkranAdi) {

@@ -54,19 +54,19 @@ namespace {
 
 constexpr const char16_t* kGenel = u"&Genel";
 constexpr const char16_t* kDetaylar = u"&Detaylar";
-constexpr const char16_t* kDiger = u"&Diğer";
+constexpr const char16_t* kDiger = u"Diğe&r";
 constexpr const char16_t* kTeminatlar = u"&Teminatlar";
 constexpr const char16_t* kNotlar = u"&Notlar";
 constexpr const char16_t* kRisk = u"Risk / Analiz";
 constexpr const char16_t* kCrm = u"Müşteri Yönetimi (&CRM)";
-constexpr const char16_t* kKimlik = u"&Kimlik";
+constexpr const char16_t* kKimlik = u"Ki&mlik";
 constexpr const char16_t* kIhracat = u"İhracat Bilgileri";
 constexpr const char16_t* kHesap = u"Hesap Bilgileri";
 constexpr const char16_t* kTarih = u"dd/MM/yyyy";
 constexpr const char16_t* kOran = u",0.##";
 constexpr const char16_t* kTutar = u",0.00##";
 constexpr const char16_t* kTF = u"T=Evet;F=Hayır";
-constexpr const char16_t* kYetkili = u"Yetkili Kişişler";
+constexpr const char16_t* kYetkili = u"Yetkili Kişiler";
 constexpr const char16_t* kAdres = u"Adres Bilgileri";
 constexpr const char16_t* kIletisim = u"İletişim Bilgileri";
 constexpr const char16_t* kFatura =
@@ -402,7 +402,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     fAdresler = ListeGridi(this, "grAdres", AdresSutunlari);
     ListeKur(Alanlar().Oge(QStringLiteral("FATURA_UNVANI"))->Parent()->Parent(), AdresGridBasligi,
              QStringLiteral("Adres Bilgileri"), fAdresler,
-             {QStringLiteral("Ekle"), QStringLiteral("&Düzenle"), QStringLiteral("&Sil")},
+             {QStringLiteral("Ekle"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
              {[this] { AdresEkle(); }, [this] { AdresDuzenle(); }, [this] { AdresSil(); }},
              QStringLiteral("Adres"));
     fYetkililer = ListeGridi(this, "grYetkili", YetkiliSutunlari);
@@ -418,7 +418,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     SecenekSutunu(fTeminatlar->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI")), TeminatIslemTipleri);
     ListeKur(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
              QStringLiteral("Teminatlar"), fTeminatlar,
-             {QStringLiteral("&Ekle"), QStringLiteral("&Düzenle"), QStringLiteral("&Sil")},
+             {QStringLiteral("Ek&le"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
              {[this] { TeminatEkle(); }, [this] { TeminatDuzenle(); }, [this] { TeminatSil(); }},
              QStringLiteral("Teminat"));
 
@@ -474,7 +474,7 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
     }
     yazdir->hide();
     connect(hesapla, &QPushButton::clicked, this, [yazdir] {
-        yazdir->setText(QStringLiteral("Risk &Yazdir"));
+        yazdir->setText(QStringLiteral("Risk &Yazdır"));
         yazdir->show();
     });
     fYazdir = yazdir;

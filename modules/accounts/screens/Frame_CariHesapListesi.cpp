@@ -1,4 +1,5 @@
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
+#include "platform/ui/FlowLayout.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -147,7 +148,8 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
 
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(6, 6, 6, 6);
-    auto* ust = new QHBoxLayout;
+    // The filter groups wrap to a second row on a narrow screen.
+    auto* ust = new TFlowLayout;
     auto* durum = new QGroupBox(QStringLiteral("HESAP DURUMU"), this);
     auto* dl = new QHBoxLayout(durum);
     aDurum = new TcxComboBox(durum);
@@ -192,7 +194,6 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
     aRenkliGoster = kutu(secenek, sl, "aRenkliGoster", u"Renkli Göster", false);
     aIslemGormemis = kutu(secenek, sl, "aIslemGormemis", u"Sadece İşlem Görmemiş ", false);
     ust->addWidget(secenek);
-    ust->addStretch();
     ana->addLayout(ust);
 
     grListe = new TcxGridTableView(this);

@@ -232,9 +232,9 @@ TSutunlar YanSutunlar(TSekme s) {
                 {"TARIH", "TARİH"},
                 {"TESLIM_TARIH", "TESLİM TARİHİ"},
                 {"STOK_ADI", "STOK ADI"},
-                {"DOVIZ_CINSI", "DOVİZ CİNSİ"},
-                {"BIRIM_FIYAT_DOVIZ", "DOVİZ BİRİM FİYAT"},
-                {"DOVIZLI_BORC", "DOVİZ TUTAR"},
+                {"DOVIZ_CINSI", "DÖVİZ CİNSİ"},
+                {"BIRIM_FIYAT_DOVIZ", "DÖVİZ BİRİM FİYAT"},
+                {"DOVIZLI_BORC", "DÖVİZ TUTAR"},
                 {"TOPLAM_SIPARIS_MIKTARI", "SİPARİŞ MİKTARI"},
                 {"SEVK_EDILEN_MIKTAR", "SEVK EDİLEN"},
                 {"KALAN_MIKTAR", "KALAN MİKTAR"}};

@@ -1468,7 +1468,7 @@ void TFatura::AltCubuguKur() {
     l->addWidget(aSonKayitEden);
     aOncekiKayit = dugme(QStringLiteral("<"));
     aSonrakiKayit = dugme(QStringLiteral(">"));
-    aKayitGecmisi = dugme(QStringLiteral("Kayit Geçmişi"));
+    aKayitGecmisi = dugme(QStringLiteral("Kayıt Geçmişi"));
     aDosyalar = dugme(QStringLiteral("Dosyalar"));
     aKurFarki = new TvxCheckBox;
     aKurFarki->Properties()->Caption = (QStringLiteral("Kur Farkı"));

@@ -1,4 +1,5 @@
 #include "modules/ledger/screens/Frame_MuhasebeFisleri.h"
+#include "platform/ui/FlowLayout.h"
 
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
@@ -63,7 +64,8 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->AktifKontroluHatirla = true;
 
     auto* ana = new QVBoxLayout(this);
-    auto* bant = new QHBoxLayout;
+    // The filter groups wrap to a second row on a narrow screen.
+    auto* bant = new TFlowLayout;
     ana->addLayout(bant);
     auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
     auto* tl = new QHBoxLayout(tarih);
@@ -94,7 +96,6 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
     aHataMesajVer->SetChecked(true);
     fl->addWidget(aHataMesajVer);
     bant->addWidget(filtre);
-    bant->addStretch();
 
     cxGrid1 = new QTabWidget(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));

@@ -35,7 +35,7 @@ const TSutunTanimi kSutunlar[] = {
     {"MODEL", u"MODEL", "String", false},
     {"SERINO", u"SERİ NO", "String", false},
     {"FIYAT", u"FİYAT", "Currency", true},
-    {"DOVIZ_CINSI", u"DOVİZ CİNSİ", "String", true},
+    {"DOVIZ_CINSI", u"DÖVİZ CİNSİ", "String", true},
     {"ETIKET_SAYISI", u"BASILACAK ETİKET SAYISI", "Float", true},
 };
 

@@ -3,6 +3,7 @@
 #include "platform/report/PageRange.h"
 #include "platform/report/ui/Printer.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -196,6 +197,34 @@ bool printSheets(const PreparedReport& prepared, const PrintOptions& options, QL
     return true;
 }
 
+namespace {
+
+// Why the painter could not start on the printer: what the user can mend.
+QString startFailure(const Printer& printer) {
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty()) {
+        const QFileInfo info(file);
+        const QFileInfo folder(info.absolutePath());
+        QString reason;
+        if (!folder.exists())
+            reason = QStringLiteral("klasör yok (%1)").arg(folder.filePath());
+        else if (!folder.isWritable())
+            reason = QStringLiteral("klasöre yazma izni yok (%1)").arg(folder.filePath());
+        else if (info.exists() && !info.isWritable())
+            reason = QStringLiteral("dosya yazılamıyor; başka bir programda açık olabilir");
+        else
+            reason = QStringLiteral("PDF dosyası oluşturulamadı");
+        return QStringLiteral("%1 (%2)").arg(file, reason);
+    }
+    const QString name = printer.printerName();
+    if (name.isEmpty()) return QStringLiteral("sistemde tanımlı bir yazıcı yok");
+    return QStringLiteral("%1 (yazıcı işi kabul etmedi; yazıcının sistemde tanımlı, açık ve bağlı olduğunu "
+                          "denetleyin)")
+        .arg(name);
+}
+
+} // namespace
+
 bool printReport(const PreparedReport& prepared, Printer& printer, const PrintOptions& options,
                  QString* error) {
     QList<PrintSheet> sheets;
@@ -206,9 +235,7 @@ bool printReport(const PreparedReport& prepared, Printer& printer, const PrintOp
     printer.setPageLayout(layoutOf(sheets.first().sizeMm));
     QPainter painter;
     if (!painter.begin(printer.device())) {
-        setError(error, QStringLiteral("Yazıcı başlatılamadı: %1")
-                            .arg(printer.printerName().isEmpty() ? printer.outputFileName()
-                                                                 : printer.printerName()));
+        setError(error, QStringLiteral("Yazıcı başlatılamadı: %1").arg(startFailure(printer)));
         return false;
     }
     for (qsizetype i = 0; i < sheets.size(); ++i) {

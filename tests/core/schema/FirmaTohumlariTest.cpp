@@ -50,7 +50,7 @@ TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone) {
         const char* Tablo;
         int Satir;
     } beklenen[] = {{"GELIR", 23},       {"GIDER", 116},  {"ILILCE", 974},     {"VERGI_DAIRELERI", 1034},
-                    {"BANKA_LISTE", 52}, {"GRUPLAR", 14}, {"HESAPPLANI", 746}, {"UYEHESAPPLANI", 32}};
+                    {"BANKA_LISTE", 52}, {"GRUPLAR", 14}, {"HESAPPLANI", 752}, {"UYEHESAPPLANI", 32}};
     for (const auto& b : beklenen)
         EXPECT_EQ(SatirSayisi(Db(), QString::fromLatin1(b.Tablo)), b.Satir) << b.Tablo;
 
@@ -61,7 +61,11 @@ TEST_F(FirmaTohumlari_, NewFirmGetsEveryListAndASecondRunAddsNone) {
     // Values as written.
     EXPECT_EQ(Deger(Db(), "SELECT BANKA_KISAADI FROM BANKA_LISTE WHERE BANKA_UNVANI STARTING WITH 'BANKPOZ'"),
               "BANKPOZİTİ");
-    EXPECT_EQ(Deger(Db(), "SELECT KDV_HES FROM GIDER WHERE KOD = '770 3 05'"), "191 18");
+    EXPECT_EQ(Deger(Db(), "SELECT KDV_HES FROM GIDER WHERE KOD = '770 3 05'"), "191 20");
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(KDV_ORAN AS VARCHAR(20)) FROM GIDER WHERE KOD = '770 3 05'"),
+              "20.0000")
+        << "the general rate in force";
+    EXPECT_EQ(Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '191 20'"), "%20 İNDİRİLECEK K.D.V.");
     EXPECT_EQ(Deger(Db(), "SELECT CAST(KDV_ORAN AS VARCHAR(20)) FROM GIDER WHERE KOD = '770 1 04'"),
               "8.0000");
     EXPECT_EQ(Deger(Db(), "SELECT MUHASEBE_KODU FROM GELIR WHERE KOD = '642'"), "");
@@ -78,8 +82,8 @@ TEST_F(FirmaTohumlari_, ChosenTemplateDecidesWhichAccountsExist) {
         const char* Var;
         const char* Yok;
     } durumlar[] = {
-        {TohumVerisi::THesapPlaniSablonu::Subesiz, 746, "730 3 10", "730 00 3 10"},
-        {TohumVerisi::THesapPlaniSablonu::Subeli, 976, "730 00 3 10", "730 3 10"},
+        {TohumVerisi::THesapPlaniSablonu::Subesiz, 752, "730 3 10", "730 00 3 10"},
+        {TohumVerisi::THesapPlaniSablonu::Subeli, 982, "730 00 3 10", "730 3 10"},
         {TohumVerisi::THesapPlaniSablonu::Kebir, 258, "121 04", "100 00"},
         {TohumVerisi::THesapPlaniSablonu::Zorunlu, 12, "101 04", "100"},
     };
@@ -181,14 +185,14 @@ TEST_F(FirmaTohumlari_, FailingStepIsReportedWithItsRowAndRolledBack) {
     EXPECT_EQ(SatirSayisi(Db(), "GRUPLAR"), 0);            // the steps after it did not run
     YeniFirmaTohumla(Db());
     EXPECT_EQ(SatirSayisi(Db(), "BANKA_LISTE"), 52);
-    EXPECT_EQ(SatirSayisi(Db(), "HESAPPLANI"), 746);
+    EXPECT_EQ(SatirSayisi(Db(), "HESAPPLANI"), 752);
 }
 
 TEST_F(FirmaTohumlari_, InitialSettingsRowAndCashBox) {
     AyarlarTablosu_Ilkayarlariyap(Db(), false);
     EXPECT_EQ(SatirSayisi(Db(), "AYARLAR"), 1);
     EXPECT_EQ(Deger(Db(), "SELECT DOVIZ_TAKIBI_VAR FROM AYARLAR"), "Evet");
-    EXPECT_EQ(Deger(Db(), "SELECT CAST(KDV_ORANI AS VARCHAR(20)) FROM AYARLAR"), "18.0000");
+    EXPECT_EQ(Deger(Db(), "SELECT CAST(KDV_ORANI AS VARCHAR(20)) FROM AYARLAR"), "20.0000");
     EXPECT_EQ(Deger(Db(), "SELECT LISTEMAKSIMUMKAYIT FROM AYARLAR"), "2000");
     EXPECT_EQ(Deger(Db(), "SELECT OZEL_KOD_TURU3 FROM AYARLAR"), "Liste");
     EXPECT_EQ(SatirSayisi(Db(), "AYARLAR", "OZEL_KOD1 IS NULL"), 1);
@@ -214,7 +218,7 @@ TEST_F(FirmaTohumlari_, SettingsSourceReadsTheOneRowUntilClosed) {
     kaynak.Ac();
     EXPECT_EQ(kaynak.AlanDegeri("DOVIZ_TAKIBI_VAR").toString(), "Evet");
     EXPECT_EQ(kaynak.AlanDegeri("ISLEM_MESAJI").toString(), "Evet");
-    EXPECT_EQ(kaynak.AlanDegeri("KDV_ORANI").toCurrency(), Currency::fromDouble(18));
+    EXPECT_EQ(kaynak.AlanDegeri("KDV_ORANI").toCurrency(), Currency::fromDouble(20));
     EXPECT_EQ(kaynak.AlanDegeri("LISTEMAKSIMUMKAYIT").toInt(), 2000);
     EXPECT_TRUE(kaynak.AlanDegeri("OZEL_KOD1").isNull());
     EXPECT_THROW(kaynak.AlanDegeri("YOK_BOYLE_ALAN"), Exception);

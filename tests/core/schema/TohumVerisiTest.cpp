@@ -31,8 +31,8 @@ TEST(TohumVerisi, RowCountsOfEveryList) {
         const char* Dosya;
         int Satir;
     } beklenen[] = {
-        {"hesapplani_subesiz.tsv", 746},
-        {"hesapplani_subeli.tsv", 976},
+        {"hesapplani_subesiz.tsv", 752},
+        {"hesapplani_subeli.tsv", 982},
         {"hesapplani_kebir.tsv", 258},
         {"hesapplani_zorunlu.tsv", 12},
         {"uyehesapplani.tsv", 32},
@@ -171,7 +171,7 @@ TEST(TohumVerisi, IncomeAndExpenseKinds) {
         EXPECT_EQ(r[gider.AlanNo("MUHASEBE_KODU")], kod);
         kdv[r[gider.AlanNo("KDV_ORAN")]]++;
         const int oran = r[gider.AlanNo("KDV_ORAN")].toInt();
-        EXPECT_EQ(r[gider.AlanNo("KDV_HES")], oran == 18  ? "191 18"
+        EXPECT_EQ(r[gider.AlanNo("KDV_HES")], oran == 20  ? "191 20"
                                               : oran == 8 ? "191 08"
                                                           : "")
             << kod.toStdString();
@@ -179,7 +179,8 @@ TEST(TohumVerisi, IncomeAndExpenseKinds) {
             EXPECT_EQ(subesiz.value(kod), r[1]) << kod.toStdString();
         }
     }
-    EXPECT_EQ(kdv.value("18"), 2 + 2 * 20);
+    EXPECT_EQ(kdv.value("20"), 2 + 2 * 20);
+    EXPECT_EQ(kdv.value("18"), 0) << "the general rate in force is 20 %";
     EXPECT_EQ(kdv.value("8"), 4);
     const auto g = KodAdlari(gider);
     EXPECT_EQ(g.value("760"), "PAZARLAMA SATIŞ VE DAĞITIM GİDERLERİ");

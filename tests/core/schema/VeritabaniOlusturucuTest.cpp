@@ -45,6 +45,8 @@ TEST_F(Sema, MissingManagementDatabaseIsCreatedThenLeftAlone) {
     EXPECT_EQ(Satirlar(yol, "SELECT VERSION, DURUM FROM DBVERSION"), QStringList{"7|0"});
     EXPECT_EQ(Satirlar(yol, "SELECT MON$PAGE_SIZE, MON$SQL_DIALECT FROM MON$DATABASE"),
               QStringList{"4096|3"});
+    // Built without a flush at each statement, the database writes through to the disk once made.
+    EXPECT_EQ(Satirlar(yol, "SELECT MON$FORCED_WRITES FROM MON$DATABASE"), QStringList{"1"});
     EXPECT_EQ(Satirlar(yol, "SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE"), QStringList{"WIN1254"});
     EXPECT_EQ(Kolonlar(yol, "YETKI_DETAY").size(), 11);
     // Booleans of the management design are SMALLINT 1/0; texts WIN1254 with PXW_TURK.

@@ -154,6 +154,17 @@ TEST(PrintJob, BadRangePrintsNothing) {
     EXPECT_FALSE(QFile::exists(o.outputFileName));
 }
 
+// A PDF that cannot be written names the file and why.
+TEST(PrintJob, AFileThatCannotBeWrittenSaysWhy) {
+    PrintOptions o;
+    o.outputFileName = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("yok/klasör/x.pdf"));
+    QString error;
+    EXPECT_FALSE(printReport(sample::report(1), o, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Yazıcı başlatılamadı: ") + o.outputFileName))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("klasör yok"))) << error.toStdString();
+}
+
 namespace {
 
 // One page of the given size with a marker at its top left and one at its bottom right.

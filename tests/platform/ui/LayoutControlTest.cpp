@@ -1,4 +1,5 @@
 #include "platform/ui/LayoutControl.h"
+#include "platform/ui/TurkishText.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -118,6 +119,19 @@ TEST_F(LayoutFixture, CaptionClick) {
     // An item without a handler takes the click as any label does.
     QTest::mouseClick(static_cast<TdxLayoutItem*>(cari->Items(0))->CaptionLabel(), Qt::LeftButton);
     EXPECT_EQ(tiklanan.size(), 1);
+}
+
+// A caption beside a control shorter than the line ("Ünvanı" beside an empty label) keeps the dots
+// of its capitals.
+TEST(LayoutCaption, RoomForTheDotsOfTurkishCapitals) {
+    TdxLayoutControl lc;
+    auto* bos = new QLabel;
+    TdxLayoutItem* unvan = lc.Items()->CreateItem(u"Ünvanı"_qs, bos);
+    lc.resize(300, 100);
+    lc.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lc));
+    EXPECT_GE(unvan->CaptionLabel()->height(),
+              TurkishText::CenteredLineHeight(unvan->CaptionLabel()->fontMetrics()));
 }
 
 } // namespace

@@ -53,12 +53,16 @@ protected:
         tr.StartTransaction();
         // ID order decides between the two rows of module 10, screen 57. A value right's row keeps
         // no module, as the right-group dialog writes it; one under its module's code is no record.
-        const char* satirlar[] = {"(5, 7, 10, 57, 0, 1, 1, 0, 0, 1, NULL)",
-                                  "(3, 7, 10, 57, 0, 1, 0, 0, 0, 0, NULL)",
-                                  "(8, 7, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'True')",
-                                  "(9, 7, 14, 8, 1, 0, 0, 0, 0, 0, NULL)",
-                                  "(10, 8, 10, 57, 1, 0, 0, 0, 0, 0, NULL)",
-                                  "(11, 7, 34, 1012, 0, 0, 0, 0, 0, 0, 'True')"};
+        const char* satirlar[] = {
+            "(5, 7, 10, 57, 0, 1, 1, 0, 0, 1, NULL)", "(3, 7, 10, 57, 0, 1, 0, 0, 0, 0, NULL)",
+            "(8, 7, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'True')",
+            "(9, 7, 14, 8, 1, 0, 0, 0, 0, 0, NULL)", "(10, 8, 10, 57, 1, 0, 0, 0, 0, 0, NULL)",
+            "(11, 7, 34, 1012, 0, 0, 0, 0, 0, 0, 'True')",
+            // a full-right group as the group dialog saves it
+            "(20, 12, 0, 0, 1, 0, 0, 0, 0, 0, NULL)",
+            "(21, 12, NULL, 1011, NULL, NULL, NULL, NULL, NULL, NULL, 'False')",
+            // module access for the current accounts plus deleting one screen
+            "(22, 13, 10, 0, 0, 1, 0, 0, 0, 0, NULL)", "(23, 13, 10, 57, 0, 0, 0, 0, 1, 0, NULL)"};
         for (const char* s : satirlar)
             db->ExecuteImmediate(
                 QStringLiteral("INSERT INTO YETKI_DETAY (ID, YETKI_ID, MODUL_KODU, EKRAN_KODU, "
@@ -132,6 +136,23 @@ TEST_F(YetkiVeritabani, RightsOfTheLoadedUser) {
     Yukle(99);
     EXPECT_EQ(YetkiBilgisiSayisi(), 0);
     EXPECT_TRUE(YetkilerYuklendi()) << "a user without rows has no rights, not unchecked ones";
+}
+
+TEST_F(YetkiVeritabani, ProgramWideAndModuleRowsApplyToTheirScreens) {
+    const TYetkiTurleri hepsi{ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
+    Yukle(12);
+    EXPECT_EQ(EkranYetkileri(QStringLiteral("TCari_Listesi")), hepsi);
+    EXPECT_EQ(EkranYetkileri(QStringLiteral("TKasa_Liste")), hepsi);
+    EXPECT_EQ(ModulEkranYetkileri(mdTaksit, 0), hepsi) << "a module's own question";
+    EXPECT_FALSE(KomutYetkisiKontrolEt(ytSil, QStringLiteral("TKasa_Liste"), false));
+    EXPECT_EQ(YetkiDegeri(QStringLiteral("GoruntulemeModu")).toString(), QStringLiteral("False"))
+        << "value rights keep their own rows";
+    EXPECT_TRUE(EkranYetkileri(QStringLiteral("TYokEkran")).isEmpty());
+
+    Yukle(13);
+    EXPECT_EQ(EkranYetkileri(QStringLiteral("TCari_Listesi")), (TYetkiTurleri{ytErisim, ytSil}));
+    EXPECT_EQ(ModulEkranYetkileri(mdCari, 0), TYetkiTurleri{ytErisim});
+    EXPECT_TRUE(EkranYetkileri(QStringLiteral("TKasa_Liste")).isEmpty()) << "another module";
 }
 
 TEST(YetkiAdlari, ModulesAndRightNames) {

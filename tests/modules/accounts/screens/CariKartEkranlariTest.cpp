@@ -14,7 +14,9 @@
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/accounts/CariOrtami.h"
+#include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
@@ -25,6 +27,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -938,4 +942,50 @@ TEST_F(CariKartEkranlari, TheContactAndGuaranteeGridsKeepTheStoredNumbersAndShow
     EXPECT_EQ(t->DisplayText(0, tip), QStringLiteral("VERİLEN"));
     BelgeTest::Calistir(
         Db(), {QStringLiteral("DELETE FROM CARI_YETKILILER"), QStringLiteral("DELETE FROM CARI_TEMINAT")});
+}
+
+// The card on a laptop's screen and on the smallest one: the frame fits, the fields scroll inside
+// the card and its buttons stay in view; it opens centred on the area.
+TEST_F(CariKartEkranlari, TheCardFitsSmallScreensWithItsButtonsInView) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    auto* kaydirma = kart->findChild<QScrollArea*>();
+    ASSERT_TRUE(kaydirma);
+    EXPECT_GT(kart->sizeHint().height(), 700) << "the card is taller than the smaller screens";
+    for (const QRect alan : {QRect(0, 0, 1366, 768 - 40), QRect(0, 0, 1024, 768 - 40)}) {
+        SCOPED_TRACE(alan.width());
+        TestSupport::modalIcinde([&] {
+            ASSERT_TRUE(KartTest::Gorundu(kart));
+            kart->resize(kart->sizeHint());
+            DiyalogYerlesimi::Yerlestir(kart, alan);
+            QApplication::processEvents();
+            EXPECT_TRUE(alan.contains(kart->frameGeometry())) << kart->frameGeometry().height();
+            EXPECT_LE(qAbs(kart->frameGeometry().center().x() - alan.center().x()), 1);
+            for (QPushButton* b : kart->findChildren<QPushButton*>()) {
+                if (!b->isVisible() || kaydirma->isAncestorOf(b)) continue;
+                EXPECT_TRUE(kart->rect().contains(QRect(b->mapTo(kart, QPoint()), b->size())))
+                    << b->text().toStdString();
+            }
+            EXPECT_TRUE(kart->TamamDugmesi()->isVisible());
+            EXPECT_TRUE(kaydirma->verticalScrollBar()->isVisible() ||
+                        kaydirma->widget()->height() <= kaydirma->viewport()->height());
+            kart->reject();
+        });
+        kart->Ac(-1);
+    }
+}
+
+// Alt+letter reaches one item on every page of the card.
+TEST_F(CariKartEkranlari, EveryPageOfTheCardHasDistinctMnemonics) {
+    TCari_HesapKarti* kart = Cari_HesapKartiOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(KartTest::Gorundu(kart));
+        for (QTabWidget* t : kart->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                EXPECT_EQ(TestSupport::CakisanMnemonikler(kart).join(u'|').toStdString(), "")
+                    << t->tabText(i).toStdString();
+            }
+        kart->reject();
+    });
+    kart->Ac(-1);
 }

@@ -8,6 +8,7 @@
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "platform/ui/GridTableView.h"
+#include "tests/support/PencereDenetimi.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -15,8 +16,10 @@
 #include "platform/ui/Editors.h"
 #include "ui/framework/KodGirisi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -240,6 +243,21 @@ TEST_F(CariListeEkranlari, CariListesiBakiyeleriGosterirVeSilmeYetkiIster) {
     EXPECT_EQ(TohumTest::SatirSayisi(Db(), QStringLiteral("ISLEMLER"),
                                      QStringLiteral("CARI_KOD STARTING WITH 'N'")),
               3);
+}
+
+// The filter band on the narrowest and a laptop's screen: every group whole, none over another.
+TEST_F(CariListeEkranlari, FiltreBandiDarEkrandaUstUsteBinmez) {
+    TCari_Listesi l;
+    l.show();
+    for (const int genislik : {1000, 1340}) {
+        l.resize(genislik, 600);
+        QApplication::processEvents();
+        EXPECT_EQ(l.width(), genislik) << "the screen's minimum is wider";
+        EXPECT_EQ(TestSupport::CakisanGruplar(&l).join(u'|').toStdString(), "") << genislik;
+        EXPECT_GE(l.grListe->Site()->mapTo(&l, QPoint()).y(),
+                  l.findChild<QGroupBox*>(QStringLiteral("lyBakiyeDurumu"))->geometry().bottom())
+            << "the list starts below the band";
+    }
 }
 
 TEST_F(CariListeEkranlari, MutabakatPenceresiAyinSonlariniGosterirVeKaydeder) {

@@ -18,6 +18,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/ledger/DefterEkranOrtami.h"
+#include "tests/support/PencereDenetimi.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaExpressEditors.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -203,6 +205,18 @@ TEST_F(DefterEkranlariTest, YevmiyeKaydiTutmayaniReddederTutaniYazar) {
     EXPECT_EQ(GridHucreMetni(f->grMuhasebeFisleriHATA_DURUMU, kb).toStdString(), "Borç/Alacak Tutmuyor");
     EXPECT_TRUE(fMesaj.Mesajlar.contains(
         QStringLiteral("DİKKAT !|Hatalı fişler tespit edildi. Lütfen hata sutunundan kontrol ediniz.")));
+}
+
+// The filter band on the narrowest and a laptop's screen: every group whole, none over another.
+TEST_F(DefterEkranlariTest, FisListesininFiltreBandiDarEkrandaUstUsteBinmez) {
+    auto* f = Ekran<TMuhasebe_Fisleri>();
+    f->show();
+    for (const int genislik : {1000, 1340}) {
+        f->resize(genislik, 600);
+        QApplication::processEvents();
+        EXPECT_EQ(f->width(), genislik) << "the screen's minimum is wider";
+        EXPECT_EQ(TestSupport::CakisanGruplar(f).join(u'|').toStdString(), "") << genislik;
+    }
 }
 
 TEST_F(DefterEkranlariTest, FisListesiSilinenFisiOlusmamislardaGosterirVeOlusturur) {
