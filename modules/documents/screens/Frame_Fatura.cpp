@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -481,6 +482,26 @@ void TFaturaSatirModeli::SatirYenile(int Satir) {
 
 namespace {
 
+// The editor's value against the cell's: a number as it reads (the price's text "10" is the cell's
+// 10), a text as it stands.
+bool DegerAyni(const QVariant& Yeni, const QVariant& Eski) {
+    const int tur = Eski.typeId();
+    if (Eski.isNull() || tur == QMetaType::Double || tur == QMetaType::Int || tur == QMetaType::LongLong) {
+        bool ok = true;
+        const double y = SayiOku(Yeni, &ok);
+        if (!ok) return false;
+        const double e = Eski.toDouble();
+        return std::abs(y - e) <= 1e-9 * std::max(1.0, std::abs(e));
+    }
+    return Yeni.toString() == Eski.toString();
+}
+
+// An editor the grid has closed: what it still says on its way out (its focus lost as it is
+// hidden) is no longer the cell's.
+bool EditorKapandi(const QWidget* e) {
+    return e->property("kvKapandi").toBool();
+}
+
 // Enter in the barcode cell is the grid's: the entry is checked and the editor stays open.
 class TSatirDelegesi : public QStyledItemDelegate {
 public:
@@ -513,7 +534,10 @@ public:
         if (KitSutunu(i.column())) {
             const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
             if (auto* w = qobject_cast<TcxCustomEdit*>(e)) {
+                // The cell's own value going in is no choice of the user's to post.
+                w->setProperty("kvYukleniyor", true);
                 w->SetEditValue(EditorDegeri(ad, i.data(Qt::EditRole)));
+                w->setProperty("kvYukleniyor", false);
                 // A unit or a code is typed over: its text stays selected when the editor takes
                 // the focus.
                 if (MetinListesi(ad) && !SutunEditoru(i.column())) w->SetModified(true);
@@ -531,6 +555,10 @@ public:
                        Qt::EditRole);
             return;
         }
+        // A cell left as it was changes nothing: an amount taken back would be calculated in reverse
+        // (the price derived again from its net) only because the user passed through it.
+        const QByteArray ozellik = e->metaObject()->userProperty().name();
+        if (!ozellik.isEmpty() && DegerAyni(e->property(ozellik.constData()), i.data(Qt::EditRole))) return;
         QStyledItemDelegate::setModelData(e, m, i);
     }
 
@@ -623,7 +651,9 @@ private:
     QWidget* BirimEditoru(QWidget* p, int Satir) const {
         TcxCustomEdit* e = KitEditoru(fFatura->grBirimGetPropertiesForEdit(Satir), p);
         auto* self = const_cast<TSatirDelegesi*>(this);
-        QObject::connect(e, &TcxCustomEdit::editValueChanged, self, [self, e] { emit self->commitData(e); });
+        QObject::connect(e, &TcxCustomEdit::editValueChanged, self, [self, e] {
+            if (!EditorKapandi(e) && !e->property("kvYukleniyor").toBool()) emit self->commitData(e);
+        });
         return e;
     }
     // The kit's editor in the cell: it posts its value itself and says how the user left it.
@@ -635,6 +665,7 @@ private:
         *bir =
             QObject::connect(e, &TcxCustomEdit::inPlaceFinished, self, [self, e, bir](TcxInPlaceEnd nasil) {
                 QObject::disconnect(*bir); // one end per edit
+                if (EditorKapandi(e)) return;
                 if (nasil != TcxInPlaceEnd::Escape) emit self->commitData(e);
                 switch (nasil) {
                 case TcxInPlaceEnd::Escape:
@@ -730,6 +761,7 @@ void TFaturaGrid::DuzenlemeyiBitir() {
     for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (e->property("satir").isValid() && e->isVisible()) { // a closed one waits to be deleted
             commitData(e);
+            e->setProperty("kvKapandi", true);
             QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
         }
     setCurrentIndex(i);
@@ -763,6 +795,8 @@ void TFaturaGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFaturaGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Ipucu) {
+    if (!Editor || EditorKapandi(Editor)) return; // closed once already
+    Editor->setProperty("kvKapandi", true);
     if (Ipucu == QAbstractItemDelegate::SubmitModelCache) {
         const QModelIndex i = currentIndex();
         QTableView::closeEditor(Editor, QAbstractItemDelegate::NoHint);

@@ -203,6 +203,53 @@ TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grIskTutar"));
 }
 
+// A line's amount cells left without a change (Tab through them, Enter on them) change nothing: the
+// reverse calculation from a net or a total runs only on a typed value. Editors closed by the grid
+// send no value to it afterwards (Qt warns of such an editor).
+TEST_F(FaturaEkraniTest, DegismeyenTutarHucresiSatiriBozmaz) {
+    static QStringList uyarilar;
+    uyarilar.clear();
+    const QtMessageHandler onceki =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { uyarilar << m; });
+    const TScopeGuard geri([onceki] { qInstallMessageHandler(onceki); });
+    TFatura& f = Ekran();
+    Yaz(0, "grMiktar", QStringLiteral("3"));
+    Yaz(0, "grBirimFiyat", QStringLiteral("10"));
+    Yaz(0, "grIskOran", QStringLiteral("10"));
+    for (const char* ad : {"grAraToplam", "grToplam", "grIskTutar", "grKdvTutar", "grGenelToplam"}) {
+        SCOPED_TRACE(ad);
+        for (const Qt::Key tus : {Qt::Key_Tab, Qt::Key_Return}) {
+            f.grFatura->setColumnHidden(Sutun(ad), false);
+            f.grFatura->setFocus();
+            f.grFatura->HucreyiAc(0, Sutun(ad));
+            QApplication::processEvents();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), tus);
+            QApplication::processEvents();
+            EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
+            EXPECT_EQ(Hucre(0, "grIskTutar"), QStringLiteral("3,00"));
+            EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("27,00"));
+        }
+    }
+    // A typed net is still taken back into the price (as the gross: its discount is taken again).
+    Yaz(0, "grAraToplam", QStringLiteral("54"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 18);
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("48,60"));
+    // A cell left for another control while its editor is open.
+    f.grFatura->HucreyiAc(0, Sutun("grAraToplam"));
+    QApplication::processEvents();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+    QApplication::processEvents();
+    f.grFatura->DuzenlemeyiBitir();
+    QApplication::processEvents();
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("48,60"));
+    EXPECT_TRUE(uyarilar.filter(QStringLiteral("does not belong to this view")).isEmpty())
+        << uyarilar.join(u'\n').toStdString();
+}
+
 // An account with two discount rates and only its third special code, chosen by keys: the screen
 // comes back with the account read, its codes shown and its discounts on the empty line; a
 // document discount typed afterwards goes to the next new line, and a special code cell takes
