@@ -29,6 +29,7 @@
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
+#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/documents/screens/Frame_Fatura.h"
@@ -224,7 +225,7 @@ struct TBaslangic {
     // First start: the management database and the administrator password, then, through the
     // administration's own routines, a user, a right group with the current-account list and a
     // firm-year made and seeded for the firm.
-    void Hazirla(int Yil) {
+    void Hazirla(int Yil, const QList<YonetimIslemleri::TYetkiDetayi>& EkYetkiler = {}) {
         ASSERT_TRUE(Splash->YonetimVeritabaninaBaglan(false));
         fb::Database& y = Splash->dbYonetim();
         YonetimIslemleri::YoneticiParolasiDegistir(y, QStringLiteral("yönetici1"));
@@ -235,7 +236,9 @@ struct TBaslangic {
         liste.ModulKodu = YetkiModulKodu(mdCari);
         liste.EkranKodu = 57;
         liste.TamYetki = liste.Erisim = liste.Kayit = liste.Duzelt = liste.Sil = liste.Yazdir = true;
-        const int grup = YonetimIslemleri::YetkiGrubuKaydet(y, -1, QStringLiteral("Muhasebe"), {liste});
+        QList<YonetimIslemleri::TYetkiDetayi> yetkiler = EkYetkiler;
+        yetkiler.prepend(liste);
+        const int grup = YonetimIslemleri::YetkiGrubuKaydet(y, -1, QStringLiteral("Muhasebe"), yetkiler);
         YonetimIslemleri::TYetkiAtamasi atama;
         atama.KullaniciKodu = QStringLiteral("5");
         atama.FirmaKodu = QStringLiteral("ABC");
@@ -1604,6 +1607,87 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     });
     donusum->trigger();
     EXPECT_TRUE(goruldu);
+}
+
+// A document opened from its list is on its screen as from the ribbon, with its title and commands,
+// and F2 saves it wherever the focus is: in a header field, on the lines grid, in a cell's editor.
+TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
+    TOrtam o;
+    TBaslangic b(o);
+    YonetimIslemleri::TYetkiDetayi fatura;
+    fatura.ModulKodu = YetkiModulKodu(mdFatura);
+    fatura.EkranKodu = 51;
+    fatura.TamYetki = fatura.Erisim = fatura.Kayit = fatura.Duzelt = fatura.Sil = fatura.Yazdir = true;
+    b.Hazirla(2026, {fatura});
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    FaturaOrnegi::AnaKayitlariKur(a->Veritabani());
+    SayacServisi::TSayacServisi sayac(&a->Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(a->Veritabani(), sayac);
+    OrtakIslemler::TBelgeKaydi belge = FaturaOrnegi::SatisFaturasi(
+        QStringLiteral("FTR-7"), {{"S18", FaturaOrnegi::Para("100"), FaturaOrnegi::Para("18")}},
+        {FaturaOrnegi::Para("18")});
+    const int id = zincir.BelgeKaydet(belge);
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    BelgeAcici::BelgeyiAc(id, 13);
+    QApplication::processEvents();
+    QWidget* ekran = AktifFrameKontrol() ? AktifFrameKontrol()->Ekran() : nullptr;
+    ASSERT_TRUE(ekran) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    auto* f = ekran->findChild<TFatura*>();
+    ASSERT_TRUE(f) << ekran->metaObject()->className() << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FrameKontrol1->IslemID, id);
+    EXPECT_FALSE(a->aBaslik()->text().isEmpty());
+    EXPECT_EQ(a->aBaslik()->text(), f->FrameKontrol1->Baslik);
+    EXPECT_TRUE(a->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isEnabled());
+    EXPECT_TRUE(a->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isVisible());
+
+    auto aciklama = [&] {
+        return BelgeTest::Satirlar(
+                   a->Veritabani(),
+                   QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id))
+            .value(0);
+    };
+    int n = 0;
+    auto kaydet = [&](QWidget* Odak) {
+        const QString metin = QStringLiteral("YENI ACIKLAMA %1").arg(++n);
+        // Typed into the field, as the user does; the focus then goes where F2 is pressed.
+        f->aAciklama->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), metin);
+        b.O.Mesajlar.Cevaplar.push_back(Kitaplik::dgEvet); // saved over the stored document
+        if (Odak && Odak != f->aAciklama) Odak->setFocus();
+        QApplication::processEvents();
+        if (!Odak) { // a cell's editor
+            f->grFatura->setFocus();
+            f->grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QApplication::processEvents();
+        EXPECT_EQ(aciklama(), metin) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    };
+    {
+        SCOPED_TRACE("başlık alanı");
+        kaydet(f->aAciklama);
+    }
+    {
+        SCOPED_TRACE("satırlar");
+        kaydet(f->grFatura);
+        for (QWidget* e :
+             f->grFatura->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(e->property("satir").isValid() && e->isVisible()) << "F2 opened the cell's editor";
+    }
+    {
+        SCOPED_TRACE("hücre editörü");
+        kaydet(nullptr);
+    }
+    EXPECT_EQ(f->FrameKontrol1->IslemID, id);
 }
 
 // The accounts screens reach the documents of statement rows and the cheques wing's history of a
