@@ -624,6 +624,9 @@ protected:
             // The rest is the kit editor's own.
             if (editor != le) return false;
         }
+        // The line edit inside a kit editor is not the cell's editor: its focus and keys are the kit
+        // editor's, which posts and closes itself.
+        if (le && le->property("icEditor").toBool()) return false;
         return QStyledItemDelegate::eventFilter(o, e);
     }
 
@@ -804,6 +807,19 @@ void TFaturaGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableView::closeEditor(Editor, Ipucu);
+}
+
+void TFaturaGrid::reset() {
+    for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (e->property("satir").isValid()) e->setProperty("kvKapandi", true);
+    QTableView::reset();
+}
+
+void TFaturaGrid::rowsAboutToBeRemoved(const QModelIndex& Ust, int Ilk, int Son) {
+    for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (const QVariant s = e->property("satir"); s.isValid() && s.toInt() >= Ilk && s.toInt() <= Son)
+            e->setProperty("kvKapandi", true);
+    QTableView::rowsAboutToBeRemoved(Ust, Ilk, Son);
 }
 
 void TFaturaGrid::focusInEvent(QFocusEvent* e) {
@@ -1967,7 +1983,7 @@ void TFatura::FrameKontrol1KomutYeni() {
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                MetinYaz(aFaturaNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+                BelgeNoOner(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
             break;
         case naYok:
             break;
@@ -2329,8 +2345,12 @@ void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
 
 void TFatura::aFaturaNoPropertiesButtonClick() {
     if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
-    MetinYaz(aFaturaNo,
-             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    BelgeNoOner(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+}
+
+void TFatura::BelgeNoOner(const QString& No) {
+    MetinYaz(aFaturaNo, No);
+    OnerilenBelgeNo = aFaturaNo->EditText().trimmed();
 }
 
 namespace {
@@ -2349,8 +2369,7 @@ void TFatura::aFaturaNoPropertiesEditValueChanged() {
         fFrameTipi == ftSatisIadeIrsaliyesi || (EBelgeProfiliMi() && Entegrator()))
         return;
     fHesaplaniyor = true;
-    MetinYaz(aFaturaNo,
-             OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+    BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
     fHesaplaniyor = false;
 }
 
@@ -2832,6 +2851,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
     const TScopeGuard kumSaati([] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); });
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = true;
     DonusturulecekIslemIDler.clear();
+    OnerilenBelgeNo.clear(); // a stored document's number is its own
     grFatura->setUpdatesEnabled(false);
     SatirlariTemizle();
     FrameKontrol1->IslemID = Islem_ID;
@@ -2917,8 +2937,8 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     }
     grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && MurvaDB::AnaVeritabani)
-        MetinYaz(aFaturaNo,
-                 OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+        BelgeNoOner(
+            OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -3579,6 +3599,7 @@ FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
     b.aCariKodu = aCariKodu_BH->EditText().trimmed();
     b.aCariUnvani = CariKaydi.Unvani;
     b.aFaturaNo = aFaturaNo->EditText().trimmed();
+    b.BelgeNoProgramdan = b.IslemID < 1 && !b.aFaturaNo.isEmpty() && b.aFaturaNo == OnerilenBelgeNo;
     b.aIrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
     b.aSaat = aSaat->EditText();
     b.aTarih = TarihDegeri(aTarih);
@@ -3751,13 +3772,16 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         return !Xml.isEmpty();
     };
     FaturaKaydi::TKaydetSonucu sonuc;
+    const QString onerilen = belge.BelgeNoProgramdan ? belge.aFaturaNo : QString();
     // The result pop-up and a new document after it come once the stored document is on show.
     if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {
         // What was typed stays; validation's own completions (a number asked for, the delivery
         // date) are kept with it.
         fHesaplaniyor = true;
-        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty())
+        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty()) {
             MetinYaz(aFaturaNo, belge.aFaturaNo);
+            if (belge.BelgeNoProgramdan) OnerilenBelgeNo = belge.aFaturaNo;
+        }
         if (aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
             aTeslimTarihi->SetDate(belge.aTeslimTarihi);
         fHesaplaniyor = false;
@@ -3774,6 +3798,14 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         fHesaplaniyor = false;
     }
     FrameKontrol1->SetModified(false);
+    OnerilenBelgeNo.clear();
+    if (!onerilen.isEmpty() && belge.aFaturaNo != onerilen)
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("%1 numarası siz kaydederken başka bir kullanıcı tarafından kullanıldı. "
+                                   "Belge %2 numarası ile kaydedildi.")
+                        .arg(onerilen, belge.aFaturaNo)),
+            QStringLiteral("BELGE NUMARASI DEĞİŞTİ"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+            Kitaplik::dgTamam, nullptr);
     if (KayitMesaji) OrtakIslemler::KayitTamamlandi(true);
     return true;
 }
