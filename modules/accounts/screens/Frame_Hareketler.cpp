@@ -1,6 +1,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 
 using namespace CariEkstresi;
 using namespace CariEkstreSekmeleri;
@@ -306,6 +308,8 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     fUnvan = new TcxLabel(filtre);
     fUnvan->setObjectName(QStringLiteral("aUnvan"));
     fCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        // Passing through the field leaves the statement on screen as it is.
+        if (!CariKaydi.Kodu.isEmpty() && fCariKodu->EditText().trimmed() == CariKaydi.Kodu) return;
         KodGirisi::CariKoduKontrolEt(fCariKodu, fUnvan, CariKaydi);
         CariKoduDegisti();
     };
@@ -563,6 +567,10 @@ void TCari_Hareketler::Ac(const QString& CariKodu) {
 
 void TCari_Hareketler::HazirlaBasladi(bool& Dur) {
     CariHesapSecilmedi = false;
+    fOdakSatiri = fGrid->FocusedRowIndex();
+    const int odak = fGrid->FocusedRecordIndex();
+    const Variant id = odak >= 0 ? fGrid->Value(odak, sIslemID) : Variant::null();
+    fOdakIslemID = id.isNullOrEmpty() ? 0 : id.toInt();
     GridleriTemizle();
     const QString engel = HazirlikEngeli(Filtre());
     if (!engel.isEmpty()) {
@@ -604,6 +612,30 @@ void TCari_Hareketler::HareketleriYaz() {
     const auto yaz = [this](int k, int c, const Variant& v) {
         if (!v.isNull()) fGrid->SetValue(k, c, v);
     };
+    // The account and special-code name columns show names: each code is looked up once.
+    QHash<QString, QString> cariAdlari{{CariKaydi.Kodu, CariKaydi.Unvani}};
+    std::array<QHash<QString, QString>, 4> grupAdlari;
+    const auto cariAdi = [&cariAdlari](const QString& Kod) {
+        auto i = cariAdlari.find(Kod);
+        if (i == cariAdlari.end()) {
+            Kitaplik::TCariKaydi c;
+            i = cariAdlari.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, c) ? c.Unvani : QString());
+        }
+        return *i;
+    };
+    const auto grupAdi = [&grupAdlari](int Sira, const QString& Kod) {
+        static constexpr TGrupTuru turler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+        auto i = grupAdlari[size_t(Sira)].find(Kod);
+        if (i == grupAdlari[size_t(Sira)].end()) {
+            Kitaplik::TGrupKaydi g;
+            const bool var = Kitaplik::GrupKaydiOku(Variant(Kod), 1, turler[Sira], g);
+            // A special code kept as free text is its own name.
+            i = grupAdlari[size_t(Sira)].insert(Kod, !var                   ? QString()
+                                                     : g.GrupKodu.isEmpty() ? Kod
+                                                                            : g.GrupAdi);
+        }
+        return *i;
+    };
     fGrid->BeginUpdate();
     fGrid->SetRecordCount(0);
     fGrid->SetRecordCount(int(fEkstre.Satirlar.size()));
@@ -614,7 +646,7 @@ void TCari_Hareketler::HareketleriYaz() {
             yaz(k, sIslemID, Variant(s.IslemID));
             yaz(k, sIslemTurKodu, Variant(s.IslemTurKodu));
             yaz(k, sIslemTurAdi, Metin(s.IslemTurAdi));
-            yaz(k, sCariKod, Metin(s.CariKod));
+            if (!s.CariKod.isEmpty()) yaz(k, sCariKod, Metin(cariAdi(s.CariKod)));
             yaz(k, sCARI_ADRES_KODU, Metin(s.CariAdresKodu));
             yaz(k, sVadesi, Tarih(s.Vadesi));
             yaz(k, sBelgeNo, Metin(s.BelgeNo));
@@ -624,7 +656,7 @@ void TCari_Hareketler::HareketleriYaz() {
             for (int i = 0; i < 4; ++i)
                 if (!s.OzelKod[i].isEmpty()) {
                     yaz(k, sOzelKod1Kodu + 2 * i, Variant(s.OzelKod[i]));
-                    yaz(k, sOzelKod1 + 2 * i, Variant(s.OzelKod[i]));
+                    yaz(k, sOzelKod1 + 2 * i, Metin(grupAdi(i, s.OzelKod[i])));
                 }
             for (int i = 4; i < 10; ++i)
                 if (!s.OzelKod[i].isEmpty()) yaz(k, sOzelKod5Kodu + i - 4, Variant(s.OzelKod[i]));
@@ -750,6 +782,16 @@ void TCari_Hareketler::SiralamaDegisti() {
 void TCari_Hareketler::HazirlaBitti() {
     if (CariHesapSecilmedi) GuvenliOdaklan(fCariKodu);
     BakiyeleriHesapla();
+    if (!CariHesapSecilmedi && fGrid->RecordCount() > 0 && fOdakSatiri >= 0) {
+        int kayit = -1;
+        for (int k = 0; fOdakIslemID > 0 && k < fGrid->RecordCount() && kayit < 0; ++k)
+            if (const Variant v = fGrid->Value(k, sIslemID); !v.isNullOrEmpty() && v.toInt() == fOdakIslemID)
+                kayit = k;
+        if (kayit >= 0)
+            fGrid->SetFocusedRecordIndex(kayit);
+        else
+            fGrid->SetFocusedRowIndex(std::min(fOdakSatiri, fGrid->RowCount() - 1));
+    }
     fSekmeler->setCurrentIndex(0);
     SekmeleriAyarla();
 }

@@ -246,6 +246,50 @@ TEST_F(CariKartEkranlari, TheStatementCarriesForward200CreditAndBalancesFollowTh
     EXPECT_EQ(e->EkstreDegiskenleri().value(QStringLiteral("Cari_Kodu")).toString(), QStringLiteral("C1"));
 }
 
+// Passing through the account field keeps the statement on screen; preparing it again keeps the
+// focused movement; the account and special-code name columns show names, the code columns codes.
+TEST_F(CariKartEkranlari, TheStatementStaysWhenTheAccountFieldIsLeftAsItWasAndARefreshKeepsTheRow) {
+    EkstreHesabi();
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM GRUPLAR WHERE GRUP_TURU = 10"),
+         QStringLiteral(
+             "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'B1', 'BAYİ SATIŞI')"),
+         QStringLiteral("UPDATE ISLEMLER SET OZEL_KOD = 'B1' WHERE BELGE_NO = 'F1' AND TABLO_KODU = 1")});
+    TCari_Hareketler* e = Ekstre2024();
+    e->resize(1200, 700);
+    e->show();
+    e->Ac(QStringLiteral("C1"));
+    QApplication::processEvents();
+    TcxGridTableView* g = e->grCariHareket();
+    ASSERT_EQ(g->RecordCount(), 4);
+    const auto hucre = [g](int Kayit, const char* Sutun) {
+        return g->Value(Kayit, g->ColumnByName(QLatin1String(Sutun))->Index()).toString();
+    };
+    int f1 = -1;
+    for (int k = 0; k < g->RecordCount(); ++k)
+        if (hucre(k, "grCariHareketBelgeNo") == u"F1") f1 = k;
+    ASSERT_GE(f1, 0);
+    EXPECT_EQ(hucre(f1, "grCariHareketCariKod"), QStringLiteral("ÇINAR GIDA"));
+    EXPECT_EQ(hucre(f1, "grCariHareketOzelKod"), QStringLiteral("BAYİ SATIŞI"));
+    EXPECT_EQ(hucre(f1, "grCariHareketOzelKod1Kodu"), QStringLiteral("B1"));
+
+    g->SetFocusedRowIndex(2);
+    const QString odak = hucre(g->FocusedRecordIndex(), "grCariHareketBelgeNo");
+    e->aCariKodu()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(g->RecordCount(), 4);
+    EXPECT_EQ(g->FocusedRowIndex(), 2);
+    e->Hazirla();
+    QApplication::processEvents();
+    ASSERT_EQ(g->RecordCount(), 4);
+    ASSERT_GE(g->FocusedRecordIndex(), 0);
+    EXPECT_EQ(hucre(g->FocusedRecordIndex(), "grCariHareketBelgeNo"), odak);
+    e->hide();
+}
+
 TEST_F(CariKartEkranlari, TheStatementWithoutAnAccountIsRefusedAndSideTabsShowOnlyWithRows) {
     EkstreHesabi();
     TCari_Hareketler* e = Ekstre2024();
