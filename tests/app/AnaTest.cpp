@@ -1690,6 +1690,26 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
     EXPECT_EQ(f->FrameKontrol1->IslemID, id);
 }
 
+// The statement's own print is on the command panel beside the generic commands.
+TEST(AnaPencere, EkstreninYazdirmasiKomutPanelinde) {
+    TOrtam o;
+    TBaslangic b(o);
+    YonetimIslemleri::TYetkiDetayi ekstre;
+    ekstre.ModulKodu = YetkiModulKodu(mdCari);
+    ekstre.EkranKodu = 59;
+    ekstre.TamYetki = ekstre.Erisim = ekstre.Kayit = ekstre.Duzelt = ekstre.Sil = ekstre.Yazdir = true;
+    b.Hazirla(2026, {ekstre});
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    ASSERT_TRUE(a->EkranAc(QStringLiteral("TCari_Hareketler")))
+        << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    QStringList navbar;
+    for (TdxNavBarItem* i : a->NavBar()->Items())
+        navbar << i->Caption();
+    EXPECT_TRUE(navbar.contains(QStringLiteral("Cari Hesap Ekstresi"))) << navbar.join(u',').toStdString();
+}
+
 // The accounts screens reach the documents of statement rows and the cheques wing's history of a
 // document through the main window; the slips of the wings not built yet open nothing and say nothing.
 TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenNothing) {

@@ -17,6 +17,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -295,7 +296,15 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     yazdir->setObjectName(QStringLiteral("ActCariHareketYazdir"));
     yazdir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
     yazdir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(yazdir, &QAction::triggered, this, [this] { EkstreYazdir(); });
+    yazdir->setToolTip(QStringLiteral("Cari hesap ekstresini yazdırır"));
+    yazdir->setProperty("Category", QStringLiteral("Yazdır"));
+    // A command of the screen's own: on the main window's command panel beside the generic ones.
+    auto* yazdirIslemi = new MurvaExpress::TOzelIslem(this);
+    yazdirIslemi->setObjectName(QStringLiteral("Islem_CariHareketYazdir"));
+    yazdirIslemi->SetForm(this);
+    yazdirIslemi->SetAksiyon(yazdir);
+    yazdirIslemi->OnGerceklestir = [this] { EkstreYazdir(); };
+    connect(yazdir, &QAction::triggered, yazdirIslemi, [yazdirIslemi] { yazdirIslemi->Baslat(); });
     addAction(yazdir);
 
     // ---- filters
