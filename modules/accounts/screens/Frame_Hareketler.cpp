@@ -269,6 +269,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
         if (fSekmeler->currentIndex() != 0) return;
         fGrid->setUpdatesEnabled(false);
         fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+        fRaporVerisi->CariUnvanlari = {{CariKaydi.Kodu, CariKaydi.Unvani}};
         fGrid->setUpdatesEnabled(true);
         FrxPreview::RaporYazdir(
             [this] {
@@ -829,7 +830,14 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
         return -2;
     }();
     m.RaporAdi = RaporAdiGetir(aktif);
-    return CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+    QMap<QString, Variant> v =
+        CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+    v.insert(QStringLiteral("ToplamBorc"), Variant(t.Borc));
+    v.insert(QStringLiteral("ToplamAlacak"), Variant(t.Alacak));
+    // The firm's title (the preview sets it as well, with the firm's other fixed fields).
+    if (Kitaplik::TFirmaBilgileri f; MurvaDB::AnaVeritabani && Kitaplik::FirmaBilgileriOku(f))
+        v.insert(QStringLiteral("FirmaUnvani"), Variant(f.UNVANI));
+    return v;
 }
 
 void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
@@ -863,6 +871,7 @@ void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
 
 void TCari_Hareketler::EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+    fRaporVerisi->CariUnvanlari = {{CariKaydi.Kodu, CariKaydi.Unvani}};
     CariEkstreRaporu::RaporuHazirla(Rapor, *fRaporVerisi, EkstreDegiskenleri());
 }
 

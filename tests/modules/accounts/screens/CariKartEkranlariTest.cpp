@@ -460,6 +460,45 @@ TEST_F(CariKartEkranlari, ThePrintedStatementHoldsTheCarryForwardEachMovementAnd
         EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
 }
 
+// The built-in statement layout: the firm, the title, the account and the period over column
+// headers that fit, amounts with thousands ("6.270,30") and a totals row of the debits and credits.
+TEST_F(CariKartEkranlari, TheBuiltInStatementLayoutCarriesTheFirmHeadersFormattedAmountsAndTotals) {
+    Cari(QStringLiteral("C7"), QStringLiteral("YEDİ TİCARET"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("DELETE FROM FIRMA"),
+               QStringLiteral("INSERT INTO FIRMA (KODU, UNVANI) VALUES ('ABC', 'ÇAĞLAR TİCARET LTD')")});
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F7",
+            .Tarih = Gun(2024, 3, 1),
+            .CariKod = "C7",
+            .Borc = Currency::fromRaw(62703000)});
+    Kaydet({.IslemKodu = 52,
+            .BelgeNo = "T7",
+            .Tarih = Gun(2024, 3, 5),
+            .CariKod = "C7",
+            .Alacak = Currency(1000)});
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C7"));
+    FrxCxReport::TfrxcxReport rapor;
+    e->EkstreRaporunuHazirla(rapor);
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("ekstre-yerlesik.pdf"));
+    ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& parca :
+         {QStringLiteral("ÇAĞLAR TİCARET LTD"), QStringLiteral("CARİ HESAP HAREKETLERİ"),
+          QStringLiteral("YEDİ TİCARET"), QStringLiteral("01.01.2024 - 31.12.2024"), QStringLiteral("Tarih"),
+          QStringLiteral("Belge No"), QStringLiteral("Açıklama"), QStringLiteral("Borç"),
+          QStringLiteral("Alacak"), QStringLiteral("Bakiye"), QStringLiteral("6.270,30"),
+          QStringLiteral("1.000,00"), QStringLiteral("5.270,30"), QStringLiteral("Toplam")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("6270,3"))) << metin.toStdString();
+}
+
 TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATakenOneIsRefused) {
     Cari(QStringLiteral("K1"), QStringLiteral("ESKİ KOD"));
     Cari(QStringLiteral("K2"), QStringLiteral("BAŞKASI"));
