@@ -1171,6 +1171,16 @@ TEST(AnaPencere, ModulTuslari) {
     QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->isVisible());
     p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->hide();
+    // Ctrl+A in an editor selects its text; the finance menu, whose key it is, stays closed there.
+    p.Ana->Ribbon()->SetActiveTab(calisma);
+    auto* alan = new QLineEdit(QStringLiteral("cari"), p.Ana.get());
+    alan->show();
+    alan->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(alan, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(alan->selectedText(), QStringLiteral("cari"));
+    EXPECT_FALSE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Finans"))->isVisible());
+    delete alan;
 }
 
 TEST(AnaPencere, EscVeGeriDonus) {
