@@ -1725,7 +1725,12 @@ TEST(AnaPencere, EkstreninYazdirmasiKomutPanelinde) {
 TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenNothing) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2026);
+    // The opening slip opens through the main window with the user's right to it.
+    YonetimIslemleri::TYetkiDetayi acilis;
+    acilis.ModulKodu = YetkiModulKodu(mdCari);
+    acilis.EkranKodu = 1513;
+    acilis.TamYetki = acilis.Erisim = acilis.Kayit = acilis.Duzelt = acilis.Sil = acilis.Yazdir = true;
+    b.Hazirla(2026, {acilis});
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
