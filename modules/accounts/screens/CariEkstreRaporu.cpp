@@ -170,9 +170,9 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
         24;
     report::Band* sutun = p->addBand(report::BandKind::PageHeader, QStringLiteral("PageHeader1"));
     sutun->Height = 6;
-    Metin(sutun, QStringLiteral("hTarih"), QStringLiteral("Tarih"), 0, 20);
-    Metin(sutun, QStringLiteral("hTur"), QStringLiteral("İşlem"), 21, 25);
-    Metin(sutun, QStringLiteral("hBelge"), QStringLiteral("Belge No"), 47, 28);
+    Metin(sutun, QStringLiteral("hTarih"), QStringLiteral("Tarih"), 0, 22);
+    Metin(sutun, QStringLiteral("hTur"), QStringLiteral("İşlem"), 23, 26);
+    Metin(sutun, QStringLiteral("hBelge"), QStringLiteral("Belge No"), 50, 25);
     Metin(sutun, QStringLiteral("hAciklama"), QStringLiteral("Açıklama"), 76, 45);
     Metin(sutun, QStringLiteral("hBorc"), QStringLiteral("Borç"), 122, 22);
     Metin(sutun, QStringLiteral("hAlacak"), QStringLiteral("Alacak"), 145, 22);
@@ -180,11 +180,11 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
     veri->DataSetName = v;
     veri->Height = 5;
-    auto* tarih = Metin(veri, QStringLiteral("dTarih"), alan("Tarih"), 0, 20);
+    auto* tarih = Metin(veri, QStringLiteral("dTarih"), alan("Tarih"), 0, 22);
     tarih->Format.Kind = report::FormatKind::DateTime;
     tarih->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
-    Metin(veri, QStringLiteral("dTur"), alan("IslemTurAdi"), 21, 25);
-    Metin(veri, QStringLiteral("dBelge"), alan("BelgeNo"), 47, 28);
+    Metin(veri, QStringLiteral("dTur"), alan("IslemTurAdi"), 23, 26);
+    Metin(veri, QStringLiteral("dBelge"), alan("BelgeNo"), 50, 25);
     Metin(veri, QStringLiteral("dAciklama"), alan("Aciklama"), 76, 45);
     Metin(veri, QStringLiteral("dBorc"), alan("Borc"), 122, 22, true);
     Metin(veri, QStringLiteral("dAlacak"), alan("Alacak"), 145, 22, true);
@@ -202,14 +202,14 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     Metin(ozet, QStringLiteral("sKur"),
           QStringLiteral("Değerleme Kuru: [DegerlemeKuru] ([DegerlemeKurTarihi])"), 0, 190)
         ->Top = 13;
-    Metin(ozet, QStringLiteral("sOlmasiGerekenEtiket"), QStringLiteral("Olması Gereken TL Bakiye:"), 0, 45)
+    Metin(ozet, QStringLiteral("sOlmasiGerekenEtiket"), QStringLiteral("Olması Gereken TL Bakiye:"), 0, 52)
         ->Top = 18;
     auto* olmasi = Metin(ozet, QStringLiteral("sOlmasiGereken"), QStringLiteral("[OlmasiGerekenTLBakiye]"),
-                         46, 30, true);
+                         53, 30, true);
     olmasi->Top = 18;
     olmasi->HideZeros = false;
-    Metin(ozet, QStringLiteral("sKurFarkiEtiket"), QStringLiteral("Kur Farkı:"), 80, 20)->Top = 18;
-    auto* fark = Metin(ozet, QStringLiteral("sKurFarki"), QStringLiteral("[KurFarki]"), 101, 30, true);
+    Metin(ozet, QStringLiteral("sKurFarkiEtiket"), QStringLiteral("Kur Farkı:"), 88, 20)->Top = 18;
+    auto* fark = Metin(ozet, QStringLiteral("sKurFarki"), QStringLiteral("[KurFarki]"), 109, 30, true);
     fark->Top = 18;
     fark->HideZeros = false;
 }
