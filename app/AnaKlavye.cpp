@@ -232,7 +232,10 @@ bool TAna::eventFilter(QObject* o, QEvent* e) {
             YevmiyeSayfasiniIlerlet();
         GizliTus(ke);
         if ((ke->modifiers() & Qt::ControlModifier) && !fUygulamaMenusu->IsShowing()) {
-            if (ModulTusu(VkFromQtKey(ke->key(), ke->modifiers()), ke->modifiers())) return true;
+            const int tus = VkFromQtKey(ke->key(), ke->modifiers());
+            // Ctrl+A is the finance menu's key and an editor's select-all: in an editor it is the
+            // editor's (the menu would take the typing that follows), elsewhere the menu's.
+            if (!(tus == 65 && DuzenleyiciMi(w)) && ModulTusu(tus, ke->modifiers())) return true;
         }
         if (ke->key() == Qt::Key_Escape) {
             QWidget* gercek = GercekKontrol(QApplication::focusWidget());

@@ -2,6 +2,7 @@
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -196,7 +197,7 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
     if (!yeni) sira.BelgeSirasiAl(id);
     if (efatura)
         sira.SeriSirasiAl(EFaturaKilitAlani);
-    else if (noCekilsin || (yeni && Belge.BelgeNoTekil))
+    else if (noCekilsin || (yeni && (Belge.BelgeNoTekil || Belge.BelgeNoIlerlesin)))
         sira.SeriSirasiAl(BelgeNoSeriAlani(Belge.Baslik.ISLEM_KODU));
     TIslemListesiKaydi baslik;
     // A writer outside the turns (one that changes a header in place) can still collide with the
@@ -238,6 +239,9 @@ int TBelgeZinciri::BelgeKaydet(TBelgeKaydi& Belge) {
                                                BeklemeSuresiMs, true);
             } else if (noCekilsin) {
                 baslik.BELGE_NO = BelgeNoCek(fDb, tr, baslik.ISLEM_KODU, id, BeklemeSuresiMs, true);
+            } else if (yeni && Belge.BelgeNoIlerlesin && !baslik.BELGE_NO.trimmed().isEmpty()) {
+                for (int i = 0; i < 100000 && BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr); ++i)
+                    baslik.BELGE_NO = Donusumler::BelgeNoArttir(baslik.BELGE_NO, 1);
             } else if (yeni && Belge.BelgeNoTekil &&
                        BelgeNoVarMi(fDb, baslik.BELGE_NO, baslik.ISLEM_KODU, &tr)) {
                 throw EBelgeNoKullanilmis(

@@ -73,6 +73,9 @@ struct TBelgeKaydi {
     // the series' turn inside the save (EBelgeNoKullanilmis), so two workstations cannot both
     // store it.
     bool BelgeNoTekil = false;
+    // The BELGE_NO of a new document was proposed by the program: one stored meanwhile (by another
+    // workstation) moves it on, under the series' turn, to the next number nobody has.
+    bool BelgeNoIlerlesin = false;
     // The caller's own steps inside the save's transaction, after the rows and before the history
     // row and the voucher (an e-document's draft, the marks on converted documents). Run again
     // when the save is retried; they must not commit.

@@ -36,6 +36,9 @@ struct TFaturaEkrani {
     // ---- header ----
     QString aCariKodu, aCariUnvani;
     QString aFaturaNo, aIrsaliyeNo, aSaat;
+    // aFaturaNo is the number the program proposed (not typed): taken meanwhile by another
+    // workstation, the save moves it on to the next free one instead of refusing it.
+    bool BelgeNoProgramdan = false;
     TDateTime aTarih, aIrsaliyeTarihi, aVade, aTeslimTarihi, aIslemTarihi;
     int aVadeGunSayisi = 0;
     QString aAciklama, aTakipKodu, aPlasiyerKodu, aTeslimCariKodu, aCariAdresKodu;

@@ -844,6 +844,8 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
         kayit.LogAciklama = b.aAciklama;
         kayit.BelgeNoTekil =
             yeni && NoTekilTuru(b.Tip) && !(EBelgeProfiliMi(b.aFaturaProfili) && fOkuyucu.EntegratorVar());
+        kayit.BelgeNoIlerlesin = yeni && b.BelgeNoProgramdan && !Irsaliye(b.Tip) &&
+                                 !(EBelgeProfiliMi(b.aFaturaProfili) && fOkuyucu.EntegratorVar());
 
         // Inside the transaction: the former e-document's draft, this one's draft, the marks.
         const bool eBelge = EBelgeTuruMu(b.Tip) && EBelgeProfiliMi(b.aFaturaProfili);

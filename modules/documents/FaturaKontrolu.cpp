@@ -373,9 +373,15 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
             const QString e = eBelgeTuru && eBelgeProfili && !o.EntegratorVar()
                                   ? o.EBelgeNoUret(profil, b.aTarih)
                                   : QString();
-            b.aFaturaNo = e.isEmpty() ? o.BelgeNoUret(b.aFaturaNo, tur.IslemTurKodu) : e;
-        } else
+            if (e.isEmpty()) {
+                b.aFaturaNo = o.BelgeNoUret(b.aFaturaNo, tur.IslemTurKodu);
+                b.BelgeNoProgramdan = true;
+            } else {
+                b.aFaturaNo = e;
+            }
+        } else {
             k.Kaydet(10, QString(), QString(), QStringLiteral("aFaturaNo"), QString());
+        }
     }
     // 11 to 13: the payment.
     if (ok && genelToplam < P)
@@ -400,14 +406,15 @@ TKontrolSonucu KayitOncesiKontrol(TFaturaEkrani& b, IKontrolOkuyucu& o, bool Far
         const bool kontrollu = std::find(std::begin(kontrolluTurler), std::end(kontrolluTurler),
                                          int(b.Tip)) != std::end(kontrolluTurler);
         numaraArandi = kontrollu;
-        if (kontrollu && o.BelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu))
+        // The program's own proposal taken meanwhile moves on at the save.
+        if (kontrollu && !b.BelgeNoProgramdan && o.BelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu))
             k.Reddet(14,
                      b.aFaturaNo +
                          QStringLiteral("  Nolu Belge Daha Önceden Kayıt Edilmiştir. Aynı Numara ile "
                                         "tekrar kayıt yapılamaz"),
                      QStringLiteral("AYNI FATURA İLE KAYIT YAPILAMAZ!"), QStringLiteral("aFaturaNo"));
     }
-    if (ok && yeni && !noMuaf && !numaraArandi &&
+    if (ok && yeni && !noMuaf && !numaraArandi && !b.BelgeNoProgramdan &&
         o.CariBelgeNoVarMi(b.aFaturaNo, tur.IslemTurKodu, b.aCariKodu) &&
         !k.Sor(b.aFaturaNo +
                    QStringLiteral("  Nolu Belge Aynı Cari hesap için Daha Önceden Kayıt Edilmiştir. "

@@ -173,6 +173,8 @@ protected:
         UpdateMask();
     }
     void ShowValue() override;
+    // A click beyond what is typed puts the cursor at the first blank: typing goes on from there.
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class TcxHyperLinkEditProperties : public TcxCustomTextEditProperties {

@@ -428,6 +428,39 @@ void TcxMaskEdit::UpdateMask() {
     LineEdit()->setInputMask(Properties()->QtInputMask());
     ShowValue();
 }
+bool TcxMaskEdit::eventFilter(QObject* o, QEvent* e) {
+    const bool sonuc = TcxCustomTextEdit::eventFilter(o, e);
+    QLineEdit* le = LineEdit();
+    if (o == le && (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick) &&
+        !le->inputMask().isEmpty() && !le->hasSelectedText()) {
+        // The input positions of the mask, and its blank character.
+        const QString qm = le->inputMask();
+        const QString m = qm.section(u';', 0, 0);
+        const QString b = qm.section(u';', 1);
+        const QChar bos = b.isEmpty() ? QChar(u' ') : b[0];
+        QList<bool> giris;
+        for (int i = 0; i < m.size(); ++i) {
+            const QChar c = m[i];
+            if (c == u'\\') {
+                ++i;
+                giris << false;
+            } else if (QStringLiteral("AaNnXx90Dd#HhBb").contains(c)) {
+                giris << true;
+            } else if (c != u'>' && c != u'<' && c != u'!') {
+                giris << false;
+            }
+        }
+        const QString gorunen = le->displayText();
+        int son = 0; // after the last filled input position
+        for (int i = 0; i < giris.size() && i < gorunen.size(); ++i)
+            if (giris[i] && gorunen[i] != bos) son = i + 1;
+        while (son < giris.size() && !giris[son])
+            ++son;
+        if (le->cursorPosition() > son) le->setCursorPosition(son);
+    }
+    return sonuc;
+}
+
 void TcxMaskEdit::ShowValue() {
     TcxCustomEdit::ShowValue();
     if (!LineEdit()->inputMask().isEmpty() && EditValue().isNullOrEmpty()) LineEdit()->setCursorPosition(0);

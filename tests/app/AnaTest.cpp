@@ -31,6 +31,7 @@
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/Ortak.h"
+#include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/documents/screens/Frame_Fatura.h"
@@ -226,7 +227,7 @@ struct TBaslangic {
     // First start: the management database and the administrator password, then, through the
     // administration's own routines, a user, a right group with the current-account list and a
     // firm-year made and seeded for the firm.
-    void Hazirla(int Yil) {
+    void Hazirla(int Yil, const QList<YonetimIslemleri::TYetkiDetayi>& EkYetkiler = {}) {
         ASSERT_TRUE(Splash->YonetimVeritabaninaBaglan(false));
         fb::Database& y = Splash->dbYonetim();
         YonetimIslemleri::YoneticiParolasiDegistir(y, QStringLiteral("yönetici1"));
@@ -237,7 +238,9 @@ struct TBaslangic {
         liste.ModulKodu = YetkiModulKodu(mdCari);
         liste.EkranKodu = 57;
         liste.TamYetki = liste.Erisim = liste.Kayit = liste.Duzelt = liste.Sil = liste.Yazdir = true;
-        const int grup = YonetimIslemleri::YetkiGrubuKaydet(y, -1, QStringLiteral("Muhasebe"), {liste});
+        QList<YonetimIslemleri::TYetkiDetayi> yetkiler = EkYetkiler;
+        yetkiler.prepend(liste);
+        const int grup = YonetimIslemleri::YetkiGrubuKaydet(y, -1, QStringLiteral("Muhasebe"), yetkiler);
         YonetimIslemleri::TYetkiAtamasi atama;
         atama.KullaniciKodu = QStringLiteral("5");
         atama.FirmaKodu = QStringLiteral("ABC");
@@ -1212,6 +1215,16 @@ TEST(AnaPencere, ModulTuslari) {
     QTest::keyClick(p.Ana->aHizliErisim(), Qt::Key_H, Qt::ControlModifier);
     EXPECT_TRUE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->isVisible());
     p.Ana->ModulMenusu(QStringLiteral("btnModul_Cari"))->hide();
+    // Ctrl+A in an editor selects its text; the finance menu, whose key it is, stays closed there.
+    p.Ana->Ribbon()->SetActiveTab(calisma);
+    auto* alan = new QLineEdit(QStringLiteral("cari"), p.Ana.get());
+    alan->show();
+    alan->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(alan, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(alan->selectedText(), QStringLiteral("cari"));
+    EXPECT_FALSE(p.Ana->ModulMenusu(QStringLiteral("btnModul_Finans"))->isVisible());
+    delete alan;
 }
 
 TEST(AnaPencere, EscVeGeriDonus) {
@@ -1673,12 +1686,118 @@ TEST(AnaPencere, DocumentScreenReachesTheStatementsAndTheRibbonTheConversionDial
     EXPECT_TRUE(goruldu);
 }
 
+// A document opened from its list is on its screen as from the ribbon, with its title and commands,
+// and F2 saves it wherever the focus is: in a header field, on the lines grid, in a cell's editor.
+TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
+    TOrtam o;
+    TBaslangic b(o);
+    YonetimIslemleri::TYetkiDetayi fatura;
+    fatura.ModulKodu = YetkiModulKodu(mdFatura);
+    fatura.EkranKodu = 51;
+    fatura.TamYetki = fatura.Erisim = fatura.Kayit = fatura.Duzelt = fatura.Sil = fatura.Yazdir = true;
+    b.Hazirla(2026, {fatura});
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    FaturaOrnegi::AnaKayitlariKur(a->Veritabani());
+    SayacServisi::TSayacServisi sayac(&a->Veritabani());
+    OrtakIslemler::TBelgeZinciri zincir(a->Veritabani(), sayac);
+    OrtakIslemler::TBelgeKaydi belge = FaturaOrnegi::SatisFaturasi(
+        QStringLiteral("FTR-7"), {{"S18", FaturaOrnegi::Para("100"), FaturaOrnegi::Para("18")}},
+        {FaturaOrnegi::Para("18")});
+    const int id = zincir.BelgeKaydet(belge);
+    a->show();
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    BelgeAcici::BelgeyiAc(id, 13);
+    QApplication::processEvents();
+    QWidget* ekran = AktifFrameKontrol() ? AktifFrameKontrol()->Ekran() : nullptr;
+    ASSERT_TRUE(ekran) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    auto* f = ekran->findChild<TFatura*>();
+    ASSERT_TRUE(f) << ekran->metaObject()->className() << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FrameKontrol1->IslemID, id);
+    EXPECT_FALSE(a->aBaslik()->text().isEmpty());
+    EXPECT_EQ(a->aBaslik()->text(), f->FrameKontrol1->Baslik);
+    EXPECT_TRUE(a->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isEnabled());
+    EXPECT_TRUE(a->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->isVisible());
+
+    auto aciklama = [&] {
+        return BelgeTest::Satirlar(
+                   a->Veritabani(),
+                   QStringLiteral("SELECT ACIKLAMA FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id))
+            .value(0);
+    };
+    int n = 0;
+    auto kaydet = [&](QWidget* Odak) {
+        const QString metin = QStringLiteral("YENI ACIKLAMA %1").arg(++n);
+        // Typed into the field, as the user does; the focus then goes where F2 is pressed.
+        f->aAciklama->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClicks(QApplication::focusWidget(), metin);
+        b.O.Mesajlar.Cevaplar.push_back(Kitaplik::dgEvet); // saved over the stored document
+        if (Odak && Odak != f->aAciklama) Odak->setFocus();
+        QApplication::processEvents();
+        if (!Odak) { // a cell's editor
+            f->grFatura->setFocus();
+            f->grFatura->HucreyiAc(0, FaturaEkrani::SutunIndeksi(QStringLiteral("grAciklama")));
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QApplication::processEvents();
+        EXPECT_EQ(aciklama(), metin) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    };
+    {
+        SCOPED_TRACE("başlık alanı");
+        kaydet(f->aAciklama);
+    }
+    {
+        SCOPED_TRACE("satırlar");
+        kaydet(f->grFatura);
+        for (QWidget* e :
+             f->grFatura->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(e->property("satir").isValid() && e->isVisible()) << "F2 opened the cell's editor";
+    }
+    {
+        SCOPED_TRACE("hücre editörü");
+        kaydet(nullptr);
+    }
+    EXPECT_EQ(f->FrameKontrol1->IslemID, id);
+}
+
+// The statement's own print is on the command panel beside the generic commands.
+TEST(AnaPencere, EkstreninYazdirmasiKomutPanelinde) {
+    TOrtam o;
+    TBaslangic b(o);
+    YonetimIslemleri::TYetkiDetayi ekstre;
+    ekstre.ModulKodu = YetkiModulKodu(mdCari);
+    ekstre.EkranKodu = 59;
+    ekstre.TamYetki = ekstre.Erisim = ekstre.Kayit = ekstre.Duzelt = ekstre.Sil = ekstre.Yazdir = true;
+    b.Hazirla(2026, {ekstre});
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    ASSERT_TRUE(a->EkranAc(QStringLiteral("TCari_Hareketler")))
+        << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    QStringList navbar;
+    for (TdxNavBarItem* i : a->NavBar()->Items())
+        navbar << i->Caption();
+    EXPECT_TRUE(navbar.contains(QStringLiteral("Cari Hesap Ekstresi"))) << navbar.join(u',').toStdString();
+}
+
 // The accounts screens reach the documents of statement rows and the cheques wing's history of a
 // document through the main window; the slips of the wings not built yet open nothing and say nothing.
 TEST(AnaPencere, TheAccountsScreensReachTheChequeHistoryAndTheSlipsNotBuiltOpenNothing) {
     TOrtam o;
     TBaslangic b(o);
-    b.Hazirla(2026);
+    // The opening slip opens through the main window with the user's right to it.
+    YonetimIslemleri::TYetkiDetayi acilis;
+    acilis.ModulKodu = YetkiModulKodu(mdCari);
+    acilis.EkranKodu = 1513;
+    acilis.TamYetki = acilis.Erisim = acilis.Kayit = acilis.Duzelt = acilis.Sil = acilis.Yazdir = true;
+    b.Hazirla(2026, {acilis});
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();

@@ -78,6 +78,18 @@ QString toplamIfadesi(TcxSummaryKind tur, int sira) {
     return {};
 }
 
+// A footer value written by the screen, as a memo text: a number in a money column as an
+// expression, so that the column's format applies; anything else as its text (ifade false).
+QString yaziliAltDeger(const Variant& Deger, bool Para, bool& ifade) {
+    ifade = false;
+    if (Deger.isNullOrEmpty()) return {};
+    if (Para) {
+        ifade = true;
+        return QStringLiteral("[%1]").arg(QString::number(Deger.toDouble(), 'f', 4));
+    }
+    return Deger.toString();
+}
+
 struct Renkler {
     QColor baslik, baslikYazi, icerikYazi, tek, cift, alt, altYazi, cizgi;
 };
@@ -406,9 +418,11 @@ void TcxGridFrPrinter::Hazirla() {
         QString bicim;
         const bool para = paraSutunu(c, &bicim);
         TcxSummaryKind tur = skNone;
-        for (const TcxGridSummaryItem& s : v->FooterSummaryItems())
-            if (s.Column == c) {
-                tur = s.Kind;
+        int altSira = -1;
+        for (int s = 0; s < int(v->FooterSummaryItems().size()); ++s)
+            if (v->FooterSummaryItems()[size_t(s)].Column == c) {
+                tur = v->FooterSummaryItems()[size_t(s)].Kind;
+                altSira = s;
                 break;
             }
         const Qt::Alignment hiza = c->Alignment() & Qt::AlignHorizontal_Mask;
@@ -451,10 +465,14 @@ void TcxGridFrPrinter::Hazirla() {
             }
             cerceve(d, renk.cizgi);
         }
-        const QString toplam = toplamIfadesi(tur, i);
+        QString toplam = toplamIfadesi(tur, i);
+        bool toplamIfade = true;
+        // A footer the screen writes itself: its value as it stands now.
+        if (tur == skNone && altSira >= 0)
+            toplam = yaziliAltDeger(v->FooterSummaryValue(altSira), para, toplamIfade);
         if (altBant) {
-            auto* f =
-                ortak(memo(altBant, QStringLiteral("Toplam%1").arg(i), sol[i], 0.5, en[i], 4, toplam, true));
+            auto* f = ortak(
+                memo(altBant, QStringLiteral("Toplam%1").arg(i), sol[i], 0.5, en[i], 4, toplam, toplamIfade));
             f->Font.setBold(true);
             f->Alignment = hiza | Qt::AlignVCenter;
             f->FillColor = renk.alt;

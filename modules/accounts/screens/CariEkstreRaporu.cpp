@@ -43,7 +43,8 @@ const QStringList kAlanlar = {"IslemID",
                               "OzelTarih3",
                               "OzelTutar1",
                               "OzelTutar2",
-                              "OzelTutar3"};
+                              "OzelTutar3",
+                              "BakiyeTutari"};
 
 QVariant Tarih(TDateTime t) {
     return t.isEmpty() ? QVariant() : QVariant(t.toQDate());
@@ -92,7 +93,7 @@ QVariant TCariHareketlerVeriSeti::Deger(const QString& Alan, int Satir) const {
     case 3:
         return s.IslemTurAdi;
     case 4:
-        return s.CariKod;
+        return CariUnvanlari.value(s.CariKod, s.CariKod);
     case 5:
         return Tarih(s.Vadesi);
     case 6:
@@ -147,6 +148,8 @@ QVariant TCariHareketlerVeriSeti::Deger(const QString& Alan, int Satir) const {
     case 34:
     case 35:
         return s.OzelTutar[kAlanlar.indexOf(Alan) - 33];
+    case 36:
+        return Para(s.Bakiye);
     }
     return {};
 }
@@ -158,17 +161,18 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
         return u'[' + v + QStringLiteral(".\"") + QLatin1String(Ad) + QStringLiteral("\"]");
     };
     report::Band* baslik = p->addBand(report::BandKind::ReportTitle, QStringLiteral("ReportTitle1"));
-    baslik->Height = 24;
-    Metin(baslik, QStringLiteral("mBaslik"), QStringLiteral("[RaporAdi]"), 0, 190)->Top = 0;
-    Metin(baslik, QStringLiteral("mCari"), QStringLiteral("[Cari_Kodu] [Cari_Unvani]"), 0, 190)->Top = 6;
-    Metin(baslik, QStringLiteral("mAdres"), QStringLiteral("[Cari_Adres]"), 0, 190)->Top = 12;
+    baslik->Height = 30;
+    Metin(baslik, QStringLiteral("mFirma"), QStringLiteral("[FirmaUnvani]"), 0, 190)->Top = 0;
+    Metin(baslik, QStringLiteral("mBaslik"), QStringLiteral("[RaporAdi]"), 0, 190)->Top = 6;
+    Metin(baslik, QStringLiteral("mCari"), QStringLiteral("[Cari_Kodu] [Cari_Unvani]"), 0, 190)->Top = 12;
+    Metin(baslik, QStringLiteral("mAdres"), QStringLiteral("[Cari_Adres]"), 0, 190)->Top = 18;
     Metin(baslik, QStringLiteral("mAralik"), QStringLiteral("Tarih Aralığı: [TarihAraligi]"), 0, 190)->Top =
-        18;
+        24;
     report::Band* sutun = p->addBand(report::BandKind::PageHeader, QStringLiteral("PageHeader1"));
     sutun->Height = 6;
-    Metin(sutun, QStringLiteral("hTarih"), QStringLiteral("Tarih"), 0, 20);
-    Metin(sutun, QStringLiteral("hTur"), QStringLiteral("İşlem"), 21, 25);
-    Metin(sutun, QStringLiteral("hBelge"), QStringLiteral("Belge No"), 47, 28);
+    Metin(sutun, QStringLiteral("hTarih"), QStringLiteral("Tarih"), 0, 22);
+    Metin(sutun, QStringLiteral("hTur"), QStringLiteral("İşlem"), 23, 26);
+    Metin(sutun, QStringLiteral("hBelge"), QStringLiteral("Belge No"), 50, 25);
     Metin(sutun, QStringLiteral("hAciklama"), QStringLiteral("Açıklama"), 76, 45);
     Metin(sutun, QStringLiteral("hBorc"), QStringLiteral("Borç"), 122, 22);
     Metin(sutun, QStringLiteral("hAlacak"), QStringLiteral("Alacak"), 145, 22);
@@ -176,25 +180,38 @@ void VarsayilanTasarim(FrxCxReport::TfrxcxReport& Rapor) {
     report::Band* veri = p->addBand(report::BandKind::MasterData, QStringLiteral("MasterData1"));
     veri->DataSetName = v;
     veri->Height = 5;
-    auto* tarih = Metin(veri, QStringLiteral("dTarih"), alan("Tarih"), 0, 20);
+    auto* tarih = Metin(veri, QStringLiteral("dTarih"), alan("Tarih"), 0, 22);
     tarih->Format.Kind = report::FormatKind::DateTime;
     tarih->Format.FormatStr = QStringLiteral("dd.mm.yyyy");
-    Metin(veri, QStringLiteral("dTur"), alan("IslemTurAdi"), 21, 25);
-    Metin(veri, QStringLiteral("dBelge"), alan("BelgeNo"), 47, 28);
+    Metin(veri, QStringLiteral("dTur"), alan("IslemTurAdi"), 23, 26);
+    Metin(veri, QStringLiteral("dBelge"), alan("BelgeNo"), 50, 25);
     Metin(veri, QStringLiteral("dAciklama"), alan("Aciklama"), 76, 45);
     Metin(veri, QStringLiteral("dBorc"), alan("Borc"), 122, 22, true);
     Metin(veri, QStringLiteral("dAlacak"), alan("Alacak"), 145, 22, true);
-    Metin(veri, QStringLiteral("dBakiye"), alan("Bakiye"), 168, 22);
+    Metin(veri, QStringLiteral("dBakiye"), alan("BakiyeTutari"), 168, 22, true)->HideZeros = false;
     report::Band* ozet = p->addBand(report::BandKind::ReportSummary, QStringLiteral("ReportSummary1"));
-    ozet->Height = 18;
-    Metin(ozet, QStringLiteral("sBakiyeEtiket"), QStringLiteral("Bakiye (TL):"), 122, 45)->Top = 1;
-    Metin(ozet, QStringLiteral("sBakiye"), QStringLiteral("[TLBakiye]"), 168, 22, true)->Top = 1;
+    ozet->Height = 24;
+    // The totals row under the amount columns, then the closing balance and its valuation.
+    Metin(ozet, QStringLiteral("sToplamEtiket"), QStringLiteral("Toplam"), 76, 45)->Top = 1;
+    Metin(ozet, QStringLiteral("sToplamBorc"), QStringLiteral("[ToplamBorc]"), 122, 22, true)->Top = 1;
+    Metin(ozet, QStringLiteral("sToplamAlacak"), QStringLiteral("[ToplamAlacak]"), 145, 22, true)->Top = 1;
+    Metin(ozet, QStringLiteral("sBakiyeEtiket"), QStringLiteral("Bakiye (TL):"), 122, 45)->Top = 7;
+    auto* bakiye = Metin(ozet, QStringLiteral("sBakiye"), QStringLiteral("[TLBakiye]"), 168, 22, true);
+    bakiye->Top = 7;
+    bakiye->HideZeros = false;
     Metin(ozet, QStringLiteral("sKur"),
           QStringLiteral("Değerleme Kuru: [DegerlemeKuru] ([DegerlemeKurTarihi])"), 0, 190)
-        ->Top = 7;
-    Metin(ozet, QStringLiteral("sKurFarki"),
-          QStringLiteral("Olması Gereken TL Bakiye: [OlmasiGerekenTLBakiye]  Kur Farkı: [KurFarki]"), 0, 190)
-        ->Top = 12;
+        ->Top = 13;
+    Metin(ozet, QStringLiteral("sOlmasiGerekenEtiket"), QStringLiteral("Olması Gereken TL Bakiye:"), 0, 52)
+        ->Top = 18;
+    auto* olmasi = Metin(ozet, QStringLiteral("sOlmasiGereken"), QStringLiteral("[OlmasiGerekenTLBakiye]"),
+                         53, 30, true);
+    olmasi->Top = 18;
+    olmasi->HideZeros = false;
+    Metin(ozet, QStringLiteral("sKurFarkiEtiket"), QStringLiteral("Kur Farkı:"), 88, 20)->Top = 18;
+    auto* fark = Metin(ozet, QStringLiteral("sKurFarki"), QStringLiteral("[KurFarki]"), 109, 30, true);
+    fark->Top = 18;
+    fark->HideZeros = false;
 }
 
 void RaporuHazirla(FrxCxReport::TfrxcxReport& Rapor, TCariHareketlerVeriSeti& Veri,

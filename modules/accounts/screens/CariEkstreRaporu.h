@@ -6,6 +6,7 @@
 #include "modules/accounts/CariEkstresi.h"
 #include "platform/report/DataSets.h"
 
+#include <QHash>
 #include <QMap>
 #include <vector>
 
@@ -21,6 +22,8 @@ class TCariHareketlerVeriSeti : public report::UserDataSet {
 public:
     explicit TCariHareketlerVeriSeti(QObject* parent = nullptr);
     std::vector<CariEkstresi::TRaporSatiri> Satirlar;
+    // The accounts' titles by code, for the title field (a code without one prints as it is).
+    QHash<QString, QString> CariUnvanlari;
     // A field's value at a row, as the report table holds it.
     QVariant Deger(const QString& Alan, int Satir) const;
 };

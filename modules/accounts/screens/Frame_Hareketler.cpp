@@ -1,6 +1,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
+#include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
 
@@ -33,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <array>
 
 using namespace CariEkstresi;
 using namespace CariEkstreSekmeleri;
@@ -266,6 +269,7 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
         if (fSekmeler->currentIndex() != 0) return;
         fGrid->setUpdatesEnabled(false);
         fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+        fRaporVerisi->CariUnvanlari = {{CariKaydi.Kodu, CariKaydi.Unvani}};
         fGrid->setUpdatesEnabled(true);
         FrxPreview::RaporYazdir(
             [this] {
@@ -293,7 +297,15 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     yazdir->setObjectName(QStringLiteral("ActCariHareketYazdir"));
     yazdir->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
     yazdir->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(yazdir, &QAction::triggered, this, [this] { EkstreYazdir(); });
+    yazdir->setToolTip(QStringLiteral("Cari hesap ekstresini yazdırır"));
+    yazdir->setProperty("Category", QStringLiteral("Yazdır"));
+    // A command of the screen's own: on the main window's command panel beside the generic ones.
+    auto* yazdirIslemi = new MurvaExpress::TOzelIslem(this);
+    yazdirIslemi->setObjectName(QStringLiteral("Islem_CariHareketYazdir"));
+    yazdirIslemi->SetForm(this);
+    yazdirIslemi->SetAksiyon(yazdir);
+    yazdirIslemi->OnGerceklestir = [this] { EkstreYazdir(); };
+    connect(yazdir, &QAction::triggered, yazdirIslemi, [yazdirIslemi] { yazdirIslemi->Baslat(); });
     addAction(yazdir);
 
     // ---- filters
@@ -306,6 +318,8 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
     fUnvan = new TcxLabel(filtre);
     fUnvan->setObjectName(QStringLiteral("aUnvan"));
     fCariKodu->OnExit = [this](KodGirisi::TvxKodEdit*) {
+        // Passing through the field leaves the statement on screen as it is.
+        if (!CariKaydi.Kodu.isEmpty() && fCariKodu->EditText().trimmed() == CariKaydi.Kodu) return;
         KodGirisi::CariKoduKontrolEt(fCariKodu, fUnvan, CariKaydi);
         CariKoduDegisti();
     };
@@ -563,6 +577,10 @@ void TCari_Hareketler::Ac(const QString& CariKodu) {
 
 void TCari_Hareketler::HazirlaBasladi(bool& Dur) {
     CariHesapSecilmedi = false;
+    fOdakSatiri = fGrid->FocusedRowIndex();
+    const int odak = fGrid->FocusedRecordIndex();
+    const Variant id = odak >= 0 ? fGrid->Value(odak, sIslemID) : Variant::null();
+    fOdakIslemID = id.isNullOrEmpty() ? 0 : id.toInt();
     GridleriTemizle();
     const QString engel = HazirlikEngeli(Filtre());
     if (!engel.isEmpty()) {
@@ -604,6 +622,30 @@ void TCari_Hareketler::HareketleriYaz() {
     const auto yaz = [this](int k, int c, const Variant& v) {
         if (!v.isNull()) fGrid->SetValue(k, c, v);
     };
+    // The account and special-code name columns show names: each code is looked up once.
+    QHash<QString, QString> cariAdlari{{CariKaydi.Kodu, CariKaydi.Unvani}};
+    std::array<QHash<QString, QString>, 4> grupAdlari;
+    const auto cariAdi = [&cariAdlari](const QString& Kod) {
+        auto i = cariAdlari.find(Kod);
+        if (i == cariAdlari.end()) {
+            Kitaplik::TCariKaydi c;
+            i = cariAdlari.insert(Kod, Kitaplik::CariKaydiOku(Kod, 0, c) ? c.Unvani : QString());
+        }
+        return *i;
+    };
+    const auto grupAdi = [&grupAdlari](int Sira, const QString& Kod) {
+        static constexpr TGrupTuru turler[] = {gtOzelKod, gtOzelKod2, gtOzelKod3, gtOzelKod4};
+        auto i = grupAdlari[size_t(Sira)].find(Kod);
+        if (i == grupAdlari[size_t(Sira)].end()) {
+            Kitaplik::TGrupKaydi g;
+            const bool var = Kitaplik::GrupKaydiOku(Variant(Kod), 1, turler[Sira], g);
+            // A special code kept as free text is its own name.
+            i = grupAdlari[size_t(Sira)].insert(Kod, !var                   ? QString()
+                                                     : g.GrupKodu.isEmpty() ? Kod
+                                                                            : g.GrupAdi);
+        }
+        return *i;
+    };
     fGrid->BeginUpdate();
     fGrid->SetRecordCount(0);
     fGrid->SetRecordCount(int(fEkstre.Satirlar.size()));
@@ -614,7 +656,7 @@ void TCari_Hareketler::HareketleriYaz() {
             yaz(k, sIslemID, Variant(s.IslemID));
             yaz(k, sIslemTurKodu, Variant(s.IslemTurKodu));
             yaz(k, sIslemTurAdi, Metin(s.IslemTurAdi));
-            yaz(k, sCariKod, Metin(s.CariKod));
+            if (!s.CariKod.isEmpty()) yaz(k, sCariKod, Metin(cariAdi(s.CariKod)));
             yaz(k, sCARI_ADRES_KODU, Metin(s.CariAdresKodu));
             yaz(k, sVadesi, Tarih(s.Vadesi));
             yaz(k, sBelgeNo, Metin(s.BelgeNo));
@@ -624,7 +666,7 @@ void TCari_Hareketler::HareketleriYaz() {
             for (int i = 0; i < 4; ++i)
                 if (!s.OzelKod[i].isEmpty()) {
                     yaz(k, sOzelKod1Kodu + 2 * i, Variant(s.OzelKod[i]));
-                    yaz(k, sOzelKod1 + 2 * i, Variant(s.OzelKod[i]));
+                    yaz(k, sOzelKod1 + 2 * i, Metin(grupAdi(i, s.OzelKod[i])));
                 }
             for (int i = 4; i < 10; ++i)
                 if (!s.OzelKod[i].isEmpty()) yaz(k, sOzelKod5Kodu + i - 4, Variant(s.OzelKod[i]));
@@ -750,6 +792,16 @@ void TCari_Hareketler::SiralamaDegisti() {
 void TCari_Hareketler::HazirlaBitti() {
     if (CariHesapSecilmedi) GuvenliOdaklan(fCariKodu);
     BakiyeleriHesapla();
+    if (!CariHesapSecilmedi && fGrid->RecordCount() > 0 && fOdakSatiri >= 0) {
+        int kayit = -1;
+        for (int k = 0; fOdakIslemID > 0 && k < fGrid->RecordCount() && kayit < 0; ++k)
+            if (const Variant v = fGrid->Value(k, sIslemID); !v.isNullOrEmpty() && v.toInt() == fOdakIslemID)
+                kayit = k;
+        if (kayit >= 0)
+            fGrid->SetFocusedRecordIndex(kayit);
+        else
+            fGrid->SetFocusedRowIndex(std::min(fOdakSatiri, fGrid->RowCount() - 1));
+    }
     fSekmeler->setCurrentIndex(0);
     SekmeleriAyarla();
 }
@@ -778,7 +830,14 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
         return -2;
     }();
     m.RaporAdi = RaporAdiGetir(aktif);
-    return CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+    QMap<QString, Variant> v =
+        CariEkstresi::EkstreDegiskenleri(d, fKurTarihi, CariKaydi, fUnvan->Caption(), m);
+    v.insert(QStringLiteral("ToplamBorc"), Variant(t.Borc));
+    v.insert(QStringLiteral("ToplamAlacak"), Variant(t.Alacak));
+    // The firm's title (the preview sets it as well, with the firm's other fixed fields).
+    if (Kitaplik::TFirmaBilgileri f; MurvaDB::AnaVeritabani && Kitaplik::FirmaBilgileriOku(f))
+        v.insert(QStringLiteral("FirmaUnvani"), Variant(f.UNVANI));
+    return v;
 }
 
 void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
@@ -812,6 +871,7 @@ void TCari_Hareketler::SatirAc(TcxGridTableView* Gorunum) {
 
 void TCari_Hareketler::EkstreRaporunuHazirla(FrxCxReport::TfrxcxReport& Rapor) {
     fRaporVerisi->Satirlar = RaporTablosunuDoldur();
+    fRaporVerisi->CariUnvanlari = {{CariKaydi.Kodu, CariKaydi.Unvani}};
     CariEkstreRaporu::RaporuHazirla(Rapor, *fRaporVerisi, EkstreDegiskenleri());
 }
 

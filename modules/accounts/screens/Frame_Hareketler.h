@@ -102,6 +102,8 @@ private:
     TDateTime fKurTarihi;
     CariEkstreRaporu::TCariHareketlerVeriSeti* fRaporVerisi;
     int fSonDuzen = -1;
+    // The focused movement before a preparation, found again after it (its document, else its row).
+    int fOdakIslemID = 0, fOdakSatiri = -1;
     bool fHesaplaniyor = false;
     bool fDolduruluyor = false;
 };

@@ -282,7 +282,18 @@ TGelirGiderListesi::TGelirGiderListesi(THesapTablosu Tablo, TGelirGiderKarti* Ka
         Ara(QString());
     });
     Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] {
-        if (Yetkili(YetkiKontrol::ytDuzelt) && Duzelt()) Ara(QString());
+        if (!Yetkili(YetkiKontrol::ytDuzelt)) return;
+        const QString kod = OdakDegeri(QStringLiteral("KOD")).toString();
+        if (!Duzelt()) return;
+        // The list stays as it was searched, on the edited account.
+        Ara(fAranan_);
+        TcxGridTableView* g = Grid();
+        const int sutun = g->ColumnByName(Sutun(g, "KOD"))->Index();
+        for (int k = 0; k < g->RecordCount(); ++k)
+            if (g->Value(k, sutun).toString() == kod) {
+                g->SetFocusedRecordIndex(k);
+                break;
+            }
     });
     Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { HesapSil(); });
     Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->ShowFindPanel(); });
@@ -321,6 +332,7 @@ void TGelirGiderListesi::AdlariDoldur() {
 }
 
 void TGelirGiderListesi::Ara(const QString& Aranan) {
+    fAranan_ = Aranan;
     const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
     const bool kodda = !metin.isEmpty() && metin.size() <= 20;
     Baglanti()->StringParametresi(QStringLiteral("ARANAN"), metin.left(100));

@@ -54,8 +54,13 @@ public:
     QLabel* aDovizBakiye() const { return fDovizBakiye; }
     QString SecilenKod;
 
+protected:
+    // Enter and a double click choose the row, as "Tamam" does; editing is "Düzelt".
+    void SatirAcildi() override { Tamam(); }
+
 private:
     void AdlariDoldur();
+    QString fAranan_; // the search the list shows, kept across an edit
     bool Yetkili(int Tur);
     GelirGiderHesaplari::THesapTablosu fTablo;
     QLabel *fAranan, *fBakiye, *fDovizBakiye;

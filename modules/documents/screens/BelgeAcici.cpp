@@ -4,6 +4,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/BelgeEkranlari.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -20,9 +21,17 @@ void EkraniAc(const QString& SinifAdi, int IslemID) {
     if (!sinif) return;
     QWidget* ekran = FrameOrnegi(sinif);
     if (!ekran) return;
-    FrameEkranindaGoster(sinif, true, true, false);
+    TFrameKontrol* k = FrameKontrolBul(ekran, true);
+    // Through the main window's opener, as from the ribbon: the screen's title, commands and side
+    // panel come with it (its F2 is the save command's).
+    if (TAnaPencereArayuzu* a = AnaPencere(); a && k) {
+        a->FrameGoster(k, true);
+        if (AktifFrameKontrol() != k) return; // refused there (no right to the screen)
+    } else {
+        FrameEkranindaGoster(sinif, true, true, false);
+    }
     // Whatever the screen does with unsaved changes of its own is its business.
-    if (TFrameKontrol* k = FrameKontrolBul(ekran, true)) k->Ac(IslemID);
+    if (k) k->Ac(IslemID);
 }
 
 } // namespace

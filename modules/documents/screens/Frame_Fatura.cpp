@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSplitter>
@@ -485,6 +486,26 @@ void TFaturaSatirModeli::SatirYenile(int Satir) {
 
 namespace {
 
+// The editor's value against the cell's: a number as it reads (the price's text "10" is the cell's
+// 10), a text as it stands.
+bool DegerAyni(const QVariant& Yeni, const QVariant& Eski) {
+    const int tur = Eski.typeId();
+    if (Eski.isNull() || tur == QMetaType::Double || tur == QMetaType::Int || tur == QMetaType::LongLong) {
+        bool ok = true;
+        const double y = SayiOku(Yeni, &ok);
+        if (!ok) return false;
+        const double e = Eski.toDouble();
+        return std::abs(y - e) <= 1e-9 * std::max(1.0, std::abs(e));
+    }
+    return Yeni.toString() == Eski.toString();
+}
+
+// An editor the grid has closed: what it still says on its way out (its focus lost as it is
+// hidden) is no longer the cell's.
+bool EditorKapandi(const QWidget* e) {
+    return e->property("kvKapandi").toBool();
+}
+
 // Enter in the barcode cell is the grid's: the entry is checked and the editor stays open.
 class TSatirDelegesi : public QStyledItemDelegate {
 public:
@@ -517,7 +538,10 @@ public:
         if (KitSutunu(i.column())) {
             const QString ad = QLatin1String(kSutunlar[size_t(i.column())].Ad);
             if (auto* w = qobject_cast<TcxCustomEdit*>(e)) {
+                // The cell's own value going in is no choice of the user's to post.
+                w->setProperty("kvYukleniyor", true);
                 w->SetEditValue(EditorDegeri(ad, i.data(Qt::EditRole)));
+                w->setProperty("kvYukleniyor", false);
                 // A unit or a code is typed over: its text stays selected when the editor takes
                 // the focus.
                 if (MetinListesi(ad) && !SutunEditoru(i.column())) w->SetModified(true);
@@ -535,6 +559,10 @@ public:
                        Qt::EditRole);
             return;
         }
+        // A cell left as it was changes nothing: an amount taken back would be calculated in reverse
+        // (the price derived again from its net) only because the user passed through it.
+        const QByteArray ozellik = e->metaObject()->userProperty().name();
+        if (!ozellik.isEmpty() && DegerAyni(e->property(ozellik.constData()), i.data(Qt::EditRole))) return;
         QStyledItemDelegate::setModelData(e, m, i);
     }
 
@@ -600,6 +628,9 @@ protected:
             // The rest is the kit editor's own.
             if (editor != le) return false;
         }
+        // The line edit inside a kit editor is not the cell's editor: its focus and keys are the kit
+        // editor's, which posts and closes itself.
+        if (le && le->property("icEditor").toBool()) return false;
         return QStyledItemDelegate::eventFilter(o, e);
     }
 
@@ -627,7 +658,9 @@ private:
     QWidget* BirimEditoru(QWidget* p, int Satir) const {
         TcxCustomEdit* e = KitEditoru(fFatura->grBirimGetPropertiesForEdit(Satir), p);
         auto* self = const_cast<TSatirDelegesi*>(this);
-        QObject::connect(e, &TcxCustomEdit::editValueChanged, self, [self, e] { emit self->commitData(e); });
+        QObject::connect(e, &TcxCustomEdit::editValueChanged, self, [self, e] {
+            if (!EditorKapandi(e) && !e->property("kvYukleniyor").toBool()) emit self->commitData(e);
+        });
         return e;
     }
     // The kit's editor in the cell: it posts its value itself and says how the user left it.
@@ -639,6 +672,7 @@ private:
         *bir =
             QObject::connect(e, &TcxCustomEdit::inPlaceFinished, self, [self, e, bir](TcxInPlaceEnd nasil) {
                 QObject::disconnect(*bir); // one end per edit
+                if (EditorKapandi(e)) return;
                 if (nasil != TcxInPlaceEnd::Escape) emit self->commitData(e);
                 switch (nasil) {
                 case TcxInPlaceEnd::Escape:
@@ -734,6 +768,7 @@ void TFaturaGrid::DuzenlemeyiBitir() {
     for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (e->property("satir").isValid() && e->isVisible()) { // a closed one waits to be deleted
             commitData(e);
+            e->setProperty("kvKapandi", true);
             QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
         }
     setCurrentIndex(i);
@@ -767,6 +802,8 @@ void TFaturaGrid::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFaturaGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Ipucu) {
+    if (!Editor || EditorKapandi(Editor)) return; // closed once already
+    Editor->setProperty("kvKapandi", true);
     if (Ipucu == QAbstractItemDelegate::SubmitModelCache) {
         const QModelIndex i = currentIndex();
         QTableView::closeEditor(Editor, QAbstractItemDelegate::NoHint);
@@ -774,6 +811,19 @@ void TFaturaGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHin
         return;
     }
     QTableView::closeEditor(Editor, Ipucu);
+}
+
+void TFaturaGrid::reset() {
+    for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (e->property("satir").isValid()) e->setProperty("kvKapandi", true);
+    QTableView::reset();
+}
+
+void TFaturaGrid::rowsAboutToBeRemoved(const QModelIndex& Ust, int Ilk, int Son) {
+    for (QWidget* e : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (const QVariant s = e->property("satir"); s.isValid() && s.toInt() >= Ilk && s.toInt() <= Son)
+            e->setProperty("kvKapandi", true);
+    QTableView::rowsAboutToBeRemoved(Ust, Ilk, Son);
 }
 
 void TFaturaGrid::focusInEvent(QFocusEvent* e) {
@@ -1937,7 +1987,7 @@ void TFatura::FrameKontrol1KomutYeni() {
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                MetinYaz(aFaturaNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+                BelgeNoOner(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
             break;
         case naYok:
             break;
@@ -2303,8 +2353,12 @@ void TFatura::aFaturaNoPropertiesButtonClick() {
         MetinYaz(aFaturaNo, EBelgeNoOner());
         return;
     }
-    MetinYaz(aFaturaNo,
-             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    BelgeNoOner(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+}
+
+void TFatura::BelgeNoOner(const QString& No) {
+    MetinYaz(aFaturaNo, No);
+    OnerilenBelgeNo = aFaturaNo->EditText().trimmed();
 }
 
 QString TFatura::EBelgeNoOner() {
@@ -2330,10 +2384,10 @@ void TFatura::aFaturaNoPropertiesEditValueChanged() {
         return;
     fHesaplaniyor = true;
     // An e-document is numbered in its own scheme, whatever series was typed.
-    MetinYaz(aFaturaNo,
-             EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()
-                 ? EBelgeNoOner()
-                 : OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+    if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi())
+        MetinYaz(aFaturaNo, EBelgeNoOner());
+    else
+        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
     fHesaplaniyor = false;
 }
 
@@ -2815,6 +2869,7 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
     const TScopeGuard kumSaati([] { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); });
     EskiKayitAciliyor = Hesap.EskiKayitAciliyor = true;
     DonusturulecekIslemIDler.clear();
+    OnerilenBelgeNo.clear(); // a stored document's number is its own
     grFatura->setUpdatesEnabled(false);
     SatirlariTemizle();
     FrameKontrol1->IslemID = Islem_ID;
@@ -2900,8 +2955,8 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     }
     grFatura->setUpdatesEnabled(true);
     if (!(EBelgeProfiliMi() && Entegrator()) && MurvaDB::AnaVeritabani)
-        MetinYaz(aFaturaNo,
-                 OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+        BelgeNoOner(
+            OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -3592,6 +3647,7 @@ FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
     b.aCariKodu = aCariKodu_BH->EditText().trimmed();
     b.aCariUnvani = CariKaydi.Unvani;
     b.aFaturaNo = aFaturaNo->EditText().trimmed();
+    b.BelgeNoProgramdan = b.IslemID < 1 && !b.aFaturaNo.isEmpty() && b.aFaturaNo == OnerilenBelgeNo;
     b.aIrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
     b.aSaat = aSaat->EditText();
     b.aTarih = TarihDegeri(aTarih);
@@ -3764,13 +3820,16 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         return !Xml.isEmpty();
     };
     FaturaKaydi::TKaydetSonucu sonuc;
+    const QString onerilen = belge.BelgeNoProgramdan ? belge.aFaturaNo : QString();
     // The result pop-up and a new document after it come once the stored document is on show.
     if (!kaydedici.Kaydet(belge, FarkliKaydet, false, &sonuc)) {
         // What was typed stays; validation's own completions (a number asked for, the delivery
         // date) are kept with it.
         fHesaplaniyor = true;
-        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty())
+        if (aFaturaNo->EditText().trimmed().isEmpty() && !belge.aFaturaNo.isEmpty()) {
             MetinYaz(aFaturaNo, belge.aFaturaNo);
+            if (belge.BelgeNoProgramdan) OnerilenBelgeNo = belge.aFaturaNo;
+        }
         if (aTeslimTarihi->EditValue().isNullOrEmpty() && !belge.aTeslimTarihi.isEmpty())
             aTeslimTarihi->SetDate(belge.aTeslimTarihi);
         fHesaplaniyor = false;
@@ -3787,6 +3846,14 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         fHesaplaniyor = false;
     }
     FrameKontrol1->SetModified(false);
+    OnerilenBelgeNo.clear();
+    if (!onerilen.isEmpty() && belge.aFaturaNo != onerilen)
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("%1 numarası siz kaydederken başka bir kullanıcı tarafından kullanıldı. "
+                                   "Belge %2 numarası ile kaydedildi.")
+                        .arg(onerilen, belge.aFaturaNo)),
+            QStringLiteral("BELGE NUMARASI DEĞİŞTİ"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+            Kitaplik::dgTamam, nullptr);
     if (KayitMesaji) OrtakIslemler::KayitTamamlandi(true);
     return true;
 }

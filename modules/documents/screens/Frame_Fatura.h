@@ -124,6 +124,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void updateGeometries() override;
     void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Ipucu) override;
+    // The lines read again or removed: their open editors are dropped by the view, not closed.
+    void reset() override;
+    void rowsAboutToBeRemoved(const QModelIndex& Ust, int Ilk, int Son) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 
@@ -482,6 +485,10 @@ public:
     bool Kaydet(bool FarkliKaydet, bool KayitMesaji);
     // The document on the screen as validation and the save read it.
     FaturaEkrani::TFaturaEkrani EkranBelgesi();
+    // The next number of the kind proposed in the number field; the save moves it on when another
+    // workstation stores it first (a number the user typed is refused instead).
+    void BelgeNoOner(const QString& No);
+    QString OnerilenBelgeNo;
     // A refused validation: its tab to the front, its field or cell focused.
     void KontrolOdagi(const FaturaKontrolu::TKontrolSonucu& Sonuc);
     // The line fills, told the header values they read.

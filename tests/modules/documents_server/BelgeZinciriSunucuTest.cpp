@@ -2,7 +2,9 @@
 // drawn numbers never repeat, a document saved by two at once stays whole, and a workstation killed
 // in the middle of saving leaves every document as it was before or after, never half.
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/FaturaKaydi.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 
 #include <QCoreApplication>
@@ -261,3 +263,47 @@ TEST_F(BelgeSunucu, AWorkstationKilledWhileSavingLeavesNoHalfDocument) {
 }
 
 } // namespace
+
+// The number the screen proposed for a new invoice is stored by another workstation first: the save
+// takes the next number nobody has and hands it back; the same number typed by the user is refused
+// as before.
+TEST_F(BelgeSunucu, AProposedNumberTakenByAnotherWorkstationMovesOnToTheNextFreeOne) {
+    TSahteAyarlar ayarlar;
+    ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
+    TKayitliEkran ekran;
+    Kitaplik::EkranArayuzunuAyarla(&ekran);
+    auto ikinci = TestSupport::databaseFor(SunucuYolu(fYol));
+    ikinci->Open();
+    Calistir(*fDb, {QStringLiteral("INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('FKC1', "
+                                   "'FK TİCARET LTD', 0)")});
+    {
+        SayacServisi::TSayacServisi sayac(ikinci.get());
+        TSahteYevmiye yevmiye;
+        TBelgeZinciri zincir(*ikinci, sayac, &yevmiye);
+        for (const char* no : {"FTS0007", "FTS0008"}) {
+            TBelgeKaydi b = OrnekBelge(13, QString::fromLatin1(no), Currency(10));
+            zincir.BelgeKaydet(b);
+        }
+    }
+    SayacServisi::TSayacServisi sayac(fDb.get());
+    TSahteYevmiye yevmiye;
+    TTestKontrolOkuyucu okuyucu(*fDb);
+    FaturaKaydi::TFaturaKaydedici kaydedici(*fDb, sayac, &yevmiye, okuyucu);
+    FaturaEkrani::TFaturaEkrani yazilan = NakitSatis(QStringLiteral("FTS0007"));
+    EXPECT_FALSE(kaydedici.Kaydet(yazilan, false, false));
+    EXPECT_EQ(ekran.Al().value(0),
+              QStringLiteral("AYNI FATURA İLE KAYIT YAPILAMAZ! | FTS0007  Nolu Belge Daha "
+                             "Önceden Kayıt Edilmiştir. Aynı Numara ile tekrar kayıt "
+                             "yapılamaz"));
+    FaturaEkrani::TFaturaEkrani onerilen = NakitSatis(QStringLiteral("FTS0007"));
+    onerilen.BelgeNoProgramdan = true;
+    FaturaKaydi::TKaydetSonucu sonuc;
+    ASSERT_TRUE(kaydedici.Kaydet(onerilen, false, false, &sonuc)) << sonuc.Hata.toStdString();
+    EXPECT_EQ(onerilen.aFaturaNo, QStringLiteral("FTS0009"));
+    EXPECT_EQ(
+        Satirlar(*ikinci, QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_KODU = 13 ORDER BY "
+                                         "BELGE_NO")),
+        (QStringList{QStringLiteral("FTS0007"), QStringLiteral("FTS0008"), QStringLiteral("FTS0009")}));
+    Kitaplik::EkranArayuzunuAyarla(nullptr);
+    ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+}

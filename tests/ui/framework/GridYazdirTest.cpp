@@ -18,7 +18,7 @@ namespace {
 struct Liste {
     TcxGridTableView view;
     TcxGridColumn *kod, *unvan, *tutar;
-    explicit Liste(int satir, int tutarGenislik = 120) {
+    explicit Liste(int satir, int tutarGenislik = 120, bool toplam = true) {
         kod = view.CreateColumn(QStringLiteral("Kod"));
         kod->SetCaption(QStringLiteral("Cari_Kodu"));
         kod->SetWidth(90);
@@ -35,7 +35,7 @@ struct Liste {
             view.SetValue(r, 1, Variant(QStringLiteral("Çağlar Ticaret Ltd. Şti. %1").arg(r)));
             view.SetValue(r, 2, Variant(Currency::fromDouble(1000.25 + r * 17.5)));
         }
-        view.AddFooterSummary(tutar, skSum);
+        if (toplam) view.AddFooterSummary(tutar, skSum);
         view.SetShowFooter(true);
     }
     double tutarOf(int r) const { return 1000.25 + r * 17.5; }
@@ -184,4 +184,29 @@ TEST(GridYazdir, StripesGroupsAndFooterlessLists) {
     EXPECT_EQ(kopya.findBand(QStringLiteral("MasterData1"))->EvenLineColor,
               r.findBand(QStringLiteral("MasterData1"))->EvenLineColor);
     EXPECT_FALSE(kopya.findBand(QStringLiteral("Header1"))->PrintOnFirstPage);
+}
+
+// A footer the screen writes itself (a total of chosen rows, kind "none") prints as the grid shows
+// it, formatted like its column; without a value it stays empty.
+TEST(GridYazdir, FootersWrittenByTheScreenPrintTheirValues) {
+    Liste liste(3, 120, false);
+    liste.view.AddFooterSummary(liste.unvan, skNone);
+    liste.view.AddFooterSummary(liste.tutar, skNone);
+    liste.view.SetFooterSummaryValue(1, Variant(Currency::fromRaw(62703000)));
+    TcxGridFrPrinter yazici;
+    yazici.fView = &liste.view;
+    yazici.fFirmaAdi = QStringLiteral("Kavlor Ltd.");
+    yazici.fRaporBasligi = QStringLiteral("MİZAN");
+    yazici.Hazirla();
+    report::Report& r = *yazici.Report();
+    ASSERT_TRUE(r.prepare());
+    ASSERT_TRUE(r.errors().isEmpty()) << r.errors().join('\n').toStdString();
+    QTemporaryDir klasor;
+    const QString pdf = klasor.filePath(QStringLiteral("mizan.pdf"));
+    QString hata;
+    ASSERT_TRUE(report::PdfExport::exportToFile(r.prepared(), pdf, {}, &hata)) << hata.toStdString();
+    const QStringList s = dolular(pdfMetni(pdf, 1));
+    ASSERT_FALSE(s.isEmpty());
+    EXPECT_TRUE(s.join('\n').contains(QStringLiteral("6.270,30"))) << s.join('\n').toStdString();
+    EXPECT_TRUE(s.join('\n').contains(QStringLiteral("1.000,25"))) << s.join('\n').toStdString();
 }

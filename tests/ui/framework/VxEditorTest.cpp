@@ -200,6 +200,29 @@ TEST_F(VxEditorTest, TelefonOnRakamiMaskeAltindaTutar) {
     EXPECT_EQ(e->EditValue().toString(), QStringLiteral("3125551234"));
     EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
 
+    // Clicked anywhere in the empty field, the digits go in from its first blank.
+    e->SetEditValue(Variant::null());
+    auto* baska = Yerlestir<TvxTelefon>();
+    baska->LineEdit()->setFocus();
+    QApplication::processEvents();
+    for (const int x : {e->LineEdit()->width() / 2, e->LineEdit()->width() - 4}) {
+        SCOPED_TRACE(x);
+        e->SetEditValue(Variant::null());
+        QTest::mouseClick(e->LineEdit(), Qt::LeftButton, {}, QPoint(x, e->LineEdit()->height() / 2));
+        QApplication::processEvents();
+        QTest::keyClicks(e->LineEdit(), QStringLiteral("3125551234"));
+        ASSERT_TRUE(e->PostEditValue()) << Mesaj.Mesajlar.join(u'\n').toStdString();
+        EXPECT_EQ(e->EditValue().toString(), QStringLiteral("3125551234"));
+        baska->LineEdit()->setFocus();
+        QApplication::processEvents();
+    }
+    // A click inside a typed number keeps its place there.
+    e->LineEdit()->setFocus();
+    QApplication::processEvents();
+    QTest::mouseClick(e->LineEdit(), Qt::LeftButton, {}, QPoint(4, e->LineEdit()->height() / 2));
+    EXPECT_LE(e->LineEdit()->cursorPosition(), 2);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
+
     // A begun number is refused with the notice; a cleared one is accepted.
     e->LineEdit()->selectAll();
     QTest::keyClicks(e->LineEdit(), QStringLiteral("31255"));

@@ -250,6 +250,50 @@ TEST_F(CariKartEkranlari, TheStatementCarriesForward200CreditAndBalancesFollowTh
     EXPECT_EQ(e->EkstreDegiskenleri().value(QStringLiteral("Cari_Kodu")).toString(), QStringLiteral("C1"));
 }
 
+// Passing through the account field keeps the statement on screen; preparing it again keeps the
+// focused movement; the account and special-code name columns show names, the code columns codes.
+TEST_F(CariKartEkranlari, TheStatementStaysWhenTheAccountFieldIsLeftAsItWasAndARefreshKeepsTheRow) {
+    EkstreHesabi();
+    BelgeTest::Calistir(
+        Db(),
+        {QStringLiteral("DELETE FROM GRUPLAR WHERE GRUP_TURU = 10"),
+         QStringLiteral(
+             "INSERT INTO GRUPLAR (GRUP_TURU, GRUP_KODU, GRUP_ADI) VALUES (10, 'B1', 'BAYİ SATIŞI')"),
+         QStringLiteral("UPDATE ISLEMLER SET OZEL_KOD = 'B1' WHERE BELGE_NO = 'F1' AND TABLO_KODU = 1")});
+    TCari_Hareketler* e = Ekstre2024();
+    e->resize(1200, 700);
+    e->show();
+    e->Ac(QStringLiteral("C1"));
+    QApplication::processEvents();
+    TcxGridTableView* g = e->grCariHareket();
+    ASSERT_EQ(g->RecordCount(), 4);
+    const auto hucre = [g](int Kayit, const char* Sutun) {
+        return g->Value(Kayit, g->ColumnByName(QLatin1String(Sutun))->Index()).toString();
+    };
+    int f1 = -1;
+    for (int k = 0; k < g->RecordCount(); ++k)
+        if (hucre(k, "grCariHareketBelgeNo") == u"F1") f1 = k;
+    ASSERT_GE(f1, 0);
+    EXPECT_EQ(hucre(f1, "grCariHareketCariKod"), QStringLiteral("ÇINAR GIDA"));
+    EXPECT_EQ(hucre(f1, "grCariHareketOzelKod"), QStringLiteral("BAYİ SATIŞI"));
+    EXPECT_EQ(hucre(f1, "grCariHareketOzelKod1Kodu"), QStringLiteral("B1"));
+
+    g->SetFocusedRowIndex(2);
+    const QString odak = hucre(g->FocusedRecordIndex(), "grCariHareketBelgeNo");
+    e->aCariKodu()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(g->RecordCount(), 4);
+    EXPECT_EQ(g->FocusedRowIndex(), 2);
+    e->Hazirla();
+    QApplication::processEvents();
+    ASSERT_EQ(g->RecordCount(), 4);
+    ASSERT_GE(g->FocusedRecordIndex(), 0);
+    EXPECT_EQ(hucre(g->FocusedRecordIndex(), "grCariHareketBelgeNo"), odak);
+    e->hide();
+}
+
 TEST_F(CariKartEkranlari, TheStatementWithoutAnAccountIsRefusedAndSideTabsShowOnlyWithRows) {
     EkstreHesabi();
     TCari_Hareketler* e = Ekstre2024();
@@ -447,6 +491,45 @@ TEST_F(CariKartEkranlari, ThePrintedStatementHoldsTheCarryForwardEachMovementAnd
           QStringLiteral("50,25"), QStringLiteral("-200,00"), QStringLiteral("-79,75"),
           QStringLiteral("Bakiye (TL):")})
         EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+}
+
+// The built-in statement layout: the firm, the title, the account and the period over column
+// headers that fit, amounts with thousands ("6.270,30") and a totals row of the debits and credits.
+TEST_F(CariKartEkranlari, TheBuiltInStatementLayoutCarriesTheFirmHeadersFormattedAmountsAndTotals) {
+    Cari(QStringLiteral("C7"), QStringLiteral("YEDİ TİCARET"));
+    BelgeTest::Calistir(
+        Db(), {QStringLiteral("DELETE FROM FIRMA"),
+               QStringLiteral("INSERT INTO FIRMA (KODU, UNVANI) VALUES ('ABC', 'ÇAĞLAR TİCARET LTD')")});
+    Kaydet({.IslemKodu = 13,
+            .BelgeNo = "F7",
+            .Tarih = Gun(2024, 3, 1),
+            .CariKod = "C7",
+            .Borc = Currency::fromRaw(62703000)});
+    Kaydet({.IslemKodu = 52,
+            .BelgeNo = "T7",
+            .Tarih = Gun(2024, 3, 5),
+            .CariKod = "C7",
+            .Alacak = Currency(1000)});
+    TCari_Hareketler* e = Ekstre2024();
+    e->Ac(QStringLiteral("C7"));
+    FrxCxReport::TfrxcxReport rapor;
+    e->EkstreRaporunuHazirla(rapor);
+    rapor.PrintOptions.outputFileName =
+        QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("ekstre-yerlesik.pdf"));
+    ASSERT_TRUE(rapor.Print()) << rapor.LastError.toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), rapor.PrintOptions.outputFileName, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString metin = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& parca :
+         {QStringLiteral("ÇAĞLAR TİCARET LTD"), QStringLiteral("CARİ HESAP HAREKETLERİ"),
+          QStringLiteral("YEDİ TİCARET"), QStringLiteral("01.01.2024 - 31.12.2024"), QStringLiteral("Tarih"),
+          QStringLiteral("Belge No"), QStringLiteral("Açıklama"), QStringLiteral("Borç"),
+          QStringLiteral("Alacak"), QStringLiteral("Bakiye"), QStringLiteral("6.270,30"),
+          QStringLiteral("1.000,00"), QStringLiteral("5.270,30"), QStringLiteral("Toplam")})
+        EXPECT_TRUE(metin.contains(parca)) << parca.toStdString() << "\n" << metin.toStdString();
+    EXPECT_FALSE(metin.contains(QStringLiteral("6270,3"))) << metin.toStdString();
 }
 
 TEST_F(CariKartEkranlari, ANewAccountCodeMovesTheAccountWithItsMovementsAndATakenOneIsRefused) {

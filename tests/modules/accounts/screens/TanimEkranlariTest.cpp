@@ -23,7 +23,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace KartTest;
 
@@ -347,6 +349,26 @@ TEST_F(TanimEkranlari, ExpenseListRollsBalancesUpAndLetsOnlyASubAccountBePicked)
     liste->Ara({});
     EXPECT_TRUE(liste->UstHesap(0)); // "760" above "760 1"
     liste->grab().save(QDir::tempPath() + QStringLiteral("/h104-gider-ust.png"));
+
+    // An edit keeps the search and the row; Enter on a row chooses it, as "Tamam" does.
+    liste->Ara(QStringLiteral("760"));
+    odakla(QStringLiteral("760 1 01"));
+    Mesaj().Mesajlar.clear();
+    TestSupport::modalIcinde([&] {
+        TGiderKarti* k = GiderKartiOrnegi();
+        ASSERT_TRUE(Gorundu(k));
+        k->TamamDugmesi()->click();
+    });
+    liste->DugmeBul(QStringLiteral("btnDuzelt"))->click();
+    EXPECT_TRUE(liste->aAranan()->text().startsWith(QStringLiteral("İÇİNDE 760")))
+        << liste->aAranan()->text().toStdString();
+    EXPECT_EQ(liste->OdakDegeri(QStringLiteral("KOD")).toString(), QStringLiteral("760 1 01"));
+    liste->SecilenKod.clear();
+    QTableView* tablo = liste->Grid()->findChild<QTableView*>();
+    ASSERT_TRUE(tablo);
+    QTest::keyClick(tablo, Qt::Key_Return);
+    EXPECT_EQ(liste->SecilenKod, QStringLiteral("760 1 01"));
+    EXPECT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
     liste->hide();
 
     // A new sub-account under a missing upper account is refused.

@@ -7,6 +7,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -34,6 +35,17 @@ struct TMesajlar final : Kitaplik::TEkranArayuzu {
     }
 };
 
+// The main window's opener: it shows the screens it allows with their title and commands.
+struct TAna final : TAnaPencereArayuzu {
+    QList<TFrameKontrol*> Gosterilenler;
+    bool Izin = true;
+    void FrameKomutMesaji(int) override {}
+    void FrameGoster(TFrameKontrol* K, bool) override {
+        Gosterilenler << K;
+        if (Izin) FrameEkranindaGoster(&FrameSinifi<TBazIslemGenel_KasaGider>(), true, true, false);
+    }
+};
+
 class BelgeAciciTest : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
@@ -46,6 +58,7 @@ protected:
         Gorunum.SetRecordCount(1);
     }
     void TearDown() override {
+        AnaPencereAyarla(nullptr);
         FrameleriSerbestBirak();
         FrameEkraniAyarla(nullptr);
         Kitaplik::EkranArayuzunuAyarla(nullptr);
@@ -80,6 +93,24 @@ TEST_F(BelgeAciciTest, TurunEkraniTekOrnekleAcilir) {
     BelgeAcici::SatirBelgesiniAc(7, 55, &Gorunum, 5);
     EXPECT_EQ(Mesaj.Mesajlar,
               (QStringList{QStringLiteral("BİLGİ|Açılış değerlerine Ulaşmak için ilgili bölüme gidiniz.")}));
+}
+
+// With the main window there, the screen is shown through its opener, as from the ribbon; a screen
+// the user may not open there loads nothing.
+TEST_F(BelgeAciciTest, AnaPencereninAcicisiyleGosterilir) {
+    TAna ana;
+    AnaPencereAyarla(&ana);
+    ana.Izin = false;
+    BelgeAcici::BelgeyiAc(5, 53);
+    auto* ekran = qobject_cast<TBazIslemGenel_KasaGider*>(FrameBul(&FrameSinifi<TBazIslemGenel_KasaGider>()));
+    ASSERT_TRUE(ekran);
+    EXPECT_EQ(ana.Gosterilenler, QList<TFrameKontrol*>{ekran->Kontrol});
+    EXPECT_TRUE(ekran->Acilanlar.isEmpty());
+    ana.Izin = true;
+    BelgeAcici::BelgeyiAc(6, 53);
+    EXPECT_EQ(ana.Gosterilenler.size(), 2);
+    EXPECT_EQ(AktifFrameKontrol(), ekran->Kontrol);
+    EXPECT_EQ(ekran->Acilanlar, QList<int>{6});
 }
 
 } // namespace

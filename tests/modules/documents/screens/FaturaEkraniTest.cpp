@@ -6,6 +6,7 @@
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
@@ -201,6 +202,53 @@ TEST_F(FaturaEkraniTest, ZincirIskontoKlavyeden) {
     // Enter left the last typed cell for the next one the user types in.
     // (the hidden discounts 3 to 8 are passed over).
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grIskTutar"));
+}
+
+// A line's amount cells left without a change (Tab through them, Enter on them) change nothing: the
+// reverse calculation from a net or a total runs only on a typed value. Editors closed by the grid
+// send no value to it afterwards (Qt warns of such an editor).
+TEST_F(FaturaEkraniTest, DegismeyenTutarHucresiSatiriBozmaz) {
+    static QStringList uyarilar;
+    uyarilar.clear();
+    const QtMessageHandler onceki =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { uyarilar << m; });
+    const TScopeGuard geri([onceki] { qInstallMessageHandler(onceki); });
+    TFatura& f = Ekran();
+    Yaz(0, "grMiktar", QStringLiteral("3"));
+    Yaz(0, "grBirimFiyat", QStringLiteral("10"));
+    Yaz(0, "grIskOran", QStringLiteral("10"));
+    for (const char* ad : {"grAraToplam", "grToplam", "grIskTutar", "grKdvTutar", "grGenelToplam"}) {
+        SCOPED_TRACE(ad);
+        for (const Qt::Key tus : {Qt::Key_Tab, Qt::Key_Return}) {
+            f.grFatura->setColumnHidden(Sutun(ad), false);
+            f.grFatura->setFocus();
+            f.grFatura->HucreyiAc(0, Sutun(ad));
+            QApplication::processEvents();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), tus);
+            QApplication::processEvents();
+            EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 10);
+            EXPECT_EQ(Hucre(0, "grIskTutar"), QStringLiteral("3,00"));
+            EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("27,00"));
+        }
+    }
+    // A typed net is still taken back into the price (as the gross: its discount is taken again).
+    Yaz(0, "grAraToplam", QStringLiteral("54"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grBirimFiyat, 18);
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("48,60"));
+    // A cell left for another control while its editor is open.
+    f.grFatura->HucreyiAc(0, Sutun("grAraToplam"));
+    QApplication::processEvents();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grBirim"));
+    QApplication::processEvents();
+    f.grFatura->DuzenlemeyiBitir();
+    QApplication::processEvents();
+    EXPECT_EQ(Hucre(0, "grAraToplam"), QStringLiteral("48,60"));
+    EXPECT_TRUE(uyarilar.filter(QStringLiteral("does not belong to this view")).isEmpty())
+        << uyarilar.join(u'\n').toStdString();
 }
 
 // An account with two discount rates and only its third special code, chosen by keys: the screen
@@ -517,6 +565,56 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
     EXPECT_EQ(
         Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM MUHFISLISTE WHERE ISLEM_ID = %1").arg(id)).toInt(),
         1);
+}
+
+// The number the screen proposed is stored by another workstation before this one saves: the
+// document is saved under the next free number, the screen shows it and says so. (A typed number
+// taken meanwhile is refused: the save engine's tests.) The save leaves no editor of the grid
+// behind that Qt warns of.
+TEST_F(FaturaEkraniTest, OnerilenNumaraAlinmissaSonrakiyleKaydedilir) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    });
+    Calistir(Db(), {QStringLiteral("INSERT INTO CARI (KODU, UNVANI) VALUES ('M74', 'NUMARA TİCARET')")});
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M74"));
+    f.aCariKodu_BHExit();
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    const QString no = f.aFaturaNo->EditText().trimmed();
+    ASSERT_FALSE(no.isEmpty());
+    const QString sonraki = Donusumler::BelgeNoArttir(no, 1);
+    auto baskasiKaydeder = [&](const QString& BelgeNo, int Id) {
+        Calistir(Db(),
+                 {QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, TARIH, BELGE_NO, CARI_KOD) "
+                                 "VALUES (%1, 13, '2024-03-10', '%2', 'M1')")
+                      .arg(Id)
+                      .arg(BelgeNo)});
+    };
+    static QStringList uyarilar;
+    uyarilar.clear();
+    const QtMessageHandler onceki =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { uyarilar << m; });
+    const TScopeGuard geri([onceki] { qInstallMessageHandler(onceki); });
+    baskasiKaydeder(no, 990001);
+    baskasiKaydeder(sonraki, 990002);
+    ASSERT_TRUE(f.Kaydet()) << mesajlar.Kutular.join(u'\n').toStdString();
+    const QString verilen = Donusumler::BelgeNoArttir(sonraki, 1);
+    EXPECT_TRUE(uyarilar.filter(QStringLiteral("does not belong to this view")).isEmpty())
+        << uyarilar.join(u'\n').toStdString();
+    const int id = f.FrameKontrol1->IslemID;
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = %1").arg(id)),
+              verilen);
+    EXPECT_EQ(f.aFaturaNo->EditText().trimmed(), verilen);
+    EXPECT_TRUE(mesajlar.Al().contains(
+        QStringLiteral("BELGE NUMARASI DEĞİŞTİ | %1 numarası siz kaydederken başka bir kullanıcı tarafından "
+                       "kullanıldı. Belge %2 numarası ile kaydedildi.")
+            .arg(no, verilen)));
+    Calistir(Db(), {QStringLiteral("DELETE FROM ISLEMLISTE WHERE ISLEM_ID IN (990001, 990002)")});
 }
 
 // A refused save shows its message, focuses the field and writes nothing; the lines stay.

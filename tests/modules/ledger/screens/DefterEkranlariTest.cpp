@@ -194,6 +194,20 @@ TEST_F(DefterEkranlariTest, YevmiyeKaydiTutmayaniReddederTutaniYazar) {
     // In date order: E-1 (day 0), E-3 (day 1), E-2 (day 2).
     EXPECT_EQ(bakiyeler.join(u',').toStdString(), "118,5B,135,74B,189,74B");
     EXPECT_EQ(g->FooterSummaryValue(2).toCurrency(), Para("189.74"));
+    // The code typed by keys and left with Tab is taken as a picked one.
+    m->aMuhasebeKoduA->SetEditText(QString());
+    m->FrameKontrol1->Hazirla();
+    m->resize(1200, 700);
+    m->show();
+    m->aMuhasebeKoduA->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("120"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(m->aMuhasebeKoduA->EditText().trimmed().toStdString(), "120");
+    m->FrameKontrol1->Hazirla();
+    EXPECT_EQ(g->RecordCount(), 3);
+    m->hide();
 
     // Unbalanced by hand in the database: the list says so.
     BelgeTest::Calistir(
