@@ -243,6 +243,14 @@ struct TSahteEntegrator::TIc {
         return f;
     }
 
+    // The state of a received invoice after the firm's answer, in both integrators' terms.
+    static void Cevaplandi(TFatura& f) {
+        const bool kabul = f.Cevap == u"Approved";
+        f.Durum = kabul ? QStringLiteral("Approved") : QStringLiteral("Declined");
+        f.DurumKodu = kabul ? 9101 : 9988;
+        f.DurumAciklamasi = kabul ? QStringLiteral("Onaylandı") : QStringLiteral("Reddedildi");
+    }
+
     QByteArray Cevapla(bool uyumsoft, const QString& islem, const Dugum& op);
     QByteArray Uyumsoft(const QString& islem, const Dugum& op);
     QByteArray DigitalPlanet(const QString& islem, const Dugum& op);
@@ -380,7 +388,7 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
             if (!f || f->Giden) return UyumsoftYaniti(islem, false, {}, QStringLiteral("Gelen fatura bulunamadı."));
             f->Cevap = c->Deger(QStringLiteral("ResponseStatus"));
             f->CevapSebebi = c->Deger(QStringLiteral("Reason"));
-            f->Durum = f->Cevap == u"Approved" ? QStringLiteral("Approved") : QStringLiteral("Declined");
+            Cevaplandi(*f);
         }
         return UyumsoftYaniti(islem, true, {}, {}, QStringLiteral(" Value=\"true\""));
     }
@@ -488,6 +496,7 @@ QByteArray TSahteEntegrator::TIc::DigitalPlanet(const QString& islem, const Dugu
         if (!f || f->Giden) return DPYaniti(islem, false, {}, QStringLiteral("Gelen fatura bulunamadı."));
         f->Cevap = islem == u"AcceptInvoice" ? QStringLiteral("Approved") : QStringLiteral("Declined");
         f->CevapSebebi = op.Deger(QStringLiteral("Description"));
+        Cevaplandi(*f);
         return DPYaniti(islem, true, QStringLiteral("<AcceptOrRejectInvoice>true</AcceptOrRejectInvoice>"));
     }
     if (islem == u"CheckCustomerTaxId") {
