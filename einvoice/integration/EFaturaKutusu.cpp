@@ -127,9 +127,10 @@ TListeSayfasi UyumsoftListeSayfasi(TEntegrasyon& e, TKutu Kutu, int UyumsoftDuru
                 q.setEnum(S("Scenario"), Kutu == TKutu::EArsiv ? S("eArchive") : S("eInvoice"));
             q.setNumber(S("PageSize"), UyumsoftSayfaBoyu).setNumber(S("PageIndex"), SayfaNo);
             q.setOrdinal(S("Status"), UyumsoftDurumu);
-            q.set(S("ExecutionStartDate"), GunMetni(Baslangic));
-            // The inbox is asked up to the day after the range's end.
-            q.set(S("ExecutionEndDate"), GunMetni(gelen ? TDateTime(Bitis.value + 1) : Bitis));
+            // An open bound is not sent. The inbox is asked up to the day after the range's end.
+            if (Donusumler::TarihDoluMu(Baslangic)) q.set(S("ExecutionStartDate"), GunMetni(Baslangic));
+            if (Donusumler::TarihDoluMu(Bitis))
+                q.set(S("ExecutionEndDate"), GunMetni(gelen ? TDateTime(Bitis.value + 1) : Bitis));
             soap::ObjectPtr c = e.Uyumsoft()->Cagir(islem, *istek);
             UyumsoftSonucu(*c, r);
             if (!r.Basarili) return;

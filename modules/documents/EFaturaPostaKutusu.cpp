@@ -297,10 +297,9 @@ void GidenFaturaSatiriYaz(fb::Database& Db, const TFaturaKaydi& Kayit, bool EArs
     SatirSil(t, uuid);
     SatirEkle(t, Kayit, uuid, 2, EArsiv ? 1 : 0);
     if (!Kayit.FaturaNo.trimmed().isEmpty()) {
-        fb::Statement& w = t.Komut(S("UPDATE ISLEMLISTE SET UUID = :UUID, EFATURADIR = :E, EFATURATIPI = :TIP "
+        fb::Statement& w = t.Komut(S("UPDATE ISLEMLISTE SET UUID = :UUID, EFATURADIR = 'T', EFATURATIPI = :TIP "
                                      "WHERE BELGE_NO = :NO AND ISLEM_KODU IN (13, 12, 24)"));
         P(w, "UUID")->SetAsString(uuid);
-        P(w, "E")->SetAsBoolean(true);
         P(w, "TIP")->SetAsString(Kayit.FaturaTipi.trimmed().left(30));
         P(w, "NO")->SetAsString(Kayit.FaturaNo.trimmed().left(30));
         w.ExecQuery();

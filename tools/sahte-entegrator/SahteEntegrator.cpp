@@ -614,6 +614,15 @@ void TSahteEntegrator::FaturaEkle(const TFatura& Fatura) {
     d->Kutu.push_back(Fatura);
 }
 
+void TSahteEntegrator::KutuyuBosalt() {
+    std::lock_guard<std::mutex> l(d->Kilit);
+    d->Kutu.clear();
+    d->Mukellefler.clear();
+    d->Yanitlar.clear();
+    d->Davranislar.clear();
+    d->Istekler.clear();
+}
+
 std::vector<TFatura> TSahteEntegrator::Faturalar() const {
     std::lock_guard<std::mutex> l(d->Kilit);
     return d->Kutu;

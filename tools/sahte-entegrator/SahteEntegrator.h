@@ -75,6 +75,7 @@ public:
     QString SertifikaDosyasi() const;
 
     void FaturaEkle(const TFatura& Fatura);
+    void KutuyuBosalt(); // invoices, taxpayers, answers, behaviours and requests
     std::vector<TFatura> Faturalar() const;
     bool Fatura(const QString& UUID, TFatura& Sonuc) const;
     void MukellefEkle(const QString& Vkn, const TMukellef& Mukellef);
