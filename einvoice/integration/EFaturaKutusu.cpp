@@ -10,7 +10,7 @@ using Entegrator_eFatura_DigitalPlanet::IntegrationServiceSoap;
 namespace {
 
 const QString S(const char* s) {
-    return QString::fromLatin1(s);
+    return QString::fromUtf8(s);
 }
 
 // The date as the service's dateTime text (midnight of that day).
@@ -116,6 +116,7 @@ TListeSayfasi UyumsoftListeSayfasi(TEntegrasyon& e, TKutu Kutu, int UyumsoftDuru
     TListeSayfasi s;
     const bool gelen = Kutu == TKutu::Gelen;
     const QString islem = gelen ? S("GetInboxInvoiceList") : S("GetOutboxInvoiceList");
+    bool cevap = false;
     s.Sonuc = e.Calistir(
         Baglan,
         [&](TBasitSonuc& r) {
@@ -132,6 +133,7 @@ TListeSayfasi UyumsoftListeSayfasi(TEntegrasyon& e, TKutu Kutu, int UyumsoftDuru
             if (Donusumler::TarihDoluMu(Bitis))
                 q.set(S("ExecutionEndDate"), GunMetni(gelen ? TDateTime(Bitis.value + 1) : Bitis));
             soap::ObjectPtr c = e.Uyumsoft()->Cagir(islem, *istek);
+            cevap = true;
             UyumsoftSonucu(*c, r);
             if (!r.Basarili) return;
             const soap::Object* v = c->child(S("Value"));
@@ -152,6 +154,7 @@ TListeSayfasi UyumsoftListeSayfasi(TEntegrasyon& e, TKutu Kutu, int UyumsoftDuru
             }
         },
         {}, ListeBaglantiHatasi);
+    s.Ulasilamadi = !s.Sonuc.Basarili && !cevap;
     return s;
 }
 

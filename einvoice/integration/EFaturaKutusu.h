@@ -82,6 +82,7 @@ enum class TKutu { Giden, Gelen, EArsiv };
 // after Bitis. ToplamSayfa: TotalPages of the answer.
 struct TListeSayfasi {
     TBasitSonuc Sonuc;
+    bool Ulasilamadi = false; // no answer at all (the call failed), not a refusal
     int ToplamSayfa = 0;
     std::vector<TFaturaKaydi> Kalemler;
 };

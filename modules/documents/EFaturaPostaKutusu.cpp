@@ -15,7 +15,7 @@ using namespace EFaturaKutusu;
 namespace {
 
 QString S(const char* s) {
-    return QString::fromLatin1(s);
+    return QString::fromUtf8(s);
 }
 
 // One statement in its own transaction, committed when it ends without an error.
@@ -139,7 +139,8 @@ void DonemParametreleri(fb::Statement& q, TDateTime Baslangic, TDateTime Bitis) 
     if (Donusumler::TarihDoluMu(Bitis)) P(q, "TARIH2")->SetAsDate(TDateTime(std::floor(Bitis.value)));
 }
 
-// One status of an Uyumsoft box, page by page. false: the user cancelled.
+// One status of an Uyumsoft box, page by page. false: the user cancelled, or the integrator could
+// not be reached at all (the other statuses would only wait as long again).
 bool UyumsoftDurumuIndir(TKutuOrtami& O, TKutu Kutu, int Durum, bool Belgeler, TDateTime Baslangic,
                          TDateTime Bitis) {
     const int yapi = Kutu == TKutu::Gelen ? 3 : 2;
@@ -152,7 +153,7 @@ bool UyumsoftDurumuIndir(TKutuOrtami& O, TKutu Kutu, int Durum, bool Belgeler, T
         if (!s.Sonuc.Basarili) {
             // A failed list ends this status only; the chain goes on.
             O.Arayuz.Mesaj(S("ENTEGRATÖR HATA MESAJI"), s.Sonuc.HataMesaji);
-            return !O.Arayuz.IptalIstendi();
+            return !s.Ulasilamadi && !O.Arayuz.IptalIstendi();
         }
         ilerleme.Basla(s.ToplamSayfa);
         O.Arayuz.Ilerleme(sayfa, GonderimDurumuMetni(UyumsoftDurumuCevir(Durum)) +
@@ -451,6 +452,26 @@ bool ImzaliMetniYaz(fb::Database& Db, const QString& UUID, const QString& Imzali
     const bool var = w.RowsAffected() > 0;
     t.Onayla();
     return var;
+}
+
+QString ImzaliMetinOku(fb::Database& Db, const QString& UUID) {
+    TIslem t(Db, false);
+    fb::Statement& q = t.Komut(S("SELECT FIRST 1 XML FROM EFATURA WHERE UUID = :UUID AND "
+                                 "COALESCE(FATURA_YAPISI, 0) = 1 ORDER BY ID"));
+    P(q, "UUID")->SetAsString(AnahtarUUID(UUID));
+    q.ExecQuery();
+    const QString metin = q.Eof() ? QString() : q.FieldByName(S("XML"))->AsString();
+    t.Onayla();
+    return metin;
+}
+
+void ImzaliGonderildi(fb::Database& Db, const QString& UUID) {
+    TIslem t(Db, true);
+    fb::Statement& w = t.Komut(S("UPDATE EFATURA SET FATURA_YAPISI = 2 WHERE UUID = :UUID AND "
+                                 "COALESCE(FATURA_YAPISI, 0) = 1"));
+    P(w, "UUID")->SetAsString(AnahtarUUID(UUID));
+    w.ExecQuery();
+    t.Onayla();
 }
 
 void DosyayaAktarildiYaz(fb::Database& Db, const QString& UUID) {

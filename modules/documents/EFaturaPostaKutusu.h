@@ -88,6 +88,10 @@ int TaslagaCevir(fb::Database& Db, const QStringList& UUIDler, int Tur, QStringL
 int TaslaklardanSil(fb::Database& Db, const QStringList& UUIDler, int Tur);
 // The draft's text signed: structure 1 and the signed text; false without a draft of that UUID.
 bool ImzaliMetniYaz(fb::Database& Db, const QString& UUID, const QString& ImzaliMetin);
+// The text of a signed row (structure 1); empty without one.
+QString ImzaliMetinOku(fb::Database& Db, const QString& UUID);
+// A signed row sent through the integrator: to the outbox.
+void ImzaliGonderildi(fb::Database& Db, const QString& UUID);
 // A manually exported e-invoice keeps its row, marked as written to a file.
 inline const QString DosyayaAktarildi = QStringLiteral("Dosyaya aktarıldı");
 void DosyayaAktarildiYaz(fb::Database& Db, const QString& UUID);
