@@ -3,8 +3,13 @@
 // states, answers reaching the integrator, and the row commands of the mailbox screen.
 #include "modules/documents/EFaturaPostaKutusu.h"
 
+#include "modules/documents/EFaturaGorunumu.h"
+#include "core/lib/KitaplikYardimcilari.h"
+#include "platform/os/TempFolder.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
+
+#include <QDir>
 
 using namespace BelgeTest;
 using namespace OrtakIslemler;
@@ -221,4 +226,61 @@ TEST_F(EFaturaPostaKutusu, RowCommandsAndLists) {
     // An existence test that cannot reach its database is an error, not "exists".
     fb::Database kapali;
     EXPECT_THROW(UUIDIleKayitVarMi(kapali, U(70), 0), std::exception);
+}
+
+// The XML view of a received invoice with attachments: each view in a private folder of its own,
+// its sheet used there, nothing written beside it, and the row marked read.
+TEST_F(EFaturaPostaKutusu, XmlViewKeepsAttachmentsInItsOwnFolder) {
+    const auto ek = [](const char* ad, const QByteArray& icerik) {
+        return QStringLiteral("<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>"
+                              "<cbc:EmbeddedDocumentBinaryObject filename=\"%1\">%2</cbc:EmbeddedDocumentBinaryObject>"
+                              "</cac:Attachment></cac:AdditionalDocumentReference>")
+            .arg(QString::fromLatin1(ad), QString::fromLatin1(icerik.toBase64()));
+    };
+    const auto fatura = [](const QString& Ekler) {
+        return QStringLiteral("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                              "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+                              "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                              "<cbc:ID>TED2024000000001</cbc:ID>") +
+               Ekler + QStringLiteral("</Invoice>");
+    };
+    Calistir(Db(), {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
+                        .arg(U(80), fatura(ek("a.pdf", "%PDF") + ek("b.xslt", "<xsl:stylesheet/>") + ek("../x", "x"))),
+                    QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
+                        .arg(U(81), fatura(ek("general.xslt", "<baskasi/>"))),
+                    QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
+                        .arg(U(82), fatura({}))});
+    const QString ozel = os::privateTempFolder();
+    const QStringList once = QDir(ozel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    struct TGorunum {
+        QString Klasor, Metin, Sablon;
+        QStringList Dosyalar;
+    };
+    const auto goster = [&](const QString& UUID) {
+        TGorunum g;
+        const auto oku = [](const QString& Yol) {
+            QFile f(Yol);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        EXPECT_TRUE(FaturaXMLGoster(Db(), UUID, false, [&](const QString& Dosya) {
+            g.Metin = oku(Dosya);
+            g.Klasor = QFileInfo(Dosya).absolutePath();
+            g.Dosyalar = QDir(g.Klasor).entryList(QDir::Files, QDir::Name);
+            g.Sablon = oku(QDir(g.Klasor).filePath(QStringLiteral("general.xslt")));
+            return true;
+        }));
+        EXPECT_FALSE(QFileInfo::exists(g.Klasor)) << "removed after the view";
+        return g;
+    };
+    const TGorunum g = goster(U(80).toUpper());
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(g.Klasor).absolutePath()), QDir::cleanPath(ozel)) << "a folder of its own";
+    EXPECT_TRUE(g.Dosyalar.contains(QStringLiteral("a.pdf")) && g.Dosyalar.contains(QStringLiteral("b.xslt")) &&
+                g.Dosyalar.contains(QStringLiteral("x")))
+        << g.Dosyalar.join(u',').toStdString();
+    EXPECT_TRUE(g.Metin.contains(QStringLiteral("href=\"b.xslt\""))) << g.Metin.toStdString();
+    EXPECT_TRUE(goster(U(81)).Sablon.contains(QStringLiteral("baskasi")));
+    EXPECT_EQ(goster(U(82)).Sablon.toUtf8(), Kitaplik::XsltSablonu(false)) << "the built-in sheet, afresh";
+    EXPECT_EQ(QDir(ozel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), once) << "nothing left beside it";
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT FATURA_DURUMU FROM EFATURA WHERE UUID = '%1'").arg(U(80))),
+              QStringLiteral("0"));
 }
