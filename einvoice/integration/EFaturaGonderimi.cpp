@@ -175,7 +175,8 @@ QString SemaHatasi(const QStringList& Belge, const QString& SemaDosyasi) {
     if (!QFileInfo::exists(xsd)) return {};
     XMLSemaKontrol::TXMLSemaKontrolSonucu s;
     XMLSemaKontrol::XMLSemaDogrula(ZarfIcinBelge(Belge).join(u'\n'), xsd,
-                                   QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"), s);
+                                   QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"),
+                                   s);
     if (s.Basarili) return {};
     return QStringLiteral("Şematron Kontrolünden Geçemedi;\r\n") + s.Hata6;
 }

@@ -78,8 +78,8 @@ QString SemaHatasi(const QStringList& Belge, const QString& SemaDosyasi);
 
 // EFaturaGonder with the manual zip file and the schema check.
 TBasitSonuc EFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
-                          const QString& VknTckn, const QString& Unvan, const TEFaturaGonderimSecenekleri& Secenek,
-                          bool Baglan);
+                          const QString& VknTckn, const QString& Unvan,
+                          const TEFaturaGonderimSecenekleri& Secenek, bool Baglan);
 TBasitSonuc EArsivFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
                                const QString& VknTckn, const QString& Unvan, const TEArsivBilgisi& Bilgi,
                                bool Baglan);

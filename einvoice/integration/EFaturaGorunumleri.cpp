@@ -208,8 +208,9 @@ struct TGuvenlik {
     xsltSecurityPrefsPtr Prefs = xsltNewSecurityPrefs();
     xsltSecurityPrefsPtr Onceki = xsltGetDefaultSecurityPrefs();
     TGuvenlik() {
-        for (xsltSecurityOption o : {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
-                                     XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+        for (xsltSecurityOption o :
+             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
             xsltSetSecurityPrefs(Prefs, o, Reddet);
         // Includes and imports of the sheet go by the default preferences while it is parsed.
         xsltSetDefaultSecurityPrefs(Prefs);
@@ -238,7 +239,8 @@ QString GorunumuHTMLYap(const QString& GorunumDosyasi) {
         throw Exception(QStringLiteral("\"%1\" görünüm şablonu okunamadı.").arg(ad));
     const QByteArray sablon = s.readAll();
     TGuvenlik guvenlik;
-    xmlDocPtr sablonBelgesi = xmlReadMemory(sablon.constData(), int(sablon.size()), "sablon.xslt", nullptr, GuvenliOkuma);
+    xmlDocPtr sablonBelgesi =
+        xmlReadMemory(sablon.constData(), int(sablon.size()), "sablon.xslt", nullptr, GuvenliOkuma);
     if (!sablonBelgesi) throw Exception(QStringLiteral("\"%1\" görünüm şablonu okunamadı.").arg(ad));
     std::unique_ptr<xsltStylesheet, void (*)(xsltStylesheetPtr)> stil(xsltParseStylesheetDoc(sablonBelgesi),
                                                                       xsltFreeStylesheet);
@@ -253,7 +255,8 @@ QString GorunumuHTMLYap(const QString& GorunumDosyasi) {
         xsltNewTransformContext(stil.get(), belge.get()), xsltFreeTransformContext);
     xsltSetCtxtSecurityPrefs(guvenlik.Prefs, baglam.get());
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> sonuc(
-        xsltApplyStylesheetUser(stil.get(), belge.get(), nullptr, nullptr, nullptr, baglam.get()), xmlFreeDoc);
+        xsltApplyStylesheetUser(stil.get(), belge.get(), nullptr, nullptr, nullptr, baglam.get()),
+        xmlFreeDoc);
     if (!sonuc) throw Exception(QStringLiteral("Fatura görünümü oluşturulamadı."));
     xmlChar* cikti = nullptr;
     int boy = 0;

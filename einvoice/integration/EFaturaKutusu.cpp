@@ -68,9 +68,10 @@ QString TutarMetni(const soap::Object* o) {
 } // namespace
 
 QString GonderimDurumuMetni(int Durum) {
-    static const char* const metinler[] = {"Taslak",           "İptal Edildi", "Kuyrukta",    "İşlemde",
-                                           "Gib'e Gönderildi", "Onaylandı",    "Onay Bekliyor", "Reddedildi",
-                                           "İade Edildi",      "E-Arşiv İptal", "Hata",       "Sisteme Kaydedildi"};
+    static const char* const metinler[] = {
+        "Taslak",           "İptal Edildi",  "Kuyrukta",      "İşlemde",
+        "Gib'e Gönderildi", "Onaylandı",     "Onay Bekliyor", "Reddedildi",
+        "İade Edildi",      "E-Arşiv İptal", "Hata",          "Sisteme Kaydedildi"};
     if (Durum < 0 || Durum > efgdSistemeKaydedildi) return {};
     return QString::fromUtf8(metinler[Durum]).left(150);
 }
@@ -82,20 +83,37 @@ int UyumsoftDurumuCevir(int UyumsoftDurumu) {
 
 int DigitalPlanetDurumuCevir(int Kod) {
     switch (Kod) {
-    case 0: case 12: case 14: case 16: case 18: case 20: case 22: case 34: case 38: case 40: case 44:
+    case 0:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 20:
+    case 22:
+    case 34:
+    case 38:
+    case 40:
+    case 44:
     case 9999:
         return efgdHata;
-    case 19: case 23: case 33: case 99:
+    case 19:
+    case 23:
+    case 33:
+    case 99:
         return efgdIslemde;
     case 24:
         return efgdSistemeKaydedildi;
-    case 25: case 41: case 9100:
+    case 25:
+    case 41:
+    case 9100:
         return efgdOnayBekliyor;
-    case 42: case 9988:
+    case 42:
+    case 9988:
         return efgdReddedildi;
     case 54:
         return efgdGibeGonderildi;
-    case 9101: case 9987:
+    case 9101:
+    case 9987:
         return efgdOnaylandi;
     default:
         break;
@@ -186,8 +204,8 @@ TBasitSonuc UyumsoftFaturaAyrintisi(TEntegrasyon& e, TKutu Kutu, TFaturaKaydi& f
         {}, QStringLiteral("%1 numaralı Fatura entegratörden indirilemedi.").arg(f.UUID));
 }
 
-TBasitSonuc DigitalPlanetListesi(TEntegrasyon& e, TKutu Kutu, bool Tumu, TDateTime Baslangic,
-                                 TDateTime Bitis, std::vector<TFaturaKaydi>& Kalemler, bool Baglan) {
+TBasitSonuc DigitalPlanetListesi(TEntegrasyon& e, TKutu Kutu, bool Tumu, TDateTime Baslangic, TDateTime Bitis,
+                                 std::vector<TFaturaKaydi>& Kalemler, bool Baglan) {
     Kalemler.clear();
     return e.Calistir(Baglan, {}, [&](TBasitSonuc& r) {
         QString islem;
@@ -235,7 +253,8 @@ TBasitSonuc DigitalPlanetListesi(TEntegrasyon& e, TKutu Kutu, bool Tumu, TDateTi
 TBasitSonuc FaturaXMLVerisiIndir(TEntegrasyon& e, const QString& UUID, int Yapi, QString& Metin, bool EArsiv,
                                  bool Baglan) {
     Metin.clear();
-    const QString uyumsoftHatasi = QStringLiteral("%1 numaralı Fatura xml dosyası entegratörden indirilemedi.");
+    const QString uyumsoftHatasi =
+        QStringLiteral("%1 numaralı Fatura xml dosyası entegratörden indirilemedi.");
     if (e.Ayarlar().ENTEGRATOR == EntegratorUyumsoft) {
         return e.Calistir(
             Baglan,
@@ -280,7 +299,8 @@ TBasitSonuc FaturaDurumuSorgula(TEntegrasyon& e, bool Giden, const QString& UUID
             const auto& v = c->items(S("Value"));
             // An answer without an item tells nothing: the stored state stays.
             if (!v.empty() && v.front().Obj)
-                r.Sonuc = Variant(GonderimDurumuMetni(UyumsoftDurumuCevir(v.front().Obj->ordinal(S("Status")))));
+                r.Sonuc =
+                    Variant(GonderimDurumuMetni(UyumsoftDurumuCevir(v.front().Obj->ordinal(S("Status")))));
         },
         [&](TBasitSonuc& r) {
             auto istek = e.DigitalPlanet().Istek(S("CheckInvoiceState"), e.DigitalPlanetKullanici().Token);
@@ -297,7 +317,8 @@ TBasitSonuc EFaturaCevapla(TEntegrasyon& e, const QString& UUID, bool Kabul, con
         Baglan,
         [&](TBasitSonuc& r) {
             auto istek = UyumsoftIstek(e, S("SendDocumentResponse"));
-            auto cevap = std::make_unique<soap::Object>(e.Uyumsoft()->tipler().Get(S("DocumentResponseInfo")));
+            auto cevap =
+                std::make_unique<soap::Object>(e.Uyumsoft()->tipler().Get(S("DocumentResponseInfo")));
             cevap->set(S("InvoiceId"), UUID);
             cevap->setEnum(S("ResponseStatus"), Kabul ? S("Approved") : S("Declined"));
             if (!Kabul) cevap->set(S("Reason"), Sebep);
@@ -309,7 +330,8 @@ TBasitSonuc EFaturaCevapla(TEntegrasyon& e, const QString& UUID, bool Kabul, con
             auto istek = e.DigitalPlanet().Istek(islem, e.DigitalPlanetKullanici().Token);
             istek->set(S("UUID"), UUID);
             if (!Kabul) istek->set(S("Description"), Sebep);
-            r.Basarili = IntegrationServiceSoap::Basarili(*e.DigitalPlanet().Cagir(islem, *istek), &r.HataMesaji);
+            r.Basarili =
+                IntegrationServiceSoap::Basarili(*e.DigitalPlanet().Cagir(islem, *istek), &r.HataMesaji);
         });
 }
 
@@ -342,7 +364,8 @@ void AliciKutulariniTara(const QStringList& Takmaadlar, TBasitSonuc& r) {
             r.GelenPostaKutusuYolcuBeraberiURN = k;
     }
     if (r.GelenPostaKutusuURN.isEmpty()) r.GelenPostaKutusuURN = ilk;
-    if (r.GelenPostaKutusuYolcuBeraberiURN.isEmpty()) r.GelenPostaKutusuYolcuBeraberiURN = r.GelenPostaKutusuURN;
+    if (r.GelenPostaKutusuYolcuBeraberiURN.isEmpty())
+        r.GelenPostaKutusuYolcuBeraberiURN = r.GelenPostaKutusuURN;
 }
 
 TBasitSonuc EFaturaMukellefiSorgula(TEntegrasyon& e, const QString& VknTckn, bool Baglan, bool Takmaadlar) {
@@ -375,7 +398,8 @@ TBasitSonuc EFaturaMukellefiSorgula(TEntegrasyon& e, const QString& VknTckn, boo
         }
         case EntegratorDigitalPlanet: {
             const auto sor = [&] {
-                auto istek = e.DigitalPlanet().Istek(S("CheckCustomerTaxId"), e.DigitalPlanetKullanici().Token);
+                auto istek =
+                    e.DigitalPlanet().Istek(S("CheckCustomerTaxId"), e.DigitalPlanetKullanici().Token);
                 istek->set(S("TaxIdOrPersonalId"), VknTckn);
                 return e.DigitalPlanet().Cagir(S("CheckCustomerTaxId"), *istek);
             };

@@ -62,10 +62,13 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
     // Each view in a folder of its own inside the user's private temporary folder, removed after.
     std::unique_ptr<QTemporaryDir> ozel;
     if (Klasor.isEmpty()) {
-        ozel = std::make_unique<QTemporaryDir>(QDir(GorunumKlasoru()).filePath(QStringLiteral("gorunum-XXXXXX")));
-        if (!ozel->isValid()) throw Exception(QStringLiteral("Görünüm klasörü oluşturulamadı: ") + ozel->errorString());
+        ozel = std::make_unique<QTemporaryDir>(
+            QDir(GorunumKlasoru()).filePath(QStringLiteral("gorunum-XXXXXX")));
+        if (!ozel->isValid())
+            throw Exception(QStringLiteral("Görünüm klasörü oluşturulamadı: ") + ozel->errorString());
     }
-    const QString dosya = EFaturaGorunumleri::FaturaXMLGorunumuYaz(metin, id, ozel ? ozel->path() : Klasor, EArsiv);
+    const QString dosya =
+        EFaturaGorunumleri::FaturaXMLGorunumuYaz(metin, id, ozel ? ozel->path() : Klasor, EArsiv);
     if (!QFileInfo::exists(dosya)) return false;
     {
         // Only a new row becomes read: a row already transferred into the books keeps that mark.

@@ -29,10 +29,16 @@ public:
     ~TIslem() {
         if (fTr.InTransaction()) fTr.Rollback();
     }
+    // One prepared statement per text for the transaction's life.
     fb::Statement& Komut(const QString& Sql) {
+        MurvaDB::SonSQLMetni = Sql;
+        if (const qsizetype i = fMetinler.indexOf(Sql); i >= 0) {
+            fKomutlar[size_t(i)]->Close();
+            return *fKomutlar[size_t(i)];
+        }
         fKomutlar.push_back(std::make_unique<fb::Statement>(fDb, &fTr));
         fKomutlar.back()->SetSQL(Sql);
-        MurvaDB::SonSQLMetni = Sql;
+        fMetinler.push_back(Sql);
         return *fKomutlar.back();
     }
     void Onayla() {
@@ -45,6 +51,7 @@ private:
     fb::Database* fDb;
     fb::Transaction fTr;
     std::vector<std::unique_ptr<fb::Statement>> fKomutlar;
+    QStringList fMetinler;
 };
 
 fb::Param* P(fb::Statement& q, const char* Ad) {
@@ -99,8 +106,9 @@ void SatirEkle(TIslem& t, const TFaturaKaydi& k, const QString& UUID, int Yapi, 
     if (paraBirimi == u"TRY") paraBirimi = S("TL");
     QString sutunlar = S("FATURA_YAPISI, UUID, DUZENLEME_TARIHI, DUZENLEME_SAATI, FATURA_NO, TC_VERGI_NO, "
                          "UNVAN, FATURA_PROFILI, FATURA_TIPI, PARA_BIRIMI, TOPLAM_TUTAR, GONDERIM_DURUMU");
-    QString degerler = S(":FATURA_YAPISI, :UUID, :DUZENLEME_TARIHI, :DUZENLEME_SAATI, :FATURA_NO, :TC_VERGI_NO, "
-                         ":UNVAN, :FATURA_PROFILI, :FATURA_TIPI, :PARA_BIRIMI, :TOPLAM_TUTAR, :GONDERIM_DURUMU");
+    QString degerler =
+        S(":FATURA_YAPISI, :UUID, :DUZENLEME_TARIHI, :DUZENLEME_SAATI, :FATURA_NO, :TC_VERGI_NO, "
+          ":UNVAN, :FATURA_PROFILI, :FATURA_TIPI, :PARA_BIRIMI, :TOPLAM_TUTAR, :GONDERIM_DURUMU");
     if (Yapi == 3) {
         sutunlar += S(", FATURA_DURUMU");
         degerler += S(", 1");
@@ -108,12 +116,13 @@ void SatirEkle(TIslem& t, const TFaturaKaydi& k, const QString& UUID, int Yapi, 
         sutunlar += S(", FATURA_TURU");
         degerler += S(", :FATURA_TURU");
     }
-    fb::Statement& q =
-        t.Komut(S("INSERT INTO EFATURA (") + sutunlar + S(") VALUES (") + degerler + S(")"));
+    fb::Statement& q = t.Komut(S("INSERT INTO EFATURA (") + sutunlar + S(") VALUES (") + degerler + S(")"));
     P(q, "FATURA_YAPISI")->SetAsInteger(Yapi);
     P(q, "UUID")->SetAsString(UUID);
-    if (Donusumler::TarihDoluMu(k.Tarih)) P(q, "DUZENLEME_TARIHI")->SetAsDate(k.Tarih);
-    else P(q, "DUZENLEME_TARIHI")->Clear();
+    if (Donusumler::TarihDoluMu(k.Tarih))
+        P(q, "DUZENLEME_TARIHI")->SetAsDate(k.Tarih);
+    else
+        P(q, "DUZENLEME_TARIHI")->Clear();
     P(q, "DUZENLEME_SAATI")->SetAsTime(TDateTime(k.Saat.value - std::floor(k.Saat.value)));
     P(q, "FATURA_NO")->SetAsString(k.FaturaNo.trimmed().left(16));
     P(q, "TC_VERGI_NO")->SetAsString(k.KarsiTarafTCVergiNo.trimmed().left(11));
@@ -125,6 +134,48 @@ void SatirEkle(TIslem& t, const TFaturaKaydi& k, const QString& UUID, int Yapi, 
     P(q, "GONDERIM_DURUMU")->SetAsString(GonderimDurumuMetni(k.Durum));
     if (Yapi != 3) P(q, "FATURA_TURU")->SetAsInteger(Tur);
     q.ExecQuery();
+}
+
+void GidenYaz(TIslem& t, const TFaturaKaydi& Kayit, bool EArsiv) {
+    const QString uuid = AnahtarUUID(Kayit.UUID);
+    SatirSil(t, uuid);
+    SatirEkle(t, Kayit, uuid, 2, EArsiv ? 1 : 0);
+    if (!Kayit.FaturaNo.trimmed().isEmpty()) {
+        fb::Statement& w =
+            t.Komut(S("UPDATE ISLEMLISTE SET UUID = :UUID, EFATURADIR = 'T', EFATURATIPI = :TIP "
+                      "WHERE BELGE_NO = :NO AND ISLEM_KODU IN (13, 12, 24)"));
+        P(w, "UUID")->SetAsString(uuid);
+        P(w, "TIP")->SetAsString(Kayit.FaturaTipi.trimmed().left(30));
+        P(w, "NO")->SetAsString(Kayit.FaturaNo.trimmed().left(30));
+        w.ExecQuery();
+    }
+}
+
+void GelenYaz(TIslem& t, const TFaturaKaydi& Kayit) {
+    const QString uuid = AnahtarUUID(Kayit.UUID);
+    SatirSil(t, uuid);
+    SatirEkle(t, Kayit, uuid, 3, 0);
+}
+
+// Which of the page's UUIDs are already rows of the structure, in one read.
+std::vector<bool> VarOlanlar(fb::Database& Db, const std::vector<TFaturaKaydi>& Kalemler, int Yapi) {
+    std::vector<bool> var(Kalemler.size(), false);
+    TIslem t(Db, false);
+    fb::Statement& q = t.Komut(
+        S("SELECT FIRST 1 ID FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) = :YAPI"));
+    for (size_t i = 0; i < Kalemler.size(); ++i) {
+        if (Kalemler[i].UUID.isEmpty()) {
+            var[i] = true;
+            continue;
+        }
+        P(q, "UUID")->SetAsString(AnahtarUUID(Kalemler[i].UUID));
+        P(q, "YAPI")->SetAsInteger(Yapi);
+        q.ExecQuery();
+        var[i] = !q.Eof();
+        q.Close();
+    }
+    t.Onayla();
+    return var;
 }
 
 bool DonemKosulu(QString& Sql, const char* Sutun, TDateTime Baslangic, TDateTime Bitis) {
@@ -149,7 +200,8 @@ bool UyumsoftDurumuIndir(TKutuOrtami& O, TKutu Kutu, int Durum, bool Belgeler, T
     int sayfa = 0, toplam = 0;
     do {
         TListeSayfasi s;
-        O.Arayuz.Ag([&] { s = UyumsoftListeSayfasi(O.Entegrasyon, Kutu, Durum, sayfa, Baslangic, Bitis, false); });
+        O.Arayuz.Ag(
+            [&] { s = UyumsoftListeSayfasi(O.Entegrasyon, Kutu, Durum, sayfa, Baslangic, Bitis, false); });
         if (!s.Sonuc.Basarili) {
             // A failed list ends this status only; the chain goes on.
             O.Arayuz.Mesaj(S("ENTEGRATÖR HATA MESAJI"), s.Sonuc.HataMesaji);
@@ -161,15 +213,31 @@ bool UyumsoftDurumuIndir(TKutuOrtami& O, TKutu Kutu, int Durum, bool Belgeler, T
         if (O.Arayuz.IptalIstendi()) return false;
         toplam = s.ToplamSayfa;
         ++sayfa;
-        for (TFaturaKaydi& f : s.Kalemler) {
-            if (f.UUID.isEmpty() || UUIDIleKayitVarMi(O.Db, f.UUID, yapi)) continue;
+        // The page's new invoices fetched, then written in one transaction: a run stopped between
+        // pages leaves every page it read whole.
+        const std::vector<bool> var = VarOlanlar(O.Db, s.Kalemler, yapi);
+        std::vector<std::pair<TFaturaKaydi*, bool>> yeniler;
+        for (size_t i = 0; i < s.Kalemler.size(); ++i) {
+            if (var[i]) continue;
+            TFaturaKaydi& f = s.Kalemler[i];
             TBasitSonuc a;
             O.Arayuz.Ag([&] { a = UyumsoftFaturaAyrintisi(O.Entegrasyon, Kutu, f, false); });
-            if (yapi == 3) GelenFaturaSatiriYaz(O.Db, f);
-            else GidenFaturaSatiriYaz(O.Db, f, eArsiv);
-            if (a.Basarili && Belgeler && f.Durum != efgdKuyrukta && f.Durum != efgdIslemde && f.Durum != efgdHata)
-                FaturaXMLIndir(O, f.UUID, yapi, false, eArsiv);
+            yeniler.push_back({&f, a.Basarili});
         }
+        if (!yeniler.empty()) {
+            TIslem t(O.Db, true);
+            for (const auto& [f, alindi] : yeniler) {
+                if (yapi == 3)
+                    GelenYaz(t, *f);
+                else
+                    GidenYaz(t, *f, eArsiv);
+            }
+            t.Onayla();
+        }
+        for (const auto& [f, alindi] : yeniler)
+            if (alindi && Belgeler && f->Durum != efgdKuyrukta && f->Durum != efgdIslemde &&
+                f->Durum != efgdHata)
+                FaturaXMLIndir(O, f->UUID, yapi, false, eArsiv);
     } while (sayfa < toplam);
     return true;
 }
@@ -193,8 +261,10 @@ int DigitalPlanetKutusuIndir(TKutuOrtami& O, TKutu Kutu, bool Tumu, bool Belgele
         O.Arayuz.Ilerleme(sira++, QStringLiteral("Faturalar indiriliyor.."));
         if (O.Arayuz.IptalIstendi()) return yeni;
         if (f.FaturaNo.isEmpty() || FaturaNoIleKayitVarMi(O.Db, f.FaturaNo, yapi)) continue;
-        if (yapi == 3) GelenFaturaSatiriYaz(O.Db, f);
-        else GidenFaturaSatiriYaz(O.Db, f, eArsiv);
+        if (yapi == 3)
+            GelenFaturaSatiriYaz(O.Db, f);
+        else
+            GidenFaturaSatiriYaz(O.Db, f, eArsiv);
         ++yeni;
         if (Belgeler) FaturaXMLIndir(O, f.UUID, yapi, yapi == 3, eArsiv);
     }
@@ -246,7 +316,8 @@ void DurumlariGuncelle(TKutuOrtami& O, bool Giden, bool Baglan, TDateTime Baslan
         }
         if (s.HataMesaji == u"Fatura okunamadı!") continue;
         if (Giden) {
-            if (!O.Arayuz.Soru(S("HATA"), s.HataMesaji + QStringLiteral("\rİşleme devam etmek istiyor musunuz ?")))
+            if (!O.Arayuz.Soru(S("HATA"),
+                               s.HataMesaji + QStringLiteral("\rİşleme devam etmek istiyor musunuz ?")))
                 return;
         } else {
             O.Arayuz.Mesaj(S("DİKKAT !"), s.HataMesaji);
@@ -293,26 +364,14 @@ bool FaturaNoIleKayitVarMi(fb::Database& Db, const QString& FaturaNo, int Yapi) 
 }
 
 void GidenFaturaSatiriYaz(fb::Database& Db, const TFaturaKaydi& Kayit, bool EArsiv) {
-    const QString uuid = AnahtarUUID(Kayit.UUID);
     TIslem t(Db, true);
-    SatirSil(t, uuid);
-    SatirEkle(t, Kayit, uuid, 2, EArsiv ? 1 : 0);
-    if (!Kayit.FaturaNo.trimmed().isEmpty()) {
-        fb::Statement& w = t.Komut(S("UPDATE ISLEMLISTE SET UUID = :UUID, EFATURADIR = 'T', EFATURATIPI = :TIP "
-                                     "WHERE BELGE_NO = :NO AND ISLEM_KODU IN (13, 12, 24)"));
-        P(w, "UUID")->SetAsString(uuid);
-        P(w, "TIP")->SetAsString(Kayit.FaturaTipi.trimmed().left(30));
-        P(w, "NO")->SetAsString(Kayit.FaturaNo.trimmed().left(30));
-        w.ExecQuery();
-    }
+    GidenYaz(t, Kayit, EArsiv);
     t.Onayla();
 }
 
 void GelenFaturaSatiriYaz(fb::Database& Db, const TFaturaKaydi& Kayit) {
-    const QString uuid = AnahtarUUID(Kayit.UUID);
     TIslem t(Db, true);
-    SatirSil(t, uuid);
-    SatirEkle(t, Kayit, uuid, 3, 0);
+    GelenYaz(t, Kayit);
     t.Onayla();
 }
 
@@ -321,8 +380,8 @@ bool GidenKutusuIndir(TKutuOrtami& O, bool Belgeler, bool Baglan, TDateTime Basl
     if (O.Entegrasyon.Ayarlar().ENTEGRATOR == EntegratorBaglantisi::EntegratorDigitalPlanet)
         return DigitalPlanetKutusuIndir(O, TKutu::Giden, false, Belgeler, Baslangic, Bitis) >= 0;
     if (O.Entegrasyon.Ayarlar().ENTEGRATOR != EntegratorBaglantisi::EntegratorUyumsoft) return false;
-    for (int d : {usQueued, usProcessing, usApproved, usWaitingForAprovement, usDeclined, usReturn, usCanceled,
-                  usEArchivedCanceled, usError})
+    for (int d : {usQueued, usProcessing, usApproved, usWaitingForAprovement, usDeclined, usReturn,
+                  usCanceled, usEArchivedCanceled, usError})
         if (!UyumsoftDurumuIndir(O, TKutu::Giden, d, Belgeler, Baslangic, Bitis)) return false;
     return true;
 }
@@ -338,7 +397,8 @@ int GelenKutusuIndir(TKutuOrtami& O, bool Tumu, bool Belgeler, bool Baglan, TDat
     return 0;
 }
 
-bool EArsivGidenKutusuIndir(TKutuOrtami& O, bool Belgeler, bool Baglan, TDateTime Baslangic, TDateTime Bitis) {
+bool EArsivGidenKutusuIndir(TKutuOrtami& O, bool Belgeler, bool Baglan, TDateTime Baslangic,
+                            TDateTime Bitis) {
     TBaglanti baglanti(O, Baglan);
     if (O.Entegrasyon.Ayarlar().ENTEGRATOR == EntegratorBaglantisi::EntegratorDigitalPlanet)
         return DigitalPlanetKutusuIndir(O, TKutu::EArsiv, false, Belgeler, Baslangic, Bitis) >= 0;
@@ -352,10 +412,10 @@ bool FaturaXMLIndir(TKutuOrtami& O, const QString& UUID, int Yapi, bool Baglan, 
     int id = 0;
     {
         TIslem t(O.Db, false);
-        fb::Statement& q = t.Komut(S("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID = :UUID AND "
-                                     "COALESCE(FATURA_YAPISI, 0) = :YAPI") +
-                                   (EArsiv ? S(" AND COALESCE(FATURA_TURU, 0) = 1") : QString()) +
-                                   S(" ORDER BY ID"));
+        fb::Statement& q =
+            t.Komut(S("SELECT FIRST 1 ID, XML FROM EFATURA WHERE UUID = :UUID AND "
+                      "COALESCE(FATURA_YAPISI, 0) = :YAPI") +
+                    (EArsiv ? S(" AND COALESCE(FATURA_TURU, 0) = 1") : QString()) + S(" ORDER BY ID"));
         P(q, "UUID")->SetAsString(AnahtarUUID(UUID));
         P(q, "YAPI")->SetAsInteger(Yapi);
         q.ExecQuery();
@@ -369,10 +429,11 @@ bool FaturaXMLIndir(TKutuOrtami& O, const QString& UUID, int Yapi, bool Baglan, 
     TBasitSonuc s;
     O.Arayuz.Ag([&] { s = FaturaXMLVerisiIndir(O.Entegrasyon, UUID, Yapi, metin, EArsiv, Baglan); });
     if (!s.Basarili || metin.trimmed().isEmpty()) {
-        O.Arayuz.Mesaj(S("DİKKAT !"), s.Basarili ? QStringLiteral("%1 numaralı Fatura xml dosyası entegratörden "
-                                                                   "indirilemedi.")
-                                                      .arg(UUID)
-                                                : s.HataMesaji);
+        O.Arayuz.Mesaj(S("DİKKAT !"), s.Basarili
+                                          ? QStringLiteral("%1 numaralı Fatura xml dosyası entegratörden "
+                                                           "indirilemedi.")
+                                                .arg(UUID)
+                                          : s.HataMesaji);
         return false;
     }
     TIslem t(O.Db, true);
@@ -431,8 +492,9 @@ int TaslaklardanSil(fb::Database& Db, const QStringList& UUIDler, int Tur) {
     int silinen = 0;
     for (const QString& u : UUIDler) {
         TIslem t(Db, true);
-        fb::Statement& w = t.Komut(S("DELETE FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) = 0 "
-                                     "AND COALESCE(FATURA_TURU, 0) = :TUR"));
+        fb::Statement& w =
+            t.Komut(S("DELETE FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) = 0 "
+                      "AND COALESCE(FATURA_TURU, 0) = :TUR"));
         P(w, "UUID")->SetAsString(AnahtarUUID(u));
         P(w, "TUR")->SetAsInteger(Tur);
         w.ExecQuery();
@@ -498,7 +560,8 @@ QString KutuListesiSQL(int Tur, int Yapi, bool Baslangicli, bool Bitisli) {
     return sql;
 }
 
-std::vector<TKutuSatiri> KutuListesi(fb::Database& Db, int Tur, int Yapi, TDateTime Baslangic, TDateTime Bitis) {
+std::vector<TKutuSatiri> KutuListesi(fb::Database& Db, int Tur, int Yapi, TDateTime Baslangic,
+                                     TDateTime Bitis) {
     std::vector<TKutuSatiri> l;
     TIslem t(Db, false);
     fb::Statement& q = t.Komut(

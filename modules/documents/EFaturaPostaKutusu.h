@@ -107,7 +107,8 @@ struct TKutuSatiri {
 };
 // The rows of one folder (kind, structure) issued in the range (an empty bound is open); the
 // inbox by date, time and number, the others by number.
-std::vector<TKutuSatiri> KutuListesi(fb::Database& Db, int Tur, int Yapi, TDateTime Baslangic, TDateTime Bitis);
+std::vector<TKutuSatiri> KutuListesi(fb::Database& Db, int Tur, int Yapi, TDateTime Baslangic,
+                                     TDateTime Bitis);
 // The SQL of that list: parameters TARIH1 and TARIH2 only for the bounds that are set.
 QString KutuListesiSQL(int Tur, int Yapi, bool Baslangicli, bool Bitisli);
 

@@ -121,7 +121,8 @@ void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUI
 namespace {
 
 int IslemIDBul(fb::Database& Db, fb::Transaction& Tr, const QString& UUID) {
-    auto q = Komut(Db, Tr, QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
+    auto q = Komut(Db, Tr,
+                   QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
     q->ParamByName(QStringLiteral("UUID"))->SetAsString(AnahtarUUID(UUID));
     q->ExecQuery();
     const int id = q->Eof() ? 0 : q->Fields(0)->AsInteger();
@@ -131,12 +132,14 @@ int IslemIDBul(fb::Database& Db, fb::Transaction& Tr, const QString& UUID) {
 
 } // namespace
 
-void SonKopyayiIndir(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, TTaslakFatura& t, const TBasitSonuc& Sonuc) {
+void SonKopyayiIndir(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, TTaslakFatura& t,
+                     const TBasitSonuc& Sonuc) {
     t.SonKopya.clear();
     if (!t.Var || !Sonuc.Basarili) return;
     QString metin;
     const QString uuid = Sonuc.UUID.trimmed().isEmpty() ? t.UUID : Sonuc.UUID.trimmed();
-    const TBasitSonuc s = EFaturaKutusu::FaturaXMLVerisiIndir(Entegrasyon, uuid, 2, metin, t.FaturaTuru == 1, true);
+    const TBasitSonuc s =
+        EFaturaKutusu::FaturaXMLVerisiIndir(Entegrasyon, uuid, 2, metin, t.FaturaTuru == 1, true);
     if (s.Basarili && !metin.trimmed().isEmpty()) t.SonKopya = metin;
 }
 

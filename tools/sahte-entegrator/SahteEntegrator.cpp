@@ -101,8 +101,8 @@ QDate TarihOku(const QString& s) {
 QByteArray ZipAc(const QByteArray& zipBaytlari, QString* ad) {
     zip_error_t hata;
     zip_error_init(&hata);
-    zip_source_t* kaynak = zip_source_buffer_create(zipBaytlari.constData(), zip_uint64_t(zipBaytlari.size()),
-                                                    0, &hata);
+    zip_source_t* kaynak =
+        zip_source_buffer_create(zipBaytlari.constData(), zip_uint64_t(zipBaytlari.size()), 0, &hata);
     if (!kaynak) return {};
     zip_t* z = zip_open_from_source(kaynak, ZIP_RDONLY, &hata);
     if (!z) {
@@ -234,7 +234,8 @@ struct TSahteEntegrator::TIc {
             static const QRegularExpression id(QStringLiteral("<cbc:ID>[^<]*</cbc:ID>"));
             const QRegularExpressionMatch m = id.match(fatura);
             if (m.hasMatch())
-                fatura.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("<cbc:ID>%1</cbc:ID>").arg(no));
+                fatura.replace(m.capturedStart(), m.capturedLength(),
+                               QStringLiteral("<cbc:ID>%1</cbc:ID>").arg(no));
         }
         f.Numara = no;
         f.Xml = fatura.toUtf8();
@@ -260,16 +261,18 @@ namespace {
 
 QByteArray UyumsoftYaniti(const QString& islem, bool basarili, const QString& ic,
                           const QString& mesaj = QString(), const QString& nitelikler = QString()) {
-    return QStringLiteral("<%1Response xmlns=\"http://tempuri.org/\"><%1Result IsSucceded=\"%2\"%3%4>%5</%1Result>"
-                          "</%1Response>")
+    return QStringLiteral(
+               "<%1Response xmlns=\"http://tempuri.org/\"><%1Result IsSucceded=\"%2\"%3%4>%5</%1Result>"
+               "</%1Response>")
         .arg(islem, basarili ? QStringLiteral("true") : QStringLiteral("false"),
              mesaj.isEmpty() ? QString() : QStringLiteral(" Message=\"%1\"").arg(X(mesaj)), nitelikler, ic)
         .toUtf8();
 }
 
 QByteArray DPYaniti(const QString& islem, bool basarili, const QString& ic, const QString& aciklama = {}) {
-    return QStringLiteral("<%1Response xmlns=\"http://tempuri.org/\"><%1Result><ServiceResult>%2</ServiceResult>"
-                          "%3%4<ErrorCode>0</ErrorCode></%1Result></%1Response>")
+    return QStringLiteral(
+               "<%1Response xmlns=\"http://tempuri.org/\"><%1Result><ServiceResult>%2</ServiceResult>"
+               "%3%4<ErrorCode>0</ErrorCode></%1Result></%1Response>")
         .arg(islem, basarili ? QStringLiteral("Successful") : QStringLiteral("Error"),
              aciklama.isEmpty() ? QString() : E("ServiceResultDescription", aciklama), ic)
         .toUtf8();
@@ -282,7 +285,8 @@ QString UblFatura(const TFatura& f) {
                "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\">"
                "<cbc:ProfileID>%1</cbc:ProfileID><cbc:ID>%2</cbc:ID><cbc:UUID>%3</cbc:UUID>"
                "<cbc:IssueDate>%4</cbc:IssueDate><cbc:IssueTime>%5</cbc:IssueTime>"
-               "<cbc:InvoiceTypeCode>%6</cbc:InvoiceTypeCode><cbc:DocumentCurrencyCode>%7</cbc:DocumentCurrencyCode>"
+               "<cbc:InvoiceTypeCode>%6</cbc:InvoiceTypeCode><cbc:DocumentCurrencyCode>%7</"
+               "cbc:DocumentCurrencyCode>"
                "<cac:LegalMonetaryTotal><cbc:TaxInclusiveAmount currencyID=\"%7\">%8</cbc:TaxInclusiveAmount>"
                "</cac:LegalMonetaryTotal></Invoice>")
         .arg(X(f.Profil), X(f.Numara), X(f.UUID), Tarih(f.Tarih), f.Saat.toString(QStringLiteral("HH:mm:ss")),
@@ -319,8 +323,10 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
             f.Unvan = h->Nit.value(QStringLiteral("Title"));
         }
         f.Zarf = zarf;
-        if (TFatura* eski = Bul(f.UUID)) *eski = f;
-        else Kutu.push_back(f);
+        if (TFatura* eski = Bul(f.UUID))
+            *eski = f;
+        else
+            Kutu.push_back(f);
         return UyumsoftYaniti(islem, true,
                               QStringLiteral("<Value Id=\"%1\" Number=\"%2\"/>").arg(X(f.UUID), X(f.Numara)));
     }
@@ -343,11 +349,12 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
         }
         const int toplam = int(secilen.size());
         const int sayfalar = (toplam + boy - 1) / boy;
-        QString ic = QStringLiteral("<Value PageIndex=\"%1\" PageSize=\"%2\" TotalCount=\"%3\" TotalPages=\"%4\">")
-                         .arg(sayfa)
-                         .arg(boy)
-                         .arg(toplam)
-                         .arg(sayfalar);
+        QString ic =
+            QStringLiteral("<Value PageIndex=\"%1\" PageSize=\"%2\" TotalCount=\"%3\" TotalPages=\"%4\">")
+                .arg(sayfa)
+                .arg(boy)
+                .arg(toplam)
+                .arg(sayfalar);
         for (int i = sayfa * boy; i < std::min(toplam, (sayfa + 1) * boy); ++i) {
             const TFatura& f = *secilen[size_t(i)];
             ic += QStringLiteral("<Items>") + E("InvoiceId", f.Numara) + E("DocumentId", f.UUID) +
@@ -361,12 +368,15 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
     if (islem == u"GetOutboxInvoice" || islem == u"GetInboxInvoice") {
         const TFatura* f = Bul(op.Deger(QStringLiteral("invoiceId")));
         if (!f) return UyumsoftYaniti(islem, false, {}, QStringLiteral("Fatura bulunamadı."));
-        return UyumsoftYaniti(islem, true, QStringLiteral("<Value>") + UblFatura(*f) + QStringLiteral("</Value>"));
+        return UyumsoftYaniti(islem, true,
+                              QStringLiteral("<Value>") + UblFatura(*f) + QStringLiteral("</Value>"));
     }
-    if (islem == u"GetOutboxInvoiceData" || islem == u"GetInboxInvoiceData" || islem == u"GetOutboxInvoicePdf") {
+    if (islem == u"GetOutboxInvoiceData" || islem == u"GetInboxInvoiceData" ||
+        islem == u"GetOutboxInvoicePdf") {
         const TFatura* f = Bul(op.Deger(QStringLiteral("invoiceId")));
         if (!f) return UyumsoftYaniti(islem, false, {}, QStringLiteral("Fatura bulunamadı."));
-        const QByteArray veri = islem == u"GetOutboxInvoicePdf" ? QByteArray("%PDF-1.4\n% sahte\n") : Belge(*f);
+        const QByteArray veri =
+            islem == u"GetOutboxInvoicePdf" ? QByteArray("%PDF-1.4\n% sahte\n") : Belge(*f);
         return UyumsoftYaniti(islem, true,
                               QStringLiteral("<Value InvoiceId=\"%1\"><Data>%2</Data></Value>")
                                   .arg(X(f->Numara), QString::fromLatin1(veri.toBase64())));
@@ -376,7 +386,8 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
         for (const QString& u : kimlikler()) {
             const TFatura* f = Bul(u);
             if (!f) return UyumsoftYaniti(islem, false, {}, QStringLiteral("Fatura okunamadı!"));
-            ic += QStringLiteral("<Value Status=\"%1\" StatusCode=\"0\" InvoiceId=\"%2\"/>").arg(f->Durum, X(f->UUID));
+            ic += QStringLiteral("<Value Status=\"%1\" StatusCode=\"0\" InvoiceId=\"%2\"/>")
+                      .arg(f->Durum, X(f->UUID));
         }
         return UyumsoftYaniti(islem, true, ic);
     }
@@ -385,7 +396,8 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
         op.Hepsi(QStringLiteral("DocumentResponseInfo"), cevaplar);
         for (const Dugum* c : cevaplar) {
             TFatura* f = Bul(c->Deger(QStringLiteral("InvoiceId")));
-            if (!f || f->Giden) return UyumsoftYaniti(islem, false, {}, QStringLiteral("Gelen fatura bulunamadı."));
+            if (!f || f->Giden)
+                return UyumsoftYaniti(islem, false, {}, QStringLiteral("Gelen fatura bulunamadı."));
             f->Cevap = c->Deger(QStringLiteral("ResponseStatus"));
             f->CevapSebebi = c->Deger(QStringLiteral("Reason"));
             Cevaplandi(*f);
@@ -403,14 +415,17 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
     }
     if (islem == u"IsEInvoiceUser") {
         const bool var = Mukellefler.contains(op.Deger(QStringLiteral("vknTckn")));
-        return UyumsoftYaniti(islem, true, {}, {},
-                              QStringLiteral(" Value=\"%1\"").arg(var ? QStringLiteral("true") : QStringLiteral("false")));
+        return UyumsoftYaniti(
+            islem, true, {}, {},
+            QStringLiteral(" Value=\"%1\"").arg(var ? QStringLiteral("true") : QStringLiteral("false")));
     }
     if (islem == u"GetUserAliasses") {
         const QString vkn = op.Deger(QStringLiteral("vknTckn"));
-        if (!Mukellefler.contains(vkn)) return UyumsoftYaniti(islem, false, {}, QStringLiteral("Mükellef bulunamadı."));
+        if (!Mukellefler.contains(vkn))
+            return UyumsoftYaniti(islem, false, {}, QStringLiteral("Mükellef bulunamadı."));
         const TMukellef& m = Mukellefler[vkn];
-        QString ic = QStringLiteral("<Value><Definition Title=\"%1\" Identifier=\"%2\"/>").arg(X(m.Unvan), X(vkn));
+        QString ic =
+            QStringLiteral("<Value><Definition Title=\"%1\" Identifier=\"%2\"/>").arg(X(m.Unvan), X(vkn));
         for (const QString& a : m.AliciKutulari)
             ic += QStringLiteral("<ReceiverboxAliases Alias=\"%1\" Type=\"0\" Enabled=\"true\"/>").arg(X(a));
         for (const QString& a : m.GonderenKutulari)
@@ -434,7 +449,8 @@ QByteArray TSahteEntegrator::TIc::DigitalPlanet(const QString& islem, const Dugu
     const auto faturaSonucu = [](const TFatura& f, bool ayrinti) {
         QString s = QStringLiteral("<ServiceResult>Successful</ServiceResult>") + E("UUID", f.UUID) +
                     E("InvoiceId", f.Numara) + E("StatusDescription", f.DurumAciklamasi) +
-                    E("StatusCode", QString::number(f.DurumKodu)) + QStringLiteral("<ErrorCode>0</ErrorCode>");
+                    E("StatusCode", QString::number(f.DurumKodu)) +
+                    QStringLiteral("<ErrorCode>0</ErrorCode>");
         if (ayrinti)
             s += E("Invoicetypecode", f.Tip) + E("Receivertaxid", f.Vkn) + E("Profileid", f.Profil) +
                  E("Payableamount", f.Tutar) + E("Issuedate", Tarih(f.Tarih) + QStringLiteral("T00:00:00")) +
@@ -443,19 +459,25 @@ QByteArray TSahteEntegrator::TIc::DigitalPlanet(const QString& islem, const Dugu
         return s;
     };
     if (islem == u"GetFormsAuthenticationTicket") {
-        if (op.Deger(QStringLiteral("LoginName")).isEmpty()) return Hata(QStringLiteral("Kullanıcı adı veya parola hatalı."));
-        return QStringLiteral("<%1Response xmlns=\"http://tempuri.org/\"><%1Result>BILET-%2</%1Result></%1Response>")
+        if (op.Deger(QStringLiteral("LoginName")).isEmpty())
+            return Hata(QStringLiteral("Kullanıcı adı veya parola hatalı."));
+        return QStringLiteral(
+                   "<%1Response xmlns=\"http://tempuri.org/\"><%1Result>BILET-%2</%1Result></%1Response>")
             .arg(islem)
             .arg(++Bilet)
             .toUtf8();
     }
     if (islem == u"SendInvoiceDataWithTemplateCode" || islem == u"SendEArchiveDataWithTemplateCode") {
-        const QString metin = BOMsuz(QByteArray::fromBase64(op.Deger(QStringLiteral("InvoiceRawData")).toLatin1()));
-        if (FaturaElemani(metin).isEmpty()) return DPYaniti(islem, false, {}, QStringLiteral("Belge okunamadı."));
+        const QString metin =
+            BOMsuz(QByteArray::fromBase64(op.Deger(QStringLiteral("InvoiceRawData")).toLatin1()));
+        if (FaturaElemani(metin).isEmpty())
+            return DPYaniti(islem, false, {}, QStringLiteral("Belge okunamadı."));
         TFatura f = Al(metin, QString(), islem == u"SendEArchiveDataWithTemplateCode");
         f.Sablon = op.Deger(QStringLiteral("TemplateCode"));
-        if (TFatura* eski = Bul(f.UUID)) *eski = f;
-        else Kutu.push_back(f);
+        if (TFatura* eski = Bul(f.UUID))
+            *eski = f;
+        else
+            Kutu.push_back(f);
         return DPYaniti(islem, true,
                         QStringLiteral("<Invoices><InvoiceStateResult>") + faturaSonucu(f, false) +
                             QStringLiteral("</InvoiceStateResult></Invoices>"));
@@ -470,24 +492,27 @@ QByteArray TSahteEntegrator::TIc::DigitalPlanet(const QString& islem, const Dugu
         for (const TFatura& f : Kutu) {
             if (f.Giden == gelen || (!gelen && f.EArsiv != eArsiv)) continue;
             if (tarihli && ((bas.isValid() && f.Tarih < bas) || (bit.isValid() && f.Tarih > bit))) continue;
-            ic += QStringLiteral("<InvoiceInfoResult>") + faturaSonucu(f, true) + QStringLiteral("</InvoiceInfoResult>");
+            ic += QStringLiteral("<InvoiceInfoResult>") + faturaSonucu(f, true) +
+                  QStringLiteral("</InvoiceInfoResult>");
         }
         return DPYaniti(islem, true, ic + QStringLiteral("</Invoices>"));
     }
     const QString uuid = op.Deger(QStringLiteral("UUID")).isEmpty() ? op.Deger(QStringLiteral("Value"))
-                                                                     : op.Deger(QStringLiteral("UUID"));
+                                                                    : op.Deger(QStringLiteral("UUID"));
     if (islem == u"GetInvoice" || islem == u"GetInvoicePDF" || islem == u"GetEArchiveInvoice") {
         const TFatura* f = Bul(uuid);
         if (!f) return DPYaniti(islem, false, {}, QStringLiteral("Fatura bulunamadı."));
         const bool pdf = islem == u"GetInvoicePDF" || op.Deger(QStringLiteral("FileType")) == u"PDF";
         const QByteArray veri = pdf ? QByteArray("%PDF-1.4\n% sahte\n") : Belge(*f);
-        return DPYaniti(islem, true, E("UUID", f->UUID) + E("ReturnValue", QString::fromLatin1(veri.toBase64())));
+        return DPYaniti(islem, true,
+                        E("UUID", f->UUID) + E("ReturnValue", QString::fromLatin1(veri.toBase64())));
     }
     if (islem == u"CheckInvoiceState" || islem == u"ReSendInvoice") {
         TFatura* f = Bul(uuid);
         if (!f) return DPYaniti(islem, false, {}, QStringLiteral("Fatura okunamadı!"));
         if (islem == u"ReSendInvoice") ++f->YenidenGonderim;
-        return QStringLiteral("<%1Response xmlns=\"http://tempuri.org/\"><%1Result>%2</%1Result></%1Response>")
+        return QStringLiteral(
+                   "<%1Response xmlns=\"http://tempuri.org/\"><%1Result>%2</%1Result></%1Response>")
             .arg(islem, faturaSonucu(*f, false))
             .toUtf8();
     }
@@ -504,8 +529,9 @@ QByteArray TSahteEntegrator::TIc::DigitalPlanet(const QString& islem, const Dugu
         QString ic = QStringLiteral("<CustomerInfoList>");
         if (Mukellefler.contains(vkn))
             for (const QString& a : Mukellefler[vkn].AliciKutulari)
-                ic += QStringLiteral("<EInvoiceCustomerResult>") + E("TaxIdOrPersonalId", vkn) + E("Alias", a) +
-                      E("Name", Mukellefler[vkn].Unvan) + QStringLiteral("<IsExist>true</IsExist></EInvoiceCustomerResult>");
+                ic += QStringLiteral("<EInvoiceCustomerResult>") + E("TaxIdOrPersonalId", vkn) +
+                      E("Alias", a) + E("Name", Mukellefler[vkn].Unvan) +
+                      QStringLiteral("<IsExist>true</IsExist></EInvoiceCustomerResult>");
         return DPYaniti(islem, true, ic + QStringLiteral("</CustomerInfoList>"));
     }
     if (islem == u"GetGTBRefAndRegisterNumber") {
@@ -547,6 +573,7 @@ void TSahteEntegrator::Baslat(int Port) {
     d->Sunucu = std::make_unique<httplib::SSLServer>(QFile::encodeName(d->Sertifika).constData(),
                                                      QFile::encodeName(d->Anahtar).constData());
     TIc* ic = d.get();
+    d->Sunucu->set_tcp_nodelay(true);
     d->Sunucu->Post(".*", [ic](const httplib::Request& q, httplib::Response& r) {
         const QByteArray govde = QByteArray::fromStdString(q.body);
         Dugum kok;
@@ -570,14 +597,15 @@ void TSahteEntegrator::Baslat(int Port) {
             }
         }
         if (davranis.first == TDavranis::Kopar) {
-            r.set_content_provider(
-                1024, "text/xml", [](size_t, size_t, httplib::DataSink&) { return false; });
+            r.set_content_provider(1024, "text/xml",
+                                   [](size_t, size_t, httplib::DataSink&) { return false; });
             return;
         }
         if (davranis.first == TDavranis::Hata || cevap.isEmpty()) {
             r.status = 500;
-            cevap = Hata(davranis.first == TDavranis::Hata ? QStringLiteral("Sunucu hatası")
-                                                            : QStringLiteral("Bilinmeyen işlem: %1").arg(islem));
+            cevap =
+                Hata(davranis.first == TDavranis::Hata ? QStringLiteral("Sunucu hatası")
+                                                       : QStringLiteral("Bilinmeyen işlem: %1").arg(islem));
         }
         r.set_content(cevap.toStdString(), "text/xml; charset=utf-8");
     });
@@ -644,8 +672,10 @@ void TSahteEntegrator::MukellefEkle(const QString& Vkn, const TMukellef& Mukelle
 
 void TSahteEntegrator::Davranis(const QString& Islem, TDavranis D, int BeklemeMs) {
     std::lock_guard<std::mutex> l(d->Kilit);
-    if (D == TDavranis::Normal) d->Davranislar.remove(Islem);
-    else d->Davranislar[Islem] = {D, BeklemeMs};
+    if (D == TDavranis::Normal)
+        d->Davranislar.remove(Islem);
+    else
+        d->Davranislar[Islem] = {D, BeklemeMs};
 }
 
 void TSahteEntegrator::Yanit(const QString& Islem, const QByteArray& Govde) {

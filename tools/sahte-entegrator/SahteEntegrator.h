@@ -23,20 +23,20 @@ struct TFatura {
     QString Profil = QStringLiteral("TICARIFATURA");
     QString Tip = QStringLiteral("SATIS");
     QString ParaBirimi = QStringLiteral("TRY");
-    QString Tutar = QStringLiteral("118.00");        // tax inclusive (payable)
+    QString Tutar = QStringLiteral("118.00");         // tax inclusive (payable)
     QString VergisizTutar = QStringLiteral("100.00"); // tax exclusive
     QDate Tarih = QDate::currentDate();
     QTime Saat = QTime(10, 30, 0);
-    QDate Olusturma = QDate::currentDate(); // when it reached the integrator
+    QDate Olusturma = QDate::currentDate();   // when it reached the integrator
     QString Durum = QStringLiteral("Queued"); // Uyumsoft InvoiceStatus value name
-    int DurumKodu = 19;                      // DigitalPlanet StatusCode
+    int DurumKodu = 19;                       // DigitalPlanet StatusCode
     QString DurumAciklamasi = QStringLiteral("İşlemde");
     bool Giden = true;
     bool EArsiv = false;
-    QByteArray Xml;  // the UBL text
-    QString Zarf;    // the Uyumsoft envelope it came in (sends only)
-    QString Sablon;  // DigitalPlanet template code (sends only)
-    QString Cevap;   // the firm's answer to a received invoice: Approved or Declined
+    QByteArray Xml; // the UBL text
+    QString Zarf;   // the Uyumsoft envelope it came in (sends only)
+    QString Sablon; // DigitalPlanet template code (sends only)
+    QString Cevap;  // the firm's answer to a received invoice: Approved or Declined
     QString CevapSebebi;
     int YenidenGonderim = 0;
     QString GtbRefNo, GtbTescilNo;

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     const int port = a.size() > 1 ? a[1].toInt() : 0;
-    const QString klasor = a.size() > 2 ? a[2] : QDir::temp().filePath(QStringLiteral("kavlor-sahte-entegrator"));
+    const QString klasor =
+        a.size() > 2 ? a[2] : QDir::temp().filePath(QStringLiteral("kavlor-sahte-entegrator"));
     SahteEntegrator::TSahteEntegrator s(klasor);
     for (int i = 1; i <= 3; ++i) {
         SahteEntegrator::TFatura f;

@@ -49,8 +49,9 @@ QStringList Sutunlar(TFatura_eFaturaYonetimi::TSayfa s) {
     if (!gelen && !giden) c << S(u"Seç");
     c << S(u"Kimlik (ID)") << S(u"UUID");
     if (gelen || giden) c << S(u"Maliyeden Entegratöre Geliş Tarihi") << S(u"Gönderim Durumu");
-    c << S(u"Unvan") << S(u"T.C. / Vergi No.") << S(u"Fatura Profili") << S(u"Fatura Tipi") << S(u"Fatura No.")
-      << S(u"Tarih") << S(u"Saat") << S(u"Son Ödeme Tarihi") << S(u"Para Birimi") << S(u"Fatura Toplamı");
+    c << S(u"Unvan") << S(u"T.C. / Vergi No.") << S(u"Fatura Profili") << S(u"Fatura Tipi")
+      << S(u"Fatura No.") << S(u"Tarih") << S(u"Saat") << S(u"Son Ödeme Tarihi") << S(u"Para Birimi")
+      << S(u"Fatura Toplamı");
     if (giden) c << S(u"Seç");
     c << S(u"XML");
     if (gelen) c << S(u"Durum");
@@ -274,7 +275,8 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
         e->Sayfa = Sayfa;
         e->Gorunur = Gorunur;
         e->Is = std::move(Is);
-        auto* l = Sekmeler->widget(Sayfa)->findChild<QHBoxLayout*>(QStringLiteral("Dugmeler%1").arg(int(Sayfa)));
+        auto* l =
+            Sekmeler->widget(Sayfa)->findChild<QHBoxLayout*>(QStringLiteral("Dugmeler%1").arg(int(Sayfa)));
         e->Dugme = new QPushButton(e->Baslik, Sekmeler->widget(Sayfa));
         e->Dugme->setObjectName(e->Ad);
         const QString ad = e->Ad;
@@ -283,8 +285,10 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
         fEylemler.push_back(std::move(e));
     };
     ekle("actFatura_Imzala", u"İmzala", tabTaslaklar, manuel, [this] { TaslaklariImzala(); });
-    ekle("actFatura_ImzasizGonder", u"Gönder", tabTaslaklar, entegratorlu, [this] { TaslaklariGonder(false); });
-    ekle("actFatura_TaslaklardanSil", u"Taslaklardan Kaldır", tabTaslaklar, her, [this] { TaslaklardanSil(false); });
+    ekle("actFatura_ImzasizGonder", u"Gönder", tabTaslaklar, entegratorlu,
+         [this] { TaslaklariGonder(false); });
+    ekle("actFatura_TaslaklardanSil", u"Taslaklardan Kaldır", tabTaslaklar, her,
+         [this] { TaslaklardanSil(false); });
     ekle("actFatura_Gonder", u"Gönder", tabImzalananlar, her, [this] { ImzalilariGonder(); });
     ekle("actFatura_KabulEt", u"Kabul Et", tabGelenKutusu, her, [this] { Cevapla(true); });
     ekle("actFatura_Reddet", u"Reddet", tabGelenKutusu, her, [this] { Cevapla(false); });
@@ -294,13 +298,16 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
     ekle("actFatura_TaslagaCevir", u"Taslağa Çevir", tabGidenKutusu, her, [this] { TaslagaCevir(false); });
     ekle("actFatura_GidenKutusuIndir", u"Giden Kutusunu İndir", tabGidenKutusu, her,
          [this] { Indir(tabGidenKutusu); });
-    ekle("actFatura_GidenKutusuGTBRefSorgula", u"GTB Ref No. Sorgula", tabGidenKutusu, her, [this] { GTBSorgula(); });
-    ekle("actFatura_EArsivFaturaGonder", u"Gönder", tabEArsivTaslaklar, her, [this] { TaslaklariGonder(true); });
+    ekle("actFatura_GidenKutusuGTBRefSorgula", u"GTB Ref No. Sorgula", tabGidenKutusu, her,
+         [this] { GTBSorgula(); });
+    ekle("actFatura_EArsivFaturaGonder", u"Gönder", tabEArsivTaslaklar, her,
+         [this] { TaslaklariGonder(true); });
     ekle("actFatura_EArsivTaslaklardanSil", u"Taslaklardan Kaldır", tabEArsivTaslaklar, her,
          [this] { TaslaklardanSil(true); });
     ekle("actFatura_EArsivGidenKutusuIndir", u"Giden Kutusunu İndir", tabEArsivGidenKutusu, her,
          [this] { Indir(tabEArsivGidenKutusu); });
-    ekle("actFatura_EArsivTaslgaCevir", u"Taslağa Çevir", tabEArsivGidenKutusu, her, [this] { TaslagaCevir(true); });
+    ekle("actFatura_EArsivTaslgaCevir", u"Taslağa Çevir", tabEArsivGidenKutusu, her,
+         [this] { TaslagaCevir(true); });
     for (int i = 0; i < tabOzet; ++i)
         static_cast<QHBoxLayout*>(Sekmeler->widget(i)->layout()->itemAt(0)->layout())->addStretch();
     SayfaAc(tabOzet);
@@ -332,8 +339,9 @@ bool TFatura_eFaturaYonetimi::Yetkili(bool EArsiv) const {
 bool TFatura_eFaturaYonetimi::OnKosul() const {
     if (OnKosullar) return OnKosullar();
     if (!Donusumler::InternetVarMi()) {
-        MesajGoster(S(u"İNTERNET YOK"),
-                    S(u"E-Fatura işlemlerini gerçekleştirebilmek için internet bağlantınızın olması gerekmektedir."));
+        MesajGoster(
+            S(u"İNTERNET YOK"),
+            S(u"E-Fatura işlemlerini gerçekleştirebilmek için internet bağlantınızın olması gerekmektedir."));
         return false;
     }
     return true;
@@ -353,10 +361,11 @@ void TFatura_eFaturaYonetimi::MesajGoster(const QString& Baslik, const QString& 
                                   Kitaplik::dgTamam, Ayrinti.isEmpty() ? nullptr : &Ayrinti);
 }
 
-bool TFatura_eFaturaYonetimi::SoruSor(const QString& Baslik, const QString& Metin, const QStringList& Ayrinti) const {
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                         Kitaplik::dgHayir, Ayrinti.isEmpty() ? nullptr : &Ayrinti) ==
-           Kitaplik::dgEvet;
+bool TFatura_eFaturaYonetimi::SoruSor(const QString& Baslik, const QString& Metin,
+                                      const QStringList& Ayrinti) const {
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrSoru,
+                                         {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+                                         Ayrinti.isEmpty() ? nullptr : &Ayrinti) == Kitaplik::dgEvet;
 }
 
 TKutuOrtami TFatura_eFaturaYonetimi::Ortam() {
@@ -382,16 +391,21 @@ void TFatura_eFaturaYonetimi::KlasorSec_(QTreeWidgetItem* d) {
     TSayfa sayfa = SayfaSayisi;
     QString onEk;
     if (d->parent() == fGidenKutusu) {
-        if (ad.startsWith(u"ta")) sayfa = tabTaslaklar;
-        else if (ad.startsWith(u"im")) sayfa = tabImzalananlar;
-        else if (ad.startsWith(u"gö")) sayfa = tabGidenKutusu;
+        if (ad.startsWith(u"ta"))
+            sayfa = tabTaslaklar;
+        else if (ad.startsWith(u"im"))
+            sayfa = tabImzalananlar;
+        else if (ad.startsWith(u"gö"))
+            sayfa = tabGidenKutusu;
         onEk = S(u"E-FATURA - ");
     } else if (d->parent() == fGelenKutusu) {
         if (ad.startsWith(u"gelen f")) sayfa = tabGelenKutusu;
         onEk = S(u"E-FATURA - ");
     } else if (d->parent() == fEArsivGiden) {
-        if (ad.startsWith(u"ta")) sayfa = tabEArsivTaslaklar;
-        else if (ad.startsWith(u"gö")) sayfa = tabEArsivGidenKutusu;
+        if (ad.startsWith(u"ta"))
+            sayfa = tabEArsivTaslaklar;
+        else if (ad.startsWith(u"gö"))
+            sayfa = tabEArsivGidenKutusu;
         onEk = S(u"E-ARŞİV - ");
     }
     if (sayfa == SayfaSayisi) return;
@@ -443,22 +457,38 @@ void TFatura_eFaturaYonetimi::ListeyiYenile(TSayfa Sayfa) {
             if (c == u"Seç") {
                 h->setCheckable(true);
                 h->setCheckState(Qt::Unchecked);
-            } else if (c == u"Kimlik (ID)") h->setText(QString::number(s.ID));
-            else if (c == u"UUID") h->setText(s.UUID);
-            else if (c == S(u"Maliyeden Entegratöre Geliş Tarihi")) h->setText(TarihMetni(s.IslemTarihi));
-            else if (c == S(u"Gönderim Durumu")) h->setText(s.GonderimDurumu);
-            else if (c == u"Unvan") h->setText(s.Unvan);
-            else if (c == u"T.C. / Vergi No.") h->setText(s.TcVergiNo);
-            else if (c == u"Fatura Profili") h->setText(taslak ? ProfilMetni(s.Profil) : s.Profil);
-            else if (c == u"Fatura Tipi") h->setText(s.Tip);
-            else if (c == u"Fatura No.") h->setText(s.FaturaNo);
-            else if (c == u"Tarih") h->setText(TarihMetni(s.Tarih));
-            else if (c == u"Saat") h->setText(s.Saat.toQDateTime().time().toString(QStringLiteral("HH:mm:ss")));
-            else if (c == S(u"Son Ödeme Tarihi")) h->setText(TarihMetni(s.SonOdemeTarihi));
-            else if (c == u"Para Birimi") h->setText(s.ParaBirimi);
-            else if (c == S(u"Fatura Toplamı")) h->setText(s.Toplam.toString());
-            else if (c == u"XML") h->setText(s.XmlDolu ? QStringLiteral("✓") : QString());
-            else if (c == u"Durum") h->setText(DurumMetni(s.FaturaDurumu));
+            } else if (c == u"Kimlik (ID)")
+                h->setText(QString::number(s.ID));
+            else if (c == u"UUID")
+                h->setText(s.UUID);
+            else if (c == S(u"Maliyeden Entegratöre Geliş Tarihi"))
+                h->setText(TarihMetni(s.IslemTarihi));
+            else if (c == S(u"Gönderim Durumu"))
+                h->setText(s.GonderimDurumu);
+            else if (c == u"Unvan")
+                h->setText(s.Unvan);
+            else if (c == u"T.C. / Vergi No.")
+                h->setText(s.TcVergiNo);
+            else if (c == u"Fatura Profili")
+                h->setText(taslak ? ProfilMetni(s.Profil) : s.Profil);
+            else if (c == u"Fatura Tipi")
+                h->setText(s.Tip);
+            else if (c == u"Fatura No.")
+                h->setText(s.FaturaNo);
+            else if (c == u"Tarih")
+                h->setText(TarihMetni(s.Tarih));
+            else if (c == u"Saat")
+                h->setText(s.Saat.toQDateTime().time().toString(QStringLiteral("HH:mm:ss")));
+            else if (c == S(u"Son Ödeme Tarihi"))
+                h->setText(TarihMetni(s.SonOdemeTarihi));
+            else if (c == u"Para Birimi")
+                h->setText(s.ParaBirimi);
+            else if (c == S(u"Fatura Toplamı"))
+                h->setText(s.Toplam.toString());
+            else if (c == u"XML")
+                h->setText(s.XmlDolu ? QStringLiteral("✓") : QString());
+            else if (c == u"Durum")
+                h->setText(DurumMetni(s.FaturaDurumu));
             if (Sayfa == tabGelenKutusu && s.FaturaDurumu == 1) h->setForeground(QColor(0, 134, 198));
             satir << h;
         }
@@ -479,7 +509,8 @@ QStringList TFatura_eFaturaYonetimi::Isaretliler(TSayfa Sayfa) const {
     const int sec = int(Sutunlar(Sayfa).indexOf(S(u"Seç")));
     if (sec < 0) return l;
     for (int r = 0; r < fModeller[Sayfa]->rowCount() && r < int(fSatirlar[Sayfa].size()); ++r)
-        if (fModeller[Sayfa]->item(r, sec)->checkState() == Qt::Checked) l << fSatirlar[Sayfa][size_t(r)].UUID;
+        if (fModeller[Sayfa]->item(r, sec)->checkState() == Qt::Checked)
+            l << fSatirlar[Sayfa][size_t(r)].UUID;
     return l;
 }
 
@@ -544,12 +575,15 @@ void TFatura_eFaturaYonetimi::TaslaklariImzala() {
         if (!t.Var) continue;
         QStringList metin = t.Belge;
         bool imzali = false;
-        if (Imzala) imzali = Imzala(metin, t.FaturaNo);
+        if (Imzala)
+            imzali = Imzala(metin, t.FaturaNo);
         else
-            imzali = DijitalImza::XMLImzala(metin, t.FaturaNo, DijitalImza::AktifSertifika()) == DijitalImza::ImzaTamam;
+            imzali = DijitalImza::XMLImzala(metin, t.FaturaNo, DijitalImza::AktifSertifika()) ==
+                     DijitalImza::ImzaTamam;
         if (!imzali) {
-            if (!SoruSor(S(u"DİKKAT !"), t.FaturaNo + S(u" numaralı fatura imzalanamadı. Diğer faturaları imzalamaya "
-                                                         u"devam etmek istiyor musunuz ?")))
+            if (!SoruSor(S(u"DİKKAT !"),
+                         t.FaturaNo + S(u" numaralı fatura imzalanamadı. Diğer faturaları imzalamaya "
+                                        u"devam etmek istiyor musunuz ?")))
                 break;
             continue;
         }
@@ -587,18 +621,22 @@ void TFatura_eFaturaYonetimi::ImzalilariGonder() {
         };
         sec.XSDKontrol = true;
         TBasitSonuc r;
-        o.Arayuz.Ag([&] { r = EFaturaGonderimi::EFaturaGonder(o.Entegrasyon, belge, u, vkn, unvan, sec, true); });
+        o.Arayuz.Ag(
+            [&] { r = EFaturaGonderimi::EFaturaGonder(o.Entegrasyon, belge, u, vkn, unvan, sec, true); });
         if (!r.Basarili) {
-            if (!SoruSor(S(u"DİKKAT !"),
-                         no + S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
-                                u"devam etmek istiyor musunuz ?"),
-                         r.HataMesaji.split(u'\n')))
+            if (!SoruSor(
+                    S(u"DİKKAT !"),
+                    no + S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
+                           u"devam etmek istiyor musunuz ?"),
+                    r.HataMesaji.split(u'\n')))
                 break;
             continue;
         }
         // With an integrator the row moves to the outbox; a file written by hand keeps it, marked.
-        if (o.Entegrasyon.Ayarlar().ENTEGRATOR != EntegratorYok) ImzaliGonderildi(Db(), u);
-        else DosyayaAktarildiYaz(Db(), u);
+        if (o.Entegrasyon.Ayarlar().ENTEGRATOR != EntegratorYok)
+            ImzaliGonderildi(Db(), u);
+        else
+            DosyayaAktarildiYaz(Db(), u);
     }
     ListeyiYenile(tabImzalananlar);
     ListeyiYenile(tabGidenKutusu);
@@ -622,8 +660,9 @@ void TFatura_eFaturaYonetimi::TaslaklariGonder(bool EArsiv) {
         }
         if (!r.Basarili &&
             !SoruSor(S(u"DİKKAT !"),
-                     t.FaturaNo + S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
-                                    u"devam etmek istiyor musunuz ?"),
+                     t.FaturaNo +
+                         S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
+                           u"devam etmek istiyor musunuz ?"),
                      r.HataMesaji.split(u'\n')))
             break;
     }
@@ -641,8 +680,9 @@ void TFatura_eFaturaYonetimi::YenidenGonder() {
         o.Arayuz.Ag([&] { r = EFaturaKutusu::EFaturaYenidenGonder(o.Entegrasyon, s.UUID, true); });
         if (!r.Basarili &&
             !SoruSor(S(u"DİKKAT !"),
-                     s.FaturaNo + S(u" numaralı fatura aşağıdaki sebepten yeniden gönderilemedi. Diğer faturaları "
-                                    u"göndermeye devam etmek istiyor musunuz ?"),
+                     s.FaturaNo +
+                         S(u" numaralı fatura aşağıdaki sebepten yeniden gönderilemedi. Diğer faturaları "
+                           u"göndermeye devam etmek istiyor musunuz ?"),
                      r.HataMesaji.split(u'\n')))
             break;
     }
@@ -651,23 +691,26 @@ void TFatura_eFaturaYonetimi::YenidenGonder() {
 }
 
 void TFatura_eFaturaYonetimi::TaslagaCevir(bool EArsiv) {
-    if (!SoruSor(S(u"UYARI"), S(u"Bu komut sadece gönderiminde problem yaşanmış faturaların tekrar düzenlenebilir "
-                               u"hale getirilmesi amacıyla kullanılmalıdır.\rGerekmedikçe bu komutu kullanmayınız.\r"
-                               u"Bu işlemi şimdi yapmak istiyor musunuz ?")))
+    if (!SoruSor(S(u"UYARI"),
+                 S(u"Bu komut sadece gönderiminde problem yaşanmış faturaların tekrar düzenlenebilir "
+                   u"hale getirilmesi amacıyla kullanılmalıdır.\rGerekmedikçe bu komutu kullanmayınız.\r"
+                   u"Bu işlemi şimdi yapmak istiyor musunuz ?")))
         return;
     const TSayfa sayfa = EArsiv ? tabEArsivGidenKutusu : tabGidenKutusu;
     QStringList red;
     OrtakIslemler::TaslagaCevir(Db(), Isaretliler(sayfa), EArsiv ? 1 : 0, &red);
     if (!red.isEmpty())
-        MesajGoster(S(u"DİKKAT !"),
-                    S(u"Belgesi kayıtlı olmayan faturalar taslağa çevrilemez; önce faturanın XML'ini indiriniz."),
-                    red);
+        MesajGoster(
+            S(u"DİKKAT !"),
+            S(u"Belgesi kayıtlı olmayan faturalar taslağa çevrilemez; önce faturanın XML'ini indiriniz."),
+            red);
     ListeyiYenile(EArsiv ? tabEArsivTaslaklar : tabTaslaklar);
     ListeyiYenile(sayfa);
 }
 
 void TFatura_eFaturaYonetimi::TaslaklardanSil(bool EArsiv) {
-    if (!SoruSor(S(u"UYARI"), S(u"İşaretlediğiniz kayıtların Taslaklardan kaldırılmasını onaylıyor musunuz ?")))
+    if (!SoruSor(S(u"UYARI"),
+                 S(u"İşaretlediğiniz kayıtların Taslaklardan kaldırılmasını onaylıyor musunuz ?")))
         return;
     const TSayfa sayfa = EArsiv ? tabEArsivTaslaklar : tabTaslaklar;
     OrtakIslemler::TaslaklardanSil(Db(), Isaretliler(sayfa), EArsiv ? 1 : 0);
@@ -679,19 +722,25 @@ void TFatura_eFaturaYonetimi::Cevapla(bool Kabul) {
     if (!i.isValid() || size_t(i.row()) >= fSatirlar[tabGelenKutusu].size()) return;
     const TKutuSatiri& s = fSatirlar[tabGelenKutusu][size_t(i.row())];
     // An answer cannot be taken back: it is asked first.
-    if (!SoruSor(S(u"UYARI"), s.FaturaNo + (Kabul ? S(u" numaralı fatura kabul edilecek. Onaylıyor musunuz ?")
-                                                  : S(u" numaralı fatura reddedilecek. Onaylıyor musunuz ?"))))
+    if (!SoruSor(S(u"UYARI"),
+                 s.FaturaNo + (Kabul ? S(u" numaralı fatura kabul edilecek. Onaylıyor musunuz ?")
+                                     : S(u" numaralı fatura reddedilecek. Onaylıyor musunuz ?"))))
         return;
     TKutuOrtami o = Ortam();
-    if (Kabul) EFaturaKabulEt(o, s.UUID, true);
-    else EFaturaReddet(o, s.UUID, RetSebebi, true);
+    if (Kabul)
+        EFaturaKabulEt(o, s.UUID, true);
+    else
+        EFaturaReddet(o, s.UUID, RetSebebi, true);
 }
 
 void TFatura_eFaturaYonetimi::Indir(TSayfa Sayfa) {
     TKutuOrtami o = Ortam();
-    if (Sayfa == tabGelenKutusu) GelenKutusuIndir(o, true, false, true, DonemBas(), DonemBit());
-    else if (Sayfa == tabGidenKutusu) GidenKutusuIndir(o, true, true, DonemBas(), DonemBit());
-    else EArsivGidenKutusuIndir(o, true, true, DonemBas(), DonemBit());
+    if (Sayfa == tabGelenKutusu)
+        GelenKutusuIndir(o, true, false, true, DonemBas(), DonemBit());
+    else if (Sayfa == tabGidenKutusu)
+        GidenKutusuIndir(o, true, true, DonemBas(), DonemBit());
+    else
+        EArsivGidenKutusuIndir(o, true, true, DonemBas(), DonemBit());
     ListeyiYenile(Sayfa);
 }
 
@@ -750,11 +799,15 @@ void TFatura_eFaturaYonetimi::OzetGrafigiDoldur() {
     for (int i = 0; i < 12; ++i)
         OzetKategorileri << ilk.addMonths(i).toString(QStringLiteral("yyyy.MM"));
     try {
-        for (const TOzetSatiri& s : OzetListesi(Db(), TDateTime::fromQDate(bu.addMonths(-12)), TDateTime::fromQDate(bu))) {
-            const int k = int(OzetKategorileri.indexOf(QStringLiteral("%1.%2").arg(s.Yil).arg(s.Ay, 2, 10, QLatin1Char('0'))));
+        for (const TOzetSatiri& s :
+             OzetListesi(Db(), TDateTime::fromQDate(bu.addMonths(-12)), TDateTime::fromQDate(bu))) {
+            const int k = int(OzetKategorileri.indexOf(
+                QStringLiteral("%1.%2").arg(s.Yil).arg(s.Ay, 2, 10, QLatin1Char('0'))));
             if (k < 0) continue;
-            if (s.Tip == 3) OzetGelen[size_t(k)] = s.Adet;
-            else if (s.Tip == 2) OzetGiden[size_t(k)] = s.Adet;
+            if (s.Tip == 3)
+                OzetGelen[size_t(k)] = s.Adet;
+            else if (s.Tip == 2)
+                OzetGiden[size_t(k)] = s.Adet;
         }
     } catch (const std::exception&) {
         // No open firm-year: an empty chart.

@@ -32,8 +32,16 @@ class Database;
 class TFatura_eFaturaYonetimi : public TOlcekliFrame {
     Q_OBJECT
 public:
-    enum TSayfa { tabGelenKutusu, tabTaslaklar, tabImzalananlar, tabGidenKutusu, tabEArsivTaslaklar,
-                  tabEArsivGidenKutusu, tabOzet, SayfaSayisi };
+    enum TSayfa {
+        tabGelenKutusu,
+        tabTaslaklar,
+        tabImzalananlar,
+        tabGidenKutusu,
+        tabEArsivTaslaklar,
+        tabEArsivGidenKutusu,
+        tabOzet,
+        SayfaSayisi
+    };
 
     explicit TFatura_eFaturaYonetimi(const EntegratorBaglantisi::TEntegratorAdresleri& Adresler =
                                          EntegratorBaglantisi::TEntegratorAdresleri(),

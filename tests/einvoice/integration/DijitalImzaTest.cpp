@@ -519,10 +519,9 @@ TEST_F(DijitalImzaTest, ManualSendZipsTheSignedTextUnchanged) {
     const QString pem = fKlasor + QStringLiteral("/sertifika.pem");
     d.SertifikaPemYaz(pem);
     QProcess p;
-    p.start(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), pem,
-                                        QStringLiteral("--id-attr:Id"),
-                                        QStringLiteral("http://uri.etsi.org/01903/v1.3.2#:SignedProperties"),
-                                        dosya});
+    p.start(QStringLiteral("xmlsec1"),
+            {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), pem, QStringLiteral("--id-attr:Id"),
+             QStringLiteral("http://uri.etsi.org/01903/v1.3.2#:SignedProperties"), dosya});
     p.waitForFinished(60000);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
 

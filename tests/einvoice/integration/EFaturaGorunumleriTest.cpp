@@ -355,15 +355,19 @@ TEST(EFaturaXMLGorunumu, SablonIcerdeUygulanirDosyaErisimiYok) {
     const QString html = GorunumuHTMLYap(yol);
     EXPECT_TRUE(html.contains(QStringLiteral("B:ABC2024000000001|<"))) << html.toStdString();
     // A sheet that reads a file is refused whole.
-    const QByteArray okuyan = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                              "<xsl:template match=\"/\"><html><xsl:value-of select=\"document('/etc/hostname')\"/>"
-                              "</html></xsl:template></xsl:stylesheet>";
-    const QString yol1 = FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("d.xslt"), okuyan)), 11, d.path(), false);
+    const QByteArray okuyan =
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:template match=\"/\"><html><xsl:value-of select=\"document('/etc/hostname')\"/>"
+        "</html></xsl:template></xsl:stylesheet>";
+    const QString yol1 =
+        FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("d.xslt"), okuyan)), 11, d.path(), false);
     EXPECT_THROW(GorunumuHTMLYap(yol1), Exception);
     // An include of a file outside the folder: the sheet is refused.
-    const QByteArray disari = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                              "<xsl:include href=\"file:///etc/passwd\"/></xsl:stylesheet>";
-    const QString yol2 = FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("c.xsl"), disari)), 9, d.path(), false);
+    const QByteArray disari =
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:include href=\"file:///etc/passwd\"/></xsl:stylesheet>";
+    const QString yol2 =
+        FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("c.xsl"), disari)), 9, d.path(), false);
     EXPECT_THROW(GorunumuHTMLYap(yol2), Exception);
     // The built-in sheet renders too.
     const QString yol3 = FaturaXMLGorunumuYaz(Fatura({}), 10, d.path(), false);

@@ -1,8 +1,8 @@
 // The integrator side of the mailbox against the local stand-in of both integrators: the state
 // tables, the list pages and details, the documents, state queries, answers, resends, taxpayer and
 // customs queries, and what a stalled or dropped integrator gives.
-#include "einvoice/integration/EFaturaGonderimi.h"
 #include "einvoice/integration/EFaturaKutusu.h"
+#include "einvoice/integration/EFaturaGonderimi.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 
 #include <QElapsedTimer>
@@ -75,15 +75,16 @@ TEST(EFaturaDurumlari, TextsAndBothIntegratorsCodes) {
     EXPECT_EQ(GonderimDurumuMetni(efgdTanimsiz), QString());
     struct {
         int girdi, durum;
-    } uyumsoft[] = {{usNotPrepared, efgdTanimsiz}, {usNotSend, efgdTanimsiz}, {usDraft, efgdTaslak},
+    } uyumsoft[] = {{usNotPrepared, efgdTanimsiz}, {usNotSend, efgdTanimsiz},   {usDraft, efgdTaslak},
                     {usQueued, efgdKuyrukta},      {usApproved, efgdOnaylandi}, {usError, efgdHata}};
     for (auto& d : uyumsoft)
         EXPECT_EQ(UyumsoftDurumuCevir(d.girdi), d.durum) << d.girdi;
     struct {
         int kod, durum;
-    } dp[] = {{0, efgdHata},          {28, efgdHata},          {1500, efgdHata},           {9999, efgdHata},
-              {19, efgdIslemde},      {24, efgdSistemeKaydedildi}, {41, efgdOnayBekliyor}, {9988, efgdReddedildi},
-              {54, efgdGibeGonderildi}, {9101, efgdOnaylandi},  {1, efgdTanimsiz},          {2007, efgdTanimsiz}};
+    } dp[] = {{0, efgdHata},          {28, efgdHata},         {1500, efgdHata},
+              {9999, efgdHata},       {19, efgdIslemde},      {24, efgdSistemeKaydedildi},
+              {41, efgdOnayBekliyor}, {9988, efgdReddedildi}, {54, efgdGibeGonderildi},
+              {9101, efgdOnaylandi},  {1, efgdTanimsiz},      {2007, efgdTanimsiz}};
     for (auto& d : dp)
         EXPECT_EQ(DigitalPlanetDurumuCevir(d.kod), d.durum) << d.kod;
     EXPECT_TRUE(SonDurumMu(QStringLiteral("Onaylandı")));
@@ -96,11 +97,13 @@ TEST(EFaturaDurumlari, ReceiverAliases) {
     struct {
         QStringList girdi;
         const char *gelen, *yolcu;
-    } d[] = {{{QStringLiteral("urn:mail:DefaultPK@firma"), QStringLiteral("urn:mail:yolcuberaberpk@firma")},
-              "urn:mail:defaultpk@firma", "urn:mail:yolcuberaberpk@firma"},
-             {{QStringLiteral("urn:mail:Kutu@firma")}, "urn:mail:kutu@firma", "urn:mail:kutu@firma"},
-             {{QStringLiteral("urn:a"), QStringLiteral("urn:b:defaultpk")}, "urn:b:defaultpk", "urn:b:defaultpk"},
-             {{}, "", ""}};
+    } d[] = {
+        {{QStringLiteral("urn:mail:DefaultPK@firma"), QStringLiteral("urn:mail:yolcuberaberpk@firma")},
+         "urn:mail:defaultpk@firma",
+         "urn:mail:yolcuberaberpk@firma"},
+        {{QStringLiteral("urn:mail:Kutu@firma")}, "urn:mail:kutu@firma", "urn:mail:kutu@firma"},
+        {{QStringLiteral("urn:a"), QStringLiteral("urn:b:defaultpk")}, "urn:b:defaultpk", "urn:b:defaultpk"},
+        {{}, "", ""}};
     for (auto& x : d) {
         TBasitSonuc r;
         AliciKutulariniTara(x.girdi, r);
@@ -169,10 +172,12 @@ TEST_F(EFaturaKutusuTest, StatesAnswersAndResendOnBothIntegrators) {
         EXPECT_TRUE(EFaturaYenidenGonder(*e, u, true).Basarili);
     }
     // A success without an item tells nothing: Sonuc stays Null.
-    Sunucu().Yanit("QueryOutboxInvoiceStatus",
-                   "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
-                   "IsSucceded=\"true\"/></QueryOutboxInvoiceStatusResponse>");
-    const TBasitSonuc bos = FaturaDurumuSorgula(*Entegrasyon(EntegratorUyumsoft), true, QStringLiteral("x"), true);
+    Sunucu().Yanit(
+        "QueryOutboxInvoiceStatus",
+        "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
+        "IsSucceded=\"true\"/></QueryOutboxInvoiceStatusResponse>");
+    const TBasitSonuc bos =
+        FaturaDurumuSorgula(*Entegrasyon(EntegratorUyumsoft), true, QStringLiteral("x"), true);
     EXPECT_TRUE(bos.Basarili);
     EXPECT_TRUE(bos.Sonuc.isNullOrEmpty());
 }
@@ -198,7 +203,8 @@ TEST_F(EFaturaKutusuTest, StallAndDropSayWhatFailed) {
 TEST_F(EFaturaKutusuTest, TaxpayerAndCustomsQueries) {
     SahteEntegrator::TMukellef m;
     m.Unvan = QStringLiteral("Alıcı AŞ");
-    m.AliciKutulari = {QStringLiteral("urn:mail:DefaultPK@alici"), QStringLiteral("urn:mail:yolcuberaberpk@alici")};
+    m.AliciKutulari = {QStringLiteral("urn:mail:DefaultPK@alici"),
+                       QStringLiteral("urn:mail:yolcuberaberpk@alici")};
     m.GonderenKutulari = {QStringLiteral("urn:mail:defaultgb@alici")};
     Sunucu().MukellefEkle(QStringLiteral("1111111111"), m);
     for (uint8_t ent : {EntegratorUyumsoft, EntegratorDigitalPlanet}) {
@@ -230,8 +236,8 @@ TEST_F(EFaturaKutusuTest, TaxpayerAndCustomsQueries) {
         EXPECT_EQ(g.TescilNo, QStringLiteral("24340100EX000001"));
         EXPECT_EQ(g.FiiliIhracatTarihi, QStringLiteral("02.04.2024"));
     }
-    const TGTBSorgulamaSonucu yok =
-        GTBReferansSorgula(*Entegrasyon(EntegratorUyumsoft), QStringLiteral("ffff0000-0000-4000-8000-0000000000aa"), true);
+    const TGTBSorgulamaSonucu yok = GTBReferansSorgula(
+        *Entegrasyon(EntegratorUyumsoft), QStringLiteral("ffff0000-0000-4000-8000-0000000000aa"), true);
     EXPECT_FALSE(yok.Basarili);
     EXPECT_EQ(yok.HataMesaji, GTBSonucYok);
     // The queries' transport errors reach the caller.
@@ -241,11 +247,12 @@ TEST_F(EFaturaKutusuTest, TaxpayerAndCustomsQueries) {
 }
 
 TEST_F(EFaturaKutusuTest, EnvelopeKeepsTheSignedTextAndDropsItsDeclaration) {
-    const QStringList belge = {QStringLiteral("\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
-                               QStringLiteral("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-                                              "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-                                              "<cbc:ID>X</cbc:ID>  "),
-                               QStringLiteral("<cbc:UUID>abcd0000-0000-4000-8000-000000000001</cbc:UUID></Invoice>")};
+    const QStringList belge = {
+        QStringLiteral("\uFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+        QStringLiteral("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                       "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                       "<cbc:ID>X</cbc:ID>  "),
+        QStringLiteral("<cbc:UUID>abcd0000-0000-4000-8000-000000000001</cbc:UUID></Invoice>")};
     const QStringList z = EFaturaGonderimi::ZarfIcinBelge(belge);
     EXPECT_EQ(z, belge.mid(1)) << "the element's lines byte for byte, the declaration and mark gone";
     const QStringList ayni = EFaturaGonderimi::ZarfIcinBelge(belge.mid(1));
@@ -253,14 +260,16 @@ TEST_F(EFaturaKutusuTest, EnvelopeKeepsTheSignedTextAndDropsItsDeclaration) {
     // The stand-in parses the envelope: with a second declaration inside it would refuse it.
     auto e = Entegrasyon(EntegratorUyumsoft);
     QStringList gonderilen = belge;
-    const TBasitSonuc r = EFaturaGonderimi::EFaturaGonder(*e, gonderilen, QStringLiteral("abcd0000-0000-4000-8000-000000000001"),
-                                                          QStringLiteral("1234567890"), QStringLiteral("A \"B\" & C"), true);
+    const TBasitSonuc r = EFaturaGonderimi::EFaturaGonder(
+        *e, gonderilen, QStringLiteral("abcd0000-0000-4000-8000-000000000001"), QStringLiteral("1234567890"),
+        QStringLiteral("A \"B\" & C"), true);
     ASSERT_TRUE(r.Basarili) << r.HataMesaji.toStdString();
     EXPECT_TRUE(r.InvoiceID.startsWith(QStringLiteral("FKE"))) << r.InvoiceID.toStdString();
     TFatura f;
     ASSERT_TRUE(Sunucu().Fatura(QStringLiteral("abcd0000-0000-4000-8000-000000000001"), f));
     EXPECT_EQ(f.Unvan, QStringLiteral("A \"B\" & C"));
-    EXPECT_EQ(EFaturaGonderimi::ManuelDosyaAdi(DateTimeUtils::EncodeDate(2024, 3, 5), QStringLiteral("../a b")),
-              QStringLiteral("E-Fatura_2024_03_05_..a_b.xml"))
+    EXPECT_EQ(
+        EFaturaGonderimi::ManuelDosyaAdi(DateTimeUtils::EncodeDate(2024, 3, 5), QStringLiteral("../a b")),
+        QStringLiteral("E-Fatura_2024_03_05_..a_b.xml"))
         << "no path characters in the name";
 }

@@ -3,8 +3,8 @@
 // states, answers reaching the integrator, and the row commands of the mailbox screen.
 #include "modules/documents/EFaturaPostaKutusu.h"
 
-#include "modules/documents/EFaturaGorunumu.h"
 #include "core/lib/KitaplikYardimcilari.h"
+#include "modules/documents/EFaturaGorunumu.h"
 #include "platform/os/TempFolder.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
@@ -54,7 +54,8 @@ protected:
     }
     void SetUp() override {
         TBelgeTesti::SetUp();
-        Calistir(Db(), {"DELETE FROM EFATURA", "DELETE FROM ISLEMLISTE WHERE ISLEM_ID BETWEEN 9901 AND 9999"});
+        Calistir(Db(),
+                 {"DELETE FROM EFATURA", "DELETE FROM ISLEMLISTE WHERE ISLEM_ID BETWEEN 9901 AND 9999"});
         Sunucu().KutuyuBosalt();
     }
     static TSahteEntegrator& Sunucu() { return *fSunucu; }
@@ -100,25 +101,30 @@ protected:
 TEST_F(EFaturaPostaKutusu, OutboxDownloadedTwiceWritesEachInvoiceOnceAndMarksTheDocument) {
     Faturalar(1, 7, true, "Approved");
     Faturalar(8, 2, true, "Queued");
-    Calistir(Db(), {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (9901, 13, 'FKE2024000000003')",
-                    "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (9902, 1, 'FKE2024000000004')"});
+    Calistir(
+        Db(),
+        {"INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (9901, 13, 'FKE2024000000003')",
+         "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (9902, 1, 'FKE2024000000004')"});
     auto e = Entegrasyon(EntegratorUyumsoft);
     TKayitliArayuz a;
     TKutuOrtami o{Db(), *e, a};
     for (int tur = 0; tur < 2; ++tur)
-        ASSERT_TRUE(GidenKutusuIndir(o, true, true, T(2024, 1, 1), T(2024, 1, 31))) << a.Mesajlar.join(u'\n').toStdString();
+        ASSERT_TRUE(GidenKutusuIndir(o, true, true, T(2024, 1, 1), T(2024, 1, 31)))
+            << a.Mesajlar.join(u'\n').toStdString();
     EXPECT_EQ(Sayi(QStringLiteral("FATURA_YAPISI = 2 AND FATURA_TURU = 0")), 9);
     EXPECT_EQ(Sayi(QStringLiteral("1 = 1")), 9) << "the second download writes nothing again";
     EXPECT_EQ(Sunucu().IstekSayisi(QStringLiteral("GetOutboxInvoice")), 9) << "known rows cost no request";
     // Final states bring their document along, queued ones do not.
     EXPECT_EQ(Sayi(QStringLiteral("XML IS NOT NULL")), 7);
-    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT UUID || '|' || FATURA_NO || '|' || PARA_BIRIMI || '|' || "
-                                         "GONDERIM_DURUMU || '|' || TOPLAM_TUTAR FROM EFATURA WHERE FATURA_NO = "
-                                         "'FKE2024000000003'")),
-              U(3) + QStringLiteral("|FKE2024000000003|TL|Onaylandı|118.0000"));
-    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT UUID || '|' || EFATURADIR || '|' || EFATURATIPI FROM ISLEMLISTE "
-                                         "WHERE ISLEM_ID = 9901")),
-              U(3) + QStringLiteral("|T|SATIS"));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT UUID || '|' || FATURA_NO || '|' || PARA_BIRIMI || '|' || "
+                                   "GONDERIM_DURUMU || '|' || TOPLAM_TUTAR FROM EFATURA WHERE FATURA_NO = "
+                                   "'FKE2024000000003'")),
+        U(3) + QStringLiteral("|FKE2024000000003|TL|Onaylandı|118.0000"));
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT UUID || '|' || EFATURADIR || '|' || EFATURATIPI FROM ISLEMLISTE "
+                                   "WHERE ISLEM_ID = 9901")),
+        U(3) + QStringLiteral("|T|SATIS"));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COALESCE(UUID, '-') FROM ISLEMLISTE WHERE ISLEM_ID = 9902")),
               QStringLiteral("-"))
         << "a document of another kind is not marked";
@@ -174,21 +180,26 @@ TEST_F(EFaturaPostaKutusu, InboxAsksForTheDayAfterTheEndAndRefreshSkipsFinalStat
               (QStringList{QStringLiteral("Onaylandı"), QStringLiteral("Reddedildi")}));
     EXPECT_EQ(Sunucu().IstekSayisi(QStringLiteral("QueryInboxInvoiceStatus")), 2);
     GelenFaturaDurumlariniGuncelle(o, true, {}, {});
-    EXPECT_EQ(Sunucu().IstekSayisi(QStringLiteral("QueryInboxInvoiceStatus")), 2) << "final states are not asked";
+    EXPECT_EQ(Sunucu().IstekSayisi(QStringLiteral("QueryInboxInvoiceStatus")), 2)
+        << "final states are not asked";
 
     // An outbox row the integrator cannot read is passed over silently; a refused one asks.
-    Calistir(Db(), {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, GONDERIM_DURUMU) VALUES ('%1', 2, NULL)")
-                        .arg(U(60)),
-                    QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, GONDERIM_DURUMU) VALUES ('%1', 2, 'Hata')")
-                        .arg(U(61))});
-    Sunucu().Yanit("QueryOutboxInvoiceStatus",
-                   "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
-                   "IsSucceded=\"false\" Message=\"Fatura okunamadı!\"/></QueryOutboxInvoiceStatusResponse>");
+    Calistir(
+        Db(),
+        {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, GONDERIM_DURUMU) VALUES ('%1', 2, NULL)")
+             .arg(U(60)),
+         QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, GONDERIM_DURUMU) VALUES ('%1', 2, 'Hata')")
+             .arg(U(61))});
+    Sunucu().Yanit(
+        "QueryOutboxInvoiceStatus",
+        "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
+        "IsSucceded=\"false\" Message=\"Fatura okunamadı!\"/></QueryOutboxInvoiceStatusResponse>");
     GonderilenFaturaDurumlariniGuncelle(o, true, {}, {});
     EXPECT_TRUE(a.Sorular.isEmpty());
-    Sunucu().Yanit("QueryOutboxInvoiceStatus",
-                   "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
-                   "IsSucceded=\"false\" Message=\"Yetki yok\"/></QueryOutboxInvoiceStatusResponse>");
+    Sunucu().Yanit(
+        "QueryOutboxInvoiceStatus",
+        "<QueryOutboxInvoiceStatusResponse xmlns=\"http://tempuri.org/\"><QueryOutboxInvoiceStatusResult "
+        "IsSucceded=\"false\" Message=\"Yetki yok\"/></QueryOutboxInvoiceStatusResponse>");
     a.Cevap = false;
     GonderilenFaturaDurumlariniGuncelle(o, true, {}, {});
     EXPECT_EQ(a.Sorular, QStringList{QStringLiteral("HATA|Yetki yok\rİşleme devam etmek istiyor musunuz ?")})
@@ -232,24 +243,31 @@ TEST_F(EFaturaPostaKutusu, RowCommandsAndLists) {
 // its sheet used there, nothing written beside it, and the row marked read.
 TEST_F(EFaturaPostaKutusu, XmlViewKeepsAttachmentsInItsOwnFolder) {
     const auto ek = [](const char* ad, const QByteArray& icerik) {
-        return QStringLiteral("<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>"
-                              "<cbc:EmbeddedDocumentBinaryObject filename=\"%1\">%2</cbc:EmbeddedDocumentBinaryObject>"
-                              "</cac:Attachment></cac:AdditionalDocumentReference>")
+        return QStringLiteral(
+                   "<cac:AdditionalDocumentReference><cbc:ID>1</cbc:ID><cac:Attachment>"
+                   "<cbc:EmbeddedDocumentBinaryObject filename=\"%1\">%2</cbc:EmbeddedDocumentBinaryObject>"
+                   "</cac:Attachment></cac:AdditionalDocumentReference>")
             .arg(QString::fromLatin1(ad), QString::fromLatin1(icerik.toBase64()));
     };
     const auto fatura = [](const QString& Ekler) {
-        return QStringLiteral("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-                              "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
-                              "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-                              "<cbc:ID>TED2024000000001</cbc:ID>") +
+        return QStringLiteral(
+                   "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                   "xmlns:cac=\"urn:oasis:names:specification:ubl:schema:xsd:CommonAggregateComponents-2\" "
+                   "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                   "<cbc:ID>TED2024000000001</cbc:ID>") +
                Ekler + QStringLiteral("</Invoice>");
     };
-    Calistir(Db(), {QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
-                        .arg(U(80), fatura(ek("a.pdf", "%PDF") + ek("b.xslt", "<xsl:stylesheet/>") + ek("../x", "x"))),
-                    QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
-                        .arg(U(81), fatura(ek("general.xslt", "<baskasi/>"))),
-                    QStringLiteral("INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
-                        .arg(U(82), fatura({}))});
+    Calistir(
+        Db(),
+        {QStringLiteral(
+             "INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
+             .arg(U(80), fatura(ek("a.pdf", "%PDF") + ek("b.xslt", "<xsl:stylesheet/>") + ek("../x", "x"))),
+         QStringLiteral(
+             "INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
+             .arg(U(81), fatura(ek("general.xslt", "<baskasi/>"))),
+         QStringLiteral(
+             "INSERT INTO EFATURA (UUID, FATURA_YAPISI, FATURA_DURUMU, XML) VALUES ('%1', 3, 1, '%2')")
+             .arg(U(82), fatura({}))});
     const QString ozel = os::privateTempFolder();
     const QStringList once = QDir(ozel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     struct TGorunum {
@@ -273,14 +291,16 @@ TEST_F(EFaturaPostaKutusu, XmlViewKeepsAttachmentsInItsOwnFolder) {
         return g;
     };
     const TGorunum g = goster(U(80).toUpper());
-    EXPECT_EQ(QDir::cleanPath(QFileInfo(g.Klasor).absolutePath()), QDir::cleanPath(ozel)) << "a folder of its own";
-    EXPECT_TRUE(g.Dosyalar.contains(QStringLiteral("a.pdf")) && g.Dosyalar.contains(QStringLiteral("b.xslt")) &&
-                g.Dosyalar.contains(QStringLiteral("x")))
+    EXPECT_EQ(QDir::cleanPath(QFileInfo(g.Klasor).absolutePath()), QDir::cleanPath(ozel))
+        << "a folder of its own";
+    EXPECT_TRUE(g.Dosyalar.contains(QStringLiteral("a.pdf")) &&
+                g.Dosyalar.contains(QStringLiteral("b.xslt")) && g.Dosyalar.contains(QStringLiteral("x")))
         << g.Dosyalar.join(u',').toStdString();
     EXPECT_TRUE(g.Metin.contains(QStringLiteral("href=\"b.xslt\""))) << g.Metin.toStdString();
     EXPECT_TRUE(goster(U(81)).Sablon.contains(QStringLiteral("baskasi")));
     EXPECT_EQ(goster(U(82)).Sablon.toUtf8(), Kitaplik::XsltSablonu(false)) << "the built-in sheet, afresh";
-    EXPECT_EQ(QDir(ozel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), once) << "nothing left beside it";
+    EXPECT_EQ(QDir(ozel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), once)
+        << "nothing left beside it";
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT FATURA_DURUMU FROM EFATURA WHERE UUID = '%1'").arg(U(80))),
               QStringLiteral("0"));
 }

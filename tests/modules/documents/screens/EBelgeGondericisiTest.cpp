@@ -259,30 +259,33 @@ protected:
     // A saved document's draft, its text on one line, with the number it was saved under.
     void Taslak(int ID, const QString& UUID, int Tur, const QString& Profil) {
         const QString belge =
-            QStringLiteral("<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
-                           "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
-                           "<cbc:ProfileID>%1</cbc:ProfileID><cbc:ID>TASLAK-%2</cbc:ID><cbc:UUID>%3</cbc:UUID>"
-                           "<cbc:IssueDate>2024-03-05</cbc:IssueDate></Invoice>")
+            QStringLiteral(
+                "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                "<cbc:ProfileID>%1</cbc:ProfileID><cbc:ID>TASLAK-%2</cbc:ID><cbc:UUID>%3</cbc:UUID>"
+                "<cbc:IssueDate>2024-03-05</cbc:IssueDate></Invoice>")
                 .arg(Profil)
                 .arg(ID)
                 .arg(UUID);
-        Calistir(Db(), {QStringLiteral("INSERT INTO EFATURA (FATURA_YAPISI, FATURA_TURU, UUID, TC_VERGI_NO, UNVAN, "
-                                       "FATURA_NO, FATURA_PROFILI, XML) VALUES (0, %1, '%2', '11111111111', "
-                                       "'Alıcı', 'TASLAK-%3', '%4', '%5')")
-                            .arg(Tur)
-                            .arg(UUID)
-                            .arg(ID)
-                            .arg(Profil, belge),
-                        QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO, UUID, EFATURAPROFILI, "
-                                       "ODEME_BANKA_KODU, EARSIV_ODEME_TARIHI, EARSIV_ODEME_ARACI_KODU, "
-                                       "EARSIV_GONDERIM_TARIHI, EARSIV_TASIYICI_VERGITC, EARSIV_TASIYICI_UNVANI) "
-                                       "VALUES (%1, 13, 'TASLAK-%1', '%2', '%3', '30', '2024-03-05', 'IYZ', "
-                                       "'2024-03-06', '2222222222', 'Kargo')")
-                            .arg(ID)
-                            .arg(UUID, Profil),
-                        QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (%1, 13, "
-                                       "'TASLAK-%1')")
-                            .arg(ID)});
+        Calistir(
+            Db(),
+            {QStringLiteral("INSERT INTO EFATURA (FATURA_YAPISI, FATURA_TURU, UUID, TC_VERGI_NO, UNVAN, "
+                            "FATURA_NO, FATURA_PROFILI, XML) VALUES (0, %1, '%2', '11111111111', "
+                            "'Alıcı', 'TASLAK-%3', '%4', '%5')")
+                 .arg(Tur)
+                 .arg(UUID)
+                 .arg(ID)
+                 .arg(Profil, belge),
+             QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO, UUID, EFATURAPROFILI, "
+                            "ODEME_BANKA_KODU, EARSIV_ODEME_TARIHI, EARSIV_ODEME_ARACI_KODU, "
+                            "EARSIV_GONDERIM_TARIHI, EARSIV_TASIYICI_VERGITC, EARSIV_TASIYICI_UNVANI) "
+                            "VALUES (%1, 13, 'TASLAK-%1', '%2', '%3', '30', '2024-03-05', 'IYZ', "
+                            "'2024-03-06', '2222222222', 'Kargo')")
+                 .arg(ID)
+                 .arg(UUID, Profil),
+             QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (%1, 13, "
+                            "'TASLAK-%1')")
+                 .arg(ID)});
     }
     bool Gonder(const QString& UUID, const QString& Profil, const QString& Eposta = QString()) {
         TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
@@ -302,23 +305,27 @@ TEST_F(EBelgeGonderimiSahteEntegrator, SentDraftGetsTheNumberTheFinalCopyAndItsV
     const QString u1 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a1");
     for (uint8_t ent : {EntegratorUyumsoft, EntegratorDigitalPlanet}) {
         Calistir(Db(), {"DELETE FROM EFATURA WHERE UUID STARTING WITH '7b1e2c3d'",
-                        "DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9811", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9811"});
+                        "DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9811",
+                        "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9811"});
         Gondericisi(ent);
         Taslak(9811, u1, 0, QStringLiteral("TICARIFATURA"));
         const int once = Yevmiye.Yapilan;
         ASSERT_TRUE(Gonder(u1, QStringLiteral("TICARIFATURA"))) << Mesaj.Mesajlar.join(u'\n').toStdString();
         const QString no = EFaturaGonder_SanalOrnegi()->FaturaNo;
         EXPECT_TRUE(no.startsWith(QStringLiteral("FKE2024"))) << no.toStdString();
-        EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9811 UNION ALL "
-                                                "SELECT BELGE_NO FROM ISLEMLER WHERE ISLEM_ID = 9811")),
-                  (QStringList{no, no}));
+        EXPECT_EQ(
+            Satirlar(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9811 UNION ALL "
+                                          "SELECT BELGE_NO FROM ISLEMLER WHERE ISLEM_ID = 9811")),
+            (QStringList{no, no}));
         EXPECT_EQ(Yevmiye.Yapilan, once + 1) << "the document is posted";
         // The stored text is the integrator's final copy, with the number it gave.
-        const QString xml = Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || XML FROM "
-                                                       "EFATURA WHERE UUID = '%1'")
-                                            .arg(u1));
+        const QString xml =
+            Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || XML FROM "
+                                       "EFATURA WHERE UUID = '%1'")
+                            .arg(u1));
         EXPECT_TRUE(xml.startsWith(QStringLiteral("2|") + no + u'|')) << xml.toStdString();
-        EXPECT_TRUE(xml.contains(QStringLiteral("<cbc:ID>") + no + QStringLiteral("</cbc:ID>"))) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<cbc:ID>") + no + QStringLiteral("</cbc:ID>")))
+            << xml.toStdString();
     }
 }
 
@@ -340,18 +347,21 @@ TEST_F(EBelgeGonderimiSahteEntegrator, EArchiveInternetSaleEnvelopeAndAnEmptyNum
 
     // An accepted send that brings no number back keeps the stored one and still posts the document.
     const QString u3 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a3");
-    Calistir(Db(), {"DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9812", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9812"});
+    Calistir(Db(),
+             {"DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9812", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9812"});
     Taslak(9812, u3, 0, QStringLiteral("TEMELFATURA"));
     Sunucu.Yanit("CompressedSendInvoice",
                  "<CompressedSendInvoiceResponse xmlns=\"http://tempuri.org/\"><CompressedSendInvoiceResult "
                  "IsSucceded=\"true\"/></CompressedSendInvoiceResponse>");
     const int once = Yevmiye.Yapilan;
-    EXPECT_FALSE(Gonder(u3, QStringLiteral("TEMELFATURA")) && !EFaturaGonder_SanalOrnegi()->FaturaNo.isEmpty());
-    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || CHAR_LENGTH(XML) FROM "
-                                         "EFATURA WHERE UUID = '%1'")
-                              .arg(u3))
-                  .section(u'|', 0, 1),
-              QStringLiteral("2|TASLAK-9812"));
+    EXPECT_FALSE(Gonder(u3, QStringLiteral("TEMELFATURA")) &&
+                 !EFaturaGonder_SanalOrnegi()->FaturaNo.isEmpty());
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || CHAR_LENGTH(XML) FROM "
+                                   "EFATURA WHERE UUID = '%1'")
+                        .arg(u3))
+            .section(u'|', 0, 1),
+        QStringLiteral("2|TASLAK-9812"));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9812")),
               QStringLiteral("TASLAK-9812"));
     EXPECT_EQ(Yevmiye.Yapilan, once + 1);

@@ -145,7 +145,8 @@ TEST_F(EBelgeGorunumuTest, GorunumAcilirYeniSatirOkunurOlur) {
     ASSERT_NE(tarayici, nullptr);
     EXPECT_FALSE(tarayici->toPlainText().trimmed().isEmpty());
     tarayici->window()->close();
-    QDirIterator kalan(tmp.path(), {QStringLiteral("EFATURA_ID*")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator kalan(tmp.path(), {QStringLiteral("EFATURA_ID*")}, QDir::Files,
+                       QDirIterator::Subdirectories);
     EXPECT_FALSE(kalan.hasNext()) << "no view file left behind";
     EXPECT_EQ(OkumaDurumu(gelen), QStringLiteral("0"));
 }

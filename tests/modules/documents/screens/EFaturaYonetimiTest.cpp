@@ -91,8 +91,8 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     EXPECT_TRUE(e.trKlasorler->topLevelItem(1)->isHidden()) << "E-ARŞİV";
 
     F& d = Ac(EntegratorUyumsoft);
-    EXPECT_EQ(d.Eylemler(F::tabTaslaklar),
-              (QStringList{QStringLiteral("actFatura_ImzasizGonder"), QStringLiteral("actFatura_TaslaklardanSil")}));
+    EXPECT_EQ(d.Eylemler(F::tabTaslaklar), (QStringList{QStringLiteral("actFatura_ImzasizGonder"),
+                                                        QStringLiteral("actFatura_TaslaklardanSil")}));
     EXPECT_FALSE(d.trKlasorler->topLevelItem(1)->isHidden());
     d.trKlasorler->setCurrentItem(Dugum(QStringLiteral("Gelen Kutusu"), QStringLiteral("Gelen Faturalar")));
     EXPECT_EQ(d.AktifSayfa(), F::tabGelenKutusu);
@@ -100,9 +100,11 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     d.trKlasorler->setCurrentItem(d.trKlasorler->topLevelItem(1)->child(0)->child(1));
     EXPECT_EQ(d.AktifSayfa(), F::tabEArsivGidenKutusu);
     EXPECT_EQ(d.lblSekmeBasligi->text(), QStringLiteral("E-ARŞİV - GÖNDERİLENLER"));
-    Calistir(Db(), {"INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, UNVAN, FATURA_PROFILI, XML, "
-                    "DUZENLEME_TARIHI, TOPLAM_TUTAR, PARA_BIRIMI) VALUES ('9c9c0000-0000-4000-8000-0000000000ff', 0, 0, "
-                    "'ABC2024000000001', 'Alıcı AŞ', 'TEMELFATURA', '<Invoice/>', CURRENT_DATE, 118, 'TL')"});
+    Calistir(
+        Db(),
+        {"INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, UNVAN, FATURA_PROFILI, XML, "
+         "DUZENLEME_TARIHI, TOPLAM_TUTAR, PARA_BIRIMI) VALUES ('9c9c0000-0000-4000-8000-0000000000ff', 0, 0, "
+         "'ABC2024000000001', 'Alıcı AŞ', 'TEMELFATURA', '<Invoice/>', CURRENT_DATE, 118, 'TL')"});
     d.trKlasorler->setCurrentItem(Dugum(QStringLiteral("Giden Kutusu"), QStringLiteral("Taslaklar")));
     d.ListeyiYenile(F::tabTaslaklar);
     ASSERT_EQ(d.UUIDler(F::tabTaslaklar).size(), 1);
@@ -111,7 +113,8 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     d.SayfaAc(F::tabOzet);
     EXPECT_EQ(d.OzetKategorileri.size(), 12);
     EXPECT_EQ(d.OzetKategorileri.last(), QDate::currentDate().toString(QStringLiteral("yyyy.MM")));
-    d.grab().save(QString::fromLocal8Bit(qgetenv("KAVLOR_SCREEN_DIR").isEmpty() ? "/tmp" : qgetenv("KAVLOR_SCREEN_DIR")) +
+    d.grab().save(QString::fromLocal8Bit(
+                      qgetenv("KAVLOR_SCREEN_DIR").isEmpty() ? "/tmp" : qgetenv("KAVLOR_SCREEN_DIR")) +
                   QStringLiteral("/efatura_yonetimi.png"));
 }
 
@@ -119,7 +122,8 @@ TEST_F(EFaturaYonetimi, InboxDownloadAnswersAndTheirRights) {
     Gelenler(3);
     F& e = Ac(EntegratorUyumsoft);
     e.SayfaAc(F::tabGelenKutusu);
-    ASSERT_TRUE(e.Komut(QStringLiteral("actFatura_GelenKutusuIndir"))) << Mesaj.Mesajlar.join(u'\n').toStdString();
+    ASSERT_TRUE(e.Komut(QStringLiteral("actFatura_GelenKutusuIndir")))
+        << Mesaj.Mesajlar.join(u'\n').toStdString();
     ASSERT_EQ(e.UUIDler(F::tabGelenKutusu).size(), 3);
 
     // Rejecting asks first; No sends nothing.
@@ -157,6 +161,7 @@ TEST_F(EFaturaYonetimi, AStalledIntegratorTimesOutAndTheWindowStaysAlive) {
     EXPECT_LT(sure.elapsed(), 8000);
     EXPECT_GE(tik, 10) << "events ran while the integrator was waited for";
     ASSERT_EQ(Mesaj.Mesajlar.size(), 1) << "an unreachable integrator ends the download with one message";
-    EXPECT_TRUE(Mesaj.Mesajlar.first().startsWith(QStringLiteral("ENTEGRATÖR HATA MESAJI|Entegratör ile bağlantı kurulamadı.")))
+    EXPECT_TRUE(Mesaj.Mesajlar.first().startsWith(
+        QStringLiteral("ENTEGRATÖR HATA MESAJI|Entegratör ile bağlantı kurulamadı.")))
         << Mesaj.Mesajlar.first().toStdString();
 }
