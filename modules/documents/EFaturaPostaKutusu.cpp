@@ -568,25 +568,27 @@ std::vector<TKutuSatiri> KutuListesi(fb::Database& Db, int Tur, int Yapi, TDateT
         KutuListesiSQL(Tur, Yapi, Donusumler::TarihDoluMu(Baslangic), Donusumler::TarihDoluMu(Bitis)));
     DonemParametreleri(q, Baslangic, Bitis);
     q.ExecQuery();
+    // By position, in the select's column order.
+    const auto m = [&](int i) { return q.Fields(i)->AsString().trimmed(); };
     while (!q.Eof()) {
         TKutuSatiri s;
-        s.ID = q.FieldByName(S("ID"))->AsInteger();
-        s.UUID = Metin(q, "UUID");
-        s.Unvan = Metin(q, "UNVAN");
-        s.TcVergiNo = Metin(q, "TC_VERGI_NO");
-        s.Profil = Metin(q, "FATURA_PROFILI");
-        s.Tip = Metin(q, "FATURA_TIPI");
-        s.FaturaNo = Metin(q, "FATURA_NO");
-        s.Tarih = q.FieldByName(S("DUZENLEME_TARIHI"))->AsDateTime();
-        s.Saat = q.FieldByName(S("DUZENLEME_SAATI"))->AsDateTime();
-        s.SonOdemeTarihi = q.FieldByName(S("SON_ODEME_TARIHI"))->AsDateTime();
-        s.IslemTarihi = q.FieldByName(S("ISLEM_TARIHI"))->AsDateTime();
-        s.ParaBirimi = Metin(q, "PARA_BIRIMI");
-        s.Toplam = q.FieldByName(S("TOPLAM_TUTAR"))->AsCurrency();
-        s.GonderimDurumu = Metin(q, "GONDERIM_DURUMU");
-        s.FaturaDurumu = q.FieldByName(S("FATURA_DURUMU"))->AsInteger();
-        s.XmlDolu = q.FieldByName(S("XML_DOLU"))->AsInteger() == 1;
-        l.push_back(s);
+        s.ID = q.Fields(0)->AsInteger();
+        s.UUID = m(1);
+        s.Unvan = m(2);
+        s.TcVergiNo = m(3);
+        s.Profil = m(4);
+        s.Tip = m(5);
+        s.FaturaNo = m(6);
+        s.Tarih = q.Fields(7)->AsDateTime();
+        s.Saat = q.Fields(8)->AsDateTime();
+        s.SonOdemeTarihi = q.Fields(9)->AsDateTime();
+        s.ParaBirimi = m(10);
+        s.Toplam = q.Fields(11)->AsCurrency();
+        s.IslemTarihi = q.Fields(12)->AsDateTime();
+        s.GonderimDurumu = m(13);
+        s.FaturaDurumu = q.Fields(14)->AsInteger();
+        s.XmlDolu = q.Fields(15)->AsInteger() == 1;
+        l.push_back(std::move(s));
         q.Next();
     }
     t.Onayla();

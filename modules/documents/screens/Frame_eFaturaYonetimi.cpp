@@ -14,6 +14,7 @@
 #include "platform/ui/ChartControl.h"
 #include "ui/framework/YetkiKontrol.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QThread>
 #include <QTreeWidget>
@@ -110,6 +110,83 @@ struct TFatura_eFaturaYonetimi::TEylem {
     std::function<bool(const TEntegratorAyarlari&)> Gorunur;
     std::function<void()> Is;
     QPushButton* Dugme = nullptr;
+};
+
+// A list's rows shown as they are asked for: a hundred thousand rows cost no item objects.
+class TFatura_eFaturaYonetimi::TKutuModeli final : public QAbstractTableModel {
+public:
+    TKutuModeli(TSayfa Sayfa, QObject* Ust)
+        : QAbstractTableModel(Ust), fSayfa(Sayfa), fSutunlar(Sutunlar(Sayfa)),
+          fSec(int(fSutunlar.indexOf(S(u"Seç")))) {}
+    void Yukle(std::vector<TKutuSatiri> Satirlar) {
+        beginResetModel();
+        fSatirlar = std::move(Satirlar);
+        fIsaret.assign(fSatirlar.size(), 0);
+        endResetModel();
+    }
+    const std::vector<TKutuSatiri>& Satirlar() const { return fSatirlar; }
+    bool Isaretli(size_t r) const { return fIsaret[r] != 0; }
+    void Isaretle(size_t r, bool i) {
+        fIsaret[r] = i ? 1 : 0;
+        emit dataChanged(index(int(r), fSec), index(int(r), fSec), {Qt::CheckStateRole});
+    }
+    void OkunduYap(size_t r) {
+        fSatirlar[r].FaturaDurumu = 0;
+        emit dataChanged(index(int(r), 0), index(int(r), columnCount() - 1));
+    }
+    int rowCount(const QModelIndex& u = {}) const override { return u.isValid() ? 0 : int(fSatirlar.size()); }
+    int columnCount(const QModelIndex& u = {}) const override {
+        return u.isValid() ? 0 : int(fSutunlar.size());
+    }
+    QVariant headerData(int b, Qt::Orientation o, int rol) const override {
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && b < int(fSutunlar.size())) return fSutunlar[b];
+        return QAbstractTableModel::headerData(b, o, rol);
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (i.column() == fSec) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int rol) override {
+        if (rol != Qt::CheckStateRole || i.column() != fSec) return false;
+        Isaretle(size_t(i.row()), v.toInt() == Qt::Checked);
+        return true;
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (!i.isValid() || size_t(i.row()) >= fSatirlar.size()) return {};
+        const TKutuSatiri& s = fSatirlar[size_t(i.row())];
+        if (rol == Qt::CheckStateRole && i.column() == fSec)
+            return fIsaret[size_t(i.row())] ? Qt::Checked : Qt::Unchecked;
+        if (rol == Qt::ForegroundRole && fSayfa == tabGelenKutusu && s.FaturaDurumu == 1)
+            return QColor(0, 134, 198);
+        if (rol != Qt::DisplayRole) return {};
+        const QString& c = fSutunlar[i.column()];
+        const bool taslak = fSayfa == tabTaslaklar || fSayfa == tabEArsivTaslaklar;
+        if (c == u"Kimlik (ID)") return s.ID;
+        if (c == u"UUID") return s.UUID;
+        if (c == S(u"Maliyeden Entegratöre Geliş Tarihi")) return TarihMetni(s.IslemTarihi);
+        if (c == S(u"Gönderim Durumu")) return s.GonderimDurumu;
+        if (c == u"Unvan") return s.Unvan;
+        if (c == u"T.C. / Vergi No.") return s.TcVergiNo;
+        if (c == u"Fatura Profili") return taslak ? ProfilMetni(s.Profil) : s.Profil;
+        if (c == u"Fatura Tipi") return s.Tip;
+        if (c == u"Fatura No.") return s.FaturaNo;
+        if (c == u"Tarih") return TarihMetni(s.Tarih);
+        if (c == u"Saat") return s.Saat.toQDateTime().time().toString(QStringLiteral("HH:mm:ss"));
+        if (c == S(u"Son Ödeme Tarihi")) return TarihMetni(s.SonOdemeTarihi);
+        if (c == u"Para Birimi") return s.ParaBirimi;
+        if (c == S(u"Fatura Toplamı")) return s.Toplam.toString();
+        if (c == u"XML") return s.XmlDolu ? QStringLiteral("✓") : QString();
+        if (c == u"Durum") return DurumMetni(s.FaturaDurumu);
+        return {};
+    }
+
+private:
+    TSayfa fSayfa;
+    QStringList fSutunlar;
+    int fSec;
+    std::vector<TKutuSatiri> fSatirlar;
+    std::vector<char> fIsaret;
 };
 
 // The mailbox engine's caller: integrator calls on a worker thread behind a progress window with
@@ -246,8 +323,7 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
         auto* dugmeler = new QHBoxLayout;
         dugmeler->setObjectName(QStringLiteral("Dugmeler%1").arg(i));
         l->addLayout(dugmeler);
-        fModeller[i] = new QStandardItemModel(this);
-        fModeller[i]->setHorizontalHeaderLabels(Sutunlar(TSayfa(i)));
+        fModeller[i] = new TKutuModeli(TSayfa(i), this);
         fGridler[i] = new QTableView(sayfa);
         fGridler[i]->setModel(fModeller[i]);
         fGridler[i]->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -445,55 +521,10 @@ QStringList TFatura_eFaturaYonetimi::Eylemler(TSayfa Sayfa) const {
 void TFatura_eFaturaYonetimi::ListeyiYenile(TSayfa Sayfa) {
     const auto [tur, yapi] = Klasor(Sayfa);
     if (tur < 0) return;
-    fSatirlar[Sayfa] = KutuListesi(Db(), tur, yapi, DonemBas(), DonemBit());
-    QStandardItemModel* m = fModeller[Sayfa];
-    m->removeRows(0, m->rowCount());
-    const QStringList sutunlar = Sutunlar(Sayfa);
-    const bool taslak = Sayfa == tabTaslaklar || Sayfa == tabEArsivTaslaklar;
-    for (const TKutuSatiri& s : fSatirlar[Sayfa]) {
-        QList<QStandardItem*> satir;
-        for (const QString& c : sutunlar) {
-            auto* h = new QStandardItem;
-            if (c == u"Seç") {
-                h->setCheckable(true);
-                h->setCheckState(Qt::Unchecked);
-            } else if (c == u"Kimlik (ID)")
-                h->setText(QString::number(s.ID));
-            else if (c == u"UUID")
-                h->setText(s.UUID);
-            else if (c == S(u"Maliyeden Entegratöre Geliş Tarihi"))
-                h->setText(TarihMetni(s.IslemTarihi));
-            else if (c == S(u"Gönderim Durumu"))
-                h->setText(s.GonderimDurumu);
-            else if (c == u"Unvan")
-                h->setText(s.Unvan);
-            else if (c == u"T.C. / Vergi No.")
-                h->setText(s.TcVergiNo);
-            else if (c == u"Fatura Profili")
-                h->setText(taslak ? ProfilMetni(s.Profil) : s.Profil);
-            else if (c == u"Fatura Tipi")
-                h->setText(s.Tip);
-            else if (c == u"Fatura No.")
-                h->setText(s.FaturaNo);
-            else if (c == u"Tarih")
-                h->setText(TarihMetni(s.Tarih));
-            else if (c == u"Saat")
-                h->setText(s.Saat.toQDateTime().time().toString(QStringLiteral("HH:mm:ss")));
-            else if (c == S(u"Son Ödeme Tarihi"))
-                h->setText(TarihMetni(s.SonOdemeTarihi));
-            else if (c == u"Para Birimi")
-                h->setText(s.ParaBirimi);
-            else if (c == S(u"Fatura Toplamı"))
-                h->setText(s.Toplam.toString());
-            else if (c == u"XML")
-                h->setText(s.XmlDolu ? QStringLiteral("✓") : QString());
-            else if (c == u"Durum")
-                h->setText(DurumMetni(s.FaturaDurumu));
-            if (Sayfa == tabGelenKutusu && s.FaturaDurumu == 1) h->setForeground(QColor(0, 134, 198));
-            satir << h;
-        }
-        m->appendRow(satir);
-    }
+    fModeller[Sayfa]->Yukle(KutuListesi(Db(), tur, yapi, DonemBas(), DonemBit()));
+    fSatirlar[Sayfa] = fModeller[Sayfa]->Satirlar();
+    // Column widths from the first rows only: measuring a hundred thousand would cost more than the list.
+    fGridler[Sayfa]->horizontalHeader()->setResizeContentsPrecision(50);
     fGridler[Sayfa]->resizeColumnsToContents();
 }
 
@@ -506,19 +537,15 @@ QStringList TFatura_eFaturaYonetimi::UUIDler(TSayfa Sayfa) const {
 
 QStringList TFatura_eFaturaYonetimi::Isaretliler(TSayfa Sayfa) const {
     QStringList l;
-    const int sec = int(Sutunlar(Sayfa).indexOf(S(u"Seç")));
-    if (sec < 0) return l;
-    for (int r = 0; r < fModeller[Sayfa]->rowCount() && r < int(fSatirlar[Sayfa].size()); ++r)
-        if (fModeller[Sayfa]->item(r, sec)->checkState() == Qt::Checked)
-            l << fSatirlar[Sayfa][size_t(r)].UUID;
+    for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
+        if (fModeller[Sayfa]->Isaretli(r)) l << fSatirlar[Sayfa][r].UUID;
     return l;
 }
 
 void TFatura_eFaturaYonetimi::Isaretle(TSayfa Sayfa, const QString& UUID, bool Isaretli) {
-    const int sec = int(Sutunlar(Sayfa).indexOf(S(u"Seç")));
-    for (size_t r = 0; sec >= 0 && r < fSatirlar[Sayfa].size(); ++r)
+    for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
         if (fSatirlar[Sayfa][r].UUID.compare(UUID, Qt::CaseInsensitive) == 0)
-            fModeller[Sayfa]->item(int(r), sec)->setCheckState(Isaretli ? Qt::Checked : Qt::Unchecked);
+            fModeller[Sayfa]->Isaretle(r, Isaretli);
 }
 
 void TFatura_eFaturaYonetimi::Odakla(TSayfa Sayfa, const QString& UUID) {
@@ -781,8 +808,7 @@ void TFatura_eFaturaYonetimi::CiftTikla(TSayfa Sayfa) {
         }
         if (goster() && Sayfa == tabGelenKutusu) {
             fSatirlar[Sayfa][size_t(i.row())].FaturaDurumu = 0;
-            const int durum = int(Sutunlar(Sayfa).indexOf(u"Durum"));
-            fModeller[Sayfa]->item(i.row(), durum)->setText(DurumMetni(0));
+            fModeller[Sayfa]->OkunduYap(size_t(i.row()));
         }
     } catch (const std::exception& x) {
         fArayuz->Bitir();

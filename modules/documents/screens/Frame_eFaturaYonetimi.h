@@ -19,7 +19,6 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QStandardItemModel;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -101,6 +100,7 @@ protected:
 private:
     struct TEylem;
     class TArayuz;
+    class TKutuModeli;
     fb::Database& Db() const;
     EntegratorBaglantisi::TEntegratorAyarlari Ayarlar() const;
     bool Yetkili(bool EArsiv) const;
@@ -126,7 +126,7 @@ private:
     std::unique_ptr<EntegratorBaglantisi::TEntegrasyon> fEntegrasyon;
     std::unique_ptr<TArayuz> fArayuz;
     QTableView* fGridler[SayfaSayisi] = {};
-    QStandardItemModel* fModeller[SayfaSayisi] = {};
+    TKutuModeli* fModeller[SayfaSayisi] = {};
     std::vector<OrtakIslemler::TKutuSatiri> fSatirlar[SayfaSayisi];
     QWidget* fOzet = nullptr;
     std::vector<std::unique_ptr<TEylem>> fEylemler;

@@ -58,6 +58,11 @@ protected:
                  {"DELETE FROM EFATURA", "DELETE FROM ISLEMLISTE WHERE ISLEM_ID BETWEEN 9901 AND 9999"});
         Sunucu().KutuyuBosalt();
     }
+    void TearDown() override {
+        Calistir(Db(),
+                 {"DELETE FROM EFATURA", "DELETE FROM ISLEMLISTE WHERE ISLEM_ID BETWEEN 9901 AND 9999"});
+        TBelgeTesti::TearDown();
+    }
     static TSahteEntegrator& Sunucu() { return *fSunucu; }
     std::unique_ptr<TEntegrasyon> Entegrasyon(uint8_t Entegrator) {
         TEntegratorAdresleri a;

@@ -221,11 +221,17 @@ namespace {
 // The send dialog against the local stand-in of both integrators, with its mailbox.
 class EBelgeGonderimiSahteEntegrator : public TBelgeTesti {
 protected:
-    void SetUp() override {
-        TBelgeTesti::SetUp();
+    // The shared firm-year is left as found: later tests number their documents on it.
+    void Temizle() {
         Calistir(Db(), {"DELETE FROM EFATURA WHERE UUID STARTING WITH '7b1e2c3d'",
                         "DELETE FROM ISLEMLISTE WHERE ISLEM_ID IN (9811, 9812)",
-                        "DELETE FROM ISLEMLER WHERE ISLEM_ID IN (9811, 9812)"});
+                        "DELETE FROM ISLEMLER WHERE ISLEM_ID IN (9811, 9812)",
+                        "DELETE FROM MUHFISI WHERE ISLEM_ID IN (9811, 9812)",
+                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (9811, 9812)"});
+    }
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        Temizle();
         MurvaDB::AnaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         OrtakIslemler::YevmiyeServisiAyarla(&Yevmiye);
@@ -238,6 +244,7 @@ protected:
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         MurvaDB::AnaVeritabani = nullptr;
         Sunucu.Durdur();
+        Temizle();
         TBelgeTesti::TearDown();
     }
     void Gondericisi(uint8_t Entegrator) {

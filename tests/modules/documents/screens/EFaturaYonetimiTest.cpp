@@ -33,6 +33,7 @@ protected:
         Ekran.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         Sunucu.Durdur();
+        Calistir(Db(), {"DELETE FROM EFATURA"});
         TBelgeTesti::TearDown();
     }
     F& Ac(uint8_t Entegrator, int SureMs = 120000) {
