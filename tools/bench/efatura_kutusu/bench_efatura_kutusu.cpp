@@ -42,11 +42,14 @@ size_t Yut(char*, size_t a, size_t b, void* toplam) {
 }
 
 // The recorded requests posted again, one handle for the run, with the program's headers.
-double CiplakDongu(const SahteEntegrator::TSahteEntegrator& s,
-                   const std::vector<SahteEntegrator::TIstek>& l) {
+double CiplakDongu(const SahteEntegrator::TSahteEntegrator& s, const std::vector<SahteEntegrator::TIstek>& l,
+                   bool Yeniden = false) {
     CURL* c = curl_easy_init();
+    if (Yeniden) curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(s.SertifikaDosyasi()).constData());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Yut);
+    // The same request as the program's: it takes compressed answers too.
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
     size_t toplam = 0;
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &toplam);
     QElapsedTimer t;
@@ -130,6 +133,17 @@ int main(int argc, char** argv) {
     OrtakIslemler::GidenKutusuIndir(o, false, true, {}, {});
     const double program = Ms(t);
     const auto istekler = sunucu.Istekler();
+    // The same download again: every invoice known, only the list pages asked for.
+    t.restart();
+    OrtakIslemler::GidenKutusuIndir(o, false, true, {}, {});
+    const double ikinci = Ms(t);
+    std::vector<SahteEntegrator::TIstek> sayfalar;
+    for (const auto& i : istekler)
+        if (i.Islem == u"GetOutboxInvoiceList") sayfalar.push_back(i);
+    const double sayfaCiplak = CiplakDongu(sunucu, sayfalar);
+    std::printf("again (lists only): program %.0f ms, bare libcurl %.0f ms, bare with a new connection each "
+                "%.0f ms\n",
+                ikinci, sayfaCiplak, CiplakDongu(sunucu, sayfalar, true));
     const double ciplak = CiplakDongu(sunucu, istekler);
     std::printf("download: %zu requests, %s rows\nprogram:     %.0f ms\nbare libcurl: %.0f ms\nratio: %.2f "
                 "(target <= 1.3)\n",
