@@ -165,7 +165,12 @@ TListeSayfasi UyumsoftListeSayfasi(TEntegrasyon& e, TKutu Kutu, int UyumsoftDuru
                 f.KarsiTarafTCVergiNo = o.text(S("TargetTcknVkn"));
                 f.KarsiTarafUnvan = o.text(S("TargetTitle"));
                 f.Durum = UyumsoftDurumuCevir(o.ordinal(S("Status")));
-                f.Tutar = Currency::tryParse(o.text(S("TaxExclusiveAmount")).trimmed()).value_or(Currency());
+                // The payable amount stands until the invoice's own total is read; the tax-exclusive
+                // one only when the list gives no other.
+                const QString odenecek = o.text(S("PayableAmount")).trimmed();
+                f.Tutar = Currency::tryParse(odenecek.isEmpty() ? o.text(S("TaxExclusiveAmount")).trimmed()
+                                                                : odenecek)
+                              .value_or(Currency());
                 f.ParaBirimi = o.text(S("DocumentCurrencyCode"));
                 f.Tarih = TarihOku(o.text(S("CreateDateUtc")));
                 s.Kalemler.push_back(f);

@@ -360,8 +360,8 @@ QByteArray TSahteEntegrator::TIc::Uyumsoft(const QString& islem, const Dugum& op
             ic += QStringLiteral("<Items>") + E("InvoiceId", f.Numara) + E("DocumentId", f.UUID) +
                   E("TargetTcknVkn", f.Vkn) + E("TargetTitle", f.Unvan) + E("Status", f.Durum) +
                   E("CreateDateUtc", Tarih(f.Olusturma) + QStringLiteral("T09:00:00")) +
-                  E("TaxExclusiveAmount", f.VergisizTutar) + E("DocumentCurrencyCode", f.ParaBirimi) +
-                  QStringLiteral("</Items>");
+                  E("PayableAmount", f.Tutar) + E("TaxExclusiveAmount", f.VergisizTutar) +
+                  E("DocumentCurrencyCode", f.ParaBirimi) + QStringLiteral("</Items>");
         }
         return UyumsoftYaniti(islem, true, ic + QStringLiteral("</Value>"));
     }

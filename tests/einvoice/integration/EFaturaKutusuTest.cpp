@@ -124,7 +124,7 @@ TEST_F(EFaturaKutusuTest, UyumsoftInboxPagesDetailsAndDocument) {
     ASSERT_EQ(s.Kalemler.size(), 2u) << "page 1 of pages of five";
     EXPECT_EQ(s.Kalemler[0].KarsiTarafUnvan, QStringLiteral("Tedarikçi & Oğulları"));
     EXPECT_EQ(s.Kalemler[0].Durum, efgdOnayBekliyor);
-    EXPECT_EQ(s.Kalemler[0].Tutar, Currency::fromRaw(1000000));
+    EXPECT_EQ(s.Kalemler[0].Tutar, Currency::fromRaw(1180000)) << "the payable amount, not the tax-exclusive";
     // The inbox is asked up to the day after the range's end.
     const QByteArray istek = Sunucu().Istekler().back().Govde;
     EXPECT_TRUE(istek.contains("2024-02-01T00:00:00")) << istek.constData();
