@@ -2,6 +2,10 @@
 
 #include "core/lib/Donusumler.h"
 #include "einvoice/integration/EFaturaDosyasi.h"
+#include "einvoice/ubl/XMLSemaKontrol.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,7 +50,8 @@ void UyumsoftCevabi(const soap::Object& c, TBasitSonuc& r) {
 
 void UyumsoftGonder(TEntegrasyon& e, const QStringList& Zarf, const QString& UUID, TBasitSonuc& r) {
     QString hata;
-    const QByteArray zip = ZipBaytlari(UUID + QStringLiteral(".xml"), BOMluMetin(Zarf), &hata);
+    const QByteArray zip =
+        ZipBaytlari(EFaturaDosyasi::DosyaAdiTemizle(UUID + QStringLiteral(".xml")), BOMluMetin(Zarf), &hata);
     if (zip.isEmpty()) throw Exception(hata);
     auto istek = e.Uyumsoft()->Istek(QStringLiteral("CompressedSendInvoice"), *e.UyumsoftKullanici());
     istek->make(QStringLiteral("data"), e.Uyumsoft()->tipler()).setBytes(QStringLiteral("Data"), zip);
@@ -88,7 +93,7 @@ QStringList UyumsoftZarfi(const QStringList& Belge, const QString& VknTckn, cons
     z << QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>")
       << QStringLiteral("<InvoiceInfo xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                         "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" >");
-    z << Belge;
+    z << ZarfIcinBelge(Belge);
     z << QStringLiteral("<TargetCustomer VknTckn=\"%1\" Title=\"%2\" />")
              .arg(XmlMetni(VknTckn), XmlMetni(Unvan));
     z << EArsivSatirlari;
@@ -131,7 +136,49 @@ QStringList EArsivZarfSatirlari(const TEArsivBilgisi& b) {
 }
 
 QByteArray BOMluMetin(const QStringList& Satirlar) {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + Satirlar.join(u'\n').toUtf8();
+    QString metin = Satirlar.join(u'\n');
+    if (metin.startsWith(QChar(0xFEFF))) metin.remove(0, 1); // one mark, never two
+    return QByteArrayLiteral("\xEF\xBB\xBF") + metin.toUtf8();
+}
+
+QStringList ZarfIcinBelge(const QStringList& Belge) {
+    QStringList b = Belge;
+    // Blank lines and the mark in front of the document go, then its declaration, so that the
+    // wrapper's own declaration stays the only one; the signed element itself is not touched.
+    while (!b.isEmpty()) {
+        QString& ilk = b.first();
+        if (ilk.startsWith(QChar(0xFEFF))) ilk.remove(0, 1);
+        if (!ilk.trimmed().isEmpty()) break;
+        b.removeFirst();
+    }
+    if (!b.isEmpty() && b.first().trimmed().startsWith(QLatin1String("<?xml"))) {
+        QString& ilk = b.first();
+        const qsizetype son = ilk.indexOf(QLatin1String("?>"));
+        if (son >= 0) {
+            ilk = ilk.mid(son + 2);
+            if (ilk.trimmed().isEmpty()) b.removeFirst();
+        }
+    }
+    return b;
+}
+
+QString ManuelDosyaAdi(TDateTime Tarih, const QString& FaturaNo) {
+    QString no = FaturaNo.trimmed();
+    no.replace(u' ', u'_');
+    const QString ad = QStringLiteral("E-Fatura_%1.xml")
+                           .arg(Tarih.toQDate().toString(QStringLiteral("yyyy_MM_dd")) + u'_' + no);
+    return EFaturaDosyasi::DosyaAdiTemizle(ad);
+}
+
+QString SemaHatasi(const QStringList& Belge, const QString& SemaDosyasi) {
+    const QString xsd = SemaDosyasi.isEmpty() ? XMLSemaKontrol::FaturaSemaDosyasi() : SemaDosyasi;
+    if (!QFileInfo::exists(xsd)) return {};
+    XMLSemaKontrol::TXMLSemaKontrolSonucu s;
+    XMLSemaKontrol::XMLSemaDogrula(ZarfIcinBelge(Belge).join(u'\n'), xsd,
+                                   QStringLiteral("urn:oasis:names:specification:ubl:schema:xsd:Invoice-2"),
+                                   s);
+    if (s.Basarili) return {};
+    return QStringLiteral("Şematron Kontrolünden Geçemedi;\r\n") + s.Hata6;
 }
 
 QByteArray ZipBaytlari(const QString& GirdiAdi, const QByteArray& Icerik, QString* Hata) {
@@ -161,6 +208,31 @@ QString DigitalPlanetEArsivSablonKodu(const TEntegratorAyarlari& a, const QStrin
                                                             : a.ENTEGRATOR_ETIC_SABLON;
     return a.ENTEGRATOR_EARSIV_SABLON.trimmed().isEmpty() ? QStringLiteral("EARCHIVE")
                                                           : a.ENTEGRATOR_EARSIV_SABLON;
+}
+
+TBasitSonuc EFaturaGonder(TEntegrasyon& e, QStringList& Belge, const QString& UUID, const QString& VknTckn,
+                          const QString& Unvan, const TEFaturaGonderimSecenekleri& Secenek, bool Baglan) {
+    TBasitSonuc r;
+    r.Sonuc = Variant::null();
+    if (Secenek.XSDKontrol) {
+        r.HataMesaji = SemaHatasi(Belge, Secenek.SemaDosyasi);
+        if (!r.HataMesaji.isEmpty()) return r;
+    }
+    if (e.Ayarlar().ENTEGRATOR != EntegratorYok) return EFaturaGonder(e, Belge, UUID, VknTckn, Unvan, Baglan);
+    QString klasor = Secenek.HedefKlasor ? *Secenek.HedefKlasor : QString();
+    if (klasor.trimmed().isEmpty()) {
+        klasor = Secenek.KlasorSec ? Secenek.KlasorSec() : QString();
+        if (klasor.trimmed().isEmpty()) {
+            r.HataMesaji = IptalEdildi;
+            return r;
+        }
+        if (Secenek.HedefKlasor) *Secenek.HedefKlasor = klasor;
+    }
+    const QString girdi = ManuelDosyaAdi(Secenek.Tarih, Secenek.FaturaNo);
+    const QString zip = QDir(klasor).filePath(QFileInfo(girdi).completeBaseName() + QStringLiteral(".zip"));
+    r.Basarili = EFaturaDosyasi::ZipDosyasiOlustur(zip, girdi, BOMluMetin(Belge));
+    if (!r.Basarili) r.HataMesaji = ZipOlusturulamadi;
+    return r;
 }
 
 TBasitSonuc EFaturaGonder(TEntegrasyon& e, QStringList& Belge, const QString& UUID, const QString& VknTckn,

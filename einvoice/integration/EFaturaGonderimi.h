@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace EFaturaGonderimi {
 
@@ -53,6 +54,32 @@ QString DigitalPlanetEArsivSablonKodu(const EntegratorBaglantisi::TEntegratorAya
 // nothing is sent.
 TBasitSonuc EFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
                           const QString& VknTckn, const QString& Unvan, bool Baglan);
+// Manual mode (no integrator): the zip file for upload by hand, and the optional schema check.
+struct TEFaturaGonderimSecenekleri {
+    TDateTime Tarih;  // issue date, for the file name
+    QString FaturaNo; // invoice number, for the file name
+    // The folder of the zip (asked once through KlasorSec while empty and kept for the caller).
+    QString* HedefKlasor = nullptr;
+    std::function<QString()> KlasorSec; // empty text: cancelled
+    bool XSDKontrol = false;
+    QString SemaDosyasi; // empty: XMLSemaKontrol::FaturaSemaDosyasi()
+};
+inline const QString IptalEdildi = QStringLiteral("İşlem kullanıcı tarafından iptal edildi.");
+inline const QString ZipOlusturulamadi = QStringLiteral("Sıkıştırılmış XML dosyası oluşturulamadı.");
+
+// "E-Fatura_" + the date as yyyy_mm_dd + "_" + the number with blanks as "_" + ".xml", cleaned of
+// path characters.
+QString ManuelDosyaAdi(TDateTime Tarih, const QString& FaturaNo);
+// The document for a wrapper: a leading byte-order mark and XML declaration taken off the copy;
+// the rest of the text stays byte for byte.
+QStringList ZarfIcinBelge(const QStringList& Belge);
+// The schema check of a document: empty when valid or when the schema file is missing.
+QString SemaHatasi(const QStringList& Belge, const QString& SemaDosyasi);
+
+// EFaturaGonder with the manual zip file and the schema check.
+TBasitSonuc EFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
+                          const QString& VknTckn, const QString& Unvan,
+                          const TEFaturaGonderimSecenekleri& Secenek, bool Baglan);
 TBasitSonuc EArsivFaturaGonder(TEntegrasyon& Entegrasyon, QStringList& Belge, const QString& UUID,
                                const QString& VknTckn, const QString& Unvan, const TEArsivBilgisi& Bilgi,
                                bool Baglan);

@@ -12,6 +12,12 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <libxml/parser.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+#include <memory>
 
 namespace EFaturaGorunumleri {
 
@@ -157,8 +163,12 @@ QString FaturaXSLTBul(const QString& Metin, const QString& Klasor, bool EArsiv) 
         const QString ad = nesne->Attribute(QStringLiteral("filename")).trimmed();
         if (ad.isEmpty()) continue;
         // Only the name's last part: every attachment stays inside the folder.
-        const QString dosya = DosyaAdiSonParcasi(ad);
-        if (dosya.isEmpty()) continue;
+        QString dosya = DosyaAdiSonParcasi(ad);
+        // No control characters or leading dots either: a plain file of the folder.
+        dosya.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f*?\"<>|]")));
+        while (dosya.startsWith(u'.'))
+            dosya.remove(0, 1);
+        if (dosya.trimmed().isEmpty()) continue;
         const QString uzanti = QFileInfo(dosya).suffix().toLower();
         if (uzanti == u"xsl" || uzanti == u"xslt") sablon = dosya;
         Base64DosyayaYaz(nesne->Text(), QDir(Klasor).filePath(dosya));
@@ -178,19 +188,82 @@ QString XSLTTalimatiEkle(const QString& Metin, const QString& Sablon) {
 }
 
 QString FaturaXMLGorunumuYaz(const QString& Metin, int ID, const QString& Klasor, bool EArsiv) {
-    // The built-in view is written once; a copy that an invoice's attachment of the same name replaced
-    // is written again, so that no invoice is shown through another one's sheet.
-    const QString yerlesik = QDir(Klasor).filePath(YerlesikSablonAdi(EArsiv));
-    bool yaz = true;
-    {
-        QFile f(yerlesik);
-        if (f.open(QIODevice::ReadOnly)) yaz = f.readAll() != Kitaplik::XsltSablonu(EArsiv);
-    }
-    Kitaplik::XsltSablonuOku(Klasor, yaz, EArsiv);
+    // The built-in view is written afresh every time, so that no invoice is shown through a sheet an
+    // earlier invoice's attachment of the same name left.
+    Kitaplik::XsltSablonuOku(Klasor, true, EArsiv);
     const QString sablon = FaturaXSLTBul(Metin, Klasor, EArsiv);
     const QString yol = QDir(Klasor).filePath(QStringLiteral("EFATURA_ID%1.xml").arg(ID));
     DosyayaYaz(yol, XSLTTalimatiEkle(Metin, sablon).toUtf8());
     return yol;
+}
+
+namespace {
+
+// Every access of a sheet to files and the network refused.
+int Reddet(xsltSecurityPrefsPtr, xsltTransformContextPtr, const char*) {
+    return 0;
+}
+
+struct TGuvenlik {
+    xsltSecurityPrefsPtr Prefs = xsltNewSecurityPrefs();
+    xsltSecurityPrefsPtr Onceki = xsltGetDefaultSecurityPrefs();
+    TGuvenlik() {
+        for (xsltSecurityOption o :
+             {XSLT_SECPREF_READ_FILE, XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+            xsltSetSecurityPrefs(Prefs, o, Reddet);
+        // Includes and imports of the sheet go by the default preferences while it is parsed.
+        xsltSetDefaultSecurityPrefs(Prefs);
+    }
+    ~TGuvenlik() {
+        xsltSetDefaultSecurityPrefs(Onceki);
+        xsltFreeSecurityPrefs(Prefs);
+    }
+};
+
+constexpr int GuvenliOkuma = XML_PARSE_NONET | XML_PARSE_NOCDATA;
+
+} // namespace
+
+QString GorunumuHTMLYap(const QString& GorunumDosyasi) {
+    QFile f(GorunumDosyasi);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("\"%1\" dosyası okunamadı: %2").arg(GorunumDosyasi, f.errorString()));
+    const QByteArray metin = f.readAll();
+    static const QRegularExpression talimat(QStringLiteral("<\\?xml-stylesheet[^>]*href=\"([^\"]+)\""));
+    const QRegularExpressionMatch m = talimat.match(QString::fromUtf8(metin));
+    const QString ad = m.hasMatch() ? DosyaAdiSonParcasi(m.captured(1)) : QString();
+    if (ad.isEmpty()) throw Exception(QStringLiteral("Faturanın görünüm şablonu bulunamadı."));
+    QFile s(QFileInfo(GorunumDosyasi).dir().filePath(ad));
+    if (!s.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("\"%1\" görünüm şablonu okunamadı.").arg(ad));
+    const QByteArray sablon = s.readAll();
+    TGuvenlik guvenlik;
+    xmlDocPtr sablonBelgesi =
+        xmlReadMemory(sablon.constData(), int(sablon.size()), "sablon.xslt", nullptr, GuvenliOkuma);
+    if (!sablonBelgesi) throw Exception(QStringLiteral("\"%1\" görünüm şablonu okunamadı.").arg(ad));
+    std::unique_ptr<xsltStylesheet, void (*)(xsltStylesheetPtr)> stil(xsltParseStylesheetDoc(sablonBelgesi),
+                                                                      xsltFreeStylesheet);
+    if (!stil) {
+        xmlFreeDoc(sablonBelgesi);
+        throw Exception(QStringLiteral("\"%1\" görünüm şablonu geçerli değil.").arg(ad));
+    }
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> belge(
+        xmlReadMemory(metin.constData(), int(metin.size()), "fatura.xml", nullptr, GuvenliOkuma), xmlFreeDoc);
+    if (!belge) throw Exception(QStringLiteral("Fatura okunamadı."));
+    std::unique_ptr<xsltTransformContext, void (*)(xsltTransformContextPtr)> baglam(
+        xsltNewTransformContext(stil.get(), belge.get()), xsltFreeTransformContext);
+    xsltSetCtxtSecurityPrefs(guvenlik.Prefs, baglam.get());
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> sonuc(
+        xsltApplyStylesheetUser(stil.get(), belge.get(), nullptr, nullptr, nullptr, baglam.get()),
+        xmlFreeDoc);
+    if (!sonuc) throw Exception(QStringLiteral("Fatura görünümü oluşturulamadı."));
+    xmlChar* cikti = nullptr;
+    int boy = 0;
+    xsltSaveResultToString(&cikti, &boy, sonuc.get(), stil.get());
+    const QString html = QString::fromUtf8(reinterpret_cast<const char*>(cikti), boy);
+    xmlFree(cikti);
+    return html;
 }
 
 } // namespace EFaturaGorunumleri

@@ -52,8 +52,14 @@ QString FaturaXSLTBul(const QString& Metin, const QString& Klasor, bool EArsiv);
 // "<Invoice " element start.
 QString XSLTTalimatiEkle(const QString& Metin, const QString& Sablon);
 // Writes the view of the stored invoice text into Klasor as "EFATURA_ID<ID>.xml" with its style
-// sheet beside it (the built-in one written when missing or changed); returns the file's path.
+// sheet beside it (the built-in one written afresh); returns the file's path. Klasor should be the
+// view's own folder, so that no attachment of one invoice is seen by another.
 // Raises when a file cannot be written or the text is not an invoice.
 QString FaturaXMLGorunumuYaz(const QString& Metin, int ID, const QString& Klasor, bool EArsiv);
+
+// The view file rendered in process: its style sheet (the one its instruction names, inside the
+// view's folder) applied by libxslt with every file and network access of the sheet denied, and the
+// invoice read without network or entity loading. The HTML result; raises when it cannot be made.
+QString GorunumuHTMLYap(const QString& GorunumDosyasi);
 
 } // namespace EFaturaGorunumleri

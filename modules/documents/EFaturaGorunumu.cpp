@@ -9,7 +9,9 @@
 #include "platform/os/TempFolder.h"
 #include "platform/types/Exception.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace OrtakIslemler {
 
@@ -57,8 +59,16 @@ bool FaturaXMLGoster(fb::Database& Db, const QString& UUID, bool EArsiv, const T
         tr.Commit();
     }
     if (id == 0 || metin.trimmed().isEmpty()) return false;
-    const QString dosya = EFaturaGorunumleri::FaturaXMLGorunumuYaz(
-        metin, id, Klasor.isEmpty() ? GorunumKlasoru() : Klasor, EArsiv);
+    // Each view in a folder of its own inside the user's private temporary folder, removed after.
+    std::unique_ptr<QTemporaryDir> ozel;
+    if (Klasor.isEmpty()) {
+        ozel = std::make_unique<QTemporaryDir>(
+            QDir(GorunumKlasoru()).filePath(QStringLiteral("gorunum-XXXXXX")));
+        if (!ozel->isValid())
+            throw Exception(QStringLiteral("Görünüm klasörü oluşturulamadı: ") + ozel->errorString());
+    }
+    const QString dosya =
+        EFaturaGorunumleri::FaturaXMLGorunumuYaz(metin, id, ozel ? ozel->path() : Klasor, EArsiv);
     if (!QFileInfo::exists(dosya)) return false;
     {
         // Only a new row becomes read: a row already transferred into the books keeps that mark.

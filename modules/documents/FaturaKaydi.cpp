@@ -9,6 +9,7 @@
 #include "modules/documents/Bakiyeler.h"
 #include "modules/documents/BelgeMaliyeti.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/EFaturaPostaKutusu.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -506,7 +507,7 @@ void EFaturaTaslaginiSil(fb::Database& Db, fb::Transaction& Tr, const QString& U
     OrtakIslemler::TSorguKapsami q(
         Db, &Tr,
         QStringLiteral("DELETE FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) IN (0, 1)"));
-    q.St().ParamByName(QStringLiteral("UUID"))->SetAsString(UUID.trimmed());
+    q.St().ParamByName(QStringLiteral("UUID"))->SetAsString(OrtakIslemler::AnahtarUUID(UUID));
     q.Calistir();
     q.Bitir();
 }
@@ -517,7 +518,7 @@ void EFaturaKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TFaturaEkrani&
         OrtakIslemler::TSorguKapsami q(Db, &Tr,
                                        QStringLiteral("SELECT FIRST 1 ID FROM EFATURA WHERE UUID = :UUID AND "
                                                       "COALESCE(FATURA_YAPISI, 0) IN (0, 1) ORDER BY ID"));
-        q.St().ParamByName(QStringLiteral("UUID"))->SetAsString(b.aUUID);
+        q.St().ParamByName(QStringLiteral("UUID"))->SetAsString(OrtakIslemler::AnahtarUUID(b.aUUID));
         q.Calistir();
         if (!q.St().Eof()) id = q.St().Fields(0)->AsInteger();
         q.Bitir();
@@ -555,7 +556,7 @@ void EFaturaKaydiYaz(fb::Database& Db, fb::Transaction& Tr, const TFaturaEkrani&
     IlIlceAyir(b.CariKaydi.Adres_Ililce, ilce, il);
     const QString paraBirimi = DovizKoduMetni(b.Hesap.Belge.aDovizCinsi);
     p("FATURA_YAPISI")->SetAsInteger(0);
-    p("UUID")->SetAsString(b.aUUID);
+    p("UUID")->SetAsString(OrtakIslemler::AnahtarUUID(b.aUUID));
     p("DUZENLEME_TARIHI")->SetAsDate(b.aTarih);
     if (saat.isValid())
         p("DUZENLEME_SAATI")->SetAsTime(TDateTime(saat.msecsSinceStartOfDay() / 86400000.0));

@@ -1,7 +1,9 @@
 #include "modules/documents/TaslakGonderimi.h"
 
 #include "core/db/VeriKatmani.h"
+#include "einvoice/integration/EFaturaKutusu.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/documents/EFaturaPostaKutusu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -28,7 +30,7 @@ QString Metin(fb::Statement& q, const char* Ad) {
 
 TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
     TTaslakFatura t;
-    t.UUID = UUID.trimmed();
+    t.UUID = AnahtarUUID(UUID);
     if (t.UUID.isEmpty()) return t;
     fb::Transaction tr(&Db);
     tr.TRParams = fb::Transaction::ReadParams();
@@ -61,7 +63,7 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID) {
                            "L.EARSIV_TASIYICI_UNVANI, L.EARSIV_ODEME_TARIHI, L.EARSIV_ODEME_ARACI_KODU, "
                            "C.EPOSTA FROM ISLEMLISTE L LEFT JOIN CARI C ON C.KODU = L.CARI_KOD "
                            "WHERE L.UUID = :UUID AND L.ISLEM_KODU IN (12, 13, 24) ORDER BY L.ID"));
-        q->ParamByName(QStringLiteral("UUID"))->SetAsString(t.UUID.left(36));
+        q->ParamByName(QStringLiteral("UUID"))->SetAsString(t.UUID);
         q->ExecQuery();
         if (!q->Eof()) {
             EFaturaGonderimi::TEArsivBilgisi& e = t.EArsiv;
@@ -100,12 +102,12 @@ void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUI
     {
         auto q = Komut(
             Db, Tr, QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
-        q->ParamByName(QStringLiteral("UUID"))->SetAsString(UUID.trimmed().left(36));
+        q->ParamByName(QStringLiteral("UUID"))->SetAsString(AnahtarUUID(UUID));
         q->ExecQuery();
         if (!q->Eof()) islemID = q->Fields(0)->AsInteger();
         q->Close();
     }
-    if (islemID == 0) return;
+    if (islemID == 0 || FaturaNo.trimmed().isEmpty()) return;
     for (const char* tablo : {"ISLEMLISTE", "ISLEMLER"}) {
         auto w = Komut(Db, Tr,
                        QStringLiteral("UPDATE %1 SET BELGE_NO = :BELGE_NO WHERE ISLEM_ID = :ISLEM_ID")
@@ -114,24 +116,65 @@ void FaturaNoIslemeYaz(fb::Database& Db, fb::Transaction& Tr, const QString& UUI
         w->ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(islemID);
         w->ExecQuery();
     }
-    // The journal voucher carries the document's number too.
-    if (IYevmiyeServisi* y = YevmiyeServisi()) y->BelgeEntegrasyonuYap(Db, Tr, islemID);
+}
+
+namespace {
+
+int IslemIDBul(fb::Database& Db, fb::Transaction& Tr, const QString& UUID) {
+    auto q = Komut(Db, Tr,
+                   QStringLiteral("SELECT FIRST 1 ISLEM_ID FROM ISLEMLISTE WHERE UUID = :UUID ORDER BY ID"));
+    q->ParamByName(QStringLiteral("UUID"))->SetAsString(AnahtarUUID(UUID));
+    q->ExecQuery();
+    const int id = q->Eof() ? 0 : q->Fields(0)->AsInteger();
+    q->Close();
+    return id;
+}
+
+} // namespace
+
+void SonKopyayiIndir(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, TTaslakFatura& t,
+                     const TBasitSonuc& Sonuc) {
+    t.SonKopya.clear();
+    if (!t.Var || !Sonuc.Basarili) return;
+    QString metin;
+    const QString uuid = Sonuc.UUID.trimmed().isEmpty() ? t.UUID : Sonuc.UUID.trimmed();
+    const TBasitSonuc s =
+        EFaturaKutusu::FaturaXMLVerisiIndir(Entegrasyon, uuid, 2, metin, t.FaturaTuru == 1, true);
+    if (s.Basarili && !metin.trimmed().isEmpty()) t.SonKopya = metin;
 }
 
 void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& t, const TBasitSonuc& Sonuc) {
     if (!t.Var || !Sonuc.Basarili) return;
     const QString no = Sonuc.InvoiceID.trimmed().left(16);
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    auto w =
-        Komut(Db, tr,
-              QStringLiteral("UPDATE EFATURA SET FATURA_NO = :FATURA_NO, FATURA_YAPISI = 2 WHERE ID = :ID"));
-    w->ParamByName(QStringLiteral("FATURA_NO"))->SetAsString(no);
-    w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
-    w->ExecQuery();
-    if (!no.isEmpty()) FaturaNoIslemeYaz(Db, tr, t.UUID, no);
-    tr.Commit();
+    try {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        QString sql = QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2");
+        if (!no.isEmpty()) sql += QStringLiteral(", FATURA_NO = :FATURA_NO");
+        if (!t.SonKopya.isEmpty()) sql += QStringLiteral(", XML = :XML");
+        auto w = Komut(Db, tr, sql + QStringLiteral(" WHERE ID = :ID"));
+        if (!no.isEmpty()) w->ParamByName(QStringLiteral("FATURA_NO"))->SetAsString(no);
+        if (!t.SonKopya.isEmpty()) w->ParamByName(QStringLiteral("XML"))->SetAsString(t.SonKopya);
+        w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
+        w->ExecQuery();
+        w->Close();
+        if (!no.isEmpty()) FaturaNoIslemeYaz(Db, tr, t.UUID, no);
+        // The integrator took the invoice: the document is posted, with its new number when it got one.
+        if (const int islemID = IslemIDBul(Db, tr, t.UUID))
+            if (IYevmiyeServisi* y = YevmiyeServisi()) y->BelgeEntegrasyonuYap(Db, tr, islemID);
+        tr.Commit();
+    } catch (const std::exception& e) {
+        fb::Transaction tr(&Db);
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        auto w = Komut(Db, tr, QStringLiteral("UPDATE EFATURA SET FATURA_YAPISI = 2 WHERE ID = :ID"));
+        w->ParamByName(QStringLiteral("ID"))->SetAsInteger(t.ID);
+        w->ExecQuery();
+        w->Close();
+        tr.Commit();
+        throw Exception(GonderildiKayitHatasi + QStringLiteral("\n") + QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace OrtakIslemler

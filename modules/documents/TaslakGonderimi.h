@@ -22,6 +22,7 @@ struct TTaslakFatura {
     int FaturaTuru = 0; // 0 e-invoice, 1 e-archive
     QString UUID, TcVergiNo, Unvan, FaturaNo, Profil;
     QStringList Belge;                       // the stored document text
+    QString SonKopya;                        // the integrator's final copy, when it could be had
     EFaturaGonderimi::TEArsivBilgisi EArsiv; // from the document header of the UUID
 };
 
@@ -30,8 +31,17 @@ TTaslakFatura TaslakFaturaOku(fb::Database& Db, const QString& UUID);
 // Sends the draft by its kind: false with nothing sent for no draft or an unknown kind.
 EntegratorBaglantisi::TBasitSonuc TaslakFaturaGonder(EntegratorBaglantisi::TEntegrasyon& Entegrasyon,
                                                      TTaslakFatura& Taslak);
-// After a successful send: the row to the outbox (FATURA_NO: the first 16 characters of the
-// number; the sent text stays in XML), the number into the document and its voucher.
+// After the integrator's final copy of a sent draft (SonKopya; empty when it could not be had).
+void SonKopyayiIndir(EntegratorBaglantisi::TEntegrasyon& Entegrasyon, TTaslakFatura& Taslak,
+                     const EntegratorBaglantisi::TBasitSonuc& Sonuc);
+// After a successful send, in one transaction: the row to the outbox (FATURA_NO: the first 16
+// characters of the number, the stored one kept when none came back; XML: the final copy, else the
+// sent text stays), the number into the document, and the document's voucher posted. When that
+// transaction fails the row is still moved to the outbox on its own, so that a sent invoice never
+// looks unsent, and the error is raised.
+inline const QString GonderildiKayitHatasi = QStringLiteral(
+    "Fatura entegratöre gönderildi; ancak sonucu kaydedilirken hata oluştu. Fatura giden kutusuna "
+    "alındı, belge numarasını ve muhasebe kaydını kontrol ediniz.");
 void GonderimSonucunuYaz(fb::Database& Db, const TTaslakFatura& Taslak,
                          const EntegratorBaglantisi::TBasitSonuc& Sonuc);
 // BELGE_NO of the document header of the UUID and of all its lines.

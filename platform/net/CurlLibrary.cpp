@@ -34,6 +34,7 @@ struct Loaded {
         take(api.easy_perform, "curl_easy_perform");
         take(api.easy_getinfo, "curl_easy_getinfo");
         take(api.easy_cleanup, "curl_easy_cleanup");
+        take(api.easy_reset, "curl_easy_reset");
         take(api.easy_strerror, "curl_easy_strerror");
         take(api.slist_append, "curl_slist_append");
         take(api.slist_free_all, "curl_slist_free_all");

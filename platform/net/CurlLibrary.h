@@ -14,6 +14,7 @@ struct Api {
     CURLcode (*easy_perform)(CURL* c);
     CURLcode (*easy_getinfo)(CURL* c, CURLINFO info, ...);
     void (*easy_cleanup)(CURL* c);
+    void (*easy_reset)(CURL* c);
     const char* (*easy_strerror)(CURLcode code);
     curl_slist* (*slist_append)(curl_slist* list, const char* text);
     void (*slist_free_all)(curl_slist* list);

@@ -2,18 +2,45 @@
 
 #include "platform/net/CurlLibrary.h"
 
+#include <mutex>
+#include <vector>
+
 namespace net {
 
 namespace {
 
+// Idle handles kept for the next request, so that a run of requests to one server reuses its
+// connection (and TLS session) instead of opening a new one each time. A handle is reset before
+// reuse: only the connection and session caches carry over, never an option.
+std::mutex gIdleLock;
+std::vector<CURL*> gIdle;
+constexpr size_t kMaxIdle = 4;
+
 struct Handle {
-    explicit Handle(const curl::Api& a) : api(a), c(a.easy_init()) {}
+    explicit Handle(const curl::Api& a) : api(a) {
+        {
+            std::lock_guard<std::mutex> l(gIdleLock);
+            if (!gIdle.empty()) {
+                c = gIdle.back();
+                gIdle.pop_back();
+            }
+        }
+        if (c)
+            api.easy_reset(c);
+        else
+            c = api.easy_init();
+    }
     ~Handle() {
         if (headers) api.slist_free_all(headers);
-        if (c) api.easy_cleanup(c);
+        if (!c) return;
+        std::lock_guard<std::mutex> l(gIdleLock);
+        if (gIdle.size() < kMaxIdle)
+            gIdle.push_back(c);
+        else
+            api.easy_cleanup(c);
     }
     const curl::Api& api;
-    CURL* c;
+    CURL* c = nullptr;
     curl_slist* headers = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
 #include "modules/documents/screens/Frame_TumIslemler.h"
+#include "modules/documents/screens/Frame_eFaturaYonetimi.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -101,6 +102,7 @@ void BelgelerModulunuKaydet() {
     FaturaHostlariniKaydet();
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Hesap_Kodu_Degistir>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Tum_Islemler_Liste>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TFatura_eFaturaYonetimi>());
     BelgeListeleriniKaydet();
     // A saved e-document offers the send dialog, which sends through the firm's integrator.
     static TEntegratorGondericisi gonderici(

@@ -62,6 +62,8 @@ TBasitSonuc TEntegratorGondericisi::Gonder(const QString& UUID, const QString& E
     // The address the dialog shows (the account's, as the user may have corrected it).
     if (!Eposta.trimmed().isEmpty()) fTaslak.EArsiv.MailAdresi = Eposta.trimmed();
     s = OrtakIslemler::TaslakFaturaGonder(fEntegrasyon, fTaslak);
+    // The integrator's final copy replaces the stored text; without it the sent text stays.
+    if (s.Basarili) OrtakIslemler::SonKopyayiIndir(fEntegrasyon, fTaslak, s);
     if (!s.Basarili && !s.HataMesaji.isEmpty())
         s.HataMesaji = fTaslak.FaturaNo +
                        QStringLiteral(" numaralı fatura aşağıdaki sebepten gönderilemedi.\n") + s.HataMesaji;

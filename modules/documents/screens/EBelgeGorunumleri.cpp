@@ -2,12 +2,14 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
+#include "einvoice/integration/EFaturaGorunumleri.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "ui/framework/PDFYazdir_Sanal.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
+#include <QDialog>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <chrono>
 
 using namespace EntegratorBaglantisi;
@@ -71,6 +73,20 @@ bool TEntegratorGorunumleri::FaturaXMLGoster(const QString& UUID, bool EArsiv) {
     if (!db) db = &Kitaplik::Ic::AnaVeritabaniGerekli();
     if (Ac) return OrtakIslemler::FaturaXMLGoster(*db, UUID, EArsiv, Ac);
     return OrtakIslemler::FaturaXMLGoster(*db, UUID, EArsiv, [](const QString& Dosya) {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(Dosya));
+        // Rendered here and shown in a viewer that runs no scripts and follows no links.
+        const QString html = EFaturaGorunumleri::GorunumuHTMLYap(Dosya);
+        auto* d = new QDialog(QApplication::activeWindow());
+        d->setObjectName(QStringLiteral("EFaturaGorunumu"));
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->setWindowTitle(QStringLiteral("E-FATURA GÖRÜNÜMÜ"));
+        d->resize(900, 700);
+        auto* l = new QVBoxLayout(d);
+        auto* b = new QTextBrowser(d);
+        b->setOpenLinks(false);
+        b->setOpenExternalLinks(false);
+        b->setHtml(html);
+        l->addWidget(b);
+        d->show();
+        return true;
     });
 }

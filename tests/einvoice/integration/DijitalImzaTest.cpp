@@ -1,5 +1,6 @@
 #include "einvoice/integration/DijitalImza.h"
 
+#include "einvoice/integration/EFaturaGonderimi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
 
 #include "UBLFaturaOrnekleri.h"
@@ -16,6 +17,7 @@
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
+#include <zip.h>
 
 using namespace DijitalImza;
 
@@ -469,3 +471,72 @@ TEST_F(DijitalImzaTest, TokenReadersAndCertificatesAreListedWithoutThePin) {
 }
 
 } // namespace
+
+// Without an integrator the signed invoice goes into a zip file for upload by hand: one entry
+// holding the signed text byte for byte, named by the issue date and the number.
+TEST_F(DijitalImzaTest, ManualSendZipsTheSignedTextUnchanged) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xmlsec1")).isEmpty())
+        GTEST_SKIP() << "no xmlsec1 (tools/setup)";
+    TDeneme d(0x0A1B2C3E, 1, 365);
+    d.P12Yaz(Depo() + QStringLiteral("/imza.p12"), "1234");
+    const auto s = TSertifikaDeposu(Depo()).SertifikaBul(QStringLiteral("0A1B2C3E"), QStringLiteral("1234"));
+    ASSERT_TRUE(s.has_value());
+    QStringList metin = fFatura;
+    ASSERT_EQ(XMLImzala(metin, kNo, s), ImzaTamam);
+    const QByteArray imzali = metin.join(u'\n').toUtf8();
+
+    EntegratorBaglantisi::TEntegrasyon e(EntegratorBaglantisi::TEntegratorAdresleri(), false);
+    QString klasor;
+    int soruldu = 0;
+    EFaturaGonderimi::TEFaturaGonderimSecenekleri sec;
+    sec.Tarih = DateTimeUtils::EncodeDate(2024, 3, 5);
+    sec.FaturaNo = QStringLiteral("ABC 2024 1");
+    sec.HedefKlasor = &klasor;
+    sec.KlasorSec = [&] {
+        ++soruldu;
+        return fKlasor;
+    };
+    QStringList gonderilen = metin;
+    auto r = EFaturaGonderimi::EFaturaGonder(e, gonderilen, QStringLiteral("u"), {}, {}, sec, false);
+    ASSERT_TRUE(r.Basarili) << r.HataMesaji.toStdString();
+    QStringList ikinci = metin;
+    ASSERT_TRUE(EFaturaGonderimi::EFaturaGonder(e, ikinci, QStringLiteral("u"), {}, {}, sec, false).Basarili);
+    EXPECT_EQ(soruldu, 1) << "the chosen folder is kept for the run";
+
+    const QString zip = fKlasor + QStringLiteral("/E-Fatura_2024_03_05_ABC_2024_1.zip");
+    int kod = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &kod);
+    ASSERT_NE(z, nullptr) << "no " << zip.toStdString();
+    ASSERT_EQ(zip_get_num_entries(z, 0), 1);
+    zip_stat_t st;
+    zip_stat_index(z, 0, 0, &st);
+    EXPECT_STREQ(st.name, "E-Fatura_2024_03_05_ABC_2024_1.xml");
+    QByteArray icerik(qsizetype(st.size), '\0');
+    zip_file_t* g = zip_fopen_index(z, 0, 0);
+    zip_fread(g, icerik.data(), st.size);
+    zip_fclose(g);
+    zip_close(z);
+    EXPECT_EQ(icerik, QByteArray("\xEF\xBB\xBF") + imzali);
+    const QString dosya = fKlasor + QStringLiteral("/girdi.xml");
+    QFile f(dosya);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+    f.close();
+    const QString pem = fKlasor + QStringLiteral("/sertifika.pem");
+    d.SertifikaPemYaz(pem);
+    QProcess p;
+    p.start(QStringLiteral("xmlsec1"),
+            {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), pem, QStringLiteral("--id-attr:Id"),
+             QStringLiteral("http://uri.etsi.org/01903/v1.3.2#:SignedProperties"), dosya});
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+
+    // Cancelling the folder question writes nothing.
+    QString bos;
+    sec.HedefKlasor = &bos;
+    sec.KlasorSec = [] { return QString(); };
+    QStringList ucuncu = metin;
+    r = EFaturaGonderimi::EFaturaGonder(e, ucuncu, QStringLiteral("u"), {}, {}, sec, false);
+    EXPECT_FALSE(r.Basarili);
+    EXPECT_EQ(r.HataMesaji, EFaturaGonderimi::IptalEdildi);
+}

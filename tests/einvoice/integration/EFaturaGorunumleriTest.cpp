@@ -310,7 +310,7 @@ TEST(EFaturaXMLGorunumu, SablonEklerVeTalimat) {
         b.contains(QStringLiteral("\n") + talimat.arg(QStringLiteral("general.xslt")) + QLatin1String(Kok)));
     EXPECT_EQ(XSLTTalimatiEkle(b, QStringLiteral("general.xslt")), b) << "a text that refers to it stays";
 
-    // The attachments' contents, and the built-in sheet written only once unless replaced.
+    // The attachments' contents, and the built-in sheet written afresh for every view.
     QTemporaryDir d;
     FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("a.pdf"), "%PDF-a")), 1, d.path(), false);
     EXPECT_EQ(Oku(d.filePath(QStringLiteral("a.pdf"))), QByteArray("%PDF-a"));
@@ -323,7 +323,7 @@ TEST(EFaturaXMLGorunumu, SablonEklerVeTalimat) {
             f.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime));
     }
     FaturaXMLGorunumuYaz(Fatura({}), 2, d.path(), false);
-    EXPECT_EQ(QFileInfo(d.filePath(QStringLiteral("general.xslt"))).lastModified().date(), QDate(2000, 1, 1));
+    EXPECT_GT(QFileInfo(d.filePath(QStringLiteral("general.xslt"))).lastModified().date(), QDate(2000, 1, 1));
     // A received invoice that carries its own "general.xslt" replaces the file for its view only.
     FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("general.xslt"), "<baskasi/>")), 3, d.path(), false);
     EXPECT_EQ(Oku(d.filePath(QStringLiteral("general.xslt"))), QByteArray("<baskasi/>"));
@@ -339,4 +339,37 @@ TEST(EFaturaXMLGorunumu, SablonEklerVeTalimat) {
                                                    "</cac:AdditionalDocumentReference>")),
                              6, d.path(), false),
         Exception);
+}
+
+// The view rendered in process: the invoice's own sheet applied, and a sheet that reaches for files
+// outside gets nothing.
+TEST(EFaturaXMLGorunumu, SablonIcerdeUygulanirDosyaErisimiYok) {
+    const QByteArray b = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" "
+                         "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                         "<xsl:template match=\"/\"><html><body>B:<xsl:value-of select=\"//cbc:ID\"/>|"
+                         "</body></html></xsl:template>"
+                         "</xsl:stylesheet>";
+    QTemporaryDir d;
+    const QString yol = FaturaXMLGorunumuYaz(
+        Fatura(Ek(QStringLiteral("a.pdf"), "%PDF-a") + Ek(QStringLiteral("b.xslt"), b)), 8, d.path(), false);
+    const QString html = GorunumuHTMLYap(yol);
+    EXPECT_TRUE(html.contains(QStringLiteral("B:ABC2024000000001|<"))) << html.toStdString();
+    // A sheet that reads a file is refused whole.
+    const QByteArray okuyan =
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:template match=\"/\"><html><xsl:value-of select=\"document('/etc/hostname')\"/>"
+        "</html></xsl:template></xsl:stylesheet>";
+    const QString yol1 =
+        FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("d.xslt"), okuyan)), 11, d.path(), false);
+    EXPECT_THROW(GorunumuHTMLYap(yol1), Exception);
+    // An include of a file outside the folder: the sheet is refused.
+    const QByteArray disari =
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:include href=\"file:///etc/passwd\"/></xsl:stylesheet>";
+    const QString yol2 =
+        FaturaXMLGorunumuYaz(Fatura(Ek(QStringLiteral("c.xsl"), disari)), 9, d.path(), false);
+    EXPECT_THROW(GorunumuHTMLYap(yol2), Exception);
+    // The built-in sheet renders too.
+    const QString yol3 = FaturaXMLGorunumuYaz(Fatura({}), 10, d.path(), false);
+    EXPECT_NO_THROW(GorunumuHTMLYap(yol3));
 }

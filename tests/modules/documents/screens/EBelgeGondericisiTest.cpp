@@ -11,6 +11,7 @@
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "tools/sahte-entegrator/SahteEntegrator.h"
 
 #include <QLabel>
 
@@ -126,7 +127,8 @@ TEST_F(EBelgeGondericisi, TaslakGonderilirNumaraBelgeyeYazilir) {
                                             "SELECT BELGE_NO FROM ISLEMLER WHERE ISLEM_ID = 9801")),
               (QStringList{"ABC2024000000123", "ABC2024000000123"}));
     const auto istekler = Sunucu.Istekler();
-    ASSERT_EQ(istekler.size(), 2u);
+    ASSERT_EQ(istekler.size(), 4u) << "log-in, send, log-in and the final copy asked for";
+    EXPECT_TRUE(istekler[3].Action.contains("GetInvoice"));
     const QByteArray belge = "\xEF\xBB\xBF<Invoice>\n<ID>TASLAK-1</ID>\n</Invoice>";
     EXPECT_TRUE(
         istekler[1].Body.contains("<ns1:InvoiceRawData>" + belge.toBase64() + "</ns1:InvoiceRawData>"))
@@ -135,7 +137,7 @@ TEST_F(EBelgeGondericisi, TaslakGonderilirNumaraBelgeyeYazilir) {
 
     // Sent once: no draft is left to send again.
     EXPECT_FALSE(Gonder(U1));
-    EXPECT_EQ(Sunucu.Istekler().size(), 2u);
+    EXPECT_EQ(Sunucu.Istekler().size(), 4u);
 }
 
 TEST_F(EBelgeGondericisi, ReddedilenVeImzaliTaslakDegismez) {
@@ -189,7 +191,8 @@ TEST_F(EBelgeGondericisi, EArsivTaslagiVeEpostasizElektronikProfil) {
         << Mesaj.Mesajlar.join(u'\n').toStdString();
     EXPECT_EQ(Satir(U1), QStringLiteral("2|EAR2024000000001"));
     const auto istekler = Sunucu.Istekler();
-    ASSERT_EQ(istekler.size(), 2u);
+    ASSERT_EQ(istekler.size(), 4u);
+    EXPECT_TRUE(istekler[3].Action.contains("GetEArchiveInvoice"));
     EXPECT_TRUE(istekler[1].Body.contains("<ns1:TemplateCode>EARCHIVE</ns1:TemplateCode>"))
         << istekler[1].Body.constData();
 }
@@ -211,4 +214,164 @@ TEST_F(EBelgeGondericisi, KayitMotoruVarsayilanGonderimKancasiniAlir) {
     EXPECT_TRUE(k.EBelgeGonder(FaturaEkrani::TFaturaEkrani(), no));
     EXPECT_EQ(no, QStringLiteral("N-1"));
     EXPECT_EQ(cagri, 1);
+}
+
+namespace {
+
+// The send dialog against the local stand-in of both integrators, with its mailbox.
+class EBelgeGonderimiSahteEntegrator : public TBelgeTesti {
+protected:
+    // The shared firm-year is left as found: later tests number their documents on it.
+    void Temizle() {
+        Calistir(Db(), {"DELETE FROM EFATURA WHERE UUID STARTING WITH '7b1e2c3d'",
+                        "DELETE FROM ISLEMLISTE WHERE ISLEM_ID IN (9811, 9812)",
+                        "DELETE FROM ISLEMLER WHERE ISLEM_ID IN (9811, 9812)",
+                        "DELETE FROM MUHFISI WHERE ISLEM_ID IN (9811, 9812)",
+                        "DELETE FROM MUHFISLISTE WHERE ISLEM_ID IN (9811, 9812)"});
+    }
+    void SetUp() override {
+        TBelgeTesti::SetUp();
+        Temizle();
+        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::EkranArayuzunuAyarla(&Mesaj);
+        OrtakIslemler::YevmiyeServisiAyarla(&Yevmiye);
+        Sunucu.Baslat();
+    }
+    void TearDown() override {
+        EBelgeGondericiAyarla(nullptr);
+        Gonderici.reset();
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        MurvaDB::AnaVeritabani = nullptr;
+        Sunucu.Durdur();
+        Temizle();
+        TBelgeTesti::TearDown();
+    }
+    void Gondericisi(uint8_t Entegrator) {
+        TEntegratorAdresleri a;
+        a.UyumsoftUretim = a.DigitalPlanetUretim = Sunucu.Adres();
+        a.UyumsoftYazilimKimligi = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+        a.SertifikaDosyasi = Sunucu.SertifikaDosyasi();
+        Gonderici = std::make_unique<TEntegratorGondericisi>(a, false);
+        Gonderici->AyarlariOku = [Entegrator] {
+            TEntegratorAyarlari s;
+            s.ENTEGRATOR = Entegrator;
+            s.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
+            s.ENTEGRATOR_SIFRE = QStringLiteral("parola");
+            s.ENTEGRATOR_FIRMA_KISA_KOD = QStringLiteral("FIRMA");
+            return s;
+        };
+        EBelgeGondericiAyarla(Gonderici.get());
+    }
+    // A saved document's draft, its text on one line, with the number it was saved under.
+    void Taslak(int ID, const QString& UUID, int Tur, const QString& Profil) {
+        const QString belge =
+            QStringLiteral(
+                "<Invoice xmlns=\"urn:oasis:names:specification:ubl:schema:xsd:Invoice-2\" "
+                "xmlns:cbc=\"urn:oasis:names:specification:ubl:schema:xsd:CommonBasicComponents-2\">"
+                "<cbc:ProfileID>%1</cbc:ProfileID><cbc:ID>TASLAK-%2</cbc:ID><cbc:UUID>%3</cbc:UUID>"
+                "<cbc:IssueDate>2024-03-05</cbc:IssueDate></Invoice>")
+                .arg(Profil)
+                .arg(ID)
+                .arg(UUID);
+        Calistir(
+            Db(),
+            {QStringLiteral("INSERT INTO EFATURA (FATURA_YAPISI, FATURA_TURU, UUID, TC_VERGI_NO, UNVAN, "
+                            "FATURA_NO, FATURA_PROFILI, XML) VALUES (0, %1, '%2', '11111111111', "
+                            "'Alıcı', 'TASLAK-%3', '%4', '%5')")
+                 .arg(Tur)
+                 .arg(UUID)
+                 .arg(ID)
+                 .arg(Profil, belge),
+             QStringLiteral("INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, BELGE_NO, UUID, EFATURAPROFILI, "
+                            "ODEME_BANKA_KODU, EARSIV_ODEME_TARIHI, EARSIV_ODEME_ARACI_KODU, "
+                            "EARSIV_GONDERIM_TARIHI, EARSIV_TASIYICI_VERGITC, EARSIV_TASIYICI_UNVANI) "
+                            "VALUES (%1, 13, 'TASLAK-%1', '%2', '%3', '30', '2024-03-05', 'IYZ', "
+                            "'2024-03-06', '2222222222', 'Kargo')")
+                 .arg(ID)
+                 .arg(UUID, Profil),
+             QStringLiteral("INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, BELGE_NO) VALUES (%1, 13, "
+                            "'TASLAK-%1')")
+                 .arg(ID)});
+    }
+    bool Gonder(const QString& UUID, const QString& Profil, const QString& Eposta = QString()) {
+        TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
+        d->Hazirla(UUID, Eposta, Profil);
+        return d->GonderBasildi();
+    }
+
+    SahteEntegrator::TSahteEntegrator Sunucu;
+    KartTest::TSoruluMesajlar Mesaj;
+    TSahteYevmiye Yevmiye;
+    std::unique_ptr<TEntegratorGondericisi> Gonderici;
+};
+
+} // namespace
+
+TEST_F(EBelgeGonderimiSahteEntegrator, SentDraftGetsTheNumberTheFinalCopyAndItsVoucher) {
+    const QString u1 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a1");
+    for (uint8_t ent : {EntegratorUyumsoft, EntegratorDigitalPlanet}) {
+        Calistir(Db(), {"DELETE FROM EFATURA WHERE UUID STARTING WITH '7b1e2c3d'",
+                        "DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9811",
+                        "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9811"});
+        Gondericisi(ent);
+        Taslak(9811, u1, 0, QStringLiteral("TICARIFATURA"));
+        const int once = Yevmiye.Yapilan;
+        ASSERT_TRUE(Gonder(u1, QStringLiteral("TICARIFATURA"))) << Mesaj.Mesajlar.join(u'\n').toStdString();
+        const QString no = EFaturaGonder_SanalOrnegi()->FaturaNo;
+        EXPECT_TRUE(no.startsWith(QStringLiteral("FKE2024"))) << no.toStdString();
+        EXPECT_EQ(
+            Satirlar(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9811 UNION ALL "
+                                          "SELECT BELGE_NO FROM ISLEMLER WHERE ISLEM_ID = 9811")),
+            (QStringList{no, no}));
+        EXPECT_EQ(Yevmiye.Yapilan, once + 1) << "the document is posted";
+        // The stored text is the integrator's final copy, with the number it gave.
+        const QString xml =
+            Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || XML FROM "
+                                       "EFATURA WHERE UUID = '%1'")
+                            .arg(u1));
+        EXPECT_TRUE(xml.startsWith(QStringLiteral("2|") + no + u'|')) << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<cbc:ID>") + no + QStringLiteral("</cbc:ID>")))
+            << xml.toStdString();
+    }
+}
+
+TEST_F(EBelgeGonderimiSahteEntegrator, EArchiveInternetSaleEnvelopeAndAnEmptyNumber) {
+    const QString u2 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a2");
+    Gondericisi(EntegratorUyumsoft);
+    Taslak(9812, u2, 1, QStringLiteral("EARSIV_INT_MAIL"));
+    ASSERT_TRUE(Gonder(u2, QStringLiteral("EARSIV_INT_MAIL"), QStringLiteral("alici@example.com")))
+        << Mesaj.Mesajlar.join(u'\n').toStdString();
+    SahteEntegrator::TFatura f;
+    ASSERT_TRUE(Sunucu.Fatura(u2, f));
+    const QStringList zarf = f.Zarf.split(u'\n');
+    ASSERT_EQ(zarf.size(), 22) << f.Zarf.toStdString();
+    EXPECT_EQ(zarf[4], QStringLiteral("<EArchiveInvoiceInfo DeliveryType=\"Electronic\">"));
+    EXPECT_EQ(zarf[8], QStringLiteral("    <PaymentType>EFT/HAVALE</PaymentType>"));
+    EXPECT_EQ(zarf[16], QStringLiteral("  <Mailing BodyXsltIdentifier=\"\" EmailAccountIdentifier=\"\" "
+                                       "EnableNotification=\"true\" To=\"alici@example.com\">"));
+    EXPECT_TRUE(f.EArsiv);
+
+    // An accepted send that brings no number back keeps the stored one and still posts the document.
+    const QString u3 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a3");
+    Calistir(Db(),
+             {"DELETE FROM ISLEMLISTE WHERE ISLEM_ID = 9812", "DELETE FROM ISLEMLER WHERE ISLEM_ID = 9812"});
+    Taslak(9812, u3, 0, QStringLiteral("TEMELFATURA"));
+    Sunucu.Yanit("CompressedSendInvoice",
+                 "<CompressedSendInvoiceResponse xmlns=\"http://tempuri.org/\"><CompressedSendInvoiceResult "
+                 "IsSucceded=\"true\"/></CompressedSendInvoiceResponse>");
+    const int once = Yevmiye.Yapilan;
+    EXPECT_FALSE(Gonder(u3, QStringLiteral("TEMELFATURA")) &&
+                 !EFaturaGonder_SanalOrnegi()->FaturaNo.isEmpty());
+    EXPECT_EQ(
+        Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || CHAR_LENGTH(XML) FROM "
+                                   "EFATURA WHERE UUID = '%1'")
+                        .arg(u3))
+            .section(u'|', 0, 1),
+        QStringLiteral("2|TASLAK-9812"));
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT BELGE_NO FROM ISLEMLISTE WHERE ISLEM_ID = 9812")),
+              QStringLiteral("TASLAK-9812"));
+    EXPECT_EQ(Yevmiye.Yapilan, once + 1);
+    EXPECT_FALSE(Deger(Db(), QStringLiteral("SELECT XML FROM EFATURA WHERE UUID = '%1'").arg(u3)).isEmpty())
+        << "the sent text stays until a final copy replaces it";
 }

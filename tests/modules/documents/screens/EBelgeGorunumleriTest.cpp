@@ -5,9 +5,12 @@
 
 #include "tests/modules/documents/BelgeOrtami.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QUrl>
 #include <unistd.h>
 
@@ -123,24 +126,28 @@ TEST_F(EBelgeGorunumuTest, GorunumAcilirYeniSatirOkunurOlur) {
     // The installed view opens in the user's private temporary folder.
     Temizle();
     const int gelen = Satir(U1, 3, 1);
-    // Without an opener of its own it hands the file to the desktop's (a file-URL handler here).
+    // Without an opener of its own it renders the view in process and shows it in a viewer that
+    // runs no scripts; the view's folder is gone afterwards.
     QTemporaryDir tmp;
     const QByteArray eskiTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", tmp.path().toLocal8Bit());
-    TDosyaAdresiAlici alici(Acilan);
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &alici, "Ac");
     Gorunumler.Ac = nullptr;
     EBelgeGorunumleriAyarla(&Gorunumler);
     EXPECT_TRUE(EBelgeGorunumleri()->FaturaXMLGoster(U1, false));
     EBelgeGorunumleriAyarla(nullptr);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     if (eskiTmp.isEmpty())
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", eskiTmp);
-    ASSERT_EQ(Acilan.size(), 1);
-    EXPECT_EQ(Acilan[0],
-              tmp.path() + QStringLiteral("/KavlorSet-%1/EFATURA_ID%2.xml").arg(getuid()).arg(gelen));
+    QTextBrowser* tarayici = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"EFaturaGorunumu" && w->isVisible()) tarayici = w->findChild<QTextBrowser*>();
+    ASSERT_NE(tarayici, nullptr);
+    EXPECT_FALSE(tarayici->toPlainText().trimmed().isEmpty());
+    tarayici->window()->close();
+    QDirIterator kalan(tmp.path(), {QStringLiteral("EFATURA_ID*")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    EXPECT_FALSE(kalan.hasNext()) << "no view file left behind";
     EXPECT_EQ(OkumaDurumu(gelen), QStringLiteral("0"));
 }
 

@@ -1,0 +1,858 @@
+#include "modules/documents/screens/Frame_eFaturaYonetimi.h"
+
+#include "core/db/AnaVeritabani.h"
+#include "core/db/KitaplikSorgu.h"
+#include "core/lib/Donusumler.h"
+#include "core/lib/DonusumlerSistem.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "einvoice/integration/DijitalImza.h"
+#include "einvoice/integration/EFaturaGonderimi.h"
+#include "einvoice/integration/EFaturaKutusu.h"
+#include "modules/documents/TaslakGonderimi.h"
+#include "modules/documents/screens/EBelgeGondericisi.h"
+#include "modules/documents/screens/EBelgeGorunumleri.h"
+#include "platform/ui/ChartControl.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QThread>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace EntegratorBaglantisi;
+using namespace OrtakIslemler;
+using Kitaplik::EkranArayuzu;
+
+namespace {
+
+QString S(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
+
+// The columns of a list, in order.
+QStringList Sutunlar(TFatura_eFaturaYonetimi::TSayfa s) {
+    using F = TFatura_eFaturaYonetimi;
+    const bool gelen = s == F::tabGelenKutusu, giden = s == F::tabGidenKutusu || s == F::tabEArsivGidenKutusu;
+    QStringList c;
+    if (!gelen && !giden) c << S(u"Seç");
+    c << S(u"Kimlik (ID)") << S(u"UUID");
+    if (gelen || giden) c << S(u"Maliyeden Entegratöre Geliş Tarihi") << S(u"Gönderim Durumu");
+    c << S(u"Unvan") << S(u"T.C. / Vergi No.") << S(u"Fatura Profili") << S(u"Fatura Tipi")
+      << S(u"Fatura No.") << S(u"Tarih") << S(u"Saat") << S(u"Son Ödeme Tarihi") << S(u"Para Birimi")
+      << S(u"Fatura Toplamı");
+    if (giden) c << S(u"Seç");
+    c << S(u"XML");
+    if (gelen) c << S(u"Durum");
+    return c;
+}
+
+// The page's rows: kind and structure.
+std::pair<int, int> Klasor(TFatura_eFaturaYonetimi::TSayfa s) {
+    switch (s) {
+    case TFatura_eFaturaYonetimi::tabGelenKutusu:
+        return {0, 3};
+    case TFatura_eFaturaYonetimi::tabTaslaklar:
+        return {0, 0};
+    case TFatura_eFaturaYonetimi::tabImzalananlar:
+        return {0, 1};
+    case TFatura_eFaturaYonetimi::tabGidenKutusu:
+        return {0, 2};
+    case TFatura_eFaturaYonetimi::tabEArsivTaslaklar:
+        return {1, 0};
+    case TFatura_eFaturaYonetimi::tabEArsivGidenKutusu:
+        return {1, 2};
+    default:
+        return {-1, -1};
+    }
+}
+
+QString TarihMetni(TDateTime t) {
+    return Donusumler::TarihDoluMu(t) ? t.toQDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+// The two standard profiles by short names on the draft lists.
+QString ProfilMetni(const QString& p) {
+    if (p == u"TEMELFATURA") return QStringLiteral("Temel");
+    if (p == u"TICARIFATURA") return QStringLiteral("Ticari");
+    return p;
+}
+
+QString DurumMetni(int d) {
+    switch (d) {
+    case 0:
+        return S(u"Okundu");
+    case 1:
+        return S(u"Yeni");
+    case 2:
+        return S(u"Aktarıldı");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+struct TFatura_eFaturaYonetimi::TEylem {
+    QString Ad, Baslik;
+    TSayfa Sayfa;
+    std::function<bool(const TEntegratorAyarlari&)> Gorunur;
+    std::function<void()> Is;
+    QPushButton* Dugme = nullptr;
+};
+
+// A list's rows shown as they are asked for: a hundred thousand rows cost no item objects.
+class TFatura_eFaturaYonetimi::TKutuModeli final : public QAbstractTableModel {
+public:
+    TKutuModeli(TSayfa Sayfa, QObject* Ust)
+        : QAbstractTableModel(Ust), fSayfa(Sayfa), fSutunlar(Sutunlar(Sayfa)),
+          fSec(int(fSutunlar.indexOf(S(u"Seç")))) {}
+    void Yukle(std::vector<TKutuSatiri> Satirlar) {
+        beginResetModel();
+        fSatirlar = std::move(Satirlar);
+        fIsaret.assign(fSatirlar.size(), 0);
+        endResetModel();
+    }
+    const std::vector<TKutuSatiri>& Satirlar() const { return fSatirlar; }
+    bool Isaretli(size_t r) const { return fIsaret[r] != 0; }
+    void Isaretle(size_t r, bool i) {
+        fIsaret[r] = i ? 1 : 0;
+        emit dataChanged(index(int(r), fSec), index(int(r), fSec), {Qt::CheckStateRole});
+    }
+    void OkunduYap(size_t r) {
+        fSatirlar[r].FaturaDurumu = 0;
+        emit dataChanged(index(int(r), 0), index(int(r), columnCount() - 1));
+    }
+    int rowCount(const QModelIndex& u = {}) const override { return u.isValid() ? 0 : int(fSatirlar.size()); }
+    int columnCount(const QModelIndex& u = {}) const override {
+        return u.isValid() ? 0 : int(fSutunlar.size());
+    }
+    QVariant headerData(int b, Qt::Orientation o, int rol) const override {
+        if (o == Qt::Horizontal && rol == Qt::DisplayRole && b < int(fSutunlar.size())) return fSutunlar[b];
+        return QAbstractTableModel::headerData(b, o, rol);
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (i.column() == fSec) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int rol) override {
+        if (rol != Qt::CheckStateRole || i.column() != fSec) return false;
+        Isaretle(size_t(i.row()), v.toInt() == Qt::Checked);
+        return true;
+    }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (!i.isValid() || size_t(i.row()) >= fSatirlar.size()) return {};
+        const TKutuSatiri& s = fSatirlar[size_t(i.row())];
+        if (rol == Qt::CheckStateRole && i.column() == fSec)
+            return fIsaret[size_t(i.row())] ? Qt::Checked : Qt::Unchecked;
+        if (rol == Qt::ForegroundRole && fSayfa == tabGelenKutusu && s.FaturaDurumu == 1)
+            return QColor(0, 134, 198);
+        if (rol != Qt::DisplayRole) return {};
+        const QString& c = fSutunlar[i.column()];
+        const bool taslak = fSayfa == tabTaslaklar || fSayfa == tabEArsivTaslaklar;
+        if (c == u"Kimlik (ID)") return s.ID;
+        if (c == u"UUID") return s.UUID;
+        if (c == S(u"Maliyeden Entegratöre Geliş Tarihi")) return TarihMetni(s.IslemTarihi);
+        if (c == S(u"Gönderim Durumu")) return s.GonderimDurumu;
+        if (c == u"Unvan") return s.Unvan;
+        if (c == u"T.C. / Vergi No.") return s.TcVergiNo;
+        if (c == u"Fatura Profili") return taslak ? ProfilMetni(s.Profil) : s.Profil;
+        if (c == u"Fatura Tipi") return s.Tip;
+        if (c == u"Fatura No.") return s.FaturaNo;
+        if (c == u"Tarih") return TarihMetni(s.Tarih);
+        if (c == u"Saat") return s.Saat.toQDateTime().time().toString(QStringLiteral("HH:mm:ss"));
+        if (c == S(u"Son Ödeme Tarihi")) return TarihMetni(s.SonOdemeTarihi);
+        if (c == u"Para Birimi") return s.ParaBirimi;
+        if (c == S(u"Fatura Toplamı")) return s.Toplam.toString();
+        if (c == u"XML") return s.XmlDolu ? QStringLiteral("✓") : QString();
+        if (c == u"Durum") return DurumMetni(s.FaturaDurumu);
+        return {};
+    }
+
+private:
+    TSayfa fSayfa;
+    QStringList fSutunlar;
+    int fSec;
+    std::vector<TKutuSatiri> fSatirlar;
+    std::vector<char> fIsaret;
+};
+
+// The mailbox engine's caller: integrator calls on a worker thread behind a progress window with
+// a cancel button; messages and questions in the program's message box.
+class TFatura_eFaturaYonetimi::TArayuz final : public IKutuArayuzu {
+public:
+    explicit TArayuz(TFatura_eFaturaYonetimi* Ekran) : fEkran(Ekran) {}
+    void Ag(const std::function<void()>& Is) override {
+        if (!QApplication::instance() || QThread::currentThread() != QApplication::instance()->thread()) {
+            Is();
+            return;
+        }
+        auto islem = ArkaPlanda(*fEkran->fEntegrasyon, [&Is] { Is(); });
+        Pencere();
+        while (!islem.Bitti()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (fIptal) islem.Iptal();
+            QThread::msleep(5);
+        }
+        islem.Sonuc();
+    }
+    void IlerlemeBasla(int Azami) override {
+        Pencere();
+        fPencere->setMaximum(std::max(1, Azami));
+        fPencere->setValue(0);
+    }
+    void Ilerleme(int Konum, const QString& Metin) override {
+        Pencere();
+        if (Konum >= fPencere->maximum()) fPencere->setMaximum(Konum + 1);
+        fPencere->setValue(Konum);
+        fPencere->setLabelText(Metin);
+        QApplication::processEvents();
+    }
+    void IlerlemeBitir() override {}
+    bool IptalIstendi() override {
+        QApplication::processEvents();
+        return fIptal;
+    }
+    void Mesaj(const QString& Baslik, const QString& Metin) override { fEkran->MesajGoster(Baslik, Metin); }
+    bool Soru(const QString& Baslik, const QString& Metin) override { return fEkran->SoruSor(Baslik, Metin); }
+    void Basla() { fIptal = false; }
+    void Bitir() {
+        if (fPencere) fPencere->hide();
+    }
+    bool Iptal() const { return fIptal; }
+
+private:
+    void Pencere() {
+        if (!fPencere) {
+            fPencere = new QProgressDialog(fEkran);
+            fPencere->setObjectName(QStringLiteral("IslemDurumu"));
+            fPencere->setWindowTitle(S(u"E-FATURA"));
+            fPencere->setCancelButtonText(S(u"İptal"));
+            fPencere->setMinimumDuration(300);
+            fPencere->setAutoClose(false);
+            fPencere->setAutoReset(false);
+            QObject::connect(fPencere, &QProgressDialog::canceled, fEkran, [this] { fIptal = true; });
+        }
+    }
+    TFatura_eFaturaYonetimi* fEkran;
+    QProgressDialog* fPencere = nullptr;
+    bool fIptal = false;
+};
+
+TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adresler, bool TestPortal)
+    : fEntegrasyon(std::make_unique<TEntegrasyon>(
+          Adresler, TestPortal || TestPortalKullanilsin(QCoreApplication::arguments()))),
+      fArayuz(std::make_unique<TArayuz>(this)) {
+    setObjectName(QStringLiteral("Fatura_eFaturaYonetimi"));
+    FrameKontrol1 = new TFrameKontrol(this);
+    FrameKontrol1->Baslik = S(u"E-FATURA YÖNETİMİ");
+    FrameKontrol1->RaporAdi = QStringLiteral("EFaturaYonetim");
+    FrameKontrol1->AciklamaOnEki = S(u"eFatura Yönetimi");
+    FrameKontrol1->Komutlar = {fkHazirla};
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+
+    auto* ana = new QHBoxLayout(this);
+    auto* bolucu = new QSplitter(this);
+    ana->addWidget(bolucu);
+    trKlasorler = new QTreeWidget(bolucu);
+    trKlasorler->setObjectName(QStringLiteral("trKlasorler"));
+    trKlasorler->setHeaderLabels({S(u"KLASÖRLER")});
+    fEFatura = new QTreeWidgetItem(trKlasorler, {S(u"E-FATURA")});
+    fGelenKutusu = new QTreeWidgetItem(fEFatura, {S(u"Gelen Kutusu")});
+    new QTreeWidgetItem(fGelenKutusu, {S(u"Gelen Faturalar")});
+    fGidenKutusu = new QTreeWidgetItem(fEFatura, {S(u"Giden Kutusu")});
+    new QTreeWidgetItem(fGidenKutusu, {S(u"Taslaklar")});
+    new QTreeWidgetItem(fGidenKutusu, {S(u"İmzalananlar")});
+    fGonderilenler = new QTreeWidgetItem(fGidenKutusu, {S(u"Gönderilenler")});
+    fEArsiv = new QTreeWidgetItem(trKlasorler, {S(u"E-ARŞİV")});
+    fEArsivGiden = new QTreeWidgetItem(fEArsiv, {S(u"Giden Kutusu")});
+    new QTreeWidgetItem(fEArsivGiden, {S(u"Taslaklar")});
+    new QTreeWidgetItem(fEArsivGiden, {S(u"Gönderilenler")});
+    trKlasorler->expandAll();
+    connect(trKlasorler, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* d, QTreeWidgetItem*) { KlasorSec_(d); });
+
+    auto* sag = new QWidget(bolucu);
+    auto* sd = new QVBoxLayout(sag);
+    auto* ust = new QHBoxLayout;
+    lblSekmeBasligi = new QLabel(S(u"E-FATURA - TASLAKLAR"), sag);
+    lblSekmeBasligi->setObjectName(QStringLiteral("lblSekmeBasligi"));
+    QFont f = lblSekmeBasligi->font();
+    f.setBold(true);
+    lblSekmeBasligi->setFont(f);
+    ust->addWidget(lblSekmeBasligi, 1);
+    aDonemBasVar = new QCheckBox(S(u"Başlangıç"), sag);
+    aDonemBas = new QDateEdit(sag);
+    aDonemBitVar = new QCheckBox(S(u"Bitiş"), sag);
+    aDonemBit = new QDateEdit(sag);
+    for (QDateEdit* e : {aDonemBas, aDonemBit}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    // The last thirty days.
+    aDonemBas->setDate(QDate::currentDate().addDays(-30));
+    aDonemBit->setDate(QDate::currentDate());
+    aDonemBasVar->setChecked(true);
+    aDonemBitVar->setChecked(true);
+    ust->addWidget(aDonemBasVar);
+    ust->addWidget(aDonemBas);
+    ust->addWidget(aDonemBitVar);
+    ust->addWidget(aDonemBit);
+    cxButton1 = new QPushButton(S(u"Özet"), sag);
+    ust->addWidget(cxButton1);
+    sd->addLayout(ust);
+    Sekmeler = new QStackedWidget(sag);
+    Sekmeler->setObjectName(QStringLiteral("Sekmeler"));
+    sd->addWidget(Sekmeler, 1);
+
+    for (int i = 0; i < tabOzet; ++i) {
+        auto* sayfa = new QWidget(Sekmeler);
+        auto* l = new QVBoxLayout(sayfa);
+        auto* dugmeler = new QHBoxLayout;
+        dugmeler->setObjectName(QStringLiteral("Dugmeler%1").arg(i));
+        l->addLayout(dugmeler);
+        fModeller[i] = new TKutuModeli(TSayfa(i), this);
+        fGridler[i] = new QTableView(sayfa);
+        fGridler[i]->setModel(fModeller[i]);
+        fGridler[i]->setSelectionBehavior(QAbstractItemView::SelectRows);
+        fGridler[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        fGridler[i]->horizontalHeader()->setStretchLastSection(true);
+        l->addWidget(fGridler[i], 1);
+        connect(fGridler[i], &QTableView::doubleClicked, this, [this, i] { CiftTikla(TSayfa(i)); });
+        Sekmeler->addWidget(sayfa);
+    }
+    fOzet = new TdxChartControl(Sekmeler);
+    fOzet->setObjectName(QStringLiteral("tabOzet"));
+    Sekmeler->addWidget(fOzet);
+    bolucu->setStretchFactor(1, 1);
+    bolucu->setSizes({220, 880});
+    connect(cxButton1, &QPushButton::clicked, this, [this] { SayfaAc(tabOzet); });
+
+    const auto entegratorlu = [](const TEntegratorAyarlari& a) { return a.ENTEGRATOR != EntegratorYok; };
+    const auto manuel = [](const TEntegratorAyarlari& a) { return a.ENTEGRATOR == EntegratorYok; };
+    const auto her = [](const TEntegratorAyarlari&) { return true; };
+    const auto ekle = [this](const char* Ad, const char16_t* Baslik, TSayfa Sayfa, auto Gorunur,
+                             std::function<void()> Is) {
+        auto e = std::make_unique<TEylem>();
+        e->Ad = QString::fromLatin1(Ad);
+        e->Baslik = S(Baslik);
+        e->Sayfa = Sayfa;
+        e->Gorunur = Gorunur;
+        e->Is = std::move(Is);
+        auto* l =
+            Sekmeler->widget(Sayfa)->findChild<QHBoxLayout*>(QStringLiteral("Dugmeler%1").arg(int(Sayfa)));
+        e->Dugme = new QPushButton(e->Baslik, Sekmeler->widget(Sayfa));
+        e->Dugme->setObjectName(e->Ad);
+        const QString ad = e->Ad;
+        connect(e->Dugme, &QPushButton::clicked, this, [this, ad] { Komut(ad); });
+        l->addWidget(e->Dugme);
+        fEylemler.push_back(std::move(e));
+    };
+    ekle("actFatura_Imzala", u"İmzala", tabTaslaklar, manuel, [this] { TaslaklariImzala(); });
+    ekle("actFatura_ImzasizGonder", u"Gönder", tabTaslaklar, entegratorlu,
+         [this] { TaslaklariGonder(false); });
+    ekle("actFatura_TaslaklardanSil", u"Taslaklardan Kaldır", tabTaslaklar, her,
+         [this] { TaslaklardanSil(false); });
+    ekle("actFatura_Gonder", u"Gönder", tabImzalananlar, her, [this] { ImzalilariGonder(); });
+    ekle("actFatura_KabulEt", u"Kabul Et", tabGelenKutusu, her, [this] { Cevapla(true); });
+    ekle("actFatura_Reddet", u"Reddet", tabGelenKutusu, her, [this] { Cevapla(false); });
+    ekle("actFatura_GelenKutusuIndir", u"Gelen Kutusunu İndir", tabGelenKutusu, her,
+         [this] { Indir(tabGelenKutusu); });
+    ekle("actFatura_YenidenGonder", u"Yeniden Gönder", tabGidenKutusu, her, [this] { YenidenGonder(); });
+    ekle("actFatura_TaslagaCevir", u"Taslağa Çevir", tabGidenKutusu, her, [this] { TaslagaCevir(false); });
+    ekle("actFatura_GidenKutusuIndir", u"Giden Kutusunu İndir", tabGidenKutusu, her,
+         [this] { Indir(tabGidenKutusu); });
+    ekle("actFatura_GidenKutusuGTBRefSorgula", u"GTB Ref No. Sorgula", tabGidenKutusu, her,
+         [this] { GTBSorgula(); });
+    ekle("actFatura_EArsivFaturaGonder", u"Gönder", tabEArsivTaslaklar, her,
+         [this] { TaslaklariGonder(true); });
+    ekle("actFatura_EArsivTaslaklardanSil", u"Taslaklardan Kaldır", tabEArsivTaslaklar, her,
+         [this] { TaslaklardanSil(true); });
+    ekle("actFatura_EArsivGidenKutusuIndir", u"Giden Kutusunu İndir", tabEArsivGidenKutusu, her,
+         [this] { Indir(tabEArsivGidenKutusu); });
+    ekle("actFatura_EArsivTaslgaCevir", u"Taslağa Çevir", tabEArsivGidenKutusu, her,
+         [this] { TaslagaCevir(true); });
+    for (int i = 0; i < tabOzet; ++i)
+        static_cast<QHBoxLayout*>(Sekmeler->widget(i)->layout()->itemAt(0)->layout())->addStretch();
+    SayfaAc(tabOzet);
+}
+
+TFatura_eFaturaYonetimi::~TFatura_eFaturaYonetimi() = default;
+
+void TFatura_eFaturaYonetimi::showEvent(QShowEvent* Olay) {
+    TOlcekliFrame::showEvent(Olay);
+    Goster();
+}
+
+fb::Database& TFatura_eFaturaYonetimi::Db() const {
+    if (Veritabani)
+        if (fb::Database* db = Veritabani()) return *db;
+    return Kitaplik::Ic::AnaVeritabaniGerekli();
+}
+
+TEntegratorAyarlari TFatura_eFaturaYonetimi::Ayarlar() const {
+    return AyarlariOku ? AyarlariOku() : ProgramEntegratorAyarlari();
+}
+
+bool TFatura_eFaturaYonetimi::Yetkili(bool EArsiv) const {
+    const QString ad = EArsiv ? QStringLiteral("EArsivIcerigi") : QStringLiteral("EFaturaIcerigi");
+    if (YetkiVar) return YetkiVar(ad);
+    return Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(ad));
+}
+
+bool TFatura_eFaturaYonetimi::OnKosul() const {
+    if (OnKosullar) return OnKosullar();
+    if (!Donusumler::InternetVarMi()) {
+        MesajGoster(
+            S(u"İNTERNET YOK"),
+            S(u"E-Fatura işlemlerini gerçekleştirebilmek için internet bağlantınızın olması gerekmektedir."));
+        return false;
+    }
+    return true;
+}
+
+TDateTime TFatura_eFaturaYonetimi::DonemBas() const {
+    return aDonemBasVar->isChecked() ? TDateTime::fromQDate(aDonemBas->date()) : TDateTime();
+}
+
+TDateTime TFatura_eFaturaYonetimi::DonemBit() const {
+    return aDonemBitVar->isChecked() ? TDateTime::fromQDate(aDonemBit->date()) : TDateTime();
+}
+
+void TFatura_eFaturaYonetimi::MesajGoster(const QString& Baslik, const QString& Metin,
+                                          const QStringList& Ayrinti) const {
+    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                  Kitaplik::dgTamam, Ayrinti.isEmpty() ? nullptr : &Ayrinti);
+}
+
+bool TFatura_eFaturaYonetimi::SoruSor(const QString& Baslik, const QString& Metin,
+                                      const QStringList& Ayrinti) const {
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrSoru,
+                                         {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+                                         Ayrinti.isEmpty() ? nullptr : &Ayrinti) == Kitaplik::dgEvet;
+}
+
+TKutuOrtami TFatura_eFaturaYonetimi::Ortam() {
+    fEntegrasyon->AyarlariAl(Ayarlar());
+    return TKutuOrtami{Db(), *fEntegrasyon, *fArayuz};
+}
+
+void TFatura_eFaturaYonetimi::Goster() {
+    const TEntegratorAyarlari a = Ayarlar();
+    const bool entegrator = a.ENTEGRATOR == EntegratorUyumsoft || a.ENTEGRATOR == EntegratorDigitalPlanet;
+    fEFatura->setHidden(!Yetkili(false));
+    fEArsiv->setHidden(!(Yetkili(true) && entegrator));
+    // Without an integrator there is nothing sent to see, and nothing shows it again later.
+    if (!entegrator) fGonderilenler->setHidden(true);
+    fGelenKutusu->setHidden(!entegrator);
+    fGosterildi = true;
+    EylemleriAyarla();
+}
+
+void TFatura_eFaturaYonetimi::KlasorSec_(QTreeWidgetItem* d) {
+    if (!d || !d->parent()) return;
+    const QString ad = Donusumler::KucukHarfTR(d->text(0));
+    TSayfa sayfa = SayfaSayisi;
+    QString onEk;
+    if (d->parent() == fGidenKutusu) {
+        if (ad.startsWith(u"ta"))
+            sayfa = tabTaslaklar;
+        else if (ad.startsWith(u"im"))
+            sayfa = tabImzalananlar;
+        else if (ad.startsWith(u"gö"))
+            sayfa = tabGidenKutusu;
+        onEk = S(u"E-FATURA - ");
+    } else if (d->parent() == fGelenKutusu) {
+        if (ad.startsWith(u"gelen f")) sayfa = tabGelenKutusu;
+        onEk = S(u"E-FATURA - ");
+    } else if (d->parent() == fEArsivGiden) {
+        if (ad.startsWith(u"ta"))
+            sayfa = tabEArsivTaslaklar;
+        else if (ad.startsWith(u"gö"))
+            sayfa = tabEArsivGidenKutusu;
+        onEk = S(u"E-ARŞİV - ");
+    }
+    if (sayfa == SayfaSayisi) return;
+    Sekmeler->setCurrentIndex(sayfa);
+    lblSekmeBasligi->setText(onEk + Donusumler::BuyukHarfTR(d->text(0)));
+    EylemleriAyarla();
+}
+
+void TFatura_eFaturaYonetimi::SayfaAc(TSayfa Sayfa) {
+    Sekmeler->setCurrentIndex(Sayfa);
+    if (Sayfa == tabOzet) {
+        lblSekmeBasligi->setText(S(u"E-FATURA / E-ARŞİV İŞLEM ÖZETİ"));
+        trKlasorler->setCurrentItem(nullptr);
+        if (MurvaDB::AnaVeritabani || Veritabani) OzetGrafigiDoldur();
+    }
+    EylemleriAyarla();
+}
+
+TFatura_eFaturaYonetimi::TSayfa TFatura_eFaturaYonetimi::AktifSayfa() const {
+    return TSayfa(Sekmeler->currentIndex());
+}
+
+void TFatura_eFaturaYonetimi::EylemleriAyarla() {
+    const TEntegratorAyarlari a = fGosterildi ? Ayarlar() : TEntegratorAyarlari();
+    for (auto& e : fEylemler)
+        e->Dugme->setVisible(e->Gorunur(a));
+}
+
+QStringList TFatura_eFaturaYonetimi::Eylemler(TSayfa Sayfa) const {
+    QStringList l;
+    const TEntegratorAyarlari a = Ayarlar();
+    for (const auto& e : fEylemler)
+        if (e->Sayfa == Sayfa && e->Gorunur(a)) l << e->Ad;
+    return l;
+}
+
+void TFatura_eFaturaYonetimi::ListeyiYenile(TSayfa Sayfa) {
+    const auto [tur, yapi] = Klasor(Sayfa);
+    if (tur < 0) return;
+    fModeller[Sayfa]->Yukle(KutuListesi(Db(), tur, yapi, DonemBas(), DonemBit()));
+    fSatirlar[Sayfa] = fModeller[Sayfa]->Satirlar();
+    // Column widths from the first rows only: measuring a hundred thousand would cost more than the list.
+    fGridler[Sayfa]->horizontalHeader()->setResizeContentsPrecision(50);
+    fGridler[Sayfa]->resizeColumnsToContents();
+}
+
+QStringList TFatura_eFaturaYonetimi::UUIDler(TSayfa Sayfa) const {
+    QStringList l;
+    for (const TKutuSatiri& s : fSatirlar[Sayfa])
+        l << s.UUID;
+    return l;
+}
+
+QStringList TFatura_eFaturaYonetimi::Isaretliler(TSayfa Sayfa) const {
+    QStringList l;
+    for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
+        if (fModeller[Sayfa]->Isaretli(r)) l << fSatirlar[Sayfa][r].UUID;
+    return l;
+}
+
+void TFatura_eFaturaYonetimi::Isaretle(TSayfa Sayfa, const QString& UUID, bool Isaretli) {
+    for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
+        if (fSatirlar[Sayfa][r].UUID.compare(UUID, Qt::CaseInsensitive) == 0)
+            fModeller[Sayfa]->Isaretle(r, Isaretli);
+}
+
+void TFatura_eFaturaYonetimi::Odakla(TSayfa Sayfa, const QString& UUID) {
+    for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
+        if (fSatirlar[Sayfa][r].UUID.compare(UUID, Qt::CaseInsensitive) == 0)
+            fGridler[Sayfa]->setCurrentIndex(fModeller[Sayfa]->index(int(r), 0));
+}
+
+bool TFatura_eFaturaYonetimi::Komut(const QString& Eylem) {
+    for (auto& e : fEylemler) {
+        if (e->Ad != Eylem) continue;
+        // The right is the command's own, not only the folder's visibility.
+        const bool eArsiv = e->Sayfa == tabEArsivTaslaklar || e->Sayfa == tabEArsivGidenKutusu;
+        if (!Yetkili(eArsiv)) {
+            MesajGoster(S(u"YETKİ"), S(u"Bu işlem için yetkiniz bulunmamaktadır."));
+            return false;
+        }
+        if (!e->Gorunur(Ayarlar())) return false;
+        fArayuz->Basla();
+        try {
+            e->Is();
+        } catch (const std::exception& x) {
+            fArayuz->Bitir();
+            MesajGoster(S(u"DİKKAT !"), QString::fromUtf8(x.what()));
+            return false;
+        }
+        fArayuz->Bitir();
+        return true;
+    }
+    return false;
+}
+
+void TFatura_eFaturaYonetimi::Hazirla() {
+    const TSayfa s = AktifSayfa();
+    fArayuz->Basla();
+    try {
+        TKutuOrtami o = Ortam();
+        if (s == tabGidenKutusu) GonderilenFaturaDurumlariniGuncelle(o, true, DonemBas(), DonemBit());
+        if (s == tabGelenKutusu) {
+            GelenKutusuIndir(o, true, true, true, DonemBas(), DonemBit());
+            GelenFaturaDurumlariniGuncelle(o, true, DonemBas(), DonemBit());
+        }
+    } catch (const std::exception& x) {
+        MesajGoster(S(u"DİKKAT !"), QString::fromUtf8(x.what()));
+    }
+    fArayuz->Bitir();
+    if (s != tabOzet) ListeyiYenile(s);
+}
+
+void TFatura_eFaturaYonetimi::TaslaklariImzala() {
+    if (!OnKosul()) return;
+    for (const QString& u : Isaretliler(tabTaslaklar)) {
+        const TTaslakFatura t = TaslakFaturaOku(Db(), u);
+        if (!t.Var) continue;
+        QStringList metin = t.Belge;
+        bool imzali = false;
+        if (Imzala)
+            imzali = Imzala(metin, t.FaturaNo);
+        else
+            imzali = DijitalImza::XMLImzala(metin, t.FaturaNo, DijitalImza::AktifSertifika()) ==
+                     DijitalImza::ImzaTamam;
+        if (!imzali) {
+            if (!SoruSor(S(u"DİKKAT !"),
+                         t.FaturaNo + S(u" numaralı fatura imzalanamadı. Diğer faturaları imzalamaya "
+                                        u"devam etmek istiyor musunuz ?")))
+                break;
+            continue;
+        }
+        ImzaliMetniYaz(Db(), u, metin.join(u'\n'));
+    }
+    ListeyiYenile(tabTaslaklar);
+    ListeyiYenile(tabImzalananlar);
+}
+
+void TFatura_eFaturaYonetimi::ImzalilariGonder() {
+    if (!OnKosul()) return;
+    TKutuOrtami o = Ortam();
+    QString klasor;
+    for (const QString& u : Isaretliler(tabImzalananlar)) {
+        // The signed row, read as a draft would be (structure 1).
+        QStringList belge;
+        QString no, vkn, unvan;
+        TDateTime tarih;
+        for (const TKutuSatiri& s : fSatirlar[tabImzalananlar])
+            if (s.UUID == u) {
+                no = s.FaturaNo;
+                vkn = s.TcVergiNo;
+                unvan = s.Unvan;
+                tarih = s.Tarih;
+            }
+        const QString imzali = ImzaliMetinOku(Db(), u);
+        if (imzali.trimmed().isEmpty()) continue;
+        belge = imzali.split(u'\n');
+        EFaturaGonderimi::TEFaturaGonderimSecenekleri sec;
+        sec.Tarih = tarih;
+        sec.FaturaNo = no;
+        sec.HedefKlasor = &klasor;
+        sec.KlasorSec = KlasorSec ? KlasorSec : [this] {
+            return QFileDialog::getExistingDirectory(this, S(u"Hedef Klasörü Seçiniz"));
+        };
+        sec.XSDKontrol = true;
+        TBasitSonuc r;
+        o.Arayuz.Ag(
+            [&] { r = EFaturaGonderimi::EFaturaGonder(o.Entegrasyon, belge, u, vkn, unvan, sec, true); });
+        if (!r.Basarili) {
+            if (!SoruSor(
+                    S(u"DİKKAT !"),
+                    no + S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
+                           u"devam etmek istiyor musunuz ?"),
+                    r.HataMesaji.split(u'\n')))
+                break;
+            continue;
+        }
+        // With an integrator the row moves to the outbox; a file written by hand keeps it, marked.
+        if (o.Entegrasyon.Ayarlar().ENTEGRATOR != EntegratorYok)
+            ImzaliGonderildi(Db(), u);
+        else
+            DosyayaAktarildiYaz(Db(), u);
+    }
+    ListeyiYenile(tabImzalananlar);
+    ListeyiYenile(tabGidenKutusu);
+}
+
+void TFatura_eFaturaYonetimi::TaslaklariGonder(bool EArsiv) {
+    if (!OnKosul()) return;
+    const TSayfa sayfa = EArsiv ? tabEArsivTaslaklar : tabTaslaklar;
+    TKutuOrtami o = Ortam();
+    for (const QString& u : Isaretliler(sayfa)) {
+        TTaslakFatura t = TaslakFaturaOku(Db(), u);
+        TBasitSonuc r;
+        if (t.Var && !t.Belge.join(QString()).trimmed().isEmpty()) {
+            o.Arayuz.Ag([&] {
+                r = TaslakFaturaGonder(o.Entegrasyon, t);
+                if (r.Basarili) SonKopyayiIndir(o.Entegrasyon, t, r);
+            });
+            if (r.Basarili) GonderimSonucunuYaz(Db(), t, r);
+        } else {
+            r.HataMesaji = S(u"Taslak faturanın UBL belgesi kayıtlı değil.");
+        }
+        if (!r.Basarili &&
+            !SoruSor(S(u"DİKKAT !"),
+                     t.FaturaNo +
+                         S(u" numaralı fatura aşağıdaki sebepten gönderilemedi. Diğer faturaları göndermeye "
+                           u"devam etmek istiyor musunuz ?"),
+                     r.HataMesaji.split(u'\n')))
+            break;
+    }
+    ListeyiYenile(sayfa);
+    ListeyiYenile(EArsiv ? tabEArsivGidenKutusu : tabGidenKutusu);
+}
+
+void TFatura_eFaturaYonetimi::YenidenGonder() {
+    if (!OnKosul()) return;
+    TKutuOrtami o = Ortam();
+    const QStringList isaretli = Isaretliler(tabGidenKutusu);
+    for (const TKutuSatiri& s : fSatirlar[tabGidenKutusu]) {
+        if (!isaretli.contains(s.UUID) || Donusumler::KucukHarfTR(s.GonderimDurumu) != u"hata") continue;
+        TBasitSonuc r;
+        o.Arayuz.Ag([&] { r = EFaturaKutusu::EFaturaYenidenGonder(o.Entegrasyon, s.UUID, true); });
+        if (!r.Basarili &&
+            !SoruSor(S(u"DİKKAT !"),
+                     s.FaturaNo +
+                         S(u" numaralı fatura aşağıdaki sebepten yeniden gönderilemedi. Diğer faturaları "
+                           u"göndermeye devam etmek istiyor musunuz ?"),
+                     r.HataMesaji.split(u'\n')))
+            break;
+    }
+    QThread::msleep(500);
+    ListeyiYenile(tabGidenKutusu);
+}
+
+void TFatura_eFaturaYonetimi::TaslagaCevir(bool EArsiv) {
+    if (!SoruSor(S(u"UYARI"),
+                 S(u"Bu komut sadece gönderiminde problem yaşanmış faturaların tekrar düzenlenebilir "
+                   u"hale getirilmesi amacıyla kullanılmalıdır.\rGerekmedikçe bu komutu kullanmayınız.\r"
+                   u"Bu işlemi şimdi yapmak istiyor musunuz ?")))
+        return;
+    const TSayfa sayfa = EArsiv ? tabEArsivGidenKutusu : tabGidenKutusu;
+    QStringList red;
+    OrtakIslemler::TaslagaCevir(Db(), Isaretliler(sayfa), EArsiv ? 1 : 0, &red);
+    if (!red.isEmpty())
+        MesajGoster(
+            S(u"DİKKAT !"),
+            S(u"Belgesi kayıtlı olmayan faturalar taslağa çevrilemez; önce faturanın XML'ini indiriniz."),
+            red);
+    ListeyiYenile(EArsiv ? tabEArsivTaslaklar : tabTaslaklar);
+    ListeyiYenile(sayfa);
+}
+
+void TFatura_eFaturaYonetimi::TaslaklardanSil(bool EArsiv) {
+    if (!SoruSor(S(u"UYARI"),
+                 S(u"İşaretlediğiniz kayıtların Taslaklardan kaldırılmasını onaylıyor musunuz ?")))
+        return;
+    const TSayfa sayfa = EArsiv ? tabEArsivTaslaklar : tabTaslaklar;
+    OrtakIslemler::TaslaklardanSil(Db(), Isaretliler(sayfa), EArsiv ? 1 : 0);
+    ListeyiYenile(sayfa);
+}
+
+void TFatura_eFaturaYonetimi::Cevapla(bool Kabul) {
+    const QModelIndex i = fGridler[tabGelenKutusu]->currentIndex();
+    if (!i.isValid() || size_t(i.row()) >= fSatirlar[tabGelenKutusu].size()) return;
+    const TKutuSatiri& s = fSatirlar[tabGelenKutusu][size_t(i.row())];
+    // An answer cannot be taken back: it is asked first.
+    if (!SoruSor(S(u"UYARI"),
+                 s.FaturaNo + (Kabul ? S(u" numaralı fatura kabul edilecek. Onaylıyor musunuz ?")
+                                     : S(u" numaralı fatura reddedilecek. Onaylıyor musunuz ?"))))
+        return;
+    TKutuOrtami o = Ortam();
+    if (Kabul)
+        EFaturaKabulEt(o, s.UUID, true);
+    else
+        EFaturaReddet(o, s.UUID, RetSebebi, true);
+}
+
+void TFatura_eFaturaYonetimi::Indir(TSayfa Sayfa) {
+    TKutuOrtami o = Ortam();
+    if (Sayfa == tabGelenKutusu)
+        GelenKutusuIndir(o, true, false, true, DonemBas(), DonemBit());
+    else if (Sayfa == tabGidenKutusu)
+        GidenKutusuIndir(o, true, true, DonemBas(), DonemBit());
+    else
+        EArsivGidenKutusuIndir(o, true, true, DonemBas(), DonemBit());
+    ListeyiYenile(Sayfa);
+}
+
+void TFatura_eFaturaYonetimi::GTBSorgula() {
+    const QModelIndex i = fGridler[tabGidenKutusu]->currentIndex();
+    if (!i.isValid() || size_t(i.row()) >= fSatirlar[tabGidenKutusu].size()) return;
+    const QString u = fSatirlar[tabGidenKutusu][size_t(i.row())].UUID;
+    TKutuOrtami o = Ortam();
+    EFaturaKutusu::TGTBSorgulamaSonucu r;
+    o.Arayuz.Ag([&] { r = EFaturaKutusu::GTBReferansSorgula(o.Entegrasyon, u, true); });
+    if (r.Basarili)
+        MesajGoster(S(u"SONUÇ"), S(u"%1 UUID ile kayıtlı faturaya ait sorgulama sonuçları aşağıdadır").arg(u),
+                    {S(u"Tescil No.\t: ") + r.TescilNo, S(u"Referans No.\t: ") + r.ReferansNo,
+                     S(u"Fiili İhracat Tarihi\t: ") + r.FiiliIhracatTarihi});
+    else
+        MesajGoster(S(u"DİKKAT"), S(u"Sorgulama işlemi entegratör tarafından aşağıdaki hata ile sonuçlandı."),
+                    r.HataMesaji.split(u'\n'));
+}
+
+void TFatura_eFaturaYonetimi::CiftTikla(TSayfa Sayfa) {
+    const QModelIndex i = fGridler[Sayfa]->currentIndex();
+    if (!i.isValid() || size_t(i.row()) >= fSatirlar[Sayfa].size()) return;
+    const QString u = fSatirlar[Sayfa][size_t(i.row())].UUID;
+    const bool eArsiv = Sayfa == tabEArsivTaslaklar || Sayfa == tabEArsivGidenKutusu;
+    if (!Yetkili(eArsiv)) return;
+    const auto goster = [&] {
+        if (XMLGoster) return XMLGoster(u, eArsiv);
+        IEBelgeGorunumleri* g = EBelgeGorunumleri();
+        return g && g->FaturaXMLGoster(u, eArsiv);
+    };
+    try {
+        if (Sayfa == tabGidenKutusu || Sayfa == tabEArsivGidenKutusu || Sayfa == tabGelenKutusu) {
+            fArayuz->Basla();
+            TKutuOrtami o = Ortam();
+            const bool var = FaturaXMLIndir(o, u, Sayfa == tabGelenKutusu ? 3 : 2, true, eArsiv);
+            fArayuz->Bitir();
+            if (!var) return;
+        }
+        if (goster() && Sayfa == tabGelenKutusu) {
+            fSatirlar[Sayfa][size_t(i.row())].FaturaDurumu = 0;
+            fModeller[Sayfa]->OkunduYap(size_t(i.row()));
+        }
+    } catch (const std::exception& x) {
+        fArayuz->Bitir();
+        MesajGoster(S(u"DİKKAT !"), QString::fromUtf8(x.what()));
+    }
+}
+
+void TFatura_eFaturaYonetimi::OzetGrafigiDoldur() {
+    const QDate bu = QDate::currentDate();
+    const QDate ilk(bu.addMonths(-11).year(), bu.addMonths(-11).month(), 1);
+    OzetKategorileri.clear();
+    OzetGelen.assign(12, 0);
+    OzetGiden.assign(12, 0);
+    for (int i = 0; i < 12; ++i)
+        OzetKategorileri << ilk.addMonths(i).toString(QStringLiteral("yyyy.MM"));
+    try {
+        for (const TOzetSatiri& s :
+             OzetListesi(Db(), TDateTime::fromQDate(bu.addMonths(-12)), TDateTime::fromQDate(bu))) {
+            const int k = int(OzetKategorileri.indexOf(
+                QStringLiteral("%1.%2").arg(s.Yil).arg(s.Ay, 2, 10, QLatin1Char('0'))));
+            if (k < 0) continue;
+            if (s.Tip == 3)
+                OzetGelen[size_t(k)] = s.Adet;
+            else if (s.Tip == 2)
+                OzetGiden[size_t(k)] = s.Adet;
+        }
+    } catch (const std::exception&) {
+        // No open firm-year: an empty chart.
+    }
+    TChartContent c;
+    c.Title = QStringLiteral("ADET");
+    for (const QString& k : OzetKategorileri)
+        c.Categories << Donusumler::AyAdiBuyuk(k.section(u'.', 1).toInt()) + u' ' + k.section(u'.', 0, 0);
+    TChartSeries gelen{QStringLiteral("Gelen"), {}}, giden{QStringLiteral("Giden"), {}};
+    for (int i = 0; i < 12; ++i) {
+        gelen.Values << OzetGelen[size_t(i)];
+        giden.Values << OzetGiden[size_t(i)];
+    }
+    c.Series = {gelen, giden};
+    int enCok = 1;
+    for (int i = 0; i < 12; ++i)
+        enCok = std::max({enCok, OzetGelen[size_t(i)], OzetGiden[size_t(i)]});
+    c.Min = 0;
+    c.Max = enCok;
+    c.NiceNumbers = true;
+    static_cast<TdxChartControl*>(fOzet)->SetContent(c);
+}
