@@ -169,7 +169,7 @@ TOturumAyarlari Oku(os::SettingsStore& Depo, const crypto::SecretStore& Kasa,
     if (Depo.valueNames(VeritabanlariAnahtari()).isEmpty())
         Depo.writeString(VeritabanlariAnahtari(), S(YerelVeritabaniAdi),
                          VarsayilanKlasor + QStringLiteral("|||E|"));
-    Depo.sync();
+    s.Yazilamadi = !Depo.sync();
 
     for (const QString& ad : Depo.valueNames(VeritabanlariAnahtari())) {
         TKlasorOzellikleri o;
@@ -216,24 +216,24 @@ TDateTime SonYedeklemeTarihi(const os::SettingsStore& Depo, const QString& Firma
     return Depo.readDateTime(OturumAyarlariAnahtari(), S(SonYedeklemeTarihiOneki) + FirmaKodu)
         .value_or(TDateTime());
 }
-void SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih) {
+bool SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih) {
     Depo.writeDateTime(OturumAyarlariAnahtari(), S(SonYedeklemeTarihiOneki) + FirmaKodu, Tarih);
-    Depo.sync();
+    return Depo.sync();
 }
 int FirmaVeritabaniVersiyonu(const os::SettingsStore& Depo, const QString& FirmaKodu) {
     return Depo.readInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu).value_or(0);
 }
-void FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon) {
+bool FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon) {
     Depo.writeInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu, Versiyon);
-    Depo.sync();
+    return Depo.sync();
 }
 
 bool IletisimPortuOku(const os::SettingsStore& Depo) {
     return Depo.readBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri)).value_or(true);
 }
-void IletisimPortuYaz(os::SettingsStore& Depo, bool Deger) {
+bool IletisimPortuYaz(os::SettingsStore& Depo, bool Deger) {
     Depo.writeBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri), Deger);
-    Depo.sync();
+    return Depo.sync();
 }
 
 QString DegerOku(const os::SettingsStore& Depo, const char16_t* Ad, const QString& Varsayilan) {

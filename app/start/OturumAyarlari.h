@@ -90,6 +90,7 @@ struct TOturumAyarlari {
     // The login that earlier versions remembered (read only to convert their data folders).
     QString HatirlananKullanici, HatirlananParola;
     int VarsayilanKonum() const; // the last default one; -1 when none
+    bool Yazilamadi = false;     // what reading had to write (a first location, a conversion) failed
 };
 
 // Reads the settings. Converts the data folders of earlier versions ("Yerel Yol", "Konum 2",
@@ -106,12 +107,12 @@ bool Yaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const TOturum
 bool KonumAdiKullaniliyor(const QList<TVeriKonumu>& Konumlar, const QString& Ad, int Haric = -1);
 
 TDateTime SonYedeklemeTarihi(const os::SettingsStore& Depo, const QString& FirmaKodu);
-void SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih);
+bool SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih);
 int FirmaVeritabaniVersiyonu(const os::SettingsStore& Depo, const QString& FirmaKodu);
-void FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon);
+bool FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon);
 
 bool IletisimPortuOku(const os::SettingsStore& Depo);
-void IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
+bool IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
 
 // The server login: user "SYSDBA" unless set; the password from the protected setting, else from
 // KAVLOR_FB_ADMIN_PASSWORD of the installation's environment, else empty (the embedded engine

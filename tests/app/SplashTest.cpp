@@ -691,3 +691,40 @@ TEST(Splash, FirebirdGirisiAyarlarSayfasindaKorunarakSaklanir) {
     EXPECT_FALSE(metin.contains("Yonetici-7"));
     VeriTasarimi::VeritabaniYoneticiSifresi = onceki;
 }
+
+// A settings file with a line that does not read: the rest is used and the user told which line
+// was left out; a store that cannot be written is told, not ignored.
+TEST(Splash, AyarDosyasininBozukSatiriVeYazilamayanAyarlarBildirilir) {
+    {
+        TOrtam o;
+        const QString yol = o.Ayarlar->filePath();
+        o.Ayarlar.reset();
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\nbu satır okunmaz\n");
+        f.close();
+        o.Ayarlar = std::make_unique<os::SettingsStore>(yol);
+        o.Ac();
+        const qsizetype i = o.Mesajlar.Basliklar.indexOf(QStringLiteral("AYARLAR"));
+        ASSERT_GE(i, 0) << o.Mesajlar.Basliklar.join(u',').toStdString();
+        ASSERT_EQ(o.Mesajlar.Detaylar[i].size(), 1);
+        EXPECT_TRUE(o.Mesajlar.Detaylar[i][0].endsWith(QStringLiteral(". satır: bu satır okunmaz")));
+        EXPECT_EQ(OturumAyarlari::FirebirdKullanicisi(*o.Ayarlar), TestSupport::adminUser())
+            << "the readable entries are used";
+        EXPECT_EQ(o.Mesajlar.Basliklar.count(QStringLiteral("AYARLAR")), 1);
+    }
+    {
+        TOrtam o;
+        // A folder that is a plain file: the first location cannot be written.
+        QFile duz(o.Klasor + QStringLiteral("/duz"));
+        ASSERT_TRUE(duz.open(QIODevice::WriteOnly));
+        duz.close();
+        o.Ayarlar = std::make_unique<os::SettingsStore>(o.Klasor + QStringLiteral("/duz/ayarlar.ini"));
+        o.Ac();
+        ASSERT_TRUE(o.Mesajlar.Basliklar.contains(QStringLiteral("AYARLAR KAYDEDİLEMEDİ")))
+            << o.Mesajlar.Basliklar.join(u',').toStdString();
+        EXPECT_TRUE(o.Mesajlar.Metinler.last().contains(o.Klasor + QStringLiteral("/duz/ayarlar.ini")));
+        o.Splash->close();
+        EXPECT_EQ(o.Mesajlar.Basliklar.count(QStringLiteral("AYARLAR KAYDEDİLEMEDİ")), 1);
+    }
+}
