@@ -693,11 +693,6 @@ namespace {
 
 bool VeritabaniOlustur(const QString& DatabaseName, const QString& KullaniciAdi, const QString& Sifre,
                        const QString& KarakterSeti, int Dialect, int PageSize) {
-    // An empty file left by a failed creation is made again.
-    if (fb::Database::IsLocalPath(DatabaseName)) {
-        const QFileInfo dosya(DatabaseName);
-        if (dosya.exists() && dosya.isFile() && dosya.size() == 0) QFile::remove(DatabaseName);
-    }
     fb::Database db;
     db.DBName = DatabaseName;
     db.UserName = KullaniciAdi.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : KullaniciAdi;
@@ -735,7 +730,28 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
 
     Ilerleme(TGuncellemeAsamasi::Baglanti, 1, 1, DatabaseName);
     // The probe's connection is kept for the version check.
-    bool bagli = Baglan(DatabaseName, 3, kullanici, sifre, true);
+    bool bagli = false;
+    // Only a file that is not there is created: one that is there but does not open (empty, not a
+    // database, refused) is told with the engine's reason and left as it is.
+    bool dosyaYok = false;
+    QString acilmadi;
+    try {
+        bagli = Baglan(DatabaseName, 3, kullanici, sifre, false);
+    } catch (const fb::FbError& e) {
+        acilmadi = fb::ConnectionRefusalReason(e);
+        acilmadi = acilmadi.isEmpty() ? e.ServerText() : acilmadi + u'\n' + e.ServerText();
+        dosyaYok = fb::Database::IsLocalPath(DatabaseName)
+                       ? !QFileInfo::exists(DatabaseName)
+                       : e.HasCode(fb::gds::IoError) && e.HasCode(fb::gds::IoOpenError);
+    } catch (const std::exception& e) {
+        acilmadi = QString::fromUtf8(e.what());
+        dosyaYok = fb::Database::IsLocalPath(DatabaseName) && !QFileInfo::exists(DatabaseName);
+    }
+    if (!bagli && !dosyaYok) {
+        VeritabaniBaglantiHatalari.Add(QStringLiteral("Veritabanı açılamadı: %1").arg(DatabaseName));
+        DDLHatalari.push_back({DatabaseName, QString(), acilmadi});
+        return false;
+    }
     if (!bagli) {
         bool olustu = false;
         QString neden;
