@@ -6,7 +6,9 @@
 #include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
 
+#include <QDir>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace OturumAyarlari {
@@ -203,6 +205,44 @@ bool Yaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const TOturum
     Depo.writeString(ayar, S(YedeklemeKlasoruDegeri), Ayarlar.YedeklemeKlasoru);
     Depo.writeInteger(ayar, S(YedeklemeGunSayisiDegeri), Ayarlar.YedeklemeGunSayisi);
     return Depo.sync();
+}
+
+bool VeriKlasoruDenetle(const QString& Klasor, QString& Sonuc, QString* Hata) {
+    const auto ret = [&](const QString& m) {
+        if (Hata) *Hata = m;
+        return false;
+    };
+    const QString metin = Klasor.trimmed();
+    const fb::Location l = fb::ParseLocation(metin);
+    const QString yol = l.Path.trimmed();
+    const QString onek = l.IsLocal() || !metin.endsWith(l.Path) ? QString() : metin.chopped(l.Path.size());
+    if (yol.isEmpty()) return ret(QStringLiteral("Veri klasörünün yolu yazılmamış."));
+    static const QRegularExpression surucu(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    const bool tamYol =
+        yol.startsWith(u'/') || yol.startsWith(QStringLiteral("\\\\")) || surucu.match(yol).hasMatch();
+    if (!tamYol)
+        return ret(QStringLiteral("Veri klasörünün yolu tam olmalıdır (kök klasörden başlamalıdır, örneğin "
+                                  "/home/kullanici/veri): \"%1\" göreli bir yol.")
+                       .arg(yol));
+    QString temiz = yol;
+    bool cozuldu = false;
+    const QStringList parcalar = yol.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    if (parcalar.contains(QStringLiteral("..")) || parcalar.contains(QStringLiteral("."))) {
+        if (yol.contains(u'\\'))
+            return ret(QStringLiteral("Veri klasörünün yolunda \".\" ya da \"..\" olamaz: \"%1\".").arg(yol));
+        temiz = QDir::cleanPath(yol);
+        cozuldu = true;
+    }
+    QString kok = temiz;
+    while (kok.size() > 1 && (kok.endsWith(u'/') || kok.endsWith(u'\\')))
+        kok.chop(1);
+    static const QRegularExpression surucuKoku(QStringLiteral("^[A-Za-z]:[\\\\/]?$"));
+    if (kok == QStringLiteral("/") || surucuKoku.match(kok).hasMatch())
+        return ret(QStringLiteral("Veri klasörü dosya sisteminin kökü (\"%1\") olamaz; altında bir klasör "
+                                  "seçiniz.")
+                       .arg(kok));
+    Sonuc = cozuldu ? onek + temiz : metin;
+    return true;
 }
 
 bool KonumAdiKullaniliyor(const QList<TVeriKonumu>& Konumlar, const QString& Ad, int Haric) {

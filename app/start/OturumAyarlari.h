@@ -63,6 +63,11 @@ QStringList KonumAlanlari(const QString& Tanim);
 void KonumTanimiAyristir(const QString& Tanim, TKlasorOzellikleri& Sonuc);
 QString KonumKlasoru(const QString& Tanim);
 
+// The folder of a data location checked before anything is made there: a relative path or the
+// root of a file system is refused (false, the reason in Hata); "." and ".." components of a
+// "/" path are resolved into Sonuc (the server part kept), which then differs from Klasor.
+bool VeriKlasoruDenetle(const QString& Klasor, QString& Sonuc, QString* Hata);
+
 // The location password of earlier versions: UTF-8 bytes scrambled into upper-case hexadecimal
 // pairs. Reading only; KonumParolasiKaristir exists so that such definitions can be made again.
 QString KonumParolasiCoz(const QString& Metin);

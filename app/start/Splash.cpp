@@ -648,6 +648,15 @@ bool TSplash::KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum) {
     }
     OturumAyarlari::TVeriKonumu k = Konum;
     k.Ad = k.Ad.trimmed();
+    QString klasor, hata;
+    if (!OturumAyarlari::VeriKlasoruDenetle(k.Klasor, klasor, &hata)) {
+        SplashMesaji(hata, QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+        return false;
+    }
+    if (klasor != k.Klasor.trimmed())
+        SplashMesaji(QStringLiteral("Veri klasörü \"%1\" olarak kaydedildi.").arg(klasor),
+                     QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+    k.Klasor = klasor;
     if (Sira < 0) {
         k.Varsayilan = fAyarlar.Konumlar.isEmpty();
         fAyarlar.Konumlar << k;
@@ -724,6 +733,18 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         ayri ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa) : parola;
     QString neden;
     QStringList sunucuMetni;
+    // Nothing is made for a relative folder or a file system's root; "." and ".." are resolved
+    // and the folder used is shown first.
+    if (QString cozulmus;
+        !klasor.isEmpty() && !OturumAyarlari::VeriKlasoruDenetle(klasor, cozulmus, &neden)) {
+        klasor.clear();
+    } else if (!klasor.isEmpty() && cozulmus != klasor) {
+        SplashMesaji(
+            QStringLiteral("Veri klasörü olarak \"%1\" kullanılacak (\"%2\" çözüldü).").arg(cozulmus, klasor),
+            QStringLiteral("VERİ KLASÖRÜ"), mrDikkat1);
+        klasor = cozulmus;
+        fVeriKlasoru = d.VeriKlasoru = klasor;
+    }
     if (!klasor.isEmpty()) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location
         // works; a server's only once it answered that the file cannot be opened (below).

@@ -728,3 +728,40 @@ TEST(Splash, AyarDosyasininBozukSatiriVeYazilamayanAyarlarBildirilir) {
         EXPECT_EQ(o.Mesajlar.Basliklar.count(QStringLiteral("AYARLAR KAYDEDİLEMEDİ")), 1);
     }
 }
+
+// A location whose folder is relative or a file system's root is refused before anything is made;
+// one with ".." is saved resolved, and the user is shown the folder.
+TEST(Splash, GoreliVeKokKlasorReddedilir) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    const QString calisma = QDir::currentPath();
+    const QStringList once = QDir(calisma).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& k : {QStringLiteral("veri"), QStringLiteral("/"), QStringLiteral("/tmp/..")}) {
+        o.Mesajlar.Basliklar.clear();
+        EXPECT_FALSE(s.KonumKaydet(-1, {QStringLiteral("Hatalı"), k, {}, {}, false, {}})) << k.toStdString();
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("KLASÖR TANIMI")});
+    }
+    const QString eski = o.Klasor + QStringLiteral("/eski/../veri2");
+    o.Mesajlar.Metinler.clear();
+    ASSERT_TRUE(s.KonumKaydet(-1, {QStringLiteral("Çözülen"), eski, {}, {}, false, {}}));
+    EXPECT_EQ(s.Ayarlar().Konumlar.last().Klasor, o.Klasor + QStringLiteral("/veri2"));
+    EXPECT_TRUE(o.Mesajlar.Metinler.value(0).contains(o.Klasor + QStringLiteral("/veri2")));
+
+    // Written by hand into the settings: refused when connecting, nothing made.
+    for (const QString& k : {QStringLiteral("veri"), QStringLiteral("/")}) {
+        o.Ayarlar->deleteKey(OturumAyarlari::VeritabanlariAnahtari());
+        o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Hatalı"),
+                               k + QStringLiteral("|||E|"));
+        o.Mesajlar.Basliklar.clear();
+        o.Mesajlar.Metinler.clear();
+        TSplash& t = o.Ac();
+        Giris(t, QStringLiteral("5"), QStringLiteral("x"));
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("BAĞLANTI HATASI")}) << k.toStdString();
+        EXPECT_TRUE(o.Mesajlar.Metinler.value(0).contains(k == u"/" ? QStringLiteral("kökü")
+                                                                    : QStringLiteral("göreli")))
+            << o.Mesajlar.Metinler.value(0).toStdString();
+    }
+    EXPECT_EQ(QDir(calisma).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), once);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/YONETIM.FDB")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/DATA")));
+}
