@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -168,6 +169,16 @@ TOturumAyarlari Oku(os::SettingsStore& Depo, const crypto::SecretStore& Kasa,
         Depo.deleteValue(bilgi, QStringLiteral("Parola"));
     }
 
+    // The program's own login needs a password of its own on a server: made once, kept protected.
+    if (DegerOku(Depo, FirebirdKullanicisiDegeri).trimmed().isEmpty() &&
+        DegerOku(Depo, FirebirdParolasiDegeri).isEmpty()) {
+        QByteArray rastgele(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(rastgele.data()),
+                                              rastgele.size() / int(sizeof(quint32)));
+        Depo.writeString(ayar, S(FirebirdParolasiDegeri),
+                         Kasa.protect(QString::fromLatin1(rastgele.toBase64(
+                             QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))));
+    }
     if (Depo.valueNames(VeritabanlariAnahtari()).isEmpty())
         Depo.writeString(VeritabanlariAnahtari(), S(YerelVeritabaniAdi),
                          VarsayilanKlasor + QStringLiteral("|||E|"));
@@ -282,7 +293,7 @@ QString DegerOku(const os::SettingsStore& Depo, const char16_t* Ad, const QStrin
 
 QString FirebirdKullanicisi(const os::SettingsStore& Depo) {
     const QString k = DegerOku(Depo, FirebirdKullanicisiDegeri).trimmed();
-    return k.isEmpty() ? QStringLiteral("SYSDBA") : k;
+    return k.isEmpty() ? QString::fromLatin1(UygulamaKullanicisiVarsayilan) : k;
 }
 
 QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {

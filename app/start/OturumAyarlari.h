@@ -119,9 +119,12 @@ bool FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& Firma
 bool IletisimPortuOku(const os::SettingsStore& Depo);
 bool IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
 
-// The server login: user "SYSDBA" unless set; the password from the protected setting, else from
-// KAVLOR_FB_ADMIN_PASSWORD of the installation's environment, else empty (the embedded engine
-// needs none).
+// The workstation's login on a server: the program's own user (UygulamaKullanicisiVarsayilan)
+// unless set, the server administrator only where the user sets it; the password from the
+// protected setting (at the first start, with neither set, a random one is made and kept, which
+// the administrator's login gives the user when it makes it on the server), else, for a login that
+// is the administrator's, KAVLOR_FB_ADMIN_PASSWORD of the installation's environment.
+inline constexpr char UygulamaKullanicisiVarsayilan[] = "KAVLOR";
 QString FirebirdKullanicisi(const os::SettingsStore& Depo);
 QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
 // Only what the settings hold (the settings page shows it; the environment's is never shown).

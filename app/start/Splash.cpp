@@ -717,20 +717,6 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         fDbYonetim.Close();
     } catch (...) {
     }
-    const QString kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-    const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
-    const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
-    bool baskaKopyadaAcik = false;
-    // On a server the workstation works with its own login when that is not the administrator's:
-    // the administrator's creates and upgrades (and gives the own login its rights); without it the
-    // own login is enough for a database that is up to date.
-    const bool ayri =
-        !fb::Database::IsLocalPath(dosya) && OturumAyarlari::UygulamaKullanicisiAyri(*fOrtam.Ayarlar);
-    VeriTasarimi::UygulamaGirisi =
-        ayri ? VeriTasarimi::TUygulamaGirisi{kullanici, parola} : VeriTasarimi::TUygulamaGirisi{};
-    const QString yonetici = ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar) : kullanici;
-    const QString yoneticiParolasi =
-        ayri ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa) : parola;
     QString neden;
     QStringList sunucuMetni;
     // Nothing is made for a relative folder or a file system's root; "." and ".." are resolved
@@ -745,6 +731,24 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         klasor = cozulmus;
         fVeriKlasoru = d.VeriKlasoru = klasor;
     }
+    const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
+    // The embedded engine of a local folder checks no login: it works as the administrator, as
+    // it creates and upgrades.
+    const bool yerel = fb::Database::IsLocalPath(dosya);
+    const QString kullanici = yerel ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar)
+                                    : OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+    const QString parola = yerel ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa)
+                                 : OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    bool baskaKopyadaAcik = false;
+    // On a server the workstation works with its own login when that is not the administrator's:
+    // the administrator's creates and upgrades (and gives the own login its rights); without it the
+    // own login is enough for a database that is up to date.
+    const bool ayri = !yerel && OturumAyarlari::UygulamaKullanicisiAyri(*fOrtam.Ayarlar);
+    VeriTasarimi::UygulamaGirisi =
+        ayri ? VeriTasarimi::TUygulamaGirisi{kullanici, parola} : VeriTasarimi::TUygulamaGirisi{};
+    const QString yonetici = ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar) : kullanici;
+    const QString yoneticiParolasi =
+        ayri ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa) : parola;
     if (!klasor.isEmpty()) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location
         // works; a server's only once it answered that the file cannot be opened (below).

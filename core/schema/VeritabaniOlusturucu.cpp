@@ -22,6 +22,9 @@ namespace VeriTasarimi {
 std::function<void(const QString&)> SemaSQLKancasi;
 QString VeritabaniYoneticiSifresi;
 TUygulamaGirisi UygulamaGirisi;
+const QStringList YonetimTablolari{QStringLiteral("FIRMALAR"),    QStringLiteral("KULLANICILAR"),
+                                   QStringLiteral("YETKI"),       QStringLiteral("YETKILER"),
+                                   QStringLiteral("YETKI_DETAY"), QStringLiteral("YONETICI")};
 
 void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QString& Parola) {
     // Names come from the server's own catalog and are quoted; the password is a literal of the
@@ -80,8 +83,19 @@ void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QS
     calistir([&](fb::Transaction& tr) {
         QStringList izinler;
         for (const QString& t : adlar(tr, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE "
-                                                         "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-            izinler << QStringLiteral("GRANT ALL ON %1 TO ROLE %2").arg(ad(t), rol);
+                                                         "COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))) {
+            if (!YonetimTablolari.contains(t)) {
+                izinler << QStringLiteral("GRANT ALL ON %1 TO ROLE %2").arg(ad(t), rol);
+                continue;
+            }
+            // The administration's tables are read by every workstation and written only through
+            // the administration panel's login; a user's own look is the one thing normal work keeps.
+            izinler << QStringLiteral("REVOKE ALL ON %1 FROM ROLE %2").arg(ad(t), rol)
+                    << QStringLiteral("GRANT SELECT ON %1 TO ROLE %2").arg(ad(t), rol);
+            if (t == u"KULLANICILAR")
+                izinler << QStringLiteral("GRANT UPDATE (TEMA, TEMA_STIL, BAR_TASARIM) ON %1 TO ROLE %2")
+                               .arg(ad(t), rol);
+        }
         for (const QString& p :
              adlar(tr, QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE "
                                       "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "

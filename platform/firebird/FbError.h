@@ -49,6 +49,7 @@ constexpr long Shutdown = 335544528;           // database shutdown
 constexpr long IoError = 335544344;            // I/O error for file
 constexpr long IoOpenError = 335544734;        // with IoError: the file could not be opened
 constexpr long BadDbFormat = 335544323;        // the file is not a valid database
+constexpr long NoPermission = 335544352;       // no permission for an action on an object
 constexpr long UniqueKeyViolation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
 constexpr long NotNullViolation = 335544347;   // validation error (e.g. NOT NULL)
 constexpr long NoCurrentRecord = 335544348;    // no current record for fetch operation
