@@ -173,7 +173,10 @@ TEST(OturumAyarlari, FirebirdParolasiKorunurVeDuzMetinOkunur) {
     ASSERT_TRUE(FirebirdParolasiniYaz(*t.depo, *t.kasa, QStringLiteral("sunucuParolasi")));
     EXPECT_FALSE(t.DosyaMetni().contains(QStringLiteral("sunucuParolasi")));
     EXPECT_EQ(FirebirdParolasi(*t.depo, *t.kasa), QStringLiteral("sunucuParolasi"));
-    EXPECT_EQ(FirebirdKullanicisi(*t.depo), QStringLiteral("SYSDBA"));
+    // The program's own user unless set; the server administrator only where the user sets it.
+    EXPECT_EQ(FirebirdKullanicisi(*t.depo), QStringLiteral("KAVLOR"));
+    EXPECT_TRUE(UygulamaKullanicisiAyri(*t.depo));
+    EXPECT_EQ(FirebirdYoneticiKullanicisi(*t.depo), QStringLiteral("SYSDBA"));
 }
 
 TEST(KonumPenceresi, UzakBaglantiSatiriAcilincaPencereBuyur) {
