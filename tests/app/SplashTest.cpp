@@ -308,7 +308,7 @@ TEST(Splash, KonumAdiAlinmissaReddedilir) {
     EXPECT_FALSE(s.KonumKaydet(1, k)); // renaming the second one to the first one's name
     EXPECT_EQ(o.Mesajlar.Basliklar,
               (QStringList{QStringLiteral("KLASÖR TANIMI"), QStringLiteral("KLASÖR TANIMI")}));
-    EXPECT_EQ(s.Ayarlar().Konumlar.size(), 2);
+    ASSERT_EQ(s.Ayarlar().Konumlar.size(), 2);
     EXPECT_EQ(s.grVeriKlasorleri()->topLevelItemCount(), 2);
     s.KonumVarsayilan(1);
     s.OturumAyarlariniYaz();
