@@ -313,10 +313,10 @@ bool TAna::VeritabaniniAc() {
     // firm-year that is up to date).
     const VeriTasarimi::TUygulamaGirisi calisma = VeriTasarimi::UygulamaGirisi;
     const bool ayri = !fb::Database::IsLocalPath(fDosya) && !calisma.Kullanici.trimmed().isEmpty();
-    const QString kullanici = fOrtam.Ayarlar
-                                  ? (ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar)
-                                          : OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar))
-                                  : QStringLiteral("SYSDBA");
+    // The administrator's login checks and upgrades; it is also the workstation's own one where
+    // they are not apart, and the embedded engine's.
+    const QString kullanici = fOrtam.Ayarlar ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar)
+                                             : QStringLiteral("SYSDBA");
     const QString parola = VeriTasarimi::VeritabaniYoneticiSifresi;
     fb::MakeDatabaseFolder(fDosya);
 

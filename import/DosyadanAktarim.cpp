@@ -84,7 +84,21 @@ QStringList MetinSatirlari(const QString& DosyaAdi) {
         throw Exception(QStringLiteral("%1 çok büyük (en çok %2 MB okunur); dosya okunmadı.")
                             .arg(QFileInfo(DosyaAdi).fileName())
                             .arg(EnFazlaMetinBoyutu / (1024 * 1024)));
-    const QString metin = Coz(f.read(EnFazlaMetinBoyutu + 1));
+    // Read in pieces: a file that grows after the size check still stops at the limit, and no
+    // read asks for the whole limit at once.
+    QByteArray icerik;
+    constexpr qint64 Parca = 1024 * 1024;
+    while (icerik.size() <= EnFazlaMetinBoyutu) {
+        const QByteArray b = f.read(Parca);
+        if (b.isEmpty()) break;
+        icerik += b;
+    }
+    if (icerik.size() > EnFazlaMetinBoyutu)
+        throw Exception(QStringLiteral("%1 çok büyük (en çok %2 MB okunur); dosya okunmadı.")
+                            .arg(QFileInfo(DosyaAdi).fileName())
+                            .arg(EnFazlaMetinBoyutu / (1024 * 1024)));
+    const QString metin = Coz(icerik);
+    icerik.clear();
     QStringList satirlar;
     qsizetype bas = 0;
     for (qsizetype i = 0; i < metin.size(); ++i) {

@@ -391,6 +391,8 @@ TCalismaSayfasi IlkSayfayiOku(const QString& DosyaAdi) {
                 if (const xmlNode* is = Cocuk(c, "is")) deger = DizeMetni(is);
             } else if (!v) {
                 continue; // a styled empty cell
+            } else if (tip != u"s" && Metin(v).trimmed().isEmpty()) {
+                continue; // a formula whose value was never calculated (LibreOffice, openpyxl)
             } else if (tip == u"s") {
                 bool tamam = false;
                 const int i = Metin(v).trimmed().toInt(&tamam);

@@ -5,7 +5,7 @@
 #include "app/admin/Form_YetkiEkle.h"
 #include "app/admin/Form_YetkiGurubuEkle.h"
 #include "app/admin/YonetimEkranOrtak.h"
-#include "platform/firebird/Services.h"
+#include "app/start/Yedekleme.h"
 #include "platform/ui/TurkishText.h"
 
 #include <QApplication>
@@ -612,21 +612,27 @@ void TYonetim::mdGeriYukleBaslatBasildi() {
     }
     EkranArayuzu().KumSaati(true, QStringLiteral("Geri yükleniyor"), false);
     mmIslemDurumu->clear();
-    try {
-        fb::Services s;
-        s.ServerName = GeriYuklemeSunucusu;
-        s.UserName = fOrtam.SunucuKullanici;
-        s.Password = fOrtam.SunucuSifresi;
-        s.Restore(aYedekDosya->text(), aVeritabani->text(), true, 0, [this](const QString& satir) {
+    Yedekleme::TGeriYuklemeIsi is;
+    is.Sunucu = GeriYuklemeSunucusu;
+    is.YedekDosyasi = aYedekDosya->text();
+    is.Veritabani = aVeritabani->text();
+    is.Kullanici = fOrtam.SunucuKullanici;
+    is.Parola = fOrtam.SunucuSifresi;
+    QString hata;
+    const bool tamam = Yedekleme::GeriYukle(
+        is,
+        [this](const QString& satir) {
             mmIslemDurumu->appendPlainText(GeriYuklemeSatiriCevir(satir));
             mmIslemDurumu->repaint();
-        });
-    } catch (const std::exception& e) {
-        EkranArayuzu().KumSaati(false, QString(), false);
-        Hata(e);
-        return;
-    }
+        },
+        &hata);
     EkranArayuzu().KumSaati(false, QString(), false);
+    if (!tamam) {
+        // The old database is as it was: say why nothing changed.
+        const QString metin = QStringLiteral("Geri yükleme yapılamadı; veritabanı değiştirilmedi.\n") + hata;
+        mmIslemDurumu->appendPlainText(metin);
+        Mesaj(metin, QStringLiteral("GERİ YÜKLEME"), mrTehlike);
+    }
 }
 
 void TYonetim::keyPressEvent(QKeyEvent* e) {

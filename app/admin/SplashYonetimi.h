@@ -28,4 +28,7 @@ private:
     VeriTasarimi::TVeriTAsarimi fFirmaTasarimi;
     QPointer<TYonetim> fPanel; // owned by the start window
     QString fPanelKlasoru;
+    // The panel's own connection with the administrator's login: the workstation's login only
+    // reads users, firms and rights.
+    fb::Database fPanelDb;
 };

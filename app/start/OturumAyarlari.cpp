@@ -6,7 +6,10 @@
 #include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
 
+#include <QDir>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace OturumAyarlari {
@@ -166,10 +169,20 @@ TOturumAyarlari Oku(os::SettingsStore& Depo, const crypto::SecretStore& Kasa,
         Depo.deleteValue(bilgi, QStringLiteral("Parola"));
     }
 
+    // The program's own login needs a password of its own on a server: made once, kept protected.
+    if (DegerOku(Depo, FirebirdKullanicisiDegeri).trimmed().isEmpty() &&
+        DegerOku(Depo, FirebirdParolasiDegeri).isEmpty()) {
+        QByteArray rastgele(16, Qt::Uninitialized);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(rastgele.data()),
+                                              rastgele.size() / int(sizeof(quint32)));
+        Depo.writeString(ayar, S(FirebirdParolasiDegeri),
+                         Kasa.protect(QString::fromLatin1(rastgele.toBase64(
+                             QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))));
+    }
     if (Depo.valueNames(VeritabanlariAnahtari()).isEmpty())
         Depo.writeString(VeritabanlariAnahtari(), S(YerelVeritabaniAdi),
                          VarsayilanKlasor + QStringLiteral("|||E|"));
-    Depo.sync();
+    s.Yazilamadi = !Depo.sync();
 
     for (const QString& ad : Depo.valueNames(VeritabanlariAnahtari())) {
         TKlasorOzellikleri o;
@@ -205,6 +218,44 @@ bool Yaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const TOturum
     return Depo.sync();
 }
 
+bool VeriKlasoruDenetle(const QString& Klasor, QString& Sonuc, QString* Hata) {
+    const auto ret = [&](const QString& m) {
+        if (Hata) *Hata = m;
+        return false;
+    };
+    const QString metin = Klasor.trimmed();
+    const fb::Location l = fb::ParseLocation(metin);
+    const QString yol = l.Path.trimmed();
+    const QString onek = l.IsLocal() || !metin.endsWith(l.Path) ? QString() : metin.chopped(l.Path.size());
+    if (yol.isEmpty()) return ret(QStringLiteral("Veri klasörünün yolu yazılmamış."));
+    static const QRegularExpression surucu(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    const bool tamYol =
+        yol.startsWith(u'/') || yol.startsWith(QStringLiteral("\\\\")) || surucu.match(yol).hasMatch();
+    if (!tamYol)
+        return ret(QStringLiteral("Veri klasörünün yolu tam olmalıdır (kök klasörden başlamalıdır, örneğin "
+                                  "/home/kullanici/veri): \"%1\" göreli bir yol.")
+                       .arg(yol));
+    QString temiz = yol;
+    bool cozuldu = false;
+    const QStringList parcalar = yol.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    if (parcalar.contains(QStringLiteral("..")) || parcalar.contains(QStringLiteral("."))) {
+        if (yol.contains(u'\\'))
+            return ret(QStringLiteral("Veri klasörünün yolunda \".\" ya da \"..\" olamaz: \"%1\".").arg(yol));
+        temiz = QDir::cleanPath(yol);
+        cozuldu = true;
+    }
+    QString kok = temiz;
+    while (kok.size() > 1 && (kok.endsWith(u'/') || kok.endsWith(u'\\')))
+        kok.chop(1);
+    static const QRegularExpression surucuKoku(QStringLiteral("^[A-Za-z]:[\\\\/]?$"));
+    if (kok == QStringLiteral("/") || surucuKoku.match(kok).hasMatch())
+        return ret(QStringLiteral("Veri klasörü dosya sisteminin kökü (\"%1\") olamaz; altında bir klasör "
+                                  "seçiniz.")
+                       .arg(kok));
+    Sonuc = cozuldu ? onek + temiz : metin;
+    return true;
+}
+
 bool KonumAdiKullaniliyor(const QList<TVeriKonumu>& Konumlar, const QString& Ad, int Haric) {
     for (int i = 0; i < Konumlar.size(); ++i)
         if (i != Haric && Konumlar[i].Ad.trimmed().compare(Ad.trimmed(), Qt::CaseInsensitive) == 0)
@@ -216,24 +267,24 @@ TDateTime SonYedeklemeTarihi(const os::SettingsStore& Depo, const QString& Firma
     return Depo.readDateTime(OturumAyarlariAnahtari(), S(SonYedeklemeTarihiOneki) + FirmaKodu)
         .value_or(TDateTime());
 }
-void SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih) {
+bool SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih) {
     Depo.writeDateTime(OturumAyarlariAnahtari(), S(SonYedeklemeTarihiOneki) + FirmaKodu, Tarih);
-    Depo.sync();
+    return Depo.sync();
 }
 int FirmaVeritabaniVersiyonu(const os::SettingsStore& Depo, const QString& FirmaKodu) {
     return Depo.readInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu).value_or(0);
 }
-void FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon) {
+bool FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon) {
     Depo.writeInteger(OturumAyarlariAnahtari(), S(VeritabaniVersiyonuOneki) + FirmaKodu, Versiyon);
-    Depo.sync();
+    return Depo.sync();
 }
 
 bool IletisimPortuOku(const os::SettingsStore& Depo) {
     return Depo.readBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri)).value_or(true);
 }
-void IletisimPortuYaz(os::SettingsStore& Depo, bool Deger) {
+bool IletisimPortuYaz(os::SettingsStore& Depo, bool Deger) {
     Depo.writeBool(OturumAyarlariAnahtari(), S(IletisimPortuDegeri), Deger);
-    Depo.sync();
+    return Depo.sync();
 }
 
 QString DegerOku(const os::SettingsStore& Depo, const char16_t* Ad, const QString& Varsayilan) {
@@ -242,7 +293,7 @@ QString DegerOku(const os::SettingsStore& Depo, const char16_t* Ad, const QStrin
 
 QString FirebirdKullanicisi(const os::SettingsStore& Depo) {
     const QString k = DegerOku(Depo, FirebirdKullanicisiDegeri).trimmed();
-    return k.isEmpty() ? QStringLiteral("SYSDBA") : k;
+    return k.isEmpty() ? QString::fromLatin1(UygulamaKullanicisiVarsayilan) : k;
 }
 
 QString KayitliFirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa) {

@@ -63,6 +63,11 @@ QStringList KonumAlanlari(const QString& Tanim);
 void KonumTanimiAyristir(const QString& Tanim, TKlasorOzellikleri& Sonuc);
 QString KonumKlasoru(const QString& Tanim);
 
+// The folder of a data location checked before anything is made there: a relative path or the
+// root of a file system is refused (false, the reason in Hata); "." and ".." components of a
+// "/" path are resolved into Sonuc (the server part kept), which then differs from Klasor.
+bool VeriKlasoruDenetle(const QString& Klasor, QString& Sonuc, QString* Hata);
+
 // The location password of earlier versions: UTF-8 bytes scrambled into upper-case hexadecimal
 // pairs. Reading only; KonumParolasiKaristir exists so that such definitions can be made again.
 QString KonumParolasiCoz(const QString& Metin);
@@ -90,6 +95,7 @@ struct TOturumAyarlari {
     // The login that earlier versions remembered (read only to convert their data folders).
     QString HatirlananKullanici, HatirlananParola;
     int VarsayilanKonum() const; // the last default one; -1 when none
+    bool Yazilamadi = false;     // what reading had to write (a first location, a conversion) failed
 };
 
 // Reads the settings. Converts the data folders of earlier versions ("Yerel Yol", "Konum 2",
@@ -106,16 +112,19 @@ bool Yaz(os::SettingsStore& Depo, const crypto::SecretStore& Kasa, const TOturum
 bool KonumAdiKullaniliyor(const QList<TVeriKonumu>& Konumlar, const QString& Ad, int Haric = -1);
 
 TDateTime SonYedeklemeTarihi(const os::SettingsStore& Depo, const QString& FirmaKodu);
-void SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih);
+bool SonYedeklemeTarihiniYaz(os::SettingsStore& Depo, const QString& FirmaKodu, TDateTime Tarih);
 int FirmaVeritabaniVersiyonu(const os::SettingsStore& Depo, const QString& FirmaKodu);
-void FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon);
+bool FirmaVeritabaniVersiyonunuYaz(os::SettingsStore& Depo, const QString& FirmaKodu, int Versiyon);
 
 bool IletisimPortuOku(const os::SettingsStore& Depo);
-void IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
+bool IletisimPortuYaz(os::SettingsStore& Depo, bool Deger);
 
-// The server login: user "SYSDBA" unless set; the password from the protected setting, else from
-// KAVLOR_FB_ADMIN_PASSWORD of the installation's environment, else empty (the embedded engine
-// needs none).
+// The workstation's login on a server: the program's own user (UygulamaKullanicisiVarsayilan)
+// unless set, the server administrator only where the user sets it; the password from the
+// protected setting (at the first start, with neither set, a random one is made and kept, which
+// the administrator's login gives the user when it makes it on the server), else, for a login that
+// is the administrator's, KAVLOR_FB_ADMIN_PASSWORD of the installation's environment.
+inline constexpr char UygulamaKullanicisiVarsayilan[] = "KAVLOR";
 QString FirebirdKullanicisi(const os::SettingsStore& Depo);
 QString FirebirdParolasi(const os::SettingsStore& Depo, const crypto::SecretStore& Kasa);
 // Only what the settings hold (the settings page shows it; the environment's is never shown).

@@ -405,7 +405,8 @@ QLabel* TSplash::lblIslemci() {
 }
 
 void TSplash::SayfaGoster(TSayfa Sayfa) {
-    if (fSayfalar->currentIndex() == spAyarlar && Sayfa != spAyarlar) OturumAyarlariniYaz();
+    if (fSayfalar->currentIndex() == spAyarlar && Sayfa != spAyarlar && !OturumAyarlariniYaz())
+        AyarlarKaydedilemedi();
     switch (Sayfa) {
     case spOturum:
         break;
@@ -477,8 +478,9 @@ void TSplash::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    OturumAyarlariniYaz();
-    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
+    bool yazildi = OturumAyarlariniYaz();
+    yazildi = OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik()) && yazildi;
+    if (!yazildi) AyarlarKaydedilemedi();
     TOlcekliForm::closeEvent(e);
 }
 
@@ -519,7 +521,21 @@ void TSplash::Durum(const QString& Metin) {
 // ---- settings ----
 
 void TSplash::OturumAyarlariniOku() {
+    // Taken before reading, which may write the store (and a write leaves the bad lines out).
+    const auto atlanan = fOrtam.Ayarlar->skippedLines();
     fAyarlar = OturumAyarlari::Oku(*fOrtam.Ayarlar, *fOrtam.Kasa, fOrtam.VarsayilanVeriKlasoru);
+    if (fAyarlar.Yazilamadi) AyarlarKaydedilemedi();
+    if (!atlanan.isEmpty() && !fAtlananlarBildirildi) {
+        fAtlananlarBildirildi = true;
+        QStringList satirlar;
+        for (const auto& a : atlanan)
+            satirlar << QStringLiteral("%1. satır: %2").arg(a.Number).arg(a.Text);
+        SplashMesaji(QStringLiteral("Oturum ayarları dosyasının okunamayan satırları atlandı, diğer ayarlar "
+                                    "okundu: %1\rDosyanın bu hali, ayarlar kaydedilirken yanına (.bozuk) "
+                                    "saklanır.")
+                         .arg(fOrtam.Ayarlar->filePath()),
+                     QStringLiteral("AYARLAR"), mrDikkat1, {dgTamam}, dgTamam, &satirlar);
+    }
     auto& d = CalismaDegerleri();
     d.YerelBelgelerKlasoru = fAyarlar.YerelBelgelerimKlasoru;
     d.OrtakBelgelerKlasoru = fAyarlar.OrtakBelgelerimKlasoru;
@@ -571,24 +587,41 @@ void TSplash::KonumTablosunuDoldur() {
             new QTreeWidgetItem({k.Varsayilan ? QStringLiteral("✔") : QString(), k.Ad}));
 }
 
-void TSplash::OturumAyarlariniYaz() {
+void TSplash::AyarlarKaydedilemedi() {
+    // Once a run: the same store fails the same way at every later write.
+    if (fYazmaHatasiBildirildi) return;
+    fYazmaHatasiBildirildi = true;
+    const bool bicim = fOrtam.Ayarlar->status() == os::SettingsStore::Status::FormatError;
+    SplashMesaji(QStringLiteral("Oturum ayarları kaydedilemedi: %1\r%2")
+                     .arg(fOrtam.Ayarlar->filePath(),
+                          bicim ? QStringLiteral("Dosya bu programın ayar dosyası olarak okunamıyor; "
+                                                 "dosyaya dokunulmadı.")
+                                : QStringLiteral("Dosyaya yazılamadı; klasörün izinlerini ve diskteki boş "
+                                                 "yeri denetleyiniz.")),
+                 QStringLiteral("AYARLAR KAYDEDİLEMEDİ"), mrTehlike);
+}
+
+bool TSplash::OturumAyarlariniYaz() {
+    bool yazildi = true;
     if (fSunucuGirisiDegisti && fAyarlarSayfasi) {
         const TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
         fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                                     QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri),
                                     a.FirebirdKullanicisi->text().trimmed());
-        OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, a.FirebirdParolasi->text());
+        yazildi =
+            OturumAyarlari::FirebirdParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa, a.FirebirdParolasi->text());
         fOrtam.Ayarlar->writeString(OturumAyarlari::OturumAyarlariAnahtari(),
                                     QString::fromUtf16(OturumAyarlari::FirebirdYoneticiKullanicisiDegeri),
                                     a.FirebirdYoneticiKullanicisi->text().trimmed());
-        OturumAyarlari::FirebirdYoneticiParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa,
-                                                      a.FirebirdYoneticiParolasi->text());
+        yazildi = OturumAyarlari::FirebirdYoneticiParolasiniYaz(*fOrtam.Ayarlar, *fOrtam.Kasa,
+                                                                a.FirebirdYoneticiParolasi->text()) &&
+                  yazildi;
         // Every later connection of the run logs in with it.
         VeriTasarimi::VeritabaniYoneticiSifresi =
             OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
         fSunucuGirisiDegisti = false;
     }
-    if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return;
+    if (!VeriKlasorleriDegisti && !fAyarlarDegisti) return yazildi;
     if (fAyarlarSayfasi) {
         const TSplashAyarlarSayfasi& a = *fAyarlarSayfasi;
         fAyarlar.YedeklemeKlasoru = a.YedeklemeKonumu->text();
@@ -596,8 +629,9 @@ void TSplash::OturumAyarlariniYaz() {
         fAyarlar.OrtakBelgelerimKlasoru = a.OrtakBelgeler->text();
         fAyarlar.YerelBelgelerimKlasoru = a.KisiselBelgeler->text();
     }
-    OturumAyarlari::Yaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fAyarlar);
+    yazildi = OturumAyarlari::Yaz(*fOrtam.Ayarlar, *fOrtam.Kasa, fAyarlar) && yazildi;
     OturumAyarlariniOku();
+    return yazildi;
 }
 
 bool TSplash::KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum) {
@@ -614,6 +648,15 @@ bool TSplash::KonumKaydet(int Sira, const OturumAyarlari::TVeriKonumu& Konum) {
     }
     OturumAyarlari::TVeriKonumu k = Konum;
     k.Ad = k.Ad.trimmed();
+    QString klasor, hata;
+    if (!OturumAyarlari::VeriKlasoruDenetle(k.Klasor, klasor, &hata)) {
+        SplashMesaji(hata, QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+        return false;
+    }
+    if (klasor != k.Klasor.trimmed())
+        SplashMesaji(QStringLiteral("Veri klasörü \"%1\" olarak kaydedildi.").arg(klasor),
+                     QStringLiteral("KLASÖR TANIMI"), mrDikkat1);
+    k.Klasor = klasor;
     if (Sira < 0) {
         k.Varsayilan = fAyarlar.Konumlar.isEmpty();
         fAyarlar.Konumlar << k;
@@ -674,22 +717,38 @@ bool TSplash::YonetimVeritabaninaBaglan(bool KapatHatada) {
         fDbYonetim.Close();
     } catch (...) {
     }
-    const QString kullanici = OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
-    const QString parola = OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
+    QString neden;
+    QStringList sunucuMetni;
+    // Nothing is made for a relative folder or a file system's root; "." and ".." are resolved
+    // and the folder used is shown first.
+    if (QString cozulmus;
+        !klasor.isEmpty() && !OturumAyarlari::VeriKlasoruDenetle(klasor, cozulmus, &neden)) {
+        klasor.clear();
+    } else if (!klasor.isEmpty() && cozulmus != klasor) {
+        SplashMesaji(
+            QStringLiteral("Veri klasörü olarak \"%1\" kullanılacak (\"%2\" çözüldü).").arg(cozulmus, klasor),
+            QStringLiteral("VERİ KLASÖRÜ"), mrDikkat1);
+        klasor = cozulmus;
+        fVeriKlasoru = d.VeriKlasoru = klasor;
+    }
     const QString dosya = klasor + QLatin1Char('/') + QString::fromLatin1(YonetimVeritabani::DosyaAdi);
+    // The embedded engine of a local folder checks no login: it works as the administrator, as
+    // it creates and upgrades.
+    const bool yerel = fb::Database::IsLocalPath(dosya);
+    const QString kullanici = yerel ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar)
+                                    : OturumAyarlari::FirebirdKullanicisi(*fOrtam.Ayarlar);
+    const QString parola = yerel ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa)
+                                 : OturumAyarlari::FirebirdParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa);
     bool baskaKopyadaAcik = false;
     // On a server the workstation works with its own login when that is not the administrator's:
     // the administrator's creates and upgrades (and gives the own login its rights); without it the
     // own login is enough for a database that is up to date.
-    const bool ayri =
-        !fb::Database::IsLocalPath(dosya) && OturumAyarlari::UygulamaKullanicisiAyri(*fOrtam.Ayarlar);
+    const bool ayri = !yerel && OturumAyarlari::UygulamaKullanicisiAyri(*fOrtam.Ayarlar);
     VeriTasarimi::UygulamaGirisi =
         ayri ? VeriTasarimi::TUygulamaGirisi{kullanici, parola} : VeriTasarimi::TUygulamaGirisi{};
     const QString yonetici = ayri ? OturumAyarlari::FirebirdYoneticiKullanicisi(*fOrtam.Ayarlar) : kullanici;
     const QString yoneticiParolasi =
         ayri ? OturumAyarlari::FirebirdYoneticiParolasi(*fOrtam.Ayarlar, *fOrtam.Kasa) : parola;
-    QString neden;
-    QStringList sunucuMetni;
     if (!klasor.isEmpty()) {
         // A local folder that does not exist yet is made, so that a fresh machine's default location
         // works; a server's only once it answered that the file cannot be opened (below).
@@ -830,7 +889,7 @@ void TSplash::GirisYap() {
             QStringLiteral("OTURUM AÇILAMADI"), mrDikkat1);
         return;
     }
-    OturumAyarlariniYaz();
+    if (!OturumAyarlariniYaz()) AyarlarKaydedilemedi();
     const QString firmaYili = VarsayilanFirmaKodu();
     if (!firmaYili.isEmpty() && FirmaListesiniDoldur(firmaYili)) {
         fAltCubuk->hide();
@@ -915,10 +974,12 @@ void TSplash::YetkileriYukle(int YetkiID) {
 }
 
 void TSplash::UygulamayiYukle() {
-    OturumAyarlariniYaz();
-    OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik());
-    OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(),
-                                                  ProgramBaslangici::VeritabaniVersiyonu());
+    bool yazildi = OturumAyarlariniYaz();
+    yazildi = OturumAyarlari::IletisimPortuYaz(*fOrtam.Ayarlar, IletisimPortuAcik()) && yazildi;
+    yazildi = OturumAyarlari::FirmaVeritabaniVersiyonunuYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(),
+                                                            ProgramBaslangici::VeritabaniVersiyonu()) &&
+              yazildi;
+    if (!yazildi) AyarlarKaydedilemedi();
     SayfaGoster(spIlerlemeDurumu);
     fAltCubuk->hide();
     Durum(QStringLiteral("Uygulama yükleniyor.."));
@@ -1022,7 +1083,8 @@ bool TSplash::YedeklemeYap() {
                      QStringLiteral("YEDEKLEME YAPILAMADI"), mrTehlike);
         return false;
     }
-    OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(), DateTimeUtils::Now());
+    if (!OturumAyarlari::SonYedeklemeTarihiniYaz(*fOrtam.Ayarlar, SeciliFirmaKodu(), DateTimeUtils::Now()))
+        AyarlarKaydedilemedi();
     return true;
 }
 

@@ -137,7 +137,9 @@ public:
 
     // Settings tab.
     void OturumAyarlariniOku();
-    void OturumAyarlariniYaz();
+    bool OturumAyarlariniYaz(); // false when the store could not be written
+    void AyarlarKaydedilemedi();
+    bool fAtlananlarBildirildi = false, fYazmaHatasiBildirildi = false;
     const OturumAyarlari::TOturumAyarlari& Ayarlar() const { return fAyarlar; }
     // Adds or edits a location as the dialog returned it; a name another location has is refused
     // with a message. -1 adds.

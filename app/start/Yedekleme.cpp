@@ -2,11 +2,15 @@
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Services.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
@@ -124,15 +128,195 @@ bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QStrin
     SunucuVeYolAyir(Is.VeritabaniAdi, servis.ServerName, yol);
     servis.UserName = Is.Kullanici;
     servis.Password = Is.Parola;
+    QStringList satirlar;
     try {
         servis.Backup(yol, Is.YedekDosyasi, [&](const QString& satir) {
+            satirlar << satir;
             if (SatirGeldi) SatirGeldi(YedekSatiriCevir(satir));
         });
+        // The service reports some failures only in its output.
+        if (const QString h = ServisHatasi(satirlar); !h.isEmpty()) {
+            if (Hata) *Hata = QStringLiteral("Yedekleme servisi hata bildirdi: %1").arg(h);
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
         if (Hata) *Hata = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+QString ServisHatasi(const QStringList& Satirlar) {
+    static const QRegularExpression hata(
+        QStringLiteral("backup incomplete|next volume|done with volume|press return|unexpected end of "
+                       "file|(^|gbak:\\s*)error\\b|^\\s*error:"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& s : Satirlar)
+        if (hata.match(s).hasMatch()) return s.trimmed();
+    return {};
+}
+
+namespace {
+
+QString Baglanti(const TGeriYuklemeIsi& Is, const QString& Yol) {
+    return Is.Sunucu.isEmpty() ? Yol : Is.Sunucu + QLatin1Char(':') + Yol;
+}
+
+std::unique_ptr<fb::Database> Ac(const TGeriYuklemeIsi& Is, const QString& Yol) {
+    auto db = std::make_unique<fb::Database>();
+    db->DBName = Baglanti(Is, Yol);
+    db->UserName = Is.Kullanici;
+    db->Password = Is.Parola;
+    db->Open();
+    return db;
+}
+
+// A restored file that is not to be kept: removed, through the server when it is elsewhere.
+void Sil(const TGeriYuklemeIsi& Is, const QString& Yol, bool Yerel) {
+    if (Yerel) {
+        QFile::remove(Yol);
+        return;
+    }
+    try {
+        Ac(Is, Yol)->DropDatabase();
+    } catch (const std::exception&) {
+    }
+}
+
+// The restore's output and the database it made agree: it ended as a whole restore does, no
+// line tells of a failure, the data version reads and every table holds the rows reported.
+QString SonucuDenetle(const TGeriYuklemeIsi& Is, const QString& Yol, const QStringList& Satirlar) {
+    if (const QString h = ServisHatasi(Satirlar); !h.isEmpty())
+        return QStringLiteral("Geri yükleme servisi hata bildirdi: %1").arg(h);
+    if (!Satirlar.join(QLatin1Char('\n'))
+             .contains(QLatin1String("finishing, closing, and going home"), Qt::CaseInsensitive))
+        return QStringLiteral("Geri yükleme sonuna kadar gitmedi; yedek dosyası eksik ya da bozuk.");
+    static const QRegularExpression tablo(QStringLiteral("restoring data for table (.+)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sayi(QStringLiteral("(\\d+) records restored"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QList<QPair<QString, qint64>> sayilar;
+    for (const QString& s : Satirlar) {
+        if (const auto m = tablo.match(s); m.hasMatch())
+            sayilar.append({m.captured(1).trimmed(), 0});
+        else if (const auto n = sayi.match(s); n.hasMatch() && !sayilar.isEmpty())
+            sayilar.last().second = n.captured(1).toLongLong();
+    }
+    try {
+        auto db = Ac(Is, Yol);
+        fb::Transaction tr(db.get());
+        tr.TRParams = fb::Transaction::ReadParams();
+        tr.StartTransaction();
+        fb::Statement q(db.get(), &tr);
+        try {
+            q.SetSQL(QStringLiteral("SELECT VERSION FROM DBVERSION"));
+            q.ExecQuery();
+            if (q.Eof()) throw std::runtime_error("");
+        } catch (const std::exception&) {
+            return QStringLiteral(
+                "Yedek dosyası programın bir veritabanına ait değil (veri sürümü okunamadı).");
+        }
+        q.Close();
+        for (const auto& [ad, beklenen] : sayilar) {
+            q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM ") + fb::QuotedName(ad));
+            q.ExecQuery();
+            const qint64 bulunan = q.Fields(0)->AsInt64();
+            q.Close();
+            if (bulunan != beklenen)
+                return QStringLiteral("%1 tablosunda %2 kayıt olmalıydı, %3 kayıt geri yüklendi.")
+                    .arg(ad)
+                    .arg(beklenen)
+                    .arg(bulunan);
+        }
+        tr.Commit();
+        db->Close();
+    } catch (const std::exception& e) {
+        return QStringLiteral("Geri yüklenen veritabanı açılamadı: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
+} // namespace
+
+bool GeriYukle(const TGeriYuklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
+               QString* Hata) {
+    const auto hata = [&](const QString& m) {
+        if (Hata) *Hata = m;
+        return false;
+    };
+    const fb::Location yer = fb::ParseLocation(Baglanti(Is, Is.Veritabani));
+    const bool yerel = yer.IsLocal() || yer.OnThisMachine();
+    if (yerel) {
+        const QFileInfo yedek(Is.YedekDosyasi);
+        if (!yedek.isFile()) return hata(QStringLiteral("Yedek dosyası bulunamadı: %1").arg(Is.YedekDosyasi));
+        if (yedek.size() == 0) return hata(QStringLiteral("Yedek dosyası boş: %1").arg(Is.YedekDosyasi));
+    }
+    fb::Services servis;
+    servis.ServerName = Is.Sunucu;
+    servis.UserName = Is.Kullanici;
+    servis.Password = Is.Parola;
+    const QString damga = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const QString yeni = Is.Veritabani + QLatin1Char('.') + damga + QStringLiteral(".yeni");
+    if (!fb::MakeDatabaseFolder(Baglanti(Is, yeni)))
+        return hata(QStringLiteral("Veritabanının klasörü oluşturulamadı: %1").arg(Is.Veritabani));
+
+    // Restores the backup into Hedef and checks it; the reason of a failure, else empty.
+    const auto geriYukle = [&](const QString& Hedef, bool Degistir) -> QString {
+        QStringList satirlar;
+        try {
+            servis.Restore(Is.YedekDosyasi, Hedef, Degistir, 0, [&](const QString& s) {
+                satirlar << s;
+                if (SatirGeldi) SatirGeldi(s);
+            });
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return SonucuDenetle(Is, Hedef, satirlar);
+    };
+    if (const QString h = geriYukle(yeni, false); !h.isEmpty()) {
+        Sil(Is, yeni, yerel);
+        return hata(h);
+    }
+
+    const bool varMi = yerel && QFileInfo::exists(Is.Veritabani);
+    if (!yerel) {
+        // The server's files cannot be moved from here: the checked backup is restored once more,
+        // over the old database; should that fail, the checked copy stays beside it.
+        if (const QString h = geriYukle(Is.Veritabani, true); !h.isEmpty())
+            return hata(QStringLiteral("%1\nDenetlenmiş kopya: %2").arg(h, yeni));
+        Sil(Is, yeni, false);
+        return true;
+    }
+    const QString eski = Is.Veritabani + QLatin1Char('.') + damga + QStringLiteral(".eski");
+    if (varMi) {
+        try {
+            servis.Shutdown(Is.Veritabani);
+        } catch (const std::exception& e) {
+            Sil(Is, yeni, true);
+            return hata(QString::fromUtf8(e.what()));
+        }
+        if (!QFile::rename(Is.Veritabani, eski)) {
+            try {
+                servis.Online(Is.Veritabani);
+            } catch (const std::exception&) {
+            }
+            Sil(Is, yeni, true);
+            return hata(QStringLiteral("%1 yerinden alınamadı; klasörün izinlerini denetleyiniz.")
+                            .arg(Is.Veritabani));
+        }
+    }
+    if (!QFile::rename(yeni, Is.Veritabani)) {
+        if (varMi && QFile::rename(eski, Is.Veritabani)) {
+            try {
+                servis.Online(Is.Veritabani);
+            } catch (const std::exception&) {
+            }
+        }
+        Sil(Is, yeni, true);
+        return hata(QStringLiteral("Geri yüklenen veritabanı %1 yerine konamadı.").arg(Is.Veritabani));
+    }
+    if (varMi) QFile::remove(eski);
+    return true;
 }
 
 namespace {

@@ -35,6 +35,24 @@ struct TYedeklemeIsi {
 bool YedeklemeYap(const TYedeklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
                   QString* Hata);
 
+// The first line of a service's output that tells of a failure the service does not report
+// otherwise (an incomplete backup, a prompt for the next volume, an error line); empty when none.
+QString ServisHatasi(const QStringList& Satirlar);
+
+struct TGeriYuklemeIsi {
+    QString Sunucu;       // "" for the embedded engine, else "host" or "host/port"
+    QString YedekDosyasi; // on the server's side
+    QString Veritabani;   // the server's path of the database to replace (or create)
+    QString Kullanici, Parola;
+};
+// Restores into a new file beside Veritabani, checks the service's whole output and the result
+// (it opens, its data version reads, every table holds the rows the backup reported), and only
+// then puts it in place of the old database, which is kept until the new one is there. Every
+// verbose line goes to SatirGeldi as the service wrote it. False with the reason in Hata: the old
+// database is then as it was.
+bool GeriYukle(const TGeriYuklemeIsi& Is, const std::function<void(const QString&)>& SatirGeldi,
+               QString* Hata);
+
 // The RemoteServicePort of a firebird.conf (3050 when missing or unreadable), and writing it over the
 // first such line (a commented one becomes active).
 int UzakServisPortuOku(const QString& Dosya);

@@ -23,6 +23,9 @@ namespace VeriTasarimi {
 std::function<void(const QString&)> SemaSQLKancasi;
 QString VeritabaniYoneticiSifresi;
 TUygulamaGirisi UygulamaGirisi;
+const QStringList YonetimTablolari{QStringLiteral("FIRMALAR"),    QStringLiteral("KULLANICILAR"),
+                                   QStringLiteral("YETKI"),       QStringLiteral("YETKILER"),
+                                   QStringLiteral("YETKI_DETAY"), QStringLiteral("YONETICI")};
 
 void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QString& Parola) {
     // Names come from the server's own catalog and are quoted; the password is a literal of the
@@ -81,8 +84,19 @@ void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QS
     calistir([&](fb::Transaction& tr) {
         QStringList izinler;
         for (const QString& t : adlar(tr, QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE "
-                                                         "COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
-            izinler << QStringLiteral("GRANT ALL ON %1 TO ROLE %2").arg(ad(t), rol);
+                                                         "COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))) {
+            if (!YonetimTablolari.contains(t)) {
+                izinler << QStringLiteral("GRANT ALL ON %1 TO ROLE %2").arg(ad(t), rol);
+                continue;
+            }
+            // The administration's tables are read by every workstation and written only through
+            // the administration panel's login; a user's own look is the one thing normal work keeps.
+            izinler << QStringLiteral("REVOKE ALL ON %1 FROM ROLE %2").arg(ad(t), rol)
+                    << QStringLiteral("GRANT SELECT ON %1 TO ROLE %2").arg(ad(t), rol);
+            if (t == u"KULLANICILAR")
+                izinler << QStringLiteral("GRANT UPDATE (TEMA, TEMA_STIL, BAR_TASARIM) ON %1 TO ROLE %2")
+                               .arg(ad(t), rol);
+        }
         for (const QString& p :
              adlar(tr, QStringLiteral("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE "
                                       "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND "
@@ -694,11 +708,6 @@ namespace {
 
 bool VeritabaniOlustur(const QString& DatabaseName, const QString& KullaniciAdi, const QString& Sifre,
                        const QString& KarakterSeti, int Dialect, int PageSize) {
-    // An empty file left by a failed creation is made again.
-    if (fb::Database::IsLocalPath(DatabaseName)) {
-        const QFileInfo dosya(DatabaseName);
-        if (dosya.exists() && dosya.isFile() && dosya.size() == 0) QFile::remove(DatabaseName);
-    }
     fb::Database db;
     db.DBName = DatabaseName;
     db.UserName = KullaniciAdi.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : KullaniciAdi;
@@ -749,7 +758,28 @@ bool TFirebirdDatabaseDesigner::CreateDataBase(const QString& DatabaseName, bool
 
     Ilerleme(TGuncellemeAsamasi::Baglanti, 1, 1, DatabaseName);
     // The probe's connection is kept for the version check.
-    bool bagli = Baglan(DatabaseName, 3, kullanici, sifre, true);
+    bool bagli = false;
+    // Only a file that is not there is created: one that is there but does not open (empty, not a
+    // database, refused) is told with the engine's reason and left as it is.
+    bool dosyaYok = false;
+    QString acilmadi;
+    try {
+        bagli = Baglan(DatabaseName, 3, kullanici, sifre, false);
+    } catch (const fb::FbError& e) {
+        acilmadi = fb::ConnectionRefusalReason(e);
+        acilmadi = acilmadi.isEmpty() ? e.ServerText() : acilmadi + u'\n' + e.ServerText();
+        dosyaYok = fb::Database::IsLocalPath(DatabaseName)
+                       ? !QFileInfo::exists(DatabaseName)
+                       : e.HasCode(fb::gds::IoError) && e.HasCode(fb::gds::IoOpenError);
+    } catch (const std::exception& e) {
+        acilmadi = QString::fromUtf8(e.what());
+        dosyaYok = fb::Database::IsLocalPath(DatabaseName) && !QFileInfo::exists(DatabaseName);
+    }
+    if (!bagli && !dosyaYok) {
+        VeritabaniBaglantiHatalari.Add(QStringLiteral("Veritabanı açılamadı: %1").arg(DatabaseName));
+        DDLHatalari.push_back({DatabaseName, QString(), acilmadi});
+        return false;
+    }
     bool yeniDosya = false;
     // A database made here writes through to the disk from the end of its build, whatever way the
     // build ends.

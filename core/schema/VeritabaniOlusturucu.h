@@ -64,9 +64,12 @@ struct TUygulamaGirisi {
 extern TUygulamaGirisi UygulamaGirisi;
 // The SQL role of the program's connections.
 inline constexpr char UygulamaRolu[] = "3";
+// The management database's tables of users, firms, rights and the administrator's row: the
+// role reads them (and a user's look in KULLANICILAR), only the administrator's login writes them.
+extern const QStringList YonetimTablolari;
 // What the designer does after a creation or upgrade, on a connection of the server's
 // administrator: the user when missing, the role, its rights on every table, view, procedure,
-// generator and exception, and the role to the user. Throws on failure.
+// generator and exception (YonetimTablolari: reading), and the role to the user. Throws on failure.
 void UygulamaYetkileriniVer(fb::Database& Db, const QString& Kullanici, const QString& Parola);
 
 // "guncellemeduzelt" on the command line (any letter case), or set by the shell: a database left

@@ -201,16 +201,21 @@ bool KullaniciDogrula(fb::Database& db, const QString& Kod, const QString& Parol
         if (!ParolaEslesir(Parola, a.Parola, a.Bos)) continue;
         if (!a.Bos && crypto::needsRehash(a.Parola)) {
             // Stored protected (or with today's strength) at once; only while the row still holds
-            // what was checked.
-            Yaz(db, [&](fb::Transaction& tr) {
-                fb::Statement st(&db, &tr);
-                st.SetSQL(QStringLiteral(
-                    "UPDATE KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
-                ParolaParam(st, "YENI", Parola);
-                Param(st, "ID", a.K.ID);
-                Param(st, "ESKI", a.Parola);
-                st.ExecQuery();
-            });
+            // what was checked. A workstation's login may not write the users: then the
+            // administration panel's next save of the user does it.
+            try {
+                Yaz(db, [&](fb::Transaction& tr) {
+                    fb::Statement st(&db, &tr);
+                    st.SetSQL(QStringLiteral(
+                        "UPDATE KULLANICILAR SET PAROLA = :YENI WHERE ID = :ID AND PAROLA = :ESKI"));
+                    ParolaParam(st, "YENI", Parola);
+                    Param(st, "ID", a.K.ID);
+                    Param(st, "ESKI", a.Parola);
+                    st.ExecQuery();
+                });
+            } catch (const fb::FbError& e) {
+                if (!e.HasCode(fb::gds::NoPermission)) throw;
+            }
         }
         if (Bulunan) *Bulunan = a.K;
         return true;

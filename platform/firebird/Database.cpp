@@ -166,6 +166,8 @@ bool Location::OnThisMachine() const {
 bool MakeDatabaseFolder(const QString& dbName) {
     const Location l = ParseLocation(dbName);
     if (!l.OnThisMachine()) return true;
+    // A relative name would be made below whatever folder the program runs in.
+    if (QDir::isRelativePath(l.Path)) return false;
     const QString folder = QFileInfo(l.Path).absolutePath();
     return QDir().mkpath(folder) && QFileInfo(folder).isDir();
 }

@@ -31,6 +31,10 @@ QString ConnectionRefusalReason(const FbError& e) {
     if (e.HasCode(gds::NetworkError))
         return QStringLiteral("Sunucuya ulaşılamıyor: sunucu çalışmıyor, adresi ya da portu yanlış veya ağ "
                               "bağlantısı yok.");
+    // A file that opens but does not read as a database: too short (an empty one) or another kind.
+    if (e.HasCode(gds::BadDbFormat) || (e.HasCode(gds::IoError) && !e.HasCode(gds::IoOpenError)))
+        return QStringLiteral("Dosya bir Firebird veritabanı değil (boş ya da bozuk bir dosya); dosyaya "
+                              "dokunulmadı.");
     if (e.HasCode(gds::IoError))
         return QStringLiteral(
             "Veritabanı dosyası açılamadı: dosya ya da klasörü yok veya Firebird sunucusunun "

@@ -108,4 +108,32 @@ void Services::Restore(const QString& backupFile, const QString& dbName, bool re
     drain(svc.get(), st, onLine);
 }
 
+void Services::Shutdown(const QString& dbName) {
+    api::Status st;
+    api::Ref<IService> svc = attach(*this, st);
+    TScopeGuard detached([&] { detach(svc); });
+    api::Xpb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_properties);
+    spb.str(isc_spb_dbname, dbName.toUtf8());
+    spb.str(isc_spb_prp_shutdown_mode, QByteArray(1, char(isc_spb_prp_sm_full)));
+    // No waiting: a database someone works on is refused at once.
+    spb.integer(isc_spb_prp_attachments_shutdown, 0);
+    st.ctx(QStringLiteral("Veritabanı kapatılamadı; kullanan bağlantılar var mı? (%1)").arg(dbName));
+    svc->start(&st, spb.length(), spb.buffer());
+    drain(svc.get(), st, {});
+}
+
+void Services::Online(const QString& dbName) {
+    api::Status st;
+    api::Ref<IService> svc = attach(*this, st);
+    TScopeGuard detached([&] { detach(svc); });
+    api::Xpb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_properties);
+    spb.str(isc_spb_dbname, dbName.toUtf8());
+    spb.str(isc_spb_prp_online_mode, QByteArray(1, char(isc_spb_prp_sm_normal)));
+    st.ctx(QStringLiteral("Veritabanı kullanıma açılamadı (%1)").arg(dbName));
+    svc->start(&st, spb.length(), spb.buffer());
+    drain(svc.get(), st, {});
+}
+
 } // namespace fb

@@ -20,6 +20,10 @@ public:
     // `replace`: an existing database file is overwritten; pageSize 0 keeps the backup's.
     void Restore(const QString& backupFile, const QString& dbName, bool replace, int pageSize = 0,
                  const LineHandler& onLine = {});
+    // Full shutdown of a database nobody is attached to (throws when someone is): the engine closes
+    // the file, so it can be moved. Online brings it back to normal use.
+    void Shutdown(const QString& dbName);
+    void Online(const QString& dbName);
 };
 
 } // namespace fb

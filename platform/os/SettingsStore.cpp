@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QMap>
+#include <QMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -172,42 +174,80 @@ QString unescapeText(QStringView s) {
     return r;
 }
 
-bool readStore(QIODevice& device, QSettings::SettingsMap& map) {
-    const QByteArray data = device.readAll();
+// Lines of each file that did not read at its last reading, by file name (QSettings calls the
+// format's functions without the store they serve).
+QMutex skippedMutex;
+QHash<QString, QList<SettingsStore::SkippedLine>>& skippedByFile() {
+    static QHash<QString, QList<SettingsStore::SkippedLine>> h;
+    return h;
+}
+
+QString deviceFileName(QIODevice& device) {
+    auto* f = qobject_cast<QFileDevice*>(&device);
+    return f ? QFileInfo(f->fileName()).absoluteFilePath() : QString();
+}
+
+// False for a file that is not text of ours (not UTF-8); a line that does not read is left out
+// and listed in `skipped`, with the entries of a section whose heading does not read.
+bool parseStore(const QByteArray& data, QSettings::SettingsMap& map,
+                QList<SettingsStore::SkippedLine>* skipped) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(data);
     if (decoder.hasError()) return false; // not ours: leave the file alone
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     QString section;
+    bool badSection = false;
     const QStringList lines = text.split(u'\n');
-    for (const QString& raw : lines) {
-        const QStringView line = trimBlanks(raw);
+    const auto skip = [&](int i) {
+        if (skipped) skipped->append({i + 1, trimBlanks(lines[i]).toString()});
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringView line = trimBlanks(lines[i]);
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[')) {
-            if (!line.endsWith(u']')) return false;
-            section = groupPath(line.mid(1, line.size() - 2).toString());
+            badSection = !line.endsWith(u']');
+            if (badSection)
+                skip(i);
+            else
+                section = groupPath(line.mid(1, line.size() - 2).toString());
+            continue;
+        }
+        if (badSection) {
+            skip(i);
             continue;
         }
         qsizetype eq = -1;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] == u'\\') {
-                ++i;
+        for (qsizetype j = 0; j < line.size(); ++j) {
+            if (line[j] == u'\\') {
+                ++j;
                 continue;
             }
-            if (line[i] == u'=') {
-                eq = i;
+            if (line[j] == u'=') {
+                eq = j;
                 break;
             }
         }
-        if (eq < 0) return false;
-        const QString name = unescapeText(trimBlanks(line.left(eq)));
-        if (name.isEmpty()) return false;
+        const QString name = eq < 0 ? QString() : unescapeText(trimBlanks(line.left(eq)));
+        if (name.isEmpty()) {
+            skip(i);
+            continue;
+        }
         const QString value = unescapeText(trimBlanks(line.mid(eq + 1)));
         const QString v = u'=' + encodeComponent(name);
         map.insert(section.isEmpty() ? v : section + u'/' + v, value);
     }
     return true;
+}
+
+bool readStore(QIODevice& device, QSettings::SettingsMap& map) {
+    QList<SettingsStore::SkippedLine> skipped;
+    const bool ok = parseStore(device.readAll(), map, &skipped);
+    if (const QString name = deviceFileName(device); !name.isEmpty()) {
+        const QMutexLocker lock(&skippedMutex);
+        skippedByFile().insert(name, skipped);
+    }
+    return ok;
 }
 
 bool writeStore(QIODevice& device, const QSettings::SettingsMap& map) {
@@ -217,7 +257,15 @@ bool writeStore(QIODevice& device, const QSettings::SettingsMap& map) {
         QFile existing(target->fileName());
         if (existing.size() > 0 && existing.open(QIODevice::ReadOnly)) {
             QSettings::SettingsMap ignored;
-            if (!readStore(existing, ignored)) return false;
+            QList<SettingsStore::SkippedLine> skipped;
+            if (!parseStore(existing.readAll(), ignored, &skipped)) return false;
+            // The lines that did not read are not written again: the file as it was stays beside.
+            if (!skipped.isEmpty()) {
+                const QString copy = target->fileName() + QStringLiteral(".bozuk");
+                QFile::remove(copy);
+                if (!QFile::copy(target->fileName(), copy)) return false;
+                QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
         }
     }
     // The store holds protected passwords: only its owner reads it, whatever the umask or the mode
@@ -249,7 +297,13 @@ bool writeStore(QIODevice& device, const QSettings::SettingsMap& map) {
         first = false;
     }
     const QByteArray bytes = out.toUtf8();
-    return device.write(bytes) == bytes.size();
+    if (device.write(bytes) != bytes.size()) return false;
+    // What is written now reads whole.
+    if (const QString name = deviceFileName(device); !name.isEmpty()) {
+        const QMutexLocker lock(&skippedMutex);
+        skippedByFile().remove(name);
+    }
+    return true;
 }
 
 QSettings::Format storeFormat() {
@@ -393,6 +447,11 @@ bool SettingsStore::sync() {
     QDir().mkpath(dir);
     fSettings->sync();
     return fSettings->status() == QSettings::NoError;
+}
+
+QList<SettingsStore::SkippedLine> SettingsStore::skippedLines() const {
+    const QMutexLocker lock(&skippedMutex);
+    return skippedByFile().value(QFileInfo(fSettings->fileName()).absoluteFilePath());
 }
 
 SettingsStore::Status SettingsStore::status() const {

@@ -7,9 +7,12 @@
 // File format: "[A\B\C]" opens key A\B\C; "name=value" lines follow. In names and values a
 // backslash escapes: \\ \n \r \t, \s (a blank at either end), \= (in a name), and \; \# \[ at
 // the start of a name. Lines starting with ';' or '#' are comments. Any other backslash pair is
-// kept as it stands, so hand-written paths such as C:\VERI read as written.
+// kept as it stands, so hand-written paths such as C:\VERI read as written. A line that does not
+// read (no "=", no name, a heading without "]" with the lines below it) is skipped and listed;
+// the next write leaves it out and keeps the file as it was beside it ("<file>.bozuk").
 #include "platform/types/DateTime.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -59,6 +62,13 @@ public:
     // be read or written; a file that cannot be read is never overwritten.
     bool sync();
     Status status() const;
+
+    struct SkippedLine {
+        int Number; // from 1
+        QString Text;
+    };
+    // The lines the last reading of the file skipped.
+    QList<SkippedLine> skippedLines() const;
 
 private:
     std::unique_ptr<QSettings> fSettings;

@@ -99,7 +99,7 @@ TEST_F(BildirimTesti, OnlyTheNewestUnshownMessageOfTheUserRaisesAnAlert) {
     Ileti(6, "AYSE", "Ahmet Yılmaz", "Başka", "Yine başkasına");
     fB->FibEvent_DataEventAlert(QStringLiteral("YENI_ILETI"), 1);
     fB->YeniIletiUyarisi();
-    EXPECT_EQ(Ikazlar().size(), 1);
+    ASSERT_EQ(Ikazlar().size(), 1);
     EXPECT_EQ(fB->SonIletiID, 2);
     // A message with an empty body shows its subject.
     Ileti(5, "AHMET", "Mehmet Kaya", "Toplantı saat 14:00", "   ");

@@ -248,7 +248,7 @@ TEST_F(GridTasarimTesti, ASharedDesignChangedByAnotherUserKeepsBothVersions) {
 
     Kullanici(QStringLiteral("AYSE"), QStringLiteral("Ayşe Demir"));
     fTasarimlar->GridTasarimSil(e.View, QStringLiteral("Ortak"));
-    EXPECT_EQ(Satirlar(tablo).size(), 1);
+    ASSERT_EQ(Satirlar(tablo).size(), 1);
     EXPECT_EQ(Satirlar(tablo).first().section(u'|', 0, 1), QStringLiteral("Ortak|-"));
     fTasarimlar->GridTasarimUygula(e.View, QStringLiteral("Ortak"));
     EXPECT_EQ(e.View->Columns(0)->Width(), 150);

@@ -173,7 +173,10 @@ TEST(OturumAyarlari, FirebirdParolasiKorunurVeDuzMetinOkunur) {
     ASSERT_TRUE(FirebirdParolasiniYaz(*t.depo, *t.kasa, QStringLiteral("sunucuParolasi")));
     EXPECT_FALSE(t.DosyaMetni().contains(QStringLiteral("sunucuParolasi")));
     EXPECT_EQ(FirebirdParolasi(*t.depo, *t.kasa), QStringLiteral("sunucuParolasi"));
-    EXPECT_EQ(FirebirdKullanicisi(*t.depo), QStringLiteral("SYSDBA"));
+    // The program's own user unless set; the server administrator only where the user sets it.
+    EXPECT_EQ(FirebirdKullanicisi(*t.depo), QStringLiteral("KAVLOR"));
+    EXPECT_TRUE(UygulamaKullanicisiAyri(*t.depo));
+    EXPECT_EQ(FirebirdYoneticiKullanicisi(*t.depo), QStringLiteral("SYSDBA"));
 }
 
 TEST(KonumPenceresi, UzakBaglantiSatiriAcilincaPencereBuyur) {
@@ -200,4 +203,37 @@ TEST(KonumPenceresi, UzakBaglantiSatiriAcilincaPencereBuyur) {
         }
     }
     EXPECT_GT(d.height(), once);
+}
+
+TEST(KonumTanimi, KlasorYoluTamOlmaliKokOlamaz) {
+    struct {
+        const char* Klasor;
+        const char* Sonuc; // nullptr: refused
+        const char* Neden;
+    } const durumlar[] = {
+        {"/home/ayse/veri", "/home/ayse/veri", ""},
+        {"/home/ayse/veri/", "/home/ayse/veri/", ""},
+        {"/home/ayse/eski/../veri", "/home/ayse/veri", ""},
+        {"/home/./ayse//veri", "/home/ayse/veri", ""},
+        {"sunucu:/srv/a/../veri", "sunucu:/srv/veri", ""},
+        {"sunucu/3051:D:\\VERI", "sunucu/3051:D:\\VERI", ""},
+        {"veri", nullptr, "göreli"},
+        {"../veri", nullptr, "göreli"},
+        {"sunucu:veri", nullptr, "göreli"},
+        {"/", nullptr, "kökü"},
+        {"/home/..", nullptr, "kökü"},
+        {"//", nullptr, "kökü"},
+        {"sunucu:C:\\", nullptr, "kökü"},
+        {"sunucu:C:\\VERI\\..\\X", nullptr, "olamaz"},
+        {"", nullptr, "yazılmamış"},
+    };
+    for (const auto& d : durumlar) {
+        QString sonuc, hata;
+        const bool tamam = OturumAyarlari::VeriKlasoruDenetle(QString::fromUtf8(d.Klasor), sonuc, &hata);
+        EXPECT_EQ(tamam, d.Sonuc != nullptr) << d.Klasor << " " << hata.toStdString();
+        if (d.Sonuc)
+            EXPECT_EQ(sonuc, QString::fromUtf8(d.Sonuc)) << d.Klasor;
+        else
+            EXPECT_TRUE(hata.contains(QString::fromUtf8(d.Neden))) << d.Klasor << " " << hata.toStdString();
+    }
 }

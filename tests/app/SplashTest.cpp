@@ -346,7 +346,7 @@ TEST(Splash, KonumAdiAlinmissaReddedilir) {
     EXPECT_FALSE(s.KonumKaydet(1, k)); // renaming the second one to the first one's name
     EXPECT_EQ(o.Mesajlar.Basliklar,
               (QStringList{QStringLiteral("KLASÖR TANIMI"), QStringLiteral("KLASÖR TANIMI")}));
-    EXPECT_EQ(s.Ayarlar().Konumlar.size(), 2);
+    ASSERT_EQ(s.Ayarlar().Konumlar.size(), 2);
     EXPECT_EQ(s.grVeriKlasorleri()->topLevelItemCount(), 2);
     s.KonumVarsayilan(1);
     s.OturumAyarlariniYaz();
@@ -737,4 +737,78 @@ TEST(Splash, FirebirdGirisiAyarlarSayfasindaKorunarakSaklanir) {
     EXPECT_FALSE(metin.contains("Gizli-Sifre-42"));
     EXPECT_FALSE(metin.contains("Yonetici-7"));
     VeriTasarimi::VeritabaniYoneticiSifresi = onceki;
+}
+
+// A settings file with a line that does not read: the rest is used and the user told which line
+// was left out; a store that cannot be written is told, not ignored.
+TEST(Splash, AyarDosyasininBozukSatiriVeYazilamayanAyarlarBildirilir) {
+    {
+        TOrtam o;
+        const QString yol = o.Ayarlar->filePath();
+        o.Ayarlar.reset();
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\nbu satır okunmaz\n");
+        f.close();
+        o.Ayarlar = std::make_unique<os::SettingsStore>(yol);
+        o.Ac();
+        const qsizetype i = o.Mesajlar.Basliklar.indexOf(QStringLiteral("AYARLAR"));
+        ASSERT_GE(i, 0) << o.Mesajlar.Basliklar.join(u',').toStdString();
+        ASSERT_EQ(o.Mesajlar.Detaylar[i].size(), 1);
+        EXPECT_TRUE(o.Mesajlar.Detaylar[i][0].endsWith(QStringLiteral(". satır: bu satır okunmaz")));
+        EXPECT_EQ(OturumAyarlari::FirebirdKullanicisi(*o.Ayarlar), TestSupport::adminUser())
+            << "the readable entries are used";
+        EXPECT_EQ(o.Mesajlar.Basliklar.count(QStringLiteral("AYARLAR")), 1);
+    }
+    {
+        TOrtam o;
+        // A folder that is a plain file: the first location cannot be written.
+        QFile duz(o.Klasor + QStringLiteral("/duz"));
+        ASSERT_TRUE(duz.open(QIODevice::WriteOnly));
+        duz.close();
+        o.Ayarlar = std::make_unique<os::SettingsStore>(o.Klasor + QStringLiteral("/duz/ayarlar.ini"));
+        o.Ac();
+        ASSERT_TRUE(o.Mesajlar.Basliklar.contains(QStringLiteral("AYARLAR KAYDEDİLEMEDİ")))
+            << o.Mesajlar.Basliklar.join(u',').toStdString();
+        EXPECT_TRUE(o.Mesajlar.Metinler.last().contains(o.Klasor + QStringLiteral("/duz/ayarlar.ini")));
+        o.Splash->close();
+        EXPECT_EQ(o.Mesajlar.Basliklar.count(QStringLiteral("AYARLAR KAYDEDİLEMEDİ")), 1);
+    }
+}
+
+// A location whose folder is relative or a file system's root is refused before anything is made;
+// one with ".." is saved resolved, and the user is shown the folder.
+TEST(Splash, GoreliVeKokKlasorReddedilir) {
+    TOrtam o;
+    TSplash& s = o.Ac();
+    const QString calisma = QDir::currentPath();
+    const QStringList once = QDir(calisma).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& k : {QStringLiteral("veri"), QStringLiteral("/"), QStringLiteral("/tmp/..")}) {
+        o.Mesajlar.Basliklar.clear();
+        EXPECT_FALSE(s.KonumKaydet(-1, {QStringLiteral("Hatalı"), k, {}, {}, false, {}})) << k.toStdString();
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("KLASÖR TANIMI")});
+    }
+    const QString eski = o.Klasor + QStringLiteral("/eski/../veri2");
+    o.Mesajlar.Metinler.clear();
+    ASSERT_TRUE(s.KonumKaydet(-1, {QStringLiteral("Çözülen"), eski, {}, {}, false, {}}));
+    EXPECT_EQ(s.Ayarlar().Konumlar.last().Klasor, o.Klasor + QStringLiteral("/veri2"));
+    EXPECT_TRUE(o.Mesajlar.Metinler.value(0).contains(o.Klasor + QStringLiteral("/veri2")));
+
+    // Written by hand into the settings: refused when connecting, nothing made.
+    for (const QString& k : {QStringLiteral("veri"), QStringLiteral("/")}) {
+        o.Ayarlar->deleteKey(OturumAyarlari::VeritabanlariAnahtari());
+        o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Hatalı"),
+                               k + QStringLiteral("|||E|"));
+        o.Mesajlar.Basliklar.clear();
+        o.Mesajlar.Metinler.clear();
+        TSplash& t = o.Ac();
+        Giris(t, QStringLiteral("5"), QStringLiteral("x"));
+        EXPECT_EQ(o.Mesajlar.Basliklar, QStringList{QStringLiteral("BAĞLANTI HATASI")}) << k.toStdString();
+        EXPECT_TRUE(o.Mesajlar.Metinler.value(0).contains(k == u"/" ? QStringLiteral("kökü")
+                                                                    : QStringLiteral("göreli")))
+            << o.Mesajlar.Metinler.value(0).toStdString();
+    }
+    EXPECT_EQ(QDir(calisma).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), once);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/YONETIM.FDB")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/DATA")));
 }

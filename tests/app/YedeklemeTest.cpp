@@ -10,6 +10,7 @@
 #include "platform/firebird/Services.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
+#include "tests/app/GeriYuklemeDenemesi.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"
 
@@ -256,4 +257,20 @@ TEST(Tanimlar, FirmaVeSonCalisilan) {
     EXPECT_TRUE(f.Logo(db.get()).isNull());
     EXPECT_EQ(Tanimlar::SonCalisilanBilgisi().SonCalisilanPersonelID, -1);
     EXPECT_EQ(Tanimlar::SonCalisilanBilgisi().SonCalisilanYil, 0);
+}
+
+TEST(Yedekleme, RestoreKeepsTheOldFirmYearOnEveryFailureOnTheEmbeddedEngine) {
+    GeriYuklemeDenemesi::Calistir({});
+}
+
+TEST(Yedekleme, TheServiceOutputTellsFailuresTheServiceDoesNotRaise) {
+    EXPECT_EQ(ServisHatasi({QStringLiteral("gbak:restoring data for table ERRORLOG"),
+                            QStringLiteral("gbak:   12 records restored")}),
+              QString());
+    EXPECT_EQ(ServisHatasi(
+                  {QStringLiteral("gbak:restoring table CARI"), QStringLiteral("ERROR: Backup incomplete")}),
+              QStringLiteral("ERROR: Backup incomplete"));
+    EXPECT_FALSE(ServisHatasi({QStringLiteral("Done with volume #0, \"h.fbk\"")}).isEmpty());
+    EXPECT_FALSE(
+        ServisHatasi({QStringLiteral("gbak: ERROR:unexpected end of file on backup file")}).isEmpty());
 }

@@ -323,9 +323,11 @@ TEST(GeriYukleme, ThePanelRestoresABackupShowingTranslatedLines) {
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
         db->ExecuteImmediate(QStringLiteral("CREATE TABLE CARI (KODU VARCHAR(20))"), &tr);
+        db->ExecuteImmediate(QStringLiteral("CREATE TABLE DBVERSION (VERSION INTEGER)"), &tr);
         tr.Commit();
         tr.StartTransaction();
         db->ExecuteImmediate(QStringLiteral("INSERT INTO CARI VALUES ('120.01')"), &tr);
+        db->ExecuteImmediate(QStringLiteral("INSERT INTO DBVERSION VALUES (437)"), &tr);
         tr.Commit();
         db->Close();
     }
@@ -349,4 +351,28 @@ TEST(GeriYukleme, ThePanelRestoresABackupShowingTranslatedLines) {
     geri->Open();
     EXPECT_EQ(TOrtam::Deger(*geri, "SELECT KODU FROM CARI"), "120.01");
     geri->Close();
+
+    // A backup cut short: told, and the database as it was.
+    QFile tam(yedek);
+    ASSERT_TRUE(tam.open(QIODevice::ReadOnly));
+    const QByteArray icerik = tam.readAll();
+    tam.close();
+    const QString kesik = o.Klasor() + QStringLiteral("/KESIK.FBK");
+    QFile k(kesik);
+    ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write(icerik.left(icerik.size() / 2));
+    k.close();
+    QFile h(hedef);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QByteArray once = h.readAll();
+    h.close();
+    o.Ekran.Mesajlar.clear();
+    panel.aYedekDosya->setText(kesik);
+    panel.mdGeriYukleBaslatBasildi();
+    ASSERT_EQ(o.Ekran.Mesajlar.size(), 1);
+    EXPECT_TRUE(o.Ekran.Mesajlar[0].startsWith(
+        QStringLiteral("GERİ YÜKLEME: Geri yükleme yapılamadı; veritabanı değiştirilmedi.")))
+        << o.Ekran.Mesajlar[0].toStdString();
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_EQ(h.readAll(), once);
 }

@@ -172,20 +172,36 @@ TEST(SplashSunucu, IsYeriSunucudaKendiGirisiVeProgramRoluyleCalisir) {
     EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")), kullanici);
     EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_ROLE FROM RDB$DATABASE")),
               QStringLiteral("3"));
-    // Normal work reads and writes the program's tables ...
-    TOrtam::KullaniciEkle(s.dbYonetim(), QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
-                          YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
+    // Normal work reads users and firms and keeps a user's look, and holds none of the
+    // administrator's rights: users, firms, rights and the administrator's row are written only
+    // with the administration panel's login.
+    {
+        auto yonetim = TestSupport::databaseFor(s.dbYonetim().DBName);
+        yonetim->Open();
+        TOrtam::KullaniciEkle(*yonetim, QStringLiteral("5"), QStringLiteral("Ayşe Yılmaz"),
+                              YonetimVeritabani::ParolaSaklamaDegeri(QStringLiteral("doğru")));
+        TOrtam::Calistir(*yonetim, QStringLiteral("INSERT INTO YONETICI (YONETICI_SIFRE) VALUES ('x')"));
+        yonetim->Close();
+    }
     EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT COUNT(*) FROM KULLANICILAR")),
               QStringLiteral("1"));
-    // ... and holds none of the administrator's rights over the database.
-    {
+    EXPECT_NO_THROW(TOrtam::Calistir(s.dbYonetim(), QStringLiteral("UPDATE KULLANICILAR SET TEMA = 'Mavi'")));
+    for (const char* sql :
+         {"UPDATE YONETICI SET YONETICI_SIFRE = NULL",
+          "INSERT INTO KULLANICILAR (KOD, ADI_SOYADI) VALUES ('6', 'Sahte')",
+          "UPDATE KULLANICILAR SET PAROLA = NULL", "DELETE FROM FIRMALAR",
+          "INSERT INTO YETKILER (YIL, FIRMA_KODU, KULLANICI_KODU, YETKI_ID) VALUES (0, 'A', '5', 1)",
+          "UPDATE YETKI_DETAY SET TAM_YETKI = 1", "DROP TABLE KULLANICILAR"}) {
         fb::Transaction tr(&s.dbYonetim());
         tr.TRParams = fb::Transaction::WriteParams();
         tr.StartTransaction();
-        EXPECT_ANY_THROW({
-            s.dbYonetim().ExecuteImmediate(QStringLiteral("DROP TABLE KULLANICILAR"), &tr);
+        try {
+            s.dbYonetim().ExecuteImmediate(QString::fromLatin1(sql), &tr);
             tr.Commit();
-        });
+            ADD_FAILURE() << "allowed: " << sql;
+        } catch (const fb::FbError& e) {
+            EXPECT_TRUE(e.HasCode(fb::gds::NoPermission) || sql[0] == 'D') << sql << " " << e.what();
+        }
         if (tr.InTransaction()) tr.Rollback();
     }
     // A workstation without the administrator's password opens a database that is up to date.
@@ -193,5 +209,42 @@ TEST(SplashSunucu, IsYeriSunucudaKendiGirisiVeProgramRoluyleCalisir) {
                            QStringLiteral("YONETICI_YOK"));
     ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false)) << o.Mesajlar.Metinler.join('\n').toStdString();
     EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")), kullanici);
+    VeriTasarimi::UygulamaGirisi = {};
+}
+
+// A workstation of a fresh start works on the server with the program's own login and role; the
+// administrator's login (from the installation) made that user with the password kept for it.
+TEST(SplashSunucu, IlkAcilistaProgramKullanicisiylaBaglanir) {
+    const QString sunucu = TestSupport::testServer();
+    ASSERT_FALSE(sunucu.isEmpty()) << "the test server is not configured";
+    TOrtam o;
+    const QString anahtar = OturumAyarlari::OturumAyarlariAnahtari();
+    o.Ayarlar->deleteValue(anahtar, QString::fromUtf16(OturumAyarlari::FirebirdKullanicisiDegeri));
+    o.Ayarlar->deleteValue(anahtar, QString::fromUtf16(OturumAyarlari::FirebirdParolasiDegeri));
+    OturumAyarlari::FirebirdYoneticiParolasiniYaz(*o.Ayarlar, *o.Kasa, TestSupport::adminPassword());
+    o.Ayarlar->writeString(OturumAyarlari::VeritabanlariAnahtari(), QStringLiteral("Ofis Sunucusu"),
+                           sunucu + QLatin1Char(':') + o.VeriKlasoru() + QStringLiteral("|||E|"));
+    TSplash& s = o.Ac();
+    EXPECT_EQ(OturumAyarlari::FirebirdKullanicisi(*o.Ayarlar), QStringLiteral("KAVLOR"));
+    EXPECT_GE(OturumAyarlari::KayitliFirebirdParolasi(*o.Ayarlar, *o.Kasa).size(), 16);
+    ASSERT_TRUE(s.YonetimVeritabaninaBaglan(false)) << o.Mesajlar.Metinler.join('\n').toStdString();
+    EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_USER FROM RDB$DATABASE")),
+              QStringLiteral("KAVLOR"));
+    EXPECT_EQ(TekDeger(s.dbYonetim(), QStringLiteral("SELECT CURRENT_ROLE FROM RDB$DATABASE")),
+              QStringLiteral("3"));
+    for (const char* sql : {"UPDATE YONETICI SET YONETICI_SIFRE = 'x'",
+                            "INSERT INTO KULLANICILAR (KOD, ADI_SOYADI) VALUES ('6', 'Sahte')"}) {
+        fb::Transaction tr(&s.dbYonetim());
+        tr.TRParams = fb::Transaction::WriteParams();
+        tr.StartTransaction();
+        try {
+            s.dbYonetim().ExecuteImmediate(QString::fromLatin1(sql), &tr);
+            tr.Commit();
+            ADD_FAILURE() << "allowed: " << sql;
+        } catch (const fb::FbError& e) {
+            EXPECT_TRUE(e.HasCode(fb::gds::NoPermission)) << sql << " " << e.what();
+        }
+        if (tr.InTransaction()) tr.Rollback();
+    }
     VeriTasarimi::UygulamaGirisi = {};
 }

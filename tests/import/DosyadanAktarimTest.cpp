@@ -100,6 +100,20 @@ TEST(DosyadanAktarim, EveryLineIsARowInTheEncodingOfItsMarkOrCodePage1254) {
               QStringList({"ü|Ğ"}));
 }
 
+TEST(DosyadanAktarim, AFileOfSeveralMegabytesReadsWholeAcrossItsPieces) {
+    // UTF-16 lines of odd length, so lines and characters straddle the read pieces.
+    QByteArray utf16("\xFF\xFE");
+    const int n = 120000;
+    for (int i = 1; i <= n; ++i)
+        for (QChar c : QStringLiteral("Ş%1;ğ\r\n").arg(i))
+            utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    ASSERT_GT(utf16.size(), 2 * 1024 * 1024);
+    const QStringList satirlar = DosyadanAktarim::MetinSatirlari(Dosya(QStringLiteral("buyuk.txt"), utf16));
+    ASSERT_EQ(satirlar.size(), n);
+    EXPECT_EQ(satirlar.first(), QStringLiteral("Ş1;ğ"));
+    EXPECT_EQ(satirlar.last(), QStringLiteral("Ş%1;ğ").arg(n));
+}
+
 TEST(DosyadanAktarim, AMissingFileIsToldAndAWrongFieldStopsAfterTheRowsBefore) {
     TMesajlar m;
     const QString yok = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("olmayan.txt"));

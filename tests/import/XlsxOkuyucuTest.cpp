@@ -176,6 +176,22 @@ TEST(XlsxOkuyucu, InlineStringsRichRunsAndA1904WorkbookAreRead) {
     EXPECT_TRUE(s.Hucre(2, 6).isEmpty()) << "a styled cell without a value";
 }
 
+// LibreOffice and openpyxl write a formula they did not calculate with an empty cached value.
+TEST(XlsxOkuyucu, AFormulaWithAnEmptyCachedValueIsAnEmptyCell) {
+    const QString dosya = Yol(QStringLiteral("formul.xlsx"));
+    PaketYaz(dosya, {{QStringLiteral("xl/workbook.xml"), Kitap},
+                     {QStringLiteral("xl/_rels/workbook.xml.rels"), KitapIliskisi("worksheets/s.xml")},
+                     {QStringLiteral("xl/worksheets/s.xml"),
+                      Sayfa("<sheetData><row r=\"1\"><c r=\"A1\"><v>5</v></c>"
+                            "<c r=\"B1\"><f>A1*2</f><v></v></c><c r=\"C1\"><f>A1</f><v/></c>"
+                            "<c r=\"D1\" t=\"str\"><f>A1&amp;\"x\"</f><v></v></c>"
+                            "<c r=\"E1\" t=\"b\"><f>A1&gt;1</f><v> </v></c></row></sheetData>")}});
+    const TCalismaSayfasi s = IlkSayfayiOku(dosya);
+    EXPECT_EQ(s.Hucre(1, 1).toDouble(), 5.0);
+    for (int k = 2; k <= 5; ++k)
+        EXPECT_TRUE(s.Hucre(1, k).isEmpty()) << "column " << k;
+}
+
 TEST(XlsxOkuyucu, HostileFilesAreRefusedWithATurkishMessage) {
     const QByteArray iliski = KitapIliskisi("worksheets/sheet1.xml");
     // A part that unpacks to far more than its limit from a small file.

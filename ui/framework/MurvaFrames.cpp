@@ -8,6 +8,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -107,6 +108,13 @@ QWidget* YeniFrame(const TFrameSinifi& s) {
     QWidget* w = s.Olustur();
     w->setProperty("kvFrameOrnegi", s.SinifAdi);
     w->hide();
+    // Screens made before (or without) a host panel are freed as the application ends, while it
+    // is still whole; those of a host go with it.
+    static const bool sonundaSerbest = [] {
+        qAddPostRoutine(FrameleriSerbestBirak);
+        return true;
+    }();
+    Q_UNUSED(sonundaSerbest);
     Host().Frameler << w;
     if (auto* f = qobject_cast<TOlcekliFrame*>(w)) f->OlusturmaBitti();
     if (TAnaPencereArayuzu* a = AnaPencere()) a->FrameOlusturuldu(w);
@@ -157,6 +165,12 @@ TFrameKontrol::TFrameKontrol(QWidget* Owner) : QObject(Owner) {
 
 TFrameKontrol::~TFrameKontrol() {
     FrameListesindenCikar(this);
+    // The screen's own panel goes with the screen wherever it is shown now (or when it was never
+    // shown); one made inside the screen goes with the screen's widgets.
+    QObject* ust = parent();
+    const bool ekranda =
+        ust && ust->isWidgetType() && fOzelPanel && static_cast<QWidget*>(ust)->isAncestorOf(fOzelPanel);
+    if (!ekranda) delete fOzelPanel.data();
 }
 
 void TFrameKontrol::SetOzelPanel(QWidget* Panel) {

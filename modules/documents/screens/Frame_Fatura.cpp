@@ -827,12 +827,12 @@ void TFaturaGrid::rowsAboutToBeRemoved(const QModelIndex& Ust, int Ilk, int Son)
 }
 
 void TFaturaGrid::focusInEvent(QFocusEvent* e) {
-    if (fFatura->SatirSayisi() == 0 && !fFatura->DonusumdenAcildi) fFatura->SatirEkle();
+    if (fFatura && fFatura->SatirSayisi() == 0 && !fFatura->DonusumdenAcildi) fFatura->SatirEkle();
     QTableView::focusInEvent(e);
 }
 
 void TFaturaGrid::focusOutEvent(QFocusEvent* e) {
-    if (fFatura->SatirSayisi() == 0 && !fFatura->DonusumdenAcildi) fFatura->SatirEkle();
+    if (fFatura && fFatura->SatirSayisi() == 0 && !fFatura->DonusumdenAcildi) fFatura->SatirEkle();
     QTableView::focusOutEvent(e);
 }
 
@@ -963,6 +963,11 @@ TFatura::~TFatura() {
     // A cell still being typed in is stored now: later, while the widgets go, its editor would
     // hand its text to a screen whose lines are gone.
     grFatura->DuzenlemeyiBitir();
+    // The grid and its model ask the screen for its lines: they let go of it while it is whole,
+    // before the base's destructor takes the focus from the grid and deletes them.
+    grFatura->EkranBirakildi();
+    grFatura->setModel(nullptr);
+    if (QWidget* odak = QApplication::focusWidget(); odak && isAncestorOf(odak)) odak->clearFocus();
 }
 
 void TFatura::BaslikKur() {

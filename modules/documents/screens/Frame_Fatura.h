@@ -113,6 +113,8 @@ public:
     // The new-item row under the column headers: a click appends a line and opens its first cell.
     QPushButton* YeniSatirSatiri() const { return fYeniSatir; }
     void YeniSatirEkle();
+    // The screen is going: nothing more reaches it from the grid.
+    void EkranBirakildi() { fFatura = nullptr; }
     // The user's choice of columns (Frame_FaturaSatirlari.cpp): the kit's column chooser and the
     // header's menu ("Bu Sütunu Gizle", "Sütun Seçici") over the columns offered for it.
     static bool OzellestirmeyeAcik(int Sutun);

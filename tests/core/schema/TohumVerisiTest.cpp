@@ -203,7 +203,7 @@ TEST(KodListeleri, FilledInOrderAndCutToTheirColumns) {
     EXPECT_EQ(ad, "Lao People s Democratic Republ");
     EXPECT_EQ(l.memUyruk.Satirlar.first().AlanKodu.toString(), "AD");
     EXPECT_EQ(l.memUyruk.Satirlar.last().AlanKodu.toString(), "ZW");
-    EXPECT_EQ(l.luUlkeKodlari.Satirlar.size(), 261);
+    ASSERT_EQ(l.luUlkeKodlari.Satirlar.size(), 261);
     EXPECT_EQ(l.luUlkeKodlari.Satirlar[0].ListeTuru, 7);
     EXPECT_FALSE(l.luUlkeKodlari.AdBul(Variant(999), ad));
     // A second fill appends again: the caller fills a list once.

@@ -236,12 +236,32 @@ TEST_F(Sema, IndexesKeysTriggersProceduresAndViewsFollowTheDesign) {
     EXPECT_EQ(Satirlar(yol, "SELECT COUNT(*) FROM HAREKET"), QStringList{"1"});
 }
 
-TEST_F(Sema, EmptyFileIsReplacedAndANewDatabaseWithoutVersionOnlyExists) {
-    const QString yol = TestSupport::newDatabasePath("BOS");
-    {
+TEST_F(Sema, AFileThatIsNotADatabaseIsToldAndLeftAsItIs) {
+    const std::pair<const char*, QByteArray> durumlar[] = {{"empty", QByteArray()},
+                                                           {"text", QByteArray("bu bir veritabanı değil\n")},
+                                                           {"zeros", QByteArray(20000, '\0')}};
+    for (const auto& [ad, icerik] : durumlar) {
+        const QString yol = TestSupport::newDatabasePath(QStringLiteral("BOZUK"));
+        {
+            QFile f(yol);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        }
+        TTasarim t;
+        t.YonetimYukle();
+        EXPECT_FALSE(t.Ac(yol, 7)) << ad;
+        const QString hatalar = Hatalar(t.D());
+        EXPECT_TRUE(hatalar.contains(QStringLiteral("Firebird veritabanı değil")))
+            << ad << " " << hatalar.toStdString();
+        EXPECT_FALSE(hatalar.contains(QStringLiteral("exists"), Qt::CaseInsensitive)) << ad;
         QFile f(yol);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ad;
+        EXPECT_EQ(f.readAll(), icerik) << ad;
     }
+}
+
+TEST_F(Sema, ANewDatabaseWithoutVersionOnlyExists) {
+    const QString yol = TestSupport::newDatabasePath("BOS");
     TTasarim t;
     t.YonetimYukle();
     ASSERT_TRUE(t.D().CreateDataBase(yol, true, 0, true, false, false, "", TestSupport::adminPassword()));

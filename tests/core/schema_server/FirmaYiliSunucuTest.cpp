@@ -170,3 +170,30 @@ TEST_F(FirmaYiliSunucu, OlaylarIkinciBaglantiyaUlasir) {
 }
 
 } // namespace
+
+// Through the server a file that is there but is no database (empty, text) is told and left as
+// it is; only a missing one is created.
+TEST(FirmaYiliSunucuDosyasi, AFileThatIsNotADatabaseIsLeftAsItIs) {
+    if (TestSupport::testServer().isEmpty()) GTEST_FAIL() << "the suite needs KAVLOR_TEST_SERVER";
+    for (const QByteArray& icerik : {QByteArray(), QByteArray("bu bir veritabanı değil\n")}) {
+        const QString dosya = YeniVeritabaniYolu(QStringLiteral("BOZUK_SUNUCU"));
+        {
+            QFile f(dosya);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(icerik);
+        }
+        TVeriTAsarimi tasarim;
+        fb::Database db;
+        tasarim.SetDefaultDatabase(&db);
+        TasarimiYukle(tasarim);
+        EXPECT_FALSE(tasarim.Tablolar().CreateDataBase(TestSupport::testServer() + u':' + dosya, true, 1,
+                                                       true, false, false, TestSupport::adminUser(),
+                                                       TestSupport::adminPassword()));
+        EXPECT_TRUE(HataMetinleri(tasarim.Tablolar()).contains(QStringLiteral("Firebird veritabanı değil")))
+            << HataMetinleri(tasarim.Tablolar()).toStdString();
+        tasarim.SetDefaultDatabase(nullptr);
+        QFile f(dosya);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), icerik);
+    }
+}

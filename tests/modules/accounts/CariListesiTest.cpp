@@ -312,7 +312,7 @@ TEST_F(CariListesiTest, DetayliEkstreToplamlariBakiyelerIleAyni) {
     EXPECT_EQ(a[6].TabloKodu, 1); // the cash payment is a plain movement
     EXPECT_EQ(a[6].Alacak, Currency(12));
     const auto ic = CariDetayliHareketler::IcerikDetayliHazirla(Db(), f, {});
-    EXPECT_EQ(ic.Detaylar.size(), 5u);
+    ASSERT_EQ(ic.Detaylar.size(), 5u);
     EXPECT_TRUE(ic.Detaylar[0].Aciklama.startsWith(QStringLiteral("STK0")));
 }
 

@@ -87,7 +87,7 @@ TEST_F(MukellefSorgusu, ThePasswordStaysProtectedAndIsOpenedOnlyForTheCall) {
     // Afterwards the service holds no password any more.
     TTCKimlikBilgisi b;
     EXPECT_FALSE(fNoter->MukellefBilgisiSorgula("1234567890", b));
-    EXPECT_EQ(fUyarilar.size(), 1);
+    ASSERT_EQ(fUyarilar.size(), 1);
     EXPECT_TRUE(fUyarilar[0].contains("E-Noter şifreniz tanımlı değildir"));
 
     EXPECT_EQ(k.Metin("UNVANI"), "Örnek Ticaret Limited Şirketi");

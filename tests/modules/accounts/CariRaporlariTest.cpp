@@ -511,7 +511,7 @@ TEST_F(CariRapor, CustomerViewAndFileList) {
     DosyaYonetimiListesi::TDosyaListeFiltresi f;
     f.Ekleme1 = Gun(2031, 1, 1);
     auto d = DosyaYonetimiListesi::DosyaListesi(Db(), f);
-    EXPECT_EQ(d.size(), 2);
+    ASSERT_EQ(d.size(), 2);
     f.Belge1 = Gun(2031, 1, 1);
     d = DosyaYonetimiListesi::DosyaListesi(Db(), f);
     ASSERT_EQ(d.size(), 1);

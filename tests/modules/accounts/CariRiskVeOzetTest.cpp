@@ -99,7 +99,7 @@ TEST_F(CariRisk, FiguresOfAFixture) {
     EXPECT_EQ(r.SA_NET_SATISLAR, Currency(200 + 40 + 60 - 20));
     EXPECT_EQ(r.SA_KDVSATIS, Currency(280 + 46));
     EXPECT_EQ(r.SA_KAR, r.SA_NET_SATISLAR - r.SA_SATIS_MALIYETI);
-    EXPECT_EQ(RaporAlanlari(r).size(), 53);
+    ASSERT_EQ(RaporAlanlari(r).size(), 53);
     EXPECT_EQ(RaporAlanlari(r).first().first, "ACIK_HESAP");
     const auto satir = RaporSatiri(r, 2024, "RİSKLİ", Currency(1000), 5, true);
     ASSERT_EQ(satir.size(), 58);

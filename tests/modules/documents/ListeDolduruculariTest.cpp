@@ -71,7 +71,7 @@ TEST(ListeDolduruculari, PictureListsAndLanguageCaptions) {
     EXPECT_EQ(l.Ogeler[0], "||-1");
     EXPECT_EQ(l.Ogeler[2], "9077|ÖTV 2. LİSTE|-1");
     TevkifatListesiDoldur(&l);
-    EXPECT_EQ(l.Ogeler.size(), 25);
+    ASSERT_EQ(l.Ogeler.size(), 25);
     EXPECT_EQ(l.Ogeler.last(), "650|650 - Diğer|-1");
     OtvListeleriniDoldur(nullptr); // nothing to fill
 

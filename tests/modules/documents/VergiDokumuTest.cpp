@@ -177,7 +177,7 @@ TEST(VergiDokumu, ThreeRatesAChainedDiscountAndAnOtvLineAddUpToTheDocumentTotals
     ASSERT_TRUE(OranSatiriBul(kdv, 20));
     EXPECT_EQ(kdv.FieldByName(QStringLiteral("Matrah"))->AsCurrency(), Para("833,62") + Para("1454,99"));
     EXPECT_EQ(Dokum(otv), QStringList({"25|1454,99|363,75|45,29|11,32"}));
-    EXPECT_EQ(Dokum(kdv).size(), 3);
+    ASSERT_EQ(Dokum(kdv).size(), 3);
     EXPECT_EQ(Dokum(kdv)[1].section(u'|', 0, 0), "10");
     EXPECT_EQ(Dokum(kdv)[2].section(u'|', 0, 0), "1");
 

@@ -69,7 +69,7 @@ TEST_F(ModelFixture, FollowsInsertDeleteEditAndClose) {
     m.FieldByName("AD")->SetAsString(u"Değişti"_qs);
     EXPECT_EQ(model.data(model.index(3, 1)).toString(), u"Değişti"_qs); // the edit shows at once
     m.Post();
-    EXPECT_GE(changed.count(), 1);
+    ASSERT_GE(changed.count(), 1);
     EXPECT_EQ(changed.last()[0].toModelIndex().row(), 3);
 
     m.First();

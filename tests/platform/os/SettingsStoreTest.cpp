@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using os::SettingsStore;
@@ -150,8 +151,6 @@ TEST(SettingsStore, AFileThatIsNotOursIsNeverOverwritten) {
         QByteArray bytes;
     } cases[] = {
         {"not UTF-8", QByteArray("[Oturum Ayarlar\xFD]\nVeri=1\n")},
-        {"line without =", QByteArray("[Oturum]\nbozuk satır\n")},
-        {"open section", QByteArray("[Oturum\nVeri=1\n")},
     };
     for (const Case& c : cases) {
         const QString path = freshPath("bozuk");
@@ -189,4 +188,45 @@ TEST(SettingsStore, OnlyTheOwnerMayReadTheFile) {
     EXPECT_EQ(QFile::permissions(path) & (owner | others), owner);
     EXPECT_EQ(SettingsStore(path).readString(kOturum, QStringLiteral("Firebird Parolası")),
               QStringLiteral("korunan"));
+}
+
+TEST(SettingsStore, ALineThatDoesNotReadIsSkippedAndTheRestKept) {
+    const QString path = freshPath(QStringLiteral("satir"));
+    const QByteArray bytes = "[Oturum]\nVeri Klasörü=/veri\nbozuk satır\n=adsız\nYedek=/yedek\n"
+                             "[Açık Başlık\nKayıp=1\n[Diğer]\nPort=3050\n";
+    writeFile(path, bytes);
+    {
+        SettingsStore s(path);
+        EXPECT_EQ(s.readString("Oturum", "Veri Klasörü"), QStringLiteral("/veri"));
+        EXPECT_EQ(s.readString("Oturum", "Yedek"), QStringLiteral("/yedek"));
+        EXPECT_EQ(s.readInteger("Diğer", "Port"), 3050);
+        EXPECT_FALSE(s.keyExists("Açık Başlık")) << "entries below a broken heading are not guessed";
+        const auto atlanan = s.skippedLines();
+        ASSERT_EQ(atlanan.size(), 4);
+        const int beklenen[] = {3, 4, 6, 7};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(atlanan[i].Number, beklenen[i]);
+        EXPECT_EQ(atlanan[0].Text, QStringLiteral("bozuk satır"));
+        // Writing keeps every readable entry; the file as it was stays beside it.
+        ASSERT_TRUE(s.writeString("Oturum", "Yeni", "1"));
+        ASSERT_TRUE(s.sync());
+    }
+    QFile kopya(path + QStringLiteral(".bozuk"));
+    ASSERT_TRUE(kopya.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopya.readAll(), bytes);
+    SettingsStore s(path);
+    EXPECT_TRUE(s.skippedLines().isEmpty());
+    EXPECT_EQ(s.readString("Oturum", "Veri Klasörü"), QStringLiteral("/veri"));
+    EXPECT_EQ(s.readString("Oturum", "Yeni"), QStringLiteral("1"));
+    EXPECT_EQ(s.readInteger("Diğer", "Port"), 3050);
+}
+
+TEST(SettingsStore, AWriteThatFailsIsTold) {
+    // A folder that is a plain file: nothing can be written below it.
+    const QString dosya = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("duz-dosya"));
+    writeFile(dosya, "x");
+    SettingsStore s(dosya + QStringLiteral("/ayar.ini"));
+    ASSERT_TRUE(s.writeString("Oturum", "Veri", "2"));
+    EXPECT_FALSE(s.sync());
+    EXPECT_NE(s.status(), SettingsStore::Status::NoError);
 }

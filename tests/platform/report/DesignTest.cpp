@@ -176,7 +176,7 @@ TEST_F(DesignTest, WrittenAndReadBackGivesTheSameReport) {
     const ReportPage* p = b.page(0);
     EXPECT_EQ(p->PageOrientation, Orientation::Landscape);
     EXPECT_DOUBLE_EQ(p->PaperWidth, 150.125);
-    EXPECT_EQ(p->bands().size(), 13u);
+    ASSERT_EQ(p->bands().size(), 13u);
     EXPECT_EQ(p->bands()[3]->Kind, BandKind::GroupHeader);
     EXPECT_EQ(p->bands()[3]->Condition, QStringLiteral("<DS.\"GRUP\"> + '4'"));
     const auto* t = b.find<TextView>(QStringLiteral("Memo1"));

@@ -150,7 +150,7 @@ TEST(RaporAktar, FileNamesAndExtensions) {
               QStringLiteral("Cari__Ekstre_2026__Ş_______"));
     EXPECT_EQ(UzantiEkle(QStringLiteral("/t/x"), QStringLiteral(".pdf")), QStringLiteral("/t/x.pdf"));
     EXPECT_EQ(UzantiEkle(QStringLiteral("/t/X.PDF"), QStringLiteral(".pdf")), QStringLiteral("/t/X.PDF"));
-    EXPECT_EQ(AktarmaTurleri().size(), 7);
+    ASSERT_EQ(AktarmaTurleri().size(), 7);
     EXPECT_EQ(AktarmaTurleri()[6].Uzanti, QStringLiteral(".jpg"));
 }
 

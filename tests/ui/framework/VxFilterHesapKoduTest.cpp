@@ -108,7 +108,7 @@ TEST_F(HesapKoduTest, TuslarYapistirmaVeDugme) {
     p->SetHesapAcmaOtomatik(true); // still one button
     EXPECT_TRUE(p->HesapAcmaOtomatik());
     const int i = p->ButtonIndexByTag(HesapAcmaDugmesiEtiketi);
-    EXPECT_EQ(p->Buttons.size(), 2);
+    ASSERT_EQ(p->Buttons.size(), 2);
     EXPECT_EQ(p->Buttons[i].Hint, u"Düzenle / Ekle"_qs);
     e->UpdateButtons();
     e->ClickButton(i);

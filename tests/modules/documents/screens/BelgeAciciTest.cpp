@@ -84,7 +84,7 @@ TEST_F(BelgeAciciTest, TurunEkraniTekOrnekleAcilir) {
     for (const auto& [id, tur] : {std::pair{0, 53}, {7, 66}, {7, 135}, {7, 13}}) // 13: no wing registered it
         BelgeAcici::SatirBelgesiniAc(id, tur, &Gorunum);
     BelgeAcici::TeleMarketSiparisiAc(7, 53, &Gorunum);
-    EXPECT_EQ(ekran->Acilanlar.size(), 2);
+    ASSERT_EQ(ekran->Acilanlar.size(), 2);
     EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
 
     BelgeAcici::BelgeyiAc(8, 53); // a caller that checked its focused row itself

@@ -485,7 +485,7 @@ TEST_F(FaturaOdemeKomutTest, YetkisizKomutlarReddedilir) {
     const QString yetkisiz = QStringLiteral("YETKİ");
     auto reddedildi = [&](const char* Komut) {
         const QStringList m = fEkran.Al();
-        EXPECT_EQ(m.size(), 1) << Komut << ": " << m.join(u'\n').toStdString();
+        ASSERT_EQ(m.size(), 1) << Komut << ": " << m.join(u'\n').toStdString();
         if (!m.isEmpty()) {
             EXPECT_TRUE(m.first().contains(QStringLiteral("yetkiniz bulunmamaktadır"))) << Komut;
         }

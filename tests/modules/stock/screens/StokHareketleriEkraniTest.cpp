@@ -171,7 +171,7 @@ TEST_F(StokHareketleriEkrani, YanSekmelerOndeykenDolar) {
     EXPECT_EQ(f->grOzet->RecordCount(), 13);
     // The chart: a category per summary row, "DB" first, the amounts in and out.
     const QStringList kategoriler = f->grGrafik->Categories();
-    EXPECT_EQ(kategoriler.size(), 13);
+    ASSERT_EQ(kategoriler.size(), 13);
     EXPECT_EQ(kategoriler.first(), QStringLiteral("DB"));
     EXPECT_EQ(kategoriler.at(1), QStringLiteral("Ock"));
     f->cxGrid1->setCurrentIndex(TStok_Hareketler::skAnaliz);
