@@ -2392,7 +2392,8 @@ void TFatura::aFaturaNoPropertiesEditValueChanged() {
     if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi())
         MetinYaz(aFaturaNo, EBelgeNoOner());
     else
-        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+        BelgeNoOner(
+            OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
     fHesaplaniyor = false;
 }
 
