@@ -78,6 +78,7 @@ protected:
         bool calisti = false;
         QTimer::singleShot(0, [&] {
             EXPECT_TRUE(QTest::qWaitFor([this] { return fDialog->isVisible(); }, 2000));
+            AktifEt();
             calisti = true;
             Adim();
             if (fDialog->isVisible()) QTest::keyClick(fDialog, Qt::Key_Escape);
@@ -86,6 +87,12 @@ protected:
         EXPECT_TRUE(calisti);
         EXPECT_FALSE(fDialog->isVisible());
         return r;
+    }
+    // The tab mnemonics reach a window only while it is the active one; a suite's first window is not
+    // made active by the offscreen platform on its own.
+    void AktifEt() {
+        fDialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fDialog));
     }
     void SayiYaz(TcxSpinEdit* e, const char* Sayi) {
         e->LineEdit()->setFocus();
@@ -181,6 +188,7 @@ TEST_F(StokFiyatBilgisiSorgula, TheDocumentLineTakesTheChosenPrice) {
     ASSERT_TRUE(doldurucu.StokSatiriDoldur(QStringLiteral("FD-KALEM"), false, false, 0));
     QTimer::singleShot(0, [this] {
         ASSERT_TRUE(QTest::qWaitFor([this] { return fDialog->isVisible(); }, 2000));
+        AktifEt();
         EXPECT_EQ(fDialog->Sayfalar->currentWidget(), fDialog->tabCariHesap);
         QTest::keyClick(fDialog->Sayfalar, Qt::Key_T, Qt::AltModifier);
         Sekme(fDialog->grFiyatlar, 0);
