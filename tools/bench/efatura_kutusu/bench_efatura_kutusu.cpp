@@ -14,6 +14,7 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tools/bench/common/FirmaYiliOlustur.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 
 #include <QApplication>
@@ -208,15 +209,16 @@ int main(int argc, char** argv) {
     ekran.Veritabani = [&db] { return &db; };
     ekran.aDonemBasVar->setChecked(false);
     ekran.aDonemBitVar->setChecked(false);
-    double taban = 1e18, liste = 1e18;
-    for (int r = 0; r < 3; ++r) {
+    std::vector<double> tabanlar, listeler;
+    for (int r = 0; r < 5; ++r) {
         t.restart();
         secim();
-        taban = std::min(taban, Ms(t));
+        tabanlar.push_back(Ms(t));
         t.restart();
         ekran.ListeyiYenile(TFatura_eFaturaYonetimi::tabGidenKutusu);
-        liste = std::min(liste, Ms(t));
+        listeler.push_back(Ms(t));
     }
+    const double taban = bench::median(tabanlar), liste = bench::median(listeler);
     std::printf("mailbox list: %d rows\nindexed select: %.0f ms\nscreen list:    %.0f ms\nratio: %.2f "
                 "(target <= 1.3)\n",
                 int(ekran.UUIDler(TFatura_eFaturaYonetimi::tabGidenKutusu).size()), taban, liste,
@@ -224,5 +226,8 @@ int main(int argc, char** argv) {
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     db.Close();
     QFile::remove(yol);
-    return 0;
+    bench::Targets hedefler;
+    hedefler.atMost("download / bare libcurl", program / ciplak, 1.3);
+    hedefler.atMost("mailbox list / select", liste / taban, 1.3);
+    return hedefler.exitCode();
 }

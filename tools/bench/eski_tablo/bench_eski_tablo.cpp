@@ -4,6 +4,7 @@
 // case-insensitive Turkish filter on the name against the plain open (target: at most 3×).
 // Alternating rounds, the median of each; `bench_eski_tablo [records] [rounds]`.
 #include "import/legacy/BelvoranDB.h"
+#include "tools/bench/common/Hedefler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,9 +25,8 @@ namespace {
 const char* const kAdlar[] = {"ŞEKER", "şeker", "Ali",   "Veli", "İSTANBUL",
                               "Çağla", "Ömer",  "Ilgaz", "ılık", "su"};
 
-double Ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+double Ortanca(const std::vector<double>& v) {
+    return bench::median(v);
 }
 
 void TabloYap(const QString& yol, int adet) {
@@ -160,10 +160,11 @@ int main(int argc, char** argv) {
     }
     const double r1 = Ortanca(imlec) / Ortanca(duz);
     const double r2 = Ortanca(suzgecli) / Ortanca(plain);
-    std::printf("okuma: imleç %.1f ms, düz geçiş %.1f ms, oran %.2f (hedef ≤ 2)\n", Ortanca(imlec),
-                Ortanca(duz), r1);
-    std::printf(
-        "süzgeç: Türkçe harf duyarsız %.1f ms (%d kayıt), düz açılış %.1f ms, oran %.2f (hedef ≤ 3)\n",
-        Ortanca(suzgecli), bulunan, Ortanca(plain), r2);
-    return r1 <= 2.0 && r2 <= 3.0 ? 0 : 1;
+    std::printf("okuma: imleç %.1f ms, düz geçiş %.1f ms\n", Ortanca(imlec), Ortanca(duz));
+    std::printf("süzgeç: Türkçe harf duyarsız %.1f ms (%d kayıt), düz açılış %.1f ms\n", Ortanca(suzgecli),
+                bulunan, Ortanca(plain));
+    bench::Targets hedefler;
+    hedefler.atMost("reading, cursor / plain pass", r1, 2.0);
+    hedefler.atMost("Turkish filter / plain open", r2, 3.0);
+    return hedefler.exitCode();
 }

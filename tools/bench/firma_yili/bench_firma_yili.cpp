@@ -1,7 +1,7 @@
 // A new firm-year made as the administration panel makes it (the database built from the design,
 // its starting lists written, its FIRMALAR row), against restoring the same database from a backup
 // of it with the Firebird services: the least a new empty firm-year could cost. Alternating rounds,
-// the best of each; target <= 2x.
+// the median of each; target <= 2x.
 //   bench_firma_yili [rounds] [-v]
 #include "app/start/ProgramBaslangici.h"
 #include "core/schema/VeriTasarimi.h"
@@ -10,6 +10,7 @@
 #include "core/schema/YonetimVeritabani.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/Services.h"
+#include "tools/bench/common/Hedefler.h"
 #include "tools/bench/common/YoneticiParolasi.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     const QString yedek = QDir(veri).filePath(QStringLiteral("BOS.FBK"));
 
     QElapsedTimer t;
-    double enIyiOlusturma = 1e300, enIyiGeriYukleme = 1e300;
+    std::vector<double> olusturmalar, geriYuklemeler;
     std::printf("round  create firm-year  restore its backup  ratio\n");
     for (int tur = 0; tur <= turlar; ++tur) {
         const int yil = 2001 + tur;
@@ -91,13 +93,15 @@ int main(int argc, char** argv) {
         const double geriYukleme = double(t.nsecsElapsed()) / 1e6;
         std::printf("%5d  %12.0f ms  %15.0f ms  %5.2f\n", tur, olusturma, geriYukleme,
                     olusturma / geriYukleme);
-        enIyiOlusturma = std::min(enIyiOlusturma, olusturma);
-        enIyiGeriYukleme = std::min(enIyiGeriYukleme, geriYukleme);
+        olusturmalar.push_back(olusturma);
+        geriYuklemeler.push_back(geriYukleme);
     }
     firma.SetDefaultDatabase(nullptr);
     yonetim.Close();
-    const double oran = enIyiOlusturma / enIyiGeriYukleme;
-    std::printf("best: create %.0f ms, restore %.0f ms\n", enIyiOlusturma, enIyiGeriYukleme);
-    std::printf("ratio: %.2fx (target <= 2x)\n", oran);
-    return oran <= 2 ? 0 : 2;
+    const double olusturmaOrtanca = bench::median(olusturmalar);
+    const double geriYuklemeOrtanca = bench::median(geriYuklemeler);
+    std::printf("median: create %.0f ms, restore %.0f ms\n", olusturmaOrtanca, geriYuklemeOrtanca);
+    bench::Targets hedefler;
+    hedefler.atMost("new firm-year / restore", olusturmaOrtanca / geriYuklemeOrtanca, 2.0);
+    return hedefler.exitCode();
 }
