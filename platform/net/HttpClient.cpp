@@ -11,18 +11,32 @@ namespace {
 
 // Idle handles kept for the next request, so that a run of requests to one server reuses its
 // connection (and TLS session) instead of opening a new one each time. A handle is reset before
-// reuse: only the connection and session caches carry over, never an option.
-std::mutex gIdleLock;
-std::vector<CURL*> gIdle;
+// reuse: only the connection and session caches carry over, never an option. The pool is made after
+// the library is loaded, so it is emptied at exit before the library is cleaned up.
+struct TBostaTutamaclar {
+    std::mutex Kilit;
+    std::vector<CURL*> Tutamaclar;
+    const curl::Api* Api = nullptr;
+    ~TBostaTutamaclar() {
+        for (CURL* c : Tutamaclar)
+            Api->easy_cleanup(c);
+    }
+};
+TBostaTutamaclar& BostaTutamaclar() {
+    static TBostaTutamaclar t;
+    return t;
+}
 constexpr size_t kMaxIdle = 4;
 
 struct Handle {
     explicit Handle(const curl::Api& a) : api(a) {
+        TBostaTutamaclar& b = BostaTutamaclar();
         {
-            std::lock_guard<std::mutex> l(gIdleLock);
-            if (!gIdle.empty()) {
-                c = gIdle.back();
-                gIdle.pop_back();
+            std::lock_guard<std::mutex> l(b.Kilit);
+            b.Api = &a;
+            if (!b.Tutamaclar.empty()) {
+                c = b.Tutamaclar.back();
+                b.Tutamaclar.pop_back();
             }
         }
         if (c)
@@ -33,9 +47,10 @@ struct Handle {
     ~Handle() {
         if (headers) api.slist_free_all(headers);
         if (!c) return;
-        std::lock_guard<std::mutex> l(gIdleLock);
-        if (gIdle.size() < kMaxIdle)
-            gIdle.push_back(c);
+        TBostaTutamaclar& b = BostaTutamaclar();
+        std::lock_guard<std::mutex> l(b.Kilit);
+        if (b.Tutamaclar.size() < kMaxIdle)
+            b.Tutamaclar.push_back(c);
         else
             api.easy_cleanup(c);
     }
