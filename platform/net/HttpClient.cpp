@@ -11,20 +11,15 @@ namespace {
 
 // Idle handles kept for the next request, so that a run of requests to one server reuses its
 // connection (and TLS session) instead of opening a new one each time. A handle is reset before
-// reuse: only the connection and session caches carry over, never an option. The pool is made after
-// the library is loaded, so it is emptied at exit before the library is cleaned up.
+// reuse: only the connection and session caches carry over, never an option. The pool is never
+// destroyed: a request still running on a worker thread at exit hands its handle back to it.
 struct TBostaTutamaclar {
     std::mutex Kilit;
     std::vector<CURL*> Tutamaclar;
-    const curl::Api* Api = nullptr;
-    ~TBostaTutamaclar() {
-        for (CURL* c : Tutamaclar)
-            Api->easy_cleanup(c);
-    }
 };
 TBostaTutamaclar& BostaTutamaclar() {
-    static TBostaTutamaclar t;
-    return t;
+    static TBostaTutamaclar* t = new TBostaTutamaclar;
+    return *t;
 }
 constexpr size_t kMaxIdle = 4;
 
@@ -33,7 +28,6 @@ struct Handle {
         TBostaTutamaclar& b = BostaTutamaclar();
         {
             std::lock_guard<std::mutex> l(b.Kilit);
-            b.Api = &a;
             if (!b.Tutamaclar.empty()) {
                 c = b.Tutamaclar.back();
                 b.Tutamaclar.pop_back();
