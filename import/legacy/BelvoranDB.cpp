@@ -29,14 +29,8 @@ constexpr int64_t kBaslikKonumu = 99;
 constexpr int kEnCokIndeks = 50;
 constexpr int kTaramaParcasi = 32768;
 
-template <typename T> T Al(const char* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename T> void Koy(char* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
+using BelvoranDBUtils::Al;
+using BelvoranDBUtils::Koy;
 template <typename T> void Ekle(QByteArray& b, T v) {
     b.append(reinterpret_cast<const char*>(&v), sizeof v);
 }

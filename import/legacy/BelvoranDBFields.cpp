@@ -18,14 +18,8 @@ using SysUtils::FormatFloat;
 
 namespace {
 
-template <typename T> T Al(const char* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename T> void Koy(char* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
+using BelvoranDBUtils::Al;
+using BelvoranDBUtils::Koy;
 
 } // namespace
 

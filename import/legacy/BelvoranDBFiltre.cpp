@@ -66,11 +66,7 @@ bool SayiAlani(TAlanTipi t) {
     }
 }
 
-template <typename T> T Al(const char* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
+using BelvoranDBUtils::Al;
 
 double SayiDegeri(const TAlanTanimi& t, int w, const char* x) {
     switch (t.Tip) {

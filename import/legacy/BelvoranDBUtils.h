@@ -6,8 +6,19 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 
 namespace BelvoranDBUtils {
+
+// A little-endian value of the files read from or written into a byte buffer at any alignment.
+template <typename T> T Al(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+template <typename T> void Koy(char* p, T v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // Windows-1254 through a table of our own: every byte has its character (the five bytes the code
 // page leaves free come back as the control characters of the same number).

@@ -18,14 +18,8 @@ using BelvoranDBUtils::AnsiKodla;
 
 namespace {
 
-template <typename T> T Al(const char* p) {
-    T v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-template <typename T> void Koy(char* p, T v) {
-    std::memcpy(p, &v, sizeof v);
-}
+using BelvoranDBUtils::Al;
+using BelvoranDBUtils::Koy;
 
 // A length-prefixed string of capacity k in k + 1 bytes.
 QByteArray KisaMetinOku(const char* p, int kapasite) {
