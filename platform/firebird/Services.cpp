@@ -59,6 +59,21 @@ void drain(IService* svc, api::Status& st, const Services::LineHandler& onLine) 
     }
 }
 
+// One properties action on a database: its mode clause, then the run to the end.
+void properties(const Services& s, const QString& dbName, const QString& failure,
+                const std::function<void(api::Xpb&)>& mode) {
+    api::Status st;
+    api::Ref<IService> svc = attach(s, st);
+    TScopeGuard detached([&] { detach(svc); });
+    api::Xpb spb(IXpbBuilder::SPB_START);
+    spb.tag(isc_action_svc_properties);
+    spb.str(isc_spb_dbname, dbName.toUtf8());
+    mode(spb);
+    st.ctx(failure);
+    svc->start(&st, spb.length(), spb.buffer());
+    drain(svc.get(), st, {});
+}
+
 } // namespace
 
 QString Services::ServerVersion() {
@@ -109,31 +124,19 @@ void Services::Restore(const QString& backupFile, const QString& dbName, bool re
 }
 
 void Services::Shutdown(const QString& dbName) {
-    api::Status st;
-    api::Ref<IService> svc = attach(*this, st);
-    TScopeGuard detached([&] { detach(svc); });
-    api::Xpb spb(IXpbBuilder::SPB_START);
-    spb.tag(isc_action_svc_properties);
-    spb.str(isc_spb_dbname, dbName.toUtf8());
-    spb.str(isc_spb_prp_shutdown_mode, QByteArray(1, char(isc_spb_prp_sm_full)));
-    // No waiting: a database someone works on is refused at once.
-    spb.integer(isc_spb_prp_attachments_shutdown, 0);
-    st.ctx(QStringLiteral("Veritabanı kapatılamadı; kullanan bağlantılar var mı? (%1)").arg(dbName));
-    svc->start(&st, spb.length(), spb.buffer());
-    drain(svc.get(), st, {});
+    properties(*this, dbName,
+               QStringLiteral("Veritabanı kapatılamadı; kullanan bağlantılar var mı? (%1)").arg(dbName),
+               [](api::Xpb& spb) {
+                   spb.str(isc_spb_prp_shutdown_mode, QByteArray(1, char(isc_spb_prp_sm_full)));
+                   // No waiting: a database someone works on is refused at once.
+                   spb.integer(isc_spb_prp_attachments_shutdown, 0);
+               });
 }
 
 void Services::Online(const QString& dbName) {
-    api::Status st;
-    api::Ref<IService> svc = attach(*this, st);
-    TScopeGuard detached([&] { detach(svc); });
-    api::Xpb spb(IXpbBuilder::SPB_START);
-    spb.tag(isc_action_svc_properties);
-    spb.str(isc_spb_dbname, dbName.toUtf8());
-    spb.str(isc_spb_prp_online_mode, QByteArray(1, char(isc_spb_prp_sm_normal)));
-    st.ctx(QStringLiteral("Veritabanı kullanıma açılamadı (%1)").arg(dbName));
-    svc->start(&st, spb.length(), spb.buffer());
-    drain(svc.get(), st, {});
+    properties(
+        *this, dbName, QStringLiteral("Veritabanı kullanıma açılamadı (%1)").arg(dbName),
+        [](api::Xpb& spb) { spb.str(isc_spb_prp_online_mode, QByteArray(1, char(isc_spb_prp_sm_normal))); });
 }
 
 } // namespace fb
