@@ -3,8 +3,12 @@
 #include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/screens/EBelgeGorunumleri.h"
+
+#include <utility>
 
 using namespace EntegratorBaglantisi;
 
@@ -71,6 +75,25 @@ TBasitSonuc TEntegratorGondericisi::Gonder(const QString& UUID, const QString& E
 }
 
 void TEntegratorGondericisi::Sonuclandir(const QString& /*UUID*/, const TBasitSonuc& Sonuc) {
-    OrtakIslemler::GonderimSonucunuYaz(Db(), fTaslak, Sonuc);
-    fTaslak = {};
+    fSonKopyaUUID.clear();
+    const OrtakIslemler::TTaslakFatura taslak = std::exchange(fTaslak, {});
+    OrtakIslemler::GonderimSonucunuYaz(Db(), taslak, Sonuc);
+    if (!taslak.SonKopya.isEmpty()) {
+        fSonKopyaUUID = taslak.UUID;
+        fSonKopyaEArsiv = taslak.FaturaTuru == 1;
+    }
+}
+
+void TEntegratorGondericisi::SonKopyayiGoster(const QString& UUID) {
+    const QString uuid = std::exchange(fSonKopyaUUID, QString());
+    if (uuid.isEmpty() || uuid != UUID.trimmed()) return;
+    IEBelgeGorunumleri* g = EBelgeGorunumleri();
+    if (!g) return;
+    try {
+        g->FaturaXMLGoster(uuid, fSonKopyaEArsiv);
+    } catch (const std::exception& e) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(QString::fromUtf8(e.what())),
+                                                QStringLiteral("HATA !"), Kitaplik::mrHata,
+                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+    }
 }

@@ -22,6 +22,8 @@ public:
     EntegratorBaglantisi::TBasitSonuc Gonder(const QString& UUID, const QString& Eposta,
                                              const QString& Profil) override;
     void Sonuclandir(const QString& UUID, const EntegratorBaglantisi::TBasitSonuc& Sonuc) override;
+    // The XML view of the final copy, when the integrator gave one (EBelgeGorunumleri).
+    void SonKopyayiGoster(const QString& UUID) override;
 
     // The firm's integrator settings (125–128, 138–142); unset: from the program settings.
     std::function<EntegratorBaglantisi::TEntegratorAyarlari()> AyarlariOku;
@@ -32,6 +34,9 @@ private:
     fb::Database& Db() const;
     EntegratorBaglantisi::TEntegrasyon fEntegrasyon;
     OrtakIslemler::TTaslakFatura fTaslak;
+    // The last send stored with its final copy, for its view.
+    QString fSonKopyaUUID;
+    bool fSonKopyaEArsiv = false;
 };
 
 // The integrator settings as the program settings hold them, the password opened.

@@ -80,7 +80,7 @@ bool TEFaturaGonder_Sanal::Excecute(const QString& UUID, const QString& Eposta, 
     btnGonder->setFocus();
     dongu.exec();
     fDongu = nullptr;
-    return Gonderildi;
+    return Gonderildi && !FaturaNo.isEmpty();
 }
 
 bool TEFaturaGonder_Sanal::GonderBasildi() {
@@ -131,6 +131,7 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
     Gonderildi = true;
     FaturaNo = sonuc.InvoiceID.trimmed();
     aDurum->setText(QStringLiteral("Gönderildi."));
+    g->SonKopyayiGoster(aUUID->text());
     return true;
 }
 

@@ -28,6 +28,9 @@ public:
                                                      const QString& Profil) = 0;
     // On the user-interface thread, after a successful Gonder: the answer is stored here.
     virtual void Sonuclandir(const QString& /*UUID*/, const EntegratorBaglantisi::TBasitSonuc& /*Sonuc*/) {}
+    // On the user-interface thread, after Sonuclandir: the sent invoice's final copy shown. A
+    // failure here is the view's own and never makes the sent invoice look unsent.
+    virtual void SonKopyayiGoster(const QString& /*UUID*/) {}
 };
 // Not owned; nullptr: none (nothing can be sent).
 void EBelgeGondericiAyarla(IEBelgeGonderici* Gonderici);
@@ -39,8 +42,9 @@ public:
     explicit TEFaturaGonder_Sanal(QWidget* parent = nullptr);
     ~TEFaturaGonder_Sanal() override;
 
-    // Shows the dialog modally for the document; true when it was sent or queued. FaturaNo then
-    // holds the number the integrator gave (may be empty).
+    // Shows the dialog modally for the document; true when it was sent and the integrator gave it a
+    // number, which FaturaNo then holds. Sent without a number (Gonderildi, FaturaNo empty) is false:
+    // the document keeps the number it was saved under.
     bool Excecute(const QString& UUID, const QString& Eposta, const QString& Profil);
     // Excecute without showing.
     void Hazirla(const QString& UUID, const QString& Eposta, const QString& Profil);

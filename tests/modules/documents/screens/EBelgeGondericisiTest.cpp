@@ -3,6 +3,8 @@
 // refused send and a signed row change nothing. And the save engine's send hook.
 #include "modules/documents/screens/EBelgeGondericisi.h"
 
+#include "modules/documents/screens/EBelgeGorunumleri.h"
+
 #include "core/db/AnaVeritabani.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
@@ -13,7 +15,10 @@
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace BelgeTest;
 using namespace EntegratorBaglantisi;
@@ -236,8 +241,18 @@ protected:
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         OrtakIslemler::YevmiyeServisiAyarla(&Yevmiye);
         Sunucu.Baslat();
+        // The view of the final copy as the program writes it, kept instead of shown.
+        Gorunumler.Veritabani = [this] { return &Db(); };
+        Gorunumler.Ac = [this](const QString& Dosya) {
+            QFile f(Dosya);
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            AcilanGorunumler << QString::fromUtf8(f.readAll());
+            return true;
+        };
+        EBelgeGorunumleriAyarla(&Gorunumler);
     }
     void TearDown() override {
+        EBelgeGorunumleriAyarla(nullptr);
         EBelgeGondericiAyarla(nullptr);
         Gonderici.reset();
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
@@ -299,8 +314,19 @@ protected:
         d->Hazirla(UUID, Eposta, Profil);
         return d->GonderBasildi();
     }
+    // The dialog shown as after a save, "Gönder" pressed at once.
+    bool PencereIleGonder(const QString& UUID, const QString& Profil, const QString& Eposta = QString()) {
+        TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
+        QTimer::singleShot(0, d, [d] {
+            d->btnGonder->click();
+            if (d->isVisible()) d->btnKapat->click();
+        });
+        return d->Excecute(UUID, Eposta, Profil);
+    }
 
     SahteEntegrator::TSahteEntegrator Sunucu;
+    TEntegratorGorunumleri Gorunumler;
+    QStringList AcilanGorunumler; // the view files opened
     KartTest::TSoruluMesajlar Mesaj;
     TSahteYevmiye Yevmiye;
     std::unique_ptr<TEntegratorGondericisi> Gonderici;
@@ -317,7 +343,9 @@ TEST_F(EBelgeGonderimiSahteEntegrator, SentDraftGetsTheNumberTheFinalCopyAndItsV
         Gondericisi(ent);
         Taslak(9811, u1, 0, QStringLiteral("TICARIFATURA"));
         const int once = Yevmiye.Yapilan;
-        ASSERT_TRUE(Gonder(u1, QStringLiteral("TICARIFATURA"))) << Mesaj.Mesajlar.join(u'\n').toStdString();
+        AcilanGorunumler.clear();
+        ASSERT_TRUE(PencereIleGonder(u1, QStringLiteral("TICARIFATURA")))
+            << Mesaj.Mesajlar.join(u'\n').toStdString();
         const QString no = EFaturaGonder_SanalOrnegi()->FaturaNo;
         EXPECT_TRUE(no.startsWith(QStringLiteral("FKE2024"))) << no.toStdString();
         EXPECT_EQ(
@@ -333,6 +361,12 @@ TEST_F(EBelgeGonderimiSahteEntegrator, SentDraftGetsTheNumberTheFinalCopyAndItsV
         EXPECT_TRUE(xml.startsWith(QStringLiteral("2|") + no + u'|')) << xml.toStdString();
         EXPECT_TRUE(xml.contains(QStringLiteral("<cbc:ID>") + no + QStringLiteral("</cbc:ID>")))
             << xml.toStdString();
+        // And that copy is what the view opened after the send shows.
+        ASSERT_EQ(AcilanGorunumler.size(), 1);
+        EXPECT_TRUE(
+            AcilanGorunumler[0].contains(QStringLiteral("<cbc:ID>") + no + QStringLiteral("</cbc:ID>")));
+        EXPECT_TRUE(AcilanGorunumler[0].contains(QStringLiteral("href=\"general.xslt\"")))
+            << AcilanGorunumler[0].left(300).toStdString();
     }
 }
 
@@ -340,8 +374,11 @@ TEST_F(EBelgeGonderimiSahteEntegrator, EArchiveInternetSaleEnvelopeAndAnEmptyNum
     const QString u2 = QStringLiteral("7b1e2c3d-4a5b-4c6d-8e9f-0011223344a2");
     Gondericisi(EntegratorUyumsoft);
     Taslak(9812, u2, 1, QStringLiteral("EARSIV_INT_MAIL"));
-    ASSERT_TRUE(Gonder(u2, QStringLiteral("EARSIV_INT_MAIL"), QStringLiteral("alici@example.com")))
+    ASSERT_TRUE(PencereIleGonder(u2, QStringLiteral("EARSIV_INT_MAIL"), QStringLiteral("alici@example.com")))
         << Mesaj.Mesajlar.join(u'\n').toStdString();
+    ASSERT_EQ(AcilanGorunumler.size(), 1);
+    EXPECT_TRUE(AcilanGorunumler[0].contains(QStringLiteral("href=\"general_earsiv.xslt\"")))
+        << AcilanGorunumler[0].left(300).toStdString();
     SahteEntegrator::TFatura f;
     ASSERT_TRUE(Sunucu.Fatura(u2, f));
     const QStringList zarf = f.Zarf.split(u'\n');
@@ -361,8 +398,10 @@ TEST_F(EBelgeGonderimiSahteEntegrator, EArchiveInternetSaleEnvelopeAndAnEmptyNum
                  "<CompressedSendInvoiceResponse xmlns=\"http://tempuri.org/\"><CompressedSendInvoiceResult "
                  "IsSucceded=\"true\"/></CompressedSendInvoiceResponse>");
     const int once = Yevmiye.Yapilan;
-    EXPECT_FALSE(Gonder(u3, QStringLiteral("TEMELFATURA")) &&
-                 !EFaturaGonder_SanalOrnegi()->FaturaNo.isEmpty());
+    EXPECT_FALSE(PencereIleGonder(u3, QStringLiteral("TEMELFATURA"))) << "sent, but without a number";
+    EXPECT_TRUE(EFaturaGonder_SanalOrnegi()->Gonderildi);
+    EXPECT_TRUE(EFaturaGonder_SanalOrnegi()->FaturaNo.isEmpty());
+    EXPECT_FALSE(EFaturaGonder_SanalOrnegi()->isVisible());
     EXPECT_EQ(
         Deger(Db(), QStringLiteral("SELECT FATURA_YAPISI || '|' || FATURA_NO || '|' || CHAR_LENGTH(XML) FROM "
                                    "EFATURA WHERE UUID = '%1'")
