@@ -274,6 +274,8 @@ public:
     void StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) override;
     bool EtiketBasimiAc(int IslemID) override;
     void YevmiyeKaydiGoster(int IslemID) override;
+    // The e-invoice user query through the firm's integrator (the documents wing's).
+    bool EFaturaMukellefiSorgula(const QString& VergiNo, EntegratorBaglantisi::TBasitSonuc& Sonuc) override;
     // New documents and vouchers start with the user's own "Entegre" choice.
     int VarsayilanEntegreAyari() override { return DefaultEntegerAyari; }
 

@@ -17,6 +17,7 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
+#include "modules/documents/screens/EBelgeSorgulari.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
@@ -145,6 +146,11 @@ bool TAna::EtiketBasimiAc(int IslemID) {
     d->StokKodlari.clear(); // the document's lines, not a list's codes
     d->Ac(IslemID);
     return true;
+}
+
+bool TAna::EFaturaMukellefiSorgula(const QString& VergiNo, EntegratorBaglantisi::TBasitSonuc& Sonuc) {
+    TEntegratorSorgulari* s = EBelgeSorgulari();
+    return s && s->EFaturaMukellefiSorgula(VergiNo, Sonuc);
 }
 
 void TAna::DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) {

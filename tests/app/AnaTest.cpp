@@ -34,6 +34,7 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
+#include "modules/documents/screens/EBelgeSorgulari.h"
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
@@ -51,6 +52,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
+#include "tools/sahte-entegrator/SahteEntegrator.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -1872,6 +1874,52 @@ TEST(AnaPencere, DocumentScreenReachesTheStockMovementsAndTheLabels) {
     EXPECT_TRUE(OrtakIslemler::BelgeEkranlari().EtiketBasimiAc(98765));
     EXPECT_EQ(satir, 1);
     EXPECT_EQ(adet, QStringLiteral("3,00"));
+}
+
+// The e-invoice user query the account card and the document screen ask of the main window goes to
+// the firm's integrator through the documents wing's query.
+TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.Hazirla(2026);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    ASSERT_EQ(&OrtakIslemler::BelgeEkranlari(), a);
+
+    SahteEntegrator::TSahteEntegrator sunucu;
+    sunucu.Baslat();
+    SahteEntegrator::TMukellef m;
+    m.Unvan = QStringLiteral("ARACI DIŞ TİCARET AŞ");
+    m.AliciKutulari = {QStringLiteral("urn:mail:YolcuBeraberPK@araci")};
+    sunucu.MukellefEkle(QStringLiteral("9876543210"), m);
+    EntegratorBaglantisi::TEntegratorAdresleri adres;
+    adres.DigitalPlanetUretim = sunucu.Adres();
+    adres.SertifikaDosyasi = sunucu.SertifikaDosyasi();
+    TEntegratorSorgulari sorgular(adres, false);
+    sorgular.AyarlariOku = [] {
+        EntegratorBaglantisi::TEntegratorAyarlari k;
+        k.ENTEGRATOR = EntegratorBaglantisi::EntegratorDigitalPlanet;
+        k.ENTEGRATOR_KULLANICI_ADI = QStringLiteral("kullanici");
+        k.ENTEGRATOR_SIFRE = QStringLiteral("parola");
+        return k;
+    };
+    TEntegratorSorgulari* onceki = EBelgeSorgulari();
+    EBelgeSorgulariAyarla(&sorgular);
+    TScopeGuard geri([onceki] { EBelgeSorgulariAyarla(onceki); });
+
+    EntegratorBaglantisi::TBasitSonuc s;
+    ASSERT_TRUE(OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(QStringLiteral("9876543210"), s))
+        << s.HataMesaji.toStdString();
+    EXPECT_TRUE(s.Basarili);
+    EXPECT_TRUE(s.Sonuc.toBool());
+    EXPECT_EQ(s.Unvan, QStringLiteral("ARACI DIŞ TİCARET AŞ"));
+    EXPECT_EQ(s.GelenPostaKutusuYolcuBeraberiURN, QStringLiteral("urn:mail:yolcuberaberpk@araci"));
+    EXPECT_EQ(sunucu.IstekSayisi(QStringLiteral("CheckCustomerTaxId")), 2);
+
+    EBelgeSorgulariAyarla(nullptr);
+    EXPECT_FALSE(OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(QStringLiteral("9876543210"), s));
+    sunucu.Durdur();
 }
 
 #include "AnaTest.moc"

@@ -6,6 +6,7 @@
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"
+#include "modules/documents/screens/EBelgeSorgulari.h"
 #include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
@@ -115,4 +116,9 @@ void BelgelerModulunuKaydet() {
         EntegratorBaglantisi::TEntegratorAdresleri(),
         EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
     EBelgeGorunumleriAyarla(&gorunumler);
+    // And the main window's e-invoice user query.
+    static TEntegratorSorgulari sorgular(
+        EntegratorBaglantisi::TEntegratorAdresleri(),
+        EntegratorBaglantisi::TestPortalKullanilsin(QCoreApplication::arguments()));
+    EBelgeSorgulariAyarla(&sorgular);
 }
