@@ -8,6 +8,10 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QElapsedTimer>
+#include <memory>
+#include <utility>
+
 namespace OrtakIslemler {
 
 using namespace EFaturaKutusu;
@@ -46,6 +50,7 @@ public:
             k->Close();
         fTr.Commit();
     }
+    fb::Transaction& Tr() { return fTr; }
 
 private:
     fb::Database* fDb;
@@ -157,10 +162,20 @@ void GelenYaz(TIslem& t, const TFaturaKaydi& Kayit) {
     SatirEkle(t, Kayit, uuid, 3, 0);
 }
 
-// Which of the page's UUIDs are already rows of the structure, in one read.
-std::vector<bool> VarOlanlar(fb::Database& Db, const std::vector<TFaturaKaydi>& Kalemler, int Yapi) {
+bool FaturaNoIleKayitVarMi(TIslem& t, const QString& FaturaNo, int Yapi) {
+    fb::Statement& q = t.Komut(
+        S("SELECT FIRST 1 ID FROM EFATURA WHERE FATURA_NO = :NO AND COALESCE(FATURA_YAPISI, 0) = :YAPI"));
+    P(q, "NO")->SetAsString(Donusumler::BuyukHarfTR(FaturaNo.trimmed()).left(16));
+    P(q, "YAPI")->SetAsInteger(Yapi);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    q.Close();
+    return var;
+}
+
+// Which of the page's UUIDs are already rows of the structure (those the run wrote included).
+std::vector<bool> VarOlanlar(TIslem& t, const std::vector<TFaturaKaydi>& Kalemler, int Yapi) {
     std::vector<bool> var(Kalemler.size(), false);
-    TIslem t(Db, false);
     fb::Statement& q = t.Komut(
         S("SELECT FIRST 1 ID FROM EFATURA WHERE UUID = :UUID AND COALESCE(FATURA_YAPISI, 0) = :YAPI"));
     for (size_t i = 0; i < Kalemler.size(); ++i) {
@@ -174,9 +189,60 @@ std::vector<bool> VarOlanlar(fb::Database& Db, const std::vector<TFaturaKaydi>& 
         var[i] = !q.Eof();
         q.Close();
     }
-    t.Onayla();
     return var;
 }
+
+// The rows of a download, written in one transaction that is committed at a page boundary once a
+// second has passed since it began, and when the run ends in any way (the end, a cancel, an error
+// of the integrator): a run stopped anywhere keeps every page it wrote whole, and a thousand
+// invoices cost a few commits rather than one per page. A page whose write fails is undone alone.
+class TIndirmeYazicisi {
+public:
+    explicit TIndirmeYazicisi(fb::Database& Db) : fDb(Db) {}
+    ~TIndirmeYazicisi() {
+        try {
+            Onayla();
+        } catch (...) {
+            // Raised while a run ends: the uncommitted pages are read again by the next download.
+        }
+    }
+    TIndirmeYazicisi(const TIndirmeYazicisi&) = delete;
+    TIndirmeYazicisi& operator=(const TIndirmeYazicisi&) = delete;
+
+    TIslem& Islem() {
+        if (!fIslem) {
+            fIslem = std::make_unique<TIslem>(fDb, true);
+            fSure.start();
+        }
+        return *fIslem;
+    }
+    // Writes one page whole, or nothing of it.
+    template <class F> void Sayfa(F Yaz) {
+        TIslem& t = Islem();
+        fDb.ExecuteImmediate(S("SAVEPOINT INDIRME_SAYFASI"), &t.Tr());
+        try {
+            Yaz(t);
+        } catch (...) {
+            fDb.ExecuteImmediate(S("ROLLBACK TO SAVEPOINT INDIRME_SAYFASI"), &t.Tr());
+            Onayla();
+            throw;
+        }
+    }
+    // Between pages: committed when it is due.
+    void SayfaSinirinda() {
+        if (fIslem && fSure.elapsed() >= 1000) Onayla();
+    }
+    void Onayla() {
+        if (!fIslem) return;
+        const std::unique_ptr<TIslem> t = std::move(fIslem);
+        t->Onayla();
+    }
+
+private:
+    fb::Database& fDb;
+    std::unique_ptr<TIslem> fIslem;
+    QElapsedTimer fSure;
+};
 
 bool DonemKosulu(QString& Sql, const char* Sutun, TDateTime Baslangic, TDateTime Bitis) {
     const bool bas = Donusumler::TarihDoluMu(Baslangic), bit = Donusumler::TarihDoluMu(Bitis);
@@ -197,8 +263,10 @@ bool UyumsoftDurumuIndir(TKutuOrtami& O, TKutu Kutu, int Durum, bool Belgeler, T
     const int yapi = Kutu == TKutu::Gelen ? 3 : 2;
     const bool eArsiv = Kutu == TKutu::EArsiv;
     TIlerleme ilerleme(O.Arayuz);
+    TIndirmeYazicisi yazici(O.Db);
     int sayfa = 0, toplam = 0;
     do {
+        yazici.SayfaSinirinda();
         TListeSayfasi s;
         O.Arayuz.Ag(
             [&] { s = UyumsoftListeSayfasi(O.Entegrasyon, Kutu, Durum, sayfa, Baslangic, Bitis, false); });
@@ -213,31 +281,35 @@ bool UyumsoftDurumuIndir(TKutuOrtami& O, TKutu Kutu, int Durum, bool Belgeler, T
         if (O.Arayuz.IptalIstendi()) return false;
         toplam = s.ToplamSayfa;
         ++sayfa;
-        // The page's new invoices fetched, then written in one transaction: a run stopped between
-        // pages leaves every page it read whole.
-        const std::vector<bool> var = VarOlanlar(O.Db, s.Kalemler, yapi);
+        // The page's new invoices fetched, then written whole: a run stopped between pages leaves
+        // every page it read whole.
+        const std::vector<bool> var = VarOlanlar(yazici.Islem(), s.Kalemler, yapi);
         std::vector<std::pair<TFaturaKaydi*, bool>> yeniler;
         for (size_t i = 0; i < s.Kalemler.size(); ++i) {
             if (var[i]) continue;
             TFaturaKaydi& f = s.Kalemler[i];
             TBasitSonuc a;
+            yazici.SayfaSinirinda();
             O.Arayuz.Ag([&] { a = UyumsoftFaturaAyrintisi(O.Entegrasyon, Kutu, f, false); });
             yeniler.push_back({&f, a.Basarili});
         }
-        if (!yeniler.empty()) {
-            TIslem t(O.Db, true);
-            for (const auto& [f, alindi] : yeniler) {
-                if (yapi == 3)
-                    GelenYaz(t, *f);
-                else
-                    GidenYaz(t, *f, eArsiv);
-            }
-            t.Onayla();
-        }
+        if (!yeniler.empty())
+            yazici.Sayfa([&](TIslem& t) {
+                for (const auto& [f, alindi] : yeniler) {
+                    if (yapi == 3)
+                        GelenYaz(t, *f);
+                    else
+                        GidenYaz(t, *f, eArsiv);
+                }
+            });
+        bool onaylandi = false;
         for (const auto& [f, alindi] : yeniler)
             if (alindi && Belgeler && f->Durum != efgdKuyrukta && f->Durum != efgdIslemde &&
-                f->Durum != efgdHata)
+                f->Durum != efgdHata) {
+                // The document goes into its row in a transaction of its own: the row is committed first.
+                if (!std::exchange(onaylandi, true)) yazici.Onayla();
                 FaturaXMLIndir(O, f->UUID, yapi, false, eArsiv);
+            }
     } while (sayfa < toplam);
     return true;
 }
@@ -256,17 +328,24 @@ int DigitalPlanetKutusuIndir(TKutuOrtami& O, TKutu Kutu, bool Tumu, bool Belgele
     }
     TIlerleme ilerleme(O.Arayuz);
     ilerleme.Basla(int(liste.size()));
+    TIndirmeYazicisi yazici(O.Db);
     int yeni = 0, sira = 0;
     for (const TFaturaKaydi& f : liste) {
+        yazici.SayfaSinirinda();
         O.Arayuz.Ilerleme(sira++, QStringLiteral("Faturalar indiriliyor.."));
         if (O.Arayuz.IptalIstendi()) return yeni;
-        if (f.FaturaNo.isEmpty() || FaturaNoIleKayitVarMi(O.Db, f.FaturaNo, yapi)) continue;
-        if (yapi == 3)
-            GelenFaturaSatiriYaz(O.Db, f);
-        else
-            GidenFaturaSatiriYaz(O.Db, f, eArsiv);
+        if (f.FaturaNo.isEmpty() || FaturaNoIleKayitVarMi(yazici.Islem(), f.FaturaNo, yapi)) continue;
+        yazici.Sayfa([&](TIslem& t) {
+            if (yapi == 3)
+                GelenYaz(t, f);
+            else
+                GidenYaz(t, f, eArsiv);
+        });
         ++yeni;
-        if (Belgeler) FaturaXMLIndir(O, f.UUID, yapi, yapi == 3, eArsiv);
+        if (Belgeler) {
+            yazici.Onayla();
+            FaturaXMLIndir(O, f.UUID, yapi, yapi == 3, eArsiv);
+        }
     }
     return yeni;
 }
@@ -353,12 +432,7 @@ bool UUIDIleKayitVarMi(fb::Database& Db, const QString& UUID, int Yapi) {
 
 bool FaturaNoIleKayitVarMi(fb::Database& Db, const QString& FaturaNo, int Yapi) {
     TIslem t(Db, false);
-    fb::Statement& q = t.Komut(
-        S("SELECT FIRST 1 ID FROM EFATURA WHERE FATURA_NO = :NO AND COALESCE(FATURA_YAPISI, 0) = :YAPI"));
-    P(q, "NO")->SetAsString(Donusumler::BuyukHarfTR(FaturaNo.trimmed()).left(16));
-    P(q, "YAPI")->SetAsInteger(Yapi);
-    q.ExecQuery();
-    const bool var = !q.Eof();
+    const bool var = FaturaNoIleKayitVarMi(t, FaturaNo, Yapi);
     t.Onayla();
     return var;
 }

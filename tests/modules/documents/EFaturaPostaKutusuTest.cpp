@@ -17,6 +17,8 @@ using namespace EntegratorBaglantisi;
 using SahteEntegrator::TFatura;
 using SahteEntegrator::TSahteEntegrator;
 
+#include <QScopeGuard>
+
 namespace {
 
 // Records what a run shows and asks; cancels after a number of progress steps when told.
@@ -158,6 +160,24 @@ TEST_F(EFaturaPostaKutusu, CancelHalfWayKeepsTheRowsWrittenAndDigitalPlanetGoesB
     EXPECT_EQ(GelenKutusuIndir(od, true, true, true, {}, {}), 3);
     EXPECT_EQ(GelenKutusuIndir(od, true, true, true, {}, {}), 0);
     EXPECT_EQ(Sayi(QStringLiteral("FATURA_YAPISI = 3 AND FATURA_DURUMU = 1 AND XML IS NOT NULL")), 3);
+}
+
+// A download's pages share their transaction for a while: a page that cannot be written is undone
+// alone, the pages before it are kept, and the error ends the download.
+TEST_F(EFaturaPostaKutusu, APageThatCannotBeWrittenIsUndoneAloneAndThePagesBeforeItKept) {
+    Faturalar(60, 12, true, "Queued");
+    Calistir(Db(), {"ALTER TABLE EFATURA ADD CONSTRAINT EFATURA_DENEME CHECK (FATURA_NO IS DISTINCT FROM "
+                    "'FKE2024000000067')"});
+    const auto kaldir = qScopeGuard([this] {
+        Calistir(Db(), {"DELETE FROM EFATURA", "ALTER TABLE EFATURA DROP CONSTRAINT EFATURA_DENEME"});
+    });
+    auto e = Entegrasyon(EntegratorUyumsoft);
+    TKayitliArayuz a;
+    TKutuOrtami o{Db(), *e, a};
+    EXPECT_ANY_THROW(GidenKutusuIndir(o, false, true, {}, {}));
+    EXPECT_EQ(Satirlar(Db(), QStringLiteral("SELECT FATURA_NO FROM EFATURA ORDER BY FATURA_NO")).join(u' '),
+              QStringLiteral("FKE2024000000060 FKE2024000000061 FKE2024000000062 FKE2024000000063 "
+                             "FKE2024000000064"));
 }
 
 TEST_F(EFaturaPostaKutusu, InboxAsksForTheDayAfterTheEndAndRefreshSkipsFinalStates) {
