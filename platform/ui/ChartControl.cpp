@@ -70,6 +70,10 @@ QString TdxChartControl::Title() const {
     return fBackend ? fBackend->Title() : QString();
 }
 
+QString TdxChartControl::ValueAxisTitle() const {
+    return fBackend ? fBackend->ValueAxisTitle() : QString();
+}
+
 QStringList TdxChartControl::Categories() const {
     return fBackend ? fBackend->Categories() : QStringList();
 }

@@ -33,7 +33,8 @@ struct TChartContent {
     std::optional<QMargins> Margins; // none: the chart's own
     // The amount axis from Min to Max; unset, the range of the values as the chart finds it.
     std::optional<double> Min, Max;
-    QString LabelFormat; // printf form of the amount labels ("%.0f"); empty: the chart's own
+    QString ValueAxisTitle; // beside the amount axis; empty: none
+    QString LabelFormat;    // printf form of the amount labels ("%.0f"); empty: the chart's own
     // The range widened to round steps, and a small range given one step per unit so that whole-number
     // labels do not repeat.
     bool NiceNumbers = false;
@@ -54,6 +55,7 @@ public:
     // What the chart shows, read from the chart itself: categories and values in the content's order,
     // the amount axis' labels from the lowest, the category labels' angle, font and slot width.
     virtual QString Title() const = 0;
+    virtual QString ValueAxisTitle() const { return {}; }
     virtual QStringList Categories() const = 0;
     virtual QList<QList<double>> Values() const = 0;
     virtual QStringList ValueLabels() const = 0;
@@ -86,6 +88,7 @@ public:
 
     // What the chart shows (see TChartBackend); empty while no chart could be made.
     QString Title() const;
+    QString ValueAxisTitle() const;
     QStringList Categories() const;
     QList<QList<double>> Values() const;
     QStringList ValueLabels() const;

@@ -12,20 +12,21 @@
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"
 #include "platform/ui/ChartControl.h"
+#include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QThread>
 #include <QTreeWidget>
@@ -87,6 +88,24 @@ QString ProfilMetni(const QString& p) {
     if (p == u"TEMELFATURA") return QStringLiteral("Temel");
     if (p == u"TICARIFATURA") return QStringLiteral("Ticari");
     return p;
+}
+
+// The pictures of the folders, the XML column and the inbox states, from the style the program runs in.
+QIcon Resim(QStyle::StandardPixmap Resim) {
+    return QApplication::style()->standardIcon(Resim);
+}
+
+QIcon DurumResmi(int d) {
+    switch (d) {
+    case 0:
+        return Resim(QStyle::SP_DialogApplyButton);
+    case 1:
+        return Resim(QStyle::SP_FileDialogNewFolder);
+    case 2:
+        return Resim(QStyle::SP_DialogSaveButton);
+    default:
+        return {};
+    }
 }
 
 QString DurumMetni(int d) {
@@ -159,8 +178,13 @@ public:
             return fIsaret[size_t(i.row())] ? Qt::Checked : Qt::Unchecked;
         if (rol == Qt::ForegroundRole && fSayfa == tabGelenKutusu && s.FaturaDurumu == 1)
             return QColor(0, 134, 198);
-        if (rol != Qt::DisplayRole) return {};
         const QString& c = fSutunlar[i.column()];
+        if (rol == Qt::DecorationRole) {
+            if (c == u"XML" && s.XmlDolu) return fXmlResmi;
+            if (c == u"Durum") return DurumResmi(s.FaturaDurumu);
+            return {};
+        }
+        if (rol != Qt::DisplayRole) return {};
         const bool taslak = fSayfa == tabTaslaklar || fSayfa == tabEArsivTaslaklar;
         if (c == u"Kimlik (ID)") return s.ID;
         if (c == u"UUID") return s.UUID;
@@ -176,7 +200,7 @@ public:
         if (c == S(u"Son Ödeme Tarihi")) return TarihMetni(s.SonOdemeTarihi);
         if (c == u"Para Birimi") return s.ParaBirimi;
         if (c == S(u"Fatura Toplamı")) return s.Toplam.toString();
-        if (c == u"XML") return s.XmlDolu ? QStringLiteral("✓") : QString();
+        if (c == u"XML") return QString();
         if (c == u"Durum") return DurumMetni(s.FaturaDurumu);
         return {};
     }
@@ -185,6 +209,7 @@ private:
     TSayfa fSayfa;
     QStringList fSutunlar;
     int fSec;
+    QIcon fXmlResmi = Resim(QStyle::SP_FileIcon);
     std::vector<TKutuSatiri> fSatirlar;
     std::vector<char> fIsaret;
 };
@@ -269,17 +294,22 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
     trKlasorler = new QTreeWidget(bolucu);
     trKlasorler->setObjectName(QStringLiteral("trKlasorler"));
     trKlasorler->setHeaderLabels({S(u"KLASÖRLER")});
-    fEFatura = new QTreeWidgetItem(trKlasorler, {S(u"E-FATURA")});
-    fGelenKutusu = new QTreeWidgetItem(fEFatura, {S(u"Gelen Kutusu")});
-    new QTreeWidgetItem(fGelenKutusu, {S(u"Gelen Faturalar")});
-    fGidenKutusu = new QTreeWidgetItem(fEFatura, {S(u"Giden Kutusu")});
-    new QTreeWidgetItem(fGidenKutusu, {S(u"Taslaklar")});
-    new QTreeWidgetItem(fGidenKutusu, {S(u"İmzalananlar")});
-    fGonderilenler = new QTreeWidgetItem(fGidenKutusu, {S(u"Gönderilenler")});
-    fEArsiv = new QTreeWidgetItem(trKlasorler, {S(u"E-ARŞİV")});
-    fEArsivGiden = new QTreeWidgetItem(fEArsiv, {S(u"Giden Kutusu")});
-    new QTreeWidgetItem(fEArsivGiden, {S(u"Taslaklar")});
-    new QTreeWidgetItem(fEArsivGiden, {S(u"Gönderilenler")});
+    const auto klasor = [](auto* Ust, const char16_t* Baslik, QStyle::StandardPixmap Simge) {
+        auto* d = new QTreeWidgetItem(Ust, {S(Baslik)});
+        d->setIcon(0, Resim(Simge));
+        return d;
+    };
+    fEFatura = klasor(trKlasorler, u"E-FATURA", QStyle::SP_DriveNetIcon);
+    fGelenKutusu = klasor(fEFatura, u"Gelen Kutusu", QStyle::SP_DirOpenIcon);
+    klasor(fGelenKutusu, u"Gelen Faturalar", QStyle::SP_ArrowDown);
+    fGidenKutusu = klasor(fEFatura, u"Giden Kutusu", QStyle::SP_DirOpenIcon);
+    klasor(fGidenKutusu, u"Taslaklar", QStyle::SP_FileIcon);
+    klasor(fGidenKutusu, u"İmzalananlar", QStyle::SP_DialogApplyButton);
+    fGonderilenler = klasor(fGidenKutusu, u"Gönderilenler", QStyle::SP_ArrowUp);
+    fEArsiv = klasor(trKlasorler, u"E-ARŞİV", QStyle::SP_DriveHDIcon);
+    fEArsivGiden = klasor(fEArsiv, u"Giden Kutusu", QStyle::SP_DirOpenIcon);
+    klasor(fEArsivGiden, u"Taslaklar", QStyle::SP_FileIcon);
+    klasor(fEArsivGiden, u"Gönderilenler", QStyle::SP_ArrowUp);
     trKlasorler->expandAll();
     connect(trKlasorler, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* d, QTreeWidgetItem*) { KlasorSec_(d); });
@@ -292,24 +322,21 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
     QFont f = lblSekmeBasligi->font();
     f.setBold(true);
     lblSekmeBasligi->setFont(f);
+    lblSekmeResmi = new QLabel(sag);
+    lblSekmeResmi->setObjectName(QStringLiteral("lblSekmeResmi"));
+    ust->addWidget(lblSekmeResmi);
     ust->addWidget(lblSekmeBasligi, 1);
-    aDonemBasVar = new QCheckBox(S(u"Başlangıç"), sag);
-    aDonemBas = new QDateEdit(sag);
-    aDonemBitVar = new QCheckBox(S(u"Bitiş"), sag);
-    aDonemBit = new QDateEdit(sag);
-    for (QDateEdit* e : {aDonemBas, aDonemBit}) {
-        e->setCalendarPopup(true);
-        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    }
+    aDonem = new MurvaExpress::TvxTarihAraligi(sag);
+    aDonem->setObjectName(QStringLiteral("aDonem"));
+    aDonem->SetStil(MurvaExpress::tasYatay);
+    aDonem->SetDonemler({MurvaExpress::tadTumKayitlar, MurvaExpress::tadBugun, MurvaExpress::tadSon7Gun,
+                         MurvaExpress::tadSon30Gun, MurvaExpress::tadSonUcAy, MurvaExpress::tadBuguneKadar,
+                         MurvaExpress::tadCalisilanYil, MurvaExpress::tadAylar, MurvaExpress::tadOzelTarih});
     // The last thirty days.
-    aDonemBas->setDate(QDate::currentDate().addDays(-30));
-    aDonemBit->setDate(QDate::currentDate());
-    aDonemBasVar->setChecked(true);
-    aDonemBitVar->setChecked(true);
-    ust->addWidget(aDonemBasVar);
-    ust->addWidget(aDonemBas);
-    ust->addWidget(aDonemBitVar);
-    ust->addWidget(aDonemBit);
+    aDonem->SetDonem(MurvaExpress::tadOzelTarih);
+    aDonem->SetBaslangic(TDateTime::fromQDate(QDate::currentDate().addDays(-30)));
+    aDonem->SetBitis(TDateTime::fromQDate(QDate::currentDate()));
+    ust->addWidget(aDonem);
     cxButton1 = new QPushButton(S(u"Özet"), sag);
     ust->addWidget(cxButton1);
     sd->addLayout(ust);
@@ -424,11 +451,11 @@ bool TFatura_eFaturaYonetimi::OnKosul() const {
 }
 
 TDateTime TFatura_eFaturaYonetimi::DonemBas() const {
-    return aDonemBasVar->isChecked() ? TDateTime::fromQDate(aDonemBas->date()) : TDateTime();
+    return aDonem->GetBaslangic();
 }
 
 TDateTime TFatura_eFaturaYonetimi::DonemBit() const {
-    return aDonemBitVar->isChecked() ? TDateTime::fromQDate(aDonemBit->date()) : TDateTime();
+    return aDonem->GetBitis();
 }
 
 void TFatura_eFaturaYonetimi::MesajGoster(const QString& Baslik, const QString& Metin,
@@ -486,6 +513,7 @@ void TFatura_eFaturaYonetimi::KlasorSec_(QTreeWidgetItem* d) {
     }
     if (sayfa == SayfaSayisi) return;
     Sekmeler->setCurrentIndex(sayfa);
+    lblSekmeResmi->setPixmap(d->icon(0).pixmap(16, 16));
     lblSekmeBasligi->setText(onEk + Donusumler::BuyukHarfTR(d->text(0)));
     EylemleriAyarla();
 }
@@ -494,6 +522,7 @@ void TFatura_eFaturaYonetimi::SayfaAc(TSayfa Sayfa) {
     Sekmeler->setCurrentIndex(Sayfa);
     if (Sayfa == tabOzet) {
         lblSekmeBasligi->setText(S(u"E-FATURA / E-ARŞİV İŞLEM ÖZETİ"));
+        lblSekmeResmi->setPixmap(Resim(QStyle::SP_FileDialogInfoView).pixmap(16, 16));
         trKlasorler->setCurrentItem(nullptr);
         if (MurvaDB::AnaVeritabani || Veritabani) OzetGrafigiDoldur();
     }
@@ -839,7 +868,7 @@ void TFatura_eFaturaYonetimi::OzetGrafigiDoldur() {
         // No open firm-year: an empty chart.
     }
     TChartContent c;
-    c.Title = QStringLiteral("ADET");
+    c.ValueAxisTitle = QStringLiteral("ADET");
     for (const QString& k : OzetKategorileri)
         c.Categories << Donusumler::AyAdiBuyuk(k.section(u'.', 1).toInt()) + u' ' + k.section(u'.', 0, 0);
     TChartSeries gelen{QStringLiteral("Gelen"), {}}, giden{QStringLiteral("Giden"), {}};

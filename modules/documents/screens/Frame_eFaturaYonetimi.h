@@ -14,8 +14,6 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -26,6 +24,10 @@ class QWidget;
 
 namespace fb {
 class Database;
+}
+
+namespace MurvaExpress {
+class TvxTarihAraligi;
 }
 
 class TFatura_eFaturaYonetimi : public TOlcekliFrame {
@@ -85,9 +87,10 @@ public:
     QTreeWidget* trKlasorler;
     QStackedWidget* Sekmeler;
     QLabel* lblSekmeBasligi;
+    QLabel* lblSekmeResmi; // the picture of the folder shown
     QPushButton* cxButton1;
-    QDateEdit *aDonemBas, *aDonemBit;
-    QCheckBox *aDonemBasVar, *aDonemBitVar;
+    // The lists' date range; an empty bound is open.
+    MurvaExpress::TvxTarihAraligi* aDonem;
     QTableView* Grid(TSayfa Sayfa) const { return fGridler[Sayfa]; }
     QWidget* OzetGrafigi() const { return fOzet; }
     // The summary's categories ("yyyy.mm") and values of the two series.

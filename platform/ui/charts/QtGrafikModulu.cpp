@@ -97,6 +97,7 @@ public:
         auto* y = new QValueAxis;
         if (Icerik.Min || Icerik.Max) y->setRange(Icerik.Min.value_or(enKucuk), Icerik.Max.value_or(enBuyuk));
         if (!Icerik.LabelFormat.isEmpty()) y->setLabelFormat(Icerik.LabelFormat);
+        if (!Icerik.ValueAxisTitle.isEmpty()) y->setTitleText(Icerik.ValueAxisTitle);
         if (Icerik.NiceNumbers) {
             y->applyNiceNumbers();
             // Whole-number labels must not repeat ("1 1 1 0 0 0" with no data): a small range gets one
@@ -112,6 +113,12 @@ public:
     }
 
     QString Title() const override { return fGrafik->title(); }
+
+    QString ValueAxisTitle() const override {
+        for (QAbstractAxis* a : fGrafik->axes())
+            if (auto* v = qobject_cast<QValueAxis*>(a)) return v->titleText();
+        return {};
+    }
 
     QStringList Categories() const override {
         QStringList r;

@@ -35,6 +35,7 @@ TEST(ChartControl, TheModuleDrawsTheContentAndTellsTheBarUnderTheMouse) {
     g.SetContent(Yatay());
     ASSERT_TRUE(g.Error().isEmpty()) << g.Error().toStdString();
     EXPECT_EQ(g.Title(), QStringLiteral("GİDER DAĞILIMI"));
+    EXPECT_EQ(g.ValueAxisTitle(), QString());
     EXPECT_EQ(g.Categories(), Yatay().Categories);
     EXPECT_EQ(g.Values(), (QList<QList<double>>{{300, 0, 12.5}, {250, 40, 10}}));
     EXPECT_EQ(g.ValueLabels().first(), QStringLiteral("0"));
@@ -61,7 +62,9 @@ TEST(ChartControl, TheModuleDrawsTheContentAndTellsTheBarUnderTheMouse) {
     d.LabelFormat = QStringLiteral("%.0f");
     d.NiceNumbers = true;
     d.TurnLabels = true;
+    d.ValueAxisTitle = QStringLiteral("ADET");
     g.SetContent(d);
+    EXPECT_EQ(g.ValueAxisTitle(), QStringLiteral("ADET"));
     EXPECT_EQ(g.Categories(), d.Categories);
     EXPECT_EQ(g.ValueLabels(), (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_EQ(g.Title(), QString());

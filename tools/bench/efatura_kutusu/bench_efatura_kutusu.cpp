@@ -16,9 +16,9 @@
 #include "tools/bench/common/FirmaYiliOlustur.h"
 #include "tools/bench/common/Hedefler.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
+#include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -207,8 +207,7 @@ int main(int argc, char** argv) {
     };
     TFatura_eFaturaYonetimi ekran;
     ekran.Veritabani = [&db] { return &db; };
-    ekran.aDonemBasVar->setChecked(false);
-    ekran.aDonemBitVar->setChecked(false);
+    ekran.aDonem->SetDonem(MurvaExpress::tadTumKayitlar);
     std::vector<double> tabanlar, listeler;
     for (int r = 0; r < 5; ++r) {
         t.restart();

@@ -4,14 +4,18 @@
 #include "modules/documents/screens/Frame_eFaturaYonetimi.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "platform/ui/ChartControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
+#include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -110,10 +114,36 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     d.ListeyiYenile(F::tabTaslaklar);
     ASSERT_EQ(d.UUIDler(F::tabTaslaklar).size(), 1);
     EXPECT_EQ(d.lblSekmeBasligi->text(), QStringLiteral("E-FATURA - TASLAKLAR"));
+    EXPECT_FALSE(d.lblSekmeResmi->pixmap().isNull()) << "the title takes the folder's picture";
+    // A stored text shows as a picture in the XML column.
+    const QAbstractItemModel* m = d.Grid(F::tabTaslaklar)->model();
+    int xml = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == u"XML") xml = c;
+    ASSERT_GE(xml, 0);
+    EXPECT_FALSE(m->index(0, xml).data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_TRUE(m->index(0, xml).data().toString().isEmpty());
+
+    // The period: the last thirty days at first; an open start lists everything up to the end.
+    Calistir(Db(), {"INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, DUZENLEME_TARIHI) "
+                    "VALUES ('9c9c0000-0000-4000-8000-0000000000fe', 0, 0, 'ABC2024000000000', "
+                    "DATEADD(-60 DAY TO CURRENT_DATE))",
+                    "INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, DUZENLEME_TARIHI) "
+                    "VALUES ('9c9c0000-0000-4000-8000-0000000000fd', 0, 0, 'ABC2024000000009', "
+                    "DATEADD(5 DAY TO CURRENT_DATE))"});
+    d.ListeyiYenile(F::tabTaslaklar);
+    EXPECT_EQ(d.UUIDler(F::tabTaslaklar).size(), 1);
+    d.aDonem->SetBaslangic(TDateTime());
+    d.ListeyiYenile(F::tabTaslaklar);
+    EXPECT_EQ(d.UUIDler(F::tabTaslaklar).size(), 2);
+    d.aDonem->SetDonem(MurvaExpress::tadTumKayitlar);
+    d.ListeyiYenile(F::tabTaslaklar);
+    EXPECT_EQ(d.UUIDler(F::tabTaslaklar).size(), 3);
     d.grab().save(QStringLiteral("/tmp/efatura_taslaklar.png"));
     d.SayfaAc(F::tabOzet);
     EXPECT_EQ(d.OzetKategorileri.size(), 12);
     EXPECT_EQ(d.OzetKategorileri.last(), QDate::currentDate().toString(QStringLiteral("yyyy.MM")));
+    EXPECT_EQ(static_cast<TdxChartControl*>(d.OzetGrafigi())->ValueAxisTitle(), QStringLiteral("ADET"));
     d.grab().save(QString::fromLocal8Bit(
                       qgetenv("KAVLOR_SCREEN_DIR").isEmpty() ? "/tmp" : qgetenv("KAVLOR_SCREEN_DIR")) +
                   QStringLiteral("/efatura_yonetimi.png"));
