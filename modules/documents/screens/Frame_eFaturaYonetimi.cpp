@@ -12,6 +12,8 @@
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"
 #include "platform/ui/ChartControl.h"
+#include "platform/ui/GridTableView.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -19,15 +21,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTableView>
 #include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -131,7 +132,7 @@ struct TFatura_eFaturaYonetimi::TEylem {
     QPushButton* Dugme = nullptr;
 };
 
-// A list's rows shown as they are asked for: a hundred thousand rows cost no item objects.
+// A list's rows, read by its grid as they are shown: a hundred thousand rows cost no item objects.
 class TFatura_eFaturaYonetimi::TKutuModeli final : public QAbstractTableModel {
 public:
     TKutuModeli(TSayfa Sayfa, QObject* Ust)
@@ -144,6 +145,7 @@ public:
         endResetModel();
     }
     const std::vector<TKutuSatiri>& Satirlar() const { return fSatirlar; }
+    int SecSutunu() const { return fSec; }
     bool Isaretli(size_t r) const { return fIsaret[r] != 0; }
     void Isaretle(size_t r, bool i) {
         fIsaret[r] = i ? 1 : 0;
@@ -161,23 +163,11 @@ public:
         if (o == Qt::Horizontal && rol == Qt::DisplayRole && b < int(fSutunlar.size())) return fSutunlar[b];
         return QAbstractTableModel::headerData(b, o, rol);
     }
-    Qt::ItemFlags flags(const QModelIndex& i) const override {
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (i.column() == fSec) f |= Qt::ItemIsUserCheckable;
-        return f;
-    }
-    bool setData(const QModelIndex& i, const QVariant& v, int rol) override {
-        if (rol != Qt::CheckStateRole || i.column() != fSec) return false;
-        Isaretle(size_t(i.row()), v.toInt() == Qt::Checked);
-        return true;
-    }
     QVariant data(const QModelIndex& i, int rol) const override {
         if (!i.isValid() || size_t(i.row()) >= fSatirlar.size()) return {};
         const TKutuSatiri& s = fSatirlar[size_t(i.row())];
         if (rol == Qt::CheckStateRole && i.column() == fSec)
             return fIsaret[size_t(i.row())] ? Qt::Checked : Qt::Unchecked;
-        if (rol == Qt::ForegroundRole && fSayfa == tabGelenKutusu && s.FaturaDurumu == 1)
-            return QColor(0, 134, 198);
         const QString& c = fSutunlar[i.column()];
         if (rol == Qt::DecorationRole) {
             if (c == u"XML" && s.XmlDolu) return fXmlResmi;
@@ -212,6 +202,34 @@ private:
     QIcon fXmlResmi = Resim(QStyle::SP_FileIcon);
     std::vector<TKutuSatiri> fSatirlar;
     std::vector<char> fIsaret;
+};
+
+// A list's grid on the kit, reading the rows of its model as they are shown: only "Seç" is edited.
+class TFatura_eFaturaYonetimi::TKutuGridi final : public TcxGridTableView {
+public:
+    TKutuGridi(TKutuModeli* Model, QWidget* Ust) : TcxGridTableView(Ust), fModel(Model) { attachSource(); }
+    int RecordCount() const override { return fModel->rowCount(); }
+    Variant Value(int Kayit, int Sutun) const override {
+        if (Kayit < 0 || Kayit >= RecordCount() || Sutun < 0 || Sutun >= fModel->columnCount())
+            return Variant::null();
+        if (Sutun == fModel->SecSutunu()) return Variant(fModel->Isaretli(size_t(Kayit)));
+        const QVariant v = fModel->data(fModel->index(Kayit, Sutun), Qt::DisplayRole);
+        if (v.typeId() == QMetaType::Int) return Variant(v.toInt());
+        return Variant(v.toString());
+    }
+    void SetValue(int Kayit, int Sutun, const Variant& Deger) override {
+        if (Sutun == fModel->SecSutunu() && Kayit >= 0 && Kayit < RecordCount())
+            fModel->Isaretle(size_t(Kayit), !Deger.isNullOrEmpty() && Deger.toBool());
+    }
+
+protected:
+    QAbstractItemModel* SourceModel() const override { return fModel; }
+    QString SourceDisplayText(int Kayit, int Sutun) const override {
+        return fModel->data(fModel->index(Kayit, Sutun), Qt::DisplayRole).toString();
+    }
+
+private:
+    TKutuModeli* fModel;
 };
 
 // The mailbox engine's caller: integrator calls on a worker thread behind a progress window with
@@ -351,13 +369,44 @@ TFatura_eFaturaYonetimi::TFatura_eFaturaYonetimi(const TEntegratorAdresleri& Adr
         dugmeler->setObjectName(QStringLiteral("Dugmeler%1").arg(i));
         l->addLayout(dugmeler);
         fModeller[i] = new TKutuModeli(TSayfa(i), this);
-        fGridler[i] = new QTableView(sayfa);
-        fGridler[i]->setModel(fModeller[i]);
-        fGridler[i]->setSelectionBehavior(QAbstractItemView::SelectRows);
-        fGridler[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        fGridler[i]->horizontalHeader()->setStretchLastSection(true);
-        l->addWidget(fGridler[i], 1);
-        connect(fGridler[i], &QTableView::doubleClicked, this, [this, i] { CiftTikla(TSayfa(i)); });
+        TKutuModeli* m = fModeller[i];
+        auto* g = new TKutuGridi(m, sayfa);
+        fGridler[i] = g;
+        static const char* const adlar[] = {"tvGelenKutusu", "tvTaslaklar",       "tvImzalananlar",
+                                            "tvGidenKutusu", "tvEArsivTaslaklar", "tvEArsivGidenKutusu"};
+        g->setObjectName(QString::fromLatin1(adlar[i]));
+        g->BeginUpdate();
+        const QStringList sutunlar = Sutunlar(TSayfa(i));
+        for (int c = 0; c < sutunlar.size(); ++c) {
+            TcxGridColumn* k = g->CreateColumn(g->objectName() + QStringLiteral("Sutun%1").arg(c));
+            k->SetCaption(sutunlar[c]);
+            k->SetValueType(c == m->SecSutunu()             ? QStringLiteral("Boolean")
+                            : sutunlar[c] == u"Kimlik (ID)" ? QStringLiteral("Integer")
+                                                            : QStringLiteral("String"));
+            k->SetReadOnly(c != m->SecSutunu());
+            k->SetWidth(c == m->SecSutunu() || sutunlar[c] == u"XML" ? 40
+                        : sutunlar[c] == u"UUID"                     ? 250
+                        : sutunlar[c] == u"Unvan"                    ? 180
+                                                                     : 110);
+        }
+        g->EndUpdate();
+        // The pictures of the XML column and the inbox states, and a new received invoice in colour.
+        g->OnCustomDrawCell = [m, i](TcxGridTableView*, TcxGridCellDrawInfo& h, bool& Bitti) {
+            if (h.RecordIndex < 0 || size_t(h.RecordIndex) >= m->Satirlar().size() || !h.Column) return;
+            if (i == tabGelenKutusu && m->Satirlar()[size_t(h.RecordIndex)].FaturaDurumu == 1 && !h.Selected)
+                h.TextColor = QColor(0, 134, 198);
+            const QIcon r =
+                m->data(m->index(h.RecordIndex, h.Column->Index()), Qt::DecorationRole).value<QIcon>();
+            if (r.isNull()) return;
+            h.Canvas->fillRect(h.Bounds, h.BrushColor);
+            const QRect k(h.Bounds.left() + 3, h.Bounds.center().y() - 8, 16, 16);
+            r.paint(h.Canvas, k);
+            h.Canvas->setPen(h.TextColor);
+            h.Canvas->drawText(h.Bounds.adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, h.Text);
+            Bitti = true;
+        };
+        g->OnDblClick = [this, i](TcxGridTableView*) { CiftTikla(TSayfa(i)); };
+        l->addWidget(g, 1);
         Sekmeler->addWidget(sayfa);
     }
     fOzet = new TdxChartControl(Sekmeler);
@@ -420,7 +469,14 @@ TFatura_eFaturaYonetimi::~TFatura_eFaturaYonetimi() = default;
 
 void TFatura_eFaturaYonetimi::showEvent(QShowEvent* Olay) {
     TOlcekliFrame::showEvent(Olay);
+    // The shell's grid menu binds itself only for users with the grid right.
+    for (int i = 0; i < tabOzet; ++i)
+        MurvaExpress::GridTasariminiIlkGosterimdeYukle(fGridler[i], fTasarimYuklendi[i], false);
     Goster();
+}
+
+TcxGridTableView* TFatura_eFaturaYonetimi::Grid(TSayfa Sayfa) const {
+    return Sayfa < tabOzet ? fGridler[Sayfa] : nullptr;
 }
 
 fb::Database& TFatura_eFaturaYonetimi::Db() const {
@@ -552,9 +608,6 @@ void TFatura_eFaturaYonetimi::ListeyiYenile(TSayfa Sayfa) {
     if (tur < 0) return;
     fModeller[Sayfa]->Yukle(KutuListesi(Db(), tur, yapi, DonemBas(), DonemBit()));
     fSatirlar[Sayfa] = fModeller[Sayfa]->Satirlar();
-    // Column widths from the first rows only: measuring a hundred thousand would cost more than the list.
-    fGridler[Sayfa]->horizontalHeader()->setResizeContentsPrecision(50);
-    fGridler[Sayfa]->resizeColumnsToContents();
 }
 
 QStringList TFatura_eFaturaYonetimi::UUIDler(TSayfa Sayfa) const {
@@ -565,9 +618,14 @@ QStringList TFatura_eFaturaYonetimi::UUIDler(TSayfa Sayfa) const {
 }
 
 QStringList TFatura_eFaturaYonetimi::Isaretliler(TSayfa Sayfa) const {
+    // In the order the grid shows them.
     QStringList l;
-    for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
-        if (fModeller[Sayfa]->Isaretli(r)) l << fSatirlar[Sayfa][r].UUID;
+    const TKutuGridi* g = fGridler[Sayfa];
+    for (int i = 0; i < g->FilteredRecordCount(); ++i) {
+        const int r = g->FilteredRecordIndex(i);
+        if (r >= 0 && size_t(r) < fSatirlar[Sayfa].size() && fModeller[Sayfa]->Isaretli(size_t(r)))
+            l << fSatirlar[Sayfa][size_t(r)].UUID;
+    }
     return l;
 }
 
@@ -580,7 +638,7 @@ void TFatura_eFaturaYonetimi::Isaretle(TSayfa Sayfa, const QString& UUID, bool I
 void TFatura_eFaturaYonetimi::Odakla(TSayfa Sayfa, const QString& UUID) {
     for (size_t r = 0; r < fSatirlar[Sayfa].size(); ++r)
         if (fSatirlar[Sayfa][r].UUID.compare(UUID, Qt::CaseInsensitive) == 0)
-            fGridler[Sayfa]->setCurrentIndex(fModeller[Sayfa]->index(int(r), 0));
+            fGridler[Sayfa]->SetFocusedRecordIndex(int(r));
 }
 
 bool TFatura_eFaturaYonetimi::Komut(const QString& Eylem) {
@@ -774,9 +832,9 @@ void TFatura_eFaturaYonetimi::TaslaklardanSil(bool EArsiv) {
 }
 
 void TFatura_eFaturaYonetimi::Cevapla(bool Kabul) {
-    const QModelIndex i = fGridler[tabGelenKutusu]->currentIndex();
-    if (!i.isValid() || size_t(i.row()) >= fSatirlar[tabGelenKutusu].size()) return;
-    const TKutuSatiri& s = fSatirlar[tabGelenKutusu][size_t(i.row())];
+    const int i = fGridler[tabGelenKutusu]->FocusedRecordIndex();
+    if (i < 0 || size_t(i) >= fSatirlar[tabGelenKutusu].size()) return;
+    const TKutuSatiri& s = fSatirlar[tabGelenKutusu][size_t(i)];
     // An answer cannot be taken back: it is asked first.
     if (!SoruSor(S(u"UYARI"),
                  s.FaturaNo + (Kabul ? S(u" numaralı fatura kabul edilecek. Onaylıyor musunuz ?")
@@ -801,9 +859,9 @@ void TFatura_eFaturaYonetimi::Indir(TSayfa Sayfa) {
 }
 
 void TFatura_eFaturaYonetimi::GTBSorgula() {
-    const QModelIndex i = fGridler[tabGidenKutusu]->currentIndex();
-    if (!i.isValid() || size_t(i.row()) >= fSatirlar[tabGidenKutusu].size()) return;
-    const QString u = fSatirlar[tabGidenKutusu][size_t(i.row())].UUID;
+    const int i = fGridler[tabGidenKutusu]->FocusedRecordIndex();
+    if (i < 0 || size_t(i) >= fSatirlar[tabGidenKutusu].size()) return;
+    const QString u = fSatirlar[tabGidenKutusu][size_t(i)].UUID;
     TKutuOrtami o = Ortam();
     EFaturaKutusu::TGTBSorgulamaSonucu r;
     o.Arayuz.Ag([&] { r = EFaturaKutusu::GTBReferansSorgula(o.Entegrasyon, u, true); });
@@ -817,9 +875,9 @@ void TFatura_eFaturaYonetimi::GTBSorgula() {
 }
 
 void TFatura_eFaturaYonetimi::CiftTikla(TSayfa Sayfa) {
-    const QModelIndex i = fGridler[Sayfa]->currentIndex();
-    if (!i.isValid() || size_t(i.row()) >= fSatirlar[Sayfa].size()) return;
-    const QString u = fSatirlar[Sayfa][size_t(i.row())].UUID;
+    const int i = fGridler[Sayfa]->FocusedRecordIndex();
+    if (i < 0 || size_t(i) >= fSatirlar[Sayfa].size()) return;
+    const QString u = fSatirlar[Sayfa][size_t(i)].UUID;
     const bool eArsiv = Sayfa == tabEArsivTaslaklar || Sayfa == tabEArsivGidenKutusu;
     if (!Yetkili(eArsiv)) return;
     const auto goster = [&] {
@@ -836,8 +894,8 @@ void TFatura_eFaturaYonetimi::CiftTikla(TSayfa Sayfa) {
             if (!var) return;
         }
         if (goster() && Sayfa == tabGelenKutusu) {
-            fSatirlar[Sayfa][size_t(i.row())].FaturaDurumu = 0;
-            fModeller[Sayfa]->OkunduYap(size_t(i.row()));
+            fSatirlar[Sayfa][size_t(i)].FaturaDurumu = 0;
+            fModeller[Sayfa]->OkunduYap(size_t(i));
         }
     } catch (const std::exception& x) {
         fArayuz->Bitir();

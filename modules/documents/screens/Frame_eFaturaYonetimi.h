@@ -17,7 +17,7 @@
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTableView;
+class TcxGridTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -91,7 +91,9 @@ public:
     QPushButton* cxButton1;
     // The lists' date range; an empty bound is open.
     MurvaExpress::TvxTarihAraligi* aDonem;
-    QTableView* Grid(TSayfa Sayfa) const { return fGridler[Sayfa]; }
+    // The lists' grids, on the kit: the user's saved layouts and the shell's grid menu (under the
+    // grid right) are put on them when the screen first shows.
+    TcxGridTableView* Grid(TSayfa Sayfa) const;
     QWidget* OzetGrafigi() const { return fOzet; }
     // The summary's categories ("yyyy.mm") and values of the two series.
     QStringList OzetKategorileri;
@@ -104,6 +106,7 @@ private:
     struct TEylem;
     class TArayuz;
     class TKutuModeli;
+    class TKutuGridi;
     fb::Database& Db() const;
     EntegratorBaglantisi::TEntegratorAyarlari Ayarlar() const;
     bool Yetkili(bool EArsiv) const;
@@ -128,7 +131,8 @@ private:
 
     std::unique_ptr<EntegratorBaglantisi::TEntegrasyon> fEntegrasyon;
     std::unique_ptr<TArayuz> fArayuz;
-    QTableView* fGridler[SayfaSayisi] = {};
+    TKutuGridi* fGridler[SayfaSayisi] = {};
+    bool fTasarimYuklendi[SayfaSayisi] = {};
     TKutuModeli* fModeller[SayfaSayisi] = {};
     std::vector<OrtakIslemler::TKutuSatiri> fSatirlar[SayfaSayisi];
     QWidget* fOzet = nullptr;

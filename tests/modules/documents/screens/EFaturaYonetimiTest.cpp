@@ -5,17 +5,18 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "platform/ui/ChartControl.h"
+#include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
+#include "ui/framework/KartServisleri.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -115,14 +116,18 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     ASSERT_EQ(d.UUIDler(F::tabTaslaklar).size(), 1);
     EXPECT_EQ(d.lblSekmeBasligi->text(), QStringLiteral("E-FATURA - TASLAKLAR"));
     EXPECT_FALSE(d.lblSekmeResmi->pixmap().isNull()) << "the title takes the folder's picture";
-    // A stored text shows as a picture in the XML column.
-    const QAbstractItemModel* m = d.Grid(F::tabTaslaklar)->model();
+    // The drafts grid on the kit: "Seç" marks, a stored text shows as a picture, not as text.
+    TcxGridTableView* g = d.Grid(F::tabTaslaklar);
+    ASSERT_EQ(g->RecordCount(), 1);
     int xml = -1;
-    for (int c = 0; c < m->columnCount(); ++c)
-        if (m->headerData(c, Qt::Horizontal).toString() == u"XML") xml = c;
+    for (int c = 0; c < g->ColumnCount(); ++c)
+        if (g->Columns(c)->Caption() == u"XML") xml = c;
     ASSERT_GE(xml, 0);
-    EXPECT_FALSE(m->index(0, xml).data(Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_TRUE(m->index(0, xml).data().toString().isEmpty());
+    EXPECT_TRUE(g->DisplayText(0, xml).isEmpty());
+    EXPECT_TRUE(g->OnCustomDrawCell);
+    EXPECT_EQ(g->Columns(0)->Caption(), QStringLiteral("Seç"));
+    g->SetValue(0, 0, Variant(true));
+    EXPECT_EQ(d.Isaretliler(F::tabTaslaklar), d.UUIDler(F::tabTaslaklar));
 
     // The period: the last thirty days at first; an open start lists everything up to the end.
     Calistir(Db(), {"INSERT INTO EFATURA (UUID, FATURA_TURU, FATURA_YAPISI, FATURA_NO, DUZENLEME_TARIHI) "
@@ -147,6 +152,26 @@ TEST_F(EFaturaYonetimi, FoldersAndCommandsFollowTheIntegrator) {
     d.grab().save(QString::fromLocal8Bit(
                       qgetenv("KAVLOR_SCREEN_DIR").isEmpty() ? "/tmp" : qgetenv("KAVLOR_SCREEN_DIR")) +
                   QStringLiteral("/efatura_yonetimi.png"));
+}
+
+// The six lists take the user's saved layouts and the shell's grid menu once, when the screen first
+// shows.
+TEST_F(EFaturaYonetimi, ListsTakeTheSavedLayoutsAndTheGridMenuOnce) {
+    struct TKayitliGridler final : MurvaExpress::IGridServisleri {
+        QStringList Tasarimlar, Menuler;
+        void GridTasarimYukle(TcxGridTableView* V) override { Tasarimlar << V->objectName(); }
+        void GridPopupBagla(TcxGridTableView* V) override { Menuler << V->objectName(); }
+    } gridler;
+    MurvaExpress::GridServisleriAyarla(&gridler);
+    const auto geri = qScopeGuard([] { MurvaExpress::GridServisleriAyarla(nullptr); });
+    F& e = Ac(EntegratorUyumsoft);
+    const QStringList adlar{"tvGelenKutusu", "tvTaslaklar",       "tvImzalananlar",
+                            "tvGidenKutusu", "tvEArsivTaslaklar", "tvEArsivGidenKutusu"};
+    EXPECT_EQ(gridler.Tasarimlar, adlar);
+    EXPECT_EQ(gridler.Menuler, adlar);
+    e.hide();
+    e.show();
+    EXPECT_EQ(gridler.Tasarimlar.size(), 6) << "once for the screen's life";
 }
 
 TEST_F(EFaturaYonetimi, InboxDownloadAnswersAndTheirRights) {
