@@ -202,4 +202,18 @@ bool EBelgeTuruMu(TFaturaFrameTipi Tip) {
     return Tip == ftSatis || Tip == ftAlistanIade || Tip == ftGelir;
 }
 
+const QList<TEFaturaProfili>& EFaturaProfilleri() {
+    static const QList<TEFaturaProfili> profiller{
+        {QStringLiteral("Kağıt Fatura"), QString()},
+        {QStringLiteral("E-Fatura Ticari"), QStringLiteral("TICARIFATURA")},
+        {QStringLiteral("E-Fatura Temel"), QStringLiteral("TEMELFATURA")},
+        {QStringLiteral("E-Arşiv (Kağıt)"), QStringLiteral("EARSIV_KAGIT")},
+        {QStringLiteral("E-Arşiv (Elektronik)"), QStringLiteral("EARSIV_MAIL")},
+        {QStringLiteral("E-Arşiv İnt. Satışı (Kağıt)"), QStringLiteral("EARSIV_INT_KAGIT")},
+        {QStringLiteral("E-Arşiv İnt. Satışı (Elektronik)"), QStringLiteral("EARSIV_INT_MAIL")},
+        {QStringLiteral("E-Fatura (İhracat)"), QStringLiteral("IHRACAT")},
+        {QStringLiteral("E-Fatura (Yolcu Beraberi)"), QStringLiteral("YOLCUBERABERFATURA")}};
+    return profiller;
+}
+
 } // namespace FaturaTurleri

@@ -4,6 +4,7 @@
 // row code of its lines. Everything the screen does per kind asks this table.
 #include "core/lib/Numaralandirmalar.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -145,5 +146,13 @@ bool OzelFaturaMi(TFaturaFrameTipi Tip);        // the special invoices and rece
 bool SiparistenAktarilir(TFaturaFrameTipi Tip); // lines can be taken over from orders
 bool SatisTuruGosterilir(TFaturaFrameTipi Tip); // the sales kind and e-invoice profile fields
 bool EBelgeTuruMu(TFaturaFrameTipi Tip);        // can be an e-document
+
+// The invoice profiles a document can carry, in the order they are offered: the description shown
+// and the value stored (empty for a paper invoice).
+struct TEFaturaProfili {
+    QString Aciklama;
+    QString Deger;
+};
+const QList<TEFaturaProfili>& EFaturaProfilleri();
 
 } // namespace FaturaTurleri

@@ -1,6 +1,7 @@
 // Sample windows of the document screen's payment tab (a multiple payment of cash and card) and of
 // the instalment wizard with a plan of 1 000,00 in three.
 #include "core/lib/ProgramAyarlari.h"
+#include "modules/documents/screens/Form_EFaturaGonder.h"
 #include "modules/documents/screens/Form_Taksitlendir.h"
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "tools/screenshots/Samples.h"
@@ -71,4 +72,12 @@ KAVLOR_SAMPLE("taksitlendirme-sihirbazi") {
     t->aAciklama->SetEditValue(QStringLiteral("Peşin fiyatına üç taksit"));
     t->OtomatikTaksitBasildi();
     return t;
+}
+
+// The send dialog of a saved electronic e-archive invoice.
+KAVLOR_SAMPLE("efatura-gonder") {
+    auto* d = new TEFaturaGonder_Sanal;
+    d->Hazirla(QStringLiteral("5f0c2a4e-1d2b-4c3d-9e8f-0a1b2c3d4e5f"),
+               QStringLiteral("muhasebe@ornek.com.tr"), QStringLiteral("EARSIV_MAIL"));
+    return d;
 }

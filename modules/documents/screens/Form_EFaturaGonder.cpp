@@ -2,7 +2,10 @@
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "modules/documents/FaturaTurleri.h"
+#include "platform/ui/Editors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFormLayout>
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <chrono>
 #include <future>
@@ -28,35 +32,65 @@ IEBelgeGonderici* EBelgeGonderici() {
     return gGonderici;
 }
 
-TEFaturaGonder_Sanal::TEFaturaGonder_Sanal(QWidget* parent) : TOlcekliForm(parent, Qt::Dialog) {
+TEFaturaGonder_Sanal::TEFaturaGonder_Sanal(QWidget* parent)
+    : TOlcekliForm(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    YaziyiOnceOlcekle();
     setObjectName(QStringLiteral("EFaturaGonder_Sanal"));
-    setWindowTitle(QStringLiteral("E-BELGE GÖNDERİMİ"));
-    resize(560, 200);
+    setWindowTitle(QStringLiteral("E-Fatura / E-Arşiv  Gönder"));
     auto* ana = new QVBoxLayout(this);
+    ana->setSizeConstraint(QLayout::SetFixedSize);
     auto* form = new QFormLayout;
     aUUID = new QLabel;
-    aUUID->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    aProfil = new QLabel;
-    aEposta = new QLineEdit;
-    aEposta->setObjectName(QStringLiteral("aEposta"));
-    form->addRow(QStringLiteral("ETTN (UUID) :"), aUUID);
-    form->addRow(QStringLiteral("Profil :"), aProfil);
-    form->addRow(QStringLiteral("E-Posta :"), aEposta);
+    aUUID->setObjectName(QStringLiteral("aUUID"));
+    aUUID->setEnabled(false);
+    aUUID->setMinimumWidth(320);
+    aFaturaProfili = new TcxImageComboBox;
+    aFaturaProfili->setObjectName(QStringLiteral("aFaturaProfili"));
+    for (const auto& [aciklama, deger] : FaturaTurleri::EFaturaProfilleri())
+        aFaturaProfili->Properties()->Add(aciklama, Variant(deger), 0);
+    aFaturaProfili->Properties()->Images = {style()->standardIcon(QStyle::SP_FileIcon)};
+    aFaturaProfili->setEnabled(false);
+    aGonderilecekMail = new QLineEdit;
+    aGonderilecekMail->setObjectName(QStringLiteral("aGonderilecekMail"));
+    aGonderilecekMail->setEnabled(false);
+    fMailEtiketi = new QLabel(QStringLiteral("Gönderilecek Mail Adresi"));
+    form->addRow(QStringLiteral("Fatura UUID"), aUUID);
+    form->addRow(QStringLiteral("Fatura Profili"), aFaturaProfili);
+    form->addRow(fMailEtiketi, aGonderilecekMail);
     ana->addLayout(form);
-    aDurum = new QLabel;
-    aDurum->setWordWrap(true);
-    ana->addWidget(aDurum);
-    auto* dugmeler = new QHBoxLayout;
-    dugmeler->addStretch();
-    btnGonder = new QPushButton(QStringLiteral("&Gönder"));
-    btnKapat = new QPushButton(QStringLiteral("&Kapat"));
+    lgDugmeler = new QWidget;
+    auto* dugmeler = new QHBoxLayout(lgDugmeler);
+    dugmeler->setContentsMargins(0, 0, 0, 0);
+    btnGonder = new QPushButton(QStringLiteral("F2 - Şimdi Gönder"));
+    btnGonder->setObjectName(QStringLiteral("cxButton1"));
+    btnKapat = new QPushButton(QStringLiteral("Esc - Sonra Gönder"));
+    btnKapat->setObjectName(QStringLiteral("cxButton2"));
     dugmeler->addWidget(btnGonder);
     dugmeler->addWidget(btnKapat);
-    ana->addLayout(dugmeler);
-    connect(btnGonder, &QPushButton::clicked, this, [this] {
-        if (GonderBasildi()) close();
+    ana->addWidget(lgDugmeler);
+    aBekle = new QLabel(QStringLiteral("Lütfen bekleyiniz...."));
+    aBekle->setObjectName(QStringLiteral("aBekle"));
+    aBekle->setAlignment(Qt::AlignCenter);
+    aBekle->setStyleSheet(QStringLiteral("color: red;"));
+    aBekle->hide();
+    ana->addWidget(aBekle);
+    actSimdiGonder = new QAction(QStringLiteral("Şimdi Gönder"), this);
+    actSimdiGonder->setShortcut(QKeySequence(Qt::Key_F2));
+    actSonraGonder = new QAction(QStringLiteral("Sonra Gönder"), this);
+    actSonraGonder->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(actSimdiGonder);
+    addAction(actSonraGonder);
+    connect(actSimdiGonder, &QAction::triggered, this, [this] {
+        if (!lgDugmeler->isVisible() || !btnGonder->isEnabled()) return; // a send already runs
+        GonderBasildi();
+        close();
     });
-    connect(btnKapat, &QPushButton::clicked, this, &QWidget::close);
+    connect(actSonraGonder, &QAction::triggered, this, [this] {
+        if (!lgDugmeler->isVisible()) return;
+        close();
+    });
+    connect(btnGonder, &QPushButton::clicked, actSimdiGonder, &QAction::trigger);
+    connect(btnKapat, &QPushButton::clicked, actSonraGonder, &QAction::trigger);
 }
 
 TEFaturaGonder_Sanal::~TEFaturaGonder_Sanal() = default;
@@ -64,10 +98,16 @@ TEFaturaGonder_Sanal::~TEFaturaGonder_Sanal() = default;
 void TEFaturaGonder_Sanal::Hazirla(const QString& UUID, const QString& Eposta, const QString& Profil) {
     FaturaNo.clear();
     Gonderildi = false;
+    fProfil = Profil;
     aUUID->setText(UUID);
-    aProfil->setText(Profil);
-    aEposta->setText(Eposta.trimmed());
-    aDurum->clear();
+    aFaturaProfili->SetEditValue(Variant(Profil));
+    aGonderilecekMail->setText(Eposta.trimmed());
+    // The address matters only where the invoice goes out by e-mail.
+    const bool mail = Profil.contains(QLatin1String("MAIL"));
+    aGonderilecekMail->setVisible(mail);
+    fMailEtiketi->setVisible(mail);
+    aBekle->hide();
+    lgDugmeler->show();
     btnGonder->setEnabled(!UUID.trimmed().isEmpty());
 }
 
@@ -85,14 +125,13 @@ bool TEFaturaGonder_Sanal::Excecute(const QString& UUID, const QString& Eposta, 
 
 bool TEFaturaGonder_Sanal::GonderBasildi() {
     // An electronic e-archive invoice goes to the buyer's e-mail address: without one nothing is sent.
-    if (aProfil->text().contains(QLatin1String("MAIL")) && aEposta->text().trimmed().isEmpty()) {
+    if (fProfil.contains(QLatin1String("MAIL")) && aGonderilecekMail->text().trimmed().isEmpty()) {
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(QStringLiteral(
                 "E-Posta adresi olmadığı için, E-Arşiv faturası elektronik ortamna iletilemez. "
                 "Lütfen cari karttan e-posta adresini tanımlayın veya fatura ekranından E-Arşiv "
                 "Kağıt fatura profiline döndürün.")),
             QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
-        close();
         return false;
     }
     IEBelgeGonderici* g = gGonderici;
@@ -100,11 +139,11 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
     if (!g) {
         sonuc.HataMesaji = EntegratorBaglantisi::EntegratorSecilmedi;
     } else {
-        // The integrator is asked on a worker thread; the window stays responsive meanwhile.
-        btnGonder->setEnabled(false);
-        btnKapat->setEnabled(false);
-        aDurum->setText(QStringLiteral("Gönderiliyor..."));
-        const QString uuid = aUUID->text(), eposta = aEposta->text().trimmed(), profil = aProfil->text();
+        // The integrator is asked on a worker thread; the window keeps painting meanwhile, and with
+        // the buttons hidden the send cannot be started twice.
+        lgDugmeler->hide();
+        aBekle->show();
+        const QString uuid = aUUID->text(), eposta = aGonderilecekMail->text().trimmed(), profil = fProfil;
         try {
             g->Hazirla(uuid);
             auto is = std::async(std::launch::async,
@@ -117,11 +156,10 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
             sonuc.Basarili = false;
             sonuc.HataMesaji = QString::fromUtf8(e.what());
         }
-        btnGonder->setEnabled(true);
-        btnKapat->setEnabled(true);
+        aBekle->hide();
+        lgDugmeler->show();
     }
     if (!sonuc.Basarili) {
-        aDurum->setText(sonuc.HataMesaji);
         Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(sonuc.HataMesaji.isEmpty() ? EntegratorBaglantisi::BaglantiHatasi : sonuc.HataMesaji),
             QStringLiteral("GÖNDERİLEMEDİ !"), Kitaplik::mrHata, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
@@ -130,7 +168,6 @@ bool TEFaturaGonder_Sanal::GonderBasildi() {
     }
     Gonderildi = true;
     FaturaNo = sonuc.InvoiceID.trimmed();
-    aDurum->setText(QStringLiteral("Gönderildi."));
     g->SonKopyayiGoster(aUUID->text());
     return true;
 }

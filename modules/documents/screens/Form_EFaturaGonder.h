@@ -7,10 +7,13 @@
 
 #include <QString>
 
+class QAction;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
+class TcxImageComboBox;
 
 namespace FaturaEkrani {
 struct TFaturaEkrani;
@@ -48,20 +51,26 @@ public:
     bool Excecute(const QString& UUID, const QString& Eposta, const QString& Profil);
     // Excecute without showing.
     void Hazirla(const QString& UUID, const QString& Eposta, const QString& Profil);
-    // "&Gönder": true when sent; a failure is told and the dialog stays.
+    // "F2 - Şimdi Gönder": true when sent; a failure is told. The button's command closes the dialog
+    // after it, whatever the outcome (the draft stays in the mailbox for a later send).
     bool GonderBasildi();
 
     QString FaturaNo;
     bool Gonderildi = false;
-    QLabel *aUUID, *aProfil, *aDurum;
-    QLineEdit* aEposta;
+    QLabel *aUUID, *aBekle;
+    TcxImageComboBox* aFaturaProfili;
+    QLineEdit* aGonderilecekMail;
+    QWidget* lgDugmeler;
     QPushButton *btnGonder, *btnKapat;
+    QAction *actSimdiGonder, *actSonraGonder;
 
 protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
     QEventLoop* fDongu = nullptr;
+    QLabel* fMailEtiketi;
+    QString fProfil;
 };
 
 TEFaturaGonder_Sanal* EFaturaGonder_SanalOrnegi();

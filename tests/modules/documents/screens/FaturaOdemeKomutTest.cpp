@@ -20,6 +20,7 @@
 #include "modules/documents/screens/RaporDosyalari.h"
 #include "platform/report/ui/Printer.h"
 #include "platform/types/ScopeGuard.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/einvoice/integration/SahteSoapSunucusu.h"
@@ -35,6 +36,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfDocument>
@@ -1156,6 +1158,61 @@ TEST_F(FaturaOdemeKomutTest, GonderimDiyalogu) {
     EXPECT_EQ(gonderici.Istekler.last(),
               QStringLiteral("5f0c2a4e-1d2b-4c3d-9e8f-0a1b2c3d4e5f|muhasebe@ornek.com.tr|EARSIV_MAIL"));
     EXPECT_FALSE(d->isVisible());
+}
+
+// The dialog's face follows the profile; F2 sends, Esc leaves the draft for later, and an electronic
+// e-archive invoice without an address is never sent.
+TEST_F(FaturaOdemeKomutTest, GonderimDiyaloguProfileGore) {
+    struct TSahteGonderici final : IEBelgeGonderici {
+        int Istek = 0;
+        EntegratorBaglantisi::TBasitSonuc Gonder(const QString&, const QString&, const QString&) override {
+            ++Istek;
+            EntegratorBaglantisi::TBasitSonuc s;
+            s.Basarili = true;
+            s.InvoiceID = QStringLiteral("FKE2024000000001");
+            return s;
+        }
+    } gonderici;
+    EBelgeGondericiAyarla(&gonderici);
+    TScopeGuard geri([] { EBelgeGondericiAyarla(nullptr); });
+    TEFaturaGonder_Sanal* d = EFaturaGonder_SanalOrnegi();
+    const QString uuid = QStringLiteral("5f0c2a4e-1d2b-4c3d-9e8f-0a1b2c3d4e60");
+    auto tusla = [d](Qt::Key Tus, bool* MailGorunur = nullptr) {
+        QTimer::singleShot(0, d, [d, Tus, MailGorunur] {
+            if (MailGorunur) *MailGorunur = d->aGonderilecekMail->isVisible();
+            QTest::keyClick(d, Tus);
+            if (d->isVisible()) d->close();
+        });
+    };
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("E-Fatura / E-Arşiv  Gönder"));
+    EXPECT_EQ(d->btnGonder->text(), QStringLiteral("F2 - Şimdi Gönder"));
+    EXPECT_EQ(d->btnKapat->text(), QStringLiteral("Esc - Sonra Gönder"));
+
+    // A commercial invoice: no address field even with an address given; Esc sends nothing.
+    bool mail = true;
+    tusla(Qt::Key_Escape, &mail);
+    EXPECT_FALSE(d->Excecute(uuid, QStringLiteral("a@b.com.tr"), QStringLiteral("TICARIFATURA")));
+    EXPECT_FALSE(mail);
+    EXPECT_EQ(d->aFaturaProfili->Properties()->GetDisplayText(d->aFaturaProfili->EditValue()),
+              QStringLiteral("E-Fatura Ticari"));
+    EXPECT_EQ(gonderici.Istek, 0);
+    EXPECT_FALSE(d->isVisible());
+
+    // Electronic e-archive without an address: warned, nothing sent, false.
+    tusla(Qt::Key_F2, &mail);
+    EXPECT_FALSE(d->Excecute(uuid, QStringLiteral("  "), QStringLiteral("EARSIV_MAIL")));
+    EXPECT_TRUE(mail);
+    EXPECT_EQ(gonderici.Istek, 0);
+    EXPECT_NE(Mesajlar().find("DİKKAT ! | E-Posta adresi olmadığı için"), std::string::npos) << Mesajlar();
+    EXPECT_FALSE(d->isVisible());
+
+    // F2 sends, the number comes back and the dialog closes by itself.
+    tusla(Qt::Key_F2);
+    EXPECT_TRUE(d->Excecute(uuid, QStringLiteral("a@b.com.tr"), QStringLiteral("EARSIV_MAIL")));
+    EXPECT_EQ(gonderici.Istek, 1);
+    EXPECT_EQ(d->FaturaNo, QStringLiteral("FKE2024000000001"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(d->aBekle->isVisible());
 }
 
 } // namespace
