@@ -626,6 +626,21 @@ TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
     EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
 }
 
+TEST(AnaPencere, SatisFaturasiPencereGosterildiktenSonraHazirlanir) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2024);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->isVisible()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    // Made ahead while the user looks at the welcome page, which stays the screen shown.
+    const TFrameSinifi* fatura = FrameSinifiBul(QStringLiteral("TFatura_Satis"));
+    ASSERT_TRUE(fatura);
+    QTRY_VERIFY_WITH_TIMEOUT(FrameBul(fatura), 10000);
+    EXPECT_FALSE(FrameBul(fatura)->isVisible());
+    EXPECT_TRUE(FrameBul(FrameSinifiBul(QStringLiteral("THosgeldin")))->isVisible());
+}
+
 TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
     TOrtam o;
     TBaslangic b(o);
