@@ -1437,6 +1437,44 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
 
 // ---- quick access and screenshot ------------------------------------------------------------------------
 
+TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
+    TPencere p;
+    static const TFrameSinifi iade{QStringLiteral("TFatura_SatisIade"), [] { return new TTestEkraniA; }};
+    static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TTestEkraniA; }};
+    FrameSinifiKaydet(iade);
+    FrameSinifiKaydet(satis);
+    // The return comes first in the registry, as it does in the program's.
+    YetkiEkraniEkle(ytEkran, mdFatura, 50, QStringLiteral("TFatura_SatisIade"),
+                    QStringLiteral("SATIŞ İADE FATURASI"), nullptr, Variant::null());
+    YetkiEkraniEkle(ytEkran, mdFatura, 51, QStringLiteral("TFatura_Satis"), QStringLiteral("SATIŞ FATURASI"),
+                    nullptr, Variant::null());
+    for (int kod : {50, 51})
+        YetkiBilgisiEkle(YetkiModulKodu(mdFatura), kod, true, true, true, true, true, true, Variant::null());
+    p.Ana->YetkileriUygula();
+    QLineEdit* kutu = p.Ana->aHizliErisim();
+    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    const struct {
+        const char* yazilan;
+        const char* onerilen;
+    } durumlar[] = {
+        {"fatura satış", "SATIŞ FATURASI"}, {"satış", "SATIŞ FATURASI"}, {"iade", "SATIŞ İADE FATURASI"}};
+    for (const auto& d : durumlar) {
+        QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+        const QString yazilan = QString::fromUtf8(d.yazilan);
+        QTest::keyClicks(kutu, yazilan.left(1)); // the first key opens quick access
+        kutu->setText(yazilan);                  // the test's keyboard types no Turkish letters
+        ASSERT_GE(liste->FocusedRecordIndex(), 0) << d.yazilan;
+        EXPECT_EQ(liste->Value(liste->FocusedRecordIndex(), 2).toString(), QString::fromUtf8(d.onerilen))
+            << d.yazilan;
+        QTest::keyClick(kutu, Qt::Key_Escape);
+    }
+    QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+    QTest::keyClicks(kutu, QStringLiteral("f"));
+    kutu->setText(QStringLiteral("fatura satış"));
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TFatura_Satis"));
+}
+
 TEST(AnaPencere, HizliErisim) {
     EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("cari hesap")), QStringLiteral("cari +hesap"));
     EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("  cari   hesap  listesi ")),
