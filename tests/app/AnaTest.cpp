@@ -52,6 +52,7 @@
 #include "tests/modules/documents/SahteKurSunucusu.h"
 #include "tests/modules/ledger/FaturaOrnegi.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/VxFilterHesapKodu.h"
@@ -1928,3 +1929,49 @@ TEST(AnaPencere, DocumentScreenReachesTheStockMovementsAndTheLabels) {
 }
 
 #include "AnaTest.moc"
+
+// Every registered screen that is a dialog, opened in the logged-in program: it fits a 1366 × 768
+// screen with its buttons in view, Alt+letter reaches one item, and Esc closes it.
+TEST(AnaPencere, KayitliDiyaloglarinHepsi) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2024);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->isVisible()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    QStringList adlar;
+    for (const auto& k : ModulKaydi::Komutlar())
+        if (*k.Ekran) adlar << QString::fromLatin1(k.Ekran);
+    for (const auto& y : ModulKaydi::Yetkiler())
+        if (y.EkranAdi && *y.EkranAdi) adlar << QString::fromLatin1(y.EkranAdi);
+    adlar.removeDuplicates();
+    const QRect ekran(0, 0, 1366, 768 - 40); // a laptop's screen less its panel
+    int sayi = 0;
+    for (const QString& ad : adlar) {
+        const TFrameSinifi* s = FrameSinifiBul(ad);
+        if (!s) continue;
+        std::unique_ptr<QWidget> w(s->Olustur());
+        auto* d = qobject_cast<QDialog*>(w.get());
+        if (!d) continue;
+        SCOPED_TRACE(ad.toStdString());
+        ++sayi;
+        d->setParent(a, d->windowFlags());
+        d->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        DiyalogYerlesimi::Yerlestir(d, ekran);
+        QApplication::processEvents();
+        EXPECT_TRUE(ekran.contains(d->frameGeometry()))
+            << d->frameGeometry().width() << "×" << d->frameGeometry().height();
+        for (QPushButton* p : d->findChildren<QPushButton*>())
+            if (p->isVisibleTo(d))
+                EXPECT_TRUE(d->rect().contains(QRect(p->mapTo(d, QPoint()), p->size())))
+                    << p->text().toStdString();
+        EXPECT_EQ(TestSupport::CakisanMnemonikler(d).join(u'|').toStdString(), "");
+        d->activateWindow();
+        QTest::qWaitForWindowActive(d);
+        QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+        QTest::keyClick(odak, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 2000);
+    }
+    EXPECT_GT(sayi, 20) << "the registry's dialogs were not found";
+}
