@@ -1441,7 +1441,14 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
 TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
     TPencere p;
     static const TFrameSinifi iade{QStringLiteral("TFatura_SatisIade"), [] { return new TTestEkraniA; }};
-    static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TTestEkraniA; }};
+    // As the document screens do, the sales invoice puts the focus on its first field when shown.
+    struct TOdaklanan : TTestEkraniA {
+        void showEvent(QShowEvent* e) override {
+            TTestEkraniA::showEvent(e);
+            Alan->setFocus();
+        }
+    };
+    static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
     FrameSinifiKaydet(iade);
     FrameSinifiKaydet(satis);
     // The return comes first in the registry, as it does in the program's.
@@ -1474,6 +1481,10 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
     kutu->setText(QStringLiteral("fatura satış"));
     QTest::keyClick(kutu, Qt::Key_Return);
     EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TFatura_Satis"));
+    // The keyboard is on the screen opened, so that typing goes on there.
+    auto* ekran = static_cast<TTestEkraniA*>(FrameBul(FrameSinifiBul(QStringLiteral("TFatura_Satis"))));
+    ASSERT_TRUE(ekran);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->Alan);
 }
 
 TEST(AnaPencere, HizliErisim) {
