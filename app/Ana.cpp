@@ -54,6 +54,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Kitaplik;
@@ -282,7 +283,12 @@ bool TAna::BaslangictanYukle(TSplash& Splash) {
     AnaFormuYukle();
     if (!fDb.Connected() || fProgramKapatildi) return false;
     Durum(QStringLiteral("Ekranlar Hazırlanıyor..."));
-    if (const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TFatura_Satis"))) FrameOrnegi(s);
+    // The sales invoice, the screen opened most, is made ahead once the window is up, so that
+    // neither the login nor its first opening waits for it.
+    QTimer::singleShot(0, this, [this] {
+        if (fProgramKapatildi) return;
+        if (const TFrameSinifi* s = FrameSinifiBul(QStringLiteral("TFatura_Satis"))) FrameOrnegi(s);
+    });
     Splash.hide();
     TemayiUygula();
     return OturumAcilisi();

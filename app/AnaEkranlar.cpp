@@ -41,6 +41,22 @@ using MurvaExpress::TOzelIslem;
 
 namespace {
 
+// Of the screens every typed word matches, the one whose name says least besides them comes first:
+// "fatura satış" offers "Satış Faturası" before "Satış İade Faturası".
+void EnYakinEkranaGit(TcxGridTableView& Liste) {
+    int enIyi = -1;
+    qsizetype enAz = 0;
+    for (int i = 0; i < Liste.FilteredRecordCount(); ++i) {
+        const qsizetype n =
+            Liste.Value(Liste.FilteredRecordIndex(i), 2).toString().split(u' ', Qt::SkipEmptyParts).size();
+        if (enIyi < 0 || n < enAz) {
+            enIyi = i;
+            enAz = n;
+        }
+    }
+    if (enIyi >= 0) Liste.SetFocusedRecordIndex(Liste.FilteredRecordIndex(enIyi));
+}
+
 TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
                     const TMesajDugmeleri& Dugmeler = {dgTamam}, TMesajDugmesi Varsayilan = dgTamam) {
     return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, nullptr);
@@ -99,8 +115,10 @@ void TAna::ArayuzuKur() {
     fHizliErisim = new QLineEdit;
     fHizliErisim->setObjectName(QStringLiteral("aHizliErisim"));
     fHizliErisim->setPlaceholderText(QStringLiteral("Hızlı Erişim.. (Pause)"));
-    connect(fHizliErisim, &QLineEdit::textChanged, this,
-            [this](const QString& t) { fHizliListe->SetFindText(HizliErisimAramaMetni(t)); });
+    connect(fHizliErisim, &QLineEdit::textChanged, this, [this](const QString& t) {
+        fHizliListe->SetFindText(HizliErisimAramaMetni(t));
+        EnYakinEkranaGit(*fHizliListe);
+    });
     fHizliErisimKapat = new QToolButton;
     fHizliErisimKapat->setObjectName(QStringLiteral("btnHizliErisimKapat"));
     fHizliErisimKapat->setText(QStringLiteral("×"));

@@ -466,9 +466,11 @@ void TAna::HizliErisimiKapat() {
     if (fOzelPanel) fOzelPanelYeri->show();
     fCalismaYili->show();
     TFrameKontrol* k = AktifFrameKontrol();
+    // A screen just opened from the list has put the focus on its first field: it stays there.
+    QWidget* odak = QApplication::focusWidget();
     if (k && k->SonKontrol() && k->SonKontrol() != fHizliErisim)
         k->SonKontrol()->setFocus();
-    else
+    else if (!odak || odak == fHizliErisim || !fCalismaAlani->isAncestorOf(odak))
         fCalismaAlani->setFocus();
 }
 

@@ -191,16 +191,14 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
     fBaslik->setFont(f);
     ana->addWidget(fBaslik);
 
-    // Pages without tab headers, switched by the buttons above.
+    // Pages without tab headers, switched by the buttons above. Each is made when it is first
+    // needed: the login shows one of them.
     fSayfalar = new QStackedWidget(this);
-    fSayfalar->addWidget(KolayMenuSayfasi());
-    fSayfalar->addWidget(GrafikSayfasi());
-    fSayfalar->addWidget(OzetSayfasi());
-    fSayfalar->addWidget(KambiyoSayfasi());
-    fSayfalar->addWidget(KarsilastirmaSayfasi());
-    fSayfalar->addWidget(KlavuzSayfasi());
-    for (int i = 0; i < fSayfalar->count(); ++i)
-        fSayfalar->widget(i)->setObjectName(QString::fromUtf8(SayfaAdlari[i]));
+    for (int i = 0; i <= spKlavuzlar; ++i) {
+        auto* yer = new QWidget;
+        (new QVBoxLayout(yer))->setContentsMargins(0, 0, 0, 0);
+        fSayfalar->addWidget(yer);
+    }
     ana->addWidget(fSayfalar, 1);
 
     // Entering the page prepares it, unless it was prepared since the user last left it: at the start
@@ -218,7 +216,9 @@ THosgeldin::THosgeldin(QWidget* parent) : TOlcekliFrame(parent), FrameKontrol1(n
 
     // The year and the start page; prepared once right after the event loop runs.
     CalisilanYil();
-    fSayfalar->setCurrentIndex(GirisEkraniYetkisi() ? spKolayMenu : spKlavuzlar);
+    const TSayfa ilk = GirisEkraniYetkisi() ? spKolayMenu : spKlavuzlar;
+    SayfaKur(ilk);
+    fSayfalar->setCurrentIndex(ilk);
     QTimer::singleShot(1, this, [this] {
         if (!HazirlaBitti) FrameKontrol1->Hazirla();
     });
@@ -415,7 +415,21 @@ QWidget* THosgeldin::KlavuzSayfasi() {
     return s;
 }
 
+QWidget* THosgeldin::SayfaKur(TSayfa Sayfa) const {
+    if (fSayfa[Sayfa]) return fSayfa[Sayfa];
+    auto* h = const_cast<THosgeldin*>(this);
+    QWidget* (THosgeldin::*const yapicilar[])() = {
+        &THosgeldin::KolayMenuSayfasi, &THosgeldin::GrafikSayfasi,        &THosgeldin::OzetSayfasi,
+        &THosgeldin::KambiyoSayfasi,   &THosgeldin::KarsilastirmaSayfasi, &THosgeldin::KlavuzSayfasi};
+    QWidget* w = (h->*yapicilar[Sayfa])();
+    w->setObjectName(QString::fromUtf8(SayfaAdlari[Sayfa]));
+    h->fSayfa[Sayfa] = w;
+    fSayfalar->widget(Sayfa)->layout()->addWidget(w);
+    return w;
+}
+
 TdxChartControl* THosgeldin::Grafik(TGrafik Grafik) const {
+    SayfaKur(Grafik == grAylar ? spKolayMenu : Grafik == grKarsilastirma ? spKarsilastirmali : spGrafik);
     return fGrafikler[Grafik];
 }
 
@@ -435,6 +449,7 @@ void THosgeldin::AdresiAc(const QString& Adres) {
 void THosgeldin::SayfaGoster(TSayfa Sayfa, const QString& Baslik) {
     FrameKontrol1->Baslik = Baslik;
     fBaslik->setText(Baslik);
+    SayfaKur(Sayfa);
     fSayfalar->setCurrentIndex(Sayfa);
     if (TAnaPencereArayuzu* ana = AnaPencere()) ana->FrameKomutlariniAyarla(FrameKontrol1);
 }
@@ -464,7 +479,7 @@ void THosgeldin::SayfaDugmesi(TSayfa Sayfa) {
 
 void THosgeldin::GrafikleriTemizle() {
     for (TGrafik g : {grSatislar, grAlislar, grGiderler, grGiderDagilimi})
-        Grafik(g)->Clear();
+        if (fGrafikler[g]) fGrafikler[g]->Clear();
 }
 
 void THosgeldin::Hazirla() {
@@ -609,6 +624,7 @@ void THosgeldin::KarsilastirmaHazirla(fb::Database& Db, fb::Transaction& Tr, int
 }
 
 void THosgeldin::DetaylariGoster() {
+    if (!fOzet) return;
     const int r = fOzet->FocusedRecordIndex();
     TcxGridColumn* c = fOzet->FocusedColumn();
     if (r < 0 || !c || !OnDetayGoster) return;
@@ -628,6 +644,7 @@ void THosgeldin::Guncellemeleri_Goster() {
             // what was read before the failure is shown
         }
     }
+    SayfaKur(spKolayMenu);
     fGuncellemeler->BeginUpdate();
     fGuncellemeler->Clear();
     for (const TSurumNotu& n : notlar) {
@@ -663,7 +680,7 @@ QString THosgeldin::RaporAdiBul() const {
 QWidget* THosgeldin::YazdirilacakKontrol() const {
     switch (AktifSayfa()) {
     case spGrafik:
-        return fSayfalar->widget(spGrafik);
+        return fSayfa[spGrafik];
     case spOzet:
         return fOzet;
     case spKolayMenu:

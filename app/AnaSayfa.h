@@ -85,15 +85,32 @@ public:
     // The focused amount of the summary in its list ("Detayları Göster", double click).
     void DetaylariGoster();
 
-    // The parts, for the main window and tests.
+    // The parts, for the main window and tests (a page not yet made is made).
     TdxTileControl* Dugmeler() const { return fDugmeler; }
-    TcxTreeList* Guncellemeler() const { return fGuncellemeler; }
-    TcxGridTableView* AylarTablosu() const { return fAylar; }
-    TcxGridTableView* OzetTablosu() const { return fOzet; }
-    TcxGridTableView* KambiyoTablosu() const { return fKambiyo; }
+    TcxTreeList* Guncellemeler() const {
+        SayfaKur(spKolayMenu);
+        return fGuncellemeler;
+    }
+    TcxGridTableView* AylarTablosu() const {
+        SayfaKur(spKolayMenu);
+        return fAylar;
+    }
+    TcxGridTableView* OzetTablosu() const {
+        SayfaKur(spOzet);
+        return fOzet;
+    }
+    TcxGridTableView* KambiyoTablosu() const {
+        SayfaKur(spCekVeSenetler);
+        return fKambiyo;
+    }
     TdxChartControl* Grafik(TGrafik Grafik) const;
     QLabel* BaslikEtiketi() const { return fBaslik; }
-    QList<QPushButton*> KlavuzDugmeleri() const { return fKlavuzDugmeleri; }
+    QList<QPushButton*> KlavuzDugmeleri() const {
+        SayfaKur(spKlavuzlar);
+        return fKlavuzDugmeleri;
+    }
+    // The page made, once.
+    bool SayfaKuruldu(TSayfa Sayfa) const { return fSayfa[Sayfa]; }
 
 private:
     void SayfaGoster(TSayfa Sayfa, const QString& Baslik);
@@ -110,10 +127,12 @@ private:
     QWidget* KambiyoSayfasi();
     QWidget* KarsilastirmaSayfasi();
     QWidget* KlavuzSayfasi();
+    QWidget* SayfaKur(TSayfa Sayfa) const;
 
     TdxTileControl* fDugmeler;
     QLabel* fBaslik;
     QStackedWidget* fSayfalar;
+    QWidget* fSayfa[spKlavuzlar + 1] = {};
     TcxTreeList* fGuncellemeler = nullptr;
     TcxGridTableView* fAylar = nullptr;
     TcxGridTableView* fOzet = nullptr;

@@ -295,7 +295,14 @@ QString BelgeNoArttir(const QString& Metin, int Adim) {
         sayac.prepend(QString(std::min<qsizetype>(no.HaneSayisi - sayac.size(), 7), u'0'));
     const QString kirpik = Metin.trimmed();
     QString sonuc = no.Seri;
-    if (!no.Seri.isEmpty() && (kirpik.contains(u' ') || kirpik.contains(u'-'))) sonuc += u' ';
+    // A series ending in the dash the counter follows ("FTS-0007") keeps its form: a blank there
+    // would start a second series that sorts apart from the first.
+    int ilk = 0;
+    while (ilk < kirpik.size() && !rakam(kirpik[ilk]))
+        ++ilk;
+    const bool tireyeBitisik = ilk > 0 && kirpik[ilk - 1] == u'-';
+    if (!no.Seri.isEmpty() && !tireyeBitisik && (kirpik.contains(u' ') || kirpik.contains(u'-')))
+        sonuc += u' ';
     return sonuc + sayac;
 }
 

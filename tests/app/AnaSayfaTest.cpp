@@ -333,6 +333,26 @@ TEST_F(HosgeldinTesti, EnteringThePagePreparesItOnlyAfterTheUserHasLeftIt) {
     EXPECT_GT(sayac.Hazirlik, once);
 }
 
+TEST_F(HosgeldinTesti, OnlyTheStartPageIsMadeUntilAnotherIsShown) {
+    YetkiVer(true);
+    auto db = Ac(fBos);
+    THosgeldin* h = HosgeldinOrnegi();
+    ASSERT_TRUE(h);
+    h->show();
+    QTRY_VERIFY_WITH_TIMEOUT(h->HazirlaBitti, 10000);
+    EXPECT_TRUE(h->SayfaKuruldu(THosgeldin::spKolayMenu));
+    for (THosgeldin::TSayfa s : {THosgeldin::spGrafik, THosgeldin::spOzet, THosgeldin::spCekVeSenetler,
+                                 THosgeldin::spKarsilastirmali, THosgeldin::spKlavuzlar})
+        EXPECT_FALSE(h->SayfaKuruldu(s)) << s;
+    // A page shown the first time is made, then prepared with its figures.
+    h->SayfaDugmesi(THosgeldin::spOzet);
+    EXPECT_TRUE(h->SayfaKuruldu(THosgeldin::spOzet));
+    EXPECT_EQ(h->AktifSayfa(), THosgeldin::spOzet);
+    EXPECT_TRUE(h->OzetTablosu()->isVisible());
+    EXPECT_GT(h->OzetTablosu()->RecordCount(), 0);
+    EXPECT_FALSE(h->SayfaKuruldu(THosgeldin::spGrafik));
+}
+
 TEST(HosgeldinGiderDilimleri, TenNamedSlotsAndTheRestInTheEleventh) {
     const struct {
         int Hesap;

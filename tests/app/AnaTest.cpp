@@ -54,6 +54,7 @@
 #include "tests/modules/ledger/FaturaOrnegi.h"
 #include "tools/sahte-entegrator/SahteEntegrator.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/DiyalogYerlesimi.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/VxFilterHesapKodu.h"
@@ -626,6 +627,21 @@ TEST(AnaPencere, EksikFirmaYiliOlusturulur) {
     EXPECT_TRUE(QFile::exists(dosya));
     EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());
     EXPECT_EQ(TOrtam::Deger(a->Veritabani(), QStringLiteral("SELECT KDV_ORANI FROM AYARLAR")).toDouble(), 20);
+}
+
+TEST(AnaPencere, SatisFaturasiPencereGosterildiktenSonraHazirlanir) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2024);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->isVisible()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    // Made ahead while the user looks at the welcome page, which stays the screen shown.
+    const TFrameSinifi* fatura = FrameSinifiBul(QStringLiteral("TFatura_Satis"));
+    ASSERT_TRUE(fatura);
+    QTRY_VERIFY_WITH_TIMEOUT(FrameBul(fatura), 10000);
+    EXPECT_FALSE(FrameBul(fatura)->isVisible());
+    EXPECT_TRUE(FrameBul(FrameSinifiBul(QStringLiteral("THosgeldin")))->isVisible());
 }
 
 TEST(AnaPencere, YeniSurumVeritabaniDokunulmaz) {
@@ -1424,6 +1440,55 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
 
 // ---- quick access and screenshot ------------------------------------------------------------------------
 
+TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
+    TPencere p;
+    static const TFrameSinifi iade{QStringLiteral("TFatura_SatisIade"), [] { return new TTestEkraniA; }};
+    // As the document screens do, the sales invoice puts the focus on its first field when shown.
+    struct TOdaklanan : TTestEkraniA {
+        void showEvent(QShowEvent* e) override {
+            TTestEkraniA::showEvent(e);
+            Alan->setFocus();
+        }
+    };
+    static const TFrameSinifi satis{QStringLiteral("TFatura_Satis"), [] { return new TOdaklanan; }};
+    FrameSinifiKaydet(iade);
+    FrameSinifiKaydet(satis);
+    // The return comes first in the registry, as it does in the program's.
+    YetkiEkraniEkle(ytEkran, mdFatura, 50, QStringLiteral("TFatura_SatisIade"),
+                    QStringLiteral("SATIŞ İADE FATURASI"), nullptr, Variant::null());
+    YetkiEkraniEkle(ytEkran, mdFatura, 51, QStringLiteral("TFatura_Satis"), QStringLiteral("SATIŞ FATURASI"),
+                    nullptr, Variant::null());
+    for (int kod : {50, 51})
+        YetkiBilgisiEkle(YetkiModulKodu(mdFatura), kod, true, true, true, true, true, true, Variant::null());
+    p.Ana->YetkileriUygula();
+    QLineEdit* kutu = p.Ana->aHizliErisim();
+    TcxGridTableView* liste = p.Ana->grHizliErisim();
+    const struct {
+        const char* yazilan;
+        const char* onerilen;
+    } durumlar[] = {
+        {"fatura satış", "SATIŞ FATURASI"}, {"satış", "SATIŞ FATURASI"}, {"iade", "SATIŞ İADE FATURASI"}};
+    for (const auto& d : durumlar) {
+        QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+        const QString yazilan = QString::fromUtf8(d.yazilan);
+        QTest::keyClicks(kutu, yazilan.left(1)); // the first key opens quick access
+        kutu->setText(yazilan);                  // the test's keyboard types no Turkish letters
+        ASSERT_GE(liste->FocusedRecordIndex(), 0) << d.yazilan;
+        EXPECT_EQ(liste->Value(liste->FocusedRecordIndex(), 2).toString(), QString::fromUtf8(d.onerilen))
+            << d.yazilan;
+        QTest::keyClick(kutu, Qt::Key_Escape);
+    }
+    QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
+    QTest::keyClicks(kutu, QStringLiteral("f"));
+    kutu->setText(QStringLiteral("fatura satış"));
+    QTest::keyClick(kutu, Qt::Key_Return);
+    EXPECT_EQ(p.Ana->GecerliFrameClass->SinifAdi, QStringLiteral("TFatura_Satis"));
+    // The keyboard is on the screen opened, so that typing goes on there.
+    auto* ekran = static_cast<TTestEkraniA*>(FrameBul(FrameSinifiBul(QStringLiteral("TFatura_Satis"))));
+    ASSERT_TRUE(ekran);
+    EXPECT_EQ(QApplication::focusWidget(), ekran->Alan);
+}
+
 TEST(AnaPencere, HizliErisim) {
     EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("cari hesap")), QStringLiteral("cari +hesap"));
     EXPECT_EQ(TAna::HizliErisimAramaMetni(QStringLiteral("  cari   hesap  listesi ")),
@@ -1923,3 +1988,49 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
 }
 
 #include "AnaTest.moc"
+
+// Every registered screen that is a dialog, opened in the logged-in program: it fits a 1366 × 768
+// screen with its buttons in view, Alt+letter reaches one item, and Esc closes it.
+TEST(AnaPencere, KayitliDiyaloglarinHepsi) {
+    TOrtam o;
+    TBaslangic b(o);
+    b.YalnizKullanici(2024);
+    b.Gir();
+    TAna* a = b.Ana();
+    ASSERT_TRUE(a && a->isVisible()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
+    QStringList adlar;
+    for (const auto& k : ModulKaydi::Komutlar())
+        if (*k.Ekran) adlar << QString::fromLatin1(k.Ekran);
+    for (const auto& y : ModulKaydi::Yetkiler())
+        if (y.EkranAdi && *y.EkranAdi) adlar << QString::fromLatin1(y.EkranAdi);
+    adlar.removeDuplicates();
+    const QRect ekran(0, 0, 1366, 768 - 40); // a laptop's screen less its panel
+    int sayi = 0;
+    for (const QString& ad : adlar) {
+        const TFrameSinifi* s = FrameSinifiBul(ad);
+        if (!s) continue;
+        std::unique_ptr<QWidget> w(s->Olustur());
+        auto* d = qobject_cast<QDialog*>(w.get());
+        if (!d) continue;
+        SCOPED_TRACE(ad.toStdString());
+        ++sayi;
+        d->setParent(a, d->windowFlags());
+        d->open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        DiyalogYerlesimi::Yerlestir(d, ekran);
+        QApplication::processEvents();
+        EXPECT_TRUE(ekran.contains(d->frameGeometry()))
+            << d->frameGeometry().width() << "×" << d->frameGeometry().height();
+        for (QPushButton* p : d->findChildren<QPushButton*>())
+            if (p->isVisibleTo(d))
+                EXPECT_TRUE(d->rect().contains(QRect(p->mapTo(d, QPoint()), p->size())))
+                    << p->text().toStdString();
+        EXPECT_EQ(TestSupport::CakisanMnemonikler(d).join(u'|').toStdString(), "");
+        d->activateWindow();
+        QTest::qWaitForWindowActive(d);
+        QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : d;
+        QTest::keyClick(odak, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 2000);
+    }
+    EXPECT_GT(sayi, 20) << "the registry's dialogs were not found";
+}

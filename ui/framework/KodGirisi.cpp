@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -305,6 +306,22 @@ void Odakla(QWidget* Editor) {
     if (Editor->isVisible() && Editor->isEnabled()) FrameKontrolunuOdakla(Editor);
 }
 
+// Where the user was going when a pick list opened: the field clicked or tabbed to, when the list
+// came from the editor's check on leaving it; none while the editor itself has the focus.
+QPointer<QWidget> GidilenYer(QWidget* Editor) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || f == Editor || Editor->isAncestorOf(f) || f->window() != Editor->window()) return nullptr;
+    return f;
+}
+
+// After the list: on to where the user was going, so that what is typed next lands there and not in
+// the code field again; back to the editor when the user had not left it or the pick was refused.
+void SecimdenSonraOdakla(QWidget* Editor, const QPointer<QWidget>& Gidilen, bool Kabul = true) {
+    if (Kabul && Gidilen && Gidilen->isVisible() && Gidilen->isEnabled() && FrameKontrolunuOdakla(Gidilen))
+        return;
+    Odakla(Editor);
+}
+
 bool Sec(TSecimListesiTuru Tur, const QString& Metin, QString& Kod, int AltTur = 0,
          const QStringList& Sutunlar = {}) {
     TSecimIstegi istek;
@@ -348,6 +365,7 @@ void KodListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TSecimListesiTu
                     const QString& Arama,
                     const std::function<bool(const QString&, QString& Kod, QString& Ad)>& Oku,
                     TSeciciAyari Ayar = {}, const QStringList& Sutunlar = {}) {
+    const QPointer<QWidget> gidilen = GidilenYer(Editor);
     QString secilen;
     if (Sec(Tur, Arama, secilen, AltTur, Sutunlar)) {
         QString kod, ad;
@@ -361,7 +379,7 @@ void KodListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TSecimListesiTu
         EditorYaz(Editor, QString());
         if (Ayar.IptaldeEtiket) EtiketYaz(Etiket, QString());
     }
-    if (Ayar.Odaklansin) Odakla(Editor);
+    if (Ayar.Odaklansin) SecimdenSonraOdakla(Editor, gidilen);
 }
 
 QString CariAdresiDogrulama(const TCariKaydi& k) {
@@ -440,6 +458,7 @@ bool GrupKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TGrupTuru Gr
 }
 
 void GrupKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TGrupTuru GrupTuru, TGrupKaydi Kayit) {
+    const QPointer<QWidget> gidilen = GidilenYer(Editor);
     QString secilen;
     if (Sec(slGrup, EditorMetni(Editor), secilen, int(GrupTuru))) {
         if (Kitaplik::GrupKaydiOku(secilen, 1, GrupTuru, Kayit)) {
@@ -450,7 +469,7 @@ void GrupKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TGrupTuru 
     } else {
         EditorYaz(Editor, QString());
     }
-    Odakla(Editor);
+    SecimdenSonraOdakla(Editor, gidilen);
 }
 
 QString GrupAdiOku(TGrupTuru GrupTuru, const QString& GrupKodu) {
@@ -490,6 +509,7 @@ bool CariKoduKontrolEt(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi K
 
 bool CariKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi& Kayit,
                          TcxLabel* AdresEtiketi) {
+    const QPointer<QWidget> gidilen = GidilenYer(Editor);
     bool sonuc = false;
     QString secilen;
     if (Sec(slCari, EditorMetni(Editor), secilen)) {
@@ -504,7 +524,7 @@ bool CariKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TCariKaydi
     } else {
         EditorYaz(Editor, QString());
     }
-    Odakla(Editor);
+    SecimdenSonraOdakla(Editor, gidilen);
     return sonuc;
 }
 
@@ -558,9 +578,12 @@ void HesapKontrol(TcxCustomTextEdit* Editor, TcxLabel* Etiket, THesapPlaniKaydi&
 
 bool HesapSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, THesapPlaniKaydi& Kayit, THesapOku Oku,
               TSecimListesiTuru Tur) {
+    const QPointer<QWidget> gidilen = GidilenYer(Editor);
     QString secilen;
     bool sonuc = false;
+    bool secildi = false;
     if (Sec(Tur, EditorMetni(Editor), secilen)) {
+        secildi = true;
         if (Oku(secilen, Kayit) && Kayit.Muavin) {
             EditorYaz(Editor, Kayit.KOD);
             EtiketYaz(Etiket, Kayit.ADI);
@@ -570,7 +593,7 @@ bool HesapSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, THesapPlaniKaydi& Kay
     } else {
         EditorYaz(Editor, QString());
     }
-    Odakla(Editor);
+    SecimdenSonraOdakla(Editor, gidilen, sonuc || !secildi);
     return sonuc;
 }
 

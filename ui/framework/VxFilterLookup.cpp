@@ -427,14 +427,24 @@ void TvxFilterLookup::HizliGec() {
         return;
     }
     fEnterBekliyor = false;
+    // The user has gone on to another field since the choice: the focus stays where it went.
+    QWidget* odak = QApplication::focusWidget();
+    if (odak && odak != this && !isAncestorOf(odak)) return;
     LineEdit()->setFocus(Qt::OtherFocusReason);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(LineEdit(), &enter);
 }
 
 bool TvxFilterLookup::eventFilter(QObject* o, QEvent* e) {
-    if (fEnterBekliyor && o == LineEdit() && e->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, this, [this] { HizliGec(); });
+    if (fEnterBekliyor && o == LineEdit() && e->type() == QEvent::FocusIn) {
+        // Only the focus given back with the window moves on; a later click or Tab into the
+        // field is the user's own coming back, not the choice's.
+        fEnterBekliyor = false;
+        const Qt::FocusReason neden = static_cast<QFocusEvent*>(e)->reason();
+        if (neden == Qt::ActiveWindowFocusReason || neden == Qt::PopupFocusReason ||
+            neden == Qt::OtherFocusReason)
+            QTimer::singleShot(0, this, [this] { HizliGec(); });
+    }
     return TvxLookupComboBox::eventFilter(o, e);
 }
 

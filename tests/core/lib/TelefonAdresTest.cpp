@@ -166,7 +166,10 @@ TEST(BelgeNo, Arttir) {
     } durumlar[] = {
         {"FT000123", 1, "FT000124"},
         {"A 0099", 1, "A 0100"},
-        {"A-0012", 1, "A- 0013"}, // the dash stays in the series and a blank follows
+        {"A-0012", 1, "A-0013"}, // the dash stays in the series, the counter right after it
+        {"FTS-0007", 1, "FTS-0008"},
+        {"FTS- 0007", 1, "FTS- 0008"},
+        {"FT-A0012", 1, "FT-A 0013"}, // a dash inside the series: a blank before the counter
         {"999", 1, "1000"},
         {"2/09", 1, "210"}, // every digit after the first belongs to the counter
         {"A0009", -1, "A0008"},
@@ -178,7 +181,8 @@ TEST(BelgeNo, Arttir) {
         {"GIB2024000000001", 1, "GIB2024000000002"},
         {"FT000000000000123", 1, "FT0000000124"}, // at most seven leading zeros are added
         {"FT0100", -1, "FT0099"},
-        {"S-1", 0, "S- 1"},
+        {"S-1", 0, "S-1"},
+        {"A B12", 1, "A B 13"},
     };
     for (const auto& d : durumlar)
         EXPECT_EQ(BelgeNoArttir(u8(d.metin), d.adim), u8(d.beklenen)) << d.metin << " " << d.adim;

@@ -199,7 +199,7 @@ TEST_F(Numaralama, MasterCodesFollowTheRecordCreatedLast) {
     EXPECT_EQ(SonrakiStokKodu(Db(), 1).toStdString(), "STK0010");
     EXPECT_EQ(SonrakiKasaKodu(Db(), 1).toStdString(), "00");
     EXPECT_EQ(SonrakiBankaKodu(Db(), 1).toStdString(), "01");
-    EXPECT_EQ(SonrakiAlinanSenetNo(Db(), 1).toStdString(), "S- 0042");
+    EXPECT_EQ(SonrakiAlinanSenetNo(Db(), 1).toStdString(), "S-0042");
     EXPECT_EQ(SonrakiVerilenSenetNo(Db(), 1).toStdString(), "V 10");
 }
 

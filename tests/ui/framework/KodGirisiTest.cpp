@@ -185,6 +185,48 @@ TEST_F(KodGirisiTest, KlavyeIleKodGirisi) {
     EXPECT_TRUE(kod->EditText().isEmpty());
 }
 
+// A code not found when the user leaves the field (a click on the quantity) opens the list; once it
+// closes, chosen or given up, the focus is where the user clicked, so the digits typed next go there.
+TEST_F(KodGirisiTest, ListeKapanincaOdakTiklananAlanaGider) {
+    KitTest::TSecimler secim;
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* kod = new TvxKodEdit(&w);
+    auto* ad = new TcxLabel(&w);
+    auto* aciklama = new QLineEdit(&w);
+    auto* miktar = new QLineEdit(&w);
+    for (QWidget* c : {static_cast<QWidget*>(kod), static_cast<QWidget*>(ad), static_cast<QWidget*>(aciklama),
+                       static_cast<QWidget*>(miktar)})
+        l->addWidget(c);
+    TCariKaydi kayit;
+    kod->Properties()->OnButtonClick = [&](TcxCustomEdit*, int) { CariKoduListedenSec(kod, ad, kayit); };
+    kod->OnExit = [&](TvxKodEdit* e) { CariKoduKontrolEt(e, ad, {}); };
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const char* secilen : {"C001", ""}) {
+        secim.Secim = QString::fromLatin1(secilen);
+        miktar->clear();
+        kod->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("isik"));
+        QTest::mouseClick(miktar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(kod->EditText(), secim.Secim) << secilen;
+        EXPECT_EQ(QApplication::focusWidget(), miktar) << secilen;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        EXPECT_EQ(miktar->text(), QStringLiteral("5")) << secilen;
+    }
+    ASSERT_EQ(secim.Istekler.size(), 2);
+
+    // Opened from the editor itself (Ctrl+Space), the list gives the focus back to the editor.
+    secim.Secim = QStringLiteral("C002");
+    kod->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(kod->EditText(), QStringLiteral("C002"));
+    EXPECT_TRUE(kod->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == kod);
+}
+
 TEST(KodSecimListesiTest, TurkceAramaVeEnterIleSecim) {
     EXPECT_TRUE(AramaUyar(QStringLiteral("ış"), {QStringLiteral("C001"), QStringLiteral("IŞIK TİCARET")}));
     EXPECT_TRUE(

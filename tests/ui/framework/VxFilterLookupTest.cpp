@@ -304,3 +304,24 @@ TEST_F(FilterLookupTest, EnterIleHizliGec) {
         EXPECT_EQ(gecti, hizli);
     }
 }
+
+// The move on is the choice's own: a field the user clicked right after choosing keeps the focus.
+TEST_F(FilterLookupTest, EnterIleHizliGecTiklananAlaniBirakir) {
+    TForm f;
+    auto* e = Kur(f);
+    e->Properties()->EnterIleHizliGec = true;
+    f.Goster();
+    auto* uzak = f.Ekle(new TcxTextEdit);
+    uzak->show();
+    liste.Tablo.Doldur();
+    Odakla(e);
+    Tus(Qt::Key_F4);
+    ASSERT_TRUE(e->DroppedDown());
+    QTest::keyClick(e->Liste(), Qt::Key_Down);
+    QTest::keyClick(e->Liste(), Qt::Key_Return);
+    uzak->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(100);
+    EXPECT_FALSE(e->EditValue().isNull());
+    QWidget* odak = f.w.focusWidget();
+    EXPECT_TRUE(odak == uzak || uzak->isAncestorOf(odak));
+}

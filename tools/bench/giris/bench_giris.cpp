@@ -1,7 +1,9 @@
 // The start window's "Giriş" on an up-to-date firm-year with 100 000 current accounts and 1 000 000
 // movement rows: from the hand-over to the main window shown with its welcome page ready (offscreen,
 // everything the open sequence does), against the schema engine's up-to-date check of the same
-// database alone, in the same run.
+// database alone, in the same run. Then the resident memory of the program logged in (a process of
+// its own that logs in once and waits for the welcome page's figures) against a minimal Qt Widgets
+// window showing one word, each a process of its own in alternating rounds.
 //   bench_giris [rounds] [folder]   (a folder given keeps the prepared workstation for the next run)
 #include "app/Ana.h"
 #include "app/AnaSayfa.h"
@@ -27,9 +29,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
@@ -221,11 +226,63 @@ double YiginMB() {
     return double(mallinfo2().uordblks) / 1e6;
 }
 
+// The minimal window: one word shown and painted, then its resident memory once the loop is idle.
+int EnAzPencere() {
+    QWidget w;
+    (new QLabel(QStringLiteral("Giriş"), &w))->move(20, 20);
+    w.resize(640, 480);
+    w.show();
+    QTimer::singleShot(200, [] {
+        std::printf("%.3f\n", YerlesikMB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
+// One login on the prepared workstation; the resident memory with the main window up and its
+// welcome page ready.
+int BirGiris(const QString& Klasor) {
+    ModulleriKaydet();
+    VeriTasarimi::VeritabaniYoneticiSifresi = bench::adminPassword();
+    TMesajlar mesajlar;
+    TIsIstasyonu istasyon(Klasor);
+    TBaslangic b(istasyon);
+    b.Splash->edKullaniciKodu()->setText(kKullanici);
+    b.Splash->edParola()->setText(kParola);
+    b.Splash->btnGiris()->click();
+    if (b.Splash->AktifSayfa() != TSplash::spFirmaListesi) return 2;
+    b.Splash->btnFirmaGiris()->click();
+    const QDeadlineTimer sinir(60000);
+    while (!HosgeldinHazir() && !sinir.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!HosgeldinHazir() || !mesajlar.Metinler.isEmpty()) return 2;
+    const QDeadlineTimer sakin(300);
+    while (!sakin.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("%.3f\n", YerlesikMB());
+    std::fflush(stdout);
+    return 0;
+}
+
+// A process of this program in one of the modes above; its resident memory in MB, -1 on failure.
+double AyriSurecteBellek(const QStringList& Argumanlar) {
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QCoreApplication::applicationFilePath(), Argumanlar);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
+    bool tamam = false;
+    const double mb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&tamam);
+    return tamam ? mb : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--en-az-pencere") == 0) return EnAzPencere();
+    if (argc > 2 && qstrcmp(argv[1], "--bir-giris") == 0) return BirGiris(QString::fromLocal8Bit(argv[2]));
     ModulleriKaydet();
     const int tur = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
     VeriTasarimi::VeritabaniYoneticiSifresi = bench::adminPassword();
@@ -279,7 +336,24 @@ int main(int argc, char** argv) {
     std::printf("ortancalar: Giriş -> ana pencere gösterildi %.1f ms, karşılama sayfasının rakamları hazır "
                 "%.1f ms, şemanın güncellik denetimi %.1f ms (rakamlar hazır / denetim %.1f)\n",
                 gosterildi, hazir, kontrol, hazir / kontrol);
+
+    // Resident memory: three alternating rounds of a login of its own and the minimal window.
+    std::vector<double> girisBellek, pencereBellek;
+    for (int i = 0; i < 3; ++i) {
+        const double g = AyriSurecteBellek({QStringLiteral("--bir-giris"), istasyon.Klasor.path()});
+        const double p = AyriSurecteBellek({QStringLiteral("--en-az-pencere")});
+        if (g < 0 || p < 0) {
+            std::printf("bellek ölçümü başarısız (%s)\n", g < 0 ? "giriş" : "en az pencere");
+            return 2;
+        }
+        girisBellek.push_back(g);
+        pencereBellek.push_back(p);
+    }
+    const double gb = bench::median(girisBellek), pb = bench::median(pencereBellek);
+    std::printf("yerleşik bellek: oturum açık %.1f MB, tek sözcüklü en az pencere %.1f MB\n", gb, pb);
+
     bench::Targets targets;
     targets.atMost("Giriş -> ana pencere gösterildi / güncellik denetimi", gosterildi / kontrol, 5.0);
+    targets.atMost("oturum açıkken yerleşik bellek / en az pencere", gb / pb, 2.5);
     return targets.exitCode();
 }
