@@ -7,7 +7,7 @@ namespace MurvaExpress {
 
 QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TListeSutunu> Sutunlar,
                                    const TSutunKurulumu& Kurulum) {
-    const QString onek = Kurulum.Onek.isEmpty() ? View->objectName() : Kurulum.Onek;
+    const QString onek = Kurulum.Onek.isNull() ? View->objectName() : Kurulum.Onek;
     QList<TcxGridColumn*> sutunlar;
     sutunlar.reserve(qsizetype(Sutunlar.size()));
     for (const TListeSutunu& s : Sutunlar) {

@@ -26,7 +26,7 @@ struct TListeSutunu {
 };
 
 struct TSutunKurulumu {
-    QString Onek;         // the columns' names: Onek + field (empty: the view's name)
+    QString Onek;         // the columns' names: Onek + field (null: the view's name; "": the field alone)
     int EnAzGenislik = 0; // > 0: an undeclared width is the caption's, at least this
 };
 
