@@ -24,7 +24,7 @@ QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TList
             c->SetWidth(
                 std::max(Kurulum.EnAzGenislik, View->fontMetrics().horizontalAdvance(c->Caption()) + 24));
         if (s.Bant >= 0) c->SetBandIndex(s.Bant);
-        if (s.Toplam != skNone) {
+        if (s.Toplam != skNone || s.Altlik) {
             View->AddFooterSummary(c, s.Toplam,
                                    s.ToplamBicimi ? QString::fromUtf8(s.ToplamBicimi) : QString());
             View->SetShowFooter(true);

@@ -21,6 +21,7 @@ struct TListeSutunu {
     const char* Bicim = nullptr;
     TcxSummaryKind Toplam = skNone;
     const char* ToplamBicimi = nullptr;
+    bool Altlik = false; // a footer cell even without a summary (the screen writes it)
     int Bant = -1;
     void (*Hazirla)(TcxGridColumn*) = nullptr; // lookups, display texts
 };
