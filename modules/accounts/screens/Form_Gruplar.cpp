@@ -2,12 +2,10 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
-#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/GrupTanimlari.h"
 #include "modules/accounts/screens/Form_GrupDetay.h"
-#include "ui/framework/YetkiKontrol.h"
 
 using namespace MurvaExpress;
 
@@ -52,9 +50,7 @@ void TGruplar_Sanal::Ara(int Tur, const QString& Aranan) {
 }
 
 bool TGruplar_Sanal::Execute(int Tur, const QString& Aranan) {
-    GrupKodu.clear();
-    GrupAdi.clear();
-    Hesaplar = {};
+    Secildi(-1);
     Ara(Tur, Aranan);
     return Goster();
 }
@@ -72,18 +68,11 @@ bool TGruplar_Sanal::YetkileriKontrolEt(int Tur, bool sEkle, bool sDuzenle, bool
     return false;
 }
 
-bool TGruplar_Sanal::GrupEkle() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, true, false, false)) return false;
+bool TGruplar_Sanal::KartAc(bool Yeni) {
+    if (!YetkileriKontrolEt(GrupTuruAcilan, Yeni, !Yeni, false)) return false;
     TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
     kart->GrupTuruAcilan = GrupTuruAcilan;
-    return KartlaEkle(*kart);
-}
-
-bool TGruplar_Sanal::GrupDuzelt() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, false, true, false)) return false;
-    TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
-    kart->GrupTuruAcilan = GrupTuruAcilan;
-    return KartlaDuzelt(*kart);
+    return Yeni ? KartlaEkle(*kart) : KartlaDuzelt(*kart);
 }
 
 bool TGruplar_Sanal::GrupSil() {
@@ -107,11 +96,9 @@ void TGruplar_Sanal::Secildi(int Kayit) {
     GrupAdi.clear();
     Hesaplar = {};
     if (Kayit < 0 || !MurvaDB::AnaVeritabani) return;
-    GrupTanimlari::TGrupKaydi k;
-    if (!GrupTanimlari::GrupOku(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt(), k)) return;
-    GrupKodu = k.GrupKodu;
-    GrupAdi = k.GrupAdi;
-    Hesaplar = k.Hesaplar;
+    if (GrupTanimlari::TGrupKaydi k;
+        GrupTanimlari::GrupOku(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt(), k))
+        std::tie(GrupKodu, GrupAdi, Hesaplar) = std::tie(k.GrupKodu, k.GrupAdi, k.Hesaplar);
 }
 
 TGruplar_Sanal* Gruplar_SanalOrnegi() {
