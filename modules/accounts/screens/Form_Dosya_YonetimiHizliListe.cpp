@@ -26,11 +26,6 @@ constexpr TListeSutunu kSutunlar[] = {
     {"ISLEM_ID", u"İşlem ID", "Integer", false},
 };
 
-void Kutu(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
-
 } // namespace
 
 TDosya_Yonetimi_ListeHizli_Sanal::TDosya_Yonetimi_ListeHizli_Sanal(QWidget* parent)
@@ -93,23 +88,15 @@ bool TDosya_Yonetimi_ListeHizli_Sanal::Execute(int IslemID, int IslemTuru, const
     return false;
 }
 
-bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaEkle() {
+bool TDosya_Yonetimi_ListeHizli_Sanal::KartAc(bool Yeni) {
     // The buttons are hidden without the right; the command checks it again when it runs.
-    if (!YetkiVar(YetkiKontrol::ytKayit)) return false;
+    if (!YetkiVar(YetkiKontrol::ytKayit) || (!Yeni && OdakKaydi() < 0)) return false;
     TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
     kart->Degiskenler = fSahip;
-    kart->setWindowTitle(QStringLiteral("YENİ DOSYA"));
-    const bool sonuc = kart->Ac(-1);
-    if (sonuc) Listele();
-    return sonuc;
-}
-
-bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaDuzelt() {
-    if (!YetkiVar(YetkiKontrol::ytKayit) || OdakKaydi() < 0) return false;
-    TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
-    kart->Degiskenler = fSahip;
-    kart->setWindowTitle(OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() + QStringLiteral(" DETAYLARI"));
-    const bool sonuc = kart->Ac(OdakDegeri(QStringLiteral("ID")).toInt());
+    kart->setWindowTitle(Yeni ? QStringLiteral("YENİ DOSYA")
+                              : OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() +
+                                    QStringLiteral(" DETAYLARI"));
+    const bool sonuc = kart->Ac(Yeni ? -1 : OdakDegeri(QStringLiteral("ID")).toInt());
     if (sonuc) Listele();
     return sonuc;
 }
@@ -124,8 +111,10 @@ bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaSil() {
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyayiAc() {
     if (OdakKaydi() < 0) {
-        Kutu(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz.."),
-             QStringLiteral("DOSYA SEÇİLMEDİ"));
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz..")),
+            QStringLiteral("DOSYA SEÇİLMEDİ"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
         return;
     }
     DepolananDosyayiAc(OdakDegeri(QStringLiteral("ID")).toInt());

@@ -66,27 +66,16 @@ void TIthalatIhracatListesiHizli_Sanal::Doldur(const QString& Aranan) {
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
-bool TIthalatIhracatListesiHizli_Sanal::DosyaEkle() {
+bool TIthalatIhracatListesiHizli_Sanal::KartAc(bool Yeni) {
+    if (!Yeni && OdakKaydi() < 0) return false;
     TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
-    kart->setWindowTitle(AcilanTip == 0 ? QStringLiteral("YENİ İTHALAT DOSYASI")
-                                        : QStringLiteral("YENİ İHRACAT DOSYASI"));
-    const bool sonuc = kart->Ac(AcilanTip, -1);
-    if (sonuc) {
-        Doldur(fAranan);
-        KaydaGit(kart->KayitID());
-    }
-    Grid()->setFocus();
-    return sonuc;
-}
-
-bool TIthalatIhracatListesiHizli_Sanal::DosyaDuzelt() {
-    if (OdakKaydi() < 0) return false;
-    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
-    kart->setWindowTitle(OdakDegeri(QStringLiteral("DOSYA_NO")).toString() +
-                         (AcilanTip == 0 ? QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI")
-                                         : QStringLiteral(" NOLU İHRACAT DOSYASI DETAYLARI")));
-    const int id = OdakDegeri(QStringLiteral("ID")).toInt();
-    const bool sonuc = kart->Ac(AcilanTip, id);
+    const bool ithalat = AcilanTip == 0;
+    kart->setWindowTitle(
+        Yeni ? (ithalat ? QStringLiteral("YENİ İTHALAT DOSYASI") : QStringLiteral("YENİ İHRACAT DOSYASI"))
+             : OdakDegeri(QStringLiteral("DOSYA_NO")).toString() +
+                   (ithalat ? QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI")
+                            : QStringLiteral(" NOLU İHRACAT DOSYASI DETAYLARI")));
+    const bool sonuc = kart->Ac(AcilanTip, Yeni ? -1 : OdakDegeri(QStringLiteral("ID")).toInt());
     if (sonuc) {
         Doldur(fAranan);
         KaydaGit(kart->KayitID());
