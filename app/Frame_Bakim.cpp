@@ -12,6 +12,7 @@
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
@@ -34,61 +35,76 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <span>
 
 using namespace Kitaplik;
 using YevmiyeOnarimi::TFisDurumu;
 
 namespace {
 
-struct TSutunTanimi {
-    const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
+using MurvaExpress::TListeSutunu;
+
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+constexpr const char* kSatirParaBicimi = "#,##0.00";
+
+constexpr TListeSutunu kSutunlar[] = {
+    {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "IslemID", .Baslik = u"İşlem No", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "IslemTuru", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "Tarih", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 110},
+    {.Alan = "BelgeNo", .Baslik = u"Belge No", .Genislik = 110},
+    {.Alan = "Aciklama", .Baslik = u"Açıklama", .Genislik = 110},
+    {.Alan = "SonDurum", .Baslik = u"Son Durum", .Genislik = 110},
+    {.Alan = "BorcToplami",
+     .Baslik = u"Borç Toplamı",
+     .Tur = "Currency",
+     .Genislik = 110,
+     .Bicim = kParaBicimi},
+    {.Alan = "AlacakToplami",
+     .Baslik = u"Alacak Toplamı",
+     .Tur = "Currency",
+     .Genislik = 110,
+     .Bicim = kParaBicimi},
+    {.Alan = "Fark",
+     .Baslik = u"Toplam Hatası (Fark Tutarı)",
+     .Tur = "Currency",
+     .Genislik = 110,
+     .Bicim = kParaBicimi},
+    {.Alan = "HataAciklama", .Baslik = u"Hata Açıklaması", .Genislik = 260},
+    {.Alan = "HataVar", .Baslik = u"Hata Var", .Tur = "Boolean", .Gorunur = false, .Genislik = 110},
+    {.Alan = "Silindi", .Baslik = u"Silindi", .Tur = "Boolean", .Gorunur = false, .Genislik = 110},
+    {.Alan = "Degisti", .Baslik = u"Değişti", .Tur = "Boolean", .Gorunur = false, .Genislik = 110},
+    {.Alan = "Entegre", .Baslik = u"Entegre", .Tur = "Boolean", .Gorunur = false, .Genislik = 110},
+    {.Alan = "KullaniciOnayi",
+     .Baslik = u"Kullanıcı Onayı",
+     .Tur = "Boolean",
+     .Gorunur = false,
+     .Genislik = 110},
 };
 
-const TSutunTanimi kSutunlar[] = {
-    {"ID", u"ID", "Integer", false},
-    {"IslemID", u"İşlem No", "Integer", true},
-    {"IslemTuru", u"İşlem Türü", "Integer", true},
-    {"Tarih", u"Tarih", "DateTime", true},
-    {"BelgeNo", u"Belge No", "String", true},
-    {"Aciklama", u"Açıklama", "String", true},
-    {"SonDurum", u"Son Durum", "String", true},
-    {"BorcToplami", u"Borç Toplamı", "Currency", true},
-    {"AlacakToplami", u"Alacak Toplamı", "Currency", true},
-    {"Fark", u"Toplam Hatası (Fark Tutarı)", "Currency", true},
-    {"HataAciklama", u"Hata Açıklaması", "String", true},
-    {"HataVar", u"Hata Var", "Boolean", false},
-    {"Silindi", u"Silindi", "Boolean", false},
-    {"Degisti", u"Değişti", "Boolean", false},
-    {"Entegre", u"Entegre", "Boolean", false},
-    {"KullaniciOnayi", u"Kullanıcı Onayı", "Boolean", false},
+constexpr TListeSutunu kSatirSutunlari[] = {
+    {.Alan = "Sn", .Baslik = u"Sn.", .Genislik = 50},
+    {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "ISLEM_ID", .Baslik = u"Madde", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "HESAP_KODU", .Baslik = u"Hesap Kodu", .Genislik = 110},
+    {.Alan = "HESAP_ADI", .Baslik = u"Hesap Adı", .Genislik = 260},
+    {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 110},
+    {.Alan = "ISLEM_TURU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Genislik = 110},
+    {.Alan = "TCKIMLIK", .Baslik = u"TC Kimlik No", .Genislik = 110},
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 260},
+    {.Alan = "BORC", .Baslik = u"Borç", .Tur = "Currency", .Genislik = 110, .Bicim = kSatirParaBicimi},
+    {.Alan = "ALACAK", .Baslik = u"Alacak", .Tur = "Currency", .Genislik = 110, .Bicim = kSatirParaBicimi},
 };
 
-const TSutunTanimi kSatirSutunlari[] = {
-    {"Sn", u"Sn.", "String", true},
-    {"ID", u"ID", "Integer", false},
-    {"ISLEM_ID", u"Madde", "Integer", true},
-    {"HESAP_KODU", u"Hesap Kodu", "String", true},
-    {"HESAP_ADI", u"Hesap Adı", "String", true},
-    {"TARIH", u"Tarih", "DateTime", true},
-    {"ISLEM_TURU", u"İşlem Türü", "Integer", true},
-    {"BELGE_NO", u"Belge No", "String", true},
-    {"TCKIMLIK", u"TC Kimlik No", "String", true},
-    {"ACIKLAMA", u"Açıklama", "String", true},
-    {"BORC", u"Borç", "Currency", true},
-    {"ALACAK", u"Alacak", "Currency", true},
-};
-
-const TSutunTanimi kEntegreSutunlari[] = {
-    {"ISLEM_ID", u"İşlem No", "Integer", true},
-    {"ISLEM_KODU", u"İşlem Türü", "Integer", true},
-    {"TARIH", u"Tarih", "DateTime", true},
-    {"BELGE_NO", u"Belge No", "String", true},
-    {"ENTEGRE_EDILSIN", u"Entegre İzni", "String", true},
-    {"ACIKLAMA", u"Açıklama", "String", true},
-    {"TUTAR", u"Tutar", "Currency", true},
+constexpr TListeSutunu kEntegreSutunlari[] = {
+    {.Alan = "ISLEM_ID", .Baslik = u"İşlem No", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 110},
+    {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Genislik = 110},
+    {.Alan = "ENTEGRE_EDILSIN", .Baslik = u"Entegre İzni", .Genislik = 110},
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 260},
+    {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 110, .Bicim = kParaBicimi},
 };
 
 const QString kEkranAdi = QStringLiteral("TYonetim_Yevmiye_Kayitlari");
@@ -130,34 +146,19 @@ QDate Tarih(const QDateEdit* d) {
     return d->date() == d->minimumDate() ? QDate() : d->date();
 }
 
-template <size_t N>
-TcxGridTableView* Grid(QWidget* Ust, const QString& Ad, const TSutunTanimi (&Sutunlar)[N],
-                       const char* ParaBicimi) {
+TcxGridTableView* Grid(QWidget* Ust, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Ust);
     g->setObjectName(Ad);
     g->SetShowGroupByBox(false);
     g->SetEditing(false);
     g->SetShowFilterRow(true);
     g->SetShowFooter(true);
-    for (const TSutunTanimi& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QLatin1String(s.Alan));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QString::fromLatin1(ParaBicimi));
-        const QLatin1String alan(s.Alan);
-        c->SetWidth(alan == QLatin1String("HataAciklama") || alan == QLatin1String("ACIKLAMA") ||
-                            alan == QLatin1String("HESAP_ADI")
-                        ? 260
-                    : alan == QLatin1String("Sn") ? 50
-                                                  : 110);
-    }
+    MurvaExpress::SutunlariKur(g, Sutunlar);
     return g;
 }
 
 TcxGridTableView* FisGridi(QWidget* Ust, const QString& Ad) {
-    TcxGridTableView* g = Grid(Ust, Ad, kSutunlar, ",0.00;-,0.00");
+    TcxGridTableView* g = Grid(Ust, Ad, kSutunlar);
     TurAdi(g->Columns(2));
     for (const char* alan : {"BorcToplami", "AlacakToplami", "Fark"})
         g->AddFooterSummary(g->ColumnByName(Ad + QLatin1String(alan)), skSum);
@@ -253,8 +254,8 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fSekmeler = new QTabWidget(this);
     fFis = FisGridi(fSekmeler, QStringLiteral("grFis"));
     fHatali = FisGridi(fSekmeler, QStringLiteral("grHataliKayitlar"));
-    fMuhFisi = Grid(fSekmeler, QStringLiteral("grMuhFisi"), kSatirSutunlari, "#,##0.00");
-    fEntegre = Grid(fSekmeler, QStringLiteral("grEntegreListesi"), kEntegreSutunlari, ",0.00;-,0.00");
+    fMuhFisi = Grid(fSekmeler, QStringLiteral("grMuhFisi"), kSatirSutunlari);
+    fEntegre = Grid(fSekmeler, QStringLiteral("grEntegreListesi"), kEntegreSutunlari);
     // The vouchers by their state.
     fFis->ColumnByName(QStringLiteral("grFisSonDurum"))->SetGroupIndex(0);
     // The journal lines voucher by voucher, numbered, with each voucher's sums and the range's.

@@ -7,6 +7,7 @@
 #include "core/db/VeriKatmani.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 
@@ -23,27 +24,19 @@
 
 namespace {
 
-struct TSutun {
-    const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-    int Genislik;
-};
-
 // The status shows as its picture; its word is the cell's text for searching, export and print.
-const TSutun kSutunlar[] = {
-    {"ID", u"ID", "Integer", false, 60},
-    {"ZAMAN", u"Zaman", "DateTime", true, 130},
-    {"DURUM", u"Durum", "Integer", true, 50},
-    {"BAYRAK", u"Bayrak", "Integer", false, 60},
-    {"GONDERICI_KODU", u"Gönderen Kullanıcı Kodu", "String", true, 110},
-    {"GONDERICI_ADI_SOYADI", u"Gönderen", "String", true, 150},
-    {"ALICI_ADI_SOYADI", u"Alıcı", "String", false, 150},
-    {"ALICI_KODU", u"Alıcı Kodu", "String", true, 90},
-    {"ISLEM_TURU", u"İşlem Türü", "Integer", true, 70},
-    {"ISLEM_ID", u"İşlem ID", "Integer", true, 70},
-    {"KONU", u"Konu", "String", true, 260},
+constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false, .Genislik = 60},
+    {.Alan = "ZAMAN", .Baslik = u"Zaman", .Tur = "DateTime", .Genislik = 130},
+    {.Alan = "DURUM", .Baslik = u"Durum", .Tur = "Integer", .Genislik = 50},
+    {.Alan = "BAYRAK", .Baslik = u"Bayrak", .Tur = "Integer", .Gorunur = false, .Genislik = 60},
+    {.Alan = "GONDERICI_KODU", .Baslik = u"Gönderen Kullanıcı Kodu", .Genislik = 110},
+    {.Alan = "GONDERICI_ADI_SOYADI", .Baslik = u"Gönderen", .Genislik = 150},
+    {.Alan = "ALICI_ADI_SOYADI", .Baslik = u"Alıcı", .Gorunur = false, .Genislik = 150},
+    {.Alan = "ALICI_KODU", .Baslik = u"Alıcı Kodu", .Genislik = 90},
+    {.Alan = "ISLEM_TURU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 70},
+    {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Genislik = 70},
+    {.Alan = "KONU", .Baslik = u"Konu", .Genislik = 260},
 };
 
 struct TDonem {
@@ -161,13 +154,7 @@ TIletiler::TIletiler() {
     fGrid->setObjectName(QStringLiteral("grListe"));
     fGrid->SetShowGroupByBox(false);
     fGrid->SetEditing(false);
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe") + QLatin1String(s.Alan));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetWidth(s.Genislik);
-    }
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar);
     // The status column is an image combo: a picture per status, its word kept as the text.
     fDurumResimleri = std::make_unique<TcxImageComboBoxProperties>();
     fDurumResimleri->ShowDescriptions = false;

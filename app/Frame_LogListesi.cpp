@@ -12,6 +12,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
@@ -28,25 +29,20 @@
 
 namespace {
 
-struct TSutun {
-    const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
 
-const TSutun kSutunlar[] = {
-    {"ID", u"ID", "Integer", false},
-    {"ISLEM_TIPI", u"İşlem Tipi", "Integer", true},
-    {"BELGE_TIPI", u"İşlem Tipi", "Integer", true},
-    {"ZAMAN", u"Gerçekleşen Zaman", "DateTime", true},
-    {"KULLANICI_NO", u"Kullanıcı No", "Integer", false},
-    {"KULLANICI_ADI", u"İşlemi Yapan Kullanıcı", "String", true},
-    {"ISLEM_ID", u"İşlem ID", "Integer", false},
-    {"TARIH", u"Belge Tarihi", "DateTime", true},
-    {"BELGENO", u"Belge Kart No", "String", true},
-    {"ACIKLAMA", u"Açıklama", "String", true},
-    {"TUTAR", u"Tutar", "Currency", true},
+constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false, .Genislik = 120},
+    {.Alan = "ISLEM_TIPI", .Baslik = u"İşlem Tipi", .Tur = "Integer", .Genislik = 120},
+    {.Alan = "BELGE_TIPI", .Baslik = u"İşlem Tipi", .Tur = "Integer", .Genislik = 120},
+    {.Alan = "ZAMAN", .Baslik = u"Gerçekleşen Zaman", .Tur = "DateTime", .Genislik = 120},
+    {.Alan = "KULLANICI_NO", .Baslik = u"Kullanıcı No", .Tur = "Integer", .Gorunur = false, .Genislik = 120},
+    {.Alan = "KULLANICI_ADI", .Baslik = u"İşlemi Yapan Kullanıcı", .Genislik = 120},
+    {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false, .Genislik = 120},
+    {.Alan = "TARIH", .Baslik = u"Belge Tarihi", .Tur = "DateTime", .Genislik = 120},
+    {.Alan = "BELGENO", .Baslik = u"Belge Kart No", .Genislik = 120},
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 260},
+    {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 120, .Bicim = kParaBicimi},
 };
 
 QDateEdit* TarihAlani(QWidget* Ust) {
@@ -135,15 +131,7 @@ TLogListesi::TLogListesi() {
     fGrid->setObjectName(QStringLiteral("grListe"));
     fGrid->SetShowGroupByBox(false);
     fGrid->SetEditing(false);
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe") + QLatin1String(s.Alan));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        c->SetWidth(QLatin1String(s.Alan) == QLatin1String("ACIKLAMA") ? 260 : 120);
-    }
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar);
     fGrid->Columns(Sutun(QStringLiteral("ISLEM_TIPI")))->OnGetDisplayText = [](TcxGridColumn*, int,
                                                                                QString& t) {
         bool ok = false;
@@ -232,7 +220,7 @@ void TLogListesi::Hazirla() {
     }
     // 3. Every value as a parameter; the end date's whole day is included.
     QStringList alanlar, kosullar, yerler;
-    for (const TSutun& s : kSutunlar)
+    for (const MurvaExpress::TListeSutunu& s : kSutunlar)
         alanlar << QLatin1String(s.Alan);
     const bool bas = fTarih1->date() != fTarih1->minimumDate(),
                bit = fTarih2->date() != fTarih2->minimumDate();

@@ -22,7 +22,26 @@ bool Var(fb::Database& Db, fb::Transaction& Tr, const QString& Sql, const QStrin
     return !q.Eof();
 }
 
+void Sil(fb::Database& Db, const QString& Sql, int ID) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(Sql);
+    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(ID);
+    q.ExecQuery();
+    tr.Commit();
+}
+
 } // namespace
+
+void IlceSil(fb::Database& Db, int ID) {
+    Sil(Db, QStringLiteral("DELETE FROM ILILCE WHERE ID = :ID"), ID);
+}
+
+void VergiDairesiSil(fb::Database& Db, int ID) {
+    Sil(Db, QStringLiteral("DELETE FROM VERGI_DAIRELERI WHERE ID = :ID"), ID);
+}
 
 QString IlceVarMetni(const QString& Metin) {
     return u'"' + Metin +

@@ -27,4 +27,8 @@ QString IlceVarMetni(const QString& Metin);
 TKayitHatasi VergiDairesiKaydet(fb::Database& Db, TVergiDairesi& Kayit);
 QString VergiDairesiVarMetni(const QString& Kodu);
 
+// The row of that id deleted (nothing when there is none).
+void IlceSil(fb::Database& Db, int ID);
+void VergiDairesiSil(fb::Database& Db, int ID);
+
 } // namespace IlceVergiDaireleri

@@ -7,6 +7,8 @@
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <stdexcept>
+
 namespace TumIslemler {
 
 namespace {
@@ -99,6 +101,86 @@ std::optional<TAcilacakBelge> AcilacakBelge(int IslemKodu, int IslemKodu2, const
     if (dolu(BankaKod)) return TAcilacakBelge{IslemKodu, 5};
     if (dolu(KasaKod)) return TAcilacakBelge{IslemKodu, 2};
     return std::nullopt;
+}
+
+QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
+    QList<std::pair<QString, const char*>> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
+        "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'V_ISLEMLISTE' "
+        "ORDER BY RF.RDB$FIELD_POSITION"));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        const int tur = q.Fields(1)->AsInteger(), olcek = q.Fields(2)->AsInteger();
+        const char* t = "String";
+        if (tur == 7 || tur == 8 || tur == 16)
+            t = olcek < 0 ? "Currency" : "Integer";
+        else if (tur == 10 || tur == 27)
+            t = "Float";
+        else if (tur == 12 || tur == 35)
+            t = "DateTime";
+        r.append({q.Fields(0)->AsString().trimmed(), t});
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+void IslemleriOku(fb::Database& Db, const QStringList& Alanlar, const TIslemSuzgeci& Suzgec,
+                  const std::function<void(const QList<Variant>&)>& Satir) {
+    // The statement is made only of the view's own column names.
+    QStringList bilinen;
+    for (const auto& [ad, tur] : GorunumSutunlari(Db))
+        bilinen << ad;
+    if (Alanlar.isEmpty()) throw std::invalid_argument("V_ISLEMLISTE: no columns");
+    for (const QString& a : Alanlar)
+        if (!bilinen.contains(a)) throw std::invalid_argument(("V_ISLEMLISTE: no column " + a).toStdString());
+    // Every bound is a parameter; a NULL one is open.
+    const QString sql =
+        QStringLiteral(
+            "SELECT %1 FROM V_ISLEMLISTE WHERE (CAST(:CARIKODU AS VARCHAR(30)) IS NULL OR CARI_KOD = "
+            ":CARIKODU) AND (CAST(:TAR1 AS DATE) IS NULL OR TARIH >= :TAR1) AND (CAST(:TAR2 AS DATE) IS "
+            "NULL OR TARIH <= :TAR2) AND (CAST(:VADE1 AS DATE) IS NULL OR VADE >= :VADE1) AND "
+            "(CAST(:VADE2 AS DATE) IS NULL OR VADE <= :VADE2) AND (CAST(:ISLEMTAR1 AS DATE) IS NULL OR "
+            "TARIH_ISLEM >= :ISLEMTAR1) AND (CAST(:ISLEMTAR2 AS DATE) IS NULL OR TARIH_ISLEM <= "
+            ":ISLEMTAR2) ORDER BY TARIH DESC, BELGE_NO DESC")
+            .arg(Alanlar.join(QStringLiteral(", ")));
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(sql);
+    const QString cari = Suzgec.CariKodu.trimmed();
+    if (cari.isEmpty())
+        q.ParamByName(QStringLiteral("CARIKODU"))->SetAsVariant(Variant::null());
+    else
+        q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(cari);
+    const std::pair<const char*, TDateTime> sinirlar[] = {{"TAR1", Suzgec.Tarih1},
+                                                          {"TAR2", Suzgec.Tarih2},
+                                                          {"VADE1", Suzgec.Vade1},
+                                                          {"VADE2", Suzgec.Vade2},
+                                                          {"ISLEMTAR1", Suzgec.IslemTarihi1},
+                                                          {"ISLEMTAR2", Suzgec.IslemTarihi2}};
+    for (const auto& [ad, t] : sinirlar) {
+        fb::Param* p = q.ParamByName(QLatin1String(ad));
+        if (t.isEmpty())
+            p->SetAsVariant(Variant::null());
+        else
+            p->SetAsDate(t);
+    }
+    q.ExecQuery();
+    QList<Variant> degerler(Alanlar.size());
+    for (; !q.Eof(); q.Next()) {
+        for (int i = 0; i < Alanlar.size(); ++i)
+            degerler[i] = q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant();
+        Satir(degerler);
+    }
+    q.Close();
+    tr.Commit();
 }
 
 } // namespace TumIslemler

@@ -2,7 +2,13 @@
 // The work of the all-transactions list on one document: the soft cancel (the document stays
 // with kind 66 and its former kind beside it), undoing it, and which screen a listed row opens.
 // Header and lines change together in one transaction.
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace fb {
@@ -41,5 +47,21 @@ struct TAcilacakBelge {
 std::optional<TAcilacakBelge> AcilacakBelge(int IslemKodu, int IslemKodu2, const QString& CariKod,
                                             const QString& StokKod, const QString& BankaKod,
                                             const QString& KasaKod);
+
+// The columns of V_ISLEMLISTE in their order, each with the grid's value type ("String",
+// "Currency", "Integer", "Float", "DateTime").
+QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db);
+
+// The list's bounds; an empty one is open.
+struct TIslemSuzgeci {
+    QString CariKodu;
+    TDateTime Tarih1, Tarih2, Vade1, Vade2, IslemTarihi1, IslemTarihi2;
+};
+
+// The rows of V_ISLEMLISTE within the bounds, newest first, each given as the values of Alanlar in
+// that order (Null for an empty value). Alanlar are the view's column names; another name is
+// refused (std::invalid_argument) before anything is read.
+void IslemleriOku(fb::Database& Db, const QStringList& Alanlar, const TIslemSuzgeci& Suzgec,
+                  const std::function<void(const QList<Variant>&)>& Satir);
 
 } // namespace TumIslemler

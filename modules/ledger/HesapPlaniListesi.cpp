@@ -181,4 +181,38 @@ TSilmeSonucu HesapSil(fb::Database& Db, const QString& Kod) {
     return ssSilindi;
 }
 
+TSilmeSonucu SilmeEngeli(fb::Database& Db, const QString& Kod) {
+    const QString kod = Kod.trimmed();
+    if (Var(Db, QStringLiteral("SELECT FIRST 1 ID FROM MUHFISI WHERE HESAP_KODU = :KOD"), kod))
+        return ssFisSatiriVar;
+    if (Var(Db, QStringLiteral("SELECT FIRST 1 ID FROM HESAPPLANI WHERE KOD STARTING WITH :KOD"),
+            HesapKodlari::AltHesapOneki(kod)))
+        return ssAltHesapVar;
+    return ssSilindi;
+}
+
+QList<THesapSatiri> TumHesaplar(fb::Database& Db) {
+    QList<THesapSatiri> l;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI ORDER BY KOD"));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next())
+        l.append({q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString(),
+                  q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString()});
+    q.Close();
+    tr.Commit();
+    return l;
+}
+
+void HesapPlaniniSil(fb::Database& Db) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    Db.ExecuteImmediate(QStringLiteral("DELETE FROM HESAPPLANI"), &tr);
+    tr.Commit();
+}
+
 } // namespace HesapPlaniListesi

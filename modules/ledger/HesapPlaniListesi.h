@@ -58,5 +58,12 @@ enum TSilmeSonucu { ssSilindi, ssAltHesapVar, ssFisSatiriVar };
 QString SilmeRetMetni(TSilmeSonucu Sonuc, const QString& Kod);
 // Deletes the account unless sub-accounts or journal lines (MUHFISI) use its code.
 TSilmeSonucu HesapSil(fb::Database& Db, const QString& Kod);
+// What keeps the account from being deleted, journal lines first (ssSilindi: nothing).
+TSilmeSonucu SilmeEngeli(fb::Database& Db, const QString& Kod);
+
+// Every account in the database's order of codes, for the chart's own frame.
+QList<THesapSatiri> TumHesaplar(fb::Database& Db);
+// Deletes the whole chart.
+void HesapPlaniniSil(fb::Database& Db);
 
 } // namespace HesapPlaniListesi

@@ -186,4 +186,16 @@ TDosyaSilmeSonucu DosyaSil(fb::Database& Db, const QString& DosyaNo, int Tip) {
     }
 }
 
+QStringList AcikDosyalarSorgusu(bool Aranan) {
+    // The search text reaches the statement only as a value.
+    QStringList sql = {QStringLiteral("SELECT ID, TIP, DOSYA_NO, TARIH_ACILIS, TARIH_KAPANIS, CARI_KOD, "
+                                      "ACIKLAMA, DURUM FROM ITHALAT_IHRACAT"),
+                       QStringLiteral("WHERE (DURUM <> 'F' OR DURUM IS NULL) AND TIP = :TIP")};
+    if (Aranan)
+        sql << QStringLiteral("AND (DOSYA_NO CONTAINING CAST(:ARANAN AS VARCHAR(200)) OR "
+                              "ACIKLAMA CONTAINING CAST(:ARANAN AS VARCHAR(200)))");
+    sql << QStringLiteral("ORDER BY TARIH_ACILIS DESC");
+    return sql;
+}
+
 } // namespace IthalatIhracatDosyalari

@@ -6,6 +6,7 @@
 #include "platform/types/DateTime.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace fb {
 class Database;
@@ -53,5 +54,9 @@ bool DosyaKullaniliyor(fb::Database& Db, const QString& DosyaNo, int Tip);
 // Deletes the rows of the file number unless a line carries it as a file of the kind. The rows are
 // locked before the check, and check and delete are one transaction.
 TDosyaSilmeSonucu DosyaSil(fb::Database& Db, const QString& DosyaNo, int Tip);
+
+// The picker's statement: the files of the kind :TIP that are not closed, newest first; with
+// Aranan those holding :ARANAN in their number or description.
+QStringList AcikDosyalarSorgusu(bool Aranan);
 
 } // namespace IthalatIhracatDosyalari

@@ -6,7 +6,10 @@
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/RaporAktar.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -51,20 +54,10 @@ TBazListeFormu::TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWi
 TBazListeFormu::~TBazListeFormu() = default;
 
 void TBazListeFormu::SutunlariKur(std::span<const TListeSutunu> Sutunlar) {
+    MurvaExpress::SutunlariKur(fGrid, Sutunlar, {.Onek = {}, .EnAzGenislik = 120});
     QStringList alanlar;
-    for (const TListeSutunu& s : Sutunlar) {
-        const QString alan = QString::fromLatin1(s.Alan);
-        TcxGridColumn* c = fGrid->CreateColumn(fGrid->objectName() + alan);
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        // Set once here: measuring every row after a fill would cost as much as the fill.
-        c->SetWidth(s.Genislik > 0
-                        ? s.Genislik
-                        : std::max(120, fGrid->fontMetrics().horizontalAdvance(c->Caption()) + 24));
-        if (!s.Alansiz) alanlar << alan;
-    }
+    for (const TListeSutunu& s : Sutunlar)
+        if (!s.Alansiz) alanlar << QString::fromLatin1(s.Alan);
     fBaglanti->Alanlar(alanlar);
 }
 
@@ -107,6 +100,35 @@ void TBazListeFormu::TarihAraligiAyarla(TDateTime Baslangic, TDateTime Bitis) {
     fBaglanti->Parametre(QStringLiteral("TARIH2_ONAY"))->SetAsBoolean(!Bitis.isEmpty());
 }
 
+void TBazListeFormu::AramaAlanlari(std::initializer_list<TAramaAlani> Alanlar) {
+    bool ilk = true;
+    for (const TAramaAlani& a : Alanlar) {
+        KriterEkle(QString::fromLatin1(a.Alan), MurvaDB::kkContaining, QString::fromLatin1(a.Parametre),
+                   QString::fromLatin1(a.Onay), ilk ? vboVE : vboVEYA);
+        ilk = false;
+        fAramaAlanlari << a;
+    }
+}
+
+void TBazListeFormu::AramaAyarla(const QString& Metin) {
+    VeriTasarimi::TVeriTAsarimi* tasarim =
+        fBaglanti->VeriTasarimi() ? fBaglanti->VeriTasarimi() : VeriTasarimi::VarsayilanVeriTasarimi;
+    QHash<QString, bool> parametreler; // a parameter carries the text while one of its fields takes it
+    for (const TAramaAlani& a : std::as_const(fAramaAlanlari)) {
+        int uzunluk = a.Uzunluk;
+        if (uzunluk > 0 && tasarim)
+            if (const VeriTasarimi::TFirebirdFieldDef* alan =
+                    tasarim->AlanBul(fBaglanti->TabloAdi, QString::fromLatin1(a.Alan));
+                alan && alan->Size > 0)
+                uzunluk = alan->Size;
+        const bool acik = !Metin.isEmpty() && (uzunluk <= 0 || Metin.size() <= uzunluk);
+        fBaglanti->Parametre(QString::fromLatin1(a.Onay))->SetAsBoolean(acik);
+        parametreler[QString::fromLatin1(a.Parametre)] |= acik;
+    }
+    for (auto i = parametreler.cbegin(); i != parametreler.cend(); ++i)
+        fBaglanti->StringParametresi(i.key(), i.value() ? Metin : QString());
+}
+
 void TBazListeFormu::SiralamaEkle(const QString& Alan, TvxVeriBaglantisiSiralamaYonu Yon) {
     TvxVeriBaglantisiSiralamaAlani* s = fBaglanti->Ayarlar().Siralama.Add();
     s->AlanAdi = Alan;
@@ -128,6 +150,132 @@ QPushButton* TBazListeFormu::Dugme(const QString& Ad, const QString& Baslik, std
     fDugmeler->addWidget(d);
     fDugmeListesi << d;
     return d;
+}
+
+namespace {
+
+struct TKomutBilgisi {
+    const char* Ad;
+    const char16_t* Baslik;
+    bool Yetkili; // follows a right
+    YetkiKontrol::TYetkiTuru Yetki;
+};
+
+TKomutBilgisi KomutBilgisi(TListeKomutu Komut) {
+    using namespace YetkiKontrol;
+    switch (Komut) {
+    case lkTamam:
+        return {"btnTamam", u"&Tamam", false, ytErisim};
+    case lkEkle:
+        return {"btnEkle", u"&Ekle", true, ytKayit};
+    case lkDuzelt:
+        return {"btnDuzelt", u"&Düzelt", true, ytKayit};
+    case lkSil:
+        return {"btnSil", u"&Sil", true, ytSil};
+    case lkBul:
+        return {"btnBul", u"&Bul", false, ytErisim};
+    case lkYazdir:
+        return {"btnYazdir", u"&Yazdır", true, ytYazdir};
+    case lkDisaAktar:
+        return {"btnDisaAktar", u"&Dışa Aktar", true, ytYazdir};
+    case lkIptal:
+        return {"btnIptal", u"&İptal", false, ytErisim};
+    case lkKapat:
+        return {"btnKapat", u"&Kapat", false, ytErisim};
+    }
+    return {"", u"", false, ytErisim};
+}
+
+} // namespace
+
+void TBazListeFormu::KomutlariKur(std::initializer_list<TListeDugmesi> Dugmeler) {
+    for (const TListeDugmesi& d : Dugmeler) {
+        const TKomutBilgisi b = KomutBilgisi(d.Komut);
+        std::function<void()> isi = d.Isi;
+        if (!isi) switch (d.Komut) {
+            case lkTamam:
+                isi = [this] { Sec(); };
+                break;
+            case lkEkle:
+                isi = [this] { Ekle(); };
+                break;
+            case lkDuzelt:
+                isi = [this] { Duzelt(); };
+                break;
+            case lkSil:
+                isi = [this] { Sil(); };
+                break;
+            case lkBul:
+                isi = [this] { fGrid->ShowFindPanel(); };
+                break;
+            case lkYazdir:
+                isi = [this] { Yazdir(); };
+                break;
+            case lkDisaAktar:
+                isi = [this] {
+                    const QString dosya = QFileDialog::getSaveFileName(this, windowTitle(), QString(),
+                                                                       QStringLiteral("CSV (*.csv)"));
+                    QString hata;
+                    if (!dosya.isEmpty() && !DisaAktar(dosya, &hata))
+                        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(hata), QStringLiteral("DİKKAT"),
+                                                                Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                                                Kitaplik::dgTamam, nullptr);
+                };
+                break;
+            case lkIptal:
+            case lkKapat:
+                isi = [this] { reject(); };
+                break;
+            }
+        // The button hides without the right; the command checks it again when it runs.
+        QPushButton* dugme = Dugme(d.Ad.isEmpty() ? QString::fromLatin1(b.Ad) : d.Ad,
+                                   QString::fromUtf16(b.Baslik), [this, b, isi = std::move(isi)] {
+                                       if (!b.Yetkili || YetkiVar(b.Yetki)) isi();
+                                   });
+        fKomutDugmeleri.append({d.Komut, dugme});
+    }
+}
+
+void TBazListeFormu::SagTikKomutu(const QString& Ad, const QString& Baslik, std::function<void()> Isi) {
+    auto* a = new QAction(Baslik, this);
+    a->setObjectName(Ad);
+    connect(a, &QAction::triggered, this, [Isi = std::move(Isi)] { Isi(); });
+    fGrid->addAction(a);
+    fGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool TBazListeFormu::YetkiVar(YetkiKontrol::TYetkiTuru Tur) const {
+    using namespace YetkiKontrol;
+    if (fYetkiEkrani.isEmpty() || !YetkilerYuklendi()) return true;
+    return EkranKomutYetkileri(fYetkiEkrani).contains(Tur);
+}
+
+bool TBazListeFormu::ErisimDenetle(Kitaplik::TMesajResmi Resim) {
+    if (!YetkiVar(YetkiKontrol::ytErisim)) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Uluşmaya Çalıştığınız Ekranı Görme Yetkiniz yok. Lütfen Yöneticinize "
+                                   "Başvurunuz.")),
+            QStringLiteral("YETKI İHLALİ"), Resim, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        return false;
+    }
+    for (const auto& [komut, dugme] : fKomutDugmeleri) {
+        const TKomutBilgisi b = KomutBilgisi(komut);
+        if (b.Yetkili) dugme->setVisible(YetkiVar(b.Yetki));
+    }
+    return true;
+}
+
+bool TBazListeFormu::OnayliSil(const QString& Soru, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                               const std::function<void(int)>& Isi) {
+    const int kayit = OdakKaydi();
+    if (kayit < 0) return false;
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Soru), Baslik, Resim,
+                                                {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
+                                                nullptr) != Kitaplik::dgEvet)
+        return false;
+    Isi(OdakDegeri(fBaglanti->AnahtarAlan).toInt());
+    fGrid->DeleteRecord(kayit);
+    return true;
 }
 
 QPushButton* TBazListeFormu::DugmeBul(const QString& Ad) const {

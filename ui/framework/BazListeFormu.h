@@ -3,13 +3,17 @@
 // grid (filter row, footer sums, the user's stored layout); Enter or a double click on a row
 // opens it in the card (or, for a picker, chooses it), and the list prints and exports what it
 // shows. A list declares its columns and criteria; the base does the rest.
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VeriBaglantisi.h"
+#include "ui/framework/YetkiKontrol.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -25,15 +29,24 @@ namespace MurvaExpress {
 
 class TBazKartFormu;
 
-// One grid column: the field it shows (or, Alansiz, the name of a column of its own such as the
-// row number), its caption, value type and visibility.
-struct TListeSutunu {
+// The standard commands of a list, each a button in the row at the bottom. Add and edit need the
+// save right, delete the delete right, print and export the print right.
+enum TListeKomutu { lkTamam, lkEkle, lkDuzelt, lkSil, lkBul, lkYazdir, lkDisaAktar, lkIptal, lkKapat };
+
+struct TListeDugmesi {
+    TListeKomutu Komut;
+    std::function<void()> Isi = {}; // none: the base's own (Sec, Ekle, Duzelt, Sil …)
+    QString Ad = {};                // none: the usual name (btnEkle …)
+};
+
+// A field the list's search text is looked for in (CONTAINING), through its parameter and flag.
+// Uzunluk > 0: the criterion is off while the text is longer than the field (the design's size,
+// else Uzunluk), as such a text can be inside no value of it, nor fit its parameter.
+struct TAramaAlani {
     const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur = "String";
-    bool Gorunur = true;
-    bool Alansiz = false;
-    int Genislik = 0; // pixels; 0: the caption's width, at least 120
+    const char* Parametre;
+    const char* Onay;
+    int Uzunluk = 0;
 };
 
 class TBazListeFormu : public QDialog {
@@ -56,6 +69,11 @@ public:
     // The date range criterion on a field: TARIH1 ≤ field ≤ TARIH2, each side off while empty.
     void TarihAraligiEkle(const QString& Alan);
     void TarihAraligiAyarla(TDateTime Baslangic, TDateTime Bitis);
+    // The search over fields, in order: the first joins the criteria before it with AND, the
+    // others join with OR.
+    void AramaAlanlari(std::initializer_list<TAramaAlani> Alanlar);
+    // The text searched for (empty: every row); the list is not read again.
+    void AramaAyarla(const QString& Metin);
     void SiralamaEkle(const QString& Alan, TvxVeriBaglantisiSiralamaYonu Yon = vsyAZ);
     // The card that edits a row (not owned).
     void KartAyarla(TBazKartFormu* Kart);
@@ -63,6 +81,14 @@ public:
     bool SecimListesi = false;
     // A button in the row at the bottom (right of the ones before).
     QPushButton* Dugme(const QString& Ad, const QString& Baslik, std::function<void()> Isi);
+    // The standard commands' buttons in that order.
+    void KomutlariKur(std::initializer_list<TListeDugmesi> Dugmeler);
+    // A command of the grid's context menu.
+    void SagTikKomutu(const QString& Ad, const QString& Baslik, std::function<void()> Isi);
+    // The screen whose rights the commands follow (none: every command is allowed).
+    void YetkiEkraniAyarla(const QString& Ekran) { fYetkiEkrani = Ekran; }
+    // The user's right on the list; every right while no user logged in.
+    bool YetkiVar(YetkiKontrol::TYetkiTuru Tur) const;
 
     // ---- using the list
     // Fills the grid from the link; false when the query did not run.
@@ -80,6 +106,12 @@ public:
     bool KartlaDuzelt(TBazKartFormu& Kart);
     // Deletes the selected rows through the link (a list with rules of its own overrides it).
     virtual bool Sil();
+    // Deletes the focused row once the user confirms Soru: Isi deletes the row of that key in the
+    // engine, then the row leaves the grid.
+    bool OnayliSil(const QString& Soru, const QString& Baslik, Kitaplik::TMesajResmi Resim,
+                   const std::function<void(int)>& Isi);
+    // Without the access right says so (false); with it hides the commands the user has no right to.
+    bool ErisimDenetle(Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1);
     // The grid as shown, printed to a report (the caller shows or prints it) and exported.
     void Yazdir();
     std::unique_ptr<GridYazdir::TcxGridFrPrinter> YaziciHazirla();
@@ -111,6 +143,9 @@ private:
     QHBoxLayout* fUst;
     QHBoxLayout* fDugmeler;
     QList<QPushButton*> fDugmeListesi;
+    QList<std::pair<TListeKomutu, QPushButton*>> fKomutDugmeleri;
+    QString fYetkiEkrani;
+    QList<TAramaAlani> fAramaAlanlari;
     bool fTasarimYuklendi = false;
 };
 

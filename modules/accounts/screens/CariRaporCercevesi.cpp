@@ -118,6 +118,11 @@ TcxGridColumn* TCariRaporCercevesi::Sutun(const QString& Ad, const QString& Basl
     return c;
 }
 
+QList<TcxGridColumn*>
+TCariRaporCercevesi::SutunlariKur(std::span<const MurvaExpress::TListeSutunu> Sutunlar) {
+    return MurvaExpress::SutunlariKur(fGrid, Sutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
+}
+
 void TCariRaporCercevesi::AltToplam(TcxGridColumn* Sutun, TcxSummaryKind Tur, const QString& Bicim) {
     fGrid->AddFooterSummary(Sutun, Tur, Bicim);
 }

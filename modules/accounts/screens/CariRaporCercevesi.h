@@ -6,6 +6,7 @@
 #include "platform/types/Variant.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KavDataListeleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaFrames.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <span>
 
 class QAction;
 class TcxImageComboBoxProperties;
@@ -65,6 +67,13 @@ public:
     TcxGridColumn* Sutun(const QString& Ad, const QString& Baslik, const QString& Tur, bool Gorunur = true,
                          const QString& Bicim = QString(), int Bant = -1);
     void AltToplam(TcxGridColumn* Sutun, TcxSummaryKind Tur = skSum, const QString& Bicim = ParaBicimi);
+    // The declared columns, each named after its field, in order.
+    QList<TcxGridColumn*> SutunlariKur(std::span<const MurvaExpress::TListeSutunu> Sutunlar);
+    template <class F, size_t N>
+    QList<TcxGridColumn*> SutunlariKur(F& Cerceve, const MurvaExpress::TUyeSutunu<F> (&Sutunlar)[N]) {
+        return MurvaExpress::SutunlariKur(Cerceve, fGrid, Sutunlar,
+                                          {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
+    }
     // Empties the grid (a filter changed).
     void Temizle();
     int SatirEkle();

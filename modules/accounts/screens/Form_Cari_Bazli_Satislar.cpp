@@ -17,26 +17,72 @@ TFatura_Cari_Bazli_Satislar::TFatura_Cari_Bazli_Satislar(QWidget* Parent)
     aTarihAraligi = new TvxTarihAraligi(this);
     aTarihAraligi->SetDonem(tadCalisilanYil);
     FiltreGrubu(QStringLiteral("Tarih Aralığı"))->addRow(aTarihAraligi);
-    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
-    const QString b = QStringLiteral(",0.00;-,0.00;''");
-    fSutunlar = {Sutun(QStringLiteral("CARI_KOD"), QStringLiteral("Cari Hesap Kodu"), m),
-                 Sutun(QStringLiteral("CARI_KOD_UNVANI"), QStringLiteral("Ünvanı"), m),
-                 Sutun(QStringLiteral("ORJINAL_DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
-                       QStringLiteral("Integer")),
-                 Sutun(QStringLiteral("ADET"), QStringLiteral("Fatura Adet"), QStringLiteral("Integer")),
-                 Sutun(QStringLiteral("BRUT_TUTAR"), QStringLiteral("Brüt Tutar"), p, true, b),
-                 Sutun(QStringLiteral("ISKONTO_TUTAR"), QStringLiteral("İskonto Tutar"), p, true, b),
-                 Sutun(QStringLiteral("ARA_TOPLAM"), QStringLiteral("Ara Toplam"), p, true, b),
-                 Sutun(QStringLiteral("KDV_TUTAR"), QStringLiteral("K.D.V."), p, true, b),
-                 Sutun(QStringLiteral("OTV"), QStringLiteral("Ö.T.V."), p, false, b),
-                 Sutun(QStringLiteral("STOPAJ"), QStringLiteral("STOPAJ"), p, false, b),
-                 Sutun(QStringLiteral("OZEL_ILETISIM"), QStringLiteral("ÖZEL İLETİŞİM VERGİSİ"), p, false, b),
-                 Sutun(QStringLiteral("GENEL_TOPLAM"), QStringLiteral("GENEL TOPLAM"), p, true, b),
-                 Sutun(QStringLiteral("TOPLAM_MIKTAR"), QStringLiteral("TOPLAM MİKTAR"),
-                       QStringLiteral("Float"), false, QStringLiteral(",0.########"))};
+    static constexpr const char* kTutarBicimi = ",0.00;-,0.00;''";
+    static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+        {.Alan = "CARI_KOD", .Baslik = u"Cari Hesap Kodu"},
+        {.Alan = "CARI_KOD_UNVANI", .Baslik = u"Ünvanı"},
+        {.Alan = "ORJINAL_DOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Tur = "Integer"},
+        {.Alan = "ADET", .Baslik = u"Fatura Adet", .Tur = "Integer"},
+        {.Alan = "BRUT_TUTAR",
+         .Baslik = u"Brüt Tutar",
+         .Tur = "Currency",
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "ISKONTO_TUTAR",
+         .Baslik = u"İskonto Tutar",
+         .Tur = "Currency",
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "ARA_TOPLAM",
+         .Baslik = u"Ara Toplam",
+         .Tur = "Currency",
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "KDV_TUTAR",
+         .Baslik = u"K.D.V.",
+         .Tur = "Currency",
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "OTV",
+         .Baslik = u"Ö.T.V.",
+         .Tur = "Currency",
+         .Gorunur = false,
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "STOPAJ",
+         .Baslik = u"STOPAJ",
+         .Tur = "Currency",
+         .Gorunur = false,
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "OZEL_ILETISIM",
+         .Baslik = u"ÖZEL İLETİŞİM VERGİSİ",
+         .Tur = "Currency",
+         .Gorunur = false,
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "GENEL_TOPLAM",
+         .Baslik = u"GENEL TOPLAM",
+         .Tur = "Currency",
+         .Bicim = kTutarBicimi,
+         .Toplam = skSum,
+         .ToplamBicimi = kTutarBicimi},
+        {.Alan = "TOPLAM_MIKTAR",
+         .Baslik = u"TOPLAM MİKTAR",
+         .Tur = "Float",
+         .Gorunur = false,
+         .Bicim = ",0.########"},
+    };
+    const QList<TcxGridColumn*> sutunlar = SutunlariKur(kSutunlar);
+    fSutunlar.assign(sutunlar.begin(), sutunlar.end());
     DovizCinsiSutunu(fSutunlar[2]);
-    for (size_t i = 4; i < 12; ++i)
-        AltToplam(fSutunlar[i], skSum, b);
     // "Fatura Listesi" (Diğer İşlemler, also a double click): the account's sales invoices of the
     // same period.
     auto* liste = new QAction(QStringLiteral("Fatura Listesi"), this);

@@ -5,15 +5,10 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "ui/framework/BazKartFormu.h"
-#include "ui/framework/YetkiKontrol.h"
-
-#include <QPushButton>
 
 using namespace MurvaExpress;
 
 namespace {
-
-const QString kEkran = QStringLiteral("TDosya_YonetimiHizliListe");
 
 constexpr TListeSutunu kSutunlar[] = {
     {"Sn", u"Sn.", "String", true, true, 50},
@@ -31,23 +26,13 @@ constexpr TListeSutunu kSutunlar[] = {
     {"ISLEM_ID", u"İşlem ID", "Integer", false},
 };
 
-YetkiKontrol::TYetkiTurleri Yetkiler() {
-    using namespace YetkiKontrol;
-    if (!YetkilerYuklendi()) return {ytTamYetki, ytErisim, ytKayit, ytSil, ytYazdir, ytDuzelt};
-    return EkranKomutYetkileri(kEkran);
-}
-
-void Kutu(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
-
 } // namespace
 
 TDosya_Yonetimi_ListeHizli_Sanal::TDosya_Yonetimi_ListeHizli_Sanal(QWidget* parent)
     : TBazListeFormu(QStringLiteral("DOSYALAR"), QStringLiteral("grDosyalar"), parent) {
     setObjectName(QStringLiteral("Dosya_Yonetimi_ListeHizli_Sanal"));
     setWindowTitle(QStringLiteral("DOSYALAR LİSTESİ"));
+    YetkiEkraniAyarla(QStringLiteral("TDosya_YonetimiHizliListe"));
     SutunlariKur(kSutunlar);
     SiraNoSutunu(QStringLiteral("Sn"));
     AltToplam(QStringLiteral("Sn"), skCount, QString());
@@ -63,11 +48,11 @@ TDosya_Yonetimi_ListeHizli_Sanal::TDosya_Yonetimi_ListeHizli_Sanal(QWidget* pare
                QStringLiteral("ISLEM_TURU_ONAY"));
     SiralamaEkle(QStringLiteral("ID"));
     SecimListesi = false;
-    Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] { DosyaDuzelt(); });
-    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { DosyaEkle(); });
-    Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { DosyaSil(); });
+    KomutlariKur({{lkDuzelt, [this] { DosyaDuzelt(); }}, {lkEkle, [this] { DosyaEkle(); }}, {lkSil, [this] {
+                                                                                                 DosyaSil();
+                                                                                             }}});
     Dugme(QStringLiteral("btnDosyayiAc"), QStringLiteral("&Dosyayı Aç"), [this] { DosyayiAc(); });
-    Dugme(QStringLiteral("btnKapat"), QStringLiteral("&Kapat"), [this] { reject(); });
+    KomutlariKur({{lkKapat}});
     resize(760, 420);
 }
 
@@ -97,62 +82,39 @@ void TDosya_Yonetimi_ListeHizli_Sanal::DosyalariListele(int IslemID, int IslemTu
 
 bool TDosya_Yonetimi_ListeHizli_Sanal::Execute(int IslemID, int IslemTuru, const QString& Kod,
                                                TDateTime BelgeTarihi, const QString& BelgeNo) {
-    using namespace YetkiKontrol;
-    const TYetkiTurleri y = Yetkiler();
-    if (!y.contains(ytErisim)) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Uluşmaya Çalıştığınız Ekranı Görme Yetkiniz yok. Lütfen Yöneticinize "
-                                   "Başvurunuz.")),
-            QStringLiteral("YETKI İHLALİ"), Kitaplik::mrTamam1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
-        return false;
-    }
-    DugmeBul(QStringLiteral("btnEkle"))->setVisible(y.contains(ytKayit));
-    DugmeBul(QStringLiteral("btnDuzelt"))->setVisible(y.contains(ytKayit));
-    DugmeBul(QStringLiteral("btnSil"))->setVisible(y.contains(ytSil));
+    if (!ErisimDenetle(Kitaplik::mrTamam1)) return false;
     DosyalariListele(IslemID, IslemTuru, Kod, BelgeTarihi, BelgeNo);
     Goster();
     return false;
 }
 
-bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaEkle() {
+bool TDosya_Yonetimi_ListeHizli_Sanal::KartAc(bool Yeni) {
     // The buttons are hidden without the right; the command checks it again when it runs.
-    if (!Yetkiler().contains(YetkiKontrol::ytKayit)) return false;
+    if (!YetkiVar(YetkiKontrol::ytKayit) || (!Yeni && OdakKaydi() < 0)) return false;
     TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
     kart->Degiskenler = fSahip;
-    kart->setWindowTitle(QStringLiteral("YENİ DOSYA"));
-    const bool sonuc = kart->Ac(-1);
-    if (sonuc) Listele();
-    return sonuc;
-}
-
-bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaDuzelt() {
-    if (!Yetkiler().contains(YetkiKontrol::ytKayit) || OdakKaydi() < 0) return false;
-    TDosya_Yonetimi_Detay_Sanal* kart = Dosya_Yonetimi_Detay_SanalOrnegi();
-    kart->Degiskenler = fSahip;
-    kart->setWindowTitle(OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() + QStringLiteral(" DETAYLARI"));
-    const bool sonuc = kart->Ac(OdakDegeri(QStringLiteral("ID")).toInt());
+    kart->setWindowTitle(Yeni ? QStringLiteral("YENİ DOSYA")
+                              : OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() +
+                                    QStringLiteral(" DETAYLARI"));
+    const bool sonuc = kart->Ac(Yeni ? -1 : OdakDegeri(QStringLiteral("ID")).toInt());
     if (sonuc) Listele();
     return sonuc;
 }
 
 bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaSil() {
-    if (!Yetkiler().contains(YetkiKontrol::ytSil) || OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() +
-                    QStringLiteral("\nİsimli dosya silinecektir. Onaylıyormusunuz. ?")),
-            QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return false;
-    DosyaYonetimi::DosyaSil(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt());
-    Grid()->DeleteRecord(OdakKaydi());
-    return true;
+    if (!YetkiVar(YetkiKontrol::ytSil) || !MurvaDB::AnaVeritabani) return false;
+    return OnayliSil(OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() +
+                         QStringLiteral("\nİsimli dosya silinecektir. Onaylıyormusunuz. ?"),
+                     QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru,
+                     [](int ID) { DosyaYonetimi::DosyaSil(*MurvaDB::AnaVeritabani, ID); });
 }
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyayiAc() {
     if (OdakKaydi() < 0) {
-        Kutu(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz.."),
-             QStringLiteral("DOSYA SEÇİLMEDİ"));
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz..")),
+            QStringLiteral("DOSYA SEÇİLMEDİ"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
         return;
     }
     DepolananDosyayiAc(OdakDegeri(QStringLiteral("ID")).toInt());

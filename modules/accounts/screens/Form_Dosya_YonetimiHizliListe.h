@@ -16,13 +16,15 @@ public:
     // The owner's files into the grid, without showing the list.
     void DosyalariListele(int IslemID, int IslemTuru, const QString& Kod, TDateTime BelgeTarihi,
                           const QString& BelgeNo);
-    bool DosyaEkle();
-    bool DosyaDuzelt();
+    bool DosyaEkle() { return KartAc(true); }
+    bool DosyaDuzelt() { return KartAc(false); }
     bool DosyaSil();
     void DosyayiAc();
 
 private:
     void Listele();
+    // The file card on a new file / on the focused one, with the save right; the list is read again.
+    bool KartAc(bool Yeni);
     TcxImageComboBoxProperties fDosyaTurleri;
     DosyaYonetimi::TDosyaKaydi fSahip;
 };

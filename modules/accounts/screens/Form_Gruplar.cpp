@@ -2,15 +2,10 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
-#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/GrupTanimlari.h"
 #include "modules/accounts/screens/Form_GrupDetay.h"
-#include "ui/framework/YetkiKontrol.h"
-
-#include <QAction>
-#include <QPushButton>
 
 using namespace MurvaExpress;
 
@@ -31,23 +26,17 @@ TGruplar_Sanal::TGruplar_Sanal(QWidget* parent)
     SutunlariKur(kSutunlar);
     KriterEkle(QStringLiteral("GRUP_TURU"), MurvaDB::kkEsit, QStringLiteral("TUR"));
     // The search text reaches the statement only as the value of ARANAN.
-    KriterEkle(QStringLiteral("GRUP_KODU"), MurvaDB::kkContaining, QStringLiteral("ARANAN"),
-               QStringLiteral("ARANAN_KODU_ONAY"));
-    KriterEkle(QStringLiteral("GRUP_ADI"), MurvaDB::kkContaining, QStringLiteral("ARANAN"),
-               QStringLiteral("ARANAN_ONAY"), vboVEYA);
+    AramaAlanlari({{"GRUP_KODU", "ARANAN", "ARANAN_KODU_ONAY", 30}, {"GRUP_ADI", "ARANAN", "ARANAN_ONAY"}});
     SiralamaEkle(QStringLiteral("GRUP_KODU"));
     SecimListesi = true;
-    Dugme(QStringLiteral("btnTamam"), QStringLiteral("&Tamam"), [this] { Sec(); });
-    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { GrupEkle(); });
-    Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] { GrupDuzelt(); });
-    Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { GrupSil(); });
-    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->ShowFindPanel(); });
-    Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
-    auto* olustur = new QAction(QStringLiteral("Grupları Oluştur"), this);
-    olustur->setObjectName(QStringLiteral("gruplariolustur"));
-    connect(olustur, &QAction::triggered, this, [this] { GruplariOlustur(); });
-    Grid()->addAction(olustur);
-    Grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    KomutlariKur({{lkTamam},
+                  {lkEkle, [this] { GrupEkle(); }},
+                  {lkDuzelt, [this] { GrupDuzelt(); }},
+                  {lkSil, [this] { GrupSil(); }},
+                  {lkBul},
+                  {lkIptal}});
+    SagTikKomutu(QStringLiteral("gruplariolustur"), QStringLiteral("Grupları Oluştur"),
+                 [this] { GruplariOlustur(); });
     resize(460, 420);
 }
 
@@ -56,19 +45,12 @@ void TGruplar_Sanal::Ara(int Tur, const QString& Aranan) {
     setWindowTitle(GrupTanimlari::ListeBasligi(Tur, windowTitle()));
     const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
     Baglanti()->Parametre(QStringLiteral("TUR"))->SetAsInteger(Tur);
-    Baglanti()->StringParametresi(QStringLiteral("ARANAN"), metin);
-    Baglanti()->Parametre(QStringLiteral("ARANAN_ONAY"))->SetAsBoolean(!metin.isEmpty());
-    // A text longer than the code column cannot be inside a code (nor fit its parameter).
-    Baglanti()
-        ->Parametre(QStringLiteral("ARANAN_KODU_ONAY"))
-        ->SetAsBoolean(!metin.isEmpty() && metin.size() <= 30);
+    AramaAyarla(metin);
     Hazirla();
 }
 
 bool TGruplar_Sanal::Execute(int Tur, const QString& Aranan) {
-    GrupKodu.clear();
-    GrupAdi.clear();
-    Hesaplar = {};
+    Secildi(-1);
     Ara(Tur, Aranan);
     return Goster();
 }
@@ -86,32 +68,19 @@ bool TGruplar_Sanal::YetkileriKontrolEt(int Tur, bool sEkle, bool sDuzenle, bool
     return false;
 }
 
-bool TGruplar_Sanal::GrupEkle() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, true, false, false)) return false;
+bool TGruplar_Sanal::KartAc(bool Yeni) {
+    if (!YetkileriKontrolEt(GrupTuruAcilan, Yeni, !Yeni, false)) return false;
     TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
     kart->GrupTuruAcilan = GrupTuruAcilan;
-    return KartlaEkle(*kart);
-}
-
-bool TGruplar_Sanal::GrupDuzelt() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, false, true, false)) return false;
-    TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
-    kart->GrupTuruAcilan = GrupTuruAcilan;
-    return KartlaDuzelt(*kart);
+    return Yeni ? KartlaEkle(*kart) : KartlaDuzelt(*kart);
 }
 
 bool TGruplar_Sanal::GrupSil() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, false, false, true) || OdakKaydi() < 0 || !MurvaDB::AnaVeritabani)
-        return false;
-    const QString ad = OdakDegeri(QStringLiteral("GRUP_ADI")).toString();
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(ad + QStringLiteral(" \nHesabı silinecektir. Onaylıyormusunuz ?")), QStringLiteral("SİL"),
-            Kitaplik::mrTehlike, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
-            nullptr) != Kitaplik::dgEvet)
-        return false;
-    GrupTanimlari::GrupSil(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt());
-    Grid()->DeleteRecord(OdakKaydi());
-    return true;
+    if (!YetkileriKontrolEt(GrupTuruAcilan, false, false, true) || !MurvaDB::AnaVeritabani) return false;
+    return OnayliSil(OdakDegeri(QStringLiteral("GRUP_ADI")).toString() +
+                         QStringLiteral(" \nHesabı silinecektir. Onaylıyormusunuz ?"),
+                     QStringLiteral("SİL"), Kitaplik::mrTehlike,
+                     [](int ID) { GrupTanimlari::GrupSil(*MurvaDB::AnaVeritabani, ID); });
 }
 
 void TGruplar_Sanal::GruplariOlustur() {
@@ -127,11 +96,9 @@ void TGruplar_Sanal::Secildi(int Kayit) {
     GrupAdi.clear();
     Hesaplar = {};
     if (Kayit < 0 || !MurvaDB::AnaVeritabani) return;
-    GrupTanimlari::TGrupKaydi k;
-    if (!GrupTanimlari::GrupOku(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt(), k)) return;
-    GrupKodu = k.GrupKodu;
-    GrupAdi = k.GrupAdi;
-    Hesaplar = k.Hesaplar;
+    if (GrupTanimlari::TGrupKaydi k;
+        GrupTanimlari::GrupOku(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt(), k))
+        std::tie(GrupKodu, GrupAdi, Hesaplar) = std::tie(k.GrupKodu, k.GrupAdi, k.Hesaplar);
 }
 
 TGruplar_Sanal* Gruplar_SanalOrnegi() {

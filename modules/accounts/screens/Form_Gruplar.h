@@ -16,8 +16,8 @@ public:
     void Ara(int GrupTuru, const QString& Aranan);
     // Whether the user may do the flagged action on the kind; tells why not.
     bool YetkileriKontrolEt(int GrupTuru, bool sEkle, bool sDuzenle, bool sSil);
-    bool GrupEkle();
-    bool GrupDuzelt();
+    bool GrupEkle() { return KartAc(true); }
+    bool GrupDuzelt() { return KartAc(false); }
     bool GrupSil();
     void GruplariOlustur();
 
@@ -29,6 +29,8 @@ protected:
     void Secildi(int Kayit) override;
 
 private:
+    // The kind's card on a new group / on the focused one, with the kind's right.
+    bool KartAc(bool Yeni);
 };
 
 TGruplar_Sanal* Gruplar_SanalOrnegi();

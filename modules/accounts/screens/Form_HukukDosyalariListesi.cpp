@@ -31,23 +31,29 @@ THukukDosyalariListesi::THukukDosyalariListesi(QWidget* Parent)
     f->addRow(QStringLiteral("Davacı"), aDavaci);
     f->addRow(QStringLiteral("Sonuç"), aSonuc);
     f->addRow(QStringLiteral("Durum"), aDurum);
-    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
-    fID = Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fEsasNo = Sutun(QStringLiteral("ESASNO"), QStringLiteral("ESAS NO"), m);
-    fDavaci = Sutun(QStringLiteral("DAVACI"), QStringLiteral("DAVACI"), m);
-    fCari = Sutun(QStringLiteral("CARI_UNVANI"), QStringLiteral("CARİ HESAP"), m);
-    fTur = Sutun(QStringLiteral("DOSYA_TURU"), QStringLiteral("DOSYA TURU"), m);
-    fKonu = Sutun(QStringLiteral("KONUSU"), QStringLiteral("KONUSU"), m);
-    fUcret =
-        Sutun(QStringLiteral("AVUKATLIK_UCRETI"), QStringLiteral("AVUKATLIK UCRETI"), p, true, ParaBicimi);
-    fMasraf = Sutun(QStringLiteral("MASRAF_TOPLAMI"), QStringLiteral("MASRAF TOPLAMI"), p, true, ParaBicimi);
-    fTutar = Sutun(QStringLiteral("TUTAR"), QStringLiteral("TUTAR"), p, true, ParaBicimi);
-    fDurum = Sutun(QStringLiteral("DURUM"), QStringLiteral("DURUM"), m);
-    fSonuc = Sutun(QStringLiteral("SONUC"), QStringLiteral("SONUC"), m, false);
-    fAvukat = Sutun(QStringLiteral("AVUKAT_UNVANI"), QStringLiteral("AVUKAT"), m, false);
-    fMahkeme = Sutun(QStringLiteral("MAHKEME_ADI"), QStringLiteral("MAHKEME ADI"), m, false);
-    fAcilis = Sutun(QStringLiteral("ACILIS_TARIHI"), QStringLiteral("ACILIS TARIHI"), QStringLiteral("Date"),
-                    false);
+    using T = THukukDosyalariListesi;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fID, {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fEsasNo, {.Alan = "ESASNO", .Baslik = u"ESAS NO"}},
+        {&T::fDavaci, {.Alan = "DAVACI", .Baslik = u"DAVACI"}},
+        {&T::fCari, {.Alan = "CARI_UNVANI", .Baslik = u"CARİ HESAP"}},
+        {&T::fTur, {.Alan = "DOSYA_TURU", .Baslik = u"DOSYA TURU"}},
+        {&T::fKonu, {.Alan = "KONUSU", .Baslik = u"KONUSU"}},
+        {&T::fUcret,
+         {.Alan = "AVUKATLIK_UCRETI",
+          .Baslik = u"AVUKATLIK UCRETI",
+          .Tur = "Currency",
+          .Bicim = ",0.00;-,0.00"}},
+        {&T::fMasraf,
+         {.Alan = "MASRAF_TOPLAMI", .Baslik = u"MASRAF TOPLAMI", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fTutar, {.Alan = "TUTAR", .Baslik = u"TUTAR", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fDurum, {.Alan = "DURUM", .Baslik = u"DURUM"}},
+        {&T::fSonuc, {.Alan = "SONUC", .Baslik = u"SONUC", .Gorunur = false}},
+        {&T::fAvukat, {.Alan = "AVUKAT_UNVANI", .Baslik = u"AVUKAT", .Gorunur = false}},
+        {&T::fMahkeme, {.Alan = "MAHKEME_ADI", .Baslik = u"MAHKEME ADI", .Gorunur = false}},
+        {&T::fAcilis, {.Alan = "ACILIS_TARIHI", .Baslik = u"ACILIS TARIHI", .Tur = "Date", .Gorunur = false}},
+    };
+    SutunlariKur(*this, kSutunlar);
     for (TcxGridColumn* c : {fTutar, fUcret, fMasraf})
         AltToplam(c);
     AltToplam(fDavaci, skCount, QStringLiteral("# Adet"));

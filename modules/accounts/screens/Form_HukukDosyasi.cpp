@@ -10,6 +10,7 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -46,15 +47,6 @@ QDoubleSpinBox* Tutar(QWidget* Sahip) {
     t->setRange(-1e12, 1e12);
     t->setDecimals(2);
     return t;
-}
-TcxGridColumn* Sutun(TcxGridTableView* g, const QString& Ad, const QString& Baslik, const QString& Tur,
-                     bool Gorunur = true) {
-    TcxGridColumn* c = g->CreateColumn(Ad);
-    c->SetCaption(Baslik);
-    c->SetValueType(Tur);
-    c->SetVisible(Gorunur);
-    c->SetReadOnly(true);
-    return c;
 }
 
 } // namespace
@@ -275,17 +267,18 @@ THukukDosyasi::THukukDosyasi(QWidget* Parent) : TOlcekliFrame(Parent) {
     auto* ol = new QVBoxLayout(olaylar);
     grListeOlaylar = new TcxGridTableView(olaylar);
     grListeOlaylar->setObjectName(QStringLiteral("grListeOlaylar"));
-    Sutun(grListeOlaylar, QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    Sutun(grListeOlaylar, QStringLiteral("OLAY_TURU"), QStringLiteral("Olay Türü"), QStringLiteral("String"));
-    Sutun(grListeOlaylar, QStringLiteral("TARIH"), QStringLiteral("Tarih"), QStringLiteral("Date"));
-    Sutun(grListeOlaylar, QStringLiteral("VADE_TARIHI"), QStringLiteral("Son Zamanı"),
-          QStringLiteral("Date"));
-    Sutun(grListeOlaylar, QStringLiteral("HATIRLATMA_ZAMANI"), QStringLiteral("Hatırlatma"),
-          QStringLiteral("String"));
-    Sutun(grListeOlaylar, QStringLiteral("OLAY_YERI"), QStringLiteral("Olay Yeri"), QStringLiteral("String"));
-    Sutun(grListeOlaylar, QStringLiteral("TUTAR"), QStringLiteral("Tutar"), QStringLiteral("Currency"));
-    Sutun(grListeOlaylar, QStringLiteral("ACIKLAMALAR"), QStringLiteral("Açıklamalar"),
-          QStringLiteral("String"));
+    static constexpr MurvaExpress::TListeSutunu kOlaySutunlari[] = {
+        {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false},
+        {.Alan = "OLAY_TURU", .Baslik = u"Olay Türü"},
+        {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "Date"},
+        {.Alan = "VADE_TARIHI", .Baslik = u"Son Zamanı", .Tur = "Date"},
+        {.Alan = "HATIRLATMA_ZAMANI", .Baslik = u"Hatırlatma"},
+        {.Alan = "OLAY_YERI", .Baslik = u"Olay Yeri"},
+        {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency"},
+        {.Alan = "ACIKLAMALAR", .Baslik = u"Açıklamalar"},
+    };
+    MurvaExpress::SutunlariKur(grListeOlaylar, kOlaySutunlari,
+                               {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     ol->addWidget(grListeOlaylar);
     auto* od = new QHBoxLayout;
     for (auto [baslik, isi] : {std::pair<QString, std::function<void()>>{QStringLiteral("Yeni Olay Ekle"),
@@ -305,15 +298,17 @@ THukukDosyasi::THukukDosyasi(QWidget* Parent) : TOlcekliFrame(Parent) {
     auto* el = new QVBoxLayout(ekler);
     grListe = new TcxGridTableView(ekler);
     grListe->setObjectName(QStringLiteral("grListe"));
-    Sutun(grListe, QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    Sutun(grListe, QStringLiteral("DOSYA_UZANTISI"), QStringLiteral("DOSYA TÜRÜ"), QStringLiteral("String"));
-    Sutun(grListe, QStringLiteral("DOSYA_BOYUTU"), QStringLiteral("Boyut (KB)"), QStringLiteral("Float"))
-        ->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    Sutun(grListe, QStringLiteral("DOSYA_ADI"), QStringLiteral("DOSYA ADI"), QStringLiteral("String"));
-    Sutun(grListe, QStringLiteral("EKLEME_TARIHI"), QStringLiteral("Ekleme Tarihi"), QStringLiteral("Date"));
-    Sutun(grListe, QStringLiteral("ACIKLAMA"), QStringLiteral("AÇIKLAMA"), QStringLiteral("String"));
-    Sutun(grListe, QStringLiteral("BELGE_TARIHI"), QStringLiteral("Belge Tarihi"), QStringLiteral("Date"));
-    Sutun(grListe, QStringLiteral("BELGE_NO"), QStringLiteral("Belge No"), QStringLiteral("String"));
+    static constexpr MurvaExpress::TListeSutunu kEkSutunlari[] = {
+        {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false},
+        {.Alan = "DOSYA_UZANTISI", .Baslik = u"DOSYA TÜRÜ"},
+        {.Alan = "DOSYA_BOYUTU", .Baslik = u"Boyut (KB)", .Tur = "Float", .Bicim = ",0.00;-,0.00"},
+        {.Alan = "DOSYA_ADI", .Baslik = u"DOSYA ADI"},
+        {.Alan = "EKLEME_TARIHI", .Baslik = u"Ekleme Tarihi", .Tur = "Date"},
+        {.Alan = "ACIKLAMA", .Baslik = u"AÇIKLAMA"},
+        {.Alan = "BELGE_TARIHI", .Baslik = u"Belge Tarihi", .Tur = "Date"},
+        {.Alan = "BELGE_NO", .Baslik = u"Belge No"},
+    };
+    MurvaExpress::SutunlariKur(grListe, kEkSutunlari, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     el->addWidget(grListe);
     auto* ed = new QHBoxLayout;
     for (auto [baslik, isi] :

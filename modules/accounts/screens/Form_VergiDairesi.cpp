@@ -1,17 +1,11 @@
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 
 #include "core/db/AnaVeritabani.h"
-#include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
+#include "modules/accounts/IlceVergiDaireleri.h"
 #include "modules/accounts/screens/Form_VergiDairesiDetay.h"
-#include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "ui/framework/BazKartFormu.h"
-
-#include <QAction>
 
 using namespace MurvaExpress;
 
@@ -19,7 +13,7 @@ namespace {
 
 constexpr TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
-    {"KODU", u"Kodu"},
+    {.Alan = "KODU", .Baslik = u"Kodu", .Toplam = skCount, .ToplamBicimi = "# Adet"},
     {"VD_ADI", u"Vergi Dairesi Adı", "String", true, false, 260},
     {"IL", u"İL"},
 };
@@ -31,37 +25,23 @@ TGenel_VergiDairesi_Sanal::TGenel_VergiDairesi_Sanal(QWidget* parent)
     setObjectName(QStringLiteral("Genel_VergiDairesi_Sanal"));
     setWindowTitle(QStringLiteral("VERGİ DAİRESİ LİSTESİ"));
     SutunlariKur(kSutunlar);
-    AltToplam(QStringLiteral("KODU"), skCount, QStringLiteral("# Adet"));
-    // Texts longer than a column cannot be inside it (nor fit its parameter): that criterion is off.
-    KriterEkle(QStringLiteral("VD_ADI"), MurvaDB::kkContaining, QStringLiteral("ARANAN"),
-               QStringLiteral("ARANAN_ONAY"));
-    KriterEkle(QStringLiteral("KODU"), MurvaDB::kkContaining, QStringLiteral("ARANAN_KODU"),
-               QStringLiteral("ARANAN_KODU_ONAY"), vboVEYA);
-    KriterEkle(QStringLiteral("IL"), MurvaDB::kkContaining, QStringLiteral("ARANAN_IL"),
-               QStringLiteral("ARANAN_IL_ONAY"), vboVEYA);
+    AramaAlanlari({{"VD_ADI", "ARANAN", "ARANAN_ONAY"},
+                   {"KODU", "ARANAN_KODU", "ARANAN_KODU_ONAY", 6},
+                   {"IL", "ARANAN_IL", "ARANAN_IL_ONAY", 13}});
     SecimListesi = true;
-    Dugme(QStringLiteral("btnTamam"), QStringLiteral("&Tamam"), [this] { Sec(); });
-    Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] { VergiDairesiDuzelt(); });
-    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { VergiDairesiEkle(); });
-    Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { VergiDairesiSil(); });
-    Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
-    auto* olustur = new QAction(QStringLiteral("Vergi Dairelerini Oluştur"), this);
-    olustur->setObjectName(QStringLiteral("vergidaireleriniolustur"));
-    connect(olustur, &QAction::triggered, this, [this] { VergiDaireleriniOlustur(); });
-    Grid()->addAction(olustur);
-    Grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    KomutlariKur({{lkTamam},
+                  {lkDuzelt, [this] { VergiDairesiDuzelt(); }},
+                  {lkEkle, [this] { VergiDairesiEkle(); }},
+                  {lkSil, [this] { VergiDairesiSil(); }},
+                  {lkIptal}});
+    SagTikKomutu(QStringLiteral("vergidaireleriniolustur"), QStringLiteral("Vergi Dairelerini Oluştur"),
+                 [this] { VergiDaireleriniOlustur(); });
     resize(420, 460);
 }
 
 void TGenel_VergiDairesi_Sanal::Ara(const QString& Aranan) {
     const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed()).left(50);
-    const bool kodda = !metin.isEmpty() && metin.size() <= 6, ilde = !metin.isEmpty() && metin.size() <= 13;
-    Baglanti()->StringParametresi(QStringLiteral("ARANAN"), metin);
-    Baglanti()->Parametre(QStringLiteral("ARANAN_ONAY"))->SetAsBoolean(!metin.isEmpty());
-    Baglanti()->StringParametresi(QStringLiteral("ARANAN_KODU"), kodda ? metin : QString());
-    Baglanti()->Parametre(QStringLiteral("ARANAN_KODU_ONAY"))->SetAsBoolean(kodda);
-    Baglanti()->StringParametresi(QStringLiteral("ARANAN_IL"), ilde ? metin : QString());
-    Baglanti()->Parametre(QStringLiteral("ARANAN_IL_ONAY"))->SetAsBoolean(ilde);
+    AramaAyarla(metin);
     Hazirla();
 }
 
@@ -84,24 +64,11 @@ bool TGenel_VergiDairesi_Sanal::VergiDairesiDuzelt() {
 }
 
 bool TGenel_VergiDairesi_Sanal::VergiDairesiSil() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(OdakDegeri(QStringLiteral("VD_ADI")).toString() +
-                    QStringLiteral(" \nVergi Dairesi Tanımı silinecektir. Onaylıyormusunuz ?")),
-            QStringLiteral("SİL"), Kitaplik::mrTehlike, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-            Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
-        return false;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(&db, &tr);
-    q.SetSQL(QStringLiteral("DELETE FROM VERGI_DAIRELERI WHERE ID = :ID"));
-    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(OdakDegeri(QStringLiteral("ID")).toInt());
-    q.ExecQuery();
-    tr.Commit();
-    Grid()->DeleteRecord(OdakKaydi());
-    return true;
+    if (!MurvaDB::AnaVeritabani) return false;
+    return OnayliSil(OdakDegeri(QStringLiteral("VD_ADI")).toString() +
+                         QStringLiteral(" \nVergi Dairesi Tanımı silinecektir. Onaylıyormusunuz ?"),
+                     QStringLiteral("SİL"), Kitaplik::mrTehlike,
+                     [](int ID) { IlceVergiDaireleri::VergiDairesiSil(*MurvaDB::AnaVeritabani, ID); });
 }
 
 void TGenel_VergiDairesi_Sanal::VergiDaireleriniOlustur() {

@@ -10,6 +10,7 @@
 #include "modules/documents/DovizKurlari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/VxTarihAraligi.h"
 
 #include <QComboBox>
@@ -22,23 +23,57 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <span>
 
 using namespace CariRaporEkranlari;
 using namespace CRMMusteriYonetimi;
 
 namespace {
 
-TcxGridTableView* Grid(QWidget* Sahip, const QString& Ad, const QList<QPair<QString, QString>>& Sutunlar) {
+using MurvaExpress::TListeSutunu;
+
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+
+// The grids' columns carry no names: the frame reaches them by place.
+constexpr TListeSutunu kYetkililer[] = {
+    {"", u"Adı Soyadı"},   {"", u"Görevi", "String", false}, {"", u"Telefonu"}, {"", u"Dahili"},
+    {"", u"Cep Telefonu"}, {"", u"E Posta Adresi"},
+};
+constexpr TListeSutunu kIstatistik[] = {
+    {"", u"Açıklama"},
+    {.Alan = "", .Baslik = u"Genel", .Tur = "Currency", .Bicim = ",0.00 ₺;-,0.00 ₺;''"},
+    {.Alan = "", .Baslik = u"Cari", .Tur = "Currency", .Bicim = ",0.00 ₺;-,0.00 ₺;''"},
+    {.Alan = "", .Baslik = u"Oran", .Tur = "Float", .Bicim = "%,0.000#;-,0.000#;''"},
+};
+constexpr TListeSutunu kGrupHesaplar[] = {
+    {"", u"Hesap Kodu", "String", false},
+    {"", u"Hesap Adı"},
+    {"", u"Bakiye", "Currency"},
+    {"", u"Döviz Cinsi"},
+    {.Alan = "", .Baslik = u"TL KARŞILIĞI", .Tur = "Currency", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+};
+constexpr TListeSutunu kUrunler[] = {
+    {.Alan = "", .Baslik = u"Hizmet / Mal Açıklama", .Toplam = skCount, .ToplamBicimi = "0"},
+    {.Alan = "", .Baslik = u"Miktar", .Tur = "Float", .Toplam = skSum, .ToplamBicimi = ",0.####"},
+    {.Alan = "", .Baslik = u"Tutar", .Tur = "Currency", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "", .Baslik = u"KDV Tutarı", .Tur = "Currency", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+    {.Alan = "", .Baslik = u"Genel Toplam", .Tur = "Currency", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+};
+constexpr TListeSutunu kDosyalar[] = {
+    {"", u"ID", "Integer", false},
+    {"", u"Ekleme Tarihi", "Date"},
+    {"", u"DOSYA TÜRÜ"},
+    {.Alan = "", .Baslik = u"DOSYA ADI", .Toplam = skCount, .ToplamBicimi = "0"},
+    {"", u"AÇIKLAMA"},
+    {.Alan = "", .Baslik = u"Boyut (KB)", .Tur = "Float", .Toplam = skSum, .ToplamBicimi = kParaBicimi},
+};
+
+TcxGridTableView* Grid(QWidget* Sahip, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
     g->SetEditing(false);
     g->SetShowFooter(true);
-    for (const auto& [baslik, tur] : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn();
-        c->SetCaption(baslik);
-        c->SetValueType(tur);
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(g, Sutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     return g;
 }
 
@@ -120,69 +155,27 @@ TCRMMusteriYonetimi::TCRMMusteriYonetimi(QWidget* Parent) : TOlcekliFrame(Parent
     il->addRow(QStringLiteral("Web Sayfası"), fWeb);
     il->addRow(QStringLiteral("e-Posta Adresi"), fEposta);
     gl->addWidget(iletisim, 0, 0);
-    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
-    grYetkililer = Grid(genel, QStringLiteral("grYetkililer"),
-                        {{QStringLiteral("Adı Soyadı"), m},
-                         {QStringLiteral("Görevi"), m},
-                         {QStringLiteral("Telefonu"), m},
-                         {QStringLiteral("Dahili"), m},
-                         {QStringLiteral("Cep Telefonu"), m},
-                         {QStringLiteral("E Posta Adresi"), m}});
-    grYetkililer->Columns(1)->SetVisible(false);
+    grYetkililer = Grid(genel, QStringLiteral("grYetkililer"), kYetkililer);
     gl->addWidget(grYetkililer, 0, 1);
     auto* ist = new QGroupBox(QStringLiteral("İSTATİSTİK BİLGİLERİ"), genel);
-    grIstatistik = Grid(ist, QStringLiteral("grIstatistik"),
-                        {{QStringLiteral("Açıklama"), m},
-                         {QStringLiteral("Genel"), p},
-                         {QStringLiteral("Cari"), p},
-                         {QStringLiteral("Oran"), QStringLiteral("Float")}});
+    grIstatistik = Grid(ist, QStringLiteral("grIstatistik"), kIstatistik);
     grIstatistik->SetShowFooter(false);
-    grIstatistik->Columns(1)->SetDisplayFormat(QStringLiteral(",0.00 ₺;-,0.00 ₺;''"));
-    grIstatistik->Columns(2)->SetDisplayFormat(QStringLiteral(",0.00 ₺;-,0.00 ₺;''"));
-    grIstatistik->Columns(3)->SetDisplayFormat(QStringLiteral("%,0.000#;-,0.000#;''"));
     (new QVBoxLayout(ist))->addWidget(grIstatistik);
     gl->addWidget(ist, 1, 0);
     auto* grup = new QGroupBox(QStringLiteral("HESABA AİT GRUP HESAPLAR DAHİL BAKİYE LİSTESİ"), genel);
-    grGrupHesaplar = Grid(grup, QStringLiteral("grGrupHesaplar"),
-                          {{QStringLiteral("Hesap Kodu"), m},
-                           {QStringLiteral("Hesap Adı"), m},
-                           {QStringLiteral("Bakiye"), p},
-                           {QStringLiteral("Döviz Cinsi"), m},
-                           {QStringLiteral("TL KARŞILIĞI"), p}});
-    grGrupHesaplar->Columns(0)->SetVisible(false);
-    grGrupHesaplar->AddFooterSummary(grGrupHesaplar->Columns(4), skSum, TCariRaporCercevesi::ParaBicimi);
+    grGrupHesaplar = Grid(grup, QStringLiteral("grGrupHesaplar"), kGrupHesaplar);
     (new QVBoxLayout(grup))->addWidget(grGrupHesaplar);
     gl->addWidget(grup, 1, 1);
     Sekmeler->addTab(genel, QStringLiteral("Genel &Bilgiler"));
     for (const char16_t* s : {u"&Görüşmeler", u"&Ajanda", u"&Teklifler", u"&Siparişler",
                               u"Satış / Gelir &Fat.", u"Alış / Gi&der Fat."})
         Sekmeler->addTab(new QWidget, QString::fromUtf16(s));
-    const QList<QPair<QString, QString>> urun = {{QStringLiteral("Hizmet / Mal Açıklama"), m},
-                                                 {QStringLiteral("Miktar"), QStringLiteral("Float")},
-                                                 {QStringLiteral("Tutar"), p},
-                                                 {QStringLiteral("KDV Tutarı"), p},
-                                                 {QStringLiteral("Genel Toplam"), p}};
-    grAlinanUrunler = Grid(this, QStringLiteral("grAlinanUrunler"), urun);
-    grSatilanUrunler = Grid(this, QStringLiteral("grSatilanUrunler"), urun);
-    for (TcxGridTableView* g : {grAlinanUrunler, grSatilanUrunler}) {
-        g->AddFooterSummary(g->Columns(0), skCount, QStringLiteral("0"));
-        for (int i = 1; i < 5; ++i)
-            g->AddFooterSummary(g->Columns(i), skSum,
-                                i == 1 ? QStringLiteral(",0.####") : TCariRaporCercevesi::ParaBicimi);
-    }
+    grAlinanUrunler = Grid(this, QStringLiteral("grAlinanUrunler"), kUrunler);
+    grSatilanUrunler = Grid(this, QStringLiteral("grSatilanUrunler"), kUrunler);
     Sekmeler->addTab(grAlinanUrunler, QStringLiteral("Alınan &Hizmet/Mal"));
     Sekmeler->addTab(grSatilanUrunler, QStringLiteral("Satılan Hizmet/&Mal"));
     Sekmeler->addTab(new QWidget, QStringLiteral("A&nketler"));
-    grDosyalar = Grid(this, QStringLiteral("grDosyalar"),
-                      {{QStringLiteral("ID"), QStringLiteral("Integer")},
-                       {QStringLiteral("Ekleme Tarihi"), QStringLiteral("Date")},
-                       {QStringLiteral("DOSYA TÜRÜ"), m},
-                       {QStringLiteral("DOSYA ADI"), m},
-                       {QStringLiteral("AÇIKLAMA"), m},
-                       {QStringLiteral("Boyut (KB)"), QStringLiteral("Float")}});
-    grDosyalar->Columns(0)->SetVisible(false);
-    grDosyalar->AddFooterSummary(grDosyalar->Columns(3), skCount, QStringLiteral("0"));
-    grDosyalar->AddFooterSummary(grDosyalar->Columns(5), skSum, TCariRaporCercevesi::ParaBicimi);
+    grDosyalar = Grid(this, QStringLiteral("grDosyalar"), kDosyalar);
     grDosyalar->OnDblClick = [this](TcxGridTableView* g) {
         const int r = g->FocusedRecordIndex();
         if (r < 0) {

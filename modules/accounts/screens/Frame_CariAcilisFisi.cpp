@@ -55,27 +55,36 @@ TCari_HesapAcilisFisi::TCari_HesapAcilisFisi(QWidget* Parent)
     FrameKontrol1->YazdirmaAyarlari.OtomatikGonder = false;
     aAcilisTarihi = new MurvaExpress::TvxDateEdit(this);
     FiltreGrubu(QStringLiteral("SEÇENEKELR"))->addRow(QStringLiteral("Açılış Tarihi :"), aAcilisTarihi);
-    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
-    fSNo = Sutun(QStringLiteral("grListeSNo"), QStringLiteral("Sn."), m);
-    fIslemID =
-        Sutun(QStringLiteral("grListeISLEMID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"), false);
-    fID = Sutun(QStringLiteral("grListeID"), QStringLiteral("Cari ID"), QStringLiteral("Integer"), false);
-    fDegisti = Sutun(QStringLiteral("grListeDegisti"), QStringLiteral("Değişti"), QStringLiteral("Boolean"));
-    fKod = Sutun(QStringLiteral("grListeCARIKODU"), QStringLiteral("Cari Kodu"), m);
-    fAd = Sutun(QStringLiteral("grListeCARIADI"), QStringLiteral("Cari Hesap Adı"), m);
-    grListeBAKIYETIPI = Sutun(QStringLiteral("grListeBAKIYETIPI"), QStringLiteral("Bakiye Tipi"), m);
+    using T = TCari_HesapAcilisFisi;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fSNo, {.Alan = "grListeSNo", .Baslik = u"Sn."}},
+        {&T::fIslemID, {.Alan = "grListeISLEMID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fID, {.Alan = "grListeID", .Baslik = u"Cari ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fDegisti, {.Alan = "grListeDegisti", .Baslik = u"Değişti", .Tur = "Boolean"}},
+        {&T::fKod, {.Alan = "grListeCARIKODU", .Baslik = u"Cari Kodu"}},
+        {&T::fAd, {.Alan = "grListeCARIADI", .Baslik = u"Cari Hesap Adı"}},
+        {&T::grListeBAKIYETIPI, {.Alan = "grListeBAKIYETIPI", .Baslik = u"Bakiye Tipi"}},
+        {&T::grListeACILISTUTARI,
+         {.Alan = "grListeACILISTUTARI",
+          .Baslik = u"Açılış Tutarı",
+          .Tur = "Currency",
+          .Bicim = ",0.00;-,0.00"}},
+        {&T::grListeDOVIZKURU,
+         {.Alan = "grListeDOVIZKURU",
+          .Baslik = u"Döviz Kuru",
+          .Tur = "Float",
+          .Bicim = ",0.000000 ;-,0.000000"}},
+        {&T::fDoviz, {.Alan = "grListeDOVIZ_CINSI", .Baslik = u"Döviz Cinsi"}},
+        {&T::grListeACILISTUTARIDOVIZ,
+         {.Alan = "grListeACILISTUTARIDOVIZ",
+          .Baslik = u"Açılış Tutarı (Döviz)",
+          .Tur = "Float",
+          .Bicim = ",0.00;-,0.00"}},
+        {&T::grListeVADE, {.Alan = "grListeVADE", .Baslik = u"Vadesi", .Tur = "Date", .Bicim = "dd/MM/yyyy"}},
+    };
+    SutunlariKur(*this, kSutunlar);
     static TBakiyeTipiEditoru tipEditoru;
     grListeBAKIYETIPI->SetProperties(&tipEditoru);
-    grListeACILISTUTARI =
-        Sutun(QStringLiteral("grListeACILISTUTARI"), QStringLiteral("Açılış Tutarı"), p, true, ParaBicimi);
-    grListeDOVIZKURU = Sutun(QStringLiteral("grListeDOVIZKURU"), QStringLiteral("Döviz Kuru"),
-                             QStringLiteral("Float"), true, QStringLiteral(",0.000000 ;-,0.000000"));
-    fDoviz = Sutun(QStringLiteral("grListeDOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"), m);
-    grListeACILISTUTARIDOVIZ =
-        Sutun(QStringLiteral("grListeACILISTUTARIDOVIZ"), QStringLiteral("Açılış Tutarı (Döviz)"),
-              QStringLiteral("Float"), true, ParaBicimi);
-    grListeVADE = Sutun(QStringLiteral("grListeVADE"), QStringLiteral("Vadesi"), QStringLiteral("Date"), true,
-                        QStringLiteral("dd/MM/yyyy"));
     for (TcxGridColumn* c :
          {grListeBAKIYETIPI, grListeACILISTUTARI, grListeDOVIZKURU, grListeACILISTUTARIDOVIZ, grListeVADE})
         c->SetReadOnly(false);

@@ -16,6 +16,7 @@
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
 
@@ -33,79 +34,62 @@ using namespace CariDetayliHareketler;
 
 namespace {
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
+constexpr const char* kParaBicimi = ",0.00;-,0.00;''";
 // clang-format off
-const TSutun kAyrintili[] = {
-    {"grAyrintiliSIRANO", u"Sn.", "String", false},
-    {"grAyrintiliTarih", u"Tarih", "DateTime", true},
-    {"grAyrintiliColumn4", u"Vadesi", "DateTime", false},
-    {"grAyrintiliBeleNo", u"Belge No", "String", true},
-    {"grAyrintiliIslemTipi", u"İşlem Tipi", "String", true},
-    {"grAyrintiliAciklama", u"Açıklama", "String", true},
-    {"grAyrintiliStokKodu", u"Stok Adı", "String", true},
-    {"grAyrintiliEkAciklama", u"Ek Açıklama", "String", false},
-    {"grAyrintiliMiktar", u"Miktar", "Float", true},
-    {"grAyrintiliFiyat", u"Fiyat (TL)", "Currency", false},
-    {"grAyrintiliBirim", u"Birim", "String", true},
-    {"grAyrintiliFiyatDahil", u"Fiyat (TL) KDV Dahil", "Float", true},
-    {"grAyrintiliUrunTutar", u"Stok Tutarı (TL)", "Currency", false},
-    {"grAyrintiliBrutTutar", u"Brüt Tutar", "Currency", false},
-    {"grAyrintiliIndirimTutari", u"İndirim Tutarı", "Currency", false},
-    {"grAyrintiliKDV", u"KDV Tutarı (TL)", "Currency", true},
-    {"grAyrintiliBorc", u"BORÇ (TL)", "Currency", true},
-    {"grAyrintiliAlacak", u"ALACAK (TL)", "Currency", true},
-    {"grAyrintiliBakiye", u"BAKİYE (TL)", "Currency", true},
-    {"grAyrintiliDovizCinsi", u"Döviz Cinsi", "String", false},
-    {"grAyrintiliDovizKuru", u"Döviz Kuru", "Float", false},
-    {"grAyrintiliBorcDoviz", u"BORÇ (Döviz)", "Currency", false},
-    {"grAyrintiliAlacakDoviz", u"ALACAK (Döviz)", "Currency", false},
-    {"grAyrintiliBakiyeDoviz", u"BAKİYE (Döviz)", "Currency", false},
+constexpr MurvaExpress::TListeSutunu kAyrintili[] = {
+    {.Alan = "grAyrintiliSIRANO", .Baslik = u"Sn.", .Gorunur = false, .Genislik = 100},
+    {.Alan = "grAyrintiliTarih", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 100},
+    {.Alan = "grAyrintiliColumn4", .Baslik = u"Vadesi", .Tur = "DateTime", .Gorunur = false, .Genislik = 100},
+    {.Alan = "grAyrintiliBeleNo", .Baslik = u"Belge No", .Genislik = 100},
+    {.Alan = "grAyrintiliIslemTipi", .Baslik = u"İşlem Tipi", .Genislik = 100},
+    {.Alan = "grAyrintiliAciklama", .Baslik = u"Açıklama", .Genislik = 220},
+    {.Alan = "grAyrintiliStokKodu", .Baslik = u"Stok Adı", .Genislik = 100},
+    {.Alan = "grAyrintiliEkAciklama", .Baslik = u"Ek Açıklama", .Gorunur = false, .Genislik = 220},
+    {.Alan = "grAyrintiliMiktar", .Baslik = u"Miktar", .Tur = "Float", .Genislik = 100},
+    {.Alan = "grAyrintiliFiyat", .Baslik = u"Fiyat (TL)", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliBirim", .Baslik = u"Birim", .Genislik = 100},
+    {.Alan = "grAyrintiliFiyatDahil", .Baslik = u"Fiyat (TL) KDV Dahil", .Tur = "Float", .Genislik = 100},
+    {.Alan = "grAyrintiliUrunTutar", .Baslik = u"Stok Tutarı (TL)", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliBrutTutar", .Baslik = u"Brüt Tutar", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliIndirimTutari", .Baslik = u"İndirim Tutarı", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliKDV", .Baslik = u"KDV Tutarı (TL)", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliBorc", .Baslik = u"BORÇ (TL)", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliAlacak", .Baslik = u"ALACAK (TL)", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliBakiye", .Baslik = u"BAKİYE (TL)", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliDovizCinsi", .Baslik = u"Döviz Cinsi", .Gorunur = false, .Genislik = 100},
+    {.Alan = "grAyrintiliDovizKuru", .Baslik = u"Döviz Kuru", .Tur = "Float", .Gorunur = false, .Genislik = 100},
+    {.Alan = "grAyrintiliBorcDoviz", .Baslik = u"BORÇ (Döviz)", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliAlacakDoviz", .Baslik = u"ALACAK (Döviz)", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grAyrintiliBakiyeDoviz", .Baslik = u"BAKİYE (Döviz)", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
 };
-const TSutun kHareket[] = {
-    {"grHareketIslemID", u"IslemID", "Integer", false},
-    {"grHareketTarih", u"Tarih", "DateTime", true},
-    {"grHareketIslemTurAdi", u"İşlem Türü", "String", true},
-    {"grHareketBelgeNo", u"Belge No", "String", true},
-    {"grHareketAciklama", u"Açıklama", "String", true},
-    {"grHareketBorc", u"Borc", "Currency", true},
-    {"grHareketAlacak", u"Alacak", "Currency", true},
-    {"grHareketBorcBakiye", u"Borç Bakiyesi", "Currency", true},
-    {"grHareketAlacakBakiye", u"Alacak Bakiyesi", "Currency", true},
-    {"grHareketBorcDoviz", u"Borç Döviz", "Currency", false},
-    {"grHareketAlacakDoviz", u"Alacak Döviz", "Currency", false},
-    {"grHareketBorcBakiyeDoviz", u"Borç Bakiyesi Döviz", "Currency", false},
-    {"grHareketAlacakBakiyeDoviz", u"Alacak Bakiyesi Döviz", "Currency", false},
-    {"grHareketIslemTurKodu", u"IslemTurKodu", "Integer", false},
+constexpr MurvaExpress::TListeSutunu kHareket[] = {
+    {.Alan = "grHareketIslemID", .Baslik = u"IslemID", .Tur = "Integer", .Gorunur = false, .Genislik = 100},
+    {.Alan = "grHareketTarih", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 100},
+    {.Alan = "grHareketIslemTurAdi", .Baslik = u"İşlem Türü", .Genislik = 100},
+    {.Alan = "grHareketBelgeNo", .Baslik = u"Belge No", .Genislik = 100},
+    {.Alan = "grHareketAciklama", .Baslik = u"Açıklama", .Genislik = 220},
+    {.Alan = "grHareketBorc", .Baslik = u"Borc", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketAlacak", .Baslik = u"Alacak", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketBorcBakiye", .Baslik = u"Borç Bakiyesi", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketAlacakBakiye", .Baslik = u"Alacak Bakiyesi", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketBorcDoviz", .Baslik = u"Borç Döviz", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketAlacakDoviz", .Baslik = u"Alacak Döviz", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketBorcBakiyeDoviz", .Baslik = u"Borç Bakiyesi Döviz", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketAlacakBakiyeDoviz", .Baslik = u"Alacak Bakiyesi Döviz", .Tur = "Currency", .Gorunur = false, .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketIslemTurKodu", .Baslik = u"IslemTurKodu", .Tur = "Integer", .Gorunur = false, .Genislik = 100},
 };
-const TSutun kDetay[] = {
-    {"grHareketDetayIslemID", u"IslemID", "Integer", false},
-    {"grHareketDetayAciklama", u"Açıklama", "String", true},
-    {"grHareketDetayMiktar", u"Miktar", "Float", true},
-    {"grHareketDetayBirim", u"Birim", "String", true},
-    {"grHareketDetayBirimFiyat", u"Birim Fiyat", "Currency", true},
-    {"grHareketDetayTutar", u"Tutar", "Currency", true},
-    {"grHareketDetayKDV", u"KDV", "Currency", true},
-    {"grHareketDetayEkAciklama", u"Ek Acıklama", "String", true},
-    {"grHareketDetayDovizCinsi", u"Döviz Cinsi", "String", true},
+constexpr MurvaExpress::TListeSutunu kDetay[] = {
+    {.Alan = "grHareketDetayIslemID", .Baslik = u"IslemID", .Tur = "Integer", .Gorunur = false, .Genislik = 100},
+    {.Alan = "grHareketDetayAciklama", .Baslik = u"Açıklama", .Genislik = 220},
+    {.Alan = "grHareketDetayMiktar", .Baslik = u"Miktar", .Tur = "Float", .Genislik = 100},
+    {.Alan = "grHareketDetayBirim", .Baslik = u"Birim", .Genislik = 100},
+    {.Alan = "grHareketDetayBirimFiyat", .Baslik = u"Birim Fiyat", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketDetayTutar", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketDetayKDV", .Baslik = u"KDV", .Tur = "Currency", .Genislik = 100, .Bicim = kParaBicimi},
+    {.Alan = "grHareketDetayEkAciklama", .Baslik = u"Ek Acıklama", .Genislik = 220},
+    {.Alan = "grHareketDetayDovizCinsi", .Baslik = u"Döviz Cinsi", .Genislik = 100},
 };
 // clang-format on
-
-void SutunlariKur(TcxGridTableView* g, std::span<const TSutun> Sutunlar) {
-    for (const TSutun& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetWidth(QString::fromLatin1(s.Ad).contains(QLatin1String("Aciklama")) ? 220 : 100);
-        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00;''"));
-    }
-}
 
 Variant Para(Currency c) {
     return c == Currency() ? Variant::null() : Variant(c);
@@ -187,7 +171,7 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     grAyrintili = new TcxGridTableView(Sayfalar);
     grAyrintili->setObjectName(QStringLiteral("grAyrintili"));
-    SutunlariKur(grAyrintili, kAyrintili);
+    MurvaExpress::SutunlariKur(grAyrintili, kAyrintili, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     grAyrintili->SetShowFooter(true);
     for (const char* s : {"grAyrintiliKDV", "grAyrintiliBorc", "grAyrintiliAlacak", "grAyrintiliMiktar"})
         grAyrintili->AddFooterSummary(grAyrintili->ColumnByName(QString::fromLatin1(s)), skSum,
@@ -200,14 +184,14 @@ TCari_DetayliHareketler::TCari_DetayliHareketler(QWidget* parent)
     cxGrid2 = new TcxGrid(Sayfalar);
     cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
     grHareket = cxGrid2->CreateView<TcxGridTableView>(QStringLiteral("grHareket"));
-    SutunlariKur(grHareket, kHareket);
+    MurvaExpress::SutunlariKur(grHareket, kHareket, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     grHareket->SetShowFooter(true);
     grHareket->AddFooterSummary(grHareket->ColumnByName(QStringLiteral("grHareketBorc")), skSum,
                                 QStringLiteral(",0.00;-,0.00"));
     grHareket->AddFooterSummary(grHareket->ColumnByName(QStringLiteral("grHareketAlacak")), skSum,
                                 QStringLiteral(",0.00;-,0.00"));
     grHareketDetay = cxGrid2->CreateView<TcxGridTableView>(QStringLiteral("grHareketDetay"));
-    SutunlariKur(grHareketDetay, kDetay);
+    MurvaExpress::SutunlariKur(grHareketDetay, kDetay, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     cxGrid2->SetDetail(grHareket, grHareket->Columns(0), grHareketDetay, grHareketDetay->Columns(0));
     cxGrid2->SetActiveView(grHareket);
     Sayfalar->addTab(cxGrid2, IcerikDetayliSekmesi);

@@ -44,40 +44,52 @@ TCari_GrupHareketleri::TCari_GrupHareketleri(QWidget* Parent)
     aVade->SetDonem(tadTumKayitlar);
     FiltreGrubu(QStringLiteral("Vade Aralığı"))->addRow(aVade);
 
-    fHesapKodu =
-        Sutun(QStringLiteral("HesapKodu"), QStringLiteral("Hesap Kodu"), QStringLiteral("String"), false);
-    fTablo =
-        Sutun(QStringLiteral("TabloKodu"), QStringLiteral("Tablo Kodu"), QStringLiteral("Integer"), false);
-    fHesapAdi = Sutun(QStringLiteral("HesapAdi"), QStringLiteral("HESAP ADI"), QStringLiteral("String"));
+    using T = TCari_GrupHareketleri;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fHesapKodu, {.Alan = "HesapKodu", .Baslik = u"Hesap Kodu", .Gorunur = false}},
+        {&T::fTablo, {.Alan = "TabloKodu", .Baslik = u"Tablo Kodu", .Tur = "Integer", .Gorunur = false}},
+        {&T::fHesapAdi, {.Alan = "HesapAdi", .Baslik = u"HESAP ADI"}},
+        {&T::fTarih, {.Alan = "Tarih", .Baslik = u"TARİH", .Tur = "Date"}},
+        {&T::fVade, {.Alan = "Vade", .Baslik = u"VADE"}},
+        {&T::fBelgeNo, {.Alan = "BelgeNo", .Baslik = u"BELGE NO"}},
+        {&T::fIslemTipi, {.Alan = "IslemTipi", .Baslik = u"İŞLEM TİPİ"}},
+        {&T::fIslemID, {.Alan = "IslemID", .Baslik = u"Işlem ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fIslemKodu, {.Alan = "IslemKodu", .Baslik = u"İşlem Kodu", .Tur = "Integer", .Gorunur = false}},
+        {&T::fStok, {.Alan = "StokKodu", .Baslik = u"STOK ADI"}},
+        {&T::fAciklama, {.Alan = "Aciklama", .Baslik = u"AÇIKLAMA"}},
+        {&T::fMiktar, {.Alan = "Miktar", .Baslik = u"MİKTAR", .Tur = "Float", .Bicim = ",0.####;-,0.####"}},
+        {&T::fFiyat,
+         {.Alan = "Fiyat",
+          .Baslik = u"FİYAT",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Bicim = ",0.00##;-,0.00##"}},
+        {&T::fFiyatDahil,
+         {.Alan = "FiyatDahil",
+          .Baslik = u"KDV DAHİL FİYAT",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Bicim = ",0.00##;-,0.00##"}},
+        {&T::fKdv,
+         {.Alan = "KDV", .Baslik = u"KDV", .Tur = "Currency", .Gorunur = false, .Bicim = ",0.00;-,0.00"}},
+        {&T::fTutar,
+         {.Alan = "Tutar", .Baslik = u"TUTAR", .Tur = "Currency", .Gorunur = false, .Bicim = ",0.00;-,0.00"}},
+        {&T::fBorc,
+         {.Alan = "Borc", .Baslik = u"BORÇ (İşlem Dövizi)", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fAlacak,
+         {.Alan = "Alacak", .Baslik = u"ALACAK (İşlem Dövizi)", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fBakiye, {.Alan = "Bakiye", .Baslik = u"BAKİYE (İşlem Dövizi)"}},
+        {&T::fDoviz, {.Alan = "DovizCinsi", .Baslik = u"DÖVİZ CİNSİ", .Tur = "Integer"}},
+        {&T::fKur,
+         {.Alan = "DovizKuru",
+          .Baslik = u"DÖVİZ KURU",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Bicim = ",0.00000000"}},
+    };
+    SutunlariKur(*this, kSutunlar);
     fHesapAdi->SetGroupIndex(0);
-    fTarih = Sutun(QStringLiteral("Tarih"), QStringLiteral("TARİH"), QStringLiteral("Date"));
-    fVade = Sutun(QStringLiteral("Vade"), QStringLiteral("VADE"), QStringLiteral("String"));
-    fBelgeNo = Sutun(QStringLiteral("BelgeNo"), QStringLiteral("BELGE NO"), QStringLiteral("String"));
-    fIslemTipi = Sutun(QStringLiteral("IslemTipi"), QStringLiteral("İŞLEM TİPİ"), QStringLiteral("String"));
-    fIslemID = Sutun(QStringLiteral("IslemID"), QStringLiteral("Işlem ID"), QStringLiteral("Integer"), false);
-    fIslemKodu =
-        Sutun(QStringLiteral("IslemKodu"), QStringLiteral("İşlem Kodu"), QStringLiteral("Integer"), false);
-    fStok = Sutun(QStringLiteral("StokKodu"), QStringLiteral("STOK ADI"), QStringLiteral("String"));
-    fAciklama = Sutun(QStringLiteral("Aciklama"), QStringLiteral("AÇIKLAMA"), QStringLiteral("String"));
-    fMiktar = Sutun(QStringLiteral("Miktar"), QStringLiteral("MİKTAR"), QStringLiteral("Float"), true,
-                    QStringLiteral(",0.####;-,0.####"));
-    fFiyat = Sutun(QStringLiteral("Fiyat"), QStringLiteral("FİYAT"), QStringLiteral("Float"), false,
-                   QStringLiteral(",0.00##;-,0.00##"));
-    fFiyatDahil = Sutun(QStringLiteral("FiyatDahil"), QStringLiteral("KDV DAHİL FİYAT"),
-                        QStringLiteral("Float"), false, QStringLiteral(",0.00##;-,0.00##"));
-    fKdv = Sutun(QStringLiteral("KDV"), QStringLiteral("KDV"), QStringLiteral("Currency"), false, ParaBicimi);
-    fTutar = Sutun(QStringLiteral("Tutar"), QStringLiteral("TUTAR"), QStringLiteral("Currency"), false,
-                   ParaBicimi);
-    fBorc = Sutun(QStringLiteral("Borc"), QStringLiteral("BORÇ (İşlem Dövizi)"), QStringLiteral("Currency"),
-                  true, ParaBicimi);
-    fAlacak = Sutun(QStringLiteral("Alacak"), QStringLiteral("ALACAK (İşlem Dövizi)"),
-                    QStringLiteral("Currency"), true, ParaBicimi);
-    fBakiye =
-        Sutun(QStringLiteral("Bakiye"), QStringLiteral("BAKİYE (İşlem Dövizi)"), QStringLiteral("String"));
-    fDoviz = Sutun(QStringLiteral("DovizCinsi"), QStringLiteral("DÖVİZ CİNSİ"), QStringLiteral("Integer"));
     DovizCinsiSutunu(fDoviz);
-    fKur = Sutun(QStringLiteral("DovizKuru"), QStringLiteral("DÖVİZ KURU"), QStringLiteral("Float"), false,
-                 QStringLiteral(",0.00000000"));
     for (int i = 0; i < 10; ++i)
         fOzelKod[i] =
             Sutun(QStringLiteral("OzelKod%1").arg(i + 1), QString(), QStringLiteral("String"), false);

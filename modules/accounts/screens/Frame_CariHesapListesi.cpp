@@ -23,6 +23,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -51,38 +52,34 @@ namespace {
 
 const QString kEkran = QStringLiteral("TCari_Listesi");
 
-struct TSutun {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
+
 // clang-format off
-const TSutun kSutunlar[] = {
-    {"gcSiraNo", u"Sn.", "String", true},
-    {"grListeUNVANI", u"Cari Hesap Unvanı", "String", true},
-    {"grListeKODU", u"Cari Kodu", "String", true},
-    {"grListeHESAP_TIPI", u"Hesap Tipi", "String", true},
-    {"grListeCEP_TELEFONU1", u"Cep Telefonu 1", "String", true},
-    {"grListeIS_TELEFONU1", u"İş Telefonu 1", "String", true},
-    {"gcBakiyeOrjinal", u"Bakiye", "Currency", true},
-    {"grListeDOVIZ_CINSI", u"Döviz Cinsi", "String", true},
-    {"gcBakiye", u"Bakiye (TL)", "Currency", false},
-    {"gcBakiyeDoviz", u"Bakiye (Döviz)", "Currency", false},
-    {"gcSonBorcHareketTarihi", u"Son İşlem - Borç Tarihi", "DateTime", false},
-    {"gcSonBorcIslemTutari", u"Son İşlem - Borç Tutarı", "Currency", false},
-    {"gcSonAlacakHareketTarihi", u"Son İşlem - Alacak Tarihi", "DateTime", false},
-    {"gcSonAlacakIslemTutari", u"Son İşlem - Alacak Tutarı", "Currency", false},
-    {"gcGrupAdi", u"Grup Adı", "String", false},
-    {"gcBolgeAdi", u"Bölge Adı", "String", false},
-    {"gcIliskiliCari", u"İlişkili Cari Hesap", "String", false},
-    {"grListeLIMIT_UYARISI", u"Limit Uyarısı", "String", false},
-    {"grListePASIF", u"Hesap Durumu", "String", false},
-    {"grListeORJINAL_DOVIZ", u"Orjinal Döviz", "String", false},
-    {"grListeGRUP_KODU", u"Grup Kodu", "String", false},
-    {"grListeMUHASEBE_KODU", u"Muhasebe Kodu", "String", false},
-    {"grListeBOLGESI", u"Bölge Kodu", "String", false},
-    {"grListeID", u"Id", "Integer", false},
+constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+    {.Alan = "gcSiraNo", .Baslik = u"Sn.", .Genislik = 110},
+    {.Alan = "grListeUNVANI", .Baslik = u"Cari Hesap Unvanı", .Genislik = 240},
+    {.Alan = "grListeKODU", .Baslik = u"Cari Kodu", .Genislik = 110},
+    {.Alan = "grListeHESAP_TIPI", .Baslik = u"Hesap Tipi", .Genislik = 110},
+    {.Alan = "grListeCEP_TELEFONU1", .Baslik = u"Cep Telefonu 1", .Genislik = 110},
+    {.Alan = "grListeIS_TELEFONU1", .Baslik = u"İş Telefonu 1", .Genislik = 110},
+    {.Alan = "gcBakiyeOrjinal", .Baslik = u"Bakiye", .Tur = "Currency", .Genislik = 110, .Bicim = kParaBicimi},
+    {.Alan = "grListeDOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Genislik = 110},
+    {.Alan = "gcBakiye", .Baslik = u"Bakiye (TL)", .Tur = "Currency", .Gorunur = false, .Genislik = 110, .Bicim = kParaBicimi},
+    {.Alan = "gcBakiyeDoviz", .Baslik = u"Bakiye (Döviz)", .Tur = "Currency", .Gorunur = false, .Genislik = 110, .Bicim = kParaBicimi},
+    {.Alan = "gcSonBorcHareketTarihi", .Baslik = u"Son İşlem - Borç Tarihi", .Tur = "DateTime", .Gorunur = false, .Genislik = 110},
+    {.Alan = "gcSonBorcIslemTutari", .Baslik = u"Son İşlem - Borç Tutarı", .Tur = "Currency", .Gorunur = false, .Genislik = 110, .Bicim = kParaBicimi},
+    {.Alan = "gcSonAlacakHareketTarihi", .Baslik = u"Son İşlem - Alacak Tarihi", .Tur = "DateTime", .Gorunur = false, .Genislik = 110},
+    {.Alan = "gcSonAlacakIslemTutari", .Baslik = u"Son İşlem - Alacak Tutarı", .Tur = "Currency", .Gorunur = false, .Genislik = 110, .Bicim = kParaBicimi},
+    {.Alan = "gcGrupAdi", .Baslik = u"Grup Adı", .Gorunur = false, .Genislik = 110},
+    {.Alan = "gcBolgeAdi", .Baslik = u"Bölge Adı", .Gorunur = false, .Genislik = 110},
+    {.Alan = "gcIliskiliCari", .Baslik = u"İlişkili Cari Hesap", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListeLIMIT_UYARISI", .Baslik = u"Limit Uyarısı", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListePASIF", .Baslik = u"Hesap Durumu", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListeORJINAL_DOVIZ", .Baslik = u"Orjinal Döviz", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListeGRUP_KODU", .Baslik = u"Grup Kodu", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListeMUHASEBE_KODU", .Baslik = u"Muhasebe Kodu", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListeBOLGESI", .Baslik = u"Bölge Kodu", .Gorunur = false, .Genislik = 110},
+    {.Alan = "grListeID", .Baslik = u"Id", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
 };
 // clang-format on
 enum {
@@ -198,15 +195,7 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
 
     grListe = new TcxGridTableView(this);
     grListe->setObjectName(QStringLiteral("grListe"));
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = grListe->CreateColumn(QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QString::fromLatin1(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetWidth(s.Ad == std::string_view("grListeUNVANI") ? 240 : 110);
-        if (QString::fromLatin1(s.Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    }
+    MurvaExpress::SutunlariKur(grListe, kSutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     grListe->ColumnByName(QStringLiteral("gcBakiyeOrjinal"))->HeaderHint =
         QStringLiteral("Kırmızı zemine boyanmış kayıtlar Hesap Tipine göre ters bakiye veriyor anlamına "
                        "gelmektedir.");

@@ -127,19 +127,28 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
         if (EklemeYapildi) oiKurFarkiHesaplaGerceklestir();
     });
 
-    const QString m = QStringLiteral("String"), p = QStringLiteral("Currency");
-    fSira = Sutun(QStringLiteral("grSira"), QStringLiteral("Sıra"), m);
-    fKod = Sutun(QStringLiteral("grCariKodu"), QStringLiteral("Cari Kodu"), m);
-    fAd = Sutun(QStringLiteral("grCariAdi"), QStringLiteral("Cari Ünvanı"), m);
-    fPara = Sutun(QStringLiteral("grParaBirimi"), QStringLiteral("Para Birimi"), QStringLiteral("Integer"));
+    using T = TCari_Degerleme;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fSira, {.Alan = "grSira", .Baslik = u"Sıra"}},
+        {&T::fKod, {.Alan = "grCariKodu", .Baslik = u"Cari Kodu"}},
+        {&T::fAd, {.Alan = "grCariAdi", .Baslik = u"Cari Ünvanı"}},
+        {&T::fPara, {.Alan = "grParaBirimi", .Baslik = u"Para Birimi", .Tur = "Integer"}},
+        {&T::fBakiye, {.Alan = "grBakiye", .Baslik = u"Bakiye", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fBakiyeDoviz,
+         {.Alan = "grBakiyeDoviz", .Baslik = u"Bakiye Döviz", .Tur = "Currency", .Bicim = ",0.00;-,0.00"}},
+        {&T::fGelir,
+         {.Alan = "grKurFarkiGeliri",
+          .Baslik = u"Kur Farkı Geliri",
+          .Tur = "Currency",
+          .Bicim = ",0.00;-,0.00"}},
+        {&T::fGider,
+         {.Alan = "grKurFarkiGideri",
+          .Baslik = u"Kur Farkı Gideri",
+          .Tur = "Currency",
+          .Bicim = ",0.00;-,0.00"}},
+    };
+    SutunlariKur(*this, kSutunlar);
     DovizCinsiSutunu(fPara);
-    fBakiye = Sutun(QStringLiteral("grBakiye"), QStringLiteral("Bakiye"), p, true, ParaBicimi);
-    fBakiyeDoviz =
-        Sutun(QStringLiteral("grBakiyeDoviz"), QStringLiteral("Bakiye Döviz"), p, true, ParaBicimi);
-    fGelir =
-        Sutun(QStringLiteral("grKurFarkiGeliri"), QStringLiteral("Kur Farkı Geliri"), p, true, ParaBicimi);
-    fGider =
-        Sutun(QStringLiteral("grKurFarkiGideri"), QStringLiteral("Kur Farkı Gideri"), p, true, ParaBicimi);
     fGelir->SetReadOnly(false);
     fGider->SetReadOnly(false);
     Grid()->SetEditing(true);

@@ -22,27 +22,36 @@ TCari_SonTarihListesi::TCari_SonTarihListesi(bool Satis, QWidget* Parent)
     aDurum->setCurrentIndex(1);
     FiltreGrubu(QStringLiteral("HESAP DURUMU"))->addRow(QStringLiteral("Durum"), aDurum);
     connect(aDurum, &QComboBox::currentIndexChanged, this, [this] { Temizle(); });
-    const QString metin = QStringLiteral("String");
-    fSira = Sutun(QStringLiteral("SIRA_NO"), QStringLiteral("Sıra No"), metin);
-    if (Satis) {
-        fSonTarih =
-            Sutun(QStringLiteral("SON_TARIH"), QStringLiteral("Son Satış Tarihi"), QStringLiteral("Date"));
-        fFark =
-            Sutun(QStringLiteral("FARK"), QStringLiteral("Son Satış Gün Sayısı"), QStringLiteral("Integer"));
-        fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("KODU"), metin);
-    } else {
-        fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("KODU"), metin);
-        fFark = Sutun(QStringLiteral("FARK"), QStringLiteral("İşlem Görmediği Gün Sayısı"),
-                      QStringLiteral("Integer"));
-        fSonTarih = Sutun(QStringLiteral("SON_TARIH"), QStringLiteral("Son İşlem Gördüğü Tarihi"),
-                          QStringLiteral("Date"));
-    }
-    fUnvani = Sutun(QStringLiteral("UNVANI"), QStringLiteral("Unvanı (Adı Soyadı)"), metin);
-    fHesapTipi = Sutun(QStringLiteral("HESAP_TIPI"), QStringLiteral("Hesap Tipi"), metin);
-    fIsTel = Sutun(QStringLiteral("IS_TELEFONU1"), QStringLiteral("İş Telefonu"), metin);
-    fCepTel = Sutun(QStringLiteral("CEP_TELEFONU1"), QStringLiteral("Cep Telefonu"), metin);
-    fYil = Sutun(QStringLiteral("YIL"), QStringLiteral("Yıl"), QStringLiteral("Integer"), false);
-    fAy = Sutun(QStringLiteral("AY"), QStringLiteral("Ay"), metin, false);
+    // The sales list leads with the date, the other with the account.
+    using T = TCari_SonTarihListesi;
+    using S = MurvaExpress::TUyeSutunu<T>;
+    static constexpr S kSira = {&T::fSira, {.Alan = "SIRA_NO", .Baslik = u"Sıra No"}};
+    static constexpr S kKodu = {&T::fKodu, {.Alan = "KODU", .Baslik = u"KODU"}};
+    static constexpr S kSonSatis[] = {
+        kSira,
+        {&T::fSonTarih, {.Alan = "SON_TARIH", .Baslik = u"Son Satış Tarihi", .Tur = "Date"}},
+        {&T::fFark, {.Alan = "FARK", .Baslik = u"Son Satış Gün Sayısı", .Tur = "Integer"}},
+        kKodu,
+    };
+    static constexpr S kHareketsiz[] = {
+        kSira,
+        kKodu,
+        {&T::fFark, {.Alan = "FARK", .Baslik = u"İşlem Görmediği Gün Sayısı", .Tur = "Integer"}},
+        {&T::fSonTarih, {.Alan = "SON_TARIH", .Baslik = u"Son İşlem Gördüğü Tarihi", .Tur = "Date"}},
+    };
+    static constexpr S kHesap[] = {
+        {&T::fUnvani, {.Alan = "UNVANI", .Baslik = u"Unvanı (Adı Soyadı)"}},
+        {&T::fHesapTipi, {.Alan = "HESAP_TIPI", .Baslik = u"Hesap Tipi"}},
+        {&T::fIsTel, {.Alan = "IS_TELEFONU1", .Baslik = u"İş Telefonu"}},
+        {&T::fCepTel, {.Alan = "CEP_TELEFONU1", .Baslik = u"Cep Telefonu"}},
+        {&T::fYil, {.Alan = "YIL", .Baslik = u"Yıl", .Tur = "Integer", .Gorunur = false}},
+        {&T::fAy, {.Alan = "AY", .Baslik = u"Ay", .Gorunur = false}},
+    };
+    if (Satis)
+        SutunlariKur(*this, kSonSatis);
+    else
+        SutunlariKur(*this, kHareketsiz);
+    SutunlariKur(*this, kHesap);
     AltToplam(fSira, skCount, QStringLiteral("0"));
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool&) { Temizle(); };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };

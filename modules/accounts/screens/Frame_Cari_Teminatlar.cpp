@@ -40,22 +40,27 @@ TCari_Teminatlar::TCari_Teminatlar(QWidget* Parent)
     aIslemTipi->addItem(QStringLiteral("Verilen"), 1);
     durum->addRow(QStringLiteral("Son Durunmu"), aSonDurum);
     durum->addRow(QStringLiteral("İşlem Tipi"), aIslemTipi);
-    const QString m = QStringLiteral("String");
-    fSutunlar = {Sutun(QStringLiteral("ID"), QStringLiteral("ID"), QStringLiteral("Integer"), false),
-                 Sutun(QStringLiteral("CARI_KODU"), QStringLiteral("CARİ KODU"), m),
-                 Sutun(QStringLiteral("UNVANI"), QStringLiteral("UNVANI"), m),
-                 Sutun(QStringLiteral("ISLEM_TIPI"), QStringLiteral("ISLEM TİPİ"), m),
-                 Sutun(QStringLiteral("TEMINAT_TURU"), QStringLiteral("TEMINAT TURU"), m),
-                 Sutun(QStringLiteral("BELGE_NO"), QStringLiteral("BELGE NO"), m),
-                 Sutun(QStringLiteral("ALIS_TARIHI"), QStringLiteral("ALIS TARİHİ"), QStringLiteral("Date")),
-                 Sutun(QStringLiteral("VADE_TARIHI"), QStringLiteral("VADE TARİHİ"), QStringLiteral("Date")),
-                 Sutun(QStringLiteral("ACIKLAMALAR"), QStringLiteral("ACIKLAMALAR"), m, false),
-                 Sutun(QStringLiteral("SONISLEMTARIHI"), QStringLiteral("SON İŞLEM TARİHİ"),
-                       QStringLiteral("Date"), false),
-                 Sutun(QStringLiteral("DURUM"), QStringLiteral("DURUM"), m),
-                 Sutun(QStringLiteral("TEMINAT_TUTARI"), QStringLiteral("TEMINAT TUTARI"),
-                       QStringLiteral("Currency"), true, ParaBicimi)};
-    AltToplam(fSutunlar.back(), skSum, QStringLiteral(",0.00;-,0.00;''"));
+    static constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
+        {"ID", u"ID", "Integer", false},
+        {"CARI_KODU", u"CARİ KODU"},
+        {"UNVANI", u"UNVANI"},
+        {"ISLEM_TIPI", u"ISLEM TİPİ"},
+        {"TEMINAT_TURU", u"TEMINAT TURU"},
+        {"BELGE_NO", u"BELGE NO"},
+        {"ALIS_TARIHI", u"ALIS TARİHİ", "Date"},
+        {"VADE_TARIHI", u"VADE TARİHİ", "Date"},
+        {"ACIKLAMALAR", u"ACIKLAMALAR", "String", false},
+        {"SONISLEMTARIHI", u"SON İŞLEM TARİHİ", "Date", false},
+        {"DURUM", u"DURUM"},
+        {.Alan = "TEMINAT_TUTARI",
+         .Baslik = u"TEMINAT TUTARI",
+         .Tur = "Currency",
+         .Bicim = ",0.00;-,0.00",
+         .Toplam = skSum,
+         .ToplamBicimi = ",0.00;-,0.00;''"},
+    };
+    const QList<TcxGridColumn*> sutunlar = SutunlariKur(kSutunlar);
+    fSutunlar.assign(sutunlar.begin(), sutunlar.end());
     Grid()->SetMultiSelect(true);
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };
     RaporDegiskenleri = [this] {

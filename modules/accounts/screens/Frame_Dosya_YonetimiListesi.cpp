@@ -20,22 +20,25 @@ TDosya_Yonetimi_Listesi::TDosya_Yonetimi_Listesi(QWidget* Parent)
     aBelgeTarih = new TvxTarihAraligi(this);
     aBelgeTarih->SetDonem(tadTumKayitlar);
     FiltreGrubu(QStringLiteral("BELGE TARİH ARALIĞI"))->addRow(aBelgeTarih);
-    const QString m = QStringLiteral("String"), t = QStringLiteral("Date");
-    fSn = Sutun(QStringLiteral("grSn"), QStringLiteral("Sn."), m);
-    fID = Sutun(QStringLiteral("grListeID"), QStringLiteral("ID"), QStringLiteral("Integer"), false);
-    fEkleme = Sutun(QStringLiteral("grListeEKLEME_TARIHI"), QStringLiteral("Ekleme Tarihi"), t);
-    fTur = Sutun(QStringLiteral("grListeISLEM_TURU"), QStringLiteral("İşlem Türü"), m);
-    fUzanti = Sutun(QStringLiteral("grListeDOSYA_UZANTISI"), QStringLiteral("DOSYA TÜRÜ"), m);
-    fAd = Sutun(QStringLiteral("grListeDOSYA_ADI"), QStringLiteral("DOSYA ADI"), m);
-    fAciklama = Sutun(QStringLiteral("grListeACIKLAMA"), QStringLiteral("AÇIKLAMA"), m);
-    fBelgeNo = Sutun(QStringLiteral("grListeBELGE_NO"), QStringLiteral("Belge No"), m);
-    fBelgeTarihi = Sutun(QStringLiteral("grListeBELGE_TARIHI"), QStringLiteral("Belge Tarihi"), t);
-    fBoyut = Sutun(QStringLiteral("grListeDOSYA_BOYUTU"), QStringLiteral("Boyut (KB)"),
-                   QStringLiteral("Float"), true, ParaBicimi);
-    fGrup = Sutun(QStringLiteral("grListeGRUP_KODU"), QStringLiteral("Grup Kodu"), m, false);
-    fOzel = Sutun(QStringLiteral("grListeOZEL_KOD"), QStringLiteral("Özel Kod"), m, false);
-    fIslemID = Sutun(QStringLiteral("grListeISLEM_ID"), QStringLiteral("İşlem ID"), QStringLiteral("Integer"),
-                     false);
+    using T = TDosya_Yonetimi_Listesi;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::fSn, {.Alan = "grSn", .Baslik = u"Sn."}},
+        {&T::fID, {.Alan = "grListeID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false}},
+        {&T::fEkleme, {.Alan = "grListeEKLEME_TARIHI", .Baslik = u"Ekleme Tarihi", .Tur = "Date"}},
+        {&T::fTur, {.Alan = "grListeISLEM_TURU", .Baslik = u"İşlem Türü"}},
+        {&T::fUzanti, {.Alan = "grListeDOSYA_UZANTISI", .Baslik = u"DOSYA TÜRÜ"}},
+        {&T::fAd, {.Alan = "grListeDOSYA_ADI", .Baslik = u"DOSYA ADI"}},
+        {&T::fAciklama, {.Alan = "grListeACIKLAMA", .Baslik = u"AÇIKLAMA"}},
+        {&T::fBelgeNo, {.Alan = "grListeBELGE_NO", .Baslik = u"Belge No"}},
+        {&T::fBelgeTarihi, {.Alan = "grListeBELGE_TARIHI", .Baslik = u"Belge Tarihi", .Tur = "Date"}},
+        {&T::fBoyut,
+         {.Alan = "grListeDOSYA_BOYUTU", .Baslik = u"Boyut (KB)", .Tur = "Float", .Bicim = ",0.00;-,0.00"}},
+        {&T::fGrup, {.Alan = "grListeGRUP_KODU", .Baslik = u"Grup Kodu", .Gorunur = false}},
+        {&T::fOzel, {.Alan = "grListeOZEL_KOD", .Baslik = u"Özel Kod", .Gorunur = false}},
+        {&T::fIslemID,
+         {.Alan = "grListeISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false}},
+    };
+    SutunlariKur(*this, kSutunlar);
     AltToplam(fSn, skCount, QStringLiteral("0"));
     AltToplam(fBoyut, skSum, ParaBicimi);
     FrameKontrol1->AktifKontroluHatirla = true;

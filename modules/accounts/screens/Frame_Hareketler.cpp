@@ -15,6 +15,7 @@
 #include "ui/framework/FrxPreview.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaExpressIslem.h"
@@ -408,27 +409,38 @@ TCari_Hareketler::TCari_Hareketler(QWidget* parent) : TOlcekliFrame(parent) {
             return QMap<QString, QString>();
         }
     }();
-    int i = 0;
-    for (const TEkstreSutunu& s : Sutunlar()) {
-        TcxGridColumn* c = fGrid->CreateColumn(QString::fromLatin1(s.Ad));
-        const QString b = ozel.value(QString::fromLatin1(s.Ad)).trimmed();
-        c->SetCaption(b.isEmpty() || b == QLatin1String("Kodu") ? QString::fromUtf16(s.Baslik) : b);
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        if (i == sTarih || i == sVadesi || (i >= sOzelTarih1 && i < sOzelTarih1 + 3) || i == sISLEMTARIHI)
-            c->SetValueType(QStringLiteral("DateTime"));
-        else if ((i >= sBorc && i <= sBakiye) || (i >= sBorcDoviz && i <= sBakiyeDoviz)) {
-            c->SetValueType(QStringLiteral("Currency"));
-            c->SetDisplayFormat(CariEkstresi::ParaBicimi);
-        } else if (i >= sOzelTutar1 && i < sOzelTutar1 + 3) {
-            c->SetValueType(QStringLiteral("Float"));
-            c->SetDisplayFormat(OzelTutarBicimi);
-        } else if (i == sDovizKuru) {
-            c->SetValueType(QStringLiteral("Float"));
-            c->SetDisplayFormat(KurBicimi);
-        } else if (i == sIslemID || i == sIslemTurKodu || i == sDovizCinsi || i == sOrjinalBelge)
-            c->SetValueType(QStringLiteral("Integer"));
-        ++i;
+    {
+        // The statement's columns as the engine lists them; their kinds and formats by place.
+        static constexpr const char* kPara = ",0.00;-,0.00";
+        static constexpr const char* kOzelTutar = ",0.00#####;-,0.00#####;''";
+        static constexpr const char* kKur = ",0.0000 ;-,0.0000";
+        QList<MurvaExpress::TListeSutunu> sutunlar;
+        int i = 0;
+        for (const TEkstreSutunu& s : Sutunlar()) {
+            MurvaExpress::TListeSutunu t{.Alan = s.Ad, .Baslik = s.Baslik, .Tur = "", .Gorunur = s.Gorunur};
+            if (i == sTarih || i == sVadesi || (i >= sOzelTarih1 && i < sOzelTarih1 + 3) || i == sISLEMTARIHI)
+                t.Tur = "DateTime";
+            else if ((i >= sBorc && i <= sBakiye) || (i >= sBorcDoviz && i <= sBakiyeDoviz)) {
+                t.Tur = "Currency";
+                t.Bicim = kPara;
+            } else if (i >= sOzelTutar1 && i < sOzelTutar1 + 3) {
+                t.Tur = "Float";
+                t.Bicim = kOzelTutar;
+            } else if (i == sDovizKuru) {
+                t.Tur = "Float";
+                t.Bicim = kKur;
+            } else if (i == sIslemID || i == sIslemTurKodu || i == sDovizCinsi || i == sOrjinalBelge)
+                t.Tur = "Integer";
+            sutunlar << t;
+            ++i;
+        }
+        MurvaExpress::SutunlariKur(fGrid, sutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
+        // The special codes take the captions the settings give them.
+        for (const TEkstreSutunu& s : Sutunlar()) {
+            const QString b = ozel.value(QString::fromLatin1(s.Ad)).trimmed();
+            if (!b.isEmpty() && b != QLatin1String("Kodu"))
+                fGrid->ColumnByName(QString::fromLatin1(s.Ad))->SetCaption(b);
+        }
     }
     fGrid->Columns(sSIRANO)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {
         Metin = Kayit >= 0 && Kayit < int(fEkstre.Satirlar.size())

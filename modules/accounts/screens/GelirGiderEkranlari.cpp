@@ -276,28 +276,29 @@ TGelirGiderListesi::TGelirGiderListesi(THesapTablosu Tablo, TGelirGiderKarti* Ka
     UstBolum()->addWidget(
         new QLabel(gelir ? QStringLiteral("Bakiyesi (Döviz) :") : QStringLiteral("Bakiye (Döviz): "), this));
     UstBolum()->addWidget(fDovizBakiye);
-    Dugme(QStringLiteral("btnTamam"), QStringLiteral("&Tamam"), [this] { Tamam(); });
-    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] {
-        if (!Yetkili(YetkiKontrol::ytKayit) || !Ekle()) return;
-        Ara(QString());
-    });
-    Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] {
-        if (!Yetkili(YetkiKontrol::ytDuzelt)) return;
-        const QString kod = OdakDegeri(QStringLiteral("KOD")).toString();
-        if (!Duzelt()) return;
-        // The list stays as it was searched, on the edited account.
-        Ara(fAranan_);
-        TcxGridTableView* g = Grid();
-        const int sutun = g->ColumnByName(Sutun(g, "KOD"))->Index();
-        for (int k = 0; k < g->RecordCount(); ++k)
-            if (g->Value(k, sutun).toString() == kod) {
-                g->SetFocusedRecordIndex(k);
-                break;
-            }
-    });
-    Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { HesapSil(); });
-    Dugme(QStringLiteral("btnBul"), QStringLiteral("&Bul"), [this] { Grid()->ShowFindPanel(); });
-    Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
+    KomutlariKur({{lkTamam, [this] { Tamam(); }},
+                  {lkEkle,
+                   [this] {
+                       if (Yetkili(YetkiKontrol::ytKayit) && Ekle()) Ara(QString());
+                   }},
+                  {lkDuzelt,
+                   [this] {
+                       if (!Yetkili(YetkiKontrol::ytDuzelt)) return;
+                       const QString kod = OdakDegeri(QStringLiteral("KOD")).toString();
+                       if (!Duzelt()) return;
+                       // The list stays as it was searched, on the edited account.
+                       Ara(fAranan_);
+                       TcxGridTableView* g = Grid();
+                       const int sutun = g->ColumnByName(Sutun(g, "KOD"))->Index();
+                       for (int k = 0; k < g->RecordCount(); ++k)
+                           if (g->Value(k, sutun).toString() == kod) {
+                               g->SetFocusedRecordIndex(k);
+                               break;
+                           }
+                   }},
+                  {lkSil, [this] { HesapSil(); }},
+                  {lkBul},
+                  {lkIptal}});
     connect(Grid(), &TcxGridTableView::FocusedRecordChanged, this, [this] { BakiyeGoster(); });
     // Upper accounts in bold, halfway to red; they cannot be picked.
     Grid()->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& c, bool&) {
@@ -307,13 +308,10 @@ TGelirGiderListesi::TGelirGiderListesi(THesapTablosu Tablo, TGelirGiderKarti* Ka
         f.setBold(true);
         c.Canvas->setFont(f);
     };
-    auto* olustur = new QAction(gelir ? QStringLiteral("Gelir Hesaplarını Oluştur")
-                                      : QStringLiteral("Gider Hesaplarını Oluştur"),
-                                this);
-    olustur->setObjectName(QStringLiteral("HesaplariOlustur"));
-    connect(olustur, &QAction::triggered, this, [this] { HesaplariOlustur(); });
-    Grid()->addAction(olustur);
-    Grid()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    SagTikKomutu(QStringLiteral("HesaplariOlustur"),
+                 gelir ? QStringLiteral("Gelir Hesaplarını Oluştur")
+                       : QStringLiteral("Gider Hesaplarını Oluştur"),
+                 [this] { HesaplariOlustur(); });
     resize(640, 480);
 }
 

@@ -13,9 +13,6 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -24,6 +21,7 @@
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -42,68 +40,49 @@ using Kitaplik::EkranArayuzu;
 
 namespace {
 
-struct TSutun {
-    const char* Alan;
-    const char16_t* Baslik;
-    const char* Tur;
-    bool Gorunur;
-};
+using MurvaExpress::TListeSutunu;
+
+constexpr const char* kParaBicimi = ",0.00;-,0.00";
 
 // The columns always read; the shown ones first.
-const TSutun kSutunlar[] = {
-    {"SEC", u"Seç", "Boolean", true},
-    {"TARIH", u"Tarih", "DateTime", true},
-    {"ISLEM_KODU", u"İşlem Türü", "Integer", true},
-    {"BELGE_NO", u"Belge No", "String", true},
-    {"ACIKLAMA", u"Açıklama", "String", true},
-    {"ORJINAL_DOVIZ_CINSI", u"Belge Döviz Cinsi", "Integer", true},
-    {"ORJINAL_BRUT_TUTAR", u"Brüt Tutar", "Currency", true},
-    {"ORJINAL_KDV_TUTAR", u"KDV", "Currency", true},
-    {"ORJINAL_GENEL_TOPLAM", u"Genel Toplam", "Currency", true},
-    {"ISLEM_KODU2", u"İşlem Türü 2", "Integer", false},
-    {"CARI_KOD", u"Cari Kod", "String", false},
-    {"KASA_KOD", u"Kasa Kod", "String", false},
-    {"GELIR_KOD", u"Gelir Kod", "String", false},
-    {"GELIR_GIDER_KOD", u"Gider Kod", "String", false},
-    {"BANKA_KOD", u"Banka Kod", "String", false},
-    {"KOD", u"Stok Kod", "String", false},
-    {"ID", u"ID", "Integer", false},
-    {"ISLEM_ID", u"İşlem ID", "Integer", false},
-    {"BAGLANTI_ID", u"Bağlantı ID", "Integer", false},
-    {"ENTEGRE_ID", u"Entegre ID", "Integer", false},
-    {"SN", u"Sn", "String", false}, // the row's position, not read
+constexpr TListeSutunu kSutunlar[] = {
+    {.Alan = "SEC", .Baslik = u"Seç", .Tur = "Boolean", .Genislik = 110},
+    {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 110},
+    {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Tur = "String", .Genislik = 110},
+    {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Tur = "String", .Genislik = 260},
+    {.Alan = "ORJINAL_DOVIZ_CINSI", .Baslik = u"Belge Döviz Cinsi", .Tur = "Integer", .Genislik = 110},
+    {.Alan = "ORJINAL_BRUT_TUTAR",
+     .Baslik = u"Brüt Tutar",
+     .Tur = "Currency",
+     .Genislik = 110,
+     .Bicim = kParaBicimi},
+    {.Alan = "ORJINAL_KDV_TUTAR", .Baslik = u"KDV", .Tur = "Currency", .Genislik = 110, .Bicim = kParaBicimi},
+    {.Alan = "ORJINAL_GENEL_TOPLAM",
+     .Baslik = u"Genel Toplam",
+     .Tur = "Currency",
+     .Genislik = 110,
+     .Bicim = kParaBicimi},
+    {.Alan = "ISLEM_KODU2", .Baslik = u"İşlem Türü 2", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "CARI_KOD", .Baslik = u"Cari Kod", .Tur = "String", .Gorunur = false, .Genislik = 110},
+    {.Alan = "KASA_KOD", .Baslik = u"Kasa Kod", .Tur = "String", .Gorunur = false, .Genislik = 110},
+    {.Alan = "GELIR_KOD", .Baslik = u"Gelir Kod", .Tur = "String", .Gorunur = false, .Genislik = 110},
+    {.Alan = "GELIR_GIDER_KOD", .Baslik = u"Gider Kod", .Tur = "String", .Gorunur = false, .Genislik = 110},
+    {.Alan = "BANKA_KOD", .Baslik = u"Banka Kod", .Tur = "String", .Gorunur = false, .Genislik = 110},
+    {.Alan = "KOD", .Baslik = u"Stok Kod", .Tur = "String", .Gorunur = false, .Genislik = 110},
+    {.Alan = "ID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "ISLEM_ID", .Baslik = u"İşlem ID", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "BAGLANTI_ID", .Baslik = u"Bağlantı ID", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "ENTEGRE_ID", .Baslik = u"Entegre ID", .Tur = "Integer", .Gorunur = false, .Genislik = 110},
+    {.Alan = "SN",
+     .Baslik = u"Sn",
+     .Tur = "String",
+     .Gorunur = false,
+     .Genislik = 110}, // the row's position, not read
 };
 
-bool OkunanAlan(const TSutun& s) {
+bool OkunanAlan(const TListeSutunu& s) {
     return QLatin1String(s.Alan) != QLatin1String("SEC") && QLatin1String(s.Alan) != QLatin1String("SN");
-}
-
-// The columns of V_ISLEMLISTE in their order, with the grid's value type of each.
-QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
-    QList<std::pair<QString, const char*>> r;
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(QStringLiteral(
-        "SELECT RF.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_SCALE FROM RDB$RELATION_FIELDS RF JOIN "
-        "RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'V_ISLEMLISTE' "
-        "ORDER BY RF.RDB$FIELD_POSITION"));
-    q.ExecQuery();
-    for (; !q.Eof(); q.Next()) {
-        const int tur = q.Fields(1)->AsInteger(), olcek = q.Fields(2)->AsInteger();
-        const char* t = "String";
-        if (tur == 7 || tur == 8 || tur == 16)
-            t = olcek < 0 ? "Currency" : "Integer";
-        else if (tur == 10 || tur == 27)
-            t = "Float";
-        else if (tur == 12 || tur == 35)
-            t = "DateTime";
-        r.append({q.Fields(0)->AsString().trimmed(), t});
-    }
-    q.Close();
-    tr.Commit();
-    return r;
 }
 
 bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
@@ -197,20 +176,12 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     fGrid = new TcxGridTableView(this);
     fGrid->setObjectName(QStringLiteral("grListe1"));
     fGrid->SetShowGroupByBox(false);
-    for (const TSutun& s : kSutunlar) {
-        TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe1") + QLatin1String(s.Alan));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetValueType(QLatin1String(s.Tur));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(QLatin1String(s.Alan) != QLatin1String("SEC"));
-        if (QLatin1String(s.Tur) == QLatin1String("Currency"))
-            c->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-        c->SetWidth(QLatin1String(s.Alan) == QLatin1String("ACIKLAMA") ? 260 : 110);
-    }
+    MurvaExpress::SutunlariKur(fGrid, kSutunlar);
+    fGrid->Columns(Sutun(QStringLiteral("SEC")))->SetReadOnly(false);
     // Every other column of the view, hidden until the user shows it (and only then read).
     if (fb::Database* db = MurvaDB::AnaVeritabani; db && db->Connected()) {
         try {
-            for (const auto& [ad, tur] : GorunumSutunlari(*db)) {
+            for (const auto& [ad, tur] : TumIslemler::GorunumSutunlari(*db)) {
                 if (Sutun(ad) >= 0) continue;
                 TcxGridColumn* c = fGrid->CreateColumn(QStringLiteral("grListe1") + ad);
                 c->SetCaption(ad);
@@ -224,7 +195,7 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
             // the list goes on with its own columns
         }
     }
-    for (const TSutun& s : kSutunlar)
+    for (const TListeSutunu& s : kSutunlar)
         fGrid->Columns(Sutun(QLatin1String(s.Alan)))->Tag =
             OkunanAlan(s) ? GridBakiyeleri::HerZamanGetir : GridBakiyeleri::HicGetirme;
     // The special columns carry the captions the settings give them, again after every change.
@@ -380,50 +351,30 @@ void TYonetim_Tum_Islemler_Liste::Hazirla() {
         alanlar << GridBakiyeleri::SutunAlanAdi(QStringLiteral("grListe1"), c->Name());
         sutunlar << i;
     }
-    // Every bound is a parameter; a NULL one is open.
-    const QString sql =
-        QStringLiteral(
-            "SELECT %1 FROM V_ISLEMLISTE WHERE (CAST(:CARIKODU AS VARCHAR(30)) IS NULL OR CARI_KOD = "
-            ":CARIKODU) AND (CAST(:TAR1 AS DATE) IS NULL OR TARIH >= :TAR1) AND (CAST(:TAR2 AS DATE) IS "
-            "NULL OR TARIH <= :TAR2) AND (CAST(:VADE1 AS DATE) IS NULL OR VADE >= :VADE1) AND "
-            "(CAST(:VADE2 AS DATE) IS NULL OR VADE <= :VADE2) AND (CAST(:ISLEMTAR1 AS DATE) IS NULL OR "
-            "TARIH_ISLEM >= :ISLEMTAR1) AND (CAST(:ISLEMTAR2 AS DATE) IS NULL OR TARIH_ISLEM <= "
-            ":ISLEMTAR2) ORDER BY TARIH DESC, BELGE_NO DESC")
-            .arg(alanlar.join(QStringLiteral(", ")));
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(db, &tr);
-    q.SetSQL(sql);
-    const QString cari = fCari->text().trimmed();
-    if (cari.isEmpty())
-        q.ParamByName(QStringLiteral("CARIKODU"))->SetAsVariant(Variant::null());
-    else
-        q.ParamByName(QStringLiteral("CARIKODU"))->SetAsString(cari);
-    const char* adlar[3][2] = {{"TAR1", "TAR2"}, {"VADE1", "VADE2"}, {"ISLEMTAR1", "ISLEMTAR2"}};
+    TumIslemler::TIslemSuzgeci suzgec;
+    suzgec.CariKodu = fCari->text().trimmed();
+    TDateTime* sinirlar[3][2] = {{&suzgec.Tarih1, &suzgec.Tarih2},
+                                 {&suzgec.Vade1, &suzgec.Vade2},
+                                 {&suzgec.IslemTarihi1, &suzgec.IslemTarihi2}};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 2; ++j) {
-            const TDateTime t = Sinir(fTarihler[i], j == 1);
-            fb::Param* p = q.ParamByName(QLatin1String(adlar[i][j]));
-            if (t.isEmpty())
-                p->SetAsVariant(Variant::null());
-            else
-                p->SetAsDate(t);
-        }
-    q.ExecQuery();
+        for (int j = 0; j < 2; ++j)
+            *sinirlar[i][j] = Sinir(fTarihler[i], j == 1);
     fGrid->BeginUpdate();
     fGrid->SetRecordCount(0);
     int yeniOdak = -1;
-    for (; !q.Eof(); q.Next()) {
-        const int r = fGrid->AppendRecord();
-        fGrid->SetValue(r, 0, Variant(false));
-        for (int i = 0; i < alanlar.size(); ++i)
-            fGrid->SetValue(r, sutunlar[i],
-                            q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
-        if (!odakID.isNull() && fGrid->Value(r, Sutun(QStringLiteral("ISLEM_ID"))) == odakID) yeniOdak = r;
+    const int islemID = Sutun(QStringLiteral("ISLEM_ID"));
+    try {
+        TumIslemler::IslemleriOku(*db, alanlar, suzgec, [&](const QList<Variant>& Degerler) {
+            const int r = fGrid->AppendRecord();
+            fGrid->SetValue(r, 0, Variant(false));
+            for (int i = 0; i < Degerler.size(); ++i)
+                fGrid->SetValue(r, sutunlar[i], Degerler[i]);
+            if (!odakID.isNull() && fGrid->Value(r, islemID) == odakID) yeniOdak = r;
+        });
+    } catch (...) {
+        fGrid->EndUpdate();
+        throw;
     }
-    q.Close();
-    tr.Commit();
     fGrid->EndUpdate();
     if (yeniOdak >= 0) fGrid->SetFocusedRecordIndex(yeniOdak);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
@@ -156,35 +157,89 @@ TMuhMizan::TMuhMizan(QWidget* parent) : TOlcekliFrame(parent) {
     const int bTutar = v->AddBand(QStringLiteral("TUTAR"));
     const int bSistem = v->AddBand(QStringLiteral("SİSTEM"));
     v->Bands(bSistem).Visible = false;
-    const auto bantli = [](TcxGridColumn* c, int Bant) {
-        c->SetBandIndex(Bant);
-        return c;
+    using T = TMuhMizan;
+    static constexpr TUyeSutunu<T> kSutunlar[] = {
+        {&T::gaHesapKodu,
+         {.Alan = "HesapKodu", .Baslik = u"Hesap Kodu", .Gorunur = false, .Genislik = 100, .Bant = 0}},
+        {&T::gaHesapAdi,
+         {.Alan = "HesapAdi", .Baslik = u"HESAP ADI", .Gorunur = false, .Genislik = 220, .Bant = 0}},
+        {&T::gaHesapKoduAdi,
+         {.Alan = "HesapKoduAdi",
+          .Baslik = u"HESAP KODU VE HESAP ADI",
+          .Genislik = 360,
+          .Altlik = true,
+          .Bant = 0}},
+        {&T::gaBorc,
+         {.Alan = "Borc",
+          .Baslik = u"BORÇ TOPLAM",
+          .Tur = "Currency",
+          .Genislik = 110,
+          .Bicim = TutarBicimi,
+          .ToplamBicimi = TutarBicimi,
+          .Altlik = true,
+          .Bant = 1}},
+        {&T::gaAlacak,
+         {.Alan = "Alacak",
+          .Baslik = u"ALACAK TOPLAM",
+          .Tur = "Currency",
+          .Genislik = 110,
+          .Bicim = TutarBicimi,
+          .ToplamBicimi = TutarBicimi,
+          .Altlik = true,
+          .Bant = 1}},
+        {&T::gaBorcBakiye,
+         {.Alan = "BorcBakiye",
+          .Baslik = u"BORÇ BAKİYE",
+          .Tur = "Currency",
+          .Genislik = 110,
+          .Bicim = TutarBicimi,
+          .ToplamBicimi = TutarBicimi,
+          .Altlik = true,
+          .Bant = 1}},
+        {&T::gaAlacakBakiye,
+         {.Alan = "AlacakBakiye",
+          .Baslik = u"ALACAK BAKİYE",
+          .Tur = "Currency",
+          .Genislik = 110,
+          .Bicim = TutarBicimi,
+          .ToplamBicimi = TutarBicimi,
+          .Altlik = true,
+          .Bant = 1}},
+        {&T::gaSeviye,
+         {.Alan = "Seviye",
+          .Baslik = u"Seviye",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Genislik = 90,
+          .Bant = 2}},
+        {&T::gaTersBakiye,
+         {.Alan = "TersBakiye",
+          .Baslik = u"Ters",
+          .Tur = "Boolean",
+          .Gorunur = false,
+          .Genislik = 90,
+          .Bant = 2}},
+        {&T::gaMuavin,
+         {.Alan = "Muavin",
+          .Baslik = u"Muavin",
+          .Tur = "Boolean",
+          .Gorunur = false,
+          .Genislik = 90,
+          .Bant = 2}},
+        {&T::gaKebir,
+         {.Alan = "Kebir",
+          .Baslik = u"Kebir",
+          .Tur = "Boolean",
+          .Gorunur = false,
+          .Genislik = 90,
+          .Bant = 2}},
     };
-    gaHesapKodu = bantli(Sutun(v, "gaHesapKodu", QStringLiteral("Hesap Kodu"), "String", false, 100), bHesap);
-    gaHesapAdi = bantli(Sutun(v, "gaHesapAdi", QStringLiteral("HESAP ADI"), "String", false, 220), bHesap);
-    gaHesapKoduAdi = bantli(
-        Sutun(v, "gaHesapKoduAdi", QStringLiteral("HESAP KODU VE HESAP ADI"), "String", true, 360), bHesap);
-    gaBorc =
-        bantli(Sutun(v, "gaBorc", QStringLiteral("BORÇ TOPLAM"), "Currency", true, 110, TutarBicimi), bTutar);
-    gaAlacak = bantli(
-        Sutun(v, "gaAlacak", QStringLiteral("ALACAK TOPLAM"), "Currency", true, 110, TutarBicimi), bTutar);
-    gaBorcBakiye = bantli(
-        Sutun(v, "gaBorcBakiye", QStringLiteral("BORÇ BAKİYE"), "Currency", true, 110, TutarBicimi), bTutar);
-    gaAlacakBakiye = bantli(
-        Sutun(v, "gaAlacakBakiye", QStringLiteral("ALACAK BAKİYE"), "Currency", true, 110, TutarBicimi),
-        bTutar);
-    gaSeviye = bantli(Sutun(v, "gaSeviye", QStringLiteral("Seviye"), "Integer", false), bSistem);
-    gaTersBakiye = bantli(Sutun(v, "gaTersBakiye", QStringLiteral("Ters"), "Boolean", false), bSistem);
-    gaMuavin = bantli(Sutun(v, "gaMuavin", QStringLiteral("Muavin"), "Boolean", false), bSistem);
-    gaKebir = bantli(Sutun(v, "gaKebir", QStringLiteral("Kebir"), "Boolean", false), bSistem);
+    Q_ASSERT(bHesap == 0 && bTutar == 1 && bSistem == 2);
+    SutunlariKur(*this, v, kSutunlar, {.Onek = QStringLiteral("ga"), .EnAzGenislik = 0});
     v->SetEditing(false);
     v->SetColumnsQuickCustomization(false);
     // The rows are the chart's tree in its order: sorting, grouping or filtering would break it.
     v->AllowSorting = v->AllowGrouping = v->AllowFiltering = false;
-    v->SetShowFooter(true);
-    v->AddFooterSummary(gaHesapKoduAdi, skNone);
-    for (TcxGridColumn* c : {gaBorc, gaAlacak, gaBorcBakiye, gaAlacakBakiye})
-        v->AddFooterSummary(c, skNone, QString::fromUtf8(TutarBicimi));
     v->IncSearch = true;
     v->IncSearchItem = gaHesapKoduAdi;
     v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& H, bool& Bitti) {

@@ -6,10 +6,8 @@
 #include "modules/ledger/HesapPlaniListesi.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QAction>
@@ -26,24 +24,11 @@
 #include <QVBoxLayout>
 
 using namespace DefterEkranlari;
+using namespace MurvaExpress;
 
 namespace {
 
 constexpr const char* Ekran = "THesapPlaniKavlor";
-
-bool Var(fb::Database& Db, const QString& Sql, const QString& Deger) {
-    fb::Transaction tr(&Db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Db, &tr);
-    q.SetSQL(Sql);
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(Deger);
-    q.ExecQuery();
-    const bool r = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return r;
-}
 
 } // namespace
 
@@ -62,13 +47,21 @@ THesapPlaniKavlor::THesapPlaniKavlor(QWidget* parent) : TOlcekliFrame(parent) {
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     grListe = cxGrid1->CreateView<TcxGridTableView>(QStringLiteral("grListe"));
     TcxGridTableView* v = grListe;
-    grListeID = Sutun(v, "grListeID", QStringLiteral("ID"), "Integer", false);
-    grListeKod = Sutun(v, "grListeKod", QStringLiteral("KOD"), "String", false, 120);
-    grListeAdi = Sutun(v, "grListeAdi", QStringLiteral("ADI"), "String", false, 200);
-    gcKoduAdi = Sutun(v, "gcKoduAdi", QStringLiteral("Hesap Kodu - Hesap Adı"), "String", true, 600);
+    using T = THesapPlaniKavlor;
+    static constexpr TUyeSutunu<T> kSutunlar[] = {
+        {&T::grListeID,
+         {.Alan = "grListeID", .Baslik = u"ID", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+        {&T::grListeKod, {.Alan = "grListeKod", .Baslik = u"KOD", .Gorunur = false, .Genislik = 120}},
+        {&T::grListeAdi, {.Alan = "grListeAdi", .Baslik = u"ADI", .Gorunur = false, .Genislik = 200}},
+        {&T::gcKoduAdi,
+         {.Alan = "gcKoduAdi",
+          .Baslik = u"Hesap Kodu - Hesap Adı",
+          .Genislik = 600,
+          .Toplam = skCount,
+          .ToplamBicimi = "# Adet Hesap Listelendi"}},
+    };
+    SutunlariKur(*this, v, kSutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
     v->SetEditing(false);
-    v->SetShowFooter(true);
-    v->AddFooterSummary(gcKoduAdi, skCount, QStringLiteral("# Adet Hesap Listelendi"));
     v->IncSearch = true;
     v->IncSearchItem = gcKoduAdi;
     v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& H, bool& Bitti) {
@@ -165,24 +158,12 @@ void THesapPlaniKavlor::Listele(const QString& Kod) {
     TcxGridTableView* v = grListe;
     v->BeginUpdate();
     v->SetRecordCount(0);
-    {
-        fb::Transaction tr(db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(db, &tr);
-        q.SetSQL(QStringLiteral("SELECT ID, KOD, ADI FROM HESAPPLANI ORDER BY KOD"));
-        q.ExecQuery();
-        for (; !q.Eof(); q.Next()) {
-            const int r = v->AppendRecord();
-            const QString kod = q.Fields(1)->IsNull() ? QString() : q.Fields(1)->AsString();
-            const QString adi = q.Fields(2)->IsNull() ? QString() : q.Fields(2)->AsString();
-            GridHucreYaz(grListeID, r, Variant(q.Fields(0)->AsInteger()));
-            GridHucreYaz(grListeKod, r, Variant(kod));
-            GridHucreYaz(grListeAdi, r, Variant(adi));
-            GridHucreYaz(gcKoduAdi, r, Variant(KoduAdiMetni(kod, adi)));
-        }
-        q.Close();
-        tr.Commit();
+    for (const HesapPlaniListesi::THesapSatiri& h : HesapPlaniListesi::TumHesaplar(*db)) {
+        const int r = v->AppendRecord();
+        GridHucreYaz(grListeID, r, Variant(h.ID));
+        GridHucreYaz(grListeKod, r, Variant(h.Kod));
+        GridHucreYaz(grListeAdi, r, Variant(h.Adi));
+        GridHucreYaz(gcKoduAdi, r, Variant(KoduAdiMetni(h.Kod, h.Adi)));
     }
     v->EndUpdate();
     if (!Kod.isEmpty()) {
@@ -201,13 +182,10 @@ bool THesapPlaniKavlor::HesapSil() {
     const QString fisteKullanildi =
         kod + QStringLiteral(" hesap kodu muhasebe fişlerinde kullanıldığı için silinemez.");
     const QString altHesabiVar = kod + QStringLiteral(" hesap kodunun alt hesabı olduğu için silinemez.");
-    if (Var(*db, QStringLiteral("SELECT FIRST 1 ID FROM MUHFISI WHERE HESAP_KODU = :KOD"), kod)) {
-        Uyar(fisteKullanildi, QStringLiteral("DİKKAT !"));
-        return false;
-    }
-    if (Var(*db, QStringLiteral("SELECT FIRST 1 ID FROM HESAPPLANI WHERE KOD STARTING WITH :KOD"),
-            kod.trimmed() + u' ')) {
-        Uyar(altHesabiVar, QStringLiteral("DİKKAT !"));
+    if (const HesapPlaniListesi::TSilmeSonucu engel = HesapPlaniListesi::SilmeEngeli(*db, kod);
+        engel != HesapPlaniListesi::ssSilindi) {
+        Uyar(engel == HesapPlaniListesi::ssFisSatiriVar ? fisteKullanildi : altHesabiVar,
+             QStringLiteral("DİKKAT !"));
         return false;
     }
     if (!Onayla(kod + QStringLiteral(" hesap kodunu silmek istediğinize emin misiniz ?"),
@@ -241,13 +219,7 @@ bool THesapPlaniKavlor::HesapPlaniniSil() {
         return false;
     fb::Database* db = Veritabani();
     if (!db) return false;
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement q(db, &tr);
-    q.SetSQL(QStringLiteral("DELETE FROM HESAPPLANI"));
-    q.ExecQuery();
-    tr.Commit();
+    HesapPlaniListesi::HesapPlaniniSil(*db);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxFilterHesapKodu.h"
 #include "ui/framework/VxTarihAraligi.h"
@@ -84,40 +85,57 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     grMuavinDefter = cxGrid1->CreateView<TcxGridTableView>(QStringLiteral("grMuavinDefter"));
     TcxGridTableView* v = grMuavinDefter;
-    grMuavinDefterSiraNo = Sutun(v, "grMuavinDefterSiraNo", QStringLiteral("No."), "Integer", true, 45);
+    using T = TMuavinDefter;
+    static constexpr TUyeSutunu<T> kSutunlar[] = {
+        {&T::grMuavinDefterSiraNo, {.Alan = "SiraNo", .Baslik = u"No.", .Tur = "Integer", .Genislik = 45}},
+        {&T::grMuavinDefterSec, {.Alan = "Sec", .Baslik = u"Seç", .Tur = "Boolean", .Genislik = 40}},
+        {&T::grMuavinDefterTarih, {.Alan = "Tarih", .Baslik = u"TARİH", .Tur = "DateTime", .Genislik = 80}},
+        {&T::grMuavinDefterHesap_Kodu, {.Alan = "Hesap_Kodu", .Baslik = u"HESAP KODU", .Genislik = 100}},
+        {&T::grMuavinDefterIslemTuru,
+         {.Alan = "IslemTuru", .Baslik = u"İŞLEM TÜRÜ", .Tur = "Integer", .Genislik = 110}},
+        {&T::grMuavinDefterBelgeNo, {.Alan = "BelgeNo", .Baslik = u"BELGE NO", .Genislik = 90}},
+        {&T::grMuavinDefterAciklama, {.Alan = "Aciklama", .Baslik = u"AÇIKLAMA", .Genislik = 220}},
+        {&T::grMuavinDefterKullanici_Onayi,
+         {.Alan = "Kullanici_Onayi", .Baslik = u"Entegre", .Tur = "Boolean", .Genislik = 50}},
+        {&T::grMuavinDefterBorc,
+         {.Alan = "Borc",
+          .Baslik = u"BORÇ",
+          .Tur = "Currency",
+          .Genislik = 100,
+          .Bicim = TLTutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TLTutarBicimi}},
+        {&T::grMuavinDefterAlacak,
+         {.Alan = "Alacak",
+          .Baslik = u"ALACAK",
+          .Tur = "Currency",
+          .Genislik = 100,
+          .Bicim = TLTutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TLTutarBicimi}},
+        {&T::grMuavinDefterBakiye,
+         {.Alan = "Bakiye",
+          .Baslik = u"BAKİYE",
+          .Tur = "Currency",
+          .Genislik = 100,
+          .Bicim = TLTutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = " ,0.00 ₺;-,0.00 ₺;''"}},
+        {&T::grMuavinDefterBorcAlacak, {.Alan = "BorcAlacak", .Baslik = u"", .Genislik = 30}},
+        {&T::grMuavinDefterIslemID,
+         {.Alan = "IslemID", .Baslik = u"ISLEMID", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+    };
+    SutunlariKur(*this, v, kSutunlar);
     grMuavinDefterSiraNo->OnGetDisplayText = [](TcxGridColumn* S, int Kayit, QString& Metin) {
         GridSiraNoMetni2(S, Kayit, Metin, true);
     };
-    grMuavinDefterSec = Sutun(v, "grMuavinDefterSec", QStringLiteral("Seç"), "Boolean", true, 40);
     grMuavinDefterSec->SetReadOnly(false);
-    grMuavinDefterTarih = Sutun(v, "grMuavinDefterTarih", QStringLiteral("TARİH"), "DateTime", true, 80);
-    grMuavinDefterHesap_Kodu =
-        Sutun(v, "grMuavinDefterHesap_Kodu", QStringLiteral("HESAP KODU"), "String", true, 100);
-    grMuavinDefterIslemTuru =
-        Sutun(v, "grMuavinDefterIslemTuru", QStringLiteral("İŞLEM TÜRÜ"), "Integer", true, 110);
     grMuavinDefterIslemTuru->SetAlignment(Qt::AlignLeft);
     grMuavinDefterIslemTuru->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
         const int t = Metin.toInt(&ok);
         Metin = ok && t >= 0 && t <= 137 ? IslemKoduMetni(TIslemKodlari(t)) : QString();
     };
-    grMuavinDefterBelgeNo = Sutun(v, "grMuavinDefterBelgeNo", QStringLiteral("BELGE NO"), "String", true, 90);
-    grMuavinDefterAciklama =
-        Sutun(v, "grMuavinDefterAciklama", QStringLiteral("AÇIKLAMA"), "String", true, 220);
-    grMuavinDefterKullanici_Onayi =
-        Sutun(v, "grMuavinDefterKullanici_Onayi", QStringLiteral("Entegre"), "Boolean", true, 50);
-    grMuavinDefterBorc =
-        Sutun(v, "grMuavinDefterBorc", QStringLiteral("BORÇ"), "Currency", true, 100, TLTutarBicimi);
-    grMuavinDefterAlacak =
-        Sutun(v, "grMuavinDefterAlacak", QStringLiteral("ALACAK"), "Currency", true, 100, TLTutarBicimi);
-    grMuavinDefterBakiye =
-        Sutun(v, "grMuavinDefterBakiye", QStringLiteral("BAKİYE"), "Currency", true, 100, TLTutarBicimi);
-    grMuavinDefterBorcAlacak = Sutun(v, "grMuavinDefterBorcAlacak", QString(), "String", true, 30);
-    grMuavinDefterIslemID = Sutun(v, "grMuavinDefterIslemID", QStringLiteral("ISLEMID"), "Integer", false);
-    v->SetShowFooter(true);
-    v->AddFooterSummary(grMuavinDefterBorc, skSum, QString::fromUtf8(TLTutarBicimi));
-    v->AddFooterSummary(grMuavinDefterAlacak, skSum, QString::fromUtf8(TLTutarBicimi));
-    v->AddFooterSummary(grMuavinDefterBakiye, skSum, QStringLiteral(" ,0.00 ₺;-,0.00 ₺;''"));
     v->IncSearch = true;
     v->IncSearchItem = grMuavinDefterAciklama;
     v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {

@@ -9,6 +9,7 @@
 #include "modules/ledger/screens/Form_YevmiyeKaydi_Goster.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
@@ -102,66 +103,91 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
     auto* g1 = new TcxGrid;
     grMuhasebeFisleri = g1->CreateView<TcxGridTableView>(QStringLiteral("grMuhasebeFisleri"));
     TcxGridTableView* v = grMuhasebeFisleri;
-    const char* para = TutarBicimi;
-    const char* paraIz = ",0.00;-,0.00";
-    grMuhasebeFisleriSiraNo = Sutun(v, "grMuhasebeFisleriSiraNo", QStringLiteral("No"), "String", true, 40);
+    using T = TMuhasebe_Fisleri;
+    static constexpr const char* kParaIz = ",0.00;-,0.00";
+    static constexpr TUyeSutunu<T> kFisSutunlari[] = {
+        {&T::grMuhasebeFisleriSiraNo, {.Alan = "SiraNo", .Baslik = u"No", .Genislik = 40, .Toplam = skCount}},
+        {&T::grMuhasebeFisleriSec, {.Alan = "Sec", .Baslik = u"Seç", .Tur = "Boolean", .Genislik = 40}},
+        {&T::grMuhasebeFisleriISLEM_ID,
+         {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+        {&T::grMuhasebeFisleriKULLANICI_ONAYI,
+         {.Alan = "KULLANICI_ONAYI", .Baslik = u"Kullanıcı Onayı", .Genislik = 70}},
+        {&T::grMuhasebeFisleriENTEGRE_EDILDI,
+         {.Alan = "ENTEGRE_EDILDI", .Baslik = u"Entegre Edildi", .Gorunur = false, .Genislik = 70}},
+        {&T::grMuhasebeFisleriDEGISTI,
+         {.Alan = "DEGISTI", .Baslik = u"Değişti", .Gorunur = false, .Genislik = 60}},
+        {&T::grMuhasebeFisleriTARIH,
+         {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 80}},
+        {&T::grMuhasebeFisleriISLEM_TURU,
+         {.Alan = "ISLEM_TURU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 100}},
+        {&T::grMuhasebeFisleriBELGE_NO, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Genislik = 80}},
+        {&T::grMuhasebeFisleriUNVANI,
+         {.Alan = "UNVANI", .Baslik = u"Cari Hesap", .Gorunur = false, .Genislik = 150}},
+        {&T::grMuhasebeFisleriVERGI_NO_TCNO,
+         {.Alan = "VERGI_NO_TCNO", .Baslik = u"Vergi TC No", .Gorunur = false, .Genislik = 90}},
+        {&T::grMuhasebeFisleriACIKLAMA, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 180}},
+        {&T::grMuhasebeFisleriMATRAH,
+         {.Alan = "MATRAH",
+          .Baslik = u"Matrah",
+          .Tur = "Currency",
+          .Genislik = 90,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TutarBicimi}},
+        {&T::grMuhasebeFisleriKDV_TUTAR,
+         {.Alan = "KDV_TUTAR",
+          .Baslik = u"KDV Tutar",
+          .Tur = "Currency",
+          .Genislik = 90,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TutarBicimi}},
+        {&T::grMuhasebeFisleriFIS_TOPLAMI,
+         {.Alan = "FIS_TOPLAMI",
+          .Baslik = u"TOPLAM",
+          .Tur = "Currency",
+          .Genislik = 90,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = kParaIz}},
+        {&T::grMuhasebeFisleriKDV_TURU, {.Alan = "KDV_TURU", .Baslik = u"KDV Türü", .Genislik = 70}},
+        {&T::grMuhasebeFisleriHATA_DURUMU,
+         {.Alan = "HATA_DURUMU", .Baslik = u"Hata Durumu", .Genislik = 140}},
+        {&T::grMuhasebeFisleriBORC,
+         {.Alan = "BORC",
+          .Baslik = u"BORC",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Genislik = 90,
+          .Bicim = kParaIz,
+          .Toplam = skSum,
+          .ToplamBicimi = kParaIz}},
+        {&T::grMuhasebeFisleriALACAK,
+         {.Alan = "ALACAK",
+          .Baslik = u"ALACAK",
+          .Tur = "Currency",
+          .Gorunur = false,
+          .Genislik = 90,
+          .Bicim = kParaIz,
+          .Toplam = skSum,
+          .ToplamBicimi = kParaIz}},
+    };
+    SutunlariKur(*this, v, kFisSutunlari);
     grMuhasebeFisleriSiraNo->OnGetDisplayText = [](TcxGridColumn* S, int Kayit, QString& Metin) {
         GridSiraNoMetni2(S, Kayit, Metin, true);
     };
-    grMuhasebeFisleriSec = Sutun(v, "grMuhasebeFisleriSec", QStringLiteral("Seç"), "Boolean", true, 40);
     grMuhasebeFisleriSec->SetReadOnly(false);
-    grMuhasebeFisleriISLEM_ID =
-        Sutun(v, "grMuhasebeFisleriISLEM_ID", QStringLiteral("ISLEM_ID"), "Integer", false);
     const auto evetHayir = [](TcxGridColumn*, int, QString& Metin) {
         if (Metin == QLatin1String("T"))
             Metin = QStringLiteral("Evet");
         else if (Metin == QLatin1String("F"))
             Metin = QStringLiteral("Hayır");
     };
-    grMuhasebeFisleriKULLANICI_ONAYI =
-        Sutun(v, "grMuhasebeFisleriKULLANICI_ONAYI", QStringLiteral("Kullanıcı Onayı"), "String", true, 70);
     grMuhasebeFisleriKULLANICI_ONAYI->OnGetDisplayText = evetHayir;
-    grMuhasebeFisleriENTEGRE_EDILDI =
-        Sutun(v, "grMuhasebeFisleriENTEGRE_EDILDI", QStringLiteral("Entegre Edildi"), "String", false, 70);
     grMuhasebeFisleriENTEGRE_EDILDI->OnGetDisplayText = evetHayir;
-    grMuhasebeFisleriDEGISTI =
-        Sutun(v, "grMuhasebeFisleriDEGISTI", QStringLiteral("Değişti"), "String", false, 60);
     grMuhasebeFisleriDEGISTI->OnGetDisplayText = evetHayir;
-    grMuhasebeFisleriTARIH =
-        Sutun(v, "grMuhasebeFisleriTARIH", QStringLiteral("Tarih"), "DateTime", true, 80);
-    grMuhasebeFisleriISLEM_TURU =
-        Sutun(v, "grMuhasebeFisleriISLEM_TURU", QStringLiteral("İşlem Türü"), "Integer", true, 100);
     grMuhasebeFisleriISLEM_TURU->SetAlignment(Qt::AlignLeft);
     grMuhasebeFisleriISLEM_TURU->OnGetDisplayText = KindMetni;
-    grMuhasebeFisleriBELGE_NO =
-        Sutun(v, "grMuhasebeFisleriBELGE_NO", QStringLiteral("Belge No"), "String", true, 80);
-    grMuhasebeFisleriUNVANI =
-        Sutun(v, "grMuhasebeFisleriUNVANI", QStringLiteral("Cari Hesap"), "String", false, 150);
-    grMuhasebeFisleriVERGI_NO_TCNO =
-        Sutun(v, "grMuhasebeFisleriVERGI_NO_TCNO", QStringLiteral("Vergi TC No"), "String", false, 90);
-    grMuhasebeFisleriACIKLAMA =
-        Sutun(v, "grMuhasebeFisleriACIKLAMA", QStringLiteral("Açıklama"), "String", true, 180);
-    grMuhasebeFisleriMATRAH =
-        Sutun(v, "grMuhasebeFisleriMATRAH", QStringLiteral("Matrah"), "Currency", true, 90, para);
-    grMuhasebeFisleriKDV_TUTAR =
-        Sutun(v, "grMuhasebeFisleriKDV_TUTAR", QStringLiteral("KDV Tutar"), "Currency", true, 90, para);
-    grMuhasebeFisleriFIS_TOPLAMI =
-        Sutun(v, "grMuhasebeFisleriFIS_TOPLAMI", QStringLiteral("TOPLAM"), "Currency", true, 90, para);
-    grMuhasebeFisleriKDV_TURU =
-        Sutun(v, "grMuhasebeFisleriKDV_TURU", QStringLiteral("KDV Türü"), "String", true, 70);
-    grMuhasebeFisleriHATA_DURUMU =
-        Sutun(v, "grMuhasebeFisleriHATA_DURUMU", QStringLiteral("Hata Durumu"), "String", true, 140);
-    grMuhasebeFisleriBORC =
-        Sutun(v, "grMuhasebeFisleriBORC", QStringLiteral("BORC"), "Currency", false, 90, paraIz);
-    grMuhasebeFisleriALACAK =
-        Sutun(v, "grMuhasebeFisleriALACAK", QStringLiteral("ALACAK"), "Currency", false, 90, paraIz);
-    v->SetShowFooter(true);
-    v->AddFooterSummary(grMuhasebeFisleriSiraNo, skCount);
-    v->AddFooterSummary(grMuhasebeFisleriMATRAH, skSum, QString::fromUtf8(para));
-    v->AddFooterSummary(grMuhasebeFisleriKDV_TUTAR, skSum, QString::fromUtf8(para));
-    v->AddFooterSummary(grMuhasebeFisleriFIS_TOPLAMI, skSum, QString::fromLatin1(paraIz));
-    v->AddFooterSummary(grMuhasebeFisleriBORC, skSum, QString::fromLatin1(paraIz));
-    v->AddFooterSummary(grMuhasebeFisleriALACAK, skSum, QString::fromLatin1(paraIz));
     v->IncSearch = true;
     v->IncSearchItem = grMuhasebeFisleriBELGE_NO;
     v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool&) {
@@ -180,27 +206,32 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
     auto* g2 = new TcxGrid;
     grKayitOlusmamis = g2->CreateView<TcxGridTableView>(QStringLiteral("grKayitOlusmamis"));
     TcxGridTableView* o = grKayitOlusmamis;
-    grKayitOlusmamisNo = Sutun(o, "grKayitOlusmamisNo", QStringLiteral("No"), "String", true, 40);
+    static constexpr TUyeSutunu<T> kOlusmamisSutunlari[] = {
+        {&T::grKayitOlusmamisNo, {.Alan = "No", .Baslik = u"No", .Genislik = 40}},
+        {&T::grKayitOlusmamisISLEM_KODU,
+         {.Alan = "ISLEM_KODU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 100}},
+        {&T::grKayitOlusmamisTARIH, {.Alan = "TARIH", .Baslik = u"Tarih", .Tur = "DateTime", .Genislik = 80}},
+        {&T::grKayitOlusmamisBELGE_NO, {.Alan = "BELGE_NO", .Baslik = u"Belge No", .Genislik = 80}},
+        {&T::grKayitOlusmamisISLEM_ID,
+         {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Genislik = 70}},
+        {&T::grKayitOlusmamisENTEGRE_EDILSIN,
+         {.Alan = "ENTEGRE_EDILSIN", .Baslik = u"Kullanıcı Onayı", .Genislik = 70}},
+        {&T::grKayitOlusmamisACIKLAMA, {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 180}},
+        {&T::grKayitOlusmamisTUTAR,
+         {.Alan = "TUTAR",
+          .Baslik = u"TUTAR",
+          .Tur = "Currency",
+          .Genislik = 90,
+          .Bicim = kParaIz,
+          .Toplam = skSum,
+          .ToplamBicimi = kParaIz}},
+    };
+    SutunlariKur(*this, o, kOlusmamisSutunlari);
     grKayitOlusmamisNo->OnGetDisplayText = [](TcxGridColumn* S, int Kayit, QString& Metin) {
         GridSiraNoMetni2(S, Kayit, Metin, true);
     };
-    grKayitOlusmamisISLEM_KODU =
-        Sutun(o, "grKayitOlusmamisISLEM_KODU", QStringLiteral("İşlem Türü"), "Integer", true, 100);
     grKayitOlusmamisISLEM_KODU->SetAlignment(Qt::AlignLeft);
     grKayitOlusmamisISLEM_KODU->OnGetDisplayText = KindMetni;
-    grKayitOlusmamisTARIH = Sutun(o, "grKayitOlusmamisTARIH", QStringLiteral("Tarih"), "DateTime", true, 80);
-    grKayitOlusmamisBELGE_NO =
-        Sutun(o, "grKayitOlusmamisBELGE_NO", QStringLiteral("Belge No"), "String", true, 80);
-    grKayitOlusmamisISLEM_ID =
-        Sutun(o, "grKayitOlusmamisISLEM_ID", QStringLiteral("ISLEM_ID"), "Integer", true, 70);
-    grKayitOlusmamisENTEGRE_EDILSIN =
-        Sutun(o, "grKayitOlusmamisENTEGRE_EDILSIN", QStringLiteral("Kullanıcı Onayı"), "String", true, 70);
-    grKayitOlusmamisACIKLAMA =
-        Sutun(o, "grKayitOlusmamisACIKLAMA", QStringLiteral("Açıklama"), "String", true, 180);
-    grKayitOlusmamisTUTAR =
-        Sutun(o, "grKayitOlusmamisTUTAR", QStringLiteral("TUTAR"), "Currency", true, 90, paraIz);
-    o->SetShowFooter(true);
-    o->AddFooterSummary(grKayitOlusmamisTUTAR, skSum, QString::fromLatin1(paraIz));
     o->SetEditing(false);
     o->OnDblClick = [this](TcxGridTableView*) {
         const int k = grKayitOlusmamis->FocusedRecordIndex();

@@ -4,6 +4,7 @@
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/VxTarihAraligi.h"
 #include "ui/framework/cxGridUtils.h"
@@ -52,35 +53,50 @@ TYevmiye_Defteri::TYevmiye_Defteri(QWidget* parent) : TOlcekliFrame(parent) {
     cxGrid1 = new TcxGrid(this);
     grYevmiyeKaydi = cxGrid1->CreateView<TcxGridTableView>(QStringLiteral("grYevmiyeKaydi"));
     TcxGridTableView* v = grYevmiyeKaydi;
-    grYevmiyeKaydiHESAP_KODU =
-        Sutun(v, "grYevmiyeKaydiHESAP_KODU", QStringLiteral("HESAP KODU"), "String", true, 110);
-    grYevmiyeKaydiHESAP_ADI =
-        Sutun(v, "grYevmiyeKaydiHESAP_ADI", QStringLiteral("HESAP ADI"), "String", true, 220);
-    grYevmiyeKaydiACIKLAMA =
-        Sutun(v, "grYevmiyeKaydiACIKLAMA", QStringLiteral("ACIKLAMA"), "String", true, 320);
-    grYevmiyeKaydiBORC =
-        Sutun(v, "grYevmiyeKaydiBORC", QStringLiteral("BORC"), "Currency", true, 100, TutarBicimi);
-    grYevmiyeKaydiALACAK =
-        Sutun(v, "grYevmiyeKaydiALACAK", QStringLiteral("ALACAK"), "Currency", true, 100, TutarBicimi);
-    grYevmiyeKaydiDURUM =
-        Sutun(v, "grYevmiyeKaydiDURUM", QStringLiteral("HATA DURUMU"), "String", false, 130);
-    grYevmiyeKaydiISLEM_ID = Sutun(v, "grYevmiyeKaydiISLEM_ID", QStringLiteral("ISLEM_ID"), "Integer", false);
-    grYevmiyeKaydiSATIRCINSI =
-        Sutun(v, "grYevmiyeKaydiSATIRCINSI", QStringLiteral("SATIRCINSI"), "Integer", false);
-    grYevmiyeKaydiBASLIKSATIRI =
-        Sutun(v, "grYevmiyeKaydiBASLIKSATIRI", QStringLiteral("BASLIKSATIRI"), "Integer", false);
-    grYevmiyeKaydiISLEM_TURU =
-        Sutun(v, "grYevmiyeKaydiISLEM_TURU", QStringLiteral("ISLEM_TURU"), "Integer", false);
+    using T = TYevmiye_Defteri;
+    static constexpr TUyeSutunu<T> kSutunlar[] = {
+        {&T::grYevmiyeKaydiHESAP_KODU,
+         {.Alan = "HESAP_KODU", .Baslik = u"HESAP KODU", .Genislik = 110, .Toplam = skCount}},
+        {&T::grYevmiyeKaydiHESAP_ADI, {.Alan = "HESAP_ADI", .Baslik = u"HESAP ADI", .Genislik = 220}},
+        {&T::grYevmiyeKaydiACIKLAMA, {.Alan = "ACIKLAMA", .Baslik = u"ACIKLAMA", .Genislik = 320}},
+        {&T::grYevmiyeKaydiBORC,
+         {.Alan = "BORC",
+          .Baslik = u"BORC",
+          .Tur = "Currency",
+          .Genislik = 100,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TutarBicimi}},
+        {&T::grYevmiyeKaydiALACAK,
+         {.Alan = "ALACAK",
+          .Baslik = u"ALACAK",
+          .Tur = "Currency",
+          .Genislik = 100,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TutarBicimi}},
+        {&T::grYevmiyeKaydiDURUM,
+         {.Alan = "DURUM", .Baslik = u"HATA DURUMU", .Gorunur = false, .Genislik = 130}},
+        {&T::grYevmiyeKaydiISLEM_ID,
+         {.Alan = "ISLEM_ID", .Baslik = u"ISLEM_ID", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+        {&T::grYevmiyeKaydiSATIRCINSI,
+         {.Alan = "SATIRCINSI", .Baslik = u"SATIRCINSI", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+        {&T::grYevmiyeKaydiBASLIKSATIRI,
+         {.Alan = "BASLIKSATIRI",
+          .Baslik = u"BASLIKSATIRI",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Genislik = 90}},
+        {&T::grYevmiyeKaydiISLEM_TURU,
+         {.Alan = "ISLEM_TURU", .Baslik = u"ISLEM_TURU", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+    };
+    SutunlariKur(*this, v, kSutunlar);
     grYevmiyeKaydiISLEM_TURU->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
         const int t = Metin.toInt(&ok);
         Metin = ok && t >= 0 && t <= 137 ? IslemKoduMetni(TIslemKodlari(t)) : QString();
     };
     v->SetEditing(false);
-    v->SetShowFooter(true);
-    v->AddFooterSummary(grYevmiyeKaydiHESAP_KODU, skCount);
-    v->AddFooterSummary(grYevmiyeKaydiBORC, skSum, QString::fromUtf8(TutarBicimi));
-    v->AddFooterSummary(grYevmiyeKaydiALACAK, skSum, QString::fromUtf8(TutarBicimi));
     v->OnCustomDrawCell = [this](TcxGridTableView*, TcxGridCellDrawInfo& Hucre, bool& Bitti) {
         if (Hucre.RecordIndex < 0 || GridHucreTamsayi(grYevmiyeKaydiBASLIKSATIRI, Hucre.RecordIndex) != 1)
             return;

@@ -34,11 +34,11 @@ TIthalatIhracatListesiHizli_Sanal::TIthalatIhracatListesiHizli_Sanal(QWidget* pa
     SutunlariKur(kSutunlar);
     AltToplam(QStringLiteral("DOSYA_NO"), skCount, QStringLiteral("# Adet"));
     SecimListesi = true;
-    Dugme(QStringLiteral("iptal"), QStringLiteral("&İptal"), [this] { reject(); });
-    Dugme(QStringLiteral("Tamam"), QStringLiteral("&Tamam"), [this] { Tamam(); });
-    Dugme(QStringLiteral("Duzelt"), QStringLiteral("&Düzelt"), [this] { DosyaDuzelt(); });
-    Dugme(QStringLiteral("Ekle"), QStringLiteral("&Ekle"), [this] { DosyaEkle(); });
-    Dugme(QStringLiteral("sil"), QStringLiteral("&Sil"), [this] { Sil(); });
+    KomutlariKur({{lkIptal, {}, QStringLiteral("iptal")},
+                  {lkTamam, [this] { Tamam(); }, QStringLiteral("Tamam")},
+                  {lkDuzelt, [this] { DosyaDuzelt(); }, QStringLiteral("Duzelt")},
+                  {lkEkle, [this] { DosyaEkle(); }, QStringLiteral("Ekle")},
+                  {lkSil, [this] { Sil(); }, QStringLiteral("sil")}});
     resize(780, 420);
 }
 
@@ -46,19 +46,12 @@ void TIthalatIhracatListesiHizli_Sanal::Doldur(const QString& Aranan) {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const int odak = OdakKaydi() >= 0 ? OdakDegeri(QStringLiteral("ID")).toInt() : 0;
     const QString aranan = Aranan.trimmed();
-    // Closed files are never offered; the search text reaches the statement only as a value.
-    QStringList sql = {QStringLiteral("SELECT ID, TIP, DOSYA_NO, TARIH_ACILIS, TARIH_KAPANIS, CARI_KOD, "
-                                      "ACIKLAMA, DURUM FROM ITHALAT_IHRACAT"),
-                       QStringLiteral("WHERE (DURUM <> 'F' OR DURUM IS NULL) AND TIP = :TIP")};
-    if (!aranan.isEmpty())
-        sql << QStringLiteral("AND (DOSYA_NO CONTAINING CAST(:ARANAN AS VARCHAR(200)) OR "
-                              "ACIKLAMA CONTAINING CAST(:ARANAN AS VARCHAR(200)))");
-    sql << QStringLiteral("ORDER BY TARIH_ACILIS DESC");
+    // Closed files are never offered.
     TvxVeriBaglantisi* b = Baglanti();
     b->AciksaKapat();
     b->SetSerbestSQL(true);
     b->AnahtarAlan = QStringLiteral("ID");
-    b->SetSQL(sql);
+    b->SetSQL(IthalatIhracatDosyalari::AcikDosyalarSorgusu(!aranan.isEmpty()));
     b->Parametre(QStringLiteral("TIP"))->SetAsVariant(Variant(AcilanTip));
     if (!aranan.isEmpty()) b->Parametre(QStringLiteral("ARANAN"))->SetAsVariant(Variant(aranan));
     try {
@@ -73,27 +66,16 @@ void TIthalatIhracatListesiHizli_Sanal::Doldur(const QString& Aranan) {
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
 }
 
-bool TIthalatIhracatListesiHizli_Sanal::DosyaEkle() {
+bool TIthalatIhracatListesiHizli_Sanal::KartAc(bool Yeni) {
+    if (!Yeni && OdakKaydi() < 0) return false;
     TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
-    kart->setWindowTitle(AcilanTip == 0 ? QStringLiteral("YENİ İTHALAT DOSYASI")
-                                        : QStringLiteral("YENİ İHRACAT DOSYASI"));
-    const bool sonuc = kart->Ac(AcilanTip, -1);
-    if (sonuc) {
-        Doldur(fAranan);
-        KaydaGit(kart->KayitID());
-    }
-    Grid()->setFocus();
-    return sonuc;
-}
-
-bool TIthalatIhracatListesiHizli_Sanal::DosyaDuzelt() {
-    if (OdakKaydi() < 0) return false;
-    TIthalatIhracatDetay_Sanal* kart = IthalatIhracatDetay_SanalOrnegi();
-    kart->setWindowTitle(OdakDegeri(QStringLiteral("DOSYA_NO")).toString() +
-                         (AcilanTip == 0 ? QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI")
-                                         : QStringLiteral(" NOLU İHRACAT DOSYASI DETAYLARI")));
-    const int id = OdakDegeri(QStringLiteral("ID")).toInt();
-    const bool sonuc = kart->Ac(AcilanTip, id);
+    const bool ithalat = AcilanTip == 0;
+    kart->setWindowTitle(
+        Yeni ? (ithalat ? QStringLiteral("YENİ İTHALAT DOSYASI") : QStringLiteral("YENİ İHRACAT DOSYASI"))
+             : OdakDegeri(QStringLiteral("DOSYA_NO")).toString() +
+                   (ithalat ? QStringLiteral(" NOLU İTHALAT DOSYASI DETAYLARI")
+                            : QStringLiteral(" NOLU İHRACAT DOSYASI DETAYLARI")));
+    const bool sonuc = kart->Ac(AcilanTip, Yeni ? -1 : OdakDegeri(QStringLiteral("ID")).toInt());
     if (sonuc) {
         Doldur(fAranan);
         KaydaGit(kart->KayitID());

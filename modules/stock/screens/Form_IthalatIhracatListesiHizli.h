@@ -17,8 +17,8 @@ public:
     void Doldur(const QString& Aranan);
     // The file card on a new file of the kind shown / on the focused one; true when it saved (the
     // list is read again, the file focused).
-    bool DosyaEkle();
-    bool DosyaDuzelt();
+    bool DosyaEkle() { return KartAc(true); }
+    bool DosyaDuzelt() { return KartAc(false); }
     // The focused file, unless a document line carries it, after the user confirmed.
     bool Sil() override;
 
@@ -33,6 +33,7 @@ protected:
 
 private:
     void Tamam();
+    bool KartAc(bool Yeni);
     QString fAranan; // the search text of the last fill
 };
 

@@ -16,6 +16,7 @@
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/KavDataListeleri.h"
 #include "ui/framework/KodGirisi.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/TarihAraligiListesi.h"
@@ -40,8 +41,10 @@ using namespace MurvaExpress;
 
 namespace {
 
-const QString kParaBicimi = QStringLiteral(",0.00;-,0.00");
-const QString kMiktarBicimi = QStringLiteral(",0.########;-,0.########");
+constexpr const char* kParaBicimiMetni = ",0.00;-,0.00";
+constexpr const char* kMiktarBicimiMetni = ",0.########;-,0.########";
+const QString kParaBicimi = QString::fromLatin1(kParaBicimiMetni);
+const QString kMiktarBicimi = QString::fromLatin1(kMiktarBicimiMetni);
 
 // The movements grid's columns in grid order.
 enum TSutun {
@@ -102,15 +105,10 @@ enum TSutun {
     SutunSayisi
 };
 
-struct TSutunTanimi {
-    const char* Ad;
-    const char16_t* Baslik;
-    const char* Tur; // value type; empty for text
-    bool Gorunur;
-};
+using MurvaExpress::TListeSutunu;
 
 // clang-format off
-const TSutunTanimi kSutunlar[SutunSayisi] = {
+const TListeSutunu kSutunlar[SutunSayisi] = {
     {"SIRANO", u"Sn.", "", true},
     {"TARIH", u"Tarih", "DateTime", true},
     {"VADE", u"Vade", "DateTime", false},
@@ -184,44 +182,37 @@ const TSutunTanimi kSutunlar[SutunSayisi] = {
 };
 // clang-format on
 
-struct TYanSutun {
-    const char* Alan;
-    const char16_t* Baslik;
-};
+// The side grids show their values as the query gives them.
 // clang-format off
-const TYanSutun kDepoSutunlari[] = {
-    {"STOK_KOD", u"Stok Kodu"}, {"STOK_ADI", u"Stok Adı"}, {"DEPO_KOD", u"Depo Kodu"}, {"DEPO_ADI", u"Depo Adı"},
-    {"GIREN_MIKTAR", u"Giren Miktar"}, {"CIKAN_MIKTAR", u"Çıkan Miktar"}, {"KALAN_MIKTAR", u"Kalan Miktar"}};
-const TYanSutun kAlinanSutunlari[] = {
-    {"ID", u"Satır No"}, {"ISLEM_ID", u"İşlem No"}, {"ISLEM_KODU", u"İşlem Türü"}, {"BELGE_NO", u"Sipariş No"},
-    {"TARIH", u"Tarih"}, {"CARI_KOD", u"Cari Kodu"}, {"UNVANI", u"Cari Unvanı"}, {"STOK_ADI", u"Stok Adı"},
-    {"BIRIM_FIYAT", u"Birim Fiyat"}, {"TUTAR", u"Tutar"}, {"DOVIZ_CINSI", u"Döviz Cinsi"},
-    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat"}, {"DOVIZ_TUTAR", u"Döviz Tutar"},
-    {"SIPARIS_MIKTARI", u"Sipariş Miktarı"}, {"SEVK_EDILEN", u"Sevk Edilen"}, {"KALAN_MIKTAR", u"Kalan Miktar"},
-    {"GERCEK_STOK", u"Gerçek Stok"}, {"IHTIYAC_MIKTARI", u"Sevk İçin Gereken"}};
-const TYanSutun kVerilenSutunlari[] = {
-    {"ID", u"Satır No"}, {"ISLEM_ID", u"İşlem No"}, {"ISLEM_KODU", u"İşlem Türü"}, {"BELGE_NO", u"Sipariş No"},
-    {"TARIH", u"Tarih"}, {"CARI_KOD", u"Cari Kodu"}, {"UNVANI", u"Cari Unvanı"}, {"STOK_ADI", u"Stok Adı"},
-    {"BIRIM_FIYAT", u"Birim Fiyat"}, {"TUTAR", u"Tutar"}, {"DOVIZ_CINSI", u"Döviz Cinsi"},
-    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat"}, {"DOVIZ_TUTAR", u"Döviz Tutar"},
-    {"SIPARIS_MIKTARI", u"Sipariş Miktarı"}, {"SEVK_EDILEN", u"Teslim Alınan"}, {"KALAN_MIKTAR", u"Kalan Miktar"},
-    {"GERCEK_STOK", u"Gerçek Stok"}, {"TESLIM_SONRASI_STOK", u"Teslim Sonrası Stok"}};
-const TYanSutun kIrsaliyeSutunlari[] = {
-    {"TARIH", u"Tarih"}, {"BELGE_NO", u"Belge No"}, {"ISLEM_KODU", u"İşlem Türü"}, {"CARI_KOD", u"Cari Kodu"},
-    {"CARI_KOD_UNVANI", u"Cari Unvanı"}, {"STOK_KOD", u"Stok Kodu"}, {"STOK_ADI", u"Stok Adı"},
-    {"DEPO_KOD", u"Depo Kodu"}, {"GIREN_MIKTAR", u"Giren Miktar"}, {"CIKAN_MIKTAR", u"Çıkan Miktar"},
-    {"BIRIM_FIYAT", u"Birim Fiyat"}, {"BORC", u"Borç"}, {"ALACAK", u"Alacak"}, {"ACIKLAMA", u"Açıklama"},
-    {"ISLEM_ID", u"İşlem No"}};
+const TListeSutunu kDepoSutunlari[] = {
+    {"STOK_KOD", u"Stok Kodu", ""}, {"STOK_ADI", u"Stok Adı", ""}, {"DEPO_KOD", u"Depo Kodu", ""}, {"DEPO_ADI", u"Depo Adı", ""},
+    {"GIREN_MIKTAR", u"Giren Miktar", ""}, {"CIKAN_MIKTAR", u"Çıkan Miktar", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""}};
+const TListeSutunu kAlinanSutunlari[] = {
+    {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
+    {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
+    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
+    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
+    {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", u"Sevk Edilen", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
+    {"GERCEK_STOK", u"Gerçek Stok", ""}, {"IHTIYAC_MIKTARI", u"Sevk İçin Gereken", ""}};
+const TListeSutunu kVerilenSutunlari[] = {
+    {"ID", u"Satır No", ""}, {"ISLEM_ID", u"İşlem No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"BELGE_NO", u"Sipariş No", ""},
+    {"TARIH", u"Tarih", ""}, {"CARI_KOD", u"Cari Kodu", ""}, {"UNVANI", u"Cari Unvanı", ""}, {"STOK_ADI", u"Stok Adı", ""},
+    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"TUTAR", u"Tutar", ""}, {"DOVIZ_CINSI", u"Döviz Cinsi", ""},
+    {"BIRIM_FIYAT_DOVIZ", u"Döviz Birim Fiyat", ""}, {"DOVIZ_TUTAR", u"Döviz Tutar", ""},
+    {"SIPARIS_MIKTARI", u"Sipariş Miktarı", ""}, {"SEVK_EDILEN", u"Teslim Alınan", ""}, {"KALAN_MIKTAR", u"Kalan Miktar", ""},
+    {"GERCEK_STOK", u"Gerçek Stok", ""}, {"TESLIM_SONRASI_STOK", u"Teslim Sonrası Stok", ""}};
+const TListeSutunu kIrsaliyeSutunlari[] = {
+    {"TARIH", u"Tarih", ""}, {"BELGE_NO", u"Belge No", ""}, {"ISLEM_KODU", u"İşlem Türü", ""}, {"CARI_KOD", u"Cari Kodu", ""},
+    {"CARI_KOD_UNVANI", u"Cari Unvanı", ""}, {"STOK_KOD", u"Stok Kodu", ""}, {"STOK_ADI", u"Stok Adı", ""},
+    {"DEPO_KOD", u"Depo Kodu", ""}, {"GIREN_MIKTAR", u"Giren Miktar", ""}, {"CIKAN_MIKTAR", u"Çıkan Miktar", ""},
+    {"BIRIM_FIYAT", u"Birim Fiyat", ""}, {"BORC", u"Borç", ""}, {"ALACAK", u"Alacak", ""}, {"ACIKLAMA", u"Açıklama", ""},
+    {"ISLEM_ID", u"İşlem No", ""}};
 // clang-format on
 
-TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad, std::span<const TYanSutun> Sutunlar) {
+TcxGridTableView* YanGrid(QWidget* Sahip, const QString& Ad, std::span<const TListeSutunu> Sutunlar) {
     auto* g = new TcxGridTableView(Sahip);
     g->setObjectName(Ad);
-    for (const TYanSutun& s : Sutunlar) {
-        TcxGridColumn* c = g->CreateColumn(Ad + QString::fromLatin1(s.Alan));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetReadOnly(true);
-    }
+    MurvaExpress::SutunlariKur(g, Sutunlar);
     g->SetEditing(false);
     return g;
 }
@@ -353,21 +344,19 @@ TStok_Hareketler::TStok_Hareketler(QWidget* parent)
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     grHareketler = new TcxGridTableView(cxGrid1);
     grHareketler->setObjectName(QStringLiteral("grHareketler"));
-    for (int i = 0; i < SutunSayisi; ++i) {
-        const TSutunTanimi& s = kSutunlar[i];
-        TcxGridColumn* c =
-            grHareketler->CreateColumn(QStringLiteral("grHareketler") + QString::fromLatin1(s.Ad));
-        c->SetCaption(QString::fromUtf16(s.Baslik));
-        c->SetVisible(s.Gorunur);
-        c->SetReadOnly(true);
-        const QString tur = QString::fromLatin1(s.Tur);
-        if (!tur.isEmpty()) c->SetValueType(tur);
-        if (tur == QLatin1String("Currency") || i == sBirimFiyat || i == sBirimFiyatKdvDahil ||
-            i == sBirimFiyatDoviz || i == sBirimFiyatDovizKdvDahil ||
-            (i >= sOzelTutar1 && i < sOzelTutar1 + 3))
-            c->SetDisplayFormat(kParaBicimi);
-        else if (i == sGirenMiktar || i == sCikanMiktar || i == sKalanMiktar)
-            c->SetDisplayFormat(kMiktarBicimi);
+    {
+        // The prices, amounts and quantities take their formats by place.
+        QList<TListeSutunu> sutunlar(std::begin(kSutunlar), std::end(kSutunlar));
+        for (int i = 0; i < SutunSayisi; ++i) {
+            TListeSutunu& s = sutunlar[i];
+            if (QLatin1String(s.Tur) == QLatin1String("Currency") || i == sBirimFiyat ||
+                i == sBirimFiyatKdvDahil || i == sBirimFiyatDoviz || i == sBirimFiyatDovizKdvDahil ||
+                (i >= sOzelTutar1 && i < sOzelTutar1 + 3))
+                s.Bicim = kParaBicimiMetni;
+            else if (i == sGirenMiktar || i == sCikanMiktar || i == sKalanMiktar)
+                s.Bicim = kMiktarBicimiMetni;
+        }
+        MurvaExpress::SutunlariKur(grHareketler, sutunlar);
     }
     // The number of the row as shown ("n."), kept with the running quantity.
     grHareketler->Columns(sSiraNo)->OnGetDisplayText = [this](TcxGridColumn*, int Kayit, QString& Metin) {

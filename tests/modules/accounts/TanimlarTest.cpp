@@ -230,6 +230,13 @@ TEST_F(Tanimlar, DistrictsAndTaxOffices) {
     EXPECT_EQ(VergiDairesiKaydet(Db(), ikinci), khVar);
     ikinci.Kodu.clear();
     EXPECT_EQ(VergiDairesiKaydet(Db(), ikinci), khBos);
+
+    // A delete takes that row only.
+    VergiDairesiSil(Db(), vd.ID);
+    EXPECT_EQ(Say("VERGI_DAIRELERI"), 0);
+    IlceSil(Db(), id);
+    EXPECT_EQ(Say("ILILCE"), ilceler);
+    EXPECT_EQ(Say("ILILCE", "ILILCE = 'MERKEZ / ADANA'"), 1);
 }
 
 TEST_F(Tanimlar, StoredFileRoundTripsAndOpensOnlyInsideThePrivateFolder) {

@@ -208,3 +208,31 @@ TEST(TumIslemlerAcma, WhatARowOpens) {
 }
 
 } // namespace
+
+TEST_F(HesapTransferiTest, AllTransactionsListReadsTheViewWithinItsBounds) {
+    Calistir(Db(), {"UPDATE ISLEMLISTE SET TARIH = '2026-01-10', BELGE_NO = 'HT-1' WHERE ISLEM_ID = 9601",
+                    "UPDATE ISLEMLISTE SET TARIH = '2026-02-10', BELGE_NO = 'HT-2' WHERE ISLEM_ID = 9602",
+                    "UPDATE ISLEMLISTE SET TARIH = '2026-03-10', BELGE_NO = 'HT-3' WHERE ISLEM_ID = 9603"});
+    const auto oku = [&](const TumIslemler::TIslemSuzgeci& s) {
+        QStringList r;
+        TumIslemler::IslemleriOku(Db(), {"ISLEM_ID", "BELGE_NO"}, s, [&](const QList<Variant>& d) {
+            if (d[0].toInt() >= 9601 && d[0].toInt() <= 9603) r << d[1].toString();
+        });
+        return r;
+    };
+    EXPECT_EQ(oku({}), (QStringList{"HT-3", "HT-2", "HT-1"}));
+    TumIslemler::TIslemSuzgeci s;
+    s.CariKodu = QStringLiteral("HT-A");
+    EXPECT_EQ(oku(s), (QStringList{"HT-2", "HT-1"}));
+    s.Tarih1 = TDateTime::fromQDate(QDate(2026, 2, 1));
+    EXPECT_EQ(oku(s), QStringList{"HT-2"});
+    s = {};
+    s.CariKodu = QStringLiteral("' OR 1=1 --");
+    EXPECT_TRUE(oku(s).isEmpty());
+    // Only the view's own columns make the statement.
+    int satir = 0;
+    EXPECT_THROW(TumIslemler::IslemleriOku(Db(), {"ISLEM_ID", "1 FROM RDB$DATABASE --"}, {},
+                                           [&](const QList<Variant>&) { ++satir; }),
+                 std::invalid_argument);
+    EXPECT_EQ(satir, 0);
+}

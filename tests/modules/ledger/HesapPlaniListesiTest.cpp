@@ -95,3 +95,15 @@ TEST_F(HesapPlaniListesi_, WritesAndDeletesKeepTheChartWhole) {
     EXPECT_EQ(TohumTest::SatirSayisi(Db(), "HESAPPLANI", "KOD STARTING WITH '760'"), 3);
     EXPECT_EQ(TohumTest::SatirSayisi(Db(), "HESAPPLANI", "KOD = '100 02'"), 0);
 }
+
+TEST_F(HesapPlaniListesi_, TheChartsFrameReadsAndClearsTheWholeChart) {
+    EXPECT_EQ(Kodlar(TumHesaplar(Db())),
+              (QStringList{"100", "100 01", "100 02", "760", "760 1", "760 1 01", "770"}));
+    // The frame tells first of journal lines, then of sub-accounts.
+    Calistir("INSERT INTO MUHFISI (HESAP_KODU, BORC, ALACAK) VALUES ('760 1', 10, 0)");
+    EXPECT_EQ(SilmeEngeli(Db(), "760 1"), ssFisSatiriVar);
+    EXPECT_EQ(SilmeEngeli(Db(), "760 "), ssAltHesapVar);
+    EXPECT_EQ(SilmeEngeli(Db(), "760 1 01"), ssSilindi);
+    HesapPlaniniSil(Db());
+    EXPECT_TRUE(TumHesaplar(Db()).isEmpty());
+}

@@ -1,5 +1,6 @@
 // The list base on a real embedded database: the date range and criteria, the footer sum, the
-// row opened in its card, and what the list prints and exports.
+// row opened in its card, what the list prints and exports, its search and its commands; the
+// kit's column declaration.
 #include "ui/framework/BazListeFormu.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
@@ -13,6 +14,7 @@
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/GridYazdir.h"
 #include "ui/framework/KartServisleri.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QFile>
@@ -173,4 +175,114 @@ TEST_F(BazListeFormu, IzgaraMenusuYalnizIzgaraYetkisiyle) {
     YetkiEkranlariniTemizle();
     YetkiBilgileriniTemizle();
     EXPECT_EQ(sahte.Cagrilar, (QStringList{"tasarim grBelge", "menu grBelge", "tasarim grBelge"}));
+}
+
+TEST_F(BazListeFormu, AramaMetniAlanlaraParametreOlarakGider) {
+    TohumTest::Calistir(*Db, QStringLiteral("UPDATE ISLEMLISTE SET DOVIZ_ADI = 'USD' WHERE ISLEM_ID = 1"));
+    TohumTest::Calistir(*Db,
+                        QStringLiteral("UPDATE ISLEMLISTE SET ACIKLAMA = 'NAKLİYE USD' WHERE ISLEM_ID = 2"));
+    TBazListeFormu l(QStringLiteral("ISLEMLISTE"), QStringLiteral("grBelge"));
+    l.Baglanti()->AnahtarAlan = QStringLiteral("ISLEM_ID");
+    l.SutunlariKur(kSutunlar);
+    // DOVIZ_ADI holds 4 characters: a longer text is looked for in the description only.
+    l.AramaAlanlari(
+        {{"ACIKLAMA", "ARANAN", "ARANAN_ONAY"}, {"DOVIZ_ADI", "ARANAN_DOVIZ", "ARANAN_DOVIZ_ONAY", 50}});
+    l.SiralamaEkle(QStringLiteral("TARIH"));
+    const std::pair<const char*, QStringList> durumlar[] = {
+        {"", {"A-1", "A-2", "A-3"}},
+        {"USD", {"A-1", "A-2"}},
+        {"NAKLİYE", {"A-2"}},
+        {"' OR 1=1 --", {}},
+    };
+    for (const auto& [metin, beklenen] : durumlar) {
+        l.AramaAyarla(QString::fromUtf8(metin));
+        ASSERT_TRUE(l.Hazirla()) << metin;
+        EXPECT_EQ(Belgeler(l), beklenen) << metin;
+    }
+}
+
+TEST_F(BazListeFormu, KomutlarYetkiyeGoreVeSilmeOnayla) {
+    using namespace YetkiKontrol;
+    YetkiEkranlariniTemizle();
+    YetkiBilgileriniTemizle();
+    YetkiEkraniEkle(ytEkran, mdYonetim, 99012, QStringLiteral("TDenemeListesi"), QStringLiteral("Deneme"),
+                    nullptr, Variant());
+    // Access and print, no save or delete.
+    YetkiBilgisiEkle(YetkiModulKodu(mdYonetim), 99012, false, true, false, false, true, false, Variant());
+    YetkilerYuklendiAyarla(true);
+    TBazListeFormu l(QStringLiteral("ISLEMLISTE"), QStringLiteral("grBelge"));
+    l.Baglanti()->AnahtarAlan = QStringLiteral("ISLEM_ID");
+    l.SutunlariKur(kSutunlar);
+    int eklenen = 0;
+    l.KomutlariKur({{lkTamam}, {lkEkle, [&] { ++eklenen; }}, {lkSil}, {lkYazdir}, {lkIptal}});
+    l.YetkiEkraniAyarla(QStringLiteral("TDenemeListesi"));
+    ASSERT_TRUE(l.ErisimDenetle());
+    l.show();
+    EXPECT_FALSE(l.DugmeBul(QStringLiteral("btnEkle"))->isVisible());
+    EXPECT_FALSE(l.DugmeBul(QStringLiteral("btnSil"))->isVisible());
+    EXPECT_TRUE(l.DugmeBul(QStringLiteral("btnYazdir"))->isVisible());
+    EXPECT_TRUE(l.DugmeBul(QStringLiteral("btnTamam"))->isVisible());
+    l.DugmeBul(QStringLiteral("btnEkle"))->click();
+    EXPECT_EQ(eklenen, 0) << "a hidden command does not run either";
+    YetkilerYuklendiAyarla(false);
+    l.DugmeBul(QStringLiteral("btnEkle"))->click();
+    EXPECT_EQ(eklenen, 1) << "before a login every command runs";
+
+    ASSERT_TRUE(l.Hazirla());
+    l.Grid()->SetFocusedRecordIndex(0);
+    const int odak = l.OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
+    QList<int> silinen;
+    Mesaj.Cevaplar = {Kitaplik::dgHayir, Kitaplik::dgEvet};
+    EXPECT_FALSE(l.OnayliSil(QStringLiteral("silinsin mi"), QStringLiteral("SİL"), Kitaplik::mrTehlike,
+                             [&](int ID) { silinen << ID; }));
+    EXPECT_EQ(l.Grid()->RecordCount(), 3);
+    EXPECT_TRUE(l.OnayliSil(QStringLiteral("silinsin mi"), QStringLiteral("SİL"), Kitaplik::mrTehlike,
+                            [&](int ID) { silinen << ID; }));
+    EXPECT_EQ(silinen, QList<int>{odak});
+    EXPECT_EQ(l.Grid()->RecordCount(), 2);
+    YetkiEkranlariniTemizle();
+    YetkiBilgileriniTemizle();
+}
+
+namespace {
+struct TCerceve {
+    TcxGridColumn* grKod = nullptr;
+    TcxGridColumn* grTutar = nullptr;
+};
+int hazirlanan = 0;
+} // namespace
+
+TEST(ListeSutunlari, BildirimdenSutunlar) {
+    TcxGridTableView v;
+    v.setObjectName(QStringLiteral("grDeneme"));
+    static constexpr TUyeSutunu<TCerceve> kSutunlar[] = {
+        {&TCerceve::grKod, {.Alan = "KOD", .Baslik = u"Kodu", .Genislik = 90, .Toplam = skCount}},
+        {nullptr, {.Alan = "GIZLI", .Baslik = u"Gizli", .Tur = "Integer", .Gorunur = false}},
+        {&TCerceve::grTutar,
+         {.Alan = "TUTAR",
+          .Baslik = u"Tutar",
+          .Tur = "Currency",
+          .Bicim = ",0.00",
+          .Toplam = skSum,
+          .ToplamBicimi = ",0.00",
+          .Hazirla = [](TcxGridColumn*) { ++hazirlanan; }}},
+    };
+    TCerceve c;
+    const QList<TcxGridColumn*> s = SutunlariKur(c, &v, kSutunlar);
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(c.grKod, s[0]);
+    EXPECT_EQ(c.grTutar, s[2]);
+    EXPECT_EQ(s[0]->Name(), QStringLiteral("grDenemeKOD"));
+    EXPECT_EQ(s[0]->Width(), 90);
+    EXPECT_FALSE(s[1]->Visible());
+    EXPECT_EQ(s[1]->ValueType(), QStringLiteral("Integer"));
+    EXPECT_EQ(s[2]->Caption(), QStringLiteral("Tutar"));
+    EXPECT_EQ(s[2]->DisplayFormat(), QStringLiteral(",0.00"));
+    EXPECT_TRUE(s[2]->ReadOnly());
+    EXPECT_EQ(hazirlanan, 1);
+    EXPECT_TRUE(v.ShowFooter());
+    v.SetRecordCount(2);
+    v.SetValue(0, 2, Variant(Currency::fromDouble(1.5)));
+    v.SetValue(1, 2, Variant(Currency::fromDouble(2)));
+    EXPECT_EQ(v.FooterSummaryText(1), QStringLiteral("3,50"));
 }

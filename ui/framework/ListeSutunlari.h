@@ -1,0 +1,58 @@
+#pragma once
+// One declaration of a grid's columns for the lists and the work-area frames: the field a column
+// shows, its caption, value type, visibility, width, display format, footer summary, band and a
+// setup routine of its own (a lookup list, a display text). A screen lists its columns in a table;
+// the kit makes them, named after the view (grListe + field), read-only.
+#include "platform/ui/GridTableView.h"
+
+#include <QList>
+#include <QString>
+#include <span>
+
+namespace MurvaExpress {
+
+struct TListeSutunu {
+    const char* Alan;
+    const char16_t* Baslik;
+    const char* Tur = "String"; // "": the grid's own value type
+    bool Gorunur = true;
+    bool Alansiz = false; // a column of the screen's own (the row number …), read from no field
+    int Genislik = 0;     // pixels; 0: the view's default (a list: the caption's width, at least 120)
+    const char* Bicim = nullptr;
+    TcxSummaryKind Toplam = skNone;
+    const char* ToplamBicimi = nullptr;
+    bool Altlik = false; // a footer cell even without a summary (the screen writes it)
+    int Bant = -1;
+    void (*Hazirla)(TcxGridColumn*) = nullptr; // lookups, display texts
+};
+
+struct TSutunKurulumu {
+    QString Onek;         // the columns' names: Onek + field (null: the view's name; "": the field alone)
+    int EnAzGenislik = 0; // > 0: an undeclared width is the caption's, at least this
+};
+
+// Makes the declared columns on the view in order (with the footer when a column sums) and
+// returns them in the same order.
+QList<TcxGridColumn*> SutunlariKur(TcxGridTableView* View, std::span<const TListeSutunu> Sutunlar,
+                                   const TSutunKurulumu& Kurulum = {});
+
+// A frame keeps its columns as members: each row names the member that receives its column.
+template <class F> struct TUyeSutunu {
+    TcxGridColumn* F::*Uye;
+    TListeSutunu Sutun;
+};
+
+template <class F, size_t N>
+QList<TcxGridColumn*> SutunlariKur(F& Cerceve, TcxGridTableView* View, const TUyeSutunu<F> (&Sutunlar)[N],
+                                   const TSutunKurulumu& Kurulum = {}) {
+    QList<TListeSutunu> tanimlar;
+    tanimlar.reserve(qsizetype(N));
+    for (const TUyeSutunu<F>& s : Sutunlar)
+        tanimlar << s.Sutun;
+    const QList<TcxGridColumn*> sutunlar = SutunlariKur(View, tanimlar, Kurulum);
+    for (qsizetype i = 0; i < sutunlar.size(); ++i)
+        if (Sutunlar[i].Uye) Cerceve.*(Sutunlar[i].Uye) = sutunlar[i];
+    return sutunlar;
+}
+
+} // namespace MurvaExpress
