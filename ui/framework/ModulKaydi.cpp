@@ -13,6 +13,7 @@ namespace {
 
 struct TKayit {
     QHash<QString, const TFrameSinifi*> Siniflar;
+    QStringList Adlar; // in the order they were first added
     std::vector<TRibbonKomutTanimi> Komutlar;
     std::vector<TYetkiTanimi> Yetkiler;
     std::vector<TOrtakKod> OrtakKodlar;
@@ -26,7 +27,9 @@ TKayit& Kayit() {
 } // namespace
 
 void EkranSinifiEkle(const TFrameSinifi& Sinif) {
-    Kayit().Siniflar.insert(Sinif.SinifAdi, &Sinif);
+    TKayit& k = Kayit();
+    if (!k.Siniflar.contains(Sinif.SinifAdi)) k.Adlar << Sinif.SinifAdi;
+    k.Siniflar.insert(Sinif.SinifAdi, &Sinif);
 }
 
 void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar) {
@@ -45,6 +48,10 @@ const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi) {
     return Kayit().Siniflar.value(SinifAdi, nullptr);
 }
 
+QStringList EkranAdlari() {
+    return Kayit().Adlar;
+}
+
 std::span<const TRibbonKomutTanimi> Komutlar() {
     return Kayit().Komutlar;
 }
@@ -57,6 +64,10 @@ const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon) {
 
 std::span<const TYetkiTanimi> Yetkiler() {
     return Kayit().Yetkiler;
+}
+
+std::span<const TOrtakKod> OrtakKodlar() {
+    return Kayit().OrtakKodlar;
 }
 
 void YetkileriTanit(const TAksiyonBul& AksiyonBul) {

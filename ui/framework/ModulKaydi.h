@@ -6,6 +6,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -73,9 +74,11 @@ void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar);
 // ---- what the program reads ----------------------------------------------------------------------
 
 const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi); // nullptr for an unknown class
+QStringList EkranAdlari();                                   // every registered screen, in order
 std::span<const TRibbonKomutTanimi> Komutlar();
 const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon); // letter case ignored
 std::span<const TYetkiTanimi> Yetkiler();
+std::span<const TOrtakKod> OrtakKodlar();
 
 // Finds a main-window action by name (not case-sensitive); nullptr when there is none.
 using TAksiyonBul = std::function<QAction*(const QString& AksiyonAdi)>;
