@@ -271,19 +271,16 @@ void TBazIslemListe::AdresleriYukle() {
         return;
     }
     if (kod == EskiCariKodu || !MurvaDB::AnaVeritabani) return;
-    TListeSorgusu s{{QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ID")},
-                    {{QStringLiteral("KOD"), kod}}};
-    const auto satirlar = Calistir(*MurvaDB::AnaVeritabani, s);
+    const QStringList adresler = CariAdresKodlari(*MurvaDB::AnaVeritabani, kod);
     const QSignalBlocker b(aAdresKodu);
     aAdresKodu->clear();
     aAdresKodu->addItem(QStringLiteral("Tümü"));
-    if (!satirlar.empty()) {
+    if (!adresler.isEmpty()) {
         aAdresKodu->addItem(QStringLiteral("MERKEZ"));
-        for (const TSatir& r : satirlar)
-            aAdresKodu->addItem(r.value(QStringLiteral("ADRES_KODU")).toString().trimmed());
+        aAdresKodu->addItems(adresler);
     }
     aAdresKodu->setCurrentIndex(0);
-    aAdresKodu->setVisible(!satirlar.empty());
+    aAdresKodu->setVisible(!adresler.isEmpty());
     EskiCariKodu = kod;
 }
 
@@ -728,11 +725,7 @@ std::vector<std::pair<int, QString>> SeciliBelgeler(const TBelgeListeFormu& L) {
     if (!MurvaDB::AnaVeritabani) return r;
     for (int i = 0; i < idler.size(); ++i) {
         const int id = idler[i].toInt();
-        TListeSorgusu s{{QStringLiteral("SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
-                        {{QStringLiteral("ID"), id}}};
-        const auto v = Calistir(*MurvaDB::AnaVeritabani, s);
-        if (!v.empty() && v[0].value(QStringLiteral("ISLEM_ID")).toInt() == id && id > 0)
-            r.emplace_back(id, nolar.value(i).toString().trimmed());
+        if (BelgeVar(*MurvaDB::AnaVeritabani, id)) r.emplace_back(id, nolar.value(i).toString().trimmed());
     }
     return r;
 }
@@ -794,12 +787,8 @@ void TFaturaListe::MaliyetHesapla() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Faturaların Maliyetleri Hesaplanıyor..."), false);
     for (const auto& [id, no] : SeciliBelgeler(*this)) {
         Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" nolu evrak okunuyor..."), false);
-        TListeSorgusu t{{QStringLiteral("SELECT TARIH FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
-                        {{QStringLiteral("ID"), id}}};
-        const auto r = Calistir(*MurvaDB::AnaVeritabani, t);
-        if (!r.empty())
-            OrtakIslemler::SatirMaliyetleriniHesapla(*MurvaDB::AnaVeritabani, id,
-                                                     r[0].value(QStringLiteral("TARIH")).toDateTime());
+        if (const Variant tarih = BelgeTarihi(*MurvaDB::AnaVeritabani, id); !tarih.isNull())
+            OrtakIslemler::SatirMaliyetleriniHesapla(*MurvaDB::AnaVeritabani, id, tarih.toDateTime());
     }
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ListeyiHazirla();
@@ -809,34 +798,10 @@ void TFaturaListe::UrunListesiYazdir() {
     Urunler.clear();
     if (!MurvaDB::AnaVeritabani) return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Evrakların ürün listesi oluşturuluyor.."), false);
-    for (const auto& [id, no] : SeciliBelgeler(*this)) {
-        TListeSorgusu s{
-            {QStringLiteral("SELECT L.STOK_KOD, S.STOK_ADI, S.BIRIM, S.BIRIM2, S.BIRIM1_KAC_BIRIM2, "
-                            "COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) AS MIKTAR FROM "
-                            "ISLEMLER L LEFT JOIN STOK S ON S.STOK_KODU = L.STOK_KOD WHERE L.TABLO_KODU = 3 "
-                            "AND L.ISLEM_ID = :ID ORDER BY L.ID")},
-            {{QStringLiteral("ID"), id}}};
-        for (const TSatir& r : Calistir(*MurvaDB::AnaVeritabani, s)) {
-            const QString kod = r.value(QStringLiteral("STOK_KOD")).toString().trimmed();
-            const double m = r.value(QStringLiteral("MIKTAR")).toDouble();
-            const double kat = r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).isNullOrEmpty()
-                                   ? 0.0
-                                   : r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).toDouble();
-            const double m2 = kat != 0 ? m / kat : m;
-            auto it =
-                std::find_if(Urunler.begin(), Urunler.end(), [&](const TUrun& u) { return u.Kodu == kod; });
-            if (it != Urunler.end()) {
-                it->Miktar += m;
-                it->Miktar2 += m2;
-                continue;
-            }
-            const QString birim2 = r.value(QStringLiteral("BIRIM2")).toString().trimmed();
-            Urunler.push_back(
-                {kod, r.value(QStringLiteral("STOK_ADI")).toString().trimmed(),
-                 r.value(QStringLiteral("BIRIM")).toString().trimmed(),
-                 birim2.isEmpty() ? r.value(QStringLiteral("BIRIM")).toString().trimmed() : birim2, m, m2});
-        }
-    }
+    std::vector<int> idler;
+    for (const auto& [id, no] : SeciliBelgeler(*this))
+        idler.push_back(id);
+    Urunler = BelgeUrunleri(*MurvaDB::AnaVeritabani, idler);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     std::vector<std::vector<QVariant>> kayitlar;
     for (const TUrun& u : Urunler)

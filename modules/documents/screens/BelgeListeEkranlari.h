@@ -117,10 +117,7 @@ public:
     void OzelKodSutunlariniAyarla() override;
     void CalismaDoneminiUygula() override;
     // The product list of the selected invoices: code, name, unit, second unit, quantities.
-    struct TUrun {
-        QString Kodu, Adi, Birim, Birim2;
-        double Miktar = 0, Miktar2 = 0;
-    };
+    using TUrun = BelgeListeleri::TBelgeUrunu;
     std::vector<TUrun> Urunler;
 
 private:
