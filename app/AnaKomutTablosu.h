@@ -1,8 +1,9 @@
 #pragma once
-// The main window's command table: the shell's module and screen commands of the ribbon with their
-// captions, categories, the screens they open and the permission codes the screen registry keeps
-// them under, the module menus with their sections and sub-menus, and the generic commands that
-// go to the showing screen.
+// The main window's command table: the module buttons, the shell's own screen commands and those of
+// the areas with no wing of their own yet (each wing adds its commands in its registration) with
+// their captions, categories, the screens they open and the permission codes the screen registry
+// keeps them under; the rights of the shell's screens; the module menus with their sections and
+// sub-menus, and the generic commands that go to the showing screen.
 #include "ui/framework/ModulKaydi.h"
 
 #include <QList>
@@ -46,6 +47,8 @@ struct TGenelKomutTanimi {
 
 // The shell's own commands, which its module adds to the registry.
 std::span<const TRibbonKomutTanimi> AnaKomutlar();
+// The rights of the shell's own screens, which its module adds to the registry.
+std::span<const ModulKaydi::TYetkiTanimi> AnaYetkiler();
 // Every registered command, in the order the modules added them.
 std::span<const TRibbonKomutTanimi> Komutlar();
 std::span<const TModulMenusuTanimi> Moduller();
