@@ -4,6 +4,7 @@
 // shut without its right.
 #include "app/Ana.h"
 #include "app/ModulKayitlari.h"
+#include "modules/documents/FaturaTurleri.h"
 #include "modules/documents/screens/BelgeListeEkranlari.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 #include "tests/app/SplashOrtami.h"
@@ -28,7 +29,7 @@ struct TSatir {
 std::vector<TSatir> Satirlar() {
     std::vector<TSatir> r;
     for (const TFaturaHostuTanimi& t : FaturaHostuTanimlari())
-        r.push_back({QString::fromLatin1(t.Ad), int(t.Tip), true});
+        r.push_back({FaturaTurleri::HostEkranAdi(t.Tip), int(t.Tip), true});
     for (const TIslemListesiTanimi& t : IslemListesiTanimlari())
         r.push_back({QString::fromLatin1(t.Ad), t.IslemKodu, false});
     for (const TIslemDetayliTanimi& t : IslemDetayliTanimlari())
@@ -112,6 +113,11 @@ TEST(EkranSatirlari, EveryHostAndListKindOpensByItsNameWithItsRights) {
             auto* h = qobject_cast<TFaturaHostu*>(ekran);
             ASSERT_TRUE(h);
             EXPECT_EQ(int(h->HostTipi()), s.Tur);
+            // The kind's own command (the one the documents open their kind with) is among them.
+            const QString komut = FaturaTurleri::AnaPencereKomutu(h->HostTipi());
+            if (!komut.isEmpty()) {
+                EXPECT_TRUE(komutlar.contains(ana->Aksiyon(komut))) << komut.toStdString();
+            }
         } else {
             // The stored grid layouts are keyed by the list's name without its first letter.
             EXPECT_EQ(ekran->objectName(), s.Ad.mid(1));
@@ -128,6 +134,51 @@ TEST(EkranSatirlari, EveryHostAndListKindOpensByItsNameWithItsRights) {
         EXPECT_EQ(FrameBul(sinif), ekran);
     }
     EXPECT_TRUE(mesajlar.Basliklar.isEmpty()) << mesajlar.Metinler.join(u'\n').toStdString();
+
+    ana.reset();
+    YetkiBilgileriniTemizle();
+    YetkiEkranlariniTemizle();
+}
+
+// Every ribbon command that names a registered screen opens that screen under its name, whichever
+// wing registered the command and the screen.
+TEST(EkranSatirlari, EveryScreenCommandOfTheRibbonOpensItsScreen) {
+    ModulleriKaydet();
+    TMesajlar mesajlar;
+    YetkiBilgileriniTemizle();
+    TAnaOrtami o;
+    o.EkranArayuzleriniKur = false;
+    auto ana = std::make_unique<TAna>(o);
+    ModulKaydi::YetkileriTanit([&](const QString& Ad) { return ana->Aksiyon(Ad); });
+    ana->resize(1000, 640);
+    ana->show();
+    YetkiBilgisiEkle(0, 0, true, true, true, true, true, true, Variant::null()); // every right
+    ana->YetkileriUygula();
+    // These two read the firm-year's settings as they are made; their suites open them on one.
+    const QStringList ayarOkuyan{QStringLiteral("TCari_GrupHareketleri"),
+                                 QStringLiteral("TCari_Hareket_TCVKN")};
+    int acilan = 0;
+    for (const ModulKaydi::TRibbonKomutTanimi& k : ModulKaydi::Komutlar()) {
+        const QString ekran = QString::fromLatin1(k.Ekran);
+        if (k.Tur != ModulKaydi::ktEkran || !FrameSinifiBul(ekran) || ayarOkuyan.contains(ekran)) continue;
+        SCOPED_TRACE(k.Aksiyon);
+        QAction* a = ana->Aksiyon(QString::fromLatin1(k.Aksiyon));
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->isEnabled());
+        try {
+            a->trigger();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << k.Aksiyon << ": " << e.what();
+            continue;
+        }
+        ASSERT_TRUE(ana->GecerliFrameClass);
+        EXPECT_EQ(ana->GecerliFrameClass->SinifAdi, ekran);
+        QWidget* w = FrameBul(FrameSinifiBul(ekran));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(EkranAdi(w), ekran);
+        ++acilan;
+    }
+    EXPECT_GE(acilan, 95);
 
     ana.reset();
     YetkiBilgileriniTemizle();

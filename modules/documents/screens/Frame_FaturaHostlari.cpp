@@ -40,44 +40,45 @@ void TFaturaHostu::showEvent(QShowEvent* e) {
 namespace {
 
 // clang-format off
+// The kinds with a host of their own, each under the screen name the documents engine gives it.
 constexpr TFaturaHostuTanimi kHostlar[] = {
-    {"TFatura_Satis", ftSatis, false},
-    {"TFatura_Alis", ftAlis, false},
-    {"TFatura_SatisIade", ftSatistanIade, false},
-    {"TFatura_AlisIade", ftAlistanIade, false},
-    {"TFatura_Gider", ftGider, false},
-    {"TFatura_Gelir", ftGelir, false},
-    {"TIrsaliye_Alis", ftAlisIrsaliyesi, false},
-    {"TIrsaliye_Satis", ftSatisIrsaliyesi, false},
-    {"TSiparis_Alinan", ftSiparisAlinan, false},
-    {"TSiparis_Verilen", ftSiparisVerilen, false},
-    {"TTeklif_Alinan", ftTeklifAlinan, false},
-    {"TTeklif_Verilen", ftTeklifVerilen, false},
-    {"TStok_SairGiris", ftSairGiris, false},
-    {"TStok_SairCikis", ftSairCikis, false},
-    {"TDepo_Virman", ftDepoVirman, false},
-    {"TFatura_SatisPerakende", ftSatisPerakende, true},
-    {"TFatura_SatisPerakendeIade", ftSatisPerakendeIade, true},
-    {"TFatura_SatisDonemsel", ftSatisDonemselFat, true},
-    {"TFatura_SatisIhracKayitli", ftSatisIhracKayitli, true},
-    {"TFatura_AlisIhracKayitli", ftAlisIhracKayitli, true},
-    {"TFatura_VerilenIskonto", ftVerilenIskonto, true},
-    {"TFatura_VerilenFiyatFarki", ftVerilenFiyatFarki, true},
-    {"TFatura_VerilenVadeFarki", ftVerilenVadeFarki, false},
-    {"TFatura_VerilenKurFarki", ftVerilenKurFarki, true},
-    {"TFatura_KonsiyeCikis", ftKonsiyeCikis, true},
-    {"TFatura_AlinanIskonto", ftAlinanIskonto, true},
-    {"TFatura_AlinanFiyatFarki", ftAlinanFiyatFarki, true},
-    {"TFatura_AlinanVadeFarki", ftAlinanVadeFarki, true},
-    {"TFatura_AlinanKurFarki", ftAlinanKurFarki, true},
-    {"TFatura_KonsiyeGiris", ftKonsiyeGiris, true},
-    {"TFatura_MustahsilMakbuzu", ftMustahsil, true},
-    {"TFatura_GiderPusulasi", ftGiderPusulasi, true},
-    {"TFatura_SerbestMeslekMakbuzu", ftSmMakbuzu, true},
-    {"TFatura_HalMakbuzu", ftHalMakbuzu, false},
-    {"TIrsaliye_Alim_Iade", ftAlimIadeIrsaliyesi, false},
-    {"TIrsaliye_Satis_Iade", ftSatisIadeIrsaliyesi, false},
-    {"TUretimRecetesi", ftUretimRecetesi, false},
+    {ftSatis, false},
+    {ftAlis, false},
+    {ftSatistanIade, false},
+    {ftAlistanIade, false},
+    {ftGider, false},
+    {ftGelir, false},
+    {ftAlisIrsaliyesi, false},
+    {ftSatisIrsaliyesi, false},
+    {ftSiparisAlinan, false},
+    {ftSiparisVerilen, false},
+    {ftTeklifAlinan, false},
+    {ftTeklifVerilen, false},
+    {ftSairGiris, false},
+    {ftSairCikis, false},
+    {ftDepoVirman, false},
+    {ftSatisPerakende, true},
+    {ftSatisPerakendeIade, true},
+    {ftSatisDonemselFat, true},
+    {ftSatisIhracKayitli, true},
+    {ftAlisIhracKayitli, true},
+    {ftVerilenIskonto, true},
+    {ftVerilenFiyatFarki, true},
+    {ftVerilenVadeFarki, false},
+    {ftVerilenKurFarki, true},
+    {ftKonsiyeCikis, true},
+    {ftAlinanIskonto, true},
+    {ftAlinanFiyatFarki, true},
+    {ftAlinanVadeFarki, true},
+    {ftAlinanKurFarki, true},
+    {ftKonsiyeGiris, true},
+    {ftMustahsil, true},
+    {ftGiderPusulasi, true},
+    {ftSmMakbuzu, true},
+    {ftHalMakbuzu, false},
+    {ftAlimIadeIrsaliyesi, false},
+    {ftSatisIadeIrsaliyesi, false},
+    {ftUretimRecetesi, false},
 };
 // clang-format on
 
@@ -85,7 +86,7 @@ const std::vector<TFrameSinifi>& Satirlar() {
     static const std::vector<TFrameSinifi> s = [] {
         std::vector<TFrameSinifi> v;
         for (const TFaturaHostuTanimi& t : kHostlar)
-            v.push_back({QString::fromLatin1(t.Ad), [t] { return new TFaturaHostu(t.Tip, t.Gomulu); }});
+            v.push_back({HostEkranAdi(t.Tip), [t] { return new TFaturaHostu(t.Tip, t.Gomulu); }});
         return v;
     }();
     return s;

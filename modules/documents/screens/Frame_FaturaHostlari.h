@@ -28,9 +28,9 @@ private:
     bool fTipVerildi = false;
 };
 
-// A kind's host: the screen's name, its kind and whether its frame is embedded.
+// A kind's host: its kind and whether its frame is embedded. Its name is the kind's screen
+// (FaturaTurleri::HostEkranAdi), the main window's command of the kind opens it.
 struct TFaturaHostuTanimi {
-    const char* Ad;
     FaturaTurleri::TFaturaFrameTipi Tip;
     bool Gomulu;
 };
