@@ -3,6 +3,7 @@
 #include "ui/framework/MurvaFrames.h"
 
 #include <iterator>
+#include <vector>
 
 namespace AnaKomutTablosu {
 
@@ -518,7 +519,14 @@ std::span<const TModulMenusuTanimi> Moduller() {
     return kModuller;
 }
 std::span<const TMenuSatiri> MenuSatirlari() {
-    return kMenuSatirlari;
+    // Made again whenever the wings' entries changed (they register before the first window).
+    static std::vector<TMenuSatiri> satirlar;
+    const std::span<const TMenuSatiri> kanatlar = ModulKaydi::MenuSatirlari();
+    if (satirlar.size() != std::size(kMenuSatirlari) + kanatlar.size()) {
+        satirlar.assign(std::begin(kMenuSatirlari), std::end(kMenuSatirlari));
+        satirlar.insert(satirlar.end(), kanatlar.begin(), kanatlar.end());
+    }
+    return satirlar;
 }
 std::span<const TGenelKomutTanimi> GenelKomutlar() {
     return kGenelKomutlar;

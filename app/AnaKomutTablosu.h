@@ -26,16 +26,7 @@ struct TModulMenusuTanimi {
     bool Gizli;            // a module this program hides: no button, its screens by quick access
 };
 
-// One entry of a module menu, in menu order: its section caption (a new section when it differs
-// from the entry before) and its sub-menu (empty: the menu itself). An entry without an action
-// is a plain bar button with its own caption.
-struct TMenuSatiri {
-    const char* Dugme;
-    const char16_t* Bolum;
-    const char16_t* AltMenu;
-    const char* Aksiyon;
-    const char16_t* DugmeBasligi;
-};
+using ModulKaydi::TMenuSatiri;
 
 struct TGenelKomutTanimi {
     const char* Aksiyon;
@@ -52,6 +43,7 @@ std::span<const ModulKaydi::TYetkiTanimi> AnaYetkiler();
 // Every registered command, in the order the modules added them.
 std::span<const TRibbonKomutTanimi> Komutlar();
 std::span<const TModulMenusuTanimi> Moduller();
+// The shell's menu entries, then those the wings added.
 std::span<const TMenuSatiri> MenuSatirlari();
 std::span<const TGenelKomutTanimi> GenelKomutlar();
 

@@ -15,6 +15,7 @@ struct TKayit {
     QHash<QString, const TFrameSinifi*> Siniflar;
     QStringList Adlar; // in the order they were first added
     std::vector<TRibbonKomutTanimi> Komutlar;
+    std::vector<TMenuSatiri> MenuSatirlari;
     std::vector<TYetkiTanimi> Yetkiler;
     std::vector<TOrtakKod> OrtakKodlar;
 };
@@ -36,6 +37,10 @@ void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar) {
     Kayit().Komutlar.insert(Kayit().Komutlar.end(), Komutlar.begin(), Komutlar.end());
 }
 
+void MenuSatirlariEkle(std::span<const TMenuSatiri> Satirlar) {
+    Kayit().MenuSatirlari.insert(Kayit().MenuSatirlari.end(), Satirlar.begin(), Satirlar.end());
+}
+
 void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler) {
     Kayit().Yetkiler.insert(Kayit().Yetkiler.end(), Yetkiler.begin(), Yetkiler.end());
 }
@@ -54,6 +59,10 @@ QStringList EkranAdlari() {
 
 std::span<const TRibbonKomutTanimi> Komutlar() {
     return Kayit().Komutlar;
+}
+
+std::span<const TMenuSatiri> MenuSatirlari() {
+    return Kayit().MenuSatirlari;
 }
 
 const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon) {
