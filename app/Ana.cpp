@@ -698,7 +698,7 @@ bool TAna::FormCloseQuery() {
     for (TFrameKontrol* k : FrameListesi()) {
         if (!k->GetModified() || !k->DegisiklikKontrolu || !k->Ekran()) continue;
         QString sinif = k->Ekran()->property("EkranSinifi").toString();
-        if (sinif.isEmpty()) sinif = QString::fromLatin1(k->Ekran()->metaObject()->className());
+        if (sinif.isEmpty()) sinif = EkranAdi(k->Ekran());
         if (haric.contains(sinif)) continue;
         const TMesajDugmesi c =
             Mesaj(k->Baslik + QStringLiteral(" ekranında yaptığınız değişiklikleri kayıt etmeden çıkmak "

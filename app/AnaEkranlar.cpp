@@ -66,7 +66,7 @@ TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Res
 QString SinifAdi(const QObject* o) {
     if (!o) return {};
     const QString kayitli = o->property("EkranSinifi").toString();
-    return kayitli.isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : kayitli;
+    return kayitli.isEmpty() ? EkranAdi(o) : kayitli;
 }
 
 const QStringList& DegisiklikSorulmayanlar() {

@@ -1,8 +1,9 @@
 #pragma once
-// The main window's command table: the shell's module and screen commands of the ribbon with their
-// captions, categories, the screens they open and the permission codes the screen registry keeps
-// them under, the module menus with their sections and sub-menus, and the generic commands that
-// go to the showing screen.
+// The main window's command table: the module buttons, the shell's own screen commands and those of
+// the areas with no wing of their own yet (each wing adds its commands in its registration) with
+// their captions, categories, the screens they open and the permission codes the screen registry
+// keeps them under; the rights of the shell's screens; the module menus with their sections and
+// sub-menus, and the generic commands that go to the showing screen.
 #include "ui/framework/ModulKaydi.h"
 
 #include <QList>
@@ -25,16 +26,7 @@ struct TModulMenusuTanimi {
     bool Gizli;            // a module this program hides: no button, its screens by quick access
 };
 
-// One entry of a module menu, in menu order: its section caption (a new section when it differs
-// from the entry before) and its sub-menu (empty: the menu itself). An entry without an action
-// is a plain bar button with its own caption.
-struct TMenuSatiri {
-    const char* Dugme;
-    const char16_t* Bolum;
-    const char16_t* AltMenu;
-    const char* Aksiyon;
-    const char16_t* DugmeBasligi;
-};
+using ModulKaydi::TMenuSatiri;
 
 struct TGenelKomutTanimi {
     const char* Aksiyon;
@@ -46,9 +38,12 @@ struct TGenelKomutTanimi {
 
 // The shell's own commands, which its module adds to the registry.
 std::span<const TRibbonKomutTanimi> AnaKomutlar();
+// The rights of the shell's own screens, which its module adds to the registry.
+std::span<const ModulKaydi::TYetkiTanimi> AnaYetkiler();
 // Every registered command, in the order the modules added them.
 std::span<const TRibbonKomutTanimi> Komutlar();
 std::span<const TModulMenusuTanimi> Moduller();
+// The shell's menu entries, then those the wings added.
 std::span<const TMenuSatiri> MenuSatirlari();
 std::span<const TGenelKomutTanimi> GenelKomutlar();
 

@@ -21,6 +21,7 @@ void AnaModulunuKaydet() {
     // The welcome page is the screen the main window opens on and returns to.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<THosgeldin>());
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
+    ModulKaydi::YetkileriEkle(AnaKomutTablosu::AnaYetkiler());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Yevmiye_Kayitlari>());

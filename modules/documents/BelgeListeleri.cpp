@@ -763,6 +763,60 @@ std::vector<TSatir> SiparisListesi(fb::Database& Db, bool Alinan, const TSiparis
     return sonuc;
 }
 
+QStringList CariAdresKodlari(fb::Database& Db, const QString& CariKodu) {
+    QStringList r;
+    for (const TSatir& s : Calistir(
+             Db, {{QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ID")},
+                  {{QStringLiteral("KOD"), CariKodu}}}))
+        r << s.value(QStringLiteral("ADRES_KODU")).toString().trimmed();
+    return r;
+}
+
+bool BelgeVar(fb::Database& Db, int IslemID) {
+    if (IslemID <= 0) return false;
+    const auto v = Calistir(Db, {{QStringLiteral("SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
+                                 {{QStringLiteral("ID"), IslemID}}});
+    return !v.empty() && v[0].value(QStringLiteral("ISLEM_ID")).toInt() == IslemID;
+}
+
+Variant BelgeTarihi(fb::Database& Db, int IslemID) {
+    const auto v = Calistir(Db, {{QStringLiteral("SELECT TARIH FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
+                                 {{QStringLiteral("ID"), IslemID}}});
+    return v.empty() ? Variant::null() : v[0].value(QStringLiteral("TARIH"));
+}
+
+std::vector<TBelgeUrunu> BelgeUrunleri(fb::Database& Db, const std::vector<int>& IslemIDler) {
+    std::vector<TBelgeUrunu> urunler;
+    for (const int id : IslemIDler) {
+        const TListeSorgusu s{
+            {QStringLiteral("SELECT L.STOK_KOD, S.STOK_ADI, S.BIRIM, S.BIRIM2, S.BIRIM1_KAC_BIRIM2, "
+                            "COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) AS MIKTAR FROM "
+                            "ISLEMLER L LEFT JOIN STOK S ON S.STOK_KODU = L.STOK_KOD WHERE L.TABLO_KODU = 3 "
+                            "AND L.ISLEM_ID = :ID ORDER BY L.ID")},
+            {{QStringLiteral("ID"), id}}};
+        for (const TSatir& r : Calistir(Db, s)) {
+            const QString kod = r.value(QStringLiteral("STOK_KOD")).toString().trimmed();
+            const double m = r.value(QStringLiteral("MIKTAR")).toDouble();
+            const double kat = r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).isNullOrEmpty()
+                                   ? 0.0
+                                   : r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).toDouble();
+            const double m2 = kat != 0 ? m / kat : m;
+            auto it = std::find_if(urunler.begin(), urunler.end(),
+                                   [&](const TBelgeUrunu& u) { return u.Kodu == kod; });
+            if (it != urunler.end()) {
+                it->Miktar += m;
+                it->Miktar2 += m2;
+                continue;
+            }
+            const QString birim = r.value(QStringLiteral("BIRIM")).toString().trimmed();
+            const QString birim2 = r.value(QStringLiteral("BIRIM2")).toString().trimmed();
+            urunler.push_back({kod, r.value(QStringLiteral("STOK_ADI")).toString().trimmed(), birim,
+                               birim2.isEmpty() ? birim : birim2, m, m2});
+        }
+    }
+    return urunler;
+}
+
 bool SiparisGizliIsaretle(fb::Database& Db, int IslemID, bool Gizli) {
     fb::Transaction tr(&Db);
     OrtakIslemler::KayitIslemiBaslat(tr, 10000);

@@ -78,6 +78,22 @@ void MuhasebeFisiniSil(fb::Database& Db, int IslemID, OrtakIslemler::IYevmiyeSer
 // Every cancelled row of the document gets back its own former kind; the voucher is rebuilt.
 TIptalSonucu IptalVazgec(fb::Database& Db, int IslemID, OrtakIslemler::IYevmiyeServisi* Yevmiye);
 
+// ---- what the lists' commands read ----------------------------------------------------------------
+// The account's branch address codes, in the order they were added.
+QStringList CariAdresKodlari(fb::Database& Db, const QString& CariKodu);
+// Whether the document is there: a list row read again before a command acts on it.
+bool BelgeVar(fb::Database& Db, int IslemID);
+// The document's date; null when it is gone.
+Variant BelgeTarihi(fb::Database& Db, int IslemID);
+// The products on the stock lines of the documents, one entry per product in the order first met,
+// its quantities summed; the second unit's quantity by the product's ratio (none: the quantity),
+// the second unit the first when the product has none.
+struct TBelgeUrunu {
+    QString Kodu, Adi, Birim, Birim2;
+    double Miktar = 0, Miktar2 = 0;
+};
+std::vector<TBelgeUrunu> BelgeUrunleri(fb::Database& Db, const std::vector<int>& IslemIDler);
+
 // ---- linked documents -----------------------------------------------------------------------------
 struct TBagliBelge {
     TDateTime Tarih;

@@ -1,5 +1,6 @@
 // A module whose screen class nobody names: registered by its routine alone, its screen opens
-// from its ribbon command in the linked program, and the rights editor knows its right.
+// from its ribbon command in the linked program, its command sits in its module's menu, and the
+// rights editor knows its right.
 #include "ui/framework/ModulKaydi.h"
 #include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,6 +46,11 @@ TEST(ModulKaydi, AScreenKnownOnlyByNameOpensFromItsRibbonCommand) {
     QAction* a = ana->Aksiyon(komut);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->text(), QStringLiteral("&Deneme Ekranı"));
+    // Its menu entry comes after the shell's own entries of the module's menu.
+    auto* menu = ana->findChild<QMenu*>(QStringLiteral("btnModul_CariMenu"));
+    ASSERT_TRUE(menu);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().last(), a);
     // Without the right the command stays shut; with it, it opens the screen.
     ana->YetkileriUygula();
     EXPECT_FALSE(a->isEnabled());

@@ -7,7 +7,7 @@
 #include "ui/framework/KodGirisi.h"
 
 KAVLOR_SAMPLE("belge-listesi-satis-faturalari") {
-    auto* l = new TBazIslemListe_SatisFaturalari;
+    auto* l = new TBazIslemListe(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
     l->aCariKodu->SetEditText(QStringLiteral("120.01.005"));
     TcxGridTableView* g = l->Grid();
     auto yaz = [g](int k, const char* Alan, const Variant& v) {

@@ -13,7 +13,9 @@ namespace {
 
 struct TKayit {
     QHash<QString, const TFrameSinifi*> Siniflar;
+    QStringList Adlar; // in the order they were first added
     std::vector<TRibbonKomutTanimi> Komutlar;
+    std::vector<TMenuSatiri> MenuSatirlari;
     std::vector<TYetkiTanimi> Yetkiler;
     std::vector<TOrtakKod> OrtakKodlar;
 };
@@ -26,11 +28,17 @@ TKayit& Kayit() {
 } // namespace
 
 void EkranSinifiEkle(const TFrameSinifi& Sinif) {
-    Kayit().Siniflar.insert(Sinif.SinifAdi, &Sinif);
+    TKayit& k = Kayit();
+    if (!k.Siniflar.contains(Sinif.SinifAdi)) k.Adlar << Sinif.SinifAdi;
+    k.Siniflar.insert(Sinif.SinifAdi, &Sinif);
 }
 
 void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar) {
     Kayit().Komutlar.insert(Kayit().Komutlar.end(), Komutlar.begin(), Komutlar.end());
+}
+
+void MenuSatirlariEkle(std::span<const TMenuSatiri> Satirlar) {
+    Kayit().MenuSatirlari.insert(Kayit().MenuSatirlari.end(), Satirlar.begin(), Satirlar.end());
 }
 
 void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler) {
@@ -45,8 +53,16 @@ const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi) {
     return Kayit().Siniflar.value(SinifAdi, nullptr);
 }
 
+QStringList EkranAdlari() {
+    return Kayit().Adlar;
+}
+
 std::span<const TRibbonKomutTanimi> Komutlar() {
     return Kayit().Komutlar;
+}
+
+std::span<const TMenuSatiri> MenuSatirlari() {
+    return Kayit().MenuSatirlari;
 }
 
 const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon) {
@@ -57,6 +73,10 @@ const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon) {
 
 std::span<const TYetkiTanimi> Yetkiler() {
     return Kayit().Yetkiler;
+}
+
+std::span<const TOrtakKod> OrtakKodlar() {
+    return Kayit().OrtakKodlar;
 }
 
 void YetkileriTanit(const TAksiyonBul& AksiyonBul) {

@@ -6,6 +6,7 @@
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -33,6 +34,17 @@ struct TRibbonKomutTanimi {
     const char* Ekran;        // the screen or dialog class; empty when none is named
     const char* YetkiKodlari; // comma-separated; empty when the registry does not name it
     TKomutTuru Tur;
+};
+
+// One entry of a module menu of the main window, in menu order: the module's button, its section
+// caption (a new section when it differs from the entry before) and its sub-menu (empty: the menu
+// itself). An entry without an action is a plain bar button with its own caption.
+struct TMenuSatiri {
+    const char* Dugme;
+    const char16_t* Bolum;
+    const char16_t* AltMenu;
+    const char* Aksiyon;
+    const char16_t* DugmeBasligi;
 };
 
 // ---- rights definitions ------------------------------------------------------------------------
@@ -67,15 +79,20 @@ void EkranSinifiEkle(const TFrameSinifi& Sinif);
 // The modules register before the first window is made; what the readers below give stays valid
 // until the next registration.
 void KomutlariEkle(std::span<const TRibbonKomutTanimi> Komutlar);
+// A wing's entries in the module menus come after the shell's own entries of the same menu.
+void MenuSatirlariEkle(std::span<const TMenuSatiri> Satirlar);
 void YetkileriEkle(std::span<const TYetkiTanimi> Yetkiler);
 void OrtakKodlariEkle(std::span<const TOrtakKod> Kodlar);
 
 // ---- what the program reads ----------------------------------------------------------------------
 
 const TFrameSinifi* EkranSinifiBul(const QString& SinifAdi); // nullptr for an unknown class
+QStringList EkranAdlari();                                   // every registered screen, in order
 std::span<const TRibbonKomutTanimi> Komutlar();
+std::span<const TMenuSatiri> MenuSatirlari();
 const TRibbonKomutTanimi* KomutBul(const QString& Aksiyon); // letter case ignored
 std::span<const TYetkiTanimi> Yetkiler();
+std::span<const TOrtakKod> OrtakKodlar();
 
 // Finds a main-window action by name (not case-sensitive); nullptr when there is none.
 using TAksiyonBul = std::function<QAction*(const QString& AksiyonAdi)>;

@@ -188,7 +188,7 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     }
     if (!YetkiKontrol::YetkilerYuklendi() || !fEkran) return true;
     // The main window shows the commands by the same rule.
-    const QString ad = QString::fromLatin1(fEkran->metaObject()->className());
+    const QString ad = EkranAdi(fEkran);
     if ((kayit || Komut == fkYeni) && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, ad, true))
         return false;
     if (sil && YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytSil, ad, true)) return false;
@@ -458,11 +458,21 @@ TFrameKontrol* FrameKontrolBul(QWidget* Bilesen, bool AltlaraBak) {
     return nullptr;
 }
 
+QString EkranAdi(const QObject* Ekran) {
+    if (!Ekran) return {};
+    for (const char* p : {"kvFrameOrnegi", "kvEkranAdi"})
+        if (const QString ad = Ekran->property(p).toString(); !ad.isEmpty()) return ad;
+    return QString::fromLatin1(Ekran->metaObject()->className());
+}
+
+void EkranAdiVer(QObject* Ekran, const QString& Ad) {
+    if (Ekran) Ekran->setProperty("kvEkranAdi", Ad);
+}
+
 QWidget* FrameBul(const TFrameSinifi* FrameSinifi) {
     if (!FrameSinifi) return nullptr;
     for (TFrameKontrol* k : Host().Liste)
-        if (k->Ekran() && QString::fromLatin1(k->Ekran()->metaObject()->className()) == FrameSinifi->SinifAdi)
-            return k->Ekran();
+        if (k->Ekran() && EkranAdi(k->Ekran()) == FrameSinifi->SinifAdi) return k->Ekran();
     // A screen without a command component is kept by the host all the same.
     for (const QPointer<QWidget>& w : Host().Frameler)
         if (w && w->property("kvFrameOrnegi").toString() == FrameSinifi->SinifAdi) return w;
@@ -495,8 +505,7 @@ void FrameEkranindaGoster(const TFrameSinifi* FrameSinifi, bool OncekiniHatirla,
     if (DigerleriniGizle)
         for (TFrameKontrol* k : h.Liste)
             if (k->Ekran() && !k->SekmeIcinde &&
-                (!FrameSinifi ||
-                 QString::fromLatin1(k->Ekran()->metaObject()->className()) != FrameSinifi->SinifAdi))
+                (!FrameSinifi || EkranAdi(k->Ekran()) != FrameSinifi->SinifAdi))
                 k->Ekran()->hide();
     if (!FrameSinifi) {
         if (OncekiniHatirla) h.Onceki = h.Aktif;

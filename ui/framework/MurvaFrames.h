@@ -219,10 +219,19 @@ private:
 // ---- the frame host ----------------------------------------------------------------------------------
 
 // A screen class: its class name and how to make one.
+// A screen the registry knows by name: a class of its own, or a row of a screen kind that
+// differs from its siblings only by its parameters (a document kind, a list kind), whose factory
+// makes the shared class with them. Rights, stored layouts and commands go by the name.
 struct TFrameSinifi {
     QString SinifAdi;
     std::function<QWidget*()> Olustur;
 };
+
+// The name a screen goes by: the registry's name it was made under, else the name its class gave
+// it (EkranAdiVer), else its class name.
+QString EkranAdi(const QObject* Ekran);
+// Names a screen made outside the registry as one of its rows.
+void EkranAdiVer(QObject* Ekran, const QString& Ad);
 template <class T> const TFrameSinifi& FrameSinifi() {
     static const TFrameSinifi s{QString::fromLatin1(T::staticMetaObject.className()), [] { return new T; }};
     return s;

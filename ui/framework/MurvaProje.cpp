@@ -275,7 +275,7 @@ QList<QWidget*> TMurvaProje::AcikFormlar() const {
 QWidget* TMurvaProje::AcikFormBul(const TFrameSinifi* Sinif) const {
     if (!Sinif) return nullptr;
     for (QWidget* f : AcikFormlar())
-        if (QString::fromLatin1(f->metaObject()->className()) == Sinif->SinifAdi) return f;
+        if (EkranAdi(f) == Sinif->SinifAdi) return f;
     return nullptr;
 }
 

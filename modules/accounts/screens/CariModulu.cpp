@@ -29,10 +29,45 @@ using namespace YetkiKontrol;
 
 namespace {
 
-// The representative list is opened by the representative-code editors, not by a ribbon command.
+// clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"actCari_Liste", u"Cari Hesap &Listesi", u"", u"Cari", "TCari_Listesi", "57", ktEkran},
+    {"ActCari_Degerleme", u"Cari Döviz Değerleme &Fişi", u"", u"Cari", "TCari_Degerleme", "1512", ktEkran},
+    {"ActCari_AcilisFisi", u"Cari Hesap Açılış F&işi", u"", u"Cari", "TCari_HesapAcilisFisi", "1513", ktEkran},
+    {"actCari_GrupHareketler", u"Cari Hesap &Grup Hareketleri", u"", u"Cari", "TCari_GrupHareketleri", "1509", ktEkran},
+    {"ActCari_DetayliHareket", u"Cari Hesap &Detaylı Hareketler", u"", u"Cari", "TCari_DetayliHareketler", "1501", ktEkran},
+    {"actCari_HareketlerTCVKN", u"Cari Hareketler (TCVKN)", u"", u"Cari", "TCari_Hareket_TCVKN", "", ktEkran},
+    {"actCari_HareketGormeyenCariler", u"Hareket Görmeyen Cariler", u"", u"Cari", "TCari_HareketGormeyenCariler", "1521", ktEkran},
+    {"actCari_SonSatisTarihleri", u"Cari Hesap Son Satış Tarihleri", u"", u"Cari", "TCari_SonSatisTarihleri", "1522", ktEkran},
+    {"actCari_Teminatlar", u"Cari Hesap Teminatlar Raporu", u"", u"Cari", "TCari_Teminatlar", "1523", ktEkran},
+    {"actCari_Hareketler", u"Cari Hesap &Hareketleri", u"", u"Cari", "TCari_Hareketler", "59", ktEkran},
+    {"actFinans_AlisSatisTahsilatOdeme", u"Alış/Satış ve Tahsilat/&Ödeme Raporu", u"", u"Finans", "TCari_AlisOdemeRaporu", "120005", ktEkran},
+    {"actHukukDosyasi", u"Hukuk Dosyası", u"", u"Hukuk", "THukukDosyasi", "120006", ktEkran},
+    {"actHukukDosyalariListesi", u"Hukuk Dosyaları Listesi", u"", u"Hukuk", "THukukDosyalariListesi", "120007", ktEkran},
+    {"actFatura_CariBazliSatisler", u"Cari Hesap Bazında Satışlar", u"", u"Fatura", "TFatura_Cari_Bazli_Satislar", "2007", ktEkran},
+    {"ActCRM_MusteriYonetimi", u"&Müşteri İlişkileri Yönetimi", u"", u"CRM", "TCRMMusteriYonetimi", "", ktEkran},
+    {"ActYonetim_DosyaYonetimi", u"&Dosya Yönetimi", u"", u"Yönetim", "TDosya_Yonetimi_Listesi", "1007", ktEkran},
+};
+
 constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdCari, 57, "TCari_Listesi", u"Cari Hesap Listesi", "ActCari_Liste", Bos},
+    {ytEkran, mdCari, 59, "TCari_Hareketler", u"Cari Hareketler", "", Bos},
+    {ytEkran, mdCari, 1501, "TCari_DetayliHareketler", u"Cari Detayli Hareketler", "", Bos},
+    {ytEkran, mdCari, 1509, "TCari_GrupHareketleri", u"Cari Grup Hareketleri", "", Bos},
+    {ytEkran, mdCari, 1512, "TCari_Degerleme", u"Cari Degerleme", "", Bos},
+    {ytEkran, mdCari, 1513, "TCari_HesapAcilisFisi", u"Cari Hesap Acilis Fisi", "", Bos},
+    {ytEkran, mdCari, 1521, "TCari_HareketGormeyenCariler", u"Cari Hareket Gormeyen Cariler", "", Bos},
+    {ytEkran, mdCari, 1522, "TCari_SonSatisTarihleri", u"Cari Son Satis Tarihleri", "", Bos},
+    {ytEkran, mdCari, 1523, "TCari_Teminatlar", u"Cari Teminatlar", "", Bos},
+    {ytEkran, mdFinans, 120005, "TCari_AlisOdemeRaporu", u"Cari Alis Odeme Raporu", "", Bos},
+    {ytEkran, mdFinans, 120006, "THukukDosyasi", u"Hukuk Dosyasi", "", Bos},
+    {ytEkran, mdFinans, 120007, "THukukDosyalariListesi", u"Hukuk Dosyalari Listesi", "", Bos},
+    {ytEkran, mdFatura, 2007, "TFatura_Cari_Bazli_Satislar", u"Fatura Cari Bazli Satislar", "", Bos},
+    {ytEkran, mdYonetim, 1007, "TDosya_Yonetimi_Listesi", u"Dosya Yonetimi Listesi", "", Bos},
+    // The representative list is opened by the representative-code editors, not by a ribbon command.
     {ytEkran, mdCari, 1507, "TPlasiyer_Listesi", u"Plasiyer Listesi", "", Bos},
 };
+// clang-format on
 
 } // namespace
 
@@ -75,6 +110,7 @@ void CariRaporEkranlariniKaydet() {
 }
 
 void CariModulunuKaydet() {
+    KomutlariEkle(kKomutlar);
     YetkileriEkle(kYetkiler);
     CariEkranlariniKaydet();
     CariRaporEkranlariniKaydet();

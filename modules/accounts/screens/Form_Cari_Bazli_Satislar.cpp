@@ -126,6 +126,6 @@ void TFatura_Cari_Bazli_Satislar::FrameKontrol1KomutHazirla() {
 
 void TFatura_Cari_Bazli_Satislar::FaturaListesi() {
     if (OdaktakiSatir() < 0) return;
-    BazIslemListe_SatisFaturalariOrnegi()->Ac(Odaktaki(fSutunlar[0]).toString().trimmed(),
-                                              aTarihAraligi->GetTarihAraligi());
+    IslemListesiOrnegi(QStringLiteral("TBazIslemListe_SatisFaturalari"))
+        ->Ac(Odaktaki(fSutunlar[0]).toString().trimmed(), aTarihAraligi->GetTarihAraligi());
 }

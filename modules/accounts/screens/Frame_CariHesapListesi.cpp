@@ -233,13 +233,13 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
         a->setObjectName(QString::fromLatin1(Ad));
     };
     belge(fatura, "SatFaturasDzenle1", u"Satış Faturası Düzenle",
-          []() -> TFaturaHostu* { return Fatura_SatisOrnegi(); });
+          []() -> TFaturaHostu* { return FaturaHostuOrnegi(FaturaTurleri::ftSatis); });
     belge(fatura, "AlFaturasDzenle1", u"Alış Faturası Düzenle",
-          []() -> TFaturaHostu* { return Fatura_AlisOrnegi(); });
+          []() -> TFaturaHostu* { return FaturaHostuOrnegi(FaturaTurleri::ftAlis); });
     belge(irsaliye, "SatrsaliyesiDzenle1", u"Satış İrsaliyesi Düzenle",
-          []() -> TFaturaHostu* { return Irsaliye_SatisOrnegi(); });
+          []() -> TFaturaHostu* { return FaturaHostuOrnegi(FaturaTurleri::ftSatisIrsaliyesi); });
     belge(irsaliye, "AlrsaliyesiDzenle1", u"Alış İrsaliyesi Düzenle",
-          []() -> TFaturaHostu* { return Irsaliye_AlisOrnegi(); });
+          []() -> TFaturaHostu* { return FaturaHostuOrnegi(FaturaTurleri::ftAlisIrsaliyesi); });
     // The cash, bank, cheque and note slips belong to other wings, reached through the screens'
     // interface; a wing not built opens nothing.
     using TFis = void (CariIslemleri::TCariEkranlariArayuzu::*)(const QString&);

@@ -69,26 +69,31 @@ QPushButton* Dugme(QWidget* Sahip, QLayout* Yer, const QString& Baslik, std::fun
     return d;
 }
 
+TFatura* Host(FaturaTurleri::TFaturaFrameTipi Tip) {
+    TFaturaHostu* h = FaturaHostuOrnegi(Tip);
+    return h ? h->Fatura : nullptr;
+}
+
 } // namespace
 
 TFatura* HostFaturasi(int IslemKodu) {
     switch (IslemKodu) {
     case 11:
-        return Fatura_AlisOrnegi() ? Fatura_AlisOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftAlis);
     case 12:
-        return Fatura_AlisIadeOrnegi() ? Fatura_AlisIadeOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftAlistanIade);
     case 13:
-        return Fatura_SatisOrnegi() ? Fatura_SatisOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftSatis);
     case 14:
-        return Fatura_SatisIadeOrnegi() ? Fatura_SatisIadeOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftSatistanIade);
     case 17:
-        return Siparis_AlinanOrnegi() ? Siparis_AlinanOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftSiparisAlinan);
     case 18:
-        return Siparis_VerilenOrnegi() ? Siparis_VerilenOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftSiparisVerilen);
     case 21:
-        return Irsaliye_AlisOrnegi() ? Irsaliye_AlisOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftAlisIrsaliyesi);
     case 22:
-        return Irsaliye_SatisOrnegi() ? Irsaliye_SatisOrnegi()->Fatura : nullptr;
+        return Host(FaturaTurleri::ftSatisIrsaliyesi);
     default:
         return nullptr;
     }

@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 using namespace MurvaExpress;
 using namespace BelgeListeleri;
@@ -142,8 +143,9 @@ void SeriRengiUygula(TcxGridTableView* v, TcxGridCellDrawInfo& c) {
 
 // ---- one row per document ---------------------------------------------------------------------------
 
-TBazIslemListe::TBazIslemListe(QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grListe"), QStringLiteral("İŞLEM LİSTELERİ"), parent) {
+TBazIslemListe::TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), QStringLiteral("İŞLEM LİSTELERİ"), parent), fTanim(Tanim) {
+    EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
     aAdresKodu = new QComboBox(this);
     aAdresKodu->setObjectName(QStringLiteral("aAdresKodu"));
     aAdresKodu->addItem(QStringLiteral("Tümü"));
@@ -212,11 +214,18 @@ TBazIslemListe::TBazIslemListe(QWidget* parent)
             {QStringLiteral("CariAdresKodu"), aAdresKodu->currentText()}};
     };
     resize(1000, 600);
+    bool onay = true;
+    IslemYap(bitAyarla, onay);
+    IslemYap(bitYeni, onay);
 }
 
 void TBazIslemListe::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {
     Onay = true;
-    if (IslemTipi != bitYeni) return;
+    if (IslemTipi == bitAyarla) {
+        Ayarla(fTanim.IslemKodu, QString::fromUtf16(fTanim.Baslik));
+        VideoSayfasi = fTanim.Video ? QString::fromUtf16(fTanim.Video) : QString();
+        return;
+    }
     aAdresKodu->setVisible(false);
     CariKaydi = Kitaplik::TCariKaydi();
     aCariKodu->SetEditText(QString());
@@ -262,19 +271,16 @@ void TBazIslemListe::AdresleriYukle() {
         return;
     }
     if (kod == EskiCariKodu || !MurvaDB::AnaVeritabani) return;
-    TListeSorgusu s{{QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ID")},
-                    {{QStringLiteral("KOD"), kod}}};
-    const auto satirlar = Calistir(*MurvaDB::AnaVeritabani, s);
+    const QStringList adresler = CariAdresKodlari(*MurvaDB::AnaVeritabani, kod);
     const QSignalBlocker b(aAdresKodu);
     aAdresKodu->clear();
     aAdresKodu->addItem(QStringLiteral("Tümü"));
-    if (!satirlar.empty()) {
+    if (!adresler.isEmpty()) {
         aAdresKodu->addItem(QStringLiteral("MERKEZ"));
-        for (const TSatir& r : satirlar)
-            aAdresKodu->addItem(r.value(QStringLiteral("ADRES_KODU")).toString().trimmed());
+        aAdresKodu->addItems(adresler);
     }
     aAdresKodu->setCurrentIndex(0);
-    aAdresKodu->setVisible(!satirlar.empty());
+    aAdresKodu->setVisible(!adresler.isEmpty());
     EskiCariKodu = kod;
 }
 
@@ -329,69 +335,89 @@ void TBazIslemListe::IptalVazgec() {
 
 namespace {
 
-struct TListeTanimi {
-    int Kod;
-    const char16_t* Baslik;
-    const char16_t* Video; // the help-video page's name, or none
-};
-
 // The help-video pages: one for the current-account voucher lists, one for the instalments.
 constexpr const char16_t* kCariFisleriVideosu = u"CARİ FİŞ LİSTELERİ";
 constexpr const char16_t* kTaksitVideosu = u"TAKSİT TAHSİLATLARI LİSTESİ";
 
-void Kur(TBazIslemListe& L, const TListeTanimi& T, TBazIslemTipi Tip, bool& Onay) {
-    Onay = true;
-    if (Tip != bitAyarla) return;
-    L.Ayarla(T.Kod, QString::fromUtf16(T.Baslik));
-    L.VideoSayfasi = T.Video ? QString::fromUtf16(T.Video) : QString();
-}
+// clang-format off
+constexpr TIslemListesiTanimi kIslemListeleri[] = {
+    {"TBazIslemListe_SatisFaturalari", 13, u"SATIŞ FATURALARI LİSTESİ", nullptr},
+    {"TBazIslemListe_AlisFaturasi", 11, u"ALIŞ FATURALARI LİSTESİ", nullptr},
+    {"TBazIslemListe_SatisIadeFaturalari", 14, u"SATIŞTAN İADE FATURALARI LİSTESİ", nullptr},
+    {"TBazIslemListe_AlisIadeleri", 12, u"ALIŞTAN İADE FATURALARI LİSTESİ", nullptr},
+    {"TBazIslemListe_AlacakDekontu", 0, u"ALACAK DEKONTLARI LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_BorcDekontu", 1, u"BORÇ DEKONTLARI LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_CariHareket", 129, u"CARİ HAREKET GİRİŞLERİ LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_CariVirman", 2, u"CARİ HESAP VİRMAN DEKONTLARI LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_CariNakitTahsilat", 52, u"CARİ NAKİT TAHSİLAT MAKBUZLARI LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_CariNakitOdeme", 51, u"CARİ NAKİT ÖDEME MAKBUZLARI LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_CariDovizDegerleme", 132, u"CARİ DÖVİZ DEĞERLEME FİŞLERİ LİSTESİ", kCariFisleriVideosu},
+    {"TBazIslemListe_TaksitTahsilatlari", 62, u"TAKSİT TAHSİLATLARI LİSTESİ", kTaksitVideosu},
+};
 
-template <class T> void Baslat(T* L) {
-    bool onay = true;
-    L->IslemYap(bitAyarla, onay);
-    onay = true;
-    L->IslemYap(bitYeni, onay);
+constexpr TIslemDetayliTanimi kIslemDetayliListeleri[] = {
+    {"TBazIslemDetayli_AlisFaturasi", 11, 3, u"ALIŞ FATURALARI LİSTESİ (DETAYLI)"},
+    {"TBazIslemDetayli_SatisFaturalari", 13, 3, u"SATIŞ FATURALARI LİSTESİ (DETAYLI)"},
+    {"TBazIslemDetayli_SatisIadeFaturasi", 14, 3, u"SATIŞTAN İADE FATURALARI LİSTESİ (DETAYLI)"},
+    {"TBazIslemDetayli_AlisIadeleri", 12, 3, u"ALIŞTAN İADE FATURALARI LİSTESİ (DETAYLI)"},
+    {"TBazIslemDetayli_SatisIrsaliyeleri", 22, 31, u"SATIŞ İRSALİYELERİ LİSTESİ (DETAYLI)"},
+    {"TBazIslemdetayli_AlisIrsaliyeleri", 21, 31, u"ALIŞ İRSALİYELERİ LİSTESİ (DETAYLI)"},
+    {"TBazIslemDetayli_AlisIadeIrsaliyeleri", 133, 31, u"ALIŞ İADE İRSALİYELERİ LİSTESİ (DETAYLI)"},
+    {"TBazIslemDetayli_SatistanIadeIrsaliyeleri", 134, 31, u"SATIŞ İADE İRSALİYELERİ LİSTESİ (DETAYLI)"},
+};
+// clang-format on
+
+// The registry's rows: the document lists, then the detailed ones.
+const std::vector<TFrameSinifi>& ListeSatirlari() {
+    static const std::vector<TFrameSinifi> s = [] {
+        std::vector<TFrameSinifi> v;
+        for (const TIslemListesiTanimi& t : kIslemListeleri)
+            v.push_back({QString::fromLatin1(t.Ad), [&t] { return new TBazIslemListe(t); }});
+        for (const TIslemDetayliTanimi& t : kIslemDetayliListeleri)
+            v.push_back({QString::fromLatin1(t.Ad), [&t] { return new TBazIslemDetayli(t); }});
+        return v;
+    }();
+    return s;
 }
 
 } // namespace
 
-#define KV_LISTE(Sinif, Kod, Baslik, Video)                                                                  \
-    Sinif::Sinif(QWidget* parent) : TBazIslemListe(parent) {                                                 \
-        Baslat(this);                                                                                        \
-    }                                                                                                        \
-    void Sinif::IslemYap(TBazIslemTipi IslemTipi, bool& Onay) {                                              \
-        TBazIslemListe::IslemYap(IslemTipi, Onay);                                                           \
-        Kur(*this, {Kod, Baslik, Video}, IslemTipi, Onay);                                                   \
-    }
+std::span<const TIslemListesiTanimi> IslemListesiTanimlari() {
+    return kIslemListeleri;
+}
 
-KV_LISTE(TBazIslemListe_SatisFaturalari, 13, u"SATIŞ FATURALARI LİSTESİ", nullptr)
-KV_LISTE(TBazIslemListe_AlisFaturasi, 11, u"ALIŞ FATURALARI LİSTESİ", nullptr)
-KV_LISTE(TBazIslemListe_SatisIadeFaturalari, 14, u"SATIŞTAN İADE FATURALARI LİSTESİ", nullptr)
-KV_LISTE(TBazIslemListe_AlisIadeleri, 12, u"ALIŞTAN İADE FATURALARI LİSTESİ", nullptr)
-KV_LISTE(TBazIslemListe_AlacakDekontu, 0, u"ALACAK DEKONTLARI LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_BorcDekontu, 1, u"BORÇ DEKONTLARI LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_CariHareket, 129, u"CARİ HAREKET GİRİŞLERİ LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_CariVirman, 2, u"CARİ HESAP VİRMAN DEKONTLARI LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_CariNakitTahsilat, 52, u"CARİ NAKİT TAHSİLAT MAKBUZLARI LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_CariNakitOdeme, 51, u"CARİ NAKİT ÖDEME MAKBUZLARI LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_CariDovizDegerleme, 132, u"CARİ DÖVİZ DEĞERLEME FİŞLERİ LİSTESİ", kCariFisleriVideosu)
-KV_LISTE(TBazIslemListe_TaksitTahsilatlari, 62, u"TAKSİT TAHSİLATLARI LİSTESİ", kTaksitVideosu)
-#undef KV_LISTE
+std::span<const TIslemDetayliTanimi> IslemDetayliTanimlari() {
+    return kIslemDetayliListeleri;
+}
 
-void TBazIslemListe_SatisFaturalari::Ac(const QString& CariKodu, const TvxTarihAraligiDegeri& Donem) {
-    FrameEkranindaGoster(&FrameSinifi<TBazIslemListe_SatisFaturalari>(), true, true, false);
+const TIslemListesiTanimi* IslemListesiTanimi(const QString& Ad) {
+    for (const TIslemListesiTanimi& t : kIslemListeleri)
+        if (Ad == QLatin1String(t.Ad)) return &t;
+    return nullptr;
+}
+
+const TIslemDetayliTanimi* IslemDetayliTanimi(const QString& Ad) {
+    for (const TIslemDetayliTanimi& t : kIslemDetayliListeleri)
+        if (Ad == QLatin1String(t.Ad)) return &t;
+    return nullptr;
+}
+
+const TFrameSinifi* IslemListesiSinifi(const QString& Ad) {
+    for (const TFrameSinifi& s : ListeSatirlari())
+        if (s.SinifAdi == Ad) return &s;
+    return nullptr;
+}
+
+TBazIslemListe* IslemListesiOrnegi(const QString& Ad) {
+    if (!IslemListesiTanimi(Ad)) return nullptr;
+    return static_cast<TBazIslemListe*>(FrameOrnegi(IslemListesiSinifi(Ad)));
+}
+
+void TBazIslemListe::Ac(const QString& CariKodu, const TvxTarihAraligiDegeri& Donem) {
+    FrameEkranindaGoster(IslemListesiSinifi(QString::fromLatin1(fTanim.Ad)), true, true, false);
     aCariKodu->SetEditText(CariKodu);
     aTarihAraligi->SetTarihAraligi(Donem);
     ListeyiHazirla();
-}
-
-TBazIslemListe_SatisFaturalari* BazIslemListe_SatisFaturalariOrnegi() {
-    return static_cast<TBazIslemListe_SatisFaturalari*>(
-        FrameOrnegi(&FrameSinifi<TBazIslemListe_SatisFaturalari>()));
-}
-TBazIslemListe_AlisFaturasi* BazIslemListe_AlisFaturasiOrnegi() {
-    return static_cast<TBazIslemListe_AlisFaturasi*>(
-        FrameOrnegi(&FrameSinifi<TBazIslemListe_AlisFaturasi>()));
 }
 
 // ---- one row per stock line ---------------------------------------------------------------------------
@@ -438,9 +464,10 @@ const QStringList& IslemlerSutunlari() {
 
 } // namespace
 
-TBazIslemDetayli::TBazIslemDetayli(int Kod, int Tablo, const QString& Baslik, QWidget* parent)
-    : TBelgeListeFormu(QStringLiteral("grListe"), Baslik, parent), TabloKodu(Tablo), fKod(Kod),
-      fBaslik(Baslik) {
+TBazIslemDetayli::TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* parent)
+    : TBelgeListeFormu(QStringLiteral("grListe"), QString::fromUtf16(Tanim.Baslik), parent),
+      TabloKodu(Tanim.TabloKodu), fKod(Tanim.IslemKodu), fBaslik(QString::fromUtf16(Tanim.Baslik)) {
+    EkranAdiniVer(QString::fromLatin1(Tanim.Ad));
     aAdresKodu = new QComboBox(this);
     aAdresKodu->addItem(QStringLiteral("Tümü"));
     aAdresKodu->setVisible(false);
@@ -522,19 +549,6 @@ void TBazIslemDetayli::Ayarla(int Kod, const QString& PencereBasligi) {
     IslemKodu = Kod;
     setWindowTitle(PencereBasligi);
 }
-
-#define KV_DETAYLI(Sinif, Kod, Tablo, Baslik)                                                                \
-    Sinif::Sinif(QWidget* parent) : TBazIslemDetayli(Kod, Tablo, QStringLiteral(Baslik), parent) {}
-
-KV_DETAYLI(TBazIslemDetayli_AlisFaturasi, 11, 3, "ALIŞ FATURALARI LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemDetayli_SatisFaturalari, 13, 3, "SATIŞ FATURALARI LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemDetayli_SatisIadeFaturasi, 14, 3, "SATIŞTAN İADE FATURALARI LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemDetayli_AlisIadeleri, 12, 3, "ALIŞTAN İADE FATURALARI LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemDetayli_SatisIrsaliyeleri, 22, 31, "SATIŞ İRSALİYELERİ LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemdetayli_AlisIrsaliyeleri, 21, 31, "ALIŞ İRSALİYELERİ LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemDetayli_AlisIadeIrsaliyeleri, 133, 31, "ALIŞ İADE İRSALİYELERİ LİSTESİ (DETAYLI)")
-KV_DETAYLI(TBazIslemDetayli_SatistanIadeIrsaliyeleri, 134, 31, "SATIŞ İADE İRSALİYELERİ LİSTESİ (DETAYLI)")
-#undef KV_DETAYLI
 
 // ---- the invoice list of a family -------------------------------------------------------------------
 
@@ -711,11 +725,7 @@ std::vector<std::pair<int, QString>> SeciliBelgeler(const TBelgeListeFormu& L) {
     if (!MurvaDB::AnaVeritabani) return r;
     for (int i = 0; i < idler.size(); ++i) {
         const int id = idler[i].toInt();
-        TListeSorgusu s{{QStringLiteral("SELECT ISLEM_ID FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
-                        {{QStringLiteral("ID"), id}}};
-        const auto v = Calistir(*MurvaDB::AnaVeritabani, s);
-        if (!v.empty() && v[0].value(QStringLiteral("ISLEM_ID")).toInt() == id && id > 0)
-            r.emplace_back(id, nolar.value(i).toString().trimmed());
+        if (BelgeVar(*MurvaDB::AnaVeritabani, id)) r.emplace_back(id, nolar.value(i).toString().trimmed());
     }
     return r;
 }
@@ -777,12 +787,8 @@ void TFaturaListe::MaliyetHesapla() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Faturaların Maliyetleri Hesaplanıyor..."), false);
     for (const auto& [id, no] : SeciliBelgeler(*this)) {
         Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" nolu evrak okunuyor..."), false);
-        TListeSorgusu t{{QStringLiteral("SELECT TARIH FROM ISLEMLISTE WHERE ISLEM_ID = :ID")},
-                        {{QStringLiteral("ID"), id}}};
-        const auto r = Calistir(*MurvaDB::AnaVeritabani, t);
-        if (!r.empty())
-            OrtakIslemler::SatirMaliyetleriniHesapla(*MurvaDB::AnaVeritabani, id,
-                                                     r[0].value(QStringLiteral("TARIH")).toDateTime());
+        if (const Variant tarih = BelgeTarihi(*MurvaDB::AnaVeritabani, id); !tarih.isNull())
+            OrtakIslemler::SatirMaliyetleriniHesapla(*MurvaDB::AnaVeritabani, id, tarih.toDateTime());
     }
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ListeyiHazirla();
@@ -792,34 +798,10 @@ void TFaturaListe::UrunListesiYazdir() {
     Urunler.clear();
     if (!MurvaDB::AnaVeritabani) return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Evrakların ürün listesi oluşturuluyor.."), false);
-    for (const auto& [id, no] : SeciliBelgeler(*this)) {
-        TListeSorgusu s{
-            {QStringLiteral("SELECT L.STOK_KOD, S.STOK_ADI, S.BIRIM, S.BIRIM2, S.BIRIM1_KAC_BIRIM2, "
-                            "COALESCE(L.GIREN_MIKTAR, 0) + COALESCE(L.CIKAN_MIKTAR, 0) AS MIKTAR FROM "
-                            "ISLEMLER L LEFT JOIN STOK S ON S.STOK_KODU = L.STOK_KOD WHERE L.TABLO_KODU = 3 "
-                            "AND L.ISLEM_ID = :ID ORDER BY L.ID")},
-            {{QStringLiteral("ID"), id}}};
-        for (const TSatir& r : Calistir(*MurvaDB::AnaVeritabani, s)) {
-            const QString kod = r.value(QStringLiteral("STOK_KOD")).toString().trimmed();
-            const double m = r.value(QStringLiteral("MIKTAR")).toDouble();
-            const double kat = r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).isNullOrEmpty()
-                                   ? 0.0
-                                   : r.value(QStringLiteral("BIRIM1_KAC_BIRIM2")).toDouble();
-            const double m2 = kat != 0 ? m / kat : m;
-            auto it =
-                std::find_if(Urunler.begin(), Urunler.end(), [&](const TUrun& u) { return u.Kodu == kod; });
-            if (it != Urunler.end()) {
-                it->Miktar += m;
-                it->Miktar2 += m2;
-                continue;
-            }
-            const QString birim2 = r.value(QStringLiteral("BIRIM2")).toString().trimmed();
-            Urunler.push_back(
-                {kod, r.value(QStringLiteral("STOK_ADI")).toString().trimmed(),
-                 r.value(QStringLiteral("BIRIM")).toString().trimmed(),
-                 birim2.isEmpty() ? r.value(QStringLiteral("BIRIM")).toString().trimmed() : birim2, m, m2});
-        }
-    }
+    std::vector<int> idler;
+    for (const auto& [id, no] : SeciliBelgeler(*this))
+        idler.push_back(id);
+    Urunler = BelgeUrunleri(*MurvaDB::AnaVeritabani, idler);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     std::vector<std::vector<QVariant>> kayitlar;
     for (const TUrun& u : Urunler)

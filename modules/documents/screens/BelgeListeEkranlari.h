@@ -4,17 +4,29 @@
 #include "modules/documents/screens/BelgeListeTabani.h"
 #include "ui/framework/VxTarihAraligi.h"
 
+#include <span>
+
 class QCheckBox;
 class QComboBox;
 class TcxGridTableView;
+struct TFrameSinifi;
 
 enum TBazIslemTipi { bitAyarla, bitYeni };
 
 // ---- one row per document ---------------------------------------------------------------------------
+// A list of one kind of document is a row of the registry: the screen's name, the kind, the
+// list's caption and its help-video page (none: no page).
+struct TIslemListesiTanimi {
+    const char* Ad;
+    int IslemKodu;
+    const char16_t* Baslik;
+    const char16_t* Video;
+};
+
 class TBazIslemListe : public TBelgeListeFormu {
     Q_OBJECT
 public:
-    explicit TBazIslemListe(QWidget* parent = nullptr);
+    explicit TBazIslemListe(const TIslemListesiTanimi& Tanim, QWidget* parent = nullptr);
     virtual void IslemYap(TBazIslemTipi IslemTipi, bool& Onay);
     void Ayarla(int IslemKodu, const QString& PencereBasligi);
     int IslemKodu = -1;
@@ -27,6 +39,8 @@ public:
     void IptalEt();
     void IptalVazgec();
     BelgeListeleri::TIslemListesiFiltresi Filtre() const;
+    // Shows the list in the work area on the account and period and prepares it.
+    void Ac(const QString& CariKodu, const MurvaExpress::TvxTarihAraligiDegeri& Donem);
 
     // The name the list's help-video address is stored under (empty: the list has none).
     QString VideoSayfasi;
@@ -35,91 +49,24 @@ public:
 
 protected:
     void AdresleriYukle();
-};
 
-class TBazIslemListe_SatisFaturalari : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_SatisFaturalari(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-    // Opens the list on the account and period and prepares it.
-    void Ac(const QString& CariKodu, const MurvaExpress::TvxTarihAraligiDegeri& Donem);
+private:
+    TIslemListesiTanimi fTanim;
 };
-class TBazIslemListe_AlisFaturasi : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_AlisFaturasi(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_SatisIadeFaturalari : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_SatisIadeFaturalari(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_AlisIadeleri : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_AlisIadeleri(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_AlacakDekontu : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_AlacakDekontu(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_BorcDekontu : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_BorcDekontu(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_CariHareket : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_CariHareket(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_CariVirman : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_CariVirman(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_CariNakitTahsilat : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_CariNakitTahsilat(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_CariNakitOdeme : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_CariNakitOdeme(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_CariDovizDegerleme : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_CariDovizDegerleme(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-class TBazIslemListe_TaksitTahsilatlari : public TBazIslemListe {
-    Q_OBJECT
-public:
-    explicit TBazIslemListe_TaksitTahsilatlari(QWidget* parent = nullptr);
-    void IslemYap(TBazIslemTipi IslemTipi, bool& Onay) override;
-};
-
-TBazIslemListe_SatisFaturalari* BazIslemListe_SatisFaturalariOrnegi();
-TBazIslemListe_AlisFaturasi* BazIslemListe_AlisFaturasiOrnegi();
 
 // ---- one row per stock line ---------------------------------------------------------------------------
+// A detailed list of one kind: the screen's name, the kind, the line table and the caption.
+struct TIslemDetayliTanimi {
+    const char* Ad;
+    int IslemKodu;
+    int TabloKodu;
+    const char16_t* Baslik;
+};
+
 class TBazIslemDetayli : public TBelgeListeFormu {
     Q_OBJECT
 public:
-    TBazIslemDetayli(int IslemKodu, int TabloKodu, const QString& Baslik, QWidget* parent = nullptr);
+    explicit TBazIslemDetayli(const TIslemDetayliTanimi& Tanim, QWidget* parent = nullptr);
     virtual void IslemYap(TBazIslemTipi IslemTipi, bool& Onay);
     void Ayarla(int IslemKodu, const QString& PencereBasligi);
     int IslemKodu = -1;
@@ -133,46 +80,16 @@ private:
     QString fBaslik;
 };
 
-class TBazIslemDetayli_AlisFaturasi : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_AlisFaturasi(QWidget* parent = nullptr);
-};
-class TBazIslemDetayli_SatisFaturalari : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_SatisFaturalari(QWidget* parent = nullptr);
-};
-class TBazIslemDetayli_SatisIadeFaturasi : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_SatisIadeFaturasi(QWidget* parent = nullptr);
-};
-class TBazIslemDetayli_AlisIadeleri : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_AlisIadeleri(QWidget* parent = nullptr);
-};
-class TBazIslemDetayli_SatisIrsaliyeleri : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_SatisIrsaliyeleri(QWidget* parent = nullptr);
-};
-class TBazIslemdetayli_AlisIrsaliyeleri : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemdetayli_AlisIrsaliyeleri(QWidget* parent = nullptr);
-};
-class TBazIslemDetayli_AlisIadeIrsaliyeleri : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_AlisIadeIrsaliyeleri(QWidget* parent = nullptr);
-};
-class TBazIslemDetayli_SatistanIadeIrsaliyeleri : public TBazIslemDetayli {
-    Q_OBJECT
-public:
-    explicit TBazIslemDetayli_SatistanIadeIrsaliyeleri(QWidget* parent = nullptr);
-};
+// The rows of both list families, in registration order.
+std::span<const TIslemListesiTanimi> IslemListesiTanimlari();
+std::span<const TIslemDetayliTanimi> IslemDetayliTanimlari();
+// The definition of the list of that name; nullptr for none.
+const TIslemListesiTanimi* IslemListesiTanimi(const QString& Ad);
+const TIslemDetayliTanimi* IslemDetayliTanimi(const QString& Ad);
+// The registry's row of a list of either family by its name; nullptr for none.
+const TFrameSinifi* IslemListesiSinifi(const QString& Ad);
+// The list of that name, made on first use; nullptr for none.
+TBazIslemListe* IslemListesiOrnegi(const QString& Ad);
 
 // ---- the invoice list of a family -------------------------------------------------------------------
 class TFaturaListe : public TBelgeListeFormu {
@@ -200,10 +117,7 @@ public:
     void OzelKodSutunlariniAyarla() override;
     void CalismaDoneminiUygula() override;
     // The product list of the selected invoices: code, name, unit, second unit, quantities.
-    struct TUrun {
-        QString Kodu, Adi, Birim, Birim2;
-        double Miktar = 0, Miktar2 = 0;
-    };
+    using TUrun = BelgeListeleri::TBelgeUrunu;
     std::vector<TUrun> Urunler;
 
 private:

@@ -5,26 +5,11 @@
 #include "ui/framework/MurvaFrames.h"
 
 void BelgeListeleriniKaydet() {
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_SatisFaturalari>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_AlisFaturasi>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_SatisIadeFaturalari>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_AlisIadeleri>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_AlacakDekontu>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_BorcDekontu>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_CariHareket>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_CariVirman>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_CariNakitTahsilat>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_CariNakitOdeme>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_CariDovizDegerleme>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemListe_TaksitTahsilatlari>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_AlisFaturasi>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_SatisFaturalari>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_SatisIadeFaturasi>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_AlisIadeleri>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_SatisIrsaliyeleri>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemdetayli_AlisIrsaliyeleri>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_AlisIadeIrsaliyeleri>());
-    FrameSinifiKaydet(FrameSinifi<TBazIslemDetayli_SatistanIadeIrsaliyeleri>());
+    // The lists of one kind of document are rows; each goes by its own name.
+    for (const TIslemListesiTanimi& t : IslemListesiTanimlari())
+        FrameSinifiKaydet(*IslemListesiSinifi(QString::fromLatin1(t.Ad)));
+    for (const TIslemDetayliTanimi& t : IslemDetayliTanimlari())
+        FrameSinifiKaydet(*IslemListesiSinifi(QString::fromLatin1(t.Ad)));
     FrameSinifiKaydet(FrameSinifi<TFatura_GelirListe>());
     FrameSinifiKaydet(FrameSinifi<TFatura_GiderListe>());
     FrameSinifiKaydet(FrameSinifi<TSiparis_Alinan_Liste>());

@@ -272,7 +272,7 @@ class TEkranFaturaHedefi : public ITopluFaturaHedefi {
 public:
     bool FaturaKes(const TTopluFaturaSatiri& Not, const QString& Aciklama, TDateTime Tarih, const QString& No,
                    int& Id) override {
-        TFatura_Satis* h = Fatura_SatisOrnegi();
+        TFaturaHostu* h = FaturaHostuOrnegi(FaturaTurleri::ftSatis);
         if (!h || !h->Fatura) return false;
         TFatura* f = h->Fatura;
         Son = f;
@@ -397,7 +397,7 @@ void TIrsaliyeListesi::TopluFaturalandir() {
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     if (hedef == &ekran) {
         if (s.Hata)
-            FrameEkranindaGoster(&FrameSinifi<TFatura_Satis>(), true, true, false);
+            FrameEkranindaGoster(FaturaHostuSinifi(FaturaTurleri::ftSatis), true, true, false);
         else if (ekran.Son)
             ekran.Son->FrameKontrol1KomutYeni();
     }

@@ -395,6 +395,11 @@ int TBelgeListeFormu::AcmaTabloKodu() const {
     return -1;
 }
 
+void TBelgeListeFormu::EkranAdiniVer(const QString& Ad) {
+    setObjectName(Ad.mid(1));
+    EkranAdiVer(this, Ad);
+}
+
 void TBelgeListeFormu::SatirAcildi() {
     if (OdakKaydi() < 0) return;
     const int tablo = AcmaTabloKodu();

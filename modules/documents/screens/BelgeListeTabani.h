@@ -106,6 +106,8 @@ public:
     virtual void CalismaDoneminiUygula();
 
 protected:
+    // A list that is a row of the registry goes by the row's name (its stored layouts and rights).
+    void EkranAdiniVer(const QString& Ad);
     void SatirAcildi() override;
     QHBoxLayout* fFiltre;
     QList<MurvaExpress::TvxTarihAraligi*> fTarihAraliklari;

@@ -1,6 +1,7 @@
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 
 #include <QVBoxLayout>
+#include <vector>
 
 using namespace FaturaTurleri;
 
@@ -36,191 +37,79 @@ void TFaturaHostu::showEvent(QShowEvent* e) {
     TOlcekliFrame::showEvent(e);
 }
 
-TFatura_Satis* Fatura_SatisOrnegi() {
-    return static_cast<TFatura_Satis*>(FrameOrnegi(&FrameSinifi<TFatura_Satis>()));
+namespace {
+
+// clang-format off
+// The kinds with a host of their own, each under the screen name the documents engine gives it.
+constexpr TFaturaHostuTanimi kHostlar[] = {
+    {ftSatis, false},
+    {ftAlis, false},
+    {ftSatistanIade, false},
+    {ftAlistanIade, false},
+    {ftGider, false},
+    {ftGelir, false},
+    {ftAlisIrsaliyesi, false},
+    {ftSatisIrsaliyesi, false},
+    {ftSiparisAlinan, false},
+    {ftSiparisVerilen, false},
+    {ftTeklifAlinan, false},
+    {ftTeklifVerilen, false},
+    {ftSairGiris, false},
+    {ftSairCikis, false},
+    {ftDepoVirman, false},
+    {ftSatisPerakende, true},
+    {ftSatisPerakendeIade, true},
+    {ftSatisDonemselFat, true},
+    {ftSatisIhracKayitli, true},
+    {ftAlisIhracKayitli, true},
+    {ftVerilenIskonto, true},
+    {ftVerilenFiyatFarki, true},
+    {ftVerilenVadeFarki, false},
+    {ftVerilenKurFarki, true},
+    {ftKonsiyeCikis, true},
+    {ftAlinanIskonto, true},
+    {ftAlinanFiyatFarki, true},
+    {ftAlinanVadeFarki, true},
+    {ftAlinanKurFarki, true},
+    {ftKonsiyeGiris, true},
+    {ftMustahsil, true},
+    {ftGiderPusulasi, true},
+    {ftSmMakbuzu, true},
+    {ftHalMakbuzu, false},
+    {ftAlimIadeIrsaliyesi, false},
+    {ftSatisIadeIrsaliyesi, false},
+    {ftUretimRecetesi, false},
+};
+// clang-format on
+
+const std::vector<TFrameSinifi>& Satirlar() {
+    static const std::vector<TFrameSinifi> s = [] {
+        std::vector<TFrameSinifi> v;
+        for (const TFaturaHostuTanimi& t : kHostlar)
+            v.push_back({HostEkranAdi(t.Tip), [t] { return new TFaturaHostu(t.Tip, t.Gomulu); }});
+        return v;
+    }();
+    return s;
 }
 
-TFatura_Alis* Fatura_AlisOrnegi() {
-    return static_cast<TFatura_Alis*>(FrameOrnegi(&FrameSinifi<TFatura_Alis>()));
+} // namespace
+
+std::span<const TFaturaHostuTanimi> FaturaHostuTanimlari() {
+    return kHostlar;
 }
 
-TFatura_SatisIade* Fatura_SatisIadeOrnegi() {
-    return static_cast<TFatura_SatisIade*>(FrameOrnegi(&FrameSinifi<TFatura_SatisIade>()));
+const TFrameSinifi* FaturaHostuSinifi(TFaturaFrameTipi Tip) {
+    for (size_t i = 0; i < std::size(kHostlar); ++i)
+        if (kHostlar[i].Tip == Tip) return &Satirlar()[i];
+    return nullptr;
 }
 
-TFatura_AlisIade* Fatura_AlisIadeOrnegi() {
-    return static_cast<TFatura_AlisIade*>(FrameOrnegi(&FrameSinifi<TFatura_AlisIade>()));
-}
-
-TFatura_Gider* Fatura_GiderOrnegi() {
-    return static_cast<TFatura_Gider*>(FrameOrnegi(&FrameSinifi<TFatura_Gider>()));
-}
-
-TFatura_Gelir* Fatura_GelirOrnegi() {
-    return static_cast<TFatura_Gelir*>(FrameOrnegi(&FrameSinifi<TFatura_Gelir>()));
-}
-
-TIrsaliye_Alis* Irsaliye_AlisOrnegi() {
-    return static_cast<TIrsaliye_Alis*>(FrameOrnegi(&FrameSinifi<TIrsaliye_Alis>()));
-}
-
-TIrsaliye_Satis* Irsaliye_SatisOrnegi() {
-    return static_cast<TIrsaliye_Satis*>(FrameOrnegi(&FrameSinifi<TIrsaliye_Satis>()));
-}
-
-TSiparis_Alinan* Siparis_AlinanOrnegi() {
-    return static_cast<TSiparis_Alinan*>(FrameOrnegi(&FrameSinifi<TSiparis_Alinan>()));
-}
-
-TSiparis_Verilen* Siparis_VerilenOrnegi() {
-    return static_cast<TSiparis_Verilen*>(FrameOrnegi(&FrameSinifi<TSiparis_Verilen>()));
-}
-
-TTeklif_Alinan* Teklif_AlinanOrnegi() {
-    return static_cast<TTeklif_Alinan*>(FrameOrnegi(&FrameSinifi<TTeklif_Alinan>()));
-}
-
-TTeklif_Verilen* Teklif_VerilenOrnegi() {
-    return static_cast<TTeklif_Verilen*>(FrameOrnegi(&FrameSinifi<TTeklif_Verilen>()));
-}
-
-TStok_SairGiris* Stok_SairGirisOrnegi() {
-    return static_cast<TStok_SairGiris*>(FrameOrnegi(&FrameSinifi<TStok_SairGiris>()));
-}
-
-TStok_SairCikis* Stok_SairCikisOrnegi() {
-    return static_cast<TStok_SairCikis*>(FrameOrnegi(&FrameSinifi<TStok_SairCikis>()));
-}
-
-TDepo_Virman* Depo_VirmanOrnegi() {
-    return static_cast<TDepo_Virman*>(FrameOrnegi(&FrameSinifi<TDepo_Virman>()));
-}
-
-TFatura_SatisPerakende* Fatura_SatisPerakendeOrnegi() {
-    return static_cast<TFatura_SatisPerakende*>(FrameOrnegi(&FrameSinifi<TFatura_SatisPerakende>()));
-}
-
-TFatura_SatisPerakendeIade* Fatura_SatisPerakendeIadeOrnegi() {
-    return static_cast<TFatura_SatisPerakendeIade*>(FrameOrnegi(&FrameSinifi<TFatura_SatisPerakendeIade>()));
-}
-
-TFatura_SatisDonemsel* Fatura_SatisDonemselOrnegi() {
-    return static_cast<TFatura_SatisDonemsel*>(FrameOrnegi(&FrameSinifi<TFatura_SatisDonemsel>()));
-}
-
-TFatura_SatisIhracKayitli* Fatura_SatisIhracKayitliOrnegi() {
-    return static_cast<TFatura_SatisIhracKayitli*>(FrameOrnegi(&FrameSinifi<TFatura_SatisIhracKayitli>()));
-}
-
-TFatura_AlisIhracKayitli* Fatura_AlisIhracKayitliOrnegi() {
-    return static_cast<TFatura_AlisIhracKayitli*>(FrameOrnegi(&FrameSinifi<TFatura_AlisIhracKayitli>()));
-}
-
-TFatura_VerilenIskonto* Fatura_VerilenIskontoOrnegi() {
-    return static_cast<TFatura_VerilenIskonto*>(FrameOrnegi(&FrameSinifi<TFatura_VerilenIskonto>()));
-}
-
-TFatura_VerilenFiyatFarki* Fatura_VerilenFiyatFarkiOrnegi() {
-    return static_cast<TFatura_VerilenFiyatFarki*>(FrameOrnegi(&FrameSinifi<TFatura_VerilenFiyatFarki>()));
-}
-
-TFatura_VerilenVadeFarki* Fatura_VerilenVadeFarkiOrnegi() {
-    return static_cast<TFatura_VerilenVadeFarki*>(FrameOrnegi(&FrameSinifi<TFatura_VerilenVadeFarki>()));
-}
-
-TFatura_VerilenKurFarki* Fatura_VerilenKurFarkiOrnegi() {
-    return static_cast<TFatura_VerilenKurFarki*>(FrameOrnegi(&FrameSinifi<TFatura_VerilenKurFarki>()));
-}
-
-TFatura_KonsiyeCikis* Fatura_KonsiyeCikisOrnegi() {
-    return static_cast<TFatura_KonsiyeCikis*>(FrameOrnegi(&FrameSinifi<TFatura_KonsiyeCikis>()));
-}
-
-TFatura_AlinanIskonto* Fatura_AlinanIskontoOrnegi() {
-    return static_cast<TFatura_AlinanIskonto*>(FrameOrnegi(&FrameSinifi<TFatura_AlinanIskonto>()));
-}
-
-TFatura_AlinanFiyatFarki* Fatura_AlinanFiyatFarkiOrnegi() {
-    return static_cast<TFatura_AlinanFiyatFarki*>(FrameOrnegi(&FrameSinifi<TFatura_AlinanFiyatFarki>()));
-}
-
-TFatura_AlinanVadeFarki* Fatura_AlinanVadeFarkiOrnegi() {
-    return static_cast<TFatura_AlinanVadeFarki*>(FrameOrnegi(&FrameSinifi<TFatura_AlinanVadeFarki>()));
-}
-
-TFatura_AlinanKurFarki* Fatura_AlinanKurFarkiOrnegi() {
-    return static_cast<TFatura_AlinanKurFarki*>(FrameOrnegi(&FrameSinifi<TFatura_AlinanKurFarki>()));
-}
-
-TFatura_KonsiyeGiris* Fatura_KonsiyeGirisOrnegi() {
-    return static_cast<TFatura_KonsiyeGiris*>(FrameOrnegi(&FrameSinifi<TFatura_KonsiyeGiris>()));
-}
-
-TFatura_MustahsilMakbuzu* Fatura_MustahsilMakbuzuOrnegi() {
-    return static_cast<TFatura_MustahsilMakbuzu*>(FrameOrnegi(&FrameSinifi<TFatura_MustahsilMakbuzu>()));
-}
-
-TFatura_GiderPusulasi* Fatura_GiderPusulasiOrnegi() {
-    return static_cast<TFatura_GiderPusulasi*>(FrameOrnegi(&FrameSinifi<TFatura_GiderPusulasi>()));
-}
-
-TFatura_SerbestMeslekMakbuzu* Fatura_SerbestMeslekMakbuzuOrnegi() {
-    return static_cast<TFatura_SerbestMeslekMakbuzu*>(
-        FrameOrnegi(&FrameSinifi<TFatura_SerbestMeslekMakbuzu>()));
-}
-
-TFatura_HalMakbuzu* Fatura_HalMakbuzuOrnegi() {
-    return static_cast<TFatura_HalMakbuzu*>(FrameOrnegi(&FrameSinifi<TFatura_HalMakbuzu>()));
-}
-
-TIrsaliye_Alim_Iade* Irsaliye_Alim_IadeOrnegi() {
-    return static_cast<TIrsaliye_Alim_Iade*>(FrameOrnegi(&FrameSinifi<TIrsaliye_Alim_Iade>()));
-}
-
-TIrsaliye_Satis_Iade* Irsaliye_Satis_IadeOrnegi() {
-    return static_cast<TIrsaliye_Satis_Iade*>(FrameOrnegi(&FrameSinifi<TIrsaliye_Satis_Iade>()));
-}
-
-TUretimRecetesi* UretimRecetesiOrnegi() {
-    return static_cast<TUretimRecetesi*>(FrameOrnegi(&FrameSinifi<TUretimRecetesi>()));
+TFaturaHostu* FaturaHostuOrnegi(TFaturaFrameTipi Tip) {
+    const TFrameSinifi* s = FaturaHostuSinifi(Tip);
+    return s ? static_cast<TFaturaHostu*>(FrameOrnegi(s)) : nullptr;
 }
 
 void FaturaHostlariniKaydet() {
-    FrameSinifiKaydet(FrameSinifi<TFatura_Satis>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_Alis>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_SatisIade>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_AlisIade>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_Gider>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_Gelir>());
-    FrameSinifiKaydet(FrameSinifi<TIrsaliye_Alis>());
-    FrameSinifiKaydet(FrameSinifi<TIrsaliye_Satis>());
-    FrameSinifiKaydet(FrameSinifi<TSiparis_Alinan>());
-    FrameSinifiKaydet(FrameSinifi<TSiparis_Verilen>());
-    FrameSinifiKaydet(FrameSinifi<TTeklif_Alinan>());
-    FrameSinifiKaydet(FrameSinifi<TTeklif_Verilen>());
-    FrameSinifiKaydet(FrameSinifi<TStok_SairGiris>());
-    FrameSinifiKaydet(FrameSinifi<TStok_SairCikis>());
-    FrameSinifiKaydet(FrameSinifi<TDepo_Virman>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_SatisPerakende>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_SatisPerakendeIade>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_SatisDonemsel>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_SatisIhracKayitli>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_VerilenIskonto>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_VerilenFiyatFarki>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_VerilenVadeFarki>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_VerilenKurFarki>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_KonsiyeCikis>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_AlisIhracKayitli>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_AlinanIskonto>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_AlinanFiyatFarki>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_AlinanVadeFarki>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_AlinanKurFarki>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_KonsiyeGiris>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_MustahsilMakbuzu>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_GiderPusulasi>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_SerbestMeslekMakbuzu>());
-    FrameSinifiKaydet(FrameSinifi<TFatura_HalMakbuzu>());
-    FrameSinifiKaydet(FrameSinifi<TIrsaliye_Alim_Iade>());
-    FrameSinifiKaydet(FrameSinifi<TIrsaliye_Satis_Iade>());
-    FrameSinifiKaydet(FrameSinifi<TUretimRecetesi>());
+    for (const TFrameSinifi& s : Satirlar())
+        FrameSinifiKaydet(s);
 }

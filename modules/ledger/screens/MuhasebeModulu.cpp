@@ -7,9 +7,35 @@
 #include "modules/ledger/screens/Frame_YevmiyeDefteri.h"
 #include "ui/framework/ModulKaydi.h"
 
-// The ribbon commands and the rights of these screens are the main window's and the framework's
-// (the "Yönetim" category); the wing adds the classes they open.
+namespace {
+
+using namespace ModulKaydi;
+using namespace YetkiKontrol;
+
+// clang-format off
+// The ledger's commands sit in the "Yönetim" category of the ribbon.
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"ActGenel_HesapPlani", u"Hesap &Planı", u"", u"Yönetim", "THesapPlaniKavlor", "1006", ktEkran},
+    {"actYonetim_Mizan", u"&Mizan", u"", u"Yönetim", "TMuhMizan", "1016", ktEkran},
+    {"ActYonetim_MuavinDefter", u"Muavin D&efter", u"", u"Yönetim", "TMuavinDefter", "1013", ktEkran},
+    {"actYonetim_MuhasebeFisleri", u"M&uhasebe Fişleri", u"", u"Yönetim", "TMuhasebe_Fisleri", "1014", ktEkran},
+    {"actYonetim_YevmiyeDefteri", u"&Yevmiye Defteri", u"", u"Yönetim", "TYevmiye_Defteri", "1015", ktEkran},
+};
+
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdYonetim, 1006, "THesapPlaniKavlor", u"Hesap Plani Kavlor", "", Bos},
+    {ytEkran, mdYonetim, 1013, "TMuavinDefter", u"Muavin Defter", "", Bos},
+    {ytEkran, mdYonetim, 1014, "TMuhasebe_Fisleri", u"Muhasebe Fisleri", "", Bos},
+    {ytEkran, mdYonetim, 1015, "TYevmiye_Defteri", u"Yevmiye Defteri", "", Bos},
+    {ytEkran, mdYonetim, 1016, "TMuhMizan", u"Muh Mizan", "", Bos},
+};
+// clang-format on
+
+} // namespace
+
 void MuhasebeModulunuKaydet() {
+    ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::YetkileriEkle(kYetkiler);
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuhasebe_Fisleri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYevmiye_Defteri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TMuavinDefter>());

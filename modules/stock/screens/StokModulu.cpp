@@ -6,9 +6,78 @@
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
 
+namespace {
+
+using namespace ModulKaydi;
+using namespace YetkiKontrol;
+
+// clang-format off
+constexpr TRibbonKomutTanimi kKomutlar[] = {
+    {"ActStok_Hareketler", u"Stok &Hareketleri", u"", u"Stok", "TStok_Hareketler", "60", ktEkran},
+    // The rest of the stock area: production, import and export, and the screens not built yet.
+    {"ActStok_Liste", u"Stoklar &Listesi", u"", u"Stok", "TStok_Liste", "36", ktEkran},
+    {"ActStok_FisListesi", u"Stok &Fiş Listesi", u"", u"Stok", "TStok_FisListesi", "6003", ktEkran},
+    {"ActStok_FiyatlariListesi", u"St&ok Fiyatları Listesi", u"", u"Stok", "TStok_Fiyat_Listesi", "6012", ktEkran},
+    {"ActStok_EnvanterOrt", u"&Envanter (Stok Değerleme)", u"", u"Stok", "TStok_Envanter_Ortalama", "6014", ktEkran},
+    {"ActStok_OzetRapor", u"Stok &Özet Rapor", u"", u"Stok", "TStok_PivotTablo", "6006", ktEkran},
+    {"actStokBazliAylikSatisRaporu", u"Stok &Bazlı Aylık Satış Raporu", u"", u"Stok", "TStok_BazindaAlisSatisRaporu", "6013", ktEkran},
+    {"actStok_BazindaAlisRaporu", u"Stok Ba&zlı Aylık Alış Raporu", u"", u"Stok", "TStok_BazindaAlisRaporu", "6016", ktEkran},
+    {"actStok_EksikStoklarListesi", u"Eksik S&toklar Listesi", u"", u"Stok", "TStok_EksikStoklarListesi", "6017", ktEkran},
+    {"ActStok_EnvanterSayimi", u"Envanter &Sayımı", u"", u"Stok", "TStok_EnvanterSayimi", "6004,6004", ktEkran},
+    {"ActStok_FiyatGuncelleme", u"Toplu Fiyat &Güncelleme", u"", u"Stok", "TStok_FiyatGuncelleme", "6001", ktEkran},
+    {"ActStok_VeriGuncelleme", u"Excel Vb. &Kaynaklardan Fiyat Güncelleme", u"", u"Stok", "TStok_VeriGuncelleme", "6002", ktEkran},
+    {"ActStok_AcilisFisi", u"Stok Hesapları &Açılış Fişi", u"", u"Stok", "TStok_AcilisFisi", "6011", ktEkran},
+    {"ActUretim_UretimFisi", u"Üretim &Fişi", u"", u"Üretim", "TUretim_Fisi", "108", ktEkran},
+    {"ActUretim_FisListesi", u"Üretim Fiş Lis&tesi", u"", u"Üretim", "TUretim_Fisi_Liste", "110", ktEkran},
+    {"actUretim_Planlama", u"Üretim &Planlama", u"", u"Üretim", "TUretim_Planlama", "112", ktEkran},
+    {"ActUretim_ReceteListe", u"Üretim Reçeteleri &Listesi", u"", u"Üretim", "TUretim_Recete_Liste", "111", ktEkran},
+    {"ActIthalat_Listesi", u"İthalatlar &Listesi", u"", u"IthalatIhracat", "TIthalatListesi", "11004", ktEkran},
+    {"ActIthalat_Hareketleri", u"İthalat &Hareketleri", u"", u"IthalatIhracat", "TIthalatHareketler", "11005", ktEkran},
+    {"ActIhracat_Listesi", u"İh&racatlar Listesi", u"", u"IthalatIhracat", "TIhracatListesi", "11001", ktEkran},
+    {"ActIhracat_Hareketleri", u"İhracat H&areketleri", u"", u"IthalatIhracat", "TIhracatHareketler", "11002", ktEkran},
+    {"ActIhracat_YuklenilenKDV", u"İhracat Yüklenilen &KDV Raporu", u"", u"IthalatIhracat", "TIhracatYukKDVRaporu", "11003", ktEkran},
+    {"actStok_FiyatSorgula", u"Fiyat Sorgula", u"", u"Stok", "", "", ktEkran},
+};
+
+constexpr TYetkiTanimi kYetkiler[] = {
+    {ytEkran, mdStok, 60, "TStok_Hareketler", u"Stok Hareketler", "", Bos},
+    // The rest of the area's rights, some of screens not built yet.
+    {ytEkran, mdStok, 36, "TStok_Liste", u"Stok Liste", "", Bos},
+    {ytEkran, mdStok, 6014, "TStok_Envanter_Ortalama", u"Stok Envanter Ortalama", "", Bos},
+    {ytEkran, mdStok, 6001, "TStok_FiyatGuncelleme", u"Stok Fiyat Guncelleme", "", Bos},
+    {ytEkran, mdStok, 6002, "TStok_VeriGuncelleme", u"Stok Veri Guncelleme", "", Bos},
+    {ytEkran, mdStok, 6003, "TStok_FisListesi", u"Stok Fis Listesi", "", Bos},
+    {ytEkran, mdStok, 6004, "TStok_EnvanterSayimi", u"Envanter Sayımı", "ActStok_EnvanterSayimi", Bos},
+    {ytEkran, mdStok, 6005, "TStok_HizliListesi", u"Stok Hizli Listesi", "", Bos},
+    {ytEkran, mdStok, 6006, "TStok_PivotTablo", u"Stok Pivot Tablo", "", Bos},
+    {ytEkran, mdStok, 6007, "TStok_HizliListesiDetay", u"Stok Hizli Listesi Detay", "", Bos},
+    {ytEkran, mdStok, 6009, "TSatirEklemeEkrani", u"Satir Ekleme Ekrani", "", Bos},
+    {ytEkran, mdStok, 6010, "TFiyatBilgisi", u"Fiyat Bilgisi", "", Bos},
+    {ytEkran, mdStok, 6011, "TStok_AcilisFisi", u"Stok Acilis Fisi", "", Bos},
+    {ytEkran, mdStok, 6012, "TStok_Fiyat_Listesi", u"Stok Fiyat Listesi", "", Bos},
+    {ytEkran, mdStok, 6013, "TStok_BazindaAlisSatisRaporu", u"Stok Bazinda Alis Satis Raporu", "", Bos},
+    {ytEkran, mdStok, 6016, "TStok_BazindaAlisRaporu", u"Stok Bazinda Alis Raporu", "", Bos},
+    {ytEkran, mdStok, 6017, "TStok_EksikStoklarListesi", u"Stok Eksik Stoklar Listesi", "", Bos},
+    {ytEkran, mdUretim, 108, "TUretim_Fisi", u"Uretim Fisi", "", Bos},
+    {ytEkran, mdUretim, 110, "TUretim_Fisi_Liste", u"Uretim Fisi Liste", "", Bos},
+    {ytEkran, mdUretim, 111, "TUretim_Recete_Liste", u"Uretim Recete Liste", "", Bos},
+    {ytEkran, mdUretim, 112, "TUretim_Planlama", u"Uretim Planlama", "", Bos},
+    {ytEkran, mdDepo, 35, "TDepoVirman", u"Depo Virman", "", Bos},
+    {ytEkran, mdIthalat, 11001, "TIhracatListesi", u"Ihracat Listesi", "", Bos},
+    {ytEkran, mdIthalat, 11002, "TIhracatHareketler", u"Ihracat Hareketler", "", Bos},
+    {ytEkran, mdIthalat, 11003, "TIhracatYukKDVRaporu", u"Ihracat Yuk KDVRaporu", "", Bos},
+    {ytEkran, mdIthalat, 11004, "TIthalatListesi", u"Ithalat Listesi", "", Bos},
+    {ytEkran, mdIthalat, 11005, "TIthalatHareketler", u"Ithalat Hareketler", "", Bos},
+};
+// clang-format on
+
+} // namespace
+
 void StokModulunuKaydet() {
+    ModulKaydi::KomutlariEkle(kKomutlar);
+    ModulKaydi::YetkileriEkle(kYetkiler);
     // The movement statement opened by "Stok &Hareketleri" and by the screens that show a stock's
-    // movements (its right, 60, is among the framework's stock rights).
+    // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(

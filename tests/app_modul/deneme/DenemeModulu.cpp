@@ -25,6 +25,10 @@ constexpr TRibbonKomutTanimi kKomutlar[] = {
     {kDenemeKomutu, u"&Deneme Ekranı", u"", u"Cari", kDenemeEkrani, "9101", ktEkran},
 };
 
+constexpr TMenuSatiri kMenu[] = {
+    {"btnModul_Cari", u"DENEME", u"", kDenemeKomutu, u""},
+};
+
 constexpr TYetkiTanimi kYetkiler[] = {
     {ytEkran, mdCari, kDenemeYetkiKodu, kDenemeEkrani, u"Deneme Ekranı", kDenemeKomutu, Bos},
 };
@@ -34,6 +38,7 @@ constexpr TYetkiTanimi kYetkiler[] = {
 void DenemeModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TDenemeEkrani>());
     KomutlariEkle(kKomutlar);
+    MenuSatirlariEkle(kMenu);
     YetkileriEkle(kYetkiler);
 }
 

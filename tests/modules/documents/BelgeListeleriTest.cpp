@@ -97,6 +97,49 @@ protected:
     std::unique_ptr<TFaturaKaydedici> fKaydedici;
 };
 
+// What the invoice list's commands read before they act: the account's branches in the order
+// added, whether a row's document is still there and its date, and the products of the selected
+// documents, one entry each with its quantities summed over the documents.
+TEST_F(BelgeListeleriTest, CommandsReadBranchesDocumentsAndTheProductsSummed) {
+    Cari(QStringLiteral("LST-A"));
+    for (const char* a : {"ŞUBE2", "DEPO", "ŞUBE1"})
+        Calistir(Db(),
+                 {QStringLiteral("INSERT INTO CARI_ADRES (CARI_KODU, ADRES_KODU) VALUES ('LST-A', '%1')")
+                      .arg(QString::fromUtf8(a))});
+    EXPECT_EQ(CariAdresKodlari(Db(), QStringLiteral("LST-A")),
+              QStringList({QStringLiteral("ŞUBE2"), QStringLiteral("DEPO"), QStringLiteral("ŞUBE1")}));
+    EXPECT_TRUE(CariAdresKodlari(Db(), QStringLiteral("YOK")).isEmpty());
+
+    for (const char* s :
+         {"UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM, BIRIM2, BIRIM1_KAC_BIRIM2) "
+          "VALUES ('FKS18', 'Çay', 'Adet', 'Koli', 12) MATCHING (STOK_KODU)",
+          "UPDATE OR INSERT INTO STOK (STOK_KODU, STOK_ADI, BIRIM) VALUES ('LST2', 'Şeker', "
+          "'Kg') MATCHING (STOK_KODU)"})
+        Calistir(Db(), {QString::fromUtf8(s)});
+    TFaturaEkrani b1 = Belge(FaturaTurleri::ftSatis, QStringLiteral("LST-1"), QStringLiteral("LST-A"), {24});
+    b1.Hesap.Satirlar.push_back(OrnekSatir(QStringLiteral("LST2"), 3, 10, 18, QStringLiteral("Şeker")));
+    SatirlariHesapla(b1);
+    TFaturaEkrani b2 = Belge(FaturaTurleri::ftSatis, QStringLiteral("LST-2"), QStringLiteral("LST-A"), {12});
+    const int i1 = Kaydet(b1), i2 = Kaydet(b2);
+
+    EXPECT_TRUE(BelgeVar(Db(), i1));
+    EXPECT_FALSE(BelgeVar(Db(), i2 + 1000));
+    EXPECT_FALSE(BelgeVar(Db(), 0));
+    EXPECT_EQ(BelgeTarihi(Db(), i1).toDateTime().toQDate(), b1.aTarih.toQDate());
+    EXPECT_TRUE(BelgeTarihi(Db(), i2 + 1000).isNull());
+
+    const std::vector<TBelgeUrunu> u = BelgeUrunleri(Db(), {i1, i2, i2 + 1000});
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_EQ(u[0].Kodu, QStringLiteral("FKS18"));
+    EXPECT_EQ(u[0].Adi, QStringLiteral("Çay"));
+    EXPECT_EQ(u[0].Birim2, QStringLiteral("Koli"));
+    EXPECT_DOUBLE_EQ(u[0].Miktar, 36);
+    EXPECT_DOUBLE_EQ(u[0].Miktar2, 3) << "by the product's ratio";
+    EXPECT_EQ(u[1].Kodu, QStringLiteral("LST2"));
+    EXPECT_EQ(u[1].Birim2, QStringLiteral("Kg")) << "no second unit: the first";
+    EXPECT_DOUBLE_EQ(u[1].Miktar2, 3) << "no ratio: the quantity";
+}
+
 TEST_F(BelgeListeleriTest, CancelSetsEveryRowToCancelledAndUndoGivesEachRowItsOwnKind) {
     Cari(QStringLiteral("BL-IPT"));
     TFaturaEkrani b = NakitSatis(QStringLiteral("BLI-0001"), QStringLiteral("BL-IPT"));

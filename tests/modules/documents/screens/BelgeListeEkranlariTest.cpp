@@ -106,7 +106,7 @@ protected:
 TEST_F(BelgeListeEkranlari, SalesListOpensOnTheLastThreeMonthsAndCancelsEveryRow) {
     const int yeni = Fatura(QStringLiteral("EKR-0001"), QStringLiteral("EKR-C1"), Bugun(-10));
     Fatura(QStringLiteral("EKR-0002"), QStringLiteral("EKR-C1"), Bugun(-200));
-    TBazIslemListe_SatisFaturalari l;
+    TBazIslemListe l(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
     EXPECT_EQ(l.windowTitle(), QStringLiteral("SATIŞ FATURALARI LİSTESİ"));
     EXPECT_EQ(l.IslemKodu, 13);
     EXPECT_EQ(l.aTarihAraligi->GetDonem(), MurvaExpress::tadSonUcAy);
@@ -402,7 +402,7 @@ TEST_F(BelgeListeEkranlari, SpecialCodeColumnsTakeTheFirmsCaptionsWhenMadeAndWhe
     Ayarlar().Degerler[QStringLiteral("OZEL_KOD6")] = Variant(QStringLiteral("Proje"));
     Ayarlar().Degerler[QStringLiteral("OZELTARIH2ACIKLAMA")] = Variant(QStringLiteral("Sevk Tarihi"));
     Ayarlar().Degerler[QStringLiteral("TAKIPKODUACIKLAMA")] = Variant(QStringLiteral("Dosya No"));
-    TBazIslemListe_SatisFaturalari l;
+    TBazIslemListe l(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
     TcxGridTableView* g = l.Grid();
     EXPECT_EQ(Baslik(g, "OZEL_KOD"), QStringLiteral("Bölge"));
     EXPECT_EQ(Baslik(g, "OZEL_KOD01_ADI"), QStringLiteral("Bölge Açıklama"));
@@ -440,7 +440,7 @@ TEST_F(BelgeListeEkranlari, AWorkingPeriodChangeMovesTheDateRangesOfTheWorkingYe
     CalisilanYil = 2023;
     const auto yil = [](TDateTime t) { return t.toQDate().year(); };
     Fatura(QStringLiteral("EKD-0001"), QStringLiteral("EKD-C1"), Bugun());
-    TBazIslemListe_SatisFaturalari l;
+    TBazIslemListe l(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
     l.aCariKodu->SetEditText(QStringLiteral("EKD-C1"));
     l.aVadeAraligi->SetDonem(tadCalisilanYil);
     EXPECT_EQ(l.aVadeAraligi->GetBaslangic().toQDate(), QDate(2023, 1, 1));
@@ -527,7 +527,8 @@ TEST_F(BelgeListeEkranlari, OfferListsShowTheStateAndLeadToTheConvertedDocument)
               QStringList{QStringLiteral(
                   "DİKKAT ! | Seçtiğiniz belge daha önceden dönüştürülmüştür. Dönüştürme yapılmaz.")});
     l.BagliBelgeyiAc();
-    EXPECT_EQ(Siparis_AlinanOrnegi()->Fatura->FrameKontrol1->IslemID, siparis.IslemID);
+    EXPECT_EQ(FaturaHostuOrnegi(FaturaTurleri::ftSiparisAlinan)->Fatura->FrameKontrol1->IslemID,
+              siparis.IslemID);
     odakla("TKL-1");
     l.BagliBelgeyiAc();
     EXPECT_EQ(fEkran.Al(),
@@ -581,10 +582,10 @@ TEST_F(BelgeListeEkranlari, HelpVideoOfTheVoucherListsOpensTheirWebPageOnly) {
     };
     const QString sayfaA = QStringLiteral("https://video.example.com/cari-fisleri");
     const QString sayfaB = QStringLiteral("https://video.example.com/taksitler");
-    TBazIslemListe_AlacakDekontu alacak;
-    TBazIslemListe_CariNakitOdeme odeme;
-    TBazIslemListe_TaksitTahsilatlari taksit;
-    TBazIslemListe_SatisFaturalari satis;
+    TBazIslemListe alacak(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_AlacakDekontu")));
+    TBazIslemListe odeme(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_CariNakitOdeme")));
+    TBazIslemListe taksit(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_TaksitTahsilatlari")));
+    TBazIslemListe satis(*IslemListesiTanimi(QStringLiteral("TBazIslemListe_SatisFaturalari")));
     ayarla(alacak.VideoSayfasi, sayfaA);
     ayarla(taksit.VideoSayfasi, sayfaB);
     ayarla(satis.windowTitle(), QStringLiteral("https://video.example.com/satis"));

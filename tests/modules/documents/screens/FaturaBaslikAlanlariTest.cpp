@@ -273,9 +273,9 @@ TEST_F(FaturaBaslikAlanlariTest, UretimRecetesiUrunu) {
 
     // The recipe's host opens it with its product, name and quantity.
     FaturaHostlariniKaydet();
-    TUretimRecetesi* h = UretimRecetesiOrnegi();
+    TFaturaHostu* h = FaturaHostuOrnegi(FaturaTurleri::ftUretimRecetesi);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(UretimRecetesiOrnegi(), h);
+    EXPECT_EQ(FaturaHostuOrnegi(FaturaTurleri::ftUretimRecetesi), h);
     ASSERT_NE(h->Fatura, nullptr);
     EXPECT_EQ(h->Fatura->FrameTipi(), ftUretimRecetesi);
     h->Fatura->Ac(id, false, QString());

@@ -1121,18 +1121,18 @@ TEST_F(FaturaEkraniTest, UcSiparistenBirFatura) {
 
 TEST_F(FaturaEkraniTest, HostlarVeTurDuzeni) {
     FaturaHostlariniKaydet();
-    TFatura_VerilenVadeFarki* h = Fatura_VerilenVadeFarkiOrnegi();
+    TFaturaHostu* h = FaturaHostuOrnegi(ftVerilenVadeFarki);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(Fatura_VerilenVadeFarkiOrnegi(), h);
+    EXPECT_EQ(FaturaHostuOrnegi(ftVerilenVadeFarki), h);
     EXPECT_EQ(h->Fatura->FrameTipi(), ftVerilenVadeFarki);
     EXPECT_EQ(h->Fatura->FrameKontrol1->Baslik, QStringLiteral("VERİLEN VADE FARKI FATURASI"));
     // An embedded host has its own kind once it is made, not the frame's first kind.
-    TFatura_SatisPerakende* p = Fatura_SatisPerakendeOrnegi();
+    TFaturaHostu* p = FaturaHostuOrnegi(ftSatisPerakende);
     EXPECT_EQ(p->Fatura->FrameTipi(), ftSatisPerakende);
     EXPECT_EQ(p->Fatura->FrameKontrol1->IslemKodu, BelgeTuruBilgileri(ftSatisPerakende).IslemTurKodu);
     // The export-registered purchase is a document screen of its kind too, under its class name.
     ASSERT_NE(FrameSinifiBul(QStringLiteral("TFatura_AlisIhracKayitli")), nullptr);
-    TFatura_AlisIhracKayitli* ik = Fatura_AlisIhracKayitliOrnegi();
+    TFaturaHostu* ik = FaturaHostuOrnegi(ftAlisIhracKayitli);
     ASSERT_NE(ik, nullptr);
     EXPECT_EQ(ik->Fatura->FrameTipi(), ftAlisIhracKayitli);
     EXPECT_EQ(ik->Fatura->FrameKontrol1->Baslik, QStringLiteral("İHRAÇ KAYITLI ALIŞ FATURASI"));

@@ -1,4 +1,5 @@
-// The screen registry as the rights component holds it after registration.
+// The screen registry as the rights component holds it after every module's registration.
+#include "app/ModulKayitlari.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -11,6 +12,7 @@ using namespace YetkiKontrol;
 namespace {
 
 TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
+    ModulleriKaydet();
     QAction taksit(QStringLiteral("Taksitler"));
     QStringList sorulan;
     const ModulKaydi::TAksiyonBul bul = [&](const QString& ad) -> QAction* {
@@ -21,8 +23,9 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
     ModulKaydi::YetkileriTanit(bul);
     ModulKaydi::YetkileriTanit(bul); // a second call rebuilds the same list
     ASSERT_EQ(YetkiEkranTanimiSayisi(), int(ModulKaydi::Yetkiler().size()));
-    // The framework's own definitions; the wings with screens of their own add theirs.
-    EXPECT_EQ(YetkiEkranTanimiSayisi(), 303);
+    // The program's definitions, from the framework and every wing (a suite's own module may add
+    // more; the list of them is held by KayitListesi).
+    EXPECT_GE(YetkiEkranTanimiSayisi(), 326);
     QSet<int32_t> kodlar;
     int ekran = 0, isaret = 0, tutar = 0;
     for (int i = 0; i < YetkiEkranTanimiSayisi(); ++i) {
@@ -33,8 +36,8 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
         tutar += t->YetkiTipi == ytTutar;
         EXPECT_FALSE(t->Aciklama.isEmpty()) << t->Kod;
     }
-    EXPECT_EQ(kodlar.size(), 303);
-    EXPECT_EQ(ekran, 267);
+    EXPECT_EQ(kodlar.size(), qsizetype(YetkiEkranTanimiSayisi()));
+    EXPECT_GE(ekran, 290);
     EXPECT_EQ(isaret, 35);
     EXPECT_EQ(tutar, 1);
 
@@ -52,6 +55,7 @@ TEST(EkranEkle, EveryDefinitionHasACodeOfItsOwn) {
 }
 
 TEST(EkranEkle, ARightOnTheSharedCodeStillOpensTheCashOutScreens) {
+    ModulleriKaydet();
     ModulKaydi::YetkileriTanit();
     YetkiBilgileriniTemizle();
     // a user granted the old shared code (current-account module, code 6)
