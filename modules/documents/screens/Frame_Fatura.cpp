@@ -24,6 +24,7 @@
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/EFaturaKaynaklari.h"
+#include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/Numaralama.h"
@@ -2634,32 +2635,12 @@ bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
 }
 
 void TFatura::KDVIstisnaListesiDoldur() {
-    // The exemption codes of the UBL-TR code list, in its order; the reasons' texts where the
-    // program has them.
-    static const char16_t* const kodlar[] = {
-        u"201", u"202", u"204", u"205", u"206", u"207", u"208", u"209", u"211", u"212", u"213",
-        u"214", u"215", u"216", u"217", u"218", u"219", u"220", u"221", u"223", u"225", u"226",
-        u"227", u"228", u"229", u"230", u"231", u"232", u"234", u"235", u"236", u"237", u"238",
-        u"239", u"240", u"250", u"301", u"302", u"303", u"304", u"305", u"306", u"307", u"308",
-        u"309", u"310", u"311", u"312", u"313", u"314", u"315", u"316", u"317", u"318", u"319",
-        u"320", u"321", u"322", u"323", u"324", u"325", u"326", u"327", u"350", u"501"};
-    static const std::pair<const char16_t*, const char16_t*> metinler[] = {
-        {u"201", u"201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"},
-        {u"250", u"250 - Kısmi İstisna Diğer"},
-        {u"301", u"301 - 11/1-a Mal ihracatı"},
-        {u"350", u"350 - İstisna Diğer"},
-        {u"501",
-         u"501 - Türkiye'de İkamet Etmeyenlere KDV Hesaplanarak Yapılan Satışlar (Yolcu Beraberi Eşya)"}};
     const Variant secili = aKDVIstisnaSebebi->EditValue();
     auto* p = aKDVIstisnaSebebi->Properties();
     p->Items.clear();
     p->Add(QString(), Variant(QString()));
-    for (const char16_t* k : kodlar) {
-        QString metin = QString::fromUtf16(k);
-        for (const auto& [kod, m] : metinler)
-            if (QString::fromUtf16(kod) == metin) metin = QString::fromUtf16(m);
-        p->Add(metin, Variant(QString::fromUtf16(k)));
-    }
+    for (const FaturaEkrani::TSebep& s : FaturaEkrani::KDVIstisnaSebepleri())
+        p->Add(s.Metin, Variant(s.Kod));
     aKDVIstisnaSebebi->SetEditValue(secili);
 }
 
@@ -3248,206 +3229,11 @@ void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahilden
 }
 
 void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const {
-    Gruplar.clear();
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        const QString oran = s.grKDVTevOran.trimmed();
-        if (oran.isEmpty()) continue;
-        auto g =
-            std::find_if(Gruplar.begin(), Gruplar.end(), [&](const UBLFaturaOlustur::TKDVTevkifatBilgisi& b) {
-                return b.TevkifatKodu == s.grTEVKIFATVergiKodu && b.Oran == oran;
-            });
-        if (g == Gruplar.end()) {
-            Gruplar.emplace_back();
-            g = Gruplar.end() - 1;
-            g->TevkifatKodu = s.grTEVKIFATVergiKodu;
-            g->Oran = oran;
-        }
-        g->Matrah += s.grAraToplam;
-        g->KDV += s.grKdvTutar;
-        g->TevkifatTutari += s.grKDVTevTutar;
-    }
-    for (auto& g : Gruplar)
-        g.TevkifatKoduMetni = SabitKodListeleri::TevkifatKodlariMetni(g.TevkifatKodu);
-    for (auto& g : Gruplar) {
-        Kitaplik::TGrupKaydi k;
-        Kitaplik::GrupKaydiOku(Variant(g.Oran), 1, gtKdvTevkifat, k);
-        g.Carpan = k.Carpan;
-        g.Bolen = k.Bolen;
-        g.GercekOran = double(g.Carpan) / double(g.Bolen == 0 ? 1 : g.Bolen) * 100;
-    }
+    Gruplar = FaturaEkrani::TevkifatGruplari(Hesap);
 }
 
 UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
-    using namespace UBLFaturaOlustur;
-    grFatura->DuzenlemeyiBitir();
-    BelgeDovizleriniAl();
-    const auto secim = [](const TvxImageComboBox* e) {
-        return TSecim{Deger(e), Deger(e).isEmpty() ? QString() : e->EditText()};
-    };
-    TFaturaBilgisi b;
-    b.Tarih = TarihDegeri(aTarih);
-    b.Saat = aSaat->EditText().trimmed();
-    b.UUID = aUUID->EditText().trimmed();
-    b.FaturaProfili = ProfilDegeri(this);
-    b.EFaturaTipi = Deger(aEFaturaTipi);
-    b.KDVIstisnaSebebi = secim(aKDVIstisnaSebebi);
-    b.OTVIstisnaSebebi = secim(aOTVIstisnaSebebi);
-    b.DovizCinsi = Hesap.Belge.aDovizCinsi;
-    b.OrjinalDoviz = Hesap.Belge.aOrjinalDoviz;
-    b.DovizKuru = Hesap.Belge.aDovizKuru.toDouble();
-    b.Notlar1 = aNotlar1_GY->EditText();
-    b.Notlar2 = aNotlar2_GY->EditText();
-    b.VadesiMetni = aVadesi->EditText();
-    b.Vadesi = TarihDegeri(aVadesi);
-    b.SiparisNo = aSiparisNo->EditText();
-    b.SiparisTarihi = TarihDegeri(aSiparisTarihi);
-    b.IrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
-    b.IrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
-    b.EArsivIrsaliyeYerineGecer = aEArsivIrsaliyeYerineGecer->Checked();
-    b.EArsivOdemeSekli = Deger(aEArsivOdemeSekli);
-    b.EArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
-    b.EArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
-    b.EArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
-    b.EArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
-    b.EArsivTasiyisiciUnvani = aEArsivTasiyisiciUnvani->EditText();
-    b.EArsivTasiyiciTCNo = aEArsivTasiyiciTCNo->EditText();
-    b.IslemID = FrameKontrol1->IslemID;
-    b.Entegrator = AyarTamsayi(125);
-
-    Kitaplik::TFirmaBilgileri firma;
-    if (MurvaDB::AnaVeritabani) Kitaplik::FirmaBilgileriOku(firma);
-    b.Firma = {firma.UNVANI,        firma.ADRES1,   firma.ADRES2,  firma.ADRES_ILILCE,
-               firma.VERGI_DAIRESI, firma.VERGI_NO, firma.TELEFON, firma.FAKS,
-               firma.EMAIL,         firma.WEB,      QString(),     QString()};
-    const Kitaplik::TCariKaydi& c = CariKaydi;
-    TCariKaydi& k = b.CariKaydi;
-    k.Unvani = c.Unvani;
-    k.Web = c.Web;
-    k.Is_Telefonu1 = c.Is_Telefonu1;
-    k.Faks1 = c.Faks1;
-    k.Eposta = c.Eposta;
-    k.Ihracat_GercekKisi = c.Ihracat_GercekKisi;
-    k.Ihracat_ResmiUnvan = c.Ihracat_ResmiUnvan;
-    k.Ihracat_VKN = c.Ihracat_VKN;
-    k.Turist_Pasaport_No = c.Turist_Pasaport_No;
-    k.Turist_Pasaport_Tarihi = c.Turist_Pasaport_Tarihi;
-    k.Turist_Uyrugu = c.Turist_Uyrugu;
-    k.Turist_BankaAdi = c.Turist_BankaAdi;
-    k.Turist_BankaSube = c.Turist_BankaSube;
-    k.Turist_BankaHesapNo = c.Turist_BankaHesapNo;
-    k.Turist_BankaDovizCinsi = c.Turist_BankaDovizCinsi;
-    k.Turist_OdemeNotu = c.Turist_OdemeNotu;
-    k.AraciKurum_VKN = c.AraciKurum_VKN;
-    k.AraciKurum_Unvani = c.AraciKurum_Unvani;
-    // The card keeps countries as codes of the country list; the invoice names them.
-    {
-        bool sayi = false;
-        const int kod = c.AraciKurum_Adres_Ulke.trimmed().toInt(&sayi);
-        k.AraciKurum_Adres_Ulke = sayi ? EFaturaKaynaklari::UlkeAdi(kod) : c.AraciKurum_Adres_Ulke;
-    }
-    if (MurvaDB::AnaVeritabani && b.FaturaProfili == u"IHRACAT")
-        k.Ulke = EFaturaKaynaklari::CariUlkeAdi(*MurvaDB::AnaVeritabani, c.Kodu);
-    k.AraciKurum_Adres_Il = c.AraciKurum_Adres_Il;
-    k.AraciKurum_Adres_Ilce = c.AraciKurum_Adres_Ilce;
-    k.AraciKurum_Adres_Mahalle = c.AraciKurum_Adres_Mahalle;
-    k.AraciKurum_Adres_Semt = c.AraciKurum_Adres_Semt;
-    k.AraciKurum_Adres_Cadde = c.AraciKurum_Adres_Cadde;
-    k.AraciKurum_Adres_Sokak = c.AraciKurum_Adres_Sokak;
-    k.AraciKurum_Adres_Blok = c.AraciKurum_Adres_Blok;
-    k.AraciKurum_Adres_Bina = c.AraciKurum_Adres_Bina;
-    k.AraciKurum_Adres_Kapi = c.AraciKurum_Adres_Kapi;
-    k.AraciKurum_Adres_Daire = c.AraciKurum_Adres_Daire;
-    k.AraciKurum_Adres_PostaKodu = c.AraciKurum_Adres_PostaKodu;
-    k.AraciKurum_Adres_Urn = c.AraciKurum_Adres_Urn;
-    if (MurvaDB::AnaVeritabani && !c.Kodu.isEmpty()) {
-        OrtakIslemler::TTeslimEdenBilgisi t;
-        OrtakIslemler::TeslimEdenBilgisiAl(c.Kodu, EkranBelgesi().aCariAdresKodu, t);
-        b.MusteriAdresi = {t.Unvani, t.Adresi, t.IlIlce, t.VergiDairesi, t.VergiTcNo};
-    }
-
-    for (const auto& r : Hesap.memAltToplamlar) {
-        const TAltToplam a{r.RaporDoviz, r.Doviz, r.TL};
-        if (r.Adi == u"Genel Toplam")
-            b.GenelToplam = a;
-        else if (r.Adi == u"Toplam Tutar")
-            b.ToplamTutar = a;
-        else if (r.Adi == u"Ara Toplam")
-            b.AraToplam = a;
-        else if (r.Adi == u"İndirim")
-            b.Indirim = a;
-        else if (r.Adi == u"K.D.V.")
-            b.KDV = a;
-        else if (r.Adi == u"ÖTV")
-            b.OTV = a;
-        else if (r.Adi == u"KDV Tevkifatı")
-            b.KDVTevkifati = a;
-    }
-    b.GenelToplamIngilizce =
-        OrtakIslemler::TOrtak::YaziylaIngilizce(KavData::DovizKodu(b.DovizCinsi), b.GenelToplam.Belge);
-    // The VAT of a line is computed on its amount with its ÖTV: the invoice's VAT base holds it too.
-    std::map<qint64, std::pair<Currency, Currency>> otvler;
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        FaturaSatiri::TSatirBilgisi t;
-        FaturaSatiri::SatirTutarlariOku(s, Hesap.Belge, t);
-        auto& o = otvler[t.KDVOrani.raw()];
-        o.first += FaturaSatiri::Kurus(t.YOTV);
-        o.second += FaturaSatiri::Kurus(t.DOTV);
-    }
-    for (const auto& r : Hesap.memKDVDagilimi) {
-        const auto o = otvler.find(r.Oran.raw());
-        const Currency tl = o == otvler.end() ? Currency() : o->second.first;
-        const Currency doviz = o == otvler.end() ? Currency() : o->second.second;
-        b.KDVDagilimi.push_back(
-            {r.Oran.toDouble(), r.Matrah + tl, r.KDV, r.Matrah_Doviz + doviz, r.KDV_Doviz});
-    }
-    for (const auto& r : Hesap.memOTVDagilimi)
-        b.OTVDagilimi.push_back(
-            {TSecim{r.Kod, FaturaEkrani::OTVDagilimiKodMetni(r.Kod)}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
-    if (MurvaDB::AnaVeritabani && b.EFaturaTipi == u"IADE")
-        for (const auto& f : EFaturaKaynaklari::IadeEdilenFaturalar(
-                 *MurvaDB::AnaVeritabani,
-                 std::vector<int>(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end()),
-                 FrameKontrol1->IslemID))
-            b.IadeEdilenFaturalar.push_back({f.BelgeNo, f.Tarih});
-    TevkifatGrupla(b.TevkifatGruplari);
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        if (s.grStokKodu.trimmed().isEmpty()) continue;
-        TSatirBilgisi l;
-        l.StokAdi = s.grStokAdi;
-        l.Aciklama = s.grAciklama;
-        l.Birim = s.grBirim;
-        l.Miktar = s.grMiktar;
-        l.BirimFiyat = s.grBirimFiyat;
-        l.AraToplamHucresi = s.grAraToplam;
-        l.OTVVergiTuru = {s.grOTVVergiTuru, FaturaEkrani::OTVDagilimiKodMetni(s.grOTVVergiTuru)};
-        l.FaturaSatirIslemTipi = s.grFaturaSatirIslemTipi;
-        l.Toplam = s.grToplam.toDouble();
-        l.Indirim = s.grIskTutar.toDouble();
-        l.IndirimOraniSatirOrtalama = UBLFaturaOlustur::SatirIndirimOrani(l.Toplam, l.Indirim);
-        l.AraToplam = s.grAraToplam.toDouble();
-        l.KDVOrani = s.grKdvOran.toDouble();
-        l.KDV = s.grKdvTutar.toDouble();
-        l.OTVOrani = s.grOTVoran.toDouble();
-        l.OTV = s.grOTVTutar.toDouble();
-        l.StopajOran = s.grStopajOran.toDouble();
-        l.Stopaj = s.grStopaj.toDouble();
-        l.KDVTevOran = s.grKDVTevOran;
-        l.KDVTevkifat = s.grKDVTevTutar.toDouble();
-        l.TEVKIFATVergiKodu = s.grTEVKIFATVergiKodu;
-        l.GTIP = s.grFaturaGTIP;
-        l.KABIN_MARKASI = s.grFaturaKABIN_MARKASI;
-        l.KABIN_CINSI = s.grFaturaKABIN_CINSI;
-        l.TESLIM_SEKLI = s.grFaturaTESLIM_SEKLI;
-        l.GUMRUK_TAKIP_NO = s.grFaturaGUMRUK_TAKIP_NO;
-        l.GONDERIM_SEKLI = s.grFaturaGONDERIM_SEKLI;
-        l.TESLIM_ODEME_ULKE = s.grFaturaTESLIM_ODEME_ULKE;
-        l.TESLIM_ODEME_SEHIR = s.grFaturaTESLIM_ODEME_SEHIR;
-        l.TESLIM_ODEME_ILCE = s.grFaturaTESLIM_ODEME_ILCE;
-        l.KABIN_ADEDI = s.grFaturaKABIN_ADEDI;
-        l.KABIN_NUMARASI = s.grFaturaKABIN_NUMARASI;
-        b.Satirlar.push_back(std::move(l));
-    }
-    return b;
+    return FaturaEkrani::EFaturaBilgisi(EkranBelgesi());
 }
 
 void TFatura::OI_eFaturaOlusturGerceklestir() {
@@ -3817,14 +3603,9 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
     SayacServisi::TSayacServisi sayac(&db);
     FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
-    // The e-document's draft carries the invoice as the screen shows it, with the UUID and number
-    // validation completed.
-    kaydedici.UBLXMLOlustur = [this](const FaturaEkrani::TFaturaEkrani& Belge, QString& Xml) {
-        UBLFaturaOlustur::TFaturaBilgisi b = EFaturaBilgisi();
-        b.UUID = Belge.aUUID;
-        Xml = UBLFaturaOlustur::UBLXMLMetni(b, Belge.aFaturaNo);
-        return !Xml.isEmpty();
-    };
+    // The e-document's draft carries the invoice of the document being written, with the UUID and
+    // number validation completed.
+    kaydedici.UBLXMLOlustur = FaturaEkrani::EFaturaXml;
     FaturaKaydi::TKaydetSonucu sonuc;
     const QString onerilen = belge.BelgeNoProgramdan ? belge.aFaturaNo : QString();
     // The result pop-up and a new document after it come once the stored document is on show.

@@ -10,6 +10,7 @@
 #include "core/db/KitaplikStok.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "modules/documents/FaturaTurleri.h"
 #include "ui/framework/KodGirisi.h"
@@ -73,9 +74,6 @@ bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Ar
 // kind, package kind, delivery terms, transport mode) or takes a date (delivery date); the cells
 // show its texts. nullptr for the columns typed as text.
 const TcxCustomEditProperties* SutunEditoru(int Sutun);
-// The text of an ÖTV tax type code as the ÖTV tab shows it ("ÖTV 1. LİSTE"); an unknown code as
-// it is.
-QString OTVDagilimiKodMetni(const QString& Kod);
 
 // The lines of the document as the grid's model; the cells are the calculation's own lines.
 class TFaturaSatirModeli : public QAbstractTableModel {

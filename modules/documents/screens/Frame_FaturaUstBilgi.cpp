@@ -5,7 +5,7 @@
 // its document data.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "core/lib/SabitKodListeleri.h"
+#include "modules/documents/FaturaEkraniEFatura.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 
@@ -44,24 +44,17 @@ void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
 }
 
 // An item list filled from nothing: the empty item first, then value and text of each reason.
-void SebepListesiDoldur(TvxImageComboBox* Kutu,
-                        std::initializer_list<std::pair<const char16_t*, const char16_t*>> Sebepler) {
+void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<FaturaEkrani::TSebep>& Sebepler) {
     const Variant secili = Kutu->EditValue();
     auto* p = Kutu->Properties();
     p->Items.clear();
     p->Add(QString(), Variant(QString()));
-    for (const auto& [kod, metin] : Sebepler)
-        p->Add(QString::fromUtf16(metin), Variant(QString::fromUtf16(kod)));
+    for (const FaturaEkrani::TSebep& s : Sebepler)
+        p->Add(s.Metin, Variant(s.Kod));
     KilitliYaz(Kutu, secili);
 }
 
 } // namespace
-
-QString FaturaEkrani::OTVDagilimiKodMetni(const QString& Kod) {
-    for (const auto& o : SabitKodListeleri::OtvListeleri())
-        if (o.Deger == Kod.trimmed()) return o.Aciklama;
-    return Kod;
-}
 
 // ---- the account's discounts ------------------------------------------------------------------------
 
@@ -157,22 +150,11 @@ void TFatura::aSevkiyatSekliPropertiesButtonClick() {
 // ---- exemption reasons ------------------------------------------------------------------------------------
 
 void TFatura::OTVIstisnaListesiDoldur() {
-    SebepListesiDoldur(aOTVIstisnaSebebi,
-                       {{u"101", u"101 - İhracat İstisnası"},
-                        {u"102", u"102 - Diplomatik İstisna"},
-                        {u"103", u"103 - Askeri Amaçlı İstisna"},
-                        {u"104", u"104 - Petrol Arama Faaliyetlerinde Bulunanlara Yapılan Teslimler"},
-                        {u"105", u"105 - Uluslararası Anlaşmadan Doğan İstisna"},
-                        {u"106", u"106 - Diğer İstisnalar"},
-                        {u"107", u"107 - 7/a Maddesi Kapsamında Yapılan Teslimler"},
-                        {u"108", u"108 - Geçici 5. Madde Kapsamında Yapılan Teslimler"}});
+    SebepListesiDoldur(aOTVIstisnaSebebi, FaturaEkrani::OTVIstisnaSebepleri());
 }
 
 void TFatura::IhracKayitliSebepListesiDoldur() {
-    SebepListesiDoldur(aIhracKayitliSebebi,
-                       {{u"701", u"701 - 3065 s. KDV Kanununun 11/1-c md. Kapsamındaki İhraç Kayıtlı Satış"},
-                        {u"702", u"702 - DİİB ve Geçici Kabul Rejimi Kapsamındaki Satışlar"},
-                        {u"703", u"703 - 4760 s. ÖTV Kanununun 8/2 Md. Kapsamındaki İhraç Kayıtlı Satış"}});
+    SebepListesiDoldur(aIhracKayitliSebebi, FaturaEkrani::IhracKayitliSebepleri());
 }
 
 // ---- opening
