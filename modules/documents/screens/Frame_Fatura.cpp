@@ -18,6 +18,7 @@
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
 #include "einvoice/ubl/XMLSemaKontrol.h"
+#include "modules/documents/BelgeBaslikVerileri.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeSatirlari.h"
@@ -31,7 +32,6 @@
 #include "modules/documents/Ortak.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/SonFiyatlar.h"
-#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/types/ScopeGuard.h"
@@ -2181,18 +2181,8 @@ void TFatura::aTeslimCariKoduPropertiesButtonClick() {
 
 void TFatura::AdresKodlariniDoldur() {
     QStringList kodlar;
-    if (MurvaDB::AnaVeritabani) {
-        OrtakIslemler::TSorguKapsami q(
-            *MurvaDB::AnaVeritabani, nullptr,
-            QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD"));
-        q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(CariKaydi.Kodu);
-        q.Calistir();
-        while (!q.St().Eof()) {
-            kodlar << q.St().Fields(0)->AsString().trimmed();
-            q.St().Next();
-        }
-        q.Bitir();
-    }
+    if (MurvaDB::AnaVeritabani)
+        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, false);
     aAdresKodu->setVisible(!kodlar.isEmpty());
     if (kodlar.isEmpty()) return;
     aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
@@ -2620,13 +2610,7 @@ void TFatura::aPlasiyerKoduPropertiesButtonClick() {
 bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
     if (kod.isEmpty() || !MurvaDB::AnaVeritabani) return true;
-    OrtakIslemler::TSorguKapsami q(*MurvaDB::AnaVeritabani, nullptr,
-                                   QStringLiteral("SELECT FIRST 1 KODU FROM PLASIYER WHERE KODU = :KOD"));
-    q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
-    q.Calistir();
-    const bool var = !q.St().Eof();
-    q.Bitir();
-    if (var) return true;
+    if (BelgeBaslikVerileri::PlasiyerVar(*MurvaDB::AnaVeritabani, kod)) return true;
     // Refused; a representative chosen in the list takes its place.
     QString secilen;
     if (!ListedenSec(KodGirisi::slPlasiyer, 0, kod, secilen)) return false;
@@ -2669,20 +2653,7 @@ void TFatura::actCariKodu_MukellefmiExecute() {
             Kitaplik::dgTamam, nullptr);
     }
     if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty()) {
-        fb::Transaction tr(MurvaDB::AnaVeritabani);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        {
-            OrtakIslemler::TSorguKapsami q(
-                *MurvaDB::AnaVeritabani, &tr,
-                QStringLiteral("UPDATE CARI SET EFATURA_TABI = :TABI WHERE KODU = :KODU"));
-            q.St()
-                .ParamByName(QStringLiteral("TABI"))
-                ->SetAsString(kayitli ? QStringLiteral("T") : QStringLiteral("F"));
-            q.St().ParamByName(QStringLiteral("KODU"))->SetAsString(CariKaydi.Kodu);
-            q.Calistir();
-        }
-        tr.Commit();
+        BelgeBaslikVerileri::CariEFaturaTabiYaz(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
     CerceveBaslik1->setVisible(kayitli);
