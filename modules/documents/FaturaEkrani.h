@@ -103,6 +103,10 @@ struct TFaturaEkrani {
     std::vector<int> grFaturaSatirID;
 };
 
+// Removes the lines with neither a quantity nor a price, and with them their row ids and carried
+// quantities; true when any went (the totals are then to be taken again).
+bool BosSatirlariSil(TFaturaEkrani& Belge);
+
 // ---- profiles ------------------------------------------------------------------------------------
 bool EArsivProfiliMi(const QString& Profil);
 bool EArsivInternetProfiliMi(const QString& Profil);

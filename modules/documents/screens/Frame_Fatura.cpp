@@ -3551,14 +3551,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     grFatura->DuzenlemeyiBitir();
     // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
     // is the line on the screen.
-    bool silindi = false;
-    for (int i = SatirSayisi() - 1; i >= 0; --i)
-        if (Hesap.Satirlar[size_t(i)].grMiktar == 0 && Hesap.Satirlar[size_t(i)].grBirimFiyat == 0) {
-            Hesap.Satirlar.erase(Hesap.Satirlar.begin() + i);
-            grFaturaSatirID.erase(grFaturaSatirID.begin() + i);
-            silindi = true;
-        }
-    if (silindi) {
+    if (FaturaEkrani::BosSatirlariSil(BelgeModeli)) {
         BelgeDovizleriniAl();
         Hesap.AltToplamlariHesapla();
         grFaturaModel->Yenile();

@@ -286,6 +286,10 @@ public:
     void grFaturaCellDblClick();
 
     // ---- state (names as the program keeps them)
+    // The document the screen edits: its lines with their calculation and totals, the lines' row
+    // ids and carried quantities, the documents it is made from. The members below of those names
+    // are this model's own.
+    FaturaEkrani::TFaturaEkrani BelgeModeli;
     YetkiKontrol::TYetkiTurleri Yetkiler;
     bool DipIskontoGirildi = false;
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
@@ -302,15 +306,15 @@ public:
     bool IptalEdilmis = false;
     QString OncekiCariHesap;
     QString KayitliAdresKodu;
-    std::vector<int32_t> DonusturulecekIslemIDler;
+    std::vector<int>& DonusturulecekIslemIDler = BelgeModeli.DonusturulecekIslemIDler;
     int32_t DonusumIslemTurKodu = 0;
     int32_t DonusumTabloKodu = 0;
     int32_t FaturaIslemID = 0;
     QString SiparisSevkiyatTuru, SiparisOdemeSekli;
 
     // The calculation: the header values it reads, the lines and the totals.
-    FaturaToplamlari::TFaturaHesabi Hesap;
-    std::vector<int32_t> grFaturaSatirID; // per line, beside the cells
+    FaturaToplamlari::TFaturaHesabi& Hesap = BelgeModeli.Hesap;
+    std::vector<int>& grFaturaSatirID = BelgeModeli.grFaturaSatirID; // per line, beside the cells
 
     TFrameKontrol* FrameKontrol1;
 
@@ -467,7 +471,7 @@ public:
     void SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler);
     // Per line, the quantity carried over from the order line it came from (0: none); may be
     // shorter than the lines.
-    std::vector<double> grAktarilanMiktar;
+    std::vector<double>& grAktarilanMiktar = BelgeModeli.grAktarilanMiktar;
     // The stock's price of the price kind (0 to 19) in local money, in the document's currency
     // when the document is kept in a foreign one.
     Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);
