@@ -849,11 +849,6 @@ TDateTime TarihDegeri(const TvxDateEdit* e) {
     return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
 }
 
-QString Deger(const TcxCustomEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? QString() : v.toString();
-}
-
 // A text put into an editor by the program: its value too, so that the text stays when the
 // editor had the focus and the user leaves it (the value is what leaving shows again).
 void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
@@ -896,12 +891,6 @@ QTableWidget* Tablo(const QStringList& Basliklar) {
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     return t;
-}
-
-void Hucre(QTableWidget* t, int r, int c, const QString& s, bool Sag = true) {
-    auto* i = new QTableWidgetItem(s);
-    i->setTextAlignment((Sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    t->setItem(r, c, i);
 }
 
 QString ProfilDegeri(const TFatura* f) {
@@ -2619,13 +2608,7 @@ bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
 }
 
 void TFatura::KDVIstisnaListesiDoldur() {
-    const Variant secili = aKDVIstisnaSebebi->EditValue();
-    auto* p = aKDVIstisnaSebebi->Properties();
-    p->Items.clear();
-    p->Add(QString(), Variant(QString()));
-    for (const FaturaEkrani::TSebep& s : FaturaEkrani::KDVIstisnaSebepleri())
-        p->Add(s.Metin, Variant(s.Kod));
-    aKDVIstisnaSebebi->SetEditValue(secili);
+    EBelgeParcasi.KDVIstisnaListesiDoldur();
 }
 
 void TFatura::actCariKodu_MukellefmiExecute() {
@@ -3254,42 +3237,7 @@ void TFatura::SatirIDleriniSifirla() {
 }
 
 void TFatura::AltToplamlariGoster() {
-    // Rows whose three amounts are all zero are hidden, except these three.
-    cxGrid2->setRowCount(0);
-    for (const auto& r : Hesap.memAltToplamlar) {
-        const bool daima = r.Adi == u"Toplam Tutar" || r.Adi == u"K.D.V." || r.Adi == u"Genel Toplam";
-        if (!daima && !r.RaporDoviz.raw() && !r.Doviz.raw() && !r.TL.raw()) continue;
-        const int i = cxGrid2->rowCount();
-        cxGrid2->insertRow(i);
-        Hucre(cxGrid2, i, 0, r.Adi, false);
-        Hucre(cxGrid2, i, 1, Para(r.RaporDoviz));
-        Hucre(cxGrid2, i, 2, Para(r.Doviz));
-        Hucre(cxGrid2, i, 3, Para(r.TL));
-    }
-    grKDVDagilimi->setRowCount(int(Hesap.memKDVDagilimi.size()));
-    for (size_t i = 0; i < Hesap.memKDVDagilimi.size(); ++i) {
-        const auto& r = Hesap.memKDVDagilimi[i];
-        Hucre(grKDVDagilimi, int(i), 0, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
-        Hucre(grKDVDagilimi, int(i), 1, Para(r.Matrah));
-        Hucre(grKDVDagilimi, int(i), 2, Para(r.KDV));
-        Hucre(grKDVDagilimi, int(i), 3, Para(r.Matrah_Doviz));
-        Hucre(grKDVDagilimi, int(i), 4, Para(r.KDV_Doviz));
-    }
-    grOTVDagilimi->setRowCount(int(Hesap.memOTVDagilimi.size()));
-    for (size_t i = 0; i < Hesap.memOTVDagilimi.size(); ++i) {
-        const auto& r = Hesap.memOTVDagilimi[i];
-        Hucre(grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
-        Hucre(grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
-        Hucre(grOTVDagilimi, int(i), 2, Para(r.Matrah));
-        Hucre(grOTVDagilimi, int(i), 3, Para(r.OTV));
-        Hucre(grOTVDagilimi, int(i), 4, Para(r.Matrah_Doviz));
-        Hucre(grOTVDagilimi, int(i), 5, Para(r.OTV_Doviz));
-    }
-    grMiktarDagilimi->setRowCount(int(Hesap.memMiktarDagilimi.size()));
-    for (size_t i = 0; i < Hesap.memMiktarDagilimi.size(); ++i) {
-        Hucre(grMiktarDagilimi, int(i), 0, Hesap.memMiktarDagilimi[i].Birim, false);
-        Hucre(grMiktarDagilimi, int(i), 1, Sayi8(Hesap.memMiktarDagilimi[i].Miktar));
-    }
+    ToplamParcasi.Goster();
 }
 
 // ---- line fills ----------------------------------------------------------------------------------------
@@ -3390,131 +3338,14 @@ void TFatura::SonFiyatiYaz(int Satir, int FiyatTuru) {
 
 // ---- saving --------------------------------------------------------------------------------------------
 
-namespace {
-
-// The item shown, or -1 while the editor's item is hidden (the kind does not ask for it).
-int GorunurSecim(const TvxImageComboBox* e, const TdxLayoutItem* Oge) {
-    return Oge && !Oge->Visible() ? -1 : e->ItemIndex();
-}
-
-} // namespace
-
 FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
     grFatura->DuzenlemeyiBitir();
     BelgeDovizleriniAl();
     FaturaEkrani::TFaturaEkrani b;
-    b.Tip = fFrameTipi;
-    b.IslemID = FrameKontrol1->IslemID;
-    // The save the screen read: another workstation's later save is not written over.
-    if (b.IslemID > 0 && KIslemListesi.ISLEM_ID == b.IslemID) b.OkunanSonKayit = KIslemListesi.SON_OLUSTURMA;
-    b.aCariKodu = aCariKodu_BH->EditText().trimmed();
-    b.aCariUnvani = CariKaydi.Unvani;
-    b.aFaturaNo = aFaturaNo->EditText().trimmed();
-    b.BelgeNoProgramdan = b.IslemID < 1 && !b.aFaturaNo.isEmpty() && b.aFaturaNo == OnerilenBelgeNo;
-    b.aIrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
-    b.aSaat = aSaat->EditText();
-    b.aTarih = TarihDegeri(aTarih);
-    b.aIrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
-    b.aVade = TarihDegeri(aVadesi);
-    b.aTeslimTarihi = TarihDegeri(aTeslimTarihi);
-    b.aIslemTarihi = TarihDegeri(aIslemTarihi);
-    b.aVadeGunSayisi = int(aVadeGunSayisi->Value().toDouble());
-    b.aAciklama = aAciklama->EditText();
-    b.aTakipKodu = aTakipNo->EditText();
-    b.aPlasiyerKodu = aPlasiyerKodu->EditText().trimmed();
-    b.aTeslimCariKodu = aTeslimCariKodu->EditText().trimmed();
-    b.aCariAdresKodu =
-        aAdresKodu->isHidden() || Deger(aAdresKodu) == u"Merkez" ? QString() : Deger(aAdresKodu);
-    b.aDepo = aDepo->EditText().trimmed();
-    b.aDepoGiris = aDepoGiris->EditText().trimmed();
-    b.aDepoCikis = aDepoCikis->EditText().trimmed();
-    b.aStokKod = aStokKod->EditText().trimmed();
-    b.aUretimMiktari = aUretimMiktari->EditText();
-    b.aStokGirisTuru = fFrameTipi == ftSairGiris ? aStokGirisTuru->ItemIndex() : -1;
-    b.aStokCikisTuru = fFrameTipi == ftSairCikis ? aStokCikisTuru->ItemIndex() : -1;
-    b.aIthalatDosya = aIthalatDosya->EditText().trimmed();
-    b.aIhracatDosya = aIhracatDosya->EditText().trimmed();
-    b.aGumrukBeyanNo = aGumrukBeyanNo->EditText().trimmed();
-    for (size_t n = 0; n < erOzelKod.size(); ++n)
-        b.erOzelKod[n] = erOzelKod[n]->EditText().trimmed();
-    for (size_t n = 0; n < 3; ++n) {
-        b.erOzelTarih[n] = TarihDegeri(erOzelTarih[n]);
-        b.erOzelTutar[n] = erOzelTutar[n]->Value();
-    }
-    b.aNotlar1_GY = aNotlar1_GY->EditText();
-    b.aNotlar2_GY = aNotlar2_GY->EditText();
-    b.aNotlar3_GY = aNotlar3_GY->EditText();
-    b.aHatirlatma = aHatirlat->ItemIndex() == 1;
-    b.aHatirlatmaZamani = aHatirlatmaZamani->EditText();
-    b.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
-    b.aEntegre = aEntegre->ItemIndex();
-    b.aEntegreMetni = aEntegre->EditText();
-    b.aKurFarki = aKurFarki->Checked();
-    b.aOnayKontrol = std::max(0, aOnayKontrol->ItemIndex());
-    b.SiparisSevkiyatTuru = SiparisSevkiyatTuru;
-    b.SiparisOdemeSekli = SiparisOdemeSekli;
-    b.aOdemeKosulu = std::max(0, aOdemeKosulu->ItemIndex());
-    b.aGecerlilikGunu = aGecerlilikGunu->EditText();
-    b.aGenelSartlar = aGenelSartlar->EditText();
-    b.aOdemeSartlari = aOdemeSartlari->EditText();
-    b.aOzelBeyanlar = aOzelAciklamalar->EditText();
-    b.aSonDurum = Donusumler::VarTamsayi(aSonDurum->EditValue());
-    b.aTerminTarihi = TarihDegeri(aTerminTarihi);
-    b.aTeslimYeri = aTeslimYeri->EditText();
-    b.aSevkiyatTuru = aSevkiyatSekli->EditText().trimmed();
-    b.aKurumIciNot = aKurumIciNot->EditText().trimmed();
-    b.aOdemeSekli = TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme))
-                        ? GorunurSecim(aOdemeSekli, nullptr)
-                        : FaturaEkrani::osAcikHesap;
-    b.aFaturaProfili = ProfilDegeri(this);
-    b.aFaturaTuru = Deger(aFaturaTuru);
-    b.aEFaturaTipi = Deger(aEFaturaTipi);
-    b.aKDVIstisnaSebebi = Deger(aKDVIstisnaSebebi);
-    b.aOTVIstisnaSebebi = Deger(aOTVIstisnaSebebi);
-    b.aIhracKayitliSebebi = Deger(aIhracKayitliSebebi);
-    b.aUUID = aUUID->EditText().trimmed();
-    b.aDonemBaslangic = TarihDegeri(aFaturaDonem1);
-    b.aDonemBitis = TarihDegeri(aFaturaDonem2);
-    b.aSiparisTarihi = TarihDegeri(aSiparisTarihi);
-    b.aDonemAciklama = aDonemAciklama->EditText();
-    b.aSiparisNo = aSiparisNo->EditText();
-    b.aEArsivOdemeSekli = Deger(aEArsivOdemeSekli);
-    b.aEArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
-    b.aEArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
-    b.aEArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
-    b.aEArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
-    b.aEArsivTasiyiciVergiTc = aEArsivTasiyiciTCNo->EditText();
-    b.aEArsivTasiyiciUnvani = aEArsivTasiyisiciUnvani->EditText();
-    b.aEArsivIrsaliyeYerGecer = aEArsivIrsaliyeYerineGecer->Checked();
-    b.OdemeSekliniKontrolEt = OdemeSekliniKontrolEt;
-    b.CariHesapGirisiKontrolEt = CariHesapGirisiKontrolEt;
-    b.IptalEdilmis = IptalEdilmis;
-    // A stored document changed on the screen is confirmed before it is written over.
-    b.AktifEkranDegisti = b.IslemID > 0 && FrameKontrol1->GetModified();
-    b.EFaturaMukellefiUyarisi = !CerceveBaslik1->isHidden();
-    b.DonusturulecekIslemIDler.assign(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end());
-    b.CariKaydi.Okundu = !CariKaydi.Kodu.isEmpty() && CariKaydi.Kodu == b.aCariKodu;
-    b.CariKaydi.Kodu = CariKaydi.Kodu;
-    b.CariKaydi.Unvani = CariKaydi.Unvani;
-    b.CariKaydi.Vergi_No_Tcno = CariKaydi.Vergi_No_Tcno;
-    b.CariKaydi.Adres1 = CariKaydi.Adres1;
-    b.CariKaydi.Adres2 = CariKaydi.Adres2;
-    b.CariKaydi.Adres_Ililce = CariKaydi.Adres_Ililce;
-    b.CariKaydi.Eposta = CariKaydi.Eposta;
-    b.CariKaydi.Sadece_Pesin_Calisir = CariKaydi.Sadece_Pesin_Calisir;
-    b.CariKaydi.Risk_Limiti = CariKaydi.Risk_Limiti;
-    b.CariKaydi.Limit_Uyarisi = CariKaydi.Limit_Uyarisi;
-    b.Hesap = Hesap;
-    b.grFaturaSatirID.assign(grFaturaSatirID.begin(), grFaturaSatirID.end());
-    b.grAktarilanMiktar = grAktarilanMiktar;
-    // The payment tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen
-    // for validation to ask for.
-    if (b.aOdemeSekli != FaturaEkrani::osAcikHesap ||
-        (TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme)))) {
-        const int sekil = b.aOdemeSekli;
-        OdemeBilgileriniDoldur(b);
-        b.aOdemeSekli = sekil;
-    }
+    BaslikParcasi.Yaz(b);
+    EBelgeParcasi.Yaz(b);
+    SatirParcasi.Yaz(b);
+    OdemeParcasi.Yaz(b);
     return b;
 }
 
@@ -3551,12 +3382,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     grFatura->DuzenlemeyiBitir();
     // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
     // is the line on the screen.
-    if (FaturaEkrani::BosSatirlariSil(BelgeModeli)) {
-        BelgeDovizleriniAl();
-        Hesap.AltToplamlariHesapla();
-        grFaturaModel->Yenile();
-        AltToplamlariGoster();
-    }
+    SatirParcasi.BosSatirlariSil();
     FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
     // A copy is a new document: nothing stored is written over, so nothing to confirm.
     if (FarkliKaydet) belge.AktifEkranDegisti = false;

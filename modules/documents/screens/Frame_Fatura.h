@@ -13,6 +13,7 @@
 #include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "modules/documents/FaturaTurleri.h"
+#include "modules/documents/screens/FaturaParcalari.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaFrames.h"
@@ -290,6 +291,12 @@ public:
     // ids and carried quantities, the documents it is made from. The members below of those names
     // are this model's own.
     FaturaEkrani::TFaturaEkrani BelgeModeli;
+    // The parts of the screen, each binding its editors to the model.
+    FaturaEkrani::TBaslikParcasi BaslikParcasi{*this};
+    FaturaEkrani::TSatirParcasi SatirParcasi{*this};
+    FaturaEkrani::TToplamParcasi ToplamParcasi{*this};
+    FaturaEkrani::TOdemeParcasi OdemeParcasi{*this};
+    FaturaEkrani::TEBelgeParcasi EBelgeParcasi{*this};
     YetkiKontrol::TYetkiTurleri Yetkiler;
     bool DipIskontoGirildi = false;
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
@@ -447,6 +454,8 @@ public:
     void aBankaKoduPropertiesButtonClick();
     void aKasaTutarPropertiesChange();
     void aBankaTutarPropertiesChange();
+    // The header's currencies and rates into the calculation.
+    void BelgeDovizleriniAl();
     // The payment part of the save's input: the form, the codes, the amounts with the totals they
     // make, and whether validation asks for them.
     void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const;
@@ -553,7 +562,6 @@ private:
     void AltBolumuKur();
     void AltCubuguKur();
     void AksiyonlariKur();
-    void BelgeDovizleriniAl(); // the header's currencies and rates into the calculation
     void BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak);
     TDateTime BelgeTarihi() const;
     void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);

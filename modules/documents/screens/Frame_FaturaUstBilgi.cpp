@@ -5,7 +5,7 @@
 // its document data.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "modules/documents/FaturaEkraniEFatura.h"
+#include "modules/documents/FaturaEkraniYukleme.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 
@@ -32,28 +32,11 @@ std::optional<Currency> EditorOrani(const TcxCustomEdit* e) {
     return v.toCurrency();
 }
 
-void TarihYaz(TvxDateEdit* e, const TDateTime& t) {
-    if (t.isEmpty())
-        e->SetEditValue(Variant::null());
-    else
-        e->SetDate(t);
-}
-
 void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
     e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
 }
 
 // An item list filled from nothing: the empty item first, then value and text of each reason.
-void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<FaturaEkrani::TSebep>& Sebepler) {
-    const Variant secili = Kutu->EditValue();
-    auto* p = Kutu->Properties();
-    p->Items.clear();
-    p->Add(QString(), Variant(QString()));
-    for (const FaturaEkrani::TSebep& s : Sebepler)
-        p->Add(s.Metin, Variant(s.Kod));
-    KilitliYaz(Kutu, secili);
-}
-
 } // namespace
 
 // ---- the account's discounts ------------------------------------------------------------------------
@@ -150,11 +133,11 @@ void TFatura::aSevkiyatSekliPropertiesButtonClick() {
 // ---- exemption reasons ------------------------------------------------------------------------------------
 
 void TFatura::OTVIstisnaListesiDoldur() {
-    SebepListesiDoldur(aOTVIstisnaSebebi, FaturaEkrani::OTVIstisnaSebepleri());
+    EBelgeParcasi.OTVIstisnaListesiDoldur();
 }
 
 void TFatura::IhracKayitliSebepListesiDoldur() {
-    SebepListesiDoldur(aIhracKayitliSebebi, FaturaEkrani::IhracKayitliSebepleri());
+    EBelgeParcasi.IhracKayitliSebepListesiDoldur();
 }
 
 // ---- opening
@@ -174,24 +157,8 @@ void TFatura::EkBaslikAlanlariniOku(const OrtakIslemler::TIslemListesiKaydi& k, 
     }
     // A conversion starts its e-document anew.
     if (Donusum) return;
-    aFaturaTuru->SetEditValue(k.EFATURATURU.isEmpty() ? Variant::null() : Variant(k.EFATURATURU));
-    TarihYaz(aFaturaDonem1, k.DONEM_BASLANGIC);
-    TarihYaz(aFaturaDonem2, k.DONEM_BITIS);
-    MetinYaz(aDonemAciklama, k.DONEM_ACIKLAMA);
-    TarihYaz(aSiparisTarihi, k.SIPARIS_TARIHI);
-    MetinYaz(aSiparisNo, k.SIPARIS_NO);
-    // The form first: a form other than "Diğer" clears the text that goes with it.
-    aEArsivOdemeSekli->SetEditValue(k.ODEME_BANKA_KODU.isEmpty() ? Variant::null()
-                                                                 : Variant(k.ODEME_BANKA_KODU));
-    MetinYaz(aEArsivOdemeSekliDigerAciklamasi, k.ODEME_KOSULLARI);
-    aOTVIstisnaSebebi->SetEditValue(k.OTV_ISTISNA_SEBEBI);
-    aKDVIstisnaSebebi->SetEditValue(k.KDV_ISTISNA_SEBEBI);
-    aIhracKayitliSebebi->SetEditValue(k.IHRAC_KAYITLI_SEBEBI);
-    TarihYaz(aEArsivGonderimTarihi, k.EARSIV_GONDERIM_TARIHI);
-    MetinYaz(aEArsivTasiyiciTCNo, k.EARSIV_TASIYICI_VERGITC);
-    MetinYaz(aEArsivTasiyisiciUnvani, k.EARSIV_TASIYICI_UNVANI);
-    TarihYaz(aEArsivOdemeTarihi, k.EARSIV_ODEME_TARIHI);
-    aEArsivOdemeAracisiKodu->SetEditValue(
-        k.EARSIV_ODEME_ARACI_KODU.isEmpty() ? Variant::null() : Variant(k.EARSIV_ODEME_ARACI_KODU));
-    aEArsivIrsaliyeYerineGecer->SetChecked(k.EARSIV_IRSALIYE_YER_GECER);
+    FaturaEkrani::TFaturaEkrani belge;
+    belge.Tip = FrameTipi();
+    FaturaEkrani::BaslikKaydiOku(k, belge);
+    EBelgeParcasi.Oku(belge);
 }

@@ -247,7 +247,9 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
         ASSERT_TRUE(FaturaEkrani::BelgeYukle(Db(), nullptr, id, s.Tip, belge));
         QString motor;
         ASSERT_TRUE(FaturaEkrani::EFaturaXml(belge, motor));
-        if (s.Icerir) EXPECT_TRUE(motor.contains(QString::fromUtf16(s.Icerir))) << motor.toStdString();
+        if (s.Icerir) {
+            EXPECT_TRUE(motor.contains(QString::fromUtf16(s.Icerir))) << motor.toStdString();
+        }
         EXPECT_EQ(Karsilastir(taslak, motor), "");
         EXPECT_EQ(Karsilastir(ekran, motor), "");
     }
