@@ -1,9 +1,11 @@
 #include "modules/documents/screens/FaturaParcalari.h"
 
+#include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
@@ -165,6 +167,117 @@ void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
     b.CariKaydi.Sadece_Pesin_Calisir = f.CariKaydi.Sadece_Pesin_Calisir;
     b.CariKaydi.Risk_Limiti = f.CariKaydi.Risk_Limiti;
     b.CariKaydi.Limit_Uyarisi = f.CariKaydi.Limit_Uyarisi;
+}
+
+void TBaslikParcasi::Oku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak) {
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    if (!Donusum) {
+        if (!k.TARIH.isEmpty()) f.aTarih->SetDate(k.TARIH);
+        MetinYaz(f.aFaturaNo, k.BELGE_NO);
+    } else {
+        f.aTarih->SetDate(SistemTarihi());
+    }
+    if (!k.IRSALIYE_TARIH.isEmpty()) f.aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
+    f.aSaat->SetEditValue(k.SAAT);
+    MetinYaz(f.aIrsaliyeNo, k.IRSALIYE_NO);
+    if (!Donusum) {
+        const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
+        if (!k.VADE.isEmpty() && gun > 0) f.aVadeGunSayisi->SetEditValue(Currency(gun));
+        if (!k.VADE.isEmpty()) f.aVadesi->SetDate(k.VADE);
+    } else if (f.DonusumIslemTurKodu == 21 || f.DonusumIslemTurKodu == 22 || f.DonusumIslemTurKodu == 133 ||
+               f.DonusumIslemTurKodu == 134) {
+        f.aVadesi->SetDate(k.VADE);
+        f.aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(k.VADE) - double(SistemTarihi())))));
+    } else {
+        const int gun = k.VADE.isEmpty() ? 0 : int(std::lround(double(k.VADE) - double(k.TARIH)));
+        f.aVadeGunSayisi->SetEditValue(Currency(gun));
+        f.aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
+    }
+    MetinYaz(f.aDepo, k.DEPO_KOD);
+    if (!k.TESLIM_TARIHI.isEmpty()) f.aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
+    if (!Donusum) f.aAciklama->SetEditValue(k.ACIKLAMA);
+    if (!Donusum || IlkKaynak) {
+        f.aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+        f.aDovizCinsi->SetItemIndex(std::max(0, f.aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
+        f.aDovizKuru->SetEditValue(k.DOVIZ_KURU);
+        f.aDovizCinsiRapor->SetItemIndex(
+            std::max(0, f.aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
+        f.aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
+    }
+    const std::array<QString, 10> ozelKodlar = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4,
+                                                k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
+                                                k.OZEL_KOD9, k.OZEL_KOD10};
+    for (size_t n = 0; n < f.erOzelKod.size(); ++n)
+        MetinYaz(f.erOzelKod[n], ozelKodlar[n]);
+    const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
+    const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
+    for (size_t n = 0; n < 3; ++n) {
+        if (tarihler[n].isEmpty())
+            f.erOzelTarih[n]->SetEditValue(Variant::null());
+        else
+            f.erOzelTarih[n]->SetDate(tarihler[n]);
+        f.erOzelTutar[n]->SetEditValue(tutarlar[n]);
+    }
+    f.aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
+    f.aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
+    f.aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
+    const std::array<Currency, 8> iskonto = {k.ISK_ORAN1, k.ISK_ORAN2, k.ISK_ORAN3, k.ISK_ORAN4,
+                                             k.ISK_ORAN5, k.ISK_ORAN6, k.ISK_ORAN7, k.ISK_ORAN8};
+    for (size_t n = 0; n < 8; ++n)
+        f.aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
+    f.aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
+    if (f.FrameTipi() == ftUretimRecetesi) {
+        // The product with its name, and the quantity the recipe makes.
+        MetinYaz(f.aStokKod, k.KOD);
+        f.StokKaydi = {};
+        f.aStokAdi->SetCaption(Kitaplik::StokKaydiOku(k.KOD, 0, f.StokKaydi) ? f.StokKaydi.Stok_Adi
+                                                                             : QString());
+        const double miktar = Donusumler::VarDoubleDef(Variant(k.KOD2));
+        f.aUretimMiktari->SetEditValue(k.KOD2.trimmed().isEmpty() ? Variant::null() : Variant(miktar));
+    } else
+        f.aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
+    f.OdemeBilgileriniOku(k);
+    if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
+        f.aNotlar1_GY->SetEditValue(k.NOT1);
+    else
+        f.aNotlar1_GY->SetEditValue(Variant::null());
+    f.aTakipNo->SetEditValue(k.TAKIP_KODU);
+    MetinYaz(f.aPlasiyerKodu, k.PLASIYER_KODU);
+    if (!k.TARIH_ISLEM.isEmpty()) f.aIslemTarihi->SetDate(k.TARIH_ISLEM);
+    f.aNotlar2_GY->SetEditValue(k.NOT2);
+    f.aNotlar3_GY->SetEditValue(k.NOT3);
+    f.SiparisSevkiyatTuru = k.SEVKIYAT_TURU;
+    f.SiparisOdemeSekli = k.ODEME_SEKLI;
+    if (f.TeklifMi()) {
+        f.aOdemeKosulu->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+        f.aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(k.KOD2));
+        f.aGenelSartlar->SetEditValue(k.NOT1);
+        f.aOdemeSartlari->SetEditValue(k.NOT2);
+        f.aOzelAciklamalar->SetEditValue(k.NOT3);
+        f.aSonDurum->SetEditValue(k.SIPARIS_SON_DURUM);
+        if (!k.TERMIN_TARIHI.isEmpty()) f.aTerminTarihi->SetDate(k.TERMIN_TARIHI);
+        f.aTeslimYeri->SetEditValue(k.TESLIM_YERI);
+    }
+    if (f.FrameTipi() == ftSairGiris) f.aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (f.FrameTipi() == ftSairCikis) f.aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (!Donusum && f.FrameTipi() == ftDepoVirman) {
+        MetinYaz(f.aDepoGiris, k.DEPO_KOD);
+        MetinYaz(f.aDepoCikis, k.KOD);
+    }
+    f.aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
+    f.IptalEdilmis = k.ISLEM_KODU == 66;
+    if (!Donusum) {
+        f.aYazdirmaSayisi->SetCaption(QString::number(k.YAZDIRMA_SAYISI));
+        f.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(k.SON_OLUSTURMA_KULNO));
+        f.aKurFarki->SetChecked(k.KUR_FARKIDIR);
+        f.aOnayKontrol->SetItemIndex(k.ONAY_KONTROL);
+        f.aFaturaProfili->SetEditValue(k.EFATURAPROFILI);
+        f.aEFaturaTipi->SetEditValue(k.EFATURATIPI.isEmpty() ? QStringLiteral("SATIS") : k.EFATURATIPI);
+        f.aUUID->SetEditValue(k.UUID);
+    }
+    f.EkBaslikAlanlariniOku(k, Donusum);
+    f.fHesaplaniyor = eski;
 }
 
 // ---- lines -----------------------------------------------------------------------------------------

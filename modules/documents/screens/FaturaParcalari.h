@@ -31,6 +31,10 @@ class TBaslikParcasi : public TFaturaParcasi {
 public:
     using TFaturaParcasi::TFaturaParcasi;
     void Yaz(TFaturaEkrani& Belge) const;
+    // A stored header into the editors. Donusum: the document is being made from it (its number,
+    // date and description are not taken, the due date counts from today); IlkKaynak: the first of
+    // the sources, whose currencies are taken.
+    void Oku(const OrtakIslemler::TIslemListesiKaydi& Kayit, bool Donusum, bool IlkKaynak);
 };
 
 // The lines: the model's lines with their calculation, row ids and carried quantities.

@@ -250,6 +250,10 @@ TEST_F(FaturaEFaturaEsitligiTest, EkrandakiVeKayitliBelgeninFaturasiAyni) {
         if (s.Icerir) {
             EXPECT_TRUE(motor.contains(QString::fromUtf16(s.Icerir))) << motor.toStdString();
         }
+        // The due date is noted as its field shows it.
+        if (!f.aVadesi->EditText().isEmpty()) {
+            EXPECT_TRUE(motor.contains(QStringLiteral("Vadesi : ") + f.aVadesi->EditText()));
+        }
         EXPECT_EQ(Karsilastir(taslak, motor), "");
         EXPECT_EQ(Karsilastir(ekran, motor), "");
     }
