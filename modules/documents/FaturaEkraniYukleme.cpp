@@ -1,5 +1,6 @@
 #include "modules/documents/FaturaEkraniYukleme.h"
 
+#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/Donusumler.h"
 #include "modules/documents/BelgeKayitlari.h"
@@ -133,7 +134,8 @@ bool BelgeYukle(fb::Database& Db, fb::Transaction* Tr, int IslemID, TFaturaFrame
     b.Tip = Tip;
     BaslikKaydiOku(k, b);
     Kitaplik::TCariKaydi c;
-    if (!b.aCariKodu.isEmpty() && Kitaplik::CariKaydiOku(b.aCariKodu, 0, c)) {
+    // The account card, as every card, of the open firm-year.
+    if (MurvaDB::AnaVeritabani && !b.aCariKodu.isEmpty() && Kitaplik::CariKaydiOku(b.aCariKodu, 0, c)) {
         b.aCariUnvani = c.Unvani;
         b.CariKaydi.Okundu = true;
         b.CariKaydi.Kodu = c.Kodu;

@@ -19,7 +19,8 @@ namespace FaturaEkrani {
 void BaslikKaydiOku(const OrtakIslemler::TIslemListesiKaydi& Kayit, TFaturaEkrani& Belge);
 
 // The stored document IslemID of the kind Tip. Okuyucu: the lines' calculation reader (may be
-// null). False, with Belge untouched, when the document is not there.
+// null). The account card is read from the open firm-year (MurvaDB::AnaVeritabani), when one is
+// open. False, with Belge untouched, when the document is not there.
 bool BelgeYukle(fb::Database& Db, fb::Transaction* Tr, int IslemID, FaturaTurleri::TFaturaFrameTipi Tip,
                 TFaturaEkrani& Belge, FaturaSatiri::TSatirHesapOkuyucu* Okuyucu = nullptr);
 

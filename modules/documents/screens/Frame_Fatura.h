@@ -3,7 +3,9 @@
 // orders, offers, stock slips and the special invoices and receipts). The header with the account,
 // the document data, warehouses, currency and rates; the e-document fields; the lines grid bound to
 // the line calculation; the totals and distributions below it; the bottom bar. What it shows and
-// how it is captioned comes from the kind's table. A host screen of each kind holds one frame.
+// how it is captioned comes from the kind's table. A host screen of each kind holds one frame. The
+// frame edits one document model (BelgeModeli); its parts (FaturaParcalari.h) bind the header, the
+// lines, the totals, the payment and the e-document to it, and the frame wires them together.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
