@@ -532,7 +532,8 @@ public:
     // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
     // of their first line) with their base, VAT, withheld VAT and the rate's share.
     void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;
-    // The document as the UBL-TR invoice is built from it.
+    // What the UBL-TR invoice of the document on the screen is built from: the engine's invoice of
+    // EkranBelgesi(), the same the save's draft carries.
     UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi();
     // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
     // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
