@@ -40,4 +40,19 @@ void IlIlceAyir(const QString& IlIlce, QString& Ilce, QString& Il) {
     Ilce = kelimeler.join(u' ');
 }
 
+bool BosSatirlariSil(TFaturaEkrani& Belge) {
+    auto& s = Belge.Hesap.Satirlar;
+    bool silindi = false;
+    for (int i = int(s.size()) - 1; i >= 0; --i)
+        if (s[size_t(i)].grMiktar == 0 && s[size_t(i)].grBirimFiyat == 0) {
+            s.erase(s.begin() + i);
+            if (size_t(i) < Belge.grFaturaSatirID.size())
+                Belge.grFaturaSatirID.erase(Belge.grFaturaSatirID.begin() + i);
+            if (size_t(i) < Belge.grAktarilanMiktar.size())
+                Belge.grAktarilanMiktar.erase(Belge.grAktarilanMiktar.begin() + i);
+            silindi = true;
+        }
+    return silindi;
+}
+
 } // namespace FaturaEkrani

@@ -1,8 +1,9 @@
 #pragma once
 // What the document screen knows of the document it holds, as plain data: its header editors, its
 // payment fields, the state flags of the frame, the account it is made out to, and its lines with
-// their totals (TFaturaHesabi). Validation, the save and its row writers read it; the screen fills
-// it from its editors and takes back the completions validation makes (dates, number, UUID).
+// their totals (TFaturaHesabi). Validation, the save, its row writers and the e-invoice read it; the
+// screen's parts fill it from their editors and take back the completions validation makes (dates,
+// number, UUID); FaturaEkraniYukleme reads a stored document back into it.
 #include "modules/documents/FaturaToplamlari.h"
 #include "modules/documents/FaturaTurleri.h"
 
@@ -102,6 +103,10 @@ struct TFaturaEkrani {
     std::vector<double> grAktarilanMiktar;
     std::vector<int> grFaturaSatirID;
 };
+
+// Removes the lines with neither a quantity nor a price, and with them their row ids and carried
+// quantities; true when any went (the totals are then to be taken again).
+bool BosSatirlariSil(TFaturaEkrani& Belge);
 
 // ---- profiles ------------------------------------------------------------------------------------
 bool EArsivProfiliMi(const QString& Profil);

@@ -707,20 +707,7 @@ bool TFaturaKaydedici::Kaydet(TFaturaEkrani& Belge, bool FarkliKaydet, bool Kayi
     };
 
     // 1. Empty lines go.
-    {
-        auto& s = Belge.Hesap.Satirlar;
-        bool silindi = false;
-        for (int i = int(s.size()) - 1; i >= 0; --i)
-            if (s[size_t(i)].grMiktar == 0 && s[size_t(i)].grBirimFiyat == 0) {
-                s.erase(s.begin() + i);
-                if (size_t(i) < Belge.grFaturaSatirID.size())
-                    Belge.grFaturaSatirID.erase(Belge.grFaturaSatirID.begin() + i);
-                if (size_t(i) < Belge.grAktarilanMiktar.size())
-                    Belge.grAktarilanMiktar.erase(Belge.grAktarilanMiktar.begin() + i);
-                silindi = true;
-            }
-        if (silindi) Belge.Hesap.AltToplamlariHesapla();
-    }
+    if (FaturaEkrani::BosSatirlariSil(Belge)) Belge.Hesap.AltToplamlariHesapla();
     // 2. Validation.
     // The UUID validation gives or clears is the screen's only once the document is stored.
     const QString eskiUUID = Belge.aUUID;

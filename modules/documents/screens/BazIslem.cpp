@@ -12,6 +12,7 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/Ajanda.h"
+#include "modules/documents/BelgeBaslikVerileri.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/LogYazici.h"
@@ -19,7 +20,7 @@
 #include "modules/documents/RaporAcicilari.h"
 #include "modules/documents/screens/Form_LogBilgisiGoster.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/Statement.h"
+#include "platform/firebird/SqlValue.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/VerticalGrid.h"
@@ -108,17 +109,7 @@ Variant TarihHucresi(TDateTime t) {
 QString KullaniciAdiSoyadi(const QString& KullaniciKodu) {
     fb::Database* db = Kitaplik::Oturum().YonetimVeritabani;
     if (KullaniciKodu.isEmpty() || !db || !db->Connected()) return KullaniciKodu;
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI_SOYADI FROM KULLANICILAR WHERE KOD = :KOD ORDER BY ID"));
-    q.ParamByName(QStringLiteral("KOD"))->SetAsString(KullaniciKodu);
-    q.ExecQuery();
-    const QString ad = q.Eof() ? KullaniciKodu : q.Fields(0)->AsString().trimmed();
-    q.Close();
-    tr.Commit();
-    return ad.isEmpty() ? KullaniciKodu : ad;
+    return BelgeBaslikVerileri::KullaniciAdiSoyadi(*db, KullaniciKodu);
 }
 
 QString YardimVideolariAnahtari() {
@@ -162,8 +153,7 @@ TBazIslem::TBazIslem(QWidget* parent)
     Menu()->addAction(video);
 
     // The print's own data sets: the header through the view, and the lines.
-    fListe.SelectSQL = QStringLiteral("SELECT * FROM V_ISLEMLISTE WHERE ISLEM_ID = :ISLEMID");
-    fDetay.SelectSQL = QStringLiteral("SELECT * FROM ISLEMLER WHERE ISLEM_ID = :ISLEMID");
+    BelgeBaslikVerileri::RaporVeriKumeleriniAyarla(fListe, fDetay);
     fRaporTr.TRParams = fb::Transaction::ReadParams();
     fListeRaporu.setDataSet(&fListe);
     fListeRaporu.UserName = QStringLiteral("Liste");

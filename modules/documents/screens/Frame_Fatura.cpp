@@ -18,19 +18,20 @@
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
 #include "einvoice/ubl/XMLSemaKontrol.h"
+#include "modules/documents/BelgeBaslikVerileri.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/EFaturaKaynaklari.h"
+#include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/FaturaKontrolu.h"
 #include "modules/documents/Numaralama.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/SonFiyatlar.h"
-#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/types/ScopeGuard.h"
@@ -848,11 +849,6 @@ TDateTime TarihDegeri(const TvxDateEdit* e) {
     return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
 }
 
-QString Deger(const TcxCustomEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? QString() : v.toString();
-}
-
 // A text put into an editor by the program: its value too, so that the text stays when the
 // editor had the focus and the user leaves it (the value is what leaving shows again).
 void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
@@ -895,12 +891,6 @@ QTableWidget* Tablo(const QStringList& Basliklar) {
     t->horizontalHeader()->setStretchLastSection(true);
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
     return t;
-}
-
-void Hucre(QTableWidget* t, int r, int c, const QString& s, bool Sag = true) {
-    auto* i = new QTableWidgetItem(s);
-    i->setTextAlignment((Sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    t->setItem(r, c, i);
 }
 
 QString ProfilDegeri(const TFatura* f) {
@@ -2180,18 +2170,8 @@ void TFatura::aTeslimCariKoduPropertiesButtonClick() {
 
 void TFatura::AdresKodlariniDoldur() {
     QStringList kodlar;
-    if (MurvaDB::AnaVeritabani) {
-        OrtakIslemler::TSorguKapsami q(
-            *MurvaDB::AnaVeritabani, nullptr,
-            QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD"));
-        q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(CariKaydi.Kodu);
-        q.Calistir();
-        while (!q.St().Eof()) {
-            kodlar << q.St().Fields(0)->AsString().trimmed();
-            q.St().Next();
-        }
-        q.Bitir();
-    }
+    if (MurvaDB::AnaVeritabani)
+        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, false);
     aAdresKodu->setVisible(!kodlar.isEmpty());
     if (kodlar.isEmpty()) return;
     aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
@@ -2619,13 +2599,7 @@ void TFatura::aPlasiyerKoduPropertiesButtonClick() {
 bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
     if (kod.isEmpty() || !MurvaDB::AnaVeritabani) return true;
-    OrtakIslemler::TSorguKapsami q(*MurvaDB::AnaVeritabani, nullptr,
-                                   QStringLiteral("SELECT FIRST 1 KODU FROM PLASIYER WHERE KODU = :KOD"));
-    q.St().ParamByName(QStringLiteral("KOD"))->SetAsString(kod);
-    q.Calistir();
-    const bool var = !q.St().Eof();
-    q.Bitir();
-    if (var) return true;
+    if (BelgeBaslikVerileri::PlasiyerVar(*MurvaDB::AnaVeritabani, kod)) return true;
     // Refused; a representative chosen in the list takes its place.
     QString secilen;
     if (!ListedenSec(KodGirisi::slPlasiyer, 0, kod, secilen)) return false;
@@ -2634,33 +2608,7 @@ bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
 }
 
 void TFatura::KDVIstisnaListesiDoldur() {
-    // The exemption codes of the UBL-TR code list, in its order; the reasons' texts where the
-    // program has them.
-    static const char16_t* const kodlar[] = {
-        u"201", u"202", u"204", u"205", u"206", u"207", u"208", u"209", u"211", u"212", u"213",
-        u"214", u"215", u"216", u"217", u"218", u"219", u"220", u"221", u"223", u"225", u"226",
-        u"227", u"228", u"229", u"230", u"231", u"232", u"234", u"235", u"236", u"237", u"238",
-        u"239", u"240", u"250", u"301", u"302", u"303", u"304", u"305", u"306", u"307", u"308",
-        u"309", u"310", u"311", u"312", u"313", u"314", u"315", u"316", u"317", u"318", u"319",
-        u"320", u"321", u"322", u"323", u"324", u"325", u"326", u"327", u"350", u"501"};
-    static const std::pair<const char16_t*, const char16_t*> metinler[] = {
-        {u"201", u"201 - 17/1 Kültür ve eğitim amacı taşıyan işlemler"},
-        {u"250", u"250 - Kısmi İstisna Diğer"},
-        {u"301", u"301 - 11/1-a Mal ihracatı"},
-        {u"350", u"350 - İstisna Diğer"},
-        {u"501",
-         u"501 - Türkiye'de İkamet Etmeyenlere KDV Hesaplanarak Yapılan Satışlar (Yolcu Beraberi Eşya)"}};
-    const Variant secili = aKDVIstisnaSebebi->EditValue();
-    auto* p = aKDVIstisnaSebebi->Properties();
-    p->Items.clear();
-    p->Add(QString(), Variant(QString()));
-    for (const char16_t* k : kodlar) {
-        QString metin = QString::fromUtf16(k);
-        for (const auto& [kod, m] : metinler)
-            if (QString::fromUtf16(kod) == metin) metin = QString::fromUtf16(m);
-        p->Add(metin, Variant(QString::fromUtf16(k)));
-    }
-    aKDVIstisnaSebebi->SetEditValue(secili);
+    EBelgeParcasi.KDVIstisnaListesiDoldur();
 }
 
 void TFatura::actCariKodu_MukellefmiExecute() {
@@ -2688,20 +2636,7 @@ void TFatura::actCariKodu_MukellefmiExecute() {
             Kitaplik::dgTamam, nullptr);
     }
     if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty()) {
-        fb::Transaction tr(MurvaDB::AnaVeritabani);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        {
-            OrtakIslemler::TSorguKapsami q(
-                *MurvaDB::AnaVeritabani, &tr,
-                QStringLiteral("UPDATE CARI SET EFATURA_TABI = :TABI WHERE KODU = :KODU"));
-            q.St()
-                .ParamByName(QStringLiteral("TABI"))
-                ->SetAsString(kayitli ? QStringLiteral("T") : QStringLiteral("F"));
-            q.St().ParamByName(QStringLiteral("KODU"))->SetAsString(CariKaydi.Kodu);
-            q.Calistir();
-        }
-        tr.Commit();
+        BelgeBaslikVerileri::CariEFaturaTabiYaz(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
     CerceveBaslik1->setVisible(kayitli);
@@ -2752,113 +2687,7 @@ void TFatura::aSonrakiKayitClick() {
 // ---- opening ---------------------------------------------------------------------------------------------
 
 void TFatura::BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak) {
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true;
-    if (!Donusum) {
-        if (!k.TARIH.isEmpty()) aTarih->SetDate(k.TARIH);
-        MetinYaz(aFaturaNo, k.BELGE_NO);
-    } else {
-        aTarih->SetDate(SistemTarihi());
-    }
-    if (!k.IRSALIYE_TARIH.isEmpty()) aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
-    aSaat->SetEditValue(k.SAAT);
-    MetinYaz(aIrsaliyeNo, k.IRSALIYE_NO);
-    if (!Donusum) {
-        const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
-        if (!k.VADE.isEmpty() && gun > 0) aVadeGunSayisi->SetEditValue(Currency(gun));
-        if (!k.VADE.isEmpty()) aVadesi->SetDate(k.VADE);
-    } else if (DonusumIslemTurKodu == 21 || DonusumIslemTurKodu == 22 || DonusumIslemTurKodu == 133 ||
-               DonusumIslemTurKodu == 134) {
-        aVadesi->SetDate(k.VADE);
-        aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(k.VADE) - double(SistemTarihi())))));
-    } else {
-        const int gun = k.VADE.isEmpty() ? 0 : int(std::lround(double(k.VADE) - double(k.TARIH)));
-        aVadeGunSayisi->SetEditValue(Currency(gun));
-        aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
-    }
-    MetinYaz(aDepo, k.DEPO_KOD);
-    if (!k.TESLIM_TARIHI.isEmpty()) aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
-    if (!Donusum) aAciklama->SetEditValue(k.ACIKLAMA);
-    if (!Donusum || IlkKaynak) {
-        aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
-        aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
-        aDovizKuru->SetEditValue(k.DOVIZ_KURU);
-        aDovizCinsiRapor->SetItemIndex(
-            std::max(0, aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
-        aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
-    }
-    const std::array<QString, 10> ozelKodlar = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4,
-                                                k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
-                                                k.OZEL_KOD9, k.OZEL_KOD10};
-    for (size_t n = 0; n < erOzelKod.size(); ++n)
-        MetinYaz(erOzelKod[n], ozelKodlar[n]);
-    const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
-    const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
-    for (size_t n = 0; n < 3; ++n) {
-        if (tarihler[n].isEmpty())
-            erOzelTarih[n]->SetEditValue(Variant::null());
-        else
-            erOzelTarih[n]->SetDate(tarihler[n]);
-        erOzelTutar[n]->SetEditValue(tutarlar[n]);
-    }
-    aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
-    aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
-    aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
-    const std::array<Currency, 8> iskonto = {k.ISK_ORAN1, k.ISK_ORAN2, k.ISK_ORAN3, k.ISK_ORAN4,
-                                             k.ISK_ORAN5, k.ISK_ORAN6, k.ISK_ORAN7, k.ISK_ORAN8};
-    for (size_t n = 0; n < 8; ++n)
-        aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
-    aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
-    if (fFrameTipi == ftUretimRecetesi) {
-        // The product with its name, and the quantity the recipe makes.
-        MetinYaz(aStokKod, k.KOD);
-        StokKaydi = {};
-        aStokAdi->SetCaption(Kitaplik::StokKaydiOku(k.KOD, 0, StokKaydi) ? StokKaydi.Stok_Adi : QString());
-        const double miktar = Donusumler::VarDoubleDef(Variant(k.KOD2));
-        aUretimMiktari->SetEditValue(k.KOD2.trimmed().isEmpty() ? Variant::null() : Variant(miktar));
-    } else
-        aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
-    OdemeBilgileriniOku(k);
-    if (!Donusum || DonusumIslemTurKodu == 13 || DonusumIslemTurKodu == 11)
-        aNotlar1_GY->SetEditValue(k.NOT1);
-    else
-        aNotlar1_GY->SetEditValue(Variant::null());
-    aTakipNo->SetEditValue(k.TAKIP_KODU);
-    MetinYaz(aPlasiyerKodu, k.PLASIYER_KODU);
-    if (!k.TARIH_ISLEM.isEmpty()) aIslemTarihi->SetDate(k.TARIH_ISLEM);
-    aNotlar2_GY->SetEditValue(k.NOT2);
-    aNotlar3_GY->SetEditValue(k.NOT3);
-    SiparisSevkiyatTuru = k.SEVKIYAT_TURU;
-    SiparisOdemeSekli = k.ODEME_SEKLI;
-    if (TeklifMi()) {
-        aOdemeKosulu->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
-        aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(k.KOD2));
-        aGenelSartlar->SetEditValue(k.NOT1);
-        aOdemeSartlari->SetEditValue(k.NOT2);
-        aOzelAciklamalar->SetEditValue(k.NOT3);
-        aSonDurum->SetEditValue(k.SIPARIS_SON_DURUM);
-        if (!k.TERMIN_TARIHI.isEmpty()) aTerminTarihi->SetDate(k.TERMIN_TARIHI);
-        aTeslimYeri->SetEditValue(k.TESLIM_YERI);
-    }
-    if (fFrameTipi == ftSairGiris) aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
-    if (fFrameTipi == ftSairCikis) aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
-    if (!Donusum && fFrameTipi == ftDepoVirman) {
-        MetinYaz(aDepoGiris, k.DEPO_KOD);
-        MetinYaz(aDepoCikis, k.KOD);
-    }
-    aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
-    IptalEdilmis = k.ISLEM_KODU == 66;
-    if (!Donusum) {
-        aYazdirmaSayisi->SetCaption(QString::number(k.YAZDIRMA_SAYISI));
-        aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(k.SON_OLUSTURMA_KULNO));
-        aKurFarki->SetChecked(k.KUR_FARKIDIR);
-        aOnayKontrol->SetItemIndex(k.ONAY_KONTROL);
-        aFaturaProfili->SetEditValue(k.EFATURAPROFILI);
-        aEFaturaTipi->SetEditValue(k.EFATURATIPI.isEmpty() ? QStringLiteral("SATIS") : k.EFATURATIPI);
-        aUUID->SetEditValue(k.UUID);
-    }
-    EkBaslikAlanlariniOku(k, Donusum);
-    fHesaplaniyor = eski;
+    BaslikParcasi.Oku(k, Donusum, IlkKaynak);
 }
 
 void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
@@ -3248,206 +3077,11 @@ void TFatura::FiyatKdvCevir(int Satir, int Sutun, double Deger, bool KdvDahilden
 }
 
 void TFatura::TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const {
-    Gruplar.clear();
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        const QString oran = s.grKDVTevOran.trimmed();
-        if (oran.isEmpty()) continue;
-        auto g =
-            std::find_if(Gruplar.begin(), Gruplar.end(), [&](const UBLFaturaOlustur::TKDVTevkifatBilgisi& b) {
-                return b.TevkifatKodu == s.grTEVKIFATVergiKodu && b.Oran == oran;
-            });
-        if (g == Gruplar.end()) {
-            Gruplar.emplace_back();
-            g = Gruplar.end() - 1;
-            g->TevkifatKodu = s.grTEVKIFATVergiKodu;
-            g->Oran = oran;
-        }
-        g->Matrah += s.grAraToplam;
-        g->KDV += s.grKdvTutar;
-        g->TevkifatTutari += s.grKDVTevTutar;
-    }
-    for (auto& g : Gruplar)
-        g.TevkifatKoduMetni = SabitKodListeleri::TevkifatKodlariMetni(g.TevkifatKodu);
-    for (auto& g : Gruplar) {
-        Kitaplik::TGrupKaydi k;
-        Kitaplik::GrupKaydiOku(Variant(g.Oran), 1, gtKdvTevkifat, k);
-        g.Carpan = k.Carpan;
-        g.Bolen = k.Bolen;
-        g.GercekOran = double(g.Carpan) / double(g.Bolen == 0 ? 1 : g.Bolen) * 100;
-    }
+    Gruplar = FaturaEkrani::TevkifatGruplari(Hesap);
 }
 
 UBLFaturaOlustur::TFaturaBilgisi TFatura::EFaturaBilgisi() {
-    using namespace UBLFaturaOlustur;
-    grFatura->DuzenlemeyiBitir();
-    BelgeDovizleriniAl();
-    const auto secim = [](const TvxImageComboBox* e) {
-        return TSecim{Deger(e), Deger(e).isEmpty() ? QString() : e->EditText()};
-    };
-    TFaturaBilgisi b;
-    b.Tarih = TarihDegeri(aTarih);
-    b.Saat = aSaat->EditText().trimmed();
-    b.UUID = aUUID->EditText().trimmed();
-    b.FaturaProfili = ProfilDegeri(this);
-    b.EFaturaTipi = Deger(aEFaturaTipi);
-    b.KDVIstisnaSebebi = secim(aKDVIstisnaSebebi);
-    b.OTVIstisnaSebebi = secim(aOTVIstisnaSebebi);
-    b.DovizCinsi = Hesap.Belge.aDovizCinsi;
-    b.OrjinalDoviz = Hesap.Belge.aOrjinalDoviz;
-    b.DovizKuru = Hesap.Belge.aDovizKuru.toDouble();
-    b.Notlar1 = aNotlar1_GY->EditText();
-    b.Notlar2 = aNotlar2_GY->EditText();
-    b.VadesiMetni = aVadesi->EditText();
-    b.Vadesi = TarihDegeri(aVadesi);
-    b.SiparisNo = aSiparisNo->EditText();
-    b.SiparisTarihi = TarihDegeri(aSiparisTarihi);
-    b.IrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
-    b.IrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
-    b.EArsivIrsaliyeYerineGecer = aEArsivIrsaliyeYerineGecer->Checked();
-    b.EArsivOdemeSekli = Deger(aEArsivOdemeSekli);
-    b.EArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
-    b.EArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
-    b.EArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
-    b.EArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
-    b.EArsivTasiyisiciUnvani = aEArsivTasiyisiciUnvani->EditText();
-    b.EArsivTasiyiciTCNo = aEArsivTasiyiciTCNo->EditText();
-    b.IslemID = FrameKontrol1->IslemID;
-    b.Entegrator = AyarTamsayi(125);
-
-    Kitaplik::TFirmaBilgileri firma;
-    if (MurvaDB::AnaVeritabani) Kitaplik::FirmaBilgileriOku(firma);
-    b.Firma = {firma.UNVANI,        firma.ADRES1,   firma.ADRES2,  firma.ADRES_ILILCE,
-               firma.VERGI_DAIRESI, firma.VERGI_NO, firma.TELEFON, firma.FAKS,
-               firma.EMAIL,         firma.WEB,      QString(),     QString()};
-    const Kitaplik::TCariKaydi& c = CariKaydi;
-    TCariKaydi& k = b.CariKaydi;
-    k.Unvani = c.Unvani;
-    k.Web = c.Web;
-    k.Is_Telefonu1 = c.Is_Telefonu1;
-    k.Faks1 = c.Faks1;
-    k.Eposta = c.Eposta;
-    k.Ihracat_GercekKisi = c.Ihracat_GercekKisi;
-    k.Ihracat_ResmiUnvan = c.Ihracat_ResmiUnvan;
-    k.Ihracat_VKN = c.Ihracat_VKN;
-    k.Turist_Pasaport_No = c.Turist_Pasaport_No;
-    k.Turist_Pasaport_Tarihi = c.Turist_Pasaport_Tarihi;
-    k.Turist_Uyrugu = c.Turist_Uyrugu;
-    k.Turist_BankaAdi = c.Turist_BankaAdi;
-    k.Turist_BankaSube = c.Turist_BankaSube;
-    k.Turist_BankaHesapNo = c.Turist_BankaHesapNo;
-    k.Turist_BankaDovizCinsi = c.Turist_BankaDovizCinsi;
-    k.Turist_OdemeNotu = c.Turist_OdemeNotu;
-    k.AraciKurum_VKN = c.AraciKurum_VKN;
-    k.AraciKurum_Unvani = c.AraciKurum_Unvani;
-    // The card keeps countries as codes of the country list; the invoice names them.
-    {
-        bool sayi = false;
-        const int kod = c.AraciKurum_Adres_Ulke.trimmed().toInt(&sayi);
-        k.AraciKurum_Adres_Ulke = sayi ? EFaturaKaynaklari::UlkeAdi(kod) : c.AraciKurum_Adres_Ulke;
-    }
-    if (MurvaDB::AnaVeritabani && b.FaturaProfili == u"IHRACAT")
-        k.Ulke = EFaturaKaynaklari::CariUlkeAdi(*MurvaDB::AnaVeritabani, c.Kodu);
-    k.AraciKurum_Adres_Il = c.AraciKurum_Adres_Il;
-    k.AraciKurum_Adres_Ilce = c.AraciKurum_Adres_Ilce;
-    k.AraciKurum_Adres_Mahalle = c.AraciKurum_Adres_Mahalle;
-    k.AraciKurum_Adres_Semt = c.AraciKurum_Adres_Semt;
-    k.AraciKurum_Adres_Cadde = c.AraciKurum_Adres_Cadde;
-    k.AraciKurum_Adres_Sokak = c.AraciKurum_Adres_Sokak;
-    k.AraciKurum_Adres_Blok = c.AraciKurum_Adres_Blok;
-    k.AraciKurum_Adres_Bina = c.AraciKurum_Adres_Bina;
-    k.AraciKurum_Adres_Kapi = c.AraciKurum_Adres_Kapi;
-    k.AraciKurum_Adres_Daire = c.AraciKurum_Adres_Daire;
-    k.AraciKurum_Adres_PostaKodu = c.AraciKurum_Adres_PostaKodu;
-    k.AraciKurum_Adres_Urn = c.AraciKurum_Adres_Urn;
-    if (MurvaDB::AnaVeritabani && !c.Kodu.isEmpty()) {
-        OrtakIslemler::TTeslimEdenBilgisi t;
-        OrtakIslemler::TeslimEdenBilgisiAl(c.Kodu, EkranBelgesi().aCariAdresKodu, t);
-        b.MusteriAdresi = {t.Unvani, t.Adresi, t.IlIlce, t.VergiDairesi, t.VergiTcNo};
-    }
-
-    for (const auto& r : Hesap.memAltToplamlar) {
-        const TAltToplam a{r.RaporDoviz, r.Doviz, r.TL};
-        if (r.Adi == u"Genel Toplam")
-            b.GenelToplam = a;
-        else if (r.Adi == u"Toplam Tutar")
-            b.ToplamTutar = a;
-        else if (r.Adi == u"Ara Toplam")
-            b.AraToplam = a;
-        else if (r.Adi == u"İndirim")
-            b.Indirim = a;
-        else if (r.Adi == u"K.D.V.")
-            b.KDV = a;
-        else if (r.Adi == u"ÖTV")
-            b.OTV = a;
-        else if (r.Adi == u"KDV Tevkifatı")
-            b.KDVTevkifati = a;
-    }
-    b.GenelToplamIngilizce =
-        OrtakIslemler::TOrtak::YaziylaIngilizce(KavData::DovizKodu(b.DovizCinsi), b.GenelToplam.Belge);
-    // The VAT of a line is computed on its amount with its ÖTV: the invoice's VAT base holds it too.
-    std::map<qint64, std::pair<Currency, Currency>> otvler;
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        FaturaSatiri::TSatirBilgisi t;
-        FaturaSatiri::SatirTutarlariOku(s, Hesap.Belge, t);
-        auto& o = otvler[t.KDVOrani.raw()];
-        o.first += FaturaSatiri::Kurus(t.YOTV);
-        o.second += FaturaSatiri::Kurus(t.DOTV);
-    }
-    for (const auto& r : Hesap.memKDVDagilimi) {
-        const auto o = otvler.find(r.Oran.raw());
-        const Currency tl = o == otvler.end() ? Currency() : o->second.first;
-        const Currency doviz = o == otvler.end() ? Currency() : o->second.second;
-        b.KDVDagilimi.push_back(
-            {r.Oran.toDouble(), r.Matrah + tl, r.KDV, r.Matrah_Doviz + doviz, r.KDV_Doviz});
-    }
-    for (const auto& r : Hesap.memOTVDagilimi)
-        b.OTVDagilimi.push_back(
-            {TSecim{r.Kod, FaturaEkrani::OTVDagilimiKodMetni(r.Kod)}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
-    if (MurvaDB::AnaVeritabani && b.EFaturaTipi == u"IADE")
-        for (const auto& f : EFaturaKaynaklari::IadeEdilenFaturalar(
-                 *MurvaDB::AnaVeritabani,
-                 std::vector<int>(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end()),
-                 FrameKontrol1->IslemID))
-            b.IadeEdilenFaturalar.push_back({f.BelgeNo, f.Tarih});
-    TevkifatGrupla(b.TevkifatGruplari);
-    for (const TSatirHucreleri& s : Hesap.Satirlar) {
-        if (s.grStokKodu.trimmed().isEmpty()) continue;
-        TSatirBilgisi l;
-        l.StokAdi = s.grStokAdi;
-        l.Aciklama = s.grAciklama;
-        l.Birim = s.grBirim;
-        l.Miktar = s.grMiktar;
-        l.BirimFiyat = s.grBirimFiyat;
-        l.AraToplamHucresi = s.grAraToplam;
-        l.OTVVergiTuru = {s.grOTVVergiTuru, FaturaEkrani::OTVDagilimiKodMetni(s.grOTVVergiTuru)};
-        l.FaturaSatirIslemTipi = s.grFaturaSatirIslemTipi;
-        l.Toplam = s.grToplam.toDouble();
-        l.Indirim = s.grIskTutar.toDouble();
-        l.IndirimOraniSatirOrtalama = UBLFaturaOlustur::SatirIndirimOrani(l.Toplam, l.Indirim);
-        l.AraToplam = s.grAraToplam.toDouble();
-        l.KDVOrani = s.grKdvOran.toDouble();
-        l.KDV = s.grKdvTutar.toDouble();
-        l.OTVOrani = s.grOTVoran.toDouble();
-        l.OTV = s.grOTVTutar.toDouble();
-        l.StopajOran = s.grStopajOran.toDouble();
-        l.Stopaj = s.grStopaj.toDouble();
-        l.KDVTevOran = s.grKDVTevOran;
-        l.KDVTevkifat = s.grKDVTevTutar.toDouble();
-        l.TEVKIFATVergiKodu = s.grTEVKIFATVergiKodu;
-        l.GTIP = s.grFaturaGTIP;
-        l.KABIN_MARKASI = s.grFaturaKABIN_MARKASI;
-        l.KABIN_CINSI = s.grFaturaKABIN_CINSI;
-        l.TESLIM_SEKLI = s.grFaturaTESLIM_SEKLI;
-        l.GUMRUK_TAKIP_NO = s.grFaturaGUMRUK_TAKIP_NO;
-        l.GONDERIM_SEKLI = s.grFaturaGONDERIM_SEKLI;
-        l.TESLIM_ODEME_ULKE = s.grFaturaTESLIM_ODEME_ULKE;
-        l.TESLIM_ODEME_SEHIR = s.grFaturaTESLIM_ODEME_SEHIR;
-        l.TESLIM_ODEME_ILCE = s.grFaturaTESLIM_ODEME_ILCE;
-        l.KABIN_ADEDI = s.grFaturaKABIN_ADEDI;
-        l.KABIN_NUMARASI = s.grFaturaKABIN_NUMARASI;
-        b.Satirlar.push_back(std::move(l));
-    }
-    return b;
+    return FaturaEkrani::EFaturaBilgisi(EkranBelgesi());
 }
 
 void TFatura::OI_eFaturaOlusturGerceklestir() {
@@ -3497,42 +3131,7 @@ void TFatura::SatirIDleriniSifirla() {
 }
 
 void TFatura::AltToplamlariGoster() {
-    // Rows whose three amounts are all zero are hidden, except these three.
-    cxGrid2->setRowCount(0);
-    for (const auto& r : Hesap.memAltToplamlar) {
-        const bool daima = r.Adi == u"Toplam Tutar" || r.Adi == u"K.D.V." || r.Adi == u"Genel Toplam";
-        if (!daima && !r.RaporDoviz.raw() && !r.Doviz.raw() && !r.TL.raw()) continue;
-        const int i = cxGrid2->rowCount();
-        cxGrid2->insertRow(i);
-        Hucre(cxGrid2, i, 0, r.Adi, false);
-        Hucre(cxGrid2, i, 1, Para(r.RaporDoviz));
-        Hucre(cxGrid2, i, 2, Para(r.Doviz));
-        Hucre(cxGrid2, i, 3, Para(r.TL));
-    }
-    grKDVDagilimi->setRowCount(int(Hesap.memKDVDagilimi.size()));
-    for (size_t i = 0; i < Hesap.memKDVDagilimi.size(); ++i) {
-        const auto& r = Hesap.memKDVDagilimi[i];
-        Hucre(grKDVDagilimi, int(i), 0, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
-        Hucre(grKDVDagilimi, int(i), 1, Para(r.Matrah));
-        Hucre(grKDVDagilimi, int(i), 2, Para(r.KDV));
-        Hucre(grKDVDagilimi, int(i), 3, Para(r.Matrah_Doviz));
-        Hucre(grKDVDagilimi, int(i), 4, Para(r.KDV_Doviz));
-    }
-    grOTVDagilimi->setRowCount(int(Hesap.memOTVDagilimi.size()));
-    for (size_t i = 0; i < Hesap.memOTVDagilimi.size(); ++i) {
-        const auto& r = Hesap.memOTVDagilimi[i];
-        Hucre(grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
-        Hucre(grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
-        Hucre(grOTVDagilimi, int(i), 2, Para(r.Matrah));
-        Hucre(grOTVDagilimi, int(i), 3, Para(r.OTV));
-        Hucre(grOTVDagilimi, int(i), 4, Para(r.Matrah_Doviz));
-        Hucre(grOTVDagilimi, int(i), 5, Para(r.OTV_Doviz));
-    }
-    grMiktarDagilimi->setRowCount(int(Hesap.memMiktarDagilimi.size()));
-    for (size_t i = 0; i < Hesap.memMiktarDagilimi.size(); ++i) {
-        Hucre(grMiktarDagilimi, int(i), 0, Hesap.memMiktarDagilimi[i].Birim, false);
-        Hucre(grMiktarDagilimi, int(i), 1, Sayi8(Hesap.memMiktarDagilimi[i].Miktar));
-    }
+    ToplamParcasi.Goster();
 }
 
 // ---- line fills ----------------------------------------------------------------------------------------
@@ -3633,131 +3232,14 @@ void TFatura::SonFiyatiYaz(int Satir, int FiyatTuru) {
 
 // ---- saving --------------------------------------------------------------------------------------------
 
-namespace {
-
-// The item shown, or -1 while the editor's item is hidden (the kind does not ask for it).
-int GorunurSecim(const TvxImageComboBox* e, const TdxLayoutItem* Oge) {
-    return Oge && !Oge->Visible() ? -1 : e->ItemIndex();
-}
-
-} // namespace
-
 FaturaEkrani::TFaturaEkrani TFatura::EkranBelgesi() {
     grFatura->DuzenlemeyiBitir();
     BelgeDovizleriniAl();
     FaturaEkrani::TFaturaEkrani b;
-    b.Tip = fFrameTipi;
-    b.IslemID = FrameKontrol1->IslemID;
-    // The save the screen read: another workstation's later save is not written over.
-    if (b.IslemID > 0 && KIslemListesi.ISLEM_ID == b.IslemID) b.OkunanSonKayit = KIslemListesi.SON_OLUSTURMA;
-    b.aCariKodu = aCariKodu_BH->EditText().trimmed();
-    b.aCariUnvani = CariKaydi.Unvani;
-    b.aFaturaNo = aFaturaNo->EditText().trimmed();
-    b.BelgeNoProgramdan = b.IslemID < 1 && !b.aFaturaNo.isEmpty() && b.aFaturaNo == OnerilenBelgeNo;
-    b.aIrsaliyeNo = aIrsaliyeNo->EditText().trimmed();
-    b.aSaat = aSaat->EditText();
-    b.aTarih = TarihDegeri(aTarih);
-    b.aIrsaliyeTarihi = TarihDegeri(aIrsaliyeTarihi);
-    b.aVade = TarihDegeri(aVadesi);
-    b.aTeslimTarihi = TarihDegeri(aTeslimTarihi);
-    b.aIslemTarihi = TarihDegeri(aIslemTarihi);
-    b.aVadeGunSayisi = int(aVadeGunSayisi->Value().toDouble());
-    b.aAciklama = aAciklama->EditText();
-    b.aTakipKodu = aTakipNo->EditText();
-    b.aPlasiyerKodu = aPlasiyerKodu->EditText().trimmed();
-    b.aTeslimCariKodu = aTeslimCariKodu->EditText().trimmed();
-    b.aCariAdresKodu =
-        aAdresKodu->isHidden() || Deger(aAdresKodu) == u"Merkez" ? QString() : Deger(aAdresKodu);
-    b.aDepo = aDepo->EditText().trimmed();
-    b.aDepoGiris = aDepoGiris->EditText().trimmed();
-    b.aDepoCikis = aDepoCikis->EditText().trimmed();
-    b.aStokKod = aStokKod->EditText().trimmed();
-    b.aUretimMiktari = aUretimMiktari->EditText();
-    b.aStokGirisTuru = fFrameTipi == ftSairGiris ? aStokGirisTuru->ItemIndex() : -1;
-    b.aStokCikisTuru = fFrameTipi == ftSairCikis ? aStokCikisTuru->ItemIndex() : -1;
-    b.aIthalatDosya = aIthalatDosya->EditText().trimmed();
-    b.aIhracatDosya = aIhracatDosya->EditText().trimmed();
-    b.aGumrukBeyanNo = aGumrukBeyanNo->EditText().trimmed();
-    for (size_t n = 0; n < erOzelKod.size(); ++n)
-        b.erOzelKod[n] = erOzelKod[n]->EditText().trimmed();
-    for (size_t n = 0; n < 3; ++n) {
-        b.erOzelTarih[n] = TarihDegeri(erOzelTarih[n]);
-        b.erOzelTutar[n] = erOzelTutar[n]->Value();
-    }
-    b.aNotlar1_GY = aNotlar1_GY->EditText();
-    b.aNotlar2_GY = aNotlar2_GY->EditText();
-    b.aNotlar3_GY = aNotlar3_GY->EditText();
-    b.aHatirlatma = aHatirlat->ItemIndex() == 1;
-    b.aHatirlatmaZamani = aHatirlatmaZamani->EditText();
-    b.aSatisTuru = std::max(0, aSatisTuru->ItemIndex());
-    b.aEntegre = aEntegre->ItemIndex();
-    b.aEntegreMetni = aEntegre->EditText();
-    b.aKurFarki = aKurFarki->Checked();
-    b.aOnayKontrol = std::max(0, aOnayKontrol->ItemIndex());
-    b.SiparisSevkiyatTuru = SiparisSevkiyatTuru;
-    b.SiparisOdemeSekli = SiparisOdemeSekli;
-    b.aOdemeKosulu = std::max(0, aOdemeKosulu->ItemIndex());
-    b.aGecerlilikGunu = aGecerlilikGunu->EditText();
-    b.aGenelSartlar = aGenelSartlar->EditText();
-    b.aOdemeSartlari = aOdemeSartlari->EditText();
-    b.aOzelBeyanlar = aOzelAciklamalar->EditText();
-    b.aSonDurum = Donusumler::VarTamsayi(aSonDurum->EditValue());
-    b.aTerminTarihi = TarihDegeri(aTerminTarihi);
-    b.aTeslimYeri = aTeslimYeri->EditText();
-    b.aSevkiyatTuru = aSevkiyatSekli->EditText().trimmed();
-    b.aKurumIciNot = aKurumIciNot->EditText().trimmed();
-    b.aOdemeSekli = TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme))
-                        ? GorunurSecim(aOdemeSekli, nullptr)
-                        : FaturaEkrani::osAcikHesap;
-    b.aFaturaProfili = ProfilDegeri(this);
-    b.aFaturaTuru = Deger(aFaturaTuru);
-    b.aEFaturaTipi = Deger(aEFaturaTipi);
-    b.aKDVIstisnaSebebi = Deger(aKDVIstisnaSebebi);
-    b.aOTVIstisnaSebebi = Deger(aOTVIstisnaSebebi);
-    b.aIhracKayitliSebebi = Deger(aIhracKayitliSebebi);
-    b.aUUID = aUUID->EditText().trimmed();
-    b.aDonemBaslangic = TarihDegeri(aFaturaDonem1);
-    b.aDonemBitis = TarihDegeri(aFaturaDonem2);
-    b.aSiparisTarihi = TarihDegeri(aSiparisTarihi);
-    b.aDonemAciklama = aDonemAciklama->EditText();
-    b.aSiparisNo = aSiparisNo->EditText();
-    b.aEArsivOdemeSekli = Deger(aEArsivOdemeSekli);
-    b.aEArsivOdemeSekliDigerAciklamasi = aEArsivOdemeSekliDigerAciklamasi->EditText();
-    b.aEArsivOdemeAracisiKodu = aEArsivOdemeAracisiKodu->EditText();
-    b.aEArsivOdemeTarihi = TarihDegeri(aEArsivOdemeTarihi);
-    b.aEArsivGonderimTarihi = TarihDegeri(aEArsivGonderimTarihi);
-    b.aEArsivTasiyiciVergiTc = aEArsivTasiyiciTCNo->EditText();
-    b.aEArsivTasiyiciUnvani = aEArsivTasiyisiciUnvani->EditText();
-    b.aEArsivIrsaliyeYerGecer = aEArsivIrsaliyeYerineGecer->Checked();
-    b.OdemeSekliniKontrolEt = OdemeSekliniKontrolEt;
-    b.CariHesapGirisiKontrolEt = CariHesapGirisiKontrolEt;
-    b.IptalEdilmis = IptalEdilmis;
-    // A stored document changed on the screen is confirmed before it is written over.
-    b.AktifEkranDegisti = b.IslemID > 0 && FrameKontrol1->GetModified();
-    b.EFaturaMukellefiUyarisi = !CerceveBaslik1->isHidden();
-    b.DonusturulecekIslemIDler.assign(DonusturulecekIslemIDler.begin(), DonusturulecekIslemIDler.end());
-    b.CariKaydi.Okundu = !CariKaydi.Kodu.isEmpty() && CariKaydi.Kodu == b.aCariKodu;
-    b.CariKaydi.Kodu = CariKaydi.Kodu;
-    b.CariKaydi.Unvani = CariKaydi.Unvani;
-    b.CariKaydi.Vergi_No_Tcno = CariKaydi.Vergi_No_Tcno;
-    b.CariKaydi.Adres1 = CariKaydi.Adres1;
-    b.CariKaydi.Adres2 = CariKaydi.Adres2;
-    b.CariKaydi.Adres_Ililce = CariKaydi.Adres_Ililce;
-    b.CariKaydi.Eposta = CariKaydi.Eposta;
-    b.CariKaydi.Sadece_Pesin_Calisir = CariKaydi.Sadece_Pesin_Calisir;
-    b.CariKaydi.Risk_Limiti = CariKaydi.Risk_Limiti;
-    b.CariKaydi.Limit_Uyarisi = CariKaydi.Limit_Uyarisi;
-    b.Hesap = Hesap;
-    b.grFaturaSatirID.assign(grFaturaSatirID.begin(), grFaturaSatirID.end());
-    b.grAktarilanMiktar = grAktarilanMiktar;
-    // The payment tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen
-    // for validation to ask for.
-    if (b.aOdemeSekli != FaturaEkrani::osAcikHesap ||
-        (TabOdeme && AltGirisSekmeleri->isTabVisible(AltGirisSekmeleri->indexOf(TabOdeme)))) {
-        const int sekil = b.aOdemeSekli;
-        OdemeBilgileriniDoldur(b);
-        b.aOdemeSekli = sekil;
-    }
+    BaslikParcasi.Yaz(b);
+    EBelgeParcasi.Yaz(b);
+    SatirParcasi.Yaz(b);
+    OdemeParcasi.Yaz(b);
     return b;
 }
 
@@ -3794,19 +3276,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     grFatura->DuzenlemeyiBitir();
     // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
     // is the line on the screen.
-    bool silindi = false;
-    for (int i = SatirSayisi() - 1; i >= 0; --i)
-        if (Hesap.Satirlar[size_t(i)].grMiktar == 0 && Hesap.Satirlar[size_t(i)].grBirimFiyat == 0) {
-            Hesap.Satirlar.erase(Hesap.Satirlar.begin() + i);
-            grFaturaSatirID.erase(grFaturaSatirID.begin() + i);
-            silindi = true;
-        }
-    if (silindi) {
-        BelgeDovizleriniAl();
-        Hesap.AltToplamlariHesapla();
-        grFaturaModel->Yenile();
-        AltToplamlariGoster();
-    }
+    SatirParcasi.BosSatirlariSil();
     FaturaEkrani::TFaturaEkrani belge = EkranBelgesi();
     // A copy is a new document: nothing stored is written over, so nothing to confirm.
     if (FarkliKaydet) belge.AktifEkranDegisti = false;
@@ -3817,14 +3287,9 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
     okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
     SayacServisi::TSayacServisi sayac(&db);
     FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
-    // The e-document's draft carries the invoice as the screen shows it, with the UUID and number
-    // validation completed.
-    kaydedici.UBLXMLOlustur = [this](const FaturaEkrani::TFaturaEkrani& Belge, QString& Xml) {
-        UBLFaturaOlustur::TFaturaBilgisi b = EFaturaBilgisi();
-        b.UUID = Belge.aUUID;
-        Xml = UBLFaturaOlustur::UBLXMLMetni(b, Belge.aFaturaNo);
-        return !Xml.isEmpty();
-    };
+    // The e-document's draft carries the invoice of the document being written, with the UUID and
+    // number validation completed.
+    kaydedici.UBLXMLOlustur = FaturaEkrani::EFaturaXml;
     FaturaKaydi::TKaydetSonucu sonuc;
     const QString onerilen = belge.BelgeNoProgramdan ? belge.aFaturaNo : QString();
     // The result pop-up and a new document after it come once the stored document is on show.

@@ -3,15 +3,19 @@
 // orders, offers, stock slips and the special invoices and receipts). The header with the account,
 // the document data, warehouses, currency and rates; the e-document fields; the lines grid bound to
 // the line calculation; the totals and distributions below it; the bottom bar. What it shows and
-// how it is captioned comes from the kind's table. A host screen of each kind holds one frame.
+// how it is captioned comes from the kind's table. A host screen of each kind holds one frame. The
+// frame edits one document model (BelgeModeli); its parts (FaturaParcalari.h) bind the header, the
+// lines, the totals, the payment and the e-document to it, and the frame wires them together.
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/FaturaEkrani.h"
+#include "modules/documents/FaturaEkraniEFatura.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "modules/documents/FaturaTurleri.h"
+#include "modules/documents/screens/FaturaParcalari.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/MurvaFrames.h"
@@ -73,9 +77,6 @@ bool ListedenSec(KodGirisi::TSecimListesiTuru Tur, int AltTur, const QString& Ar
 // kind, package kind, delivery terms, transport mode) or takes a date (delivery date); the cells
 // show its texts. nullptr for the columns typed as text.
 const TcxCustomEditProperties* SutunEditoru(int Sutun);
-// The text of an ÖTV tax type code as the ÖTV tab shows it ("ÖTV 1. LİSTE"); an unknown code as
-// it is.
-QString OTVDagilimiKodMetni(const QString& Kod);
 
 // The lines of the document as the grid's model; the cells are the calculation's own lines.
 class TFaturaSatirModeli : public QAbstractTableModel {
@@ -288,6 +289,16 @@ public:
     void grFaturaCellDblClick();
 
     // ---- state (names as the program keeps them)
+    // The document the screen edits: its lines with their calculation and totals, the lines' row
+    // ids and carried quantities, the documents it is made from. The members below of those names
+    // are this model's own.
+    FaturaEkrani::TFaturaEkrani BelgeModeli;
+    // The parts of the screen, each binding its editors to the model.
+    FaturaEkrani::TBaslikParcasi BaslikParcasi{*this};
+    FaturaEkrani::TSatirParcasi SatirParcasi{*this};
+    FaturaEkrani::TToplamParcasi ToplamParcasi{*this};
+    FaturaEkrani::TOdemeParcasi OdemeParcasi{*this};
+    FaturaEkrani::TEBelgeParcasi EBelgeParcasi{*this};
     YetkiKontrol::TYetkiTurleri Yetkiler;
     bool DipIskontoGirildi = false;
     Kitaplik::TDepoKaydi DepoCikis, DepoGiris, Depo;
@@ -304,15 +315,15 @@ public:
     bool IptalEdilmis = false;
     QString OncekiCariHesap;
     QString KayitliAdresKodu;
-    std::vector<int32_t> DonusturulecekIslemIDler;
+    std::vector<int>& DonusturulecekIslemIDler = BelgeModeli.DonusturulecekIslemIDler;
     int32_t DonusumIslemTurKodu = 0;
     int32_t DonusumTabloKodu = 0;
     int32_t FaturaIslemID = 0;
     QString SiparisSevkiyatTuru, SiparisOdemeSekli;
 
     // The calculation: the header values it reads, the lines and the totals.
-    FaturaToplamlari::TFaturaHesabi Hesap;
-    std::vector<int32_t> grFaturaSatirID; // per line, beside the cells
+    FaturaToplamlari::TFaturaHesabi& Hesap = BelgeModeli.Hesap;
+    std::vector<int>& grFaturaSatirID = BelgeModeli.grFaturaSatirID; // per line, beside the cells
 
     TFrameKontrol* FrameKontrol1;
 
@@ -445,6 +456,8 @@ public:
     void aBankaKoduPropertiesButtonClick();
     void aKasaTutarPropertiesChange();
     void aBankaTutarPropertiesChange();
+    // The header's currencies and rates into the calculation.
+    void BelgeDovizleriniAl();
     // The payment part of the save's input: the form, the codes, the amounts with the totals they
     // make, and whether validation asks for them.
     void OdemeBilgileriniDoldur(FaturaEkrani::TFaturaEkrani& Belge) const;
@@ -469,7 +482,7 @@ public:
     void SecilenSiparisSatirlariniEkle(const std::vector<FaturaEkrani::TSiparisKaydi>& Secilenler);
     // Per line, the quantity carried over from the order line it came from (0: none); may be
     // shorter than the lines.
-    std::vector<double> grAktarilanMiktar;
+    std::vector<double>& grAktarilanMiktar = BelgeModeli.grAktarilanMiktar;
     // The stock's price of the price kind (0 to 19) in local money, in the document's currency
     // when the document is kept in a foreign one.
     Currency FiyatTuruneGoreFiyat(const QString& StokKodu, int FiyatTuru);
@@ -519,7 +532,8 @@ public:
     // The VAT-withholding groups of the lines (one per withholding code and rate text, in the order
     // of their first line) with their base, VAT, withheld VAT and the rate's share.
     void TevkifatGrupla(std::vector<UBLFaturaOlustur::TKDVTevkifatBilgisi>& Gruplar) const;
-    // The document as the UBL-TR invoice is built from it.
+    // What the UBL-TR invoice of the document on the screen is built from: the engine's invoice of
+    // EkranBelgesi(), the same the save's draft carries.
     UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi();
     // "e-Fatura Oluştur": the signed invoice file, its viewing copy and its zip where the user
     // chooses; "Etiket Bastır": the label form of the saved document's stock lines.
@@ -551,7 +565,6 @@ private:
     void AltBolumuKur();
     void AltCubuguKur();
     void AksiyonlariKur();
-    void BelgeDovizleriniAl(); // the header's currencies and rates into the calculation
     void BaslikOku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak);
     TDateTime BelgeTarihi() const;
     void SekmeGoster(QTabWidget* Sekmeler, QWidget* Sayfa, bool Gorunur);

@@ -168,31 +168,9 @@ void TFatura::OdemeTutarlariniAl() {
 }
 
 void TFatura::OdemeBilgileriniDoldur(TFaturaEkrani& Belge) const {
-    Belge.aOdemeSekli = aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : aOdemeSekli->ItemIndex();
-    Belge.aBankaKodu = aBankaKodu->EditText().trimmed();
-    Belge.aKasaKodu = aKasaKodu->EditText().trimmed();
-    Belge.OdemeSekliniKontrolEt = OdemeSekliniKontrolEt;
-    // The amounts as the editors hold them; the totals' local, document and report amounts follow.
-    Belge.Hesap.aKasaTutar = Tutar(aKasaTutar);
-    Belge.Hesap.aBankaTutar = Tutar(aBankaTutar);
-    Belge.Hesap.AltToplamlariHesapla();
+    OdemeParcasi.Doldur(Belge);
 }
 
 void TFatura::OdemeBilgileriniOku(const OrtakIslemler::TIslemListesiKaydi& k) {
-    const bool eski = fHesaplaniyor;
-    fHesaplaniyor = true;
-    aBankaKodu->SetEditText(k.BANKA_KOD.trimmed());
-    aKasaKodu->SetEditText(k.KASA_KOD.trimmed());
-    aOdemeSekliPropertiesChange();
-    aKasaTutar->SetEditValue(k.KASA_TUTAR);
-    aBankaTutar->SetEditValue(k.BANKA_TUTAR);
-    fHesaplaniyor = eski;
-    KasaKaydi = {};
-    BankaKaydi = {};
-    if (!k.KASA_KOD.trimmed().isEmpty()) Kitaplik::KasaKaydiOku(k.KASA_KOD.trimmed(), 0, KasaKaydi);
-    if (!k.BANKA_KOD.trimmed().isEmpty()) Kitaplik::BankaKaydiOku(k.BANKA_KOD.trimmed(), 0, BankaKaydi);
-    aKasaAdi->SetCaption(KasaKaydi.Adi);
-    aBankaAdi->SetCaption(BankaKaydi.Adi);
-    Hesap.aKasaTutar = Tutar(aKasaTutar);
-    Hesap.aBankaTutar = Tutar(aBankaTutar);
+    OdemeParcasi.Oku(k);
 }

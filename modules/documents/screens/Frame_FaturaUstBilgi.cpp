@@ -5,7 +5,7 @@
 // its document data.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "core/lib/SabitKodListeleri.h"
+#include "modules/documents/FaturaEkraniYukleme.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 
@@ -32,36 +32,12 @@ std::optional<Currency> EditorOrani(const TcxCustomEdit* e) {
     return v.toCurrency();
 }
 
-void TarihYaz(TvxDateEdit* e, const TDateTime& t) {
-    if (t.isEmpty())
-        e->SetEditValue(Variant::null());
-    else
-        e->SetDate(t);
-}
-
 void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
     e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
 }
 
 // An item list filled from nothing: the empty item first, then value and text of each reason.
-void SebepListesiDoldur(TvxImageComboBox* Kutu,
-                        std::initializer_list<std::pair<const char16_t*, const char16_t*>> Sebepler) {
-    const Variant secili = Kutu->EditValue();
-    auto* p = Kutu->Properties();
-    p->Items.clear();
-    p->Add(QString(), Variant(QString()));
-    for (const auto& [kod, metin] : Sebepler)
-        p->Add(QString::fromUtf16(metin), Variant(QString::fromUtf16(kod)));
-    KilitliYaz(Kutu, secili);
-}
-
 } // namespace
-
-QString FaturaEkrani::OTVDagilimiKodMetni(const QString& Kod) {
-    for (const auto& o : SabitKodListeleri::OtvListeleri())
-        if (o.Deger == Kod.trimmed()) return o.Aciklama;
-    return Kod;
-}
 
 // ---- the account's discounts ------------------------------------------------------------------------
 
@@ -157,22 +133,11 @@ void TFatura::aSevkiyatSekliPropertiesButtonClick() {
 // ---- exemption reasons ------------------------------------------------------------------------------------
 
 void TFatura::OTVIstisnaListesiDoldur() {
-    SebepListesiDoldur(aOTVIstisnaSebebi,
-                       {{u"101", u"101 - İhracat İstisnası"},
-                        {u"102", u"102 - Diplomatik İstisna"},
-                        {u"103", u"103 - Askeri Amaçlı İstisna"},
-                        {u"104", u"104 - Petrol Arama Faaliyetlerinde Bulunanlara Yapılan Teslimler"},
-                        {u"105", u"105 - Uluslararası Anlaşmadan Doğan İstisna"},
-                        {u"106", u"106 - Diğer İstisnalar"},
-                        {u"107", u"107 - 7/a Maddesi Kapsamında Yapılan Teslimler"},
-                        {u"108", u"108 - Geçici 5. Madde Kapsamında Yapılan Teslimler"}});
+    EBelgeParcasi.OTVIstisnaListesiDoldur();
 }
 
 void TFatura::IhracKayitliSebepListesiDoldur() {
-    SebepListesiDoldur(aIhracKayitliSebebi,
-                       {{u"701", u"701 - 3065 s. KDV Kanununun 11/1-c md. Kapsamındaki İhraç Kayıtlı Satış"},
-                        {u"702", u"702 - DİİB ve Geçici Kabul Rejimi Kapsamındaki Satışlar"},
-                        {u"703", u"703 - 4760 s. ÖTV Kanununun 8/2 Md. Kapsamındaki İhraç Kayıtlı Satış"}});
+    EBelgeParcasi.IhracKayitliSebepListesiDoldur();
 }
 
 // ---- opening
@@ -192,24 +157,8 @@ void TFatura::EkBaslikAlanlariniOku(const OrtakIslemler::TIslemListesiKaydi& k, 
     }
     // A conversion starts its e-document anew.
     if (Donusum) return;
-    aFaturaTuru->SetEditValue(k.EFATURATURU.isEmpty() ? Variant::null() : Variant(k.EFATURATURU));
-    TarihYaz(aFaturaDonem1, k.DONEM_BASLANGIC);
-    TarihYaz(aFaturaDonem2, k.DONEM_BITIS);
-    MetinYaz(aDonemAciklama, k.DONEM_ACIKLAMA);
-    TarihYaz(aSiparisTarihi, k.SIPARIS_TARIHI);
-    MetinYaz(aSiparisNo, k.SIPARIS_NO);
-    // The form first: a form other than "Diğer" clears the text that goes with it.
-    aEArsivOdemeSekli->SetEditValue(k.ODEME_BANKA_KODU.isEmpty() ? Variant::null()
-                                                                 : Variant(k.ODEME_BANKA_KODU));
-    MetinYaz(aEArsivOdemeSekliDigerAciklamasi, k.ODEME_KOSULLARI);
-    aOTVIstisnaSebebi->SetEditValue(k.OTV_ISTISNA_SEBEBI);
-    aKDVIstisnaSebebi->SetEditValue(k.KDV_ISTISNA_SEBEBI);
-    aIhracKayitliSebebi->SetEditValue(k.IHRAC_KAYITLI_SEBEBI);
-    TarihYaz(aEArsivGonderimTarihi, k.EARSIV_GONDERIM_TARIHI);
-    MetinYaz(aEArsivTasiyiciTCNo, k.EARSIV_TASIYICI_VERGITC);
-    MetinYaz(aEArsivTasiyisiciUnvani, k.EARSIV_TASIYICI_UNVANI);
-    TarihYaz(aEArsivOdemeTarihi, k.EARSIV_ODEME_TARIHI);
-    aEArsivOdemeAracisiKodu->SetEditValue(
-        k.EARSIV_ODEME_ARACI_KODU.isEmpty() ? Variant::null() : Variant(k.EARSIV_ODEME_ARACI_KODU));
-    aEArsivIrsaliyeYerineGecer->SetChecked(k.EARSIV_IRSALIYE_YER_GECER);
+    FaturaEkrani::TFaturaEkrani belge;
+    belge.Tip = FrameTipi();
+    FaturaEkrani::BaslikKaydiOku(k, belge);
+    EBelgeParcasi.Oku(belge);
 }

@@ -9,6 +9,7 @@
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/documents/BelgeBaslikVerileri.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeGezinme.h"
 #include "modules/documents/DovizKurlari.h"
@@ -496,13 +497,8 @@ void TFrameCariHesap::CariBilgileriniGoster(const TCariKaydi& Kayit) {
 
 void TFrameCariHesap::AdresleriListele() {
     QStringList kodlar;
-    if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty()) {
-        auto q = AnaSorguCalistir(
-            QStringLiteral("SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = :KOD ORDER BY ADRES_KODU"),
-            {{"KOD", CariKaydi.Kodu}});
-        for (bool var = q->SatirVar(); var; var = q->Sonraki())
-            kodlar << q->Metin("ADRES_KODU");
-    }
+    if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty())
+        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, true);
     if (kodlar.isEmpty()) {
         dxAdresKodu->SetVisible(false);
         return;

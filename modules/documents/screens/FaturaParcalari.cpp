@@ -1,0 +1,447 @@
+#include "modules/documents/screens/FaturaParcalari.h"
+
+#include "core/db/KitaplikStok.h"
+#include "core/lib/Donusumler.h"
+#include "modules/documents/BelgeKayitlari.h"
+#include "modules/documents/FaturaEkraniEFatura.h"
+#include "modules/documents/screens/Frame_Fatura.h"
+#include "modules/documents/screens/Frame_IslemBaslik.h"
+#include "platform/types/FormatFloat.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/LayoutControl.h"
+
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace FaturaTurleri;
+using namespace MurvaExpress;
+
+namespace FaturaEkrani {
+
+namespace {
+
+TDateTime TarihDegeri(const TvxDateEdit* e) {
+    return e->EditValue().isNullOrEmpty() ? TDateTime() : e->Date();
+}
+
+QString Deger(const TcxCustomEdit* e) {
+    const Variant v = e->EditValue();
+    return v.isNullOrEmpty() ? QString() : v.toString();
+}
+
+QString ProfilDegeri(const TFatura* f) {
+    return f->aFaturaProfili->EditValue().isNullOrEmpty() ? QString()
+                                                          : f->aFaturaProfili->EditValue().toString();
+}
+
+void TarihYaz(TvxDateEdit* e, const TDateTime& t) {
+    if (t.isEmpty())
+        e->SetEditValue(Variant::null());
+    else
+        e->SetDate(t);
+}
+
+void MetinYaz(TcxCustomEdit* e, const QString& Metin) {
+    e->SetEditValue(Metin.isEmpty() ? Variant::null() : Variant(Metin));
+}
+
+// A value the program puts into an editor without its change handler running.
+void KilitliYaz(TcxCustomEdit* e, const Variant& Deger) {
+    e->LockChangeEvents(true);
+    e->SetEditValue(Deger);
+    e->LockChangeEvents(false, false);
+}
+
+void SebepListesiDoldur(TvxImageComboBox* Kutu, const std::vector<TSebep>& Sebepler, bool Kilitli) {
+    const Variant secili = Kutu->EditValue();
+    auto* p = Kutu->Properties();
+    p->Items.clear();
+    p->Add(QString(), Variant(QString()));
+    for (const TSebep& s : Sebepler)
+        p->Add(s.Metin, Variant(s.Kod));
+    if (Kilitli)
+        KilitliYaz(Kutu, secili);
+    else
+        Kutu->SetEditValue(secili);
+}
+
+Currency Tutar(const TvxCurrencyEdit* e) {
+    const Variant v = e->EditValue();
+    return v.isNullOrEmpty() ? Currency() : v.toCurrency();
+}
+
+QString Para(Currency c) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.00;-,0.00"), c);
+}
+
+QString Sayi8(double d) {
+    return SysUtils::FormatCurr(QStringLiteral(",0.########;-,0.########"), Currency::fromDouble(d));
+}
+
+void Hucre(QTableWidget* t, int r, int c, const QString& s, bool Sag = true) {
+    auto* i = new QTableWidgetItem(s);
+    i->setTextAlignment((Sag ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    t->setItem(r, c, i);
+}
+
+} // namespace
+
+// ---- header ----------------------------------------------------------------------------------------
+
+void TBaslikParcasi::Yaz(TFaturaEkrani& b) const {
+    b.Tip = f.FrameTipi();
+    b.IslemID = f.FrameKontrol1->IslemID;
+    // The save the screen read: another workstation's later save is not written over.
+    if (b.IslemID > 0 && f.KIslemListesi.ISLEM_ID == b.IslemID)
+        b.OkunanSonKayit = f.KIslemListesi.SON_OLUSTURMA;
+    b.aCariKodu = f.aCariKodu_BH->EditText().trimmed();
+    b.aCariUnvani = f.CariKaydi.Unvani;
+    b.aFaturaNo = f.aFaturaNo->EditText().trimmed();
+    b.BelgeNoProgramdan = b.IslemID < 1 && !b.aFaturaNo.isEmpty() && b.aFaturaNo == f.OnerilenBelgeNo;
+    b.aIrsaliyeNo = f.aIrsaliyeNo->EditText().trimmed();
+    b.aSaat = f.aSaat->EditText();
+    b.aTarih = TarihDegeri(f.aTarih);
+    b.aIrsaliyeTarihi = TarihDegeri(f.aIrsaliyeTarihi);
+    b.aVade = TarihDegeri(f.aVadesi);
+    b.aTeslimTarihi = TarihDegeri(f.aTeslimTarihi);
+    b.aIslemTarihi = TarihDegeri(f.aIslemTarihi);
+    b.aVadeGunSayisi = int(f.aVadeGunSayisi->Value().toDouble());
+    b.aAciklama = f.aAciklama->EditText();
+    b.aTakipKodu = f.aTakipNo->EditText();
+    b.aPlasiyerKodu = f.aPlasiyerKodu->EditText().trimmed();
+    b.aTeslimCariKodu = f.aTeslimCariKodu->EditText().trimmed();
+    b.aCariAdresKodu =
+        f.aAdresKodu->isHidden() || Deger(f.aAdresKodu) == u"Merkez" ? QString() : Deger(f.aAdresKodu);
+    b.aDepo = f.aDepo->EditText().trimmed();
+    b.aDepoGiris = f.aDepoGiris->EditText().trimmed();
+    b.aDepoCikis = f.aDepoCikis->EditText().trimmed();
+    b.aStokKod = f.aStokKod->EditText().trimmed();
+    b.aUretimMiktari = f.aUretimMiktari->EditText();
+    b.aStokGirisTuru = f.FrameTipi() == ftSairGiris ? f.aStokGirisTuru->ItemIndex() : -1;
+    b.aStokCikisTuru = f.FrameTipi() == ftSairCikis ? f.aStokCikisTuru->ItemIndex() : -1;
+    b.aIthalatDosya = f.aIthalatDosya->EditText().trimmed();
+    b.aIhracatDosya = f.aIhracatDosya->EditText().trimmed();
+    b.aGumrukBeyanNo = f.aGumrukBeyanNo->EditText().trimmed();
+    for (size_t n = 0; n < f.erOzelKod.size(); ++n)
+        b.erOzelKod[n] = f.erOzelKod[n]->EditText().trimmed();
+    for (size_t n = 0; n < 3; ++n) {
+        b.erOzelTarih[n] = TarihDegeri(f.erOzelTarih[n]);
+        b.erOzelTutar[n] = f.erOzelTutar[n]->Value();
+    }
+    b.aNotlar1_GY = f.aNotlar1_GY->EditText();
+    b.aNotlar2_GY = f.aNotlar2_GY->EditText();
+    b.aNotlar3_GY = f.aNotlar3_GY->EditText();
+    b.aHatirlatma = f.aHatirlat->ItemIndex() == 1;
+    b.aHatirlatmaZamani = f.aHatirlatmaZamani->EditText();
+    b.aSatisTuru = std::max(0, f.aSatisTuru->ItemIndex());
+    b.aEntegre = f.aEntegre->ItemIndex();
+    b.aEntegreMetni = f.aEntegre->EditText();
+    b.aKurFarki = f.aKurFarki->Checked();
+    b.aOnayKontrol = std::max(0, f.aOnayKontrol->ItemIndex());
+    b.SiparisSevkiyatTuru = f.SiparisSevkiyatTuru;
+    b.SiparisOdemeSekli = f.SiparisOdemeSekli;
+    b.aOdemeKosulu = std::max(0, f.aOdemeKosulu->ItemIndex());
+    b.aGecerlilikGunu = f.aGecerlilikGunu->EditText();
+    b.aGenelSartlar = f.aGenelSartlar->EditText();
+    b.aOdemeSartlari = f.aOdemeSartlari->EditText();
+    b.aOzelBeyanlar = f.aOzelAciklamalar->EditText();
+    b.aSonDurum = Donusumler::VarTamsayi(f.aSonDurum->EditValue());
+    b.aTerminTarihi = TarihDegeri(f.aTerminTarihi);
+    b.aTeslimYeri = f.aTeslimYeri->EditText();
+    b.aSevkiyatTuru = f.aSevkiyatSekli->EditText().trimmed();
+    b.aKurumIciNot = f.aKurumIciNot->EditText().trimmed();
+    b.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
+    b.CariHesapGirisiKontrolEt = f.CariHesapGirisiKontrolEt;
+    b.IptalEdilmis = f.IptalEdilmis;
+    // A stored document changed on the screen is confirmed before it is written over.
+    b.AktifEkranDegisti = b.IslemID > 0 && f.FrameKontrol1->GetModified();
+    b.EFaturaMukellefiUyarisi = !f.CerceveBaslik1->isHidden();
+    b.CariKaydi.Okundu = !f.CariKaydi.Kodu.isEmpty() && f.CariKaydi.Kodu == b.aCariKodu;
+    b.CariKaydi.Kodu = f.CariKaydi.Kodu;
+    b.CariKaydi.Unvani = f.CariKaydi.Unvani;
+    b.CariKaydi.Vergi_No_Tcno = f.CariKaydi.Vergi_No_Tcno;
+    b.CariKaydi.Adres1 = f.CariKaydi.Adres1;
+    b.CariKaydi.Adres2 = f.CariKaydi.Adres2;
+    b.CariKaydi.Adres_Ililce = f.CariKaydi.Adres_Ililce;
+    b.CariKaydi.Eposta = f.CariKaydi.Eposta;
+    b.CariKaydi.Sadece_Pesin_Calisir = f.CariKaydi.Sadece_Pesin_Calisir;
+    b.CariKaydi.Risk_Limiti = f.CariKaydi.Risk_Limiti;
+    b.CariKaydi.Limit_Uyarisi = f.CariKaydi.Limit_Uyarisi;
+}
+
+void TBaslikParcasi::Oku(const OrtakIslemler::TIslemListesiKaydi& k, bool Donusum, bool IlkKaynak) {
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    if (!Donusum) {
+        if (!k.TARIH.isEmpty()) f.aTarih->SetDate(k.TARIH);
+        MetinYaz(f.aFaturaNo, k.BELGE_NO);
+    } else {
+        f.aTarih->SetDate(SistemTarihi());
+    }
+    if (!k.IRSALIYE_TARIH.isEmpty()) f.aIrsaliyeTarihi->SetDate(k.IRSALIYE_TARIH);
+    f.aSaat->SetEditValue(k.SAAT);
+    MetinYaz(f.aIrsaliyeNo, k.IRSALIYE_NO);
+    if (!Donusum) {
+        const int gun = int(std::lround(double(k.VADE) - double(k.TARIH)));
+        if (!k.VADE.isEmpty() && gun > 0) f.aVadeGunSayisi->SetEditValue(Currency(gun));
+        if (!k.VADE.isEmpty()) f.aVadesi->SetDate(k.VADE);
+    } else if (f.DonusumIslemTurKodu == 21 || f.DonusumIslemTurKodu == 22 || f.DonusumIslemTurKodu == 133 ||
+               f.DonusumIslemTurKodu == 134) {
+        f.aVadesi->SetDate(k.VADE);
+        f.aVadeGunSayisi->SetEditValue(Currency(int(std::lround(double(k.VADE) - double(SistemTarihi())))));
+    } else {
+        const int gun = k.VADE.isEmpty() ? 0 : int(std::lround(double(k.VADE) - double(k.TARIH)));
+        f.aVadeGunSayisi->SetEditValue(Currency(gun));
+        f.aVadesi->SetDate(TDateTime(double(SistemTarihi()) + gun));
+    }
+    MetinYaz(f.aDepo, k.DEPO_KOD);
+    if (!k.TESLIM_TARIHI.isEmpty()) f.aTeslimTarihi->SetDate(k.TESLIM_TARIHI);
+    if (!Donusum) f.aAciklama->SetEditValue(k.ACIKLAMA);
+    if (!Donusum || IlkKaynak) {
+        f.aOrjinalDoviz->SetItemIndex(k.ORJINAL_DOVIZ == 1 ? 1 : 0);
+        f.aDovizCinsi->SetItemIndex(std::max(0, f.aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
+        f.aDovizKuru->SetEditValue(k.DOVIZ_KURU);
+        f.aDovizCinsiRapor->SetItemIndex(
+            std::max(0, f.aDovizCinsiRapor->Properties()->IndexOfValue(k.RAPOR_DOVIZ_CINSI)));
+        f.aDovizKuruRapor->SetEditValue(k.RAPOR_DOVIZ_KURU);
+    }
+    const std::array<QString, 10> ozelKodlar = {k.OZEL_KOD,  k.OZEL_KOD2, k.OZEL_KOD3, k.OZEL_KOD4,
+                                                k.OZEL_KOD5, k.OZEL_KOD6, k.OZEL_KOD7, k.OZEL_KOD8,
+                                                k.OZEL_KOD9, k.OZEL_KOD10};
+    for (size_t n = 0; n < f.erOzelKod.size(); ++n)
+        MetinYaz(f.erOzelKod[n], ozelKodlar[n]);
+    const std::array<TDateTime, 3> tarihler = {k.OZELTARIH1, k.OZELTARIH2, k.OZELTARIH3};
+    const std::array<Currency, 3> tutarlar = {k.OZELTUTAR1, k.OZELTUTAR2, k.OZELTUTAR3};
+    for (size_t n = 0; n < 3; ++n) {
+        if (tarihler[n].isEmpty())
+            f.erOzelTarih[n]->SetEditValue(Variant::null());
+        else
+            f.erOzelTarih[n]->SetDate(tarihler[n]);
+        f.erOzelTutar[n]->SetEditValue(tutarlar[n]);
+    }
+    f.aIthalatDosya->SetEditValue(k.ITHALATDOSYA);
+    f.aIhracatDosya->SetEditValue(k.IHRACATDOSYA);
+    f.aGumrukBeyanNo->SetEditValue(k.GUMRUKBEYANNO);
+    const std::array<Currency, 8> iskonto = {k.ISK_ORAN1, k.ISK_ORAN2, k.ISK_ORAN3, k.ISK_ORAN4,
+                                             k.ISK_ORAN5, k.ISK_ORAN6, k.ISK_ORAN7, k.ISK_ORAN8};
+    for (size_t n = 0; n < 8; ++n)
+        f.aIskOran[n]->SetEditValue(iskonto[n].raw() ? Variant(iskonto[n]) : Variant::null());
+    f.aISKtutar->SetEditValue(k.ISK_TUTAR_TOPLU);
+    if (f.FrameTipi() == ftUretimRecetesi) {
+        // The product with its name, and the quantity the recipe makes.
+        MetinYaz(f.aStokKod, k.KOD);
+        f.StokKaydi = {};
+        f.aStokAdi->SetCaption(Kitaplik::StokKaydiOku(k.KOD, 0, f.StokKaydi) ? f.StokKaydi.Stok_Adi
+                                                                             : QString());
+        const double miktar = Donusumler::VarDoubleDef(Variant(k.KOD2));
+        f.aUretimMiktari->SetEditValue(k.KOD2.trimmed().isEmpty() ? Variant::null() : Variant(miktar));
+    } else
+        f.aOdemeSekli->SetItemIndex(std::clamp(Donusumler::VarTamsayiDef(k.KOD), 0, 3));
+    f.OdemeBilgileriniOku(k);
+    if (!Donusum || f.DonusumIslemTurKodu == 13 || f.DonusumIslemTurKodu == 11)
+        f.aNotlar1_GY->SetEditValue(k.NOT1);
+    else
+        f.aNotlar1_GY->SetEditValue(Variant::null());
+    f.aTakipNo->SetEditValue(k.TAKIP_KODU);
+    MetinYaz(f.aPlasiyerKodu, k.PLASIYER_KODU);
+    if (!k.TARIH_ISLEM.isEmpty()) f.aIslemTarihi->SetDate(k.TARIH_ISLEM);
+    f.aNotlar2_GY->SetEditValue(k.NOT2);
+    f.aNotlar3_GY->SetEditValue(k.NOT3);
+    f.SiparisSevkiyatTuru = k.SEVKIYAT_TURU;
+    f.SiparisOdemeSekli = k.ODEME_SEKLI;
+    if (f.TeklifMi()) {
+        f.aOdemeKosulu->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+        f.aGecerlilikGunu->SetEditValue(Donusumler::VarTamsayiDef(k.KOD2));
+        f.aGenelSartlar->SetEditValue(k.NOT1);
+        f.aOdemeSartlari->SetEditValue(k.NOT2);
+        f.aOzelAciklamalar->SetEditValue(k.NOT3);
+        f.aSonDurum->SetEditValue(k.SIPARIS_SON_DURUM);
+        if (!k.TERMIN_TARIHI.isEmpty()) f.aTerminTarihi->SetDate(k.TERMIN_TARIHI);
+        f.aTeslimYeri->SetEditValue(k.TESLIM_YERI);
+    }
+    if (f.FrameTipi() == ftSairGiris) f.aStokGirisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (f.FrameTipi() == ftSairCikis) f.aStokCikisTuru->SetItemIndex(Donusumler::VarTamsayiDef(k.KOD));
+    if (!Donusum && f.FrameTipi() == ftDepoVirman) {
+        MetinYaz(f.aDepoGiris, k.DEPO_KOD);
+        MetinYaz(f.aDepoCikis, k.KOD);
+    }
+    f.aEntegre->SetItemIndex(k.ENTEGRE_EDILSIN == u"H" ? 1 : 0);
+    f.IptalEdilmis = k.ISLEM_KODU == 66;
+    if (!Donusum) {
+        f.aYazdirmaSayisi->SetCaption(QString::number(k.YAZDIRMA_SAYISI));
+        f.aSonKayitEden->SetCaption(IslemBaslik::SonKayitEdenMetni(k.SON_OLUSTURMA_KULNO));
+        f.aKurFarki->SetChecked(k.KUR_FARKIDIR);
+        f.aOnayKontrol->SetItemIndex(k.ONAY_KONTROL);
+        f.aFaturaProfili->SetEditValue(k.EFATURAPROFILI);
+        f.aEFaturaTipi->SetEditValue(k.EFATURATIPI.isEmpty() ? QStringLiteral("SATIS") : k.EFATURATIPI);
+        f.aUUID->SetEditValue(k.UUID);
+    }
+    f.EkBaslikAlanlariniOku(k, Donusum);
+    f.fHesaplaniyor = eski;
+}
+
+// ---- lines -----------------------------------------------------------------------------------------
+
+void TSatirParcasi::Yaz(TFaturaEkrani& b) const {
+    b.DonusturulecekIslemIDler = f.DonusturulecekIslemIDler;
+    b.Hesap = f.Hesap;
+    b.grFaturaSatirID = f.grFaturaSatirID;
+    b.grAktarilanMiktar = f.grAktarilanMiktar;
+}
+
+bool TSatirParcasi::BosSatirlariSil() {
+    if (!FaturaEkrani::BosSatirlariSil(f.BelgeModeli)) return false;
+    f.BelgeDovizleriniAl();
+    f.Hesap.AltToplamlariHesapla();
+    f.grFaturaModel->Yenile();
+    f.AltToplamlariGoster();
+    return true;
+}
+
+// ---- totals ----------------------------------------------------------------------------------------
+
+void TToplamParcasi::Goster() const {
+    // Rows whose three amounts are all zero are hidden, except these three.
+    f.cxGrid2->setRowCount(0);
+    for (const auto& r : f.Hesap.memAltToplamlar) {
+        const bool daima = r.Adi == u"Toplam Tutar" || r.Adi == u"K.D.V." || r.Adi == u"Genel Toplam";
+        if (!daima && !r.RaporDoviz.raw() && !r.Doviz.raw() && !r.TL.raw()) continue;
+        const int i = f.cxGrid2->rowCount();
+        f.cxGrid2->insertRow(i);
+        Hucre(f.cxGrid2, i, 0, r.Adi, false);
+        Hucre(f.cxGrid2, i, 1, Para(r.RaporDoviz));
+        Hucre(f.cxGrid2, i, 2, Para(r.Doviz));
+        Hucre(f.cxGrid2, i, 3, Para(r.TL));
+    }
+    f.grKDVDagilimi->setRowCount(int(f.Hesap.memKDVDagilimi.size()));
+    for (size_t i = 0; i < f.Hesap.memKDVDagilimi.size(); ++i) {
+        const auto& r = f.Hesap.memKDVDagilimi[i];
+        Hucre(f.grKDVDagilimi, int(i), 0, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
+        Hucre(f.grKDVDagilimi, int(i), 1, Para(r.Matrah));
+        Hucre(f.grKDVDagilimi, int(i), 2, Para(r.KDV));
+        Hucre(f.grKDVDagilimi, int(i), 3, Para(r.Matrah_Doviz));
+        Hucre(f.grKDVDagilimi, int(i), 4, Para(r.KDV_Doviz));
+    }
+    f.grOTVDagilimi->setRowCount(int(f.Hesap.memOTVDagilimi.size()));
+    for (size_t i = 0; i < f.Hesap.memOTVDagilimi.size(); ++i) {
+        const auto& r = f.Hesap.memOTVDagilimi[i];
+        Hucre(f.grOTVDagilimi, int(i), 0, OTVDagilimiKodMetni(r.Kod), false);
+        Hucre(f.grOTVDagilimi, int(i), 1, SysUtils::FormatCurr(QStringLiteral(",0.##"), r.Oran));
+        Hucre(f.grOTVDagilimi, int(i), 2, Para(r.Matrah));
+        Hucre(f.grOTVDagilimi, int(i), 3, Para(r.OTV));
+        Hucre(f.grOTVDagilimi, int(i), 4, Para(r.Matrah_Doviz));
+        Hucre(f.grOTVDagilimi, int(i), 5, Para(r.OTV_Doviz));
+    }
+    f.grMiktarDagilimi->setRowCount(int(f.Hesap.memMiktarDagilimi.size()));
+    for (size_t i = 0; i < f.Hesap.memMiktarDagilimi.size(); ++i) {
+        Hucre(f.grMiktarDagilimi, int(i), 0, f.Hesap.memMiktarDagilimi[i].Birim, false);
+        Hucre(f.grMiktarDagilimi, int(i), 1, Sayi8(f.Hesap.memMiktarDagilimi[i].Miktar));
+    }
+}
+
+// ---- payment ---------------------------------------------------------------------------------------
+
+void TOdemeParcasi::Yaz(TFaturaEkrani& b) const {
+    const bool sekme =
+        f.TabOdeme && f.AltGirisSekmeleri->isTabVisible(f.AltGirisSekmeleri->indexOf(f.TabOdeme));
+    b.aOdemeSekli = sekme ? f.aOdemeSekli->ItemIndex() : osAcikHesap;
+    // The tab's codes and amounts, when the kind shows it; an unchosen form stays unchosen for
+    // validation to ask for.
+    if (b.aOdemeSekli != osAcikHesap || sekme) {
+        const int sekil = b.aOdemeSekli;
+        Doldur(b);
+        b.aOdemeSekli = sekil;
+    }
+}
+
+void TOdemeParcasi::Doldur(TFaturaEkrani& Belge) const {
+    Belge.aOdemeSekli = f.aOdemeSekli->ItemIndex() < 0 ? osAcikHesap : f.aOdemeSekli->ItemIndex();
+    Belge.aBankaKodu = f.aBankaKodu->EditText().trimmed();
+    Belge.aKasaKodu = f.aKasaKodu->EditText().trimmed();
+    Belge.OdemeSekliniKontrolEt = f.OdemeSekliniKontrolEt;
+    // The amounts as the editors hold them; the totals' local, document and report amounts follow.
+    Belge.Hesap.aKasaTutar = Tutar(f.aKasaTutar);
+    Belge.Hesap.aBankaTutar = Tutar(f.aBankaTutar);
+    Belge.Hesap.AltToplamlariHesapla();
+}
+
+void TOdemeParcasi::Oku(const OrtakIslemler::TIslemListesiKaydi& k) {
+    const bool eski = f.fHesaplaniyor;
+    f.fHesaplaniyor = true;
+    f.aBankaKodu->SetEditText(k.BANKA_KOD.trimmed());
+    f.aKasaKodu->SetEditText(k.KASA_KOD.trimmed());
+    f.aOdemeSekliPropertiesChange();
+    f.aKasaTutar->SetEditValue(k.KASA_TUTAR);
+    f.aBankaTutar->SetEditValue(k.BANKA_TUTAR);
+    f.fHesaplaniyor = eski;
+    f.KasaKaydi = {};
+    f.BankaKaydi = {};
+    if (!k.KASA_KOD.trimmed().isEmpty()) Kitaplik::KasaKaydiOku(k.KASA_KOD.trimmed(), 0, f.KasaKaydi);
+    if (!k.BANKA_KOD.trimmed().isEmpty()) Kitaplik::BankaKaydiOku(k.BANKA_KOD.trimmed(), 0, f.BankaKaydi);
+    f.aKasaAdi->SetCaption(f.KasaKaydi.Adi);
+    f.aBankaAdi->SetCaption(f.BankaKaydi.Adi);
+    f.Hesap.aKasaTutar = Tutar(f.aKasaTutar);
+    f.Hesap.aBankaTutar = Tutar(f.aBankaTutar);
+}
+
+// ---- e-document ------------------------------------------------------------------------------------
+
+void TEBelgeParcasi::Yaz(TFaturaEkrani& b) const {
+    b.aFaturaProfili = ProfilDegeri(&f);
+    b.aFaturaTuru = Deger(f.aFaturaTuru);
+    b.aEFaturaTipi = Deger(f.aEFaturaTipi);
+    b.aKDVIstisnaSebebi = Deger(f.aKDVIstisnaSebebi);
+    b.aOTVIstisnaSebebi = Deger(f.aOTVIstisnaSebebi);
+    b.aIhracKayitliSebebi = Deger(f.aIhracKayitliSebebi);
+    b.aUUID = f.aUUID->EditText().trimmed();
+    b.aDonemBaslangic = TarihDegeri(f.aFaturaDonem1);
+    b.aDonemBitis = TarihDegeri(f.aFaturaDonem2);
+    b.aSiparisTarihi = TarihDegeri(f.aSiparisTarihi);
+    b.aDonemAciklama = f.aDonemAciklama->EditText();
+    b.aSiparisNo = f.aSiparisNo->EditText();
+    b.aEArsivOdemeSekli = Deger(f.aEArsivOdemeSekli);
+    b.aEArsivOdemeSekliDigerAciklamasi = f.aEArsivOdemeSekliDigerAciklamasi->EditText();
+    b.aEArsivOdemeAracisiKodu = f.aEArsivOdemeAracisiKodu->EditText();
+    b.aEArsivOdemeTarihi = TarihDegeri(f.aEArsivOdemeTarihi);
+    b.aEArsivGonderimTarihi = TarihDegeri(f.aEArsivGonderimTarihi);
+    b.aEArsivTasiyiciVergiTc = f.aEArsivTasiyiciTCNo->EditText();
+    b.aEArsivTasiyiciUnvani = f.aEArsivTasiyisiciUnvani->EditText();
+    b.aEArsivIrsaliyeYerGecer = f.aEArsivIrsaliyeYerineGecer->Checked();
+}
+
+void TEBelgeParcasi::Oku(const TFaturaEkrani& b) {
+    f.aFaturaTuru->SetEditValue(b.aFaturaTuru.isEmpty() ? Variant::null() : Variant(b.aFaturaTuru));
+    TarihYaz(f.aFaturaDonem1, b.aDonemBaslangic);
+    TarihYaz(f.aFaturaDonem2, b.aDonemBitis);
+    MetinYaz(f.aDonemAciklama, b.aDonemAciklama);
+    TarihYaz(f.aSiparisTarihi, b.aSiparisTarihi);
+    MetinYaz(f.aSiparisNo, b.aSiparisNo);
+    // The form first: a form other than "Diğer" clears the text that goes with it.
+    f.aEArsivOdemeSekli->SetEditValue(b.aEArsivOdemeSekli.isEmpty() ? Variant::null()
+                                                                    : Variant(b.aEArsivOdemeSekli));
+    MetinYaz(f.aEArsivOdemeSekliDigerAciklamasi, b.aEArsivOdemeSekliDigerAciklamasi);
+    f.aOTVIstisnaSebebi->SetEditValue(b.aOTVIstisnaSebebi);
+    f.aKDVIstisnaSebebi->SetEditValue(b.aKDVIstisnaSebebi);
+    f.aIhracKayitliSebebi->SetEditValue(b.aIhracKayitliSebebi);
+    TarihYaz(f.aEArsivGonderimTarihi, b.aEArsivGonderimTarihi);
+    MetinYaz(f.aEArsivTasiyiciTCNo, b.aEArsivTasiyiciVergiTc);
+    MetinYaz(f.aEArsivTasiyisiciUnvani, b.aEArsivTasiyiciUnvani);
+    TarihYaz(f.aEArsivOdemeTarihi, b.aEArsivOdemeTarihi);
+    f.aEArsivOdemeAracisiKodu->SetEditValue(
+        b.aEArsivOdemeAracisiKodu.isEmpty() ? Variant::null() : Variant(b.aEArsivOdemeAracisiKodu));
+    f.aEArsivIrsaliyeYerineGecer->SetChecked(b.aEArsivIrsaliyeYerGecer);
+}
+
+void TEBelgeParcasi::KDVIstisnaListesiDoldur() {
+    SebepListesiDoldur(f.aKDVIstisnaSebebi, KDVIstisnaSebepleri(), false);
+}
+
+void TEBelgeParcasi::OTVIstisnaListesiDoldur() {
+    SebepListesiDoldur(f.aOTVIstisnaSebebi, OTVIstisnaSebepleri(), true);
+}
+
+void TEBelgeParcasi::IhracKayitliSebepListesiDoldur() {
+    SebepListesiDoldur(f.aIhracKayitliSebebi, IhracKayitliSebepleri(), true);
+}
+
+} // namespace FaturaEkrani

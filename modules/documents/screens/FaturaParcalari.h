@@ -1,0 +1,82 @@
+#pragma once
+// The parts of the document screen, each binding its editors to the document model
+// (FaturaEkrani::TFaturaEkrani): the header, the lines, the totals, the payment tab and the
+// e-document tab. Yaz puts what a part's editors hold into the model, Oku shows the model's values
+// in them, Goster shows what the calculation worked out. The frame (TFatura) owns the editors and
+// keeps the wiring between the parts: which change of one moves another.
+#include "modules/documents/FaturaEkrani.h"
+
+class TFatura;
+
+namespace OrtakIslemler {
+struct TIslemListesiKaydi;
+}
+
+namespace FaturaEkrani {
+
+class TFaturaParcasi {
+public:
+    explicit TFaturaParcasi(TFatura& Fatura) : f(Fatura) {}
+    TFaturaParcasi(const TFaturaParcasi&) = delete;
+    TFaturaParcasi& operator=(const TFaturaParcasi&) = delete;
+
+protected:
+    TFatura& f;
+};
+
+// The header: the account and its address, numbers, dates, warehouses, the recipe's product, the
+// descriptions and special fields, the offer's tabs, the posting and approval marks of the bottom
+// bar, and the frame's state the save reads (what it checks, whether the document changed).
+class TBaslikParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    void Yaz(TFaturaEkrani& Belge) const;
+    // A stored header into the editors. Donusum: the document is being made from it (its number,
+    // date and description are not taken, the due date counts from today); IlkKaynak: the first of
+    // the sources, whose currencies are taken.
+    void Oku(const OrtakIslemler::TIslemListesiKaydi& Kayit, bool Donusum, bool IlkKaynak);
+};
+
+// The lines: the model's lines with their calculation, row ids and carried quantities.
+class TSatirParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    void Yaz(TFaturaEkrani& Belge) const;
+    // The empty lines leave the model and the grid; the totals follow. True when any went.
+    bool BosSatirlariSil();
+};
+
+// The totals tab and the VAT, ÖTV and quantity distributions, as the calculation left them.
+class TToplamParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    void Goster() const;
+};
+
+// The payment tab: the form, the cash box and the bank with their amounts.
+class TOdemeParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    // The form, the codes, the amounts with the totals they make, and whether validation asks for
+    // them.
+    void Yaz(TFaturaEkrani& Belge) const;
+    // The same whatever the kind shows.
+    void Doldur(TFaturaEkrani& Belge) const;
+    // The stored header's payment (after the payment form is set).
+    void Oku(const OrtakIslemler::TIslemListesiKaydi& Kayit);
+};
+
+// The e-document tab: profile, type, exemption reasons, UUID, period, order and the e-archive
+// fields, with the code lists of its pickers.
+class TEBelgeParcasi : public TFaturaParcasi {
+public:
+    using TFaturaParcasi::TFaturaParcasi;
+    void Yaz(TFaturaEkrani& Belge) const;
+    // What a stored document keeps of its e-document beyond the profile, type and UUID.
+    void Oku(const TFaturaEkrani& Belge);
+    void KDVIstisnaListesiDoldur();
+    void OTVIstisnaListesiDoldur();
+    void IhracKayitliSebepListesiDoldur();
+};
+
+} // namespace FaturaEkrani
