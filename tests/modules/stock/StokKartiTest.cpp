@@ -3,6 +3,7 @@
 // does not show, deleting; and the picker's search, its passive cards and its book quantity.
 #include "modules/stock/StokKarti.h"
 #include "modules/stock/StokListesi.h"
+#include "modules/stock/StokSonFiyatlari.h"
 #include "tests/modules/stock/StokOrtami.h"
 
 namespace {
@@ -195,6 +196,31 @@ TEST_F(StokKartiTest, SeciciArarGizlerVeBakiyeyiSayar) {
     EXPECT_TRUE(StokListesi::StokKoduDogrula(Db(), QStringLiteral("iğne"), kod, ad));
     EXPECT_EQ(kod, QStringLiteral("L2"));
     EXPECT_FALSE(StokListesi::StokKoduDogrula(Db(), QStringLiteral("YOK"), kod, ad));
+}
+
+} // namespace
+
+namespace {
+
+class StokSonFiyatlariTest : public StokTest::TStokTesti {};
+
+TEST_F(StokSonFiyatlariTest, SonYirmiHareketCariyleVeyaTumu) {
+    using StokSonFiyatlari::SonIslemler;
+    for (int g = 1; g <= 22; ++g)
+        Kaydet(11, QStringLiteral("A%1").arg(g),
+               QStringLiteral("2026-01-%1").arg(g, 2, 10, QChar(u'0')).toLatin1(),
+               g % 2 ? QStringLiteral("C1") : QStringLiteral("C2"), {{"K1", 1, 0, double(g)}});
+    Kaydet(66, QStringLiteral("X"), "2026-02-01", QStringLiteral("C1"), {{"K1", 1, 0, 999}});
+    Kaydet(4, QStringLiteral("I1"), "2026-02-02", QStringLiteral("C1"), {{"K1", 0, 1, 888, 31, 5}});
+    const auto son = SonIslemler(Db(), QStringLiteral("K1"));
+    ASSERT_EQ(son.size(), 20u);
+    EXPECT_DOUBLE_EQ(son.front().BIRIM_FIYAT, 22); // newest first, the deleted and invoiced left out
+    EXPECT_DOUBLE_EQ(son.back().BIRIM_FIYAT, 3);
+    const auto cari = SonIslemler(Db(), QStringLiteral("K1"), QStringLiteral("C1"));
+    ASSERT_EQ(cari.size(), 11u);
+    for (const auto& i : cari)
+        EXPECT_EQ(i.CARI_KOD, QStringLiteral("C1"));
+    EXPECT_TRUE(SonIslemler(Db(), QString()).empty());
 }
 
 } // namespace
