@@ -3,6 +3,7 @@
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/Donusumler.h"
 #include "modules/documents/DovizKurlari.h"
+#include "modules/stock/StokSatirHesabi.h"
 
 #include <cmath>
 
@@ -150,15 +151,7 @@ double BirimFiyattanDovizFiyati(const TBelgeDovizleri& Belge, TSatirHesapOkuyucu
 // ---- the calculation ----------------------------------------------------------------------------
 
 void IskontoHesapla(TSatirHucreleri& s) {
-    Currency kalan = s.grToplam;
-    Currency iskonto;
-    for (const Currency& oran : s.grIskOran) {
-        if (oran.raw() == 0) continue;
-        const Currency pay = yuzdesi(kalan, oran);
-        iskonto += pay;
-        kalan -= pay;
-    }
-    s.grIskTutar = iskonto;
+    s.grIskTutar = StokSatirHesabi::ZincirIskonto(s.grToplam, s.grIskOran, 4);
 }
 
 bool SatirHesapla(TSatirHucreleri& s, TSatirSutunu Sutun, const TBelgeDovizleri& Belge,
