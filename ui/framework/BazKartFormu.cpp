@@ -198,12 +198,12 @@ int TBazKartFormu::LogID() const {
 
 QString TBazKartFormu::KayitKodu() const {
     TcxCustomEdit* e = fAlanlar.Editor(KodAlani);
-    return e ? Donusumler::VarMetin(e->EditValue()) : QString();
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
 }
 
 QString TBazKartFormu::KayitAdi() const {
     TcxCustomEdit* e = fAlanlar.Editor(AdAlani);
-    return e ? Donusumler::VarMetin(e->EditValue()) : QString();
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
 }
 
 bool TBazKartFormu::KaydiYukle(int KayitID) {

@@ -116,14 +116,14 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "FATURA_ADRESI_ILILCE", .Tur = aeButon, .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
     {.Alan = "DOVIZ_KURU", .Tur = aeSecim, .Grup = kCalisma, .Baslik = u"Kullanılacak Döviz Kuru", .Secenekler = u"10=Genel Ayarlar;0=TCMB Döviz Alış;1=TCMB Döviz Satış;2=TCMB Efektif Alış;3=TCMB Efektif Satış;4=Özel Kur 1 Alış;5=Özel Kur 1 Satış;6=Özel Kur 2 Alış;7=Özel Kur 2 Satış;8=Özel Kur 3 Alış;9=Özel Kur 3 Satış", .Sayfa = kDetaylar},
     {.Alan = "VADE_GUN_SAYISI", .Tur = aeTamSayi, .Grup = kCalisma, .Baslik = u"Kaç gün vadeli çalışılıyor", .Bayraklar = abYanina, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_2", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_3", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_4", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_5", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bayraklar = abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_2", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_3", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_4", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_5", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
     {.Alan = "PLASIYER", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
     {.Alan = "FIYAT_GRUBU", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
     // Diğer
@@ -582,29 +582,7 @@ void TCari_HesapKarti::EditorleriYaz() {
         fAdEtiketleri[i]->SetCaption(fKart.OzelKodAdi[i]);
     fAdEtiketleri[4]->SetCaption(fKart.IlisUnvan);
     yaz(fVergiNo, Variant(fKart.Metin(QStringLiteral("VERGI_NO_TCNO"))));
-    for (const TKurulanAlan& a : Alanlar().Liste()) {
-        const QString alan = QString::fromLatin1(a.Tanim->Alan);
-        const Variant v = fKart.Deger(alan);
-        switch (a.Tanim->Tur) {
-        case aeTarih:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant::null() : TarihDegeri(v.toDateTime()));
-            break;
-        case aeOnay:
-            yaz(a.Editor, Variant(!v.isNullOrEmpty() && v.toBool()));
-            break;
-        case aeSecim:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant::null() : v);
-            break;
-        case aeTutar:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant(Currency()) : v);
-            break;
-        case aeTamSayi:
-            yaz(a.Editor, Variant(v.isNullOrEmpty() ? 0 : v.toInt()));
-            break;
-        default:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant(QString()) : v);
-        }
-    }
+    Alanlar().KayittanYukle(fKart);
     fYukleniyor = false;
     fYukleniyor2 = false;
 }
@@ -614,33 +592,7 @@ void TCari_HesapKarti::EditorleriOku() {
         if (e->EditModified()) e->PostEditValue();
     fKart.Yaz(QStringLiteral("KODU"), Variant(Donusumler::VarMetin(fKodu->EditValue())));
     fKart.Yaz(QStringLiteral("VERGI_NO_TCNO"), Variant(Donusumler::VarMetin(fVergiNo->EditValue())));
-    for (const TKurulanAlan& a : Alanlar().Liste()) {
-        if (a.Editor->EditModified()) a.Editor->PostEditValue();
-        const QString alan = QString::fromLatin1(a.Tanim->Alan);
-        const Variant v = a.Editor->EditValue();
-        switch (a.Tanim->Tur) {
-        case aeTarih:
-            fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? TDateTime() : v.toDateTime()));
-            break;
-        case aeOnay:
-            fKart.Yaz(alan, Variant(!v.isNullOrEmpty() && v.toBool()));
-            break;
-        case aeTutar:
-            if (alan.startsWith(QLatin1String("ISKONTO_ORANI")))
-                fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? 0.0 : v.toDouble()));
-            else
-                fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? Currency() : v.toCurrency()));
-            break;
-        case aeTamSayi:
-            fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? 0 : v.toInt()));
-            break;
-        case aeSecim:
-            fKart.Yaz(alan, v);
-            break;
-        default:
-            fKart.Yaz(alan, Variant(Donusumler::VarMetin(v)));
-        }
-    }
+    Alanlar().KaydaYaz(fKart);
 }
 
 void TCari_HesapKarti::ListeleriDoldur() {
@@ -743,8 +695,8 @@ bool TCari_HesapKarti::Ac(int Kayit_ID) {
     return fKaydedildi;
 }
 
-void TCari_HesapKarti::KaydetIsi(bool) {
-    if (!MurvaDB::AnaVeritabani) return;
+TKayitSonucu TCari_HesapKarti::KaydiYaz(const TKartDegerleri&, bool) {
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
     EditorleriOku();
     // "Yeni Hesap Kodu" counts while the editor is shown.
     const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
@@ -753,12 +705,9 @@ void TCari_HesapKarti::KaydetIsi(bool) {
     const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*MurvaDB::AnaVeritabani, fKart);
     if (engel.Var()) {
         if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
-        Bildir(engel.Mesaj, engel.Baslik, Kitaplik::mrProblem);
-        if (engel.Alan == YeniKodAlani)
-            GuvenliOdaklan(fYeniKod);
-        else if (TcxCustomEdit* e = Editor(engel.Alan))
-            GuvenliOdaklan(e);
-        return;
+        TKayitSonucu red = TKayitSonucu::Reddet(engel.Mesaj, engel.Alan, engel.Baslik);
+        red.Odak = engel.Alan == YeniKodAlani ? fYeniKod : Editor(engel.Alan);
+        return red;
     }
     // A new code moves the account and everything that names it: asked first, then stored with
     // the card in one transaction.
@@ -769,17 +718,17 @@ void TCari_HesapKarti::KaydetIsi(bool) {
                                                 {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
                                                 nullptr) != Kitaplik::dgEvet) {
         GuvenliOdaklan(fYeniKod);
-        return;
+        return TKayitSonucu::Vazgecildi();
     }
     try {
         KartiKaydet(*MurvaDB::AnaVeritabani, fKart);
     } catch (const ECariKayitHatasi& h) {
-        Bildir(h.message(), QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
-        GuvenliOdaklan(yeniKod.isEmpty() ? static_cast<QWidget*>(fKodu) : static_cast<QWidget*>(fYeniKod));
-        return;
+        TKayitSonucu red = TKayitSonucu::Reddet(h.message());
+        red.Odak = yeniKod.isEmpty() ? static_cast<QWidget*>(fKodu) : static_cast<QWidget*>(fYeniKod);
+        return red;
     }
     if (!yeniKod.isEmpty()) fKodu->SetEditValue(Variant(fKart.AcilanCariKodu));
-    fKaydedildi = true;
+    return TKayitSonucu::Kaydedildi(fKart.ID);
 }
 
 void TCari_HesapKarti::FarkliKaydet() {

@@ -86,7 +86,7 @@ public:
     void TeminatSil();
 
 protected:
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     int KayitID() const override { return fKart.ID > 0 ? fKart.ID : -1; }
 
