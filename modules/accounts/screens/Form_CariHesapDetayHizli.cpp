@@ -42,7 +42,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 #include <vector>
@@ -246,12 +245,6 @@ void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi R
                                             Kitaplik::dgTamam, nullptr);
 }
 
-bool Sor(const QString& Metin) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("SİLİNECEKTİR"),
-                                                   Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                                   Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
-}
-
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
 }
@@ -296,33 +289,6 @@ void SecenekSutunu(TcxGridColumn* Sutun, const char16_t* const (&Secenekler)[2])
         const int n = Metin.toInt(&sayi);
         if (sayi) Metin = liste->GetDisplayText(Variant(n));
     };
-}
-
-// A list with its toolbar, in a group of the page.
-void ListeKur(TdxLayoutGroup* Sayfa, const QString& Baslik, const QString& AracAdi, TcxGridTableView* Grid,
-              const std::array<QString, 3>& Basliklar, const std::array<std::function<void()>, 3>& Isler,
-              const QString& DugmeOnEki) {
-    auto* kap = new QWidget;
-    auto* v = new QVBoxLayout(kap);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* arac = new QHBoxLayout;
-    auto* etiket = new QLabel(AracAdi, kap);
-    arac->addWidget(etiket);
-    static const char* const kAdlar[3] = {"Ekle", "Duzenle", "Sil"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QToolButton(kap);
-        b->setText(Basliklar[size_t(i)]);
-        b->setObjectName(QStringLiteral("btn") + DugmeOnEki + QString::fromLatin1(kAdlar[i]));
-        QObject::connect(b, &QToolButton::clicked, kap, Isler[size_t(i)]);
-        arac->addWidget(b);
-    }
-    arac->addStretch();
-    v->addLayout(arac);
-    v->addWidget(Grid, 1);
-    TdxLayoutGroup* g = Sayfa->CreateGroup(Baslik);
-    TdxLayoutItem* o = g->CreateItem(QString(), kap);
-    o->CaptionOptions.Visible = false;
-    o->Update();
 }
 
 // The country list, read once; without its data file Türkiye alone, so that the code is kept.
@@ -398,29 +364,92 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
             for (const KodListeleri::TListeSatiri& s : Ulkeler())
                 k->Properties()->Add(s.AlanAdi, s.AlanKodu);
 
-    // The lists.
+    // The lists, kept in the record until the card is saved.
     fAdresler = ListeGridi(this, "grAdres", AdresSutunlari);
-    ListeKur(Alanlar().Oge(QStringLiteral("FATURA_UNVANI"))->Parent()->Parent(), AdresGridBasligi,
-             QStringLiteral("Adres Bilgileri"), fAdresler,
-             {QStringLiteral("Ekle"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
-             {[this] { AdresEkle(); }, [this] { AdresDuzenle(); }, [this] { AdresSil(); }},
-             QStringLiteral("Adres"));
+    fAdresListesi = std::make_unique<TAltListe<TCariAdresi>>(
+        fAdresler, fKart.Adresler,
+        TAltListe<TCariAdresi>::TTanim{.Hucreler =
+                                           [](const TCariAdresi& a) {
+                                               return QList<Variant>{
+                                                   a.ADRES_KODU,   a.UNVAN,         a.ADRES1,      a.ADRES2,
+                                                   a.ADRES_ILILCE, a.VERGI_DAIRESI, a.VERGITCNO,   a.YETKILI1,
+                                                   a.YETKILI2,     a.TELEFON,       a.CEP_TELEFONU};
+                                           },
+                                       .Duzenle =
+                                           [this](TCariAdresi& a, bool Yeni) {
+                                               TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
+                                               if (!Yeni) d->AdresYaz(a);
+                                               if (!d->Ac(Yeni, fKodu->EditText().trimmed())) return false;
+                                               a = d->Adres();
+                                               return true;
+                                           },
+                                       .SilmeSorusu = AdresSilmeSorusu});
+    fAdresListesi->Yerlestir(Alanlar().Oge(QStringLiteral("FATURA_UNVANI"))->Parent()->Parent(),
+                             AdresGridBasligi, QStringLiteral("Adres Bilgileri"),
+                             {QStringLiteral("Ekle"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
+                             QStringLiteral("Adres"));
     fYetkililer = ListeGridi(this, "grYetkili", YetkiliSutunlari);
-    ListeKur(Alanlar().Oge(QStringLiteral("REFERANS"))->Parent(), YetkiliGridBasligi,
-             QStringLiteral("Yetkililer"), fYetkililer,
-             {QStringLiteral("Ekle"), QStringLiteral("Düzenle"), QStringLiteral("Sil")},
-             {[this] { YetkiliEkle(); }, [this] { YetkiliDuzenle(); }, [this] { YetkiliSil(); }},
-             QStringLiteral("Yetkili"));
+    fYetkiliListesi = std::make_unique<TAltListe<TCariYetkilisi>>(
+        fYetkililer, fKart.Yetkililer,
+        TAltListe<TCariYetkilisi>::TTanim{.Hucreler =
+                                              [](const TCariYetkilisi& y) {
+                                                  return QList<Variant>{
+                                                      y.ADI_SOYADI,
+                                                      y.GOREVI,
+                                                      y.TELEFON,
+                                                      y.DAHILI_NO,
+                                                      y.CEP_TEL,
+                                                      y.EPOSTA,
+                                                      Variant(y.TOPLU_SMS_GONDER == 1 ? 1 : 0)};
+                                              },
+                                          .Duzenle =
+                                              [](TCariYetkilisi& y, bool Yeni) {
+                                                  TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
+                                                  if (!Yeni) d->YetkiliYaz(y);
+                                                  if (!d->Ac(Yeni)) return false;
+                                                  y = d->Yetkili();
+                                                  return true;
+                                              },
+                                          .SilmeSorusu = YetkiliSilmeSorusu});
+    fYetkiliListesi->Yerlestir(Alanlar().Oge(QStringLiteral("REFERANS"))->Parent(), YetkiliGridBasligi,
+                               QStringLiteral("Yetkililer"),
+                               {QStringLiteral("Ekle"), QStringLiteral("Düzenle"), QStringLiteral("Sil")},
+                               QStringLiteral("Yetkili"));
     fTeminatlar = ListeGridi(this, "grTeminat", TeminatSutunlari);
     // The stored numbers in the grids, shown by their entries.
     SecenekSutunu(fYetkililer->ColumnByName(QStringLiteral("grYetkiliTOPLU_SMS_GONDER")),
                   TopluSmsSecenekleri);
     SecenekSutunu(fTeminatlar->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI")), TeminatIslemTipleri);
-    ListeKur(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
-             QStringLiteral("Teminatlar"), fTeminatlar,
-             {QStringLiteral("Ek&le"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
-             {[this] { TeminatEkle(); }, [this] { TeminatDuzenle(); }, [this] { TeminatSil(); }},
-             QStringLiteral("Teminat"));
+    fTeminatListesi = std::make_unique<TAltListe<TCariTeminati>>(
+        fTeminatlar, fKart.Teminatlar,
+        TAltListe<TCariTeminati>::TTanim{
+            .Hucreler =
+                [](const TCariTeminati& t) {
+                    return QList<Variant>{Variant(t.ISLEM_TIPI == 1 ? 1 : 0),
+                                          t.TEMINAT_TURU,
+                                          t.BELGE_NO,
+                                          Variant(t.TEMINAT_TUTARI),
+                                          TarihDegeri(t.ALIS_TARIHI),
+                                          TarihDegeri(t.VADE_TARIHI),
+                                          t.DURUM,
+                                          t.ACIKLAMALAR,
+                                          TarihDegeri(t.SONISLEMTARIHI)};
+                },
+            .Duzenle =
+                [](TCariTeminati& t, bool Yeni) {
+                    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
+                    if (!Yeni) d->TeminatYaz(t);
+                    if (!d->Ac(Yeni)) return false;
+                    t = d->Teminat();
+                    return true;
+                },
+            .SilmeSorusu = TeminatSilmeSorusu,
+            .Doldurulunca =
+                [](TcxGridTableView* g) { g->Columns(4)->SetDisplayFormat(TeminatTutarBicimi); }});
+    fTeminatListesi->Yerlestir(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
+                               QStringLiteral("Teminatlar"),
+                               {QStringLiteral("Ek&le"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
+                               QStringLiteral("Teminat"));
 
     // The risk figures, read-only.
     TdxLayoutGroup* risk = Alanlar().Oge(QStringLiteral("RISK_LIMITI"))->Parent();
@@ -596,43 +625,9 @@ void TCari_HesapKarti::EditorleriOku() {
 }
 
 void TCari_HesapKarti::ListeleriDoldur() {
-    const auto metin = [](const QString& s) { return Variant(s); };
-    fAdresler->BeginUpdate();
-    fAdresler->SetRecordCount(0);
-    for (const TCariAdresi& a : fKart.Adresler) {
-        const int r = fAdresler->AppendRecord();
-        int c = 1;
-        for (const QString& s : {a.ADRES_KODU, a.UNVAN, a.ADRES1, a.ADRES2, a.ADRES_ILILCE, a.VERGI_DAIRESI,
-                                 a.VERGITCNO, a.YETKILI1, a.YETKILI2, a.TELEFON, a.CEP_TELEFONU})
-            fAdresler->SetValue(r, c++, metin(s));
-    }
-    fAdresler->EndUpdate();
-    fYetkililer->BeginUpdate();
-    fYetkililer->SetRecordCount(0);
-    for (const TCariYetkilisi& y : fKart.Yetkililer) {
-        const int r = fYetkililer->AppendRecord();
-        int c = 1;
-        for (const QString& s : {y.ADI_SOYADI, y.GOREVI, y.TELEFON, y.DAHILI_NO, y.CEP_TEL, y.EPOSTA})
-            fYetkililer->SetValue(r, c++, metin(s));
-        fYetkililer->SetValue(r, c, Variant(y.TOPLU_SMS_GONDER == 1 ? 1 : 0));
-    }
-    fYetkililer->EndUpdate();
-    fTeminatlar->BeginUpdate();
-    fTeminatlar->SetRecordCount(0);
-    for (const TCariTeminati& t : fKart.Teminatlar) {
-        const int r = fTeminatlar->AppendRecord();
-        fTeminatlar->SetValue(r, 1, Variant(t.ISLEM_TIPI == 1 ? 1 : 0));
-        fTeminatlar->SetValue(r, 2, metin(t.TEMINAT_TURU));
-        fTeminatlar->SetValue(r, 3, metin(t.BELGE_NO));
-        fTeminatlar->SetValue(r, 4, Variant(t.TEMINAT_TUTARI));
-        fTeminatlar->SetValue(r, 5, TarihDegeri(t.ALIS_TARIHI));
-        fTeminatlar->SetValue(r, 6, TarihDegeri(t.VADE_TARIHI));
-        fTeminatlar->SetValue(r, 7, metin(t.DURUM));
-        fTeminatlar->SetValue(r, 8, metin(t.ACIKLAMALAR));
-        fTeminatlar->SetValue(r, 9, TarihDegeri(t.SONISLEMTARIHI));
-    }
-    fTeminatlar->Columns(4)->SetDisplayFormat(TeminatTutarBicimi);
-    fTeminatlar->EndUpdate();
+    fAdresListesi->Doldur();
+    fYetkiliListesi->Doldur();
+    fTeminatListesi->Doldur();
 }
 
 void TCari_HesapKarti::Yukle(int Kayit_ID) {
@@ -928,88 +923,32 @@ void TCari_HesapKarti::AlanTerkEdildi(const QString& Alan) {
 
 // ---- the lists ------------------------------------------------------------------------------------
 
-namespace {
-int Odak(TcxGridTableView* g) {
-    return g->FocusedRecordIndex();
-}
-} // namespace
-
 void TCari_HesapKarti::AdresEkle() {
-    TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
-    if (!d->Ac(true, fKodu->EditText().trimmed())) return;
-    fKart.Adresler.push_back(d->Adres());
-    ListeleriDoldur();
+    fAdresListesi->Ekle();
 }
-
 void TCari_HesapKarti::AdresDuzenle() {
-    const int r = Odak(fAdresler);
-    if (r < 0 || r >= int(fKart.Adresler.size())) return;
-    TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
-    d->AdresYaz(fKart.Adresler[size_t(r)]);
-    if (!d->Ac(false, fKodu->EditText().trimmed())) return;
-    fKart.Adresler[size_t(r)] = d->Adres();
-    ListeleriDoldur();
-    fAdresler->SetFocusedRecordIndex(r);
+    fAdresListesi->Duzenle();
 }
-
 void TCari_HesapKarti::AdresSil() {
-    const int r = Odak(fAdresler);
-    if (r < 0 || r >= int(fKart.Adresler.size())) return;
-    if (!Sor(AdresSilmeSorusu(fKart.Adresler[size_t(r)]))) return;
-    fKart.Adresler.erase(fKart.Adresler.begin() + r);
-    ListeleriDoldur();
+    fAdresListesi->Sil();
 }
-
 void TCari_HesapKarti::YetkiliEkle() {
-    TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
-    if (!d->Ac(true)) return;
-    fKart.Yetkililer.push_back(d->Yetkili());
-    ListeleriDoldur();
+    fYetkiliListesi->Ekle();
 }
-
 void TCari_HesapKarti::YetkiliDuzenle() {
-    const int r = Odak(fYetkililer);
-    if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
-    TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
-    d->YetkiliYaz(fKart.Yetkililer[size_t(r)]);
-    if (!d->Ac(false)) return;
-    fKart.Yetkililer[size_t(r)] = d->Yetkili();
-    ListeleriDoldur();
-    fYetkililer->SetFocusedRecordIndex(r);
+    fYetkiliListesi->Duzenle();
 }
-
 void TCari_HesapKarti::YetkiliSil() {
-    const int r = Odak(fYetkililer);
-    if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
-    if (!Sor(YetkiliSilmeSorusu(fKart.Yetkililer[size_t(r)]))) return;
-    fKart.Yetkililer.erase(fKart.Yetkililer.begin() + r);
-    ListeleriDoldur();
+    fYetkiliListesi->Sil();
 }
-
 void TCari_HesapKarti::TeminatEkle() {
-    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
-    if (!d->Ac(true)) return;
-    fKart.Teminatlar.push_back(d->Teminat());
-    ListeleriDoldur();
+    fTeminatListesi->Ekle();
 }
-
 void TCari_HesapKarti::TeminatDuzenle() {
-    const int r = Odak(fTeminatlar);
-    if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
-    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
-    d->TeminatYaz(fKart.Teminatlar[size_t(r)]);
-    if (!d->Ac(false)) return;
-    fKart.Teminatlar[size_t(r)] = d->Teminat();
-    ListeleriDoldur();
-    fTeminatlar->SetFocusedRecordIndex(r);
+    fTeminatListesi->Duzenle();
 }
-
 void TCari_HesapKarti::TeminatSil() {
-    const int r = Odak(fTeminatlar);
-    if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
-    if (!Sor(TeminatSilmeSorusu(fKart.Teminatlar[size_t(r)]))) return;
-    fKart.Teminatlar.erase(fKart.Teminatlar.begin() + r);
-    ListeleriDoldur();
+    fTeminatListesi->Sil();
 }
 
 TCari_HesapKarti* Cari_HesapKartiOrnegi() {
