@@ -27,4 +27,8 @@ QString IlceVarMetni(const QString& Metin);
 TKayitHatasi VergiDairesiKaydet(fb::Database& Db, TVergiDairesi& Kayit);
 QString VergiDairesiVarMetni(const QString& Kodu);
 
+// Whether the list holds the text exactly as given: a district, a tax office's name.
+bool IlceVar(fb::Database& Db, const QString& Metin);
+bool VergiDairesiAdiVar(fb::Database& Db, const QString& Adi);
+
 } // namespace IlceVergiDaireleri

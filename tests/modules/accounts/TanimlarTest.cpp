@@ -230,6 +230,12 @@ TEST_F(Tanimlar, DistrictsAndTaxOffices) {
     EXPECT_EQ(VergiDairesiKaydet(Db(), ikinci), khVar);
     ikinci.Kodu.clear();
     EXPECT_EQ(VergiDairesiKaydet(Db(), ikinci), khBos);
+
+    // The address dialog's look-ups take the text as it stands.
+    EXPECT_TRUE(IlceVar(Db(), "YENİMAHALLE / ÇANKIRI"));
+    EXPECT_FALSE(IlceVar(Db(), "Yenimahalle / Çankırı"));
+    EXPECT_TRUE(VergiDairesiAdiVar(Db(), "KIZILBEY"));
+    EXPECT_FALSE(VergiDairesiAdiVar(Db(), "KIZIL"));
 }
 
 TEST_F(Tanimlar, StoredFileRoundTripsAndOpensOnlyInsideThePrivateFolder) {
