@@ -41,7 +41,8 @@ QString JoinGercekTablo(const QString& TabloAdi) {
 }
 
 QStringList ParametreAdlari(const QString& ParametreAdi) {
-    return ParametreAdi.split(QRegularExpression(QStringLiteral("[,; ]")), Qt::SkipEmptyParts);
+    static thread_local const QRegularExpression ayirici(QStringLiteral("[,; ]"));
+    return ParametreAdi.split(ayirici, Qt::SkipEmptyParts);
 }
 
 // A plain SQL name, the only form checked against the design.

@@ -152,10 +152,21 @@ TFirebirdFieldDef* TFirebirdFieldDefs::AddPrimary(const QString& Name, TFirebird
     return Add(Name, DataType, Size, true, Precision, true);
 }
 
+namespace {
+// Whether Ad, its ASCII letters in lower case, is Aranan (already so); without a copy, as the
+// look-ups by name run for every editor of every record opened.
+bool AsciiEsit(const QString& Ad, const QString& Aranan) {
+    if (Ad.size() != Aranan.size()) return false;
+    for (qsizetype i = 0; i < Ad.size(); ++i)
+        if (Donusumler::AsciiKucukHarf(Ad[i]) != Aranan[i]) return false;
+    return true;
+}
+} // namespace
+
 TFirebirdFieldDef* TFirebirdFieldDefs::Bul(const QString& AlanAdi) const {
     const QString aranan = AsciiKucukHarf(AlanAdi);
     for (const auto& f : *this)
-        if (AsciiKucukHarf(f->Name) == aranan) return f.get();
+        if (AsciiEsit(f->Name, aranan)) return f.get();
     return nullptr;
 }
 
@@ -232,7 +243,7 @@ TVeriTAsarimi* TFirebirdDatabaseDesigner::GecerliTasarim() const {
 int TFirebirdDatabaseDesigner::IndexOf(const QString& TableName) const {
     const QString aranan = AsciiKucukHarf(TableName);
     for (int i = 0; i < Count(); ++i)
-        if (AsciiKucukHarf(Items(i)->TableName) == aranan) return i;
+        if (AsciiEsit(Items(i)->TableName, aranan)) return i;
     return -1;
 }
 

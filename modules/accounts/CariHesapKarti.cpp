@@ -586,6 +586,21 @@ int KartiKaydet(fb::Database& Db, TCariKarti& Kart, int BeklemeSuresiMs) {
     }
 }
 
+bool AdresKoduVar(fb::Database& Db, const QString& CariKodu, const QString& AdresKodu) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM CARI_ADRES WHERE ADRES_KODU = :K AND CARI_KODU = :C"));
+    q.ParamByName(QStringLiteral("K"))->SetAsString(AdresKodu);
+    q.ParamByName(QStringLiteral("C"))->SetAsString(CariKodu);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
 QString AdresSilmeSorusu(const TCariAdresi& Adres) {
     return Adres.ADRES_KODU + QStringLiteral(" Adres Kodu Bilgisi Silinecektir.");
 }

@@ -161,6 +161,8 @@ inline const QString TeminatTutarBicimi = QStringLiteral(",0.00");
 // ---- the lists' delete questions (box "SİLİNECEKTİR") ------------------------------------------
 inline const QString SilmeBasligi = QStringLiteral("SİLİNECEKTİR");
 QString AdresSilmeSorusu(const TCariAdresi& Adres);
+// Whether the account's stored addresses hold the code already.
+bool AdresKoduVar(fb::Database& Db, const QString& CariKodu, const QString& AdresKodu);
 QString YetkiliSilmeSorusu(const TCariYetkilisi& Yetkili);
 QString TeminatSilmeSorusu(const TCariTeminati& Teminat);
 // The entry of the contact dialog's "Toplu SMS/EPosta Gönder" for a stored value (0 "Evet", 1

@@ -43,6 +43,25 @@ void VergiDairesiSil(fb::Database& Db, int ID) {
     Sil(Db, QStringLiteral("DELETE FROM VERGI_DAIRELERI WHERE ID = :ID"), ID);
 }
 
+namespace {
+bool Okuyarak(fb::Database& Db, const QString& Sql, const QString& Deger) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    const bool var = Var(Db, tr, Sql, Deger);
+    tr.Commit();
+    return var;
+}
+} // namespace
+
+bool IlceVar(fb::Database& Db, const QString& Metin) {
+    return Okuyarak(Db, QStringLiteral("SELECT FIRST 1 1 FROM ILILCE WHERE ILILCE = :DEGER"), Metin);
+}
+
+bool VergiDairesiAdiVar(fb::Database& Db, const QString& Adi) {
+    return Okuyarak(Db, QStringLiteral("SELECT FIRST 1 1 FROM VERGI_DAIRELERI WHERE VD_ADI = :DEGER"), Adi);
+}
+
 QString IlceVarMetni(const QString& Metin) {
     return u'"' + Metin +
            QStringLiteral("\" daha önceden tanımlanmıştır.\nLütfen gerekli değişikliği yapınız.");

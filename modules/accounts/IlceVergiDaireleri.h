@@ -31,4 +31,8 @@ QString VergiDairesiVarMetni(const QString& Kodu);
 void IlceSil(fb::Database& Db, int ID);
 void VergiDairesiSil(fb::Database& Db, int ID);
 
+// Whether the list holds the text exactly as given: a district, a tax office's name.
+bool IlceVar(fb::Database& Db, const QString& Metin);
+bool VergiDairesiAdiVar(fb::Database& Db, const QString& Adi);
+
 } // namespace IlceVergiDaireleri

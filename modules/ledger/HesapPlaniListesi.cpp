@@ -147,6 +147,23 @@ THesapHatasi HesapDenetle(fb::Database& Db, const QString& Tablo, bool Yeni, con
     return hhYok;
 }
 
+bool HesapAdiOku(fb::Database& Db, const QString& Tablo, const QString& Kod, QString& Adi) {
+    // Only the two chart tables: the name is never typed text.
+    const QString tablo = Tablo == QLatin1String("UYEHESAPPLANI") ? Tablo : QStringLiteral("HESAPPLANI");
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI FROM %1 WHERE KOD = ?").arg(tablo));
+    q.Params(0)->SetAsString(Kod);
+    q.ExecQuery();
+    const bool var = !q.Eof();
+    if (var) Adi = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
+    q.Close();
+    tr.Commit();
+    return var;
+}
+
 bool HesapEkle(fb::Database& Db, const QString& Kod, const QString& Adi) {
     const QString kod = Kes(Kod);
     if (kod.isEmpty() || Var(Db, QStringLiteral("SELECT FIRST 1 ID FROM HESAPPLANI WHERE KOD = :KOD"), kod))

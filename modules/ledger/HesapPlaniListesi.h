@@ -51,6 +51,9 @@ THesapHatasi HesapDenetle(fb::Database& Db, const QString& Tablo, bool Yeni, con
 // Adds the account (code cut to 20 characters and trimmed, name to 73) and commits; false when
 // the code exists already.
 bool HesapEkle(fb::Database& Db, const QString& Kod, const QString& Adi);
+// The name of the account of the code in the table (HESAPPLANI or UYEHESAPPLANI), trimmed; false
+// when there is none.
+bool HesapAdiOku(fb::Database& Db, const QString& Tablo, const QString& Kod, QString& Adi);
 // Writes the account's new name; false when the account is gone.
 bool HesapAdiniDegistir(fb::Database& Db, const QString& Kod, const QString& Adi);
 

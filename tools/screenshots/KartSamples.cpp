@@ -1,7 +1,12 @@
 // Sample windows of the record screens on the card and list bases: the warehouse list and card,
 // the sales representatives' list and card, with a few rows typed into the lists.
+#include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
+#include "modules/accounts/screens/Form_GrupDetay.h"
 #include "modules/accounts/screens/Form_Plasiyer_Karti.h"
 #include "modules/accounts/screens/Form_Plasiyer_Listesi.h"
+#include "modules/accounts/screens/Form_VergiDairesiDetay.h"
+#include "modules/accounts/screens/Form_ililceDetay.h"
+#include "modules/accounts/screens/GelirGiderEkranlari.h"
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/stock/screens/Form_DepoDetay.h"
 #include "modules/stock/screens/Form_DepoListesi.h"
@@ -82,4 +87,46 @@ KAVLOR_SAMPLE("kart-baz-islem") {
     auto* f = new TOrnekFis;
     f->resize(960, 620);
     return f;
+}
+
+KAVLOR_SAMPLE("kart-vergi-dairesi") {
+    auto* k = new TGenel_VergiDairesiDetay_Sanal;
+    k->Editor("KODU")->SetEditValue(Variant(QStringLiteral("034250")));
+    k->Editor("VD_ADI")->SetEditValue(Variant(QStringLiteral("KADIKÖY")));
+    k->Editor("IL")->SetEditValue(Variant(QStringLiteral("İSTANBUL")));
+    return k;
+}
+
+KAVLOR_SAMPLE("kart-ililce") {
+    auto* k = new TGenel_ililceDetay_Sanal;
+    k->aIlilce()->SetEditValue(Variant(QStringLiteral("KADIKÖY / İSTANBUL")));
+    return k;
+}
+
+KAVLOR_SAMPLE("kart-grup-detay") {
+    auto* k = new TGrupDetay_Sanal;
+    k->aGrupKodu()->SetEditValue(Variant(QStringLiteral("TOPTAN")));
+    k->aGrupAdi()->SetEditValue(Variant(QStringLiteral("Toptan satış müşterileri")));
+    return k;
+}
+
+KAVLOR_SAMPLE("kart-dosya-detay") {
+    auto* k = new TDosya_Yonetimi_Detay_Sanal;
+    k->Editor("DOSYA_ADI")->SetEditValue(Variant(QStringLiteral("sozlesme.pdf")));
+    k->Editor("ACIKLAMA")->SetEditValue(Variant(QStringLiteral("Kira sözleşmesi")));
+    return k;
+}
+
+KAVLOR_SAMPLE("kart-gelir-hesabi") {
+    auto* k = new TGelir_Hesap_Detay_Sanal;
+    k->Editor("KOD")->SetEditValue(Variant(QStringLiteral("600.01")));
+    k->Editor("ADI")->SetEditValue(Variant(QStringLiteral("Kira gelirleri")));
+    return k;
+}
+
+KAVLOR_SAMPLE("kart-gider-hesabi") {
+    auto* k = new TGiderKarti;
+    k->Editor("KOD")->SetEditValue(Variant(QStringLiteral("770.01")));
+    k->Editor("ADI")->SetEditValue(Variant(QStringLiteral("Kırtasiye")));
+    return k;
 }

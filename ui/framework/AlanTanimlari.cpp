@@ -94,6 +94,94 @@ TcxCustomEdit* EditorYap(const TAlanTanimi& t, const VeriTasarimi::TFirebirdFiel
 
 } // namespace
 
+namespace {
+
+// An editor's value as its kind keeps it in a record; Bos tells an empty editor.
+Variant KayitDegeri(const TKurulanAlan& a, bool& Bos) {
+    const Variant v = a.Editor->EditValue();
+    Bos = v.isNullOrEmpty();
+    switch (a.Tanim->Tur) {
+    case aeTarih:
+        return Variant(Bos ? TDateTime() : v.toDateTime());
+    case aeOnay:
+        return Variant(!Bos && v.toBool());
+    case aeTutar:
+        if (a.Tanim->Bayraklar & abOndalik) return Variant(Bos ? 0.0 : v.toDouble());
+        return Variant(Bos ? Currency() : v.toCurrency());
+    case aeTamSayi:
+        return Variant(Bos ? 0 : v.toInt());
+    case aeSecim:
+    case aeResim:
+        return v;
+    default:
+        Bos = Bos || Donusumler::VarMetin(v).isEmpty();
+        return Variant(Donusumler::VarMetin(v));
+    }
+}
+
+// A record's value as the editor of its kind shows it.
+Variant EditorDegeri(const TKurulanAlan& a, const Variant& v) {
+    switch (a.Tanim->Tur) {
+    case aeTarih:
+        return v.isNullOrEmpty() || v.toDateTime().isEmpty() ? Variant::null() : Variant(v.toDateTime());
+    case aeOnay:
+        return Variant(!v.isNullOrEmpty() && v.toBool());
+    case aeTutar:
+        return v.isNullOrEmpty() ? Variant(Currency()) : v;
+    case aeTamSayi:
+        return Variant(v.isNullOrEmpty() ? 0 : v.toInt());
+    case aeSecim:
+    case aeResim:
+        return v.isNullOrEmpty() ? Variant::null() : v;
+    default:
+        return v.isNullOrEmpty() ? Variant(QString()) : v;
+    }
+}
+
+} // namespace
+
+Variant TKartDegerleri::Deger(const QString& Alan) const {
+    return fDegerler.value(Alan.toUpper());
+}
+
+void TKartDegerleri::Yaz(const QString& Alan, const Variant& Deger) {
+    const QString a = Alan.toUpper();
+    fDegerler.insert(a, Deger);
+    if (Deger.isNullOrEmpty())
+        fBoslar.insert(a);
+    else
+        fBoslar.remove(a);
+}
+
+bool TKartDegerleri::Bos(const QString& Alan) const {
+    const QString a = Alan.toUpper();
+    return fBoslar.contains(a) || !fDegerler.contains(a);
+}
+
+QString TKartDegerleri::Metin(const QString& Alan) const {
+    return Bos(Alan) ? QString() : Donusumler::VarMetin(Deger(Alan));
+}
+
+Currency TKartDegerleri::Para(const QString& Alan) const {
+    return Bos(Alan) ? Currency() : Deger(Alan).toCurrency();
+}
+
+double TKartDegerleri::Ondalik(const QString& Alan) const {
+    return Bos(Alan) ? 0.0 : Deger(Alan).toDouble();
+}
+
+int TKartDegerleri::TamSayi(const QString& Alan, int BosIse) const {
+    return Bos(Alan) ? BosIse : Deger(Alan).toInt();
+}
+
+TDateTime TKartDegerleri::Tarih(const QString& Alan) const {
+    return Bos(Alan) ? TDateTime() : Deger(Alan).toDateTime();
+}
+
+bool TKartDegerleri::Mantiksal(const QString& Alan) const {
+    return !Bos(Alan) && Deger(Alan).toBool();
+}
+
 bool EditorBos(const TcxCustomEdit* Editor) {
     if (!Editor) return true;
     const Variant v = Editor->EditModified() ? Variant(Editor->EditText()) : Editor->EditValue();
@@ -215,6 +303,33 @@ TdxLayoutGroup* TAlanlar::Grup(const QString& Baslik) const {
     for (const auto& [ad, g] : fGruplar)
         if (ad.section(u'\x1f', 1) == Baslik) return g;
     return nullptr;
+}
+
+TKartDegerleri TAlanlar::Degerler() const {
+    TKartDegerleri d;
+    for (const TKurulanAlan& a : fAlanlar) {
+        if (a.Editor->EditModified()) a.Editor->PostEditValue();
+        bool bos = false;
+        const Variant v = KayitDegeri(a, bos);
+        d.Yaz(QString::fromLatin1(a.Tanim->Alan), bos ? Variant::null() : v);
+    }
+    return d;
+}
+
+void TAlanlar::DegerleriVer(const std::function<void(const QString&, const Variant&)>& Yaz) const {
+    for (const TKurulanAlan& a : fAlanlar) {
+        if (a.Editor->EditModified()) a.Editor->PostEditValue();
+        bool bos = false;
+        Yaz(QString::fromLatin1(a.Tanim->Alan), KayitDegeri(a, bos));
+    }
+}
+
+void TAlanlar::DegerleriAl(const std::function<Variant(const QString&)>& Oku) const {
+    for (const TKurulanAlan& a : fAlanlar) {
+        a.Editor->LockChangeEvents(true);
+        a.Editor->SetEditValue(EditorDegeri(a, Oku(QString::fromLatin1(a.Tanim->Alan))));
+        a.Editor->LockChangeEvents(false, false);
+    }
 }
 
 bool TAlanlar::ZorunlulariDenetle() const {

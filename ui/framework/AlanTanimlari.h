@@ -3,11 +3,17 @@
 // flags), from which the kit makes the editor, its layout item and its binding to the data link.
 // Captions, lengths and required flags come from the database design where the row leaves them
 // out, so a screen states only what is its own.
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Variant.h"
 #include "platform/ui/LayoutControl.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class TcxCustomEdit;
@@ -36,6 +42,7 @@ enum TAlanBayragi : unsigned {
     abBuyukHarf = 4,  // typed in Turkish upper case
     abBenzersiz = 8,  // no second row may hold the same value (new records)
     abYanina = 16,    // on the line of the field before it (in the same group), to its right
+    abOndalik = 32,   // aeTutar: a ratio kept as a double, not money
 };
 
 struct TAlanTanimi {
@@ -62,6 +69,27 @@ struct TKurulanAlan {
     bool Zorunlu = false; // declared required, or required by the design
 };
 
+// The declared editors' values as one record, column by column (letter case aside), each typed by
+// its editor kind: text as QString, money as Currency (a ratio as double), a whole number as int, a
+// date as TDateTime, a check box as bool, a fixed list and a picture as stored. An editor left
+// empty (a Null written) gives the type's empty value and counts as Bos.
+class TKartDegerleri {
+public:
+    Variant Deger(const QString& Alan) const;
+    void Yaz(const QString& Alan, const Variant& Deger);
+    bool Bos(const QString& Alan) const;
+    QString Metin(const QString& Alan) const;
+    Currency Para(const QString& Alan) const;
+    double Ondalik(const QString& Alan) const;
+    int TamSayi(const QString& Alan, int BosIse = 0) const;
+    TDateTime Tarih(const QString& Alan) const;
+    bool Mantiksal(const QString& Alan) const;
+
+private:
+    QHash<QString, Variant> fDegerler;
+    QSet<QString> fBoslar;
+};
+
 class TAlanlar {
 public:
     // Makes every declared field in order: the editor named EditorOnEki + column (or its own
@@ -75,6 +103,20 @@ public:
     TcxCustomEdit* Editor(const QString& Alan) const;
     TdxLayoutItem* Oge(const QString& Alan) const;
     TdxLayoutGroup* Grup(const QString& Baslik) const;
+
+    // The binding of the editors and a record by the editors' kinds. Degerler: what the editors
+    // hold now (a value still being typed posted first). KaydaYaz: the same into any record that
+    // takes Yaz(column, value). KayittanYukle: a record's Deger(column) into the editors, without
+    // change events, as loaded (the change watch starts from them).
+    TKartDegerleri Degerler() const;
+    template <class R> void KaydaYaz(R& Kayit) const {
+        DegerleriVer([&Kayit](const QString& a, const Variant& v) { Kayit.Yaz(a, v); });
+    }
+    template <class R> void KayittanYukle(const R& Kayit) const {
+        DegerleriAl([&Kayit](const QString& a) { return Variant(Kayit.Deger(a)); });
+    }
+    void DegerleriVer(const std::function<void(const QString&, const Variant&)>& Yaz) const;
+    void DegerleriAl(const std::function<Variant(const QString&)>& Oku) const;
 
     // The first required field left empty gets the missing-information warning (the screen's
     // caption of it) and the focus; false then.

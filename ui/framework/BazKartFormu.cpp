@@ -4,6 +4,7 @@
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/EditBase.h"
@@ -197,12 +198,12 @@ int TBazKartFormu::LogID() const {
 
 QString TBazKartFormu::KayitKodu() const {
     TcxCustomEdit* e = fAlanlar.Editor(KodAlani);
-    return e ? Donusumler::VarMetin(e->EditValue()) : QString();
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
 }
 
 QString TBazKartFormu::KayitAdi() const {
     TcxCustomEdit* e = fAlanlar.Editor(AdAlani);
-    return e ? Donusumler::VarMetin(e->EditValue()) : QString();
+    return e ? Donusumler::VarMetin(e->EditValue()).trimmed() : QString();
 }
 
 bool TBazKartFormu::KaydiYukle(int KayitID) {
@@ -272,24 +273,50 @@ void TBazKartFormu::YeniIsi() {
 }
 
 void TBazKartFormu::KaydetIsi(bool Kopya) {
-    if (!fAlanlar.ZorunlulariDenetle() || !KayitYapilabilir()) return;
-    const Variant eskiAnahtar = fBaglanti->AnahtarDegeri;
-    if (Kopya) fBaglanti->AnahtarDegeri = Variant::null();
-    const bool yeni = fBaglanti->AnahtarDegeri.isNull();
-    if (!fBaglanti->Kaydet()) {
-        fBaglanti->AnahtarDegeri = eskiAnahtar; // a copy that was not stored leaves the card on its record
+    if (!EditorleriOnayla() || !fAlanlar.ZorunlulariDenetle() || !KayitYapilabilir()) return;
+    const bool yeni = Kopya || YeniKayit();
+    const TKayitSonucu sonuc = KaydiYaz(fAlanlar.Degerler(), Kopya);
+    if (!sonuc.Basarili()) {
+        Reddedildi(sonuc);
         return;
     }
+    fBaglanti->AnahtarDegeri = Variant(sonuc.ID);
     fKaydedildi = true;
-    if (KayitTuru != 0)
-        if (IKartServisleri* s = KartServisleri())
-            s->LogYaz(Kopya ? 4 : (yeni ? 0 : 1), KayitTuru, KayitAdi(), LogID(), TDateTime(), KayitKodu(),
-                      Currency());
+    GecmisYaz(Kopya ? 4 : (yeni ? 0 : 1), KayitKodu(), KayitAdi(), LogID());
     Yuklendi(false);
+    KayitYapildi(yeni);
+}
+
+TKayitSonucu TBazKartFormu::KaydiYaz(const TKartDegerleri&, bool Kopya) {
+    const Variant eskiAnahtar = fBaglanti->AnahtarDegeri;
+    if (Kopya) fBaglanti->AnahtarDegeri = Variant::null();
+    if (!fBaglanti->Kaydet()) {
+        fBaglanti->AnahtarDegeri = eskiAnahtar; // a copy that was not stored leaves the card on its record
+        return TKayitSonucu::Vazgecildi();      // the link has said why
+    }
+    return TKayitSonucu::Kaydedildi(fBaglanti->AnahtarDegeri.toInt());
+}
+
+void TBazKartFormu::Reddedildi(const TKayitSonucu& Sonuc) {
+    if (Sonuc.Neden.isEmpty()) return;
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Sonuc.Neden), Sonuc.Baslik, Sonuc.Resim,
+                                            {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+    QWidget* odak = Sonuc.Odak ? Sonuc.Odak : fAlanlar.Editor(Sonuc.Alan);
+    if (odak) Kitaplik::OdakVer(odak);
+}
+
+void TBazKartFormu::GecmisYaz(uint8_t IslemTipi, const QString& Kod, const QString& Ad, int ID) {
+    if (KayitTuru == 0) return;
+    if (IKartServisleri* s = KartServisleri())
+        s->LogYaz(IslemTipi, KayitTuru, Ad, ID, TDateTime(), Kod, Currency());
 }
 
 bool TBazKartFormu::KaydiSil() {
     return fBaglanti->Sil();
+}
+
+QString TBazKartFormu::SilmeSorusu() const {
+    return QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz");
 }
 
 void TBazKartFormu::SilIsi() {
@@ -297,12 +324,18 @@ void TBazKartFormu::SilIsi() {
         Uyar(QStringLiteral("KAYIT EDİLMEMİŞ! Silme işlemi yapamazsınız."), QStringLiteral("DİKKAT !"));
         return;
     }
+    if (const QString neden = SilinemezNedeni(); !neden.isEmpty()) {
+        Uyar(neden, QStringLiteral("KAYIT SİLİNEMEZ !"));
+        return;
+    }
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(SilmeSorusu()), QStringLiteral("DİKKAT !!"),
+                                                Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+                                                Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
+        return;
     const QString kod = KayitKodu(), ad = KayitAdi();
     const int id = LogID();
     if (!KaydiSil()) return;
-    if (KayitTuru != 0)
-        if (IKartServisleri* s = KartServisleri())
-            s->LogYaz(2, KayitTuru, ad, id, TDateTime(), kod, Currency());
+    GecmisYaz(2, kod, ad, id);
     KaydiYukle(-1);
 }
 
@@ -319,7 +352,7 @@ void TBazKartFormu::YazdirIsi() {
     Yazdirma();
     IKartServisleri* s = KartServisleri();
     if (!s) return;
-    if (KayitTuru != 0) s->LogYaz(3, KayitTuru, KayitAdi(), LogID(), TDateTime(), KayitKodu(), Currency());
+    GecmisYaz(3, KayitKodu(), KayitAdi(), LogID());
     if (fYazdirmaSayisi) s->YazdirmaSayisiArttir(KayitID());
     DurumCubugunuDoldur();
 }

@@ -4,6 +4,13 @@
 // the form's commands. Every route to a command (its button, its key, the card's menu) runs it
 // through the form command component, which checks the user's rights first. The change watch
 // follows the editors' own change signals against the values the link loaded or saved last.
+//
+// A save runs one way for every card: the editors post what is being typed, the required fields
+// (declared, or required by the design) are checked, then the card's own check, then the card's
+// write (the link's by default, else the wing's engine), which gives the id or a refusal with its
+// reason; then the history row and the card's epilogue. A delete likewise: the card's in-use check,
+// the confirmation, the card's delete (the link's by default), the history row.
+#include "core/lib/KitaplikEkranArayuzu.h"
 #include "ui/framework/AlanTanimlari.h"
 #include "ui/framework/MurvaForm.h"
 #include "ui/framework/VeriBaglantisi.h"
@@ -20,6 +27,39 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace MurvaExpress {
+
+// What a card's write gives back: the id the record is stored under, or a refusal. A refusal with
+// a reason shows it under its caption and puts the focus on the field named (or the control); one
+// without a reason has been told already (or the user stepped back).
+struct TKayitSonucu {
+    int ID = 0;
+    QString Neden;
+    QString Baslik = QStringLiteral("KAYIT YAPILAMADI !");
+    QString Alan;
+    QWidget* Odak = nullptr;
+    Kitaplik::TMesajResmi Resim = Kitaplik::mrProblem;
+    bool Basarili() const { return ID > 0; }
+
+    static TKayitSonucu Kaydedildi(int ID) {
+        TKayitSonucu s;
+        s.ID = ID;
+        return s;
+    }
+    static TKayitSonucu Reddet(const QString& Neden, const QString& Alan = {},
+                               const QString& Baslik = QStringLiteral("KAYIT YAPILAMADI !")) {
+        TKayitSonucu s;
+        s.Neden = Neden;
+        s.Baslik = Baslik;
+        s.Alan = Alan;
+        return s;
+    }
+    // "Lütfen "<caption>" bölümünü doldurunuz." under "EKSİK BİLGİ !".
+    static TKayitSonucu Eksik(const QString& AlanBasligi, const QString& Alan) {
+        return Reddet(QStringLiteral("Lütfen \"") + AlanBasligi + QStringLiteral("\" bölümünü doldurunuz."),
+                      Alan, QStringLiteral("EKSİK BİLGİ !"));
+    }
+    static TKayitSonucu Vazgecildi() { return {}; }
+};
 
 class TBazKartFormu : public QDialog {
     Q_OBJECT
@@ -82,6 +122,15 @@ protected:
     // ---- the card's own rules
     // After the required fields: the card's checks (false stops the save; the card shows why).
     virtual bool KayitYapilabilir() { return true; }
+    // The card's write of the record shown (Degerler: the editors' values by their kinds); a copy
+    // stores it as a new record. The base stores the row through the link.
+    virtual TKayitSonucu KaydiYaz(const TKartDegerleri& Degerler, bool Kopya);
+    // After a save and its history row: the card's epilogue (Yeni: a new record was added).
+    virtual void KayitYapildi(bool /*Yeni*/) {}
+    // Before a delete is asked: why the record cannot go (it is in use), or nothing.
+    virtual QString SilinemezNedeni() { return {}; }
+    // The delete's confirmation.
+    virtual QString SilmeSorusu() const;
     // After a record was loaded (Yeni: a new one started): captions, enabled editors, focus.
     virtual void KayitAcildi(bool /*Yeni*/) {}
     // The print itself (the counter and the history row are the base's).
@@ -89,7 +138,8 @@ protected:
     // Deletion; the base deletes the row by its key through the link. False: nothing deleted.
     virtual bool KaydiSil();
     // The commands' work, each run inside its command object (rights and checks done). A card
-    // whose record is more than one row (a voucher with its lines) puts its own in their place.
+    // whose record is more than one row and whose screen is not built from declared fields (a
+    // voucher with its lines) puts its own in their place; a card of declared fields keeps them.
     virtual void YeniIsi();
     virtual void KaydetIsi(bool Kopya);
     virtual void SilIsi();
@@ -101,6 +151,10 @@ protected:
     // The record just loaded or saved: the change watch starts again, the card's own step runs.
     void Yuklendi(bool Yeni);
     void Uyar(const QString& Metin, const QString& Baslik) const;
+    // A refusal of the write shown, the focus on its field.
+    void Reddedildi(const TKayitSonucu& Sonuc);
+    // One history row of the record (0 new, 1 changed, 2 deleted, 3 printed, 4 copy).
+    void GecmisYaz(uint8_t IslemTipi, const QString& Kod, const QString& Ad, int ID);
 
     // The control that gets the focus now, and each time the card is shown.
     void IlkOdakAyarla(QWidget* Kontrol);

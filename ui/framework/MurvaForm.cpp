@@ -357,7 +357,7 @@ bool TMurvaForm::Degistirildi() const {
         }
         return false;
     }
-    if (!fForm) return false;
+    if (!fForm || fIzAtlandi) return false;
     try {
         return DegisiklikIziAl(fForm) != fDegistirilenMetin;
     } catch (...) {
@@ -372,7 +372,10 @@ void TMurvaForm::DegistirildiAyarla(bool Deger) {
     }
     fIlkIzAlindi = true;
     fDegistirilenMetin.clear();
-    if (fForm) {
+    // A form on a record link goes by the link's bindings: its trace would never be read, and
+    // taking it walks every control of the form at every record opened.
+    fIzAtlandi = VeriBaglantisi != nullptr;
+    if (fForm && !fIzAtlandi) {
         try {
             IzEkle(fForm, fDegistirilenMetin);
         } catch (...) {

@@ -170,6 +170,7 @@ private:
     bool fDegistirildi = false;
     QString fDegistirilenMetin;
     bool fIlkIzAlindi = false;
+    bool fIzAtlandi = false; // the last trace was not taken (the record link watches instead)
     bool fFirmaDegisti = false, fPersonelDegisti = false, fAyarlarDegisti = false,
          fSubeListesiDegisti = false, fYazarKasaDegisti = false;
 };

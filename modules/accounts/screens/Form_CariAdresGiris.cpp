@@ -1,9 +1,9 @@
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 
 #include "core/db/AnaVeritabani.h"
-#include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
+#include "modules/accounts/IlceVergiDaireleri.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
 #include "platform/ui/Editors.h"
@@ -39,11 +39,6 @@ const TAlan kAlanlar[] = {
     {"aCepTelefonu", u"Cep Telefonu :", 15, true},
 };
 
-bool Var(const QString& Sql, const QString& Deger) {
-    auto q = Kitaplik::AnaSorguCalistir(Sql, {{"D", Variant(Deger)}});
-    return q->SatirVar();
-}
-
 } // namespace
 
 TCari_AdresGiris_Sanal::TCari_AdresGiris_Sanal(QWidget* parent)
@@ -72,9 +67,8 @@ TCari_AdresGiris_Sanal::TCari_AdresGiris_Sanal(QWidget* parent)
         k->OnExit = [sec, ilce](KodGirisi::TvxKodEdit* s) {
             const QString metin = Donusumler::VarMetin(s->EditValue()).trimmed();
             if (metin.isEmpty() || !MurvaDB::AnaVeritabani) return;
-            if (Var(ilce ? QStringLiteral("SELECT FIRST 1 1 FROM ILILCE WHERE ILILCE = :D")
-                         : QStringLiteral("SELECT FIRST 1 1 FROM VERGI_DAIRELERI WHERE VD_ADI = :D"),
-                    metin))
+            if (ilce ? IlceVergiDaireleri::IlceVar(*MurvaDB::AnaVeritabani, metin)
+                     : IlceVergiDaireleri::VergiDairesiAdiVar(*MurvaDB::AnaVeritabani, metin))
                 return;
             GuvenliOdaklan(s);
             sec();
@@ -96,11 +90,8 @@ bool TCari_AdresGiris_Sanal::Kontrol() {
         return false;
     if (!YeniKayit || !MurvaDB::AnaVeritabani) return true;
     const QString kod = Donusumler::VarMetin(Editor(QStringLiteral("aAdresKodu"))->EditValue());
-    auto q = Kitaplik::AnaSorguCalistir(
-        QStringLiteral("SELECT FIRST 1 1 FROM CARI_ADRES WHERE ADRES_KODU = :K AND CARI_KODU = :C"),
-        {{"K", Variant(kod)}, {"C", Variant(AcilanCariKodu)}});
     bool tamam = true;
-    Kitaplik::KayitYapilamadiUyarisi(q->SatirVar(),
+    Kitaplik::KayitYapilamadiUyarisi(AdresKoduVar(*MurvaDB::AnaVeritabani, AcilanCariKodu, kod),
                                      u'"' + kod + QStringLiteral("\" Kodu daha önceden kullanılmıştır.\r") +
                                          QStringLiteral("Lütfen gerekli değişikliği yapınız."),
                                      Editor(QStringLiteral("aAdresKodu")), tamam);

@@ -42,7 +42,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 #include <vector>
@@ -116,14 +115,14 @@ constexpr TAlanTanimi kAlanlar[] = {
     {.Alan = "FATURA_ADRESI_ILILCE", .Tur = aeButon, .Grup = kFatura, .Baslik = u"İl-İlçe", .Sayfa = kDetaylar},
     {.Alan = "DOVIZ_KURU", .Tur = aeSecim, .Grup = kCalisma, .Baslik = u"Kullanılacak Döviz Kuru", .Secenekler = u"10=Genel Ayarlar;0=TCMB Döviz Alış;1=TCMB Döviz Satış;2=TCMB Efektif Alış;3=TCMB Efektif Satış;4=Özel Kur 1 Alış;5=Özel Kur 1 Satış;6=Özel Kur 2 Alış;7=Özel Kur 2 Satış;8=Özel Kur 3 Alış;9=Özel Kur 3 Satış", .Sayfa = kDetaylar},
     {.Alan = "VADE_GUN_SAYISI", .Tur = aeTamSayi, .Grup = kCalisma, .Baslik = u"Kaç gün vadeli çalışılıyor", .Bayraklar = abYanina, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_2", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_3", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_4", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_5", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
-    {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_1", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"İskonto Oranları  %", .Bayraklar = abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_2", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_3", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_4", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_5", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_6", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_7", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
+    {.Alan = "ISKONTO_ORANI_8", .Tur = aeTutar, .Grup = kCalisma, .Baslik = u"", .Bayraklar = abYanina | abOndalik, .Bicim = kOran, .Uzunluk = 7, .Sayfa = kDetaylar},
     {.Alan = "PLASIYER", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Plasiyer", .Uzunluk = 30, .Sayfa = kDetaylar},
     {.Alan = "FIYAT_GRUBU", .Tur = aeButon, .Grup = kCalisma, .Baslik = u"Fiyat Grubu", .Bayraklar = abYanina, .Sayfa = kDetaylar},
     // Diğer
@@ -246,12 +245,6 @@ void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi R
                                             Kitaplik::dgTamam, nullptr);
 }
 
-bool Sor(const QString& Metin) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("SİLİNECEKTİR"),
-                                                   Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                                   Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
-}
-
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
 }
@@ -296,33 +289,6 @@ void SecenekSutunu(TcxGridColumn* Sutun, const char16_t* const (&Secenekler)[2])
         const int n = Metin.toInt(&sayi);
         if (sayi) Metin = liste->GetDisplayText(Variant(n));
     };
-}
-
-// A list with its toolbar, in a group of the page.
-void ListeKur(TdxLayoutGroup* Sayfa, const QString& Baslik, const QString& AracAdi, TcxGridTableView* Grid,
-              const std::array<QString, 3>& Basliklar, const std::array<std::function<void()>, 3>& Isler,
-              const QString& DugmeOnEki) {
-    auto* kap = new QWidget;
-    auto* v = new QVBoxLayout(kap);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* arac = new QHBoxLayout;
-    auto* etiket = new QLabel(AracAdi, kap);
-    arac->addWidget(etiket);
-    static const char* const kAdlar[3] = {"Ekle", "Duzenle", "Sil"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QToolButton(kap);
-        b->setText(Basliklar[size_t(i)]);
-        b->setObjectName(QStringLiteral("btn") + DugmeOnEki + QString::fromLatin1(kAdlar[i]));
-        QObject::connect(b, &QToolButton::clicked, kap, Isler[size_t(i)]);
-        arac->addWidget(b);
-    }
-    arac->addStretch();
-    v->addLayout(arac);
-    v->addWidget(Grid, 1);
-    TdxLayoutGroup* g = Sayfa->CreateGroup(Baslik);
-    TdxLayoutItem* o = g->CreateItem(QString(), kap);
-    o->CaptionOptions.Visible = false;
-    o->Update();
 }
 
 // The country list, read once; without its data file Türkiye alone, so that the code is kept.
@@ -398,29 +364,92 @@ TCari_HesapKarti::TCari_HesapKarti(QWidget* parent)
             for (const KodListeleri::TListeSatiri& s : Ulkeler())
                 k->Properties()->Add(s.AlanAdi, s.AlanKodu);
 
-    // The lists.
+    // The lists, kept in the record until the card is saved.
     fAdresler = ListeGridi(this, "grAdres", AdresSutunlari);
-    ListeKur(Alanlar().Oge(QStringLiteral("FATURA_UNVANI"))->Parent()->Parent(), AdresGridBasligi,
-             QStringLiteral("Adres Bilgileri"), fAdresler,
-             {QStringLiteral("Ekle"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
-             {[this] { AdresEkle(); }, [this] { AdresDuzenle(); }, [this] { AdresSil(); }},
-             QStringLiteral("Adres"));
+    fAdresListesi = std::make_unique<TAltListe<TCariAdresi>>(
+        fAdresler, fKart.Adresler,
+        TAltListe<TCariAdresi>::TTanim{.Hucreler =
+                                           [](const TCariAdresi& a) {
+                                               return QList<Variant>{
+                                                   a.ADRES_KODU,   a.UNVAN,         a.ADRES1,      a.ADRES2,
+                                                   a.ADRES_ILILCE, a.VERGI_DAIRESI, a.VERGITCNO,   a.YETKILI1,
+                                                   a.YETKILI2,     a.TELEFON,       a.CEP_TELEFONU};
+                                           },
+                                       .Duzenle =
+                                           [this](TCariAdresi& a, bool Yeni) {
+                                               TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
+                                               if (!Yeni) d->AdresYaz(a);
+                                               if (!d->Ac(Yeni, fKodu->EditText().trimmed())) return false;
+                                               a = d->Adres();
+                                               return true;
+                                           },
+                                       .SilmeSorusu = AdresSilmeSorusu});
+    fAdresListesi->Yerlestir(Alanlar().Oge(QStringLiteral("FATURA_UNVANI"))->Parent()->Parent(),
+                             AdresGridBasligi, QStringLiteral("Adres Bilgileri"),
+                             {QStringLiteral("Ekle"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
+                             QStringLiteral("Adres"));
     fYetkililer = ListeGridi(this, "grYetkili", YetkiliSutunlari);
-    ListeKur(Alanlar().Oge(QStringLiteral("REFERANS"))->Parent(), YetkiliGridBasligi,
-             QStringLiteral("Yetkililer"), fYetkililer,
-             {QStringLiteral("Ekle"), QStringLiteral("Düzenle"), QStringLiteral("Sil")},
-             {[this] { YetkiliEkle(); }, [this] { YetkiliDuzenle(); }, [this] { YetkiliSil(); }},
-             QStringLiteral("Yetkili"));
+    fYetkiliListesi = std::make_unique<TAltListe<TCariYetkilisi>>(
+        fYetkililer, fKart.Yetkililer,
+        TAltListe<TCariYetkilisi>::TTanim{.Hucreler =
+                                              [](const TCariYetkilisi& y) {
+                                                  return QList<Variant>{
+                                                      y.ADI_SOYADI,
+                                                      y.GOREVI,
+                                                      y.TELEFON,
+                                                      y.DAHILI_NO,
+                                                      y.CEP_TEL,
+                                                      y.EPOSTA,
+                                                      Variant(y.TOPLU_SMS_GONDER == 1 ? 1 : 0)};
+                                              },
+                                          .Duzenle =
+                                              [](TCariYetkilisi& y, bool Yeni) {
+                                                  TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
+                                                  if (!Yeni) d->YetkiliYaz(y);
+                                                  if (!d->Ac(Yeni)) return false;
+                                                  y = d->Yetkili();
+                                                  return true;
+                                              },
+                                          .SilmeSorusu = YetkiliSilmeSorusu});
+    fYetkiliListesi->Yerlestir(Alanlar().Oge(QStringLiteral("REFERANS"))->Parent(), YetkiliGridBasligi,
+                               QStringLiteral("Yetkililer"),
+                               {QStringLiteral("Ekle"), QStringLiteral("Düzenle"), QStringLiteral("Sil")},
+                               QStringLiteral("Yetkili"));
     fTeminatlar = ListeGridi(this, "grTeminat", TeminatSutunlari);
     // The stored numbers in the grids, shown by their entries.
     SecenekSutunu(fYetkililer->ColumnByName(QStringLiteral("grYetkiliTOPLU_SMS_GONDER")),
                   TopluSmsSecenekleri);
     SecenekSutunu(fTeminatlar->ColumnByName(QStringLiteral("grTeminatISLEM_TIPI")), TeminatIslemTipleri);
-    ListeKur(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
-             QStringLiteral("Teminatlar"), fTeminatlar,
-             {QStringLiteral("Ek&le"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
-             {[this] { TeminatEkle(); }, [this] { TeminatDuzenle(); }, [this] { TeminatSil(); }},
-             QStringLiteral("Teminat"));
+    fTeminatListesi = std::make_unique<TAltListe<TCariTeminati>>(
+        fTeminatlar, fKart.Teminatlar,
+        TAltListe<TCariTeminati>::TTanim{
+            .Hucreler =
+                [](const TCariTeminati& t) {
+                    return QList<Variant>{Variant(t.ISLEM_TIPI == 1 ? 1 : 0),
+                                          t.TEMINAT_TURU,
+                                          t.BELGE_NO,
+                                          Variant(t.TEMINAT_TUTARI),
+                                          TarihDegeri(t.ALIS_TARIHI),
+                                          TarihDegeri(t.VADE_TARIHI),
+                                          t.DURUM,
+                                          t.ACIKLAMALAR,
+                                          TarihDegeri(t.SONISLEMTARIHI)};
+                },
+            .Duzenle =
+                [](TCariTeminati& t, bool Yeni) {
+                    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
+                    if (!Yeni) d->TeminatYaz(t);
+                    if (!d->Ac(Yeni)) return false;
+                    t = d->Teminat();
+                    return true;
+                },
+            .SilmeSorusu = TeminatSilmeSorusu,
+            .Doldurulunca =
+                [](TcxGridTableView* g) { g->Columns(4)->SetDisplayFormat(TeminatTutarBicimi); }});
+    fTeminatListesi->Yerlestir(Alanlar().Oge(QStringLiteral("TEMINAT_BIL"))->Parent(), TeminatGridBasligi,
+                               QStringLiteral("Teminatlar"),
+                               {QStringLiteral("Ek&le"), QStringLiteral("Dü&zenle"), QStringLiteral("&Sil")},
+                               QStringLiteral("Teminat"));
 
     // The risk figures, read-only.
     TdxLayoutGroup* risk = Alanlar().Oge(QStringLiteral("RISK_LIMITI"))->Parent();
@@ -582,29 +611,7 @@ void TCari_HesapKarti::EditorleriYaz() {
         fAdEtiketleri[i]->SetCaption(fKart.OzelKodAdi[i]);
     fAdEtiketleri[4]->SetCaption(fKart.IlisUnvan);
     yaz(fVergiNo, Variant(fKart.Metin(QStringLiteral("VERGI_NO_TCNO"))));
-    for (const TKurulanAlan& a : Alanlar().Liste()) {
-        const QString alan = QString::fromLatin1(a.Tanim->Alan);
-        const Variant v = fKart.Deger(alan);
-        switch (a.Tanim->Tur) {
-        case aeTarih:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant::null() : TarihDegeri(v.toDateTime()));
-            break;
-        case aeOnay:
-            yaz(a.Editor, Variant(!v.isNullOrEmpty() && v.toBool()));
-            break;
-        case aeSecim:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant::null() : v);
-            break;
-        case aeTutar:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant(Currency()) : v);
-            break;
-        case aeTamSayi:
-            yaz(a.Editor, Variant(v.isNullOrEmpty() ? 0 : v.toInt()));
-            break;
-        default:
-            yaz(a.Editor, v.isNullOrEmpty() ? Variant(QString()) : v);
-        }
-    }
+    Alanlar().KayittanYukle(fKart);
     fYukleniyor = false;
     fYukleniyor2 = false;
 }
@@ -614,73 +621,13 @@ void TCari_HesapKarti::EditorleriOku() {
         if (e->EditModified()) e->PostEditValue();
     fKart.Yaz(QStringLiteral("KODU"), Variant(Donusumler::VarMetin(fKodu->EditValue())));
     fKart.Yaz(QStringLiteral("VERGI_NO_TCNO"), Variant(Donusumler::VarMetin(fVergiNo->EditValue())));
-    for (const TKurulanAlan& a : Alanlar().Liste()) {
-        if (a.Editor->EditModified()) a.Editor->PostEditValue();
-        const QString alan = QString::fromLatin1(a.Tanim->Alan);
-        const Variant v = a.Editor->EditValue();
-        switch (a.Tanim->Tur) {
-        case aeTarih:
-            fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? TDateTime() : v.toDateTime()));
-            break;
-        case aeOnay:
-            fKart.Yaz(alan, Variant(!v.isNullOrEmpty() && v.toBool()));
-            break;
-        case aeTutar:
-            if (alan.startsWith(QLatin1String("ISKONTO_ORANI")))
-                fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? 0.0 : v.toDouble()));
-            else
-                fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? Currency() : v.toCurrency()));
-            break;
-        case aeTamSayi:
-            fKart.Yaz(alan, Variant(v.isNullOrEmpty() ? 0 : v.toInt()));
-            break;
-        case aeSecim:
-            fKart.Yaz(alan, v);
-            break;
-        default:
-            fKart.Yaz(alan, Variant(Donusumler::VarMetin(v)));
-        }
-    }
+    Alanlar().KaydaYaz(fKart);
 }
 
 void TCari_HesapKarti::ListeleriDoldur() {
-    const auto metin = [](const QString& s) { return Variant(s); };
-    fAdresler->BeginUpdate();
-    fAdresler->SetRecordCount(0);
-    for (const TCariAdresi& a : fKart.Adresler) {
-        const int r = fAdresler->AppendRecord();
-        int c = 1;
-        for (const QString& s : {a.ADRES_KODU, a.UNVAN, a.ADRES1, a.ADRES2, a.ADRES_ILILCE, a.VERGI_DAIRESI,
-                                 a.VERGITCNO, a.YETKILI1, a.YETKILI2, a.TELEFON, a.CEP_TELEFONU})
-            fAdresler->SetValue(r, c++, metin(s));
-    }
-    fAdresler->EndUpdate();
-    fYetkililer->BeginUpdate();
-    fYetkililer->SetRecordCount(0);
-    for (const TCariYetkilisi& y : fKart.Yetkililer) {
-        const int r = fYetkililer->AppendRecord();
-        int c = 1;
-        for (const QString& s : {y.ADI_SOYADI, y.GOREVI, y.TELEFON, y.DAHILI_NO, y.CEP_TEL, y.EPOSTA})
-            fYetkililer->SetValue(r, c++, metin(s));
-        fYetkililer->SetValue(r, c, Variant(y.TOPLU_SMS_GONDER == 1 ? 1 : 0));
-    }
-    fYetkililer->EndUpdate();
-    fTeminatlar->BeginUpdate();
-    fTeminatlar->SetRecordCount(0);
-    for (const TCariTeminati& t : fKart.Teminatlar) {
-        const int r = fTeminatlar->AppendRecord();
-        fTeminatlar->SetValue(r, 1, Variant(t.ISLEM_TIPI == 1 ? 1 : 0));
-        fTeminatlar->SetValue(r, 2, metin(t.TEMINAT_TURU));
-        fTeminatlar->SetValue(r, 3, metin(t.BELGE_NO));
-        fTeminatlar->SetValue(r, 4, Variant(t.TEMINAT_TUTARI));
-        fTeminatlar->SetValue(r, 5, TarihDegeri(t.ALIS_TARIHI));
-        fTeminatlar->SetValue(r, 6, TarihDegeri(t.VADE_TARIHI));
-        fTeminatlar->SetValue(r, 7, metin(t.DURUM));
-        fTeminatlar->SetValue(r, 8, metin(t.ACIKLAMALAR));
-        fTeminatlar->SetValue(r, 9, TarihDegeri(t.SONISLEMTARIHI));
-    }
-    fTeminatlar->Columns(4)->SetDisplayFormat(TeminatTutarBicimi);
-    fTeminatlar->EndUpdate();
+    fAdresListesi->Doldur();
+    fYetkiliListesi->Doldur();
+    fTeminatListesi->Doldur();
 }
 
 void TCari_HesapKarti::Yukle(int Kayit_ID) {
@@ -743,8 +690,8 @@ bool TCari_HesapKarti::Ac(int Kayit_ID) {
     return fKaydedildi;
 }
 
-void TCari_HesapKarti::KaydetIsi(bool) {
-    if (!MurvaDB::AnaVeritabani) return;
+TKayitSonucu TCari_HesapKarti::KaydiYaz(const TKartDegerleri&, bool) {
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
     EditorleriOku();
     // "Yeni Hesap Kodu" counts while the editor is shown.
     const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
@@ -753,12 +700,9 @@ void TCari_HesapKarti::KaydetIsi(bool) {
     const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*MurvaDB::AnaVeritabani, fKart);
     if (engel.Var()) {
         if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
-        Bildir(engel.Mesaj, engel.Baslik, Kitaplik::mrProblem);
-        if (engel.Alan == YeniKodAlani)
-            GuvenliOdaklan(fYeniKod);
-        else if (TcxCustomEdit* e = Editor(engel.Alan))
-            GuvenliOdaklan(e);
-        return;
+        TKayitSonucu red = TKayitSonucu::Reddet(engel.Mesaj, engel.Alan, engel.Baslik);
+        red.Odak = engel.Alan == YeniKodAlani ? fYeniKod : Editor(engel.Alan);
+        return red;
     }
     // A new code moves the account and everything that names it: asked first, then stored with
     // the card in one transaction.
@@ -769,17 +713,17 @@ void TCari_HesapKarti::KaydetIsi(bool) {
                                                 {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
                                                 nullptr) != Kitaplik::dgEvet) {
         GuvenliOdaklan(fYeniKod);
-        return;
+        return TKayitSonucu::Vazgecildi();
     }
     try {
         KartiKaydet(*MurvaDB::AnaVeritabani, fKart);
     } catch (const ECariKayitHatasi& h) {
-        Bildir(h.message(), QStringLiteral("KAYIT YAPILAMADI !"), Kitaplik::mrProblem);
-        GuvenliOdaklan(yeniKod.isEmpty() ? static_cast<QWidget*>(fKodu) : static_cast<QWidget*>(fYeniKod));
-        return;
+        TKayitSonucu red = TKayitSonucu::Reddet(h.message());
+        red.Odak = yeniKod.isEmpty() ? static_cast<QWidget*>(fKodu) : static_cast<QWidget*>(fYeniKod);
+        return red;
     }
     if (!yeniKod.isEmpty()) fKodu->SetEditValue(Variant(fKart.AcilanCariKodu));
-    fKaydedildi = true;
+    return TKayitSonucu::Kaydedildi(fKart.ID);
 }
 
 void TCari_HesapKarti::FarkliKaydet() {
@@ -979,88 +923,32 @@ void TCari_HesapKarti::AlanTerkEdildi(const QString& Alan) {
 
 // ---- the lists ------------------------------------------------------------------------------------
 
-namespace {
-int Odak(TcxGridTableView* g) {
-    return g->FocusedRecordIndex();
-}
-} // namespace
-
 void TCari_HesapKarti::AdresEkle() {
-    TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
-    if (!d->Ac(true, fKodu->EditText().trimmed())) return;
-    fKart.Adresler.push_back(d->Adres());
-    ListeleriDoldur();
+    fAdresListesi->Ekle();
 }
-
 void TCari_HesapKarti::AdresDuzenle() {
-    const int r = Odak(fAdresler);
-    if (r < 0 || r >= int(fKart.Adresler.size())) return;
-    TCari_AdresGiris_Sanal* d = Cari_AdresGiris_SanalOrnegi();
-    d->AdresYaz(fKart.Adresler[size_t(r)]);
-    if (!d->Ac(false, fKodu->EditText().trimmed())) return;
-    fKart.Adresler[size_t(r)] = d->Adres();
-    ListeleriDoldur();
-    fAdresler->SetFocusedRecordIndex(r);
+    fAdresListesi->Duzenle();
 }
-
 void TCari_HesapKarti::AdresSil() {
-    const int r = Odak(fAdresler);
-    if (r < 0 || r >= int(fKart.Adresler.size())) return;
-    if (!Sor(AdresSilmeSorusu(fKart.Adresler[size_t(r)]))) return;
-    fKart.Adresler.erase(fKart.Adresler.begin() + r);
-    ListeleriDoldur();
+    fAdresListesi->Sil();
 }
-
 void TCari_HesapKarti::YetkiliEkle() {
-    TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
-    if (!d->Ac(true)) return;
-    fKart.Yetkililer.push_back(d->Yetkili());
-    ListeleriDoldur();
+    fYetkiliListesi->Ekle();
 }
-
 void TCari_HesapKarti::YetkiliDuzenle() {
-    const int r = Odak(fYetkililer);
-    if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
-    TCari_Yetkililer_Sanal* d = Cari_Yetkililer_SanalOrnegi();
-    d->YetkiliYaz(fKart.Yetkililer[size_t(r)]);
-    if (!d->Ac(false)) return;
-    fKart.Yetkililer[size_t(r)] = d->Yetkili();
-    ListeleriDoldur();
-    fYetkililer->SetFocusedRecordIndex(r);
+    fYetkiliListesi->Duzenle();
 }
-
 void TCari_HesapKarti::YetkiliSil() {
-    const int r = Odak(fYetkililer);
-    if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
-    if (!Sor(YetkiliSilmeSorusu(fKart.Yetkililer[size_t(r)]))) return;
-    fKart.Yetkililer.erase(fKart.Yetkililer.begin() + r);
-    ListeleriDoldur();
+    fYetkiliListesi->Sil();
 }
-
 void TCari_HesapKarti::TeminatEkle() {
-    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
-    if (!d->Ac(true)) return;
-    fKart.Teminatlar.push_back(d->Teminat());
-    ListeleriDoldur();
+    fTeminatListesi->Ekle();
 }
-
 void TCari_HesapKarti::TeminatDuzenle() {
-    const int r = Odak(fTeminatlar);
-    if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
-    TCari_TeminatTanim_Sanal* d = Cari_TeminatTanim_SanalOrnegi();
-    d->TeminatYaz(fKart.Teminatlar[size_t(r)]);
-    if (!d->Ac(false)) return;
-    fKart.Teminatlar[size_t(r)] = d->Teminat();
-    ListeleriDoldur();
-    fTeminatlar->SetFocusedRecordIndex(r);
+    fTeminatListesi->Duzenle();
 }
-
 void TCari_HesapKarti::TeminatSil() {
-    const int r = Odak(fTeminatlar);
-    if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
-    if (!Sor(TeminatSilmeSorusu(fKart.Teminatlar[size_t(r)]))) return;
-    fKart.Teminatlar.erase(fKart.Teminatlar.begin() + r);
-    ListeleriDoldur();
+    fTeminatListesi->Sil();
 }
 
 TCari_HesapKarti* Cari_HesapKartiOrnegi() {

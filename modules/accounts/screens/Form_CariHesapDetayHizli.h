@@ -8,6 +8,7 @@
 #include "modules/accounts/CariHesapKarti.h"
 #include "modules/accounts/CariRiskAnalizi.h"
 #include "ui/framework/BazKartFormu.h"
+#include "ui/framework/KartAltListesi.h"
 
 #include <QPointer>
 #include <functional>
@@ -86,7 +87,7 @@ public:
     void TeminatSil();
 
 protected:
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     int KayitID() const override { return fKart.ID > 0 ? fKart.ID : -1; }
 
@@ -107,6 +108,9 @@ private:
     QPushButton* fYazdir = nullptr;
     void SekmeleriBagla();
     TcxGridTableView *fAdresler = nullptr, *fYetkililer = nullptr, *fTeminatlar = nullptr;
+    std::unique_ptr<MurvaExpress::TAltListe<CariHesapKarti::TCariAdresi>> fAdresListesi;
+    std::unique_ptr<MurvaExpress::TAltListe<CariHesapKarti::TCariYetkilisi>> fYetkiliListesi;
+    std::unique_ptr<MurvaExpress::TAltListe<CariHesapKarti::TCariTeminati>> fTeminatListesi;
     QMap<QString, TcxCustomEdit*> fRiskEditorleri;
     bool fYukleniyor2 = false;
     report::UserDataSet* fRiskVerisi = nullptr;

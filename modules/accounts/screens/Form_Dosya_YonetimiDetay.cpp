@@ -2,7 +2,6 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/ui/KitaplikUyarilar.h"
 #include "platform/ui/EditBase.h"
 
 #include <QBoxLayout>
@@ -116,56 +115,50 @@ void TDosya_Yonetimi_Detay_Sanal::DosyayiAc() {
     DepolananDosyayiAc(KayitID());
 }
 
-void TDosya_Yonetimi_Detay_Sanal::KaydetIsi(bool /*Kopya*/) {
-    using namespace DosyaYonetimi;
-    if (!MurvaDB::AnaVeritabani) return;
+namespace {
+TKayitSonucu Kaydedilemez(const QString& Neden) {
+    TKayitSonucu s = TKayitSonucu::Reddet(Neden, {}, QStringLiteral("KAYIT YAPILAMAZ"));
+    s.Resim = Kitaplik::mrDikkat1;
+    return s;
+}
+} // namespace
+
+bool TDosya_Yonetimi_Detay_Sanal::KayitYapilabilir() {
     QStringList eksik;
     if (fYol.isEmpty() && YeniKayit())
         eksik << QStringLiteral("Kayıt veya Düzelteme İşlemi İçin Dosya Seçmeniz Gerekmektedir.");
     if (EditorBos(Editor("EKLEME_TARIHI"))) eksik << QStringLiteral("Ekleme Tarihi Boş Bırakılamaz.");
-    if (!eksik.isEmpty()) {
-        Kutu(eksik.join(u'\n'), QStringLiteral("KAYIT YAPILAMAZ"));
-        return;
-    }
-    auto metin = [this](const char* a) { return Editor(a)->EditValue().toString(); };
-    auto tarih = [this](const char* a) {
-        const Variant v = Editor(a)->EditValue();
-        return v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
-    };
-    auto tam = [this](const char* a) {
-        const Variant v = Editor(a)->EditValue();
-        return v.isNullOrEmpty() ? -1 : v.toInt();
-    };
+    if (eksik.isEmpty()) return true;
+    Reddedildi(Kaydedilemez(eksik.join(u'\n')));
+    return false;
+}
+
+TKayitSonucu TDosya_Yonetimi_Detay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
+    using namespace DosyaYonetimi;
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
     TDosyaKaydi k;
     k.ID = KayitID();
-    k.DosyaAdi = metin("DOSYA_ADI");
-    k.DosyaUzantisi = metin("DOSYA_UZANTISI");
-    const Variant boyut = Editor("DOSYA_BOYUTU")->EditValue();
-    k.DosyaBoyutu = boyut.isNullOrEmpty() ? 0 : boyut.toDouble();
+    k.DosyaAdi = d.Metin("DOSYA_ADI");
+    k.DosyaUzantisi = d.Metin("DOSYA_UZANTISI");
+    k.DosyaBoyutu = d.Ondalik("DOSYA_BOYUTU");
     if (!fYol.isEmpty()) DosyaBilgileriniAl(fYol, k);
-    k.EklemeTarihi = fYol.isEmpty() ? tarih("EKLEME_TARIHI") : k.EklemeTarihi;
-    k.Aciklama = metin("ACIKLAMA");
-    k.BelgeTarihi = tarih("BELGE_TARIHI");
-    k.BelgeNo = metin("BELGE_NO");
-    k.GrupKodu = metin("GRUP_KODU");
-    k.OzelKod = metin("OZEL_KOD");
-    k.IslemTuru = tam("ISLEM_TURU");
-    k.IslemID = tam("ISLEM_ID");
-    k.Kod = metin("KOD");
-    if (const QString h = UzantiHatasi(k.DosyaUzantisi); !h.isEmpty()) {
-        Kutu(h, QStringLiteral("KAYIT YAPILAMAZ"));
-        return;
-    }
+    k.EklemeTarihi = fYol.isEmpty() ? d.Tarih("EKLEME_TARIHI") : k.EklemeTarihi;
+    k.Aciklama = d.Metin("ACIKLAMA");
+    k.BelgeTarihi = d.Tarih("BELGE_TARIHI");
+    k.BelgeNo = d.Metin("BELGE_NO");
+    k.GrupKodu = d.Metin("GRUP_KODU");
+    k.OzelKod = d.Metin("OZEL_KOD");
+    k.IslemTuru = d.TamSayi("ISLEM_TURU", -1);
+    k.IslemID = d.TamSayi("ISLEM_ID", -1);
+    k.Kod = d.Metin("KOD");
+    if (const QString h = UzantiHatasi(k.DosyaUzantisi); !h.isEmpty()) return Kaydedilemez(h);
     try {
         DosyaKaydet(*MurvaDB::AnaVeritabani, k, fYol);
     } catch (const std::exception& e) {
-        Kutu(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMAZ"));
-        return;
+        return Kaydedilemez(QString::fromUtf8(e.what()));
     }
     fYol.clear();
-    Baglanti()->AnahtarDegeri = Variant(k.ID);
-    fKaydedildi = true;
-    Yuklendi(false);
+    return TKayitSonucu::Kaydedildi(k.ID);
 }
 
 TDosya_Yonetimi_Detay_Sanal* Dosya_Yonetimi_Detay_SanalOrnegi() {

@@ -19,7 +19,8 @@ public:
 
 protected:
     void KayitAcildi(bool Yeni) override;
-    void KaydetIsi(bool Kopya) override;
+    bool KayitYapilabilir() override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
 
 private:
     QString fYol;

@@ -2,7 +2,6 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
-#include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/GrupTanimlari.h"
 #include "platform/ui/EditBase.h"
 
@@ -51,10 +50,6 @@ QString Deger(const TcxCustomEdit* e) {
     return e ? e->EditValue().toString() : QString();
 }
 
-int TamSayi(const TcxCustomEdit* e) {
-    return e && !e->EditValue().isNullOrEmpty() ? e->EditValue().toInt() : 0;
-}
-
 } // namespace
 
 TGrupDetay_Sanal::TGrupDetay_Sanal(QWidget* parent)
@@ -97,46 +92,39 @@ void TGrupDetay_Sanal::KayitAcildi(bool Yeni) {
     adjustSize();
 }
 
-void TGrupDetay_Sanal::KaydetIsi(bool /*Kopya*/) {
+TKayitSonucu TGrupDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace GrupTanimlari;
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
     TGrupKaydi k;
     k.ID = KayitID();
     k.GrupTuru = GrupTuruAcilan;
-    k.GrupKodu = Deger(aGrupKodu()).trimmed();
-    k.GrupAdi = Deger(aGrupAdi());
-    k.MuhasebeKodu = Deger(Alanlar().Editor(QStringLiteral("MUHASEBE_KODU")));
-    k.Carpan = TamSayi(Alanlar().Editor(QStringLiteral("CARPAN")));
-    k.Bolen = TamSayi(Alanlar().Editor(QStringLiteral("BOLEN")));
-    k.Sablon = Deger(Alanlar().Editor(QStringLiteral("GENIS_ACIKLAMA")));
+    k.GrupKodu = d.Metin("GRUP_KODU").trimmed();
+    k.GrupAdi = d.Metin("GRUP_ADI");
+    k.MuhasebeKodu = d.Metin("MUHASEBE_KODU");
+    k.Carpan = d.TamSayi("CARPAN");
+    k.Bolen = d.TamSayi("BOLEN");
+    k.Sablon = d.Metin("GENIS_ACIKLAMA");
     for (size_t i = 0; i < HesapSatirlari.size(); ++i)
-        k.Hesaplar[i] = Deger(Alanlar().Editor(QString::fromLatin1(HesapSatirlari[i].Kolon)));
-    bool tamam = true;
-    TKayitDurumu d = kdKaydedildi;
+        k.Hesaplar[i] = d.Metin(QString::fromLatin1(HesapSatirlari[i].Kolon));
+    TKayitDurumu durum = kdKaydedildi;
     try {
-        d = GrupKaydet(*MurvaDB::AnaVeritabani, k, EskiKod);
+        durum = GrupKaydet(*MurvaDB::AnaVeritabani, k, EskiKod);
     } catch (const std::exception& e) {
         // The group and every code that follows it are as they were: say so, keep the card open.
-        Kitaplik::KayitYapilamadiUyarisi(true, QString::fromUtf8(e.what()), aGrupKodu(), tamam);
-        return;
+        return TKayitSonucu::Reddet(QString::fromUtf8(e.what()), QStringLiteral("GRUP_KODU"));
     }
-    switch (d) {
+    switch (durum) {
     case kdKodBos:
-        Kitaplik::EksikBilgiUyarisi(QStringLiteral("KODU"), aGrupKodu(), tamam);
-        return;
+        return TKayitSonucu::Eksik(QStringLiteral("KODU"), QStringLiteral("GRUP_KODU"));
     case kdAdBos:
-        Kitaplik::EksikBilgiUyarisi(QStringLiteral("ADI"), aGrupAdi(), tamam);
-        return;
+        return TKayitSonucu::Eksik(QStringLiteral("ADI"), QStringLiteral("GRUP_ADI"));
     case kdKodVar:
-        Kitaplik::KayitYapilamadiUyarisi(true, KodVarMetni(k.GrupKodu), aGrupKodu(), tamam);
-        return;
+        return TKayitSonucu::Reddet(KodVarMetni(k.GrupKodu), QStringLiteral("GRUP_KODU"));
     case kdKaydedildi:
         break;
     }
-    Baglanti()->AnahtarDegeri = Variant(k.ID);
     EskiKod = k.GrupKodu;
-    fKaydedildi = true;
-    Yuklendi(false);
+    return TKayitSonucu::Kaydedildi(k.ID);
 }
 
 TGrupDetay_Sanal* GrupDetay_SanalOrnegi() {

@@ -15,7 +15,7 @@ public:
 
 protected:
     void KayitAcildi(bool Yeni) override;
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
 };
 
 TGrupDetay_Sanal* GrupDetay_SanalOrnegi();

@@ -5,9 +5,6 @@
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/ledger/HesapPlaniListesi.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/ui/Editors.h"
 
 #include <QFormLayout>
@@ -21,22 +18,8 @@ using namespace HesapPlaniListesi;
 
 namespace {
 
-// The name of the account of the code in the table, empty when there is none.
 bool HesapOku(const QString& Tablo, const QString& Kod, QString& Adi) {
-    if (!MurvaDB::AnaVeritabani) return false;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
-    fb::Transaction tr(&db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 ADI FROM %1 WHERE KOD = ?").arg(Tablo));
-    q.Params(0)->SetAsString(Kod);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    if (var) Adi = q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString().trimmed();
-    q.Close();
-    tr.Commit();
-    return var;
+    return MurvaDB::AnaVeritabani && HesapAdiOku(*MurvaDB::AnaVeritabani, Tablo, Kod, Adi);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "modules/accounts/screens/Form_VergiDairesiDetay.h"
 
 #include "core/db/AnaVeritabani.h"
-#include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
 #include "platform/ui/EditBase.h"
 
@@ -39,29 +38,22 @@ void TGenel_VergiDairesiDetay_Sanal::KayitAcildi(bool /*Yeni*/) {
     IlkOdakAyarla(Editor("KODU"));
 }
 
-void TGenel_VergiDairesiDetay_Sanal::KaydetIsi(bool /*Kopya*/) {
+TKayitSonucu TGenel_VergiDairesiDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace IlceVergiDaireleri;
-    if (!MurvaDB::AnaVeritabani) return;
-    auto metin = [this](const char* a) { return Editor(a)->EditValue().toString(); };
-    TVergiDairesi k{KayitID(),        metin("KODU"), metin("IL"),    metin("VD_ADI"),
-                    metin("TELEFON"), metin("FAKS"), metin("NOTLAR")};
-    bool tamam = true;
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    TVergiDairesi k{KayitID(),          d.Metin("KODU"), d.Metin("IL"),    d.Metin("VD_ADI"),
+                    d.Metin("TELEFON"), d.Metin("FAKS"), d.Metin("NOTLAR")};
     switch (VergiDairesiKaydet(*MurvaDB::AnaVeritabani, k)) {
     case khBos:
-        Kitaplik::EksikBilgiUyarisi(QStringLiteral("KODU"), Editor("KODU"), tamam);
-        return;
+        return TKayitSonucu::Eksik(QStringLiteral("KODU"), QStringLiteral("KODU"));
     case khAdBos:
-        Kitaplik::EksikBilgiUyarisi(QStringLiteral("Vergi Dairesi Adı"), Editor("VD_ADI"), tamam);
-        return;
+        return TKayitSonucu::Eksik(QStringLiteral("Vergi Dairesi Adı"), QStringLiteral("VD_ADI"));
     case khVar:
-        Kitaplik::KayitYapilamadiUyarisi(true, VergiDairesiVarMetni(k.Kodu), Editor("KODU"), tamam);
-        return;
+        return TKayitSonucu::Reddet(VergiDairesiVarMetni(k.Kodu), QStringLiteral("KODU"));
     case khYok:
         break;
     }
-    Baglanti()->AnahtarDegeri = Variant(k.ID);
-    fKaydedildi = true;
-    Yuklendi(false);
+    return TKayitSonucu::Kaydedildi(k.ID);
 }
 
 TGenel_VergiDairesiDetay_Sanal* Genel_VergiDairesiDetay_SanalOrnegi() {

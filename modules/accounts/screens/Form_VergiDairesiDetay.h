@@ -10,7 +10,7 @@ public:
 
 protected:
     void KayitAcildi(bool Yeni) override;
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
 };
 
 TGenel_VergiDairesiDetay_Sanal* Genel_VergiDairesiDetay_SanalOrnegi();

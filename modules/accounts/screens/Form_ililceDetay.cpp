@@ -1,7 +1,6 @@
 #include "modules/accounts/screens/Form_ililceDetay.h"
 
 #include "core/db/AnaVeritabani.h"
-#include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
 #include "platform/ui/EditBase.h"
 
@@ -30,26 +29,21 @@ void TGenel_ililceDetay_Sanal::KayitAcildi(bool Yeni) {
     IlkOdakAyarla(fIlilce);
 }
 
-void TGenel_ililceDetay_Sanal::KaydetIsi(bool /*Kopya*/) {
+TKayitSonucu TGenel_ililceDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace IlceVergiDaireleri;
-    if (!MurvaDB::AnaVeritabani) return;
-    const QString metin = fIlilce->EditValue().toString();
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    const QString metin = d.Metin("ILILCE");
     int id = KayitID();
-    bool tamam = true;
     switch (IlceKaydet(*MurvaDB::AnaVeritabani, id, metin)) {
     case khBos:
     case khAdBos:
-        Kitaplik::EksikBilgiUyarisi(QStringLiteral("İL - İLÇE"), fIlilce, tamam);
-        return;
+        return TKayitSonucu::Eksik(QStringLiteral("İL - İLÇE"), QStringLiteral("ILILCE"));
     case khVar:
-        Kitaplik::KayitYapilamadiUyarisi(true, IlceVarMetni(metin), fIlilce, tamam);
-        return;
+        return TKayitSonucu::Reddet(IlceVarMetni(metin), QStringLiteral("ILILCE"));
     case khYok:
         break;
     }
-    Baglanti()->AnahtarDegeri = Variant(id);
-    fKaydedildi = true;
-    Yuklendi(false);
+    return TKayitSonucu::Kaydedildi(id);
 }
 
 TGenel_ililceDetay_Sanal* Genel_ililceDetay_SanalOrnegi() {

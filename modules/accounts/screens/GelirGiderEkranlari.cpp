@@ -201,12 +201,10 @@ bool TGelirGiderKarti::KayitYapilabilir() {
     return tamam;
 }
 
-void TGelirGiderKarti::KaydetIsi(bool Kopya) {
+TKayitSonucu TGelirGiderKarti::KaydiYaz(const TKartDegerleri& Degerler, bool Kopya) {
     const QString yeni = fYeniKod->isVisible() ? fYeniKod->EditValue().toString().trimmed() : QString();
-    if (yeni.isEmpty() || YeniKayit() || !MurvaDB::AnaVeritabani) {
-        TBazKartFormu::KaydetIsi(Kopya);
-        return;
-    }
+    if (yeni.isEmpty() || YeniKayit() || !MurvaDB::AnaVeritabani)
+        return TBazKartFormu::KaydiYaz(Degerler, Kopya);
     // A code change: movements, headers and the account move to the new code at once.
     const QString eski = Editor("KOD")->EditValue().toString().trimmed();
     if (KodVar(*MurvaDB::AnaVeritabani, fTablo, yeni)) {
@@ -215,16 +213,18 @@ void TGelirGiderKarti::KaydetIsi(bool Kopya) {
                      " hesap kodu daha önceden tanımlanmıştır. Lütfen önceden tanımlanmamış bir hesap kodu "
                      "giriniz."),
              QStringLiteral("DİKKAT"));
-        return;
+        return TKayitSonucu::Vazgecildi();
     }
     if (Kitaplik::EkranArayuzu().MesajPenceresi(
             Variant(eski + QStringLiteral(" Hesap Kodu ") + yeni +
                     QStringLiteral(" Hesap kodu ile değişecektir. Oynaylıyormusunuz.")),
             QStringLiteral("ONAY"), Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgEvet,
             nullptr) != Kitaplik::dgEvet)
-        return;
+        return TKayitSonucu::Vazgecildi();
+    // The code changes in place of a save, and the card closes.
     GelirGiderHesaplari::HesapKoduDegistir(*MurvaDB::AnaVeritabani, fTablo, eski, yeni);
     reject();
+    return TKayitSonucu::Vazgecildi();
 }
 
 void TGelirGiderKarti::FarkliKaydet() {

@@ -24,7 +24,7 @@ public:
 protected:
     bool KayitYapilabilir() override;
     void KayitAcildi(bool Yeni) override;
-    void KaydetIsi(bool Kopya) override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
 
 private:
     GelirGiderHesaplari::THesapTablosu fTablo;

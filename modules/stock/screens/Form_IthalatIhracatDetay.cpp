@@ -117,11 +117,6 @@ TDateTime Tarih(const TcxCustomEdit* e) {
     return v.isNullOrEmpty() ? TDateTime() : v.toDateTime();
 }
 
-Currency Para(const TcxCustomEdit* e) {
-    const Variant v = e->EditValue();
-    return v.isNullOrEmpty() ? Currency() : v.toCurrency();
-}
-
 } // namespace
 
 TIthalatIhracatDetay_Sanal::TIthalatIhracatDetay_Sanal(QWidget* parent)
@@ -223,7 +218,18 @@ void TIthalatIhracatDetay_Sanal::KayitAcildi(bool Yeni) {
     IlkOdakAyarla(Yeni ? Editor("DOSYA_NO") : Editor("TARIH_ACILIS"));
 }
 
-bool TIthalatIhracatDetay_Sanal::IthalatIhracatKartiKontrol() {
+bool TIthalatIhracatDetay_Sanal::KayitYapilabilir() {
+    // Files are kept by those who may save in the current-account list.
+    if (YetkiKontrol::YetkilerYuklendi() &&
+        !YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TCariListesi")).contains(YetkiKontrol::ytKayit)) {
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Üzgünüm, yeni dosya açkamay veya dosya bilgilerinde değişiklik yapmaya "
+                                   "yetkiniz yok.")),
+            QStringLiteral("YETKİ KONTROL"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
+            nullptr);
+        return false;
+    }
+    // The first failure only, its editor focused.
     bool tamam = true;
     if (Metin(Editor("DOSYA_NO")).trimmed().isEmpty())
         Kitaplik::EksikBilgiUyarisi(QStringLiteral("Dosya No"), Editor("DOSYA_NO"), tamam);
@@ -234,61 +240,42 @@ bool TIthalatIhracatDetay_Sanal::IthalatIhracatKartiKontrol() {
     return tamam;
 }
 
-void TIthalatIhracatDetay_Sanal::KaydetIsi(bool /*Kopya*/) {
-    if (!MurvaDB::AnaVeritabani) return;
-    // Files are kept by those who may save in the current-account list.
-    if (YetkiKontrol::YetkilerYuklendi() &&
-        !YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TCariListesi")).contains(YetkiKontrol::ytKayit)) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Üzgünüm, yeni dosya açkamay veya dosya bilgilerinde değişiklik yapmaya "
-                                   "yetkiniz yok.")),
-            QStringLiteral("YETKİ KONTROL"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
-        return;
-    }
-    if (!IthalatIhracatKartiKontrol()) return;
+TKayitSonucu TIthalatIhracatDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
+    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
     IthalatIhracatDosyalari::TDosyaKarti k;
     k.ID = KayitID();
     k.TIP = AcilanTip;
-    k.DOSYA_NO = Metin(Editor("DOSYA_NO")).trimmed();
-    k.DURUM = Metin(Editor("DURUM"));
-    k.TARIH_ACILIS = Tarih(Editor("TARIH_ACILIS"));
-    k.TARIH_KAPANIS = Tarih(Editor("TARIH_KAPANIS"));
-    k.CARI_KOD = Metin(Editor("CARI_KOD")).trimmed();
-    k.ACIKLAMA = Metin(Editor("ACIKLAMA"));
-    k.IADE_ISLEM_TURU = Metin(Editor("IADE_ISLEM_TURU"));
+    k.DOSYA_NO = d.Metin("DOSYA_NO").trimmed();
+    k.DURUM = d.Metin("DURUM");
+    k.TARIH_ACILIS = d.Tarih("TARIH_ACILIS");
+    k.TARIH_KAPANIS = d.Tarih("TARIH_KAPANIS");
+    k.CARI_KOD = d.Metin("CARI_KOD").trimmed();
+    k.ACIKLAMA = d.Metin("ACIKLAMA");
+    k.IADE_ISLEM_TURU = d.Metin("IADE_ISLEM_TURU");
     k.IadeIslemTuruSecili = !k.IADE_ISLEM_TURU.isEmpty();
-    k.BEYAN_TESCIL_NO = Metin(Editor("BEYAN_TESCIL_NO"));
-    k.NET_AGIRLIK = Para(Editor("NET_AGIRLIK"));
-    k.BRUT_AGIRLIK = Para(Editor("BRUT_AGIRLIK"));
-    k.FATURA_TARIHI = Tarih(Editor("FATURA_TARIHI"));
-    k.FATURA_NO = Metin(Editor("FATURA_NO"));
-    k.DOVIZ_CINSI =
-        Editor("DOVIZ_CINSI")->EditValue().isNullOrEmpty() ? 0 : Editor("DOVIZ_CINSI")->EditValue().toInt();
-    k.DOVIZ_KURU = Para(Editor("DOVIZ_KURU"));
-    k.DOVIZ_TUTAR = Para(Editor("DOVIZ_TUTAR"));
-    k.TL_TUTAR = Para(Editor("TL_TUTAR"));
-    k.TESLIM_SEKLI = Metin(Editor("TESLIM_SEKLI"));
-    k.GUMRUK_MUDURLUGU = Metin(Editor("GUMRUK_MUDURLUGU"));
-    k.MASRAF_TUTARI = Para(Editor("MASRAF_TUTARI"));
-    k.DOVIZ_MASRAF_TUTARI = Para(Editor("DOVIZ_MASRAF_TUTARI"));
-    const bool yeni = k.ID < 0;
+    k.BEYAN_TESCIL_NO = d.Metin("BEYAN_TESCIL_NO");
+    k.NET_AGIRLIK = d.Para("NET_AGIRLIK");
+    k.BRUT_AGIRLIK = d.Para("BRUT_AGIRLIK");
+    k.FATURA_TARIHI = d.Tarih("FATURA_TARIHI");
+    k.FATURA_NO = d.Metin("FATURA_NO");
+    k.DOVIZ_CINSI = d.TamSayi("DOVIZ_CINSI");
+    k.DOVIZ_KURU = d.Para("DOVIZ_KURU");
+    k.DOVIZ_TUTAR = d.Para("DOVIZ_TUTAR");
+    k.TL_TUTAR = d.Para("TL_TUTAR");
+    k.TESLIM_SEKLI = d.Metin("TESLIM_SEKLI");
+    k.GUMRUK_MUDURLUGU = d.Metin("GUMRUK_MUDURLUGU");
+    k.MASRAF_TUTARI = d.Para("MASRAF_TUTARI");
+    k.DOVIZ_MASRAF_TUTARI = d.Para("DOVIZ_MASRAF_TUTARI");
     if (IthalatIhracatDosyalari::DosyaKaydet(*MurvaDB::AnaVeritabani, k) ==
-        IthalatIhracatDosyalari::dkDosyaNoVar) {
-        bool tamam = true;
-        Kitaplik::KayitYapilamadiUyarisi(
-            true,
-            u'"' + k.DOSYA_NO +
-                QStringLiteral("\" Dosya daha önceden açılmıştır.\nLütfen gerekli "
-                               "değişikliği yapınız."),
-            Editor("DOSYA_NO"), tamam);
-        return;
-    }
-    if (IKartServisleri* s = KartServisleri())
-        s->LogYaz(yeni ? 0 : 1, ikIthalatIhracat, k.DOSYA_NO, 0, TDateTime(), k.CARI_KOD, Currency());
-    Baglanti()->AnahtarDegeri = Variant(k.ID);
-    fKaydedildi = true;
-    Yuklendi(false);
+        IthalatIhracatDosyalari::dkDosyaNoVar)
+        return TKayitSonucu::Reddet(u'"' + k.DOSYA_NO +
+                                        QStringLiteral("\" Dosya daha önceden açılmıştır.\nLütfen gerekli "
+                                                       "değişikliği yapınız."),
+                                    QStringLiteral("DOSYA_NO"));
+    return TKayitSonucu::Kaydedildi(k.ID);
+}
+
+void TIthalatIhracatDetay_Sanal::KayitYapildi(bool /*Yeni*/) {
     accept();
 }
 

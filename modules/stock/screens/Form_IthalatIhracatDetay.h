@@ -27,12 +27,10 @@ public:
 
 protected:
     void KayitAcildi(bool Yeni) override;
-    void KaydetIsi(bool Kopya) override;
+    bool KayitYapilabilir() override;
+    MurvaExpress::TKayitSonucu KaydiYaz(const MurvaExpress::TKartDegerleri& Degerler, bool Kopya) override;
+    void KayitYapildi(bool Yeni) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    // The checks of a save, the first failure only (its editor focused): false refuses it.
-    bool IthalatIhracatKartiKontrol();
 };
 
 TIthalatIhracatDetay_Sanal* IthalatIhracatDetay_SanalOrnegi();

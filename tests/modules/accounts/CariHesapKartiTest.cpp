@@ -256,6 +256,9 @@ TEST_F(CariKarti, ListsAreStoredWithTheCardAndCopiedBySaveAs) {
     KartiKaydet(Db(), a);
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM CARI_ADRES WHERE CARI_KODU = 'LST1'").toInt(), 1);
     EXPECT_EQ(Deger(Db(), "SELECT COUNT(*) FROM CARI_YETKILILER WHERE CARI_KODU = 'LST1'").toInt(), 0);
+    const QString adresKodu = Deger(Db(), "SELECT ADRES_KODU FROM CARI_ADRES WHERE CARI_KODU = 'LST1'");
+    EXPECT_TRUE(AdresKoduVar(Db(), "LST1", adresKodu));
+    EXPECT_FALSE(AdresKoduVar(Db(), "LST2", adresKodu)) << "another account's addresses are its own";
 
     // Saved as another account: a new row with the next code and copies of the lists.
     FarkliKaydetHazirla(Db(), a);

@@ -231,6 +231,12 @@ TEST_F(Tanimlar, DistrictsAndTaxOffices) {
     ikinci.Kodu.clear();
     EXPECT_EQ(VergiDairesiKaydet(Db(), ikinci), khBos);
 
+    // The address dialog's look-ups take the text as it stands.
+    EXPECT_TRUE(IlceVar(Db(), "YENİMAHALLE / ÇANKIRI"));
+    EXPECT_FALSE(IlceVar(Db(), "Yenimahalle / Çankırı"));
+    EXPECT_TRUE(VergiDairesiAdiVar(Db(), "KIZILBEY"));
+    EXPECT_FALSE(VergiDairesiAdiVar(Db(), "KIZIL"));
+
     // A delete takes that row only.
     VergiDairesiSil(Db(), vd.ID);
     EXPECT_EQ(Say("VERGI_DAIRELERI"), 0);

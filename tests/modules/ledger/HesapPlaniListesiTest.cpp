@@ -86,6 +86,14 @@ TEST_F(HesapPlaniListesi_, WritesAndDeletesKeepTheChartWhole) {
     EXPECT_FALSE(HesapEkle(Db(), "770", "ikinci"));
     EXPECT_TRUE(HesapAdiniDegistir(Db(), "770", "Yeni ad"));
     EXPECT_EQ(TohumTest::Deger(Db(), "SELECT ADI FROM HESAPPLANI WHERE KOD = '770'"), "Yeni ad");
+    QString ad;
+    EXPECT_TRUE(HesapAdiOku(Db(), "HESAPPLANI", "770", ad));
+    EXPECT_EQ(ad, "Yeni ad");
+    EXPECT_FALSE(HesapAdiOku(Db(), "HESAPPLANI", "779", ad));
+    ad.clear();
+    EXPECT_TRUE(HesapAdiOku(Db(), "CARI WHERE 1 = 0 UNION SELECT ADI FROM HESAPPLANI", "770", ad))
+        << "a name other than the two charts reads the chart";
+    EXPECT_EQ(ad, "Yeni ad");
 
     // An account with sub-accounts or journal lines stays.
     EXPECT_EQ(HesapSil(Db(), "760 1"), ssAltHesapVar);

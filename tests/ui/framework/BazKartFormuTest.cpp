@@ -9,16 +9,23 @@
 #include "platform/firebird/Database.h"
 #include "platform/ui/EditBase.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/GridTableView.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "tests/ui/framework/OrnekPlasiyerKarti.h"
+#include "ui/framework/KartAltListesi.h"
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/MurvaExpressEditors.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
 #include <map>
+#include <optional>
 
 using namespace MurvaExpress;
 
@@ -60,11 +67,13 @@ protected:
     static void SetUpTestSuite() {
         if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
         Db = TestSupport::createEmbeddedDatabase(QStringLiteral("bazkart"));
-        TohumTest::TablolariOlustur(*Db, {QStringLiteral("DEPO"), QStringLiteral("ISLEMLISTE")});
+        TohumTest::TablolariOlustur(
+            *Db, {QStringLiteral("DEPO"), QStringLiteral("ISLEMLISTE"), QStringLiteral("PLASIYER")});
     }
     static void TearDownTestSuite() { Db.reset(); }
     void SetUp() override {
         TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM DEPO"));
+        TohumTest::Calistir(*Db, QStringLiteral("DELETE FROM PLASIYER"));
         Tasarim = std::make_unique<VeriTasarimi::TVeriTAsarimi>();
         Tasarim->SetTablolar(TohumTest::FirmaYiliTasarimi());
         Tasarim->SetDefaultDatabase(Db.get());
@@ -243,4 +252,234 @@ TEST_F(BazKartFormu, KayitliOlmayanEkranlarinKomutlariHerkesindir) {
     YetkiKontrol::YetkilerYuklendiAyarla(false);
     EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << Mesaj.Mesajlar.join(u'\n').toStdString();
     EXPECT_EQ(Say(QStringLiteral("DEPO_KODU = 'Y1'")), 1);
+}
+
+TEST_F(BazKartFormu, YirmiAlanliYeniKartKaydederEksigiVeKendiKuraliniReddederGecmisYazar) {
+    EXPECT_LE(kOrnekKartSatirSayisi, 120) << "a card of twenty fields and one rule is a page";
+    OrnekKart::TOrnekPlasiyerKarti k;
+    ASSERT_EQ(k.Alanlar().Liste().size(), 20);
+    k.KaydiYukle(-1);
+    const auto yaz = [&](const char* Alan, const Variant& v) {
+        k.Alanlar().Editor(QString::fromLatin1(Alan))->SetEditValue(v);
+    };
+    yaz("KODU", Variant(QStringLiteral("P01")));
+    k.TamamDugmesi()->click();
+    EXPECT_EQ(Mesaj.Mesajlar,
+              QStringList{QStringLiteral("EKSİK BİLGİ !|Lütfen \"Adı Soyadı\" bölümünü doldurunuz.")});
+    yaz("ADI_SOYADI", Variant(QStringLiteral("Ayşe Işık")));
+    yaz("IS_BASI_TARIHI", Variant(DateTimeUtils::EncodeDate(2024, 3, 1)));
+    yaz("ISTEN_AYRILMA_TARIHI", Variant(DateTimeUtils::EncodeDate(2024, 2, 1)));
+    Mesaj.Mesajlar.clear();
+    k.TamamDugmesi()->click();
+    EXPECT_EQ(Mesaj.Mesajlar,
+              QStringList{QStringLiteral(
+                  "KAYIT YAPILAMADI !|İşten ayrılma tarihi işe başlama tarihinden önce olamaz.")});
+    EXPECT_EQ(Say(), 0);
+    EXPECT_TRUE(k.YeniKayit());
+    EXPECT_TRUE(Servisler.Satirlar.isEmpty());
+
+    yaz("ISTEN_AYRILMA_TARIHI", Variant::null());
+    yaz("CINSIYETI", Variant(2));
+    yaz("SABIT_MAASI", Variant(Currency(17500)));
+    k.TamamDugmesi()->click();
+    ASSERT_FALSE(k.YeniKayit());
+    EXPECT_TRUE(k.Kaydedildi());
+    EXPECT_EQ(TohumTest::SatirSayisi(
+                  *Db, QStringLiteral("PLASIYER"),
+                  QStringLiteral("KODU = 'P01' AND CINSIYETI = 2 AND SABIT_MAASI = 17500 AND "
+                                 "IS_BASI_TARIHI = '2024-03-01' AND ISTEN_AYRILMA_TARIHI IS NULL")),
+              1);
+    EXPECT_EQ(Servisler.Satirlar, QStringList{QStringLiteral("0|120|0|P01|Ayşe Işık")});
+    yaz("TELEFON_CEP", Variant(QStringLiteral("0555 000 00 00")));
+    k.TamamDugmesi()->click();
+    EXPECT_EQ(Servisler.Satirlar.last(), QStringLiteral("1|120|0|P01|Ayşe Işık"));
+}
+
+namespace {
+// A card whose write goes to its own engine, and whose record may be in use.
+struct TMotorluKart : TBazKartFormu {
+    TMotorluKart() : TBazKartFormu(QStringLiteral("DEPO")) {
+        AlanlariKur(kDepo, QStringLiteral("a"));
+        KayitTuru = 104;
+        KodAlani = QStringLiteral("DEPO_KODU");
+        KomutDugmesi(kkKayit, QStringLiteral("Kaydet"));
+        KomutDugmesi(kkSil, QStringLiteral("Sil"));
+    }
+    TKartDegerleri Yazilan;
+    TKayitSonucu Sonuc;
+    QString Kullanim;
+    int Epilog = 0;
+    TKayitSonucu KaydiYaz(const TKartDegerleri& d, bool) override {
+        Yazilan = d;
+        return Sonuc;
+    }
+    void KayitYapildi(bool Yeni) override { Epilog += Yeni ? 10 : 1; }
+    QString SilinemezNedeni() override { return Kullanim; }
+};
+} // namespace
+
+TEST_F(BazKartFormu, KartinYazimiReddedinceNedenGosterilirAlanOdaklanirGecmisYazilmaz) {
+    TMotorluKart k;
+    k.show();
+    k.KaydiYukle(-1);
+    k.Alanlar().Editor(QStringLiteral("DEPO_KODU"))->SetEditValue(Variant(QStringLiteral("M1")));
+    k.Sonuc =
+        TKayitSonucu::Reddet(QStringLiteral("Depo adı başka bir depoda var."), QStringLiteral("DEPO_ADI"));
+    k.KomutCalistir(kkKayit);
+    EXPECT_EQ(Mesaj.Mesajlar,
+              QStringList{QStringLiteral("KAYIT YAPILAMADI !|Depo adı başka bir depoda var.")});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return k.Alanlar().Editor(QStringLiteral("DEPO_ADI"))->isAncestorOf(QApplication::focusWidget()) ||
+               QApplication::focusWidget() == k.Alanlar().Editor(QStringLiteral("DEPO_ADI"));
+    }));
+    EXPECT_EQ(k.Yazilan.Metin(QStringLiteral("DEPO_KODU")), QStringLiteral("M1"));
+    EXPECT_TRUE(k.Yazilan.Bos(QStringLiteral("DEPO_ADI")));
+    EXPECT_TRUE(k.YeniKayit());
+    EXPECT_FALSE(k.Kaydedildi());
+    EXPECT_EQ(k.Epilog, 0);
+
+    Mesaj.Mesajlar.clear();
+    k.Sonuc = TKayitSonucu::Vazgecildi();
+    k.KomutCalistir(kkKayit);
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty()) << "a refusal without a reason has been told already";
+
+    k.Sonuc = TKayitSonucu::Kaydedildi(41);
+    k.KomutCalistir(kkKayit);
+    EXPECT_EQ(k.KayitID(), 41);
+    EXPECT_EQ(k.Epilog, 10);
+    k.KomutCalistir(kkKayit);
+    EXPECT_EQ(k.Epilog, 11);
+    EXPECT_EQ(Servisler.Satirlar, (QStringList{"0|104|0|M1|", "1|104|0|M1|"}));
+    k.hide();
+}
+
+TEST_F(BazKartFormu, SilmeKullanimdaKaydiReddederOnaySorarGecmisYazar) {
+    TohumTest::Calistir(*Db, QStringLiteral("INSERT INTO DEPO (DEPO_KODU) VALUES ('S1')"));
+    const int id =
+        TohumTest::Deger(*Db, QStringLiteral("SELECT ID FROM DEPO WHERE DEPO_KODU = 'S1'")).toInt();
+    TMotorluKart k;
+    k.KaydiYukle(id);
+    k.Kullanim = QStringLiteral("Depoda hareket var.");
+    k.KomutCalistir(kkSil);
+    EXPECT_EQ(Mesaj.Mesajlar, QStringList{QStringLiteral("KAYIT SİLİNEMEZ !|Depoda hareket var.")});
+    k.Kullanim.clear();
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    k.KomutCalistir(kkSil);
+    ASSERT_EQ(Mesaj.Mesajlar.size(), 2);
+    EXPECT_EQ(Mesaj.Mesajlar[1], QStringLiteral("DİKKAT !!|Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz"));
+    EXPECT_EQ(Say(), 1);
+    k.KomutCalistir(kkSil);
+    EXPECT_EQ(Say(), 0);
+    EXPECT_TRUE(k.YeniKayit());
+    EXPECT_EQ(Servisler.Satirlar, QStringList{QStringLiteral("2|104|0|S1|")});
+}
+
+namespace {
+struct TSatirKaydi {
+    QMap<QString, Variant> Alanlar;
+    Variant Deger(const QString& a) const { return Alanlar.value(a); }
+    void Yaz(const QString& a, const Variant& v) { Alanlar.insert(a, v); }
+};
+} // namespace
+
+TEST_F(BazKartFormu, EditorlerKaydaTurlerineGoreBaglanir) {
+    // clang-format off
+    static constexpr TAlanTanimi kTurler[] = {
+        {.Alan = "KODU"},
+        {.Alan = "CINSIYETI", .Tur = aeSecim, .Secenekler = u"1=Erkek;2=Kadın"},
+        {.Alan = "DOGUM_TARIHI", .Tur = aeTarih},
+        {.Alan = "SABIT_MAASI", .Tur = aeTutar},
+        {.Alan = "SATIS_TUTARI_1_YUZDE", .Tur = aeTutar, .Bayraklar = abOndalik},
+        {.Alan = "PRIM_HESAP_YONTEMI", .Tur = aeTamSayi},
+    };
+    // clang-format on
+    TBazKartFormu k(QStringLiteral("PLASIYER"));
+    k.AlanlariKur(kTurler, QStringLiteral("a"));
+    TSatirKaydi kayit;
+    kayit.Yaz(QStringLiteral("KODU"), Variant(QStringLiteral("P9")));
+    kayit.Yaz(QStringLiteral("CINSIYETI"), Variant(2));
+    kayit.Yaz(QStringLiteral("DOGUM_TARIHI"), Variant(TDateTime())); // the empty date shows nothing
+    kayit.Yaz(QStringLiteral("SABIT_MAASI"), Variant::null());
+    kayit.Yaz(QStringLiteral("SATIS_TUTARI_1_YUZDE"), Variant(12.5));
+    k.Alanlar().KayittanYukle(kayit);
+    EXPECT_TRUE(k.Alanlar().Editor(QStringLiteral("DOGUM_TARIHI"))->EditValue().isNullOrEmpty());
+    EXPECT_EQ(k.Alanlar().Editor(QStringLiteral("CINSIYETI"))->EditValue().toInt(), 2);
+
+    TSatirKaydi geri;
+    k.Alanlar().KaydaYaz(geri);
+    EXPECT_EQ(geri.Deger(QStringLiteral("KODU")).toString(), QStringLiteral("P9"));
+    EXPECT_EQ(geri.Deger(QStringLiteral("SABIT_MAASI")).toCurrency(), Currency());
+    EXPECT_EQ(geri.Deger(QStringLiteral("SATIS_TUTARI_1_YUZDE")).toDouble(), 12.5);
+    EXPECT_EQ(geri.Deger(QStringLiteral("PRIM_HESAP_YONTEMI")).toInt(), 0) << "no value: nought";
+    EXPECT_TRUE(geri.Deger(QStringLiteral("DOGUM_TARIHI")).toDateTime().isEmpty());
+
+    const TKartDegerleri d = k.Alanlar().Degerler();
+    EXPECT_TRUE(d.Bos(QStringLiteral("DOGUM_TARIHI")));
+    EXPECT_EQ(d.TamSayi(QStringLiteral("prim_hesap_yontemi"), -1), 0) << "a spin editor holds nought";
+    EXPECT_EQ(d.TamSayi(QStringLiteral("YOK"), -1), -1);
+    EXPECT_EQ(d.Tarih(QStringLiteral("DOGUM_TARIHI")), TDateTime());
+    EXPECT_EQ(d.Ondalik(QStringLiteral("SATIS_TUTARI_1_YUZDE")), 12.5);
+}
+
+TEST_F(BazKartFormu, AltListeSatirlariDiyaloglaEklerDuzenlerSorupSiler) {
+    struct TSatir {
+        QString Ad;
+        int Adet = 0;
+    };
+    std::vector<TSatir> satirlar{{QStringLiteral("Birinci"), 1}};
+    auto* grid = new TcxGridTableView;
+    for (const char* c : {"Sn", "AD", "ADET"})
+        grid->CreateColumn(QString::fromLatin1(c));
+    std::deque<std::optional<TSatir>> diyalog; // what the row's dialog gives, nothing: İptal
+    QList<bool> yeniMi;
+    TAltListe<TSatir> liste(
+        grid, satirlar,
+        {.Hucreler =
+             [](const TSatir& s) {
+                 return QList<Variant>{Variant(s.Ad), Variant(s.Adet)};
+             },
+         .Duzenle =
+             [&](TSatir& s, bool Yeni) {
+                 yeniMi << Yeni;
+                 const std::optional<TSatir> c = diyalog.front();
+                 diyalog.pop_front();
+                 if (c) s = *c;
+                 return c.has_value();
+             },
+         .SilmeSorusu = [](const TSatir& s) { return s.Ad + QStringLiteral(" silinecektir."); }});
+    QWidget kap;
+    auto* sayfa = new TdxLayoutControl(&kap);
+    liste.Yerlestir(sayfa->Items(), QStringLiteral("SATIRLAR"), QStringLiteral("Satırlar"),
+                    {QStringLiteral("Ekle"), QStringLiteral("Düzenle"), QStringLiteral("Sil")},
+                    QStringLiteral("Satir"));
+    liste.Doldur();
+    ASSERT_EQ(grid->RecordCount(), 1);
+
+    diyalog = {std::nullopt, TSatir{QStringLiteral("İkinci"), 2}};
+    EXPECT_FALSE(liste.Ekle()) << "İptal adds nothing";
+    kap.findChild<QToolButton*>(QStringLiteral("btnSatirEkle"))->click();
+    ASSERT_EQ(satirlar.size(), 2u);
+    EXPECT_EQ(grid->RecordCount(), 2);
+    EXPECT_EQ(grid->Value(1, 1).toString(), QStringLiteral("İkinci"));
+
+    grid->SetFocusedRecordIndex(0);
+    diyalog = {TSatir{QStringLiteral("Birinci"), 5}};
+    EXPECT_TRUE(liste.Duzenle());
+    EXPECT_EQ(satirlar[0].Adet, 5);
+    EXPECT_EQ(grid->Value(0, 2).toInt(), 5);
+    EXPECT_EQ(grid->FocusedRecordIndex(), 0) << "the edited row stays focused";
+    EXPECT_EQ(yeniMi, (QList<bool>{true, true, false}));
+
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    EXPECT_FALSE(liste.Sil());
+    EXPECT_TRUE(liste.Sil());
+    EXPECT_EQ(Mesaj.Mesajlar,
+              (QStringList{"SİLİNECEKTİR|Birinci silinecektir.", "SİLİNECEKTİR|Birinci silinecektir."}));
+    ASSERT_EQ(satirlar.size(), 1u);
+    EXPECT_EQ(satirlar[0].Ad, QStringLiteral("İkinci"));
+    EXPECT_EQ(grid->RecordCount(), 1);
+    EXPECT_TRUE(liste.Sil());
+    EXPECT_EQ(grid->RecordCount(), 0);
+    EXPECT_FALSE(liste.Duzenle()) << "no row to edit";
+    EXPECT_FALSE(liste.Sil());
 }
