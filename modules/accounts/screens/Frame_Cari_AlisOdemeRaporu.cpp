@@ -35,18 +35,20 @@ TCari_AlisOdemeRaporu::TCari_AlisOdemeRaporu(QWidget* Parent)
     connect(aBorcBakiyesi, &QCheckBox::toggled, this, [this] { Temizle(); });
     connect(aBakiyesizler, &QCheckBox::toggled, this, [this] { Temizle(); });
 
-    const int cari = Grid()->AddBand(QStringLiteral("CARİ HESAP"));
-    fKodu = Sutun(QStringLiteral("KODU"), QStringLiteral("Cari Hesap Kodu"), QStringLiteral("String"), true,
-                  {}, cari);
-    fUnvani = Sutun(QStringLiteral("UNVANI"), QStringLiteral("Firmanın Unvanı"), QStringLiteral("String"),
-                    true, {}, cari);
-    fHesapSutunlari = {Sutun(QStringLiteral("GRUP_KODU"), QStringLiteral("GRUP_KODU"),
-                             QStringLiteral("String"), false, {}, cari),
-                       Sutun(QStringLiteral("GRUP_ADI"), QStringLiteral("GRUP_ADI"), QStringLiteral("String"),
-                             false, {}, cari)};
-    fDovizCinsi = Sutun(QStringLiteral("DOVIZ_CINSI"), QStringLiteral("Döviz Cinsi"),
-                        QStringLiteral("Integer"), false, {}, cari);
-    AltToplam(fKodu, skCount, QStringLiteral("0"));
+    // The account's columns in the first band, the amounts in bands of their own after it.
+    static constexpr MurvaExpress::TListeSutunu kCariSutunlari[] = {
+        {.Alan = "KODU", .Baslik = u"Cari Hesap Kodu", .Toplam = skCount, .ToplamBicimi = "0", .Bant = 0},
+        {.Alan = "UNVANI", .Baslik = u"Firmanın Unvanı", .Bant = 0},
+        {.Alan = "GRUP_KODU", .Baslik = u"GRUP_KODU", .Gorunur = false, .Bant = 0},
+        {.Alan = "GRUP_ADI", .Baslik = u"GRUP_ADI", .Gorunur = false, .Bant = 0},
+        {.Alan = "DOVIZ_CINSI", .Baslik = u"Döviz Cinsi", .Tur = "Integer", .Gorunur = false, .Bant = 0},
+    };
+    Grid()->AddBand(QStringLiteral("CARİ HESAP"));
+    const QList<TcxGridColumn*> cari = SutunlariKur(kCariSutunlari);
+    fKodu = cari[0];
+    fUnvani = cari[1];
+    fHesapSutunlari = {cari[2], cari[3]};
+    fDovizCinsi = cari[4];
     QMap<QString, int> bantlar;
     for (const auto& s : CariRaporlari::AlisOdemeTutarSutunlari()) {
         const QString bant = QString::fromUtf16(s.Bant);

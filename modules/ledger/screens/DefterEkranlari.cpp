@@ -46,18 +46,6 @@ bool YetkiYok(YetkiKontrol::TYetkiTuru Tur, const char* Ekran) {
            YetkiKontrol::KomutYetkisiKontrolEt(Tur, QString::fromLatin1(Ekran), true);
 }
 
-TcxGridColumn* Sutun(TcxGridTableView* View, const char* Ad, const QString& Baslik, const char* Tur,
-                     bool Gorunur, int Genislik, const char* Bicim) {
-    TcxGridColumn* c = View->CreateColumn(QString::fromLatin1(Ad));
-    c->SetCaption(Baslik);
-    c->SetValueType(QString::fromLatin1(Tur));
-    c->SetWidth(Genislik);
-    if (Bicim) c->SetDisplayFormat(QString::fromUtf8(Bicim));
-    c->SetReadOnly(true);
-    c->SetVisible(Gorunur);
-    return c;
-}
-
 QAction* ServisKomutu(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Ipucu,
                       const QString& Kisayol, const QString& Kategori, std::function<bool()> Basla,
                       std::function<void()> Gerceklestir) {

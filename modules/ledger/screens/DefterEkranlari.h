@@ -49,11 +49,6 @@ fb::Database* Veritabani();
 // True (and the notice shown) when the logged-in user lacks the right on the screen.
 bool YetkiYok(YetkiKontrol::TYetkiTuru Tur, const char* Ekran);
 
-// A column of an unbound view.
-TcxGridColumn* Sutun(TcxGridTableView* View, const char* Ad, const QString& Baslik,
-                     const char* Tur = "String", bool Gorunur = true, int Genislik = 90,
-                     const char* Bicim = nullptr);
-
 // A command of the screen in the main window's side panel: an action of the category that starts
 // a command object; Basla may refuse (the question), Gerceklestir does the work.
 QAction* ServisKomutu(QWidget* Ekran, const char* Ad, const QString& Baslik, const QString& Ipucu,

@@ -7,6 +7,7 @@
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "modules/ledger/screens/DefterEkranlari.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/cxGridUtils.h"
 
 #include <QApplication>
@@ -30,54 +31,103 @@ TYevmiyeKaydi_Goster_Sanal::TYevmiyeKaydi_Goster_Sanal(QWidget* parent)
     auto* grid = new TcxGrid(this);
     grYevmiye = grid->CreateView<TcxGridTableView>(QStringLiteral("grYevmiye"));
     TcxGridTableView* v = grYevmiye;
-    const auto duzenlenir = [](TcxGridColumn* c) {
-        c->SetReadOnly(false);
-        return c;
+    using T = TYevmiyeKaydi_Goster_Sanal;
+    static constexpr MurvaExpress::TUyeSutunu<T> kSutunlar[] = {
+        {&T::gcID,
+         {.Alan = "grYevmiyeID", .Baslik = u"", .Tur = "Integer", .Gorunur = false, .Genislik = 90}},
+        {&T::gcIslemID,
+         {.Alan = "grYevmiyeISLEM_ID",
+          .Baslik = u"İşlem ID",
+          .Tur = "Integer",
+          .Gorunur = false,
+          .Genislik = 90}},
+        {&T::gcSatirNo, {.Alan = "gcSatirNo", .Baslik = u"No", .Genislik = 30}},
+        {&T::gcHesapKodu, {.Alan = "grYevmiyeHESAP_KODU", .Baslik = u"HESAP KODU", .Genislik = 105}},
+        {&T::gcHesapAdi, {.Alan = "grYevmiyeADI", .Baslik = u"HESAP ADI", .Genislik = 130}},
+        {&T::gcIslemTuru,
+         {.Alan = "grYevmiyeISLEM_TURU", .Baslik = u"İşlem Türü", .Tur = "Integer", .Genislik = 70}},
+        {&T::gcTarih,
+         {.Alan = "grYevmiyeTARIH",
+          .Baslik = u"Fiş Tarihi",
+          .Tur = "DateTime",
+          .Gorunur = false,
+          .Genislik = 80}},
+        {&T::gcBelgeTarihi,
+         {.Alan = "grYevmiyeBELGE_TARIHI", .Baslik = u"Belge Tarihi", .Tur = "DateTime", .Genislik = 75}},
+        {&T::gcBelgeNo, {.Alan = "grYevmiyeBELGE_NO", .Baslik = u"Belge No", .Genislik = 70}},
+        {&T::gcTCKimlik, {.Alan = "grYevmiyeTCKIMLIK", .Baslik = u"TC VERGİ NO", .Genislik = 85}},
+        {&T::gcAciklama,
+         {.Alan = "grYevmiyeACIKLAMA", .Baslik = u"AÇIKLAMA", .Gorunur = false, .Genislik = 200}},
+        {&T::gcBorc,
+         {.Alan = "grYevmiyeBORC",
+          .Baslik = u"BORÇ",
+          .Tur = "Currency",
+          .Genislik = 78,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TutarBicimi}},
+        {&T::gcAlacak,
+         {.Alan = "grYevmiyeALACAK",
+          .Baslik = u"ALACAK",
+          .Tur = "Currency",
+          .Genislik = 78,
+          .Bicim = TutarBicimi,
+          .Toplam = skSum,
+          .ToplamBicimi = TutarBicimi}},
+        {&T::gcMiktar, {.Alan = "grYevmiyeMIKTAR", .Baslik = u"Miktar", .Tur = "Float", .Genislik = 60}},
+        {&T::gcMiktarBorc,
+         {.Alan = "grYevmiyeMIKTAR_BORC",
+          .Baslik = u"Borç Miktar",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Genislik = 90}},
+        {&T::gcMiktarAlacak,
+         {.Alan = "grYevmiyeMIKTAR_ALACAK",
+          .Baslik = u"Alacak Miktar",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Genislik = 90}},
+        {&T::gcDovizKodu, {.Alan = "grYevmiyeDOVIZ_KODU", .Baslik = u"Döviz Kodu", .Genislik = 60}},
+        {&T::gcDovizMiktar,
+         {.Alan = "grYevmiyeDOVIZ_MIKTAR",
+          .Baslik = u"Döviz Tutarı",
+          .Tur = "Float",
+          .Genislik = 80,
+          .Bicim = "#,##0.00"}},
+        {&T::gcDovizBorc,
+         {.Alan = "grYevmiyeDOVIZ_MIKTAR_BORC",
+          .Baslik = u"Döviz Borç",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Genislik = 80,
+          .Bicim = "#,##0.00"}},
+        {&T::gcDovizAlacak,
+         {.Alan = "grYevmiyeDOVIZ_MIKTAR_ALACAK",
+          .Baslik = u"Döviz Alacak",
+          .Tur = "Float",
+          .Gorunur = false,
+          .Genislik = 80,
+          .Bicim = "#,##0.00"}},
+        {&T::gcVadeTarihi,
+         {.Alan = "grYevmiyeVADE_TARIHI", .Baslik = u"Vade Tarihi", .Tur = "DateTime", .Genislik = 80}},
+        {&T::gcKambiyoNo, {.Alan = "grYevmiyeKAMBIYO_NO", .Baslik = u"Kambiyo No", .Genislik = 80}},
+        {&T::gcStokKodu, {.Alan = "grYevmiyeSTOK_KODU", .Baslik = u"Stok Kodu", .Genislik = 80}},
     };
-    gcID = Sutun(v, "grYevmiyeID", QString(), "Integer", false);
-    gcIslemID = duzenlenir(Sutun(v, "grYevmiyeISLEM_ID", QStringLiteral("İşlem ID"), "Integer", false));
-    gcSatirNo = Sutun(v, "gcSatirNo", QStringLiteral("No"), "String", true, 30);
+    MurvaExpress::SutunlariKur(*this, v, kSutunlar, {.Onek = QStringLiteral(""), .EnAzGenislik = 0});
+    // The lines' accounts, amounts and texts are typed in the grid.
+    for (TcxGridColumn* c :
+         {gcIslemID, gcHesapAdi, gcAciklama, gcBorc, gcAlacak, gcMiktar, gcMiktarBorc, gcMiktarAlacak,
+          gcDovizKodu, gcDovizMiktar, gcDovizBorc, gcDovizAlacak, gcVadeTarihi, gcKambiyoNo, gcStokKodu})
+        c->SetReadOnly(false);
     gcSatirNo->OnGetDisplayText = [](TcxGridColumn* S, int Kayit, QString& Metin) {
         GridSiraNoMetni2(S, Kayit, Metin, true);
     };
-    gcHesapKodu = Sutun(v, "grYevmiyeHESAP_KODU", QStringLiteral("HESAP KODU"), "String", true, 105);
-    gcHesapAdi = duzenlenir(Sutun(v, "grYevmiyeADI", QStringLiteral("HESAP ADI"), "String", true, 130));
-    gcIslemTuru = Sutun(v, "grYevmiyeISLEM_TURU", QStringLiteral("İşlem Türü"), "Integer", true, 70);
     gcIslemTuru->SetAlignment(Qt::AlignLeft);
     gcIslemTuru->OnGetDisplayText = [](TcxGridColumn*, int, QString& Metin) {
         bool ok = false;
         const int t = Metin.toInt(&ok);
         Metin = ok && t >= 0 && t <= 137 ? IslemKoduMetni(TIslemKodlari(t)) : QString();
     };
-    gcTarih = Sutun(v, "grYevmiyeTARIH", QStringLiteral("Fiş Tarihi"), "DateTime", false, 80);
-    gcBelgeTarihi = Sutun(v, "grYevmiyeBELGE_TARIHI", QStringLiteral("Belge Tarihi"), "DateTime", true, 75);
-    gcBelgeNo = Sutun(v, "grYevmiyeBELGE_NO", QStringLiteral("Belge No"), "String", true, 70);
-    gcTCKimlik = Sutun(v, "grYevmiyeTCKIMLIK", QStringLiteral("TC VERGİ NO"), "String", true, 85);
-    gcAciklama = duzenlenir(Sutun(v, "grYevmiyeACIKLAMA", QStringLiteral("AÇIKLAMA"), "String", false, 200));
-    gcBorc = duzenlenir(Sutun(v, "grYevmiyeBORC", QStringLiteral("BORÇ"), "Currency", true, 78, TutarBicimi));
-    gcAlacak =
-        duzenlenir(Sutun(v, "grYevmiyeALACAK", QStringLiteral("ALACAK"), "Currency", true, 78, TutarBicimi));
-    gcMiktar = duzenlenir(Sutun(v, "grYevmiyeMIKTAR", QStringLiteral("Miktar"), "Float", true, 60));
-    gcMiktarBorc =
-        duzenlenir(Sutun(v, "grYevmiyeMIKTAR_BORC", QStringLiteral("Borç Miktar"), "Float", false));
-    gcMiktarAlacak =
-        duzenlenir(Sutun(v, "grYevmiyeMIKTAR_ALACAK", QStringLiteral("Alacak Miktar"), "Float", false));
-    gcDovizKodu =
-        duzenlenir(Sutun(v, "grYevmiyeDOVIZ_KODU", QStringLiteral("Döviz Kodu"), "String", true, 60));
-    gcDovizMiktar = duzenlenir(
-        Sutun(v, "grYevmiyeDOVIZ_MIKTAR", QStringLiteral("Döviz Tutarı"), "Float", true, 80, "#,##0.00"));
-    gcDovizBorc = duzenlenir(
-        Sutun(v, "grYevmiyeDOVIZ_MIKTAR_BORC", QStringLiteral("Döviz Borç"), "Float", false, 80, "#,##0.00"));
-    gcDovizAlacak = duzenlenir(Sutun(v, "grYevmiyeDOVIZ_MIKTAR_ALACAK", QStringLiteral("Döviz Alacak"),
-                                     "Float", false, 80, "#,##0.00"));
-    gcVadeTarihi =
-        duzenlenir(Sutun(v, "grYevmiyeVADE_TARIHI", QStringLiteral("Vade Tarihi"), "DateTime", true, 80));
-    gcKambiyoNo =
-        duzenlenir(Sutun(v, "grYevmiyeKAMBIYO_NO", QStringLiteral("Kambiyo No"), "String", true, 80));
-    gcStokKodu = duzenlenir(Sutun(v, "grYevmiyeSTOK_KODU", QStringLiteral("Stok Kodu"), "String", true, 80));
-    v->SetShowFooter(true);
-    v->AddFooterSummary(gcBorc, skSum, QString::fromUtf8(TutarBicimi));
-    v->AddFooterSummary(gcAlacak, skSum, QString::fromUtf8(TutarBicimi));
     v->GoToNextCellOnEnter = true;
     v->IncSearch = true;
     v->IncSearchItem = gcHesapKodu;

@@ -32,11 +32,7 @@ TDepo_Listesi_Sanal::TDepo_Listesi_Sanal(QWidget* parent)
     AltToplam(QStringLiteral("DEPO_KODU"), skCount, QStringLiteral("# Adet Kayıt"));
     SecimListesi = true;
     KartAyarla(Depo_Detay_SanalOrnegi());
-    Dugme(QStringLiteral("btnTamam"), QStringLiteral("&Tamam"), [this] { Sec(); });
-    Dugme(QStringLiteral("btnDuzelt"), QStringLiteral("&Düzelt"), [this] { Duzelt(); });
-    Dugme(QStringLiteral("btnEkle"), QStringLiteral("&Ekle"), [this] { Ekle(); });
-    Dugme(QStringLiteral("btnSil"), QStringLiteral("&Sil"), [this] { Sil(); });
-    Dugme(QStringLiteral("btnIptal"), QStringLiteral("&İptal"), [this] { reject(); });
+    KomutlariKur({{lkTamam}, {lkDuzelt}, {lkEkle}, {lkSil}, {lkIptal}});
     resize(520, 420);
 }
 
