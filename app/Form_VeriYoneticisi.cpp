@@ -59,11 +59,7 @@ QPushButton* Dugme(QLayout* l, const QString& Metin, const QString& Ipucu, const
     return b;
 }
 
-bool Onay(const QString& Metin) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin),
-                                                   QStringLiteral("DİKKAT !! ONAY BEKLENİYOR"), mrTehlike,
-                                                   {dgEvet, dgHayir}, dgHayir, nullptr) == dgEvet;
-}
+const QString kOnayBasligi = QStringLiteral("DİKKAT !! ONAY BEKLENİYOR");
 
 // The wait cursor for as long as the object lives, however the work it covers ends.
 class TMesgulImlec {
@@ -324,17 +320,22 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
                     QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("Sorgu Dosyası (*.sql)"));
                 if (!yol.isEmpty()) SorguKaydet(yol);
             });
-    connect(Dugme(dugmeler, QStringLiteral("&Tüm Değişiklikleri Kaydet"), {}, QStringLiteral("btnCommit")),
-            &QPushButton::clicked, this, [this] {
-                if (Onay(QStringLiteral(
-                        "Yaptığınız Değişiklikleri Onaylıyormusunuz. Hiçbir şekilde geri dönüşü yoktur..")))
-                    TumDegisiklikleriKaydet();
-            });
-    connect(Dugme(dugmeler, QStringLiteral("Değişiklikleri İptal &Et"), {}, QStringLiteral("btnRollback")),
-            &QPushButton::clicked, this, [this] {
-                if (Onay(QStringLiteral("Yaptığınız Değişiklikleri İPTAL Edilecektir Onaylıyormusunuz.")))
-                    DegisiklikleriIptalEt();
-            });
+    connect(
+        Dugme(dugmeler, QStringLiteral("&Tüm Değişiklikleri Kaydet"), {}, QStringLiteral("btnCommit")),
+        &QPushButton::clicked, this, [this] {
+            if (Kitaplik::Sor(
+                    QStringLiteral(
+                        "Yaptığınız Değişiklikleri Onaylıyormusunuz. Hiçbir şekilde geri dönüşü yoktur.."),
+                    kOnayBasligi, mrTehlike))
+                TumDegisiklikleriKaydet();
+        });
+    connect(
+        Dugme(dugmeler, QStringLiteral("Değişiklikleri İptal &Et"), {}, QStringLiteral("btnRollback")),
+        &QPushButton::clicked, this, [this] {
+            if (Kitaplik::Sor(QStringLiteral("Yaptığınız Değişiklikleri İPTAL Edilecektir Onaylıyormusunuz."),
+                              kOnayBasligi, mrTehlike))
+                DegisiklikleriIptalEt();
+        });
     connect(Dugme(dugmeler, QStringLiteral("Yedekten Geri Yükle"), {}, QStringLiteral("btnGeriYukle")),
             &QPushButton::clicked, this, [this] {
                 const QString yol =

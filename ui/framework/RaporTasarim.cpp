@@ -27,14 +27,8 @@ std::function<bool(const QString&, const QString&, QString&)> GirdiKutusu;
 
 namespace {
 
-TMesajDugmesi mesaj(const QString& metin, const QString& baslik, TMesajResmi resim,
-                    const TMesajDugmeleri& dugmeler, TMesajDugmesi varsayilan) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), baslik, resim, dugmeler, varsayilan,
-                                                   nullptr);
-}
-
 void uyari(const QString& metin) {
-    mesaj(metin, QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam}, dgTamam);
+    Kitaplik::Bildir(metin, QStringLiteral("UYARI"));
 }
 
 bool dosyayaYaz(const QString& dosya, const QByteArray& icerik, QString* hata) {
@@ -158,29 +152,30 @@ bool TBaskiOnIzleme::TasarimKopyala(const QString& YeniAd) {
 void TBaskiOnIzleme::VarsayilanTasarimYap() {
     if (aTasarim->currentIndex() < 0) return;
     const QString metin = SeciliTasarimMetni();
-    if (mesaj(QLatin1Char('"') + metin +
-                  QStringLiteral("\" isimli rapor tasarımını varsayılan olarak atamak istiyor musunuz ?"),
-              QStringLiteral("Varsayılan Tasarım"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir},
-              dgHayir) == dgEvet)
+    if (Kitaplik::Sor(
+            QLatin1Char('"') + metin +
+                QStringLiteral("\" isimli rapor tasarımını varsayılan olarak atamak istiyor musunuz ?"),
+            QStringLiteral("Varsayılan Tasarım"), mrSoru, dgHayir))
         VarsayilanTasarimKaydet(metin);
 }
 
 bool TBaskiOnIzleme::TasarimDuzenle() {
     const bool standart = aTasarim->currentIndex() < 0 || StandartTasarimSecili();
     if (standart) {
-        if (mesaj(QStringLiteral(
-                      "Orjinal tasarım DEĞİŞTİRİLEMEZ ! Her güncellemede orjinal tasarımlar silinerek yenisi "
-                      "ile güncellenir. Bunun yerine tasarımın bir kopyasını oluşturup üzerinde değişiklik "
-                      "yapabilirsiniz."),
-                  QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam, dgGec}, dgTamam) != dgGec)
+        if (Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(QStringLiteral(
+                    "Orjinal tasarım DEĞİŞTİRİLEMEZ ! Her güncellemede orjinal tasarımlar silinerek yenisi "
+                    "ile güncellenir. Bunun yerine tasarımın bir kopyasını oluşturup üzerinde değişiklik "
+                    "yapabilirsiniz.")),
+                QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam, dgGec}, dgTamam,
+                nullptr) != dgGec)
             return false;
-        if (mesaj(
+        if (!Kitaplik::Sor(
                 QStringLiteral(
                     "Lütfen Dikkat ! Orjinal tasarımı değiştirseniz bile ilk güncellemede yaptığınız "
                     "değişiklikler silinecektir. Bu durumu kabul ederek değişiklik bölümüne girmeyi istiyor "
                     "musunuz ? "),
-                QStringLiteral("ÇOK DİKKATLİ OLUN !"), mrTehlike, TMesajDugmeleri{dgEvet, dgHayir},
-                dgHayir) != dgEvet)
+                QStringLiteral("ÇOK DİKKATLİ OLUN !"), mrTehlike, dgHayir))
             return false;
         AktifRapor()->FileName = FrxCxReport::KullaniciTasarimDosyasi(RaporDosyaAdi);
     }
@@ -208,9 +203,10 @@ bool TBaskiOnIzleme::TasarimSil() {
         uyari(QStringLiteral("Orjinal tasarımı silemezsiniz."));
         return false;
     }
-    if (mesaj(QLatin1Char('"') + SeciliTasarimMetni() +
-                  QStringLiteral("\" isimli rapor tasarımının kalıcı olarak silinmesini onaylıyor musunuz ?"),
-              QStringLiteral("Tasarım Sil"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir) != dgEvet)
+    if (!Kitaplik::Sor(
+            QLatin1Char('"') + SeciliTasarimMetni() +
+                QStringLiteral("\" isimli rapor tasarımının kalıcı olarak silinmesini onaylıyor musunuz ?"),
+            QStringLiteral("Tasarım Sil"), mrSoru, dgHayir))
         return false;
     QFile f(SeciliTasarimDosyasi());
     if (f.exists() && !f.remove()) {
@@ -232,10 +228,10 @@ bool TBaskiOnIzleme::TasarimPaylas() {
     const QString dosya =
         kullanici.isEmpty() ? QString() : FrxCxReport::TasarimDosyasiBul(QFileInfo(kullanici).fileName());
     if (dosya.isEmpty() || !QFileInfo::exists(dosya)) return false;
-    if (mesaj(QLatin1Char('"') + metin +
-                  QStringLiteral("\" isimli tasarım tüm kullanıcılar ile paylaşılacaktır,\r") +
-                  QStringLiteral("Onaylıyor musunuz ?"),
-              QStringLiteral("TASARIMI PAYLAŞ"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgEvet) != dgEvet)
+    if (!Kitaplik::Sor(QLatin1Char('"') + metin +
+                           QStringLiteral("\" isimli tasarım tüm kullanıcılar ile paylaşılacaktır,\r") +
+                           QStringLiteral("Onaylıyor musunuz ?"),
+                       QStringLiteral("TASARIMI PAYLAŞ"), mrSoru, dgEvet))
         return false;
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -281,10 +277,11 @@ bool TBaskiOnIzleme::TasarimPaylas() {
 }
 
 int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
-    if (mesaj(QStringLiteral(
-                  "Bu raporla ilgili tasarımlar sunucundan indirilecektir. Mevcut tasarımlarınızı üzerine "
-                  "yazılacak.,\rOnaylıyor musunuz ?"),
-              QStringLiteral("TASARIM YÜKLE"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir) != dgEvet)
+    if (!Kitaplik::Sor(
+            QStringLiteral(
+                "Bu raporla ilgili tasarımlar sunucundan indirilecektir. Mevcut tasarımlarınızı üzerine "
+                "yazılacak.,\rOnaylıyor musunuz ?"),
+            QStringLiteral("TASARIM YÜKLE"), mrSoru, dgHayir))
         return 0;
     fb::Database* db = veritabani();
     if (!db) {

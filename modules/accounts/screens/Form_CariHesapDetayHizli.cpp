@@ -241,16 +241,9 @@ TYetkiTurleri Yetkiler(const QString& Ekran) {
     return EkranYetkileri(Ekran);
 }
 
-void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
-bool Sor(const QString& Metin) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("SİLİNECEKTİR"),
-                                                   Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                                   Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
-}
+using Kitaplik::Sor;
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);
@@ -1006,7 +999,7 @@ void TCari_HesapKarti::AdresDuzenle() {
 void TCari_HesapKarti::AdresSil() {
     const int r = Odak(fAdresler);
     if (r < 0 || r >= int(fKart.Adresler.size())) return;
-    if (!Sor(AdresSilmeSorusu(fKart.Adresler[size_t(r)]))) return;
+    if (!Sor(AdresSilmeSorusu(fKart.Adresler[size_t(r)]), QStringLiteral("SİLİNECEKTİR"))) return;
     fKart.Adresler.erase(fKart.Adresler.begin() + r);
     ListeleriDoldur();
 }
@@ -1032,7 +1025,7 @@ void TCari_HesapKarti::YetkiliDuzenle() {
 void TCari_HesapKarti::YetkiliSil() {
     const int r = Odak(fYetkililer);
     if (r < 0 || r >= int(fKart.Yetkililer.size())) return;
-    if (!Sor(YetkiliSilmeSorusu(fKart.Yetkililer[size_t(r)]))) return;
+    if (!Sor(YetkiliSilmeSorusu(fKart.Yetkililer[size_t(r)]), QStringLiteral("SİLİNECEKTİR"))) return;
     fKart.Yetkililer.erase(fKart.Yetkililer.begin() + r);
     ListeleriDoldur();
 }
@@ -1058,7 +1051,7 @@ void TCari_HesapKarti::TeminatDuzenle() {
 void TCari_HesapKarti::TeminatSil() {
     const int r = Odak(fTeminatlar);
     if (r < 0 || r >= int(fKart.Teminatlar.size())) return;
-    if (!Sor(TeminatSilmeSorusu(fKart.Teminatlar[size_t(r)]))) return;
+    if (!Sor(TeminatSilmeSorusu(fKart.Teminatlar[size_t(r)]), QStringLiteral("SİLİNECEKTİR"))) return;
     fKart.Teminatlar.erase(fKart.Teminatlar.begin() + r);
     ListeleriDoldur();
 }

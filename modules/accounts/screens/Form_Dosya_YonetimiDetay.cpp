@@ -34,10 +34,7 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-void Kutu(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 } // namespace
 
@@ -51,7 +48,7 @@ void DepolananDosyayiAc(int ID) {
                    {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
     };
     const TAcmaSonucu s = DosyaYonetimi::DosyayiAc(*MurvaDB::AnaVeritabani, ID, ayar);
-    if (const QString m = AcmaHataMetni(s); !m.isEmpty()) Kutu(m, QStringLiteral("DOSYA"));
+    if (const QString m = AcmaHataMetni(s); !m.isEmpty()) Bildir(m, QStringLiteral("DOSYA"));
 }
 
 TDosya_Yonetimi_Detay_Sanal::TDosya_Yonetimi_Detay_Sanal(QWidget* parent)
@@ -109,8 +106,8 @@ void TDosya_Yonetimi_Detay_Sanal::KayitAcildi(bool Yeni) {
 
 void TDosya_Yonetimi_Detay_Sanal::DosyayiAc() {
     if (YeniKayit()) {
-        Kutu(QStringLiteral("Dosya açmak için kayıtlı dosya olması gerekmektedir."),
-             QStringLiteral("DOSYA KAYIT EDİLMEDİ"));
+        Bildir(QStringLiteral("Dosya açmak için kayıtlı dosya olması gerekmektedir."),
+               QStringLiteral("DOSYA KAYIT EDİLMEDİ"));
         return;
     }
     DepolananDosyayiAc(KayitID());
@@ -124,7 +121,7 @@ void TDosya_Yonetimi_Detay_Sanal::KaydetIsi(bool /*Kopya*/) {
         eksik << QStringLiteral("Kayıt veya Düzelteme İşlemi İçin Dosya Seçmeniz Gerekmektedir.");
     if (EditorBos(Editor("EKLEME_TARIHI"))) eksik << QStringLiteral("Ekleme Tarihi Boş Bırakılamaz.");
     if (!eksik.isEmpty()) {
-        Kutu(eksik.join(u'\n'), QStringLiteral("KAYIT YAPILAMAZ"));
+        Bildir(eksik.join(u'\n'), QStringLiteral("KAYIT YAPILAMAZ"));
         return;
     }
     auto metin = [this](const char* a) { return Editor(a)->EditValue().toString(); };
@@ -153,13 +150,13 @@ void TDosya_Yonetimi_Detay_Sanal::KaydetIsi(bool /*Kopya*/) {
     k.IslemID = tam("ISLEM_ID");
     k.Kod = metin("KOD");
     if (const QString h = UzantiHatasi(k.DosyaUzantisi); !h.isEmpty()) {
-        Kutu(h, QStringLiteral("KAYIT YAPILAMAZ"));
+        Bildir(h, QStringLiteral("KAYIT YAPILAMAZ"));
         return;
     }
     try {
         DosyaKaydet(*MurvaDB::AnaVeritabani, k, fYol);
     } catch (const std::exception& e) {
-        Kutu(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMAZ"));
+        Bildir(QString::fromUtf8(e.what()), QStringLiteral("KAYIT YAPILAMAZ"));
         return;
     }
     fYol.clear();

@@ -37,10 +37,7 @@ YetkiKontrol::TYetkiTurleri Yetkiler() {
     return EkranKomutYetkileri(kEkran);
 }
 
-void Kutu(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 } // namespace
 
@@ -151,8 +148,8 @@ bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaSil() {
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyayiAc() {
     if (OdakKaydi() < 0) {
-        Kutu(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz.."),
-             QStringLiteral("DOSYA SEÇİLMEDİ"));
+        Bildir(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz.."),
+               QStringLiteral("DOSYA SEÇİLMEDİ"));
         return;
     }
     DepolananDosyayiAc(OdakDegeri(QStringLiteral("ID")).toInt());

@@ -106,10 +106,7 @@ QList<std::pair<QString, const char*>> GorunumSutunlari(fb::Database& Db) {
     return r;
 }
 
-bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                         Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
-}
+using Kitaplik::Sor;
 
 struct TKumSaati {
     explicit TKumSaati(const QString& Aciklama) { MurvaExpress::KumSaatiAc(Aciklama); }
