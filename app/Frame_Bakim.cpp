@@ -1,6 +1,5 @@
 #include "app/Frame_Bakim.h"
 
-#include "app/GridTasarim.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikYardimcilari.h"
@@ -277,7 +276,9 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
             s->GridPopupNumarayla(g, no);
         FrameKontrol1->OnPopup = [menu](QObject*) {
             if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri())
-                if (QMenu* m = s->GridPopupMenusu()) GridTasarim::PopupMenuDonustur(m, menu);
+                if (QMenu* m = s->GridPopupMenusu())
+                    for (QAction* a : menu->actions())
+                        m->addAction(a);
         };
     } else {
         for (TcxGridTableView* g : {fFis, fHatali, fMuhFisi, fEntegre}) {

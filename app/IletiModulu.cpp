@@ -43,6 +43,9 @@ void IletiModulunuKaydet() {
         });
         TBildirimler* b = Ana.Bildirimler();
         if (!b) return;
+        TIletiDetay_Sanal::OnPencereEtkinlesti = [ana] {
+            if (TBildirimler* b = ana->Bildirimler()) b->FlashKapat();
+        };
         b->actGenel_Iletiler = Ana.Aksiyon(QStringLiteral("actGenel_Iletiler"));
         b->IletiAc = [](int ID) { IletiFormuAc(ID, MurvaDB::AnaVeritabani); };
         b->IletiPenceresiYenile = IletiPenceresiniYenile;
