@@ -1,12 +1,12 @@
 #include "app/AracModulu.h"
 
 #include "app/Ana.h"
-#include "app/Form_Hesap.h"
-#include "app/Form_SorguMonitoru.h"
-#include "app/Form_VeriYoneticisi.h"
 #include "app/Form_YazilimGuncelleme.h"
 #include "app/Frame_Internet_Sekmesi.h"
 #include "app/start/VersiyonKontrolUnit.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
+#include "modules/tools/screens/Form_Hesap.h"
+#include "modules/tools/screens/Form_SorguMonitoru.h"
 #include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 

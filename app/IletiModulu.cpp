@@ -2,11 +2,11 @@
 
 #include "app/Ana.h"
 #include "app/Bildirimler.h"
-#include "app/Form_IletiDetay.h"
 #include "app/Frame_Belgelerim.h"
-#include "app/Frame_Iletiler.h"
 #include "app/Frame_Yazicilar.h"
 #include "core/db/AnaVeritabani.h"
+#include "modules/messages/screens/Form_IletiDetay.h"
+#include "modules/messages/screens/Frame_Iletiler.h"
 #include "ui/framework/ModulKaydi.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/Form_IletiDetay.h"
+#include "modules/messages/screens/Form_IletiDetay.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"

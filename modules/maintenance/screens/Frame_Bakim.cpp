@@ -1,4 +1,4 @@
-#include "app/Frame_Bakim.h"
+#include "modules/maintenance/screens/Frame_Bakim.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"

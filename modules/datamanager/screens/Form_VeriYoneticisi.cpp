@@ -1,6 +1,6 @@
-#include "app/Form_VeriYoneticisi.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
 
-#include "app/Form_VeriYoneticisiBul.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisiBul.h"
 
 #include "core/db/TabloXml.h"
 #include "core/lib/KitaplikEkranArayuzu.h"

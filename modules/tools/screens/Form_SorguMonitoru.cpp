@@ -1,4 +1,4 @@
-#include "app/Form_SorguMonitoru.h"
+#include "modules/tools/screens/Form_SorguMonitoru.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/firebird/Database.h"

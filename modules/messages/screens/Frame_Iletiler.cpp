@@ -1,9 +1,9 @@
-#include "app/Frame_Iletiler.h"
+#include "modules/messages/screens/Frame_Iletiler.h"
 
-#include "app/Form_IletiDetay.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
 #include "core/db/VeriKatmani.h"
+#include "modules/messages/screens/Form_IletiDetay.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
