@@ -21,9 +21,7 @@ using ModulKaydi::Bos;
 
 // The screens behind the hidden keys are rights of their own: a screen the registry does not know
 // would be open to everyone.
-constexpr std::array<ModulKaydi::TYetkiTanimi, 3> AracYetkileri{{
-    {ytEkran, mdYonetim, 1100, "TVeriYonetici_Sanal", u"Veri Yöneticisi (SQL Konsolu)", "", Bos},
-    {ytEkran, mdYonetim, 1101, "TSorguMonitoru_Sanal", u"SQL Monitör", "", Bos},
+constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AracYetkileri{{
     {ytEkran, mdYonetim, 1102, "TVeriAktarimSihirbazi", u"Veri Aktarım Sihirbazı", "", Bos},
 }};
 

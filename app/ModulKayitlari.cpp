@@ -9,10 +9,13 @@
 #include "app/IletiModulu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
+#include "modules/datamanager/screens/VeriYoneticisiModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
-#include "modules/maintenance/screens/Frame_Bakim.h"
+#include "modules/maintenance/screens/BakimModulu.h"
+#include "modules/messages/screens/IletilerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
+#include "modules/tools/screens/AracEkranlariModulu.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -23,7 +26,6 @@ void AnaModulunuKaydet() {
     ModulKaydi::KomutlariEkle(AnaKomutTablosu::AnaKomutlar());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Yevmiye_Kayitlari>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TInternet_Sekmesi>());
 }
 
@@ -38,6 +40,10 @@ void ModulleriKaydet() {
     KambiyoModulunuKaydet();
     MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
+    BakimModulunuKaydet();
+    VeriYoneticisiModulunuKaydet();
+    AracEkranlariniKaydet();
+    IletilerModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
 }
