@@ -1,4 +1,4 @@
-#include "core/db/SQLKonsolu.h"
+#include "modules/datamanager/SQLKonsolu.h"
 
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"

@@ -1,6 +1,6 @@
 // The SQL console's text rules: scripts split outside strings and comments, parameter rows follow
 // the text, query files round-trip, error places, and the key of an editable result.
-#include "core/db/SQLKonsolu.h"
+#include "modules/datamanager/SQLKonsolu.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
