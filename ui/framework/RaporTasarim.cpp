@@ -1,12 +1,10 @@
 #include "ui/framework/RaporTasarim.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/RaporTasarimlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 
@@ -246,33 +244,8 @@ bool TBaskiOnIzleme::TasarimPaylas() {
     }
     const QString raporAdi = DosyaKokAdi(RaporDosyaAdi).left(80);
     const QString tasarimAdi = metin.left(80);
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement bul(db, &tr);
-    bul.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM RAPOR_TASARIMLARI WHERE RAPOR_ADI = :RAPOR_ADI AND "
-                              "TASARIM_ADI = :TASARIM_ADI ORDER BY ID"));
-    bul.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
-    bul.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
-    bul.ExecQuery();
-    const bool var = !bul.Eof();
-    const int id = var ? bul.FieldByName(QStringLiteral("ID"))->AsInteger() : 0;
-    bul.Close();
-    fb::Statement yaz(db, &tr);
-    yaz.SetSQL(var ? QStringLiteral(
-                         "UPDATE RAPOR_TASARIMLARI SET RAPOR_ADI = :RAPOR_ADI, TASARIM_ADI = :TASARIM_ADI, "
-                         "DURUMU = 0, HAZIRLAYAN = :HAZIRLAYAN, RAPOR = :RAPOR WHERE ID = :ID")
-                   : QStringLiteral(
-                         "INSERT INTO RAPOR_TASARIMLARI (RAPOR_ADI, TASARIM_ADI, DURUMU, HAZIRLAYAN, RAPOR) "
-                         "VALUES (:RAPOR_ADI, :TASARIM_ADI, 0, :HAZIRLAYAN, :RAPOR)"));
-    yaz.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
-    yaz.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
-    yaz.ParamByName(QStringLiteral("HAZIRLAYAN"))
-        ->SetAsString(Kitaplik::Oturum().Kullanici.AdiSoyadi.left(50));
-    yaz.ParamByName(QStringLiteral("RAPOR"))->SetAsBytes(icerik);
-    if (var) yaz.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-    yaz.ExecQuery();
-    tr.Commit();
+    RaporTasarimlari::TasarimPaylas(*db, raporAdi, tasarimAdi,
+                                    Kitaplik::Oturum().Kullanici.AdiSoyadi.left(50), icerik);
     return true;
 }
 
@@ -288,21 +261,14 @@ int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
         uyari(QStringLiteral("Paylaşılan tasarımlar yüklenemedi: veritabanı bağlantısı yok."));
         return 0;
     }
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement oku(db, &tr);
-    oku.SetSQL(
-        QStringLiteral("SELECT TASARIM_ADI, RAPOR FROM RAPOR_TASARIMLARI WHERE RAPOR_ADI = :RAPOR_ADI AND "
-                       "DURUMU = 0 ORDER BY ID"));
-    oku.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(DosyaKokAdi(RaporDosyaAdi).left(80));
-    oku.ExecQuery();
+    const QList<RaporTasarimlari::TPaylasilanTasarim> tasarimlar =
+        RaporTasarimlari::PaylasilanTasarimlar(*db, DosyaKokAdi(RaporDosyaAdi).left(80));
     QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
     int yazilan = 0;
     QStringList reddedilenler;
-    while (!oku.Eof()) {
-        const QString ad = oku.FieldByName(QStringLiteral("TASARIM_ADI"))->AsString();
-        const QByteArray icerik = oku.FieldByName(QStringLiteral("RAPOR"))->AsBytes();
+    for (const RaporTasarimlari::TPaylasilanTasarim& t : tasarimlar) {
+        const QString& ad = t.TasarimAdi;
+        const QByteArray& icerik = t.Rapor;
         QString hata;
         const QString dosya = GuvenliKopyaDosyasi(RaporDosyaAdi, ad, &hata);
         if (!dosya.isEmpty()) {
@@ -314,10 +280,7 @@ int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
                 ++yazilan;
         }
         if (!hata.isEmpty()) reddedilenler.append(hata);
-        oku.Next();
     }
-    oku.Close();
-    tr.Commit();
     if (!reddedilenler.isEmpty())
         uyari(QStringLiteral("Bazı paylaşılan tasarımlar yüklenmedi:\n") +
               reddedilenler.join(QLatin1Char('\n')));
