@@ -57,11 +57,6 @@ void EnYakinEkranaGit(TcxGridTableView& Liste) {
     if (enIyi >= 0) Liste.SetFocusedRecordIndex(Liste.FilteredRecordIndex(enIyi));
 }
 
-TMesajDugmesi Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim,
-                    const TMesajDugmeleri& Dugmeler = {dgTamam}, TMesajDugmesi Varsayilan = dgTamam) {
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, Dugmeler, Varsayilan, nullptr);
-}
-
 // The screen class a screen was opened as (its registered name), else its own class name.
 QString SinifAdi(const QObject* o) {
     if (!o) return {};
@@ -528,8 +523,8 @@ bool TAna::EkranAc(const TFrameSinifi* S, bool ButonEditleriniYenile) {
     EkranAciliyor = true;
     TScopeGuard temizle([] { EkranAciliyor = false; });
     if (!EkranErisimiVar(S->SinifAdi)) {
-        Mesaj(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."), QStringLiteral("YETKİNİZ YOK !"),
-              mrDikkat1);
+        Kitaplik::Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."),
+                         QStringLiteral("YETKİNİZ YOK !"), mrDikkat1);
         return false;
     }
     Ribbon()->BeginUpdate();
@@ -703,9 +698,10 @@ void TAna::GenelKomutCalistir(const QString& Ad) {
         if (onceki && AktifFrameKontrol() == k) KomutlariAyarla(k);
     } else if (l == QLatin1String("actislemler_kaydet")) {
         if (a->property("Tag").toInt() == 1 && k->IslemID > 0) {
-            Mesaj(QStringLiteral(
-                      "Kayıt düzeltme yetkiniz bulunmamaktadır. Lütfen sistem yöneticinizle görüşünüz."),
-                  QStringLiteral("YETKİ"), mrDikkat1);
+            Kitaplik::Bildir(
+                QStringLiteral(
+                    "Kayıt düzeltme yetkiniz bulunmamaktadır. Lütfen sistem yöneticinizle görüşünüz."),
+                QStringLiteral("YETKİ"), mrDikkat1);
             return;
         }
         editoruKaydet();
@@ -740,10 +736,11 @@ void TAna::btnPencereKapatClick() {
     if (!k) return;
     if (k->GetModified() && k->DegisiklikKontrolu &&
         !DegisiklikSorulmayanlar().contains(SinifAdi(k->Ekran()))) {
-        if (Mesaj(k->Baslik +
-                      QStringLiteral(" ekranında yaptığınız değişiklikleri kayıt etmeden çıkmak istediğinize "
-                                     "emin misiniz ?"),
-                  QStringLiteral("DİKKAT"), mrDikkat1, {dgEvet, dgHayir}, dgHayir) != dgEvet)
+        if (!Kitaplik::Sor(
+                k->Baslik +
+                    QStringLiteral(" ekranında yaptığınız değişiklikleri kayıt etmeden çıkmak istediğinize "
+                                   "emin misiniz ?"),
+                QStringLiteral("DİKKAT"), mrDikkat1))
             return;
     }
     k->SetModified(false);

@@ -1,12 +1,12 @@
 #include "app/AracModulu.h"
 
 #include "app/Ana.h"
-#include "app/Form_Hesap.h"
-#include "app/Form_SorguMonitoru.h"
-#include "app/Form_VeriYoneticisi.h"
 #include "app/Form_YazilimGuncelleme.h"
 #include "app/Frame_Internet_Sekmesi.h"
 #include "app/start/VersiyonKontrolUnit.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
+#include "modules/tools/screens/Form_Hesap.h"
+#include "modules/tools/screens/Form_SorguMonitoru.h"
 #include "platform/ui/Backstage.h"
 #include "ui/framework/ModulKaydi.h"
 
@@ -21,9 +21,7 @@ using ModulKaydi::Bos;
 
 // The screens behind the hidden keys are rights of their own: a screen the registry does not know
 // would be open to everyone.
-constexpr std::array<ModulKaydi::TYetkiTanimi, 3> AracYetkileri{{
-    {ytEkran, mdYonetim, 1100, "TVeriYonetici_Sanal", u"Veri Yöneticisi (SQL Konsolu)", "", Bos},
-    {ytEkran, mdYonetim, 1101, "TSorguMonitoru_Sanal", u"SQL Monitör", "", Bos},
+constexpr std::array<ModulKaydi::TYetkiTanimi, 1> AracYetkileri{{
     {ytEkran, mdYonetim, 1102, "TVeriAktarimSihirbazi", u"Veri Aktarım Sihirbazı", "", Bos},
 }};
 

@@ -2,11 +2,9 @@
 
 #include "app/start/OturumAyarlari.h"
 #include "core/db/AnaVeritabani.h"
+#include "core/db/Iletiler.h"
 #include "core/db/VeriKatmani.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/FormatDateTime.h"
 
@@ -217,44 +215,23 @@ void TBildirimler::YeniIletiUyarisi() {
     fb::Database* db = fDb ? fDb : MurvaDB::AnaVeritabani;
     if (!db || !MurvaDB::AktifKullanici) return;
     try {
-        fb::Transaction tr(db);
-        tr.TRParams = fb::Transaction::WriteParams();
-        tr.StartTransaction();
-        fb::Statement q(db, &tr);
-        q.SetSQL(QStringLiteral(
-            "SELECT FIRST 1 ID, ORJINAL_ILETI_ID, GONDERICI_ADI_SOYADI, KONU, MESAJ, DURUM FROM "
-            "ILETILER WHERE ALICI_KODU = :KULLANICI AND (BALON_GOSTERILDI IS NULL OR "
-            "BALON_GOSTERILDI = 0) ORDER BY ID DESC"));
-        q.ParamByName(QStringLiteral("KULLANICI"))->SetAsString(MurvaDB::AktifKullanici->KullaniciKodu);
-        q.ExecQuery();
-        if (q.Eof()) {
-            q.Close();
-            tr.Commit();
-            return;
-        }
-        const int id = q.Fields(0)->AsInteger();
-        const int orjinal = q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger();
-        const QString gonderen = q.Fields(2)->AsString();
-        const QString konu = q.Fields(3)->AsString();
-        const QString mesaj = q.Fields(4)->AsString();
-        q.Close();
-        if (IletiPenceresiYenile && IletiPenceresiYenile(id, orjinal)) {
+        const std::optional<Iletiler::TBalonIletisi> ileti =
+            Iletiler::BalonuGosterilmemisSonIleti(*db, MurvaDB::AktifKullanici->KullaniciKodu);
+        if (!ileti) return;
+        const int id = ileti->ID;
+        if (IletiPenceresiYenile && IletiPenceresiYenile(id, ileti->OrjinalIletiID)) {
             // Read in the open window: shown, and its status back to new.
-            fb::Statement u(db, &tr);
-            u.SetSQL(QStringLiteral("UPDATE ILETILER SET DURUM = 0, BALON_GOSTERILDI = 1 WHERE ID = :ID"));
-            u.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-            u.ExecQuery();
+            Iletiler::AcikPenceredeGosterildi(*db, id);
         } else if (id > SonIletiID) {
             // A message already alerted (or older than it) is not alerted again at every event.
-            TIkazPenceresi* ikaz =
-                MesajIkazlari->Goster(gonderen, mesaj.trimmed().isEmpty() ? konu : mesaj, 16);
+            TIkazPenceresi* ikaz = MesajIkazlari->Goster(
+                ileti->Gonderen, ileti->Mesaj.trimmed().isEmpty() ? ileti->Konu : ileti->Mesaj, 16);
             ikaz->Tag = id;
             if (!fAna || !fAna->isActiveWindow()) {
                 if (actGenel_Iletiler) actGenel_Iletiler->setProperty("ImageIndex", 296);
                 FlashAc();
             }
         }
-        tr.Commit();
         SonIletiID = std::max(SonIletiID, id);
     } catch (const std::exception&) {
         // a failed check shows nothing; the next event tries again

@@ -72,17 +72,6 @@ bool YetkiDogru(const char* Ad, bool Varsayilan) {
     }
 }
 
-bool Onayla(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim,
-            Kitaplik::TMesajDugmesi Varsayilan = Kitaplik::dgHayir) {
-    return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                         Varsayilan, nullptr) == Kitaplik::dgEvet;
-}
-
-void Bildir(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-                                  nullptr);
-}
-
 struct TKumSaati {
     explicit TKumSaati(const QString& Aciklama = QString()) { MurvaExpress::KumSaatiAc(Aciklama); }
     ~TKumSaati() { MurvaExpress::KumSaatiKapat(); }
@@ -572,9 +561,10 @@ void TAyarlar_Sanal::EImzaSekmesiniKur() {
     connect(fPin, &QLineEdit::textEdited, this, [this] { EImzaDegisti(); });
     connect(fSertifikalar, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) {
         // The certificate's own details (the store keeps no viewer of its own).
-        Bildir(QStringLiteral("Sahibi: %1\nÜretici: %2\nGeçerlilik: %3 - %4\nÖzel Anahtar: %5\nSeri No: %6")
-                   .arg(i->text(1), i->text(2), i->text(3), i->text(4), i->text(5), i->text(6)),
-               QStringLiteral("SERTİFİKA"), Kitaplik::mrTamam1);
+        Kitaplik::Bildir(
+            QStringLiteral("Sahibi: %1\nÜretici: %2\nGeçerlilik: %3 - %4\nÖzel Anahtar: %5\nSeri No: %6")
+                .arg(i->text(1), i->text(2), i->text(3), i->text(4), i->text(5), i->text(6)),
+            QStringLiteral("SERTİFİKA"), Kitaplik::mrTamam1);
     });
 }
 
@@ -891,7 +881,7 @@ void TAyarlar_Sanal::HesapKoduSec(const QString& Alan) {
             bulundu = secildi && Kitaplik::GelirKaydiOku(Variant(kod), 0, k);
         }
     } catch (const std::exception& e) {
-        Bildir(QString::fromUtf8(e.what()), QStringLiteral("HATA"), Kitaplik::mrHata);
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("HATA"), Kitaplik::mrHata);
         return;
     }
     if (!bulundu) return;
@@ -1053,10 +1043,11 @@ void TAyarlar_Sanal::btnKaydetClick() {
 
 void TAyarlar_Sanal::btnVarsayilanaDonClick() {
     if (!fOrtam.Db) return;
-    if (!Onayla(QStringLiteral(
-                    "Yaptığınız tüm ayarlar ilk haline dünüştürülecektir. Bu işlemin geri dönüşü yoktur. "
-                    "Onaylıyormusunuz"),
-                QStringLiteral("UYARI"), Kitaplik::mrSoru))
+    if (!Kitaplik::Sor(
+            QStringLiteral(
+                "Yaptığınız tüm ayarlar ilk haline dünüştürülecektir. Bu işlemin geri dönüşü yoktur. "
+                "Onaylıyormusunuz"),
+            QStringLiteral("UYARI"), Kitaplik::mrSoru))
         return;
     FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(*fOrtam.Db, true);
     const bool imza = feImzaAyarlariDegisti;
@@ -1132,16 +1123,16 @@ void TAyarlar_Sanal::islem_VeriTabaniniYenidenIndeksleGerceklestir(const std::fu
         }
         EkranArayuzu().IslemDurumuIlerlet(true, ad + QStringLiteral(" pasifleştiriliyor.."), ++konum);
         if (!calistir(ad, "INACTIVE"))
-            Bildir(ad + QStringLiteral(" pasifleştirilirken hata oluştu."), QStringLiteral("DİKKAT !"),
-                   Kitaplik::mrDikkat1);
+            Kitaplik::Bildir(ad + QStringLiteral(" pasifleştirilirken hata oluştu."),
+                             QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
     }
     if (!iptal)
         for (const QString& ad : adlar) {
             if (!devam()) break;
             EkranArayuzu().IslemDurumuIlerlet(true, ad + QStringLiteral(" aktifleştiriliyor.."), ++konum);
             if (!calistir(ad, "ACTIVE"))
-                Bildir(ad + QStringLiteral(" aktifleştirilirken hata oluştu."), QStringLiteral("DİKKAT !"),
-                       Kitaplik::mrDikkat1);
+                Kitaplik::Bildir(ad + QStringLiteral(" aktifleştirilirken hata oluştu."),
+                                 QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
         }
     EkranArayuzu().IslemDurumuBitir();
 }
@@ -1169,7 +1160,7 @@ void TAyarlar_Sanal::TanimlariBosalt() {
 
 bool TAyarlar_Sanal::KartKodlariniSil(int Tablo) {
     if (!fOrtam.Db || Tablo < 0 || Tablo > 3 || !fHesapKodlari->isEnabled()) return false;
-    if (!Onayla(QString::fromUtf16(kKartSorulari[Tablo]), QStringLiteral("ONAY"), Kitaplik::mrDikkat1))
+    if (!Kitaplik::Sor(QString::fromUtf16(kKartSorulari[Tablo]), QStringLiteral("ONAY"), Kitaplik::mrDikkat1))
         return false;
     QStringList atama;
     for (const QString& s : QString::fromLatin1(kKartTablolari[Tablo][1]).split(QStringLiteral(", ")))
@@ -1339,7 +1330,7 @@ void TAyarlar_Sanal::VarsayilanSertifikaYap() {
 bool TAyarlar_Sanal::SertifikaEkle(const QString& Dosya, const QString& Parola) {
     QString seri, mesaj;
     if (!DijitalImza::TSertifikaDeposu(SertifikaKlasoru()).Ekle(Dosya, Parola, &seri, &mesaj)) {
-        Bildir(mesaj, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
+        Kitaplik::Bildir(mesaj, QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1);
         return false;
     }
     // The store opens its files with the card PIN: the password becomes the PIN to keep.

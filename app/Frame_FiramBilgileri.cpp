@@ -1,6 +1,7 @@
 #include "app/Frame_FiramBilgileri.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/FirmaSorgulari.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -11,9 +12,6 @@
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 #include "modules/accounts/screens/Form_ililce.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/MurvaExpress.h"
 
@@ -217,29 +215,19 @@ void TYonetim_Firma_Bilgileri::Yukle() {
     fSmsFirmasi->setCurrentIndex(0);
     fSifreDegisti = false;
     if (db) {
-        fb::Transaction tr(db);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(db, &tr);
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 * FROM FIRMA ORDER BY ID"));
-        q.ExecQuery();
-        if (!q.Eof()) {
+        if (const std::optional<FirmaSorgulari::TFirmaKarti> k = FirmaSorgulari::FirmaKartiOku(*db)) {
             for (const TAlan& a : kAlanlar)
                 if (QLineEdit* l = Metin(QLatin1String(a.Sutun))) {
-                    fb::Field* f = q.FieldByName(QLatin1String(a.Sutun));
-                    const QString v = f && !f->IsNull() ? f->AsString().trimmed() : QString();
+                    const QString v = k->Metinler.value(QLatin1String(a.Sutun)).trimmed();
                     if (QLatin1String(a.Sutun) == QLatin1String("SMS_SIFRE"))
                         l->setPlaceholderText(v.isEmpty() ? QString() : QStringLiteral("••••••••"));
                     else
                         l->setText(v);
                 }
-            if (fb::Field* f = q.FieldByName(QStringLiteral("SERMAYE")); f && !f->IsNull())
-                fSermaye->setValue(f->AsCurrency().toDouble());
-            if (fb::Field* f = q.FieldByName(QStringLiteral("SMS_FIRMASI")); f && !f->IsNull())
-                fSmsFirmasi->setCurrentIndex(qBound(0, f->AsInteger(), fSmsFirmasi->count() - 1));
+            if (k->Sermaye) fSermaye->setValue(k->Sermaye->toDouble());
+            if (k->SmsFirmasi)
+                fSmsFirmasi->setCurrentIndex(qBound(0, *k->SmsFirmasi, fSmsFirmasi->count() - 1));
         }
-        q.Close();
-        tr.Commit();
     }
     // Code and title are always those of the firm-year chosen at the log-in.
     Metin(QStringLiteral("KODU"))->setText(Kitaplik::Oturum().FirmaYili.FirmaKodu);
@@ -263,18 +251,7 @@ void TYonetim_Firma_Bilgileri::Ac() {
 bool TYonetim_Firma_Bilgileri::Var(const char* Tablo, const char* Sutun, const QString& Deger) const {
     fb::Database* db = MurvaDB::AnaVeritabani;
     if (!db) return false;
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(db, &tr);
-    q.SetSQL(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE %2 = :D")
-                 .arg(QLatin1String(Tablo), QLatin1String(Sutun)));
-    q.ParamByName(QStringLiteral("D"))->SetAsString(Deger);
-    q.ExecQuery();
-    const bool var = !q.Eof();
-    q.Close();
-    tr.Commit();
-    return var;
+    return FirmaSorgulari::DegerVar(*db, Tablo, Sutun, Deger);
 }
 
 void TYonetim_Firma_Bilgileri::VergiDairesiCikis() {
@@ -326,34 +303,7 @@ bool TYonetim_Firma_Bilgileri::Kaydet() {
     }
     sutunlar << QStringLiteral("SERMAYE") << QStringLiteral("SMS_FIRMASI");
     degerler << Variant(Currency::fromDouble(fSermaye->value())) << Variant(fSmsFirmasi->currentIndex());
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    try {
-        fb::Statement ilk(db, &tr);
-        ilk.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM FIRMA ORDER BY ID WITH LOCK"));
-        ilk.ExecQuery();
-        const bool yeni = ilk.Eof();
-        const Variant id = yeni ? Variant::null() : ilk.Fields(0)->AsVariant();
-        ilk.Close();
-        QStringList atama, params;
-        for (const QString& s : sutunlar) {
-            atama << s + QStringLiteral(" = :") + s;
-            params << u':' + s;
-        }
-        fb::Statement st(db, &tr);
-        st.SetSQL(yeni ? QStringLiteral("INSERT INTO FIRMA (%1) VALUES (%2)")
-                             .arg(sutunlar.join(u','), params.join(u','))
-                       : QStringLiteral("UPDATE FIRMA SET %1 WHERE ID = :ID").arg(atama.join(u',')));
-        for (int i = 0; i < sutunlar.size(); ++i)
-            st.ParamByName(sutunlar[i])->SetAsVariant(degerler[i]);
-        if (!yeni) st.ParamByName(QStringLiteral("ID"))->SetAsVariant(id);
-        st.ExecQuery();
-        tr.Commit();
-    } catch (...) {
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
+    FirmaSorgulari::FirmaKartiYaz(*db, sutunlar, degerler);
     fSifreDegisti = false;
     // The logo file: the old one goes, the current picture is written; file errors are ignored.
     QDir().mkpath(ProgramKlasoru + QStringLiteral("Resimler"));

@@ -1,13 +1,11 @@
 #include "app/Frame_LogListesi.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/LogSorgulari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxCxReport.h"
 #include "ui/framework/FrxPreview.h"
@@ -219,41 +217,22 @@ void TLogListesi::Hazirla() {
         return;
     }
     // 3. Every value as a parameter; the end date's whole day is included.
-    QStringList alanlar, kosullar, yerler;
+    LogSorgulari::TLogSuzgeci suzgec;
     for (const MurvaExpress::TListeSutunu& s : kSutunlar)
-        alanlar << QLatin1String(s.Alan);
-    const bool bas = fTarih1->date() != fTarih1->minimumDate(),
-               bit = fTarih2->date() != fTarih2->minimumDate();
-    if (bas) kosullar << QStringLiteral("ZAMAN >= :TARIH1");
-    if (bit) kosullar << QStringLiteral("ZAMAN < :TARIH2");
+        suzgec.Alanlar << QLatin1String(s.Alan);
+    if (fTarih1->date() != fTarih1->minimumDate()) suzgec.Baslangic = TDateTime::fromQDate(fTarih1->date());
+    if (fTarih2->date() != fTarih2->minimumDate())
+        suzgec.Bitis = TDateTime::fromQDate(fTarih2->date().addDays(1));
     const QString islemNo = fIslemID->text().trimmed();
-    if (!islemNo.isEmpty()) kosullar << QStringLiteral("ISLEM_ID = :ISLEM_ID");
-    for (int i = 0; i < islemler.size(); ++i)
-        yerler << QStringLiteral(":T%1").arg(i);
-    kosullar << QStringLiteral("ISLEM_TIPI IN (%1)").arg(yerler.join(QStringLiteral(", ")));
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(db, &tr);
-    q.SetSQL(QStringLiteral("SELECT %1 FROM LOG WHERE %2 ORDER BY ZAMAN DESC")
-                 .arg(alanlar.join(QStringLiteral(", ")), kosullar.join(QStringLiteral(" AND "))));
-    if (bas) q.ParamByName(QStringLiteral("TARIH1"))->SetAsDateTime(TDateTime::fromQDate(fTarih1->date()));
-    if (bit)
-        q.ParamByName(QStringLiteral("TARIH2"))
-            ->SetAsDateTime(TDateTime::fromQDate(fTarih2->date().addDays(1)));
-    if (!islemNo.isEmpty()) q.ParamByName(QStringLiteral("ISLEM_ID"))->SetAsInteger(islemNo.toInt());
-    for (int i = 0; i < islemler.size(); ++i)
-        q.ParamByName(QStringLiteral("T%1").arg(i))->SetAsInteger(islemler[i]);
-    q.ExecQuery();
+    if (!islemNo.isEmpty()) suzgec.IslemID = islemNo.toInt();
+    suzgec.IslemTipleri = islemler;
     int yeniOdak = -1;
-    for (; !q.Eof(); q.Next()) {
+    for (const QList<Variant>& satir : LogSorgulari::LogKayitlari(*db, suzgec)) {
         const int r = fGrid->AppendRecord();
-        for (int i = 0; i < alanlar.size(); ++i)
-            fGrid->SetValue(r, i, q.Fields(i)->IsNull() ? Variant::null() : q.Fields(i)->AsVariant());
+        for (int i = 0; i < satir.size(); ++i)
+            fGrid->SetValue(r, i, satir[i]);
         if (!odakID.isNull() && fGrid->Value(r, 0) == odakID) yeniOdak = r;
     }
-    q.Close();
-    tr.Commit();
     fGrid->EndUpdate();
     // 4. The row focused before.
     if (yeniOdak >= 0) fGrid->SetFocusedRecordIndex(yeniOdak);

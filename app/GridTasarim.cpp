@@ -417,9 +417,7 @@ void TGridPopup::TasarimSecildi(const QString& Ad) {
 namespace {
 
 bool Onayla(const QString& Ad, const char16_t* Soru, const char16_t* Baslik) {
-    return EkranArayuzu().MesajPenceresi(Variant(u'"' + Ad + u'"' + QString::fromUtf16(Soru)),
-                                         QString::fromUtf16(Baslik), mrSoru, {dgEvet, dgHayir}, dgHayir,
-                                         nullptr) == dgEvet;
+    return Kitaplik::Sor(u'"' + Ad + u'"' + QString::fromUtf16(Soru), QString::fromUtf16(Baslik));
 }
 
 } // namespace

@@ -3,16 +3,19 @@
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/AracModulu.h"
-#include "app/Frame_Bakim.h"
 #include "app/Frame_FiramBilgileri.h"
 #include "app/Frame_Internet_Sekmesi.h"
 #include "app/Frame_LogListesi.h"
 #include "app/IletiModulu.h"
 #include "modules/accounts/screens/CariModulu.h"
 #include "modules/cheques/screens/KambiyoModulu.h"
+#include "modules/datamanager/screens/VeriYoneticisiModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
+#include "modules/maintenance/screens/BakimModulu.h"
+#include "modules/messages/screens/IletilerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
+#include "modules/tools/screens/AracEkranlariModulu.h"
 #include "ui/framework/CerceveModulu.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -24,7 +27,6 @@ void AnaModulunuKaydet() {
     ModulKaydi::YetkileriEkle(AnaKomutTablosu::AnaYetkiler());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
-    ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Yevmiye_Kayitlari>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TInternet_Sekmesi>());
 }
 
@@ -39,6 +41,10 @@ void ModulleriKaydet() {
     KambiyoModulunuKaydet();
     MuhasebeModulunuKaydet();
     AnaModulunuKaydet();
+    BakimModulunuKaydet();
+    VeriYoneticisiModulunuKaydet();
+    AracEkranlariniKaydet();
+    IletilerModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
 }

@@ -1,10 +1,8 @@
 #include "app/start/Tanimlar.h"
 
+#include "core/db/FirmaSorgulari.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 
 namespace Tanimlar {
 
@@ -62,18 +60,8 @@ void TFirma::Temizle() {
 const QImage& TFirma::Logo(fb::Database* VeriTabani) {
     if (!fLogoResmi.isNull() || !VeriTabani || !VeriTabani->Connected()) return fLogoResmi;
     try {
-        fb::Transaction tr(VeriTabani);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement q(VeriTabani, &tr);
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 FIRMA_LOGO FROM MUS_FIRMA_BILGILERI WHERE YIL = :YIL AND "
-                                "FIRMA_KODU = :FIRMA_KODU"));
-        q.ParamByName(QStringLiteral("YIL"))->SetAsInteger(Yil);
-        q.ParamByName(QStringLiteral("FIRMA_KODU"))->SetAsString(GercekKod);
-        q.ExecQuery();
-        if (!q.Eof() && !q.Fields(0)->IsNull()) fLogoResmi.loadFromData(q.Fields(0)->AsBytes());
-        q.Close();
-        tr.Commit();
+        const QByteArray logo = FirmaSorgulari::FirmaLogosu(*VeriTabani, Yil, GercekKod);
+        if (!logo.isEmpty()) fLogoResmi.loadFromData(logo);
     } catch (const fb::FbError&) {
         // No logo table or row: the picture stays empty and is asked for again next time.
     }

@@ -1,10 +1,9 @@
 #include "app/start/Yedekleme.h"
 
+#include "core/db/VeritabaniDenetimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/Services.h"
-#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
 #include <QDateTime>
@@ -207,21 +206,11 @@ QString SonucuDenetle(const TGeriYuklemeIsi& Is, const QString& Yol, const QStri
         fb::Transaction tr(db.get());
         tr.TRParams = fb::Transaction::ReadParams();
         tr.StartTransaction();
-        fb::Statement q(db.get(), &tr);
-        try {
-            q.SetSQL(QStringLiteral("SELECT VERSION FROM DBVERSION"));
-            q.ExecQuery();
-            if (q.Eof()) throw std::runtime_error("");
-        } catch (const std::exception&) {
+        if (!VeritabaniDenetimi::VeriSurumuOkunur(*db, tr))
             return QStringLiteral(
                 "Yedek dosyası programın bir veritabanına ait değil (veri sürümü okunamadı).");
-        }
-        q.Close();
         for (const auto& [ad, beklenen] : sayilar) {
-            q.SetSQL(QStringLiteral("SELECT COUNT(*) FROM ") + fb::QuotedName(ad));
-            q.ExecQuery();
-            const qint64 bulunan = q.Fields(0)->AsInt64();
-            q.Close();
+            const qint64 bulunan = VeritabaniDenetimi::SatirSayisi(*db, tr, ad);
             if (bulunan != beklenen)
                 return QStringLiteral("%1 tablosunda %2 kayıt olmalıydı, %3 kayıt geri yüklendi.")
                     .arg(ad)

@@ -199,4 +199,34 @@ QList<TKullanici> Kullanicilar(fb::Database& Yonetim, const QString& HaricKod) {
     return r;
 }
 
+std::optional<TBalonIletisi> BalonuGosterilmemisSonIleti(fb::Database& Db, const QString& KullaniciKodu) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 ID, ORJINAL_ILETI_ID, GONDERICI_ADI_SOYADI, KONU, MESAJ FROM "
+                            "ILETILER WHERE ALICI_KODU = :KULLANICI AND (BALON_GOSTERILDI IS NULL OR "
+                            "BALON_GOSTERILDI = 0) ORDER BY ID DESC"));
+    q.ParamByName(QStringLiteral("KULLANICI"))->SetAsString(KullaniciKodu);
+    q.ExecQuery();
+    std::optional<TBalonIletisi> ileti;
+    if (!q.Eof())
+        ileti = TBalonIletisi{q.Fields(0)->AsInteger(), q.Fields(1)->IsNull() ? 0 : q.Fields(1)->AsInteger(),
+                              q.Fields(2)->AsString(), q.Fields(3)->AsString(), q.Fields(4)->AsString()};
+    q.Close();
+    tr.Commit();
+    return ileti;
+}
+
+void AcikPenceredeGosterildi(fb::Database& Db, int IletiID) {
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::WriteParams();
+    tr.StartTransaction();
+    fb::Statement u(&Db, &tr);
+    u.SetSQL(QStringLiteral("UPDATE ILETILER SET DURUM = 0, BALON_GOSTERILDI = 1 WHERE ID = :ID"));
+    u.ParamByName(QStringLiteral("ID"))->SetAsInteger(IletiID);
+    u.ExecQuery();
+    tr.Commit();
+}
+
 } // namespace Iletiler

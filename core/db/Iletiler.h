@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace fb {
 class Database;
@@ -52,5 +53,14 @@ bool IletiOku(fb::Database& Db, int IletiID, TIleti& Ileti);
 QList<TIleti> KonuGecmisi(fb::Database& Db, int OrjinalIletiID);
 // The users a message can go to: KULLANICILAR of the management database by name, but one.
 QList<TKullanici> Kullanicilar(fb::Database& Yonetim, const QString& HaricKod);
+
+// The newest message to the user whose pop-up has not been shown, if any.
+struct TBalonIletisi {
+    int ID = 0, OrjinalIletiID = 0; // 0: the thread's first message
+    QString Gonderen, Konu, Mesaj;
+};
+std::optional<TBalonIletisi> BalonuGosterilmemisSonIleti(fb::Database& Db, const QString& KullaniciKodu);
+// The message read in an open window: its pop-up counts as shown and its status is back to new.
+void AcikPenceredeGosterildi(fb::Database& Db, int IletiID);
 
 } // namespace Iletiler

@@ -55,4 +55,13 @@ bool EkranArayuzuKurulu() {
     return gArayuz != nullptr;
 }
 
+bool Sor(const QString& Metin, const QString& Baslik, TMesajResmi Resim, TMesajDugmesi Varsayilan) {
+    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgEvet, dgHayir}, Varsayilan,
+                                         nullptr) == dgEvet;
+}
+
+void Bildir(const QString& Metin, const QString& Baslik, TMesajResmi Resim) {
+    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
+}
+
 } // namespace Kitaplik

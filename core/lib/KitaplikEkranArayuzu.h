@@ -62,6 +62,12 @@ public:
     virtual void IslemMesajiGoster(TIslemMesajituru Tur, const QString& Metin, int32_t Milisaniye);
 };
 
+// The two everyday uses of the message box, through the installed interface: a question with
+// "Evet" and "Hayır" (true only on "Evet"; closed without a button is no) and a notice with "Tamam".
+bool Sor(const QString& Metin, const QString& Baslik, TMesajResmi Resim = mrSoru,
+         TMesajDugmesi Varsayilan = dgHayir);
+void Bildir(const QString& Metin, const QString& Baslik, TMesajResmi Resim = mrDikkat1);
+
 // Not owned; nullptr restores the silent stand-in.
 void EkranArayuzunuAyarla(TEkranArayuzu* Arayuz);
 TEkranArayuzu& EkranArayuzu();

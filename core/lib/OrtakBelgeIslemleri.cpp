@@ -8,45 +8,36 @@ namespace OrtakBelgeIslemleri {
 
 using namespace Kitaplik;
 
-namespace {
-
-TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, TMesajResmi Resim, TMesajDugmesi Varsayilan) {
-    return EkranArayuzu().MesajPenceresi(Metin, Baslik, Resim, {dgEvet, dgHayir}, Varsayilan, nullptr);
-}
-
-void Uyar(const QString& Metin, const QString& Baslik, TMesajResmi Resim) {
-    EkranArayuzu().MesajPenceresi(Metin, Baslik, Resim, {dgTamam}, dgTamam, nullptr);
-}
-
-} // namespace
-
 bool DegisiklikKayitsizUyari(const TKayitDurumu& Durum) {
     if (!Durum.Degisti || Durum.IslemID < 1) return false;
-    return Sor(QStringLiteral("Yaptığınız değişiklikleri kayıt etmediniz. Yinede devam etmek istiyormusunuz"),
-               QStringLiteral("DEĞİŞİKLİK KAYIT EDİLMEMİŞ"), mrSoru, dgHayir) == dgHayir;
+    // Only an explicit "Hayır" stops: the box closed without a button lets the work go on.
+    return EkranArayuzu().MesajPenceresi(
+               QStringLiteral("Yaptığınız değişiklikleri kayıt etmediniz. Yinede devam etmek istiyormusunuz"),
+               QStringLiteral("DEĞİŞİKLİK KAYIT EDİLMEMİŞ"), mrSoru, {dgEvet, dgHayir}, dgHayir,
+               nullptr) == dgHayir;
 }
 
 bool EskiKayitDegisiyorUyari(const TKayitDurumu& Durum) {
     if (!Durum.Degisti || Durum.IslemID < 1) return true;
-    return Sor(QStringLiteral(
-                   "Bu işlem daha önceden kayıt edilmiştir. Yaptığınız değişiklikler üzerine kayıt "
-                   "edilecektir. onaylıyormusunuz"),
-               QStringLiteral("ESKİ KAYIT DEĞİŞTİRİLİYOR"), mrSoru, dgHayir) == dgEvet;
+    return Sor(
+        QStringLiteral("Bu işlem daha önceden kayıt edilmiştir. Yaptığınız değişiklikler üzerine kayıt "
+                       "edilecektir. onaylıyormusunuz"),
+        QStringLiteral("ESKİ KAYIT DEĞİŞTİRİLİYOR"), mrSoru, dgHayir);
 }
 
 bool YazdirmaKontrol(const TKayitDurumu& Durum) {
     if (Durum.IslemID > 0 && !Durum.Degisti) return true;
-    Uyar(Durum.IslemID > 0
-             ? QStringLiteral("DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz.")
-             : QStringLiteral("KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."),
-         QStringLiteral("DİKKAT !"), mrDikkat1);
+    Bildir(Durum.IslemID > 0
+               ? QStringLiteral("DEĞİŞTİRİLMİŞ KAYIT! Yazdırma işlemi yapamazsınız. Önce Kayıt Ediniz.")
+               : QStringLiteral("KAYIT EDİLMEMİŞ! Yazdırma işlemi yapamazsınız."),
+           QStringLiteral("DİKKAT !"), mrDikkat1);
     return false;
 }
 
 bool SilmeKontrol(const TKayitDurumu& Durum) {
     if (Durum.IslemID > 0) return true;
-    Uyar(QStringLiteral("KAYIT EDİLMEMİŞ! Silme işlemi yapamazsınız."), QStringLiteral("DİKKAT !"),
-         mrDikkat1);
+    Bildir(QStringLiteral("KAYIT EDİLMEMİŞ! Silme işlemi yapamazsınız."), QStringLiteral("DİKKAT !"),
+           mrDikkat1);
     return false;
 }
 
@@ -60,7 +51,7 @@ bool KasaLimitiUyarisi(Currency Tutar) {
     AyarDegeriOku(113, v);
     const Currency limit = Donusumler::VarPara(v);
     if (limit == Currency() || Tutar < limit) return true;
-    return Sor(KasaLimitiMetni(limit), QStringLiteral("DİKKAT"), mrDikkat1, dgHayir) == dgEvet;
+    return Sor(KasaLimitiMetni(limit), QStringLiteral("DİKKAT"), mrDikkat1, dgHayir);
 }
 
 QString BakiyeFormatla(Currency Tutar) {

@@ -12,10 +12,7 @@ namespace OrtakIslemler {
 
 namespace {
 
-void Uyari(const QString& Metin) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("UYARI"), Kitaplik::mrTamam1,
-                                            {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
-}
+const QString kUyariBasligi = QStringLiteral("UYARI");
 
 int Komsu(fb::Database& Db, int IslemKodu, int IslemID, TDateTime Tarih, bool Sonraki) {
     std::vector<int> idler;
@@ -39,7 +36,7 @@ int Komsu(fb::Database& Db, int IslemKodu, int IslemID, TDateTime Tarih, bool So
         tr.Commit();
     }
     if (idler.empty()) {
-        if (Sonraki) Uyari(QStringLiteral("İşlem Bulunamadı."));
+        if (Sonraki) Kitaplik::Bildir(QStringLiteral("İşlem Bulunamadı."), kUyariBasligi, Kitaplik::mrTamam1);
         return 0;
     }
     if (IslemID <= 0) return idler.front();
@@ -51,7 +48,9 @@ int Komsu(fb::Database& Db, int IslemKodu, int IslemID, TDateTime Tarih, bool So
             break;
         }
     if (yer + 1 >= idler.size()) {
-        Uyari(Sonraki ? QStringLiteral("Bu işlem son kayıtdır.") : QStringLiteral("Bu işlem ilk kayıtdır."));
+        Kitaplik::Bildir(Sonraki ? QStringLiteral("Bu işlem son kayıtdır.")
+                                 : QStringLiteral("Bu işlem ilk kayıtdır."),
+                         kUyariBasligi, Kitaplik::mrTamam1);
         return 0;
     }
     return idler[yer + 1];

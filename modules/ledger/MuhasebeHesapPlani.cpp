@@ -31,10 +31,7 @@ QString TirnakliKod(const QString& Kod) {
     return u'"' + Kod + u'"';
 }
 
-void Mesaj(const QString& Metin) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), QStringLiteral("HESAP SİL"), Kitaplik::mrDikkat1,
-                                            {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
-}
+const QString kHesapSilBasligi = QStringLiteral("HESAP SİL");
 
 } // namespace
 
@@ -107,14 +104,16 @@ TMuhasebeHesapKoduSilmeSonucu TMuhasebeHesapKodu::Sil(bool MesajGoster, const QS
     if (!HesapKodlari::HesapVarMi(HesapKodu)) return mhssHesapBulunamadi;
     if (AltHesabiVar(FirmaKodu, Yil)) {
         if (MesajGoster)
-            Mesaj(TirnakliKod(HesapKodu) +
-                  QStringLiteral(" hesabı alt hesap içeriyor. Hesap silme işlemi başarısız."));
+            Kitaplik::Bildir(TirnakliKod(HesapKodu) +
+                                 QStringLiteral(" hesabı alt hesap içeriyor. Hesap silme işlemi başarısız."),
+                             kHesapSilBasligi);
         return mhssAltHesabiVar;
     }
     if (YekunIceriyor(FirmaKodu, Yil)) {
         if (MesajGoster)
-            Mesaj(TirnakliKod(HesapKodu) +
-                  QStringLiteral(" hesabı yekün içermektedir. Hesap silme işlemi başarısız."));
+            Kitaplik::Bildir(TirnakliKod(HesapKodu) +
+                                 QStringLiteral(" hesabı yekün içermektedir. Hesap silme işlemi başarısız."),
+                             kHesapSilBasligi);
         return mhssYekunIceriyor;
     }
     try {
@@ -124,8 +123,10 @@ TMuhasebeHesapKoduSilmeSonucu TMuhasebeHesapKodu::Sil(bool MesajGoster, const QS
         return mhssBasarili;
     } catch (const fb::FbError&) {
         if (MesajGoster)
-            Mesaj(TirnakliKod(HesapKodu) +
-                  QStringLiteral(" hesabı silinirken hata oluştu. Hesap silme işlemi başarısız."));
+            Kitaplik::Bildir(
+                TirnakliKod(HesapKodu) +
+                    QStringLiteral(" hesabı silinirken hata oluştu. Hesap silme işlemi başarısız."),
+                kHesapSilBasligi);
         return mhssHataOlustu;
     }
 }

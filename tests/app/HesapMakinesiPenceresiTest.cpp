@@ -1,7 +1,7 @@
 // The calculator window: typed keys reach the display, a negative square root is refused with a
 // message, and closing puts the last result on the clipboard.
-#include "app/Form_Hesap.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/tools/screens/Form_Hesap.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The SQL monitor on an embedded database: the right to open it, how a report is taken apart and
 // filtered, the deferred clearing, and reports read from the monitoring tables of another
 // connection's work.
-#include "app/Form_SorguMonitoru.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "import/XlsxOkuyucu.h"
+#include "modules/tools/screens/Form_SorguMonitoru.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"

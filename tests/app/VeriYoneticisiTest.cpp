@@ -1,9 +1,9 @@
 // The SQL console window on an embedded database: the right to open it, a parameterised query with
 // its timings, scripts, query files, an editable result on a key, and its own transaction.
-#include "app/Form_VeriYoneticisi.h"
-#include "app/Form_VeriYoneticisiBul.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaSynSQL.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisiBul.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 #include "tests/support/TestSupport.h"

@@ -1,7 +1,7 @@
 // The journal-repair screen on a real firm-year: the check lists the vouchers of the range and the
 // faulty ones with their reasons, the approval choice, and removing the vouchers whose document
 // is gone with the offered new check.
-#include "app/Frame_Bakim.h"
+#include "modules/maintenance/screens/Frame_Bakim.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"

@@ -2,7 +2,7 @@
 // menu, on a firm-year of its own whose invoices are saved through the save chain: the rebuild by
 // dates, the rebuild of the filtered lines, the approval of the filtered vouchers, the rights of
 // each command, the voucher, document and history windows, print, find and the row colours.
-#include "app/Frame_Bakim.h"
+#include "modules/maintenance/screens/Frame_Bakim.h"
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"

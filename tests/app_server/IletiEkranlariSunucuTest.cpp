@@ -2,11 +2,11 @@
 // them: a message from another workstation raises one alert and shows in the open inbox; a reply
 // in a thread whose window is open reloads that window instead of alerting.
 #include "app/Bildirimler.h"
-#include "app/Form_IletiDetay.h"
-#include "app/Frame_Iletiler.h"
-#include "app/IletiModulu.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
+#include "modules/messages/screens/Form_IletiDetay.h"
+#include "modules/messages/screens/Frame_Iletiler.h"
+#include "modules/messages/screens/IletilerModulu.h"
 #include "platform/firebird/EventAlerter.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"

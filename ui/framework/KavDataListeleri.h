@@ -2,6 +2,7 @@
 // Names and picker lists of the small kinds stored as numbers (stock documents, stock kinds,
 // currencies, bank account kinds, document currency), the image combo boxes filled with them,
 // footer totals read as numbers, a picture stored in a blob column, and three one-row look-ups.
+#include "core/db/KavDataSorgulari.h"
 #include "platform/types/Variant.h"
 
 #include <QIcon>
@@ -64,14 +65,7 @@ void GridAltToplamYaz(TcxGridColumn* Sutun, const Variant& Deger);
 // Stores the picture (PNG) into the blob field when it has a width; otherwise the field stays.
 bool ResmiAlanaYaz(TField* Alan, const QImage& Resim);
 
-// The next member number, drawn: two users drawing at once never get the same one, and it is
-// past every number a member already holds. Runs in a short transaction of its own.
-int32_t SonrakiUyeNo(fb::Database& Db);
-// The stock card's / expense item's name for the code; empty when there is none.
+// The stock card's name for the code; empty when there is none.
 QString StokAdiGetir(fb::Database& Db, const QString& StokKodu);
-QString GiderAdiGetir(fb::Database& Db, const QString& GiderKodu);
-
-// The GNL_NUMARALAR area whose row holds the last member number drawn.
-inline constexpr int UyeNoAlani = 3000;
 
 } // namespace KavData

@@ -3,10 +3,9 @@
 
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
+#include "core/db/SecimListeleri.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/ProgramAyarlari.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
 #include "platform/ui/LayoutControl.h"
 #include "ui/framework/MurvaFrames.h"
 
@@ -21,8 +20,6 @@
 #include <QVBoxLayout>
 
 namespace KodGirisi {
-
-using Kitaplik::AnaSorguCalistir;
 
 // ---- the code editor ---------------------------------------------------------------------------
 
@@ -75,42 +72,32 @@ QMap<int, TSecimListesi>& Listeler() {
 
 struct TListeTanimi {
     const char16_t* Baslik;
-    const char* Sql; // code first; values only as parameters
     const char16_t* Kod;
     const char16_t* Ad;
 };
 
-// The built-in lists, by kind.
+static_assert(int(slPlasiyer) + 1 == int(SecimListeleri::ListeSayisi) &&
+              int(slIthalatIhracat) == int(SecimListeleri::lIthalatIhracat));
+
+// The built-in lists' titles, by kind; their rows come from SecimListeleri.
 const TListeTanimi& Tanim(TSecimListesiTuru Tur) {
     static const TListeTanimi t[] = {
-        {u"GRUP LİSTESİ", "SELECT GRUP_KODU, GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU = :TUR ORDER BY GRUP_KODU",
-         u"KOD", u"AÇIKLAMA"},
-        {u"CARİ HESAPLAR",
-         "SELECT KODU, UNVANI, FIRMA_YETKILISI, MUHASEBE_YETKILISI, ADRES_ILILCE FROM CARI ORDER BY KODU",
-         u"KODU", u"ÜNVANI"},
-        {u"FAALİYETLER", "SELECT KODU, KONUSU FROM UYEFAALIYET ORDER BY KODU", u"KODU", u"KONUSU"},
-        {u"HESAP PLANI", "SELECT KOD, ADI FROM HESAPPLANI ORDER BY KOD", u"HESAP KODU", u"HESAP ADI"},
-        {u"HESAP PLANI", "SELECT KOD, ADI FROM UYEHESAPPLANI ORDER BY KOD", u"HESAP KODU", u"HESAP ADI"},
-        {u"BANKA HESAPLARI",
-         "SELECT KODU, RUMUZ, BANKA_ADI, SUBE_KODU_ADI, HESAP_NO_IBAN FROM BANKALAR "
-         "WHERE (:TUR = 7 OR HESAP_TIPI = :TUR) ORDER BY KODU",
-         u"KODU", u"RUMUZ"},
-        {u"KASALAR", "SELECT KASA_KODU, KASA_ADI FROM KASA ORDER BY KASA_KODU", u"KODU", u"ADI"},
-        {u"AKTARIM ŞABLONLARI",
-         "SELECT KODU, SABLON_ADI FROM AKTARIMSABLONLARI WHERE ISLEM_TURU = :TUR ORDER BY KODU", u"KODU",
-         u"ŞABLON ADI"},
-        {u"YAZAR KASALAR", "SELECT KOD, ADI FROM YAZARKASA ORDER BY KOD", u"KOD", u"ADI"},
-        {u"DEPOLAR", "SELECT DEPO_KODU, DEPO_ADI FROM DEPO ORDER BY DEPO_KODU", u"DEPO KODU", u"DEPO ADI"},
-        {u"STOK KARTLARI", "SELECT STOK_KODU, STOK_ADI, BARKOD FROM STOK ORDER BY STOK_KODU", u"STOK KODU",
-         u"STOK ADI"},
-        {u"ÜRÜNLER", "SELECT URUN_KODU, URUN_ADI, MARKA, MODEL FROM TS_URUN ORDER BY URUN_KODU", u"ÜRÜN KODU",
-         u"ÜRÜN ADI"},
-        {u"GELİR HESAPLARI", "SELECT KOD, ADI FROM GELIR ORDER BY KOD", u"KOD", u"ADI"},
-        {u"GİDER HESAPLARI", "SELECT KOD, ADI FROM GIDER ORDER BY KOD", u"KOD", u"ADI"},
-        {u"İTHALAT / İHRACAT DOSYALARI",
-         "SELECT DOSYA_NO, ACIKLAMA, CARI_KOD FROM ITHALAT_IHRACAT WHERE TIP = :TUR ORDER BY DOSYA_NO",
-         u"DOSYA NO", u"AÇIKLAMA"},
-        {u"PLASİYERLER", "SELECT KODU, ADI_SOYADI FROM PLASIYER ORDER BY KODU", u"KODU", u"ADI SOYADI"},
+        {u"GRUP LİSTESİ", u"KOD", u"AÇIKLAMA"},
+        {u"CARİ HESAPLAR", u"KODU", u"ÜNVANI"},
+        {u"FAALİYETLER", u"KODU", u"KONUSU"},
+        {u"HESAP PLANI", u"HESAP KODU", u"HESAP ADI"},
+        {u"HESAP PLANI", u"HESAP KODU", u"HESAP ADI"},
+        {u"BANKA HESAPLARI", u"KODU", u"RUMUZ"},
+        {u"KASALAR", u"KODU", u"ADI"},
+        {u"AKTARIM ŞABLONLARI", u"KODU", u"ŞABLON ADI"},
+        {u"YAZAR KASALAR", u"KOD", u"ADI"},
+        {u"DEPOLAR", u"DEPO KODU", u"DEPO ADI"},
+        {u"STOK KARTLARI", u"STOK KODU", u"STOK ADI"},
+        {u"ÜRÜNLER", u"ÜRÜN KODU", u"ÜRÜN ADI"},
+        {u"GELİR HESAPLARI", u"KOD", u"ADI"},
+        {u"GİDER HESAPLARI", u"KOD", u"ADI"},
+        {u"İTHALAT / İHRACAT DOSYALARI", u"DOSYA NO", u"AÇIKLAMA"},
+        {u"PLASİYERLER", u"KODU", u"ADI SOYADI"},
     };
     return t[int(Tur)];
 }
@@ -165,23 +152,13 @@ QList<QStringList> TKodSecimListesi::SatirlariOku(const TSecimIstegi& Istek, QSt
                                                   QString& Baslik) {
     const TListeTanimi& t = Tanim(Istek.Tur);
     Baslik = QString::fromUtf16(t.Baslik);
-    const QString sql = QString::fromLatin1(t.Sql);
-    auto q = sql.contains(QLatin1String(":TUR")) ? AnaSorguCalistir(sql, {{"TUR", Istek.AltTur}})
-                                                 : AnaSorguCalistir(sql);
-    QList<QStringList> satirlar;
-    const int sutun = q->Komut().FieldCount();
+    SecimListeleri::TListeVerisi v = SecimListeleri::Oku(SecimListeleri::TListe(Istek.Tur), Istek.AltTur);
     Basliklar.clear();
-    for (int i = 0; i < sutun; ++i)
+    for (int i = 0; i < v.AlanAdlari.size(); ++i)
         Basliklar << (i == 0   ? QString::fromUtf16(t.Kod)
                       : i == 1 ? QString::fromUtf16(t.Ad)
-                               : TurkceYazim::HarfleriDuzelt(
-                                     Ust(q->Komut().Fields(i)->Name()).replace(u'_', u' ')));
-    for (bool var = q->SatirVar(); var; var = q->Sonraki()) {
-        QStringList s;
-        for (int i = 0; i < sutun; ++i)
-            s << q->Komut().Fields(i)->AsString().trimmed();
-        satirlar << s;
-    }
+                               : TurkceYazim::HarfleriDuzelt(Ust(v.AlanAdlari[i]).replace(u'_', u' ')));
+    QList<QStringList> satirlar = std::move(v.Satirlar);
     return satirlar;
 }
 
@@ -473,11 +450,7 @@ void GrupKoduListedenSec(TcxCustomTextEdit* Editor, TcxLabel* Etiket, TGrupTuru 
 }
 
 QString GrupAdiOku(TGrupTuru GrupTuru, const QString& GrupKodu) {
-    if (GrupKodu.trimmed().isEmpty()) return QString();
-    auto q = AnaSorguCalistir(
-        QStringLiteral("SELECT FIRST 1 GRUP_ADI FROM GRUPLAR WHERE GRUP_TURU = :TUR AND GRUP_KODU = :KOD"),
-        {{"TUR", int(GrupTuru)}, {"KOD", GrupKodu}});
-    return q->SatirVar() ? q->Metin("GRUP_ADI") : QString();
+    return SecimListeleri::GrupAdi(int(GrupTuru), GrupKodu);
 }
 
 // ---- current accounts --------------------------------------------------------------------------

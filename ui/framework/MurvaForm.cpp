@@ -33,11 +33,6 @@ QList<TMurvaForm*>& Kayitlilar() {
     return l;
 }
 
-void Mesaj(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
-
 // Editors hold their own inner widgets: those are never visited on their own.
 bool EditorMu(const QWidget* w) {
     return qobject_cast<const TcxCustomEdit*>(w) || qobject_cast<const QLineEdit*>(w) ||
@@ -99,7 +94,8 @@ QString TMurvaForm::FormBasligi() const {
 
 void TMurvaForm::SetFormBasligi(const QString& Baslik) {
     if (!fForm) {
-        Mesaj(QStringLiteral("Hata : Form bulunamadı !"), QStringLiteral("HATA"), Kitaplik::mrHata);
+        Kitaplik::Bildir(QStringLiteral("Hata : Form bulunamadı !"), QStringLiteral("HATA"),
+                         Kitaplik::mrHata);
         return;
     }
     fForm->setWindowTitle(Baslik);
@@ -160,8 +156,8 @@ bool TMurvaForm::KomutaIzinVar(TKullanilanKomut Komut) const {
     const bool kayit = Komut == kkKayit || Komut == kkFarkliKayit;
     const bool sil = Komut == kkSil || Komut == kkTumunuSil;
     if (GoruntulemeModundaAcildi && (kayit || sil || Komut == kkDuzenle)) {
-        Mesaj(QStringLiteral("Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez."),
-              QStringLiteral("GÖRÜNTÜLEME MODU"), Kitaplik::mrDikkat1);
+        Kitaplik::Bildir(QStringLiteral("Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez."),
+                         QStringLiteral("GÖRÜNTÜLEME MODU"), Kitaplik::mrDikkat1);
         return false;
     }
     if (!YetkiKontrol::YetkilerYuklendi() || !fForm) return true;

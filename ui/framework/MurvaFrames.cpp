@@ -87,10 +87,6 @@ bool HostYapti(const QWidget* w) {
 }
 
 // Through the library's screen interface, which the start-up points at the program's message box.
-void Mesaj(const QString& Metin, const QString& Baslik, TMesajResmi Resim) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
-}
-
 void DuzMesaj(const QString& Metin) {
     QMessageBox kutu(QMessageBox::NoIcon, QString(), Metin, QMessageBox::Ok);
     kutu.exec();
@@ -124,8 +120,9 @@ QWidget* YeniFrame(const TFrameSinifi& s) {
 
 bool SinifGecerli(const TFrameSinifi* s) {
     if (s && s->Olustur) return true;
-    Mesaj(QStringLiteral("\"%1\" adında bir ekran tanımlı değil.").arg(s ? s->SinifAdi : QString()),
-          QStringLiteral("EKRAN BULUNAMADI !"), mrProblem);
+    Kitaplik::Bildir(
+        QStringLiteral("\"%1\" adında bir ekran tanımlı değil.").arg(s ? s->SinifAdi : QString()),
+        QStringLiteral("EKRAN BULUNAMADI !"), mrProblem);
     return false;
 }
 
@@ -182,8 +179,8 @@ bool TFrameKontrol::KomutaIzinVar(TFrameKomutu Komut) {
     const bool kayit = Komut == fkKayit || Komut == fkFarkliKayit;
     const bool sil = Komut == fkSil || Komut == fkTumunuSil;
     if (GoruntulemeModundaAcildi && (kayit || sil)) {
-        Mesaj(QStringLiteral("Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez."),
-              QStringLiteral("GÖRÜNTÜLEME MODU"), mrDikkat1);
+        Kitaplik::Bildir(QStringLiteral("Kayıt görüntüleme modunda açıldı; kaydedilemez ve silinemez."),
+                         QStringLiteral("GÖRÜNTÜLEME MODU"), mrDikkat1);
         return false;
     }
     if (!YetkiKontrol::YetkilerYuklendi() || !fEkran) return true;

@@ -1,12 +1,10 @@
 #include "ui/framework/RaporTasarim.h"
 
 #include "core/db/AnaVeritabani.h"
+#include "core/db/RaporTasarimlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
 
@@ -27,14 +25,8 @@ std::function<bool(const QString&, const QString&, QString&)> GirdiKutusu;
 
 namespace {
 
-TMesajDugmesi mesaj(const QString& metin, const QString& baslik, TMesajResmi resim,
-                    const TMesajDugmeleri& dugmeler, TMesajDugmesi varsayilan) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(metin), baslik, resim, dugmeler, varsayilan,
-                                                   nullptr);
-}
-
 void uyari(const QString& metin) {
-    mesaj(metin, QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam}, dgTamam);
+    Kitaplik::Bildir(metin, QStringLiteral("UYARI"));
 }
 
 bool dosyayaYaz(const QString& dosya, const QByteArray& icerik, QString* hata) {
@@ -158,29 +150,30 @@ bool TBaskiOnIzleme::TasarimKopyala(const QString& YeniAd) {
 void TBaskiOnIzleme::VarsayilanTasarimYap() {
     if (aTasarim->currentIndex() < 0) return;
     const QString metin = SeciliTasarimMetni();
-    if (mesaj(QLatin1Char('"') + metin +
-                  QStringLiteral("\" isimli rapor tasarımını varsayılan olarak atamak istiyor musunuz ?"),
-              QStringLiteral("Varsayılan Tasarım"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir},
-              dgHayir) == dgEvet)
+    if (Kitaplik::Sor(
+            QLatin1Char('"') + metin +
+                QStringLiteral("\" isimli rapor tasarımını varsayılan olarak atamak istiyor musunuz ?"),
+            QStringLiteral("Varsayılan Tasarım"), mrSoru, dgHayir))
         VarsayilanTasarimKaydet(metin);
 }
 
 bool TBaskiOnIzleme::TasarimDuzenle() {
     const bool standart = aTasarim->currentIndex() < 0 || StandartTasarimSecili();
     if (standart) {
-        if (mesaj(QStringLiteral(
-                      "Orjinal tasarım DEĞİŞTİRİLEMEZ ! Her güncellemede orjinal tasarımlar silinerek yenisi "
-                      "ile güncellenir. Bunun yerine tasarımın bir kopyasını oluşturup üzerinde değişiklik "
-                      "yapabilirsiniz."),
-                  QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam, dgGec}, dgTamam) != dgGec)
+        if (Kitaplik::EkranArayuzu().MesajPenceresi(
+                Variant(QStringLiteral(
+                    "Orjinal tasarım DEĞİŞTİRİLEMEZ ! Her güncellemede orjinal tasarımlar silinerek yenisi "
+                    "ile güncellenir. Bunun yerine tasarımın bir kopyasını oluşturup üzerinde değişiklik "
+                    "yapabilirsiniz.")),
+                QStringLiteral("UYARI"), mrDikkat1, TMesajDugmeleri{dgTamam, dgGec}, dgTamam,
+                nullptr) != dgGec)
             return false;
-        if (mesaj(
+        if (!Kitaplik::Sor(
                 QStringLiteral(
                     "Lütfen Dikkat ! Orjinal tasarımı değiştirseniz bile ilk güncellemede yaptığınız "
                     "değişiklikler silinecektir. Bu durumu kabul ederek değişiklik bölümüne girmeyi istiyor "
                     "musunuz ? "),
-                QStringLiteral("ÇOK DİKKATLİ OLUN !"), mrTehlike, TMesajDugmeleri{dgEvet, dgHayir},
-                dgHayir) != dgEvet)
+                QStringLiteral("ÇOK DİKKATLİ OLUN !"), mrTehlike, dgHayir))
             return false;
         AktifRapor()->FileName = FrxCxReport::KullaniciTasarimDosyasi(RaporDosyaAdi);
     }
@@ -208,9 +201,10 @@ bool TBaskiOnIzleme::TasarimSil() {
         uyari(QStringLiteral("Orjinal tasarımı silemezsiniz."));
         return false;
     }
-    if (mesaj(QLatin1Char('"') + SeciliTasarimMetni() +
-                  QStringLiteral("\" isimli rapor tasarımının kalıcı olarak silinmesini onaylıyor musunuz ?"),
-              QStringLiteral("Tasarım Sil"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir) != dgEvet)
+    if (!Kitaplik::Sor(
+            QLatin1Char('"') + SeciliTasarimMetni() +
+                QStringLiteral("\" isimli rapor tasarımının kalıcı olarak silinmesini onaylıyor musunuz ?"),
+            QStringLiteral("Tasarım Sil"), mrSoru, dgHayir))
         return false;
     QFile f(SeciliTasarimDosyasi());
     if (f.exists() && !f.remove()) {
@@ -232,10 +226,10 @@ bool TBaskiOnIzleme::TasarimPaylas() {
     const QString dosya =
         kullanici.isEmpty() ? QString() : FrxCxReport::TasarimDosyasiBul(QFileInfo(kullanici).fileName());
     if (dosya.isEmpty() || !QFileInfo::exists(dosya)) return false;
-    if (mesaj(QLatin1Char('"') + metin +
-                  QStringLiteral("\" isimli tasarım tüm kullanıcılar ile paylaşılacaktır,\r") +
-                  QStringLiteral("Onaylıyor musunuz ?"),
-              QStringLiteral("TASARIMI PAYLAŞ"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgEvet) != dgEvet)
+    if (!Kitaplik::Sor(QLatin1Char('"') + metin +
+                           QStringLiteral("\" isimli tasarım tüm kullanıcılar ile paylaşılacaktır,\r") +
+                           QStringLiteral("Onaylıyor musunuz ?"),
+                       QStringLiteral("TASARIMI PAYLAŞ"), mrSoru, dgEvet))
         return false;
     QFile f(dosya);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -250,62 +244,31 @@ bool TBaskiOnIzleme::TasarimPaylas() {
     }
     const QString raporAdi = DosyaKokAdi(RaporDosyaAdi).left(80);
     const QString tasarimAdi = metin.left(80);
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::WriteParams();
-    tr.StartTransaction();
-    fb::Statement bul(db, &tr);
-    bul.SetSQL(QStringLiteral("SELECT FIRST 1 ID FROM RAPOR_TASARIMLARI WHERE RAPOR_ADI = :RAPOR_ADI AND "
-                              "TASARIM_ADI = :TASARIM_ADI ORDER BY ID"));
-    bul.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
-    bul.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
-    bul.ExecQuery();
-    const bool var = !bul.Eof();
-    const int id = var ? bul.FieldByName(QStringLiteral("ID"))->AsInteger() : 0;
-    bul.Close();
-    fb::Statement yaz(db, &tr);
-    yaz.SetSQL(var ? QStringLiteral(
-                         "UPDATE RAPOR_TASARIMLARI SET RAPOR_ADI = :RAPOR_ADI, TASARIM_ADI = :TASARIM_ADI, "
-                         "DURUMU = 0, HAZIRLAYAN = :HAZIRLAYAN, RAPOR = :RAPOR WHERE ID = :ID")
-                   : QStringLiteral(
-                         "INSERT INTO RAPOR_TASARIMLARI (RAPOR_ADI, TASARIM_ADI, DURUMU, HAZIRLAYAN, RAPOR) "
-                         "VALUES (:RAPOR_ADI, :TASARIM_ADI, 0, :HAZIRLAYAN, :RAPOR)"));
-    yaz.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(raporAdi);
-    yaz.ParamByName(QStringLiteral("TASARIM_ADI"))->SetAsString(tasarimAdi);
-    yaz.ParamByName(QStringLiteral("HAZIRLAYAN"))
-        ->SetAsString(Kitaplik::Oturum().Kullanici.AdiSoyadi.left(50));
-    yaz.ParamByName(QStringLiteral("RAPOR"))->SetAsBytes(icerik);
-    if (var) yaz.ParamByName(QStringLiteral("ID"))->SetAsInteger(id);
-    yaz.ExecQuery();
-    tr.Commit();
+    RaporTasarimlari::TasarimPaylas(*db, raporAdi, tasarimAdi,
+                                    Kitaplik::Oturum().Kullanici.AdiSoyadi.left(50), icerik);
     return true;
 }
 
 int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
-    if (mesaj(QStringLiteral(
-                  "Bu raporla ilgili tasarımlar sunucundan indirilecektir. Mevcut tasarımlarınızı üzerine "
-                  "yazılacak.,\rOnaylıyor musunuz ?"),
-              QStringLiteral("TASARIM YÜKLE"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir) != dgEvet)
+    if (!Kitaplik::Sor(
+            QStringLiteral(
+                "Bu raporla ilgili tasarımlar sunucundan indirilecektir. Mevcut tasarımlarınızı üzerine "
+                "yazılacak.,\rOnaylıyor musunuz ?"),
+            QStringLiteral("TASARIM YÜKLE"), mrSoru, dgHayir))
         return 0;
     fb::Database* db = veritabani();
     if (!db) {
         uyari(QStringLiteral("Paylaşılan tasarımlar yüklenemedi: veritabanı bağlantısı yok."));
         return 0;
     }
-    fb::Transaction tr(db);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement oku(db, &tr);
-    oku.SetSQL(
-        QStringLiteral("SELECT TASARIM_ADI, RAPOR FROM RAPOR_TASARIMLARI WHERE RAPOR_ADI = :RAPOR_ADI AND "
-                       "DURUMU = 0 ORDER BY ID"));
-    oku.ParamByName(QStringLiteral("RAPOR_ADI"))->SetAsString(DosyaKokAdi(RaporDosyaAdi).left(80));
-    oku.ExecQuery();
+    const QList<RaporTasarimlari::TPaylasilanTasarim> tasarimlar =
+        RaporTasarimlari::PaylasilanTasarimlar(*db, DosyaKokAdi(RaporDosyaAdi).left(80));
     QDir().mkpath(FrxCxReport::KullaniciTasarimKlasoru());
     int yazilan = 0;
     QStringList reddedilenler;
-    while (!oku.Eof()) {
-        const QString ad = oku.FieldByName(QStringLiteral("TASARIM_ADI"))->AsString();
-        const QByteArray icerik = oku.FieldByName(QStringLiteral("RAPOR"))->AsBytes();
+    for (const RaporTasarimlari::TPaylasilanTasarim& t : tasarimlar) {
+        const QString& ad = t.TasarimAdi;
+        const QByteArray& icerik = t.Rapor;
         QString hata;
         const QString dosya = GuvenliKopyaDosyasi(RaporDosyaAdi, ad, &hata);
         if (!dosya.isEmpty()) {
@@ -317,10 +280,7 @@ int TBaskiOnIzleme::PaylasilanTasarimlariYukle() {
                 ++yazilan;
         }
         if (!hata.isEmpty()) reddedilenler.append(hata);
-        oku.Next();
     }
-    oku.Close();
-    tr.Commit();
     if (!reddedilenler.isEmpty())
         uyari(QStringLiteral("Bazı paylaşılan tasarımlar yüklenmedi:\n") +
               reddedilenler.join(QLatin1Char('\n')));

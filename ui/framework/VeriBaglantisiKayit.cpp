@@ -24,10 +24,7 @@ using namespace MurvaDB;
 
 namespace {
 
-void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 void TabloAcilamadi() {
     Bildir(QStringLiteral("Tablo açılamadı."), QStringLiteral("DİKKAT"), Kitaplik::mrDikkat1);

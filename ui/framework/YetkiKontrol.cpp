@@ -1,10 +1,8 @@
 #include "ui/framework/YetkiKontrol.h"
 #include "ui/framework/Form_ExpressMesaj.h"
 
+#include "core/db/YetkiSorgulari.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
-#include "platform/firebird/Transaction.h"
 
 namespace YetkiKontrol {
 
@@ -201,22 +199,9 @@ void YetkiBilgileriniTemizle() {
 void YetkileriYukle(fb::Database& Yonetim, int32_t YetkiID) {
     YetkiBilgileriniTemizle();
     L().Yuklendi = false;
-    fb::Transaction tr(&Yonetim);
-    tr.TRParams = fb::Transaction::ReadParams();
-    tr.StartTransaction();
-    fb::Statement q(&Yonetim, &tr);
-    q.SetSQL(
-        QStringLiteral("SELECT MODUL_KODU, EKRAN_KODU, TAM_YETKI, ERISIM, KAYIT, SIL, YAZDIR, DUZELT, DEGER "
-                       "FROM YETKI_DETAY WHERE YETKI_ID = :YETKI_ID ORDER BY ID"));
-    q.ParamByName(QStringLiteral("YETKI_ID"))->SetAsInteger(YetkiID);
-    q.ExecQuery();
-    auto mantik = [&](int i) { return !q.Fields(i)->IsNull() && q.Fields(i)->AsInteger() != 0; };
-    for (; !q.Eof(); q.Next())
-        YetkiBilgisiEkle(q.Fields(0)->IsNull() ? DegerYetkisiModulKodu : q.Fields(0)->AsInteger(),
-                         q.Fields(1)->AsInteger(), mantik(2), mantik(3), mantik(4), mantik(5), mantik(6),
-                         mantik(7), q.Fields(8)->AsVariant());
-    q.Close();
-    tr.Commit();
+    for (const YetkiSorgulari::TYetkiSatiri& r : YetkiSorgulari::YetkiSatirlari(Yonetim, YetkiID))
+        YetkiBilgisiEkle(r.ModulKodu.value_or(DegerYetkisiModulKodu), r.EkranKodu, r.TamYetki, r.Erisim,
+                         r.Kayit, r.Sil, r.Yazdir, r.Duzelt, r.Deger);
     L().Yuklendi = true;
 }
 

@@ -240,10 +240,9 @@ TYetkiTurleri Yetkiler(const QString& Ekran) {
     return EkranYetkileri(Ekran);
 }
 
-void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
+
+using Kitaplik::Sor;
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);

@@ -87,17 +87,9 @@ TYetkiTurleri Yetkiler(const QString& Ekran) {
     return EkranYetkileri(Ekran);
 }
 
-void Bildir(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
-bool Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
-         Kitaplik::TMesajDugmesi Varsayilan) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim,
-                                                   {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan,
-                                                   nullptr) == Kitaplik::dgEvet;
-}
+using Kitaplik::Sor;
 
 Variant TarihDegeri(TDateTime t) {
     return t.isEmpty() ? Variant::null() : Variant(t);

@@ -33,10 +33,7 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-void Kutu(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 } // namespace
 
@@ -50,7 +47,7 @@ void DepolananDosyayiAc(int ID) {
                    {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
     };
     const TAcmaSonucu s = DosyaYonetimi::DosyayiAc(*MurvaDB::AnaVeritabani, ID, ayar);
-    if (const QString m = AcmaHataMetni(s); !m.isEmpty()) Kutu(m, QStringLiteral("DOSYA"));
+    if (const QString m = AcmaHataMetni(s); !m.isEmpty()) Bildir(m, QStringLiteral("DOSYA"));
 }
 
 TDosya_Yonetimi_Detay_Sanal::TDosya_Yonetimi_Detay_Sanal(QWidget* parent)
@@ -108,8 +105,8 @@ void TDosya_Yonetimi_Detay_Sanal::KayitAcildi(bool Yeni) {
 
 void TDosya_Yonetimi_Detay_Sanal::DosyayiAc() {
     if (YeniKayit()) {
-        Kutu(QStringLiteral("Dosya açmak için kayıtlı dosya olması gerekmektedir."),
-             QStringLiteral("DOSYA KAYIT EDİLMEDİ"));
+        Bildir(QStringLiteral("Dosya açmak için kayıtlı dosya olması gerekmektedir."),
+               QStringLiteral("DOSYA KAYIT EDİLMEDİ"));
         return;
     }
     DepolananDosyayiAc(KayitID());

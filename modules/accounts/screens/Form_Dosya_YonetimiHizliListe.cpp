@@ -26,6 +26,8 @@ constexpr TListeSutunu kSutunlar[] = {
     {"ISLEM_ID", u"İşlem ID", "Integer", false},
 };
 
+using Kitaplik::Bildir;
+
 } // namespace
 
 TDosya_Yonetimi_ListeHizli_Sanal::TDosya_Yonetimi_ListeHizli_Sanal(QWidget* parent)
@@ -111,10 +113,8 @@ bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaSil() {
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyayiAc() {
     if (OdakKaydi() < 0) {
-        Kitaplik::EkranArayuzu().MesajPenceresi(
-            Variant(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz..")),
-            QStringLiteral("DOSYA SEÇİLMEDİ"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam,
-            nullptr);
+        Bildir(QStringLiteral("Dosya açmak için listeden bir dosya seçiniz.."),
+               QStringLiteral("DOSYA SEÇİLMEDİ"));
         return;
     }
     DepolananDosyayiAc(OdakDegeri(QStringLiteral("ID")).toInt());

@@ -125,10 +125,7 @@ Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitapli
     return Kitaplik::EkranArayuzu().MesajPenceresi(
         Variant(Metin), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
 }
-void Bildir(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 } // namespace
 

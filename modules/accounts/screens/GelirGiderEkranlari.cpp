@@ -92,10 +92,7 @@ int CalismaYili() {
 
 const QString kGiderEkrani = QStringLiteral("TGiderHesapSecimListesi");
 
-void Kutu(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 QString Sutun(TcxGridTableView* g, const char* Ad) {
     return g->objectName() + QString::fromLatin1(Ad);
@@ -191,7 +188,7 @@ bool TGelirGiderKarti::KayitYapilabilir() {
             Editor("KOD"), tamam);
         break;
     case khUstHesapYok:
-        Kutu(UstHesapYokMetni(), QStringLiteral("UYARI"));
+        Bildir(UstHesapYokMetni(), QStringLiteral("UYARI"));
         Editor("KOD")->setFocus();
         tamam = false;
         break;
@@ -208,11 +205,11 @@ TKayitSonucu TGelirGiderKarti::KaydiYaz(const TKartDegerleri& Degerler, bool Kop
     // A code change: movements, headers and the account move to the new code at once.
     const QString eski = Editor("KOD")->EditValue().toString().trimmed();
     if (KodVar(*MurvaDB::AnaVeritabani, fTablo, yeni)) {
-        Kutu(yeni +
-                 QStringLiteral(
-                     " hesap kodu daha önceden tanımlanmıştır. Lütfen önceden tanımlanmamış bir hesap kodu "
-                     "giriniz."),
-             QStringLiteral("DİKKAT"));
+        Bildir(yeni +
+                   QStringLiteral(
+                       " hesap kodu daha önceden tanımlanmıştır. Lütfen önceden tanımlanmamış bir hesap kodu "
+                       "giriniz."),
+               QStringLiteral("DİKKAT"));
         return TKayitSonucu::Vazgecildi();
     }
     if (Kitaplik::EkranArayuzu().MesajPenceresi(
@@ -235,15 +232,15 @@ void TGelirGiderKarti::FarkliKaydet() {
             Variant(fTablo == htGelir ? OrtakIslemler::SonrakiGelirKodu(*MurvaDB::AnaVeritabani, 1)
                                       : OrtakIslemler::SonrakiGiderKodu(*MurvaDB::AnaVeritabani, 1)));
     Editor("KOD")->setFocus();
-    Kutu(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
-         QStringLiteral("FARKLI KAYIT"));
+    Bildir(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
+           QStringLiteral("FARKLI KAYIT"));
 }
 
 void TGelirGiderKarti::HesapKoduDegistir() {
     fYeniKod->show();
     if (auto* e = findChild<QLabel*>(QStringLiteral("lblYeniHesapKodu"))) e->show();
-    Kutu(QStringLiteral("Yeni hesap kodunu giriniz ve Kayıt ediniz."),
-         QStringLiteral("HESAP KODU DEĞİŞİKLİĞİ"));
+    Bildir(QStringLiteral("Yeni hesap kodunu giriniz ve Kayıt ediniz."),
+           QStringLiteral("HESAP KODU DEĞİŞİKLİĞİ"));
     fYeniKod->setFocus();
 }
 
@@ -393,14 +390,14 @@ void TGelirGiderListesi::Tamam() {
     if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
     const QString kod = OdakDegeri(QStringLiteral("KOD")).toString().trimmed();
     if (UstHesap(OdakKaydi())) {
-        Kutu(QStringLiteral("Lütfen muavin hesap seçiniz."), QStringLiteral("Geçersiz Hesap"),
-             Kitaplik::mrProblem);
+        Bildir(QStringLiteral("Lütfen muavin hesap seçiniz."), QStringLiteral("Geçersiz Hesap"),
+               Kitaplik::mrProblem);
         return;
     }
     // A search may list an upper account without its sub-accounts: the table decides.
     if (AltHesabiVar(*MurvaDB::AnaVeritabani, fTablo, kod)) {
-        Kutu(QStringLiteral("Seçtiğiniz Hesabın Alt Hesabı Mevcuttur. Lütfen muavin hesap seçiniz."),
-             QStringLiteral("Geçersiz Hesap"), Kitaplik::mrProblem);
+        Bildir(QStringLiteral("Seçtiğiniz Hesabın Alt Hesabı Mevcuttur. Lütfen muavin hesap seçiniz."),
+               QStringLiteral("Geçersiz Hesap"), Kitaplik::mrProblem);
         return;
     }
     SecilenKod = kod;

@@ -43,12 +43,6 @@ using namespace MurvaExpress;
 
 namespace {
 
-Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim,
-                            Kitaplik::TMesajDugmesi Varsayilan) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(
-        Variant(Metin), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
-}
-
 ProgramAyarlari::TAyarKaynagi* Ayarlar() {
     ProgramAyarlari::TAyarKaynagi* a = ProgramAyarlari::AyarKaynagi();
     return a && a->Acik() ? a : nullptr;
@@ -387,10 +381,11 @@ void TBazIslem::IslemlerSabitleriEkle(TIslemKaydi& s) {
 void TBazIslem::KayitYapilabilir(bool& Onay) {
     Onay = true;
     if (FormKontrol()->DegisiklikKontroluAcik() && FormKontrol()->Degistirildi() &&
-        Sor(QStringLiteral("Bu işlem daha önceden kayıt edilmiştir. Yaptığınız değişiklikler üzerine kayıt "
-                           "edilecektir. onaylıyormusunuz"),
+        Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("Bu işlem daha önceden kayıt edilmiştir. Yaptığınız değişiklikler üzerine "
+                                   "kayıt edilecektir. onaylıyormusunuz")),
             QStringLiteral("ESKİ KAYIT DEĞİŞTİRİLİYOR"), Kitaplik::mrSoru,
-            Kitaplik::dgHayir) == Kitaplik::dgHayir)
+            {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgHayir)
         Onay = false;
 }
 
@@ -470,9 +465,10 @@ void TBazIslem::YeniIsi() {
 void TBazIslem::KaydetIsi(bool Kopya) {
     if (!KayitYapilabilir()) return;
     if (Kopya &&
-        Sor(QStringLiteral("Ekranda yer alan kaydın aynısından yeni bir kayıt daha oluşturulacaktır. "
+        !Kitaplik::Sor(
+            QStringLiteral("Ekranda yer alan kaydın aynısından yeni bir kayıt daha oluşturulacaktır. "
                            "Onaylıyor musunuz?"),
-            QStringLiteral("KAYIT ÇOĞALTMA"), Kitaplik::mrSoru, Kitaplik::dgEvet) != Kitaplik::dgEvet)
+            QStringLiteral("KAYIT ÇOĞALTMA"), Kitaplik::mrSoru, Kitaplik::dgEvet))
         return;
     KayitEdiliyorGoster();
     if (!Kaydet(Kopya)) {
@@ -489,8 +485,8 @@ void TBazIslem::SilIsi() {
             QStringLiteral("DİKKAT"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         return;
     }
-    if (Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?"), QStringLiteral("SİLME ONAYI"),
-            Kitaplik::mrDikkat1, Kitaplik::dgHayir) != Kitaplik::dgEvet)
+    if (!Kitaplik::Sor(QStringLiteral("Ekrandaki Kayıt Silinecektir. Onaylıyormusunuz ?"),
+                       QStringLiteral("SİLME ONAYI"), Kitaplik::mrDikkat1, Kitaplik::dgHayir))
         return;
     SiliniyorGoster();
     // Header, lines, journal voucher and the history row go together, or nothing does.

@@ -56,10 +56,7 @@ void HucreYaz(TcxGridTableView* g, int Kayit, const char* Alan, const Variant& v
         g->SetValue(Kayit, c->Index(), v);
 }
 
-void Uyar(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 QPushButton* Dugme(QWidget* Sahip, QLayout* Yer, const QString& Baslik, std::function<void()> Is) {
     auto* d = new QPushButton(Baslik, Sahip);
@@ -342,8 +339,8 @@ bool TBelgeDonusumleri_Sanal::Tamam() {
     }
     const std::vector<int> secilen = Secilenler();
     if (secilen.empty()) {
-        Uyar(QStringLiteral("Lütfen dönüşüm yapılacak belgeleri işaretleyiniz."),
-             QStringLiteral("EKSİK BİLGİ"));
+        Bildir(QStringLiteral("Lütfen dönüşüm yapılacak belgeleri işaretleyiniz."),
+               QStringLiteral("EKSİK BİLGİ"));
         return false;
     }
     Kitaplik::EkranArayuzu().KumSaati(true, QString(), false);
@@ -466,11 +463,11 @@ void TSiparisler_Secim_Listesi_Sanal::Aktar(bool Tumu) {
             const Currency stok = Currency::fromDouble(Hucre(grSiparisListesi, i, "GERCEK_STOK").toDouble());
             const QString ad = Hucre(grSiparisListesi, i, "STOK_ADI").toString().trimmed();
             if (kalan > stok)
-                Uyar(ad + QStringLiteral("\nÜrünün sevkiyatı için yeterli miktar yoktur."),
-                     QStringLiteral("YETERLİ MİKTAR YOK"));
+                Bildir(ad + QStringLiteral("\nÜrünün sevkiyatı için yeterli miktar yoktur."),
+                       QStringLiteral("YETERLİ MİKTAR YOK"));
             else if (kalan == stok)
-                Uyar(ad + QStringLiteral("\nSevkiyat sonrası elinizde ürün kalmayacaktır."),
-                     QStringLiteral("ÜRÜN SIFIRLANIYOR"), Kitaplik::mrTehlike);
+                Bildir(ad + QStringLiteral("\nSevkiyat sonrası elinizde ürün kalmayacaktır."),
+                       QStringLiteral("ÜRÜN SIFIRLANIYOR"), Kitaplik::mrTehlike);
         }
         SecilenlerListesi << QString::number(Hucre(grSiparisListesi, i, "SATIR_ID").toInt());
     }
@@ -480,7 +477,7 @@ void TSiparisler_Secim_Listesi_Sanal::Aktar(bool Tumu) {
 
 bool TSiparisler_Secim_Listesi_Sanal::SiparisDurumu(int Satir, TSiparisKaydi& Kayit) {
     if (!MurvaDB::AnaVeritabani || !BelgeListeleri::SiparisDurumu(*MurvaDB::AnaVeritabani, Satir, Kayit)) {
-        Uyar(QStringLiteral("Seçilen sipariş kaydı bulunamadı"), QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral("Seçilen sipariş kaydı bulunamadı"), QStringLiteral("DİKKAT !"));
         return false;
     }
     return true;
@@ -613,7 +610,7 @@ TFatura_HizliSatisEkrani_Sanal::TFatura_HizliSatisEkrani_Sanal(QWidget* parent) 
         auto* d = new QPushButton(QString::fromUtf16(baslik), this);
         d->setFocusPolicy(Qt::NoFocus);
         connect(d, &QPushButton::clicked, this,
-                [m = QString::fromUtf16(mesaj)] { Uyar(m, QStringLiteral("DİKKAT !")); });
+                [m = QString::fromUtf16(mesaj)] { Bildir(m, QStringLiteral("DİKKAT !")); });
         komutlar->addWidget(d, i / 3, i % 3);
         ++i;
     }

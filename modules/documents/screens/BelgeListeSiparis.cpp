@@ -24,10 +24,7 @@ using namespace BelgeListeleri;
 
 namespace {
 
-void Uyar(const QString& Mesaj, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 QStringList Adlar(const char* Metin) {
     return QString::fromLatin1(Metin).split(u' ', Qt::SkipEmptyParts);
@@ -132,10 +129,10 @@ bool TSiparisListesi::Donustur() {
     const bool bekliyor =
         Alinan ? d.toString().trimmed() == BelgeListeleri::SiparisDurumMetni(17) : d.toInt() == 17;
     if (!bekliyor) {
-        Uyar(QStringLiteral(
-                 "Dönüşüm işlemi siparişin tamamı için geçerlidir. Seçilen sipariş Kısmı Olarak Sevk "
-                 "Edilmiştir. Lütfen İrsaliye veya Fatura Üzerinden Siparişten Aktarma işlemi yapınız."),
-             QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral(
+                   "Dönüşüm işlemi siparişin tamamı için geçerlidir. Seçilen sipariş Kısmı Olarak Sevk "
+                   "Edilmiştir. Lütfen İrsaliye veya Fatura Üzerinden Siparişten Aktarma işlemi yapınız."),
+               QStringLiteral("DİKKAT !"));
         return false;
     }
     return BelgeDonusumleri_SanalOrnegi()->Execute(OdakDegeri(QStringLiteral("CARI_KOD")).toString(),
@@ -243,8 +240,8 @@ TTeklifListesi::TTeklifListesi(bool A, QWidget* parent)
 bool TTeklifListesi::Donustur() {
     if (OdakKaydi() < 0) return false;
     if (OdakDegeri(QStringLiteral("DURUM")).toInt() != -1) {
-        Uyar(QStringLiteral("Seçtiğiniz belge daha önceden dönüştürülmüştür. Dönüştürme yapılmaz."),
-             QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral("Seçtiğiniz belge daha önceden dönüştürülmüştür. Dönüştürme yapılmaz."),
+               QStringLiteral("DİKKAT !"));
         return false;
     }
     return BelgeDonusumleri_SanalOrnegi()->Execute(OdakDegeri(QStringLiteral("CARI_KOD")).toString(),
@@ -256,7 +253,7 @@ void TTeklifListesi::BagliBelgeyiAc() {
     if (OdakKaydi() < 0) return;
     const int id = OdakDegeri(QStringLiteral("ENTEGRE_ID")).toInt();
     if (id < 1) {
-        Uyar(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."), QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."), QStringLiteral("DİKKAT !"));
         return;
     }
     BelgeAcici::SatirBelgesiniAc(
@@ -435,7 +432,7 @@ void TIrsaliyeListesi::BagliBelgeyiAc() {
     if (OdakKaydi() < 0) return;
     const int id = OdakDegeri(QStringLiteral("ENTEGRE_ID")).toInt();
     if (id < 1) {
-        Uyar(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."), QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral("Listeden dönüşüm yapılmış bir belge seçiniz."), QStringLiteral("DİKKAT !"));
         return;
     }
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
@@ -447,8 +444,8 @@ void TIrsaliyeListesi::PostaEtiketiYazdir() {
     for (const Variant& v : SeciliDegerler(QStringLiteral("CARI_ID")))
         if (!v.isNullOrEmpty()) idler.push_back(v.toInt());
     if (idler.empty()) {
-        Uyar(QStringLiteral("Lütfen posta etiketi yazdırılacak belgeleri seçiniz."),
-             QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral("Lütfen posta etiketi yazdırılacak belgeleri seçiniz."),
+               QStringLiteral("DİKKAT !"));
         return;
     }
     if (!MurvaDB::AnaVeritabani) return;

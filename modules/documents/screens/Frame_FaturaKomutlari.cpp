@@ -39,10 +39,7 @@ Kitaplik::TMesajDugmesi Sor(const QString& Metin, const QString& Baslik, Kitapli
         Variant(Metin), Baslik, Kitaplik::mrSoru, {Kitaplik::dgEvet, Kitaplik::dgHayir}, Varsayilan, nullptr);
 }
 
-void Bildir(const QString& Metin, const QString& Baslik) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
+using Kitaplik::Bildir;
 
 // The order-line picker on the account's open lines of the order kind, told the lines already on
 // the document; true with the state of each chosen line, in the order chosen.

@@ -85,10 +85,7 @@ bool OkunanAlan(const TListeSutunu& s) {
     return QLatin1String(s.Alan) != QLatin1String("SEC") && QLatin1String(s.Alan) != QLatin1String("SN");
 }
 
-bool Sor(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgEvet, Kitaplik::dgHayir},
-                                         Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
-}
+using Kitaplik::Sor;
 
 struct TKumSaati {
     explicit TKumSaati(const QString& Aciklama) { MurvaExpress::KumSaatiAc(Aciklama); }

@@ -19,15 +19,6 @@ using namespace Kitaplik;
 
 namespace DefterEkranlari {
 
-bool Onayla(const QString& Mesaj, const QString& Baslik, TMesajResmi Resim, TMesajDugmesi Varsayilan) {
-    return EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {dgEvet, dgHayir}, Varsayilan,
-                                         nullptr) == dgEvet;
-}
-
-void Uyar(const QString& Mesaj, const QString& Baslik, TMesajResmi Resim) {
-    EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
-}
-
 TKumSaati::TKumSaati(const QString& Aciklama) {
     EkranArayuzu().KumSaati(true, Aciklama, false);
 }
@@ -37,7 +28,7 @@ TKumSaati::~TKumSaati() {
 }
 
 fb::Database* Veritabani() {
-    if (!MurvaDB::AnaVeritabani) Uyar(AnaVeritabaniYokMetni(), QStringLiteral("DİKKAT"));
+    if (!MurvaDB::AnaVeritabani) Bildir(AnaVeritabaniYokMetni(), QStringLiteral("DİKKAT"));
     return MurvaDB::AnaVeritabani;
 }
 
@@ -128,7 +119,7 @@ void MuavinDefteriAc(const QString& HesapKodu, int EntegreTipi, bool TumKayitlar
     if (YetkiKontrol::YetkilerYuklendi() &&
         !YetkiKontrol::EkranKomutYetkileri(QStringLiteral("TMuavinDefter"))
              .contains(YetkiKontrol::ytErisim)) {
-        Uyar(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."), QStringLiteral("YETKİNİZ YOK !"));
+        Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."), QStringLiteral("YETKİNİZ YOK !"));
         return;
     }
     const TFrameSinifi* sinif = &FrameSinifi<TMuavinDefter>();

@@ -29,10 +29,8 @@ namespace DefterEkranlari {
 inline constexpr const char* TutarBicimi = ",0.00;-,0.00;''";
 inline constexpr const char* TLTutarBicimi = ",0.00 ₺;-,0.00 ₺;''";
 
-// Yes/No under Baslik; true only for Yes.
-bool Onayla(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim,
-            Kitaplik::TMesajDugmesi Varsayilan);
-void Uyar(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1);
+using Kitaplik::Bildir;
+using Kitaplik::Sor;
 
 // The busy cursor for a scope.
 class TKumSaati {

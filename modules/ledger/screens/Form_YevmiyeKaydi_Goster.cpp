@@ -209,8 +209,8 @@ bool TYevmiyeKaydi_Goster_Sanal::Execute(int IslemID) {
 
 void TYevmiyeKaydi_Goster_Sanal::mdKayitBasildi() {
     GridDuzenlemeyiKaydet(grYevmiye);
-    if (!Onayla(QStringLiteral("Yevmiye kaydında yaptığınız değişiklikler kayıt edilsinmi ?"),
-                QStringLiteral("KAYIT"), Kitaplik::mrSoru, Kitaplik::dgHayir)) {
+    if (!Sor(QStringLiteral("Yevmiye kaydında yaptığınız değişiklikler kayıt edilsinmi ?"),
+             QStringLiteral("KAYIT"), Kitaplik::mrSoru, Kitaplik::dgHayir)) {
         close();
         return;
     }
@@ -225,7 +225,7 @@ void TYevmiyeKaydi_Goster_Sanal::mdKayitBasildi() {
     }
     // The whole voucher is written at once, balanced, or nothing of it; a refused one stays on show.
     if (YevmiyeKaydi::Kaydet(*db, IslemIDacilan, satirlar) == YevmiyeKaydi::ksTutmuyor) {
-        Uyar(YevmiyeKaydi::TutmuyorMetni(), QStringLiteral("DİKKAT !"));
+        Bildir(YevmiyeKaydi::TutmuyorMetni(), QStringLiteral("DİKKAT !"));
         return;
     }
     close();

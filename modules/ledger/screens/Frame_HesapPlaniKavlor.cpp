@@ -184,21 +184,21 @@ bool THesapPlaniKavlor::HesapSil() {
     const QString altHesabiVar = kod + QStringLiteral(" hesap kodunun alt hesabı olduğu için silinemez.");
     if (const HesapPlaniListesi::TSilmeSonucu engel = HesapPlaniListesi::SilmeEngeli(*db, kod);
         engel != HesapPlaniListesi::ssSilindi) {
-        Uyar(engel == HesapPlaniListesi::ssFisSatiriVar ? fisteKullanildi : altHesabiVar,
-             QStringLiteral("DİKKAT !"));
+        Bildir(engel == HesapPlaniListesi::ssFisSatiriVar ? fisteKullanildi : altHesabiVar,
+               QStringLiteral("DİKKAT !"));
         return false;
     }
-    if (!Onayla(kod + QStringLiteral(" hesap kodunu silmek istediğinize emin misiniz ?"),
-                QStringLiteral("HESAP SİL"), Kitaplik::mrSoru, Kitaplik::dgHayir))
+    if (!Sor(kod + QStringLiteral(" hesap kodunu silmek istediğinize emin misiniz ?"),
+             QStringLiteral("HESAP SİL"), Kitaplik::mrSoru, Kitaplik::dgHayir))
         return false;
     const QString onceki = k > 0 ? GridHucreMetni(grListeKod, k - 1) : QString();
     // The engine checks again in its own statements: a voucher line written meanwhile still wins.
     switch (HesapPlaniListesi::HesapSil(*db, kod)) {
     case HesapPlaniListesi::ssFisSatiriVar:
-        Uyar(fisteKullanildi, QStringLiteral("DİKKAT !"));
+        Bildir(fisteKullanildi, QStringLiteral("DİKKAT !"));
         return false;
     case HesapPlaniListesi::ssAltHesapVar:
-        Uyar(altHesabiVar, QStringLiteral("DİKKAT !"));
+        Bildir(altHesabiVar, QStringLiteral("DİKKAT !"));
         return false;
     case HesapPlaniListesi::ssSilindi:
         break;
@@ -209,13 +209,12 @@ bool THesapPlaniKavlor::HesapSil() {
 }
 
 bool THesapPlaniKavlor::HesapPlaniniSil() {
-    if (!Onayla(QStringLiteral("Mevcut Hesap Planı Tamamen Silinecektir. Onaylıyormusunuz"),
-                QStringLiteral("ONAY"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
+    if (!Sor(QStringLiteral("Mevcut Hesap Planı Tamamen Silinecektir. Onaylıyormusunuz"),
+             QStringLiteral("ONAY"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
         return false;
-    if (!Onayla(
-            QStringLiteral("Hesap Planınız Sildiğinizde Hiçbir Şekilde Geri Alamazsınız. Yinede devam etmek "
-                           "istiyormusunuz."),
-            QStringLiteral("HESAP PLANI TAMAMEN SİLİNİYOR"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
+    if (!Sor(QStringLiteral("Hesap Planınız Sildiğinizde Hiçbir Şekilde Geri Alamazsınız. Yinede devam etmek "
+                            "istiyormusunuz."),
+             QStringLiteral("HESAP PLANI TAMAMEN SİLİNİYOR"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
         return false;
     fb::Database* db = Veritabani();
     if (!db) return false;
@@ -227,8 +226,8 @@ void THesapPlaniKavlor::YerlesikHesapPlaniYaz(int Tur) {
     if (YetkiYok(YetkiKontrol::ytKayit, Ekran)) return;
     fb::Database* db = Veritabani();
     if (!db) return;
-    if (Onayla(QStringLiteral("Mevcut hesap planı tamamen silinerek Yeni Hesap Planı Oluşturulsunmu.?"),
-               QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet) &&
+    if (Sor(QStringLiteral("Mevcut hesap planı tamamen silinerek Yeni Hesap Planı Oluşturulsunmu.?"),
+            QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet) &&
         !HesapPlaniniSil())
         return;
     {
@@ -274,23 +273,23 @@ bool THesapPlaniKavlor::HesapDialogu(QString& Kod, bool Yeni) {
         case HesapPlaniListesi::hhYok:
             break;
         case HesapPlaniListesi::hhKodBos:
-            Uyar(QStringLiteral("Lütfen hesap kodu yazınız."), QStringLiteral("DİKKAT !"));
+            Bildir(QStringLiteral("Lütfen hesap kodu yazınız."), QStringLiteral("DİKKAT !"));
             return;
         case HesapPlaniListesi::hhAdBos:
-            Uyar(QStringLiteral("Lütfen hesap adı yazınız."), QStringLiteral("DİKKAT !"));
+            Bildir(QStringLiteral("Lütfen hesap adı yazınız."), QStringLiteral("DİKKAT !"));
             return;
         case HesapPlaniListesi::hhKodVar:
-            Uyar(HesapPlaniListesi::KodTanimliMetni(), QStringLiteral("DİKKAT !"));
+            Bildir(HesapPlaniListesi::KodTanimliMetni(), QStringLiteral("DİKKAT !"));
             return;
         case HesapPlaniListesi::hhUstHesapYok:
-            Uyar(HesapPlaniListesi::UstHesapTanimsizMetni(), QStringLiteral("DİKKAT !"));
+            Bildir(HesapPlaniListesi::UstHesapTanimsizMetni(), QStringLiteral("DİKKAT !"));
             return;
         }
         const bool oldu = Yeni ? HesapPlaniListesi::HesapEkle(*db, k, adi->text())
                                : HesapPlaniListesi::HesapAdiniDegistir(*db, k, adi->text());
         if (!oldu) {
-            Uyar(Yeni ? HesapPlaniListesi::KodTanimliMetni() : HesapPlaniListesi::HesapMevcutMetni(k),
-                 QStringLiteral("DİKKAT !"));
+            Bildir(Yeni ? HesapPlaniListesi::KodTanimliMetni() : HesapPlaniListesi::HesapMevcutMetni(k),
+                   QStringLiteral("DİKKAT !"));
             return;
         }
         Kod = k;

@@ -174,9 +174,9 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
         QStringLiteral("Yevmiye Kayıtlarını Yeniden Oluştur"), QStringLiteral("Alt+Y"), kategori,
         [] {
             return !YetkiYok(YetkiKontrol::ytKayit, Ekran) &&
-                   Onayla(QStringLiteral("Ekrandaki kayıtların yevmiye kayıtları yeniden oluşturulacaktır. "
-                                         "Onaylıyor musunuz?"),
-                          QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet);
+                   Sor(QStringLiteral("Ekrandaki kayıtların yevmiye kayıtları yeniden oluşturulacaktır. "
+                                      "Onaylıyor musunuz?"),
+                       QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet);
         },
         [this] { YevmiyeYenidenOlustur(); });
     actEntegreIsaretle = ServisKomutu(
@@ -184,9 +184,9 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
         QStringLiteral("Seçili Kayıtları Entegre Evet Olarak İşaretler"), QString(), kategori,
         [] {
             return !YetkiYok(YetkiKontrol::ytKayit, Ekran) &&
-                   Onayla(QStringLiteral(
-                              "Ekranda görünen kayıtların Entegresi İşaretlenecektir. Onaylıyor musunuz?"),
-                          QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet);
+                   Sor(QStringLiteral(
+                           "Ekranda görünen kayıtların Entegresi İşaretlenecektir. Onaylıyor musunuz?"),
+                       QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet);
         },
         [this] { EntegreIsaretle(true); });
     actEntegreKaldir = ServisKomutu(
@@ -194,16 +194,16 @@ TMuavinDefter::TMuavinDefter(QWidget* parent) : TOlcekliFrame(parent) {
         QStringLiteral("Seçili Kayıtları Entegre Hayır Olarak İşaretler"), QString(), kategori,
         [] {
             return !YetkiYok(YetkiKontrol::ytKayit, Ekran) &&
-                   Onayla(QStringLiteral(
-                              "Ekranda görünen kayıtların Entegresi Kaldırlacaktır. Onaylıyor musunuz?"),
-                          QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet);
+                   Sor(QStringLiteral(
+                           "Ekranda görünen kayıtların Entegresi Kaldırlacaktır. Onaylıyor musunuz?"),
+                       QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgEvet);
         },
         [this] { EntegreIsaretle(false); });
 
     FrameKontrol1->OnKomutHazirlaBasladi = [this](QObject*, bool& Dur) {
         if (aMuhasebeKoduA->EditText().trimmed().isEmpty()) {
             Dur = true;
-            Uyar(QStringLiteral("Lütfen hesap kodu seçiniz."), QStringLiteral("DİKKAT !"));
+            Bildir(QStringLiteral("Lütfen hesap kodu seçiniz."), QStringLiteral("DİKKAT !"));
         }
     };
     FrameKontrol1->OnKomutHazirla = [this](QObject*) { FrameKontrol1KomutHazirla(); };

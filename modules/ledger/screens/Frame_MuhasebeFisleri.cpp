@@ -261,7 +261,7 @@ TMuhasebe_Fisleri::TMuhasebe_Fisleri(QWidget* parent) : TOlcekliFrame(parent) {
                          YetkiKontrol::TYetkiTuru Yetki = YetkiKontrol::ytKayit) {
         return [=] {
             return !YetkiYok(Yetki, Ekran) &&
-                   Onayla(QString::fromUtf16(Metin), QString::fromUtf16(Baslik), Resim, Varsayilan);
+                   Sor(QString::fromUtf16(Metin), QString::fromUtf16(Baslik), Resim, Varsayilan);
         };
     };
     actYevmiyeYenidenOlustur = ServisKomutu(
@@ -358,19 +358,19 @@ void TMuhasebe_Fisleri::FrameKontrol1KomutHazirla() {
         actFisOlusmamisKayitlariOlustur->setVisible(false);
     } else {
         if (mesaj)
-            Uyar(QString::number(eksik) +
-                     QStringLiteral(
-                         " Adet Muhasebe fişi oluşmamış kayıt tespit edildi. Lütfen gerekli kontrolleri "
-                         "yapınız."),
-                 QStringLiteral("DİKKAT !"));
+            Bildir(QString::number(eksik) +
+                       QStringLiteral(
+                           " Adet Muhasebe fişi oluşmamış kayıt tespit edildi. Lütfen gerekli kontrolleri "
+                           "yapınız."),
+                   QStringLiteral("DİKKAT !"));
         cxGrid1->setTabText(1, QStringLiteral("Fiş Oluşmamış Kayıtlar (%1)").arg(eksik));
         cxGrid1->setTabVisible(1, true);
         actFisOlusmamisKayitlariOlustur->setVisible(true);
     }
     if (TAnaPencereArayuzu* a = AnaPencere()) a->FrameKomutlariniAyarla(FrameKontrol1);
     if (mesaj && grMuhasebeFisleriHATA_DURUMU->Visible() && hata)
-        Uyar(QStringLiteral("Hatalı fişler tespit edildi. Lütfen hata sutunundan kontrol ediniz."),
-             QStringLiteral("DİKKAT !"));
+        Bildir(QStringLiteral("Hatalı fişler tespit edildi. Lütfen hata sutunundan kontrol ediniz."),
+               QStringLiteral("DİKKAT !"));
 }
 
 void TMuhasebe_Fisleri::EntegreIsaretle(bool Isaretle) {

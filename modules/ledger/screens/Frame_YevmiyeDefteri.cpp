@@ -147,7 +147,7 @@ void TYevmiye_Defteri::FrameKontrol1KomutHazirla() {
     if (fDefter.HataliSatirSayisi == 0) {
         grYevmiyeKaydiDURUM->SetVisible(false);
     } else {
-        Uyar(fDefter.HataMesaji(), QStringLiteral("HATALI KAYITLAR VAR"), Kitaplik::mrTehlike);
+        Bildir(fDefter.HataMesaji(), QStringLiteral("HATALI KAYITLAR VAR"), Kitaplik::mrTehlike);
         grYevmiyeKaydiDURUM->SetVisible(true);
     }
 }

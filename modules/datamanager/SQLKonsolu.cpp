@@ -1,10 +1,13 @@
-#include "core/db/SQLKonsolu.h"
+#include "modules/datamanager/SQLKonsolu.h"
 
+#include "core/db/TabloXml.h"
 #include "platform/firebird/Database.h"
+#include "platform/firebird/Identifiers.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -238,6 +241,120 @@ QStringList AnahtarAlanlari(fb::Database* Db, const QString& Tablo) {
         alanlar << s.Fields(1)->AsString();
     }
     return alanlar;
+}
+
+QStringList TabloAdlari(fb::Database* Db) {
+    fb::Transaction tr(Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(Db, &tr);
+    s.SetSQL(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS ORDER BY RDB$RELATION_NAME"));
+    QStringList adlar;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        adlar << s.Fields(0)->AsString();
+    return adlar;
+}
+
+QStringList TabloAlanlari(fb::Database* Db, const QString& Tablo) {
+    fb::Transaction tr(Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    fb::Statement s(Db, &tr);
+    s.SetSQL(
+        QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"
+                       " ORDER BY RDB$FIELD_POSITION"));
+    s.ParamByName(QStringLiteral("T"))->SetAsString(Tablo);
+    QStringList alanlar;
+    for (s.ExecQuery(); !s.Eof(); s.Next())
+        alanlar << s.Fields(0)->AsString();
+    return alanlar;
+}
+
+QString TabloSorgusu(const QString& Tablo) {
+    return QStringLiteral("SELECT * FROM ") + Tablo;
+}
+
+void Calistir(fb::Database* Db, fb::Transaction* Islem, const QString& SQL) {
+    fb::Statement s(Db, Islem);
+    s.SetSQL(SQL);
+    s.ExecQuery();
+}
+
+SorguSonucu SorguCalistir(fb::Database* Db, fb::Transaction* Islem, const QString& SQL,
+                          const QList<Parametre>& Parametreler) {
+    SorguSonucu r;
+    QElapsedTimer saat;
+    saat.start();
+    fb::Statement s(Db, Islem);
+    s.SetSQL(SQL);
+    if (!SQL.toLower().contains(QLatin1String("create "))) {
+        for (const Parametre& p : Parametreler)
+            if (fb::Param* d = s.ParamByName(p.first)) {
+                if (p.second.isEmpty())
+                    d->Clear();
+                else
+                    d->SetAsString(p.second);
+            }
+    }
+    s.GoToFirstRecordOnExecute = true;
+    s.ExecQuery();
+    r.CalistirmaMs = saat.restart();
+    if (s.Open()) {
+        for (int i = 0; i < s.FieldCount(); ++i) {
+            const fb::ColumnInfo& c = s.Fields(i)->Info();
+            r.Kolonlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
+            r.Sayisal << (c.Kind == fb::FieldKind::Numeric || c.Kind == fb::FieldKind::Float ||
+                          c.Kind == fb::FieldKind::Double || c.Scale < 0);
+        }
+        for (; !s.Eof(); s.Next()) {
+            QList<QVariant> satir;
+            QStringList a;
+            satir.reserve(s.FieldCount());
+            for (int i = 0; i < s.FieldCount(); ++i) {
+                satir << (s.Fields(i)->IsNull() ? QVariant() : QVariant(s.Fields(i)->AsString()));
+                a << TabloXml::DegerMetni(s, i);
+            }
+            r.Satirlar << std::move(satir);
+            r.Aktarim << std::move(a);
+        }
+    }
+    r.CekmeMs = saat.restart();
+    return r;
+}
+
+void HucreYaz(fb::Database* Db, fb::Transaction* Islem, const QString& Tablo, const QString& Kolon,
+              const QString& Deger, const QStringList& Anahtar, const QStringList& AnahtarDegerleri) {
+    QStringList kosul;
+    for (int i = 0; i < Anahtar.size(); ++i)
+        kosul << fb::QuotedName(Anahtar[i]) + QStringLiteral(" = :K%1").arg(i);
+    const QString tablo = Tablo.startsWith(QLatin1Char('"')) ? Tablo : fb::QuotedName(Tablo.toUpper());
+    fb::Statement s(Db, Islem);
+    s.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :DEGER WHERE %3")
+                 .arg(tablo, fb::QuotedName(Kolon), kosul.join(QStringLiteral(" AND "))));
+    if (Deger.isEmpty())
+        s.ParamByName(QStringLiteral("DEGER"))->Clear();
+    else
+        s.ParamByName(QStringLiteral("DEGER"))->SetAsString(Deger);
+    for (int i = 0; i < Anahtar.size(); ++i)
+        s.ParamByName(QStringLiteral("K%1").arg(i))->SetAsString(AnahtarDegerleri.value(i));
+    Islem->EnsureStarted();
+    s.ExecQuery();
+}
+
+void VersiyonKucult(fb::Database* Db, fb::Transaction* Islem) {
+    Islem->EnsureStarted();
+    fb::Statement s(Db, Islem);
+    s.SetSQL(QStringLiteral("UPDATE DBVERSION SET VERSION = VERSION - 1"));
+    s.ExecQuery();
+    Islem->CommitRetaining();
+}
+
+QString Plan(fb::Database* Db, const QString& SQL) {
+    fb::Transaction tr(Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement s(Db, &tr);
+    s.SetSQL(SQL);
+    s.Prepare();
+    return s.Plan().trimmed();
 }
 
 } // namespace SQLKonsolu

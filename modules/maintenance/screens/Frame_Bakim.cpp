@@ -1,6 +1,5 @@
-#include "app/Frame_Bakim.h"
+#include "modules/maintenance/screens/Frame_Bakim.h"
 
-#include "app/GridTasarim.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikYardimcilari.h"
@@ -112,15 +111,6 @@ const QString kEkranAdi = QStringLiteral("TYonetim_Yevmiye_Kayitlari");
 // The user's right on this screen, checked whatever route reached the command; told when missing.
 bool Yetkili(YetkiKontrol::TYetkiTuru Tur) {
     return !YetkiKontrol::YetkilerYuklendi() || !YetkiKontrol::KomutYetkisiKontrolEt(Tur, kEkranAdi, true);
-}
-
-bool Soru(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim, bool VarsayilanEvet) {
-    return EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgEvet, dgHayir},
-                                         VarsayilanEvet ? dgEvet : dgHayir, nullptr) == dgEvet;
-}
-
-void Bilgi(const QString& Metin, const QString& Baslik, Kitaplik::TMesajResmi Resim) {
-    EkranArayuzu().MesajPenceresi(Variant(Metin), Baslik, Resim, {dgTamam}, dgTamam, nullptr);
 }
 
 // A kind number shown as the kind's short name.
@@ -287,7 +277,9 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
             s->GridPopupNumarayla(g, no);
         FrameKontrol1->OnPopup = [menu](QObject*) {
             if (MurvaExpress::IGridServisleri* s = MurvaExpress::GridServisleri())
-                if (QMenu* m = s->GridPopupMenusu()) GridTasarim::PopupMenuDonustur(m, menu);
+                if (QMenu* m = s->GridPopupMenusu())
+                    for (QAction* a : menu->actions())
+                        m->addAction(a);
         };
     } else {
         for (TcxGridTableView* g : {fFis, fHatali, fMuhFisi, fEntegre}) {
@@ -535,14 +527,16 @@ void TYonetim_Yevmiye_Kayitlari::Hazirla() {
     const QList<TFisDurumu> hatali = Hatalilar();
     Doldur(fHatali, hatali);
     if (!hatali.isEmpty())
-        Bilgi(QString::number(hatali.size()) + QStringLiteral(" Adet Hatalı Fiş Olduğu Tespit edildi"),
-              QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike);
+        Kitaplik::Bildir(QString::number(hatali.size()) +
+                             QStringLiteral(" Adet Hatalı Fiş Olduğu Tespit edildi"),
+                         QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike);
 }
 
 void TYonetim_Yevmiye_Kayitlari::KayitOlusmamislariHazirla() {
-    if (!Soru(QStringLiteral("Yevmiye kaydı oluşmamış kayıtlar listelenecektir. İşlemin Hazırlanması Seçilen "
-                             "Tarih Aralığına Göre Uzun Sürebilir. Devam etmek istiyormusunuz."),
-              QStringLiteral("OLUŞMAMIŞ YEVMİYE MADDELERİ"), mrSoru, true))
+    if (!Kitaplik::Sor(
+            QStringLiteral("Yevmiye kaydı oluşmamış kayıtlar listelenecektir. İşlemin Hazırlanması Seçilen "
+                           "Tarih Aralığına Göre Uzun Sürebilir. Devam etmek istiyormusunuz."),
+            QStringLiteral("OLUŞMAMIŞ YEVMİYE MADDELERİ"), mrSoru, dgEvet))
         return;
     Gecmis(QStringLiteral(" Yevmiye Maddesi Oluşturulmamış Kayıtlar Tespit Ediliyor..."));
     const QList<YevmiyeOnarimi::TKaydiOlmayan> liste =
@@ -569,22 +563,21 @@ void TYonetim_Yevmiye_Kayitlari::KayitOlusmamislariHazirla() {
                int(liste.size()), QStringLiteral(" Adet Fiş Tespit Edildi."));
     fDurum->setText(QStringLiteral("Oluşmayan Yevmiye Kayıtları Kontrol Edildi."));
     if (!liste.isEmpty())
-        Bilgi(QString::number(liste.size()) +
-                  QStringLiteral(" Adet Kayıtın Yevmiye Maddesi Oluşturulmadığı Tespit edildi"),
-              QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike);
+        Kitaplik::Bildir(QString::number(liste.size()) +
+                             QStringLiteral(" Adet Kayıtın Yevmiye Maddesi Oluşturulmadığı Tespit edildi"),
+                         QStringLiteral("YEVMİYE KAYIT KONTROLÜ"), mrTehlike);
 }
 
 bool TYonetim_Yevmiye_Kayitlari::YenidenHazirlansinMi(const QString& Soru) {
-    const bool evet = EkranArayuzu().MesajPenceresi(Variant(Soru), QStringLiteral("İŞLEM TAMAM"), mrSoru,
-                                                    {dgEvet, dgHayir}, dgEvet, nullptr) == dgEvet;
+    const bool evet = Kitaplik::Sor(Soru, QStringLiteral("İŞLEM TAMAM"), mrSoru, dgEvet);
     if (evet) Hazirla();
     return evet;
 }
 
 bool TYonetim_Yevmiye_Kayitlari::HataliKayitVar() {
     if (!Hatalilar().isEmpty()) return true;
-    Bilgi(QStringLiteral("Seçilen Tarih aralığında hatalı kayıt bulunamadı."),
-          QStringLiteral("HATALI KAYIT YOK"), mrDikkat1);
+    Kitaplik::Bildir(QStringLiteral("Seçilen Tarih aralığında hatalı kayıt bulunamadı."),
+                     QStringLiteral("HATALI KAYIT YOK"), mrDikkat1);
     return false;
 }
 
@@ -643,11 +636,12 @@ void TYonetim_Yevmiye_Kayitlari::IlkYevmiyeKayitlariniHazirla() {
         const QSignalBlocker b(fTarih);
         fTarih->setCurrentIndex(0);
     }
-    if (!Soru(QStringLiteral(
-                  "Yevmiye kayıtlarını onarma işlemi seçtiğiniz tarih aralığına göre uzun sürebilir. "
-                  "Tarih aralığını ay kesirleri olarak seçmenizi öneririz.. LÜTFEN İŞLEME "
-                  "BAŞLADIKTAN SONRA SONUNA KADAR KESİNLİKLE BEKLEYİNİZ"),
-              QStringLiteral("UYARI"), mrDikkat1, true))
+    if (!Kitaplik::Sor(
+            QStringLiteral(
+                "Yevmiye kayıtlarını onarma işlemi seçtiğiniz tarih aralığına göre uzun sürebilir. "
+                "Tarih aralığını ay kesirleri olarak seçmenizi öneririz.. LÜTFEN İŞLEME "
+                "BAŞLADIKTAN SONRA SONUNA KADAR KESİNLİKLE BEKLEYİNİZ"),
+            QStringLiteral("UYARI"), mrDikkat1, dgEvet))
         return;
     QElapsedTimer sure;
     sure.start();
@@ -659,13 +653,14 @@ void TYonetim_Yevmiye_Kayitlari::IlkYevmiyeKayitlariniHazirla() {
                                    ? QLocale().toString(dakika / 60, 'f', 2) + QStringLiteral(" SAATTİR")
                                    : QLocale().toString(dakika, 'f', 2) + QStringLiteral(" Dakikadır.");
         // Every voucher of the range is made again: the default answer is no.
-        if (!Soru(QStringLiteral(
-                      "Yeniden Yevmiyesi Oluşturulacak Kayıt Sayısı: %1 Adet, Kayıt Sayısına Göre İşlem "
-                      "Uzun Zaman Alabilir Devam Etmek İstediğinizden Eminmiziniz ?\r\nTahmini Bekleme "
-                      "Süreniz: %2")
-                      .arg(idler.size())
-                      .arg(tahmin),
-                  QStringLiteral("DİKKAT!"), mrSoru, false))
+        if (!Kitaplik::Sor(
+                QStringLiteral(
+                    "Yeniden Yevmiyesi Oluşturulacak Kayıt Sayısı: %1 Adet, Kayıt Sayısına Göre İşlem "
+                    "Uzun Zaman Alabilir Devam Etmek İstediğinizden Eminmiziniz ?\r\nTahmini Bekleme "
+                    "Süreniz: %2")
+                    .arg(idler.size())
+                    .arg(tahmin),
+                QStringLiteral("DİKKAT!"), mrSoru, dgHayir))
             return;
         YevmiyeOnarimi::TopluYenidenOlustur(*db, idler, [this](int Sira, int Toplam) {
             Ilerleme(QStringLiteral("İlerleme Durumu "), Sira, Toplam);
@@ -700,8 +695,8 @@ QList<int> TYonetim_Yevmiye_Kayitlari::FiltrelenmisIDler(TcxGridTableView* Grid,
             if (!v.isNullOrEmpty() && !idler.contains(v.toInt())) idler << v.toInt();
         }
     if (idler.isEmpty())
-        Bilgi(QStringLiteral("Yevmiye Kayıtlarında Filtrelenmiş kayıt bulunamadı"),
-              QStringLiteral("DİKKAT !"), mrDikkat1);
+        Kitaplik::Bildir(QStringLiteral("Yevmiye Kayıtlarında Filtrelenmiş kayıt bulunamadı"),
+                         QStringLiteral("DİKKAT !"), mrDikkat1);
     return idler;
 }
 
@@ -729,14 +724,14 @@ void TYonetim_Yevmiye_Kayitlari::OnayYaz(const QString& Harf) {
     const QList<int> idler = FiltrelenmisIDler(fFis, Sutun(QStringLiteral("IslemID")));
     if (idler.isEmpty()) return;
     // The approval decides which documents the ledger takes: asked first, the default answer no.
-    if (!Soru(ekle
-                  ? QStringLiteral("Fiş listesindeki filtrelenmiş %1 kayda kullanıcı onayı eklenecektir. "
-                                   "Devam etmek istiyormusunuz?")
-                        .arg(idler.size())
-                  : QStringLiteral("Fiş listesindeki filtrelenmiş %1 kaydın kullanıcı onayı kaldırılacaktır. "
-                                   "Devam etmek istiyormusunuz?")
-                        .arg(idler.size()),
-              QStringLiteral("DİKKAT!"), mrSoru, false))
+    if (!Kitaplik::Sor(
+            ekle ? QStringLiteral("Fiş listesindeki filtrelenmiş %1 kayda kullanıcı onayı eklenecektir. "
+                                  "Devam etmek istiyormusunuz?")
+                       .arg(idler.size())
+                 : QStringLiteral("Fiş listesindeki filtrelenmiş %1 kaydın kullanıcı onayı kaldırılacaktır. "
+                                  "Devam etmek istiyormusunuz?")
+                       .arg(idler.size()),
+            QStringLiteral("DİKKAT!"), mrSoru, dgHayir))
         return;
     {
         TKumSaati kum(QStringLiteral("Yevmiye Kayıtları Yeniden Oluşturuluyor..."));

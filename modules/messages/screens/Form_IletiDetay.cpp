@@ -1,7 +1,5 @@
-#include "app/Form_IletiDetay.h"
+#include "modules/messages/screens/Form_IletiDetay.h"
 
-#include "app/Ana.h"
-#include "app/Bildirimler.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -368,8 +366,7 @@ namespace {
 TIletiDetay_Sanal* Pencere(fb::Database* Db) {
     auto* w = new TIletiDetay_Sanal(Db, nullptr);
     w->OnEtkinlesti = [] {
-        if (TAna* a = TAna::Ana())
-            if (TBildirimler* b = a->Bildirimler()) b->FlashKapat();
+        if (TIletiDetay_Sanal::OnPencereEtkinlesti) TIletiDetay_Sanal::OnPencereEtkinlesti();
     };
     return w;
 }

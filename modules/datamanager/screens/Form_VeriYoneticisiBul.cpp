@@ -1,4 +1,4 @@
-#include "app/Form_VeriYoneticisiBul.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisiBul.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The SQL console "VERİ YÖNETİCİSİ": any SQL against the open firm-year database in a transaction
 // of its own, parameters, timings, query files, XML export and restore, and the data version reset.
-#include "core/db/SQLKonsolu.h"
+#include "modules/datamanager/SQLKonsolu.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>

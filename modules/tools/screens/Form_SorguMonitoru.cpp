@@ -1,10 +1,9 @@
-#include "app/Form_SorguMonitoru.h"
+#include "modules/tools/screens/Form_SorguMonitoru.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "modules/tools/SorguIzleme.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "platform/types/Exception.h"
 #include "platform/ui/GridTableView.h"
@@ -410,71 +409,44 @@ void TSorguMonitoru_Sanal::Yenile() {
     try {
         if (fOkuma->InTransaction()) fOkuma->Commit();
         fOkuma->StartTransaction();
-        fb::Statement s(fDb, fOkuma.get());
-        s.SetSQL(QStringLiteral(
-            "SELECT MON$ATTACHMENT_ID, COALESCE(MON$REMOTE_PROCESS, ''), TRIM(COALESCE(MON$USER, '')), "
-            "COALESCE(MON$REMOTE_ADDRESS, '') FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0"));
-        s.ExecQuery();
-        while (!s.Eof()) {
-            const qint64 id = s.Fields(0)->AsInt64();
-            baglantilar.insert(id, s.Fields(1)->AsString());
-            if (!ilk && !fBaglantilar.contains(id))
+        const SorguIzleme::TAnlikGoruntu g = SorguIzleme::Oku(*fDb, *fOkuma);
+        for (const SorguIzleme::TBaglanti& b : g.Baglantilar) {
+            baglantilar.insert(b.ID, b.Uygulama);
+            if (!ilk && !fBaglantilar.contains(b.ID))
                 raporlar << QStringLiteral("[Application: %1]\n: [Connect] %2 %3")
-                                .arg(s.Fields(1)->AsString(), s.Fields(2)->AsString(),
-                                     s.Fields(3)->AsString())
+                                .arg(b.Uygulama, b.Kullanici, b.Adres)
                                 .trimmed();
-            s.Next();
         }
-        s.Close();
         for (auto i = fBaglantilar.cbegin(); !ilk && i != fBaglantilar.cend(); ++i)
             if (!baglantilar.contains(i.key()))
                 raporlar
                     << QStringLiteral("[Application: %1]\n: [Disconnect] %2").arg(i.value()).arg(i.key());
 
-        s.SetSQL(QStringLiteral("SELECT MON$TRANSACTION_ID, MON$ATTACHMENT_ID FROM MON$TRANSACTIONS "
-                                "WHERE MON$TRANSACTION_ID <> CURRENT_TRANSACTION"));
-        s.ExecQuery();
-        while (!s.Eof()) {
-            const qint64 id = s.Fields(0)->AsInt64();
-            islemler.insert(id);
-            if (!ilk && !fIslemler.contains(id))
+        for (const SorguIzleme::TIslem& t : g.Islemler) {
+            islemler.insert(t.ID);
+            if (!ilk && !fIslemler.contains(t.ID))
                 raporlar << QStringLiteral("[Application: %1]\n: [Start transaction] %2")
-                                .arg(baglantilar.value(s.Fields(1)->AsInt64()))
-                                .arg(id);
-            s.Next();
+                                .arg(baglantilar.value(t.BaglantiID))
+                                .arg(t.ID);
         }
-        s.Close();
         for (const qint64 id : std::as_const(fIslemler))
             if (!ilk && !islemler.contains(id)) raporlar << QStringLiteral(": [End transaction] %1").arg(id);
 
         // An idle statement is prepared; an active or stalled one is being executed since its
         // time stamp, which gives the duration so far.
-        s.SetSQL(QStringLiteral(
-            "SELECT MON$STATEMENT_ID, MON$ATTACHMENT_ID, MON$STATE, "
-            "COALESCE(CAST(MON$TIMESTAMP AS VARCHAR(30)), ''), "
-            "COALESCE(DATEDIFF(MILLISECOND FROM MON$TIMESTAMP TO CURRENT_TIMESTAMP), 0), MON$SQL_TEXT "
-            "FROM MON$STATEMENTS WHERE MON$SQL_TEXT IS NOT NULL AND "
-            "MON$TRANSACTION_ID IS DISTINCT FROM CURRENT_TRANSACTION"));
-        s.ExecQuery();
-        while (!s.Eof()) {
-            const qint64 id = s.Fields(0)->AsInt64();
-            const int durum = s.Fields(2)->AsInteger();
-            const QString anahtar =
-                QStringLiteral("%1|%2").arg(durum == 0 ? 0 : 1).arg(s.Fields(3)->AsString());
-            sorgular.insert(id, anahtar);
-            if (!ilk && fSorgular.value(id) != anahtar) {
-                const QString uygulama = baglantilar.value(s.Fields(1)->AsInt64());
-                const QString sql = s.Fields(5)->AsString();
-                if (durum == 0 && (fIzleme & izPrepare))
-                    raporlar << QStringLiteral("[Application: %1]\n: [Prepare] %2").arg(uygulama, sql);
-                else if (durum != 0 && (fIzleme & izExecute))
+        for (const SorguIzleme::TSorgu& q : g.Sorgular) {
+            const QString anahtar = QStringLiteral("%1|%2").arg(q.Durum == 0 ? 0 : 1).arg(q.Zaman);
+            sorgular.insert(q.ID, anahtar);
+            if (!ilk && fSorgular.value(q.ID) != anahtar) {
+                const QString uygulama = baglantilar.value(q.BaglantiID);
+                if (q.Durum == 0 && (fIzleme & izPrepare))
+                    raporlar << QStringLiteral("[Application: %1]\n: [Prepare] %2").arg(uygulama, q.SQL);
+                else if (q.Durum != 0 && (fIzleme & izExecute))
                     raporlar << QStringLiteral("[Application: %1]\n: [Execute] %2\nexecute tick count %3")
-                                    .arg(uygulama, sql)
-                                    .arg(s.Fields(4)->AsInt64());
+                                    .arg(uygulama, q.SQL)
+                                    .arg(q.Sure);
             }
-            s.Next();
         }
-        s.Close();
     } catch (const fb::FbError&) {
         return; // no reading this time: the state stays as last seen
     }

@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <optional>
 
+#include <QVariant>
+
 namespace fb {
 class Database;
+class Transaction;
 } // namespace fb
 
 namespace SQLKonsolu {
@@ -63,5 +66,39 @@ QString SorguTablosu(const QString& SQL);
 // The columns of the table's primary key, else of its first unique constraint; empty when it has
 // neither (the result then stays read-only). Read on a short read-only transaction of its own.
 QStringList AnahtarAlanlari(fb::Database* Db, const QString& Tablo);
+
+// The database's tables and views by name (the system's among them, with their "$"), and the
+// columns of one in their order; each read on a short read-only transaction of its own.
+QStringList TabloAdlari(fb::Database* Db);
+QStringList TabloAlanlari(fb::Database* Db, const QString& Tablo);
+// The statement the console starts with for a table picked from the list.
+QString TabloSorgusu(const QString& Tablo);
+
+// One part of a script, run in the console's transaction (the caller keeps it).
+void Calistir(fb::Database* Db, fb::Transaction* Islem, const QString& SQL);
+
+struct SorguSonucu {
+    QStringList Kolonlar;            // alias, else name
+    QList<bool> Sayisal;             // a numeric column, right-aligned
+    QList<QList<QVariant>> Satirlar; // each cell its text, Null an invalid QVariant
+    QList<QStringList> Aktarim;      // each cell in the export's form
+    qint64 CalistirmaMs = 0, CekmeMs = 0;
+};
+// The statement run in the console's transaction with the parameter rows (an empty value is Null;
+// a row whose name the statement lacks is skipped; a "create" statement takes none, as bodies of
+// procedures and triggers hold ":NAME" words), and every row it returns fetched.
+SorguSonucu SorguCalistir(fb::Database* Db, fb::Transaction* Islem, const QString& SQL,
+                          const QList<Parametre>& Parametreler);
+
+// One cell of a result written back: Kolon of the row whose key columns hold AnahtarDegerleri.
+// The names are quoted; the table is taken as written when quoted, else in capitals.
+void HucreYaz(fb::Database* Db, fb::Transaction* Islem, const QString& Tablo, const QString& Kolon,
+              const QString& Deger, const QStringList& Anahtar, const QStringList& AnahtarDegerleri);
+
+// The data version one lower, kept at once, so that the next start upgrades again.
+void VersiyonKucult(fb::Database* Db, fb::Transaction* Islem);
+
+// The server's plan of a statement, prepared on a short read-only transaction.
+QString Plan(fb::Database* Db, const QString& SQL);
 
 } // namespace SQLKonsolu

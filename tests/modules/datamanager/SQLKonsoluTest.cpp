@@ -1,6 +1,6 @@
 // The SQL console's text rules: scripts split outside strings and comments, parameter rows follow
 // the text, query files round-trip, error places, and the key of an editable result.
-#include "core/db/SQLKonsolu.h"
+#include "modules/datamanager/SQLKonsolu.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
@@ -139,6 +139,81 @@ TEST(SQLKonsoluTest, DuzenlenebilirSonucBirincilYaDaTekilAnahtaraDayanir) {
     EXPECT_EQ(AnahtarAlanlari(db.get(), QStringLiteral("TEKIL")), QStringList{QStringLiteral("KOD")});
     EXPECT_TRUE(AnahtarAlanlari(db.get(), QStringLiteral("ANAHTARSIZ")).isEmpty())
         << "a plain index is no key";
+    db->DropDatabase();
+}
+
+TEST(SQLKonsoluTest, SorguParametreleriSonucuVeHucreYazimi) {
+    auto db = TestSupport::createEmbeddedDatabase(QStringLiteral("konsolsorgu"));
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE \"Stok Kart\" (KOD VARCHAR(10) NOT NULL PRIMARY KEY, "
+                                        "FIYAT NUMERIC(15, 2), AD VARCHAR(20))"));
+    db->ExecuteImmediate(QStringLiteral("CREATE TABLE DBVERSION (VERSION INTEGER)"));
+    db->DefaultUpdateTransaction()->Commit();
+    fb::Transaction islem(db.get());
+    islem.TRParams = fb::Transaction::WriteParams();
+    islem.StartTransaction();
+    Calistir(db.get(), &islem, QStringLiteral("INSERT INTO DBVERSION VALUES (7)"));
+    Calistir(db.get(), &islem, QStringLiteral("INSERT INTO \"Stok Kart\" VALUES ('A1', 12.50, 'Kalem')"));
+    Calistir(db.get(), &islem, QStringLiteral("INSERT INTO \"Stok Kart\" VALUES ('B2', NULL, 'Silgi')"));
+    islem.CommitRetaining();
+
+    EXPECT_TRUE(TabloAdlari(db.get()).contains(QStringLiteral("Stok Kart")));
+    EXPECT_TRUE(TabloAdlari(db.get()).contains(QStringLiteral("RDB$RELATIONS")));
+    EXPECT_EQ(TabloAlanlari(db.get(), QStringLiteral("Stok Kart")),
+              (QStringList{QStringLiteral("KOD"), QStringLiteral("FIYAT"), QStringLiteral("AD")}));
+    EXPECT_EQ(TabloSorgusu(QStringLiteral("STOK")), QStringLiteral("SELECT * FROM STOK"));
+
+    // An empty parameter is Null; a row the statement does not name is left alone.
+    const QString sql = QStringLiteral(
+        "SELECT KOD, FIYAT AS TUTAR, AD FROM \"Stok Kart\" WHERE KOD >= :BAS OR :BOS IS NULL ORDER BY KOD");
+    SorguSonucu r = SorguCalistir(db.get(), &islem, sql,
+                                  {{QStringLiteral("BAS"), QStringLiteral("B")},
+                                   {QStringLiteral("BOS"), QString()},
+                                   {QStringLiteral("YOK"), QStringLiteral("1")}});
+    EXPECT_EQ(r.Kolonlar,
+              (QStringList{QStringLiteral("KOD"), QStringLiteral("TUTAR"), QStringLiteral("AD")}));
+    EXPECT_EQ(r.Sayisal, (QList<bool>{false, true, false}));
+    ASSERT_EQ(r.Satirlar.size(), 2);
+    EXPECT_FALSE(r.Satirlar[1][1].isValid()) << "Null stays Null";
+    EXPECT_EQ(r.Satirlar[0][2].toString(), QStringLiteral("Kalem"));
+    EXPECT_EQ(r.Aktarim.size(), 2);
+    r = SorguCalistir(
+        db.get(), &islem, sql,
+        {{QStringLiteral("BAS"), QStringLiteral("B")}, {QStringLiteral("BOS"), QStringLiteral("x")}});
+    ASSERT_EQ(r.Satirlar.size(), 1);
+    EXPECT_EQ(r.Satirlar[0][0].toString(), QStringLiteral("B2"));
+    EXPECT_TRUE(SorguCalistir(db.get(), &islem, QStringLiteral("UPDATE DBVERSION SET VERSION = VERSION"), {})
+                    .Kolonlar.isEmpty());
+
+    // A cell written back by the row's key, a quoted table as written; an empty text is Null; a quote
+    // in a value stays a value.
+    HucreYaz(db.get(), &islem, QStringLiteral("\"Stok Kart\""), QStringLiteral("AD"),
+             QStringLiteral("O'Kalem"), {QStringLiteral("KOD")}, {QStringLiteral("A1")});
+    HucreYaz(db.get(), &islem, QStringLiteral("\"Stok Kart\""), QStringLiteral("FIYAT"), QString(),
+             {QStringLiteral("KOD")}, {QStringLiteral("A1")});
+    r = SorguCalistir(db.get(), &islem,
+                      QStringLiteral("SELECT AD, FIYAT FROM \"Stok Kart\" WHERE KOD = 'A1'"), {});
+    ASSERT_EQ(r.Satirlar.size(), 1);
+    EXPECT_EQ(r.Satirlar[0][0].toString(), QStringLiteral("O'Kalem"));
+    EXPECT_FALSE(r.Satirlar[0][1].isValid());
+    EXPECT_EQ(
+        SorguCalistir(db.get(), &islem, QStringLiteral("SELECT AD FROM \"Stok Kart\" WHERE KOD = 'B2'"), {})
+            .Satirlar[0][0]
+            .toString(),
+        QStringLiteral("Silgi"));
+
+    VersiyonKucult(db.get(), &islem);
+    islem.Rollback(); // the lowered version was kept before
+    fb::Transaction okuma(db.get());
+    okuma.StartTransaction();
+    EXPECT_EQ(SorguCalistir(db.get(), &okuma, QStringLiteral("SELECT VERSION FROM DBVERSION"), {})
+                  .Satirlar[0][0]
+                  .toInt(),
+              6);
+    okuma.Commit();
+
+    EXPECT_TRUE(Plan(db.get(), QStringLiteral("SELECT * FROM \"Stok Kart\" WHERE KOD = 'A1'"))
+                    .startsWith(QStringLiteral("PLAN")));
+    EXPECT_THROW(Plan(db.get(), QStringLiteral("SELECT * FROM YOK_BOYLE")), fb::FbError);
     db->DropDatabase();
 }
 

@@ -49,6 +49,8 @@ public:
     bool YeniIleti() const { return fMesajID < 0; }
     // Raised when the window becomes the active one (the main window stops its flashing).
     std::function<void()> OnEtkinlesti;
+    // What the shell does when any message window it opens comes to the front (set by the shell).
+    static inline std::function<void()> OnPencereEtkinlesti;
 
     QComboBox* cbKime() const { return fKime; }
     QLabel* lblKime() const { return fKimeEtiket; }

@@ -1,12 +1,12 @@
-#include "app/Frame_Iletiler.h"
+#include "modules/messages/screens/Frame_Iletiler.h"
 
-#include "app/Ana.h"
-#include "app/Form_IletiDetay.h"
 #include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
 #include "core/db/VeriKatmani.h"
+#include "modules/messages/screens/Form_IletiDetay.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
@@ -271,7 +271,7 @@ void TIletiler::OkuGorunurlugu() {
     fOku->setVisible(gorunur);
     // The side list takes the screen's visible commands when it is built; one shown later joins it.
     if (gorunur && AktifFrameKontrol() == FrameKontrol1)
-        if (TAna* a = TAna::Ana()) a->KomutlariAyarla(FrameKontrol1);
+        if (TAnaPencereArayuzu* a = AnaPencere()) a->FrameKomutlariniAyarla(FrameKontrol1);
 }
 
 void TIletiler::showEvent(QShowEvent* e) {

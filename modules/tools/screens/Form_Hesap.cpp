@@ -1,4 +1,4 @@
-#include "app/Form_Hesap.h"
+#include "modules/tools/screens/Form_Hesap.h"
 
 #include "core/lib/KitaplikEkranArayuzu.h"
 

@@ -1,15 +1,11 @@
-#include "app/Form_VeriYoneticisi.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisi.h"
 
-#include "app/Form_VeriYoneticisiBul.h"
+#include "modules/datamanager/screens/Form_VeriYoneticisiBul.h"
 
 #include "core/db/TabloXml.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/MurvaSynSQL.h"
 #include "platform/firebird/Database.h"
-#include "platform/firebird/FbError.h"
-#include "platform/firebird/Identifiers.h"
-#include "platform/firebird/SqlValue.h"
-#include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 #include "ui/framework/YetkiKontrol.h"
 
@@ -59,11 +55,7 @@ QPushButton* Dugme(QLayout* l, const QString& Metin, const QString& Ipucu, const
     return b;
 }
 
-bool Onay(const QString& Metin) {
-    return Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Metin),
-                                                   QStringLiteral("DİKKAT !! ONAY BEKLENİYOR"), mrTehlike,
-                                                   {dgEvet, dgHayir}, dgHayir, nullptr) == dgEvet;
-}
+const QString kOnayBasligi = QStringLiteral("DİKKAT !! ONAY BEKLENİYOR");
 
 // The wait cursor for as long as the object lives, however the work it covers ends.
 class TMesgulImlec {
@@ -324,17 +316,22 @@ TVeriYonetici_Sanal::TVeriYonetici_Sanal(fb::Database* Db, QWidget* parent)
                     QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("Sorgu Dosyası (*.sql)"));
                 if (!yol.isEmpty()) SorguKaydet(yol);
             });
-    connect(Dugme(dugmeler, QStringLiteral("&Tüm Değişiklikleri Kaydet"), {}, QStringLiteral("btnCommit")),
-            &QPushButton::clicked, this, [this] {
-                if (Onay(QStringLiteral(
-                        "Yaptığınız Değişiklikleri Onaylıyormusunuz. Hiçbir şekilde geri dönüşü yoktur..")))
-                    TumDegisiklikleriKaydet();
-            });
-    connect(Dugme(dugmeler, QStringLiteral("Değişiklikleri İptal &Et"), {}, QStringLiteral("btnRollback")),
-            &QPushButton::clicked, this, [this] {
-                if (Onay(QStringLiteral("Yaptığınız Değişiklikleri İPTAL Edilecektir Onaylıyormusunuz.")))
-                    DegisiklikleriIptalEt();
-            });
+    connect(
+        Dugme(dugmeler, QStringLiteral("&Tüm Değişiklikleri Kaydet"), {}, QStringLiteral("btnCommit")),
+        &QPushButton::clicked, this, [this] {
+            if (Kitaplik::Sor(
+                    QStringLiteral(
+                        "Yaptığınız Değişiklikleri Onaylıyormusunuz. Hiçbir şekilde geri dönüşü yoktur.."),
+                    kOnayBasligi, mrTehlike))
+                TumDegisiklikleriKaydet();
+        });
+    connect(
+        Dugme(dugmeler, QStringLiteral("Değişiklikleri İptal &Et"), {}, QStringLiteral("btnRollback")),
+        &QPushButton::clicked, this, [this] {
+            if (Kitaplik::Sor(QStringLiteral("Yaptığınız Değişiklikleri İPTAL Edilecektir Onaylıyormusunuz."),
+                              kOnayBasligi, mrTehlike))
+                DegisiklikleriIptalEt();
+        });
     connect(Dugme(dugmeler, QStringLiteral("Yedekten Geri Yükle"), {}, QStringLiteral("btnGeriYukle")),
             &QPushButton::clicked, this, [this] {
                 const QString yol =
@@ -603,15 +600,8 @@ QList<MurvaSynSQL::TTamamlamaOgesi> TVeriYonetici_Sanal::TamamlamaOgeleri() cons
     const QString varsayilan = QStringLiteral("default");
     QList<MurvaSynSQL::TTamamlamaOgesi> ogeler;
     if (!tablo.isEmpty() && fDb && fDb->Connected()) {
-        fb::Transaction tr(fDb);
-        tr.TRParams = fb::Transaction::ReadParams();
-        fb::Statement s(fDb, &tr);
-        s.SetSQL(
-            QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"
-                           " ORDER BY RDB$FIELD_POSITION"));
-        s.ParamByName(QStringLiteral("T"))->SetAsString(tablo);
-        for (s.ExecQuery(); !s.Eof(); s.Next())
-            MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 7, {}, varsayilan, s.Fields(0)->AsString());
+        for (const QString& alan : SQLKonsolu::TabloAlanlari(fDb, tablo))
+            MurvaSynSQL::TamamlamaOgesiEkle(ogeler, 7, {}, varsayilan, alan);
         return ogeler;
     }
     MurvaSynSQL::TamamlamaSabitleriniEkle(ogeler);
@@ -705,12 +695,7 @@ void TVeriYonetici_Sanal::TabloListesiniDoldur() {
     fTablolar->clear();
     fTabloIsimleri.clear();
     if (!fDb || !fDb->Connected()) return fRenklendirici->TabloIsimleriniAyarla({});
-    fb::Transaction tr(fDb);
-    tr.TRParams = fb::Transaction::ReadParams();
-    fb::Statement s(fDb, &tr);
-    s.SetSQL(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS ORDER BY RDB$RELATION_NAME"));
-    for (s.ExecQuery(); !s.Eof(); s.Next()) {
-        const QString ad = s.Fields(0)->AsString();
+    for (const QString& ad : SQLKonsolu::TabloAdlari(fDb)) {
         fTabloIsimleri << ad;
         if (!ad.contains(QLatin1Char('$')) || fSistem->isChecked()) fTablolar->addItem(ad);
     }
@@ -737,7 +722,7 @@ void TVeriYonetici_Sanal::ParametreleriEsle() {
 void TVeriYonetici_Sanal::TabloSec(QListWidgetItem* Oge) {
     Yeni();
     SorguIcinSecilenTablo = Oge->text();
-    fEditor->setPlainText(QStringLiteral("SELECT * FROM ") + Oge->text());
+    fEditor->setPlainText(SQLKonsolu::TabloSorgusu(Oge->text()));
 }
 
 void TVeriYonetici_Sanal::Yeni() {
@@ -820,9 +805,7 @@ bool TVeriYonetici_Sanal::Calistir() {
         for (int i = 0; i < parcalar.size(); ++i) {
             bas = std::max(0, int(tumu.indexOf(parcalar[i], bas)));
             try {
-                fb::Statement s(fDb, fIslem.get());
-                s.SetSQL(parcalar[i]);
-                s.ExecQuery();
+                SQLKonsolu::Calistir(fDb, fIslem.get(), parcalar[i]);
                 fIslem->CommitRetaining();
             } catch (const std::exception& e) {
                 HataGoster(QString::fromUtf8(e.what()), parcalar[i], bas);
@@ -842,48 +825,20 @@ bool TVeriYonetici_Sanal::Calistir() {
     qint64 calistirma = 0, cekme = 0;
     int satir = 0;
     try {
-        fb::Statement s(fDb, fIslem.get());
-        s.SetSQL(sql);
-        // Bodies of procedures and triggers hold ":NAME" words that are no parameters.
-        if (!sql.toLower().contains(QLatin1String("create "))) {
-            for (int i = 0; i < fParametreler->rowCount(); ++i) {
-                const QString ad = fParametreler->verticalHeaderItem(i)->text();
-                const QTableWidgetItem* v = fParametreler->item(i, 0);
-                if (fb::Param* p = s.ParamByName(ad)) {
-                    if (!v || v->text().isEmpty())
-                        p->Clear();
-                    else
-                        p->SetAsString(v->text());
-                }
-            }
+        QList<SQLKonsolu::Parametre> parametreler;
+        for (int i = 0; i < fParametreler->rowCount(); ++i) {
+            const QTableWidgetItem* v = fParametreler->item(i, 0);
+            parametreler << SQLKonsolu::Parametre(fParametreler->verticalHeaderItem(i)->text(),
+                                                  v ? v->text() : QString());
         }
-        s.GoToFirstRecordOnExecute = true;
-        s.ExecQuery();
-        calistirma = saat.restart();
-        QList<QList<QVariant>> satirlar;
-        QList<QStringList> aktarim;
-        fKolonlar.clear();
-        fSayisal.clear();
-        if (s.Open()) {
-            for (int i = 0; i < s.FieldCount(); ++i) {
-                const fb::ColumnInfo& c = s.Fields(i)->Info();
-                fKolonlar << (c.Alias.isEmpty() ? c.Name : c.Alias);
-                fSayisal << (c.Kind == fb::FieldKind::Numeric || c.Kind == fb::FieldKind::Float ||
-                             c.Kind == fb::FieldKind::Double || c.Scale < 0);
-            }
-            for (; !s.Eof(); s.Next()) {
-                QList<QVariant> r;
-                QStringList a;
-                r.reserve(s.FieldCount());
-                for (int i = 0; i < s.FieldCount(); ++i) {
-                    r << (s.Fields(i)->IsNull() ? QVariant() : QVariant(s.Fields(i)->AsString()));
-                    a << TabloXml::DegerMetni(s, i);
-                }
-                satirlar << std::move(r);
-                aktarim << std::move(a);
-            }
-        }
-        cekme = saat.restart();
+        SQLKonsolu::SorguSonucu sonuc = SQLKonsolu::SorguCalistir(fDb, fIslem.get(), sql, parametreler);
+        calistirma = sonuc.CalistirmaMs;
+        cekme = sonuc.CekmeMs;
+        saat.restart();
+        fKolonlar = sonuc.Kolonlar;
+        fSayisal = sonuc.Sayisal;
+        QList<QList<QVariant>> satirlar = std::move(sonuc.Satirlar);
+        QList<QStringList> aktarim = std::move(sonuc.Aktarim);
         satir = int(satirlar.size());
         fSonucTablosu = SQLKonsolu::SorguTablosu(sql);
         try {
@@ -926,25 +881,12 @@ void TVeriYonetici_Sanal::SonucHucresiDegisti(int Satir, int Sutun) {
     if (fAnahtar.isEmpty() || fSonucTablosu.isEmpty()) return;
     // The column and key names come from the statement's own result, quoted; the table name is
     // checked against the catalogue by the key look-up that found its key.
-    QStringList kosul;
-    for (int i = 0; i < fAnahtar.size(); ++i)
-        kosul << fb::QuotedName(fAnahtar[i]) + QStringLiteral(" = :K%1").arg(i);
-    const QString tablo =
-        fSonucTablosu.startsWith(QLatin1Char('"')) ? fSonucTablosu : fb::QuotedName(fSonucTablosu.toUpper());
-    fb::Statement s(fDb, fIslem.get());
-    s.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :DEGER WHERE %3")
-                 .arg(tablo, fb::QuotedName(fKolonlar[Sutun]), kosul.join(QStringLiteral(" AND "))));
-    const QString deger = fSonuc->item(Satir, Sutun)->text();
+    QStringList anahtarDegerleri;
+    for (const QString& a : std::as_const(fAnahtar))
+        anahtarDegerleri << fSonuc->item(Satir, int(fKolonlar.indexOf(a)))->text();
     try {
-        if (deger.isEmpty())
-            s.ParamByName(QStringLiteral("DEGER"))->Clear();
-        else
-            s.ParamByName(QStringLiteral("DEGER"))->SetAsString(deger);
-        for (int i = 0; i < fAnahtar.size(); ++i)
-            s.ParamByName(QStringLiteral("K%1").arg(i))
-                ->SetAsString(fSonuc->item(Satir, int(fKolonlar.indexOf(fAnahtar[i])))->text());
-        fIslem->EnsureStarted();
-        s.ExecQuery();
+        SQLKonsolu::HucreYaz(fDb, fIslem.get(), fSonucTablosu, fKolonlar[Sutun],
+                             fSonuc->item(Satir, Sutun)->text(), fAnahtar, anahtarDegerleri);
     } catch (const std::exception& e) {
         fMesaj->setPlainText(QString::fromUtf8(e.what()));
     }
@@ -988,11 +930,7 @@ void TVeriYonetici_Sanal::VerileriAktar(const QString& Yol, int Duzen) {
 }
 
 void TVeriYonetici_Sanal::VersiyonKucult() {
-    fIslem->EnsureStarted();
-    fb::Statement s(fDb, fIslem.get());
-    s.SetSQL(QStringLiteral("UPDATE DBVERSION SET VERSION = VERSION - 1"));
-    s.ExecQuery();
-    fIslem->CommitRetaining();
+    SQLKonsolu::VersiyonKucult(fDb, fIslem.get());
 }
 
 void TVeriYonetici_Sanal::PlaniGoster() {
@@ -1000,13 +938,7 @@ void TVeriYonetici_Sanal::PlaniGoster() {
     const QString tumu = fEditor->toPlainText();
     const QString sql = tumu.trimmed();
     try {
-        fb::Transaction tr(fDb);
-        tr.TRParams = fb::Transaction::ReadParams();
-        tr.StartTransaction();
-        fb::Statement s(fDb, &tr);
-        s.SetSQL(sql);
-        s.Prepare();
-        fMesaj->setPlainText(s.Plan().trimmed());
+        fMesaj->setPlainText(SQLKonsolu::Plan(fDb, sql));
     } catch (const std::exception& e) {
         HataGoster(QString::fromUtf8(e.what()), sql, std::max(0, int(tumu.indexOf(sql))));
     }

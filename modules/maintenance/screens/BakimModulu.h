@@ -1,0 +1,4 @@
+#pragma once
+// The maintenance wing: the ledger records' repair screen.
+
+void BakimModulunuKaydet();

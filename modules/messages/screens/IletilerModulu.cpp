@@ -1,0 +1,27 @@
+#include "modules/messages/screens/IletilerModulu.h"
+
+#include "modules/messages/screens/Form_IletiDetay.h"
+#include "modules/messages/screens/Frame_Iletiler.h"
+#include "ui/framework/ModulKaydi.h"
+
+#include <QApplication>
+
+bool IletiPenceresiniYenile(int ID, int OrjinalIletiID) {
+    bool bulundu = false;
+    for (TIletiDetay_Sanal* w : TIletiDetay_Sanal::AcikPencereler())
+        if (w->Gosteriyor(ID, OrjinalIletiID)) {
+            bulundu = true;
+            if (!w->isActiveWindow()) QApplication::alert(w);
+            w->IletiTablosuDegisti();
+        }
+    return bulundu;
+}
+
+void IletilerEkraninaBildir() {
+    // Only a screen already made is asked; the check never makes one.
+    if (auto* s = qobject_cast<TIletiler*>(FrameBul(&FrameSinifi<TIletiler>()))) s->YeniIletiKontrol();
+}
+
+void IletilerModulunuKaydet() {
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TIletiler>());
+}
