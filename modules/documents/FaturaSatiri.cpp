@@ -100,15 +100,7 @@ TSatirSutunu IskontoSutunu(int n) {
 }
 
 Currency Kurus(Currency x) {
-    // The program's rounding of money (Donusumler::OndalikYuvarla) in 64 bits where it cannot overflow.
-    const int64_t r = x.raw();
-    if (r > INT64_MIN / 2 && r < INT64_MAX / 2) {
-        const int64_t a = r + 50;
-        int64_t q = a / 100;
-        if (a % 100 != 0 && a < 0) q -= 1;
-        return Currency::fromRaw(q * 100);
-    }
-    return Donusumler::OndalikYuvarla(2, x);
+    return StokSatirHesabi::Kurus(x);
 }
 
 Currency KurusaCevir(Currency x, Currency Carpan, Currency Bolen) {

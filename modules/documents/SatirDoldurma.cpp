@@ -1,6 +1,7 @@
 #include "modules/documents/SatirDoldurma.h"
 
 #include "modules/documents/BelgeYazici.h"
+#include "modules/stock/StokFiyatlari.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
 #include "platform/types/FormatSettings.h"
@@ -224,32 +225,18 @@ bool TSatirDoldurucu::SecilenFiyatiYaz(int Satir, double SecilenFiyat, int32_t S
 void TSatirDoldurucu::StokFiyatiGetir(int32_t FiyatTipi, const QString& StokKodu, TFiyatBilgisi& Sonuc,
                                       TDateTime Tarih, int32_t DovizCinsi, const Variant& FiyatGrubu) {
     Sonuc = TFiyatBilgisi();
-    OrtakIslemler::TSorguKapsami q(
-        fDb, nullptr,
-        QStringLiteral("SELECT * FROM STOK_FIYATI(:STOKKODU,:FIYATTIPI,:DOVIZCINSI,:FIYATGRUBU,:TARIH) "));
-    q.St().ParamByName(QStringLiteral("STOKKODU"))->SetAsString(StokKodu);
-    if (FiyatGrubu.isNullOrEmpty())
-        q.St().ParamByName(QStringLiteral("FIYATGRUBU"))->Clear();
-    else
-        q.St().ParamByName(QStringLiteral("FIYATGRUBU"))->SetAsString(FiyatGrubu.toString());
-    q.St().ParamByName(QStringLiteral("FIYATTIPI"))->SetAsInteger(FiyatTipi);
-    q.St().ParamByName(QStringLiteral("TARIH"))->SetAsDate(Tarih);
-    q.St().ParamByName(QStringLiteral("DOVIZCINSI"))->SetAsInteger(DovizCinsi);
-    q.Calistir();
-    if (!q.St().Eof()) {
-        fb::Field* f = q.St().FieldByName(QStringLiteral("FIYAT"));
-        fb::Field* p = q.St().FieldByName(QStringLiteral("PARA_BIRIMI"));
-        const double fiyat = f && !f->IsNull() ? f->AsDouble() : 0;
-        if (!StokKaydi.KDV_DAHIL) {
-            Sonuc.Fiyat = fiyat;
-        } else if (FiyatTipi == ftpAlis || FiyatTipi == ftpSatis) {
-            const Currency oran =
-                KdvOraniMetni(FiyatTipi == ftpAlis ? StokKaydi.AlisKdvOran : StokKaydi.SatisKdvOran);
-            Sonuc.Fiyat = fiyat / (1 + oran.toDouble() / 100);
-        }
-        Sonuc.ParaBirimi = p && !p->IsNull() ? p->AsInteger() : 0;
+    // An empty group asks every group's definitions, as the card's own price does.
+    const StokFiyatlari::TStokFiyati f = StokFiyatlari::StokFiyati(
+        fDb, StokKodu, FiyatTipi, DovizCinsi,
+        FiyatGrubu.isNullOrEmpty() ? Variant::null() : Variant(FiyatGrubu.toString()), Tarih);
+    if (!StokKaydi.KDV_DAHIL) {
+        Sonuc.Fiyat = f.Fiyat;
+    } else if (FiyatTipi == ftpAlis || FiyatTipi == ftpSatis) {
+        const Currency oran =
+            KdvOraniMetni(FiyatTipi == ftpAlis ? StokKaydi.AlisKdvOran : StokKaydi.SatisKdvOran);
+        Sonuc.Fiyat = f.Fiyat / (1 + oran.toDouble() / 100);
     }
-    q.Bitir();
+    Sonuc.ParaBirimi = f.ParaBirimi;
 }
 
 QString TSatirDoldurucu::CariFiyatGrubu(const QString& CariKodu) const {

@@ -3,6 +3,7 @@
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "modules/stock/StokFiyatlari.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/MemData.h"
 #include "platform/firebird/Database.h"
@@ -85,24 +86,12 @@ constexpr TAlan kAlanlar[] = {
 } // namespace
 
 TEtiketFiyati EtiketFiyatiBul(fb::Database& Db, const QString& StokKodu, TDateTime Tarih) {
+    // The sales price in local money of the definitions without a price group.
+    const StokFiyatlari::TStokFiyati f =
+        StokFiyatlari::StokFiyati(Db, StokKodu, StokFiyatlari::ftSatis, 0, Variant(QString()), Tarih);
     TEtiketFiyati r;
-    TOkuma o(Db);
-    fb::Statement q(&Db, &o.Tr);
-    q.SetSQL(
-        QStringLiteral("SELECT * FROM STOK_FIYATI(:STOKKODU,:FIYATTIPI,:DOVIZCINSI,:FIYATGRUBU,:TARIH)"));
-    q.ParamByName(QStringLiteral("STOKKODU"))->SetAsString(StokKodu);
-    q.ParamByName(QStringLiteral("FIYATTIPI"))->SetAsInteger(1);
-    q.ParamByName(QStringLiteral("DOVIZCINSI"))->SetAsInteger(0);
-    q.ParamByName(QStringLiteral("FIYATGRUBU"))->SetAsString(QString());
-    q.ParamByName(QStringLiteral("TARIH"))->SetAsDate(Tarih);
-    q.ExecQuery();
-    if (!q.Eof()) {
-        fb::Field* fiyat = q.FieldByName(QStringLiteral("FIYAT"));
-        fb::Field* para = q.FieldByName(QStringLiteral("PARA_BIRIMI"));
-        r.Fiyat = fiyat && !fiyat->IsNull() ? Currency::fromDouble(fiyat->AsDouble()) : Currency();
-        r.ParaBirimi = para && !para->IsNull() ? para->AsInteger() : 0;
-    }
-    q.Close();
+    r.Fiyat = Currency::fromDouble(f.Fiyat);
+    r.ParaBirimi = f.ParaBirimi;
     return r;
 }
 

@@ -134,10 +134,23 @@ struct TStokFiyatSorgusu::TIc {
     fb::Database& Db;
     fb::Transaction Tr;
     fb::Statement St;
+    fb::Param *Kod = nullptr, *Tip = nullptr, *Doviz = nullptr, *Grup = nullptr, *Tarih = nullptr;
+    fb::Field *Fiyat = nullptr, *ParaBirimi = nullptr;
     explicit TIc(fb::Database& D) : Db(D), Tr(&D), St(&D, &Tr) {
         Tr.TRParams = fb::Transaction::ReadParams();
-        St.SetSQL(QStringLiteral("SELECT FIYAT, PARA_BIRIMI FROM STOK_FIYATI(:STOKKODU, :FIYATTIPI, "
-                                 ":DOVIZCINSI, :FIYATGRUBU, :TARIH)"));
+        // Executed, not selected: the one answer comes back without a cursor to open and close.
+        St.SetSQL(QStringLiteral(
+            "EXECUTE PROCEDURE STOK_FIYATI(:STOKKODU, :FIYATTIPI, :DOVIZCINSI, :FIYATGRUBU, :TARIH)"));
+    }
+    void Hazirla() {
+        if (Kod) return;
+        Kod = St.ParamByName(QStringLiteral("STOKKODU"));
+        Tip = St.ParamByName(QStringLiteral("FIYATTIPI"));
+        Doviz = St.ParamByName(QStringLiteral("DOVIZCINSI"));
+        Grup = St.ParamByName(QStringLiteral("FIYATGRUBU"));
+        Tarih = St.ParamByName(QStringLiteral("TARIH"));
+        Fiyat = St.FieldByName(QStringLiteral("FIYAT"));
+        ParaBirimi = St.FieldByName(QStringLiteral("PARA_BIRIMI"));
     }
 };
 
@@ -150,22 +163,22 @@ TStokFiyatSorgusu::~TStokFiyatSorgusu() {
 TStokFiyati TStokFiyatSorgusu::Bul(const QString& StokKodu, int32_t FiyatTipi, int32_t DovizCinsi,
                                    const Variant& FiyatGrubu, TDateTime Tarih) {
     if (!d->Tr.InTransaction()) d->Tr.StartTransaction();
-    fb::Statement& s = d->St;
-    P(s, QStringLiteral("STOKKODU"))->SetAsString(StokKodu.trimmed());
-    P(s, QStringLiteral("FIYATTIPI"))->SetAsInteger(FiyatTipi);
-    P(s, QStringLiteral("DOVIZCINSI"))->SetAsInteger(DovizCinsi);
+    d->Hazirla();
+    d->Kod->SetAsString(StokKodu.trimmed());
+    d->Tip->SetAsInteger(FiyatTipi);
+    d->Doviz->SetAsInteger(DovizCinsi);
     if (FiyatGrubu.isNull())
-        P(s, QStringLiteral("FIYATGRUBU"))->Clear();
+        d->Grup->Clear();
     else
-        P(s, QStringLiteral("FIYATGRUBU"))->SetAsString(FiyatGrubu.toString().trimmed());
-    TarihYaz(s, QStringLiteral("TARIH"), Tarih);
-    s.ExecQuery();
+        d->Grup->SetAsString(FiyatGrubu.toString().trimmed());
+    if (Tarih.isEmpty())
+        d->Tarih->Clear();
+    else
+        d->Tarih->SetAsDate(Tarih);
+    d->St.ExecQuery();
     TStokFiyati r;
-    if (!s.Eof()) {
-        r.Fiyat = Ondalik(s, QStringLiteral("FIYAT"));
-        r.ParaBirimi = std::max(0, Tamsayi(s, QStringLiteral("PARA_BIRIMI")));
-    }
-    s.Close();
+    r.Fiyat = d->Fiyat->IsNull() ? 0 : d->Fiyat->AsDouble();
+    r.ParaBirimi = d->ParaBirimi->IsNull() ? 0 : std::max(0, d->ParaBirimi->AsInteger());
     return r;
 }
 

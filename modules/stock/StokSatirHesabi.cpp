@@ -63,6 +63,14 @@ QString genelSayi(Currency x) {
 } // namespace
 
 Currency Kurus(Currency x) {
+    // In 64 bits where it cannot overflow: the document lines settle every amount through here.
+    const int64_t r = x.raw();
+    if (r > INT64_MIN / 2 && r < INT64_MAX / 2) {
+        const int64_t a = r + 50;
+        int64_t q = a / 100;
+        if (a % 100 != 0 && a < 0) q -= 1;
+        return Currency::fromRaw(q * 100);
+    }
     return yuvarla(x.raw(), 1, 100);
 }
 
