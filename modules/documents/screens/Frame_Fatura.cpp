@@ -36,6 +36,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include <QAction>
@@ -3815,6 +3816,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         return Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(Ad));
     };
     okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
+    okuyucu.TarihFonksiyonu = [](TDateTime Tarih) { return TarihGirisKontrol(Tarih); };
     SayacServisi::TSayacServisi sayac(&db);
     FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
     // The e-document's draft carries the invoice as the screen shows it, with the UUID and number
