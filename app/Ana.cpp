@@ -1,5 +1,9 @@
 // The main window's making, the firm-year open sequence, showing and closing.
 #include "app/Ana.h"
+#include "app/AnaBelgeEkranlari.h"
+#include "app/AnaHesapSecici.h"
+#include "app/AnaIslemGunlugu.h"
+#include "app/AnaPencereAdaptoru.h"
 
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
@@ -12,6 +16,7 @@
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/AyarlarTablosu.h"
 #include "core/schema/FirmaTohumlari.h"
@@ -20,6 +25,7 @@
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "core/schema/YonetimIslemleri.h"
 #include "modules/documents/DovizKurlari.h"
+#include "modules/documents/EFaturaKaynaklari.h"
 #include "modules/documents/Ortak.h"
 #include "modules/documents/screens/DovizKurlariPaneli.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
@@ -59,8 +65,8 @@
 
 using namespace Kitaplik;
 
-bool EkranAciliyor = false;
-bool IslemDevamEtsin = false;
+bool& EkranAciliyor = Kitaplik::Oturum().Komutlar.EkranAciliyor;
+bool& IslemDevamEtsin = Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
 
 namespace {
 
@@ -472,6 +478,12 @@ void TAna::AnaFormuYukle() {
         olustur("TOrtak", [this] {
             fOrtak = std::make_unique<OrtakIslemler::TOrtak>(&fTasarim, fYonetim);
             OrtakIslemler::Ortak = fOrtak.get();
+            // The reports' country names come from the program's code list.
+            fOrtak->UlkeKodlari = [](const QString& Kod) {
+                bool sayi = false;
+                const int n = Kod.toInt(&sayi);
+                return sayi ? EFaturaKaynaklari::UlkeAdi(n) : QString();
+            };
         });
         olustur("TAyarlar_Sanal", [this] { AyarlarEkraniniOlustur(); });
         fGridServisleri = std::make_unique<TAnaGridServisleri>(fDb, fTaOrtak);

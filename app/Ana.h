@@ -29,6 +29,10 @@
 #include <memory>
 
 class QAction;
+class TAnaBelgeEkranlari;
+class TAnaHesapSecici;
+class TAnaIslemGunlugu;
+class TAnaPencereAdaptoru;
 class TBildirimler;
 class QComboBox;
 class QFrame;
@@ -79,10 +83,11 @@ class SettingsStore;
 // What Esc does on a screen.
 enum TESCDavranisSekli { escNormal, escOncekiEkranaDon, escGerialveOncekiEkranaDon };
 
-// A screen opening runs (the generic commands refuse to run meanwhile).
-extern bool EkranAciliyor;
-// A progress run may go on; long loops stop when it turns false ("İptal").
-extern bool IslemDevamEtsin;
+// A screen opening runs (the generic commands refuse to run meanwhile), and a progress run may go
+// on (long loops stop when it turns false, "İptal"): the session's (Kitaplik::Oturum().Komutlar)
+// under their earlier names.
+extern bool& EkranAciliyor;
+extern bool& IslemDevamEtsin;
 
 // Whether the user may open the screen class (a class the registry does not define is open to
 // everyone, YetkiKontrol::EkranKomutYetkileri). The screen opener and the hidden keys ask this.
@@ -116,11 +121,11 @@ struct TAnaOrtami {
     bool EkranArayuzleriniKur = true;
 };
 
-class TAna final : public TOlcekliRibbonForm,
-                   public TAnaPencereArayuzu,
-                   public THesapSeciciArayuzu,
-                   public MurvaExpress::TIslemGunluguArayuzu,
-                   public OrtakIslemler::TBelgeEkranlariArayuzu {
+// What the screen framework, the account editors, the command objects and the document and
+// accounts wings ask of the main window goes through small adapters beside it (TAnaPencereAdaptoru,
+// TAnaHesapSecici, TAnaIslemGunlugu, TAnaBelgeEkranlari, TAnaCariEkranlari), installed with the
+// window's hooks.
+class TAna final : public TOlcekliRibbonForm {
     Q_OBJECT
 public:
     explicit TAna(const TAnaOrtami& Ortam, QWidget* parent = nullptr);
@@ -192,28 +197,22 @@ public:
     QLabel* aBaslik() const { return fBaslik; }
 
     // ---- progress and framework hooks ----
-    void FrameKomutMesaji(int WParam) override;
-    void FrameDegisikligi(TFrameKontrol*) override { DegisiklikGostergesi(); }
-    void KomutSuresi(TFrameKontrol*, TFrameKomutu Komut, int64_t Milisaniye) override {
-        KomutSuresiniGoster(Komut, Milisaniye);
-    }
+    // The screen command's start (1) and end (0): the ribbon is disabled meanwhile.
+    void FrameKomutMesaji(int WParam);
     // A failed screen work: an editor's own error is handled there, any other shows under "HATA !".
-    void IslemHatasi(const std::exception& e) override;
+    void IslemHatasi(const std::exception& e);
     // After a save with "save and new" on: the active screen's new-record command.
-    void YeniKayitKomutu() override;
+    void YeniKayitKomutu();
     // The stock pick list until the stock wing has its quick list.
-    bool StokListesindenSec(const QString& Arama, QString& StokKodu) override;
-    void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override {
-        BaskiOnIzlemeSabitDegiskenler(&Rapor);
-    }
-    void KumSaatiAciklamasiDegisti(const QString& Aciklama) override;
-    void IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override;
+    bool StokListesindenSec(const QString& Arama, QString& StokKodu);
+    void KumSaatiAciklamasiDegisti(const QString& Aciklama);
+    void IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum);
     void IslemDurumuMaksimum(double Maksimum);
-    void IslemDurumuIlerlet(bool MesajIsle, const QString& Metin, double Konum) override;
-    void IslemDurumuMetni(const QString& Metin) override;
-    void IslemDurumuBitir() override;
-    void FrameGoster(TFrameKontrol* K, bool Goster) override;
-    void FrameKomutlariniAyarla(TFrameKontrol* K) override;
+    void IslemDurumuIlerlet(bool MesajIsle, const QString& Metin, double Konum);
+    void IslemDurumuMetni(const QString& Metin);
+    void IslemDurumuBitir();
+    void FrameGoster(TFrameKontrol* K, bool Goster);
+    void FrameKomutlariniAyarla(TFrameKontrol* K);
     void DegisiklikGostergesi();
     void DegisiklikAlgilanmadi();
     void KomutSuresiniGoster(TFrameKomutu Komut, int64_t Milisaniye);
@@ -231,18 +230,11 @@ public:
     // offered through the ledger's new-account dialog. False for a template code ("@").
     bool HesapAcmaOnerisi(QWidget* Sahip, QString& Kod);
     void HesapListesiBagla(MurvaExpress::TvxFilterHesapKoduProperties* P);
-    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi);
+    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi, int DegisiklikOlayi = 0);
     // The account editors' picker: the general ledger's chart, shared by every screen.
-    uint8_t CalisilanDefterTuru() override { return 1; }
-    bool HesapPlaniVar() override { return true; }
-    void HesapListesi(uint8_t Defter, MurvaExpress::TvxFilterHesapKoduProperties* P) override;
+    void HesapListesi(uint8_t Defter, MurvaExpress::TvxFilterHesapKoduProperties* P);
     void HesapBul(uint8_t Defter, const QString& Kod, const QString& FirmaKodu,
-                  VxHesapPlaniHesapBilgisi& Bilgi, int Yil) override;
-    bool HesapAcmaVar() override { return true; }
-    bool HesapAc(QWidget* Sahip, QString& Kod) override { return HesapAcmaOnerisi(Sahip, Kod); }
-    void HesapKoduDugmesi(TcxCustomEdit* Editor, int DugmeIndeksi) override {
-        HesapKoduDugmesi(Editor, DugmeIndeksi, 0);
-    }
+                  VxHesapPlaniHesapBilgisi& Bilgi, int Yil);
     // The account-code editors' new-account and edit-account dialogs (the chart's account dialog,
     // set with the working screens); true when the account was written, Kod the new one's code.
     std::function<bool(QString&Kod)> YeniHesapSor, HesapDuzeltSor;
@@ -268,16 +260,16 @@ public:
     // The settings screen, made once while the working screens are made (nullptr before).
     TAyarlar_Sanal* AyarlarEkrani() const { return fAyarlarEkrani; }
     // The stored files of a record: the file list of its owner.
-    void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih) override;
-    void CariHareketleriAc(const QString& CariKodu) override;
-    void CariDetayliHareketleriAc(const QString& CariKodu) override;
-    void StokHareketleriAc(const QString& StokKodu, const QString& CariKodu) override;
-    bool EtiketBasimiAc(int IslemID) override;
-    void YevmiyeKaydiGoster(int IslemID) override;
+    void DosyalariAc(int IslemID, int IslemKodu, const QString& BelgeNo, TDateTime Tarih);
+    void CariHareketleriAc(const QString& CariKodu);
+    void CariDetayliHareketleriAc(const QString& CariKodu);
+    void StokHareketleriAc(const QString& StokKodu, const QString& CariKodu);
+    bool EtiketBasimiAc(int IslemID);
+    void YevmiyeKaydiGoster(int IslemID);
     // The e-invoice user query through the firm's integrator (the documents wing's).
-    bool EFaturaMukellefiSorgula(const QString& VergiNo, EntegratorBaglantisi::TBasitSonuc& Sonuc) override;
+    bool EFaturaMukellefiSorgula(const QString& VergiNo, EntegratorBaglantisi::TBasitSonuc& Sonuc);
     // New documents and vouchers start with the user's own "Entegre" choice.
-    int VarsayilanEntegreAyari() override { return DefaultEntegerAyari; }
+    int VarsayilanEntegreAyari() const { return DefaultEntegerAyari; }
 
     // ---- theme ----
     void TemayiUygula();
@@ -314,9 +306,9 @@ public:
     // Ctrl+Alt+Backspace: the journal-view screen's next page (after the last, the first).
     void YevmiyeSayfasiniIlerlet();
 
-    // The hidden keys' screens (the SQL console, the monitor, the transfer wizard); built by
-    // their subsystems, reached only with the rights of their screens.
-    std::function<void()> SQLKonsoluGoster, SQLMonitoruGoster, VeriAktarimSihirbaziGoster;
+    // The hidden keys' screens (the SQL console, the monitor); built by their subsystems, reached
+    // only with the rights of their screens.
+    std::function<void()> SQLKonsoluGoster, SQLMonitoruGoster;
 
     // Slots for the components of others.
     QWidget* SekmeAlani() const { return fSekmeAlani; }
@@ -358,6 +350,10 @@ private:
     void MesajIsle();
 
     TAnaOrtami fOrtam;
+    std::unique_ptr<TAnaPencereAdaptoru> fPencereAdaptoru;
+    std::unique_ptr<TAnaHesapSecici> fHesapSecici;
+    std::unique_ptr<TAnaIslemGunlugu> fIslemGunlugu;
+    std::unique_ptr<TAnaBelgeEkranlari> fBelgeEkranlari;
     TSplash* fSplash = nullptr;
     fb::Database* fYonetim = nullptr; // the session's management database, taken over at the log-in
     fb::Database fDb;

@@ -1,7 +1,11 @@
 // The main window's progress bar, the hooks it fills for the screen framework and the lower
 // layers, its services for screens and reports, and the user's colour theme.
 #include "app/Ana.h"
+#include "app/AnaBelgeEkranlari.h"
 #include "app/AnaCariEkranlari.h"
+#include "app/AnaHesapSecici.h"
+#include "app/AnaIslemGunlugu.h"
+#include "app/AnaPencereAdaptoru.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -49,12 +53,18 @@ using namespace MurvaExpress;
 // ---- hooks -------------------------------------------------------------------------------------
 
 void TAna::KancalariKur() {
-    AnaPencereAyarla(this);
+    if (!fPencereAdaptoru) {
+        fPencereAdaptoru = std::make_unique<TAnaPencereAdaptoru>(*this);
+        fHesapSecici = std::make_unique<TAnaHesapSecici>(*this);
+        fIslemGunlugu = std::make_unique<TAnaIslemGunlugu>(*this);
+        fBelgeEkranlari = std::make_unique<TAnaBelgeEkranlari>(*this);
+    }
+    AnaPencereAyarla(fPencereAdaptoru.get());
     OrtakIslemler::SQLIzleyicisiAyarla(&MurvaDB::SonSQLKaydi());
-    OrtakIslemler::BelgeEkranlariAyarla(this);
+    OrtakIslemler::BelgeEkranlariAyarla(fBelgeEkranlari.get());
     CariIslemleri::CariEkranlariAyarla(&AnaCariEkranlari());
-    HesapSeciciAyarla(this);
-    IslemGunluguAyarla(this);
+    HesapSeciciAyarla(fHesapSecici.get());
+    IslemGunluguAyarla(fIslemGunlugu.get());
     KodGirisi::IpucuBalonuKancasi = [this](QWidget* Kontrol, const QString& Ipucu, const QString& Baslik,
                                            int Genislik) {
         IpucuBalonuGoster(Kontrol, Ipucu, Baslik, Genislik);
@@ -62,13 +72,14 @@ void TAna::KancalariKur() {
 }
 
 void TAna::KancalariKaldir() {
-    if (AnaPencere() == this) AnaPencereAyarla(nullptr);
+    if (fPencereAdaptoru && AnaPencere() == fPencereAdaptoru.get()) AnaPencereAyarla(nullptr);
     if (&OrtakIslemler::SQLIzleyicisi() == &MurvaDB::SonSQLKaydi())
         OrtakIslemler::SQLIzleyicisiAyarla(nullptr);
-    if (&OrtakIslemler::BelgeEkranlari() == this) OrtakIslemler::BelgeEkranlariAyarla(nullptr);
+    if (fBelgeEkranlari && &OrtakIslemler::BelgeEkranlari() == fBelgeEkranlari.get())
+        OrtakIslemler::BelgeEkranlariAyarla(nullptr);
     if (&CariIslemleri::CariEkranlari() == &AnaCariEkranlari()) CariIslemleri::CariEkranlariAyarla(nullptr);
-    if (&IslemGunlugu() == this) IslemGunluguAyarla(nullptr);
-    if (&HesapSecici() == this) HesapSeciciAyarla(nullptr);
+    if (fIslemGunlugu && &IslemGunlugu() == fIslemGunlugu.get()) IslemGunluguAyarla(nullptr);
+    if (fHesapSecici && &HesapSecici() == fHesapSecici.get()) HesapSeciciAyarla(nullptr);
     KodGirisi::IpucuBalonuKancasi = nullptr;
     if (Kitaplik::IslemMesaji == fIslemMesaji && fIslemMesaji) {
         Kitaplik::IslemMesaji = nullptr;

@@ -141,9 +141,6 @@ bool TAna::GizliTus(QKeyEvent* e) {
     if ((m & Qt::ShiftModifier) && !(m & Qt::ControlModifier) && k == Qt::Key_F12 && SQLKonsoluGoster &&
         EscYetkisi(QStringLiteral("TVeriYonetici_Sanal")))
         SQLKonsoluGoster();
-    if (m == hepsi && k == Qt::Key_ScrollLock && VeriAktarimSihirbaziGoster &&
-        EscYetkisi(QStringLiteral("TVeriAktarimSihirbazi")))
-        VeriAktarimSihirbaziGoster();
     return false;
 }
 

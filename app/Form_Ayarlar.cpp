@@ -55,7 +55,7 @@
 using namespace AyarlarSatirlari;
 using Kitaplik::EkranArayuzu;
 
-extern bool IslemDevamEtsin;
+extern bool& IslemDevamEtsin; // the session's, app/Ana.h
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/db/VeriKatmani.h"
 #include "core/db/MetaVeriOnbellegi.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "core/schema/VeriMesajlariArayuzu.h"
 #include "core/schema/VeriTasarimi.h"
@@ -19,7 +20,7 @@ int32_t ThreadKullanimSayaci = 0;
 int32_t ThreadBeklemeAraligi = 100;
 int32_t RestThreadKullanimSayaci = 0;
 int32_t RestThreadBeklemeAraligi = 100;
-QString SonSQLMetni;
+QString& SonSQLMetni = Kitaplik::Oturum().SonSQLMetni;
 std::unique_ptr<TKullaniciBilgisi> AktifKullanici = std::make_unique<TKullaniciBilgisi>();
 
 namespace {

@@ -47,8 +47,9 @@ std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QStri
 QString SonThreadAdi();
 
 // ---- last SQL text ---------------------------------------------------------------------------
-// The last SQL text the data layer sent to the database (crash dialog, Ctrl+Alt+Shift+S).
-extern QString SonSQLMetni;
+// The last SQL text the data layer sent to the database (crash dialog, Ctrl+Alt+Shift+S): the
+// session's (Kitaplik::Oturum().SonSQLMetni) under its earlier name.
+extern QString& SonSQLMetni;
 // Keeps each statement of the query builder in SonSQLMetni (OrtakIslemler::SQLIzleyicisiAyarla).
 OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi();
 

@@ -1,10 +1,13 @@
 #pragma once
-// The session of a logged-in run: the two databases, the user, the rights and the firm-year. The
-// start window fills it as the user logs in and picks a firm-year; the main window takes it over
-// when it opens that firm-year and sets the firm-year database. A different firm or year is a new
-// start of the program, so there is one session per run. Main thread only.
+// The session of a logged-in run: the two databases, the user, the rights, the firm-year, the shared
+// data module, the last SQL text and the command flags. The start window fills it as the user logs
+// in and picks a firm-year; the main window takes it over when it opens that firm-year and sets the
+// firm-year database and the shared data module. A different firm or year is a new start of the
+// program, so there is one session per run. Main thread only.
 #include <QString>
 #include <cstdint>
+
+class QObject;
 
 namespace fb {
 class Database;
@@ -32,12 +35,32 @@ struct TOturumYetkileri {
     bool GoruntulemeModu = false; // records open in view mode (the "GoruntulemeModu" right)
 };
 
+// The state of the screen commands and of the long works of the run.
+struct TOturumKomutlari {
+    // A command runs (depth of the running commands above 0): the main window refuses further
+    // commands and keeps its ribbon disabled.
+    bool KomutCalisiyor = false;
+    // The running command was asked to stop.
+    bool IslemIptalIstendi = false;
+    // A screen opening runs (the generic commands refuse to run meanwhile).
+    bool EkranAciliyor = false;
+    // A progress run may go on; long loops stop when it turns false ("İptal").
+    bool IslemDevamEtsin = false;
+};
+
 class TOturum {
 public:
     // The management database: the start window's connection, open for the whole run.
     fb::Database* YonetimVeritabani = nullptr;
     // The open firm-year database: the main window's (nullptr until it is opened).
     fb::Database* FirmaVeritabani = nullptr;
+    // The shared data module of the open firm-year (the documents wing's OrtakIslemler::TOrtak, read
+    // through OrtakIslemler::Ortak): the main window's, nullptr until it is made. Held by its base, so
+    // that the core names no wing's type.
+    QObject* OrtakVeriModulu = nullptr;
+    // The last SQL text the data layer sent to the database (crash dialog, Ctrl+Alt+Shift+S).
+    QString SonSQLMetni;
+    TOturumKomutlari Komutlar;
     TOturumKullanicisi Kullanici;
     TOturumYetkileri Yetkiler;
     TOturumFirmaYili FirmaYili;

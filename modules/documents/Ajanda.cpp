@@ -1,5 +1,5 @@
 #include "modules/documents/Ajanda.h"
-#include "modules/documents/BelgeEkranlariArayuzu.h"
+#include "modules/documents/EkranGecisArayuzu.h"
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
@@ -65,7 +65,7 @@ struct TAjandaSatiri {
 };
 
 void Yenile() {
-    BelgeEkranlari().AjandaEkraniYenile();
+    EkranGecisleri().AjandaEkraniYenile();
 }
 
 // Appends the record's entry, or rewrites the first one it has (further ones stay as they are).

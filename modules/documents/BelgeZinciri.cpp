@@ -7,11 +7,12 @@
 #include "core/lib/KitaplikMesajlari.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
-#include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/documents/BelgeYazici.h"
+#include "modules/documents/EkranGecisArayuzu.h"
 #include "modules/documents/KayitSirasi.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/Numaralama.h"
+#include "modules/documents/YevmiyeGosterimArayuzu.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -405,7 +406,7 @@ void YevmiyeKontrol(fb::Database& Db, int IslemID) {
                                             Kitaplik::dgTamam, nullptr);
     // The chart-of-accounts report ends the check without the voucher window.
     if (r.Baslik != QLatin1String("HESAP PLANINDA BULUNAMAYAN HESAP KODU"))
-        BelgeEkranlari().YevmiyeKaydiGoster(IslemID);
+        YevmiyeGosterimi().YevmiyeKaydiGoster(IslemID);
 }
 
 // ---- screen-side steps -----------------------------------------------------------------------------
@@ -423,7 +424,7 @@ void KayitTamamlandi(bool Goster) {
     ProgramAyarlari::TAyarKaynagi* ayarlar = ProgramAyarlari::AyarKaynagi();
     if (ayarlar && ayarlar->Acik() &&
         ayarlar->AlanDegeri(QStringLiteral("KAYDET_YENI")).toString() == QLatin1String("Evet"))
-        BelgeEkranlari().YeniKayitKomutu();
+        EkranGecisleri().YeniKayitKomutu();
 }
 
 void SiliniyorGoster() {

@@ -160,14 +160,14 @@ struct TYevmiyeKontrolSonucu {
 // codes, chart of accounts; the first that fails is reported.
 TYevmiyeKontrolSonucu YevmiyeKontrolEt(fb::Database& Db, int IslemID);
 // With setting 108 on, runs the check and shows what it found (warning box, then the voucher
-// window, BelgeEkranlari().YevmiyeKaydiGoster).
+// window, YevmiyeGosterimi().YevmiyeKaydiGoster).
 void YevmiyeKontrol(fb::Database& Db, int IslemID);
 
 // Screen-side steps around a save or delete (busy cursor, pop-up, question), through the record
 // routines' interface.
 void KayitEdiliyorGoster();
 // With KAYDET_YENI "Evet" the active screen's new-record command runs afterwards
-// (BelgeEkranlari().YeniKayitKomutu).
+// (EkranGecisleri().YeniKayitKomutu).
 void KayitTamamlandi(bool Goster);
 void SiliniyorGoster();
 void SilmeTamamlandi();

@@ -4,6 +4,7 @@
 #include "core/db/MurvaField.h"
 #include "core/db/RaporFonksiyonlari.h"
 #include "core/db/ZIZTablo.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeKayitlari.h"
@@ -14,7 +15,16 @@
 
 namespace OrtakIslemler {
 
-TOrtak* Ortak = nullptr;
+TOrtakErisimi Ortak;
+
+TOrtakErisimi::operator TOrtak*() const {
+    return static_cast<TOrtak*>(Kitaplik::Oturum().OrtakVeriModulu);
+}
+
+TOrtakErisimi& TOrtakErisimi::operator=(TOrtak* Modul) {
+    Kitaplik::Oturum().OrtakVeriModulu = Modul;
+    return *this;
+}
 
 using MurvaDB::TabloKriteriEkle;
 using MurvaDB::ZIZTablo;

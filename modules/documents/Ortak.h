@@ -2,7 +2,8 @@
 // The one shared data module of the running program: working data sets that the common routines
 // point at SQL of their own, the look-up lists every screen binds to, the report object with the
 // named data sets the printed documents read, and the self-filling memory tables of the editors.
-// The main window makes it once the firm-year database is open (global Ortak) and frees it last.
+// The main window makes it once the firm-year database is open (the session's, OrtakIslemler::Ortak)
+// and frees it last.
 // Every data set reads the firm-year database through taOrtak; the user list reads the
 // management database through taYonetim.
 #include "core/db/Kriterler.h"
@@ -253,7 +254,15 @@ private:
     std::vector<std::unique_ptr<report::DataSetAdapter>> fRaporKumeleri;
 };
 
-// The module of the running program; nullptr until the main window makes it.
-extern TOrtak* Ortak;
+// The module of the running program, the session's (Kitaplik::Oturum().OrtakVeriModulu); nullptr
+// until the main window makes it. Read and set as a pointer.
+class TOrtakErisimi {
+public:
+    operator TOrtak*() const;
+    TOrtak* operator->() const { return *this; }
+    TOrtak& operator*() const { return *static_cast<TOrtak*>(*this); }
+    TOrtakErisimi& operator=(TOrtak* Modul);
+};
+extern TOrtakErisimi Ortak;
 
 } // namespace OrtakIslemler

@@ -336,8 +336,11 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         EXPECT_EQ(MurvaDB::AnaVeritabani, &a->Veritabani());
         EXPECT_EQ(Kitaplik::Oturum().YonetimVeritabani, &b.Splash->dbYonetim());
         EXPECT_EQ(OrtakIslemler::Ortak, a->Ortak());
+        EXPECT_EQ(Kitaplik::Oturum().OrtakVeriModulu, a->Ortak()); // the session holds it
         ASSERT_TRUE(a->Ortak());
         EXPECT_TRUE(a->Ortak()->RaporFirma.Active()); // reports find the firm's data
+        EXPECT_EQ(a->Ortak()->UlkeAdiBul(QStringLiteral("6")),
+                  QStringLiteral("BİRLEŞİK KRALLIK (İngiltere, G"));
         EXPECT_TRUE(Kitaplik::KavlorData);
         EXPECT_TRUE(ProgramAyarlari::AyarKaynagi());
         EXPECT_EQ(VeriGocleri::KayitliSurum(a->Veritabani()), ProgramBaslangici::VeritabaniVersiyonu());

@@ -122,12 +122,10 @@ void FaturaSatirBirlestir(TcxGridTableView* View, int16_t k1, int16_t k2, int k3
 
 // ---- dates ---------------------------------------------------------------------------------------
 
-void TarihGirisKontrol(TcxDateEdit* Edit, bool& Tamam) {
-    if (!Edit || Edit->Text().trimmed().isEmpty()) return;
-    Variant v;
-    QString hata;
-    const TDateTime tarih =
-        Edit->Properties()->ParseText(Edit->Text(), v, hata) ? Donusumler::VarTarihDef(v) : Edit->Date();
+namespace {
+
+// The rule the date breaks clears Tamam (told while Tamam held); true when one applied.
+bool TarihKurallari(TDateTime tarih, bool& Tamam) {
     const TCalismaDegerleri& c = CalismaDegerleri();
     if (Donusumler::TarihDoluMu(c.KilitTarihi) && int(tarih.value) <= int(c.KilitTarihi.value)) {
         if (Tamam)
@@ -136,7 +134,9 @@ void TarihGirisKontrol(TcxDateEdit* Edit, bool& Tamam) {
                     QStringLiteral(" Tarih ve öncesine işlem yapılamaz."),
                 QStringLiteral("DİKKAT !"), mrDikkat2, TMesajDugmeleri{dgTamam}, dgTamam, nullptr);
         Tamam = false;
-    } else if (int y, m, d; DateTimeUtils::DecodeDate(tarih, y, m, d), y != Oturum().FirmaYili.CalismaYili) {
+    } else if (int y, m, d; DateTimeUtils::DecodeDate(tarih, y, m, d),
+                            Oturum().FirmaYili.CalismaYili != 0 && y != Oturum().FirmaYili.CalismaYili) {
+        // Without an open firm-year (year 0) there is no working year to hold the date to.
         if (Tamam)
             EkranArayuzu().MesajPenceresi(
                 QStringLiteral("Lütfen çalışma yılı içerisinde bir tarih kullanınız."),
@@ -148,9 +148,26 @@ void TarihGirisKontrol(TcxDateEdit* Edit, bool& Tamam) {
                     QStringLiteral("DİKKAT"), mrSoru, TMesajDugmeleri{dgEvet, dgHayir}, dgHayir,
                     nullptr) == dgEvet;
     } else {
-        return;
+        return false;
     }
-    MurvaExpress::GuvenliOdaklan(Edit);
+    return true;
+}
+
+} // namespace
+
+void TarihGirisKontrol(TcxDateEdit* Edit, bool& Tamam) {
+    if (!Edit || Edit->Text().trimmed().isEmpty()) return;
+    Variant v;
+    QString hata;
+    const TDateTime tarih =
+        Edit->Properties()->ParseText(Edit->Text(), v, hata) ? Donusumler::VarTarihDef(v) : Edit->Date();
+    if (TarihKurallari(tarih, Tamam)) MurvaExpress::GuvenliOdaklan(Edit);
+}
+
+bool TarihGirisKontrol(TDateTime Tarih) {
+    bool tamam = true;
+    TarihKurallari(Tarih, tamam);
+    return tamam;
 }
 
 void VadeTarihiKontrol(bool& Tamam, TDateTime Tarih, TDateTime VadeTarihi) {

@@ -31,6 +31,9 @@ void FaturaSatirBirlestir(TcxGridTableView* View, int16_t k1, int16_t k2, int k3
 // The date typed into the edit against the lock date, the working year and today; the warnings
 // are shown only while Tamam still holds. An empty edit changes nothing.
 void TarihGirisKontrol(TcxDateEdit* Edit, bool& Tamam);
+// The same rules for a date already read (a document's date as it is saved): false when refused
+// or the user declined the future date.
+bool TarihGirisKontrol(TDateTime Tarih);
 // A maturity before the issue date clears Tamam (telling it while Tamam held).
 void VadeTarihiKontrol(bool& Tamam, TDateTime Tarih, TDateTime VadeTarihi);
 

@@ -1,4 +1,5 @@
 #include "ui/framework/MurvaFrames.h"
+#include "core/lib/KitaplikOturum.h"
 #include "ui/framework/AnaPencereArayuzu.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/Form_ExpressMesaj.h"
@@ -32,8 +33,8 @@ void TOlcekliFrame::OlusturmaBitti() {
 
 // ---- shared state ------------------------------------------------------------------------------------
 
-bool KomutCalisiyor = false;
-bool IslemIptalIstendi = false;
+bool& KomutCalisiyor = Kitaplik::Oturum().Komutlar.KomutCalisiyor;
+bool& IslemIptalIstendi = Kitaplik::Oturum().Komutlar.IslemIptalIstendi;
 bool DegisiklikDurumu = false;
 bool DegisiklikKontroluAcik = false;
 bool DegisiklikTakibi = true;

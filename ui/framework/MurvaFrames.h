@@ -93,8 +93,9 @@ using TFrameRaporYazdirmaEvent = std::function<void(QObject* Sender, TFrameRapor
 // A command runs (depth of the running commands above 0): the main window refuses further
 // commands and keeps its ribbon disabled. A nested command (the preparation before a print)
 // sends its own start and end notices, but this stays set until the outer command ends.
-extern bool KomutCalisiyor;
-extern bool IslemIptalIstendi;
+// Both are the session's (Kitaplik::Oturum().Komutlar) under their earlier names.
+extern bool& KomutCalisiyor;
+extern bool& IslemIptalIstendi;
 extern bool DegisiklikDurumu;
 extern bool DegisiklikKontroluAcik;
 extern bool DegisiklikTakibi;

@@ -37,6 +37,7 @@
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/LayoutControl.h"
+#include "ui/framework/EkranYardimcilari.h"
 #include "ui/framework/KavDataListeleri.h"
 
 #include <QAction>
@@ -3285,6 +3286,7 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         return Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(Ad));
     };
     okuyucu.EntegratorFonksiyonu = [] { return Entegrator(); };
+    okuyucu.TarihFonksiyonu = [](TDateTime Tarih) { return TarihGirisKontrol(Tarih); };
     SayacServisi::TSayacServisi sayac(&db);
     FaturaKaydi::TFaturaKaydedici kaydedici(db, sayac, OrtakIslemler::YevmiyeServisi(), okuyucu);
     // The e-document's draft carries the invoice of the document being written, with the UUID and

@@ -7,7 +7,9 @@
 
 #include "core/db/AnaVeritabani.h"
 #include "core/lib/DonusumlerAdres.h"
+#include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EntegratorBaglantisi.h"
 #include "einvoice/integration/UBLFaturaOlustur.h"
 #include "modules/documents/Bakiyeler.h"
@@ -41,6 +43,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 using namespace BelgeTest;
 using namespace FaturaTurleri;
@@ -652,6 +655,47 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_EQ(f.grFatura->currentIndex().row(), i);
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+}
+
+// The save holds the document's date to the entry rules: outside the working year, or on and before the
+// lock date, it is refused with the rule's warning, the date focused and nothing written.
+TEST_F(FaturaEkraniTest, TarihKurallariKaydiReddeder) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    auto& degerler = Kitaplik::CalismaDegerleri();
+    const TDateTime kilit = degerler.KilitTarihi;
+    const int yil = std::exchange(Kitaplik::Oturum().FirmaYili.CalismaYili, 2024);
+    TScopeGuard birak([&] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        degerler.KilitTarihi = kilit;
+        Kitaplik::Oturum().FirmaYili.CalismaYili = yil;
+    });
+    const struct {
+        TDateTime Tarih, KilitTarihi;
+        const char16_t* Uyari;
+    } durumlar[] = {
+        {EncodeDate(2023, 12, 31), TDateTime(),
+         u"DİKKAT ! | Lütfen çalışma yılı içerisinde bir tarih kullanınız."},
+        {EncodeDate(2024, 2, 29), EncodeDate(2024, 2, 29),
+         u"DİKKAT ! | 29.02.2024 Tarih ve öncesine işlem yapılamaz."},
+    };
+    for (const auto& d : durumlar) {
+        degerler.KilitTarihi = d.KilitTarihi;
+        mesajlar.Kutular.clear();
+        TFatura& f = Ekran();
+        f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+        f.aCariKodu_BHExit();
+        f.aFaturaNo->SetEditValue(QStringLiteral("TK-72"));
+        Yaz(0, "grBarkod", QStringLiteral("86900001"));
+        f.aTarih->SetDate(d.Tarih);
+        const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
+        EXPECT_FALSE(f.Kaydet());
+        EXPECT_EQ(mesajlar.Kutular, QStringList{QString::fromUtf16(d.Uyari)});
+        EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+        EXPECT_EQ(f.FrameKontrol1->IslemID, -1);
+        QWidget* odak = QApplication::focusWidget();
+        EXPECT_TRUE(odak == f.aTarih || f.aTarih->isAncestorOf(odak));
+    }
 }
 
 // A save that fails inside its transaction (here the voucher) writes nothing and leaves the typed

@@ -1,0 +1,47 @@
+#include "app/AnaPencereAdaptoru.h"
+
+#include "app/Ana.h"
+
+void TAnaPencereAdaptoru::FrameKomutMesaji(int WParam) {
+    fAna.FrameKomutMesaji(WParam);
+}
+
+void TAnaPencereAdaptoru::KumSaatiAciklamasiDegisti(const QString& Aciklama) {
+    fAna.KumSaatiAciklamasiDegisti(Aciklama);
+}
+
+void TAnaPencereAdaptoru::IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) {
+    fAna.IslemDurumuBaslat(Marquee, MesajIsle, Kilitle, Maksimum);
+}
+
+void TAnaPencereAdaptoru::IslemDurumuIlerlet(bool MesajIsle, const QString& Metin, double Konum) {
+    fAna.IslemDurumuIlerlet(MesajIsle, Metin, Konum);
+}
+
+void TAnaPencereAdaptoru::IslemDurumuMetni(const QString& Metin) {
+    fAna.IslemDurumuMetni(Metin);
+}
+
+void TAnaPencereAdaptoru::IslemDurumuBitir() {
+    fAna.IslemDurumuBitir();
+}
+
+void TAnaPencereAdaptoru::FrameGoster(TFrameKontrol* K, bool Goster) {
+    fAna.FrameGoster(K, Goster);
+}
+
+void TAnaPencereAdaptoru::FrameKomutlariniAyarla(TFrameKontrol* K) {
+    fAna.FrameKomutlariniAyarla(K);
+}
+
+void TAnaPencereAdaptoru::FrameDegisikligi(TFrameKontrol*) {
+    fAna.DegisiklikGostergesi();
+}
+
+void TAnaPencereAdaptoru::KomutSuresi(TFrameKontrol*, TFrameKomutu Komut, int64_t Milisaniye) {
+    fAna.KomutSuresiniGoster(Komut, Milisaniye);
+}
+
+void TAnaPencereAdaptoru::BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) {
+    fAna.BaskiOnIzlemeSabitDegiskenler(&Rapor);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's answer to what the screen framework asks of it: the screen command's start and
+// end, the progress bar, the status line, bringing a screen to the front and its commands, the
+// change mark and the report's fixed variables, each handed to the main window.
+#include "ui/framework/AnaPencereArayuzu.h"
+
+class TAna;
+
+class TAnaPencereAdaptoru final : public TAnaPencereArayuzu {
+public:
+    explicit TAnaPencereAdaptoru(TAna& Ana) : fAna(Ana) {}
+
+    void FrameKomutMesaji(int WParam) override;
+    void KumSaatiAciklamasiDegisti(const QString& Aciklama) override;
+    void IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, double Maksimum) override;
+    void IslemDurumuIlerlet(bool MesajIsle, const QString& Metin, double Konum) override;
+    void IslemDurumuMetni(const QString& Metin) override;
+    void IslemDurumuBitir() override;
+    void FrameGoster(TFrameKontrol* K, bool Goster) override;
+    void FrameKomutlariniAyarla(TFrameKontrol* K) override;
+    void FrameDegisikligi(TFrameKontrol* K) override;
+    void KomutSuresi(TFrameKontrol* K, TFrameKomutu Komut, int64_t Milisaniye) override;
+    void BaskiSabitDegiskenleri(FrxCxReport::TfrxcxReport& Rapor) override;
+
+private:
+    TAna& fAna;
+};
