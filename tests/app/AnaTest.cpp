@@ -5,6 +5,7 @@
 #include "tests/support/PencereDenetimi.h"
 
 #include "app/Ana.h"
+#include "app/AnaBelgeEkranlari.h"
 #include "app/AnaGridServisleri.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
@@ -1953,7 +1954,7 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
-    ASSERT_EQ(&OrtakIslemler::BelgeEkranlari(), a);
+    ASSERT_NE(dynamic_cast<TAnaBelgeEkranlari*>(&OrtakIslemler::BelgeEkranlari()), nullptr);
 
     SahteEntegrator::TSahteEntegrator sunucu;
     sunucu.Baslat();
@@ -2024,13 +2025,15 @@ TEST(AnaPencere, KayitliDiyaloglarinHepsi) {
         QApplication::processEvents();
         EXPECT_TRUE(ekran.contains(d->frameGeometry()))
             << d->frameGeometry().width() << "×" << d->frameGeometry().height();
-        for (QPushButton* p : d->findChildren<QPushButton*>())
-            if (p->isVisibleTo(d))
+        for (QPushButton* p : d->findChildren<QPushButton*>()) {
+            if (p->isVisibleTo(d)) {
                 EXPECT_TRUE(d->rect().contains(QRect(p->mapTo(d, QPoint()), p->size())))
                     << p->text().toStdString();
+            }
+        }
         EXPECT_EQ(TestSupport::CakisanMnemonikler(d).join(u'|').toStdString(), "");
         d->activateWindow();
-        QTest::qWaitForWindowActive(d);
+        (void)QTest::qWaitForWindowActive(d);
         QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : d;
         QTest::keyClick(odak, Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!d->isVisible(), 2000);
