@@ -5,7 +5,6 @@
 #include "app/Form_Ayarlar.h"
 #include "app/Frame_FiramBilgileri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"

@@ -1,10 +1,10 @@
 #include "app/AnaSayfa.h"
 
 #include "app/start/VersiyonKontrolUnit.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "platform/firebird/Transaction.h"
@@ -486,7 +486,7 @@ void THosgeldin::Hazirla() {
     EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     TScopeGuard kum([] { EkranArayuzu().KumSaati(false, QString(), false); });
     GrafikleriTemizle();
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (db) {
         const int yil = CalisilanYil();
         fb::Transaction tr(db);

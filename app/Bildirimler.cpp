@@ -1,9 +1,9 @@
 #include "app/Bildirimler.h"
 
 #include "app/start/OturumAyarlari.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/types/FormatDateTime.h"
@@ -212,7 +212,7 @@ void TBildirimler::FibEvent_DataEventAlert(const QString& Olay, int) {
 }
 
 void TBildirimler::YeniIletiUyarisi() {
-    fb::Database* db = fDb ? fDb : MurvaDB::AnaVeritabani;
+    fb::Database* db = fDb ? fDb : Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !MurvaDB::AktifKullanici) return;
     try {
         const std::optional<Iletiler::TBalonIletisi> ileti =

@@ -1,6 +1,5 @@
 #include "app/Frame_FiramBilgileri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/FirmaSorgulari.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -208,7 +207,7 @@ QString TYonetim_Firma_Bilgileri::LogoDosyasi() const {
 }
 
 void TYonetim_Firma_Bilgileri::Yukle() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     for (QWidget* w : std::as_const(fAlanlar))
         if (auto* l = qobject_cast<QLineEdit*>(w)) l->clear();
     fSermaye->setValue(0);
@@ -249,7 +248,7 @@ void TYonetim_Firma_Bilgileri::Ac() {
 }
 
 bool TYonetim_Firma_Bilgileri::Var(const char* Tablo, const char* Sutun, const QString& Deger) const {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return false;
     return FirmaSorgulari::DegerVar(*db, Tablo, Sutun, Deger);
 }
@@ -273,7 +272,7 @@ void TYonetim_Firma_Bilgileri::IlIlceCikis() {
 }
 
 bool TYonetim_Firma_Bilgileri::Kaydet() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return false;
     bool tamam = true;
     if (Metin(QStringLiteral("KODU"))->text().trimmed().isEmpty())

@@ -1,7 +1,7 @@
 #include "app/Frame_LogListesi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/LogSorgulari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/TarihAraliklari.h"
@@ -189,7 +189,7 @@ void TLogListesi::TarihAraligiSecildi() {
 }
 
 void TLogListesi::Hazirla() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return;
     // 1. Without a start date the first period is taken.
     if (fTarih1->date() == fTarih1->minimumDate()) {

@@ -4,7 +4,7 @@
 #include "app/Bildirimler.h"
 #include "app/Frame_Belgelerim.h"
 #include "app/Frame_Yazicilar.h"
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/messages/screens/Form_IletiDetay.h"
 #include "modules/messages/screens/IletilerModulu.h"
 #include "ui/framework/ModulKaydi.h"
@@ -17,7 +17,7 @@ void IletiModulunuKaydet() {
     TAna::EklentiEkle([](TAna& Ana) {
         TAna* ana = &Ana;
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_IletiGonder"),
-                            [] { YeniIletiFormuAc(MurvaDB::AnaVeritabani); });
+                            [] { YeniIletiFormuAc(Kitaplik::Oturum().FirmaVeritabani); });
         Ana.OzelKomutAyarla(QStringLiteral("actGenel_Iletiler"), [ana] {
             if (QAction* a = ana->Aksiyon(QStringLiteral("actGenel_Iletiler")))
                 a->setProperty("ImageIndex", 295);
@@ -29,7 +29,7 @@ void IletiModulunuKaydet() {
             if (TBildirimler* b = ana->Bildirimler()) b->FlashKapat();
         };
         b->actGenel_Iletiler = Ana.Aksiyon(QStringLiteral("actGenel_Iletiler"));
-        b->IletiAc = [](int ID) { IletiFormuAc(ID, MurvaDB::AnaVeritabani); };
+        b->IletiAc = [](int ID) { IletiFormuAc(ID, Kitaplik::Oturum().FirmaVeritabani); };
         b->IletiPenceresiYenile = IletiPenceresiniYenile;
         b->IletilerYeniIletiKontrol = IletilerEkraninaBildir;
     });

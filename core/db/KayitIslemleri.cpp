@@ -2,6 +2,7 @@
 #include "core/db/MurvaDB.h"
 #include "core/lib/KitaplikIslemDurumu.h"
 #include "core/lib/KitaplikMesajlari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/data/DataSet.h"
 #include "platform/firebird/Database.h"
@@ -317,7 +318,7 @@ enum class TKontrol { Var, BirdenFazla, Sil };
 
 bool KayitKontrolu(TKontrol Tur, const QString& TabloAdi, const QStringList& Alanlar,
                    const QList<Variant>& Degerler, bool SQLGoster) {
-    fb::Database* db = AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || Alanlar.isEmpty()) return false;
     if (Alanlar.size() != Degerler.size()) {
         Mesaj(QStringLiteral("HATA : Alan sayısı kadar değer girmeniz gerekmektedir."),
@@ -479,8 +480,8 @@ private:
 };
 
 fb::Database* AnaVeritabaniGerekli() {
-    if (!AnaVeritabani) Hata(QStringLiteral("Açık bir firma veritabanı yok."));
-    return AnaVeritabani;
+    if (!Kitaplik::Oturum().FirmaVeritabani) Hata(QStringLiteral("Açık bir firma veritabanı yok."));
+    return Kitaplik::Oturum().FirmaVeritabani;
 }
 
 } // namespace

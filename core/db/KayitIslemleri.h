@@ -1,15 +1,15 @@
 #pragma once
 // One-record routines of the definition and list screens, on the open firm-year database
-// (AnaVeritabani): placing values into an SQL text, asking whether records exist, deleting them,
-// opening one record into a form, saving one record, and making a hand-written select editable.
-// Each routine makes its own data set and transaction.
+// (Kitaplik::Oturum().FirmaVeritabani): placing values into an SQL text, asking whether records exist,
+// deleting them, opening one record into a form, saving one record, and making a hand-written select
+// editable. Each routine makes its own data set and transaction.
 //
 // Values never become SQL text: every value goes to the database as a bound parameter. Only names
 // (tables, columns) are written into the text, and only names the design knows (or, without a
 // design, plain identifiers).
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/types/Variant.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "core/db/KitaplikSorgu.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikGizliDeger.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbError.h"
 #include "platform/firebird/SqlValue.h"
@@ -111,7 +111,7 @@ QString AnaVeritabaniYokMetni() {
 }
 
 TAnaSorgu::TAnaSorgu(const QString& Sql, bool Yazma) : fYazma(Yazma) {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) {
         MurvaDB::DuzMesaj(AnaVeritabaniYokMetni());
         throw EAnaVeritabaniYok(AnaVeritabaniYokMetni());
@@ -225,11 +225,11 @@ void AnaSorguSerbest(std::unique_ptr<TAnaSorgu>& Sorgu) {
 namespace Ic {
 
 fb::Database& AnaVeritabaniGerekli() {
-    if (!MurvaDB::AnaVeritabani) {
+    if (!Kitaplik::Oturum().FirmaVeritabani) {
         MurvaDB::DuzMesaj(AnaVeritabaniYokMetni());
         throw EAnaVeritabaniYok(AnaVeritabaniYokMetni());
     }
-    return *MurvaDB::AnaVeritabani;
+    return *Kitaplik::Oturum().FirmaVeritabani;
 }
 
 std::unique_ptr<TAnaSorgu> KayitSorgusu(const char* Tablo, const char* Sutun, bool TamsayiSutun,

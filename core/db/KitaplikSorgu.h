@@ -4,6 +4,7 @@
 // screen's work without touching that screen's data sets or transactions. Values are always
 // bound as parameters.
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/types/Currency.h"
 #include "platform/types/DateTime.h"
 #include "platform/types/Variant.h"
@@ -80,7 +81,7 @@ void HazirSorgulariBirak();
 // statements an engine keeps prepared for a connection of its own are let go with them.
 uint64_t HazirSorguKusagi();
 
-// Runs Sql (":NAME" parameters from Parametreler) on MurvaDB::AnaVeritabani in a read-committed,
+// Runs Sql (":NAME" parameters from Parametreler) on Kitaplik::Oturum().FirmaVeritabani in a read-committed,
 // read-only transaction of its own (Yazma: a writing one, committed by Onayla). Without a main
 // database the plain message hook gets the standard text and EAnaVeritabaniYok is raised; no
 // statement runs. A database error reaches the caller; the query is released first.

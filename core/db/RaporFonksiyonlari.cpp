@@ -1,12 +1,12 @@
 #include "core/db/RaporFonksiyonlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/report/Expression.h"
 
@@ -192,7 +192,7 @@ QDateTime tarihSaat(double d) {
 
 QString kucukDb(const std::function<QString()>& f) {
     // A lookup without an open database finds nothing.
-    if (!MurvaDB::AnaVeritabani) return {};
+    if (!Kitaplik::Oturum().FirmaVeritabani) return {};
     return f();
 }
 
@@ -269,7 +269,8 @@ QVariant AktifRaporUserFunction(const QString& MethodName, const QVariantList& p
             return kucukDb([&] { return Kitaplik::GrupAdiBul(metin(p, 0), TGrupTuru(tur)); });
         }
         if (ad == QLatin1String("STOKKODUNDANADIBUL"))
-            return kucukDb([&] { return Kitaplik::StokAdiGetir(*MurvaDB::AnaVeritabani, metin(p, 0)); });
+            return kucukDb(
+                [&] { return Kitaplik::StokAdiGetir(*Kitaplik::Oturum().FirmaVeritabani, metin(p, 0)); });
         if (ad == QLatin1String("KULLANICIADIBUL"))
             return Kaynaklar().KullaniciAdiSoyadi ? Kaynaklar().KullaniciAdiSoyadi(metin(p, 0)) : metin(p, 0);
         if (ad == QLatin1String("ISLEMKODUNDANADIBUL")) return IslemKoduUzunMetni(tamsayi(p, 0));

@@ -1,9 +1,9 @@
 #include "modules/documents/FaturaEkraniEFatura.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/SabitKodListeleri.h"
@@ -59,8 +59,8 @@ UBLFaturaOlustur::TCariKaydi FaturaCarisi(const Kitaplik::TCariKaydi& c, const Q
     bool sayi = false;
     const int kod = c.AraciKurum_Adres_Ulke.trimmed().toInt(&sayi);
     k.AraciKurum_Adres_Ulke = sayi ? EFaturaKaynaklari::UlkeAdi(kod) : c.AraciKurum_Adres_Ulke;
-    if (MurvaDB::AnaVeritabani && Profil == u"IHRACAT")
-        k.Ulke = EFaturaKaynaklari::CariUlkeAdi(*MurvaDB::AnaVeritabani, c.Kodu);
+    if (Kitaplik::Oturum().FirmaVeritabani && Profil == u"IHRACAT")
+        k.Ulke = EFaturaKaynaklari::CariUlkeAdi(*Kitaplik::Oturum().FirmaVeritabani, c.Kodu);
     k.AraciKurum_Adres_Il = c.AraciKurum_Adres_Il;
     k.AraciKurum_Adres_Ilce = c.AraciKurum_Adres_Ilce;
     k.AraciKurum_Adres_Mahalle = c.AraciKurum_Adres_Mahalle;
@@ -248,7 +248,7 @@ UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi(const TFaturaEkrani& Belge) {
     b.IslemID = Belge.IslemID;
     b.Entegrator = EntegratorAyari();
 
-    if (MurvaDB::AnaVeritabani) {
+    if (Kitaplik::Oturum().FirmaVeritabani) {
         Kitaplik::TFirmaBilgileri firma;
         Kitaplik::FirmaBilgileriOku(firma);
         b.Firma = {firma.UNVANI,        firma.ADRES1,   firma.ADRES2,  firma.ADRES_ILILCE,
@@ -256,10 +256,10 @@ UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi(const TFaturaEkrani& Belge) {
                    firma.EMAIL,         firma.WEB,      QString(),     QString()};
     }
     Kitaplik::TCariKaydi cari;
-    if (MurvaDB::AnaVeritabani && !Belge.aCariKodu.isEmpty())
+    if (Kitaplik::Oturum().FirmaVeritabani && !Belge.aCariKodu.isEmpty())
         Kitaplik::CariKaydiOku(Belge.aCariKodu, 0, cari);
     b.CariKaydi = FaturaCarisi(cari, b.FaturaProfili);
-    if (MurvaDB::AnaVeritabani && !cari.Kodu.isEmpty()) {
+    if (Kitaplik::Oturum().FirmaVeritabani && !cari.Kodu.isEmpty()) {
         OrtakIslemler::TTeslimEdenBilgisi t;
         OrtakIslemler::TeslimEdenBilgisiAl(cari.Kodu, Belge.aCariAdresKodu, t);
         b.MusteriAdresi = {t.Unvani, t.Adresi, t.IlIlce, t.VergiDairesi, t.VergiTcNo};
@@ -303,9 +303,9 @@ UBLFaturaOlustur::TFaturaBilgisi EFaturaBilgisi(const TFaturaEkrani& Belge) {
     for (const auto& r : h.memOTVDagilimi)
         b.OTVDagilimi.push_back(
             {TSecim{r.Kod, OTVDagilimiKodMetni(r.Kod)}, r.Oran.toDouble(), r.OTV, r.OTV_Doviz});
-    if (MurvaDB::AnaVeritabani && b.EFaturaTipi == u"IADE")
+    if (Kitaplik::Oturum().FirmaVeritabani && b.EFaturaTipi == u"IADE")
         for (const auto& f : EFaturaKaynaklari::IadeEdilenFaturalar(
-                 *MurvaDB::AnaVeritabani, Belge.DonusturulecekIslemIDler, Belge.IslemID))
+                 *Kitaplik::Oturum().FirmaVeritabani, Belge.DonusturulecekIslemIDler, Belge.IslemID))
             b.IadeEdilenFaturalar.push_back({f.BelgeNo, f.Tarih});
     b.TevkifatGruplari = TevkifatGruplari(h);
     for (const FaturaSatiri::TSatirHucreleri& s : h.Satirlar)

@@ -1,8 +1,8 @@
 #include "modules/documents/FaturaEkraniYukleme.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeSatirlari.h"
 #include "modules/documents/BelgeYazici.h"
@@ -135,7 +135,8 @@ bool BelgeYukle(fb::Database& Db, fb::Transaction* Tr, int IslemID, TFaturaFrame
     BaslikKaydiOku(k, b);
     Kitaplik::TCariKaydi c;
     // The account card, as every card, of the open firm-year.
-    if (MurvaDB::AnaVeritabani && !b.aCariKodu.isEmpty() && Kitaplik::CariKaydiOku(b.aCariKodu, 0, c)) {
+    if (Kitaplik::Oturum().FirmaVeritabani && !b.aCariKodu.isEmpty() &&
+        Kitaplik::CariKaydiOku(b.aCariKodu, 0, c)) {
         b.aCariUnvani = c.Unvani;
         b.CariKaydi.Okundu = true;
         b.CariKaydi.Kodu = c.Kodu;

@@ -2,8 +2,8 @@
 // a firm with documents shows the month table, charts, summary and due cheques the rules give, and
 // a user without the welcome-page right is kept on the guides.
 #include "app/AnaSayfa.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/types/DateTime.h"
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
@@ -65,13 +65,13 @@ protected:
         YetkiKontrol::YetkiBilgileriniTemizle();
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         FrameleriSerbestBirak();
     }
     std::unique_ptr<fb::Database> Ac(const QString& Yol) {
         auto db = TestSupport::databaseFor(Yol);
         db->Open();
-        MurvaDB::AnaVeritabani = db.get();
+        Kitaplik::Oturum().FirmaVeritabani = db.get();
         return db;
     }
     static void YetkiVer(bool Var) {

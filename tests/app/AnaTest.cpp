@@ -14,7 +14,6 @@
 #include "app/Form_YazilimGuncelleme.h"
 #include "app/ModulKayitlari.h"
 #include "app/start/ProgramBaslangici.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
@@ -334,7 +333,7 @@ TEST(AnaPencere, GiristenAnaPencereyeVeSeritDuzeni) {
         // The session now holds the firm-year database the window opened, beside the start
         // window's management database that the shared parts read.
         EXPECT_EQ(Kitaplik::Oturum().FirmaVeritabani, &a->Veritabani());
-        EXPECT_EQ(MurvaDB::AnaVeritabani, &a->Veritabani());
+        EXPECT_EQ(Kitaplik::Oturum().FirmaVeritabani, &a->Veritabani());
         EXPECT_EQ(Kitaplik::Oturum().YonetimVeritabani, &b.Splash->dbYonetim());
         EXPECT_EQ(OrtakIslemler::Ortak, a->Ortak());
         EXPECT_EQ(Kitaplik::Oturum().OrtakVeriModulu, a->Ortak()); // the session holds it
@@ -1992,6 +1991,7 @@ TEST(AnaPencere, AnswersTheEInvoiceUserQueryThroughTheIntegrator) {
 }
 
 #include "AnaTest.moc"
+#include "core/lib/KitaplikOturum.h"
 
 // Every registered screen that is a dialog, opened in the logged-in program: it fits a 1366 × 768
 // screen with its buttons in view, Alt+letter reaches one item, and Esc closes it.

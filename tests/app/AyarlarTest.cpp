@@ -5,11 +5,11 @@
 #include "app/Form_Ayarlar.h"
 
 #include "app/start/OturumAyarlari.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/EImzaAyarlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/AyarlarTablosu.h"
 #include "core/schema/FirmaTohumlari.h"
@@ -67,7 +67,7 @@ protected:
         Kitaplik::EImzaAyarlariniDegistir({});
         fDb = TestSupport::databaseFor(AyarlarVeritabani());
         fDb->Open();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Calistir(*fDb, {"DELETE FROM AYARLAR"});
         FirmaTohumlari::AyarlarTablosu_Ilkayarlariyap(*fDb, false);
         fKaynak = std::make_unique<AyarlarTablosu::TAyarlarTablosuKaynagi>(*fDb);
@@ -86,7 +86,7 @@ protected:
         fEkran.reset();
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
         fKaynak.reset();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         fDb.reset();
         Kitaplik::GizliKasaAyarla(nullptr);
         Kitaplik::EImzaAyarlariniDegistir({});

@@ -3,7 +3,6 @@
 // logo file, and the tax-office check.
 #include "app/Frame_FiramBilgileri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/KitaplikOturum.h"
 #include "platform/crypto/SecretStore.h"
@@ -30,7 +29,7 @@ protected:
         Kitaplik::GizliKasaAyarla(fKasa.get());
         fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
         fDb->Open();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Calistir(*fDb, {"DELETE FROM FIRMA", "DELETE FROM VERGI_DAIRELERI WHERE VD_ADI = 'KADIKÖY'",
                         "INSERT INTO VERGI_DAIRELERI (VD_ADI) VALUES ('KADIKÖY')"});
         fEski = Kitaplik::Oturum().FirmaYili;
@@ -44,7 +43,7 @@ protected:
     }
     void TearDown() override {
         Kitaplik::Oturum().FirmaYili = fEski;
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         fDb.reset();
         Kitaplik::GizliKasaAyarla(nullptr);
         QDir(fKlasor).removeRecursively();

@@ -3,9 +3,9 @@
 // reply to everyone in it, an invitation, and a send the database refuses.
 #include "app/Ana.h"
 #include "app/Bildirimler.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SemaDDL.h"
 #include "modules/messages/screens/Form_IletiDetay.h"
 #include "modules/messages/screens/Frame_Iletiler.h"
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
         fDb->Open();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         if (!MurvaDB::AktifKullanici)
             MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
         MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AYSE");
@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override {
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         fDb.reset();
     }
     // A row of ILETILER sent Gun days ago.

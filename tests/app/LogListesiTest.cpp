@@ -3,7 +3,7 @@
 #include "app/Form_TabloTasariminiKaydet.h"
 #include "app/Frame_LogListesi.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/app/SplashOrtami.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
         fDb->Open();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Calistir(*fDb,
                  {"DELETE FROM LOG",
                   "INSERT INTO LOG (ISLEM_TIPI, ZAMAN, KULLANICI_ADI, BELGE_TIPI, ISLEM_ID, BELGENO) VALUES "
@@ -42,7 +42,7 @@ protected:
         fEkran.aTarih2()->setDate(QDate(2031, 3, 2));
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         fDb.reset();
     }
     QStringList Liste() {

@@ -3,8 +3,8 @@
 // is gone with the offered new check.
 #include "modules/maintenance/screens/Frame_Bakim.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/KartServisleri.h"
@@ -48,7 +48,7 @@ protected:
         YetkiKontrol::YetkilerYuklendiAyarla(false);
         fDb = TestSupport::databaseFor(OrtakVeritabaniYolu());
         fDb->Open();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Temizle();
         // 986001: no document and unbalanced; 986002: not approved, balanced, no document either.
         Calistir(*fDb, {"INSERT INTO MUHFISLISTE (ISLEM_ID, TARIH, ISLEM_TURU, KULLANICI_ONAYI) VALUES "
@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override {
         Temizle();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         fDb.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         YetkiKontrol::YetkilerYuklendiAyarla(fYetkilerYuklu);

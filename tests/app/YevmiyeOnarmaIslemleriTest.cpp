@@ -4,8 +4,8 @@
 // each command, the voucher, document and history windows, print, find and the row colours.
 #include "modules/maintenance/screens/Frame_Bakim.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeEkranlari.h"
@@ -95,7 +95,7 @@ protected:
         YetkiKontrol::YetkilerYuklendiAyarla(false);
         fDb = TestSupport::databaseFor(VeritabaniAdresi());
         fDb->Open();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Calistir(*fDb, {"DELETE FROM MUHFISI", "DELETE FROM MUHFISLISTE", "DELETE FROM ISLEMLER",
                         "DELETE FROM ISLEMLISTE", "DELETE FROM HESAPPLANI"});
         AnaKayitlariKur(*fDb);
@@ -113,7 +113,7 @@ protected:
         fEkran.reset();
         fZincir.reset();
         fSayac.reset();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         fDb.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);

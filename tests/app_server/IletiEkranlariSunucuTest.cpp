@@ -2,8 +2,8 @@
 // them: a message from another workstation raises one alert and shows in the open inbox; a reply
 // in a thread whose window is open reloads that window instead of alerting.
 #include "app/Bildirimler.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/messages/screens/Form_IletiDetay.h"
 #include "modules/messages/screens/Frame_Iletiler.h"
 #include "modules/messages/screens/IletilerModulu.h"
@@ -28,7 +28,7 @@ TEST(IletiEkranlariSunucu, AMessageFromAnotherConnectionAlertsOnceAndShowsInTheI
     {
         auto db = TestSupport::databaseFor(sunucuYolu);
         db->Open();
-        MurvaDB::AnaVeritabani = db.get();
+        Kitaplik::Oturum().FirmaVeritabani = db.get();
         QWidget ana;
         TBildirimler b(&ana);
         b.GorevCubuguUyarisi = [](QWidget*) {};
@@ -88,7 +88,7 @@ TEST(IletiEkranlariSunucu, AMessageFromAnotherConnectionAlertsOnceAndShowsInTheI
         olaylar.UnRegisterEvents();
         FrameleriSerbestBirak();
         FrameEkraniAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
     QFile::remove(yol);
 }

@@ -2,7 +2,7 @@
 // shipped design: a few accounts with sales and purchase invoices, collections and payments.
 #include "Samples.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "modules/accounts/screens/Frame_CariAcilisFisi.h"
@@ -87,7 +87,7 @@ fb::Database* RaporVeritabani() {
 KAVLOR_SAMPLE("cari-alis-odeme-raporu") {
     fb::Database* db = RaporVeritabani();
     if (!db) return new QWidget;
-    MurvaDB::AnaVeritabani = db;
+    Kitaplik::Oturum().FirmaVeritabani = db;
     auto* r = new TCari_AlisOdemeRaporu;
     r->aTarihAraligi->SetDonem(MurvaExpress::tadOzelTarih);
     r->aTarihAraligi->SetBaslangic(TDateTime::fromQDate(QDate(2024, 1, 1)));
@@ -100,7 +100,7 @@ KAVLOR_SAMPLE("cari-alis-odeme-raporu") {
 KAVLOR_SAMPLE("cari-acilis-fisi") {
     fb::Database* db = RaporVeritabani();
     if (!db) return new QWidget;
-    MurvaDB::AnaVeritabani = db;
+    Kitaplik::Oturum().FirmaVeritabani = db;
     auto* f = new TCari_HesapAcilisFisi;
     f->aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate(2024, 1, 1)));
     f->AcilisDegerleriniYukle();

@@ -4,8 +4,8 @@
 
 #include "app/AnaSayfa.h"
 #include "app/Bildirimler.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
 #include "platform/firebird/Database.h"
@@ -158,7 +158,7 @@ fb::Database* OrnekVeritabani(bool Bos = false) {
 }
 
 QWidget* OrnekSayfa(THosgeldin::TSayfa Sayfa, bool Bos = false, int Genislik = 1180) {
-    MurvaDB::AnaVeritabani = OrnekVeritabani(Bos);
+    Kitaplik::Oturum().FirmaVeritabani = OrnekVeritabani(Bos);
     Kitaplik::Oturum().FirmaYili.CalismaYili = 2025;
     const QString site = QStringLiteral("https://www.ornek.com.tr");
     THosgeldin::Adresler = {site, site + QStringLiteral("/yardim.pdf"), site + QStringLiteral("/pratik.pdf"),

@@ -1,9 +1,9 @@
 #include "ui/framework/RaporTasarim.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/RaporTasarimlari.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"
 #include "ui/framework/BaskiHizmetleriArayuzu.h"
 #include "ui/framework/FrxPreview.h"
@@ -39,7 +39,7 @@ bool dosyayaYaz(const QString& dosya, const QByteArray& icerik, QString* hata) {
 }
 
 fb::Database* veritabani() {
-    return PaylasimVeritabani ? PaylasimVeritabani() : MurvaDB::AnaVeritabani;
+    return PaylasimVeritabani ? PaylasimVeritabani() : Kitaplik::Oturum().FirmaVeritabani;
 }
 
 // The item of a design file in the design box, by its file name: the user's file of a name and the

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/screens/BazIslem.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/FrxCxReport.h"
@@ -22,7 +22,7 @@
 namespace CariRaporEkranlari {
 
 fb::Database& Veritabani() {
-    return *MurvaDB::AnaVeritabani;
+    return *Kitaplik::Oturum().FirmaVeritabani;
 }
 
 void Uyari(const QString& Metin, const QString& Baslik) {

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_CariAdresGiris.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
 #include "modules/accounts/screens/Form_VergiDairesi.h"
@@ -66,9 +66,9 @@ TCari_AdresGiris_Sanal::TCari_AdresGiris_Sanal(QWidget* parent)
         k->Properties()->OnButtonClick = [sec](TcxCustomEdit*, int) { sec(); };
         k->OnExit = [sec, ilce](KodGirisi::TvxKodEdit* s) {
             const QString metin = Donusumler::VarMetin(s->EditValue()).trimmed();
-            if (metin.isEmpty() || !MurvaDB::AnaVeritabani) return;
-            if (ilce ? IlceVergiDaireleri::IlceVar(*MurvaDB::AnaVeritabani, metin)
-                     : IlceVergiDaireleri::VergiDairesiAdiVar(*MurvaDB::AnaVeritabani, metin))
+            if (metin.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani) return;
+            if (ilce ? IlceVergiDaireleri::IlceVar(*Kitaplik::Oturum().FirmaVeritabani, metin)
+                     : IlceVergiDaireleri::VergiDairesiAdiVar(*Kitaplik::Oturum().FirmaVeritabani, metin))
                 return;
             GuvenliOdaklan(s);
             sec();
@@ -88,10 +88,10 @@ bool TCari_AdresGiris_Sanal::Kontrol() {
     if (!Zorunlu(QStringLiteral("aAdresKodu"), QStringLiteral("Adres Kodu")) ||
         !Zorunlu(QStringLiteral("aUnvani"), QStringLiteral("Adres Ünvanı")))
         return false;
-    if (!YeniKayit || !MurvaDB::AnaVeritabani) return true;
+    if (!YeniKayit || !Kitaplik::Oturum().FirmaVeritabani) return true;
     const QString kod = Donusumler::VarMetin(Editor(QStringLiteral("aAdresKodu"))->EditValue());
     bool tamam = true;
-    Kitaplik::KayitYapilamadiUyarisi(AdresKoduVar(*MurvaDB::AnaVeritabani, AcilanCariKodu, kod),
+    Kitaplik::KayitYapilamadiUyarisi(AdresKoduVar(*Kitaplik::Oturum().FirmaVeritabani, AcilanCariKodu, kod),
                                      u'"' + kod + QStringLiteral("\" Kodu daha önceden kullanılmıştır.\r") +
                                          QStringLiteral("Lütfen gerekli değişikliği yapınız."),
                                      Editor(QStringLiteral("aAdresKodu")), tamam);

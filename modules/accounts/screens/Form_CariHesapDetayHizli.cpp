@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -632,8 +631,8 @@ void TCari_HesapKarti::ListeleriDoldur() {
 void TCari_HesapKarti::Yukle(int Kayit_ID) {
     fKart.Acilacak = Acilacak;
     Acilacak.clear();
-    if (MurvaDB::AnaVeritabani)
-        KartiAc(*MurvaDB::AnaVeritabani, Kayit_ID, fKart);
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        KartiAc(*Kitaplik::Oturum().FirmaVeritabani, Kayit_ID, fKart);
     else
         KartiTemizle(fKart);
     fRisk = {};
@@ -659,11 +658,11 @@ void TCari_HesapKarti::Goster() {
     SekmeleriBagla();
     if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
     if (auto* e = qobject_cast<TcxCustomTextEdit*>(Editor(QStringLiteral("FAALIYET_SEKTORU"))))
-        if (MurvaDB::AnaVeritabani) {
+        if (Kitaplik::Oturum().FirmaVeritabani) {
             if (QLineEdit* l = e->findChild<QLineEdit*>()) {
                 // The list is read again at every show; the previous one goes with it.
                 QCompleter* eski = l->completer();
-                auto* c = new QCompleter(FaaliyetSektorleri(*MurvaDB::AnaVeritabani), e);
+                auto* c = new QCompleter(FaaliyetSektorleri(*Kitaplik::Oturum().FirmaVeritabani), e);
                 c->setCaseSensitivity(Qt::CaseInsensitive);
                 l->setCompleter(c);
                 if (eski) eski->deleteLater();
@@ -690,13 +689,13 @@ bool TCari_HesapKarti::Ac(int Kayit_ID) {
 }
 
 TKayitSonucu TCari_HesapKarti::KaydiYaz(const TKartDegerleri&, bool) {
-    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    if (!Kitaplik::Oturum().FirmaVeritabani) return TKayitSonucu::Vazgecildi();
     EditorleriOku();
     // "Yeni Hesap Kodu" counts while the editor is shown.
     const TdxLayoutItem* yeniOge = Layout()->FindItem(fYeniKod);
     fKart.YeniCariKodu =
         yeniOge && yeniOge->Visible() ? Donusumler::VarMetin(fYeniKod->EditValue()).trimmed() : QString();
-    const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*MurvaDB::AnaVeritabani, fKart);
+    const TKayitEngeli engel = CariHesapKarti::KayitYapilabilir(*Kitaplik::Oturum().FirmaVeritabani, fKart);
     if (engel.Var()) {
         if (QTabWidget* t = Sayfalar()) t->setCurrentIndex(0);
         TKayitSonucu red = TKayitSonucu::Reddet(engel.Mesaj, engel.Alan, engel.Baslik);
@@ -715,7 +714,7 @@ TKayitSonucu TCari_HesapKarti::KaydiYaz(const TKartDegerleri&, bool) {
         return TKayitSonucu::Vazgecildi();
     }
     try {
-        KartiKaydet(*MurvaDB::AnaVeritabani, fKart);
+        KartiKaydet(*Kitaplik::Oturum().FirmaVeritabani, fKart);
     } catch (const ECariKayitHatasi& h) {
         TKayitSonucu red = TKayitSonucu::Reddet(h.message());
         red.Odak = yeniKod.isEmpty() ? static_cast<QWidget*>(fKodu) : static_cast<QWidget*>(fYeniKod);
@@ -728,7 +727,7 @@ TKayitSonucu TCari_HesapKarti::KaydiYaz(const TKartDegerleri&, bool) {
 void TCari_HesapKarti::FarkliKaydet() {
     if (YetkilerYuklendi() && YetkiKontrolEt(ytKayit, QStringLiteral("TCariListesi"), true)) return;
     EditorleriOku();
-    if (MurvaDB::AnaVeritabani) FarkliKaydetHazirla(*MurvaDB::AnaVeritabani, fKart);
+    if (Kitaplik::Oturum().FirmaVeritabani) FarkliKaydetHazirla(*Kitaplik::Oturum().FirmaVeritabani, fKart);
     fKodu->setEnabled(true);
     fKodu->SetEditValue(Variant(fKart.Metin(QStringLiteral("KODU"))));
     GuvenliOdaklan(fKodu);
@@ -747,14 +746,14 @@ void TCari_HesapKarti::RiskYaz() {
 }
 
 void TCari_HesapKarti::RiskAnaliziniHesapla() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     TcxCustomEdit* limit = Editor(QStringLiteral("RISK_LIMITI"));
     if (limit->EditModified()) limit->PostEditValue();
     const Variant l = limit->EditValue();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fRisk = CariRiskAnalizi::RiskAnaliziniHesapla(*MurvaDB::AnaVeritabani, fKodu->EditText().trimmed(),
-                                                  l.isNullOrEmpty() ? Currency() : l.toCurrency(),
-                                                  TDateTime::fromQDate(QDate::currentDate()));
+    fRisk = CariRiskAnalizi::RiskAnaliziniHesapla(
+        *Kitaplik::Oturum().FirmaVeritabani, fKodu->EditText().trimmed(),
+        l.isNullOrEmpty() ? Currency() : l.toCurrency(), TDateTime::fromQDate(QDate::currentDate()));
     QApplication::restoreOverrideCursor();
     RiskYaz();
 }
@@ -887,14 +886,14 @@ void TCari_HesapKarti::SecimAc(const QString& Alan) {
 }
 
 void TCari_HesapKarti::AlanTerkEdildi(const QString& Alan) {
-    if (!MurvaDB::AnaVeritabani || !isVisible()) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani || !isVisible()) return;
     TcxCustomEdit* e = Editor(Alan);
     if (!e) return;
     if (e->EditModified()) e->PostEditValue();
     const QString metin = Donusumler::VarMetin(e->EditValue());
     if (Alan.startsWith(QLatin1String("OZEL_KOD"))) {
-        const auto s =
-            CariAramaAlanlari::OzelKodKontrol(*MurvaDB::AnaVeritabani, 23 + Alan.right(1).toInt(), metin);
+        const auto s = CariAramaAlanlari::OzelKodKontrol(*Kitaplik::Oturum().FirmaVeritabani,
+                                                         23 + Alan.right(1).toInt(), metin);
         if (s.Bulundu) {
             if (!s.Kodu.isEmpty()) e->SetEditValue(Variant(s.Kodu));
             fKart.OzelKodAdi[Alan.right(1).toInt() - 1] = s.Adi;
@@ -913,11 +912,11 @@ void TCari_HesapKarti::AlanTerkEdildi(const QString& Alan) {
         return;
     }
     if (Alan == QLatin1String("PLASIYER")) {
-        if (!CariAramaAlanlari::PlasiyerGecerli(*MurvaDB::AnaVeritabani, metin)) SecimAc(Alan);
+        if (!CariAramaAlanlari::PlasiyerGecerli(*Kitaplik::Oturum().FirmaVeritabani, metin)) SecimAc(Alan);
         return;
     }
     if (!CariAramaAlanlari::AramaAlani(Alan)) return;
-    if (!CariAramaAlanlari::AlanGecerli(*MurvaDB::AnaVeritabani, Alan, metin)) SecimAc(Alan);
+    if (!CariAramaAlanlari::AlanGecerli(*Kitaplik::Oturum().FirmaVeritabani, Alan, metin)) SecimAc(Alan);
 }
 
 // ---- the lists ------------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_CariHesapListeHizli.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/accounts/screens/Form_CariHesapDetayHizli.h"
@@ -260,7 +260,7 @@ void TCari_ListeHizli_Sanal::Doldur() {
 }
 
 void TCari_ListeHizli_Sanal::Ara(bool Sinirli, const QString& Metin) {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     // The firm's captions of the special fields (settings 27 to 34).
     for (int i = 0; i < 8; ++i) {
         Variant b;
@@ -277,7 +277,7 @@ void TCari_ListeHizli_Sanal::Ara(bool Sinirli, const QString& Metin) {
     if (!metin.isEmpty()) fAranan->setText(ArananMetni(metin));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int sinir = Sinirli ? ListeSiniri() : 0;
-    fSatirlar = CariHizliListe::Ara(*MurvaDB::AnaVeritabani, metin, sinir);
+    fSatirlar = CariHizliListe::Ara(*Kitaplik::Oturum().FirmaVeritabani, metin, sinir);
     QApplication::restoreOverrideCursor();
     // The hint offers every account while the limit cut the list short.
     fSinir->setText(OrtakBelgeIslemleri::KayitSiniriMetni(sinir));
@@ -349,8 +349,8 @@ void TCari_ListeHizli_Sanal::DetayGoster() {
     fMuhYetkili->setText(s.MUHASEBE_YETKILISI);
     fIsTel->setText(s.IS_TELEFONU1);
     fCepTel->setText(s.CEP_TELEFONU1);
-    if (!MurvaDB::AnaVeritabani) return;
-    const TBakiye b = Bakiyesi(*MurvaDB::AnaVeritabani, s.KODU);
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    const TBakiye b = Bakiyesi(*Kitaplik::Oturum().FirmaVeritabani, s.KODU);
     fBakiye->setText(OrtakBelgeIslemleri::BakiyeFormatla(b.Bakiye));
     fBakiyeDoviz->setText(OrtakBelgeIslemleri::BakiyeFormatla(b.DovizBakiye));
 }
@@ -413,7 +413,7 @@ bool TCari_ListeHizli_Sanal::Sil() {
         return false;
     }
     const TCariSatiri s = fSatirlar[size_t(r)];
-    if (!MurvaDB::AnaVeritabani) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     // Asked before the confirmation, and again inside the delete's transaction.
     const auto sonuc = [&](TSilmeSonucu t) {
         if (t == ssGorevVar) Bildir(GorevVarMesaji, QStringLiteral("DİKKAT !"));
@@ -423,11 +423,11 @@ bool TCari_ListeHizli_Sanal::Sil() {
         }
         return t == ssSilindi;
     };
-    if (!sonuc(SilmeEngeli(*MurvaDB::AnaVeritabani, s.KODU))) return false;
+    if (!sonuc(SilmeEngeli(*Kitaplik::Oturum().FirmaVeritabani, s.KODU))) return false;
     if (!Sor(SilmeSorusu(s.KODU, s.UNVANI), QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru,
              Kitaplik::dgHayir))
         return false;
-    if (!sonuc(CariSil(*MurvaDB::AnaVeritabani, s.ID, s.KODU, s.UNVANI))) return false;
+    if (!sonuc(CariSil(*Kitaplik::Oturum().FirmaVeritabani, s.ID, s.KODU, s.UNVANI))) return false;
     fSatirlar.erase(fSatirlar.begin() + r);
     fGrid->DeleteRecord(r);
     KayitSayisi = int(fSatirlar.size());

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/EditBase.h"
 
 #include <QBoxLayout>
@@ -39,14 +39,14 @@ using Kitaplik::Bildir;
 
 void DepolananDosyayiAc(int ID) {
     using namespace DosyaYonetimi;
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     TAcmaAyarlari ayar;
     ayar.Onayla = [](const QString& Ad) {
         return Kitaplik::EkranArayuzu().MesajPenceresi(
                    Variant(CalistirmaSorusu(Ad)), QStringLiteral("DİKKAT !"), Kitaplik::mrDikkat1,
                    {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir, nullptr) == Kitaplik::dgEvet;
     };
-    const TAcmaSonucu s = DosyaYonetimi::DosyayiAc(*MurvaDB::AnaVeritabani, ID, ayar);
+    const TAcmaSonucu s = DosyaYonetimi::DosyayiAc(*Kitaplik::Oturum().FirmaVeritabani, ID, ayar);
     if (const QString m = AcmaHataMetni(s); !m.isEmpty()) Bildir(m, QStringLiteral("DOSYA"));
 }
 
@@ -132,7 +132,7 @@ bool TDosya_Yonetimi_Detay_Sanal::KayitYapilabilir() {
 
 TKayitSonucu TDosya_Yonetimi_Detay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace DosyaYonetimi;
-    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    if (!Kitaplik::Oturum().FirmaVeritabani) return TKayitSonucu::Vazgecildi();
     TDosyaKaydi k;
     k.ID = KayitID();
     k.DosyaAdi = d.Metin("DOSYA_ADI");
@@ -150,7 +150,7 @@ TKayitSonucu TDosya_Yonetimi_Detay_Sanal::KaydiYaz(const TKartDegerleri& d, bool
     k.Kod = d.Metin("KOD");
     if (const QString h = UzantiHatasi(k.DosyaUzantisi); !h.isEmpty()) return Kaydedilemez(h);
     try {
-        DosyaKaydet(*MurvaDB::AnaVeritabani, k, fYol);
+        DosyaKaydet(*Kitaplik::Oturum().FirmaVeritabani, k, fYol);
     } catch (const std::exception& e) {
         return Kaydedilemez(QString::fromUtf8(e.what()));
     }

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_Dosya_YonetimiHizliListe.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
 #include "modules/accounts/screens/Form_Dosya_YonetimiDetay.h"
 #include "ui/framework/BazKartFormu.h"
@@ -104,11 +104,11 @@ bool TDosya_Yonetimi_ListeHizli_Sanal::KartAc(bool Yeni) {
 }
 
 bool TDosya_Yonetimi_ListeHizli_Sanal::DosyaSil() {
-    if (!YetkiVar(YetkiKontrol::ytSil) || !MurvaDB::AnaVeritabani) return false;
+    if (!YetkiVar(YetkiKontrol::ytSil) || !Kitaplik::Oturum().FirmaVeritabani) return false;
     return OnayliSil(OdakDegeri(QStringLiteral("DOSYA_ADI")).toString() +
                          QStringLiteral("\nİsimli dosya silinecektir. Onaylıyormusunuz. ?"),
                      QStringLiteral("SİLME ONAYI"), Kitaplik::mrSoru,
-                     [](int ID) { DosyaYonetimi::DosyaSil(*MurvaDB::AnaVeritabani, ID); });
+                     [](int ID) { DosyaYonetimi::DosyaSil(*Kitaplik::Oturum().FirmaVeritabani, ID); });
 }
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyayiAc() {

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_GrupDetay.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/GrupTanimlari.h"
 #include "platform/ui/EditBase.h"
 
@@ -94,7 +94,7 @@ void TGrupDetay_Sanal::KayitAcildi(bool Yeni) {
 
 TKayitSonucu TGrupDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace GrupTanimlari;
-    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    if (!Kitaplik::Oturum().FirmaVeritabani) return TKayitSonucu::Vazgecildi();
     TGrupKaydi k;
     k.ID = KayitID();
     k.GrupTuru = GrupTuruAcilan;
@@ -108,7 +108,7 @@ TKayitSonucu TGrupDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/)
         k.Hesaplar[i] = d.Metin(QString::fromLatin1(HesapSatirlari[i].Kolon));
     TKayitDurumu durum = kdKaydedildi;
     try {
-        durum = GrupKaydet(*MurvaDB::AnaVeritabani, k, EskiKod);
+        durum = GrupKaydet(*Kitaplik::Oturum().FirmaVeritabani, k, EskiKod);
     } catch (const std::exception& e) {
         // The group and every code that follows it are as they were: say so, keep the card open.
         return TKayitSonucu::Reddet(QString::fromUtf8(e.what()), QStringLiteral("GRUP_KODU"));

@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_Gruplar.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/GrupTanimlari.h"
@@ -76,18 +76,19 @@ bool TGruplar_Sanal::KartAc(bool Yeni) {
 }
 
 bool TGruplar_Sanal::GrupSil() {
-    if (!YetkileriKontrolEt(GrupTuruAcilan, false, false, true) || !MurvaDB::AnaVeritabani) return false;
+    if (!YetkileriKontrolEt(GrupTuruAcilan, false, false, true) || !Kitaplik::Oturum().FirmaVeritabani)
+        return false;
     return OnayliSil(OdakDegeri(QStringLiteral("GRUP_ADI")).toString() +
                          QStringLiteral(" \nHesabı silinecektir. Onaylıyormusunuz ?"),
                      QStringLiteral("SİL"), Kitaplik::mrTehlike,
-                     [](int ID) { GrupTanimlari::GrupSil(*MurvaDB::AnaVeritabani, ID); });
+                     [](int ID) { GrupTanimlari::GrupSil(*Kitaplik::Oturum().FirmaVeritabani, ID); });
 }
 
 void TGruplar_Sanal::GruplariOlustur() {
-    if (!MurvaDB::AnaVeritabani) return;
-    FirmaTohumlari::GrupOlustur(*MurvaDB::AnaVeritabani);
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    FirmaTohumlari::GrupOlustur(*Kitaplik::Oturum().FirmaVeritabani);
     if (GrupTuruAcilan == GrupTanimlari::gtBanka)
-        GrupTanimlari::BankaGruplariniOlustur(*MurvaDB::AnaVeritabani);
+        GrupTanimlari::BankaGruplariniOlustur(*Kitaplik::Oturum().FirmaVeritabani);
     Hazirla();
 }
 
@@ -95,9 +96,9 @@ void TGruplar_Sanal::Secildi(int Kayit) {
     GrupKodu.clear();
     GrupAdi.clear();
     Hesaplar = {};
-    if (Kayit < 0 || !MurvaDB::AnaVeritabani) return;
-    if (GrupTanimlari::TGrupKaydi k;
-        GrupTanimlari::GrupOku(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ID")).toInt(), k))
+    if (Kayit < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
+    if (GrupTanimlari::TGrupKaydi k; GrupTanimlari::GrupOku(*Kitaplik::Oturum().FirmaVeritabani,
+                                                            OdakDegeri(QStringLiteral("ID")).toInt(), k))
         std::tie(GrupKodu, GrupAdi, Hesaplar) = std::tie(k.GrupKodu, k.GrupAdi, k.Hesaplar);
 }
 

@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/Form_HesapAylikOzet.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "platform/ui/ChartControl.h"
@@ -135,8 +134,9 @@ void THesapAylikOzet::Doldur(const QString& HesapKodu, const QString& HesapAdi, 
         fGrid->Columns(c)->SetVisible(yerel);
     for (int c : {int(sBorcDoviz), int(sAlacakDoviz), int(sBorcBakiyeDoviz), int(sAlacakBakiyeDoviz)})
         fGrid->Columns(c)->SetVisible(!yerel);
-    if (HesapKodu.isEmpty() || !MurvaDB::AnaVeritabani) return;
-    fOzet = AylikOzetHazirla(*MurvaDB::AnaVeritabani, HesapKodu, HesapTuru, CalismaYili(), DovizCinsi);
+    if (HesapKodu.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani) return;
+    fOzet = AylikOzetHazirla(*Kitaplik::Oturum().FirmaVeritabani, HesapKodu, HesapTuru, CalismaYili(),
+                             DovizCinsi);
     fGrid->BeginUpdate();
     fGrid->SetRecordCount(0);
     for (const TAylikOzetSatiri& s : fOzet.Satirlar) {

@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/Form_HesapPlani.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/screens/CariRaporCercevesi.h"
@@ -91,7 +90,7 @@ QPushButton* TGenel_HesapPlani_Sanal::Dugme(const QString& Ad) const {
 }
 
 bool TGenel_HesapPlani_Sanal::YazmaYetkisi() const {
-    return GirisYapildi() && MurvaDB::AnaVeritabani;
+    return GirisYapildi() && Kitaplik::Oturum().FirmaVeritabani;
 }
 
 THesapSatirTuru TGenel_HesapPlani_Sanal::Tur(int Satir) const {
@@ -129,9 +128,9 @@ void TGenel_HesapPlani_Sanal::Doldur() {
 
 void TGenel_HesapPlani_Sanal::HesapPlaniListele(const QString& Metin) {
     fSatirlar.clear();
-    if (MurvaDB::AnaVeritabani)
-        fSatirlar =
-            HesapPlaniListesi::HesapPlaniListele(*MurvaDB::AnaVeritabani, Metin, fHesaplar, GirisYapildi());
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        fSatirlar = HesapPlaniListesi::HesapPlaniListele(*Kitaplik::Oturum().FirmaVeritabani, Metin,
+                                                         fHesaplar, GirisYapildi());
     Doldur();
     const int r = HesapKodunaKonumlan(fSatirlar, Metin);
     if (r >= 0 && r < fSatirlar.size()) fGrid->SetFocusedRecordIndex(r);
@@ -156,7 +155,8 @@ void TGenel_HesapPlani_Sanal::Ekle() {
     THesapPlaniEkle_Sanal* d = HesapPlaniEkle_SanalOrnegi();
     if (!d->Execute(QString(), 0)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = HesapPlaniListesi::HesapEkle(*MurvaDB::AnaVeritabani, d->HesapKodu, d->HesapAdi);
+    const bool ok =
+        HesapPlaniListesi::HesapEkle(*Kitaplik::Oturum().FirmaVeritabani, d->HesapKodu, d->HesapAdi);
     QApplication::restoreOverrideCursor();
     if (ok) HesapPlaniListele(d->HesapKodu);
 }
@@ -169,7 +169,7 @@ void TGenel_HesapPlani_Sanal::Duzelt() {
     THesapPlaniEkle_Sanal* d = HesapPlaniEkle_SanalOrnegi();
     if (!d->Execute(kod, 0)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    HesapAdiniDegistir(*MurvaDB::AnaVeritabani, kod, d->HesapAdi);
+    HesapAdiniDegistir(*Kitaplik::Oturum().FirmaVeritabani, kod, d->HesapAdi);
     QApplication::restoreOverrideCursor();
     HesapPlaniListele(kod);
 }
@@ -186,7 +186,7 @@ void TGenel_HesapPlani_Sanal::Sil() {
             Kitaplik::dgHayir, nullptr) != Kitaplik::dgEvet)
         return;
     // An account with sub-accounts or journal lines stays: deleting it would orphan them.
-    const TSilmeSonucu s = HesapSil(*MurvaDB::AnaVeritabani, kod);
+    const TSilmeSonucu s = HesapSil(*Kitaplik::Oturum().FirmaVeritabani, kod);
     if (s != ssSilindi) {
         Kitaplik::EkranArayuzu().MesajPenceresi(Variant(SilmeRetMetni(s, kod)),
                                                 QStringLiteral("KAYIT SİLİNEMEZ !"), Kitaplik::mrDikkat1,

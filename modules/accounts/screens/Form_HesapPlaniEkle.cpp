@@ -1,7 +1,7 @@
 #include "modules/accounts/screens/Form_HesapPlaniEkle.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/ledger/HesapPlaniListesi.h"
 #include "platform/firebird/Database.h"
@@ -19,7 +19,8 @@ using namespace HesapPlaniListesi;
 namespace {
 
 bool HesapOku(const QString& Tablo, const QString& Kod, QString& Adi) {
-    return MurvaDB::AnaVeritabani && HesapAdiOku(*MurvaDB::AnaVeritabani, Tablo, Kod, Adi);
+    return Kitaplik::Oturum().FirmaVeritabani &&
+           HesapAdiOku(*Kitaplik::Oturum().FirmaVeritabani, Tablo, Kod, Adi);
 }
 
 } // namespace
@@ -106,8 +107,8 @@ void THesapPlaniEkle_Sanal::showEvent(QShowEvent* e) {
 }
 
 void THesapPlaniEkle_Sanal::TamamBasildi() {
-    if (!MurvaDB::AnaVeritabani) return;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     if (Mod == -1) fKod->SetEditValue(Variant(KodMetni().trimmed()));
     const QString kod = KodMetni().trimmed();
     if (kod.isEmpty()) {

@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/Form_Mutabakatlar.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/ui/GridTableView.h"
@@ -108,9 +107,9 @@ bool TMutabakatlar_Sanal::Ac(const QString& Kod, int HesapTipi, int DovizKodu, i
 void TMutabakatlar_Sanal::MutabakatlariYukle(const QString& Kod, int HesapTipi) {
     fGrid->BeginUpdate();
     fGrid->SetRecordCount(0);
-    if (MurvaDB::AnaVeritabani) {
+    if (Kitaplik::Oturum().FirmaVeritabani) {
         const auto satirlar =
-            Mutabakatlar::MutabakatlariYukle(*MurvaDB::AnaVeritabani, Kod, HesapTipi, Yil());
+            Mutabakatlar::MutabakatlariYukle(*Kitaplik::Oturum().FirmaVeritabani, Kod, HesapTipi, Yil());
         fGrid->SetRecordCount(int(satirlar.size()));
         for (int i = 0; i < int(satirlar.size()); ++i) {
             const TMutabakatSatiri& s = satirlar[size_t(i)];
@@ -130,7 +129,7 @@ void TMutabakatlar_Sanal::TutarDegisti(int Kayit, const QString& Metin) {
 }
 
 void TMutabakatlar_Sanal::MutabakatlariKaydet() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     std::vector<TMutabakatSatiri> satirlar;
     for (int i = 0; i < fGrid->RecordCount(); ++i) {
         TMutabakatSatiri s;
@@ -141,8 +140,8 @@ void TMutabakatlar_Sanal::MutabakatlariKaydet() {
         s.Durum = fGrid->Value(i, sDurum).toString() == DurumMetni(mdGirildi) ? mdGirildi : mdGirilmedi;
         satirlar.push_back(s);
     }
-    Mutabakatlar::MutabakatlariKaydet(*MurvaDB::AnaVeritabani, AcilanHesapKodu, AcilanHesapTipi, Yil(),
-                                      satirlar);
+    Mutabakatlar::MutabakatlariKaydet(*Kitaplik::Oturum().FirmaVeritabani, AcilanHesapKodu, AcilanHesapTipi,
+                                      Yil(), satirlar);
 }
 
 void TMutabakatlar_Sanal::TamamBasildi() {

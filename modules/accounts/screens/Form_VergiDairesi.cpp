@@ -1,6 +1,6 @@
 #include "modules/accounts/screens/Form_VergiDairesi.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
@@ -64,16 +64,17 @@ bool TGenel_VergiDairesi_Sanal::VergiDairesiDuzelt() {
 }
 
 bool TGenel_VergiDairesi_Sanal::VergiDairesiSil() {
-    if (!MurvaDB::AnaVeritabani) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     return OnayliSil(OdakDegeri(QStringLiteral("VD_ADI")).toString() +
                          QStringLiteral(" \nVergi Dairesi Tanımı silinecektir. Onaylıyormusunuz ?"),
-                     QStringLiteral("SİL"), Kitaplik::mrTehlike,
-                     [](int ID) { IlceVergiDaireleri::VergiDairesiSil(*MurvaDB::AnaVeritabani, ID); });
+                     QStringLiteral("SİL"), Kitaplik::mrTehlike, [](int ID) {
+                         IlceVergiDaireleri::VergiDairesiSil(*Kitaplik::Oturum().FirmaVeritabani, ID);
+                     });
 }
 
 void TGenel_VergiDairesi_Sanal::VergiDaireleriniOlustur() {
-    if (!MurvaDB::AnaVeritabani) return;
-    FirmaTohumlari::VergiDairesiListesiOlustur(*MurvaDB::AnaVeritabani);
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    FirmaTohumlari::VergiDairesiListesiOlustur(*Kitaplik::Oturum().FirmaVeritabani);
     Hazirla();
 }
 

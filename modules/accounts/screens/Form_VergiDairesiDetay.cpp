@@ -1,6 +1,6 @@
 #include "modules/accounts/screens/Form_VergiDairesiDetay.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
 #include "platform/ui/EditBase.h"
 
@@ -40,10 +40,10 @@ void TGenel_VergiDairesiDetay_Sanal::KayitAcildi(bool /*Yeni*/) {
 
 TKayitSonucu TGenel_VergiDairesiDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace IlceVergiDaireleri;
-    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    if (!Kitaplik::Oturum().FirmaVeritabani) return TKayitSonucu::Vazgecildi();
     TVergiDairesi k{KayitID(),          d.Metin("KODU"), d.Metin("IL"),    d.Metin("VD_ADI"),
                     d.Metin("TELEFON"), d.Metin("FAKS"), d.Metin("NOTLAR")};
-    switch (VergiDairesiKaydet(*MurvaDB::AnaVeritabani, k)) {
+    switch (VergiDairesiKaydet(*Kitaplik::Oturum().FirmaVeritabani, k)) {
     case khBos:
         return TKayitSonucu::Eksik(QStringLiteral("KODU"), QStringLiteral("KODU"));
     case khAdBos:

@@ -1,6 +1,6 @@
 #include "modules/accounts/screens/Form_ililce.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
@@ -66,16 +66,16 @@ bool TGenel_ililce_Sanal::IlceDuzelt() {
 }
 
 bool TGenel_ililce_Sanal::IlceSil() {
-    if (!MurvaDB::AnaVeritabani) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     return OnayliSil(OdakDegeri(QStringLiteral("ILILCE")).toString() +
                          QStringLiteral(" \nİl-İlçe Tanımı silinecektir. Onaylıyormusunuz ?"),
                      QStringLiteral("SİL"), Kitaplik::mrTehlike,
-                     [](int ID) { IlceVergiDaireleri::IlceSil(*MurvaDB::AnaVeritabani, ID); });
+                     [](int ID) { IlceVergiDaireleri::IlceSil(*Kitaplik::Oturum().FirmaVeritabani, ID); });
 }
 
 void TGenel_ililce_Sanal::IlceleriOlustur() {
-    if (!MurvaDB::AnaVeritabani) return;
-    FirmaTohumlari::IlceTanimlariOlustur(*MurvaDB::AnaVeritabani);
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    FirmaTohumlari::IlceTanimlariOlustur(*Kitaplik::Oturum().FirmaVeritabani);
     Hazirla();
 }
 

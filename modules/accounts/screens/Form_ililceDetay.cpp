@@ -1,6 +1,6 @@
 #include "modules/accounts/screens/Form_ililceDetay.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/accounts/IlceVergiDaireleri.h"
 #include "platform/ui/EditBase.h"
 
@@ -31,10 +31,10 @@ void TGenel_ililceDetay_Sanal::KayitAcildi(bool Yeni) {
 
 TKayitSonucu TGenel_ililceDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
     using namespace IlceVergiDaireleri;
-    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    if (!Kitaplik::Oturum().FirmaVeritabani) return TKayitSonucu::Vazgecildi();
     const QString metin = d.Metin("ILILCE");
     int id = KayitID();
-    switch (IlceKaydet(*MurvaDB::AnaVeritabani, id, metin)) {
+    switch (IlceKaydet(*Kitaplik::Oturum().FirmaVeritabani, id, metin)) {
     case khBos:
     case khAdBos:
         return TKayitSonucu::Eksik(QStringLiteral("İL - İLÇE"), QStringLiteral("ILILCE"));

@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/Frame_CariDetayliHareketler.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -314,7 +313,7 @@ bool TCari_DetayliHareketler::Hazirla() {
         TarihAraligiListesi::TarihAraligiDoldur(aTarih, aTarih1, aTarih2);
     }
     const TFiltre f = Filtre();
-    if (!HazirlikEngeli(f).isEmpty() || !MurvaDB::AnaVeritabani) return false;
+    if (!HazirlikEngeli(f).isEmpty() || !Kitaplik::Oturum().FirmaVeritabani) return false;
     if (!TarihAraliklari::TarihAraligiKontrol(f.Tarih1, f.Tarih2) ||
         !TarihAraliklari::TarihAraligiKontrol(f.Vade1, f.Vade2))
         return false;
@@ -322,10 +321,10 @@ bool TCari_DetayliHareketler::Hazirla() {
     GridleriTemizle();
     try {
         if (Sayfalar->currentIndex() == 0) {
-            fAyrintili = AyrintiliHazirla(*MurvaDB::AnaVeritabani, f);
+            fAyrintili = AyrintiliHazirla(*Kitaplik::Oturum().FirmaVeritabani, f);
             AyrintiliDoldur();
         } else {
-            fIcerik = IcerikDetayliHazirla(*MurvaDB::AnaVeritabani, f, fUnvan);
+            fIcerik = IcerikDetayliHazirla(*Kitaplik::Oturum().FirmaVeritabani, f, fUnvan);
             IcerikDetayliDoldur();
         }
     } catch (...) {

@@ -1,7 +1,6 @@
 #include "modules/accounts/screens/Frame_CariHesapListesi.h"
 #include "platform/ui/FlowLayout.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
@@ -369,13 +368,13 @@ TCari_Listesi::TCari_Listesi(QWidget* parent)
 TCari_Listesi::~TCari_Listesi() = default;
 
 void TCari_Listesi::PostaEtiketYazdir() {
-    if (!Yetkili(YetkiKontrol::ytYazdir) || !MurvaDB::AnaVeritabani) return;
+    if (!Yetkili(YetkiKontrol::ytYazdir) || !Kitaplik::Oturum().FirmaVeritabani) return;
     QList<int> idler;
     for (int i = 0; i < grListe->SelectedRecordCount(); ++i)
         if (const TCariSatiri* s = Satir(grListe->SelectedRecordIndex(i))) idler << s->ID;
     // No selection prints nothing (rather than asking the database for an empty list).
     if (idler.isEmpty()) return;
-    fPostaSatirlari = PostaEtiketleri(*MurvaDB::AnaVeritabani, idler);
+    fPostaSatirlari = PostaEtiketleri(*Kitaplik::Oturum().FirmaVeritabani, idler);
     fPosta = std::make_unique<report::UserDataSet>();
     fPosta->Name = fPosta->UserName = CariListesi::PostaVeriSeti;
     if (!fPostaSatirlari.empty()) fPosta->Fields = fPostaSatirlari.front().keys();
@@ -470,12 +469,12 @@ void TCari_Listesi::GridiTemizle() {
 }
 
 void TCari_Listesi::Hazirla() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const int odak = grListe->FocusedRecordIndex();
     const int odakID = odak >= 0 && odak < int(fSatirlar.size()) ? fSatirlar[size_t(odak)].ID : -1;
     try {
-        fSatirlar = ListeHazirla(*MurvaDB::AnaVeritabani, Secenekler());
+        fSatirlar = ListeHazirla(*Kitaplik::Oturum().FirmaVeritabani, Secenekler());
     } catch (...) {
         Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
         throw;
@@ -538,8 +537,8 @@ QList<int> TCari_Listesi::SeciliKayitlar() const {
 
 void TCari_Listesi::Sil() {
     // Every route (the command, the menu, a test) checks the right when it runs.
-    if (!Yetkili(YetkiKontrol::ytSil) || !MurvaDB::AnaVeritabani) return;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (!Yetkili(YetkiKontrol::ytSil) || !Kitaplik::Oturum().FirmaVeritabani) return;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     const QList<int> secili = SeciliKayitlar();
     if (secili.isEmpty()) return;
     if (secili.size() < 2) {
@@ -588,7 +587,7 @@ void TCari_Listesi::Sil() {
 }
 
 void TCari_Listesi::HesapKodlariniYenidenOlustur() {
-    if (!Yetkili(YetkiKontrol::ytDuzelt) || !MurvaDB::AnaVeritabani) return;
+    if (!Yetkili(YetkiKontrol::ytDuzelt) || !Kitaplik::Oturum().FirmaVeritabani) return;
     bool tamam = false;
     const QString giris =
         QInputDialog::getText(this, CariListeIslemleri::KodDegistirBasligi,
@@ -607,7 +606,8 @@ void TCari_Listesi::HesapKodlariniYenidenOlustur() {
         if (const TCariSatiri* s = Satir(i)) kodlar << s->Kodu;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hesap Kodları Değiştiriliyor..."), false);
     try {
-        CariListeIslemleri::HesapKodlariniYenidenOlustur(*MurvaDB::AnaVeritabani, kodlar, baslangic);
+        CariListeIslemleri::HesapKodlariniYenidenOlustur(*Kitaplik::Oturum().FirmaVeritabani, kodlar,
+                                                         baslangic);
     } catch (...) {
         Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
         throw;
@@ -616,7 +616,7 @@ void TCari_Listesi::HesapKodlariniYenidenOlustur() {
 }
 
 void TCari_Listesi::OlmayanMuhasebeKodlariniOlustur() {
-    if (!Yetkili(YetkiKontrol::ytDuzelt) || !MurvaDB::AnaVeritabani) return;
+    if (!Yetkili(YetkiKontrol::ytDuzelt) || !Kitaplik::Oturum().FirmaVeritabani) return;
     QList<int> idler;
     for (int i = 0; i < grListe->RecordCount(); ++i)
         if (const TCariSatiri* s = Satir(i)) idler << s->ID;
@@ -627,7 +627,7 @@ void TCari_Listesi::OlmayanMuhasebeKodlariniOlustur() {
         return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hesap Planı Oluşturuluyor"), false);
     try {
-        CariListeIslemleri::OlmayanMuhasebeKodlariniOlustur(*MurvaDB::AnaVeritabani, idler);
+        CariListeIslemleri::OlmayanMuhasebeKodlariniOlustur(*Kitaplik::Oturum().FirmaVeritabani, idler);
     } catch (...) {
         Kitaplik::EkranArayuzu().KumSaati(false, {}, false);
         throw;

@@ -2,8 +2,8 @@
 
 #include "core/lib/ui/KitaplikUyarilar.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/SayacServisi.h"
@@ -283,7 +283,7 @@ void TCari_Degerleme::FrameKontrol1KomutYeni() {
     aGiderAdi->SetCaption(QString());
     aGelirAdi->SetCaption(QString());
     aKayitBilgi->SetCaption(QStringLiteral("Kayıt No: Yeni Kayıt"));
-    if (MurvaDB::AnaVeritabani) {
+    if (Kitaplik::Oturum().FirmaVeritabani) {
         aBelgeNo->setText(OrtakIslemler::BelgeNoUretMetin(Veritabani(), CariDegerleme::ikCariDegerleme, 1));
         EskiKayitAciliyor = true;
         aTarih->SetDate(DateTimeUtils::Date());

@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/Frame_Hareketler.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikFinans.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -541,11 +540,11 @@ void TCari_Hareketler::CariKoduDegisti() {
 }
 
 void TCari_Hareketler::DegerlemeKuruGetir() {
-    if (!MurvaDB::AnaVeritabani || CariKaydi.Kodu.isEmpty()) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani || CariKaydi.Kodu.isEmpty()) return;
     const Variant k = fKurCinsi->EditValue();
     try {
         fKur->SetEditValue(Variant(CariEkstresi::DegerlemeKuruGetir(
-            *MurvaDB::AnaVeritabani, CariKaydi.DOVIZ_CINSI, k.isNullOrEmpty() ? 0 : k.toInt(),
+            *Kitaplik::Oturum().FirmaVeritabani, CariKaydi.DOVIZ_CINSI, k.isNullOrEmpty() ? 0 : k.toInt(),
             fTarih->GetBitis(), TDateTime::fromQDate(QDate::currentDate()), &fKurTarihi)));
     } catch (const std::exception&) {
         fKur->SetEditValue(Variant(Currency())); // no rate reachable: the valuation keeps the TL balance
@@ -610,19 +609,20 @@ void TCari_Hareketler::HazirlaBasladi(bool& Dur) {
 }
 
 void TCari_Hareketler::HazirlaIsi() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TEkstreFiltresi f = Filtre();
     // The cancel request arrives through the event loop: it is let in every few hundred rows.
     int sayac = 0;
-    fEkstre = EkstreHazirla(*MurvaDB::AnaVeritabani, f, [&sayac] {
+    fEkstre = EkstreHazirla(*Kitaplik::Oturum().FirmaVeritabani, f, [&sayac] {
         if (++sayac % 512 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return IslemIptalIstendi;
     });
     TSekmeFiltresi sf{f.CariKodu, f.Tarih1, f.Tarih2, f.Vade1, f.Vade2};
     // Without a currency filter the summary is made from the movements just read.
     const bool hareketlerden = f.DovizCinsi < 0 && f.OrjinalDoviz < 0 && !fEkstre.Iptal;
-    fSekmeVerisi = SekmeleriHazirla(*MurvaDB::AnaVeritabani, sf, hareketlerden ? &fEkstre.Satirlar : nullptr);
+    fSekmeVerisi = SekmeleriHazirla(*Kitaplik::Oturum().FirmaVeritabani, sf,
+                                    hareketlerden ? &fEkstre.Satirlar : nullptr);
     HareketleriYaz();
     for (int s = 0; s < SekmeSayisi; ++s)
         SekmeyiYaz(TSekme(s));
@@ -847,7 +847,7 @@ QMap<QString, Variant> TCari_Hareketler::EkstreDegiskenleri() {
     v.insert(QStringLiteral("ToplamBorc"), Variant(t.Borc));
     v.insert(QStringLiteral("ToplamAlacak"), Variant(t.Alacak));
     // The firm's title (the preview sets it as well, with the firm's other fixed fields).
-    if (Kitaplik::TFirmaBilgileri f; MurvaDB::AnaVeritabani && Kitaplik::FirmaBilgileriOku(f))
+    if (Kitaplik::TFirmaBilgileri f; Kitaplik::Oturum().FirmaVeritabani && Kitaplik::FirmaBilgileriOku(f))
         v.insert(QStringLiteral("FirmaUnvani"), Variant(f.UNVANI));
     return v;
 }

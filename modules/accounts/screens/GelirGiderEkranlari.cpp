@@ -1,6 +1,5 @@
 #include "modules/accounts/screens/GelirGiderEkranlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -152,10 +151,10 @@ void TGelirGiderKarti::KayitAcildi(bool Yeni) {
     fYeniKod->SetEditValue(Variant());
     Editor("KOD")->setEnabled(Yeni);
     if (Yeni) {
-        if (MurvaDB::AnaVeritabani)
+        if (Kitaplik::Oturum().FirmaVeritabani)
             Editor("KOD")->SetEditValue(
-                Variant(gelir ? OrtakIslemler::SonrakiGelirKodu(*MurvaDB::AnaVeritabani, 1)
-                              : OrtakIslemler::SonrakiGiderKodu(*MurvaDB::AnaVeritabani, 1)));
+                Variant(gelir ? OrtakIslemler::SonrakiGelirKodu(*Kitaplik::Oturum().FirmaVeritabani, 1)
+                              : OrtakIslemler::SonrakiGiderKodu(*Kitaplik::Oturum().FirmaVeritabani, 1)));
         Editor("BIRIM")->SetEditValue(Variant(QStringLiteral("Adet")));
         Editor(gelir ? "Pasif" : "PASIF")->SetEditValue(Variant(QStringLiteral("F")));
         setWindowTitle(gelir ? QStringLiteral("YENİ GELİR HESABI EKLENİYOR")
@@ -168,11 +167,11 @@ void TGelirGiderKarti::KayitAcildi(bool Yeni) {
 }
 
 bool TGelirGiderKarti::KayitYapilabilir() {
-    if (!MurvaDB::AnaVeritabani) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     const TTabloTanimi& t = Tanim(fTablo);
     const QString kod = Editor("KOD")->EditValue().toString().trimmed();
     bool tamam = true;
-    switch (KayitDenetle(*MurvaDB::AnaVeritabani, fTablo, YeniKayit(), kod,
+    switch (KayitDenetle(*Kitaplik::Oturum().FirmaVeritabani, fTablo, YeniKayit(), kod,
                          Editor("ADI")->EditValue().toString())) {
     case khKodBos:
         Kitaplik::EksikBilgiUyarisi(QString::fromUtf16(t.KodBasligi), Editor("KOD"), tamam);
@@ -200,11 +199,11 @@ bool TGelirGiderKarti::KayitYapilabilir() {
 
 TKayitSonucu TGelirGiderKarti::KaydiYaz(const TKartDegerleri& Degerler, bool Kopya) {
     const QString yeni = fYeniKod->isVisible() ? fYeniKod->EditValue().toString().trimmed() : QString();
-    if (yeni.isEmpty() || YeniKayit() || !MurvaDB::AnaVeritabani)
+    if (yeni.isEmpty() || YeniKayit() || !Kitaplik::Oturum().FirmaVeritabani)
         return TBazKartFormu::KaydiYaz(Degerler, Kopya);
     // A code change: movements, headers and the account move to the new code at once.
     const QString eski = Editor("KOD")->EditValue().toString().trimmed();
-    if (KodVar(*MurvaDB::AnaVeritabani, fTablo, yeni)) {
+    if (KodVar(*Kitaplik::Oturum().FirmaVeritabani, fTablo, yeni)) {
         Bildir(yeni +
                    QStringLiteral(
                        " hesap kodu daha önceden tanımlanmıştır. Lütfen önceden tanımlanmamış bir hesap kodu "
@@ -219,7 +218,7 @@ TKayitSonucu TGelirGiderKarti::KaydiYaz(const TKartDegerleri& Degerler, bool Kop
             nullptr) != Kitaplik::dgEvet)
         return TKayitSonucu::Vazgecildi();
     // The code changes in place of a save, and the card closes.
-    GelirGiderHesaplari::HesapKoduDegistir(*MurvaDB::AnaVeritabani, fTablo, eski, yeni);
+    GelirGiderHesaplari::HesapKoduDegistir(*Kitaplik::Oturum().FirmaVeritabani, fTablo, eski, yeni);
     reject();
     return TKayitSonucu::Vazgecildi();
 }
@@ -227,10 +226,10 @@ TKayitSonucu TGelirGiderKarti::KaydiYaz(const TKartDegerleri& Degerler, bool Kop
 void TGelirGiderKarti::FarkliKaydet() {
     Baglanti()->AnahtarDegeri = Variant::null();
     Editor("KOD")->setEnabled(true);
-    if (MurvaDB::AnaVeritabani)
-        Editor("KOD")->SetEditValue(
-            Variant(fTablo == htGelir ? OrtakIslemler::SonrakiGelirKodu(*MurvaDB::AnaVeritabani, 1)
-                                      : OrtakIslemler::SonrakiGiderKodu(*MurvaDB::AnaVeritabani, 1)));
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        Editor("KOD")->SetEditValue(Variant(
+            fTablo == htGelir ? OrtakIslemler::SonrakiGelirKodu(*Kitaplik::Oturum().FirmaVeritabani, 1)
+                              : OrtakIslemler::SonrakiGiderKodu(*Kitaplik::Oturum().FirmaVeritabani, 1)));
     Editor("KOD")->setFocus();
     Bildir(QStringLiteral("Yeni hesap kodunu ve değişecek bilgileri yazıp, Tamam tuşuna basınız."),
            QStringLiteral("FARKLI KAYIT"));
@@ -364,8 +363,8 @@ bool TGelirGiderListesi::Execute(const QString& Aranan) {
 void TGelirGiderListesi::BakiyeGoster() {
     fBakiye->clear();
     fDovizBakiye->clear();
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
-    const TBakiye b = HesapBakiyesi(*MurvaDB::AnaVeritabani, fTablo,
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
+    const TBakiye b = HesapBakiyesi(*Kitaplik::Oturum().FirmaVeritabani, fTablo,
                                     OdakDegeri(QStringLiteral("KOD")).toString(), CalismaYili());
     fBakiye->setText(OrtakBelgeIslemleri::BakiyeFormatla(b.Bakiye()));
     fDovizBakiye->setText(OrtakBelgeIslemleri::BakiyeFormatla(b.DovizBakiye()));
@@ -379,15 +378,15 @@ bool TGelirGiderListesi::UstHesap(int Kayit) const {
 }
 
 void TGelirGiderListesi::HesaplariOlustur() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     if (fTablo == htGelir)
-        FirmaTohumlari::GelirHesaplariniOlustur(*MurvaDB::AnaVeritabani);
+        FirmaTohumlari::GelirHesaplariniOlustur(*Kitaplik::Oturum().FirmaVeritabani);
     else
-        FirmaTohumlari::GiderHesaplariniOlustur(*MurvaDB::AnaVeritabani);
+        FirmaTohumlari::GiderHesaplariniOlustur(*Kitaplik::Oturum().FirmaVeritabani);
 }
 
 void TGelirGiderListesi::Tamam() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const QString kod = OdakDegeri(QStringLiteral("KOD")).toString().trimmed();
     if (UstHesap(OdakKaydi())) {
         Bildir(QStringLiteral("Lütfen muavin hesap seçiniz."), QStringLiteral("Geçersiz Hesap"),
@@ -395,7 +394,7 @@ void TGelirGiderListesi::Tamam() {
         return;
     }
     // A search may list an upper account without its sub-accounts: the table decides.
-    if (AltHesabiVar(*MurvaDB::AnaVeritabani, fTablo, kod)) {
+    if (AltHesabiVar(*Kitaplik::Oturum().FirmaVeritabani, fTablo, kod)) {
         Bildir(QStringLiteral("Seçtiğiniz Hesabın Alt Hesabı Mevcuttur. Lütfen muavin hesap seçiniz."),
                QStringLiteral("Geçersiz Hesap"), Kitaplik::mrProblem);
         return;
@@ -405,9 +404,9 @@ void TGelirGiderListesi::Tamam() {
 }
 
 bool TGelirGiderListesi::HesapSil() {
-    if (!Yetkili(YetkiKontrol::ytSil) || OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
+    if (!Yetkili(YetkiKontrol::ytSil) || OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
     const QString kod = OdakDegeri(QStringLiteral("KOD")).toString();
-    switch (GelirGiderHesaplari::HesapSil(*MurvaDB::AnaVeritabani, fTablo, kod)) {
+    switch (GelirGiderHesaplari::HesapSil(*Kitaplik::Oturum().FirmaVeritabani, fTablo, kod)) {
     case ssHareketVar:
         Kitaplik::KayitSilinemezUyarisi(true, HareketVarMetni(fTablo, kod), Grid());
         return false;

@@ -1,7 +1,7 @@
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/cheques/KambiyoHareketleri.h"
 #include "modules/documents/screens/BelgeAcici.h"
@@ -101,8 +101,8 @@ void TCekHareketleri_Sanal::Listele(int KambiyoID, int KambiyoTuru) {
     b->Parametre(QStringLiteral("TABLO_KODU"))->SetAsInteger(KambiyoTuru);
     Hazirla();
     const KambiyoHareketleri::TBaslikMetinleri m = KambiyoHareketleri::BaslikMetinleri(
-        MurvaDB::AnaVeritabani
-            ? KambiyoHareketleri::BaslikOku(*MurvaDB::AnaVeritabani, KambiyoID, KambiyoTuru)
+        Kitaplik::Oturum().FirmaVeritabani
+            ? KambiyoHareketleri::BaslikOku(*Kitaplik::Oturum().FirmaVeritabani, KambiyoID, KambiyoTuru)
             : KambiyoHareketleri::TKambiyoBasligi());
     fVade->SetCaption(m.Vade);
     fBelgeNo->SetCaption(m.BelgeNo);

@@ -1,7 +1,6 @@
 #include "modules/documents/screens/BazIslem.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"

@@ -1,7 +1,7 @@
 #include "modules/documents/screens/BelgeAcici.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/BelgeEkranlari.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/AnaPencereArayuzu.h"
@@ -41,9 +41,9 @@ void SatirBelgesiniAc(int IslemID, int IslemKodu, TcxGridTableView* Gorunum, int
 }
 
 void BelgeyiAc(int IslemID, int IslemKodu, int TabloKodu) {
-    if (IslemID < 1 || IslemKodu > 134 || !MurvaDB::AnaVeritabani) return;
+    if (IslemID < 1 || IslemKodu > 134 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const OrtakIslemler::TBelgeEkrani e =
-        OrtakIslemler::BelgeEkrani(*MurvaDB::AnaVeritabani, IslemID, IslemKodu, TabloKodu);
+        OrtakIslemler::BelgeEkrani(*Kitaplik::Oturum().FirmaVeritabani, IslemID, IslemKodu, TabloKodu);
     if (e.BilgiMesaji) {
         Kitaplik::EkranArayuzu().MesajPenceresi(
             QStringLiteral("Açılış değerlerine Ulaşmak için ilgili bölüme gidiniz."), QStringLiteral("BİLGİ"),

@@ -1,7 +1,7 @@
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/documents/BelgeYazici.h"
 #include "modules/documents/Numaralama.h"
@@ -128,8 +128,8 @@ TBagli_Belgeler_Listesi::TBagli_Belgeler_Listesi(QWidget* parent) : QDialog(pare
 
 void TBagli_Belgeler_Listesi::Doldur(int IslemId) {
     grBagliBelgeler->SetRecordCount(0);
-    if (!MurvaDB::AnaVeritabani) return;
-    for (const TBagliBelge& b : BagliBelgeler(*MurvaDB::AnaVeritabani, IslemId)) {
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
+    for (const TBagliBelge& b : BagliBelgeler(*Kitaplik::Oturum().FirmaVeritabani, IslemId)) {
         const int k = grBagliBelgeler->AppendRecord();
         HucreYaz(grBagliBelgeler, k, "TARIH", b.Tarih.isEmpty() ? Variant::null() : Variant(b.Tarih));
         HucreYaz(grBagliBelgeler, k, "ISLEM_KODU", b.IslemKodu);
@@ -148,8 +148,9 @@ bool TBagli_Belgeler_Listesi::Ac(int IslemId) {
 }
 
 bool TBagli_Belgeler_Listesi::BagliBelgeVarmi(int IslemID, TBagliBelgeDurumlari& Durumlar) {
-    Durumlar = MurvaDB::AnaVeritabani ? BelgeListeleri::BagliBelgeVarmi(*MurvaDB::AnaVeritabani, IslemID)
-                                      : TBagliBelgeDurumlari();
+    Durumlar = Kitaplik::Oturum().FirmaVeritabani
+                   ? BelgeListeleri::BagliBelgeVarmi(*Kitaplik::Oturum().FirmaVeritabani, IslemID)
+                   : TBagliBelgeDurumlari();
     return true;
 }
 
@@ -263,9 +264,9 @@ void TBelgeDonusumleri_Sanal::KaynakDegisti() {
     for (const auto& [ad, tur] : kaynak.Hedefler)
         aDonusmeTuru->addItem(QString::fromUtf16(ad), tur);
     aDonusmeTuru->setCurrentIndex(-1);
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     grBelgeDonusum->BeginUpdate();
-    for (const TSatir& r : DonusumAdaylari(*MurvaDB::AnaVeritabani, k, aCariKodu->EditText())) {
+    for (const TSatir& r : DonusumAdaylari(*Kitaplik::Oturum().FirmaVeritabani, k, aCariKodu->EditText())) {
         const int g = grBelgeDonusum->AppendRecord();
         for (const char* a : {"ISLEM_KODU", "ISLEM_ID", "BELGE_NO", "TARIH", "VADE", "IRSALIYE_TARIH",
                               "IRSALIYE_NO", "ACIKLAMA", "TUTAR"})
@@ -432,11 +433,11 @@ bool TSiparisler_Secim_Listesi_Sanal::Execute(const QString& CariKodu, const QSt
     aCariHesapUnvani->SetCaption(
         Kitaplik::CariKaydiOku(CariKodu, 0, c) ? (c.Unvani + u' ' + c.Adi_Soyadi).trimmed() : QString());
     grSiparisListesi->SetRecordCount(0);
-    if (MurvaDB::AnaVeritabani) {
+    if (Kitaplik::Oturum().FirmaVeritabani) {
         QSet<int> onceki;
         for (const QString& s : OncedenSecilenlerListesi)
             onceki.insert(s.trimmed().toInt());
-        for (const TSatir& r : SiparisSatirlari(*MurvaDB::AnaVeritabani, CariKodu, IslemKodu)) {
+        for (const TSatir& r : SiparisSatirlari(*Kitaplik::Oturum().FirmaVeritabani, CariKodu, IslemKodu)) {
             // Lines already on the calling document are not offered again.
             if (onceki.contains(r.value(QStringLiteral("SATIR_ID")).toInt())) continue;
             const int k = grSiparisListesi->AppendRecord();
@@ -476,7 +477,8 @@ void TSiparisler_Secim_Listesi_Sanal::Aktar(bool Tumu) {
 }
 
 bool TSiparisler_Secim_Listesi_Sanal::SiparisDurumu(int Satir, TSiparisKaydi& Kayit) {
-    if (!MurvaDB::AnaVeritabani || !BelgeListeleri::SiparisDurumu(*MurvaDB::AnaVeritabani, Satir, Kayit)) {
+    if (!Kitaplik::Oturum().FirmaVeritabani ||
+        !BelgeListeleri::SiparisDurumu(*Kitaplik::Oturum().FirmaVeritabani, Satir, Kayit)) {
         Bildir(QStringLiteral("Seçilen sipariş kaydı bulunamadı"), QStringLiteral("DİKKAT !"));
         return false;
     }
@@ -511,8 +513,8 @@ TFatura_TopluFaturalandirma_Sanal::TFatura_TopluFaturalandirma_Sanal(QWidget* pa
 
 bool TFatura_TopluFaturalandirma_Sanal::Execute() {
     setProperty("tag", 0);
-    if (MurvaDB::AnaVeritabani)
-        aFaturaNo->setText(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), 13, 1));
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        aFaturaNo->setText(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), 13, 1));
     aFaturaTarihi->setDate(QDate::currentDate());
     aFaturaTarihi->setFocus();
     exec();

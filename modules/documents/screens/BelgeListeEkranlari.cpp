@@ -1,7 +1,7 @@
 #include "modules/documents/screens/BelgeListeEkranlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeMaliyeti.h"
@@ -270,8 +270,8 @@ void TBazIslemListe::AdresleriYukle() {
         EskiCariKodu.clear();
         return;
     }
-    if (kod == EskiCariKodu || !MurvaDB::AnaVeritabani) return;
-    const QStringList adresler = CariAdresKodlari(*MurvaDB::AnaVeritabani, kod);
+    if (kod == EskiCariKodu || !Kitaplik::Oturum().FirmaVeritabani) return;
+    const QStringList adresler = CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, kod);
     const QSignalBlocker b(aAdresKodu);
     aAdresKodu->clear();
     aAdresKodu->addItem(QStringLiteral("Tümü"));
@@ -285,7 +285,7 @@ void TBazIslemListe::AdresleriYukle() {
 }
 
 void TBazIslemListe::IptalEt() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
     if (tur == 66) return;
@@ -299,7 +299,7 @@ void TBazIslemListe::IptalEt() {
                 QStringLiteral("BELGE İPTAL EDİLECEK")))
         return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Seçilen Belge İptal Ediliyor..."), false);
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     const TIptalSonucu s = BelgeyiIptalEt(db, id, false, nullptr);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     if (s == isYapildi &&
@@ -310,7 +310,7 @@ void TBazIslemListe::IptalEt() {
 }
 
 void TBazIslemListe::IptalVazgec() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
     if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
         Uyar(QStringLiteral(
@@ -328,7 +328,7 @@ void TBazIslemListe::IptalVazgec() {
                 QStringLiteral("İPTALDEN VAZGEÇ")))
         return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
-    BelgeListeleri::IptalVazgec(*MurvaDB::AnaVeritabani, id, OrtakIslemler::YevmiyeServisi());
+    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani, id, OrtakIslemler::YevmiyeServisi());
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ListeyiHazirla();
 }
@@ -703,9 +703,10 @@ TFaturaListesiFiltresi TFaturaListe::Filtre() const {
 
 void TFaturaListe::AyrintiliDoldur() {
     grAyrintili->SetRecordCount(0);
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     grAyrintili->BeginUpdate();
-    for (const TSatir& s : Calistir(*MurvaDB::AnaVeritabani, FaturaAyrintiliSorgusu(fFrameTipi, Filtre()))) {
+    for (const TSatir& s :
+         Calistir(*Kitaplik::Oturum().FirmaVeritabani, FaturaAyrintiliSorgusu(fFrameTipi, Filtre()))) {
         const std::vector<Variant> r = AyrintiliSatir(fFrameTipi, s);
         const int k = grAyrintili->AppendRecord();
         for (int i = 0; i < int(r.size()); ++i)
@@ -722,10 +723,11 @@ std::vector<std::pair<int, QString>> SeciliBelgeler(const TBelgeListeFormu& L) {
     std::vector<std::pair<int, QString>> r;
     const QList<Variant> idler = L.SeciliDegerler(QStringLiteral("ISLEM_ID"));
     const QList<Variant> nolar = L.SeciliDegerler(QStringLiteral("BELGE_NO"));
-    if (!MurvaDB::AnaVeritabani) return r;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return r;
     for (int i = 0; i < idler.size(); ++i) {
         const int id = idler[i].toInt();
-        if (BelgeVar(*MurvaDB::AnaVeritabani, id)) r.emplace_back(id, nolar.value(i).toString().trimmed());
+        if (BelgeVar(*Kitaplik::Oturum().FirmaVeritabani, id))
+            r.emplace_back(id, nolar.value(i).toString().trimmed());
     }
     return r;
 }
@@ -759,14 +761,14 @@ void TFaturaListe::FaturaYazdir() {
 
 bool TFaturaListe::FaturaSil() {
     // Every selected invoice is deleted through the chain: the right is the family's screen's.
-    if (!BelgeYetkisi(YetkiKontrol::ytSil, AileKodu()) || !MurvaDB::AnaVeritabani) return false;
+    if (!BelgeYetkisi(YetkiKontrol::ytSil, AileKodu()) || !Kitaplik::Oturum().FirmaVeritabani) return false;
     if (!Onayla(QStringLiteral("Seçtiğiniz Evraklar Toplu Olarak Silinecektir. Onaylıyormusunuz?"),
                 QStringLiteral("TOPLU SİLME"), Kitaplik::mrSoru))
         return false;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Toplu Fatura Silme İşlemi Gerçekleştiriliyor .."),
                                       false);
-    SayacServisi::TSayacServisi sayac(MurvaDB::AnaVeritabani);
-    OrtakIslemler::TBelgeZinciri zincir(*MurvaDB::AnaVeritabani, sayac);
+    SayacServisi::TSayacServisi sayac(Kitaplik::Oturum().FirmaVeritabani);
+    OrtakIslemler::TBelgeZinciri zincir(*Kitaplik::Oturum().FirmaVeritabani, sayac);
     bool hepsi = true;
     try {
         for (const auto& [id, no] : SeciliBelgeler(*this)) {
@@ -787,8 +789,9 @@ void TFaturaListe::MaliyetHesapla() {
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Faturaların Maliyetleri Hesaplanıyor..."), false);
     for (const auto& [id, no] : SeciliBelgeler(*this)) {
         Kitaplik::EkranArayuzu().KumSaati(true, no + QStringLiteral(" nolu evrak okunuyor..."), false);
-        if (const Variant tarih = BelgeTarihi(*MurvaDB::AnaVeritabani, id); !tarih.isNull())
-            OrtakIslemler::SatirMaliyetleriniHesapla(*MurvaDB::AnaVeritabani, id, tarih.toDateTime());
+        if (const Variant tarih = BelgeTarihi(*Kitaplik::Oturum().FirmaVeritabani, id); !tarih.isNull())
+            OrtakIslemler::SatirMaliyetleriniHesapla(*Kitaplik::Oturum().FirmaVeritabani, id,
+                                                     tarih.toDateTime());
     }
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ListeyiHazirla();
@@ -796,12 +799,12 @@ void TFaturaListe::MaliyetHesapla() {
 
 void TFaturaListe::UrunListesiYazdir() {
     Urunler.clear();
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Evrakların ürün listesi oluşturuluyor.."), false);
     std::vector<int> idler;
     for (const auto& [id, no] : SeciliBelgeler(*this))
         idler.push_back(id);
-    Urunler = BelgeUrunleri(*MurvaDB::AnaVeritabani, idler);
+    Urunler = BelgeUrunleri(*Kitaplik::Oturum().FirmaVeritabani, idler);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     std::vector<std::vector<QVariant>> kayitlar;
     for (const TUrun& u : Urunler)
@@ -811,7 +814,7 @@ void TFaturaListe::UrunListesiYazdir() {
 }
 
 void TFaturaListe::IptalEt(bool FisiSil) {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const int tur = OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt();
     if (tur == 66) return;
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, tur)) return;
@@ -825,14 +828,14 @@ void TFaturaListe::IptalEt(bool FisiSil) {
                 QStringLiteral("BELGE İPTAL EDİLECEK")))
         return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Seçilen Belge İptal Ediliyor..."), false);
-    BelgeyiIptalEt(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(), FisiSil,
-                   OrtakIslemler::YevmiyeServisi());
+    BelgeyiIptalEt(*Kitaplik::Oturum().FirmaVeritabani, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
+                   FisiSil, OrtakIslemler::YevmiyeServisi());
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ListeyiHazirla();
 }
 
 void TFaturaListe::IptalVazgec() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
         Uyar(QStringLiteral(
                  "Bu Kayıt İPTAL kayıt değildir. İptalden Vazgeçme işlemini sadece İPTAL edilmiş kayıt "
@@ -845,14 +848,15 @@ void TFaturaListe::IptalVazgec() {
                 QStringLiteral("İPTAL İŞLEMİNDEN VAZGEÇME")))
         return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("İşlem Geri Alınıyor..."), false);
-    BelgeListeleri::IptalVazgec(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
+    BelgeListeleri::IptalVazgec(*Kitaplik::Oturum().FirmaVeritabani,
+                                OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(),
                                 OrtakIslemler::YevmiyeServisi());
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     ListeyiHazirla();
 }
 
 bool TFaturaListe::IptalEdilmisiSil() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
     if (OdakDegeri(QStringLiteral("ISLEM_KODU")).toInt() != 66) {
         Uyar(QStringLiteral(
                  "Bu Kayıt İPTAL kayıt değildir. İptal İşlemini Tamamen Silme Sadece İPTAL edilmiş kayıt "
@@ -863,8 +867,8 @@ bool TFaturaListe::IptalEdilmisiSil() {
     if (!BelgeYetkisi(YetkiKontrol::ytSil, OdakTuru())) return false;
     const int id = OdakDegeri(QStringLiteral("ISLEM_ID")).toInt();
     if (!OrtakIslemler::SilmeOnayi() || id <= 0) return false;
-    SayacServisi::TSayacServisi sayac(MurvaDB::AnaVeritabani);
-    OrtakIslemler::TBelgeZinciri(*MurvaDB::AnaVeritabani, sayac).BelgeyiSil(id);
+    SayacServisi::TSayacServisi sayac(Kitaplik::Oturum().FirmaVeritabani);
+    OrtakIslemler::TBelgeZinciri(*Kitaplik::Oturum().FirmaVeritabani, sayac).BelgeyiSil(id);
     ListeyiHazirla();
     return true;
 }

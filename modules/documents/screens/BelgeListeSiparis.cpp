@@ -1,7 +1,7 @@
 #include "modules/documents/screens/BelgeListeSiparis.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/screens/BelgeAcici.h"
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
@@ -108,7 +108,7 @@ TSiparisListesi::TSiparisListesi(bool A, QWidget* parent)
         f.TeslimTarih1 = aTeslimTarihi->GetBaslangic();
         f.TeslimTarih2 = aTeslimTarihi->GetBitis();
         f.Durum = aSiparisDurumu->currentIndex();
-        return SiparisListesi(*MurvaDB::AnaVeritabani, Alinan, f);
+        return SiparisListesi(*Kitaplik::Oturum().FirmaVeritabani, Alinan, f);
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
@@ -154,7 +154,7 @@ void TSiparisListesi::BagliBelgeleriGoster() {
 }
 
 void TSiparisListesi::GizleGoster() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return;
     const QString no = OdakDegeri(QStringLiteral("BELGE_NO")).toString().trimmed();
     const bool gizli = OdakDegeri(QStringLiteral("GIZLI")).toInt() != 0;
     if (!BelgeYetkisi(YetkiKontrol::ytDuzelt, Alinan ? 17 : 18)) return;
@@ -164,7 +164,8 @@ void TSiparisListesi::GizleGoster() {
     if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(soru), QStringLiteral("DİKKAT"), Kitaplik::mrDikkat1,
                                                 {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgEvet,
                                                 nullptr) == Kitaplik::dgEvet)
-        SiparisGizliIsaretle(*MurvaDB::AnaVeritabani, OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(), !gizli);
+        SiparisGizliIsaretle(*Kitaplik::Oturum().FirmaVeritabani,
+                             OdakDegeri(QStringLiteral("ISLEM_ID")).toInt(), !gizli);
     ListeyiHazirla();
 }
 
@@ -367,7 +368,7 @@ void TIrsaliyeListesi::Donustur() {
 }
 
 void TIrsaliyeListesi::TopluFaturalandir() {
-    if (!MurvaDB::AnaVeritabani || !BelgeYetkisi(YetkiKontrol::ytKayit, 13)) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani || !BelgeYetkisi(YetkiKontrol::ytKayit, 13)) return;
     auto* secenek = Fatura_TopluFaturalandirma_SanalOrnegi();
     if (!secenek->Execute()) return;
     std::vector<TTopluFaturaSatiri> notlar;
@@ -389,8 +390,9 @@ void TIrsaliyeListesi::TopluFaturalandir() {
                                       false);
     TEkranFaturaHedefi ekran;
     ITopluFaturaHedefi* hedef = TopluFaturaHedefi ? TopluFaturaHedefi() : &ekran;
-    const TTopluFaturaSonucu s = BelgeListeleri::TopluFaturalandir(
-        *MurvaDB::AnaVeritabani, notlar, secenek->FaturaNo, secenek->FaturaTarihi, secenek->Yazilsin, *hedef);
+    const TTopluFaturaSonucu s =
+        BelgeListeleri::TopluFaturalandir(*Kitaplik::Oturum().FirmaVeritabani, notlar, secenek->FaturaNo,
+                                          secenek->FaturaTarihi, secenek->Yazilsin, *hedef);
     Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
     if (hedef == &ekran) {
         if (s.Hata)
@@ -448,9 +450,9 @@ void TIrsaliyeListesi::PostaEtiketiYazdir() {
                QStringLiteral("DİKKAT !"));
         return;
     }
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     // The accounts once each, by title, on the label design.
-    const auto cariler = Calistir(*MurvaDB::AnaVeritabani, PostaEtiketiSorgusu(idler));
+    const auto cariler = Calistir(*Kitaplik::Oturum().FirmaVeritabani, PostaEtiketiSorgusu(idler));
     const QStringList alanlar =
         Adlar("KODU UNVANI ADI_SOYADI ADRES1 ADRES2 ADRES_ILILCE POSTA_KOD IS_TELEFONU1 "
               "CEP_TELEFONU1 FIRMA_YETKILISI VERGI_DAIRESI VERGI_NO_TCNO");
@@ -605,7 +607,7 @@ TKalanSiparisListesi::TKalanSiparisListesi(bool A, QWidget* parent)
         f.TeslimTarih1 = aTeslimTarihi->GetBaslangic();
         f.TeslimTarih2 = aTeslimTarihi->GetBitis();
         f.TumunuGoster = aTumunuGoster->isChecked();
-        return KalanSiparisler(*MurvaDB::AnaVeritabani, Alinan, f);
+        return KalanSiparisler(*Kitaplik::Oturum().FirmaVeritabani, Alinan, f);
     };
     RaporDegiskenleri = [this] {
         return QList<std::pair<QString, QString>>{
@@ -647,7 +649,7 @@ TSiparisOzetListesi::TSiparisOzetListesi(bool A, QWidget* parent)
     BelgeSutunlari(g, {});
     SiraNoSutunu(QStringLiteral("Sn"));
     aCariKodu->parentWidget()->setVisible(false);
-    Satirlar = [A] { return SiparisOzeti(*MurvaDB::AnaVeritabani, A); };
+    Satirlar = [A] { return SiparisOzeti(*Kitaplik::Oturum().FirmaVeritabani, A); };
     RaporDegiskenleri = [A] {
         return QList<std::pair<QString, QString>>{
             {QStringLiteral("RaporAdi"), A ? QStringLiteral("ALINAN SİPARİŞLER ÖZET LİSTESİ")

@@ -1,7 +1,7 @@
 #include "modules/documents/screens/BelgeListeTabani.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/FaturaTurleri.h"
@@ -230,7 +230,7 @@ void TBelgeListeFormu::TurSutunu(const QString& Alan) {
 }
 
 bool TBelgeListeFormu::ListeyiHazirla() {
-    if ((!Sorgu && !Satirlar) || !MurvaDB::AnaVeritabani) return false;
+    if ((!Sorgu && !Satirlar) || !Kitaplik::Oturum().FirmaVeritabani) return false;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     if (Satirlar) {
         const int odak = OdakKaydi() >= 0 ? OdakDegeri(QStringLiteral("ISLEM_ID")).toInt() : 0;

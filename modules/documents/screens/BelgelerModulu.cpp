@@ -1,6 +1,6 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/documents/screens/BelgeListeTabani.h"
@@ -25,32 +25,34 @@ class TBelgeKartServisleri : public MurvaExpress::IKartServisleri {
 public:
     void LogYaz(uint8_t IslemTipi, uint8_t BelgeTipi, const QString& Aciklama, int IslemID, TDateTime Tarih,
                 const QString& BelgeNo, Currency Tutar) override {
-        if (MurvaDB::AnaVeritabani)
-            OrtakIslemler::LogYaz(*MurvaDB::AnaVeritabani, IslemTipi, BelgeTipi, Aciklama, IslemID, Tarih,
-                                  BelgeNo, Tutar);
+        if (Kitaplik::Oturum().FirmaVeritabani)
+            OrtakIslemler::LogYaz(*Kitaplik::Oturum().FirmaVeritabani, IslemTipi, BelgeTipi, Aciklama,
+                                  IslemID, Tarih, BelgeNo, Tutar);
     }
     void KayitGecmisiGoster(uint8_t BelgeTipi, int IslemID, const QString& BelgeNo) override {
-        if (!MurvaDB::AnaVeritabani) return;
+        if (!Kitaplik::Oturum().FirmaVeritabani) return;
         auto* p = OrtakIslemler::LogBilgisiGoster_SanalOrnegi();
         if (IslemID > 0)
-            p->Execute(*MurvaDB::AnaVeritabani, IslemID);
+            p->Execute(*Kitaplik::Oturum().FirmaVeritabani, IslemID);
         else
-            p->KartGecmisi(*MurvaDB::AnaVeritabani, BelgeTipi, BelgeNo);
+            p->KartGecmisi(*Kitaplik::Oturum().FirmaVeritabani, BelgeTipi, BelgeNo);
     }
     QString SonKaydeden(uint8_t BelgeTipi, int IslemID, const QString& BelgeNo) override {
-        if (!MurvaDB::AnaVeritabani) return {};
-        fb::Database& db = *MurvaDB::AnaVeritabani;
+        if (!Kitaplik::Oturum().FirmaVeritabani) return {};
+        fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
         return OrtakIslemler::SonKaydedenAdi(IslemID > 0
                                                  ? OrtakIslemler::KayitGecmisiOku(db, IslemID)
                                                  : OrtakIslemler::KartGecmisiOku(db, BelgeTipi, BelgeNo));
     }
     int YazdirmaSayisiArttir(int IslemID) override {
-        return MurvaDB::AnaVeritabani ? OrtakIslemler::YazdirmaSayisiArttir(*MurvaDB::AnaVeritabani, IslemID)
-                                      : 0;
+        return Kitaplik::Oturum().FirmaVeritabani
+                   ? OrtakIslemler::YazdirmaSayisiArttir(*Kitaplik::Oturum().FirmaVeritabani, IslemID)
+                   : 0;
     }
     int YazdirmaSayisi(int IslemID) override {
-        return MurvaDB::AnaVeritabani ? OrtakIslemler::YazdirmaSayisiOku(*MurvaDB::AnaVeritabani, IslemID)
-                                      : 0;
+        return Kitaplik::Oturum().FirmaVeritabani
+                   ? OrtakIslemler::YazdirmaSayisiOku(*Kitaplik::Oturum().FirmaVeritabani, IslemID)
+                   : 0;
     }
 };
 

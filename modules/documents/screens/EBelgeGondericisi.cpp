@@ -1,10 +1,10 @@
 #include "modules/documents/screens/EBelgeGondericisi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikGizliDeger.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/screens/EBelgeGorunumleri.h"
 

@@ -1,7 +1,7 @@
 #include "modules/documents/screens/EBelgeGorunumleri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EFaturaGorunumleri.h"
 #include "modules/documents/screens/EBelgeGondericisi.h"
 #include "ui/framework/PDFYazdir_Sanal.h"

@@ -1,8 +1,8 @@
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikStok.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/StokFiyatBilgisi.h"
@@ -140,7 +140,7 @@ int Sayi(TcxSpinEdit* e) {
 }
 
 fb::Database* Veritabani() {
-    return MurvaDB::AnaVeritabani;
+    return Kitaplik::Oturum().FirmaVeritabani;
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "modules/documents/screens/Form_Taksitlendir.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Cevirmeler.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/Ortak.h"
@@ -213,7 +213,7 @@ void TTaksitlendir_Sanal::Hazirla(const QString& CariKodu, const QString& CariUn
     aCariKodu->SetEditValue(b.aCariKodu);
     // The title as the account card has it, else as the document screen showed it.
     Kitaplik::TCariKaydi cari;
-    aUnvan->SetCaption(!b.aCariKodu.isEmpty() && MurvaDB::AnaVeritabani &&
+    aUnvan->SetCaption(!b.aCariKodu.isEmpty() && Kitaplik::Oturum().FirmaVeritabani &&
                                Kitaplik::CariKaydiOku(b.aCariKodu, 0, cari)
                            ? cari.Unvani
                            : b.aUnvan);

@@ -6,9 +6,9 @@
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "modules/documents/screens/SatirKoduGirisi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/SabitKodListeleri.h"
 #include "core/schema/SayacServisi.h"
@@ -914,9 +914,9 @@ TFatura::TFatura(QWidget* parent) : TOlcekliFrame(parent) {
     FrameKontrol1->OnAciklamaDegisti = [this](QObject*) { FrameKontrol1AciklamaDegisti(); };
     FrameKontrol1->OnAc = [this](QObject*, int32_t& Id) { Ac(Id, true, QString()); };
     FrameKontrol1->OnKaydet = [this](QObject*, bool& FarkliKaydet) { Kaydet(FarkliKaydet, true); };
-    if (MurvaDB::AnaVeritabani)
-        fOkuyucu =
-            std::make_unique<FS::TVeritabaniSatirOkuyucu>(*MurvaDB::AnaVeritabani, &CariKaydi, TDateTime());
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        fOkuyucu = std::make_unique<FS::TVeritabaniSatirOkuyucu>(*Kitaplik::Oturum().FirmaVeritabani,
+                                                                 &CariKaydi, TDateTime());
     Hesap.SetOkuyucu(fOkuyucu.get());
     grFaturaModel = new TFaturaSatirModeli(this);
 
@@ -1546,8 +1546,8 @@ bool TFatura::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFatura::aKayitGecmisiGosterClick() {
-    if (MurvaDB::AnaVeritabani)
-        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*MurvaDB::AnaVeritabani,
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        OrtakIslemler::LogBilgisiGoster_SanalOrnegi()->Execute(*Kitaplik::Oturum().FirmaVeritabani,
                                                                FrameKontrol1->IslemID);
 }
 
@@ -1975,15 +1975,17 @@ void TFatura::FrameKontrol1KomutYeni() {
     aHatirlat->SetItemIndex(0);
     actCariKodu_Mukellefmi->setEnabled(false);
     aEArsivOdemeSekliDigerAciklamasi->setVisible(false);
-    if (!AyarEvet(120) && AyarlarAcik() && MurvaDB::AnaVeritabani) {
+    if (!AyarEvet(120) && AyarlarAcik() && Kitaplik::Oturum().FirmaVeritabani) {
         const int kod = BelgeTuru().IslemTurKodu;
         switch (OnerilenNumaraAlani(fFrameTipi)) {
         case naIrsaliyeNo:
-            MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+            MetinYaz(aIrsaliyeNo,
+                     OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), kod, 1));
             break;
         case naBelgeNo:
             if (!(EBelgeProfiliMi() && Entegrator()))
-                BelgeNoOner(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), kod, 1));
+                BelgeNoOner(
+                    OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), kod, 1));
             break;
         case naYok:
             break;
@@ -2171,8 +2173,9 @@ void TFatura::aTeslimCariKoduPropertiesButtonClick() {
 
 void TFatura::AdresKodlariniDoldur() {
     QStringList kodlar;
-    if (MurvaDB::AnaVeritabani)
-        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, false);
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        kodlar =
+            BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, false);
     aAdresKodu->setVisible(!kodlar.isEmpty());
     if (kodlar.isEmpty()) return;
     aAdresKodu->Properties()->Items = QStringList{QStringLiteral("Merkez")} + kodlar;
@@ -2334,12 +2337,13 @@ void TFatura::aIrsaliyeTarihiPropertiesEditValueChanged() {
 }
 
 void TFatura::aFaturaNoPropertiesButtonClick() {
-    if ((EBelgeProfiliMi() && Entegrator()) || !MurvaDB::AnaVeritabani) return;
+    if ((EBelgeProfiliMi() && Entegrator()) || !Kitaplik::Oturum().FirmaVeritabani) return;
     if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi()) {
         MetinYaz(aFaturaNo, EBelgeNoOner());
         return;
     }
-    BelgeNoOner(OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                           BelgeTuru().IslemTurKodu, 1));
 }
 
 void TFatura::BelgeNoOner(const QString& No) {
@@ -2349,8 +2353,9 @@ void TFatura::BelgeNoOner(const QString& No) {
 
 QString TFatura::EBelgeNoOner() {
     // Series of the profile, the document's year and the sequence that runs on over every e-document.
-    return EBelgeNumarasi::EBelgeNoUret(ProfilDegeri(this), TarihDegeri(aTarih).toQDate(),
-                                        OrtakIslemler::EFaturaSiraNoUret(*MurvaDB::AnaVeritabani));
+    return EBelgeNumarasi::EBelgeNoUret(
+        ProfilDegeri(this), TarihDegeri(aTarih).toQDate(),
+        OrtakIslemler::EFaturaSiraNoUret(*Kitaplik::Oturum().FirmaVeritabani));
 }
 
 namespace {
@@ -2362,7 +2367,7 @@ bool SeriOnEkiMi(const QString& Metin, int EnFazla) {
 } // namespace
 
 void TFatura::aFaturaNoPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !MurvaDB::AnaVeritabani) return;
+    if (fHesaplaniyor || EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
     const QString seri = aFaturaNo->EditText().trimmed();
     if (!SeriOnEkiMi(seri, 3)) return;
     if (fFrameTipi == ftAlis || fFrameTipi == ftSatistanIade || fFrameTipi == ftAlisIrsaliyesi ||
@@ -2373,13 +2378,13 @@ void TFatura::aFaturaNoPropertiesEditValueChanged() {
     if (EBelgeTuruMu(fFrameTipi) && EBelgeProfiliMi())
         MetinYaz(aFaturaNo, EBelgeNoOner());
     else
-        BelgeNoOner(
-            OrtakIslemler::OnEkliBelgeNoUret(*MurvaDB::AnaVeritabani, seri, BelgeTuru().IslemTurKodu));
+        BelgeNoOner(OrtakIslemler::OnEkliBelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, seri,
+                                                     BelgeTuru().IslemTurKodu));
     fHesaplaniyor = false;
 }
 
 void TFatura::aIrsaliyeNoPropertiesButtonClick() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     // A sales invoice numbers its dispatch note in the sales dispatch notes' series.
     const int kod = BelgeTuru().IslemTurKodu;
     const int seri = kod == ikAlimIadeIrsaliyesi || kod == ikSatisIrsaliyesi ? kod
@@ -2387,16 +2392,17 @@ void TFatura::aIrsaliyeNoPropertiesButtonClick() {
                                                                              : 0;
     if (seri == 0) return;
     fHesaplaniyor = true;
-    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), seri, 1));
+    MetinYaz(aIrsaliyeNo,
+             OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(), seri, 1));
     fHesaplaniyor = false;
 }
 
 void TFatura::aIrsaliyeNoPropertiesEditValueChanged() {
-    if (fHesaplaniyor || EskiKayitAciliyor || !MurvaDB::AnaVeritabani) return;
+    if (fHesaplaniyor || EskiKayitAciliyor || !Kitaplik::Oturum().FirmaVeritabani) return;
     if (!SeriOnEkiMi(aIrsaliyeNo->EditText().trimmed(), 2)) return;
     fHesaplaniyor = true;
-    MetinYaz(aIrsaliyeNo,
-             OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    MetinYaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                                     BelgeTuru().IslemTurKodu, 1));
     fHesaplaniyor = false;
 }
 
@@ -2599,8 +2605,8 @@ void TFatura::aPlasiyerKoduPropertiesButtonClick() {
 
 bool TFatura::aPlasiyerKoduPropertiesValidate(Variant& Deger) {
     const QString kod = Deger.isNullOrEmpty() ? QString() : Deger.toString().trimmed();
-    if (kod.isEmpty() || !MurvaDB::AnaVeritabani) return true;
-    if (BelgeBaslikVerileri::PlasiyerVar(*MurvaDB::AnaVeritabani, kod)) return true;
+    if (kod.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani) return true;
+    if (BelgeBaslikVerileri::PlasiyerVar(*Kitaplik::Oturum().FirmaVeritabani, kod)) return true;
     // Refused; a representative chosen in the list takes its place.
     QString secilen;
     if (!ListedenSec(KodGirisi::slPlasiyer, 0, kod, secilen)) return false;
@@ -2636,8 +2642,8 @@ void TFatura::actCariKodu_MukellefmiExecute() {
             QStringLiteral("E-FATURA MÜKELLEFİ DEĞİL"), Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
             Kitaplik::dgTamam, nullptr);
     }
-    if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty()) {
-        BelgeBaslikVerileri::CariEFaturaTabiYaz(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, kayitli);
+    if (Kitaplik::Oturum().FirmaVeritabani && !CariKaydi.Kodu.isEmpty()) {
+        BelgeBaslikVerileri::CariEFaturaTabiYaz(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, kayitli);
         CariKaydi.eFaturaTabi = kayitli ? QStringLiteral("T") : QStringLiteral("F");
     }
     CerceveBaslik1->setVisible(kayitli);
@@ -2717,9 +2723,10 @@ void TFatura::Ac(int Islem_ID, bool FrameGoster, const QString& CariKod) {
             MetinYaz(aCariKodu_BH, CariKod);
             aCariKodu_BHExit();
         }
-    } else if (MurvaDB::AnaVeritabani) {
+    } else if (Kitaplik::Oturum().FirmaVeritabani) {
         OrtakIslemler::IslemListesiKaydiTemizle(KIslemListesi);
-        OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, Islem_ID, KIslemListesi);
+        OrtakIslemler::IslemListesiKaydiniOku(*Kitaplik::Oturum().FirmaVeritabani, nullptr, Islem_ID,
+                                              KIslemListesi);
         MetinYaz(aCariKodu_BH, KIslemListesi.CARI_KOD);
         KayitliAdresKodu = KIslemListesi.CARI_ADRES_KODU;
         OncekiCariHesap.clear();
@@ -2773,9 +2780,10 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
     const std::vector<int32_t> kaynaklar = DonusturulecekIslemIDler;
     const int n = int(kaynaklar.size());
     grFatura->setUpdatesEnabled(false);
-    for (int i = 0; i < n && MurvaDB::AnaVeritabani; ++i) {
+    for (int i = 0; i < n && Kitaplik::Oturum().FirmaVeritabani; ++i) {
         OrtakIslemler::TIslemListesiKaydi k;
-        OrtakIslemler::IslemListesiKaydiniOku(*MurvaDB::AnaVeritabani, nullptr, kaynaklar[size_t(i)], k);
+        OrtakIslemler::IslemListesiKaydiniOku(*Kitaplik::Oturum().FirmaVeritabani, nullptr,
+                                              kaynaklar[size_t(i)], k);
         KIslemListesi = k;
         MetinYaz(aCariKodu_BH, k.CARI_KOD);
         KayitliAdresKodu = k.CARI_ADRES_KODU;
@@ -2790,9 +2798,9 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
         OncekiCariHesap = aCariKodu_BH->EditText();
     }
     grFatura->setUpdatesEnabled(true);
-    if (!(EBelgeProfiliMi() && Entegrator()) && MurvaDB::AnaVeritabani)
-        BelgeNoOner(
-            OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, QString(), BelgeTuru().IslemTurKodu, 1));
+    if (!(EBelgeProfiliMi() && Entegrator()) && Kitaplik::Oturum().FirmaVeritabani)
+        BelgeNoOner(OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, QString(),
+                                               BelgeTuru().IslemTurKodu, 1));
     DonusumdenAcildi = Hesap.DonusumdenAcildi = false;
     FrameKontrol1->IslemID = -1;
     SutunBasliklariniAyarla();
@@ -2801,11 +2809,11 @@ int TFatura::DonusturAc(int DonusenIslemTurKodu, int TabloKoduAcilan) {
 }
 
 void TFatura::SatirlariYukle(int Islem_ID) {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     const auto bilgi = BelgeTuru();
     const int kod = DonusumdenAcildi ? DonusumIslemTurKodu : bilgi.IslemTurKodu;
-    auto satirlar = BelgeSatirlari::SatirlariOku(*MurvaDB::AnaVeritabani, nullptr, Islem_ID, fFrameTipi, kod,
-                                                 bilgi.TabloKodu);
+    auto satirlar = BelgeSatirlari::SatirlariOku(*Kitaplik::Oturum().FirmaVeritabani, nullptr, Islem_ID,
+                                                 fFrameTipi, kod, bilgi.TabloKodu);
     for (auto& s : satirlar) {
         Hesap.Satirlar.push_back(std::move(s.Hucre));
         grFaturaSatirID.push_back(s.grFaturaSatirID);
@@ -3042,7 +3050,7 @@ bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
             return false;
         barkod = Donusumler::BuyukHarfTR(k.Barkod);
     }
-    if (!MurvaDB::AnaVeritabani) return false;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
     BarkodGirildi = true;
     // A picked stock without a barcode fills by its code.
     const bool r = Doldurucu().StokSatiriDoldur(barkod.isEmpty() ? k.Stok_Kodu : barkod, !barkod.isEmpty(),
@@ -3054,7 +3062,7 @@ bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
 }
 
 void TFatura::StokSatiriDoldur(int Satir, const Kitaplik::TStokKaydi& Stok) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return;
+    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
     Doldurucu().StokSatiriDoldur(Stok.Stok_Kodu, false, false, Satir);
     grFaturaModel->SatirYenile(Satir);
     AltToplamlariGoster();
@@ -3139,7 +3147,8 @@ void TFatura::AltToplamlariGoster() {
 
 SatirDoldurma::TSatirDoldurucu& TFatura::Doldurucu() {
     if (!fDoldurucu) {
-        fDoldurucu = std::make_unique<SatirDoldurma::TSatirDoldurucu>(*MurvaDB::AnaVeritabani, Hesap);
+        fDoldurucu =
+            std::make_unique<SatirDoldurma::TSatirDoldurucu>(*Kitaplik::Oturum().FirmaVeritabani, Hesap);
         fDoldurucu->OdakSatiri = [this] {
             const int r = grFatura->currentIndex().row();
             return r >= 0 ? r : SatirSayisi() - 1;
@@ -3180,7 +3189,7 @@ void TFatura::SatirlarDegisti(int OncekiSayi, int SilinenSatir) {
 
 bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
     if (Satir < 0 || Satir >= SatirSayisi()) return false;
-    if (!MurvaDB::AnaVeritabani) {
+    if (!Kitaplik::Oturum().FirmaVeritabani) {
         Hesap.Satirlar[size_t(Satir)].grStokKodu = Giris;
         return true;
     }
@@ -3192,7 +3201,7 @@ bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
 }
 
 bool TFatura::StokKoduDugmesi(int Satir, const QString& Kod) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return false;
+    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
     const int once = SatirSayisi();
     const bool r = SatirDoldurma::StokKoduDugmesi(Doldurucu(), Satir, Kod,
                                                   [this](int i) { VarsayilanIskontolariYaz(i, false); });
@@ -3211,7 +3220,7 @@ void TFatura::FiyatMenusunuGoster(QWidget* Editor) {
 }
 
 bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return false;
+    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return false;
     const bool r = CariHesap ? SatirDoldurma::CariHesapFiyatlari(Doldurucu(), Satir)
                              : SatirDoldurma::StokFiyatlarListesi(Doldurucu(), Satir);
     grFaturaModel->SatirYenile(Satir);
@@ -3221,7 +3230,7 @@ bool TFatura::FiyatListesiniAc(int Satir, bool CariHesap) {
 }
 
 void TFatura::SonFiyatiYaz(int Satir, int FiyatTuru) {
-    if (Satir < 0 || Satir >= SatirSayisi() || !MurvaDB::AnaVeritabani) return;
+    if (Satir < 0 || Satir >= SatirSayisi() || !Kitaplik::Oturum().FirmaVeritabani) return;
     auto& s = Hesap.Satirlar[size_t(Satir)];
     if (s.grStokKodu.trimmed().isEmpty()) return;
     s.grBirimFiyat = FiyatTuruneGoreFiyat(s.grStokKodu, FiyatTuru).toDouble();
@@ -3272,8 +3281,8 @@ bool TFatura::Kaydet() {
 }
 
 bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
-    if (!MurvaDB::AnaVeritabani) return false;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return false;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     grFatura->DuzenlemeyiBitir();
     // Empty lines (no quantity, no price) leave the grid first, so that what validation points at
     // is the line on the screen.

@@ -5,9 +5,9 @@
 #include "modules/documents/screens/Frame_FaturaKomutlari.h"
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"

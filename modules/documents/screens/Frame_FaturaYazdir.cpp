@@ -4,9 +4,9 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaKomutlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/BelgeRaporVerileri.h"
 #include "modules/documents/LogYazici.h"
@@ -234,8 +234,8 @@ void TFatura::FrameKontrol1KomutYazdirBitti() {
     if (!fYazdirildi) return;
     fYazdirildi = false;
     const int id = FrameKontrol1->IslemID;
-    if (id > 0 && MurvaDB::AnaVeritabani) {
-        fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (id > 0 && Kitaplik::Oturum().FirmaVeritabani) {
+        fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
         const int sayi = OrtakIslemler::YazdirmaSayisiArttir(db, id);
         OrtakIslemler::LogYaz(db, 3, uint8_t(BelgeTuru().IslemTurKodu), aAciklama->EditText(), id,
                               aTarih->Date(), aFaturaNo->EditText(), Hesap.GenelToplamTutari());

@@ -1,7 +1,7 @@
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "ui/framework/KodGirisi.h"
 
@@ -167,7 +167,7 @@ bool TYonetim_Hesap_Kodu_Degistir::Kaydet() {
             QStringLiteral("DİKKAT !!"), Kitaplik::mrDikkat1, {Kitaplik::dgEvet, Kitaplik::dgHayir},
             Kitaplik::dgEvet, nullptr) != Kitaplik::dgEvet)
         return false;
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return false;
     try {
         HesapTransferiYap(*db, fHesapTipi->currentIndex(), kaynak, hedef);

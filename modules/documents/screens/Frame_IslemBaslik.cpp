@@ -1,11 +1,11 @@
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/OrtakBelgeIslemleri.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
@@ -33,16 +33,17 @@ using namespace Kitaplik;
 
 std::function<Currency(const QString&, const TCariKaydi&, TDateTime)> DovizKuruBul =
     [](const QString& Doviz, const TCariKaydi& Cari, TDateTime Tarih) {
-        if (!MurvaDB::AnaVeritabani) return Currency();
-        return OrtakIslemler::CariDovizKuru(*MurvaDB::AnaVeritabani, Doviz, Cari, Tarih.toQDate());
+        if (!Kitaplik::Oturum().FirmaVeritabani) return Currency();
+        return OrtakIslemler::CariDovizKuru(*Kitaplik::Oturum().FirmaVeritabani, Doviz, Cari,
+                                            Tarih.toQDate());
     };
 std::function<int(int, int, TDateTime)> OncekiBelgeBul = [](int IslemKodu, int IslemID, TDateTime Tarih) {
-    if (!MurvaDB::AnaVeritabani) return 0;
-    return OrtakIslemler::OncekiBelgeAc(*MurvaDB::AnaVeritabani, IslemKodu, IslemID, Tarih);
+    if (!Kitaplik::Oturum().FirmaVeritabani) return 0;
+    return OrtakIslemler::OncekiBelgeAc(*Kitaplik::Oturum().FirmaVeritabani, IslemKodu, IslemID, Tarih);
 };
 std::function<int(int, int, TDateTime)> SonrakiBelgeBul = [](int IslemKodu, int IslemID, TDateTime Tarih) {
-    if (!MurvaDB::AnaVeritabani) return 0;
-    return OrtakIslemler::SonrakiBelgeAc(*MurvaDB::AnaVeritabani, IslemKodu, IslemID, Tarih);
+    if (!Kitaplik::Oturum().FirmaVeritabani) return 0;
+    return OrtakIslemler::SonrakiBelgeAc(*Kitaplik::Oturum().FirmaVeritabani, IslemKodu, IslemID, Tarih);
 };
 
 namespace {
@@ -338,12 +339,12 @@ void TFrameBelge::Yeni() {
     aTarih->LockChangeEvents(false, false);
     Yaz(aBelgeNo, QString());
     Yaz(aAciklama, QString());
-    if (AnaFrameKontrol && MurvaDB::AnaVeritabani && !AyarEvet(120)) {
-        Yaz(aBelgeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, Metin(aBelgeNo),
+    if (AnaFrameKontrol && Kitaplik::Oturum().FirmaVeritabani && !AyarEvet(120)) {
+        Yaz(aBelgeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani, Metin(aBelgeNo),
                                                  AnaFrameKontrol->IslemKodu, 1));
         if (LIRSALIYEGRUP->Visible())
-            Yaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*MurvaDB::AnaVeritabani, Metin(aIrsaliyeNo),
-                                                        AnaFrameKontrol->IslemKodu, 1));
+            Yaz(aIrsaliyeNo, OrtakIslemler::BelgeNoUret(*Kitaplik::Oturum().FirmaVeritabani,
+                                                        Metin(aIrsaliyeNo), AnaFrameKontrol->IslemKodu, 1));
     }
     aSaat->SetEditText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
     aSaat->PostEditValue();
@@ -497,8 +498,9 @@ void TFrameCariHesap::CariBilgileriniGoster(const TCariKaydi& Kayit) {
 
 void TFrameCariHesap::AdresleriListele() {
     QStringList kodlar;
-    if (MurvaDB::AnaVeritabani && !CariKaydi.Kodu.isEmpty())
-        kodlar = BelgeBaslikVerileri::CariAdresKodlari(*MurvaDB::AnaVeritabani, CariKaydi.Kodu, true);
+    if (Kitaplik::Oturum().FirmaVeritabani && !CariKaydi.Kodu.isEmpty())
+        kodlar =
+            BelgeBaslikVerileri::CariAdresKodlari(*Kitaplik::Oturum().FirmaVeritabani, CariKaydi.Kodu, true);
     if (kodlar.isEmpty()) {
         dxAdresKodu->SetVisible(false);
         return;
@@ -916,7 +918,8 @@ void KayitHazirla(TFrameKontrol* FrameKontrol, bool FarkliKaydet, OrtakIslemler:
 void KayitOlusturmaBilgisiDoldur(TFrameKontrol* FrameKontrol, TIslemListesiKaydi& IslemListesi) {
     const int id = FrameKontrol ? FrameKontrol->IslemID : 0;
     OrtakIslemler::TKayitOlusturmaBilgisi b;
-    if (MurvaDB::AnaVeritabani) b = OrtakIslemler::KayitOlusturmaBilgisiAl(*MurvaDB::AnaVeritabani, id);
+    if (Kitaplik::Oturum().FirmaVeritabani)
+        b = OrtakIslemler::KayitOlusturmaBilgisiAl(*Kitaplik::Oturum().FirmaVeritabani, id);
     IslemListesi.ILK_OLUSTURMA = b.Zaman;
     IslemListesi.ILK_OLUSTURMA_KULNO = b.KullaniciKodu;
     IslemListesi.SON_OLUSTURMA = DateTimeUtils::Now();
@@ -936,10 +939,10 @@ bool KayitsizDevamOnayi(TFrameKontrol* FrameKontrol) {
 }
 
 void SilmeLogYaz(TFrameBelge* Belge, TFrameKontrol* FrameKontrol, Currency Tutar) {
-    if (!Belge || !FrameKontrol || !MurvaDB::AnaVeritabani) return;
-    OrtakIslemler::LogYaz(*MurvaDB::AnaVeritabani, OrtakIslemler::ltSilindi, uint8_t(FrameKontrol->IslemKodu),
-                          Metin(Belge->aAciklama), FrameKontrol->IslemID, Belge->aTarih->Date(),
-                          Metin(Belge->aBelgeNo), Tutar);
+    if (!Belge || !FrameKontrol || !Kitaplik::Oturum().FirmaVeritabani) return;
+    OrtakIslemler::LogYaz(*Kitaplik::Oturum().FirmaVeritabani, OrtakIslemler::ltSilindi,
+                          uint8_t(FrameKontrol->IslemKodu), Metin(Belge->aAciklama), FrameKontrol->IslemID,
+                          Belge->aTarih->Date(), Metin(Belge->aBelgeNo), Tutar);
 }
 
 } // namespace IslemBaslik

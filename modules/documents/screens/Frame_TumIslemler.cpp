@@ -1,9 +1,9 @@
 #include "modules/documents/screens/Frame_TumIslemler.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
@@ -176,7 +176,7 @@ TYonetim_Tum_Islemler_Liste::TYonetim_Tum_Islemler_Liste() {
     MurvaExpress::SutunlariKur(fGrid, kSutunlar);
     fGrid->Columns(Sutun(QStringLiteral("SEC")))->SetReadOnly(false);
     // Every other column of the view, hidden until the user shows it (and only then read).
-    if (fb::Database* db = MurvaDB::AnaVeritabani; db && db->Connected()) {
+    if (fb::Database* db = Kitaplik::Oturum().FirmaVeritabani; db && db->Connected()) {
         try {
             for (const auto& [ad, tur] : TumIslemler::GorunumSutunlari(*db)) {
                 if (Sutun(ad) >= 0) continue;
@@ -332,7 +332,7 @@ void TYonetim_Tum_Islemler_Liste::CariKoduCikis() {
 }
 
 void TYonetim_Tum_Islemler_Liste::Hazirla() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return;
     TKumSaati kum(QStringLiteral("Hazırlanıyor..."));
     const int odak = OdakKaydi();
@@ -399,7 +399,7 @@ bool TYonetim_Tum_Islemler_Liste::BelgeyiAc() {
 }
 
 void TYonetim_Tum_Islemler_Liste::BelgeyiIptalEt() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     const int r = OdakKaydi();
     if (!db || r < 0) return;
     const Variant tur = fGrid->Value(r, Sutun(QStringLiteral("ISLEM_KODU")));
@@ -427,7 +427,7 @@ void TYonetim_Tum_Islemler_Liste::BelgeyiIptalEt() {
 }
 
 void TYonetim_Tum_Islemler_Liste::IptalIslemindenVazgec() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     const int r = OdakKaydi();
     if (!db || r < 0) return;
     const Variant tur = fGrid->Value(r, Sutun(QStringLiteral("ISLEM_KODU")));
@@ -449,7 +449,7 @@ void TYonetim_Tum_Islemler_Liste::IptalIslemindenVazgec() {
 }
 
 void TYonetim_Tum_Islemler_Liste::SecilenKayitlariSil() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return;
     if (!Sor(QStringLiteral(
                  "Listeden işaretlenmiş olan kayıtlar toplu olarak silinecektir. Onaylıyor musunuz?"),

@@ -1,10 +1,10 @@
 #include "modules/documents/screens/Frame_eFaturaYonetimi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/DijitalImza.h"
 #include "einvoice/integration/EFaturaGonderimi.h"
 #include "einvoice/integration/EFaturaKutusu.h"
@@ -580,7 +580,7 @@ void TFatura_eFaturaYonetimi::SayfaAc(TSayfa Sayfa) {
         lblSekmeBasligi->setText(S(u"E-FATURA / E-ARŞİV İŞLEM ÖZETİ"));
         lblSekmeResmi->setPixmap(Resim(QStyle::SP_FileDialogInfoView).pixmap(16, 16));
         trKlasorler->setCurrentItem(nullptr);
-        if (MurvaDB::AnaVeritabani || Veritabani) OzetGrafigiDoldur();
+        if (Kitaplik::Oturum().FirmaVeritabani || Veritabani) OzetGrafigiDoldur();
     }
     EylemleriAyarla();
 }

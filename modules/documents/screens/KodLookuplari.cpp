@@ -1,8 +1,8 @@
 #include "modules/documents/screens/KodLookuplari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikDepo.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/HesapPlaniEkleri.h"
 #include "modules/documents/Ortak.h"
 #include "platform/ui/GridTableView.h"
@@ -151,9 +151,9 @@ void DepoLookupAyarla(TvxFilterLookupProperties* Ozellikler, TDataSource* Kaynak
 
 void DovizKuruEditorDoldur(TcxCustomEdit* Editor, const QString& DovizKodu, const Kitaplik::TCariKaydi& Cari,
                            bool DegeriKoru, TDateTime Tarih) {
-    if (!Editor || DegeriKoru || Tarih.isEmpty() || !MurvaDB::AnaVeritabani) return;
-    if (const auto kur =
-            OrtakIslemler::DovizKuruEditorDegeri(*MurvaDB::AnaVeritabani, DovizKodu, Cari, false, Tarih))
+    if (!Editor || DegeriKoru || Tarih.isEmpty() || !Kitaplik::Oturum().FirmaVeritabani) return;
+    if (const auto kur = OrtakIslemler::DovizKuruEditorDegeri(*Kitaplik::Oturum().FirmaVeritabani, DovizKodu,
+                                                              Cari, false, Tarih))
         Editor->SetEditValue(*kur);
 }
 

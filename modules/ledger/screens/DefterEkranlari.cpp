@@ -1,7 +1,7 @@
 #include "modules/ledger/screens/DefterEkranlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/Ortak.h"
 #include "modules/ledger/screens/Frame_MuavinDefter.h"
 #include "platform/ui/GridTableView.h"
@@ -28,8 +28,8 @@ TKumSaati::~TKumSaati() {
 }
 
 fb::Database* Veritabani() {
-    if (!MurvaDB::AnaVeritabani) Bildir(AnaVeritabaniYokMetni(), QStringLiteral("DİKKAT"));
-    return MurvaDB::AnaVeritabani;
+    if (!Kitaplik::Oturum().FirmaVeritabani) Bildir(AnaVeritabaniYokMetni(), QStringLiteral("DİKKAT"));
+    return Kitaplik::Oturum().FirmaVeritabani;
 }
 
 bool YetkiYok(YetkiKontrol::TYetkiTuru Tur, const char* Ekran) {

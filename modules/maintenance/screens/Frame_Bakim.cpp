@@ -1,7 +1,7 @@
 #include "modules/maintenance/screens/Frame_Bakim.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/TarihAraliklari.h"
@@ -472,7 +472,7 @@ void TYonetim_Yevmiye_Kayitlari::SatirlariDoldur(const QList<YevmiyeOnarimi::TYe
 }
 
 void TYonetim_Yevmiye_Kayitlari::Hazirla() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db) return;
     if (fTarih->currentIndex() < 0) { // chosen, not applied: the dates stand as entered
         const QSignalBlocker b(fTarih);
@@ -540,7 +540,7 @@ void TYonetim_Yevmiye_Kayitlari::KayitOlusmamislariHazirla() {
         return;
     Gecmis(QStringLiteral(" Yevmiye Maddesi Oluşturulmamış Kayıtlar Tespit Ediliyor..."));
     const QList<YevmiyeOnarimi::TKaydiOlmayan> liste =
-        YevmiyeOnarimi::KaydiOlmayanlar(*MurvaDB::AnaVeritabani, Tarih(fTarih1), Tarih(fTarih2));
+        YevmiyeOnarimi::KaydiOlmayanlar(*Kitaplik::Oturum().FirmaVeritabani, Tarih(fTarih1), Tarih(fTarih2));
     fEntegre->BeginUpdate();
     fEntegre->SetRecordCount(0);
     fEntegre->SetRecordCount(int(liste.size()));
@@ -621,7 +621,7 @@ void TYonetim_Yevmiye_Kayitlari::IslemiAc() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::KayitGecmisiniGoster() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !Yetkili(YetkiKontrol::ytErisim)) return;
     const int sekme = fSekmeler->currentIndex();
     int id = 0, tur = 0;
@@ -630,7 +630,7 @@ void TYonetim_Yevmiye_Kayitlari::KayitGecmisiniGoster() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::IlkYevmiyeKayitlariniHazirla() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
     if (fTarih->currentIndex() < 0) {
         const QSignalBlocker b(fTarih);
@@ -701,7 +701,7 @@ QList<int> TYonetim_Yevmiye_Kayitlari::FiltrelenmisIDler(TcxGridTableView* Grid,
 }
 
 void TYonetim_Yevmiye_Kayitlari::FiltrelenmisKayitlariYenidenOlustur() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
     // One rebuild per voucher: its lines all come from the same document.
     const QList<int> idler = FiltrelenmisIDler(fMuhFisi, SatirSutunu(QStringLiteral("ISLEM_ID")));
@@ -718,7 +718,7 @@ void TYonetim_Yevmiye_Kayitlari::FiltrelenmisKayitlariYenidenOlustur() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::OnayYaz(const QString& Harf) {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
     const bool ekle = Harf == QLatin1String("E");
     const QList<int> idler = FiltrelenmisIDler(fFis, Sutun(QStringLiteral("IslemID")));
@@ -755,7 +755,7 @@ void TYonetim_Yevmiye_Kayitlari::KullaniciOnayiKaldir() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::ToplamHatalilariYenidenOlustur() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !Yetkili(YetkiKontrol::ytKayit)) return;
     {
         TKumSaati kum(QStringLiteral("Toplam hatalı kayıtlar yeniden oluşturuluyor..."));
@@ -769,7 +769,7 @@ void TYonetim_Yevmiye_Kayitlari::ToplamHatalilariYenidenOlustur() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::HataliFisleriYenidenOlustur() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     const QList<TFisDurumu> hatali = Hatalilar();
     if (!db || hatali.isEmpty() || !Yetkili(YetkiKontrol::ytKayit)) return;
     {
@@ -785,7 +785,7 @@ void TYonetim_Yevmiye_Kayitlari::HataliFisleriYenidenOlustur() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::SilinmisFisleriTemizle() {
-    fb::Database* db = MurvaDB::AnaVeritabani;
+    fb::Database* db = Kitaplik::Oturum().FirmaVeritabani;
     if (!db || !Yetkili(YetkiKontrol::ytSil)) return;
     {
         TKumSaati kum(QStringLiteral("Kayıtlardan Silinmiş Fişler Temizleniyor..."));

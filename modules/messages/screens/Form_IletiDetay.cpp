@@ -1,6 +1,5 @@
 #include "modules/messages/screens/Form_IletiDetay.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"

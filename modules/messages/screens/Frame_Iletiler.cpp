@@ -1,8 +1,8 @@
 #include "modules/messages/screens/Frame_Iletiler.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/Iletiler.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/messages/screens/Form_IletiDetay.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
@@ -216,8 +216,12 @@ TIletiler::TIletiler() {
         connect(a, &QAction::triggered, islem, [islem] { islem->Baslat(); });
         return a;
     };
-    YeniIletiFormuAc = [this] { ::YeniIletiFormuAc(Veritabani ? Veritabani : MurvaDB::AnaVeritabani); };
-    IletiFormuAc = [this](int ID) { ::IletiFormuAc(ID, Veritabani ? Veritabani : MurvaDB::AnaVeritabani); };
+    YeniIletiFormuAc = [this] {
+        ::YeniIletiFormuAc(Veritabani ? Veritabani : Kitaplik::Oturum().FirmaVeritabani);
+    };
+    IletiFormuAc = [this](int ID) {
+        ::IletiFormuAc(ID, Veritabani ? Veritabani : Kitaplik::Oturum().FirmaVeritabani);
+    };
     fYeni = komut("actYeniIleti", QStringLiteral("Yeni İleti Oluştur"), [this] {
         if (YeniIletiFormuAc) YeniIletiFormuAc();
     });
@@ -280,7 +284,7 @@ void TIletiler::showEvent(QShowEvent* e) {
 }
 
 void TIletiler::Hazirla() {
-    fb::Database* db = Veritabani ? Veritabani : MurvaDB::AnaVeritabani;
+    fb::Database* db = Veritabani ? Veritabani : Kitaplik::Oturum().FirmaVeritabani;
     const QString kod = Kullanici();
     if (!db || kod.isEmpty()) return;
     MurvaExpress::KumSaatiAc(QStringLiteral("Mesajlar yükleniyor.."));

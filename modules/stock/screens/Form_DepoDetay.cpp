@@ -1,6 +1,6 @@
 #include "modules/stock/screens/Form_DepoDetay.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/stock/Depolar.h"
@@ -38,9 +38,9 @@ TDepo_Detay_Sanal::TDepo_Detay_Sanal(QWidget* parent)
 bool TDepo_Detay_Sanal::KayitYapilabilir() {
     bool tamam = true;
     // The code of an existing warehouse cannot change, so only a new one can clash.
-    if (YeniKayit() && MurvaDB::AnaVeritabani) {
+    if (YeniKayit() && Kitaplik::Oturum().FirmaVeritabani) {
         const QString kod = fKodu->EditValue().toString();
-        Kitaplik::KayitYapilamadiUyarisi(Depolar::DepoKoduVar(*MurvaDB::AnaVeritabani, kod),
+        Kitaplik::KayitYapilamadiUyarisi(Depolar::DepoKoduVar(*Kitaplik::Oturum().FirmaVeritabani, kod),
                                          u'"' + kod +
                                              QStringLiteral("\" daha önceden tanımlanmıştır.\nLütfen gerekli "
                                                             "değişikliği yapınız."),

@@ -1,7 +1,7 @@
 #include "modules/stock/screens/Form_DepoListesi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/stock/Depolar.h"
@@ -47,8 +47,8 @@ void TDepo_Listesi_Sanal::Secildi(int Kayit) {
 }
 
 bool TDepo_Listesi_Sanal::Sil() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     const QString kod = OdakDegeri(QStringLiteral("DEPO_KODU")).toString();
     const QString ad = OdakDegeri(QStringLiteral("DEPO_ADI")).toString();
     const QString kullanimda =

@@ -1,6 +1,5 @@
 #include "modules/stock/screens/Form_EtiketBasimi.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikOturum.h"
 #include "platform/report/DataSetAdapter.h"
 #include "platform/report/ReportObjects.h"
@@ -129,9 +128,9 @@ TEtiketBasimi_Sanal::~TEtiketBasimi_Sanal() = default;
 void TEtiketBasimi_Sanal::Doldur(int IslemID) {
     fFiyatTarihi = TDateTime::fromQDateTime(QDateTime::currentDateTime());
     grListe->SetRecordCount(0);
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     const std::vector<TEtiketSatiri> satirlar =
-        EtiketSatirlari(*MurvaDB::AnaVeritabani, IslemID, StokKodlari, fFiyatTarihi);
+        EtiketSatirlari(*Kitaplik::Oturum().FirmaVeritabani, IslemID, StokKodlari, fFiyatTarihi);
     grListe->BeginUpdate();
     grListe->SetRecordCount(int(satirlar.size()));
     for (size_t r = 0; r < satirlar.size(); ++r) {

@@ -1,7 +1,7 @@
 #include "modules/stock/screens/Form_IthalatIhracatDetay.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/documents/DovizKurlari.h"
@@ -189,13 +189,13 @@ void TIthalatIhracatDetay_Sanal::aDovizKuruPropertiesButtonClick() {
         cikis->setFocus();
         return;
     }
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     const Variant doviz = Editor("DOVIZ_CINSI")->EditValue();
     // The Central Bank's forex buying rate of the exit date.
     Editor("DOVIZ_KURU")
         ->SetEditValue(Variant(OrtakIslemler::DovizKuruTureGore(
-            *MurvaDB::AnaVeritabani, KavData::DovizKodu(doviz.isNullOrEmpty() ? 0 : doviz.toInt()), 0,
-            tarih.toQDate())));
+            *Kitaplik::Oturum().FirmaVeritabani,
+            KavData::DovizKodu(doviz.isNullOrEmpty() ? 0 : doviz.toInt()), 0, tarih.toQDate())));
 }
 
 bool TIthalatIhracatDetay_Sanal::Ac(int tip, int Kayit_ID) {
@@ -241,7 +241,7 @@ bool TIthalatIhracatDetay_Sanal::KayitYapilabilir() {
 }
 
 TKayitSonucu TIthalatIhracatDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool /*Kopya*/) {
-    if (!MurvaDB::AnaVeritabani) return TKayitSonucu::Vazgecildi();
+    if (!Kitaplik::Oturum().FirmaVeritabani) return TKayitSonucu::Vazgecildi();
     IthalatIhracatDosyalari::TDosyaKarti k;
     k.ID = KayitID();
     k.TIP = AcilanTip;
@@ -266,7 +266,7 @@ TKayitSonucu TIthalatIhracatDetay_Sanal::KaydiYaz(const TKartDegerleri& d, bool 
     k.GUMRUK_MUDURLUGU = d.Metin("GUMRUK_MUDURLUGU");
     k.MASRAF_TUTARI = d.Para("MASRAF_TUTARI");
     k.DOVIZ_MASRAF_TUTARI = d.Para("DOVIZ_MASRAF_TUTARI");
-    if (IthalatIhracatDosyalari::DosyaKaydet(*MurvaDB::AnaVeritabani, k) ==
+    if (IthalatIhracatDosyalari::DosyaKaydet(*Kitaplik::Oturum().FirmaVeritabani, k) ==
         IthalatIhracatDosyalari::dkDosyaNoVar)
         return TKayitSonucu::Reddet(u'"' + k.DOSYA_NO +
                                         QStringLiteral("\" Dosya daha önceden açılmıştır.\nLütfen gerekli "

@@ -1,7 +1,7 @@
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ui/KitaplikUyarilar.h"
 #include "modules/stock/IthalatIhracatDosyalari.h"
 #include "modules/stock/screens/Form_IthalatIhracatDetay.h"
@@ -118,8 +118,8 @@ void TIthalatIhracatListesiHizli_Sanal::Secildi(int Kayit) {
 }
 
 bool TIthalatIhracatListesiHizli_Sanal::Sil() {
-    if (OdakKaydi() < 0 || !MurvaDB::AnaVeritabani) return false;
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    if (OdakKaydi() < 0 || !Kitaplik::Oturum().FirmaVeritabani) return false;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     SecilenDosyaNo = OdakDegeri(QStringLiteral("DOSYA_NO")).toString();
     const QString tur = TurAdi(AcilanTip);
     const QString kullanimda =

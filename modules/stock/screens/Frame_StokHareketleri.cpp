@@ -1,6 +1,5 @@
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikYardimcilari.h"
@@ -568,12 +567,12 @@ void TStok_Hareketler::HazirlaBasladi(bool& Dur) {
 }
 
 void TStok_Hareketler::HazirlaIsi() {
-    if (!MurvaDB::AnaVeritabani) return;
+    if (!Kitaplik::Oturum().FirmaVeritabani) return;
     Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false);
     const TFiltre f = Filtre();
     try {
         GridleriTemizle();
-        fSatirlar = HareketleriHazirla(*MurvaDB::AnaVeritabani, f);
+        fSatirlar = HareketleriHazirla(*Kitaplik::Oturum().FirmaVeritabani, f);
         HareketleriYaz();
         KalanlariHesapla();
         // The other tabs only when they are in front.
@@ -735,7 +734,7 @@ void TStok_Hareketler::TabloYaz(TcxGridTableView* g, const TTablo& t) {
 }
 
 void TStok_Hareketler::SekmeyiDoldur(int Sekme) {
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     const TFiltre f = Filtre();
     switch (Sekme) {
     case skDepo:
@@ -816,7 +815,7 @@ void TStok_Hareketler::OzetYaz() {
 }
 
 void TStok_Hareketler::AnalizYaz() {
-    const std::vector<TAnalizSatiri> a = Analiz(*MurvaDB::AnaVeritabani, Filtre().StokKodu);
+    const std::vector<TAnalizSatiri> a = Analiz(*Kitaplik::Oturum().FirmaVeritabani, Filtre().StokKodu);
     grAnaliz->BeginUpdate();
     grAnaliz->SetRecordCount(0);
     grAnaliz->SetRecordCount(int(a.size()));

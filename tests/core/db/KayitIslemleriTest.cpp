@@ -3,6 +3,7 @@
 #include "core/db/KayitIslemleri.h"
 #include "tests/core/db/DbOrtami.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/Statement.h"
@@ -59,7 +60,7 @@ protected:
         }
     }
     void SetUp() override {
-        AnaVeritabani = DbOrtami::Ortam().Db.get();
+        Kitaplik::Oturum().FirmaVeritabani = DbOrtami::Ortam().Db.get();
         KayitIslemleriArayuzunuAyarla(&Ui);
         Kitaplik::EkranArayuzunuAyarla(&Ui);
         DbOrtami::Calistir(QStringLiteral("DELETE FROM KAYIT_KOD"));
@@ -189,9 +190,9 @@ TEST(SQLDegerleriYerlestir, RefusesWhatItCannotPlaceSafely) {
 }
 
 TEST_F(KayitIslemleri, PlacedValuesAreDataEvenWhenTheyLookLikeSql) {
-    fb::Transaction tr(AnaVeritabani);
+    fb::Transaction tr(Kitaplik::Oturum().FirmaVeritabani);
     tr.TRParams = fb::Transaction::ReadParams();
-    fb::Statement st(AnaVeritabani, &tr);
+    fb::Statement st(Kitaplik::Oturum().FirmaVeritabani, &tr);
     const QString sql = QStringLiteral("SELECT ID FROM KAYIT_KOD WHERE AD=%1 ORDER BY ID");
     SQLDegerleriYerlestir(st, sql, {Variant(QStringLiteral("x' OR '1'='1"))});
     st.ExecQuery();
@@ -255,7 +256,7 @@ TEST_F(KayitIslemleri, RecordChecksRefuseBadInputWithoutTouchingTheDatabase) {
                  EKayitIslemiHatasi);
     EXPECT_EQ(Say(QStringLiteral("1=1")), 4);
 
-    AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     EXPECT_FALSE(
         KayitVarmi(QStringLiteral("KAYIT_KOD"), {QStringLiteral("KODU")}, {Variant(QStringLiteral("A1"))}));
 }
@@ -346,7 +347,7 @@ TEST_F(KayitIslemleri, OpeningAMissingRecordSaysSoAndGivesMinusOne) {
 }
 
 TEST_F(KayitIslemleri, DeletingTheRowOnScreenAsksFirst) {
-    fb::FbDataSet ds(AnaVeritabani);
+    fb::FbDataSet ds(Kitaplik::Oturum().FirmaVeritabani);
     ds.SelectSQL = QStringLiteral("SELECT * FROM KAYIT_KOD ORDER BY ID");
     DataSetSQLleriniOlustur(&ds);
     EXPECT_FALSE(ds.DeleteSQL.isEmpty());
@@ -381,7 +382,7 @@ TEST_F(KayitIslemleri, DeletingTheRowOnScreenAsksFirst) {
 }
 
 TEST_F(KayitIslemleri, HandWrittenSelectBecomesEditableAndReopensOnItsRow) {
-    fb::FbDataSet ds(AnaVeritabani);
+    fb::FbDataSet ds(Kitaplik::Oturum().FirmaVeritabani);
     ds.SelectSQL = QStringLiteral("Select ID, KODU, AD FROM KAYIT_KOD\r\nWHERE YIL = 2026 ORDER BY ID");
     DataSetSQLleriniOlustur(&ds);
     EXPECT_EQ(ds.AutoUpdateOptions.UpdateTableName, QStringLiteral("KAYIT_KOD"));

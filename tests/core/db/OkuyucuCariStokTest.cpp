@@ -6,6 +6,7 @@
 #include "tests/core/db/OkuyucuOrtami.h"
 #include "tests/support/SahteVeriMesajlari.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
@@ -16,7 +17,7 @@ using namespace Kitaplik;
 using OkuyucuOrtami::OkuyucuTest;
 
 TEST_F(OkuyucuTest, AnaVeritabaniYoksaMesajVerirVeHataFirlatir) {
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     QStringList mesajlar;
     TCariKaydi k;
     {
@@ -164,9 +165,9 @@ TEST_F(OkuyucuTest, StokResmi) {
     b.open(QIODevice::WriteOnly);
     resim.save(&b, "PNG");
     {
-        fb::Transaction tr(MurvaDB::AnaVeritabani);
+        fb::Transaction tr(Kitaplik::Oturum().FirmaVeritabani);
         tr.TRParams = fb::Transaction::WriteParams();
-        fb::Statement st(MurvaDB::AnaVeritabani, &tr);
+        fb::Statement st(Kitaplik::Oturum().FirmaVeritabani, &tr);
         st.SetSQL(QStringLiteral("UPDATE STOK SET RESIM = :R WHERE STOK_KODU = 'S-2'"));
         st.ParamByName(QStringLiteral("R"))->SetAsBytes(png);
         st.ExecQuery();
@@ -191,7 +192,7 @@ TEST(OkuyucuHazirSorgular, BaglantiyiVeTablonunSutunlariniIzler) {
         *db, QStringLiteral("CREATE TABLE CARI_YETKILILER (ID INTEGER NOT NULL,"
                             " CARI_KODU VARCHAR(20), ADI_SOYADI VARCHAR(60), EPOSTA VARCHAR(60))"));
     TohumTest::Calistir(*db, QStringLiteral("INSERT INTO CARI (ID, KODU, UNVANI) VALUES (1, 'K1', 'İlk')"));
-    MurvaDB::AnaVeritabani = db.get();
+    Kitaplik::Oturum().FirmaVeritabani = db.get();
     TCariKaydi k;
     ASSERT_TRUE(CariKaydiOku(QStringLiteral("K1"), 0, k));
     EXPECT_EQ(k.Unvani, QStringLiteral("İlk"));
@@ -205,11 +206,11 @@ TEST(OkuyucuHazirSorgular, BaglantiyiVeTablonunSutunlariniIzler) {
     EXPECT_EQ(k.Eposta, QStringLiteral("a@b.tr"));
 
     // Another database in between, then this one closed, changed and opened again.
-    MurvaDB::AnaVeritabani = OkuyucuOrtami::Veritabani();
+    Kitaplik::Oturum().FirmaVeritabani = OkuyucuOrtami::Veritabani();
     ASSERT_TRUE(CariKaydiOku(QStringLiteral("120 01"), 0, k));
     EXPECT_EQ(k.Unvani, QStringLiteral("Yıldız Ticaret"));
     EXPECT_FALSE(CariKaydiOku(QStringLiteral("K1"), 0, k));
-    MurvaDB::AnaVeritabani = db.get();
+    Kitaplik::Oturum().FirmaVeritabani = db.get();
     db->Close();
     db->Open();
     TohumTest::Calistir(*db, QStringLiteral("ALTER TABLE CARI ADD WEB VARCHAR(60)"));
@@ -233,6 +234,6 @@ TEST(OkuyucuHazirSorgular, BaglantiyiVeTablonunSutunlariniIzler) {
         EXPECT_EQ(ic->Metin("UNVANI"), QStringLiteral("İkinci"));
     }
     HazirSorgulariBirak();
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     db->DropDatabase();
 }

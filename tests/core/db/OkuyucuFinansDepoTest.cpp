@@ -7,6 +7,7 @@
 #include "platform/crypto/SecretStore.h"
 #include "tests/core/db/OkuyucuOrtami.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Statement.h"
 #include "platform/firebird/Transaction.h"
 
@@ -350,7 +351,7 @@ TEST_F(OkuyucuTest, BelgeIslemIDVeEntegreIsaretleri) {
     EXPECT_EQ(BelgeIslemIDBul(QStringLiteral("A-1"), 14), 0);
     EXPECT_EQ(BelgeIslemIDBul(QStringLiteral("  "), 13), 0);
     EntegreIsaretleriniSifirla(70);
-    fb::Database& db = *MurvaDB::AnaVeritabani;
+    fb::Database& db = *Kitaplik::Oturum().FirmaVeritabani;
     EXPECT_EQ(TohumTest::Deger(
                   db, QStringLiteral("SELECT ENTEGRE_ID || '/' || DURUM FROM ISLEMLISTE WHERE ID = 950")),
               QStringLiteral("0/-1"));
@@ -380,9 +381,9 @@ TEST_F(OkuyucuTest, ResimOkuAdlariDenetler) {
     ResimOku(11, QStringLiteral("STOK"), QStringLiteral("RESIM"), degismez); // data that is no picture
     EXPECT_EQ(degismez.size(), QSize(1, 1));
     {
-        fb::Transaction tr(MurvaDB::AnaVeritabani);
+        fb::Transaction tr(Kitaplik::Oturum().FirmaVeritabani);
         tr.TRParams = fb::Transaction::WriteParams();
-        fb::Statement st(MurvaDB::AnaVeritabani, &tr);
+        fb::Statement st(Kitaplik::Oturum().FirmaVeritabani, &tr);
         st.SetSQL(QStringLiteral("UPDATE STOK SET RESIM = :R WHERE ID = 11"));
         st.ParamByName(QStringLiteral("R"))->SetAsBytes(png);
         st.ExecQuery();

@@ -1,8 +1,8 @@
 #pragma once
 // A firm-year database (tables from the firm-year design) with a small set of master rows for
-// the master-record reader tests; the readers find it through MurvaDB::AnaVeritabani.
-#include "core/db/AnaVeritabani.h"
+// the master-record reader tests; the readers find it through Kitaplik::Oturum().FirmaVeritabani.
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
@@ -121,8 +121,8 @@ inline fb::Database*& Veritabani() {
 // Sets the main database for one test and takes it away afterwards.
 class OkuyucuTest : public ::testing::Test {
 protected:
-    void SetUp() override { MurvaDB::AnaVeritabani = Veritabani(); }
-    void TearDown() override { MurvaDB::AnaVeritabani = nullptr; }
+    void SetUp() override { Kitaplik::Oturum().FirmaVeritabani = Veritabani(); }
+    void TearDown() override { Kitaplik::Oturum().FirmaVeritabani = nullptr; }
     static void Calistir(const char* Sql) { TohumTest::Calistir(*Veritabani(), QString::fromUtf8(Sql)); }
 };
 

@@ -1,7 +1,7 @@
 // The code editors' built-in pick lists read from a real embedded main database: the kind that
 // narrows a list, trimmed texts, the columns' names, and the group's name.
 #include "core/db/SecimListeleri.h"
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Transaction.h"
 #include "tests/support/FbTestDatabase.h"
 
@@ -24,8 +24,8 @@ TEST(SecimListeleri, RowsByListAndKindAndTheGroupsName) {
                           "INSERT INTO BANKALAR VALUES ('B2', 'KREDİ', 'Halk', 'Çarşı', 'TR02', 2)"})
         db->ExecuteImmediate(QString::fromUtf8(s));
     db->DefaultUpdateTransaction()->Commit();
-    fb::Database* onceki = MurvaDB::AnaVeritabani;
-    MurvaDB::AnaVeritabani = db.get();
+    fb::Database* onceki = Kitaplik::Oturum().FirmaVeritabani;
+    Kitaplik::Oturum().FirmaVeritabani = db.get();
     using namespace SecimListeleri;
 
     TListeVerisi g = Oku(lGrup, 4);
@@ -44,7 +44,7 @@ TEST(SecimListeleri, RowsByListAndKindAndTheGroupsName) {
     EXPECT_EQ(GrupAdi(5, QStringLiteral("P1")), QStringLiteral("Başka"));
     EXPECT_TRUE(GrupAdi(5, QStringLiteral("P9")).isEmpty());
     EXPECT_TRUE(GrupAdi(5, QStringLiteral("  ")).isEmpty());
-    MurvaDB::AnaVeritabani = onceki;
+    Kitaplik::Oturum().FirmaVeritabani = onceki;
     db->DropDatabase();
 }
 

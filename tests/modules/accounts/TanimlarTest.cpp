@@ -1,7 +1,7 @@
 // The definitions of the accounts wing on an embedded firm-year: group saves and the rename of a
 // code wherever it is used, income and expense accounts with their balances and deletes, the
 // districts and tax offices, and files kept in the database.
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/FirmaTohumlari.h"
 #include "modules/accounts/DosyaYonetimi.h"
 #include "modules/accounts/GelirGiderHesaplari.h"

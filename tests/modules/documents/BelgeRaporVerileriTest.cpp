@@ -2,7 +2,7 @@
 // save chain: the lines with stock-card data agree with the document's totals to the kuruş, the
 // received-order figures, the amounts in words, delivery addresses, balances and cheque lists.
 #include "modules/documents/BelgeRaporVerileri.h"
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeZinciri.h"
@@ -27,7 +27,7 @@ class BelgeRaporVerileri : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         fTasarim.SetDefaultDatabase(&Db());
         fOrtak = std::make_unique<TOrtak>(&fTasarim, nullptr);
         Ortak = fOrtak.get();
@@ -57,7 +57,7 @@ protected:
         Ortak = nullptr;
         fOrtak.reset();
         fTasarim.SetDefaultDatabase(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 

@@ -8,7 +8,7 @@
 #include "tests/modules/documents/FaturaOrnekleri.h"
 #include "tests/modules/documents/SahteYevmiye.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 
 using namespace BelgeTest;
@@ -206,10 +206,10 @@ class FaturaEkraniYuklemeDb : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 };

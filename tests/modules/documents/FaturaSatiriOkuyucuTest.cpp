@@ -1,7 +1,7 @@
 // The line calculation's look-ups on a real firm-year: withholding groups from GRUPLAR and the
 // account's currency rate of the document's date from KURLAR.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/DovizKurlari.h"
 #include "modules/documents/FaturaToplamlari.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -16,7 +16,7 @@ class FaturaSatiriOkuyucuTest : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         OrtakIslemler::SistemKurCinsiAyarla(0);
         BelgeTest::Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('T-57', 'T-99')",
                                    "DELETE FROM KURLAR WHERE TARIH = '2024-05-07'",
@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         BelgeTest::Calistir(Db(), {"DELETE FROM GRUPLAR WHERE GRUP_KODU IN ('T-57', 'T-99')",
                                    "DELETE FROM KURLAR WHERE TARIH = '2024-05-07'"});
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         OrtakIslemler::SistemKurCinsiAyarla(-1);
         TBelgeTesti::TearDown();
     }

@@ -2,11 +2,10 @@
 // the cancel and undo of the all-transactions list: codes that name no card are refused, every
 // statement runs in one transaction.
 #include "modules/documents/HesapTransferi.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/TumIslemler.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteYevmiye.h"
-
-#include "core/db/AnaVeritabani.h"
 
 using namespace BelgeTest;
 using namespace HesapTransferi;
@@ -17,7 +16,7 @@ class HesapTransferiTest : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         Calistir(
             Db(),
             {"DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 9600 AND 9699",
@@ -60,7 +59,7 @@ protected:
              "INSERT INTO ISLEMLISTE (ISLEM_ID, ISLEM_KODU, GELIR_GIDER_KOD) VALUES (9622, 24, 'HT-G1')"});
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     QStringList Cari() {

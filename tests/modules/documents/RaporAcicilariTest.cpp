@@ -1,8 +1,8 @@
 // The report data set openers and the member dues summaries on a firm-year database.
 #include "modules/documents/RaporAcicilari.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KayitIslemleriArayuzu.h"
 #include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Ortak.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -16,7 +16,7 @@ class RaporAcicilari : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         fTasarim.SetDefaultDatabase(&Db());
         fOrtak = std::make_unique<TOrtak>(&fTasarim, nullptr);
         Ortak = fOrtak.get();
@@ -30,7 +30,7 @@ protected:
         Ortak = nullptr;
         fOrtak.reset();
         fTasarim.SetDefaultDatabase(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     QStringList Tablo(TDataSet& T, const QStringList& Alanlar) {

@@ -1,7 +1,7 @@
 // Lines filled from stock cards with the price of the stock's price definitions, from expense
 // accounts, and from a multiple selection of stocks, on a real firm-year.
 #include "modules/documents/SatirDoldurma.h"
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/SahteSatirOkuyucu.h"
 
@@ -19,8 +19,8 @@ class SatirDoldurmaTest : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        fOnceki = MurvaDB::AnaVeritabani;
-        MurvaDB::AnaVeritabani = &Db();
+        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         fOkuyucu.Kurlar[QStringLiteral("USD")] = P("32.5");
         QStringList k = {
             "DELETE FROM STOK WHERE STOK_KODU STARTING WITH 'SD-'",
@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override {
         fDoldurucuSahibi.reset();
-        MurvaDB::AnaVeritabani = fOnceki;
+        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
         TBelgeTesti::TearDown();
     }
     int YeniSatir() {

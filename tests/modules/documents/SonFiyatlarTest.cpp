@@ -1,7 +1,7 @@
 // Last purchase and sale prices, price-list prices, the stock card's price levels and the last
 // purchase price in the document's currency, on a real firm-year.
 #include "modules/documents/SonFiyatlar.h"
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/Bakiyeler.h"
 #include "modules/documents/DovizKurlari.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         SistemKurCinsiAyarla(0);
-        fOnceki = MurvaDB::AnaVeritabani;
-        MurvaDB::AnaVeritabani = &Db();
+        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         QStringList k = {
             "DELETE FROM ISLEMLER WHERE STOK_KOD STARTING WITH 'SF-'",
             "DELETE FROM STOK WHERE STOK_KODU STARTING WITH 'SF-'",
@@ -54,7 +54,7 @@ protected:
         Calistir(Db(), k);
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = fOnceki;
+        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
         SistemKurCinsiAyarla(-1);
         TBelgeTesti::TearDown();
     }

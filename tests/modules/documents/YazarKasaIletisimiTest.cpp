@@ -1,8 +1,7 @@
 // A cash register's connection settings loaded into the link, on a real firm-year database.
 #include "modules/documents/YazarKasaIletisimi.h"
+#include "core/lib/KitaplikOturum.h"
 #include "tests/modules/documents/BelgeOrtami.h"
-
-#include "core/db/AnaVeritabani.h"
 
 using namespace OrtakIslemler;
 
@@ -12,10 +11,10 @@ class YazarKasaIletisimiTest : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 };

@@ -3,7 +3,7 @@
 // their columns.
 #include "modules/ledger/BelgeEntegrasyonu.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/documents/BelgeYazici.h"
@@ -30,7 +30,7 @@ protected:
     }
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         DefterOrtami::VarsayilanSablonlar();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<TBelgeZinciri>(Db(), *fSayac, &fServis);
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         fZincir.reset();
         fSayac.reset();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     // The voucher's lines, one a line: account|debit|credit|identity number.
@@ -459,7 +459,7 @@ namespace {
 class MaddeTest : public DefterOrtami::DefterTest {
 protected:
     static void SetUpTestSuite() {
-        MurvaDB::AnaVeritabani = &DefterOrtami::Veritabani();
+        Kitaplik::Oturum().FirmaVeritabani = &DefterOrtami::Veritabani();
         for (const char* s :
              {"DELETE FROM CARI", "DELETE FROM STOK", "DELETE FROM GIDER",
               "INSERT INTO CARI (KODU, UNVANI, HESAP_TIPI) VALUES ('S9', 'Tedarik AŞ', 1)",
@@ -467,7 +467,7 @@ protected:
               "INSERT INTO STOK (STOK_KODU, STOK_ADI, ALISKDVORAN) VALUES ('S-2', 'Şeker', 8)",
               "INSERT INTO GIDER (KOD, ADI) VALUES ('770 01', 'Masraf')"})
             DefterOrtami::Calistir(QString::fromUtf8(s));
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
     void SetUp() override {
         DefterTest::SetUp();

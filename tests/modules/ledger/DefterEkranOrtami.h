@@ -1,7 +1,7 @@
 #pragma once
 // A firm-year database for the ledger's books and screens: vouchers typed in for the edge cases,
 // and sales invoices saved through the real save chain (their vouchers written by the ledger).
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/TohumVerisi.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         TohumVerisi::VeriKlasoruAyarla(TestSupport::sourceDir() + QStringLiteral("/data/kaynak"));
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         BelgeTest::Calistir(Db(),
                             {QStringLiteral("DELETE FROM MUHFISI"), QStringLiteral("DELETE FROM MUHFISLISTE"),
                              QStringLiteral("DELETE FROM HESAPPLANI"), QStringLiteral("DELETE FROM ISLEMLER"),
@@ -34,7 +34,7 @@ protected:
     void TearDown() override {
         fZincir.reset();
         fSayac.reset();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     static TDateTime Gun(int n) { return DateTimeUtils::EncodeDate(2024, 3, 1) + n; }

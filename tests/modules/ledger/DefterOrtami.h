@@ -1,7 +1,7 @@
 #pragma once
 // A firm-year database with the ledger's tables (from the firm-year design) as the open main
 // database of the ledger routines; the chart is emptied before each test.
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/ledger/HesapKoduSablonlari.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 
@@ -44,25 +44,25 @@ inline fb::Database& Veritabani() {
 }
 
 inline void Calistir(const QString& Sql) {
-    TohumTest::Calistir(*MurvaDB::AnaVeritabani, Sql);
+    TohumTest::Calistir(*Kitaplik::Oturum().FirmaVeritabani, Sql);
 }
 
 inline QString Ad(const QString& Kod) {
-    return TohumTest::Deger(*MurvaDB::AnaVeritabani,
+    return TohumTest::Deger(*Kitaplik::Oturum().FirmaVeritabani,
                             QStringLiteral("SELECT ADI FROM HESAPPLANI WHERE KOD = '%1'").arg(Kod));
 }
 
 inline int HesapSayisi() {
-    return TohumTest::SatirSayisi(*MurvaDB::AnaVeritabani, QStringLiteral("HESAPPLANI"));
+    return TohumTest::SatirSayisi(*Kitaplik::Oturum().FirmaVeritabani, QStringLiteral("HESAPPLANI"));
 }
 
 class DefterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MurvaDB::AnaVeritabani = &Veritabani();
+        Kitaplik::Oturum().FirmaVeritabani = &Veritabani();
         Calistir(QStringLiteral("DELETE FROM HESAPPLANI"));
     }
-    void TearDown() override { MurvaDB::AnaVeritabani = nullptr; }
+    void TearDown() override { Kitaplik::Oturum().FirmaVeritabani = nullptr; }
 };
 
 } // namespace DefterOrtami

@@ -6,8 +6,8 @@
 #include "modules/ledger/MuhasebeHesapPlani.h"
 #include "modules/ledger/YevmiyeDefteri.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/TohumVerisi.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
@@ -43,13 +43,13 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         TohumVerisi::VeriKlasoruAyarla(TestSupport::sourceDir() + QStringLiteral("/data/kaynak"));
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         Calistir(Db(), {QStringLiteral("DELETE FROM MUHFISI"), QStringLiteral("DELETE FROM MUHFISLISTE"),
                         QStringLiteral("DELETE FROM HESAPPLANI")});
     }
     void TearDown() override {
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     void Hesaplar(std::initializer_list<const char*> Kodlar) {

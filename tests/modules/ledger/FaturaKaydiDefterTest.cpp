@@ -1,7 +1,7 @@
 // The document screen's save with the real journal voucher: a cash sales invoice's voucher
 // balances, and two workstations on the server saving the same document, or two new documents of
 // the same number, at once: one wins, the other is told and keeps what it typed.
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/KayitSirasi.h"
@@ -40,7 +40,7 @@ protected:
     }
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         DefterOrtami::VarsayilanSablonlar();
         Kitaplik::EkranArayuzunuAyarla(&fEkran);
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
@@ -52,7 +52,7 @@ protected:
         fOkuyucu.reset();
         fSayac.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 
@@ -130,10 +130,10 @@ protected:
         fDb = TestSupport::databaseFor(SunucuYolu(fYol));
         fDb->Open();
         AnaKayitlar(*fDb);
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
         fDb.reset();

@@ -1,6 +1,7 @@
 // Two workstations creating the same accounts at the same moment on the office server.
 #include "modules/ledger/HesapKodlari.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "tests/modules/ledger/DefterOrtami.h"
 
 #include <QProcess>
@@ -18,10 +19,10 @@ QString Kod(int i) {
 KAVLOR_TEST_COCUGU(HesapOlusturan) {
     auto db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_DEFTER_DB"));
     db->Open();
-    MurvaDB::AnaVeritabani = db.get();
+    Kitaplik::Oturum().FirmaVeritabani = db.get();
     for (int i = 0; i < Adet; ++i)
         HesapKodlari::HesapKodlariniKontrolEt(Kod(i), QStringLiteral("Gider"), true, QStringLiteral("Grup"));
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     return 0;
 }
 

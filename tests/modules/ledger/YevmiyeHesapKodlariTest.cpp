@@ -1,5 +1,6 @@
 #include "modules/ledger/YevmiyeHesapKodlari.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "modules/ledger/HesapKodlari.h"
 #include "tests/modules/ledger/DefterOrtami.h"
 
@@ -11,7 +12,7 @@ namespace {
 class RolTest : public DefterOrtami::DefterTest {
 protected:
     static void SetUpTestSuite() {
-        MurvaDB::AnaVeritabani = &DefterOrtami::Veritabani();
+        Kitaplik::Oturum().FirmaVeritabani = &DefterOrtami::Veritabani();
         for (const char* s : {
                  "DELETE FROM CARI",
                  "DELETE FROM STOK",
@@ -22,7 +23,7 @@ protected:
                  "18)",
              })
             DefterOrtami::Calistir(QString::fromUtf8(s));
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
     void SetUp() override {
         DefterTest::SetUp();

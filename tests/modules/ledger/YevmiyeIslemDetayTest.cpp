@@ -1,5 +1,6 @@
 #include "modules/ledger/YevmiyeIslemDetay.h"
 
+#include "core/lib/KitaplikOturum.h"
 #include "modules/ledger/YevmiyeHesapKodlari.h"
 #include "tests/modules/ledger/DefterOrtami.h"
 
@@ -10,7 +11,7 @@ namespace {
 class DetayTest : public DefterOrtami::DefterTest {
 protected:
     static void SetUpTestSuite() {
-        MurvaDB::AnaVeritabani = &DefterOrtami::Veritabani();
+        Kitaplik::Oturum().FirmaVeritabani = &DefterOrtami::Veritabani();
         for (
             const char* s : {
                 "DELETE FROM CARI",
@@ -56,7 +57,7 @@ protected:
                 "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, BORC) VALUES (12, 13, 1, 5)",
             })
             DefterOrtami::Calistir(QString::fromUtf8(s));
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
     void SetUp() override {
         DefterTest::SetUp();

@@ -2,7 +2,7 @@
 // voucher without document is removed, and one whose document lies outside the dates is kept.
 #include "modules/ledger/YevmiyeOnarimi.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeKayitlari.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
@@ -25,7 +25,7 @@ protected:
     }
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         DefterOrtami::VarsayilanSablonlar();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fServis);
@@ -33,7 +33,7 @@ protected:
     void TearDown() override {
         fZincir.reset();
         fSayac.reset();
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     int Fatura(const char* No) {

@@ -1,8 +1,8 @@
 // Workstations saving invoices with their journal vouchers into one firm-year database on the
 // server: every document has one balanced voucher of its own amounts, also when a workstation is
 // killed in the middle of a save and when all of them rewrite and rebuild one shared document.
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
 #include "tests/modules/ledger/DefterOrtami.h"
@@ -71,11 +71,11 @@ struct TIstasyon {
         ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar);
         Db = TestSupport::databaseFor(qEnvironmentVariable("KAVLOR_FIS_DB"));
         Db->Open();
-        MurvaDB::AnaVeritabani = Db.get();
+        Kitaplik::Oturum().FirmaVeritabani = Db.get();
         DefterOrtami::VarsayilanSablonlar();
     }
     ~TIstasyon() {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     }
     TSahteAyarlar Ayarlar;
@@ -177,7 +177,7 @@ TEST_F(FisSunucu, SekizIstasyonHerBelgeyeTekDengeliFis) {
     {
         TSahteAyarlar ayarlar;
         ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         DefterOrtami::VarsayilanSablonlar();
         SayacServisi::TSayacServisi sayac(fDb.get());
         BelgeEntegrasyonu::TYevmiyeServisi yevmiye;
@@ -185,7 +185,7 @@ TEST_F(FisSunucu, SekizIstasyonHerBelgeyeTekDengeliFis) {
         auto r = QRandomGenerator::securelySeeded();
         TBelgeKaydi b = RasgeleFatura(r, QStringLiteral("ORTAK"));
         ortak = zincir.BelgeKaydet(b);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     }
     std::vector<std::unique_ptr<QProcess>> isciler;

@@ -1,7 +1,7 @@
 #pragma once
 // Stock movements made the way the program makes them: documents saved through the save chain on
 // a firm-year database, each with its account row and its stock or dispatch-note lines.
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -34,8 +34,8 @@ class TStokTesti : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        fOncekiVeritabani = MurvaDB::AnaVeritabani;
-        MurvaDB::AnaVeritabani = &Db();
+        fOncekiVeritabani = Kitaplik::Oturum().FirmaVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         fSayac = std::make_unique<SayacServisi::TSayacServisi>(&Db());
         fZincir = std::make_unique<OrtakIslemler::TBelgeZinciri>(Db(), *fSayac, &fYevmiye);
         Calistir(Db(), {"DELETE FROM ISLEMLER", "DELETE FROM ISLEMLISTE", "DELETE FROM MUHFISI",
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         fZincir.reset();
         fSayac.reset();
-        MurvaDB::AnaVeritabani = fOncekiVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = fOncekiVeritabani;
         TBelgeTesti::TearDown();
     }
 

@@ -2,9 +2,9 @@
 // watch, stepping through the records, the status bar with the print count, and a form that
 // reaches its record link without a card.
 #include "ui/framework/BazKartFormu.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/EditBase.h"
@@ -79,14 +79,14 @@ protected:
         Tasarim->SetDefaultDatabase(Db.get());
         eskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
         VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
-        MurvaDB::AnaVeritabani = Db.get();
+        Kitaplik::Oturum().FirmaVeritabani = Db.get();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         KartServisleriAyarla(&Servisler);
     }
     void TearDown() override {
         KartServisleriAyarla(nullptr);
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         VeriTasarimi::VarsayilanVeriTasarimi = eskiTasarim;
     }
     std::unique_ptr<TBazKartFormu> DepoKarti() {

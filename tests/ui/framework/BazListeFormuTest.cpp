@@ -2,9 +2,9 @@
 // row opened in its card, what the list prints and exports, its search and its commands; the
 // kit's column declaration.
 #include "ui/framework/BazListeFormu.h"
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/report/Report.h"
@@ -52,12 +52,12 @@ protected:
         Tasarim->SetDefaultDatabase(Db.get());
         eskiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
         VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
-        MurvaDB::AnaVeritabani = Db.get();
+        Kitaplik::Oturum().FirmaVeritabani = Db.get();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
     }
     void TearDown() override {
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         VeriTasarimi::VarsayilanVeriTasarimi = eskiTasarim;
     }
     static QStringList Belgeler(TBazListeFormu& l) {

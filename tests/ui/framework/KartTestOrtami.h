@@ -2,9 +2,9 @@
 // An embedded firm-year database with the tables the record screens use, the design as the
 // default one, a logged-in user, and a message box that records every message and answers the
 // questions from a queue (Evet when it is empty).
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/EditBase.h"
@@ -54,7 +54,7 @@ public:
         Tasarim->SetTablolar(TohumTest::FirmaYiliTasarimi());
         Tasarim->SetDefaultDatabase(Db.get());
         VeriTasarimi::VarsayilanVeriTasarimi = Tasarim.get();
-        MurvaDB::AnaVeritabani = Db.get();
+        Kitaplik::Oturum().FirmaVeritabani = Db.get();
         if (!MurvaDB::AktifKullanici)
             MurvaDB::AktifKullanici = std::make_unique<MurvaDB::TKullaniciBilgisi>();
         MurvaDB::AktifKullanici->KullaniciKodu = QStringLiteral("AYSE");
@@ -63,7 +63,7 @@ public:
     }
     void TearDown() override {
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
     static inline std::unique_ptr<fb::Database> Db;
     static inline std::unique_ptr<VeriTasarimi::TVeriTAsarimi> Tasarim;

@@ -2,9 +2,9 @@
 // The screen kit's shared pieces under test: an embedded firm-year database with the master and
 // document tables they read, a settings source the tests fill, a message box that records and
 // answers, and pick lists that record what they were asked and answer as told.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "tests/core/schema/TohumTestVeritabani.h"
 #include "ui/framework/KodGirisi.h"
@@ -80,14 +80,14 @@ struct TSecimler {
 class TKitTesti : public ::testing::Test {
 protected:
     void SetUp() override {
-        MurvaDB::AnaVeritabani = &Veritabani();
+        Kitaplik::Oturum().FirmaVeritabani = &Veritabani();
         ProgramAyarlari::AyarKaynagiAyarla(&Ayarlar());
         Ayarlar().Degerler.clear();
     }
     void TearDown() override {
         Kitaplik::HazirSorgulariBirak();
         ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
     }
 };
 

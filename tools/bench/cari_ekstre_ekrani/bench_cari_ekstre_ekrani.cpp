@@ -2,7 +2,6 @@
 // many rows of another account), prepared from 2020 as the user does (the carried-forward row, the
 // movements in the grid, the running balances and footers, the side views), against the engine
 // alone preparing the same statement. Alternating rounds, best of each.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
@@ -135,7 +134,7 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = bench::adminPassword();
     db.Open();
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     std::printf("filling %d movements of the account and %d of another over 2015-2024 ...\n", kHareket,
                 kHareket);
     std::fflush(stdout);
@@ -187,7 +186,7 @@ int main(int argc, char** argv) {
     std::printf("  engine alone (EkstreHazirla)      %8.1f ms\n", enIyiMotor);
     std::printf("  statement screen opened           %8.1f ms\n", enIyiEkran);
     std::printf("  ratio %.2f (target <= 1.30) %s\n", oran, oran <= 1.3 ? "ok" : "OVER");
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return oran <= 1.3 ? 0 : 2;

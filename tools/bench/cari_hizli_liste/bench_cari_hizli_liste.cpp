@@ -2,7 +2,6 @@
 // typed in lower case ("ışık": the matching rows in title order, the grid filled, the first row's
 // details and balances), against one plain pass: the same match by hand (the text in Turkish upper
 // case, every row and column read). Alternating rounds, best of each.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -153,7 +152,7 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = bench::adminPassword();
     db.Open();
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     std::printf("filling %d accounts ...\n", kHesap);
     std::fflush(stdout);
     Doldur(db);
@@ -184,7 +183,7 @@ int main(int argc, char** argv) {
     std::printf("  one plain pass                    %8.1f ms\n", enIyiDuz);
     std::printf("  quick list searched and shown     %8.1f ms\n", enIyiListe);
     std::printf("  ratio %.2f (target <= 2.00) %s\n", oran, oran <= 2.0 ? "ok" : "OVER");
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return oran <= 2.0 && duz == gosterilen ? 0 : 2;

@@ -5,9 +5,9 @@
 //  3. the remaining-orders list (prepare of the screen) against one hand-written query of the same
 //     figures.
 // Targets: 1 and 3 at most 1.5, 2 at most 2 (medians of the rounds). Argument: rounds (default 5), folder.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/screens/BelgeListeEkranlari.h"
 #include "modules/documents/screens/BelgeListeSiparis.h"
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         Doldur(db);
         std::printf("dolduruldu: %.1f s\n", Ms(t) / 1000.0);
     }
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     tasarim.SetDefaultDatabase(&db);
     VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
     TSessizEkran ekran;
@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
     targets.atMost("kalan siparişler / elle sorgu", siparis.Oran(), 1.5);
     Kitaplik::EkranArayuzunuAyarla(nullptr);
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     tasarim.SetDefaultDatabase(nullptr);
     return targets.exitCode();
 }

@@ -3,8 +3,8 @@
 // row and the real ledger's journal voucher, one commit), against the save chain alone storing the
 // same rows (the header and lines the writers made, the same voucher). Both on one firm-year
 // database, measured in alternating rounds. Target: at most 1.3x.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriTasarimi.h"
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = bench::adminPassword();
     db.Open();
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     AnaKayitlar(db);
 
     SayacServisi::TSayacServisi sayac(&db);
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
         "%d saves of a 10-line invoice with its voucher, 5 alternating rounds of %d: from the screen's "
         "record %.0f ms a round, the chain alone %.0f ms a round (medians)\n",
         kBelge, kBelge / 5, e, z);
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     bench::Targets targets;
     targets.atMost("from the screen's record / the chain alone", e / z, 1.30);

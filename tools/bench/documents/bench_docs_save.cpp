@@ -3,8 +3,8 @@
 // Firebird layer alone. Both write to the same firm-year database. Two cases: a stand-in ledger that
 // copies one voucher row per line, and the real ledger (accounts by role, VAT lines, merging, the
 // chart of accounts looked up).
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
 #include "core/schema/VeriTasarimi.h"
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = adminPassword();
     db.Open();
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     AnaKayitlar(db);
 
     struct TDurum {
@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
             kBelge, kBelge / 5, zincir, ham);
         targets.atMost(std::string(d.Ad) + ", chain / raw prepared inserts", zincir / ham, 2.00);
     }
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
     return targets.exitCode();
 }

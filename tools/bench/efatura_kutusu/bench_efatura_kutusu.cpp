@@ -4,9 +4,9 @@
 // 2. The mailbox screen's sent list over 100 000 rows against one indexed select that fetches the
 //    same rows. Target: at most 1.3.
 // bench_efatura_kutusu [folder]
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/EFaturaPostaKutusu.h"
 #include "modules/documents/screens/Frame_eFaturaYonetimi.h"
 #include "platform/firebird/Database.h"

@@ -3,8 +3,8 @@
 // document's rows through the data layer (its header and lines into their records), on an embedded
 // firm-year made from the shipped design. Every round is printed; the best of each side is
 // compared. Target: ≤ 1.5.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/VeriTasarimi.h"
 #include "core/schema/VeritabaniOlusturucu.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                      "'0'), MOD(:I, 9) + 1, 12.5, (MOD(:I, 9) + 1) * 12.5, (MOD(:I, 9) + 1) * 12.5, 18, "
                      "(MOD(:I, 9) + 1) * 2.25, (MOD(:I, 9) + 1) * 14.75); I = I + 1; END END")
                      .arg(kSatir));
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     TBosAyarlar ayarlar;
     ProgramAyarlari::AyarKaynagiAyarla(&ayarlar);
 
@@ -129,6 +129,6 @@ int main(int argc, char** argv) {
                 "data layer, ratio %.3f (target <= 1.5)%s\n",
                 kSatir, ekran, veri, ekran / veri, tamam ? "" : " LINE COUNT MISMATCH");
     ProgramAyarlari::AyarKaynagiAyarla(nullptr);
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     return ekran / veri <= 1.5 && tamam ? 0 : 1;
 }

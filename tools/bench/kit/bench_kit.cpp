@@ -5,8 +5,8 @@
 //  - card: the representative's card (TPlasiyer_Karti_Sanal) opening one record into its 24 editors,
 //    against a hand-written open: the row read by its key and each value put into its editor.
 // Every round is printed; the best of each side is compared. Targets: list ≤ 1.3, card ≤ 1.5.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SemaDDL.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/accounts/screens/Form_Plasiyer_Karti.h"
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     tasarim.SetTablolar(tablolar);
     tasarim.SetDefaultDatabase(&db);
     VeriTasarimi::VarsayilanVeriTasarimi = &tasarim;
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
 
     TPlasiyer_Listesi_Sanal liste;
     liste.resize(900, 600);
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         "bench_kit (medians of %d alternating rounds): list of %d rows, first page shown %.0f ms against "
         "the bare select and fetch %.0f ms; card open %.3f ms against by hand %.3f ms\n",
         kTur, kSatir, k, c, kk / kKartAcilisi, e / kKartAcilisi);
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     VeriTasarimi::VarsayilanVeriTasarimi = nullptr;
     bench::Targets targets;
     targets.holds("every row listed and the card filled", satirC == kSatir && satirK == kSatir && kartDolu);

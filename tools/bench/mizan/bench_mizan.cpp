@@ -8,8 +8,8 @@
 // 1.2 times the GROUP BY, at least 5 times faster than ledger and 20 times faster than hledger.
 // `bench_mizan [rounds] [folder]`: a folder keeps the filled database and the journal for the next run.
 // `bench_mizan --tek mizan|dar <folder>` runs one side once (what the rounds start).
-#include "core/db/AnaVeritabani.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/TohumVerisi.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/ledger/MuhMizan.h"
@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
     db.UserName = QStringLiteral("SYSDBA");
     db.Password = bench::adminPassword();
     db.Open();
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
     if (tek) {
         // One side once: its own time of the work, the rows and the totals, for the rounds' process.
         double ms = 0;
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
         }
         std::printf("%.3f %d %s %s\n", ms, satir, qPrintable(t.Borc.toString()),
                     qPrintable(t.Alacak.toString()));
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         db.Close();
         return 0;
     }
@@ -326,7 +326,7 @@ int main(int argc, char** argv) {
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
     const QString hledger = QStandardPaths::findExecutable(QStringLiteral("hledger"));
     if ((!ledger.isEmpty() || !hledger.isEmpty()) && !QFileInfo::exists(defter)) DefterYaz(db, defter);
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     db.Close();
 
     const QString ben = QCoreApplication::applicationFilePath();

@@ -3,10 +3,10 @@
 // of CariKaydiOku (with its contact persons) and of StokKaydiOku with its balance figures, against
 // the same selects by hand with statements prepared once, each read in its own transaction;
 // alternating rounds. Also prints the plans, which must use an index.
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/db/KitaplikSorgu.h"
 #include "core/db/KitaplikStok.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SemaDDL.h"
 #include "core/schema/VeriTasarimi.h"
 #include "platform/firebird/Database.h"
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     kur.start();
     TablolariKur(db);
     std::printf("kurulum: %.1f s\n", Saniye(kur));
-    MurvaDB::AnaVeritabani = &db;
+    Kitaplik::Oturum().FirmaVeritabani = &db;
 
     std::mt19937 rnd(42);
     std::uniform_int_distribution<int> cari(1, kCari), stok(1, kStok);
@@ -270,7 +270,7 @@ int main(int argc, char** argv) {
         planCari.contains(QStringLiteral("INDEX")) && planBakiye.contains(QStringLiteral("INDEX"));
     targets.holds("bakiye ve kod okuması indeksle", indeksli);
     Kitaplik::HazirSorgulariBirak();
-    MurvaDB::AnaVeritabani = nullptr;
+    Kitaplik::Oturum().FirmaVeritabani = nullptr;
     db.DropDatabase();
     return targets.exitCode();
 }

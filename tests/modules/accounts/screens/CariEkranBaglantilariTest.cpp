@@ -36,8 +36,8 @@ class CariEkranBaglantilari : public CariTest::TCariTesti {
 protected:
     void SetUp() override {
         CariTest::TCariTesti::SetUp();
-        fOnceki = MurvaDB::AnaVeritabani;
-        MurvaDB::AnaVeritabani = &Db();
+        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         CariEkranlariniKaydet();
         BelgeTest::Calistir(Db(),
                             {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
@@ -51,7 +51,7 @@ protected:
         YetkiKontrol::YetkiBilgileriniTemizle();
         YetkiKontrol::YetkilerYuklendiAyarla(false);
         Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
-        MurvaDB::AnaVeritabani = fOnceki;
+        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
         CariTest::TCariTesti::TearDown();
     }
     int Cari(const QString& Kod, const QString& Unvan) {

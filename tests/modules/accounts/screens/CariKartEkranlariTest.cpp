@@ -41,8 +41,8 @@ class CariKartEkranlari : public CariTest::TCariTesti {
 protected:
     void SetUp() override {
         CariTest::TCariTesti::SetUp();
-        fOnceki = MurvaDB::AnaVeritabani;
-        MurvaDB::AnaVeritabani = &Db();
+        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         CariEkranlariniKaydet();
         BelgeTest::Calistir(Db(),
                             {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         Kitaplik::Oturum().FirmaYili.CalismaYili = fYil;
-        MurvaDB::AnaVeritabani = fOnceki;
+        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
         CariTest::TCariTesti::TearDown();
     }
     void Cari(const QString& Kod, const QString& Unvan, const QString& Yetkili = {}) {

@@ -2,7 +2,7 @@
 // moved it, written by the document save chain, newest first under the document's header, and
 // "Kayıt Bulunamadı" for a document no slip moved.
 #include "modules/cheques/KambiyoHareketleri.h"
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/cheques/screens/Form_CekHareketleri.h"
 #include "platform/ui/Editors.h"
 #include "tests/modules/accounts/CariOrtami.h"
@@ -35,9 +35,9 @@ protected:
             t->SetDefaultDatabase(ekran);
             return t;
         }();
-        fOnceki = MurvaDB::AnaVeritabani;
+        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
         fOncekiTasarim = VeriTasarimi::VarsayilanVeriTasarimi;
-        MurvaDB::AnaVeritabani = ekran;
+        Kitaplik::Oturum().FirmaVeritabani = ekran;
         VeriTasarimi::VarsayilanVeriTasarimi = tasarim;
         BelgeTest::Calistir(
             Db(), {QStringLiteral("DELETE FROM ISLEMLER"), QStringLiteral("DELETE FROM ISLEMLISTE"),
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         VeriTasarimi::VarsayilanVeriTasarimi = fOncekiTasarim;
-        MurvaDB::AnaVeritabani = fOnceki;
+        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
         CariTest::TCariTesti::TearDown();
     }
     // A slip of that kind and date that moves document 7: its account row and the document's row.

@@ -2,7 +2,6 @@
 // every command through the save chain.
 #include "modules/documents/screens/BazIslem.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikOturum.h"
 #include "platform/data/DataSet.h"
@@ -83,14 +82,14 @@ protected:
                  {"DELETE FROM ISLEMLISTE WHERE ISLEM_KODU = 125",
                   "DELETE FROM ISLEMLER WHERE ISLEM_KODU = 125", "DELETE FROM LOG WHERE BELGE_TIPI = 125",
                   "DELETE FROM AJANDA WHERE ISLEM_KODU = 125"});
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         Fis = std::make_unique<TDenemeFisi>();
     }
     void TearDown() override {
         Fis.reset();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     int Say(const QString& Tablo, const QString& Kosul) {

@@ -3,7 +3,6 @@
 // nothing leave everything as it was.
 #include "modules/documents/screens/BelgeAcici.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -50,7 +49,7 @@ class BelgeAciciTest : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         FrameEkraniAyarla(&Panel);
         ModulKaydi::EkranSinifiEkle(FrameSinifi<TBazIslemGenel_KasaGider>());
@@ -62,7 +61,7 @@ protected:
         FrameleriSerbestBirak();
         FrameEkraniAyarla(nullptr);
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     TMesajlar Mesaj;
@@ -116,3 +115,4 @@ TEST_F(BelgeAciciTest, AnaPencereninAcicisiyleGosterilir) {
 } // namespace
 
 #include "BelgeAciciTest.moc"
+#include "core/lib/KitaplikOturum.h"

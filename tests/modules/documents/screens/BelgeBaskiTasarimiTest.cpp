@@ -3,8 +3,8 @@
 // back from the PDF; a design the firm stored for the kind is printed as it is.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "modules/documents/Ortak.h"
@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         ASSERT_TRUE(fKlasor.isValid());
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Kitaplik::EkranArayuzunuAyarla(&fEkran);
         Kitaplik::CalismaDegerleri().ProgramKlasoru = fKlasor.path() + QLatin1Char('/');
         qputenv("XDG_DATA_HOME", QFile::encodeName(fKlasor.path() + QStringLiteral("/kullanici")));
@@ -80,7 +80,7 @@ protected:
         Kitaplik::CalismaDegerleri().ProgramKlasoru.clear();
         Kitaplik::CalismaDegerleri().RaporKlasoru.clear();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 

@@ -8,7 +8,7 @@
 #include "modules/documents/screens/BelgeListeDiyaloglari.h"
 #include "modules/documents/screens/BelgeListeSiparis.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/FaturaKaydi.h"
@@ -44,7 +44,7 @@ class BelgeListeEkranlari : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         if (!VeriTasarimi::BaglantiKatmani) MurvaDB::VeriKatmaniniBaslat();
         // The lists' links run on the firm-year design.
         static VeriTasarimi::TVeriTAsarimi* tasarim = [] {
@@ -72,7 +72,7 @@ protected:
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         VeriTasarimi::VarsayilanVeriTasarimi->SetDefaultDatabase(nullptr);
         VeriTasarimi::VarsayilanVeriTasarimi = fEskiTasarim;
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     int Fatura(const QString& No, const QString& Cari, TDateTime Tarih) {

@@ -5,7 +5,7 @@
 
 #include "modules/documents/screens/EBelgeGorunumleri.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/FaturaKaydi.h"
 #include "tests/einvoice/integration/SahteSoapSunucusu.h"
@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         Temizle();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         TEntegratorAdresleri a;
         a.DigitalPlanetUretim = QString::fromLatin1(Sunucu.Adres(""));
@@ -67,7 +67,7 @@ protected:
         Gonderici.reset();
         Temizle();
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     void Temizle() {
@@ -237,7 +237,7 @@ protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
         Temizle();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         OrtakIslemler::YevmiyeServisiAyarla(&Yevmiye);
         Sunucu.Baslat();
@@ -257,7 +257,7 @@ protected:
         Gonderici.reset();
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         Sunucu.Durdur();
         Temizle();
         TBelgeTesti::TearDown();

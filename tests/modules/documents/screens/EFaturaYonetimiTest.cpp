@@ -3,7 +3,7 @@
 // downloads and answers from the screen, and a stalled integrator that leaves the window alive.
 #include "modules/documents/screens/Frame_eFaturaYonetimi.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/ChartControl.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"

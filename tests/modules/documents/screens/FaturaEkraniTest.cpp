@@ -5,7 +5,6 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaHostlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/DonusumlerAdres.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
@@ -84,7 +83,7 @@ class FaturaEkraniTest : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
         IslemBaslik::DovizKuruBul = [](const QString& d, const Kitaplik::TCariKaydi&, TDateTime) {
             return d == QStringLiteral("USD")   ? Currency(28)
@@ -125,7 +124,7 @@ protected:
             KodGirisi::SecimListesiAyarla(KodGirisi::TSecimListesiTuru(t), nullptr);
         IslemBaslik::DovizKuruBul = nullptr;
         MurvaExpress::SistemZamaniKancasi = nullptr;
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 

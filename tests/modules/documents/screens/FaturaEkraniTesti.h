@@ -3,8 +3,8 @@
 // currency at rate 1, messages and journal postings kept by the test, the screen shown and active.
 #include "modules/documents/screens/Frame_Fatura.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "tests/modules/documents/FaturaOrnekleri.h"
@@ -19,7 +19,7 @@ class TFaturaEkraniTesti : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         MurvaExpress::SistemZamaniKancasi = [] { return DateTimeUtils::EncodeDate(2024, 3, 10); };
         IslemBaslik::DovizKuruBul = [](const QString&, const Kitaplik::TCariKaydi&, TDateTime) {
             return Currency(1);
@@ -33,7 +33,7 @@ protected:
         Kitaplik::EkranArayuzunuAyarla(nullptr);
         IslemBaslik::DovizKuruBul = nullptr;
         MurvaExpress::SistemZamaniKancasi = nullptr;
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 

@@ -10,8 +10,8 @@
 #include "modules/documents/screens/Frame_Fatura.h"
 #include "modules/documents/screens/Frame_FaturaKomutlari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "import/XlsxOkuyucu.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
@@ -83,7 +83,7 @@ class FaturaOdemeKomutTest : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Kitaplik::EkranArayuzunuAyarla(&fEkran);
         MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
         Calistir(Db(), {QStringLiteral("UPDATE OR INSERT INTO KASA (KASA_KODU, KASA_ADI) VALUES ('FOK1', "
@@ -102,7 +102,7 @@ protected:
         YetkiKontrol::YetkiBilgileriniTemizle();
         MurvaExpress::SistemZamaniKancasi = nullptr;
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
 

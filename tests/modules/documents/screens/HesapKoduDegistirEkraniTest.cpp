@@ -2,8 +2,8 @@
 // before anything changes, the question, and the transfer itself.
 #include "modules/documents/screens/Frame_HesapKoduDegistir.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QComboBox>
@@ -35,7 +35,7 @@ class HesapKoduDegistirEkrani : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         Calistir(Db(),
                  {"DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 9700 AND 9709",
                   "DELETE FROM CARI WHERE KODU STARTING WITH 'HE-'",
@@ -51,7 +51,7 @@ protected:
         };
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     QString Satir() {

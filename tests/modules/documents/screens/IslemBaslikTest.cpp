@@ -4,9 +4,9 @@
 // refusals for an unsaved document.
 #include "modules/documents/screens/Frame_IslemBaslik.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/LayoutControl.h"
 #include "tests/modules/documents/BelgeOrtami.h"
 #include "ui/framework/KavDataListeleri.h"
@@ -39,7 +39,7 @@ class IslemBaslikTest : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         Kitaplik::EkranArayuzunuAyarla(&Mesaj);
         MurvaExpress::SistemZamaniKancasi = [] { return EncodeDate(2024, 3, 10); };
         MurvaExpress::CalisilanYil = 2024;
@@ -74,7 +74,7 @@ protected:
         MurvaExpress::SistemZamaniKancasi = nullptr;
         MurvaExpress::CalisilanYil = 0;
         Kitaplik::EkranArayuzunuAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     void CariYaz(const QString& Kod) {

@@ -2,9 +2,9 @@
 // lookup of group codes with its pick list, and the rate editor kept as it is when asked.
 #include "modules/documents/screens/KodLookuplari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/db/KitaplikCari.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/Ortak.h"
 #include "platform/data/MemData.h"
@@ -22,7 +22,7 @@ class KodLookuplariTest : public BelgeTest::TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = fDb.get();
+        Kitaplik::Oturum().FirmaVeritabani = fDb.get();
         fTasarim.SetDefaultDatabase(&Db());
         fOrtak = std::make_unique<TOrtak>(&fTasarim, nullptr);
         OrtakIslemler::Ortak = fOrtak.get();
@@ -31,7 +31,7 @@ protected:
         OrtakIslemler::Ortak = nullptr;
         fOrtak.reset();
         fTasarim.SetDefaultDatabase(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     VeriTasarimi::TVeriTAsarimi fTasarim;

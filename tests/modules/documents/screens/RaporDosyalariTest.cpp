@@ -3,7 +3,6 @@
 // shown report, and the grid export by extension.
 #include "modules/documents/screens/RaporDosyalari.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"

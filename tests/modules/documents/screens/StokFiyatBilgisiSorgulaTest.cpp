@@ -3,7 +3,7 @@
 // chosen price; and the list button and validation of a line's code cell.
 #include "modules/documents/screens/Form_StokFiyatBilgisiSorgula.h"
 
-#include "core/db/AnaVeritabani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/SatirDoldurma.h"
 #include "modules/documents/screens/SatirKoduGirisi.h"
@@ -29,8 +29,8 @@ class StokFiyatBilgisiSorgula : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        fOnceki = MurvaDB::AnaVeritabani;
-        MurvaDB::AnaVeritabani = &Db();
+        fOnceki = Kitaplik::Oturum().FirmaVeritabani;
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         QStringList k = {
             "DELETE FROM ISLEMLER WHERE STOK_KOD STARTING WITH 'FD-'",
             "DELETE FROM STOK WHERE STOK_KODU STARTING WITH 'FD-'",
@@ -70,7 +70,7 @@ protected:
         fDialog = Stok_FiyatBilgisi_SorgulaOrnegi();
     }
     void TearDown() override {
-        MurvaDB::AnaVeritabani = fOnceki;
+        Kitaplik::Oturum().FirmaVeritabani = fOnceki;
         TBelgeTesti::TearDown();
     }
     // Runs Adim while the dialog is up modally; what Execute returned.

@@ -3,8 +3,8 @@
 // rows, and the screen's commands beside the shell's grid menu.
 #include "modules/documents/screens/Frame_TumIslemler.h"
 
-#include "core/db/AnaVeritabani.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
 #include "tests/modules/documents/BelgeOrtami.h"
@@ -41,7 +41,7 @@ class TumIslemlerEkrani : public TBelgeTesti {
 protected:
     void SetUp() override {
         TBelgeTesti::SetUp();
-        MurvaDB::AnaVeritabani = &Db();
+        Kitaplik::Oturum().FirmaVeritabani = &Db();
         OrtakIslemler::YevmiyeServisiAyarla(&fYevmiye);
         Calistir(Db(),
                  {"DELETE FROM ISLEMLER WHERE ISLEM_ID BETWEEN 9800 AND 9899",
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         OrtakIslemler::YevmiyeServisiAyarla(nullptr);
-        MurvaDB::AnaVeritabani = nullptr;
+        Kitaplik::Oturum().FirmaVeritabani = nullptr;
         TBelgeTesti::TearDown();
     }
     QStringList Liste() {
