@@ -396,7 +396,7 @@ bool TAna::VeritabaniniAc() {
     fDb.SetDefaultTransaction(&fTaOrtak);
     fDb.SetDefaultUpdateTransaction(&fTaUpdate);
     Kitaplik::Oturum().FirmaVeritabani = &fDb;
-    MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM FIRMA");
+    Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT * FROM FIRMA");
     try {
         KodListeleriAl() = KodListeleri::TKodListeleri();
         KodListeleri::YardimciAlanlarEkle(KodListeleriAl());
@@ -566,7 +566,7 @@ void TAna::FormShow() {
         fOrtam.ProgramKlasoru + QStringLiteral("Resimler/") + o.FirmaYili.FirmaKodu + QStringLiteral(".JPG");
 
     // The settings row: written with the defaults when the firm-year has none.
-    MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM AYARLAR");
+    Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT * FROM AYARLAR");
     try {
         fb::Transaction tr(&fDb);
         tr.TRParams = fb::Transaction::ReadParams();

@@ -4,6 +4,7 @@
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/TurkceYazim.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
@@ -129,9 +130,10 @@ bool TAna::GizliTus(QKeyEvent* e) {
     const Qt::KeyboardModifiers hepsi = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     const int k = e->key();
     if (m == hepsi && k == Qt::Key_S && EscYetkisi(QStringLiteral("TVeriYonetici_Sanal"))) {
-        QGuiApplication::clipboard()->setText(MurvaDB::SonSQLMetni);
-        EkranArayuzu().MesajPenceresi(Variant(MurvaDB::SonSQLMetni), QStringLiteral("Son SQL Sorgusu"),
-                                      mrYildiz, {dgTamam}, dgTamam, nullptr);
+        QGuiApplication::clipboard()->setText(Kitaplik::Oturum().SonSQLMetni);
+        EkranArayuzu().MesajPenceresi(Variant(Kitaplik::Oturum().SonSQLMetni),
+                                      QStringLiteral("Son SQL Sorgusu"), mrYildiz, {dgTamam}, dgTamam,
+                                      nullptr);
     }
     if ((m & Qt::AltModifier) && k == Qt::Key_F12 && SQLMonitoruGoster &&
         EscYetkisi(QStringLiteral("TSorguMonitoru_Sanal")))

@@ -4,6 +4,7 @@
 
 #include "app/start/VersiyonKontrolUnit.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/OrtakIslemler.h"
 #include "core/schema/SQLIzleyicisiArayuzu.h"
 
@@ -152,7 +153,7 @@ void THataMesaji::RaporuGoster() {
 
 THataBilgisi YakalananHata(std::exception_ptr e) {
     THataBilgisi h;
-    h.SonSQL = MurvaDB::SonSQLMetni;
+    h.SonSQL = Kitaplik::Oturum().SonSQLMetni;
     try {
         if (e) std::rethrow_exception(e);
         h.Mesaj = QStringLiteral("Program beklenmedik biçimde sonlandırıldı.");

@@ -368,7 +368,7 @@ bool KayitKontrolu(TKontrol Tur, const QString& TabloAdi, const QStringList& Ala
     st.SetSQL(sql);
     for (int i = 0; i < alanlar.size(); ++i)
         st.ParamByName(ParametreAdi(i + 1))->SetAsVariant(Degerler[i]);
-    SonSQLMetni = sql;
+    Kitaplik::Oturum().SonSQLMetni = sql;
     tr.EnsureStarted();
     st.ExecQuery();
     bool sonuc = false;
@@ -514,7 +514,7 @@ void KaydiAc(int32_t& ID, int32_t KayitID, const QString& TabloAdi, const QStrin
     ds->SetUpdateTransaction(&tr);
     KayitSorgusuKur(ds.get(), TabloAdi, AnahtarAlan, Variant(KayitID));
     tr.EnsureStarted();
-    SonSQLMetni = ds->SelectSQL;
+    Kitaplik::Oturum().SonSQLMetni = ds->SelectSQL;
     ds->Open();
     if (AlanlariDoldur) AlanlariDoldur(ds.get());
     if (ds->IsEmpty()) {
@@ -550,7 +550,7 @@ bool KaydiKaydet(int32_t& ID, const QString& TabloAdi, const QString& AnahtarAla
     ds->AutoUpdateOptions.WhenGetGenID = fb::wgOnNewRecord;
     KayitSorgusuKur(ds.get(), TabloAdi, AnahtarAlan, Variant(ID));
     tr.EnsureStarted();
-    SonSQLMetni = ds->SelectSQL;
+    Kitaplik::Oturum().SonSQLMetni = ds->SelectSQL;
     ds->Open();
     if (ID == -1) {
         ds->Append();

@@ -154,7 +154,7 @@ void TAnaSorgu::ParametreVer(const char* Ad, const Variant& Deger) {
 }
 
 void TAnaSorgu::Calistir() {
-    MurvaDB::SonSQLMetni = fKomut->SQL();
+    Kitaplik::Oturum().SonSQLMetni = fKomut->SQL();
     fKullanilan->EnsureStarted();
     fKomut->ExecQuery();
 }

@@ -6,6 +6,7 @@
 #include "core/db/VxRestConnection.h"
 #include "core/db/VxRestDataSet.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/FbDataSet.h"
@@ -545,7 +546,7 @@ void TOzelSorguCalistir::Open(bool SadeceSQLOlustur, bool Thread) {
     }
     MetniAktar();
     TransactionBagla();
-    SonSQLMetni = SQLMetni();
+    Kitaplik::Oturum().SonSQLMetni = SQLMetni();
     const bool ac = !(FireDAC() || Rest()) || fOpenMode != omExecute;
     if (Rest()) {
         RestCalistir(ac, Thread);
@@ -570,7 +571,7 @@ void TOzelSorguCalistir::Execute(bool Thread) {
         }
         MetniAktar();
         TransactionBagla();
-        SonSQLMetni = SQLMetni();
+        Kitaplik::Oturum().SonSQLMetni = SQLMetni();
         if (ThreadKullanilsin(Thread))
             IscideCalistir(QStringLiteral("ExecThr"), true);
         else
@@ -583,7 +584,7 @@ void TOzelSorguCalistir::Execute(bool Thread) {
     PencereUygula();
     MetniAktar();
     TransactionBagla();
-    SonSQLMetni = SQLMetni();
+    Kitaplik::Oturum().SonSQLMetni = SQLMetni();
     const bool ac = FireDAC() || Rest() ? fOpenMode == omOpen : true;
     if (Rest()) {
         RestCalistir(ac, Thread);
@@ -616,7 +617,7 @@ void TOzelSorguCalistir::Calistir(bool OtomatikKapat, bool Commit, bool /*OtoGen
     }
     MetniAktar();
     TransactionBagla();
-    SonSQLMetni = SQLMetni();
+    Kitaplik::Oturum().SonSQLMetni = SQLMetni();
     TDataSet* ds = AktifDataSet();
     if (Rest()) {
         Calistir_(true);

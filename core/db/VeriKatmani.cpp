@@ -20,7 +20,6 @@ int32_t ThreadKullanimSayaci = 0;
 int32_t ThreadBeklemeAraligi = 100;
 int32_t RestThreadKullanimSayaci = 0;
 int32_t RestThreadBeklemeAraligi = 100;
-QString& SonSQLMetni = Kitaplik::Oturum().SonSQLMetni;
 std::unique_ptr<TKullaniciBilgisi> AktifKullanici = std::make_unique<TKullaniciBilgisi>();
 
 namespace {
@@ -81,7 +80,7 @@ std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QStri
 
 OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi() {
     struct TSonSQLKaydi final : OrtakIslemler::TSQLIzleyicisiArayuzu {
-        void SQLCalisacak(const QString& SQL) override { SonSQLMetni = SQL; }
+        void SQLCalisacak(const QString& SQL) override { Kitaplik::Oturum().SonSQLMetni = SQL; }
     };
     static TSonSQLKaydi k;
     return k;
@@ -141,7 +140,7 @@ void VeriKatmaniniBaslat() {
 }
 
 void VeriKatmaniniKapat() {
-    SonSQLMetni.clear();
+    Kitaplik::Oturum().SonSQLMetni.clear();
 }
 
 } // namespace MurvaDB

@@ -47,10 +47,8 @@ std::function<void(const std::function<void()>&)> IsciIleCalistirici(const QStri
 QString SonThreadAdi();
 
 // ---- last SQL text ---------------------------------------------------------------------------
-// The last SQL text the data layer sent to the database (crash dialog, Ctrl+Alt+Shift+S): the
-// session's (Kitaplik::Oturum().SonSQLMetni) under its earlier name.
-extern QString& SonSQLMetni;
-// Keeps each statement of the query builder in SonSQLMetni (OrtakIslemler::SQLIzleyicisiAyarla).
+// Keeps each statement of the query builder in Kitaplik::Oturum().SonSQLMetni
+// (OrtakIslemler::SQLIzleyicisiAyarla).
 OrtakIslemler::TSQLIzleyicisiArayuzu& SonSQLKaydi();
 
 // ---- current user ----------------------------------------------------------------------------
@@ -93,7 +91,7 @@ void DuzMesaj(const QString& Metin);
 // Empties the default design, makes the current user, sets the counters to 0 and the intervals
 // to 100 and installs the design connection layer (VeriTasarimi::BaglantiKatmani).
 void VeriKatmaniniBaslat();
-// Clears SonSQLMetni.
+// Clears the session's last SQL text.
 void VeriKatmaniniKapat();
 
 } // namespace MurvaDB

@@ -3,6 +3,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -39,7 +40,7 @@ public:
     std::unique_ptr<fb::Statement> Komut(const QString& Sql) {
         auto st = std::make_unique<fb::Statement>(&fDb, fTr);
         st->SetSQL(Sql);
-        MurvaDB::SonSQLMetni = Sql;
+        Kitaplik::Oturum().SonSQLMetni = Sql;
         return st;
     }
     void Bitir() {

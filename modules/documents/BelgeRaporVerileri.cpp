@@ -5,6 +5,7 @@
 #include "core/db/KitaplikStok.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/documents/Ortak.h"
@@ -19,7 +20,7 @@ namespace {
 
 // Opens a data set, its select kept first as the last SQL text (what the crash dialog shows).
 void sqlAc(fb::FbDataSet& Ds) {
-    MurvaDB::SonSQLMetni = Ds.SelectSQL;
+    Kitaplik::Oturum().SonSQLMetni = Ds.SelectSQL;
     Ds.Open();
 }
 

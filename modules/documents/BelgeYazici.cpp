@@ -1,6 +1,7 @@
 #include "modules/documents/BelgeYazici.h"
 
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/LogYazici.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -73,7 +74,7 @@ TSorguKapsami::~TSorguKapsami() {
 }
 
 void TSorguKapsami::Calistir() {
-    MurvaDB::SonSQLMetni = fSt->SQL();
+    Kitaplik::Oturum().SonSQLMetni = fSt->SQL();
     fSt->ExecQuery();
 }
 
@@ -92,7 +93,7 @@ struct TBelgeYazici::THazir {
     }
     void Calistir(fb::Transaction* Tr) {
         St.SetTransaction(Tr);
-        MurvaDB::SonSQLMetni = St.SQL();
+        Kitaplik::Oturum().SonSQLMetni = St.SQL();
         St.ExecQuery();
     }
 };

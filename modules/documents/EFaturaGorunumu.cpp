@@ -1,6 +1,7 @@
 #include "modules/documents/EFaturaGorunumu.h"
 
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EFaturaGorunumleri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -20,7 +21,7 @@ namespace {
 std::unique_ptr<fb::Statement> Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
     auto st = std::make_unique<fb::Statement>(&Db, &Tr);
     st->SetSQL(Sql);
-    MurvaDB::SonSQLMetni = Sql;
+    Kitaplik::Oturum().SonSQLMetni = Sql;
     return st;
 }
 

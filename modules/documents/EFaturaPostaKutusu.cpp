@@ -2,6 +2,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EBelgeNumarasi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -35,7 +36,7 @@ public:
     }
     // One prepared statement per text for the transaction's life.
     fb::Statement& Komut(const QString& Sql) {
-        MurvaDB::SonSQLMetni = Sql;
+        Kitaplik::Oturum().SonSQLMetni = Sql;
         if (const qsizetype i = fMetinler.indexOf(Sql); i >= 0) {
             fKomutlar[size_t(i)]->Close();
             return *fKomutlar[size_t(i)];

@@ -1,6 +1,7 @@
 #include "modules/documents/HesapKoduDegistir.h"
 
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -32,7 +33,7 @@ int MuhasebeKodunuDegistir(fb::Database& Db, const QString& YeniHesapKodu, const
         fb::Statement st(&Db, Tr);
         const QString sql =
             QStringLiteral("UPDATE MUHFISI SET HESAP_KODU = :pYeniHesapKodu WHERE HESAP_KODU = :pHesapKodu1");
-        MurvaDB::SonSQLMetni = sql;
+        Kitaplik::Oturum().SonSQLMetni = sql;
         st.SetSQL(sql);
         st.ParamByName(QStringLiteral("pYeniHesapKodu"))->SetAsString(YeniHesapKodu);
         st.ParamByName(QStringLiteral("pHesapKodu1"))->SetAsString(EskiHesapKodu);

@@ -2,6 +2,7 @@
 
 #include "core/db/KitaplikCari.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/DovizKurlari.h"
 #include "platform/data/DataSet.h"
 #include "platform/firebird/FbDataSet.h"
@@ -46,7 +47,7 @@ void TanimsizHesaplariListele(TDataSet& HesapKontrol, const QString& Kod, const 
 
 void HesapKontrolCalistir(fb::FbDataSet& HesapKontrol, const QString& Kod, const QString& Adi) {
     if (HesapKontrol.Active()) HesapKontrol.Close();
-    MurvaDB::SonSQLMetni = HesapKontrol.SelectSQL;
+    Kitaplik::Oturum().SonSQLMetni = HesapKontrol.SelectSQL;
     HesapKontrol.Open();
     TanimsizHesaplariListele(HesapKontrol, Kod, Adi);
     fb::Transaction* tr =

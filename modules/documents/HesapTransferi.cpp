@@ -4,6 +4,7 @@
 #include "core/db/KitaplikFinans.h"
 #include "core/db/KitaplikStok.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -136,7 +137,7 @@ int HesapTransferiYap(fb::Database& Db, int Tip, const QString& Kaynak, const QS
             sql += QStringLiteral(" WHERE %1 = :KAYNAK").arg(QLatin1String(a.Sutun));
             if (a.Kosul) sql += QStringLiteral(" AND ") + QLatin1String(a.Kosul);
             fb::Statement st(&Db, &tr);
-            MurvaDB::SonSQLMetni = sql;
+            Kitaplik::Oturum().SonSQLMetni = sql;
             st.SetSQL(sql);
             st.ParamByName(QStringLiteral("HEDEF"))->SetAsString(h->Kodu);
             st.ParamByName(QStringLiteral("KAYNAK"))->SetAsString(kaynak);

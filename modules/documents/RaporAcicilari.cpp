@@ -5,6 +5,7 @@
 #include "core/db/KitaplikFinans.h"
 #include "core/db/VeriKatmani.h"
 #include "core/lib/DonusumlerAdres.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/Ortak.h"
 #include "platform/firebird/SqlValue.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Opens a data set, its select kept first as the last SQL text (what the crash dialog shows).
 void sqlAc(fb::FbDataSet& Ds) {
-    MurvaDB::SonSQLMetni = Ds.SelectSQL;
+    Kitaplik::Oturum().SonSQLMetni = Ds.SelectSQL;
     Ds.Open();
 }
 

@@ -1,6 +1,7 @@
 #include "modules/documents/TaslakGonderimi.h"
 
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "einvoice/integration/EFaturaKutusu.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "modules/documents/EFaturaPostaKutusu.h"
@@ -18,7 +19,7 @@ namespace {
 std::unique_ptr<fb::Statement> Komut(fb::Database& Db, fb::Transaction& Tr, const QString& Sql) {
     auto st = std::make_unique<fb::Statement>(&Db, &Tr);
     st->SetSQL(Sql);
-    MurvaDB::SonSQLMetni = Sql;
+    Kitaplik::Oturum().SonSQLMetni = Sql;
     return st;
 }
 

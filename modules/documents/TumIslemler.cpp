@@ -1,6 +1,7 @@
 #include "modules/documents/TumIslemler.h"
 
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/BelgeZinciri.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
@@ -50,7 +51,7 @@ void TurleriYaz(fb::Database& Db, fb::Transaction& Tr, int IslemID, int Tur, int
         const QString sql =
             QStringLiteral("UPDATE %1 SET ISLEM_KODU = :TUR, ISLEM_KODU2 = :TUR2 WHERE ISLEM_ID = :ID")
                 .arg(QLatin1String(tablo));
-        MurvaDB::SonSQLMetni = sql;
+        Kitaplik::Oturum().SonSQLMetni = sql;
         st.SetSQL(sql);
         st.ParamByName(QStringLiteral("TUR"))->SetAsInteger(Tur);
         st.ParamByName(QStringLiteral("TUR2"))->SetAsInteger(Tur2);

@@ -2,6 +2,7 @@
 
 #include "core/db/VeriKatmani.h"
 #include "core/lib/Donusumler.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -121,7 +122,7 @@ private:
 };
 
 void Calistir(fb::Statement& q) {
-    MurvaDB::SonSQLMetni = q.SQL();
+    Kitaplik::Oturum().SonSQLMetni = q.SQL();
     q.ExecQuery();
 }
 

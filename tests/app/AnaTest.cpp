@@ -1411,7 +1411,7 @@ TEST(AnaPencere, GizliTuslarEkranYetkisiyle) {
     p.Ana->SQLKonsoluGoster = [&] { ++konsol; };
     int monitor = 0;
     p.Ana->SQLMonitoruGoster = [&] { ++monitor; };
-    MurvaDB::SonSQLMetni = QStringLiteral("SELECT * FROM CARI");
+    Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT * FROM CARI");
     QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
     const auto kopyala = [&] {
         p.Ana->aHizliErisim()->setFocus();

@@ -1,6 +1,7 @@
 // The crash dialog, reached by real errors raised while an event is delivered.
 #include "app/start/Form_HataMesaji.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/OrtakIslemler.h"
 #include "core/schema/SQLIzleyicisiArayuzu.h"
 #include "platform/firebird/Statement.h"
@@ -140,7 +141,8 @@ TEST(HataMesaji, OtherErrorsOfferNoSqlPageAndTheChoicesAreCarriedOut) {
         bool Sonlandi, Baslatildi;
     };
     const Durum durumlar[] = {{"Sonlandır", true, false}, {"Yeniden Başlat", true, true}};
-    MurvaDB::SonSQLMetni = QStringLiteral("CREATE USER X PASSWORD 'p''w' ; SELECT 1 FROM RDB$DATABASE");
+    Kitaplik::Oturum().SonSQLMetni =
+        QStringLiteral("CREATE USER X PASSWORD 'p''w' ; SELECT 1 FROM RDB$DATABASE");
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.Dugme);
         bool goruldu = false;
@@ -164,7 +166,7 @@ TEST(HataMesaji, OtherErrorsOfferNoSqlPageAndTheChoicesAreCarriedOut) {
         EXPECT_EQ(baslangic.Sonlandi, d.Sonlandi ? 1 : 0);
         EXPECT_EQ(baslangic.Baslatildi, d.Baslatildi ? 1 : 0);
     }
-    MurvaDB::SonSQLMetni.clear();
+    Kitaplik::Oturum().SonSQLMetni.clear();
 }
 
 extern bool BaglantiKoptu;

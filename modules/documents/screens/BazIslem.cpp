@@ -533,7 +533,7 @@ void TBazIslem::RaporVerileriniAc() {
     fRaporTr.StartTransaction();
     for (fb::FbDataSet* d : {&fListe, &fDetay}) {
         d->ParamByName(QStringLiteral("ISLEMID"))->SetAsInteger(IslemID);
-        MurvaDB::SonSQLMetni = d->SelectSQL;
+        Kitaplik::Oturum().SonSQLMetni = d->SelectSQL;
         d->Open();
     }
     if (!Ortak) return;

@@ -4,6 +4,7 @@
 #include "core/db/Kriterler.h"
 #include "core/db/MetaVeriOnbellegi.h"
 #include "core/db/MurvaDB.h"
+#include "core/lib/KitaplikOturum.h"
 
 using namespace MurvaDB;
 
@@ -201,7 +202,7 @@ TEST_F(SQLUretimTest, BosParantezGrubuVeArdindakiAndAcarkenSilinir) {
     q.KriterEkle(QStringLiteral(")"), sopAND);
     q.KriterEkle(QStringLiteral("B=2"), sopAND);
     q.Open();
-    EXPECT_EQ(SonSQLMetni,
+    EXPECT_EQ(Kitaplik::Oturum().SonSQLMetni,
               QStringLiteral("SELECT\r\n    ID\r\nFROM\r\n    T \r\nWHERE\r\nA=1\r\nAND\r\n B=2\r\n"));
     EXPECT_TRUE(q.Eof());
 }

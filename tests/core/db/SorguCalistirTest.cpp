@@ -4,6 +4,7 @@
 #include "DbOrtami.h"
 #include "core/db/Kriterler.h"
 #include "core/db/MurvaDB.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MurvaCevirmeler.h"
 #include "platform/firebird/FbDataSet.h"
 #include "platform/firebird/FbError.h"
@@ -414,7 +415,7 @@ TEST_F(SorguCalistirTest, CalistirCagiraninVeriKumesiniAcikBirakir) {
     CalistirVeBirak(std::move(q)); // the runner goes, the rows stay
     ASSERT_TRUE(ds.Active());
     EXPECT_EQ(ds.FieldByName(QStringLiteral("ID"))->AsInteger(), 26);
-    EXPECT_TRUE(SonSQLMetni.contains(QStringLiteral("ID>:ILK")));
+    EXPECT_TRUE(Kitaplik::Oturum().SonSQLMetni.contains(QStringLiteral("ID>:ILK")));
     // The select also made the data set writable by its key.
     ds.Edit();
     ds.FieldByName(QStringLiteral("AD"))->SetAsString(QStringLiteral("düzenlendi"));

@@ -2,6 +2,7 @@
 #include "core/db/Kriterler.h"
 #include "core/db/MurvaDB.h"
 #include "core/db/VeriKatmani.h"
+#include "core/lib/KitaplikOturum.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +129,9 @@ TEST(VeriKatmani, IsParcacigiSayaciVeKullanici) {
     k.Resim() = QImage(2, 1, QImage::Format_RGB32);
     EXPECT_TRUE(k.ResimDolu());
     ASSERT_TRUE(AktifKullanici);
-    SonSQLMetni = QStringLiteral("SELECT 1");
+    Kitaplik::Oturum().SonSQLMetni = QStringLiteral("SELECT 1");
     VeriKatmaniniKapat();
-    EXPECT_TRUE(SonSQLMetni.isEmpty());
+    EXPECT_TRUE(Kitaplik::Oturum().SonSQLMetni.isEmpty());
 }
 
 } // namespace

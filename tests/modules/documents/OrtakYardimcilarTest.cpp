@@ -1,6 +1,7 @@
 // Chart additions on the chart data set, the small shared helpers, and the cost and profit of a
 // sales document on a real firm-year database.
 #include "core/db/KitaplikCari.h"
+#include "core/lib/KitaplikOturum.h"
 #include "modules/documents/BelgeMaliyeti.h"
 #include "modules/documents/HesapPlaniEkleri.h"
 #include "platform/data/MemData.h"
@@ -58,7 +59,7 @@ TEST_F(OrtakYardimcilarVtTest, HesapKontrolCalistirEkleyipOnaylar) {
     EXPECT_TRUE(ds.InsertSQL.contains(QStringLiteral("HESAPPLANI")));
     HesapKontrolCalistir(ds, QStringLiteral("689 01 001"), QStringLiteral("Yurt içi"));
     EXPECT_FALSE(ds.Active());
-    EXPECT_EQ(MurvaDB::SonSQLMetni, QStringLiteral("SELECT KOD, ADI FROM HESAPPLANI"));
+    EXPECT_EQ(Kitaplik::Oturum().SonSQLMetni, QStringLiteral("SELECT KOD, ADI FROM HESAPPLANI"));
     if (tr.InTransaction()) tr.Commit();
     EXPECT_EQ(
         Satirlar(Db(), QStringLiteral(

@@ -134,10 +134,10 @@ int main(int argc, char** argv) {
     // runs the first select only, and the data layer keeps its text.
     Kitaplik::TCariKaydi bosCari;
     Kitaplik::CariKaydiOku(QStringLiteral("YOK"), 0, bosCari);
-    const QString cariSql = MurvaDB::SonSQLMetni;
+    const QString cariSql = Kitaplik::Oturum().SonSQLMetni;
     Kitaplik::TStokKaydi bosStok;
     Kitaplik::StokKaydiOku(Variant(QStringLiteral("YOK")), 0, bosStok);
-    const QString stokSql = MurvaDB::SonSQLMetni;
+    const QString stokSql = Kitaplik::Oturum().SonSQLMetni;
     const QString yetkiliSql =
         QStringLiteral("SELECT ADI_SOYADI, EPOSTA FROM CARI_YETKILILER WHERE CARI_KODU = :KODU ORDER BY ID");
     const QString analizSql = QStringLiteral(
