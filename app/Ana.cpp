@@ -65,9 +65,6 @@
 
 using namespace Kitaplik;
 
-bool& EkranAciliyor = Kitaplik::Oturum().Komutlar.EkranAciliyor;
-bool& IslemDevamEtsin = Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
-
 namespace {
 
 TAna* gAna = nullptr;
@@ -268,7 +265,7 @@ void TAna::FormCreate() {
     // but hides the button) does not, nor does anything on a thread of its own.
     OrtakIslemler::KurIndirmeDevamEtsin() = [iptal = QPointer<QPushButton>(fIptal)] {
         if (!iptal || QThread::currentThread() != iptal->thread()) return true;
-        return IslemDevamEtsin || iptal->isHidden();
+        return Kitaplik::Oturum().Komutlar.IslemDevamEtsin || iptal->isHidden();
     };
 }
 

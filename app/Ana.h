@@ -6,6 +6,7 @@
 #include "app/AnaGridServisleri.h"
 #include "app/start/Splash.h"
 #include "core/db/KitaplikFinans.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/schema/VeriTasarimi.h"
 #include "modules/documents/BelgeEkranlariArayuzu.h"
 #include "modules/ledger/BelgeEntegrasyonu.h"
@@ -82,12 +83,6 @@ class SettingsStore;
 
 // What Esc does on a screen.
 enum TESCDavranisSekli { escNormal, escOncekiEkranaDon, escGerialveOncekiEkranaDon };
-
-// A screen opening runs (the generic commands refuse to run meanwhile), and a progress run may go
-// on (long loops stop when it turns false, "İptal"): the session's (Kitaplik::Oturum().Komutlar)
-// under their earlier names.
-extern bool& EkranAciliyor;
-extern bool& IslemDevamEtsin;
 
 // Whether the user may open the screen class (a class the registry does not define is open to
 // everyone, YetkiKontrol::EkranKomutYetkileri). The screen opener and the hidden keys ask this.

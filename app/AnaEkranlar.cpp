@@ -5,6 +5,7 @@
 #include "app/Bildirimler.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "platform/types/ScopeGuard.h"
 #include "platform/ui/Backstage.h"
 #include "platform/ui/GridTableView.h"
@@ -225,7 +226,7 @@ void TAna::ArayuzuKur() {
     fIptal = new QPushButton(QStringLiteral("İptal"));
     fIptal->setObjectName(QStringLiteral("btnIslemIptal"));
     fIptal->hide();
-    connect(fIptal, &QPushButton::clicked, this, [] { IslemDevamEtsin = false; });
+    connect(fIptal, &QPushButton::clicked, this, [] { Kitaplik::Oturum().Komutlar.IslemDevamEtsin = false; });
     DurumCubugu()->addPermanentWidget(fIlerleme);
     DurumCubugu()->addPermanentWidget(fIptal);
 
@@ -520,8 +521,8 @@ bool TAna::EkranAc(const QString& SinifAdi, bool ButonEditleriniYenile) {
 
 bool TAna::EkranAc(const TFrameSinifi* S, bool ButonEditleriniYenile) {
     if (!S) return false;
-    EkranAciliyor = true;
-    TScopeGuard temizle([] { EkranAciliyor = false; });
+    Kitaplik::Oturum().Komutlar.EkranAciliyor = true;
+    TScopeGuard temizle([] { Kitaplik::Oturum().Komutlar.EkranAciliyor = false; });
     if (!EkranErisimiVar(S->SinifAdi)) {
         Kitaplik::Bildir(QStringLiteral("Üzgünüm, bu ekrana erişim yetkiniz yok."),
                          QStringLiteral("YETKİNİZ YOK !"), mrDikkat1);
@@ -672,7 +673,8 @@ void TAna::KomutlariAyarla(TFrameKontrol* K) {
 // ---- generic commands ----------------------------------------------------------------------
 
 bool TAna::KomutCalistirilabilir(QAction* a) const {
-    return a && a->isVisible() && a->isEnabled() && !KomutCalisiyor && !EkranAciliyor && AktifFrameKontrol();
+    return a && a->isVisible() && a->isEnabled() && !Kitaplik::Oturum().Komutlar.KomutCalisiyor &&
+           !Kitaplik::Oturum().Komutlar.EkranAciliyor && AktifFrameKontrol();
 }
 
 void TAna::GenelKomutCalistir(const QString& Ad) {
@@ -753,7 +755,7 @@ void TAna::btnPencereKapatClick() {
 void TAna::FrameKomutMesaji(int WParam) {
     // The framework keeps KomutCalisiyor by the depth of nested commands: the ribbon comes back
     // only when the outermost command has ended.
-    Ribbon()->setEnabled(WParam == 0 && !KomutCalisiyor);
+    Ribbon()->setEnabled(WParam == 0 && !Kitaplik::Oturum().Komutlar.KomutCalisiyor);
 }
 
 void TAna::FrameGoster(TFrameKontrol* K, bool) {

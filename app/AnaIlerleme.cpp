@@ -10,6 +10,7 @@
 #include "core/lib/DonusumlerSistem.h"
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/MURCONST.h"
 #include "core/lib/ProgramAyarlari.h"
 #include "core/schema/OrtakIslemler.h"
@@ -219,7 +220,7 @@ void TAna::IslemDurumuBaslat(int32_t Marquee, bool MesajIsle, bool Kilitle, doub
     } else {
         fIptal->hide();
     }
-    IslemDevamEtsin = true;
+    Kitaplik::Oturum().Komutlar.IslemDevamEtsin = true;
     fIlerleme->setProperty("Marquee", Marquee != 0);
     fIlerleme->setProperty("Maksimum", Maksimum > 0 ? Maksimum : 100.0);
     if (Marquee)
@@ -265,10 +266,10 @@ void TAna::IslemDurumuMetni(const QString& Metin) {
 void TAna::IslemDurumuBitir() {
     fIlerleme->hide();
     fIlerleme->setValue(0);
-    IslemDevamEtsin = false;
+    Kitaplik::Oturum().Komutlar.IslemDevamEtsin = false;
     if (fIptal->isVisible()) {
         IstemciAlani()->setEnabled(true);
-        Ribbon()->setEnabled(!KomutCalisiyor);
+        Ribbon()->setEnabled(!Kitaplik::Oturum().Komutlar.KomutCalisiyor);
         fIptal->hide();
     }
 }

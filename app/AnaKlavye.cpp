@@ -288,7 +288,7 @@ void TAna::EscBasildi() {
 }
 
 void TAna::KapatKomutu() {
-    if (OnIzlemeSekmesiAcik || KomutCalisiyor || !AktifFrameKontrol()) return;
+    if (OnIzlemeSekmesiAcik || Kitaplik::Oturum().Komutlar.KomutCalisiyor || !AktifFrameKontrol()) return;
     if (HizliErisimAcik() || QApplication::focusWidget() == fHizliErisim) {
         HizliErisimiKapat();
         return;
@@ -304,7 +304,7 @@ void TAna::OdakDegisti(QWidget*, QWidget* Yeni) {
     if (!Yeni || Yeni->window() != this) return;
     if (GercekKontrol(Yeni) != fHizliErisim)
         if (TFrameKontrol* k = AktifFrameKontrol();
-            k && !EkranAciliyor && k->Ekran() && k->Ekran()->isAncestorOf(Yeni))
+            k && !Kitaplik::Oturum().Komutlar.EkranAciliyor && k->Ekran() && k->Ekran()->isAncestorOf(Yeni))
             k->SetSonKontrol(Yeni);
     if (ESCDavranisSekli == escGerialveOncekiEkranaDon) AktifKontrolGirisDegeri = KontrolDegeri(Yeni);
 }

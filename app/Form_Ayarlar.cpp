@@ -10,6 +10,7 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikGizliDeger.h"
 #include "core/lib/KitaplikMuhasebeKodu.h"
+#include "core/lib/KitaplikOturum.h"
 #include "core/lib/KitaplikOturumAyarlari.h"
 #include "core/lib/Numaralandirmalar.h"
 #include "core/lib/ProgramAyarlari.h"
@@ -54,8 +55,6 @@
 
 using namespace AyarlarSatirlari;
 using Kitaplik::EkranArayuzu;
-
-extern bool& IslemDevamEtsin; // the session's, app/Ana.h
 
 namespace {
 
@@ -1070,8 +1069,9 @@ void TAyarlar_Sanal::btnBakim_VeritabaniniIndeksleClick() {
     islem.Ozellikler = {MurvaExpress::ioDurum, MurvaExpress::ioIlerleme, MurvaExpress::ioIptal,
                         MurvaExpress::ioKumSaati, MurvaExpress::ioSonuc};
     islem.OnGerceklestir = [this] {
-        IslemDevamEtsin = true;
-        islem_VeriTabaniniYenidenIndeksleGerceklestir([] { return IslemDevamEtsin; });
+        Kitaplik::Oturum().Komutlar.IslemDevamEtsin = true;
+        islem_VeriTabaniniYenidenIndeksleGerceklestir(
+            [] { return Kitaplik::Oturum().Komutlar.IslemDevamEtsin; });
     };
     islem.Baslat();
 }

@@ -107,7 +107,7 @@ public:
         K->Komutlar = {fkYeni, fkHazirla, fkKayit, fkFarkliKayit, fkSil, fkYazdir, fkKapat, fkEkle};
         K->OnKomutKayit = [this](QObject*) { ++Kayit; };
         K->OnKomutHazirla = [this](QObject*) {
-            KomutSirasinda = KomutCalisiyor;
+            KomutSirasinda = Kitaplik::Oturum().Komutlar.KomutCalisiyor;
             SeritEtkin = TAna::Ana()->Ribbon()->isEnabled();
         };
         Alan = new QLineEdit(this);
@@ -982,7 +982,7 @@ TEST(AnaPencere, EkranAcYetkiVeGoruntulemeModu) {
     EXPECT_FALSE(p.Ana->EkranAc(kA));
     EXPECT_EQ(p.Mesajlar.Basliklar, QStringList{QStringLiteral("YETKİNİZ YOK !")});
     EXPECT_EQ(AktifFrameKontrol(), nullptr);
-    EXPECT_FALSE(EkranAciliyor);
+    EXPECT_FALSE(Kitaplik::Oturum().Komutlar.EkranAciliyor);
 
     // Access without the right to correct: a new record saves, a stored one is refused.
     TPencere::Yetki(9001, false, true, true, true, true, false);
@@ -1030,11 +1030,11 @@ TEST(AnaPencere, KomutSirasindaSeritKapali) {
     EXPECT_TRUE(p.A()->KomutSirasinda);
     EXPECT_FALSE(p.A()->SeritEtkin);
     EXPECT_TRUE(p.Ana->Ribbon()->isEnabled());
-    EXPECT_FALSE(KomutCalisiyor);
+    EXPECT_FALSE(Kitaplik::Oturum().Komutlar.KomutCalisiyor);
     // While a command runs the generic commands do nothing.
-    KomutCalisiyor = true;
+    Kitaplik::Oturum().Komutlar.KomutCalisiyor = true;
     p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
-    KomutCalisiyor = false;
+    Kitaplik::Oturum().Komutlar.KomutCalisiyor = false;
     EXPECT_EQ(p.A()->Kayit, 0);
     p.Ana->Aksiyon(QStringLiteral("actIslemler_Kaydet"))->trigger();
     EXPECT_EQ(p.A()->Kayit, 1);
@@ -1122,7 +1122,7 @@ TEST(AnaPencere, IlerlemeCubugu) {
     };
     for (const TDurum& d : durumlar) {
         p.Ana->IslemDurumuBaslat(d.Marquee, false, false, d.Maksimum);
-        EXPECT_TRUE(IslemDevamEtsin);
+        EXPECT_TRUE(Kitaplik::Oturum().Komutlar.IslemDevamEtsin);
         EXPECT_TRUE(bar->isVisible());
         for (size_t i = 0; i < d.Adimlar.size(); ++i) {
             p.Ana->IslemDurumuIlerlet(true, QString(), d.Adimlar[i]);
@@ -1130,7 +1130,7 @@ TEST(AnaPencere, IlerlemeCubugu) {
         }
         p.Ana->IslemDurumuBitir();
         EXPECT_FALSE(bar->isVisible());
-        EXPECT_FALSE(IslemDevamEtsin);
+        EXPECT_FALSE(Kitaplik::Oturum().Komutlar.IslemDevamEtsin);
     }
     // A marquee bar still pumps messages at every tenth step.
     p.Ana->IslemDurumuBaslat(1, false, false, 1000);
@@ -1146,7 +1146,7 @@ TEST(AnaPencere, IlerlemeCubugu) {
     EXPECT_TRUE(p.Ana->btnIslemIptal()->isVisible());
     EXPECT_FALSE(p.Ana->Ribbon()->isEnabled());
     QTest::mouseClick(p.Ana->btnIslemIptal(), Qt::LeftButton);
-    EXPECT_FALSE(IslemDevamEtsin);
+    EXPECT_FALSE(Kitaplik::Oturum().Komutlar.IslemDevamEtsin);
     p.Ana->IslemDurumuBitir();
     EXPECT_TRUE(p.Ana->Ribbon()->isEnabled());
     EXPECT_FALSE(p.Ana->btnIslemIptal()->isVisible());
@@ -1634,15 +1634,15 @@ TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
     // does not.
     const std::function<bool()>& devam = OrtakIslemler::KurIndirmeDevamEtsin();
     ASSERT_TRUE(devam);
-    const bool onceki = IslemDevamEtsin;
+    const bool onceki = Kitaplik::Oturum().Komutlar.IslemDevamEtsin;
     a->btnIslemIptal()->show();
-    IslemDevamEtsin = true;
+    Kitaplik::Oturum().Komutlar.IslemDevamEtsin = true;
     EXPECT_TRUE(devam());
     QTest::mouseClick(a->btnIslemIptal(), Qt::LeftButton);
     EXPECT_FALSE(devam());
     a->btnIslemIptal()->hide();
     EXPECT_TRUE(devam());
-    IslemDevamEtsin = onceki;
+    Kitaplik::Oturum().Komutlar.IslemDevamEtsin = onceki;
     EXPECT_TRUE(a->findChild<TDovizKurlariPaneli*>(QStringLiteral("dockDovizKurlari")));
 }
 

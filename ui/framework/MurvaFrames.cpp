@@ -33,8 +33,6 @@ void TOlcekliFrame::OlusturmaBitti() {
 
 // ---- shared state ------------------------------------------------------------------------------------
 
-bool& KomutCalisiyor = Kitaplik::Oturum().Komutlar.KomutCalisiyor;
-bool& IslemIptalIstendi = Kitaplik::Oturum().Komutlar.IslemIptalIstendi;
 bool DegisiklikDurumu = false;
 bool DegisiklikKontroluAcik = false;
 bool DegisiklikTakibi = true;
@@ -68,7 +66,7 @@ int64_t Simdi() {
 // outermost command ends.
 void KomutMesaji(int WParam) {
     gKomutDerinligi = std::max(0, gKomutDerinligi + (WParam ? 1 : -1));
-    KomutCalisiyor = gKomutDerinligi > 0;
+    Kitaplik::Oturum().Komutlar.KomutCalisiyor = gKomutDerinligi > 0;
     if (TAnaPencereArayuzu* ana = AnaPencere()) ana->FrameKomutMesaji(WParam);
 }
 
@@ -210,7 +208,7 @@ void TFrameKontrol::KomutCalistir(TFrameKomutu Komut) {
     d.DevamEdiyor = true;
     d.Tamamlandi = false;
     d.IptalEdildi = false;
-    IslemIptalIstendi = false;
+    Kitaplik::Oturum().Komutlar.IslemIptalIstendi = false;
 
     bool basarili = false;
     try {

@@ -3,6 +3,7 @@
 // screen class and shows one at a time in the main window's work area, and the per-screen command
 // component (TFrameKontrol) through which the main window's generic commands reach the visible
 // screen: a started event that may stop the command, the command event, a finished event.
+#include "core/lib/KitaplikOturum.h"
 #include "platform/types/Set.h"
 
 #include <QObject>
@@ -90,12 +91,9 @@ using TFrameRaporYazdirmaEvent = std::function<void(QObject* Sender, TFrameRapor
 
 // ---- shared state of the screen commands --------------------------------------------------------
 
-// A command runs (depth of the running commands above 0): the main window refuses further
-// commands and keeps its ribbon disabled. A nested command (the preparation before a print)
-// sends its own start and end notices, but this stays set until the outer command ends.
-// Both are the session's (Kitaplik::Oturum().Komutlar) under their earlier names.
-extern bool& KomutCalisiyor;
-extern bool& IslemIptalIstendi;
+// Whether a command runs and whether it was asked to stop are the session's
+// (Kitaplik::Oturum().Komutlar); a nested command (the preparation before a print) sends its
+// own start and end notices, but KomutCalisiyor stays set until the outer command ends.
 extern bool DegisiklikDurumu;
 extern bool DegisiklikKontroluAcik;
 extern bool DegisiklikTakibi;

@@ -616,7 +616,7 @@ void TCari_Hareketler::HazirlaIsi() {
     int sayac = 0;
     fEkstre = EkstreHazirla(*Kitaplik::Oturum().FirmaVeritabani, f, [&sayac] {
         if (++sayac % 512 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return IslemIptalIstendi;
+        return Kitaplik::Oturum().Komutlar.IslemIptalIstendi;
     });
     TSekmeFiltresi sf{f.CariKodu, f.Tarih1, f.Tarih2, f.Vade1, f.Vade2};
     // Without a currency filter the summary is made from the movements just read.

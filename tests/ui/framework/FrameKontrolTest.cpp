@@ -31,7 +31,7 @@ struct TSahteAnaPencere final : TAnaPencereArayuzu {
     int degisiklik = 0;
     void FrameKomutMesaji(int WParam) override {
         Mesajlar << WParam;
-        Calisiyor << KomutCalisiyor;
+        Calisiyor << Kitaplik::Oturum().Komutlar.KomutCalisiyor;
     }
     void KomutSuresi(TFrameKontrol*, TFrameKomutu c, int64_t ms) override {
         if (komutSuresi) komutSuresi(c, ms);
@@ -272,7 +272,7 @@ TEST_F(FrameKontrolTest, PrintOnAnUnpreparedScreenPreparesFirst) {
     k->OnKomutHazirlaBitti = [&](QObject*) { olaylar << "HazirlaBitti"; };
     k->OnKomutYazdir = [&](QObject*) {
         olaylar << "Yazdir";
-        ortadaCalisiyor = KomutCalisiyor;
+        ortadaCalisiyor = Kitaplik::Oturum().Komutlar.KomutCalisiyor;
     };
     k->OnKomutYazdirBitti = [&](QObject*) { olaylar << "YazdirBitti"; };
     k->YazdirmaAyarlari.OtomatikYazdir = true;
@@ -314,7 +314,7 @@ TEST_F(FrameKontrolTest, AVetoingStartHandlerStopsTheCommand) {
     k->Sil();
     EXPECT_EQ(olaylar, (QStringList{"Basladi", "Bitti"}));
     EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0}));
-    EXPECT_FALSE(KomutCalisiyor);
+    EXPECT_FALSE(Kitaplik::Oturum().Komutlar.KomutCalisiyor);
 }
 
 TEST_F(FrameKontrolTest, SaveCaptionAndTheModifiedFlag) {
@@ -355,7 +355,7 @@ TEST_F(FrameKontrolTest, SaveCaptionAndTheModifiedFlag) {
     Ana.Mesajlar.clear();
     EXPECT_THROW(k->Yeni(), int);
     EXPECT_EQ(Ana.Mesajlar, (QList<int>{1, 0}));
-    EXPECT_FALSE(KomutCalisiyor);
+    EXPECT_FALSE(Kitaplik::Oturum().Komutlar.KomutCalisiyor);
 }
 
 TEST_F(FrameKontrolTest, ChangeHookOnlyWhenTheStateFlips) {
@@ -431,3 +431,4 @@ TEST_F(FrameKontrolTest, RightsAreCheckedWhereTheCommandRuns) {
 } // namespace
 
 #include "FrameKontrolTest.moc"
+#include "core/lib/KitaplikOturum.h"
