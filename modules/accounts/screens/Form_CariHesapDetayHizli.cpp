@@ -826,7 +826,7 @@ bool TCari_HesapKarti::AraciKurumuSorgula() {
     const CariMukellefSorgusu::TMukellefSorgusu sorgula = [this](const QString& No) {
         if (AraciKurumSorgusu) return AraciKurumSorgusu(No);
         EntegratorBaglantisi::TBasitSonuc s;
-        if (!OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(No, s)) s.Basarili = false;
+        if (!OrtakIslemler::EBelgeSorgusu().EFaturaMukellefiSorgula(No, s)) s.Basarili = false;
         return s;
     };
     EditorleriOku();

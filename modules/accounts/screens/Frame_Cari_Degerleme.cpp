@@ -86,13 +86,13 @@ TCari_Degerleme::TCari_Degerleme(QWidget* Parent)
               "Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı olması "
               "gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız"),
           [this](int ID) {
-              OrtakIslemler::BelgeEkranlari().DosyalariAc(ID, CariDegerleme::ikCariDegerleme,
-                                                          aBelgeNo->text(), aTarih->Date());
+              OrtakIslemler::DosyaErisimi().DosyalariAc(ID, CariDegerleme::ikCariDegerleme, aBelgeNo->text(),
+                                                        aTarih->Date());
           });
     dugme(QStringLiteral("Yevmiye"),
           QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
                          "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır."),
-          [](int ID) { OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(ID); });
+          [](int ID) { OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(ID); });
     dugme(QStringLiteral("Kayıt Geçmişi"),
           QStringLiteral("Belgeye ait kayıt geçmişisinin görüntülemek için öncelikle belgenin kayıtlı olması "
                          "gerekmektedir. Kayıt/Silme/Düzeltme gibi işlemlerden sonra kayıt geçmişi otomatik "

@@ -134,7 +134,7 @@ TBazIslem::TBazIslem(QWidget* parent)
                  QStringLiteral("BELGE KAYITLI DEĞİL"));
             return;
         }
-        BelgeEkranlari().YevmiyeKaydiGoster(IslemID);
+        YevmiyeGosterimi().YevmiyeKaydiGoster(IslemID);
     });
     if (auto* bar = findChild<QWidget*>(QStringLiteral("pnlDurum")))
         if (auto* h = qobject_cast<QHBoxLayout*>(bar->layout())) h->insertWidget(2, yevmiye);

@@ -1552,7 +1552,7 @@ void TFatura::aKayitGecmisiGosterClick() {
 }
 
 void TFatura::aYevmiyeKaydiClick() {
-    OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
+    OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(FrameKontrol1->IslemID);
 }
 
 void TFatura::aDosyalarClick() {
@@ -1565,8 +1565,8 @@ void TFatura::aDosyalarClick() {
             nullptr);
         return;
     }
-    OrtakIslemler::BelgeEkranlari().DosyalariAc(FrameKontrol1->IslemID, BelgeTuru().IslemTurKodu,
-                                                aFaturaNo->EditText(), TarihDegeri(aTarih));
+    OrtakIslemler::DosyaErisimi().DosyalariAc(FrameKontrol1->IslemID, BelgeTuru().IslemTurKodu,
+                                              aFaturaNo->EditText(), TarihDegeri(aTarih));
 }
 
 void TFatura::AksiyonlariKur() {
@@ -1965,7 +1965,7 @@ void TFatura::FrameKontrol1KomutYeni() {
     aOdemeSekli->SetItemIndex(0);
     aOnayKontrol->SetItemIndex(0);
     aSaat->SetEditValue(QTime::currentTime().toString(QStringLiteral("hh:mm")));
-    aEntegre->SetItemIndex(OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
+    aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
     aIslemTarihi->SetDate(SistemTarihi());
     aAdresKodu->setVisible(false);
     DipIskontoGirildi = Hesap.DipIskontoGirildi = false;
@@ -2096,7 +2096,7 @@ void TFatura::aCariKodu_BHExit() {
             aDovizCinsi->SetItemIndex(std::max(0, aDovizCinsi->Properties()->IndexOfValue(k.DOVIZ_CINSI)));
             MetinYaz(aPlasiyerKodu, k.PLASIYER);
             aEntegre->SetItemIndex(
-                k.Entegre == u"F" ? 1 : OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
+                k.Entegre == u"F" ? 1 : OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
             const bool mukellef = k.eFaturaTabi == u"T";
             if (EBelgeTuruMu(fFrameTipi)) {
                 actCariKodu_Mukellefmi->setEnabled(!mukellef);
@@ -2132,7 +2132,7 @@ void TFatura::aCariKodu_BHExit() {
         aOrjinalDoviz->SetItemIndex(0);
         aDovizCinsi->SetItemIndex(0);
         MetinYaz(aPlasiyerKodu, QString());
-        aEntegre->SetItemIndex(OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari());
+        aEntegre->SetItemIndex(OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari());
         FrameKontrol1AciklamaDegisti();
         aCariUnvani->SetCaption(QString());
         aAdresi->SetCaption(QString());
@@ -2572,7 +2572,7 @@ void TFatura::aStokKodExit() {
 
 void TFatura::aStokKodPropertiesButtonClick() {
     QString kod;
-    if (!OrtakIslemler::BelgeEkranlari().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
+    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(aStokKod->EditText().trimmed(), kod) ||
         !Kitaplik::StokKaydiOku(kod, 0, StokKaydi)) {
         FrameKontrolunuOdakla(aStokKod);
         return;
@@ -2621,7 +2621,7 @@ void TFatura::KDVIstisnaListesiDoldur() {
 void TFatura::actCariKodu_MukellefmiExecute() {
     const QString no = CariKaydi.Vergi_No_Tcno.trimmed();
     EntegratorBaglantisi::TBasitSonuc sonuc;
-    if (!OrtakIslemler::BelgeEkranlari().EFaturaMukellefiSorgula(no, sonuc) || !sonuc.Basarili) {
+    if (!OrtakIslemler::EBelgeSorgusu().EFaturaMukellefiSorgula(no, sonuc) || !sonuc.Basarili) {
         Kitaplik::EkranArayuzu().MesajPenceresi(
             QStringLiteral("Sorgulama yapılamadı. Lütfen internet bağlantınızı kontrol edin ve entegratör "
                            "ayarlarınızı gözden geçirin."),
@@ -3046,7 +3046,7 @@ bool TFatura::BarkodDogrula(int Satir, const QString& Giris) {
     QString barkod = g;
     if (!Kitaplik::StokKaydiOku(g, 1, k)) {
         QString kod;
-        if (!OrtakIslemler::BelgeEkranlari().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
+        if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(g, kod) || !Kitaplik::StokKaydiOku(kod, 0, k))
             return false;
         barkod = Donusumler::BuyukHarfTR(k.Barkod);
     }
@@ -3132,7 +3132,7 @@ void TFatura::OI_EtiketBasimiGerceklestir() {
                                                 {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
         return;
     }
-    OrtakIslemler::BelgeEkranlari().EtiketBasimiAc(FrameKontrol1->IslemID);
+    OrtakIslemler::EkranGecisleri().EtiketBasimiAc(FrameKontrol1->IslemID);
 }
 
 void TFatura::SatirIDleriniSifirla() {

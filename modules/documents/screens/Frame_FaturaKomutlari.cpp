@@ -237,24 +237,24 @@ void TFatura::Islem_BagliBelgeleriGosterGerceklestir() {
 
 // The statements belong to the accounts wing, above this one: the main window opens them.
 void TFatura::Islem_CariHareketlerGerceklestir() {
-    OrtakIslemler::BelgeEkranlari().CariHareketleriAc(aCariKodu_BH->EditText().trimmed());
+    OrtakIslemler::EkranGecisleri().CariHareketleriAc(aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_CariDetayliHareketlerGerceklestir() {
-    OrtakIslemler::BelgeEkranlari().CariDetayliHareketleriAc(aCariKodu_BH->EditText().trimmed());
+    OrtakIslemler::EkranGecisleri().CariDetayliHareketleriAc(aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_Stok_Hareketleri_CariGerceklestir() {
     const int i = grFatura->currentIndex().row();
     if (i < 0 || i >= SatirSayisi()) return;
-    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu,
+    OrtakIslemler::EkranGecisleri().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu,
                                                       aCariKodu_BH->EditText().trimmed());
 }
 
 void TFatura::Islem_Stok_Hareketleri_StokGerceklestir() {
     const int i = grFatura->currentIndex().row();
     if (i < 0 || i >= SatirSayisi()) return;
-    OrtakIslemler::BelgeEkranlari().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
+    OrtakIslemler::EkranGecisleri().StokHareketleriAc(Hesap.Satirlar[size_t(i)].grStokKodu, QString());
 }
 
 void TFatura::Islem_ExcelAktarGerceklestir() {

@@ -137,7 +137,7 @@ void TFatura::HucreDugmesi(int Satir, int Sutun, const QString& Metin) {
 void TFatura::grBarkodPropertiesButtonClick(int Satir, const QString& Metin) {
     QString kod;
     Kitaplik::TStokKaydi k;
-    if (!OrtakIslemler::BelgeEkranlari().StokListesindenSec(Donusumler::BuyukHarfTR(Metin.trimmed()), kod) ||
+    if (!OrtakIslemler::EkranGecisleri().StokListesindenSec(Donusumler::BuyukHarfTR(Metin.trimmed()), kod) ||
         !Kitaplik::StokKaydiOku(kod, 0, k))
         return;
     StokSatiriDoldur(Satir, k);

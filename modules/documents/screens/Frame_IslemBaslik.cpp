@@ -487,7 +487,7 @@ void TFrameCariHesap::CariBilgileriniGoster(const TCariKaydi& Kayit) {
                 FrameDoviz->aDovizCinsi->Properties()->IndexOfValue(Kayit.DOVIZ_CINSI));
         }
         if (FrameAltPanel) {
-            const int varsayilan = OrtakIslemler::BelgeEkranlari().VarsayilanEntegreAyari();
+            const int varsayilan = OrtakIslemler::EkranGecisleri().VarsayilanEntegreAyari();
             FrameAltPanel->aEntegre->SetItemIndex(Kayit.Entegre == QStringLiteral("F") ? 1 : varsayilan);
         }
         if (AnaFrameKontrol) AnaFrameKontrol->AciklamaDegisti();
@@ -722,9 +722,8 @@ void TFrameAltPanel::Dosyalar() {
             QStringLiteral("Belgeye ait dosyaları görüntülemek veya eklemek için öncelikle belgenin kayıtlı "
                            "olması gerekmektedir. Kayıt işleminden sonra dosya yönetimini açınız")))
         return;
-    OrtakIslemler::BelgeEkranlari().DosyalariAc(AnaFrameKontrol->IslemID, AnaFrameKontrol->IslemKodu,
-                                                BelgeNo ? BelgeNo->EditText() : QString(),
-                                                Tarih(BelgeTarihi));
+    OrtakIslemler::DosyaErisimi().DosyalariAc(AnaFrameKontrol->IslemID, AnaFrameKontrol->IslemKodu,
+                                              BelgeNo ? BelgeNo->EditText() : QString(), Tarih(BelgeTarihi));
 }
 
 void TFrameAltPanel::KayitGecmisi() {
@@ -742,7 +741,7 @@ void TFrameAltPanel::Yevmiye() {
             QStringLiteral("Belgeye ait yevmiye kaydını görüntülemek için öncelikle belgenin kayıtlı olması "
                            "gerekmektedir. Kayıt işleminden sonra yevmiye kaydı otomatik oluşacaktır.")))
         return;
-    OrtakIslemler::BelgeEkranlari().YevmiyeKaydiGoster(AnaFrameKontrol->IslemID);
+    OrtakIslemler::YevmiyeGosterimi().YevmiyeKaydiGoster(AnaFrameKontrol->IslemID);
 }
 
 QString TFrameAltPanel::EntegreDegeri() const {

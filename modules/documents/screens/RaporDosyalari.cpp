@@ -100,7 +100,7 @@ bool RaporDosyasiYukle(report::Report& Rapor, const QString& DosyaAdi, bool UyeR
     }
     logoKoy(Rapor);
     if (UyeResmi) {
-        const QString uye = resimDosyasi(OrtakIslemler::BelgeEkranlari().UyeKartiTCKimlikNo());
+        const QString uye = resimDosyasi(OrtakIslemler::EkranGecisleri().UyeKartiTCKimlikNo());
         resimKoy(Rapor, {QStringLiteral("Resim")},
                  uye.isEmpty() ? resimDosyasi(QStringLiteral("ResimYok")) : uye);
     }
