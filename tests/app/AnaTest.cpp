@@ -1765,7 +1765,7 @@ TEST(AnaPencere, ListedenAcilanBelgeKomutlariylaGelirVeF2HerYerdenKaydeder) {
     fatura.ModulKodu = YetkiModulKodu(mdFatura);
     fatura.EkranKodu = 51;
     fatura.TamYetki = fatura.Erisim = fatura.Kayit = fatura.Duzelt = fatura.Sil = fatura.Yazdir = true;
-    b.Hazirla(2026, {fatura});
+    b.Hazirla(2024, {fatura}); // the sample invoice is of March 2024: saved only in its own year
     b.Gir();
     TAna* a = b.Ana();
     ASSERT_TRUE(a && a->Veritabani().Connected()) << b.O.Mesajlar.Metinler.join(u'\n').toStdString();
