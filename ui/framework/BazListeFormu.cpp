@@ -1,5 +1,7 @@
 #include "ui/framework/BazListeFormu.h"
 
+#include "core/lib/MurvaCevirmeler.h"
+#include "core/lib/ui/KitaplikUyarilar.h"
 #include "core/schema/VeriTasarimi.h"
 #include "ui/framework/BazKartFormu.h"
 #include "ui/framework/GridYazdir.h"
@@ -51,6 +53,14 @@ TBazListeFormu::TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWi
     fDugmeler->setDirection(QBoxLayout::TopToBottom);
 }
 
+TBazListeFormu::TBazListeFormu(const TListeTanimi& Tanim, QWidget* parent)
+    : TBazListeFormu(QString::fromLatin1(Tanim.Tablo), QString::fromLatin1(Tanim.GridAdi), parent) {
+    setObjectName(QString::fromLatin1(Tanim.Ad));
+    setWindowTitle(QString::fromUtf16(Tanim.Baslik));
+    SecimListesi = Tanim.Secim;
+    resize(Tanim.Genislik, Tanim.Yukseklik);
+}
+
 TBazListeFormu::~TBazListeFormu() = default;
 
 void TBazListeFormu::SutunlariKur(std::span<const TListeSutunu> Sutunlar) {
@@ -93,6 +103,21 @@ void TBazListeFormu::TarihAraligiEkle(const QString& Alan) {
     TarihAraligiAyarla(TDateTime(), TDateTime());
 }
 
+void TBazListeFormu::OnayliKriterler(std::initializer_list<const char*> Alanlar) {
+    for (const char* a : Alanlar) {
+        const QString alan = QString::fromLatin1(a);
+        KriterEkle(alan, MurvaDB::kkEsit, alan, alan + QStringLiteral("_ONAY"));
+    }
+}
+
+void TBazListeFormu::KriterDegeri(const QString& Parametre, const Variant& Deger, bool Onay) {
+    if (Deger.type() == varUString || Deger.type() == varString)
+        fBaglanti->StringParametresi(Parametre, Deger.toString());
+    else
+        fBaglanti->Parametre(Parametre)->SetAsVariant(Deger);
+    fBaglanti->Parametre(Parametre + QStringLiteral("_ONAY"))->SetAsBoolean(Onay);
+}
+
 void TBazListeFormu::TarihAraligiAyarla(TDateTime Baslangic, TDateTime Bitis) {
     fBaglanti->Parametre(QStringLiteral("TARIH1"))->SetAsDatetime(Baslangic);
     fBaglanti->Parametre(QStringLiteral("TARIH1_ONAY"))->SetAsBoolean(!Baslangic.isEmpty());
@@ -110,7 +135,8 @@ void TBazListeFormu::AramaAlanlari(std::initializer_list<TAramaAlani> Alanlar) {
     }
 }
 
-void TBazListeFormu::AramaAyarla(const QString& Metin) {
+void TBazListeFormu::AramaAyarla(const QString& Aranan) {
+    const QString Metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
     VeriTasarimi::TVeriTAsarimi* tasarim =
         fBaglanti->VeriTasarimi() ? fBaglanti->VeriTasarimi() : VeriTasarimi::VarsayilanVeriTasarimi;
     QHash<QString, bool> parametreler; // a parameter carries the text while one of its fields takes it
@@ -267,14 +293,28 @@ bool TBazListeFormu::ErisimDenetle(Kitaplik::TMesajResmi Resim) {
 
 bool TBazListeFormu::OnayliSil(const QString& Soru, const QString& Baslik, Kitaplik::TMesajResmi Resim,
                                const std::function<void(int)>& Isi) {
+    return OnayliSil(TSilmeOnayi{.Soru = Soru, .Baslik = Baslik, .Resim = Resim}, [&Isi](int ID) {
+        Isi(ID);
+        return true;
+    });
+}
+
+bool TBazListeFormu::OnayliSil(const TSilmeOnayi& Onay, const std::function<bool(int)>& Isi) {
     const int kayit = OdakKaydi();
-    if (kayit < 0) return false;
-    if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Soru), Baslik, Resim,
+    if (kayit < 0 || !YetkiVar(YetkiKontrol::ytSil)) return false;
+    if (Kitaplik::KayitSilinemezUyarisi(Onay.Kullanimda && Onay.Kullanimda(), Onay.KullanimMetni, fGrid))
+        return false;
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Onay.Soru), Onay.Baslik, Onay.Resim,
                                                 {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
                                                 nullptr) != Kitaplik::dgEvet)
         return false;
-    Isi(OdakDegeri(fBaglanti->AnahtarAlan).toInt());
+    // Checked again while deleting: a row taken into use meanwhile stays.
+    if (!Isi(OdakDegeri(fBaglanti->AnahtarAlan).toInt())) {
+        Kitaplik::KayitSilinemezUyarisi(true, Onay.KullanimMetni, fGrid);
+        return false;
+    }
     fGrid->DeleteRecord(kayit);
+    Dolduruldu();
     return true;
 }
 
@@ -292,15 +332,52 @@ bool TBazListeFormu::Hazirla() {
     const bool sonuc = fBaglanti->Hazirla();
     for (const auto& [ad, deger] : parametreler)
         fBaglanti->Parametre(ad)->SetAsVariant(deger);
+    Dolduruldu();
+    return sonuc;
+}
+
+void TBazListeFormu::SerbestSorgu(const QStringList& SQL) {
+    fBaglanti->AciksaKapat();
+    fBaglanti->SetSerbestSQL(true);
+    fBaglanti->SetSQL(SQL);
+}
+
+bool TBazListeFormu::BulunamazsaEkle(const QString& Aranan, const std::function<bool()>& Ekle) {
+    if (Aranan.isEmpty() || fGrid->RecordCount() > 0) return true;
+    if (Kitaplik::EkranArayuzu().MesajPenceresi(
+            Variant(QStringLiteral("İçinde '") + Aranan +
+                    QStringLiteral("' kelimesi geçen kayıt bulunamadı. Yeni kayıt oluşturmak istermesiniz.")),
+            QStringLiteral("KAYIT BULUNAMADI"), Kitaplik::mrProblem, {Kitaplik::dgEvet, Kitaplik::dgHayir},
+            Kitaplik::dgEvet, nullptr) != Kitaplik::dgEvet)
+        return false;
+    Ekle();
+    Yenile();
+    return true;
+}
+
+bool TBazListeFormu::Yenile() {
+    struct TKumSaati {
+        TKumSaati() { Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hazırlanıyor..."), false); }
+        ~TKumSaati() { Kitaplik::EkranArayuzu().KumSaati(false, QString(), false); }
+    } kumSaati;
+    const int odak = OdakKaydi() >= 0 ? OdakDegeri(fBaglanti->AnahtarAlan).toInt() : 0;
+    const bool sonuc = Hazirla();
+    if (odak > 0) KaydaGit(odak);
     return sonuc;
 }
 
 bool TBazListeFormu::Goster() {
+    Secildi(-1);
     setResult(0);
     return exec() == 1;
 }
 
 void TBazListeFormu::Sec() {
+    // The grid may keep a focused index past the rows of a fill that found none.
+    if (SatirsizSecimIptal && (OdakKaydi() < 0 || OdakKaydi() >= fGrid->RecordCount())) {
+        reject();
+        return;
+    }
     Secildi(OdakKaydi());
     done(1);
 }
@@ -337,6 +414,7 @@ void TBazListeFormu::KaydaGit(int Anahtar) {
 }
 
 bool TBazListeFormu::KartlaEkle(TBazKartFormu& Kart) {
+    if (!YetkiVar(YetkiKontrol::ytKayit)) return false;
     const bool sonuc = Kart.Ac(-1);
     if (sonuc) {
         Hazirla();
@@ -347,7 +425,7 @@ bool TBazListeFormu::KartlaEkle(TBazKartFormu& Kart) {
 }
 
 bool TBazListeFormu::KartlaDuzelt(TBazKartFormu& Kart) {
-    if (OdakKaydi() < 0) return false;
+    if (OdakKaydi() < 0 || !YetkiVar(YetkiKontrol::ytKayit)) return false;
     const int anahtar = OdakDegeri(fBaglanti->AnahtarAlan).toInt();
     const bool sonuc = Kart.Ac(anahtar);
     if (sonuc) {
@@ -362,8 +440,23 @@ bool TBazListeFormu::Sil() {
     return fBaglanti->Sil();
 }
 
+TcxGridColumn* TBazListeFormu::SutunBul(const QString& Alan) const {
+    return fGrid->ColumnByName(fGrid->objectName() + Alan);
+}
+
+void TBazListeFormu::Uyar(const QString& Mesaj, const QString& Baslik) const {
+    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Kitaplik::mrDikkat1, {Kitaplik::dgTamam},
+                                            Kitaplik::dgTamam, nullptr);
+}
+
+bool TBazListeFormu::SatirSecili(const QString& Mesaj, const QString& Baslik) const {
+    if (OdakKaydi() >= 0) return true;
+    Uyar(Mesaj, Baslik);
+    return false;
+}
+
 Variant TBazListeFormu::OdakDegeri(const QString& Alan) const {
-    TcxGridColumn* c = fGrid->ColumnByName(fGrid->objectName() + Alan);
+    TcxGridColumn* c = SutunBul(Alan);
     const int k = OdakKaydi();
     return c && k >= 0 ? fGrid->Value(k, c->Index()) : Variant::null();
 }

@@ -49,9 +49,34 @@ struct TAramaAlani {
     int Uzunluk = 0;
 };
 
+// A delete that the row's use can refuse: before asking, Kullanimda tells whether the row is in
+// use; then KullanimMetni is shown under "KAYIT SİLİNEMEZ !" and nothing is deleted.
+struct TSilmeOnayi {
+    QString Soru;
+    QString Baslik = QStringLiteral("SİLME ONAYI");
+    Kitaplik::TMesajResmi Resim = Kitaplik::mrSoru;
+    QString KullanimMetni = {};
+    std::function<bool()> Kullanimda = {};
+};
+
+// What names and sizes a list: its screen name and caption, its table and view, its first size.
+struct TListeTanimi {
+    constexpr TListeTanimi(const char* Ad_, const char16_t* Baslik_, const char* Tablo_, const char* GridAdi_,
+                           int Genislik_, int Yukseklik_, bool Secim_ = false)
+        : Ad(Ad_), Baslik(Baslik_), Tablo(Tablo_), GridAdi(GridAdi_), Genislik(Genislik_),
+          Yukseklik(Yukseklik_), Secim(Secim_) {}
+    const char* Ad;
+    const char16_t* Baslik;
+    const char* Tablo;
+    const char* GridAdi;
+    int Genislik, Yukseklik;
+    bool Secim; // a picker (SecimListesi)
+};
+
 class TBazListeFormu : public QDialog {
     Q_OBJECT
 public:
+    TBazListeFormu(const TListeTanimi& Tanim, QWidget* parent = nullptr);
     // Tablo: the list's table; GridAdi: its view's name (columns are named after it).
     TBazListeFormu(const QString& Tablo, const QString& GridAdi, QWidget* parent = nullptr);
     ~TBazListeFormu() override;
@@ -68,17 +93,24 @@ public:
                     const QString& OnayParametresi = {}, TvxVeriBaglantisiOperator Baglac = vboVE);
     // The date range criterion on a field: TARIH1 ≤ field ≤ TARIH2, each side off while empty.
     void TarihAraligiEkle(const QString& Alan);
+    // Equality criteria on fields, each through the parameter of the field's name and in force
+    // while that parameter's flag (name + "_ONAY") is true.
+    void OnayliKriterler(std::initializer_list<const char*> Alanlar);
+    // A parameter's value and its flag (name + "_ONAY") at once.
+    void KriterDegeri(const QString& Parametre, const Variant& Deger, bool Onay);
     void TarihAraligiAyarla(TDateTime Baslangic, TDateTime Bitis);
     // The search over fields, in order: the first joins the criteria before it with AND, the
     // others join with OR.
     void AramaAlanlari(std::initializer_list<TAramaAlani> Alanlar);
-    // The text searched for (empty: every row); the list is not read again.
+    // The text searched for, trimmed and in capitals (empty: every row); the list is not read again.
     void AramaAyarla(const QString& Metin);
     void SiralamaEkle(const QString& Alan, TvxVeriBaglantisiSiralamaYonu Yon = vsyAZ);
     // The card that edits a row (not owned).
     void KartAyarla(TBazKartFormu* Kart);
     // Enter and a double click choose the row (a picker) instead of opening it in the card.
     bool SecimListesi = false;
+    // Choosing needs a focused row: without one the list closes as cancelled.
+    bool SatirsizSecimIptal = false;
     // A button in the row at the bottom (right of the ones before).
     QPushButton* Dugme(const QString& Ad, const QString& Baslik, std::function<void()> Isi);
     // The standard commands' buttons in that order.
@@ -93,7 +125,14 @@ public:
     // ---- using the list
     // Fills the grid from the link; false when the query did not run.
     bool Hazirla();
-    // Shows the list modally; true when a row was chosen (Sec).
+    // The link on a statement of the engine's own (its parameters set after), closed first.
+    void SerbestSorgu(const QStringList& SQL);
+    // When a search for Aranan found nothing, asks whether to make a new record: Ekle, then the
+    // list read again. False when the user did not want one.
+    bool BulunamazsaEkle(const QString& Aranan, const std::function<bool()>& Ekle);
+    // Fills again with the hourglass, keeping the focused row where it still shows.
+    bool Yenile();
+    // Shows the list modally, the last choice cleared first; true when a row was chosen (Sec).
     bool Goster();
     // The focused row chosen: Secildi, result 1, closed.
     void Sec();
@@ -104,12 +143,16 @@ public:
     // read again (with a new row focused on it).
     bool KartlaEkle(TBazKartFormu& Kart);
     bool KartlaDuzelt(TBazKartFormu& Kart);
+    bool KartlaAc(bool Yeni, TBazKartFormu& Kart) { return Yeni ? KartlaEkle(Kart) : KartlaDuzelt(Kart); }
     // Deletes the selected rows through the link (a list with rules of its own overrides it).
     virtual bool Sil();
     // Deletes the focused row once the user confirms Soru: Isi deletes the row of that key in the
     // engine, then the row leaves the grid.
     bool OnayliSil(const QString& Soru, const QString& Baslik, Kitaplik::TMesajResmi Resim,
                    const std::function<void(int)>& Isi);
+    // The same, refused while the row is in use; Isi returns false when the row came into use
+    // meanwhile (then the user is told so and the row stays).
+    bool OnayliSil(const TSilmeOnayi& Onay, const std::function<bool(int)>& Isi);
     // Without the access right says so (false); with it hides the commands the user has no right to.
     bool ErisimDenetle(Kitaplik::TMesajResmi Resim = Kitaplik::mrDikkat1);
     // The grid as shown, printed to a report (the caller shows or prints it) and exported.
@@ -125,12 +168,20 @@ public:
     // The value of the focused row in the field's column; Null when none is focused.
     Variant OdakDegeri(const QString& Alan) const;
     int OdakKaydi() const { return fGrid->FocusedRecordIndex(); }
+    // Mesaj under Baslik, with a warning sign and one button.
+    void Uyar(const QString& Mesaj, const QString& Baslik) const;
+    // Whether a row is focused; without one tells Mesaj under Baslik.
+    bool SatirSecili(const QString& Mesaj, const QString& Baslik) const;
+    // The column of the field (none: nullptr).
+    TcxGridColumn* SutunBul(const QString& Alan) const;
     QPushButton* DugmeBul(const QString& Ad) const;
     QHBoxLayout* UstBolum() const { return fUst; }
 
 protected:
     // The chosen row's values into the list's result fields.
     virtual void Secildi(int /*Kayit*/) {}
+    // After every fill and after a row left the grid (lookups that follow the rows, counts …).
+    virtual void Dolduruldu() {}
     // Enter or a double click on a row.
     virtual void SatirAcildi();
     void showEvent(QShowEvent* e) override;
@@ -148,5 +199,11 @@ private:
     QList<TAramaAlani> fAramaAlanlari;
     bool fTasarimYuklendi = false;
 };
+
+// The one instance of a list, made on first use and kept for the run.
+template <class T> T* ListeOrnegi() {
+    static T* liste = new T;
+    return liste;
+}
 
 } // namespace MurvaExpress

@@ -21,8 +21,10 @@ public:
     bool DosyaSil();
     void DosyayiAc();
 
+protected:
+    void Dolduruldu() override;
+
 private:
-    void Listele();
     // The file card on a new file / on the focused one, with the save right; the list is read again.
     bool KartAc(bool Yeni);
     TcxImageComboBoxProperties fDosyaTurleri;

@@ -11,6 +11,9 @@ using namespace MurvaExpress;
 
 namespace {
 
+constexpr TListeTanimi kTanim("Gruplar_Sanal", u"CARİ HESAP GRUPLARI", "GRUPLAR", "grGruplar", 460, 420,
+                              true);
+
 constexpr TListeSutunu kSutunlar[] = {
     {"ID", u"ID", "Integer", false},
     {"GRUP_KODU", u"Kodu"},
@@ -19,16 +22,12 @@ constexpr TListeSutunu kSutunlar[] = {
 
 } // namespace
 
-TGruplar_Sanal::TGruplar_Sanal(QWidget* parent)
-    : TBazListeFormu(QStringLiteral("GRUPLAR"), QStringLiteral("grGruplar"), parent) {
-    setObjectName(QStringLiteral("Gruplar_Sanal"));
-    setWindowTitle(QStringLiteral("CARİ HESAP GRUPLARI"));
+TGruplar_Sanal::TGruplar_Sanal(QWidget* parent) : TBazListeFormu(kTanim, parent) {
     SutunlariKur(kSutunlar);
     KriterEkle(QStringLiteral("GRUP_TURU"), MurvaDB::kkEsit, QStringLiteral("TUR"));
     // The search text reaches the statement only as the value of ARANAN.
     AramaAlanlari({{"GRUP_KODU", "ARANAN", "ARANAN_KODU_ONAY", 30}, {"GRUP_ADI", "ARANAN", "ARANAN_ONAY"}});
     SiralamaEkle(QStringLiteral("GRUP_KODU"));
-    SecimListesi = true;
     KomutlariKur({{lkTamam},
                   {lkEkle, [this] { GrupEkle(); }},
                   {lkDuzelt, [this] { GrupDuzelt(); }},
@@ -37,20 +36,17 @@ TGruplar_Sanal::TGruplar_Sanal(QWidget* parent)
                   {lkIptal}});
     SagTikKomutu(QStringLiteral("gruplariolustur"), QStringLiteral("Grupları Oluştur"),
                  [this] { GruplariOlustur(); });
-    resize(460, 420);
 }
 
 void TGruplar_Sanal::Ara(int Tur, const QString& Aranan) {
     GrupTuru = GrupTuruAcilan = Tur;
     setWindowTitle(GrupTanimlari::ListeBasligi(Tur, windowTitle()));
-    const QString metin = MurvaCevirmeler::MetniBuyut(Aranan.trimmed());
     Baglanti()->Parametre(QStringLiteral("TUR"))->SetAsInteger(Tur);
-    AramaAyarla(metin);
+    AramaAyarla(Aranan);
     Hazirla();
 }
 
 bool TGruplar_Sanal::Execute(int Tur, const QString& Aranan) {
-    Secildi(-1);
     Ara(Tur, Aranan);
     return Goster();
 }
@@ -62,9 +58,7 @@ bool TGruplar_Sanal::YetkileriKontrolEt(int Tur, bool sEkle, bool sDuzenle, bool
     if (ad.isEmpty() || !YetkiKontrol::YetkilerYuklendi()) return true;
     if (Donusumler::VarMantiksal(YetkiKontrol::YetkiDegeri(ad))) return true;
     if (sEkle || sDuzenle || sSil)
-        Kitaplik::EkranArayuzu().MesajPenceresi(Variant(GrupTanimlari::YetkisizMetni(sEkle, sDuzenle)),
-                                                QStringLiteral("YETKİ KONTROL"), Kitaplik::mrDikkat1,
-                                                {Kitaplik::dgTamam}, Kitaplik::dgTamam, nullptr);
+        Uyar(GrupTanimlari::YetkisizMetni(sEkle, sDuzenle), QStringLiteral("YETKİ KONTROL"));
     return false;
 }
 
@@ -72,7 +66,7 @@ bool TGruplar_Sanal::KartAc(bool Yeni) {
     if (!YetkileriKontrolEt(GrupTuruAcilan, Yeni, !Yeni, false)) return false;
     TGrupDetay_Sanal* kart = GrupDetay_SanalOrnegi();
     kart->GrupTuruAcilan = GrupTuruAcilan;
-    return Yeni ? KartlaEkle(*kart) : KartlaDuzelt(*kart);
+    return KartlaAc(Yeni, *kart);
 }
 
 bool TGruplar_Sanal::GrupSil() {
@@ -103,6 +97,5 @@ void TGruplar_Sanal::Secildi(int Kayit) {
 }
 
 TGruplar_Sanal* Gruplar_SanalOrnegi() {
-    static TGruplar_Sanal* liste = new TGruplar_Sanal;
-    return liste;
+    return ListeOrnegi<TGruplar_Sanal>();
 }

@@ -29,10 +29,9 @@ public:
 
 protected:
     void Secildi(int Kayit) override;
-    void SatirAcildi() override;
+    void Dolduruldu() override;
 
 private:
-    void Tamam();
     bool KartAc(bool Yeni);
     QString fAranan; // the search text of the last fill
 };

@@ -245,6 +245,91 @@ TEST_F(BazListeFormu, KomutlarYetkiyeGoreVeSilmeOnayla) {
 }
 
 namespace {
+struct TSayanListe : TBazListeFormu {
+    TSayanListe() : TBazListeFormu(QStringLiteral("ISLEMLISTE"), QStringLiteral("grBelge")) {
+        Baglanti()->AnahtarAlan = QStringLiteral("ISLEM_ID");
+        SutunlariKur(kSutunlar);
+    }
+    void Dolduruldu() override { ++Dolum; }
+    int Dolum = 0;
+};
+} // namespace
+
+TEST_F(BazListeFormu, KullanimdakiSatirSilinmez) {
+    TSayanListe l;
+    ASSERT_TRUE(l.Hazirla());
+    EXPECT_EQ(l.Dolum, 1);
+    l.Grid()->SetFocusedRecordIndex(0);
+    bool kullanimda = true, simdiKullanimda = false;
+    int silinen = 0;
+    const TSilmeOnayi onay{.Soru = QStringLiteral("silinsin mi"),
+                           .KullanimMetni = QStringLiteral("işlem görmüş"),
+                           .Kullanimda = [&] { return kullanimda; }};
+    const auto sil = [&](int ID) {
+        silinen = ID;
+        return !simdiKullanimda;
+    };
+    // In use before the question: told, nothing asked.
+    EXPECT_FALSE(l.OnayliSil(onay, sil));
+    EXPECT_EQ(Mesaj.Mesajlar, QStringList{QStringLiteral("KAYIT SİLİNEMEZ !|işlem görmüş")});
+    EXPECT_EQ(silinen, 0);
+    // Taken into use between the question and the delete: told, the row stays.
+    kullanimda = false;
+    simdiKullanimda = true;
+    Mesaj.Mesajlar.clear();
+    EXPECT_FALSE(l.OnayliSil(onay, sil));
+    EXPECT_EQ(Mesaj.Mesajlar, (QStringList{QStringLiteral("SİLME ONAYI|silinsin mi"),
+                                           QStringLiteral("KAYIT SİLİNEMEZ !|işlem görmüş")}));
+    EXPECT_EQ(l.Grid()->RecordCount(), 3);
+    simdiKullanimda = false;
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    EXPECT_FALSE(l.OnayliSil(onay, sil));
+    EXPECT_EQ(l.Grid()->RecordCount(), 3);
+    EXPECT_TRUE(l.OnayliSil(onay, sil));
+    EXPECT_EQ(l.Grid()->RecordCount(), 2);
+    EXPECT_EQ(l.Dolum, 2) << "a row that left the grid counts as a change of the rows";
+}
+
+TEST_F(BazListeFormu, OnayliKriterlerBulunamayanVeBosSecim) {
+    TSayanListe l;
+    l.OnayliKriterler({"BELGE_NO"});
+    l.KriterDegeri(QStringLiteral("BELGE_NO"), Variant(QStringLiteral("A-2")), true);
+    ASSERT_TRUE(l.Yenile());
+    EXPECT_EQ(Belgeler(l), QStringList{QStringLiteral("A-2")});
+    l.KriterDegeri(QStringLiteral("BELGE_NO"), Variant(QStringLiteral("A-2")), false);
+    ASSERT_TRUE(l.Yenile());
+    EXPECT_EQ(l.Grid()->RecordCount(), 3);
+
+    // A search that found rows, or none typed, asks nothing; one that found none offers a new row.
+    int eklenen = 0;
+    const auto ekle = [&] {
+        ++eklenen;
+        return true;
+    };
+    EXPECT_TRUE(l.BulunamazsaEkle(QStringLiteral("A"), ekle));
+    l.KriterDegeri(QStringLiteral("BELGE_NO"), Variant(QStringLiteral("YOK")), true);
+    ASSERT_TRUE(l.Hazirla());
+    EXPECT_TRUE(l.BulunamazsaEkle(QString(), ekle));
+    EXPECT_TRUE(Mesaj.Mesajlar.isEmpty());
+    Mesaj.Cevaplar = {Kitaplik::dgHayir};
+    EXPECT_FALSE(l.BulunamazsaEkle(QStringLiteral("YOK"), ekle));
+    EXPECT_EQ(eklenen, 0);
+    const int dolum = l.Dolum;
+    EXPECT_TRUE(l.BulunamazsaEkle(QStringLiteral("YOK"), ekle));
+    EXPECT_EQ(eklenen, 1);
+    EXPECT_EQ(l.Dolum, dolum + 1) << "read again after the new row";
+    ASSERT_EQ(Mesaj.Mesajlar.size(), 2);
+    EXPECT_TRUE(Mesaj.Mesajlar[0].startsWith(QStringLiteral("KAYIT BULUNAMADI|İçinde 'YOK' kelimesi")));
+
+    // Choosing with no row focused closes the picker as cancelled.
+    l.SatirsizSecimIptal = true;
+    ASSERT_EQ(l.Grid()->RecordCount(), 0);
+    l.setResult(1);
+    l.Sec();
+    EXPECT_EQ(l.result(), int(QDialog::Rejected));
+}
+
+namespace {
 struct TCerceve {
     TcxGridColumn* grKod = nullptr;
     TcxGridColumn* grTutar = nullptr;
