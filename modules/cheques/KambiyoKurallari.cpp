@@ -331,4 +331,11 @@ bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, in
     return son;
 }
 
+bool SonHareketseUygula(fb::Database& Db, fb::Transaction* Tr, OrtakIslemler::TKambiyoKayitlari& Kayit,
+                        int IslemKodu, TAltTur AltTur, const TBordroHesaplari& Hesaplar, int IslemID,
+                        TDateTime Tarih, Currency KurFarki) {
+    if (Kayit.ID >= 1 && !KambiyoSonHareketi(Db, Tr, Kayit.ID, IslemID, Tarih)) return false;
+    return DurumUygula(Kayit, IslemKodu, AltTur, Hesaplar, Tarih, KurFarki);
+}
+
 } // namespace KambiyoKurallari

@@ -143,4 +143,11 @@ bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& Kayit, int IslemKodu, TAltTur
 // slip counts as latest unless the last-written slip of that date has a greater id.
 bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih);
 
+// Saving slip IslemID: applies it (DurumUygula) to the document only while the slip is the
+// document's latest movement; a document a later slip moved keeps what that slip set, and false
+// comes back. A document not stored yet (ID below 1) always takes it.
+bool SonHareketseUygula(fb::Database& Db, fb::Transaction* Tr, OrtakIslemler::TKambiyoKayitlari& Kayit,
+                        int IslemKodu, TAltTur AltTur, const TBordroHesaplari& Hesaplar, int IslemID,
+                        TDateTime Tarih, Currency KurFarki = {});
+
 } // namespace KambiyoKurallari

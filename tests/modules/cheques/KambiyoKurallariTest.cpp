@@ -4,6 +4,7 @@
 #include "tests/modules/documents/BelgeOrtami.h"
 
 #include <QDate>
+#include <tuple>
 
 using namespace KambiyoKurallari;
 using OrtakIslemler::TKambiyoKayitlari;
@@ -240,6 +241,41 @@ TEST_F(SonHareketTesti, StampsCompareAsTimesAndOnlyTheLatestDateCounts) {
     Satir(2, 150, "2024-03-01", "2024-03-09 09:00:00");
     EXPECT_FALSE(Son(180, Gun(2024, 3, 8)));
     EXPECT_TRUE(Son(200, Gun(2024, 3, 8)));
+}
+
+TEST_F(SonHareketTesti, ASlipSavedAgainLeavesALaterMoveAsItWas) {
+    // Entry 90 on the 1st, endorsement 100 on the 8th, bank exit 101 on the 9th.
+    Satir(1, 90, "2024-03-01");
+    Satir(2, 100, "2024-03-08");
+    Satir(3, 101, "2024-03-09");
+    TKambiyoKayitlari k;
+    k.ID = 7;
+    k.SONDURUM = kdTahsilde;
+    k.BANKA_KOD = "B1";
+    k.TARIH_SON_ISLEM = Gun(2024, 3, 9);
+    k.KUR_FARKI = Currency::fromRaw(500);
+    const TKambiyoKayitlari bankada = k;
+    const TBordroHesaplari h{"C2", "B2", "A2"};
+    for (const auto& [kod, islem, tarih] :
+         {std::tuple{26, 100, Gun(2024, 3, 8)}, std::tuple{25, 90, Gun(2024, 3, 1)}}) {
+        EXPECT_FALSE(SonHareketseUygula(Db(), nullptr, k, kod, 0, h, islem, tarih, Currency::fromRaw(9)))
+            << kod;
+        EXPECT_EQ(k.SONDURUM, bankada.SONDURUM);
+        EXPECT_EQ(k.CIRO_KOD, bankada.CIRO_KOD);
+        EXPECT_EQ(k.TARIH_SON_ISLEM, bankada.TARIH_SON_ISLEM);
+        EXPECT_EQ(k.KUR_FARKI, bankada.KUR_FARKI);
+    }
+    // The bank exit itself saved again, and a new slip, do apply.
+    EXPECT_TRUE(SonHareketseUygula(Db(), nullptr, k, 30, 1, h, 101, Gun(2024, 3, 9)));
+    EXPECT_EQ(k.SONDURUM, kdTeminatta);
+    EXPECT_EQ(k.BANKA_KOD, "B2");
+    EXPECT_TRUE(SonHareketseUygula(Db(), nullptr, k, 33, 1, h, 0, Gun(2024, 3, 2)));
+    EXPECT_EQ(k.SONDURUM, kdPortfoyde);
+    // A document not stored yet takes its entry slip whatever the rows say.
+    TKambiyoKayitlari yeni;
+    yeni.SONDURUM = 99;
+    EXPECT_TRUE(SonHareketseUygula(Db(), nullptr, yeni, 69, 0, h, 90, Gun(2000, 1, 1)));
+    EXPECT_EQ(yeni.SONDURUM, kdPortfoyde);
 }
 
 TEST_F(SonHareketTesti, ReadsInTheCallersTransaction) {
