@@ -339,9 +339,12 @@ bool KambiyoSonHareketi(int32_t KambiyoID, int32_t HareketID, TDateTime Tarih) {
     if (gun > sonTarih) return true;
     if (gun < sonTarih) return false;
     auto q = AnaSorguCalistir(
-        QStringLiteral("SELECT FIRST 1 ISLEM_ID AS SONISLEMID FROM ISLEMLER WHERE KAMBIYO_ID = :ID"
-                       " GROUP BY ISLEM_ID ORDER BY MAX(EKLEMEZAMANI) DESC"),
-        {{"ID", int(KambiyoID)}});
+        QStringLiteral(
+            "SELECT FIRST 1 ISLEM_ID AS SONISLEMID FROM ISLEMLER WHERE KAMBIYO_ID = :ID AND TARIH = "
+            "(SELECT MAX(TARIH) FROM ISLEMLER WHERE KAMBIYO_ID = :ID2) GROUP BY ISLEM_ID ORDER BY "
+            "MAX(EKLEMEZAMANI) DESC NULLS LAST, MAX(ID) DESC, "
+            "ISLEM_ID DESC"),
+        {{"ID", int(KambiyoID)}, {"ID2", int(KambiyoID)}});
     const int32_t son = q->SatirVar() ? q->Tamsayi("SONISLEMID") : 0;
     return HareketID >= son;
 }

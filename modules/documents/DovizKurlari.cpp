@@ -476,10 +476,13 @@ void KurlariKaydet(fb::Database& Db, const QDate& Tarih, const TMerkezBankasiBul
             p.Cinsi->SetAsString(kod);
             p.Aciklama->SetAsString(d.DovizAdi.left(15));
             p.Yil->SetAsInteger(Tarih.year());
-            p.A->SetAsCurrency(d.Alis);
-            p.S->SetAsCurrency(d.Satis);
-            p.EA->SetAsCurrency(d.EfektifAlis);
-            p.ES->SetAsCurrency(d.EfektifSatis);
+            // Kept per unit, so that every reader multiplies by the rate alone: a currency
+            // quoted for 100 units (the yen) is divided by its unit.
+            const Currency birim = Currency::fromRaw(int64_t(std::max<int>(1, d.Birim)) * 10000);
+            p.A->SetAsCurrency(d.Alis / birim);
+            p.S->SetAsCurrency(d.Satis / birim);
+            p.EA->SetAsCurrency(d.EfektifAlis / birim);
+            p.ES->SetAsCurrency(d.EfektifSatis / birim);
             if (p.Yayim) {
                 if (YayimTarihiYaz)
                     p.Yayim->SetAsDate(yayim);

@@ -1628,7 +1628,7 @@ TEST(AnaPencere, GununKurlariAcilistaBirKezIndirilir) {
                             QStringLiteral("SELECT DOVIZ_CINSI, COALESCE(CAST(YAYIM_TARIHI AS VARCHAR(10)), "
                                            "'-'), TCMB_DOVIZ_ALIS FROM KURLAR WHERE TARIH = CURRENT_DATE "
                                            "ORDER BY DOVIZ_CINSI")),
-        QStringList({"EUR|-|35,0001", "JPY|-|21,5", "USD|-|32,1234", "XDR|-|43"}))
+        QStringList({"EUR|-|35,0001", "JPY|-|0,215", "USD|-|32,1234", "XDR|-|43"}))
         << "today's rows from the last bulletin, publication date left empty";
     // The progress bar's "İptal" ends a download; another run's progress ending (the button hidden)
     // does not.

@@ -219,12 +219,12 @@ TEST_F(KurTesti, ASaturdayGetsFridaysBulletinUnderItsOwnDate) {
                   .join(u'\n')
                   .toStdString(),
               "09.03.2024|08.03.2024|2024|EUR|EURO|35,0001|0\n"
-              "09.03.2024|08.03.2024|2024|JPY|JAPON YENİ|21,5|21,4\n"
+              "09.03.2024|08.03.2024|2024|JPY|JAPON YENİ|0,215|0,214\n"
               "09.03.2024|08.03.2024|2024|USD|ABD DOLARI|32,1234|32\n"
               "09.03.2024|08.03.2024|2024|XDR|ÖZEL ÇEKME HAKK|43|0");
     // Look-ups of the stored date read the table only.
     const int once = Sunucu().Istekler;
-    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("JPY"), 3, Cumartesi), Currency::fromRaw(217000));
+    EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("JPY"), 3, Cumartesi), Currency::fromRaw(2170));
     EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("USD"), 12, Cumartesi), Currency());
     EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("usd"), 0, Cumartesi), Currency());
     EXPECT_EQ(DovizKuruBul(Db(), QStringLiteral("TL"), 0, Cumartesi), Currency::fromRaw(10000));

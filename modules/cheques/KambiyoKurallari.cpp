@@ -1,0 +1,341 @@
+#include "modules/cheques/KambiyoKurallari.h"
+
+#include "core/lib/Donusumler.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <cmath>
+#include <memory>
+
+namespace KambiyoKurallari {
+
+bool SenetMi(int KambiyoTuru) {
+    return KambiyoTuru == ktAlinanSenet || KambiyoTuru == ktVerilenSenet;
+}
+
+bool AlinanMi(int KambiyoTuru) {
+    return KambiyoTuru == ktAlinanCek || KambiyoTuru == ktAlinanSenet;
+}
+
+QString DurumSeciciMetni(int Durum, bool Senet) {
+    static const char16_t* const Metinler[] = {u"Portföyde",
+                                               u"Ciro Edildi",
+                                               u"Tahsilde",
+                                               u"Teminatta",
+                                               u"Karşılıksız",
+                                               u"Avukatta",
+                                               u"İade Edildi",
+                                               u"Bankadan İade Alındı",
+                                               u"Tahsil Edildi",
+                                               u"Şüpheli",
+                                               u"Ödenecek",
+                                               u"Ödendi",
+                                               u"Çek İade Alındı",
+                                               u"Protestolu",
+                                               u"Senet İade Alındı",
+                                               u"Ciroden İade Alındı",
+                                               u"İade Edildi (Karşılıksız)",
+                                               u"İade Edildi (Protesto)"};
+    const bool var = Durum >= 0 && Durum <= 17 &&
+                     (Senet ? Durum != kdIadeEdildiKarsiliksiz : Durum != kdIadeEdildiProtesto);
+    return var ? QString::fromUtf16(Metinler[Durum]) : QString::number(Durum);
+}
+
+QString KambiyoReferansi(int KambiyoTuru, const QString& KullaniciNo, int CalismaYili, int ID) {
+    static const char* const Onekler[] = {"ALCEK-", "VERCEK-", "ALSEN-", "VERSEN-"};
+    const QString onek =
+        KambiyoTuru >= 0 && KambiyoTuru <= 3 ? QString::fromLatin1(Onekler[KambiyoTuru]) : QString();
+    return onek + KullaniciNo + u'-' + QString::number(CalismaYili) + u'-' + QString::number(ID);
+}
+
+namespace {
+
+struct TBordroTuru {
+    int KambiyoTuru;
+    int FrameTipi;
+    int IslemKodu;
+    const char16_t* Aciklama;
+    const char16_t* KisaAciklama;
+};
+
+// In the screens' enumeration order within each document kind.
+const TBordroTuru BordroTurleri[] = {
+    {ktAlinanCek, 0, 25, u"Çek Giriş (Müşteri)", u"A.Çek Giriş"},
+    {ktAlinanCek, 1, 26, u"Çek Çıkış (Ciro)", u"A.Çek Ciro"},
+    {ktAlinanCek, 2, 30, u"Çek Çıkış (Banka)", u"A.Çek Banka Çıkış"},
+    {ktAlinanCek, 3, 28, u"Çek Tahsilatı", u"A.Çek Tahsilatı"},
+    {ktAlinanCek, 4, 29, u"Çek Karşılıksız Kaydı", u"A.Çek Karşılıksız Kaydı"},
+    {ktAlinanCek, 5, 31, u"Çek Çıkış (Avukata)", u"A.Çek Avukata Çıkış"},
+    {ktAlinanCek, 6, 27, u"Çek İade (Müşteriye)", u"A.Çek İadesi"},
+    {ktAlinanCek, 7, 49, u"Çek İade (Cirodan)", u"A.Çek Cirodan İade"},
+    {ktAlinanCek, 8, 32, u"Çek İade (Avukatdan)", u"A.Çek Avukatdan İade"},
+    {ktAlinanCek, 9, 33, u"Çek İade (Bankadan)", u"A.Çek Bankadan İade"},
+    {ktAlinanCek, 10, 69, u"Çek Açılış (Müşteri)", u"A.Çek Açılış Fişi"},
+    {ktAlinanCek, 11, 92, u"Çek İade (Karşılıksız)", u"A.Çek Karşılıksız İade"},
+    {ktAlinanSenet, 0, 37, u"Senet Giriş (Müşteri)", u"A.Senet Giriş"},
+    {ktAlinanSenet, 1, 38, u"Senet Çıkış (Ciro)", u"A.Senet Ciro"},
+    {ktAlinanSenet, 2, 42, u"Senet Çıkış (Banka)", u"A.Senet Banka Çıkış"},
+    {ktAlinanSenet, 3, 40, u"Senet Tahsilatı", u"A.Senet Tahsilatı"},
+    {ktAlinanSenet, 4, 41, u"Senet Protesto Kaydı", u"Alınan Senet Protesto Kaydı"},
+    {ktAlinanSenet, 5, 43, u"Senet Çıkış (Avukata)", u"A.Senet Avukata Çıkış"},
+    {ktAlinanSenet, 6, 39, u"Senet İade (Müşteriye)", u"A.Senet İadesi"},
+    {ktAlinanSenet, 7, 50, u"Senet İade (Cirodan)", u"A.Senet Cirodan İade"},
+    {ktAlinanSenet, 8, 44, u"Senet İade (Avukatdan)", u"A.Senet Avukatdan İade"},
+    {ktAlinanSenet, 9, 45, u"Senet İade (Bankadan)", u"A.Senet Bankadan İade"},
+    {ktAlinanSenet, 10, 71, u"Senet Açılış Fişi (Müşteri)", u"A.Senet Açılış Fişi"},
+    {ktAlinanSenet, 11, 93, u"Senet İade (Protesto)", u"A.Senet İadesi Protesto"},
+    {ktVerilenCek, 0, 34, u"Çek Keşidesi (Firma Çeki)", u"V.Çek Keşidesi"},
+    {ktVerilenCek, 1, 36, u"Çek Ödemesi (Firma Çeki)", u"V.Çek Ödenmesi"},
+    {ktVerilenCek, 2, 35, u"Çek İadesi (Firma Çeki)", u"V.Çek İadesi"},
+    {ktVerilenCek, 3, 70, u"Çek Açılış (Firma Çeki)", u"V.Çek Açılış"},
+    {ktVerilenSenet, 0, 46, u"Senet Keşidesi (Borç Seneti)", u"B.Seneti Keşidesi"},
+    {ktVerilenSenet, 1, 48, u"Senet Ödemesi (Borç Seneti)", u"B.Seneti Ödenmesi"},
+    {ktVerilenSenet, 2, 47, u"Senet İadesi (Borç Seneti)", u"B.Seneti İadesi"},
+    {ktVerilenSenet, 3, 72, u"Senet Açılış Fişi (Firma Seneti)", u"B.Seneti Açılış"},
+};
+
+const TBordroTuru* BordroTuru(int IslemKodu) {
+    for (const TBordroTuru& t : BordroTurleri)
+        if (t.IslemKodu == IslemKodu) return &t;
+    return nullptr;
+}
+
+// The state a collection takes by its collection type; 28 and 40 differ only in the fourth.
+std::optional<TAlinanDurum> TahsilatDurumu(TAltTur AltTur, bool Senet) {
+    switch (AltTur) {
+    case 0:
+        return TAlinanDurum{kdPortfoyde};
+    case 1:
+        return TAlinanDurum{kdTahsilde, THesapSuzgeci::BankaKod};
+    case 2:
+        return TAlinanDurum{kdTeminatta, THesapSuzgeci::BankaKod};
+    case 3:
+        return TAlinanDurum{Senet ? kdProtestolu : kdKarsiliksiz};
+    case 4:
+        return TAlinanDurum{kdAvukatta, THesapSuzgeci::CiroKodAvukat};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TBelgeDegiskenleri> BelgeDegiskenleri(int KambiyoTuru, int FrameTipi) {
+    for (const TBordroTuru& t : BordroTurleri)
+        if (t.KambiyoTuru == KambiyoTuru && t.FrameTipi == FrameTipi)
+            return TBelgeDegiskenleri{QString::fromUtf16(t.Aciklama), QString::fromUtf16(t.KisaAciklama),
+                                      t.IslemKodu};
+    return std::nullopt;
+}
+
+std::optional<int> BordroKambiyoTuru(int IslemKodu) {
+    const TBordroTuru* t = BordroTuru(IslemKodu);
+    return t ? std::optional<int>(t->KambiyoTuru) : std::nullopt;
+}
+
+QString BordroBasligi(const TBelgeDegiskenleri& Degiskenler) {
+    return Donusumler::BuyukHarfTR(Degiskenler.Aciklama);
+}
+
+bool OlusturanBordroMu(int IslemKodu) {
+    switch (IslemKodu) {
+    case 25:
+    case 69:
+    case 37:
+    case 71:
+    case 34:
+    case 70:
+    case 46:
+    case 72:
+        return true;
+    }
+    return false;
+}
+
+std::optional<TAlinanDurum> AlinanDurum(int IslemKodu, TAltTur AltTur) {
+    using S = THesapSuzgeci;
+    switch (IslemKodu) {
+    case 26: // endorsement
+    case 38:
+    case 29: // bounce
+    case 41: // protest
+    case 30: // to a bank
+    case 42:
+        return TAlinanDurum{kdPortfoyde};
+    case 28:
+        return TahsilatDurumu(AltTur, false);
+    case 40:
+        return TahsilatDurumu(AltTur, true);
+    case 31:
+        return TAlinanDurum{kdKarsiliksiz};
+    case 43:
+        return TAlinanDurum{kdProtestolu};
+    case 27: // back to the customer
+    case 39:
+        return TAlinanDurum{kdPortfoyde, S::CariKod};
+    case 49: // back from the endorsee
+    case 50:
+        return TAlinanDurum{kdCiroEdildi, S::CiroKodCari};
+    case 32: // back from the lawyer
+    case 44:
+        return TAlinanDurum{kdAvukatta, S::CiroKodAvukat};
+    case 33: // back from the bank
+    case 45:
+        if (AltTur != 0 && AltTur != 1) return std::nullopt;
+        return TAlinanDurum{AltTur == 1 ? kdTeminatta : kdTahsilde, S::BankaKod};
+    case 92:
+        return TAlinanDurum{kdKarsiliksiz, S::CariKod};
+    case 93:
+        return TAlinanDurum{kdProtestolu, S::CariKod};
+    case 36: // own cheque paid at its bank
+        return TAlinanDurum{kdOdenecek, S::BankaKod};
+    case 48:
+        return TAlinanDurum{kdOdenecek};
+    case 35: // own document given back
+    case 47:
+        return TAlinanDurum{kdOdenecek, S::CariKod};
+    }
+    return std::nullopt;
+}
+
+bool DurumUygula(OrtakIslemler::TKambiyoKayitlari& K, int IslemKodu, TAltTur AltTur,
+                 const TBordroHesaplari& H, TDateTime Tarih, Currency KurFarki) {
+    const TBordroTuru* tur = BordroTuru(IslemKodu);
+    if (!tur) return false;
+    const auto durum = [&](int D) { K.SONDURUM = D; };
+    switch (IslemKodu) {
+    case 25:
+    case 69:
+    case 37:
+    case 71:
+        K.KAMBIYO_TURU = tur->KambiyoTuru;
+        durum(kdPortfoyde);
+        break;
+    case 34:
+    case 70:
+    case 46:
+    case 72:
+        K.KAMBIYO_TURU = tur->KambiyoTuru;
+        durum(kdOdenecek);
+        break;
+    case 26:
+    case 38:
+        durum(kdCiroEdildi);
+        K.CIRO_KOD = H.CariKod;
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 30:
+    case 42:
+        durum(AltTur == 1 ? kdTeminatta : kdTahsilde);
+        K.BANKA_KOD = H.BankaKod;
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 28:
+    case 40:
+        durum(kdTahsilEdildi);
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 29:
+        durum(kdKarsiliksiz);
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 41:
+        durum(kdProtestolu);
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 31:
+    case 43:
+        durum(kdAvukatta);
+        K.CIRO_KOD = H.AvukatKod;
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 27:
+    case 39:
+        durum(kdIadeEdildi);
+        K.IADE_KOD = H.CariKod;
+        break;
+    case 49:
+    case 50:
+        durum(kdPortfoyde);
+        K.CIRO_KOD.clear();
+        break;
+    case 32:
+        durum(kdKarsiliksiz);
+        K.CIRO_KOD.clear();
+        break;
+    case 44:
+        durum(kdProtestolu);
+        K.CIRO_KOD.clear();
+        break;
+    case 33:
+    case 45:
+        durum(kdPortfoyde); // the bank's code stays: it tells where the document was
+        break;
+    case 92:
+        durum(kdIadeEdildiKarsiliksiz);
+        K.IADE_KOD = H.CariKod;
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 93:
+        durum(kdIadeEdildiProtesto);
+        K.IADE_KOD = H.CariKod;
+        K.KUR_FARKI = KurFarki;
+        break;
+    case 36:
+    case 48:
+        durum(kdOdendi);
+        break;
+    case 35:
+        durum(kdCekIadeAlindi);
+        K.IADE_KOD = H.CariKod;
+        break;
+    case 47:
+        durum(kdSenetIadeAlindi);
+        K.IADE_KOD = H.CariKod;
+        break;
+    }
+    if (AlinanMi(tur->KambiyoTuru)) K.TARIH_SON_ISLEM = Tarih;
+    return true;
+}
+
+bool KambiyoSonHareketi(fb::Database& Db, fb::Transaction* Tr, int KambiyoID, int IslemID, TDateTime Tarih) {
+    if (IslemID < 1) return true;
+    std::unique_ptr<fb::Transaction> kendi;
+    if (!Tr) {
+        kendi = std::make_unique<fb::Transaction>(&Db);
+        kendi->TRParams = fb::Transaction::ReadParams();
+        kendi->StartTransaction();
+        Tr = kendi.get();
+    }
+    // The last-written slip of the document's latest date: typed stamps (a row without one
+    // counts as older), then the order the rows were inserted in, then the slip id, so that the
+    // answer never depends on how a time prints or on the order the server returns rows.
+    fb::Statement q(&Db, Tr);
+    q.SetSQL(QStringLiteral(
+        "SELECT FIRST 1 I.TARIH, I.ISLEM_ID FROM ISLEMLER I WHERE I.KAMBIYO_ID = :ID AND I.TARIH = "
+        "(SELECT MAX(S.TARIH) FROM ISLEMLER S WHERE S.KAMBIYO_ID = :ID2) GROUP BY I.TARIH, I.ISLEM_ID "
+        "ORDER BY MAX(I.EKLEMEZAMANI) DESC NULLS LAST, MAX(I.ID) DESC, I.ISLEM_ID DESC"));
+    q.ParamByName(QStringLiteral("ID"))->SetAsInteger(KambiyoID);
+    q.ParamByName(QStringLiteral("ID2"))->SetAsInteger(KambiyoID);
+    q.ExecQuery();
+    bool son = true;
+    if (!q.Eof()) {
+        // Movements are dated by day; a time part of the slip's date does not make it later.
+        const double gun = std::floor(Tarih.value);
+        const double sonGun = std::floor(q.Fields(0)->AsDate().value);
+        son = gun > sonGun || (gun == sonGun && q.Fields(1)->AsInteger() <= IslemID);
+    }
+    q.Close();
+    if (kendi) kendi->Commit();
+    return son;
+}
+
+bool SonHareketseUygula(fb::Database& Db, fb::Transaction* Tr, OrtakIslemler::TKambiyoKayitlari& Kayit,
+                        int IslemKodu, TAltTur AltTur, const TBordroHesaplari& Hesaplar, int IslemID,
+                        TDateTime Tarih, Currency KurFarki) {
+    if (Kayit.ID >= 1 && !KambiyoSonHareketi(Db, Tr, Kayit.ID, IslemID, Tarih)) return false;
+    return DurumUygula(Kayit, IslemKodu, AltTur, Hesaplar, Tarih, KurFarki);
+}
+
+} // namespace KambiyoKurallari
