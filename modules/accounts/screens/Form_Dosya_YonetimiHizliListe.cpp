@@ -53,11 +53,12 @@ void TDosya_Yonetimi_ListeHizli_Sanal::Dolduruldu() {
 
 void TDosya_Yonetimi_ListeHizli_Sanal::DosyalariListele(int IslemID, int IslemTuru, const QString& Kod,
                                                         TDateTime BelgeTarihi, const QString& BelgeNo) {
-    fSahip = {.BelgeNo = BelgeNo,
-              .Kod = Kod,
-              .BelgeTarihi = BelgeTarihi,
-              .IslemTuru = IslemTuru,
-              .IslemID = IslemID};
+    fSahip = {};
+    fSahip.BelgeNo = BelgeNo;
+    fSahip.Kod = Kod;
+    fSahip.BelgeTarihi = BelgeTarihi;
+    fSahip.IslemTuru = IslemTuru;
+    fSahip.IslemID = IslemID;
     KriterDegeri(QStringLiteral("ISLEM_ID"), Variant(fSahip.IslemID), fSahip.IslemID > 0);
     KriterDegeri(QStringLiteral("KOD"), Variant(fSahip.Kod), !fSahip.Kod.isEmpty());
     KriterDegeri(QStringLiteral("ISLEM_TURU"), Variant(fSahip.IslemTuru), fSahip.IslemTuru >= 0);

@@ -93,10 +93,6 @@ bool Onayla(const QString& Soru, const QString& Baslik, Kitaplik::TMesajResmi Re
                                                    {Kitaplik::dgEvet, Kitaplik::dgHayir}, Kitaplik::dgHayir,
                                                    nullptr) == Kitaplik::dgEvet;
 }
-void Uyar(const QString& Mesaj, const QString& Baslik, Kitaplik::TMesajResmi Resim = Kitaplik::mrTamam1) {
-    Kitaplik::EkranArayuzu().MesajPenceresi(Variant(Mesaj), Baslik, Resim, {Kitaplik::dgTamam},
-                                            Kitaplik::dgTamam, nullptr);
-}
 
 QString TarihMetni(const Variant& v) {
     return v.isNullOrEmpty() ? QString() : v.toDateTime().toQDate().toString(QStringLiteral("dd.MM.yyyy"));
