@@ -1028,15 +1028,9 @@ void TFatura::BaslikKur() {
     dxgFatura = satir->CreateGroup(QStringLiteral("Fatura"));
     aSatisTuru = Sirali({u"Yurtiçi", u"Y.Kasa", u"Yurtdışı"});
     LSATISTURU = dxgFatura->CreateItem(QStringLiteral("Satış Türü "), aSatisTuru);
-    aFaturaProfili = Secenekler({{u"Kağıt Fatura", QString()},
-                                 {u"E-Fatura Ticari", QStringLiteral("TICARIFATURA")},
-                                 {u"E-Fatura Temel", QStringLiteral("TEMELFATURA")},
-                                 {u"E-Arşiv (Kağıt)", QStringLiteral("EARSIV_KAGIT")},
-                                 {u"E-Arşiv (Elektronik)", QStringLiteral("EARSIV_MAIL")},
-                                 {u"E-Arşiv İnt. Satışı (Kağıt)", QStringLiteral("EARSIV_INT_KAGIT")},
-                                 {u"E-Arşiv İnt. Satışı (Elektronik)", QStringLiteral("EARSIV_INT_MAIL")},
-                                 {u"E-Fatura (İhracat)", QStringLiteral("IHRACAT")},
-                                 {u"E-Fatura (Yolcu Beraberi)", QStringLiteral("YOLCUBERABERFATURA")}});
+    aFaturaProfili = new TvxImageComboBox;
+    for (const FaturaTurleri::TEFaturaProfili& p : FaturaTurleri::EFaturaProfilleri())
+        aFaturaProfili->Properties()->Add(p.Aciklama, Variant(p.Deger));
     LPROFIL = dxgFatura->CreateItem(QStringLiteral("Profil "), aFaturaProfili);
     aTarih = TarihEditoru();
     aTarih->setObjectName(QStringLiteral("aTarih"));
