@@ -12,6 +12,7 @@
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/VxDateEdit.h"
 
 #include <QCheckBox>
@@ -42,16 +43,6 @@ constexpr MurvaExpress::TListeSutunu kSutunlar[] = {
     {.Alan = "ACIKLAMA", .Baslik = u"Açıklama", .Genislik = 260},
     {.Alan = "TUTAR", .Baslik = u"Tutar", .Tur = "Currency", .Genislik = 120, .Bicim = kParaBicimi},
 };
-
-QDateEdit* TarihAlani(QWidget* Ust) {
-    auto* d = new QDateEdit(Ust);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1899, 12, 30));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-    return d;
-}
 
 } // namespace
 
@@ -91,20 +82,11 @@ TLogListesi::TLogListesi() {
 
     auto* lay = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* th = new QHBoxLayout(tarih);
-    fTarih = new QComboBox(tarih);
-    fTarih->setObjectName(QStringLiteral("aTarih"));
-    fTarih->addItems(TarihAraliklari::TarihAraligiListesi());
-    fTarih->setCurrentIndex(-1);
-    fTarih1 = TarihAlani(tarih);
-    fTarih1->setObjectName(QStringLiteral("aTarih1"));
-    fTarih2 = TarihAlani(tarih);
-    fTarih2->setObjectName(QStringLiteral("aTarih2"));
-    th->addWidget(fTarih);
-    th->addWidget(fTarih1);
-    th->addWidget(fTarih2);
-    ust->addWidget(tarih);
+    const TarihAraligiListesi::TTarihAraligiKutusu tarih = TarihAraligiListesi::TarihAraligiKutusu(this);
+    fTarih = tarih.Aralik;
+    fTarih1 = tarih.Ilk;
+    fTarih2 = tarih.Son;
+    ust->addWidget(tarih.Kutu);
     auto* durum = new QGroupBox(QStringLiteral("Durum"), this);
     auto* dh = new QHBoxLayout(durum);
     const char16_t* durumlar[] = {u"Yeni Kayıtlar", u"Değiştirilen Kayıtlar", u"Silinen Kayıtlar",
@@ -150,7 +132,6 @@ TLogListesi::TLogListesi() {
     };
     lay->addWidget(fGrid, 1);
     FrameKontrol1->YazdirmaAyarlari.cxControl = fGrid->Site();
-    connect(fTarih, &QComboBox::currentIndexChanged, this, [this] { TarihAraligiSecildi(); });
     // Setting 117: lists prepare themselves when opened.
     try {
         Variant v;
@@ -180,12 +161,7 @@ QList<std::pair<QString, QString>> TLogListesi::RaporDegiskenleri() const {
 }
 
 void TLogListesi::TarihAraligiSecildi() {
-    TDateTime ilk, son;
-    if (!TarihAraliklari::TarihAraligiHesapla(fTarih->currentIndex(), MurvaExpress::CalisilanYil,
-                                              TDateTime::fromQDate(QDate::currentDate()), ilk, son))
-        return;
-    fTarih1->setDate(ilk.isEmpty() ? fTarih1->minimumDate() : ilk.toQDate());
-    fTarih2->setDate(son.isEmpty() ? fTarih2->minimumDate() : son.toQDate());
+    TarihAraligiListesi::TarihAraligiUygula(fTarih, fTarih1, fTarih2);
 }
 
 void TLogListesi::Hazirla() {

@@ -2,6 +2,11 @@
 
 #include "platform/ui/Editors.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
 namespace TarihAraligiListesi {
 
 void TarihAraligiListesiDoldur(std::initializer_list<TcxComboBox*> Listeler) {
@@ -24,6 +29,49 @@ void TarihAraligiDoldur(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* 
         return;
     if (IlkTarih) IlkTarih->SetDate(ilk);
     if (SonTarih) SonTarih->SetDate(son);
+}
+
+namespace {
+
+QDateEdit* TarihAlani(QWidget* Ust) {
+    auto* d = new QDateEdit(Ust);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(QDate(1899, 12, 30));
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(d->minimumDate());
+    return d;
+}
+
+} // namespace
+
+TTarihAraligiKutusu TarihAraligiKutusu(QWidget* Ust) {
+    TTarihAraligiKutusu k;
+    k.Kutu = new QGroupBox(QStringLiteral("Tarih Aralığı"), Ust);
+    auto* satir = new QHBoxLayout(k.Kutu);
+    k.Aralik = new QComboBox(k.Kutu);
+    k.Aralik->setObjectName(QStringLiteral("aTarih"));
+    k.Aralik->addItems(TarihAraliklari::TarihAraligiListesi());
+    k.Aralik->setCurrentIndex(-1);
+    k.Ilk = TarihAlani(k.Kutu);
+    k.Ilk->setObjectName(QStringLiteral("aTarih1"));
+    k.Son = TarihAlani(k.Kutu);
+    k.Son->setObjectName(QStringLiteral("aTarih2"));
+    satir->addWidget(k.Aralik);
+    satir->addWidget(k.Ilk);
+    satir->addWidget(k.Son);
+    QObject::connect(k.Aralik, &QComboBox::currentIndexChanged, k.Kutu,
+                     [a = k.Aralik, i = k.Ilk, s = k.Son] { TarihAraligiUygula(a, i, s); });
+    return k;
+}
+
+void TarihAraligiUygula(const QComboBox* Aralik, QDateEdit* Ilk, QDateEdit* Son) {
+    TDateTime ilk, son;
+    if (!TarihAraliklari::TarihAraligiHesapla(Aralik->currentIndex(), MurvaExpress::CalisilanYil,
+                                              TDateTime::fromQDate(QDate::currentDate()), ilk, son))
+        return;
+    Ilk->setDate(ilk.isEmpty() ? Ilk->minimumDate() : ilk.toQDate());
+    Son->setDate(son.isEmpty() ? Son->minimumDate() : son.toQDate());
 }
 
 } // namespace TarihAraligiListesi

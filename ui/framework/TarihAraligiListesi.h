@@ -6,6 +6,10 @@
 
 #include <initializer_list>
 
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QWidget;
 class TcxComboBox;
 
 namespace TarihAraligiListesi {
@@ -17,5 +21,17 @@ using TarihAraliklari::TarihAraligiKontrol;
 void TarihAraligiListesiDoldur(std::initializer_list<TcxComboBox*> Listeler);
 // The two editors from the combo's item; a separator or no item changes nothing.
 void TarihAraligiDoldur(TcxComboBox* Liste, TcxDateEdit* IlkTarih, TcxDateEdit* SonTarih);
+
+// A "Tarih Aralığı" box of plain widgets for a screen's criteria: the period combo ("aTarih", no period
+// chosen yet) and the two dates ("aTarih1", "aTarih2", empty until set); choosing a period puts it into
+// the dates.
+struct TTarihAraligiKutusu {
+    QGroupBox* Kutu;
+    QComboBox* Aralik;
+    QDateEdit *Ilk, *Son;
+};
+TTarihAraligiKutusu TarihAraligiKutusu(QWidget* Ust);
+// The combo's period into the two dates (no period or a separator: nothing changes).
+void TarihAraligiUygula(const QComboBox* Aralik, QDateEdit* Ilk, QDateEdit* Son);
 
 } // namespace TarihAraligiListesi

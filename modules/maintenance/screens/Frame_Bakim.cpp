@@ -13,6 +13,7 @@
 #include "ui/framework/KartServisleri.h"
 #include "ui/framework/ListeSutunlari.h"
 #include "ui/framework/MurvaExpress.h"
+#include "ui/framework/TarihAraligiListesi.h"
 #include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
 #include "ui/framework/cxGridUtils.h"
@@ -122,16 +123,6 @@ void TurAdi(TcxGridColumn* c) {
     };
 }
 
-QDateEdit* TarihAlani(QWidget* Ust) {
-    auto* d = new QDateEdit(Ust);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(QDate(1899, 12, 30));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-    return d;
-}
-
 QDate Tarih(const QDateEdit* d) {
     return d->date() == d->minimumDate() ? QDate() : d->date();
 }
@@ -183,20 +174,11 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
 
     auto* lay = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
-    auto* tarih = new QGroupBox(QStringLiteral("Tarih Aralığı"), this);
-    auto* th = new QHBoxLayout(tarih);
-    fTarih = new QComboBox(tarih);
-    fTarih->setObjectName(QStringLiteral("aTarih"));
-    fTarih->addItems(TarihAraliklari::TarihAraligiListesi());
-    fTarih->setCurrentIndex(-1);
-    fTarih1 = TarihAlani(tarih);
-    fTarih1->setObjectName(QStringLiteral("aTarih1"));
-    fTarih2 = TarihAlani(tarih);
-    fTarih2->setObjectName(QStringLiteral("aTarih2"));
-    th->addWidget(fTarih);
-    th->addWidget(fTarih1);
-    th->addWidget(fTarih2);
-    ust->addWidget(tarih);
+    const TarihAraligiListesi::TTarihAraligiKutusu tarih = TarihAraligiListesi::TarihAraligiKutusu(this);
+    fTarih = tarih.Aralik;
+    fTarih1 = tarih.Ilk;
+    fTarih2 = tarih.Son;
+    ust->addWidget(tarih.Kutu);
     auto* onay = new QGroupBox(QStringLiteral("Kullanıcı Onayı"), this);
     auto* oh = new QHBoxLayout(onay);
     const char16_t* onaylar[] = {u"Tüm Fişler", u"Kullanıcı Onayı Olanlar", u"Kullanıcı Onayı Olmayanlar"};
@@ -314,7 +296,6 @@ TYonetim_Yevmiye_Kayitlari::TYonetim_Yevmiye_Kayitlari() {
     fGecmis->setStyleSheet(QStringLiteral("QPlainTextEdit { color: lime; background: #202020; }"));
     fGecmis->setMaximumHeight(140);
     lay->addWidget(fGecmis);
-    connect(fTarih, &QComboBox::currentIndexChanged, this, [this] { TarihAraligiSecildi(); });
     connect(fSekmeler, &QTabWidget::currentChanged, this, [this](int Sekme) {
         if (Sekme == sKayitOlusmamis && fEntegre->RecordCount() == 0) Hazirla();
     });
@@ -380,12 +361,7 @@ void TYonetim_Yevmiye_Kayitlari::CalismaYiliDegisti() {
 }
 
 void TYonetim_Yevmiye_Kayitlari::TarihAraligiSecildi() {
-    TDateTime ilk, son;
-    if (!TarihAraliklari::TarihAraligiHesapla(fTarih->currentIndex(), MurvaExpress::CalisilanYil,
-                                              TDateTime::fromQDate(QDate::currentDate()), ilk, son))
-        return;
-    fTarih1->setDate(ilk.isEmpty() ? fTarih1->minimumDate() : ilk.toQDate());
-    fTarih2->setDate(son.isEmpty() ? fTarih2->minimumDate() : son.toQDate());
+    TarihAraligiListesi::TarihAraligiUygula(fTarih, fTarih1, fTarih2);
 }
 
 void TYonetim_Yevmiye_Kayitlari::Gecmis(const QString& Metin) {
