@@ -958,6 +958,10 @@ TFatura::~TFatura() {
     // before the base's destructor takes the focus from the grid and deletes them.
     grFatura->EkranBirakildi();
     grFatura->setModel(nullptr);
+    // A code field left now checks nothing: the account or code it holds is not looked up (nor a new
+    // one offered) for a screen that is going.
+    for (KodGirisi::TvxKodEdit* e : findChildren<KodGirisi::TvxKodEdit*>())
+        e->OnExit = nullptr;
     if (QWidget* odak = QApplication::focusWidget(); odak && isAncestorOf(odak)) odak->clearFocus();
 }
 

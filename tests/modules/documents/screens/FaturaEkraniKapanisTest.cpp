@@ -25,3 +25,16 @@ TEST_F(FaturaEkraniKapanis, TheScreenGoesWithItsGridFocusedOrEditing) {
         QApplication::processEvents();
     }
 }
+
+// Closed with the focus in the account field on a code nobody has: the field's check does not run for a
+// screen that is going (no look-up, no offer of a new account).
+TEST_F(FaturaEkraniKapanis, TheAccountFieldIsNotCheckedWhileTheScreenGoes) {
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->setFocus();
+    QApplication::processEvents();
+    f.aCariKodu_BH->SetEditValue(Variant(QStringLiteral("YOK-0001")));
+    fMesajlar.Al();
+    fFatura.reset();
+    QApplication::processEvents();
+    EXPECT_EQ(fMesajlar.Al().join(u'\n').toStdString(), "");
+}
