@@ -191,7 +191,10 @@ static void fillDpb(const Database& db, api::Xpb& dpb) {
     if (db.ForcedWrites >= 0) dpb.integer(isc_dpb_force_write, db.ForcedWrites ? 1 : 0);
     // A text naming a server goes to that server only: never to the embedded engine as a file
     // name, and a refusal is the server's own.
-    if (!Database::IsLocalPath(db.DBName)) dpb.str(isc_dpb_config, QByteArrayLiteral("Providers=Remote"));
+    if (!Database::IsLocalPath(db.DBName))
+        dpb.str(isc_dpb_config, QByteArrayLiteral("Providers=Remote"));
+    else if (db.CachePages > 0)
+        dpb.str(isc_dpb_config, "DefaultDbCachePages=" + QByteArray::number(db.CachePages));
     // Names (users, roles) and texts of the DPB are UTF-8.
     dpb.tag(isc_dpb_utf8_filename);
 }

@@ -53,6 +53,11 @@ public:
     // -1: the database's own setting. 1 or 0: Open and CreateDatabase set the engine to write each
     // page through to the disk (forced writes) or to leave that to the system, for the database.
     int ForcedWrites = -1;
+    // Pages the embedded engine keeps in memory for a database file it opens on this machine (the
+    // first attachment to the file in the process decides); 0 leaves the engine's own setting of
+    // 2 048. The system's file cache holds the file's pages as well, so a desktop's one user loses
+    // little by a smaller one. A server's databases keep the server's setting.
+    int CachePages = 512;
 
     void Open();
     void Close(); // ends (rolls back) open transactions, frees statements, detaches

@@ -451,6 +451,7 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
         // The system's dialog of the chosen printer; what it settles comes back to the boxes.
         const std::unique_ptr<report::Printer> yazici = YaziciAyar::AyarlanacakYazici();
         if (!yazici) return;
+        YazicilariHazirla();
         if (!aYaziciListesi->currentText().isEmpty()) yazici->setPrinterName(aYaziciListesi->currentText());
         yazici->setCopyCount(aKopyaSayisi->value());
         yazici->setCollateCopies(aHarmanla->currentIndex() == 0);
@@ -498,12 +499,22 @@ TBaskiOnIzleme::TBaskiOnIzleme(QWidget* Parent)
     TasarimMenusu->addAction(QStringLiteral("Paylaşılan Tasarımları Yükle"), this,
                              [this] { PaylasilanTasarimlariYukle(); });
 
-    YaziciListesiniDoldur();
     PostaAlicilariTemizle();
     RaporFonksiyonlari::RaporFonksiyonlariniEkle(*fAktifRapor);
 }
 
 TBaskiOnIzleme::~TBaskiOnIzleme() = default;
+
+void TBaskiOnIzleme::showEvent(QShowEvent* e) {
+    YazicilariHazirla();
+    TOlcekliForm::showEvent(e);
+}
+
+void TBaskiOnIzleme::YazicilariHazirla() {
+    if (fYazicilarHazir) return;
+    fYazicilarHazir = true;
+    YaziciListesiniDoldur();
+}
 
 void TBaskiOnIzleme::YaziciListesiniDoldur() {
     aYaziciListesi->clear();
@@ -560,6 +571,7 @@ QString TBaskiOnIzleme::AyarBolumu() const {
 }
 
 void TBaskiOnIzleme::BaskiAyarlariniKaydet() {
+    YazicilariHazirla();
     os::SettingsStore ini(RaporVarIniDosyasi());
     const QString bolum = AyarBolumu();
     ini.writeString(bolum, QStringLiteral("Yazıcı"), aYaziciListesi->currentText());
@@ -576,6 +588,7 @@ void TBaskiOnIzleme::BaskiAyarlariniKaydet() {
 }
 
 void TBaskiOnIzleme::BaskiAyarlariniUygula() {
+    YazicilariHazirla();
     os::SettingsStore ini(RaporVarIniDosyasi());
     const QString bolum = AyarBolumu();
     const QString yazici = ini.readString(bolum, QStringLiteral("Yazıcı")).value_or(QString());
@@ -591,6 +604,7 @@ void TBaskiOnIzleme::BaskiAyarlariniUygula() {
 }
 
 void TBaskiOnIzleme::BaskiKontrolleriniUygula() {
+    YazicilariHazirla();
     report::PrintOptions& o = fAktifRapor->PrintOptions;
     o.printerName = aYaziciListesi->currentText();
     o.copies = aKopyaSayisi->value();

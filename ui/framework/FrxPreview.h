@@ -200,8 +200,15 @@ public:
     QTimer* Timer1 = nullptr;
     report::ComponentPrinter* dxComponentPrinter1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The printers are asked of the system when the page is first shown or a print needs them
+    // (asking starts the print system's client), not when the program starts.
     void YaziciListesiniDoldur();
+    void YazicilariHazirla();
+    bool fYazicilarHazir = false;
     void SayfaAraligiDegisti();
     QString HazirTasarimDosyasi(bool TasarimDegisti);
 

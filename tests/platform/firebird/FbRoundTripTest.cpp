@@ -167,6 +167,18 @@ TEST_P(RoundTrip, TurkishTextIsStoredAsWin1254AndSortsByPxwTurk) {
     EXPECT_EQ(got, expected);
 }
 
+// A database file opened by the embedded engine keeps the desktop's smaller page cache; a server's
+// database keeps the server's own setting.
+TEST_P(RoundTrip, PageCacheOfTheEmbeddedEngineIsTheDatabasesSetting) {
+    Statement q(db.get());
+    q.SetSQL(QStringLiteral("SELECT MON$PAGE_BUFFERS FROM MON$DATABASE"));
+    q.ExecQuery();
+    if (GetParam() == Where::Embedded)
+        EXPECT_EQ(q.Fields(0)->AsInteger(), db->CachePages);
+    else
+        EXPECT_GT(q.Fields(0)->AsInteger(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fb, RoundTrip, testing::Values(Where::Embedded, Where::Server),
                          [](const testing::TestParamInfo<Where>& i) {
                              return i.param == Where::Embedded ? "Embedded" : "Server";
