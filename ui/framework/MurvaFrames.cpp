@@ -353,6 +353,19 @@ void TFrameKontrol::OdakDegisti(QWidget* Eski, QWidget* Yeni) {
         return w;
     };
     const bool once = icinde(sahibi(Eski)), simdi = icinde(sahibi(Yeni));
+    // The focus leaving for another window (a pick list, a question, another program) and coming
+    // back from it neither leaves nor enters the screen: its window keeps the control the user was in.
+    auto pencere = [&](QWidget* w) { return w ? sahibi(w)->window() : nullptr; };
+    if (once && !simdi && (!Yeni || pencere(Yeni) != fEkran->window())) {
+        fBaskaPencerede = true;
+        return;
+    }
+    if (!once && simdi && fBaskaPencerede && (!Eski || pencere(Eski) != fEkran->window())) {
+        fBaskaPencerede = false;
+        if (Yeni != fEkran) fSonKontrol = Yeni;
+        return;
+    }
+    if (simdi) fBaskaPencerede = false;
     if (!once && simdi) FrameGirildi();
     if (once && !simdi) FrameCikildi();
     if (simdi && Yeni != fEkran && icinde(QApplication::focusWidget()))
