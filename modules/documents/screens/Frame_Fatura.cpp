@@ -2042,6 +2042,7 @@ void TFatura::SutunBasliklariniAyarla() {
     for (const auto& [ad, baslik] : tutarlar)
         grFaturaModel->Basliklar[SutunIndeksi(QLatin1String(ad))] = QString::fromUtf16(baslik) + ek;
     grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokKodu"))] = SatirKoduBasligi(fFrameTipi);
+    grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokAdi"))] = SatirAdiBasligi(fFrameTipi);
     grFaturaModel->BaslikYenile();
     BelgeDovizleriniAl();
     Hesap.SatirDovizFiyatlariniGuncelle();

@@ -745,6 +745,11 @@ TEST_F(FaturaEkraniTest, BulunamayanSatirKoduSoylenirVeKalir) {
         Yaz(0, "grStokKodu", QStringLiteral("xq-9"));
         QApplication::processEvents();
         EXPECT_EQ(mesajlar.Kutular, QStringList{QString::fromUtf8(d.Mesaj)});
+        // The line's code and name columns are captioned by the kind of line.
+        const auto baslik = [&](const char* Ad) {
+            return f.grFaturaModel->headerData(Sutun(Ad), Qt::Horizontal, Qt::DisplayRole).toString();
+        };
+        EXPECT_EQ(baslik("grStokKodu").section(u' ', 0, 0), baslik("grStokAdi").section(u' ', 0, 0));
         EXPECT_TRUE(f.Hesap.Satirlar[0].grStokKodu.isEmpty());
         EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
         auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
