@@ -498,7 +498,11 @@ void TAna::HizliErisimListesiniDoldur() {
         const int s = fHizliListe->AppendRecord();
         fHizliListe->SetValue(s, 0, Variant(0));
         fHizliListe->SetValue(s, 1, Variant(297));
-        fHizliListe->SetValue(s, 2, Variant(TurkceYazim::HarfleriDuzelt(t->Aciklama)));
+        // One name per screen: the ribbon's, where a command of the ribbon opens it.
+        QString ad = a->text();
+        ad.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        if (ad.trimmed().isEmpty()) ad = TurkceYazim::HarfleriDuzelt(t->Aciklama);
+        fHizliListe->SetValue(s, 2, Variant(ad));
         fHizliListe->SetValue(s, 3, Variant(t->EkranAdi));
         fHizliListe->SetValue(s, 4, Variant(a->objectName()));
     }

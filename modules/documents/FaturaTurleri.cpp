@@ -156,6 +156,17 @@ QString SatirKoduBasligi(TFaturaFrameTipi Tip) {
     }
 }
 
+QString SatirAdiBasligi(TFaturaFrameTipi Tip) {
+    switch (satiri(Tip).StokBelgeTuru) {
+    case sbtGiderFaturasi:
+        return QStringLiteral("Gider Adı");
+    case sbtGelirFaturasi:
+        return QStringLiteral("Gelir Adı");
+    default:
+        return QStringLiteral("Stok Adı");
+    }
+}
+
 QString HostEkranAdi(TFaturaFrameTipi Tip) {
     return QString::fromUtf16(kHostlar[GecerliFrameTipi(Tip) ? Tip : 0].Ekran);
 }

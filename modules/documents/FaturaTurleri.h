@@ -124,6 +124,8 @@ QString FrameBasligi(TFaturaFrameTipi Tip);
 QString RaporAdi(TFaturaFrameTipi Tip);
 // Caption of the line code column: "Gider Kodu", "Gelir Kodu" or "Stok Kodu".
 QString SatirKoduBasligi(TFaturaFrameTipi Tip);
+// The caption of the line name column beside it: "Gider Adı", "Gelir Adı" or "Stok Adı".
+QString SatirAdiBasligi(TFaturaFrameTipi Tip);
 // The screen that holds a document of the kind ("TFatura_Satis") and the main window's command
 // that opens it ("actFaturaSatis_Giris"); both empty for the production slip, which has a screen
 // of its own.

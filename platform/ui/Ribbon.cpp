@@ -1035,8 +1035,14 @@ void TdxRibbon::HideKeyTips() {
 bool TdxRibbon::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type tur = event->type();
     if (tur != QEvent::KeyPress && tur != QEvent::KeyRelease && tur != QEvent::MouseButtonPress &&
-        tur != QEvent::WindowDeactivate)
+        tur != QEvent::WindowDeactivate && tur != QEvent::ShortcutOverride)
         return false;
+    // A key a shortcut takes (a control's mnemonic: Alt+H for "&Hazırla") never arrives as a key press:
+    // the Alt with it was not pressed alone, and shows no tips when released.
+    if (tur == QEvent::ShortcutOverride) {
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) fKeyTips->fAltAlone = false;
+        return false;
+    }
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != window() || !isVisible()) return false;
     if (tur == QEvent::MouseButtonPress || tur == QEvent::WindowDeactivate) {

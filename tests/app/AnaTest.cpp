@@ -1466,11 +1466,12 @@ TEST(AnaPencere, HizliErisimEnYakinEkraniOnerir) {
     p.Ana->YetkileriUygula();
     QLineEdit* kutu = p.Ana->aHizliErisim();
     TcxGridTableView* liste = p.Ana->grHizliErisim();
+    // A screen goes by the name its ribbon command shows, whatever its right is called.
     const struct {
         const char* yazilan;
         const char* onerilen;
     } durumlar[] = {
-        {"fatura satış", "SATIŞ FATURASI"}, {"satış", "SATIŞ FATURASI"}, {"iade", "SATIŞ İADE FATURASI"}};
+        {"fatura satış", "Satış Faturası"}, {"satış", "Satış Faturası"}, {"iade", "Satıştan İade Faturası"}};
     for (const auto& d : durumlar) {
         QTest::keyClick(p.Ana.get(), Qt::Key_Pause);
         const QString yazilan = QString::fromUtf8(d.yazilan);

@@ -353,6 +353,28 @@ void TFrameKontrol::OdakDegisti(QWidget* Eski, QWidget* Yeni) {
         return w;
     };
     const bool once = icinde(sahibi(Eski)), simdi = icinde(sahibi(Yeni));
+    // The focus leaving for a modal window over the screen (a pick list, a question) or for another
+    // program, and coming back from it, neither leaves nor enters the screen: its window keeps the
+    // control the user was in.
+    auto modalPencere = [&](QWidget* w) {
+        return !w || (sahibi(w)->window() != fEkran->window() && sahibi(w)->window()->isModal());
+    };
+    if (once && !simdi && modalPencere(Yeni)) {
+        fBaskaPencerede = true;
+        return;
+    }
+    // Gone to another program's or window's control: that was leaving after all.
+    if (!once && !simdi && fBaskaPencerede && !modalPencere(Yeni)) {
+        fBaskaPencerede = false;
+        FrameCikildi();
+        return;
+    }
+    if (!once && simdi && fBaskaPencerede && modalPencere(Eski)) {
+        fBaskaPencerede = false;
+        if (Yeni != fEkran) fSonKontrol = Yeni;
+        return;
+    }
+    if (simdi) fBaskaPencerede = false;
     if (!once && simdi) FrameGirildi();
     if (once && !simdi) FrameCikildi();
     if (simdi && Yeni != fEkran && icinde(QApplication::focusWidget()))

@@ -190,6 +190,7 @@ private:
 
     QPointer<QWidget> fEkran;
     QPointer<QWidget> fSonKontrol;
+    bool fBaskaPencerede = false; // the focus left the screen for another window
     QPointer<QWidget> fOzelPanel;
     int64_t fSonZaman = 0;
     int64_t fIslemSuresi = 0;

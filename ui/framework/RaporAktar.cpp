@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -185,6 +186,26 @@ bool TMasaustuPostaGonderici::Gonder(const TEPosta& Posta, QString* Hata) {
     return true;
 }
 
+namespace {
+// Kept for the run: the next save starts where the last one went.
+QString& SonKayitKlasoru() {
+    static QString k;
+    return k;
+}
+} // namespace
+
+QString KayitYolu(const QString& RaporAdi) {
+    QString klasor = SonKayitKlasoru();
+    if (klasor.isEmpty() || !QFileInfo(klasor).isDir())
+        klasor = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (klasor.isEmpty() || !QFileInfo(klasor).isDir()) klasor = QDir::homePath();
+    return QDir(klasor).filePath(DosyaAdinaCevir(RaporAdi));
+}
+
+void KayitKlasorunuHatirla(const QString& Dosya) {
+    SonKayitKlasoru() = QFileInfo(Dosya).absolutePath();
+}
+
 } // namespace RaporAktar
 
 namespace FrxPreview {
@@ -304,9 +325,10 @@ bool TBaskiOnIzleme::DosyaKaydet(const QString& DosyaAdi) {
     if (dosya.isEmpty()) {
         const QStringList filtreler = KayitFiltresi().split(QStringLiteral(";;"));
         QString secilen = filtreler.value(t.FiltreNo - 1);
-        dosya = QFileDialog::getSaveFileName(this, QStringLiteral("Dokümanı Kaydet"),
-                                             DosyaAdinaCevir(RaporAdi), KayitFiltresi(), &secilen);
+        dosya = QFileDialog::getSaveFileName(this, QStringLiteral("Dokümanı Kaydet"), KayitYolu(RaporAdi),
+                                             KayitFiltresi(), &secilen);
         if (dosya.isEmpty()) return false;
+        KayitKlasorunuHatirla(dosya);
         const qsizetype i = filtreler.indexOf(secilen);
         for (const TAktarmaTuru& x : AktarmaTurleri())
             if (x.FiltreNo == i + 1) dosya = UzantiEkle(dosya, x.Uzanti);

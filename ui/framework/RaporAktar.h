@@ -21,6 +21,11 @@ QString KayitFiltresi();
 QString DosyaAdinaCevir(const QString& Metin);
 // The name with `Uzanti` appended unless it already ends with it (any letter case).
 QString UzantiEkle(const QString& Dosya, const QString& Uzanti);
+// Where the save dialog starts for a report: the folder a document was last saved to in this run,
+// else the user's documents folder (the home folder where there is none), with the report's name.
+QString KayitYolu(const QString& RaporAdi);
+// The folder of a saved document, where the next save starts.
+void KayitKlasorunuHatirla(const QString& Dosya);
 // Names (no folder) of the files matching Desen in its folder, leaving out names beginning with ".".
 QStringList DosyalariListele(const QString& Desen);
 

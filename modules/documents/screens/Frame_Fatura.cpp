@@ -51,11 +51,13 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -2040,6 +2042,7 @@ void TFatura::SutunBasliklariniAyarla() {
     for (const auto& [ad, baslik] : tutarlar)
         grFaturaModel->Basliklar[SutunIndeksi(QLatin1String(ad))] = QString::fromUtf16(baslik) + ek;
     grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokKodu"))] = SatirKoduBasligi(fFrameTipi);
+    grFaturaModel->Basliklar[SutunIndeksi(QStringLiteral("grStokAdi"))] = SatirAdiBasligi(fFrameTipi);
     grFaturaModel->BaslikYenile();
     BelgeDovizleriniAl();
     Hesap.SatirDovizFiyatlariniGuncelle();
@@ -3192,9 +3195,25 @@ bool TFatura::StokKoduDogrula(int Satir, QString& Giris) {
         return true;
     }
     const int once = SatirSayisi();
+    const QString yazilan = Giris;
     const bool r = SatirDoldurma::StokKoduDogrula(Doldurucu(), Satir, Giris,
                                                   [this](int i) { VarsayilanIskontolariYaz(i, false); });
     SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
+    if (!r && !yazilan.isEmpty()) {
+        // A code that matched nothing is told, and stays in its cell's editor to be mended.
+        Kitaplik::Bildir(SatirDoldurma::BulunamayanKodMetni(Doldurucu(), yazilan),
+                         QStringLiteral("DİKKAT !"));
+        QTimer::singleShot(0, grFatura, [this, Satir, yazilan] {
+            if (Satir >= SatirSayisi()) return;
+            const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
+            grFatura->setFocus();
+            grFatura->HucreyiAc(Satir, sutun);
+            // The cell's editor takes the focus: its line edit carries the cell.
+            if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                le && le->property("sutun").toInt() == sutun)
+                le->setText(yazilan);
+        });
+    }
     return r;
 }
 
@@ -3205,6 +3224,16 @@ bool TFatura::StokKoduDugmesi(int Satir, const QString& Kod) {
                                                   [this](int i) { VarsayilanIskontolariYaz(i, false); });
     SatirlarDegisti(once, SatirSayisi() != once ? Satir : -1);
     if (r) FrameKontrol1->SetModified(true);
+    // The list was a window of its own and the cell's editor closed for it: the keyboard goes on to
+    // the line's next cell after a choice, back to the code without one, never to the header.
+    if (Satir < SatirSayisi()) {
+        grFatura->setFocus();
+        const int sutun = SutunIndeksi(QStringLiteral("grStokKodu"));
+        if (r)
+            grFatura->SonrakiHucre(Satir, sutun);
+        else
+            grFatura->setCurrentIndex(grFaturaModel->index(Satir, sutun));
+    }
     return r;
 }
 
@@ -3317,9 +3346,22 @@ bool TFatura::Kaydet(bool FarkliKaydet, bool KayitMesaji) {
         return false;
     }
     FaturaIslemID = sonuc.IslemID;
-    // The screen shows the document as it is stored: its number, its lines with their row ids.
+    // The screen shows the document as it is stored: its number, its lines with their row ids. The
+    // keyboard stays where the user saved from (the grid's cell, or a header field).
+    QPointer<QWidget> odak = QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget())
+                                 ? QApplication::focusWidget()
+                                 : focusWidget();
+    const bool gridde = odak && (odak == grFatura || grFatura->isAncestorOf(odak));
+    const QModelIndex hucre = grFatura->currentIndex();
     FrameKontrol1->SetModified(false);
     Ac(sonuc.IslemID, false, QString());
+    if (gridde) {
+        grFatura->setFocus();
+        if (hucre.isValid() && hucre.row() < SatirSayisi())
+            grFatura->setCurrentIndex(grFaturaModel->index(hucre.row(), hucre.column()));
+    } else if (odak && odak->isVisible()) {
+        FrameKontrolunuOdakla(odak);
+    }
     if (!belge.aFaturaNo.isEmpty() && aFaturaNo->EditText().trimmed().isEmpty()) {
         fHesaplaniyor = true;
         MetinYaz(aFaturaNo, belge.aFaturaNo);

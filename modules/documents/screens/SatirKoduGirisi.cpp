@@ -119,4 +119,11 @@ bool StokKoduDogrula(TSatirDoldurucu& D, int Satir, QString& Giris, const TVarsa
     return true;
 }
 
+QString BulunamayanKodMetni(const TSatirDoldurucu& D, const QString& Kod) {
+    const char16_t* ne = u"stok kartı";
+    if (KodTuru(D) == ktGider) ne = u"gider hesabı";
+    if (KodTuru(D) == ktGelir) ne = u"gelir hesabı";
+    return QStringLiteral("'%1' kodlu %2 bulunamadı.").arg(Kod, QString::fromUtf16(ne));
+}
+
 } // namespace SatirDoldurma

@@ -30,4 +30,8 @@ bool StokKoduDugmesi(TSatirDoldurucu& Doldurucu, int Satir, const QString& Kod,
 bool StokKoduDogrula(TSatirDoldurucu& Doldurucu, int Satir, QString& Giris,
                      const TVarsayilanIskontolar& VarsayilanIskontolariYaz = {});
 
+// What the user is told of a typed code that matched nothing: a stock card, or an expense or
+// income account, by the document's kind.
+QString BulunamayanKodMetni(const TSatirDoldurucu& Doldurucu, const QString& Kod);
+
 } // namespace SatirDoldurma

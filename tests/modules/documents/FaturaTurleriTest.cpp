@@ -87,6 +87,9 @@ TEST(FaturaTurleri, CaptionAndReportName) {
     EXPECT_EQ(SatirKoduBasligi(ftGider), QStringLiteral("Gider Kodu"));
     EXPECT_EQ(SatirKoduBasligi(ftGelir), QStringLiteral("Gelir Kodu"));
     EXPECT_EQ(SatirKoduBasligi(ftSatisIrsaliyesi), QStringLiteral("Stok Kodu"));
+    EXPECT_EQ(SatirAdiBasligi(ftGider), QStringLiteral("Gider Adı"));
+    EXPECT_EQ(SatirAdiBasligi(ftGelir), QStringLiteral("Gelir Adı"));
+    EXPECT_EQ(SatirAdiBasligi(ftSatisIrsaliyesi), QStringLiteral("Stok Adı"));
 }
 
 TEST(FaturaTurleri, AConversionReadsTheSourceLinesWithTheirRowCode) {

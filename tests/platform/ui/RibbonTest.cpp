@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -253,6 +255,40 @@ TEST(Ribbon, AltIleTusIpuclari) {
     p.r->setEnabled(false);
     p.tus(Qt::Key_Alt);
     EXPECT_FALSE(p.r->KeyTipsShowing());
+}
+
+// A letter the window's own controls carry as their mnemonic is theirs, before any tab's tip: Alt+G
+// presses the screen's "&Getir" button and Alt+A goes to its "&Ayrıntı" tab; a hidden control does not
+// count.
+TEST(Ribbon, EkraninKisayolHarfiSeridinOnundedir) {
+    SeritliPencere p;
+    auto* getir = new QPushButton(QStringLiteral("&Getir"), p.w.get());
+    auto* sekmeler = new QTabWidget(p.w.get());
+    sekmeler->addTab(new QWidget, QStringLiteral("Genel"));
+    sekmeler->addTab(new QWidget, QStringLiteral("&Ayrıntı"));
+    auto* gizli = new QPushButton(QStringLiteral("&Bul"), p.w.get());
+    p.w->layout()->addWidget(getir);
+    p.w->layout()->addWidget(sekmeler);
+    getir->show();
+    sekmeler->show();
+    gizli->hide();
+    int basildi = 0;
+    QObject::connect(getir, &QPushButton::clicked, [&] { ++basildi; });
+    QApplication::processEvents();
+    p.tus(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return basildi == 1; }));
+    EXPECT_FALSE(p.r->KeyTipsShowing()) << "the Alt of a mnemonic shows no tips";
+    EXPECT_EQ(p.r->ActiveTab(), p.giris);
+    p.tus(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(sekmeler->currentIndex(), 1);
+    EXPECT_FALSE(p.r->KeyTipsShowing());
+    EXPECT_EQ(p.r->ActiveTab(), p.giris);
+    // Without such a control the ribbon's tab takes the letter.
+    delete getir;
+    QApplication::processEvents();
+    p.tus(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(p.r->ActiveTab(), p.giris);
+    EXPECT_TRUE(p.r->KeyTipsShowing());
 }
 
 // ---------------------------------------------------------------------------------------------

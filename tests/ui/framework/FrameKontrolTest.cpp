@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,35 @@ TEST_F(FrameKontrolTest, APopupOfAControlKeepsTheFocusInTheScreen) {
     a->Adi->setFocus();
     EXPECT_EQ(*olaylar, (QStringList{QStringLiteral("OnHide"), QStringLiteral("OnShow")}));
     delete disari;
+}
+
+// A modal window over the screen (a pick list, a question) and back is no leaving nor entering: the
+// control the user was in keeps the keyboard, not the screen's first control.
+TEST_F(FrameKontrolTest, AModalWindowOverTheScreenKeepsItsControl) {
+    FrameEkranindaGoster(&FrameSinifi<TEkranA>(), true, true, false);
+    TEkranA* a = A();
+    ASSERT_NE(a, nullptr);
+    auto olaylar = std::make_shared<QStringList>();
+    a->Kontrol->OnShow = [olaylar](QObject*) { *olaylar << QStringLiteral("OnShow"); };
+    a->Kontrol->OnHide = [olaylar](QObject*) { *olaylar << QStringLiteral("OnHide"); };
+    QApplication::setActiveWindow(&Pencere);
+    a->Adi->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), a->Adi);
+
+    QDialog d(&Pencere);
+    auto* ara = new QLineEdit(&d);
+    QTimer::singleShot(0, &d, [&] {
+        QApplication::setActiveWindow(&d);
+        ara->setFocus();
+        QApplication::processEvents();
+        d.accept();
+    });
+    d.exec();
+    QApplication::setActiveWindow(&Pencere);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), a->Adi);
+    EXPECT_EQ(*olaylar, QStringList());
 }
 
 TEST_F(FrameKontrolTest, AScreenWithoutComponentIsKeptOnceAndFreedWithTheHost) {

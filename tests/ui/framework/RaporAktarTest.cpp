@@ -6,6 +6,7 @@
 #include "core/lib/KitaplikCalismaDegerleri.h"
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "platform/os/TempFolder.h"
+#include "platform/types/ScopeGuard.h"
 #include "platform/ui/GridTableView.h"
 #include "ui/framework/FrxPreview.h"
 
@@ -152,6 +153,26 @@ TEST(RaporAktar, FileNamesAndExtensions) {
     EXPECT_EQ(UzantiEkle(QStringLiteral("/t/X.PDF"), QStringLiteral(".pdf")), QStringLiteral("/t/X.PDF"));
     ASSERT_EQ(AktarmaTurleri().size(), 7);
     EXPECT_EQ(AktarmaTurleri()[6].Uzanti, QStringLiteral(".jpg"));
+}
+
+// The save dialog starts in the user's documents folder, and after a save in the folder last used;
+// never in the program's working folder.
+TEST(RaporAktar, TheSaveDialogStartsWhereTheUserKeepsDocuments) {
+    QTemporaryDir ev, diger;
+    ASSERT_TRUE(ev.isValid() && diger.isValid());
+    const QByteArray eskiEv = qgetenv("HOME"), eskiAyar = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", ev.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (ev.path() + QStringLiteral("/.config")).toLocal8Bit());
+    TScopeGuard geri([&] {
+        qputenv("HOME", eskiEv);
+        qputenv("XDG_CONFIG_HOME", eskiAyar);
+    });
+    // No documents folder: the home folder.
+    EXPECT_EQ(KayitYolu(QStringLiteral("Satış Faturası")), ev.path() + QStringLiteral("/Satış_Faturası"));
+    ASSERT_TRUE(QDir(ev.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(KayitYolu(QStringLiteral("Mizan")), ev.path() + QStringLiteral("/Documents/Mizan"));
+    KayitKlasorunuHatirla(diger.path() + QStringLiteral("/fatura.pdf"));
+    EXPECT_EQ(KayitYolu(QStringLiteral("Mizan")), diger.path() + QStringLiteral("/Mizan"));
 }
 
 TEST_F(RaporAktarTest, ExportsAreRealDocuments) {

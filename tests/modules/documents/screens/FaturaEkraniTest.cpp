@@ -26,6 +26,7 @@
 #include "ui/framework/ModulKaydi.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -569,6 +570,73 @@ TEST_F(FaturaEkraniTest, KlavyedenYazilanFaturaKaydedilir) {
         1);
 }
 
+// A stored document changed and saved again asks first in a window of its own; after the save the
+// keyboard is where the user was (the lines grid), not on the header's "Cari Hesap".
+TEST_F(FaturaEkraniTest, YenidenKayittanSonraOdakYerinde) {
+    struct TPencereliEkran : TKayitliEkran {
+        Kitaplik::TMesajDugmesi MesajPenceresi(const Variant& m, const QString& b, Kitaplik::TMesajResmi r,
+                                               const Kitaplik::TMesajDugmeleri& d, Kitaplik::TMesajDugmesi a,
+                                               const QStringList* c) override {
+            QDialog pencere(QApplication::activeWindow());
+            auto* dugme = new QLineEdit(&pencere);
+            QTimer::singleShot(0, &pencere, [&] {
+                QApplication::setActiveWindow(&pencere);
+                dugme->setFocus();
+                QApplication::processEvents();
+                pencere.accept();
+            });
+            pencere.exec();
+            return TKayitliEkran::MesajPenceresi(m, b, r, d, a, c);
+        }
+    } mesajlar;
+    mesajlar.Cevap = Kitaplik::dgEvet;
+    TSahteYevmiye yevmiye;
+    OrtakIslemler::YevmiyeServisiAyarla(&yevmiye);
+    TScopeGuard birak([] {
+        Kitaplik::EkranArayuzunuAyarla(nullptr);
+        OrtakIslemler::YevmiyeServisiAyarla(nullptr);
+    });
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.aCariKodu_BHExit();
+    Yaz(0, "grBarkod", QStringLiteral("86900001"));
+    ASSERT_TRUE(f.Kaydet());
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    QApplication::setActiveWindow(&f);
+    Yaz(0, "grMiktar", QStringLiteral("4"));
+    f.grFatura->setFocus();
+    f.grFatura->setCurrentIndex(f.grFaturaModel->index(0, Sutun("grMiktar")));
+    QApplication::processEvents();
+    mesajlar.Kutular.clear();
+    f.FrameKontrol1->Kaydet(false);
+    ASSERT_FALSE(mesajlar.Kutular.isEmpty()) << "the save over the stored document asks";
+    EXPECT_EQ(f.Hesap.Satirlar[0].grMiktar, 4);
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_FALSE(odak == f.aCariKodu_BH || f.aCariKodu_BH->isAncestorOf(odak));
+    EXPECT_TRUE(odak == f.grFatura || f.grFatura->isAncestorOf(odak)) << odak->metaObject()->className();
+}
+
+// Saving a document without a line asks first (a document of no value); the answer "Hayır" leaves
+// nothing written.
+TEST_F(FaturaEkraniTest, SatirsizBelgeSorulur) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] { Kitaplik::EkranArayuzunuAyarla(nullptr); });
+    TFatura& f = Ekran();
+    f.aCariKodu_BH->SetEditValue(QStringLiteral("M1"));
+    f.aCariKodu_BHExit();
+    const int once = Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt();
+    mesajlar.Kutular.clear();
+    f.FrameKontrol1->Kaydet(false);
+    EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+    EXPECT_EQ(mesajlar.Kutular,
+              QStringList{
+                  QStringLiteral("DİKKAT ! | Dikkat Bedel içermeyen bir kayıt yapıyorsunuz. Eminmisiniz ?")});
+}
+
 // The number the screen proposed is stored by another workstation before this one saves: the
 // document is saved under the next free number, the screen shows it and says so. (A typed number
 // taken meanwhile is refused: the save engine's tests.) The save leaves no editor of the grid
@@ -654,6 +722,87 @@ TEST_F(FaturaEkraniTest, ReddedilenKayitOdaklarVeSaklar) {
     EXPECT_EQ(f.grFatura->currentIndex().row(), i);
     EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
     EXPECT_EQ(Deger(Db(), QStringLiteral("SELECT COUNT(*) FROM ISLEMLISTE")).toInt(), once);
+}
+
+// A typed line code that matches nothing, the list closed without a choice, is told by the kind of
+// the line and stays in its cell's editor for mending; the line is not filled.
+TEST_F(FaturaEkraniTest, BulunamayanSatirKoduSoylenirVeKalir) {
+    TKayitliEkran mesajlar;
+    Kitaplik::EkranArayuzunuAyarla(&mesajlar);
+    TScopeGuard birak([] { Kitaplik::EkranArayuzunuAyarla(nullptr); });
+    const struct {
+        TFaturaFrameTipi Tip;
+        const char* Mesaj;
+    } durumlar[] = {
+        {ftSatis, "DİKKAT ! | 'xq-9' kodlu stok kartı bulunamadı."},
+        {ftGelir, "DİKKAT ! | 'xq-9' kodlu gelir hesabı bulunamadı."},
+        {ftGider, "DİKKAT ! | 'xq-9' kodlu gider hesabı bulunamadı."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(int(d.Tip));
+        TFatura& f = Ekran(d.Tip);
+        mesajlar.Kutular.clear();
+        Yaz(0, "grStokKodu", QStringLiteral("xq-9"));
+        QApplication::processEvents();
+        EXPECT_EQ(mesajlar.Kutular, QStringList{QString::fromUtf8(d.Mesaj)});
+        // The line's code and name columns are captioned by the kind of line.
+        const auto baslik = [&](const char* Ad) {
+            return f.grFaturaModel->headerData(Sutun(Ad), Qt::Horizontal, Qt::DisplayRole).toString();
+        };
+        EXPECT_EQ(baslik("grStokKodu").section(u' ', 0, 0), baslik("grStokAdi").section(u' ', 0, 0));
+        EXPECT_TRUE(f.Hesap.Satirlar[0].grStokKodu.isEmpty());
+        EXPECT_EQ(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+        auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(le, nullptr) << "the code cell's editor is open again";
+        EXPECT_EQ(le->text(), QStringLiteral("xq-9"));
+        // Emptied and left, the cell is done with: nothing more is said.
+        QTest::keyClick(le, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(le, Qt::Key_Delete);
+        QTest::keyClick(le, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(mesajlar.Kutular.size(), 1);
+    }
+}
+
+// The income-account list opened with F12 from a line's code cell is a window of its own: once it
+// closes with a choice, the keyboard is on the line's next cell, not on the header's first field.
+TEST_F(FaturaEkraniTest, GelirListesindenSonraOdakSatirda) {
+    Calistir(Db(), {QStringLiteral("INSERT INTO GELIR (ID, KOD, ADI, KDV_ORAN) VALUES (97401, 'GT1', "
+                                   "'Hizmet Geliri', 20)")});
+    KodGirisi::SecimListesiAyarla(KodGirisi::slGelir, [](const KodGirisi::TSecimIstegi&, QString& Kod) {
+        QDialog d(QApplication::activeWindow());
+        auto* ara = new QLineEdit(&d);
+        QTimer::singleShot(50, &d, [&] {
+            ara->setFocus();
+            d.accept();
+        });
+        d.exec();
+        Kod = QStringLiteral("GT1");
+        return true;
+    });
+    TScopeGuard geri([] { KodGirisi::SecimListesiAyarla(KodGirisi::slGelir, nullptr); });
+    TFatura& f = Ekran(ftGelir);
+    f.activateWindow();
+    f.grFatura->setFocus();
+    f.grFatura->HucreyiAc(0, Sutun("grStokKodu"));
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Hesap.Satirlar[0].grStokKodu, QStringLiteral("GT1"));
+    EXPECT_EQ(f.Hesap.Satirlar[0].grKdvOran, Currency(20));
+    // The screen's window is active again once the list has gone.
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_TRUE(odak == f.grFatura || f.grFatura->isAncestorOf(odak)) << odak->metaObject()->className();
+    EXPECT_EQ(f.grFatura->currentIndex().row(), 0);
+    EXPECT_GT(f.grFatura->currentIndex().column(), Sutun("grStokKodu"));
+    // What is typed next goes into that cell.
+    QTest::keyClicks(odak, QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.aCariKodu_BH->EditText().isEmpty());
 }
 
 // The save holds the document's date to the entry rules: outside the working year, or on and before the
