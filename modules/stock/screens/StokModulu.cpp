@@ -1,6 +1,7 @@
 #include "modules/stock/screens/StokModulu.h"
 
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
+#include "modules/stock/screens/Frame_EnvanterOrtalama.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
@@ -79,6 +80,7 @@ void StokModulunuKaydet() {
     // The movement statement opened by "Stok &Hareketleri" and by the screens that show a stock's
     // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Envanter_Ortalama>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
