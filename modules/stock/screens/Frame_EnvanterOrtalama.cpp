@@ -282,6 +282,8 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
     aStokTipi->setObjectName(QStringLiteral("aStokTipi"));
     aStokTipi->Properties()->Items = StokTipiMetinleri();
     aStokTipi->SetItemIndex(1);
+    for (TcxComboBox* c : {aMaliyetYontemi, aDegerlemeFiyati, aStokTipi})
+        c->setMinimumWidth(200);
     s->addWidget(new QLabel(QStringLiteral("Maliyet :"), secenek), 0, 0);
     s->addWidget(aMaliyetYontemi, 0, 1);
     s->addWidget(new QLabel(QStringLiteral("Değrlm  Fiyatı"), secenek), 1, 0);
@@ -314,7 +316,7 @@ TStok_Envanter_Ortalama::TStok_Envanter_Ortalama(QWidget* parent)
             d.Bant = c.Bant;
             tanimlar << d;
         }
-        MurvaExpress::SutunlariKur(grListe, tanimlar);
+        MurvaExpress::SutunlariKur(grListe, tanimlar, {QString(), 90});
     }
     for (int i = 0; i < kSutunSayisi; ++i)
         if (kSutunlar[i].Toplam)
