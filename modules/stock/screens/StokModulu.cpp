@@ -3,6 +3,8 @@
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
 #include "modules/stock/screens/Frame_EnvanterOrtalama.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
+#include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -81,6 +83,9 @@ void StokModulunuKaydet() {
     // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Envanter_Ortalama>());
+    ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisSatisRaporuSinifi());
+    ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisRaporuSinifi());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EksikStoklarListesi>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {
