@@ -81,4 +81,59 @@ TEST_F(StokRaporlariTest, EksikStoklar) {
     EXPECT_EQ(r[2].SIPARIS_EDILECEK_STOK, 3.0);
 }
 
+// The summary: a carried-forward row per warehouse and stock before the period, then one row per
+// warehouse, stock and month, each valued at the chosen price; folded import cost lines stay out
+// of the period rows, orders never count, the kind filter holds.
+TEST_F(StokRaporlariTest, StokOzeti) {
+    Calistir(Db(), {"INSERT INTO STOK (STOK_KODU, STOK_ADI, STOK_TIPI, STOK_TURU, BIRIM) VALUES "
+                    "('KALEM', 'Kalem', 0, 0, 'Adet')",
+                    "INSERT INTO STOK (STOK_KODU, STOK_ADI, STOK_TIPI, STOK_TURU, BIRIM) VALUES "
+                    "('NAKLİYE', 'Nakliye', 3, 3, 'Adet')"});
+    Kaydet(11, "A0", "2025-12-10", "C1",
+           {{"KALEM", 10, 0, 2, 3, 0, 0, "D1"}, {"KALEM", 5, 0, 3, 3, 0, 0, "D2"}});
+    Kaydet(13, "S0", "2025-12-20", "C1", {{"KALEM", 0, 4, 5, 3, 0, 0, "D1"}});
+    Kaydet(11, "A1", "2026-01-05", "C1",
+           {{"KALEM", 10, 0, 4, 3, 0, 0, "D1"}, {"NAKLİYE", 1, 0, 50, 3, 0, 0, "D1"}});
+    Kaydet(11, "A2", "2026-01-06", "C1", {{"KALEM", 1, 0, 99, 3, 0, 0, "D1"}});
+    Kaydet(13, "S1", "2026-02-01", "C1", {{"KALEM", 0, 6, 6, 3, 0, 0, "D1"}});
+    Kaydet(17, "SP", "2026-02-02", "C1", {{"KALEM", 0, 100, 6, 3, 0, 0, "D1"}});
+    Calistir(Db(), {"UPDATE ISLEMLER SET HESAPLANSIN = 'F' WHERE BELGE_NO = 'A2' AND TABLO_KODU = 3"});
+
+    TOzetFiltresi f;
+    f.Tarih1 = Gun("2026-01-01");
+    f.Tarih2 = Gun("2026-12-31");
+    f.Degerleme = odSonAlis;
+    const auto r = StokOzeti(Db(), f);
+    QStringList ozet;
+    for (const TOzetSatiri& x : r)
+        ozet << QStringLiteral("%1 %2 %3 %4 d%5 +%6 -%7 =%8")
+                    .arg(x.STOK_KOD, x.DEPO_KOD, QString::number(x.YIL), x.AY)
+                    .arg(x.MIKTAR_DEVIR)
+                    .arg(x.MIKTAR_GIREN)
+                    .arg(x.MIKTAR_CIKAN)
+                    .arg(x.MIKTAR_KALAN);
+    EXPECT_EQ(ozet,
+              (QStringList{"KALEM D1 2026 01 Ocak d6 +0 -0 =6", "KALEM D2 2026 01 Ocak d5 +0 -0 =5",
+                           "KALEM D1 2026 01 Ocak d0 +10 -0 =10", "KALEM D1 2026 02 Şubat d0 +0 -6 =-6"}));
+    // 10 at 2 with 4 sold: 6 carried at 2.
+    EXPECT_EQ(r[0].DEVIR_TUTAR, Currency(12));
+    // The last purchase is the folded line's 99: the prices come from every counted purchase.
+    EXPECT_EQ(r[3].DEGERLEME_FIYATI, Currency(99));
+    EXPECT_EQ(r[3].SATISLARIN_MALIYETI, Currency(594));
+    EXPECT_EQ(r[3].KAR_ZARAR, Currency(36 - 594));
+    EXPECT_EQ(r[3].KAR_ZARAR_DURUM, QStringLiteral("Zarar"));
+    EXPECT_EQ(r[3].ENVANTER_DURUMU, QStringLiteral("Eksi Bakiyeli Stoklar"));
+    EXPECT_EQ(r[2].ORTALAMA_ALIS, Currency(4));
+
+    f.Degerleme = odDonemIciOrtalama; // (40 + 99) / 11
+    EXPECT_EQ(StokOzeti(Db(), f)[2].DEGERLEME_FIYATI, *Currency::tryParse(QStringLiteral("12.6364")));
+    f.StokTipi = 3;
+    const auto hizmet = StokOzeti(Db(), f);
+    ASSERT_EQ(hizmet.size(), 1u);
+    EXPECT_EQ(hizmet[0].STOK_KOD, QStringLiteral("NAKLİYE"));
+    f.StokTipi = 0;
+    f.Tarih1 = TDateTime();
+    EXPECT_EQ(StokOzeti(Db(), f).size(), 4u); // no carried-forward rows: every month its own row
+}
+
 } // namespace
