@@ -41,6 +41,14 @@ std::vector<const TPivotAlani*> TcxPivotGridModel::VeriAlanlari() const {
 
 namespace {
 
+// A key's text: its non-empty values joined.
+QString Metin(const QStringList& Anahtar) {
+    QStringList l;
+    for (const QString& s : Anahtar)
+        if (!s.isEmpty()) l << s;
+    return l.join(QStringLiteral(" / "));
+}
+
 QStringList Anahtar(const std::vector<Variant>& Kayit, const std::vector<int>& Alanlar) {
     QStringList k;
     for (int i : Alanlar)
@@ -159,14 +167,13 @@ QVariant TcxPivotGridModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || fHucreler.empty()) return {};
     if (orientation == Qt::Vertical) {
         if (section == int(fSatirlar.size())) return ToplamMetni;
-        return section >= 0 && section < int(fSatirlar.size())
-                   ? fSatirlar[size_t(section)].join(QStringLiteral(" / "))
-                   : QVariant();
+        if (section < 0 || section >= int(fSatirlar.size())) return {};
+        return Metin(fSatirlar[size_t(section)]);
     }
     const size_t v = fHucreler[0][0].size();
     if (v == 0) return {};
     const size_t c = size_t(section) / v, d = size_t(section) % v;
-    const QString sutun = c == fSutunlar.size() ? ToplamMetni : fSutunlar[c].join(QStringLiteral(" / "));
+    const QString sutun = c == fSutunlar.size() ? ToplamMetni : Metin(fSutunlar[c]);
     const QString veri = VeriAlanlari()[d]->Baslik;
     return sutun.isEmpty() ? veri : sutun + u'\n' + veri;
 }

@@ -5,6 +5,7 @@
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
 #include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
+#include "modules/stock/screens/Frame_Stok_PivotTablo.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -86,6 +87,7 @@ void StokModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisSatisRaporuSinifi());
     ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisRaporuSinifi());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EksikStoklarListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_PivotTablo>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

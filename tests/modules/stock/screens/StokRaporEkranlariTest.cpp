@@ -4,7 +4,10 @@
 #include "modules/stock/screens/Frame_StokHareketleri.h"
 #include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
 #include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
+#include "modules/stock/screens/Frame_Stok_PivotTablo.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "platform/ui/PivotGrid.h"
 #include "tests/modules/stock/StokOrtami.h"
 #include "tests/ui/framework/KartTestOrtami.h"
 #include "ui/framework/KodGirisi.h"
@@ -87,6 +90,31 @@ TEST_F(StokRaporEkranlari, EksikStoklar) {
     EXPECT_EQ(Sutun(f.grListe, QStringLiteral("STOK_TIPI")), (QStringList{"Kavlor Mal", "Hammade"}));
     EXPECT_EQ(Sutun(f.grListe, QStringLiteral("SIPARIS_EDILECEK_STOK")), (QStringList{"13,00", ""}));
     EXPECT_EQ(Sutun(f.grListe, QStringLiteral("EKSIK_STOK")), (QStringList{"", "-2,00"}));
+}
+
+// The pivot by stock name against year and warehouse, with the carried-forward row in the start
+// year's column and the list page's rows; the valuation price gives a real inventory value.
+TEST_F(StokRaporEkranlari, OzetTablo) {
+    Calistir(Db(), {"UPDATE STOK SET STOK_TURU = STOK_TIPI"});
+    TStok_PivotTablo f;
+    f.aTarih1->SetDate(Gun("2024-02-01"));
+    f.aTarih2->SetDate(Gun("2024-12-31"));
+    f.Hazirla();
+    EXPECT_TRUE(KartTest::Mesaj().Mesajlar.isEmpty()) << KartTest::Mesaj().Mesajlar.join(u'\n').toStdString();
+    TcxPivotGridModel* m = f.pivot->Model();
+    ASSERT_EQ(m->SatirAnahtarlari().size(), 1u); // "Kavlor Mal" only
+    EXPECT_EQ(m->SatirAnahtarlari()[0], QStringList{"Çay"});
+    EXPECT_DOUBLE_EQ(m->Deger({"Çay"}, {}, 0), 10); // carried forward
+    EXPECT_DOUBLE_EQ(m->Deger({"Çay"}, {}, 3), 4);  // out
+    EXPECT_DOUBLE_EQ(m->Deger({"Çay"}, {}, 4), 7);  // remaining: 10 - 4 + 1
+    EXPECT_EQ(m->headerData(m->rowCount() - 1, Qt::Vertical).toString(), QStringLiteral("TOPLAM"));
+    ASSERT_EQ(f.Satirlar().size(), 2u); // carried forward, February
+    EXPECT_EQ(f.grListe->RecordCount(), 2);
+    // The last incoming line's price (the return at 15) values the month's 4 sold.
+    EXPECT_EQ(f.Satirlar()[1].DEGERLEME_FIYATI, Currency(15));
+    EXPECT_EQ(f.Satirlar()[1].SATISLARIN_MALIYETI, Currency(60));
+    EXPECT_EQ(f.RaporDegiskenleri().value(QStringLiteral("RaporAdi")).toString(),
+              QStringLiteral("STOK ÖZET RAPORU"));
 }
 
 } // namespace
