@@ -84,14 +84,16 @@ QString KartSQL() {
            QStringLiteral(" FROM STOK WHERE STOK_KODU = :STOK_KODU ORDER BY STOK_ADI");
 }
 
-// Purchase lines of every kind, newest first; lines of one date in the order they were entered,
-// the last one entered first, so that the last purchase price is always the same line's.
+// Purchase lines of every kind but deleted documents, newest first; lines of one date in the order
+// they were entered, the last one entered first, so that the last purchase price is always the same
+// line's.
 const QString SonAlislarSQL =
     QStringLiteral("Select First 10 (coalesce(BORC,0)+coalesce(BORC_ILAVE,0)) AS TUTAR,\n"
                    "(coalesce(DOVIZLI_BORC,0)+coalesce(DOVIZLI_BORC_ILAVE,0)) AS DOVIZ_TUTAR,\n"
                    "coalesce(GIREN_MIKTAR,0) AS MIKTAR,\n"
                    "BIRIM_FIYAT, BIRIM_FIYAT_DOVIZ FROM ISLEMLER\n"
                    "WHERE COALESCE(GIREN_MIKTAR,0)>0 AND COALESCE(BIRIM_FIYAT,0)<>0 AND STOK_KOD=:pStokKodu\n"
+                   "AND ISLEM_KODU<>66\n"
                    "ORDER BY TARIH DESC, ID DESC");
 
 // The caller's transaction, or a read-only one of this call.

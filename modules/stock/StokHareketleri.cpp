@@ -450,15 +450,19 @@ std::vector<TAylikSatir> AylikOzet(fb::Database& Db, const QString& StokKodu, in
         r[size_t(ay)].Donem = AyAdi(ay, false) + u' ' + QString::number(Yil);
     TSorgu s(
         Db, o.Tr,
-        QStringLiteral("SELECT EXTRACT(YEAR FROM TARIH) AS YIL, EXTRACT(MONTH FROM TARIH) AS AY, STOK_KOD, "
+        // Stock lines only (the documents' account rows carry the totals), every stock of the
+        // month together when no stock is given.
+        QStringLiteral("SELECT EXTRACT(YEAR FROM TARIH) AS YIL, EXTRACT(MONTH FROM TARIH) AS AY, "
+                       "MAX(STOK_KOD) AS STOK_KOD, "
                        "SUM(GIREN_MIKTAR) AS GIREN, SUM(CIKAN_MIKTAR) AS CIKAN, "
                        "COALESCE(SUM(GIREN_MIKTAR), 0) - COALESCE(SUM(CIKAN_MIKTAR), 0) AS KALAN, "
                        "SUM(BORC) AS BORC, SUM(ALACAK) AS ALACAK FROM ISLEMLER "
                        "WHERE EXTRACT(YEAR FROM TARIH)=:YIL "
                        "      AND (ISLEM_KODU IN (11,12,13,14) OR  ((ISLEMLER.ISLEM_KODU IN (21,22) AND "
-                       "ISLEMLER.ENTEGRE_ID<=0)))") +
+                       "ISLEMLER.ENTEGRE_ID<=0))) AND (ISLEMLER.TABLO_KODU = 3 OR (ISLEMLER.TABLO_KODU = 31 "
+                       "AND ISLEMLER.ENTEGRE_ID <= 0))") +
             (stok.isEmpty() ? QString() : QStringLiteral(" AND ISLEMLER.STOK_KOD=:STOKKOD")) +
-            QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 2, 3"));
+            QStringLiteral(" GROUP BY 1, 2 ORDER BY 2"));
     s.Deger(QStringLiteral("YIL"), Variant(Yil));
     if (!stok.isEmpty()) s.Deger(QStringLiteral("STOKKOD"), Variant(stok));
     fb::Statement& qs = s.Ac();

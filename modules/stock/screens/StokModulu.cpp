@@ -1,7 +1,11 @@
 #include "modules/stock/screens/StokModulu.h"
 
 #include "modules/stock/screens/Form_IthalatIhracatListesiHizli.h"
+#include "modules/stock/screens/Frame_EnvanterOrtalama.h"
 #include "modules/stock/screens/Frame_StokHareketleri.h"
+#include "modules/stock/screens/Frame_Stok_BazindaSatisRaporu.h"
+#include "modules/stock/screens/Frame_Stok_EksikStoklarListe.h"
+#include "modules/stock/screens/Frame_Stok_PivotTablo.h"
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/ModulKaydi.h"
 #include "ui/framework/MurvaFrames.h"
@@ -79,6 +83,11 @@ void StokModulunuKaydet() {
     // The movement statement opened by "Stok &Hareketleri" and by the screens that show a stock's
     // movements.
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Hareketler>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_Envanter_Ortalama>());
+    ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisSatisRaporuSinifi());
+    ModulKaydi::EkranSinifiEkle(Stok_BazindaAlisRaporuSinifi());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_EksikStoklarListesi>());
+    ModulKaydi::EkranSinifiEkle(FrameSinifi<TStok_PivotTablo>());
     // The import and export file fields of every screen pick from the wing's file list.
     KodGirisi::SecimListesiAyarla(
         KodGirisi::slIthalatIhracat, [](const KodGirisi::TSecimIstegi& Istek, QString& Kod) {

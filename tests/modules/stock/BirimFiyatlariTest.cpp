@@ -246,7 +246,7 @@ const std::vector<TDurum>& Durumlar() {
            .BirimFiyat = 10,
            .Borc = "20",
            .DovizliBorc = "4",
-           .IslemKodu = 66},
+           .IslemKodu = 13},
           {.Tarih = "2026-01-03",
            .Giren = 2,
            .BirimFiyat = 10,
@@ -268,6 +268,12 @@ const std::vector<TDurum>& Durumlar() {
            .DovizliBorcIlave = "1"}},
          // 210 / 20 = 10.5 and 40 / 20 = 2, each raised by ten percent.
          {{"ToptanSatisFiyati", "11.55"}, {"ToptanSatisFiyatiDoviz", "2.2"}}},
+
+        {"the purchase lines of deleted documents are not purchases",
+         {{"PAR_SATIS_KAR_ORAN", "25"}, {"PAR_SATIS_KAR_ORAN_TIPI", "1"}},
+         {{.Tarih = "2026-01-01", .Giren = 1, .BirimFiyat = 8, .Borc = "8"},
+          {.Tarih = "2026-01-02", .Giren = 1, .BirimFiyat = 100, .Borc = "100", .IslemKodu = 66}},
+         {{"PerakendeSatisFiyati", "10"}}},
 
         {"kind 3: the card's own price without VAT raised by the ratio",
          {{"KDV_DAHIL", "'T'"},

@@ -196,6 +196,13 @@ TEST_F(StokHareketleriTest, AylikOzetVeAnaliz) {
     EXPECT_EQ(o[3].CikanTutar, Currency(45));
     EXPECT_DOUBLE_EQ(o[3].Kalan, 3);
     EXPECT_EQ(o[12].TutarBakiye, Currency(120 - 45 - 40));
+    // Every stock together: the month sums the stock lines of both stocks, not the documents'
+    // account rows.
+    Kaydet(11, "T-1", "2024-03-11", "C1", {{"TABAK", 4, 0, 2}});
+    const std::vector<TAylikSatir> hepsi = AylikOzet(Db(), QString(), 2024);
+    EXPECT_DOUBLE_EQ(hepsi[3].Giren, 14);
+    EXPECT_EQ(hepsi[3].GirenTutar, Currency(128));
+    EXPECT_EQ(hepsi[3].CikanTutar, Currency(45));
     EXPECT_EQ(GrafikEtiketi(0), QStringLiteral("DB"));
     EXPECT_EQ(GrafikEtiketi(8), QStringLiteral("Ağu"));
 

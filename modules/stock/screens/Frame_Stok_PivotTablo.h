@@ -1,0 +1,51 @@
+#pragma once
+// "Stok Raporu (Özet Tablo)": the stocks' quantities and amounts per warehouse, year and month of
+// a period after their carried-forward rows, valued at the chosen price, in a pivot ("Özet Tablo")
+// and a flat list ("Liste").
+#include "core/db/KitaplikCari.h"
+#include "core/db/KitaplikStok.h"
+#include "modules/stock/StokRaporlari.h"
+#include "platform/types/Variant.h"
+#include "ui/framework/MurvaFrames.h"
+
+#include <QMap>
+
+class QTabWidget;
+class TcxComboBox;
+class TcxDateEdit;
+class TcxGridTableView;
+class TcxLabel;
+class TcxPivotGrid;
+namespace KodGirisi {
+class TvxKodEdit;
+}
+
+class TStok_PivotTablo : public TOlcekliFrame {
+    Q_OBJECT
+public:
+    explicit TStok_PivotTablo(QWidget* parent = nullptr);
+    ~TStok_PivotTablo() override;
+
+    void Hazirla();
+    StokRaporlari::TOzetFiltresi Filtre() const;
+    QMap<QString, Variant> RaporDegiskenleri() const;
+    const std::vector<StokRaporlari::TOzetSatiri>& Satirlar() const { return fSatirlar; }
+
+    TFrameKontrol* FrameKontrol1;
+    TcxComboBox* aTarih;
+    TcxDateEdit *aTarih1, *aTarih2;
+    KodGirisi::TvxKodEdit *aStokKod, *aCariKodu;
+    TcxLabel *aStokAdi, *aUnvan;
+    TcxComboBox *aStokTipi, *aDegerlemeFiyati;
+    QTabWidget* Sayfalar;
+    TcxPivotGrid* pivot;
+    TcxGridTableView* grListe;
+    Kitaplik::TStokKaydi StokKaydi;
+    Kitaplik::TCariKaydi CariKaydi;
+
+private:
+    void HazirlaBasladi(bool& Dur);
+    void HazirlaIsi();
+
+    std::vector<StokRaporlari::TOzetSatiri> fSatirlar;
+};
