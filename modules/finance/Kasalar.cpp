@@ -47,7 +47,7 @@ QStringList SecimSorgusu() {
                        "SUM(DOVIZLI_ALACAK), 0) AS BAKIYE_DOVIZ"),
         QStringLiteral("FROM ISLEMLER WHERE TABLO_KODU = 2 AND ISLEM_KODU <> 66 GROUP BY KASA_KOD)"),
         QStringLiteral("SELECT K.ID, K.KASA_KODU, K.KASA_ADI, K.GRUP_KODU, K.PARA_BIRIMI, K.MUHASEBE_KODU, "
-                       "K.PASIF, KB.BAKIYE, KB.BAKIYE_DOVIZ"),
+                       "K.PASIF, KB.BAKIYE, KB.BAKIYE_DOVIZ, KB.KASA_KOD AS HAREKETLI"),
         QStringLiteral("FROM KASA K LEFT JOIN KB ON KB.KASA_KOD = K.KASA_KODU"),
         QStringLiteral("ORDER BY K.KASA_KODU COLLATE PXW_TURK"),
     };

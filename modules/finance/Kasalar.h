@@ -16,7 +16,7 @@ const HesapKartlari::TKartTanimi& KasaTanimi();
 QStringList ListeSorgusu();
 
 // The picker's statement: every box, active or not, with BAKIYE and BAKIYE_DOVIZ over all dates,
-// each side counted only while its sum is above 0; Null without rows.
+// each side counted only while its sum is above 0; Null without rows, when HAREKETLI is Null too.
 QStringList SecimSorgusu();
 
 } // namespace Kasalar

@@ -18,12 +18,6 @@ using namespace KartTest;
 
 namespace {
 
-auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
-    new TKartOrtami({QStringLiteral("BANKALAR"), QStringLiteral("BANKA_LISTE"), QStringLiteral("KASA"),
-                     QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"), QStringLiteral("KAMBIYO"),
-                     QStringLiteral("AYARLAR"), QStringLiteral("YAZARKASA"), QStringLiteral("GRUPLAR"),
-                     QStringLiteral("LOG")}));
-
 class BankaEkranlari : public ::testing::Test {
 protected:
     void SetUp() override {
