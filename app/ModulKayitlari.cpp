@@ -11,6 +11,7 @@
 #include "modules/cheques/screens/KambiyoModulu.h"
 #include "modules/datamanager/screens/VeriYoneticisiModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
+#include "modules/imports/screens/AktarimModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
@@ -47,4 +48,5 @@ void ModulleriKaydet() {
     IletilerModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
+    AktarimModulunuKaydet();
 }

@@ -3,6 +3,10 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/imports/AktarimOrtak.h"
+#include "modules/imports/CariKartAktarimi.h"
+#include "modules/imports/HesapPlaniAktarimi.h"
+#include "modules/imports/StokKartAktarimi.h"
+#include "modules/stock/StokFiyatDosyasi.h"
 #include "platform/firebird/Database.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/firebird/Statement.h"
@@ -44,6 +48,21 @@ QString KodKullanilmisMesaji(const QString& Kod) {
 }
 
 } // namespace
+
+QStringList AlanAdlari(int IslemTuru) {
+    switch (IslemTuru) {
+    case vatStokFiyat:
+        return StokFiyatDosyasi::SablonAlanlari();
+    case vatStokKartlari:
+        return StokKartAktarimi::SablonAlanlari();
+    case vatCariKartlari:
+        return CariKartAktarimi::SablonAlanlari();
+    case vatHesapPlani:
+        return HesapPlaniAktarimi::SablonAlanlari();
+    default:
+        return {};
+    }
+}
 
 const QStringList& DosyaTurleri() {
     static const QStringList t = {

@@ -17,6 +17,9 @@ namespace AktarimSablonlari {
 
 inline const QString ListeBasligi = QStringLiteral("AKTARIM ŞABLONLARI LİSTESİ");
 inline const QString KartBasligi = QStringLiteral("AKTARIM ŞABLON DETAYLARI");
+// The target fields an import kind maps, in order (empty for a kind no import reads).
+QStringList AlanAdlari(int IslemTuru);
+
 // The items of "Dosya Türü :", by DOSYA_TURU.
 const QStringList& DosyaTurleri();
 
