@@ -3,7 +3,10 @@
 #include "core/lib/Numaralandirmalar.h"
 #include "modules/documents/LogYazici.h"
 #include "modules/imports/AktarimOrtak.h"
+#include "modules/imports/BelgeAktarimi.h"
+#include "modules/imports/CariHareketAktarimi.h"
 #include "modules/imports/CariKartAktarimi.h"
+#include "modules/imports/CekSenetAktarimi.h"
 #include "modules/imports/HesapPlaniAktarimi.h"
 #include "modules/imports/StokKartAktarimi.h"
 #include "modules/stock/StokFiyatDosyasi.h"
@@ -57,6 +60,12 @@ QStringList AlanAdlari(int IslemTuru) {
         return StokKartAktarimi::SablonAlanlari();
     case vatCariKartlari:
         return CariKartAktarimi::SablonAlanlari();
+    case vatCariHareket:
+        return CariHareketAktarimi::SablonAlanlari();
+    case vatCekSenet:
+        return CekSenetAktarimi::SablonAlanlari();
+    case vatBelge:
+        return BelgeAktarimi::SablonAlanlari();
     case vatHesapPlani:
         return HesapPlaniAktarimi::SablonAlanlari();
     default:
