@@ -3,7 +3,9 @@
 #include "core/lib/KitaplikEkranArayuzu.h"
 #include "core/lib/KitaplikOturum.h"
 #include "core/lib/Numaralandirmalar.h"
+#include "core/lib/ProgramAyarlari.h"
 #include "core/schema/SayacServisi.h"
+#include "modules/documents/DovizKurlari.h"
 #include "modules/imports/AktarimSablonlari.h"
 #include "platform/firebird/Database.h"
 #include "platform/ui/Editors.h"
@@ -11,6 +13,7 @@
 #include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/MurvaExpressIslem.h"
+#include "ui/framework/VxDateEdit.h"
 #include "ui/framework/YetkiKontrol.h"
 
 #include <QAction>
@@ -25,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -102,6 +106,40 @@ private:
     QProgressDialog fPencere;
     int fKonum = 0;
 };
+
+const QStringList kHareketSutunlari = {"TARIH", "VADE",   "BELGE_NO", "ISLEM_TIPI", "ACIKLAMA",
+                                       "BORC",  "ALACAK", "NOT1",     "NOT2",       "NOT3"};
+const QStringList kCekSutunlari = {"CEK_NO",       "VADE",     "TUTAR",    "KOD",
+                                   "ISLEM_TARIHI", "BANKA",    "SUBE",     "HESAP_NO",
+                                   "KESIDE_YERI",  "ODEYECEK", "ACIKLAMA", "CARI_UNVANI"};
+const QStringList kBelgeSutunlari = {
+    "TARIH",         "BELGE_NO",     "ACIKLAMA",           "KOD",        "CARI_UNVANI",  "CARI_ADRESI",
+    "CARI_IL",       "CARI_ILCE",    "CARI_VERGI_DAIRESI", "CARI_TCNO",  "CARI_VERGINO", "CARI_TELEFON",
+    "CARI_CEP",      "CARI_EPOSTA",  "DOVIZ_CINSI",        "STOK_KODU",  "STOK_ADI",     "MIKTAR",
+    "BIRIM_FIYAT",   "TOPLAM_TUTAR", "ISKONTO_TUTAR",      "ARA_TOPLAM", "KDV_TUTAR",    "GENEL_TOPLAM",
+    "STOK_KDV_ORANI"};
+
+std::vector<std::pair<QString, QString>> Eslestir(const QStringList& Adlar, const QStringList& Basliklar) {
+    std::vector<std::pair<QString, QString>> r;
+    for (int i = 0; i < Adlar.size(); ++i)
+        r.push_back({Adlar[i], Basliklar.value(i)});
+    return r;
+}
+
+void SutunTurleri(TcxGridTableView* g, const QStringList& Para, const QStringList& Tarih) {
+    for (const QString& a : Para) {
+        g->ColumnByName(a)->SetValueType(QStringLiteral("Currency"));
+        g->ColumnByName(a)->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
+    }
+    for (const QString& a : Tarih) {
+        g->ColumnByName(a)->SetValueType(QStringLiteral("Date"));
+        g->ColumnByName(a)->SetDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+}
+
+Variant TarihDegeri(TDateTime t) {
+    return AktarimOrtak::TarihDolu(t) ? Variant(t) : Variant();
+}
 
 } // namespace
 
@@ -236,6 +274,132 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
             (void)g;
         };
     }
+    // ---- current-account movements
+    {
+        TSayfa& s =
+            SayfaEkle(stCariHareket, vatCariHareket, QStringLiteral("Cari Hesap Ekstresi Aktarımı"), true);
+        s.Sayfa->setObjectName(QStringLiteral("tabCariHareket"));
+        GridiKur(s, QStringLiteral("S.No."), false,
+                 Eslestir(kHareketSutunlari,
+                          {QStringLiteral("Tarih"), QStringLiteral("Vade"), QStringLiteral("Belge No"),
+                           QStringLiteral("Islem Tipi"), QStringLiteral("Açıklama"), QStringLiteral("Borç"),
+                           QStringLiteral("Alacak"), QStringLiteral("Not 1"), QStringLiteral("Not 2"),
+                           QStringLiteral("Not 3")}));
+        s.Grid->ColumnByName(QStringLiteral("CARI_KODU"))->SetCaption(QStringLiteral("Cari Kodu"));
+        SutunTurleri(s.Grid, {QStringLiteral("BORC"), QStringLiteral("ALACAK")},
+                     {QStringLiteral("TARIH"), QStringLiteral("VADE")});
+    }
+    // ---- cheques and notes carried over
+    {
+        TSayfa& s = SayfaEkle(stCekSenet, vatCekSenet, QStringLiteral("Devreden Çek/Senet Aktarımı"), true);
+        s.Sayfa->setObjectName(QStringLiteral("tabCekveSenet"));
+        auto* secenek = s.Sayfa->findChild<QGroupBox*>(QStringLiteral("Secenekler"));
+        auto* f = static_cast<QFormLayout*>(secenek->layout());
+        aKambiyoTipi = new QComboBox(secenek);
+        aKambiyoTipi->setObjectName(QStringLiteral("aKambiyoTipi"));
+        aKambiyoTipi->addItems(CekSenetAktarimi::KambiyoTipleri());
+        aAcilisTarihi = new MurvaExpress::TvxDateEdit(secenek);
+        aAcilisTarihi->setObjectName(QStringLiteral("aAcilisTarihi"));
+        f->addRow(QStringLiteral("Kambiyo Tipi"), aKambiyoTipi);
+        f->addRow(QStringLiteral("Açılış Tarihi"), aAcilisTarihi);
+        auto* doviz = new QGroupBox(QStringLiteral("Döviz Seçenekleri"), s.Sayfa);
+        auto* df = new QFormLayout(doviz);
+        aOrjinalDoviz = new QComboBox(doviz);
+        aOrjinalDoviz->setObjectName(QStringLiteral("aOrjinalDoviz"));
+        aOrjinalDoviz->addItems({QStringLiteral("Yerel Para"), QStringLiteral("Döviz")});
+        aDovizCinsi = new QComboBox(doviz);
+        aDovizCinsi->setObjectName(QStringLiteral("aDovizCinsi"));
+        for (int i = 0; i < DovizCinsiAdedi; ++i)
+            aDovizCinsi->addItem(DovizKoduMetni(i), i);
+        aDovizKuru = new QDoubleSpinBox(doviz);
+        aDovizKuru->setObjectName(QStringLiteral("aDovizKuru"));
+        aDovizKuru->setDecimals(8);
+        aDovizKuru->setRange(0, 1e9);
+        df->addRow(QStringLiteral("Orjinal Belge"), aOrjinalDoviz);
+        df->addRow(QStringLiteral("Döviz Cinsi"), aDovizCinsi);
+        df->addRow(QStringLiteral("Döviz Kuru"), aDovizKuru);
+        static_cast<QHBoxLayout*>(s.Sayfa->layout()->itemAt(0)->layout())->addWidget(doviz, 1);
+        connect(aDovizCinsi, &QComboBox::currentIndexChanged, this, [this] { DovizCinsiDegisti(); });
+        GridiKur(s, QStringLiteral("S.No."), false,
+                 Eslestir(kCekSutunlari,
+                          {QStringLiteral("Çek/Senet No"), QStringLiteral("Vade"), QStringLiteral("Tutar"),
+                           QStringLiteral("Cari Kodu"), QStringLiteral("İşlem Tarihi"),
+                           QStringLiteral("Banka"), QStringLiteral("Şube"), QStringLiteral("Hesap No"),
+                           QStringLiteral("Keşide / Ödeme Yeri"), QStringLiteral("Ödeyecek / Keşideci"),
+                           QStringLiteral("Açıklama"), QStringLiteral("Cari Ünvanı")}));
+        s.Grid->ColumnByName(QStringLiteral("CARI_KODU"))->SetVisible(false);
+        SutunTurleri(s.Grid, {QStringLiteral("TUTAR")},
+                     {QStringLiteral("VADE"), QStringLiteral("ISLEM_TARIHI")});
+    }
+    // ---- documents
+    {
+        TSayfa& s = SayfaEkle(stBelge, vatBelge, QStringLiteral("Belge Aktar"), false);
+        s.Sayfa->setObjectName(QStringLiteral("tabBelgeAktar"));
+        auto* secenek = s.Sayfa->findChild<QGroupBox*>(QStringLiteral("Secenekler"));
+        secenek->show();
+        static_cast<QHBoxLayout*>(s.Sayfa->layout()->itemAt(0)->layout())->addWidget(secenek, 1);
+        auto* f = static_cast<QFormLayout*>(secenek->layout());
+        aBelgeTuru = new QComboBox(secenek);
+        aBelgeTuru->setObjectName(QStringLiteral("aBelgeTuru"));
+        aBelgeTuru->addItem(BelgeAktarimi::BelgeTuruMetni, BelgeAktarimi::ikAlinanSiparis);
+        aHesapKoduVergiTCNo = new QCheckBox(QStringLiteral("Hesap Kodu Vergi TC No"), secenek);
+        aHesapKoduVergiTCNo->setObjectName(QStringLiteral("aHesapKoduVergiTCNo"));
+        f->addRow(QStringLiteral("Belge Türü"), aBelgeTuru);
+        f->addRow(aHesapKoduVergiTCNo);
+        QStringList basliklar;
+        for (const char16_t* b : {u"TARİH",
+                                  u"BELGE NO",
+                                  u"AÇIKLAMA",
+                                  u"CARİ KODU",
+                                  u"CARİ UNVANI",
+                                  u"CARİ ADRESİ",
+                                  u"CARİ ADRES İL",
+                                  u"CARİ ADRES İLÇE",
+                                  u"CARİ VERGİ DAİRESİ",
+                                  u"CARİ TC NO",
+                                  u"CARİ VERGİ NO",
+                                  u"CARİ TELEFON",
+                                  u"CARİ CEP TELEFONU",
+                                  u"CARİ EPOSTA ADERSİ",
+                                  u"DÖVİZ CİNSİ",
+                                  u"STOK KODU",
+                                  u"STOK ADI",
+                                  u"MİKTAR",
+                                  u"BİRİM FİYATI",
+                                  u"TOPLAM TUTAR",
+                                  u"İSKONTO TUTARI",
+                                  u"ARA TOPLAM",
+                                  u"KDV TUTARI",
+                                  u"GENEL TOPLAM",
+                                  u"Stok KDV Oranı"})
+            basliklar << QString::fromUtf16(b);
+        GridiKur(s, QStringLiteral("Sn."), false, Eslestir(kBelgeSutunlari, basliklar));
+        s.Grid->ColumnByName(QStringLiteral("CARI_KODU"))->SetVisible(false);
+        SutunTurleri(s.Grid,
+                     {QStringLiteral("TOPLAM_TUTAR"), QStringLiteral("ISKONTO_TUTAR"),
+                      QStringLiteral("ARA_TOPLAM"), QStringLiteral("KDV_TUTAR"),
+                      QStringLiteral("GENEL_TOPLAM")},
+                     {QStringLiteral("TARIH")});
+        s.Grid->ColumnByName(QStringLiteral("DOVIZ_CINSI"))->OnGetDisplayText = [](TcxGridColumn*, int,
+                                                                                   QString& t) {
+            bool ok = false;
+            const int n = t.toInt(&ok);
+            if (ok) t = DovizKoduMetni(n);
+        };
+        actHesaplariKontrolEt =
+            Komut(this, "actHesaplariKontrolEt", QStringLiteral("Hesapları Kontrol Et"), QStringLiteral("F6"),
+                  QStringLiteral("Belge Aktar"), [this] { IslemHesaplariKontrolEtGerceklestir(); });
+        actBelgeyiHesapla =
+            Komut(this, "actBelgeyiHesapla", QStringLiteral("Belgeleri Hesapla"), QStringLiteral("F7"),
+                  QStringLiteral("Belge Aktar"), [this] { IslemBelgeyiHesaplaGerceklestir(); });
+        auto* ust = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
+        for (QAction* a : {actHesaplariKontrolEt, actBelgeyiHesapla}) {
+            auto* b = new QToolButton(this);
+            b->setDefaultAction(a);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            ust->addWidget(b);
+        }
+    }
     // ---- chart of accounts
     {
         TSayfa& s = SayfaEkle(stHesapPlani, vatHesapPlani, QStringLiteral("Hesap Planı"), false);
@@ -248,8 +412,9 @@ TExcelVeriAktarma::TExcelVeriAktarma() {
 
     connect(aAktarimTuru, &QComboBox::currentIndexChanged, this,
             [this](int i) { SayfaSec(aAktarimTuru->itemData(i).toInt()); });
-    aCariKoduOtomatik->setChecked(false);
     FrameKontrol1KomutYeni();
+    aKambiyoTipi->setCurrentIndex(0);
+    aAcilisTarihi->SetDate(TDateTime::fromQDate(QDate::currentDate()));
     SayfaSec(stCari);
 }
 
@@ -363,10 +528,41 @@ void TExcelVeriAktarma::SekmeyiHazirla() {
         fStok.clear();
     } else if (s.Deger == stCari) {
         fCari.clear();
+    } else if (s.Deger == stCariHareket) {
+        fHareket.clear();
+    } else if (s.Deger == stCekSenet) {
+        aOrjinalDoviz->setCurrentIndex(0);
+        aDovizCinsi->setCurrentIndex(0);
+        fCek.clear();
+    } else if (s.Deger == stBelge) {
+        aBelgeTuru->setCurrentIndex(0);
+        aHesapKoduVergiTCNo->setChecked(true);
+        fBelge.clear();
     } else {
         fHesap.clear();
     }
+    // The two document commands belong to the document page.
+    actHesaplariKontrolEt->setEnabled(s.Deger == stBelge);
+    actBelgeyiHesapla->setEnabled(s.Deger == stBelge);
     s.aSablonKodu->setFocus();
+}
+
+void TExcelVeriAktarma::DovizCinsiDegisti() {
+    const int doviz = aDovizCinsi->currentData().toInt();
+    if (doviz == 0) {
+        aDovizKuru->setValue(1);
+        return;
+    }
+    Variant tur;
+    try {
+        ProgramAyarlari::AyarDegeriOku(23, tur);
+    } catch (const std::exception&) {
+    }
+    const TDateTime t = aAcilisTarihi->Date();
+    const QDate gun = AktarimOrtak::TarihDolu(t) ? t.toQDate() : QDate::currentDate();
+    aDovizKuru->setValue(OrtakIslemler::DovizKuruTureGore(Veritabani(), DovizKoduMetni(doviz),
+                                                          tur.isNullOrEmpty() ? 0 : tur.toInt(), gun)
+                             .toDouble());
 }
 
 void TExcelVeriAktarma::FrameKontrol1KomutYeni() {
@@ -381,9 +577,16 @@ void TExcelVeriAktarma::FrameKontrol1KomutYeni() {
         k->setChecked(false);
     aBaslangicCari->clear();
     aBaslangic->clear();
+    // The cheque page's kind and date are chosen again after a new start.
+    aKambiyoTipi->setCurrentIndex(-1);
+    aAcilisTarihi->SetDate(TDateTime());
+    aDovizKuru->setValue(0);
     fCari.clear();
     fStok.clear();
     fHesap.clear();
+    fHareket.clear();
+    fCek.clear();
+    fBelge.clear();
     SekmeyiHazirla();
 }
 
@@ -459,6 +662,15 @@ void TExcelVeriAktarma::IslemDosyayiYukleGerceklestir() {
             a.SatisKdv = aSatisKDVOrani->value();
             fStok = StokKartAktarimi::DosyaOku(Veritabani(), s.SablonKaydi, dosya, a);
             StokGridiDoldur();
+        } else if (s.Deger == stCariHareket) {
+            fHareket = CariHareketAktarimi::DosyaOku(s.SablonKaydi, dosya, baslik);
+            HareketGridiDoldur();
+        } else if (s.Deger == stCekSenet) {
+            fCek = CekSenetAktarimi::DosyaOku(s.SablonKaydi, dosya, baslik);
+            CekGridiDoldur();
+        } else if (s.Deger == stBelge) {
+            fBelge = BelgeAktarimi::DosyaOku(s.SablonKaydi, dosya);
+            BelgeGridiDoldur();
         } else {
             fHesap = HesapPlaniAktarimi::DosyaOku(s.SablonKaydi, dosya);
             HesapGridiDoldur();
@@ -520,6 +732,80 @@ void TExcelVeriAktarma::HesapGridiDoldur() {
     g->ApplyBestFit();
 }
 
+void TExcelVeriAktarma::GridDoldur(TcxGridTableView* g, const QStringList& Sutunlar, int Adet,
+                                   const std::function<QList<Variant>(int)>& Satir) {
+    QList<int> sira;
+    for (const QString& a : Sutunlar)
+        sira << g->ColumnByName(a)->Index();
+    g->BeginUpdate();
+    g->SetRecordCount(Adet);
+    for (int r = 0; r < Adet; ++r) {
+        const QList<Variant> d = Satir(r);
+        for (int i = 0; i < sira.size() && i < d.size(); ++i)
+            g->SetValue(r, sira[i], d[i]);
+    }
+    g->EndUpdate();
+    g->ApplyBestFit();
+}
+
+void TExcelVeriAktarma::HareketGridiDoldur() {
+    GridDoldur(Sayfa(stCariHareket).Grid, QStringList{QStringLiteral("CARI_KODU")} + kHareketSutunlari,
+               int(fHareket.size()), [this](int r) {
+                   const auto& s = fHareket[size_t(r)];
+                   return QList<Variant>{Variant(s.CariKodu), TarihDegeri(s.Tarih), TarihDegeri(s.Vade),
+                                         Variant(s.BelgeNo),  Variant(s.IslemTipi), Variant(s.Aciklama),
+                                         Variant(s.Borc),     Variant(s.Alacak),    Variant(s.Not1),
+                                         Variant(s.Not2),     Variant(s.Not3)};
+               });
+}
+
+void TExcelVeriAktarma::CekGridiDoldur() {
+    GridDoldur(Sayfa(stCekSenet).Grid, kCekSutunlari, int(fCek.size()), [this](int r) {
+        const auto& s = fCek[size_t(r)];
+        return QList<Variant>{Variant(s.BelgeNo),  TarihDegeri(s.Vade),        Variant(s.Tutar),
+                              Variant(s.CariKodu), TarihDegeri(s.IslemTarihi), Variant(s.Banka),
+                              Variant(s.Sube),     Variant(s.HesapNo),         Variant(s.KesideYeri),
+                              Variant(s.Odeyecek), Variant(s.Aciklama),        Variant(s.CariUnvani)};
+    });
+}
+
+void TExcelVeriAktarma::BelgeGridiDoldur() {
+    GridDoldur(Sayfa(stBelge).Grid, kBelgeSutunlari, int(fBelge.size()), [this](int r) {
+        const auto& s = fBelge[size_t(r)];
+        return QList<Variant>{TarihDegeri(s.Tarih),       Variant(s.BelgeNo),     Variant(s.Aciklama),
+                              Variant(s.CariKodu),        Variant(s.CariUnvani),  Variant(s.CariAdresi),
+                              Variant(s.CariIl),          Variant(s.CariIlce),    Variant(s.CariVergiDairesi),
+                              Variant(s.CariTcNo),        Variant(s.CariVergiNo), Variant(s.CariTelefon),
+                              Variant(s.CariCepTelefonu), Variant(s.CariEPosta),  Variant(s.DovizCinsi),
+                              Variant(s.StokKodu),        Variant(s.StokAdi),     Variant(s.Miktar),
+                              Variant(s.BirimFiyat),      Variant(s.ToplamTutar), Variant(s.IskontoTutar),
+                              Variant(s.AraToplam),       Variant(s.KdvTutar),    Variant(s.GenelToplam),
+                              Variant(s.StokKdvOrani)};
+    });
+}
+
+void TExcelVeriAktarma::IslemHesaplariKontrolEtGerceklestir() {
+    if (fBelge.empty()) return;
+    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
+    Variant kdv;
+    try {
+        ProgramAyarlari::AyarDegeriOku(136, kdv);
+    } catch (const std::exception&) {
+    }
+    try {
+        BelgeAktarimi::HesaplariKontrolEt(Veritabani(), fBelge, aHesapKoduVergiTCNo->isChecked(),
+                                          kdv.isNullOrEmpty() ? 0 : kdv.toDouble());
+    } catch (const std::exception& e) {
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("HATA"), Kitaplik::mrProblem);
+    }
+    BelgeGridiDoldur();
+}
+
+void TExcelVeriAktarma::IslemBelgeyiHesaplaGerceklestir() {
+    BelgeAktarimi::BelgeleriHesapla(fBelge);
+    BelgeGridiDoldur();
+}
+
 // ---- transfers ---------------------------------------------------------------------------------
 
 void TExcelVeriAktarma::IslemKayitlariAktarGerceklestir() {
@@ -528,6 +814,12 @@ void TExcelVeriAktarma::IslemKayitlariAktarGerceklestir() {
         CariAktar();
     else if (tur == stStok)
         StokAktar();
+    else if (tur == stCariHareket)
+        HareketleriAktar();
+    else if (tur == stCekSenet)
+        CekSenetleriAktar();
+    else if (tur == stBelge)
+        BelgeleriAktar();
     else
         HesapPlaniAktar();
 }
@@ -703,5 +995,118 @@ void TExcelVeriAktarma::HesapPlaniAktar() {
                                    : QStringLiteral("%1 hesap eklendi, %2 hesap zaten tanımlıydı.")
                                          .arg(sonuc.Eklenen)
                                          .arg(sonuc.Atlanan));
+    FrameKontrol1KomutYeni();
+}
+
+void TExcelVeriAktarma::HareketleriAktar() {
+    if (fHareket.empty()) {
+        Kitaplik::Bildir(kBosKart, QStringLiteral("DİKKAT !"));
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
+    QSet<int> atla;
+    if (!HatalariSor(CariHareketAktarimi::Denetle(Veritabani(), fHareket), atla)) return;
+    if (!Kitaplik::Sor(
+            QStringLiteral("Ekranda dökümü yapılan gerçerli hareketler. Aktarılacaktır Onaylıyormusunuz ?"),
+            QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgEvet)) {
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    std::vector<CariHareketAktarimi::THareketSatiri> satirlar;
+    for (const auto& r : fHareket)
+        if (!atla.contains(r.SatirNo)) satirlar.push_back(r);
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    CariHareketAktarimi::TAktarimSonucu sonuc;
+    const bool tamam = Yaz(
+        this, QStringLiteral("Hesap Hareketleri Aktarılıyor..."), int(satirlar.size()),
+        [&](int i) { return i < int(satirlar.size()) ? satirlar[size_t(i)].SatirNo : 0; },
+        [&](const AktarimOrtak::TIlerleme& il) {
+            return CariHareketAktarimi::Aktar(Veritabani(), sayac, satirlar, il);
+        },
+        sonuc);
+    if (!tamam) return;
+    BasariliBitir(QStringLiteral("%1 hareket aktarıldı.%2")
+                      .arg(sonuc.Yazilan)
+                      .arg(sonuc.Durduruldu ? QStringLiteral(" Aktarma durduruldu.") : QString()));
+    FrameKontrol1KomutYeni();
+}
+
+void TExcelVeriAktarma::CekSenetleriAktar() {
+    CekSenetAktarimi::TAktarimAyarlari ayar;
+    ayar.KambiyoTipi = aKambiyoTipi->currentIndex() + 1;
+    ayar.AcilisTarihi = aAcilisTarihi->Date();
+    ayar.OrjinalDoviz = aOrjinalDoviz->currentIndex();
+    ayar.DovizCinsi = aDovizCinsi->currentData().toInt();
+    ayar.DovizKuru = aDovizKuru->value() > 0 ? aDovizKuru->value() : 1;
+    if (fCek.empty()) {
+        Kitaplik::Bildir(kBosKart, QStringLiteral("DİKKAT !"));
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    const QString eksik = CekSenetAktarimi::AyarEksigi(ayar);
+    if (!eksik.isEmpty()) {
+        Kitaplik::Bildir(eksik, QStringLiteral("EKSİK BİLGİ"));
+        (ayar.KambiyoTipi < 1 ? static_cast<QWidget*>(aKambiyoTipi) : aAcilisTarihi)->setFocus();
+        return;
+    }
+    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
+    if (!Kitaplik::Sor(
+            QStringLiteral("Ekranda dökümü yapılan gerçerli hareketler. Açılış Olarak Aktarılacaktır "
+                           "Onaylıyormusunuz ?"),
+            QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgEvet)) {
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    CekSenetAktarimi::TAktarimSonucu sonuc;
+    // One slip in one transaction: there is nothing to stop half way.
+    const bool tamam = Yaz(
+        this, QStringLiteral("Açılış Çekleri Aktarılıyor..."), 1, [](int) { return 0; },
+        [&](const AktarimOrtak::TIlerleme&) {
+            return CekSenetAktarimi::Aktar(Veritabani(), sayac, fCek, ayar);
+        },
+        sonuc);
+    if (!tamam) return;
+    BasariliBitir(QStringLiteral("%1 belge açılış fişine aktarıldı (toplam %2).")
+                      .arg(sonuc.Yazilan)
+                      .arg(QLocale().toString(sonuc.Toplam.toDouble(), 'f', 2)));
+    FrameKontrol1KomutYeni();
+}
+
+void TExcelVeriAktarma::BelgeleriAktar() {
+    if (fBelge.empty()) {
+        Kitaplik::Bildir(kBosDosya, QStringLiteral("DİKKAT !"));
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytKayit, kEkranAdi, true)) return;
+    QSet<int> atla;
+    if (!HatalariSor(BelgeAktarimi::Denetle(fBelge, aHesapKoduVergiTCNo->isChecked()), atla)) return;
+    std::vector<BelgeAktarimi::TBelgeSatiri> satirlar;
+    for (const auto& r : fBelge)
+        if (!atla.contains(r.SatirNo)) satirlar.push_back(r);
+    fBelge = satirlar;
+    IslemHesaplariKontrolEtGerceklestir();
+    IslemBelgeyiHesaplaGerceklestir();
+    if (!Kitaplik::Sor(
+            QStringLiteral("Ekranda dökümü yapılan gerçerli belgeler. Aktarılacaktır Onaylıyormusunuz ?"),
+            QStringLiteral("ONAY"), Kitaplik::mrSoru, Kitaplik::dgEvet)) {
+        FrameKontrol1KomutYeni();
+        return;
+    }
+    SayacServisi::TSayacServisi sayac(&Veritabani());
+    BelgeAktarimi::TAktarimSonucu sonuc;
+    const bool tamam = Yaz(
+        this, QStringLiteral("Belgeler Aktarılıyor..."), int(fBelge.size()),
+        [&](int i) { return i < int(fBelge.size()) ? fBelge[size_t(i)].SatirNo : 0; },
+        [&](const AktarimOrtak::TIlerleme& il) {
+            return BelgeAktarimi::Aktar(Veritabani(), sayac, fBelge, il);
+        },
+        sonuc);
+    if (!tamam) return;
+    BasariliBitir(QStringLiteral("%1 belge aktarıldı.%2")
+                      .arg(sonuc.Yazilan)
+                      .arg(sonuc.Durduruldu ? QStringLiteral(" Aktarma durduruldu.") : QString()));
     FrameKontrol1KomutYeni();
 }

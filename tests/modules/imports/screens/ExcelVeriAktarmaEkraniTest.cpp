@@ -26,7 +26,8 @@ namespace {
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
     new TKartOrtami({QStringLiteral("AKTARIMSABLONLARI"), QStringLiteral("CARI"), QStringLiteral("STOK"),
                      QStringLiteral("HESAPPLANI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
-                     QStringLiteral("LOG"), QStringLiteral("SAYAC"), QStringLiteral("CARI_KAPATMA")}));
+                     QStringLiteral("LOG"), QStringLiteral("SAYAC"), QStringLiteral("CARI_KAPATMA"),
+                     QStringLiteral("KAMBIYO")}));
 
 QString Dosya(const QString& Ad, const QByteArray& Icerik) {
     const QString yol = QDir(TestSupport::suiteTempDir()).filePath(Ad);
@@ -173,3 +174,39 @@ TEST_F(ExcelVeriAktarmaEkrani, TheTemplatePickerPicksAddsAndDeletesTheKindsTempl
 }
 
 } // namespace
+
+TEST_F(ExcelVeriAktarmaEkrani, TheDocumentCommandsBelongToTheDocumentPageAndAChequeTransferAsksForItsKind) {
+    TExcelVeriAktarma ekran;
+    ekran.show();
+    EXPECT_FALSE(ekran.actHesaplariKontrolEt->isEnabled());
+    ekran.SayfaSec(TExcelVeriAktarma::stBelge);
+    EXPECT_TRUE(ekran.actHesaplariKontrolEt->isEnabled());
+    EXPECT_TRUE(ekran.actBelgeyiHesapla->isEnabled());
+    EXPECT_TRUE(ekran.aHesapKoduVergiTCNo->isChecked());
+    ekran.SayfaSec(TExcelVeriAktarma::stCekSenet);
+    EXPECT_FALSE(ekran.actBelgeyiHesapla->isEnabled());
+    EXPECT_EQ(ekran.aKambiyoTipi->currentIndex(), 0) << "the screen starts with received cheques";
+
+    // After the new command the kind and the date are empty, and a transfer asks for them.
+    ekran.FrameKontrol1KomutYeni();
+    EXPECT_EQ(ekran.aKambiyoTipi->currentIndex(), -1);
+    Calistir(QStringLiteral("DELETE FROM AKTARIMSABLONLARI"));
+    Kitaplik::TSablonKaydi s;
+    s.ID = -1;
+    s.KODU = QStringLiteral("CEK");
+    s.SABLON_ADI = QStringLiteral("Çekler");
+    s.ISLEM_TURU = vatCekSenet;
+    s.DOSYA_TURU = 1;
+    for (int i = 1; i <= 3; ++i)
+        s.SutunDegerleri[size_t(i)] = QString::number(i);
+    AktarimSablonlari::Kaydet(Db(), s, 12);
+    SablonSec(&ekran, QStringLiteral("CEK"));
+    ekran.GorunenSayfa().aDosyaAdi->SetEditValue(
+        Variant(Dosya(QStringLiteral("cek.csv"), "No;Vade;Tutar\nÇ1;31.03.2026;1000\n")));
+    ekran.actDosyayiYukle->trigger();
+    ASSERT_EQ(ekran.CekSatirlari().size(), 1u);
+    ekran.actKayitlariAktar->trigger();
+    EXPECT_EQ(Mesaj().Mesajlar.last(),
+              QStringLiteral("EKSİK BİLGİ|Lütfen aktarılacak belgelerin \"Kambiyo Tipi\"ni seçiniz."));
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE")), 0);
+}
