@@ -27,7 +27,8 @@ auto* const gOrtam = ::testing::AddGlobalTestEnvironment(
     new TKartOrtami({QStringLiteral("AKTARIMSABLONLARI"), QStringLiteral("CARI"), QStringLiteral("STOK"),
                      QStringLiteral("HESAPPLANI"), QStringLiteral("ISLEMLER"), QStringLiteral("ISLEMLISTE"),
                      QStringLiteral("LOG"), QStringLiteral("SAYAC"), QStringLiteral("CARI_KAPATMA"),
-                     QStringLiteral("KAMBIYO")}));
+                     QStringLiteral("KAMBIYO"), QStringLiteral("BANKALAR"), QStringLiteral("KASA"),
+                     QStringLiteral("GELIR"), QStringLiteral("GIDER"), QStringLiteral("AKTARIM_TANIMLARI")}));
 
 QString Dosya(const QString& Ad, const QByteArray& Icerik) {
     const QString yol = QDir(TestSupport::suiteTempDir()).filePath(Ad);
