@@ -1,5 +1,6 @@
 #include "app/ModulKayitlari.h"
 
+#include "app/Ana.h"
 #include "app/AnaKomutTablosu.h"
 #include "app/AnaSayfa.h"
 #include "app/AracModulu.h"
@@ -12,6 +13,8 @@
 #include "modules/datamanager/screens/VeriYoneticisiModulu.h"
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/finance/screens/FinansModulu.h"
+#include "modules/imports/screens/AktarimModulu.h"
+#include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
@@ -29,6 +32,11 @@ void AnaModulunuKaydet() {
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TYonetim_Firma_Bilgileri>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TLogListesi>());
     ModulKaydi::EkranSinifiEkle(FrameSinifi<TInternet_Sekmesi>());
+    // The accountant's chart is a dialog of the imports wing behind a command of the shell.
+    TAna::EklentiEkle([](TAna& Ana) {
+        Ana.OzelKomutAyarla(QStringLiteral("actYonetim_MusavirdenHesapPlaniGuncelle"),
+                            [] { MusavirdenHesapPlaniAl_SanalOrnegi()->Execute(); });
+    });
 }
 
 void ModulleriKaydet() {
@@ -49,4 +57,5 @@ void ModulleriKaydet() {
     IletilerModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
+    AktarimModulunuKaydet();
 }

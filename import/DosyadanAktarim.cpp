@@ -75,6 +75,12 @@ QStringList Sutunlar(const Kitaplik::TSablonKaydi& Sablon) {
 
 } // namespace
 
+bool EskiExcelDosyasi(const QString& DosyaAdi) {
+    QFile f(DosyaAdi);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(8) == QByteArrayView("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+}
+
 QStringList MetinSatirlari(const QString& DosyaAdi) {
     QFile f(DosyaAdi);
     if (!f.open(QIODevice::ReadOnly))
@@ -172,6 +178,11 @@ void DosyadanGrideAktar(const Kitaplik::TSablonKaydi& Sablon, const QString& Dos
                     QStringLiteral("Şablonun %1. sütunundaki \"%2\" bir Excel sütunu değil.").arg(j).arg(t));
             sutunNo << n;
         }
+        if (EskiExcelDosyasi(dosya))
+            throw Exception(
+                QStringLiteral("%1 eski Excel biçiminde (.xls) kaydedilmiş; bu biçim okunamıyor. Dosyayı "
+                               "Excel Çalışma Kitabı (.xlsx) olarak kaydedip yeniden seçiniz.")
+                    .arg(QFileInfo(dosya).fileName()));
         const XlsxOkuyucu::TCalismaSayfasi sayfa = XlsxOkuyucu::IlkSayfayiOku(dosya);
         int son = 0;
         for (int j = 0; j < SablonSutunSayisi; ++j)

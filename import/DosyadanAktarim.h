@@ -33,6 +33,10 @@ using TSatirIsleyici = std::function<void(const QList<Variant>& Degerler)>;
 void DosyadanGrideAktar(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi,
                         const TSatirIsleyici& Isleyici);
 
+// Whether the file is a workbook of the older binary format (.xls, a compound document), which
+// the reader refuses with a message saying how to save it as .xlsx.
+bool EskiExcelDosyasi(const QString& DosyaAdi);
+
 // The lines of a text file: a byte-order mark selects its encoding, else code page 1254 (the
 // Turkish system code page). Raises on a file that cannot be read or is too large.
 QStringList MetinSatirlari(const QString& DosyaAdi);

@@ -138,6 +138,19 @@ TEST(DosyadanAktarim, AMissingFileIsToldAndAWrongFieldStopsAfterTheRowsBefore) {
     EXPECT_NO_THROW(DosyadanGrideAktar(Sablon(dtNoktaliVirgul, {"1"}), yol, nullptr));
 }
 
+TEST(DosyadanAktarim, AnOlderBinaryWorkbookIsRefusedWithHowToSaveIt) {
+    const QString yol = Dosya(QStringLiteral("eski.xls"),
+                              QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+    EXPECT_TRUE(EskiExcelDosyasi(yol));
+    try {
+        DosyadanGrideAktar(Sablon(dtExcel, {"A"}), yol, nullptr);
+        ADD_FAILURE() << "an .xls file must be refused";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("eski.xls eski Excel biçiminde (.xls)")))
+            << e.what();
+    }
+}
+
 TEST(DosyadanAktarim, WorkbookRowsTakeTheCellsOfTheNamedColumnsFromRowOne) {
     const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("sablon.xlsx"));
     const QString betik =

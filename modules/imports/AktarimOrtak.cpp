@@ -1,0 +1,168 @@
+#include "modules/imports/AktarimOrtak.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/lib/DonusumlerAdres.h"
+#include "import/DosyadanAktarim.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QDate>
+#include <QStringList>
+#include <cmath>
+
+namespace AktarimOrtak {
+
+std::vector<QList<Variant>> DosyaSatirlari(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi) {
+    std::vector<QList<Variant>> r;
+    DosyadanAktarim::DosyadanGrideAktar(Sablon, DosyaAdi, [&](const QList<Variant>& d) { r.push_back(d); });
+    return r;
+}
+
+namespace {
+bool Bos(const QList<Variant>& d, int i) {
+    return i < 0 || i >= d.size() || d[i].isNullOrEmpty();
+}
+QString Kes(const QString& s, int Uzunluk) {
+    return Uzunluk > 0 ? s.left(Uzunluk) : s;
+}
+// A workbook's whole number shows without ".0".
+QString DegerMetni(const Variant& v) {
+    if (v.isNumeric()) {
+        const double x = v.toDouble();
+        if (std::isfinite(x) && x == std::floor(x) && std::fabs(x) < 1e15) return QString::number(qint64(x));
+    }
+    return v.toString();
+}
+} // namespace
+
+QString Metin(const QList<Variant>& d, int i, int Uzunluk) {
+    return Bos(d, i) ? QString() : Kes(DegerMetni(d[i]).trimmed(), Uzunluk);
+}
+
+QString HamMetin(const QList<Variant>& d, int i, int Uzunluk) {
+    return Bos(d, i) ? QString() : Kes(DegerMetni(d[i]), Uzunluk);
+}
+
+double Sayi(const QList<Variant>& d, int i) {
+    if (Bos(d, i)) return 0;
+    if (d[i].isNumeric()) {
+        const double x = d[i].toDouble();
+        return std::isfinite(x) ? x : 0;
+    }
+    QString t = d[i].toString().trimmed().remove(u' ');
+    if (t.contains(u',')) t = t.remove(u'.').replace(u',', u'.');
+    bool tamam = false;
+    const double x = t.toDouble(&tamam);
+    return tamam && std::isfinite(x) ? x : 0;
+}
+
+int Tamsayi(const QList<Variant>& d, int i) {
+    if (Bos(d, i)) return 0;
+    if (d[i].isNumeric()) {
+        const double x = d[i].toDouble();
+        return std::isfinite(x) && x == std::floor(x) && std::fabs(x) < 2e9 ? int(x) : 0;
+    }
+    bool tamam = false;
+    const int n = d[i].toString().trimmed().toInt(&tamam);
+    return tamam ? n : 0;
+}
+
+TDateTime Tarih(const QList<Variant>& d, int i) {
+    if (Bos(d, i)) return TDateTime();
+    if (d[i].isDate()) return TDateTime(std::floor(d[i].toDateTime().value));
+    if (d[i].isNumeric()) {
+        const double x = d[i].toDouble();
+        return std::isfinite(x) && x > 0 && x < 2958466 ? TDateTime(std::floor(x)) : TDateTime();
+    }
+    const QString t = d[i].toString().trimmed();
+    for (const char* bicim :
+         {"dd.MM.yyyy", "d.M.yyyy", "dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd", "dd-MM-yyyy"}) {
+        const QDate g = QDate::fromString(t, QString::fromLatin1(bicim));
+        if (g.isValid()) return TDateTime::fromQDate(g);
+    }
+    return TDateTime();
+}
+
+bool TarihDolu(TDateTime t) {
+    return !t.isEmpty() && t.value > 1;
+}
+
+QString OtomatikKod(const QString& Baslangic, int Kayit) {
+    return Donusumler::BelgeNoArttir(Baslangic.isEmpty() ? QStringLiteral("000001") : Baslangic, Kayit - 1);
+}
+
+TDateTime AcilisTarihi(int CalismaYili) {
+    return TDateTime::fromQDate(QDate(CalismaYili, 1, 1));
+}
+
+QStringList HataMetinleri(const std::vector<TSatirHatasi>& Hatalar) {
+    QStringList r;
+    for (const TSatirHatasi& h : Hatalar)
+        r << QStringLiteral("%1. satır: %2").arg(h.SatirNo).arg(h.Mesaj);
+    return r;
+}
+
+void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& Deger) {
+    fb::Param* p = St.ParamByName(QString::fromLatin1(Tanim.Alan));
+    switch (Tanim.Tur) {
+    case atMetin: {
+        const QString s = Deger.isNullOrEmpty() ? QString() : Deger.toString();
+        p->SetAsString(Tanim.Genislik > 0 ? s.left(Tanim.Genislik) : s);
+        break;
+    }
+    case atTamsayi:
+        p->SetAsInteger(Deger.isNullOrEmpty() ? 0 : Deger.toInt());
+        break;
+    case atPara:
+        p->SetAsCurrency(Deger.isNullOrEmpty() ? Currency() : Deger.toCurrency());
+        break;
+    case atOndalik:
+        p->SetAsDouble(Deger.isNullOrEmpty() ? 0 : Deger.toDouble());
+        break;
+    case atTarih: {
+        const TDateTime t = Deger.isNullOrEmpty() ? TDateTime() : Deger.toDateTime();
+        if (TarihDolu(t))
+            p->SetAsDate(t);
+        else
+            p->Clear();
+        break;
+    }
+    }
+}
+
+QString EklemeSQL(const QString& Tablo, const QStringList& Alanlar) {
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (:%3)")
+        .arg(Tablo, Alanlar.join(QStringLiteral(", ")), Alanlar.join(QStringLiteral(", :")));
+}
+
+QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QString& Anahtar) {
+    QStringList s;
+    for (const QString& a : Alanlar)
+        s << QStringLiteral("%1 = :%1").arg(a);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :ANAHTAR_KODU")
+        .arg(Tablo, s.join(QStringLiteral(", ")), Anahtar);
+}
+
+QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun) {
+    QMap<QString, int> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(QStringLiteral("SELECT %1 FROM %2").arg(Sutun, Tablo));
+    q.ExecQuery();
+    for (; !q.Eof(); q.Next()) {
+        if (q.Fields(0)->IsNull()) continue;
+        QString k = q.Fields(0)->AsString();
+        while (k.endsWith(u' '))
+            k.chop(1);
+        ++r[k];
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
+} // namespace AktarimOrtak

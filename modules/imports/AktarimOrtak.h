@@ -1,0 +1,91 @@
+#pragma once
+// What the imports share: reading a file's rows through its template, the values of a row read
+// as texts, numbers and dates the way every import reads them, the row-by-row faults a check
+// reports, the progress a writer reports (and through which the user stops it), and the columns
+// of a card table that an import writes with their kinds and widths.
+#include "platform/types/Currency.h"
+#include "platform/types/DateTime.h"
+#include "platform/types/Exception.h"
+#include "platform/types/Variant.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace fb {
+class Statement;
+class Database;
+class Transaction;
+} // namespace fb
+namespace Kitaplik {
+struct TSablonKaydi;
+}
+
+namespace AktarimOrtak {
+
+// Every row of the file as the template maps it, the first one included, in file order. A
+// missing file is told by the reader and gives no rows; a file that cannot be read raises.
+std::vector<QList<Variant>> DosyaSatirlari(const Kitaplik::TSablonKaydi& Sablon, const QString& DosyaAdi);
+
+// ---- values of a row (index from 0; a value not handed over reads as empty) ---------------------
+// Trimmed, cut to its first Uzunluk characters (0: whole).
+QString Metin(const QList<Variant>& d, int i, int Uzunluk = 0);
+// Not trimmed, cut (0: whole).
+QString HamMetin(const QList<Variant>& d, int i, int Uzunluk = 0);
+// A workbook's number, or a text with "," or "." as its decimal separator ("1.234,56" too); a
+// text that is no number gives 0.
+double Sayi(const QList<Variant>& d, int i);
+// A whole number; anything else gives 0.
+int Tamsayi(const QList<Variant>& d, int i);
+// A workbook's date, its serial number, or a text "dd.mm.yyyy" (also "/" and "-"); the empty
+// date when it is none.
+TDateTime Tarih(const QList<Variant>& d, int i);
+bool TarihDolu(TDateTime t);
+
+// The code of the record-th row of a load (from 0, the first source row included) when the codes
+// are made: the start text raised by Kayit - 1, its series and width kept.
+QString OtomatikKod(const QString& Baslangic, int Kayit);
+
+// 1 January of the working year: the date of the openings an import writes.
+TDateTime AcilisTarihi(int CalismaYili);
+
+// ---- faults found before anything is written ----------------------------------------------------
+struct TSatirHatasi {
+    int SatirNo = 0; // the row's line in the file (1-based)
+    QString Mesaj;
+};
+// "12. satır: ..." one line per fault.
+QStringList HataMetinleri(const std::vector<TSatirHatasi>& Hatalar);
+
+// A file or row an import refuses as a whole.
+class EAktarimHatasi : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Called before each unit of work is written (Konum from 0 of Toplam) and once at the end
+// (Konum == Toplam); answering false stops the import before that unit. May be empty.
+using TIlerleme = std::function<bool(int Konum, int Toplam)>;
+
+// ---- the columns a card import writes -----------------------------------------------------------
+enum TAlanTuru { atMetin, atTamsayi, atPara, atOndalik, atTarih };
+struct TAlanTanimi {
+    const char* Alan; // the table's column
+    TAlanTuru Tur;
+    int Genislik; // texts: the column's width (0: a memo, kept whole)
+};
+// A value into a statement's parameter by its kind: texts cut to their width, an empty date as
+// Null.
+void ParametreYaz(fb::Statement& St, const TAlanTanimi& Tanim, const Variant& Deger);
+// "INSERT INTO Tablo (A, B) VALUES (:A, :B)" / "UPDATE Tablo SET A = :A, B = :B WHERE Anahtar =
+// :Anahtar" over column names the caller's table of columns knows.
+QString EklemeSQL(const QString& Tablo, const QStringList& Alanlar);
+QString GuncellemeSQL(const QString& Tablo, const QStringList& Alanlar, const QString& Anahtar);
+
+// How many rows of Tablo hold each code in Sutun (codes compared exactly, as stored, trimmed of
+// trailing blanks).
+QMap<QString, int> KodSayilari(fb::Database& Db, const QString& Tablo, const QString& Sutun);
+
+} // namespace AktarimOrtak

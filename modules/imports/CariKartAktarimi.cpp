@@ -1,0 +1,395 @@
+#include "modules/imports/CariKartAktarimi.h"
+
+#include "core/lib/Donusumler.h"
+#include "core/schema/SayacServisi.h"
+#include "modules/documents/BelgeZinciri.h"
+#include "platform/firebird/Database.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/firebird/Statement.h"
+#include "platform/firebird/Transaction.h"
+
+#include <QHash>
+
+namespace CariKartAktarimi {
+
+using namespace AktarimOrtak;
+
+namespace {
+
+constexpr int ikAcilisDegeri = 55;
+
+// The CARI columns an import writes (after KODU), with their widths.
+const std::vector<TAlanTanimi>& KartAlanTanimlari() {
+    static const std::vector<TAlanTanimi> t = {
+        {"UNVANI", atMetin, 50},        {"ADI_SOYADI", atMetin, 50},      {"HESAP_TIPI", atTamsayi, 0},
+        {"VERGI_DAIRESI", atMetin, 50}, {"VERGI_NO_TCNO", atMetin, 11},   {"ADRES1", atMetin, 50},
+        {"ADRES2", atMetin, 50},        {"ADRES_ILILCE", atMetin, 35},    {"IS_TELEFONU1", atMetin, 20},
+        {"IS_TELEFONU2", atMetin, 20},  {"FAKS1", atMetin, 20},           {"FAKS2", atMetin, 20},
+        {"CEP_TELEFONU1", atMetin, 20}, {"CEP_TELEFONU2", atMetin, 20},   {"BOLGESI", atMetin, 30},
+        {"GRUP_KODU", atMetin, 30},     {"FIRMA_YETKILISI", atMetin, 20}, {"MUHASEBE_YETKILISI", atMetin, 20},
+        {"WEB", atMetin, 30},           {"EPOSTA", atMetin, 60},          {"VADE_GUN_SAYISI", atTamsayi, 0},
+        {"RISK_LIMITI", atPara, 0},     {"NOTLAR1", atMetin, 0},          {"NOTLAR2", atMetin, 0},
+        {"NOTLAR3", atMetin, 0},        {"OZEL_KOD1", atMetin, 30},       {"OZEL_KOD2", atMetin, 30},
+        {"OZEL_KOD3", atMetin, 30},     {"OZEL_KOD4", atMetin, 30},       {"OZEL_TARIH1", atTarih, 0},
+        {"OZEL_TARIH2", atTarih, 0},
+    };
+    return t;
+}
+
+const TAlanTanimi kKodu{"KODU", atMetin, KodGenisligi};
+const TAlanTanimi kPasif{"PASIF", atMetin, 1};
+const TAlanTanimi kFaturaUnvani{"FATURA_UNVANI", atMetin, 105};
+const TAlanTanimi kFaturaAdresi1{"FATURA_ADRESI1", atMetin, 50};
+const TAlanTanimi kFaturaAdresi2{"FATURA_ADRESI2", atMetin, 50};
+const TAlanTanimi kFaturaIlIlce{"FATURA_ADRESI_ILILCE", atMetin, 30};
+
+QString FaturaUnvani(const TCariSatiri& s) {
+    return (s.Alanlar.value(QStringLiteral("UNVANI")).toString().trimmed() + u' ' +
+            s.Alanlar.value(QStringLiteral("ADI_SOYADI")).toString().trimmed())
+        .trimmed()
+        .left(105);
+}
+
+// The columns a row writes with their values: every column for a new card; for an existing one
+// the chosen ones, the invoice title and addresses following the columns they copy.
+QList<QPair<TAlanTanimi, Variant>> YazilacakAlanlar(const TCariSatiri& s, bool Yeni,
+                                                    const QSet<QString>& Secili) {
+    QList<QPair<TAlanTanimi, Variant>> r;
+    r.append({kKodu, Variant(s.Kod.trimmed().left(KodGenisligi))});
+    if (Yeni) r.append({kPasif, Variant(QStringLiteral("F"))});
+    const auto secili = [&](const char* a) { return Yeni || Secili.contains(QString::fromLatin1(a)); };
+    for (const TAlanTanimi& t : KartAlanTanimlari())
+        if (secili(t.Alan)) r.append({t, s.Alanlar.value(QString::fromLatin1(t.Alan))});
+    if (secili("UNVANI") || secili("ADI_SOYADI")) r.append({kFaturaUnvani, Variant(FaturaUnvani(s))});
+    if (secili("ADRES1")) r.append({kFaturaAdresi1, s.Alanlar.value(QStringLiteral("ADRES1"))});
+    if (secili("ADRES2")) r.append({kFaturaAdresi2, s.Alanlar.value(QStringLiteral("ADRES2"))});
+    if (secili("ADRES_ILILCE")) r.append({kFaturaIlIlce, s.Alanlar.value(QStringLiteral("ADRES_ILILCE"))});
+    return r;
+}
+
+void KartYaz(fb::Database& Db, fb::Transaction& Tr, const TCariSatiri& s, bool Yeni,
+             const QSet<QString>& Secili) {
+    const auto alanlar = YazilacakAlanlar(s, Yeni, Secili);
+    QStringList adlar;
+    for (const auto& a : alanlar)
+        adlar << QString::fromLatin1(a.first.Alan);
+    fb::Statement st(&Db, &Tr);
+    if (Yeni) {
+        st.SetSQL(EklemeSQL(QStringLiteral("CARI"), adlar));
+    } else {
+        st.SetSQL(GuncellemeSQL(QStringLiteral("CARI"), adlar, QStringLiteral("KODU")));
+        st.ParamByName(QStringLiteral("ANAHTAR_KODU"))->SetAsString(s.Kod.trimmed());
+    }
+    for (const auto& a : alanlar)
+        ParametreYaz(st, a.first, a.second);
+    st.ExecQuery();
+    st.Close();
+}
+
+QList<int> AcilisBelgeleri(fb::Database& Db, fb::Transaction& Tr, const QString& Kod, int Haric) {
+    fb::Statement q(&Db, &Tr);
+    q.SetSQL(
+        QStringLiteral("SELECT DISTINCT ISLEM_ID FROM ISLEMLER WHERE ISLEM_KODU = :KOD AND TABLO_KODU = 1 "
+                       "AND CARI_KOD = :CARI AND ISLEM_ID <> :HARIC"));
+    q.ParamByName(QStringLiteral("KOD"))->SetAsInteger(ikAcilisDegeri);
+    q.ParamByName(QStringLiteral("CARI"))->SetAsString(Kod);
+    q.ParamByName(QStringLiteral("HARIC"))->SetAsInteger(Haric);
+    q.ExecQuery();
+    QList<int> r;
+    for (; !q.Eof(); q.Next())
+        r << q.Fields(0)->AsInteger();
+    q.Close();
+    return r;
+}
+
+OrtakIslemler::TBelgeKaydi AcilisBelgesi(const QString& Kod, Currency Bakiye, int BakiyeTipi,
+                                         TDateTime Tarih) {
+    using namespace OrtakIslemler;
+    TBelgeKaydi b;
+    IslemListesiKaydiTemizle(b.Baslik);
+    b.Baslik.ISLEM_KODU = ikAcilisDegeri;
+    b.Baslik.CARI_KOD = Kod;
+    b.Baslik.TARIH = Tarih;
+    b.Baslik.VADE = Tarih;
+    b.Baslik.ACIKLAMA = AcilisAciklamasi + Kod;
+    b.Baslik.TUTAR = Bakiye;
+    b.Baslik.KOD = QString::number(BakiyeTipi);
+    TIslemKaydi r;
+    IslemKaydiTemizle(r);
+    r.ISLEM_KODU = ikAcilisDegeri;
+    r.CARI_KOD = Kod;
+    r.TARIH = Tarih;
+    r.VADE = Tarih;
+    r.ACIKLAMA = b.Baslik.ACIKLAMA;
+    const Currency tutar = Donusumler::TutarYuvarlaCurrency(Bakiye);
+    TIslemKaydi borc = r, alacak = r;
+    borc.BORC = tutar;
+    borc.TABLO_KODU = BakiyeTipi == 0 ? 1 : 0;
+    alacak.ALACAK = tutar;
+    alacak.TABLO_KODU = BakiyeTipi == 1 ? 1 : 0;
+    b.Satirlar = {borc, alacak};
+    b.LogAciklama = b.Baslik.ACIKLAMA;
+    return b;
+}
+
+} // namespace
+
+const QStringList& SablonAlanlari() {
+    static const QStringList a = {
+        QStringLiteral("Kodu"),
+        QStringLiteral("Unvan 1"),
+        QStringLiteral("Unvan 2"),
+        QStringLiteral("Hesap Tipi"),
+        QStringLiteral("Vergi Dairesi"),
+        QStringLiteral("Vergi Tc No"),
+        QStringLiteral("Bakiye"),
+        QStringLiteral("Bakiye Tipi 0-B 1-A"),
+        QStringLiteral("Adres 1"),
+        QStringLiteral("Adres 2"),
+        QStringLiteral("Adres İl-İlçe"),
+        QStringLiteral("İş Tel 1"),
+        QStringLiteral("İş Tel 2"),
+        QStringLiteral("Faks 1"),
+        QStringLiteral("Faks 2"),
+        QStringLiteral("Cep 1"),
+        QStringLiteral("Cep 2"),
+        QStringLiteral("Bölge"),
+        QStringLiteral("Grup Kodu"),
+        QStringLiteral("Firma Yetkilisi"),
+        QStringLiteral("Muhasebe Yetkilisi"),
+        QStringLiteral("Web Adresi"),
+        QStringLiteral("EPosta"),
+        QStringLiteral("Vade Gün"),
+        QStringLiteral("Risk Limiti"),
+        QStringLiteral("Not1"),
+        QStringLiteral("Not2"),
+        QStringLiteral("Not3"),
+        QStringLiteral("TcNo"),
+        QStringLiteral("OzelKod1"),
+        QStringLiteral("OzelKod2"),
+        QStringLiteral("OzelKod3"),
+        QStringLiteral("OzelKod4"),
+        QStringLiteral("OzelTarih1"),
+        QStringLiteral("OzelTarih2"),
+    };
+    return a;
+}
+
+const std::vector<TSutun>& Sutunlar() {
+    static const std::vector<TSutun> s = {
+        {QStringLiteral("UNVANI"), QStringLiteral("Cari Ünvanı 1"), atMetin},
+        {QStringLiteral("ADI_SOYADI"), QStringLiteral("Cari Ünvanı 2"), atMetin},
+        {QStringLiteral("HESAP_TIPI"), QStringLiteral("Hesap Tipi"), atTamsayi},
+        {QStringLiteral("VERGI_DAIRESI"), QStringLiteral("Vergi Dairesi"), atMetin},
+        {QStringLiteral("VERGI_NO_TCNO"), QStringLiteral("Vergi TC No"), atMetin},
+        {QStringLiteral("BAKIYE"), QStringLiteral("Bakiye"), atPara},
+        {QStringLiteral("BAKIYE_TIPI"), QStringLiteral("Bakiye Tipi"), atTamsayi},
+        {QStringLiteral("ADRES1"), QStringLiteral("Adres 1"), atMetin},
+        {QStringLiteral("ADRES2"), QStringLiteral("Adres 2"), atMetin},
+        {QStringLiteral("ADRES_ILILCE"), QStringLiteral("Adres İl-İlçe"), atMetin},
+        {QStringLiteral("IS_TELEFONU1"), QStringLiteral("İş Telefonu 1"), atMetin},
+        {QStringLiteral("IS_TELEFONU2"), QStringLiteral("İş Telefonu 2"), atMetin},
+        {QStringLiteral("FAKS1"), QStringLiteral("Fax 1"), atMetin},
+        {QStringLiteral("FAKS2"), QStringLiteral("Fax 2"), atMetin},
+        {QStringLiteral("CEP_TELEFONU1"), QStringLiteral("Cep Telefonu 1"), atMetin},
+        {QStringLiteral("CEP_TELEFONU2"), QStringLiteral("Cep Telefonu 2"), atMetin},
+        {QStringLiteral("BOLGESI"), QStringLiteral("Bölge"), atMetin},
+        {QStringLiteral("GRUP_KODU"), QStringLiteral("Grup Kodu"), atMetin},
+        {QStringLiteral("FIRMA_YETKILISI"), QStringLiteral("Firma Yetkilisi"), atMetin},
+        {QStringLiteral("MUHASEBE_YETKILISI"), QStringLiteral("Muhasebe Yetkilisi"), atMetin},
+        {QStringLiteral("WEB"), QStringLiteral("Web Adresi"), atMetin},
+        {QStringLiteral("EPOSTA"), QStringLiteral("E-Posta Adresi"), atMetin},
+        {QStringLiteral("VADE_GUN_SAYISI"), QStringLiteral("Vade Gün Sayısı"), atTamsayi},
+        {QStringLiteral("RISK_LIMITI"), QStringLiteral("Risk Limiti"), atPara},
+        {QStringLiteral("NOTLAR1"), QStringLiteral("Not 1"), atMetin},
+        {QStringLiteral("NOTLAR2"), QStringLiteral("Not 2"), atMetin},
+        {QStringLiteral("NOTLAR3"), QStringLiteral("Not 3"), atMetin},
+        {QStringLiteral("OZEL_KOD1"), QStringLiteral("Özel Kod 1"), atMetin},
+        {QStringLiteral("OZEL_KOD2"), QStringLiteral("Özel Kod 2"), atMetin},
+        {QStringLiteral("OZEL_KOD3"), QStringLiteral("Özel Kod 3"), atMetin},
+        {QStringLiteral("OZEL_KOD4"), QStringLiteral("Özel Kod 4"), atMetin},
+        {QStringLiteral("OZEL_TARIH1"), QStringLiteral("Özel Tarih 1"), atTarih},
+        {QStringLiteral("OZEL_TARIH2"), QStringLiteral("Özel Tarih 2"), atTarih},
+    };
+    return s;
+}
+
+int HesapTipiBul(const QString& Metin) {
+    const int n = Donusumler::MetniTamsayiyaCevir(Metin.trimmed());
+    const QString b = Donusumler::BuyukHarfTR(Metin);
+    const auto bir = [&](std::initializer_list<const char16_t*> k) {
+        for (const char16_t* s : k)
+            if (b == QString::fromUtf16(s)) return true;
+        return false;
+    };
+    int r = 0;
+    if (n == 1 || bir({u"SATICI", u"TEDARİKÇİ", u"S"})) r = 1;
+    if (n == 2 || bir({u"ALICI/SATICI", u"ALICI / SATICI", u"A/S"})) r = 2;
+    if (n == 3 || bir({u"ORTAK", u"O", u"ORT"})) r = 3;
+    if (n == 4 || bir({u"PERSONEL", u"PER", u"P"})) r = 4;
+    if (n == 5 || bir({u"DİĞER", u"D"})) r = 5;
+    return r;
+}
+
+int BakiyeTipiBul(const QString& Metin) {
+    if (Donusumler::MetniTamsayiyaCevir(Metin.trimmed()) == 1) return 1;
+    for (const QChar c : Metin) {
+        const QString u = Donusumler::BuyukHarfTR(QString(c));
+        if (u.isEmpty()) continue;
+        const QChar h = u[0];
+        if ((h >= u'A' && h <= u'Z') || QStringLiteral("ÇĞÖÜİŞ").contains(h)) return h == u'A' ? 1 : 0;
+    }
+    return 0;
+}
+
+TCariSatiri SatirCevir(const QList<Variant>& d, int Kayit, const TYuklemeAyarlari& Ayarlar) {
+    TCariSatiri s;
+    const QString okunan = Metin(d, 0);
+    s.Kod = Ayarlar.KodOtomatik || okunan.isEmpty() ? OtomatikKod(Ayarlar.Baslangic, Kayit) : okunan.left(30);
+    auto& a = s.Alanlar;
+    const auto metin = [&](const char* Alan, int i, int n) {
+        a.insert(QString::fromLatin1(Alan), Variant(Metin(d, i, n)));
+    };
+    metin("UNVANI", 1, 50);
+    metin("ADI_SOYADI", 2, 50);
+    a.insert(QStringLiteral("HESAP_TIPI"), Variant(HesapTipiBul(HamMetin(d, 3))));
+    metin("VERGI_DAIRESI", 4, 50);
+    const QString vergi = Metin(d, 5, 11);
+    a.insert(QStringLiteral("VERGI_NO_TCNO"), Variant(vergi.isEmpty() ? Metin(d, 28, 11) : vergi));
+    s.Bakiye = Currency::fromDouble(Sayi(d, 6));
+    s.BakiyeTipi = BakiyeTipiBul(HamMetin(d, 7));
+    a.insert(QStringLiteral("BAKIYE"), Variant(s.Bakiye));
+    a.insert(QStringLiteral("BAKIYE_TIPI"), Variant(s.BakiyeTipi));
+    metin("ADRES1", 8, 50);
+    metin("ADRES2", 9, 50);
+    metin("ADRES_ILILCE", 10, 35);
+    metin("IS_TELEFONU1", 11, 20);
+    metin("IS_TELEFONU2", 12, 20);
+    metin("FAKS1", 13, 20);
+    metin("FAKS2", 14, 20);
+    metin("CEP_TELEFONU1", 15, 20);
+    metin("CEP_TELEFONU2", 16, 20);
+    metin("BOLGESI", 17, 30);
+    metin("GRUP_KODU", 18, 10);
+    metin("FIRMA_YETKILISI", 19, 20);
+    metin("MUHASEBE_YETKILISI", 20, 20);
+    metin("WEB", 21, 20);
+    metin("EPOSTA", 22, 60);
+    a.insert(QStringLiteral("VADE_GUN_SAYISI"), Variant(Tamsayi(d, 23)));
+    a.insert(QStringLiteral("RISK_LIMITI"), Variant(Currency::fromDouble(Sayi(d, 24))));
+    for (int i = 0; i < 3; ++i)
+        a.insert(QStringLiteral("NOTLAR%1").arg(i + 1), Variant(HamMetin(d, 25 + i)));
+    for (int i = 0; i < 4; ++i)
+        a.insert(QStringLiteral("OZEL_KOD%1").arg(i + 1), Variant(HamMetin(d, 29 + i, 30)));
+    for (int i = 0; i < 2; ++i) {
+        const TDateTime t = Tarih(d, 33 + i);
+        a.insert(QStringLiteral("OZEL_TARIH%1").arg(i + 1), TarihDolu(t) ? Variant(t) : Variant());
+    }
+    return s;
+}
+
+std::vector<TCariSatiri> DosyaOku(fb::Database& Db, const Kitaplik::TSablonKaydi& Sablon,
+                                  const QString& DosyaAdi, const TYuklemeAyarlari& Ayarlar) {
+    const QMap<QString, int> mevcut = KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"));
+    const std::vector<QList<Variant>> satirlar = DosyaSatirlari(Sablon, DosyaAdi);
+    std::vector<TCariSatiri> r;
+    for (int i = 0; i < int(satirlar.size()); ++i) {
+        if (i == 0 && Ayarlar.IlkSatirBaslik) continue;
+        TCariSatiri s = SatirCevir(satirlar[size_t(i)], i, Ayarlar);
+        s.SatirNo = i + 1;
+        const QString aranan = Ayarlar.KodOtomatik || Metin(satirlar[size_t(i)], 0).isEmpty()
+                                   ? s.Kod
+                                   : Metin(satirlar[size_t(i)], 0);
+        s.Durum = mevcut.contains(aranan) ? DurumMevcut : DurumYeni;
+        r.push_back(std::move(s));
+    }
+    return r;
+}
+
+std::vector<TSatirHatasi> Denetle(fb::Database& Db, const std::vector<TCariSatiri>& Satirlar,
+                                  const TAktarimAyarlari& Ayarlar) {
+    std::vector<TSatirHatasi> r;
+    const QMap<QString, int> mevcut = KodSayilari(Db, QStringLiteral("CARI"), QStringLiteral("KODU"));
+    QHash<QString, int> yeniKodlar;
+    for (const TCariSatiri& s : Satirlar) {
+        const QString kod = s.Kod.trimmed();
+        const auto hata = [&](const QString& m) { r.push_back({s.SatirNo, m}); };
+        if (s.Yeni()) {
+            if (kod.isEmpty()) {
+                hata(QStringLiteral("Cari kodu boş."));
+                continue;
+            }
+            if (kod.size() > KodGenisligi)
+                hata(QStringLiteral("\"%1\" cari kodu %2 karakterden uzun.").arg(kod).arg(KodGenisligi));
+            if (s.Alanlar.value(QStringLiteral("UNVANI")).toString().trimmed().isEmpty() &&
+                s.Alanlar.value(QStringLiteral("ADI_SOYADI")).toString().trimmed().isEmpty())
+                hata(QStringLiteral("\"%1\" cari kodunun ünvanı boş.").arg(kod));
+            if (yeniKodlar.contains(kod))
+                hata(QStringLiteral("\"%1\" cari kodu dosyada %2. satırda da var.")
+                         .arg(kod)
+                         .arg(yeniKodlar.value(kod)));
+            else
+                yeniKodlar.insert(kod, s.SatirNo);
+            if (mevcut.contains(kod))
+                hata(QStringLiteral("\"%1\" cari kodu dosya okunduktan sonra tanımlanmış.").arg(kod));
+        } else if (Ayarlar.MevcutlariGuncelle && mevcut.value(kod) > 1) {
+            hata(QStringLiteral(
+                     "\"%1\" cari kodu %2 cari kartında var; hangisinin güncelleneceği belli değil.")
+                     .arg(kod)
+                     .arg(mevcut.value(kod)));
+        }
+    }
+    return r;
+}
+
+TAktarimSonucu Aktar(fb::Database& Db, SayacServisi::TSayacServisi& Sayac,
+                     const std::vector<TCariSatiri>& Satirlar, const TAktarimAyarlari& Ayarlar,
+                     const TIlerleme& Ilerleme) {
+    using namespace OrtakIslemler;
+    TAktarimSonucu sonuc;
+    // Openings carry no journal voucher.
+    TBelgeZinciri zincir(Db, Sayac, nullptr);
+    const TDateTime tarih = AcilisTarihi(Ayarlar.CalismaYili);
+    const bool bakiyeSecili = Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE")) ||
+                              Ayarlar.GuncellenecekAlanlar.contains(QStringLiteral("BAKIYE_TIPI"));
+    const int toplam = int(Satirlar.size());
+    for (int i = 0; i < toplam; ++i) {
+        if (Ilerleme && !Ilerleme(i, toplam)) {
+            sonuc.Durduruldu = true;
+            return sonuc;
+        }
+        const TCariSatiri& s = Satirlar[size_t(i)];
+        const bool yeni = s.Yeni();
+        if (!yeni && !Ayarlar.MevcutlariGuncelle) continue;
+        const QString kod = s.Kod.trimmed();
+        const bool acilisDegisir = yeni || bakiyeSecili;
+        const bool acilisYazilir = acilisDegisir && s.Bakiye > Currency();
+        const auto kartAdimlari = [&](fb::Transaction& Tr, int YeniIslemID) {
+            KartYaz(Db, Tr, s, yeni, Ayarlar.GuncellenecekAlanlar);
+            if (!yeni && acilisDegisir)
+                for (int id : AcilisBelgeleri(Db, Tr, kod, YeniIslemID))
+                    zincir.BelgeKayitlariniSil(Tr, id);
+        };
+        if (acilisYazilir) {
+            TBelgeKaydi b = AcilisBelgesi(kod, s.Bakiye, s.BakiyeTipi, tarih);
+            b.IcAdimlar = kartAdimlari;
+            zincir.BelgeKaydet(b);
+            ++sonuc.Acilis;
+        } else {
+            fb::Transaction tr(&Db);
+            KayitIslemiBaslat(tr, zincir.BeklemeSuresiMs);
+            try {
+                kartAdimlari(tr, 0);
+                tr.Commit();
+            } catch (...) {
+                if (tr.InTransaction()) tr.Rollback();
+                throw;
+            }
+        }
+        ++(yeni ? sonuc.Eklenen : sonuc.Guncellenen);
+    }
+    if (Ilerleme) Ilerleme(toplam, toplam);
+    return sonuc;
+}
+
+} // namespace CariKartAktarimi

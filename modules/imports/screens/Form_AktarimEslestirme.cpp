@@ -1,0 +1,136 @@
+#include "modules/imports/screens/Form_AktarimEslestirme.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+fb::Database& Veritabani() {
+    return *Kitaplik::Oturum().FirmaVeritabani;
+}
+} // namespace
+
+TAktarimEslestirme::TAktarimEslestirme(QWidget* Parent) : QDialog(Parent) {
+    setObjectName(QStringLiteral("AktarimEslestirme"));
+    setWindowTitle(QStringLiteral("AKTARIM EŞLEŞTİRME TANIMLARI"));
+    auto* lay = new QVBoxLayout(this);
+    grListe = new QTableWidget(0, 4, this);
+    grListe->setObjectName(QStringLiteral("grListe"));
+    grListe->setHorizontalHeaderLabels({QStringLiteral("ARANAN AÇIKLAMA"), QStringLiteral("HARIC TUTULAN"),
+                                        QStringLiteral("GERCEK AÇIKLAMA"), QStringLiteral("HESAP KODU")});
+    grListe->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(grListe, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { TanimiYukle(r); });
+    lay->addWidget(grListe, 1);
+    auto* form = new QFormLayout;
+    aArananAciklama = new QLineEdit(this);
+    aArananAciklama->setMaxLength(70);
+    aHaricTutulan = new QLineEdit(this);
+    aHaricTutulan->setMaxLength(70);
+    aGercekAciklama = new QLineEdit(this);
+    aGercekAciklama->setMaxLength(70);
+    aHesapKodu = new QComboBox(this);
+    aHesapKodu->setEditable(true);
+    aHesapKodu->setInsertPolicy(QComboBox::NoInsert);
+    form->addRow(QStringLiteral("Aranan Açıklama"), aArananAciklama);
+    form->addRow(QStringLiteral("Hariç Tutulan Açıklama"), aHaricTutulan);
+    form->addRow(QStringLiteral("Gerçek Açıklama"), aGercekAciklama);
+    form->addRow(QStringLiteral("Hesap Kodu"), aHesapKodu);
+    lay->addLayout(form);
+    auto* alt = new QHBoxLayout;
+    alt->addStretch(1);
+    for (auto [baslik, islem] : std::initializer_list<std::pair<QString, std::function<void()>>>{
+             {QStringLiteral("&Kaydet"), [this] { Kaydet(); }},
+             {QStringLiteral("&Sil"), [this] { Sil(); }},
+             {QStringLiteral("&Kapat"), [this] { accept(); }}}) {
+        auto* b = new QPushButton(baslik, this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, islem);
+        alt->addWidget(b);
+    }
+    lay->addLayout(alt);
+    resize(760, 480);
+}
+
+bool TAktarimEslestirme::Execute(const std::vector<BankaEkstresi::THesapKodu>& HesapKodlari) {
+    aHesapKodu->clear();
+    for (const auto& h : HesapKodlari)
+        aHesapKodu->addItem(QStringLiteral("%1  %2 (%3)").arg(h.Kod2, h.Aciklama, h.Tip), h.Kod2);
+    EkraniTemizle();
+    return exec() == QDialog::Accepted;
+}
+
+void TAktarimEslestirme::EkraniTemizle() {
+    fKurallar = BankaEkstresi::Kurallar(Veritabani());
+    grListe->setRowCount(int(fKurallar.size()));
+    for (int i = 0; i < int(fKurallar.size()); ++i) {
+        const auto& k = fKurallar[size_t(i)];
+        const QStringList d = {k.ArananAciklama, k.HaricTutulan, k.GercekAciklama, k.HesapKodu};
+        for (int c = 0; c < 4; ++c)
+            grListe->setItem(i, c, new QTableWidgetItem(d[c]));
+    }
+    fID = 0;
+    aArananAciklama->clear();
+    aHaricTutulan->clear();
+    aGercekAciklama->clear();
+    aHesapKodu->setCurrentIndex(-1);
+    aHesapKodu->setEditText(QString());
+}
+
+void TAktarimEslestirme::TanimiYukle(int Satir) {
+    if (Satir < 0 || Satir >= int(fKurallar.size())) return;
+    const auto& k = fKurallar[size_t(Satir)];
+    fID = k.ID;
+    aArananAciklama->setText(k.ArananAciklama);
+    aHaricTutulan->setText(k.HaricTutulan);
+    aGercekAciklama->setText(k.GercekAciklama);
+    const int i = aHesapKodu->findData(k.HesapKodu);
+    aHesapKodu->setCurrentIndex(i);
+    if (i < 0) aHesapKodu->setEditText(k.HesapKodu);
+}
+
+bool TAktarimEslestirme::Kaydet() {
+    BankaEkstresi::TEslestirmeKurali k;
+    k.ID = fID;
+    k.ArananAciklama = aArananAciklama->text();
+    k.HaricTutulan = aHaricTutulan->text();
+    k.GercekAciklama = aGercekAciklama->text();
+    const int i = aHesapKodu->findText(aHesapKodu->currentText());
+    k.HesapKodu = i >= 0 ? aHesapKodu->itemData(i).toString() : aHesapKodu->currentText().trimmed();
+    try {
+        BankaEkstresi::KuralKaydet(Veritabani(), k);
+    } catch (const AktarimOrtak::EAktarimHatasi& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("EKSİK BİLGİ !"));
+        (k.ArananAciklama.trimmed().isEmpty() ? static_cast<QWidget*>(aArananAciklama) : aHesapKodu)
+            ->setFocus();
+        return false;
+    }
+    EkraniTemizle();
+    return true;
+}
+
+void TAktarimEslestirme::Sil() {
+    if (fID < 1) {
+        Kitaplik::Bildir(QStringLiteral("Silme işlemi için listeden bir kayıt seçiniz..."),
+                         QStringLiteral("DİKKAT !"));
+        return;
+    }
+    BankaEkstresi::KuralSil(Veritabani(), fID);
+    EkraniTemizle();
+}
+
+TAktarimEslestirme* AktarimEslestirmeOrnegi() {
+    static QPointer<TAktarimEslestirme> f;
+    if (!f) f = new TAktarimEslestirme;
+    return f;
+}

@@ -1,0 +1,106 @@
+#include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
+
+#include "core/lib/KitaplikEkranArayuzu.h"
+#include "core/lib/KitaplikOturum.h"
+#include "core/lib/Numaralandirmalar.h"
+#include "modules/imports/AktarimOrtak.h"
+#include "modules/imports/MusavirHesapPlani.h"
+#include "ui/framework/YetkiKontrol.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+const QString kEkranAdi = QStringLiteral("TMusavirHesapPlaniAl");
+}
+
+TMusavirdenHesapPlaniAl_Sanal::TMusavirdenHesapPlaniAl_Sanal(QWidget* Parent) : QDialog(Parent) {
+    setObjectName(QStringLiteral("MusavirdenHesapPlaniAl_Sanal"));
+    setWindowTitle(QStringLiteral("Mali Müşavir'den Hesap Planı Al"));
+    auto* lay = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    aDosyaAdi = new QLineEdit(this);
+    aDosyaAdi->setObjectName(QStringLiteral("aDosyaAdi"));
+    aDosyaAdi->setReadOnly(true);
+    QAction* sec =
+        aDosyaAdi->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QLineEdit::TrailingPosition);
+    connect(sec, &QAction::triggered, this, [this] {
+        const QString d = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz"), MusavirHesapPlani::DosyaAdi,
+            QStringLiteral("Mali Müşavir Hesap Planı Dosyası (HesPlani.kxb)"));
+        if (!d.isEmpty()) aDosyaAdi->setText(d);
+    });
+    form->addRow(QStringLiteral("Mali Müşavir Hesap Planı Dosyası Seçiniz :"), aDosyaAdi);
+    lay->addLayout(form);
+    auto* dugmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    dugmeler->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Tamam"));
+    dugmeler->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&İptal"));
+    connect(dugmeler, &QDialogButtonBox::accepted, this, [this] {
+        if (Tamam()) accept();
+    });
+    connect(dugmeler, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    lay->addWidget(dugmeler);
+    resize(560, 120);
+}
+
+bool TMusavirdenHesapPlaniAl_Sanal::Execute() {
+    fSonuc = false;
+    aDosyaAdi->clear();
+    exec();
+    return fSonuc;
+}
+
+bool TMusavirdenHesapPlaniAl_Sanal::Tamam() {
+    const QString dosya = aDosyaAdi->text().trimmed();
+    if (dosya.isEmpty()) {
+        Kitaplik::Bildir(
+            QStringLiteral("İşlemi başlatabilmek için hesap planı dosyası seçmeniz gerekmektedir."),
+            QStringLiteral("DİKKAT"), Kitaplik::mrProblem);
+        return false;
+    }
+    // The chart is replaced: the screen's right and the right to delete.
+    if (YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytErisim, kEkranAdi, true) ||
+        YetkiKontrol::KomutYetkisiKontrolEt(YetkiKontrol::ytSil, kEkranAdi, true))
+        return false;
+    std::vector<std::pair<QString, QString>> hesaplar;
+    try {
+        hesaplar = MusavirHesapPlani::DosyaOku(dosya);
+    } catch (const AktarimOrtak::EAktarimHatasi& e) {
+        Kitaplik::Bildir(e.message(), QStringLiteral("DİKKAT"), Kitaplik::mrProblem);
+        return false;
+    }
+    if (!Kitaplik::Sor(
+            QStringLiteral("Mevcut hesap planı tamamen silinerek seçtiğiniz hesap planı yerini alacaktır. "
+                           "Gerçekten devam etmek istiyor musunuz ?"),
+            QStringLiteral("ONAY"), Kitaplik::mrDikkat1, Kitaplik::dgHayir) ||
+        !Kitaplik::Sor(
+            QStringLiteral("Aktarımdan önce mevcut hesap planı SİLİNECEKTİR. Bu işlemin geri dönüşü yoktur. "
+                           "Devam etmek istiyor musunuz ?"),
+            QStringLiteral("HESAP PLANI SİLİNİYOR"), Kitaplik::mrTehlike, Kitaplik::dgHayir))
+        return false;
+    Kitaplik::EkranArayuzu().KumSaati(true, QStringLiteral("Hesap Planı Güncelleniyor.."), false);
+    try {
+        MusavirHesapPlani::HesapPlaniniDegistir(*Kitaplik::Oturum().FirmaVeritabani, hesaplar);
+    } catch (const std::exception& e) {
+        Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+        Kitaplik::Bildir(QString::fromUtf8(e.what()), QStringLiteral("HATA"), Kitaplik::mrProblem);
+        return false;
+    }
+    Kitaplik::EkranArayuzu().KumSaati(false, QString(), false);
+    Kitaplik::EkranArayuzu().IslemMesajiGoster(
+        imtOzel, QStringLiteral("Hesap Planı Güncelleme İşlemi Tamamlanmıştır."), 2000);
+    fSonuc = true;
+    return true;
+}
+
+TMusavirdenHesapPlaniAl_Sanal* MusavirdenHesapPlaniAl_SanalOrnegi() {
+    static QPointer<TMusavirdenHesapPlaniAl_Sanal> f;
+    if (!f) f = new TMusavirdenHesapPlaniAl_Sanal;
+    return f;
+}

@@ -1,0 +1,44 @@
+// The accountant's chart dialog: nothing happens without a file or when a question is answered
+// No; both answered Yes, the chart is the file's.
+#include "import/legacy/Dosya2Kavlor.h"
+#include "modules/imports/screens/Form_MusavirHesapPlaniAl.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using namespace KartTest;
+
+TEST(MusavirHesapPlaniEkrani, TheChartIsReplacedOnlyAfterBothQuestions) {
+    const QString yol = QDir(TestSupport::suiteTempDir()).filePath(QStringLiteral("HesPlani.kxb"));
+    {
+        Dosya2Kavlor::TDosya2Kavlor t;
+        t.SetTableName(yol);
+        t.YeniDosya();
+        t.AlanEkle(QStringLiteral("KOD"), Dosya2Eski::vtMetin, 20);
+        t.AlanEkle(QStringLiteral("ADI"), Dosya2Eski::vtMetin, 73);
+        t.Yarat(1);
+        t.Kapat();
+        t.Ac2(1, yol, 66);
+        t.Ekle();
+        t.VeriKoy(QString(), 1, Variant(QStringLiteral("100")));
+        t.VeriKoy(QString(), 2, Variant(QStringLiteral("KASA")));
+        t.Kaydet();
+        t.Kapat();
+    }
+    Calistir(QStringLiteral("DELETE FROM HESAPPLANI"));
+    Calistir(QStringLiteral("INSERT INTO HESAPPLANI (KOD, ADI) VALUES ('999', 'ESKİ')"));
+    TMusavirdenHesapPlaniAl_Sanal* d = MusavirdenHesapPlaniAl_SanalOrnegi();
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(d->Tamam());
+    EXPECT_EQ(Mesaj().Mesajlar.last(),
+              QStringLiteral("DİKKAT|İşlemi başlatabilmek için hesap planı dosyası seçmeniz gerekmektedir."));
+    d->aDosyaAdi->setText(yol);
+    Mesaj().Cevaplar = {Kitaplik::dgEvet, Kitaplik::dgHayir};
+    EXPECT_FALSE(d->Tamam());
+    EXPECT_EQ(Say(QStringLiteral("HESAPPLANI"), QStringLiteral("KOD = '999'")), 1);
+    Mesaj().Cevaplar = {Kitaplik::dgEvet, Kitaplik::dgEvet};
+    EXPECT_TRUE(d->Tamam());
+    EXPECT_EQ(Say(QStringLiteral("HESAPPLANI")), 1);
+    EXPECT_EQ(Say(QStringLiteral("HESAPPLANI"), QStringLiteral("KOD = '100' AND ADI = 'KASA'")), 1);
+}
