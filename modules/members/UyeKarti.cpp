@@ -263,6 +263,22 @@ int UyeKaydet(fb::Database& Db, TSatir Degerler, int ID, const QString& LogAcikl
     }
 }
 
+QStringList SecimSorgusu(bool Aranan, int Sinir) {
+    QStringList sql = {
+        (Sinir > 0 ? QStringLiteral("SELECT FIRST %1 ").arg(Sinir) : QStringLiteral("SELECT ")) +
+            QStringLiteral("ID, UY_UYE_NO, ADI_SOYADI, NC_TCKIMLIK, ADRESI_EV, NC_BABA_ADI, NC_ANA_ADI, "
+                           "AD_TELCEP1, AD_TELEV1, UY_UYELIK_GRUBU FROM UYE"),
+        QStringLiteral("WHERE (UY_UYLIKTEN_CIKTI IS NULL OR UY_UYLIKTEN_CIKTI <> 'T')")};
+    // The search text reaches the statement only as a value.
+    if (Aranan)
+        sql << QStringLiteral(
+            "AND (ADI_SOYADI CONTAINING CAST(:ARANAN AS VARCHAR(50)) OR NC_TCKIMLIK CONTAINING "
+            "CAST(:ARANAN AS VARCHAR(50)) OR AD_TELCEP1 CONTAINING CAST(:ARANAN AS VARCHAR(50)) "
+            "OR AD_TELEV1 CONTAINING CAST(:ARANAN AS VARCHAR(50)) OR UY_UYE_NO = :UYENO)");
+    sql << QStringLiteral("ORDER BY UY_UYE_NO");
+    return sql;
+}
+
 TSatir UyeOku(fb::Database& Db, int ID) {
     TSatir r;
     fb::Transaction tr(&Db);

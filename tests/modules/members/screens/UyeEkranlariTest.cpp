@@ -1,0 +1,137 @@
+// The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
+#include "modules/members/AidatBelgeleri.h"
+#include "modules/members/screens/Form_UyeKarti.h"
+#include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "modules/members/screens/UyeDetayDiyaloglari.h"
+#include "platform/firebird/SqlValue.h"
+#include "platform/ui/Editors.h"
+#include "tests/ui/framework/KartTestOrtami.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace KartTest;
+using namespace MurvaExpress;
+
+namespace {
+
+auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
+    {QStringLiteral("UYE"), QStringLiteral("UYEAILE"), QStringLiteral("UYEGOREV"), QStringLiteral("UYEISTEK"),
+     QStringLiteral("UYEKURS"), QStringLiteral("LOG"), QStringLiteral("ISLEMLER"),
+     QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR")}));
+
+QString Deger(const QString& Sql) {
+    fb::Transaction tr(&Db());
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db(), &tr);
+    q.SetSQL(Sql);
+    q.ExecQuery();
+    QStringList r;
+    if (!q.Eof())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            r << (q.Fields(i)->IsNull() ? QStringLiteral("<null>") : q.Fields(i)->AsString().trimmed());
+    q.Close();
+    tr.Commit();
+    return r.join(u'|');
+}
+
+class UyeEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* t : {"UYE", "UYEAILE", "UYEKURS", "LOG", "ISLEMLER", "GNL_NUMARALAR"})
+            Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+        Mesaj().Mesajlar.clear();
+        Mesaj().Cevaplar.clear();
+        Kart = Uye_Karti_SanalOrnegi();
+    }
+    void TearDown() override { Kart->hide(); }
+    TcxCustomEdit* Editor(const char* Alan) const {
+        return Kart->Alanlar().Editor(QString::fromLatin1(Alan));
+    }
+    void Uye(int No, const char* Adi, const char* Tc, const char* Cep) {
+        Calistir(QStringLiteral("INSERT INTO UYE (UY_UYE_NO, ADI_SOYADI, NC_ADI, NC_TCKIMLIK, AD_TELCEP1, "
+                                "UY_UYLIKTEN_CIKTI) VALUES (%1, '%2', '%2', '%3', '%4', 'H')")
+                     .arg(No)
+                     .arg(QString::fromUtf8(Adi), QString::fromLatin1(Tc), QString::fromLatin1(Cep)));
+    }
+    TUye_Karti_Sanal* Kart = nullptr;
+};
+
+TEST_F(UyeEkranlari, ANewCardProposesNumberOneAndStoresNamesInCapitals) {
+    Kart->KaydiYukle(-1);
+    EXPECT_EQ(Editor("UY_UYE_NO")->EditValue().toInt(), 1);
+    EXPECT_EQ(Editor("AD_ULKE")->EditValue().toString(), QStringLiteral("TÜRKİYE"));
+    EXPECT_EQ(Editor("UY_UYELIK_GRUBU")->EditValue().toString(), QStringLiteral("Asil Üye"));
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("ali")));
+    Editor("NC_SOYADI")->SetEditValue(Variant(QStringLiteral("şahin")));
+    Kart->KomutCalistir(kkKayit);
+    ASSERT_TRUE(Mesaj().Mesajlar.isEmpty()) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    const int id = Kart->KayitID();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Deger("SELECT ADI_SOYADI, UY_UYE_NO, UY_UYLIKTEN_CIKTI FROM UYE").toStdString(),
+              "ALİ ŞAHİN|1|H");
+    EXPECT_EQ(Deger("SELECT COUNT(*), MIN(ACIKLAMA), MIN(BELGE_TIPI) FROM LOG").toStdString(),
+              "1|ali şahin|102");
+
+    // Save as: a second member under a new number, the first as it was.
+    Kart->KaydiYukle(id);
+    EXPECT_TRUE(Kart->Alanlar().Editor(QStringLiteral("UY_UYE_NO"))->Properties()->ReadOnly);
+    Kart->FarkliKaydet();
+    Editor("UY_UYE_NO")->SetEditValue(Variant(5));
+    Editor("NC_ADI")->SetEditValue(Variant(QStringLiteral("veli")));
+    Kart->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 2);
+    EXPECT_EQ(Deger("SELECT NC_ADI FROM UYE WHERE ID = " + QString::number(id)).toStdString(), "ALİ");
+    EXPECT_EQ(Deger("SELECT NC_ADI FROM UYE WHERE UY_UYE_NO = 5").toStdString(), "VELİ");
+}
+
+TEST_F(UyeEkranlari, AFamilyRowAddedFromTheCardSurvivesCancellingIt) {
+    Kart->KaydiYukle(-1);
+    const int no = Editor("UY_UYE_NO")->EditValue().toInt();
+    TUyeDetayDiyalogu* d = UyeAileDetay_SanalOrnegi();
+    TestSupport::modalIcinde([&] {
+        ASSERT_TRUE(Gorundu(d));
+        d->Alanlar().Editor(QStringLiteral("YAKINLIGI"))->SetEditValue(Variant(QStringLiteral("Eşi")));
+        d->Alanlar().Editor(QStringLiteral("NC_ADI"))->SetEditValue(Variant(QStringLiteral("Ayşe")));
+        d->TamamDugmesi()->click();
+    });
+    EXPECT_TRUE(Kart->AltListe(UyeAltKayitlari::atAile)->Ekle());
+    EXPECT_EQ(Kart->AltListeGridi(UyeAltKayitlari::atAile)->RecordCount(), 1);
+    Kart->reject(); // the card itself is cancelled
+    EXPECT_EQ(Deger("SELECT UYE_NO, NC_ADI FROM UYEAILE").toStdString(),
+              QString::number(no).toStdString() + "|Ayşe");
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 0);
+    EXPECT_EQ(Deger("SELECT BELGE_TIPI FROM LOG").toStdString(), "113");
+}
+
+TEST_F(UyeEkranlari, ThePickerSearchesNamesNumbersPhonesAndRefusesDeletingMembersWithRows) {
+    Uye(12, "AYŞE", "55555555555", "5320000000");
+    Uye(3, "AHMET 12", "66666666666", "5330000000");
+    Uye(4, "MEHMET", "11211111111", "5340000000");
+    Uye(5, "ZEYNEP", "77777777777", "5351200000");
+    Uye(6, "FATMA", "88888888888", "5360000000");
+    TUye_Listesi_Hizli_Sanal* l = Uye_Listesi_Hizli_SanalOrnegi();
+    l->ListeDoldur(false, QStringLiteral("12"));
+    EXPECT_EQ(l->KayitSayisi, 4);
+    EXPECT_EQ(l->aBaslik()->text(), QStringLiteral("İÇİNDE 12 KELİMESİ GEÇEN KAYITLAR"));
+    l->ListeDoldur(false, QStringLiteral("x' OR '1'='1"));
+    EXPECT_EQ(l->KayitSayisi, 0);
+    l->ListeDoldur(true, QString());
+    EXPECT_EQ(l->KayitSayisi, 5);
+
+    // The member with account rows stays; the list said why.
+    Calistir(QStringLiteral(
+        "INSERT INTO ISLEMLER (ISLEM_ID, ISLEM_KODU, TABLO_KODU, UYE_NO, BORC) VALUES (1, 61, 34, "
+        "'3', 10)"));
+    l->Grid()->SetFocusedRecordIndex(0); // member 3, first in number order
+    EXPECT_FALSE(l->Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 5);
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("\"3\" Nolu Üye Hesabı işlem görmüştür.")));
+    l->Grid()->SetFocusedRecordIndex(1);
+    EXPECT_TRUE(l->Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 4);
+}
+
+} // namespace
