@@ -13,6 +13,7 @@
 #include "modules/documents/screens/BelgelerModulu.h"
 #include "modules/ledger/screens/MuhasebeModulu.h"
 #include "modules/maintenance/screens/BakimModulu.h"
+#include "modules/members/screens/UyelerModulu.h"
 #include "modules/messages/screens/IletilerModulu.h"
 #include "modules/stock/screens/StokModulu.h"
 #include "modules/tools/screens/AracEkranlariModulu.h"
@@ -45,6 +46,7 @@ void ModulleriKaydet() {
     VeriYoneticisiModulunuKaydet();
     AracEkranlariniKaydet();
     IletilerModulunuKaydet();
+    UyelerModulunuKaydet();
     AracModulunuKaydet();
     IletiModulunuKaydet();
 }

@@ -1,11 +1,16 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
+#include "core/lib/ProgramAyarlari.h"
 #include "modules/members/AidatBelgeleri.h"
 #include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
+#include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/Frame_UyeRaporlari.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/firebird/SqlValue.h"
 #include "platform/ui/Editors.h"
 #include "tests/ui/framework/KartTestOrtami.h"
+#include "ui/framework/VxDateEdit.h"
+#include <QLineEdit>
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +23,18 @@ namespace {
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
     {QStringLiteral("UYE"), QStringLiteral("UYEAILE"), QStringLiteral("UYEGOREV"), QStringLiteral("UYEISTEK"),
      QStringLiteral("UYEKURS"), QStringLiteral("LOG"), QStringLiteral("ISLEMLER"),
-     QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR")}));
+     QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR"), QStringLiteral("SAYAC"),
+     QStringLiteral("KAMBIYO"), QStringLiteral("CARI_KAPATMA"), QStringLiteral("AJANDA"),
+     QStringLiteral("MUHFISI"), QStringLiteral("MUHFISLISTE"), QStringLiteral("HESAPPLANI"),
+     QStringLiteral("UYEISLETME"), QStringLiteral("KASA"), QStringLiteral("UYEHESAPPLANI")}));
+
+// The settings the screens read; every column reads as Null.
+class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
+public:
+    bool Acik() const override { return true; }
+    void Ac() override {}
+    Variant AlanDegeri(const QString&) override { return Variant::null(); }
+};
 
 QString Deger(const QString& Sql) {
     fb::Transaction tr(&Db());
@@ -39,13 +55,19 @@ QString Deger(const QString& Sql) {
 class UyeEkranlari : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* t : {"UYE", "UYEAILE", "UYEKURS", "LOG", "ISLEMLER", "GNL_NUMARALAR"})
+        for (const char* t :
+             {"UYE", "UYEAILE", "UYEKURS", "LOG", "ISLEMLER", "ISLEMLISTE", "GNL_NUMARALAR", "UYEISLETME"})
             Calistir(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         Mesaj().Mesajlar.clear();
         Mesaj().Cevaplar.clear();
         Kart = Uye_Karti_SanalOrnegi();
+        ProgramAyarlari::AyarKaynagiAyarla(&fAyarlar);
     }
-    void TearDown() override { Kart->hide(); }
+    void TearDown() override {
+        Kart->hide();
+        ProgramAyarlari::AyarKaynagiAyarla(nullptr);
+    }
+    TBosAyarlar fAyarlar;
     TcxCustomEdit* Editor(const char* Alan) const {
         return Kart->Alanlar().Editor(QString::fromLatin1(Alan));
     }
@@ -132,6 +154,48 @@ TEST_F(UyeEkranlari, ThePickerSearchesNamesNumbersPhonesAndRefusesDeletingMember
     l->Grid()->SetFocusedRecordIndex(1);
     EXPECT_TRUE(l->Sil());
     EXPECT_EQ(Say(QStringLiteral("UYE")), 4);
+}
+
+TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBookRow) {
+    Uye(7, "AYŞE", "55555555555", "5320000000");
+    TUye_Tahakkuk_Girisi t;
+    t.aUye()->TcYaz(QStringLiteral("55555555555"));
+    EXPECT_EQ(t.aAciklama()->text(), QStringLiteral("Aidat Tahakkuku 55555555555 AYŞE "));
+    t.aTutar()->SetValue(Currency(150));
+    ASSERT_TRUE(t.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    EXPECT_EQ(t.aBakiye()->text(), QStringLiteral("Bakiyesi : 150,00"));
+    EXPECT_EQ(t.Grid()->RecordCount(), 1);
+
+    TUye_Tahsilat_Aidat r;
+    r.aUye()->TcYaz(QStringLiteral("55555555555"));
+    r.aKasa()->setText(QStringLiteral("K1"));
+    r.aTutar()->SetValue(Currency(100));
+    ASSERT_TRUE(r.Kaydet(false)) << Mesaj().Mesajlar.join(u'\n').toStdString();
+    const int id = r.IslemID();
+    EXPECT_EQ(r.aBakiye()->text(), QStringLiteral("Bakiyesi : 50,00"));
+    EXPECT_EQ(Say(QStringLiteral("UYEISLETME")), 1);
+    // Saved again: the same id, still one book row.
+    r.aTutar()->SetValue(Currency(90));
+    ASSERT_TRUE(r.Kaydet(false));
+    EXPECT_EQ(r.IslemID(), id);
+    EXPECT_EQ(Deger("SELECT COUNT(*), MIN(TOPLAM) FROM UYEISLETME").toStdString(), "1|90");
+    // A missing amount is refused before anything is written.
+    r.Yeni();
+    r.aUye()->TcYaz(QStringLiteral("55555555555"));
+    r.aKasa()->setText(QStringLiteral("K1"));
+    Mesaj().Mesajlar.clear();
+    EXPECT_FALSE(r.Kaydet(false));
+    EXPECT_EQ(Mesaj().Mesajlar, QStringList{QStringLiteral("DİKKAT !|Boş Kayıt Yapılamaz")});
+    // Deleting the receipt takes its book row along.
+    r.Ac(id);
+    EXPECT_TRUE(r.Sil());
+    EXPECT_EQ(Say(QStringLiteral("UYEISLETME")), 0);
+    EXPECT_EQ(Say(QStringLiteral("ISLEMLISTE"), QStringLiteral("ISLEM_KODU = 60")), 0);
+
+    TUye_Hareketler h;
+    h.aUye()->TcYaz(QStringLiteral("55555555555"));
+    h.Hazirla();
+    EXPECT_EQ(h.Grid()->RecordCount(), 1);
 }
 
 } // namespace
