@@ -10,6 +10,7 @@
 #include "modules/members/OdenmemisAidatlar.h"
 #include "modules/members/TopluTahakkuk.h"
 #include "modules/members/UyeDefterleri.h"
+#include "modules/members/screens/Form_UyeHesapPlani.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
@@ -443,7 +444,15 @@ public:
         f->addRow(d);
         connect(d, &QDialogButtonBox::accepted, this, [this] { Tamam(); });
         connect(d, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        connect(fKod, &QLineEdit::editingFinished, this, [this] { KodDenetle(); });
+        // A typed code that is no sub-account opens the association's chart.
+        connect(fKod, &QLineEdit::editingFinished, this, [this] {
+            const QString kod = fKod->text().trimmed();
+            if (!kod.isEmpty() && Veritabani() && !UyeDefterleri::MuavinMi(*Veritabani(), kod)) {
+                TUye_Defter_HesapPlani_Sanal* p = Uye_Defter_HesapPlani_SanalOrnegi();
+                if (p->Execute(kod)) fKod->setText(p->HesapKodu);
+            }
+            KodDenetle();
+        });
         const auto toplam = [this] { fToplam->SetValue(fTutar->Value() + fKdv->Value()); };
         connect(fTutar, &TcxCustomEdit::editValueChanged, this, toplam);
         connect(fKdv, &TcxCustomEdit::editValueChanged, this, toplam);
