@@ -254,6 +254,25 @@ bool SatirSil(fb::Database& Db, TAltTablo Tablo, int ID) {
     return silindi;
 }
 
+std::vector<TSatir> KursListesi(fb::Database& Db) {
+    std::vector<TSatir> r;
+    fb::Transaction tr(&Db);
+    tr.TRParams = fb::Transaction::ReadParams();
+    tr.StartTransaction();
+    fb::Statement q(&Db, &tr);
+    q.SetSQL(
+        QStringLiteral("SELECT K.*, (SELECT FIRST 1 U.ADI_SOYADI FROM UYE U WHERE U.UY_UYE_NO = K.UYENO) AS "
+                       "ADI_SOYADI FROM UYEKURS K ORDER BY K.SINIF_ADI, K.DERS_ADI, K.ID"));
+    q.ExecQuery();
+    while (!q.Eof()) {
+        r.push_back(SatirDegerleri(q));
+        q.Next();
+    }
+    q.Close();
+    tr.Commit();
+    return r;
+}
+
 QString AileKodMetni(const QString& Sutun, int Deger) {
     static const QMap<QString, QStringList> kMetinler = {
         {"NC_CINSIYETI", {"Erkek", "Kadın"}},

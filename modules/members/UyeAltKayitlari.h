@@ -28,6 +28,9 @@ int SatirYaz(fb::Database& Db, TAltTablo Tablo, int UyeNo, TSatir Degerler, int 
 // Deletes the row of that id; false when there was none.
 bool SatirSil(fb::Database& Db, TAltTablo Tablo, int ID);
 
+// Every course enrolment of every member in class order, each with the member's ADI_SOYADI.
+std::vector<TSatir> KursListesi(fb::Database& Db);
+
 // The text a family list shows for a coded column (-1 empty, an unknown value as it stands).
 QString AileKodMetni(const QString& Sutun, int Deger);
 

@@ -5,12 +5,17 @@
 #include "core/lib/KitaplikOturum.h"
 #include "core/schema/SayacServisi.h"
 #include "modules/documents/BelgeZinciri.h"
+#include "modules/members/UyeIsyerleri.h"
+#include "modules/members/screens/Form_UyeIsyeri.h"
+#include "modules/members/screens/Form_UyeListesiHizli.h"
 #include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/GridTableView.h"
+#include "ui/framework/KodGirisi.h"
 #include "ui/framework/MurvaExpress.h"
 #include "ui/framework/VxDateEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -156,7 +161,7 @@ constexpr TAlanTanimi kAlanlar[] = {
 };
 // clang-format on
 
-struct TListeTanimi {
+struct TAltListeTanimi {
     TAltTablo Tablo;
     const char* Grid;
     const char16_t* Sayfa;
@@ -165,8 +170,8 @@ struct TListeTanimi {
     QStringList Basliklar;
 };
 
-const TListeTanimi& ListeTanimi(TAltTablo t) {
-    static const TListeTanimi kListeler[4] = {
+const TAltListeTanimi& ListeTanimi(TAltTablo t) {
+    static const TAltListeTanimi kListeler[4] = {
         {atAile,
          "grAile",
          u"&Aile",
@@ -347,7 +352,7 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
 
     QMap<QString, TdxLayoutGroup*> sekmeler;
     for (TAltTablo t : {atAile, atGorev, atIstek, atKurs}) {
-        const TListeTanimi& l = ListeTanimi(t);
+        const TAltListeTanimi& l = ListeTanimi(t);
         const QString sayfa = QString::fromUtf16(l.Sayfa);
         if (!sekmeler.contains(sayfa)) {
             TdxLayoutGroup* s = sayfalar->CreateGroup(sayfa);
@@ -380,6 +385,18 @@ TUye_Karti_Sanal::TUye_Karti_Sanal(QWidget* parent)
     };
     connect(cikti, &TcxCustomEdit::editValueChanged, this, ayrilma);
     Alanlar().DegisinceCagir([this] { BaslikYenile(); });
+    // The code fields check what was typed when they are left.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Eski, QWidget* Yeni) {
+        if (fYukleniyor || !isVisible() || !Eski) return;
+        for (const TKurulanAlan& a : Alanlar().Liste()) {
+            if (!(a.Editor == Eski || a.Editor->isAncestorOf(Eski))) continue;
+            if (Yeni && (a.Editor == Yeni || a.Editor->isAncestorOf(Yeni))) return;
+            const QString alan = QString::fromLatin1(a.Tanim->Alan);
+            QMetaObject::invokeMethod(
+                this, [this, alan] { AlanTerkEdildi(alan); }, Qt::QueuedConnection);
+            return;
+        }
+    });
     resize(980, 760);
 }
 
@@ -395,6 +412,37 @@ TcxGridTableView* TUye_Karti_Sanal::AltListeGridi(TAltTablo Tablo) const {
 
 TUyeAltListesi* TUye_Karti_Sanal::AltListe(TAltTablo Tablo) const {
     return fListeler[Tablo].get();
+}
+
+void TUye_Karti_Sanal::AlanTerkEdildi(const QString& Alan) {
+    static const QMap<QString, TGrupTuru> kGruplar = {
+        {"AD_YERLESIM", gtYerlesimBolgesi},   {"UY_ILETISIM_GRUBU", gtIletisim},
+        {"UY_OZELKOD1", gtUyeOzelKod1},       {"UY_OZELKOD2", gtUyeOzelKod2},
+        {"UY_OZELKOD3", gtUyeOzelKod3},       {"UY_OZELKOD4", gtUyeOzelKod4},
+        {"UY_OZELKOD5", gtUyeOzelKod5},       {"UY_OZELKOD6", gtUyeOzelKod6},
+        {"UY_ALT_GRUP", gtUyeAltUyelikGrubu}, {"APT_GRUBU", gtApartmanGrubu},
+        {"SULALESI", gtuyeSulalesi}};
+    auto* e = dynamic_cast<TcxCustomTextEdit*>(Alanlar().Editor(Alan));
+    if (!e || !Vt()) return;
+    const QString metin = e->EditValue().toString().trimmed();
+    if (kGruplar.contains(Alan)) {
+        KodGirisi::GrupKoduKontrolEt(e, nullptr, kGruplar.value(Alan), {});
+    } else if (Alan == QLatin1String("AD_ISYERI")) {
+        if (!metin.isEmpty() && !UyeIsyerleri::IsyeriKoduVar(*Vt(), metin)) {
+            TUyeIsyeriListesi_Sanal* l = UyeIsyeriListesi_SanalOrnegi();
+            if (l->Execute(metin) && !l->IsyeriKodu.isEmpty()) e->SetEditValue(Variant(l->IsyeriKodu));
+        }
+    } else if (Alan == QLatin1String("EK_REFUYE") || Alan == QLatin1String("BAGLANTILI_UYENO")) {
+        // A member number that no member holds opens the member picker.
+        if (!metin.isEmpty() &&
+            !AidatBelgeleri::UyeBulNo(*Vt(), Donusumler::MetniTamsayiyaCevir(metin)).Bulundu()) {
+            TUye_Listesi_Hizli_Sanal* l = Uye_Listesi_Hizli_SanalOrnegi();
+            if (l->Execute(metin))
+                e->SetEditValue(Variant(QString::number(l->UyeNo)));
+            else if (Alan == QLatin1String("BAGLANTILI_UYENO"))
+                e->SetEditValue(Variant(QString()));
+        }
+    }
 }
 
 void TUye_Karti_Sanal::BaslikYenile() {

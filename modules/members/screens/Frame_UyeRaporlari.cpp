@@ -12,6 +12,7 @@
 #include "modules/members/UyeDefterleri.h"
 #include "modules/members/screens/Form_UyeHesapPlani.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
+#include "modules/members/screens/UyeDetayDiyaloglari.h"
 #include "platform/types/FormatFloat.h"
 #include "platform/ui/Editors.h"
 #include "ui/framework/EkranYardimcilari.h"
@@ -403,6 +404,75 @@ bool TUye_Tahakkuk_Toplu::TopluTahakkukYap() {
     aIlerleme->hide();
     OrtakIslemler::KayitTamamlandi(true);
     return !r.Iptal;
+}
+
+// ---- course list --------------------------------------------------------------------------------
+
+namespace {
+const QStringList kKursSutunlari = {"ID",
+                                    "UYENO",
+                                    "ADI_SOYADI",
+                                    "SINIF_ADI",
+                                    "DERS_ADI",
+                                    "OGETMEN",
+                                    "GUN",
+                                    "BASLAMA_TARIHI",
+                                    "BITIS_TARIHI",
+                                    "BASLAMA_SAATI",
+                                    "BITIS_SAATI",
+                                    "BASVURU_TARIHI",
+                                    "BASVURU_KARAR_TARIHI",
+                                    "SON_DURUM"};
+const QStringList kKursBasliklari = {
+    "ID",           "Üye No",         "Üye Adı Soyadı", "Sınıf Adı",     "Ders Adı",    "Öğretmen",
+    "Gün",          "Başlama Tarihi", "Bitiş Tarihi",   "Başlama Saati", "Bitiş Saati", "Başvuru Tarihi",
+    "Karar Tarihi", "Son Durumu"};
+} // namespace
+
+TUye_KursListesi::TUye_KursListesi(QWidget* Parent)
+    : TUyeCercevesi(QStringLiteral("KURS / DERS LİSTESİ"), QStringLiteral("Üye Kurslar Listesi"),
+                    TFrameKomutlari{fkHazirla, fkYazdir, fkBul, fkDuzenle}, Parent) {
+    setObjectName(QStringLiteral("Uye_KursListesi"));
+    for (int i = 0; i < kKursSutunlari.size(); ++i) {
+        const QString& a = kKursSutunlari.at(i);
+        fSutunlar << Sutun(a, kKursBasliklari.at(i),
+                           a.endsWith(QLatin1String("TARIHI")) ? QStringLiteral("Date")
+                                                               : QStringLiteral("String"),
+                           a != QLatin1String("ID") && !a.endsWith(QLatin1String("SAATI")));
+    }
+    FrameKontrol1->OnKomutHazirla = [this](QObject*) { Hazirla(); };
+    FrameKontrol1->OnKomutDuzenle = [this](QObject*) { Duzenle(); };
+    SatirAc = [this] { Duzenle(); };
+    RaporDegiskenleri = [] {
+        return QMap<QString, Variant>{
+            {QStringLiteral("RaporAdi"), Variant(QStringLiteral("ÜYE KURS / DERS LİSTESİ"))}};
+    };
+}
+
+void TUye_KursListesi::Hazirla() {
+    if (!Veritabani()) return;
+    Grid()->BeginUpdate();
+    Temizle();
+    for (const UyeKarti::TSatir& s : UyeAltKayitlari::KursListesi(*Veritabani())) {
+        const int r = SatirEkle();
+        for (int i = 0; i < kKursSutunlari.size(); ++i)
+            Yaz(r, fSutunlar.at(i), s.value(kKursSutunlari.at(i)));
+    }
+    Grid()->EndUpdate();
+}
+
+bool TUye_KursListesi::Duzenle() {
+    if (Grid()->FocusedRecordIndex() < 0) {
+        Kitaplik::Bildir(QStringLiteral("Düzeltme yapılacak kursu listeden seçiniz"),
+                         QStringLiteral("SEÇİM YAPILMADI"));
+        return false;
+    }
+    TUyeDetayDiyalogu* d = UyeKursiyerDetay_SanalOrnegi();
+    d->setWindowTitle(Odaktaki(fSutunlar.at(4)).toString() + QStringLiteral(" DERSİ DÜZENLENİYOR"));
+    d->UyeNo = Odaktaki(fSutunlar.at(1)).toInt();
+    if (!d->Ac(Odaktaki(fSutunlar.at(0)).toInt())) return false;
+    Hazirla();
+    return true;
 }
 
 // ---- business book ------------------------------------------------------------------------------

@@ -90,6 +90,18 @@ public:
     QLabel* aIlerleme;
 };
 
+// "KURS / DERS LİSTESİ": every member's course enrolments, edited through the course dialog.
+class TUye_KursListesi : public UyeEkranlari::TUyeCercevesi {
+    Q_OBJECT
+public:
+    explicit TUye_KursListesi(QWidget* Parent = nullptr);
+    void Hazirla();
+    bool Duzenle();
+
+private:
+    QList<TcxGridColumn*> fSutunlar;
+};
+
 // "İŞLETME DEFTERİ": the book, its monthly totals and the trial balance.
 class TUye_Defter_Isletme : public UyeEkranlari::TUyeCercevesi {
     Q_OBJECT

@@ -75,4 +75,5 @@ void UyelerModulunuKaydet() {
     EkranSinifiEkle(FrameSinifi<TUye_Tahsilat_Liste>());
     EkranSinifiEkle(FrameSinifi<TUye_OdenmemisAidatlar>());
     EkranSinifiEkle(FrameSinifi<TUye_Defter_Isletme>());
+    EkranSinifiEkle(FrameSinifi<TUye_KursListesi>());
 }

@@ -1,6 +1,7 @@
 // The member record on a firm-year database: the proposed number, the row rules, save-as, the
 // unique number, the detail rows and deleting a member.
 #include "modules/members/UyeAltKayitlari.h"
+#include "modules/members/UyeIsyerleri.h"
 #include "platform/crypto/PasswordHash.h"
 #include "tests/modules/members/UyeOrtami.h"
 
@@ -123,6 +124,17 @@ TEST_F(UyeKartiTesti, DetailRowsAreWrittenAtOnceWithTheirHistory) {
     ASSERT_EQ(Satirlar(Db(), atKurs, 3).size(), 1u);
     EXPECT_TRUE(Satirlar(Db(), atKurs, 4).empty());
     EXPECT_EQ(D("SELECT COUNT(*) FROM LOG WHERE BELGE_TIPI <> 113").toStdString(), "0");
+}
+
+TEST_F(UyeKartiTesti, AWorkplaceIsOfferedTheNextCodeOfTheLastOne) {
+    Calistir(Db(), {"DELETE FROM UYEISYERI"});
+    EXPECT_EQ(UyeIsyerleri::SonrakiIsyeriKodu(Db()), QStringLiteral("0000001"));
+    Calistir(Db(), {"INSERT INTO UYEISYERI (ISYERI_KODU, UNVANI) VALUES ('IS0099', 'A')",
+                    "INSERT INTO UYEISYERI (ISYERI_KODU, UNVANI) VALUES ('IS0007', 'B')"});
+    // The last one stored, not the highest code.
+    EXPECT_EQ(UyeIsyerleri::SonrakiIsyeriKodu(Db()), QStringLiteral("IS0008"));
+    EXPECT_TRUE(UyeIsyerleri::IsyeriKoduVar(Db(), QStringLiteral("IS0099")));
+    EXPECT_FALSE(UyeIsyerleri::IsyeriKoduVar(Db(), QStringLiteral("IS0100")));
 }
 
 TEST(UyeAileMetinleri, CodedColumnsShowTheirTexts) {

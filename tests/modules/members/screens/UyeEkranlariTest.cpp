@@ -1,6 +1,7 @@
 // The member card, its detail rows and the member picker, shown for real on an embedded firm-year.
 #include "core/lib/ProgramAyarlari.h"
 #include "modules/members/AidatBelgeleri.h"
+#include "modules/members/screens/Form_UyeIsyeri.h"
 #include "modules/members/screens/Form_UyeKarti.h"
 #include "modules/members/screens/Form_UyeListesiHizli.h"
 #include "modules/members/screens/Frame_UyeAidatBelgesi.h"
@@ -21,12 +22,13 @@ using namespace MurvaExpress;
 namespace {
 
 auto* const gOrtam = ::testing::AddGlobalTestEnvironment(new TKartOrtami(
-    {QStringLiteral("UYE"), QStringLiteral("UYEAILE"), QStringLiteral("UYEGOREV"), QStringLiteral("UYEISTEK"),
-     QStringLiteral("UYEKURS"), QStringLiteral("LOG"), QStringLiteral("ISLEMLER"),
-     QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR"), QStringLiteral("SAYAC"),
-     QStringLiteral("KAMBIYO"), QStringLiteral("CARI_KAPATMA"), QStringLiteral("AJANDA"),
-     QStringLiteral("MUHFISI"), QStringLiteral("MUHFISLISTE"), QStringLiteral("HESAPPLANI"),
-     QStringLiteral("UYEISLETME"), QStringLiteral("KASA"), QStringLiteral("UYEHESAPPLANI")}));
+    {QStringLiteral("UYE"),           QStringLiteral("UYEAILE"),    QStringLiteral("UYEGOREV"),
+     QStringLiteral("UYEISTEK"),      QStringLiteral("UYEKURS"),    QStringLiteral("LOG"),
+     QStringLiteral("ISLEMLER"),      QStringLiteral("ISLEMLISTE"), QStringLiteral("GNL_NUMARALAR"),
+     QStringLiteral("SAYAC"),         QStringLiteral("KAMBIYO"),    QStringLiteral("CARI_KAPATMA"),
+     QStringLiteral("AJANDA"),        QStringLiteral("MUHFISI"),    QStringLiteral("MUHFISLISTE"),
+     QStringLiteral("HESAPPLANI"),    QStringLiteral("UYEISLETME"), QStringLiteral("KASA"),
+     QStringLiteral("UYEHESAPPLANI"), QStringLiteral("UYEISYERI")}));
 
 // The settings the screens read; every column reads as Null.
 class TBosAyarlar : public ProgramAyarlari::TAyarKaynagi {
@@ -154,6 +156,28 @@ TEST_F(UyeEkranlari, ThePickerSearchesNamesNumbersPhonesAndRefusesDeletingMember
     l->Grid()->SetFocusedRecordIndex(1);
     EXPECT_TRUE(l->Sil());
     EXPECT_EQ(Say(QStringLiteral("UYE")), 4);
+}
+
+TEST_F(UyeEkranlari, ANewWorkplaceMustBringACodeOfItsOwn) {
+    Calistir(QStringLiteral("DELETE FROM UYEISYERI"));
+    Calistir(QStringLiteral("INSERT INTO UYEISYERI (ISYERI_KODU, UNVANI) VALUES ('0000004', 'ESKİ')"));
+    TUyeIsyeriDetay_Sanal* d = UyeIsyeriDetay_SanalOrnegi();
+    d->KaydiYukle(-1);
+    EXPECT_EQ(d->Alanlar().Editor(QStringLiteral("ISYERI_KODU"))->EditValue().toString(),
+              QStringLiteral("0000005"));
+    d->Alanlar().Editor(QStringLiteral("ISYERI_KODU"))->SetEditValue(Variant(QStringLiteral("0000004")));
+    d->Alanlar().Editor(QStringLiteral("UNVANI"))->SetEditValue(Variant(QStringLiteral("YENİ")));
+    d->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("UYEISYERI")), 1);
+    ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
+    EXPECT_TRUE(Mesaj().Mesajlar.last().startsWith(QStringLiteral("KAYIT YAPILAMADI !|\"0000004\" Kodu")));
+    d->Alanlar().Editor(QStringLiteral("ISYERI_KODU"))->SetEditValue(Variant(QStringLiteral("0000005")));
+    d->KomutCalistir(kkKayit);
+    EXPECT_EQ(Say(QStringLiteral("UYEISYERI")), 2);
+    d->hide();
+    TUyeIsyeriListesi_Sanal* l = UyeIsyeriListesi_SanalOrnegi();
+    l->Ara(QStringLiteral("yeni"));
+    EXPECT_EQ(l->Grid()->RecordCount(), 1);
 }
 
 TEST_F(UyeEkranlari, AnAccrualAndAReceiptFromTheirScreensLeaveBalancesAndOneBookRow) {
