@@ -268,7 +268,7 @@ QStringList SecimSorgusu(bool Aranan, int Sinir) {
         (Sinir > 0 ? QStringLiteral("SELECT FIRST %1 ").arg(Sinir) : QStringLiteral("SELECT ")) +
             QStringLiteral("ID, UY_UYE_NO, ADI_SOYADI, NC_TCKIMLIK, ADRESI_EV, NC_BABA_ADI, NC_ANA_ADI, "
                            "AD_TELCEP1, AD_TELEV1, UY_UYELIK_GRUBU FROM UYE"),
-        QStringLiteral("WHERE (UY_UYLIKTEN_CIKTI IS NULL OR UY_UYLIKTEN_CIKTI <> 'T')")};
+        QStringLiteral("WHERE (UY_UYLIKTEN_CIKTI IS NULL OR UY_UYLIKTEN_CIKTI <> 'E')")};
     // The search text reaches the statement only as a value.
     if (Aranan)
         sql << QStringLiteral(

@@ -53,7 +53,7 @@ public:
 // transaction. Returns the row's ID.
 int UyeKaydet(fb::Database& Db, TSatir Degerler, int ID, const QString& LogAciklama);
 
-// The member picker's statement: members who have not left for good ('T'), by number; with a
+// The member picker's statement: members who have not left ('E' on the card), by number; with a
 // search text (parameter ARANAN, and UYENO the text as a number or -1) those whose name, identity
 // number or phones hold it, or whose number it is. Sinir above 0 reads at most that many rows.
 QStringList SecimSorgusu(bool Aranan, int Sinir = 0);

@@ -135,6 +135,8 @@ TEST_F(UyeEkranlari, ThePickerSearchesNamesNumbersPhonesAndRefusesDeletingMember
     Uye(4, "MEHMET", "11211111111", "5340000000");
     Uye(5, "ZEYNEP", "77777777777", "5351200000");
     Uye(6, "FATMA", "88888888888", "5360000000");
+    Uye(9, "AYRILAN 12", "99999999999", "5370000000");
+    Calistir(QStringLiteral("UPDATE UYE SET UY_UYLIKTEN_CIKTI = 'E' WHERE UY_UYE_NO = 9")); // has left
     TUye_Listesi_Hizli_Sanal* l = Uye_Listesi_Hizli_SanalOrnegi();
     l->ListeDoldur(false, QStringLiteral("12"));
     EXPECT_EQ(l->KayitSayisi, 4);
@@ -150,12 +152,12 @@ TEST_F(UyeEkranlari, ThePickerSearchesNamesNumbersPhonesAndRefusesDeletingMember
         "'3', 10)"));
     l->Grid()->SetFocusedRecordIndex(0); // member 3, first in number order
     EXPECT_FALSE(l->Sil());
-    EXPECT_EQ(Say(QStringLiteral("UYE")), 5);
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 6);
     ASSERT_FALSE(Mesaj().Mesajlar.isEmpty());
     EXPECT_TRUE(Mesaj().Mesajlar.last().contains(QStringLiteral("\"3\" Nolu Üye Hesabı işlem görmüştür.")));
     l->Grid()->SetFocusedRecordIndex(1);
     EXPECT_TRUE(l->Sil());
-    EXPECT_EQ(Say(QStringLiteral("UYE")), 4);
+    EXPECT_EQ(Say(QStringLiteral("UYE")), 5);
 }
 
 TEST_F(UyeEkranlari, ANewWorkplaceMustBringACodeOfItsOwn) {
